@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the system and runs it. As root on a fresh Debian 12 machine this
+# first installs whatever build dependency is missing.
+#   ./build.sh demo   build, then calculate the bundled example with the host
+#   ./build.sh test   build with the sanitizers, then run every test
+#   ./build.sh        build only
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libcairo2-dev zlib1g-dev
+          libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "missing packages: ${missing[*]} (run as root to install them)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}"
+fi
+
+mode=${1:-build}
+jobs=$(nproc)
+case "$mode" in
+  test)
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOSTRA_SANITIZE=ON -DKOSTRA_BUILD_BENCH=OFF
+    cmake --build build-test -j "$jobs"
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir build-test --output-on-failure -j "$jobs"
+    ;;
+  demo)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$jobs"
+    exec examples/run-demo.sh build
+    ;;
+  build)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$jobs"
+    ;;
+  *)
+    echo "usage: $0 [demo|test]" >&2
+    exit 2
+    ;;
+esac

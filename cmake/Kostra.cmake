@@ -1,0 +1,59 @@
+# Helpers that give every library, module and test the same shape.
+
+# A platform stand-in: one shared library per outside library it replaces, so
+# that one instance serves host, modules and calculation libraries alike.
+#   kostra_platform_library(qvdom SOURCES a.cpp LINKS PUBLIC x PRIVATE y)
+function(kostra_platform_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
+  if(ARG_LINKS)
+    target_link_libraries(${name} ${ARG_LINKS})
+  endif()
+endfunction()
+
+# A common subsystem: one static library, linked into each module.
+#   kostra_common_library(helpers SOURCES a.cpp LINKS PUBLIC qvdom)
+function(kostra_common_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/common)
+  target_compile_definitions(${name} PRIVATE KOSTRA_DEFAULT_ROOT="${KOSTRA_DEFAULT_ROOT}")
+  if(ARG_LINKS)
+    target_link_libraries(${name} ${ARG_LINKS})
+  endif()
+endfunction()
+
+# A plug-in library that the host loads by name. Only its entry points are
+# exported (version script); the static common code inside stays private.
+#   kostra_module(DlgRova SOURCES a.cpp LINKS PRIVATE frame)
+function(kostra_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  target_link_options(${name} PRIVATE
+    "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map"
+    "LINKER:--exclude-libs,ALL" "LINKER:--no-undefined")
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module.map)
+  if(ARG_LINKS)
+    target_link_libraries(${name} ${ARG_LINKS})
+  endif()
+endfunction()
+
+# A GoogleTest program, run by ctest. Every test program starts with a fresh
+# temporary settings folder (see testing/).
+#   kostra_test(qvdom_tests SOURCES tests/QvdomTest.cpp LINKS qvdom)
+function(kostra_test name)
+  if(NOT KOSTRA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE kostra_testmain ${ARG_LINKS})
+  target_compile_definitions(${name} PRIVATE
+    KOSTRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KOSTRA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    KOSTRA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "KOSTRA_ROOT=${KOSTRA_DEFAULT_ROOT}")
+endfunction()

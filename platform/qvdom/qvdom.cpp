@@ -1,0 +1,780 @@
+// In-memory trees with integer handles; XML through pugixml only at the file
+// boundary. Each handle carries a generation, so a handle of a deleted element
+// or a closed document is simply not found again.
+#include "qvdom/qvdom.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "Md5.h"
+#include "win/paths.h"
+
+namespace {
+
+enum class Kind : std::uint8_t { Free, Document, Element, Attribute };
+
+struct Element;
+struct Document;
+
+struct Attr {
+    std::string name;
+    std::string value;
+    Element* owner = nullptr;
+    QVDOMHANDLE handle = 0;  // given out lazily by the attribute walk
+};
+
+struct Element {
+    std::string name;
+    std::vector<std::unique_ptr<Attr>> attrs;
+    Element* parent = nullptr;
+    Element* firstChild = nullptr;
+    Element* lastChild = nullptr;
+    Element* prev = nullptr;
+    Element* next = nullptr;
+    Document* doc = nullptr;
+    QVDOMHANDLE handle = 0;
+};
+
+struct Document {
+    std::string path;  // absolute
+    Element* root = nullptr;
+    QVDOMHANDLE handle = 0;
+};
+
+struct Slot {
+    std::uint32_t generation = 1;
+    Kind kind = Kind::Free;
+    void* object = nullptr;
+};
+
+class Table {
+public:
+    QVDOMHANDLE add(Kind kind, void* object) {
+        std::uint32_t index;
+        if (!m_free.empty()) {
+            index = m_free.back();
+            m_free.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(m_slots.size());
+            m_slots.emplace_back();
+        }
+        Slot& s = m_slots[index];
+        s.kind = kind;
+        s.object = object;
+        return (static_cast<QVDOMHANDLE>(s.generation) << 32) | (static_cast<QVDOMHANDLE>(index) + 1);
+    }
+    void remove(QVDOMHANDLE h) {
+        Slot* s = find(h);
+        if (!s) return;
+        s->kind = Kind::Free;
+        s->object = nullptr;
+        if (++s->generation == 0x7fffffff) s->generation = 1;
+        m_free.push_back(static_cast<std::uint32_t>((h & 0xffffffff) - 1));
+    }
+    template <class T>
+    T* get(QVDOMHANDLE h, Kind kind) {
+        Slot* s = find(h);
+        return (s && s->kind == kind) ? static_cast<T*>(s->object) : nullptr;
+    }
+    int documents = 0;
+
+private:
+    Slot* find(QVDOMHANDLE h) {
+        if (h <= 0) return nullptr;
+        const std::uint64_t index = (static_cast<std::uint64_t>(h) & 0xffffffff);
+        const auto generation = static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32);
+        if (index == 0 || index > m_slots.size()) return nullptr;
+        Slot& s = m_slots[index - 1];
+        return (s.kind != Kind::Free && s.generation == generation) ? &s : nullptr;
+    }
+    std::vector<Slot> m_slots;
+    std::vector<std::uint32_t> m_free;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+Document* doc(QVDOMHANDLE h) { return table().get<Document>(h, Kind::Document); }
+Element* elem(QVDOMHANDLE h) { return table().get<Element>(h, Kind::Element); }
+Attr* attrOf(QVDOMHANDLE h) { return table().get<Attr>(h, Kind::Attribute); }
+QVDOMHANDLE handleOf(const Element* e) { return e ? e->handle : 0; }
+
+Element* newElement(std::string_view name, Document* d) {
+    auto* e = new Element;
+    e->name = name;
+    e->doc = d;
+    e->handle = table().add(Kind::Element, e);
+    return e;
+}
+
+void appendChild(Element* parent, Element* child) {
+    child->parent = parent;
+    child->prev = parent->lastChild;
+    if (parent->lastChild)
+        parent->lastChild->next = child;
+    else
+        parent->firstChild = child;
+    parent->lastChild = child;
+}
+
+void unlink(Element* e) {
+    Element* p = e->parent;
+    if (!p) return;
+    (e->prev ? e->prev->next : p->firstChild) = e->next;
+    (e->next ? e->next->prev : p->lastChild) = e->prev;
+    e->parent = e->prev = e->next = nullptr;
+}
+
+void freeAttr(Attr* a) {
+    if (a->handle) table().remove(a->handle);
+}
+
+void freeTree(Element* e) {
+    for (Element* c = e->firstChild; c;) {
+        Element* n = c->next;
+        freeTree(c);
+        c = n;
+    }
+    for (auto& a : e->attrs) freeAttr(a.get());
+    table().remove(e->handle);
+    delete e;
+}
+
+void clearContent(Element* e) {
+    for (Element* c = e->firstChild; c;) {
+        Element* n = c->next;
+        freeTree(c);
+        c = n;
+    }
+    e->firstChild = e->lastChild = nullptr;
+    for (auto& a : e->attrs) freeAttr(a.get());
+    e->attrs.clear();
+}
+
+Attr* findAttr(const Element* e, std::string_view name) {
+    if (!e) return nullptr;
+    for (const auto& a : e->attrs)
+        if (a->name == name) return a.get();
+    return nullptr;
+}
+
+Attr& setAttr(Element* e, std::string_view name, std::string value) {
+    if (Attr* a = findAttr(e, name)) {
+        a->value = std::move(value);
+        return *a;
+    }
+    auto a = std::make_unique<Attr>();
+    a->name = name;
+    a->value = std::move(value);
+    a->owner = e;
+    e->attrs.push_back(std::move(a));
+    return *e->attrs.back();
+}
+
+bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
+bool isNameChar(unsigned char c) { return isNameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
+
+bool isValidName(std::string_view s) {
+    if (s.empty() || !isNameStart(static_cast<unsigned char>(s[0]))) return false;
+    for (unsigned char c : s)
+        if (!isNameChar(c)) return false;
+    return true;
+}
+
+long parseLong(const std::string& s) {
+    // Integers are stored as decimal text; a double text reads as its whole part.
+    const char* p = s.c_str();
+    while (*p == ' ' || *p == '\t') ++p;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(p, &end, 10);
+    if (end == p) return 0;
+    if (*end == '.' || *end == 'e' || *end == 'E') {
+        double d = 0;
+        auto r = std::from_chars(p, p + std::strlen(p), d);
+        if (r.ec == std::errc() && std::isfinite(d)) return static_cast<long>(d);
+    }
+    return v;
+}
+
+double parseDouble(const std::string& s) {
+    const char* p = s.c_str();
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p == '+') ++p;
+    double d = 0;
+    auto r = std::from_chars(p, p + std::strlen(p), d);
+    return r.ec == std::errc() ? d : 0.0;
+}
+
+std::string formatDouble(double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back exactly
+    return std::string(buf, r.ptr);
+}
+
+// Base64 (RFC 4648) for binary attributes.
+const char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string encodeBase64(const unsigned char* p, std::size_t n) {
+    std::string out;
+    out.reserve((n + 2) / 3 * 4);
+    for (std::size_t i = 0; i < n; i += 3) {
+        const unsigned v = unsigned(p[i]) << 16 | (i + 1 < n ? unsigned(p[i + 1]) << 8 : 0u) |
+                           (i + 2 < n ? unsigned(p[i + 2]) : 0u);
+        out += kB64[(v >> 18) & 63];
+        out += kB64[(v >> 12) & 63];
+        out += i + 1 < n ? kB64[(v >> 6) & 63] : '=';
+        out += i + 2 < n ? kB64[v & 63] : '=';
+    }
+    return out;
+}
+
+// Decodes; false for text that is not base64.
+bool decodeBase64(const std::string& s, std::vector<unsigned char>& out) {
+    out.clear();
+    if (s.size() % 4 != 0) return false;
+    out.reserve(s.size() / 4 * 3);
+    for (std::size_t i = 0; i < s.size(); i += 4) {
+        unsigned v = 0;
+        int pad = 0;
+        for (int j = 0; j < 4; ++j) {
+            const char c = s[i + j];
+            unsigned d;
+            if (c == '=' && i + 4 == s.size() && j >= 2) {
+                ++pad;
+                d = 0;
+            } else if (pad) {
+                return false;
+            } else if (const char* f = std::strchr(kB64, c); f && c) {
+                d = static_cast<unsigned>(f - kB64);
+            } else {
+                return false;
+            }
+            v = v << 6 | d;
+        }
+        out.push_back(static_cast<unsigned char>(v >> 16));
+        if (pad < 2) out.push_back(static_cast<unsigned char>(v >> 8));
+        if (pad < 1) out.push_back(static_cast<unsigned char>(v));
+    }
+    return true;
+}
+
+std::string absolutePath(std::string_view path) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    auto p = std::filesystem::absolute(win::ToNativePath(path), ec);
+    return ec ? std::string(path) : p.lexically_normal().string();
+}
+
+QVDOMHANDLE newDocument(std::string path, Element* root) {
+    auto* d = new Document;
+    d->path = std::move(path);
+    d->root = root;
+    root->doc = d;
+    d->handle = table().add(Kind::Document, d);
+    ++table().documents;
+    return d->handle;
+}
+
+void setDocRecursive(Element* e, Document* d) {
+    e->doc = d;
+    for (Element* c = e->firstChild; c; c = c->next) setDocRecursive(c, d);
+}
+
+// --- XML at the file boundary -------------------------------------------------
+
+Element* fromXml(const pugi::xml_node& n, Document* d) {
+    Element* e = newElement(n.name(), d);
+    for (const pugi::xml_attribute& a : n.attributes()) setAttr(e, a.name(), a.value());
+    for (const pugi::xml_node& c : n.children())
+        if (c.type() == pugi::node_element) appendChild(e, fromXml(c, d));
+    return e;
+}
+
+void toXml(const Element* e, pugi::xml_node n) {
+    for (const auto& a : e->attrs) n.append_attribute(a->name.c_str()).set_value(a->value.c_str());
+    for (const Element* c = e->firstChild; c; c = c->next) toXml(c, n.append_child(c->name.c_str()));
+}
+
+std::string serialise(const Document* d) {
+    pugi::xml_document x;
+    toXml(d->root, x.append_child("root"));
+    std::ostringstream os;
+    x.save(os, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return os.str();
+}
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    // Written beside the target and renamed over it, so a failed write never
+    // leaves half a document where the old one was.
+    const std::string tmp = path + ".~tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(tmp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void digestTree(const Element* e, qvdom::Md5& md5) {
+    // Lengths go in with every text, so that different splits of the same
+    // characters never give the same digest.
+    auto put = [&md5](const std::string& s) {
+        const std::uint64_t n = s.size();
+        md5.update(&n, sizeof n);
+        md5.update(s.data(), s.size());
+    };
+    const std::uint64_t counts[2] = {e->attrs.size(), 0};
+    md5.update(counts, sizeof counts);
+    for (const auto& a : e->attrs) {
+        put(a->name);
+        put(a->value);
+    }
+    for (const Element* c = e->firstChild; c; c = c->next) {
+        const char open = '<';
+        md5.update(&open, 1);
+        put(c->name);
+        digestTree(c, md5);
+        const char close = '>';
+        md5.update(&close, 1);
+    }
+}
+
+Element* findByPath(Document* d, std::string_view path, bool create) {
+    if (!d) return nullptr;
+    Element* e = d->root;
+    while (!path.empty()) {
+        const std::size_t cut = path.find('\\');
+        const std::string_view part = path.substr(0, cut);
+        path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
+        if (part.empty()) continue;
+        Element* found = nullptr;
+        for (Element* c = e->firstChild; c; c = c->next)
+            if (c->name == part) {
+                found = c;
+                break;
+            }
+        if (!found) {
+            if (!create || !isValidName(part)) return nullptr;
+            found = newElement(part, d);
+            appendChild(e, found);
+        }
+        e = found;
+    }
+    return e;
+}
+
+bool isInside(const Element* e, const Element* ancestor) {
+    for (; e; e = e->parent)
+        if (e == ancestor) return true;
+    return false;
+}
+
+Element* cloneTree(const Element* src, Document* d) {
+    Element* e = newElement(src->name, d);
+    for (const auto& a : src->attrs) setAttr(e, a->name, a->value);
+    for (const Element* c = src->firstChild; c; c = c->next) appendChild(e, cloneTree(c, d));
+    return e;
+}
+
+}  // namespace
+
+// --- documents ------------------------------------------------------------
+
+QVDOMHANDLE QVDOM_CreateDoc(std::string_view fileName) {
+    return newDocument(absolutePath(fileName), newElement("root", nullptr));
+}
+
+QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
+    if (path.empty()) return 0;
+    const std::string full = absolutePath(path);
+    std::ifstream in(full, std::ios::binary);
+    if (!in) return 0;
+    std::ostringstream os;
+    os << in.rdbuf();
+    const std::string bytes = os.str();
+    pugi::xml_document x;
+    const pugi::xml_parse_result r =
+        x.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
+    if (!r) return 0;
+    // A document has exactly one element at the top, named root; anything
+    // else is not a document of ours.
+    pugi::xml_node top;
+    int elements = 0;
+    for (const pugi::xml_node& n : x.children()) {
+        if (n.type() == pugi::node_element) {
+            top = n;
+            ++elements;
+        } else if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+            return 0;
+        }
+    }
+    if (elements != 1 || std::strcmp(top.name(), "root") != 0) return 0;
+    Element* root = fromXml(top, nullptr);
+    const QVDOMHANDLE h = newDocument(full, root);
+    setDocRecursive(root, doc(h));
+    return h;
+}
+
+int QVDOM_SaveDoc(QVDOMHANDLE h) {
+    Document* d = doc(h);
+    return d && writeFile(d->path, serialise(d)) ? 1 : 0;
+}
+
+int QVDOM_SaveDocAs(QVDOMHANDLE h, std::string_view path) {
+    Document* d = doc(h);
+    if (!d || path.empty()) return 0;
+    const std::string full = absolutePath(path);
+    if (!writeFile(full, serialise(d))) return 0;
+    d->path = full;
+    return 1;
+}
+
+void QVDOM_CloseDoc(QVDOMHANDLE h) {
+    Document* d = doc(h);
+    if (!d) return;
+    freeTree(d->root);
+    table().remove(d->handle);
+    --table().documents;
+    delete d;
+}
+
+QVDOMHANDLE QVDOM_GetRootElement(QVDOMHANDLE h) {
+    Document* d = doc(h);
+    return d ? handleOf(d->root) : 0;
+}
+
+QVDOMHANDLE QVDOM_GetDocument(QVDOMHANDLE element) {
+    Element* e = elem(element);
+    return e && e->doc ? e->doc->handle : 0;
+}
+
+std::string QVDOM_GetCompleteFileName(QVDOMHANDLE h) {
+    Document* d = doc(h);
+    return d ? d->path : std::string();
+}
+
+int QVDOM_OpenDocumentCount() { return table().documents; }
+
+std::string QVDOM_ToXml(QVDOMHANDLE h) {
+    Document* d = doc(h);
+    return d ? serialise(d) : std::string();
+}
+
+// --- elements -------------------------------------------------------------
+
+QVDOMHANDLE QVDOM_AddChildElement(QVDOMHANDLE parent, std::string_view name) {
+    Element* p = elem(parent);
+    if (!p || !isValidName(name)) return 0;
+    Element* e = newElement(name, p->doc);
+    appendChild(p, e);
+    return e->handle;
+}
+
+QVDOMHANDLE QVDOM_FindFirstChild(QVDOMHANDLE parent, std::string_view name) {
+    Element* p = elem(parent);
+    if (!p) return 0;
+    for (Element* c = p->firstChild; c; c = c->next)
+        if (c->name == name) return c->handle;
+    return 0;
+}
+
+QVDOMHANDLE QVDOM_FindNextChild(QVDOMHANDLE previous, std::string_view name) {
+    Element* e = elem(previous);
+    if (!e) return 0;
+    for (Element* c = e->next; c; c = c->next)
+        if (c->name == name) return c->handle;
+    return 0;
+}
+
+static QVDOMHANDLE findWithAttr(Element* from, std::string_view attr, std::string_view text) {
+    for (Element* c = from; c; c = c->next)
+        if (const Attr* a = findAttr(c, attr); a && a->value == text) return c->handle;
+    return 0;
+}
+
+QVDOMHANDLE QVDOM_FindFirstChildWithAttr(QVDOMHANDLE parent, std::string_view attr, std::string_view text) {
+    Element* p = elem(parent);
+    return p ? findWithAttr(p->firstChild, attr, text) : 0;
+}
+
+QVDOMHANDLE QVDOM_FindNextChildWithAttr(QVDOMHANDLE previous, std::string_view attr, std::string_view text) {
+    Element* e = elem(previous);
+    return e ? findWithAttr(e->next, attr, text) : 0;
+}
+
+QVDOMHANDLE QVDOM_GetFirstChild(QVDOMHANDLE element) {
+    Element* e = elem(element);
+    return e ? handleOf(e->firstChild) : 0;
+}
+
+QVDOMHANDLE QVDOM_GetNextChild(QVDOMHANDLE element) {
+    Element* e = elem(element);
+    return e ? handleOf(e->next) : 0;
+}
+
+QVDOMHANDLE QVDOM_GetParentElement(QVDOMHANDLE element) {
+    Element* e = elem(element);
+    return e ? handleOf(e->parent) : 0;
+}
+
+std::string QVDOM_GetElementName(QVDOMHANDLE element) {
+    Element* e = elem(element);
+    return e ? e->name : std::string();
+}
+
+void QVDOM_DeleteElement(QVDOMHANDLE element) {
+    Element* e = elem(element);
+    if (!e || !e->parent) return;  // the root goes only with its document
+    unlink(e);
+    freeTree(e);
+}
+
+void QVDOM_DeleteAllElements(QVDOMHANDLE parent, std::string_view name) {
+    Element* p = elem(parent);
+    if (!p) return;
+    for (Element* c = p->firstChild; c;) {
+        Element* n = c->next;
+        if (c->name == name) {
+            unlink(c);
+            freeTree(c);
+        }
+        c = n;
+    }
+}
+
+int QVDOM_CloneElementTree(QVDOMHANDLE source, QVDOMHANDLE target) {
+    Element* s = elem(source);
+    Element* t = elem(target);
+    if (!s || !t) return 0;
+    if (s == t) return 1;
+    if (isInside(t, s)) return 0;
+    // Copy first: the source may be a descendant of the target.
+    Element* copy = cloneTree(s, t->doc);
+    clearContent(t);
+    t->attrs = std::move(copy->attrs);
+    for (auto& a : t->attrs) a->owner = t;
+    copy->attrs.clear();
+    for (Element* c = copy->firstChild; c;) {
+        Element* n = c->next;
+        c->prev = c->next = nullptr;
+        appendChild(t, c);
+        c = n;
+    }
+    copy->firstChild = copy->lastChild = nullptr;
+    table().remove(copy->handle);
+    delete copy;
+    return 1;
+}
+
+std::string QVDOM_MakeValidElementName(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 1);
+    for (unsigned char c : text) out += isNameChar(c) ? static_cast<char>(c) : '_';
+    if (out.empty() || !isNameStart(static_cast<unsigned char>(out[0]))) out.insert(out.begin(), '_');
+    return out;
+}
+
+// --- attributes -------------------------------------------------------------
+
+long QVDOM_GetInt(QVDOMHANDLE element, std::string_view name) {
+    const Attr* a = findAttr(elem(element), name);
+    return a ? parseLong(a->value) : 0;
+}
+
+double QVDOM_GetDouble(QVDOMHANDLE element, std::string_view name) {
+    const Attr* a = findAttr(elem(element), name);
+    return a ? parseDouble(a->value) : 0.0;
+}
+
+std::string QVDOM_GetString(QVDOMHANDLE element, std::string_view name) {
+    const Attr* a = findAttr(elem(element), name);
+    return a ? a->value : std::string();
+}
+
+long QVDOM_GetIntWithDefault(QVDOMHANDLE element, std::string_view name, long def, int) {
+    const Attr* a = findAttr(elem(element), name);
+    return a ? parseLong(a->value) : def;
+}
+
+double QVDOM_GetDoubleWithDefault(QVDOMHANDLE element, std::string_view name, double def, int) {
+    const Attr* a = findAttr(elem(element), name);
+    return a ? parseDouble(a->value) : def;
+}
+
+double QVDOM_GetDoubleUnderNode(QVDOMHANDLE element, std::string_view child, std::string_view name) {
+    return QVDOM_GetDouble(QVDOM_FindFirstChild(element, child), name);
+}
+
+int QVDOM_HasAttr(QVDOMHANDLE element, std::string_view name) { return findAttr(elem(element), name) ? 1 : 0; }
+
+void QVDOM_SetInt(QVDOMHANDLE element, std::string_view name, long value) {
+    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, std::to_string(value));
+}
+
+void QVDOM_SetDouble(QVDOMHANDLE element, std::string_view name, double value) {
+    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, formatDouble(value));
+}
+
+void QVDOM_SetString(QVDOMHANDLE element, std::string_view name, std::string_view value) {
+    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, std::string(value));
+}
+
+void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name) {
+    Element* e = elem(element);
+    if (!e) return;
+    for (auto it = e->attrs.begin(); it != e->attrs.end(); ++it)
+        if ((*it)->name == name) {
+            freeAttr(it->get());
+            e->attrs.erase(it);
+            return;
+        }
+}
+
+long QVDOM_GetIntByPath(QVDOMHANDLE h, std::string_view path, std::string_view name, long def) {
+    const Element* e = findByPath(doc(h), path, false);
+    const Attr* a = findAttr(e, name);
+    return a ? parseLong(a->value) : def;
+}
+
+void QVDOM_SetIntByPath(QVDOMHANDLE h, std::string_view path, std::string_view name, long value) {
+    if (Element* e = findByPath(doc(h), path, true)) QVDOM_SetInt(e->handle, name, value);
+}
+
+double QVDOM_GetDoubleByPath(QVDOMHANDLE h, std::string_view path, std::string_view name, double def) {
+    const Element* e = findByPath(doc(h), path, false);
+    const Attr* a = findAttr(e, name);
+    return a ? parseDouble(a->value) : def;
+}
+
+static QVDOMHANDLE attrHandle(Attr* a) {
+    if (!a->handle) a->handle = table().add(Kind::Attribute, a);
+    return a->handle;
+}
+
+QVDOMHANDLE QVDOM_GetFirstAttrHandle(QVDOMHANDLE element) {
+    Element* e = elem(element);
+    return e && !e->attrs.empty() ? attrHandle(e->attrs.front().get()) : 0;
+}
+
+QVDOMHANDLE QVDOM_GetNextAttrHandle(QVDOMHANDLE h) {
+    Attr* a = attrOf(h);
+    if (!a) return 0;
+    auto& list = a->owner->attrs;
+    for (std::size_t i = 0; i + 1 < list.size(); ++i)
+        if (list[i].get() == a) return attrHandle(list[i + 1].get());
+    return 0;
+}
+
+std::string QVDOM_GetAttrNameByHandle(QVDOMHANDLE h) {
+    const Attr* a = attrOf(h);
+    return a ? a->name : std::string();
+}
+
+long QVDOM_GetIntByHandle(QVDOMHANDLE h) {
+    const Attr* a = attrOf(h);
+    return a ? parseLong(a->value) : 0;
+}
+
+std::string QVDOM_GetStringByHandle(QVDOMHANDLE h) {
+    const Attr* a = attrOf(h);
+    return a ? a->value : std::string();
+}
+
+static long copyBytes(const Attr* a, void* buffer) {
+    std::vector<unsigned char> bytes;
+    if (!a || !decodeBase64(a->value, bytes)) return 0;
+    if (buffer && !bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
+    return static_cast<long>(bytes.size());
+}
+
+long QVDOM_GetBinDataByHandle(QVDOMHANDLE h, void* buffer) { return copyBytes(attrOf(h), buffer); }
+
+void QVDOM_SetBinData(QVDOMHANDLE element, std::string_view name, long length, const void* data, int) {
+    Element* e = elem(element);
+    if (!e || !isValidName(name) || length < 0 || (length > 0 && !data)) return;
+    setAttr(e, name, encodeBase64(static_cast<const unsigned char*>(data), static_cast<std::size_t>(length)));
+}
+
+long QVDOM_GetBinDataLength(QVDOMHANDLE element, std::string_view name) {
+    return copyBytes(findAttr(elem(element), name), nullptr);
+}
+
+long QVDOM_GetBinData(QVDOMHANDLE element, std::string_view name, void* buffer) {
+    return copyBytes(findAttr(elem(element), name), buffer);
+}
+
+std::vector<unsigned char> QVDOM_GetBinDataVector(QVDOMHANDLE element, std::string_view name) {
+    std::vector<unsigned char> bytes;
+    const Attr* a = findAttr(elem(element), name);
+    if (!a || !decodeBase64(a->value, bytes)) bytes.clear();
+    return bytes;
+}
+
+int QVDOM_StoreFileInAttr(QVDOMHANDLE element, std::string_view name, std::string_view path, int) {
+    Element* e = elem(element);
+    if (!e || !isValidName(name)) return 0;
+    std::ifstream in(win::ToNativePath(path), std::ios::binary);
+    if (!in) return 0;
+    std::ostringstream os;
+    os << in.rdbuf();
+    const std::string bytes = os.str();
+    setAttr(e, name, encodeBase64(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    return 1;
+}
+
+int QVDOM_LoadFileFromAttr(QVDOMHANDLE element, std::string_view name, std::string_view path) {
+    const Attr* a = findAttr(elem(element), name);
+    std::vector<unsigned char> bytes;
+    if (!a || !decodeBase64(a->value, bytes)) return 0;
+    std::ofstream out(win::ToNativePath(path), std::ios::binary | std::ios::trunc);
+    if (!out) return 0;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return out ? 1 : 0;
+}
+
+// --- fingerprints -----------------------------------------------------------
+
+int QVDOM_GetFingerPrint(QVDOMHANDLE element, unsigned char digest[16]) {
+    const Element* e = elem(element);
+    if (!e || !digest) return 0;
+    qvdom::Md5 md5;
+    digestTree(e, md5);
+    md5.finish(digest);
+    return 1;
+}
+
+int QVDOM_GetFingerPrintOfFile(std::string_view path, unsigned char digest[16]) {
+    if (!digest) return 0;
+    std::ifstream in(win::ToNativePath(path), std::ios::binary);
+    if (!in) return 0;
+    qvdom::Md5 md5;
+    char buf[65536];
+    while (in) {
+        in.read(buf, sizeof buf);
+        md5.update(buf, static_cast<std::size_t>(in.gcount()));
+    }
+    md5.finish(digest);
+    return 1;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// QVDOM: tree documents of named elements with named attributes and ordered
+// children, kept as XML files. Documents, elements and attributes are integer
+// handles from one table; 0 means none and is accepted by every call.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#define QVDOM_API __attribute__((visibility("default")))
+
+using QVDOMHANDLE = std::int64_t;  // document, element or attribute; 0 = none
+
+// Documents
+QVDOM_API QVDOMHANDLE QVDOM_CreateDoc(std::string_view fileName);   // new document with an empty root
+QVDOM_API QVDOMHANDLE QVDOM_OpenDoc(std::string_view path);         // 0 when unreadable or not a document
+QVDOM_API int QVDOM_SaveDoc(QVDOMHANDLE doc);                       // 1 when written to its own file
+QVDOM_API int QVDOM_SaveDocAs(QVDOMHANDLE doc, std::string_view path);  // writes and adopts the path
+QVDOM_API void QVDOM_CloseDoc(QVDOMHANDLE doc);                     // frees without saving
+QVDOM_API QVDOMHANDLE QVDOM_GetRootElement(QVDOMHANDLE doc);
+QVDOM_API QVDOMHANDLE QVDOM_GetDocument(QVDOMHANDLE element);
+QVDOM_API std::string QVDOM_GetCompleteFileName(QVDOMHANDLE doc);   // absolute path; empty for none
+
+// Elements
+QVDOM_API QVDOMHANDLE QVDOM_AddChildElement(QVDOMHANDLE parent, std::string_view name);  // 0 for an unusable name
+QVDOM_API QVDOMHANDLE QVDOM_FindFirstChild(QVDOMHANDLE parent, std::string_view name);
+QVDOM_API QVDOMHANDLE QVDOM_FindNextChild(QVDOMHANDLE previous, std::string_view name);
+QVDOM_API QVDOMHANDLE QVDOM_FindFirstChildWithAttr(QVDOMHANDLE parent, std::string_view attr, std::string_view text);
+QVDOM_API QVDOMHANDLE QVDOM_FindNextChildWithAttr(QVDOMHANDLE previous, std::string_view attr, std::string_view text);
+QVDOM_API QVDOMHANDLE QVDOM_GetFirstChild(QVDOMHANDLE element);
+QVDOM_API QVDOMHANDLE QVDOM_GetNextChild(QVDOMHANDLE element);
+QVDOM_API QVDOMHANDLE QVDOM_GetParentElement(QVDOMHANDLE element);
+QVDOM_API std::string QVDOM_GetElementName(QVDOMHANDLE element);
+QVDOM_API void QVDOM_DeleteElement(QVDOMHANDLE element);
+QVDOM_API void QVDOM_DeleteAllElements(QVDOMHANDLE parent, std::string_view name);
+// Replaces the target's attributes and children by copies of the source's; the
+// target keeps its name. Works across documents; 0 when either is missing or
+// the target lies inside the source.
+QVDOM_API int QVDOM_CloneElementTree(QVDOMHANDLE source, QVDOMHANDLE target);
+QVDOM_API std::string QVDOM_MakeValidElementName(std::string_view text);
+
+// Attributes
+QVDOM_API long QVDOM_GetInt(QVDOMHANDLE element, std::string_view name);
+QVDOM_API double QVDOM_GetDouble(QVDOMHANDLE element, std::string_view name);
+QVDOM_API std::string QVDOM_GetString(QVDOMHANDLE element, std::string_view name);
+QVDOM_API long QVDOM_GetIntWithDefault(QVDOMHANDLE element, std::string_view name, long def, int flag = 1);
+QVDOM_API double QVDOM_GetDoubleWithDefault(QVDOMHANDLE element, std::string_view name, double def, int flag = 1);
+QVDOM_API double QVDOM_GetDoubleUnderNode(QVDOMHANDLE element, std::string_view child, std::string_view name);
+QVDOM_API int QVDOM_HasAttr(QVDOMHANDLE element, std::string_view name);
+QVDOM_API void QVDOM_SetInt(QVDOMHANDLE element, std::string_view name, long value);
+QVDOM_API void QVDOM_SetDouble(QVDOMHANDLE element, std::string_view name, double value);
+QVDOM_API void QVDOM_SetString(QVDOMHANDLE element, std::string_view name, std::string_view value);
+QVDOM_API void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name);
+
+// Paths are element names below the root joined by "\".
+QVDOM_API long QVDOM_GetIntByPath(QVDOMHANDLE doc, std::string_view path, std::string_view name, long def);
+QVDOM_API void QVDOM_SetIntByPath(QVDOMHANDLE doc, std::string_view path, std::string_view name, long value);
+QVDOM_API double QVDOM_GetDoubleByPath(QVDOMHANDLE doc, std::string_view path, std::string_view name, double def);
+
+// Attribute walk in stored order; 0 after the last.
+QVDOM_API QVDOMHANDLE QVDOM_GetFirstAttrHandle(QVDOMHANDLE element);
+QVDOM_API QVDOMHANDLE QVDOM_GetNextAttrHandle(QVDOMHANDLE attr);
+QVDOM_API std::string QVDOM_GetAttrNameByHandle(QVDOMHANDLE attr);
+QVDOM_API long QVDOM_GetIntByHandle(QVDOMHANDLE attr);
+QVDOM_API std::string QVDOM_GetStringByHandle(QVDOMHANDLE attr);
+// Copies the attribute's bytes into the buffer (none with a null buffer);
+// returns the byte count, 0 when missing.
+QVDOM_API long QVDOM_GetBinDataByHandle(QVDOMHANDLE attr, void* buffer);
+
+// Binary attributes (stored base64 in the file).
+QVDOM_API void QVDOM_SetBinData(QVDOMHANDLE element, std::string_view name, long length, const void* data, int flag = 1);
+QVDOM_API long QVDOM_GetBinDataLength(QVDOMHANDLE element, std::string_view name);
+// Copies the bytes into a buffer the caller sized with QVDOM_GetBinDataLength;
+// returns the byte count.
+QVDOM_API long QVDOM_GetBinData(QVDOMHANDLE element, std::string_view name, void* buffer);
+QVDOM_API std::vector<unsigned char> QVDOM_GetBinDataVector(QVDOMHANDLE element, std::string_view name);
+QVDOM_API int QVDOM_StoreFileInAttr(QVDOMHANDLE element, std::string_view name, std::string_view path, int flag = 1);
+QVDOM_API int QVDOM_LoadFileFromAttr(QVDOMHANDLE element, std::string_view name, std::string_view path);
+
+// 16-byte digests: equal content gives equal bytes. 1 on success.
+QVDOM_API int QVDOM_GetFingerPrint(QVDOMHANDLE element, unsigned char digest[16]);
+QVDOM_API int QVDOM_GetFingerPrintOfFile(std::string_view path, unsigned char digest[16]);
+
+// For tests and diagnostics: number of documents currently open.
+QVDOM_API int QVDOM_OpenDocumentCount();
+// The document as the file would hold it.
+QVDOM_API std::string QVDOM_ToXml(QVDOMHANDLE doc);

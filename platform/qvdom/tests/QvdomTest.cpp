@@ -1,0 +1,344 @@
+#include "qvdom/qvdom.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <limits>
+
+#include "TempDir.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+// Closes the document at the end of a test.
+struct Doc {
+    explicit Doc(QVDOMHANDLE h) : h(h) {}
+    ~Doc() { QVDOM_CloseDoc(h); }
+    QVDOMHANDLE h;
+    QVDOMHANDLE root() const { return QVDOM_GetRootElement(h); }
+};
+
+std::array<unsigned char, 16> fingerprint(QVDOMHANDLE e) {
+    std::array<unsigned char, 16> d{};
+    EXPECT_EQ(QVDOM_GetFingerPrint(e, d.data()), 1);
+    return d;
+}
+
+}  // namespace
+
+TEST(Qvdom, SavedDocumentReopensWithEveryValueAndOrder) {
+    TempDir dir;
+    const std::string path = dir.file("pos.qvx");
+    {
+        Doc d(QVDOM_CreateDoc(path));
+        const QVDOMHANDLE r = d.root();
+        QVDOM_SetString(r, "progname", "ROVA");
+        QVDOM_SetString(r, "modulename", "Querschnitt");
+        QVDOM_SetInt(r, "version", 3);
+        const QVDOMHANDLE info = QVDOM_AddChildElement(r, "info");
+        QVDOM_SetInt(info, "norm", -30);
+        QVDOM_SetDouble(info, "pi", 3.141592653589793);
+        QVDOM_SetDouble(info, "tiny", 1e-300);
+        QVDOM_SetString(info, "text", "Zeile 1\r\nZeile 2\t\"<&>\" Ä ß ∅");
+        for (int i = 0; i < 3; ++i) QVDOM_SetInt(QVDOM_AddChildElement(r, "value"), "i", i);
+        QVDOM_AddChildElement(r, "other");
+        ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    }
+    Doc d(QVDOM_OpenDoc(path));
+    ASSERT_NE(d.h, 0);
+    EXPECT_EQ(QVDOM_GetCompleteFileName(d.h), path);
+    const QVDOMHANDLE r = d.root();
+    EXPECT_EQ(QVDOM_GetString(r, "progname"), "ROVA");
+    EXPECT_EQ(QVDOM_GetInt(r, "version"), 3);
+    const QVDOMHANDLE info = QVDOM_FindFirstChild(r, "info");
+    EXPECT_EQ(QVDOM_GetInt(info, "norm"), -30);
+    EXPECT_EQ(QVDOM_GetDouble(info, "pi"), 3.141592653589793);
+    EXPECT_EQ(QVDOM_GetDouble(info, "tiny"), 1e-300);
+    EXPECT_EQ(QVDOM_GetString(info, "text"), "Zeile 1\r\nZeile 2\t\"<&>\" Ä ß ∅");
+    int expected = 0;
+    for (QVDOMHANDLE v = QVDOM_FindFirstChild(r, "value"); v; v = QVDOM_FindNextChild(v, "value"))
+        EXPECT_EQ(QVDOM_GetInt(v, "i"), expected++);
+    EXPECT_EQ(expected, 3);
+    std::vector<std::string> names;
+    for (QVDOMHANDLE c = QVDOM_GetFirstChild(r); c; c = QVDOM_GetNextChild(c)) names.push_back(QVDOM_GetElementName(c));
+    EXPECT_EQ(names, (std::vector<std::string>{"info", "value", "value", "value", "other"}));
+}
+
+TEST(Qvdom, RootAttributesStandInTheFirstBytesOfTheFile) {
+    TempDir dir;
+    Doc d(QVDOM_CreateDoc(dir.file("a.qvx")));
+    QVDOM_SetString(d.root(), "progname", "PEXA");
+    QVDOM_SetString(d.root(), "modulename", "Durchstanzen");
+    QVDOM_SetString(d.root(), "version", "2");
+    QVDOM_AddChildElement(d.root(), "info");
+    ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    const std::string head = ReadFileBytes(dir.file("a.qvx")).substr(0, 127);
+    EXPECT_EQ(head.rfind("<root progname=\"PEXA\" modulename=\"Durchstanzen\" version=\"2\"", 0), 0u) << head;
+}
+
+TEST(Qvdom, NullAndStaleHandlesAreAcceptedEverywhere) {
+    EXPECT_EQ(QVDOM_GetRootElement(0), 0);
+    EXPECT_EQ(QVDOM_AddChildElement(0, "x"), 0);
+    EXPECT_EQ(QVDOM_FindFirstChild(0, "x"), 0);
+    EXPECT_EQ(QVDOM_GetString(0, "x"), "");
+    EXPECT_EQ(QVDOM_GetIntWithDefault(0, "x", 7), 7);
+    EXPECT_EQ(QVDOM_GetBinDataLength(0, "x"), 0);
+    EXPECT_EQ(QVDOM_SaveDoc(0), 0);
+    EXPECT_EQ(QVDOM_GetCompleteFileName(0), "");
+    QVDOM_SetInt(0, "x", 1);
+    QVDOM_DeleteElement(0);
+    QVDOM_CloseDoc(0);
+    unsigned char digest[16];
+    EXPECT_EQ(QVDOM_GetFingerPrint(0, digest), 0);
+
+    const int before = QVDOM_OpenDocumentCount();
+    QVDOMHANDLE d = QVDOM_CreateDoc("");
+    QVDOMHANDLE child = QVDOM_AddChildElement(QVDOM_GetRootElement(d), "child");
+    QVDOMHANDLE grandchild = QVDOM_AddChildElement(child, "grandchild");
+    QVDOM_DeleteElement(child);
+    EXPECT_EQ(QVDOM_GetElementName(grandchild), "");  // gone with its parent
+    EXPECT_EQ(QVDOM_AddChildElement(grandchild, "x"), 0);
+    QVDOM_CloseDoc(d);
+    EXPECT_EQ(QVDOM_GetRootElement(d), 0);
+    EXPECT_EQ(QVDOM_OpenDocumentCount(), before);
+    // A handle of a freed slot does not reach the element that reuses it.
+    QVDOMHANDLE d2 = QVDOM_CreateDoc("");
+    EXPECT_NE(d2, d);
+    EXPECT_EQ(QVDOM_GetElementName(child), "");
+    QVDOM_CloseDoc(d2);
+}
+
+TEST(Qvdom, MissingAttributesGiveZeroEmptyOrTheDefault) {
+    Doc d(QVDOM_CreateDoc(""));
+    const QVDOMHANDLE r = d.root();
+    EXPECT_EQ(QVDOM_GetInt(r, "none"), 0);
+    EXPECT_EQ(QVDOM_GetDouble(r, "none"), 0.0);
+    EXPECT_EQ(QVDOM_GetString(r, "none"), "");
+    EXPECT_EQ(QVDOM_GetIntWithDefault(r, "none", -1), -1);
+    EXPECT_EQ(QVDOM_GetDoubleWithDefault(r, "none", 2.5), 2.5);
+    QVDOM_SetString(r, "n", "12");
+    EXPECT_EQ(QVDOM_GetIntWithDefault(r, "n", -1), 12);
+    EXPECT_EQ(QVDOM_GetDouble(r, "n"), 12.0);
+    QVDOM_SetDouble(r, "d", 2.75);
+    EXPECT_EQ(QVDOM_GetInt(r, "d"), 2);  // whole part of a stored double
+    QVDOM_SetInt(r, "big", std::numeric_limits<long>::max());
+    EXPECT_EQ(QVDOM_GetInt(r, "big"), std::numeric_limits<long>::max());  // 64-bit values survive
+    QVDOM_DeleteAttr(r, "n");
+    QVDOM_DeleteAttr(r, "n");
+    EXPECT_EQ(QVDOM_HasAttr(r, "n"), 0);
+}
+
+TEST(Qvdom, FindsChildrenByAttributeText) {
+    Doc d(QVDOM_CreateDoc(""));
+    const QVDOMHANDLE r = d.root();
+    for (int i = 0; i < 4; ++i) {
+        const QVDOMHANDLE p = QVDOM_AddChildElement(r, i % 2 ? "param" : "other");
+        QVDOM_SetInt(p, "num", i % 2);
+    }
+    QVDOMHANDLE e = QVDOM_FindFirstChildWithAttr(r, "num", "1");
+    int count = 0;
+    for (; e; e = QVDOM_FindNextChildWithAttr(e, "num", "1")) ++count;
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(QVDOM_GetElementName(QVDOM_FindFirstChildWithAttr(r, "num", "0")), "other");
+    EXPECT_EQ(QVDOM_FindFirstChildWithAttr(r, "num", "2"), 0);
+}
+
+TEST(Qvdom, BinaryAttributesKeepEveryByte) {
+    TempDir dir;
+    std::vector<unsigned char> bytes(256 * 3 + 1);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 7);
+    {
+        Doc d(QVDOM_CreateDoc(dir.file("b.qvx")));
+        QVDOM_SetBinData(d.root(), "data", static_cast<long>(bytes.size()), bytes.data(), 1);
+        const unsigned char zeros[16] = {};
+        QVDOM_SetBinData(d.root(), "fp", 16, zeros, 1);
+        QVDOM_SetBinData(d.root(), "empty", 0, nullptr, 1);
+        ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    }
+    Doc d(QVDOM_OpenDoc(dir.file("b.qvx")));
+    ASSERT_EQ(QVDOM_GetBinDataLength(d.root(), "data"), static_cast<long>(bytes.size()));
+    std::vector<unsigned char> back(bytes.size());
+    EXPECT_EQ(QVDOM_GetBinData(d.root(), "data", back.data()), static_cast<long>(bytes.size()));
+    EXPECT_EQ(back, bytes);
+    EXPECT_EQ(QVDOM_GetBinDataVector(d.root(), "fp"), std::vector<unsigned char>(16, 0));
+    EXPECT_EQ(QVDOM_GetBinDataLength(d.root(), "empty"), 0);
+    EXPECT_EQ(QVDOM_GetBinDataLength(d.root(), "missing"), 0);
+}
+
+TEST(Qvdom, StoresAFileInAnAttributeAndWritesItBack) {
+    TempDir dir;
+    std::string content = "{\\rtf1 Bericht}\n";
+    content.push_back('\0');
+    content += "\xff\x01";
+    const std::string source = dir.write("in.rtf", content);
+    Doc d(QVDOM_CreateDoc(""));
+    ASSERT_EQ(QVDOM_StoreFileInAttr(d.root(), "rtf", source, 1), 1);
+    ASSERT_EQ(QVDOM_LoadFileFromAttr(d.root(), "rtf", dir.file("out.rtf")), 1);
+    EXPECT_EQ(ReadFileBytes(dir.file("out.rtf")), content);
+    EXPECT_EQ(QVDOM_StoreFileInAttr(d.root(), "x", dir.file("missing"), 1), 0);
+}
+
+TEST(Qvdom, AttributeWalkFollowsStoredOrder) {
+    Doc d(QVDOM_CreateDoc(""));
+    QVDOM_SetInt(d.root(), "b", 2);
+    QVDOM_SetString(d.root(), "a", "text");
+    const unsigned char raw[3] = {1, 2, 3};
+    QVDOM_SetBinData(d.root(), "c", 3, raw, 1);
+    QVDOM_SetInt(d.root(), "b", 5);  // overwriting keeps the place
+    std::vector<std::string> names;
+    for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(d.root()); a; a = QVDOM_GetNextAttrHandle(a))
+        names.push_back(QVDOM_GetAttrNameByHandle(a));
+    EXPECT_EQ(names, (std::vector<std::string>{"b", "a", "c"}));
+    const QVDOMHANDLE first = QVDOM_GetFirstAttrHandle(d.root());
+    EXPECT_EQ(QVDOM_GetIntByHandle(first), 5);
+    const QVDOMHANDLE third = QVDOM_GetNextAttrHandle(QVDOM_GetNextAttrHandle(first));
+    unsigned char back[3] = {};
+    EXPECT_EQ(QVDOM_GetBinDataByHandle(third, back), 3);
+    EXPECT_EQ(std::memcmp(back, raw, 3), 0);
+    QVDOM_DeleteAttr(d.root(), "c");
+    EXPECT_EQ(QVDOM_GetAttrNameByHandle(third), "");
+}
+
+TEST(Qvdom, FingerprintsFollowContentNotIdentity) {
+    TempDir dir;
+    auto build = [](QVDOMHANDLE root, double value) {
+        const QVDOMHANDLE input = QVDOM_AddChildElement(root, "input");
+        QVDOM_SetDouble(input, "b", value);
+        QVDOM_SetString(QVDOM_AddChildElement(input, "layer"), "name", "unten");
+        return input;
+    };
+    Doc a(QVDOM_CreateDoc(dir.file("a.qvx")));
+    Doc b(QVDOM_CreateDoc(dir.file("b.qvx")));
+    const QVDOMHANDLE ia = build(a.root(), 0.3);
+    const QVDOMHANDLE ib = build(b.root(), 0.3);
+    EXPECT_EQ(fingerprint(ia), fingerprint(ib));
+    QVDOM_SetDouble(ib, "b", 0.31);
+    EXPECT_NE(fingerprint(ia), fingerprint(ib));
+    QVDOM_SetDouble(ib, "b", 0.3);
+    QVDOM_SetString(QVDOM_FindFirstChild(ib, "layer"), "name", "oben");
+    EXPECT_NE(fingerprint(ia), fingerprint(ib));
+
+    // Splitting the same characters differently gives another digest.
+    Doc c(QVDOM_CreateDoc(""));
+    Doc e(QVDOM_CreateDoc(""));
+    QVDOM_SetString(c.root(), "ab", "c");
+    QVDOM_SetString(e.root(), "a", "bc");
+    EXPECT_NE(fingerprint(c.root()), fingerprint(e.root()));
+
+    // Saved and reopened, the digest is the same.
+    ASSERT_EQ(QVDOM_SaveDoc(a.h), 1);
+    Doc again(QVDOM_OpenDoc(dir.file("a.qvx")));
+    EXPECT_EQ(fingerprint(QVDOM_FindFirstChild(again.root(), "input")), fingerprint(ia));
+
+    std::array<unsigned char, 16> f1{}, f2{};
+    ASSERT_EQ(QVDOM_GetFingerPrintOfFile(dir.file("a.qvx"), f1.data()), 1);
+    dir.write("copy.qvx", ReadFileBytes(dir.file("a.qvx")));
+    ASSERT_EQ(QVDOM_GetFingerPrintOfFile(dir.file("copy.qvx"), f2.data()), 1);
+    EXPECT_EQ(f1, f2);
+    EXPECT_EQ(QVDOM_GetFingerPrintOfFile(dir.file("none.qvx"), f2.data()), 0);
+}
+
+TEST(Qvdom, Md5OfAFileMatchesTheReferenceDigest) {
+    // RFC 1321 test suite: MD5("abc") = 900150983cd24fb0d6963f7d28e17f72
+    TempDir dir;
+    std::array<unsigned char, 16> d{};
+    ASSERT_EQ(QVDOM_GetFingerPrintOfFile(dir.write("abc", "abc"), d.data()), 1);
+    const std::array<unsigned char, 16> expected = {0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0,
+                                                    0xd6, 0x96, 0x3f, 0x7d, 0x28, 0xe1, 0x7f, 0x72};
+    EXPECT_EQ(d, expected);
+}
+
+TEST(Qvdom, FilesThatAreNotDocumentsOpenAsZero) {
+    TempDir dir;
+    const int before = QVDOM_OpenDocumentCount();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated", "<root progname=\"ROVA\"><info norm=\"1\"/><input>"},
+        {"garbled", "<root a=1/>"},
+        {"empty", ""},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)},
+        {"two roots", "<root/><root/>"},
+        {"foreign root", "<html><body/></html>"},
+        {"text", "just some text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QVDOM_OpenDoc(dir.write("f", c.bytes)), 0);
+    }
+    EXPECT_EQ(QVDOM_OpenDoc(dir.file("does-not-exist.qvx")), 0);
+    EXPECT_EQ(QVDOM_OpenDocumentCount(), before);
+}
+
+TEST(Qvdom, FailedSaveLeavesTheOldFileAlone) {
+    TempDir dir;
+    const std::string path = dir.write("keep.qvx", "<root a=\"1\"/>");
+    Doc d(QVDOM_CreateDoc(dir.file("no-such-folder/x.qvx")));
+    EXPECT_EQ(QVDOM_SaveDoc(d.h), 0);
+    EXPECT_EQ(ReadFileBytes(path), "<root a=\"1\"/>");
+    ASSERT_EQ(QVDOM_SaveDocAs(d.h, dir.file("moved.qvx")), 1);
+    EXPECT_EQ(QVDOM_GetCompleteFileName(d.h), dir.file("moved.qvx"));
+}
+
+TEST(Qvdom, ClonesATreeAcrossDocuments) {
+    Doc a(QVDOM_CreateDoc(""));
+    Doc b(QVDOM_CreateDoc(""));
+    const QVDOMHANDLE src = QVDOM_AddChildElement(a.root(), "Objekt");
+    QVDOM_SetString(src, "Name", "C30/37");
+    QVDOM_SetDouble(QVDOM_AddChildElement(src, "Eigenschaft"), "Wert", 30.0);
+    const QVDOMHANDLE target = QVDOM_AddChildElement(b.root(), "Objekt");
+    QVDOM_SetString(target, "old", "gone");
+    QVDOM_AddChildElement(target, "oldchild");
+    ASSERT_EQ(QVDOM_CloneElementTree(src, target), 1);
+    EXPECT_EQ(QVDOM_GetString(target, "Name"), "C30/37");
+    EXPECT_EQ(QVDOM_HasAttr(target, "old"), 0);
+    EXPECT_EQ(QVDOM_FindFirstChild(target, "oldchild"), 0);
+    const QVDOMHANDLE prop = QVDOM_FindFirstChild(target, "Eigenschaft");
+    EXPECT_EQ(QVDOM_GetDouble(prop, "Wert"), 30.0);
+    EXPECT_EQ(QVDOM_GetDocument(prop), b.h);
+    EXPECT_EQ(fingerprint(src), fingerprint(target));
+
+    // Into its own descendant it is refused; from a descendant it works.
+    const QVDOMHANDLE inner = QVDOM_FindFirstChild(src, "Eigenschaft");
+    EXPECT_EQ(QVDOM_CloneElementTree(src, inner), 0);
+    EXPECT_EQ(QVDOM_CloneElementTree(inner, src), 1);
+    EXPECT_EQ(QVDOM_GetDouble(src, "Wert"), 30.0);
+    EXPECT_EQ(QVDOM_GetFirstChild(src), 0);
+}
+
+TEST(Qvdom, PathsReachElementsBelowTheRoot) {
+    Doc d(QVDOM_CreateDoc(""));
+    QVDOM_SetIntByPath(d.h, "settings\\output", "level", 4);
+    const QVDOMHANDLE out = QVDOM_FindFirstChild(QVDOM_FindFirstChild(d.root(), "settings"), "output");
+    EXPECT_EQ(QVDOM_GetInt(out, "level"), 4);
+    EXPECT_EQ(QVDOM_GetIntByPath(d.h, "settings\\output", "level", -1), 4);
+    EXPECT_EQ(QVDOM_GetIntByPath(d.h, "settings\\missing", "level", -1), -1);
+    QVDOM_SetDouble(out, "scale", 1.5);
+    EXPECT_EQ(QVDOM_GetDoubleByPath(d.h, "settings\\output", "scale", 0.0), 1.5);
+    EXPECT_EQ(QVDOM_GetDoubleUnderNode(QVDOM_FindFirstChild(d.root(), "settings"), "output", "scale"), 1.5);
+}
+
+TEST(Qvdom, ElementNamesAreMadeValid) {
+    EXPECT_EQ(QVDOM_MakeValidElementName("Lastfall 1"), "Lastfall_1");
+    EXPECT_EQ(QVDOM_MakeValidElementName("1. Ordnung"), "_1._Ordnung");
+    EXPECT_EQ(QVDOM_MakeValidElementName("Ergebnisse\\Biegung"), "Ergebnisse_Biegung");
+    EXPECT_EQ(QVDOM_MakeValidElementName(""), "_");
+    EXPECT_EQ(QVDOM_MakeValidElementName("Übersicht"), "Übersicht");
+    Doc d(QVDOM_CreateDoc(""));
+    EXPECT_EQ(QVDOM_AddChildElement(d.root(), "not valid"), 0);
+    EXPECT_NE(QVDOM_AddChildElement(d.root(), QVDOM_MakeValidElementName("not valid")), 0);
+}
+
+TEST(Qvdom, DeleteAllElementsRemovesOnlyThatName) {
+    Doc d(QVDOM_CreateDoc(""));
+    for (const char* n : {"a", "b", "a", "c", "a"}) QVDOM_AddChildElement(d.root(), n);
+    QVDOM_DeleteAllElements(d.root(), "a");
+    std::string names;
+    for (QVDOMHANDLE c = QVDOM_GetFirstChild(d.root()); c; c = QVDOM_GetNextChild(c)) names += QVDOM_GetElementName(c);
+    EXPECT_EQ(names, "bc");
+}

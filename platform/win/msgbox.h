@@ -1,0 +1,42 @@
+#pragma once
+// Message boxes: every box the system shows goes through MessageBox. Nothing
+// is drawn; a box is recorded, handed to the sink the host installed (the
+// command-line host prints it), and answered from the script tests set up,
+// or with its default button.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win/windef.h"
+
+struct ShownMessageBox {
+    HWND owner = nullptr;
+    std::string text;
+    std::string caption;
+    UINT type = MB_OK;
+    int answer = IDOK;
+    bool scripted = false;  // false: the default button answered
+};
+
+WIN_API int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type);
+// MFC's form: owner is the application's main window, caption the application name.
+WIN_API int AfxMessageBox(std::string_view text, UINT type = MB_OK, UINT helpContext = 0);
+
+namespace win {
+
+// The answer the default button of a box of this type gives.
+WIN_API int DefaultMessageBoxAnswer(UINT type);
+
+using MessageBoxSink = std::function<void(const ShownMessageBox&)>;
+WIN_API void SetMessageBoxSink(MessageBoxSink sink);
+
+namespace test {
+// Queues answers for the next boxes, first in first out.
+WIN_API void ScriptMessageBoxAnswer(int answer);
+WIN_API const std::vector<ShownMessageBox>& MessageBoxLog();
+// Clears the log and any answers still queued.
+WIN_API void ResetMessageBoxes();
+}  // namespace test
+
+}  // namespace win

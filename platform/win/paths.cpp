@@ -1,0 +1,120 @@
+#include "win/paths.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace win {
+namespace {
+
+bool exists(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// Finds a directory entry that equals the name without regard to case.
+bool findNoCase(const std::string& dir, const std::string& name, std::string& found) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return false;
+    bool ok = false;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            ok = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return ok;
+}
+
+}  // namespace
+
+std::string ToNativePath(std::string_view path) {
+    std::string p(path);
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    // "C:" or "C:/..." stands for the root of the one file system here.
+    if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0])) &&
+        (p.size() == 2 || p[2] == '/'))
+        p = p.size() == 2 ? std::string("/") : p.substr(2);
+    if (p.empty() || exists(p)) return p;
+
+    // Resolve level by level; the first level that cannot be found ends the
+    // search and the rest is kept as written.
+    std::string out = p[0] == '/' ? "/" : "";
+    std::size_t pos = p[0] == '/' ? 1 : 0;
+    while (pos <= p.size()) {
+        std::size_t cut = p.find('/', pos);
+        if (cut == std::string::npos) cut = p.size();
+        std::string part = p.substr(pos, cut - pos);
+        pos = cut + 1;
+        if (part.empty()) continue;
+        std::string candidate = out + part;
+        if (part != "." && part != ".." && !exists(candidate)) {
+            std::string match;
+            if (!findNoCase(out.empty() ? "." : out, part, match)) return p;
+            candidate = out + match;
+        }
+        out = candidate;
+        if (cut < p.size()) out += '/';
+    }
+    return out;
+}
+
+bool PathEqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i], y = b[i];
+        if (IsPathSeparator(x) && IsPathSeparator(y)) continue;
+        if (std::tolower(static_cast<unsigned char>(x)) != std::tolower(static_cast<unsigned char>(y))) return false;
+    }
+    return true;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    std::string out(folder);
+    if (!out.empty() && !IsPathSeparator(out.back())) out += kPathSeparator;
+    out += name;
+    return out;
+}
+
+static std::string withoutTrailingSeparator(std::string p) {
+    while (p.size() > 1 && IsPathSeparator(p.back())) p.pop_back();
+    return p;
+}
+
+std::string InstallationRoot() {
+    if (const char* env = std::getenv("KOSTRA_ROOT"); env && *env) return withoutTrailingSeparator(env);
+    return withoutTrailingSeparator(KOSTRA_DEFAULT_ROOT);
+}
+
+std::string SettingsFolder() {
+    std::string folder;
+    if (const char* env = std::getenv("KOSTRA_SETTINGS"); env && *env) {
+        folder = env;
+    } else if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        folder = std::string(xdg) + "/kostra";
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        folder = std::string(home) + "/.config/kostra";
+    } else {
+        folder = "/tmp/kostra-settings";
+    }
+    folder = withoutTrailingSeparator(folder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder;
+}
+
+std::string ExecutablePath() {
+    std::vector<char> buf(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
+}
+
+}  // namespace win
