@@ -1,0 +1,23 @@
+#include "helpers/NormCode.h"
+
+namespace {
+
+// Index = code; null where the default name applies.
+const char* const kNames[33] = {
+    "EC2",          "DIN 1045-1",   "SIA 162",      "EC5",          "DIN 1052 Neu", "DIN 1052",     "DIN 1045",
+    "DIN 18800",    "EC 3",         "DIN 1053",     "DIN 1053 100", "SIA 161",      "SIA 262:2003", "SIA 263:2003",
+    "SIA 265:2003", "SIA 266:2003", "SIA 264:2003", "SIA 267:2003", "DIN 1054",     "DIN 1054-1",   "DIN 4017",
+    "DIN 4017-1",   "SIA 163",      "SIA 164",      "SIA 165",      "SIA 166",      "SIA 167",      "SIA 261:2003",
+    "EC7",          "DIN 1045-1",   "EC2 NA (DE)",  "EC3 NA (DE)",  "EC5 NA (DE)"};
+
+}  // namespace
+
+std::string NormCodeToName(NormCode code, int plain) {
+    // Compared unsigned, so negative codes fall into the default as well.
+    const auto index = static_cast<unsigned>(code);
+    if (index > 32) return "DIN 1045-1";
+    if (plain && index >= 30) return kNames[index == 30 ? 0 : index == 31 ? 8 : 3];
+    return kNames[index];
+}
+
+std::string GetNormName(NormCode code, int plain) { return NormCodeToName(code, plain); }

@@ -1,0 +1,581 @@
+#include "registry/registry.h"
+
+#include <pugixml.hpp>
+#include <strings.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "win/paths.h"
+
+namespace {
+
+struct Value {
+    std::string name;
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+};
+
+struct Key {
+    std::string name;
+    std::string className;
+    std::vector<std::unique_ptr<Key>> subkeys;  // sorted by name without regard to case
+    std::vector<Value> values;                  // in order of creation
+    FILETIME lastWrite;
+    std::string hiveFile;  // set on the top key of a loaded hive
+};
+
+bool sameName(const std::string& a, const char* b) { return ::strcasecmp(a.c_str(), b) == 0; }
+
+Key* findSub(Key* k, const std::string& name) {
+    for (auto& s : k->subkeys)
+        if (sameName(s->name, name.c_str())) return s.get();
+    return nullptr;
+}
+
+Value* findValue(Key* k, const char* name) {
+    const char* n = name ? name : "";
+    for (Value& v : k->values)
+        if (sameName(v.name, n)) return &v;
+    return nullptr;
+}
+
+FILETIME now() {
+    // 100-ns intervals since 1601-01-01, as Windows counts.
+    using namespace std::chrono;
+    const auto t = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100 +
+                   116444736000000000LL;
+    return FILETIME{static_cast<DWORD>(t & 0xffffffff), static_cast<DWORD>(static_cast<std::uint64_t>(t) >> 32)};
+}
+
+std::vector<std::string> splitPath(const char* subKey) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (const char* p = subKey ? subKey : ""; *p; ++p) {
+        if (*p == '\\') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += *p;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+// --- files ----------------------------------------------------------------
+
+const char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string toBase64(const std::vector<BYTE>& b) {
+    std::string out;
+    for (std::size_t i = 0; i < b.size(); i += 3) {
+        const unsigned v = unsigned(b[i]) << 16 | (i + 1 < b.size() ? unsigned(b[i + 1]) << 8 : 0u) |
+                           (i + 2 < b.size() ? unsigned(b[i + 2]) : 0u);
+        out += kB64[(v >> 18) & 63];
+        out += kB64[(v >> 12) & 63];
+        out += i + 1 < b.size() ? kB64[(v >> 6) & 63] : '=';
+        out += i + 2 < b.size() ? kB64[v & 63] : '=';
+    }
+    return out;
+}
+
+std::vector<BYTE> fromBase64(const char* s) {
+    std::vector<BYTE> out;
+    unsigned v = 0;
+    int bits = 0;
+    for (; *s && *s != '='; ++s) {
+        const char* f = std::strchr(kB64, *s);
+        if (!f) continue;
+        v = (v << 6) | static_cast<unsigned>(f - kB64);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<BYTE>((v >> bits) & 0xff));
+        }
+    }
+    return out;
+}
+
+// Strings are written readably; everything else as base64.
+void writeKey(const Key& k, pugi::xml_node n, bool skipHives) {
+    if (!k.className.empty()) n.append_attribute("class") = k.className.c_str();
+    for (const Value& v : k.values) {
+        pugi::xml_node e = n.append_child("value");
+        e.append_attribute("name") = v.name.c_str();
+        e.append_attribute("type") = static_cast<unsigned>(v.type);
+        const bool text = (v.type == REG_SZ || v.type == REG_EXPAND_SZ) && !v.data.empty() && v.data.back() == 0 &&
+                          std::find(v.data.begin(), v.data.end() - 1, BYTE{0}) == v.data.end() - 1;
+        if (text)
+            e.append_attribute("string") = std::string(v.data.begin(), v.data.end() - 1).c_str();
+        else
+            e.append_attribute("data") = toBase64(v.data).c_str();
+    }
+    for (const auto& s : k.subkeys) {
+        if (skipHives && !s->hiveFile.empty()) continue;
+        pugi::xml_node c = n.append_child("key");
+        c.append_attribute("name") = s->name.c_str();
+        writeKey(*s, c, skipHives);
+    }
+}
+
+void readKey(Key& k, const pugi::xml_node& n) {
+    k.className = n.attribute("class").value();
+    k.lastWrite = now();
+    for (const pugi::xml_node& e : n.children("value")) {
+        Value v;
+        v.name = e.attribute("name").value();
+        v.type = e.attribute("type").as_uint();
+        if (pugi::xml_attribute s = e.attribute("string")) {
+            const char* t = s.value();
+            v.data.assign(t, t + std::strlen(t) + 1);
+        } else {
+            v.data = fromBase64(e.attribute("data").value());
+        }
+        if (!findValue(&k, v.name.c_str())) k.values.push_back(std::move(v));
+    }
+    for (const pugi::xml_node& c : n.children("key")) {
+        const std::string name = c.attribute("name").value();
+        if (name.empty() || name.find('\\') != std::string::npos || findSub(&k, name)) continue;
+        auto sub = std::make_unique<Key>();
+        sub->name = name;
+        readKey(*sub, c);
+        k.subkeys.push_back(std::move(sub));
+    }
+    std::sort(k.subkeys.begin(), k.subkeys.end(),
+              [](const auto& a, const auto& b) { return ::strcasecmp(a->name.c_str(), b->name.c_str()) < 0; });
+}
+
+bool saveTree(const Key& k, const std::string& file, bool skipHives) {
+    pugi::xml_document doc;
+    writeKey(k, doc.append_child("registry"), skipHives);
+    const std::string tmp = file + ".~tmp";
+    if (!doc.save_file(tmp.c_str(), "\t", pugi::format_indent | pugi::format_no_declaration)) return false;
+    return std::rename(tmp.c_str(), file.c_str()) == 0;
+}
+
+bool loadTree(Key& k, const std::string& file) {
+    pugi::xml_document doc;
+    if (!doc.load_file(file.c_str(), pugi::parse_escapes)) return false;
+    pugi::xml_node top = doc.child("registry");
+    if (!top) return false;
+    readKey(k, top);
+    return true;
+}
+
+// --- state ----------------------------------------------------------------
+
+struct Root {
+    const char* file;  // null: kept in memory only
+    std::unique_ptr<Key> top;
+};
+
+struct OpenKey {
+    std::uintptr_t root;
+    std::vector<std::string> path;
+};
+
+struct State {
+    std::string folder;
+    std::map<std::uintptr_t, Root> roots;
+    std::map<std::uintptr_t, OpenKey> open;
+    std::uintptr_t next = 0x1000;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+const std::pair<std::uintptr_t, const char*> kRootFiles[] = {
+    {0x80000000, "HKEY_CLASSES_ROOT.xml"}, {0x80000001, "HKEY_CURRENT_USER.xml"},
+    {0x80000002, "HKEY_LOCAL_MACHINE.xml"}, {0x80000003, "HKEY_USERS.xml"},
+    {0x80000004, nullptr},                  {0x80000005, "HKEY_CURRENT_CONFIG.xml"},
+    {0x80000006, nullptr}};
+
+std::string rootFolder(const State& s) { return s.folder + "/registry"; }
+
+// The settings folder may move between calls (tests do that); then the
+// registry of the new folder is read.
+State& current() {
+    State& s = state();
+    const std::string folder = win::SettingsFolder();
+    if (folder != s.folder) {
+        s.folder = folder;
+        s.roots.clear();
+        s.open.clear();
+    }
+    if (s.roots.empty()) {
+        for (const auto& [id, file] : kRootFiles) {
+            Root r{file, std::make_unique<Key>()};
+            r.top->lastWrite = now();
+            if (file) loadTree(*r.top, rootFolder(s) + "/" + file);
+            s.roots.emplace(id, std::move(r));
+        }
+    }
+    return s;
+}
+
+// Root, path and key of a handle; key null when the handle is unknown or its
+// key was deleted.
+struct Resolved {
+    std::uintptr_t root = 0;
+    std::vector<std::string> path;
+    Key* key = nullptr;
+    LSTATUS error = ERROR_INVALID_HANDLE;
+};
+
+Resolved resolve(State& s, HKEY h) {
+    Resolved r;
+    const auto id = reinterpret_cast<std::uintptr_t>(h);
+    if (s.roots.count(id)) {
+        r.root = id;
+    } else if (auto it = s.open.find(id); it != s.open.end()) {
+        r.root = it->second.root;
+        r.path = it->second.path;
+    } else {
+        return r;
+    }
+    Key* k = s.roots.at(r.root).top.get();
+    for (const std::string& p : r.path) {
+        k = findSub(k, p);
+        if (!k) {
+            r.error = ERROR_KEY_DELETED;
+            return r;
+        }
+    }
+    r.key = k;
+    r.error = ERROR_SUCCESS;
+    return r;
+}
+
+// Writes the root's file, and the file of a loaded hive the key lies in.
+void persist(State& s, std::uintptr_t root, const std::vector<std::string>& path) {
+    Root& r = s.roots.at(root);
+    Key* k = r.top.get();
+    for (const std::string& p : path) {
+        k = findSub(k, p);
+        if (!k) break;
+        if (!k->hiveFile.empty()) {
+            saveTree(*k, k->hiveFile, false);
+            return;
+        }
+    }
+    if (!r.file) return;
+    std::error_code ec;
+    std::filesystem::create_directories(rootFolder(s), ec);
+    saveTree(*r.top, rootFolder(s) + "/" + r.file, true);
+}
+
+HKEY newHandle(State& s, std::uintptr_t root, std::vector<std::string> path) {
+    const std::uintptr_t id = s.next++;
+    s.open[id] = OpenKey{root, std::move(path)};
+    return reinterpret_cast<HKEY>(id);
+}
+
+void insertSorted(Key* parent, std::unique_ptr<Key> k) {
+    auto it = std::lower_bound(parent->subkeys.begin(), parent->subkeys.end(), k, [](const auto& a, const auto& b) {
+        return ::strcasecmp(a->name.c_str(), b->name.c_str()) < 0;
+    });
+    parent->subkeys.insert(it, std::move(k));
+}
+
+LSTATUS copyText(const std::string& text, char* out, DWORD* size) {
+    if (!out || !size) return ERROR_INVALID_PARAMETER;
+    if (text.size() + 1 > *size) return ERROR_MORE_DATA;
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    *size = static_cast<DWORD>(text.size());
+    return ERROR_SUCCESS;
+}
+
+LSTATUS copyData(const Value& v, DWORD* type, BYTE* data, DWORD* size) {
+    if (type) *type = v.type;
+    if (data) {
+        if (!size) return ERROR_INVALID_PARAMETER;
+        if (v.data.size() > *size) {
+            *size = static_cast<DWORD>(v.data.size());
+            return ERROR_MORE_DATA;
+        }
+        if (!v.data.empty()) std::memcpy(data, v.data.data(), v.data.size());
+    }
+    if (size) *size = static_cast<DWORD>(v.data.size());
+    return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LSTATUS RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM, HKEY* result) {
+    if (!result) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    Key* k = r.key;
+    for (const std::string& p : splitPath(subKey)) {
+        k = findSub(k, p);
+        if (!k) return ERROR_FILE_NOT_FOUND;
+        r.path.push_back(k->name);
+    }
+    *result = newHandle(s, r.root, std::move(r.path));
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegCreateKeyExA(HKEY key, const char* subKey, DWORD, const char* className, DWORD, REGSAM, const void*,
+                        HKEY* result, DWORD* disposition) {
+    if (!result || !subKey) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    if (r.root == reinterpret_cast<std::uintptr_t>(HKEY_PERFORMANCE_DATA)) return ERROR_ACCESS_DENIED;
+    Key* k = r.key;
+    bool created = false;
+    for (const std::string& p : splitPath(subKey)) {
+        Key* sub = findSub(k, p);
+        if (!sub) {
+            auto n = std::make_unique<Key>();
+            n->name = p;
+            n->lastWrite = now();
+            sub = n.get();
+            insertSorted(k, std::move(n));
+            k->lastWrite = now();
+            created = true;
+        }
+        k = sub;
+        r.path.push_back(k->name);
+    }
+    if (created && className) k->className = className;
+    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    if (created) persist(s, r.root, r.path);
+    *result = newHandle(s, r.root, std::move(r.path));
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegCloseKey(HKEY key) {
+    State& s = current();
+    const auto id = reinterpret_cast<std::uintptr_t>(key);
+    if (s.roots.count(id)) return ERROR_SUCCESS;
+    return s.open.erase(id) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LSTATUS RegDeleteKeyA(HKEY key, const char* subKey) {
+    if (!subKey) return ERROR_INVALID_PARAMETER;
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    const std::vector<std::string> parts = splitPath(subKey);
+    if (parts.empty()) return ERROR_ACCESS_DENIED;
+    Key* parent = r.key;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        parent = findSub(parent, parts[i]);
+        if (!parent) return ERROR_FILE_NOT_FOUND;
+        r.path.push_back(parent->name);
+    }
+    auto it = std::find_if(parent->subkeys.begin(), parent->subkeys.end(),
+                           [&](const auto& k) { return sameName(k->name, parts.back().c_str()); });
+    if (it == parent->subkeys.end()) return ERROR_FILE_NOT_FOUND;
+    if (!(*it)->subkeys.empty() || !(*it)->hiveFile.empty()) return ERROR_ACCESS_DENIED;
+    parent->subkeys.erase(it);
+    parent->lastWrite = now();
+    persist(s, r.root, r.path);
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegDeleteValueA(HKEY key, const char* name) {
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    const char* n = name ? name : "";
+    auto it = std::find_if(r.key->values.begin(), r.key->values.end(),
+                           [n](const Value& v) { return sameName(v.name, n); });
+    if (it == r.key->values.end()) return ERROR_FILE_NOT_FOUND;
+    r.key->values.erase(it);
+    r.key->lastWrite = now();
+    persist(s, r.root, r.path);
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegQueryValueExA(HKEY key, const char* name, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    const Value* v = findValue(r.key, name);
+    if (!v) return ERROR_FILE_NOT_FOUND;
+    return copyData(*v, type, data, size);
+}
+
+LSTATUS RegSetValueExA(HKEY key, const char* name, DWORD, DWORD type, const BYTE* data, DWORD size) {
+    if (!data && size) return ERROR_INVALID_PARAMETER;
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    Value* v = findValue(r.key, name);
+    if (!v) {
+        r.key->values.push_back(Value{name ? name : "", type, {}});
+        v = &r.key->values.back();
+    }
+    v->type = type;
+    v->data.assign(data, data + size);
+    r.key->lastWrite = now();
+    persist(s, r.root, r.path);
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD*, char* className,
+                      DWORD* classSize, FILETIME* lastWrite) {
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    if (index >= r.key->subkeys.size()) return ERROR_NO_MORE_ITEMS;
+    const Key& k = *r.key->subkeys[index];
+    if (LSTATUS e = copyText(k.name, name, nameSize)) return e;
+    if (className && classSize)
+        if (LSTATUS e = copyText(k.className, className, classSize)) return e;
+    if (lastWrite) *lastWrite = k.lastWrite;
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegEnumValueA(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD*, DWORD* type, BYTE* data,
+                      DWORD* dataSize) {
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    if (index >= r.key->values.size()) return ERROR_NO_MORE_ITEMS;
+    const Value& v = r.key->values[index];
+    if (LSTATUS e = copyText(v.name, name, nameSize)) return e;
+    return copyData(v, type, data, dataSize);
+}
+
+LSTATUS RegQueryInfoKeyA(HKEY key, char* className, DWORD* classSize, DWORD*, DWORD* subKeys, DWORD* maxSubKeyLen,
+                         DWORD* maxClassLen, DWORD* values, DWORD* maxValueNameLen, DWORD* maxValueLen,
+                         DWORD* securityDescriptor, FILETIME* lastWrite) {
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    const Key& k = *r.key;
+    if (className && classSize)
+        if (LSTATUS e = copyText(k.className, className, classSize)) return e;
+    DWORD mSub = 0, mClass = 0, mName = 0, mData = 0;
+    for (const auto& c : k.subkeys) {
+        mSub = std::max<DWORD>(mSub, static_cast<DWORD>(c->name.size()));
+        mClass = std::max<DWORD>(mClass, static_cast<DWORD>(c->className.size()));
+    }
+    for (const Value& v : k.values) {
+        mName = std::max<DWORD>(mName, static_cast<DWORD>(v.name.size()));
+        mData = std::max<DWORD>(mData, static_cast<DWORD>(v.data.size()));
+    }
+    if (subKeys) *subKeys = static_cast<DWORD>(k.subkeys.size());
+    if (maxSubKeyLen) *maxSubKeyLen = mSub;
+    if (maxClassLen) *maxClassLen = mClass;
+    if (values) *values = static_cast<DWORD>(k.values.size());
+    if (maxValueNameLen) *maxValueNameLen = mName;
+    if (maxValueLen) *maxValueLen = mData;
+    if (securityDescriptor) *securityDescriptor = 0;
+    if (lastWrite) *lastWrite = k.lastWrite;
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegFlushKey(HKEY key) {
+    State& s = current();
+    return resolve(s, key).error;  // every change is on disk already
+}
+
+std::string GetLocalComputerName() {
+    char buf[256] = {};
+    if (::gethostname(buf, sizeof buf - 1) != 0) return {};
+    return buf;
+}
+
+LSTATUS RegConnectRegistryA(const char* machine, HKEY key, HKEY* result) {
+    if (!result) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    if (machine && *machine) {
+        const char* m = machine[0] == '\\' && machine[1] == '\\' ? machine + 2 : machine;
+        if (::strcasecmp(m, GetLocalComputerName().c_str()) != 0) return ERROR_BAD_NETPATH;
+    }
+    State& s = current();
+    const auto id = reinterpret_cast<std::uintptr_t>(key);
+    if (!s.roots.count(id)) return ERROR_INVALID_HANDLE;
+    *result = newHandle(s, id, {});
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegSaveKeyA(HKEY key, const char* file, const void*) {
+    if (!file) return ERROR_INVALID_PARAMETER;
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    if (std::filesystem::exists(win::ToNativePath(file))) return 183;  // ERROR_ALREADY_EXISTS
+    return saveTree(*r.key, win::ToNativePath(file), false) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+LSTATUS RegRestoreKeyA(HKEY key, const char* file, DWORD) {
+    if (!file) return ERROR_INVALID_PARAMETER;
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    Key loaded;
+    if (!loadTree(loaded, win::ToNativePath(file))) return ERROR_FILE_NOT_FOUND;
+    r.key->className = loaded.className;
+    r.key->values = std::move(loaded.values);
+    r.key->subkeys = std::move(loaded.subkeys);
+    r.key->lastWrite = now();
+    persist(s, r.root, r.path);
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegLoadKeyA(HKEY key, const char* subKey, const char* file) {
+    if (!subKey || !file) return ERROR_INVALID_PARAMETER;
+    State& s = current();
+    const auto id = reinterpret_cast<std::uintptr_t>(key);
+    // Hives go only directly below the machine and the users key.
+    if (id != reinterpret_cast<std::uintptr_t>(HKEY_LOCAL_MACHINE) &&
+        id != reinterpret_cast<std::uintptr_t>(HKEY_USERS))
+        return ERROR_INVALID_PARAMETER;
+    const std::vector<std::string> parts = splitPath(subKey);
+    if (parts.size() != 1) return ERROR_INVALID_PARAMETER;
+    Key* top = s.roots.at(id).top.get();
+    if (findSub(top, parts[0])) return ERROR_ACCESS_DENIED;
+    auto hive = std::make_unique<Key>();
+    hive->name = parts[0];
+    hive->hiveFile = win::ToNativePath(file);
+    if (!loadTree(*hive, hive->hiveFile)) return ERROR_FILE_NOT_FOUND;
+    insertSorted(top, std::move(hive));
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegUnLoadKeyA(HKEY key, const char* subKey) {
+    if (!subKey) return ERROR_INVALID_PARAMETER;
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    const std::vector<std::string> parts = splitPath(subKey);
+    if (parts.size() != 1) return ERROR_INVALID_PARAMETER;
+    auto it = std::find_if(r.key->subkeys.begin(), r.key->subkeys.end(),
+                           [&](const auto& k) { return sameName(k->name, parts[0].c_str()); });
+    if (it == r.key->subkeys.end() || (*it)->hiveFile.empty()) return ERROR_INVALID_PARAMETER;
+    saveTree(**it, (*it)->hiveFile, false);
+    r.key->subkeys.erase(it);
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegReplaceKeyA(HKEY, const char*, const char*, const char*) { return ERROR_CALL_NOT_IMPLEMENTED; }
+LSTATUS RegGetKeySecurity(HKEY, DWORD, void*, DWORD*) { return ERROR_CALL_NOT_IMPLEMENTED; }
+LSTATUS RegSetKeySecurity(HKEY, DWORD, const void*) { return ERROR_CALL_NOT_IMPLEMENTED; }
+LSTATUS RegNotifyChangeKeyValue(HKEY, BOOL, DWORD, HANDLE, BOOL) { return ERROR_CALL_NOT_IMPLEMENTED; }
+
+namespace registry::test {
+void Reload() {
+    State& s = state();
+    s.folder.clear();
+    s.roots.clear();
+    s.open.clear();
+}
+}  // namespace registry::test

@@ -1,0 +1,135 @@
+#include "registry/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "TempDir.h"
+
+using kostra::testing::TempDir;
+
+namespace {
+
+// Each test gets a registry of its own.
+class Registry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_old = std::getenv("KOSTRA_SETTINGS");
+        setenv("KOSTRA_SETTINGS", m_dir.path().c_str(), 1);
+        registry::test::Reload();
+    }
+    void TearDown() override {
+        setenv("KOSTRA_SETTINGS", m_old.c_str(), 1);
+        registry::test::Reload();
+    }
+    HKEY create(const char* path) {
+        HKEY k = nullptr;
+        EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr), 0);
+        return k;
+    }
+    std::string readString(HKEY k, const char* name) {
+        char buf[256] = {};
+        DWORD size = sizeof buf, type = 0;
+        if (RegQueryValueExA(k, name, nullptr, &type, reinterpret_cast<BYTE*>(buf), &size) != 0) return "<none>";
+        return buf;
+    }
+    TempDir m_dir;
+    std::string m_old;
+};
+
+}  // namespace
+
+TEST_F(Registry, ValuesSurviveAReloadFromTheSettingsFolder) {
+    HKEY k = create("software\\QVI\\Kostra2005");
+    const char text[] = "D:\\Projekte";
+    ASSERT_EQ(RegSetValueExA(k, "projectPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text), 0);
+    const DWORD number = 42;
+    ASSERT_EQ(RegSetValueExA(k, "angleUnit", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4), 0);
+    const BYTE raw[5] = {0, 1, 2, 0, 255};
+    ASSERT_EQ(RegSetValueExA(k, "raw", 0, REG_BINARY, raw, 5), 0);
+    RegCloseKey(k);
+
+    registry::test::Reload();
+    HKEY again = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\qvi\\kostra2005", 0, KEY_READ, &again), 0);
+    EXPECT_EQ(readString(again, "PROJECTPATH"), "D:\\Projekte");
+    DWORD got = 0, size = 4, type = 0;
+    ASSERT_EQ(RegQueryValueExA(again, "angleUnit", nullptr, &type, reinterpret_cast<BYTE*>(&got), &size), 0);
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(got, 42u);
+    BYTE back[8] = {};
+    size = sizeof back;
+    ASSERT_EQ(RegQueryValueExA(again, "raw", nullptr, &type, back, &size), 0);
+    EXPECT_EQ(size, 5u);
+    EXPECT_EQ(std::memcmp(back, raw, 5), 0);
+    RegCloseKey(again);
+}
+
+TEST_F(Registry, ReportsWin32ResultCodes) {
+    HKEY k = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\missing", 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(k, nullptr);
+    k = create("software\\QVI");
+    BYTE small[2];
+    DWORD size = sizeof small;
+    const char text[] = "longer than two";
+    RegSetValueExA(k, "t", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
+    EXPECT_EQ(RegQueryValueExA(k, "t", nullptr, nullptr, small, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, sizeof text);
+    EXPECT_EQ(RegQueryValueExA(k, "none", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteValueA(k, "none"), ERROR_FILE_NOT_FOUND);
+    // A key with subkeys cannot be deleted; an open handle to a deleted key says so.
+    HKEY child = create("software\\QVI\\child");
+    EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "software\\QVI"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteKeyA(k, "child"), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(child, "x", nullptr, nullptr, nullptr, nullptr), ERROR_KEY_DELETED);
+    EXPECT_EQ(RegCloseKey(child), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(child), ERROR_INVALID_HANDLE);
+    HKEY remote = nullptr;
+    EXPECT_EQ(RegConnectRegistryA("\\\\elsewhere-host-name", HKEY_LOCAL_MACHINE, &remote), ERROR_BAD_NETPATH);
+    EXPECT_EQ(RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &remote), ERROR_SUCCESS);
+    RegCloseKey(remote);
+    RegCloseKey(k);
+}
+
+TEST_F(Registry, EnumeratesSubkeysByNameAndValuesInOrder) {
+    HKEY k = create("software\\QVI\\Brenmolt");
+    for (const char* n : {"zeta", "Alpha", "beta"}) RegCloseKey(create((std::string("software\\QVI\\Brenmolt\\") + n).c_str()));
+    for (const char* n : {"b", "a"}) RegSetValueExA(k, n, 0, REG_BINARY, reinterpret_cast<const BYTE*>("x"), 1);
+    std::vector<std::string> keys, values;
+    char name[64];
+    for (DWORD i = 0;; ++i) {
+        DWORD size = sizeof name;
+        if (RegEnumKeyExA(k, i, name, &size, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        keys.push_back(name);
+    }
+    for (DWORD i = 0;; ++i) {
+        DWORD size = sizeof name;
+        if (RegEnumValueA(k, i, name, &size, nullptr, nullptr, nullptr, nullptr) != 0) break;
+        values.push_back(name);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"Alpha", "beta", "zeta"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"b", "a"}));
+    DWORD subKeys = 0, nValues = 0, maxData = 0;
+    ASSERT_EQ(RegQueryInfoKeyA(k, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &nValues, nullptr, &maxData,
+                               nullptr, nullptr),
+              0);
+    EXPECT_EQ(subKeys, 3u);
+    EXPECT_EQ(nValues, 2u);
+    EXPECT_EQ(maxData, 1u);
+    RegCloseKey(k);
+}
+
+TEST_F(Registry, SavesAndRestoresAKeyThroughAFile) {
+    HKEY k = create("software\\QVI\\Export");
+    const char text[] = "wert";
+    RegSetValueExA(k, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
+    const std::string file = m_dir.file("export.reg.xml");
+    ASSERT_EQ(RegSaveKeyA(k, file.c_str(), nullptr), 0);
+    HKEY target = create("software\\QVI\\Import");
+    ASSERT_EQ(RegRestoreKeyA(target, file.c_str(), 0), 0);
+    EXPECT_EQ(readString(target, "v"), "wert");
+    RegCloseKey(k);
+    RegCloseKey(target);
+}
