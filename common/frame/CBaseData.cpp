@@ -113,7 +113,7 @@ void CBaseData::Reset() {
     m_nCurResult = -1;
     m_resultMessage.clear();
     m_parser.RemoveAllVariables();
-    m_parser.SetParent(&g_GlobalParser);
+    m_parser.m_parent = &g_GlobalParser;
     m_varDef.RemoveAll();
     m_uVEXData.Reset();
     m_nPage = 1;
