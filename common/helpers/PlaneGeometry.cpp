@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "helpers/XYGeometry.h"
+
 double DistanceXY(XY a, XY b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 XY DifferenceXY(XY a, XY b) { return XY{b.x - a.x, b.y - a.y}; }
 XY PolarPoint(double x, double y, double angle, double r) {
@@ -59,4 +61,24 @@ double InterpolateTable(int n, const double* xs, const double* ys, double x) {
     for (int i = 0; i + 1 < n; ++i)
         if (xs[i] < x && x <= xs[i + 1]) return ys[i] + (ys[i + 1] - ys[i]) / (xs[i + 1] - xs[i]) * (x - xs[i]);
     return 0.0;
+}
+
+BOOL AllPointsInPlane(XYZVector first, XYZVector second) {
+    CGVEbene plane;
+    std::size_t firstFrom = 0, secondFrom = 0;  // points before these define the plane
+    if (first.size() >= 3) {
+        plane = CGVEbene(PunktFromXYZ(first[0]), PunktFromXYZ(first[1]), PunktFromXYZ(first[2]));
+        firstFrom = 3;
+    } else if (second.size() >= 3) {
+        plane = EbeneFromXYZ(second[0], second[1], second[2]);
+        secondFrom = 3;
+    } else {
+        return FALSE;
+    }
+    double u = 0.0, v = 0.0;
+    for (std::size_t i = firstFrom; i < first.size(); ++i)
+        if (!plane.GetPlaneCoordinates(PunktFromXYZ(first[i]), u, v)) return FALSE;
+    for (std::size_t i = secondFrom; i < second.size(); ++i)
+        if (!plane.GetPlaneCoordinates(PunktFromXYZ(second[i]), u, v)) return FALSE;
+    return TRUE;
 }

@@ -24,3 +24,8 @@ void ParabolaPoints(XY first, double x2, double y2, double x3, double y3, int n,
 // 0 for x <= 0 or at or below the first abscissa, the last ordinate beyond
 // the last abscissa, 0 for an empty table.
 double InterpolateTable(int n, const double* xs, const double* ys, double x);
+
+// Whether all points of both lists lie in the plane through the first three
+// points of the first list (or, when it has fewer, of the second); FALSE when
+// neither list has three points.
+BOOL AllPointsInPlane(XYZVector first, XYZVector second);

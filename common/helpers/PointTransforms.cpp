@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "helpers/VectorSearch.h"
+#include "helpers/XYGeometry.h"
 #include "helpers/XYZChain.h"
 
 namespace {
@@ -83,6 +84,17 @@ void MirrorPointArray(XY* points, int count, XY reference, BOOL flagY, BOOL flag
     OnArray(points, count, [&](XYVector& list) { MirrorPoints(list, reference, flagY, flagX); });
 }
 
+void RotateXYZArray(XYZ* points, int count, double angleX, double angleY, double angleZ) {
+    CGVMatrix aboutX, aboutY, aboutZ;
+    aboutX.Rotate(angleX, 0.0, 0.0);
+    aboutY.Rotate(0.0, angleY, 0.0);
+    aboutZ.Rotate(0.0, 0.0, angleZ);
+    for (int i = 0; i < count; ++i) {
+        const CGVPunkt moved = aboutZ.Transform(aboutY.Transform(aboutX.Transform(PunktFromXYZ(points[i]))));
+        points[i] = XYZFromPunkt(moved);
+    }
+}
+
 XYZ XYZAtPercent(XYZ p1, XYZ p2, double percentage) { return XYZChain(p1, p2).PointAtPercent(percentage); }
 
 void DistinctX(XYVector points, DBLVector& values) {
@@ -110,5 +122,15 @@ bool IsSamePolygonXYZ(XYZVector first, XYZVector second) {
         else
             return false;
     }
+    return true;
+}
+
+bool IsPlanarXYZ(XYZVector points) {
+    if (points.size() < 3) return false;
+    if (points.size() == 3) return true;
+    const CGVEbene plane(PunktFromXYZ(points[1]), PunktFromXYZ(points[0]), PunktFromXYZ(points[2]));
+    double u = 0.0, v = 0.0;
+    for (std::size_t i = 3; i < points.size(); ++i)
+        if (!plane.GetPlaneCoordinates(PunktFromXYZ(points[i]), u, v)) return false;
     return true;
 }

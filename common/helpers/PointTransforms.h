@@ -18,6 +18,10 @@ void ScaleXYZAbout(XYZVector& points, XYZ centre, XYZ factors);
 // (a, b) is the reference: a = width of a sketch turns it within that width.
 void MirrorPoints(XYVector& points, XY reference, BOOL flagY, BOOL flagX);
 void MirrorPointArray(XY* points, int count, XY reference, BOOL flagY, BOOL flagX);
+// Turns every point about the x axis, then the y axis, then the z axis
+// (right-handed, radians; angles up to 1e-6 count as 0); coordinates of
+// magnitude up to 1e-15 become exactly 0 and every eps becomes 1e-4.
+void RotateXYZArray(XYZ* points, int count, double angleX, double angleY, double angleZ);
 
 // The point that percentage of the way from p1 to p2 (eps 1e-4); outside 0
 // to 100 it extrapolates.
@@ -30,3 +34,7 @@ void DistinctY(XYVector points, DBLVector& values);
 // starting anywhere and running either way; coordinates match when they
 // differ by less than the first list's point's eps.
 bool IsSamePolygonXYZ(XYZVector first, XYZVector second);
+// Whether every point lies in the plane of the first three: false for fewer
+// than three points, true for exactly three, false when the first three lie
+// on one line and more follow.
+bool IsPlanarXYZ(XYZVector points);

@@ -81,3 +81,26 @@ TEST(PlaneGeometry, DistancesPolarPointsAndIntersections) {
     EXPECT_NEAR(s.x, 1, 1e-12);
     EXPECT_NEAR(s.y, 1, 1e-12);
 }
+
+TEST(PlaneGeometry, AllPointsInPlane) {
+    const XYZVector flat{MakeXYZ(0, 0, 0), MakeXYZ(1, 0, 0), MakeXYZ(0, 1, 0), MakeXYZ(5, 7, 0)};
+    const XYZVector tilted{MakeXYZ(0, 0, 0), MakeXYZ(1, 0, 1), MakeXYZ(0, 1, 0), MakeXYZ(2, 3, 2)};  // z = x
+    struct Case {
+        const char* what;
+        XYZVector first, second;
+        BOOL inPlane;
+    };
+    const Case cases[] = {
+        {"four points of z = 0", flat, {}, TRUE},
+        {"one point lifted", flat, {MakeXYZ(3, 3, 1)}, FALSE},
+        {"second list continues the plane", flat, {MakeXYZ(-4, 2, 0), MakeXYZ(9, 9, 0)}, TRUE},
+        {"plane from the second list", {MakeXYZ(4, 4, 4)}, tilted, TRUE},
+        {"first list off the second's plane", {MakeXYZ(4, 4, 3)}, tilted, FALSE},
+        {"two points each", {flat[0], flat[1]}, {flat[2], flat[3]}, FALSE},
+        {"first three collinear", {MakeXYZ(0, 0, 0), MakeXYZ(1, 1, 1), MakeXYZ(2, 2, 2), MakeXYZ(0, 1, 0)}, {}, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(AllPointsInPlane(c.first, c.second), c.inPlane);
+    }
+}

@@ -106,3 +106,51 @@ TEST(PointTransforms, SamePolygonInEitherDirectionFromAnyStart) {
     for (XYZ& p : loose) p.eps = 0.01;
     EXPECT_TRUE(IsSamePolygonXYZ(loose, {square[0], square[1], MakeXYZ(1.005, 1, 0), square[3]}));
 }
+
+TEST(PointTransforms, RotateXYZArrayTurnsAboutXThenYThenZ) {
+    struct Case {
+        const char* what;
+        XYZ in;
+        double ax, ay, az;
+        double x, y, z;
+    };
+    const Case cases[] = {
+        {"quarter turn about z", MakeXYZ(1, 0, 0), 0, 0, kPi / 2, 0, 1, 0},
+        {"quarter turn about x", MakeXYZ(0, 1, 0), kPi / 2, 0, 0, 0, 0, 1},
+        {"quarter turn about y", MakeXYZ(0, 0, 1), 0, kPi / 2, 0, 1, 0, 0},
+        // x first: (0, 1, 0) -> (0, 0, 1); then y: -> (1, 0, 0); then z: -> (0, 1, 0)
+        {"x, then y, then z", MakeXYZ(0, 1, 0), kPi / 2, kPi / 2, kPi / 2, 0, 1, 0},
+        {"angles up to 1e-6 count as 0", MakeXYZ(1, 2, 3), 1e-7, -1e-6, 1e-6, 1, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XYZ p[1] = {c.in};
+        p[0].eps = 0.5;
+        RotateXYZArray(p, 1, c.ax, c.ay, c.az);
+        EXPECT_EQ(p[0].eps, 0.0001);
+        // Tiny cosine terms are cut to exactly 0.
+        EXPECT_EQ(p[0].x, c.x);
+        EXPECT_EQ(p[0].y, c.y);
+        EXPECT_EQ(p[0].z, c.z);
+    }
+}
+
+TEST(PointTransforms, IsPlanarXYZ) {
+    struct Case {
+        const char* what;
+        XYZVector points;
+        bool planar;
+    };
+    const Case cases[] = {
+        {"two points", {MakeXYZ(0, 0, 0), MakeXYZ(1, 0, 0)}, false},
+        {"three collinear points", {MakeXYZ(0, 0, 0), MakeXYZ(1, 0, 0), MakeXYZ(2, 0, 0)}, true},
+        {"first three collinear, a fourth", {MakeXYZ(0, 0, 0), MakeXYZ(1, 0, 0), MakeXYZ(2, 0, 0), MakeXYZ(0, 1, 0)},
+         false},
+        {"square in z = 2", {MakeXYZ(0, 0, 2), MakeXYZ(1, 0, 2), MakeXYZ(1, 1, 2), MakeXYZ(0, 1, 2)}, true},
+        {"corner lifted", {MakeXYZ(0, 0, 2), MakeXYZ(1, 0, 2), MakeXYZ(1, 1, 2), MakeXYZ(0, 1, 2.5)}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(IsPlanarXYZ(c.points), c.planar);
+    }
+}
