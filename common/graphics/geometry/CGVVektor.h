@@ -9,7 +9,9 @@ public:
 
     CGVVektor();
     CGVVektor(double x, double y, double z);
-    CGVVektor(const CGVPunkt& p);
+    // Explicit, so that a plain point never turns into a direction when a
+    // line or plane is built from points.
+    explicit CGVVektor(const CGVPunkt& p);
     CGVVektor(const CGVVektor& v);
     CGVVektor& operator=(const CGVVektor& v);
     ~CGVVektor() override;
