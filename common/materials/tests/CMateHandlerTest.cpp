@@ -417,3 +417,89 @@ TEST(CMateHandler, ACopyThatCannotBeSavedLeavesThePositionAlone) {
     EXPECT_EQ(mateHandler.GetObjectValue("Beton", "Normalbeton", "EC2", "C30/37(Pos12)", "fck"), "");
     QVDOM_CloseDoc(doc);
 }
+
+namespace {
+
+// Names the material editor in the current settings folder's registry.
+void setEditor(const std::string& program) {
+    registry::test::Reload();
+    CRegistry reg;
+    ASSERT_TRUE(reg.Connect(HKEY_CURRENT_USER));
+    ASSERT_TRUE(reg.Create(CMateHandler::kEditorKey));
+    ASSERT_TRUE(reg.SetStringValue(CMateHandler::kEditorValue, program));
+}
+
+std::vector<std::string> probeArguments(const std::string& file) {
+    const std::string bytes = ReadFileBytes(file);
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char c : bytes) {
+        if (c == '\0') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!parts.empty()) parts.erase(parts.begin());  // the probe's current directory
+    return parts;
+}
+
+}  // namespace
+
+TEST(CMateHandler, WithoutAUsableEditorNothingIsClosed) {
+    Databases db(Database("Beton", "Normalbeton", "DIN 1045-1", Objekt("C30/37", "0", Prop("fck", "30"))), "");
+    for (const std::string& program : {std::string(), std::string("frame_process_probe"),
+                                      db.root().file("no-such-editor")}) {
+        SCOPED_TRACE(program);
+        if (!program.empty()) setEditor(program);
+        const int open = qvmate::test::OpenDatabaseCount();
+        win::test::ResetMessageBoxes();
+        mateHandler.EditObject("Beton", "Normalbeton", "DIN 1045-1", "C30/37", 0);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text,
+                  "Es ist kein Materialeditor eingerichtet.\n\nDer Einstellungswert \"materialEditor\" unter "
+                  "\"software\\QVI\\Brenmolt\" muss das Programm mit vollständigem Pfad nennen.");
+        EXPECT_EQ(qvmate::test::OpenDatabaseCount(), open);
+        EXPECT_EQ(mateHandler.GetObjectValue("Beton", "Normalbeton", "DIN 1045-1", "C30/37", "fck"), "30");
+    }
+    registry::test::Reload();
+}
+
+// The editor gets each setting as one argument, whatever the names hold, and
+// the databases are open again afterwards.
+TEST(CMateHandler, EditorGetsItsSettingsAsSeparateArguments) {
+    Databases db(Database("Stahl", "Betonstahl", "EC2", Objekt("B500B", "0", Prop("fyk", "500"))), "");
+    setEditor(std::string(KOSTRA_BIN_DIR) + "/frame_process_probe");
+    const std::string out = db.root().file("probe.out");
+    setenv("KOSTRA_PROBE_OUT", out.c_str(), 1);
+    std::string object = "BSt 500 SB";
+    mateHandler.EditObject("Stahl", "Betonstahl", "EC2", object, 1);
+    EXPECT_EQ(object, "B500B");
+    const std::string tricky = "C30/37\" & rm -rf \"$HOME\\\\";
+    mateHandler.EditObject("Beton", "Normal \"beton\"", "DIN 1045-I", tricky, 0);
+    unsetenv("KOSTRA_PROBE_OUT");
+    EXPECT_EQ(probeArguments(out), (std::vector<std::string>{"kat=Beton", "ukat=Normal \"beton\"", "norm=DIN 1045-1",
+                                                             "objekt=" + tricky}));
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 2);
+    EXPECT_EQ(mateHandler.GetObjectValue("Stahl", "Betonstahl", "EC2", "B500B", "fyk"), "500");
+    registry::test::Reload();
+}
+
+TEST(CMateHandler, DumpListsEveryLevelWithItsProperties) {
+    const std::string standard =
+        "<root><Kategorie Name=\"Beton\" Prioritaet=\"0\">" + Prop("rho", "2500", "", "kg/m3") +
+        "<Unterkategorie Name=\"Normalbeton\" Prioritaet=\"0\"><Norm Name=\"EC2\" Prioritaet=\"0\">" +
+        Objekt("C30/37", "0", Prop("fck", "30", "", "MN/m2")) + "</Norm></Unterkategorie></Kategorie></root>";
+    Databases db(standard, "");
+    const std::string file = db.root().file("dump.txt");
+    ASSERT_TRUE(CMateHandler::DumpToFile(file));
+    EXPECT_EQ(ReadFileBytes(file),
+              "\nKategorie: Beton\n"
+              "\trho            \t[     kg/m3]\t= 2500           \trho\n"
+              "\n\tUnterkategorie: Normalbeton\n"
+              "\n\t\tNorm: EC2\n"
+              "\n\t\t\tObjekt: C30/37\n"
+              "\t\t\t\tfck            \t[     MN/m2]\t= 30             \tfck\n");
+    EXPECT_FALSE(CMateHandler::DumpToFile(db.root().file("no/such/folder/dump.txt")));
+}
