@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
+#include "rtf/qvirtfx.h"
 
 namespace {
 
@@ -223,4 +225,44 @@ void CExpositionsKlassen::WriteDom(int norm, QVDOMHANDLE parent, int) const {
     QVDOM_SetString(e, "XA_String", textAt(kXA, XA));
     QVDOM_SetString(e, "W_String", textAt(kW, W));
     if (norm == 1) QVDOM_SetString(e, "XM_String", textAt(kXM, XM));
+}
+
+void CExpositionsKlassen::WriteRtf(int norm, int level, double cmin_mm, const std::string& subcategory, int) const {
+    if (X0 == 0 && XC == 0 && XD == 0 && XS == 0 && XF == 0 && XA == 0 && XM == 0 && W == 0) return;
+    auto tr = [](const std::string& text) { return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "ExpoDlg", text); };
+    QVIRTFX_GetProc<7>()(level, tr("Expositionsklassen"));
+    const double widths[] = {11.1, 2.9, 2.0};
+    QVIRTFX_GetProc<11>()(3, widths);
+    QVIRTFX_GetProc<12>()(1);
+    QVIRTFX_GetProc<18>()(tr("\\ql Expositionsklasse"));
+    QVIRTFX_GetProc<18>()(tr("min. Betongüte"));
+    QVIRTFX_GetProc<18>()(tr("min. c,\\sub{nom}"));
+    QVIRTFX_GetProc<18>()(" ");
+    QVIRTFX_GetProc<18>()("[-]");
+    QVIRTFX_GetProc<18>()("[mm]");
+    QVIRTFX_GetProc<12>()(0);
+
+    struct Row {
+        const char* group;
+        int field;
+        int ruleGroup;  // group whose grade and c,nom the row shows
+    };
+    // W has no strength rule of its own; its row shows the grade the XA
+    // class requires and c,nom = c,min + 15.
+    const Row rows[] = {{"x0", X0, 0}, {"xc", XC, 1}, {"xd", XD, 2}, {"xs", XS, 3}, {"xf", XF, 4},
+                        {"xa", XA, 5}, {"xm", norm == 1 ? XM : 0, 6}, {"w", W, 5}};
+    for (const Row& row : rows) {
+        if (row.field == 0) continue;
+        std::vector<std::string> texts;
+        GetKlassenTexte(norm, row.group, texts);
+        for (std::string& t : texts) t = tr(t);
+        double cnom = 0.0;
+        const std::string grade = GetMinBetongueteUndCnom(norm, row.ruleGroup, cmin_mm, cnom, subcategory);
+        if (std::string(row.group) == "w") cnom = cmin_mm + 15.0;
+        QVIRTFX_GetProc<18>()("\\ql " + textAt(texts, row.field));
+        QVIRTFX_GetProc<18>()(grade);
+        QVIRTFX_GetProc<15>()("@0", static_cast<int>(cnom));
+    }
+    QVIRTFX_GetProc<14>()();
+    QVIRTFX_GetProc<7>()(0, "");
 }

@@ -4,6 +4,7 @@
 
 #include "MateTestDatabases.h"
 #include "materials/CMateHandler.h"
+#include "rtf/qvirtfx.h"
 
 using matetest::Database;
 using matetest::Databases;
@@ -189,4 +190,58 @@ TEST(CExpositionsKlassen, ReadingRefusesMissingElementsAndIndicesOutsideTheLists
         EXPECT_EQ(k.X0, 0);
     }
     QVDOM_CloseDoc(doc);
+}
+
+namespace {
+
+// Writes the record's table into a report of its own and gives the body.
+std::string reportOf(const CExpositionsKlassen& k, int norm, double cmin, const std::string& subcategory) {
+    kostra::testing::TempDir dir;
+    const std::string path = dir.file("report.rtf");
+    QVIRTFX_Reset();
+    EXPECT_EQ(QVIRTFX_Open(path, 0, 1, 0, std::string("nologo\0\0", 8)), 1);
+    k.WriteRtf(norm, -3, cmin, subcategory);
+    EXPECT_EQ(QVIRTFX_Close(0), 1);
+    const std::string text = kostra::testing::ReadFileBytes(path);
+    const std::size_t at = text.find("\\pgnrestart");
+    return at == std::string::npos ? text : text.substr(at);
+}
+
+// Position after the texts found one after the other; npos when one is missing.
+std::size_t findInOrder(const std::string& body, std::initializer_list<std::string> texts) {
+    std::size_t at = 0;
+    for (const std::string& t : texts) {
+        at = body.find(t, at);
+        if (at == std::string::npos) return at;
+        at += t.size();
+    }
+    return at;
+}
+
+std::size_t count(const std::string& body, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = body.find(what); at != std::string::npos; at = body.find(what, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(CExpositionsKlassen, ReportTableShowsGradeAndCoverPerChosenClass) {
+    matetest::ReopenHandler();
+    // DIN 1045-1, c,min 20: XC1 C16/20 with max(20, 10) + 10 = 30; XD2 C35/45
+    // with 40 + 15 = 55; WF with the XA grade (none chosen: the first) and 20 + 15.
+    const std::string body = reportOf(classes(0, 1, 2, 0, 0, 0, 0, 2), 1, 20, "Normalbeton");
+    EXPECT_NE(findInOrder(body, {"Expositionsklassen", "Expositionsklasse", "[-]", "[mm]", "XC1 - Trocken", "C16/20",
+                                 "30", "XD2 - Nass, selten trocken", "C35/45", "55", "WF - Beton", "C12/15", "35"}),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(count(body, "\\row"), 5u);  // two header rows and three classes
+
+    EXPECT_EQ(reportOf(CExpositionsKlassen(), 1, 20, "Normalbeton").find("Expositionsklassen"), std::string::npos);
+
+    // XM counts only under DIN 1045-1: elsewhere the table stays without rows.
+    const std::string xmOnly = reportOf(classes(0, 0, 0, 0, 0, 0, 2, 0), 0, 20, "Normalbeton");
+    EXPECT_NE(findInOrder(xmOnly, {"Expositionsklassen", "[mm]"}), std::string::npos);
+    EXPECT_EQ(count(xmOnly, "\\row"), 2u);
+    EXPECT_EQ(xmOnly.find("XM2"), std::string::npos);
 }
