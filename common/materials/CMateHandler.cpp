@@ -235,6 +235,12 @@ BOOL CMateHandler::HasZeroValue(const std::string& category, const std::string& 
     return FALSE;
 }
 
+BOOL CMateHandler::HasZeroValue(const std::string& category, const std::string& subcategory, const std::string& norm,
+                                const std::string& object) {
+    std::string copy = object;
+    return HasZeroValue(category, subcategory, norm, copy);
+}
+
 // --- name lists ------------------------------------------------------------
 
 int CMateHandler::placeLevelNames(int level, const std::string& category, const std::string& subcategory,

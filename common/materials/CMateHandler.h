@@ -38,6 +38,8 @@ public:
     // TRUE when any property's "Wert01" reads as 0; FALSE also when not found.
     BOOL HasZeroValue(const std::string& category, const std::string& subcategory, const std::string& norm,
                       std::string& object);
+    BOOL HasZeroValue(const std::string& category, const std::string& subcategory, const std::string& norm,
+                      const std::string& object);
 
     // Name lists in priority order (a name's slot is its priority; names that
     // find their slot taken, or have a negative priority, follow at the end;
@@ -70,9 +72,9 @@ public:
     // object and waits for it, with both databases closed; reopens them
     // afterwards. Without a usable editor it says so and changes nothing.
     void EditObject(const std::string& category, const std::string& subcategory, const std::string& norm,
-                    std::string& object, BOOL mode);
+                    std::string& object, BOOL mode = FALSE);
     void EditObject(const std::string& category, const std::string& subcategory, const std::string& norm,
-                    const std::string& object, BOOL mode);
+                    const std::string& object, BOOL mode = FALSE);
 
     // Writes the hierarchy of mateHandler's databases as text; false when the
     // file cannot be created.

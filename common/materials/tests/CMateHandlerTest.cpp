@@ -503,3 +503,17 @@ TEST(CMateHandler, DumpListsEveryLevelWithItsProperties) {
               "\t\t\t\tfck            \t[     MN/m2]\t= 30             \tfck\n");
     EXPECT_FALSE(CMateHandler::DumpToFile(db.root().file("no/such/folder/dump.txt")));
 }
+
+TEST(CMateHandler, ZeroValuesAreThoseThatReadAsTheNumberZero) {
+    Databases db(Database("Stahl", "Betonstahl", "EC2",
+                          Objekt("full", "0", Prop("fyk", "500") + Prop("E", "200000")) +
+                              Objekt("zero", "1", Prop("fyk", "500") + Prop("E", "0.0")) +
+                              Objekt("text", "2", Prop("fyk", "500") + Prop("note", "n/a"))),
+                 "");
+    struct Case {
+        const char* object;
+        BOOL zero;
+    };
+    const Case cases[] = {{"full", FALSE}, {"zero", TRUE}, {"text", TRUE}, {"missing", FALSE}};
+    for (const Case& c : cases) EXPECT_EQ(mateHandler.HasZeroValue("Stahl", "Betonstahl", "EC2", c.object), c.zero) << c.object;
+}
