@@ -216,6 +216,8 @@ int UmrissAussparungen(int nausp, const int* ausptyp, const double* auspwerte, i
             break;
         }
         default:
+            // No polygon for an unknown hole type.
+            auspAnz[k] = 0;
             break;
         }
     }

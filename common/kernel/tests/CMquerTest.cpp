@@ -281,6 +281,12 @@ TEST_F(CMquerTest, SectionValuesOfTheRecord) {
     QuerWerteRec rec;
     ASSERT_EQ(q.Querschnittswerte(rec, 1), 0);
     EXPECT_NEAR(rec.a, 30 * 60 + 100 * 20, 1e-9);
+    // A hole of an unknown type has no polygon, whatever its point count.
+    CMquer mitLoch = q;
+    mitLoch.nausp = 1, mitLoch.ausptyp[0] = 7, mitLoch.auspanz[0] = 50;
+    ASSERT_EQ(mitLoch.Querschnittswerte(rec, 1), 0);
+    EXPECT_NEAR(rec.a, 30 * 60 + 100 * 20, 1e-9);
+    EXPECT_EQ(rec.uausp, 0);
     // Torsion box 30 x 80 with t_eff 12.5 (Bredt): A_0 = 2400, u = 220.
     double t[6];
     ASSERT_EQ(q.TorsionsWerte(t, 0), 0);
