@@ -20,6 +20,9 @@ constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_USER = 0x0400;
+// Control messages: lParam is the const char* text to add.
+constexpr UINT CB_ADDSTRING = 0x0143;
+constexpr UINT LB_ADDSTRING = 0x0180;
 
 // Style bits
 constexpr DWORD WS_CHILD = 0x40000000;
@@ -70,6 +73,11 @@ public:                                       \
 #define IMPLEMENT_DYNAMIC(name, base)                                             \
     const CRuntimeClass name::class##name = {#name, &base::class##base};          \
     const CRuntimeClass* name::GetRuntimeClass() const { return &name::class##name; }
+
+// For a class nested in another: IMPLEMENT_DYNAMIC_NESTED(COuter, CInner, CBase).
+#define IMPLEMENT_DYNAMIC_NESTED(outer, name, base)                                     \
+    const CRuntimeClass outer::name::class##name = {#name, &base::class##base};          \
+    const CRuntimeClass* outer::name::GetRuntimeClass() const { return &outer::name::class##name; }
 
 #define RUNTIME_CLASS(name) (&name::class##name)
 
@@ -143,8 +151,8 @@ WIN_API BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lPar
 class CDataExchange;
 
 // A dialog: modeless through Create, modal through DoModal. A modal run takes
-// what a user would do from the test script; without one it presses the
-// default button (OK) and says so in the log.
+// what a user would do from the test script; without one it takes the
+// dialog's default action (OnDefaultModalAction) and says so in the log.
 class WIN_API CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
 public:
@@ -161,6 +169,9 @@ public:
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // What an unattended modal run does when no script says otherwise: press
+    // the default button (OK).
+    virtual void OnDefaultModalAction() { OnOK(); }
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}
