@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "kernel/KernelGlobals.h"
+#include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"
 #include "win/msgbox.h"
 
@@ -454,3 +455,5 @@ int CMquer::ZeichenUmriss(int& anzahl, double* y, double* z, int* codes, double*
     }
     return 0;
 }
+
+double CMquer::HoleEModul() const { return HoleBetonWert(norm, ibeton, 3, 1, 0, 1.0, 0); }

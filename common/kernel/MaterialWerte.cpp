@@ -178,10 +178,12 @@ double HoleStabDurchmesser(int istab, int, int inCm) {
 }
 
 int HoleStabName(int istab, std::string& name) {
-    if (!StabName(istab, name)) {
-        name = " ";
+    std::string gefunden;
+    if (!StabName(istab, gefunden)) {
+        name.assign(1, ' ');
         return -1;
     }
+    name = gefunden;
     return std::atoi(name.c_str());
 }
 
