@@ -109,10 +109,13 @@ struct Umrisse {
 bool BaueUmriss(const CMquer& q, Umrisse& u, int modus, int kappenseite, int zwischenpunkte, bool mitAusp) {
     std::string fehler = q.CheckCounts();
     if (fehler.empty()) {
-        std::memcpy(u.anz, q.auspanz, sizeof u.anz);
+        // Only polygon holes bring their point count; circles and rectangles get theirs when built.
+        for (int k = 0; k < q.nausp; ++k) u.anz[k] = q.ausptyp[k] == 2 || q.ausptyp[k] == 3 ? q.auspanz[k] : 0;
         if (QuerUmriss(q.qtyp, 0, q.neckp, q.werte, mitAusp ? q.nausp : 0, q.ausptyp, &q.auspwerte[0][0], u.y, u.z,
                        u.n, u.nZusatz, u.anz, u.auspY, u.auspZ, modus, kappenseite, zwischenpunkte) != 0)
             fehler = "Querschnittsdaten fehlerhaft: eine Aussparung bezieht sich auf einen Punkt außerhalb des Umrisses.";
+        // Without an outline no hole is built.
+        if (u.n == 0) std::memset(u.anz, 0, sizeof u.anz);
     }
     if (fehler.empty()) return true;
     AfxMessageBox(fehler, MB_OK);

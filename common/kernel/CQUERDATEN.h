@@ -3,7 +3,6 @@
 // directory of type, in-use flag and name per slot, kept as one text file that
 // begins with "#QUERSCHNITTE".
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "kernel/CMquer.h"

@@ -3,6 +3,7 @@
 // objects of concrete, reinforcing steel and bars per kernel design code. The
 // kernel keeps no material data; every call asks the handler afresh.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "materials/CMateHandler.h"

@@ -287,6 +287,18 @@ TEST_F(CMquerTest, SectionValuesOfTheRecord) {
     ASSERT_EQ(mitLoch.Querschnittswerte(rec, 1), 0);
     EXPECT_NEAR(rec.a, 30 * 60 + 100 * 20, 1e-9);
     EXPECT_EQ(rec.uausp, 0);
+    // A box section has no outline and therefore no holes, whatever the
+    // record's hole counts say.
+    CMquer kasten;
+    kasten.qtyp = 4, kasten.nausp = 5;
+    for (int k = 0; k < 5; ++k) kasten.ausptyp[k] = k % 3, kasten.auspanz[k] = 99 * (k % 3 == 0) + 9;
+    ASSERT_EQ(kasten.Querschnittswerte(rec, 0), 0);
+    EXPECT_EQ(rec.a, 0);
+    EXPECT_EQ(rec.uausp, 0);
+    double y[kZeichenMaxEintraege], z[kZeichenMaxEintraege], begleit[5];
+    int codes[kZeichenMaxEintraege], anzahl = -1;
+    ASSERT_EQ(kasten.ZeichenUmriss(anzahl, y, z, codes, begleit, 0), 0);
+    EXPECT_EQ(anzahl, 0);
     // Torsion box 30 x 80 with t_eff 12.5 (Bredt): A_0 = 2400, u = 220.
     double t[6];
     ASSERT_EQ(q.TorsionsWerte(t, 0), 0);
