@@ -7,23 +7,6 @@
 
 namespace {
 
-// The handler opens its databases while the program loads, before the test
-// entry sets up the settings folder; this runs earlier still, so that the
-// user database opened then lies in a folder of the test's own.
-const char* g_earlySettings = nullptr;
-
-__attribute__((constructor(101))) void earlySettings() {
-    static std::string folder = (std::filesystem::temp_directory_path() / "kostra-mate-XXXXXX").string();
-    if (mkdtemp(folder.data())) {
-        setenv("KOSTRA_SETTINGS", folder.c_str(), 1);
-        g_earlySettings = folder.c_str();
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(g_earlySettings, ec);
-        });
-    }
-}
-
 std::string env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
