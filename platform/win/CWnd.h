@@ -20,6 +20,9 @@ constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_USER = 0x0400;
+// Control messages: lParam is the const char* text to add.
+constexpr UINT CB_ADDSTRING = 0x0143;
+constexpr UINT LB_ADDSTRING = 0x0180;
 
 // Style bits
 constexpr DWORD WS_CHILD = 0x40000000;

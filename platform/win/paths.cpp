@@ -50,6 +50,7 @@ std::string ToNativePath(std::string_view path) {
     std::string out = p[0] == '/' ? "/" : "";
     std::size_t pos = p[0] == '/' ? 1 : 0;
     while (pos <= p.size()) {
+        const std::size_t start = pos;
         std::size_t cut = p.find('/', pos);
         if (cut == std::string::npos) cut = p.size();
         std::string part = p.substr(pos, cut - pos);
@@ -58,7 +59,7 @@ std::string ToNativePath(std::string_view path) {
         std::string candidate = out + part;
         if (part != "." && part != ".." && !exists(candidate)) {
             std::string match;
-            if (!findNoCase(out.empty() ? "." : out, part, match)) return p;
+            if (!findNoCase(out.empty() ? "." : out, part, match)) return out + p.substr(start);
             candidate = out + match;
         }
         out = candidate;

@@ -21,6 +21,7 @@ TEST(Paths, WindowsSpellingsReachFilesOfThisMachine) {
         {dir.path() + "/rtftip/ROVA_SYSTEMDLG.RTF", dir.path() + "/RtfTip/rova_SystemDlg.rtf"},
         {"C:" + dir.path() + "\\rtftip", dir.path() + "/RtfTip"},
         {dir.path() + "/missing/file.txt", dir.path() + "/missing/file.txt"},
+        {dir.path() + "\\RTFTIP\\new\\file.rtf", dir.path() + "/RtfTip/new/file.rtf"},
         {"C:\\", "/"},
         {"relative\\name.qvx", "relative/name.qvx"},
     };
