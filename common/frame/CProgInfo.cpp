@@ -178,7 +178,7 @@ BOOL CProgInfo::IsInstalled() const {
 }
 
 std::string CProgInfo::GetProgGroup() const {
-    long useNew = 0;
+    int useNew = 0;
     g_RegSettings.GetRegInt("", "bProgGroupNew", useNew, 0);
     return useNew && !progGroupNew.empty() ? progGroupNew : progGroup;
 }

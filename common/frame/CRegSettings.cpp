@@ -17,6 +17,7 @@
 #include "rtf/qvirtfx.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
+#include "win/shell.h"
 
 namespace {
 
@@ -258,8 +259,9 @@ std::string CRegSettings::ChooseProjectFolder() {
     if (browser.Browse()) {
         ProjectDir = browser.GetPath();
     } else {
-        ProjectDir = GetUserDocumentsFolder();
-        fs.MakePath(ProjectDir);
+        // The user's documents folder, made when it is missing.
+        SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, ProjectDir);
+        if (!ProjectDir.empty() && !fs.DirectoryExists(ProjectDir)) fs.MakePath(ProjectDir);
     }
     return ProjectDir;
 }

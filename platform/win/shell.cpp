@@ -39,6 +39,7 @@ bool isDirectory(const std::string& p) {
 
 const char* folderBelowSettings(int folder) {
     switch (folder) {
+        case CSIDL_PERSONAL: return "Documents";
         case CSIDL_APPDATA: return "AppData/Roaming";
         case CSIDL_COMMON_APPDATA: return "ProgramData";
         case CSIDL_PROGRAM_FILESX86: return "ProgramFiles";

@@ -15,12 +15,14 @@ constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 
 // Well-known folder ids and where they are on this machine:
+//   CSIDL_PERSONAL          0x05  <settings>/Documents
 //   CSIDL_APPDATA           0x1A  <settings>/AppData/Roaming
 //   CSIDL_COMMON_APPDATA    0x23  <settings>/ProgramData
 //   CSIDL_PROGRAM_FILESX86  0x2A  <settings>/ProgramFiles
 //   CSIDL_COMMON_DOCUMENTS  0x2E  <settings>/Public/Documents
 // <settings> is win::SettingsFolder(). A folder is created when first looked up,
 // as it always exists on the system these ids come from.
+constexpr int CSIDL_PERSONAL = 0x05;
 constexpr int CSIDL_APPDATA = 0x1A;
 constexpr int CSIDL_COMMON_APPDATA = 0x23;
 constexpr int CSIDL_PROGRAM_FILESX86 = 0x2A;

@@ -21,12 +21,17 @@ namespace {
 // One program-information file. Library names that are empty need no file to
 // count as installed; "DlgKostraTest.dll" is the test module beside the tests.
 struct Pi {
-    std::string code, module, version = "1.0";
+    static constexpr const char* kChildren = "<icon/><additionalFiles num=\"1\" mask_0=\"%s.rtf\"/>";
+    Pi(std::string code_, std::string module_, std::string version_ = "1.0", std::string dll_ = "",
+       std::string extra_ = "", std::string iface_ = "", std::string children_ = kChildren, int modular_ = 1)
+        : code(std::move(code_)), module(std::move(module_)), version(std::move(version_)), dll(std::move(dll_)),
+          extra(std::move(extra_)), iface(std::move(iface_)), children(std::move(children_)), modular(modular_) {}
+    std::string code, module, version;
     std::string dll;
-    std::string extra;                 // more root attributes
-    std::string iface;                 // more "interface" attributes
-    std::string children = "<icon/><additionalFiles num=\"1\" mask_0=\"%s.rtf\"/>";
-    int modular = 1;
+    std::string extra;     // more root attributes
+    std::string iface;     // more "interface" attributes
+    std::string children;  // the children after "interface"
+    int modular;
     std::string text() const {
         return "<root shortProgName=\"" + code + "\" shortModuleName=\"" + module + "\" progVersion=\"" + version +
                "\" bModularisieren=\"" + std::to_string(modular) + "\" " + extra + "><interface DLLName=\"" + dll +
@@ -100,7 +105,7 @@ TEST(CProgDB, ReadsTheProgramInformationFilesOfTheInstallation) {
     tree.pi("g.pi", {"NEGMASK", "", "1.0", "", "", "", "<icon/><additionalFiles num=\"-3\"/>"});
     tree.pi("h.pi", {"NOVERSION", "", "", ""});
     // Left out: not modular, not installed, a required child missing, not a document.
-    tree.pi("x1.pi", {"CLASSIC", "", "1.0", "", "", "", Pi{}.children, 0});
+    tree.pi("x1.pi", {"CLASSIC", "", "1.0", "", "", "", Pi::kChildren, 0});
     tree.pi("x2.pi", {"ABSENT", "", "1.0", "NotThere.dll"});
     tree.pi("x3.pi", {"NOFILES", "", "1.0", "", "", "", "<icon/>"});
     tree.pi("x4.pi", {"NOICON", "", "1.0", "", "", "", "<additionalFiles num=\"0\"/>"});

@@ -23,6 +23,7 @@ TEST(Shell, WellKnownFoldersLieBelowTheSettingsFolder) {
         {CSIDL_COMMON_APPDATA, settings + "/ProgramData"},
         {CSIDL_PROGRAM_FILESX86, settings + "/ProgramFiles"},
         {CSIDL_COMMON_DOCUMENTS, settings + "/Public/Documents"},
+        {CSIDL_PERSONAL, settings + "/Documents"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -32,7 +33,7 @@ TEST(Shell, WellKnownFoldersLieBelowTheSettingsFolder) {
         EXPECT_TRUE(std::filesystem::is_directory(path));
     }
     std::string path = "old";
-    EXPECT_EQ(SHGetFolderPathA(nullptr, 0x05, nullptr, SHGFP_TYPE_CURRENT, path), E_INVALIDARG);
+    EXPECT_EQ(SHGetFolderPathA(nullptr, 0x07, nullptr, SHGFP_TYPE_CURRENT, path), E_INVALIDARG);
     EXPECT_EQ(path, "");
 
     win::test::SetShellFolder(CSIDL_APPDATA, "C:\\");
