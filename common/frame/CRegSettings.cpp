@@ -350,3 +350,13 @@ void ListFolderFiles(const std::string& folder, std::vector<std::string>& list) 
 }
 
 CRegSettings g_RegSettings;
+
+void OpenFileInExeFolder(const std::string& fileName, const std::string&) {
+    ShellExecuteA(nullptr, "open", win::JoinPath(GetHostExeFolder(), fileName).c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
+}
+
+void OpenFileInProgramRoot(const std::string& fileName) {
+    ShellExecuteA(nullptr, "open", win::JoinPath(GetProgramRootFolder(), fileName).c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
+}

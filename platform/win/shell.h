@@ -84,6 +84,16 @@ WIN_API BOOL SHGetPathFromIDListA(LPCITEMIDLIST pidl, std::string& path);
 WIN_API HRESULT SHParseDisplayName(const char* name, LPITEMIDLIST* pidl);
 WIN_API void ILFree(LPITEMIDLIST pidl);
 
+// --- opening documents ----------------------------------------------------------
+
+constexpr int SE_ERR_FNF = 2;  // the file was not found
+
+// Opens a file with the program the desktop associates with it. Nothing is
+// started here: the request is logged for tests. Above 32 when the file
+// exists, SE_ERR_FNF otherwise.
+WIN_API INT_PTR ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
+                              const char* directory, int showCommand);
+
 namespace win {
 namespace test {
 
@@ -115,6 +125,15 @@ struct FolderBrowseRun {
 WIN_API const std::vector<FolderBrowseRun>& FolderBrowseLog();
 // Clears the log and the choices still queued.
 WIN_API void ResetFolderBrowser();
+
+struct ShellExecuteRun {
+    std::string verb;
+    std::string file;
+    int showCommand = 0;
+    INT_PTR result = 0;
+};
+WIN_API const std::vector<ShellExecuteRun>& ShellExecuteLog();
+WIN_API void ResetShellExecute();
 
 }  // namespace test
 }  // namespace win
