@@ -14,7 +14,7 @@
 // Pointers and handles travel as 64-bit integers.
 using INTERFACEFUNC = std::int64_t (*)(std::int64_t callDoc);
 // A calculation routine: position document and the output flag.
-using CALCFUNC = std::int64_t (*)(std::int64_t positionDoc, std::int64_t withOutput);
+using CALCFUNC = std::int64_t (*)(std::int64_t positionDoc, int withOutput);
 // The host's help-tip routine, registered with "RegisterShowRtfTip".
 using TYPE_SHOWRTFTIP = void (*)(const char* rtfFile);
 // The host's list of export targets: (program code, module name) pairs.

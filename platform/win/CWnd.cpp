@@ -275,7 +275,7 @@ INT_PTR CDialog::DoModal() {
     if (scripted)
         script(*this);
     else
-        OnOK();
+        OnDefaultModalAction();
     if (m_modalResult < 0) OnCancel();  // a script that leaves the dialog open closes it
     const INT_PTR result = m_modalResult;
     m_inModal = false;

@@ -74,6 +74,11 @@ public:                                       \
     const CRuntimeClass name::class##name = {#name, &base::class##base};          \
     const CRuntimeClass* name::GetRuntimeClass() const { return &name::class##name; }
 
+// For a class nested in another: IMPLEMENT_DYNAMIC_NESTED(COuter, CInner, CBase).
+#define IMPLEMENT_DYNAMIC_NESTED(outer, name, base)                                     \
+    const CRuntimeClass outer::name::class##name = {#name, &base::class##base};          \
+    const CRuntimeClass* outer::name::GetRuntimeClass() const { return &outer::name::class##name; }
+
 #define RUNTIME_CLASS(name) (&name::class##name)
 
 class WIN_API CWnd {
@@ -146,8 +151,8 @@ WIN_API BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lPar
 class CDataExchange;
 
 // A dialog: modeless through Create, modal through DoModal. A modal run takes
-// what a user would do from the test script; without one it presses the
-// default button (OK) and says so in the log.
+// what a user would do from the test script; without one it takes the
+// dialog's default action (OnDefaultModalAction) and says so in the log.
 class WIN_API CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
 public:
@@ -164,6 +169,9 @@ public:
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // What an unattended modal run does when no script says otherwise: press
+    // the default button (OK).
+    virtual void OnDefaultModalAction() { OnOK(); }
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}

@@ -1,0 +1,54 @@
+#include "frame/CCalcDLL.h"
+
+#include <strings.h>
+
+#include "frame/CProgInfo.h"
+#include "frame/FormatText.h"
+#include "lingora/lingora.h"
+#include "win/module.h"
+#include "win/msgbox.h"
+
+namespace {
+
+std::string translate(const char* german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "CalcDLL", german);
+}
+
+}  // namespace
+
+CCalcDLL::CCalcDLL(const std::string& library, const std::string& routine) {
+    if (::strcasecmp(library.c_str(), kHostProgramName) == 0) {
+        const void* address = ParseHostRoutineAddress(routine);
+        if (address && win::IsHostRoutine(address))
+            m_routine = reinterpret_cast<CALCFUNC>(const_cast<void*>(address));
+        return;
+    }
+    m_module = LoadLibrary(library);
+    if (!m_module) {
+        AfxMessageBox(FormatTextV(translate("Die dll '%s' wurde nicht gefunden!"), library), MB_OK);
+        return;
+    }
+    m_routine = reinterpret_cast<CALCFUNC>(GetProcAddress(m_module, routine));
+    if (!m_routine)
+        AfxMessageBox(FormatTextV(translate("Die Funktion '%s' in der dll '%s' wurde nicht gefunden!"), routine, library),
+                      MB_OK);
+}
+
+CCalcDLL::~CCalcDLL() {
+    if (m_module) FreeLibrary(m_module);
+}
+
+CCalcDLL::CallResult CCalcDLL::Call(QVDOMHANDLE positionDoc, int withOutput) {
+    if (!m_routine) {
+        AfxMessageBox(translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"),
+                      MB_OK);
+        return CallResult::NoRoutine;
+    }
+    try {
+        m_routine(positionDoc, withOutput);
+    } catch (...) {
+        AfxMessageBox(translate("Fehler in der Rechenroutine."), MB_OK);
+        return CallResult::Threw;
+    }
+    return CallResult::Done;
+}

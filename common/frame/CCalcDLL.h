@@ -1,0 +1,28 @@
+#pragma once
+// A calculation routine bound for one call: a routine exported by a library,
+// loaded by name and freed with the object, or a routine of the host program
+// given by its address.
+#include <string>
+
+#include "frame/InterfaceCallDoc.h"
+
+class CCalcDLL {
+public:
+    // Loads the library and finds the routine; says so in a message box when
+    // either is missing. A library named "kostra2005.exe" (any letter case)
+    // is the host program: the routine text is then the routine's address in
+    // hexadecimal, and only an address the host registered is taken.
+    CCalcDLL(const std::string& library, const std::string& routine);
+    virtual ~CCalcDLL();
+    CCalcDLL(const CCalcDLL&) = delete;
+    CCalcDLL& operator=(const CCalcDLL&) = delete;
+
+    enum class CallResult { Done, Threw, NoRoutine };
+    // Calls the routine with the position document and the output flag.
+    CallResult Call(QVDOMHANDLE positionDoc, int withOutput);
+    bool HasRoutine() const { return m_routine != nullptr; }
+
+private:
+    HMODULE m_module = nullptr;
+    CALCFUNC m_routine = nullptr;
+};

@@ -1,0 +1,165 @@
+#include "helpers/CDouble.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Value of an attribute that is not there.
+constexpr double kMissing = -99382822.0;
+
+}  // namespace
+
+CDouble::CDouble() : m_plain(TRUE), m_value(0.0), m_parser(&g_GlobalParser) {}
+
+CDouble::CDouble(const double& value) : m_plain(TRUE), m_value(value), m_parser(&g_GlobalParser) {}
+
+CDouble::CDouble(const double& value, CQVIParser* parser) : m_plain(TRUE), m_value(value), m_parser(parser) {}
+
+CDouble::CDouble(const CDouble& other)
+    : m_plain(other.m_plain), m_text(other.m_text), m_value(other.m_value), m_parser(other.m_parser) {}
+
+CDouble::CDouble(const char* formula)
+    : m_plain(FALSE), m_text(formula ? formula : ""), m_value(0.0), m_parser(&g_GlobalParser) {}
+
+CDouble::~CDouble() = default;
+
+void CDouble::Reset() {
+    m_plain = TRUE;
+    m_text.clear();
+    m_value = 0.0;
+}
+
+CDouble& CDouble::operator=(const CDouble& other) {
+    if (this == &other) return *this;
+    m_plain = other.m_plain;
+    m_text = other.m_text;
+    m_value = other.m_value;
+    m_parser = other.m_parser;
+    return *this;
+}
+
+CDouble& CDouble::operator=(double value) {
+    Reset();
+    m_value = value;
+    return *this;
+}
+
+CDouble& CDouble::operator=(int value) { return *this = static_cast<double>(value); }
+
+CDouble& CDouble::SetText(const char* text) {
+    Reset();
+    const std::string typed(text ? text : "");
+    std::string copy = typed;
+    std::replace(copy.begin(), copy.end(), ',', '.');
+
+    char* end = nullptr;
+    const double number = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str()) {
+        // Not starting with a number: a formula, evaluated when read.
+        m_plain = FALSE;
+        m_text = copy;
+        return *this;
+    }
+    if (m_parser && m_parser->Evaluate(copy, &m_value)) {
+        // Plain only when the whole text evaluates to the number it begins with.
+        m_plain = m_value == number ? TRUE : FALSE;
+        if (!m_plain) m_text = typed;
+    } else {
+        m_value = number;
+    }
+    return *this;
+}
+
+double CDouble::GetValue() const {
+    if (!m_plain && m_parser) m_parser->Evaluate(m_text, &m_value);
+    return m_value;
+}
+
+const char* CDouble::GetText() const {
+    if (m_plain) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%lg", m_value);
+        m_text = text;
+    }
+    return m_text.c_str();
+}
+
+double CDouble::operator+(const CDouble& other) const { return GetValue() + other.GetValue(); }
+double CDouble::operator+(double other) const { return GetValue() + other; }
+double CDouble::operator+(int other) const { return GetValue() + other; }
+double CDouble::operator-(const CDouble& other) const { return GetValue() - other.GetValue(); }
+double CDouble::operator-(double other) const { return GetValue() - other; }
+double CDouble::operator-(int other) const { return GetValue() - other; }
+double CDouble::operator*(const CDouble& other) const { return GetValue() * other.GetValue(); }
+double CDouble::operator*(double other) const { return GetValue() * other; }
+double CDouble::operator*(int other) const { return GetValue() * other; }
+double CDouble::operator/(const CDouble& other) const { return GetValue() / other.GetValue(); }
+double CDouble::operator/(double other) const { return GetValue() / other; }
+double CDouble::operator/(int other) const { return GetValue() / other; }
+
+CDouble& CDouble::operator+=(double other) { return *this = GetValue() + other; }
+CDouble& CDouble::operator-=(double other) { return *this = GetValue() - other; }
+CDouble& CDouble::operator*=(double other) { return *this = GetValue() * other; }
+CDouble& CDouble::operator/=(double other) { return *this = GetValue() / other; }
+
+BOOL CDouble::operator<(const CDouble& other) const { return GetValue() < other.m_value; }
+BOOL CDouble::operator<(double other) const { return GetValue() < other; }
+BOOL CDouble::operator<(int other) const { return GetValue() < other; }
+BOOL CDouble::operator<=(const CDouble& other) const { return GetValue() <= other.m_value; }
+BOOL CDouble::operator<=(double other) const { return GetValue() <= other; }
+BOOL CDouble::operator<=(int other) const { return GetValue() <= other; }
+BOOL CDouble::operator>(const CDouble& other) const { return GetValue() > other.m_value; }
+BOOL CDouble::operator>(double other) const { return GetValue() > other; }
+BOOL CDouble::operator>(int other) const { return GetValue() > other; }
+BOOL CDouble::operator>=(const CDouble& other) const { return GetValue() >= other.m_value; }
+BOOL CDouble::operator>=(double other) const { return GetValue() >= other; }
+BOOL CDouble::operator>=(int other) const { return GetValue() >= other; }
+
+BOOL CDouble::operator==(const CDouble& other) const {
+    const double value = GetValue();
+    // A plain number's text is only what GetText last formatted into it.
+    return m_plain == other.m_plain && value == other.m_value && (m_plain || m_text == other.m_text);
+}
+
+BOOL CDouble::operator==(double other) const { return GetValue() == other; }
+BOOL CDouble::operator!=(const CDouble& other) const { return !(*this == other); }
+BOOL CDouble::operator!=(double other) const { return GetValue() != other; }
+
+void CDouble::ReadDom(QVDOMHANDLE element, std::string_view name) {
+    m_value = QVDOM_GetDouble(element, name);
+    if (const QVDOMHANDLE formula = QVDOM_FindFirstChild(element, name)) {
+        m_plain = FALSE;
+        m_text = QVDOM_GetString(formula, "exp");
+        std::replace(m_text.begin(), m_text.end(), ',', ';');
+    } else {
+        m_plain = TRUE;
+        m_text.clear();
+    }
+}
+
+void CDouble::WriteDom(QVDOMHANDLE element, std::string_view name) {
+    QVDOM_SetDouble(element, name, GetValue());
+    while (const QVDOMHANDLE old = QVDOM_FindFirstChild(element, name)) QVDOM_DeleteElement(old);
+    if (m_plain) return;
+    const QVDOMHANDLE formula = QVDOM_AddChildElement(element, name);
+    std::replace(m_text.begin(), m_text.end(), ',', '.');
+    QVDOM_SetString(formula, "exp", m_text);
+}
+
+CDouble DomGetCDouble(QVDOMHANDLE element, std::string_view name) {
+    CDouble value;
+    value.ReadDom(element, name);
+    return value;
+}
+
+void DomSetCDouble(QVDOMHANDLE element, std::string_view name, CDouble* value) { value->WriteDom(element, name); }
+
+CDouble DomGetCDoubleWithDefault(QVDOMHANDLE element, std::string_view name, CDouble def, bool keepZero) {
+    CDouble value;
+    value.ReadDom(element, name);
+    if (QVDOM_GetDoubleWithDefault(element, name, kMissing, 1) == kMissing || (!keepZero && value.GetValue() == 0))
+        value = def;
+    return value;
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "helpers/CExprEvaluator.h"
+
+namespace {
+
+struct Outcome {
+    bool ok = false;
+    double value = 0.0;
+    std::string error;  // text of the exception that ended the evaluation
+};
+
+Outcome Evaluate(CExprEvaluator& evaluator) {
+    Outcome out;
+    try {
+        out.value = evaluator.ParseAll();
+        out.ok = true;
+    } catch (const std::runtime_error& e) {
+        out.error = e.what();
+    }
+    return out;
+}
+
+}  // namespace
+
+// The evaluator on its own, without the parser's rewriting of the text: a
+// sign before a digit belongs to the number, "," is no token, and every
+// error records its German warning before the English exception ends it.
+TEST(CExprEvaluator, EvaluatesOrFailsWithWarningAndException) {
+    struct Case {
+        const char* formula;
+        bool ok;
+        double value;
+        const char* error;  // exception text when !ok
+        std::vector<int> codes;
+        const char* firstWarning;
+    };
+    const Case cases[] = {
+        {"2 * (3 + 4)", true, 14, "", {}, ""},
+        {"2^3^2", true, 64, "", {}, ""},  // left-associative
+        {"7 - 2 - 1", true, 4, "", {}, ""},
+        {"2*-3", true, -6, "", {}, ""},
+        {"-2^2", true, 4, "", {}, ""},  // the sign belongs to the number
+        {"- 2^2", true, -4, "", {}, ""},
+        {"-h^2", true, -4, "", {}, ""},  // h = 2
+        {"1 < 2 < 3", true, 1, "", {}, ""},
+        {"!0", true, 1, "", {}, ""},
+        {"!1 + 1", true, 1, "", {}, ""},
+        {"1e5", true, 100000, "", {}, ""},
+        {"5.", true, 5, "", {}, ""},
+        {"int(-2.7)", true, -2, "", {}, ""},
+        {"int(1e10)", true, 2147483647, "", {}, ""},  // saturates at the int range
+        {"mod(-7; 3)", true, -1, "", {}, ""},
+        {"if(0; 1; 2)", true, 2, "", {}, ""},
+        {"if(3; 1; 2)", true, 1, "", {}, ""},
+        {"pi", true, 3.141592653589793, "", {}, ""},
+        {"a = 2; a * 3", true, 6, "", {32}, "'a' nicht definiert"},
+        {"x + 1", true, 1, "", {32}, "'x' nicht definiert"},
+        {"x = 5; x * 2", true, 10, "", {32}, "'x' nicht definiert"},
+        {"2 + x = 3", true, 5, "", {32}, "'x' nicht definiert"},
+        {"x = y = 3; x + y", true, 6, "", {32, 32}, "'x' nicht definiert"},
+        {"h *= 4; h /= 2", true, 4, "", {}, ""},
+        {"percent(0)", true, 0, "", {}, ""},
+        {"percent(100)", true, 1, "", {}, ""},
+        {"rand(0)", true, 0, "", {}, ""},
+        {"roll(0; 6)", true, 0, "", {}, ""},
+        {"roll(3; 0)", true, 3, "", {}, ""},
+        {"", false, 0, "Unexpected token: <end of expression>", {128}, "Unerwartetes Symbol: <end of expression>"},
+        {"1;", false, 0, "Unexpected token: <end of expression>", {128}, "Unerwartetes Symbol: <end of expression>"},
+        {"max(1, 2)", false, 0, "Unexpected character: ,", {8}, "Unerlaubtes Zeichen (',')"},
+        {".5", false, 0, "Unexpected character: .", {8}, "Unerlaubtes Zeichen ('.')"},
+        {"1 +\x01", false, 0, "Unexpected character (decimal 1)", {8}, "Unerlaubtes Zeichen (ASCII 1)"},
+        // A character of more than one byte is named whole.
+        {"2 \xC2\xB7 3", false, 0, "Unexpected character: \xC2\xB7", {8}, "Unerlaubtes Zeichen ('\xC2\xB7')"},
+        {"1 = 2", false, 0, "Unexpected text at end of expression: = 2", {256}, "Unerwartete Zeichen: = 2"},
+        {"1 2", false, 0, "Unexpected text at end of expression: 2", {256}, "Unerwartete Zeichen: 2"},
+        {"sin 1", false, 0, "Unexpected text at end of expression: 1", {32, 256}, "'sin' nicht definiert"},
+        {"foo(1)", false, 0, "Function 'foo' not implemented.", {16}, "'foo' nicht implementiert."},
+        {"1 / 0", false, 0, "Divide by zero", {64}, "Division durch Null."},
+        {"h /= 0", false, 0, "Divide by zero", {64}, "Division durch Null."},
+        {"3.5.1", false, 0, "Bad numeric literal: 3.5.1", {4}, "Fehlerhaftes Zahlenformat: '3.5.1'"},
+        {"1e", false, 0, "Bad numeric literal: 1e", {4}, "Fehlerhaftes Zahlenformat: '1e'"},
+        {"(1 + 2", false, 0, "')' expected.", {512}, "')' erwartet."},
+        {"max(1 2)", false, 0, "';' expected.", {512}, "';' erwartet."},
+        // Domain errors of the library throw without a warning.
+        {"mod(5; 0)", false, 0, "Divide by zero in mod", {}, ""},
+        {"sqrt(-1)", false, 0, "Fehler in sqrt", {}, ""},
+        {"log(-1)", false, 0, "Fehler in log", {}, ""},
+        {"acos(1.5)", false, 0, "Fehler in acos", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        CExprEvaluator evaluator(c.formula);
+        evaluator.SetVariable("h", 2.0);
+        const Outcome out = Evaluate(evaluator);
+        EXPECT_EQ(out.ok, c.ok);
+        if (c.ok) {
+            EXPECT_NEAR(out.value, c.value, 1e-12);  // exact in binary
+        }
+        EXPECT_EQ(out.error, c.error);
+        EXPECT_EQ(evaluator.WarningCodes(), c.codes);
+        ASSERT_EQ(evaluator.WarningTexts().size(), c.codes.size());
+        if (!c.codes.empty()) {
+            EXPECT_EQ(evaluator.WarningTexts()[0], c.firstWarning);
+        }
+    }
+}
+
+TEST(CExprEvaluator, AssignmentsLeaveTheirVariablesAndConstantsCanBeReplaced) {
+    CExprEvaluator evaluator("2 + x = 3");
+    EXPECT_EQ(evaluator.ParseAll(), 5.0);
+    ASSERT_NE(evaluator.FindVariable("x"), nullptr);
+    EXPECT_EQ(*evaluator.FindVariable("x"), 3.0);
+
+    // A later text sees what the first one assigned; warnings accumulate.
+    EXPECT_EQ(evaluator.EvaluateText("x * 2 + y"), 6.0);
+    EXPECT_EQ(evaluator.WarningCodes(), (std::vector<int>{32, 32}));
+
+    evaluator.SetVariable("pi", 3.0);
+    EXPECT_EQ(evaluator.EvaluateText("pi"), 3.0);
+}
+
+TEST(CExprEvaluator, RestartForgetsEverythingOfTheLastEvaluation) {
+    CExprEvaluator evaluator("b = 7; pi = 1; 1/0");
+    EXPECT_THROW(evaluator.ParseAll(), std::runtime_error);
+    EXPECT_EQ(evaluator.WarningCodes(), (std::vector<int>{32, 64}));
+
+    evaluator.Restart("b + pi");
+    EXPECT_NEAR(evaluator.ParseAll(), 3.141592653589793, 1e-15);
+    EXPECT_EQ(evaluator.WarningCodes(), std::vector<int>{32});  // b is undefined again
+    EXPECT_EQ(evaluator.WarningTexts(), std::vector<std::string>{"'b' nicht definiert"});
+}
+
+TEST(CExprEvaluator, RandomFunctionsRepeatForTheSameSeedAndStayInRange) {
+    std::srand(7);
+    CExprEvaluator first("rand(10) + 100 * roll(3; 6) + 10000 * percent(50)");
+    const double a = first.ParseAll();
+    std::srand(7);
+    CExprEvaluator second("rand(10) + 100 * roll(3; 6) + 10000 * percent(50)");
+    EXPECT_EQ(second.ParseAll(), a);
+
+    for (int i = 0; i < 200; ++i) {
+        const int r = RandomBelow(10);
+        const int dice = RollDice(3, 6);
+        EXPECT_TRUE(r >= 0 && r < 10) << r;
+        EXPECT_TRUE(dice >= 3 && dice <= 18) << dice;
+    }
+    // Four huge dice sum beyond an int (glibc's sequence for seed 1 starts
+    // 1804289383, 846930886, ...); the sum stops at the largest int.
+    std::srand(1);
+    EXPECT_EQ(RollDice(4, INT_MAX), INT_MAX);
+}
