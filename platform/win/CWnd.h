@@ -10,7 +10,6 @@
 #include "win/windef.h"
 
 class CFont;
-using UINT_PTR = std::uint64_t;
 
 // Messages
 constexpr UINT WM_CREATE = 0x0001;
