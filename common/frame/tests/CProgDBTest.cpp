@@ -364,6 +364,9 @@ TEST(CProgDB, ShippedRecordsAreCompleteAndTheTestModuleIsInstalled) {
     EXPECT_EQ(test->ProcName, "interfaceFunc");
     EXPECT_EQ(test->calcDLLName, "KostraTestCalc.dll");
     EXPECT_EQ(test->calcProcName, "testCalc");
+    // A position the test module made is found by its head.
+    TempDir dir;
+    EXPECT_EQ(g_ProgDB.GetProgramOfFile(writePosition(dir.file("demo.qvx"), "KOSTRATEST", "TEST")), test);
 }
 
 TEST(ProgramLookups, FindVersionsByCodeAndBuildTemplatePaths) {
