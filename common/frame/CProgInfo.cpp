@@ -3,10 +3,15 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "frame/CFileSystem.h"
+#include "frame/CProgDB.h"
+#include "frame/CRegSettings.h"
+#include "frame/Folders.h"
 #include "frame/FormatText.h"
 #include "lingora/lingora.h"
 #include "win/module.h"
 #include "win/msgbox.h"
+#include "win/paths.h"
 
 namespace {
 
@@ -148,4 +153,67 @@ std::int64_t CProgInfo::Export(QVDOMHANDLE positionDoc, std::string* progCode, s
     AddInterfaceParam(doc, "CString*", toInt(moduleName));
     AddInterfaceParam(doc, "CString*", toInt(targetFile));
     return CallInterface(doc);
+}
+
+BOOL CProgInfo::IsInstalled() const {
+    std::string base = GetHostExeFolder();
+    if (base.empty() || !win::IsPathSeparator(base.back())) base += win::kPathSeparator;
+    switch (progType) {
+        case 0:
+            // Library names are Windows names ("X.dll"); the loader's look-up
+            // finds the library that stands for them here.
+            return DLLName.empty() || !win::FindLibraryFile(base + DLLName).empty();
+        case 2:
+            return CFileSystem().FileExists(base + MapClassicProgramCode(shortProgName) + ".EXE");
+        case 6: {
+            if (plugInExe.empty()) return FALSE;
+            // A drive path ("C:\...") or, on this machine, a path from the root
+            // is taken as it stands; anything else lies below the host's folder.
+            const bool absolute = (plugInExe.size() > 1 && plugInExe[1] == ':') || win::IsPathSeparator(plugInExe[0]);
+            return CFileSystem().FileExists(absolute ? plugInExe : base + plugInExe);
+        }
+        default:
+            return TRUE;
+    }
+}
+
+std::string CProgInfo::GetProgGroup() const {
+    int useNew = 0;
+    g_RegSettings.GetRegInt("", "bProgGroupNew", useNew, 0);
+    return useNew && !progGroupNew.empty() ? progGroupNew : progGroup;
+}
+
+std::string CProgInfo::GetDisplayName() const {
+    std::string name;
+    if (shortModuleName == "classic" && shortProgName != "WOLM")
+        name = "QV-" + shortProgName + " Classic";
+    else if (!shortProgName.empty() && shortProgName[0] == '_')
+        name = shortProgName.substr(1);
+    else if (!shortModuleName.empty() && shortProgName != "WOLM")
+        name = "QV-" + shortProgName + "/" + shortModuleName;
+    else
+        name = "QV-" + shortProgName;
+    for (const char* free : {"QV-MIRSKO", "QV-YELT", "QV-PELDUX", "QV-HUKT", "QV-HUKT/HAND"})
+        if (name == free) return "QV-KOSTRA";
+    return name;
+}
+
+void CProgInfo::WritePlugInFile(const std::string& fileName) const {
+    if (progType != 6) return;
+    const std::string folder = win::JoinPath(GetProgramRootFolder(), "pi");
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(win::JoinPath(folder, "Plugin_pi.vor"));
+    if (!doc) return;
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    QVDOM_SetString(root, "shortProgName", shortProgName);
+    QVDOM_SetString(root, "progName", progName);
+    QVDOM_SetString(root, "progGroup", progGroup);
+    QVDOM_SetString(root, "progGroupNew", progGroupNew);
+    QVDOM_SetString(root, "materialGroup", materialGroup);
+    QVDOM_SetInt(root, "bUserPlugIn", 1);
+    const QVDOMHANDLE iface = QVDOM_FindFirstChild(root, "interface");
+    QVDOM_SetString(iface, "plugInExe", plugInExe);
+    QVDOM_SetString(iface, "plugInExt", plugInExt);
+    QVDOM_SetString(iface, "plugInTemplate", plugInTemplate);
+    QVDOM_SaveDocAs(doc, win::JoinPath(folder, fileName));
+    QVDOM_CloseDoc(doc);
 }

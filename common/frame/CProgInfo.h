@@ -60,6 +60,20 @@ public:
     HMODULE hModule = nullptr;
     INTERFACEFUNC pInterfaceFunc = nullptr;
 
+    // Whether the program's files are present: the interface library (or
+    // none) beside the host program, an older program's executable, a
+    // plug-in's executable.
+    BOOL IsInstalled() const;
+    // The newer program group when the setting "bProgGroupNew" asks for it
+    // and there is one; otherwise progGroup.
+    std::string GetProgGroup() const;
+    // The name shown for the program: "QV-ROVA/B1", "QV-ROVA Classic", "QV-KOSTRA" ...
+    std::string GetDisplayName() const;
+    // Writes a user plug-in description (plug-in programs only) from the
+    // template "pi/Plugin_pi.vor" below the program root into a file of that
+    // folder.
+    void WritePlugInFile(const std::string& fileName) const;
+
     // Binds the module routine and calls it with the document; closes the
     // document on every path. 0 on failure, after a message box.
     std::int64_t CallInterface(QVDOMHANDLE doc);

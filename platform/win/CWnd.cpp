@@ -5,6 +5,8 @@
 #include <map>
 #include <tuple>
 
+#include "win/font.h"
+
 namespace {
 
 struct Posted {
@@ -21,6 +23,8 @@ struct State {
     std::deque<Posted> posted;
     std::map<std::string, std::deque<win::test::ModalScript>> modalScripts;
     std::vector<win::test::ModalRun> modalLog;
+    std::map<std::pair<std::uintptr_t, UINT_PTR>, UINT> timers;  // (window, id) -> interval in ms
+    std::map<std::uintptr_t, HFONT> fonts;
 };
 
 State& state() {
@@ -87,6 +91,8 @@ BOOL CWnd::DestroyWindow() {
         list.erase(std::remove(list.begin(), list.end(), self), list.end());
     }
     s.windows.erase(key(self));
+    s.fonts.erase(key(self));
+    std::erase_if(s.timers, [self](const auto& t) { return t.first.first == key(self); });
     s.posted.erase(std::remove_if(s.posted.begin(), s.posted.end(), [self](const Posted& p) { return p.hWnd == self; }),
                    s.posted.end());
     m_hWnd = nullptr;
@@ -182,6 +188,22 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse_ms, void*) {
+    if (!m_hWnd) return 0;
+    state().timers[{key(m_hWnd), id}] = elapse_ms;
+    return id ? id : 1;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) { return m_hWnd && state().timers.erase({key(m_hWnd), id}) ? TRUE : FALSE; }
+
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr), redraw);
+}
+
+CFont* CWnd::GetFont() const {
+    return CFont::FromHandle(reinterpret_cast<HFONT>(const_cast<CWnd*>(this)->SendMessage(WM_GETFONT)));
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
@@ -200,6 +222,16 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_COMMAND:
             return OnCommand(wParam, lParam);
+        case WM_TIMER:
+            OnTimer(static_cast<UINT_PTR>(wParam));
+            return 0;
+        case WM_SETFONT:
+            state().fonts[key(m_hWnd)] = reinterpret_cast<HFONT>(wParam);
+            return 0;
+        case WM_GETFONT: {
+            const auto it = state().fonts.find(key(m_hWnd));
+            return it == state().fonts.end() ? 0 : reinterpret_cast<LRESULT>(it->second);
+        }
         case WM_NOTIFY: {
             LRESULT result = 0;
             OnNotify(wParam, lParam, &result);
@@ -309,6 +341,19 @@ void CDialog::OnOK() {
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (wParam & 0xffff) {
+        case IDOK:
+            OnOK();
+            return TRUE;
+        case IDCANCEL:
+            OnCancel();
+            return TRUE;
+        default:
+            return CWnd::OnCommand(wParam, lParam);
+    }
+}
+
 namespace win {
 
 int PumpMessages() {
@@ -328,6 +373,17 @@ int WindowCount() { return static_cast<int>(state().windows.size()); }
 namespace test {
 void ScriptModal(std::string key, ModalScript script) { state().modalScripts[std::move(key)].push_back(std::move(script)); }
 const std::vector<ModalRun>& ModalLog() { return state().modalLog; }
+bool FireTimer(HWND hWnd, UINT_PTR id) {
+    if (!state().timers.count({key(hWnd), id})) return false;
+    ::SendMessage(hWnd, WM_TIMER, id, 0);
+    return true;
+}
+
+UINT TimerInterval(HWND hWnd, UINT_PTR id) {
+    const auto it = state().timers.find({key(hWnd), id});
+    return it == state().timers.end() ? 0 : it->second;
+}
+
 void ResetModals() {
     state().modalScripts.clear();
     state().modalLog.clear();

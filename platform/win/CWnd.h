@@ -9,6 +9,8 @@
 
 #include "win/windef.h"
 
+class CFont;
+
 // Messages
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
@@ -16,9 +18,12 @@ constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_SETFONT = 0x0030;  // wParam: HFONT, lParam: redraw flag
+constexpr UINT WM_GETFONT = 0x0031;  // returns the HFONT, 0 for none
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_TIMER = 0x0113;  // wParam: timer id
 constexpr UINT WM_USER = 0x0400;
 // Control messages: lParam is the const char* text to add.
 constexpr UINT CB_ADDSTRING = 0x0143;
@@ -122,6 +127,16 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
+    // Timers: nothing runs by itself; a timer set here is due when a test
+    // fires it (win::test::FireTimer), which sends WM_TIMER. The id, or 0
+    // without a window. A timer goes with KillTimer or its window.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse_ms, void* proc = nullptr);
+    BOOL KillTimer(UINT_PTR id);
+
+    // The window's font (WM_SETFONT, WM_GETFONT); null when it has none.
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    CFont* GetFont() const;
+
 protected:
     // Message dispatch; derived windows override the handlers.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -131,6 +146,7 @@ protected:
     virtual void OnClose() { DestroyWindow(); }
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
+    virtual void OnTimer(UINT_PTR) {}
     // Last call for a window that is gone; objects that delete themselves do it here.
     virtual void PostNcDestroy() {}
 
@@ -175,6 +191,8 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}
+    // The buttons IDOK and IDCANCEL (and Enter and Escape) reach OnOK and OnCancel.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     UINT m_templateId = 0;
@@ -214,6 +232,12 @@ struct ModalRun {
 };
 WIN_API const std::vector<ModalRun>& ModalLog();
 WIN_API void ResetModals();
+
+// Fires a timer the window has set: sends WM_TIMER with the id. False when
+// no such timer is set.
+WIN_API bool FireTimer(HWND hWnd, UINT_PTR id);
+// The interval of a timer that is set, in milliseconds; 0 when none is.
+WIN_API UINT TimerInterval(HWND hWnd, UINT_PTR id);
 }  // namespace test
 
 }  // namespace win

@@ -20,6 +20,7 @@ struct State {
     std::map<int, std::optional<std::string>> folderOverrides;
     std::deque<std::optional<std::string>> choices;
     std::vector<win::test::FolderBrowseRun> log;
+    std::vector<win::test::ShellExecuteRun> opened;
 };
 
 State& state() {
@@ -39,6 +40,7 @@ bool isDirectory(const std::string& p) {
 
 const char* folderBelowSettings(int folder) {
     switch (folder) {
+        case CSIDL_PERSONAL: return "Documents";
         case CSIDL_APPDATA: return "AppData/Roaming";
         case CSIDL_COMMON_APPDATA: return "ProgramData";
         case CSIDL_PROGRAM_FILESX86: return "ProgramFiles";
@@ -167,6 +169,15 @@ HRESULT SHParseDisplayName(const char* name, LPITEMIDLIST* pidl) {
 
 void ILFree(LPITEMIDLIST pidl) { delete pidl; }
 
+INT_PTR ShellExecuteA(HWND, const char* verb, const char* file, const char*, const char*, int showCommand) {
+    const std::string path = file ? file : "";
+    std::error_code ec;
+    const INT_PTR result =
+        !path.empty() && std::filesystem::exists(win::ToNativePath(path), ec) ? 42 : SE_ERR_FNF;
+    state().opened.push_back({verb ? verb : "", path, showCommand, result});
+    return result;
+}
+
 namespace win::test {
 
 void SetShellFolder(int folder, const char* path) {
@@ -183,5 +194,9 @@ void ResetFolderBrowser() {
     state().choices.clear();
     state().log.clear();
 }
+
+const std::vector<ShellExecuteRun>& ShellExecuteLog() { return state().opened; }
+
+void ResetShellExecute() { state().opened.clear(); }
 
 }  // namespace win::test

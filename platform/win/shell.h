@@ -15,12 +15,14 @@ constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 
 // Well-known folder ids and where they are on this machine:
+//   CSIDL_PERSONAL          0x05  <settings>/Documents
 //   CSIDL_APPDATA           0x1A  <settings>/AppData/Roaming
 //   CSIDL_COMMON_APPDATA    0x23  <settings>/ProgramData
 //   CSIDL_PROGRAM_FILESX86  0x2A  <settings>/ProgramFiles
 //   CSIDL_COMMON_DOCUMENTS  0x2E  <settings>/Public/Documents
 // <settings> is win::SettingsFolder(). A folder is created when first looked up,
 // as it always exists on the system these ids come from.
+constexpr int CSIDL_PERSONAL = 0x05;
 constexpr int CSIDL_APPDATA = 0x1A;
 constexpr int CSIDL_COMMON_APPDATA = 0x23;
 constexpr int CSIDL_PROGRAM_FILESX86 = 0x2A;
@@ -82,6 +84,16 @@ WIN_API BOOL SHGetPathFromIDListA(LPCITEMIDLIST pidl, std::string& path);
 WIN_API HRESULT SHParseDisplayName(const char* name, LPITEMIDLIST* pidl);
 WIN_API void ILFree(LPITEMIDLIST pidl);
 
+// --- opening documents ----------------------------------------------------------
+
+constexpr int SE_ERR_FNF = 2;  // the file was not found
+
+// Opens a file with the program the desktop associates with it. Nothing is
+// started here: the request is logged for tests. Above 32 when the file
+// exists, SE_ERR_FNF otherwise.
+WIN_API INT_PTR ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
+                              const char* directory, int showCommand);
+
 namespace win {
 namespace test {
 
@@ -113,6 +125,15 @@ struct FolderBrowseRun {
 WIN_API const std::vector<FolderBrowseRun>& FolderBrowseLog();
 // Clears the log and the choices still queued.
 WIN_API void ResetFolderBrowser();
+
+struct ShellExecuteRun {
+    std::string verb;
+    std::string file;
+    int showCommand = 0;
+    INT_PTR result = 0;
+};
+WIN_API const std::vector<ShellExecuteRun>& ShellExecuteLog();
+WIN_API void ResetShellExecute();
 
 }  // namespace test
 }  // namespace win

@@ -28,6 +28,7 @@ using WPARAM = std::uint64_t;
 using LPARAM = std::int64_t;
 using LRESULT = std::int64_t;
 using INT_PTR = std::int64_t;
+using UINT_PTR = std::uint64_t;
 using COLORREF = DWORD;
 
 #ifndef TRUE

@@ -126,9 +126,11 @@ TEST(SmallHelpers, ShortInfoBoxShowsItsTextAndClosesOnItsTimer) {
         CWnd* text = box.GetDlgItem(CShortInfoDlg::kTextControlId);
         shown = text ? text->GetWindowText() : "(no text control)";
         EXPECT_EQ(box.GetParent(), nullptr);
-        box.SendMessage(0x0113 /* WM_TIMER */, 1);  // another timer: stays open
+        EXPECT_EQ(win::test::TimerInterval(box.m_hWnd, CShortInfoDlg::kTimerId), 1500u);
+        box.SendMessage(WM_TIMER, 1);  // another timer: stays open
         EXPECT_TRUE(box.IsModalRunning());
-        box.SendMessage(0x0113 /* WM_TIMER */, CShortInfoDlg::kTimerId);
+        EXPECT_TRUE(win::test::FireTimer(box.m_hWnd, CShortInfoDlg::kTimerId));
+        EXPECT_FALSE(box.IsModalRunning());
     });
     ShowShortInfo("Berechnung beendet", 1500);
     EXPECT_EQ(shown, "Berechnung beendet");

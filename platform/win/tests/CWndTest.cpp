@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "win/CProgressCtrl.h"
+#include "win/font.h"
+
 namespace {
 
 class CHostWnd : public CWnd {};
@@ -87,4 +90,94 @@ TEST(CDialog, ModalRunsFollowTheScriptOrPressOk) {
     ASSERT_EQ(win::test::ModalLog().size(), 3u);
     EXPECT_FALSE(win::test::ModalLog()[0].scripted);
     EXPECT_EQ(win::WindowCount(), 0);
+}
+
+TEST(CWnd, TimersFireOnlyWhenSetAndGoWithTheirWindow) {
+    struct CTimerWnd : CWnd {
+        std::vector<UINT_PTR> fired;
+        void OnTimer(UINT_PTR id) override { fired.push_back(id); }
+    } w;
+    EXPECT_EQ(w.SetTimer(7, 100), 0u);  // no window yet
+    ASSERT_TRUE(w.CreateWnd(nullptr, 0, CRect(), "", 0));
+    EXPECT_EQ(w.SetTimer(7, 250), 7u);
+    EXPECT_EQ(win::test::TimerInterval(w.m_hWnd, 7), 250u);
+    EXPECT_TRUE(win::test::FireTimer(w.m_hWnd, 7));
+    EXPECT_TRUE(win::test::FireTimer(w.m_hWnd, 7));  // a timer fires until it is killed
+    EXPECT_FALSE(win::test::FireTimer(w.m_hWnd, 8));
+    EXPECT_TRUE(w.KillTimer(7));
+    EXPECT_FALSE(w.KillTimer(7));
+    EXPECT_FALSE(win::test::FireTimer(w.m_hWnd, 7));
+    EXPECT_EQ(w.fired, (std::vector<UINT_PTR>{7, 7}));
+
+    w.SetTimer(9, 10);
+    const HWND h = w.m_hWnd;
+    w.DestroyWindow();
+    EXPECT_EQ(win::test::TimerInterval(h, 9), 0u);
+}
+
+TEST(CWnd, KeepsTheFontItIsGiven) {
+    CHostWnd w;
+    ASSERT_TRUE(w.CreateWnd(nullptr, 0, CRect(), "", 0));
+    EXPECT_EQ(w.GetFont(), nullptr);
+    const int fonts = win::FontCount();
+    {
+        CFont font;
+        ASSERT_TRUE(font.CreateFont(-13, 0, 0, 0, FW_BOLD, 1, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                    "A face name much longer than thirty-one characters"));
+        EXPECT_FALSE(font.CreateFont(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "x"));
+        w.SetFont(&font);
+        ASSERT_EQ(w.GetFont(), &font);
+        LOGFONT lf;
+        ASSERT_NE(w.GetFont()->GetLogFont(&lf), 0);
+        EXPECT_EQ(lf.lfHeight, -13);
+        EXPECT_EQ(lf.lfWeight, FW_BOLD);
+        EXPECT_EQ(lf.lfItalic, 1);
+        EXPECT_EQ(std::string(lf.lfFaceName), "A face name much longer than th");
+        EXPECT_EQ(win::FontCount(), fonts + 1);
+    }
+    EXPECT_EQ(win::FontCount(), fonts);
+    EXPECT_EQ(w.GetFont(), nullptr);  // the font is gone with its object
+}
+
+TEST(CDialog, OkAndCancelCommandsReachTheirHandlers) {
+    struct CCmdDlg : CDialog {
+        int ok = 0, cancel = 0;
+        void OnOK() override { ++ok; }
+        void OnCancel() override { ++cancel; }
+    } dlg;
+    ASSERT_TRUE(dlg.Create(100));
+    EXPECT_TRUE(dlg.SendMessage(WM_COMMAND, IDOK));
+    EXPECT_TRUE(dlg.SendMessage(WM_COMMAND, IDCANCEL));
+    EXPECT_FALSE(dlg.SendMessage(WM_COMMAND, 4711));
+    EXPECT_EQ(dlg.ok, 1);
+    EXPECT_EQ(dlg.cancel, 1);
+}
+
+TEST(CProgressCtrl, AnswersEveryMoveWithThePreviousPosition) {
+    CProgressCtrl bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD, CRect(), nullptr, 11000));
+    bar.SetRange(0, 4);
+    EXPECT_EQ(bar.SetStep(1), 10);
+    struct Move {
+        int (*move)(CProgressCtrl&);
+        int previous, now;
+    };
+    const Move moves[] = {
+        {[](CProgressCtrl& b) { return b.StepIt(); }, 0, 1},
+        {[](CProgressCtrl& b) { return b.SetPos(3); }, 1, 3},
+        {[](CProgressCtrl& b) { return b.StepIt(); }, 3, 4},
+        {[](CProgressCtrl& b) { return b.StepIt(); }, 4, 0},  // past the end: starts over
+        {[](CProgressCtrl& b) { return b.OffsetPos(-5); }, 0, 0},  // kept within the range
+        {[](CProgressCtrl& b) { return b.SetPos(99); }, 0, 4},
+    };
+    for (const Move& m : moves) {
+        EXPECT_EQ(m.move(bar), m.previous);
+        EXPECT_EQ(bar.GetPos(), m.now);
+    }
+    bar.SetRange(-2, 30000);
+    int lower = 0, upper = 0;
+    bar.GetRange(lower, upper);
+    EXPECT_EQ(lower, -2);
+    EXPECT_EQ(upper, 30000);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "TempDir.h"
 #include "win/CWnd.h"
@@ -23,6 +24,7 @@ TEST(Shell, WellKnownFoldersLieBelowTheSettingsFolder) {
         {CSIDL_COMMON_APPDATA, settings + "/ProgramData"},
         {CSIDL_PROGRAM_FILESX86, settings + "/ProgramFiles"},
         {CSIDL_COMMON_DOCUMENTS, settings + "/Public/Documents"},
+        {CSIDL_PERSONAL, settings + "/Documents"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -32,7 +34,7 @@ TEST(Shell, WellKnownFoldersLieBelowTheSettingsFolder) {
         EXPECT_TRUE(std::filesystem::is_directory(path));
     }
     std::string path = "old";
-    EXPECT_EQ(SHGetFolderPathA(nullptr, 0x05, nullptr, SHGFP_TYPE_CURRENT, path), E_INVALIDARG);
+    EXPECT_EQ(SHGetFolderPathA(nullptr, 0x07, nullptr, SHGFP_TYPE_CURRENT, path), E_INVALIDARG);
     EXPECT_EQ(path, "");
 
     win::test::SetShellFolder(CSIDL_APPDATA, "C:\\");
@@ -156,4 +158,21 @@ TEST(Shell, FolderPickerTakesScriptedChoicesAndCancelsUnscripted) {
     EXPECT_FALSE(log[3].scripted);
     EXPECT_EQ(log[3].choice, std::nullopt);
     ILFree(root);
+}
+
+TEST(Shell, OpeningAFileIsLoggedAndFailsForMissingFiles) {
+    TempDir dir;
+    win::test::ResetShellExecute();
+    const std::string file = dir.path() + "/hilfe.chm";
+    std::filesystem::create_directories(dir.path());
+    { std::ofstream(file) << "x"; }
+    EXPECT_GT(ShellExecuteA(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL), 32);
+    EXPECT_EQ(ShellExecuteA(nullptr, "open", (dir.path() + "/fehlt.chm").c_str(), nullptr, nullptr, SW_SHOWNORMAL),
+              SE_ERR_FNF);
+    const auto& log = win::test::ShellExecuteLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].verb, "open");
+    EXPECT_EQ(log[0].file, file);
+    EXPECT_EQ(log[0].showCommand, SW_SHOWNORMAL);
+    EXPECT_EQ(log[1].result, SE_ERR_FNF);
 }

@@ -1,0 +1,75 @@
+#pragma once
+// The program database of a library: every program and module of the
+// installation, read from the program-information files ("pi\*.pi" below the
+// program root) and a built-in list of older programs, keyed by program code
+// and module name. Answers which record belongs to a position or a file.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/CProgInfo.h"
+
+// Position in an iteration over the records (MFC's collection position).
+KOSTRA_DECLARE_HANDLE(POSITION);
+
+// The image list of program icons. Nothing is drawn here: an image is the icon
+// resource it was made from, or the executable whose icon it shows.
+struct ProgramIconList {
+    struct Image {
+        int resourceId = 0;  // 0 for an icon taken from a file
+        std::string file;
+    };
+    std::vector<Image> images;  // index = image index
+};
+
+// The file code of an older stand-alone program: "ROVA" gives "ROVADW",
+// "GORP/MS" gives "GOMSDW", "WOLM" gives "WOLMW".
+std::string MapClassicProgramCode(const std::string& progCode);
+
+class CProgDB {
+public:
+    // Reads the program-information files, then adds the built-in records
+    // (which replace records read under the same key).
+    CProgDB();
+    // Deletes the records and destroys their windows, each window once;
+    // loaded module libraries stay loaded.
+    virtual ~CProgDB();
+    CProgDB(const CProgDB&) = delete;
+    CProgDB& operator=(const CProgDB&) = delete;
+
+    // Stores a copy under code + module name, replacing a record there.
+    void AddProgram(const std::string& progCode, const std::string& moduleName, const CProgInfo& info);
+    // Null for an unknown key; the key regards case.
+    CProgInfo* GetProgram(const std::string& progCode, const std::string& moduleName) const;
+    // The record of the program a file belongs to, by extension and file head;
+    // older ".qvx" positions are converted on the way. Null when none.
+    CProgInfo* GetProgramOfFile(const std::string& path) const;
+
+    // Iteration in map order: null when the map is empty.
+    POSITION GetStartPosition() const;
+    // The record at pos; pos moves on, null after the last.
+    void GetNextProgram(POSITION& pos, CProgInfo*& info) const;
+
+    // Built on first use, then the same list.
+    const ProgramIconList& GetImageList();
+    // Image index of an icon id; the id itself when it has none.
+    int GetIconIndex(int iconId);
+    // Resource id of an icon name ("IDI_ROVA" gives 108); 101 for any other name.
+    static int GetIconId(const std::string& iconName);
+
+    // Codes of the programs of another product line that ".hvtz" documents
+    // name by module type (100, 101, 102, 200, 600, 650); "" for other numbers.
+    static std::string ZipModuleProgramCode(int moduleType);
+
+private:
+    void ReadPlugInFiles();
+    void AddBuiltInPrograms();
+    void addImage(int resourceId);
+
+    std::map<std::string, std::unique_ptr<CProgInfo>> m_programs;  // key: code + module name
+    std::unique_ptr<ProgramIconList> m_imageList;
+    std::map<int, int> m_iconMap;  // icon resource id -> image index
+};
+
+extern CProgDB g_ProgDB;
