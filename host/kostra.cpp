@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/CBaseData.h"
+#include "frame/CPosConverter.h"
+#include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"
+#include "helpers/NormCode.h"
 #include "qvdom/qvdom.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
@@ -17,9 +21,19 @@
 namespace {
 
 const char kUsage[] =
-    "usage: kostra call LIBRARY COMMAND [TYPE=VALUE ...] [-- COMMAND [TYPE=VALUE ...]] ...\n"
+    "usage: kostra calc POSITION\n"
+    "       kostra new PROGRAM MODULE FILE\n"
+    "       kostra info FILE\n"
+    "       kostra call LIBRARY COMMAND [TYPE=VALUE ...] [-- COMMAND [TYPE=VALUE ...]] ...\n"
     "       kostra --help\n"
     "\n"
+    "calc   calculates the position FILE without dialogs (\"SilentCalc\" of the module\n"
+    "       its program record names), writes the report next to it and saves it.\n"
+    "       The position is saved only when the calculation left a result.\n"
+    "new    creates an empty position of PROGRAM/MODULE (\"CreateEmptyDoc\") in FILE.\n"
+    "info   tells which program a position file belongs to and shows its header.\n"
+    "       Programs and modules come from the program records (*.pi) in the folder\n"
+    "       pi of the installation root ($KOSTRA_ROOT, default: the bundled data/).\n"
     "call   loads LIBRARY (\"DlgRova.dll\", \"DlgRova\" or a path to the .so) and sends\n"
     "       each COMMAND to its interfaceFunc in turn, printing every result.\n"
     "       COMMAND is an action such as CreateInputDlg, CreateEmptyDoc, SetData,\n"
@@ -212,6 +226,112 @@ int runCall(int argc, char** argv) {
     return 0;
 }
 
+// The module of a position: by its program record; says why when there is none.
+CProgInfo* programOf(const std::string& path) {
+    CProgInfo* info = g_ProgDB.GetProgramOfFile(path);
+    if (!info) {
+        std::string prog, module;
+        ReadPositionHeader(path, prog, module, nullptr);
+        if (prog.empty())
+            std::fprintf(stderr, "kostra: %s is no position file of a known program\n", path.c_str());
+        else
+            std::fprintf(stderr, "kostra: no program record for %s/%s\n", prog.c_str(), module.c_str());
+    }
+    return info;
+}
+
+int runCalc(const std::string& path) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    if (!doc) {
+        std::fprintf(stderr, "kostra: cannot open %s as a position document\n", path.c_str());
+        return 1;
+    }
+    CProgInfo* info = programOf(path);
+    if (!info) {
+        QVDOM_CloseDoc(doc);
+        return 1;
+    }
+    info->SilentCalc(doc);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
+    if (!result) result = QVDOM_FindFirstChild(root, "results");
+    int rc = 0;
+    if (!result) {
+        // Nothing was calculated: the position stays as it was on disk.
+        std::fprintf(stderr, "kostra: %s was not calculated; the file is unchanged\n", path.c_str());
+        rc = 1;
+    } else {
+        const bool aborted = QVDOM_GetInt(result, "abbruch") != 0;
+        const std::string message = QVDOM_GetString(result, "message");
+        std::printf("%s: %s%s%s\n", path.c_str(), aborted ? "abgebrochen" : "gerechnet",
+                    message.empty() ? "" : " - ", message.c_str());
+        if (!QVDOM_SaveDoc(doc)) {
+            std::fprintf(stderr, "kostra: cannot save %s\n", path.c_str());
+            rc = 1;
+        }
+        const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(doc));
+        if (FILE* f = std::fopen(report.c_str(), "rb")) {
+            std::fclose(f);
+            std::printf("report: %s\n", report.c_str());
+        }
+        if (aborted) rc = 3;
+    }
+    QVDOM_CloseDoc(doc);
+    return rc;
+}
+
+int runNew(const std::string& prog, const std::string& module, const std::string& path) {
+    CProgInfo* info = g_ProgDB.GetProgram(prog, module);
+    if (!info) {
+        std::fprintf(stderr, "kostra: no program record for %s/%s\n", prog.c_str(), module.c_str());
+        return 1;
+    }
+    CHostWnd window;
+    window.CreateWnd(nullptr, 0, CRect(0, 0, 1024, 768), "kostra", WS_VISIBLE);
+    auto* dlg = reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(info->CreateInputDlg(&window)));
+    if (!dlg) {
+        std::fprintf(stderr, "kostra: the module %s made no dialog\n", info->DLLName.c_str());
+        return 1;
+    }
+    const QVDOMHANDLE doc = info->CreateEmptyDoc(dlg);
+    int rc = 0;
+    if (!doc || !QVDOM_SaveDocAs(doc, path)) {
+        std::fprintf(stderr, "kostra: cannot write %s\n", path.c_str());
+        rc = 1;
+    } else {
+        std::printf("%s: new position %s/%s\n", path.c_str(), prog.c_str(), module.c_str());
+    }
+    QVDOM_CloseDoc(doc);
+    dlg->DestroyWindow();
+    delete dlg;
+    return rc;
+}
+
+int runInfo(const std::string& path) {
+    CProgInfo* info = programOf(path);
+    if (!info) return 1;
+    std::printf("file:     %s\n", path.c_str());
+    std::printf("program:  %s/%s (%s, %s)\n", info->shortProgName.c_str(), info->shortModuleName.c_str(),
+                info->progName.c_str(), info->moduleName.c_str());
+    std::printf("module:   %s\n", info->DLLName.c_str());
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    if (!doc) return 0;
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    const QVDOMHANDLE head = QVDOM_FindFirstChild(root, "info");
+    std::printf("version:  %s\n", QVDOM_GetString(root, "version").c_str());
+    if (head) {
+        std::printf("norm:     %s\n", GetNormName(static_cast<int>(QVDOM_GetInt(head, "norm")), 0).c_str());
+        for (const char* name : {"comment", "owner", "creationdate", "lastuser"}) {
+            const std::string v = QVDOM_GetString(head, name);
+            if (!v.empty()) std::printf("%-9s %s\n", (std::string(name) + ":").c_str(), v.c_str());
+        }
+    }
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
+    std::printf("result:   %s\n", !result ? "none" : QVDOM_GetInt(result, "abbruch") ? "abgebrochen" : "gerechnet");
+    QVDOM_CloseDoc(doc);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,6 +343,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "call") == 0) return runCall(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "calc") == 0) return runCalc(argv[2]);
+    if (argc == 5 && std::strcmp(argv[1], "new") == 0) return runNew(argv[2], argv[3], argv[4]);
+    if (argc == 3 && std::strcmp(argv[1], "info") == 0) return runInfo(argv[2]);
     std::fputs(kUsage, stderr);
     return 2;
 }

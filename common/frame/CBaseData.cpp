@@ -13,6 +13,7 @@
 #include "frame/FormatText.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
+#include "ui/ResultDocuments.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
@@ -34,7 +35,11 @@ std::string translate(const char* german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "BaseData", german);
 }
 
-int regInt(const char* name, int def = 0) { return CRegSettings::GetRegInt("", name, def); }
+int regInt(const char* name, int def = 0) {
+    int value = def;
+    g_RegSettings.GetRegInt("", name, value, def);
+    return value;
+}
 
 // Entries 13 to 23 of the drawing colour table follow from a scheme.
 void deriveDrawColors(const COLORREF scheme[13]) {
@@ -294,7 +299,7 @@ std::string CBaseData::GetNormName(int norm) const { return ::GetNormName(norm, 
 static BOOL applyDefault(int isTemplate, int& member, int din, int ec, int sia, int ecna) {
     if (!isTemplate) return FALSE;
     const int before = member;
-    const std::string def = CRegSettings::GetDefaultNorm();
+    const std::string& def = g_RegSettings.defaultNorm;
     const std::pair<const char*, int> choices[] = {{"DIN", din}, {"EC", ec}, {"SIA", sia}, {"ECNA", ecna}};
     for (const auto& [name, code] : choices)
         if (::strcasecmp(def.c_str(), name) == 0) {

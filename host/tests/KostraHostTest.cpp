@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <sys/wait.h>
@@ -148,8 +150,142 @@ TEST(KostraCommand, RunsACommandSequenceAndSavesTheDocument) {
     EXPECT_NEAR(QVDOM_GetDouble(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "A"), 0.15, 1e-12);
     QVDOM_CloseDoc(doc);
 
-    EXPECT_NE(run(kostra + " --help", &status).find("usage: kostra call"), std::string::npos);
+    EXPECT_NE(run(kostra + " --help", &status).find("kostra call LIBRARY"), std::string::npos);
     EXPECT_EQ(status, 0);
     run(kostra + " call " + kModule + " SetData 'CWnd*=%9'", &status);
     EXPECT_EQ(status, 2);
+}
+
+namespace {
+
+// A position of the test module, made by the host itself.
+class KostraCalc : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_pos = m_dir.file("Halle/Pos 1.qvx");
+        std::filesystem::create_directories(m_dir.file("Halle"));
+        int status = -1;
+        const std::string out = run(m_kostra + " new KOSTRATEST TEST '" + m_pos + "'", &status);
+        ASSERT_EQ(status, 0) << out;
+    }
+    std::string calc(int* status) { return run(m_kostra + " calc '" + m_pos + "'", status); }
+    long calls() {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+        const long n = QVDOM_GetInt(QVDOM_GetRootElement(doc), "testCalcCalls");
+        QVDOM_CloseDoc(doc);
+        return n;
+    }
+    void setInput(const char* name, const std::string& value) {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+        QVDOM_SetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), name, value);
+        QVDOM_SaveDoc(doc);
+        QVDOM_CloseDoc(doc);
+    }
+    std::string report() const { return m_dir.file("Halle/Pos 1.rtf"); }
+
+    kostra::testing::TempDir m_dir;
+    std::string m_pos;
+    const std::string m_kostra = std::string(KOSTRA_BIN_DIR) + "/kostra";
+};
+
+}  // namespace
+
+TEST_F(KostraCalc, CalculatesOnceAndAgainOnlyWhenTheReportIsGone) {
+    int status = -1;
+    std::string out = calc(&status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("gerechnet - Berechnung fehlerfrei"), std::string::npos) << out;
+    EXPECT_EQ(calls(), 1);
+    const std::string rtf = kostra::testing::ReadFileBytes(report());
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(rtf.find("Rechteckquerschnitt"), std::string::npos);
+
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    EXPECT_NEAR(QVDOM_GetDouble(result, "A"), 0.15, 1e-12);  // 0.30 m x 0.50 m
+    EXPECT_EQ(QVDOM_GetBinDataLength(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info"), "input_fingerprint"), 16);
+    QVDOM_CloseDoc(doc);
+
+    calc(&status);  // unchanged input, report present: no call
+    EXPECT_EQ(calls(), 1);
+    std::remove(report().c_str());
+    calc(&status);
+    EXPECT_EQ(calls(), 2);
+    EXPECT_TRUE(std::ifstream(report()).good());
+    setInput("b", "0.4");
+    calc(&status);
+    EXPECT_EQ(calls(), 3);
+}
+
+TEST_F(KostraCalc, AnAbortedCalculationIsReportedAsSuch) {
+    setInput("mode", "abbruch");
+    int status = -1;
+    const std::string out = calc(&status);
+    EXPECT_EQ(status, 3) << out;
+    EXPECT_NE(out.find("abgebrochen - Querschnitt ohne Fläche"), std::string::npos) << out;
+}
+
+TEST_F(KostraCalc, FailuresLeaveThePositionFileUnchanged) {
+    setInput("mode", "throw");
+    const std::string before = kostra::testing::ReadFileBytes(m_pos);
+    int status = -1;
+    std::string out = calc(&status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("Fehler in der Rechenroutine."), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+
+    // Invalid input: the module's own checks refuse it.
+    setInput("mode", "");
+    setInput("h", "0");
+    const std::string refused = kostra::testing::ReadFileBytes(m_pos);
+    out = calc(&status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), refused);
+
+    out = run(m_kostra + " calc '" + m_dir.file("missing.qvx") + "'", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("cannot open"), std::string::npos) << out;
+    const std::string garbled = m_dir.write("garbled.qvx", "<root progname=\"KOSTRATEST\"");
+    out = run(m_kostra + " calc '" + garbled + "'", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(kostra::testing::ReadFileBytes(garbled), "<root progname=\"KOSTRATEST\"");
+}
+
+TEST_F(KostraCalc, ARecordNamingAMissingLibraryIsReported) {
+    // An installation whose record names a calculation library that is not there.
+    kostra::testing::TempDir root;
+    root.write("pi/Broken.pi",
+               "<root shortProgName=\"KOSTRATEST\" progName=\"Testmodul\" shortModuleName=\"TEST\" "
+               "moduleName=\"Rechteck\" progVersion=\"1.00\" progType=\"0\" bModularisieren=\"1\">"
+               "<interface DLLName=\"DlgKostraTest.dll\" ProcName=\"interfaceFunc\" calcDLLName=\"NoSuchCalc.dll\" "
+               "calcProcName=\"testCalc\" rtfDLLName=\"\" rtfProcName=\"\"/><icon/><additionalFiles num=\"0\"/></root>");
+    const std::string before = kostra::testing::ReadFileBytes(m_pos);
+    int status = -1;
+    const std::string out = run("KOSTRA_ROOT='" + root.path() + "' " + m_kostra + " calc '" + m_pos + "'", &status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("Die dll 'NoSuchCalc.dll' wurde nicht gefunden!"), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+}
+
+TEST_F(KostraCalc, InfoNamesTheProgramAndTheHeader) {
+    int status = -1;
+    calc(&status);
+    const std::string out = run(m_kostra + " info '" + m_pos + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("program:  KOSTRATEST/TEST"), std::string::npos) << out;
+    EXPECT_NE(out.find("norm:     EC2"), std::string::npos) << out;
+    EXPECT_NE(out.find("result:   gerechnet"), std::string::npos) << out;
+}
+
+TEST_F(KostraCalc, LibreOfficeReadsTheReport) {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+    int status = -1;
+    calc(&status);
+    ASSERT_EQ(status, 0);
+    kostra::testing::TempDir out;
+    const std::string log = run("HOME='" + out.path() + "' soffice --headless --convert-to pdf --outdir '" +
+                                    out.path() + "' '" + report() + "'",
+                                &status);
+    EXPECT_EQ(status, 0) << log;
+    EXPECT_TRUE(std::ifstream(out.file("Pos 1.pdf")).good()) << log;
 }

@@ -50,6 +50,7 @@ void writeReport(QVDOMHANDLE doc, double b, double h, double area) {
 std::int64_t calculate(QVDOMHANDLE doc, int withOutput) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (!root) return 0;
+    QVDOM_SetInt(root, "testCalcCalls", QVDOM_GetInt(root, "testCalcCalls") + 1);  // tests count the calls
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     const double b = QVDOM_GetDouble(input, "b"), h = QVDOM_GetDouble(input, "h");
     const std::string mode = QVDOM_GetString(input, "mode");

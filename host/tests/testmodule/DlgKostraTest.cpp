@@ -1,23 +1,58 @@
-// A small module for exercising the command protocol across a real library
-// boundary: it answers the commands a module answers, with a tiny position
-// (a rectangle b x h) whose calculation is its area.
+// A small module for exercising the command protocol and the module frame
+// across real library boundaries: its position is a rectangle b x h whose
+// calculation routine lives in a library of its own (KostraTestCalc), named
+// by the module's program record.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "frame/CBaseData.h"
 #include "frame/InterfaceCallDoc.h"
 #include "qvdom/qvdom.h"
 #include "win/CWnd.h"
 
 namespace {
 
+class CKostraTestData : public CBaseData {
+public:
+    CKostraTestData() {
+        m_progName = "KOSTRATEST";
+        m_moduleName = "TEST";
+        DefineAnnotations({AnnotationEntry(0, "rechteck", "")});
+    }
+
+    void ReadData(QVDOMHANDLE doc) override {
+        CBaseData::ReadData(doc);
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        m_b = QVDOM_GetDoubleWithDefault(input, "b", 0.30);
+        m_h = QVDOM_GetDoubleWithDefault(input, "h", 0.50);
+        m_mode = QVDOM_GetString(input, "mode");
+    }
+
+    void WriteData(QVDOMHANDLE doc) override {
+        CBaseData::WriteData(doc);
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        QVDOM_SetDouble(input, "b", m_b);
+        QVDOM_SetDouble(input, "h", m_h);
+        if (!m_mode.empty()) QVDOM_SetString(input, "mode", m_mode);
+    }
+
+    bool CheckInput(std::vector<std::string>& messages, int) override {
+        if (m_b <= 0) messages.push_back("Die Breite b muss größer als 0 sein.");
+        if (m_h <= 0) messages.push_back("Die Höhe h muss größer als 0 sein.");
+        return messages.empty();
+    }
+
+    double m_b = 0.30;  // m
+    double m_h = 0.50;  // m
+    std::string m_mode;  // lets tests steer the calculation routine
+};
+
 class CTestMainDlg : public CDialog {
     DECLARE_DYNAMIC(CTestMainDlg)
 public:
     CTestMainDlg() : CDialog(1000) {}
-    double m_b = 0.30;  // m
-    double m_h = 0.50;  // m
-    std::string m_annotation;
-    std::string m_posAnnotation;
+    CKostraTestData m_data;
 };
 IMPLEMENT_DYNAMIC(CTestMainDlg, CDialog)
 
@@ -25,25 +60,8 @@ CTestMainDlg* mainDialog(std::int64_t value) {
     auto* wnd = reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(value));
     // Only a live window of this module's main-dialog class is accepted.
     if (!wnd || CWnd::FromHandle(wnd->m_hWnd) != wnd) return nullptr;
-    const CRuntimeClass* rc = wnd->GetRuntimeClass();
-    return std::string(rc->m_lpszClassName) == "CTestMainDlg" ? static_cast<CTestMainDlg*>(wnd) : nullptr;
-}
-
-QVDOMHANDLE input(QVDOMHANDLE doc) {
-    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    QVDOMHANDLE in = QVDOM_FindFirstChild(root, "input");
-    return in ? in : QVDOM_AddChildElement(root, "input");
-}
-
-std::int64_t calculate(QVDOMHANDLE doc) {
-    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    if (!root) return 0;
-    const QVDOMHANDLE in = QVDOM_FindFirstChild(root, "input");
-    const double b = QVDOM_GetDouble(in, "b"), h = QVDOM_GetDouble(in, "h");
-    QVDOM_DeleteAllElements(root, "result");
-    const QVDOMHANDLE result = QVDOM_AddChildElement(root, "result");
-    QVDOM_SetDouble(result, "A", b * h);  // m²
-    return 1;
+    return std::string(wnd->GetRuntimeClass()->m_lpszClassName) == "CTestMainDlg" ? static_cast<CTestMainDlg*>(wnd)
+                                                                                  : nullptr;
 }
 
 std::int64_t dispatch(QVDOMHANDLE doc) {
@@ -52,53 +70,58 @@ std::int64_t dispatch(QVDOMHANDLE doc) {
     if (action == "CreateInputDlg") {
         if (!CheckInterfaceParams(doc, {"CWnd*"}, v)) return 0;
         auto* parent = reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(v[0]));
-        auto* dlg = new CTestMainDlg;
-        if (!dlg->Create(1000, parent)) {
-            delete dlg;
-            return 0;
-        }
-        return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(dlg));
+        auto dlg = std::make_unique<CTestMainDlg>();
+        if (!dlg->Create(1000, parent)) return 0;
+        return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(dlg.release()));
     }
     if (action == "CreateEmptyDoc") {
         if (!CheckInterfaceParams(doc, {"CWnd*"}, v)) return 0;
         if (!mainDialog(v[0])) return 0;
         const QVDOMHANDLE d = QVDOM_CreateDoc("");
-        const QVDOMHANDLE root = QVDOM_GetRootElement(d);
-        QVDOM_SetString(root, "progname", "KOSTRATEST");
-        QVDOM_SetString(root, "modulename", "TEST");
-        QVDOM_SetString(root, "version", "1");
-        QVDOM_SetInt(QVDOM_AddChildElement(root, "info"), "norm", 0);
-        QVDOM_AddChildElement(root, "input");
+        CKostraTestData fresh;
+        fresh.WriteData(d);
         return d;
     }
     if (action == "SetData" || action == "GetData") {
         if (!CheckInterfaceParams(doc, {"CWnd*", "int"}, v)) return 0;
         CTestMainDlg* dlg = mainDialog(v[0]);
-        const QVDOMHANDLE in = input(v[1]);
-        if (!dlg || !in) return 0;
+        if (!dlg || !QVDOM_GetRootElement(v[1])) return 0;
+        CKostraTestData& data = dlg->m_data;
         if (action == "SetData") {
-            dlg->m_b = QVDOM_GetDoubleWithDefault(in, "b", 0.30);
-            dlg->m_h = QVDOM_GetDoubleWithDefault(in, "h", 0.50);
+            data.m_hDoc = v[1];
+            data.Reset();
+            data.ReadData(v[1]);
         } else {
-            QVDOM_SetDouble(in, "b", dlg->m_b);
-            QVDOM_SetDouble(in, "h", dlg->m_h);
+            data.WriteData(v[1]);
         }
         return 1;
     }
     if (action == "SilentCalc") {
         if (!CheckInterfaceParams(doc, {"int"}, v)) return 0;
-        return calculate(v[0]);
+        if (!QVDOM_GetRootElement(v[0])) return 0;
+        auto data = std::make_unique<CKostraTestData>();
+        data->m_hDoc = v[0];
+        data->Reset();
+        data->ReadData(v[0]);
+        data->SilentCalc();
+        return 1;
     }
     if (action == "Annotation" || action == "PosAnnotation") {
         if (!CheckInterfaceParams(doc, {"CWnd*", "CString*", "BOOL"}, v)) return 0;
         CTestMainDlg* dlg = mainDialog(v[0]);
         auto* text = reinterpret_cast<std::string*>(static_cast<std::uintptr_t>(v[1]));
         if (!dlg || !text) return 0;
-        std::string& own = action == "Annotation" ? dlg->m_annotation : dlg->m_posAnnotation;
-        if (v[2])
-            own = *text;
-        else
-            *text = own;
+        if (action == "Annotation") {
+            if (v[2])
+                dlg->m_data.SetAnnotation(0, *text);
+            else
+                *text = dlg->m_data.GetAnnotation(0);
+        } else {
+            if (v[2])
+                dlg->m_data.m_posDesc = *text;
+            else
+                *text = dlg->m_data.m_posDesc;
+        }
         return 1;
     }
     if (action == "CanExportTo") {
