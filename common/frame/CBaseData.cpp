@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -844,4 +845,42 @@ QVDOMHANDLE GetOrCreateResultPath(QVDOMHANDLE element, const std::string& path) 
     QVDOM_SetString(child, "title", head);
     if (cut == std::string::npos || cut + 1 >= path.size()) return child;
     return GetOrCreateResultPath(child, path.substr(cut + 1));
+}
+
+RampColor ColorRamp(double min, double max, int n, double value, BOOL grey) {
+    if (n < 2) n = 2;
+    value = std::clamp(value, std::min(min, max), std::max(min, max));
+    const double step = (max - min) / n;
+    int k = step != 0 ? static_cast<int>((value - min) / step + 0.5) : 0;
+    k = std::clamp(k, 0, n - 1);
+    const int level = static_cast<int>(255.0 / (n - 1) * k);
+    if (grey) {
+        const int g = 64 + static_cast<int>(170.0 * k / (n - 1));
+        return {RGB(g, g, g), level};
+    }
+    int r, g, b;
+    if (level < 64) {
+        r = 0, g = 4 * level, b = 255;
+    } else if (level < 128) {
+        r = 0, g = 255, b = 4 * (128 - level);
+    } else if (level < 192) {
+        r = 4 * level, g = 255, b = 0;
+    } else {
+        r = 255, g = 4 * (255 - level), b = 0;
+    }
+    return {RGB(r % 256, g % 256, b % 256), level};
+}
+
+void ComputeValueTicks(double min, double max, int wanted, std::vector<double>& ticks) {
+    ticks.clear();
+    if (std::fabs(max - min) < 1e-8) {
+        ticks.push_back(min);
+        return;
+    }
+    double step = std::pow(10.0, std::trunc(std::log10(max - min)));
+    // A wanted count of ticks that no halving can reach must not loop forever.
+    for (int i = 0; i < 64 && std::trunc((max - min) / step) < wanted; ++i) step /= 2;
+    const long first = static_cast<long>(std::trunc(min / step - 0.5));
+    const long last = static_cast<long>(std::trunc(max / step + 0.5));
+    for (long i = first; i <= last; ++i) ticks.push_back(static_cast<double>(i) * step);
 }

@@ -236,6 +236,16 @@ private:
     CalcResult calculate(BOOL bOutput, BOOL bRedraw);
 };
 
+// A colour of the ramp blue, cyan, green, yellow, red (or grey) for a value
+// in [min, max] cut into n steps, and its level 0 to 255.
+struct RampColor {
+    COLORREF color;
+    int level;
+};
+RampColor ColorRamp(double min, double max, int n, double value, BOOL grey);
+// Round value ticks for the range, about as many as wanted.
+void ComputeValueTicks(double min, double max, int wanted, std::vector<double>& ticks);
+
 // Creates the element chain of a result path ("a\b\c") below the element,
 // each level titled by its part; returns the last element.
 QVDOMHANDLE GetOrCreateResultPath(QVDOMHANDLE element, const std::string& path);

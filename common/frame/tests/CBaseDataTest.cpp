@@ -432,3 +432,37 @@ TEST(CBaseDataResults, SimplifyDropsPointsOnStraightLines) {
     r.Simplify();
     EXPECT_EQ(r.data, (std::vector<float>{0, 0, 3, 3, 4, 0}));
 }
+
+TEST(CBaseDataGraphics, ColorRampRunsFromBlueToRed) {
+    struct Case {
+        double value;
+        BOOL grey;
+        COLORREF color;
+        int level;
+    };
+    const Case cases[] = {
+        {10, FALSE, RGB(255, 0, 0), 255},   // the maximum is red
+        {10, TRUE, RGB(234, 234, 234), 255},
+        {0, FALSE, RGB(0, 0, 255), 0},      // the minimum is blue
+        {0, TRUE, RGB(64, 64, 64), 0},
+        {4, FALSE, RGB(0, 255, 4), 127},    // step 2 of 0..4: green
+        {5, FALSE, RGB(252, 255, 0), 191},  // step 3: yellow, red taken modulo 256
+        {99, FALSE, RGB(255, 0, 0), 255},   // clamped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const RampColor r = ColorRamp(0, 10, 5, c.value, c.grey);
+        EXPECT_EQ(r.color, c.color);
+        EXPECT_EQ(r.level, c.level);
+    }
+}
+
+TEST(CBaseDataGraphics, ValueTicksAreRoundSteps) {
+    std::vector<double> ticks;
+    ComputeValueTicks(0, 10, 5, ticks);  // step 10 halved to 5, then 2.5 (4 steps), then 1.25
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_DOUBLE_EQ(ticks[1] - ticks[0], 1.25);
+    EXPECT_DOUBLE_EQ(ticks.back(), 10.0);
+    ComputeValueTicks(3, 3, 5, ticks);
+    EXPECT_EQ(ticks, std::vector<double>{3.0});
+}
