@@ -8,9 +8,8 @@
 #include <iterator>
 #include <cstdio>
 
+#include "kernel/CMquer.h"
 #include "win/msgbox.h"
-
-int g_druckbewAnpassung = 0;
 
 double PolyFlaeche(int n, const double* y, const double* z, double& umfang) {
     double a = 0.0;
@@ -151,6 +150,25 @@ int CSTB3D::SetzeKlasse(int ibeton, double bw_m) {
     m_ibeton = ibeton;
     if (std::fabs(bw_m) > 1e-6) m_bw = bw_m;
     return 0;
+}
+
+void CSTB3D::SetzeKernquerschnitt(const CMquer& quer) {
+    m_nkern = std::max(0, std::min(quer.ntors, kMaxKern));
+    for (int i = 0; i < m_nkern; ++i) {
+        m_ykern[i] = quer.ytors[i];
+        m_zkern[i] = quer.ztors[i];
+    }
+    m_istahl = quer.istahl;
+    m_ischub1 = quer.balken;
+    m_ischub2 = quer.schub4;
+    m_tkern = quer.teff;
+    m_ctgtheta = quer.cottheta;
+    m_schub2 = quer.schub8;
+    m_zwangart = quer.schub5;
+    m_iwk = quer.schub6;
+    double umfang = 0.0;
+    m_akern = std::fabs(PolyFlaeche(m_nkern, m_ykern, m_zkern, umfang)) * 0.0001;
+    m_ukern = umfang * 0.01;
 }
 
 void CSTB3D::HoleGruppen(int* npunkte, int* index, int* typ) const {

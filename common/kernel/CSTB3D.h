@@ -4,12 +4,10 @@
 // table of the stress-strain law, the current strain plane and the results of
 // the last calculation (ultimate state, safety, reinforcement, strain state).
 
+struct CMquer;
+
 // Units inside the record: kN, kNm, kN/m², m, m², strains in per mille with
 // compression negative. Point coordinates are handed over in cm.
-
-// Set by the cross-section module for the duration of its check runs in the run
-// mode without construction stages; the pre-design reads it and never writes it.
-extern int g_druckbewAnpassung;
 
 // Signed shoelace area of the closed polygon (last point joined to the first)
 // and its perimeter, both in the units of the coordinates.
@@ -56,6 +54,8 @@ struct CSTB3D {
     int SetzeGruppe(int iqgr, int npkt, int mat, int typ, const double* y_cm, const double* z_cm,
                     const double* flaeche, int bemgr);
     int SetzeKlasse(int ibeton, double bw_m);
+    // Torsion box, steel index and shear switches from the section record.
+    void SetzeKernquerschnitt(const CMquer& quer);
     void HoleGruppen(int* npunkte, int* index, int* typ) const;
     int HoleGruppe(int typ, int& erster, int slot) const;
     // Centroid (m), area (m²) and moments of inertia (m⁴) of the concrete groups.

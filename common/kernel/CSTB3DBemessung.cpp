@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "kernel/CSTB3D.h"
+#include "kernel/KernelGlobals.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ int CSTB3D::Vorbemessung(double n, double my, double mz) {
         if (kd < kdStern) {
             t = 1;
             const double mStern = (100.0 * d / kdStern) * (100.0 * d / kdStern) * b;
-            if (m_asmin == 0 && g_druckbewAnpassung == 1 && std::fabs(ms) > mStern && std::fabs(ms) < 2.0 * mStern) {
+            if (m_asmin == 0 && g_compressionAdaptation == 1 && std::fabs(ms) > mStern && std::fabs(ms) < 2.0 * mStern) {
                 // Compression reinforcement adapted to the moment above the
                 // limit of the singly reinforced section.
                 double s1 = 0.0, s2 = 0.0;
