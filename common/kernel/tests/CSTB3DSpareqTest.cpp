@@ -200,3 +200,107 @@ TEST(CSTB3DSpareq, AgreesWithFibreIntegration) {
         }
     }
 }
+
+TEST(CSTB3DSpareq, StressBlockOfThePowerLaw) {
+    // Reference: the mean of q(s) = 1 - (1 - min(s, 1))^n over [0, a] and the
+    // distance of its centroid from the end at a, by Simpson's rule on 20000
+    // intervals, split at s = 1. Both branches of the formula (a n < 0.3 and
+    // above) are met.
+    struct Fall {
+        double a, n;
+    };
+    const Fall faelle[] = {{0.01, 2}, {0.1, 2}, {0.149, 2}, {0.151, 2}, {0.5, 2}, {1.0, 2}, {1.75, 2},
+                           {0.2, 1}, {0.6, 1}, {2.5, 1}, {0.05, 1.5}, {0.8, 1.5}, {0.1, 2.5}, {3.0, 2.5}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("a=" + std::to_string(f.a) + " n=" + std::to_string(f.n));
+        auto q = [&](double s) { return 1.0 - std::pow(1.0 - std::min(s, 1.0), f.n); };
+        double flaeche = 0.0, moment = 0.0;
+        auto simpson = [&](double von, double bis) {
+            const int m = 20000;
+            const double h = (bis - von) / m;
+            for (int i = 0; i <= m; ++i) {
+                const double s = von + i * h;
+                const double w = (i == 0 || i == m) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+                flaeche += w * h / 3.0 * q(s);
+                moment += w * h / 3.0 * q(s) * s;
+            }
+        };
+        simpson(0.0, std::min(f.a, 1.0));
+        if (f.a > 1.0) simpson(1.0, f.a);
+        double wert = 0.0, schwerpunkt = 0.0;
+        CSTB3D::Voelligkeit(wert, schwerpunkt, f.a, f.n, 1);
+        EXPECT_NEAR(wert, flaeche / f.a, 1e-9);
+        EXPECT_NEAR(schwerpunkt, (f.a - moment / flaeche) / f.a, 1e-9);
+        CSTB3D::Voelligkeit(wert, schwerpunkt, f.a, f.n, 0);
+        EXPECT_NEAR(wert, q(f.a), 1e-12);
+        EXPECT_EQ(schwerpunkt, 0.0);
+    }
+    // The values every design aid quotes: a = 1, n = 2 gives 2/3 and 3/8;
+    // the full block at -3.5 per mille gives 0.8095 and 0.416.
+    double wert = 0.0, schwerpunkt = 0.0;
+    CSTB3D::Voelligkeit(wert, schwerpunkt, 1.0, 2.0, 1);
+    EXPECT_NEAR(wert, 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(schwerpunkt, 0.375, 1e-12);
+    CSTB3D::Voelligkeit(wert, schwerpunkt, 1.75, 2.0, 1);
+    EXPECT_NEAR(wert, 0.8095, 5e-5);
+    EXPECT_NEAR(schwerpunkt, 0.416, 5e-4);
+}
+
+TEST(CSTB3DSpareq, RectangleBlocksOfTheDesignAids) {
+    // 30 x 50 rectangle without bars. Uniform strain beyond the peak strain:
+    // N = -fcd b h without moments about the centre. Zero line at mid-height
+    // and -3.5 per mille at the top edge: N = -0.8095 fcd b h/2, resultant
+    // 0.416 h/2 below the top edge, lever arm to the (empty) tension side
+    // formed with a tension force of 1.0.
+    Querschnitt q;
+    q.Polygon(Rechteck(30, 50));
+    Kraefte k = Spareq(q.rec, {-2.5, 0.0, 0.0});
+    EXPECT_NEAR(k.n, -kFcd * 0.15, 1e-9 * kFcd * 0.15);
+    EXPECT_NEAR(k.my, 0.0, 1e-9);
+    EXPECT_NEAR(k.mz, 0.0, 1e-9);
+
+    k = Spareq(q.rec, {0.0, 0.0, 3.5 / 0.25});
+    double alpha = 0.0, ka = 0.0;
+    CSTB3D::Voelligkeit(alpha, ka, 1.75, 2.0, 1);
+    EXPECT_NEAR(k.n, -alpha * kFcd * 0.30 * 0.25, 1e-9 * kFcd);
+    EXPECT_NEAR(q.rec.m_resultante[0], k.n, 1e-9 * kFcd);
+    EXPECT_NEAR(q.rec.m_resultante[1] / q.rec.m_resultante[0], -0.25 + ka * 0.25, 1e-12);
+    EXPECT_EQ(q.rec.m_resultante[3], 1.0);
+    EXPECT_NEAR(q.rec.m_resultante[6], std::fabs(-0.25 + ka * 0.25), 1e-12);
+}
+
+TEST(CSTB3DSpareq, ConcreteTensionFadesAboveItsPeakStrain) {
+    // Concrete tension up to 0.1 per mille: full tension branch while the
+    // largest concrete strain stays at or below 0.1, none from 2 per mille
+    // on, linear in between (the record's own fading rule).
+    const double etu = 0.1;
+    const Ebene ebenen[] = {{-0.5, 0.0, 1.6}, {-0.5, 0.0, 5.0}, {-0.5, 2.0, 9.0}, {-0.5, 0.0, 12.0}};
+    for (const Ebene& e : ebenen) {
+        SCOPED_TRACE(e.kz);
+        Querschnitt q(etu);
+        q.Polygon(Rechteck(30, 50));
+        const Kraefte ist = Spareq(q.rec, e);
+        Gesetz law;
+        law.etu = etu;
+        law.eps2b = q.rec.m_eps2b;
+        const Kraefte soll = FaserIntegral(Rechteck(30, 50), e, law);
+        EXPECT_NEAR(ist.n, soll.n, 1e-5 * kFcd * 0.15);
+        EXPECT_NEAR(ist.my, soll.my, 1e-5 * kFcd * 0.15 * 0.25);
+    }
+}
+
+TEST(CSTB3DSpareq, BarsAndTendonsWaitForTheFirstCall) {
+    // Right after the reset only the concrete counts (the reference point is
+    // the centre of the concrete alone); afterwards the bar adds its force.
+    Querschnitt q;
+    q.Polygon(Rechteck(30, 50));
+    q.Stab(0, 20, 10.0);
+    q.rec.m_eps0 = -1.0;
+    double n1, my1, mz1, n0, my0, mz0;
+    q.rec.spareq(2, 0.0, 99.0, n1, my1, mz1);
+    q.rec.m_neu = 0;
+    q.rec.spareq(2, 0.0, 99.0, n0, my0, mz0);
+    const double fs = -kFyd * 1.0 / kEpsYd * 10e-4;
+    EXPECT_NEAR(n0 - n1, fs, 1e-9);
+    EXPECT_NEAR(my0 - my1, fs * 0.20, 1e-9);
+}
