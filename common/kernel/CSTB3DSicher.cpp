@@ -202,15 +202,26 @@ int CSTB3D::Sicher(double alpha, double start, double& n, double& my, double& mz
             seitAbleitung = 0;
         }
         double dh, da;
+        bool flach;
         if (schief) {
             double f = d1a * d2h - d2a * d1h;
-            if (std::fabs(f) < 1e-9) f = Vorzeichen(1e-9, f);
+            flach = std::fabs(f) < 1e-9;
+            if (flach) f = Vorzeichen(1e-9, f);
             dh = (d2a * d1 - d1a * d2) / f;
             da = (d1h * d2 - d2h * d1) / f;
         } else {
             double f = d2h;
-            if (std::fabs(f) < 1e-9) f = Vorzeichen(1e-9, f);
+            flach = std::fabs(f) < 1e-9;
+            if (flach) f = Vorzeichen(1e-9, f);
             dh = -d2 / f;
+            da = 0.0;
+        }
+        if (flach && abstand >= 1e-4) {
+            // Beyond domain 19 or so all steel yields and the concrete is in
+            // tension: the resistance no longer changes with h or the angle,
+            // so the Newton step is empty although the direction is missed.
+            // Step back towards the domains where the resistance changes.
+            dh = -1.1;
             da = 0.0;
         }
         // Damping: h stays inside the domains, the angle moves by at most
@@ -236,6 +247,10 @@ int CSTB3D::Sicher(double alpha, double start, double& n, double& my, double& mz
             break;
         }
     }
+
+    // A state that stopped moving without meeting the direction of the forces
+    // is no ultimate state of them.
+    if (abstand > 1e-3) abbruch = 1;
 
     n = m_nn * en;
     my = emy * m_myn + n * k2;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CSTB3DTestSection.h"
 #include "kernel/CSTB3D.h"
@@ -305,4 +306,62 @@ TEST(CSTB3DBemessung, ModeOneNeedsAKnownKindOfLimitStrains) {
     EXPECT_EQ(q.rec.stbm3d(1, richtig, last), 0);
     EXPECT_NEAR(q.rec.m_erg[18], -3.5, 1e-9);
     EXPECT_NEAR(q.rec.m_erg[20], 25.0, 1e-9);
+}
+
+TEST(CSTB3DBemessung, TensionWithBendingMeetsTheDirectionOfTheForces) {
+    // Tension-dominated forces start the safety iteration in domain 20, where
+    // all steel yields and the concrete is in tension, so the resistance does
+    // not change with the domain or the angle. The ultimate state must still
+    // be the one in the direction of the forces, on the limit strains.
+    struct Fall {
+        double n, my, mz;
+    };
+    const Fall faelle[] = {{300, 30, 0}, {300, 0, -20}, {200, 40, 15}, {500, 5, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("N=" + std::to_string(f.n) + " My=" + std::to_string(f.my) + " Mz=" + std::to_string(f.mz));
+        Querschnitt q;
+        q.Polygon(Rechteck(30, 50));
+        for (double y : {-10.0, 10.0})
+            for (double z : {-20.0, 20.0}) q.Stab(y, z, 3.14);
+        ASSERT_EQ(Rechne(q.rec, 3, f.n, f.my, f.mz).code, 0);
+        const double s = q.rec.m_erg[12];
+        EXPECT_NEAR(q.rec.m_erg[0], s * f.n, 2e-3 * s * f.n);
+        EXPECT_NEAR(q.rec.m_erg[1], s * f.my, 2e-3 * s * f.n);
+        EXPECT_NEAR(q.rec.m_erg[2], s * f.mz, 2e-3 * s * f.n);
+        const bool grenze = std::fabs(q.rec.m_erg[20] - kEpsSu) < 1e-6 || std::fabs(q.rec.m_erg[18] + 3.5) < 1e-6;
+        EXPECT_TRUE(grenze);
+    }
+}
+
+TEST(CSTB3DBemessung, IterationsThatDoNotSettleReportAFailure) {
+    // Sections with bars far inside: the safety iteration circles between
+    // strain domains 5 and 6 for ever, the ratio iteration cannot bring the
+    // safety within 1e-4 of the required value, and the strain-state
+    // iteration runs past its 100 steps. Each is a failure, not a result.
+    struct Stab {
+        double y, z, as_cm2;
+        int bemgr;
+    };
+    struct Fall {
+        const char* was;
+        double b, h;
+        std::vector<Stab> staebe;
+        int mode;
+        double n, my, mz;
+    };
+    const std::vector<Stab> innen = {{-5, 0, 2.5, 1}, {10, -8, 2.5, 2}, {-8, 1, 2.5, 1}};
+    const Fall faelle[] = {
+        {"safety", 30, 25, innen, 3, -700, -8, 5},
+        {"design", 30, 25, innen, 4, -500, 40, 0},
+        {"strain state", 29, 53, {{-2, 4, 3, 1}, {-2, -21, 5, 1}, {8, -1, 4, 1}}, 2, 20, 68, -26},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Querschnitt q;
+        q.Polygon(Rechteck(f.b, f.h));
+        for (const Stab& s : f.staebe) q.Stab(s.y, s.z, s.as_cm2, s.bemgr);
+        q.rec.m_Norm = 2;
+        q.rec.m_au = q.rec.m_ao = 5.0;
+        EXPECT_EQ(Rechne(q.rec, f.mode, f.n, f.my, f.mz).code, 1);
+    }
 }
