@@ -59,8 +59,10 @@ TEST(CLogFile, AppendsUtcStampedLinesWithTheTextUnchanged) {
         utc.tm_min = std::stoi(m[5]);
         utc.tm_sec = std::stoi(m[6]);
         const std::time_t stamped = timegm(&utc);
-        EXPECT_GE(stamped, before);
-        EXPECT_LE(stamped, after);
+        // time() reads the coarse clock, which may lag the stamp's clock by a
+        // tick; a second either way still tells UTC from a zone 5:30 away.
+        EXPECT_GE(stamped, before - 1);
+        EXPECT_LE(stamped, after + 1);
         EXPECT_LT(std::stoi(m[7]), 1000);
         texts.push_back(m[8]);
     }
