@@ -223,6 +223,17 @@ void CBaseData::WriteData(QVDOMHANDLE doc) {
     QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
     if (!input) input = QVDOM_AddChildElement(r, "input");
     m_varDef.WriteData(input);
+    writeExportsAndCalculationDocument(r, input);
+    QVDOM_SetInt(input, "nPage", m_nPage);
+    QVDOM_SetString(input, "freeText", m_freeText);
+    QVDOM_SetString(input, "posDesc", m_posDesc);
+    QVDOM_SetInt(input, "dickeLinie", m_bThickLines ? 1 : 0);
+    if (m_bLoadCombinations) m_lkData.WriteData(input);
+    m_luData.WriteData(input);
+    WriteAnnotations(input);
+}
+
+void CBaseData::writeExportsAndCalculationDocument(QVDOMHANDLE r, QVDOMHANDLE input) {
     QVDOMHANDLE exports = QVDOM_FindFirstChild(r, "exports");
     if (!exports) exports = QVDOM_AddChildElement(r, "exports");
     m_varDef.WriteExports(exports);
@@ -231,13 +242,6 @@ void CBaseData::WriteData(QVDOMHANDLE doc) {
         if (!uvex) uvex = QVDOM_AddChildElement(input, "uVEX");
         m_uVEXData.Save(uvex, exports);
     }
-    QVDOM_SetInt(input, "nPage", m_nPage);
-    QVDOM_SetString(input, "freeText", m_freeText);
-    QVDOM_SetString(input, "posDesc", m_posDesc);
-    QVDOM_SetInt(input, "dickeLinie", m_bThickLines ? 1 : 0);
-    if (m_bLoadCombinations) m_lkData.WriteData(input);
-    m_luData.WriteData(input);
-    WriteAnnotations(input);
 }
 
 void CBaseData::UpdateVariables() {
@@ -580,14 +584,7 @@ void CBaseData::SilentCalc() {
     const QVDOMHANDLE r = root();
     const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
     if (!r || !input) return;
-    QVDOMHANDLE exports = QVDOM_FindFirstChild(r, "exports");
-    if (!exports) exports = QVDOM_AddChildElement(r, "exports");
-    m_varDef.WriteExports(exports);
-    if (m_uVEXData.m_rtf.GetBlockCount() == 1) {
-        QVDOMHANDLE uvex = QVDOM_FindFirstChild(input, "uVEX");
-        if (!uvex) uvex = QVDOM_AddChildElement(input, "uVEX");
-        m_uVEXData.Save(uvex, exports);
-    }
+    writeExportsAndCalculationDocument(r, input);
 }
 
 // --- output documents ---------------------------------------------------------

@@ -234,6 +234,9 @@ private:
     void storeFingerprint(const char* name, const CFingerPrint& fp);
     CFingerPrint storedFingerprint(const char* name) const;
     CalcResult calculate(BOOL bOutput, BOOL bRedraw);
+    // The exported values below the root's "exports" and, when it holds one
+    // RTF block, the calculation document below "input".
+    void writeExportsAndCalculationDocument(QVDOMHANDLE root, QVDOMHANDLE input);
 };
 
 // A colour of the ramp blue, cyan, green, yellow, red (or grey) for a value

@@ -1,5 +1,7 @@
 #include "kernel/Umriss.h"
 
+#include "kernel/QuerWerte.h"
+
 #include <cmath>
 
 namespace {
@@ -8,8 +10,6 @@ const double kPi = std::atan(1.0) * 4.0;
 
 // A topping is present above this thickness.
 constexpr double kMinAufbeton = 0.01;
-// Points closer than this to their predecessor count as one.
-constexpr double kDoppelpunkt = 0.001;
 
 struct Punkte {
     double* y;
@@ -272,20 +272,7 @@ int QuerUmriss(int qtyp, int weiterreichen, int anzahlWerte, const double* werte
     if (modus == 1) {
         // Compared with the predecessor as built, so that a run of close
         // points is thinned to its first.
-        const int gesamt = nGebaut + nZusatz;
-        int behalten = 1;
-        double yVor = y[0], zVor = z[0];
-        for (int i = 1; i < gesamt; ++i) {
-            const double yi = y[i], zi = z[i];
-            if (std::hypot(yi - yVor, zi - zVor) >= kDoppelpunkt) {
-                y[behalten] = yi;
-                z[behalten] = zi;
-                ++behalten;
-            }
-            yVor = yi;
-            zVor = zi;
-        }
-        n = behalten - nZusatz;
+        n = EntferneDoppelpunkte(nGebaut + nZusatz, y, z) - nZusatz;
     } else if (modus == 0) {
         n = nGebaut;
     }

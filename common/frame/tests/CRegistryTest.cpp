@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 using kostra::testing::TempDir;
@@ -12,17 +13,10 @@ namespace {
 
 class CRegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_old = std::getenv("KOSTRA_SETTINGS");
-        setenv("KOSTRA_SETTINGS", m_dir.path().c_str(), 1);
-        registry::test::Reload();
-    }
-    void TearDown() override {
-        setenv("KOSTRA_SETTINGS", m_old.c_str(), 1);
-        registry::test::Reload();
-    }
+    void SetUp() override { registry::test::Reload(); }
+    void TearDown() override { registry::test::Reload(); }
     TempDir m_dir;
-    std::string m_old;
+    kostra::testing::ScopedEnv m_settings{"KOSTRA_SETTINGS", m_dir.path()};
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 using kostra::testing::TempDir;
@@ -14,15 +15,8 @@ namespace {
 // Each test gets a registry of its own.
 class Registry : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_old = std::getenv("KOSTRA_SETTINGS");
-        setenv("KOSTRA_SETTINGS", m_dir.path().c_str(), 1);
-        registry::test::Reload();
-    }
-    void TearDown() override {
-        setenv("KOSTRA_SETTINGS", m_old.c_str(), 1);
-        registry::test::Reload();
-    }
+    void SetUp() override { registry::test::Reload(); }
+    void TearDown() override { registry::test::Reload(); }
     HKEY create(const char* path) {
         HKEY k = nullptr;
         EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr), 0);
@@ -35,7 +29,7 @@ protected:
         return buf;
     }
     TempDir m_dir;
-    std::string m_old;
+    kostra::testing::ScopedEnv m_settings{"KOSTRA_SETTINGS", m_dir.path()};
 };
 
 }  // namespace
