@@ -57,3 +57,20 @@ function(kostra_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "KOSTRA_ROOT=${KOSTRA_DEFAULT_ROOT}")
 endfunction()
+
+# A calculation library: exports only the routines named, as the program
+# records name them ("calcProcName", "rtfProcName").
+#   kostra_calc_library(KostraTestCalc EXPORTS testCalc SOURCES a.cpp LINKS PRIVATE frame)
+function(kostra_calc_library name)
+  cmake_parse_arguments(ARG "" "" "EXPORTS;SOURCES;LINKS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  set(map "${CMAKE_CURRENT_BINARY_DIR}/${name}.map")
+  list(JOIN ARG_EXPORTS ";\n    " symbols)
+  file(WRITE ${map} "{\n  global:\n    ${symbols};\n  local:\n    *;\n};\n")
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:--exclude-libs,ALL"
+    "LINKER:--no-undefined")
+  if(ARG_LINKS)
+    target_link_libraries(${name} ${ARG_LINKS})
+  endif()
+endfunction()

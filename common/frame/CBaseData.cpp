@@ -11,7 +11,7 @@
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "frame/FormatText.h"
-#include "helpers/Interpolation.h"
+#include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
@@ -360,7 +360,7 @@ bool CBaseData::FillTabulatedDefaults(TabulatedDefaults& record) const {
         row = kCase0;
     else if (record.case1 >= 1 && record.case1 <= 3 && record.case2 >= 0 && record.case2 <= 2)
         row = kRows[record.case1 - 1][record.case2];
-    if (row) record.results[0] = InterpolateTable(record.input.GetValue(), kAbscissae, row, 5) * factor;
+    if (row) record.results[0] = InterpolateTable(5, kAbscissae, row, record.input.GetValue()) * factor;
     return true;
 }
 

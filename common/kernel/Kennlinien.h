@@ -1,0 +1,23 @@
+#pragma once
+// Parameters of the design stress-strain curves per design code, from the
+// same material objects as the single values: strengths in kN/m² (the
+// characteristic steel strength stays in MN/m²), moduli in MN/m², strains in
+// per mille with compression negative.
+
+// Concrete: f_ck, f_cd, the two limit strains, E_cm and the exponent n (2.0,
+// 1.0 for code 0 with curves 1 and 2). Curve 2 takes epsilon_c1/epsilon_c1u.
+// Returns 0; -1 when a partial factor or modulus the result divides by is
+// not positive (message shown, outputs except n left as they were). An
+// undefined code writes nothing but n.
+int HoleBetonKennlinie(int norm, int fertigteil, int form, int kurve, int ibeton, double& fck, double& fcd,
+                       double& epsc2, double& epsc2u, double& ecm, double& n, double k, int aussergewoehnlich);
+// The variant with other rules for the accidental situation (no caller).
+int HoleBetonKennlinie2(int norm, int fertigteil, int form, int kurve, int ibeton, double& fck, double& fcd,
+                        double& epsc2, double& epsc2u, double& ecm, double& n, double k, int aussergewoehnlich);
+
+// Reinforcing steel: f_yd (kN/m²), eps_yd, eps_su, E_s, f_yk (MN/m², not
+// written for code 0). Returns 0; -1 as for the concrete.
+int HoleStahlKennlinie(int norm, int istahl, double& fyd, double& epsyd, double& epssu, double& es, double& fyk,
+                       double k, int aussergewoehnlich);
+int HoleStahlKennlinie2(int norm, int istahl, double& fyd, double& epsyd, double& epssu, double& es, double& fyk,
+                        double k, int aussergewoehnlich);

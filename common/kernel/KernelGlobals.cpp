@@ -1,0 +1,9 @@
+#include "kernel/KernelGlobals.h"
+
+int* g_kernelWorkInts = nullptr;
+double* g_kernelWorkDoubles = nullptr;
+int g_compressionAdaptation = 0;
+FILE* g_kernelTrace = nullptr;
+int g_kernelTraceSwitch = 0;
+FILE* g_kernelLog = nullptr;
+int g_kernelLogCount = 0;

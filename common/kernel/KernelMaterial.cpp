@@ -1,0 +1,85 @@
+#include "kernel/KernelMaterial.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "kernel/MaterialWerte.h"
+#include "win/msgbox.h"
+
+namespace {
+
+const char* const kBeton[2] = {"Beton", "Normalbeton"};
+const char* const kStahl[2] = {"Stahl", "Betonstahl"};
+const char* const kStab[3] = {"Bewehrung", "Betonstahl", "DIN 488"};
+
+// Norm level of the name lists per kernel code. The national annexes of
+// France and Great Britain take the German annex's materials.
+const char* ListenNorm(int norm) {
+    switch (norm) {
+    case kBemDin1045:
+        return "DIN 1045";
+    case kBemDin1045_1:
+        return "DIN 1045-I";
+    case kBemEc2:
+        return "EC2";
+    case kBemSia262:
+        return "SIA 262:2003";
+    case kBemEc2De:
+    case kBemEc2F:
+    case kBemEc2Gb:
+        return "EC2 NA (DE)";
+    default:
+        return nullptr;
+    }
+}
+
+// Norm level of the object look-up: code 1 asks with the databases' spelling.
+const char* ObjektNorm(int norm) { return norm == kBemDin1045_1 ? "DIN 1045-1" : ListenNorm(norm); }
+
+std::vector<std::string> Namen(const char* kategorie, const char* unterkategorie, const char* norm) {
+    std::vector<std::string> namen;
+    if (norm) mateHandler.GetObjectNames(kategorie, unterkategorie, norm, namen);
+    return namen;
+}
+
+KernelMaterial Eintrag(const char* const pfad[2], int norm, int index) {
+    const std::vector<std::string> namen = Namen(pfad[0], pfad[1], ListenNorm(norm));
+    if (namen.empty()) return {};
+    const int last = static_cast<int>(namen.size()) - 1;
+    const std::string& name = namen[static_cast<size_t>(index < 0 ? 0 : index > last ? last : index)];
+    std::string objekt = name;
+    return {mateHandler.GetObject(pfad[0], pfad[1], ObjektNorm(norm), objekt), name, ObjektNorm(norm)};
+}
+
+}  // namespace
+
+double KernelMaterial::Value(const char* kurzname) const {
+    return std::atof(m_obj.GetValue(kurzname).c_str());
+}
+
+bool KernelHatMaterialien(int norm) { return ListenNorm(norm) != nullptr; }
+
+std::vector<std::string> KernelBetonNamen(int norm) { return Namen(kBeton[0], kBeton[1], ListenNorm(norm)); }
+
+std::vector<std::string> KernelStahlNamen(int norm) { return Namen(kStahl[0], kStahl[1], ListenNorm(norm)); }
+
+std::vector<std::string> KernelStabNamen() { return Namen(kStab[0], kStab[1], kStab[2]); }
+
+KernelMaterial KernelBeton(int norm, int index) { return Eintrag(kBeton, norm, index); }
+
+KernelMaterial KernelStahl(int norm, int index) { return Eintrag(kStahl, norm, index); }
+
+KernelMaterial KernelStab(const std::string& name) {
+    std::string objekt = name;
+    return {mateHandler.GetObject(kStab[0], kStab[1], kStab[2], objekt), name, kStab[2]};
+}
+
+bool KernelDivisorPositiv(const KernelMaterial& m, const char* kurzname, double wert) {
+    if (wert > 0.0) return true;
+    AfxMessageBox(fmt::format("Der Wert {} des Materials {} ({}) ist nicht größer als 0.\nDie davon abhängigen "
+                              "Bemessungswerte werden nicht berechnet.",
+                              kurzname, m.Name().empty() ? "?" : m.Name(), m.Norm()),
+                  MB_OK);
+    return false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The kernel's one door to the material handler: the name lists and material
+// objects of concrete, reinforcing steel and bars per kernel design code. The
+// kernel keeps no material data; every call asks the handler afresh.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "materials/CMateHandler.h"
+
+// One material object, held for the duration of one kernel call.
+class KernelMaterial {
+public:
+    KernelMaterial() = default;
+    KernelMaterial(CMateObj obj, std::string name, std::string norm)
+        : m_obj(std::move(obj)), m_name(std::move(name)), m_norm(std::move(norm)) {}
+
+    // The property's value text read as a number; an absent property reads as 0.
+    double Value(const char* kurzname) const;
+    const std::string& Name() const { return m_name; }
+    const std::string& Norm() const { return m_norm; }
+
+private:
+    CMateObj m_obj;
+    std::string m_name;
+    std::string m_norm;
+};
+
+// True for the codes with materials: 0 to 3 and 11 to 13.
+bool KernelHatMaterialien(int norm);
+
+// Name lists in priority order; empty for a code without materials.
+std::vector<std::string> KernelBetonNamen(int norm);
+std::vector<std::string> KernelStahlNamen(int norm);
+std::vector<std::string> KernelStabNamen();
+
+// The concrete or steel at the index of the code's list; an index beyond the
+// list takes the last entry, a negative one the first. Empty (all values 0)
+// when the list is empty.
+KernelMaterial KernelBeton(int norm, int index);
+KernelMaterial KernelStahl(int norm, int index);
+// The bar of that name (its diameter in mm as text).
+KernelMaterial KernelStab(const std::string& name);
+
+// Guards a divisor read from the database: true when it is positive;
+// otherwise the refusal is shown, naming the property and the material.
+bool KernelDivisorPositiv(const KernelMaterial& m, const char* kurzname, double wert);

@@ -1,0 +1,56 @@
+#pragma once
+// The concrete exposure classes chosen for a member (one per group X0, XC, XD,
+// XS, XF, XA, XM, W), the texts the dialogs offer, the minimum concrete grade
+// and nominal cover c,nom they require, their document element and report table.
+#include <string>
+#include <vector>
+
+#include "qvdom/qvdom.h"
+#include "win/windef.h"
+
+class CExpositionsKlassen {
+public:
+    CExpositionsKlassen() { Reset(); }
+    void Reset();
+
+    // Class texts of a group ("x0", "xc", ... "w", any case), index 0 the
+    // group's "irrelevant" entry; "xm" only under design code 1.
+    void GetKlassenTexte(int norm, const std::string& group, std::vector<std::string>& texts, int unused = 0) const;
+    std::string GetGruppenText(int norm, const std::string& group, int unused = 0) const;
+
+    // Name of the weakest concrete of the sub-category (design-code list of
+    // code 0 "EC2", else "DIN 1045-I") whose fck meets every chosen class;
+    // empty when none does. nationalAnnex selects the EC2 table for code 30.
+    std::string GetMinBetonguete(int norm, const std::string& subcategory, int nationalAnnex) const;
+    // The same for one group (0 X0 ... 6 XM) by the DIN 1045-1 table, with that
+    // group's c,nom written to cnom_mm first; empty for a sub-category other
+    // than "Normalbeton" or "Leichtbeton".
+    std::string GetMinBetongueteUndCnom(int norm, int group, double cmin_mm, double& cnom_mm,
+                                        const std::string& subcategory, int unused = 0) const;
+    // c,nom = c,min + delta c in mm for all chosen classes (DIN 1045-1 6.3).
+    double GetCnom(int norm, double cmin_mm, int unused = 0) const;
+    // 1, or 2 for XC1 without a chloride class.
+    int GetRissbreitenKlasse(int norm, int unused = 0) const;
+    // 2 with an XD, XF or XS class, else 1.
+    int GetChloridFrostKlasse(int unused1 = 0, int unused2 = 0) const;
+
+    // Reads the child "expositionsKlassen" of parent. FALSE, with the record
+    // unchanged, when it is missing or holds an index outside its group's list.
+    BOOL ReadDom(int norm, QVDOMHANDLE parent, int unused = 0);
+    // Writes or refreshes the child "expositionsKlassen": the indices and the
+    // class texts ("XM" only under design code 1).
+    void WriteDom(int norm, QVDOMHANDLE parent, int unused = 0) const;
+    // Title and table of the chosen classes with minimum grade and c,nom for
+    // the report; nothing when no class is chosen.
+    void WriteRtf(int norm, int level, double cmin_mm, const std::string& subcategory, int unused = 0) const;
+
+    int X0 = 0;
+    int XC = 0;
+    int XD = 0;
+    int XS = 0;
+    int XF = 0;
+    int XA = 0;
+    int XM = 0;
+    int W = 0;
+    int reserved[5] = {0, 0, 0, 0, 0};
+};

@@ -1,0 +1,100 @@
+#include "materials/CMateObj.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "helpers/CDouble.h"
+#include "helpers/CQVIParser.h"
+#include "win/msgbox.h"
+
+namespace {
+
+std::string formatValue(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+}  // namespace
+
+CMateObj::CMateObj(QVDOMHANDLE elem, int user) : element(elem), priority(-1) {
+    for (QVDOMHANDLE level = elem; level; level = QVDOM_GetParentElement(level)) {
+        for (QVDOMHANDLE p = QVDOM_FindFirstChild(level, "Eigenschaft"); p; p = QVDOM_FindNextChild(p, "Eigenschaft")) {
+            const std::string shortName = QVDOM_GetString(p, "Kurzname");
+            values[shortName] = QVDOM_GetString(p, "Wert01");
+            const std::string formula = QVDOM_GetString(p, "Formel");
+            if (!formula.empty()) formulas[shortName] = formula;
+            properties.push_back(p);
+        }
+    }
+    if (elem && !QVDOM_GetString(elem, "Prioritaet").empty()) priority = static_cast<int>(QVDOM_GetInt(elem, "Prioritaet"));
+    bUser = user;
+    Recalc();
+}
+
+std::string CMateObj::GetValue(const std::string& shortName) const {
+    const std::string* v = values.Find(shortName);
+    return v ? *v : std::string();
+}
+
+void CMateObj::SetValue(const std::string& shortName, const std::string& text) { values[shortName] = text; }
+
+int CMateObj::GetPropertyLists(std::vector<std::string>& shortNames, std::vector<std::string>& texts) const {
+    shortNames.clear();
+    texts.clear();
+    for (const QVDOMHANDLE p : properties) {
+        shortNames.push_back(QVDOM_GetString(p, "Kurzname"));
+        texts.push_back(QVDOM_GetString(p, "Wert01"));
+    }
+    return static_cast<int>(shortNames.size());
+}
+
+void CMateObj::AppendProperties(QVDOMHANDLE target) const {
+    for (const QVDOMHANDLE p : properties) QVDOM_CloneElementTree(p, QVDOM_AddChildElement(target, "Eigenschaft"));
+}
+
+void CMateObj::Recalc() {
+    // A parser of its own without parent: the formulas see the object's
+    // properties and the external variables, nothing of the position.
+    CQVIParser parser;
+    CDouble number(0.0, &parser);
+    for (std::size_t i = 0; i < externalNames.size() && i < externalValues.size(); ++i)
+        parser.SetVariable(externalNames[i], externalNames[i], "", externalValues[i]);
+    values.ForEach([&](const std::string& name, const std::string& text) {
+        if (!formulas.Contains(name)) parser.SetVariable(name, "", "", std::atof(text.c_str()));
+    });
+    // Two passes, so that a formula that uses another formula's result gets it
+    // whatever the order of the map.
+    bool changed = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        formulas.ForEach([&](const std::string& name, const std::string& formula) {
+            if (formula.empty()) return;
+            number.SetText(formula.c_str());
+            const std::string text = formatValue(number.GetValue());
+            const std::string* old = values.Find(name);
+            if (old && *old != text) changed = true;
+            values[name] = text;
+            parser.SetVariable(name, "", "", std::atof(text.c_str()));
+        });
+    }
+    if (changed) WriteBack();
+}
+
+void CMateObj::RecalcWithExternalVars(const std::vector<std::string>& names, const std::vector<double>& vals) {
+    if (names.size() != vals.size()) {
+        AfxMessageBox("CMateObj::RecalcWithExternalVars Anzahl Namen ungleich Anzahl Werte!!", MB_OK);
+        return;
+    }
+    externalNames = names;
+    externalValues = vals;
+    Recalc();
+}
+
+int CMateObj::WriteBack() {
+    for (const QVDOMHANDLE p : properties) {
+        const std::string shortName = QVDOM_GetString(p, "Kurzname");
+        if (const std::string* v = values.Find(shortName)) QVDOM_SetString(p, "Wert01", *v);
+        if (const std::string* f = formulas.Find(shortName)) QVDOM_SetString(p, "Formel", *f);
+    }
+    return static_cast<int>(properties.size());
+}

@@ -1,0 +1,72 @@
+#include "materials/MaterialReference.h"
+
+#include <vector>
+
+#include "materials/CMateHandler.h"
+
+namespace {
+
+std::string firstOf(const std::vector<std::string>& names, const std::string& otherwise) {
+    return names.empty() ? otherwise : names.front();
+}
+
+}  // namespace
+
+void DomSetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::string category,
+                       std::string subcategory, std::string object, NormCode norm, const std::string& normText) {
+    const std::string normName = norm == -1 ? normText : NormCodeToName(norm, 0);
+    std::vector<std::string> names;
+    if (category.empty()) {
+        mateHandler.GetCategoryNames(names);
+        category = firstOf(names, category);
+    }
+    if (subcategory.empty()) {
+        mateHandler.GetSubcategoryNames(category, names);
+        subcategory = firstOf(names, subcategory);
+    }
+    if (object.empty()) {
+        mateHandler.GetObjectNames(category, subcategory, normName, names);
+        object = firstOf(names, object);
+    }
+    QVDOMHANDLE ref = QVDOM_FindFirstChild(parent, refName);
+    if (!ref) ref = QVDOM_AddChildElement(parent, refName);
+    QVDOM_SetString(ref, "kategorie", category);
+    QVDOM_SetString(ref, "gruppe", subcategory);
+    QVDOM_SetString(ref, "spez", object);
+    QVDOM_SetString(ref, "din", normName);
+    while (const QVDOMHANDLE old = QVDOM_FindFirstChild(ref, "objekt")) QVDOM_DeleteElement(old);
+
+    const CMateObj material = mateHandler.GetObject(category, subcategory, normName, object);
+    if (material.values.Empty()) return;
+    const QVDOMHANDLE embedded = QVDOM_AddChildElement(ref, "objekt");
+    material.AppendProperties(embedded);
+    QVDOM_SetString(embedded, "Name", object);  // the name after the EC2 steel rewrite
+}
+
+void DomGetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::string* category,
+                       std::string* subcategory, std::string* object, std::string* normName, BOOL check) {
+    const QVDOMHANDLE ref = QVDOM_FindFirstChild(parent, refName);
+    if (!ref) return;
+    const std::string cat = QVDOM_GetString(ref, "kategorie");
+    const std::string sub = QVDOM_GetString(ref, "gruppe");
+    const std::string spez = QVDOM_GetString(ref, "spez");
+    const std::string din = QVDOM_GetString(ref, "din");
+    if (check) {
+        if (const QVDOMHANDLE embedded = QVDOM_FindFirstChild(ref, "objekt"))
+            mateHandler.ImportObject(cat, sub, din, embedded, FALSE);
+    }
+    if (category) *category = cat;
+    if (subcategory) *subcategory = sub;
+    if (object) *object = spez;
+    if (normName) *normName = din;
+}
+
+BOOL ValidateMaterialObjekt(NormCode norm, const std::string& category, const std::string& subcategory,
+                            std::string& object) {
+    const std::string normName = NormCodeToName(norm, 0);
+    if (!mateHandler.GetObject(category, subcategory, normName, object).values.Empty()) return FALSE;
+    std::vector<std::string> names;
+    if (mateHandler.GetObjectNames(category, subcategory, normName, names) == 0) return FALSE;
+    object = names.front();
+    return TRUE;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Material references in position documents: an element that names the four
+// levels of the material database and carries a copy of the material's
+// properties, so that another machine can read the position with the same
+// material, or bring a missing or changed one into its user database.
+#include <string>
+
+#include "helpers/NormCode.h"
+#include "qvdom/qvdom.h"
+#include "win/windef.h"
+
+// Writes (or rewrites) the child "refName" of parent with "kategorie",
+// "gruppe", "spez", "din" and an embedded "objekt" when the database holds the
+// material. Empty parts are filled with the first name of their level. The
+// design-code name is that of norm, or normText when norm is -1.
+void DomSetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::string category,
+                       std::string subcategory, std::string object, NormCode norm, const std::string& normText);
+// Reads the reference into the outputs that are not null; a missing reference
+// leaves them alone. With check set, a missing or differing embedded material
+// is offered to the user database.
+void DomGetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::string* category,
+                       std::string* subcategory, std::string* object, std::string* normName, BOOL check);
+// FALSE when the object exists for the design code; otherwise the object
+// becomes the first name of its level (TRUE), or stays when the level is empty (FALSE).
+BOOL ValidateMaterialObjekt(NormCode norm, const std::string& category, const std::string& subcategory,
+                            std::string& object);

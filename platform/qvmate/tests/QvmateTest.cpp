@@ -1,0 +1,97 @@
+#include "qvmate/qvmate.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "TempDir.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+// Points an environment variable elsewhere for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old, m_had = true;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (m_had)
+            setenv(m_name, m_old.c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::string m_old;
+    bool m_had = false;
+};
+
+}  // namespace
+
+TEST(Qvmate, OpensTheShippedStandardDatabase) {
+    const QVDOMHANDLE root = QVMATE_OpenStandard();
+    ASSERT_NE(root, 0);
+    EXPECT_TRUE(qvmate::LastError().empty());
+    EXPECT_NE(QVDOM_FindFirstChildWithAttr(root, "Name", "Beton"), 0);
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 1);
+    QVMATE_Close(root);
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
+}
+
+TEST(Qvmate, CreatesTheUserDatabaseEmptyOnFirstUseAndKeepsWhatWasSaved) {
+    TempDir settings;
+    ScopedEnv env("KOSTRA_SETTINGS", settings.path());
+    const std::string path = settings.file("user.material.dat");
+    EXPECT_EQ(qvmate::UserDatabasePath(), path);
+
+    QVDOMHANDLE root = QVMATE_OpenUser(0);
+    ASSERT_NE(root, 0);
+    EXPECT_EQ(QVDOM_GetFirstChild(root), 0);
+    EXPECT_FALSE(ReadFileBytes(path).empty());
+    QVDOM_SetString(QVDOM_AddChildElement(root, "Kategorie"), "Name", "Holz");
+    ASSERT_EQ(QVDOM_SaveDoc(QVDOM_GetDocument(root)), 1);
+    QVMATE_Close(root);
+
+    root = QVMATE_OpenUser(1);
+    ASSERT_NE(root, 0);
+    EXPECT_NE(QVDOM_FindFirstChildWithAttr(root, "Name", "Holz"), 0);
+    QVMATE_Close(root);
+}
+
+TEST(Qvmate, MissingOrCorruptFilesGiveNoDatabaseAndSayWhy) {
+    TempDir folder;
+    {
+        ScopedEnv env("KOSTRA_ROOT", folder.path());
+        EXPECT_EQ(QVMATE_OpenStandard(), 0);
+        EXPECT_EQ(qvmate::LastError(), "material database not found: " + folder.file("standard.material.dat"));
+    }
+    {
+        ScopedEnv env("KOSTRA_SETTINGS", folder.path());
+        const std::string garbage = "<root><Kategorie Name=\"Beton\"></root>";
+        const std::string path = folder.write("user.material.dat", garbage);
+        EXPECT_EQ(QVMATE_OpenUser(0), 0);
+        EXPECT_EQ(qvmate::LastError(), "material database unreadable (not a document): " + path);
+        EXPECT_EQ(ReadFileBytes(path), garbage);  // never overwritten
+    }
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
+}
+
+TEST(Qvmate, CloseIgnoresNullAndForeignHandles) {
+    const QVDOMHANDLE root = QVMATE_OpenStandard();
+    ASSERT_NE(root, 0);
+    const QVDOMHANDLE other = QVDOM_CreateDoc("other.qvx");
+    QVMATE_Close(0);
+    QVMATE_Close(QVDOM_GetRootElement(other));
+    QVMATE_Close(QVDOM_GetFirstChild(root));  // not a database handle
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 1);
+    EXPECT_NE(QVDOM_GetRootElement(other), 0);
+    QVDOM_CloseDoc(other);
+    QVMATE_Close(root);
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
+}

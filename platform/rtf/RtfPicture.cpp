@@ -1,0 +1,183 @@
+#include "rtf/RtfPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "rtf/RtfText.h"
+
+namespace rtf {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+std::uint32_t U16le(const Bytes& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+std::uint32_t U32le(const Bytes& b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+std::int32_t I32le(const Bytes& b, std::size_t at) { return static_cast<std::int32_t>(U32le(b, at)); }
+std::uint32_t U16be(const Bytes& b, std::size_t at) { return (b[at] << 8) | b[at + 1]; }
+std::uint32_t U32be(const Bytes& b, std::size_t at) {
+    return (static_cast<std::uint32_t>(b[at]) << 24) | (static_cast<std::uint32_t>(b[at + 1]) << 16) |
+           (static_cast<std::uint32_t>(b[at + 2]) << 8) | static_cast<std::uint32_t>(b[at + 3]);
+}
+
+constexpr double kCmPerPixel = 2.54 / 96.0;  // pictures without a resolution count 96 pixels per inch
+
+// What the group needs: the blip kind, \picw and \pich in the kind's units,
+// the picture's own size, and the bytes to embed.
+struct Picture {
+    const char* kind = nullptr;
+    long picw = 0, pich = 0;
+    double width_cm = 0, height_cm = 0;
+    std::size_t from = 0;  // embedded bytes: data[from, end) or, when set, packed
+    Bytes packed;
+};
+
+// Enhanced metafile: header record with the signature " EMF"; its frame is in
+// 0.01 mm.
+bool ReadEmf(const Bytes& b, Picture& p) {
+    if (b.size() < 88 || U32le(b, 0) != 1 || U32le(b, 40) != 0x464D4520) return false;
+    long w = static_cast<long>(I32le(b, 32)) - I32le(b, 24);
+    long h = static_cast<long>(I32le(b, 36)) - I32le(b, 28);
+    if (w > 0 && h > 0) {
+        p.width_cm = w / 1000.0;
+        p.height_cm = h / 1000.0;
+    } else {
+        const long bw = static_cast<long>(I32le(b, 16)) - I32le(b, 8) + 1;
+        const long bh = static_cast<long>(I32le(b, 20)) - I32le(b, 12) + 1;
+        p.width_cm = bw > 0 ? bw * kCmPerPixel : 10.0;
+        p.height_cm = bh > 0 ? bh * kCmPerPixel : 10.0;
+        w = std::lround(p.width_cm * 1000.0);
+        h = std::lround(p.height_cm * 1000.0);
+    }
+    p.kind = "emfblip";
+    p.picw = w;
+    p.pich = h;
+    return true;
+}
+
+bool ReadPng(const Bytes& b, Picture& p) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return false;
+    p.kind = "pngblip";
+    p.picw = U32be(b, 16);
+    p.pich = U32be(b, 20);
+    p.width_cm = p.picw * kCmPerPixel;
+    p.height_cm = p.pich * kCmPerPixel;
+    return p.picw > 0 && p.pich > 0;
+}
+
+bool ReadJpeg(const Bytes& b, Picture& p) {
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+    std::size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (b[at] != 0xFF) return false;
+        const unsigned marker = b[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // markers without length
+            at += 2;
+            continue;
+        }
+        const std::size_t length = U16be(b, at + 2);
+        // Start of frame: every SOFn except the DHT, JPG and DAC markers.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (at + 9 > b.size()) return false;
+            p.kind = "jpegblip";
+            p.pich = U16be(b, at + 5);
+            p.picw = U16be(b, at + 7);
+            p.width_cm = p.picw * kCmPerPixel;
+            p.height_cm = p.pich * kCmPerPixel;
+            return p.picw > 0 && p.pich > 0;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
+// BMP file: the bitmap without its file header, packed (header, colour table,
+// bits) as \dibitmap expects it even when the file leaves a gap before the bits.
+bool ReadBmp(const Bytes& b, Picture& p) {
+    if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
+    const std::size_t offBits = U32le(b, 10);
+    const std::size_t headerSize = U32le(b, 14);
+    if (headerSize < 12 || 14 + headerSize > b.size()) return false;
+    long width = 0, height = 0;
+    unsigned bitCount = 0, compression = 0, coloursUsed = 0;
+    double xPerMetre = 0, yPerMetre = 0;
+    if (headerSize == 12) {
+        width = U16le(b, 18);
+        height = U16le(b, 20);
+        bitCount = U16le(b, 24);
+    } else {
+        if (headerSize < 40) return false;
+        width = I32le(b, 18);
+        height = std::labs(I32le(b, 22));  // negative: rows stored top-down
+        bitCount = U16le(b, 28);
+        compression = U32le(b, 30);
+        xPerMetre = I32le(b, 38);
+        yPerMetre = I32le(b, 42);
+        coloursUsed = U32le(b, 46);
+    }
+    if (width <= 0 || height <= 0) return false;
+    std::size_t colours = coloursUsed ? coloursUsed : (bitCount <= 8 ? (1u << bitCount) : 0);
+    std::size_t tableBytes = colours * (headerSize == 12 ? 3 : 4);
+    if (headerSize == 40 && compression == 3) tableBytes += 12;  // BI_BITFIELDS masks
+    if (headerSize == 40 && compression == 6) tableBytes += 16;  // BI_ALPHABITFIELDS masks
+    const std::size_t tableEnd = 14 + headerSize + tableBytes;
+    if (tableEnd > b.size()) return false;
+    const std::size_t bits = offBits >= tableEnd && offBits < b.size() ? offBits : tableEnd;
+    if (bits != tableEnd) {
+        p.packed.assign(b.begin() + 14, b.begin() + static_cast<long>(tableEnd));
+        p.packed.insert(p.packed.end(), b.begin() + static_cast<long>(bits), b.end());
+    }
+    p.from = 14;
+    p.kind = "dibitmap0";
+    p.picw = width;
+    p.pich = height;
+    p.width_cm = xPerMetre > 0 ? width * 100.0 / xPerMetre : width * kCmPerPixel;
+    p.height_cm = yPerMetre > 0 ? height * 100.0 / yPerMetre : height * kCmPerPixel;
+    return true;
+}
+
+void AppendHex(std::string& out, const unsigned char* data, std::size_t size) {
+    static const char* kHex = "0123456789abcdef";
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i % 64 == 0) out += '\n';
+        out += kHex[data[i] >> 4];
+        out += kHex[data[i] & 15];
+    }
+}
+
+}  // namespace
+
+std::string PictureGroup(const Bytes& bytes, double width_cm, double height_cm) {
+    Picture p;
+    if (!ReadEmf(bytes, p) && !ReadPng(bytes, p) && !ReadJpeg(bytes, p) && !ReadBmp(bytes, p)) return {};
+    if (!(width_cm > 0) && !(height_cm > 0)) {
+        width_cm = p.width_cm;
+        height_cm = p.height_cm;
+    } else if (!(height_cm > 0)) {
+        height_cm = width_cm * p.height_cm / p.width_cm;
+    } else if (!(width_cm > 0)) {
+        width_cm = height_cm * p.width_cm / p.height_cm;
+    }
+    // Nothing is larger than a few pages; a wild size must not overflow the twips.
+    width_cm = std::min(width_cm, 1000.0);
+    height_cm = std::min(height_cm, 1000.0);
+    std::string out = std::string("{\\pict\\") + p.kind + "\\picw" + std::to_string(p.picw) + "\\pich" +
+                      std::to_string(p.pich) + "\\picwgoal" + std::to_string(CmToTwips(width_cm)) + "\\pichgoal" +
+                      std::to_string(CmToTwips(height_cm));
+    if (!p.packed.empty())
+        AppendHex(out, p.packed.data(), p.packed.size());
+    else
+        AppendHex(out, bytes.data() + p.from, bytes.size() - p.from);
+    out += "}";
+    return out;
+}
+
+}  // namespace rtf

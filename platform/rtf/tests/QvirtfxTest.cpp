@@ -1,0 +1,660 @@
+#include "rtf/qvirtfx.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "TempDir.h"
+#include "registry/registry.h"
+#include "win/msgbox.h"
+
+extern char** environ;
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+// Every test writes into a folder and a registry of its own.
+class Qvirtfx : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_oldSettings = std::getenv("KOSTRA_SETTINGS") ? std::getenv("KOSTRA_SETTINGS") : "";
+        setenv("KOSTRA_SETTINGS", m_dir.file("settings").c_str(), 1);
+        registry::test::Reload();
+        QVIRTFX_Reset();
+    }
+    void TearDown() override {
+        QVIRTFX_Reset();
+        setenv("KOSTRA_SETTINGS", m_oldSettings.c_str(), 1);
+        registry::test::Reload();
+    }
+
+    // Opens a document without a page frame.
+    std::string OpenPlain(const std::string& name = "out.rtf") {
+        const std::string path = m_dir.file(name);
+        EXPECT_EQ(QVIRTFX_Open(path, 0, 1, 0, "nologo"), 1);
+        return path;
+    }
+    // Closes the document and gives its text after the page setup, where the
+    // body begins.
+    std::string CloseAndReadBody(const std::string& path) {
+        EXPECT_EQ(QVIRTFX_Close(0), 1);
+        const std::string text = ReadFileBytes(path);
+        const std::size_t at = text.find("\\pgnrestart");
+        return at == std::string::npos ? text : text.substr(at);
+    }
+
+    TempDir m_dir;
+    std::string m_oldSettings;
+};
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// True when the text is exactly one RTF group with balanced braces (escaped
+// braces and the bytes of \bin excluded) and nothing but white space after it.
+bool IsOneRtfGroup(const std::string& text) {
+    if (text.rfind("{\\rtf1", 0) != 0) return false;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\') {
+            ++i;
+            continue;
+        }
+        if (c == '{') ++depth;
+        if (c == '}' && --depth == 0) return text.find_first_not_of(" \r\n", i + 1) == std::string::npos;
+        if (depth < 0) return false;
+    }
+    return false;
+}
+
+void PutU32(std::vector<unsigned char>& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+void PutU16(std::vector<unsigned char>& b, std::uint16_t v) {
+    b.push_back(static_cast<unsigned char>(v));
+    b.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+// An enhanced metafile of 4 cm by 3 cm (frame in 0.01 mm) on a reference
+// device of 3.2 pixels per mm: a rectangle round the picture and an ellipse.
+std::vector<unsigned char> MakeEmf() {
+    std::vector<unsigned char> records;
+    const auto shape = [&](std::uint32_t type, int l, int t, int r, int b) {
+        PutU32(records, type);
+        PutU32(records, 24);
+        for (int v : {l, t, r, b}) PutU32(records, static_cast<std::uint32_t>(v));
+    };
+    shape(43, 0, 0, 127, 95);   // EMR_RECTANGLE
+    shape(42, 16, 16, 111, 79); // EMR_ELLIPSE
+    for (std::uint32_t v : {14u, 20u, 0u, 16u, 20u}) PutU32(records, v);  // EMR_EOF
+
+    std::vector<unsigned char> b;
+    PutU32(b, 1);    // EMR_HEADER
+    PutU32(b, 108);  // its size
+    for (int v : {0, 0, 127, 95}) PutU32(b, static_cast<std::uint32_t>(v));      // bounds, pixels
+    for (int v : {0, 0, 4000, 3000}) PutU32(b, static_cast<std::uint32_t>(v));   // frame, 0.01 mm
+    PutU32(b, 0x464D4520);  // " EMF"
+    PutU32(b, 0x10000);
+    PutU32(b, static_cast<std::uint32_t>(108 + records.size()));
+    PutU32(b, 4);  // records
+    PutU16(b, 1);  // handles
+    PutU16(b, 0);
+    for (std::uint32_t v : {0u, 0u, 0u, 1024u, 768u, 320u, 240u, 0u, 0u, 0u, 320000u, 240000u}) PutU32(b, v);
+    b.insert(b.end(), records.begin(), records.end());
+    return b;
+}
+
+// A 24-bit BMP of w by h pixels at 3780 pixels per metre (96 dpi): left half
+// red, right half blue.
+std::vector<unsigned char> MakeBmp(int w, int h) {
+    const int rowBytes = (w * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> b = {'B', 'M'};
+    PutU32(b, static_cast<std::uint32_t>(54 + rowBytes * h));
+    PutU32(b, 0);
+    PutU32(b, 54);
+    for (std::uint32_t v : {40u, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)}) PutU32(b, v);
+    PutU16(b, 1);
+    PutU16(b, 24);
+    for (std::uint32_t v : {0u, static_cast<std::uint32_t>(rowBytes * h), 3780u, 3780u, 0u, 0u}) PutU32(b, v);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool left = x < w / 2;
+            b.insert(b.end(), {static_cast<unsigned char>(left ? 0 : 255), 0, static_cast<unsigned char>(left ? 255 : 0)});
+        }
+        b.resize(b.size() + static_cast<std::size_t>(rowBytes - w * 3), 0);
+    }
+    return b;
+}
+
+std::string WriteBytes(const TempDir& dir, const std::string& name, const std::vector<unsigned char>& bytes) {
+    return dir.write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+std::string HeaderBlock(std::initializer_list<std::string> entries) {
+    std::string block;
+    for (const std::string& e : entries) block += e + '\0';
+    return block + '\0';
+}
+
+}  // namespace
+
+// Callers bind by ordinal; each ordinal gives the function of its role with its own type.
+static_assert(std::is_same_v<decltype(QVIRTFX_GetProc<7>()), void (*)(int, std::string_view)>);
+static_assert(std::is_same_v<decltype(QVIRTFX_GetProc<11>()), void (*)(int, const double*)>);
+static_assert(std::is_same_v<decltype(QVIRTFX_GetProc<16>()), void (*)(std::string_view, float)>);
+static_assert(std::is_same_v<decltype(QVIRTFX_GetProc<23>()), int (*)(std::string_view, char*, int)>);
+
+// A small report written through the ordinals as the callers bind them; the
+// golden file is the expected output (regenerate with KOSTRA_UPDATE_GOLDEN=1
+// after a deliberate change and look at it in a word processor).
+TEST_F(Qvirtfx, WritesGoldenReport) {
+    char customer[] = "Ingenieurbüro Muster, Hauptstraße 1";
+    ASSERT_EQ(QVIRTFX_GetProc<23>()("sets/Customer0", customer, 0), 1);
+
+    const std::string path = m_dir.file("Pos1.rtf");
+    QVIRTFX_GetProc<22>()();
+    QVIRTFX_GetProc<26>()(path);
+    const std::string header =
+        HeaderBlock({"Name=QV-Rova", "Titel=Stahlbeton-Bemessung", "Version=V 1.20", "@T=Decke über EG"});
+    ASSERT_EQ(QVIRTFX_GetProc<1>()("", 0, 0, 3, header), 1);
+    QVIRTFX_GetProc<7>()(2, "Eingabedaten (Nachweise nach DIN 1045-1:2008)");
+    QVIRTFX_GetProc<7>()(0, "Beton C30/37:\t{\\f2 e}{\\sub c2} = 2.0 \\'89, f{\\sub ck} = 30 MN/m²");
+    QVIRTFX_GetProc<7>()(3, "Querschnitt in cm");
+    QVIRTFX_GetProc<7>()(4, "numerische Ergebnisse");
+    QVIRTFX_GetProc<7>()(-2, "Variablen");
+    const double widths[] = {1.6, 4.4, 10.0};
+    QVIRTFX_GetProc<11>()(3, widths);
+    QVIRTFX_GetProc<12>()(1);
+    QVIRTFX_GetProc<18>()("\\qc Nr.");
+    QVIRTFX_GetProc<18>()("\\qc Größe");
+    QVIRTFX_GetProc<18>()("\\qc Wert");
+    QVIRTFX_GetProc<12>()(0);
+    QVIRTFX_GetProc<15>()("\\qc @0", 1);
+    QVIRTFX_GetProc<18>()("\\ql A{\\sub s}");
+    QVIRTFX_GetProc<17>()("@2", 12.5678);
+    QVIRTFX_GetProc<15>()("\\qc @0", 2);
+    QVIRTFX_GetProc<18>()("\\ql \\cf06 \\b Ø 12");
+    QVIRTFX_GetProc<16>()("\\qc @1", 0.3f);
+    QVIRTFX_GetProc<14>()();
+    QVIRTFX_GetProc<3>()("{\\page}");
+    ASSERT_EQ(QVIRTFX_GetProc<2>()(0), 1);
+
+    std::string text = ReadFileBytes(path);
+    const std::string golden = std::string(KOSTRA_TEST_DATA) + "/report.golden.rtf";
+    if (std::getenv("KOSTRA_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << text;
+    std::string expected = ReadFileBytes(golden);
+    // Normalised: the golden file may have been checked out with CR LF.
+    for (std::string* s : {&text, &expected})
+        for (std::size_t at = s->find("\r\n"); at != std::string::npos; at = s->find("\r\n", at)) s->erase(at, 1);
+    EXPECT_TRUE(IsOneRtfGroup(text));
+    EXPECT_EQ(text, expected);
+}
+
+// Cell edges are the summed widths in twips (1 cm = 1440 / 2.54 twips), so
+// rounding does not drift; the widths are those of the callers' tables.
+TEST_F(Qvirtfx, PlacesCellEdgesFromColumnWidths) {
+    struct Case {
+        std::vector<double> widths_cm;
+        std::vector<std::string> edges;
+    };
+    const Case cases[] = {
+        {{6.0, 10.0}, {"\\cellx3402", "\\cellx9071"}},                      // 3401.6, 9070.9
+        {{11.1, 2.9, 2.0}, {"\\cellx6293", "\\cellx7937", "\\cellx9071"}},  // 6292.9, 7937.0
+        {{1.6, 2.4, 2.4, 2.4, 2.4, 2.4, 2.4},
+         {"\\cellx907", "\\cellx2268", "\\cellx3628", "\\cellx4989", "\\cellx6350", "\\cellx7710", "\\cellx9071"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widths_cm.size());
+        const std::string path = OpenPlain();
+        QVIRTFX_BeginTable(static_cast<int>(c.widths_cm.size()), c.widths_cm.data());
+        QVIRTFX_HeaderRows(0);
+        for (std::size_t i = 0; i < c.widths_cm.size(); ++i) QVIRTFX_TextCell("x");
+        QVIRTFX_EndTable();
+        const std::string body = CloseAndReadBody(path);
+        std::size_t at = 0;
+        for (const std::string& edge : c.edges) {
+            at = body.find(edge, at);
+            ASSERT_NE(at, std::string::npos) << edge;
+        }
+        EXPECT_EQ(Count(body, "\\cellx"), c.edges.size());
+    }
+}
+
+// No call ends a row: a row is complete after as many cells as columns; the
+// table's end fills a row left incomplete, and a paragraph between rows
+// completes the row first so that it stands outside the table.
+TEST_F(Qvirtfx, EndsRowsByCellCount) {
+    const std::string path = OpenPlain();
+    const double widths[] = {6.0, 10.0};
+    QVIRTFX_BeginTable(2, widths);
+    QVIRTFX_HeaderRows(1);
+    QVIRTFX_TextCell("\\qc Größe");
+    QVIRTFX_TextCell("\\qc Wert");
+    QVIRTFX_HeaderRows(0);
+    for (const char* cell : {"a", "1", "b", "2", "c"}) QVIRTFX_TextCell(cell);
+    QVIRTFX_Paragraph(0, "danach");
+    QVIRTFX_TextCell("d");
+    QVIRTFX_EndTable();
+    const std::string body = CloseAndReadBody(path);
+
+    EXPECT_EQ(Count(body, "\\row"), 5u);   // header, a|1, b|2, c|(empty), d|(empty)
+    EXPECT_EQ(Count(body, "\\cell\n"), 10u);
+    EXPECT_EQ(Count(body, "\\trhdr"), 1u);  // only the header row repeats on a new page
+    EXPECT_NE(body.find("\\ql\\b \\qc Gr\\'f6\\'dfe\\cell"), std::string::npos);  // header cells bold, "\qc " centres
+    // "c" and its empty partner form one row that ends before the paragraph
+    const std::size_t c = body.find(" c\\cell"), row = body.find("\\row", c), par = body.find("danach");
+    EXPECT_LT(c, row);
+    EXPECT_LT(row, par);
+    // Ruled, because the table began with header rows.
+    EXPECT_NE(body.find("\\clbrdrt"), std::string::npos);
+}
+
+TEST_F(Qvirtfx, FormatsNumberCells) {
+    struct Case {
+        int kind;  // 15 int, 16 float, 17 double
+        const char* format;
+        double value;
+        const char* cell;  // alignment, then what follows the delimiter
+    };
+    const Case cases[] = {
+        {15, "@0", 42, "\\qr 42"},
+        {15, "\\qc @0", 7, "\\qr \\qc 7"},
+        {15, "\\b @0", -3, "\\qr \\b -3"},
+        {17, "@1", 3.14159, "\\qr 3.1"},
+        {17, "@2", 1234.5678, "\\qr 1234.57"},
+        {17, "\\qc @1", 12.26, "\\qr \\qc 12.3"},
+        {17, "@2", -0.001, "\\qr 0.00"},       // no "-0.00"
+        {17, "\\@3", 0.5, "\\qr 0.500"},       // the automatic-decimals form
+        {17, "\\qc@1", 4.0, "\\qr \\qc 4.0"},  // the control word gets its delimiter
+        {16, "@2", 0.1, "\\qr 0.10"},
+        {16, "@0", 2.4, "\\qr 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const std::string path = OpenPlain();
+        const double width[] = {16.0};
+        QVIRTFX_BeginTable(1, width);
+        if (c.kind == 15) QVIRTFX_IntCell(c.format, static_cast<int>(c.value));
+        if (c.kind == 16) QVIRTFX_FloatCell(c.format, static_cast<float>(c.value));
+        if (c.kind == 17) QVIRTFX_NumberCell(c.format, c.value);
+        QVIRTFX_EndTable();
+        EXPECT_NE(CloseAndReadBody(path).find(std::string(c.cell) + "\\cell"), std::string::npos);
+    }
+}
+
+// The variable table relies on colour 2 being pure blue and colour 1 the
+// normal text colour; report texts select red with "\cf06" and the symbol font
+// with "\f2".
+TEST_F(Qvirtfx, KeepsTheColoursAndFontsReportTextsUse) {
+    const std::string path = OpenPlain();
+    ASSERT_EQ(QVIRTFX_Close(0), 1);
+    const std::string text = ReadFileBytes(path);
+    EXPECT_NE(text.find("{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
+                        "\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;"),
+              std::string::npos);
+    EXPECT_NE(text.find("{\\f2\\ftech\\fcharset2 Symbol;}"), std::string::npos);
+    // "nologo" alone: no page header or footer, as the variable table wants it
+    EXPECT_EQ(text.find("{\\header"), std::string::npos);
+    EXPECT_TRUE(IsOneRtfGroup(text));
+}
+
+TEST_F(Qvirtfx, EscapesUnicodeText) {
+    struct Case {
+        const char* utf8;
+        const char* rtf;
+    };
+    const Case cases[] = {
+        {"Maße ä ö ü Ä Ö Ü", "Ma\\'dfe \\'e4 \\'f6 \\'fc \\'c4 \\'d6 \\'dc"},
+        {"Ø 12, 30°, m²", "\\'d8 12, 30\\'b0, m\\'b2"},
+        {"1 € – „x“", "1 \\'80 \\'96 \\'84x\\'93"},      // Windows-1252 above 0x7F
+        {"ε σ ≤ Δ", "\\u949? \\u963? \\u8804? \\u916?"},  // outside the code page
+        {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},        // U+1F600 as a surrogate pair
+        {"a\tb", "a\\tab b"},
+        {"Stra\xDF" "e", "Stra\\'dfe"},  // not UTF-8: taken as a Windows-1252 byte
+        {"{\\f2 Þ} \\b fett", "{\\f2 \\'de} \\b fett"},  // markup passes unchanged
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const std::string path = OpenPlain();
+        QVIRTFX_Paragraph(0, c.utf8);
+        EXPECT_NE(CloseAndReadBody(path).find(std::string("\\fs20 ") + c.rtf + "\\par"), std::string::npos);
+    }
+}
+
+// An inserted RTF file brings its own tables: its body must refer to this
+// document's numbers for the same fonts and colours, new ones are added, and
+// what belongs to the whole inserted document stays out.
+TEST_F(Qvirtfx, MergesAnInsertedRtfFile) {
+    const std::string path = OpenPlain();
+    QVIRTFX_Paragraph(0, "davor");
+    ASSERT_EQ(QVIRTFX_InsertRtfFile(std::string(KOSTRA_TEST_DATA) + "/inserted.rtf", "", 10, 0), 1);
+    QVIRTFX_Paragraph(0, "danach");
+    ASSERT_EQ(QVIRTFX_Close(0), 1);
+    const std::string text = ReadFileBytes(path);
+
+    EXPECT_TRUE(IsOneRtfGroup(text));
+    EXPECT_EQ(Count(text, "{\\rtf"), 1u);
+    // Courier New is this document's font 3; Wingdings is new; the default font
+    // of the insert (Times New Roman) is font 1 here.
+    EXPECT_NE(text.find("{\\f4\\fnil\\fcharset2 Wingdings;}"), std::string::npos);
+    EXPECT_NE(text.find("\\f3 \\cf6 Rote Schreibmaschine"), std::string::npos);
+    EXPECT_NE(text.find("{\\f4 J}"), std::string::npos);
+    EXPECT_NE(text.find("{\\pard\\plain\\s0\\f0\\fs20\\f1\n"), std::string::npos);
+    // Red is colour 6 here; the colour without a counterpart is added as 18.
+    EXPECT_NE(text.find("\\red10\\green20\\blue30;}"), std::string::npos);
+    EXPECT_NE(text.find("\\cf18 Farbe ohne"), std::string::npos);
+    // Styles by name: "heading 1" kept, the unknown "Zitat" dropped.
+    EXPECT_NE(text.find("\\s1 \\b \\fs32 Eingef\\'fcgte"), std::string::npos);
+    EXPECT_EQ(text.find("\\s7"), std::string::npos);
+    // Page layout, header, information and the section break of the insert are gone.
+    EXPECT_EQ(Count(text, "\\paperw"), 1u);
+    EXPECT_EQ(Count(text, "\\pgnstarts"), 1u);
+    EXPECT_EQ(text.find("Kopfzeile"), std::string::npos);
+    EXPECT_EQ(text.find("Jemand"), std::string::npos);
+    EXPECT_EQ(text.find("\\sect "), std::string::npos);
+    // Its last paragraph ends before the next one of the report.
+    EXPECT_LT(text.find("Letzter Absatz ohne Absatzende\\par}"), text.find("danach"));
+
+    // A missing file inserts nothing.
+    OpenPlain("second.rtf");
+    EXPECT_EQ(QVIRTFX_InsertRtfFile(m_dir.file("missing.rtf"), "", 10, 0), 0);
+}
+
+// Raw text passes unchanged; groups it leaves open are closed at the end, a
+// closing brace it did not open is dropped, and a whole RTF document is
+// merged, so the result stays one document.
+TEST_F(Qvirtfx, KeepsRawTextInsideTheDocument) {
+    const std::string path = OpenPlain();
+    QVIRTFX_RawText("{\\page}");
+    QVIRTFX_RawText("}");
+    QVIRTFX_RawText("{\\b fett ");
+    QVIRTFX_RawText("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Ganzes Dokument\\par}");
+    ASSERT_EQ(QVIRTFX_Close(0), 1);
+    const std::string text = ReadFileBytes(path);
+    EXPECT_TRUE(IsOneRtfGroup(text));
+    EXPECT_NE(text.find("{\\page}{\\b fett "), std::string::npos);
+    EXPECT_NE(text.find("Ganzes Dokument\\par"), std::string::npos);
+    EXPECT_EQ(Count(text, "{\\rtf"), 1u);
+}
+
+// Whatever a caller or an inserted file brings, the written file stays one
+// balanced RTF group: cut-off files, surplus closing braces, escapes cut short
+// at the end of a text (which would swallow the next brace).
+TEST_F(Qvirtfx, StaysOneDocumentWithBrokenInput) {
+    const char* inputs[] = {
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}",         // ends inside the font table
+        "{\\rtf1 Text}}} mehr}",                   // closes beyond its end
+        "{\\rtf1{\\b abc\\",                        // a lone backslash at the end
+        "{\\rtf1 abc\\'e",                          // a hex escape cut short
+        "{\\rtf1{\\colortbl\\red300\\green-5;}\\cf1 x}",
+        "Zeile 1\r\nZeile {2}\\",                   // not RTF: plain text
+        "{\\b offen",
+        "zu}}",
+    };
+    for (const char* input : inputs) {
+        SCOPED_TRACE(input);
+        const std::string file = m_dir.write("in.rtf", input);
+        const std::string path = OpenPlain();
+        QVIRTFX_InsertRtfFile(file, "", 10, 0);
+        QVIRTFX_RawText(input);
+        QVIRTFX_Paragraph(0, input);
+        const double width[] = {16.0};
+        QVIRTFX_BeginTable(1, width);
+        QVIRTFX_TextCell(input);
+        QVIRTFX_NumberCell(input, 1.0);
+        QVIRTFX_EndTable();
+        ASSERT_EQ(QVIRTFX_Close(0), 1);
+        EXPECT_TRUE(IsOneRtfGroup(ReadFileBytes(path)));
+    }
+    // Plain text keeps its braces and backslashes as characters.
+    const std::string path = OpenPlain();
+    QVIRTFX_InsertRtfFile(m_dir.write("plain.txt", "Zeile {2}\\"), "", 10, 0);
+    EXPECT_NE(CloseAndReadBody(path).find("Zeile \\{2\\}\\\\\\par"), std::string::npos);
+}
+
+TEST_F(Qvirtfx, EmbedsPictures) {
+    const std::string emf = WriteBytes(m_dir, "HHHH.EMF", MakeEmf());
+    const std::string bmp = WriteBytes(m_dir, "bild.bmp", MakeBmp(20, 10));
+    struct Case {
+        std::string file;
+        double width_cm, height_cm;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // 6 cm = 3402 twips; the frame of 40.00 by 30.00 mm gives \picw and \pich in 0.01 mm
+        {emf, 6.0, 6.0, "{\\pict\\emfblip\\picw4000\\pich3000\\picwgoal3402\\pichgoal3402\n01000000"},
+        // height 0: from the aspect ratio 3/4, 4.5 cm = 2551 twips
+        {emf, 6.0, 0.0, "\\picwgoal3402\\pichgoal2551"},
+        // no size: the picture's own 4 cm by 3 cm
+        {emf, 0.0, 0.0, "\\picwgoal2268\\pichgoal1701"},
+        // a BMP becomes a bitmap without its file header (which begins with the 40-byte header)
+        {bmp, 0.0, 0.0, "{\\pict\\dibitmap0\\picw20\\pich10\\picwgoal300\\pichgoal150\n28000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const std::string path = OpenPlain();
+        QVIRTFX_Picture(c.file, 1, c.width_cm, c.height_cm);
+        const std::string body = CloseAndReadBody(path);
+        EXPECT_NE(body.find(c.expected), std::string::npos);
+        EXPECT_NE(body.find("\\qc {\\pict"), std::string::npos);
+    }
+
+    // The whole file travels with the document.
+    const std::string path = OpenPlain();
+    QVIRTFX_Picture(emf, 0, 0.0, 0.0);
+    const std::string body = CloseAndReadBody(path);
+    EXPECT_NE(body.find("0e00000014000000000000001000000014000000}"), std::string::npos);
+}
+
+// A missing picture must not break the document: a free picture writes
+// nothing, a picture cell stays an (empty) cell so the rows keep their count.
+TEST_F(Qvirtfx, SkipsMissingPictures) {
+    const std::string path = OpenPlain();
+    QVIRTFX_Picture(m_dir.file("fehlt.emf"), 1, 6.0, 6.0);
+    m_dir.write("kein_bild.emf", "just text");
+    QVIRTFX_Picture(m_dir.file("kein_bild.emf"), 1, 6.0, 6.0);
+    const double widths[] = {10.0, 6.0};
+    QVIRTFX_BeginTable(2, widths);
+    QVIRTFX_HeaderRows(0);
+    QVIRTFX_TextCell("Eingabe");
+    QVIRTFX_PictureCell(m_dir.file("fehlt.emf"), 1, 6.0, 6.0);
+    QVIRTFX_TextCell("zweite Zeile");
+    QVIRTFX_EndTable();
+    ASSERT_EQ(QVIRTFX_Close(0), 1);
+    const std::string text = ReadFileBytes(path);
+    EXPECT_TRUE(IsOneRtfGroup(text));
+    EXPECT_EQ(text.find("\\pict"), std::string::npos);
+    EXPECT_EQ(Count(text, "\\row"), 2u);
+    EXPECT_NE(text.find("\\qc \\cell\n\\row"), std::string::npos);
+}
+
+// Where the output goes: the name of ordinal 26 serves the next open with an
+// empty name; a file that cannot be created is reported by the open; calls
+// without an open document write nothing.
+TEST_F(Qvirtfx, OpensTheNamedFile) {
+    QVIRTFX_Paragraph(0, "ohne Dokument");
+    EXPECT_EQ(QVIRTFX_Close(0), 0);
+    EXPECT_EQ(QVIRTFX_Open("", 0, 0, 1, "nologo"), 0);  // no name given anywhere
+    EXPECT_EQ(QVIRTFX_Open(m_dir.file("no/such/folder/x.rtf"), 0, 0, 1, "nologo"), 0);
+
+    QVIRTFX_SetOutputFile(m_dir.file("P1.rtf"));
+    ASSERT_EQ(QVIRTFX_Open("", 0, 1, 1, "nologo"), 1);
+    QVIRTFX_Paragraph(0, "erstes");
+    // A second open completes the first document before it begins the next.
+    ASSERT_EQ(QVIRTFX_Open(m_dir.file("P2.rtf"), 0, 1, 1, "nologo"), 1);
+    QVIRTFX_Paragraph(0, "zweites");
+    QVIRTFX_Reset();  // closes what is open
+    const std::string first = ReadFileBytes(m_dir.file("P1.rtf")), second = ReadFileBytes(m_dir.file("P2.rtf"));
+    EXPECT_TRUE(IsOneRtfGroup(first));
+    EXPECT_TRUE(IsOneRtfGroup(second));
+    EXPECT_NE(first.find("erstes"), std::string::npos);
+    EXPECT_NE(second.find("zweites"), std::string::npos);
+    EXPECT_EQ(first.find("ohne Dokument"), std::string::npos);
+    // The name was used once.
+    EXPECT_EQ(QVIRTFX_Open("", 0, 0, 1, "nologo"), 0);
+}
+
+// The header block's entries make the page header; page numbers start at the
+// given page.
+TEST_F(Qvirtfx, WritesThePageFrameFromTheHeaderBlock) {
+    const std::string path = m_dir.file("k.rtf");
+    ASSERT_EQ(QVIRTFX_Open(path, 0, 0, 7,
+                           HeaderBlock({"@A=Brücke", "@P=Pos 12", "@x=Widerlager A", "nologo", "Unbekannt=weg"})),
+              1);
+    ASSERT_EQ(QVIRTFX_Close(0), 1);
+    const std::string text = ReadFileBytes(path);
+    EXPECT_NE(text.find("\\pgnstarts7\\pgnrestart"), std::string::npos);
+    EXPECT_NE(text.find("Projekt: Br\\'fccke\\tab Position: Pos 12\\par"), std::string::npos);
+    EXPECT_NE(text.find("\\fs18 Widerlager A\\par"), std::string::npos);
+    EXPECT_NE(text.find("{\\field{\\*\\fldinst PAGE }{\\fldrslt 7}}"), std::string::npos);
+    EXPECT_EQ(text.find("weg"), std::string::npos);
+}
+
+// Ordinal 23: a value written with "sets/" is read back with "gets/"; a read
+// without a stored value leaves the caller's preset; the buffer's size bounds
+// the copy.
+TEST_F(Qvirtfx, KeepsOutputSettings) {
+    char buffer[256] = "preset";
+    EXPECT_EQ(QVIRTFX_Setting("gets/Lister", buffer, 255), 0);
+    EXPECT_STREQ(buffer, "preset");
+
+    char value[] = "C:\\Programme\\Viewer\\view.exe";
+    EXPECT_EQ(QVIRTFX_Setting("sets/Lister", value, 0), 1);
+    EXPECT_EQ(QVIRTFX_Setting("gets/Lister", buffer, 255), 1);
+    EXPECT_STREQ(buffer, value);
+    EXPECT_EQ(QVIRTFX_Setting("gets/lister", buffer, 255), 1);  // names compare without regard to case
+
+    // Kept in the registry, so other processes and libraries see it.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\QVI\\QVIRTFX", 0, KEY_READ, &key), 0);
+    char stored[256] = {};
+    DWORD size = sizeof stored;
+    EXPECT_EQ(RegQueryValueExA(key, "Lister", nullptr, nullptr, reinterpret_cast<BYTE*>(stored), &size), 0);
+    EXPECT_STREQ(stored, value);
+    RegCloseKey(key);
+
+    char umlauts[] = "Grüße";  // "ü" is two bytes: a 4-byte buffer holds "Gr" and the zero
+    EXPECT_EQ(QVIRTFX_Setting("sets/Customer1", umlauts, 0), 1);
+    char small[4] = "xxx";
+    EXPECT_EQ(QVIRTFX_Setting("gets/Customer1", small, 4), 1);
+    EXPECT_STREQ(small, "Gr");
+
+    // The plain name "vorlage" always names the report template.
+    EXPECT_EQ(QVIRTFX_Setting("vorlage", buffer, 260), 1);
+    EXPECT_NE(std::string(buffer).find("Standard Vorlage.rtf"), std::string::npos);
+    char vorlage[] = "D:\\Vorlagen\\Firma.rtf";
+    EXPECT_EQ(QVIRTFX_Setting("sets/Vorlage", vorlage, 0), 1);
+    EXPECT_EQ(QVIRTFX_Setting("vorlage", buffer, 260), 1);
+    EXPECT_STREQ(buffer, vorlage);
+
+    // Callers check the library version by the number after its first character.
+    EXPECT_EQ(QVIRTFX_Setting("QV-Version/qvirtfx", buffer, 256), 1);
+    EXPECT_GT(std::atoi(buffer + 1), 1);
+    EXPECT_EQ(QVIRTFX_Setting("Projekt", buffer, 256), 0);
+}
+
+TEST_F(Qvirtfx, ShowsMessagesToTheUser) {
+    win::test::ResetMessageBoxes();
+    QVIRTFX_Message("W Bitte erst Word Schließen!");
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text, "W Bitte erst Word Schließen!");
+}
+
+namespace {
+
+// Runs a program with an argument vector (no shell); its exit code, -1 when it
+// could not be started or did not end within the time.
+int RunProgram(const std::vector<std::string>& args, int timeoutSeconds) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    for (int waited = 0; waited < timeoutSeconds * 10; ++waited) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+std::string FindOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        const std::string candidate = dirs.substr(start, end - start) + "/" + program;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+}  // namespace
+
+// A word processor opens what the library writes: LibreOffice converts a
+// report with every kind of content to PDF.
+TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
+    std::string office = FindOnPath("soffice");
+    if (office.empty()) office = FindOnPath("libreoffice");
+    if (office.empty()) GTEST_SKIP() << "LibreOffice is not installed";
+
+    const std::string emf = WriteBytes(m_dir, "Bild.emf", MakeEmf());
+    const std::string bmp = WriteBytes(m_dir, "bild.bmp", MakeBmp(40, 20));
+    const std::string path = m_dir.file("Bericht.rtf");
+    ASSERT_EQ(QVIRTFX_Open(path, 0, 0, 1, HeaderBlock({"Name=QV-Lito", "Titel=Weisse Wanne", "Version=V 1.00"})), 1);
+    QVIRTFX_Paragraph(-2, "Systembeschreibung");
+    QVIRTFX_Paragraph(0, "Ø 12, {\\f2 e}{\\sub s} = 2.5 \\'89, ε ≤ 0.2 mm, A{\\sub s} = 3.2 cm²");
+    const double widths[] = {6.0, 10.0};
+    QVIRTFX_BeginTable(2, widths);
+    QVIRTFX_HeaderRows(1);
+    QVIRTFX_TextCell("\\qc Größe");
+    QVIRTFX_TextCell("\\qc Wert");
+    QVIRTFX_HeaderRows(0);
+    QVIRTFX_TextCell("Dicke");
+    QVIRTFX_NumberCell("@2", 0.3);
+    QVIRTFX_TextCell("Bild");
+    QVIRTFX_PictureCell(bmp, 1, 2.0, 0.0);
+    QVIRTFX_EndTable();
+    QVIRTFX_Picture(emf, 0, 8.0, 0.0);
+    QVIRTFX_InsertRtfFile(std::string(KOSTRA_TEST_DATA) + "/inserted.rtf", "", 10, 0);
+    ASSERT_EQ(QVIRTFX_Close(0), 1);
+
+    const std::string profile = "file://" + m_dir.file("office-profile");
+    ASSERT_EQ(RunProgram({office, "-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf",
+                          "--outdir", m_dir.path(), path},
+                         180),
+              0);
+    const std::string pdf = ReadFileBytes(m_dir.file("Bericht.pdf"));
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+}
