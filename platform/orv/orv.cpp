@@ -55,9 +55,11 @@ struct State {
     std::vector<orv::test::DrawnSection> drawn;
 };
 
+// Never destroyed: module libraries close their databases from their own
+// static destructors, which may run after this library's.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 bool shouldFail(const char* operation) {
@@ -298,7 +300,7 @@ int ORV_DB_Open(const char* path, int mode) {
     db.path = path;
     std::error_code ec;
     if (!std::filesystem::exists(native, ec)) {
-        if (mode == 0 || mode == 2) {
+        if (mode == 0) {
             s.lastError = std::string(path) + ": no such file";
             return -1;
         }
@@ -407,13 +409,13 @@ int ORV_DB_AddProject(int db, const char* memberPath, int obj) {
     Database* d = database(db);
     Object* o = object(obj);
     if (!d || !o) return -1;
-    Folder* f = nullptr;
-    if (findObject(*d, memberPath, &f)) return -1;
+    if (findObject(*d, memberPath)) return -1;
     const std::vector<std::string> parts = levels(memberPath);
-    if (parts.empty() || parts.back().size() > 35) return -1;
-    f = findFolder(*d, joinLevels(parts, parts.size() - 1));
-    if (!f) return -1;
-    f->members.push_back(Member{parts.back(), false, o->lines});
+    if (parts.empty()) return -1;
+    for (const std::string& p : parts)
+        if (p.size() > 35) return -1;
+    Folder& f = makeFolder(*d, parts, parts.size() - 1);
+    f.members.push_back(Member{parts.back(), false, o->lines});
     return 0;
 }
 

@@ -120,8 +120,8 @@ constexpr int ORV_PTYP_CHS = 4;      // circular hollow section
 constexpr int ORV_PTYP_L = 5;        // angle
 constexpr int ORV_PTYP_GENERAL = 6;  // any other arrangement of plates
 
-// Databases. Modes: 0 read an existing file; 1 read and write, created empty
-// when missing; 2 read and write an existing file; 3 as 1.
+// Databases. Mode 0 reads an existing file; modes 1, 2 and 3 read and write,
+// starting empty when the file is missing (it is created on saving).
 ORV_API int ORV_DB_Open(const char* path, int mode);
 ORV_API int ORV_DB_Close(int db);
 // Writes the members to the file (path null or empty: the file it was opened with). 0, or -1.
@@ -135,7 +135,7 @@ ORV_API int ORV_DB_GetNextFolderMember(int db, char* name);
 // member path in the 260-byte buffer.
 ORV_API int ORV_DB_FindFirstMember(int db, const char* name, char* path);
 ORV_API int ORV_DB_GetProject(int db, const char* memberPath, int object);   // -1 when missing
-ORV_API int ORV_DB_AddProject(int db, const char* memberPath, int object);   // -1 when present or no folder
+ORV_API int ORV_DB_AddProject(int db, const char* memberPath, int object);   // makes missing folders; -1 when present
 ORV_API int ORV_DB_SetProject(int db, const char* memberPath, int object);   // -1 when missing
 ORV_API int ORV_DB_DeleteProject(int db, const char* memberPath);
 ORV_API int ORV_DB_MakeFolder(int db, const char* folderPath);

@@ -164,7 +164,6 @@ TEST(Orv, DatabaseKeepsFoldersAndMembersInOrderAcrossSaving) {
     EXPECT_EQ(ORV_DB_AddProject(db, "\\Walz\\IPE\\L 50", o.object), 0);
     EXPECT_EQ(ORV_DB_AddProject(db, "\\erster", o.object), 0);
     EXPECT_EQ(ORV_DB_AddProject(db, "\\erster", o.object), -1);     // already there
-    EXPECT_EQ(ORV_DB_AddProject(db, "\\Fehlt\\x", o.object), -1);   // no such folder
     EXPECT_EQ(ORV_DB_AddProject(db, ("\\" + std::string(36, 'n')).c_str(), o.object), -1);
     ASSERT_EQ(ORV_DB_Save(db, nullptr), 0);
     ORV_DB_Close(db);
@@ -208,7 +207,6 @@ TEST(Orv, MissingOrCorruptFilesDoNotOpen) {
     };
     const Case cases[] = {
         {"missing.yxw", nullptr, 0, "no such file"},
-        {"missing.yxw", nullptr, 2, "no such file"},
         {"text.yxw", "hello\n", 0, "not a cross-section database"},
         {"number.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\tzz\t0\t\n", 0, "line 4: bad number"},
         {"orphan.yxw", "ORV-DB 1\nO\t\\B\\x\n", 1, "line 2: object outside a known folder"},
@@ -220,7 +218,7 @@ TEST(Orv, MissingOrCorruptFilesDoNotOpen) {
         EXPECT_EQ(ORV_DB_Open(path.c_str(), c.mode), -1);
         EXPECT_EQ(orv::LastError(), path + ": " + c.reason);
     }
-    // Mode 1 starts an empty database when the file is missing, and creates it on saving.
+    // Writing modes start an empty database when the file is missing, and creates it on saving.
     const int db = ORV_DB_Open(dir.file("new.yxw").c_str(), 1);
     ASSERT_GE(db, 0);
     char name[36];
