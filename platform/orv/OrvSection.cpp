@@ -703,6 +703,11 @@ SectionResult AnalyseSection(const std::vector<ORVdefWLine>& lines) {
     g.Aww = closed || !rings.empty() ? 0.0 : wv.Iw;
     g.ym = wv.shear.y;
     g.zm = wv.shear.z;
+    // Round-off of symmetric sections reads as zero.
+    const double size = std::max(box[2] - box[0], box[3] - box[1]);
+    for (double* x : {&g.y0, &g.z0, &g.ym, &g.zm})
+        if (std::fabs(*x) < 1e-12 * size) *x = 0.0;
+    if (std::fabs(g.Ayz) < 1e-12 * (g.Ayy + g.Azz)) g.Ayz = 0.0;
     g.Bww = g.Ayy + g.Azz + g.A * ((g.ym - g.y0) * (g.ym - g.y0) + (g.zm - g.z0) * (g.zm - g.z0));
 
     // Shape: which family the plates form.
