@@ -10,6 +10,7 @@
 #include <sstream>
 #include <strings.h>
 
+#include "draw/CDC.h"
 #include "orv/OrvSection.h"
 #include "win/paths.h"
 
@@ -53,6 +54,7 @@ struct State {
     std::string lastError;
     std::map<std::string, int> failures;
     std::vector<orv::test::DrawnSection> drawn;
+    CDC* device = nullptr;
 };
 
 // Never destroyed: module libraries close their databases from their own
@@ -605,12 +607,56 @@ int ORVEXT_GetValues(int obj, double values[24]) {
     return r.valid ? 0 : -1;
 }
 
+namespace {
+
+// The contours of drawing points as device polygons, arcs in short chords.
+std::vector<std::vector<POINT>> devicePolygons(const std::vector<ORVdefDrawPt>& pts, double scale) {
+    std::vector<std::vector<POINT>> out;
+    auto put = [&](double y, double z) {
+        out.back().push_back(POINT{static_cast<LONG>(std::lround(y * scale)), static_cast<LONG>(std::lround(z * scale))});
+    };
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const ORVdefDrawPt& p = pts[i];
+        if (p.type == 0 || out.empty()) out.emplace_back();
+        if ((p.type == 2 || p.type == -2) && i > 0 && i + 1 < pts.size()) {
+            const ORVdefDrawPt& a = pts[i - 1];
+            const ORVdefDrawPt& b = pts[i + 1];
+            const double r = std::hypot(a.y - p.y, a.z - p.z);
+            const double a1 = std::atan2(a.z - p.z, a.y - p.y);
+            double sweep = std::atan2(b.z - p.z, b.y - p.y) - a1;
+            if (p.type == 2)
+                while (sweep <= 0) sweep += 2 * M_PI;
+            else
+                while (sweep >= 0) sweep -= 2 * M_PI;
+            const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (M_PI / 18.0))));
+            for (int k = 1; k < steps; ++k) put(p.y + r * std::cos(a1 + sweep * k / steps), p.z + r * std::sin(a1 + sweep * k / steps));
+            continue;
+        }
+        put(p.y, p.z);
+    }
+    return out;
+}
+
+}  // namespace
+
 int Tirsa_DrawSection(int obj, int mode, double scale) {
     Object* o = object(obj);
     if (!o) return -1;
-    state().drawn.push_back(orv::test::DrawnSection{obj, mode, scale, analysis(*o).points});
+    const auto& points = analysis(*o).points;
+    state().drawn.push_back(orv::test::DrawnSection{obj, mode, scale, points});
+    if (CDC* dc = state().device) {
+        for (const std::vector<POINT>& poly : devicePolygons(points, scale)) {
+            if (poly.size() < 2) continue;
+            if (mode == 0)
+                dc->Polyline(poly.data(), static_cast<int>(poly.size()));
+            else
+                dc->Polygon(poly.data(), static_cast<int>(poly.size()));
+        }
+    }
     return 0;
 }
+
+void Tirsa_SetDevice(CDC* dc) { state().device = dc; }
 
 namespace orv {
 

@@ -168,8 +168,17 @@ ORV_API int ORV_PRO_SetWLineParam(int object, int index, int sameIndex, int para
 // centre y and z, Iu, Iv, phi; the rest 0. -1 for an unknown object.
 ORV_API int ORVEXT_GetValues(int object, double values[24]);
 
-// Tirsa: draws the object's outline; the two values are the caller's.
+class CDC;
+
+// Tirsa: draws the object's outline into the context set with
+// Tirsa_SetDevice, about the context's origin, y to the right and z down:
+// mode 0 as lines, any other as filled polygons with the selected brush;
+// scale in device units per centimetre, arcs in steps of at most 10 degrees.
+// Without a context it only records the drawing (test side). 0, or -1 for an
+// unknown object.
 ORV_API int Tirsa_DrawSection(int object, int mode, double scale);
+// The context Tirsa draws into; null for none. The caller keeps it alive.
+ORV_API void Tirsa_SetDevice(CDC* dc);
 
 namespace orv {
 

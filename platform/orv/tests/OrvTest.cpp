@@ -9,6 +9,7 @@
 #include "ProfileShapes.h"
 #include "ProfileTables.h"
 #include "TempDir.h"
+#include "draw/CDC.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -251,4 +252,22 @@ TEST(Orv, ObjectsCountTheirPointsMoveAndFailOnRequest) {
     EXPECT_EQ(ORV_PRO_Delete(o.object), o.object);
     EXPECT_EQ(ORV_PRO_Delete(o.object), -1);
     o.object = ORV_PRO_Create();
+}
+
+TEST(Orv, TirsaDrawsTheOutlineIntoTheContextSet) {
+    Loaded o;
+    orv::shapes::MakeRectangularHollow(o.object, 100, 100, 5);  // outer corners r = 7.5 mm, inner 5 mm
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    Tirsa_SetDevice(&dc);
+    EXPECT_EQ(Tirsa_DrawSection(o.object, 0, 10.0), 0);  // 10 device units per cm
+    Tirsa_SetDevice(nullptr);
+    EXPECT_EQ(Tirsa_DrawSection(-5, 0, 10.0), -1);
+    // Two contours, each with four quarter arcs in 9 chords of 10 degrees.
+    ASSERT_EQ(dc.GetRecording().Items().size(), 2u);
+    const draw::Box box = dc.GetRecording().Bounds();
+    EXPECT_NEAR(box.right - box.left, 100.0, 1.0);
+    EXPECT_NEAR(box.bottom - box.top, 100.0, 1.0);
+    ASSERT_FALSE(orv::test::DrawnSections().empty());
+    EXPECT_EQ(orv::test::DrawnSections().back().object, o.object);
 }
