@@ -145,3 +145,15 @@ constexpr LONG ERROR_KEY_DELETED = 1018;
 constexpr LONG ERROR_BADKEY = 1010;
 constexpr LONG ERROR_CANTWRITE = 1013;
 constexpr LONG ERROR_EXCEPTION_IN_SERVICE = 1064;
+
+// An automation argument of one of the simple kinds; the graph controls take
+// such pairs in methods the system never calls.
+constexpr WORD VT_EMPTY = 0;
+constexpr WORD VT_I4 = 3;
+constexpr WORD VT_R8 = 5;
+constexpr WORD VT_BOOL = 11;
+struct VARIANT {
+    WORD vt = VT_EMPTY;
+    LONG lVal = 0;
+    double dblVal = 0.0;
+};

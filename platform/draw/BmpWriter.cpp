@@ -1,0 +1,70 @@
+// BMP pictures: 24 bits per pixel, uncompressed, rows from the bottom, as
+// Windows writes them.
+#include <cstdio>
+#include <memory>
+
+#include "draw/Pictures.h"
+
+namespace draw {
+
+namespace {
+
+void Put16(std::vector<BYTE>& out, std::uint32_t v) {
+    out.push_back(v & 0xFF);
+    out.push_back((v >> 8) & 0xFF);
+}
+
+void Put32(std::vector<BYTE>& out, std::uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 pixels per inch
+
+}  // namespace
+
+bool WriteBmpPixels(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return false;
+    const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+    const std::uint32_t imageBytes = rowBytes * static_cast<std::uint32_t>(height);
+    std::vector<BYTE> out;
+    out.reserve(54 + imageBytes);
+    // BITMAPFILEHEADER
+    out.push_back('B');
+    out.push_back('M');
+    Put32(out, 54 + imageBytes);
+    Put32(out, 0);
+    Put32(out, 54);
+    // BITMAPINFOHEADER
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(width));
+    Put32(out, static_cast<std::uint32_t>(height));  // positive: bottom-up
+    Put16(out, 1);
+    Put16(out, 24);
+    Put32(out, 0);  // BI_RGB
+    Put32(out, imageBytes);
+    Put32(out, kPixelsPerMetre);
+    Put32(out, kPixelsPerMetre);
+    Put32(out, 0);
+    Put32(out, 0);
+    for (int y = height - 1; y >= 0; --y) {
+        const std::size_t start = out.size();
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+            out.push_back(p & 0xFF);          // blue
+            out.push_back((p >> 8) & 0xFF);   // green
+            out.push_back((p >> 16) & 0xFF);  // red
+        }
+        while (out.size() - start < rowBytes) out.push_back(0);
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
+    if (!f) return false;
+    return std::fwrite(out.data(), 1, out.size(), f.get()) == out.size() && std::fflush(f.get()) == 0;
+}
+
+bool WriteBmp(const Recording& picture, const std::string& path) {
+    const int w = picture.PictureWidth(), h = picture.PictureHeight();
+    return WriteBmpPixels(path, w, h, Rasterize(picture, w, h));
+}
+
+}  // namespace draw

@@ -1,0 +1,192 @@
+#include "draw/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "TempDir.h"
+#include "draw/Fonts.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+std::uint32_t U32(const std::string& b, std::size_t at) {
+    std::uint32_t v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+std::int32_t I32(const std::string& b, std::size_t at) { return static_cast<std::int32_t>(U32(b, at)); }
+std::uint16_t U16(const std::string& b, std::size_t at) {
+    std::uint16_t v;
+    std::memcpy(&v, b.data() + at, 2);
+    return v;
+}
+std::uint32_t BigEndian32(const std::string& b, std::size_t at) {
+    return (std::uint32_t(std::uint8_t(b[at])) << 24) | (std::uint32_t(std::uint8_t(b[at + 1])) << 16) |
+           (std::uint32_t(std::uint8_t(b[at + 2])) << 8) | std::uint8_t(b[at + 3]);
+}
+
+struct EmfRecord {
+    std::uint32_t type;
+    std::size_t offset;
+    std::uint32_t size;
+};
+
+// The records of a metafile in file order; empty when a size does not fit.
+std::vector<EmfRecord> Records(const std::string& b) {
+    std::vector<EmfRecord> out;
+    for (std::size_t at = 0; at + 8 <= b.size();) {
+        const std::uint32_t size = U32(b, at + 4);
+        if (size < 8 || size % 4 || at + size > b.size()) return {};
+        out.push_back({U32(b, at), at, size});
+        at += size;
+    }
+    return out;
+}
+
+// A small sketch: a filled rectangle with an outline, a dashed polyline and a label.
+draw::Recording Sketch() {
+    draw::Recording r(120, 80);
+    draw::Rectangle rect;
+    rect.box = {10, 10, 50, 30};
+    rect.pen = {draw::LineStyle::Solid, 1.0, RGB(0, 0, 0)};
+    rect.brush = {draw::Brush::Solid, RGB(255, 0, 0)};
+    r.Draw(rect);
+    r.Draw(draw::Polyline{{{60, 10}, {110, 10}, {110, 70}}, {draw::LineStyle::Dash, 2.0, RGB(0, 0, 255)}});
+    draw::Text t;
+    t.at = {10, 60};
+    t.text = "Bügel";
+    t.font.size = 16;
+    t.align = TA_LEFT | TA_BASELINE;
+    r.Draw(t);
+    return r;
+}
+
+}  // namespace
+
+TEST(Pictures, PngHasThePictureSizeAndTheDrawnColours) {
+    TempDir dir;
+    const draw::Recording sketch = Sketch();
+    ASSERT_TRUE(draw::WritePng(sketch, dir.file("sketch.png")));
+    const std::string png = ReadFileBytes(dir.file("sketch.png"));
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    EXPECT_EQ(BigEndian32(png, 16), 120u);
+    EXPECT_EQ(BigEndian32(png, 20), 80u);
+
+    const std::vector<std::uint32_t> px = draw::Rasterize(sketch);
+    ASSERT_EQ(px.size(), 120u * 80u);
+    EXPECT_EQ(px[20 * 120 + 30], 0xFF0000u);  // inside the red rectangle
+    EXPECT_EQ(px[10 * 120 + 30], 0x000000u);  // its one-pixel outline on row 10 stays sharp
+    EXPECT_EQ(px[40 * 120 + 100], 0xFFFFFFu);  // background
+
+    // The same recording gives the same file.
+    ASSERT_TRUE(draw::WritePng(sketch, dir.file("again.png")));
+    EXPECT_EQ(ReadFileBytes(dir.file("again.png")), png);
+    EXPECT_FALSE(draw::WritePng(sketch, dir.file("missing/folder/x.png")));
+}
+
+TEST(Pictures, SvgNamesItsSize) {
+    TempDir dir;
+    ASSERT_TRUE(draw::WriteSvg(Sketch(), dir.file("sketch.svg")));
+    const std::string svg = ReadFileBytes(dir.file("sketch.svg"));
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("width=\"120\""), std::string::npos);
+    EXPECT_NE(svg.find("height=\"80\""), std::string::npos);
+}
+
+// BITMAPFILEHEADER and BITMAPINFOHEADER as Windows reads them; rows are
+// padded to four bytes and stored from the bottom.
+TEST(Pictures, BmpHeaderSizesAndRowOrder) {
+    TempDir dir;
+    draw::Recording r(7, 5);  // 7 pixels of 3 bytes: rows of 24 bytes with 3 of padding
+    draw::Rectangle corner;
+    corner.box = {0, 0, 1, 1};
+    corner.pen.style = draw::LineStyle::None;
+    corner.brush = {draw::Brush::Solid, RGB(255, 0, 0)};
+    r.Draw(corner);
+    ASSERT_TRUE(draw::WriteBmp(r, dir.file("p.bmp")));
+    const std::string b = ReadFileBytes(dir.file("p.bmp"));
+    ASSERT_EQ(b.size(), 54u + 24u * 5u);
+    EXPECT_EQ(b.substr(0, 2), "BM");
+    EXPECT_EQ(U32(b, 2), b.size());
+    EXPECT_EQ(U32(b, 10), 54u);
+    EXPECT_EQ(U32(b, 14), 40u);
+    EXPECT_EQ(I32(b, 18), 7);
+    EXPECT_EQ(I32(b, 22), 5);
+    EXPECT_EQ(U16(b, 26), 1);
+    EXPECT_EQ(U16(b, 28), 24);
+    EXPECT_EQ(U32(b, 30), 0u);
+    // The top-left pixel is the first of the last row: blue, green, red.
+    const std::size_t topRow = 54 + 24 * 4;
+    EXPECT_EQ(std::uint8_t(b[topRow]), 0);
+    EXPECT_EQ(std::uint8_t(b[topRow + 1]), 0);
+    EXPECT_EQ(std::uint8_t(b[topRow + 2]), 255);
+    EXPECT_EQ(std::uint8_t(b[54 + 2]), 255);  // bottom-left stays white
+}
+
+TEST(Pictures, EmfRecordsAddUpAndCarryTheDrawing) {
+    TempDir dir;
+    const draw::Recording sketch = Sketch();
+    ASSERT_TRUE(draw::WriteEmf(sketch, dir.file("sketch.emf")));
+    const std::string b = ReadFileBytes(dir.file("sketch.emf"));
+    const std::vector<EmfRecord> recs = Records(b);
+    ASSERT_FALSE(recs.empty());
+    EXPECT_EQ(recs.front().type, 1u);  // header
+    EXPECT_EQ(recs.front().size, 108u);
+    EXPECT_EQ(recs.back().type, 14u);  // end of file
+    EXPECT_EQ(U32(b, 40), 0x464D4520u);
+    EXPECT_EQ(U32(b, 48), b.size());
+    EXPECT_EQ(U32(b, 52), recs.size());
+    EXPECT_EQ(U16(b, 56), 7);  // object slots
+    // Bounds: the drawing in whole pixels; frame: the picture of 120 x 80 pixels
+    // at 96 per inch in 0.01 mm (120 / 96 * 2540 = 3175).
+    const draw::Box bounds = sketch.Bounds();
+    EXPECT_EQ(I32(b, 8), static_cast<int>(std::floor(bounds.left)));
+    EXPECT_EQ(I32(b, 20), static_cast<int>(std::ceil(bounds.bottom)));
+    EXPECT_EQ(I32(b, 32), 3175);
+    EXPECT_EQ(I32(b, 36), 2117);
+
+    std::vector<std::uint32_t> drawing;
+    for (const EmfRecord& r : recs)
+        if (r.type == 43 || r.type == 4 || r.type == 84) drawing.push_back(r.type);
+    EXPECT_EQ(drawing, (std::vector<std::uint32_t>{43, 4, 84}));  // rectangle, polyline, text
+
+    // The text carries its characters and advances that add up to its measured width.
+    for (const EmfRecord& r : recs) {
+        if (r.type != 84) continue;
+        const std::uint32_t n = U32(b, r.offset + 44), offString = U32(b, r.offset + 48), offDx = U32(b, r.offset + 72);
+        ASSERT_EQ(n, 5u);
+        EXPECT_EQ(U16(b, r.offset + offString + 2), 0xFC);  // ü
+        std::int32_t sum = 0;
+        for (std::uint32_t i = 0; i < n; ++i) sum += I32(b, r.offset + offDx + 4 * i);
+        draw::Font f;
+        f.size = 16;
+        EXPECT_EQ(sum, std::lround(draw::TextWidth(f, "Bügel")));
+    }
+    EXPECT_EQ(draw::EmfBytes(sketch), std::vector<BYTE>(b.begin(), b.end()));
+}
+
+TEST(Pictures, EmfWithFinerUnitsMapsThemBack) {
+    draw::EmfOptions options;
+    options.unitsPerPixel = 10;
+    options.description = "kostra";
+    const std::vector<BYTE> v = draw::EmfBytes(Sketch(), options);
+    const std::string b(v.begin(), v.end());
+    const std::vector<EmfRecord> recs = Records(b);
+    ASSERT_GE(recs.size(), 4u);
+    EXPECT_EQ(U32(b, 60), 8u);  // "kostra" and two terminating zeros, in UTF-16
+    EXPECT_EQ(recs[1].type, 17u);  // anisotropic mapping: window 10 x 10, viewport 1 x 1
+    EXPECT_EQ(U32(b, recs[1].offset + 8), 8u);
+    EXPECT_EQ(recs[2].type, 9u);
+    EXPECT_EQ(I32(b, recs[2].offset + 8), 10);
+    for (const EmfRecord& r : recs) {
+        if (r.type == 43) {
+            EXPECT_EQ(I32(b, r.offset + 8), 100);  // rectangle's left edge, 10 pixels
+        }
+    }
+}

@@ -1,0 +1,548 @@
+#include "graph2d/Control.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "draw/Fonts.h"
+#include "draw/Pictures.h"
+#include "win/paths.h"
+
+namespace graph2d {
+
+namespace {
+
+struct Colour {
+    LONG value;
+};
+
+struct Points {
+    LONG n;
+    const double* x;
+    const double* y;
+};
+
+std::string Arg(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+std::string Arg(float v) { return Arg(static_cast<double>(v)); }
+std::string Arg(int v) { return std::to_string(v); }
+std::string Arg(short v) { return std::to_string(v); }
+std::string Arg(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Arg(Colour c) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "0x%06X", static_cast<unsigned>(c.value));
+    return buf;
+}
+std::string Arg(const VARIANT& v) {
+    if (v.vt == VT_R8) return Arg(v.dblVal);
+    if (v.vt == VT_I4 || v.vt == VT_BOOL) return Arg(v.lVal);
+    return "empty";
+}
+template <class T>
+std::string Arg(T* p) {
+    return p ? "buffer" : "null";
+}
+std::string Arg(const Points& p) {
+    std::string s = std::to_string(p.n) + ", [";
+    for (LONG i = 0; p.x && p.y && i < p.n; ++i) s += (i ? " (" : "(") + Arg(p.x[i]) + "," + Arg(p.y[i]) + ")";
+    return s + "]";
+}
+
+std::map<std::uintptr_t, std::unique_ptr<Control>>& Controls() {
+    static std::map<std::uintptr_t, std::unique_ptr<Control>> controls;
+    return controls;
+}
+
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
+
+template <class... A>
+void Control::Log(const char* name, const A&... args) {
+    std::string call = std::string(name) + "(";
+    bool first = true;
+    ((call += (first ? "" : ", ") + Arg(args), first = false), ...);
+    m_calls.push_back(call + ")");
+}
+
+Control::Control(HWND window) : m_window(window) {}
+
+Object& Control::Add(Kind kind) {
+    Object o;
+    o.kind = kind;
+    o.pen = m_pen;
+    o.number = m_explicitNumbers ? m_number : m_nextNumber;
+    o.draggable = m_explicitNumbers && m_draggable;
+    ++m_nextNumber;
+    o.opaque = m_textBackground;
+    o.background = m_backgroundColour;
+    m_scene.Objects().push_back(o);
+    return m_scene.Objects().back();
+}
+
+BOOL Control::Fire(const Event& e) { return m_sink ? m_sink(e) : FALSE; }
+
+// --- methods -------------------------------------------------------------------
+
+void Control::AboutBox() { Log("AboutBox"); }
+
+void Control::Clear() {
+    Log("Clear");
+    m_scene.Objects().clear();
+    m_menu.clear();
+    m_explicitNumbers = false;
+    m_number = 0;
+    m_draggable = false;
+    m_nextNumber = 0;
+}
+
+void Control::SetViewFlag(BOOL flag) {
+    Log("SetViewFlag", flag);
+    m_viewFlag = flag;
+}
+
+void Control::DrawLine(double x1, double y1, double x2, double y2) {
+    Log("DrawLine", x1, y1, x2, y2);
+    Add(Kind::Line).points = {{x1, y1}, {x2, y2}};
+}
+
+void Control::Dispatch4(const VARIANT& a, const VARIANT& b) { Log("Dispatch4", a, b); }
+
+void Control::DrawPolygon(LONG n, const double* x, const double* y) {
+    Log("DrawPolygon", Points{n, x, y});
+    if (n <= 0 || !x || !y) return;
+    Object& o = Add(Kind::Polygon);
+    for (LONG i = 0; i < n; ++i) o.points.push_back({x[i], y[i]});
+}
+
+void Control::DrawRectangle(double x1, double y1, double x2, double y2) {
+    Log("DrawRectangle", x1, y1, x2, y2);
+    Add(Kind::Rectangle).points = {{x1, y1}, {x2, y2}};
+}
+
+void Control::DrawText(double x, double y, double angle, double height, std::string_view text) {
+    Log("DrawText", x, y, angle, height, text);
+    Object& o = Add(Kind::Text);
+    o.points = {{x, y}};
+    o.angle = angle;
+    o.height = height;
+    o.text = text;
+}
+
+void Control::DrawTextPt(double x, double y, double angle, short pointSize, std::string_view text) {
+    Log("DrawTextPt", x, y, angle, pointSize, text);
+    Object& o = Add(Kind::TextPt);
+    o.points = {{x, y}};
+    o.angle = angle;
+    o.height = pointSize;
+    o.text = text;
+}
+
+void Control::DrawTextInRect(double x1, double y1, double x2, double y2, double angle, double height,
+                             std::string_view text) {
+    Log("DrawTextInRect", x1, y1, x2, y2, angle, height, text);
+    Object& o = Add(Kind::TextInRect);
+    o.points = {{x1, y1}, {x2, y2}};
+    o.angle = angle;
+    o.height = height;
+    o.text = text;
+}
+
+void Control::Dispatch10(double a, double b, double c, double d, double e, short f, std::string_view text) {
+    Log("Dispatch10", a, b, c, d, e, f, text);
+}
+
+void Control::DrawDimension(double x1, double y1, double x2, double y2, double dx, double dy, double textHeight,
+                            double arrowSize, std::string_view text, short kind, BOOL flag, short side) {
+    Log("DrawDimension", x1, y1, x2, y2, dx, dy, textHeight, arrowSize, text, kind, flag, side);
+    Object& o = Add(Kind::Dimension);
+    o.points = {{x1, y1}, {x2, y2}};
+    o.offset = {dx, dy};
+    o.height = textHeight;
+    o.size = arrowSize;
+    o.text = text;
+    o.code = kind;
+    o.side = side;
+}
+
+void Control::DrawDimensionPt(double x1, double y1, double x2, double y2, double dx, double dy, short pointSize,
+                              double arrowSize, std::string_view text, short kind, BOOL flag, short side) {
+    Log("DrawDimensionPt", x1, y1, x2, y2, dx, dy, pointSize, arrowSize, text, kind, flag, side);
+    Object& o = Add(Kind::DimensionPt);
+    o.points = {{x1, y1}, {x2, y2}};
+    o.offset = {dx, dy};
+    o.height = pointSize;
+    o.size = arrowSize;
+    o.text = text;
+    o.code = kind;
+    o.side = side;
+}
+
+void Control::Dispatch13(double a, double b, double c, double d, double e, double f, double g, double h,
+                         std::string_view text, short i, short j) {
+    Log("Dispatch13", a, b, c, d, e, f, g, h, text, i, j);
+}
+
+void Control::Dispatch14(double a, double b, double c, double d, double e, double f, short g, double h,
+                         std::string_view text, short i, short j) {
+    Log("Dispatch14", a, b, c, d, e, f, g, h, text, i, j);
+}
+
+void Control::Refresh() {
+    Log("Refresh");
+    m_screen = Render();
+    ++m_refreshCount;
+}
+
+void Control::SetWindowRect(short x, short y, short width, short height) {
+    Log("SetWindowRect", x, y, width, height);
+    m_size = CSize(std::max<LONG>(0, width), std::max<LONG>(0, height));
+    if (CWnd* w = CWnd::FromHandle(m_window)) w->MoveWindow(CRect(x, y, x + width, y + height));
+}
+
+void Control::SetMouseNavigation(BOOL on) {
+    Log("SetMouseNavigation", on);
+    m_mouseNavigation = on;
+}
+
+void Control::Dispatch18(LONG a, double b, double c) { Log("Dispatch18", a, b, c); }
+void Control::Dispatch19(LONG a, LONG b, double c, double d, double e, double f) { Log("Dispatch19", a, b, c, d, e, f); }
+void Control::Dispatch20(LONG a, LONG b, double c, double d, short e, short f) { Log("Dispatch20", a, b, c, d, e, f); }
+
+// Mode 2 puts an opaque background of the colour behind the following texts.
+// Modes 0 and 3 switch it off and, from the first call that names an object
+// number (non-zero, or mode 3 for draggable handles), number the following
+// objects with the value instead of by drawing order until the next Clear.
+void Control::SetTextBackground(LONG value, LONG mode) {
+    Log("SetTextBackground", value, mode);
+    if (mode == 2) {
+        m_textBackground = true;
+        m_backgroundColour = static_cast<COLORREF>(value) & 0xFFFFFF;
+        return;
+    }
+    m_textBackground = false;
+    if ((mode == 0 || mode == 3) && (value != 0 || mode == 3 || m_explicitNumbers)) {
+        m_explicitNumbers = true;
+        m_number = value;
+        m_draggable = mode == 3;
+    }
+}
+
+void Control::DrawArrow(float x, float y, float angle, float length, float head, std::string_view text) {
+    Log("DrawArrow", x, y, angle, length, head, text);
+    Object& o = Add(Kind::Arrow);
+    const double a = angle * kPi / 180.0;
+    o.points = {{x, y}, {x + length * std::cos(a), y + length * std::sin(a)}};
+    o.size = head;
+    o.height = head;
+    o.text = text;
+}
+
+void Control::DrawDimensionTwoTexts(float x1, float y1, float x2, float y2, float dx, float dy, float size1,
+                                    float size2, std::string_view text1, std::string_view text2) {
+    Log("DrawDimensionTwoTexts", x1, y1, x2, y2, dx, dy, size1, size2, text1, text2);
+    Object& o = Add(Kind::DimensionTwoTexts);
+    o.points = {{x1, y1}, {x2, y2}};
+    o.offset = {dx, dy};
+    o.height = size1;
+    o.height2 = size2;
+    o.size = size1 * 0.5;
+    o.text = text1;
+    o.text2 = text2;
+}
+
+void Control::DrawArc(double cx, double cy, double sx, double sy, double ex, double ey) {
+    Log("DrawArc", cx, cy, sx, sy, ex, ey);
+    Add(Kind::Arc).points = {{cx, cy}, {sx, sy}, {ex, ey}};
+}
+
+void Control::ResetPickPoint(double x, double y, short flag) {
+    Log("ResetPickPoint", x, y, flag);
+    m_pickPoint.reset();
+}
+
+void Control::SetSelectionMode(BOOL on) {
+    Log("SetSelectionMode", on);
+    m_selectionMode = on;
+}
+
+void Control::Dispatch27(LONG a) { Log("Dispatch27", a); }
+
+void Control::SetPickMode(LONG mode) {
+    Log("SetPickMode", mode);
+    m_pickMode = mode;
+}
+
+void Control::DrawPoint(double x, double y, double size) {
+    Log("DrawPoint", x, y, size);
+    Object& o = Add(Kind::Point);
+    o.points = {{x, y}};
+    o.size = size;
+}
+
+void Control::SetCaption(std::string_view text, short position, short size) {
+    Log("SetCaption", text, position, size);
+    m_caption = Caption{std::string(text), position, size};
+}
+
+// Width at a text height in world units: the bundled font scaled so that its
+// cell is that high.
+double Control::GetTextWidth(double height, std::string_view text) {
+    Log("GetTextWidth", height, text);
+    if (!(height > 0)) return 0.0;
+    draw::Font font;
+    font.size = draw::EmForCellHeight(height);
+    return draw::TextWidth(font, text);
+}
+
+double Control::Dispatch32(short a, std::string_view text) {
+    Log("Dispatch32", a, text);
+    return 0.0;
+}
+
+double Control::Dispatch33(short a, std::string_view text) {
+    Log("Dispatch33", a, text);
+    return 0.0;
+}
+
+void Control::SetViewWindow(double x1, double y1, double x2, double y2) {
+    Log("SetViewWindow", x1, y1, x2, y2);
+    m_wholeView = x1 == 0 && y1 == 0 && x2 == 0 && y2 == 0;
+    if (!m_wholeView) m_view = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+void Control::SetPen(LONG colour, LONG lineStyle, LONG fillStyle, BOOL flag) {
+    Log("SetPen", Colour{colour}, lineStyle, fillStyle, flag);
+    m_pen = Pen{static_cast<COLORREF>(colour), lineStyle, fillStyle, flag};
+}
+
+void Control::ResetPickRect(double x1, double y1, double x2, double y2, LONG a, LONG b) {
+    Log("ResetPickRect", x1, y1, x2, y2, a, b);
+    m_pickRect.reset();
+}
+
+void Control::SetObjectStyle(LONG number, LONG colour, LONG lineStyle, LONG fillStyle) {
+    Log("SetObjectStyle", number, Colour{colour}, lineStyle, fillStyle);
+    for (Object& o : m_scene.Objects())
+        if (o.number == number) {
+            o.pen.colour = static_cast<COLORREF>(colour);
+            o.pen.lineStyle = lineStyle;
+            o.pen.fillStyle = fillStyle;
+        }
+}
+
+// The picture of what the window shows, in tenths of a pixel so that nothing
+// is lost to rounding.
+void Control::SaveMetafile(std::string_view path) {
+    Log("SaveMetafile", path);
+    draw::EmfOptions options;
+    options.unitsPerPixel = 10;
+    draw::WriteEmf(Render(), win::ToNativePath(path), options);
+}
+
+void Control::SetCoordinateSystem(double ox, double oy, double xx, double xy, double yx, double yy) {
+    Log("SetCoordinateSystem", ox, oy, xx, xy, yx, yy);
+    m_scene.GetAxes() = Axes{{ox, oy}, {xx, xy}, {yx, yy}};
+}
+
+void Control::Dispatch40(double a, double b, double c, double d, double e, std::string_view text) {
+    Log("Dispatch40", a, b, c, d, e, text);
+}
+
+void Control::Dispatch41(LONG a, double* b, double c, double d, LONG e, LONG f) { Log("Dispatch41", a, b, c, d, e, f); }
+
+void Control::Dispatch42(LONG a, double* b, double c, double d, LONG e, LONG f, std::string_view text, double g,
+                         double h) {
+    Log("Dispatch42", a, b, c, d, e, f, text, g, h);
+}
+
+void Control::SetHoverInfo(BOOL on, LONG milliseconds) {
+    Log("SetHoverInfo", on, milliseconds);
+    m_hoverInfo = on;
+    m_hoverMilliseconds = milliseconds;
+}
+
+void Control::SetHoverText(std::string_view text) {
+    Log("SetHoverText", text);
+    m_hoverText = text;
+}
+
+// Position code 0: the arrow starts at the point; -1: it ends there; 1: it is
+// centred on it. A head size below 0 is a fifth of the arrow's length.
+void Control::DrawArrowVector(double x, double y, double dx, double dy, double head, double position, double third,
+                              BOOL filled) {
+    Log("DrawArrowVector", x, y, dx, dy, head, position, third, filled);
+    Object& o = Add(Kind::ArrowVector);
+    const int code = static_cast<int>(std::lround(position));
+    Point tail{x, y};
+    if (code < 0) tail = {x - dx, y - dy};
+    if (code > 0) tail = {x - dx / 2, y - dy / 2};
+    o.points = {tail, {tail.x + dx, tail.y + dy}};
+    o.code = code;
+    o.size = head < 0 ? 0.2 * std::hypot(dx, dy) : head;
+    o.filled = filled != FALSE;
+}
+
+void Control::Dispatch46(LONG a, double* b, double c, double d, LONG e) { Log("Dispatch46", a, b, c, d, e); }
+
+LONG Control::Dispatch47(double a) {
+    Log("Dispatch47", a);
+    return 0;
+}
+
+void Control::Dispatch48(double a, LONG* b) { Log("Dispatch48", a, b); }
+void Control::Dispatch49() { Log("Dispatch49"); }
+void Control::Dispatch50(double a, LONG b, double* c, double* d) { Log("Dispatch50", a, b, c, d); }
+
+void Control::GetViewWindow(double* xmin, double* ymin, double* xmax, double* ymax) {
+    Log("GetViewWindow");
+    const draw::Box b = ViewBox();
+    if (xmin) *xmin = b.left;
+    if (ymin) *ymin = b.top;
+    if (xmax) *xmax = b.right;
+    if (ymax) *ymax = b.bottom;
+}
+
+void Control::Dispatch52(BOOL a) { Log("Dispatch52", a); }
+
+void Control::AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL checked) {
+    Log("AddMenuItem", text, id, enabled, checked);
+    m_menu.push_back(MenuItem{std::string(text), id, enabled, checked});
+}
+
+void Control::ShowAxes(BOOL show, BOOL xReversed, std::string_view xLabel, BOOL yReversed, std::string_view yLabel) {
+    Log("ShowAxes", show, xReversed, xLabel, yReversed, yLabel);
+    m_axisDisplay = AxisDisplay{show != FALSE, xReversed != FALSE, std::string(xLabel), yReversed != FALSE,
+                                std::string(yLabel)};
+}
+
+void Control::FitView() {
+    Log("FitView");
+    m_wholeView = true;
+}
+
+void Control::Dispatch56(std::string_view text) { Log("Dispatch56", text); }
+
+void Control::Dispatch57(double a, double b, double c, double d, double e, std::string_view text) {
+    Log("Dispatch57", a, b, c, d, e, text);
+}
+
+// --- owner and test side ------------------------------------------------------------
+
+CSize Control::PixelSize() const {
+    if (const CWnd* w = CWnd::FromHandle(m_window)) {
+        CRect r;
+        w->GetClientRect(&r);
+        if (!r.IsRectEmpty()) return CSize(r.Width(), r.Height());
+    }
+    return m_size.cx > 0 && m_size.cy > 0 ? m_size : CSize(640, 480);
+}
+
+draw::Box Control::ViewBox() const { return m_wholeView ? m_scene.Extent() : m_view; }
+
+ViewTransform Control::View() const {
+    const CSize size = PixelSize();
+    return ViewTransform(m_scene.GetAxes(), ViewBox(), size.cx, size.cy);
+}
+
+draw::Recording Control::Render() const {
+    const CSize size = PixelSize();
+    draw::Recording r(size.cx, size.cy);
+    m_scene.Render(r, View(), m_caption, m_axisDisplay);
+    return r;
+}
+
+bool Control::SavePng(const std::string& path) const { return draw::WritePng(Render(), path); }
+
+LONG Control::PickAt(CPoint pixel) const {
+    const int i = m_scene.PickIndex(View(), Point{double(pixel.x), double(pixel.y)});
+    return i < 0 ? -1 : m_scene.Objects()[i].number;
+}
+
+void Control::Click(CPoint pixel) {
+    const ViewTransform v = View();
+    const Point w = v.ToWorld({double(pixel.x), double(pixel.y)});
+    const int i = m_scene.PickIndex(v, {double(pixel.x), double(pixel.y)});
+    const LONG number = i < 0 ? 0 : m_scene.Objects()[i].number;
+    if (m_pickMode == 1) m_pickPoint = w;
+    Fire(Event{kEventMouseDown, 0, w.x, w.y});
+    if (i >= 0) Fire(Event{kEventObjectPicked, number, w.x, w.y, FALSE, FALSE});
+}
+
+// A drag that starts on a draggable object moves it (the owner is told how
+// far); otherwise it spans the selection rectangle in selection mode, or moves
+// the view when mouse navigation is on.
+void Control::Drag(CPoint from, CPoint to) {
+    const ViewTransform v = View();
+    const Point a = v.ToWorld({double(from.x), double(from.y)}), b = v.ToWorld({double(to.x), double(to.y)});
+    const int i = m_scene.PickIndex(v, {double(from.x), double(from.y)});
+    const bool draggable = i >= 0 && m_scene.Objects()[i].draggable;
+    const LONG number = i < 0 ? 0 : m_scene.Objects()[i].number;
+    Fire(Event{kEventMouseDown, 0, a.x, a.y});
+    if (draggable) {
+        Fire(Event{kEventObjectPicked, number, a.x, a.y, FALSE, FALSE});
+        Fire(Event{kEventObjectMoved, 0, b.x - a.x, b.y - a.y});
+    } else if (m_selectionMode) {
+        m_pickRect = draw::Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    } else if (m_mouseNavigation) {
+        const draw::Box box = ViewBox();
+        m_view = {box.left - (b.x - a.x), box.top - (b.y - a.y), box.right - (b.x - a.x), box.bottom - (b.y - a.y)};
+        m_wholeView = false;
+        Fire(Event{kEventViewChanged});
+    }
+}
+
+void Control::Hover(CPoint pixel) {
+    const ViewTransform v = View();
+    const Point w = v.ToWorld({double(pixel.x), double(pixel.y)});
+    const int i = m_scene.PickIndex(v, {double(pixel.x), double(pixel.y)});
+    const LONG number = i < 0 ? 0 : m_scene.Objects()[i].number;
+    Fire(Event{kEventMouseMove, 0, w.x, w.y});
+    if (m_hoverInfo && i >= 0) Fire(Event{kEventObjectHover, number, w.x, w.y});
+}
+
+// One notch (120) zooms in by a fifth about the point under the mouse.
+void Control::Wheel(int delta, CPoint pixel) {
+    if (!m_mouseNavigation || delta == 0) return;
+    const ViewTransform v = View();
+    const Point c = v.ToWorld({double(pixel.x), double(pixel.y)});
+    draw::Box box = ViewBox();
+    if (box.Width() <= 0 || box.Height() <= 0) box = v.VisibleWorld();
+    const double f = std::pow(0.8, delta / 120.0);
+    m_view = {c.x + (box.left - c.x) * f, c.y + (box.top - c.y) * f, c.x + (box.right - c.x) * f,
+              c.y + (box.bottom - c.y) * f};
+    m_wholeView = false;
+    Fire(Event{kEventViewChanged});
+}
+
+BOOL Control::ChooseMenuItem(LONG id) {
+    for (const MenuItem& item : m_menu)
+        if (item.id == id && item.enabled && !item.IsSeparator()) {
+            Fire(Event{kEventMenuCommand, id});
+            return TRUE;
+        }
+    return FALSE;
+}
+
+// --- controls of windows --------------------------------------------------------------
+
+Control* CreateControl(HWND window) {
+    auto& controls = Controls();
+    auto& slot = controls[reinterpret_cast<std::uintptr_t>(window)];
+    if (!slot) slot = std::make_unique<Control>(window);
+    return slot.get();
+}
+
+Control* FindControl(HWND window) {
+    auto& controls = Controls();
+    auto it = controls.find(reinterpret_cast<std::uintptr_t>(window));
+    return it == controls.end() ? nullptr : it->second.get();
+}
+
+void DestroyControl(HWND window) { Controls().erase(reinterpret_cast<std::uintptr_t>(window)); }
+
+}  // namespace graph2d

@@ -1,0 +1,279 @@
+#include "graph2d/Control.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "Golden.h"
+#include "TempDir.h"
+
+using graph2d::Control;
+using graph2d::Event;
+
+namespace {
+
+// A control of 400 x 300 pixels with the callers' world axes: y runs down.
+void Prepare(Control& c) {
+    c.SetWindowRect(0, 0, 400, 300);
+    c.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    c.Clear();
+}
+
+// A section 10 x 5 with a reinforcement bar, a dimension, a label and an arrow.
+void DrawSection(Control& c) {
+    c.SetPen(0xD4D4D4, 0, 0, 1);
+    const double x[] = {0, 10, 10, 0}, y[] = {0, 0, 5, 5};
+    c.DrawPolygon(4, x, y);
+    c.SetPen(0, 0, 3, 1);
+    c.DrawPolygon(4, x, y);
+    c.SetPen(0, 0, 0, 1);
+    c.DrawArc(2, 4, 2.4, 4, 2.4, 4);
+    c.SetPen(0xC04040, 0, 3, 1);
+    c.DrawDimension(0, 5, 10, 5, 0, 1, 0.4, 0.25, "", 2, 0, 1);
+    c.SetPen(0, 0, 3, 1);
+    c.DrawText(0.2, 0.2, 0, 0.5, "Feld 1");
+    c.DrawArc(7, 2.5, 8, 2.5, 7, 1.5);  // three quarters, counter-clockwise in world axes
+    c.SetPen(0x4040C0, 0, 0, 1);
+    c.DrawArrowVector(5, 1, 0, -2, -1, -1, 0, 1);
+    c.SetCaption("Schnitt A-A", 8, 12);
+    c.FitView();
+}
+
+struct Recorder {
+    std::vector<Event> events;
+    graph2d::EventSink Sink() {
+        return [this](const Event& e) {
+            events.push_back(e);
+            return TRUE;
+        };
+    }
+    std::vector<int> Ids() const {
+        std::vector<int> ids;
+        for (const Event& e : events) ids.push_back(e.id);
+        return ids;
+    }
+};
+
+CPoint Pixel(const Control& c, double x, double y) {
+    const draw::Point p = c.View().ToScreen({x, y});
+    return CPoint(static_cast<LONG>(std::lround(p.x)), static_cast<LONG>(std::lround(p.y)));
+}
+
+}  // namespace
+
+TEST(Graph2D, SectionSceneAndWhatTheScreenShowsAsGolden) {
+    Control c;
+    Prepare(c);
+    DrawSection(c);
+    c.Refresh();
+    EXPECT_EQ(c.RefreshCount(), 1);
+    const std::string text = "--- objects\n" + c.GetScene().Dump() + "--- screen\n" + c.Screen().Dump();
+    EXPECT_TRUE(kostra::testing::MatchesGolden(text, KOSTRA_TEST_DATA "/section_scene.txt"));
+}
+
+// The view window after a fit is the drawing's extent; the screen shows all
+// of it, undistorted, whatever the window's shape.
+TEST(Graph2D, FitViewShowsTheWholeDrawing) {
+    const CSize windows[] = {{400, 100}, {100, 400}, {400, 300}};
+    for (const CSize& w : windows) {
+        SCOPED_TRACE(testing::Message() << w.cx << " x " << w.cy);
+        Control c;
+        c.SetWindowRect(0, 0, static_cast<short>(w.cx), static_cast<short>(w.cy));
+        c.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+        c.SetPen(0, 0, 3, 1);
+        c.DrawLine(0, 0, 10, 5);
+        c.DrawText(4, 4, 0, 0.5, "Stütze");    // its box ends at y = 4.5, inside
+        c.DrawArc(12, 2.5, 13, 2.5, 13, 2.5);  // a circle out to x = 13
+        c.FitView();
+        double x0, y0, x1, y1;
+        c.GetViewWindow(&x0, &y0, &x1, &y1);
+        EXPECT_DOUBLE_EQ(x0, 0.0);
+        EXPECT_DOUBLE_EQ(y0, 0.0);
+        EXPECT_DOUBLE_EQ(x1, 13.0);
+        EXPECT_DOUBLE_EQ(y1, 5.0);
+        const draw::Recording screen = c.Render();
+        const draw::Box b = screen.Bounds();
+        EXPECT_GE(b.left, 0.0);
+        EXPECT_GE(b.top, 0.0);
+        EXPECT_LE(b.right, w.cx);
+        EXPECT_LE(b.bottom, w.cy);
+        const auto& circle = std::get<draw::Ellipse>(screen.Items()[2]);
+        EXPECT_NEAR(circle.box.Width(), circle.box.Height(), 1e-9);
+    }
+}
+
+// A view window set by the owner is shown as given; all zero is the whole drawing again.
+TEST(Graph2D, ViewWindowZoomAndPan) {
+    Control c;
+    Prepare(c);
+    c.DrawLine(0, 0, 100, 50);
+    c.SetViewWindow(20, 10, 0, 0);
+    double v[4];
+    c.GetViewWindow(&v[0], &v[1], &v[2], &v[3]);
+    EXPECT_EQ(std::vector<double>(v, v + 4), (std::vector<double>{0, 0, 20, 10}));
+    c.SetViewWindow(0, 0, 0, 0);
+    c.GetViewWindow(&v[0], &v[1], &v[2], &v[3]);
+    EXPECT_EQ(v[2], 100.0);
+
+    Recorder r;
+    c.SetEventSink(r.Sink());
+    c.Wheel(120, Pixel(c, 50, 25));  // navigation is off: nothing happens
+    EXPECT_TRUE(r.events.empty());
+    c.SetMouseNavigation(TRUE);
+    c.Wheel(120, Pixel(c, 50, 25));  // one notch in about the middle: four fifths of the size
+    c.GetViewWindow(&v[0], &v[1], &v[2], &v[3]);
+    EXPECT_NEAR(v[0], 10.0, 1e-6);
+    EXPECT_NEAR(v[2], 90.0, 1e-6);
+    EXPECT_NEAR(v[1], 5.0, 1e-6);
+    c.Drag(Pixel(c, 50, 25), Pixel(c, 40, 25));  // dragging the drawing left moves the view right
+    c.GetViewWindow(&v[0], &v[1], &v[2], &v[3]);
+    EXPECT_NEAR(v[0], 20.0, 0.1);
+    EXPECT_EQ(r.Ids(), (std::vector<int>{graph2d::kEventViewChanged, graph2d::kEventMouseDown,
+                                         graph2d::kEventViewChanged}));
+}
+
+// The editor's table preview numbers its groups itself and drags the column
+// edges; the invisible column rectangle is what a click in the column hits.
+TEST(Graph2D, PickingReportsTheObjectUnderThePoint) {
+    Control c;
+    Prepare(c);
+    c.SetTextBackground(7, 0);  // grid lines, group 7
+    c.SetPen(0xC0C0C0, 3, 0, 1);
+    c.DrawLine(0, 1, 10, 1);
+    c.SetTextBackground(1, 0);  // column 1: invisible rectangle
+    c.SetPen(0, 4, 3, 1);
+    c.DrawRectangle(0, 0, 5, 2);
+    c.SetTextBackground(2, 0);  // column 2
+    c.DrawRectangle(5, 0, 10, 2);
+    c.SetTextBackground(3, 3);  // the edge between them: a draggable handle
+    c.SetPen(0, 0, 3, 1);
+    c.DrawLine(5, 0, 5, -1);
+    c.SetTextBackground(0, 0);  // the dimension below cannot be picked
+    c.SetPen(0, 0, 3, FALSE);
+    c.DrawDimension(0, 3, 10, 3, 0, 1, 0.3, 0.1, "", 2, 0, 1);
+    c.FitView();
+
+    struct Case {
+        double x, y;
+        LONG number;
+    };
+    const Case cases[] = {
+        {2.5, 1.5, 1},    // inside column 1 (the grid line lies on top only near y = 1)
+        {2.5, 1.0, 1},    // the grid line was drawn first: the column rectangle covers it
+        {7.5, 0.5, 2},
+        {5.0, -0.5, 3},   // the handle
+        {5.0, 4.0, -1},   // on the dimension line: not pickable
+        {12.0, 5.0, -1},  // nothing there
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x << ", " << k.y);
+        EXPECT_EQ(c.PickAt(Pixel(c, k.x, k.y)), k.number);
+    }
+
+    Recorder r;
+    c.SetEventSink(r.Sink());
+    c.Click(Pixel(c, 7.5, 0.5));
+    ASSERT_EQ(r.Ids(), (std::vector<int>{graph2d::kEventMouseDown, graph2d::kEventObjectPicked}));
+    EXPECT_EQ(r.events[1].number, 2);
+    EXPECT_NEAR(r.events[1].x, 7.5, 0.05);
+    r.events.clear();
+    c.Drag(Pixel(c, 5.0, -0.5), Pixel(c, 6.0, -0.5));  // the handle one unit to the right
+    ASSERT_EQ(r.Ids(), (std::vector<int>{graph2d::kEventMouseDown, graph2d::kEventObjectPicked,
+                                         graph2d::kEventObjectMoved}));
+    EXPECT_EQ(r.events[1].number, 3);
+    EXPECT_NEAR(r.events[2].x, 1.0, 0.05);
+    EXPECT_NEAR(r.events[2].y, 0.0, 1e-9);
+
+    // Restyling an object by its number: the highlight of a picked object.
+    c.SetObjectStyle(3, 0x404040, 1, 1);
+    EXPECT_EQ(c.GetScene().Objects()[3].pen.colour, 0x404040u);
+    EXPECT_EQ(c.GetScene().Objects()[3].pen.lineStyle, 1);
+}
+
+TEST(Graph2D, ObjectsAreNumberedInDrawingOrderUntilTheOwnerNumbersThem) {
+    Control c;
+    Prepare(c);
+    c.DrawLine(0, 0, 1, 1);
+    c.SetTextBackground(0xFFFFFF, 2);  // a text background does not number anything
+    c.DrawText(0, 0, 0, 1, "a");
+    c.SetTextBackground(0, 0);  // switching it off neither
+    c.DrawLine(1, 1, 2, 2);
+    c.SetTextBackground(5, 3);
+    c.DrawLine(2, 2, 3, 3);
+    c.SetTextBackground(0, 0);  // from now on 0 is a number
+    c.DrawLine(3, 3, 4, 4);
+    std::vector<LONG> numbers;
+    for (const auto& o : c.GetScene().Objects()) numbers.push_back(o.number);
+    EXPECT_EQ(numbers, (std::vector<LONG>{0, 1, 2, 5, 0}));
+    EXPECT_TRUE(c.GetScene().Objects()[1].opaque);
+    EXPECT_TRUE(c.GetScene().Objects()[3].draggable);
+    c.Clear();
+    c.DrawLine(0, 0, 1, 1);
+    EXPECT_EQ(c.GetScene().Objects()[0].number, 0);
+}
+
+// DejaVu Sans: "Hello" advances 5191 units, cell (ascent + descent) 2384 units.
+TEST(Graph2D, TextWidthIsMeasuredWithTheBundledFont) {
+    Control c;
+    EXPECT_NEAR(c.GetTextWidth(2.5, "Hello"), 5191.0 / 2384.0 * 2.5, 1e-9);
+    EXPECT_NEAR(c.GetTextWidth(1.0, "Hello") * 2.5, c.GetTextWidth(2.5, "Hello"), 1e-12);
+    EXPECT_EQ(c.GetTextWidth(0.0, "Hello"), 0.0);
+    EXPECT_EQ(c.Calls().back(), "GetTextWidth(0, \"Hello\")");
+}
+
+TEST(Graph2D, ContextMenuChoicesComeBackAsCommands) {
+    Control c;
+    Recorder r;
+    c.SetEventSink(r.Sink());
+    c.AddMenuItem("Darstellung\\Bemaßung", 1031, TRUE, TRUE);
+    c.AddMenuItem("-------", 2048, TRUE, FALSE);
+    c.AddMenuItem("Texte", 1032, FALSE, FALSE);
+    EXPECT_TRUE(c.ChooseMenuItem(1031));
+    EXPECT_FALSE(c.ChooseMenuItem(2048));  // separator
+    EXPECT_FALSE(c.ChooseMenuItem(1032));  // disabled
+    EXPECT_FALSE(c.ChooseMenuItem(9999));
+    ASSERT_EQ(r.events.size(), 1u);
+    EXPECT_EQ(r.events[0].id, graph2d::kEventMenuCommand);
+    EXPECT_EQ(r.events[0].number, 1031);
+    c.Clear();  // a new drawing brings its own menu
+    EXPECT_TRUE(c.MenuItems().empty());
+}
+
+TEST(Graph2D, PicturesOfTheViewHaveTheWindowsSize) {
+    kostra::testing::TempDir dir;
+    Control c;
+    Prepare(c);
+    DrawSection(c);
+    ASSERT_TRUE(c.SavePng(dir.file("section.png")));
+    const std::string png = kostra::testing::ReadFileBytes(dir.file("section.png"));
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ((std::uint8_t(png[18]) << 8) | std::uint8_t(png[19]), 400);
+    EXPECT_EQ((std::uint8_t(png[22]) << 8) | std::uint8_t(png[23]), 300);
+
+    c.SaveMetafile(dir.file("2D.emf"));
+    const std::string emf = kostra::testing::ReadFileBytes(dir.file("2D.emf"));
+    ASSERT_GT(emf.size(), 108u);
+    std::int32_t frame[4];
+    std::memcpy(frame, emf.data() + 24, sizeof frame);
+    EXPECT_EQ(frame[2], 10583);  // 400 pixels at 96 per inch, in 0.01 mm
+    EXPECT_EQ(frame[3], 7938);
+    std::uint32_t bytes;
+    std::memcpy(&bytes, emf.data() + 48, 4);
+    EXPECT_EQ(bytes, emf.size());
+}
+
+TEST(Graph2D, ControlsBelongToWindows) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 300, 200), "", 0));
+    Control* c = graph2d::CreateControl(host.m_hWnd);
+    EXPECT_EQ(graph2d::FindControl(host.m_hWnd), c);
+    EXPECT_EQ(graph2d::CreateControl(host.m_hWnd), c);
+    EXPECT_EQ(c->PixelSize().cx, 300);
+    c->SetWindowRect(10, 10, 200, 100);  // places the window
+    CRect r;
+    host.GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(10, 10, 210, 110));
+    graph2d::DestroyControl(host.m_hWnd);
+    EXPECT_EQ(graph2d::FindControl(host.m_hWnd), nullptr);
+}
