@@ -267,8 +267,7 @@ void Control::DrawDimension(const float* p1, const float* p2, const float* p3, f
     const double mark = 0.05 * Length(q2 - q1);
     for (const Vec3& q : {q1, q2}) m_scene.Lines().push_back(Line{{q - across * mark, q + across * mark}, m_colour});
     const std::string label = Joined({text1, text2});
-    if (!label.empty())
-        m_scene.Labels().push_back(TextAt(p3 ? World(p3) : (q1 + q2) * 0.5, label));
+    if (!label.empty()) m_scene.Labels().push_back(TextAt(p3 ? World(p3) : (q1 + q2) * 0.5, label));
 }
 
 void Control::DrawValueDiagram(LONG n, const float* points, const float* values, float scale, const float* direction,
@@ -286,8 +285,7 @@ void Control::DrawValueDiagram(LONG n, const float* points, const float* values,
     }
     for (LONG i = 1; i < n; ++i) AddFace({base[i - 1], base[i], tip[i], tip[i - 1]});
     m_scene.Lines().push_back(Line{tip, m_colour});
-    if (!text.empty())
-        m_scene.Labels().push_back(TextAt(tip[largest], std::string(text)));
+    if (!text.empty()) m_scene.Labels().push_back(TextAt(tip[largest], std::string(text)));
 }
 
 void Control::SetColor(LONG colour, BOOL reflective, std::string_view fontName, short fontSize, float textHeight) {
@@ -472,7 +470,9 @@ LONG Control::GetTriangulation(float* buffer) {
     return static_cast<LONG>(m_triangulation.size());
 }
 
-void Control::Dispatch41(float* a, float* b, float c, std::string_view text, BOOL d) { Log("Dispatch41", a, b, c, text, d); }
+void Control::Dispatch41(float* a, float* b, float c, std::string_view text, BOOL d) {
+    Log("Dispatch41", a, b, c, text, d);
+}
 void Control::Dispatch42(LONG a, LONG b) { Log("Dispatch42", a, b); }
 
 LONG Control::Dispatch43(LONG* a) {
@@ -537,10 +537,18 @@ draw::Recording Control::Render() const {
         t.font.size = draw::EmForCellHeight(m_fontSize * 96.0 / 72.0);
         const int pos = m_captionPosition >= 1 && m_captionPosition <= 9 ? m_captionPosition : 8;
         const int column = (pos - 1) % 3, rowFromTop = 2 - (pos - 1) / 3;
-        t.at = {column == 0 ? 6.0 : column == 1 ? size.cx / 2.0 : size.cx - 6.0,
-                rowFromTop == 0 ? 6.0 : rowFromTop == 1 ? size.cy / 2.0 : size.cy - 6.0};
-        t.align = (column == 0 ? TA_LEFT : column == 1 ? TA_CENTER : TA_RIGHT) |
-                  (rowFromTop == 0 ? TA_TOP : rowFromTop == 1 ? TA_BASELINE : TA_BOTTOM);
+        t.at = {column == 0   ? 6.0
+                : column == 1 ? size.cx / 2.0
+                              : size.cx - 6.0,
+                rowFromTop == 0   ? 6.0
+                : rowFromTop == 1 ? size.cy / 2.0
+                                  : size.cy - 6.0};
+        t.align = (column == 0   ? TA_LEFT
+                   : column == 1 ? TA_CENTER
+                                 : TA_RIGHT) |
+                  (rowFromTop == 0   ? TA_TOP
+                   : rowFromTop == 1 ? TA_BASELINE
+                                     : TA_BOTTOM);
         r.Draw(t);
     }
     return r;

@@ -245,11 +245,13 @@ std::vector<Vec3> Triangulate(const std::vector<Vec3>& polygon) {
     }
     const double eps = 1e-12 * area2;
     auto cross = [&](int a, int b, int c) {
-        return sign * ((flat[b].u - flat[a].u) * (flat[c].v - flat[b].v) - (flat[b].v - flat[a].v) * (flat[c].u - flat[b].u));
+        return sign *
+               ((flat[b].u - flat[a].u) * (flat[c].v - flat[b].v) - (flat[b].v - flat[a].v) * (flat[c].u - flat[b].u));
     };
     auto inside = [&](int p, int a, int b, int c) {  // in the triangle or on its edges
         auto side = [&](int i, int j) {
-            return sign * ((flat[j].u - flat[i].u) * (flat[p].v - flat[i].v) - (flat[j].v - flat[i].v) * (flat[p].u - flat[i].u));
+            return sign * ((flat[j].u - flat[i].u) * (flat[p].v - flat[i].v) -
+                           (flat[j].v - flat[i].v) * (flat[p].u - flat[i].u));
         };
         return side(a, b) >= -eps && side(b, c) >= -eps && side(c, a) >= -eps;
     };

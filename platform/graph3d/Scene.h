@@ -65,7 +65,7 @@ struct Camera {
 };
 
 struct Projected {
-    double x = 0.0;      // pixels
+    double x = 0.0;  // pixels
     double y = 0.0;
     double depth = 0.0;  // towards the viewer: larger is nearer
 };
@@ -76,7 +76,7 @@ public:
     Projection(const Camera& camera, const std::vector<Vec3>& extent, int width, int height);
     Projected Project(Vec3 p) const;
     Vec3 ViewDirection() const { return m_toViewer; }  // from the scene towards the viewer
-    double Scale() const { return m_scale; }            // pixels per world unit
+    double Scale() const { return m_scale; }           // pixels per world unit
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 

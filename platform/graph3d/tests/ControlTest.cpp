@@ -1,11 +1,10 @@
-#include "graph3d/Control.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "Golden.h"
 #include "TempDir.h"
+#include "graph3d/Control.h"
 
 using graph3d::Control;
 

@@ -1,10 +1,9 @@
-#include "graph3d/Scene.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "draw/Pictures.h"
+#include "graph3d/Scene.h"
 
 using graph3d::Camera;
 using graph3d::Face;
@@ -53,7 +52,7 @@ TEST(Graph3DScene, NearerFacesArePaintedOverFartherOnes) {
         std::vector<COLORREF> painted;
     };
     const Case cases[] = {
-        {60, true, {RGB(255, 0, 0), RGB(0, 0, 255)}},   // from above
+        {60, true, {RGB(255, 0, 0), RGB(0, 0, 255)}},  // from above
         {60, false, {RGB(255, 0, 0), RGB(0, 0, 255)}},
         {-60, true, {RGB(0, 0, 255), RGB(255, 0, 0)}},  // from below
     };
@@ -101,9 +100,14 @@ TEST(Graph3DScene, TriangulatesPlanePolygons) {
         {"square, clockwise", {{0, 0, 0}, {0, 2, 0}, {2, 2, 0}, {2, 0, 0}}, 2, 4.0},
         {"L-shape (concave)", {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 3, 0}}, 4, 5.0},
         {"wall in the x-z plane", {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}, 2, 12.0},
-        {"inclined U", {{0, 0, 0}, {3, 0, 3}, {3, 3, 3}, {2, 3, 2}, {2, 1, 2}, {1, 1, 1}, {1, 3, 1}, {0, 3, 0}},
-         6, 7.0 * std::sqrt(2.0)},
-        {"point on an edge, closing repetition", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}}, 2, 4.0},
+        {"inclined U",
+         {{0, 0, 0}, {3, 0, 3}, {3, 3, 3}, {2, 3, 2}, {2, 1, 2}, {1, 1, 1}, {1, 3, 1}, {0, 3, 0}},
+         6,
+         7.0 * std::sqrt(2.0)},
+        {"point on an edge, closing repetition",
+         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}},
+         2,
+         4.0},
         {"on one line", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, 0, 0.0},
         {"two points", {{0, 0, 0}, {1, 0, 0}}, 0, 0.0},
     };
