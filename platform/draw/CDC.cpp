@@ -37,8 +37,7 @@ struct StockObjects {
         LOGBRUSH b;
         b.lbStyle = BS_NULL;
         nullBrush.CreateBrushIndirect(&b);
-        guiFont.CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
-                           "DejaVu Sans");
+        guiFont.CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
     }
 };
 
@@ -165,8 +164,8 @@ int CDC::SetMapMode(int mode) {
         int mode;
         LONG unitsPerInch;
     };
-    static const Fixed kFixed[] = {{MM_LOMETRIC, 254}, {MM_HIMETRIC, 2540}, {MM_LOENGLISH, 100},
-                                   {MM_HIENGLISH, 1000}, {MM_TWIPS, 1440}};
+    static const Fixed kFixed[] = {
+        {MM_LOMETRIC, 254}, {MM_HIMETRIC, 2540}, {MM_LOENGLISH, 100}, {MM_HIENGLISH, 1000}, {MM_TWIPS, 1440}};
     if (mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
     const int old = m_state.mapMode;
     m_state.mapMode = mode;
@@ -451,7 +450,8 @@ int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
     draw::Box b = DeviceBox(left, top, right, bottom);
     if (m_state.clip) {
         const draw::Box& o = *m_state.clip;
-        b = {std::max(b.left, o.left), std::max(b.top, o.top), std::min(b.right, o.right), std::min(b.bottom, o.bottom)};
+        b = {std::max(b.left, o.left), std::max(b.top, o.top), std::min(b.right, o.right),
+             std::min(b.bottom, o.bottom)};
         if (b.right < b.left) b.right = b.left;
         if (b.bottom < b.top) b.bottom = b.top;
     }
@@ -520,7 +520,8 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     out.height = sy1 - sy0;
     out.pixels.reserve(static_cast<std::size_t>(out.width) * out.height);
     for (int row = sy0; row < sy1; ++row)
-        for (int col = sx0; col < sx1; ++col) out.pixels.push_back(bmp.Pixels()[static_cast<std::size_t>(row) * bmp.Width() + col]);
+        for (int col = sx0; col < sx1; ++col)
+            out.pixels.push_back(bmp.Pixels()[static_cast<std::size_t>(row) * bmp.Width() + col]);
     m_lineOpen = false;
     m_recording.Draw(out);
     return TRUE;

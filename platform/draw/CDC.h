@@ -82,7 +82,9 @@ public:
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
 
     int IntersectClipRect(int left, int top, int right, int bottom);
-    int IntersectClipRect(const RECT* rect) { return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom); }
+    int IntersectClipRect(const RECT* rect) {
+        return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom);
+    }
     // Only the null region: lifts the clip.
     int SelectClipRgn(CRgn* region);
 

@@ -55,8 +55,7 @@ void SetPen(cairo_t* cr, const Pen& pen) {
             cairo_set_dash(cr, d, 6, 0);
             break;
         }
-        default:
-            cairo_set_dash(cr, nullptr, 0, 0);
+        default: cairo_set_dash(cr, nullptr, 0, 0);
     }
     SetColour(cr, pen.colour);
 }

@@ -100,7 +100,8 @@ public:
     void Bounds(const std::vector<Point>& pts) {
         if (pts.empty()) return Bounds(0, 0, -1, -1);
         double l = pts[0].x, t = pts[0].y, r = l, b = t;
-        for (const Point& p : pts) l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
+        for (const Point& p : pts)
+            l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
         Bounds(l, t, r, b);
     }
     void LogicalBox(const Box& b) { I32(L(b.left)), I32(L(b.top)), I32(L(b.right)), I32(L(b.bottom)); }
@@ -233,7 +234,7 @@ public:
         I32(L(t.at.x)), I32(L(t.at.y));  // EMRTEXT
         U32(n);
         U32(offString);
-        U32(0);                             // options
+        U32(0);                            // options
         I32(0), I32(0), I32(-1), I32(-1);  // no clipping or opaque rectangle
         U32(offDx);
         for (std::uint16_t u : units) U16(u);
@@ -260,8 +261,7 @@ public:
     }
 
     void Picture(const Bitmap& bmp) {
-        if (bmp.width <= 0 || bmp.height <= 0 ||
-            bmp.pixels.size() != static_cast<std::size_t>(bmp.width) * bmp.height)
+        if (bmp.width <= 0 || bmp.height <= 0 || bmp.pixels.size() != static_cast<std::size_t>(bmp.width) * bmp.height)
             return;
         const std::uint32_t rowBytes = (static_cast<std::uint32_t>(bmp.width) * 3 + 3) & ~3u;
         const std::uint32_t bits = rowBytes * static_cast<std::uint32_t>(bmp.height);
@@ -281,7 +281,8 @@ public:
                 const std::uint32_t p = bmp.pixels[static_cast<std::size_t>(y) * bmp.width + x];
                 m_data.push_back(p & 0xFF), m_data.push_back((p >> 8) & 0xFF), m_data.push_back((p >> 16) & 0xFF);
             }
-            for (std::uint32_t pad = static_cast<std::uint32_t>(bmp.width) * 3; pad < rowBytes; ++pad) m_data.push_back(0);
+            for (std::uint32_t pad = static_cast<std::uint32_t>(bmp.width) * 3; pad < rowBytes; ++pad)
+                m_data.push_back(0);
         }
         End();
     }
@@ -297,7 +298,8 @@ public:
         // Header: bounds of the drawing in device pixels, frame in 0.01 mm.
         const Box b = picture.Bounds();
         Box frame = b;
-        if (picture.Width() > 0 && picture.Height() > 0) frame = Box{0, 0, double(picture.Width()), double(picture.Height())};
+        if (picture.Width() > 0 && picture.Height() > 0)
+            frame = Box{0, 0, double(picture.Width()), double(picture.Height())};
         std::vector<std::uint16_t> description;
         if (!options.description.empty()) {
             for (char32_t c : DecodeUtf8(options.description)) description.push_back(c < 0x10000 ? c : '?');
@@ -315,7 +317,8 @@ public:
             I32(f.left), I32(f.top), I32(f.right), I32(f.bottom);
         } else {
             I32(std::lround(frame.left * kHundredthsMmPerPixel)), I32(std::lround(frame.top * kHundredthsMmPerPixel));
-            I32(std::lround(frame.right * kHundredthsMmPerPixel)), I32(std::lround(frame.bottom * kHundredthsMmPerPixel));
+            I32(std::lround(frame.right * kHundredthsMmPerPixel)),
+                I32(std::lround(frame.bottom * kHundredthsMmPerPixel));
         }
         U32(0x464D4520);  // " EMF"
         U32(0x00010000);

@@ -117,7 +117,8 @@ Point TextOrigin(const Text& t) { return TextFrame(t).Place(0, 0); }
 
 Point EllipsePoint(const Box& b, double degrees) {
     const double a = degrees * kPi / 180.0;
-    return {(b.left + b.right) / 2.0 + b.Width() / 2.0 * std::cos(a), (b.top + b.bottom) / 2.0 - b.Height() / 2.0 * std::sin(a)};
+    return {(b.left + b.right) / 2.0 + b.Width() / 2.0 * std::cos(a),
+            (b.top + b.bottom) / 2.0 - b.Height() / 2.0 * std::sin(a)};
 }
 
 Box Recording::Bounds() const {

@@ -210,7 +210,9 @@ void Control::SetMouseNavigation(BOOL on) {
 }
 
 void Control::Dispatch18(LONG a, double b, double c) { Log("Dispatch18", a, b, c); }
-void Control::Dispatch19(LONG a, LONG b, double c, double d, double e, double f) { Log("Dispatch19", a, b, c, d, e, f); }
+void Control::Dispatch19(LONG a, LONG b, double c, double d, double e, double f) {
+    Log("Dispatch19", a, b, c, d, e, f);
+}
 void Control::Dispatch20(LONG a, LONG b, double c, double d, short e, short f) { Log("Dispatch20", a, b, c, d, e, f); }
 
 // Mode 2 puts an opaque background of the colour behind the following texts.
@@ -416,8 +418,8 @@ void Control::AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL che
 
 void Control::ShowAxes(BOOL show, BOOL xReversed, std::string_view xLabel, BOOL yReversed, std::string_view yLabel) {
     Log("ShowAxes", show, xReversed, xLabel, yReversed, yLabel);
-    m_axisDisplay = AxisDisplay{show != FALSE, xReversed != FALSE, std::string(xLabel), yReversed != FALSE,
-                                std::string(yLabel)};
+    m_axisDisplay =
+        AxisDisplay{show != FALSE, xReversed != FALSE, std::string(xLabel), yReversed != FALSE, std::string(yLabel)};
 }
 
 void Control::FitView() {

@@ -12,7 +12,7 @@ namespace graph2d {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kMargin = 8.0;       // pixels kept free around the view
+constexpr double kMargin = 8.0;         // pixels kept free around the view
 constexpr double kPickTolerance = 4.0;  // pixels
 
 Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
@@ -202,7 +202,8 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
             fill.colour = pen.colour;
             draw::Pen none = pen;
             none.style = draw::LineStyle::None;
-            out.push_back(draw::Polygon{{{p.x - h, p.y - h}, {p.x + h, p.y - h}, {p.x + h, p.y + h}, {p.x - h, p.y + h}}, none, fill});
+            out.push_back(draw::Polygon{
+                {{p.x - h, p.y - h}, {p.x + h, p.y - h}, {p.x + h, p.y + h}, {p.x - h, p.y + h}}, none, fill});
             break;
         }
         case Kind::Text:
@@ -215,7 +216,8 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
         case Kind::TextInRect: {
             if (o.points.size() < 2) break;
             const double cell = o.height * v.Scale();
-            if (cell > 0) out.push_back(CentredText(S(Mul(Add(o.points[0], o.points[1]), 0.5)), o.text, cell, o.angle, o));
+            if (cell > 0)
+                out.push_back(CentredText(S(Mul(Add(o.points[0], o.points[1]), 0.5)), o.text, cell, o.angle, o));
             break;
         }
         case Kind::Dimension:
@@ -236,8 +238,7 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
                 AddDimensionText(out, q1, q2, o.text2, o.height2 * v.Scale(), -1, o);
             } else {
                 AddDimensionEnds(out, q1, q2, o.code, arrow, pen);
-                const std::string label =
-                    o.text.empty() ? Format2(Length(Sub(o.points[1], o.points[0]))) : o.text;
+                const std::string label = o.text.empty() ? Format2(Length(Sub(o.points[1], o.points[0]))) : o.text;
                 const double cell = o.kind == Kind::Dimension ? o.height * v.Scale() : PointsToPixels(o.height);
                 AddDimensionText(out, q1, q2, label, cell, o.side, o);
             }
@@ -307,7 +308,8 @@ bool Hits(const draw::Primitive& prim, Point p) {
     if (auto* l = std::get_if<draw::Polyline>(&prim)) return NearOrInside(p, l->points, false);
     if (auto* g = std::get_if<draw::Polygon>(&prim)) return NearOrInside(p, g->points, true);
     if (auto* e = std::get_if<draw::Ellipse>(&prim)) return NearOrInside(p, ArcPoints(e->box, 0, 360, false), true);
-    if (auto* a = std::get_if<draw::Arc>(&prim)) return NearOrInside(p, ArcPoints(a->box, a->start, a->sweep, a->pie), a->pie);
+    if (auto* a = std::get_if<draw::Arc>(&prim))
+        return NearOrInside(p, ArcPoints(a->box, a->start, a->sweep, a->pie), a->pie);
     if (auto* t = std::get_if<draw::Text>(&prim)) return NearOrInside(p, draw::TextCorners(*t), true);
     return false;
 }
@@ -408,8 +410,8 @@ bool ViewTransform::Mirrored() const { return m_a * m_d - m_b * m_c > 0; }
 
 draw::Box ViewTransform::VisibleWorld() const {
     Extent e;
-    for (const Point& s : {Point{0, 0}, Point{double(m_width), 0}, Point{double(m_width), double(m_height)},
-                           Point{0, double(m_height)}})
+    for (const Point& s :
+         {Point{0, 0}, Point{double(m_width), 0}, Point{double(m_width), double(m_height)}, Point{0, double(m_height)}})
         e.Add(ToWorld(s));
     return {e.x0, e.y0, e.x1, e.y1};
 }
@@ -517,10 +519,9 @@ int Scene::PickIndex(const ViewTransform& view, Point screen) const {
 }
 
 std::string Scene::Dump() const {
-    static const char* const kinds[] = {"line",      "polygon",     "rectangle",   "arc",
-                                        "point",     "text",        "textpt",      "textinrect",
-                                        "dimension", "dimensionpt", "dimension2",  "arrow",
-                                        "arrowvector"};
+    static const char* const kinds[] = {"line",       "polygon", "rectangle",  "arc",       "point",
+                                        "text",       "textpt",  "textinrect", "dimension", "dimensionpt",
+                                        "dimension2", "arrow",   "arrowvector"};
     std::string out;
     for (const Object& o : m_objects) {
         char pen[64];

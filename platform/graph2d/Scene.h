@@ -81,8 +81,8 @@ public:
     Point ScreenVector(Point worldVector) const;
     Point WorldVector(Point screenVector) const;
     double Scale() const { return m_scale; }  // pixels per world unit
-    bool YDown() const;                        // world y runs down the screen
-    bool Mirrored() const;                     // world counter-clockwise is clockwise on the screen
+    bool YDown() const;                       // world y runs down the screen
+    bool Mirrored() const;                    // world counter-clockwise is clockwise on the screen
     // The world rectangle the whole window shows.
     draw::Box VisibleWorld() const;
     int Width() const { return m_width; }

@@ -1,11 +1,10 @@
-#include "draw/CDC.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "Golden.h"
 #include "TempDir.h"
+#include "draw/CDC.h"
 #include "draw/CMetaFileDC.h"
 
 using kostra::testing::MatchesGolden;
@@ -66,10 +65,8 @@ TEST(CDC, MapsLogicalUnitsByMappingMode) {
         POINT expected;
     };
     const Case cases[] = {
-        {MM_TEXT, {100, 100}, {100, 100}},
-        {MM_LOMETRIC, {100, 100}, {38, -38}},
-        {MM_HIMETRIC, {2540, -2540}, {96, 96}},
-        {MM_LOENGLISH, {100, 50}, {96, -48}},
+        {MM_TEXT, {100, 100}, {100, 100}},      {MM_LOMETRIC, {100, 100}, {38, -38}},
+        {MM_HIMETRIC, {2540, -2540}, {96, 96}}, {MM_LOENGLISH, {100, 50}, {96, -48}},
         {MM_TWIPS, {1440, 720}, {96, -48}},
     };
     for (const Case& c : cases) {

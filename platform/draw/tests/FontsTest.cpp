@@ -1,6 +1,6 @@
-#include "draw/Fonts.h"
-
 #include <gtest/gtest.h>
+
+#include "draw/Fonts.h"
 
 // Reference values: DejaVu Sans 2.37, 2048 units per em; advances from its
 // hmtx table, ascender 1901 and descender 483 from its hhea table.

@@ -1,5 +1,3 @@
-#include "draw/Pictures.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "TempDir.h"
 #include "draw/Fonts.h"
+#include "draw/Pictures.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -80,8 +79,8 @@ TEST(Pictures, PngHasThePictureSizeAndTheDrawnColours) {
 
     const std::vector<std::uint32_t> px = draw::Rasterize(sketch);
     ASSERT_EQ(px.size(), 120u * 80u);
-    EXPECT_EQ(px[20 * 120 + 30], 0xFF0000u);  // inside the red rectangle
-    EXPECT_EQ(px[10 * 120 + 30], 0x000000u);  // its one-pixel outline on row 10 stays sharp
+    EXPECT_EQ(px[20 * 120 + 30], 0xFF0000u);   // inside the red rectangle
+    EXPECT_EQ(px[10 * 120 + 30], 0x000000u);   // its one-pixel outline on row 10 stays sharp
     EXPECT_EQ(px[40 * 120 + 100], 0xFFFFFFu);  // background
 
     // The same recording gives the same file.
@@ -179,7 +178,7 @@ TEST(Pictures, EmfWithFinerUnitsMapsThemBack) {
     const std::string b(v.begin(), v.end());
     const std::vector<EmfRecord> recs = Records(b);
     ASSERT_GE(recs.size(), 4u);
-    EXPECT_EQ(U32(b, 60), 8u);  // "kostra" and two terminating zeros, in UTF-16
+    EXPECT_EQ(U32(b, 60), 8u);     // "kostra" and two terminating zeros, in UTF-16
     EXPECT_EQ(recs[1].type, 17u);  // anisotropic mapping: window 10 x 10, viewport 1 x 1
     EXPECT_EQ(U32(b, recs[1].offset + 8), 8u);
     EXPECT_EQ(recs[2].type, 9u);

@@ -1,8 +1,7 @@
-#include "draw/Recording.h"
-
 #include <gtest/gtest.h>
 
 #include "draw/Fonts.h"
+#include "draw/Recording.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "graph2d/Control.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "Golden.h"
 #include "TempDir.h"
+#include "graph2d/Control.h"
 
 using graph2d::Control;
 using graph2d::Event;
@@ -129,8 +128,8 @@ TEST(Graph2D, ViewWindowZoomAndPan) {
     c.Drag(Pixel(c, 50, 25), Pixel(c, 40, 25));  // dragging the drawing left moves the view right
     c.GetViewWindow(&v[0], &v[1], &v[2], &v[3]);
     EXPECT_NEAR(v[0], 20.0, 0.1);
-    EXPECT_EQ(r.Ids(), (std::vector<int>{graph2d::kEventViewChanged, graph2d::kEventMouseDown,
-                                         graph2d::kEventViewChanged}));
+    EXPECT_EQ(r.Ids(),
+              (std::vector<int>{graph2d::kEventViewChanged, graph2d::kEventMouseDown, graph2d::kEventViewChanged}));
 }
 
 // The editor's table preview numbers its groups itself and drags the column
@@ -159,12 +158,11 @@ TEST(Graph2D, PickingReportsTheObjectUnderThePoint) {
         LONG number;
     };
     const Case cases[] = {
-        {2.5, 1.5, 1},    // inside column 1 (the grid line lies on top only near y = 1)
-        {2.5, 1.0, 1},    // the grid line was drawn first: the column rectangle covers it
-        {7.5, 0.5, 2},
-        {5.0, -0.5, 3},   // the handle
-        {5.0, 4.0, -1},   // on the dimension line: not pickable
-        {12.0, 5.0, -1},  // nothing there
+        {2.5, 1.5, 1},                    // inside column 1 (the grid line lies on top only near y = 1)
+        {2.5, 1.0, 1},                    // the grid line was drawn first: the column rectangle covers it
+        {7.5, 0.5, 2},   {5.0, -0.5, 3},  // the handle
+        {5.0, 4.0, -1},                   // on the dimension line: not pickable
+        {12.0, 5.0, -1},                  // nothing there
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.x << ", " << k.y);
@@ -179,8 +177,8 @@ TEST(Graph2D, PickingReportsTheObjectUnderThePoint) {
     EXPECT_NEAR(r.events[1].x, 7.5, 0.05);
     r.events.clear();
     c.Drag(Pixel(c, 5.0, -0.5), Pixel(c, 6.0, -0.5));  // the handle one unit to the right
-    ASSERT_EQ(r.Ids(), (std::vector<int>{graph2d::kEventMouseDown, graph2d::kEventObjectPicked,
-                                         graph2d::kEventObjectMoved}));
+    ASSERT_EQ(r.Ids(),
+              (std::vector<int>{graph2d::kEventMouseDown, graph2d::kEventObjectPicked, graph2d::kEventObjectMoved}));
     EXPECT_EQ(r.events[1].number, 3);
     EXPECT_NEAR(r.events[2].x, 1.0, 0.05);
     EXPECT_NEAR(r.events[2].y, 0.0, 1e-9);

@@ -1,0 +1,305 @@
+#include "graph3d/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "draw/Fonts.h"
+
+namespace graph3d {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kMargin = 10.0;  // pixels kept free around the fitted view
+
+COLORREF Shade(COLORREF c, double f) {
+    auto ch = [f](int v) { return static_cast<int>(std::lround(std::clamp(v * f, 0.0, 255.0))); };
+    return RGB(ch(GetRValue(c)), ch(GetGValue(c)), ch(GetBValue(c)));
+}
+
+Vec3 Normal(const std::vector<Vec3>& pts) {  // Newell's method: also for slightly warped faces
+    Vec3 n;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const Vec3& a = pts[i];
+        const Vec3& b = pts[(i + 1) % pts.size()];
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    return n;
+}
+
+std::string Num(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    std::string s = buf;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string PointText(Vec3 p) { return " (" + Num(p.x) + "," + Num(p.y) + "," + Num(p.z) + ")"; }
+
+std::string ColourText(COLORREF c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%06X", c & 0xFFFFFF);
+    return buf;
+}
+
+}  // namespace
+
+Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
+Vec3 Unit(Vec3 a) {
+    const double l = Length(a);
+    return l > 0 ? a * (1.0 / l) : Vec3{};
+}
+
+// --- projection ---------------------------------------------------------------
+
+Projection::Projection(const Camera& camera, const std::vector<Vec3>& extent, int width, int height)
+    : m_width(std::max(1, width)), m_height(std::max(1, height)) {
+    const double az = camera.azimuth * kPi / 180.0, el = std::clamp(camera.elevation, -89.9, 89.9) * kPi / 180.0;
+    m_toViewer = {std::cos(el) * std::cos(az), std::cos(el) * std::sin(az), std::sin(el)};
+    m_right = Unit(Vec3{-m_toViewer.y, m_toViewer.x, 0.0});  // z is up on the screen
+    m_up = Cross(m_toViewer, m_right);
+    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const Vec3& p : extent) {
+        const double sx = Dot(p, m_right), sy = Dot(p, m_up);
+        x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+    }
+    if (extent.empty()) x0 = x1 = y0 = y1 = 0.0;
+    const double bw = x1 - x0, bh = y1 - y0;
+    const double aw = std::max(1.0, m_width - 2 * kMargin), ah = std::max(1.0, m_height - 2 * kMargin);
+    double fit = 1.0;
+    if (bw > 1e-12 && bh > 1e-12)
+        fit = std::min(aw / bw, ah / bh);
+    else if (bw > 1e-12)
+        fit = aw / bw;
+    else if (bh > 1e-12)
+        fit = ah / bh;
+    m_scale = fit * (camera.zoom > 0 ? camera.zoom : 1.0);
+    m_cx = (x0 + x1) / 2.0, m_cy = (y0 + y1) / 2.0;
+    m_offsetX = m_width / 2.0 + camera.panX * m_width;
+    m_offsetY = m_height / 2.0 + camera.panY * m_height;
+}
+
+Projected Projection::Project(Vec3 p) const {
+    return {m_offsetX + (Dot(p, m_right) - m_cx) * m_scale, m_offsetY - (Dot(p, m_up) - m_cy) * m_scale,
+            Dot(p, m_toViewer)};
+}
+
+// --- scene ----------------------------------------------------------------------
+
+void Scene::Clear() {
+    m_faces.clear();
+    m_lines.clear();
+    m_labels.clear();
+}
+
+std::vector<Vec3> Scene::Points() const {
+    std::vector<Vec3> pts;
+    for (const Face& f : m_faces) pts.insert(pts.end(), f.points.begin(), f.points.end());
+    for (const Line& l : m_lines) pts.insert(pts.end(), l.points.begin(), l.points.end());
+    for (const Label& t : m_labels) pts.push_back(t.at);
+    return pts;
+}
+
+Projection Scene::Project(const Camera& camera, int width, int height) const {
+    return Projection(camera, Points(), width, height);
+}
+
+// The painter's order: what lies farther from the viewer is painted first. A
+// line on a face is lifted a little towards the viewer, so that it stays
+// visible on the face it bounds.
+void Scene::Render(draw::Surface& target, const Projection& view) const {
+    struct Item {
+        double depth;
+        std::size_t order;
+        draw::Primitive primitive;
+    };
+    std::vector<Item> items;
+    double radius = 0.0;
+    for (const Vec3& p : Points()) radius = std::max(radius, Length(p));
+    const double lift = 1e-4 * std::max(radius, 1e-9) + 1e-9;
+    const Vec3 eye = view.ViewDirection();
+
+    for (const Face& f : m_faces) {
+        if (f.points.size() < 3) continue;
+        draw::Polygon poly;
+        double depth = 0.0;
+        for (const Vec3& p : f.points) {
+            const Projected q = view.Project(p);
+            poly.points.push_back({q.x, q.y});
+            depth += q.depth;
+        }
+        depth /= f.points.size();
+        double shade = 1.0;
+        if (f.reflective) shade = 0.55 + 0.45 * std::fabs(Dot(Unit(Normal(f.points)), eye));
+        poly.brush.kind = draw::Brush::Solid;
+        poly.brush.colour = Shade(f.colour & 0xFFFFFF, shade);
+        poly.pen.style = f.edges.show ? draw::LineStyle::Solid : draw::LineStyle::None;
+        poly.pen.colour = f.edges.colour & 0xFFFFFF;
+        poly.pen.width = std::max(1, f.edges.width);
+        items.push_back({depth, items.size(), poly});
+    }
+    for (const Line& l : m_lines)
+        for (std::size_t i = 1; i < l.points.size(); ++i) {
+            const Projected a = view.Project(l.points[i - 1]), b = view.Project(l.points[i]);
+            draw::Polyline seg{{{a.x, a.y}, {b.x, b.y}}, draw::Pen{draw::LineStyle::Solid, 1.0, l.colour & 0xFFFFFF}};
+            items.push_back({(a.depth + b.depth) / 2.0 + lift, items.size(), seg});
+        }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    for (const Item& i : items) target.Draw(i.primitive);
+
+    for (const Label& t : m_labels) {
+        if (t.text.empty()) continue;
+        const Projected at = view.Project(t.at);
+        draw::Text text;
+        text.at = {at.x, at.y};
+        text.text = t.text;
+        const double cell = t.height > 0 ? t.height * view.Scale() : t.fontSize * 96.0 / 72.0;
+        text.font.size = draw::EmForCellHeight(cell);
+        text.align = TA_LEFT | TA_BOTTOM;
+        text.colour = t.colour & 0xFFFFFF;
+        if (t.oriented) {
+            const Projected end = view.Project(t.at + t.direction);
+            if (std::hypot(end.x - at.x, end.y - at.y) > 1e-9)
+                text.angle = std::atan2(-(end.y - at.y), end.x - at.x) * 180.0 / kPi;
+        }
+        target.Draw(text);
+    }
+}
+
+std::string Scene::Dump() const {
+    std::string out;
+    for (const Face& f : m_faces) {
+        out += "face " + ColourText(f.colour) + (f.reflective ? " reflective" : "");
+        if (f.edges.show) out += " edges(" + ColourText(f.edges.colour) + "," + std::to_string(f.edges.width) + ")";
+        for (const Vec3& p : f.points) out += PointText(p);
+        out += "\n";
+    }
+    for (const Line& l : m_lines) {
+        out += "line " + ColourText(l.colour);
+        for (const Vec3& p : l.points) out += PointText(p);
+        out += "\n";
+    }
+    for (const Label& t : m_labels) {
+        out += "text \"" + t.text + "\"" + PointText(t.at) + " " + ColourText(t.colour);
+        out += t.height > 0 ? " height=" + Num(t.height) : " size=" + std::to_string(t.fontSize);
+        if (t.oriented) out += " along" + PointText(t.direction);
+        out += "\n";
+    }
+    return out;
+}
+
+// --- triangulation ------------------------------------------------------------------
+
+std::vector<Vec3> Triangulate(const std::vector<Vec3>& polygon) {
+    std::vector<Vec3> out;
+    // Distinct points in order, the closing repetition dropped.
+    double size = 0.0;
+    for (const Vec3& p : polygon) size = std::max({size, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    const double same = 1e-12 * std::max(size, 1.0);
+    std::vector<Vec3> pts;
+    for (const Vec3& p : polygon)
+        if (pts.empty() || Length(p - pts.back()) > same) pts.push_back(p);
+    while (pts.size() > 1 && Length(pts.front() - pts.back()) <= same) pts.pop_back();
+    // Points on a straight stretch of the outline are no corners.
+    for (bool dropped = true; dropped && pts.size() >= 3;) {
+        dropped = false;
+        for (std::size_t i = 0; i < pts.size() && !dropped; ++i) {
+            const Vec3 a = pts[(i + pts.size() - 1) % pts.size()], b = pts[i], c = pts[(i + 1) % pts.size()];
+            if (Length(Cross(b - a, c - b)) <= 1e-9 * Length(b - a) * Length(c - b)) {
+                pts.erase(pts.begin() + static_cast<std::ptrdiff_t>(i));
+                dropped = true;
+            }
+        }
+    }
+    if (pts.size() < 3) return out;
+
+    // The polygon in the coordinate plane it shows most of, turning counter-clockwise.
+    const Vec3 n = Normal(pts);
+    const double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+    const double area2 = std::max({ax, ay, az});
+    if (area2 <= 1e-12 * std::max(size * size, 1e-300)) return out;  // all on one line
+    struct P2 {
+        double u, v;
+    };
+    std::vector<P2> flat;
+    double sign = 1.0;
+    for (const Vec3& p : pts) {
+        if (az >= ax && az >= ay)
+            flat.push_back({p.x, p.y}), sign = n.z > 0 ? 1.0 : -1.0;
+        else if (ax >= ay)
+            flat.push_back({p.y, p.z}), sign = n.x > 0 ? 1.0 : -1.0;
+        else
+            flat.push_back({p.z, p.x}), sign = n.y > 0 ? 1.0 : -1.0;
+    }
+    const double eps = 1e-12 * area2;
+    auto cross = [&](int a, int b, int c) {
+        return sign *
+               ((flat[b].u - flat[a].u) * (flat[c].v - flat[b].v) - (flat[b].v - flat[a].v) * (flat[c].u - flat[b].u));
+    };
+    auto inside = [&](int p, int a, int b, int c) {  // in the triangle or on its edges
+        auto side = [&](int i, int j) {
+            return sign * ((flat[j].u - flat[i].u) * (flat[p].v - flat[i].v) -
+                           (flat[j].v - flat[i].v) * (flat[p].u - flat[i].u));
+        };
+        return side(a, b) >= -eps && side(b, c) >= -eps && side(c, a) >= -eps;
+    };
+    auto emit = [&](int a, int b, int c) {
+        out.push_back(pts[a]);
+        out.push_back(pts[b]);
+        out.push_back(pts[c]);
+    };
+
+    std::vector<int> idx(pts.size());
+    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
+    while (idx.size() > 3) {
+        const std::size_t m = idx.size();
+        bool clipped = false;
+        for (std::size_t i = 0; i < m && !clipped; ++i) {
+            const int a = idx[(i + m - 1) % m], b = idx[i], c = idx[(i + 1) % m];
+            if (cross(a, b, c) <= eps) continue;  // reflex or flat corner
+            bool ear = true;
+            for (int p : idx) {
+                if (p == a || p == b || p == c) continue;
+                const bool coincident = Length(pts[p] - pts[a]) <= same || Length(pts[p] - pts[b]) <= same ||
+                                        Length(pts[p] - pts[c]) <= same;
+                if (!coincident && inside(p, a, b, c)) {
+                    ear = false;
+                    break;
+                }
+            }
+            if (ear) {
+                emit(a, b, c);
+                idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(i));
+                clipped = true;
+            }
+        }
+        if (clipped) continue;
+        // No ear: drop a corner on a straight stretch, or, for an outline that
+        // crosses itself, cover the rest as a fan rather than loop for ever.
+        bool dropped = false;
+        for (std::size_t i = 0; i < m && !dropped; ++i)
+            if (std::fabs(cross(idx[(i + m - 1) % m], idx[i], idx[(i + 1) % m])) <= eps) {
+                idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(i));
+                dropped = true;
+            }
+        if (dropped) continue;
+        for (std::size_t i = 1; i + 1 < m; ++i) emit(idx[0], idx[i], idx[i + 1]);
+        return out;
+    }
+    if (cross(idx[0], idx[1], idx[2]) > eps) emit(idx[0], idx[1], idx[2]);
+    return out;
+}
+
+}  // namespace graph3d

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Golden.h"
+#include "TempDir.h"
+#include "graph3d/Control.h"
+
+using graph3d::Control;
+
+namespace {
+
+// A slab on a column with a load arrow, as the sketch routines start a view.
+void DrawSlab(Control& c) {
+    c.SetWindowRect(0, 0, 320, 240);
+    c.Clear(0, 1, 1);
+    const float o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    c.SetCoordinateSystem(o, x, y, z, 1);
+    c.SetEdgeStyle(0x808080, 1, 2, 1.0f);
+    c.SetColor(0xD4D4D4, 1, "Arial", 16, 0.3f);
+    const float slab[6] = {-2, -2, 0, 2, 2, 0.25f};
+    c.DrawBox(slab, 1, 1);
+    c.SetColor(0x4040C0, 1, "Arial", 16, 0.3f);
+    const float foot[3] = {0, 0, -2}, axis[3] = {0, 0, 2};
+    c.DrawColumnBody(foot, axis, 0.4f, 0.4f);
+    c.SetColor(0, 0, "Arial", 12, 0.25f);
+    const float edge[6] = {-2, -2, 0.25f, 2, -2, 0.25f};
+    c.DrawPolyline(2, edge);
+    const float at[3] = {-2, -2.4f, 0};
+    c.DrawText(at, "Platte");
+    c.SetCaption(8, "Durchstanzen");
+}
+
+}  // namespace
+
+TEST(Graph3D, SlabSceneAndItsPictureAsGolden) {
+    Control c;
+    DrawSlab(c);
+    c.Refresh();
+    const std::string text = "--- objects\n" + c.GetScene().Dump() + "--- screen\n" + c.Screen().Dump();
+    EXPECT_TRUE(kostra::testing::MatchesGolden(text, KOSTRA_TEST_DATA "/slab_scene.txt"));
+}
+
+// The owner hands a plane polygon over and reads the triangles back: an
+// L-shape of six corners gives four triangles of three points of three floats.
+TEST(Graph3D, TriangulationIsHandedBackInFloats) {
+    Control c;
+    const float l[] = {0, 0, 1, 3, 0, 1, 3, 1, 1, 1, 1, 1, 1, 3, 1, 0, 3, 1};
+    const LONG count = c.TriangulatePolygon(6, l);
+    ASSERT_EQ(count, 36);
+    std::vector<float> buffer(count);
+    EXPECT_EQ(c.GetTriangulation(buffer.data()), 36);
+    for (std::size_t i = 2; i < buffer.size(); i += 3) EXPECT_EQ(buffer[i], 1.0f);  // all in the plane z = 1
+    EXPECT_EQ(c.TriangulatePolygon(2, l), 0);
+    EXPECT_EQ(c.GetTriangulation(buffer.data()), 0);
+}
+
+// "Perspektive merken" and "wiederherstellen": the stored parameters bring a
+// turned and zoomed view back; clearing with the first flag starts afresh.
+TEST(Graph3D, ViewParametersRestoreTheView) {
+    Control c;
+    DrawSlab(c);
+    const LONG n = c.GetViewParamCount();
+    ASSERT_EQ(n, 5);
+    std::vector<float> stored(n);
+    c.Drag(CPoint(100, 100), CPoint(140, 80));
+    c.Wheel(240);
+    c.GetViewParams(stored.data());
+    const graph3d::Camera turned = c.GetCamera();
+    EXPECT_NEAR(turned.azimuth, -80.0, 1e-9);
+    EXPECT_NEAR(turned.elevation, 20.0, 1e-9);
+    EXPECT_NEAR(turned.zoom, 1.5625, 1e-9);
+    const std::string picture = c.Render().Dump();
+
+    c.Clear(0, 1, 1);  // the sketches keep the user's view
+    EXPECT_NEAR(c.GetCamera().azimuth, -80.0, 1e-9);
+    c.Clear(1, 1, 1);
+    EXPECT_NEAR(c.GetCamera().azimuth, -60.0, 1e-9);
+    DrawSlab(c);
+    EXPECT_NE(c.Render().Dump(), picture);
+    c.SetViewParams(stored.data());
+    EXPECT_EQ(c.Render().Dump(), picture);
+}
+
+TEST(Graph3D, SaveBitmapWritesTheViewAtWindowSize) {
+    kostra::testing::TempDir dir;
+    Control c;
+    DrawSlab(c);
+    c.SaveBitmap(dir.file("3D.bmp"));
+    const std::string b = kostra::testing::ReadFileBytes(dir.file("3D.bmp"));
+    ASSERT_EQ(b.size(), 54u + 320u * 3u * 240u);
+    EXPECT_EQ(b.substr(0, 2), "BM");
+    std::int32_t size[2];
+    std::memcpy(size, b.data() + 18, sizeof size);
+    EXPECT_EQ(size[0], 320);
+    EXPECT_EQ(size[1], 240);
+}
+
+TEST(Graph3D, MenuChoiceComesBackAsEventOne) {
+    Control c;
+    std::vector<LONG> chosen;
+    c.SetEventSink([&](const graph3d::Event& e) {
+        EXPECT_EQ(e.id, graph3d::kEventMenuCommand);
+        chosen.push_back(e.number);
+        return TRUE;
+    });
+    c.AddMenuItem("Achsen", 1100, TRUE, FALSE);
+    c.AddMenuItem("Texte", 1101, FALSE, FALSE);
+    EXPECT_TRUE(c.ChooseMenuItem(1100));
+    EXPECT_FALSE(c.ChooseMenuItem(1101));
+    EXPECT_EQ(chosen, std::vector<LONG>{1100});
+    c.Clear(0, 0, 1);
+    EXPECT_TRUE(c.MenuItems().empty());
+}
