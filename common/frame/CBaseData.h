@@ -184,6 +184,15 @@ public:
     void GetOutputFingerprint(CFingerPrint& fp) const;
     void StoreVarTableRtf();
 
+    // Graph controls (see CBaseDataGraphics.h for the free drawing operations)
+    // Restores the previously highlighted object, then highlights this one
+    // (object 0 only restores).
+    void HighlightGraphElement(CQuorvis2D* graph, int object, bool filled, COLORREF color);
+    // Draws the sketch and saves it as a picture for the output document;
+    // returns the picture's bare file name, or "" when flag is 0.
+    std::string Save2DPicture(CQuorvis2D* graph, int flag);
+    std::string Save3DPicture(CQuorvis3D* graph, int flag);
+
     // Results
     void ReadResultItem(QVDOMHANDLE element, const std::string& parentPath, int nodeCount, int elemCount);
 

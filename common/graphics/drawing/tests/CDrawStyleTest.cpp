@@ -7,6 +7,7 @@
 #include "graphics/controls/CQuorvis2D.h"
 #include "graphics/controls/CQuorvis3D.h"
 #include "graphics/drawing/CDrawStyle.h"
+#include "graphics/drawing/GetViewTextHeight.h"
 
 namespace {
 
@@ -210,4 +211,11 @@ TEST(CDrawStyle, PrepareViewMeasuresTheTextHeightOfAFrame) {
     EXPECT_EQ(measuring.PrepareView(nullptr, XY{0, 0}, XY{40, 20}, 3.0, &untouched, true, true), 0.0);
     EXPECT_EQ(measuring.PrepareView(&v.host, XY{0, 0}, XY{40, 20}, 3.0, &untouched, true, true), 0.0);
     EXPECT_EQ(untouched, 7.0);
+}
+
+TEST(GetViewTextHeight, FitsTheViewToTheRectangleAndMeasures) {
+    Views v(CRect(0, 0, 400, 100));
+    EXPECT_NEAR(GetViewTextHeight(&v.view2D, 40, 20, 3.0), 0.6, 1e-12);  // as above: 3 % of 20
+    EXPECT_TRUE(v.view2D.GetControl()->GetScene().Objects().empty());    // the view is left cleared
+    EXPECT_EQ(GetViewTextHeight(nullptr, 40, 20, 3.0), 0.0);
 }
