@@ -147,9 +147,10 @@ TEST_F(MaterialWerteTest, ConcreteValuesPerCode) {
     // A grade index at or beyond the end takes the last grade (C100/115 of DIN 1045-1).
     EXPECT_NEAR(HoleBetonWert(1, 15, 0, 1, 0, 1.0, 0), 100, 1e-12);
     EXPECT_NEAR(HoleBetonWert(1, 99, 2, 1, 0, 1.0, 0), 108, 1e-12);
-    // DIN 1045: B 25 with beta_R 17.5 (DIN 1045 Tab. 12) and E 30000 (Tab. 11).
+    // DIN 1045: B 25 with beta_R 17.5 (DIN 1045 Tab. 12) and E 30000 (Tab. 11); the
+    // grades run B 15 to B 55, as the code's design tables are indexed.
     const int b25 = HoleBetonIndex(0, "B 25");
-    EXPECT_EQ(b25, 2);
+    EXPECT_EQ(b25, 1);
     EXPECT_NEAR(HoleBetonWert(0, b25, 0, 1, 0, 1.0, 0), 17.5, 1e-12);
     EXPECT_NEAR(HoleBetonWert(0, b25, 1, 1, 0, 1.0, 0), 17.5, 1e-12);
     EXPECT_NEAR(HoleBetonWert(0, b25, 3, 1, 0, 1.0, 0), 30000, 1e-9);
@@ -251,9 +252,9 @@ TEST_F(MaterialWerteTest, StressStrainParameters) {
         {"code 1, curve 1", false, 1, 0, 0, 1, 4, 1.0, 0, 30000, 0.85 * 30000 / 1.5, -2, -3.5, 28300, 2},
         {"code 1, curve 2", false, 1, 0, 0, 2, 4, 1.0, 0, 30000, 0.85 * 30000 / 1.5, -2.3, -3.5, 28300, 2},
         {"code 1, precast", false, 1, 1, 0, 1, 4, 1.0, 0, 30000, 0.85 * 30000 / 1.35, -2, -3.5, 28300, 2},
-        {"code 0, curve 1", false, 0, 0, 0, 1, 2, 1.0, 0, 17500, 17500, -17500.0 / 30000, -3.5, 30000, 1},
-        {"code 0, curve 2", false, 0, 0, 0, 2, 2, 1.0, 0, 17500, 17500, -1.35, -3.5, 30000, 1},
-        {"code 0, curve 0", false, 0, 0, 0, 0, 2, 1.0, 0, 17500, 17500, -2, -3.5, 30000, 2},
+        {"code 0, curve 1", false, 0, 0, 0, 1, 1, 1.0, 0, 17500, 17500, -17500.0 / 30000, -3.5, 30000, 1},
+        {"code 0, curve 2", false, 0, 0, 0, 2, 1, 1.0, 0, 17500, 17500, -1.35, -3.5, 30000, 1},
+        {"code 0, curve 0", false, 0, 0, 0, 0, 1, 1.0, 0, 17500, 17500, -2, -3.5, 30000, 2},
         {"code 11, shape 2", false, 11, 0, 2, 1, 4, 1.0, 0, 30000, 0.80 * 30000 / 1.5, -2, -3.5, 33000, 2},
         {"code 11, shape 0", false, 11, 0, 0, 1, 4, 1.0, 0, 30000, 0.85 * 30000 / 1.5, -2, -3.5, 33000, 2},
         {"code 2, shape 2", false, 2, 0, 2, 1, 4, 1.0, 0, 30000, 30000 / 1.5, -2, -3.5, 33000, 2},
