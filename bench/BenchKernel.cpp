@@ -1,0 +1,137 @@
+// Cost of the section-design record's inner loop and of the calculations
+// built on it: section forces of one strain plane, a reinforcement design, a
+// strain state under given forces, and an N-My-Mz interaction surface.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "kernel/CSTB3D.h"
+
+namespace {
+
+// C30/37 and B500 after EC2 (kN/m², per mille).
+void Materialien(CSTB3D& rec) {
+    rec.SetzeMaterial(-1);
+    const double beton[7] = {17000.0, -2.0, -3.5, 0.0, 0.0, 2.0, 33000.0};
+    const double stahl[7] = {434783.0, -2.174, 25.0, 0.0, 2.174, 1.0, 200000.0};
+    rec.SetzeMaterial(1, beton);
+    rec.SetzeMaterial(2, stahl);
+    rec.SetzeMaterial(-2);
+}
+
+void Polygon(CSTB3D& rec, int gruppe, const std::vector<double>& y, const std::vector<double>& z) {
+    const std::vector<double> a(y.size(), -1e9);
+    rec.SetzeGruppe(gruppe, static_cast<int>(y.size()), 1, -1, y.data(), z.data(), a.data(), -1);
+}
+
+void Stab(CSTB3D& rec, int gruppe, double y, double z, double as_cm2, int bemgr) {
+    const double a = as_cm2 * 1e-4;
+    rec.SetzeGruppe(gruppe, 1, 2, 1, &y, &z, &a, bemgr);
+}
+
+// 300 x 500 mm rectangle, three bars at the bottom (design group 1), three at
+// the top (design group 2).
+CSTB3D Rechteck() {
+    CSTB3D rec;
+    Materialien(rec);
+    Polygon(rec, 1, {-15, 15, 15, -15}, {-25, -25, 25, 25});
+    int g = 2;
+    for (double y : {-10.0, 0.0, 10.0}) Stab(rec, g++, y, 20, 3.14, 1);
+    for (double y : {-10.0, 0.0, 10.0}) Stab(rec, g++, y, -20, 2.01, 2);
+    rec.m_Norm = 2;
+    rec.m_au = rec.m_ao = 5.0;
+    return rec;
+}
+
+// T-beam: flange 1000 x 150, web 300 x 450 mm; ten bars in the web, two in
+// the flange.
+CSTB3D TBalken() {
+    CSTB3D rec;
+    Materialien(rec);
+    Polygon(rec, 1, {-50, 50, 50, 15, 15, -15, -15, -50}, {-60, -60, -45, -45, 0, 0, -45, -45});
+    int g = 2;
+    for (double y : {-10.0, -5.0, 0.0, 5.0, 10.0}) Stab(rec, g++, y, -5, 3.14, 1);
+    for (double y : {-10.0, -5.0, 0.0, 5.0, 10.0}) Stab(rec, g++, y, -10, 3.14, 1);
+    Stab(rec, g++, -40, -55, 1.13, 2);
+    Stab(rec, g++, 40, -55, 1.13, 2);
+    return rec;
+}
+
+void BM_SpareqRechteck(benchmark::State& state) {
+    CSTB3D rec = Rechteck();
+    rec.m_neu = 0;
+    rec.m_eps0 = -0.5;
+    rec.m_ky = 2.0;
+    rec.m_kz = 9.0;
+    double n = 0, my = 0, mz = 0;
+    for (auto _ : state) {
+        rec.spareq(2, 0.0, 99.0, n, my, mz);
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_SpareqRechteck);
+
+void BM_SpareqTBalken(benchmark::State& state) {
+    CSTB3D rec = TBalken();
+    rec.m_neu = 0;
+    rec.m_eps0 = -1.0;
+    rec.m_ky = 2.0;
+    rec.m_kz = 9.0;
+    double n = 0, my = 0, mz = 0;
+    for (auto _ : state) {
+        rec.spareq(2, 0.0, 99.0, n, my, mz);
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_SpareqTBalken);
+
+// Design changes the section, so every run starts from a copy of the set-up.
+void BM_BemessungNMyMz(benchmark::State& state) {
+    const CSTB3D vorlage = Rechteck();
+    const int option[4] = {0, 0, 1, 3};
+    const double last[7] = {-300.0, 0.0, 0.0, 0.0, 180.0, 40.0, 1.0};
+    CSTB3D rec;
+    for (auto _ : state) {
+        rec = vorlage;
+        if (rec.stbm3d(4, option, last) != 0) state.SkipWithError("design failed");
+        benchmark::DoNotOptimize(rec.m_bwf);
+    }
+}
+BENCHMARK(BM_BemessungNMyMz)->Unit(benchmark::kMicrosecond);
+
+void BM_Dehnungszustand(benchmark::State& state) {
+    const CSTB3D vorlage = Rechteck();
+    const int option[4] = {0, 0, 1, 3};
+    const double last[7] = {-150.0, 0.0, 0.0, 0.0, 90.0, 20.0, 1.0};
+    CSTB3D rec;
+    for (auto _ : state) {
+        rec = vorlage;
+        if (rec.stbm3d(2, option, last) != 0) state.SkipWithError("no strain state");
+        benchmark::DoNotOptimize(rec.m_eps0);
+    }
+}
+BENCHMARK(BM_Dehnungszustand)->Unit(benchmark::kMicrosecond);
+
+// 40 directions of the strain gradient times 25 strain-domain values.
+void BM_Interaktionsflaeche(benchmark::State& state) {
+    CSTB3D rec = Rechteck();
+    rec.m_neu = 0;
+    double summe = 0.0;
+    for (auto _ : state) {
+        for (int w = 0; w < 40; ++w) {
+            const double winkel = 2.0 * M_PI * w / 40.0;
+            for (int x = 0; x < 25; ++x) {
+                double n = 0, my = 0, mz = 0;
+                rec.DehnungNachWinkel(winkel, 33.0 * x / 24.0, n, my, mz);
+                summe += n;
+            }
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+}
+BENCHMARK(BM_Interaktionsflaeche)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

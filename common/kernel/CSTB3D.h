@@ -1,0 +1,224 @@
+#pragma once
+// Section-design record: one concrete cross-section of polygonal shape with
+// bars and tendons under N, My and Mz. Holds the groups of points, the material
+// table of the stress-strain law, the current strain plane and the results of
+// the last calculation (ultimate state, safety, reinforcement, strain state).
+
+struct CMquer;
+
+// Units inside the record: kN, kNm, kN/m², m, m², strains in per mille with
+// compression negative. Point coordinates are handed over in cm.
+
+// Signed shoelace area of the closed polygon (last point joined to the first)
+// and its perimeter, both in the units of the coordinates.
+double PolyFlaeche(int n, const double* y, const double* z, double& umfang);
+
+// Part of the closed polygon where the value is not negative; crossings are
+// interpolated linearly and get the value 0. The output holds at most 2n points.
+int SchneideNullinie(const double* y, const double* z, const double* wert, double* yOut, double* zOut,
+                     double* wertOut, int n);
+
+// States kept per mode 1 to 4 (index mode - 1), so that the driver can combine
+// the strain state of one mode with the ultimate state of another.
+struct CSTB3DZustand {
+    double m_N[4];
+    double m_My[4];
+    double m_Mz[4];
+    double m_winkelM[4];     // direction of the moment vector (degrees)
+    double m_winkelK[4];     // direction of the strain gradient (degrees)
+    double m_wert[4];        // state value: angle, tangent stiffness or safety
+    double m_nullinie[4];    // direction of the zero line (degrees)
+    double m_y0[4];          // zero-line intercept on the y axis (m)
+    double m_z0[4];          // zero-line intercept on the z axis (m)
+    double m_eps1b[4];
+    double m_eps2b[4];
+    double m_eps2s[4];
+    double m_azug[4];        // mode 2: tension-zone area of the concrete (m²)
+    double m_aszug[4];       // mode 2: area of the tensioned non-concrete points (m²)
+    double m_sigsmax[4];     // mode 2: largest non-concrete stress (kN/m²)
+    double m_bwf[4];         // mode 4: reinforcement factor
+    double m_mue[4];         // mode 4: reinforcement ratio (%)
+};
+
+struct CSTB3D {
+    static constexpr int kMaxGruppen = 100;
+    static constexpr int kMaxPunkte = 100;
+    static constexpr int kMaxMaterial = 30;
+    static constexpr int kMaxKern = 20;
+
+    // --- set-up: reset, materials, groups, section values -----------------
+    // index -1 reset, 1..30 store a material (seven values), -2 classify.
+    int SetzeMaterial(int index, const double* wert = nullptr);
+    // Adds a group of npkt points (y, z in cm; areas in m², first area below
+    // -1e8 for a polygon). 1 when the points do not fit (message box).
+    int SetzeGruppe(int iqgr, int npkt, int mat, int typ, const double* y_cm, const double* z_cm,
+                    const double* flaeche, int bemgr);
+    int SetzeKlasse(int ibeton, double bw_m);
+    // Torsion box, steel index and shear switches from the section record.
+    void SetzeKernquerschnitt(const CMquer& quer);
+    void HoleGruppen(int* npunkte, int* index, int* typ) const;
+    int HoleGruppe(int typ, int& erster, int slot) const;
+    // Centroid (m), area (m²) and moments of inertia (m⁴) of the concrete groups.
+    void Querschnittswerte(double& ys, double& zs, double& a, double& iy, double& iz) const;
+    // A, Iy, Iz, min(Iy, Iz), E in kN/m²; fills the uncracked stiffnesses m_EIy, m_EIz.
+    void Steifigkeiten(double* werte);
+    void HoleSpannungen(double& sigcmax, double& sigcmin, double& azug) const;
+    static int MatIndex(int k) { return 30 * k - 1; }
+    double Mat(int k, int m) const { return m_mat[MatIndex(k) + m]; }
+
+    // --- stress-strain law and section forces of a strain plane ----------
+    int spareq(int mode, double winkel_grad, double x, double& n, double& my, double& mz);
+    void IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter);
+    void IntegrierePunkte(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor);
+    static void Voelligkeit(double& wert, double& schwerpunkt, double a, double n, int art);
+    static int MaxProjektion(double& maximum, const double* y, const double* z, double a, double b, int erster,
+                             int letzter);
+    int Spannungen(double eps0, double eps2b);
+    int sigeps(double eps0, double eps2b, double ky, double kz, double& aszug, double& sigmax);
+    int SpannungenAnPunkten(const double* y, const double* z, double* sig_MN, int anzahl) const;
+    static double Tausche(double& a, double& b);
+
+    // --- strain domains and the safety iteration -------------------------
+    int dehn12(double x, int& schalter);
+    int DehnungNachWinkel(double winkel, double x, double& n, double& my, double& mz);
+    int Normiere(double& n, double& my, double& mz, double& phi1, double& phi2, double& laenge) const;
+    int Abweichung(double winkel, double x, double phi1, double phi2, double& laenge, double& d1, double& d2,
+                   double& abstand, double& n, double& my, double& mz);
+    // abbruch: 0 converged, 1 stopped after the step limit.
+    int Sicher(double alpha, double start, double& n, double& my, double& mz, double& sicherheit, int& abbruch);
+    static double Winkel(double a, double b);
+    static double Vorzeichen(double a, double b);
+    static double Wrap(double x);
+    static double GammaDin1045(double eps);
+
+    // --- calculation entry, pre-design, reinforcement design -------------
+    // Mode 1 section forces of a limit-strain state, 2 strain state under the
+    // forces, 3 safety of the forces, 4 reinforcement design. 0 when done.
+    int stbm3d(int mode, const int* option, const double* last);
+    int Vorbemessung(double n, double my, double mz);
+    // abbruch: 0 done, 1 no convergence, 2 even the largest ratio does not suffice.
+    int BewIteration(double s, double& n, double& my, double& mz, double muemin, double muemax, double& mue,
+                     double& sicherheit, int& abbruch);
+    static int RegulaFalsi(int art, double& xFest, double& xAlt, double& xNeu, double& yFest, double& yAlt,
+                           double yNeu, double ziel);
+    void AsBewehrung(int& bild, double* as_cm2) const;
+    void SetzeAsMin(int norm, double n);
+    double AsErhoeheung(double faktor);
+
+    // --- strain state under given forces ---------------------------------
+    // flag: 0 state found, 1 limit strains exceeded or no convergence.
+    int DEHNZU(double& n, double& my, double& mz, double eps0, double ky, double kz, double& steifigkeit, int& flag);
+    // Determinant of the 3 x 3 matrix in the first three columns of m with
+    // column k (1 to 3) replaced by the fourth column; k = 0 gives the matrix's own.
+    static double Unterdeterminante(int k, const double m[3][4]);
+
+    // --- results --------------------------------------------------------
+    int ErgebnisAusgabe(int mode, int art, double n, double my, double mz, double& s, double& p, double& q);
+    int SpeichereZustand(int mode, double n, double my, double mz, double s, double p, double q);
+    void Nullinie(double& b0, double& azug);
+
+    // --- the record -------------------------------------------------------
+    int m_art{};
+    int m_reserve{};
+    int m_neu{};
+    int m_nqgr{};
+    int m_nmat{};
+    int m_isdlgr[kMaxGruppen]{};
+    int m_bnpgr[kMaxGruppen]{};
+    int m_bindexr[kMaxGruppen]{};
+    int m_btypgr[kMaxGruppen]{};
+    int m_exbemgr[kMaxGruppen]{};
+    int m_beton[kMaxGruppen]{};
+    int m_flaech[kMaxGruppen]{};
+    int m_bemgr[kMaxGruppen]{};
+    double m_eps0{};
+    double m_eps1b{};
+    double m_eps2b{};
+    double m_eps2s{};
+    double m_ky{};
+    double m_kz{};
+    double m_abeton{};
+    double m_epscu{};
+    double m_epsc2{};
+    double m_epssu{};
+    double m_hoehe{};
+    double m_ymax{};
+    double m_zmax{};
+    double m_matakt[5]{};
+    double m_myn{};
+    double m_mzn{};
+    double m_nn{};
+    double m_kopplung[2]{};
+    double m_ybez{};
+    double m_zbez{};
+    double m_mat[6 * kMaxMaterial]{};
+    double m_agr[kMaxGruppen]{};
+    double m_pktas[kMaxPunkte]{};
+    double m_ypkt[kMaxPunkte]{};
+    double m_zpkt[kMaxPunkte]{};
+    double m_sigpkt[kMaxPunkte]{};
+    double m_epspkt[kMaxPunkte]{};
+    double m_last[6]{};
+    double m_resultante[7]{};
+    int m_ibeton{};
+    double m_minmue{};
+    double m_maxmue{};
+    int m_qtyp{};
+    int m_bwbild{};
+    int m_asmin{};
+    int m_Norm{};
+    int m_zwangart{};
+    int m_iwk{};
+    int m_fb102{};
+    int m_druckbew{};
+    int m_nkern{};
+    double m_ykern[kMaxKern]{};
+    double m_zkern[kMaxKern]{};
+    int m_istahl{};
+    int m_ischub1{};
+    int m_ischub2{};
+    double m_akern{};
+    double m_tkern{};
+    double m_ukern{};
+    double m_ctgtheta{};
+    double m_schub2{};
+    double m_ebeton{};
+    double m_schub3{};
+    double m_aszug{};
+    double m_bw{};
+    double m_erfas{};
+    double m_b0{};
+    double m_azug{};
+    double m_sigcmax{};
+    double m_sigcmin{};
+    double m_cu{}, m_co{};
+    double m_alfu{}, m_alfo{};
+    double m_sabst[2]{};
+    double m_au{}, m_dsu{};
+    double m_ao{}, m_dso{};
+    int m_aussergew{};
+    short m_grmark[kMaxGruppen]{};
+    double m_erg[30]{};
+    double m_schuberg[30]{};
+    double m_brissErg[10]{};
+    double m_asriss[2][10]{};
+    CSTB3DZustand m_zustand{};
+    double m_By{}, m_Bz{};
+    double m_EIy{}, m_EIz{};
+    double m_bwf{};
+
+    // The law of one material under the current plane: strength f, tensile
+    // peak stress ft, guarded peak strains e1 and et, pre-strain ev, exponent n.
+    struct Gesetz {
+        double f, ft, e1, ev, et, n;
+        double Sigma(double eps) const;
+    };
+    Gesetz HoleGesetz(int mat, double eps2b, bool ohneVordehnung) const;
+
+private:
+    void IntegriereSegment(const Gesetz& g, int punkte, double vorzeichen, double ya, double za, double ea,
+                           double ye, double ze, double ee, double faktor, double bezug, int schalter, double& n,
+                           double& my, double& mz);
+    void AddiereResultante(double f, double hebel, double y);
+    double BewFaktor(double s, double mue) const;
+};

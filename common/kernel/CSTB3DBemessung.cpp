@@ -1,0 +1,464 @@
+// Calculation entry of the section-design record and the reinforcement design:
+// pre-design of the reinforcement pattern and the designed groups, ratio
+// iteration on the safety, and the designed areas by pattern.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "kernel/CSTB3D.h"
+#include "kernel/KernelGlobals.h"
+
+namespace {
+
+// kd* per concrete grade index 1 to 8: below it a singly reinforced section
+// in bending is no longer economic (the compression zone governs).
+double KdStern(int ibeton) {
+    static const double kTabelle[8] = {1.93, 1.74, 1.54, 1.41, 1.3, 1.22, 1.15, 1.09};
+    return (ibeton >= 1 && ibeton <= 8) ? kTabelle[ibeton - 1] : 1.5;
+}
+
+constexpr int kMaxSchritteRegulaFalsi = 100;
+
+}  // namespace
+
+int CSTB3D::stbm3d(int mode, const int* option, const double* last) {
+    m_eps2b = 1e9;
+    m_reserve = 0;
+    std::fill(std::begin(m_bemgr), std::end(m_bemgr), 0);
+    std::fill(std::begin(m_erg), std::end(m_erg), 0.0);
+    for (int i = 0; i < 6; ++i) m_last[i] = last[i];
+    m_ybez = m_zbez = 0.0;
+
+    double soll = last[6];
+    double n = last[0], my = last[4], mz = last[5];
+
+    if (m_neu < 3) {
+        // Reference point: the centre of a uniform compression.
+        m_eps0 = -0.01;
+        m_ky = m_kz = 0.0;
+        double rn = 0.0, rmy = 0.0, rmz = 0.0;
+        spareq(2, 0.0, 99.0, rn, rmy, rmz);
+        if (rn != 0.0) {
+            m_ybez = -rmz / rn;
+            m_zbez = rmy / rn;
+        }
+    }
+    m_neu = 0;
+    m_ibeton = option[3];
+    if (mode < 0) return 0;
+    m_art = mode;
+
+    double s = 0.0, p = 0.0, q = 0.0;
+    switch (mode) {
+        case 1: {
+            const double winkel = last[0];
+            m_eps1b = last[1];
+            m_eps2s = last[2];
+            const int art = option[0];
+            if (art != 1 && art != 2) return -1;
+            if (art == 1) m_eps2b = last[2];
+            const int m = (art == 1) ? 1 : -1;
+            s = winkel;
+            p = last[6];
+            ErgebnisAusgabe(m, 1, n, my, mz, s, p, q);
+            spareq(1, winkel, 99.0, n, my, mz);
+            ErgebnisAusgabe(m, 2, n, my, mz, s, p, q);
+            return 0;
+        }
+        case 2: {
+            ErgebnisAusgabe(2, 1, n, my, mz, s, p, q);
+            int flag = 0;
+            DEHNZU(n, my, mz, -0.3, 0.0, 0.0, s, flag);
+            if (flag != 0) return flag;
+            ErgebnisAusgabe(2, 2, n, my, mz, s, p, q);
+            return 0;
+        }
+        case 3: {
+            ErgebnisAusgabe(3, 1, n, my, mz, s, p, q);
+            int abbruch = 0;
+            Sicher(0.0, 99.0, n, my, mz, p, abbruch);
+            if (abbruch != 0) return abbruch;
+            ErgebnisAusgabe(3, 2, n, my, mz, s, p, q);
+            return 0;
+        }
+        case 4: {
+            Vorbemessung(n, my, mz);
+            double summe = 0.0;
+            for (int g = 0; g < m_nqgr; ++g)
+                if (m_bemgr[g]) summe += m_agr[g];
+            ErgebnisAusgabe(4, 1, n, my, mz, s, p, q);
+            int abbruch = 0;
+            double mue = 0.0;
+            BewIteration(summe, n, my, mz, m_minmue, m_maxmue, mue, soll, abbruch);
+            if (abbruch == 1) return abbruch;
+            p = soll;
+            q = mue;
+            ErgebnisAusgabe(4, 2, n, my, mz, s, p, q);
+            int bild = 0;
+            double as[5];
+            AsBewehrung(bild, as);
+            // Even the largest ratio does not reach the required safety: the
+            // rows show that state, and the result says the design failed.
+            return abbruch;
+        }
+        default:
+            return -1;
+    }
+}
+
+int CSTB3D::Vorbemessung(double n, double my, double mz) {
+    m_druckbew = 0;
+    double ys = 0.0, zs = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
+    Querschnittswerte(ys, zs, a, iy, iz);
+    const bool myDominant = std::fabs(my) > std::fabs(mz);
+    const double myd = myDominant ? my : 0.0;
+    const double mzd = myDominant ? 0.0 : mz;
+    auto elastisch = [&](double y, double z, double m1, double m2) {
+        return (z - zs) * m1 / iy + n / a - (y - ys) * m2 / iz;
+    };
+
+    // Elastic stresses at the corners of the outline.
+    double sigmax = -1e30, sigmin = 1e30;
+    double ymin = 1e30, ymax = -1e30, zmin = 1e30, zmax = -1e30;
+    for (int i = m_bindexr[0]; i < m_bindexr[0] + m_bnpgr[0]; ++i) {
+        const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
+        const double sig = elastisch(y, z, myd, mzd);
+        sigmax = std::max(sigmax, sig);
+        sigmin = std::min(sigmin, sig);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+        zmin = std::min(zmin, z);
+        zmax = std::max(zmax, z);
+    }
+    const double b = ymax - ymin;
+    const double h = zmax - zmin;
+    int t = (sigmax > 0.0) ? 0 : 1;
+
+    const double sigN = n / a / 1000.0;
+    if (std::fabs(my) > 0.1 && std::fabs(mz) > 0.1) {
+        if (sigN < -0.1)
+            t = 1;
+        else if (std::fabs(sigN) < 0.1)
+            t = 0;
+        else
+            t = (std::fabs(mz / n) * b > 0.2 || std::fabs(my / n) * h > 0.2) ? 1 : 0;
+    }
+
+    // Moment about the tension reinforcement and the kd method.
+    const double au = m_au / 100.0, ao = m_ao / 100.0;
+    double d, ms;
+    if (my >= 0.0) {
+        d = h - au;
+        ms = my - (h / 2.0 - au) * n;
+    } else {
+        d = h - ao;
+        ms = std::fabs(my - (h / 2.0 - ao) * n);
+    }
+    if (std::fabs(ms) > 0.1) {
+        const double kdStern = KdStern(m_ibeton);
+        const double kd = 100.0 * d / std::sqrt(std::fabs(ms) / b);
+        if (kd < kdStern) {
+            t = 1;
+            const double mStern = (100.0 * d / kdStern) * (100.0 * d / kdStern) * b;
+            if (m_asmin == 0 && g_compressionAdaptation == 1 && std::fabs(ms) > mStern && std::fabs(ms) < 2.0 * mStern) {
+                // Compression reinforcement adapted to the moment above the
+                // limit of the singly reinforced section.
+                double s1 = 0.0, s2 = 0.0;
+                for (int g = 0; g < m_nqgr; ++g) {
+                    if (m_exbemgr[g] == 1) s1 += m_agr[g];
+                    if (m_exbemgr[g] == 2) s2 += m_agr[g];
+                }
+                const double r = (std::fabs(ms) - mStern) / std::fabs(ms);
+                const int gruppe = (my > 0.0) ? 2 : (my < 0.0 ? 1 : 0);
+                const double zaehler = (gruppe == 2) ? s1 : s2;
+                const double nenner = (gruppe == 2) ? s2 : s1;
+                if (gruppe != 0 && nenner > 0.0) {
+                    const double f = r * zaehler / nenner;
+                    for (int g = 0; g < m_nqgr; ++g) {
+                        if (m_exbemgr[g] != gruppe || m_bnpgr[g] <= 0) continue;
+                        m_agr[g] *= f;
+                        m_pktas[m_bindexr[g] + m_bnpgr[g] - 2] *= f;
+                    }
+                }
+            }
+        }
+    }
+
+    if (sigN > 0.01) {
+        const double ez = (std::fabs(my) < 1.0) ? h : std::fabs(my / n);
+        const double ey = (std::fabs(mz) < 1.0) ? b : std::fabs(mz / n);
+        if (ms < 0.0 || ey < 0.45 * b || ez < 0.45 * h) t = 1;
+    }
+    if (sigmin > 0.0 || sigmax < 0.0 || m_qtyp == 3) t = 1;
+
+    // Reinforcement pattern.
+    m_bwbild = 0;
+    double m1 = myd, m2 = mzd;
+    if (m_asmin != 0 || t == 1) {
+        m_bwbild = -1;
+        m1 = my;
+        m2 = mz;
+    } else if (myDominant) {
+        m_bwbild = (my > 0.0) ? 1 : 2;
+    } else {
+        m_bwbild = (mz > 0.0) ? 4 : 3;
+    }
+
+    // Tension with a small eccentricity: both sides, split by the lever arms.
+    double f1 = 1.0, f2 = 1.0;
+    if (t == 1 && m_qtyp != 3 && n > 0.0) {
+        const double e = std::fabs(my / n);
+        double pa = (h / 2.0 + e) / h, qa = (h / 2.0 - e) / h;
+        if (my < 0.0) std::swap(pa, qa);
+        auto korrigiere = [](double v) {
+            if (v < -1.0) v = std::fabs(v);
+            if (v < 0.0) v = 0.01;
+            return v;
+        };
+        pa = korrigiere(pa);
+        qa = korrigiere(qa);
+        if (pa > qa) {
+            f2 = qa / pa;
+            f1 = 1.0;
+        } else {
+            f1 = pa / qa;
+            f2 = 1.0;
+        }
+        double aPlus = 0.0, aMinus = 0.0;
+        for (int g = 0; g < m_nqgr; ++g) {
+            if (m_exbemgr[g] < 0) continue;
+            for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
+                if (m_zpkt[i - 1] - zs > 0.0)
+                    aPlus += m_agr[g];
+                else
+                    aMinus += m_agr[g];
+            }
+        }
+        if (aMinus > aPlus) {
+            if (aMinus > 0.0) f2 *= aPlus / aMinus;
+        } else if (aPlus > 0.0) {
+            f1 *= aMinus / aPlus;
+        }
+        if (m_asmin == 0) m_bwbild = -2;
+    }
+
+    // Designed groups: bars not deep in compression, or all of them.
+    for (int g = 0; g < m_nqgr; ++g) {
+        if (m_exbemgr[g] != 1 && m_exbemgr[g] != 2) continue;
+        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
+            const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
+            const double sig = elastisch(y, z, m1, m2);
+            m_bemgr[g] = (sig > -100.0 || t == 1) ? 1 : 0;
+            if (m_bwbild == -2) {
+                if (z - zs > 0.0) {
+                    m_agr[g] *= f1;
+                    m_pktas[i - 1] *= f1;
+                    m_exbemgr[g] = 1;
+                } else if (z - zs < 0.0) {
+                    m_agr[g] *= f2;
+                    m_pktas[i - 1] *= f2;
+                    m_exbemgr[g] = 2;
+                }
+            }
+        }
+    }
+    double summe = 0.0;
+    for (int g = 0; g < m_nqgr; ++g)
+        if (m_bemgr[g]) summe += m_agr[g];
+    if (summe == 0.0) {
+        for (int g = 0; g < m_nqgr; ++g)
+            if (m_exbemgr[g] == 1 || m_exbemgr[g] == 2) m_bemgr[g] = 1;
+    }
+
+    // Ratio limits.
+    if (m_asmin != 0) {
+        SetzeAsMin(m_Norm, n);
+    } else if (m_Norm == 0 || m_Norm == 1 || m_Norm == 3 || m_Norm == 11) {
+        m_minmue = 0.4;
+        m_maxmue = 10.0;
+    } else if (m_Norm == 2 || m_Norm == 12 || m_Norm == 13) {
+        m_minmue = 0.2;
+        m_maxmue = 10.0;
+    }
+    return 0;
+}
+
+void CSTB3D::SetzeAsMin(int norm, double n) {
+    const double nd = (n < 0.0) ? std::fabs(n) : 0.0;
+    const double fy = Mat(0, 2);
+    const double ac = m_abeton * 1e4;
+    const double c15 = (fy > 0.0) ? 0.15 * nd / (fy * 1e-4) : 0.0;
+    const double c10 = (fy > 0.0) ? 0.1 * nd / (fy * 1e-4) : 0.0;
+    double asmin = 0.0;
+    bool mitMinimum = true;
+    switch (norm) {
+        case 0:  // DIN 1045 (1988) 17.2.1: a ratio of 0.8 % of the concrete area
+            mitMinimum = false;
+            m_minmue = 0.8;
+            m_maxmue = 10.0;
+            break;
+        case 1:  // DIN 1045-1 13.1.1: 0.15 |N| / fyd, at least 0.3 % of Ac
+            asmin = std::max(c15, 0.003 * ac);
+            m_maxmue = 9.0;
+            break;
+        case 2:  // EC2 9.5.2 (2): 0.10 |N| / fyd, at least 0.2 % of Ac
+            asmin = std::max(c10, 0.002 * ac);
+            m_maxmue = 8.0;
+            break;
+        case 3:  // SIA 262 5.5.4.2: at least 0.6 % of Ac
+            asmin = std::max(c15, 0.006 * ac);
+            m_maxmue = 8.0;
+            break;
+        case 11:
+        case 12:
+        case 13:
+            asmin = std::max(c15, 0.002 * ac);
+            m_maxmue = 9.0;
+            break;
+        default:
+            mitMinimum = false;
+            if (norm > 0) m_minmue = 0.0;
+            break;
+    }
+    if (mitMinimum && ac > 0.0) m_minmue = asmin / ac * 100.0;
+    m_asmin = 1;
+    const double summe = AsErhoeheung(0.0);
+    if (summe > 0.0 && asmin * 1e-4 / summe > 1.0) {
+        const double f = asmin * 1e-4 / summe;
+        for (int g = 0; g < m_nqgr; ++g) {
+            const int mat = m_isdlgr[g];
+            if (mat < 1 || mat > kMaxMaterial || m_beton[mat - 1] == 1) continue;
+            double neu = 0.0;
+            for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
+                m_pktas[i - 1] *= f;
+                neu += m_pktas[i - 1];
+            }
+            if (neu > m_agr[g]) m_agr[g] = neu;
+        }
+    }
+}
+
+double CSTB3D::AsErhoeheung(double faktor) {
+    double summe = 0.0;
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (mat < 1 || mat > kMaxMaterial || m_beton[mat - 1] == 1) continue;
+        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
+            if (faktor >= 1.0) m_pktas[i - 1] *= faktor;
+            summe += m_pktas[i - 1];
+        }
+        if (faktor > 0.0) m_agr[g] *= faktor;
+    }
+    return summe;
+}
+
+double CSTB3D::BewFaktor(double s, double mue) const { return m_abeton / s * mue / 100.0; }
+
+int CSTB3D::RegulaFalsi(int art, double& xFest, double& xAlt, double& xNeu, double& yFest, double& yAlt, double yNeu,
+                        double ziel) {
+    // Pegasus variant of the regula falsi.
+    const double a = (yNeu - ziel) / (yAlt - ziel);
+    if (art == 3 || a < 0.0) {
+        xFest = xAlt;
+        yFest = yAlt;
+    } else if (art == 1 && a <= 1.0) {
+        yFest = (yFest - ziel) / (a + 1.0) + ziel;
+    }
+    xAlt = xNeu;
+    yAlt = yNeu;
+    xNeu = xNeu - (xNeu - xFest) * (yNeu - ziel) / (yNeu - yFest);
+    return 0;
+}
+
+int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double muemin, double muemax, double& mue,
+                         double& sicherheit, int& abbruch) {
+    abbruch = 0;
+    m_erfas = 0.0;
+    if (s <= 0.0) {
+        // No designed area that a factor could scale.
+        abbruch = 2;
+        return 0;
+    }
+    const bool variabel = (sicherheit == 0.0);
+    double soll = sicherheit;
+    double erreicht = 0.0;
+    double cn = 0.0, cmy = 0.0, cmz = 0.0;
+    // Safety of the forces with the designed groups at the ratio mu, relative
+    // to the required value; the ultimate forces land in cn, cmy, cmz.
+    auto verhaeltnis = [&](double mu) {
+        m_bwf = BewFaktor(s, mu);
+        cn = n;
+        cmy = my;
+        cmz = mz;
+        int ab = 0;
+        Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+        if (ab != 0) abbruch = 1;
+        if (variabel) soll = GammaDin1045(m_eps2s);
+        return erreicht / soll;
+    };
+    auto ergebnis = [&](double mu) {
+        mue = mu;
+        m_bwf = BewFaktor(s, mu);
+        sicherheit = erreicht;
+        n = cn;
+        my = cmy;
+        mz = cmz;
+    };
+
+    const double rMin = verhaeltnis(muemin);
+    if (abbruch != 0) return 0;
+    if (rMin >= 1.0) {
+        const double mu = (m_asmin != 0 && !variabel) ? muemin : muemin / rMin;
+        verhaeltnis(mu);
+        ergebnis(mu);
+        return 0;
+    }
+    const double rMax = verhaeltnis(muemax);
+    if (abbruch != 0) return 0;
+    if (rMax <= 1.0) {
+        ergebnis(muemax);
+        abbruch = 2;
+        return 0;
+    }
+
+    double xFest = muemin, yFest = rMin;
+    double xAlt = muemin, yAlt = rMin;
+    double xNeu = muemax, yNeu = rMax;
+    for (int schritt = 1; schritt <= kMaxSchritteRegulaFalsi; ++schritt) {
+        RegulaFalsi(schritt == 1 ? 3 : 1, xFest, xAlt, xNeu, yFest, yAlt, yNeu, 1.0);
+        yNeu = verhaeltnis(xNeu);
+        if (abbruch != 0) return 0;
+        if (std::fabs(erreicht - soll) < 1e-4) {
+            ergebnis(xNeu);
+            return 0;
+        }
+    }
+    // No convergence: the last ratio is no design.
+    abbruch = 1;
+    return 0;
+}
+
+void CSTB3D::AsBewehrung(int& bild, double* as_cm2) const {
+    for (int i = 0; i < 5; ++i) as_cm2[i] = 0.0;
+    for (int g = 0; g < m_nqgr; ++g) {
+        if (!m_bemgr[g]) continue;
+        const double as = m_bwf * m_agr[g] * 1e4;
+        switch (m_bwbild) {
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+                as_cm2[m_bwbild] += as;
+                break;
+            case -1:
+                as_cm2[0] += as;
+                break;
+            case -2:
+                if (m_exbemgr[g] == 1 || m_exbemgr[g] == 2) as_cm2[m_exbemgr[g] - 1] += as;
+                break;
+            default:
+                break;
+        }
+    }
+    bild = m_bwbild;
+}

@@ -1,0 +1,343 @@
+// The stress-strain law of the section-design record and the exact section
+// forces of a strain plane: polygons by a line integral over their edges with
+// the closed-form stress block, bars and tendons by summation.
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/CSTB3D.h"
+
+namespace {
+
+// Three-point Gauss-Legendre rule on [0, 1]: exact for the cubic stress block
+// of the parabola law along an edge.
+constexpr double kGaussX[3] = {0.11270166537925831, 0.5, 0.8872983346207417};
+constexpr double kGaussW[3] = {0.2777777777777778, 0.444444444444444, 0.2777777777777778};
+
+// Divisor strain with its sign and a magnitude of at least 1e-9.
+double Geschuetzt(double eps) { return (std::fabs(eps) < 1e-9) ? (eps < 0.0 ? -1e-9 : 1e-9) : eps; }
+
+// x^n; the parabola (2), the line (1) and the block integral (3) by products.
+inline double Potenz(double x, double n) {
+    if (n == 2.0) return x * x;
+    if (n == 1.0) return x;
+    if (n == 3.0) return x * x * x;
+    return std::pow(x, n);
+}
+
+}  // namespace
+
+double CSTB3D::Gesetz::Sigma(double eps) const {
+    if (eps < 0.0) return -f * (1.0 - Potenz(1.0 - std::min(eps / e1, 1.0), n));
+    return ft * (1.0 - Potenz(1.0 - std::min(eps / et, 1.0), n));
+}
+
+CSTB3D::Gesetz CSTB3D::HoleGesetz(int mat, double eps2b, bool ohneVordehnung) const {
+    Gesetz g{};
+    g.f = Mat(0, mat);
+    g.e1 = Geschuetzt(Mat(1, mat));
+    g.ev = ohneVordehnung ? 0.0 : Mat(3, mat);
+    g.et = Geschuetzt(Mat(4, mat));
+    g.n = Mat(5, mat);
+    if (m_beton[mat - 1] == 1) {
+        if (Mat(4, mat) == 0.0) {
+            g.ft = 0.0;  // concrete tension switched off
+        } else {
+            // The tension branch keeps its full height up to the tensile peak
+            // strain and fades out linearly until the largest concrete strain
+            // reaches 2 per mille.
+            double c = (2.0 - eps2b - g.ev) / (2.0 - Mat(4, mat));
+            c = std::max(0.0, std::min(1.0, c));
+            g.ft = -g.f * Mat(4, mat) / g.e1 * c;
+        }
+    } else {
+        g.ft = g.f;
+    }
+    return g;
+}
+
+void CSTB3D::Voelligkeit(double& wert, double& schwerpunkt, double a, double n, int art) {
+    const double d = art;
+    const double e = n + 1.0;
+    if (a * n < 0.3) {
+        // Series of the power law; avoids the cancellation of 1 - (1 - a)^n.
+        double f = (n - 3.0) * a *
+                   (1.0 - (1.0 - (1.0 - (1.0 - (1.0 - (n - 8.0) * a / (d + 9.0)) * (n - 7.0) * a / (d + 8.0)) *
+                                            (n - 6.0) * a / (d + 7.0)) *
+                                     (n - 5.0) * a / (d + 6.0)) *
+                              (n - 4.0) * a / (d + 5.0));
+        f = 1.0 - (1.0 - f / (d + 4.0)) * (n - 2.0) * a / (d + 3.0);
+        const double g = 1.0 - (n - 1.0) * a * f / (d + 2.0);
+        wert = a * n * g / (d + 1.0);
+        schwerpunkt = (art == 1) ? 1.0 - (e - (e * a + 1.0) * ((n - 1.0) / 3.0) * f) / (n + 2.0) / g : 0.0;
+        return;
+    }
+    const double f = (a < 1.0) ? Potenz(1.0 - a, d + n) : 0.0;
+    wert = (1.0 - 2.0 * d) * (1.0 - f) / (d * e * a + (1.0 - d)) + d;
+    schwerpunkt = (art == 1) ? 1.0 - (0.5 - (1.0 - wert - f) / (e * a + a)) / wert : 0.0;
+}
+
+int CSTB3D::MaxProjektion(double& maximum, const double* y, const double* z, double a, double b, int erster,
+                          int letzter) {
+    int index = -1;
+    for (int i = erster; i <= letzter; ++i) {
+        const double w = a * z[i - 1] + b * y[i - 1];
+        if (w >= maximum) {
+            maximum = w;
+            index = i;
+        }
+    }
+    return index;
+}
+
+double CSTB3D::Tausche(double& a, double& b) {
+    const double alt = b;
+    b = a;
+    a = alt;
+    return alt;
+}
+
+void CSTB3D::AddiereResultante(double f, double hebel, double y) {
+    if (f < 0.0) {
+        m_resultante[0] += f;
+        m_resultante[1] += f * hebel;
+        m_resultante[2] -= f * y;
+    } else {
+        m_resultante[3] += f;
+        m_resultante[4] += f * hebel;
+        m_resultante[5] -= f * y;
+    }
+}
+
+int CSTB3D::spareq(int mode, double winkel_grad, double x, double& n, double& my, double& mz) {
+    if (mode != 2) {
+        // Plane from a direction: the extreme compressed concrete point gets
+        // m_eps1b, the extreme tension point m_eps2s.
+        const double w = winkel_grad / 57.29577951;
+        const double c = std::cos(w);
+        const double s = std::sin(w);
+        const bool betonZug = std::fabs(m_eps2b - m_eps2s) < 1e-9;
+        double af1 = -1e9, af2 = -1e9;
+        for (int g = 0; g < m_nqgr; ++g) {
+            const int mat = m_isdlgr[g];
+            if (mat < 1 || mat > kMaxMaterial || m_bnpgr[g] <= 0) continue;
+            const int erster = m_bindexr[g];
+            const int letzter = erster + m_bnpgr[g] - 1;
+            const bool beton = m_beton[mat - 1] == 1;
+            if (beton) MaxProjektion(af1, m_ypkt, m_zpkt, -s, -c, erster, letzter);
+            if (beton == betonZug) MaxProjektion(af2, m_ypkt, m_zpkt, s, c, erster, letzter);
+        }
+        // A section without extent along the direction has no such plane; the
+        // plane is then left as it is.
+        if (af2 + af1 != 0.0) {
+            const double k = (m_eps2s - m_eps1b) / (af2 + af1);
+            m_eps0 = m_eps2s - k * af2;
+            m_ky = c * k;
+            m_kz = s * k;
+        }
+    }
+    int schalter = 0;
+    dehn12(x, schalter);
+
+    n = my = mz = 0.0;
+    for (int i = 0; i < 6; ++i) m_resultante[i] = 0.0;
+    const bool ohneVordehnung = (m_neu == 1 || m_neu == 2);
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (mat < 1 || mat > kMaxMaterial || m_bnpgr[g] <= 0) continue;
+        if (m_neu == 1 && m_beton[mat - 1] != 1) continue;
+        const Gesetz gesetz = HoleGesetz(mat, m_eps2b, ohneVordehnung);
+        m_matakt[0] = gesetz.f;
+        m_matakt[1] = gesetz.ft;
+        m_matakt[2] = Mat(1, mat);
+        m_matakt[3] = gesetz.ev;
+        m_matakt[4] = Mat(4, mat);
+        const int erster = m_bindexr[g];
+        const int letzter = erster + m_bnpgr[g] - 1;
+        if (m_flaech[g] == 1)
+            IntegriereFlaeche(n, my, mz, mat, erster, letzter, schalter);
+        else
+            IntegrierePunkte(n, my, mz, mat, erster, letzter, m_bemgr[g] ? m_bwf : 1.0);
+    }
+    if (!ohneVordehnung) {
+        my -= m_zbez * n;
+        mz += m_ybez * n;
+    }
+
+    // Lever arm between the compression and the tension resultant.
+    if (std::fabs(m_resultante[0]) < 1.0) m_resultante[0] = 1.0;
+    if (std::fabs(m_resultante[3]) < 1.0) m_resultante[3] = 1.0;
+    const double zc = m_resultante[1] / m_resultante[0], yc = m_resultante[2] / m_resultante[0];
+    const double zt = m_resultante[4] / m_resultante[3], yt = m_resultante[5] / m_resultante[3];
+    m_resultante[6] = std::hypot(zc - zt, yc - yt);
+    return 0;
+}
+
+void CSTB3D::IntegriereSegment(const Gesetz& g, int punkte, double vorzeichen, double ya, double za, double ea,
+                               double ye, double ze, double ee, double faktor, double bezug, int schalter,
+                               double& n, double& my, double& mz) {
+    const double dy = ye - ya;
+    for (int i = 0; i < punkte; ++i) {
+        const double xi = (punkte == 3) ? kGaussX[i] : 0.5;
+        const double wi = (punkte == 3) ? kGaussW[i] : 1.0;
+        const double y = ya + xi * (ye - ya);
+        const double z = za + xi * (ze - za);
+        const double eps = ea + xi * (ee - ea);
+        if (schalter) {
+            // Closed-form stress block from the zero line to the point.
+            double alpha = 0.0, ka = 0.0;
+            Voelligkeit(alpha, ka, eps / bezug, g.n, 1);
+            const double h = eps / m_kz;
+            const double f = vorzeichen * wi * alpha * faktor * h * dy;
+            const double hebel = z - ka * h;
+            n += f;
+            my += f * hebel;
+            mz -= f * y;
+            AddiereResultante(f, hebel, y);
+        } else if (std::fabs(m_kz) >= 1e-9) {
+            // Gauss rule across z from z = 0 to the point.
+            const double eps00 = m_eps0 + m_ky * y + g.ev;
+            for (int j = 0; j < 3; ++j) {
+                const double zj = z * kGaussX[j];
+                const double f = vorzeichen * wi * kGaussW[j] * g.Sigma(eps00 + m_kz * zj) * z * dy;
+                n += f;
+                my += f * zj;
+                mz -= f * y;
+                AddiereResultante(f, zj, y);
+            }
+        } else {
+            // No gradient across z: the stress is constant along the column.
+            const double f = vorzeichen * wi * g.Sigma(m_eps0 + m_ky * y + m_kz * z / 2.0 + g.ev) * z * dy;
+            n += f;
+            my += f * z / 2.0;
+            mz -= f * y;
+            AddiereResultante(f, z / 2.0, y);
+        }
+    }
+}
+
+void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter) {
+    const Gesetz g = HoleGesetz(mat, m_eps2b, m_neu == 1 || m_neu == 2);
+    if (m_eps1b + g.ev >= 0.0 && g.ft <= 0.0) return;
+    for (int i = erster; i <= letzter; ++i) {
+        const int j = (i < letzter) ? i + 1 : erster;
+        double ya = m_ypkt[i - 1], za = m_zpkt[i - 1];
+        double yb = m_ypkt[j - 1], zb = m_zpkt[j - 1];
+        if (std::fabs(yb - ya) < 1e-9) continue;
+        double ea = m_eps0 + m_ky * ya + m_kz * za + g.ev;
+        double eb = m_eps0 + m_ky * yb + m_kz * zb + g.ev;
+        if (std::fabs(ea) < 1e-9 && std::fabs(eb) < 1e-9) continue;
+        const int punkte = (std::fabs(ea - eb) >= 1e-9 || (m_kz == 0.0 && std::fabs(zb - za) >= 1e-9)) ? 3 : 1;
+        // Walk the edge in the direction of growing strain.
+        double vorzeichen = -1.0;
+        if (ea > eb) {
+            Tausche(ea, eb);
+            Tausche(ya, yb);
+            Tausche(za, zb);
+            vorzeichen = 1.0;
+        }
+        const bool konstant = std::fabs(eb - ea) < 1e-9;
+        // Segments between the strains where the law changes: e1, 0, et.
+        double anfang = ea;
+        while (anfang < 0.0 || g.ft > 0.0) {
+            double ende, faktor, bezug;
+            if (anfang < g.e1) {
+                ende = std::min(g.e1, eb);
+                faktor = -g.f;
+                bezug = g.e1;
+            } else if (anfang < 0.0) {
+                ende = std::min(0.0, eb);
+                faktor = -g.f;
+                bezug = g.e1;
+            } else if (anfang < g.et) {
+                ende = std::min(g.et, eb);
+                faktor = g.ft;
+                bezug = g.et;
+            } else {
+                ende = eb;
+                faktor = g.ft;
+                bezug = g.et;
+            }
+            if (konstant) {
+                IntegriereSegment(g, punkte, vorzeichen, ya, za, ea, yb, zb, eb, faktor, bezug, schalter, n, my, mz);
+                break;
+            }
+            const double ts = (anfang - ea) / (eb - ea);
+            const double te = (ende - ea) / (eb - ea);
+            IntegriereSegment(g, punkte, vorzeichen, ya + ts * (yb - ya), za + ts * (zb - za), anfang,
+                              ya + te * (yb - ya), za + te * (zb - za), ende, faktor, bezug, schalter, n, my, mz);
+            if (!(ende < eb)) break;
+            anfang = ende;
+        }
+    }
+}
+
+void CSTB3D::IntegrierePunkte(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor) {
+    const Gesetz g = HoleGesetz(mat, m_eps2b, m_neu == 1 || m_neu == 2);
+    for (int i = erster; i <= letzter; ++i) {
+        const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
+        const double f = g.Sigma(m_eps0 + m_ky * y + m_kz * z + g.ev) * m_pktas[i - 1] * faktor;
+        n += f;
+        my += f * z;
+        mz -= f * y;
+        AddiereResultante(f, z, y);
+    }
+}
+
+int CSTB3D::Spannungen(double eps0, double eps2b) {
+    double sigcmax = -1e10, sigcmin = 1e10, sigsmax = -1e10;
+    m_aszug = 0.0;
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (mat < 1 || mat > kMaxMaterial) continue;
+        const bool beton = m_beton[mat - 1] == 1;
+        const Gesetz gesetz = HoleGesetz(mat, eps2b, false);
+        // A tendon reports the stress increase over its prestress.
+        const double sigv = (!beton && gesetz.ev > 0.0) ? gesetz.Sigma(gesetz.ev) : 0.0;
+        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
+            const double eps = eps0 + m_ky * m_ypkt[i - 1] + m_kz * m_zpkt[i - 1] + gesetz.ev;
+            const double sig = gesetz.Sigma(eps) - sigv;
+            m_epspkt[i - 1] = eps;
+            m_sigpkt[i - 1] = sig;
+            if (beton) {
+                sigcmax = std::max(sigcmax, sig);
+                sigcmin = std::min(sigcmin, sig);
+            } else {
+                sigsmax = std::max(sigsmax, sig);
+            }
+            if (gesetz.ev == 0.0 && sig > 0.0) m_aszug += m_pktas[i - 1];
+        }
+    }
+    m_erg[21] = sigcmax / 1000.0;
+    m_erg[22] = sigcmin / 1000.0;
+    m_erg[23] = sigsmax / 1000.0;
+    m_erg[24] = 0.0;
+    return 0;
+}
+
+int CSTB3D::sigeps(double eps0, double eps2b, double ky, double kz, double& aszug, double& sigmax) {
+    aszug = 0.0;
+    sigmax = -1e10;
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (mat < 1 || mat > kMaxMaterial || m_beton[mat - 1] == 1) continue;
+        const Gesetz gesetz = HoleGesetz(mat, eps2b, false);
+        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
+            const double eps = eps0 + ky * m_ypkt[i - 1] + kz * m_zpkt[i - 1] + gesetz.ev;
+            if (eps > 0.0) aszug += m_pktas[i - 1];
+            sigmax = std::max(sigmax, gesetz.Sigma(eps));
+        }
+    }
+    return 0;
+}
+
+int CSTB3D::SpannungenAnPunkten(const double* y, const double* z, double* sig_MN, int anzahl) const {
+    const int mat = m_isdlgr[0];
+    if (mat < 1 || mat > kMaxMaterial) {
+        for (int i = 0; i < anzahl; ++i) sig_MN[i] = 0.0;
+        return 0;
+    }
+    const Gesetz g = HoleGesetz(mat, m_eps2b, false);
+    for (int i = 0; i < anzahl; ++i)
+        sig_MN[i] = g.Sigma(m_eps0 + m_ky * y[i] + m_kz * z[i] + g.ev) / 1000.0;
+    return 0;
+}

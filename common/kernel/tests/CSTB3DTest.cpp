@@ -1,0 +1,307 @@
+// Set-up of the section-design record: materials, groups, section values,
+// the pre-design's choices and the result block.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "CSTB3DTestSection.h"
+#include "kernel/CMquer.h"
+#include "kernel/CSTB3D.h"
+#include "win/msgbox.h"
+
+using namespace stbtest;
+
+TEST(CSTB3D, GroupsFitNinetyNinePoints) {
+    struct Fall {
+        int punkte;
+        int ergebnis;
+        size_t meldungen;
+    };
+    const Fall faelle[] = {{99, 0, 0}, {100, 1, 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.punkte);
+        win::test::ResetMessageBoxes();
+        Querschnitt q;
+        const std::vector<Punkt> kreis = Kreis(30, f.punkte);
+        std::vector<double> y, z, a(f.punkte, -1e9);
+        for (const Punkt& p : kreis) {
+            y.push_back(p.y);
+            z.push_back(p.z);
+        }
+        EXPECT_EQ(q.rec.SetzeGruppe(1, f.punkte, 1, -1, y.data(), z.data(), a.data(), -1), f.ergebnis);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), f.meldungen);
+        if (f.meldungen) {
+            EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Mehr als 100 Eckpunkte");
+            EXPECT_EQ(q.rec.m_nqgr, 0);
+        }
+    }
+}
+
+TEST(CSTB3D, GroupsKeepTheirPointsInsideTheArrays) {
+    // A group number that was skipped, and a negative point count, must not
+    // place points before the start of the point arrays.
+    Querschnitt q;
+    q.Polygon(Rechteck(30, 50));
+    const double y = 0.0, z = 20.0, a = 3.14e-4;
+    EXPECT_EQ(q.rec.SetzeGruppe(3, 1, 2, 1, &y, &z, &a, 1), 0);
+    EXPECT_EQ(q.rec.m_bindexr[2], 5);
+    EXPECT_EQ(q.rec.m_bnpgr[1], 0);
+    EXPECT_EQ(q.rec.m_nqgr, 3);
+    EXPECT_EQ(q.rec.SetzeGruppe(4, -2, 2, 1, &y, &z, &a, 1), 1);
+}
+
+TEST(CSTB3D, AreasOfOutlinesHolesAndPointGroups) {
+    Querschnitt q;
+    q.Polygon(Rechteck(60, 80));
+    q.Polygon(Umgekehrt(Rechteck(30, 50)), -11);  // hole, clockwise
+    // A point group whose first area is 0 is a polygon.
+    const double y[3] = {0, 10, 0}, z[3] = {0, 0, 10}, a[3] = {0.0, 1.0, 1.0};
+    q.rec.SetzeGruppe(3, 3, 1, -2, y, z, a, -1);
+    q.gruppen = 3;
+    q.Stab(25, 35, 3.14);
+    EXPECT_EQ(q.rec.m_flaech[2], 1);
+    EXPECT_NEAR(q.rec.m_agr[2], 0.005, 1e-15);
+    EXPECT_NEAR(q.rec.m_abeton, 0.48 - 0.15 + 0.005, 1e-12);
+    EXPECT_NEAR(q.rec.m_agr[3], 3.14e-4, 1e-15);
+    EXPECT_NEAR(q.rec.m_hoehe, 0.8, 1e-12);
+    EXPECT_NEAR(q.rec.m_ymax, 0.30, 1e-12);
+
+    int erster = -7;
+    EXPECT_EQ(q.rec.HoleGruppe(-11, erster, 1), 4);
+    EXPECT_EQ(erster, 4);
+    EXPECT_EQ(q.rec.HoleGruppe(5, erster, 1), -1);
+    EXPECT_EQ(erster, 4);
+}
+
+TEST(CSTB3D, MaterialsAndTheirClassification) {
+    CSTB3D rec;
+    rec.SetzeMaterial(-1);
+    EXPECT_EQ(rec.SetzeMaterial(-2), -2);  // nothing set
+    const double beton[7] = {17000, -2.0, -3.5, 0, 0, 2, 31000};
+    EXPECT_EQ(rec.SetzeMaterial(31, beton), -1);
+    EXPECT_EQ(rec.SetzeMaterial(1, beton), 0);
+    EXPECT_EQ(rec.m_ebeton, 31000);
+    EXPECT_EQ(rec.SetzeMaterial(-2), -2);  // concrete only, but classified
+    EXPECT_EQ(rec.m_beton[0], 1);
+    EXPECT_EQ(rec.m_epscu, -3.5);
+    EXPECT_EQ(rec.m_epsc2, -2.0);
+    const double stahl[7] = {434783, -2.174, 25, 0, 2.174, 1, 200000};
+    rec.SetzeMaterial(2, stahl);
+    EXPECT_EQ(rec.m_nmat, 2);
+    EXPECT_EQ(rec.SetzeMaterial(-2), 0);
+    EXPECT_EQ(rec.m_beton[1], 0);
+    EXPECT_EQ(rec.m_epssu, 25);
+    EXPECT_EQ(rec.Mat(0, 2), 434783);
+
+    rec.SetzeKlasse(4, 1e-7);
+    EXPECT_EQ(rec.m_bw, 0.0);
+    rec.SetzeKlasse(4, 0.5);
+    EXPECT_EQ(rec.m_bw, 0.5);
+    EXPECT_EQ(rec.m_ibeton, 4);
+}
+
+TEST(CSTB3D, SectionValuesOfTheConcrete) {
+    // T-beam: flange 100 x 15, web 30 x 45 (cm). Hand calculation: A = 0.285
+    // m², centroid 19.74 cm below the top, Iy = 0.0240 m^4 about it.
+    Querschnitt q;
+    q.Polygon({{-50, -60}, {50, -60}, {50, -45}, {15, -45}, {15, 0}, {-15, 0}, {-15, -45}, {-50, -45}});
+    q.Stab(0, -5, 20.0);  // bars do not count
+    double ys, zs, a, iy, iz;
+    q.rec.Querschnittswerte(ys, zs, a, iy, iz);
+    const double af = 0.15, aw = 0.135;
+    const double zsoll = (af * -0.525 + aw * -0.225) / (af + aw);
+    const double iysoll = 1.0 * 0.15 * 0.15 * 0.15 / 12 + af * std::pow(-0.525 - zsoll, 2) +
+                          0.3 * 0.45 * 0.45 * 0.45 / 12 + aw * std::pow(-0.225 - zsoll, 2);
+    EXPECT_NEAR(a, 0.285, 1e-12);
+    EXPECT_NEAR(ys, 0.0, 1e-12);
+    EXPECT_NEAR(zs, zsoll, 1e-12);
+    EXPECT_NEAR(iy, iysoll, 1e-12);
+    EXPECT_NEAR(iz, 0.15 * 1.0 / 12 + 0.45 * 0.027 / 12, 1e-12);
+}
+
+TEST(CSTB3D, TorsionBoxFromTheSectionRecord) {
+    CMquer quer;
+    quer.ntors = 4;
+    const double y[4] = {-10, 10, 10, -10}, z[4] = {-20, -20, 20, 20};
+    for (int i = 0; i < 4; ++i) {
+        quer.ytors[i] = y[i];
+        quer.ztors[i] = z[i];
+    }
+    quer.teff = 8.0;
+    quer.istahl = 2;
+    quer.balken = 1;
+    quer.cottheta = 1.75;
+    quer.schub5 = 1;
+    quer.schub6 = 2;
+    CSTB3D rec;
+    rec.SetzeKernquerschnitt(quer);
+    EXPECT_EQ(rec.m_nkern, 4);
+    EXPECT_NEAR(rec.m_akern, 0.08, 1e-15);
+    EXPECT_NEAR(rec.m_ukern, 1.2, 1e-15);
+    EXPECT_EQ(rec.m_tkern, 8.0);
+    EXPECT_EQ(rec.m_istahl, 2);
+    EXPECT_EQ(rec.m_ischub1, 1);
+    EXPECT_EQ(rec.m_ctgtheta, 1.75);
+    EXPECT_EQ(rec.m_zwangart, 1);
+    EXPECT_EQ(rec.m_iwk, 2);
+}
+
+namespace {
+
+// Rectangle 30 x 50 about its centre, two bars of 3.14 cm² at each face: the
+// bottom ones design group 1, the top ones design group 2.
+Querschnitt Doppelt(int norm = 2) {
+    Querschnitt q;
+    q.Polygon(Rechteck(30, 50));
+    q.Stab(-10, 20, 3.14, 1).Stab(10, 20, 3.14, 1);
+    q.Stab(-10, -20, 3.14, 2).Stab(10, -20, 3.14, 2);
+    q.rec.m_Norm = norm;
+    q.rec.m_au = q.rec.m_ao = 5.0;
+    return q;
+}
+
+int Bemesse(CSTB3D& rec, double n, double my, double mz, double sicherheit = 1.0) {
+    const int option[4] = {0, 0, 1, 3};
+    const double last[7] = {n, 0, 0, 0, my, mz, sicherheit};
+    return rec.stbm3d(4, option, last);
+}
+
+}  // namespace
+
+TEST(CSTB3D, PreDesignChoosesThePattern) {
+    struct Fall {
+        const char* was;
+        double n, my, mz;
+        int bild;
+        int bemgrUnten, bemgrOben;
+    };
+    const Fall faelle[] = {
+        {"compression", -1500, 0, 0, -1, 1, 1},
+        {"bending, tension at the bottom", 0, 80, 0, 1, 1, 0},
+        {"bending, tension at the top", 0, -80, 0, 2, 0, 1},
+        {"tension with a small eccentricity", 400, 20, 0, -2, 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Querschnitt q = Doppelt();
+        EXPECT_EQ(Bemesse(q.rec, f.n, f.my, f.mz), 0);
+        EXPECT_EQ(q.rec.m_bwbild, f.bild);
+        EXPECT_EQ(q.rec.m_bemgr[1], f.bemgrUnten);
+        EXPECT_EQ(q.rec.m_bemgr[3], f.bemgrOben);
+        EXPECT_EQ(q.rec.m_minmue, 0.2);
+        EXPECT_EQ(q.rec.m_maxmue, 10.0);
+    }
+}
+
+TEST(CSTB3D, SmallEccentricityTensionSplitsBySide) {
+    // e = 20/400 = 0.05 m, h/2 = 0.25: the top face gets (0.25 - 0.05) /
+    // (0.25 + 0.05) = 2/3 of the bottom face's area; both results land in the
+    // two records of the result block.
+    Querschnitt q = Doppelt();
+    ASSERT_EQ(Bemesse(q.rec, 400, 20, 0), 0);
+    int bild = 0;
+    double as[5];
+    q.rec.AsBewehrung(bild, as);
+    EXPECT_EQ(bild, -2);
+    EXPECT_NEAR(as[1] / as[0], 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(q.rec.m_erg[4] * q.rec.m_bwf, as[0], 1e-9);
+    EXPECT_NEAR(q.rec.m_erg[8] * q.rec.m_bwf, as[1], 1e-9);
+    EXPECT_EQ(q.rec.m_erg[5], 0.0);
+    EXPECT_EQ(q.rec.m_erg[9], 1.0);
+    EXPECT_EQ(q.rec.m_grmark[0], 0);
+    EXPECT_EQ(q.rec.m_grmark[1], -1);
+}
+
+TEST(CSTB3D, CircularSectionIsDesignedAllAround) {
+    Querschnitt q;
+    q.Polygon(Kreis(30, 36));
+    for (int i = 0; i < 8; ++i) q.Stab(25 * std::cos(i * M_PI / 4), 25 * std::sin(i * M_PI / 4), 1.0, 1);
+    q.rec.m_qtyp = 3;
+    q.rec.m_Norm = 2;
+    q.rec.m_au = q.rec.m_ao = 5.0;
+    ASSERT_EQ(Bemesse(q.rec, 0, 150, 0), 0);
+    EXPECT_EQ(q.rec.m_bwbild, -1);
+    for (int g = 1; g <= 8; ++g) EXPECT_EQ(q.rec.m_bemgr[g], 1);
+}
+
+TEST(CSTB3D, RatioBelowTheMinimumWhenTheMinimumSuffices) {
+    // A small moment: the minimum ratio (0.2 % for EC2) carries it with room
+    // to spare, so the ratio shrinks by that spare safety; with the code's
+    // minimum reinforcement switched on it stays at the minimum.
+    Querschnitt q = Doppelt();
+    ASSERT_EQ(Bemesse(q.rec, 0, 10, 0), 0);
+    const double mue = q.rec.m_zustand.m_mue[3];
+    EXPECT_LT(mue, 0.2);
+    EXPECT_NEAR(q.rec.m_bwf, q.rec.m_abeton / (2 * 3.14e-4) * mue / 100, 1e-12);
+
+    Querschnitt m = Doppelt();
+    m.rec.m_asmin = 1;
+    ASSERT_EQ(Bemesse(m.rec, -200, 10, 0), 0);
+    // EC2 9.5.2 (2): max(0.10 |N| / fyd, 0.002 Ac) = 0.002 * 1500 cm² = 3 cm²
+    EXPECT_NEAR(m.rec.m_minmue, 0.2, 1e-12);
+    EXPECT_EQ(m.rec.m_maxmue, 8.0);
+    EXPECT_NEAR(m.rec.m_zustand.m_mue[3], 0.2, 1e-12);
+}
+
+TEST(CSTB3D, VariableSafetyOfDin1045FollowsTheSteelStrain) {
+    // Design code 0 with a required safety of 0: the global factor runs from
+    // 2.1 (steel strain 0 and below) to 1.75 (3 per mille and above).
+    EXPECT_EQ(CSTB3D::GammaDin1045(-1.0), 2.1);
+    EXPECT_NEAR(CSTB3D::GammaDin1045(1.5), 1.925, 1e-12);
+    EXPECT_EQ(CSTB3D::GammaDin1045(5.0), 1.75);
+    Querschnitt q = Doppelt(0);
+    ASSERT_EQ(Bemesse(q.rec, 0, 120, 0, 0.0), 0);
+    EXPECT_NEAR(q.rec.m_erg[12], CSTB3D::GammaDin1045(q.rec.m_erg[20]), 1e-4);
+    EXPECT_NEAR(q.rec.m_erg[12], 1.75, 1e-4);  // bending: the steel strain is well above 3
+}
+
+TEST(CSTB3D, StoredStatesKeepEachMode) {
+    Querschnitt q = Doppelt();
+    const int option[4] = {0, 0, 1, 3};
+    const double last[7] = {-100, 0, 0, 0, 60, 0, 1.0};
+    ASSERT_EQ(q.rec.stbm3d(3, option, last), 0);
+    ASSERT_EQ(q.rec.stbm3d(2, option, last), 0);
+    const CSTB3DZustand& z = q.rec.m_zustand;
+    EXPECT_NEAR(z.m_N[1], -100, 1e-2);
+    EXPECT_NEAR(z.m_My[1], 60, 1e-2);
+    EXPECT_GT(z.m_wert[2], 1.0);  // safety of mode 3 kept beside the strain state
+    EXPECT_GT(z.m_aszug[1], 0.0);
+    EXPECT_EQ(z.m_aszug[2], 0.0);
+    EXPECT_NEAR(z.m_winkelM[1], 0.0, 1e-6);  // moment vector along y
+    // Zero-line intercepts: none along y for a plane without a y gradient.
+    q.rec.m_eps0 = -1.0;
+    q.rec.m_ky = 0.0005;
+    q.rec.m_kz = 5.0;
+    q.rec.SpeichereZustand(1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(z.m_y0[0], 0.0);
+    EXPECT_NEAR(z.m_z0[0], 0.2, 1e-12);
+}
+
+TEST(CSTB3D, NeutralAxisAndTensionZone) {
+    // Zero line at mid-height of the 30 x 50 rectangle: the neutral axis is
+    // 0.30 m long inside the concrete, the tension zone 0.30 x 0.25 m.
+    Querschnitt q = Doppelt();
+    q.rec.m_neu = 0;
+    q.rec.m_eps0 = 0.0;
+    q.rec.m_ky = 0.0;
+    q.rec.m_kz = 8.0;
+    q.rec.Spannungen(0.0, 2.0);
+    double b0 = 0.0, azug = 0.0;
+    q.rec.Nullinie(b0, azug);
+    EXPECT_NEAR(b0, 0.30, 1e-12);
+    EXPECT_NEAR(azug, 0.075, 1e-12);
+    EXPECT_NEAR(q.rec.m_sigcmin, -kFcd / 1000.0, 1e-9);
+
+    struct Fall {
+        double w[4];
+        int punkte;
+    };
+    const double y[4] = {0, 1, 1, 0}, z[4] = {0, 0, 1, 1};
+    const Fall faelle[] = {{{1, 1, 1, 1}, 4}, {{-1, -1, -1, -1}, 0}, {{1, 1, -1, -1}, 4}};
+    for (const Fall& f : faelle) {
+        double yo[8], zo[8], wo[8];
+        EXPECT_EQ(SchneideNullinie(y, z, f.w, yo, zo, wo, 4), f.punkte);
+    }
+}
