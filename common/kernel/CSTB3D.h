@@ -68,6 +68,7 @@ struct CSTB3D {
 
     // --- stress-strain law and section forces of a strain plane ----------
     int spareq(int mode, double winkel_grad, double x, double& n, double& my, double& mz);
+    // One area group or one point group with the law in m_matakt (set by spareq).
     void IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter);
     void IntegrierePunkte(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor);
     static void Voelligkeit(double& wert, double& schwerpunkt, double a, double n, int art);
@@ -285,6 +286,8 @@ struct CSTB3D {
         double Sigma(double eps) const;
     };
     Gesetz HoleGesetz(int mat, double eps2b, bool ohneVordehnung) const;
+    // The law of the group being integrated, from m_matakt and the exponent.
+    Gesetz GesetzAusMatakt(int mat) const;
 
 private:
     void IntegriereSegment(const Gesetz& g, int punkte, double vorzeichen, double ya, double za, double ea,

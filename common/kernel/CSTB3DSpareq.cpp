@@ -215,8 +215,12 @@ void CSTB3D::IntegriereSegment(const Gesetz& g, int punkte, double vorzeichen, d
     }
 }
 
+CSTB3D::Gesetz CSTB3D::GesetzAusMatakt(int mat) const {
+    return {m_matakt[0], m_matakt[1], Geschuetzt(m_matakt[2]), m_matakt[3], Geschuetzt(m_matakt[4]), Mat(5, mat)};
+}
+
 void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter) {
-    const Gesetz g = HoleGesetz(mat, m_eps2b, m_neu == 1 || m_neu == 2);
+    const Gesetz g = GesetzAusMatakt(mat);
     if (m_eps1b + g.ev >= 0.0 && g.ft <= 0.0) return;
     for (int i = erster; i <= letzter; ++i) {
         const int j = (i < letzter) ? i + 1 : erster;
@@ -272,7 +276,7 @@ void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int e
 }
 
 void CSTB3D::IntegrierePunkte(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor) {
-    const Gesetz g = HoleGesetz(mat, m_eps2b, m_neu == 1 || m_neu == 2);
+    const Gesetz g = GesetzAusMatakt(mat);
     for (int i = erster; i <= letzter; ++i) {
         const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
         const double f = g.Sigma(m_eps0 + m_ky * y + m_kz * z + g.ev) * m_pktas[i - 1] * faktor;
