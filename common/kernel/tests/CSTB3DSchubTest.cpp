@@ -360,7 +360,7 @@ const Fall kBalken[] = {
     {"upper limit of the Fachbericht", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 250, 15, 120, 0, 0, 4.0, 1, 0, 0, 0},
     {"shear beyond the struts", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 900, 40, 300, 0, 0, 0, 0, 0, 0, 0},
     {"torsion beyond the struts", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 100, 90, 300, 0, 0, 0, 0, 0, 0, 0},
-    {"short lever arm", 1, 30, 60, -2.0, 3.0, 0.1, 0, 0, 150, 0, 120, 0, 0, 0, 0, 0, 0, 0},
+    {"lever arm just below half the depth", 1, 30, 60, -2.0, 3.0, 0.25, 0, 0, 150, 0, 120, 0, 0, 0, 0, 0, 0, 0},
     {"without minimum reinforcement", 2, 30, 60, -2.0, 3.0, 0.48, 0, 0, 150, 20, 120, 0, 0, 0, 0, 0, 0, 0},
     {"raised reinforcement", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 300, 0, 120, 0, 0, 0, 0, 0, 1.4, 0},
     {"fully compressed, stored width", 1, 30, 60, -1.0, -0.5, 0.3, -1500, 0, 150, 5, 10, 0, 0, 0, 0, 0, 0, 0.25},
@@ -377,7 +377,7 @@ const Fall kPlatten[] = {
     {"tension", 0, 100, 25, -1.0, 3.0, 0.2, 300, 20, 120, 0, 30, 0, 0, 0, 0, 10, 0, 0},
     {"hogging, top layer", 0, 100, 25, 3.0, -2.0, 0.19, 0, 0, 180, 0, -50, 0, 0, 0.5, 0, -8, 0, 0},
     {"angle above the upper limit", 0, 100, 25, -2.0, 3.0, 0.19, 0, 0, 200, 0, 60, 0, 0, 4.0, 0, 10, 0, 0},
-    {"short lever arm", 0, 100, 25, -2.0, 3.0, 0.05, 0, 0, 200, 0, 60, 0, 0, 0, 0, 10, 0, 0},
+    {"lever arm just below half the depth", 0, 100, 25, -2.0, 3.0, 0.1, 0, 0, 200, 0, 60, 0, 0, 0, 0, 10, 0, 0},
     {"no shear", 0, 100, 25, -2.0, 3.0, 0.19, 0, 0, 0, 0, 60, 0, 0, 0, 0, 10, 0, 0},
 };
 
@@ -544,4 +544,402 @@ TEST(CSTB3DSchub, PrescribedStrutAnglesAreLimited) {
         Rufe(a.balken.rec(), g.norm, false);
         EXPECT_NEAR(a.balken.rec().m_schuberg[1], g.erwartet, 0);
     }
+}
+
+namespace {
+
+// ---- DIN 1045:1988 17.5 ------------------------------------------------------
+
+struct Din1045Fall {
+    const char* was;
+    int ischub1;
+    double hoehe;                 // m
+    double b0, z;                 // m
+    double sigcmax, sigcmin, azug;
+    double v, t;                  // kN, kNm
+    int ergebnis;
+};
+
+// Grade index 1 of the table (tau_02 = 1.8, tau_03 = 3.0, tau_012 = 0.75,
+// tau_011 = 0.35 MN/m²), BSt 500 S: sigma_s = 500 / 1.75 MN/m².
+constexpr double kAk = 0.1, kTk = 0.08;
+
+struct Din1045Soll {
+    int ergebnis;
+    Block s{};
+};
+
+Din1045Soll Din1045(const Din1045Fall& f) {
+    Din1045Soll o{0, {}};
+    const int art = f.ischub1 + 1;
+    if (art < 0 || (f.v < 0.001 && f.t < 0.001)) return o;
+    const double sigs = 500.0 / 1.75;  // MN/m²
+    const double t02 = 1.8, t03 = art < 2 ? 3.0 : 0.0;
+    const double c = std::clamp(0.12 / f.hoehe + 0.6, 0.7, 1.0), e = std::clamp(0.2 / f.hoehe + 0.33, 0.5, 1.0);
+    const double tgrTab[9] = {0.75, 0.75, 0.35, 0.35 * e, 0.35 * c, 0.5 * e, 0.5 * c, 0.35 * e, 0.35 * c};
+    const double tgr = tgrTab[std::max(art, 0)];
+    const double tauT = f.t >= 0.001 ? f.t / 1000 / (2 * kAk * kTk) : 0.0;  // MN/m²
+    const double asT = f.t / 1000 * 1e4 / (2 * kAk * sigs);
+    double* s = o.s.data();
+    auto fehlt = [&] { return f.b0 == 0; };
+    auto allein = [&](double tau0, double& zone, double& tau) {
+        if (tau0 <= tgr) return zone = 1, tau = 0.4 * tau0, true;
+        if (tau0 <= t02) return zone = 2, tau = art == 2 ? tau0 : tau0 * tau0 / t02, true;
+        return false;
+    };
+    double zone = 0, tau0 = 0, tau = 0, faktor = 1;
+    const bool zug = f.sigcmax > 0 && f.sigcmin > 0, druck = f.sigcmax < 0 && f.sigcmin < 0;
+    if (!zug && (druck || f.azug <= 0)) {
+        if (fehlt()) return {-1, {}};
+        const double sv = f.v / 1000 * 2.9 / (f.b0 * f.z);
+        if (sv >= t02 && sv > 2 * t03) return {-1, {}};
+        s[1] = 0.001, s[3] = tgr, s[4] = t02, s[5] = t03;
+        s[6] = s[12] = art > 3 ? 0.001 * f.b0 * 1e4 / sigs : 0.0;
+        s[7] = 1;
+        return o;
+    }
+    if (zug) {
+        if (fehlt()) return {-1, {}};
+        tau0 = f.v / 1000 / (f.hoehe * f.b0);
+        if (!allein(tau0, zone, tau)) return {-1, {}};
+    } else if (f.v < 0.001) {
+        const double as = tauT > 0.25 * t02 ? asT : 0.0;
+        if (tauT > t02) return {-1, {}};
+        s[7] = 1, s[10] = tauT, s[11] = s[12] = as;
+        return o;
+    } else {
+        if (fehlt()) return {-1, {}};
+        tau0 = f.v / 1000 / (f.b0 * f.z);
+        if (f.t >= 0.001) {
+            if (tau0 > t03 || tauT > t02) return {-1, {}};
+            if (tau0 / (f.b0 < 0.3 ? t02 : t03) + tauT / t02 > 1.3) return {-1, {}};
+        }
+        if (f.t < 0.001 || tauT < 0.25 * t02) {
+            if (!allein(tau0, zone, tau)) return {-1, {}};
+        } else {
+            if (!allein(tau0, zone, tau)) {
+                if (f.hoehe < 0.3) return {-1, {}};
+                zone = 3, tau = tau0;
+            }
+            faktor = 0.5;
+        }
+    }
+    const double asT2 = tauT > 0.25 * t02 ? asT : 0.0;
+    s[0] = zone, s[1] = tau0, s[2] = tau, s[3] = tgr, s[4] = t02, s[5] = t03;
+    s[6] = faktor * tau * f.b0 * 1e4 / sigs, s[7] = faktor, s[10] = tauT, s[11] = asT2, s[12] = s[6] + asT2;
+    return o;
+}
+
+}  // namespace
+
+TEST(CSTB3DSchub, Din1045AgreesWithItsZones) {
+    // b0 z = 0.3 * 0.4 = 0.12 m², so tau_0 = V / 120 MN/m² for V in kN;
+    // tau_T = T / (2 * 0.1 * 0.08) = T / 16 MN/m² for T in kNm.
+    const Din1045Fall faelle[] = {
+        {"zone 1", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 72, 0, 0},
+        {"zone 2", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 180, 0, 0},
+        {"beyond tau_02", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 240, 0, -1},
+        {"slab, zone 1", 1, 0.25, 0.3, 0.4, 5, -10, 0.05, 36, 0, 0},
+        {"slab, zone 2 takes tau_0", 1, 0.25, 0.3, 0.4, 5, -10, 0.05, 60, 0, 0},
+        {"kind 4, reduced limit", 3, 0.25, 0.3, 0.4, 5, -10, 0.05, 60, 0, 0},
+        {"torsion alone", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 0, 10, 0},
+        {"small torsion alone", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 0, 6, 0},
+        {"torsion alone beyond tau_02", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 0, 30, -1},
+        {"shear with small torsion", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 72, 4, 0},
+        {"shear with torsion, zone 2", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 150, 10, 0},
+        {"shear with torsion, zone 3", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 264, 10, 0},
+        {"zone 3 of a thin member", 0, 0.25, 0.3, 0.4, 5, -10, 0.05, 264, 10, -1},
+        {"interaction above 1.3", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 300, 25, -1},
+        {"narrow web, interaction with tau_02", 0, 0.6, 0.25, 0.4, 5, -10, 0.05, 170, 12, -1},
+        {"wide web, interaction with tau_03", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 170, 12, 0},
+        {"compressed section", 4, 0.6, 0.3, 0.4, -1, -10, 0.05, 50, 5, 0},
+        {"compressed slab, strut beyond tau_02", 4, 0.6, 0.3, 0.4, -1, -10, 0.05, 80, 0, -1},
+        {"compressed section, kind 3", 2, 0.6, 0.3, 0.4, -1, -10, 0.05, 50, 5, 0},
+        {"compressed beam", 0, 0.6, 0.3, 0.4, -1, -10, 0.05, 150, 5, 0},
+        {"compressed section, strut fails", 0, 0.6, 0.3, 0.4, -1, -10, 0.05, 400, 0, -1},
+        {"no tension zone", 0, 0.6, 0.3, 0.4, 5, -10, 0.0, 150, 0, 0},
+        {"section in tension", 0, 0.6, 0.3, 0.4, 2, 1, 0.18, 150, 0, 0},
+        {"no load", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 0, 0, 0},
+        {"negative member kind", -2, 0.6, 0.3, 0.4, 5, -10, 0.05, 150, 0, 0},
+    };
+    for (const Din1045Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Balken s(30, 60, 10, 5, 5, 5);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 0;
+        r.m_ibeton = 1;
+        r.m_istahl = HoleStahlIndex(0, "BSt 500 S");
+        r.m_ischub1 = f.ischub1;
+        r.m_hoehe = f.hoehe;
+        r.m_b0 = f.b0;
+        r.m_resultante[6] = f.z;
+        r.m_sigcmax = f.sigcmax;
+        r.m_sigcmin = f.sigcmin;
+        r.m_azug = f.azug;
+        r.m_akern = kAk;
+        r.m_tkern = kTk * 100;
+        r.m_last[2] = f.v;
+        r.m_last[3] = f.t;
+        std::fill(r.m_schuberg, r.m_schuberg + 30, 9.0);  // the routine clears its block
+        const Din1045Soll soll = Din1045(f);
+        ASSERT_EQ(soll.ergebnis, f.ergebnis);
+        EXPECT_EQ(r.Schub1045(), f.ergebnis);
+        if (f.ergebnis == 0) Vergleiche(r.m_schuberg, soll.s);
+    }
+}
+
+TEST(CSTB3DSchub, Din1045ExamplesOfTheZones) {
+    // Grade index 1, a beam: tau_0 = 0.6 is zone 1 with tau = 0.4 * 0.6 =
+    // 0.24; tau_0 = 1.5 is zone 2 with tau = 1.5² / 1.8 = 1.25 MN/m²;
+    // stirrups a_s = tau b0 / (beta_S / 1.75) = 1.25 * 0.3 / 285.7 * 1e4 = 13.125 cm²/m.
+    Balken s(30, 60, 10, 5, 5, 5);
+    CSTB3D& r = s.rec();
+    r.m_Norm = 0;
+    r.m_ibeton = 1;
+    r.m_istahl = 1;
+    r.m_b0 = 0.3;
+    r.m_resultante[6] = 0.4;
+    r.m_sigcmax = 1, r.m_sigcmin = -10, r.m_azug = 0.05;
+    r.m_last[2] = 72;
+    ASSERT_EQ(r.Schub1045(), 0);
+    EXPECT_NEAR(r.m_schuberg[0], 1, 0);
+    EXPECT_NEAR(r.m_schuberg[2], 0.24, 1e-12);
+    r.m_last[2] = 180;
+    ASSERT_EQ(r.Schub1045(), 0);
+    EXPECT_NEAR(r.m_schuberg[0], 2, 0);
+    EXPECT_NEAR(r.m_schuberg[2], 1.25, 1e-12);
+    EXPECT_NEAR(r.m_schuberg[6], 13.125, 1e-9);
+    r.m_last[2] = 240;
+    EXPECT_EQ(r.Schub1045(), -1);
+}
+
+TEST(CSTB3DSchub, Din1045LimitStressesPerMemberKind) {
+    // DIN 1045 Tab. 13 and 17.5.5: slab limits with c = min(1, max(0.7,
+    // 0.12 / h + 0.6)) and e = min(1, max(0.5, 0.2 / h + 0.33)); h = 0.3 m
+    // gives c = 1.0 and e = 0.99667. Grade index 4 (tau_011 0.55, k1 0.8).
+    struct Fall {
+        int art, reduktion, ibeton;
+        double h, tgr, t02, t03;  // MN/m²
+    };
+    const double e = 0.2 / 0.3 + 0.33;
+    const Fall faelle[] = {
+        {1, 0, 4, 0.3, 1.25, 3.0, 5.0},          {2, 0, 4, 0.3, 0.55, 3.0, 0},
+        {3, 0, 4, 0.3, 0.55 * e, 3.0, 0},        {4, 0, 4, 0.3, 0.55, 3.0, 0},
+        {5, 0, 4, 0.3, 0.8 * e, 3.0, 0},         {6, 0, 4, 0.3, 0.8, 3.0, 0},
+        {7, 0, 4, 0.15, 0.55, 3.0, 0},           {8, 0, 4, 1.0, 0.55 * 0.72, 3.0, 0},
+        {5, 1, 4, 0.5, 0.6 * 0.8 * 0.73, 3.0, 0}, {3, 0, 0, 2.0, 0.25 * 0.5, 1.2, 0},
+        // A grade beyond the table: tau_011 and k1 become h, the rest the last row.
+        {2, 0, 7, 0.4, 0.4, 3.0, 0},             {1, 0, 9, 0.4, 1.25, 3.0, 5.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.art) + " at h = " + std::to_string(f.h));
+        double tgr = -1, t02 = -1, t03 = -1;
+        EXPECT_EQ(CSTB3D::SchubGrenzen1045(f.ibeton, f.reduktion, f.art, f.h, tgr, t02, t03), 0);
+        EXPECT_NEAR(tgr, f.tgr * 1000, 1e-9);
+        EXPECT_NEAR(t02, f.t02 * 1000, 1e-9);
+        EXPECT_NEAR(t03, f.t03 * 1000, 1e-9);
+    }
+}
+
+TEST(CSTB3DSchub, Din1045RefusesANeutralAxisWithoutLength) {
+    // tau_0 = V / (b0 z) has no value for b0 = 0: each branch that divides
+    // by b0 refuses with a message instead.
+    struct Fall {
+        const char* was;
+        double sigcmax, sigcmin, azug, v, t;
+        size_t meldungen;
+    };
+    const Fall faelle[] = {
+        {"bending", 5, -10, 0.05, 100, 0, 1},
+        {"compressed", -1, -10, 0.05, 100, 0, 1},
+        {"in tension", 2, 1, 0.05, 100, 0, 1},
+        {"torsion alone needs no b0", 5, -10, 0.05, 0, 6, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        win::test::ResetMessageBoxes();
+        Balken s(30, 60, 10, 5, 5, 5);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 0;
+        r.m_ibeton = 1;
+        r.m_istahl = 1;
+        r.m_b0 = 0;
+        r.m_resultante[6] = 0.4;
+        r.m_sigcmax = f.sigcmax, r.m_sigcmin = f.sigcmin, r.m_azug = f.azug;
+        r.m_akern = kAk, r.m_tkern = 8;
+        r.m_last[2] = f.v;
+        r.m_last[3] = f.t;
+        EXPECT_EQ(r.Schub1045(), f.meldungen ? -1 : 0);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), f.meldungen);
+        if (f.meldungen) {
+            EXPECT_EQ(win::test::MessageBoxLog()[0].text,
+                      "Schubnachweis nach DIN 1045 nicht möglich: Die Nullinie hat im Beton die Länge b0 = 0.");
+            for (double w : r.m_schuberg) EXPECT_EQ(w, 0.0);
+        }
+    }
+    win::test::ResetMessageBoxes();
+}
+
+namespace {
+
+// ---- SIA 262:2003 4.3.3 and 4.3.5 -----------------------------------------
+
+struct SiaFall {
+    const char* was;
+    bool platte;
+    int art;
+    double oben, unten, z;
+    double vy, vz, t, my, mz;
+    double cot;
+    double sicherheit, myU, mzU;  // m_erg[12], [1], [2]
+    double bw;                    // stored web width (m)
+};
+
+Soll Sia(const SiaFall& f, double b, double h, double taucd) {
+    Soll o;
+    const double fcd = 20, fsd = 500 / 1.15;
+    const double v = std::hypot(f.vy, f.vz) / 1000, t = std::fabs(f.t) / 1000, m = f.my / 1000;
+    const double d = h - (m < 0 ? kAo : kAu) / 100;
+    o.hebel = std::fabs(f.z) < 0.5 * d ? d : f.z;
+    double* s = o.s.data();
+    const double cot25 = 2.1445069;
+    if (f.platte) {
+        const double c = (m >= 0 ? kC : kC) / 100;
+        const double z = std::min(d - 2 * c, o.hebel);
+        const double vrd = taucd * d / (1 + 2.2 * d);
+        const double theta = std::atan(1 / cot25);  // 25 degrees as the cotangent gives it
+        const double sc = std::sin(theta) * std::cos(theta);
+        const double vrdc = std::max(sc * 0.6 * z * fcd, 0.0);
+        const double asw = v <= vrd ? 0 : v / (z * fsd * cot25) * 1e4;
+        s[0] = 1, s[1] = d, s[2] = z, s[3] = m, s[4] = asw, s[5] = taucd, s[6] = vrd * 1000;
+        s[7] = (vrdc < vrd ? 1.01 * vrd : vrdc) * 1000, s[13] = cot25, s[15] = v * 1000;
+        s[17] = v == 0 ? 0 : asw * f.vz * f.vz / (v * v * 1e6), s[20] = o.hebel;
+        return o;
+    }
+    const bool nullinie = (f.oben < 0 && f.unten > 0) || (f.oben > 0 && f.unten < 0);
+    const double bw = f.bw != 0 ? f.bw : nullinie ? b : 0;
+    // SIA 262:2003 eq. 37 and 38: k_d = 1 / (1 + k_v d), k_v = 2.2 m_d / m_Rd.
+    const double kv = f.sicherheit > 1 ? 2.2 * std::hypot(f.my, f.mz) / std::hypot(f.myU, f.mzU) : 2.2;
+    const double z = std::min(0.9 * d, o.hebel);
+    const double cot = std::fabs(f.cot) < 0.1 ? cot25 : f.cot;
+    const double theta = std::atan(1 / cot), sc = std::sin(theta) * std::cos(theta);
+    const double vrd = taucd * d * bw / (1 + kv * d);
+    const double ak = (b - kTeff / 100) * (h - kTeff / 100);
+    if (v <= vrd) {
+        s[3] = f.art == 2 ? 0 : 0.002 * b * h * 1e4;
+    } else {
+        s[3] = v / (z * fsd * cot) * 1e4;
+        s[7] = v / (sc * 0.6 * z * fcd);
+    }
+    const double vt = t > 0.001 ? z * t / (2 * ak) : 0.0;
+    if (t > 0.001 && vrd < vt) {
+        s[11] = vt / (z * fsd * cot) * 1e4;
+        s[14] = vt / (sc * 0.6 * z * fcd);
+    }
+    s[0] = t > 0.001, s[1] = taucd, s[2] = s[6] = s[25] = z, s[4] = v * 1000, s[5] = s[13] = vrd * 1000;
+    s[8] = fsd, s[9] = ak * 1e4, s[10] = 2 * (b + h - 2 * kTeff / 100), s[12] = vt * 1000, s[15] = cot;
+    return o;
+}
+
+}  // namespace
+
+TEST(CSTB3DSchub, SiaAgreesWithItsFormulas) {
+    const double taucd = HoleBetonWert(3, 4, 8, 1, 0, 1.0, 0);
+    ASSERT_NEAR(taucd, 0.3 * std::sqrt(30.0) / 1.5, 1e-4);  // SIA 262 eq. 3
+    const SiaFall faelle[] = {
+        // was, platte, art, oben, unten, z, vy, vz, t, my, mz, cot, s, myU, mzU, bw
+        {"light shear", false, 1, -2, 3, 0.48, 0, 60, 0, 100, 0, 0, 0, 0, 0, 0},
+        {"light shear, no minimum", false, 2, -2, 3, 0.48, 0, 60, 0, 100, 0, 0, 0, 0, 0, 0},
+        {"stirrups", false, 1, -2, 3, 0.48, 30, 250, 0, 100, 0, 0, 0, 0, 0, 0},
+        {"after a safety run", false, 1, -2, 3, 0.48, 0, 120, 0, 100, 40, 0, 1.6, 190, 60, 0},
+        {"prescribed angle", false, 1, -2, 3, 0.48, 0, 250, 0, 100, 0, 1.5, 0, 0, 0, 0},
+        {"with torsion", false, 1, -2, 3, 0.48, 0, 150, 60, 100, 0, 0, 0, 0, 0, 0},
+        {"torsion of 0.5 kNm is none", false, 1, -2, 3, 0.48, 0, 150, 0.5, 100, 0, 0, 0, 0, 0, 0},
+        {"hogging, short lever arm", false, 1, 3, -2, 0.2, 0, 250, 0, -100, 0, 0, 0, 0, 0, 0},
+        {"stored width", false, 1, -2, 3, 0.48, 0, 250, 0, 100, 0, 0, 0, 0, 0, 0.2},
+        {"slab, light shear", true, 0, -2, 3, 0.5, 0, 100, 0, 80, 0, 0, 0, 0, 0, 0},
+        {"slab, stirrups", true, 0, -2, 3, 0.5, 20, 300, 0, 80, 0, 0, 0, 0, 0, 0},
+        {"slab, hogging", true, 0, 3, -2, 0.1, 0, 300, 0, -80, 0, 0, 0, 0, 0, 0},
+        {"slab, no shear", true, 0, -2, 3, 0.5, 0, 0, 0, 80, 0, 0, 0, 0, 0, 0},
+    };
+    for (const SiaFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        // Beams 30 x 60 cm; slab strips 100 x 60 cm, so that the compression
+        // field (per metre) reaches above V_Rd without the 1.01 raise.
+        const double b = f.platte ? 100 : 30, h = 60;
+        Balken s(b, h, kAsu, kAu, kAso, kAo);
+        s.Dehnung(f.oben, f.unten);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 3;
+        r.m_ibeton = 4;
+        r.m_istahl = 1;
+        r.m_ischub1 = f.art;
+        r.m_cu = r.m_co = kC;
+        r.m_ctgtheta = f.cot;
+        r.m_bw = f.bw;
+        r.m_resultante[6] = f.z;
+        r.m_erg[12] = f.sicherheit, r.m_erg[1] = f.myU, r.m_erg[2] = f.mzU;
+        const double last[6] = {0, f.vy, f.vz, f.t, f.my, f.mz};
+        std::copy(last, last + 6, r.m_last);
+        r.m_tkern = kTeff;
+        r.m_akern = (b - kTeff) * (h - kTeff) * 1e-4;
+        r.m_ukern = 2 * (b + h - 2 * kTeff) / 100;
+        ASSERT_EQ(f.platte ? r.SchubSIAPlatte() : r.SchubSIA(), 0);
+        const Soll soll = Sia(f, b / 100, h / 100, taucd);
+        Vergleiche(r.m_schuberg, soll.s);
+        EXPECT_NEAR(r.m_resultante[6], soll.hebel, 1e-12);
+        if (!f.platte) {
+            EXPECT_NEAR(r.m_ctgtheta, std::fabs(f.cot) < 0.1 ? 2.1445069 : f.cot, 0);
+        }
+    }
+}
+
+TEST(CSTB3DSchub, SiaSlabRaisesTheCompressionField) {
+    // A thin strip: 0.6 z f_cd sin 25° cos 25° stays below V_Rd = k_d tau_cd d
+    // and is reported as 1.01 V_Rd.
+    Balken s(100, 12, kAsu, kAu, kAso, kAo);
+    s.Dehnung(-2, 3);
+    CSTB3D& r = s.rec();
+    r.m_Norm = 3;
+    r.m_ibeton = 4;
+    r.m_istahl = 1;
+    r.m_cu = r.m_co = 3.5;
+    r.m_resultante[6] = 0.07;
+    r.m_last[2] = 40;
+    r.m_last[4] = 10;
+    ASSERT_EQ(r.SchubSIAPlatte(), 0);
+    const double d = 0.08, z = d - 0.07;
+    ASSERT_LT(0.6 * z * 20 * std::sin(25 * M_PI / 180) * std::cos(25 * M_PI / 180), r.m_schuberg[6] / 1000);
+    EXPECT_NEAR(r.m_schuberg[7], 1.01 * r.m_schuberg[6], 1e-9);
+    EXPECT_NEAR(r.m_schuberg[2], z, 1e-12);
+    EXPECT_NEAR(r.m_bw, 1.0, 0);
+}
+
+TEST(CSTB3DSchub, SlabsWithoutStirrupsHaveNoLongitudinalEquivalent) {
+    // Every slab routine that needs no shear reinforcement reports -1 as
+    // longitudinal equivalent, shared out by the squares of Vy and Vz.
+    for (int norm : {1, 2, 11, 12, 13}) {
+        SCOPED_TRACE(norm);
+        Fall f = kPlatten[0];
+        f.vy = 30, f.vz = 40;
+        Aufbau a = Baue(f, norm);
+        CSTB3D& r = a.balken.rec();
+        Rufe(r, norm, true);
+        EXPECT_NEAR(r.m_schuberg[0], 0.1, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[4], 0.0, 0);
+        EXPECT_NEAR(r.m_schuberg[8], -0.36, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[18], -0.64, 1e-12);
+    }
+}
+
+TEST(CSTB3DSchub, Ec2TorsionMinimaOfAWeakConcrete) {
+    // C20/25 (f_ctm 2.2): 0.26 f_ctm / f_yk = 0.001144 falls below 0.0013,
+    // which then gives A_sl,min = 0.0013 t_ef d (EC2 9.2.1.1 (1) form);
+    // rho_w,min = 0.08 sqrt(20) / 500 (EC2 eq. 9.5N).
+    Aufbau a = Baue(kBalken[2], 2);
+    CSTB3D& r = a.balken.rec();
+    r.m_ibeton = HoleBetonIndex(2, "C20/25");
+    ASSERT_EQ(r.SchubEC2(), 0);
+    EXPECT_NEAR(r.m_schuberg[29], 0.0013 * 0.08 * 0.56 * 1e4, 1e-12);
+    EXPECT_NEAR(r.m_schuberg[28], 0.08 * std::sqrt(20.0) / 500 * 0.08 * 1e4, 1e-12);
 }
