@@ -434,7 +434,7 @@ int CSTB3D::Schub1045() {
     double tgr = 0.0, t02 = 0.0, t03 = 0.0;
     SchubGrenzen1045(m_ibeton, 0, art, h, tgr, t02, t03);
     const double tauT = (t >= 0.001) ? t / (2.0 * ak * teff) : 0.0;
-    const double asTorsion = t * 1e4 / (2.0 * ak * sigs);
+    auto asTorsion = [&] { return t * 1e4 / (2.0 * ak * sigs); };
 
     // Every shear stress divides by the neutral-axis width.
     auto ohneBreite = [&] {
@@ -480,7 +480,7 @@ int CSTB3D::Schub1045() {
         double as = 0.0;
         if (tauT > 0.25 * t02) {
             if (tauT > t02) return -1;
-            as = asTorsion;
+            as = asTorsion();
         }
         m_schuberg[7] = 1.0;
         m_schuberg[10] = tauT / 1000.0;
@@ -518,7 +518,7 @@ int CSTB3D::Schub1045() {
     double as = 0.0;
     if (tauT > 0.25 * t02) {
         if (tauT > t02) return -1;
-        as = asTorsion;
+        as = asTorsion();
     }
     m_schuberg[0] = zone;
     m_schuberg[1] = tau0 / 1000.0;
