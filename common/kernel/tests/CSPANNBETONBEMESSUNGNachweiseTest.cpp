@@ -169,11 +169,11 @@ CMquer Fixture(int norm, int beton) {
 }
 
 // One check through the module's protocol: factors, control values (crack
-// switch, crack class wk 0.3), section, load case, check list, layers, run.
-int Pruefe(Record& r, const CMquer& q, int art, double vz, double my, int fb102 = 0) {
+// switch, crack class: 1 = wk 0.3), section, load case, check list, layers, run.
+int Pruefe(Record& r, const CMquer& q, int art, double vz, double my, int fb102 = 0, int klasse = 1) {
     const double faktoren[3] = {1.0, 1.0, 1.0};
     r.SetzeFaktoren(faktoren, 0);
-    r.SetzeSteuerwerte(fb102, 0, 0, 1);
+    r.SetzeSteuerwerte(fb102, 0, 0, klasse);
     r.SetzeQuerAusCq(q, 1.0, 0.0);
     r.LoescheLastfaelle();
     const double lf[6] = {0.0, 0.0, vz, 0.0, my, 0.0};
@@ -325,6 +325,114 @@ TEST_F(RechneNachweiseTest, CrackAndShearValuesOfEc2) {
     const double vrdc = 0.18 / 1.5 * k * std::cbrt(100.0 * rho * 30.0) * 0.30 * 0.55 * 1000.0;
     EXPECT_NEAR(r->m_SchubErg[5], vrdc, 0.05);
     EXPECT_NEAR(r->m_SchubErg[15], 150.0, 1e-9);
+}
+
+// Sum of the group 1 and 2 point areas over the main part's area.
+double Bewehrungsgrad(const Record& r) {
+    double a = 0.0;
+    for (int i = 0; i < r.m_NSb; ++i)
+        if (r.m_Sb_Stgru[i] == 1 || r.m_Sb_Stgru[i] == 2) a += r.m_Sb_A[i];
+    return a / r.m_A[0];
+}
+
+bool AlleNull(const double* werte, int n) {
+    return std::all_of(werte, werte + n, [](double v) { return v == 0.0; });
+}
+
+// Every way a check can end without its results, each run on a record that
+// has just passed a check. A failed check used to leave the passing one's
+// numbers in the reused record, and the caller could not tell; now the slots
+// are cleared before every check and the status names the outcome.
+TEST_F(RechneNachweiseTest, FailedChecksReportWhyAndNeverShowEarlierResults) {
+    struct Fall {
+        const char* was;
+        int norm, beton, art;
+        double vz, my;
+        int fb102, klasse;
+        void (*aendern)(CMquer&);
+        int status;
+        bool ergebnisse;  // the stress results of the state found stay
+        bool erhoeht;     // the reinforcement was raised to the 10 % limit
+    };
+    const auto nichts = [](CMquer&) {};
+    const auto obenOhneGruppe = [](CMquer& q) { q.kgruppe[1] = 0; };
+    const auto untenWeit = [](CMquer& q) { q.ke[3] = 35.0; };
+    const auto sechsAussparungen = [](CMquer& q) { q.nausp = 6; };
+    const Fall faelle[] = {
+        {"a design beyond the largest ratio", 2, 4, 3, 0.0, 3000.0, 0, 1, nichts, kNachweisBewehrungsgrenze, false,
+         true},
+        {"kind 7 ends at once", 2, 4, 7, 0.0, 1000.0, 0, 1, nichts, kNachweisKernFehler, false, false},
+        {"no bar on the tension side", 2, 4, 5, 0.0, -1000.0, 0, 1, obenOhneGruppe, kNachweisKernFehler, false,
+         false},
+        {"an unknown crack switch", 1, 4, 5, 0.0, 120.0, 5, 1, nichts, kNachweisRissNichtGeprueft, true, false},
+        {"SIA spacing above 300 mm in class A", 3, 4, 5, 0.0, 120.0, 0, 0, untenWeit, kNachweisRissNichtErfuellt,
+         true, false},
+        {"a crack check more steel cannot satisfy", 12, 4, 5, 0.0, 120.0, 0, 0, untenWeit,
+         kNachweisRissNichtErfuellt, true, true},
+        {"a DIN 1045 shear limit", 0, 2, 2, 3000.0, 170.0, 0, 1, nichts, kNachweisSchubGrenze, true, false},
+        {"a section the record cannot hold", 2, 4, 1, 0.0, 150.0, 0, 1, sechsAussparungen, kNachweisEingabeFehler,
+         false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        win::test::ResetMessageBoxes();
+        auto r = std::make_unique<Record>();
+        ASSERT_EQ(Pruefe(*r, Fixture(2, 4), 5, 0.0, 120.0), 0);
+        ASSERT_GT(r->m_Erg[1], 0.0);
+        ASSERT_GT(r->m_RissErg[0], 0.0);
+
+        CMquer q = Fixture(f.norm, f.beton);
+        f.aendern(q);
+        EXPECT_NE(Pruefe(*r, q, f.art, f.vz, f.my, f.fb102, f.klasse), 0);
+        EXPECT_EQ(r->m_ErgStatus, f.status);
+        EXPECT_EQ(AlleNull(r->m_Erg, 30), !f.ergebnisse);
+        // Crack results: cleared unless the check ran and only reports.
+        const bool rissWerte = f.status == kNachweisRissNichtErfuellt && !f.erhoeht;
+        EXPECT_EQ(AlleNull(r->m_RissErg, 10), !rissWerte);
+        // The DIN 1045 shear routine writes nothing once a limit is exceeded.
+        EXPECT_TRUE(AlleNull(r->m_SchubErg, 30));
+        if (f.status == kNachweisEingabeFehler) {
+            EXPECT_EQ(win::test::MessageBoxLog().size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(win::test::MessageBoxLog().empty());
+        // The reinforcement stops above 10 % of the main part, one 2 % step
+        // beyond it at most; a check that cannot raise leaves it as it was.
+        const double grad = Bewehrungsgrad(*r);
+        auto frisch = std::make_unique<Record>();
+        frisch->SetzeQuerAusCq(q, 1.0, 0.0);
+        if (f.erhoeht) {
+            EXPECT_GT(grad, 0.1);
+            EXPECT_LT(grad, 0.102);
+        } else {
+            EXPECT_NEAR(r->m_Sb_A[4], frisch->m_Sb_A[4], 1e-12);
+        }
+        // Only the tension side grows.
+        EXPECT_NEAR(r->m_Sb_A[1], frisch->m_Sb_A[1], 1e-12);
+    }
+}
+
+// A crack check that is not satisfied raises the bottom bars by 2 % steps
+// until it is: EC2 with wk 0.2 mm and 20 mm bars at 100 mm.
+TEST_F(RechneNachweiseTest, CrackCheckRaisesTheReinforcementUntilSatisfied) {
+    auto r = std::make_unique<Record>();
+    const CMquer q = Fixture(2, 4);
+    ASSERT_EQ(Pruefe(*r, q, 5, 0.0, 120.0, 0, 0), 0);
+    EXPECT_EQ(r->m_ErgStatus, kNachweisErfuellt);
+    const double faktor = r->m_Sb_A[4] / 3.14e-4;
+    EXPECT_GT(faktor, 1.02);
+    // The results are those of the raised section: the steel stress of the
+    // fibre model with the raised bottom bars.
+    const double sigma = Spannungen(Faser(kCodes[2].g, kAUnten * faktor, false), 120.0)[2];
+    EXPECT_NEAR(r->m_RissErg[0], sigma, 1e-3);
+    EXPECT_NEAR(r->m_SigMaxMin[2], sigma, 1e-3);
+    EXPECT_NEAR(r->m_RissErg[4], 9.42 * faktor, 1e-9);
+    // With My negative the order is smallest, largest concrete, smallest,
+    // largest steel stress.
+    ASSERT_EQ(Pruefe(*r, q, 5, 0.0, -40.0), 0);
+    EXPECT_LT(r->m_SigMaxMin[0], r->m_SigMaxMin[1]);
+    EXPECT_LT(r->m_SigMaxMin[2], r->m_SigMaxMin[3]);
+    EXPECT_NEAR(r->m_SigMaxMin[1], 0.0, 1e-9);
 }
 
 }  // namespace
