@@ -1,4 +1,6 @@
 #include "frame/Process.h"
+#include <filesystem>
+#include "frame/CRegistry.h"
 
 #include <spawn.h>
 #include <strings.h>
@@ -202,4 +204,42 @@ int RunProcessAndWait(const char* commandLine, int) {
     int code = 0;
     WaitForProcess(pid, INFINITE, &code);
     return code;
+}
+
+std::string QuoteCommandLineArgument(const std::string& argument) {
+    std::string out = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(2 * backslashes, '\\');
+    return out + "\"";
+}
+
+std::string CommandLineOf(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return {};
+    std::string line = "\"" + arguments.front() + "\"";
+    for (std::size_t i = 1; i < arguments.size(); ++i) line += " " + QuoteCommandLineArgument(arguments[i]);
+    return line;
+}
+
+std::string GetConfiguredProgram(const char* key, const char* value) {
+    CRegistry reg;
+    std::string program;
+    if (reg.Connect(HKEY_CURRENT_USER) && reg.Open(key, KEY_READ)) reg.GetStringValue(value, program);
+    if (program.empty()) return {};
+    const std::string native = win::ToNativePath(program);
+    std::error_code ec;
+    if (!std::filesystem::path(native).is_absolute() || !std::filesystem::is_regular_file(native, ec)) return {};
+    using std::filesystem::perms;
+    const perms mode = std::filesystem::status(native, ec).permissions();
+    if ((mode & (perms::owner_exec | perms::group_exec | perms::others_exec)) == perms::none) return {};
+    if (native.find('"') != std::string::npos) return {};
+    return native;
 }

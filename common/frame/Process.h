@@ -33,3 +33,14 @@ int StartProcess(const char* commandLine);
 // its exit code when it ended (or was no child to wait for); false when the
 // time ran out.
 bool WaitForProcess(int pid, DWORD timeoutMs, int* exitCode);
+
+// One argument quoted so that SplitCommandLine gives it back unchanged:
+// backslashes before a quote (and at the end) doubled, quotes escaped.
+std::string QuoteCommandLineArgument(const std::string& argument);
+// The command line of an argument vector: the program quoted as it stands,
+// every further argument through QuoteCommandLineArgument.
+std::string CommandLineOf(const std::vector<std::string>& arguments);
+// The program a setting names (a string value below the current user's key):
+// an absolute path of an executable file, else "". A path holding a quote is
+// refused, since the program name is quoted on the command line.
+std::string GetConfiguredProgram(const char* key, const char* value);

@@ -81,50 +81,6 @@ std::string baseNameOf(const std::string& path) {
     return base;
 }
 
-// The material editor's program from the settings: an absolute path of an
-// executable file, else empty.
-std::string editorProgram() {
-    CRegistry reg;
-    std::string program;
-    if (reg.Connect(HKEY_CURRENT_USER) && reg.Open(CMateHandler::kEditorKey, KEY_READ))
-        reg.GetStringValue(CMateHandler::kEditorValue, program);
-    if (program.empty()) return {};
-    const std::string native = win::ToNativePath(program);
-    std::error_code ec;
-    if (!std::filesystem::path(native).is_absolute() || !std::filesystem::is_regular_file(native, ec)) return {};
-    using std::filesystem::perms;
-    const perms mode = std::filesystem::status(native, ec).permissions();
-    if ((mode & (perms::owner_exec | perms::group_exec | perms::others_exec)) == perms::none) return {};
-    // The program name is quoted on the command line, so it cannot hold a quote.
-    if (native.find('"') != std::string::npos) return {};
-    return native;
-}
-
-// One argument quoted so that the command-line split gives it back unchanged:
-// backslashes before a quote (and at the end) doubled, quotes escaped.
-std::string quoteArgument(const std::string& arg) {
-    std::string out = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : arg) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-        backslashes = 0;
-        out += c;
-    }
-    out.append(2 * backslashes, '\\');
-    return out + "\"";
-}
-
-// The command line of an argument vector; the program is started directly,
-// without a shell (RunProcessAndWait).
-std::string commandLineOf(const std::vector<std::string>& arguments) {
-    std::string line = "\"" + arguments.front() + "\"";
-    for (std::size_t i = 1; i < arguments.size(); ++i) line += " " + quoteArgument(arguments[i]);
-    return line;
-}
 
 }  // namespace
 
@@ -449,7 +405,7 @@ void CMateHandler::EditObject(const std::string& category, const std::string& su
                               std::string& object, BOOL mode) {
     const std::string working = workingNorm(norm);
     MapSteelNameForEC2(category, subcategory, norm, object);
-    const std::string program = editorProgram();
+    const std::string program = GetConfiguredProgram(CMateHandler::kEditorKey, CMateHandler::kEditorValue);
     if (program.empty()) {
         AfxMessageBox(format(translate("Es ist kein Materialeditor eingerichtet.\n\n"
                                        "Der Einstellungswert \"%s\" unter \"%s\" muss das Programm "
@@ -477,7 +433,7 @@ void CMateHandler::EditObject(const std::string& category, const std::string& su
         h.m_databases[1] = 0;
     }
     h.m_cacheKey.clear();
-    RunProcessAndWait(commandLineOf(arguments).c_str(), SW_SHOWNORMAL);
+    RunProcessAndWait(CommandLineOf(arguments).c_str(), SW_SHOWNORMAL);
     if (standardOpen) {
         h.m_databases[0] = QVMATE_OpenStandard();
         h.m_cacheKey.clear();

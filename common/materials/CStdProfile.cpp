@@ -64,41 +64,6 @@ std::string filePathOf(int db) {
     return buf;
 }
 
-// The cross-section editor's program from the settings: an absolute path of
-// an executable file, else empty.
-std::string editorProgram() {
-    CRegistry reg;
-    std::string program;
-    if (reg.Connect(HKEY_CURRENT_USER) && reg.Open(CStdProfile::kEditorKey, KEY_READ))
-        reg.GetStringValue(CStdProfile::kEditorValue, program);
-    if (program.empty()) return {};
-    const std::string native = win::ToNativePath(program);
-    std::error_code ec;
-    if (!std::filesystem::path(native).is_absolute() || !std::filesystem::is_regular_file(native, ec)) return {};
-    using std::filesystem::perms;
-    const perms mode = std::filesystem::status(native, ec).permissions();
-    if ((mode & (perms::owner_exec | perms::group_exec | perms::others_exec)) == perms::none) return {};
-    if (native.find('"') != std::string::npos) return {};
-    return native;
-}
-
-// One argument quoted so that the command-line split gives it back unchanged.
-std::string quoteArgument(const std::string& arg) {
-    std::string out = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : arg) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-        backslashes = 0;
-        out += c;
-    }
-    out.append(2 * backslashes, '\\');
-    return out + "\"";
-}
-
 // The series WriteSeriesToDom sorts, for CompareProfileArea.
 CStdProfile* g_sortLibrary = nullptr;
 int g_sortSeries = -1;
@@ -983,7 +948,7 @@ void CStdProfile::EditProfile(int series, int profile, BOOL offerCopyStandard, B
     EnsureLoaded();
     CProfileData* p = GetProfile(series, profile);
     if (!p) return;
-    const std::string program = editorProgram();
+    const std::string program = GetConfiguredProgram(CStdProfile::kEditorKey, CStdProfile::kEditorValue);
     if (program.empty()) {
         const std::string text = translate(
             "Es ist kein Querschnittseditor eingerichtet.\n\nDer Einstellungswert \"%s\" unter \"%s\" muss das "
@@ -1016,7 +981,7 @@ void CStdProfile::EditProfile(int series, int profile, BOOL offerCopyStandard, B
     const std::string file = databaseFile.empty() ? m_userPath : databaseFile;
     Clear();
     // The editor is started directly with the file as its one argument: no shell sees the path.
-    const std::string commandLine = "\"" + program + "\" " + quoteArgument(win::ToNativePath(file));
+    const std::string commandLine = "\"" + program + "\" " + QuoteCommandLineArgument(win::ToNativePath(file));
     RunProcessAndWait(commandLine.c_str(), 1);
     EnsureLoaded();
 }
