@@ -118,6 +118,77 @@ struct CSTB3D {
     int SpeichereZustand(int mode, double n, double my, double mz, double s, double p, double q);
     void Nullinie(double& b0, double& azug);
 
+    // --- tension zone and crack checks ------------------------------------
+    // Edge in tension after the last stress evaluation, from the outline (group
+    // 1): 0 bottom (the side of larger z), 1 top, 2 both or neither.
+    int HoleRand() const;
+    // Stress (MN/m²) of the steel point farthest down: each point lower than
+    // all before it may raise the result; 0 without steel.
+    double StahlspannungRand() const;
+    // Tension zone of a stress linear over z through sigRand (MN/m²) at the
+    // edge (0: z = 0, 1: z = -m_zmax) and sigSchwer at the centroid: its area
+    // azug (m², halved when no zero line crosses the concrete), its depth from
+    // the edge (m) and f = |min(zero-line length, depth measure)| (m).
+    void ZugzoneRand(int rand, double sigSchwer, double sigRand, double& f, double& azug, double& tiefe) const;
+    // Crack check of DIN 1045 into m_brissErg: 0 done, 1 no tension, -1 steel
+    // stress above 0.8 beta_S, -2 steel stress outside the table.
+    int RissTabelle(double maxsig, double minsig, double act);
+    // Minimum crack reinforcement of DIN 1045-1 per bar diameter into m_asriss
+    // (cm², elements 0 to 8 of both rows) for the axial force n (kN); 0 done,
+    // -1 for a crack class without a table (the rows are then 0).
+    int RissMindestbewehrung(double n);
+    // Crack checks by limit diameter and bar spacing, one per design code:
+    // 0 satisfied, -1 not (or a crack class without a table). maxsig is kept
+    // in m_brissErg, act is the tension-zone area (m²); minsig is not used.
+    int RissFb102(double maxsig, double minsig, double act);
+    int RissFb102FB(double maxsig, double minsig, double act);
+    int RissEC2(double maxsig, double minsig, double act);
+    int RissEC2NADE(double maxsig, double minsig, double act);
+    int RissEC2NA12(double maxsig, double minsig, double act);
+    int RissEC2NA13(double maxsig, double minsig, double act);
+    int RissSIA(double maxsig, double minsig, double act);
+    // Minimum crack reinforcement of the EC2 codes per bar diameter into
+    // m_asriss for the axial force *n (kN); 0 done, -1 for a crack class
+    // without a table (the rows are then 0).
+    int AsRissTabelleEC2(const double* n);
+    int AsRissTabelleEC2NADE(const double* n);
+    int AsRissTabelleEC2NA12(const double* n);
+    int AsRissTabelleEC2NA13(const double* n);
+
+    // --- tension zone and tensile force below a straight line -------------
+    // out[0] the concrete area beyond the line z0 (m²), out[1] the tensile force
+    // (MN) over the last partial section clipped.
+    void ZugzoneTeilflaechen(int rand, double z0, double* out);
+    // Force (MN) of the stresses of the first material over a polygon (m).
+    double Zugkraft(const double* y, const double* z, const double* wert, int n) const;
+    double Randfaserwert(int rand) const;
+    int QuerschnittswerteOhneErgebnis() const;
+    // Writes an error line to the kernel's log; 1 when written, 0 without a log.
+    static int FehlerMelden(const char* text);
+
+    // --- shear and torsion ------------------------------------------------
+    // DIN 1045: 0 done, -1 a limit exceeded or no neutral-axis width.
+    int Schub1045();
+    // Limit shear stresses of DIN 1045 (kN/m²) for member kind art (1 to 8).
+    static int SchubGrenzen1045(int ibeton, int reduktion, int art, double h, double& tgr, double& t02,
+                                double& t03);
+    // Beams and slabs (per metre) after DIN 1045-1, EC2 and its annexes and
+    // SIA 262, into m_schuberg; all return 0.
+    int Schub1045N();
+    int Schub1045NPlatte();
+    int SchubEC2();
+    int SchubEC2Platte();
+    int SchubEC2NADE();
+    int SchubEC2NADEPlatte();
+    int SchubEC2NA12();
+    int SchubEC2NA12Platte();
+    int SchubEC2NA13();
+    int SchubEC2NA13Platte();
+    int SchubSIA();
+    int SchubSIAPlatte();
+    // Longitudinal tension reinforcement for shear (m²); moment not used.
+    double AslSchub(double moment) const;
+
     // --- the record -------------------------------------------------------
     int m_art{};
     int m_reserve{};
