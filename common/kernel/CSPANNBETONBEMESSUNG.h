@@ -79,10 +79,16 @@ struct CSPANNBETONBEMESSUNG {
 
     // --- check list and check run ----------------------------------------
     int SetzeNachweise(int zeilen, const int* flags, int schritt, const int* tags);
-    // Runs the check; 0 when it succeeded, otherwise the core's result code or
-    // -1 for a section that could not be set up. m_ErgStatus says more.
+    // Runs the check from cleared result slots. 0 when it succeeded
+    // (m_ErgStatus kNachweisErfuellt, or no check listed); otherwise the
+    // core's result code when the core failed, else -1. m_ErgStatus says why.
     int RechneNachweise();
+    // Raise the bottom (group 1) and top (group 2) points by the factors
+    // (at least 1). 1 when the reinforcement then exceeds 10 % of the main
+    // part, -1 when no point could be raised, else 0.
     int ErhoeheRand(double faktorUnten, double faktorOben);
+    // Raises the tension side the core reports by 2 %; the result of
+    // ErhoeheRand, -1 for an edge answer it does not know.
     int ErhoeheBewehrung();
     int sucheErg(int tag, int c, int slot);
     int NachweisSpannungRiss(int c);

@@ -305,7 +305,7 @@ int SchubEC2Slab(CSTB3D& r, Ec2Art art) {
     const double vmin = de ? Kappa1(d) / gc * std::pow(k, 1.5) * std::sqrt(fck) : 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
     const double vrdcmin = (vmin + k1 * sigcp) * d;
     auto widerstand = [&](double q) { return (cRdc * k * std::pow(q * fck / 100.0, 0.3333) + k1 * sigcp) * d; };
-    const double vrdc = std::max(widerstand(100.0 * rhol), vrdcmin);
+    const double vrdc = std::max(widerstand(1e4 * rhol), vrdcmin);
 
     double cot = 0.0, vrdmax = 0.0;
     if (!de) {
@@ -434,7 +434,7 @@ int CSTB3D::Schub1045() {
     double tgr = 0.0, t02 = 0.0, t03 = 0.0;
     SchubGrenzen1045(m_ibeton, 0, art, h, tgr, t02, t03);
     const double tauT = (t >= 0.001) ? t / (2.0 * ak * teff) : 0.0;
-    const double asTorsion = t * 1e4 / (2.0 * ak * sigs);
+    auto asTorsion = [&] { return t * 1e4 / (2.0 * ak * sigs); };
 
     // Every shear stress divides by the neutral-axis width.
     auto ohneBreite = [&] {
@@ -480,7 +480,7 @@ int CSTB3D::Schub1045() {
         double as = 0.0;
         if (tauT > 0.25 * t02) {
             if (tauT > t02) return -1;
-            as = asTorsion;
+            as = asTorsion();
         }
         m_schuberg[7] = 1.0;
         m_schuberg[10] = tauT / 1000.0;
@@ -518,7 +518,7 @@ int CSTB3D::Schub1045() {
     double as = 0.0;
     if (tauT > 0.25 * t02) {
         if (tauT > t02) return -1;
-        as = asTorsion;
+        as = asTorsion();
     }
     m_schuberg[0] = zone;
     m_schuberg[1] = tau0 / 1000.0;
@@ -665,7 +665,7 @@ int CSTB3D::Schub1045NPlatte() {
         return (0.15 / gc * kappa * std::pow(q * fck / 100.0, 0.3333) - 0.12 * sigcd) * d;
     };
     const double vrdctmin = (std::pow(kappa, 1.5) * Kappa1(d) / gc * std::sqrt(fck) - 0.12 * sigcd) * d;
-    const double vrdct = std::max(vrdctmin, widerstand(100.0 * rhol));
+    const double vrdct = std::max(vrdctmin, widerstand(1e4 * rhol));
     const double vgr = std::max(vrdct, vrdctmin);
     const double vrdmax = 0.75 * fcd * z / CotPlusTan(cot);
 

@@ -424,10 +424,11 @@ TEST_F(CSPANNBETONBEMESSUNGTest, StopsWhenTheCoreRefusesAMaterial) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Mehr als 30 Materialien"});
 }
 
-// DIN 1045-1 with DAfStb Heft 525: class N cement, f_cm = 38 MN/m², the
-// 30 x 50 cm rectangle (h_0 = 2 A / u = 187.5 mm), RH 50 %, t0 = 28, ts = 7,
-// t = 36500 days: phi = 2.483 and eps = -62.36e-5, of which -6.55 autogenous
-// and -55.80 drying shrinkage.
+// DIN 1045-1 with the DAfStb Heft 525 formulae as the kernel uses them
+// (without the strength factors alpha_1 to alpha_3): class N cement,
+// f_cm = 38 MN/m², the 30 x 50 cm rectangle (h_0 = 2 A / u = 187.5 mm),
+// RH 50 %, t0 = 28, ts = 7, t = 36500 days: phi = 2.483 and eps = -62.36e-5,
+// of which -6.55 autogenous and -55.80 drying shrinkage.
 TEST_F(CSPANNBETONBEMESSUNGTest, CreepAndShrinkageOfTheExample) {
     double phi = 0.0, eps = 0.0;
     ASSERT_EQ(Record::KriechSchwindNeu(1, 38.0, 187.5, 50, 36500.0, 28.0, 7.0, phi, eps), 0);

@@ -1,1 +1,945 @@
+// Shear and torsion checks per design code. Each code's result block is
+// compared element by element with an evaluator of the code's formulas
+// written out here once more, over a table of beams and slabs; published or
+// hand-checked values pin the formulas themselves.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "CSTB3DBalken.h"
+#include "kernel/CSTB3D.h"
+#include "kernel/MaterialWerte.h"
+#include "win/msgbox.h"
+
+using namespace stbtest;
+
+namespace {
+
+using Block = std::array<double, 30>;
+
+// C30/37 and B500 as stored for the codes 1, 2, 11, 12 and 13.
+constexpr double kFck = 30, kFctm = 2.9, kGc = 1.5, kFyk = 500, kFydS = 500 / 1.15;
+
+struct Fall {
+    const char* was;
+    int art;                       // shear member kind m_ischub1
+    double b, h;                   // cm
+    double oben, unten;            // edge strains, per mille
+    double z;                      // lever arm of the bending design (m)
+    double n, vy, vz, t, my, mz;   // kN, kNm
+    double p;                      // additional normal force (MN)
+    double cot;                    // prescribed cot theta, 0 = computed
+    int fb102;
+    double aszug;                  // slab: tensioned reinforcement (sign = edge)
+    double bwf;                    // reinforcement factor
+    double bw;                     // web width stored before the check (m)
+};
+
+// Bars: 10 cm² at 4 cm from the bottom, 5 cm² at 4 cm from the top; covers
+// 3 cm; torsion box with t_eff = 8 cm along the centre lines of the walls.
+constexpr double kAu = 4, kAo = 4, kAsu = 10, kAso = 5, kC = 3, kTeff = 8;
+// Direction of the bottom bars of a slab (rad).
+constexpr double kAlfu = 0.3;
+
+struct Geometrie {
+    double bw, d, au, ao, cu, co, asl;  // m, m²
+    double ac, hg;
+    double ak, uk, teff, kernbreite;
+};
+
+// What the record offers the check, worked out from the case directly.
+Geometrie Lies(const Fall& f) {
+    Geometrie g{};
+    g.ac = f.b * f.h * 1e-4;
+    g.hg = f.h / 100;
+    const bool nullinie = (f.oben < 0 && f.unten > 0) || (f.oben > 0 && f.unten < 0);
+    g.bw = nullinie ? f.b / 100 : f.bw;
+    g.au = kAu / 100, g.ao = kAo / 100, g.cu = kC / 100, g.co = kC / 100;
+    if (g.bw == 0) {
+        g.bw = 0.65 * g.hg;
+        g.au = g.ao = g.cu = g.co = 0;
+    }
+    auto eps = [&](double z_cm) { return f.unten + (f.unten - f.oben) / f.h * z_cm; };
+    double asl = 0;
+    if (eps(-kAu) > 0) asl += kAsu;
+    if (eps(-(f.h - kAo)) > 0) asl += kAso;
+    if (asl == 0) asl = kAsu;  // the bars within a quarter of the depth from z = 0
+    g.asl = asl * 1e-4 * (f.bwf > 1 ? f.bwf : 1.0);
+    const double bk = (f.b - kTeff) / 100, hk = (f.h - kTeff) / 100;
+    g.ak = bk * hk, g.uk = 2 * (bk + hk), g.teff = kTeff / 100, g.kernbreite = bk;
+    return g;
+}
+
+double Kappa1(double d) { return d < 0.6 ? 0.0525 : d > 0.8 ? 0.0375 : 0.0525 - (d - 0.6) * 0.075; }
+
+struct Soll {
+    Block s{};
+    double hebel;  // lever arm left in the record
+    bool geschrieben = true;
+};
+
+// ---- DIN 1045-1 10.3 and 10.4 -----------------------------------------------
+
+Soll Din1045_1(const Fall& f, bool platte) {
+    Soll o;
+    const Geometrie g = Lies(f);
+    const double v = std::hypot(f.vy, f.vz) / 1000, t = std::fabs(f.t) / 1000, m = f.my / 1000;
+    const double ned = f.n / 1000 + f.p;
+    const double fcd = 0.85 * kFck / kGc;
+    const double d = g.hg - (m < 0 ? g.ao : g.au);
+    o.hebel = std::fabs(f.z) < 0.5 * d ? d : f.z;
+    const double c = m >= 0 ? g.co : g.cu;
+    const double z = std::min(o.hebel, std::max(d - 2 * c, d - c - 0.03));
+    const double scd = ned / g.ac;
+    const double kappa = std::min(1 + std::sqrt(0.2 / d), 2.0);
+    const double cotMax = f.fb102 ? 1.75 : 3.0;
+    const double bw = platte ? 1.0 : g.bw;
+    const double rho = std::min(g.asl / (bw * d), 0.02);
+    // eq. 70a and 70
+    const double vmin = (std::pow(kappa, 1.5) * Kappa1(d) / kGc * std::sqrt(kFck) - 0.12 * scd) * bw * d;
+    auto vct = [&](double hundertRho) {
+        return (0.15 / kGc * kappa * std::pow(hundertRho * kFck, 0.3333) - 0.12 * scd) * bw * d;
+    };
+    const double vrdct = std::max(vmin, vct(100 * rho));
+    // eq. 74 and 73
+    const double vrdc = 0.24 * std::cbrt(kFck) * (1 + 1.2 * scd / fcd) * bw * z;
+    auto cotAus = [&](double ved, double vc) {
+        return ved >= vc ? (1.2 - 1.4 * scd / fcd) / (1 - vc / ved) : cotMax;
+    };
+    double* s = o.s.data();
+    if (platte) {
+        if (v == 0) {
+            o.hebel = f.z;
+            o.geschrieben = false;
+            return o;
+        }
+        const double vccd = std::fabs(m / o.hebel) * std::sin(kAlfu);
+        double cot = f.cot != 0 ? f.cot : cotAus(v, vrdc);
+        cot = std::clamp(cot, 0.58, cotMax);
+        const double vgr = std::max(vrdct, vmin);
+        double asw = 0, asr = -1, rhoErg = rho, vErg = vrdct;
+        if (vgr < v) {
+            asw = (v - vccd) / (z * kFydS * cot) * 1e4;
+            asr = rhoErg = 0;
+            for (int q = 0; q < 200; ++q) {
+                vErg = vct(q / 100.0);  // q / 100 is the ratio in %
+                if (vErg > v) {
+                    rhoErg = q / 100.0, asr = q * d;
+                    break;
+                }
+            }
+        }
+        const double v2 = v * v * 1e6;
+        s[0] = (vgr < v) + 0.1, s[1] = d, s[2] = z, s[3] = m * 1000, s[4] = asw, s[5] = vgr * 1000;
+        s[6] = vErg * 1000, s[7] = 0.75 * fcd * z / (cot + 1 / cot) * 1000, s[8] = asr * f.vy * f.vy / v2;
+        s[9] = vgr * 1000, s[10] = 1, s[11] = kappa, s[12] = rhoErg, s[13] = cot, s[14] = 2.4, s[15] = v * 1000;
+        s[16] = scd, s[17] = asw * f.vz * f.vz / v2, s[18] = asr * f.vz * f.vz / v2, s[19] = ned * 1000;
+        s[20] = o.hebel, s[26] = 0.1, s[27] = 9.3;  // Tab. 29, C30/37: 0.93 per mille
+        return o;
+    }
+    const double vrdcT = vrdc / bw * g.teff;
+    const int it = (t > v * bw / 4.5 || v * (1 + 4.5 * t / (v * bw)) > vrdct) ? 1 : 0;
+    const double vtv = v * g.teff / bw + t * z / (2 * g.ak);
+    double cot = std::min(cotAus(vtv, vrdcT), cotAus(v, vrdc));
+    if (f.cot != 0) cot = f.cot;
+    cot = std::clamp(cot, 0.58, cotMax);
+    const double vrdmax = 0.75 * fcd * bw * z / (cot + 1 / cot);
+    const double trdmax = 2 * 0.525 * fcd * g.ak * g.teff / (cot + 1 / cot);  // eq. 94
+    double asw = 0, aswT = 0, aslT = 0, r = 0;
+    if (it) {
+        asw = v / (z * kFydS * cot) * 1e4;
+        aswT = t / (2 * g.ak * kFydS * cot) * 1e4;
+        aslT = t * g.uk * cot / (2 * g.ak * kFydS) * 1e4;
+        r = std::pow(t / trdmax, 2) + std::pow(v / vrdmax, 2);
+    }
+    const double rhoMin = 9.3;  // Tab. 29, C30/37, in units of 1e-4 (cm²/m per m)
+    const double bk = g.kernbreite + g.teff;
+    double aswmin = rhoMin * bk, aswTmin = rhoMin * g.teff;
+    double aslTmin = rhoMin * g.teff * cot * cot / (2 * v / std::max(t, 1e-6) * g.teff * (bk - g.teff) / bk + 1);
+    if (f.art == 2) aswmin = aswTmin = aslTmin = 0;
+    s[0] = it + 0.1, s[1] = cot, s[2] = kFydS, s[4] = std::max(asw, aswmin), s[5] = vrdct * 1000;
+    s[6] = vrdc * 1000, s[7] = vrdmax * 1000, s[8] = g.teff, s[9] = vmin * 1000, s[10] = bk, s[11] = kappa;
+    s[12] = rho, s[13] = 0.525, s[14] = 2.4, s[15] = v * 1000, s[16] = scd, s[17] = g.ak, s[18] = g.uk;
+    s[19] = std::max(aswTmin, aswT), s[20] = std::max(aslTmin, aslT), s[21] = trdmax * 1000, s[23] = r;
+    s[25] = z, s[26] = 0.1, s[27] = aswmin, s[28] = aswTmin, s[29] = aslTmin;
+    return o;
+}
+
+// ---- EC2 6.2, 6.3 and 9.2 with the annexes ---------------------------------
+
+Soll Ec2(const Fall& f, int norm, bool platte) {
+    Soll o;
+    const Geometrie g = Lies(f);
+    const bool de = norm == 11, na = norm == 12 || norm == 13;
+    const double v = std::hypot(f.vy, f.vz) / 1000, t = std::fabs(f.t) / 1000, m = f.my / 1000;
+    const double ned = f.n / 1000;
+    const double fcd = (de ? 0.85 : 1.0) * kFck / kGc;
+    const double scp = -ned / g.ac;
+    double* s = o.s.data();
+    // German annex: C_Rd,c = 0.15 / gamma_c, k1 = 0.12, v_min = kappa_1 / gamma_c k^1.5 f_ck^0.5.
+    const double cRdc = de ? 0.15 / kGc : 0.18 / kGc, k1 = de ? 0.12 : 0.15;
+    if (platte) {
+        o.hebel = f.z;
+        if (v == 0) {
+            o.geschrieben = false;
+            return o;
+        }
+        const double d = g.hg - (f.aszug < 0 ? g.ao : g.au);
+        const double z = 0.9 * d;
+        const double rho = std::min(0.02, std::fabs(f.aszug) / d * 1e-4);
+        const double k = std::min(1 + std::sqrt(0.2 / d), 2.0);
+        const double vmin = ((de ? Kappa1(d) / kGc : 0.035) * std::pow(k, 1.5) * std::sqrt(kFck) + k1 * scp) * d;
+        auto vc = [&](double q) { return (cRdc * k * std::pow(q * kFck / 100, 0.3333) + k1 * scp) * d; };
+        const double vrdc = std::max((cRdc * k * std::pow(100 * rho * kFck, 0.3333) + k1 * scp) * d, vmin);
+        double cot, vrdmax;
+        if (!de) {
+            cot = std::clamp(f.cot == 0 ? 2.5 : f.cot, 1.0, 2.5);
+            vrdmax = 0.6 * (1 - kFck / 250) * fcd * z / (cot + 1 / cot);
+        } else {
+            const double vcc = 0.24 * std::cbrt(kFck) * (1 - 1.2 * scp / fcd) * z;
+            const double cotV = v < vcc ? 3.0 : std::min(3.0, (1.2 + 1.4 * scp / fcd) / (1 - vcc / v));
+            cot = std::min(std::max(f.cot != 0 ? f.cot : cotV, 1.0), cotV);
+            vrdmax = 0.675 * fcd * z / (cot + 1 / cot);
+        }
+        const bool noetig = v > std::max(vrdc, vmin);
+        const double asw = noetig ? v / (z * kFydS * cot) * 1e4 : 0.0;
+        double asr = -1, rhoErg = rho, vErg = vrdc;
+        if (noetig) {
+            asr = rhoErg = 0;
+            for (int q = 0; q < 200; ++q) {
+                vErg = vc(q);
+                if (vErg > v) {
+                    rhoErg = q / 100.0, asr = q * d;
+                    break;
+                }
+            }
+        }
+        const double v2 = v * v * 1e6;
+        s[0] = noetig + 0.1, s[1] = d, s[2] = z, s[4] = asw, s[5] = s[9] = vmin * 1000, s[6] = vErg * 1000;
+        s[7] = vrdmax * 1000, s[8] = asr * f.vy * f.vy / v2, s[10] = 1, s[11] = k, s[12] = rhoErg, s[13] = cot;
+        s[15] = v * 1000, s[16] = norm == 2 ? ned / g.ac : scp, s[17] = asw * f.vz * f.vz / v2;
+        s[18] = asr * f.vz * f.vz / v2, s[19] = ned * 1000, s[20] = f.z, s[26] = 0.1;
+        return o;
+    }
+    const double d = g.hg - (m < 0 ? g.ao : g.au);
+    o.hebel = std::fabs(f.z) < 0.5 * d ? d : f.z;
+    double z = std::min(0.9 * d, o.hebel);
+    if (de) {
+        const double a = m < 0 ? g.ao : g.au;
+        z = std::min({z, d - 2 * a, d - a - 0.03});
+    }
+    const double k = std::min(1 + std::sqrt(0.2 / d), 2.0);
+    const double rho = std::min(g.asl / (g.bw * d), 0.02);
+    const double bw = g.bw;
+    const double vmin = ((de ? Kappa1(d) / kGc : 0.035) * std::pow(k, 1.5) * std::sqrt(kFck) + k1 * scp) * bw * d;
+    const double vrdc = std::max((cRdc * k * std::pow(100 * rho * kFck, 0.3333) + k1 * scp) * bw * d, vmin);
+    double cot, vrdmax, trdmax;
+    int state = 0;
+    if (!de) {
+        cot = std::clamp(f.cot == 0 ? 2.5 : f.cot, 1.0, 2.5);
+        const double nu = 0.6 * (1 - kFck / 250);
+        const double sc = 1 / (cot + 1 / cot);  // sin theta cos theta
+        vrdmax = nu * fcd * bw * z * sc;
+        trdmax = 2 * nu * fcd * g.ak * g.teff * sc;
+        const double trdc = 2 * g.ak * g.teff * 0.7 * kFctm / (na ? 1.5 : kGc);
+        const double tt = na ? z * t / (2 * g.ak) : t;
+        state = tt / trdmax + v / vrdmax > 1 ? 4 : v > vrdmax ? 3 : tt / trdc + v / vrdc > 1 ? 2 : v > vrdc ? 1 : 0;
+    } else {
+        const double zaehler = 1.2 + 1.4 * scp / fcd;
+        const double vcc = 0.24 * std::cbrt(kFck) * (1 - 1.2 * scp / fcd) * bw * z;
+        const double cotV = v < vcc ? 3.0 : std::min(3.0, zaehler / (1 - vcc / v));
+        cot = std::min(std::max(f.cot != 0 ? f.cot : cotV, 1.0), cotV);
+        if (t > v * bw / 4.5 || vrdc < v * (1 + 4.5 * t / (v * bw))) {
+            const double vtv = z * t / (2 * g.ak) + g.teff * v / bw;
+            const double vccT = vcc / bw * g.teff;
+            const double cotT = vccT > vtv ? 3.0 : std::min(3.0, zaehler / (1 - vccT / vtv));
+            cot = std::min(cotT, std::max(1.0, f.cot != 0 ? f.cot : cot));
+            state = 2;
+        } else {
+            state = v > vrdc ? 1 : 0;
+        }
+        const double sc = 1 / (cot + 1 / cot);
+        vrdmax = 0.75 * std::min(1.0, 1.1 - kFck / 500) * fcd * bw * z * sc;
+        trdmax = 2 * 0.525 * fcd * g.ak * g.teff * sc;
+        if (t / trdmax + v / vrdmax > 1)
+            state = 4;
+        else if (v > vrdmax)
+            state = 3;
+    }
+    double asw = 0, aswT = 0, aslT = 0, w23 = 0;
+    if (state) {
+        asw = v / (z * kFydS * cot) * 1e4;
+        aswT = t / (2 * g.ak * kFydS * cot) * 1e4;
+        aslT = t * g.uk * cot / (2 * g.ak * kFydS) * 1e4;
+        w23 = de ? std::pow(t / trdmax, 2) + std::pow(v / vrdmax, 2) : state;
+    }
+    const double rhow = de ? 0.16 * kFctm / kFyk : 0.08 * std::sqrt(kFck) / kFyk;
+    const double bk = g.kernbreite + 2 * g.teff;
+    double aswmin = rhow * bk * 1e4, aswTmin = 0, aslmin = 0;
+    if (f.art == 1) {
+        aslmin = std::max(0.26 * kFctm / kFyk, 0.0013) * g.teff * d * 1e4;
+        aswTmin = rhow * g.teff * 1e4;
+    } else if (f.art == 2) {
+        aswmin = 0;
+    }
+    s[0] = state + 0.1, s[1] = cot, s[2] = kFydS, s[4] = std::max(aswmin, asw), s[5] = s[6] = vrdc * 1000;
+    s[7] = vrdmax * 1000, s[8] = g.teff, s[9] = vmin * 1000, s[10] = bk, s[11] = k, s[12] = rho, s[13] = 1;
+    s[15] = v * 1000, s[16] = norm == 2 ? ned / g.ac : scp, s[17] = g.ak, s[18] = g.uk;
+    s[19] = std::max(aswTmin, aswT), s[20] = std::max(aslmin, aslT), s[21] = trdmax * 1000, s[23] = w23;
+    s[25] = z, s[26] = 0.1, s[27] = aswmin, s[28] = aswTmin, s[29] = aslmin;
+    return o;
+}
+
+// ---- the record of a case ---------------------------------------------------
+
+struct Aufbau {
+    Balken balken;
+};
+
+Aufbau Baue(const Fall& f, int norm) {
+    Aufbau a{Balken(f.b, f.h, kAsu, kAu, kAso, kAo)};
+    CSTB3D& r = a.balken.rec();
+    a.balken.Dehnung(f.oben, f.unten);
+    r.m_Norm = norm;
+    r.m_ibeton = HoleBetonIndex(norm, "C30/37");
+    r.m_istahl = HoleStahlIndex(norm, norm == 1 ? "BSt 500 SB" : "B500B");
+    r.m_ischub1 = f.art;
+    r.m_cu = r.m_co = kC;
+    r.m_ctgtheta = f.cot;
+    r.m_fb102 = f.fb102;
+    r.m_schub3 = f.p;
+    r.m_bwf = f.bwf;
+    r.m_bw = f.bw;
+    r.m_resultante[6] = f.z;
+    r.m_alfu = kAlfu;
+    const double last[6] = {f.n, f.vy, f.vz, f.t, f.my, f.mz};
+    std::copy(last, last + 6, r.m_last);
+    if (f.aszug != 0) r.m_aszug = f.aszug;
+    const double bk = f.b - kTeff, hk = f.h - kTeff;
+    const double yk[4] = {-bk / 2, bk / 2, bk / 2, -bk / 2}, zk[4] = {-hk / 2 - kTeff / 2, -hk / 2 - kTeff / 2, hk / 2, hk / 2};
+    r.m_nkern = 4;
+    std::copy(yk, yk + 4, r.m_ykern);
+    std::copy(zk, zk + 4, r.m_zkern);
+    r.m_tkern = kTeff;
+    r.m_akern = bk * hk * 1e-4;
+    r.m_ukern = 2 * (bk + hk) / 100;
+    return a;
+}
+
+void Rufe(CSTB3D& r, int norm, bool platte) {
+    switch (norm) {
+    case 1: platte ? r.Schub1045NPlatte() : r.Schub1045N(); break;
+    case 2: platte ? r.SchubEC2Platte() : r.SchubEC2(); break;
+    case 11: platte ? r.SchubEC2NADEPlatte() : r.SchubEC2NADE(); break;
+    case 12: platte ? r.SchubEC2NA12Platte() : r.SchubEC2NA12(); break;
+    case 13: platte ? r.SchubEC2NA13Platte() : r.SchubEC2NA13(); break;
+    default: FAIL() << norm;
+    }
+}
+
+void Vergleiche(const double* ist, const Block& soll) {
+    for (int i = 0; i < 30; ++i)
+        EXPECT_NEAR(ist[i], soll[i], 1e-9 * std::max(1.0, std::fabs(soll[i]))) << "element " << i;
+}
+
+// Beams 30 x 60 cm: sagging planes put the zero line inside the web.
+const Fall kBalken[] = {
+    // was, art, b, h, oben, unten, z, N, Vy, Vz, T, My, Mz, P, cot, fb, aszug, bwf, bw
+    {"shear, computed angle", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 150, 0, 120, 0, 0, 0, 0, 0, 0, 0},
+    {"light shear", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 40, 0, 120, 0, 0, 0, 0, 0, 0, 0},
+    {"shear with torsion", 1, 30, 60, -2.0, 3.0, 0.48, 0, 20, 120, 25, 100, 0, 0, 0, 0, 0, 0, 0},
+    {"axial compression and prestress", 1, 30, 60, -2.5, 1.0, 0.45, -600, 0, 200, 10, 150, 0, -0.3, 0, 0, 0, 0, 0},
+    {"axial tension", 1, 30, 60, -1.0, 3.5, 0.5, 200, 0, 80, 0, 60, 0, 0, 0, 0, 0, 0, 0},
+    {"hogging", 1, 30, 60, 3.0, -2.0, 0.48, 0, 30, 100, 5, -90, 0, 0, 0, 0, 0, 0, 0},
+    {"angle below the lower limit", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 250, 15, 120, 0, 0, 0.4, 0, 0, 0, 0},
+    {"angle above the upper limit", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 250, 15, 120, 0, 0, 4.0, 0, 0, 0, 0},
+    {"upper limit of the Fachbericht", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 250, 15, 120, 0, 0, 4.0, 1, 0, 0, 0},
+    {"shear beyond the struts", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 900, 40, 300, 0, 0, 0, 0, 0, 0, 0},
+    {"torsion beyond the struts", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 100, 90, 300, 0, 0, 0, 0, 0, 0, 0},
+    {"lever arm just below half the depth", 1, 30, 60, -2.0, 3.0, 0.25, 0, 0, 150, 0, 120, 0, 0, 0, 0, 0, 0, 0},
+    {"without minimum reinforcement", 2, 30, 60, -2.0, 3.0, 0.48, 0, 0, 150, 20, 120, 0, 0, 0, 0, 0, 0, 0},
+    {"raised reinforcement", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 300, 0, 120, 0, 0, 0, 0, 0, 1.4, 0},
+    {"fully compressed, stored width", 1, 30, 60, -1.0, -0.5, 0.3, -1500, 0, 150, 5, 10, 0, 0, 0, 0, 0, 0, 0.25},
+    {"fully compressed, no width", 1, 30, 60, -1.0, -0.5, 0.3, -1500, 0, 150, 5, 10, 0, 0, 0, 0, 0, 0, 0},
+    {"no load", 1, 30, 60, -2.0, 3.0, 0.48, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+
+// Slab strips 100 x 25 cm per metre; aszug gives the tensioned layer (cm²/m).
+const Fall kPlatten[] = {
+    {"light shear", 0, 100, 25, -2.0, 3.0, 0.19, 0, 10, 60, 0, 40, 0, 0, 0, 0, 10, 0, 0},
+    {"shear needing stirrups", 0, 100, 25, -2.0, 3.0, 0.19, 0, 40, 200, 0, 60, 0, 0, 0, 0, 10, 0, 0},
+    {"search without success", 0, 100, 25, -2.0, 3.0, 0.19, 0, 0, 900, 0, 60, 0, 0, 0, 0, 10, 0, 0},
+    {"compression, prescribed angle", 0, 100, 25, -2.0, 1.0, 0.18, -800, 0, 150, 0, 40, 0, -0.2, 1.2, 0, 10, 0, 0},
+    {"tension", 0, 100, 25, -1.0, 3.0, 0.2, 300, 20, 120, 0, 30, 0, 0, 0, 0, 10, 0, 0},
+    {"hogging, top layer", 0, 100, 25, 3.0, -2.0, 0.19, 0, 0, 180, 0, -50, 0, 0, 0.5, 0, -8, 0, 0},
+    {"angle above the upper limit", 0, 100, 25, -2.0, 3.0, 0.19, 0, 0, 200, 0, 60, 0, 0, 4.0, 0, 10, 0, 0},
+    {"lever arm just below half the depth", 0, 100, 25, -2.0, 3.0, 0.1, 0, 0, 200, 0, 60, 0, 0, 0, 0, 10, 0, 0},
+    {"no shear", 0, 100, 25, -2.0, 3.0, 0.19, 0, 0, 0, 0, 60, 0, 0, 0, 0, 10, 0, 0},
+};
+
+}  // namespace
+
+TEST(CSTB3DSchub, BeamsOfEveryCodeAgreeWithTheirFormulas) {
+    for (int norm : {1, 2, 11, 12, 13}) {
+        int zustaende[5] = {};
+        for (const Fall& f : kBalken) {
+            SCOPED_TRACE(std::to_string(norm) + ": " + f.was);
+            Aufbau a = Baue(f, norm);
+            CSTB3D& r = a.balken.rec();
+            Rufe(r, norm, false);
+            const Soll soll = norm == 1 ? Din1045_1(f, false) : Ec2(f, norm, false);
+            Vergleiche(r.m_schuberg, soll.s);
+            EXPECT_NEAR(r.m_resultante[6], soll.hebel, 1e-12);
+            EXPECT_NEAR(r.m_bw, Lies(f).bw, 1e-12);
+            zustaende[static_cast<int>(r.m_schuberg[0])]++;
+        }
+        // The table reaches every state of the code. The EC2 codes never
+        // report 1 or 3: the interaction tests come first, and with T = 0 they
+        // already hold once V_Ed exceeds V_Rd,c or V_Rd,max.
+        for (int i : norm == 1 ? std::vector<int>{0, 1} : std::vector<int>{0, 2, 4})
+            EXPECT_GT(zustaende[i], 0) << norm << " state " << i;
+        if (norm != 1) {
+            EXPECT_EQ(zustaende[1], 0);
+            EXPECT_EQ(zustaende[3], 0);
+        }
+    }
+}
+
+TEST(CSTB3DSchub, SlabsOfEveryCodeAgreeWithTheirFormulas) {
+    for (int norm : {1, 2, 11, 12, 13}) {
+        for (const Fall& f : kPlatten) {
+            SCOPED_TRACE(std::to_string(norm) + ": " + f.was);
+            Aufbau a = Baue(f, norm);
+            CSTB3D& r = a.balken.rec();
+            std::fill(r.m_schuberg, r.m_schuberg + 30, 0.0);
+            Rufe(r, norm, true);
+            const Soll soll = norm == 1 ? Din1045_1(f, true) : Ec2(f, norm, true);
+            Vergleiche(r.m_schuberg, soll.s);
+            EXPECT_NEAR(r.m_resultante[6], soll.hebel, 1e-12);
+            if (!soll.geschrieben) {
+                EXPECT_EQ(r.m_au, kAu);
+            }
+        }
+    }
+}
+
+TEST(CSTB3DSchub, Ec2ResistancesOfAPublishedBeam) {
+    // 300 x 500 mm, d = 450 mm, C30/37, rho_l = 1 % (13.5 cm²), N = 0.
+    // EC2 6.2.2 eq. 6.2a: k = 1 + sqrt(200 / 450) = 1.667,
+    // V_Rd,c = 0.12 * 1.667 * (100 * 0.01 * 30)^(1/3) * 300 * 450 = 83.9 kN;
+    // v_min = 0.035 k^1.5 fck^0.5 = 0.4125 MN/m², V_Rd,c,min = 55.7 kN.
+    // EC2 6.2.3 eq. 6.9: nu_1 = 0.528, f_cd = 20, z = 0.9 d = 405 mm:
+    // V_Rd,max = 0.528 * 20 * 300 * 405 / (cot + tan) = 641.5, 552.7 and
+    // 442.4 kN at cot theta = 1, 1.75 and 2.5.
+    struct Fall {
+        double cot, vrdmax;
+    };
+    for (const Fall& f : {Fall{1.0, 641.5}, Fall{1.75, 552.7}, Fall{2.5, 442.4}}) {
+        SCOPED_TRACE(f.cot);
+        Balken s(30, 50, 13.5, 5, 0.5, 5);
+        s.Dehnung(-3.5, 5.0);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 2;
+        r.m_ibeton = 4;
+        r.m_istahl = 1;
+        r.m_ischub1 = 1;
+        r.m_ctgtheta = f.cot;
+        r.m_resultante[6] = 0.42;
+        r.m_last[2] = 100;
+        r.m_last[4] = 150;
+        ASSERT_EQ(r.SchubEC2(), 0);
+        EXPECT_NEAR(r.m_schuberg[12], 0.01, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[6], 83.9, 0.05);
+        EXPECT_NEAR(r.m_schuberg[9], 55.7, 0.05);
+        EXPECT_NEAR(r.m_schuberg[7], f.vrdmax, 0.05);
+        EXPECT_NEAR(r.m_schuberg[1], f.cot, 0);
+        EXPECT_NEAR(r.m_schuberg[0], 2.1, 1e-12);  // 100 kN > V_Rd,c: stirrups
+        // EC2 6.2.3 eq. 6.8: A_sw / s = V_Ed / (z f_ywd cot theta).
+        EXPECT_NEAR(r.m_schuberg[4], 0.1 / (0.405 * 500 / 1.15 * f.cot) * 1e4, 1e-9);
+    }
+}
+
+TEST(CSTB3DSchub, GermanAnnexComputesTheStrutAngle) {
+    // 300 x 500 mm, bars 50 mm from the edges, C30/37, V_Ed = 300 kN, N = 0.
+    // z = min(0.9 d, d - 2 a, d - a - 30 mm) = min(405, 350, 370) = 350 mm;
+    // German annex eq. 6.7bDE: V_Rd,cc = 0.24 * 30^(1/3) * 300 * 350 = 78.3 kN;
+    // eq. 6.7aDE: cot theta = 1.2 / (1 - 78.3 / 300) = 1.624. With
+    // N = -450 kN (sigma_cp = 3 MN/m², f_cd = 17): V_Rd,cc = 0.24 * 3.107 *
+    // (1 - 1.2 * 3 / 17) * 0.105 = 61.72 kN and cot theta = (1.2 + 1.4 * 3 / 17)
+    // / (1 - 61.72 / 300) = 1.822; a small V_Ed gives the limit 3.0.
+    struct Fall {
+        double n, v, cot;
+    };
+    const double vcc0 = 0.24 * std::cbrt(30.0) * 0.3 * 0.35;
+    const double vccN = vcc0 * (1 - 1.2 * 3 / 17.0);
+    const Fall faelle[] = {
+        {0, 300, 1.2 / (1 - vcc0 / 0.3)},
+        {-450, 300, (1.2 + 1.4 * 3 / 17.0) / (1 - vccN / 0.3)},
+        {0, 60, 3.0},
+    };
+    EXPECT_NEAR(faelle[0].cot, 1.624, 0.001);
+    EXPECT_NEAR(faelle[1].cot, 1.822, 0.001);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.n);
+        Balken s(30, 50, 10, 5, 5, 5);
+        s.Dehnung(-3.5, 5.0);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 11;
+        r.m_ibeton = 4;
+        r.m_istahl = 1;
+        r.m_ischub1 = 1;
+        r.m_resultante[6] = 0.42;
+        r.m_last[0] = f.n;
+        r.m_last[2] = f.v;
+        r.m_last[4] = 150;
+        ASSERT_EQ(r.SchubEC2NADE(), 0);
+        EXPECT_NEAR(r.m_schuberg[25], 0.35, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[1], f.cot, 1e-9);
+    }
+}
+
+TEST(CSTB3DSchub, Din1045_1HandValues) {
+    // 30 x 60 cm, d = 0.56 m, C30/37, rho_l = 10 / (30 * 56) = 0.595 %,
+    // kappa = 1 + sqrt(0.2 / 0.56) = 1.598 (DIN 1045-1 10.3.3 eq. 70):
+    // V_Rd,ct = 0.1 * 1.598 * (0.595 * 30)^(1/3) * 0.3 * 0.56 = 70.15 kN;
+    // eq. 70a: V_Rd,ct,min = 0.0525 / 1.5 * sqrt(1.598³ * 30) * 0.3 * 0.56 = 65.0 kN.
+    // z = min(0.48, max(0.56 - 0.06, 0.56 - 0.06)) = 0.48 m, V_Rd,c = 0.24 *
+    // 30^(1/3) * 0.3 * 0.48 = 107.4 kN (eq. 74); V_Ed = 150 kN: cot theta =
+    // 1.2 / (1 - 107.4 / 150) = 4.23, cut to 3.0 (eq. 73).
+    Aufbau a = Baue(kBalken[0], 1);
+    CSTB3D& r = a.balken.rec();
+    ASSERT_EQ(r.Schub1045N(), 0);
+    EXPECT_NEAR(r.m_schuberg[5], 70.15, 0.01);
+    EXPECT_NEAR(r.m_schuberg[9], 65.0, 0.05);
+    EXPECT_NEAR(r.m_schuberg[6], 107.4, 0.1);
+    EXPECT_NEAR(r.m_schuberg[1], 3.0, 0);
+    // eq. 76: V_Rd,max = 0.75 * 17 * 0.3 * 0.48 / (3 + 1/3) = 550.8 kN.
+    EXPECT_NEAR(r.m_schuberg[7], 550.8, 0.05);
+}
+
+TEST(CSTB3DSchub, PrescribedStrutAnglesAreLimited) {
+    // DIN 1045-1 10.3.4 eq. 73: 0.58 <= cot theta <= 3.0 (1.75 with the
+    // Fachbericht); EC2 6.2.3 (2): 1 <= cot theta <= 2.5; the German annex
+    // bounds a prescribed angle by 1 and by its computed value.
+    struct Grenze {
+        int norm;
+        double cot;
+        int fb102;
+        double erwartet;
+    };
+    const Grenze faelle[] = {
+        {1, 0.4, 0, 0.58}, {1, 4.0, 0, 3.0}, {1, 4.0, 1, 1.75}, {1, 2.0, 0, 2.0}, {2, 0.0, 0, 2.5},
+        {2, 0.5, 0, 1.0},  {2, 3.0, 0, 2.5}, {12, 0.5, 0, 1.0}, {13, 3.0, 0, 2.5}, {11, 0.5, 0, 1.0},
+    };
+    for (const Grenze& g : faelle) {
+        SCOPED_TRACE(std::to_string(g.norm) + " at " + std::to_string(g.cot));
+        Fall f = kBalken[0];
+        f.cot = g.cot;
+        f.fb102 = g.fb102;
+        Aufbau a = Baue(f, g.norm);
+        Rufe(a.balken.rec(), g.norm, false);
+        EXPECT_NEAR(a.balken.rec().m_schuberg[1], g.erwartet, 0);
+    }
+}
+
+namespace {
+
+// ---- DIN 1045:1988 17.5 ------------------------------------------------------
+
+struct Din1045Fall {
+    const char* was;
+    int ischub1;
+    double hoehe;                 // m
+    double b0, z;                 // m
+    double sigcmax, sigcmin, azug;
+    double v, t;                  // kN, kNm
+    int ergebnis;
+};
+
+// Grade index 1 of the table (tau_02 = 1.8, tau_03 = 3.0, tau_012 = 0.75,
+// tau_011 = 0.35 MN/m²), BSt 500 S: sigma_s = 500 / 1.75 MN/m².
+constexpr double kAk = 0.1, kTk = 0.08;
+
+struct Din1045Soll {
+    int ergebnis;
+    Block s{};
+};
+
+Din1045Soll Din1045(const Din1045Fall& f) {
+    Din1045Soll o{0, {}};
+    const int art = f.ischub1 + 1;
+    if (art < 0 || (f.v < 0.001 && f.t < 0.001)) return o;
+    const double sigs = 500.0 / 1.75;  // MN/m²
+    const double t02 = 1.8, t03 = art < 2 ? 3.0 : 0.0;
+    const double c = std::clamp(0.12 / f.hoehe + 0.6, 0.7, 1.0), e = std::clamp(0.2 / f.hoehe + 0.33, 0.5, 1.0);
+    const double tgrTab[9] = {0.75, 0.75, 0.35, 0.35 * e, 0.35 * c, 0.5 * e, 0.5 * c, 0.35 * e, 0.35 * c};
+    const double tgr = tgrTab[std::max(art, 0)];
+    const double tauT = f.t >= 0.001 ? f.t / 1000 / (2 * kAk * kTk) : 0.0;  // MN/m²
+    const double asT = f.t / 1000 * 1e4 / (2 * kAk * sigs);
+    double* s = o.s.data();
+    auto fehlt = [&] { return f.b0 == 0; };
+    auto allein = [&](double tau0, double& zone, double& tau) {
+        if (tau0 <= tgr) return zone = 1, tau = 0.4 * tau0, true;
+        if (tau0 <= t02) return zone = 2, tau = art == 2 ? tau0 : tau0 * tau0 / t02, true;
+        return false;
+    };
+    double zone = 0, tau0 = 0, tau = 0, faktor = 1;
+    const bool zug = f.sigcmax > 0 && f.sigcmin > 0, druck = f.sigcmax < 0 && f.sigcmin < 0;
+    if (!zug && (druck || f.azug <= 0)) {
+        if (fehlt()) return {-1, {}};
+        const double sv = f.v / 1000 * 2.9 / (f.b0 * f.z);
+        if (sv >= t02 && sv > 2 * t03) return {-1, {}};
+        s[1] = 0.001, s[3] = tgr, s[4] = t02, s[5] = t03;
+        s[6] = s[12] = art > 3 ? 0.001 * f.b0 * 1e4 / sigs : 0.0;
+        s[7] = 1;
+        return o;
+    }
+    if (zug) {
+        if (fehlt()) return {-1, {}};
+        tau0 = f.v / 1000 / (f.hoehe * f.b0);
+        if (!allein(tau0, zone, tau)) return {-1, {}};
+    } else if (f.v < 0.001) {
+        const double as = tauT > 0.25 * t02 ? asT : 0.0;
+        if (tauT > t02) return {-1, {}};
+        s[7] = 1, s[10] = tauT, s[11] = s[12] = as;
+        return o;
+    } else {
+        if (fehlt()) return {-1, {}};
+        tau0 = f.v / 1000 / (f.b0 * f.z);
+        if (f.t >= 0.001) {
+            if (tau0 > t03 || tauT > t02) return {-1, {}};
+            if (tau0 / (f.b0 < 0.3 ? t02 : t03) + tauT / t02 > 1.3) return {-1, {}};
+        }
+        if (f.t < 0.001 || tauT < 0.25 * t02) {
+            if (!allein(tau0, zone, tau)) return {-1, {}};
+        } else {
+            if (!allein(tau0, zone, tau)) {
+                if (f.hoehe < 0.3) return {-1, {}};
+                zone = 3, tau = tau0;
+            }
+            faktor = 0.5;
+        }
+    }
+    const double asT2 = tauT > 0.25 * t02 ? asT : 0.0;
+    s[0] = zone, s[1] = tau0, s[2] = tau, s[3] = tgr, s[4] = t02, s[5] = t03;
+    s[6] = faktor * tau * f.b0 * 1e4 / sigs, s[7] = faktor, s[10] = tauT, s[11] = asT2, s[12] = s[6] + asT2;
+    return o;
+}
+
+}  // namespace
+
+TEST(CSTB3DSchub, Din1045AgreesWithItsZones) {
+    // b0 z = 0.3 * 0.4 = 0.12 m², so tau_0 = V / 120 MN/m² for V in kN;
+    // tau_T = T / (2 * 0.1 * 0.08) = T / 16 MN/m² for T in kNm.
+    const Din1045Fall faelle[] = {
+        {"zone 1", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 72, 0, 0},
+        {"zone 2", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 180, 0, 0},
+        {"beyond tau_02", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 240, 0, -1},
+        {"slab, zone 1", 1, 0.25, 0.3, 0.4, 5, -10, 0.05, 36, 0, 0},
+        {"slab, zone 2 takes tau_0", 1, 0.25, 0.3, 0.4, 5, -10, 0.05, 60, 0, 0},
+        {"kind 4, reduced limit", 3, 0.25, 0.3, 0.4, 5, -10, 0.05, 60, 0, 0},
+        {"torsion alone", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 0, 10, 0},
+        {"small torsion alone", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 0, 6, 0},
+        {"torsion alone beyond tau_02", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 0, 30, -1},
+        {"shear with small torsion", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 72, 4, 0},
+        {"shear with torsion, zone 2", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 150, 10, 0},
+        {"shear with torsion, zone 3", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 264, 10, 0},
+        {"zone 3 of a thin member", 0, 0.25, 0.3, 0.4, 5, -10, 0.05, 264, 10, -1},
+        {"interaction above 1.3", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 300, 25, -1},
+        {"narrow web, interaction with tau_02", 0, 0.6, 0.25, 0.4, 5, -10, 0.05, 170, 12, -1},
+        {"wide web, interaction with tau_03", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 170, 12, 0},
+        {"compressed section", 4, 0.6, 0.3, 0.4, -1, -10, 0.05, 50, 5, 0},
+        {"compressed slab, strut beyond tau_02", 4, 0.6, 0.3, 0.4, -1, -10, 0.05, 80, 0, -1},
+        {"compressed section, kind 3", 2, 0.6, 0.3, 0.4, -1, -10, 0.05, 50, 5, 0},
+        {"compressed beam", 0, 0.6, 0.3, 0.4, -1, -10, 0.05, 150, 5, 0},
+        {"compressed section, strut fails", 0, 0.6, 0.3, 0.4, -1, -10, 0.05, 400, 0, -1},
+        {"no tension zone", 0, 0.6, 0.3, 0.4, 5, -10, 0.0, 150, 0, 0},
+        {"section in tension", 0, 0.6, 0.3, 0.4, 2, 1, 0.18, 150, 0, 0},
+        {"no load", 0, 0.6, 0.3, 0.4, 5, -10, 0.05, 0, 0, 0},
+        {"negative member kind", -2, 0.6, 0.3, 0.4, 5, -10, 0.05, 150, 0, 0},
+    };
+    for (const Din1045Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Balken s(30, 60, 10, 5, 5, 5);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 0;
+        r.m_ibeton = 1;
+        r.m_istahl = HoleStahlIndex(0, "BSt 500 S");
+        r.m_ischub1 = f.ischub1;
+        r.m_hoehe = f.hoehe;
+        r.m_b0 = f.b0;
+        r.m_resultante[6] = f.z;
+        r.m_sigcmax = f.sigcmax;
+        r.m_sigcmin = f.sigcmin;
+        r.m_azug = f.azug;
+        r.m_akern = kAk;
+        r.m_tkern = kTk * 100;
+        r.m_last[2] = f.v;
+        r.m_last[3] = f.t;
+        std::fill(r.m_schuberg, r.m_schuberg + 30, 9.0);  // the routine clears its block
+        const Din1045Soll soll = Din1045(f);
+        ASSERT_EQ(soll.ergebnis, f.ergebnis);
+        EXPECT_EQ(r.Schub1045(), f.ergebnis);
+        if (f.ergebnis == 0) Vergleiche(r.m_schuberg, soll.s);
+    }
+}
+
+TEST(CSTB3DSchub, Din1045ExamplesOfTheZones) {
+    // Grade index 1, a beam: tau_0 = 0.6 is zone 1 with tau = 0.4 * 0.6 =
+    // 0.24; tau_0 = 1.5 is zone 2 with tau = 1.5² / 1.8 = 1.25 MN/m²;
+    // stirrups a_s = tau b0 / (beta_S / 1.75) = 1.25 * 0.3 / 285.7 * 1e4 = 13.125 cm²/m.
+    Balken s(30, 60, 10, 5, 5, 5);
+    CSTB3D& r = s.rec();
+    r.m_Norm = 0;
+    r.m_ibeton = 1;
+    r.m_istahl = 1;
+    r.m_b0 = 0.3;
+    r.m_resultante[6] = 0.4;
+    r.m_sigcmax = 1, r.m_sigcmin = -10, r.m_azug = 0.05;
+    r.m_last[2] = 72;
+    ASSERT_EQ(r.Schub1045(), 0);
+    EXPECT_NEAR(r.m_schuberg[0], 1, 0);
+    EXPECT_NEAR(r.m_schuberg[2], 0.24, 1e-12);
+    r.m_last[2] = 180;
+    ASSERT_EQ(r.Schub1045(), 0);
+    EXPECT_NEAR(r.m_schuberg[0], 2, 0);
+    EXPECT_NEAR(r.m_schuberg[2], 1.25, 1e-12);
+    EXPECT_NEAR(r.m_schuberg[6], 13.125, 1e-9);
+    r.m_last[2] = 240;
+    EXPECT_EQ(r.Schub1045(), -1);
+}
+
+TEST(CSTB3DSchub, Din1045LimitStressesPerMemberKind) {
+    // DIN 1045 Tab. 13 and 17.5.5: slab limits with c = min(1, max(0.7,
+    // 0.12 / h + 0.6)) and e = min(1, max(0.5, 0.2 / h + 0.33)); h = 0.3 m
+    // gives c = 1.0 and e = 0.99667. Grade index 4 (tau_011 0.55, k1 0.8).
+    struct Fall {
+        int art, reduktion, ibeton;
+        double h, tgr, t02, t03;  // MN/m²
+    };
+    const double e = 0.2 / 0.3 + 0.33;
+    const Fall faelle[] = {
+        {1, 0, 4, 0.3, 1.25, 3.0, 5.0},          {2, 0, 4, 0.3, 0.55, 3.0, 0},
+        {3, 0, 4, 0.3, 0.55 * e, 3.0, 0},        {4, 0, 4, 0.3, 0.55, 3.0, 0},
+        {5, 0, 4, 0.3, 0.8 * e, 3.0, 0},         {6, 0, 4, 0.3, 0.8, 3.0, 0},
+        {7, 0, 4, 0.15, 0.55, 3.0, 0},           {8, 0, 4, 1.0, 0.55 * 0.72, 3.0, 0},
+        {5, 1, 4, 0.5, 0.6 * 0.8 * 0.73, 3.0, 0}, {3, 0, 0, 2.0, 0.25 * 0.5, 1.2, 0},
+        // A grade beyond the table: tau_011 and k1 become h, the rest the last row.
+        {2, 0, 7, 0.4, 0.4, 3.0, 0},             {1, 0, 9, 0.4, 1.25, 3.0, 5.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.art) + " at h = " + std::to_string(f.h));
+        double tgr = -1, t02 = -1, t03 = -1;
+        EXPECT_EQ(CSTB3D::SchubGrenzen1045(f.ibeton, f.reduktion, f.art, f.h, tgr, t02, t03), 0);
+        EXPECT_NEAR(tgr, f.tgr * 1000, 1e-9);
+        EXPECT_NEAR(t02, f.t02 * 1000, 1e-9);
+        EXPECT_NEAR(t03, f.t03 * 1000, 1e-9);
+    }
+}
+
+TEST(CSTB3DSchub, Din1045RefusesANeutralAxisWithoutLength) {
+    // tau_0 = V / (b0 z) has no value for b0 = 0: each branch that divides
+    // by b0 refuses with a message instead.
+    struct Fall {
+        const char* was;
+        double sigcmax, sigcmin, azug, v, t;
+        size_t meldungen;
+    };
+    const Fall faelle[] = {
+        {"bending", 5, -10, 0.05, 100, 0, 1},
+        {"compressed", -1, -10, 0.05, 100, 0, 1},
+        {"in tension", 2, 1, 0.05, 100, 0, 1},
+        {"torsion alone needs no b0", 5, -10, 0.05, 0, 6, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        win::test::ResetMessageBoxes();
+        Balken s(30, 60, 10, 5, 5, 5);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 0;
+        r.m_ibeton = 1;
+        r.m_istahl = 1;
+        r.m_b0 = 0;
+        r.m_resultante[6] = 0.4;
+        r.m_sigcmax = f.sigcmax, r.m_sigcmin = f.sigcmin, r.m_azug = f.azug;
+        r.m_akern = kAk, r.m_tkern = 8;
+        r.m_last[2] = f.v;
+        r.m_last[3] = f.t;
+        EXPECT_EQ(r.Schub1045(), f.meldungen ? -1 : 0);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), f.meldungen);
+        if (f.meldungen) {
+            EXPECT_EQ(win::test::MessageBoxLog()[0].text,
+                      "Schubnachweis nach DIN 1045 nicht möglich: Die Nullinie hat im Beton die Länge b0 = 0.");
+            for (double w : r.m_schuberg) EXPECT_EQ(w, 0.0);
+        }
+    }
+    win::test::ResetMessageBoxes();
+}
+
+namespace {
+
+// ---- SIA 262:2003 4.3.3 and 4.3.5 -----------------------------------------
+
+struct SiaFall {
+    const char* was;
+    bool platte;
+    int art;
+    double oben, unten, z;
+    double vy, vz, t, my, mz;
+    double cot;
+    double sicherheit, myU, mzU;  // m_erg[12], [1], [2]
+    double bw;                    // stored web width (m)
+};
+
+Soll Sia(const SiaFall& f, double b, double h, double taucd) {
+    Soll o;
+    const double fcd = 20, fsd = 500 / 1.15;
+    const double v = std::hypot(f.vy, f.vz) / 1000, t = std::fabs(f.t) / 1000, m = f.my / 1000;
+    const double d = h - (m < 0 ? kAo : kAu) / 100;
+    o.hebel = std::fabs(f.z) < 0.5 * d ? d : f.z;
+    double* s = o.s.data();
+    const double cot25 = 2.1445069;
+    if (f.platte) {
+        const double c = (m >= 0 ? kC : kC) / 100;
+        const double z = std::min(d - 2 * c, o.hebel);
+        const double vrd = taucd * d / (1 + 2.2 * d);
+        const double theta = std::atan(1 / cot25);  // 25 degrees as the cotangent gives it
+        const double sc = std::sin(theta) * std::cos(theta);
+        const double vrdc = std::max(sc * 0.6 * z * fcd, 0.0);
+        const double asw = v <= vrd ? 0 : v / (z * fsd * cot25) * 1e4;
+        s[0] = 1, s[1] = d, s[2] = z, s[3] = m, s[4] = asw, s[5] = taucd, s[6] = vrd * 1000;
+        s[7] = (vrdc < vrd ? 1.01 * vrd : vrdc) * 1000, s[13] = cot25, s[15] = v * 1000;
+        s[17] = v == 0 ? 0 : asw * f.vz * f.vz / (v * v * 1e6), s[20] = o.hebel;
+        return o;
+    }
+    const bool nullinie = (f.oben < 0 && f.unten > 0) || (f.oben > 0 && f.unten < 0);
+    const double bw = f.bw != 0 ? f.bw : nullinie ? b : 0;
+    // SIA 262:2003 eq. 37 and 38: k_d = 1 / (1 + k_v d), k_v = 2.2 m_d / m_Rd.
+    const double kv = f.sicherheit > 1 ? 2.2 * std::hypot(f.my, f.mz) / std::hypot(f.myU, f.mzU) : 2.2;
+    const double z = std::min(0.9 * d, o.hebel);
+    const double cot = std::fabs(f.cot) < 0.1 ? cot25 : f.cot;
+    const double theta = std::atan(1 / cot), sc = std::sin(theta) * std::cos(theta);
+    const double vrd = taucd * d * bw / (1 + kv * d);
+    const double ak = (b - kTeff / 100) * (h - kTeff / 100);
+    if (v <= vrd) {
+        s[3] = f.art == 2 ? 0 : 0.002 * b * h * 1e4;
+    } else {
+        s[3] = v / (z * fsd * cot) * 1e4;
+        s[7] = v / (sc * 0.6 * z * fcd);
+    }
+    const double vt = t > 0.001 ? z * t / (2 * ak) : 0.0;
+    if (t > 0.001 && vrd < vt) {
+        s[11] = vt / (z * fsd * cot) * 1e4;
+        s[14] = vt / (sc * 0.6 * z * fcd);
+    }
+    s[0] = t > 0.001, s[1] = taucd, s[2] = s[6] = s[25] = z, s[4] = v * 1000, s[5] = s[13] = vrd * 1000;
+    s[8] = fsd, s[9] = ak * 1e4, s[10] = 2 * (b + h - 2 * kTeff / 100), s[12] = vt * 1000, s[15] = cot;
+    return o;
+}
+
+}  // namespace
+
+TEST(CSTB3DSchub, SiaAgreesWithItsFormulas) {
+    const double taucd = HoleBetonWert(3, 4, 8, 1, 0, 1.0, 0);
+    ASSERT_NEAR(taucd, 0.3 * std::sqrt(30.0) / 1.5, 1e-4);  // SIA 262 eq. 3
+    const SiaFall faelle[] = {
+        // was, platte, art, oben, unten, z, vy, vz, t, my, mz, cot, s, myU, mzU, bw
+        {"light shear", false, 1, -2, 3, 0.48, 0, 60, 0, 100, 0, 0, 0, 0, 0, 0},
+        {"light shear, no minimum", false, 2, -2, 3, 0.48, 0, 60, 0, 100, 0, 0, 0, 0, 0, 0},
+        {"stirrups", false, 1, -2, 3, 0.48, 30, 250, 0, 100, 0, 0, 0, 0, 0, 0},
+        {"after a safety run", false, 1, -2, 3, 0.48, 0, 120, 0, 100, 40, 0, 1.6, 190, 60, 0},
+        {"prescribed angle", false, 1, -2, 3, 0.48, 0, 250, 0, 100, 0, 1.5, 0, 0, 0, 0},
+        {"with torsion", false, 1, -2, 3, 0.48, 0, 150, 60, 100, 0, 0, 0, 0, 0, 0},
+        {"torsion of 0.5 kNm is none", false, 1, -2, 3, 0.48, 0, 150, 0.5, 100, 0, 0, 0, 0, 0, 0},
+        {"hogging, short lever arm", false, 1, 3, -2, 0.2, 0, 250, 0, -100, 0, 0, 0, 0, 0, 0},
+        {"stored width", false, 1, -2, 3, 0.48, 0, 250, 0, 100, 0, 0, 0, 0, 0, 0.2},
+        {"slab, light shear", true, 0, -2, 3, 0.5, 0, 100, 0, 80, 0, 0, 0, 0, 0, 0},
+        {"slab, stirrups", true, 0, -2, 3, 0.5, 20, 300, 0, 80, 0, 0, 0, 0, 0, 0},
+        {"slab, hogging", true, 0, 3, -2, 0.1, 0, 300, 0, -80, 0, 0, 0, 0, 0, 0},
+        {"slab, no shear", true, 0, -2, 3, 0.5, 0, 0, 0, 80, 0, 0, 0, 0, 0, 0},
+    };
+    for (const SiaFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        // Beams 30 x 60 cm; slab strips 100 x 60 cm, so that the compression
+        // field (per metre) reaches above V_Rd without the 1.01 raise.
+        const double b = f.platte ? 100 : 30, h = 60;
+        Balken s(b, h, kAsu, kAu, kAso, kAo);
+        s.Dehnung(f.oben, f.unten);
+        CSTB3D& r = s.rec();
+        r.m_Norm = 3;
+        r.m_ibeton = 4;
+        r.m_istahl = 1;
+        r.m_ischub1 = f.art;
+        r.m_cu = r.m_co = kC;
+        r.m_ctgtheta = f.cot;
+        r.m_bw = f.bw;
+        r.m_resultante[6] = f.z;
+        r.m_erg[12] = f.sicherheit, r.m_erg[1] = f.myU, r.m_erg[2] = f.mzU;
+        const double last[6] = {0, f.vy, f.vz, f.t, f.my, f.mz};
+        std::copy(last, last + 6, r.m_last);
+        r.m_tkern = kTeff;
+        r.m_akern = (b - kTeff) * (h - kTeff) * 1e-4;
+        r.m_ukern = 2 * (b + h - 2 * kTeff) / 100;
+        ASSERT_EQ(f.platte ? r.SchubSIAPlatte() : r.SchubSIA(), 0);
+        const Soll soll = Sia(f, b / 100, h / 100, taucd);
+        Vergleiche(r.m_schuberg, soll.s);
+        EXPECT_NEAR(r.m_resultante[6], soll.hebel, 1e-12);
+        if (!f.platte) {
+            EXPECT_NEAR(r.m_ctgtheta, std::fabs(f.cot) < 0.1 ? 2.1445069 : f.cot, 0);
+        }
+    }
+}
+
+TEST(CSTB3DSchub, SiaSlabRaisesTheCompressionField) {
+    // A thin strip: 0.6 z f_cd sin 25° cos 25° stays below V_Rd = k_d tau_cd d
+    // and is reported as 1.01 V_Rd.
+    Balken s(100, 12, kAsu, kAu, kAso, kAo);
+    s.Dehnung(-2, 3);
+    CSTB3D& r = s.rec();
+    r.m_Norm = 3;
+    r.m_ibeton = 4;
+    r.m_istahl = 1;
+    r.m_cu = r.m_co = 3.5;
+    r.m_resultante[6] = 0.07;
+    r.m_last[2] = 40;
+    r.m_last[4] = 10;
+    ASSERT_EQ(r.SchubSIAPlatte(), 0);
+    const double d = 0.08, z = d - 0.07;
+    ASSERT_LT(0.6 * z * 20 * std::sin(25 * M_PI / 180) * std::cos(25 * M_PI / 180), r.m_schuberg[6] / 1000);
+    EXPECT_NEAR(r.m_schuberg[7], 1.01 * r.m_schuberg[6], 1e-9);
+    EXPECT_NEAR(r.m_schuberg[2], z, 1e-12);
+    EXPECT_NEAR(r.m_bw, 1.0, 0);
+}
+
+TEST(CSTB3DSchub, SlabsWithoutStirrupsHaveNoLongitudinalEquivalent) {
+    // Every slab routine that needs no shear reinforcement reports -1 as
+    // longitudinal equivalent, shared out by the squares of Vy and Vz.
+    for (int norm : {1, 2, 11, 12, 13}) {
+        SCOPED_TRACE(norm);
+        Fall f = kPlatten[0];
+        f.vy = 30, f.vz = 40;
+        Aufbau a = Baue(f, norm);
+        CSTB3D& r = a.balken.rec();
+        Rufe(r, norm, true);
+        EXPECT_NEAR(r.m_schuberg[0], 0.1, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[4], 0.0, 0);
+        EXPECT_NEAR(r.m_schuberg[8], -0.36, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[18], -0.64, 1e-12);
+    }
+}
+
+TEST(CSTB3DSchub, Ec2TorsionMinimaOfAWeakConcrete) {
+    // C20/25 (f_ctm 2.2): 0.26 f_ctm / f_yk = 0.001144 falls below 0.0013,
+    // which then gives A_sl,min = 0.0013 t_ef d (EC2 9.2.1.1 (1) form);
+    // rho_w,min = 0.08 sqrt(20) / 500 (EC2 eq. 9.5N).
+    Aufbau a = Baue(kBalken[2], 2);
+    CSTB3D& r = a.balken.rec();
+    r.m_ibeton = HoleBetonIndex(2, "C20/25");
+    ASSERT_EQ(r.SchubEC2(), 0);
+    EXPECT_NEAR(r.m_schuberg[29], 0.0013 * 0.08 * 0.56 * 1e4, 1e-12);
+    EXPECT_NEAR(r.m_schuberg[28], 0.08 * std::sqrt(20.0) / 500 * 0.08 * 1e4, 1e-12);
+}

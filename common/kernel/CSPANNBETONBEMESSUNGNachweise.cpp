@@ -1,0 +1,404 @@
+// Check run of the design record: hands layers, switches, materials and
+// groups to the section core, runs the core in the mode of the check, raises
+// the edge reinforcement while the core fails, and runs the follow-ups of the
+// check: governing stresses, the crack check and the shear check.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "kernel/CSPANNBETONBEMESSUNG.h"
+#include "kernel/MaterialWerte.h"
+
+namespace {
+
+// Core mode of stbm3d by check kind 1 to 7: 3 safety of the forces,
+// 4 design of the reinforcement, 2 strain state under the forces.
+constexpr int kModus[7] = {3, 4, 4, 2, 2, 2, 2};
+
+// Steps of the reinforcement increase and its limit (ratio to the main part).
+constexpr double kErhoehung = 1.02;
+constexpr double kMaxBewehrungsgrad = 0.1;
+
+bool MitSicherheit(int norm) {
+    return norm == kBemDin1045_1 || norm == kBemEc2 || norm == kBemSia262 || norm == kBemEc2De ||
+           norm == kBemEc2F || norm == kBemEc2Gb;
+}
+
+}  // namespace
+
+void CSPANNBETONBEMESSUNG::LoescheErgebnisse() {
+    m_NErg = 0;
+    m_ErgTag = 0;
+    m_ErgSlot = 0;
+    std::fill(std::begin(m_SigPkt), std::end(m_SigPkt), 0.0);
+    std::fill(std::begin(m_EpsPkt), std::end(m_EpsPkt), 0.0);
+    std::fill(std::begin(m_Erg), std::end(m_Erg), 0.0);
+    m_Bwf = 0.0;
+    std::fill(std::begin(m_GrMark), std::end(m_GrMark), short{0});
+    std::fill(std::begin(m_SchubErg), std::end(m_SchubErg), 0.0);
+    std::fill(std::begin(m_RissErg), std::end(m_RissErg), 0.0);
+    std::fill(std::begin(m_SigMaxMin), std::end(m_SigMaxMin), 0.0);
+    std::fill(std::begin(m_SigNV), std::end(m_SigNV), 0.0);
+    m_NNVErg = 0.0;
+    std::fill(&m_AsRiss[0][0], &m_AsRiss[0][0] + 20, 0.0);
+    m_GrafikN = 0;
+    std::fill(std::begin(m_GrafikNpkt), std::end(m_GrafikNpkt), 0);
+    std::fill(std::begin(m_GrafikIndex), std::end(m_GrafikIndex), 0);
+    std::fill(std::begin(m_GrafikTyp), std::end(m_GrafikTyp), 0);
+    std::fill(std::begin(m_GrafikAs), std::end(m_GrafikAs), 0.0);
+    std::fill(std::begin(m_GrafikY), std::end(m_GrafikY), 0.0);
+    std::fill(std::begin(m_GrafikZ), std::end(m_GrafikZ), 0.0);
+    m_ErgStatus = kNachweisNichtGerechnet;
+    m_ErgKern = 0;
+}
+
+void CSPANNBETONBEMESSUNG::SetzeKernLagen() {
+    for (int k = 0; k < m_NRand; ++k) {
+        const int s = m_RandGruppe[k] - 1;
+        if (s < 0 || s > 1) continue;
+        m_Lagen[s] = m_RandC0[k];
+        m_Lagen[2 + s] = HoleStabDurchmesser(m_RandDm[k], 0, 1);
+        m_Lagen[4 + s] = m_Lagen[s] - m_Lagen[2 + s] / 2.0;
+    }
+    SetzeLagen(m_Kern, m_Lagen);
+}
+
+int CSPANNBETONBEMESSUNG::RechneNachweise() {
+    LoescheErgebnisse();
+    if (m_QuerFehler) {
+        m_ErgStatus = kNachweisEingabeFehler;
+        return -1;
+    }
+    CSTB3D& k = m_Kern;
+    k.m_Norm = m_Norm;
+    k.m_fb102 = m_Steuer[0];
+    k.m_iwk = m_Steuer[3];
+    k.SetzeKlasse(m_BetGuete[0], m_Klasse);
+    SetzeKernLagen();
+    if (m_Qtyp == 2 && m_NeckF > 0) {
+        k.m_qtyp = 2;
+        k.m_bw = (m_YquerF[m_NeckF - 1] - m_YquerF[0] - 2.0 * m_Lagen[4]) * 0.01;
+    }
+    if (SetzeMaterialGruppen(0, -1, -1, -1, 0) != 0) {
+        m_ErgStatus = kNachweisEingabeFehler;
+        return -1;
+    }
+    k.HoleGruppen(m_Nqgr, m_Indgr, m_Typgr);
+
+    int r = 0;
+    int c = 1;
+    for (int e = 0; e < m_NNachw; ++e) {
+        const int art = m_Nachw[e][0];
+        const int lf = m_Nachw[e][2];
+        if (art < 1 || art > 7) continue;
+        const int option[4] = {0, 0, 1, m_BetGuete[0]};
+        for (;;) {
+            for (int i = 0; i < 6; ++i) m_Akt[i] = (lf >= 1 && lf <= m_NLf) ? m_Lf[lf - 1][i] : 0.0;
+            // Concrete tension only for the stresses in state I.
+            if (SetzeMaterialGruppen(0, 1, -1, -1, art == 4 ? 0 : 1) != 0) {
+                m_ErgStatus = kNachweisEingabeFehler;
+                return -1;
+            }
+            m_Akt[6] = MitSicherheit(m_Norm) ? 1.0 : 0.0;
+            m_Akt[7] = 0.8;
+            m_Akt[8] = 10.0;
+            if (art == 6) {
+                if (m_Norm == kBemDin1045_1)
+                    k.RissMindestbewehrung(m_Akt[0]);
+                else if (m_Norm == kBemEc2)
+                    k.AsRissTabelleEC2(&m_Akt[0]);
+                else if (m_Norm == kBemEc2De)
+                    k.AsRissTabelleEC2NADE(&m_Akt[0]);
+                else if (m_Norm == kBemEc2F)
+                    k.AsRissTabelleEC2NA12(&m_Akt[0]);
+                else if (m_Norm == kBemEc2Gb)
+                    k.AsRissTabelleEC2NA13(&m_Akt[0]);
+                std::copy(&k.m_asriss[0][0], &k.m_asriss[0][0] + 20, &m_AsRiss[0][0]);
+            }
+            r = k.stbm3d(kModus[art - 1], option, m_Akt);
+            m_ErgKern = r;
+            if (r == 0) break;
+            if (art == 7) {
+                m_ErgStatus = kNachweisKernFehler;
+                break;
+            }
+            const int erhoeht = ErhoeheBewehrung();
+            if (erhoeht != 0) {
+                m_ErgStatus = (erhoeht == 1) ? kNachweisBewehrungsgrenze : kNachweisKernFehler;
+                break;
+            }
+        }
+        if (r == 0) {
+            sucheErg(0, c, 0);
+            m_ErgStatus = kNachweisErfuellt;
+            if (art == 2 || art == 3) {
+                int bild = 0;
+                double as[5];
+                k.AsBewehrung(bild, as);
+            }
+            if (art == 2) NachweisSchub(c);
+            if (art == 5 || art == 6) NachweisSpannungRiss(c);
+        }
+        ++c;
+    }
+    m_NErg = c - 1;
+    if (m_ErgStatus == kNachweisErfuellt || m_ErgStatus == kNachweisNichtGerechnet) return 0;
+    return r != 0 ? r : -1;
+}
+
+int CSPANNBETONBEMESSUNG::ErhoeheRand(double faktorUnten, double faktorOben) {
+    const double fu = std::max(1.0, faktorUnten);
+    const double fo = std::max(1.0, faktorOben);
+    double summe = 0.0;
+    bool erhoeht = false;
+    for (int i = 0; i < m_NSb; ++i) {
+        const double f = (m_Sb_Stgru[i] == 1) ? fu : (m_Sb_Stgru[i] == 2) ? fo : 0.0;
+        if (f == 0.0) continue;
+        if (f > 1.0 && m_Sb_A[i] > 0.0) erhoeht = true;
+        m_Sb_A[i] *= f;
+        summe += m_Sb_A[i];
+    }
+    if (m_A[0] <= 0.0 || summe / m_A[0] > kMaxBewehrungsgrad) return 1;
+    // No bar on the side asked for: raising again would change nothing.
+    return erhoeht ? 0 : -1;
+}
+
+int CSPANNBETONBEMESSUNG::ErhoeheBewehrung() {
+    switch (m_Kern.HoleRand()) {
+    case 0:
+        return ErhoeheRand(kErhoehung, 1.0);
+    case 1:
+        return ErhoeheRand(1.0, kErhoehung);
+    case 2:
+        return ErhoeheRand(kErhoehung, kErhoehung);
+    default:
+        return -1;
+    }
+}
+
+int CSPANNBETONBEMESSUNG::sucheErg(int tag, int c, int slot) {
+    (void)c;  // the record holds the slots of check 1 only
+    const CSTB3D& k = m_Kern;
+    m_GrafikN = k.m_nqgr;
+    for (int g = 0; g < kMaxGruppen; ++g) {
+        m_GrafikNpkt[g] = k.m_bnpgr[g];
+        m_GrafikIndex[g] = k.m_bindexr[g];
+        m_GrafikTyp[g] = k.m_btypgr[g];
+    }
+    for (int p = 0; p < CSTB3D::kMaxPunkte; ++p) {
+        m_GrafikAs[p] = k.m_pktas[p];
+        m_GrafikY[p] = k.m_ypkt[p];
+        m_GrafikZ[p] = k.m_zpkt[p];
+    }
+    m_ErgTag = tag;
+    m_ErgSlot = slot;
+    std::fill(std::begin(m_SigPkt), std::end(m_SigPkt), 0.0);
+    std::fill(std::begin(m_EpsPkt), std::end(m_EpsPkt), 0.0);
+    std::fill(std::begin(m_Erg), std::end(m_Erg), 0.0);
+    if (k.m_art < 0) return -1;
+
+    double betonMax = -1e10, betonMin = 1e10, stahlMax = -1e10, stahlMin = 1e10;
+    // Bonded tendons (type 2) take part in no governing value.
+    double nv[10] = {};
+    int nNv = 0;
+    for (int g = 0; g < kMaxGruppen; ++g) {
+        if (m_Typgr[g] == 0 && m_Indgr[g] <= 0) continue;
+        int erster = 0;
+        const int n = k.HoleGruppe(m_Typgr[g], erster, g);
+        for (int j = 0; j < n && erster + j < CSTB3D::kMaxPunkte; ++j) {
+            const int p = erster + j;
+            m_SigPkt[p] = k.m_sigpkt[p] * 0.001;
+            m_EpsPkt[p] = k.m_epspkt[p];
+            const double s = m_SigPkt[p];
+            switch (m_Typgr[g]) {
+            case -1:
+                betonMax = std::max(betonMax, s);
+                betonMin = std::min(betonMin, s);
+                break;
+            case 1:
+                stahlMax = std::max(stahlMax, s);
+                stahlMin = std::min(stahlMin, s);
+                break;
+            case 3:
+                if (nNv < 10) nv[nNv++] = s;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    std::copy(std::begin(k.m_erg), std::end(k.m_erg), m_Erg);
+    std::copy(std::begin(k.m_grmark), std::end(k.m_grmark), m_GrMark);
+    m_Bwf = k.m_bwf;
+    std::copy(nv, nv + 10, m_SigNV);
+    if (m_Akt[4] >= 0.0) {
+        m_SigMaxMin[0] = betonMax, m_SigMaxMin[1] = betonMin;
+        m_SigMaxMin[2] = stahlMax, m_SigMaxMin[3] = stahlMin;
+    } else {
+        m_SigMaxMin[0] = betonMin, m_SigMaxMin[1] = betonMax;
+        m_SigMaxMin[2] = stahlMin, m_SigMaxMin[3] = stahlMax;
+    }
+    m_NNVErg = nNv + 0.1;
+    return 0;
+}
+
+int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
+    CSTB3D& k = m_Kern;
+    std::fill(std::begin(k.m_brissErg), std::end(k.m_brissErg), 0.0);
+    k.m_Norm = m_Norm;
+    k.m_schub3 = m_NvKraft;
+    double sig1 = 0.0, sig2 = 0.0, act = 0.0;
+    k.HoleSpannungen(sig1, sig2, act);
+    const int option[4] = {0, 0, 1, m_BetGuete[0]};
+
+    enum { Erfuellt, NichtErfuellt, NichtGeprueft } riss = Erfuellt;
+    for (;;) {
+        const double maxsig = m_SigMaxMin[0];
+        const double minsig = m_SigMaxMin[1];
+        int ergebnis = 0;
+        bool erhoehen = true;  // a failed check raises the reinforcement
+        switch (m_Norm) {
+        case kBemDin1045:
+        case kBemSia262:
+            // Both only report: their result is not improved by more steel here.
+            erhoehen = false;
+            if (SetzeMaterialGruppen(0, 1, -1, -1, 1) != 0) {
+                m_ErgStatus = kNachweisEingabeFehler;
+                return -1;
+            }
+            if (k.stbm3d(2, option, m_Akt) != 0) {
+                riss = NichtGeprueft;
+                break;
+            }
+            if (m_Norm == kBemDin1045) {
+                // 1 no tension, -1 steel stress above the admissible one,
+                // -2 steel stress outside the table. The concrete stresses
+                // of the cracked section are never positive, so "no tension"
+                // while the steel is in tension means the check did not run.
+                ergebnis = k.RissTabelle(maxsig, minsig, act);
+                if (ergebnis == 1)
+                    riss = std::max(m_SigMaxMin[2], m_SigMaxMin[3]) > 0.0 ? NichtGeprueft : Erfuellt;
+                else
+                    riss = (ergebnis == 0) ? Erfuellt : (ergebnis == -1) ? NichtErfuellt : NichtGeprueft;
+            } else {
+                riss = (k.RissSIA(maxsig, minsig, act) == 0) ? Erfuellt : NichtErfuellt;
+            }
+            break;
+        case kBemDin1045_1:
+            if (m_Steuer[0] == 0)
+                ergebnis = k.RissFb102(maxsig, minsig, act);
+            else if (m_Steuer[0] == 1)
+                ergebnis = k.RissFb102FB(maxsig, minsig, act);
+            else
+                riss = NichtGeprueft;
+            break;
+        case kBemEc2:
+            ergebnis = k.RissEC2(maxsig, minsig, act);
+            break;
+        case kBemEc2De:
+            ergebnis = k.RissEC2NADE(maxsig, minsig, act);
+            break;
+        case kBemEc2F:
+            ergebnis = k.RissEC2NA12(maxsig, minsig, act);
+            break;
+        case kBemEc2Gb:
+            ergebnis = k.RissEC2NA13(maxsig, minsig, act);
+            break;
+        default:
+            riss = NichtGeprueft;
+            break;
+        }
+        if (!erhoehen || riss == NichtGeprueft || ergebnis == 0) break;
+
+        // Not satisfied: more reinforcement on the tension side until the
+        // strain state is found again, then the check once more.
+        int r = 0;
+        do {
+            if (ErhoeheBewehrung() != 0) {
+                m_ErgStatus = kNachweisRissNichtErfuellt;
+                return 0;
+            }
+            if (SetzeMaterialGruppen(0, 1, -1, -1, 1) != 0) {
+                m_ErgStatus = kNachweisEingabeFehler;
+                return -1;
+            }
+            r = k.stbm3d(2, option, m_Akt);
+            if (r == 0) {
+                sucheErg(0, c, 0);
+                r = k.stbm3d(2, option, m_Akt);
+            }
+        } while (r != 0);
+    }
+
+    if (riss == NichtGeprueft) {
+        m_ErgStatus = kNachweisRissNichtGeprueft;
+        return 0;
+    }
+    if (m_Norm != kBemDin1045 && m_Norm != kBemSia262) {
+        double asu = 0.0, aso = 0.0;
+        for (int i = 0; i < m_NSb; ++i) {
+            if (m_Sb_Stgru[i] == 1) asu += m_Sb_A[i] * 1e4;
+            if (m_Sb_Stgru[i] == 2) aso += m_Sb_A[i] * 1e4;
+        }
+        // The table value of the bar in use; a bar the list does not hold has
+        // none, and the provided area alone counts.
+        auto tabelle = [&](int zeile, double dm_cm) {
+            const int i = HoleStabIndex(static_cast<int>(dm_cm * 10.0));
+            return (i >= 0 && i < 10) ? m_AsRiss[zeile][i] : 0.0;
+        };
+        double* e = k.m_brissErg;
+        if (e[3] < 0.11)
+            e[4] = std::max(tabelle(0, k.m_dsu), asu);
+        else
+            e[4] = std::max(tabelle(1, k.m_dso), aso);
+        if (e[3] > 2.0) e[2] = std::max(tabelle(0, k.m_dsu), asu);
+    }
+    std::copy(std::begin(k.m_brissErg), std::end(k.m_brissErg), m_RissErg);
+    if (riss == NichtErfuellt) m_ErgStatus = kNachweisRissNichtErfuellt;
+    return 0;
+}
+
+int CSPANNBETONBEMESSUNG::NachweisSchub(int c) {
+    (void)c;
+    CSTB3D& k = m_Kern;
+    std::fill(std::begin(k.m_schuberg), std::end(k.m_schuberg), 0.0);
+    k.m_schub3 = m_NvKraft;
+    using Routine = int (CSTB3D::*)();
+    Routine balken = nullptr, platte = nullptr;
+    bool nurArt1 = false;
+    switch (m_Norm) {
+    case kBemDin1045_1:
+        balken = &CSTB3D::Schub1045N, platte = &CSTB3D::Schub1045NPlatte;
+        break;
+    case kBemEc2:
+        balken = &CSTB3D::SchubEC2, platte = &CSTB3D::SchubEC2Platte;
+        break;
+    case kBemSia262:
+        balken = &CSTB3D::SchubSIA, platte = &CSTB3D::SchubSIAPlatte;
+        break;
+    case kBemEc2De:
+        balken = &CSTB3D::SchubEC2NADE, platte = &CSTB3D::SchubEC2NADEPlatte;
+        break;
+    case kBemEc2F:
+        balken = &CSTB3D::SchubEC2NA12, platte = &CSTB3D::SchubEC2NA12Platte, nurArt1 = true;
+        break;
+    case kBemEc2Gb:
+        balken = &CSTB3D::SchubEC2NA13, platte = &CSTB3D::SchubEC2NA13Platte, nurArt1 = true;
+        break;
+    default:
+        break;
+    }
+    int ergebnis = 0;
+    if (m_Norm == kBemDin1045) {
+        ergebnis = k.Schub1045();
+    } else if (balken) {
+        // The kind is read again after the beam routine: a routine that
+        // changes it hands over to the slab routine.
+        if (k.m_ischub1 == 1 || (k.m_ischub1 == 2 && !nurArt1)) ergebnis = (k.*balken)();
+        if (k.m_ischub1 == 0) ergebnis = (k.*platte)();
+    }
+    std::copy(std::begin(k.m_schuberg), std::end(k.m_schuberg), m_SchubErg);
+    // DIN 1045 reports an exceeded limit by its result.
+    if (ergebnis != 0) m_ErgStatus = kNachweisSchubGrenze;
+    return ergebnis;
+}
