@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "kernel/CSTB3D.h"
+#include "kernel/FlaeBemKnoten.h"
+#include "kernel/KernelGlobals.h"
 
 namespace {
 
@@ -131,6 +133,32 @@ void BM_Interaktionsflaeche(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Interaktionsflaeche)->Unit(benchmark::kMicrosecond);
+
+// Plate reinforcement at a node for the most load cases a call takes: the
+// design forces of 832 load cases over 16 layers, then the strip designs of
+// the candidates of both directions. EC2, C30/37, B500B, 20 cm plate.
+void BM_FlaeBemKnoten832(benchmark::State& state) {
+    std::vector<double> arbeit(kKernelWorkDoubles, 0.0);
+    g_kernelWorkDoubles = arbeit.data();
+    std::vector<double> sg;
+    for (int i = 0; i < kFlaeBemMaxLastfaelle; ++i) {
+        const double lf[8] = {20.0 * (i % 7), -10.0 * (i % 5), 5.0, 20.0 + i % 30, 10.0 - i % 20, 5.0 + i % 3,
+                              30.0, 10.0};
+        sg.insert(sg.end(), lf, lf + 8);
+    }
+    const double achs[4] = {3, 4, 4.2, 5.2}, alpha[2] = {0, 90}, abstand[4] = {15, 15, 20, 20};
+    const int stab[4] = {3, 3, 2, 2};
+    double erg[31];
+    int massgebend[4];
+    for (auto _ : state) {
+        const int code = FlaeBemKnoten(2, 4, 1, 20.0, achs, alpha, kFlaeBemMaxLastfaelle, sg.data(), erg,
+                                       massgebend, kFlaeBemBiegung, -2, stab, abstand, 2, 0);
+        if (code != 0) state.SkipWithError("node design failed");
+        benchmark::DoNotOptimize(erg[0]);
+    }
+    g_kernelWorkDoubles = nullptr;
+}
+BENCHMARK(BM_FlaeBemKnoten832)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,251 @@
+// The plate-strip front end: the strip it builds, its bending design against
+// the section design of the same rectangle built by hand, the crack check
+// that raises the tensioned layer, and the slab shear check.
+#include "kernel/CFlaeBemQuerschnitt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/Kennlinien.h"
+#include "kernel/MaterialWerte.h"
+
+namespace {
+
+// EC2, C30/37 (grade index 4), B500B (steel index 1).
+constexpr int kNorm = 2;
+constexpr int kBeton = 4;
+constexpr int kStahl = 1;
+
+// A strip 100 cm wide and 20 cm thick with both layers at an axis distance a
+// (cm), bars of 10 mm at 15 cm.
+struct Streifen {
+    double abm[4] = {100.0, 20.0, 0.0, 0.0};
+    double quer[CFlaeBemQuerschnitt::kQuerWerte];
+    explicit Streifen(double asUnten = 5.0, double asOben = 0.0, double au = 3.0, double ao = 3.0) {
+        const double q[] = {asUnten, asOben, au, ao, 1.0, 1.0, au - 0.5, ao - 0.5, 15.0, 15.0, 0.0, 0.0};
+        std::copy(std::begin(q), std::end(q), quer);
+    }
+};
+
+CFlaeBemQuerschnitt& Front(int rissZeile = 2) {
+    CFlaeBemQuerschnitt& f = g_FlaeBemQuerschnitt;
+    f.SetzeParameter(1.0, 1.0, 1.0, 0, 0, 0, rissZeile, 0);
+    f.m_bemgrSchalter = 0;
+    return f;
+}
+
+int Biegung(const Streifen& s, double n, double my, int& zustand, double* as4, int nlf = 1) {
+    const double lf[6] = {n, 0, 0, 0, my, 0};
+    return Front().BerechneBiegung(kNorm, 1, kBeton, kStahl, 0, s.abm, 0, nlf, lf, zustand, as4, s.quer);
+}
+
+}  // namespace
+
+// 100 x 20 cm, As bottom 5 cm², As top 0, axis distances 0: two bottom bars
+// of 2.5 cm² at z = -3 (an axis distance of 0 means 3 cm), two top bars of
+// one 12 mm bar each (1.13 cm²) at z = -17.
+TEST(CFlaeBemQuerschnitt, BuildsTheStripFromTheLayerAreas) {
+    const Streifen s(5.0, 0.0, 0.0, 0.0);
+    int zustand = 0;
+    double as4[4];
+    ASSERT_EQ(Biegung(s, 0.0, 10.0, zustand, as4), 0);
+    const CFlaeBemQuerschnitt& f = g_FlaeBemQuerschnitt;
+    ASSERT_EQ(f.m_nstaebe, 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const bool unten = i >= 2;
+        EXPECT_NEAR(f.m_stabas[i], unten ? 2.5e-4 : 1.13e-4, 1e-12);
+        EXPECT_NEAR(f.m_stabz[i], unten ? -3.0 : -17.0, 1e-12);
+        EXPECT_NEAR(std::fabs(f.m_staby[i]), 50.0, 1e-12);
+    }
+    EXPECT_NEAR(f.m_aumriss, 0.2, 1e-12);
+    EXPECT_NEAR(f.m_uumriss, 2.4, 1e-12);
+}
+
+TEST(CFlaeBemQuerschnitt, RaisesTheBottomLayerOrTheOthersUpToTenPercent) {
+    struct Case {
+        double fUnten, fSonst;
+        double unten, sonst;  // cm² after
+        int zuViel;
+    };
+    // Start: bottom 5 cm², top 2 x 1.13 cm²; 10 % of the strip is 200 cm².
+    const Case cases[] = {
+        {0.5, 0.9, 5.0, 2.26, 0},
+        {1.02, 1.0, 5.1, 2.26, 0},
+        {1.0, 1.02, 5.0, 2.3052, 0},
+        {40.0, 1.0, 200.0, 2.26, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fUnten << " " << c.fSonst);
+        const Streifen s;
+        int zustand = 0;
+        double as4[4];
+        ASSERT_EQ(Biegung(s, 0.0, 10.0, zustand, as4), 0);
+        CFlaeBemQuerschnitt& f = g_FlaeBemQuerschnitt;
+        EXPECT_EQ(f.ErhoeheLagen(c.fUnten, c.fSonst), c.zuViel);
+        double unten = 0, sonst = 0;
+        f.SummeLagen(unten, sonst);
+        EXPECT_NEAR(unten, c.unten, 1e-9);
+        EXPECT_NEAR(sonst, c.sonst, 1e-9);
+    }
+}
+
+// The strip's design equals the kernel's section design of the same 100 x 20
+// cm rectangle set up by hand from the EC2 materials, with the top layer as
+// one 12 mm bar per half metre that is not designed.
+TEST(CFlaeBemQuerschnitt, BendingDesignMatchesTheSectionDesignOfTheRectangle) {
+    const Streifen s(5.0, 0.0);
+    int zustand = 0;
+    double as4[4];
+    ASSERT_EQ(Biegung(s, 0.0, 30.0, zustand, as4), 0);
+    EXPECT_EQ(zustand, 1);
+
+    CSTB3D rec;
+    rec.SetzeMaterial(-1);
+    double fck, fcd, epsc2, epsc2u, ecm, n, fyd, epsyd, epssu, es, fyk;
+    ASSERT_EQ(HoleBetonKennlinie(kNorm, 0, 0, 0, kBeton, fck, fcd, epsc2, epsc2u, ecm, n, 1.0, 0), 0);
+    ASSERT_EQ(HoleStahlKennlinie(kNorm, kStahl, fyd, epsyd, epssu, es, fyk, 1.0, 0), 0);
+    const double beton[7] = {fcd, epsc2, epsc2u, 0, 0, n, ecm};
+    const double stahl[7] = {fyd, epsyd, epssu, 0, -epsyd, 1, es};
+    rec.SetzeMaterial(1, beton);
+    rec.SetzeMaterial(2, stahl);
+    rec.SetzeMaterial(-2);
+    const double y[4] = {-50, -50, 50, 50}, z[4] = {0, -20, -20, 0}, poly[4] = {-1e9};
+    rec.SetzeGruppe(1, 4, 1, -1, y, z, poly, -1);
+    const double stabY[4] = {50, -50, 50, -50}, stabZ[4] = {-17, -17, -3, -3};
+    const double stabA[4] = {1.13e-4, 1.13e-4, 2.5e-4, 2.5e-4};
+    for (int i = 0; i < 4; ++i) rec.SetzeGruppe(2 + i, 1, 2, 1, &stabY[i], &stabZ[i], &stabA[i], 2);
+    rec.m_Norm = kNorm;
+    rec.m_au = rec.m_ao = 3.0;
+    const int option[4] = {0, 1, 0, kBeton};
+    const double last[7] = {0, 0, 0, 0, 30.0, 0, 1.0};
+    ASSERT_EQ(rec.stbm3d(4, option, last), 0);
+    int bild = 0;
+    double as5[5];
+    rec.AsBewehrung(bild, as5);
+    ASSERT_EQ(bild, 1);
+
+    EXPECT_NEAR(as4[0], as5[1], 1e-9 * as5[1]);
+    EXPECT_EQ(as4[1], 0.0);
+}
+
+TEST(CFlaeBemQuerschnitt, BendingDesignWritesThePatternsLayers) {
+    struct Case {
+        const char* was;
+        double n, my;
+        int nlf;
+        int code, zustand;
+        bool unten, oben;  // which outputs hold reinforcement
+    };
+    const Case cases[] = {
+        {"sagging", 0, 30, 1, 0, 1, true, false},
+        {"hogging", 0, -30, 1, 0, 2, false, true},
+        // Compression only: the total is split equally between the layers.
+        {"compression", -3000, 0, 1, 0, -1, true, true},
+        {"no load case", 0, 30, 0, 1, -2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        const Streifen s;
+        int zustand = 9;
+        double as4[4] = {9, 9, 9, 9};
+        EXPECT_EQ(Biegung(s, c.n, c.my, zustand, as4, c.nlf), c.code);
+        EXPECT_EQ(zustand, c.zustand);
+        EXPECT_EQ(as4[0] > 0.0, c.unten);
+        EXPECT_EQ(as4[1] > 0.0, c.oben);
+        if (c.unten && c.oben) {
+            EXPECT_DOUBLE_EQ(as4[0], as4[1]);
+        }
+        EXPECT_EQ(as4[2] + as4[3], 0.0);
+    }
+}
+
+// Under a sagging moment only the bottom layer grows, by 2 % a pass, until
+// the check passes; the first tension edge is the bottom one.
+TEST(CFlaeBemQuerschnitt, CrackCheckRaisesTheTensionedLayer) {
+    const Streifen s(5.236, 0.0);
+    const double lf[6] = {0, 0, 0, 0, 30.0, 0};
+    int zustand = 9;
+    double r[CFlaeBemQuerschnitt::kRissWerte];
+    CFlaeBemQuerschnitt& f = Front(2);
+    ASSERT_EQ(f.BerechneRiss(kNorm, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, r, s.quer), 0);
+    EXPECT_EQ(zustand, 0);
+    double unten = 0, sonst = 0;
+    f.SummeLagen(unten, sonst);
+    const double schritte = std::log(unten / 5.236) / std::log(1.02);
+    EXPECT_GT(schritte, 0.5);
+    EXPECT_NEAR(schritte, std::round(schritte), 1e-9);
+    EXPECT_NEAR(sonst, 2 * 1.13, 1e-12);
+    EXPECT_NEAR(r[0], 0.1, 1e-12);
+    EXPECT_NEAR(r[1], unten, 1e-12);
+    EXPECT_NEAR(r[3], unten, 1e-12);
+    EXPECT_GT(r[6], 0.0);  // steel stress of the bottom edge
+}
+
+// A crack check that can never pass (a crack row without a table) stops when
+// the bars exceed 10 % of the concrete, and design code 0 has no strip check:
+// both fail without handing out crack results, even stale ones.
+TEST(CFlaeBemQuerschnitt, CrackCheckReportsWhatItCannotDo) {
+    struct Case {
+        const char* was;
+        int norm, rissZeile;
+        int zustand;
+    };
+    const Case cases[] = {
+        {"no table for the crack row", kNorm, 4, -1},
+        {"DIN 1045", 0, 2, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        const Streifen s;
+        const double lf[6] = {0, 0, 0, 0, 30.0, 0};
+        int zustand = 9;
+        double r[CFlaeBemQuerschnitt::kRissWerte];
+        CFlaeBemQuerschnitt& f = Front(c.rissZeile);
+        std::fill(std::begin(f.m_kern.m_brissErg), std::end(f.m_kern.m_brissErg), 7.0);
+        EXPECT_EQ(f.BerechneRiss(c.norm, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, r, s.quer), 1);
+        EXPECT_EQ(zustand, c.zustand);
+        for (double w : r) EXPECT_EQ(w, 0.0);
+        if (c.zustand == -1) {
+            EXPECT_GT(f.m_asgesamt, 0.1 * f.m_aumriss);
+        }
+    }
+}
+
+// EC2 6.2.2 (1) for the slab strip, f_ck = 30, gamma_c = 1.5, N = 0: with the
+// bottom layer in tension (A = 7.5 cm², d = 17 cm) k = 2, rho = 0.0044,
+// V_Rd,c = 0.12 * 2 * (100 * 0.0044 * 30)^(1/3) * 0.17 = 96.5 kN/m; with the
+// top layer (d = 15 cm) rho = 0.005, V_Rd,c = 0.12 * 2 * 15^(1/3) * 0.15 =
+// 88.8 kN/m (v_min * d = 92.2 and 81.3 kN/m are smaller). A shear of 90 kN/m
+// needs no shear reinforcement in the first case and does in the second.
+TEST(CFlaeBemQuerschnitt, SlabShearTakesTheLargerTensionLayer) {
+    struct Case {
+        const char* was;
+        double asUnten, asOben;
+        double flag;  // shear-reinforcement flag + 0.1
+    };
+    const Case cases[] = {
+        {"bottom in tension", 7.5, 2.0, 0.1},
+        {"top in tension", 2.0, 7.5, 1.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        const Streifen s(5.0, 5.0, 3.0, 5.0);
+        const double lf[6] = {0, 90.0, 0, 0, 0, 0};
+        double erg[CFlaeBemQuerschnitt::kSchubWerte] = {};
+        erg[10] = c.asUnten;
+        erg[11] = c.asOben;
+        int zustand = 9;
+        ASSERT_EQ(Front().BerechneSchub(kNorm, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, erg, s.quer), 0);
+        EXPECT_NEAR(erg[0], c.flag, 1e-12);
+        EXPECT_EQ(erg[11], 0.0);
+    }
+    // DIN 1045 has no slab shear check here.
+    const Streifen s;
+    const double lf[6] = {0, 90.0, 0, 0, 0, 0};
+    double erg[CFlaeBemQuerschnitt::kSchubWerte] = {};
+    int zustand = 0;
+    EXPECT_EQ(Front().BerechneSchub(0, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, erg, s.quer), 1);
+}
