@@ -32,7 +32,7 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
             continue;
         }
         const char conv = format[j];
-        const std::string spec(format.substr(i, lengthAt - i));  // without length modifiers
+        const std::string directive(format.substr(i, lengthAt - i));  // without length modifiers
         const FormatArg& arg = args[next++];
         char buf[512];
         if (conv == 's') {
@@ -43,7 +43,7 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
                 text = std::to_string(*n);
             else
                 text = (std::snprintf(buf, sizeof buf, "%g", std::get<double>(arg)), buf);
-            const std::string f = spec + "s";
+            const std::string f = directive + "s";
             const int n = std::snprintf(nullptr, 0, f.c_str(), text.c_str());
             std::string piece(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
             std::snprintf(piece.data(), piece.size() + 1, f.c_str(), text.c_str());
@@ -56,7 +56,7 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
                 v = static_cast<double>(*n);
             else
                 v = std::strtod(std::get<std::string>(arg).c_str(), nullptr);
-            std::snprintf(buf, sizeof buf, (spec + conv).c_str(), v);
+            std::snprintf(buf, sizeof buf, (directive + conv).c_str(), v);
             out += buf;
         } else {
             long long v = 0;
@@ -67,9 +67,9 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
             else
                 v = std::strtoll(std::get<std::string>(arg).c_str(), nullptr, 10);
             if (conv == 'c')
-                std::snprintf(buf, sizeof buf, (spec + "c").c_str(), static_cast<int>(v));
+                std::snprintf(buf, sizeof buf, (directive + "c").c_str(), static_cast<int>(v));
             else
-                std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), v);
+                std::snprintf(buf, sizeof buf, (directive + "ll" + conv).c_str(), v);
             out += buf;
         }
         i = j;
