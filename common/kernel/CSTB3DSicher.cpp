@@ -186,6 +186,29 @@ int CSTB3D::Sicher(double alpha, double start, double& n, double& my, double& mz
     double en = 0.0, emy = 0.0, emz = 0.0;
     Abweichung(alpha, h, phi1, phi2, laengeR, d1, d2, abstand, en, emy, emz);
 
+    // Domain values known to lie below and above the ultimate state. The
+    // resistance turns from compression towards tension as h grows, so a
+    // state whose N-M angle falls short of the forces' (d2 < 0) lies below
+    // it, one that goes past them above it. In the skew case the angle moves
+    // as well, and a bound found at another angle may no longer hold: a state
+    // on its wrong side, or an interval that has closed without meeting the
+    // forces, drops it.
+    double hUnten = 0.0, hOben = 32.0;
+    auto eingrenzen = [&] {
+        if (d2 < 0.0) {
+            if (h >= hOben) hOben = 32.0;
+            hUnten = std::max(hUnten, h);
+        } else if (d2 > 0.0) {
+            if (h <= hUnten) hUnten = 0.0;
+            hOben = std::min(hOben, h);
+        }
+        if (hOben - hUnten < 1e-9) {
+            hUnten = 0.0;
+            hOben = 32.0;
+        }
+    };
+    eingrenzen();
+
     double d1h = 0.0, d2h = 0.0, d1a = 0.0, d2a = 0.0;
     int seitAbleitung = 0;
     for (int schritt = 1;; ++schritt) {
@@ -224,9 +247,19 @@ int CSTB3D::Sicher(double alpha, double start, double& n, double& my, double& mz
             dh = -1.1;
             da = 0.0;
         }
-        // Damping: h stays inside the domains, the angle moves by at most
-        // about 13 degrees; a limited step keeps its direction.
-        double dhb = std::min(std::max(dh, std::max(-1.1, -h / 2.0)), std::min(1.0, (32.0 - h) / 2.0));
+        // Damping: h goes at most halfway to the ends of the domains and to
+        // the bounds known on either side of the state, the angle moves by at
+        // most about 13 degrees; a limited step keeps its direction. The
+        // resistance turns sharply with h where the domains change the fibre
+        // they turn about (from 5 to 6, and at 16, where the steel reaches its
+        // limit strain) and, with little steel, where the last concrete
+        // compression fades within a fraction of a domain. The Newton steps
+        // overshoot to either side there for ever; halving the known interval
+        // still closes in on the state.
+        double unten = std::max(-1.1, -h / 2.0), oben = std::min(1.0, (32.0 - h) / 2.0);
+        if (hUnten < h) unten = std::max(unten, (hUnten - h) / 2.0);
+        if (hOben > h) oben = std::min(oben, (hOben - h) / 2.0);
+        double dhb = std::min(std::max(dh, unten), oben);
         double dab = std::min(std::max(da, -0.2), 0.22);
         if (std::fabs(dhb) >= 1e-9 && std::fabs(dab) >= 1e-9 && dh != 0.0 && da != 0.0) {
             if (std::fabs(dab / da) >= std::fabs(dhb / dh))
@@ -237,6 +270,7 @@ int CSTB3D::Sicher(double alpha, double start, double& n, double& my, double& mz
         h += dhb;
         alpha = Wrap(alpha + dab);
         Abweichung(alpha, h, phi1, phi2, laengeR, d1, d2, abstand, en, emy, emz);
+        eingrenzen();
 
         if (std::fabs(da) < 1e-4 && std::fabs(dh) <= 1e-4) break;
         ++seitAbleitung;

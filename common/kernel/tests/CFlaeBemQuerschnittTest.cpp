@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CSTB3DHandbemessung.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/MaterialWerte.h"
 
@@ -159,6 +160,64 @@ TEST(CFlaeBemQuerschnitt, BendingDesignWritesThePatternsLayers) {
             EXPECT_DOUBLE_EQ(as4[0], as4[1]);
         }
         EXPECT_EQ(as4[2] + as4[3], 0.0);
+    }
+}
+
+// Light tension with bending, as a strip gets it from the membrane forces of
+// a plate: N = 0.375 kN with m = 0.025 kNm is what the strip of the second
+// direction carries under a pure mxx at a node. The strip of 100 x 20 cm
+// with 5 cm² at the bottom and two 12 mm bars at the top, both 3 cm from the
+// faces, is designed by hand by strain compatibility. Bars whose elastic
+// stress stays above -100 kN/m² are designed in their given ratio, the
+// others keep their area. Where the designed bars need less than the
+// minimum ratio (0.2 % of Ac = 4 cm²), the design scales that ratio down by
+// the safety it reaches: at least the hand value, at most the minimum.
+TEST(CFlaeBemQuerschnitt, TensionWithBendingNeedsWhatTheHandDesignGives) {
+    double fck, fcd, epsc2, epsc2u, ecm, n, fyd, epsyd, epssu, es, fyk;
+    ASSERT_EQ(HoleBetonKennlinie(kNorm, 0, 0, 0, kBeton, fck, fcd, epsc2, epsc2u, ecm, n, 1.0, 0), 0);
+    ASSERT_EQ(HoleStahlKennlinie(kNorm, kStahl, fyd, epsyd, epssu, es, fyk, 1.0, 0), 0);
+    const stbtest::Baustoffe w{fcd, fyd, fyd / std::fabs(epsyd) * 1000.0, epssu};
+    const double oben = 2.0 * 1.13e-4;  // m²
+
+    struct Case {
+        const char* was;
+        double n, my;
+        int zustand;
+        double anteilOben, festOben;  // top layer: share of the designed area, or given area (m²)
+        double tol;
+        bool unterMinimum;
+    };
+    const double e = 5.0 / 100.0;
+    const Case cases[] = {
+        // All four bars designed in their given ratio. Scaled from the
+        // minimum ratio, where the deeper compression zone shortens the lever
+        // of the concrete: 0.3 % more than by hand.
+        {"mxx at a node", 0.375, 0.025, 1, oben / 5e-4, 0.0, 5e-3, false},
+        {"bending with tension", 50.0, 10.0, 1, 0.0, oben, 0.0, true},
+        {"more bending with tension", 200.0, 50.0, 1, 0.0, oben, 1e-3, false},
+        // Inside the layers: split as (h/2 + e) : (h/2 - e) between the faces.
+        {"small eccentricity", 100.0, 100.0 * e, -1, (0.1 - e) / (0.1 + e), 0.0, 1e-3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        const Streifen s(5.0, 0.0);
+        int zustand = 0;
+        double as4[4];
+        ASSERT_EQ(Biegung(s, c.n, c.my, zustand, as4), 0);
+        ASSERT_EQ(zustand, c.zustand);
+        const double a =
+            stbtest::Handbemessung(1.0, 0.2, w, {{0.17, 1.0, 0.0}, {0.03, c.anteilOben, c.festOben}}, c.n, c.my) *
+            1e4;
+        if (c.zustand == -1) {
+            EXPECT_NEAR(as4[0], a, c.tol * a);
+            EXPECT_NEAR(as4[1], c.anteilOben * a, c.tol * a);
+        } else if (c.unterMinimum) {
+            EXPECT_GE(as4[0], a);
+            EXPECT_LE(as4[0], 4.0 + 1e-9);
+        } else {
+            // The designed bars of both faces are given as one area.
+            EXPECT_NEAR(as4[0], (1.0 + c.anteilOben) * a, c.tol * a);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CSTB3DHandbemessung.h"
 #include "CSTB3DTestSection.h"
 #include "kernel/CSTB3D.h"
 
@@ -48,18 +49,6 @@ Querschnitt Einfach(double b, double h, bool gedreht = false) {
     q.rec.m_au = 5.0;
     q.rec.m_ao = 5.0;
     return q;
-}
-
-// Stress block of the parabola-rectangle law (eps_c2 = 2, eps_cu2 = 3.5 per
-// mille) for an edge strain ec (magnitude): fullness alpha_R and the distance
-// of the resultant from the edge k_a, as tabulated in DAfStb Heft 525 and
-// Zilch/Zehetmaier, Bemessung im konstruktiven Betonbau, 4.2.
-struct Block {
-    double alpha, ka;
-};
-Block Spannungsblock(double ec) {
-    if (ec <= 2.0) return {ec / 2.0 - ec * ec / 12.0, (8.0 - ec) / (4.0 * (6.0 - ec))};
-    return {(3.0 * ec - 2.0) / (3.0 * ec), (ec * (3.0 * ec - 4.0) + 2.0) / (2.0 * ec * (3.0 * ec - 2.0))};
 }
 
 // One row of the dimensionless design table for bending without axial force:
@@ -333,15 +322,119 @@ TEST(CSTB3DBemessung, TensionWithBendingMeetsTheDirectionOfTheForces) {
     }
 }
 
-TEST(CSTB3DBemessung, IterationsThatDoNotSettleReportAFailure) {
-    // Sections with bars far inside: the safety iteration circles between
-    // strain domains 5 and 6 for ever, the ratio iteration cannot bring the
-    // safety within 1e-4 of the required value, and the strain-state
-    // iteration runs past its 100 steps. Each is a failure, not a result.
-    struct Stab {
-        double y, z, as_cm2;
-        int bemgr;
+TEST(CSTB3DBemessung, TensionWithBendingNeedsWhatTheHandDesignGives) {
+    // Rectangle 30 x 50 with two bars of 1.57 cm² 5 cm from each face, the
+    // bottom ones (z > 0) in design group 1, the top ones in group 2. Under
+    // light tension and under tension with bending the resistance turns
+    // sharply with the strain domain; each design must settle on the
+    // reinforcement of the strain-compatibility design by hand.
+    // - Inside the layers (e < h/2) the pre-design splits the bars between the
+    //   faces as (h/2 + e) : (h/2 - e). That gives the far face more than the
+    //   lever arms of the layers ask for, so both layers yield and a thin
+    //   compression zone at the far edge takes the rest of the moment.
+    // - Further out the top bars are compressed and keep their area; only the
+    //   bottom ones are designed. Where they need less than the minimum ratio
+    //   (0.2 % of Ac = 3 cm²) the design scales that ratio down by the safety
+    //   it reaches: at least the hand value, at most the minimum.
+    // The rows failed with an iteration that did not settle.
+    struct Fall {
+        double epsSu, n, my;
+        int bild;
+        bool unterMinimum;
     };
+    const Fall faelle[] = {
+        {45.0, 0.5, 0.025, -2, false},  // e = 5 cm
+        {25.0, 0.5, 0.0025, -2, false},  // nearly centric
+        {45.0, 200.0, 10.0, -2, false},
+        {45.0, 200.0, 50.0, 1, false},  // e = h/2
+        {45.0, 400.0, 100.0, 1, false},
+        {45.0, 100.0, 25.0, 1, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("eps_su=" + std::to_string(f.epsSu) + " N=" + std::to_string(f.n) + " My=" + std::to_string(f.my));
+        Querschnitt q(0.0, 2.0, f.epsSu);
+        q.Polygon(Rechteck(30, 50));
+        for (double y : {-10.0, 10.0}) q.Stab(y, 20, 1.57, 1);
+        for (double y : {-10.0, 10.0}) q.Stab(y, -20, 1.57, 2);
+        q.rec.m_Norm = 2;
+        q.rec.m_au = q.rec.m_ao = 5.0;
+        const Ergebnis e = Rechne(q.rec, 4, f.n, f.my, 0.0);
+        ASSERT_EQ(e.code, 0);
+        ASSERT_EQ(e.bild, f.bild);
+        int bild = 0;
+        double as[5];
+        q.rec.AsBewehrung(bild, as);
+
+        const Baustoffe w{kFcd, kFyd, kFyd / kEpsYd * 1000.0, f.epsSu};
+        if (f.bild == -2) {
+            const double ex = f.my / f.n;
+            const double anteil = (0.25 - ex) / (0.25 + ex);
+            const double a = Handbemessung(0.3, 0.5, w, {{0.45, 1.0, 0.0}, {0.05, anteil, 0.0}}, f.n, f.my) * 1e4;
+            EXPECT_NEAR(as[0], a, 1e-3 * a);
+            EXPECT_NEAR(as[1], anteil * a, 1e-3 * a);
+        } else {
+            const double a = Handbemessung(0.3, 0.5, w, {{0.45, 1.0, 0.0}, {0.05, 0.0, 3.14e-4}}, f.n, f.my) * 1e4;
+            if (f.unterMinimum) {
+                EXPECT_GE(as[1], a);
+                EXPECT_LE(as[1], 3.0 + 1e-9);
+                EXPECT_GE(q.rec.m_erg[12], 1.0 - 1e-4);
+            } else {
+                EXPECT_NEAR(as[1], a, 1e-3 * a);
+                EXPECT_NEAR(q.rec.m_erg[12], 1.0, 1e-4);
+            }
+        }
+    }
+}
+
+namespace {
+
+struct Stab {
+    double y, z, as_cm2;
+    int bemgr;
+};
+// Three bars far inside a 30 x 25 outline.
+const std::vector<Stab> kInnen = {{-5, 0, 2.5, 1}, {10, -8, 2.5, 2}, {-8, 1, 2.5, 1}};
+
+}  // namespace
+
+TEST(CSTB3DBemessung, IterationsAcrossTheKinkOfDomainFiveSettle) {
+    // Bars far inside: between strain domains 5 and 6 the zero line leaves the
+    // concrete edge for the outermost bar, and the Newton steps of the safety
+    // iteration jump to either side of that kink. Bounding the domain between
+    // states on either side closes in on the ultimate state: forces in the
+    // direction of the loads, the concrete at its limit strain; the design
+    // reaches the required safety.
+    struct Fall {
+        const char* was;
+        int mode;
+        double n, my, mz;
+    };
+    const Fall faelle[] = {{"safety", 3, -700, -8, 5}, {"design", 4, -500, 40, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Querschnitt q;
+        q.Polygon(Rechteck(30, 25));
+        for (const Stab& s : kInnen) q.Stab(s.y, s.z, s.as_cm2, s.bemgr);
+        q.rec.m_Norm = 2;
+        q.rec.m_au = q.rec.m_ao = 5.0;
+        ASSERT_EQ(Rechne(q.rec, f.mode, f.n, f.my, f.mz).code, 0);
+        const double s = q.rec.m_erg[12];
+        const double laenge = std::sqrt(f.n * f.n + f.my * f.my + f.mz * f.mz);
+        EXPECT_NEAR(q.rec.m_erg[0], s * f.n, 1e-3 * s * laenge);
+        EXPECT_NEAR(q.rec.m_erg[1], s * f.my, 1e-3 * s * laenge);
+        EXPECT_NEAR(q.rec.m_erg[2], s * f.mz, 1e-3 * s * laenge);
+        EXPECT_NEAR(q.rec.m_erg[18], -3.5, 1e-6);
+        if (f.mode == 4) {
+            EXPECT_NEAR(s, 1.0, 1e-4);
+        }
+    }
+}
+
+TEST(CSTB3DBemessung, IterationsThatDoNotSettleReportAFailure) {
+    // Bars far inside under light compression with skew bending: the safety
+    // iteration at the minimum ratio wanders through the tension domains for
+    // all its steps; and the strain-state iteration of another section runs
+    // past its 100 steps. Each is a failure, not a result.
     struct Fall {
         const char* was;
         double b, h;
@@ -349,10 +442,8 @@ TEST(CSTB3DBemessung, IterationsThatDoNotSettleReportAFailure) {
         int mode;
         double n, my, mz;
     };
-    const std::vector<Stab> innen = {{-5, 0, 2.5, 1}, {10, -8, 2.5, 2}, {-8, 1, 2.5, 1}};
     const Fall faelle[] = {
-        {"safety", 30, 25, innen, 3, -700, -8, 5},
-        {"design", 30, 25, innen, 4, -500, 40, 0},
+        {"design", 30, 25, kInnen, 4, -18, -18, -7},
         {"strain state", 29, 53, {{-2, 4, 3, 1}, {-2, -21, 5, 1}, {8, -1, 4, 1}}, 2, 20, 68, -26},
     };
     for (const Fall& f : faelle) {

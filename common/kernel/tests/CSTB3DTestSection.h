@@ -23,11 +23,12 @@ struct Punkt {
 
 class Querschnitt {
 public:
-    // concreteTension: tensile peak strain of the concrete (0 = switched off).
-    explicit Querschnitt(double concreteTension = 0.0, double n = 2.0) {
+    // concreteTension: tensile peak strain of the concrete (0 = switched off);
+    // epsSu: limit strain of the steel (per mille).
+    explicit Querschnitt(double concreteTension = 0.0, double n = 2.0, double epsSu = kEpsSu) {
         rec.SetzeMaterial(-1);
         const double beton[7] = {kFcd, -2.0, -3.5, 0.0, concreteTension, n, 33000.0};
-        const double stahl[7] = {kFyd, -kEpsYd, kEpsSu, 0.0, kEpsYd, 1.0, 200000.0};
+        const double stahl[7] = {kFyd, -kEpsYd, epsSu, 0.0, kEpsYd, 1.0, 200000.0};
         rec.SetzeMaterial(1, beton);
         rec.SetzeMaterial(2, stahl);
         rec.SetzeMaterial(-2);

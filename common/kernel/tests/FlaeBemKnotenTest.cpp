@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CSTB3DHandbemessung.h"
 #include "kernel/Bewehrungschnittgroessen.h"
 #include "kernel/CSTB3D.h"
 #include "kernel/FlaeBem.h"
@@ -107,7 +108,12 @@ TEST_F(FlaeBemKnotenTest, Takes832LoadCasesAndRefuses833) {
 // moment mxx, so its bottom layer needs what the section design of the
 // 100 x 20 cm rectangle with the same bars needs for M = mxx. The 0.001 rad
 // offset of the coinciding directions leaves a normal force of 0.4 kN/m and
-// 0.05 % more moment: 0.2 %.
+// 0.05 % more moment: 0.2 %. The same offset gives the eta strip light
+// tension with bending (0.375 kN/m, 0.025 kNm/m): both its layers yield and
+// a thin compression zone at the top takes the rest of the moment, which by
+// strain compatibility needs 0.0144 cm²/m in both layers together. The
+// design scales that down from the minimum ratio by the safety reached
+// there, where the compression zone is deeper: about 1 % more, so 2 %.
 TEST_F(FlaeBemKnotenTest, PlateUnderMxxNeedsWhatTheRectangleNeeds) {
     const Platte p;
     const Knoten k = Rechne(p, {0, 0, 0, 50, 0, 0, 0, 0});
@@ -137,12 +143,20 @@ TEST_F(FlaeBemKnotenTest, PlateUnderMxxNeedsWhatTheRectangleNeeds) {
     rec.AsBewehrung(bild, as5);
     ASSERT_EQ(bild, 1);
 
+    EXPECT_EQ(k.code, 0);
     EXPECT_NEAR(k.erg[0], as5[1], 0.002 * as5[1]);
     EXPECT_EQ(k.erg[1], 0.0);
-    EXPECT_EQ(k.erg[2], 0.0);
-    EXPECT_EQ(k.erg[3], 0.0);
     EXPECT_EQ(k.massgebend[0], 1);
     EXPECT_EQ(k.massgebend[1], -1);
+
+    const double nEta = k.erg[18], mEta = k.erg[19];
+    EXPECT_NEAR(nEta, 0.375, 1e-3);
+    EXPECT_NEAR(mEta, 0.025, 1e-4);
+    const stbtest::Baustoffe w{fcd, fyd, fyd / std::fabs(epsyd) * 1000.0, epssu};
+    const double lage = stbtest::Handbemessung(1.0, 0.2, w, {{0.17, 1.0, 0.0}, {0.03, 1.0, 0.0}}, nEta, mEta) * 1e4;
+    EXPECT_NEAR(k.erg[2], 2.0 * lage, 0.02 * 2.0 * lage);  // both layers, given as the bottom one's
+    EXPECT_EQ(k.erg[3], 0.0);
+    EXPECT_EQ(k.massgebend[2], 1);
 }
 
 // Forces and bars turned together describe the same plate: the four layers
