@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "draw/CallLog.h"
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
 #include "win/paths.h"
@@ -13,9 +14,8 @@ namespace graph2d {
 
 namespace {
 
-struct Colour {
-    LONG value;
-};
+using draw::calllog::Arg;
+using draw::calllog::Colour;
 
 struct Points {
     LONG n;
@@ -23,28 +23,10 @@ struct Points {
     const double* y;
 };
 
-std::string Arg(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
-std::string Arg(float v) { return Arg(static_cast<double>(v)); }
-std::string Arg(int v) { return std::to_string(v); }
-std::string Arg(short v) { return std::to_string(v); }
-std::string Arg(std::string_view s) { return "\"" + std::string(s) + "\""; }
-std::string Arg(Colour c) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "0x%06X", static_cast<unsigned>(c.value));
-    return buf;
-}
 std::string Arg(const VARIANT& v) {
     if (v.vt == VT_R8) return Arg(v.dblVal);
     if (v.vt == VT_I4 || v.vt == VT_BOOL) return Arg(v.lVal);
     return "empty";
-}
-template <class T>
-std::string Arg(T* p) {
-    return p ? "buffer" : "null";
 }
 std::string Arg(const Points& p) {
     std::string s = std::to_string(p.n) + ", [";

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "draw/CallLog.h"
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
 #include "win/paths.h"
@@ -18,37 +19,18 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kViewParamCount = 5;
 constexpr int kRoundSegments = 24;
 
-struct Colour {
-    LONG value;
-};
+using draw::calllog::Arg;
+using draw::calllog::Colour;
 struct Floats {  // n consecutive floats of a caller's buffer
     const float* p;
     long n;
 };
 
-std::string Arg(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
-std::string Arg(float v) { return Arg(static_cast<double>(v)); }
-std::string Arg(int v) { return std::to_string(v); }
-std::string Arg(short v) { return std::to_string(v); }
-std::string Arg(std::string_view s) { return "\"" + std::string(s) + "\""; }
-std::string Arg(Colour c) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "0x%06X", static_cast<unsigned>(c.value));
-    return buf;
-}
 std::string Arg(const Floats& f) {
     if (!f.p) return "null";
     std::string s = "[";
     for (long i = 0; i < f.n; ++i) s += (i ? " " : "") + Arg(f.p[i]);
     return s + "]";
-}
-template <class T>
-std::string Arg(T* p) {
-    return p ? "buffer" : "null";
 }
 
 Floats Triple(const float* p) { return Floats{p, 3}; }
