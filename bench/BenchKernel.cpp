@@ -60,10 +60,10 @@ CSTB3D TBalken() {
     return rec;
 }
 
-void BM_SpareqRechteck(benchmark::State& state) {
-    CSTB3D rec = Rechteck();
+// Section forces of one strain plane, again and again.
+void SpareqLoop(benchmark::State& state, CSTB3D rec, double eps0) {
     rec.m_neu = 0;
-    rec.m_eps0 = -0.5;
+    rec.m_eps0 = eps0;
     rec.m_ky = 2.0;
     rec.m_kz = 9.0;
     double n = 0, my = 0, mz = 0;
@@ -72,20 +72,11 @@ void BM_SpareqRechteck(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
     }
 }
+
+void BM_SpareqRechteck(benchmark::State& state) { SpareqLoop(state, Rechteck(), -0.5); }
 BENCHMARK(BM_SpareqRechteck);
 
-void BM_SpareqTBalken(benchmark::State& state) {
-    CSTB3D rec = TBalken();
-    rec.m_neu = 0;
-    rec.m_eps0 = -1.0;
-    rec.m_ky = 2.0;
-    rec.m_kz = 9.0;
-    double n = 0, my = 0, mz = 0;
-    for (auto _ : state) {
-        rec.spareq(2, 0.0, 99.0, n, my, mz);
-        benchmark::DoNotOptimize(n);
-    }
-}
+void BM_SpareqTBalken(benchmark::State& state) { SpareqLoop(state, TBalken(), -1.0); }
 BENCHMARK(BM_SpareqTBalken);
 
 // Design changes the section, so every run starts from a copy of the set-up.
