@@ -2,13 +2,13 @@
 # Builds the system and runs it. As root on a fresh Debian 12 machine this
 # first installs whatever build dependency is missing.
 #   ./build.sh demo   build, then calculate the bundled example with the host
-#   ./build.sh test   build with the sanitizers, then run every test
+#   ./build.sh test   check the layering, build with the sanitizers, then run every test
 #   ./build.sh        build only
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libcairo2-dev libfreetype-dev zlib1g-dev
-          libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+          libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -27,6 +27,9 @@ mode=${1:-build}
 jobs=$(nproc)
 case "$mode" in
   test)
+    # Every include names a header of a library the including one links;
+    # the drawing of the tree lands in build-test/layers/layers.svg.
+    python3 tools/check_layers.py . build-test/layers -- -G Ninja
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOSTRA_SANITIZE=ON -DKOSTRA_BUILD_BENCH=OFF
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

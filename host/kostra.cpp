@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/CBaseData.h"
+#include "basedata/CBaseData.h"
 #include "frame/CPosConverter.h"
 #include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"

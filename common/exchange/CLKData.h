@@ -3,7 +3,7 @@
 //
 // This is the part the module frame works with; the position's block is kept
 // and written back unchanged.
-#include "frame/ElementKeeper.h"
+#include "system/ElementKeeper.h"
 #include "qvdom/qvdom.h"
 
 class CBaseData;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ElementKeeper.h"
+#include "system/ElementKeeper.h"
 #include "helpers/CDouble.h"
 #include "qvdom/qvdom.h"
 

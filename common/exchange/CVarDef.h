@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ElementKeeper.h"
+#include "system/ElementKeeper.h"
 #include "qvdom/qvdom.h"
 
 class CuVEXSubData;

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "frame/CProgInfo.h"
-#include "frame/FormatText.h"
+#include "system/FormatText.h"
 #include "lingora/lingora.h"
 #include "win/module.h"
 #include "win/msgbox.h"

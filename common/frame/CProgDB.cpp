@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "frame/CFileSystem.h"
-#include "frame/CLogFile.h"
+#include "system/CFileSystem.h"
+#include "system/CLogFile.h"
 #include "frame/CPosConverter.h"
 #include "frame/CRegSettings.h"
-#include "frame/Folders.h"
+#include "system/Folders.h"
 #include "lingora/lingora.h"
 #include "qvdom/qvdom.h"
 #include "win/paths.h"

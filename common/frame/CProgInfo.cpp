@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "frame/CFileSystem.h"
+#include "system/CFileSystem.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
-#include "frame/Folders.h"
-#include "frame/FormatText.h"
+#include "system/Folders.h"
+#include "system/FormatText.h"
 #include "lingora/lingora.h"
 #include "win/module.h"
 #include "win/msgbox.h"

@@ -6,12 +6,12 @@
 #include <ctime>
 #include <fstream>
 
-#include "frame/CFileSystem.h"
-#include "frame/CLogFile.h"
-#include "frame/CProjectBrowser.h"
-#include "frame/CRegistry.h"
-#include "frame/Folders.h"
-#include "frame/FormatText.h"
+#include "system/CFileSystem.h"
+#include "system/CLogFile.h"
+#include "system/CProjectBrowser.h"
+#include "system/CRegistry.h"
+#include "system/Folders.h"
+#include "system/FormatText.h"
 #include "lingora/lingora.h"
 #include "qvdom/qvdom.h"
 #include "rtf/qvirtfx.h"

@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "frame/CLogFile.h"
+#include "system/CLogFile.h"
 #include "helpers/TextFunctions.h"
 #include "win/msgbox.h"
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "frame/CRegistry.h"
+#include "system/CRegistry.h"
 #include "lingora/lingora.h"
 
 std::map<std::string, OneArgFunction, NameLess> g_OneArgFunctions;

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "frame/CRegistry.h"
-#include "frame/CLogFile.h"
-#include "frame/Folders.h"
-#include "frame/Process.h"
+#include "system/CRegistry.h"
+#include "system/CLogFile.h"
+#include "system/Folders.h"
+#include "system/Process.h"
 #include "lingora/lingora.h"
 #include "qvmate/qvmate.h"
 #include "win/msgbox.h"

@@ -11,9 +11,9 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "frame/CRegistry.h"
-#include "frame/Folders.h"
-#include "frame/Process.h"
+#include "system/CRegistry.h"
+#include "system/Folders.h"
+#include "system/Process.h"
 #include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
 #include "materials/CProfileDBCache.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/CLogFile.h"
+#include "system/CLogFile.h"
 #include "orv/orv.h"
 #include "qvdom/qvdom.h"
 #include "win/windef.h"

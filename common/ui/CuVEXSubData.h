@@ -7,7 +7,7 @@
 // unchanged.
 #include <string>
 
-#include "frame/ElementKeeper.h"
+#include "system/ElementKeeper.h"
 #include "qvdom/qvdom.h"
 #include "ui/CRtfBuffer.h"
 

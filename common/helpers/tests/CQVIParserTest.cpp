@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/CRegistry.h"
+#include "system/CRegistry.h"
 #include "helpers/CExprEvaluator.h"
 #include "helpers/CQVIParser.h"
 #include "lingora/lingora.h"

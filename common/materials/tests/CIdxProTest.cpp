@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ProfileShapes.h"
+#include "orv_tables/ProfileShapes.h"
 #include "ProfileTestLibrary.h"
 #include "materials/CProfileDBCache.h"
 #include "win/msgbox.h"

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "ProfileTestLibrary.h"
-#include "frame/CRegistry.h"
+#include "system/CRegistry.h"
 #include "materials/CProfileDBCache.h"
 #include "win/msgbox.h"
 
@@ -400,7 +400,7 @@ TEST(CStdProfile, EditProfileRunsTheEditorNamedBySettingAndReloads) {
     CRegistry reg;
     reg.Connect(HKEY_CURRENT_USER);
     reg.Open(CStdProfile::kEditorKey, KEY_ALL_ACCESS);
-    reg.SetStringValue(CStdProfile::kEditorValue, std::string(KOSTRA_BIN_DIR) + "/frame_process_probe");
+    reg.SetStringValue(CStdProfile::kEditorValue, std::string(KOSTRA_BIN_DIR) + "/kostra_process_probe");
     const std::string out = root.dir.file("probe.out");
     setenv("KOSTRA_PROBE_OUT", out.c_str(), 1);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ProfileShapes.h"
+#include "orv_tables/ProfileShapes.h"
 #include "ProfileTestLibrary.h"
 #include "helpers/VectorSearch.h"
 #include "materials/CStdProfile.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ProfileShapes.h"
-#include "frame/CRegistry.h"
+#include "orv_tables/ProfileShapes.h"
+#include "system/CRegistry.h"
 #include "orv/orv.h"
 
 namespace profiletest {

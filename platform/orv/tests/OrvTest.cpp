@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ProfileShapes.h"
-#include "ProfileTables.h"
+#include "orv_tables/ProfileShapes.h"
+#include "orv_tables/ProfileTables.h"
 #include "TempDir.h"
 #include "draw/CDC.h"
 
