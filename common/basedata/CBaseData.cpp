@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "frame/CCalcDLL.h"
-#include "system/CFileSystem.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
-#include "system/FormatText.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
+#include "system/CFileSystem.h"
+#include "system/FormatText.h"
 #include "ui/ResultDocuments.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "geometry/Angles.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "helpers/SmallMaths.h"
@@ -326,7 +327,7 @@ void DrawOnMember(CQuorvis2D* graph, CBaseData::CResult& item, int withLabels, i
         graph->SetPen(0, 0, 3, FALSE);
         graph->DrawLine(xb, yb, xc, yc);
         if (withArrows && std::fabs(item.data[2 * i + 1]) > 1e-4)
-            DrawResultArrow(graph, xa, ya, std::hypot(xb - xa, yb - ya), 1, item.memberAngle * 57.29577951308232 + 90);
+            DrawResultArrow(graph, xa, ya, std::hypot(xb - xa, yb - ya), 1, item.memberAngle * kRadToDeg + 90);
     }
     if (!withLabels) return;
     double x, y;

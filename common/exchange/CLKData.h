@@ -3,8 +3,8 @@
 //
 // This is the part the module frame works with; the position's block is kept
 // and written back unchanged.
-#include "system/ElementKeeper.h"
 #include "qvdom/qvdom.h"
+#include "system/ElementKeeper.h"
 
 class CBaseData;
 

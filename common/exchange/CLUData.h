@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "system/ElementKeeper.h"
 #include "helpers/CDouble.h"
 #include "qvdom/qvdom.h"
+#include "system/ElementKeeper.h"
 
 class CBaseData;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "system/ElementKeeper.h"
 #include "qvdom/qvdom.h"
+#include "system/ElementKeeper.h"
 
 class CuVEXSubData;
 

@@ -1,5 +1,6 @@
 #include "geometry/CGVKreisbogen.h"
 
+#include "geometry/Angles.h"
 #include "geometry/GeoConstants.h"
 #include "geometry/GeoMath.h"
 
@@ -7,7 +8,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Angles this close below a full turn count as the start of the arc.
 constexpr double kJustBelowFullTurn = 6.283184307179586;
 

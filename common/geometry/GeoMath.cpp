@@ -1,5 +1,6 @@
 #include "geometry/GeoMath.h"
 
+#include "geometry/Angles.h"
 #include "geometry/CGVGeoObjekt.h"
 #include "geometry/GeoConstants.h"
 
@@ -9,8 +10,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 }  // namespace
 
 double NormaliseAngle(double x) {

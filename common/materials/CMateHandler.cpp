@@ -5,12 +5,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "system/CRegistry.h"
-#include "system/CLogFile.h"
-#include "system/Folders.h"
-#include "system/Process.h"
 #include "lingora/lingora.h"
 #include "qvmate/qvmate.h"
+#include "system/CLogFile.h"
+#include "system/CRegistry.h"
+#include "system/Folders.h"
+#include "system/Process.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
 

@@ -11,12 +11,13 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "system/CRegistry.h"
-#include "system/Folders.h"
-#include "system/Process.h"
+#include "geometry/Angles.h"
 #include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
 #include "materials/CProfileDBCache.h"
+#include "system/CRegistry.h"
+#include "system/Folders.h"
+#include "system/Process.h"
 #include "win/module.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
@@ -24,8 +25,6 @@
 CStdProfile g_StdProfile;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 std::string translate(const std::string& text) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "StdProfile", text);

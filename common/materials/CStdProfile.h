@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "system/CLogFile.h"
 #include "orv/orv.h"
 #include "qvdom/qvdom.h"
+#include "system/CLogFile.h"
 #include "win/windef.h"
 
 // A value-cache document beside one database ("<database>.v2.yxb").

@@ -7,8 +7,8 @@
 // unchanged.
 #include <string>
 
-#include "system/ElementKeeper.h"
 #include "qvdom/qvdom.h"
+#include "system/ElementKeeper.h"
 #include "ui/CRtfBuffer.h"
 
 class CBaseData;

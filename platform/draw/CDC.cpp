@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <utility>
 
 #include "draw/Fonts.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kPixelsPerInch = 96.0;
 // Cell height of a font created with height 0, in pixels.
 constexpr LONG kDefaultFontHeight = 16;
@@ -47,7 +47,7 @@ StockObjects& Stock() {
 }
 
 double VisualAngle(double dx, double dy) {  // counter-clockwise on the screen, degrees
-    return std::atan2(-dy, dx) * 180.0 / kPi;
+    return std::atan2(-dy, dx) * 180.0 / std::numbers::pi;
 }
 
 }  // namespace

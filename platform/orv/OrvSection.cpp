@@ -10,7 +10,6 @@ namespace orv::detail {
 namespace {
 
 constexpr double kEps = 1e-7;  // cm: points closer than this are one point
-constexpr double kPi = std::numbers::pi;
 
 struct V {
     double y = 0.0;
@@ -35,7 +34,7 @@ struct Gauss {
         x.resize(n);
         w.resize(n);
         for (int i = 0; i < n; ++i) {
-            double r = std::cos(kPi * (i + 0.75) / (n + 0.5));
+            double r = std::cos(std::numbers::pi * (i + 0.75) / (n + 0.5));
             for (int it = 0; it < 100; ++it) {
                 double p0 = 1.0, p1 = r;
                 for (int k = 2; k <= n; ++k) {
@@ -129,8 +128,8 @@ struct Piece {
 };
 
 double normalise(double a) {
-    while (a <= -kPi) a += 2 * kPi;
-    while (a > kPi) a -= 2 * kPi;
+    while (a <= -std::numbers::pi) a += 2 * std::numbers::pi;
+    while (a > std::numbers::pi) a -= 2 * std::numbers::pi;
     return a;
 }
 
@@ -165,7 +164,8 @@ std::vector<Piece> roundCorners(std::vector<Corner> corners) {
         const V v = corners[i].v;
         const V u1 = unit(corners[(i + n - 1) % n].v - v), u2 = unit(corners[(i + 1) % n].v - v);
         theta[i] = std::acos(std::clamp(dot(u1, u2), -1.0, 1.0));
-        if (corners[i].r > 0 && theta[i] > 1e-6 && theta[i] < kPi - 1e-6) d[i] = corners[i].r / std::tan(theta[i] / 2.0);
+        if (corners[i].r > 0 && theta[i] > 1e-6 && theta[i] < std::numbers::pi - 1e-6)
+            d[i] = corners[i].r / std::tan(theta[i] / 2.0);
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t ip = (i + n - 1) % n, in = (i + 1) % n;
@@ -218,7 +218,7 @@ void emitContour(const std::vector<Piece>& pieces, std::vector<ORVdefDrawPt>& ou
             in.arc(pc.c, pc.r, pc.a1, pc.sweep);
             // The arc's extreme points where it crosses an axis direction.
             for (int k = -4; k <= 4; ++k) {
-                const double a = k * kPi / 2.0;
+                const double a = k * std::numbers::pi / 2.0;
                 const double rel = normalise(a - pc.a1);
                 if ((pc.sweep > 0 && rel > 0 && rel < pc.sweep) || (pc.sweep < 0 && rel < 0 && rel > pc.sweep)) {
                     const V e{pc.c.y + pc.r * std::cos(a), pc.c.z + pc.r * std::sin(a)};
@@ -239,7 +239,7 @@ void emitContour(const std::vector<Piece>& pieces, std::vector<ORVdefDrawPt>& ou
 // boundary, clockwise for a hole.
 void emitCircle(V c, double r, bool hole, std::vector<ORVdefDrawPt>& out, Integrals& in, double box[4]) {
     const int type = hole ? -2 : 2;
-    const double step = hole ? -kPi / 2.0 : kPi / 2.0;
+    const double step = hole ? -std::numbers::pi / 2.0 : std::numbers::pi / 2.0;
     out.push_back(ORVdefDrawPt{c.y + r, c.z, 0, 0});
     for (int k = 1; k <= 4; ++k) {
         out.push_back(ORVdefDrawPt{c.y, c.z, type, 0});
@@ -454,11 +454,11 @@ SectionResult AnalyseSection(const std::vector<ORVdefWLine>& lines) {
         const int v = to(h);
         const double back = angleOf(h ^ 1);
         int best = h ^ 1;
-        double bestTurn = 2 * kPi;
+        double bestTurn = 2 * std::numbers::pi;
         for (int o : out[static_cast<std::size_t>(v)]) {
             if (o == (h ^ 1)) continue;
             double turn = angleOf(o) - back;
-            while (turn <= 1e-9) turn += 2 * kPi;
+            while (turn <= 1e-9) turn += 2 * std::numbers::pi;
             if (turn < bestTurn) {
                 bestTurn = turn;
                 best = o;
@@ -545,7 +545,7 @@ SectionResult AnalyseSection(const std::vector<ORVdefWLine>& lines) {
     g.Azz = in.yy - in.a * g.y0 * g.y0;
     g.Ayz = in.yz - in.a * g.y0 * g.z0;
     const double phi = 0.5 * std::atan2(-2.0 * g.Ayz, g.Ayy - g.Azz);
-    g.phi = std::fabs(g.Ayz) < 1e-9 * std::max(1.0, g.Ayy + g.Azz) ? 0.0 : phi * 180.0 / kPi;
+    g.phi = std::fabs(g.Ayz) < 1e-9 * std::max(1.0, g.Ayy + g.Azz) ? 0.0 : phi * 180.0 / std::numbers::pi;
     const double mean = (g.Ayy + g.Azz) / 2.0, rad = std::hypot((g.Ayy - g.Azz) / 2.0, g.Ayz);
 
     // Mid-line model: node positions where the plates' mid-lines meet.
@@ -693,8 +693,8 @@ SectionResult AnalyseSection(const std::vector<ORVdefWLine>& lines) {
     }
     for (const ORVdefWLine* ring : rings) {
         const double rm = std::hypot(ring->y2 - ring->y1, ring->z2 - ring->z1), t = ring->t1;
-        itOpen += 2.0 * kPi * rm * t * t * t / 3.0;
-        itClosed += 2.0 * kPi * rm * rm * rm * t;
+        itOpen += 2.0 * std::numbers::pi * rm * t * t * t / 3.0;
+        itClosed += 2.0 * std::numbers::pi * rm * rm * rm * t;
     }
     g.Ito = itOpen;
     g.Itg = itClosed;
@@ -738,7 +738,7 @@ SectionResult AnalyseSection(const std::vector<ORVdefWLine>& lines) {
         q.Ptyp = ORV_PTYP_CHS;
         q.ts = rings[0]->t1;
         q.hs = q.h;
-        g.Byy = g.Bzz = 2.0 * av / kPi;  // EN 1993-1-1 6.2.6 (3) (h)
+        g.Byy = g.Bzz = 2.0 * av / std::numbers::pi;  // EN 1993-1-1 6.2.6 (3) (h)
     } else if (rings.empty() && np == 1) {
         q.Ptyp = ORV_PTYP_FLAT;
         q.hs = q.h;
@@ -876,7 +876,7 @@ SectionResult AnalyseSection(const std::vector<ORVdefWLine>& lines) {
         e.y2 = ring->y2;
         e.z2 = ring->z2;
         e.t1 = e.t2 = ring->t1;
-        e.length = 2.0 * kPi * std::hypot(ring->y2 - ring->y1, ring->z2 - ring->z1);
+        e.length = 2.0 * std::numbers::pi * std::hypot(ring->y2 - ring->y1, ring->z2 - ring->z1);
         e.A = e.length * ring->t1;
         res.plates.push_back(e);
     }

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "orv_tables/ProfileShapes.h"
 #include "orv/orv.h"
+#include "orv_tables/ProfileShapes.h"
 #include "win/paths.h"
 
 namespace orv::tables {

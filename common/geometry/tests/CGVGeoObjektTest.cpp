@@ -1,3 +1,4 @@
+#include "geometry/Angles.h"
 #include "geometry/CGVDPunkt.h"
 #include "geometry/CGVKreisbogen.h"
 #include "geometry/CGVMatrix.h"
@@ -16,7 +17,6 @@
 #include <string>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 
 // Writes through a C run-time file and gives back the bytes written.
 template <typename T>

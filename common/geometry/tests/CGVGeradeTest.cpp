@@ -1,3 +1,4 @@
+#include "geometry/Angles.h"
 #include "geometry/CGVGerade.h"
 #include "geometry/GeoConstants.h"
 
@@ -6,7 +7,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 
 void ExpectPoint(const CGVPunkt& p, double x, double y, double z, double tol = 1e-12) {
     EXPECT_NEAR(p.m_x, x, tol);

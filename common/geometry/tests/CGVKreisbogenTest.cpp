@@ -1,3 +1,4 @@
+#include "geometry/Angles.h"
 #include "geometry/CGVKreisbogen.h"
 #include "geometry/GeoConstants.h"
 
@@ -8,7 +9,6 @@
 #include <vector>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 
 void ExpectPoint(const CGVPunkt& p, double x, double y, double z, double tol = 1e-12) {
     EXPECT_NEAR(p.m_x, x, tol);

@@ -1,3 +1,4 @@
+#include "geometry/Angles.h"
 #include "geometry/CGVMatrix.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 
 CGVMatrix FromRows(const double (&rows)[16]) {
     CGVMatrix m;

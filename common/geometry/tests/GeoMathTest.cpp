@@ -1,3 +1,4 @@
+#include "geometry/Angles.h"
 #include "geometry/GeoMath.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 TEST(GeoMath, AnglesAreNormalisedAndMadeReadable) {

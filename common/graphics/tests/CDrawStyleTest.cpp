@@ -4,9 +4,9 @@
 
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
+#include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "graphics/CDrawStyle.h"
 #include "graphics/GetViewTextHeight.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "system/CRegistry.h"
 #include "helpers/CExprEvaluator.h"
 #include "helpers/CQVIParser.h"
 #include "lingora/lingora.h"
+#include "system/CRegistry.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "geometry/Angles.h"
 #include "helpers/PointTransforms.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 TEST(PointTransforms, RotateAboutACentre) {

@@ -1,3 +1,4 @@
+#include "geometry/Angles.h"
 #include "helpers/Trigonometry.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 TEST(Trigonometry, AtanRatioAnswersVerticalForADivisorThatRoundsToZero) {

@@ -1,5 +1,6 @@
 // Design forces of two skew reinforcement directions, against hand
 // calculations of the equilibrium of bars and struts.
+#include "geometry/Angles.h"
 #include "kernel/Bewehrungschnittgroessen.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 #include <cmath>
 
 namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
 
 // Membrane forces (kN/m) and moments (kNm/m) of an element.
 struct Tensor {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "geometry/Angles.h"
 #include "kernel/CMquer.h"
 #include "materials/CMateHandler.h"
 #include "win/msgbox.h"
@@ -249,8 +250,8 @@ TEST_F(CSPANNBETONBEMESSUNGTest, BuildsGeneratedOutlinesWithoutCoincidentPoints)
     p.qtyp = 6;
     p.neckp = 25;
     for (int i = 0; i < 25; ++i) {
-        p.werte[2 * i] = 20.0 * std::cos(2 * M_PI * i / 25);
-        p.werte[2 * i + 1] = 20.0 * std::sin(2 * M_PI * i / 25);
+        p.werte[2 * i] = 20.0 * std::cos(2 * kPi * i / 25);
+        p.werte[2 * i + 1] = 20.0 * std::sin(2 * kPi * i / 25);
     }
     auto r = SetUpRecord(p);
     EXPECT_EQ(r->m_QuerFehler, 1);

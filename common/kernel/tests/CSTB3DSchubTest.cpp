@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CSTB3DBalken.h"
+#include "geometry/Angles.h"
 #include "kernel/CSTB3D.h"
 #include "kernel/MaterialWerte.h"
 #include "win/msgbox.h"
@@ -909,7 +910,7 @@ TEST(CSTB3DSchub, SiaSlabRaisesTheCompressionField) {
     r.m_last[4] = 10;
     ASSERT_EQ(r.SchubSIAPlatte(), 0);
     const double d = 0.08, z = d - 0.07;
-    ASSERT_LT(0.6 * z * 20 * std::sin(25 * M_PI / 180) * std::cos(25 * M_PI / 180), r.m_schuberg[6] / 1000);
+    ASSERT_LT(0.6 * z * 20 * std::sin(25 * kPi / 180) * std::cos(25 * kPi / 180), r.m_schuberg[6] / 1000);
     EXPECT_NEAR(r.m_schuberg[7], 1.01 * r.m_schuberg[6], 1e-9);
     EXPECT_NEAR(r.m_schuberg[2], z, 1e-12);
     EXPECT_NEAR(r.m_bw, 1.0, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/Angles.h"
 #include "kernel/CSTB3D.h"
 
 namespace stbtest {
@@ -65,7 +66,7 @@ inline std::vector<Punkt> Rechteck(double b, double h, double yc = 0.0, double z
 inline std::vector<Punkt> Kreis(double r, int n, double yc = 0.0, double zc = 0.0) {
     std::vector<Punkt> p;
     for (int i = 0; i < n; ++i) {
-        const double w = 2.0 * M_PI * i / n;
+        const double w = 2.0 * kPi * i / n;
         p.push_back({yc + r * std::cos(w), zc + r * std::sin(w)});
     }
     return p;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CSTB3DHandbemessung.h"
+#include "geometry/Angles.h"
 #include "kernel/Bewehrungschnittgroessen.h"
 #include "kernel/CSTB3D.h"
 #include "kernel/FlaeBem.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const double kPi = 4.0 * std::atan(1.0);
 constexpr int kNorm = 2;   // EC2
 constexpr int kBeton = 4;  // C30/37
 constexpr int kStahl = 1;  // B500B

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "MateTestDatabases.h"
-#include "system/CRegistry.h"
 #include "helpers/CQVIParser.h"
 #include "qvmate/qvmate.h"
 #include "registry/registry.h"
+#include "system/CRegistry.h"
 #include "win/msgbox.h"
 
 using kostra::testing::ReadFileBytes;

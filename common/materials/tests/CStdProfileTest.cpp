@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "ProfileTestLibrary.h"
-#include "system/CRegistry.h"
 #include "materials/CProfileDBCache.h"
+#include "system/CRegistry.h"
 #include "win/msgbox.h"
 
 using kostra::testing::ReadFileBytes;
