@@ -9,6 +9,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "Expectations.h"
 #include "TempDir.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
@@ -40,11 +41,7 @@ protected:
         m_info.ProcName = "interfaceFunc";
         ASSERT_TRUE(m_host.CreateWnd(nullptr, 0, CRect(0, 0, 800, 600), "host", WS_VISIBLE));
     }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> texts;
-        for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
-        return texts;
-    }
+    std::vector<std::string> boxes() const { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
     CProgInfo m_info;
     CHostWnd m_host;
 };

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Expectations.h"
 #include "TempDir.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
@@ -100,11 +101,7 @@ protected:
     }
     void TearDown() override { QVDOM_CloseDoc(m_data.m_hDoc); }
     bool outputExists() const { return std::ifstream(m_dir.file("Pos 1.rtf")).good(); }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> t;
-        for (const auto& b : win::test::MessageBoxLog()) t.push_back(b.text);
-        return t;
-    }
+    std::vector<std::string> boxes() const { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
 
     TempDir m_dir;
     std::string m_path;

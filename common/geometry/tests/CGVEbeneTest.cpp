@@ -1,5 +1,5 @@
-#include "geometry/Angles.h"
 #include "geometry/CGVEbene.h"
+#include "geometry/Angles.h"
 #include "geometry/GeoConstants.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +8,11 @@
 #include <numbers>
 #include <vector>
 
+#include "Expectations.h"
+
+using kostra::testing::ExpectPoint;
+
 namespace {
-
-void ExpectPoint(const CGVPunkt& p, double x, double y, double z, double tol = 1e-12) {
-    EXPECT_NEAR(p.m_x, x, tol);
-    EXPECT_NEAR(p.m_y, y, tol);
-    EXPECT_NEAR(p.m_z, z, tol);
-}
-
-void ExpectPoint(const CGVPunkt& p, const CGVPunkt& q, double tol = 1e-12) { ExpectPoint(p, q.m_x, q.m_y, q.m_z, tol); }
-
 // A tilted plane with axes neither unit nor perpendicular, away from the
 // global origin.
 CGVEbene Tilted() { return CGVEbene(CGVPunkt(1, 2, 3), CGVVektor(2, 0, 1), CGVVektor(1, 3, -1)); }

@@ -1,19 +1,14 @@
-#include "geometry/Angles.h"
 #include "geometry/CGVGerade.h"
+#include "geometry/Angles.h"
 #include "geometry/GeoConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
-namespace {
+#include "Expectations.h"
 
-void ExpectPoint(const CGVPunkt& p, double x, double y, double z, double tol = 1e-12) {
-    EXPECT_NEAR(p.m_x, x, tol);
-    EXPECT_NEAR(p.m_y, y, tol);
-    EXPECT_NEAR(p.m_z, z, tol);
-}
-}  // namespace
+using kostra::testing::ExpectPoint;
 
 TEST(CGVGerade, PointsOnTheSegmentWithinItsParameterTolerance) {
     const CGVGerade g(CGVPunkt(0, 0, 0), CGVPunkt(1, 0, 0));

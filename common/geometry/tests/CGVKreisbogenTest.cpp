@@ -1,5 +1,5 @@
-#include "geometry/Angles.h"
 #include "geometry/CGVKreisbogen.h"
+#include "geometry/Angles.h"
 #include "geometry/GeoConstants.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +8,11 @@
 #include <numbers>
 #include <vector>
 
+#include "Expectations.h"
+
+using kostra::testing::ExpectPoint;
+
 namespace {
-
-void ExpectPoint(const CGVPunkt& p, double x, double y, double z, double tol = 1e-12) {
-    EXPECT_NEAR(p.m_x, x, tol);
-    EXPECT_NEAR(p.m_y, y, tol);
-    EXPECT_NEAR(p.m_z, z, tol);
-}
-
 CGVPunkt OnUnitCircle(double degrees) {
     const double a = degrees * kPi / 180.0;
     return CGVPunkt(std::cos(a), std::sin(a), 0.0);

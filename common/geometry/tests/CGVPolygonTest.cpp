@@ -1,6 +1,6 @@
+#include "geometry/CGVPolygon.h"
 #include "geometry/Angles.h"
 #include "geometry/CGVKreisbogen.h"
-#include "geometry/CGVPolygon.h"
 #include "geometry/GeoConstants.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +9,11 @@
 #include <numbers>
 #include <vector>
 
+#include "Expectations.h"
+
+using kostra::testing::ExpectPoint;
+
 namespace {
-
-void ExpectPoint(const CGVPunkt& p, double x, double y, double z, double tol = 1e-12) {
-    EXPECT_NEAR(p.m_x, x, tol);
-    EXPECT_NEAR(p.m_y, y, tol);
-    EXPECT_NEAR(p.m_z, z, tol);
-}
-
 CGVPolygon Polyline(const CGVEbene& P, std::initializer_list<CGVDPunkt> vertices) {
     CGVPolygon poly(P);
     poly.m_Vertices = vertices;

@@ -9,14 +9,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+#include "Expectations.h"
 
-void ExpectPoint(const CGVPunkt& p, double x, double y, double z, double tol = 1e-12) {
-    EXPECT_NEAR(p.m_x, x, tol);
-    EXPECT_NEAR(p.m_y, y, tol);
-    EXPECT_NEAR(p.m_z, z, tol);
-}
-}  // namespace
+using kostra::testing::ExpectPoint;
 
 TEST(CGVPunkt, EqualityHoldsWithinTheAbsoluteTolerance) {
     struct Case {

@@ -5,13 +5,11 @@
 
 #include <vector>
 
-namespace {
-void ExpectPoint(const CGVPunkt& p, double x, double y, double z, double tol = 1e-12) {
-    EXPECT_NEAR(p.m_x, x, tol);
-    EXPECT_NEAR(p.m_y, y, tol);
-    EXPECT_NEAR(p.m_z, z, tol);
-}
+#include "Expectations.h"
 
+using kostra::testing::ExpectPoint;
+
+namespace {
 CGVVieleck Area(std::initializer_list<CGVPunkt> corners, const CGVEbene& P = g_GeoPlaneXY) {
     return CGVVieleck(P, std::vector<CGVPunkt>(corners));
 }

@@ -1,5 +1,5 @@
-#include "geometry/Angles.h"
 #include "geometry/GeoMath.h"
+#include "geometry/Angles.h"
 
 #include <gtest/gtest.h>
 

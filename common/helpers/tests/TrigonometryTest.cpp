@@ -1,5 +1,5 @@
-#include "geometry/Angles.h"
 #include "helpers/Trigonometry.h"
+#include "geometry/Angles.h"
 
 #include <gtest/gtest.h>
 

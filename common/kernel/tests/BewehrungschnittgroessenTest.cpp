@@ -1,7 +1,7 @@
 // Design forces of two skew reinforcement directions, against hand
 // calculations of the equilibrium of bars and struts.
-#include "geometry/Angles.h"
 #include "kernel/Bewehrungschnittgroessen.h"
+#include "geometry/Angles.h"
 
 #include <gtest/gtest.h>
 

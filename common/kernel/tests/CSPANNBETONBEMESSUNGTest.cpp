@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Expectations.h"
 #include "TempDir.h"
 #include "geometry/Angles.h"
 #include "kernel/CMquer.h"
@@ -21,11 +22,7 @@ namespace {
 
 using Record = CSPANNBETONBEMESSUNG;
 
-std::vector<std::string> Messages() {
-    std::vector<std::string> texts;
-    for (const ShownMessageBox& m : win::test::MessageBoxLog()) texts.push_back(m.text);
-    return texts;
-}
+std::vector<std::string> Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
 
 CMquer ReadSection(const std::string& name) {
     CMquer q;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Expectations.h"
 #include "TempDir.h"
 #include "geometry/Angles.h"
 #include "kernel/CMquer.h"
@@ -25,11 +26,7 @@ void ReopenDatabases() {
     mateHandler.OpenUserDb(TRUE);
 }
 
-std::vector<std::string> Meldungen() {
-    std::vector<std::string> texte;
-    for (const ShownMessageBox& m : win::test::MessageBoxLog()) texte.push_back(m.text);
-    return texte;
-}
+std::vector<std::string> Meldungen() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
 
 // The shipped standard database and an empty user database of the test's own.
 class MaterialWerteTest : public ::testing::Test {

@@ -1,5 +1,5 @@
-#include "geometry/Angles.h"
 #include "kernel/Umriss.h"
+#include "geometry/Angles.h"
 
 #include <gtest/gtest.h>
 

@@ -9,16 +9,10 @@
 #include "win/msgbox.h"
 
 using kostra::testing::TempDir;
+using kostra::testing::WindowsSpelling;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string windowsSpelling(const std::string& path) {
-    std::string out = "C:" + path;
-    for (char& c : out)
-        if (c == '/') c = '\\';
-    return out;
-}
 
 class CBrowseTest : public ::testing::Test {
 protected:
@@ -58,7 +52,7 @@ TEST_F(CBrowseTest, ProjectBrowserStartsBelowItsRootFolder) {
     win::test::ScriptFolderChoice(m_dir.file("Projekte/Bau 7"));
     win::test::ScriptFolderChoice(std::nullopt);
     {
-        CProjectBrowser browser(title, windowsSpelling(m_dir.path()) + "\\projekte");
+        CProjectBrowser browser(title, WindowsSpelling(m_dir.path()) + "\\projekte");
         EXPECT_EQ(browser.GetTitle(), title);
         ASSERT_TRUE(browser.Browse());
         EXPECT_EQ(browser.GetPath(), m_dir.file("Projekte/Bau 7"));

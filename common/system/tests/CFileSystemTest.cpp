@@ -13,17 +13,10 @@
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
+using kostra::testing::WindowsSpelling;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The same path as a Windows program would write it: "C:\tmp\...".
-std::string windowsSpelling(const std::string& path) {
-    std::string out = "C:" + path;
-    for (char& c : out)
-        if (c == '/') c = '\\';
-    return out;
-}
 
 std::vector<std::string> withPrefix(const std::string& prefix, std::vector<std::string> names) {
     for (std::string& n : names) n = prefix + n;
@@ -83,7 +76,7 @@ TEST(CFileSystem, ListsMatchingEntriesWithTheirFolderAsWritten) {
     for (const char* name : {"data/a.txt", "data/B.TXT", "data/c.rtf", "data/README", "data/.hidden.txt"})
         dir.write(name, "x");
     fs::create_directories(dir.file("data/sub"));
-    const std::string data = windowsSpelling(dir.path()) + "\\data\\";
+    const std::string data = WindowsSpelling(dir.path()) + "\\data\\";
 
     struct Case {
         std::string pattern;
@@ -105,7 +98,7 @@ TEST(CFileSystem, ListsMatchingEntriesWithTheirFolderAsWritten) {
         SCOPED_TRACE(c.pattern);
         EXPECT_EQ(fsys.GetFileList(data + c.pattern, c.mask), withPrefix(data, c.names));
     }
-    EXPECT_TRUE(fsys.GetFileList(windowsSpelling(dir.path()) + "\\missing\\*.txt").empty());
+    EXPECT_TRUE(fsys.GetFileList(WindowsSpelling(dir.path()) + "\\missing\\*.txt").empty());
 
     // A pattern without a folder gives bare names, relative to the current directory.
     CCurrentDirGuard guard;
@@ -161,7 +154,7 @@ TEST(CFileSystem, ReadsAndSetsStatus) {
     CFileSystem fsys;
 
     CFileStatus status;
-    ASSERT_TRUE(fsys.GetStatus(windowsSpelling(dir.path()) + "\\POS.QVX", status));
+    ASSERT_TRUE(fsys.GetStatus(WindowsSpelling(dir.path()) + "\\POS.QVX", status));
     EXPECT_EQ(status.m_size, 10u);
     EXPECT_EQ(status.m_attribute, FILE_ATTRIBUTE_ARCHIVE);
     EXPECT_EQ(status.m_szFullName, file);
@@ -214,7 +207,7 @@ TEST(CFileSystem, TestsWhetherAFolderIsWritable) {
 TEST(CFileSystem, MakePathCreatesEveryLevelAndReportsTheLast) {
     TempDir dir;
     CFileSystem fsys;
-    const std::string path = windowsSpelling(dir.path()) + "\\x\\y";
+    const std::string path = WindowsSpelling(dir.path()) + "\\x\\y";
     EXPECT_TRUE(fsys.MakePath(path));
     EXPECT_TRUE(fs::is_directory(dir.file("x/y")));
     EXPECT_FALSE(fsys.MakePath(path));  // the last level exists already
@@ -303,7 +296,7 @@ TEST(CFileSystem, CopiesTreesAndComparesFileSets) {
     dir.write("src/x/y/c.txt", "gamma");
     fs::create_directories(dir.file("dst"));
     CFileSystem fsys;
-    ASSERT_TRUE(fsys.CopyTree(dir.file("dst"), windowsSpelling(dir.file("src"))));
+    ASSERT_TRUE(fsys.CopyTree(dir.file("dst"), WindowsSpelling(dir.file("src"))));
     EXPECT_EQ(ReadFileBytes(dir.file("dst/x/y/c.txt")), "gamma");
     EXPECT_EQ(ReadFileBytes(dir.file("dst/.cfg")), "hidden");
 
