@@ -63,10 +63,6 @@ std::string filePathOf(int db) {
     return buf;
 }
 
-// The series WriteSeriesToDom sorts, for CompareProfileArea.
-CStdProfile* g_sortLibrary = nullptr;
-int g_sortSeries = -1;
-
 double areaOf(CStdProfile& lib, int series, int profile) {
     ORVdefGqs g{};
     ORVdefSqs s{};
@@ -805,11 +801,8 @@ void CStdProfile::WriteProfileToDom(int series, int profile, QVDOMHANDLE element
     }
 }
 
-int CompareProfileArea(const void* a, const void* b) {
-    CStdProfile& lib = g_sortLibrary ? *g_sortLibrary : g_StdProfile;
-    const double areaA = areaOf(lib, g_sortSeries, *static_cast<const int*>(a));
-    const double areaB = areaOf(lib, g_sortSeries, *static_cast<const int*>(b));
-    return areaA > areaB ? 1 : -1;
+int CompareProfileArea(CStdProfile& library, int series, int a, int b) {
+    return areaOf(library, series, a) > areaOf(library, series, b) ? 1 : -1;
 }
 
 void CStdProfile::WriteSeriesToDom(int series, QVDOMHANDLE parent, const std::string& childName) {
@@ -818,11 +811,8 @@ void CStdProfile::WriteSeriesToDom(int series, QVDOMHANDLE parent, const std::st
     std::vector<int> order(m_series[static_cast<std::size_t>(series)].size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     // Ascending by area; a stable sort keeps equal areas in series order.
-    g_sortLibrary = this;
-    g_sortSeries = series;
-    std::stable_sort(order.begin(), order.end(), [](int a, int b) { return CompareProfileArea(&b, &a) > 0; });
-    g_sortLibrary = nullptr;
-    g_sortSeries = -1;
+    std::stable_sort(order.begin(), order.end(),
+                     [this, series](int a, int b) { return CompareProfileArea(*this, series, b, a) > 0; });
     for (int k : order) WriteProfileToDom(series, k, QVDOM_AddChildElement(parent, childName));
 }
 

@@ -185,7 +185,8 @@ void ComputeRolledTorsionConstant(const ORVdefSqs& S, ORVdefTqs& T, double large
 void ExpandOutline(const std::vector<double>& y, const std::vector<double>& z, const std::vector<int>& types,
                    std::size_t count, int segmentsPerArc, std::vector<double>& outY, std::vector<double>& outZ);
 
-// Sort callback over profile indices of the series WriteSeriesToDom sorts.
-int CompareProfileArea(const void* a, const void* b);
+// Order of two profiles of a series of the library by their area "A": 1 when
+// profile a's is the greater, else -1 (equal areas too).
+int CompareProfileArea(CStdProfile& library, int series, int a, int b);
 // 1 when Fenrolix was called with the exchange document, 0 when it is missing.
 int CallFenrolix(QVDOMHANDLE document);

@@ -323,4 +323,6 @@ TEST(CQVIParser, SortHelpersHonourTheirDirections) {
     std::vector<int> i{2, 3, 1};
     SortIntArray(i, 1);
     EXPECT_EQ(i, (std::vector<int>{3, 2, 1}));
+    SortIntArray(i, 0);
+    EXPECT_EQ(i, (std::vector<int>{1, 2, 3}));
 }

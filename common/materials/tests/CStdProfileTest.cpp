@@ -322,6 +322,9 @@ TEST(CStdProfile, WritesProfilesAndSeriesOrderedByArea) {
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(top, "profil"); e; e = QVDOM_FindNextChild(e, "profil"))
         order.push_back(QVDOM_GetString(e, "profName"));
     EXPECT_EQ(order, (Names{"IPE 80", "IPE 100", "IPE 200"}));
+    // The comparison of two profiles takes its library and series as arguments.
+    EXPECT_EQ(CompareProfileArea(lib, 0, 0, 0), -1);  // equal areas count as "less"
+    EXPECT_EQ(CompareProfileArea(lib, 0, 0, 1), -CompareProfileArea(lib, 0, 1, 0));
     const QVDOMHANDLE last = QVDOM_FindFirstChildWithAttr(top, "profName", "IPE 200");
     EXPECT_EQ(QVDOM_GetString(last, "DBPath"), root.StandardPath());
     EXPECT_EQ(QVDOM_GetString(last, "folder"), "\\IPE");
