@@ -96,10 +96,12 @@ bool oppositeSigns(float a, float b) { return (a < -1e-4f && b > 1e-4f) || (a > 
 
 }  // namespace
 
-std::string GetOutputDocumentName(const std::string& positionPath) { return replaceQvxExtension(positionPath, ".rtf"); }
+std::string GetOutputDocumentName(const std::string& positionPath) {
+    return positionPath.empty() ? std::string() : replaceQvxExtension(positionPath, ".rtf");
+}
 
 std::string GetVarTableFileName(const std::string& positionPath) {
-    return replaceQvxExtension(positionPath, ".tmp.rtf");
+    return positionPath.empty() ? std::string() : replaceQvxExtension(positionPath, ".tmp.rtf");
 }
 
 // --- construction, reset, document frame --------------------------------------
@@ -486,9 +488,17 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     }
     const bool separateOutput = !prog->rtfDLLName.empty() && !prog->rtfProcName.empty();
 
+    const BOOL outputWanted = bOutput;
+    const std::string outputFile = GetOutputFileName();
+    if (bOutput && outputFile.empty()) {
+        // The output document lies next to the position file: a position
+        // without a file name is calculated without one.
+        AfxMessageBox(translate("Die Position hat keinen Dateinamen: es wird kein Ausgabedokument geschrieben."),
+                      MB_OK | MB_ICONINFORMATION);
+        bOutput = FALSE;
+    }
     bool inputChanged = IsInputChanged() != FALSE;
     bool outputChanged = false;
-    const std::string outputFile = GetOutputFileName();
     if (bOutput) {
         outputChanged = inputChanged || !fileExists(outputFile) || IsOutputChanged();
         if (outputChanged) std::remove(win::ToNativePath(outputFile).c_str());
@@ -570,7 +580,7 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         InvalidateOutputFingerprint();
     }
     ReadResults(m_hDoc);
-    if (!bOutput && bRedraw) Draw2D(0);
+    if (!outputWanted && bRedraw) Draw2D(0);
     if (const QVDOMHANDLE files = QVDOM_FindFirstChild(root(), "rtfFiles")) QVDOM_DeleteElement(files);
     if (saveAlways) QVDOM_SaveDoc(m_hDoc);
     m_bBusy = 0;

@@ -40,7 +40,7 @@ public:
 
 // Output document of a position: the position file with its extension
 // replaced by ".rtf" (only the file's own extension; ".rtf" is appended when
-// the file has no ".qvx" extension).
+// the file has no ".qvx" extension); "" for a position without a file name.
 std::string GetOutputDocumentName(const std::string& positionPath);
 // Variable-table file of a calculation: the same with ".tmp.rtf".
 std::string GetVarTableFileName(const std::string& positionPath);
@@ -129,6 +129,8 @@ public:
     CBaseData();
     virtual void UpdateVariables();
     virtual ~CBaseData();
+    // The one road of a calculation. Output is refused, with a message, for a
+    // position without a file name: the position is calculated without it.
     virtual CalcResult Calculate(BOOL bOutput, BOOL bRedraw);
     virtual void SilentCalc();
     virtual void ShowOutput(CWnd* viewer);

@@ -75,7 +75,9 @@ TEST_F(KostraHost, DrivesAModuleThroughItsCommands) {
 
     // A window of another class is refused.
     EXPECT_EQ(m_info.CreateEmptyDoc(&m_host), 0);
-    EXPECT_TRUE(boxes().empty());
+    // The new document has no file name yet: calculated, but without a report.
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Die Position hat keinen Dateinamen: es wird kein Ausgabedokument geschrieben."});
     QVDOM_CloseDoc(doc);
     dlg->DestroyWindow();
     delete dlg;  // the host owns the dialog and deletes it through its virtual destructor

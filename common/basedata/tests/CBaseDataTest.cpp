@@ -122,6 +122,8 @@ TEST(CBaseDataNames, OutputNameChangesOnlyTheFilesOwnExtension) {
     };
     for (const Case& c : cases) EXPECT_EQ(GetOutputDocumentName(c.position), c.output);
     EXPECT_EQ(GetVarTableFileName("/a/B.Qvx"), "/a/B.tmp.rtf");
+    EXPECT_EQ(GetOutputDocumentName(""), "");  // no file name, no output document
+    EXPECT_EQ(GetVarTableFileName(""), "");
 }
 
 TEST_F(CBaseDataRoad, CalculatesOnceThenOnlyWhenInputOrOutputChanged) {
@@ -149,6 +151,25 @@ TEST_F(CBaseDataRoad, CalculatesOnceThenOnlyWhenInputOrOutputChanged) {
     m_data.RecalculateAndOpenOutput();  // always calculates again
     EXPECT_EQ(g_routine.calls, 4);
     EXPECT_TRUE(boxes().empty());
+}
+
+// The output document lies next to the position file: a position that has
+// no file name yet is calculated without output, and nothing is written into
+// the current folder.
+TEST_F(CBaseDataRoad, APositionWithoutFileNameGetsNoOutputDocument) {
+    const QVDOMHANDLE saved = m_data.m_hDoc;
+    m_data.m_hDoc = QVDOM_CreateDoc("");
+    m_data.WriteData(m_data.m_hDoc);
+    const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.calcFinished, 1);
+    EXPECT_EQ(g_routine.calls, 1);
+    EXPECT_EQ(g_routine.lastFlag, 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Die Position hat keinen Dateinamen: es wird kein Ausgabedokument geschrieben."});
+    EXPECT_EQ(m_data.GetOutputFileName(), "");
+    EXPECT_FALSE(std::ifstream(".rtf").good());
+    QVDOM_CloseDoc(m_data.m_hDoc);
+    m_data.m_hDoc = saved;
 }
 
 TEST_F(CBaseDataRoad, RoutineResultsDecideTheVerdict) {
