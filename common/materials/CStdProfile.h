@@ -83,7 +83,7 @@ public:
     CStdProfile(const CStdProfile&) = delete;
     CStdProfile& operator=(const CStdProfile&) = delete;
 
-    // --- series and names
+    // Series and names.
     void EnsureLoaded();
     void ReadDatabases(BOOL includeRoot);
     void Clear();
@@ -105,7 +105,7 @@ public:
     int RemoveDatabase(int handle);
     int RemoveDatabaseByPath(const std::string& path);
 
-    // --- section values and outlines
+    // Section values and outlines.
     // Throws std::out_of_range for an invalid series index; -1 for an invalid profile.
     int GetProfileType(int series, int profile, std::string* databasePath = nullptr);
     void GetSectionValues(int series, int profile, ORVdefGqs* gqs, ORVdefSqs* sqs,
@@ -122,14 +122,14 @@ public:
     void CloseValueCache();
     CProfileData* GetProfile(int series, int profile);  // null for invalid indices
 
-    // --- documents and the profile-data exchange
+    // Documents and the profile-data exchange.
     void WriteProfileToDom(int series, int profile, QVDOMHANDLE element);
     void WriteSeriesToDom(int series, QVDOMHANDLE parent, const std::string& childName);
     void GetProfileValueTable(int series, int profile, std::vector<std::string>& labels,
                               std::vector<std::string>& symbols, std::vector<double>& values,
                               std::vector<std::string>& units);
 
-    // --- copies and the cross-section editor
+    // Copies and the cross-section editor.
     int CopyProfileToDatabase(const std::string& series, const std::string& profile, const std::string& targetDatabase,
                               int sourceDatabase, const std::string& targetPath);
     int CopyProfileToDatabaseRoot(const std::string& series, const std::string& profile,

@@ -142,7 +142,7 @@ struct CFileSystem::Search {
 CFileSystem::CFileSystem() = default;
 CFileSystem::~CFileSystem() = default;
 
-// --- paths as text -------------------------------------------------------------
+// Paths as text.
 
 std::string CFileSystem::AppendPath(const std::string& folder, const std::string& name) const {
     return win::JoinPath(folder, name);
@@ -199,7 +199,7 @@ std::string CFileSystem::ChangeExtension(const std::string& path, const std::str
     return path + "." + ext;
 }
 
-// --- status and attributes -------------------------------------------------------
+// Status and attributes.
 
 bool CFileSystem::GetStatus(const std::string& path, CFileStatus& status) const {
     if (path.empty()) return false;
@@ -269,7 +269,7 @@ bool CFileSystem::SetModificationTime(const std::string& path, const CTime& time
     return setModificationTime(native(path), time.GetTime());
 }
 
-// --- listings and searches -------------------------------------------------------
+// Listings and searches.
 
 void CFileSystem::closeSearch() { m_find.reset(); }
 
@@ -377,7 +377,7 @@ bool CFileSystem::IsWriteProtected(const std::string& folder) const {
     return !RemoveFile(probe);
 }
 
-// --- current directory and drives -----------------------------------------------
+// Current directory and drives.
 
 bool CFileSystem::SetCurrentFolder(const std::string& path) const {
     return !path.empty() && ::chdir(native(path).c_str()) == 0;
@@ -444,7 +444,7 @@ std::string CFileSystem::GetFullPath(const std::string& path) const {
     return ec ? std::string() : full.lexically_normal().string();
 }
 
-// --- creating, copying, deleting, renaming ---------------------------------------
+// Creating, copying, deleting, renaming.
 
 bool CFileSystem::MakeDirectory(const std::string& path) const {
     return !path.empty() && ::mkdir(native(path).c_str(), 0777) == 0;
@@ -594,7 +594,7 @@ bool CFileSystem::CompareFileSets(const std::string& pattern1, const std::string
     return true;
 }
 
-// --- lists into controls ---------------------------------------------------------
+// Lists into controls.
 
 void CFileSystem::FillComboBox(CWnd* comboBox, const std::vector<std::string>& list) const {
     assert(comboBox);

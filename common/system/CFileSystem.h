@@ -43,7 +43,7 @@ public:
     CFileSystem(const CFileSystem&) = delete;
     CFileSystem& operator=(const CFileSystem&) = delete;
 
-    // --- paths as text (no file-system access)
+    // Paths as text (no file-system access)
     // folder + separator + name; no separator after an empty folder or one that ends with one.
     std::string AppendPath(const std::string& folder, const std::string& name) const;
     // Text after the last separator (all of it when there is none).
@@ -62,7 +62,7 @@ public:
     // a path without extension gets "." + extension appended.
     std::string ChangeExtension(const std::string& path, const std::string& extension) const;
 
-    // --- status and attributes; false when the entry cannot be read
+    // Status and attributes; false when the entry cannot be read.
     bool GetStatus(const std::string& path, CFileStatus& status) const;
     bool FileExists(const std::string& path) const;  // files and folders
     bool PathExists(const std::string& path) const;
@@ -74,7 +74,7 @@ public:
     // False when the status cannot be read or the new time cannot be written.
     bool SetModificationTime(const std::string& path, const CTime& time) const;
 
-    // --- listings and searches (one search per object at a time)
+    // Listings and searches (one search per object at a time)
     // Next name matching |pattern| (a non-empty pattern starts a new search, an
     // empty one continues); nullopt at the end.
     std::optional<std::string> FindNextName(const std::string& pattern, DWORD mask);
@@ -93,7 +93,7 @@ public:
     // True when a file cannot be created and removed in the folder (a missing folder included).
     bool IsWriteProtected(const std::string& folder) const;
 
-    // --- current directory and drives
+    // Current directory and drives.
     bool SetCurrentFolder(const std::string& path) const;
     // As SetCurrentFolder after dropping one trailing separator ("C:\" becomes "C:").
     bool ChangeDirectory(const std::string& path) const;
@@ -113,7 +113,7 @@ public:
     // Absolute path with "." and ".." resolved; "" for an empty path.
     std::string GetFullPath(const std::string& path) const;
 
-    // --- creating, copying, deleting, renaming
+    // Creating, copying, deleting, renaming.
     bool MakeDirectory(const std::string& path) const;
     // Creates every missing level; the result is that of the last level's creation,
     // so a path whose last level exists already gives false.
@@ -141,7 +141,7 @@ public:
     bool CompareFileSets(const std::string& pattern1, const std::string& pattern2, bool recurse, bool compareContents,
                          DWORD mask = 0);
 
-    // --- lists into controls
+    // Lists into controls.
     void FillComboBox(CWnd* comboBox, const std::vector<std::string>& list) const;
     void FillListBox(CWnd* listBox, const std::vector<std::string>& list) const;
 

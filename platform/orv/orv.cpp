@@ -290,7 +290,7 @@ std::string writeDatabase(const Database& db) {
 
 }  // namespace
 
-// --- databases -----------------------------------------------------------
+// Databases.
 
 int ORV_DB_Open(const char* path, int mode) {
     State& s = state();
@@ -452,7 +452,7 @@ int ORV_DB_MakeFolder(int db, const char* folderPath) {
     return 0;
 }
 
-// --- objects -----------------------------------------------------------------
+// Objects.
 
 int ORV_PRO_Create() {
     State& s = state();

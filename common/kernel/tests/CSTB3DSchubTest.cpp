@@ -83,7 +83,7 @@ struct Soll {
     bool geschrieben = true;
 };
 
-// ---- DIN 1045-1 10.3 and 10.4 -----------------------------------------------
+// DIN 1045-1 10.3 and 10.4.
 
 Soll Din1045_1(const Fall& f, bool platte) {
     Soll o;
@@ -170,7 +170,7 @@ Soll Din1045_1(const Fall& f, bool platte) {
     return o;
 }
 
-// ---- EC2 6.2, 6.3 and 9.2 with the annexes ---------------------------------
+// EC2 6.2, 6.3 and 9.2 with the annexes.
 
 Soll Ec2(const Fall& f, int norm, bool platte) {
     Soll o;
@@ -295,7 +295,7 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
     return o;
 }
 
-// ---- the record of a case ---------------------------------------------------
+// The record of a case.
 
 struct Aufbau {
     Balken balken;
@@ -549,7 +549,7 @@ TEST(CSTB3DSchub, PrescribedStrutAnglesAreLimited) {
 
 namespace {
 
-// ---- DIN 1045:1988 17.5 ------------------------------------------------------
+// DIN 1045:1988 17.5.
 
 struct Din1045Fall {
     const char* was;
@@ -783,7 +783,7 @@ TEST(CSTB3DSchub, Din1045RefusesANeutralAxisWithoutLength) {
 
 namespace {
 
-// ---- SIA 262:2003 4.3.3 and 4.3.5 -----------------------------------------
+// SIA 262:2003 4.3.3 and 4.3.5.
 
 struct SiaFall {
     const char* was;
