@@ -23,10 +23,11 @@ std::string translate(const char* german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "BaseData", german);
 }
 
-int regInt(const char* name, int def = 0) {
-    int value = def;
-    g_RegSettings.GetRegInt("", name, value, def);
-    return value;
+// A setting of the product (0 when it is missing).
+bool regFlag(const char* name) {
+    int value = 0;
+    g_RegSettings.GetRegInt("", name, value, 0);
+    return value != 0;
 }
 
 bool fileExists(const std::string& path) {
@@ -107,7 +108,7 @@ void CBaseData::StoreVarTableRtf() {
         QVDOM_StoreFileInAttr(files, "vardef", file, 1);
         std::remove(win::ToNativePath(file).c_str());
     };
-    if (regInt("buVEX") && m_progName != "HUKT") {
+    if (regFlag("buVEX") && m_progName != "HUKT") {
         if (m_uVEXData.m_bIsEmpty || m_uVEXData.m_rtf.GetBlockCount() != 1) return;
         const int start = m_uVEXData.Recalculate(m_uVEXData.m_rtf, RGB(7, 13, 255), &m_uVEXData, -1);
         WriteDocumentRtf(file, start, m_uVEXData.m_nPage, nullptr, m_uVEXData.m_rtf.GetText());
@@ -136,7 +137,7 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         return {0, 1, 0, 0};
     }
     CalcResult result;
-    const bool saveAlways = regInt("bSaveAlways") != 0;
+    const bool saveAlways = regFlag("bSaveAlways");
     WriteData(m_hDoc);
 
     const CProgInfo* prog = g_ProgDB.GetProgram(m_progName, m_moduleName);

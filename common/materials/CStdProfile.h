@@ -188,5 +188,9 @@ void ExpandOutline(const std::vector<double>& y, const std::vector<double>& z, c
 // Order of two profiles of a series of the library by their area "A": 1 when
 // profile a's is the greater, else -1 (equal areas too).
 int CompareProfileArea(CStdProfile& library, int series, int a, int b);
+// The section values of a profile element ("A" to "tu") as its attributes.
+void WriteProfileValues(QVDOMHANDLE element, const ORVdefGqs& g, const ORVdefSqs& s);
+// One child "blech" of a profile element with the radii of a plate's corners.
+void AddPlateRadii(QVDOMHANDLE element, double r0, double r1, double r2, double r3);
 // 1 when Fenrolix was called with the exchange document, 0 when it is missing.
 int CallFenrolix(QVDOMHANDLE document);

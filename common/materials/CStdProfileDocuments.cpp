@@ -18,6 +18,23 @@ double areaOf(CStdProfile& lib, int series, int profile) {
 
 }  // namespace
 
+void WriteProfileValues(QVDOMHANDLE element, const ORVdefGqs& g, const ORVdefSqs& s) {
+    const std::pair<const char*, double> values[] = {
+        {"A", g.A},     {"Ito", g.Ito}, {"Itg", g.Itg}, {"y0", g.y0},   {"z0", g.z0},   {"Ayy", g.Ayy},
+        {"Ayz", g.Ayz}, {"Azz", g.Azz}, {"Ayw", g.Ayw}, {"Azw", g.Azw}, {"Aww", g.Aww}, {"phi", g.phi},
+        {"ym", g.ym},   {"zm", g.zm},   {"Byy", g.Byy}, {"Bzz", g.Bzz}, {"Bww", g.Bww}, {"Ptyp", s.Ptyp},
+        {"hs", s.hs},   {"ts", s.ts},   {"bo", s.bo},   {"to", s.to},   {"bu", s.bu},   {"tu", s.tu}};
+    for (const auto& [name, value] : values) QVDOM_SetDouble(element, name, value);
+}
+
+void AddPlateRadii(QVDOMHANDLE element, double r0, double r1, double r2, double r3) {
+    const QVDOMHANDLE b = QVDOM_AddChildElement(element, "blech");
+    QVDOM_SetDouble(b, "r0", r0);
+    QVDOM_SetDouble(b, "r1", r1);
+    QVDOM_SetDouble(b, "r2", r2);
+    QVDOM_SetDouble(b, "r3", r3);
+}
+
 void CStdProfile::WriteProfileToDom(int series, int profile, QVDOMHANDLE element) {
     EnsureLoaded();
     CProfileData* p = GetProfile(series, profile);
@@ -28,19 +45,8 @@ void CStdProfile::WriteProfileToDom(int series, int profile, QVDOMHANDLE element
     QVDOM_SetString(element, "profName", p->m_name);
     QVDOM_SetString(element, "DBPath", p->m_database == m_userHandle ? m_userPath : m_standardPath);
     QVDOM_SetString(element, "folder", p->m_folder);
-    const std::pair<const char*, double> values[] = {
-        {"A", g.A},     {"Ito", g.Ito}, {"Itg", g.Itg}, {"y0", g.y0},   {"z0", g.z0},   {"Ayy", g.Ayy},
-        {"Ayz", g.Ayz}, {"Azz", g.Azz}, {"Ayw", g.Ayw}, {"Azw", g.Azw}, {"Aww", g.Aww}, {"phi", g.phi},
-        {"ym", g.ym},   {"zm", g.zm},   {"Byy", g.Byy}, {"Bzz", g.Bzz}, {"Bww", g.Bww}, {"Ptyp", s.Ptyp},
-        {"hs", s.hs},   {"ts", s.ts},   {"bo", s.bo},   {"to", s.to},   {"bu", s.bu},   {"tu", s.tu}};
-    for (const auto& [name, value] : values) QVDOM_SetDouble(element, name, value);
-    for (const CProfileData::SBlechRadien& r : p->m_plateRadii) {
-        const QVDOMHANDLE b = QVDOM_AddChildElement(element, "blech");
-        QVDOM_SetDouble(b, "r0", r.r0);
-        QVDOM_SetDouble(b, "r1", r.r1);
-        QVDOM_SetDouble(b, "r2", r.r2);
-        QVDOM_SetDouble(b, "r3", r.r3);
-    }
+    WriteProfileValues(element, g, s);
+    for (const CProfileData::SBlechRadien& r : p->m_plateRadii) AddPlateRadii(element, r.r0, r.r1, r.r2, r.r3);
 }
 
 int CompareProfileArea(CStdProfile& library, int series, int a, int b) {

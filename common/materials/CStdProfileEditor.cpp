@@ -17,6 +17,15 @@ std::string translate(const std::string& text) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "StdProfile", text);
 }
 
+// The object under the member path of the database, in place of one of that
+// name, saved; a path longer than the database takes is left out.
+void storeMember(int db, const std::string& member, int obj) {
+    if (member.size() > 259) return;
+    ORV_DB_DeleteProject(db, member.c_str());
+    ORV_DB_AddProject(db, member.c_str(), obj);
+    ORV_DB_Save(db, nullptr);
+}
+
 }  // namespace
 
 int CStdProfile::CopyProfileToDatabase(const std::string& series, const std::string& profile,
@@ -38,11 +47,7 @@ int CStdProfile::CopyProfileToDatabase(const std::string& series, const std::str
             }
             member = "\\" + targetPath;
         }
-        if (member.size() <= 259) {
-            ORV_DB_DeleteProject(db, member.c_str());
-            ORV_DB_AddProject(db, member.c_str(), obj);
-            ORV_DB_Save(db, nullptr);
-        }
+        storeMember(db, member, obj);
         ORV_DB_Close(db);
     }
     ORV_PRO_Delete(obj);
@@ -56,11 +61,7 @@ int CStdProfile::CopyProfileToDatabaseRoot(const std::string& series, const std:
     const int db = ORV_DB_Open(targetDatabase.c_str(), 1);
     if (db >= 0) {
         const std::string member = "\\" + profile;
-        if (member.size() <= 259) {
-            ORV_DB_DeleteProject(db, member.c_str());
-            ORV_DB_AddProject(db, member.c_str(), obj);
-            ORV_DB_Save(db, nullptr);
-        }
+        storeMember(db, member, obj);
         ORV_DB_Close(db);
     }
     ORV_PRO_Delete(obj);
