@@ -126,7 +126,8 @@ double Anteil(double wert, double v_kN, double ved) {
     return (ved == 0.0) ? 0.0 : wert * v_kN * v_kN * 1e-6 / (ved * ved);
 }
 
-// Shear-zone rule of DIN 1045 17.5.5 for shear alone; false beyond tau_02.
+// Shear zones 1 and 2 of DIN 1045 17.5.5; false beyond tau_02, where the
+// caller decides on zone 3.
 bool SchubzoneAllein(int art, double tau0, double tgr, double t02, double& zone, double& tau) {
     if (tau0 <= tgr) {
         zone = 1;
@@ -572,13 +573,8 @@ int CSTB3D::Schub1045() {
         if (t < 0.001 || tauT < 0.25 * t02) {
             if (!SchubzoneAllein(art, tau0, tgr, t02, zone, tau)) return -1;
         } else {
-            if (tau0 <= tgr) {
-                zone = 1;
-                tau = 0.4 * tau0;
-            } else if (tau0 <= t02) {
-                zone = 2;
-                tau = (art == 2) ? tau0 : std::min(tau0, tau0 * tau0 / t02);
-            } else {
+            // Beside torsion, zone 3 is open to members of 0.3 m depth and more.
+            if (!SchubzoneAllein(art, tau0, tgr, t02, zone, tau)) {
                 if (tau0 > t03 || h < 0.3) return -1;
                 zone = 3;
                 tau = tau0;
