@@ -33,10 +33,11 @@ public:
         if (text.size() > kMaxTextLength) throw ScriptError{msg::kTextTooLong, pos};
         Tick(pos, static_cast<long>(text.size() / 16));
     }
-    // An array of |items| elements made or copied by the run.
+    // An array of |items| elements made or copied by the run; an element
+    // (64 bytes) counts as four steps, as a text of 64 characters does.
     void Array(std::size_t items, Pos pos) {
         if (items > kMaxArrayItems) throw ScriptError{msg::kArrayTooLarge, pos};
-        Tick(pos, static_cast<long>(items));
+        Tick(pos, static_cast<long>(items) * 4);
     }
 
 private:

@@ -48,6 +48,9 @@ public:
             if (after.IsWord("function") || after.IsWord("sub")) {
                 if (visibility) Next();
                 ParseProcedure();
+            } else if (visibility && after.IsWord("const")) {
+                Next();
+                m_program->statements.push_back(ParseStatement());
             } else if (visibility) {
                 // "Public x" and "Private x" outside procedures declare variables.
                 const Pos pos = Next().pos;

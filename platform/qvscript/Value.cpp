@@ -69,8 +69,10 @@ std::optional<double> ParseNumber(std::string_view text) {
     double d = 0.0;
     auto res = std::from_chars(t.data(), t.data() + t.size(), d);
     if (res.ec == std::errc::result_out_of_range) {
-        // Too small rounds to zero; too large is no number a macro can hold.
-        if (!std::isfinite(d) || std::fabs(d) > 1.0) return std::nullopt;
+        // Too small (a negative exponent) rounds to zero; too large is no
+        // number a macro can hold.
+        const std::size_t e = t.find_first_of("eE");
+        if (e == std::string_view::npos || e + 1 >= t.size() || t[e + 1] != '-') return std::nullopt;
         d = 0.0;
     } else if (res.ec != std::errc() || res.ptr != t.data() + t.size()) {
         return std::nullopt;

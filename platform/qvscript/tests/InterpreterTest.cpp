@@ -101,6 +101,7 @@ TEST(QvscriptInterpreter, EvaluatesExpressionsAndBuiltins) {
         {"", "\"10\" > 9", -1, ""},
         {"", "&HFF + &O10", 263, ""},
         {"", "1.5E+3", 1500, ""},
+        {"", "CDbl(\"1E-400\") + 1", 1, ""},  // too small for a double: zero
         {"", "CStr(0.1 + 0.2)", 0.3, "0.3"},
         {"", "CStr(1 / 3)", 0.333333333333333, "0.333333333333333"},
         {"", "CStr(1E+20) & \" \" & CStr(1.5E-7) & \" \" & -0", 0, "1E+20 1.5E-07 0"},
@@ -191,8 +192,8 @@ TEST(QvscriptInterpreter, RunsStatementsOfProcedures) {
          "  End If\n"
          "End Function",
          "Grade(-1) & Grade(0) & Grade(2) & Grade(0.5)", 0, "negnullgrossklein!"},
-        {"Const G = 9.81 ' m/s²\n"
-         "Dim mass\n"
+        {"Public Const G = 9.81 ' m/s²\n"
+         "Private mass\n"
          "mass = 2\n"
          "REM the weight\n"
          "Function Weight()\n"
@@ -287,6 +288,7 @@ TEST(QvscriptInterpreter, ReportsRunErrorsWithLineAndColumn) {
         {"", "Sqr(-1)", "Unzulässiges Argument: 'Sqr'", 1, 1},
         {"", "1E308 * 10", "Überlauf", 1, 7},
         {"", "CInt(40000)", "Überlauf", 1, 1},
+        {"", "CDbl(\"1E400\")", "Typen unverträglich", 1, 1},
         {"", "Null & \"\" & CStr(Null)", "Unzulässige Verwendung von Null", 1, 13},
         {"x = 1\ny = 1 / 0", "", "Division durch Null", 2, 7},  // statements of a loaded text
     };
