@@ -1,17 +1,18 @@
 #pragma once
 // QVScript: the macro host of the calculation documents. A session holds the
 // VBScript functions of the shared and the user macro file and of the page,
-// and runs direct calls into them: the document macros ("OnStartCalculation(
-// "Pos 1", "C:\P")") and the "@" functions of formulas ("Foo( 1.5, 2)").
+// and runs the page's direct calls into them.
 //
-// The language is the part of VBScript that macro files use: Function and Sub
-// with parameters (ByVal, ByRef), Dim, ReDim, Const, assignment, If, For (and
-// For Each over arrays), Do, While, Select Case, Exit, Option Explicit, the
-// operators, texts, comments, " _" and ":", names in any case, and the
-// numeric, text, conversion and array functions. Numbers print with a point.
-// A macro cannot create objects (CreateObject, GetObject and New are refused),
-// so it reaches no file, program, registry or other service; a run is
-// bounded in steps, call depth and stack use, and ends with an error instead.
+// The calls are document macros ("OnStartCalculation( "Pos 1", "C:\P")") and
+// the "@" functions of formulas ("Foo( 1.5, 2)"). The language is the part of
+// VBScript that macro files use: Function and Sub with parameters (ByVal,
+// ByRef), Dim, ReDim, Const, assignment, If, For (and For Each over arrays),
+// Do, While, Select Case, Exit, Option Explicit, the operators, texts,
+// comments, " _" and ":", names in any case, and the numeric, text,
+// conversion and array functions. Numbers print with a point. A macro cannot
+// create objects (CreateObject, GetObject and New are refused), so it reaches
+// no file, program, registry or other service; a run is bounded in steps,
+// call depth and stack use, and ends with an error instead.
 //
 // Errors are texts with the line and column (from 1, in characters) where
 // they happened, in the text that was loaded or run; an error inside a
