@@ -106,6 +106,7 @@ std::string GetVarTableFileName(const std::string& positionPath) {
 
 CBaseData::CBaseData() {
     m_varDef.SetUVexData(&m_uVEXData);
+    m_varDef.SetPositionDocument(&m_hDoc);
     m_uVEXData.m_pOwner = this;
     m_lkData.SetOwner(this);
     m_luData.Clear();
@@ -170,7 +171,7 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
 
     if (m_progName != "uVEX" && m_progName != "HUKT" && regInt("buVEX") && m_varDef.GetCount() > 0 &&
         m_uVEXData.m_bIsEmpty && m_uVEXData.m_pPage)
-        m_varDef.CopyToRichText(&m_uVEXData);
+        m_varDef.CopyToRichText(m_uVEXData);
 
     if (m_bLoadCombinations) {
         m_lkData.ReadData(input);
@@ -248,7 +249,7 @@ void CBaseData::UpdateVariables() {
     m_parser.RemoveAllVariables();
     std::vector<std::string> names, descriptions, units;
     std::vector<double> values;
-    m_varDef.GetVariables(names, descriptions, units, values, 0);
+    m_varDef.GetVariables(names, descriptions, units, values, FALSE);
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
         m_parser.SetVariable(names[i], i < descriptions.size() ? descriptions[i] : std::string(),
                              i < units.size() ? units[i] : std::string(), values[i]);
@@ -452,7 +453,7 @@ void CBaseData::StoreVarTableRtf() {
         return;
     }
     if (m_varDef.GetCount() == 0) return;
-    m_varDef.WriteRtf(file, 0);
+    m_varDef.WriteRtf(file, FALSE);
     store();
 }
 
@@ -585,6 +586,10 @@ void CBaseData::SilentCalc() {
     const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
     if (!r || !input) return;
     writeExportsAndCalculationDocument(r, input);
+}
+
+void InsertImportedValue(CBaseData& data, const CImportData::ImpVal& value) {
+    InsertImportedValue(data.m_varDef, value);
 }
 
 // --- output documents ---------------------------------------------------------
