@@ -465,6 +465,18 @@ TEST(CVarDef, AMissingDigitsReadsTwo) {
     EXPECT_EQ(table.GetEntry(1)->digits, 0);
 }
 
+TEST(CVarDef, AnEntryOfAnotherKindIsReadWithAWarning) {
+    win::test::ResetMessageBoxes();
+    InputDoc doc("<vardef version=\"1.1\" numOfEntries=\"1\">"
+                 "<entry idx=\"0\" type=\"3\" text=\"Text\" title=\"Titel\" format=\"1\"/></vardef>");
+    CVarDef::CVarDefHeader header;
+    header.ReadData(QVDOM_FindFirstChild(doc.vardef(), "entry"));
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Wrong class type in CVarDefEntry::ReadData"});
+    EXPECT_EQ(header.title, "Titel");  // the rest is read all the same
+    EXPECT_EQ(header.format, 1);
+    EXPECT_EQ(header.type, CVarDef::kHeader);
+}
+
 TEST(CVarDef, BadEntriesAreSkippedWithOneMessageAndTheRestIsRead) {
     struct Case {
         const char* what;

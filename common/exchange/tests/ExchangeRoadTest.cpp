@@ -84,7 +84,10 @@ protected:
         m_project.write("P1.qvx", p1(10, 25));
         m_project.write("P2.qvx", kP2);
     }
-    void TearDown() override { g_RegSettings.SetRegInt("", "bLTWarning", 1); }
+    void TearDown() override {
+        g_RegSettings.SetRegInt("", "bLTWarning", 1);
+        g_RegSettings.SetRegInt("", "buVEX", 0);
+    }
 
     // What the host does for a silent calculation: a data object of its own
     // on the open position, then the position saved.
@@ -185,4 +188,33 @@ TEST_F(ExchangeRoad, WithoutP1P2KeepsTheLastValuesAndAsksOncePerDataObject) {
     EXPECT_EQ(dropped.m_varDef.GetCount(), 1);
     EXPECT_EQ(dropped.m_b.GetValue(), 0.0);
     QVDOM_CloseDoc(p2);
+}
+
+TEST_F(ExchangeRoad, WithTheCalculationDocumentOnTheTableBecomesItsFirstText) {
+    const ScopedCurrentDir here(m_project.path());
+    g_RegSettings.SetRegInt("", "buVEX", 1);
+    const QVDOMHANDLE p1 = QVDOM_OpenDoc("P1.qvx");
+    CRectangleData data;
+    CWnd editorPage;  // the calculation-document page is open
+    data.m_uVEXData.m_pPage = &editorPage;
+    data.m_hDoc = p1;
+    data.Reset();
+    data.ReadData(p1);
+    g_RegSettings.SetRegInt("", "buVEX", 0);  // the settings as the other tests expect them
+    const std::string text = data.m_uVEXData.m_rtf.GetText();
+    EXPECT_NE(text.find("\\cf2 q = 10.00\\cf1  kN/m"), std::string::npos);
+    EXPECT_NE(text.find("\\red7\\green13\\blue255"), std::string::npos);
+    EXPECT_EQ(data.m_uVEXData.m_bIsEmpty, 0);
+    EXPECT_EQ(data.m_uVEXData.m_bPasteOnLoad, 1);
+    EXPECT_FALSE(std::filesystem::exists(m_project.file("P1.tmp.rtf")));
+
+    // Without the setting the page keeps its own (empty) text.
+    CRectangleData plain;
+    plain.m_uVEXData.m_pPage = &editorPage;
+    plain.m_hDoc = p1;
+    plain.Reset();
+    plain.ReadData(p1);
+    EXPECT_EQ(plain.m_uVEXData.m_rtf.GetBlockCount(), 0);
+    EXPECT_EQ(plain.m_uVEXData.m_bIsEmpty, 1);
+    QVDOM_CloseDoc(p1);
 }
