@@ -41,6 +41,12 @@ int storedCount(QVDOMHANDLE vardef, const char* name, std::vector<std::string>& 
     return 0;
 }
 
+// The first slot holding an entry at or after the index.
+template <class Slots>
+auto lowerSlot(Slots& slots, int index) {
+    return std::lower_bound(slots.begin(), slots.end(), index, [](const auto& s, int i) { return s.index < i; });
+}
+
 bool slotInRange(long idx, int count, std::vector<std::string>& problems) {
     if (idx >= 0 && idx < count) return true;
     problems.push_back(FormatTextV(translate("VarDef", "Eintrag %ld liegt außerhalb der Tabelle (%d Einträge)"), idx,
@@ -74,17 +80,13 @@ std::unique_ptr<CVarDef::CVarDefEntry> CVarDef::CreateEntry(int type) {
     }
 }
 
-// --- slots --------------------------------------------------------------------
-
 CVarDef::CVarDefEntry* CVarDef::GetEntry(int index) const {
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), index,
-                                     [](const Slot& s, int i) { return s.index < i; });
+    const auto it = lowerSlot(m_entries, index);
     return it != m_entries.end() && it->index == index ? it->entry.get() : nullptr;
 }
 
 void CVarDef::setEntry(int index, std::unique_ptr<CVarDefEntry> entry) {
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), index,
-                               [](const Slot& s, int i) { return s.index < i; });
+    auto it = lowerSlot(m_entries, index);
     if (it != m_entries.end() && it->index == index) {
         if (entry)
             it->entry = std::move(entry);
@@ -118,8 +120,7 @@ void CVarDef::Append(std::unique_ptr<CVarDefEntry> entry) {
 
 void CVarDef::RemoveAt(int index) {
     if (index < 0 || index >= m_count) return;
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), index,
-                               [](const Slot& s, int i) { return s.index < i; });
+    auto it = lowerSlot(m_entries, index);
     if (it != m_entries.end() && it->index == index) it = m_entries.erase(it);
     for (; it != m_entries.end(); ++it) --it->index;
     --m_count;
@@ -161,8 +162,6 @@ void CVarDef::relinkParsers() {
         }
     }
 }
-
-// --- chain of parsers and table sums --------------------------------------------
 
 void CVarDef::Recalculate() {
     for (const Slot& s : m_entries) {
@@ -249,8 +248,6 @@ void CVarDef::GetVariables(std::vector<std::string>& names, std::vector<std::str
     }
 }
 
-// --- "vardef" -----------------------------------------------------------------
-
 void CVarDef::ReadData(QVDOMHANDLE element) {
     if (!element) return;
     const QVDOMHANDLE vardef = QVDOM_FindFirstChild(element, "vardef");
@@ -272,7 +269,8 @@ void CVarDef::readVersion1(QVDOMHANDLE vardef, std::vector<std::string>& problem
         const long idx = QVDOM_GetInt(e, "idx");
         if (!slotInRange(idx, m_count, problems)) continue;
         const long type = QVDOM_GetInt(e, "type");
-        std::unique_ptr<CVarDefEntry> entry = type >= 0 && type <= kTableSum ? CreateEntry(static_cast<int>(type)) : nullptr;
+        std::unique_ptr<CVarDefEntry> entry =
+            type >= 0 && type <= kTableSum ? CreateEntry(static_cast<int>(type)) : nullptr;
         if (!entry) {
             problems.push_back(FormatTextV(translate("VarDef", "Eintrag %ld hat die unbekannte Art %ld"), idx, type));
             continue;
@@ -320,8 +318,6 @@ void CVarDef::WriteData(QVDOMHANDLE element) {
     QVDOM_SetInt(vardef, "bPageBreak", bPageBreak);
 }
 
-// --- exported values ------------------------------------------------------------
-
 void CVarDef::WriteExports(QVDOMHANDLE element) {
     if (!element || m_entries.empty()) return;
     // The k-th exported row of a description replaces the k-th "value" of that
@@ -351,8 +347,6 @@ void CVarDef::WriteExports(QVDOMHANDLE element) {
         }
     }
 }
-
-// --- imported values --------------------------------------------------------------
 
 void CVarDef::GetImportedValues(std::vector<CImportData::ImpVal>& out) const {
     out.clear();

@@ -18,7 +18,8 @@ protected:
         m_dir.write("P1.qvx",
                     "<root progname=\"KOSTRATEST\" modulename=\"TEST\"><exports>"
                     "<value desc=\"Breite\" varName=\"b\" val=\"0.3\" unit=\"m\"/>"
-                    "<folder desc=\"Lasten\"><value desc=\"Auflager A\" varName=\"A\" val=\"12.5\" unit=\"kN\"/></folder>"
+                    "<folder desc=\"Lasten\">"
+                    "<value desc=\"Auflager A\" varName=\"A\" val=\"12.5\" unit=\"kN\"/></folder>"
                     "</exports></root>");
         m_dir.write("project/P1.qvx", QvxOf(m_dir.file("P1.qvx")));
         m_dir.write("project/Sub/P9.qvx",
@@ -48,13 +49,15 @@ TEST_F(ImpValResolve, FindsValuesByTheirDescriptionsAndReportsWhatIsMissing) {
         {"P1\\Lasten\\Auflager A", CImportData::kResolved, 12.5, "kN", ""},
         {"p1\\Breite", CImportData::kResolved, 0.3, "m", ""},  // file names are case-blind
         {"", CImportData::kResolved, 1.0, "alt", ""},
-        {"P2\\Breite", CImportData::kSourceMissing, 1.0, "alt", "Datei 'P2.qvx' nicht gefunden (alter Wert x=1.00 alt)."},
+        {"P2\\Breite", CImportData::kSourceMissing, 1.0, "alt",
+         "Datei 'P2.qvx' nicht gefunden (alter Wert x=1.00 alt)."},
         {"P1\\Lasten\\Auflager B", CImportData::kValueMissing, 1.0, "alt",
          "Datei 'P1.qvx': Variable 'Auflager B' nicht gefunden (alter Wert:1.00 alt)."},
         {"P1\\Nichts\\Auflager A", CImportData::kValueMissing, 1.0, "alt",
          "Datei 'P1.qvx': Variable 'Auflager A' nicht gefunden (alter Wert:1.00 alt)."},
         // One part names the position but no value in it.
-        {"P1", CImportData::kValueMissing, 1.0, "alt", "Datei 'P1.qvx': der Pfad nennt keinen Wert (alter Wert:1.00 alt)."},
+        {"P1", CImportData::kValueMissing, 1.0, "alt",
+         "Datei 'P1.qvx': der Pfad nennt keinen Wert (alter Wert:1.00 alt)."},
         // A file that is no document counts as missing; a document without exports has no values.
         {"Kaputt\\Breite", CImportData::kSourceMissing, 1.0, "alt",
          "Datei 'Kaputt.qvx' nicht gefunden (alter Wert x=1.00 alt)."},

@@ -41,7 +41,8 @@ protected:
         table.WriteRtf(file, pageForm);
         std::vector<std::string> log = qvirtfx::test::CallLog();
         for (std::string& entry : log)
-            if (const std::size_t at = entry.find(file); at != std::string::npos) entry.replace(at, file.size(), "<file>");
+            if (const std::size_t at = entry.find(file); at != std::string::npos)
+                entry.replace(at, file.size(), "<file>");
         return log;
     }
 

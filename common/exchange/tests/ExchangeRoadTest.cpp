@@ -141,7 +141,8 @@ TEST_F(ExchangeRoad, P2CalculatesWithWhatP1Exports) {
         const QVDOMHANDLE last = QVDOM_FindFirstChildWithAttr(exports, "desc", "Last");
         EXPECT_EQ(QVDOM_GetDouble(last, "val"), 20.0);
         EXPECT_EQ(QVDOM_FindNextChildWithAttr(last, "desc", "Last"), 0);  // no stale value behind it
-        const QVDOMHANDLE support = QVDOM_FindFirstChildWithAttr(QVDOM_FindFirstChild(exports, "folder"), "desc", "Auflager A");
+        const QVDOMHANDLE folder = QVDOM_FindFirstChild(exports, "folder");
+        const QVDOMHANDLE support = QVDOM_FindFirstChildWithAttr(folder, "desc", "Auflager A");
         QVDOM_SetDouble(support, "val", 50.0);
         ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
         QVDOM_CloseDoc(doc);
