@@ -109,6 +109,7 @@ CBaseData::CBaseData() {
     m_varDef.SetPositionDocument(&m_hDoc);
     m_uVEXData.m_pOwner = this;
     m_lkData.SetOwner(this);
+    m_lkData.SetPositionDocument(&m_hDoc);
     m_luData.Clear();
     ReadColorScheme(m_colors);
     std::memcpy(g_DrawColors, m_colors, sizeof m_colors);
@@ -177,7 +178,7 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
         m_lkData.ReadData(input);
         m_lkData.SetNorm(m_lkNorm);
         m_luData.ReadData(input);
-        m_luData.SetOwner(this);
+        m_luData.SetOwner(&m_lkData);
         m_luData.Recalculate();
         ReadResults(doc);
         ReadAnnotations(input);
