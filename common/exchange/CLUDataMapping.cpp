@@ -159,20 +159,21 @@ int CLUDataObj::CreateDestAction(int source, int kind, int category, int group, 
     w.alternativgruppe = group < 0 ? 0 : group;
     w.indexKategorie = category;
     w.maxmin = maxmin;
-    w.indexKLED = dest.GetDefaultKLED(kind, category);
-    w.einwNichtAufteilen = dest.IsSchneeKategorie(category);
     w.indexLuda = m_iIndex;
+    // The group's categories are listed first: the default duration class
+    // and the snow test count the categories of the group last listed.
+    std::vector<std::string> categories;
     if (w.indexGruppe >= 0) {
         dest.GetLastGruppen(groups);
         const std::size_t at = kind == CLKData::kGruppeAussergewoehnlich ? 1 : static_cast<std::size_t>(w.indexGruppe);
-        std::vector<std::string> categories;
         // A group or category beyond the offered lists gives no text.
         if (at < groups.size()) dest.GetLastKategorien(groups[at], categories);
-        if (category >= 0 && static_cast<std::size_t>(category) < categories.size()) {
-            const std::string prefix =
-                kind == CLKData::kGruppeAussergewoehnlich ? translate("außergew. ") : std::string();
-            w.title = w.desc = FormatTextV(translate("%d: %s%s"), n, prefix, categories[static_cast<std::size_t>(category)]);
-        }
+    }
+    w.indexKLED = dest.GetDefaultKLED(kind, category);
+    w.einwNichtAufteilen = dest.IsSchneeKategorie(category);
+    if (w.indexGruppe >= 0 && category >= 0 && static_cast<std::size_t>(category) < categories.size()) {
+        const std::string prefix = kind == CLKData::kGruppeAussergewoehnlich ? translate("außergew. ") : std::string();
+        w.title = w.desc = FormatTextV(translate("%d: %s%s"), n, prefix, categories[static_cast<std::size_t>(category)]);
     }
     SetMapEntry(source, maxmin, n);
     if (!findDestAction(n)) {
@@ -406,8 +407,13 @@ void CLUDataObj::BuildExtremalLoads() {
                 break;
             }
         }
-        // A group without actions has nothing to take over.
-        if (!member) continue;
+        // A group without actions, or without a reaction at this support,
+        // has nothing to take over and gets no action.
+        bool acts = false;
+        for (std::size_t d = 0; d < 3; ++d)
+            for (const auto* table : {&m_maxA, &m_minA, &m_maxM, &m_minM})
+                acts = acts || std::fabs(v((*table)[d][p])) > kTiny;
+        if (!member || !acts) continue;
         // New actions of the group take kind and category from one of its own.
         const int kind = member->indexGruppeHHHH;
         const int category = member->indexKategorie;
