@@ -1,6 +1,8 @@
 // Mapping of the source's actions onto actions of this position, and the
 // loads built from the support records on them.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 
 #include "exchange/CLUData.h"
@@ -149,8 +151,10 @@ int CLUDataObj::CreateDestAction(int source, int kind, int category, int group, 
     CLKData& dest = *m_pOwner;
     std::vector<std::string> groups;
     dest.GetLastGruppen(groups);
-    int n = 1;
-    for (const auto& a : dest.einwirkungen) n = std::max(n, a.einw + 1);
+    std::int64_t next = 1;
+    for (const auto& a : dest.einwirkungen) next = std::max<std::int64_t>(next, std::int64_t{a.einw} + 1);
+    if (next > INT32_MAX) return -1;
+    const int n = static_cast<int>(next);
 
     CLKData::LK_EinwType w;
     w.einw = n;
@@ -199,6 +203,8 @@ void CLUDataObj::MapActions() {
         const int kind = s.indexGruppeHHHH;
         const int category = s.indexKategorie;
         const int group = groupOf(s);
+        // Action numbers beyond the table of actions have no map entry.
+        if (n > CLKData::kMaxEinwirkung) continue;
         const bool carries = std::any_of(m_lastDefs.begin(), m_lastDefs.end(), [&](const LastDef& r) {
             return r.iEinw == n && r.HasValues();
         });
@@ -324,6 +330,7 @@ void CLUDataObj::appendLoad(const LastDef& record, int direction, int lc, double
 
 void CLUDataObj::BuildLoads(const LastDef& r) {
     const int n = r.iEinw;
+    if (n > CLKData::kMaxEinwirkung) return;
     const CLKData::LK_EinwType* a = FindSourceAction(n);
     if (a && a->alternativgruppe > 0 && static_cast<std::size_t>(a->alternativgruppe) < m_groupExtremal.size() &&
         m_groupExtremal[static_cast<std::size_t>(a->alternativgruppe)])

@@ -305,6 +305,27 @@ TEST(CLUDataObj, MaximaAndMinimaOfOneActionGoToDifferentActions) {
     EXPECT_EQ(d.def.FindFreeGroupAction(1, 11, 1, 1, 0), -1);
 }
 
+TEST(CLUDataObj, ActionNumbersBeyondTheTablesAreLeftOut) {
+    // A source action numbered 2000000000 would need a map of that size; a
+    // destination action numbered at the top of the range leaves no number
+    // for a new one.
+    Definition d;
+    d.def.m_iEinwModus = 1;
+    d.def.m_lkSource.einwirkungen = {action(2000000000, 1, 0), action(3, 1, 8)};
+    d.def.m_lastDefs = {record(2000000000, 2, 5, 1), record(3, 2, 4, 1)};
+    d.dest_lk.einwirkungen = {action(1, 0, 0)};
+    d.def.ComputeGroupExtremes();
+    d.def.MapActions();
+    for (const LastDef& r : d.def.m_lastDefs) d.def.BuildLoads(r);
+    EXPECT_EQ(d.def.m_einwSrc2DestMax.size(), 4u);
+    ASSERT_EQ(d.def.m_load.size(), 1u);
+    EXPECT_EQ(d.def.m_load[0].lc, 2);
+
+    d.dest_lk.einwirkungen = {action(INT32_MAX, 0, 0)};
+    EXPECT_EQ(d.def.CreateDestAction(3, 1, 0, 0, 0), -1);
+    EXPECT_EQ(d.dest_lk.einwirkungen.size(), 1u);
+}
+
 TEST(CLUDataObj, AnExtremalGroupsNewActionIsOfItsOwnKind) {
     // Group 2 (temperature, category 12) acts in x only and none of its
     // actions was mapped; the last source action is accidental.

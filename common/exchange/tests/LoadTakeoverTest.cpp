@@ -221,7 +221,6 @@ TEST_F(Takeover, ModeZeroTakesOverTheExtremalRecord) {
 // codes for R0 … R3 ("." keeps the direction, "-" reverses it).
 struct PairCase {
     const char* source;
-    const char* dest;
     const char* prog;
     const char* module;
     const char* rows[3];
@@ -231,18 +230,18 @@ struct PairCase {
 };
 
 const PairCase kPairs[] = {
-    {"Dach", "Stuetze", "VREM", "H1", {"+x +y -x -y", ". . . .", "+z +z +z +z"}, {10, 10, 10, 10}, 2.5},
-    {"Dach", "Wand", "TRUX", "B1", {"+x +y -x -y", ". . . .", "+z +z +z +z"}, {13, 13, 13, 13}, 1.0},
-    {"Dach", "Ziel", "VRAK", "H1", {"+y -y . .", ". . . .", "+z +z +z +z"}, {13, 13, 13, 13}, 1.0},
-    {"Traeger", "Stuetze", "VREM", "H1", {"+x +y -x -y", "+y +x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
-    {"Traeger", "Wand", "TRUX", "B1", {"+x +y -x -y", "+y +x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
-    {"Traeger", "Ziel", "VRAK", "H1", {"+x -y -x +y", "+y +x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
-    {"Traeger", "Dach", "OLVU", "B1", {". . . .", "+y -y . .", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
-    {"Stuetze", "Traeger", "VRAK", "H1", {"+x -y -x +y", "+y +x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
-    {"Wand", "Traeger", "VRAK", "H1", {"+x -y -x +y", "+y +x -y -x", "+z +z +z +z"}, {13, 10, 13, 10}, 1.0},
-    {"Stuetze", "Dach", "OLVU", "B1", {"+y +y -y -y", "+y +y -y -y", "+x +x +x +x"}, {10, 10, 10, 10}, 1.0},
-    {"Wand", "Dach", "OLVU", "B1", {"+y +y -y -y", "+y +y -y -y", "+x +x +x +x"}, {13, 13, 13, 13}, 1.0},
-    {"Stuetze", "Wand", "TRUX", "B1", {"+x +y -x -y", "+y -x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
+    {"Dach", "VREM", "H1", {"+x +y -x -y", ". . . .", "+z +z +z +z"}, {10, 10, 10, 10}, 2.5},
+    {"Dach", "TRUX", "B1", {"+x +y -x -y", ". . . .", "+z +z +z +z"}, {13, 13, 13, 13}, 1.0},
+    {"Dach", "VRAK", "H1", {"+y -y . .", ". . . .", "+z +z +z +z"}, {13, 13, 13, 13}, 1.0},
+    {"Traeger", "VREM", "H1", {"+x +y -x -y", "+y +x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
+    {"Traeger", "TRUX", "B1", {"+x +y -x -y", "+y +x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
+    {"Traeger", "VRAK", "H1", {"+x -y -x +y", "+y +x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
+    {"Traeger", "OLVU", "B1", {". . . .", "+y -y . .", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
+    {"Stuetze", "VRAK", "H1", {"+x -y -x +y", "+y +x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
+    {"Wand", "VRAK", "H1", {"+x -y -x +y", "+y +x -y -x", "+z +z +z +z"}, {13, 10, 13, 10}, 1.0},
+    {"Stuetze", "OLVU", "B1", {"+y +y -y -y", "+y +y -y -y", "+x +x +x +x"}, {10, 10, 10, 10}, 1.0},
+    {"Wand", "OLVU", "B1", {"+y +y -y -y", "+y +y -y -y", "+x +x +x +x"}, {13, 13, 13, 13}, 1.0},
+    {"Stuetze", "TRUX", "B1", {"+x +y -x -y", "+y -x -y -x", "+z +z +z +z"}, {10, 10, 10, 10}, 1.0},
 };
 
 TEST_F(Takeover, DirectionsAndLoadTypesFollowTheModulePair) {
@@ -524,6 +523,17 @@ TEST_F(Takeover, ADefinitionThatCannotBeCalculatedKeepsItsActionsAndLoads) {
     EXPECT_EQ(describe(dest.loads(0)), firstLoads);
     EXPECT_EQ(describe(dest.lk.einwirkungen), firstActions);
     EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(Takeover, ASourceThatIsNoDocumentIsRefused) {
+    m_project.write("Kaputt.qvx", "<root progname=\"VRAK\" modulename=\"H1\"><input></root>");
+    Lu lu;
+    lu.position = "Kaputt";
+    lu.children = "<load lc=\"2\" ltype=\"10\" direction=\"2\" val2=\"1\"/>";
+    Destination dest(m_project, destinationXml("VREM", "H1", {lu}));
+    EXPECT_EQ(describe(dest.loads()), "2:v2=1 ");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Lastübernahme: Pos. Kaputt kann nicht gelesen werden\nDie Lasten "
+                                                "dieser Definitionen bleiben, wie sie zuletzt übernommen wurden."});
 }
 
 TEST_F(Takeover, ASourceWithoutActionsKeepsTheLoads) {
