@@ -78,8 +78,10 @@ std::string GetVarTableFileName(const std::string& positionPath) {
 
 CBaseData::CBaseData() {
     m_varDef.SetUVexData(&m_uVEXData);
+    m_varDef.SetPositionDocument(&m_hDoc);
     m_uVEXData.m_pOwner = this;
     m_lkData.SetOwner(this);
+    m_lkData.SetPositionDocument(&m_hDoc);
     m_luData.Clear();
     ReadColorScheme(m_colors);
     std::memcpy(g_DrawColors, m_colors, sizeof m_colors);
@@ -142,13 +144,13 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
 
     if (m_progName != "uVEX" && m_progName != "HUKT" && regInt("buVEX") && m_varDef.GetCount() > 0 &&
         m_uVEXData.m_bIsEmpty && m_uVEXData.m_pPage)
-        m_varDef.CopyToRichText(&m_uVEXData);
+        m_varDef.CopyToRichText(m_uVEXData);
 
     if (m_bLoadCombinations) {
         m_lkData.ReadData(input);
         m_lkData.SetNorm(m_lkNorm);
         m_luData.ReadData(input);
-        m_luData.SetOwner(this);
+        m_luData.SetOwner(&m_lkData);
         m_luData.Recalculate();
         ReadResults(doc);
         ReadAnnotations(input);
@@ -220,7 +222,7 @@ void CBaseData::UpdateVariables() {
     m_parser.RemoveAllVariables();
     std::vector<std::string> names, descriptions, units;
     std::vector<double> values;
-    m_varDef.GetVariables(names, descriptions, units, values, 0);
+    m_varDef.GetVariables(names, descriptions, units, values, FALSE);
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
         m_parser.SetVariable(names[i], i < descriptions.size() ? descriptions[i] : std::string(),
                              i < units.size() ? units[i] : std::string(), values[i]);

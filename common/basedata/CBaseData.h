@@ -250,6 +250,10 @@ private:
     void writeExportsAndCalculationDocument(QVDOMHANDLE root, QVDOMHANDLE input);
 };
 
+// Puts an imported value into the data object's variable table; the caller
+// runs UpdateVariables afterwards.
+void InsertImportedValue(CBaseData& data, const CImportData::ImpVal& value);
+
 // A colour of the ramp blue, cyan, green, yellow, red (or grey) for a value
 // in [min, max] cut into n steps, and its level 0 to 255.
 struct RampColor {

@@ -116,7 +116,7 @@ void CBaseData::StoreVarTableRtf() {
         return;
     }
     if (m_varDef.GetCount() == 0) return;
-    m_varDef.WriteRtf(file, 0);
+    m_varDef.WriteRtf(file, FALSE);
     store();
 }
 
@@ -255,6 +255,10 @@ void CBaseData::SilentCalc() {
     const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
     if (!r || !input) return;
     writeExportsAndCalculationDocument(r, input);
+}
+
+void InsertImportedValue(CBaseData& data, const CImportData::ImpVal& value) {
+    InsertImportedValue(data.m_varDef, value);
 }
 
 void CBaseData::ShowOutput(CWnd* viewer) {

@@ -1,13 +1,15 @@
 // A small module for exercising the command protocol and the module frame
-// across real library boundaries: its position is a rectangle b x h whose
-// calculation routine lives in a library of its own (KostraTestCalc), named
-// by the module's program record.
+// across real library boundaries: its position is a rectangle b x h (either
+// may be a formula over the position's variables) whose calculation routine
+// lives in a library of its own (KostraTestCalc), named by the module's
+// program record.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "basedata/CBaseData.h"
 #include "frame/InterfaceCallDoc.h"
+#include "helpers/CDouble.h"
 #include "qvdom/qvdom.h"
 #include "win/CWnd.h"
 
@@ -24,17 +26,23 @@ public:
     void ReadData(QVDOMHANDLE doc) override {
         CBaseData::ReadData(doc);
         const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
-        m_b = QVDOM_GetDoubleWithDefault(input, "b", 0.30);
-        m_h = QVDOM_GetDoubleWithDefault(input, "h", 0.50);
+        m_b = readDimension(input, "b", 0.30);
+        m_h = readDimension(input, "h", 0.50);
         m_mode = QVDOM_GetString(input, "mode");
     }
 
     void WriteData(QVDOMHANDLE doc) override {
         CBaseData::WriteData(doc);
         const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
-        QVDOM_SetDouble(input, "b", m_b);
-        QVDOM_SetDouble(input, "h", m_h);
+        DomSetCDouble(input, "b", &m_b);
+        DomSetCDouble(input, "h", &m_h);
         if (!m_mode.empty()) QVDOM_SetString(input, "mode", m_mode);
+    }
+
+    CDouble readDimension(QVDOMHANDLE input, const char* name, double def) {
+        CDouble value = QVDOM_HasAttr(input, name) ? DomGetCDouble(input, name) : CDouble(def);
+        value.m_parser = &m_parser;
+        return value;
     }
 
     bool CheckInput(std::vector<std::string>& messages, int) override {
@@ -43,8 +51,9 @@ public:
         return messages.empty();
     }
 
-    double m_b = 0.30;  // m
-    double m_h = 0.50;  // m
+    // Formula-capable, evaluated with the position's variables.
+    CDouble m_b{0.30, &m_parser};  // m
+    CDouble m_h{0.50, &m_parser};  // m
     std::string m_mode;  // lets tests steer the calculation routine
 };
 
@@ -91,6 +100,7 @@ std::int64_t dispatch(QVDOMHANDLE doc) {
             data.m_hDoc = v[1];
             data.Reset();
             data.ReadData(v[1]);
+            data.UpdateVariables();  // as the pages do when they show the position
         } else {
             data.WriteData(v[1]);
         }
