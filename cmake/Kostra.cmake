@@ -74,3 +74,15 @@ function(kostra_calc_library name)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
 endfunction()
+
+# The own code of a plug-in library, kept as a static library so that the
+# module and its tests link the same objects; includes start at modules/.
+#   kostra_module_library(lito SOURCES a.cpp LINKS PUBLIC basedata)
+function(kostra_module_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/modules)
+  if(ARG_LINKS)
+    target_link_libraries(${name} ${ARG_LINKS})
+  endif()
+endfunction()
