@@ -250,6 +250,7 @@ double CRissBem::BarSpacing(double erfAs_cm2, double AsBar_cm2) {
 // same for slab and wall (DIN 1045-1 11.2.4, Gl. (135) to (137)).
 bool CRissBem::FinalSteps(const FinalInput& in) {
     using namespace riss_tables;
+    if (std::isnan(erfAs) || std::isinf(erfAs)) return CheckResultsFinite();
     if (!(erfAs > 0)) {
         // No tension to carry: no bars, no stress, no crack.
         erfAs = 0;

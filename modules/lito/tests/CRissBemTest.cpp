@@ -471,6 +471,11 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
          "Anforderungsklasse nicht vorhanden. Bitte ändern."},
         {"soil outside its list", [](CRissBem& r) { r.bUnterBoden = 1, r.UnterBodenID = 17; },
          "Bodenart nicht vorhanden. Bitte ändern."},
+        // A negative surcharge leaves q = 2 kN/m² for p = 20 kN/m²: kt = 2.4 and
+        // √(1 - kt) is no number, which never reaches the results.
+        {"surcharge lifting the slab",
+         [](CRissBem& r) { r.LastG = -25.5, r.LastP = 20.0, r.bFmin = 0; },
+         "Die Eingaben ergeben für erfAs keinen endlichen Wert. Bitte Eingaben prüfen."},
         // ds 6 with µ = 2 on 120 m: 213 bars of 0.283 cm² per metre.
         {"over 200 bars per metre",
          [](CRissBem& r) {
