@@ -149,7 +149,9 @@ TEST(CLitoData, EveryFormulaNumberUsesThePositionsParser) {
     for (auto& [key, number] : d.m_rissBem.FormulaNumbers()) {
         SCOPED_TRACE(key);
         EXPECT_EQ(number->m_parser, &d.m_parser);
-        if (std::string(key) != "Acteff") EXPECT_DOUBLE_EQ(number->GetValue(), 0.25);  // a result: stored as its number
+        if (std::string(key) != "Acteff") {  // a result: stored as its number
+            EXPECT_DOUBLE_EQ(number->GetValue(), 0.25);
+        }
     }
 }
 

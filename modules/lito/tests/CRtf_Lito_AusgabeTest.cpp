@@ -104,7 +104,7 @@ TEST_F(CRtfLitoAusgabe, PicturesAreLeftOutWithALogLine) {
     kostra::testing::ScopedEnv env("KOSTRA_ROOT", root.path());
     RecordingRtfOutput out;
     calculate(lito_test::SlabPosition(), out);  // every switch on
-    for (const std::string& caption : {"Systemansicht XZ-Ebene", "Belastung Ansicht XZ-Ebene", "Ansicht Bemessung"})
+    for (const std::string caption : {"Systemansicht XZ-Ebene", "Belastung Ansicht XZ-Ebene", "Ansicht Bemessung"})
         EXPECT_FALSE(has(out, "7 -3 " + caption)) << caption;
     for (const std::string& line : out.Lines()) EXPECT_NE(line.rfind("9 ", 0), 0u) << line;
     const std::string log = ReadFileBytes(root.file("startup.log"));
