@@ -219,3 +219,25 @@ TEST_F(CRtfLitoAusgabe, NoReinforcementIsReportedAsSuch) {
     EXPECT_FALSE(has(out, "11 3 5 5 5"));
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }
+
+// Neither a long free text nor a long path is cut: the header block and the
+// output path take what they are given; the free text's page starts the report.
+TEST_F(CRtfLitoAusgabe, LongFreeTextAndPathAreKeptWhole) {
+    std::string folder = m_dir.path();
+    for (int i = 0; i < 3; ++i) folder += "/" + std::string(90, static_cast<char>('a' + i));
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/Position mit langem Namen.qvx";
+    ASSERT_GT(path.size(), 260u);
+    const QVDOMHANDLE doc = lito_test::MakePosition(lito_test::SlabPosition(), path);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    const std::string freeText(3000, 'x');
+    QVDOM_SetString(input, "freeText", freeText);
+    QVDOM_SetInt(input, "nPage", 7);
+    RecordingRtfOutput out;
+    ASSERT_EQ(LitoCalcPosition(doc, 1, &out), 1);
+    QVDOM_CloseDoc(doc);
+    EXPECT_EQ(out.Lines()[1], "1 '' 0 0 7 Name=QV-LITO|Titel=Weisse Wanne (Bodenplatte)|Version=V 2.00|@T=" + freeText + "||");
+    const std::string report = ReadFileBytes(folder + "/Position mit langem Namen.rtf");
+    EXPECT_NE(report.find(freeText), std::string::npos);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+}
