@@ -90,3 +90,17 @@ function(kostra_calc_library name)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
 endfunction()
+
+# The own code of a plug-in library, kept as a static library so that the
+# module and its tests link the same objects; its headers are included as
+# "<name>/<header>" like those of the common libraries.
+#   kostra_module_library(lito SOURCES a.cpp LINKS PUBLIC basedata)
+function(kostra_module_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  kostra_include_root(${name})
+  target_compile_definitions(${name} PRIVATE KOSTRA_DEFAULT_ROOT="${KOSTRA_DEFAULT_ROOT}")
+  if(ARG_LINKS)
+    target_link_libraries(${name} ${ARG_LINKS})
+  endif()
+endfunction()

@@ -134,7 +134,10 @@ class Tree:
             if path.startswith(folder + os.sep):
                 if in_tests_folder(path, folder):
                     return None
-                owners = [n for n, t in self.libraries.items() if t['folder'] == folder]
+                # A module folder holds its own code's library (named after the
+                # folder) beside the plug-in library that links it.
+                owners = sorted((n for n, t in self.libraries.items() if t['folder'] == folder),
+                                key=lambda n: n != os.path.basename(folder))
                 return owners[0] if owners else None
         return None
 
