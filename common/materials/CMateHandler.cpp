@@ -8,6 +8,7 @@
 #include "lingora/lingora.h"
 #include "qvmate/qvmate.h"
 #include "system/CLogFile.h"
+#include "system/FormatText.h"
 #include "system/CRegistry.h"
 #include "system/Folders.h"
 #include "system/Process.h"
@@ -25,15 +26,11 @@ std::string translate(const std::string& text) {
 // Names in the dump are translated as the material editor shows them.
 std::string translateName(const std::string& text) { return LINGORA_Translate("QVI Eingabe", "mate", "Kolvenit", text); }
 
-// printf-style filling of a (translated) message with texts.
+// Fills a translated message with texts; the dictionary's text is never used
+// as a printf format (see system/FormatText.h).
 template <class... T>
 std::string format(const std::string& pattern, const T&... args) {
-    const int n = std::snprintf(nullptr, 0, pattern.c_str(), args.c_str()...);
-    if (n < 0) return pattern;
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), pattern.c_str(), args.c_str()...);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
+    return FormatTextV(pattern, args...);
 }
 
 std::string workingNorm(const std::string& norm) {

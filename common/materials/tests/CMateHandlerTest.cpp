@@ -8,6 +8,7 @@
 
 #include "MateTestDatabases.h"
 #include "helpers/CQVIParser.h"
+#include "lingora/lingora.h"
 #include "qvmate/qvmate.h"
 #include "registry/registry.h"
 #include "system/CRegistry.h"
@@ -516,4 +517,20 @@ TEST(CMateHandler, ZeroValuesAreThoseThatReadAsTheNumberZero) {
     };
     const Case cases[] = {{"full", FALSE}, {"zero", TRUE}, {"text", TRUE}, {"missing", FALSE}};
     for (const Case& c : cases) EXPECT_EQ(mateHandler.HasZeroValue("Stahl", "Betonstahl", "EC2", c.object), c.zero) << c.object;
+}
+
+// A dictionary entry with more conversions than the message gives, or with
+// %n, is filled by the safe formatter: it never reads or writes memory.
+TEST(CMateHandler, TranslatedMessagesAreNeverUsedAsFormats) {
+    Databases db(Database("Beton", "Normalbeton", "DIN 1045-1", Objekt("C30/37", "0", Prop("fck", "30"))), "");
+    db.root().write("lingora/feindlich.txt",
+                    "QVI Eingabe\tkostra_i_common\tMateHandler\tEs ist kein Materialeditor eingerichtet.\\n\\n"
+                    "Der Einstellungswert \"%s\" unter \"%s\" muss das Programm mit vollständigem Pfad nennen."
+                    "\t%s|%s|%s|%s|%n|%d|%x|%p\n");
+    lingora::SetLanguage("feindlich");
+    win::test::ResetMessageBoxes();
+    mateHandler.EditObject("Beton", "Normalbeton", "DIN 1045-1", "C30/37", 0);
+    lingora::SetLanguage("de");
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text, "materialEditor|software\\QVI\\Brenmolt|%s|%s|%n|%d|%x|%p");
 }
