@@ -1,6 +1,7 @@
 // kostra: the stand-in host. It loads module libraries by name and drives
 // them through the caller side of the command protocol, as the desktop host
 // would, and prints the message boxes the modules show.
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "basedata/CBaseData.h"
 #include "system/CCurrentDirGuard.h"
+#include "system/SaveFailure.h"
 #include "frame/CPosConverter.h"
 #include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"
@@ -32,11 +34,13 @@ const char kUsage[] =
     "\n"
     "calc   calculates the position FILE without dialogs (\"SilentCalc\" of the module\n"
     "       its program record names), writes the report next to it and saves it.\n"
+    "       An older position is first converted for its module.\n"
     "       Values it takes over from other positions are read from the positions\n"
     "       in its folder.\n"
     "       The position is saved only when the calculation left a result.\n"
     "new    creates an empty position of PROGRAM/MODULE (\"CreateEmptyDoc\") in FILE.\n"
-    "info   tells which program a position file belongs to and shows its header.\n"
+    "info   tells which program a position file belongs to and shows its header;\n"
+    "       it only reads the file.\n"
     "       Programs and modules come from the program records (*.pi) in the folder\n"
     "       pi of the installation root ($KOSTRA_ROOT, default: the bundled data/).\n"
     "call   loads LIBRARY (\"DlgRova.dll\", \"DlgRova\" or a path to the .so) and sends\n"
@@ -245,7 +249,7 @@ CProgInfo* programOf(const std::string& path) {
     return info;
 }
 
-int runCalc(const std::string& path) {
+int calcPosition(const std::string& path) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
     if (!doc) {
         std::fprintf(stderr, "kostra: cannot open %s as a position document\n", path.c_str());
@@ -278,7 +282,7 @@ int runCalc(const std::string& path) {
         std::printf("%s: %s%s%s\n", path.c_str(), aborted ? "abgebrochen" : "gerechnet",
                     message.empty() ? "" : " - ", message.c_str());
         if (!QVDOM_SaveDoc(doc)) {
-            std::fprintf(stderr, "kostra: cannot save %s\n", path.c_str());
+            AfxMessageBox(SaveFailureMessage(path), MB_OK | MB_ICONSTOP);
             rc = 1;
         }
         const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(doc));
@@ -289,6 +293,18 @@ int runCalc(const std::string& path) {
         if (aborted) rc = 3;
     }
     QVDOM_CloseDoc(doc);
+    return rc;
+}
+
+// An older position is converted first; one that held a corbel and a beam
+// end is then two positions, calculated one after the other.
+int runCalc(const std::string& path) {
+    const std::vector<std::string> files = ConvertPositionForWork(path);
+    int rc = 0;
+    for (const std::string& file : files) {
+        if (file != path) std::printf("%s: converted into %s\n", path.c_str(), file.c_str());
+        rc = std::max(rc, calcPosition(file));
+    }
     return rc;
 }
 
@@ -332,7 +348,9 @@ int runInfo(const std::string& path) {
     const QVDOMHANDLE head = QVDOM_FindFirstChild(root, "info");
     std::printf("version:  %s\n", QVDOM_GetString(root, "version").c_str());
     if (head) {
-        std::printf("norm:     %s\n", GetNormName(static_cast<int>(QVDOM_GetInt(head, "norm")), 0).c_str());
+        // A number that names no design code is shown as unknown, as it stands.
+        const std::string norm = QVDOM_HasAttr(head, "norm") ? QVDOM_GetString(head, "norm") : "0";
+        std::printf("norm:     %s\n", NormDisplayName(norm, 0).c_str());
         for (const char* name : {"comment", "owner", "creationdate", "lastuser"}) {
             const std::string v = QVDOM_GetString(head, name);
             if (!v.empty()) std::printf("%-9s %s\n", (std::string(name) + ":").c_str(), v.c_str());

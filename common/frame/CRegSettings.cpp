@@ -26,7 +26,7 @@ std::string translate(const char* text) {
 }
 
 void startupLog(const char* text) {
-    CLogFile(win::JoinPath(GetProgramRootFolder(), "startup.log")).AppendLine(text);
+    StartupLog().AppendLine(text);
 }
 
 // The output settings live in the RTF library: a read leaves the preset in

@@ -391,8 +391,13 @@ void CExprEvaluator::ReadNumber() {
         const std::string text(m_tokenText);
         Fail(4, FormulaMessage("Fehlerhaftes Zahlenformat: '%s'", {text}), "Bad numeric literal: " + text);
     }
-    // Beyond the range of a double: what strtod gives (infinity or 0).
+    // Beyond the range of a double: what strtod gives, 0 for a number too
+    // small; a number too large is no number (infinity never enters a formula).
     if (error == std::errc::result_out_of_range) value = std::strtod(std::string(m_tokenText).c_str(), nullptr);
+    if (!std::isfinite(value)) {
+        const std::string text(m_tokenText);
+        Fail(4, FormulaMessage("Fehlerhaftes Zahlenformat: '%s'", {text}), "Numeric literal out of range: " + text);
+    }
     m_number = value;
     m_tokenKind = kNumber;
 }
@@ -409,6 +414,10 @@ double CExprEvaluator::ParseAll() {
         const std::string rest(m_tokenStart);
         Fail(256, FormulaMessage("Unerwartete Zeichen: %s", {rest}), "Unexpected text at end of expression: " + rest);
     }
+    // An overflow (1e308*10, exp(1000)) or an undefined operation (inf-inf)
+    // is a failure, never a value.
+    if (!std::isfinite(value))
+        Fail(4, FormulaMessage("Das Ergebnis ist keine endliche Zahl."), "The result is not a finite number.");
     return value;
 }
 

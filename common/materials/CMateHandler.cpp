@@ -84,7 +84,7 @@ std::string baseNameOf(const std::string& path) {
 // Lifecycle.
 
 CMateHandler::CMateHandler() {
-    CLogFile log(win::JoinPath(GetProgramRootFolder(), "startup.log"));
+    CLogFile log = StartupLog();
     log.AppendLine("CMateHandler():110");
     OpenStandardDb(TRUE);
     if (!m_databases[0]) log.AppendLine(("CMateHandler(): no standard material database: " + qvmate::LastError()).c_str());

@@ -11,6 +11,7 @@
 #include "TempDir.h"
 #include "frame/CPosConverter.h"
 #include "frame/ProgramLookups.h"
+#include "system/CLogFile.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -42,7 +43,7 @@ struct Pi {
 // An installation tree with its own program root for the life of the fixture.
 class InstallationTree {
 public:
-    InstallationTree() {
+    InstallationTree() : m_logStart(ReadFileBytes(GetStartupLogPath()).size()) {
         const char* old = std::getenv("KOSTRA_ROOT");
         m_old = old ? old : "";
         setenv("KOSTRA_ROOT", m_root.path().c_str(), 1);
@@ -51,11 +52,13 @@ public:
     std::string write(const std::string& name, const std::string& bytes) const { return m_root.write(name, bytes); }
     std::string pi(const std::string& name, const Pi& p) const { return write("pi/" + name, p.text()); }
     std::string file(const std::string& name) const { return m_root.file(name); }
-    std::string log() const { return ReadFileBytes(m_root.file("startup.log")); }
+    // What the start-up log (in the settings folder) got since the tree was made.
+    std::string log() const { return ReadFileBytes(GetStartupLogPath()).substr(m_logStart); }
 
 private:
     TempDir m_root;
     std::string m_old;
+    std::size_t m_logStart;
 };
 
 std::set<std::string> keysOf(const CProgDB& db) {
@@ -207,11 +210,15 @@ TEST(CProgDB, FindsTheProgramOfAFile) {
     }
     EXPECT_EQ(ReadFileBytes(dir.file("kaputt.qvx")), "<root progname=\"ROVA\" modulename=\"B1\"");
 
-    // An older cross-section position is converted on the way and then found.
+    // An older cross-section position is found under the module it will have;
+    // the file is only read. It is converted when opened for work.
     const std::string old = writePosition(dir.file("alt.qvx"), "ROVA", "", 2);
+    const std::string bytes = ReadFileBytes(old);
     const CProgInfo* info = db.GetProgramOfFile(old);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->shortModuleName, "B2");
+    EXPECT_EQ(ReadFileBytes(old), bytes);
+    EXPECT_EQ(ConvertPositionForWork(old), std::vector<std::string>{old});
     std::string prog, module;
     ReadPositionHeader(old, prog, module, nullptr);
     EXPECT_EQ(module, "B2");

@@ -308,7 +308,7 @@ TEST(CMateHandler, MissingOrCorruptDatabasesGiveAnEmptyHandlerAndALogLine) {
         std::vector<std::string> names;
         EXPECT_EQ(handler.GetCategoryNames(names), 0);
         EXPECT_TRUE(handler.GetObject("Beton", "Normalbeton", "EC2", "C30/37").values.Empty());
-        const std::string log = ReadFileBytes(db.root().file("startup.log"));
+        const std::string log = ReadFileBytes(db.settings().file("startup.log"));
         EXPECT_NE(log.find(std::string(c.logged) + db.root().file("standard.material.dat")), std::string::npos)
             << log;
         const auto at110 = log.find("CMateHandler():110");
