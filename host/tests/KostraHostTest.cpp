@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "Expectations.h"
@@ -355,6 +356,127 @@ TEST_F(KostraCalc, InfoNamesTheProgramAndTheHeader) {
     EXPECT_NE(out.find("program:  KOSTRATEST/TEST"), std::string::npos) << out;
     EXPECT_NE(out.find("norm:     EC2"), std::string::npos) << out;
     EXPECT_NE(out.find("result:   gerechnet"), std::string::npos) << out;
+}
+
+// An unknown design code is shown as unknown, not under a real code's name,
+// and such a position is not calculated.
+TEST_F(KostraCalc, AnUnknownDesignCodeIsShownAndNotCalculated) {
+    for (const char* norm : {"99999999999999999999999", "4294967296"}) {
+        SCOPED_TRACE(norm);
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+        QVDOM_SetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info"), "norm", norm);
+        ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
+        QVDOM_CloseDoc(doc);
+        const std::string before = kostra::testing::ReadFileBytes(m_pos);
+        int status = -1;
+        std::string out = run(m_kostra + " info '" + m_pos + "'", &status);
+        EXPECT_NE(out.find(std::string("norm:     unbekannt (") + norm + ")"), std::string::npos) << out;
+        out = calc(&status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("die das Programm nicht kennt"), std::string::npos) << out;
+        EXPECT_EQ(calls(), 0);
+        EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+    }
+}
+
+// Infinity and "not a number" never reach a stored result: an input that is
+// not finite is no number, and a result that overflows is a failure.
+TEST_F(KostraCalc, NonFiniteNumbersAreNeverCalculatedOrStored) {
+    setInput("b", "inf");
+    std::string before = kostra::testing::ReadFileBytes(m_pos);
+    int status = -1;
+    std::string out = calc(&status);
+    EXPECT_EQ(status, 1) << out;  // b reads as no number: the module's checks refuse the section
+    EXPECT_EQ(out.find("Berechnung fehlerfrei"), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+
+    setInput("b", "1e200");
+    setInput("h", "1e200");
+    before = kostra::testing::ReadFileBytes(m_pos);
+    out = calc(&status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("Die Berechnung hat kein endliches Ergebnis geliefert (A = inf)"), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+}
+
+// A write-protected position is calculated but not saved, and the user reads why.
+TEST_F(KostraCalc, AWriteProtectedPositionIsNotReplaced) {
+    ASSERT_EQ(::chmod(m_pos.c_str(), 0444), 0);
+    const std::string before = kostra::testing::ReadFileBytes(m_pos);
+    int status = -1;
+    const std::string out = calc(&status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("Die Datei '" + m_pos + "' ist schreibgeschützt."), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(m_pos.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+// A position reached through a symbolic link is saved into its file.
+TEST_F(KostraCalc, APositionBehindALinkIsSavedIntoItsFile) {
+    const std::string link = m_dir.file("Verweis.qvx");
+    ASSERT_EQ(::symlink(m_pos.c_str(), link.c_str()), 0);
+    int status = -1;
+    const std::string out = run(m_kostra + " calc '" + link + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(calls(), 1);  // the real file holds the result
+}
+
+// Identification only reads; an older position is converted where it is
+// opened for work, and a corbel-and-beam position splits into two new files
+// without writing over a file that is there.
+TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
+    const std::string old = m_dir.file("Halle/Konsole.qvx");
+    {
+        const QVDOMHANDLE doc = QVDOM_CreateDoc(old);
+        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+        QVDOM_SetString(root, "progname", "BRAL");
+        QVDOM_SetString(root, "modulename", "");
+        QVDOM_SetString(root, "version", "1.00");
+        QVDOM_SetIntByPath(doc, "info", "norm", 1);
+        QVDOM_SetIntByPath(doc, "input\\geom", "mitkonsole", 1);
+        QVDOM_SetIntByPath(doc, "input\\geom", "mitbalken", 1);
+        ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
+        QVDOM_CloseDoc(doc);
+    }
+    const std::string taken = m_dir.write("Halle/Konsole (konsole).qvx", "eigene Datei");
+    const std::string before = kostra::testing::ReadFileBytes(old);
+    int status = -1;
+    std::string out = run(m_kostra + " info '" + old + "'", &status);  // the corbel module is not installed
+    EXPECT_EQ(kostra::testing::ReadFileBytes(old), before);
+    EXPECT_FALSE(std::filesystem::exists(m_dir.file("Halle/Konsole (balken).qvx")));
+
+    out = run(m_kostra + " calc '" + old + "'", &status);  // the corbel module is not built: converted, not calculated
+    EXPECT_NE(out.find("converted into " + m_dir.file("Halle/Konsole (konsole) 2.qvx")), std::string::npos) << out;
+    EXPECT_NE(out.find("converted into " + m_dir.file("Halle/Konsole (balken).qvx")), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(taken), "eigene Datei");
+    EXPECT_FALSE(std::filesystem::exists(old));
+}
+
+// A start writes nothing into the installation root (the start-up log lies
+// in the settings folder), and the registry file only when a setting changed.
+TEST_F(KostraCalc, AStartWritesNeitherTheInstallationNorAnUnchangedRegistry) {
+    kostra::testing::TempDir root, settings;
+    std::filesystem::copy(std::string(KOSTRA_SOURCE_DIR) + "/data/pi", root.file("pi"));
+    const std::string env = "KOSTRA_ROOT='" + root.path() + "' KOSTRA_SETTINGS='" + settings.path() + "' ";
+    int status = -1;
+    std::string out = run(env + m_kostra + " calc '" + m_pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    const std::string registry = settings.file("registry/HKEY_CURRENT_USER.xml");
+    struct stat first {};
+    ASSERT_EQ(::stat(registry.c_str(), &first), 0);
+    std::remove(report().c_str());
+    out = run(env + m_kostra + " calc '" + m_pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    struct stat second {};
+    ASSERT_EQ(::stat(registry.c_str(), &second), 0);
+    EXPECT_EQ(second.st_ino, first.st_ino);
+    EXPECT_EQ(second.st_mtim.tv_sec, first.st_mtim.tv_sec);
+    EXPECT_EQ(second.st_mtim.tv_nsec, first.st_mtim.tv_nsec);
+    EXPECT_FALSE(std::filesystem::exists(root.file("startup.log")));
+    EXPECT_NE(kostra::testing::ReadFileBytes(settings.file("startup.log")).find("CRegSettings():29"), std::string::npos);
 }
 
 TEST_F(KostraCalc, LibreOfficeReadsTheReport) {
