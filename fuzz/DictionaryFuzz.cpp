@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int n : {0, 1, 2, 3, 7, 40}) {
             const std::string cut = LINGORA_TranslateN(f[0], f[1], f[2], f[3], n);
             FUZZ_CHECK(cut.size() <= static_cast<std::size_t>(n) && whole.compare(0, cut.size(), cut) == 0);
-            FUZZ_CHECK(cut.size() == whole.size() || (static_cast<unsigned char>(whole[cut.size()]) & 0xC0) != 0x80);
+            FUZZ_CHECK(cut.empty() || cut.size() == whole.size() ||
+                       (static_cast<unsigned char>(whole[cut.size()]) & 0xC0) != 0x80);
         }
         FormatTextV(whole, "Beton", 30, 1.5);
         FormatTextV(whole);

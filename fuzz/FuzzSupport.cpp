@@ -24,13 +24,17 @@ std::string& workFolder() {
 // database read the settings folder and the installation root while the
 // program loads.
 __attribute__((constructor(101))) void makeWorkFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kostra-fuzz-XXXXXX").string();
+    // In memory where the machine offers it: the readers' saves flush every
+    // file to the disk, which would make each input take tens of milliseconds.
+    std::error_code ec;
+    const std::filesystem::path base =
+        ::access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path(ec);
+    std::string pattern = (base / "kostra-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return;
     workFolder() = pattern;
     const std::string settings = pattern + "/settings";
     std::filesystem::create_directories(settings);
     // Readers that log each refused file would fill the disk in a long run.
-    std::error_code ec;
     std::filesystem::create_symlink("/dev/null", settings + "/startup.log", ec);
     ::setenv("KOSTRA_SETTINGS", settings.c_str(), 1);
     if (!std::getenv("KOSTRA_ROOT")) ::setenv("KOSTRA_ROOT", KOSTRA_DEFAULT_ROOT_FOR_FUZZ, 1);

@@ -71,10 +71,15 @@ bool sameCollection(const CQUERDATEN& a, const CQUERDATEN& b) {
     return true;
 }
 
+// A collection is large (a hundred records): the objects live for the whole
+// run and are set back for each input.
 void collection(std::string_view text) {
+    static const std::unique_ptr<CQUERDATEN> before = loaded();
+    static const std::unique_ptr<CQUERDATEN> s = std::make_unique<CQUERDATEN>();
+    static const std::unique_ptr<CQUERDATEN> t = std::make_unique<CQUERDATEN>();
+    static const std::unique_ptr<CQUERDATEN> empty = std::make_unique<CQUERDATEN>();
     const std::string path = fuzz::WriteFile("section/sammlung.dat", text);
-    auto s = loaded();
-    const auto before = loaded();
+    *s = *before;
     if (s->Datei(path, 1, 0) != 0) {
         FUZZ_CHECK(sameCollection(*s, *before));
         return;
@@ -82,7 +87,7 @@ void collection(std::string_view text) {
     const std::string out = fuzz::WorkFolder() + "/section/geschrieben.dat";
     if (s->Datei(out, -1, 0) != 0) return;  // a record the writer refuses (checked by CheckCounts)
     const std::string once = fuzz::ReadFile(out);
-    auto t = std::make_unique<CQUERDATEN>();
+    *t = *empty;
     FUZZ_CHECK(t->Datei(out, 1, 0) == 0);
     // The file holds the records in use, in slot order.
     int j = 0;

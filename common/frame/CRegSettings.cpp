@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -182,7 +183,8 @@ void CRegSettings::GetRegDouble(const std::string& subKey, const std::string& na
     std::string text;
     if (reg.Open((productKey + "\\" + subKey).c_str(), KEY_ALL_ACCESS) && reg.GetStringValue(name.c_str(), text)) {
         double v = 0;
-        if (std::sscanf(text.c_str(), "%lg", &v) == 1) value = v;
+        // "%lg" reads "inf" and "nan" too: such a text leaves the default.
+        if (std::sscanf(text.c_str(), "%lg", &v) == 1 && std::isfinite(v)) value = v;
     }
     reg.Close();
 }

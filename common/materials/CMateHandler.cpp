@@ -52,6 +52,9 @@ void forEachChild(QVDOMHANDLE parent, const char* element, F&& f) {
     for (QVDOMHANDLE c = QVDOM_FindFirstChild(parent, element); c; c = QVDOM_FindNextChild(c, element)) f(c);
 }
 
+// Level lists hold at most this many slots; a larger priority follows at the end.
+constexpr int kMaxPrioritySlots = 10000;
+
 // Places names at their priority slots; a name whose slot is taken, or whose
 // priority is negative, follows after the slots.
 std::vector<std::string> placeByPriority(const StringHashMap<int>& priorities, int slots) {
@@ -207,7 +210,9 @@ int CMateHandler::placeLevelNames(int level, const std::string& category, const 
         const std::string name = QVDOM_GetString(e, "Name");
         // The first database that names a level decides its priority.
         if (!priorities.Contains(name)) priorities[name] = p;
-        if (p > largest) largest = p;
+        // A priority beyond any list's length is no slot: it follows at the
+        // end like a negative one (10^9 asked for a list of 10^9 names).
+        if (p > largest && p < kMaxPrioritySlots) largest = p;
     };
     for (int d = 0; m_databases[d]; ++d) {
         const QVDOMHANDLE root = m_databases[d];
@@ -252,7 +257,7 @@ int CMateHandler::GetObjectNames(const std::string& category, const std::string&
                                           ? count
                                           : static_cast<int>(QVDOM_GetInt(o, "Prioritaet"));
                         priorities[QVDOM_GetString(o, "Name")] = p;  // the last visit wins
-                        if (p + 1 > count) count = p + 1;
+                        if (p >= count && p < kMaxPrioritySlots) count = p + 1;
                     });
                 });
             });

@@ -479,6 +479,27 @@ TEST_F(KostraCalc, AStartWritesNeitherTheInstallationNorAnUnchangedRegistry) {
     EXPECT_NE(kostra::testing::ReadFileBytes(settings.file("startup.log")).find("CRegSettings():29"), std::string::npos);
 }
 
+// A position nested 30,000 levels deep (it crashed "info" and "calc" by
+// recursion) is read, calculated and saved, and its indentation does not
+// blow the file up.
+TEST_F(KostraCalc, ADeeplyNestedPositionIsReadCalculatedAndSaved) {
+    {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+        QVDOMHANDLE e = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        for (int i = 0; i < 30000; ++i) e = QVDOM_AddChildElement(e, "tief");
+        ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
+        QVDOM_CloseDoc(doc);
+    }
+    const std::size_t before = kostra::testing::ReadFileBytes(m_pos).size();
+    int status = -1;
+    std::string out = run(m_kostra + " info '" + m_pos + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    out = calc(&status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(calls(), 1);
+    EXPECT_LT(kostra::testing::ReadFileBytes(m_pos).size(), before + 4096);
+}
+
 TEST_F(KostraCalc, LibreOfficeReadsTheReport) {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
     int status = -1;

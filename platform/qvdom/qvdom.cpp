@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -234,7 +235,12 @@ long parseLong(const std::string& s) {
     if (*end == '.' || *end == 'e' || *end == 'E') {
         double d = 0;
         auto r = std::from_chars(p, p + std::strlen(p), d);
-        if (r.ec == std::errc() && std::isfinite(d)) return static_cast<long>(d);
+        // Beyond a long it saturates, as strtol does ("1e300" was converted regardless).
+        if (r.ec == std::errc() && std::isfinite(d)) {
+            if (d >= 9223372036854775807.0) return std::numeric_limits<long>::max();
+            if (d <= -9223372036854775808.0) return std::numeric_limits<long>::min();
+            return static_cast<long>(d);
+        }
     }
     return v;
 }

@@ -106,6 +106,9 @@ TEST(CProgDB, ReadsTheProgramInformationFilesOfTheInstallation) {
                      "plugInExt=\".abc\" plugInExe=\"C:" + tool + "\" plugInTemplate=\"vorlage.abc\""});
     tree.pi("f.pi", {"NOMASK", "", "1.0", "", "iconName=\"IDI_NOPE\"", "", "<icon/><additionalFiles/>"});
     tree.pi("g.pi", {"NEGMASK", "", "1.0", "", "", "", "<icon/><additionalFiles num=\"-3\"/>"});
+    // A count beyond the masks the element can hold (10^12 asked for that many texts).
+    tree.pi("i.pi", {"HUGEMASK", "", "1.0", "", "", "",
+                     "<icon/><additionalFiles num=\"1000000000000\" mask_0=\"%s.rtf\" mask_1=\"%s.emf\"/>"});
     tree.pi("h.pi", {"NOVERSION", "", "", ""});
     // Left out: not modular, not installed, a required child missing, not a document.
     tree.pi("x1.pi", {"CLASSIC", "", "1.0", "", "", "", Pi::kChildren, 0});
@@ -117,7 +120,7 @@ TEST(CProgDB, ReadsTheProgramInformationFilesOfTheInstallation) {
 
     CProgDB db;
     EXPECT_EQ(keysOf(db), (std::set<std::string>{"ROVA/B1", "PEXA/B1", "STOV/B1", "TEST/", "PLUG/", "NOMASK/",
-                                                 "NEGMASK/", "NOVERSION/", "MIRSKO/", "PELDUX/"}));
+                                                 "NEGMASK/", "HUGEMASK/", "NOVERSION/", "MIRSKO/", "PELDUX/"}));
     EXPECT_EQ(db.GetProgram("ROVA", "B1")->progNameText, "Erster");
     EXPECT_DOUBLE_EQ(db.GetProgram("PEXA", "B1")->progVersion, 1.2);
     EXPECT_EQ(db.GetProgram("STOV", "B1")->progNameText, "Erster");
@@ -144,6 +147,7 @@ TEST(CProgDB, ReadsTheProgramInformationFilesOfTheInstallation) {
     EXPECT_EQ(db.GetProgram("NOMASK", "")->iconId, 101);
     EXPECT_TRUE(db.GetProgram("NOMASK", "")->fileMasks.empty());
     EXPECT_TRUE(db.GetProgram("NEGMASK", "")->fileMasks.empty());
+    EXPECT_EQ(db.GetProgram("HUGEMASK", "")->fileMasks, (std::vector<std::string>{"%s.rtf", "%s.emf", ""}));
     EXPECT_DOUBLE_EQ(db.GetProgram("NOVERSION", "")->progVersion, 0.0);
 
     const CProgInfo* free = db.GetProgram("MIRSKO", "");

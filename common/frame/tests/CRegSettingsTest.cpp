@@ -186,6 +186,7 @@ TEST_F(CRegSettingsTest, TypedHelpersKeepNumbersAsText) {
     };
     const Case cases[] = {
         {"12abc", 12, 12.0}, {"abc", -7, -7.5}, {"-3", -3, -3.0}, {"2.5e1", 2, 25.0}, {"", -7, -7.5},
+        {"inf", -7, -7.5}, {"nan", -7, -7.5}, {"1e999", 1, -7.5},  // no finite number: the default
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

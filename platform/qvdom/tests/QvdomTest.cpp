@@ -441,6 +441,13 @@ TEST(Qvdom, NonFiniteNumbersReadAsUnreadableText) {
     }
     QVDOM_SetString(d.root(), "v", "1.5e300");
     EXPECT_EQ(QVDOM_GetDouble(d.root(), "v"), 1.5e300);
+    // A number beyond a long read as an integer saturates, as strtol does
+    // (it was converted regardless: undefined behaviour).
+    EXPECT_EQ(QVDOM_GetInt(d.root(), "v"), std::numeric_limits<long>::max());
+    QVDOM_SetString(d.root(), "v", "-1e300");
+    EXPECT_EQ(QVDOM_GetInt(d.root(), "v"), std::numeric_limits<long>::min());
+    QVDOM_SetString(d.root(), "v", "2.9");
+    EXPECT_EQ(QVDOM_GetInt(d.root(), "v"), 2);
 }
 
 namespace {

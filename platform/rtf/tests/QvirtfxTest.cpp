@@ -410,6 +410,7 @@ TEST_F(Qvirtfx, StaysOneDocumentWithBrokenInput) {
         "Zeile 1\r\nZeile {2}\\",                   // not RTF: plain text
         "{\\b offen",
         "zu}}",
+        "{\\rtf1 a\\bin240 {}}",                  // binary data that ends before its announced count
     };
     for (const char* input : inputs) {
         SCOPED_TRACE(input);
