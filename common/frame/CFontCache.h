@@ -7,7 +7,7 @@
 #include <string>
 
 #include "win/CWnd.h"
-#include "win/font.h"
+#include "draw/CGdiObject.h"
 
 class CFontCache {
 public:
