@@ -476,6 +476,11 @@ namespace win {
 WIN_API int PumpMessages();
 // Number of windows that exist.
 WIN_API int WindowCount();
+// Calls the listener with the handle of every window that is destroyed (after
+// WM_NCDESTROY), so that what a library keeps for windows goes with them.
+// A listener is added once however often it is given.
+using DestroyListener = void (*)(HWND);
+WIN_API void WatchWindowDestruction(DestroyListener listener);
 
 namespace test {
 // Fires a timer the window has set at once: sends WM_TIMER with the id.

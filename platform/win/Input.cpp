@@ -428,7 +428,11 @@ void MouseWheel(POINT screen, int delta) {
     Post(target, WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseFlags()), WORD(static_cast<short>(delta))), Packed(s.cursorPos));
 }
 
-void Key(UINT vk, bool down) {
+void Key(UINT vk, bool down, char32_t typed) {
+    if (down && typed != kLayoutCharacter)
+        St().typedByKey[vk & 0xFF] = typed;
+    else if (down)
+        St().typedByKey.erase(vk & 0xFF);
     const HWND target = KeyTarget();
     const bool wasDown = (g_async[vk & 0xFF] & 0x80) != 0;
     if (down)
@@ -557,8 +561,9 @@ void Wheel(POINT screen, int delta) {
 
 }  // namespace win::test
 
-namespace win::test {
-void SetApplicationActive(bool active) {
+namespace win::input {
+
+void ApplicationActive(bool active) {
     State& s = St();
     if (s.appActive == active) return;
     s.appActive = active;
@@ -570,4 +575,18 @@ void SetApplicationActive(bool active) {
         if (s.focus && Find(s.focus)) ::SendMessage(s.focus, WM_SETFOCUS, 0, 0);
     }
 }
+
+void Activate(HWND topLevel) {
+    const HWND top = TopLevelOf(topLevel);
+    if (top && ::IsWindowEnabled(top)) win::detail::Activate(top);
+}
+
+void CloseRequested(HWND topLevel) {
+    if (Find(topLevel)) ::PostMessage(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+}  // namespace win::input
+
+namespace win::test {
+void SetApplicationActive(bool active) { input::ApplicationActive(active); }
 }  // namespace win::test

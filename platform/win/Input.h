@@ -15,9 +15,18 @@ WIN_API void MouseMove(POINT screen);
 // button: 0 left, 1 right, 2 middle.
 WIN_API void MouseButton(POINT screen, int button, bool down);
 WIN_API void MouseWheel(POINT screen, int delta);
-WIN_API void Key(UINT virtualKey, bool down);
+// typed: the character the screen's keyboard layout gives for the key (0
+// for none), which TranslateMessage then hands on; by default the US layout
+// decides.
+constexpr char32_t kLayoutCharacter = 0xFFFFFFFF;
+WIN_API void Key(UINT virtualKey, bool down, char32_t typed = kLayoutCharacter);
 // A character the keys do not give (characters above 127 come as WM_IME_CHAR).
 WIN_API void Character(char32_t c);
+// The user turned to this application or away from it (GetFocus answers
+// null while away); activated a top-level window; asked to close one.
+WIN_API void ApplicationActive(bool active);
+WIN_API void Activate(HWND topLevel);
+WIN_API void CloseRequested(HWND topLevel);
 // The character a key gives with the current shift state (US layout); 0 for none.
 WIN_API char32_t CharacterOfKey(UINT virtualKey);
 // The key and shift that type a character (US layout); false when none does.

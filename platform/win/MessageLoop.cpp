@@ -191,10 +191,12 @@ BOOL PeekMessage(MSG* msg, HWND h, UINT first, UINT last, UINT remove) {
 
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
-    const char32_t c = win::input::CharacterOfKey(static_cast<UINT>(msg->wParam));
+    const UINT vk = static_cast<UINT>(msg->wParam) & 0xFF;
+    const auto typed = St().typedByKey.find(vk);
+    const char32_t c = typed != St().typedByKey.end() ? typed->second : win::input::CharacterOfKey(vk);
     if (!c) return FALSE;
     MSG ch = *msg;
-    ch.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    ch.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : c < 128 ? WM_CHAR : WM_IME_CHAR;
     ch.wParam = c;
     // The character comes before anything else queued, as Windows' posted
     // characters do before the next key.

@@ -172,6 +172,7 @@ void Reset() {
     s.cursorPos = POINT{};
     s.cursorClip.reset();
     std::memset(s.keys, 0, sizeof s.keys);
+    s.typedByKey.clear();
     s.lastClick = ClickMemory{};
     s.doubleClickTime = 500;
     s.metrics = DefaultMetrics();

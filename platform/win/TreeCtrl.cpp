@@ -626,7 +626,8 @@ UINT CTreeCtrl::GetCount() const { return static_cast<UINT>(Send(m_hWnd, TVM_GET
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) { return static_cast<BOOL>(Send(m_hWnd, TVM_ENSUREVISIBLE, 0, Item(item))); }
 BOOL CTreeCtrl::GetItemRect(HTREEITEM item, RECT* rect, BOOL textOnly) const {
     if (!rect) return FALSE;
-    std::memcpy(rect, &item, sizeof item);
+    // The message takes the item in the rectangle's first bytes, as Windows' does.
+    std::memcpy(static_cast<void*>(rect), &item, sizeof item);
     return static_cast<BOOL>(Send(m_hWnd, TVM_GETITEMRECT, static_cast<WPARAM>(textOnly), reinterpret_cast<LPARAM>(rect)));
 }
 HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {

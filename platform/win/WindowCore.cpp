@@ -111,6 +111,11 @@ using namespace win::detail;
 
 namespace {
 
+std::vector<win::DestroyListener>& Listeners() {
+    static std::vector<win::DestroyListener> listeners;
+    return listeners;
+}
+
 // Messages to a window: its object first, else its class.
 LRESULT Deliver(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(h);
@@ -163,6 +168,7 @@ void Free(HWND h) {
     auto node = std::move(St().windows[Key(h)]);
     St().windows.erase(Key(h));
     if (topLevel) win::CurrentBackend().WindowDestroyed(h);
+    for (win::DestroyListener listener : Listeners()) listener(h);
     if (object) {
         object->m_hWnd = nullptr;
         object->PostNcDestroy();
@@ -879,4 +885,9 @@ void CWnd::MapWindowPoints(CWnd* to, RECT* rect) const {
 
 namespace win {
 int WindowCount() { return static_cast<int>(detail::St().windows.size()); }
+
+void WatchWindowDestruction(DestroyListener listener) {
+    auto& all = Listeners();
+    if (listener && std::find(all.begin(), all.end(), listener) == all.end()) all.push_back(listener);
+}
 }  // namespace win

@@ -122,6 +122,9 @@ struct State {
     POINT cursorPos;
     std::optional<RECT> cursorClip;
     BYTE keys[256] = {};
+    // The character the screen's keyboard layout gives for a key held down
+    // (absent: the US layout decides); 0 for none.
+    std::map<UINT, char32_t> typedByKey;
     ClickMemory lastClick;
     UINT doubleClickTime = 500;
     std::vector<int> metrics;
