@@ -156,7 +156,14 @@ draw::Recording& CDC::GetRecording() { return m_device->bitmap ? m_device->bitma
 
 void CDC::Emit(draw::Primitive primitive) {
     m_device->lineOpen = false;
-    GetRecording().Draw(primitive);
+    draw::Recording& out = GetRecording();
+    // A clip right after another replaces it: nothing was drawn under the first.
+    if (std::holds_alternative<draw::Clip>(primitive) && !out.Items().empty() &&
+        std::holds_alternative<draw::Clip>(out.Items().back())) {
+        out.Items().back() = std::move(primitive);
+        return;
+    }
+    out.Draw(primitive);
 }
 
 // --- selection and attributes ----------------------------------------------
@@ -707,12 +714,16 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
 void CDC::Place(const draw::Recording& picture, const draw::Placement& m, const draw::Box& area) {
     const draw::Region blit = Intersect(EffectiveClip(), draw::Region(area));
     EmitClip(blit);
+    bool hidden = blit.IsEmpty();  // what is drawn under an empty clip is left out
     for (const draw::Primitive& p : picture.Items()) {
         const draw::Primitive placed = draw::Placed(p, m);
-        if (const auto* c = std::get_if<draw::Clip>(&placed))
-            EmitClip(c->on ? ClipArea(*c).Combine(blit, RGN_AND) : blit);
-        else
+        if (const auto* c = std::get_if<draw::Clip>(&placed)) {
+            const draw::Region now = c->on ? ClipArea(*c).Combine(blit, RGN_AND) : blit;
+            hidden = now.IsEmpty();
+            EmitClip(now);
+        } else if (!hidden) {
             Emit(placed);
+        }
     }
     EmitClip(EffectiveClip());
 }

@@ -137,6 +137,9 @@ struct CRect : RECT {
         }
         return IsRectEmpty() ? FALSE : TRUE;
     }
+    // MFC's own signatures take pointers.
+    BOOL IntersectRect(const RECT* a, const RECT* b) { return IntersectRect(*a, *b); }
+    BOOL UnionRect(const RECT* a, const RECT* b) { return UnionRect(*a, *b); }
     bool operator==(const RECT& o) const {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }

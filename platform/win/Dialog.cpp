@@ -267,6 +267,9 @@ BOOL DialogKey(HWND dialog, MSG* msg) {
         case WM_CHAR: {
             const UINT code = DlgCode(msg->hwnd, msg);
             if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) return FALSE;
+            // A control that took the key takes its character too.
+            if (msg->wParam == '\t' && (code & DLGC_WANTTAB)) return FALSE;
+            if ((msg->wParam == '\r' || msg->wParam == 0x1b) && (code & DLGC_WANTALLKEYS)) return FALSE;
             if (msg->wParam == '\t' || msg->wParam == '\r' || msg->wParam == 0x1b) return TRUE;
             if (HWND m = MnemonicControl(root, static_cast<char32_t>(msg->wParam))) {
                 PressMnemonic(root, m);

@@ -376,6 +376,9 @@ LRESULT DefWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETCURSOR: {
             // A parent may take the cursor for its children.
             if (w->parent && ::SendMessage(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+            // Asked on behalf of a child, a parent that does not take over
+            // leaves the cursor to the child.
+            if (reinterpret_cast<HWND>(wParam) != h) return FALSE;
             const int hit = static_cast<short>(LOWORD(lParam));
             if (hit == HTCLIENT) {
                 if (w->cls && w->cls->cursor) ::SetCursor(w->cls->cursor);
@@ -417,8 +420,21 @@ LRESULT DefWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_CLOSE) ::SendMessage(h, WM_CLOSE, 0, 0);
             return 0;
+        case WM_RBUTTONUP: {
+            // The context menu follows the right button's release, at the screen point.
+            CPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            ::ClientToScreen(h, &p);
+            ::SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(WORD(p.x), WORD(p.y)));
+            return 0;
+        }
+        case WM_KEYUP:
+            // From the keyboard it comes without a point: (-1, -1).
+            if (wParam == VK_APPS) ::SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(0xFFFF, 0xFFFF));
+            return 0;
         case WM_SYSKEYDOWN:
             if (wParam == VK_F4) ::SendMessage(TopLevelOf(h), WM_SYSCOMMAND, SC_CLOSE, 0);
+            if (wParam == VK_F10 && (::GetKeyState(VK_SHIFT) & 0x8000))
+                ::SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(0xFFFF, 0xFFFF));
             return 0;
         case WM_CANCELMODE:
             if (St().capture == h) ::ReleaseCapture();

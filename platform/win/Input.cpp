@@ -24,17 +24,6 @@ CPoint Clamped(POINT p) {
 
 bool Down(UINT vk) { return (St().keys[vk & 0xFF] & 0x80) != 0; }
 
-// The modifier and button flags of a mouse message, as the keys are now.
-WPARAM MouseFlags() {
-    WPARAM f = 0;
-    if (Down(VK_LBUTTON)) f |= MK_LBUTTON;
-    if (Down(VK_RBUTTON)) f |= MK_RBUTTON;
-    if (Down(VK_MBUTTON)) f |= MK_MBUTTON;
-    if (Down(VK_SHIFT)) f |= MK_SHIFT;
-    if (Down(VK_CONTROL)) f |= MK_CONTROL;
-    return f;
-}
-
 void Post(HWND h, UINT message, WPARAM w, LPARAM l) {
     MSG m;
     m.hwnd = h;
@@ -50,6 +39,19 @@ LPARAM Packed(POINT p) { return MAKELPARAM(WORD(p.x), WORD(p.y)); }
 
 // The keys held while posting (for the flags of the following messages).
 BYTE g_async[256] = {};
+
+// The modifier and button flags of a mouse message, as the keys are at the
+// moment of the input (not as of the message being handled).
+WPARAM MouseFlags() {
+    const auto held = [](UINT vk) { return (g_async[vk] & 0x80) != 0; };
+    WPARAM f = 0;
+    if (held(VK_LBUTTON)) f |= MK_LBUTTON;
+    if (held(VK_RBUTTON)) f |= MK_RBUTTON;
+    if (held(VK_MBUTTON)) f |= MK_MBUTTON;
+    if (held(VK_SHIFT)) f |= MK_SHIFT;
+    if (held(VK_CONTROL)) f |= MK_CONTROL;
+    return f;
+}
 
 }  // namespace
 

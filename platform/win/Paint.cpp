@@ -323,3 +323,70 @@ void ClearPaintLogs() {
     St().paints.clear();
 }
 }  // namespace win::test
+
+// --- scrolling ---------------------------------------------------------------------------------
+
+namespace {
+
+draw::Region ClipRegion(const draw::Clip& c, const draw::Region& whenOff) {
+    if (!c.on) return whenOff;
+    if (c.parts.empty()) return draw::Region(c.box);
+    draw::Region r;
+    for (const draw::Box& b : c.parts) r = r.Combine(draw::Region(b), RGN_OR);
+    return r;
+}
+
+draw::Clip ClipOf(const draw::Region& r) {
+    draw::Clip c;
+    c.on = true;
+    c.box = r.Bounds();
+    if (r.Boxes().size() > 1) c.parts = r.Boxes();
+    return c;
+}
+
+}  // namespace
+
+void CWnd::ScrollWindow(int dx, int dy, const RECT* rect, const RECT* clip) {
+    Window* w = Find(m_hWnd);
+    if (!w) return;
+    // The children move along when the whole client area scrolls.
+    if (!rect)
+        for (HWND c : std::vector<HWND>(w->children))
+            if (Window* k = Find(c))
+                ::SetWindowPos(c, nullptr, k->rect.left + dx, k->rect.top + dy, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    w = Find(m_hWnd);
+    if (!w) return;
+    draw::Region area = rect ? RegionOf(*rect).Combine(ClientArea(*w), RGN_AND) : ClientArea(*w);
+    if (clip) area = area.Combine(RegionOf(*clip), RGN_AND);
+    draw::Region dest = area;
+    dest.Offset(dx, dy);
+    dest = dest.Combine(area, RGN_AND);
+    // The painting moves by (dx, dy), kept within the area.
+    draw::Placement shift;
+    shift.dx = dx;
+    shift.dy = dy;
+    std::vector<Layer> moved;
+    for (const Layer& l : w->layers) {
+        Layer m;
+        m.clip = l.clip;
+        m.clip.Offset(dx, dy);
+        m.clip = m.clip.Combine(dest, RGN_AND);
+        if (m.clip.IsEmpty()) continue;
+        for (const draw::Primitive& p : l.picture.Items()) {
+            draw::Primitive placed = draw::Placed(p, shift);
+            if (const auto* c = std::get_if<draw::Clip>(&placed))
+                placed = ClipOf(ClipRegion(*c, m.clip).Combine(m.clip, RGN_AND));
+            m.picture.Draw(placed);
+        }
+        moved.push_back(std::move(m));
+    }
+    for (Layer& m : moved) AddLayer(*w, std::move(m));
+    // So does what was still to be painted; what comes into view is to be painted too.
+    if (!w->update.IsEmpty()) {
+        draw::Region inside = w->update.Combine(area, RGN_AND);
+        inside.Offset(dx, dy);
+        w->update = w->update.Combine(area, RGN_DIFF).Combine(inside.Combine(area, RGN_AND), RGN_OR);
+    }
+    InvalidateClient(*w, area.Combine(dest, RGN_DIFF), true);
+}

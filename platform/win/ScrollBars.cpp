@@ -357,20 +357,6 @@ BOOL CWnd::EnableScrollBar(int bar, UINT arrows) {
     return any;
 }
 
-void CWnd::ScrollWindow(int dx, int dy, const RECT* rect, const RECT*) {
-    Window* w = Find(m_hWnd);
-    if (!w) return;
-    // The children move along when the whole client area scrolls.
-    if (!rect)
-        for (HWND c : w->children)
-            if (Window* k = Find(c)) ::SetWindowPos(c, nullptr, k->rect.left + dx, k->rect.top + dy, 0, 0,
-                                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateClient(*w, rect ? draw::Region(draw::Box{double(rect->left), double(rect->top), double(rect->right),
-                                                        double(rect->bottom)})
-                              : Everything(),
-                     true);
-}
-
 // --- CScrollBar ------------------------------------------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)

@@ -5,6 +5,9 @@
 #include "draw/wintypes.h"
 
 #define WIN_API __attribute__((visibility("default")))
+// Calling conventions mean nothing here; code written for Windows names them.
+#define CALLBACK
+#define WINAPI
 
 KOSTRA_DECLARE_HANDLE(HWND);
 KOSTRA_DECLARE_HANDLE(HMODULE);

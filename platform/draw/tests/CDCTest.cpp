@@ -46,9 +46,13 @@ TEST(CDC, RecordsASketchAsGolden) {
     dc.SetBkMode(TRANSPARENT);
     dc.TextOut(110, 20, "Last");
 
+    // Each clip shows in the recording before what is drawn under it.
     EXPECT_EQ(dc.IntersectClipRect(0, 0, 60, 40), SIMPLEREGION);
+    dc.MoveTo(0, 0);
+    dc.LineTo(70, 50);
     const int saved = dc.SaveDC();
     EXPECT_EQ(dc.IntersectClipRect(50, 30, 200, 200), SIMPLEREGION);  // cut to (50, 30, 60, 40)
+    dc.LineTo(0, 50);
     EXPECT_TRUE(dc.RestoreDC(saved));
     dc.SelectClipRgn(nullptr);
 
