@@ -171,3 +171,38 @@ TEST_F(DialogTest, TheDialogComposesIntoOnePicture) {
         EXPECT_NE(dump.find(text), std::string::npos) << text;
     EXPECT_GT(picture.Width(), 200);
 }
+
+// The dialog-item calls read and write a control's text as numbers.
+TEST_F(DialogTest, DialogItemNumbersAndTexts) {
+    struct Case {
+        const char* text;
+        BOOL isSigned;
+        UINT value;
+        BOOL translated;
+    };
+    const Case cases[] = {
+        {"42", TRUE, 42, TRUE},
+        {" -7", TRUE, static_cast<UINT>(-7), TRUE},
+        {"-7", FALSE, 0, FALSE},
+        {"12abc", TRUE, 0, FALSE},
+        {"", TRUE, 0, FALSE},
+    };
+    CSampleDlg dlg;
+    ASSERT_TRUE(dlg.Create(kTemplateId));
+    for (const Case& k : cases) {
+        dlg.SetDlgItemText(kName, k.text);
+        BOOL translated = !k.translated;
+        EXPECT_EQ(dlg.GetDlgItemInt(kName, &translated, k.isSigned), k.value) << k.text;
+        EXPECT_EQ(translated, k.translated) << k.text;
+    }
+    dlg.SetDlgItemInt(kName, static_cast<UINT>(-15));
+    EXPECT_EQ(dlg.GetDlgItemText(kName), "-15");
+    dlg.SetDlgItemInt(kName, 15u, FALSE);
+    EXPECT_EQ(dlg.GetDlgItemText(kName), "15");
+    // CheckDlgButton sets one button; CheckRadioButton clears the others.
+    dlg.CheckDlgButton(kFixed, BST_CHECKED);
+    EXPECT_EQ(dlg.GetCheckedRadioButton(kHinged, kFixed), kHinged);
+    dlg.CheckRadioButton(kHinged, kFixed, kFixed);
+    EXPECT_EQ(dlg.GetCheckedRadioButton(kHinged, kFixed), kFixed);
+    dlg.DestroyWindow();
+}
