@@ -2,13 +2,13 @@
 # Builds the system and runs it. As root on a fresh Debian 12 machine this
 # first installs whatever build dependency is missing.
 #   ./build.sh demo   build, then calculate the bundled example with the host
-#   ./build.sh test   build with the sanitizers, then run every test
+#   ./build.sh test   check the layering, build with the sanitizers, then run every test
 #   ./build.sh        build only
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libcairo2-dev libfreetype-dev zlib1g-dev
-          libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
           libgtk-3-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
@@ -26,21 +26,29 @@ fi
 
 mode=${1:-build}
 jobs=$(nproc)
+# A compiler cache, where one is installed, makes rebuilds after small changes quick.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 case "$mode" in
   test)
-    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOSTRA_SANITIZE=ON -DKOSTRA_BUILD_BENCH=OFF
+    # Every include names a header of a library the including one links;
+    # the drawing of the tree lands in build-test/layers/layers.svg.
+    python3 tools/check_layers.py . build-test/layers -- -G Ninja
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOSTRA_SANITIZE=ON -DKOSTRA_BUILD_BENCH=OFF "${launcher[@]}"
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ctest --test-dir build-test --output-on-failure -j "$jobs"
     ;;
   demo)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
     cmake --build build -j "$jobs"
     exec examples/run-demo.sh build
     ;;
   build)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
     cmake --build build -j "$jobs"
     ;;
   *)

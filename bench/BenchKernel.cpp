@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "kernel/CSTB3D.h"
@@ -113,7 +114,7 @@ void BM_Interaktionsflaeche(benchmark::State& state) {
     double summe = 0.0;
     for (auto _ : state) {
         for (int w = 0; w < 40; ++w) {
-            const double winkel = 2.0 * M_PI * w / 40.0;
+            const double winkel = 2.0 * std::numbers::pi * w / 40.0;
             for (int x = 0; x < 25; ++x) {
                 double n = 0, my = 0, mz = 0;
                 rec.DehnungNachWinkel(winkel, 33.0 * x / 24.0, n, my, mz);

@@ -1,12 +1,28 @@
 # Helpers that give every library, module and test the same shape.
 
+# Every library lives in a folder named after it, and its headers are included
+# as "<library>/<header>". The include root a library hands on holds that one
+# folder and nothing else (a link in the build tree), so a target finds the
+# headers of the libraries it links, directly or through PUBLIC links, and no
+# others: including a header of a library above fails to compile.
+function(kostra_include_root name)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(NOT folder STREQUAL name)
+    message(FATAL_ERROR "The library ${name} must live in a folder named ${name}, not ${folder}")
+  endif()
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root})
+endfunction()
+
 # A platform stand-in: one shared library per outside library it replaces, so
 # that one instance serves host, modules and calculation libraries alike.
 #   kostra_platform_library(qvdom SOURCES a.cpp LINKS PUBLIC x PRIVATE y)
 function(kostra_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
+  kostra_include_root(${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
@@ -17,7 +33,7 @@ endfunction()
 function(kostra_common_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/common)
+  kostra_include_root(${name})
   target_compile_definitions(${name} PRIVATE KOSTRA_DEFAULT_ROOT="${KOSTRA_DEFAULT_ROOT}")
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
@@ -26,7 +42,7 @@ endfunction()
 
 # A plug-in library that the host loads by name. Only its entry points are
 # exported (version script); the static common code inside stays private.
-#   kostra_module(DlgRova SOURCES a.cpp LINKS PRIVATE frame)
+#   kostra_module(DlgRova SOURCES a.cpp LINKS PRIVATE basedata)
 function(kostra_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
@@ -67,7 +83,7 @@ endfunction()
 
 # A calculation library: exports only the routines named, as the program
 # records name them ("calcProcName", "rtfProcName").
-#   kostra_calc_library(KostraTestCalc EXPORTS testCalc SOURCES a.cpp LINKS PRIVATE frame)
+#   kostra_calc_library(KostraTestCalc EXPORTS testCalc SOURCES a.cpp LINKS PRIVATE basedata)
 function(kostra_calc_library name)
   cmake_parse_arguments(ARG "" "" "EXPORTS;SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
@@ -77,6 +93,20 @@ function(kostra_calc_library name)
   file(WRITE ${map} "{\n  global:\n    ${symbols};\n  local:\n    *;\n};\n")
   target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:--exclude-libs,ALL"
     "LINKER:--no-undefined")
+  if(ARG_LINKS)
+    target_link_libraries(${name} ${ARG_LINKS})
+  endif()
+endfunction()
+
+# The own code of a plug-in library, kept as a static library so that the
+# module and its tests link the same objects; its headers are included as
+# "<name>/<header>" like those of the common libraries.
+#   kostra_module_library(lito SOURCES a.cpp LINKS PUBLIC basedata)
+function(kostra_module_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  kostra_include_root(${name})
+  target_compile_definitions(${name} PRIVATE KOSTRA_DEFAULT_ROOT="${KOSTRA_DEFAULT_ROOT}")
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()

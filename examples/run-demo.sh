@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The demo: the host calculates the bundled example position through the
-# module its program record names, writes the report next to it and saves it.
+# The demo: the host calculates the bundled example positions through the
+# modules their program records name, writes the reports next to them and saves them.
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,3 +10,8 @@ cp "$here/examples/rechteck.qvx" "$out/rechteck.qvx"
 "$here/$build/bin/kostra" info "$out/rechteck.qvx"
 "$here/$build/bin/kostra" calc "$out/rechteck.qvx"
 echo "position: $out/rechteck.qvx"
+# The watertight-concrete module: a base slab and a wall on a base slab.
+for pos in bodenplatte wand; do
+  cp "$here/examples/lito/$pos.qvx" "$out/$pos.qvx"
+  "$here/$build/bin/kostra" calc "$out/$pos.qvx"
+done

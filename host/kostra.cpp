@@ -4,12 +4,14 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "frame/CBaseData.h"
+#include "basedata/CBaseData.h"
+#include "system/CCurrentDirGuard.h"
 #include "frame/CPosConverter.h"
 #include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"
@@ -17,6 +19,7 @@
 #include "qvdom/qvdom.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
+#include "win/paths.h"
 
 namespace {
 
@@ -29,6 +32,8 @@ const char kUsage[] =
     "\n"
     "calc   calculates the position FILE without dialogs (\"SilentCalc\" of the module\n"
     "       its program record names), writes the report next to it and saves it.\n"
+    "       Values it takes over from other positions are read from the positions\n"
+    "       in its folder.\n"
     "       The position is saved only when the calculation left a result.\n"
     "new    creates an empty position of PROGRAM/MODULE (\"CreateEmptyDoc\") in FILE.\n"
     "info   tells which program a position file belongs to and shows its header.\n"
@@ -251,7 +256,14 @@ int runCalc(const std::string& path) {
         QVDOM_CloseDoc(doc);
         return 1;
     }
-    info->SilentCalc(doc);
+    {
+        // The positions of a project find one another in the current directory.
+        const CCurrentDirGuard guard;
+        std::error_code ec;
+        std::filesystem::current_path(
+            std::filesystem::path(win::ToNativePath(QVDOM_GetCompleteFileName(doc))).parent_path(), ec);
+        info->SilentCalc(doc);
+    }
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
     if (!result) result = QVDOM_FindFirstChild(root, "results");

@@ -39,4 +39,11 @@ std::string ReadFileBytes(const std::string& path) {
     return os.str();
 }
 
+std::string WindowsSpelling(const std::string& path) {
+    std::string out = "C:" + path;
+    for (char& c : out)
+        if (c == '/') c = '\\';
+    return out;
+}
+
 }  // namespace kostra::testing

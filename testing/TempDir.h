@@ -25,4 +25,7 @@ private:
 // Whole contents of a file; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 
+// The same path as a Windows program would write it: "/tmp/x" gives "C:\tmp\x".
+std::string WindowsSpelling(const std::string& path);
+
 }  // namespace kostra::testing

@@ -3,8 +3,8 @@
 #include <strings.h>
 
 #include "frame/CProgInfo.h"
-#include "frame/FormatText.h"
 #include "lingora/lingora.h"
+#include "system/FormatText.h"
 #include "win/module.h"
 #include "win/msgbox.h"
 

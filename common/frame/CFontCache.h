@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "win/CWnd.h"
 #include "draw/CGdiObject.h"
+#include "win/CWnd.h"
 
 class CFontCache {
 public:

@@ -4,13 +4,13 @@
 
 #include <set>
 
-#include "frame/CFileSystem.h"
-#include "frame/CLogFile.h"
 #include "frame/CPosConverter.h"
 #include "frame/CRegSettings.h"
-#include "frame/Folders.h"
 #include "lingora/lingora.h"
 #include "qvdom/qvdom.h"
+#include "system/CFileSystem.h"
+#include "system/CLogFile.h"
+#include "system/Folders.h"
 #include "win/paths.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "frame/CFileSystem.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
-#include "frame/Folders.h"
-#include "frame/FormatText.h"
 #include "lingora/lingora.h"
+#include "system/CFileSystem.h"
+#include "system/Folders.h"
+#include "system/FormatText.h"
 #include "win/module.h"
 #include "win/msgbox.h"
 #include "win/paths.h"

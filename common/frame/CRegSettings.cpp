@@ -6,15 +6,15 @@
 #include <ctime>
 #include <fstream>
 
-#include "frame/CFileSystem.h"
-#include "frame/CLogFile.h"
-#include "frame/CProjectBrowser.h"
-#include "frame/CRegistry.h"
-#include "frame/Folders.h"
-#include "frame/FormatText.h"
 #include "lingora/lingora.h"
 #include "qvdom/qvdom.h"
 #include "rtf/qvirtfx.h"
+#include "system/CFileSystem.h"
+#include "system/CLogFile.h"
+#include "system/CProjectBrowser.h"
+#include "system/CRegistry.h"
+#include "system/Folders.h"
+#include "system/FormatText.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
 #include "win/shell.h"

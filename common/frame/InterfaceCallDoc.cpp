@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "frame/FormatText.h"
+#include "system/FormatText.h"
 #include "win/msgbox.h"
 
 QVDOMHANDLE CreateInterfaceDoc(const char* action, int warn) {

@@ -1,7 +1,7 @@
 #include "frame/ProgramLookups.h"
 
 #include "frame/CProgDB.h"
-#include "frame/Folders.h"
+#include "system/Folders.h"
 
 namespace {
 

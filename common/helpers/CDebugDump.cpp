@@ -3,8 +3,8 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "frame/CLogFile.h"
 #include "helpers/TextFunctions.h"
+#include "system/CLogFile.h"
 #include "win/msgbox.h"
 
 namespace {

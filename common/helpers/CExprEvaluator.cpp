@@ -9,8 +9,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "frame/CRegistry.h"
+#include "geometry/Angles.h"
 #include "lingora/lingora.h"
+#include "system/CRegistry.h"
 
 std::map<std::string, OneArgFunction, NameLess> g_OneArgFunctions;
 std::map<std::string, TwoArgFunction, NameLess> g_TwoArgFunctions;
@@ -23,8 +24,6 @@ namespace {
 [[maybe_unused]] const bool s_functionTablesFilled =
     (InitOneArgFunctions(), InitTwoArgFunctions(), InitThreeArgFunctions(), true);
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kHalfPi = 1.5707963267948966;
 const char kEndText[] = "<end of expression>";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -43,7 +42,7 @@ int TruncateToInt(double x) {
 double ToRadians(double angle) {
     switch (GetAngleUnit()) {
         case 1:
-            return angle * 0.017453292519943295;
+            return angle * kDegToRad;
         case 2:
             return angle * 0.015707963267948967;
         default:
@@ -54,7 +53,7 @@ double ToRadians(double angle) {
 double FromRadians(double angle) {
     switch (GetAngleUnit()) {
         case 1:
-            return angle * 57.29577951308232;
+            return angle * kRadToDeg;
         case 2:
             return angle * 63.66197723675813;
         default:
@@ -209,7 +208,7 @@ void CExprEvaluator::Restart(std::string_view program) {
     m_warningTexts.clear();
     m_warningCodes.clear();
     m_variableCount = 0;
-    SetVariable("pi", 3.141592653589793);
+    SetVariable("pi", kPi);
     SetVariable("e", 2.718281828459045);
     StartAt(program);
 }

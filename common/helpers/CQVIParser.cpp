@@ -11,7 +11,6 @@
 #include "helpers/CExprEvaluator.h"
 
 CQVIParser g_GlobalParser;
-int g_SortDirection = 0;
 
 namespace {
 
@@ -309,33 +308,36 @@ void CQVIParser::GetVariablesInFolder(std::string_view folder, std::vector<std::
 
 void SortStringArray(std::vector<std::string>& strings, int direction) {
     if (strings.empty()) return;
-    g_SortDirection = direction;
+    const bool ascending = direction != 0;
     // std::string compares bytes as unsigned values, a shorter prefix first.
     std::sort(strings.begin(), strings.end(),
-              [](const std::string& a, const std::string& b) { return g_SortDirection ? a < b : b < a; });
+              [ascending](const std::string& a, const std::string& b) { return ascending ? a < b : b < a; });
 }
 
 namespace {
 
 template <class T>
-int CompareForSort(const void* a, const void* b) {
+int CompareAscending(const void* a, const void* b) {
     const T x = *static_cast<const T*>(a);
     const T y = *static_cast<const T*>(b);
-    const int order = x < y ? -1 : y < x ? 1 : 0;
-    return g_SortDirection ? -order : order;
+    return x < y ? -1 : y < x ? 1 : 0;
+}
+
+template <class T>
+int CompareDescending(const void* a, const void* b) {
+    return CompareAscending<T>(b, a);
 }
 
 }  // namespace
 
 void SortDoubleArray(std::vector<double>& values, int direction) {
     if (values.empty()) return;
-    g_SortDirection = direction;
     // qsort copes with "not a number", which compares equal to everything.
-    std::qsort(values.data(), values.size(), sizeof(double), CompareForSort<double>);
+    std::qsort(values.data(), values.size(), sizeof(double),
+               direction ? CompareDescending<double> : CompareAscending<double>);
 }
 
 void SortIntArray(std::vector<int>& values, int direction) {
     if (values.empty()) return;
-    g_SortDirection = direction;
-    std::qsort(values.data(), values.size(), sizeof(int), CompareForSort<int>);
+    std::qsort(values.data(), values.size(), sizeof(int), direction ? CompareDescending<int> : CompareAscending<int>);
 }

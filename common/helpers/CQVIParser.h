@@ -96,8 +96,7 @@ extern CQVIParser g_GlobalParser;
 // sign after an operand is an operator) and a "0" before a bare ".".
 void NormalizeFormula(std::string& formula);
 
-// Sort direction during one of the sorts below.
-extern int g_SortDirection;
+// Sorts in place; each takes its direction as an argument and keeps no state.
 // Byte order; direction non-zero ascending, zero descending.
 void SortStringArray(std::vector<std::string>& strings, int direction);
 // Direction non-zero descending, zero ascending.

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+#include "geometry/Angles.h"
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+namespace {
 
 // Empties the list, keeping its storage, and fills it with the points.
 void Refill(XYVector& points, std::initializer_list<XY> with) {

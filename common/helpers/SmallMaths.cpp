@@ -52,7 +52,7 @@ double Min4(double a, double b, double c, double d) { return Min(Min3(a, b, c), 
 double Min5(double a, double b, double c, double d, double e) { return Min(Min4(a, b, c, d), e); }
 
 double DegToRad(double degrees) { return degrees * kDegToRad; }
-double RadToDeg(double radians) { return radians * 57.29577951308232; }
+double RadToDeg(double radians) { return radians * kRadToDeg; }
 double DirectionAngle(double x1, double y1, double x2, double y2) { return LineAngle(x1, y1, x2, y2); }
 double Atan2Int(int y, int x) { return std::atan2(static_cast<double>(y), static_cast<double>(x)); }
 double IntPow(int base, int exponent) { return std::pow(static_cast<double>(base), static_cast<double>(exponent)); }

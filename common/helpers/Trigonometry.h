@@ -2,12 +2,12 @@
 // Small trigonometry of right triangles and plane directions for sketches,
 // straight-line records and the module frame. Angles are radians unless a
 // name says degrees; nothing keeps state.
+#include "geometry/Angles.h"
 #include "helpers/XYRecords.h"
 
 // What the angle functions give for a vertical direction (the divisor rounds
 // to zero). Close to, but deliberately not, pi/2; stored values depend on it.
 constexpr double kVerticalAngle = 1.5707963093416042;
-constexpr double kDegToRad = 0.017453292519943295;
 
 // True when v rounded to 10 decimals is 0 (-5e-11 <= v < 5e-11).
 bool RoundsToZero(double v);

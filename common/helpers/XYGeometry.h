@@ -1,8 +1,8 @@
 #pragma once
 // Conversions between the plain point records and the geometry objects
 // (point, line, plane, polygon, polygon area). Every XYZ made carries eps 0.0001.
-#include "graphics/geometry/CGVPolygon.h"
-#include "graphics/geometry/CGVVieleck.h"
+#include "geometry/CGVPolygon.h"
+#include "geometry/CGVVieleck.h"
 #include "helpers/XYRecords.h"
 
 CGVPunkt PunktFromXYZ(XYZ p);

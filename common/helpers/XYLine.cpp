@@ -5,7 +5,6 @@
 #include "helpers/Trigonometry.h"
 
 namespace {
-constexpr double kHalfPi = 1.5707963267948966;
 // Cap of the second point's height in Perpendicular: keeps the steep line
 // finite where the tangent of a right angle explodes. 294967296, not 2^32.
 constexpr double kPerpendicularCap = 294967296.0;

@@ -9,9 +9,9 @@
 #include <cassert>
 #include <cmath>
 
-namespace {
+#include "geometry/Angles.h"
 
-const double kPi = 4.0 * std::atan(1.0);
+namespace {
 
 // Below this a layer force component, and the angle between a layer's
 // principal direction and a reinforcement direction, count as zero.

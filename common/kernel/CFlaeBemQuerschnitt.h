@@ -59,7 +59,7 @@ public:
     int BerechneSchub(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin,
                       int nlf, const double* lastfaelle, int& zustand, double* erg20, const double* quer);
 
-    // --- set-up of the section -------------------------------------------
+    // Set-up of the section.
     // Copies the dimension block of types 1 and 3 (four values); 1 for other types.
     int Abmessungen(int qtyp, const double* abm, double* block) const;
     // Outline, holes and bars of the type; 1 when the type is not built here.
@@ -80,7 +80,7 @@ public:
     // Bar areas of the bottom layer and of all other bars (cm²).
     void SummeLagen(double& unten, double& sonst) const;
 
-    // --- the record ------------------------------------------------------
+    // The record.
     struct Lastfall {
         int art = 0;
         double werte[6] = {};

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "lingora/lingora.h"
 
 namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
 
 constexpr const char* kNamen[7] = {"Bruchsicherheit",     "Schub im RBZ",         "Bemessung",
                                    "Spannungen nach Z I", "Spannungen nach Z II", "Rissesicherung",

@@ -36,7 +36,7 @@ struct CSPANNBETONBEMESSUNG {
     static constexpr int kMaxStufen = 50;
     static constexpr int kMaxGruppen = 100;
 
-    // --- call protocol and results ----------------------------------------
+    // Call protocol and results.
     // Factors of the concrete, steel and tendon look-ups (1.0 from the
     // module) and the accidental-situation switch of the core.
     int SetzeFaktoren(const double* faktoren, int modus);
@@ -57,7 +57,7 @@ struct CSPANNBETONBEMESSUNG {
     // to a core.
     static void SetzeLagen(CSTB3D& kern, const double* lagen);
 
-    // --- section and reinforcement set-up -------------------------------
+    // Section and reinforcement set-up.
     // The section from a section record. factor < 0 takes the outline only;
     // otherwise factor scales the edge rows and single bars (0 counts as 1)
     // and a non-zero kante_cm places the bottom and top rows at that edge.
@@ -77,7 +77,7 @@ struct CSPANNBETONBEMESSUNG {
     // 0; -1 without edge rows.
     int SetzeBewehrungslagen();
 
-    // --- check list and check run ----------------------------------------
+    // Check list and check run.
     int SetzeNachweise(int zeilen, const int* flags, int schritt, const int* tags);
     // Runs the check from cleared result slots. 0 when it succeeded
     // (m_ErgStatus kNachweisErfuellt, or no check listed); otherwise the
@@ -94,7 +94,7 @@ struct CSPANNBETONBEMESSUNG {
     int NachweisSpannungRiss(int c);
     int NachweisSchub(int c);
 
-    // --- creep, shrinkage, prestress, construction stages ----------------
+    // Creep, shrinkage, prestress, construction stages.
     int KriechenSchwinden(int j);
     // DIN 1045-1 with DAfStb Heft 525: creep coefficient and shrinkage strain
     // (1e-5); -1 when t is below 1 day (outputs not written).
@@ -117,12 +117,12 @@ struct CSPANNBETONBEMESSUNG {
     int BauStufen();
     void DruckeBauStufen() const;
 
-    // --- materials and groups of the core --------------------------------
+    // Materials and groups of the core.
     // Resets the core and defines its materials and groups. 0; -1 when the
     // core refuses a material or group (message shown).
     int SetzeMaterialGruppen(int aufbeton, int b, int zeitpunkt, int nachweis, int zugAus);
 
-    // --- the record -------------------------------------------------------
+    // The record.
     int m_Norm{};
     int m_Aufb{};
     int m_Steuer[4]{};

@@ -46,7 +46,7 @@ struct CSTB3D {
     static constexpr int kMaxMaterial = 30;
     static constexpr int kMaxKern = 20;
 
-    // --- set-up: reset, materials, groups, section values -----------------
+    // Set-up: reset, materials, groups, section values.
     // index -1 reset, 1..30 store a material (seven values), -2 classify.
     int SetzeMaterial(int index, const double* wert = nullptr);
     // Adds a group of npkt points (y, z in cm; areas in m², first area below
@@ -66,7 +66,7 @@ struct CSTB3D {
     static int MatIndex(int k) { return 30 * k - 1; }
     double Mat(int k, int m) const { return m_mat[MatIndex(k) + m]; }
 
-    // --- stress-strain law and section forces of a strain plane ----------
+    // Stress-strain law and section forces of a strain plane.
     int spareq(int mode, double winkel_grad, double x, double& n, double& my, double& mz);
     // One area group or one point group with the law in m_matakt (set by spareq).
     void IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter);
@@ -79,7 +79,7 @@ struct CSTB3D {
     int SpannungenAnPunkten(const double* y, const double* z, double* sig_MN, int anzahl) const;
     static double Tausche(double& a, double& b);
 
-    // --- strain domains and the safety iteration -------------------------
+    // Strain domains and the safety iteration.
     int dehn12(double x, int& schalter);
     int DehnungNachWinkel(double winkel, double x, double& n, double& my, double& mz);
     int Normiere(double& n, double& my, double& mz, double& phi1, double& phi2, double& laenge) const;
@@ -92,7 +92,7 @@ struct CSTB3D {
     static double Wrap(double x);
     static double GammaDin1045(double eps);
 
-    // --- calculation entry, pre-design, reinforcement design -------------
+    // Calculation entry, pre-design, reinforcement design.
     // Mode 1 section forces of a limit-strain state, 2 strain state under the
     // forces, 3 safety of the forces, 4 reinforcement design. 0 when done.
     int stbm3d(int mode, const int* option, const double* last);
@@ -106,19 +106,19 @@ struct CSTB3D {
     void SetzeAsMin(int norm, double n);
     double AsErhoeheung(double faktor);
 
-    // --- strain state under given forces ---------------------------------
+    // Strain state under given forces.
     // flag: 0 state found, 1 limit strains exceeded or no convergence.
     int DEHNZU(double& n, double& my, double& mz, double eps0, double ky, double kz, double& steifigkeit, int& flag);
     // Determinant of the 3 x 3 matrix in the first three columns of m with
     // column k (1 to 3) replaced by the fourth column; k = 0 gives the matrix's own.
     static double Unterdeterminante(int k, const double m[3][4]);
 
-    // --- results --------------------------------------------------------
+    // Results.
     int ErgebnisAusgabe(int mode, int art, double n, double my, double mz, double& s, double& p, double& q);
     int SpeichereZustand(int mode, double n, double my, double mz, double s, double p, double q);
     void Nullinie(double& b0, double& azug);
 
-    // --- tension zone and crack checks ------------------------------------
+    // Tension zone and crack checks.
     // Edge in tension after the last stress evaluation, from the outline (group
     // 1): 0 bottom (the side of larger z), 1 top, 2 both or neither.
     int HoleRand() const;
@@ -155,7 +155,7 @@ struct CSTB3D {
     int AsRissTabelleEC2NA12(const double* n);
     int AsRissTabelleEC2NA13(const double* n);
 
-    // --- tension zone and tensile force below a straight line -------------
+    // Tension zone and tensile force below a straight line.
     // out[0] the concrete area beyond the line z0 (m²), out[1] the tensile force
     // (MN) over the last partial section clipped.
     void ZugzoneTeilflaechen(int rand, double z0, double* out);
@@ -166,7 +166,7 @@ struct CSTB3D {
     // Writes an error line to the kernel's log; 1 when written, 0 without a log.
     static int FehlerMelden(const char* text);
 
-    // --- shear and torsion ------------------------------------------------
+    // Shear and torsion.
     // DIN 1045: 0 done, -1 a limit exceeded or no neutral-axis width.
     int Schub1045();
     // Limit shear stresses of DIN 1045 (kN/m²) for member kind art (1 to 8).
@@ -189,7 +189,7 @@ struct CSTB3D {
     // Longitudinal tension reinforcement for shear (m²); moment not used.
     double AslSchub(double moment) const;
 
-    // --- the record -------------------------------------------------------
+    // The record.
     int m_art{};
     int m_reserve{};
     int m_neu{};

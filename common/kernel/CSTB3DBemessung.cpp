@@ -19,6 +19,190 @@ double KdStern(int ibeton) {
 
 constexpr int kMaxSchritteRegulaFalsi = 100;
 
+// Elastic stress of the forces at a point of the section (kN/m²), with the
+// centroid (m), area (m²) and moments of inertia (m⁴) of the concrete.
+struct Elastisch {
+    double ys, zs, a, iy, iz, n;
+    double operator()(double y, double z, double m1, double m2) const {
+        return (z - zs) * m1 / iy + n / a - (y - ys) * m2 / iz;
+    }
+};
+
+// The extreme elastic stresses at the corners of the outline (group 1), and
+// the outline's width and height (m).
+struct Umriss {
+    double sigmax = -1e30, sigmin = 1e30;
+    double b = 0.0, h = 0.0;
+};
+
+Umriss SpannungenAmUmriss(const CSTB3D& r, const Elastisch& elastisch, double myd, double mzd) {
+    Umriss u;
+    double ymin = 1e30, ymax = -1e30, zmin = 1e30, zmax = -1e30;
+    for (int i = r.m_bindexr[0]; i < r.m_bindexr[0] + r.m_bnpgr[0]; ++i) {
+        const double y = r.m_ypkt[i - 1], z = r.m_zpkt[i - 1];
+        const double sig = elastisch(y, z, myd, mzd);
+        u.sigmax = std::max(u.sigmax, sig);
+        u.sigmin = std::min(u.sigmin, sig);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+        zmin = std::min(zmin, z);
+        zmax = std::max(zmax, z);
+    }
+    u.b = ymax - ymin;
+    u.h = zmax - zmin;
+    return u;
+}
+
+// 1 when every reinforcement group is designed, by the elastic stresses and,
+// under biaxial bending, by the axial stress (MN/m²) and the eccentricities.
+int RundumNachSpannungen(const Umriss& u, double sigN, double n, double my, double mz) {
+    int t = (u.sigmax > 0.0) ? 0 : 1;
+    if (std::fabs(my) > 0.1 && std::fabs(mz) > 0.1) {
+        if (sigN < -0.1)
+            t = 1;
+        else if (std::fabs(sigN) < 0.1)
+            t = 0;
+        else
+            t = (std::fabs(mz / n) * u.b > 0.2 || std::fabs(my / n) * u.h > 0.2) ? 1 : 0;
+    }
+    return t;
+}
+
+// Compression reinforcement adapted to the moment ms above the limit mStern
+// of the singly reinforced section: the groups on the compression side get
+// the share of that moment in the ratio of the two sides' areas.
+void PasseDruckbewehrungAn(CSTB3D& r, double ms, double mStern, double my) {
+    double s1 = 0.0, s2 = 0.0;
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        if (r.m_exbemgr[g] == 1) s1 += r.m_agr[g];
+        if (r.m_exbemgr[g] == 2) s2 += r.m_agr[g];
+    }
+    const double rs = (std::fabs(ms) - mStern) / std::fabs(ms);
+    const int gruppe = (my > 0.0) ? 2 : (my < 0.0 ? 1 : 0);
+    const double zaehler = (gruppe == 2) ? s1 : s2;
+    const double nenner = (gruppe == 2) ? s2 : s1;
+    if (gruppe != 0 && nenner > 0.0) {
+        const double f = rs * zaehler / nenner;
+        for (int g = 0; g < r.m_nqgr; ++g) {
+            if (r.m_exbemgr[g] != gruppe || r.m_bnpgr[g] <= 0) continue;
+            r.m_agr[g] *= f;
+            r.m_pktas[r.m_bindexr[g] + r.m_bnpgr[g] - 2] *= f;
+        }
+    }
+}
+
+// The moment about the tension reinforcement (kNm) and the kd method: below
+// kd* the compression zone governs, so every group is designed (t = 1).
+double KdVerfahren(CSTB3D& r, double n, double my, double b, double h, int& t) {
+    const double au = r.m_au / 100.0, ao = r.m_ao / 100.0;
+    double d, ms;
+    if (my >= 0.0) {
+        d = h - au;
+        ms = my - (h / 2.0 - au) * n;
+    } else {
+        d = h - ao;
+        ms = std::fabs(my - (h / 2.0 - ao) * n);
+    }
+    if (std::fabs(ms) > 0.1) {
+        const double kdStern = KdStern(r.m_ibeton);
+        const double kd = 100.0 * d / std::sqrt(std::fabs(ms) / b);
+        if (kd < kdStern) {
+            t = 1;
+            const double mStern = (100.0 * d / kdStern) * (100.0 * d / kdStern) * b;
+            if (r.m_asmin == 0 && g_compressionAdaptation == 1 && std::fabs(ms) > mStern &&
+                std::fabs(ms) < 2.0 * mStern)
+                PasseDruckbewehrungAn(r, ms, mStern, my);
+        }
+    }
+    return ms;
+}
+
+// Tension with a small eccentricity: both sides, split by the lever arms and
+// by the bar areas above and below the centroid; f1 and f2 scale the groups
+// above and below it.
+void ZugMitKleinerAusmitte(CSTB3D& r, double n, double my, double h, double zs, double& f1, double& f2) {
+    const double e = std::fabs(my / n);
+    double pa = (h / 2.0 + e) / h, qa = (h / 2.0 - e) / h;
+    if (my < 0.0) std::swap(pa, qa);
+    auto korrigiere = [](double v) {
+        if (v < -1.0) v = std::fabs(v);
+        if (v < 0.0) v = 0.01;
+        return v;
+    };
+    pa = korrigiere(pa);
+    qa = korrigiere(qa);
+    if (pa > qa) {
+        f2 = qa / pa;
+        f1 = 1.0;
+    } else {
+        f1 = pa / qa;
+        f2 = 1.0;
+    }
+    double aPlus = 0.0, aMinus = 0.0;
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        if (r.m_exbemgr[g] < 0) continue;
+        for (int i = r.m_bindexr[g]; i < r.m_bindexr[g] + r.m_bnpgr[g]; ++i) {
+            if (r.m_zpkt[i - 1] - zs > 0.0)
+                aPlus += r.m_agr[g];
+            else
+                aMinus += r.m_agr[g];
+        }
+    }
+    if (aMinus > aPlus) {
+        if (aMinus > 0.0) f2 *= aPlus / aMinus;
+    } else if (aPlus > 0.0) {
+        f1 *= aMinus / aPlus;
+    }
+    if (r.m_asmin == 0) r.m_bwbild = -2;
+}
+
+// Designed groups: bars not deep in compression, or all of them; with the
+// split of a small eccentricity the groups are scaled and assigned to their
+// side. When no group is left, every designable group is designed.
+void BemesseneGruppen(CSTB3D& r, const Elastisch& elastisch, double m1, double m2, int t, double zs, double f1,
+                      double f2) {
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        if (r.m_exbemgr[g] != 1 && r.m_exbemgr[g] != 2) continue;
+        for (int i = r.m_bindexr[g]; i < r.m_bindexr[g] + r.m_bnpgr[g]; ++i) {
+            const double y = r.m_ypkt[i - 1], z = r.m_zpkt[i - 1];
+            const double sig = elastisch(y, z, m1, m2);
+            r.m_bemgr[g] = (sig > -100.0 || t == 1) ? 1 : 0;
+            if (r.m_bwbild == -2) {
+                if (z - zs > 0.0) {
+                    r.m_agr[g] *= f1;
+                    r.m_pktas[i - 1] *= f1;
+                    r.m_exbemgr[g] = 1;
+                } else if (z - zs < 0.0) {
+                    r.m_agr[g] *= f2;
+                    r.m_pktas[i - 1] *= f2;
+                    r.m_exbemgr[g] = 2;
+                }
+            }
+        }
+    }
+    double summe = 0.0;
+    for (int g = 0; g < r.m_nqgr; ++g)
+        if (r.m_bemgr[g]) summe += r.m_agr[g];
+    if (summe == 0.0) {
+        for (int g = 0; g < r.m_nqgr; ++g)
+            if (r.m_exbemgr[g] == 1 || r.m_exbemgr[g] == 2) r.m_bemgr[g] = 1;
+    }
+}
+
+// Limits of the reinforcement ratio (%): the code's minimum reinforcement
+// when asked for, else the ratios by the design code.
+void Bewehrungsgrenzen(CSTB3D& r, double n) {
+    if (r.m_asmin != 0) {
+        r.SetzeAsMin(r.m_Norm, n);
+    } else if (r.m_Norm == 0 || r.m_Norm == 1 || r.m_Norm == 3 || r.m_Norm == 11) {
+        r.m_minmue = 0.4;
+        r.m_maxmue = 10.0;
+    } else if (r.m_Norm == 2 || r.m_Norm == 12 || r.m_Norm == 13) {
+        r.m_minmue = 0.2;
+        r.m_maxmue = 10.0;
+    }
+}
+
 }  // namespace
 
 int CSTB3D::stbm3d(int mode, const int* option, const double* last) {
@@ -110,88 +294,24 @@ int CSTB3D::Vorbemessung(double n, double my, double mz) {
     m_druckbew = 0;
     double ys = 0.0, zs = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
     Querschnittswerte(ys, zs, a, iy, iz);
+    const Elastisch elastisch{ys, zs, a, iy, iz, n};
     const bool myDominant = std::fabs(my) > std::fabs(mz);
     const double myd = myDominant ? my : 0.0;
     const double mzd = myDominant ? 0.0 : mz;
-    auto elastisch = [&](double y, double z, double m1, double m2) {
-        return (z - zs) * m1 / iy + n / a - (y - ys) * m2 / iz;
-    };
-
-    // Elastic stresses at the corners of the outline.
-    double sigmax = -1e30, sigmin = 1e30;
-    double ymin = 1e30, ymax = -1e30, zmin = 1e30, zmax = -1e30;
-    for (int i = m_bindexr[0]; i < m_bindexr[0] + m_bnpgr[0]; ++i) {
-        const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
-        const double sig = elastisch(y, z, myd, mzd);
-        sigmax = std::max(sigmax, sig);
-        sigmin = std::min(sigmin, sig);
-        ymin = std::min(ymin, y);
-        ymax = std::max(ymax, y);
-        zmin = std::min(zmin, z);
-        zmax = std::max(zmax, z);
-    }
-    const double b = ymax - ymin;
-    const double h = zmax - zmin;
-    int t = (sigmax > 0.0) ? 0 : 1;
+    const Umriss u = SpannungenAmUmriss(*this, elastisch, myd, mzd);
+    const double b = u.b, h = u.h;
 
     const double sigN = n / a / 1000.0;
-    if (std::fabs(my) > 0.1 && std::fabs(mz) > 0.1) {
-        if (sigN < -0.1)
-            t = 1;
-        else if (std::fabs(sigN) < 0.1)
-            t = 0;
-        else
-            t = (std::fabs(mz / n) * b > 0.2 || std::fabs(my / n) * h > 0.2) ? 1 : 0;
-    }
-
-    // Moment about the tension reinforcement and the kd method.
-    const double au = m_au / 100.0, ao = m_ao / 100.0;
-    double d, ms;
-    if (my >= 0.0) {
-        d = h - au;
-        ms = my - (h / 2.0 - au) * n;
-    } else {
-        d = h - ao;
-        ms = std::fabs(my - (h / 2.0 - ao) * n);
-    }
-    if (std::fabs(ms) > 0.1) {
-        const double kdStern = KdStern(m_ibeton);
-        const double kd = 100.0 * d / std::sqrt(std::fabs(ms) / b);
-        if (kd < kdStern) {
-            t = 1;
-            const double mStern = (100.0 * d / kdStern) * (100.0 * d / kdStern) * b;
-            if (m_asmin == 0 && g_compressionAdaptation == 1 && std::fabs(ms) > mStern && std::fabs(ms) < 2.0 * mStern) {
-                // Compression reinforcement adapted to the moment above the
-                // limit of the singly reinforced section.
-                double s1 = 0.0, s2 = 0.0;
-                for (int g = 0; g < m_nqgr; ++g) {
-                    if (m_exbemgr[g] == 1) s1 += m_agr[g];
-                    if (m_exbemgr[g] == 2) s2 += m_agr[g];
-                }
-                const double r = (std::fabs(ms) - mStern) / std::fabs(ms);
-                const int gruppe = (my > 0.0) ? 2 : (my < 0.0 ? 1 : 0);
-                const double zaehler = (gruppe == 2) ? s1 : s2;
-                const double nenner = (gruppe == 2) ? s2 : s1;
-                if (gruppe != 0 && nenner > 0.0) {
-                    const double f = r * zaehler / nenner;
-                    for (int g = 0; g < m_nqgr; ++g) {
-                        if (m_exbemgr[g] != gruppe || m_bnpgr[g] <= 0) continue;
-                        m_agr[g] *= f;
-                        m_pktas[m_bindexr[g] + m_bnpgr[g] - 2] *= f;
-                    }
-                }
-            }
-        }
-    }
-
+    int t = RundumNachSpannungen(u, sigN, n, my, mz);
+    const double ms = KdVerfahren(*this, n, my, b, h, t);
     if (sigN > 0.01) {
         const double ez = (std::fabs(my) < 1.0) ? h : std::fabs(my / n);
         const double ey = (std::fabs(mz) < 1.0) ? b : std::fabs(mz / n);
         if (ms < 0.0 || ey < 0.45 * b || ez < 0.45 * h) t = 1;
     }
-    if (sigmin > 0.0 || sigmax < 0.0 || m_qtyp == 3) t = 1;
+    if (u.sigmin > 0.0 || u.sigmax < 0.0 || m_qtyp == 3) t = 1;
 
-    // Reinforcement pattern.
+    // The reinforcement pattern: all round, or the side of the dominant moment.
     m_bwbild = 0;
     double m1 = myd, m2 = mzd;
     if (m_asmin != 0 || t == 1) {
@@ -204,82 +324,10 @@ int CSTB3D::Vorbemessung(double n, double my, double mz) {
         m_bwbild = (mz > 0.0) ? 4 : 3;
     }
 
-    // Tension with a small eccentricity: both sides, split by the lever arms.
     double f1 = 1.0, f2 = 1.0;
-    if (t == 1 && m_qtyp != 3 && n > 0.0) {
-        const double e = std::fabs(my / n);
-        double pa = (h / 2.0 + e) / h, qa = (h / 2.0 - e) / h;
-        if (my < 0.0) std::swap(pa, qa);
-        auto korrigiere = [](double v) {
-            if (v < -1.0) v = std::fabs(v);
-            if (v < 0.0) v = 0.01;
-            return v;
-        };
-        pa = korrigiere(pa);
-        qa = korrigiere(qa);
-        if (pa > qa) {
-            f2 = qa / pa;
-            f1 = 1.0;
-        } else {
-            f1 = pa / qa;
-            f2 = 1.0;
-        }
-        double aPlus = 0.0, aMinus = 0.0;
-        for (int g = 0; g < m_nqgr; ++g) {
-            if (m_exbemgr[g] < 0) continue;
-            for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
-                if (m_zpkt[i - 1] - zs > 0.0)
-                    aPlus += m_agr[g];
-                else
-                    aMinus += m_agr[g];
-            }
-        }
-        if (aMinus > aPlus) {
-            if (aMinus > 0.0) f2 *= aPlus / aMinus;
-        } else if (aPlus > 0.0) {
-            f1 *= aMinus / aPlus;
-        }
-        if (m_asmin == 0) m_bwbild = -2;
-    }
-
-    // Designed groups: bars not deep in compression, or all of them.
-    for (int g = 0; g < m_nqgr; ++g) {
-        if (m_exbemgr[g] != 1 && m_exbemgr[g] != 2) continue;
-        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
-            const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
-            const double sig = elastisch(y, z, m1, m2);
-            m_bemgr[g] = (sig > -100.0 || t == 1) ? 1 : 0;
-            if (m_bwbild == -2) {
-                if (z - zs > 0.0) {
-                    m_agr[g] *= f1;
-                    m_pktas[i - 1] *= f1;
-                    m_exbemgr[g] = 1;
-                } else if (z - zs < 0.0) {
-                    m_agr[g] *= f2;
-                    m_pktas[i - 1] *= f2;
-                    m_exbemgr[g] = 2;
-                }
-            }
-        }
-    }
-    double summe = 0.0;
-    for (int g = 0; g < m_nqgr; ++g)
-        if (m_bemgr[g]) summe += m_agr[g];
-    if (summe == 0.0) {
-        for (int g = 0; g < m_nqgr; ++g)
-            if (m_exbemgr[g] == 1 || m_exbemgr[g] == 2) m_bemgr[g] = 1;
-    }
-
-    // Ratio limits.
-    if (m_asmin != 0) {
-        SetzeAsMin(m_Norm, n);
-    } else if (m_Norm == 0 || m_Norm == 1 || m_Norm == 3 || m_Norm == 11) {
-        m_minmue = 0.4;
-        m_maxmue = 10.0;
-    } else if (m_Norm == 2 || m_Norm == 12 || m_Norm == 13) {
-        m_minmue = 0.2;
-        m_maxmue = 10.0;
-    }
+    if (t == 1 && m_qtyp != 3 && n > 0.0) ZugMitKleinerAusmitte(*this, n, my, h, zs, f1, f2);
+    BemesseneGruppen(*this, elastisch, m1, m2, t, zs, f1, f2);
+    Bewehrungsgrenzen(*this, n);
     return 0;
 }
 

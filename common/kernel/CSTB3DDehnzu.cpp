@@ -3,11 +3,10 @@
 // that the forces can be carried at all; secant and tangent stiffnesses.
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "kernel/CSTB3D.h"
 
 namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
 
 constexpr int kMaxJacobi = 25;
 constexpr int kMaxNewtonSchritte = 100;

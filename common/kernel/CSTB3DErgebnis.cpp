@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "kernel/CSTB3D.h"
 
 namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
-const double kGrad = 180.0 / kPi;
 
 }  // namespace
 
@@ -61,8 +59,8 @@ int CSTB3D::ErgebnisAusgabe(int mode, int art, double n, double my, double mz, d
             }
         }
         m_erg[12] = (m == 2) ? s : p;
-        m_erg[13] = Winkel(mz, my) * kGrad;
-        m_erg[14] = Winkel(m_kz, m_ky) * kGrad;
+        m_erg[13] = Winkel(mz, my) * kRadToDeg;
+        m_erg[14] = Winkel(m_kz, m_ky) * kRadToDeg;
         m_erg[15] = m_eps0;
         m_erg[16] = m_ky;
         m_erg[17] = m_kz;
@@ -91,10 +89,10 @@ int CSTB3D::SpeichereZustand(int mode, double n, double my, double mz, double s,
         z.m_mue[i] = q;
     }
     const double winkelK = Winkel(m_kz, m_ky);
-    z.m_winkelM[i] = Winkel(mz, my) * kGrad;
-    z.m_winkelK[i] = winkelK * kGrad;
+    z.m_winkelM[i] = Winkel(mz, my) * kRadToDeg;
+    z.m_winkelK[i] = winkelK * kRadToDeg;
     z.m_wert[i] = (mode == 2) ? s : p;
-    z.m_nullinie[i] = Wrap(winkelK - kPi / 2.0) * kGrad;
+    z.m_nullinie[i] = Wrap(winkelK - kPi / 2.0) * kRadToDeg;
     z.m_y0[i] = (std::fabs(m_ky) > 0.001) ? -m_eps0 / m_ky : 0.0;
     z.m_z0[i] = (std::fabs(m_kz) > 0.001) ? -m_eps0 / m_kz : 0.0;
     z.m_eps1b[i] = m_eps1b;

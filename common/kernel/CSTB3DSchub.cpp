@@ -126,7 +126,8 @@ double Anteil(double wert, double v_kN, double ved) {
     return (ved == 0.0) ? 0.0 : wert * v_kN * v_kN * 1e-6 / (ved * ved);
 }
 
-// Shear-zone rule of DIN 1045 17.5.5 for shear alone; false beyond tau_02.
+// Shear zones 1 and 2 of DIN 1045 17.5.5; false beyond tau_02, where the
+// caller decides on zone 3.
 bool SchubzoneAllein(int art, double tau0, double tgr, double t02, double& zone, double& tau) {
     if (tau0 <= tgr) {
         zone = 1;
@@ -142,143 +143,216 @@ bool SchubzoneAllein(int art, double tau0, double tgr, double t02, double& zone,
 
 enum class Ec2Art { Ec2, De, Na };
 
-int SchubEC2Balken(CSTB3D& r, Ec2Art art) {
-    const int norm = r.m_Norm, ib = r.m_ibeton, ag = r.m_aussergew;
-    const Einwirkung e = LeseEinwirkung(r, false);
-    const double fck = HoleBetonWert(norm, ib, 0, 1, 0, 1.0, ag);
-    const double fctm = HoleBetonWert(norm, ib, 4, 1, 0, 1.0, ag);
-    const double gc = HoleBetonWert(norm, ib, 9, 1, 0, 1.0, ag);
-    const double fyd = HoleStahlWert(norm, r.m_istahl, 0, ag);
-    const double fyk = HoleStahlWert(norm, r.m_istahl, 1, ag);
-    const double fctd = 0.7 * fctm / ((art == Ec2Art::Na) ? 1.5 : gc);
-    const double fcd = ((art == Ec2Art::De) ? 0.85 : 1.0) * fck / gc;
+// Material values of the EC2 shear checks (MN/m²).
+struct Ec2Baustoffe {
+    double fck, fctm, gc, fyd, fyk, fctd, fcd;
+};
 
-    const double bw = Stegbreite(r);
-    const double asl = Asl(r);
-    const Kern kern = LeseKern(r);
-    const double d = Nutzhoehe(r, e.med);
-    double z = std::min(0.9 * d, Hebelarm(r, d));
+Ec2Baustoffe LeseEc2Baustoffe(const CSTB3D& r, Ec2Art art) {
+    const int norm = r.m_Norm, ib = r.m_ibeton, ag = r.m_aussergew;
+    Ec2Baustoffe b{};
+    b.fck = HoleBetonWert(norm, ib, 0, 1, 0, 1.0, ag);
+    b.fctm = HoleBetonWert(norm, ib, 4, 1, 0, 1.0, ag);
+    b.gc = HoleBetonWert(norm, ib, 9, 1, 0, 1.0, ag);
+    b.fyd = HoleStahlWert(norm, r.m_istahl, 0, ag);
+    b.fyk = HoleStahlWert(norm, r.m_istahl, 1, ag);
+    b.fctd = 0.7 * b.fctm / ((art == Ec2Art::Na) ? 1.5 : b.gc);
+    b.fcd = ((art == Ec2Art::De) ? 0.85 : 1.0) * b.fck / b.gc;
+    return b;
+}
+
+// The beam's section for shear: web width, longitudinal reinforcement,
+// torsion core, effective depth and lever arm (m, m²), the axial stress and
+// the factors of V_Rd,c.
+struct Ec2Balken {
+    double bw, asl;
+    Kern kern;
+    double d, z;
+    double sigcp, k, rhol;
+};
+
+Ec2Balken LeseEc2Balken(CSTB3D& r, Ec2Art art, const Einwirkung& e) {
+    Ec2Balken q{};
+    q.bw = Stegbreite(r);
+    q.asl = Asl(r);
+    q.kern = LeseKern(r);
+    q.d = Nutzhoehe(r, e.med);
+    q.z = std::min(0.9 * q.d, Hebelarm(r, q.d));
     if (art == Ec2Art::De) {
         const double a = ((e.med < 0.0) ? r.m_ao : r.m_au) / 100.0;
-        z = std::min({z, d - 2.0 * a, d - a - 0.03});
+        q.z = std::min({q.z, q.d - 2.0 * a, q.d - a - 0.03});
     }
 
     // EC2 6.2.2 (1): sigma_cp with compression positive.
-    const double sigcp = -e.ned / r.m_abeton;
-    const double k = std::min(1.0 + std::sqrt(0.2 / d), 2.0);
-    const double rhol = std::min(asl / (bw * d), 0.02);
+    q.sigcp = -e.ned / r.m_abeton;
+    q.k = std::min(1.0 + std::sqrt(0.2 / q.d), 2.0);
+    q.rhol = std::min(q.asl / (q.bw * q.d), 0.02);
+    return q;
+}
 
+// Resistances (MN, MNm), strut inclination and the state of the check:
+// 0 no shear reinforcement needed, 1 shear, 2 shear and torsion
+// reinforcement, 3 V_Rd,max exceeded, 4 the interaction of 6.29 exceeded.
+struct Ec2Widerstand {
     double cot = 0.0, vrdc = 0.0, vrdcmin = 0.0, vrdmax = 0.0, trdmax = 0.0;
     int zustand = 0;
-    if (art != Ec2Art::De) {
-        cot = std::clamp((r.m_ctgtheta == 0.0) ? 2.5 : r.m_ctgtheta, 1.0, 2.5);
-        // EC2 6.2.2 (1), eq. 6.2a/b.
-        vrdcmin = (0.035 * std::pow(k, 1.5) * std::sqrt(fck) + 0.15 * sigcp) * bw * d;
-        vrdc = std::max((0.18 / gc * k * std::pow(100.0 * rhol * fck, 0.3333) + 0.15 * sigcp) * bw * d, vrdcmin);
-        // EC2 6.2.3 (3) eq. 6.9 with alpha_cw = 1; 6.3.2 (4) eq. 6.30; 6.3.2 (5).
-        const double nu = 0.6 * (1.0 - fck / 250.0);
-        vrdmax = nu * fcd * bw * z / CotPlusTan(cot);
-        const double theta = std::atan(1.0 / cot);
-        trdmax = 2.0 * nu * fcd * kern.ak * kern.teff * std::sin(theta) * std::cos(theta);
-        const double trdc = 2.0 * kern.ak * kern.teff * fctd;
-        const double t = (art == Ec2Art::Na) ? z * e.ted / (2.0 * kern.ak) : e.ted;
-        // EC2 6.3.2 (4) eq. 6.29 and (5) eq. 6.31.
-        if (std::fabs(t / trdmax) + std::fabs(e.ved / vrdmax) > 1.0)
-            zustand = 4;
-        else if (std::fabs(e.ved) > std::fabs(vrdmax))
-            zustand = 3;
-        else if (std::fabs(t / trdc) + std::fabs(e.ved / vrdc) > 1.0)
-            zustand = 2;
-        else if (std::fabs(e.ved) > std::fabs(vrdc))
-            zustand = 1;
+};
+
+// EC2 and the annexes that follow its recommended values.
+Ec2Widerstand Ec2Widerstaende(const CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec2Baustoffe& b,
+                              const Ec2Balken& q) {
+    Ec2Widerstand w;
+    const double fck = b.fck, gc = b.gc, fcd = b.fcd, fctd = b.fctd;
+    const double bw = q.bw, d = q.d, z = q.z, k = q.k, rhol = q.rhol, sigcp = q.sigcp;
+    const Kern& kern = q.kern;
+    w.cot = std::clamp((r.m_ctgtheta == 0.0) ? 2.5 : r.m_ctgtheta, 1.0, 2.5);
+    // EC2 6.2.2 (1), eq. 6.2a/b.
+    w.vrdcmin = (0.035 * std::pow(k, 1.5) * std::sqrt(fck) + 0.15 * sigcp) * bw * d;
+    w.vrdc = std::max((0.18 / gc * k * std::pow(100.0 * rhol * fck, 0.3333) + 0.15 * sigcp) * bw * d, w.vrdcmin);
+    // EC2 6.2.3 (3) eq. 6.9 with alpha_cw = 1; 6.3.2 (4) eq. 6.30; 6.3.2 (5).
+    const double nu = 0.6 * (1.0 - fck / 250.0);
+    w.vrdmax = nu * fcd * bw * z / CotPlusTan(w.cot);
+    const double theta = std::atan(1.0 / w.cot);
+    w.trdmax = 2.0 * nu * fcd * kern.ak * kern.teff * std::sin(theta) * std::cos(theta);
+    const double trdc = 2.0 * kern.ak * kern.teff * fctd;
+    const double t = (art == Ec2Art::Na) ? z * e.ted / (2.0 * kern.ak) : e.ted;
+    // EC2 6.3.2 (4) eq. 6.29 and (5) eq. 6.31.
+    if (std::fabs(t / w.trdmax) + std::fabs(e.ved / w.vrdmax) > 1.0)
+        w.zustand = 4;
+    else if (std::fabs(e.ved) > std::fabs(w.vrdmax))
+        w.zustand = 3;
+    else if (std::fabs(t / trdc) + std::fabs(e.ved / w.vrdc) > 1.0)
+        w.zustand = 2;
+    else if (std::fabs(e.ved) > std::fabs(w.vrdc))
+        w.zustand = 1;
+    return w;
+}
+
+// The German annex: its own V_Rd,c and the strut angle from V_Rd,cc.
+Ec2Widerstand DeWiderstaende(const CSTB3D& r, const Einwirkung& e, const Ec2Baustoffe& b, const Ec2Balken& q) {
+    Ec2Widerstand w;
+    const double fck = b.fck, gc = b.gc, fcd = b.fcd;
+    const double bw = q.bw, d = q.d, z = q.z, k = q.k, rhol = q.rhol, sigcp = q.sigcp;
+    const Kern& kern = q.kern;
+    // German annex 6.2.2 (1): C_Rd,c = 0.15 / gamma_c, k1 = 0.12, v_min with kappa_1.
+    w.vrdcmin = (Kappa1(d) / gc * std::pow(k, 1.5) * std::sqrt(fck) + 0.12 * sigcp) * bw * d;
+    w.vrdc = std::max((0.15 / gc * k * std::pow(100.0 * rhol * fck, 0.3333) + 0.12 * sigcp) * bw * d, w.vrdcmin);
+    // German annex eq. 6.7aDE and 6.7bDE: strut angle from V_Rd,cc.
+    const double fck3 = std::pow(fck, 1.0 / 3.0);
+    const double zaehler = 1.2 + 1.4 * sigcp / fcd;
+    const double vrdcc = 0.24 * fck3 * (1.0 - 1.2 * sigcp / fcd) * bw * z;
+    const double cotV = (e.ved < vrdcc) ? 3.0 : std::min(3.0, zaehler / (1.0 - vrdcc / e.ved));
+    double cot = (r.m_ctgtheta != 0.0) ? r.m_ctgtheta : cotV;
+    cot = std::max(cot, 1.0);
+    cot = std::min(cot, cotV);
+    if (e.ted > e.ved * bw / 4.5 || w.vrdc < e.ved * (1.0 + 4.5 * e.ted / (e.ved * bw))) {
+        const double vtv = z * e.ted / (2.0 * kern.ak) + kern.teff * e.ved / bw;
+        const double vrdccT = 0.24 * fck3 * (1.0 - 1.2 * sigcp / fcd) * kern.teff * z;
+        const double cotT = (vrdccT > vtv) ? 3.0 : std::min(3.0, zaehler / (1.0 - vrdccT / vtv));
+        cot = std::min(cotT, std::max(1.0, (r.m_ctgtheta != 0.0) ? r.m_ctgtheta : cot));
+        w.zustand = 2;
     } else {
-        // German annex 6.2.2 (1): C_Rd,c = 0.15 / gamma_c, k1 = 0.12, v_min with kappa_1.
-        vrdcmin = (Kappa1(d) / gc * std::pow(k, 1.5) * std::sqrt(fck) + 0.12 * sigcp) * bw * d;
-        vrdc = std::max((0.15 / gc * k * std::pow(100.0 * rhol * fck, 0.3333) + 0.12 * sigcp) * bw * d, vrdcmin);
-        // German annex eq. 6.7aDE and 6.7bDE: strut angle from V_Rd,cc.
-        const double fck3 = std::pow(fck, 1.0 / 3.0);
-        const double zaehler = 1.2 + 1.4 * sigcp / fcd;
-        const double vrdcc = 0.24 * fck3 * (1.0 - 1.2 * sigcp / fcd) * bw * z;
-        const double cotV = (e.ved < vrdcc) ? 3.0 : std::min(3.0, zaehler / (1.0 - vrdcc / e.ved));
-        cot = (r.m_ctgtheta != 0.0) ? r.m_ctgtheta : cotV;
-        cot = std::max(cot, 1.0);
-        cot = std::min(cot, cotV);
-        if (e.ted > e.ved * bw / 4.5 || vrdc < e.ved * (1.0 + 4.5 * e.ted / (e.ved * bw))) {
-            const double vtv = z * e.ted / (2.0 * kern.ak) + kern.teff * e.ved / bw;
-            const double vrdccT = 0.24 * fck3 * (1.0 - 1.2 * sigcp / fcd) * kern.teff * z;
-            const double cotT = (vrdccT > vtv) ? 3.0 : std::min(3.0, zaehler / (1.0 - vrdccT / vtv));
-            cot = std::min(cotT, std::max(1.0, (r.m_ctgtheta != 0.0) ? r.m_ctgtheta : cot));
-            zustand = 2;
-        } else {
-            zustand = (std::fabs(e.ved) > std::fabs(vrdc)) ? 1 : 0;
-        }
-        // German annex eq. 6.9 with nu_1 = 0.75 nu_2; 6.3.2 (4).
-        vrdmax = 0.75 * std::min(1.0, 1.1 - fck / 500.0) * fcd * bw * z / CotPlusTan(cot);
-        const double theta = std::atan(1.0 / cot);
-        trdmax = 1.05 * fcd * kern.ak * kern.teff * std::sin(theta) * std::cos(theta);
-        if (std::fabs(e.ted / trdmax) + std::fabs(e.ved / vrdmax) > 1.0)
-            zustand = 4;
-        else if (e.ved > std::fabs(vrdmax))
-            zustand = 3;
+        w.zustand = (std::fabs(e.ved) > std::fabs(w.vrdc)) ? 1 : 0;
     }
+    w.cot = cot;
+    // German annex eq. 6.9 with nu_1 = 0.75 nu_2; 6.3.2 (4).
+    w.vrdmax = 0.75 * std::min(1.0, 1.1 - fck / 500.0) * fcd * bw * z / CotPlusTan(cot);
+    const double theta = std::atan(1.0 / cot);
+    w.trdmax = 1.05 * fcd * kern.ak * kern.teff * std::sin(theta) * std::cos(theta);
+    if (std::fabs(e.ted / w.trdmax) + std::fabs(e.ved / w.vrdmax) > 1.0)
+        w.zustand = 4;
+    else if (e.ved > std::fabs(w.vrdmax))
+        w.zustand = 3;
+    return w;
+}
 
-    // EC2 6.2.3 (3) eq. 6.8 and 6.3.2 (2) eq. 6.28.
+// Shear and torsion reinforcement (cm²/m, cm²), required and minimum, the
+// width of the core that the minimum takes, and the utilisation row 23.
+struct Ec2Bewehrung {
     double asw = 0.0, aswT = 0.0, aslT = 0.0, wert23 = 0.0;
-    if (zustand != 0) {
-        asw = e.ved / (z * fyd * cot) * 1e4;
-        aswT = e.ted / (2.0 * kern.ak * fyd * cot) * 1e4;
-        aslT = cot * e.ted * kern.uk / (2.0 * kern.ak * fyd) * 1e4;
-        wert23 = (art == Ec2Art::De) ? std::pow(e.ted / trdmax, 2) + std::pow(e.ved / vrdmax, 2) : zustand;
-    }
+    double bk = 0.0, aswmin = 0.0, aswTmin = 0.0, aslmin = 0.0;
+};
 
-    // EC2 9.2.2 (5) eq. 9.5N; German annex 9.2.2 (5): 0.16 f_ctm / f_yk.
+// EC2 6.2.3 (3) eq. 6.8 and 6.3.2 (2) eq. 6.28.
+void ErfBewehrung(Ec2Art art, const Einwirkung& e, const Ec2Baustoffe& b, const Ec2Balken& q,
+                  const Ec2Widerstand& w, Ec2Bewehrung& as) {
+    if (w.zustand == 0) return;
+    const double fyd = b.fyd, z = q.z, cot = w.cot;
+    const Kern& kern = q.kern;
+    as.asw = e.ved / (z * fyd * cot) * 1e4;
+    as.aswT = e.ted / (2.0 * kern.ak * fyd * cot) * 1e4;
+    as.aslT = cot * e.ted * kern.uk / (2.0 * kern.ak * fyd) * 1e4;
+    as.wert23 = (art == Ec2Art::De) ? std::pow(e.ted / w.trdmax, 2) + std::pow(e.ved / w.vrdmax, 2) : w.zustand;
+}
+
+// EC2 9.2.2 (5) eq. 9.5N; German annex 9.2.2 (5): 0.16 f_ctm / f_yk. The
+// record's shear switch decides what of it applies.
+void Mindestbewehrung(const CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec2Baustoffe& b, const Ec2Balken& q,
+                      const Ec2Widerstand& w, Ec2Bewehrung& as) {
+    const double fctm = b.fctm, fyk = b.fyk, fck = b.fck, d = q.d;
+    const Kern& kern = q.kern;
     const double rhow = (art == Ec2Art::De) ? 0.16 * fctm / fyk : 0.08 * std::sqrt(fck) / fyk;
-    const double bk = Kernbreite(r) + 2.0 * kern.teff;
-    double aswmin = rhow * bk * 1e4, aswTmin = 0.0, aslmin = 0.0;
+    as.bk = Kernbreite(r) + 2.0 * kern.teff;
+    as.aswmin = rhow * as.bk * 1e4;
     switch (r.m_ischub1) {
     case 1:
-        aslmin = std::max(0.26 * fctm / fyk * kern.teff * d, 0.0013 * kern.teff * d) * 1e4;
-        aswTmin = rhow * kern.teff * 1e4;
+        as.aslmin = std::max(0.26 * fctm / fyk * kern.teff * d, 0.0013 * kern.teff * d) * 1e4;
+        as.aswTmin = rhow * kern.teff * 1e4;
         break;
     case 2:
-        aswmin = 0.0;
+        as.aswmin = 0.0;
         break;
     case 0:
-        aswT = aslT = 0.0;
-        if (vrdcmin > e.ved) asw = aswmin = 0.0;
+        as.aswT = as.aslT = 0.0;
+        if (w.vrdcmin > e.ved) as.asw = as.aswmin = 0.0;
         break;
     default:
         break;
     }
+}
 
+void SchreibeEc2Balken(CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec2Baustoffe& b, const Ec2Balken& q,
+                       const Ec2Widerstand& w, const Ec2Bewehrung& as) {
+    const Kern& kern = q.kern;
     double* s = r.m_schuberg;
-    s[0] = zustand + 0.1;
-    s[1] = cot;
-    s[2] = fyd;
-    s[4] = std::max(aswmin, asw);
-    s[5] = s[6] = vrdc * 1000.0;
-    s[7] = vrdmax * 1000.0;
+    s[0] = w.zustand + 0.1;
+    s[1] = w.cot;
+    s[2] = b.fyd;
+    s[4] = std::max(as.aswmin, as.asw);
+    s[5] = s[6] = w.vrdc * 1000.0;
+    s[7] = w.vrdmax * 1000.0;
     s[8] = kern.teff;
-    s[9] = vrdcmin * 1000.0;
-    s[10] = bk;
-    s[11] = k;
-    s[12] = rhol;
+    s[9] = w.vrdcmin * 1000.0;
+    s[10] = as.bk;
+    s[11] = q.k;
+    s[12] = q.rhol;
     s[13] = 1.0;
     s[14] = 0.0;
     s[15] = e.ved * 1000.0;
-    s[16] = (art == Ec2Art::Ec2) ? e.ned / r.m_abeton : sigcp;
+    s[16] = (art == Ec2Art::Ec2) ? e.ned / r.m_abeton : q.sigcp;
     s[17] = kern.ak;
     s[18] = kern.uk;
-    s[19] = std::max(aswTmin, aswT);
-    s[20] = std::max(aslmin, aslT);
-    s[21] = trdmax * 1000.0;
-    s[23] = wert23;
+    s[19] = std::max(as.aswTmin, as.aswT);
+    s[20] = std::max(as.aslmin, as.aslT);
+    s[21] = w.trdmax * 1000.0;
+    s[23] = as.wert23;
     s[24] = 0.0;
-    s[25] = z;
+    s[25] = q.z;
     s[26] = 0.1;
-    s[27] = aswmin;
-    s[28] = aswTmin;
-    s[29] = aslmin;
+    s[27] = as.aswmin;
+    s[28] = as.aswTmin;
+    s[29] = as.aslmin;
+}
+
+int SchubEC2Balken(CSTB3D& r, Ec2Art art) {
+    const Einwirkung e = LeseEinwirkung(r, false);
+    const Ec2Baustoffe b = LeseEc2Baustoffe(r, art);
+    const Ec2Balken q = LeseEc2Balken(r, art, e);
+    const Ec2Widerstand w = (art != Ec2Art::De) ? Ec2Widerstaende(r, art, e, b, q) : DeWiderstaende(r, e, b, q);
+    Ec2Bewehrung as;
+    ErfBewehrung(art, e, b, q, w, as);
+    Mindestbewehrung(r, art, e, b, q, w, as);
+    SchreibeEc2Balken(r, art, e, b, q, w, as);
     return 0;
 }
 
@@ -499,13 +573,8 @@ int CSTB3D::Schub1045() {
         if (t < 0.001 || tauT < 0.25 * t02) {
             if (!SchubzoneAllein(art, tau0, tgr, t02, zone, tau)) return -1;
         } else {
-            if (tau0 <= tgr) {
-                zone = 1;
-                tau = 0.4 * tau0;
-            } else if (tau0 <= t02) {
-                zone = 2;
-                tau = (art == 2) ? tau0 : std::min(tau0, tau0 * tau0 / t02);
-            } else {
+            // Beside torsion, zone 3 is open to members of 0.3 m depth and more.
+            if (!SchubzoneAllein(art, tau0, tgr, t02, zone, tau)) {
                 if (tau0 > t03 || h < 0.3) return -1;
                 zone = 3;
                 tau = tau0;

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "kernel/Bewehrungschnittgroessen.h"
 #include "kernel/CFlaeBemQuerschnitt.h"
 #include "kernel/FlaeBem.h"
@@ -14,8 +15,6 @@
 #include "kernel/MaterialWerte.h"
 
 namespace {
-
-const double kGrad = 45.0 / std::atan(1.0);
 
 // Work array: three input and three output values of the principal-value
 // routine, then per load case the values below.
@@ -36,7 +35,7 @@ void Haupt(double xx, double yy, double xy, double* out) {
     PrincipalValues(0, 3);
     out[0] = a[3];
     out[1] = a[4];
-    double grad = a[5] * kGrad;
+    double grad = a[5] * kRadToDeg;
     if (std::fabs(grad) < 0.01) grad = 0.0001;
     out[2] = grad;
 }

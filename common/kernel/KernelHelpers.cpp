@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "geometry/Angles.h"
 #include "kernel/KernelGlobals.h"
 
 namespace {
 
 // The kernel's value of pi.
-const double kPi = std::atan(1.0) * 4.0;
 
 }  // namespace
 

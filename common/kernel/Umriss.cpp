@@ -1,12 +1,11 @@
 #include "kernel/Umriss.h"
 
+#include "geometry/Angles.h"
 #include "kernel/QuerWerte.h"
 
 #include <cmath>
 
 namespace {
-
-const double kPi = std::atan(1.0) * 4.0;
 
 // A topping is present above this thickness.
 constexpr double kMinAufbeton = 0.01;

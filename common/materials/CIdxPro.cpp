@@ -194,20 +194,11 @@ void CIdxPro::WriteToDom(QVDOMHANDLE element, const std::string& databasePath, c
     QVDOM_SetString(element, "profName", profileName);
     QVDOM_SetString(element, "DBPath", databasePath);
     QVDOM_SetString(element, "folder", folder);
-    const std::pair<const char*, double> values[] = {
-        {"A", g.A},     {"Ito", g.Ito}, {"Itg", g.Itg}, {"y0", g.y0},   {"z0", g.z0},   {"Ayy", g.Ayy},
-        {"Ayz", g.Ayz}, {"Azz", g.Azz}, {"Ayw", g.Ayw}, {"Azw", g.Azw}, {"Aww", g.Aww}, {"phi", g.phi},
-        {"ym", g.ym},   {"zm", g.zm},   {"Byy", g.Byy}, {"Bzz", g.Bzz}, {"Bww", g.Bww}, {"Ptyp", s.Ptyp},
-        {"hs", s.hs},   {"ts", s.ts},   {"bo", s.bo},   {"to", s.to},   {"bu", s.bu},   {"tu", s.tu}};
-    for (const auto& [name, value] : values) QVDOM_SetDouble(element, name, value);
+    WriteProfileValues(element, g, s);
     const int n = ORV_PRO_GetnTqe(m_handle, 0);
     for (int e = 0; e < n; ++e) {
         ORVdefTqe t{};
         ORV_PRO_GetResultTqe(m_handle, 0, e, &t);
-        const QVDOMHANDLE b = QVDOM_AddChildElement(element, "blech");
-        QVDOM_SetDouble(b, "r0", t.r0);
-        QVDOM_SetDouble(b, "r1", t.r1);
-        QVDOM_SetDouble(b, "r2", t.r2);
-        QVDOM_SetDouble(b, "r3", t.r3);
+        AddPlateRadii(element, t.r0, t.r1, t.r2, t.r3);
     }
 }

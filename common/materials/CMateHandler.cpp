@@ -5,12 +5,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "frame/CRegistry.h"
-#include "frame/CLogFile.h"
-#include "frame/Folders.h"
-#include "frame/Process.h"
 #include "lingora/lingora.h"
 #include "qvmate/qvmate.h"
+#include "system/CLogFile.h"
+#include "system/CRegistry.h"
+#include "system/Folders.h"
+#include "system/Process.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
 
@@ -84,7 +84,7 @@ std::string baseNameOf(const std::string& path) {
 
 }  // namespace
 
-// --- lifecycle -------------------------------------------------------------
+// Lifecycle.
 
 CMateHandler::CMateHandler() {
     CLogFile log(win::JoinPath(GetProgramRootFolder(), "startup.log"));
@@ -136,7 +136,7 @@ BOOL CMateHandler::SetUserMode(BOOL mode) {
     return m_userMode;
 }
 
-// --- look-up ---------------------------------------------------------------
+// Look-up.
 
 CMateObj CMateHandler::GetObject(const std::string& category, const std::string& subcategory,
                                  const std::string& norm, std::string& object) {
@@ -197,7 +197,7 @@ BOOL CMateHandler::HasZeroValue(const std::string& category, const std::string& 
     return HasZeroValue(category, subcategory, norm, copy);
 }
 
-// --- name lists ------------------------------------------------------------
+// Name lists.
 
 int CMateHandler::placeLevelNames(int level, const std::string& category, const std::string& subcategory,
                                   std::vector<std::string>& names) {
@@ -293,7 +293,7 @@ int CMateHandler::GetDefaultObjectIndex(const std::string& category, const std::
     return 0;
 }
 
-// --- levels ----------------------------------------------------------------
+// Levels.
 
 QVDOMHANDLE CMateHandler::FindCategoryElement(const std::string& category, BOOL user) {
     return QVDOM_FindFirstChildWithAttr(database(user), "Name", category);
@@ -328,7 +328,7 @@ void CMateHandler::EnsureNorm(const std::string& category, const std::string& su
         QVDOM_SetString(QVDOM_AddChildElement(s, "Norm"), "Name", workingNorm(norm));
 }
 
-// --- import and editor -----------------------------------------------------
+// Import and editor.
 
 void CMateHandler::ImportObject(const std::string& category, const std::string& subcategory,
                                 const std::string& norm, QVDOMHANDLE objectElement, BOOL silent) {
@@ -447,7 +447,7 @@ void CMateHandler::EditObject(const std::string& category, const std::string& su
     EditObject(category, subcategory, norm, copy, mode);
 }
 
-// --- dump ------------------------------------------------------------------
+// Dump.
 
 bool CMateHandler::DumpToFile(const std::string& path) {
     CMateHandler& h = mateHandler;
@@ -484,7 +484,7 @@ bool CMateHandler::SaveElementDocument(QVDOMHANDLE element) {
     return QVDOM_SaveDoc(QVDOM_GetDocument(element)) == 1;
 }
 
-// --- free functions --------------------------------------------------------
+// Free functions.
 
 void NormalizeNormName(std::string& norm) {
     if (norm == "DIN 1045-I") norm[9] = '1';

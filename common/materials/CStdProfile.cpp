@@ -7,29 +7,17 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <filesystem>
-#include <numbers>
 #include <stdexcept>
 
-#include "frame/CRegistry.h"
-#include "frame/Folders.h"
-#include "frame/Process.h"
-#include "helpers/TextFunctions.h"
-#include "lingora/lingora.h"
+#include "geometry/Angles.h"
 #include "materials/CProfileDBCache.h"
-#include "win/module.h"
-#include "win/msgbox.h"
+#include "system/CRegistry.h"
+#include "system/Folders.h"
 #include "win/paths.h"
 
 CStdProfile g_StdProfile;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-std::string translate(const std::string& text) {
-    return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "StdProfile", text);
-}
 
 std::string trim(const std::string& s) {
     const std::size_t a = s.find_first_not_of(" \t\r\n");
@@ -64,17 +52,6 @@ std::string filePathOf(int db) {
     return buf;
 }
 
-// The series WriteSeriesToDom sorts, for CompareProfileArea.
-CStdProfile* g_sortLibrary = nullptr;
-int g_sortSeries = -1;
-
-double areaOf(CStdProfile& lib, int series, int profile) {
-    ORVdefGqs g{};
-    ORVdefSqs s{};
-    lib.GetSectionValues(series, profile, &g, &s);
-    return g.A;
-}
-
 }  // namespace
 
 std::string GetUserProfileFolder() {
@@ -86,8 +63,6 @@ std::string GetUserProfileFolder() {
     folder = removeAll(folder, "\\userProfil.yxw");
     return removeAll(folder, "/userProfil.yxw");
 }
-
-// --- the profile record -----------------------------------------------------
 
 CStdProfile::CProfileData::CProfileData(std::string name, std::string folder, int database)
     : m_name(trim(name)), m_folder(trim(folder)), m_database(database) {}
@@ -329,8 +304,6 @@ void CStdProfile::CProfileData::CopyTo(const std::string& targetPath, const std:
     }
     ORV_PRO_Delete(obj);
 }
-
-// --- the library -------------------------------------------------------------
 
 CStdProfile::CStdProfile() : m_log(win::JoinPath(GetProgramRootFolder(), "startup.log")) {
     // The document library serves the value caches up to this object's
@@ -606,8 +579,6 @@ int CStdProfile::RemoveDatabaseByPath(const std::string& path) {
     return 1;
 }
 
-// --- section values and outlines ---------------------------------------------------
-
 void ComputeRolledTorsionConstant(const ORVdefSqs& S, ORVdefTqs& T, double r) {
     if (S.kind != 0 || S.Ptyp != 0 || std::fabs(S.bo - S.bu) >= 1e-5 || std::fabs(S.to - S.tu) >= 1e-5) return;
     const double t = S.to, b = S.bo, s = S.ts, h = S.hs;
@@ -777,211 +748,4 @@ void CStdProfile::CloseValueCache() {
         cache.document = cache.root = cache.info = 0;
         cache.path.clear();
     }
-}
-
-// --- documents and the profile-data exchange -----------------------------------------
-
-void CStdProfile::WriteProfileToDom(int series, int profile, QVDOMHANDLE element) {
-    EnsureLoaded();
-    CProfileData* p = GetProfile(series, profile);
-    if (!p) return;
-    ORVdefGqs g{};
-    ORVdefSqs s{};
-    GetSectionValues(series, profile, &g, &s);
-    QVDOM_SetString(element, "profName", p->m_name);
-    QVDOM_SetString(element, "DBPath", p->m_database == m_userHandle ? m_userPath : m_standardPath);
-    QVDOM_SetString(element, "folder", p->m_folder);
-    const std::pair<const char*, double> values[] = {
-        {"A", g.A},     {"Ito", g.Ito}, {"Itg", g.Itg}, {"y0", g.y0},   {"z0", g.z0},   {"Ayy", g.Ayy},
-        {"Ayz", g.Ayz}, {"Azz", g.Azz}, {"Ayw", g.Ayw}, {"Azw", g.Azw}, {"Aww", g.Aww}, {"phi", g.phi},
-        {"ym", g.ym},   {"zm", g.zm},   {"Byy", g.Byy}, {"Bzz", g.Bzz}, {"Bww", g.Bww}, {"Ptyp", s.Ptyp},
-        {"hs", s.hs},   {"ts", s.ts},   {"bo", s.bo},   {"to", s.to},   {"bu", s.bu},   {"tu", s.tu}};
-    for (const auto& [name, value] : values) QVDOM_SetDouble(element, name, value);
-    for (const CProfileData::SBlechRadien& r : p->m_plateRadii) {
-        const QVDOMHANDLE b = QVDOM_AddChildElement(element, "blech");
-        QVDOM_SetDouble(b, "r0", r.r0);
-        QVDOM_SetDouble(b, "r1", r.r1);
-        QVDOM_SetDouble(b, "r2", r.r2);
-        QVDOM_SetDouble(b, "r3", r.r3);
-    }
-}
-
-int CompareProfileArea(const void* a, const void* b) {
-    CStdProfile& lib = g_sortLibrary ? *g_sortLibrary : g_StdProfile;
-    const double areaA = areaOf(lib, g_sortSeries, *static_cast<const int*>(a));
-    const double areaB = areaOf(lib, g_sortSeries, *static_cast<const int*>(b));
-    return areaA > areaB ? 1 : -1;
-}
-
-void CStdProfile::WriteSeriesToDom(int series, QVDOMHANDLE parent, const std::string& childName) {
-    EnsureLoaded();
-    if (series < 0 || series >= static_cast<int>(m_series.size())) return;
-    std::vector<int> order(m_series[static_cast<std::size_t>(series)].size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    // Ascending by area; a stable sort keeps equal areas in series order.
-    g_sortLibrary = this;
-    g_sortSeries = series;
-    std::stable_sort(order.begin(), order.end(), [](int a, int b) { return CompareProfileArea(&b, &a) > 0; });
-    g_sortLibrary = nullptr;
-    g_sortSeries = -1;
-    for (int k : order) WriteProfileToDom(series, k, QVDOM_AddChildElement(parent, childName));
-}
-
-int CallFenrolix(QVDOMHANDLE document) {
-    const HMODULE library = LoadLibrary("Fenrolix.dll");
-    if (!library) return 0;
-    using Routine = int (*)(QVDOMHANDLE, int);
-    const auto routine = reinterpret_cast<Routine>(GetProcAddress(library, "Fenrolix"));
-    if (!routine) return 0;
-    routine(document, 0);
-    return 1;  // the library stays loaded
-}
-
-void CStdProfile::GetProfileValueTable(int series, int profile, std::vector<std::string>& labels,
-                                       std::vector<std::string>& symbols, std::vector<double>& values,
-                                       std::vector<std::string>& units) {
-    EnsureLoaded();
-    if (!GetProfile(series, profile)) return;
-    const QVDOMHANDLE doc = QVDOM_CreateDoc("fenrolix.qvx");
-    if (!doc) return;
-    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    const QVDOMHANDLE input = QVDOM_AddChildElement(root, "input");
-    const QVDOMHANDLE prof = QVDOM_AddChildElement(input, "profile");
-    const QVDOMHANDLE fen = QVDOM_AddChildElement(prof, "fenrolix");
-    if (root && input && prof && fen) {
-        WriteProfileToDom(series, profile, fen);
-        CallFenrolix(doc);
-        if (const QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result")) {
-            static const char* const cm2 = "cm\\super 2\\nosupersub ";
-            static const char* const cm3 = "cm\\super 3\\nosupersub ";
-            static const char* const cm4 = "cm\\super 4\\nosupersub ";
-            const struct {
-                const char *label, *symbol, *attr, *unit;
-            } rows[] = {
-                {"Querschnittsfläche", "A", "A", cm2},
-                {"Trägheitsmoment y", "I\\sub y\\nosupersub ", "Iy", cm4},
-                {"Trägheitsmoment z", "I\\sub z\\nosupersub ", "Iz", cm4},
-                {"Trägheitsmoment y", "W\\sub y\\nosupersub ", "Wy", cm3},
-                {"Trägheitsmoment z", "W\\sub z\\nosupersub ", "Wz", cm3},
-                {"Breite oben", "b\\sub o\\nosupersub ", "bo", "mm"},
-                {"Breite unten", "b\\sub u\\nosupersub ", "bu", "mm"},
-                {"Höhe", "h", "h", "mm"},
-                {"Flanschdicke oben", "t\\sub o\\nosupersub ", "to", "mm"},
-                {"Flanschdicke unten", "t\\sub u\\nosupersub ", "tu", "mm"},
-                {"Stegdicke", "s", "s", "mm"},
-                {"Torsionswiderstand", "I\\sub t\\nosupersub ", "It", cm4},
-                {"Plastisches Moment y", "M\\sub ply\\nosupersub ", "Mply", "kNm"},
-                {"Plastisches Moment z", "M\\sub plz\\nosupersub ", "Mplz", "kNm"},
-                {"Plastische Normalkraft", "N\\sub pl\\nosupersub ", "Npl", "kN"},
-                {"Plastische Querkraft y", "Q\\sub ply\\nosupersub ", "Qply", "kN"},
-                {"Plastische Querkraft z", "Q\\sub plz\\nosupersub ", "Qplz", "kN"},
-            };
-            for (const auto& r : rows) {
-                labels.push_back(r.label);
-                symbols.push_back(r.symbol);
-                values.push_back(QVDOM_GetDouble(result, r.attr));
-                units.push_back(r.unit);
-            }
-        }
-    }
-    QVDOM_CloseDoc(doc);
-}
-
-// --- copies and the cross-section editor ------------------------------------------
-
-int CStdProfile::CopyProfileToDatabase(const std::string& series, const std::string& profile,
-                                       const std::string& targetDatabase, int sourceDatabase,
-                                       const std::string& targetPath) {
-    const int obj = CreateProfileObjectByName(series, profile, sourceDatabase);
-    if (obj < 0) return 0;
-    int db = ORV_DB_Open(targetDatabase.c_str(), 2);
-    if (db < 0) db = ORV_DB_Open(targetDatabase.c_str(), 1);
-    if (db >= 0) {
-        std::string member = "\\" + profile;
-        if (!targetPath.empty()) {
-            std::vector<std::string> parts;
-            SplitString(targetPath, '\\', parts);
-            std::string folder;
-            for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-                folder += "\\" + parts[i];
-                ORV_DB_MakeFolder(db, folder.c_str());
-            }
-            member = "\\" + targetPath;
-        }
-        if (member.size() <= 259) {
-            ORV_DB_DeleteProject(db, member.c_str());
-            ORV_DB_AddProject(db, member.c_str(), obj);
-            ORV_DB_Save(db, nullptr);
-        }
-        ORV_DB_Close(db);
-    }
-    ORV_PRO_Delete(obj);
-    return 0;
-}
-
-int CStdProfile::CopyProfileToDatabaseRoot(const std::string& series, const std::string& profile,
-                                           const std::string& targetDatabase) {
-    const int obj = CreateProfileObjectByName(series, profile, -1);
-    if (obj < 0) return 0;
-    const int db = ORV_DB_Open(targetDatabase.c_str(), 1);
-    if (db >= 0) {
-        const std::string member = "\\" + profile;
-        if (member.size() <= 259) {
-            ORV_DB_DeleteProject(db, member.c_str());
-            ORV_DB_AddProject(db, member.c_str(), obj);
-            ORV_DB_Save(db, nullptr);
-        }
-        ORV_DB_Close(db);
-    }
-    ORV_PRO_Delete(obj);
-    return 0;
-}
-
-void CStdProfile::CopyProfile(int series, int profile, const std::string& targetDatabase,
-                              const std::string& targetFolder, BOOL create) {
-    EnsureLoaded();
-    if (CProfileData* p = GetProfile(series, profile)) p->CopyTo(targetDatabase, targetFolder, create);
-}
-
-void CStdProfile::EditProfile(int series, int profile, BOOL offerCopyStandard, BOOL offerCopyOther,
-                              const std::string& databaseFile) {
-    EnsureLoaded();
-    CProfileData* p = GetProfile(series, profile);
-    if (!p) return;
-    const std::string program = GetConfiguredProgram(CStdProfile::kEditorKey, CStdProfile::kEditorValue);
-    if (program.empty()) {
-        const std::string text = translate(
-            "Es ist kein Querschnittseditor eingerichtet.\n\nDer Einstellungswert \"%s\" unter \"%s\" muss das "
-            "Programm mit vollständigem Pfad nennen.");
-        char buf[1024];
-        std::snprintf(buf, sizeof buf, text.c_str(), kEditorValue, kEditorKey);
-        AfxMessageBox(buf, MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    const bool fromStandard = p->m_database == m_standardHandle;
-    const bool fromUser = p->m_database == m_userHandle;
-    if ((offerCopyStandard || offerCopyOther) && (fromStandard || (offerCopyOther && !fromUser))) {
-        const std::string text =
-            translate("Es wird jetzt die Benutzer-Profildatenbank mit\ndem Querschnittseditor QV-BISK geöffnet.\n\n"
-                      "Soll eine Kopie des Profils '%s' aus\nder Reihe '%s' angelegt werden?");
-        char buf[1024];
-        std::snprintf(buf, sizeof buf, text.c_str(), p->m_name.c_str(),
-                      m_seriesNames[static_cast<std::size_t>(series)].c_str());
-        const int answer = AfxMessageBox(buf, MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL) return;
-        if (answer == IDYES) {
-            if (m_userHandle >= 0)
-                while (g_ProfileDBCache.Release(m_userHandle) > 0) {
-                }
-            m_userHandle = -1;
-            m_userRead = false;
-            p->CopyTo(m_userPath, "\\Eigene Profile", FALSE);
-        }
-    }
-    const std::string file = databaseFile.empty() ? m_userPath : databaseFile;
-    Clear();
-    // The editor is started directly with the file as its one argument: no shell sees the path.
-    const std::string commandLine = "\"" + program + "\" " + QuoteCommandLineArgument(win::ToNativePath(file));
-    RunProcessAndWait(commandLine.c_str(), 1);
-    EnsureLoaded();
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/CLogFile.h"
 #include "orv/orv.h"
 #include "qvdom/qvdom.h"
+#include "system/CLogFile.h"
 #include "win/windef.h"
 
 // A value-cache document beside one database ("<database>.v2.yxb").
@@ -83,7 +83,7 @@ public:
     CStdProfile(const CStdProfile&) = delete;
     CStdProfile& operator=(const CStdProfile&) = delete;
 
-    // --- series and names
+    // Series and names.
     void EnsureLoaded();
     void ReadDatabases(BOOL includeRoot);
     void Clear();
@@ -105,7 +105,7 @@ public:
     int RemoveDatabase(int handle);
     int RemoveDatabaseByPath(const std::string& path);
 
-    // --- section values and outlines
+    // Section values and outlines.
     // Throws std::out_of_range for an invalid series index; -1 for an invalid profile.
     int GetProfileType(int series, int profile, std::string* databasePath = nullptr);
     void GetSectionValues(int series, int profile, ORVdefGqs* gqs, ORVdefSqs* sqs,
@@ -122,14 +122,14 @@ public:
     void CloseValueCache();
     CProfileData* GetProfile(int series, int profile);  // null for invalid indices
 
-    // --- documents and the profile-data exchange
+    // Documents and the profile-data exchange.
     void WriteProfileToDom(int series, int profile, QVDOMHANDLE element);
     void WriteSeriesToDom(int series, QVDOMHANDLE parent, const std::string& childName);
     void GetProfileValueTable(int series, int profile, std::vector<std::string>& labels,
                               std::vector<std::string>& symbols, std::vector<double>& values,
                               std::vector<std::string>& units);
 
-    // --- copies and the cross-section editor
+    // Copies and the cross-section editor.
     int CopyProfileToDatabase(const std::string& series, const std::string& profile, const std::string& targetDatabase,
                               int sourceDatabase, const std::string& targetPath);
     int CopyProfileToDatabaseRoot(const std::string& series, const std::string& profile,
@@ -185,7 +185,12 @@ void ComputeRolledTorsionConstant(const ORVdefSqs& S, ORVdefTqs& T, double large
 void ExpandOutline(const std::vector<double>& y, const std::vector<double>& z, const std::vector<int>& types,
                    std::size_t count, int segmentsPerArc, std::vector<double>& outY, std::vector<double>& outZ);
 
-// Sort callback over profile indices of the series WriteSeriesToDom sorts.
-int CompareProfileArea(const void* a, const void* b);
+// Order of two profiles of a series of the library by their area "A": 1 when
+// profile a's is the greater, else -1 (equal areas too).
+int CompareProfileArea(CStdProfile& library, int series, int a, int b);
+// The section values of a profile element ("A" to "tu") as its attributes.
+void WriteProfileValues(QVDOMHANDLE element, const ORVdefGqs& g, const ORVdefSqs& s);
+// One child "blech" of a profile element with the radii of a plate's corners.
+void AddPlateRadii(QVDOMHANDLE element, double r0, double r1, double r2, double r3);
 // 1 when Fenrolix was called with the exchange document, 0 when it is missing.
 int CallFenrolix(QVDOMHANDLE document);

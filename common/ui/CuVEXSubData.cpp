@@ -10,6 +10,7 @@ CuVEXSubData::~CuVEXSubData() = default;
 void CuVEXSubData::Reset() {
     m_rtf.RemoveAll();
     m_bIsEmpty = 1;
+    m_bPasteOnLoad = 0;
     m_nPage = 1;
     m_kept.Clear();
 }

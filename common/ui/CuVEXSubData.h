@@ -7,8 +7,8 @@
 // unchanged.
 #include <string>
 
-#include "frame/ElementKeeper.h"
 #include "qvdom/qvdom.h"
+#include "system/ElementKeeper.h"
 #include "ui/CRtfBuffer.h"
 
 class CBaseData;
@@ -29,6 +29,7 @@ public:
     int Recalculate(CRtfBuffer& rtf, unsigned formulaColor, CuVEXSubData* data, int startPage);
 
     int m_bIsEmpty = 1;          // "isEmpty"
+    int m_bPasteOnLoad = 0;      // the editor page pastes the text in once more when it next loads it
     int m_nPage = 1;             // "iPage"
     CRtfBuffer m_rtf;            // "rtfData"
     CBaseData* m_pOwner = nullptr;

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "frame/CRegSettings.h"
-#include "frame/Process.h"
+#include "system/Process.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
 #include "win/paths.h"

@@ -9,9 +9,13 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "Expectations.h"
+#include "ScopedCurrentDir.h"
 #include "TempDir.h"
+#include "frame/CRegSettings.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
+#include "win/CWnd.h"
 #include "win/module.h"
 #include "win/msgbox.h"
 
@@ -40,11 +44,7 @@ protected:
         m_info.ProcName = "interfaceFunc";
         ASSERT_TRUE(m_host.CreateWnd(nullptr, 0, CRect(0, 0, 800, 600), "host", WS_VISIBLE));
     }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> texts;
-        for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
-        return texts;
-    }
+    std::vector<std::string> boxes() const { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
     CProgInfo m_info;
     CHostWnd m_host;
 };
@@ -78,7 +78,9 @@ TEST_F(KostraHost, DrivesAModuleThroughItsCommands) {
 
     // A window of another class is refused.
     EXPECT_EQ(m_info.CreateEmptyDoc(&m_host), 0);
-    EXPECT_TRUE(boxes().empty());
+    // The new document has no file name yet: calculated, but without a report.
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Die Position hat keinen Dateinamen: es wird kein Ausgabedokument geschrieben."});
     QVDOM_CloseDoc(doc);
     dlg->DestroyWindow();
     delete dlg;  // the host owns the dialog and deletes it through its virtual destructor
@@ -119,6 +121,84 @@ TEST_F(KostraHost, LoadsOnceAndLooksTheRoutineUpEveryCall) {
     EXPECT_EQ(other.SilentCalc(0), 0);
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Interface im Modul " + kModule + " nicht gefunden",
                                                  "Modul Kostra2005.exe nicht gefunden"}));
+}
+
+namespace {
+
+// P1 exports a variable "Last" (q, kN/m) and files a support force under
+// "Lasten"; P2 takes both over into its input: b = q * 0.03 m, h = A / 50 m.
+std::string positionP1(double q, double support) {
+    char xml[1024];
+    std::snprintf(xml, sizeof xml,
+                  "<root progname=\"KOSTRATEST\" modulename=\"TEST\" version=\"1.00\"><info/><input/>"
+                  "<exports><value desc=\"Last\" varName=\"q\" val=\"%g\" unit=\"kN/m\"/>"
+                  "<folder desc=\"Lasten\"><value desc=\"Auflager A\" varName=\"A\" val=\"%g\" unit=\"kN\"/></folder>"
+                  "</exports></root>",
+                  q, support);
+    return xml;
+}
+
+const char kPositionP2[] =
+    "<root progname=\"KOSTRATEST\" modulename=\"TEST\" version=\"1.00\"><info/>"
+    "<input b=\"0\" h=\"0\"><b exp=\"q*0.03\"/><h exp=\"A/50\"/>"
+    "<vardef version=\"1.1\" numOfEntries=\"2\">"
+    "<entry idx=\"0\" type=\"6\" varPath=\"P1\\Last\" desc=\"Last\" varName=\"q\" value=\"0\" unit=\"\"/>"
+    "<entry idx=\"1\" type=\"6\" varPath=\"P1\\Lasten\\Auflager A\" desc=\"Auflager A\" varName=\"A\" value=\"0\" "
+    "unit=\"\"/></vardef></input></root>";
+
+double area(QVDOMHANDLE doc) {
+    return QVDOM_GetDouble(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "A");
+}
+
+int warnings() {
+    int n = 0;
+    for (const auto& r : win::test::ModalLog()) n += r.templateId == 562;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(KostraHost, PositionsOfOneProjectPassValuesThroughTheModule) {
+    win::test::ResetModals();
+    g_RegSettings.SetRegInt("", "bLTWarning", 1);
+    kostra::testing::TempDir project;
+    project.write("P1.qvx", positionP1(10, 25));
+    project.write("P2.qvx", kPositionP2);
+    {
+        const kostra::testing::ScopedCurrentDir here(project.path());
+        const QVDOMHANDLE p2 = QVDOM_OpenDoc("P2.qvx");
+        ASSERT_NE(p2, 0);
+        EXPECT_EQ(m_info.SilentCalc(p2), 1);
+        EXPECT_NEAR(area(p2), 0.30 * 0.50, 1e-12);
+        project.write("P1.qvx", positionP1(20, 50));
+        EXPECT_EQ(m_info.SilentCalc(p2), 1);
+        EXPECT_NEAR(area(p2), 0.60 * 1.00, 1e-12);
+        EXPECT_EQ(warnings(), 0);
+
+        // Without P1 the last values hold; every silent calculation has a data
+        // object of its own and asks once.
+        std::filesystem::remove(project.file("P1.qvx"));
+        EXPECT_EQ(m_info.SilentCalc(p2), 1);
+        EXPECT_NEAR(area(p2), 0.60, 1e-12);
+        EXPECT_EQ(m_info.SilentCalc(p2), 1);
+        EXPECT_EQ(warnings(), 2);
+        g_RegSettings.SetRegInt("", "bLTWarning", 0);
+        EXPECT_EQ(m_info.SilentCalc(p2), 1);
+        EXPECT_EQ(warnings(), 2);
+        g_RegSettings.SetRegInt("", "bLTWarning", 1);
+        ASSERT_EQ(QVDOM_SaveDoc(p2), 1);
+        QVDOM_CloseDoc(p2);
+    }
+    EXPECT_TRUE(boxes().empty());
+
+    // The host calculates a position in its own folder, wherever it is started.
+    project.write("P1.qvx", positionP1(10, 25));
+    int status = -1;
+    const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + project.file("P2.qvx") + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    const QVDOMHANDLE p2 = QVDOM_OpenDoc(project.file("P2.qvx"));
+    EXPECT_NEAR(area(p2), 0.15, 1e-12);
+    QVDOM_CloseDoc(p2);
 }
 
 TEST(ModuleLibrary, ExportsOnlyItsEntryPoints) {

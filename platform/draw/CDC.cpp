@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <utility>
 
 #include "draw/DeviceState.h"
@@ -16,7 +17,6 @@ using draw::Stock;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kPixelsPerInch = 96.0;
 // Cell height of a font created with height 0, in pixels.
 constexpr LONG kDefaultFontHeight = 16;
@@ -29,7 +29,7 @@ std::map<std::uintptr_t, std::shared_ptr<CDC::Device>>& Devices() {
 std::uintptr_t Key(HDC h) { return reinterpret_cast<std::uintptr_t>(h); }
 
 double VisualAngle(double dx, double dy) {  // counter-clockwise on the screen, degrees
-    return std::atan2(-dy, dx) * 180.0 / kPi;
+    return std::atan2(-dy, dx) * 180.0 / std::numbers::pi;
 }
 
 int RegionKind(const std::optional<draw::Region>& r) {

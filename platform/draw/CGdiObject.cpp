@@ -265,6 +265,13 @@ BOOL CRgn::CreateRectRgnIndirect(const RECT* rect) {
     return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : FALSE;
 }
 
+BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode) {
+    if (GetSafeHandle() || !points || count < 2 || (fillMode != ALTERNATE && fillMode != WINDING)) return FALSE;
+    m_area = draw::Region::Polygon(points, count, fillMode == WINDING);
+    MarkCreated();
+    return TRUE;
+}
+
 void CRgn::SetRectRgn(int left, int top, int right, int bottom) {
     if (GetSafeHandle()) m_area = draw::Region(PixelBox(left, top, right, bottom));
 }
@@ -273,7 +280,7 @@ void CRgn::SetArea(draw::Region area) { m_area = std::move(area); }
 
 int CRgn::Kind() const { return m_area.IsEmpty() ? NULLREGION : m_area.IsSimple() ? SIMPLEREGION : COMPLEXREGION; }
 
-int CRgn::CombineRgn(CRgn* a, CRgn* b, int mode) {
+int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
     if (!GetSafeHandle() || !a || !a->GetSafeHandle()) return ERROR_REGION;
     if (mode == RGN_COPY) {
         m_area = a->m_area;
@@ -284,7 +291,7 @@ int CRgn::CombineRgn(CRgn* a, CRgn* b, int mode) {
     return Kind();
 }
 
-int CRgn::CopyRgn(CRgn* source) { return CombineRgn(source, nullptr, RGN_COPY); }
+int CRgn::CopyRgn(const CRgn* source) { return CombineRgn(source, nullptr, RGN_COPY); }
 
 int CRgn::OffsetRgn(int dx, int dy) {
     if (!GetSafeHandle()) return ERROR_REGION;
@@ -292,19 +299,22 @@ int CRgn::OffsetRgn(int dx, int dy) {
     return Kind();
 }
 
-BOOL CRgn::PtInRegion(int x, int y) const { return m_area.Contains(draw::Point{x + 0.5, y + 0.5}) ? TRUE : FALSE; }
-
-BOOL CRgn::RectInRegion(const RECT* rect) const {
-    return rect && m_area.Intersects(PixelBox(rect->left, rect->top, rect->right, rect->bottom)) ? TRUE : FALSE;
+BOOL CRgn::PtInRegion(int x, int y) const {
+    return GetSafeHandle() && m_area.Contains(draw::Point{x + 0.5, y + 0.5}) ? TRUE : FALSE;
 }
 
-BOOL CRgn::EqualRgn(CRgn* other) const { return other && m_area == other->m_area ? TRUE : FALSE; }
+BOOL CRgn::RectInRegion(const RECT* rect) const {
+    return rect && GetSafeHandle() && m_area.Intersects(PixelBox(rect->left, rect->top, rect->right, rect->bottom)) ? TRUE : FALSE;
+}
+
+BOOL CRgn::EqualRgn(const CRgn* other) const { return other && m_area == other->m_area ? TRUE : FALSE; }
 
 int CRgn::GetRgnBox(RECT* box) const {
-    if (!box || !GetSafeHandle()) return ERROR_REGION;
+    if (!GetSafeHandle()) return ERROR_REGION;
     const draw::Box b = m_area.Bounds();
-    *box = RECT{static_cast<LONG>(std::floor(b.left)), static_cast<LONG>(std::floor(b.top)),
-                static_cast<LONG>(std::ceil(b.right)), static_cast<LONG>(std::ceil(b.bottom))};
+    if (box)
+        *box = RECT{static_cast<LONG>(std::floor(b.left)), static_cast<LONG>(std::floor(b.top)),
+                    static_cast<LONG>(std::ceil(b.right)), static_cast<LONG>(std::ceil(b.bottom))};
     return Kind();
 }
 

@@ -130,19 +130,34 @@ private:
     draw::Recording m_drawing;
 };
 
-// A region of device pixels. Combining regions gives the region kind
-// (NULLREGION, SIMPLEREGION, COMPLEXREGION, ERROR_REGION).
+// A region of device pixels, made from rectangles or polygons and combined
+// with other regions. Combining regions gives the region kind (NULLREGION,
+// SIMPLEREGION, COMPLEXREGION, ERROR_REGION).
 class DRAW_API CRgn : public CGdiObject {
 public:
+    // The rectangle between the corners, in either order: it holds the pixels
+    // of its left and top edges, not those of its right and bottom ones.
+    // FALSE when the region was created before.
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
     BOOL CreateRectRgnIndirect(const RECT* rect);
+    // The pixels whose centres lie inside the closed polygon of the points
+    // by the fill mode (ALTERNATE or WINDING). FALSE for fewer than two
+    // points, an unknown fill mode or a region created before.
+    BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
     void SetRectRgn(int left, int top, int right, int bottom);
-    int CombineRgn(CRgn* a, CRgn* b, int mode);
-    int CopyRgn(CRgn* source);
+    // Makes this region the combination of the two (RGN_AND, RGN_OR,
+    // RGN_XOR, RGN_DIFF; RGN_COPY takes the first); this region must have
+    // been created and may be one of the sources. ERROR_REGION, with this
+    // region unchanged, for an unknown mode or a source not created.
+    int CombineRgn(const CRgn* a, const CRgn* b, int mode);
+    int CopyRgn(const CRgn* source);
     int OffsetRgn(int dx, int dy);
+    // FALSE for a region not created.
     BOOL PtInRegion(int x, int y) const;
     BOOL RectInRegion(const RECT* rect) const;
-    BOOL EqualRgn(CRgn* other) const;
+    BOOL EqualRgn(const CRgn* other) const;
+    // The bounding rectangle (all zero when empty) into box, which may be
+    // null; returns the region kind.
     int GetRgnBox(RECT* box) const;
     operator HRGN() const { return reinterpret_cast<HRGN>(m_hObject); }  // NOLINT
     static CRgn* FromHandle(HRGN region);

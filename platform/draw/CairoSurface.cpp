@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
@@ -13,7 +14,6 @@ namespace draw {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Coordinates beyond this are cut: cairo's fixed-point numbers overflow far
 // out, and nothing visible lies there.
 constexpr double kFar = 1.0e6;
@@ -134,10 +134,10 @@ void PathArc(cairo_t* cr, const Box& b, double start, double sweep, bool pie, bo
     cairo_scale(cr, std::min(rx, kFar), std::min(ry, kFar));
     if (full) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
         cairo_close_path(cr);
     } else {
-        const double a0 = -start * kPi / 180.0, a1 = -(start + sweep) * kPi / 180.0;
+        const double a0 = -start * std::numbers::pi / 180.0, a1 = -(start + sweep) * std::numbers::pi / 180.0;
         if (pie) cairo_move_to(cr, 0, 0);
         if (sweep >= 0)
             cairo_arc_negative(cr, 0, 0, 1, a0, a1);
@@ -165,7 +165,7 @@ void DrawText(cairo_t* cr, const Text& t) {
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
     cairo_translate(cr, Far(o.x), Far(o.y));
-    cairo_rotate(cr, -t.angle * kPi / 180.0);
+    cairo_rotate(cr, -t.angle * std::numbers::pi / 180.0);
     cairo_move_to(cr, 0, 0);
     SetColour(cr, t.colour);
     const std::string utf8 = EncodeUtf8(DecodeUtf8(t.text));

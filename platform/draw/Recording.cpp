@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 
 #include "draw/Fonts.h"
 
@@ -12,8 +13,6 @@ namespace draw {
 Surface::~Surface() = default;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Extent {
     double x0 = std::numeric_limits<double>::max(), y0 = x0;
@@ -95,7 +94,7 @@ struct TextFrame {
         ascent = m.ascent * t.font.size, descent = m.descent * t.font.size;
         ox = (t.align & TA_CENTER) == TA_CENTER ? width / 2.0 : (t.align & TA_RIGHT) ? width : 0.0;
         oy = (t.align & TA_BASELINE) == TA_BASELINE ? 0.0 : (t.align & TA_BOTTOM) ? descent : -ascent;
-        const double a = t.angle * kPi / 180.0;
+        const double a = t.angle * std::numbers::pi / 180.0;
         c = std::cos(a), s = std::sin(a);
     }
     Point Place(double x, double y) const {  // counter-clockwise on the screen, whose y points down
@@ -116,7 +115,7 @@ std::vector<Point> TextCorners(const Text& t) {
 Point TextOrigin(const Text& t) { return TextFrame(t).Place(0, 0); }
 
 Point EllipsePoint(const Box& b, double degrees) {
-    const double a = degrees * kPi / 180.0;
+    const double a = degrees * std::numbers::pi / 180.0;
     return {(b.left + b.right) / 2.0 + b.Width() / 2.0 * std::cos(a),
             (b.top + b.bottom) / 2.0 - b.Height() / 2.0 * std::sin(a)};
 }

@@ -1,6 +1,9 @@
 #include "draw/Region.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
 
 namespace draw {
 
@@ -21,14 +24,26 @@ bool Takes(bool a, bool b, int mode) {
     }
 }
 
-// The spans of a region's boxes that cover the whole band [y0, y1).
-std::vector<Span> SpansIn(const std::vector<Box>& boxes, double y0, double y1) {
-    std::vector<Span> spans;
-    for (const Box& b : boxes)
-        if (b.top <= y0 && b.bottom >= y1) spans.push_back({b.left, b.right});
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.left < b.left; });
-    return spans;
-}
+// Walks a region's boxes band by band from the top, as the canonical form
+// keeps them (bands in order, each from the left): the spans of the band
+// that covers [y0, y1), asked for with rising y0, so a combination takes
+// time in proportion to the boxes.
+class BandWalk {
+public:
+    explicit BandWalk(const std::vector<Box>& boxes) : m_boxes(boxes) {}
+
+    std::vector<Span> SpansIn(double y0, double y1) {
+        while (m_at < m_boxes.size() && m_boxes[m_at].bottom <= y0) ++m_at;
+        std::vector<Span> spans;
+        for (std::size_t i = m_at; i < m_boxes.size() && m_boxes[i].top <= y0; ++i)
+            if (m_boxes[i].bottom >= y1) spans.push_back({m_boxes[i].left, m_boxes[i].right});
+        return spans;
+    }
+
+private:
+    const std::vector<Box>& m_boxes;
+    std::size_t m_at = 0;
+};
 
 bool Inside(const std::vector<Span>& spans, double x0, double x1) {
     for (const Span& s : spans)
@@ -53,7 +68,128 @@ std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Spa
     return out;
 }
 
+// Polygons
+
+struct Edge {
+    double x0, y0, x1, y1;
+    int direction;  // +1 downward, -1 upward
+    bool vertical;
+    double Top() const { return std::min(y0, y1); }
+    double Bottom() const { return std::max(y0, y1); }
+};
+
+using PixelSpans = std::vector<std::pair<int, int>>;
+
+int ToPixel(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+// Pixels whose centres lie in [xa, xb): from ceil(xa - 0.5) up to, not
+// including, ceil(xb - 0.5).
+void AddPixels(PixelSpans& spans, double xa, double xb) {
+    const int left = ToPixel(std::ceil(xa - 0.5));
+    const int right = ToPixel(std::ceil(xb - 0.5));
+    if (left < right) spans.emplace_back(left, right);
+}
+
+// Sorted, with overlapping and touching spans joined.
+PixelSpans Joined(PixelSpans spans) {
+    std::sort(spans.begin(), spans.end());
+    PixelSpans joined;
+    for (const auto& s : spans) {
+        if (!joined.empty() && s.first <= joined.back().second)
+            joined.back().second = std::max(joined.back().second, s.second);
+        else
+            joined.push_back(s);
+    }
+    return joined;
+}
+
+// The spans of the pixel row whose centres lie at height yc. Corners have
+// whole coordinates and yc is a half, so no corner lies on the row.
+PixelSpans RowPixels(const std::vector<const Edge*>& edges, double yc, bool winding) {
+    std::vector<std::pair<double, int>> crossings;
+    for (const Edge* e : edges) {
+        if (yc <= e->Top() || yc >= e->Bottom()) continue;
+        const double x = e->vertical ? e->x0 : e->x0 + (yc - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0);
+        crossings.emplace_back(x, e->direction);
+    }
+    std::sort(crossings.begin(), crossings.end());
+    PixelSpans spans;
+    if (!winding) {
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+            AddPixels(spans, crossings[i].first, crossings[i + 1].first);
+    } else {
+        int number = 0;
+        double start = 0;
+        for (const auto& [x, direction] : crossings) {
+            const int before = number;
+            number += direction;
+            if (before == 0 && number != 0) start = x;
+            if (before != 0 && number == 0) AddPixels(spans, start, x);
+        }
+    }
+    return Joined(std::move(spans));
+}
+
 }  // namespace
+
+Region Region::Polygon(const POINT* points, int count, bool winding) {
+    Region out;
+    if (!points || count < 1) return out;
+    std::vector<Edge> edges;
+    std::vector<long long> ys;
+    for (int i = 0; i < count; ++i) {
+        const POINT& a = points[i];
+        const POINT& b = points[(i + 1) % count];
+        ys.push_back(a.y);
+        if (a.y == b.y) continue;  // a level edge crosses no row centre
+        edges.push_back({static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(b.x),
+                         static_cast<double>(b.y), b.y > a.y ? 1 : -1, a.x == b.x});
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+
+    // Rows go in from the top; a row with the same spans as the one right
+    // above it lengthens that band (the canonical form).
+    PixelSpans previous;
+    std::size_t previousStart = 0;
+    double previousBottom = 0.0;
+    const auto addRows = [&](double top, double bottom, PixelSpans spans) {
+        if (spans.empty()) {
+            previous.clear();
+            return;
+        }
+        if (!previous.empty() && previousBottom == top && spans == previous) {
+            for (std::size_t k = previousStart; k < out.m_boxes.size(); ++k) out.m_boxes[k].bottom = bottom;
+        } else {
+            previousStart = out.m_boxes.size();
+            for (const auto& [left, right] : spans) out.m_boxes.push_back({double(left), top, double(right), bottom});
+            previous = std::move(spans);
+        }
+        previousBottom = bottom;
+    };
+    // Between two corner heights the same edges are crossed; when all of them
+    // are vertical every row there has the same spans.
+    for (std::size_t k = 0; k + 1 < ys.size(); ++k) {
+        const long long ya = ys[k], yb = ys[k + 1];
+        std::vector<const Edge*> active;
+        bool allVertical = true;
+        for (const Edge& e : edges)
+            if (e.Top() <= static_cast<double>(ya) && e.Bottom() >= static_cast<double>(yb)) {
+                active.push_back(&e);
+                allVertical = allVertical && e.vertical;
+            }
+        if (allVertical) {
+            addRows(double(ya), double(yb), RowPixels(active, double(ya) + 0.5, winding));
+            continue;
+        }
+        for (long long y = ya; y < yb; ++y)
+            addRows(double(y), double(y + 1), RowPixels(active, double(y) + 0.5, winding));
+    }
+    return out;
+}
 
 Region::Region(const Box& box) {
     if (box.right > box.left && box.bottom > box.top) m_boxes.push_back(box);
@@ -93,12 +229,13 @@ Region Region::Combine(const Region& other, int mode) const {
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     Region out;
+    BandWalk mine(m_boxes), theirs(other.m_boxes);
     std::vector<Span> previous;
     std::size_t previousStart = 0;  // first box of the band above
     double previousBottom = 0.0;
     for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
         const double y0 = ys[i], y1 = ys[i + 1];
-        const std::vector<Span> spans = CombineSpans(SpansIn(m_boxes, y0, y1), SpansIn(other.m_boxes, y0, y1), mode);
+        const std::vector<Span> spans = CombineSpans(mine.SpansIn(y0, y1), theirs.SpansIn(y0, y1), mode);
         if (spans.empty()) {
             previous.clear();
             continue;

@@ -15,6 +15,12 @@ public:
     Region() = default;  // empty
     // One rectangle; an empty or inverted box gives the empty region.
     explicit Region(const Box& box);
+    // The pixels whose centres lie inside the closed polygon through the
+    // points (whole device coordinates): pixel (x, y) belongs to it when
+    // (x + 0.5, y + 0.5) is inside by the even-odd rule or, with winding, by
+    // the non-zero rule. So two shapes that only touch share no pixel. Fewer
+    // than three points give the empty region.
+    static Region Polygon(const POINT* points, int count, bool winding);
 
     bool IsEmpty() const { return m_boxes.empty(); }
     const std::vector<Box>& Boxes() const { return m_boxes; }

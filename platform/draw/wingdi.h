@@ -160,6 +160,10 @@ constexpr int RGN_DIFF = 4;
 constexpr int RGN_COPY = 5;
 constexpr int COMPLEXREGION = 3;
 
+// Polygon fill modes: alternate (even-odd) and winding (non-zero)
+constexpr int ALTERNATE = 1;
+constexpr int WINDING = 2;
+
 // DrawText formats
 constexpr UINT DT_TOP = 0x00000000;
 constexpr UINT DT_LEFT = 0x00000000;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <numbers>
 
 #include "draw/CallLog.h"
 #include "draw/Fonts.h"
@@ -38,8 +39,6 @@ std::map<std::uintptr_t, std::unique_ptr<Control>>& Controls() {
     static std::map<std::uintptr_t, std::unique_ptr<Control>> controls;
     return controls;
 }
-
-constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
@@ -219,7 +218,7 @@ void Control::SetTextBackground(LONG value, LONG mode) {
 void Control::DrawArrow(float x, float y, float angle, float length, float head, std::string_view text) {
     Log("DrawArrow", x, y, angle, length, head, text);
     Object& o = Add(Kind::Arrow);
-    const double a = angle * kPi / 180.0;
+    const double a = angle * std::numbers::pi / 180.0;
     o.points = {{x, y}, {x + length * std::cos(a), y + length * std::sin(a)}};
     o.size = head;
     o.height = head;
@@ -504,12 +503,9 @@ void Control::Wheel(int delta, CPoint pixel) {
 }
 
 BOOL Control::ChooseMenuItem(LONG id) {
-    for (const MenuItem& item : m_menu)
-        if (item.id == id && item.enabled && !item.IsSeparator()) {
-            Fire(Event{kEventMenuCommand, id});
-            return TRUE;
-        }
-    return FALSE;
+    if (!draw::ChoosableMenuItem(m_menu, id)) return FALSE;
+    Fire(Event{kEventMenuCommand, id});
+    return TRUE;
 }
 
 // --- controls of windows --------------------------------------------------------------

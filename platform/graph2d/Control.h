@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/ContextMenu.h"
 #include "graph2d/Scene.h"
 #include "win/CWnd.h"
 
@@ -36,13 +37,7 @@ struct Event {
 };
 using EventSink = std::function<BOOL(const Event&)>;
 
-struct MenuItem {
-    std::string text;  // "\" separates submenu levels
-    LONG id = 0;
-    BOOL enabled = TRUE;
-    BOOL checked = FALSE;
-    bool IsSeparator() const { return id == 2048 && text.find_first_not_of('-') == std::string::npos; }
-};
+using MenuItem = draw::MenuItem;
 
 class GRAPH2D_API Control {
 public:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 
 #include "draw/Fonts.h"
 
@@ -11,7 +12,6 @@ namespace graph2d {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kMargin = 8.0;         // pixels kept free around the view
 constexpr double kPickTolerance = 4.0;  // pixels
 
@@ -56,11 +56,11 @@ draw::Brush ScreenBrush(const Pen& pen) {
     return b;
 }
 
-double VisualAngle(Point v) { return std::atan2(-v.y, v.x) * 180.0 / kPi; }
+double VisualAngle(Point v) { return std::atan2(-v.y, v.x) * 180.0 / std::numbers::pi; }
 
 // Direction on the screen towards the top of a text turned by degrees counter-clockwise.
 Point Up(double degrees) {
-    const double a = degrees * kPi / 180.0;
+    const double a = degrees * std::numbers::pi / 180.0;
     return {-std::sin(a), -std::cos(a)};
 }
 
@@ -115,7 +115,7 @@ void AddDimensionEnds(std::vector<draw::Primitive>& out, Point q1, Point q2, int
     const Point u = Unit(Sub(q2, q1));
     if (size <= 0 || (u.x == 0 && u.y == 0)) return;
     if (kind == 2) {  // oblique ticks
-        const double c = std::cos(kPi / 4), s = std::sin(kPi / 4);
+        const double c = std::cos(std::numbers::pi / 4), s = std::sin(std::numbers::pi / 4);
         const Point t = Mul(Point{u.x * c + u.y * s, -u.x * s + u.y * c}, size / 2);
         out.push_back(draw::Polyline{{Sub(q1, t), Add(q1, t)}, pen});
         out.push_back(draw::Polyline{{Sub(q2, t), Add(q2, t)}, pen});
@@ -175,7 +175,8 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
             const draw::Box box{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
             double sweep = 360.0;
             if (s.x != e.x || s.y != e.y) {
-                sweep = (std::atan2(e.y - c.y, e.x - c.x) - std::atan2(s.y - c.y, s.x - c.x)) * 180.0 / kPi;
+                sweep = (std::atan2(e.y - c.y, e.x - c.x) - std::atan2(s.y - c.y, s.x - c.x)) * 180.0 /
+                        std::numbers::pi;
                 while (sweep <= 0) sweep += 360.0;
                 while (sweep > 360.0) sweep -= 360.0;
             }
@@ -343,15 +344,16 @@ void AddTextCorners(Extent& e, const Axes& axes, Point at, const std::string& s,
 void AddArc(Extent& e, Point c, Point s, Point end) {
     const double r = Length(Sub(s, c));
     const double a0 = std::atan2(s.y - c.y, s.x - c.x);
-    double sweep = 2 * kPi;
+    double sweep = 2 * std::numbers::pi;
     if (s.x != end.x || s.y != end.y) {
         sweep = std::atan2(end.y - c.y, end.x - c.x) - a0;
-        while (sweep <= 0) sweep += 2 * kPi;
+        while (sweep <= 0) sweep += 2 * std::numbers::pi;
     }
     e.Add(s);
     e.Add(Point{c.x + r * std::cos(a0 + sweep), c.y + r * std::sin(a0 + sweep)});
-    for (int k = static_cast<int>(std::ceil(a0 / (kPi / 2))); k * (kPi / 2) <= a0 + sweep; ++k)
-        e.Add(Point{c.x + r * std::cos(k * kPi / 2), c.y + r * std::sin(k * kPi / 2)});
+    for (int k = static_cast<int>(std::ceil(a0 / (std::numbers::pi / 2))); k * (std::numbers::pi / 2) <= a0 + sweep;
+         ++k)
+        e.Add(Point{c.x + r * std::cos(k * std::numbers::pi / 2), c.y + r * std::sin(k * std::numbers::pi / 2)});
 }
 
 std::string Num(double v) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <numbers>
 
 #include "draw/CallLog.h"
 #include "draw/Fonts.h"
@@ -15,7 +16,6 @@ namespace graph3d {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kViewParamCount = 5;
 constexpr int kRoundSegments = 24;
 
@@ -183,7 +183,7 @@ void Control::ExtrudeProfile(const float* from, const float* to, LONG startProfi
     if (Length(b - a) <= 0) return;
     Vec3 u, v;
     CrossFrame(b - a, u, v);
-    const double t = turn * kPi / 180.0, c = std::cos(t), s = std::sin(t);
+    const double t = turn * std::numbers::pi / 180.0, c = std::cos(t), s = std::sin(t);
     const auto place = [&](Vec3 at, const std::pair<double, double>& p) {
         return at + u * (p.first * c - p.second * s) + v * (p.first * s + p.second * c);
     };
@@ -416,7 +416,7 @@ void Control::DrawColumnBody(const float* point, const float* axis, float size1,
                 a + u * (size1 / 2) + v * (size2 / 2), a - u * (size1 / 2) + v * (size2 / 2)};
     } else {
         for (int i = 0; i < kRoundSegments; ++i) {
-            const double t = 2 * kPi * i / kRoundSegments;
+            const double t = 2 * std::numbers::pi * i / kRoundSegments;
             base.push_back(a + u * (size1 / 2 * std::cos(t)) + v * (size1 / 2 * std::sin(t)));
         }
     }
@@ -546,12 +546,9 @@ void Control::Drag(CPoint from, CPoint to) {
 void Control::Wheel(int delta) { m_camera.zoom *= std::pow(1.25, delta / 120.0); }
 
 BOOL Control::ChooseMenuItem(LONG id) {
-    for (const MenuItem& item : m_menu)
-        if (item.id == id && item.enabled) {
-            if (m_sink) m_sink(Event{kEventMenuCommand, id});
-            return TRUE;
-        }
-    return FALSE;
+    if (!draw::ChoosableMenuItem(m_menu, id)) return FALSE;
+    if (m_sink) m_sink(Event{kEventMenuCommand, id});
+    return TRUE;
 }
 
 Control* CreateControl(HWND window) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/ContextMenu.h"
 #include "graph3d/Scene.h"
 #include "win/CWnd.h"
 
@@ -23,12 +24,7 @@ struct Event {
 };
 using EventSink = std::function<BOOL(const Event&)>;
 
-struct MenuItem {
-    std::string text;
-    LONG id = 0;
-    BOOL enabled = TRUE;
-    BOOL checked = FALSE;
-};
+using MenuItem = draw::MenuItem;
 
 class GRAPH3D_API Control {
 public:
@@ -110,6 +106,7 @@ public:
     // A user's actions: dragging turns the view, the wheel zooms.
     void Drag(CPoint from, CPoint to);
     void Wheel(int delta);
+    // Chooses an item of the context menu; FALSE for a missing, disabled or separator item.
     BOOL ChooseMenuItem(LONG id);
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 
 #include "draw/Fonts.h"
 
@@ -11,7 +12,6 @@ namespace graph3d {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kMargin = 10.0;  // pixels kept free around the fitted view
 
 COLORREF Shade(COLORREF c, double f) {
@@ -66,7 +66,8 @@ Vec3 Unit(Vec3 a) {
 
 Projection::Projection(const Camera& camera, const std::vector<Vec3>& extent, int width, int height)
     : m_width(std::max(1, width)), m_height(std::max(1, height)) {
-    const double az = camera.azimuth * kPi / 180.0, el = std::clamp(camera.elevation, -89.9, 89.9) * kPi / 180.0;
+    const double az = camera.azimuth * std::numbers::pi / 180.0,
+                 el = std::clamp(camera.elevation, -89.9, 89.9) * std::numbers::pi / 180.0;
     m_toViewer = {std::cos(el) * std::cos(az), std::cos(el) * std::sin(az), std::sin(el)};
     m_right = Unit(Vec3{-m_toViewer.y, m_toViewer.x, 0.0});  // z is up on the screen
     m_up = Cross(m_toViewer, m_right);
@@ -172,7 +173,7 @@ void Scene::Render(draw::Surface& target, const Projection& view) const {
         if (t.oriented) {
             const Projected end = view.Project(t.at + t.direction);
             if (std::hypot(end.x - at.x, end.y - at.y) > 1e-9)
-                text.angle = std::atan2(-(end.y - at.y), end.x - at.x) * 180.0 / kPi;
+                text.angle = std::atan2(-(end.y - at.y), end.x - at.x) * 180.0 / std::numbers::pi;
         }
         target.Draw(text);
     }

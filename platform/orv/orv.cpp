@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <strings.h>
 
@@ -289,7 +290,7 @@ std::string writeDatabase(const Database& db) {
 
 }  // namespace
 
-// --- databases -----------------------------------------------------------
+// Databases.
 
 int ORV_DB_Open(const char* path, int mode) {
     State& s = state();
@@ -451,7 +452,7 @@ int ORV_DB_MakeFolder(int db, const char* folderPath) {
     return 0;
 }
 
-// --- objects -----------------------------------------------------------------
+// Objects.
 
 int ORV_PRO_Create() {
     State& s = state();
@@ -625,10 +626,10 @@ std::vector<std::vector<POINT>> devicePolygons(const std::vector<ORVdefDrawPt>& 
             const double a1 = std::atan2(a.z - p.z, a.y - p.y);
             double sweep = std::atan2(b.z - p.z, b.y - p.y) - a1;
             if (p.type == 2)
-                while (sweep <= 0) sweep += 2 * M_PI;
+                while (sweep <= 0) sweep += 2 * std::numbers::pi;
             else
-                while (sweep >= 0) sweep -= 2 * M_PI;
-            const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (M_PI / 18.0))));
+                while (sweep >= 0) sweep -= 2 * std::numbers::pi;
+            const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 18.0))));
             for (int k = 1; k < steps; ++k) put(p.y + r * std::cos(a1 + sweep * k / steps), p.z + r * std::sin(a1 + sweep * k / steps));
             continue;
         }

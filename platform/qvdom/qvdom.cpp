@@ -291,7 +291,7 @@ void setDocRecursive(Element* e, Document* d) {
     for (Element* c = e->firstChild; c; c = c->next) setDocRecursive(c, d);
 }
 
-// --- XML at the file boundary -------------------------------------------------
+// XML at the file boundary.
 
 Element* fromXml(const pugi::xml_node& n, Document* d) {
     Element* e = newElement(n.name(), d);
@@ -400,7 +400,7 @@ Element* cloneTree(const Element* src, Document* d) {
 
 }  // namespace
 
-// --- documents ------------------------------------------------------------
+// Documents.
 
 QVDOMHANDLE QVDOM_CreateDoc(std::string_view fileName) {
     return newDocument(absolutePath(fileName), newElement("root", nullptr));
@@ -482,7 +482,7 @@ std::string QVDOM_ToXml(QVDOMHANDLE h) {
     return d ? serialise(d) : std::string();
 }
 
-// --- elements -------------------------------------------------------------
+// Elements.
 
 QVDOMHANDLE QVDOM_AddChildElement(QVDOMHANDLE parent, std::string_view name) {
     Element* p = elem(parent);
@@ -596,7 +596,7 @@ std::string QVDOM_MakeValidElementName(std::string_view text) {
     return out;
 }
 
-// --- attributes -------------------------------------------------------------
+// Attributes.
 
 long QVDOM_GetInt(QVDOMHANDLE element, std::string_view name) {
     const Attr* a = findAttr(elem(element), name);
@@ -754,7 +754,7 @@ int QVDOM_LoadFileFromAttr(QVDOMHANDLE element, std::string_view name, std::stri
     return out ? 1 : 0;
 }
 
-// --- fingerprints -----------------------------------------------------------
+// Fingerprints.
 
 int QVDOM_GetFingerPrint(QVDOMHANDLE element, unsigned char digest[16]) {
     const Element* e = elem(element);

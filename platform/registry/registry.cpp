@@ -70,7 +70,7 @@ std::vector<std::string> splitPath(const char* subKey) {
     return parts;
 }
 
-// --- files ----------------------------------------------------------------
+// Files.
 
 const char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -170,7 +170,7 @@ bool loadTree(Key& k, const std::string& file) {
     return true;
 }
 
-// --- state ----------------------------------------------------------------
+// State.
 
 struct Root {
     const char* file;  // null: kept in memory only

@@ -4,7 +4,9 @@
 // Callers bind the operations by ordinal; each function names its ordinal.
 // Texts are UTF-8 RTF text: markup passes unchanged, other characters become
 // RTF escapes. Column widths, picture sizes are in cm.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #define QVIRTFX_API __attribute__((visibility("default")))
 
@@ -96,6 +98,16 @@ QVIRTFX_API int QVIRTFX_Setting(std::string_view name, char* buffer, int size);
 
 // Ordinal 24: shows the text to the user in a message box.
 QVIRTFX_API void QVIRTFX_Message(std::string_view text);
+
+namespace qvirtfx::test {
+// The recording side. While recording, every call is logged by its ordinal
+// with its arguments beside the document it writes: texts in double quotes
+// (a zero byte of a header block as "\0"), numbers as "%g", column widths in
+// braces: 1("a.rtf", 0, 1, 0, "nologo"), 11(2, {6, 10}), 18("\ql b").
+QVIRTFX_API void RecordCalls(bool on);
+QVIRTFX_API const std::vector<std::string>& CallLog();
+QVIRTFX_API void ResetCallLog();
+}  // namespace qvirtfx::test
 
 // Binding by ordinal: QVIRTFX_GetProc<7>() is &QVIRTFX_Paragraph with its own
 // type; an ordinal the library does not offer does not compile.

@@ -109,7 +109,9 @@ public:
     // Runs the dialog until EndDialog; returns its result (-1 when it cannot
     // be made). The owner is disabled meanwhile.
     virtual INT_PTR DoModal();
-    // Ends a modal run with the result (any value, -1 included); destroys a modeless dialog.
+    // Ends a modal run with the result (any value, -1 included); a later call
+    // in the same run gives the result instead, as in MFC. Destroys a
+    // modeless dialog.
     void EndDialog(int result);
     bool IsModalRunning() const { return m_modalLoop; }
 
@@ -138,6 +140,7 @@ private:
 
     UINT m_templateId = 0;
     CWnd* m_parentWnd = nullptr;
+    bool m_inModalRun = false;  // from the start of DoModal until its result is taken
 };
 
 // Data exchange between a dialog's controls and its members. A failed check

@@ -568,9 +568,11 @@ INT_PTR CDialog::DoModal() {
     const bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
     if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
     m_modalLoop = true;
+    m_inModalRun = true;
     m_nModalResult = -1;
     if (!CreateFromTemplate(t, CWnd::FromHandle(owner), true)) {
         m_modalLoop = false;
+        m_inModalRun = false;
         if (ownerWasEnabled && Find(owner)) ::EnableWindow(owner, TRUE);
         return -1;
     }
@@ -605,6 +607,7 @@ INT_PTR CDialog::DoModal() {
     }
     const INT_PTR result = m_nModalResult;
     m_modalLoop = false;
+    m_inModalRun = false;
     if (ownerWasEnabled && Find(owner)) ::EnableWindow(owner, TRUE);
     if (m_hWnd) DestroyWindow();
     if (owner && Find(owner) && ::IsWindowVisible(owner)) ::SetActiveWindow(owner);
@@ -613,7 +616,7 @@ INT_PTR CDialog::DoModal() {
 }
 
 void CDialog::EndDialog(int result) {
-    if (m_modalLoop) {
+    if (m_inModalRun) {
         EndModalLoop(result);
         if (m_hWnd) ::ShowWindow(m_hWnd, SW_HIDE);
     } else {

@@ -11,7 +11,7 @@
 
 #include "TempDir.h"
 #include "frame/CProgInfo.h"
-#include "frame/CRegistry.h"
+#include "system/CRegistry.h"
 #include "win/msgbox.h"
 #include "win/shell.h"
 

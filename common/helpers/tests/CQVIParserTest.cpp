@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/CRegistry.h"
 #include "helpers/CExprEvaluator.h"
 #include "helpers/CQVIParser.h"
 #include "lingora/lingora.h"
+#include "system/CRegistry.h"
 
 namespace {
 
@@ -323,4 +323,6 @@ TEST(CQVIParser, SortHelpersHonourTheirDirections) {
     std::vector<int> i{2, 3, 1};
     SortIntArray(i, 1);
     EXPECT_EQ(i, (std::vector<int>{3, 2, 1}));
+    SortIntArray(i, 0);
+    EXPECT_EQ(i, (std::vector<int>{1, 2, 3}));
 }

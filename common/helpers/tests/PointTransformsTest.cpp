@@ -1,11 +1,11 @@
 #include "helpers/PointTransforms.h"
+#include "geometry/Angles.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 TEST(PointTransforms, RotateAboutACentre) {

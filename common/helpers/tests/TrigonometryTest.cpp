@@ -1,4 +1,5 @@
 #include "helpers/Trigonometry.h"
+#include "geometry/Angles.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 TEST(Trigonometry, AtanRatioAnswersVerticalForADivisorThatRoundsToZero) {

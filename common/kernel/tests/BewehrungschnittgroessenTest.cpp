@@ -1,14 +1,13 @@
 // Design forces of two skew reinforcement directions, against hand
 // calculations of the equilibrium of bars and struts.
 #include "kernel/Bewehrungschnittgroessen.h"
+#include "geometry/Angles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
 
 // Membrane forces (kN/m) and moments (kNm/m) of an element.
 struct Tensor {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "CSTB3DHandbemessung.h"
+#include "CSTB3DTestSection.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/MaterialWerte.h"
 
@@ -104,17 +105,8 @@ TEST(CFlaeBemQuerschnitt, BendingDesignMatchesTheSectionDesignOfTheRectangle) {
     EXPECT_EQ(zustand, 1);
 
     CSTB3D rec;
-    rec.SetzeMaterial(-1);
-    double fck, fcd, epsc2, epsc2u, ecm, n, fyd, epsyd, epssu, es, fyk;
-    ASSERT_EQ(HoleBetonKennlinie(kNorm, 0, 0, 0, kBeton, fck, fcd, epsc2, epsc2u, ecm, n, 1.0, 0), 0);
-    ASSERT_EQ(HoleStahlKennlinie(kNorm, kStahl, fyd, epsyd, epssu, es, fyk, 1.0, 0), 0);
-    const double beton[7] = {fcd, epsc2, epsc2u, 0, 0, n, ecm};
-    const double stahl[7] = {fyd, epsyd, epssu, 0, -epsyd, 1, es};
-    rec.SetzeMaterial(1, beton);
-    rec.SetzeMaterial(2, stahl);
-    rec.SetzeMaterial(-2);
-    const double y[4] = {-50, -50, 50, 50}, z[4] = {0, -20, -20, 0}, poly[4] = {-1e9};
-    rec.SetzeGruppe(1, 4, 1, -1, y, z, poly, -1);
+    const stbtest::Kennwerte w = stbtest::PlattenStreifen(rec, kNorm, kBeton, kStahl);
+    ASSERT_TRUE(w.ok);
     const double stabY[4] = {50, -50, 50, -50}, stabZ[4] = {-17, -17, -3, -3};
     const double stabA[4] = {1.13e-4, 1.13e-4, 2.5e-4, 2.5e-4};
     for (int i = 0; i < 4; ++i) rec.SetzeGruppe(2 + i, 1, 2, 1, &stabY[i], &stabZ[i], &stabA[i], 2);

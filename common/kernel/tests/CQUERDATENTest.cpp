@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Expectations.h"
 #include "TempDir.h"
 #include "win/msgbox.h"
 
@@ -35,11 +36,7 @@ std::unique_ptr<CQUERDATEN> Sammlung() {
     return s;
 }
 
-std::vector<std::string> Meldungen() {
-    std::vector<std::string> texte;
-    for (const ShownMessageBox& m : win::test::MessageBoxLog()) texte.push_back(m.text);
-    return texte;
-}
+std::vector<std::string> Meldungen() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
 
 class CQUERDATENTest : public ::testing::Test {
 protected:

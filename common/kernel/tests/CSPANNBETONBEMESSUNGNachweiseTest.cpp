@@ -15,7 +15,7 @@ namespace {
 
 using Record = CSPANNBETONBEMESSUNG;
 
-// --- an independent model of the fixture section ---------------------------
+// An independent model of the fixture section.
 // The rectangle 30 x 60 cm of RectangleRovaInput.dat as a fibre section:
 // depth u below the top edge, bars as layers: 2 x 1.13 cm² at u = 4.6 cm
 // (group 2), 2 x 0.79 cm² skin bars at u = 30 cm (group 0), 3 x 3.14 cm²

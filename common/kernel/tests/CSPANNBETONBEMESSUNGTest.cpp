@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Expectations.h"
 #include "TempDir.h"
+#include "geometry/Angles.h"
 #include "kernel/CMquer.h"
 #include "materials/CMateHandler.h"
 #include "win/msgbox.h"
@@ -20,11 +22,7 @@ namespace {
 
 using Record = CSPANNBETONBEMESSUNG;
 
-std::vector<std::string> Messages() {
-    std::vector<std::string> texts;
-    for (const ShownMessageBox& m : win::test::MessageBoxLog()) texts.push_back(m.text);
-    return texts;
-}
+std::vector<std::string> Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
 
 CMquer ReadSection(const std::string& name) {
     CMquer q;
@@ -249,8 +247,8 @@ TEST_F(CSPANNBETONBEMESSUNGTest, BuildsGeneratedOutlinesWithoutCoincidentPoints)
     p.qtyp = 6;
     p.neckp = 25;
     for (int i = 0; i < 25; ++i) {
-        p.werte[2 * i] = 20.0 * std::cos(2 * M_PI * i / 25);
-        p.werte[2 * i + 1] = 20.0 * std::sin(2 * M_PI * i / 25);
+        p.werte[2 * i] = 20.0 * std::cos(2 * kPi * i / 25);
+        p.werte[2 * i + 1] = 20.0 * std::sin(2 * kPi * i / 25);
     }
     auto r = SetUpRecord(p);
     EXPECT_EQ(r->m_QuerFehler, 1);

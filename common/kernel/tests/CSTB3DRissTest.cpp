@@ -19,7 +19,7 @@ using namespace stbtest;
 
 namespace {
 
-// ---- tables of the codes -------------------------------------------------
+// Tables of the codes.
 
 const double kSig[8] = {160, 200, 240, 280, 320, 360, 400, 450};
 // DIN 1045-1 Tab. 20 (ds* in mm) and Tab. 21 (spacing in mm), wk 0.2 / 0.3 / 0.4.
@@ -60,7 +60,7 @@ double SpannungZuDurchmesser(const double* zeile, double ds) {
     return Gerade(p, ds);
 }
 
-// ---- the section of a case -----------------------------------------------
+// The section of a case.
 
 // B500 with E_s = 200000 MN/m², elastic up to f_yd (the law of the tests).
 double Stahl(double eps) { return std::clamp(200.0 * eps, -kFyd / 1000.0, kFyd / 1000.0); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CSTB3DBalken.h"
+#include "geometry/Angles.h"
 #include "kernel/CSTB3D.h"
 #include "kernel/MaterialWerte.h"
 #include "win/msgbox.h"
@@ -82,7 +83,7 @@ struct Soll {
     bool geschrieben = true;
 };
 
-// ---- DIN 1045-1 10.3 and 10.4 -----------------------------------------------
+// DIN 1045-1 10.3 and 10.4.
 
 Soll Din1045_1(const Fall& f, bool platte) {
     Soll o;
@@ -169,7 +170,7 @@ Soll Din1045_1(const Fall& f, bool platte) {
     return o;
 }
 
-// ---- EC2 6.2, 6.3 and 9.2 with the annexes ---------------------------------
+// EC2 6.2, 6.3 and 9.2 with the annexes.
 
 Soll Ec2(const Fall& f, int norm, bool platte) {
     Soll o;
@@ -294,7 +295,7 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
     return o;
 }
 
-// ---- the record of a case ---------------------------------------------------
+// The record of a case.
 
 struct Aufbau {
     Balken balken;
@@ -548,7 +549,7 @@ TEST(CSTB3DSchub, PrescribedStrutAnglesAreLimited) {
 
 namespace {
 
-// ---- DIN 1045:1988 17.5 ------------------------------------------------------
+// DIN 1045:1988 17.5.
 
 struct Din1045Fall {
     const char* was;
@@ -782,7 +783,7 @@ TEST(CSTB3DSchub, Din1045RefusesANeutralAxisWithoutLength) {
 
 namespace {
 
-// ---- SIA 262:2003 4.3.3 and 4.3.5 -----------------------------------------
+// SIA 262:2003 4.3.3 and 4.3.5.
 
 struct SiaFall {
     const char* was;
@@ -909,7 +910,7 @@ TEST(CSTB3DSchub, SiaSlabRaisesTheCompressionField) {
     r.m_last[4] = 10;
     ASSERT_EQ(r.SchubSIAPlatte(), 0);
     const double d = 0.08, z = d - 0.07;
-    ASSERT_LT(0.6 * z * 20 * std::sin(25 * M_PI / 180) * std::cos(25 * M_PI / 180), r.m_schuberg[6] / 1000);
+    ASSERT_LT(0.6 * z * 20 * std::sin(25 * kPi / 180) * std::cos(25 * kPi / 180), r.m_schuberg[6] / 1000);
     EXPECT_NEAR(r.m_schuberg[7], 1.01 * r.m_schuberg[6], 1e-9);
     EXPECT_NEAR(r.m_schuberg[2], z, 1e-12);
     EXPECT_NEAR(r.m_bw, 1.0, 0);

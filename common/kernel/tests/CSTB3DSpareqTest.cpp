@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CSTB3DTestSection.h"
+#include "geometry/Angles.h"
 #include "kernel/CSTB3D.h"
 
 using namespace stbtest;
@@ -132,7 +133,7 @@ std::vector<Schnitt> Schnitte() {
     // Circle of radius 30 as a polygon of 36 corners, eight bars on radius 25.
     Schnitt kreis{"circle", {Kreis(30, 36)}, {}};
     for (int i = 0; i < 8; ++i)
-        kreis.staebe.push_back({25 * std::cos(i * M_PI / 4), 25 * std::sin(i * M_PI / 4), 3.14});
+        kreis.staebe.push_back({25 * std::cos(i * kPi / 4), 25 * std::sin(i * kPi / 4), 3.14});
     s.push_back(kreis);
     // Hollow box 60 x 80 with a 30 x 50 hole, given clockwise.
     s.push_back({"box with hole", {Rechteck(60, 80), Umgekehrt(Rechteck(30, 50))},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CSTB3DTestSection.h"
+#include "geometry/Angles.h"
 #include "kernel/CMquer.h"
 #include "kernel/CSTB3D.h"
 #include "win/msgbox.h"
@@ -217,7 +218,7 @@ TEST(CSTB3D, SmallEccentricityTensionSplitsBySide) {
 TEST(CSTB3D, CircularSectionIsDesignedAllAround) {
     Querschnitt q;
     q.Polygon(Kreis(30, 36));
-    for (int i = 0; i < 8; ++i) q.Stab(25 * std::cos(i * M_PI / 4), 25 * std::sin(i * M_PI / 4), 1.0, 1);
+    for (int i = 0; i < 8; ++i) q.Stab(25 * std::cos(i * kPi / 4), 25 * std::sin(i * kPi / 4), 1.0, 1);
     q.rec.m_qtyp = 3;
     q.rec.m_Norm = 2;
     q.rec.m_au = q.rec.m_ao = 5.0;

@@ -1,10 +1,13 @@
 #pragma once
 // Builders for the section-design tests: design materials of a C30/37 concrete
-// and a B500 steel after EC2, and sections given as outlines and bars in cm.
+// and a B500 steel after EC2, sections given as outlines and bars in cm, and
+// the strip of a plate with the materials of a design code.
 #include <cmath>
 #include <vector>
 
+#include "geometry/Angles.h"
 #include "kernel/CSTB3D.h"
+#include "kernel/Kennlinien.h"
 
 namespace stbtest {
 
@@ -65,12 +68,38 @@ inline std::vector<Punkt> Rechteck(double b, double h, double yc = 0.0, double z
 inline std::vector<Punkt> Kreis(double r, int n, double yc = 0.0, double zc = 0.0) {
     std::vector<Punkt> p;
     for (int i = 0; i < n; ++i) {
-        const double w = 2.0 * M_PI * i / n;
+        const double w = 2.0 * kPi * i / n;
         p.push_back({yc + r * std::cos(w), zc + r * std::sin(w)});
     }
     return p;
 }
 
 inline std::vector<Punkt> Umgekehrt(std::vector<Punkt> p) { return {p.rbegin(), p.rend()}; }
+
+// Design values of a code's concrete and steel as the kernel's material
+// tables give them; ok is false when either table refused the numbers.
+struct Kennwerte {
+    bool ok = false;
+    double fck = 0, fcd = 0, epsc2 = 0, epsc2u = 0, ecm = 0, n = 0;
+    double fyd = 0, epsyd = 0, epssu = 0, es = 0, fyk = 0;
+};
+
+// A 100 x 20 cm strip of a plate, its top edge at z = 0, as group 1 of the
+// record, with the concrete and steel of the design code as materials 1 and
+// 2; the bars are the caller's.
+inline Kennwerte PlattenStreifen(CSTB3D& rec, int norm, int beton, int stahl) {
+    Kennwerte w;
+    rec.SetzeMaterial(-1);
+    w.ok = HoleBetonKennlinie(norm, 0, 0, 0, beton, w.fck, w.fcd, w.epsc2, w.epsc2u, w.ecm, w.n, 1.0, 0) == 0 &&
+           HoleStahlKennlinie(norm, stahl, w.fyd, w.epsyd, w.epssu, w.es, w.fyk, 1.0, 0) == 0;
+    const double betonKennlinie[7] = {w.fcd, w.epsc2, w.epsc2u, 0, 0, w.n, w.ecm};
+    const double stahlKennlinie[7] = {w.fyd, w.epsyd, w.epssu, 0, -w.epsyd, 1, w.es};
+    rec.SetzeMaterial(1, betonKennlinie);
+    rec.SetzeMaterial(2, stahlKennlinie);
+    rec.SetzeMaterial(-2);
+    const double y[4] = {-50, -50, 50, 50}, z[4] = {0, -20, -20, 0}, poly[4] = {-1e9};
+    rec.SetzeGruppe(1, 4, 1, -1, y, z, poly, -1);
+    return w;
+}
 
 }  // namespace stbtest

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "CSTB3DHandbemessung.h"
+#include "CSTB3DTestSection.h"
+#include "geometry/Angles.h"
 #include "kernel/Bewehrungschnittgroessen.h"
 #include "kernel/CSTB3D.h"
 #include "kernel/FlaeBem.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-const double kPi = 4.0 * std::atan(1.0);
 constexpr int kNorm = 2;   // EC2
 constexpr int kBeton = 4;  // C30/37
 constexpr int kStahl = 1;  // B500B
@@ -119,17 +120,8 @@ TEST_F(FlaeBemKnotenTest, PlateUnderMxxNeedsWhatTheRectangleNeeds) {
     const Knoten k = Rechne(p, {0, 0, 0, 50, 0, 0, 0, 0});
 
     CSTB3D rec;
-    rec.SetzeMaterial(-1);
-    double fck, fcd, epsc2, epsc2u, ecm, n, fyd, epsyd, epssu, es, fyk;
-    ASSERT_EQ(HoleBetonKennlinie(kNorm, 0, 0, 0, kBeton, fck, fcd, epsc2, epsc2u, ecm, n, 1.0, 0), 0);
-    ASSERT_EQ(HoleStahlKennlinie(kNorm, kStahl, fyd, epsyd, epssu, es, fyk, 1.0, 0), 0);
-    const double beton[7] = {fcd, epsc2, epsc2u, 0, 0, n, ecm};
-    const double stahl[7] = {fyd, epsyd, epssu, 0, -epsyd, 1, es};
-    rec.SetzeMaterial(1, beton);
-    rec.SetzeMaterial(2, stahl);
-    rec.SetzeMaterial(-2);
-    const double y[4] = {-50, -50, 50, 50}, z[4] = {0, -20, -20, 0}, poly[4] = {-1e9};
-    rec.SetzeGruppe(1, 4, 1, -1, y, z, poly, -1);
+    const stbtest::Kennwerte w = stbtest::PlattenStreifen(rec, kNorm, kBeton, kStahl);
+    ASSERT_TRUE(w.ok);
     const double halb = HoleStabFlaeche(3) * 100.0 / 15.0 / 2.0 * 1e-4;  // m² per bar
     const double stabY[4] = {50, -50, 50, -50}, stabZ[4] = {-17, -17, -3, -3};
     for (int i = 0; i < 4; ++i) rec.SetzeGruppe(2 + i, 1, 2, 1, &stabY[i], &stabZ[i], &halb, i < 2 ? 2 : 1);
@@ -152,8 +144,8 @@ TEST_F(FlaeBemKnotenTest, PlateUnderMxxNeedsWhatTheRectangleNeeds) {
     const double nEta = k.erg[18], mEta = k.erg[19];
     EXPECT_NEAR(nEta, 0.375, 1e-3);
     EXPECT_NEAR(mEta, 0.025, 1e-4);
-    const stbtest::Baustoffe w{fcd, fyd, fyd / std::fabs(epsyd) * 1000.0, epssu};
-    const double lage = stbtest::Handbemessung(1.0, 0.2, w, {{0.17, 1.0, 0.0}, {0.03, 1.0, 0.0}}, nEta, mEta) * 1e4;
+    const stbtest::Baustoffe b{w.fcd, w.fyd, w.fyd / std::fabs(w.epsyd) * 1000.0, w.epssu};
+    const double lage = stbtest::Handbemessung(1.0, 0.2, b, {{0.17, 1.0, 0.0}, {0.03, 1.0, 0.0}}, nEta, mEta) * 1e4;
     EXPECT_NEAR(k.erg[2], 2.0 * lage, 0.02 * 2.0 * lage);  // both layers, given as the bottom one's
     EXPECT_EQ(k.erg[3], 0.0);
     EXPECT_EQ(k.massgebend[2], 1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "geometry/Angles.h"
 #include "kernel/KernelGlobals.h"
 
 using kostra::testing::ReadFileBytes;
@@ -56,16 +57,15 @@ TEST(KernelHelpers, InterpolateTableClampsBothEnds) {
 TEST(KernelHelpers, PrincipalValuesFollowMohrsCircle) {
     std::vector<double> work(kKernelWorkDoubles);
     g_kernelWorkDoubles = work.data();
-    const double pi = std::atan(1.0) * 4.0;
     struct Case {
         double sx, sy, txy;
         double s1, s2, angle;  // hand values from Mohr's circle
     };
     const Case cases[] = {
-        {0, 0, -2, -2, 2, pi / 4},                                    // pure shear
+        {0, 0, -2, -2, 2, kPi / 4},                                    // pure shear
         {10, 0, 0.00001, 10, 0, 0},                                   // shear below 1e-5 of the normal stress
-        {10, 0, 5, 5 + std::sqrt(50.0), 5 - std::sqrt(50.0), pi / 8},  // tan 2phi = 2*5/10
-        {0, 10, 5, 5 - std::sqrt(50.0), 5 + std::sqrt(50.0), -pi / 8},
+        {10, 0, 5, 5 + std::sqrt(50.0), 5 - std::sqrt(50.0), kPi / 8},  // tan 2phi = 2*5/10
+        {0, 10, 5, 5 - std::sqrt(50.0), 5 + std::sqrt(50.0), -kPi / 8},
         {-4, 6, 0, -4, 6, 0},
     };
     for (const Case& c : cases) {

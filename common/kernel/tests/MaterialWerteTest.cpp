@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Expectations.h"
 #include "TempDir.h"
+#include "geometry/Angles.h"
 #include "kernel/CMquer.h"
 #include "kernel/Kennlinien.h"
 #include "materials/CMateHandler.h"
@@ -24,11 +26,7 @@ void ReopenDatabases() {
     mateHandler.OpenUserDb(TRUE);
 }
 
-std::vector<std::string> Meldungen() {
-    std::vector<std::string> texte;
-    for (const ShownMessageBox& m : win::test::MessageBoxLog()) texte.push_back(m.text);
-    return texte;
-}
+std::vector<std::string> Meldungen() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
 
 // The shipped standard database and an empty user database of the test's own.
 class MaterialWerteTest : public ::testing::Test {
@@ -220,8 +218,8 @@ TEST_F(MaterialWerteTest, BarLookUps) {
     };
     const Case cases[] = {{9.95, 2}, {9.8, -1}, {10, 2}, {6, 0}, {40, 10}, {11, -1}};
     for (const Case& c : cases) EXPECT_EQ(HoleStabIndex(c.dm), c.index) << c.dm;
-    EXPECT_NEAR(HoleStabFlaeche(3), M_PI * 1.2 * 1.2 / 4, 0.005);
-    EXPECT_NEAR(HoleStabFlaeche(10), M_PI * 4.0 * 4.0 / 4, 0.005);
+    EXPECT_NEAR(HoleStabFlaeche(3), kPi * 1.2 * 1.2 / 4, 0.005);
+    EXPECT_NEAR(HoleStabFlaeche(10), kPi * 4.0 * 4.0 / 4, 0.005);
     EXPECT_EQ(HoleStabFlaeche(11), 0);
     EXPECT_EQ(HoleStabFlaeche(-1), 0);
     EXPECT_EQ(HoleStabDurchmesser(3, 0, 0), 12);

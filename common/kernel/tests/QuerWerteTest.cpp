@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "kernel/Umriss.h"
 
 namespace {
@@ -57,13 +58,13 @@ TEST(QuerWerte, SectionValuesMatchClosedForms) {
     // A = n R² sin(2 pi/n) / 2, I = n R⁴ sin(2 pi/n) (2 + cos(2 pi/n)) / 24.
     const double kreis[1] = {40};
     r = Werte(3, kreis, 1);
-    const double alpha = 2 * M_PI / 20;
+    const double alpha = 2 * kPi / 20;
     EXPECT_NEAR(r.a, 20 * 400 * std::sin(alpha) / 2, 1e-9);
     EXPECT_NEAR(r.iy, 20 * std::pow(20, 4) * std::sin(alpha) * (2 + std::cos(alpha)) / 24, 1e-6);
     EXPECT_NEAR(r.iz, r.iy, 1e-6);
     EXPECT_NEAR(r.ys, 0, 1e-9);
     EXPECT_NEAR(r.zs, 0, 1e-9);
-    EXPECT_NEAR(r.a, M_PI * 400, 0.017 * M_PI * 400);  // within 1.7 % of the true circle
+    EXPECT_NEAR(r.a, kPi * 400, 0.017 * kPi * 400);  // within 1.7 % of the true circle
 
     // I-section 60 x 80 with flanges 15 thick and a web 20 wide.
     const double dt[16] = {15, 0, 50, 0, 20, 20, 20, 15, 0, 50, 0, 15, 0, 20, 20, 20};
@@ -78,9 +79,9 @@ TEST(QuerWerte, CircularHoleUsesAllItsPoints) {
     const int typ[1] = {0};
     const double loch[20] = {0, -30, 10};
     const QuerWerteRec r = Werte(1, rechteck, 3, 1, typ, loch);
-    const double alpha = 2 * M_PI / 20;
+    const double alpha = 2 * kPi / 20;
     EXPECT_NEAR(r.a, 3600 - 20 * 100 * std::sin(alpha) / 2, 1e-9);
-    EXPECT_NEAR(r.uausp, 20 * 2 * 10 * std::sin(M_PI / 20), 1e-9);
+    EXPECT_NEAR(r.uausp, 20 * 2 * 10 * std::sin(kPi / 20), 1e-9);
     EXPECT_NEAR(r.zs, -30, 1e-9);
 }
 

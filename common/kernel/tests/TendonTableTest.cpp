@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Expectations.h"
 #include "TempDir.h"
 #include "win/msgbox.h"
 
@@ -25,11 +26,7 @@ std::string OneGroup() {
            Tendon("Litze 2", " 0.0 195000.0 1500.0 1770.0 1.5 0 0 0 0 0 0") + Name("NULL");
 }
 
-std::vector<std::string> Messages() {
-    std::vector<std::string> texts;
-    for (const ShownMessageBox& m : win::test::MessageBoxLog()) texts.push_back(m.text);
-    return texts;
-}
+std::vector<std::string> Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
 
 class TendonTableTest : public ::testing::Test {
 protected:

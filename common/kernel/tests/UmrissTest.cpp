@@ -1,4 +1,5 @@
 #include "kernel/Umriss.h"
+#include "geometry/Angles.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(Umriss, EveryTypeBuildsItsCornerPoints) {
     const double kreis[1] = {40};
     const double polygon[8] = {0, 0, -10, -5, 10, -5, 8, 3};
     const double kappe[16] = {50, 10, 20, 30, 0, 0, 0, 15};
-    const double s = std::sin(M_PI / 10) * 20, c = std::cos(M_PI / 10) * 20;
+    const double s = std::sin(kPi / 10) * 20, c = std::cos(kPi / 10) * 20;
     struct Case {
         const char* what;
         int qtyp;
@@ -70,7 +71,7 @@ TEST(Umriss, EveryTypeBuildsItsCornerPoints) {
           {20, -20},
           {15, 0}}},
         // Circle of diameter 40: j = 1 lies at the angle -pi/10, j = 5 at -pi/2.
-        {"circle", 3, kreis, 1, 0, 0, {{0, 20}, {-s, c}, {-20 * std::sin(M_PI / 5), 20 * std::cos(M_PI / 5)}}},
+        {"circle", 3, kreis, 1, 0, 0, {{0, 20}, {-s, c}, {-20 * std::sin(kPi / 5), 20 * std::cos(kPi / 5)}}},
         {"I-section",
          5,
          kDoppelT,

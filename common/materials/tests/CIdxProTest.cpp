@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "ProfileShapes.h"
 #include "ProfileTestLibrary.h"
 #include "materials/CProfileDBCache.h"
+#include "orv_tables/ProfileShapes.h"
 #include "win/msgbox.h"
 
 using profiletest::Root;

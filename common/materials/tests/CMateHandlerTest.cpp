@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "MateTestDatabases.h"
-#include "frame/CRegistry.h"
 #include "helpers/CQVIParser.h"
 #include "qvmate/qvmate.h"
 #include "registry/registry.h"
+#include "system/CRegistry.h"
 #include "win/msgbox.h"
 
 using kostra::testing::ReadFileBytes;
@@ -449,7 +449,7 @@ std::vector<std::string> probeArguments(const std::string& file) {
 
 TEST(CMateHandler, WithoutAUsableEditorNothingIsClosed) {
     Databases db(Database("Beton", "Normalbeton", "DIN 1045-1", Objekt("C30/37", "0", Prop("fck", "30"))), "");
-    for (const std::string& program : {std::string(), std::string("frame_process_probe"),
+    for (const std::string& program : {std::string(), std::string("kostra_process_probe"),
                                       db.root().file("no-such-editor")}) {
         SCOPED_TRACE(program);
         if (!program.empty()) setEditor(program);
@@ -470,7 +470,7 @@ TEST(CMateHandler, WithoutAUsableEditorNothingIsClosed) {
 // the databases are open again afterwards.
 TEST(CMateHandler, EditorGetsItsSettingsAsSeparateArguments) {
     Databases db(Database("Stahl", "Betonstahl", "EC2", Objekt("B500B", "0", Prop("fyk", "500"))), "");
-    setEditor(std::string(KOSTRA_BIN_DIR) + "/frame_process_probe");
+    setEditor(std::string(KOSTRA_BIN_DIR) + "/kostra_process_probe");
     const std::string out = db.root().file("probe.out");
     setenv("KOSTRA_PROBE_OUT", out.c_str(), 1);
     std::string object = "BSt 500 SB";

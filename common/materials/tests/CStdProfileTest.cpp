@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "ProfileTestLibrary.h"
-#include "frame/CRegistry.h"
 #include "materials/CProfileDBCache.h"
+#include "system/CRegistry.h"
 #include "win/msgbox.h"
 
 using kostra::testing::ReadFileBytes;
@@ -322,6 +322,9 @@ TEST(CStdProfile, WritesProfilesAndSeriesOrderedByArea) {
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(top, "profil"); e; e = QVDOM_FindNextChild(e, "profil"))
         order.push_back(QVDOM_GetString(e, "profName"));
     EXPECT_EQ(order, (Names{"IPE 80", "IPE 100", "IPE 200"}));
+    // The comparison of two profiles takes its library and series as arguments.
+    EXPECT_EQ(CompareProfileArea(lib, 0, 0, 0), -1);  // equal areas count as "less"
+    EXPECT_EQ(CompareProfileArea(lib, 0, 0, 1), -CompareProfileArea(lib, 0, 1, 0));
     const QVDOMHANDLE last = QVDOM_FindFirstChildWithAttr(top, "profName", "IPE 200");
     EXPECT_EQ(QVDOM_GetString(last, "DBPath"), root.StandardPath());
     EXPECT_EQ(QVDOM_GetString(last, "folder"), "\\IPE");
@@ -400,7 +403,7 @@ TEST(CStdProfile, EditProfileRunsTheEditorNamedBySettingAndReloads) {
     CRegistry reg;
     reg.Connect(HKEY_CURRENT_USER);
     reg.Open(CStdProfile::kEditorKey, KEY_ALL_ACCESS);
-    reg.SetStringValue(CStdProfile::kEditorValue, std::string(KOSTRA_BIN_DIR) + "/frame_process_probe");
+    reg.SetStringValue(CStdProfile::kEditorValue, std::string(KOSTRA_BIN_DIR) + "/kostra_process_probe");
     const std::string out = root.dir.file("probe.out");
     setenv("KOSTRA_PROBE_OUT", out.c_str(), 1);
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ProfileShapes.h"
 #include "ProfileTestLibrary.h"
 #include "helpers/VectorSearch.h"
 #include "materials/CStdProfile.h"
+#include "orv_tables/ProfileShapes.h"
 
 // The global library reads the shipped standard database; its values are
 // centimetres, these functions answer millimetres.

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ProfileShapes.h"
-#include "frame/CRegistry.h"
 #include "orv/orv.h"
+#include "orv_tables/ProfileShapes.h"
+#include "system/CRegistry.h"
 
 namespace profiletest {
 

@@ -105,9 +105,12 @@ TEST(Graph3D, MenuChoiceComesBackAsEventOne) {
         return TRUE;
     });
     c.AddMenuItem("Achsen", 1100, TRUE, FALSE);
+    c.AddMenuItem("-------", 2048, TRUE, FALSE);
     c.AddMenuItem("Texte", 1101, FALSE, FALSE);
     EXPECT_TRUE(c.ChooseMenuItem(1100));
-    EXPECT_FALSE(c.ChooseMenuItem(1101));
+    EXPECT_FALSE(c.ChooseMenuItem(2048));  // separator: no command
+    EXPECT_FALSE(c.ChooseMenuItem(1101));  // disabled
+    EXPECT_FALSE(c.ChooseMenuItem(9999));
     EXPECT_EQ(chosen, std::vector<LONG>{1100});
     c.Clear(0, 0, 1);
     EXPECT_TRUE(c.MenuItems().empty());

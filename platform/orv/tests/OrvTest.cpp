@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ProfileShapes.h"
-#include "ProfileTables.h"
 #include "TempDir.h"
 #include "draw/CDC.h"
+#include "orv_tables/ProfileShapes.h"
+#include "orv_tables/ProfileTables.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;

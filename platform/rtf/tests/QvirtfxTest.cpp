@@ -658,3 +658,29 @@ TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
 }
+
+TEST_F(Qvirtfx, RecordsEveryCallByOrdinalBesideTheDocument) {
+    qvirtfx::test::ResetCallLog();
+    const std::string path = OpenPlain();  // not recorded: recording is off
+    qvirtfx::test::RecordCalls(true);
+    const double widths[2] = {6.0, 10.5};
+    QVIRTFX_BeginTable(2, widths);
+    QVIRTFX_HeaderRows(0);
+    QVIRTFX_TextCell("\\ql a");
+    QVIRTFX_NumberCell("@2", 1.5);
+    QVIRTFX_EndTable();
+    QVIRTFX_Paragraph(-2, "Titel");
+    QVIRTFX_RawText("{\\page}");
+    const std::string body = CloseAndReadBody(path);
+    QVIRTFX_Open(m_dir.file("b.rtf"), 0, 1, 0, std::string_view("Name=X\0nologo", 13));
+    QVIRTFX_Close(0);
+    qvirtfx::test::RecordCalls(false);
+    QVIRTFX_Paragraph(0, "nicht mehr");
+    EXPECT_EQ(qvirtfx::test::CallLog(),
+              (std::vector<std::string>{"11(2, {6, 10.5})", "12(0)", "18(\"\\ql a\")", "17(\"@2\", 1.5)", "14()",
+                                        "7(-2, \"Titel\")", "3(\"{\\page}\")", "2(0)",
+                                        "1(\"" + m_dir.file("b.rtf") + "\", 0, 1, 0, \"Name=X\\0nologo\")", "2(0)"}));
+    EXPECT_NE(body.find("Titel"), std::string::npos);  // the document is written all the same
+    qvirtfx::test::ResetCallLog();
+    EXPECT_TRUE(qvirtfx::test::CallLog().empty());
+}

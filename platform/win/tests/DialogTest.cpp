@@ -155,6 +155,22 @@ TEST_F(DialogTest, ModalRunsEndWithAnyResultAndBelongToTheirOwner) {
     EXPECT_EQ(win::test::ModalLog()[0].result, -1);
 }
 
+// As in MFC, the last EndDialog of a run gives its result: a handler that
+// ends with OK and a caller that then cancels leave the run cancelled, and
+// the dialog stays a window until the run is over.
+TEST_F(DialogTest, TheLastEndDialogOfARunGivesItsResult) {
+    CSampleDlg dlg;
+    bool stillAWindow = false;
+    win::test::ScriptModal("CSampleDlg", [&](CDialog& d) {
+        d.EndDialog(IDOK);
+        d.EndDialog(IDCANCEL);
+        stillAWindow = ::IsWindow(d.m_hWnd) != FALSE;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(stillAWindow);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
 // The headless picture of the dialog: the frame, its caption, the controls
 // with their texts, written for a person to look at.
 TEST_F(DialogTest, TheDialogComposesIntoOnePicture) {

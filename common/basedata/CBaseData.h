@@ -1,0 +1,269 @@
+#pragma once
+// Base of every module's data object: the position document and its common
+// frame (header, variable table, calculation document, load combinations and
+// takeovers, annotations), the road by which a position is calculated and
+// saved, and the results the calculation routine leaves behind.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "exchange/CLKData.h"
+#include "exchange/CLUData.h"
+#include "exchange/CVarDef.h"
+#include "helpers/CDouble.h"
+#include "helpers/CQVIParser.h"
+#include "helpers/NormCode.h"
+#include "qvdom/qvdom.h"
+#include "ui/CPlauCtrlV2.h"
+#include "ui/CuVEXSubData.h"
+#include "win/windef.h"
+
+class CQuorvis2D;
+class CQuorvis3D;
+class CWnd;
+
+// Program-wide drawing colours the sketch code reads: 13 entries copied from
+// the position's colour scheme and 11 derived from it, and 30 fixed colours.
+extern COLORREF g_DrawColors[24];
+extern COLORREF g_FixedDrawColors[30];
+
+// The 16-byte content digest of an element or a file.
+class CFingerPrint {
+public:
+    CFingerPrint() { m_digest.fill(0); }
+    virtual ~CFingerPrint() = default;
+    std::array<unsigned char, 16> m_digest;
+    bool operator==(const CFingerPrint& o) const { return m_digest == o.m_digest; }
+};
+
+// Output document of a position: the position file with its extension
+// replaced by ".rtf" (only the file's own extension; ".rtf" is appended when
+// the file has no ".qvx" extension); "" for a position without a file name.
+std::string GetOutputDocumentName(const std::string& positionPath);
+// Variable-table file of a calculation: the same with ".tmp.rtf".
+std::string GetVarTableFileName(const std::string& positionPath);
+
+class CBaseData {
+public:
+    struct CalcResult {
+        int calcFinished = 0;
+        int checksPassed = 0;
+        int noResultElement = 0;
+        int cancelled = 0;
+    };
+
+    // One result item read from the position's "result" element: a titled
+    // series of numbers with its range and drawing state.
+    class CResult {
+    public:
+        CResult() = default;
+        CResult(const CResult& other) { *this = other; }
+        CResult& operator=(const CResult& other);
+
+        void ComputeRange();
+        void InsertZeroCrossings();
+        void Simplify();
+        void UpdateRunningRange(float value);
+        // Writes the item below the parent under its path.
+        void Write(QVDOMHANDLE parent) const;
+        // Values per entry of the item's type: 2, 7 or 3.
+        int ValuesPerEntry() const;
+
+        std::vector<float> data;
+        std::vector<float> marks;
+        std::vector<int> poi;
+        float minValue = 1e10f;
+        float maxValue = -1e10f;
+        float minPos = 0;
+        float maxPos = 0;
+        float offset = 0;
+        float scale = 1.0f;
+        int bLabelsBelow = 0;
+        int bTitleVariant = 0;
+        int bShowTitle = 1;
+        int bAbsolut = 0;
+        int bNodeValues = 0;
+        double textAngle = 0;
+        double bMirrored = 0;
+        int type = 0;
+        int defaultValue = 0;
+        std::string title;
+        std::string path;
+        std::string unit;
+        int lkNr = -1;
+        int resType = -1;
+        float memberStart = 0;
+        float memberEnd = 0;
+        float textHeight = 0;
+        int nDigits = 3;
+        int nTicks = 5;
+        int bFixedTextHeight = 0;
+        float memberAngle = 0;
+        float originX = 0, originY = 0, axisStartX = 0, axisStartY = 0, axisEndX = 0, axisEndY = 0;
+        float runningMin = 0;
+        float runningMax = 0;
+        double halfTextHeight = 0;
+        std::vector<float> work1;
+        std::vector<float> work2;
+    };
+
+    struct AnnotationEntry {
+        AnnotationEntry(int id_, std::string attribute_, std::string value_)
+            : id(id_), attribute(std::move(attribute_)), value(std::move(value_)) {}
+        int id;
+        std::string attribute;
+        std::string value;
+    };
+
+    // A module record whose result numbers FillTabulatedDefaults fills.
+    struct TabulatedDefaults {
+        int kind = 0;
+        CDouble input;
+        int case1 = 0;
+        int case2 = 0;
+        CDouble results[10];
+    };
+
+    CBaseData();
+    virtual void UpdateVariables();
+    virtual ~CBaseData();
+    // The one road of a calculation. Output is refused, with a message, for a
+    // position without a file name: the position is calculated without it.
+    virtual CalcResult Calculate(BOOL bOutput, BOOL bRedraw);
+    virtual void SilentCalc();
+    virtual void ShowOutput(CWnd* viewer);
+    virtual void OpenOutput();
+    virtual void RecalculateAndOpenOutput();
+    virtual void ReadResults(QVDOMHANDLE doc);
+    virtual void ReadData(QVDOMHANDLE doc);
+    virtual void WriteData(QVDOMHANDLE doc);
+    virtual void Reset();
+    virtual void Redraw(int) {}
+    virtual void Draw2D(int) {}
+    virtual void Draw3D(int) {}
+    virtual void ReservedHook1(int) {}
+    virtual void ReservedHook2(int) {}
+    virtual int ReservedHook3(int, int) { return 0; }
+    virtual void DrawResultSketch(CQuorvis2D*, int) {}
+    virtual void ReservedHook4(int, int, int, int, int, int, int, int, int) {}
+    virtual void ReservedHook5(int) {}
+    virtual void ReservedHook6(int, int) {}
+    virtual void BeforeCreateOutput() {}
+    virtual bool CheckInput(std::vector<std::string>& messages, int flag) = 0;
+    virtual bool CheckPlausibility(CPlauCtrlV2& list, int) {
+        (void)list;
+        return true;
+    }
+
+    int GetStartPage(int defaultPage);
+    void SetStartPage(int page);
+    std::string GetAnnotation(int id) const;
+    void SetAnnotation(int id, const std::string& value);
+    void DefineAnnotations(std::vector<AnnotationEntry> entries) { m_annotations = std::move(entries); }
+    int ReadAnnotations(QVDOMHANDLE input);
+    int WriteAnnotations(QVDOMHANDLE input);
+    std::string GetOutputFileName() const;
+    std::string GetNormName(int norm) const;
+    BOOL ApplyDefaultNorm(int din, int ec, int sia, int ecna);
+    BOOL ApplyDefaultLoadNorm(int din, int ec, int sia, int ecna);
+    std::string GetVarTableTitle() const;
+    BOOL HasPrefaceContent() const;
+    void UpdateColors();
+    static void ReadColorScheme(COLORREF scheme[13]);
+    bool FillTabulatedDefaults(TabulatedDefaults& record) const;
+    static void CopyVarDefAndUVexElements(QVDOMHANDLE source, QVDOMHANDLE target);
+
+    // Fingerprints
+    BOOL IsInputChanged() const;
+    BOOL IsOutputChanged() const;
+    void InvalidateInputFingerprint();
+    void InvalidateOutputFingerprint();
+    void StoreInputFingerprint();
+    void StoreOutputFingerprint();
+    void GetInputFingerprint(CFingerPrint& fp) const;
+    void GetOutputFingerprint(CFingerPrint& fp) const;
+    void StoreVarTableRtf();
+
+    // Graph controls (see CBaseDataGraphics.h for the free drawing operations)
+    // Restores the previously highlighted object, then highlights this one
+    // (object 0 only restores).
+    void HighlightGraphElement(CQuorvis2D* graph, int object, bool filled, COLORREF color);
+    // Draws the sketch and saves it as a picture for the output document;
+    // returns the picture's bare file name, or "" when flag is 0.
+    std::string Save2DPicture(CQuorvis2D* graph, int flag);
+    std::string Save3DPicture(CQuorvis3D* graph, int flag);
+
+    // Results
+    void ReadResultItem(QVDOMHANDLE element, const std::string& parentPath, int nodeCount, int elemCount);
+
+    std::vector<CResult> m_results;
+    int m_nCurResult = -1;
+    CVarDef m_varDef;
+    CuVEXSubData m_uVEXData;
+    CQVIParser m_parser;
+    CLKData m_lkData;
+    CLUData m_luData;
+    int m_bBusy = 0;
+    QVDOMHANDLE m_hDoc = 0;
+    std::string m_resultMessage;
+    std::string m_posDesc;
+    int m_bLoadCombinations = 1;
+    std::map<QVDOMHANDLE, int> m_startPages;
+    std::string m_progName;
+    std::string m_moduleName;
+    double m_version = 0;
+    std::string m_comment;
+    std::string m_owner;
+    std::string m_creationDate;
+    std::string m_lastUser;
+    int m_errors = 0;
+    int m_materialGroup = 0;
+    NormCode m_norm = 0;
+    int m_countryCode = 0;
+    int m_lkNorm = 0;
+    int m_bIsTemplate = 0;
+    bool m_bTesmahof = false;
+    COLORREF m_colors[13] = {0x6F5E32, 0x876E3A, 0xA2834B, 0x5A5AA0, 0x4C4C4C, 0x808080, 0xC0C0C0,
+                             0x35668A, 0x4585B4, 0x659BC4, 0xFF5A5A, 0x1E5584, 0x11E5584};
+    int m_nPage = 1;
+    std::string m_freeText;
+    bool m_bThickLines = false;
+    std::vector<CQuorvis2D*> m_graphs2D;
+    std::vector<CQuorvis3D*> m_graphs3D;
+    int m_nHighlightId = 0;
+    bool m_bHighlightFilled = false;
+    COLORREF m_highlightColor = 0;
+    std::vector<AnnotationEntry> m_annotations;
+    int m_nCurResultItem = -1;
+    bool m_bPlausibilityV2 = false;
+
+private:
+    QVDOMHANDLE root() const { return QVDOM_GetRootElement(m_hDoc); }
+    QVDOMHANDLE info() const { return QVDOM_FindFirstChild(root(), "info"); }
+    void storeFingerprint(const char* name, const CFingerPrint& fp);
+    CFingerPrint storedFingerprint(const char* name) const;
+    CalcResult calculate(BOOL bOutput, BOOL bRedraw);
+    // The exported values below the root's "exports" and, when it holds one
+    // RTF block, the calculation document below "input".
+    void writeExportsAndCalculationDocument(QVDOMHANDLE root, QVDOMHANDLE input);
+};
+
+// Puts an imported value into the data object's variable table; the caller
+// runs UpdateVariables afterwards.
+void InsertImportedValue(CBaseData& data, const CImportData::ImpVal& value);
+
+// A colour of the ramp blue, cyan, green, yellow, red (or grey) for a value
+// in [min, max] cut into n steps, and its level 0 to 255.
+struct RampColor {
+    COLORREF color;
+    int level;
+};
+RampColor ColorRamp(double min, double max, int n, double value, BOOL grey);
+// Round value ticks for the range, about as many as wanted.
+void ComputeValueTicks(double min, double max, int wanted, std::vector<double>& ticks);
+
+// Creates the element chain of a result path ("a\b\c") below the element,
+// each level titled by its part; returns the last element.
+QVDOMHANDLE GetOrCreateResultPath(QVDOMHANDLE element, const std::string& path);

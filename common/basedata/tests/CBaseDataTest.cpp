@@ -1,0 +1,486 @@
+#include "basedata/CBaseData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "Expectations.h"
+#include "TempDir.h"
+#include "frame/CProgDB.h"
+#include "frame/CRegSettings.h"
+#include "win/module.h"
+#include "win/msgbox.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+// What the routine under test does; set per test.
+struct RoutineScript {
+    int calls = 0;
+    int lastFlag = -1;
+    const char* resultName = "result";
+    int abbruch = 0;
+    bool writeOutput = true;
+    bool throwIt = false;
+};
+RoutineScript g_routine;
+
+std::int64_t testRoutine(std::int64_t doc, int flag) {
+    ++g_routine.calls;
+    g_routine.lastFlag = flag;
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (g_routine.throwIt) {
+        QVDOM_AddChildElement(root, "result");
+        throw std::runtime_error("failed half-way");
+    }
+    const QVDOMHANDLE result = QVDOM_AddChildElement(root, g_routine.resultName);
+    QVDOM_SetInt(result, "abbruch", g_routine.abbruch);
+    QVDOM_SetString(result, "message", "fertig");
+    if (flag && g_routine.writeOutput) {
+        FILE* f = std::fopen(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc)).c_str(), "wb");
+        std::fputs("{\\rtf1 Bericht}", f);
+        std::fclose(f);
+    }
+    return 1;
+}
+
+std::string hexAddress(const void* p) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
+    return buf;
+}
+
+class CTestData : public CBaseData {
+public:
+    CTestData() {
+        m_progName = "BASEDATATEST";
+        m_moduleName = "B1";
+    }
+    bool CheckInput(std::vector<std::string>& messages, int) override {
+        messages = m_messages;
+        return m_messages.empty();
+    }
+    bool CheckPlausibility(CPlauCtrlV2& list, int) override {
+        for (const auto& [kind, text] : m_plausibility) list.AddGridMessage(kind, text, 0, nullptr, 0, 0);
+        return list.GetErrorCount() == 0;
+    }
+    void WriteData(QVDOMHANDLE doc) override {
+        CBaseData::WriteData(doc);
+        QVDOM_SetDouble(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "b", m_b);
+    }
+    std::vector<std::string> m_messages;
+    std::vector<std::pair<int, std::string>> m_plausibility;
+    double m_b = 0.3;
+};
+
+// A position document on disk and a data object on it, with a program record
+// whose routine is a host routine of this test.
+class CBaseDataRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::ResetMessageBoxes();
+        win::test::ResetModals();
+        g_routine = RoutineScript();
+        win::RegisterHostRoutine(reinterpret_cast<const void*>(&testRoutine));
+        CProgInfo info;
+        info.shortProgName = "BASEDATATEST";
+        info.shortModuleName = "B1";
+        info.progVersion = 1.0;
+        info.calcDLLName = "Kostra2005.exe";  // the host program, in any letter case
+        info.calcProcName = hexAddress(reinterpret_cast<const void*>(&testRoutine));
+        g_ProgDB.AddProgram("BASEDATATEST", "B1", info);
+        m_path = m_dir.file("Pos 1.QVX");
+        m_data.m_hDoc = QVDOM_CreateDoc(m_path);
+        m_data.WriteData(m_data.m_hDoc);
+        ASSERT_EQ(QVDOM_SaveDoc(m_data.m_hDoc), 1);
+    }
+    void TearDown() override { QVDOM_CloseDoc(m_data.m_hDoc); }
+    bool outputExists() const { return std::ifstream(m_dir.file("Pos 1.rtf")).good(); }
+    std::vector<std::string> boxes() const { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+
+    TempDir m_dir;
+    std::string m_path;
+    CTestData m_data;
+};
+
+}  // namespace
+
+TEST(CBaseDataNames, OutputNameChangesOnlyTheFilesOwnExtension) {
+    struct Case {
+        const char* position;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"/Projekte/Halle A/Pos 1.QVX", "/Projekte/Halle A/Pos 1.rtf"},
+        {"/daten/alt.qvx/pos.qvx", "/daten/alt.qvx/pos.rtf"},
+        {"/daten/pos", "/daten/pos.rtf"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GetOutputDocumentName(c.position), c.output);
+    EXPECT_EQ(GetVarTableFileName("/a/B.Qvx"), "/a/B.tmp.rtf");
+    EXPECT_EQ(GetOutputDocumentName(""), "");  // no file name, no output document
+    EXPECT_EQ(GetVarTableFileName(""), "");
+}
+
+TEST_F(CBaseDataRoad, CalculatesOnceThenOnlyWhenInputOrOutputChanged) {
+    CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.calcFinished, 1);
+    EXPECT_EQ(r.checksPassed, 1);
+    EXPECT_EQ(g_routine.calls, 1);
+    EXPECT_EQ(g_routine.lastFlag, 1);
+    EXPECT_TRUE(outputExists());
+    EXPECT_EQ(m_data.m_resultMessage, "fertig");
+
+    r = m_data.Calculate(TRUE, TRUE);  // nothing changed
+    EXPECT_EQ(g_routine.calls, 1);
+    EXPECT_EQ(r.calcFinished + r.checksPassed + r.noResultElement + r.cancelled, 0);
+    EXPECT_FALSE(m_data.IsInputChanged());
+
+    std::remove(m_dir.file("Pos 1.rtf").c_str());  // a deleted report is written again
+    m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(g_routine.calls, 2);
+    EXPECT_TRUE(outputExists());
+
+    m_data.m_b = 0.4;  // changed input
+    m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(g_routine.calls, 3);
+    m_data.RecalculateAndOpenOutput();  // always calculates again
+    EXPECT_EQ(g_routine.calls, 4);
+    EXPECT_TRUE(boxes().empty());
+}
+
+// The output document lies next to the position file: a position that has
+// no file name yet is calculated without output, and nothing is written into
+// the current folder.
+TEST_F(CBaseDataRoad, APositionWithoutFileNameGetsNoOutputDocument) {
+    const QVDOMHANDLE saved = m_data.m_hDoc;
+    m_data.m_hDoc = QVDOM_CreateDoc("");
+    m_data.WriteData(m_data.m_hDoc);
+    const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.calcFinished, 1);
+    EXPECT_EQ(g_routine.calls, 1);
+    EXPECT_EQ(g_routine.lastFlag, 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Die Position hat keinen Dateinamen: es wird kein Ausgabedokument geschrieben."});
+    EXPECT_EQ(m_data.GetOutputFileName(), "");
+    EXPECT_FALSE(std::ifstream(".rtf").good());
+    QVDOM_CloseDoc(m_data.m_hDoc);
+    m_data.m_hDoc = saved;
+}
+
+TEST_F(CBaseDataRoad, RoutineResultsDecideTheVerdict) {
+    g_routine.abbruch = 1;
+    CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.calcFinished, 0);
+    EXPECT_EQ(r.noResultElement, 0);
+
+    g_routine = RoutineScript();
+    g_routine.resultName = "results";
+    m_data.m_b = 0.5;
+    r = m_data.Calculate(FALSE, FALSE);
+    EXPECT_EQ(r.calcFinished, 1);
+    EXPECT_TRUE(m_data.IsInputChanged());  // only "result" counts as calculated
+    EXPECT_EQ(g_routine.lastFlag, 0);
+
+    // Without output, a changed input leaves a zero output fingerprint.
+    const std::vector<unsigned char> fp =
+        QVDOM_GetBinDataVector(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "info"), "output_fingerprint");
+    EXPECT_EQ(fp, std::vector<unsigned char>(16, 0));
+}
+
+TEST_F(CBaseDataRoad, ARoutineThatThrowsLeavesNoResultAndCalculatesAgain) {
+    g_routine.throwIt = true;
+    CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.calcFinished, 0);
+    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "result"), 0);  // partial result dropped
+    EXPECT_TRUE(m_data.IsInputChanged());
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Fehler in der Rechenroutine."});
+    g_routine.throwIt = false;
+    m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(g_routine.calls, 2);
+}
+
+TEST_F(CBaseDataRoad, FailedChecksShowTheMessagesAndNeverCalculate) {
+    m_data.m_messages = {"Breite fehlt"};
+    CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.checksPassed, 0);
+    EXPECT_EQ(g_routine.calls, 0);
+    ASSERT_EQ(win::test::ModalLog().size(), 1u);
+    EXPECT_EQ(win::test::ModalLog()[0].className, "CPlausibilitaetDlg");
+    EXPECT_TRUE(m_data.IsInputChanged());
+}
+
+TEST_F(CBaseDataRoad, PlausibilityDialogDecidesWhetherToCalculate) {
+    m_data.m_bPlausibilityV2 = true;
+    m_data.m_plausibility = {{CPlauCtrlV2::kWarning, "Hinweis\\Bewehrung knapp"}};
+    struct Case {
+        const char* action;  // what the user presses
+        int calls;
+        int cancelled;
+    };
+    const Case cases[] = {
+        {"start", 1, 0},
+        {"cancel", 0, 1},  // cancelling never calculates, even with warnings only
+        {"goto", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        g_routine = RoutineScript();
+        m_data.m_b += 0.1;  // a changed input, so that the checks run
+        const std::string action = c.action;
+        win::test::ScriptModal("CPlauDlg", [action](CDialog& d) {
+            auto& dlg = static_cast<CPlauCtrlV2::CPlauDlg&>(d);
+            if (action == "start")
+                dlg.OnStartCalculation();
+            else if (action == "cancel")
+                dlg.OnCancel();
+            else
+                dlg.OnOK();
+        });
+        const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+        EXPECT_EQ(g_routine.calls, c.calls);
+        EXPECT_EQ(r.cancelled, c.cancelled);
+        // The dialog zeroes the fingerprint; only a calculation stores it again.
+        EXPECT_EQ(m_data.IsInputChanged() != FALSE, c.calls == 0);
+    }
+    // Errors: the routine never runs, whatever the answer.
+    m_data.m_plausibility = {{CPlauCtrlV2::kError, "Fehler\\Höhe"}};
+    g_routine = RoutineScript();
+    win::test::ScriptModal("CPlauDlg", [](CDialog& d) { static_cast<CPlauCtrlV2::CPlauDlg&>(d).OnStartCalculation(); });
+    m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(g_routine.calls, 0);
+}
+
+TEST_F(CBaseDataRoad, UnknownProgramAndMissingRoutineAreReported) {
+    m_data.m_progName = "NOSUCH";
+    CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.checksPassed, 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Unbekannte Programm-Kennung NOSUCH/B1"});
+
+    win::test::ResetMessageBoxes();
+    CProgInfo info;
+    info.calcDLLName = "NoSuchCalc.dll";
+    info.calcProcName = "calc";
+    g_ProgDB.AddProgram("MISSINGLIB", "B1", info);
+    m_data.m_progName = "MISSINGLIB";
+    r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.calcFinished, 0);
+    EXPECT_EQ(r.noResultElement, 1);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Die dll 'NoSuchCalc.dll' wurde nicht gefunden!",
+                                                 "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht "
+                                                 "gerechnet werden!"}));
+    EXPECT_EQ(m_data.m_bBusy, 0);
+}
+
+TEST_F(CBaseDataRoad, NestedRequestsReturnAtOnce) {
+    m_data.m_bBusy = 1;
+    const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.checksPassed, 1);
+    EXPECT_EQ(g_routine.calls, 0);
+    EXPECT_EQ(m_data.m_bBusy, 1);
+}
+
+TEST(CBaseDataFrame, WritesAndReadsTheCommonFrame) {
+    CTestData a;
+    a.m_progName = "FRAMETEST";
+    a.m_comment = "Dach";
+    a.m_norm = 30;
+    a.m_bIsTemplate = 1;
+    a.m_bTesmahof = true;
+    a.m_nPage = 7;
+    a.m_freeText = "frei";
+    a.DefineAnnotations({CBaseData::AnnotationEntry(0, "var", ""), CBaseData::AnnotationEntry(1, "lauf", "")});
+    a.SetAnnotation(1, "Lauf 1");
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    a.WriteData(doc);
+    const QVDOMHANDLE info = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info");
+    EXPECT_EQ(QVDOM_GetInt(info, "bModularisieren"), 1);
+    EXPECT_EQ(QVDOM_GetInt(info, "bIsTemplate"), 0);
+    EXPECT_EQ(QVDOM_GetInt(info, "Tesmahof"), 0);
+    EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(doc), "version"), "0.00");  // no record for the program
+
+    CTestData b;
+    b.m_progName = "FRAMETEST";
+    b.DefineAnnotations({CBaseData::AnnotationEntry(0, "var", "x"), CBaseData::AnnotationEntry(1, "lauf", "")});
+    b.ReadData(doc);
+    EXPECT_EQ(b.m_comment, "Dach");
+    EXPECT_EQ(b.m_norm, 30);
+    EXPECT_EQ(b.m_nPage, 7);
+    EXPECT_EQ(b.m_freeText, "frei");
+    EXPECT_EQ(b.GetAnnotation(1), "Lauf 1");
+    EXPECT_EQ(b.GetAnnotation(0), "");  // stored empty
+    EXPECT_EQ(b.GetNormName(30), "EC2 NA (DE)");
+    QVDOM_CloseDoc(doc);
+
+    CTestData none;  // no annotation entries: no element
+    const QVDOMHANDLE doc2 = QVDOM_CreateDoc("");
+    none.WriteData(doc2);
+    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc2), "input"), "annotations"), 0);
+    QVDOM_CloseDoc(doc2);
+}
+
+TEST(CBaseDataFrame, WarnsOnceForDocumentsOfANewerVersion) {
+    CProgInfo info;
+    info.progVersion = 7.0;
+    g_ProgDB.AddProgram("STOV", "VTEST", info);
+    struct Case {
+        const char* prog;
+        const char* version;
+        bool warns;
+    };
+    const Case cases[] = {{"STOV", "12.0", false}, {"STOV", "7.00", false}, {"STOV", "7.01", true}};
+    for (const Case& c : cases) {
+        win::test::ResetMessageBoxes();
+        const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+        QVDOM_SetString(root, "progname", c.prog);
+        QVDOM_SetString(root, "modulename", "VTEST");
+        QVDOM_SetString(root, "version", c.version);
+        CTestData d;
+        d.ReadData(doc);
+        EXPECT_EQ(win::test::MessageBoxLog().size(), c.warns ? 1u : 0u) << c.version;
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+TEST(CBaseDataFrame, ColoursOfTheDocumentOverwriteTheDrawingTable) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    QVDOM_AddChildElement(root, "info");
+    QVDOM_SetInt(QVDOM_AddChildElement(root, "colors"), "rgb4", 0x123456);
+    CTestData d;
+    d.ReadData(doc);
+    EXPECT_EQ(g_DrawColors[10], 0x123456u);
+    for (int i : {8, 1, 5, 11, 7}) EXPECT_EQ(g_DrawColors[i], 0u) << i;
+    d.UpdateColors();
+    EXPECT_EQ(g_DrawColors[10], 0xFF5A5Au);
+    QVDOM_CloseDoc(doc);
+}
+
+TEST(CBaseDataFrame, StartPageFollowsTheJustLoadedFlag) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    QVDOM_SetInt(QVDOM_GetRootElement(doc), "bJustLoaded", 1);
+    CTestData d;
+    d.m_hDoc = doc;
+    d.SetStartPage(3);
+    EXPECT_EQ(d.GetStartPage(1), 1);
+    EXPECT_EQ(d.GetStartPage(1), 3);
+    QVDOM_CloseDoc(doc);
+}
+
+namespace {
+
+QVDOMHANDLE addItem(QVDOMHANDLE parent, const char* title, std::vector<float> data, int type = 0,
+                    const char* unit = "kNm") {
+    const QVDOMHANDLE e = QVDOM_AddChildElement(parent, "item");
+    if (type) QVDOM_SetInt(e, "type", type);
+    QVDOM_SetString(e, "title", title);
+    QVDOM_SetString(e, "unit", unit);
+    const int per = type == 0 ? 2 : type == 1 ? 7 : 3;
+    QVDOM_SetInt(e, "dataLength", static_cast<long>(data.size()) / per);
+    QVDOM_SetBinData(e, "data", static_cast<long>(data.size() * 4), data.data(), 1);
+    return e;
+}
+
+}  // namespace
+
+TEST(CBaseDataResults, ReadsItemsWithPathsRangesAndZeroCrossings) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+    QVDOM_SetString(result, "message", "ok");
+    addItem(result, "Biegung", {0, 3, 1, 5, 2, 4}, 0, "-");
+    const QVDOMHANDLE group = QVDOM_AddChildElement(result, "gruppe");
+    QVDOM_SetString(group, "title", "Lastfall 1");
+    addItem(group, "Querkraft", {0, 2, 4, -2});
+    const QVDOMHANDLE ignored = QVDOM_AddChildElement(result, "ignored");
+    QVDOM_SetInt(ignored, "type", -1);
+    addItem(ignored, "nie", {0, 1, 1, 1});
+
+    CTestData d;
+    d.ReadResults(doc);
+    ASSERT_EQ(d.m_results.size(), 2u);
+    const CBaseData::CResult& bending = d.m_results[0];
+    EXPECT_EQ(bending.path, "Biegung");
+    EXPECT_EQ(bending.unit, "");
+    EXPECT_EQ(bending.nDigits, 2);
+    EXPECT_FLOAT_EQ(bending.minValue, 0.0f);  // the range includes zero
+    EXPECT_FLOAT_EQ(bending.maxValue, 5.0f);
+    EXPECT_EQ(bending.marks, (std::vector<float>{0.0f, 1.0f}));
+    const CBaseData::CResult& shear = d.m_results[1];
+    EXPECT_EQ(shear.path, "Lastfall 1\\Querkraft");
+    EXPECT_EQ(shear.data, (std::vector<float>{0, 2, 2, 0, 4, -2}));  // (2, 0) put in between
+    EXPECT_EQ(d.m_resultMessage, "ok");
+
+    // Written back under its path, the item reads the same.
+    const QVDOMHANDLE doc2 = QVDOM_CreateDoc("");
+    const QVDOMHANDLE result2 = QVDOM_AddChildElement(QVDOM_GetRootElement(doc2), "result");
+    shear.Write(result2);
+    CTestData e;
+    e.ReadResults(doc2);
+    ASSERT_EQ(e.m_results.size(), 1u);
+    EXPECT_EQ(e.m_results[0].path, "Lastfall 1\\Querkraft");
+    EXPECT_EQ(e.m_results[0].data, shear.data);
+    QVDOM_CloseDoc(doc);
+    QVDOM_CloseDoc(doc2);
+}
+
+TEST(CBaseDataResults, NeverReadsBeyondTheAnnouncedEntries) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+    const QVDOMHANDLE e = QVDOM_AddChildElement(result, "item");
+    QVDOM_SetString(e, "title", "kurz");
+    QVDOM_SetInt(e, "dataLength", 100);  // announces more than the data holds
+    const float two[4] = {0, 1, 1, 2};
+    QVDOM_SetBinData(e, "data", sizeof two, two, 1);
+    CTestData d;
+    d.ReadResults(doc);
+    ASSERT_EQ(d.m_results.size(), 1u);
+    EXPECT_EQ(d.m_results[0].data.size(), 200u);
+    QVDOM_CloseDoc(doc);
+}
+
+TEST(CBaseDataResults, SimplifyDropsPointsOnStraightLines) {
+    CBaseData::CResult r;
+    r.data = {0, 0, 1, 1, 2, 2, 3, 3, 4, 0};
+    r.ComputeRange();
+    r.Simplify();
+    EXPECT_EQ(r.data, (std::vector<float>{0, 0, 3, 3, 4, 0}));
+}
+
+TEST(CBaseDataGraphics, ColorRampRunsFromBlueToRed) {
+    struct Case {
+        double value;
+        BOOL grey;
+        COLORREF color;
+        int level;
+    };
+    const Case cases[] = {
+        {10, FALSE, RGB(255, 0, 0), 255},   // the maximum is red
+        {10, TRUE, RGB(234, 234, 234), 255},
+        {0, FALSE, RGB(0, 0, 255), 0},      // the minimum is blue
+        {0, TRUE, RGB(64, 64, 64), 0},
+        {4, FALSE, RGB(0, 255, 4), 127},    // step 2 of 0..4: green
+        {5, FALSE, RGB(252, 255, 0), 191},  // step 3: yellow, red taken modulo 256
+        {99, FALSE, RGB(255, 0, 0), 255},   // clamped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const RampColor r = ColorRamp(0, 10, 5, c.value, c.grey);
+        EXPECT_EQ(r.color, c.color);
+        EXPECT_EQ(r.level, c.level);
+    }
+}
+
+TEST(CBaseDataGraphics, ValueTicksAreRoundSteps) {
+    std::vector<double> ticks;
+    ComputeValueTicks(0, 10, 5, ticks);  // step 10 halved to 5, then 2.5 (4 steps), then 1.25
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_DOUBLE_EQ(ticks[1] - ticks[0], 1.25);
+    EXPECT_DOUBLE_EQ(ticks.back(), 10.0);
+    ComputeValueTicks(3, 3, 5, ticks);
+    EXPECT_EQ(ticks, std::vector<double>{3.0});
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "TempDir.h"
+#include "graph2d/Control.h"
+#include "graphics/CQuorvis2D.h"
+
+namespace {
+
+class CHost : public CWnd {};
+
+struct Fixture {
+    CHost host;
+    CQuorvis2D view;
+    Fixture() {
+        host.CreateWnd(nullptr, 0, CRect(0, 0, 800, 600), "Vorschau", WS_VISIBLE);
+        view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 410, 310), &host, 11522);
+    }
+    const std::vector<std::string>& Calls() { return view.GetControl()->Calls(); }
+};
+
+}  // namespace
+
+TEST(CQuorvis2D, IsAChildWindowWithItsControl) {
+    Fixture f;
+    EXPECT_EQ(f.view.GetParent(), &f.host);
+    EXPECT_EQ(f.host.GetDlgItem(11522), &f.view);
+    EXPECT_TRUE(f.view.IsKindOf(RUNTIME_CLASS(CQuorvis2D)));
+    ASSERT_NE(f.view.GetControl(), nullptr);
+    EXPECT_EQ(f.view.GetControl()->PixelSize().cx, 400);
+
+    const HWND h = f.view.m_hWnd;
+    f.host.DestroyWindow();  // the control goes with its window
+    EXPECT_EQ(graph2d::FindControl(h), nullptr);
+    EXPECT_EQ(f.view.GetControl(), nullptr);
+    f.view.DrawLine(0, 0, 1, 1);  // harmless on a window that is gone
+    EXPECT_EQ(f.view.GetTextWidth(1.0, "x"), 0.0);
+}
+
+// Each method is one call of the control with the arguments as they came.
+TEST(CQuorvis2D, PassesEveryCallOnUnchanged) {
+    Fixture f;
+    const double x[] = {0, 4, 4}, y[] = {0, 0, 3};
+    f.view.Clear();
+    f.view.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    f.view.SetPen(0x4040C0, 1, 0, FALSE);
+    f.view.DrawLine(0, 0, 4, 3);
+    f.view.DrawPolygon(3, x, y);
+    f.view.DrawText(1, 2, 90, 0.5, "Lastfall");
+    f.view.DrawTextInRect(0, 0, 4, 1, 180, 0.25, "Bügel");
+    f.view.DrawArrowVector(2, 2, 0, -1, -1, -1, 0, TRUE);
+    f.view.SetObjectStyle(3, 0x404040, 1, 1);
+    f.view.AddMenuItem("Optionen\\Bemaßung", 1031, TRUE, TRUE);
+    f.view.SetCaption("Position wird gerechnet... einen Moment bitte...", 5, 15);
+    f.view.FitView();
+    f.view.Refresh();
+    const std::vector<std::string> expected = {
+        "Clear()",
+        "SetCoordinateSystem(0, 0, 1, 0, 0, -1)",
+        "SetPen(0x4040C0, 1, 0, 0)",
+        "DrawLine(0, 0, 4, 3)",
+        "DrawPolygon(3, [(0,0) (4,0) (4,3)])",
+        "DrawText(1, 2, 90, 0.5, \"Lastfall\")",
+        "DrawTextInRect(0, 0, 4, 1, 180, 0.25, \"Bügel\")",
+        "DrawArrowVector(2, 2, 0, -1, -1, -1, 0, 1)",
+        "SetObjectStyle(3, 0x404040, 1, 1)",
+        "AddMenuItem(\"Optionen\\Bemaßung\", 1031, 1, 1)",
+        "SetCaption(\"Position wird gerechnet... einen Moment bitte...\", 5, 15)",
+        "FitView()",
+        "Refresh()",
+    };
+    EXPECT_EQ(f.Calls(), expected);
+
+    // Results come back from the control.
+    EXPECT_GT(f.view.GetTextWidth(0.5, "Lastfall"), 0.0);
+    double v[4] = {};
+    f.view.GetViewWindow(&v[0], &v[1], &v[2], &v[3]);
+    EXPECT_EQ(v[2], 4.0);
+}
+
+TEST(CQuorvis2D, EventsReachTheHostingDialogsHandlers) {
+    Fixture f;
+    f.view.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    f.view.SetPen(0, 0, 3, 1);
+    f.view.DrawRectangle(0, 0, 10, 5);
+    f.view.AddMenuItem("Spalte löschen", 1001, TRUE, FALSE);
+    std::vector<std::string> seen;
+    CQuorvis2D::EventMap events;
+    events.onEvent1 = [&](double, double) {
+        seen.push_back("1");
+        return TRUE;
+    };
+    events.onEvent3 = [&](LONG number, double x, double, BOOL, BOOL) {
+        seen.push_back("3:" + std::to_string(number) + ":" + std::to_string(std::lround(x)));
+        return TRUE;
+    };
+    events.onEvent7 = [&](LONG id) {
+        seen.push_back("7:" + std::to_string(id));
+        return TRUE;
+    };
+    f.view.SetEventMap(events);
+    graph2d::Control* c = f.view.GetControl();
+    const draw::Point p = c->View().ToScreen({5, 2.5});
+    c->Click(CPoint(static_cast<LONG>(p.x), static_cast<LONG>(p.y)));
+    c->ChooseMenuItem(1001);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "3:0:5", "7:1001"}));
+}
+
+TEST(CQuorvis2D, SavesTheSketchAsMetafileAndPng) {
+    kostra::testing::TempDir dir;
+    Fixture f;
+    f.view.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    f.view.SetPen(0, 0, 3, 1);
+    f.view.DrawRectangle(0, 0, 10, 5);
+    f.view.DrawText(1, 1, 0, 0.5, "haus");
+    f.view.FitView();
+    f.view.SaveMetafile(dir.file("haus2D.emf"));
+    const std::string emf = kostra::testing::ReadFileBytes(dir.file("haus2D.emf"));
+    ASSERT_GT(emf.size(), 108u);
+    std::uint32_t signature, bytes;
+    std::memcpy(&signature, emf.data() + 40, 4);
+    std::memcpy(&bytes, emf.data() + 48, 4);
+    EXPECT_EQ(signature, 0x464D4520u);
+    EXPECT_EQ(bytes, emf.size());
+    EXPECT_TRUE(f.view.SavePng(dir.file("haus2D.png")));
+    EXPECT_EQ(kostra::testing::ReadFileBytes(dir.file("haus2D.png")).substr(1, 3), "PNG");
+    EXPECT_FALSE(f.view.SavePng(dir.file("no/folder/x.png")));
+}

@@ -1,0 +1,208 @@
+#include "system/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "TempDir.h"
+#include "system/CCurrentDirGuard.h"
+#include "system/CExecProg.h"
+#include "win/CWnd.h"
+#include "win/msgbox.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kProbe = std::string(KOSTRA_BIN_DIR) + "/kostra_process_probe";
+
+// Runs the probe program with its settings in the environment, in a fresh folder.
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("KOSTRA_PROBE_OUT", m_dir.file("probe.out").c_str(), 1);
+        unsetenv("KOSTRA_PROBE_EXIT");
+        unsetenv("KOSTRA_PROBE_SLEEP_MS");
+        win::test::ResetMessageBoxes();
+    }
+    void TearDown() override {
+        unsetenv("KOSTRA_PROBE_OUT");
+        unsetenv("KOSTRA_PROBE_EXIT");
+        unsetenv("KOSTRA_PROBE_SLEEP_MS");
+    }
+    // What the probe wrote: its current directory, then its arguments.
+    std::vector<std::string> probeReport() const {
+        const std::string bytes = ReadFileBytes(m_dir.file("probe.out"));
+        std::vector<std::string> parts;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            if (bytes[i] == '\0') {
+                parts.push_back(bytes.substr(start, i - start));
+                start = i + 1;
+            }
+        return parts;
+    }
+    TempDir m_dir;
+};
+
+}  // namespace
+
+TEST(SplitCommandLine, FollowsTheWindowsQuotingRules) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> args;
+    };
+    // Argument cases from Microsoft's table "Parsing C++ command-line arguments"
+    // (results for argv[1] onwards), behind a program name.
+    const Case cases[] = {
+        {R"(prog "abc" d e)", {"prog", "abc", "d", "e"}},
+        {R"(prog a\\b d"e f"g h)", {"prog", R"(a\\b)", "de fg", "h"}},
+        {R"(prog a\\\"b c d)", {"prog", R"(a\"b)", "c", "d"}},
+        {R"(prog a\\\\"b c" d e)", {"prog", R"(a\\b c)", "d", "e"}},
+        {R"(prog a"b"" c d)", {"prog", R"(ab" c d)"}},
+        // The program name keeps its backslashes and may be quoted.
+        {R"("C:\Program Files\QVI\mate.exe" /edit "C:\Daten\" x)", {R"(C:\Program Files\QVI\mate.exe)", "/edit", "C:\\Daten\" x"}},
+        {"regedit.exe /e localMachine.reg HKEY_LOCAL_MACHINE\\SOFTWARE\\QVI",
+         {"regedit.exe", "/e", "localMachine.reg", "HKEY_LOCAL_MACHINE\\SOFTWARE\\QVI"}},
+        {"  \tprog\t\"\"  ", {"prog", ""}},
+        {"   ", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(SplitCommandLine(c.line), c.args);
+    }
+}
+
+TEST_F(ProcessTest, RunsTheProgramWithoutAShellAndReturnsItsExitCode) {
+    // Far more than 260 bytes of command line, and characters a shell would act on.
+    const std::string longArg(600, 'L');
+    const std::string line = "\"" + kProbe + "\" \"a b\" ;echo $HOME|x `id` " + longArg + " \"say \\\"hi\\\"\"";
+    setenv("KOSTRA_PROBE_EXIT", "7", 1);
+    CCurrentDirGuard guard;
+    fs::current_path(m_dir.path());
+    EXPECT_EQ(RunProcessAndWait(line.c_str(), SW_HIDE), 7);
+    EXPECT_EQ(probeReport(), (std::vector<std::string>{m_dir.path(), "a b", ";echo", "$HOME|x", "`id`", longArg,
+                                                       "say \"hi\""}));
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+}
+
+TEST_F(ProcessTest, ExitCodeZeroAndAFailedStartBothGiveZeroButOnlyTheFailureShowsABox) {
+    EXPECT_EQ(RunProcessAndWait(kProbe.c_str(), SW_HIDE), 0);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+
+    struct Case {
+        std::string line;
+        int error;
+    };
+    const Case cases[] = {
+        {"kostra-no-such-program --x", ENOENT},
+        {m_dir.file("none/prog.exe"), ENOENT},
+        {"", EINVAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        win::test::ResetMessageBoxes();
+        EXPECT_EQ(RunProcessAndWait(c.line.c_str(), SW_SHOWNORMAL), 0);
+        EXPECT_EQ(RunProcess(c.line.c_str(), SW_SHOWNORMAL), 0);
+        const auto& log = win::test::MessageBoxLog();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].owner, nullptr);
+        EXPECT_EQ(log[0].caption, "Error");
+        EXPECT_EQ(log[0].text, std::strerror(c.error));
+        EXPECT_EQ(log[0].type, MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+TEST_F(ProcessTest, FindsProgramsOnThePathAndWithoutTheirExeSuffix) {
+    const char* oldPath = std::getenv("PATH");
+    const std::string saved = oldPath ? oldPath : "";
+    setenv("PATH", (std::string("/nonexistent:") + KOSTRA_BIN_DIR).c_str(), 1);
+    setenv("KOSTRA_PROBE_EXIT", "3", 1);
+    EXPECT_EQ(RunProcessAndWait("kostra_process_probe.exe first", SW_HIDE), 3);
+    EXPECT_EQ(probeReport().back(), "first");
+    EXPECT_EQ(RunProcessAndWait((kProbe + ".EXE second").c_str(), SW_HIDE), 3);
+    EXPECT_EQ(probeReport().back(), "second");
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+}
+
+TEST_F(ProcessTest, RunProcessReturnsAtOnce) {
+    setenv("KOSTRA_PROBE_SLEEP_MS", "400", 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(RunProcess((kProbe + " early").c_str(), SW_SHOWNORMAL), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    for (int i = 0; i < 200 && probeReport().size() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(probeReport().back(), "early");
+}
+
+namespace {
+
+class CCountingExec : public CExecProg {
+public:
+    using CExecProg::CExecProg;
+    using CExecProg::IsMainWindow;
+    int stillRunning = 0;
+    int finished = 0;
+    void OnStillRunning() override { ++stillRunning; }
+    void OnFinished() override { ++finished; }
+};
+
+}  // namespace
+
+TEST_F(ProcessTest, ExecProgWaitsUntilTheProgramEnds) {
+    setenv("KOSTRA_PROBE_SLEEP_MS", "600", 1);
+    for (BOOL waitForEnd : {TRUE, FALSE}) {
+        SCOPED_TRACE(waitForEnd);
+        CCountingExec exec("\"" + kProbe + "\" started", waitForEnd, 100);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(exec.Run(), TRUE);
+        // No main window ever shows, so the first wait lasts until the end.
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
+        EXPECT_EQ(probeReport().back(), "started");
+        EXPECT_EQ(exec.finished, waitForEnd ? 1 : 0);
+        EXPECT_EQ(exec.stillRunning, 0);
+        std::vector<HWND> windows{reinterpret_cast<HWND>(1)};
+        EXPECT_EQ(exec.GetWindows(windows), 0);
+        EXPECT_TRUE(windows.empty());
+        EXPECT_FALSE(exec.HasOpenWindow());
+    }
+
+    CCountingExec failing("kostra-no-such-program", TRUE, 100);
+    EXPECT_EQ(failing.Run(), FALSE);
+    EXPECT_EQ(failing.finished, 0);
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].caption, "Error");
+}
+
+TEST(CExecProg, OnlyATitledTopLevelWindowWithAnAreaIsAMainWindow) {
+    struct Case {
+        const char* name;
+        CRect rect;
+        const char* title;
+        bool child;
+        bool main;
+    };
+    const Case cases[] = {
+        {"titled top level", CRect(0, 0, 300, 200), "Materialeditor", false, true},
+        {"no title", CRect(0, 0, 300, 200), "", false, false},
+        {"no width", CRect(10, 0, 10, 200), "Materialeditor", false, false},
+        {"no height", CRect(0, 50, 300, 50), "Materialeditor", false, false},
+        {"with parent", CRect(0, 0, 300, 200), "Materialeditor", true, false},
+    };
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateWnd(nullptr, 0, CRect(0, 0, 800, 600), "Host", 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWnd w;
+        ASSERT_TRUE(w.CreateWnd(c.child ? &parent : nullptr, 0, c.rect, c.title, 0));
+        EXPECT_EQ(CCountingExec::IsMainWindow(w.m_hWnd), c.main);
+    }
+    EXPECT_FALSE(CCountingExec::IsMainWindow(reinterpret_cast<HWND>(0x7fffffff)));
+}

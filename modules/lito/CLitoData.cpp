@@ -1,0 +1,95 @@
+#include "lito/CLitoData.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string remarkKey(std::size_t index) {
+    char key[32];
+    std::snprintf(key, sizeof key, "Anmerkung_%zu", index);
+    return key;
+}
+
+}  // namespace
+
+CLitoData::CLitoData() : m_anmerkungen(kRemarkLines) {
+    m_progName = kProgName;
+    m_moduleName = kModuleName;
+}
+
+CLitoData::~CLitoData() = default;
+
+void CLitoData::UpdateVariables() {
+    CBaseData::UpdateVariables();
+    for (auto& [key, number] : m_rissBem.FormulaNumbers()) number->m_parser = &m_parser;
+}
+
+void CLitoData::Reset() {
+    CBaseData::Reset();
+    m_nNorm = 1;
+    m_nBetonID = 3;
+    m_nBiegeStahlID = 0;
+    m_expositionsKlassen.Reset();
+    m_anmerkungen.assign(kRemarkLines, std::string());
+    m_rissBem.Reset();
+}
+
+void CLitoData::ReadData(QVDOMHANDLE doc) {
+    Reset();
+    CBaseData::ReadData(doc);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (root) {
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+        const QVDOMHANDLE system = QVDOM_FindFirstChild(input, "system");
+        const QVDOMHANDLE riss = QVDOM_FindFirstChild(system, "Rissdaten");
+        if (input && system && riss) {
+            const double version = QVDOM_GetDouble(root, "version");
+            m_nNorm = static_cast<int>(QVDOM_GetInt(system, "Norm"));
+            m_nBetonID = static_cast<int>(QVDOM_GetInt(system, "BetonID"));
+            m_nBiegeStahlID = static_cast<int>(QVDOM_GetInt(system, "BiegeStahlID"));
+            m_expositionsKlassen.ReadDom(m_nNorm, input);
+            m_rissBem.ReadInput(riss, version);
+            if (!QVDOM_FindNextChild(input, "input"))
+                for (std::size_t i = 0; i < m_anmerkungen.size(); ++i)
+                    m_anmerkungen[i] = QVDOM_GetString(input, remarkKey(i));
+        }
+        if (const QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result")) m_rissBem.ReadResult(result);
+    }
+    UpdateVariables();
+}
+
+void CLitoData::WriteData(QVDOMHANDLE doc) {
+    CBaseData::WriteData(doc);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (!root) return;
+    QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+    if (!input) input = QVDOM_AddChildElement(root, "input");
+    for (std::size_t i = 0; i < m_anmerkungen.size(); ++i) QVDOM_SetString(input, remarkKey(i), m_anmerkungen[i]);
+    m_expositionsKlassen.WriteDom(m_nNorm, input);
+
+    QVDOM_DeleteAllElements(input, "system");
+    const QVDOMHANDLE system = QVDOM_AddChildElement(input, "system");
+    QVDOM_SetInt(system, "Norm", m_nNorm);
+    QVDOM_SetInt(system, "BetonID", m_nBetonID);
+    QVDOM_SetInt(system, "BiegeStahlID", m_nBiegeStahlID);
+    const QVDOMHANDLE riss = QVDOM_AddChildElement(system, "Rissdaten");
+    m_rissBem.Norm = m_nNorm;
+    m_rissBem.BetonID = m_nBetonID;
+    m_rissBem.StahlID = m_nBiegeStahlID;
+    m_rissBem.WriteInput(riss);
+
+    QVDOM_DeleteAllElements(root, "result");
+    m_rissBem.WriteResult(QVDOM_AddChildElement(root, "result"));
+}
+
+void CLitoData::Redraw(int flag) {
+    UpdateColors();
+    Draw2D(flag);
+    Draw3D(flag);
+}
+
+void CLitoData::Draw2D(int) {}
+
+void CLitoData::Draw3D(int) {}
+
+bool CLitoData::CheckInput(std::vector<std::string>&, int) { return true; }

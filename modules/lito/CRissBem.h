@@ -1,0 +1,178 @@
+#pragma once
+// The crack-width and minimum-reinforcement calculation of a watertight-concrete
+// member after DIN 1045-1 11.2.2 and 11.2.4: a base slab restrained by
+// friction on the subsoil, a yielding sub-base and hydration, or a wall cast
+// on a hardened base slab. One record holds the input, the results and the
+// report switches; it travels in a position as "Rissdaten" and "result".
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "system/FormatText.h"
+#include "helpers/CDouble.h"
+#include "qvdom/qvdom.h"
+
+class CRissBem {
+public:
+    // All members at the defaults of Reset.
+    CRissBem();
+    virtual ~CRissBem();
+
+    // Piecewise-linear lookup of x in the table (abscissae ascending or
+    // descending), held at the end values outside it; 0 when no segment holds
+    // x, which only an unsorted table allows.
+    static double Interpolate(const double* values, const double* abscissae, int count, double x);
+
+    // The base slab and the wall calculation on the record's inputs; the
+    // inputs themselves are never changed. Results a run does not compute are
+    // 0. Returns false when the calculation stopped on an input it cannot
+    // take: the message was shown, m_stopMessage holds it and every result is 0.
+    bool CalcBaseSlab();
+    bool CalcWall();
+
+    // "Rissdaten": "kztid" and "kzt" are read only from documents of a version
+    // above 1.1 (older ones keep the values held).
+    void ReadInput(QVDOMHANDLE element, double version);
+    void WriteInput(QVDOMHANDLE element);
+    // "result": every result key; "Acteff" as a plain number.
+    void ReadResult(QVDOMHANDLE element);
+    void WriteResult(QVDOMHANDLE element);
+
+    // Inputs to their defaults, results to 0, every report switch on.
+    void Reset();
+    // Every result to 0, "SMinBewe" empty.
+    void ClearResults();
+
+    // The bar spacing for the required and the one bar's area (cm²): 100/n cm
+    // for n bars per metre, taken down to a multiple of 0.5 cm; 0 for no bars.
+    static double BarSpacing(double erfAs_cm2, double AsBar_cm2);
+
+    // Every formula-capable number of the record with its document key.
+    std::vector<std::pair<const char*, CDouble*>> FormulaNumbers();
+
+    // The bar diameter in mm at the start of the name of bar DurchmesserID of
+    // the list "Bewehrung"/"Betonstahl"/"DIN 488"; 0 outside the list.
+    int BarDiameter_mm() const;
+
+    int Norm;              // 1 DIN 1045-1, 2 EC2, 3 SIA 262:2003
+    int BetonID;           // concrete, index in the code's concrete list
+    int AnfBetonID;        // minimum concrete of the requirement class (report)
+    int StahlID;           // reinforcing steel, index in the code's steel list
+    int Bauteil;           // 0 base slab, else wall on a base slab
+    int ZugArt;            // 0 central tension, 1 bending tension below, 2 above
+    int AnfKlasse;         // requirement class 0..4 (report)
+    CDouble HoeheWasser;   // design water level above the slab top, m
+    CDouble PlattenDicke;  // slab thickness h, m
+    CDouble PlattenLaenge; // slab length L, m
+    CDouble Reibung;       // friction coefficient µ
+    int FestPunktID;       // 0 no fixed point (friction length L/2), else one end (L)
+    int LagerungID;        // bedding 0..7 (report and drawings)
+    int DurchmesserID;     // bar, index in the bar list "DIN 488"
+    CDouble Acteff;        // result: effective tension area per metre, m²/m
+    CDouble cnom;          // nominal cover, mm (report)
+    CDouble deckung;       // distance d1 of the bar axis from the surface, mm
+    CDouble wk;            // design crack width, mm (0.1 to 0.4)
+    CDouble zulwk;         // permissible crack width of the class, mm (report)
+    int LastTyp;           // 0 self weight and surcharges, else contact pressure
+    int Eigengewicht;      // 1 self weight counted
+    CDouble LastG;         // permanent surcharge g, kN/m²
+    CDouble LastP;         // variable surcharge p, kN/m²
+    CDouble Press;         // contact pressure, kN/m²
+    int kztid;             // time factor: 0 early, 1 cracking in 3-5 days, 2 late, else given
+    CDouble kzt;           // time factor of the effective tensile strength (0.1 at least)
+    int bFmin;             // 1: minimum restraint force considered
+    double erfAs;          // required reinforcement, cm²/m (wall: per face)
+    double vorhAs;         // provided reinforcement, cm²/m
+    double AsAbst;         // bar spacing, cm
+    double zulDeltaEps;    // lower bound of the strain difference
+    double vorhDeltaEps;   // strain difference used
+    double zulRissAbst;    // crack spacing from the steel stress, mm
+    double vorhRissAbst;   // crack spacing used, mm
+    double vorhRiss;       // crack width, mm
+    double vorhSigmaS;     // steel stress, N/mm²
+    double dsStern;        // limiting bar diameter, mm
+    double Fnue;           // friction force (wall: restraint force), kN/m
+    double Fmin;           // minimum restraint force (wall: restraint force), kN/m
+    double Fcr;            // cracking force (wall: restraint force), kN/m
+    double Fs;             // force carried by the reinforcement, kN/m
+    double Funter;         // restraint force from the yielding sub-base, kN/m
+    double mzw;            // restraint-moment term
+    int bUnterBoden;       // 1: yielding sub-base considered
+    CDouble PlattenBreite; // slab width B, m
+    int UnterBodenID;      // soil 0..16 (report)
+    int UnterBetonID;      // blinding concrete, index in the code's concrete list
+    CDouble UnterBodenEs;  // soil stiffness modulus Es, kN/m²
+    CDouble UnterBetonHoehe; // blinding concrete thickness hu, m
+    CDouble UnterDeltaT;   // temperature difference of the sub-base case, K
+    int ZementID;          // cement 0 CEM I 32,5 R, 1 CEM III/A 42,5 N, 2 CEM III/A 32,5 N, 3 CEM III/B 32,5 N
+    CDouble Zement;        // cement content, kg/m³
+    std::string SMinBewe;  // result: the sentence on the kind of reinforcement (slab)
+    CDouble WandDicke;     // wall thickness d, m
+    CDouble WandLaenge;    // wall length L, m
+    CDouble WandHoehe;     // wall height H, m
+    CDouble TempPlatte;    // temperature of the slab, °C
+    CDouble TempBeton;     // temperature of the fresh concrete, °C
+    double DelatTbh;       // temperature rise by hydration, K
+    double Tbm;            // mean member temperature, °C
+    double DeltaTbwf;      // effective temperature difference wall - slab, K
+    double SigmaCt;        // restraint stress, 10 kN/m²
+    double SigmaCtd;       // design restraint stress at a quarter of the height, 10 kN/m²
+    double Qh;             // heat of hydration, kJ/kg
+    double kctd;           // restraint factor by L/H
+    double MinWandLaenge;  // wall length below which no cracks are expected, m
+    int num_System;        // report switches
+    int num_Anforderung;
+    int num_Mate;
+    int num_Last;
+    int num_As;
+    int num_GrenzD;
+    int num_Rissabstand;
+    int num_wk;
+    int graf_System;
+    int graf_Lasten;
+    int graf_ErgSkizze;
+    CDouble BildBreite;    // width of the report pictures, cm
+
+    std::string m_stopMessage;  // why the last calculation stopped; empty when it finished
+
+private:
+    // Material and bar values in kN and m (bar area in cm²).
+    struct Materials {
+        double gamma = 0;  // kN/m³
+        double fctm = 0;   // kN/m²
+        double Ec = 0;     // kN/m²
+        double EcU = 0;    // blinding concrete, kN/m²
+        double Es = 0;     // kN/m²
+        double fyk = 0;    // kN/m²
+        double ds = 0;     // m
+        double AsBar = 0;  // cm²
+    };
+    // What the shared final steps need of the slab or the wall calculation.
+    struct FinalInput {
+        double Fs;        // kN/m
+        double Act;       // tension area for the ratio, m²/m
+        double kt;
+        double fcteff;    // kN/m²
+        double Es;        // kN/m²
+        double EcAlpha;   // modulus for the modular ratio, kN/m²
+        double ds;        // m
+        double AsBar;     // cm²
+        double wk_mm;
+    };
+
+    bool CheckInput(bool slab);
+    bool LookupMaterials(bool slab, Materials& m);
+    bool FinalSteps(const FinalInput& in);
+    bool CheckResultsFinite();
+    // Shows the translated message with its arguments, clears the results
+    // and returns false.
+    bool Stop(std::string_view german, const std::vector<FormatArg>& args = {});
+};
+
+// Translation of the module's texts (section "QVI Eingabe", module "kostra_i_lito").
+std::string LitoTranslate(std::string_view context, std::string_view german);
+
+// Design-code level of the material lists for the code 1, 2 or 3 ("DIN 1045-I",
+// "EC2", "SIA 262:2003"); empty for any other code.
+std::string LitoMaterialNorm(int norm);

@@ -1,0 +1,139 @@
+// The record in the position document: its input as "Rissdaten", its results
+// as "result", key by key in a fixed order.
+#include <cmath>
+
+#include "lito/CRissBem.h"
+
+namespace {
+
+// A result that is no finite number cannot have come from a calculation.
+double FiniteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// One key of "Rissdaten": an integer or a formula-capable number.
+struct InputKey {
+    const char* key;
+    int CRissBem::*integer;
+    CDouble CRissBem::*number;
+};
+
+constexpr InputKey I(const char* key, int CRissBem::*m) { return {key, m, nullptr}; }
+constexpr InputKey N(const char* key, CDouble CRissBem::*m) { return {key, nullptr, m}; }
+
+// In the order they are written.
+const InputKey kInputKeys[] = {
+    I("Norm", &CRissBem::Norm),
+    I("BetonID", &CRissBem::BetonID),
+    I("AnfBetonID", &CRissBem::AnfBetonID),
+    I("StahlID", &CRissBem::StahlID),
+    I("Bauteil", &CRissBem::Bauteil),
+    I("ZugArt", &CRissBem::ZugArt),
+    I("AnfKlasse", &CRissBem::AnfKlasse),
+    N("HoeheWasser", &CRissBem::HoeheWasser),
+    N("PlattenDicke", &CRissBem::PlattenDicke),
+    N("PlattenLaenge", &CRissBem::PlattenLaenge),
+    N("Reibung", &CRissBem::Reibung),
+    I("FestPunktID", &CRissBem::FestPunktID),
+    I("LagerungID", &CRissBem::LagerungID),
+    I("DurchmesserID", &CRissBem::DurchmesserID),
+    N("cnom", &CRissBem::cnom),
+    N("deckung", &CRissBem::deckung),
+    N("zulwk", &CRissBem::zulwk),
+    N("wk", &CRissBem::wk),
+    I("LastTyp", &CRissBem::LastTyp),
+    I("Eigengewicht", &CRissBem::Eigengewicht),
+    N("LastG", &CRissBem::LastG),
+    N("LastP", &CRissBem::LastP),
+    N("Press", &CRissBem::Press),
+    I("kztid", &CRissBem::kztid),
+    N("kzt", &CRissBem::kzt),
+    I("bFmin", &CRissBem::bFmin),
+    I("bUnterBoden", &CRissBem::bUnterBoden),
+    N("PlattenBreite", &CRissBem::PlattenBreite),
+    I("UnterBodenID", &CRissBem::UnterBodenID),
+    I("UnterBetonID", &CRissBem::UnterBetonID),
+    N("UnterBetonHoehe", &CRissBem::UnterBetonHoehe),
+    N("UnterDeltaT", &CRissBem::UnterDeltaT),
+    N("UnterBodenEs", &CRissBem::UnterBodenEs),
+    N("WandDicke", &CRissBem::WandDicke),
+    N("WandLaenge", &CRissBem::WandLaenge),
+    N("WandHoehe", &CRissBem::WandHoehe),
+    I("ZementID", &CRissBem::ZementID),
+    N("Zement", &CRissBem::Zement),
+    N("TempPlatte", &CRissBem::TempPlatte),
+    N("TempBeton", &CRissBem::TempBeton),
+    I("graf_ErgSkizze", &CRissBem::graf_ErgSkizze),
+    I("graf_Lasten", &CRissBem::graf_Lasten),
+    I("graf_System", &CRissBem::graf_System),
+    I("num_Anforderung", &CRissBem::num_Anforderung),
+    I("num_As", &CRissBem::num_As),
+    I("num_GrenzD", &CRissBem::num_GrenzD),
+    I("num_Last", &CRissBem::num_Last),
+    I("num_Mate", &CRissBem::num_Mate),
+    I("num_Rissabstand", &CRissBem::num_Rissabstand),
+    I("num_System", &CRissBem::num_System),
+    I("num_wk", &CRissBem::num_wk),
+    N("BildBreite", &CRissBem::BildBreite),
+};
+
+// The time factor entered the documents after version 1.1.
+bool IsTimeFactorKey(const char* key) {
+    return std::string_view(key) == "kztid" || std::string_view(key) == "kzt";
+}
+constexpr double kTimeFactorVersion = 1.1;
+
+struct ResultKey {
+    const char* key;
+    double CRissBem::*value;
+};
+
+// "result" in the order written; "SMinBewe" and "Acteff" follow "mzw".
+const ResultKey kResultsBefore[] = {
+    {"erfAs", &CRissBem::erfAs},           {"vorhAs", &CRissBem::vorhAs},
+    {"AsAbst", &CRissBem::AsAbst},         {"zulDeltaEps", &CRissBem::zulDeltaEps},
+    {"vorhDeltaEps", &CRissBem::vorhDeltaEps}, {"zulRissAbst", &CRissBem::zulRissAbst},
+    {"vorhRissAbst", &CRissBem::vorhRissAbst}, {"vorhRiss", &CRissBem::vorhRiss},
+    {"vorhSigmaS", &CRissBem::vorhSigmaS}, {"dsStern", &CRissBem::dsStern},
+    {"Fnue", &CRissBem::Fnue},             {"Fmin", &CRissBem::Fmin},
+    {"Fcr", &CRissBem::Fcr},               {"Fs", &CRissBem::Fs},
+    {"Funter", &CRissBem::Funter},         {"mzw", &CRissBem::mzw},
+};
+const ResultKey kResultsAfter[] = {
+    {"DelatTbh", &CRissBem::DelatTbh}, {"Tbm", &CRissBem::Tbm},           {"DeltaTbwf", &CRissBem::DeltaTbwf},
+    {"SigmaCt", &CRissBem::SigmaCt},   {"SigmaCtd", &CRissBem::SigmaCtd}, {"Qh", &CRissBem::Qh},
+    {"kctd", &CRissBem::kctd},         {"MinWandLaenge", &CRissBem::MinWandLaenge},
+};
+
+}  // namespace
+
+void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
+    for (const InputKey& k : kInputKeys) {
+        if (IsTimeFactorKey(k.key) && !(version > kTimeFactorVersion)) continue;
+        if (k.integer)
+            this->*k.integer = static_cast<int>(QVDOM_GetInt(element, k.key));
+        else
+            (this->*k.number).ReadDom(element, k.key);
+    }
+}
+
+void CRissBem::WriteInput(QVDOMHANDLE element) {
+    for (const InputKey& k : kInputKeys) {
+        if (k.integer)
+            QVDOM_SetInt(element, k.key, this->*k.integer);
+        else
+            (this->*k.number).WriteDom(element, k.key);
+    }
+}
+
+void CRissBem::ReadResult(QVDOMHANDLE element) {
+    for (const ResultKey& r : kResultsBefore) this->*r.value = FiniteOrZero(QVDOM_GetDouble(element, r.key));
+    SMinBewe = QVDOM_GetString(element, "SMinBewe");
+    Acteff = FiniteOrZero(QVDOM_GetDouble(element, "Acteff"));
+    for (const ResultKey& r : kResultsAfter) this->*r.value = FiniteOrZero(QVDOM_GetDouble(element, r.key));
+}
+
+void CRissBem::WriteResult(QVDOMHANDLE element) {
+    for (const ResultKey& r : kResultsBefore) QVDOM_SetDouble(element, r.key, this->*r.value);
+    QVDOM_SetString(element, "SMinBewe", SMinBewe);
+    QVDOM_SetDouble(element, "Acteff", Acteff.GetValue());
+    for (const ResultKey& r : kResultsAfter) QVDOM_SetDouble(element, r.key, this->*r.value);
+}

@@ -1,0 +1,556 @@
+#include "lito/CRtf_Lito_Ausgabe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "basedata/CBaseData.h"
+#include "system/CLogFile.h"
+#include "system/Folders.h"
+#include "lingora/lingora.h"
+#include "lito/CLitoData.h"
+#include "materials/CMateHandler.h"
+#include "win/msgbox.h"
+#include "win/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBeddings[8] = {"Gleitlager",
+                                      "Kies",
+                                      "Sandbett",
+                                      "PE-Folie auf Sandbett",
+                                      "PE-Folie auf Unterbeton",
+                                      "2x PE-Folie auf Unterbeton",
+                                      "PTFE-beschichtete Folie auf Unterbeton",
+                                      "Benutzervorgabe"};
+constexpr const char* kSoils[17] = {"Torf",
+                                    "Schlick; Klei, org. fett",
+                                    "Ton, breiig",
+                                    "Ton, leicht knetbar,weich",
+                                    "Schlick; Klei, org. mager",
+                                    "Ton, leicht knetbar, steif",
+                                    "Schluff",
+                                    "Lehm, weich; Lößlehm",
+                                    "Ton, halbfest",
+                                    "Lehm, Geschiebemergel, fest",
+                                    "Ton, hart",
+                                    "Sand, locker, rund",
+                                    "Sand, locker, eckig",
+                                    "Sand, mitteldicht, rund",
+                                    "Sand, mitteldicht, eckig",
+                                    "Kies, ohne Sand, hart",
+                                    "Naturschotter, scharfkantig"};
+constexpr const char* kClasses[5] = {"Kein wasserundurchlässiges Bauteil",
+                                     "WU-Bauteil bei Bodenfeuchte, Feuchtstellen zulässig (2B)",
+                                     "WU-Bauteil bei Bodenfeuchte, Feuchtstellen nicht zulässig (2A)",
+                                     "WU-Bauteil, Feuchtstellen zulässig (1B)",
+                                     "WU-Bauteil, Feuchtstellen nicht zulässig (1A)"};
+
+template <std::size_t N>
+const char* textAt(const char* const (&texts)[N], int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? texts[index] : "";
+}
+
+const char* cementName(int id) {
+    switch (id) {
+        case 1: return "CEM III/A 42,5 N";
+        case 2: return "CEM III/A 32,5 N";
+        case 3: return "CEM III/B 32,5 N";
+        default: return "CEM I 32,5 R";
+    }
+}
+
+// A folder only this process can enter, removed with everything in it.
+class PrivateFolder {
+public:
+    PrivateFolder() {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "kostra-lito-XXXXXX").string();
+        if (!ec && ::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ec;
+        if (!m_path.empty()) fs::remove_all(m_path, ec);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    bool ok() const { return !m_path.empty(); }
+    std::string file(const char* name) const { return (fs::path(m_path) / name).string(); }
+
+private:
+    std::string m_path;
+};
+
+// Replaces the target by the finished file; false when it cannot be put there.
+bool moveInto(const std::string& from, const std::string& target) {
+    std::error_code ec;
+    fs::rename(from, target, ec);
+    if (!ec) return true;
+    // Another file system: copy, then drop the work file.
+    ec.clear();
+    fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+}  // namespace
+
+CRtf_Lito_Ausgabe::CRtf_Lito_Ausgabe() : m_pOutput(&m_library) {}
+
+CRtf_Lito_Ausgabe::~CRtf_Lito_Ausgabe() = default;
+
+std::string CRtf_Lito_Ausgabe::T(std::string_view german) const {
+    return LINGORA_Translate("QVI Eingabe", "kostra_o_lito", "CRtf_Lito_Ausgabe", german);
+}
+
+std::string CRtf_Lito_Ausgabe::F(std::string_view german, const std::vector<FormatArg>& args) const {
+    return FormatText(T(german), args);
+}
+
+void CRtf_Lito_Ausgabe::Paragraph(int level, std::string_view text) { m_pOutput->Paragraph(level, text); }
+
+void CRtf_Lito_Ausgabe::EmptyParagraph() { m_pOutput->Paragraph(0, ""); }
+
+void CRtf_Lito_Ausgabe::Table(const std::vector<double>& widths) {
+    m_pOutput->BeginTable(static_cast<int>(widths.size()), widths.data());
+}
+
+void CRtf_Lito_Ausgabe::HeadingRows(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+    m_pOutput->HeaderRows(1);
+    for (const std::string& t : first) Text(t);
+    for (const std::string& t : second) Text(t);
+    m_pOutput->HeaderRows(0);
+}
+
+void CRtf_Lito_Ausgabe::Text(std::string_view text) { m_pOutput->TextCell(text); }
+
+void CRtf_Lito_Ausgabe::Number(const char* format, double value) {
+    m_pOutput->FloatCell(format, static_cast<float>(value));
+}
+
+void CRtf_Lito_Ausgabe::EndTable() {
+    if (!m_pOutput->EndTable()) m_failed = true;
+}
+
+void CRtf_Lito_Ausgabe::Remark(std::size_t line) {
+    const std::vector<std::string>& remarks = m_pData->m_anmerkungen;
+    if (line >= remarks.size() || remarks[line].empty()) return;
+    EmptyParagraph();
+    Paragraph(0, remarks[line]);
+}
+
+void CRtf_Lito_Ausgabe::LeaveOutPicture(const char* switchName, std::string_view caption) {
+    CLogFile(win::JoinPath(GetProgramRootFolder(), "startup.log"))
+        .AppendLine(("CRtf_Lito_Ausgabe: Bild \"" + std::string(caption) + "\" (" + switchName +
+                     ") ausgelassen, die Zeichnungen des Moduls fehlen")
+                        .c_str());
+}
+
+std::string CRtf_Lito_Ausgabe::MaterialName(const char* category, const char* subcategory, int index) const {
+    std::vector<std::string> names;
+    const std::string norm = std::string(category) == "Bewehrung" ? std::string("DIN 488") : m_normText;
+    mateHandler.GetObjectNames(category, subcategory, norm, names);
+    return index >= 0 && static_cast<std::size_t>(index) < names.size() ? names[static_cast<std::size_t>(index)]
+                                                                         : std::string();
+}
+
+bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, int startPage, int flag, int mode) {
+    const CRissBem& r = m_pData->m_rissBem;
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    const std::string target = win::ToNativePath(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc)));
+    m_failed = false;
+    m_normText = m_pData->m_nNorm == 2 ? "EC2" : m_pData->m_nNorm == 3 ? "SIA 262:2003" : "DIN 1045-I";
+
+    auto fail = [&] {
+        std::error_code ec;
+        if (!QVDOM_GetCompleteFileName(doc).empty()) fs::remove(target, ec);
+        AfxMessageBox(F("Das Ausgabedokument %s konnte nicht geschrieben werden.", {target}), MB_OK);
+        return false;
+    };
+    PrivateFolder work;
+    if (!root || QVDOM_GetCompleteFileName(doc).empty() || !work.ok()) return fail();
+    const std::string draft = work.file("ausgabe.rtf");
+
+    // Header block: name, title, version and, with exactly one "input", its free text and page.
+    const std::string name = "QV-" + QVDOM_GetString(root, "progname");
+    const std::string title = T(r.Bauteil == 0 ? "Weisse Wanne (Bodenplatte)" : "Weisse Wanne (Wand auf Sohlplatte)");
+    const std::string version = FormatTextV("V %.2lf", QVDOM_GetDouble(root, "version"));
+    std::string header = "Name=" + name + '\0' + "Titel=" + title + '\0' + "Version=" + version + '\0';
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+    if (input && !QVDOM_FindNextChild(input, "input")) {
+        header += "@T=" + QVDOM_GetString(input, "freeText") + '\0';
+        startPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
+    }
+    header += '\0';
+
+    m_pOutput->SetOutputFile(draft);
+    if (!m_pOutput->Open("", flag, mode, startPage, header)) return fail();
+
+    // The variable table the frame stored for this output goes in first.
+    const QVDOMHANDLE files = QVDOM_FindFirstChild(root, "rtfFiles");
+    if (QVDOM_GetBinDataLength(files, "vardef") > 0) {
+        const std::string table = work.file("vardef.rtf");
+        if (!QVDOM_LoadFileFromAttr(files, "vardef", table) || !m_pOutput->InsertRtfFile(table, "", 10, 0))
+            m_failed = true;
+    }
+
+    if (r.graf_System || r.graf_Lasten || r.num_System || r.num_Anforderung || r.num_Last || r.num_Mate) {
+        Remark(1);
+        Remark(2);
+        Paragraph(-2, T("Systembeschreibung"));
+    }
+    if (r.graf_System) LeaveOutPicture("graf_System", "Systemansicht XZ-Ebene");
+    if (r.num_System) WriteSystem();
+    if (r.num_Anforderung) WriteRequirementClass();
+    if (r.num_Mate) WriteMaterials();
+    if (r.num_Last || r.graf_Lasten) {
+        Remark(3);
+        Paragraph(-2, T("Belastungen"));
+        if (r.graf_Lasten && r.Bauteil == 0) LeaveOutPicture("graf_Lasten", "Belastung Ansicht XZ-Ebene");
+        if (r.num_Last) WriteLoads();
+    }
+    if (r.graf_ErgSkizze || r.num_As || r.num_GrenzD || r.num_Rissabstand || r.num_wk) {
+        Remark(4);
+        Paragraph(-2, T("Ergebnisdaten"));
+        WriteResults();
+    }
+    if (r.num_As || r.num_GrenzD || r.num_Rissabstand || r.num_wk) WriteDesign();
+    if (r.graf_ErgSkizze) LeaveOutPicture("graf_ErgSkizze", "Ansicht Bemessung");
+
+    if (!m_pOutput->Close(0) || m_failed || !moveInto(draft, target)) return fail();
+    return true;
+}
+
+void CRtf_Lito_Ausgabe::WriteSystem() {
+    const CRissBem& r = m_pData->m_rissBem;
+    Paragraph(-3, T("Systemparameter"));
+    const int diameter = r.BarDiameter_mm();
+    if (r.Bauteil != 0) {
+        Table({4.0, 2.0, 2.0, 2.0, 2.0});
+        HeadingRows({T("Bauteil"), T("Dicke"), T("Länge"), T("Höhe"), T("Durchm.")},
+                    {"[-]", "[m]", "[m]", "[m]", "[mm]"});
+        Text(T("Wand auf Sohlplatte"));
+        Number("@2", r.WandDicke.GetValue());
+        Number("@2", r.WandLaenge.GetValue());
+        Number("@2", r.WandHoehe.GetValue());
+        Number("@0", diameter);
+        EndTable();
+    } else {
+        Table({2.0, 1.5, 1.5, 2.0, 2.0, 4.5, 2.5});
+        HeadingRows({T("Bauteil"), T("Dicke"), T("Länge"), T("Durchm."), T("Festpunkt"), T("Auflagerung"),
+                     T("Reibungs-")},
+                    {"[-]", "[m]", "[m]", "[mm]", "[-]", "[-]", T("beiwert")});
+        Text(T("Bodenplatte"));
+        Number("@2", r.PlattenDicke.GetValue());
+        Number("@2", r.PlattenLaenge.GetValue());
+        Number("@0", diameter);
+        Text(T(r.FestPunktID == 0 ? "ohne" : "einseitig"));
+        Text(T(textAt(kBeddings, r.LagerungID)));
+        Number("@2", r.Reibung.GetValue());
+        EndTable();
+        if (r.bUnterBoden) {
+            Paragraph(-4, T("Nachgiebigkeit Boden"));
+            const bool blinding = r.LagerungID >= 4 && r.LagerungID <= 6;
+            std::vector<std::string> first = {T("Plattenbreite"), T("Hydrat. Wärme"), T("Boden"), T("Steifeziffer")};
+            std::vector<std::string> second = {"[m]", "[°K]", "[-]", "[kN/m²]"};
+            if (blinding) {
+                Table({2.5, 3.0, 3.5, 2.0, 2.0, 3.0});
+                first.insert(first.end(), {T("Unterbeton"), T("Höhe Unterbeton")});
+                second.insert(second.end(), {"[-]", "[m]"});
+            } else {
+                Table({4.0, 4.0, 4.0, 4.0});
+            }
+            HeadingRows(first, second);
+            Number("@2", r.PlattenBreite.GetValue());
+            Number("@1", r.UnterDeltaT.GetValue());
+            Text(T(textAt(kSoils, r.UnterBodenID)));
+            Number("@1", r.UnterBodenEs.GetValue());
+            if (blinding) {
+                Text(MaterialName("Beton", "Normalbeton", r.UnterBetonID));
+                Number("@1", r.UnterBetonHoehe.GetValue());
+            }
+            EndTable();
+        }
+    }
+    EmptyParagraph();
+}
+
+void CRtf_Lito_Ausgabe::WriteRequirementClass() {
+    const CRissBem& r = m_pData->m_rissBem;
+    m_pOutput->ExposureClasses(m_pData->m_expositionsKlassen, m_pData->m_nNorm, -3, r.BarDiameter_mm(), "Normalbeton");
+    Paragraph(-3, T("Anforderungsklasse"));
+    Table({9.0, 2.75, 2.75, 1.5});
+    HeadingRows({T("\\ql Anforderungsklasse"), T("BWS OK Platte"), T("min. Betongüte"), T("zul. w{\\sub k}")},
+                {" ", "[m]", "[-]", "[mm]"});
+    Text("\\ql " + T(textAt(kClasses, r.AnfKlasse)));
+    if (r.Bauteil != 0 || r.AnfKlasse == 3 || r.AnfKlasse == 4)
+        Number("@2", r.HoeheWasser.GetValue());
+    else
+        Text(" ");
+    Text(MaterialName("Beton", "Normalbeton", r.AnfBetonID));
+    Number("@2", r.zulwk.GetValue());
+    EndTable();
+    EmptyParagraph();
+}
+
+void CRtf_Lito_Ausgabe::WriteMaterials() {
+    const CRissBem& r = m_pData->m_rissBem;
+    const int norm = m_pData->m_nNorm;
+    Paragraph(-3, T("Materialien"));
+    if (norm >= 1 && norm <= 3)
+        Paragraph(-4, T(norm == 1 ? "Normalbeton DIN 1045-1:2008" : norm == 2 ? "Normalbeton EC2:2005"
+                                                                               : "Normalbeton SIA 262"));
+    const std::string concreteName = MaterialName("Beton", "Normalbeton", m_pData->m_nBetonID);
+    const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", m_normText, concreteName);
+    std::vector<std::string> first = {T("Name"), "f{\\sub ck}", T("E-Modul"), T("Schubmodul"), T("spez. Gewicht"),
+                                      "d\\sub{1}"};
+    std::vector<std::string> second = {"-", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[kN/m³]", "[mm]"};
+    if (r.Bauteil != 0) {
+        Table({1.4, 1.5, 1.7, 2.3, 2.5, 2.0, 2.9, 1.7});
+        first.insert(first.end(), {T("Zementtyp"), T("Zement")});
+        second.insert(second.end(), {"[-]", "[kg]"});
+    } else {
+        Table({2.0, 2.0, 2.0, 2.5, 2.5, 2.5});
+    }
+    HeadingRows(first, second);
+    Text(concreteName);
+    for (const char* value : {"fck", "Ecm", "G"}) Number("@2", std::strtod(concrete.GetValue(value).c_str(), nullptr));
+    Text("25.00");
+    Number("@0", r.deckung.GetValue());
+    if (r.Bauteil != 0) {
+        Text(T(cementName(r.ZementID)));
+        Number("@0", r.Zement.GetValue());
+    }
+    EndTable();
+
+    if (norm >= 1 && norm <= 3)
+        Paragraph(-4, T(norm == 1 ? "Betonstahl DIN 1045-1:2008" : norm == 2 ? "Betonstahl EC2:2008"
+                                                                             : "Betonstahl SIA 262"));
+    const std::string steelName = MaterialName("Stahl", "Betonstahl", m_pData->m_nBiegeStahlID);
+    const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", m_normText, steelName);
+    Table({2.0, 2.0, 2.0, 2.5});
+    HeadingRows({T("Name"), "f\\sub yk", T("E-Modul"), T("spez. Gewicht")}, {" ", "[MN/m²]", "[MN/m²]", "[kN/m³]"});
+    Text(steelName);
+    for (const char* value : {"fyk", "E", "gamma"}) Number("@2", std::strtod(steel.GetValue(value).c_str(), nullptr));
+    EndTable();
+    Paragraph(0, " ");
+}
+
+void CRtf_Lito_Ausgabe::WriteLoads() {
+    const CRissBem& r = m_pData->m_rissBem;
+    Paragraph(-3, T("Belastungsdaten"));
+    const double area_cm2 = r.Acteff.GetValue() * 10000;
+    const char* central =
+        "Zugbeanspruchung: Zentrisch (A{\\sub c,eff} = %.2lf cm² = (2.5,,,,5.0)*d{\\sub 1}*b{\\sub b} <= "
+        "0.5*h{\\sub b}*b{\\sub b})";
+    const char* bending =
+        "Zugbeanspruchung: Biegung (A{\\sub c,eff} = %.2lf cm² = (2.5,,,,5.0)*d{\\sub 1}*b{\\sub b} <= "
+        "0.5*(h{\\sub b}-x)*b{\\sub b})";
+    if (r.Bauteil != 0) {
+        Paragraph(0, F(central, {area_cm2}));
+        EmptyParagraph();
+        Table({3.0, 3.0});
+        HeadingRows({T("Bauteil"), T("Temperatur")}, {" ", "[°C]"});
+        Text(T("Sohlplatte"));
+        Number("@0", r.TempPlatte.GetValue());
+        Text(T("Frischbeton Wand"));
+        Number("@0", r.TempBeton.GetValue());
+    } else {
+        Paragraph(0, F(r.ZugArt == 0 ? central : bending, {area_cm2}));
+        EmptyParagraph();
+        if (r.LastTyp != 0) {
+            Table({3.0, 3.0});
+            HeadingRows({T("Lastart"), T("Bodenpressung")}, {" ", "[kN/m²]"});
+            if (std::fabs(r.Press.GetValue()) > 0.01) {
+                Text(T("Bodenpressung"));
+                Number("@2", r.Press.GetValue());
+            }
+        } else {
+            Table({3.0, 4.0, 3.0, 3.0, 3.0});
+            HeadingRows({T("Lastart"), T("Lastgruppe"), T("Lastfaktor"), "{\\f2 g}", "p"},
+                        {" ", " ", " ", "[kN/m³]", "[kN/m]"});
+            if (r.Eigengewicht) {
+                for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.35"),
+                                                std::string("25.00"), std::string(" ")})
+                    Text(cell);
+            }
+            if (std::fabs(r.LastG.GetValue()) > 0.01) {
+                for (const std::string& cell : {T("Streckenlast"), T("ständig"), std::string("1.35"), std::string(" ")})
+                    Text(cell);
+                Number("@2", r.LastG.GetValue());
+            }
+            if (std::fabs(r.LastP.GetValue()) > 0.01) {
+                for (const std::string& cell :
+                     {T("Streckenlast"), T("veränderlich additiv"), std::string("1.50"), std::string(" ")})
+                    Text(cell);
+                Number("@2", r.LastP.GetValue());
+            }
+        }
+    }
+    EndTable();
+    EmptyParagraph();
+}
+
+void CRtf_Lito_Ausgabe::WriteResults() {
+    const CRissBem& r = m_pData->m_rissBem;
+    // The time factor as the calculation took it (0.1 at least).
+    const double kztUsed = std::max(r.kzt.GetValue(), 0.1);
+    auto timeFactor = [&] {
+        const char* lead = r.kztid == 0   ? "Früher Zwang:"
+                           : r.kztid == 1 ? "Gemäß DIN 1045-1 11.2.2 (5) ist der Zeitpunkt der Rissbildung in den "
+                                            "ersten 3-5 Tagen:"
+                           : r.kztid == 2 ? "Später Zwang:"
+                                          : "Zeitbeiwert vorgegeben:";
+        Paragraph(0, T(lead));
+        Paragraph(0, F("f{\\sub cteff}\t= %.2lf*f{\\sub ctm}", {kztUsed}));
+    };
+    auto crackWidthLines = [&](const char* formula) {
+        Paragraph(0, T("Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (DIN 1045-1 11.2.4)"));
+        Paragraph(0, F(formula, {r.wk.GetValue()}));
+        Paragraph(0, T("mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: Gl. (135)"));
+    };
+
+    if (r.Bauteil == 0) {
+        EmptyParagraph();
+        for (const char* line : {"Gemäß DIN 1045-1 11.2.2 (2) darf der Querschnitt der Mindestbewehrung bei Bauteilen "
+                                 "ohne",
+                                 "Vorspannung vermindert werden, wenn die Zwangsschnittgröße die Rissschnittgröße nicht "
+                                 "erreicht.",
+                                 "In diesen Fällen darf die Mindestbewehrung durch eine Bemessung des Querschnitts für "
+                                 "die ",
+                                 "nachgewiesene Zwangsschnittgröße unter Berücksichtigung der Anforderungen an die ",
+                                 "Rissbreitenbegrenzung ermittelt werden."})
+            Paragraph(0, T(line));
+        EmptyParagraph();
+        if (std::fabs(r.Fnue) > 0.01) {
+            Paragraph(0, F(r.bUnterBoden ? "Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\f2 \\sub m},F{\\sub "
+                                           "Boden}),Fmin) = %.2lf kN, mit:"
+                                         : "Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\f2 \\sub m},Fmin) = %.2lf kN, "
+                                           "mit:",
+                           {r.Fs}));
+            Paragraph(0, F("Rissnormalkraft\tF{\\ cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.2lf kN", {r.Fcr}));
+            std::string t1, t2, t3;
+            if (r.LastTyp != 0) {
+                t1 = "\\f2 s";
+            } else {
+                if (r.Eigengewicht) t1 = "25.0*h";
+                if (r.LastG.GetValue() != 0) t2 = t1.empty() ? "G" : "+G";
+                if (r.LastP.GetValue() != 0) t3 = t1.empty() && t2.empty() ? "P" : "+P";
+            }
+            Paragraph(0, F("Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*%s*(%s%s%s) = %.2lf kN",
+                           {std::string(r.FestPunktID == 0 ? "L/2.0" : "L"), t1, t2, t3, r.Fnue}));
+            if (r.bUnterBoden)
+                Paragraph(0, F("Zwangskraft aus Nachgiebigkeit F{\\sub Boden}\t= C{\\sub u}*B*({\\f2 e}{\\sub b0}-{\\f2 "
+                               "e}{\\sub c0})-C{\\sub e}*{\\f2 e}{\\sub b0}/(1+C{\\sub u}/C{\\sub b}+C{\\sub e}/C{\\sub "
+                               "b}*b) = %.2lf kN",
+                               {r.Funter}));
+            if (r.ZugArt != 0)
+                Paragraph(0, F("Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F{\\f2 \\sub m}/Ab) = "
+                               "%.2lf kN",
+                               {r.mzw}));
+            Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub ctm}*A{\\sub ct} = %.2lf kN", {r.Fmin}));
+        } else {
+            Paragraph(0, T("Bemessung erfolgt nur für Hydratationszwang. Keine Lasten vorhanden."));
+        }
+        timeFactor();
+        Paragraph(0, r.SMinBewe);
+        EmptyParagraph();
+        const double carried = r.ZugArt == 0 ? 2 * r.Fs : r.Fs;
+        Paragraph(0, T(r.Fcr > carried ? "\\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"
+                                       : "\\b Ermittlung der Rissbewehrung unter Berücksichtigung der Rissbreite"));
+        EmptyParagraph();
+        crackWidthLines(
+            "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = s{\\sub r,max}*({\\f2 e}{\\sub sm} - {\\f2 "
+            "e}{\\sub cm})");
+        return;
+    }
+
+    EmptyParagraph();
+    Paragraph(0, F("Temperaturerhöhung durch Hydratation: {\\f2 D}T{\\sub b,H}\t= %.2lf K. mit:", {r.DelatTbh}));
+    Paragraph(0, F("Hydratationswärme:\t\t\tQ{\\sub H}\t= %.2lf kJ/kg.", {r.Qh}));
+    Paragraph(0, T("Wärmekapatzität:\t\t\tQ{\\sub C0}\t= 2500.00 kJ/(m³*K)"));
+    Paragraph(0, F("Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= %.2lf K.", {r.Tbm}));
+    Paragraph(0, F("Wirksame Temperaturdifferenz:\t\t{\\f2 D}T{\\sub b,W-F}\t= %.2lf K.", {r.DeltaTbwf}));
+    Paragraph(0, F("=> rechnerische Zwangsspannung:\t{\\f2 s}{\\sub ct}\t= %.2lf kN/m²", {r.SigmaCt * 10}));
+    Paragraph(0, T("Bemessungswert der Zwangsspannung"));
+    Paragraph(0, F("in 1/4 der Wandhöhe:\t\t\t{\\f2 s}{\\sub ct,d}\t= %.2lf kN/m². Mit k{\\sub ct,d} = %.2lf.",
+                   {r.SigmaCtd * 10, r.kctd}));
+    Paragraph(0, F("Stahlzugkraft je Bewehrungslage:\tFs\t= 0.5*{\\f2 s}{\\sub ct.d}*A{\\sub ct} = %.2lf kN.", {r.Fs}));
+    EmptyParagraph();
+    timeFactor();
+    crackWidthLines(
+        "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = sr,max ({\\f2 e}{\\sub sm} - {\\f2 e}{\\sub cm})");
+
+    // The effective tensile strength in the units of the restraint stress (10 kN/m²).
+    const std::string concreteName = MaterialName("Beton", "Normalbeton", m_pData->m_nBetonID);
+    const double fctm = std::strtod(
+        mateHandler.GetObject("Beton", "Normalbeton", m_normText, concreteName).GetValue("fctm").c_str(), nullptr);
+    const double strength = kztUsed * fctm * 100;
+    EmptyParagraph();
+    if (strength > r.SigmaCtd) {
+        Paragraph(0, F("Da die Zugspannung in der Wand mit vorh. {\\f2 s}{\\sub ct,d} = %.1lf kN/m² kleiner ist als "
+                       "die wirksame",
+                       {r.SigmaCtd * 10}));
+        Paragraph(0, F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch keine "
+                       "Risse zu",
+                       {strength * 10}));
+        Paragraph(0, T("erwarten. Daher ist dieser Nachweis für die Bauweise zur Vermeidung von Trennrissen geeignet."));
+    } else {
+        Paragraph(0, F("Da die Zugspannung in der Wand mit vorh. {\\f2 s}{\\sub ct,d} = %.1lf kN/m² größer ist als "
+                       "die wirksame",
+                       {r.SigmaCtd * 10}));
+        Paragraph(0, F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch Risse "
+                       "zu erwarten.",
+                       {strength * 10}));
+        Paragraph(0, T("Es ist daher eine Bewehrung zur Begrenzung der Rissbreite erforderlich (DIN 1045-1 11.2.2)."));
+        EmptyParagraph();
+        Paragraph(0, F("Ab einer Wandlänge von L = %.2lf m wäre die Zugspannung in der Wand kleiner als die wirksame",
+                       {r.MinWandLaenge}));
+        Paragraph(0, T("Betonzugfestigkeit. Dann wäre dieser Nachweis für die Bauweise zur Vermeidung von Trennrissen "
+                       "geeignet."));
+    }
+}
+
+void CRtf_Lito_Ausgabe::WriteDesign() {
+    const CRissBem& r = m_pData->m_rissBem;
+    Paragraph(-3, T("Bemessung und Nachweise"));
+    const char* faces = r.Bauteil != 0  ? "As je m Wandbreite, jeweils innen und aussen"
+                        : r.ZugArt == 0 ? "As je m Plattenbreite, jeweils unten und oben"
+                        : r.ZugArt == 1 ? "As je m Plattenbreite, unten"
+                                        : "As je m Plattenbreite, oben";
+    Paragraph(0, T(faces));
+    EmptyParagraph();
+    if (!(r.erfAs > 0)) {
+        // No tension to carry: no bars, spacing, stress or crack to show.
+        Paragraph(0, T("Rechnerisch ist keine Bewehrung zur Begrenzung der Rissbreite erforderlich."));
+        return;
+    }
+    Table({5.0, 5.0, 5.0});
+    if (r.num_As) {
+        Text(F("\\ql erf.As\t= %.2lf     [cm²/m]", {r.erfAs}));
+        Text(F("\\ql gew. s\t= %.1lf\t    [cm]", {r.AsAbst}));
+        Text(F("\\ql vorh. As = %.2lf [cm²/m]", {r.vorhAs}));
+    }
+    if (r.num_GrenzD) {
+        Text(F("\\ql {\\f2 s}{\\sub s}\t= %.2lf   [N/mm²]", {r.vorhSigmaS}));
+        Text(F("\\ql d{\\sub s}*\t= %.0lf\t    [mm]", {r.dsStern}));
+        Text(F("\\ql d{\\sub s,vorh.}\t = %.0lf\t [mm]", {static_cast<double>(r.BarDiameter_mm())}));
+        Text(F("\\ql {\\f2 e}{\\sub grenz}\t= %.5lf [-]", {r.zulDeltaEps}));
+        Text(F("\\ql  {\\f2 e}{\\sub vorh}\t= %.5lf [-]", {r.vorhDeltaEps}));
+        Text("");
+    }
+    if (r.num_Rissabstand) {
+        Text(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.zulRissAbst}));
+        Text(F("\\ql s{\\sub r,vorh}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
+        Text("");
+    }
+    if (r.num_wk) {
+        Text(F("\\ql wk{\\sub rechn.}\t= %.2lf\t    [mm]", {r.vorhRiss}));
+        Text(F("\\ql wk{\\sub gew.}\t= %.2lf\t    [mm]", {r.wk.GetValue()}));
+        Text(F("\\ql wk{\\sub zul.}\t = %.2lf\t [mm]", {r.zulwk.GetValue()}));
+    }
+    EndTable();
+}

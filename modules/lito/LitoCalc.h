@@ -1,0 +1,19 @@
+#pragma once
+// The calculation entry of the watertight-concrete module: reads a position
+// into a data object of its own, runs the base-slab or the wall calculation,
+// writes inputs and results back and, on request, the report.
+#include <cstdint>
+
+#include "qvdom/qvdom.h"
+
+class CLitoRtfOutput;
+
+// Calculates the position; with withOutput not 0 also writes the report,
+// through the given RTF component (the library itself when null). Returns 1
+// when the position was calculated. A calculation that stopped on an input
+// it cannot take leaves "result" with zero results, "abbruch" 1 and the
+// message, writes no report and returns 0; so does a document without root.
+int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output = nullptr);
+
+// The exported routine: LitoCalcPosition, with nothing thrown past it.
+std::int64_t LitoCalcFunc(std::int64_t doc, int withOutput);

@@ -1,0 +1,183 @@
+// The calculation entry: results written back, a stopped calculation marked
+// and without report, the report written whole or not at all, and no file of
+// the user's touched.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "LitoTestPositions.h"
+#include "RecordingRtfOutput.h"
+#include "TempDir.h"
+#include "lito/CLitoData.h"
+#include "lito/LitoCalc.h"
+#include "win/msgbox.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+QVDOMHANDLE resultOf(QVDOMHANDLE doc) { return QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"); }
+
+// An element with its attributes and children as text, children in stored order.
+std::string ElementText(QVDOMHANDLE e) {
+    std::string text = QVDOM_GetElementName(e);
+    for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(e); a; a = QVDOM_GetNextAttrHandle(a))
+        text += " " + QVDOM_GetAttrNameByHandle(a) + "=" + QVDOM_GetStringByHandle(a);
+    for (QVDOMHANDLE c = QVDOM_GetFirstChild(e); c; c = QVDOM_GetNextChild(c)) text += "\n" + ElementText(c);
+    return text;
+}
+
+std::vector<std::string> shownMessages() {
+    std::vector<std::string> texts;
+    for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
+    return texts;
+}
+
+class LitoCalc : public ::testing::Test {
+protected:
+    void SetUp() override { win::test::ResetMessageBoxes(); }
+    std::string pos() const { return m_dir.file("Pos 1.qvx"); }
+    std::string report() const { return m_dir.file("Pos 1.rtf"); }
+    TempDir m_dir;
+};
+
+}  // namespace
+
+// Every input is read from the document again: two runs give the same results
+// and leave the module's input as it was. (The frame's first write may place
+// the load-combination block before the module's elements; that is no result.)
+TEST_F(LitoCalc, CalculatingTwiceGivesEqualResults) {
+    for (const lito_test::Position& p : {lito_test::SlabPosition(), lito_test::WallPosition()}) {
+        const QVDOMHANDLE doc = lito_test::MakePosition(p, pos());
+        ASSERT_EQ(LitoCalcFunc(doc, 0), 1);
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        const std::string firstResult = ElementText(resultOf(doc));
+        const std::string firstSystem = ElementText(QVDOM_FindFirstChild(input, "system"));
+        EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0);
+        EXPECT_FALSE(QVDOM_HasAttr(resultOf(doc), "abbruch"));
+        ASSERT_EQ(LitoCalcFunc(doc, 0), 1);
+        EXPECT_EQ(ElementText(resultOf(doc)), firstResult);
+        EXPECT_EQ(ElementText(QVDOM_FindFirstChild(input, "system")), firstSystem);
+        EXPECT_FALSE(std::filesystem::exists(report()));  // no report without the flag
+        QVDOM_CloseDoc(doc);
+    }
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+// "Bauteil" 0 is the slab; 1 and any other value the wall (it has hydration results).
+TEST_F(LitoCalc, ComponentSelectsSlabOrWall) {
+    for (const auto& [bauteil, wall] : {std::pair{0, false}, {1, true}, {2, true}}) {
+        lito_test::Position p = lito_test::WallPosition();
+        p.riss["Bauteil"] = bauteil;
+        p.riss["PlattenDicke"] = 0.3, p.riss["PlattenLaenge"] = 20, p.riss["deckung"] = 50;
+        const QVDOMHANDLE doc = lito_test::MakePosition(p);
+        ASSERT_EQ(LitoCalcPosition(doc, 0), 1);
+        EXPECT_EQ(QVDOM_GetDouble(resultOf(doc), "Qh") > 0, wall) << bauteil;
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+// The calculation's inputs stay as entered: a time factor below 0.1 and the
+// minimum-force switch of a slab without friction are written back unchanged.
+TEST_F(LitoCalc, WritesTheInputsBackUnchanged) {
+    lito_test::Position p = lito_test::SlabPosition();
+    p.riss["kzt"] = 0.05;
+    p.riss["Reibung"] = 0;
+    const QVDOMHANDLE doc = lito_test::MakePosition(p);
+    ASSERT_EQ(LitoCalcPosition(doc, 0), 1);
+    const QVDOMHANDLE riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "kzt"), 0.05);
+    EXPECT_EQ(QVDOM_GetInt(riss, "bFmin"), 1);
+    QVDOM_CloseDoc(doc);
+}
+
+// A stopped calculation clears the results, marks "result" with "abbruch" 1
+// and its message, writes no report (an old one goes) and returns 0.
+TEST_F(LitoCalc, StoppedCalculationIsMarkedAndWritesNoReport) {
+    lito_test::Position p = lito_test::SlabPosition();
+    const QVDOMHANDLE doc = lito_test::MakePosition(p, pos());
+    ASSERT_EQ(LitoCalcPosition(doc, 1), 1);
+    ASSERT_TRUE(std::filesystem::exists(report()));
+    // The same position with a crack width the table does not cover.
+    QVDOMHANDLE riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    QVDOM_SetDouble(riss, "wk", 0.5);
+    win::test::ResetMessageBoxes();
+    EXPECT_EQ(LitoCalcFunc(doc, 1), 0);
+    const std::string message =
+        "Der Rechenwert der Rissbreite wk = 0.50 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{message});
+    const QVDOMHANDLE result = resultOf(doc);
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
+    EXPECT_EQ(QVDOM_GetString(result, "message"), message);
+    for (const char* key : {"erfAs", "vorhAs", "AsAbst", "vorhRiss", "Fs", "Fnue", "Acteff"})
+        EXPECT_EQ(QVDOM_GetDouble(result, key), 0.0) << key;
+    EXPECT_FALSE(std::filesystem::exists(report()));
+    riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "wk"), 0.5);
+    QVDOM_CloseDoc(doc);
+    EXPECT_EQ(LitoCalcFunc(0, 1), 0);  // no document
+}
+
+// An RTF component that fails at its open, in the middle (a table that cannot
+// be ended) or at its close leaves no report and one message; the position
+// keeps its results.
+TEST_F(LitoCalc, FailingRtfComponentLeavesNoReport) {
+    struct Case {
+        const char* what;
+        bool open;
+        int endTable;
+        bool close;
+    };
+    const Case cases[] = {{"open", true, -1, false}, {"mid-report", false, 2, false}, {"close", false, -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        kostra::testing::TempDir dir;
+        const std::string path = dir.file("Pos 1.qvx");
+        const std::string out = dir.file("Pos 1.rtf");
+        dir.write("Pos 1.rtf", "{\\rtf1 alter Bericht}");  // from an earlier run
+        const QVDOMHANDLE doc = lito_test::MakePosition(lito_test::SlabPosition(), path);
+        RecordingRtfOutput rtf;
+        rtf.failOpen = c.open;
+        rtf.failEndTable = c.endTable;
+        rtf.failClose = c.close;
+        EXPECT_EQ(LitoCalcPosition(doc, 1, &rtf), 1);
+        EXPECT_FALSE(std::filesystem::exists(out));
+        EXPECT_EQ(shownMessages(),
+                  std::vector<std::string>{"Das Ausgabedokument " + out + " konnte nicht geschrieben werden."});
+        EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0);
+        QVDOM_CloseDoc(doc);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().filename().string(), "Pos 1.qvx");
+    }
+}
+
+// The report's work files live in a private folder: files of the user named
+// like the old ones ("<position>.tmp.rtf" beside the position, "Bild.emf" in
+// the current directory) stay as they are.
+TEST_F(LitoCalc, UsersFilesStayUntouched) {
+    const std::string tmpRtf = m_dir.write("Pos 1.tmp.rtf", "mein Text");
+    const std::string bild = m_dir.write("Bild.emf", "mein Bild");
+    const std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(m_dir.path());
+    const QVDOMHANDLE doc = lito_test::MakePosition(lito_test::SlabPosition(), pos());
+    // A variable table stored for the output, as the frame leaves it.
+    const std::string table = m_dir.write("table.rtf", "{\\rtf1\\ansi Variablen\\par}");
+    QVDOM_StoreFileInAttr(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "rtfFiles"), "vardef", table, 1);
+    RecordingRtfOutput rtf;
+    EXPECT_EQ(LitoCalcPosition(doc, 1, &rtf), 1);
+    std::filesystem::current_path(cwd);
+    QVDOM_CloseDoc(doc);
+    EXPECT_EQ(ReadFileBytes(tmpRtf), "mein Text");
+    EXPECT_EQ(ReadFileBytes(bild), "mein Bild");
+    EXPECT_EQ(rtf.Lines()[2], "35 vardef.rtf '' 10 0");
+    EXPECT_NE(ReadFileBytes(report()).find("Variablen"), std::string::npos);
+    EXPECT_TRUE(shownMessages().empty());
+}

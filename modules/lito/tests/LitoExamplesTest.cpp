@@ -1,0 +1,96 @@
+// The host on the module's two examples: "kostra calc" calculates each, its
+// results agree with the independent evaluator, the report is the one whose
+// calls the golden logs pin (the same bytes as the golden report), and
+// LibreOffice reads it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Golden.h"
+#include "LitoEvaluator.h"
+#include "TempDir.h"
+#include "qvdom/qvdom.h"
+
+using kostra::testing::MatchesGolden;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+std::string run(const std::string& command, int* status) {
+    std::string out;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    *status = WEXITSTATUS(pclose(p));
+    return out;
+}
+
+// The examples' materials: C30/37 (fctm 2.9, Ec0m 31900 N/mm²), the blinding
+// concrete C12/15 (Ec0m 25800 N/mm²), BSt 500 SB, ds 14 and 12 (DIN 488).
+lito_eval::Result expected(const std::string& name) {
+    lito_eval::Materials m;
+    m.fctm = 2.9, m.Ec0m = 31900, m.EcBlinding = 25800;
+    if (name == "bodenplatte") {
+        lito_eval::Slab s;
+        s.h = 0.4, s.L = 30, s.B = 12, s.mu = 0.8, s.d1 = 50, s.wk = 0.2, s.g = 5, s.p = 10;
+        s.unterBoden = 1, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10;
+        return lito_eval::EvaluateSlab(s, m);
+    }
+    m.ds = 12, m.AsBar = 1.13;
+    lito_eval::Wall w;
+    w.d = 0.3, w.L = 10, w.H = 3, w.d1 = 50, w.wk = 0.2, w.zement = 1, w.cement = 320;
+    return lito_eval::EvaluateWall(w, m);
+}
+
+class LitoExamples : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST_P(LitoExamples, HostCalculatesTheExample) {
+    const std::string name = GetParam();
+    TempDir dir;
+    const std::string pos = dir.file(name + ".qvx");
+    std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/" + name + ".qvx", pos);
+    int status = -1;
+    const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
+    EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
+
+    const std::string report = dir.file(name + ".rtf");
+    EXPECT_TRUE(MatchesGolden(ReadFileBytes(report), std::string(KOSTRA_TEST_DATA) + "/" + name + ".golden.rtf"));
+
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+    ASSERT_NE(doc, 0);
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    const lito_eval::Result e = expected(name);
+    const struct {
+        const char* key;
+        double want;
+    } rows[] = {{"erfAs", e.erfAs},       {"vorhAs", e.vorhAs},         {"AsAbst", e.AsAbst},
+                {"vorhSigmaS", e.vorhSigmaS}, {"dsStern", e.dsStern},   {"vorhDeltaEps", e.vorhDeltaEps},
+                {"vorhRissAbst", e.vorhRissAbst}, {"vorhRiss", e.vorhRiss}, {"Fs", e.Fs},
+                {"Fcr", e.Fcr},           {"Funter", e.Funter},         {"Acteff", e.Acteff},
+                {"SigmaCtd", e.SigmaCtd}, {"MinWandLaenge", e.MinWandLaenge}};
+    // The document holds the numbers as text: 1e-9 relative.
+    for (const auto& row : rows)
+        EXPECT_NEAR(QVDOM_GetDouble(result, row.key), row.want, 1e-9 * std::max(1.0, std::fabs(row.want))) << row.key;
+    QVDOM_CloseDoc(doc);
+
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+    TempDir pdf;
+    const std::string log = run("HOME='" + pdf.path() + "' soffice -env:UserInstallation=file://" + pdf.path() +
+                                    "/profile --headless --convert-to pdf --outdir '" + pdf.path() + "' '" + report + "'",
+                                &status);
+    EXPECT_EQ(status, 0) << log;
+    EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, LitoExamples, ::testing::Values("bodenplatte", "wand"));

@@ -1,0 +1,26 @@
+#pragma once
+// Position documents of the watertight-concrete module for the tests, written
+// key by key with the document library: a complete "Rissdaten" at the
+// record's defaults with the values a test names in place of them.
+#include <map>
+#include <string>
+
+#include "qvdom/qvdom.h"
+
+namespace lito_test {
+
+struct Position {
+    std::map<std::string, double> riss;  // "Rissdaten" values that differ from the defaults
+    int norm = 1, beton = 3, stahl = 0;  // "system"
+    std::string version = "2.00";
+};
+
+// A new document (saved to path when it is not empty; 0 when that fails).
+QVDOMHANDLE MakePosition(const Position& p, const std::string& path = "");
+
+// A base slab on friction that calculates cleanly (DIN 1045-1, C25/30, ds 14,
+// wk 0.2 mm), and a wall of that kind.
+Position SlabPosition();
+Position WallPosition();
+
+}  // namespace lito_test

@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""Layering check: every #include of a project header names a header of the
+same library or of a library it links, directly or through PUBLIC links.
+
+The link graph comes from CMake itself (cmake --graphviz: a solid edge is a
+PUBLIC link, a dotted one PRIVATE, a dashed one INTERFACE), the sources of each
+target from CMake's file API. Headers belong to the library whose folder holds
+them; a header under a tests/ folder belongs to the test programs that include
+it. The source tree is configured into a scratch folder of its own, so the
+check never touches a build tree in use.
+
+Besides the verdict it draws the structure of the tree: one box per folder of
+a library, module or program, one arrow per folder that another includes, the
+libraries in rows by their place in the link graph ("layers.svg" and
+"layers.dot" in the work folder). An arrow that runs upwards is drawn red; the
+check fails on it.
+
+    check_layers.py SOURCE_DIR WORK_DIR [-- extra cmake arguments]
+
+Exit status: 0 clean, 1 violations found, 2 the tree could not be configured.
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+from collections import defaultdict
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+HEADER_SUFFIXES = ('.h', '.hpp')
+SOURCE_SUFFIXES = ('.c', '.cc', '.cpp') + HEADER_SUFFIXES
+LIBRARY_TYPES = {'STATIC_LIBRARY', 'SHARED_LIBRARY', 'MODULE_LIBRARY', 'OBJECT_LIBRARY', 'INTERFACE_LIBRARY'}
+EDGE = re.compile(r'^\s*"(node\d+)"\s*->\s*"(node\d+)"\s*(?:\[\s*style\s*=\s*(\w+)\s*\])?')
+NODE = re.compile(r'^\s*"(node\d+)"\s*\[\s*label\s*=\s*"([^"]*)"')
+
+
+def configure(source, work, extra):
+    """Configures the tree into work/tree with the file API and graphviz asked for."""
+    tree = os.path.join(work, 'tree')
+    query = os.path.join(tree, '.cmake', 'api', 'v1', 'query')
+    os.makedirs(query, exist_ok=True)
+    open(os.path.join(query, 'codemodel-v2'), 'w').close()
+    with open(os.path.join(tree, 'CMakeGraphVizOptions.cmake'), 'w') as f:
+        f.write('set(GRAPHVIZ_GENERATE_PER_TARGET FALSE)\nset(GRAPHVIZ_GENERATE_DEPENDERS FALSE)\n')
+    dot = os.path.join(work, 'targets.dot')
+    cmd = ['cmake', '-S', source, '-B', tree, '--graphviz=' + dot] + extra
+    run = subprocess.run(cmd, capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.stderr.write(run.stdout + run.stderr)
+        sys.stderr.write('layering: the tree could not be configured\n')
+        sys.exit(2)
+    return tree, dot
+
+
+def read_links(dot):
+    """target -> [(dependency, visibility)] from the graphviz output."""
+    labels, links = {}, defaultdict(list)
+    edges = []
+    with open(dot) as f:
+        for line in f:
+            m = NODE.match(line)
+            if m:
+                labels[m.group(1)] = m.group(2)
+                continue
+            m = EDGE.match(line)
+            if m:
+                edges.append(m.groups())
+    visibility = {None: 'PUBLIC', 'dotted': 'PRIVATE', 'dashed': 'INTERFACE'}
+    for a, b, style in edges:
+        if a == b or a not in labels or b not in labels:
+            continue
+        links[labels[a]].append((labels[b], visibility.get(style, 'PUBLIC')))
+    return links
+
+
+def read_targets(tree, source):
+    """name -> {type, folder, sources} for every target defined in the project."""
+    reply = os.path.join(tree, '.cmake', 'api', 'v1', 'reply')
+    index = sorted(f for f in os.listdir(reply) if f.startswith('index-'))[-1]
+    with open(os.path.join(reply, index)) as f:
+        codemodel = next(o for o in json.load(f)['objects'] if o['kind'] == 'codemodel')
+    with open(os.path.join(reply, codemodel['jsonFile'])) as f:
+        model = json.load(f)
+    targets = {}
+    for entry in model['configurations'][0]['targets']:
+        with open(os.path.join(reply, entry['jsonFile'])) as f:
+            t = json.load(f)
+        if t['type'] == 'UTILITY':
+            continue
+        folder = os.path.normpath(os.path.join(source, t['paths']['source']))
+        sources = []
+        for s in t.get('sources', []):
+            if s.get('isGenerated'):
+                continue
+            path = os.path.normpath(os.path.join(source, s['path']))
+            if path.startswith(source + os.sep) and path.endswith(SOURCE_SUFFIXES):
+                sources.append(path)
+        targets[t['name']] = {'type': t['type'], 'folder': folder, 'sources': sources}
+    return targets
+
+
+def allowed_libraries(name, links):
+    """The target itself, what it links, and what those pass on through PUBLIC links."""
+    allowed = {name}
+
+    def passed_on(lib):
+        for dep, vis in links.get(lib, []):
+            if vis in ('PUBLIC', 'INTERFACE') and dep not in allowed:
+                allowed.add(dep)
+                passed_on(dep)
+
+    for dep, _ in links.get(name, []):
+        if dep not in allowed:
+            allowed.add(dep)
+            passed_on(dep)
+    return allowed
+
+
+def in_tests_folder(path, folder):
+    rel = os.path.relpath(path, folder).split(os.sep)
+    return 'tests' in rel[:-1]
+
+
+class Tree:
+    def __init__(self, source, targets):
+        self.source = source
+        self.targets = targets
+        self.libraries = {n: t for n, t in targets.items() if t['type'] in LIBRARY_TYPES}
+        self.folders = sorted({t['folder'] for t in targets.values()}, key=len, reverse=True)
+
+    def owner_library(self, path):
+        """The library whose folder is the nearest one above the header, or None."""
+        for folder in self.folders:
+            if path.startswith(folder + os.sep):
+                if in_tests_folder(path, folder):
+                    return None
+                # A module folder holds its own code's library (named after the
+                # folder) beside the plug-in library that links it.
+                owners = sorted((n for n, t in self.libraries.items() if t['folder'] == folder),
+                                key=lambda n: n != os.path.basename(folder))
+                return owners[0] if owners else None
+        return None
+
+    def resolve(self, including, name):
+        """The project file an include names, or None when there is none."""
+        candidates = [os.path.join(os.path.dirname(including), name)]
+        first, _, rest = name.partition('/')
+        for lib, t in self.libraries.items():
+            if rest and lib == first and os.path.basename(t['folder']) == lib:
+                candidates.append(os.path.join(t['folder'], rest))
+            elif os.path.basename(t['folder']) != lib:
+                candidates.append(os.path.join(t['folder'], name))  # a root without a library prefix
+        for c in candidates:
+            c = os.path.normpath(c)
+            if os.path.isfile(c) and c.startswith(self.source + os.sep):
+                return c
+        return None
+
+    def library_headers(self, lib):
+        folder = self.libraries[lib]['folder']
+        found = []
+        for dirpath, dirnames, filenames in os.walk(folder):
+            dirnames[:] = [d for d in dirnames if d != 'tests' and not d.startswith('.')]
+            for f in filenames:
+                path = os.path.join(dirpath, f)
+                if f.endswith(HEADER_SUFFIXES) and self.owner_library(path) == lib:
+                    found.append(path)
+        return found
+
+
+def includes_of(path):
+    with open(path, encoding='utf-8', errors='replace') as f:
+        for number, line in enumerate(f, 1):
+            m = INCLUDE.match(line)
+            if m:
+                yield number, m.group(1)
+
+
+def check(tree, links):
+    """Violations as texts, and the include arrows between folders for the drawing."""
+    problems = set()
+    arrows = defaultdict(set)  # including folder -> included folders
+    rel = lambda p: os.path.relpath(p, tree.source)
+    for name, target in sorted(tree.targets.items()):
+        allowed = allowed_libraries(name, links)
+        todo = list(target['sources'])
+        if name in tree.libraries:
+            todo += tree.library_headers(name)
+        seen = set()
+        while todo:
+            path = todo.pop()
+            if path in seen:
+                continue
+            seen.add(path)
+            mine = tree.owner_library(path)
+            if mine is not None and mine != name:
+                continue  # another library's header is checked with that library
+            for number, inc in includes_of(path):
+                found = tree.resolve(path, inc)
+                where = '%s:%d' % (rel(path), number)
+                if found is None:
+                    problems.add('%s: "%s" is no header of this project' % (where, inc))
+                    continue
+                owner = tree.owner_library(found)
+                if owner is None:
+                    if os.path.dirname(found) != os.path.dirname(path) and not found.startswith(
+                            target['folder'] + os.sep):
+                        problems.add('%s: "%s" belongs to no library this target links' % (where, inc))
+                    todo.append(found)  # a header of the target's own tests
+                    continue
+                if owner == name:
+                    todo.append(found)
+                elif owner not in allowed:
+                    problems.add('%s: "%s" is a header of %s, which %s does not link' % (where, inc, owner, name))
+                if not in_tests_folder(path, target['folder']) and not is_test_program(name, links):
+                    arrows[target['folder']].add(tree.libraries[owner]['folder'])
+    return sorted(problems), arrows
+
+
+def is_test_program(name, links):
+    return name == 'kostra_testmain' or any(dep == 'kostra_testmain' for dep, _ in links.get(name, []))
+
+
+def levels(tree, links):
+    """Place of each drawn folder in the link graph: 0 for a library that links no project library."""
+    memo = {}
+
+    def level(name, path=()):
+        if name in memo:
+            return memo[name]
+        if name in path:
+            raise SystemExit('layering: the libraries %s link each other in a cycle' % ' -> '.join(path + (name,)))
+        deps = [d for d, _ in links.get(name, []) if d in tree.targets and d != name]
+        memo[name] = 1 + max((level(d, path + (name,)) for d in deps), default=-1)
+        return memo[name]
+
+    result = {}
+    for name, t in tree.targets.items():
+        if not is_test_program(name, links):
+            result[t['folder']] = max(result.get(t['folder'], 0), level(name))
+    return result
+
+
+def draw(tree, links, arrows, work):
+    """Writes layers.dot and layers.svg; returns the arrows that run upwards."""
+    level = levels(tree, links)
+    rel = lambda p: os.path.relpath(p, tree.source)
+    names = defaultdict(list)
+    for n, t in tree.targets.items():
+        if t['folder'] in level:
+            names[t['folder']].append(n)
+    wrong = [(a, b) for a in arrows for b in arrows[a] if a != b and level.get(b, -1) >= level.get(a, 0)]
+
+    with open(os.path.join(work, 'layers.dot'), 'w') as f:
+        f.write('digraph layers {\n  rankdir=BT;\n  node [shape=box];\n')
+        for folder in sorted(level):
+            f.write('  "%s" [label="%s\\n%s"];\n' % (rel(folder), rel(folder), ' '.join(sorted(names[folder]))))
+        for a in sorted(arrows):
+            for b in sorted(arrows[a]):
+                if a != b:
+                    colour = ' [color=red]' if (a, b) in wrong else ''
+                    f.write('  "%s" -> "%s"%s;\n' % (rel(a), rel(b), colour))
+        f.write('}\n')
+
+    rows = defaultdict(list)
+    for folder, lv in level.items():
+        rows[lv].append(folder)
+    top = max(rows) if rows else 0
+    box_h, gap_x, gap_y, margin = 34, 18, 70, 20
+    width_of = lambda folder: 7 * max(len(rel(folder)), len(' '.join(names[folder]))) + 16
+    place = {}
+    widest = 0
+    for lv in range(top, -1, -1):
+        x = margin
+        y = margin + (top - lv) * (box_h + gap_y)
+        for folder in sorted(rows.get(lv, [])):
+            w = width_of(folder)
+            place[folder] = (x, y, w)
+            x += w + gap_x
+        widest = max(widest, x)
+    height = margin * 2 + (top + 1) * (box_h + gap_y) - gap_y
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" font-family="DejaVu Sans, sans-serif" '
+           'font-size="11">' % (widest + margin, height),
+           '<defs><marker id="head" markerWidth="8" markerHeight="8" refX="7" refY="4" orient="auto">'
+           '<path d="M0,0 L8,4 L0,8 z" fill="#555"/></marker>'
+           '<marker id="bad" markerWidth="8" markerHeight="8" refX="7" refY="4" orient="auto">'
+           '<path d="M0,0 L8,4 L0,8 z" fill="red"/></marker></defs>']
+    for a in sorted(arrows):
+        for b in sorted(arrows[a]):
+            if a == b or a not in place or b not in place:
+                continue
+            ax, ay, aw = place[a]
+            bx, by, bw = place[b]
+            x1, x2 = ax + aw / 2, bx + bw / 2
+            y1, y2 = (ay + box_h, by) if by > ay else (ay, by + box_h)
+            bad = (a, b) in wrong
+            out.append('<line x1="%.0f" y1="%d" x2="%.0f" y2="%d" stroke="%s" stroke-opacity="%s" '
+                       'marker-end="url(#%s)"/>' % (x1, y1, x2, y2, 'red' if bad else '#555',
+                                                    '1' if bad else '0.45', 'bad' if bad else 'head'))
+    for folder, (x, y, w) in place.items():
+        out.append('<rect x="%d" y="%d" width="%d" height="%d" rx="4" fill="#eef3fb" stroke="#335"/>'
+                   % (x, y, w, box_h))
+        out.append('<text x="%d" y="%d" text-anchor="middle">%s</text>' % (x + w / 2, y + 14, rel(folder)))
+        out.append('<text x="%d" y="%d" text-anchor="middle" fill="#666">%s</text>'
+                   % (x + w / 2, y + 27, ' '.join(sorted(names[folder]))))
+    out.append('</svg>\n')
+    with open(os.path.join(work, 'layers.svg'), 'w') as f:
+        f.write('\n'.join(out))
+    return [(rel(a), rel(b)) for a, b in wrong]
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.stderr.write(__doc__)
+        return 2
+    source = os.path.realpath(argv[1])
+    work = os.path.realpath(argv[2])
+    extra = argv[4:] if len(argv) > 3 and argv[3] == '--' else []
+    os.makedirs(work, exist_ok=True)
+    tree_dir, dot = configure(source, work, extra)
+    links = read_links(dot)
+    tree = Tree(source, read_targets(tree_dir, source))
+    problems, arrows = check(tree, links)
+    upwards = draw(tree, links, arrows, work)
+    problems += ['%s includes %s, a folder on the same level or above it' % w for w in upwards]
+    for p in problems:
+        print('layering: ' + p)
+    print('layering: %d libraries, %d violations; drawing in %s' %
+          (len(tree.libraries), len(problems), os.path.join(work, 'layers.svg')))
+    return 1 if problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The layering check on a small tree of three libraries, low <- high <- top
+(high links low PRIVATE, top links high PUBLIC): clean it passes; an include
+upwards, one of a library reached only through a PRIVATE link and one of no
+header at all each fail it with the file, the line and the reason. The include
+roots of the build make the compiler refuse the upward include as well.
+
+    check_layers_test.py CHECK_LAYERS_PY CMAKE_HELPERS_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK, HELPERS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+
+FILES = {
+    'CMakeLists.txt': '''cmake_minimum_required(VERSION 3.25)
+project(layers_probe CXX)
+set(KOSTRA_BUILD_TESTS OFF)
+list(APPEND CMAKE_MODULE_PATH "%s")
+include(Kostra)
+add_subdirectory(common/low)
+add_subdirectory(common/high)
+add_subdirectory(common/top)
+''' % HELPERS,
+    'common/low/CMakeLists.txt': 'kostra_common_library(low SOURCES Low.cpp)\n',
+    'common/low/Low.h': '#pragma once\nint Low();\n',
+    'common/low/Low.cpp': '#include "low/Low.h"\n\nint Low() { return 1; }\n',
+    'common/high/CMakeLists.txt': 'kostra_common_library(high SOURCES High.cpp LINKS PRIVATE low)\n',
+    'common/high/High.h': '#pragma once\nint High();\n',
+    'common/high/High.cpp': '#include "high/High.h"\n\n#include "low/Low.h"\n\nint High() { return Low() + 1; }\n',
+    'common/top/CMakeLists.txt': 'kostra_common_library(top SOURCES Top.cpp LINKS PUBLIC high)\n',
+    'common/top/Top.cpp': '#include "high/High.h"\n\nint Top() { return High() + 1; }\n',
+}
+
+
+class LayeringCheck(unittest.TestCase):
+    def setUp(self):
+        self.tree = tempfile.mkdtemp(prefix='kostra-layers-')
+        for name, text in FILES.items():
+            path = os.path.join(self.tree, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, 'w') as f:
+                f.write(text)
+
+    def tearDown(self):
+        shutil.rmtree(self.tree, ignore_errors=True)
+
+    def add_line(self, name, line):
+        path = os.path.join(self.tree, name)
+        with open(path) as f:
+            text = f.read()
+        with open(path, 'w') as f:
+            f.write(line + '\n' + text)
+
+    def run_check(self):
+        work = os.path.join(self.tree, 'build', 'layers')
+        run = subprocess.run([sys.executable, CHECK, self.tree, work], capture_output=True, text=True)
+        return run.returncode, run.stdout + run.stderr, work
+
+    def test_a_clean_tree_passes_and_is_drawn(self):
+        code, out, work = self.run_check()
+        self.assertEqual(code, 0, out)
+        self.assertIn('3 libraries, 0 violations', out)
+        with open(os.path.join(work, 'layers.svg')) as f:
+            svg = f.read()
+        self.assertIn('common/low', svg)
+        self.assertNotIn('stroke="red"', svg)
+
+    def test_an_include_upwards_fails(self):
+        self.add_line('common/low/Low.cpp', '#include "high/High.h"')
+        code, out, work = self.run_check()
+        self.assertEqual(code, 1, out)
+        self.assertIn('common/low/Low.cpp:1: "high/High.h" is a header of high, which low does not link', out)
+        self.assertIn('common/low includes common/high, a folder on the same level or above it', out)
+        with open(os.path.join(work, 'layers.svg')) as f:
+            self.assertIn('stroke="red"', f.read())
+
+    def test_a_header_behind_a_private_link_fails(self):
+        self.add_line('common/top/Top.cpp', '#include "low/Low.h"')
+        code, out, _ = self.run_check()
+        self.assertEqual(code, 1, out)
+        self.assertIn('common/top/Top.cpp:1: "low/Low.h" is a header of low, which top does not link', out)
+
+    def test_an_include_of_no_project_header_fails(self):
+        self.add_line('common/high/High.h', '#include "nowhere/Nothing.h"')
+        code, out, _ = self.run_check()
+        self.assertEqual(code, 1, out)
+        self.assertIn('common/high/High.h:1: "nowhere/Nothing.h" is no header of this project', out)
+
+    def test_the_compiler_refuses_an_include_upwards_too(self):
+        self.add_line('common/low/Low.cpp', '#include "high/High.h"')
+        build = os.path.join(self.tree, 'build', 'compile')
+        subprocess.run(['cmake', '-S', self.tree, '-B', build], check=True, capture_output=True)
+        run = subprocess.run(['cmake', '--build', build, '--target', 'low'], capture_output=True, text=True)
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn('high/High.h', run.stdout + run.stderr)
+
+
+if __name__ == '__main__':
+    unittest.main(argv=sys.argv[:1], verbosity=2)
