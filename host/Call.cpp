@@ -209,9 +209,9 @@ int RunCall(const Arguments& args) {
         if (pointer && result) s.dialogs.push_back(reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(result)));
         if (action == "CreateEmptyDoc" && result) s.documents.push_back(result);
         for (const Printable& p : printables) {
-            if (p.text) Say("  text: " + *p.text);
+            if (p.text) Say("  " + Format("Text: %s", *p.text));
             if (p.list)
-                for (const auto& [prog, module] : *p.list) Say("  target: " + prog + " " + module);
+                for (const auto& [prog, module] : *p.list) Say("  " + Format("Ziel: %s %s", prog, module));
         }
     }
     return kDone;
