@@ -17,12 +17,14 @@ function(kostra_include_root name)
 endfunction()
 
 # A platform stand-in: one shared library per outside library it replaces, so
-# that one instance serves host, modules and calculation libraries alike.
+# that one instance serves host, modules and calculation libraries alike. Like
+# modules and calculation libraries, it is part of what the demo builds.
 #   kostra_platform_library(qvdom SOURCES a.cpp LINKS PUBLIC x PRIVATE y)
 function(kostra_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   kostra_include_root(${name})
+  add_dependencies(demo ${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
@@ -51,6 +53,7 @@ function(kostra_module name)
     "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map"
     "LINKER:--exclude-libs,ALL" "LINKER:--no-undefined")
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module.map)
+  add_dependencies(demo ${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
@@ -86,6 +89,7 @@ function(kostra_calc_library name)
   file(WRITE ${map} "{\n  global:\n    ${symbols};\n  local:\n    *;\n};\n")
   target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:--exclude-libs,ALL"
     "LINKER:--no-undefined")
+  add_dependencies(demo ${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()

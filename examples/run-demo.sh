@@ -9,7 +9,6 @@ mkdir -p "$out"
 cp "$here/examples/rechteck.qvx" "$out/rechteck.qvx"
 "$here/$build/bin/kostra" info "$out/rechteck.qvx"
 "$here/$build/bin/kostra" calc "$out/rechteck.qvx"
-echo "position: $out/rechteck.qvx"
 # The watertight-concrete module: a base slab and a wall on a base slab.
 for pos in bodenplatte wand; do
   cp "$here/examples/lito/$pos.qvx" "$out/$pos.qvx"
