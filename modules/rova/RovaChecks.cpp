@@ -22,9 +22,12 @@ constexpr int kKlasseSpannungen = 2;
 // The design code whose shear block has its own layout.
 constexpr int kNormSia = 2;
 
-// Sets the factors and control values of a design record and reads the
-// section into it; false when the section cannot be read.
+// Sets a design record up from scratch with the factors, the control values
+// and the section; false when the section cannot be read.
 bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const CRovaData& d, FILE* input, std::string* fehler) {
+    // A record starts as at load: what an earlier run left (results, the
+    // points of its diagrams) belongs to another position.
+    rec = CSPANNBETONBEMESSUNG();
     const double faktoren[3] = {1.0, 1.0, 1.0};
     rec.SetzeFaktoren(faktoren, 0);
     rec.SetzeSteuerwerte(d.m_Nachweis_FB102, 0, 0, d.m_wkid + 1);
