@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "Expectations.h"
-#include "RecordingRtfOutput.h"
 #include "RovaTestPositions.h"
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
+#include "frame/RecordingRtfOutput.h"
 #include "rova/CRovaData.h"
 #include "win/msgbox.h"
 

@@ -12,9 +12,9 @@
 
 #include "Expectations.h"
 #include "Golden.h"
-#include "RecordingRtfOutput.h"
 #include "RovaTestPositions.h"
 #include "TempDir.h"
+#include "frame/RecordingRtfOutput.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaCalc.h"
 #include "rova/RovaChecks.h"

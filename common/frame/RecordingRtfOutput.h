@@ -1,7 +1,9 @@
 #pragma once
-// An RTF output for tests of report writers: every call is recorded as one
-// line (ordinal, then its arguments; files by their name only) and, unless
-// switched off, passed on to the library; a call can be made to fail.
+// The test side of the RTF output: every call is recorded as one line
+// (ordinal, then its arguments; files by their name only) and, unless
+// switched off, passed on to the library; a call can be made to fail, so a
+// test can pin a report's calls or check that it is written whole or not
+// at all.
 #include <cstdio>
 #include <map>
 #include <string>
