@@ -1,7 +1,5 @@
 #include "SampleDialog.h"
 
-#include <filesystem>
-
 #include "win/CComboBox.h"
 #include "win/CSpinButtonCtrl.h"
 
@@ -72,12 +70,6 @@ POINT CentreOf(CWnd& dialog, int id) {
     c->GetWindowRect(&r);
     dialog.ScreenToClient(&r);
     return r.CenterPoint();
-}
-
-std::string PicturePath(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(KOSTRA_BIN_DIR).parent_path() / "pictures";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
 }
 
 }  // namespace sample

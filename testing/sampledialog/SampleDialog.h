@@ -42,8 +42,4 @@ public:
 // The client point at the centre of a control of the dialog.
 POINT CentreOf(CWnd& dialog, int id);
 
-// A file in the build tree's folder of pictures for review (made when
-// missing); pictures never go into the source tree.
-std::string PicturePath(const std::string& name);
-
 }  // namespace sample

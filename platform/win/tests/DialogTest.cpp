@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PictureFolder.h"
 #include "SampleDialog.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace sample;
+using kostra::testing::PicturePath;
 using win::test::Click;
 using win::test::Key;
 using win::test::Type;

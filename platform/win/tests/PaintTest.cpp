@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "Golden.h"
+#include "PictureFolder.h"
 #include "win/CPaintDC.h"
 #include "win/CWnd.h"
 #include "win/Screen.h"
 
 using kostra::testing::MatchesGolden;
+using kostra::testing::PicturePath;
 
 namespace {
 
@@ -195,7 +197,7 @@ TEST_F(PaintTest, AWindowAndItsChildrenComposeIntoOnePicture) {
     // New children go to the bottom of the z-order (as a dialog's controls,
     // whose tab order it is): the first one is drawn last, on top.
     EXPECT_GT(dump.find("\"A1\""), dump.find("\"Ein Text"));
-    EXPECT_TRUE(win::WriteWindowSvg(t.frame.m_hWnd, ::testing::TempDir() + "/table.svg"));
+    EXPECT_TRUE(win::WriteWindowSvg(t.frame.m_hWnd, PicturePath("table.svg")));
 }
 
 // A context from GetDC draws at once, on top of the window's painting; its

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureFolder.h"
 #include "SampleDialog.h"
 #include "draw/Pictures.h"
 #include "win/Backend.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace sample;
+using kostra::testing::PicturePath;
 
 constexpr UINT_PTR kLook = 77;
 constexpr UINT kLookEvery = 20;
