@@ -68,6 +68,11 @@ struct CSTB3D {
 
     // Stress-strain law and section forces of a strain plane.
     int spareq(int mode, double winkel_grad, double x, double& n, double& my, double& mz);
+    // Section forces of the current plane (as spareq in mode 2 with the value
+    // 99) and their derivatives: tangente[r][c] = d(N, My, Mz)[r] /
+    // d(m_eps0, m_ky, m_kz)[c] (kN per per mille, kN per per mille per m, ...).
+    // The tensile peak stress of concrete is held at its value for the plane.
+    int SpareqTangente(double& n, double& my, double& mz, double tangente[3][3]);
     // One area group or one point group with the law in m_matakt (set by spareq).
     void IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter);
     void IntegrierePunkte(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor);
@@ -284,15 +289,35 @@ struct CSTB3D {
     struct Gesetz {
         double f, ft, e1, ev, et, n;
         double Sigma(double eps) const;
+        // d sigma / d eps (kN/m² per per mille); one-sided at the kinks.
+        double Ableitung(double eps) const;
     };
     Gesetz HoleGesetz(int mat, double eps2b, bool ohneVordehnung) const;
     // The law of the group being integrated, from m_matakt and the exponent.
     Gesetz GesetzAusMatakt(int mat) const;
 
 private:
-    void IntegriereSegment(const Gesetz& g, int punkte, double vorzeichen, double ya, double za, double ea,
+    // Nodes and weights on [0, 1] along one segment of an edge.
+    struct Regel {
+        int anzahl;
+        const double* x;
+        const double* w;
+    };
+    static Regel PotenzRegel(double anfang, double ende, double spitze, double* x, double* w);
+    // The integration of spareq, with the tangent (nine values, row-major)
+    // when Tangente is set.
+    template <bool Tangente>
+    void IntegriereGruppen(int schalter, double& n, double& my, double& mz, double* t);
+    template <bool Tangente>
+    void IntegriereFlaecheT(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter,
+                            double* t);
+    template <bool Tangente>
+    void IntegrierePunkteT(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor,
+                           double* t);
+    template <bool Tangente>
+    void IntegriereSegment(const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za, double ea,
                            double ye, double ze, double ee, double faktor, double bezug, int schalter, double& n,
-                           double& my, double& mz);
-    void AddiereResultante(double f, double hebel, double y);
+                           double& my, double& mz, double* t);
+    void AddiereResultante(double f, double hebel, double y, bool druck);
     double BewFaktor(double s, double mue) const;
 };
