@@ -510,6 +510,36 @@ TEST(CSTB3DSchub, BeamsWithoutTorsionGetTheMinimumStirrupsOfTheirWeb) {
     }
 }
 
+TEST(CSTB3DSchub, MinimumResistanceBetweenTheDepthLimitsOfKappa1) {
+    // DIN 1045-1 10.3.3 eq. 70a and the German annex 6.2.2 (1) (v_min):
+    // kappa_1 = 0.0525 up to d = 0.6 m, 0.0375 beyond 0.8 m, linear between.
+    // 300 mm wide, C30/37, N = 0: d = 700 mm gives kappa = 1 + sqrt(0.2 /
+    // 0.7) = 1.5345, kappa_1 = 0.045 and V_Rd,ct,min = 1.5345^1.5 * 0.045 /
+    // 1.5 * sqrt(30) * 0.3 * 0.7 = 65.59 kN; d = 650 mm: kappa_1 = 0.04875,
+    // 67.29 kN.
+    struct Fall {
+        double h_cm;
+        double vmin;
+    };
+    for (const Fall& f : {Fall{75, 65.594}, Fall{70, 67.290}}) {
+        for (int norm : {1, 11}) {
+            SCOPED_TRACE(std::to_string(norm) + " h=" + std::to_string(f.h_cm));
+            Balken s(30, f.h_cm, 13.5, 5, 0.5, 5);
+            s.Dehnung(-3.5, 5.0);
+            CSTB3D& r = s.rec();
+            r.m_Norm = norm;
+            r.m_ibeton = 4;
+            r.m_istahl = 1;
+            r.m_ischub1 = 1;
+            r.m_resultante[6] = 0.6;
+            r.m_last[2] = 20;
+            r.m_last[4] = 50;
+            ASSERT_EQ(norm == 1 ? r.Schub1045N() : r.SchubEC2NADE(), 0);
+            EXPECT_NEAR(r.m_schuberg[9], f.vmin, 5e-3);
+        }
+    }
+}
+
 TEST(CSTB3DSchub, AxialCompressionRaisesVRdcUpToAFifthOfFcd) {
     // EC2 6.2.2 (1): sigma_cp = N_Ed / A_c < 0.2 f_cd. 300 x 500 mm, d = 450
     // mm, C30/37, rho_l = 1 %, k = 1.667: EC2 (f_cd 20, limit 4 MN/m²)
