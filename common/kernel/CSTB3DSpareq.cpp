@@ -1,6 +1,12 @@
 // The stress-strain law of the section-design record and the exact section
 // forces of a strain plane: polygons by a line integral over their edges with
-// the closed-form stress block, bars and tendons by summation.
+// the closed-form stress block, bars and tendons by summation; the same
+// integration with the derivatives of the forces by the plane. The parabola
+// and the line integrate exactly with three points per edge segment; a
+// non-integer exponent (high-strength grades) takes a rule of its own in the
+// parabola band. Planes with a small gradient across z integrate each column
+// by a three-point rule, which is not exact where a column crosses a kink of
+// the law.
 #include <algorithm>
 #include <cmath>
 
