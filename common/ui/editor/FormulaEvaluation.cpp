@@ -220,7 +220,7 @@ BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int6
             } else {
                 const long bars = cutToLong(values[0] + 0.5);
                 const double d = values[1] / 10;  // mm given, cm computed
-                const long diameter = cutToLong(values[1] + 1e-9);
+                const long diameter = cutToLong(d * 10);
                 double area = (d * 0.5) * (d * 0.5) * 3.1415927 * static_cast<double>(bars);
                 std::string message;
                 const bool fonts = f.symbolFont != -1 && f.arialFont != -1;
@@ -325,7 +325,18 @@ BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t ma
         if (mark && f.warningCode == 1) mark = regSetting("bVariableOverwritten");
         if (mark && f.warningCode == 32) mark = regSetting("bUnknownVar");
         if (mark) {
-            f.text.insert(0, !f.text.empty() && f.text[0] == '\\' ? "\\ulwave" : "\\ulwave ");
+            // Behind the colour switch a line starts with, where the next
+            // scan finds the mark again and removes it; in front of it the
+            // marks would pile up with every recalculation.
+            std::size_t at = 0;
+            if (f.text.rfind("\\cf", 0) == 0) {
+                at = 3;
+                while (at < f.text.size() && std::isdigit(static_cast<unsigned char>(f.text[at]))) ++at;
+            }
+            // After a control word the mark needs no blank of its own: the
+            // word's own delimiter ends it.
+            const bool bare = at > 0 || (!f.text.empty() && f.text[0] == '\\');
+            f.text.insert(at, bare ? "\\ulwave" : "\\ulwave ");
             f.text += "\\ulnone ";
             f.result += "[(" + RtfEscapeText(f.message, true) + ")]";
         }
