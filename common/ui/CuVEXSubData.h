@@ -98,6 +98,9 @@ public:
     // the page's own functions. Unless quiet, an error is offered for
     // correction and FALSE returned.
     BOOL LoadMacros(BOOL quiet);
+    // Offers a macro file with its error (line and column from 1; -1: none)
+    // for correction and writes back what the user left, when it changed.
+    void EditMacroFile(const std::string& path, const std::string& error, int line, int column);
     // The shared and the user macro file.
     void GetMacroFilePaths(std::string* sharedFile, std::string* userFile) const;
     // Document macros: 1 "OnInitDocument", 2 "OnExitDocument",
@@ -143,9 +146,6 @@ public:
 private:
     void updateVariables(BOOL suppressFormulaPass);
     void recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, CuVEXSubData* page);
-    // Offers the macro file with its error for correction and writes back
-    // what the user left.
-    void editMacroFile(const std::string& path, const std::string& error, int line, int column);
 
     std::int64_t m_macroSession = 0;
 };

@@ -54,7 +54,7 @@ void CuVEXSubData::GetMacroFilePaths(std::string* sharedFile, std::string* userF
         g_RegSettings.GetRegString("uVEX", "userMacroFile", *userFile, win::JoinPath(root, "VBScriptUSER.bas"));
 }
 
-void CuVEXSubData::editMacroFile(const std::string& path, const std::string& error, int line, int column) {
+void CuVEXSubData::EditMacroFile(const std::string& path, const std::string& error, int line, int column) {
     std::string text;
     if (!readFile(path, text)) return;
     const std::string edited = QVSCRIPT_EditMacro(m_macroSession, text, error, line, column);
@@ -75,7 +75,7 @@ BOOL CuVEXSubData::LoadMacros(BOOL quiet) {
         int line = -1, column = -1;
         const std::string error = QVSCRIPT_GetLastError(m_macroSession, &line, &column);
         if (!error.empty()) {
-            editMacroFile(file, error, line, column);
+            EditMacroFile(file, error, line, column);
             return FALSE;
         }
     }

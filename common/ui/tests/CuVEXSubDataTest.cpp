@@ -374,6 +374,15 @@ TEST_F(UVexPage, WritesItsReportThroughTheRtfLibrary) {
     EXPECT_NE(report.find("\\pgnstarts3"), std::string::npos);
     EXPECT_NE(report.find("a = 1,00 [m]"), std::string::npos);
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
+
+    // The header block is as long as its texts: a version text of 2000
+    // characters goes through whole (it was cut at 1024 bytes before).
+    const std::string version(2000, 'v');
+    qvirtfx::test::ResetCallLog();
+    qvirtfx::test::RecordCalls(true);
+    ASSERT_TRUE(WriteDocumentRtf(path.c_str(), 1, version.c_str(), rtf));
+    qvirtfx::test::RecordCalls(false);
+    EXPECT_NE(qvirtfx::test::CallLog()[2].find("Version=V " + version + "\\0\\0\")"), std::string::npos);
 }
 
 TEST_F(UVexPage, ToldWhenItsReportCannotBeWritten) {
