@@ -167,6 +167,90 @@ void expandSums(std::vector<CFormula>& formulas, int index) {
     }
 }
 
+// A call with its arguments evaluated and written "%lg".
+struct EvaluatedCall {
+    std::string name;   // as written
+    std::string lower;  // compared without case
+    std::vector<double> values;
+    std::vector<std::string> written;
+};
+
+// Marks the line: a call it cannot make is replaced by 0.
+std::string refuse(CFormula& f, const char* german, const std::string& name) {
+    f.warningCode = 0;
+    f.message = FormatTextV(translate(german), name);
+    return "0";
+}
+
+// "checkmax" and "checkmin": the value itself, and the line message whether
+// it keeps to the limit (1 unless given) within the shown precision.
+std::string checkLimit(CFormula& f, const EvaluatedCall& c) {
+    if (c.values.empty()) return refuse(f, "Zu wenige Argumente für @%s", c.name);
+    const double value = c.values[0];
+    const double limit = c.values.size() >= 2 ? c.values[1] : 1.0;
+    const double tolerance = 0.5 * std::pow(10.0, -f.precision);
+    if (c.lower == "checkmax")
+        putLineMessage(f, value < limit + tolerance ? checkMessage("[<%.*lf]", f.precision, limit)
+                                                    : checkMessage("[<%.*lf Nicht erfüllt!]", f.precision, limit));
+    else
+        putLineMessage(f, value > limit - tolerance ? checkMessage("[>%.*lf]", f.precision, limit)
+                                                    : checkMessage("[>%.*lf Nicht erfüllt!]", f.precision, limit));
+    return c.written[0];
+}
+
+// "druckeas" (bars, diameter mm): the area of the bars in cm²; "druckeasb"
+// (legs, diameter mm, spacing cm): per metre, cm²/m. The line message names
+// the choice.
+std::string chooseBars(CFormula& f, const EvaluatedCall& c) {
+    const bool perMetre = c.lower == "druckeasb";
+    if (c.values.size() < (perMetre ? 3u : 2u)) return refuse(f, "Zu wenige Argumente für @%s", c.name);
+    const long bars = cutToLong(c.values[0] + 0.5);
+    const double d = c.values[1] / 10;  // cm
+    const long diameter = cutToLong(d * 10);
+    double area = (d * 0.5) * (d * 0.5) * 3.1415927 * static_cast<double>(bars);
+    const bool fonts = f.symbolFont != -1 && f.arialFont != -1;
+    std::string message;
+    if (!perMetre) {
+        message = fonts ? FormatTextV(withDiameterSign("[gewählt: %ld \\f%ld %c\\f%ld  %ld]"), bars, f.symbolFont,
+                                      f.arialFont, diameter)
+                        : FormatTextV(translate("[gewählt: %ld $SYMBOL_D$ %ld]"), bars, diameter);
+    } else {
+        const double spacing = c.values[2];
+        area = area * 100 / spacing;
+        message = fonts ? FormatTextV(withDiameterSign("[%ld-schnittig, \\f%ld %c\\f%ld  %ld alle %.1lf cm]"), bars,
+                                      f.symbolFont, f.arialFont, diameter, spacing)
+                        : FormatTextV(translate("[%ld-schnittig, $SYMBOL_D$ %ld alle %.1lf cm]"), bars, diameter,
+                                      spacing);
+    }
+    putLineMessage(f, RtfEscapeNonAscii(message));
+    return printed("%lg", area);
+}
+
+// "max" and "min" of the values; nothing without values.
+std::string extreme(const EvaluatedCall& c) {
+    if (c.values.empty()) return {};
+    const bool max = c.lower == "max";
+    double e = max ? -1e10 : 1e10;
+    for (double v : c.values) e = max ? std::max(e, v) : std::min(e, v);
+    return printed("%lg", e);
+}
+
+// A function of the macro session, called as "Foo( 1.5, 2)"; a text result
+// is the line message, an error the line's message.
+std::string callMacro(CFormula& f, const EvaluatedCall& c, std::int64_t macroSession) {
+    // Only a plain name goes into script code.
+    if (!isPlainName(c.name)) return refuse(f, "Ungültiger Funktionsname: @%s", c.name);
+    std::string code = c.name;
+    for (std::size_t i = 0; i < c.written.size(); ++i) code += (i == 0 ? "( " : ", ") + c.written[i];
+    if (!c.written.empty()) code += ")";
+    const std::string result = printed("%lf", QVSCRIPT_Execute(macroSession, code));
+    f.warningCode = 0;
+    f.message = QVSCRIPT_GetLastError(macroSession, nullptr, nullptr);
+    const std::string text = QVSCRIPT_GetStrResult(macroSession);
+    if (!text.empty()) putLineMessage(f, "[" + RtfEscapeText(text, true) + "]");
+    return result;
+}
+
 }  // namespace
 
 BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int64_t macroSession, CQVIParser* parser) {
@@ -177,89 +261,23 @@ BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int6
     std::string s = f.expression;
     for (std::size_t at = s.find('@'); at != std::string::npos; at = s.find('@')) {
         const Call call = parseCall(s, at);
-        std::vector<double> values;
-        std::vector<std::string> written;
+        EvaluatedCall c{call.name, call.name, {}, {}};
+        for (char& ch : c.lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         for (const std::string& argument : call.arguments) {
             CDouble value(0.0, parser);
             value.SetText(argument.c_str());
-            values.push_back(value.GetValue());
-            written.push_back(printed("%lg", values.back()));
+            c.values.push_back(value.GetValue());
+            c.written.push_back(printed("%lg", c.values.back()));
         }
-        const std::size_t k = values.size();
-        const auto tooFew = [&] {
-            f.warningCode = 0;
-            f.message = FormatTextV(translate("Zu wenige Argumente für @%s"), call.name);
-            return std::string("0");
-        };
-        const std::string name = [&] {
-            std::string n = call.name;
-            for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return n;
-        }();
-        const double tolerance = 0.5 * std::pow(10.0, -f.precision);
         std::string replacement;
-        if (name == "checkmax" || name == "checkmin") {
-            if (k < 1) {
-                replacement = tooFew();
-            } else {
-                replacement = written[0];
-                const double limit = k >= 2 ? values[1] : 1.0;
-                if (name == "checkmax")
-                    putLineMessage(f, values[0] < limit + tolerance
-                                          ? checkMessage("[<%.*lf]", f.precision, limit)
-                                          : checkMessage("[<%.*lf Nicht erfüllt!]", f.precision, limit));
-                else
-                    putLineMessage(f, values[0] > limit - tolerance
-                                          ? checkMessage("[>%.*lf]", f.precision, limit)
-                                          : checkMessage("[>%.*lf Nicht erfüllt!]", f.precision, limit));
-            }
-        } else if (name == "druckeas" || name == "druckeasb") {
-            const bool perMetre = name == "druckeasb";
-            if (k < (perMetre ? 3u : 2u)) {
-                replacement = tooFew();
-            } else {
-                const long bars = cutToLong(values[0] + 0.5);
-                const double d = values[1] / 10;  // mm given, cm computed
-                const long diameter = cutToLong(d * 10);
-                double area = (d * 0.5) * (d * 0.5) * 3.1415927 * static_cast<double>(bars);
-                std::string message;
-                const bool fonts = f.symbolFont != -1 && f.arialFont != -1;
-                if (!perMetre) {
-                    message = fonts ? FormatTextV(withDiameterSign("[gewählt: %ld \\f%ld %c\\f%ld  %ld]"), bars,
-                                                  f.symbolFont, f.arialFont, diameter)
-                                    : FormatTextV(translate("[gewählt: %ld $SYMBOL_D$ %ld]"), bars, diameter);
-                } else {
-                    const double spacing = values[2];
-                    area = area * 100 / spacing;
-                    message = fonts ? FormatTextV(withDiameterSign("[%ld-schnittig, \\f%ld %c\\f%ld  %ld alle %.1lf cm]"),
-                                                  bars, f.symbolFont, f.arialFont, diameter, spacing)
-                                    : FormatTextV(translate("[%ld-schnittig, $SYMBOL_D$ %ld alle %.1lf cm]"), bars,
-                                                  diameter, spacing);
-                }
-                replacement = printed("%lg", area);
-                putLineMessage(f, RtfEscapeNonAscii(message));
-            }
-        } else if (name == "max" || name == "min") {
-            if (k > 0) {
-                double extreme = name == "max" ? -1e10 : 1e10;
-                for (double v : values) extreme = name == "max" ? std::max(extreme, v) : std::min(extreme, v);
-                replacement = printed("%lg", extreme);
-            }
-        } else if (!isPlainName(call.name)) {
-            // Only a plain name goes into script code.
-            f.warningCode = 0;
-            f.message = FormatTextV(translate("Ungültiger Funktionsname: @%s"), call.name);
-            replacement = "0";
-        } else {
-            std::string code = call.name;
-            for (std::size_t i = 0; i < written.size(); ++i) code += (i == 0 ? "( " : ", ") + written[i];
-            if (!written.empty()) code += ")";
-            replacement = printed("%lf", QVSCRIPT_Execute(macroSession, code));
-            f.warningCode = 0;
-            f.message = QVSCRIPT_GetLastError(macroSession, nullptr, nullptr);
-            const std::string text = QVSCRIPT_GetStrResult(macroSession);
-            if (!text.empty()) putLineMessage(f, "[" + RtfEscapeText(text, true) + "]");
-        }
+        if (c.lower == "checkmax" || c.lower == "checkmin")
+            replacement = checkLimit(f, c);
+        else if (c.lower == "druckeas" || c.lower == "druckeasb")
+            replacement = chooseBars(f, c);
+        else if (c.lower == "max" || c.lower == "min")
+            replacement = extreme(c);
+        else
+            replacement = callMacro(f, c, macroSession);
         s.replace(at, call.end - at, replacement);
     }
     f.expression = s;
