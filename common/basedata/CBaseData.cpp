@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstring>
+#include <memory>
 
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
@@ -222,6 +223,24 @@ void CBaseData::writeExportsAndCalculationDocument(QVDOMHANDLE r, QVDOMHANDLE in
     }
 }
 
+std::string CBaseData::GetPositionFileName() const { return QVDOM_GetCompleteFileName(m_hDoc); }
+
+std::vector<CuVEXOwner::ImportedValue> CBaseData::GetImportedValues() const {
+    std::vector<CImportData::ImpVal> values;
+    m_varDef.GetImportedValues(values);
+    std::vector<ImportedValue> out;
+    for (const CImportData::ImpVal& v : values) out.push_back({v.varPath, v.desc, v.varName, v.value, v.unit});
+    return out;
+}
+
+void CBaseData::AddImportedValue(QVDOMHANDLE importValue) {
+    auto entry = std::make_unique<CVarDef::CVarDefImpVal>();
+    entry->impVal.ReadData(importValue);
+    m_varDef.Append(std::move(entry));
+}
+
+void CBaseData::RefreshImportedValues() { m_varDef.RefreshImportedValues(); }
+
 void CBaseData::UpdateVariables() {
     m_parser.RemoveAllVariables();
     std::vector<std::string> names, descriptions, units;
@@ -231,6 +250,20 @@ void CBaseData::UpdateVariables() {
         m_parser.SetVariable(names[i], i < descriptions.size() ? descriptions[i] : std::string(),
                              i < units.size() ? units[i] : std::string(), values[i]);
     if (regInt("buVEX")) m_uVEXData.UpdateVariables(0);
+}
+
+void CBaseData::ResetPosInfo() {
+    m_comment.clear();
+    m_owner.clear();
+    m_creationDate.clear();
+    m_lastUser.clear();
+    m_errors = 0;
+    m_materialGroup = 0;
+    m_norm = 0;
+    m_countryCode = 0;
+    m_lkNorm = 0;
+    m_bIsTemplate = 0;
+    m_bTesmahof = false;
 }
 
 int CBaseData::GetStartPage(int defaultPage) {

@@ -84,32 +84,58 @@ std::string FollowLinks(const std::string& nativePath) {
     return p;
 }
 
-SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes) {
+namespace {
+
+// The checks before a save; old receives the status of an existing file
+// (st_nlink 0 when there is none).
+SaveResult checkSaveable(std::string_view path, struct stat& old) {
     SaveResult r;
     auto fail = [&r](SaveError error, int errnum) {
         r.error = error;
         r.errnum = errnum;
         return r;
     };
+    old = {};
     if (path.empty()) return fail(SaveError::Other, ENOENT);
     r.file = FollowLinks(std::string(path));
-    const std::filesystem::path file(r.file);
-
-    struct stat old;
-    const bool exists = ::stat(r.file.c_str(), &old) == 0;
-    if (exists) {
+    if (::stat(r.file.c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode)) return fail(SaveError::NotAFile, EISDIR);
         // Write-protected for everyone counts, as the read-only attribute
         // does, also for a user the system would let write anyway.
         if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(SaveError::ReadOnly, EACCES);
         if (::access(r.file.c_str(), W_OK) != 0) return fail(SaveError::ReadOnly, errno);
-    } else if (errno != ENOENT) {
-        return fail(classify(errno), errno);
+    } else {
+        const int e = errno;
+        old = {};
+        if (e != ENOENT) return fail(classify(e), e);
     }
-    const std::filesystem::path folder = file.parent_path();
+    const std::filesystem::path folder = std::filesystem::path(r.file).parent_path();
+    const char* dirName = folder.empty() ? "." : folder.c_str();
     struct stat dir;
-    if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))
-        return fail(SaveError::NoFolder, ENOENT);
+    if (::stat(dirName, &dir) != 0 || !S_ISDIR(dir.st_mode)) return fail(SaveError::NoFolder, ENOENT);
+    if (::access(dirName, W_OK | X_OK) != 0) return fail(SaveError::FolderNotWritable, errno);
+    return r;
+}
+
+}  // namespace
+
+SaveResult CheckSaveable(std::string_view path) {
+    struct stat old;
+    return checkSaveable(path, old);
+}
+
+SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes) {
+    struct stat old;
+    SaveResult r = checkSaveable(path, old);
+    if (!r) return r;
+    auto fail = [&r](SaveError error, int errnum) {
+        r.error = error;
+        r.errnum = errnum;
+        return r;
+    };
+    const bool exists = old.st_nlink != 0;
+    const std::filesystem::path file(r.file);
+    const std::filesystem::path folder = file.parent_path();
 
     const std::string temp = temporaryName(file);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);

@@ -31,6 +31,11 @@ struct SaveResult {
 // file is exactly as it was and no temporary file is left behind.
 WIN_API SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes);
 
+// What SaveFileReplacing checks before it writes anything: whether the file
+// can be saved at all (write-protected, no file, no folder, a folder where no
+// file may be created). A full disk shows only when writing.
+WIN_API SaveResult CheckSaveable(std::string_view path);
+
 // The file a path names after following symbolic links (at most 40 of them);
 // the path itself when it is no link.
 WIN_API std::string FollowLinks(const std::string& nativePath);
