@@ -2,8 +2,26 @@
 // The results of a corbel position as the outside corbel calculation writes
 // them under "result": the corbel ("konsole") and the notched beam end
 // ("balken"), each check group with a flag that says it was in the document.
-// Forces kN, areas cm², bar counts, angles degrees, stresses MN/m².
+// Forces kN, areas cm², bar counts, angles degrees, stresses MN/m². The
+// record begins with the result tree that the results page shows.
 #include <string>
+
+#include "bral/ResultTreeStandIn.h"
+
+// The codes of the result tree's entries; the result sketches draw the
+// check whose code is selected.
+enum BralResultCode : int {
+    kResultKonsole = 0x10000,  // folder "Konsole"
+    kResultKonsoleZugband = 0x10001,
+    kResultKonsoleDruckstrebe = 0x10002,
+    kResultKonsoleAuflager = 0x10003,
+    kResultKonsoleBuegel = 0x10004,
+    kResultBalken = 0x20000,  // folder "Balken"
+    kResultBalkenZugband = 0x20001,
+    kResultBalkenDruckstrebe = 0x20002,
+    kResultBalkenBuegel = 0x20003,
+    kResultBalkenAufhaengung = 0x20004,
+};
 
 // One tie: force, required area, bar count and provided area.
 struct BralTie {
@@ -61,6 +79,7 @@ struct BralResult {
         BralTie aufhaengung;
     };
 
+    ResultTree tree;  // the entries of the checks found, in the order read
     Konsole konsole;
     Balken balken;
 };

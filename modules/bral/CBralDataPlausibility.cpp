@@ -26,7 +26,7 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
     };
     const BralGeom& g = geom;
     // A depth addition deeper than half the width it lies in.
-    auto overHalf = [](const CDouble& depth, const CDouble& width) { return depth > (width / 2.0) != FALSE; };
+    auto overHalf = [](const CDouble& depth, const CDouble& width) { return (depth > (width / 2.0)) != FALSE; };
 
     if (g.mitkonsole) {
         geomRule(g.breite_s <= 0.0, "GEOM Stütze Breite in X <= 0", BralGrid::Geom01, 1);

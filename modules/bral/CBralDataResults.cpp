@@ -1,9 +1,17 @@
 // The results of the outside corbel calculation: the corbel's and the beam
-// end's check groups read from "result", and chosen areas still empty filled
-// from the required ones.
+// end's check groups read from "result", their entries in the result tree,
+// and chosen areas still empty filled from the required ones.
+#include "bral/BralModule.h"
 #include "bral/CBralData.h"
+#include "helpers/TextFunctions.h"
 
 namespace {
+
+// Units as the results page shows them, appended untranslated.
+const char* const kKN = " kN";
+const char* const kCm2 = " cm²";
+const char* const kGrad = " °";
+const char* const kMNm2 = " MN/m²";
 
 double number(QVDOMHANDLE e, const char* key) { return QVDOM_GetDouble(e, key); }
 int count(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
@@ -98,6 +106,156 @@ void readBalken(QVDOMHANDLE part, BralResult::Balken& b) {
     }
 }
 
+// The rows of one entry, each a translated label and a value text.
+class Rows {
+public:
+    void Add(const char* label, const std::string& value) {
+        m_rows.push_back(MakeSTRVector(TranslateBralData(label), value));
+    }
+    void Number(const char* label, double value, const char* unit) { Add(label, FormatDouble(value, 2) + unit); }
+    void Count(const char* label, int value) { Add(label, IntToString(value, 10)); }
+    // Rows that are shown only for a value above 0.
+    void NumberIfPositive(const char* label, double value, const char* unit) {
+        if (value > 0) Number(label, value, unit);
+    }
+    void CountIfPositive(const char* label, int value) {
+        if (value > 0) Count(label, value);
+    }
+    bool Empty() const { return m_rows.empty(); }
+    std::vector<ResultRow> Take() { return std::move(m_rows); }
+
+private:
+    std::vector<ResultRow> m_rows;
+};
+
+// The path's levels translated one by one, so that a check's parent is the
+// folder of the same translated name.
+std::string path(const char* folder, const char* check = nullptr) {
+    std::string p = TranslateBralData(folder);
+    if (check) p += "\\" + TranslateBralData(check);
+    return p;
+}
+
+void addCheck(ResultTree& tree, BralResultCode code, const char* folder, const char* check, Rows rows) {
+    ResultEntry e;
+    e.id = code;
+    e.path = path(folder, check);
+    e.icon = kIconCheck;
+    e.expanded = true;
+    e.rows = rows.Take();
+    tree.AddEntry(std::move(e));
+}
+
+// A part's folder comes after its checks, with the type as its one row.
+void addFolder(ResultTree& tree, BralResultCode code, const char* folder, const std::string& typ) {
+    Rows rows;
+    rows.Add("Typ", typ);
+    ResultEntry e;
+    e.id = code;
+    e.path = path(folder);
+    e.icon = kIconFolder;
+    e.expanded = false;
+    e.rows = rows.Take();
+    tree.AddEntry(std::move(e));
+}
+
+// The four rows of one tie layer, each only above 0: "z <suffix>" ... "asv <suffix>".
+void tieRows(Rows& rows, const BralTie& t, const char* z, const char* as, const char* n, const char* asv) {
+    rows.NumberIfPositive(z, t.z, kKN);
+    rows.NumberIfPositive(as, t.as, kCm2);
+    rows.CountIfPositive(n, t.n);
+    rows.NumberIfPositive(asv, t.asv, kCm2);
+}
+
+std::string direction(const BralStirrups& s) {
+    return TranslateBralData(s.richtung == 1 ? "vertikal" : "horizontal");
+}
+
+void konsoleEntries(const BralResult::Konsole& k, ResultTree& tree) {
+    if (k.bZugband) {
+        Rows rows;
+        tieRows(rows, k.oben, "z oben", "as oben", "n oben", "asv oben");
+        tieRows(rows, k.unten, "z unten", "as unten", "n unten", "asv unten");
+        tieRows(rows, k.aufhaengung, "z aufhaengung", "as aufhaengung", "n aufhaengung", "asv aufhaengung");
+        if (!rows.Empty()) addCheck(tree, kResultKonsoleZugband, "Konsole", "Zugband", std::move(rows));
+    }
+    if (k.bDruckstrebe) {
+        Rows rows;
+        rows.Number("Neigung", k.druckstrebe.neigung, kGrad);
+        rows.Number("Aufzunehmende Kraft", k.druckstrebe.aufzunehmen, kKN);
+        rows.Number("Aufnehmbare Kraft", k.druckstrebe.aufnehmbar, kKN);
+        rows.Number("Ausnutzungsgrad", k.druckstrebe.ausnutzung, "");
+        addCheck(tree, kResultKonsoleDruckstrebe, "Konsole", "Druckstrebe", std::move(rows));
+    }
+    if (k.bAuflager) {
+        Rows rows;
+        rows.Number("Vorhandenes Sigma", k.auflager.vorh_sigma, kMNm2);
+        rows.Number("Zulässiges Sigma", k.auflager.zul_sigma, kMNm2);
+        rows.Number("Ausnutzungsgrad", k.auflager.ausnutzung, "");
+        addCheck(tree, kResultKonsoleAuflager, "Konsole", "Auflager", std::move(rows));
+    }
+    if (k.bBuegel) {
+        const BralStirrups& s = k.buegel;
+        Rows rows;
+        rows.Add("Richtung", direction(s));
+        if (s.as_vertikal > 0) {
+            rows.Number("vertikal", s.as_vertikal, kCm2);
+            rows.Count("nvertikal", s.n_vertikal);
+            rows.Number("asvvertikal", s.asv_vertikal, kCm2);
+        }
+        if (s.as_horizontal > 0) {
+            rows.Number("horizontal", s.as_horizontal, kCm2);
+            rows.Count("nhorizontal", s.n_horizontal);
+            rows.Number("asvhorizontal", s.asv_horizontal, kCm2);
+        }
+        addCheck(tree, kResultKonsoleBuegel, "Konsole", "Bügel", std::move(rows));
+    }
+    addFolder(tree, kResultKonsole, "Konsole", k.typ);
+}
+
+void balkenEntries(const BralResult::Balken& b, ResultTree& tree) {
+    if (b.bZugband) {
+        Rows rows;
+        tieRows(rows, b.oben, "z oben", "as oben", "n oben", "asv oben");
+        tieRows(rows, b.unten, "z unten", "as unten", "n unten", "asv unten");
+        tieRows(rows, b.unten_balken, "z unten balken", "as unten balken", "n unten balken", "asv unten balken");
+        if (!rows.Empty()) addCheck(tree, kResultBalkenZugband, "Balken", "Zugband", std::move(rows));
+    }
+    if (b.bDruckstrebe) {
+        Rows rows;
+        rows.Number("Neigung", b.druckstrebe.neigung, kGrad);
+        rows.Number("aufzunehmende Kraft", b.druckstrebe.aufzunehmen, kKN);
+        rows.Number("aufnehmbare Kraft", b.druckstrebe.aufnehmbar, kKN);
+        rows.Number("Ausnutzungsgrad", b.druckstrebe.ausnutzung, "");
+        rows.Number("im Balken", b.druckstrebe.im_balken, kKN);
+        addCheck(tree, kResultBalkenDruckstrebe, "Balken", "Druckstrebe", std::move(rows));
+    }
+    if (b.bBuegel) {
+        // The beam end labels its stirrups by their keys, its areas in "cm²".
+        const BralStirrups& s = b.buegel;
+        Rows rows;
+        rows.Add("Richtung", direction(s));
+        if (s.as_vertikal > 0) {
+            rows.Number("as_vertikal", s.as_vertikal, "cm²");
+            rows.Count("n_vertikal", s.n_vertikal);
+            rows.Number("asv_vertikal", s.asv_vertikal, "cm²");
+        }
+        if (s.as_horizontal > 0) {
+            rows.Number("as_horizontal", s.as_horizontal, "cm²");
+            rows.Count("n_horizontal", s.n_horizontal);
+            rows.Number("asv_horizontal", s.asv_horizontal, "cm²");
+        }
+        addCheck(tree, kResultBalkenBuegel, "Balken", "Bügel", std::move(rows));
+    }
+    if (b.bAufhaengung) {
+        // Shown even without a row.
+        Rows rows;
+        tieRows(rows, b.aufhaengung, "z Aufhängung", "as Aufhängung", "n Aufhängung", "asv Aufhängung");
+        addCheck(tree, kResultBalkenAufhaengung, "Balken", "Aufhängung", std::move(rows));
+    }
+    addFolder(tree, kResultBalken, "Balken", b.typ);
+}
+
 // A chosen area still empty takes a required area the calculation found.
 void prefill(CDouble& chosen, double required) {
     if (chosen <= 0.0 && required > 0) chosen = required;
@@ -111,8 +269,14 @@ void CBralData::ReadResultRecord(QVDOMHANDLE element) {
     ClearResultRecord();
     const QVDOMHANDLE res = QVDOM_FindFirstChild(element, "result");
     if (!res) return;
-    if (const QVDOMHANDLE part = QVDOM_FindFirstChild(res, "konsole")) readKonsole(part, result.konsole);
-    if (const QVDOMHANDLE part = QVDOM_FindFirstChild(res, "balken")) readBalken(part, result.balken);
+    if (const QVDOMHANDLE part = QVDOM_FindFirstChild(res, "konsole")) {
+        readKonsole(part, result.konsole);
+        konsoleEntries(result.konsole, result.tree);
+    }
+    if (const QVDOMHANDLE part = QVDOM_FindFirstChild(res, "balken")) {
+        readBalken(part, result.balken);
+        balkenEntries(result.balken, result.tree);
+    }
 }
 
 void CBralData::ReadResults(QVDOMHANDLE doc) {

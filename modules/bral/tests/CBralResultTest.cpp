@@ -3,6 +3,7 @@
 // the chosen areas that the required ones fill while still empty.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -194,4 +195,200 @@ TEST(CBralResult, RequiredAreasFillOnlyEmptyChosenAreas) {
     EXPECT_DOUBLE_EQ(data.bewe.asoz.GetValue(), 5.76);
     EXPECT_FALSE(data.bewe.asuz.m_plain);
     EXPECT_STREQ(data.bewe.asuz.GetText(), "1+1");
+}
+
+namespace {
+
+// An entry as one line, "<code> <path> <icon> <visible>", then one line per
+// row, "  <label> = <value>".
+std::vector<std::string> dump(const ResultTree& tree) {
+    std::vector<std::string> lines;
+    for (const ResultEntry& e : tree.m_entries) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%05X", static_cast<unsigned>(e.id));
+        lines.push_back(std::string(code) + " " + e.path + " " + std::to_string(e.icon) + " " +
+                        (e.expanded ? "1" : "0"));
+        for (const ResultRow& row : e.rows) {
+            EXPECT_EQ(row.size(), 2u);
+            lines.push_back("  " + row.at(0) + " = " + row.at(1));
+        }
+        EXPECT_TRUE(e.tip.empty());
+    }
+    return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+struct TreeCase {
+    const char* name;
+    void (*fill)(QVDOMHANDLE result);
+    Lines expected;
+};
+
+const Lines kKonsoleTieRows = {
+    "0x10001 Konsole\\Zugband 520 1",
+    "  z oben = 250.50 kN",
+    "  as oben = 5.76 cm²",
+    "  n oben = 3",
+    "  asv oben = 6.03 cm²",
+    "  z unten = 120.00 kN",
+    "  as unten = 2.76 cm²",
+    "  n unten = 2",
+    "  asv unten = 3.08 cm²",
+    "  z aufhaengung = 80.00 kN",
+    "  as aufhaengung = 1.84 cm²",
+    "  n aufhaengung = 4",
+    "  asv aufhaengung = 2.01 cm²",
+};
+
+Lines concat(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+const std::vector<TreeCase>& treeCases() {
+    static const std::vector<TreeCase> table = {
+        {"no parts", [](QVDOMHANDLE) {}, {}},
+        {"a full corbel: its checks, then its folder",
+         [](QVDOMHANDLE r) {
+             const QVDOMHANDLE k = add(r, "konsole", {{"typ", "kurze Konsole"}});
+             add(k, "buegel", {{"richtung", "1"}, {"as_vertikal", "2.5"}, {"n_vertikal", "5"},
+                               {"asv_vertikal", "2.51"}, {"as_horizontal", "1.5"}, {"n_horizontal", "3"},
+                               {"asv_horizontal", "1.51"}});
+             add(k, "auflager", {{"vorh_sigma", "12.5"}, {"zul_sigma", "20"}});
+             add(k, "druckstrebe", {{"neigung", "52.3"}, {"aufzunehmen", "420"}, {"aufnehmbar", "600"}});
+             add(k, "zuggurt", kTie);
+         },
+         concat({kKonsoleTieRows,
+                 {"0x10002 Konsole\\Druckstrebe 520 1", "  Neigung = 52.30 °", "  Aufzunehmende Kraft = 420.00 kN",
+                  "  Aufnehmbare Kraft = 600.00 kN", "  Ausnutzungsgrad = 0.70",
+                  "0x10003 Konsole\\Auflager 520 1", "  Vorhandenes Sigma = 12.50 MN/m²",
+                  "  Zulässiges Sigma = 20.00 MN/m²", "  Ausnutzungsgrad = 0.62",
+                  "0x10004 Konsole\\Bügel 520 1", "  Richtung = vertikal", "  vertikal = 2.50 cm²",
+                  "  nvertikal = 5", "  asvvertikal = 2.51 cm²", "  horizontal = 1.50 cm²", "  nhorizontal = 3",
+                  "  asvhorizontal = 1.51 cm²", "0x10000 Konsole 519 0", "  Typ = kurze Konsole"}})},
+        {"\"zugband\" gives the rows of \"zuggurt\"",
+         [](QVDOMHANDLE r) { add(add(r, "konsole", {{"typ", "kurze Konsole"}}), "zugband", kTie); },
+         concat({kKonsoleTieRows, {"0x10000 Konsole 519 0", "  Typ = kurze Konsole"}})},
+        {"only the tie's values above 0 make rows",
+         [](QVDOMHANDLE r) {
+             add(add(r, "konsole"), "zuggurt",
+                 {{"z_oben", "0"}, {"as_oben", "-1"}, {"n_oben", "2"}, {"asv_unten", "0.005"}, {"n_aufhaengung", "-3"}});
+         },
+         {"0x10001 Konsole\\Zugband 520 1", "  n oben = 2", "  asv unten = 0.01 cm²", "0x10000 Konsole 519 0",
+          "  Typ = "}},
+        {"a tie of zeros gives no entry",
+         [](QVDOMHANDLE r) { add(add(r, "konsole", {{"typ", "T"}}), "zuggurt", {{"z_oben", "0"}, {"as_oben", "0"}}); },
+         {"0x10000 Konsole 519 0", "  Typ = T"}},
+        {"a strut that carries nothing",
+         [](QVDOMHANDLE r) {
+             add(add(r, "konsole"), "druckstrebe", {{"neigung", "45"}, {"aufzunehmen", "100"}, {"aufnehmbar", "0"}});
+         },
+         {"0x10002 Konsole\\Druckstrebe 520 1", "  Neigung = 45.00 °", "  Aufzunehmende Kraft = 100.00 kN",
+          "  Aufnehmbare Kraft = 0.00 kN", "  Ausnutzungsgrad = 0.00", "0x10000 Konsole 519 0", "  Typ = "}},
+        {"\"richtung\" 2 is horizontal; no area, no area rows",
+         [](QVDOMHANDLE r) { add(add(r, "konsole"), "buegel", {{"richtung", "2"}, {"n_vertikal", "4"}}); },
+         {"0x10004 Konsole\\Bügel 520 1", "  Richtung = horizontal", "0x10000 Konsole 519 0", "  Typ = "}},
+        {"an empty bearing",
+         [](QVDOMHANDLE r) { add(add(r, "konsole"), "auflager"); },
+         {"0x10003 Konsole\\Auflager 520 1", "  Vorhandenes Sigma = 0.00 MN/m²", "  Zulässiges Sigma = 0.00 MN/m²",
+          "  Ausnutzungsgrad = 0.00", "0x10000 Konsole 519 0", "  Typ = "}},
+        {"a full beam end: lower-case labels, stirrups by their keys in \"cm²\"",
+         [](QVDOMHANDLE r) {
+             const QVDOMHANDLE b = add(r, "balken", {{"typ", "Ausklinkung"}});
+             add(b, "aufhaengung", {{"z_aufhaengung", "150"}, {"as_aufhaengung", "3.45"}, {"n_aufhaengung", "3.9"},
+                                    {"asv_aufhaengung", "4.02"}});
+             add(b, "buegel", {{"richtung", "1"}, {"as_vertikal", "2.5"}, {"n_vertikal", "5"}, {"asv_vertikal", "2.51"},
+                               {"as_horizontal", "1.25"}, {"n_horizontal", "2"}, {"asv_horizontal", "1.57"}});
+             add(b, "druckstrebe", {{"neigung", "40"}, {"aufzunehmen", "300"}, {"aufnehmbar", "400"},
+                                    {"im_balken", "210"}});
+             add(b, "zugband", {{"z_oben", "40"}, {"as_oben", "0.92"}, {"n_oben", "2"}, {"asv_oben", "1.01"},
+                                {"z_unten", "280"}, {"as_unten", "6.44"}, {"n_unten", "4"}, {"asv_unten", "8.04"},
+                                {"z_unten_balken", "310"}, {"as_unten_balken", "7.13"}, {"n_unten_balken", "4"},
+                                {"asv_unten_balken", "8.04"}});
+         },
+         {"0x20001 Balken\\Zugband 520 1",
+          "  z oben = 40.00 kN",
+          "  as oben = 0.92 cm²",
+          "  n oben = 2",
+          "  asv oben = 1.01 cm²",
+          "  z unten = 280.00 kN",
+          "  as unten = 6.44 cm²",
+          "  n unten = 4",
+          "  asv unten = 8.04 cm²",
+          "  z unten balken = 310.00 kN",
+          "  as unten balken = 7.13 cm²",
+          "  n unten balken = 4",
+          "  asv unten balken = 8.04 cm²",
+          "0x20002 Balken\\Druckstrebe 520 1",
+          "  Neigung = 40.00 °",
+          "  aufzunehmende Kraft = 300.00 kN",
+          "  aufnehmbare Kraft = 400.00 kN",
+          "  Ausnutzungsgrad = 0.75",
+          "  im Balken = 210.00 kN",
+          "0x20003 Balken\\Bügel 520 1",
+          "  Richtung = vertikal",
+          "  as_vertikal = 2.50cm²",
+          "  n_vertikal = 5",
+          "  asv_vertikal = 2.51cm²",
+          "  as_horizontal = 1.25cm²",
+          "  n_horizontal = 2",
+          "  asv_horizontal = 1.57cm²",
+          "0x20004 Balken\\Aufhängung 520 1",
+          "  z Aufhängung = 150.00 kN",
+          "  as Aufhängung = 3.45 cm²",
+          "  n Aufhängung = 3",
+          "  asv Aufhängung = 4.02 cm²",
+          "0x20000 Balken 519 0",
+          "  Typ = Ausklinkung"}},
+        {"a beam suspension without positive values still has its entry",
+         [](QVDOMHANDLE r) { add(add(r, "balken"), "aufhaengung", {{"z_aufhaengung", "0"}, {"as_aufhaengung", "-2"}}); },
+         {"0x20004 Balken\\Aufhängung 520 1", "0x20000 Balken 519 0", "  Typ = "}},
+        {"both parts: the corbel first, each folder after its checks",
+         [](QVDOMHANDLE r) {
+             add(add(r, "balken", {{"typ", "B"}}), "buegel", {{"richtung", "0"}});
+             add(add(r, "konsole", {{"typ", "K"}}), "druckstrebe", {{"aufzunehmen", "3"}, {"aufnehmbar", "4"}});
+         },
+         {"0x10002 Konsole\\Druckstrebe 520 1", "  Neigung = 0.00 °", "  Aufzunehmende Kraft = 3.00 kN",
+          "  Aufnehmbare Kraft = 4.00 kN", "  Ausnutzungsgrad = 0.75", "0x10000 Konsole 519 0", "  Typ = K",
+          "0x20003 Balken\\Bügel 520 1", "  Richtung = horizontal", "0x20000 Balken 519 0", "  Typ = B"}},
+    };
+    return table;
+}
+
+}  // namespace
+
+// The entries the results page shows, per check found: code, path, icon,
+// visibility and rows (values as written, two decimals, with their units).
+TEST(CBralResult, TreeEntriesCaseTable) {
+    for (const TreeCase& c : treeCases()) {
+        SCOPED_TRACE(c.name);
+        ResultDoc r;
+        c.fill(r.result);
+        CBralData data;
+        data.result.tree.m_entries.push_back(ResultEntry{});  // emptied first
+        data.ReadResultRecord(QVDOM_GetRootElement(r.doc.handle));
+        EXPECT_EQ(dump(data.result.tree), c.expected);
+    }
+}
+
+// A tie of zeros sets its flag though it makes no entry; reading a position
+// empties the tree, and the next calculation's reading fills it.
+TEST(CBralResult, TreeFollowsTheRecord) {
+    Doc doc(MakePosition(Konsole()));
+    const QVDOMHANDLE k = add(add(QVDOM_GetRootElement(doc.handle), "result"), "konsole", {{"typ", "T"}});
+    add(k, "zuggurt", {{"z_oben", "0"}});
+    CBralData data;
+    data.m_hDoc = doc.handle;
+    data.result.tree.m_message = "alt";
+    data.ReadData(doc.handle);
+    EXPECT_TRUE(data.result.tree.m_entries.empty());
+    EXPECT_TRUE(data.result.tree.m_message.empty());
+    data.ReadResults(doc.handle);
+    EXPECT_TRUE(data.result.konsole.bZugband);
+    EXPECT_EQ(dump(data.result.tree), (Lines{"0x10000 Konsole 519 0", "  Typ = T"}));
+    data.ClearResultRecord();
+    EXPECT_TRUE(data.result.tree.m_entries.empty());
+    EXPECT_FALSE(data.result.konsole.bZugband);
 }
