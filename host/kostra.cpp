@@ -256,25 +256,27 @@ int runCalc(const std::string& path) {
         QVDOM_CloseDoc(doc);
         return 1;
     }
+    std::int64_t answer = 0;
     {
         // The positions of a project find one another in the current directory.
         const CCurrentDirGuard guard;
         std::error_code ec;
         std::filesystem::current_path(
             std::filesystem::path(win::ToNativePath(QVDOM_GetCompleteFileName(doc))).parent_path(), ec);
-        info->SilentCalc(doc);
+        answer = info->SilentCalc(doc);
     }
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
     if (!result) result = QVDOM_FindFirstChild(root, "results");
     int rc = 0;
-    if (!result) {
+    if (!result && answer == 0) {
         // Nothing was calculated: the position stays as it was on disk.
         std::fprintf(stderr, "kostra: %s was not calculated; the file is unchanged\n", path.c_str());
         rc = 1;
     } else {
-        const bool aborted = QVDOM_GetInt(result, "abbruch") != 0;
-        const std::string message = QVDOM_GetString(result, "message");
+        // A module may keep its results to itself: then the frame's answer counts.
+        const bool aborted = result && QVDOM_GetInt(result, "abbruch") != 0;
+        const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
         std::printf("%s: %s%s%s\n", path.c_str(), aborted ? "abgebrochen" : "gerechnet",
                     message.empty() ? "" : " - ", message.c_str());
         if (!QVDOM_SaveDoc(doc)) {
