@@ -247,6 +247,8 @@ void RechneBiegung(PexaCalcRecord& r, int lf) {
     if (!bemessen) return;
 
     r.NeubemLf[lf] = 1;
+    // Without moments there is nothing to design.
+    if (std::fabs(mx) < 1e-9 && std::fabs(my) < 1e-9 && std::fabs(mxy) < 1e-9) return;
     const double achsabstand[4] = {r.cx.GetValue(), r.cx.GetValue(), r.cy.GetValue(), r.cy.GetValue()};
     const double richtungen[2] = {0.0, 90.0};
     const double kraefte[kFlaeBemSchnittgroessen] = {0.0, 0.0, 0.0, mx, my, mxy, 0.0, 0.0};

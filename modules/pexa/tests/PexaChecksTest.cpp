@@ -14,6 +14,7 @@
 #include "PexaTestSupport.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
+#include "qvdom/qvdom.h"
 #include "win/msgbox.h"
 
 using pexa_eval::Case;
@@ -153,8 +154,7 @@ std::function<PerimeterFn(const Case&)> rectangleWithOpening(double ro, double X
 PerimeterFn rect(const Case& c) { return pexa_test::InnerRectangle(c); }
 PerimeterFn circle(const Case& c) { return pexa_test::InnerCircle(c); }
 
-Result evaluate(const Case& c, const PerimeterFn& u) {
-    const pexa_eval::Material m = pexa_test::MaterialOf(c.norm);
+Result evaluate(const Case& c, const PerimeterFn& u, const pexa_eval::Material& m) {
     switch (c.norm) {
         case 0: return pexa_eval::Din1045(c, m, u);
         case 1: return pexa_eval::Din1045_1(c, m, u);
@@ -273,7 +273,7 @@ TEST_P(PexaChecks, AgreeWithTheEvaluator) {
         r.Ly = r.Lx.GetValue();
     }
     ASSERT_EQ(RechneDurchstanzen(r), 0) << row.name;
-    const Result e = evaluate(c, row.perimeter(c));
+    const Result e = evaluate(c, row.perimeter(c), pexa_test::MaterialOf(c.norm));
 
     SCOPED_TRACE(row.name);
     if (std::getenv("PEXA_SHOW"))
@@ -351,3 +351,50 @@ INSTANTIATE_TEST_SUITE_P(Table, PexaChecks, ::testing::ValuesIn(kRows), [](const
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
 });
+
+// The two examples: the governing load case of each against the evaluator.
+TEST(PexaExamplesChecked, AgreeWithTheEvaluator) {
+    for (const char* name : {"innenstuetze", "randstuetze"}) {
+        SCOPED_TRACE(name);
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/" + name + ".qvx");
+        ASSERT_NE(doc, 0);
+        CPexaData data;
+        data.ReadData(doc);
+        QVDOM_CloseDoc(doc);
+        PexaCalcRecord& r = data.m_record;
+        ASSERT_EQ(RechneDurchstanzen(r), 0);
+        const int lf = r.MassgLf;
+        Case c;
+        c.norm = r.Norm, c.fall = r.Fall, c.ibTyp = r.IbTyp, c.sauf = r.Sauf, c.beton = r.BetonID, c.bdur = r.Bdur;
+        c.bolbild = 0;
+        c.h = r.Plattendicke.GetValue(), c.cx = r.cx.GetValue(), c.cy = r.cy.GetValue();
+        c.B = r.Breite.GetValue(), c.D = r.Dicke.GetValue();
+        // The bars the check started from: entered, or the bending design's where it ran.
+        c.asx = r.Neubem ? std::max(r.Asx.GetValue(), r.asxErf) : r.Asx.GetValue();
+        c.asy = r.Neubem ? std::max(r.Asy.GetValue(), r.asyErf) : r.Asy.GetValue();
+        c.V = r.Ved[lf].GetValue(), c.fakt = r.fakt[lf].GetValue();
+        pexa_eval::Material m = pexa_test::MaterialOf(c.norm);
+        PerimeterFn u;
+        if (std::string(name) == "innenstuetze") {
+            // EC2 NA (DE), C35/45, B500B; inner column 45 x 45.
+            m.fck = 35, m.fcd = 0.85 * 35 / 1.5;
+            EXPECT_EQ(lf, 1);
+            u = rect(c);
+        } else {
+            // DIN 1045-1, C30/37, BSt 500 SA; edge column 40 x 35 with the edge 5 cm away.
+            u = edgeX(r.Rd.GetValue())(c);
+        }
+        const Result e = evaluate(c, u, m);
+        expectNear("vEd", r.vEd, e.vEd);
+        expectNear("vRdc", r.vRdc, e.vRdc);
+        expectNear("vRdmax", r.vRdmax, e.vRdmax);
+        expectNear("Asw", r.Asw, e.Asw);
+        expectNear("lw", r.lw, e.lw);
+        EXPECT_EQ(r.AnzReihen, e.anzReihen);
+        for (int i = 0; i < 10; ++i) expectNear("AswReihe", r.AswReihe[i], e.AswReihe[i]);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.nic[k], e.nic[k]);
+        EXPECT_EQ(r.nLeisten, e.nLeisten);
+        EXPECT_GT(r.vEd, r.vRdc);
+        EXPECT_GT(r.vRdmax, r.vEd);
+    }
+}
