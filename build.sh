@@ -42,8 +42,10 @@ case "$mode" in
     ctest --test-dir build-test --output-on-failure -j "$jobs"
     ;;
   demo)
+    # Only what the demo runs: the host, the modules with their calculation
+    # libraries and the platform stand-ins (the CMake target "demo").
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
-    cmake --build build -j "$jobs"
+    cmake --build build -j "$jobs" --target demo
     exec examples/run-demo.sh build
     ;;
   build)

@@ -16,13 +16,23 @@ function(kostra_include_root name)
   target_include_directories(${name} PUBLIC ${root})
 endfunction()
 
+# Puts a library among what the demo builds (the top level defines the target
+# "demo"; a tree without it, such as the layering check's test tree, has none).
+function(kostra_demo_part name)
+  if(TARGET demo)
+    add_dependencies(demo ${name})
+  endif()
+endfunction()
+
 # A platform stand-in: one shared library per outside library it replaces, so
-# that one instance serves host, modules and calculation libraries alike.
+# that one instance serves host, modules and calculation libraries alike. Like
+# modules and calculation libraries, it is part of what the demo builds.
 #   kostra_platform_library(qvdom SOURCES a.cpp LINKS PUBLIC x PRIVATE y)
 function(kostra_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   kostra_include_root(${name})
+  kostra_demo_part(${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
@@ -51,6 +61,7 @@ function(kostra_module name)
     "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map"
     "LINKER:--exclude-libs,ALL" "LINKER:--no-undefined")
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module.map)
+  kostra_demo_part(${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
@@ -86,6 +97,7 @@ function(kostra_calc_library name)
   file(WRITE ${map} "{\n  global:\n    ${symbols};\n  local:\n    *;\n};\n")
   target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:--exclude-libs,ALL"
     "LINKER:--no-undefined")
+  kostra_demo_part(${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()

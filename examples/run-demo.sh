@@ -9,9 +9,14 @@ mkdir -p "$out"
 cp "$here/examples/rechteck.qvx" "$out/rechteck.qvx"
 "$here/$build/bin/kostra" info "$out/rechteck.qvx"
 "$here/$build/bin/kostra" calc "$out/rechteck.qvx"
-echo "position: $out/rechteck.qvx"
 # The watertight-concrete module: a base slab and a wall on a base slab.
 for pos in bodenplatte wand; do
   cp "$here/examples/lito/$pos.qvx" "$out/$pos.qvx"
+  "$here/$build/bin/kostra" calc "$out/$pos.qvx"
+done
+# The punching-shear module: an inner column under EC2 with the German annex
+# and an edge column with stud rails under DIN 1045-1.
+for pos in innenstuetze randstuetze; do
+  cp "$here/examples/pexa/$pos.qvx" "$out/$pos.qvx"
   "$here/$build/bin/kostra" calc "$out/$pos.qvx"
 done

@@ -177,9 +177,11 @@ def includes_of(path):
 
 
 def check(tree, links):
-    """Violations as texts, and the include arrows between folders for the drawing."""
+    """Violations as texts, the include arrows between folders for the drawing,
+    and per arrow the libraries whose headers it stands for."""
     problems = set()
     arrows = defaultdict(set)  # including folder -> included folders
+    included = defaultdict(set)  # (including folder, included folder) -> libraries
     rel = lambda p: os.path.relpath(p, tree.source)
     for name, target in sorted(tree.targets.items()):
         allowed = allowed_libraries(name, links)
@@ -214,7 +216,8 @@ def check(tree, links):
                     problems.add('%s: "%s" is a header of %s, which %s does not link' % (where, inc, owner, name))
                 if not in_tests_folder(path, target['folder']) and not is_test_program(name, links):
                     arrows[target['folder']].add(tree.libraries[owner]['folder'])
-    return sorted(problems), arrows
+                    included[(target['folder'], tree.libraries[owner]['folder'])].add(owner)
+    return sorted(problems), arrows, included
 
 
 def is_test_program(name, links):
@@ -222,7 +225,8 @@ def is_test_program(name, links):
 
 
 def levels(tree, links):
-    """Place of each drawn folder in the link graph: 0 for a library that links no project library."""
+    """Place of each drawn folder in the link graph (0 for a library that links
+    no project library), and of each target."""
     memo = {}
 
     def level(name, path=()):
@@ -238,18 +242,26 @@ def levels(tree, links):
     for name, t in tree.targets.items():
         if not is_test_program(name, links):
             result[t['folder']] = max(result.get(t['folder'], 0), level(name))
-    return result
+    return result, level
 
 
-def draw(tree, links, arrows, work):
+def draw(tree, links, arrows, included, work):
     """Writes layers.dot and layers.svg; returns the arrows that run upwards."""
-    level = levels(tree, links)
+    level, target_level = levels(tree, links)
     rel = lambda p: os.path.relpath(p, tree.source)
     names = defaultdict(list)
     for n, t in tree.targets.items():
         if t['folder'] in level:
             names[t['folder']].append(n)
-    wrong = [(a, b) for a in arrows for b in arrows[a] if a != b and level.get(b, -1) >= level.get(a, 0)]
+
+    # An arrow runs upwards when a library it stands for lies on the including
+    # folder's level or above. A module's folder also holds its plug-in above
+    # the module's own library, so the level of the folder an arrow points to
+    # would put a program that links only that library wrongly in the red.
+    def upwards(a, b):
+        return any(target_level(lib) >= level.get(a, 0) for lib in included[(a, b)])
+
+    wrong = [(a, b) for a in arrows for b in arrows[a] if a != b and upwards(a, b)]
 
     with open(os.path.join(work, 'layers.dot'), 'w') as f:
         f.write('digraph layers {\n  rankdir=BT;\n  node [shape=box];\n')
@@ -320,8 +332,8 @@ def main(argv):
     tree_dir, dot = configure(source, work, extra)
     links = read_links(dot)
     tree = Tree(source, read_targets(tree_dir, source))
-    problems, arrows = check(tree, links)
-    upwards = draw(tree, links, arrows, work)
+    problems, arrows, included = check(tree, links)
+    upwards = draw(tree, links, arrows, included, work)
     problems += ['%s includes %s, a folder on the same level or above it' % w for w in upwards]
     for p in problems:
         print('layering: ' + p)

@@ -229,6 +229,20 @@ void CBaseData::UpdateVariables() {
     if (regInt("buVEX")) m_uVEXData.UpdateVariables(0);
 }
 
+void CBaseData::ResetPosInfo() {
+    m_comment.clear();
+    m_owner.clear();
+    m_creationDate.clear();
+    m_lastUser.clear();
+    m_errors = 0;
+    m_materialGroup = 0;
+    m_norm = 0;
+    m_countryCode = 0;
+    m_lkNorm = 0;
+    m_bIsTemplate = 0;
+    m_bTesmahof = false;
+}
+
 int CBaseData::GetStartPage(int defaultPage) {
     if (regInt("bAlwaysUVexTab")) return 0;
     const QVDOMHANDLE r = root();

@@ -159,6 +159,9 @@ public:
         return true;
     }
 
+    // Empties the four header texts and zeroes the header numbers and flags,
+    // design code and load-combination code among them.
+    void ResetPosInfo();
     int GetStartPage(int defaultPage);
     void SetStartPage(int page);
     std::string GetAnnotation(int id) const;

@@ -211,6 +211,9 @@ CairoSurface::~CairoSurface() { cairo_restore(m_cr); }
 void CairoSurface::Draw(const Primitive& prim) {
     cairo_t* cr = m_cr;
     const bool aligned = m_pixelAligned;
+    // Every primitive starts a path of its own: a text leaves cairo's current
+    // point at its end, and an arc drawn next would begin with a line from there.
+    cairo_new_path(cr);
     if (auto* p = std::get_if<Polyline>(&prim)) {
         if (p->points.size() < 2 || p->pen.style == LineStyle::None) return;
         Paint(cr, p->pen, Brush{}, aligned, [&] { PathPoints(cr, p->points, false); });

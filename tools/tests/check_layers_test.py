@@ -3,7 +3,9 @@
 (high links low PRIVATE, top links high PUBLIC): clean it passes; an include
 upwards, one of a library reached only through a PRIVATE link and one of no
 header at all each fail it with the file, the line and the reason. The include
-roots of the build make the compiler refuse the upward include as well.
+roots of the build make the compiler refuse the upward include as well. A
+program that links a module's own library, beside the module's plug-in in
+that folder, passes.
 
     check_layers_test.py CHECK_LAYERS_PY CMAKE_HELPERS_DIR
 """
@@ -90,6 +92,27 @@ class LayeringCheck(unittest.TestCase):
         code, out, _ = self.run_check()
         self.assertEqual(code, 1, out)
         self.assertIn('common/high/High.h:1: "nowhere/Nothing.h" is no header of this project', out)
+
+    def test_a_program_may_use_a_modules_own_library(self):
+        module = {
+            'modules/mod/CMakeLists.txt': 'kostra_module_library(mod SOURCES Mod.cpp LINKS PUBLIC high)\n'
+                                          'kostra_module(DlgMod SOURCES DlgMod.cpp LINKS PRIVATE mod)\n',
+            'modules/mod/Mod.h': '#pragma once\nint Mod();\n',
+            'modules/mod/Mod.cpp': '#include "mod/Mod.h"\n\n#include "high/High.h"\n\nint Mod() { return High(); }\n',
+            'modules/mod/DlgMod.cpp': '#include "mod/Mod.h"\n\nint Entry() { return Mod(); }\n',
+            'bench/CMakeLists.txt': 'add_executable(bench_mod Bench.cpp)\ntarget_link_libraries(bench_mod PRIVATE mod)\n',
+            'bench/Bench.cpp': '#include "mod/Mod.h"\n\nint main() { return Mod(); }\n',
+        }
+        for name, text in module.items():
+            path = os.path.join(self.tree, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, 'w') as f:
+                f.write(text)
+        with open(os.path.join(self.tree, 'CMakeLists.txt'), 'a') as f:
+            f.write('add_subdirectory(modules/mod)\nadd_subdirectory(bench)\n')
+        code, out, _ = self.run_check()
+        self.assertEqual(code, 0, out)
+        self.assertIn('5 libraries, 0 violations', out)
 
     def test_the_compiler_refuses_an_include_upwards_too(self):
         self.add_line('common/low/Low.cpp', '#include "high/High.h"')

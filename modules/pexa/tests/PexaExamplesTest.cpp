@@ -66,7 +66,7 @@ TEST(PexaHost, ARefusedPositionFailsWithTheModulesMessage) {
     const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
     EXPECT_EQ(status, 1) << out;
     EXPECT_NE(out.find("Die Plattendicke 0.00 cm muss größer als 0 sein."), std::string::npos) << out;
-    EXPECT_NE(out.find("was not calculated"), std::string::npos) << out;
+    EXPECT_NE(out.find("wurde nicht gerechnet"), std::string::npos) << out;
     EXPECT_EQ(ReadFileBytes(pos), xml);
     EXPECT_FALSE(std::filesystem::exists(dir.file("kaputt.rtf")));
 }

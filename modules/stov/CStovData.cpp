@@ -1,0 +1,230 @@
+// The stairs data object: construction, reset, variables, copying, and the
+// position document (reading with the migration of older positions, writing).
+#include "stov/CStovData.h"
+
+#include <algorithm>
+
+#include "helpers/FileHelpers.h"
+#include "materials/MaterialReference.h"
+#include "win/msgbox.h"
+
+namespace {
+
+// Positions before this version gave the loaded length at a flight's ends
+// instead of the landing part and the distance of the flight load.
+constexpr double kVersionFlightLoadsApart = 9.2;
+
+// Design codes of the module and the load-combination codes they take.
+constexpr int kNormEC2 = 0;
+constexpr int kNormDIN1045_1 = 1;
+constexpr int kNormSIA262 = 12;
+constexpr int kNormEC2NaDE = 30;
+
+int clampedIndex(long index, std::size_t count) {
+    if (count == 0 || index < 0) return 0;
+    return static_cast<int>(std::min<long>(index, static_cast<long>(count) - 1));
+}
+
+// One end of a flight in the form before version 9.2: the loaded length
+// "c_be" beside the unloaded one and the length of the flight load. The
+// landing part becomes their sum, the flight load starts where the unloaded
+// length ends, and the loaded length is what the landing part leaves.
+void migrateEnd(CDouble& landing, CDouble& loadDistance, CDouble& loaded, const CDouble& unloaded,
+                const CDouble& loadLength) {
+    landing = loaded.GetValue() + (unloaded.GetValue() + loadLength.GetValue());
+    loadDistance = unloaded;
+    loaded = landing.GetValue() - unloaded.GetValue();
+}
+
+}  // namespace
+
+CStovData::CStovData() {
+    m_bPlausibilityV2 = true;
+    DefineAnnotations({{kTabVar, "var", ""},
+                       {kTabSteu, "steu", ""},
+                       {kTabLauf, "lauf", ""},
+                       {kTabPode, "pode", ""},
+                       {kTabResu, "resu", ""}});
+    Reset();
+    m_progName = kProgName;
+    m_moduleName = kModuleName;
+}
+
+CStovData::~CStovData() = default;
+
+void CStovData::UpdateVariables() {
+    CBaseData::UpdateVariables();
+    for (StovLauf& lauf : m_lauf)
+        for (CDouble* number : lauf.Numbers()) number->m_parser = &m_parser;
+    for (StovPode& pode : m_pode)
+        for (CDouble* number : pode.Numbers()) number->m_parser = &m_parser;
+    for (StovRisse* risse : {&m_risseLauf, &m_rissePode}) {
+        risse->stabdurchmessergeschaetzt.m_parser = &m_parser;
+        risse->fcteff.m_parser = &m_parser;
+    }
+}
+
+void CStovData::Reset() {
+    CBaseData::Reset();
+    ResetPosInfo();
+    resetOwn();
+}
+
+void CStovData::resetOwn() {
+    m_steu.Reset();
+    m_mate.Reset();
+    m_nActiveLauf = 0;
+    m_lauf.clear();
+    m_nActivePode = 0;
+    m_pode.clear();
+    m_risseLauf.Reset();
+    m_rissePode.Reset();
+}
+
+bool CStovData::CheckInput(std::vector<std::string>&, int) { return true; }
+
+void CStovData::ApplyLoadCombinationSettings() {
+    m_lkData.SetNorm(m_lkNorm);
+    m_lkData.generierenGesperrt = true;
+    m_lkData.protokollKombRegeln = false;
+    m_lkData.SetModus(CLKData::kModusVoll);
+}
+
+CStovData& CStovData::operator=(const CStovData& other) {
+    if (this == &other) return *this;
+    m_parser = other.m_parser;
+    m_comment = other.m_comment;
+    m_owner = other.m_owner;
+    m_creationDate = other.m_creationDate;
+    m_lastUser = other.m_lastUser;
+    m_errors = other.m_errors;
+    m_materialGroup = other.m_materialGroup;
+    m_norm = other.m_norm;
+    m_countryCode = other.m_countryCode;
+    m_lkNorm = other.m_lkNorm;
+    m_bIsTemplate = other.m_bIsTemplate;
+    m_steu = other.m_steu;
+    m_mate = other.m_mate;
+    m_nActiveLauf = other.m_nActiveLauf;
+    m_lauf = other.m_lauf;
+    m_nActivePode = other.m_nActivePode;
+    m_pode = other.m_pode;
+    m_risseLauf = other.m_risseLauf;
+    m_rissePode = other.m_rissePode;
+    // The copied numbers evaluate with this object's parser, which holds the
+    // same variables, never with the other object's.
+    for (StovLauf& lauf : m_lauf)
+        for (CDouble* number : lauf.Numbers())
+            if (number->m_parser == &other.m_parser) number->m_parser = &m_parser;
+    for (StovPode& pode : m_pode)
+        for (CDouble* number : pode.Numbers())
+            if (number->m_parser == &other.m_parser) number->m_parser = &m_parser;
+    for (StovRisse* risse : {&m_risseLauf, &m_rissePode})
+        for (CDouble* number : {&risse->stabdurchmessergeschaetzt, &risse->fcteff})
+            if (number->m_parser == &other.m_parser) number->m_parser = &m_parser;
+    return *this;
+}
+
+void CStovData::ReadData(QVDOMHANDLE doc) {
+    Reset();
+    CBaseData::ReadData(doc);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    if (!input) return;
+
+    m_steu.ReadData(input);
+    m_mate.ReadData(input);
+
+    if (const QVDOMHANDLE lauf = QVDOM_FindFirstChild(input, "lauf")) {
+        const long active = QVDOM_GetInt(lauf, "active");
+        m_lauf.clear();
+        for (QVDOMHANDLE e = QVDOM_FindFirstChild(lauf, "laufgruppe"); e; e = QVDOM_FindNextChild(e, "laufgruppe")) {
+            StovLauf record;
+            record.ReadData(e);
+            m_lauf.push_back(std::move(record));
+        }
+        m_nActiveLauf = clampedIndex(active, m_lauf.size());
+    }
+    if (const QVDOMHANDLE pode = QVDOM_FindFirstChild(input, "pode")) {
+        const long active = QVDOM_GetInt(pode, "active");
+        m_pode.clear();
+        for (QVDOMHANDLE e = QVDOM_FindFirstChild(pode, "podegruppe"); e; e = QVDOM_FindNextChild(e, "podegruppe")) {
+            StovPode record;
+            record.ReadData(e);
+            m_pode.push_back(std::move(record));
+        }
+        m_nActivePode = clampedIndex(active, m_pode.size());
+    }
+    if (const QVDOMHANDLE risse = QVDOM_FindFirstChild(input, "rissenachweis")) {
+        m_risseLauf.ReadData(QVDOM_FindFirstChild(risse, "lauf"));
+        m_rissePode.ReadData(QVDOM_FindFirstChild(risse, "pode"));
+    }
+
+    if (m_version < kVersionFlightLoadsApart && !m_lauf.empty()) migrateFlightLoads();
+
+    UpdateVariables();
+    if (m_pPreviewDlg) Draw2D(FALSE);
+
+    ApplyDefaultNorm(kNormDIN1045_1, kNormEC2, kNormSIA262, kNormEC2NaDE);
+    switch (m_norm) {
+        case kNormEC2:
+        case kNormEC2NaDE: m_lkNorm = CLKData::kEc; break;
+        case kNormDIN1045_1: m_lkNorm = CLKData::kDin1055; break;
+        case kNormSIA262: m_lkNorm = CLKData::kSia260; break;
+        default: break;
+    }
+    ApplyLoadCombinationSettings();
+
+    ValidateMaterialObjekt(m_norm, "Beton", m_mate.beton_lauf_gruppe, m_mate.beton_lauf);
+    ValidateMaterialObjekt(m_norm, "Beton", m_mate.beton_pode_gruppe, m_mate.beton_pode);
+    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", m_mate.betonstahl_lauf);
+    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", m_mate.betonstahl_pode);
+}
+
+void CStovData::migrateFlightLoads() {
+    // The formulas of the old lengths may use the position's variables.
+    UpdateVariables();
+    for (StovLauf& l : m_lauf) {
+        migrateEnd(l.lpu, l.alu, l.geom_u_c_be, l.geom_u_c_unbe, l.geom_u_cl);
+        migrateEnd(l.lpo, l.alo, l.geom_o_c_be, l.geom_o_c_unbe, l.geom_o_cl);
+    }
+    ShowMessageBox("QV-STOV",
+                   "Achtung: Seit Version 9.20 erfolgt die Eingabe der Lauflasten der Läufe unabhängig von der "
+                   "übrigen Geometrie.\nDie in dieser Position angegebenen Werte wurden automatisch angepasst.",
+                   MB_OK | MB_ICONINFORMATION);
+}
+
+void CStovData::WriteData(QVDOMHANDLE doc) {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (!root) return;
+    if (const QVDOMHANDLE old = QVDOM_FindFirstChild(root, "input")) QVDOM_DeleteElement(old);
+    CBaseData::WriteData(doc);
+    QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+    if (!input) input = QVDOM_AddChildElement(root, "input");
+
+    m_steu.WriteData(input);
+    m_mate.WriteData(input, m_norm);
+
+    QVDOMHANDLE lauf = QVDOM_FindFirstChild(input, "lauf");
+    if (!lauf) lauf = QVDOM_AddChildElement(input, "lauf");
+    QVDOM_SetInt(lauf, "active", m_nActiveLauf);
+    QVDOM_DeleteAllElements(lauf, "laufgruppe");
+    for (std::size_t i = 0; i < m_lauf.size(); ++i) {
+        const QVDOMHANDLE e = QVDOM_AddChildElement(lauf, "laufgruppe");
+        QVDOM_SetInt(e, "nr", static_cast<long>(i));
+        m_lauf[i].WriteData(e);
+    }
+
+    QVDOMHANDLE pode = QVDOM_FindFirstChild(input, "pode");
+    if (!pode) pode = QVDOM_AddChildElement(input, "pode");
+    QVDOM_SetInt(pode, "active", m_nActivePode);
+    QVDOM_DeleteAllElements(pode, "podegruppe");
+    for (std::size_t i = 0; i < m_pode.size(); ++i) {
+        const QVDOMHANDLE e = QVDOM_AddChildElement(pode, "podegruppe");
+        QVDOM_SetInt(e, "nr", static_cast<long>(i));
+        m_pode[i].WriteData(e);
+    }
+
+    const QVDOMHANDLE risse = QVDOM_AddChildElement(input, "rissenachweis");
+    m_risseLauf.WriteData(QVDOM_AddChildElement(risse, "lauf"));
+    m_rissePode.WriteData(QVDOM_AddChildElement(risse, "pode"));
+}

@@ -1,0 +1,207 @@
+// The checks before a stairs calculation, one case table: which input gives
+// which message, of which kind, at which tab, row and column.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "stov/CStovData.h"
+
+namespace {
+
+using Lauf = CStovData::StovLauf;
+using Pode = CStovData::StovPode;
+
+// 3.00 m with landing parts of 0.50 m and 25 cm treads: eight treads exactly.
+Lauf validFlight(const std::string& name) {
+    Lauf l;
+    l.bezeichnung = name;
+    l.quer_h = 16;
+    l.quer_d = 13;
+    l.geom_laenge = 3.0;
+    l.geom_breite = 1.2;
+    l.geom_steigung = 17.5;
+    l.geom_auftritt = 25;
+    l.lpu = 0.5;
+    l.lpo = 0.5;
+    l.last_putz_lauf = 1.5;
+    l.last_putz_podest = 1.2;
+    l.last_nutz_lauf = 3.5;
+    l.last_nutz_podest = 3.5;
+    l.geom_u_einsp = 0;
+    l.geom_o_einsp = 50;
+    return l;
+}
+
+// 2.60 m long for stairs 1.20 m wide, 0.05 m from the edge: 2 × 1.25 = 2.50.
+Pode validLanding(const std::string& name) {
+    Pode p;
+    p.bezeichnung = name;
+    p.quer_h = 18;
+    p.quer_d = 15;
+    p.geom_laenge = 2.6;
+    p.geom_breite = 1.5;
+    p.geom_stov_breite = 1.2;
+    p.geom_abst = 0.05;
+    p.last_putz = 1.2;
+    p.last_nutz = 3.5;
+    return p;
+}
+
+struct Expected {
+    int kind;
+    std::string text;
+    int tab;
+    int row;
+    int column;
+};
+
+constexpr int E = CPlauCtrlV2::kError;
+constexpr int W = CPlauCtrlV2::kWarning;
+
+struct Case {
+    const char* name;
+    std::function<void(CStovData&)> edit;
+    std::vector<Expected> messages;
+};
+
+std::string inL1(const std::string& text) { return text + " in \"L1\""; }
+std::string inP1(const std::string& text) { return text + " in \"P1\""; }
+
+// The position every case edits: one valid flight L1 and one valid landing P1.
+void onlyL1(CStovData& d) { d.m_pode.clear(); }
+Lauf& l1(CStovData& d) { return d.m_lauf[0]; }
+Pode& p1(CStovData& d) { return d.m_pode[0]; }
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> table = {
+        {"empty position", [](CStovData& d) { d.m_lauf.clear(); d.m_pode.clear(); }, {}},
+        {"valid flight and landing", [](CStovData&) {}, {}},
+        // Flight checks 1 to 14, each alone where the input allows it.
+        {"flight without depth", [](CStovData& d) { l1(d).quer_h = 0; l1(d).quer_d = 0; },
+         {{E, inL1("LAUF Gesamthöhe des Laufs nicht definiert"), 2, 1, 1},
+          {E, inL1("LAUF statische Nutzhöhe nicht definiert"), 2, 2, 1}}},
+        {"effective depth above the depth", [](CStovData& d) { l1(d).quer_d = 17; },
+         {{E, inL1("LAUF stat.Nutzhöhe > Gesamthöhe des Laufs"), 2, 2, 1}}},
+        {"effective depth above a missing depth", [](CStovData& d) { l1(d).quer_h = -1; },
+         {{E, inL1("LAUF Gesamthöhe des Laufs nicht definiert"), 2, 1, 1},
+          {E, inL1("LAUF stat.Nutzhöhe > Gesamthöhe des Laufs"), 2, 2, 1}}},
+        {"no length", [](CStovData& d) { l1(d).geom_laenge = 0; l1(d).lpu = 0; l1(d).lpo = 0; },
+         {{E, inL1("LAUF Gesamtlänge nicht definiert"), 2, 1, 1}}},
+        {"no width", [](CStovData& d) { l1(d).geom_breite = 0; },
+         {{E, inL1("LAUF Breite nicht definiert"), 2, 2, 1}}},
+        {"no riser", [](CStovData& d) { l1(d).geom_steigung = -17.5; },
+         {{E, inL1("LAUF Steigung nicht definiert"), 2, 3, 1}}},
+        // Without a tread the deviation is not checked.
+        {"no tread", [](CStovData& d) { l1(d).geom_auftritt = 0; },
+         {{E, inL1("LAUF Auftritt nicht definiert"), 2, 4, 1}}},
+        {"landing parts longer than the flight", [](CStovData& d) { l1(d).lpu = 2.0; l1(d).lpo = 1.5; },
+         {{E, inL1("LAUF Gesamtlänge < Teillängen"), 2, 1, 1}}},
+        {"no finishes on the flight", [](CStovData& d) { l1(d).last_putz_lauf = 0; },
+         {{E, inL1("LAUF Gewicht Putz&Belag auf Lauf nicht definiert"), 2, 1, 1}}},
+        {"no finishes on the landing parts", [](CStovData& d) { l1(d).last_putz_podest = 0; },
+         {{E, inL1("LAUF Gewicht Putz&Belag auf Podest nicht definiert"), 2, 1, 2}}},
+        {"no imposed load on the flight", [](CStovData& d) { l1(d).last_nutz_lauf = 0; },
+         {{E, inL1("LAUF Nutzlast auf Lauf nicht definiert"), 2, 2, 1}}},
+        {"no imposed load on the landing parts", [](CStovData& d) { l1(d).last_nutz_podest = 0; },
+         {{E, inL1("LAUF Nutzlast auf Podest nicht definiert"), 2, 2, 2}}},
+        {"fixity of 100 % at both ends", [](CStovData& d) { l1(d).geom_u_einsp = 100; l1(d).geom_o_einsp = 100; }, {}},
+        {"lower fixity above 100 %", [](CStovData& d) { l1(d).geom_u_einsp = 100.5; },
+         {{E, inL1("LAUF Einspannungsgrad unten > 100%"), 2, 5, 1}}},
+        {"upper fixity above 100 %", [](CStovData& d) { l1(d).geom_o_einsp = 100.5; },
+         {{E, inL1("LAUF Einspannungsgrad oben >100%"), 2, 5, 2}}},
+        // Check 16, the treads: 2.00 m of 28 cm treads leave 4 cm (7 × 0.28 =
+        // 1.96 and 8 × 0.28 = 2.24); a warning, so the check still passes.
+        {"treads of 28 cm", [](CStovData& d) { onlyL1(d); l1(d).geom_auftritt = 28; },
+         {{W, "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 4.0 cm in \"L1\"", 2, 1, 1}}},
+        {"treads of 28 cm as a formula",
+         [](CStovData& d) { onlyL1(d); l1(d).geom_auftritt.SetText("14*2"); l1(d).geom_laenge.SetText("2+1"); },
+         {{W, "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 4.0 cm in \"L1\"", 2, 1, 1}}},
+        // 1.996 m and 2.006 m of 25 cm treads: 4 mm pass, 6 mm are reported.
+        {"treads off by 4 mm", [](CStovData& d) { l1(d).geom_laenge = 2.996; }, {}},
+        {"treads off by 6 mm", [](CStovData& d) { l1(d).geom_laenge = 3.006; },
+         {{W, "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 0.6 cm in \"L1\"", 2, 1, 1}}},
+        // Names compared without regard to case: one error for each flight.
+        {"flights L1 and l1",
+         [](CStovData& d) { d.m_lauf.push_back(validFlight("l1")); },
+         {{E, "LAUF Unterpositionsnamen müssen unterschiedlich sein", 2, -1, -1},
+          {E, "LAUF Unterpositionsnamen müssen unterschiedlich sein", 2, -1, -1}}},
+        {"flights L1 and L2", [](CStovData& d) { d.m_lauf.push_back(validFlight("L2")); }, {}},
+        // Landing checks 1 to 10.
+        {"landing without depth", [](CStovData& d) { p1(d).quer_h = 0; },
+         {{E, inP1("PODE Gesamthöhe des Podests nicht definiert"), 3, 1, 1},
+          {E, inP1("PODE stat.Nutzhöhe > Gesamthöhe des Podests"), 3, 2, 1}}},
+        {"landing without effective depth", [](CStovData& d) { p1(d).quer_d = 0; },
+         {{E, inP1("PODE statische Nutzhöhe nicht definiert"), 3, 2, 1}}},
+        {"landing effective depth above the depth", [](CStovData& d) { p1(d).quer_d = 18.5; },
+         {{E, inP1("PODE stat.Nutzhöhe > Gesamthöhe des Podests"), 3, 2, 1}}},
+        {"landing without length", [](CStovData& d) { p1(d).geom_laenge = 0; },
+         {{E, inP1("PODE Länge nicht definiert"), 3, 1, 1},
+          {E, inP1("PODE Länge < 2*(Treppenbreite+Randabstand)"), 3, 1, 1}}},
+        {"landing without width", [](CStovData& d) { p1(d).geom_breite = 0; },
+         {{E, inP1("PODE Breite nicht definiert"), 3, 2, 1}}},
+        {"landing without stair width", [](CStovData& d) { p1(d).geom_stov_breite = 0; },
+         {{E, inP1("PODE Treppenbreite nicht definiert"), 3, 3, 1}}},
+        {"landing without finishes", [](CStovData& d) { p1(d).last_putz = 0; },
+         {{E, inP1("PODE Gewicht Putz&Belag nicht definiert"), 3, 1, 1}}},
+        {"landing without imposed load", [](CStovData& d) { p1(d).last_nutz = 0; },
+         {{E, inP1("PODE Nutzlast nicht definiert"), 3, 2, 1}}},
+        // 2 × (0.90 + 0.15) = 2.10 > 2.00.
+        {"landing too short for its stairs",
+         [](CStovData& d) { p1(d).geom_laenge = 2.0; p1(d).geom_stov_breite = 0.9; p1(d).geom_abst = 0.15; },
+         {{E, inP1("PODE Länge < 2*(Treppenbreite+Randabstand)"), 3, 1, 1}}},
+        {"landings P1 and p1", [](CStovData& d) { d.m_pode.push_back(validLanding("p1")); },
+         {{E, "PODE Unterpositionsnamen müssen unterschiedlich sein", 3, -1, -1},
+          {E, "PODE Unterpositionsnamen müssen unterschiedlich sein", 3, -1, -1}}},
+    };
+    return table;
+}
+
+}  // namespace
+
+TEST(CStovDataPlausibility, FindsEachFaultWithItsTarget) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        CStovData data;
+        data.m_lauf.push_back(validFlight("L1"));
+        data.m_pode.push_back(validLanding("P1"));
+        c.edit(data);
+        CPlauCtrlV2 list;
+        list.AddGridMessage(E, "stale", 0, nullptr, 0, 0);
+        const bool passed = data.CheckPlausibility(list, 0);
+        bool errors = false;
+        ASSERT_EQ(list.GetCount(), static_cast<int>(c.messages.size()));
+        for (std::size_t i = 0; i < c.messages.size(); ++i) {
+            const Expected& e = c.messages[i];
+            const CPlauCtrlV2::CMessage m = list.GetMessage(static_cast<int>(i));
+            EXPECT_EQ(m.kind, e.kind);
+            EXPECT_EQ(m.text, e.text);
+            EXPECT_EQ(m.tab, e.tab);
+            EXPECT_EQ(m.row, e.row);
+            EXPECT_EQ(m.column, e.column);
+            EXPECT_EQ(m.grid, nullptr);  // no main dialog
+            errors = errors || e.kind == E;
+        }
+        EXPECT_EQ(passed, !errors);
+        EXPECT_EQ(list.m_pMainDlg, nullptr);
+    }
+}
+
+// Every record is checked, each with its own name in the texts.
+TEST(CStovDataPlausibility, ChecksEveryRecordInOrder) {
+    CStovData data;
+    data.m_lauf = {validFlight("L1"), validFlight("L2"), validFlight("L3")};
+    data.m_lauf[0].geom_breite = 0;
+    data.m_lauf[2].geom_breite = 0;
+    data.m_lauf[2].geom_auftritt = 28;
+    data.m_pode = {validLanding("P1"), validLanding("P2")};
+    data.m_pode[1].last_nutz = 0;
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(data.CheckPlausibility(list, 0));
+    ASSERT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list.GetMessage(0).text, "LAUF Breite nicht definiert in \"L1\"");
+    EXPECT_EQ(list.GetMessage(1).text, "LAUF Breite nicht definiert in \"L3\"");
+    EXPECT_EQ(list.GetMessage(2).text, "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 4.0 cm in \"L3\"");
+    EXPECT_EQ(list.GetMessage(3).text, "PODE Nutzlast nicht definiert in \"P2\"");
+    EXPECT_EQ(list.GetErrorCount(), 3);
+    EXPECT_EQ(list.GetWarningCount(), 1);
+}
