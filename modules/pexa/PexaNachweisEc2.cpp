@@ -64,7 +64,8 @@ int nachweis(PexaCalcRecord& r, int lf) {
     // Control perimeter; base slabs: the distance a (in d) where the ratio of
     // the reduced shear to the resistance 2 d / a v_Rd,c is largest (6.4.4 (2)).
     double uu = u(r, V, r.kcrit, 1);
-    double aStern = 2.0;
+    // The distance of the control perimeter (2 d; with a column head the head's).
+    double aStern = r.kcrit;
     bool gesucht = false;
     auto verhaeltnis = [&](double a, double& ua) {
         ua = u(r, V, a, 1);

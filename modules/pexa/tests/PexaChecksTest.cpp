@@ -151,6 +151,24 @@ std::function<PerimeterFn(const Case&)> rectangleWithOpening(double ro, double X
     };
 }
 
+// A steep column head: one circle about the column centre at k d (the
+// perimeters of a head start at the centre).
+PerimeterFn headCircle(const Case& c) {
+    return [c](double k) {
+        pexa_eval::Perimeter p;
+        p.u = 2 * kPi * k * c.d();
+        return p;
+    };
+}
+
+// Steep heads 20 cm high reaching 20 cm beyond the column (c hs > lsx):
+// DIN 1045-1 (c = 1.5) on a circular column of 40: ra = 1.5 d + 20 + 20;
+// EC2 (c = 2) on a 40 x 40 column: ra = 2 d + 0.56 sqrt(80 x 80).
+Case withHead(Case c) {
+    c.kcrit = c.dra = c.norm == 1 ? (1.5 * c.d() + 40) / c.d() : (2 * c.d() + 0.56 * 80) / c.d();
+    return c;
+}
+
 PerimeterFn rect(const Case& c) { return pexa_test::InnerRectangle(c); }
 PerimeterFn circle(const Case& c) { return pexa_test::InnerCircle(c); }
 
@@ -190,6 +208,8 @@ const Row kRows[] = {
      Expect::Shear},
     {"DIN 1045-1 stud rails", make(1, 0, 3, 700), 0, rect, Expect::Studs},
     {"DIN 1045-1 stud rails, long zone", make(1, 0, 3, 850, [](Case& c) { c.bdur = 1; }), 0, rect, Expect::Studs},
+    {"DIN 1045-1 circular column with a head", withHead(make(1, 4, 1, 900)), 0, headCircle, Expect::Shear},
+    {"DIN 1045-1 stud rails with a head", withHead(make(1, 4, 3, 1000)), 0, headCircle, Expect::Studs},
     // DIN 1045
     {"DIN 1045 inner", make(0, 0, 1, 330), 0, din1045Circle, Expect::Shear},
     {"DIN 1045 inner, no shear reinforcement", make(0, 0, 1, 150), 0, din1045Circle, Expect::NoShear},
@@ -212,6 +232,7 @@ const Row kRows[] = {
     {"EC2 edge across x", make(2, 2, 1, 330), 1, edgeX(0), Expect::Shear},
     {"EC2 wall end", make(2, 8, 1, 300, [](Case& c) { c.D = 25; }), 3, wallEnd, Expect::Shear},
     {"EC2 opening", make(2, 0, 1, 500), 0, rectangleWithOpening(10, 60, 30), Expect::Shear},
+    {"EC2 column with a head", withHead(make(2, 0, 1, 900)), 0, headCircle, Expect::Shear},
     {"EC2 base slab, searched distance", make(2, 0, 1, 3000, [](Case& c) { c.s = 200, c.h = 50, c.asx = c.asy = 25; }),
      0, rect, Expect::Shear},
     // German annex
@@ -260,6 +281,12 @@ TEST_P(PexaChecks, AgreeWithTheEvaluator) {
     pexa_test::SetUpRecord(r, c, row.lage);
     r.Rd = row.rd;
     r.Rb = row.rb;
+    if (c.kcrit > 0) {
+        r.Verstaerkung = 1;
+        r.KopfHoehe = 20.0;
+        r.KopfBreite = 20.0;
+        r.KopfDicke = 20.0;
+    }
     if (std::string(row.name) == "EC2 opening") {
         r.AnzAus = 1;
         r.Typaus[0] = 1;

@@ -88,7 +88,8 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
     Result r;
     const double d = c.d();
     const double V = std::fabs(c.V);
-    const double kcrit = 1.5;
+    const double kcrit = c.kcrit > 0 ? c.kcrit : 1.5;
+    const double dra = c.dra > 0 ? c.dra : kcrit;
     const double betaTab[9] = {1.05, 1.4, 1.4, 1.5, 1.05, 1.4, 1.5, 1.2, 1.35};
     r.beta = std::fabs(c.fakt) > 0.001 ? 1 + c.fakt / 100 : betaTab[c.fall];
     const Perimeter p1 = u(1.0), pc = u(kcrit);
@@ -134,12 +135,12 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
             search([&](int j) {
                 const double kj = 0.05 * j;
                 uj = u(kj).u, lw = kj * d;
-                const double ka = std::min(1.0, std::max(0.714, 1 / (1 + 0.1 * (lw - kcrit * d) / d)));
+                const double ka = std::min(1.0, std::max(0.714, 1 / (1 + 0.1 * (lw - dra * d) / d)));
                 vA = VS / (ka * uj / 100);
                 return vct > vA;
             });
             r.AswReihe[9] = r.vEdReihe[9] = vA, r.uReihe[9] = uj / 100, r.lReihe[9] = lw, r.lw = lw;
-            studs(c, VS, lw, kcrit, r);
+            studs(c, VS, lw, dra, r);
             keep(vct, 1.9 * vct);
             return r;
         }
@@ -165,7 +166,7 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
         search([&](int j) {
             const double kj = 0.05 * j;
             uj = u(kj).u, lw = kj * d;
-            ka = std::clamp(1 - 0.29 * (lw - kcrit * d) / (3.5 * d), 0.71, 1.0);
+            ka = std::clamp(1 - 0.29 * (lw - dra * d) / (3.5 * d), 0.71, 1.0);
             vA = VEd / (ka * uj / 100);
             return vct * f > vA;
         });
@@ -268,7 +269,7 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
     const bool base = !fgb && std::fabs(c.s) > 1.0;
 
     // The governing distance a of a base slab: largest v_Ed(a) a.
-    double a = 2.0;
+    double a = c.kcrit > 0 ? c.kcrit : 2.0;
     bool searched = false;
     auto ratio = [&](double x) {
         const Perimeter p = u(x);

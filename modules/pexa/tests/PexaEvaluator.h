@@ -38,6 +38,9 @@ struct Case {
     double msxO = 0, msxU = 0, msyO = 0, msyU = 0;  // minimum moments [kNm/m]
     double Lx = 6, Ly = 6;
     double fehlf = 0;   // area of the relevant openings [cm²] (DIN 1045)
+    // With a column head: the distance of the critical perimeter and of the
+    // outer one in d (0: the code's value without head).
+    double kcrit = 0, dra = 0;
     double alimD = 10;  // German annex base slab: distance to the edge in d
     double d() const { return h - (cx + cy) / 2.0; }
 };
