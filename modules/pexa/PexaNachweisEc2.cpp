@@ -185,23 +185,20 @@ int nachweis(PexaCalcRecord& r, int lf) {
             return 0;
         }
 
-        bool schub = r.IbTyp == 1;
+        // Kinds 0 and 2 raise the longitudinal bars first; at the capped ratio
+        // kind 2 goes on with shear reinforcement, kind 0 cannot.
         if (r.IbTyp != 1) {
-            if (begrenzt && vEd > vRdcG) {
-                if (r.IbTyp == 2) {
-                    schub = true;
-                } else {
-                    speichere();
-                    PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-                    r.AnzReihen = -1;
-                    return 1;
-                }
-            } else {
+            if (!(begrenzt && vEd > vRdcG)) {
                 if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
                 continue;
             }
+            if (r.IbTyp == 0) {
+                speichere();
+                PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+                r.AnzReihen = -1;
+                return 1;
+            }
         }
-        (void)schub;
 
         // Shear reinforcement (6.4.5 (1), (6.52)) with the minimum of 9.4.3 (9.11).
         const double sina = SinAlpha(r.Sauf), cosa = CosAlpha(r.Sauf);
