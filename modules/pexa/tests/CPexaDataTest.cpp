@@ -4,11 +4,18 @@
 // object bound to that object's parser.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "PexaTestSupport.h"
+#include "TempDir.h"
 
 #include "frame/CRegSettings.h"
 #include "pexa/CPexaData.h"
 #include "qvdom/qvdom.h"
+#include "win/msgbox.h"
+
+using kostra::testing::TempDir;
 
 namespace {
 
@@ -259,4 +266,31 @@ TEST(CPexaData, EveryDataObjectOwnsItsRecordBoundToItsParser) {
     EXPECT_EQ(open.m_record.Ved[19].m_parser, &open.m_parser);
     EXPECT_EQ(open.m_record.Yaus[4].m_parser, &open.m_parser);
     EXPECT_EQ(open.m_record.Ly.m_parser, &open.m_parser);
+}
+
+// Through the frame: the program record binds "calcFunc" of DlgPexa.dll; the
+// module writes no "result", so the frame's answer says the calculation
+// finished; afterwards the record evaluates with this object's parser.
+TEST(CPexaData, CalculatesThroughTheFrame) {
+    TempDir dir;
+    CPexaData d;
+    PexaCalcRecord& r = d.m_record;
+    r.Norm = 1, r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
+    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0;
+    r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
+    d.m_hDoc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
+    const CBaseData::CalcResult result = d.Calculate(TRUE, FALSE);
+    EXPECT_EQ(result.calcFinished, 1);
+    EXPECT_EQ(result.checksPassed, 1);
+    EXPECT_EQ(result.noResultElement, 0);
+    EXPECT_EQ(result.cancelled, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("pos.rtf")));
+    EXPECT_EQ(r.Plattendicke.m_parser, &d.m_parser);
+    EXPECT_EQ(r.Ved[0].m_parser, &d.m_parser);
+    // A position the calculation refuses is not finished, and has no report.
+    r.Plattendicke = 0.0;
+    win::test::ResetMessageBoxes();
+    EXPECT_EQ(d.Calculate(TRUE, FALSE).calcFinished, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));
+    QVDOM_CloseDoc(d.m_hDoc);
 }
