@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/CRegSettings.h"
+#include "kernel/DrawColors.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ CPexaData::CPexaData() {
     len = 0.0;
     width = 0.0;
     lebende().push_back(this);
+    // The colours of the sketch's drawing routines.
+    InitDrawColors();
 }
 
 CPexaData::~CPexaData() {

@@ -8,7 +8,7 @@
 #include "qvdom/qvdom.h"
 
 class CPexaData;
-class CPexaRtfOutput;
+class CRtfOutput;
 
 // Calculates the position: with the record of the data object that is
 // calculating this document through the frame, else with a data object of
@@ -17,7 +17,7 @@ class CPexaRtfOutput;
 // Returns 1 when calculated (and, when asked for, reported); 0 when the input
 // was refused, a check could not be made or the report could not be written
 // (one message says why). Nothing is written into the document.
-int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CPexaRtfOutput* output = nullptr);
+int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output = nullptr);
 
 // The exported routine: PexaCalcPosition with nothing thrown past it.
 std::int64_t PexaCalcFunc(std::int64_t doc, int withOutput);

@@ -8,6 +8,7 @@
 #include "basedata/CBaseData.h"
 #include "exchange/ScratchFolder.h"
 #include "kernel/Kennlinien.h"
+#include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
@@ -19,12 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The comparison character of two values: "=" within 0.00001, else "<" or ">".
-char vergleich(double a, double b) {
-    if (std::fabs(a - b) < 0.00001) return '=';
-    return a < b ? '<' : '>';
-}
 
 std::string fahrerText(std::string_view german) {
     return LINGORA_Translate("QVI Ausgabe", "kostra_o_pexa", "PexaDrucken", german);
@@ -52,13 +47,12 @@ void GetColumnCaseName(std::string& text, int fall) {
     text = PexaText("Vesklar", kNamen[fall]);
 }
 
-bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, CPexaRtfOutput* output) {
-    CPexaRtfOutput bibliothek;
-    CPexaReport report(data, output ? *output : bibliothek);
+bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, CRtfOutput* output) {
+    CPexaReport report(data, output ? *output : CRtfOutput::Library());
     return report.Write(doc);
 }
 
-CPexaReport::CPexaReport(CPexaData& data, CPexaRtfOutput& output)
+CPexaReport::CPexaReport(CPexaData& data, CRtfOutput& output)
     : m_data(data), r(data.m_record), m_out(output) {}
 
 std::string CPexaReport::T(std::string_view german) const { return PexaText("Drucken", german); }
@@ -86,10 +80,6 @@ void CPexaReport::EndTable() {
 void CPexaReport::Text(std::string_view text) { m_out.TextCell(text); }
 void CPexaReport::Int(std::string_view format, int value) { m_out.IntCell(format, value); }
 void CPexaReport::Number(std::string_view format, double value) { m_out.NumberCell(format, value); }
-
-void CPexaReport::EmptyLines(int n) {
-    for (int i = 0; i < n; ++i) m_out.Paragraph(0, " ");
-}
 
 bool CPexaReport::Write(QVDOMHANDLE doc) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
@@ -358,8 +348,8 @@ void CPexaReport::Erhoehung() {
 
 void CPexaReport::Bewehrungsgrad() {
     const double rho = r.rhol * 100.0, rmax = r.rholMax * 100.0;
-    Para(F("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", rho) + U(" %c %.2f%%", vergleich(rho, rmax), rmax) +
-         F(" und %c 0.5%%", vergleich(rho, 0.5)) + F(" (mit {\\f2 r}{\\sub xl} = %.2f%%", r.rholx * 100.0) +
+    Para(F("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", rho) + U(" %c %.2f%%", CompareChar(rho, rmax), rmax) +
+         F(" und %c 0.5%%", CompareChar(rho, 0.5)) + F(" (mit {\\f2 r}{\\sub xl} = %.2f%%", r.rholx * 100.0) +
          U(" {\\f2 r}{\\sub yl} = %.2f%%)", r.rholy * 100.0));
 }
 
@@ -426,8 +416,8 @@ void CPexaReport::PexaReportResultDin1045() {
            r.vEd * 10.0) +
          F(" (Faktor für {\\f2 t} = %.2f)", r.fakTau) + F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm));
     Erhoehung();
-    Para(F("Bewehrungsgrad {\\f2 m} = %.2f%%", r.rhol) + U(" %c {\\f2 m}{\\sub gr} %.2f%%", vergleich(r.rhol, r.rholMax), r.rholMax) +
-         F(" und %c min {\\f2 m} =0.5%%", vergleich(r.rhol, 0.5)));
+    Para(F("Bewehrungsgrad {\\f2 m} = %.2f%%", r.rhol) + U(" %c {\\f2 m}{\\sub gr} %.2f%%", CompareChar(r.rhol, r.rholMax), r.rholMax) +
+         F(" und %c min {\\f2 m} =0.5%%", CompareChar(r.rhol, 0.5)));
     Para(F("mit {\\f2 k}{\\sub 1} = %.2f", r.kappa1) + U("{\\f2 Þ} {\\f2 t}{\\sub R,1} = %.2f MN/m{\\super 2}", r.vRdc * 10.0) +
          U(" , {\\f2 k}{\\sub 2} = %.2f ", r.kappa2) + U("{\\f2 Þ} {\\f2 t}{\\sub 2} = %.2f MN/m{\\super 2}", r.vRdmax * 10.0) +
          U(" ({\\f2 t}{\\sub 011} = %.2f ", r.tau012 * 10.0) + U(", {\\f2 t}{\\sub 02} = %.2f MN/m{\\super 2})", r.tau02 * 10.0));
@@ -439,7 +429,7 @@ void CPexaReport::PexaReportResultDin1045() {
                 return;
             Para(T("äuß. Schnitt") + F(" im Abst. vom %s %.1f cm :", T(r.rKopf > 0.0 ? "Mittelpunkt" : "Stützenrand"), r.lReihe[9]) +
                  F(" Umfang %.2f m", r.uReihe[9]) + U(" {\\f2 t}{\\sub R} = %.2f", r.vEdReihe[9] * 10.0) +
-                 U(" %c {\\f2 t}{\\sub R1} = %.2f MN/m{\\super 2}", vergleich(r.vEdReihe[9], r.vRdc), r.vRdc * 10.0));
+                 U(" %c {\\f2 t}{\\sub R1} = %.2f MN/m{\\super 2}", CompareChar(r.vEdReihe[9], r.vRdc), r.vRdc * 10.0));
         }
         PexaReportHeadNote();
     } else if (r.vRdmax > r.vEd) {
@@ -488,7 +478,7 @@ void CPexaReport::PexaReportResultDin10451() {
                             T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
             return;
         Para(F("Mindestbewehrung: min {\\f2 r}{\\sub w} = %.2f %c {\\f2 r}{\\sub w} = %.2f %%o", r.rhowMin,
-               vergleich(r.rhowMin, r.rhow), r.rhow) +
+               CompareChar(r.rhowMin, r.rhow), r.rhow) +
              F("(mit A{\\sub crit} = %.f A{\\sub load} = %.f cm{\\super 2})", r.Acrit, r.Aload));
         Para(F("Bewehrung in einzelnen Schnitten (l{\\sub w} = %.2f, s{\\sub w} = %.2f cm):", r.lw, r.sw));
         PexaReportSections();
@@ -521,7 +511,7 @@ void CPexaReport::PexaReportResultEc2() {
                                  : "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
             return;
         Para(F("Mindestbewehrung: min {\\f2 r}{\\sub w} = %.2f %c {\\f2 r}{\\sub w} = %.2f %%o", r.rhowMin,
-               vergleich(r.rhowMin, r.rhow), r.rhow) +
+               CompareChar(r.rhowMin, r.rhow), r.rhow) +
              F("(mit A{\\sub crit} = %.f A{\\sub load} = %.f cm{\\super 2})", r.Acrit, r.Aload));
         Para(F("Bewehrung in einzelnen Schnitten (l{\\sub w} = %.2f, s{\\sub w} = %.2f cm):", r.lw, r.sw));
         PexaReportSections();
@@ -563,7 +553,7 @@ void CPexaReport::PexaReportResultSia262() {
     Para(F("mit {\\f2 t}{\\sub cd} = %.2f MN/m{\\super 2}", r.tau012) + F("{\\f2 Þ} Grenzwert V{\\sub R} = %.2f kN", r.vRdc) +
          U("{\\f2 Þ} V{\\sub R,max} = %.2f kN", r.vRdmax));
     Erhoehung();
-    Para(F("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", r.rhol) + U(" %c {\\f2 r}{\\sub max} =%.2f%%", vergleich(r.rhol, r.rholMax), r.rholMax) +
+    Para(F("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", r.rhol) + U(" %c {\\f2 r}{\\sub max} =%.2f%%", CompareChar(r.rhol, r.rholMax), r.rholMax) +
          F(" (mit {\\f2 r}{\\sub xl} = %.2f%%", r.rholx) + U(" {\\f2 r}{\\sub yl} = %.2f%%)", r.rholy));
     if (r.vRdc > r.vEd) Para(T("\\b keine Schubbewehrung nötig, da V{\\sub Sd} < V{\\sub R}"));
     if (r.vRdmax > r.vEd && r.vEd > r.vRdc) {
@@ -593,7 +583,7 @@ void CPexaReport::PexaReportStudRails() {
     Text(T("\\qc Bereich D"));
     for (int k = 0; k < kPexaDuebel; ++k) Int(k == bd ? "\\b @0" : "@0", r.nDges[k]);
     EndTable();
-    EmptyLines(1);
+    RtfEmptyLines(1, m_out);
     Para(F("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm", kDuebelDurchmesser[bd], r.lEinbau));
     Para(F("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D", r.nLeisten, r.nC, r.nD));
     const double vrdsy = r.nLeisten * r.nC * 0.001 * kDuebelFlaeche[bd] * kDuebelFyd / DuebelEta(r.dm);

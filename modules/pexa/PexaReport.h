@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "pexa/PexaCalcRecord.h"
-#include "pexa/PexaRtfOutput.h"
+#include "frame/CRtfOutput.h"
 #include "qvdom/qvdom.h"
 
 class CPexaData;
@@ -19,14 +19,14 @@ class CPexaData;
 // place only when every call of the RTF component succeeded; otherwise one
 // message says so, no report is left and false comes back. The RTF component
 // is the library itself when output is null.
-bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, CPexaRtfOutput* output = nullptr);
+bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, CRtfOutput* output = nullptr);
 
 // The translated name of a column case; other cases leave the text unchanged.
 void GetColumnCaseName(std::string& text, int fall);
 
 class CPexaReport {
 public:
-    CPexaReport(CPexaData& data, CPexaRtfOutput& output);
+    CPexaReport(CPexaData& data, CRtfOutput& output);
 
     bool Write(QVDOMHANDLE doc);
 
@@ -58,7 +58,6 @@ private:
     void Text(std::string_view text);
     void Int(std::string_view format, int value);
     void Number(std::string_view format, double value);
-    void EmptyLines(int n);
     int Heading() const { return r.iUebDiff - 2; }
 
     void Einwirkung(bool duebel);
@@ -72,7 +71,7 @@ private:
 
     CPexaData& m_data;
     const PexaCalcRecord& r;
-    CPexaRtfOutput& m_out;
+    CRtfOutput& m_out;
     char m_seite = 'o';  // face letter: "o" floor slab, "u" base slab
     bool m_failed = false;
 };

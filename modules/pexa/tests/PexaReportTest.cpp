@@ -4,6 +4,7 @@
 // (2098.44 kN); a failing RTF component leaves no report and one message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -11,8 +12,8 @@
 
 #include "Golden.h"
 #include "PexaTestSupport.h"
-#include "RecordingRtfOutput.h"
 #include "TempDir.h"
+#include "frame/RecordingRtfOutput.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
 #include "pexa/PexaEntry.h"
@@ -112,6 +113,18 @@ struct Reported {
     int result = 0;
 };
 
+bool has(const RecordingRtfOutput& out, const std::string& line) {
+    const auto& l = out.Lines();
+    return std::find(l.begin(), l.end(), line) != l.end();
+}
+
+// The paragraphs (ordinal 7) that contain the text.
+int paragraphs(const RecordingRtfOutput& out, const std::string& part) {
+    int n = 0;
+    for (const std::string& l : out.Lines()) n += l.rfind("7 ", 0) == 0 && l.find(part) != std::string::npos;
+    return n;
+}
+
 std::vector<std::string> boxes() {
     std::vector<std::string> texts;
     for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
@@ -166,7 +179,7 @@ TEST(PexaReport, TheVariableTableGoesThroughAPrivateFolder) {
     QVDOM_StoreFileInAttr(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "rtfFiles"), "vardef", table, 1);
     RecordingRtfOutput out;
     ASSERT_EQ(PexaCalcPosition(doc, 1, &out), 1);
-    EXPECT_TRUE(out.Has("35 vardef.rtf '' 10 0"));
+    EXPECT_TRUE(has(out, "35 vardef.rtf '' 10 0"));
     EXPECT_EQ(ReadFileBytes(own), "meine Datei");
     EXPECT_NE(ReadFileBytes(dir.file("pos.rtf")).find("Tabelle der Variablen"), std::string::npos);
     QVDOM_CloseDoc(doc);
@@ -183,9 +196,9 @@ TEST(PexaReport, SwitchesAnnotationAndFaceLetter) {
     const auto& l = rep.out.Lines();
     EXPECT_EQ(l[3], "7 0 ");
     EXPECT_EQ(l[4], "7 0 Vorbemerkung");
-    EXPECT_FALSE(rep.out.Has("7 -1 Eingabedaten"));
-    EXPECT_TRUE(rep.out.Has("7 -2 Ergebnis"));
-    EXPECT_EQ(rep.out.Count("a{\\sub sx,o}"), 0);
+    EXPECT_FALSE(has(rep.out, "7 -1 Eingabedaten"));
+    EXPECT_TRUE(has(rep.out, "7 -2 Ergebnis"));
+    EXPECT_EQ(paragraphs(rep.out, "a{\\sub sx,o}"), 0);
     // Both switches off: header, annotation line and variable table only.
     CPexaData e;
     basis(e, 1);
@@ -212,9 +225,9 @@ TEST(PexaReport, InputSectionParagraphs) {
         << text;
     EXPECT_EQ(text.find("Stützendicke"), std::string::npos);
     // A circular opening shows " " in the b_y column.
-    EXPECT_TRUE(rep.out.Has("18 Kreis"));
+    EXPECT_TRUE(has(rep.out, "18 Kreis"));
     EXPECT_NE(rep.out.Dump().find("18 Kreis\n17 @2 20\n18  \n"), std::string::npos);
-    EXPECT_TRUE(rep.out.Has("7 -2 \\b Stützentyp: Kreis-Eckstütze \\b Bemessung nach  DIN 1045-1:2008"));
+    EXPECT_TRUE(has(rep.out, "7 -2 \\b Stützentyp: Kreis-Eckstütze \\b Bemessung nach  DIN 1045-1:2008"));
 
     // DIN 1045, base slab: "u" indices, the Tab. 13 line, the loads with ground pressure.
     CPexaData b;
@@ -230,8 +243,8 @@ TEST(PexaReport, InputSectionParagraphs) {
     EXPECT_NE(cell.find("c{\\sub sx,u} = 4.00"), std::string::npos);
     EXPECT_NE(cell.find("DIN 1045 Tab. 13 Z. 1b nicht gestaffelte Bewehrung\n"), std::string::npos);
     EXPECT_EQ(cell.find("Summe:"), std::string::npos);
-    EXPECT_TRUE(base.out.Has("11 8 1.6 1.9 1.9 1.9 1.9 1.9 1.9 3"));
-    EXPECT_TRUE(base.out.Has("18 \\qc Bodenspannung"));
+    EXPECT_TRUE(has(base.out, "11 8 1.6 1.9 1.9 1.9 1.9 1.9 1.9 3"));
+    EXPECT_TRUE(has(base.out, "18 \\qc Bodenspannung"));
 }
 
 TEST(PexaReport, ResultSectionSpecialCases) {
@@ -240,38 +253,38 @@ TEST(PexaReport, ResultSectionSpecialCases) {
     basis(f, 12);
     f.m_record.Ved[1] = 500.0;
     Reported fr(f);
-    EXPECT_EQ(fr.out.Count("Bewehrung in einzelnen Schnitten"), 1);
-    EXPECT_FALSE(fr.out.Has("18 \\qc Schnittnr."));
+    EXPECT_EQ(paragraphs(fr.out, "Bewehrung in einzelnen Schnitten"), 1);
+    EXPECT_FALSE(has(fr.out, "18 \\qc Schnittnr."));
     // EC2: four columns, A_sw in the fourth.
     CPexaData e;
     basis(e, 2);
     e.m_record.Ved[1] = 550.0;
     Reported ec(e);
-    EXPECT_TRUE(ec.out.Has("11 4 2.5 3.9 3.2 3.2"));
+    EXPECT_TRUE(has(ec.out, "11 4 2.5 3.9 3.2 3.2"));
     // DIN 1045-1: the outer perimeter against kappa_a v_Rd,ct, the design shear headed v_Ed,a.
     CPexaData g;
     basis(g, 1);
     Reported din(g);
-    EXPECT_TRUE(din.out.Has("18 \\qc v{\\sub Ed,a}"));
+    EXPECT_TRUE(has(din.out, "18 \\qc v{\\sub Ed,a}"));
     const PexaCalcRecord& r = g.m_record;
     char expected[200];
     std::snprintf(expected, sizeof expected, " <= v{\\sub Rd,cta} = %.2f kN/m", r.kappaA * 0.21 / 1.5 * r.kappa *
                                                                                    std::pow(100 * r.rhol * r.fck, 0.333) * r.dm * 10);
-    EXPECT_EQ(din.out.Count(expected), 1) << expected;
+    EXPECT_EQ(paragraphs(din.out, expected), 1) << expected;
     // DIN 1045 without shear reinforcement needed.
     CPexaData n;
     basis(n, 0);
     n.m_record.Ved[0] = n.m_record.Ved[1] = 150.0;
     Reported no(n);
-    EXPECT_EQ(no.out.Count("\\b keine Schubbewehrung nötig, da {\\f2 t}{\\sub r} < {\\f2 t}{\\sub 1}"), 1);
-    EXPECT_EQ(no.out.Count("Schubbewehrung erforderlich"), 0);
+    EXPECT_EQ(paragraphs(no.out, "\\b keine Schubbewehrung nötig, da {\\f2 t}{\\sub r} < {\\f2 t}{\\sub 1}"), 1);
+    EXPECT_EQ(paragraphs(no.out, "Schubbewehrung erforderlich"), 0);
     // Exceeded capacity: stated, with the forces of the load case.
     CPexaData x;
     basis(x, 3);
     x.m_record.Ved[1] = 1200.0;
     Reported ex(x);
-    EXPECT_EQ(ex.out.Count("**** Grenztragfähigkeit überschritten"), 1);
-    EXPECT_EQ(ex.out.Count("keine Schubbewehrung"), 0);
+    EXPECT_EQ(paragraphs(ex.out, "**** Grenztragfähigkeit überschritten"), 1);
+    EXPECT_EQ(paragraphs(ex.out, "keine Schubbewehrung"), 0);
 }
 
 TEST(PexaReport, StudRailCheck) {
@@ -284,18 +297,18 @@ TEST(PexaReport, StudRailCheck) {
     RecordingRtfOutput out;
     CPexaReport report(d, out);
     report.PexaReportStudRails();
-    EXPECT_TRUE(out.Has("7 0 V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/{\\f2 h} = 2098.44 kN > 1575.00 kN = V{\\sub Sd}"));
-    EXPECT_TRUE(out.Has("15 \\b @0 27"));  // the chosen diameter in bold
-    EXPECT_TRUE(out.Has("15 @0 30"));
-    EXPECT_TRUE(out.Has("7 0 gewählte Ausführung mit Ankerdurchmesser 16 mm Einbaulänge = 42.0 cm"));
-    EXPECT_TRUE(out.Has("7 0 12 Dübelleisten mit je 2 Ankern im Bereich C und je 1 Ankern im Bereich D"));
-    EXPECT_TRUE(out.Has("7 0  "));  // one empty line before the layout
+    EXPECT_TRUE(has(out, "7 0 V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/{\\f2 h} = 2098.44 kN > 1575.00 kN = V{\\sub Sd}"));
+    EXPECT_TRUE(has(out, "15 \\b @0 27"));  // the chosen diameter in bold
+    EXPECT_TRUE(has(out, "15 @0 30"));
+    EXPECT_TRUE(has(out, "7 0 gewählte Ausführung mit Ankerdurchmesser 16 mm Einbaulänge = 42.0 cm"));
+    EXPECT_TRUE(has(out, "7 0 12 Dübelleisten mit je 2 Ankern im Bereich C und je 1 Ankern im Bereich D"));
+    EXPECT_TRUE(has(out, "7 0  "));  // one empty line before the layout
     // Equal resistance and load: not proven.
     r.Ved[0] = 2098.44 / 1.05;
     RecordingRtfOutput eq;
     CPexaReport same(d, eq);
     same.PexaReportStudRails();
-    EXPECT_EQ(eq.Count(".\\b Nachweis nicht erbracht!"), 1);
+    EXPECT_EQ(paragraphs(eq, ".\\b Nachweis nicht erbracht!"), 1);
 }
 
 TEST(PexaReport, AFailingRtfComponentLeavesNoReport) {
