@@ -31,7 +31,7 @@ PexaCheckLogScope::~PexaCheckLogScope() {
     g_kernelLogCount = m_previousCount;
 }
 
-int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CPexaRtfOutput* output) {
+int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
     if (!QVDOM_GetRootElement(doc)) return 0;
     const PexaCheckLogScope log;
     // The data object calculating this document has just written its record
