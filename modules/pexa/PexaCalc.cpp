@@ -385,6 +385,10 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
         else if (spannung)
             t += T("**** Grenztragfähigkeit überschritten, da ved = %.2lf [kN/m²] > vRdmax = %.2lf [kN/m²] ****\n",
                    r.vEd, r.vRdmax);
+        else if (norm == kPexaDin1045)
+            // DIN 1045 works with shear stresses in kN/cm²; stated in MN/m² as the report does.
+            t += T("**** Grenztragfähigkeit überschritten, da tauR = %.2lf [MN/m²] > tau2 = %.2lf [MN/m²] ****\n",
+                   r.vEd * 10.0, r.vRdmax * 10.0);
     }
     std::string crlf;
     crlf.reserve(t.size() + 32);

@@ -216,6 +216,20 @@ TEST_F(PexaDriver, SummaryPerCodeFamily) {
     EXPECT_EQ(din.m_record.ResultText.find("ui\t"), std::string::npos);
     EXPECT_EQ(din.m_record.ResultText.find("VR,ct"), std::string::npos);
     EXPECT_NE(din.m_record.ResultText.find("mit fck"), std::string::npos);
+    EXPECT_EQ(din.m_record.ResultText.find("Grenztragfähigkeit"), std::string::npos);
+    // ... but an exceeded capacity is stated, in MN/m² against tau_2 at the largest ratio.
+    CPexaData dinX;
+    basis(dinX.m_record, 0);
+    dinX.m_record.Ved[0] = 1500.0;
+    ASSERT_EQ(RechneDurchstanzen(dinX.m_record), 0);
+    const PexaCalcRecord& x = dinX.m_record;
+    ASSERT_GT(x.vEd, x.vRdmax);
+    EXPECT_NEAR(x.vRdmax, x.kappa2g * x.tau02, 1e-12);
+    char erwartet[160];
+    std::snprintf(erwartet, sizeof erwartet,
+                  "**** Grenztragfähigkeit überschritten, da tauR = %.2f [MN/m²] > tau2 = %.2f [MN/m²] ****\r\n",
+                  x.vEd * 10.0, x.vRdmax * 10.0);
+    EXPECT_NE(x.ResultText.find(erwartet), std::string::npos) << x.ResultText;
 
     CPexaData s;  // SIA 262: kr; a base slab's faces swap
     basis(s.m_record, 3);
