@@ -6,6 +6,11 @@ build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
 out="$here/$build/demo"
 mkdir -p "$out"
+# The cross-section module: a T-beam under EC2, then a plate in plate mode.
+for pos in plattenbalken platte; do
+  cp "$here/examples/rova/$pos.qvx" "$out/$pos.qvx"
+  "$here/$build/bin/kostra" calc "$out/$pos.qvx"
+done
 cp "$here/examples/rechteck.qvx" "$out/rechteck.qvx"
 "$here/$build/bin/kostra" info "$out/rechteck.qvx"
 "$here/$build/bin/kostra" calc "$out/rechteck.qvx"

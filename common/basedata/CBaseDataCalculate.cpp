@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "exchange/ScratchFolder.h"
 #include "frame/CCalcDLL.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
@@ -101,7 +102,11 @@ void CBaseData::GetOutputFingerprint(CFingerPrint& fp) const {
 
 void CBaseData::StoreVarTableRtf() {
     if (m_progName == "uVEX") return;
-    const std::string file = GetVarTableFileName(QVDOM_GetCompleteFileName(m_hDoc));
+    // The table is written in a private folder: a file of the user's named
+    // like the position (".tmp.rtf") stays as it is.
+    const ScratchFolder work;
+    if (!work.IsValid()) return;
+    const std::string file = work.File("vardef.tmp.rtf");
     auto store = [&] {
         QVDOMHANDLE files = QVDOM_FindFirstChild(root(), "rtfFiles");
         if (!files) files = QVDOM_AddChildElement(root(), "rtfFiles");
