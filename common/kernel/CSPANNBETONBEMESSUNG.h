@@ -241,6 +241,10 @@ struct CSPANNBETONBEMESSUNG {
     double m_SigMaxMin[4]{};
     double m_SigNV[10]{};
     double m_NNVErg{};
+    // From the core's state block after check 1: the tension-zone area of the
+    // concrete and the area of the tensioned non-concrete points of the
+    // strain state (mode 2, m²); read by no operation.
+    double m_ZustW1{}, m_ZustW2{};
     double m_AsRiss[2][10]{};
     double m_FaktorBeton{}, m_FaktorStahl{}, m_FaktorSpann{};
     double m_Lagen[14]{};
