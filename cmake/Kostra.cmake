@@ -68,21 +68,28 @@ function(kostra_module name)
 endfunction()
 
 # A GoogleTest program, run by ctest. Every test program starts with a fresh
-# temporary settings folder (see testing/).
+# temporary settings folder (see testing/). RUN_WITH names a program that
+# starts the whole test program as one test (exit 77: skipped); ENVIRONMENT
+# adds variables.
 #   kostra_test(qvdom_tests SOURCES tests/QvdomTest.cpp LINKS qvdom)
 function(kostra_test name)
   if(NOT KOSTRA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RUN_WITH" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kostra_testmain ${ARG_LINKS})
   target_compile_definitions(${name} PRIVATE
     KOSTRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KOSTRA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     KOSTRA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "KOSTRA_ROOT=${KOSTRA_DEFAULT_ROOT}")
+  set(environment "KOSTRA_ROOT=${KOSTRA_DEFAULT_ROOT}" ${ARG_ENVIRONMENT})
+  if(ARG_RUN_WITH)
+    add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60 ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()
 
 # A calculation library: exports only the routines named, as the program

@@ -115,9 +115,11 @@ void CBaseData::StoreVarTableRtf() {
     };
     if (regFlag("buVEX") && m_progName != "HUKT") {
         if (m_uVEXData.m_bIsEmpty || m_uVEXData.m_rtf.GetBlockCount() != 1) return;
-        const int start = m_uVEXData.Recalculate(m_uVEXData.m_rtf, RGB(7, 13, 255), &m_uVEXData, -1);
-        WriteDocumentRtf(file, start, m_uVEXData.m_nPage, nullptr, m_uVEXData.m_rtf.GetText());
-        store();
+        const COLORREF formulaColor = RGB(7, 13, 255);
+        m_uVEXData.Recalculate(m_uVEXData.m_rtf, &formulaColor, &m_uVEXData);
+        // The file keeps the case of the position's path; a failed output was
+        // told to the user and leaves nothing to store.
+        if (WriteDocumentRtf(file.c_str(), m_uVEXData.m_nPage, nullptr, m_uVEXData.m_rtf)) store();
         return;
     }
     if (m_varDef.GetCount() == 0) return;

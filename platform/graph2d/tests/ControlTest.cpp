@@ -300,4 +300,12 @@ TEST(Graph2D, ControlsBelongToWindows) {
     EXPECT_EQ(r, CRect(10, 10, 210, 110));
     graph2d::DestroyControl(host.m_hWnd);
     EXPECT_EQ(graph2d::FindControl(host.m_hWnd), nullptr);
+
+    // A control made for a plain window goes with the window, whoever destroys it.
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateWnd(nullptr, 0, CRect(0, 0, 100, 100), "", 0));
+    const HWND h = plain.m_hWnd;
+    graph2d::CreateControl(h);
+    plain.DestroyWindow();
+    EXPECT_EQ(graph2d::FindControl(h), nullptr);
 }

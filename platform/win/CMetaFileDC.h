@@ -1,13 +1,15 @@
 #pragma once
 // A device context that becomes an enhanced metafile: what is drawn between
 // CreateEnhanced and CloseEnhanced is written to the file (or kept in memory
-// without a file name). The reference device has 96 pixels per inch.
+// without a file name). The reference device has 96 pixels per inch. It lives
+// with the windows because it takes file names in Windows spelling.
 #include <string>
 #include <vector>
 
 #include "draw/CDC.h"
+#include "win/windef.h"
 
-class DRAW_API CMetaFileDC : public CDC {
+class WIN_API CMetaFileDC : public CDC {
 public:
     CMetaFileDC();
     ~CMetaFileDC() override;
@@ -26,6 +28,6 @@ private:
 };
 
 // Releases a closed metafile; the file stays on disk.
-DRAW_API BOOL DeleteEnhMetaFile(HENHMETAFILE metafile);
+WIN_API BOOL DeleteEnhMetaFile(HENHMETAFILE metafile);
 // The bytes of a closed metafile, empty for an unknown handle.
-DRAW_API std::vector<BYTE> GetEnhMetaFileBytes(HENHMETAFILE metafile);
+WIN_API std::vector<BYTE> GetEnhMetaFileBytes(HENHMETAFILE metafile);

@@ -1,4 +1,4 @@
-#include "draw/CMetaFileDC.h"
+#include "win/CMetaFileDC.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +27,10 @@ BOOL CMetaFileDC::CreateEnhanced(CDC*, const char* fileName, const RECT* bounds,
     m_frame = bounds ? *bounds : RECT{};
     m_description = description ? description : "";
     GetRecording().Clear();
-    Attach();
+    draw::DeviceCaps caps;
+    caps.technology = DT_METAFILE;
+    if (!CreateOwnDC(draw::DeviceKind::Metafile, draw::Box{-1.0e6, -1.0e6, 1.0e6, 1.0e6}, std::nullopt, caps))
+        return FALSE;
     m_open = true;
     return TRUE;
 }
@@ -39,7 +42,7 @@ HENHMETAFILE CMetaFileDC::CloseEnhanced() {
     options.frame = m_frame;
     options.description = m_description;
     std::vector<BYTE> bytes = draw::EmfBytes(GetRecording(), options);
-    Detach();
+    ReleaseOwnDC();
     if (!m_path.empty()) {
         std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(m_path.c_str(), "wb"), &std::fclose);
         if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() || std::fflush(f.get()) != 0)
