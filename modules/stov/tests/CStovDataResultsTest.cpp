@@ -7,7 +7,10 @@
 
 #include "../stov_common/tests/ResultTreeDump.h"
 #include "StovTestPositions.h"
+#include "helpers/TreePath.h"
 #include "stov/CStovData.h"
+#include "stov/StovModule.h"
+#include "stov_common/CCommonResultsDlg.h"
 #include "win/msgbox.h"
 
 using namespace stov_test;
@@ -77,4 +80,38 @@ TEST(CStovDataResults, ResultsReadAgainReplaceTheTree) {
     data.ReadResults(with.doc());
     data.ReadResults(0);
     EXPECT_TRUE(data.m_resultTree.m_entries.empty());
+}
+
+// The results page on the stairs data: it shows the data's result tree,
+// hands a chosen check to the data as its current result and the entry's
+// tip to the routine the host registered with the module.
+TEST(CStovDataResults, TheResultsPageShowsTheTreeAndTellsTheData) {
+    win::test::Reset();
+    win::test::ResetMessageBoxes();
+    const XmlDoc doc(positionWithResult(kResult));
+    CStovData data;
+    data.ReadResults(doc.doc());
+    {
+        CWnd host;
+        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1400, 400), "Treppe", WS_VISIBLE));
+        CCommonResultsDlg page;
+        page.AttachData(&data);
+        page.SetResultTree(&data.m_resultTree);
+        page.SetShowTip(&g_pfnShowRtfTip);
+        ASSERT_TRUE(page.Create(&host));
+        static std::vector<std::string> tips;
+        tips.clear();
+        g_pfnShowRtfTip = [](const char* file) { tips.emplace_back(file); };
+        page.FillTree(TRUE);
+        EXPECT_EQ(page.m_tree.GetCount(), 8u);
+        EXPECT_EQ(data.m_nCurResult, MakeResultId(0x10, 0, 0));
+        HTREEITEM item = nullptr;
+        ASSERT_TRUE(TreeFindItem(item, nullptr, "Podeste\\Podest 1\\Biegebewehrung\\mit Lauf", &page.m_tree, FALSE));
+        page.m_tree.SelectItem(item);
+        EXPECT_EQ(data.m_nCurResult, MakeResultId(0x21, 4, 0));
+        EXPECT_EQ(page.m_list.GetItemText(0, 1), "3.00 cm²/m");
+        EXPECT_EQ(tips.size(), 2u);
+        g_pfnShowRtfTip = nullptr;
+    }
+    win::test::Reset();
 }
