@@ -1,6 +1,7 @@
 // The stairs result tree: entries, ids, paths, rows and value texts built from
-// "result", checked against golden dumps of hand-written results (for the
-// branches the calculation never writes) and case by case.
+// "result", checked against golden dumps of results the stairs calculation
+// wrote, of hand-written results (for the branches the calculation never
+// writes), and case by case.
 #include "stov_common/ResultTree.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +65,14 @@ const std::vector<std::string> kNa5(5, "nicht verfügbar");
 
 }  // namespace
 
-TEST(ResultTree, MatchesGoldenDumpsOfHandWrittenResults) {
-    for (const char* name : {"flight_full", "older_shear_names", "both_landing_models", "missing_shear",
-                             "points_without_children"}) {
+// Two kinds of positions: the two examples of the stairs calculation with
+// the "result" it wrote for them (calc_*: a two-flight staircase with a
+// landing supported left and right, and a plate landing supported on three
+// sides with fire checks), and hand-written results for the branches the
+// calculation never writes.
+TEST(ResultTree, MatchesGoldenDumpsOfCalculatedAndHandWrittenResults) {
+    for (const char* name : {"calc_treppenhaus", "calc_podest", "flight_full", "older_shear_names",
+                             "both_landing_models", "missing_shear", "points_without_children"}) {
         SCOPED_TRACE(name);
         const XmlDoc doc = XmlDoc::FromFile(dataFile(std::string(name) + ".qvx"));
         ASSERT_NE(doc.doc(), 0);
