@@ -273,7 +273,8 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
             for (const char* name : {"result", "results", "exports"})
                 if (const QVDOMHANDLE e = QVDOM_FindFirstChild(r, name)) QVDOM_DeleteElement(e);
             const int flag = bOutput && prog->rtfDLLName.empty() ? 1 : 0;
-            const bool threw = calc.Call(m_hDoc, flag) == CCalcDLL::CallResult::Threw;
+            const CCalcDLL::CallResult called = calc.Call(m_hDoc, flag);
+            const bool threw = called == CCalcDLL::CallResult::Threw;
             QVDOMHANDLE res = QVDOM_FindFirstChild(r, "result");
             if (!res) res = QVDOM_FindFirstChild(r, "results");
             std::string nonFinite = threw ? std::string() : firstNonFinite(res);
@@ -292,10 +293,15 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
                 if (flag) std::remove(win::ToNativePath(outputFile).c_str());
                 InvalidateInputFingerprint();
             } else {
+                // A routine that returns 0 has failed; one that returns another
+                // value without writing "result" (its results stay in the module)
+                // has finished.
                 if (res) {
-                    result.calcFinished = QVDOM_GetIntWithDefault(res, "abbruch", 0) == 0 ? 1 : 0;
+                    result.calcFinished =
+                        QVDOM_GetIntWithDefault(res, "abbruch", 0) == 0 && called == CCalcDLL::CallResult::Done ? 1 : 0;
                 } else {
                     result.noResultElement = 1;
+                    result.calcFinished = called == CCalcDLL::CallResult::Done ? 1 : 0;
                 }
                 StoreInputFingerprint();
             }
@@ -327,14 +333,16 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     return result;
 }
 
-void CBaseData::SilentCalc() {
+BOOL CBaseData::SilentCalc() {
     m_varDef.RefreshImportedValues();
     UpdateVariables();
-    Calculate(TRUE, TRUE);
+    const CalcResult result = Calculate(TRUE, TRUE);
+    // The position's results belong to its input: calculated now, or unchanged since.
+    const BOOL upToDate = result.calcFinished || !IsInputChanged() ? TRUE : FALSE;
     const QVDOMHANDLE r = root();
     const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
-    if (!r || !input) return;
-    writeExportsAndCalculationDocument(r, input);
+    if (r && input) writeExportsAndCalculationDocument(r, input);
+    return upToDate;
 }
 
 void InsertImportedValue(CBaseData& data, const CImportData::ImpVal& value) {
