@@ -434,7 +434,8 @@ TEST_F(KostraCalc, APositionBehindALinkIsSavedIntoItsFile) {
 // Identification only reads; an older position is converted where it is
 // opened for work, and only when its module is there to calculate it.
 TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
-    // A corbel-and-beam position of the corbel program, whose module is not built.
+    // A corbel-and-beam position of the corbel program, whose calculation
+    // library (outside the system) is not built.
     const std::string old = m_dir.file("Halle/Konsole.qvx");
     {
         const QVDOMHANDLE doc = QVDOM_CreateDoc(old);
@@ -462,25 +463,31 @@ TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
     EXPECT_EQ(folder(), before);
     out = run(m_kostra + " calc '" + old + "'", &status);
     EXPECT_EQ(status, 1) << out;
-    EXPECT_NE(out.find("die Bibliothek DlgBral.dll ist nicht gebaut"), std::string::npos) << out;
+    EXPECT_NE(out.find("die Bibliothek BralCalc.dll ist nicht gebaut"), std::string::npos) << out;
     EXPECT_EQ(folder(), before);
 
-    // An older cross-section position is converted for its module, then calculated.
+    // An older cross-section position (the T-beam example before the modules:
+    // no module name, not marked) is converted for its module, then calculated.
     const std::string rova = m_dir.file("Halle/Balken.qvx");
-    out = run(m_kostra + " new ROVA B1 '" + rova + "'", &status);
-    ASSERT_EQ(status, 0) << out;
     {
-        const QVDOMHANDLE doc = QVDOM_OpenDoc(rova);
-        QVDOM_SetString(QVDOM_GetRootElement(doc), "modulename", "");
-        QVDOM_DeleteAttr(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info"), "bModularisieren");
-        ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
-        QVDOM_CloseDoc(doc);
+        std::string text =
+            kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx");
+        const std::pair<std::string, std::string> edits[] = {{"modulename=\"B1\"", "modulename=\"\""},
+                                                             {" bModularisieren=\"1\"", ""}};
+        for (const auto& [from, to] : edits) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        }
+        m_dir.write("Halle/Balken.qvx", text);
     }
     const std::string unconverted = kostra::testing::ReadFileBytes(rova);
     out = run(m_kostra + " info '" + rova + "'", &status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(kostra::testing::ReadFileBytes(rova), unconverted);
     out = run(m_kostra + " calc '" + rova + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find(rova + ": gerechnet"), std::string::npos) << out;
     const QVDOMHANDLE doc = QVDOM_OpenDoc(rova);
     EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(doc), "modulename"), "B1") << out;
     EXPECT_EQ(QVDOM_GetIntByPath(doc, "info", "bModularisieren", -1), 1) << out;

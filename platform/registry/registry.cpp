@@ -471,9 +471,13 @@ LSTATUS RegSetValueExA(HKEY key, const char* name, DWORD, DWORD type, const BYTE
     Resolved r = resolve(s, key);
     if (!r.key) return r.error;
     Value* v = findValue(r.key, name);
-    // Setting what is already there changes nothing and writes no file.
-    if (v && v->type == type && v->data.size() == size && (size == 0 || std::memcmp(v->data.data(), data, size) == 0))
+    // Setting what is already there writes no file; as on Windows, it still
+    // counts as a write of the key for its time and for a waiting call.
+    if (v && v->type == type && v->data.size() == size && (size == 0 || std::memcmp(v->data.data(), data, size) == 0)) {
+        r.key->lastWrite = now();
+        changed(r.root, r.path, REG_NOTIFY_CHANGE_LAST_SET);
         return ERROR_SUCCESS;
+    }
     if (!v) {
         r.key->values.push_back(Value{name ? name : "", type, {}});
         v = &r.key->values.back();
