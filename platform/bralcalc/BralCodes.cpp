@@ -10,7 +10,9 @@ namespace {
 const CodeValues kEC2 = {
     CodeFamily::EC2,
     "EC2 (EN 1992-1-1)",
-    "Stabwerkmodell nach EC2 6.5; Konsole nach Anhang J.3, ausgeklinktes Trägerende nach 10.9.4.6",
+    "Stabwerkmodell nach EC2 6.5",
+    "Konsole nach EC2 Anhang J.3, Bild J.5",
+    "ausgeklinktes Trägerende nach EC2 10.9.4.6, Bild 10.4 a) (lotrechte Aufhängebewehrung)",
     1.5,
     1.15,
     "EC2 2.4.2.4 (1), Tabelle 2.1N",
@@ -32,7 +34,9 @@ const CodeValues kEC2 = {
 const CodeValues kEC2_DE = {
     CodeFamily::EC2_DE,
     "EC2 NA (DE) (DIN EN 1992-1-1 mit DIN EN 1992-1-1/NA)",
-    "Stabwerkmodell nach EC2 6.5 mit NA (DE); Konsole nach Anhang J.3, ausgeklinktes Trägerende nach 10.9.4.6",
+    "Stabwerkmodell nach EC2 6.5 mit DIN EN 1992-1-1/NA",
+    "Konsole nach EC2 Anhang J.3, Bild J.5, mit DIN EN 1992-1-1/NA",
+    "ausgeklinktes Trägerende nach EC2 10.9.4.6, Bild 10.4 a) (lotrechte Aufhängebewehrung)",
     1.5,
     1.15,
     "DIN EN 1992-1-1/NA 2.4.2.4 (1), Tabelle 2.1DE",
@@ -54,8 +58,9 @@ const CodeValues kEC2_DE = {
 const CodeValues kDIN = {
     CodeFamily::DIN1045_1,
     "DIN 1045-1",
-    "Stabwerkmodell nach DIN 1045-1 10.6; Konsole nach DAfStb Heft 525, ausgeklinktes Trägerende als "
-    "Stabwerk wie EC2 10.9.4.6",
+    "Stabwerkmodell nach DIN 1045-1 10.6",
+    "Konsole mit dem Stabwerk von DAfStb Heft 525 zu DIN 1045-1 (wie EC2 Bild J.5)",
+    "ausgeklinktes Trägerende mit lotrechter Aufhängebewehrung (Stabwerk wie EC2 10.9.4.6, Bild 10.4 a))",
     1.5,
     1.15,
     "DIN 1045-1 5.3.3, Tabelle 2",
@@ -77,8 +82,9 @@ const CodeValues kDIN = {
 const CodeValues kSIA = {
     CodeFamily::SIA262,
     "SIA 262:2003",
-    "Spannungsfeld- und Stabwerkmodell nach SIA 262 4.1.4 mit fcd kc nach 4.2.1.7; Konsole und "
-    "ausgeklinktes Trägerende mit denselben Stabwerken wie EC2 J.3 und 10.9.4.6",
+    "Spannungsfeld- und Stabwerkmodell nach SIA 262 4.1.4 mit fcd kc nach 4.2.1.7",
+    "Konsole mit dem Stabwerk von EC2 Bild J.5",
+    "ausgeklinktes Trägerende mit lotrechter Aufhängebewehrung (Stabwerk wie EC2 10.9.4.6, Bild 10.4 a))",
     1.5,
     1.15,
     "SIA 262 2.3.2",

@@ -21,7 +21,9 @@ bool FamilyOfNorm(int norm, CodeFamily* family);
 struct CodeValues {
     CodeFamily family;
     const char* name;         // the code as the report names it
-    const char* method;       // the model's rules, for the report
+    const char* method;       // the rules of struts, ties and nodes, for the report
+    const char* corbelRule;   // where the corbel's model comes from
+    const char* beamRule;     // where the notched beam end's model comes from
     double gammaC, gammaS;    // partial factors of concrete and reinforcing steel
     const char* gammaClause;
     double alphaCC;           // long-term factor on fck (EC2 3.1.6 (1), DIN 1045-1 9.1.6 (2) α)

@@ -137,7 +137,8 @@ const char* kindName(MemberKind k) {
 void writeModel(const BralDesign& d) {
     const StrutTieModel& m = d.model;
     heading(-2, "Stabwerkmodell");
-    line(ValuesOf(d.family).method + std::string("."));
+    const CodeValues& code = ValuesOf(d.family);
+    line(std::string(code.method) + "; " + (d.variant == Variant::Corbel ? code.corbelRule : code.beamRule) + ".");
     if (d.variant == Variant::Corbel) {
         line("x vom Stützenanschnitt zur Last, z von der Konsolenoberkante nach oben. Die Lagerkraft (FEd, HEd) "
              "greift auf der Lagerplatte an, HEd aH = " + num(d.leverHorizontal * kCm, 2) +
@@ -201,7 +202,7 @@ void writeTies(const BralDesign& d) {
     }
 }
 
-void writeStrut(const BralDesign& d) {
+void writeStrut(const BralDesign& d, double sdsn) {
     const CodeValues& code = ValuesOf(d.family);
     const StrutCheck& s = d.strut;
     heading(-3, "Druckstrebe");
@@ -217,8 +218,8 @@ void writeStrut(const BralDesign& d) {
     line("Festigkeit der Druckstrebe " + num(d.concrete.strut, 2) + " MN/m² (" + code.strutClause +
          "), des Knotens mit verankertem Zugband " + num(d.concrete.nodeCCT, 2) + " MN/m² (" + code.nodeClause +
          "); maßgebend " + num(s.sigma, 2) + " MN/m².");
-    line("Aufnehmbar: sigma a b / sdsn = " + num(s.sigma, 2) + " x " + num(s.width, 4) + " x " +
-         num(s.thickness, 4) + " x 1000 / sdsn = " + num(s.capacity, 2) + " kN; aufzunehmen " + num(s.force, 2) +
+    line("Aufnehmbar: sigma a b / sdsn = " + num(s.sigma, 2) + " MN/m² x " + num(s.width, 4) + " m x " +
+         num(s.thickness, 4) + " m / " + num(sdsn, 3) + " = " + num(s.capacity, 2) + " kN; aufzunehmen " + num(s.force, 2) +
          " kN; Ausnutzungsgrad " + num(s.utilisation, 2) + (s.utilisation > 1 ? " - NICHT ERFÜLLT." : "."));
     if (d.variant == Variant::BeamEnd)
         line("Erste Druckstrebe im Balken hinter der Aufhängung: " + num(s.inBeam, 2) + " kN.");
@@ -338,7 +339,7 @@ bool WriteReport(QVDOMHANDLE doc, const BralInput& in, const BralDesign& d, std:
     writeModel(d);
     heading(-2, "Bemessung und Nachweise");
     writeTies(d);
-    writeStrut(d);
+    writeStrut(d, in.sdsn);
     writeBearing(d);
     writeLinks(d);
     heading(-2, "Nicht berechnet");
