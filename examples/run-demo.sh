@@ -46,3 +46,11 @@ cat > "$out/uvex/settings/registry/HKEY_CURRENT_USER.xml" <<XML
 </registry>
 XML
 KOSTRA_SETTINGS="$out/uvex/settings" "$here/$build/bin/kostra" calc "$out/uvex/traeger.qvx"
+# The corbel calculation on a corbel and a notched beam end, once the corbel
+# module that "kostra calc" goes through is built.
+if [ -e "$here/$build/bin/DlgBral.so" ]; then
+  for pos in konsole ausklinkung; do
+    cp "$here/examples/bral/$pos.qvx" "$out/$pos.qvx"
+    "$here/$build/bin/kostra" calc "$out/$pos.qvx"
+  done
+fi
