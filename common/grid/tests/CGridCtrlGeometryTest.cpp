@@ -269,3 +269,24 @@ TEST_F(CGridCtrlGeometryTest, ScrollBarsOnlyForWhatDoesNotFit) {
     EXPECT_EQ(info.nMax, 100 - 1);  // five body rows of 20
     EXPECT_EQ(info.nPage, 80u - 20u);
 }
+
+// Invalidating a block invalidates its visible part; repainting a row draws
+// every cell of it through one context.
+TEST_F(CGridCtrlGeometryTest, InvalidatingBlocksAndRepaintingRows) {
+    Sized w(CRect(0, 0, 175, 75));  // body rows 1 and 2, columns 1 to 3 in view
+    win::test::ClearPaintLogs();
+    EXPECT_TRUE(w.grid.InvalidateBlock(CCellBlock(2, 2, 5, 4)));
+    ASSERT_EQ(win::test::Invalidations().size(), 1u);
+    EXPECT_EQ(CRect(win::test::Invalidations()[0].rect), CRect(100, 40, 158, 58));  // cut to the client area
+    EXPECT_FALSE(w.grid.InvalidateCell(5, 1));  // scrolled out of view below
+    win::test::ClearPaintLogs();
+    EXPECT_FALSE(w.grid.RepaintRow(1));  // columns 4 is not on screen
+    ASSERT_EQ(win::test::Drawings().size(), 1u);
+    EXPECT_EQ(win::test::Drawings()[0].bounds.left, 0);
+    EXPECT_GE(win::test::Drawings()[0].bounds.right, 158);
+    win::test::ClearPaintLogs();
+    EXPECT_TRUE(w.grid.RepaintColumn(0) == FALSE);  // rows 3 to 5 are not on screen
+    CRect text;
+    ASSERT_TRUE(w.grid.GetCellTextBounds(1, 1, &text));
+    EXPECT_EQ(text, CRect(50, 20, 99, 39));  // no image: the whole cell
+}

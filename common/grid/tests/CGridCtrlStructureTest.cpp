@@ -10,7 +10,9 @@
 #include "GridTestSupport.h"
 #include "grid/CGridCtrl.h"
 #include "win/CDialog.h"
+#include "win/CMenu.h"
 #include "win/Ole.h"
+#include "helpers/SmallHelpers.h"
 #include "win/msgbox.h"
 
 using gridtest::CTestGrid;
@@ -334,23 +336,40 @@ TEST_F(CGridCtrlStructureTest, DefaultCellsFollowTheSystemColours) {
     EXPECT_EQ(w.grid.GetBackgroundColour(), colours[1]);
 }
 
-// The command "select all" selects the body and tells the parent before and
-// after; it is enabled while selection is. Hooks do nothing by default.
-TEST_F(CGridCtrlStructureTest, SelectAllIsACommandWithNotifications) {
+// The edit menu over the grid: what cannot be done is grey when it shows
+// (copy and cut without a selection, paste without text on the clipboard),
+// and choosing "select all" selects the body and tells the parent before
+// and after. The hooks do nothing by default.
+TEST_F(CGridCtrlStructureTest, SelectAllFromTheEditMenu) {
     GridWindow w(4, 3, 1, 1);
     w.grid.MoveFocusTo(2, 2);
-    w.grid.SendMessage(WM_COMMAND, ID_EDIT_SELECT_ALL, 0);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_EDIT_CUT, "&Ausschneiden");
+    menu.AppendMenu(MF_STRING, ID_EDIT_COPY, "&Kopieren");
+    menu.AppendMenu(MF_STRING, ID_EDIT_PASTE, "&Einfügen");
+    menu.AppendMenu(MF_STRING, ID_EDIT_SELECT_ALL, "Alles &auswählen");
+    win::test::ScriptMenuChoice("Alles &auswählen");
+    ASSERT_TRUE(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 20, 20, &w.grid));
+    win::PumpMessages();
+    ASSERT_EQ(win::test::MenuLog().size(), 1u);
+    const auto& items = win::test::MenuLog()[0].items;
+    for (int i : {0, 1, 2}) EXPECT_TRUE(items[static_cast<std::size_t>(i)].flags & MF_GRAYED) << i;
+    EXPECT_FALSE(items[3].flags & MF_GRAYED);
     EXPECT_EQ(w.grid.GetSelectionBlock(), CCellBlock(1, 1, 3, 2));
     const std::vector<Notification> expected = {{grid::kSelectionChanging, -1, -1}, {grid::kSelectionChanged, 2, 2}};
     EXPECT_EQ(w.parent.notifications, expected);
-    CCmdUI ui;
-    EXPECT_TRUE(w.grid.OnCmdMsg(ID_EDIT_SELECT_ALL, CN_UPDATE_COMMAND_UI, &ui, nullptr));
-    EXPECT_TRUE(ui.m_enabled);
+
+    // With cells selected copy and cut can be chosen; with selection off,
+    // "select all" cannot.
     w.grid.EnableSelection(FALSE);
-    w.grid.OnCmdMsg(ID_EDIT_SELECT_ALL, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-    EXPECT_FALSE(ui.m_enabled);
-    w.grid.OnCmdMsg(ID_EDIT_COPY, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-    EXPECT_TRUE(ui.m_enabled);  // cells are selected
+    win::test::ScriptMenuDismiss();
+    menu.TrackPopupMenu(TPM_LEFTALIGN, 20, 20, &w.grid);
+    const auto& again = win::test::MenuLog()[1].items;
+    EXPECT_FALSE(again[0].flags & MF_GRAYED);
+    EXPECT_FALSE(again[1].flags & MF_GRAYED);
+    EXPECT_TRUE(again[3].flags & MF_GRAYED);
+
     EXPECT_STREQ(w.grid.GetCellToolTip(1, 1), "");
     EXPECT_TRUE(w.grid.OnTabOut(1, 1, FALSE));
     // A cell's own notification goes the same way.
@@ -385,6 +404,7 @@ TEST_F(CGridCtrlStructureTest, ADialogTemplatePlacesTheGridAsItsControl) {
     GetClassName(page.grid.m_hWnd, name, sizeof name);
     EXPECT_STREQ(name, "MFCGridCtrl");
     EXPECT_EQ(CWnd::FromHandlePermanent(page.grid.m_hWnd), &page.grid);
+    EXPECT_EQ(page.grid.TitleTipParent(), &page.grid);  // linked when it was subclassed
     EXPECT_TRUE(page.grid.IsKindOf(RUNTIME_CLASS(CGridCtrl)));
     page.grid.SetTextAt(1, 1, "4,5");
     page.grid.UpdateWindow();
@@ -423,4 +443,63 @@ TEST_F(CGridCtrlStructureTest, AFailedOleStartIsReportedAndTheGridWorksOn) {
     CTestGrid second(1, 1);  // OLE runs now: no second message
     EXPECT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_TRUE(win::OleStarted());
+}
+
+// A cell's attributes in one record: the fields the mask names are set (and
+// the cell marked modified) or read; without record or cell nothing is.
+// Texts formatted from the library's string table; fonts of empty
+// positions come from their family.
+TEST_F(CGridCtrlStructureTest, CellAttributesInOneRecord) {
+    CTestGrid grid(3, 3, 1, 1);
+    grid.SetModifiedAt(FALSE);
+    GridItemInfo in;
+    in.row = 2;
+    in.column = 1;
+    in.mask = grid::kItemText | grid::kItemState | grid::kItemBackColour | grid::kItemMargin;
+    in.text = "Stütze";
+    in.state = grid::kStateSelected | grid::kStateReadOnly;
+    in.backColour = RGB(1, 2, 3);
+    in.textColour = RGB(9, 9, 9);  // not in the mask
+    in.margin = 6;
+    EXPECT_TRUE(grid.SetCellInfo(&in));
+    EXPECT_TRUE(grid.IsModifiedAt());
+    EXPECT_FALSE(grid.IsModifiedAt(2, 1));  // the record's state is the whole state
+    EXPECT_TRUE(grid.IsSelectedAt(2, 1));
+    EXPECT_FALSE(grid.CanEditCell(2, 1));
+    EXPECT_TRUE(grid.CanEditCell(2, 2));
+    EXPECT_EQ(grid.GetTextColourAt(2, 1), CLR_DEFAULT);
+    GridItemInfo out;
+    out.row = 2;
+    out.column = 1;
+    out.mask = 0x1FF;
+    ASSERT_TRUE(grid.GetCellInfo(&out));
+    EXPECT_EQ(out.text, "Stütze");
+    EXPECT_EQ(out.state & grid::kStateReadOnly, grid::kStateReadOnly);
+    EXPECT_EQ(out.backColour, RGB(1, 2, 3));
+    EXPECT_EQ(out.margin, 6u);
+    EXPECT_EQ(out.format, grid.GetFormatAt(2, 1));
+    EXPECT_STREQ(out.font.lfFaceName, "Tahoma");  // the family's font
+    in.mask = grid::kItemText;
+    in.text = "Wand";
+    EXPECT_TRUE(grid.SetCellInfo(&in));
+    EXPECT_TRUE(grid.IsModifiedAt(2, 1));
+    EXPECT_EQ(grid.GetTextAt(2, 1), "Wand");
+    EXPECT_FALSE(grid.SetCellInfo(nullptr));
+    in.row = 5;
+    EXPECT_FALSE(grid.SetCellInfo(&in));
+    out.row = 5;
+    EXPECT_FALSE(grid.GetCellInfo(&out));
+
+    RegisterResourceString(31001, "Lastfall %d: %s");
+    EXPECT_TRUE(grid.FormatTextResAt(1, 1, 31001, 3, "Wind"));
+    EXPECT_EQ(grid.GetTextAt(1, 1), "Lastfall 3: Wind");
+    EXPECT_TRUE(grid.FormatTextResAt(1, 2, 31999));  // no such string: empty
+    EXPECT_EQ(grid.GetTextAt(1, 2), "");
+    EXPECT_FALSE(grid.FormatTextAt(7, 7, "%d", 1));
+    EXPECT_EQ(grid.GetTextAt(7, 7), "");
+    EXPECT_EQ(grid.GetStateAt(7, 7), 0u);
+    EXPECT_EQ(grid.GetImageAt(7, 7), -1);
+    const LOGFONT* family = grid.GetFontAt(0, 5);  // no such cell: the fixed row's font
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(family, grid.GetDefaultCell(TRUE, FALSE)->GetFont());
 }

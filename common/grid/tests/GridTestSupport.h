@@ -39,6 +39,7 @@ public:
     // Remembers the current selection, as a Ctrl click does.
     void RememberSelection() { m_rememberedSelection = m_selection; }
     UINT ScrollBarsShown() const { return m_scrollBarsShown; }
+    CWnd* TitleTipParent() const { return m_titleTip.GetParentWnd(); }
 };
 
 // A parent of 400 x 300 pixels with a grid of the given size in it. The
