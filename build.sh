@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libcairo2-dev libfreetype-dev zlib1g-dev
-          libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3)
+          libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
+          libgtk-3-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -42,8 +43,10 @@ case "$mode" in
     ctest --test-dir build-test --output-on-failure -j "$jobs"
     ;;
   demo)
+    # Only what the demo runs: the host, the modules with their calculation
+    # libraries and the platform stand-ins (the CMake target "demo").
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
-    cmake --build build -j "$jobs"
+    cmake --build build -j "$jobs" --target demo
     exec examples/run-demo.sh build
     ;;
   build)

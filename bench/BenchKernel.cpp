@@ -33,11 +33,23 @@ void Stab(CSTB3D& rec, int gruppe, double y, double z, double as_cm2, int bemgr)
     rec.SetzeGruppe(gruppe, 1, 2, 1, &y, &z, &a, bemgr);
 }
 
+// C70/85 after EC2 Table 3.1 (fcd = 70 / 1.5, eps_c2 -2.4, eps_cu2 -2.7, the
+// exponent 1.4 + 23.4 (0.2)^4 = 1.43744) and B500: the power law with a
+// non-integer exponent.
+void MaterialienC70(CSTB3D& rec) {
+    rec.SetzeMaterial(-1);
+    const double beton[7] = {46667.0, -2.4, -2.7, 0.0, 0.0, 1.43744, 41000.0};
+    const double stahl[7] = {434783.0, -2.174, 25.0, 0.0, 2.174, 1.0, 200000.0};
+    rec.SetzeMaterial(1, beton);
+    rec.SetzeMaterial(2, stahl);
+    rec.SetzeMaterial(-2);
+}
+
 // 300 x 500 mm rectangle, three bars at the bottom (design group 1), three at
 // the top (design group 2).
-CSTB3D Rechteck() {
+CSTB3D Rechteck(void (*materialien)(CSTB3D&) = Materialien) {
     CSTB3D rec;
-    Materialien(rec);
+    materialien(rec);
     Polygon(rec, 1, {-15, 15, 15, -15}, {-25, -25, 25, 25});
     int g = 2;
     for (double y : {-10.0, 0.0, 10.0}) Stab(rec, g++, y, 20, 3.14, 1);
@@ -76,6 +88,12 @@ void SpareqLoop(benchmark::State& state, CSTB3D rec, double eps0) {
 
 void BM_SpareqRechteck(benchmark::State& state) { SpareqLoop(state, Rechteck(), -0.5); }
 BENCHMARK(BM_SpareqRechteck);
+
+// The same rectangle in C70/85 under a plane whose compressed edge runs from
+// the plateau into the parabola band (-2.75 to -2.15 per mille), where the
+// edge takes the rule for a non-integer exponent.
+void BM_SpareqRechteckC70(benchmark::State& state) { SpareqLoop(state, Rechteck(MaterialienC70), -0.2); }
+BENCHMARK(BM_SpareqRechteckC70);
 
 void BM_SpareqTBalken(benchmark::State& state) { SpareqLoop(state, TBalken(), -1.0); }
 BENCHMARK(BM_SpareqTBalken);

@@ -16,13 +16,23 @@ function(kostra_include_root name)
   target_include_directories(${name} PUBLIC ${root})
 endfunction()
 
+# Puts a library among what the demo builds (the top level defines the target
+# "demo"; a tree without it, such as the layering check's test tree, has none).
+function(kostra_demo_part name)
+  if(TARGET demo)
+    add_dependencies(demo ${name})
+  endif()
+endfunction()
+
 # A platform stand-in: one shared library per outside library it replaces, so
-# that one instance serves host, modules and calculation libraries alike.
+# that one instance serves host, modules and calculation libraries alike. Like
+# modules and calculation libraries, it is part of what the demo builds.
 #   kostra_platform_library(qvdom SOURCES a.cpp LINKS PUBLIC x PRIVATE y)
 function(kostra_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   kostra_include_root(${name})
+  kostra_demo_part(${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
@@ -51,27 +61,35 @@ function(kostra_module name)
     "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map"
     "LINKER:--exclude-libs,ALL" "LINKER:--no-undefined")
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module.map)
+  kostra_demo_part(${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
 endfunction()
 
 # A GoogleTest program, run by ctest. Every test program starts with a fresh
-# temporary settings folder (see testing/).
+# temporary settings folder (see testing/). RUN_WITH names a program that
+# starts the whole test program as one test (exit 77: skipped); ENVIRONMENT
+# adds variables.
 #   kostra_test(qvdom_tests SOURCES tests/QvdomTest.cpp LINKS qvdom)
 function(kostra_test name)
   if(NOT KOSTRA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RUN_WITH" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kostra_testmain ${ARG_LINKS})
   target_compile_definitions(${name} PRIVATE
     KOSTRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KOSTRA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     KOSTRA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "KOSTRA_ROOT=${KOSTRA_DEFAULT_ROOT}")
+  set(environment "KOSTRA_ROOT=${KOSTRA_DEFAULT_ROOT}" ${ARG_ENVIRONMENT})
+  if(ARG_RUN_WITH)
+    add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60 ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()
 
 # A calculation library: exports only the routines named, as the program
@@ -86,6 +104,7 @@ function(kostra_calc_library name)
   file(WRITE ${map} "{\n  global:\n    ${symbols};\n  local:\n    *;\n};\n")
   target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:--exclude-libs,ALL"
     "LINKER:--no-undefined")
+  kostra_demo_part(${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()

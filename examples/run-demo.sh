@@ -6,12 +6,37 @@ build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
 out="$here/$build/demo"
 mkdir -p "$out"
+# The cross-section module: a T-beam under EC2, then a plate in plate mode.
+for pos in plattenbalken platte; do
+  cp "$here/examples/rova/$pos.qvx" "$out/$pos.qvx"
+  "$here/$build/bin/kostra" calc "$out/$pos.qvx"
+done
 cp "$here/examples/rechteck.qvx" "$out/rechteck.qvx"
 "$here/$build/bin/kostra" info "$out/rechteck.qvx"
 "$here/$build/bin/kostra" calc "$out/rechteck.qvx"
-echo "position: $out/rechteck.qvx"
 # The watertight-concrete module: a base slab and a wall on a base slab.
 for pos in bodenplatte wand; do
   cp "$here/examples/lito/$pos.qvx" "$out/$pos.qvx"
   "$here/$build/bin/kostra" calc "$out/$pos.qvx"
 done
+# A position with a calculation document (a page of formulas with sums, checks,
+# a bar choice, a function of its own macro file and an exported value): it is
+# recalculated when the setting "buVEX" is on, here in a settings folder of the
+# demo's own that also names the example's macro file.
+mkdir -p "$out/uvex/settings/registry"
+cp "$here/examples/uvex/traeger.qvx" "$here/examples/uvex/Makros.bas" "$out/uvex/"
+cat > "$out/uvex/settings/registry/HKEY_CURRENT_USER.xml" <<XML
+<registry>
+	<key name="software">
+		<key name="QVI">
+			<key name="Kostra2005">
+				<value name="buVEX" type="1" string="1" />
+				<key name="uVEX">
+					<value name="userMacroFile" type="1" string="$out/uvex/Makros.bas" />
+				</key>
+			</key>
+		</key>
+	</key>
+</registry>
+XML
+KOSTRA_SETTINGS="$out/uvex/settings" "$here/$build/bin/kostra" calc "$out/uvex/traeger.qvx"

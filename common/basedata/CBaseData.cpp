@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstring>
+#include <memory>
 
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
@@ -217,6 +218,24 @@ void CBaseData::writeExportsAndCalculationDocument(QVDOMHANDLE r, QVDOMHANDLE in
         m_uVEXData.Save(uvex, exports);
     }
 }
+
+std::string CBaseData::GetPositionFileName() const { return QVDOM_GetCompleteFileName(m_hDoc); }
+
+std::vector<CuVEXOwner::ImportedValue> CBaseData::GetImportedValues() const {
+    std::vector<CImportData::ImpVal> values;
+    m_varDef.GetImportedValues(values);
+    std::vector<ImportedValue> out;
+    for (const CImportData::ImpVal& v : values) out.push_back({v.varPath, v.desc, v.varName, v.value, v.unit});
+    return out;
+}
+
+void CBaseData::AddImportedValue(QVDOMHANDLE importValue) {
+    auto entry = std::make_unique<CVarDef::CVarDefImpVal>();
+    entry->impVal.ReadData(importValue);
+    m_varDef.Append(std::move(entry));
+}
+
+void CBaseData::RefreshImportedValues() { m_varDef.RefreshImportedValues(); }
 
 void CBaseData::UpdateVariables() {
     m_parser.RemoveAllVariables();

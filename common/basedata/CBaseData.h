@@ -45,7 +45,7 @@ std::string GetOutputDocumentName(const std::string& positionPath);
 // Variable-table file of a calculation: the same with ".tmp.rtf".
 std::string GetVarTableFileName(const std::string& positionPath);
 
-class CBaseData {
+class CBaseData : public CuVEXOwner {
 public:
     struct CalcResult {
         int calcFinished = 0;
@@ -197,6 +197,14 @@ public:
     // returns the picture's bare file name, or "" when flag is 0.
     std::string Save2DPicture(CQuorvis2D* graph, int flag);
     std::string Save3DPicture(CQuorvis3D* graph, int flag);
+
+    // What the calculation document asks of its position: the formula
+    // parser, the position file, and the imported values of the variable table.
+    CQVIParser& GetFormulaParser() override { return m_parser; }
+    std::string GetPositionFileName() const override;
+    std::vector<ImportedValue> GetImportedValues() const override;
+    void AddImportedValue(QVDOMHANDLE importValue) override;
+    void RefreshImportedValues() override;
 
     // Results
     void ReadResultItem(QVDOMHANDLE element, const std::string& parentPath, int nodeCount, int elemCount);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "exchange/ScratchFolder.h"
 #include "frame/CCalcDLL.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
@@ -101,7 +102,11 @@ void CBaseData::GetOutputFingerprint(CFingerPrint& fp) const {
 
 void CBaseData::StoreVarTableRtf() {
     if (m_progName == "uVEX") return;
-    const std::string file = GetVarTableFileName(QVDOM_GetCompleteFileName(m_hDoc));
+    // The table is written in a private folder: a file of the user's named
+    // like the position (".tmp.rtf") stays as it is.
+    const ScratchFolder work;
+    if (!work.IsValid()) return;
+    const std::string file = work.File("vardef.tmp.rtf");
     auto store = [&] {
         QVDOMHANDLE files = QVDOM_FindFirstChild(root(), "rtfFiles");
         if (!files) files = QVDOM_AddChildElement(root(), "rtfFiles");
@@ -110,9 +115,11 @@ void CBaseData::StoreVarTableRtf() {
     };
     if (regFlag("buVEX") && m_progName != "HUKT") {
         if (m_uVEXData.m_bIsEmpty || m_uVEXData.m_rtf.GetBlockCount() != 1) return;
-        const int start = m_uVEXData.Recalculate(m_uVEXData.m_rtf, RGB(7, 13, 255), &m_uVEXData, -1);
-        WriteDocumentRtf(file, start, m_uVEXData.m_nPage, nullptr, m_uVEXData.m_rtf.GetText());
-        store();
+        const COLORREF formulaColor = RGB(7, 13, 255);
+        m_uVEXData.Recalculate(m_uVEXData.m_rtf, &formulaColor, &m_uVEXData);
+        // The file keeps the case of the position's path; a failed output was
+        // told to the user and leaves nothing to store.
+        if (WriteDocumentRtf(file.c_str(), m_uVEXData.m_nPage, nullptr, m_uVEXData.m_rtf)) store();
         return;
     }
     if (m_varDef.GetCount() == 0) return;

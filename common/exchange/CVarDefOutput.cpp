@@ -290,6 +290,6 @@ void CVarDef::CopyToRichText(CuVEXSubData& document) {
     replaceAll(text, "\\red0\\green0\\blue255", "\\red7\\green13\\blue255");
     document.m_rtf.SetText(text);
     document.m_bIsEmpty = 0;
-    document.m_bPasteOnLoad = 1;
+    document.m_bRepaste = true;
     std::remove(native.c_str());
 }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "draw/CGdiObject.h"
 #include "win/CWnd.h"
-#include "win/font.h"
 
 class CFontCache {
 public:

@@ -160,83 +160,90 @@ std::string CProgDB::ZipModuleProgramCode(int moduleType) {
     }
 }
 
-void CProgDB::ReadPlugInFiles() {
+std::string ReadProgramInformationFile(const std::string& file, CProgInfo& info) {
     CFileSystem fs;
-    const std::vector<std::string> files = fs.GetFileList(win::JoinPath(GetProgramRootFolder(), "pi/*.pi"), 0);
+    CTime modified;
+    if (fs.GetModificationTime(file, modified)) info.fileTime = modified.GetTime();
+
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(file);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (!root) {
+        QVDOM_CloseDoc(doc);
+        return "kein lesbares Dokument";
+    }
+    const QVDOMHANDLE iface = QVDOM_FindFirstChild(root, "interface");
+    const QVDOMHANDLE additional = QVDOM_FindFirstChild(root, "additionalFiles");
+    const char* missing = !iface                                ? "Element \"interface\" fehlt"
+                          : !QVDOM_FindFirstChild(root, "icon") ? "Element \"icon\" fehlt"
+                          : !additional                         ? "Element \"additionalFiles\" fehlt"
+                                                                : nullptr;
+    if (missing) {
+        QVDOM_CloseDoc(doc);
+        return missing;
+    }
+
+    info.shortProgName = QVDOM_GetString(root, "shortProgName");
+    info.progNameText = QVDOM_GetString(root, "progName");
+    info.progName = translate(info.progNameText);
+    info.shortModuleName = QVDOM_GetString(root, "shortModuleName");
+    info.moduleName = translate(QVDOM_GetString(root, "moduleName"));
+    info.progGroup = translate(QVDOM_GetString(root, "progGroup"));
+    info.progGroupNew = translate(QVDOM_GetString(root, "progGroupNew"));
+    info.progGroupNet = QVDOM_GetString(iface, "progGroupNet");
+    info.materialGroup = QVDOM_GetString(root, "materialGroup");
+    info.defaultTemplate = QVDOM_GetString(root, "defaultTemplate");
+    info.versionDoc = QVDOM_GetString(root, "versionDoc");
+    info.calcDLLName = QVDOM_GetString(iface, "calcDLLName");
+    info.calcProcName = QVDOM_GetString(iface, "calcProcName");
+    info.rtfDLLName = QVDOM_GetString(iface, "rtfDLLName");
+    info.rtfProcName = QVDOM_GetString(iface, "rtfProcName");
+    info.DLLName = QVDOM_GetString(iface, "DLLName");
+    info.ProcName = QVDOM_GetString(iface, "ProcName");
+    const std::string iconName = QVDOM_GetString(root, "iconName");
+    info.iconId = iconName == "-1" ? -1 : CProgDB::GetIconId(iconName);
+    info.progType = QVDOM_GetInt(root, "progType");
+    info.bNeverDeleteWnds = QVDOM_GetInt(root, "bNeverDeleteWnds");
+    info.bInvisiblePos = QVDOM_GetInt(root, "bInvisiblePos");
+    info.bModularisieren = QVDOM_GetInt(root, "bModularisieren");
+    info.bUserPlugIn = QVDOM_GetInt(root, "bUserPlugIn");
+    info.bOnlyForUpdate = QVDOM_GetInt(root, "bOnlyForUpdate");
+    info.progVersion = QVDOM_GetDouble(root, "progVersion");
+
+    if (info.progType == 6) {
+        info.plugInExt = QVDOM_GetString(iface, "plugInExt");
+        info.plugInExe = QVDOM_GetString(iface, "plugInExe");
+        info.plugInTemplate = QVDOM_GetString(iface, "plugInTemplate");
+        info.projectPath = QVDOM_GetString(iface, "projectPath");
+        info.bNoQuotation = QVDOM_GetInt(iface, "bNoQuotation");
+        info.bIncSubDir = QVDOM_GetInt(iface, "bIncSubDir");
+        CRegSettings::ExpandRegistryMacro(info.plugInExe);
+        CRegSettings::ExpandRegistryMacro(info.plugInTemplate);
+    }
+
+    for (QVDOMHANDLE m = QVDOM_FindFirstChild(root, "contextmenue"); m; m = QVDOM_FindNextChild(m, "contextmenue")) {
+        info.contextMenuTexts.push_back(QVDOM_GetString(m, "desc"));
+        info.contextMenuCommands.push_back(QVDOM_GetString(m, "command"));
+    }
+
+    // The masks replace the default one; a count below zero gives none.
+    const long num = QVDOM_GetInt(additional, "num");
+    info.fileMasks.assign(num > 0 ? static_cast<std::size_t>(num) : 0, std::string());
+    for (long i = 0; i < num; ++i)
+        info.fileMasks[static_cast<std::size_t>(i)] = QVDOM_GetString(additional, "mask_" + std::to_string(i));
+    QVDOM_CloseDoc(doc);
+    return {};
+}
+
+void CProgDB::ReadPlugInFiles() {
+    const std::vector<std::string> files =
+        CFileSystem().GetFileList(win::JoinPath(GetProgramRootFolder(), "pi/*.pi"), 0);
     for (const std::string& file : files) {
         CProgInfo info;
-        CTime modified;
-        if (fs.GetModificationTime(file, modified)) info.fileTime = modified.GetTime();
-
-        const QVDOMHANDLE doc = QVDOM_OpenDoc(file);
-        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-        if (!root) {
-            logSkipped(file, "kein lesbares Dokument");
-            QVDOM_CloseDoc(doc);
+        const std::string skipped = ReadProgramInformationFile(file, info);
+        if (!skipped.empty()) {
+            logSkipped(file, skipped.c_str());
             continue;
         }
-        const QVDOMHANDLE iface = QVDOM_FindFirstChild(root, "interface");
-        const QVDOMHANDLE additional = QVDOM_FindFirstChild(root, "additionalFiles");
-        const char* missing = !iface                                       ? "Element \"interface\" fehlt"
-                              : !QVDOM_FindFirstChild(root, "icon")        ? "Element \"icon\" fehlt"
-                              : !additional                                ? "Element \"additionalFiles\" fehlt"
-                                                                           : nullptr;
-        if (missing) {
-            logSkipped(file, missing);
-            QVDOM_CloseDoc(doc);
-            continue;
-        }
-
-        info.shortProgName = QVDOM_GetString(root, "shortProgName");
-        info.progNameText = QVDOM_GetString(root, "progName");
-        info.progName = translate(info.progNameText);
-        info.shortModuleName = QVDOM_GetString(root, "shortModuleName");
-        info.moduleName = translate(QVDOM_GetString(root, "moduleName"));
-        info.progGroup = translate(QVDOM_GetString(root, "progGroup"));
-        info.progGroupNew = translate(QVDOM_GetString(root, "progGroupNew"));
-        info.progGroupNet = QVDOM_GetString(iface, "progGroupNet");
-        info.materialGroup = QVDOM_GetString(root, "materialGroup");
-        info.defaultTemplate = QVDOM_GetString(root, "defaultTemplate");
-        info.versionDoc = QVDOM_GetString(root, "versionDoc");
-        info.calcDLLName = QVDOM_GetString(iface, "calcDLLName");
-        info.calcProcName = QVDOM_GetString(iface, "calcProcName");
-        info.rtfDLLName = QVDOM_GetString(iface, "rtfDLLName");
-        info.rtfProcName = QVDOM_GetString(iface, "rtfProcName");
-        info.DLLName = QVDOM_GetString(iface, "DLLName");
-        info.ProcName = QVDOM_GetString(iface, "ProcName");
-        const std::string iconName = QVDOM_GetString(root, "iconName");
-        info.iconId = iconName == "-1" ? -1 : GetIconId(iconName);
-        info.progType = QVDOM_GetInt(root, "progType");
-        info.bNeverDeleteWnds = QVDOM_GetInt(root, "bNeverDeleteWnds");
-        info.bInvisiblePos = QVDOM_GetInt(root, "bInvisiblePos");
-        info.bModularisieren = QVDOM_GetInt(root, "bModularisieren");
-        info.bUserPlugIn = QVDOM_GetInt(root, "bUserPlugIn");
-        info.bOnlyForUpdate = QVDOM_GetInt(root, "bOnlyForUpdate");
-        info.progVersion = QVDOM_GetDouble(root, "progVersion");
-
-        if (info.progType == 6) {
-            info.plugInExt = QVDOM_GetString(iface, "plugInExt");
-            info.plugInExe = QVDOM_GetString(iface, "plugInExe");
-            info.plugInTemplate = QVDOM_GetString(iface, "plugInTemplate");
-            info.projectPath = QVDOM_GetString(iface, "projectPath");
-            info.bNoQuotation = QVDOM_GetInt(iface, "bNoQuotation");
-            info.bIncSubDir = QVDOM_GetInt(iface, "bIncSubDir");
-            CRegSettings::ExpandRegistryMacro(info.plugInExe);
-            CRegSettings::ExpandRegistryMacro(info.plugInTemplate);
-        }
-
-        for (QVDOMHANDLE m = QVDOM_FindFirstChild(root, "contextmenue"); m; m = QVDOM_FindNextChild(m, "contextmenue")) {
-            info.contextMenuTexts.push_back(QVDOM_GetString(m, "desc"));
-            info.contextMenuCommands.push_back(QVDOM_GetString(m, "command"));
-        }
-
-        // The masks replace the default one; a count below zero gives none.
-        const long num = QVDOM_GetInt(additional, "num");
-        info.fileMasks.assign(num > 0 ? static_cast<std::size_t>(num) : 0, std::string());
-        for (long i = 0; i < num; ++i)
-            info.fileMasks[static_cast<std::size_t>(i)] = QVDOM_GetString(additional, "mask_" + std::to_string(i));
-        QVDOM_CloseDoc(doc);
-
         // Only installed programs of the modular generation are kept; of two
         // records under one key the higher version wins, the first read on a tie.
         if (!info.IsInstalled() || !info.bModularisieren) continue;

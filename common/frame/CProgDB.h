@@ -27,6 +27,12 @@ struct ProgramIconList {
 // "GORP/MS" gives "GOMSDW", "WOLM" gives "WOLMW".
 std::string MapClassicProgramCode(const std::string& progCode);
 
+// Reads one program-information file into info as the database reads it
+// (titles translated, plug-in fields of programs of type 6, context menu,
+// file masks), whether or not the program is installed. Returns "" for a
+// usable file, else why it is left out (the start-up log's text).
+std::string ReadProgramInformationFile(const std::string& file, CProgInfo& info);
+
 class CProgDB {
 public:
     // Reads the program-information files, then adds the built-in records

@@ -161,8 +161,10 @@ BOOL CProgInfo::IsInstalled() const {
     switch (progType) {
         case 0:
             // Library names are Windows names ("X.dll"); the loader's look-up
-            // finds the library that stands for them here.
-            return DLLName.empty() || !win::FindLibraryFile(base + DLLName).empty();
+            // finds the library that stands for them here. A bare name is
+            // also looked for where the loader looks: on the module path.
+            if (DLLName.empty() || !win::FindLibraryFile(base + DLLName).empty()) return TRUE;
+            return DLLName.find_first_of("/\\") == std::string::npos && !win::FindLibraryFile(DLLName).empty();
         case 2:
             return CFileSystem().FileExists(base + MapClassicProgramCode(shortProgName) + ".EXE");
         case 6: {

@@ -9,15 +9,6 @@
 #include "frame/InterfaceCallDoc.h"
 #include "win/CWnd.h"
 
-struct MSG {
-    HWND hwnd = nullptr;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    DWORD time = 0;
-    POINT pt;
-};
-
 class CProgInfo {
 public:
     std::string shortProgName;

@@ -47,7 +47,7 @@ void CProgressDlg::ReEnableParent() {
 
 // The box's template (186 x 79 dialog units, "MS Sans Serif" 8): the status
 // line at the top, the percentage above the bar, the button below.
-int CProgressDlg::OnCreate() {
+int CProgressDlg::OnCreate(LPCREATESTRUCT) {
     MoveWindow(CRect(0, 0, 186, 79), FALSE);
     m_status.CreateWnd(this, kStatusId, CRect(7, 7, 179, 17), "", WS_CHILD | WS_VISIBLE);
     m_percent.CreateWnd(this, kPercentId, CRect(7, 21, 179, 31), " 0 %", WS_CHILD | WS_VISIBLE);

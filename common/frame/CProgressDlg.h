@@ -45,7 +45,7 @@ public:
     void PumpMessages();
 
 protected:
-    int OnCreate() override;
+    int OnCreate(LPCREATESTRUCT createStruct) override;
 
 private:
     void UpdatePercent(int newPos);

@@ -2,7 +2,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 
@@ -59,18 +61,115 @@ void reportKeyFailure(const std::string& name, const std::string& key) {
                   MB_OK);
 }
 
-// Writes a registry branch to a file in the registry's own file form: the
-// registry of this machine is kept in files, so its export needs no helper
-// program.
-bool exportKey(HKEY root, const char* subKey, const char* file) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(root, subKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-    const bool ok = RegSaveKeyA(key, file, nullptr) == ERROR_SUCCESS;
-    RegCloseKey(key);
-    return ok;
+// Name of a root key as regedit writes it.
+const char* rootName(HKEY root) {
+    if (root == HKEY_CLASSES_ROOT) return "HKEY_CLASSES_ROOT";
+    if (root == HKEY_CURRENT_USER) return "HKEY_CURRENT_USER";
+    if (root == HKEY_LOCAL_MACHINE) return "HKEY_LOCAL_MACHINE";
+    if (root == HKEY_USERS) return "HKEY_USERS";
+    if (root == HKEY_CURRENT_CONFIG) return "HKEY_CURRENT_CONFIG";
+    return nullptr;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+// One value line; hex data wrapped before column 80 with a backslash, the
+// continuation lines indented by two blanks, as regedit writes them.
+std::string valueLine(const std::string& name, DWORD type, const std::vector<BYTE>& data) {
+    std::string line = name.empty() ? "@=" : quoted(name) + "=";
+    if (type == REG_SZ) {
+        const auto end = std::find(data.begin(), data.end(), BYTE{0});
+        return line + quoted(std::string(data.begin(), end)) + "\r\n";
+    }
+    if (type == REG_DWORD && data.size() == 4) {
+        DWORD v = 0;
+        std::memcpy(&v, data.data(), 4);
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "dword:%08x", static_cast<unsigned>(v));
+        return line + hex + "\r\n";
+    }
+    if (type == REG_BINARY) {
+        line += "hex:";
+    } else {
+        char kind[16];
+        std::snprintf(kind, sizeof kind, "hex(%x):", static_cast<unsigned>(type));
+        line += kind;
+    }
+    std::size_t spalte = line.size();
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        char byte[4];
+        std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned>(data[i]));
+        line += byte;
+        spalte += 2;
+        if (i + 1 < data.size()) {
+            line += ',';
+            ++spalte;
+            if (spalte > 76) {
+                line += "\\\r\n  ";
+                spalte = 2;
+            }
+        }
+    }
+    return line + "\r\n";
+}
+
+void exportTree(HKEY key, const std::string& path, std::string& out) {
+    out += "[" + path + "]\r\n";
+    DWORD maxName = 0, maxData = 0;
+    RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &maxName, &maxData, nullptr,
+                     nullptr);
+    std::vector<char> name(maxName + 1);
+    std::vector<BYTE> data(maxData + 1);
+    for (DWORD i = 0;; ++i) {
+        DWORD nameSize = static_cast<DWORD>(name.size()), dataSize = static_cast<DWORD>(data.size()), type = 0;
+        if (RegEnumValueA(key, i, name.data(), &nameSize, nullptr, &type, data.data(), &dataSize) != ERROR_SUCCESS)
+            break;
+        out += valueLine(std::string(name.data(), nameSize), type,
+                         std::vector<BYTE>(data.begin(), data.begin() + dataSize));
+    }
+    out += "\r\n";
+    char sub[256];
+    for (DWORD i = 0;; ++i) {
+        DWORD size = sizeof sub;
+        if (RegEnumKeyExA(key, i, sub, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        HKEY child = nullptr;
+        if (RegOpenKeyExA(key, sub, 0, KEY_READ, &child) != ERROR_SUCCESS) continue;
+        exportTree(child, path + "\\" + sub, out);
+        RegCloseKey(child);
+    }
 }
 
 }  // namespace
+
+bool ExportRegistryKey(HKEY root, const char* subKey, const std::string& file) {
+    const char* wurzel = rootName(root);
+    if (!wurzel || !subKey) return false;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, subKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    std::string text = "REGEDIT4\r\n\r\n";
+    exportTree(key, std::string(wurzel) + (*subKey ? std::string("\\") + subKey : std::string()), text);
+    RegCloseKey(key);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+bool FormatFileTime(std::time_t t, std::string& out) {
+    out.clear();
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return false;
+    char when[64] = {};
+    if (std::strftime(when, sizeof when, "%d/%m/%y %H:%M:%S", &local) == 0) return false;
+    out = when;
+    return true;
+}
 
 CRegSettings::CRegSettings() {
     startupLog("CRegSettings():29");
@@ -298,7 +397,7 @@ int CRegSettings::GetProjectLRU(std::vector<std::string>& list) const {
     return static_cast<int>(list.size());
 }
 
-void CRegSettings::CollectSupportFiles(std::vector<std::string>& files) {
+bool CRegSettings::CollectSupportFiles(std::vector<std::string>& files) {
     char buffer[260] = {};
     QVIRTFX_GetProc<23>()("vorlage", buffer, sizeof buffer);
     buffer[sizeof buffer - 1] = '\0';
@@ -315,38 +414,42 @@ void CRegSettings::CollectSupportFiles(std::vector<std::string>& files) {
 
     int addInfo = 1;
     GetRegInt("", "bAddInfo", addInfo, 1);
-    if (!addInfo) return;
+    if (!addInfo) return true;
     AfxMessageBox(translate("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern."),
                   MB_OK | MB_ICONINFORMATION);
-    exportKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\QVI", "localMachine.reg");
+    ExportRegistryKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\QVI", "localMachine.reg");
     files.push_back("localMachine.reg");
-    exportKey(HKEY_CURRENT_USER, "SOFTWARE\\QVI", "currentUser.reg");
+    ExportRegistryKey(HKEY_CURRENT_USER, "SOFTWARE\\QVI", "currentUser.reg");
     files.push_back("currentUser.reg");
+    // The Windows folder's "qvi.ini": the settings folder stands for it here.
+    files.push_back(win::JoinPath(win::SettingsFolder(), "qvi.ini"));
 
     std::vector<std::string> listing;
-    ListFolderFiles(GetProgramRootFolder(), listing);
+    const bool gelistet = ListFolderFiles(GetProgramRootFolder(), listing);
     std::ofstream out("version.dat", std::ios::trunc);
     for (const std::string& line : listing) out << line << '\n';
+    if (!gelistet) return false;
     files.push_back("version.dat");
+    return true;
 }
 
-void ListFolderFiles(const std::string& folder, std::vector<std::string>& list) {
+bool ListFolderFiles(const std::string& folder, std::vector<std::string>& list) {
     CFileSystem fs;
-    if (!fs.DirectoryExists(folder)) return;
+    if (!fs.DirectoryExists(folder)) return true;
     list.push_back(folder);
     for (const std::string& entry : fs.GetFileList(win::JoinPath(folder, "*.*"), 0)) {
         CFileStatus status;
         if (!fs.GetStatus(entry, status) || (status.m_attribute & FILE_ATTRIBUTE_DIRECTORY)) continue;
-        const std::time_t t = status.m_mtime.GetTime();
-        std::tm local{};
-        char when[32] = {};
-        if (localtime_r(&t, &local)) std::strftime(when, sizeof when, "%d/%m/%y %H:%M:%S", &local);
+        std::string when;
+        if (!FormatFileTime(status.m_mtime.GetTime(), when)) return false;
         const std::string size = std::to_string(status.m_size);
         char line[1024];
-        std::snprintf(line, sizeof line, "\t%-18s%9s %s", when, size.c_str(), fs.GetFileName(entry).c_str());
+        std::snprintf(line, sizeof line, "\t%-18s%9s %s", when.c_str(), size.c_str(), fs.GetFileName(entry).c_str());
         list.push_back(line);
     }
-    for (const std::string& sub : fs.GetSubdirectoryList(folder, true)) ListFolderFiles(sub, list);
+    for (const std::string& sub : fs.GetSubdirectoryList(folder, true))
+        if (!ListFolderFiles(sub, list)) return false;
+    return true;
 }
 
 CRegSettings g_RegSettings;

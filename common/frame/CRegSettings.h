@@ -3,6 +3,7 @@
 // launcher key, the product's own settings of the product key, the output
 // settings of the RTF library, and typed helpers for single settings below
 // the product key (integers and doubles kept as text).
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,11 @@ public:
     // Puts the path in front; later entries equal to it (case-blind) go.
     void AddToProjectLRU(const std::string& path);
     int GetProjectLRU(std::vector<std::string>& list) const;
-    // Paths of the files a support request carries; gathers some of them first.
-    void CollectSupportFiles(std::vector<std::string>& files);
+    // Paths of the files a support request carries; gathers some of them first
+    // (the registry exports in regedit's format, "version.dat"). False when a
+    // file time of the program root's listing could not be converted: the
+    // listing then ends there and "version.dat" is not listed.
+    bool CollectSupportFiles(std::vector<std::string>& files);
 
     std::string ProjectDir;
     std::string productKey = "software\\QVI\\Kostra2005";
@@ -84,8 +88,19 @@ inline constexpr const char* kLauncherKey = "software\\QVI\\Brenmolt";
 
 // Appends the listing of the folder and, recursively, of its subfolders: the
 // folder's path, then one line per file ("\t%-18s%9s %s": local modification
-// time, size, name).
-void ListFolderFiles(const std::string& folder, std::vector<std::string>& list);
+// time, size, name). False, with the listing ending before that file, when a
+// modification time cannot be converted to local time (E_INVALIDARG of the
+// system this stands in for).
+bool ListFolderFiles(const std::string& folder, std::vector<std::string>& list);
+// A file time as the listing shows it, "%d/%m/%y %H:%M:%S" in local time;
+// false (out empty) when the time has no local time.
+bool FormatFileTime(std::time_t t, std::string& out);
+// Writes the key and its subkeys in regedit's export format ("REGEDIT4", then
+// per key a "[ROOT\path]" line and its values: "name"="text", @ for the
+// default value, dword:, hex: and hex(type):, lines ending in CR LF), as
+// "regedit /e file ROOT\path" does. False when the key cannot be opened or the
+// file cannot be written.
+bool ExportRegistryKey(HKEY root, const char* subKey, const std::string& file);
 
 // Opens the file of that name in the host program's folder, or in the program
 // root, with the shell's "open" verb.

@@ -7,11 +7,14 @@
 #include <cassert>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
 #include "kernel/Umriss.h"
+#include "win/msgbox.h"
 
 CFlaeBemQuerschnitt g_FlaeBemQuerschnitt;
 
@@ -57,20 +60,72 @@ int CFlaeBemQuerschnitt::SetzeParameter(double kBeton, double kStahl, double kDr
 }
 
 int CFlaeBemQuerschnitt::Abmessungen(int qtyp, const double* abm, double* block) const {
-    if (qtyp != 1 && qtyp != 3) return 1;
+    assert(abm && block);
+    std::fill(block, block + kBlockWerte, 0.0);
     std::copy(abm, abm + 4, block);
-    return 0;
+    double* w = block + 4;  // the outline values, w1 at w[0]
+    const double b = abm[0], h = abm[1];
+    switch (qtyp) {
+    case kRechteck:
+        w[0] = b, w[1] = h;  // no topping
+        return (b > 0.0 && h > 0.0) ? 0 : 1;
+    case kKreis:
+        w[0] = b;
+        return b > 0.0 ? 0 : 1;
+    case kPlattenbalken: {
+        // Web b, height h, flange bf x hf on top: the T-beam table with a
+        // straight web, no haunches and no bottom widening.
+        const double bf = abm[4], hf = abm[5];
+        if (!(b > 0.0 && h > hf && hf > 0.0 && bf >= b)) return 1;
+        w[0] = hf, w[1] = 0.0, w[2] = h - hf;                // right: flange, haunch, web heights
+        w[3] = (bf - b) / 2.0, w[4] = 0.0, w[5] = 0.0;       // right: flange, haunch, bottom widths
+        w[6] = b;                                            // web at the bottom
+        w[7] = 0.0, w[8] = 0.0, w[9] = (bf - b) / 2.0;       // left: bottom, haunch, flange widths
+        w[10] = 0.0, w[11] = hf;                             // left: haunch and flange heights
+        return 0;
+    }
+    case kDoppelT: {
+        // Web b, height h, top flange bo x ho, bottom flange bu x hu.
+        const double bo = abm[4], ho = abm[5], bu = abm[6], hu = abm[7];
+        if (!(b > 0.0 && ho > 0.0 && hu > 0.0 && h > ho + hu && bo >= b && bu >= b)) return 1;
+        w[0] = ho, w[1] = 0.0, w[2] = h - ho - hu, w[3] = 0.0;  // right side heights from the top
+        w[4] = (bu - b) / 2.0, w[5] = b, w[6] = (bu - b) / 2.0;  // bottom flange and web at the bottom
+        w[7] = hu, w[8] = 0.0, w[9] = h - ho - hu, w[10] = 0.0, w[11] = ho;  // left side heights
+        w[12] = 0.0;                                             // no topping
+        w[13] = (bo - b) / 2.0, w[14] = b, w[15] = (bo - b) / 2.0;  // top flange and web at the top
+        return 0;
+    }
+    case kPolygon: {
+        const int n = static_cast<int>(abm[4]);
+        if (abm[4] != n || n < 3 || n > kMaxUmriss) return 1;
+        w[0] = n;
+        std::copy(abm + 5, abm + 5 + 2 * n, w + 1);
+        return 0;
+    }
+    default:
+        return 1;
+    }
 }
 
 int CFlaeBemQuerschnitt::SetzeUmriss(int qtyp, int aufbeton, int, const double* block) {
     double y[kUmrissMaxPunkte], z[kUmrissMaxPunkte];
     int start = -1, n = 0, nZusatz = 0;
+    const double* w = block + 4;
     switch (qtyp) {
-    case 1:
-        UmrissRechteck(0, block, y, z, start, n, nZusatz, m_umrissOption);
+    case kRechteck:
+        UmrissRechteck(0, w, y, z, start, n, nZusatz, m_umrissOption);
         break;
-    case 3:
-        UmrissKreis(0, block, y, z, start, n, nZusatz);
+    case kPlattenbalken:
+        UmrissPlattenbalken(0, w, y, z, start, n, nZusatz, m_umrissOption);
+        break;
+    case kKreis:
+        UmrissKreis(0, w, y, z, start, n, nZusatz);
+        break;
+    case kDoppelT:
+        UmrissDoppelT(0, w, y, z, start, n, nZusatz, m_umrissOption);
+        break;
+    case kPolygon:
+        if (UmrissPolygon(0, static_cast<int>(w[0]), w + 1, y, z, start, n, nZusatz) != 0) return 1;
         break;
     default:
         return 1;
@@ -102,7 +157,13 @@ int CFlaeBemQuerschnitt::SetzeUmriss(int qtyp, int aufbeton, int, const double* 
     }
 
     double umfang = 0.0;
+    if (PolyFlaeche(m_numriss, m_yumriss, m_zumriss, umfang) < 0.0) {
+        // A polygon given clockwise: the groups take outlines counter-clockwise.
+        std::reverse(m_yumriss, m_yumriss + m_numriss);
+        std::reverse(m_zumriss, m_zumriss + m_numriss);
+    }
     m_aumriss = PolyFlaeche(m_numriss, m_yumriss, m_zumriss, umfang) * 0.0001;
+    if (!(m_aumriss > 0.0)) return 1;
     m_uumriss = umfang * 0.01;
     m_aaufbeton = m_uaufbeton = 0.0;
     if (aufbeton >= 1 && m_naufbeton > 0) {
@@ -141,6 +202,11 @@ int CFlaeBemQuerschnitt::SetzeStaebe(double a, double b, double c, double d) {
         stab(unten, a / 2.0 - c, -u);
         stab(unten, c - a / 2.0, -u);
         return 0;
+    }
+    if (m_stabart == 1 || m_stabart == 2) {
+        // Layouts of eight and sixteen bars in rows have no bar positions.
+        AfxMessageBox(fmt::format("Die Stabanordnung {} wird nicht unterstützt.", m_stabart), MB_OK);
+        return 1;
     }
     if (m_stabart > 2) {
         double y[20], z[20];
@@ -201,19 +267,53 @@ int CFlaeBemQuerschnitt::SetzeKernFlaeche(int qtyp, const double* abm) {
     CSTB3D& k = m_kern;
     k.m_nkern = 0;
     k.m_tkern = k.m_akern = k.m_ukern = 0.0;
-    if (qtyp != 1) return 0;
     const double a = abm[0], b = abm[1];
     const double h = std::min(a, b) / 12.0;
-    const double y[4] = {-(a / 2 - h), -(a / 2 - h), a / 2 - h, a / 2 - h};
-    const double z[4] = {-h, h - b, h - b, -h};
-    k.m_nkern = 4;
-    for (int i = 0; i < 4; ++i) {
-        k.m_ykern[i] = y[i];
-        k.m_zkern[i] = z[i];
+    if (!(h > 0.0)) return 0;
+    double y[CSTB3D::kMaxKern], z[CSTB3D::kMaxKern];
+    int n = 0;
+    if (qtyp == kRechteck) {
+        const double yr[4] = {-(a / 2 - h), -(a / 2 - h), a / 2 - h, a / 2 - h};
+        const double zr[4] = {-h, h - b, h - b, -h};
+        n = 4;
+        std::copy(yr, yr + 4, y);
+        std::copy(zr, zr + 4, z);
+    } else {
+        // The outline moved inwards by h: every edge shifted along its inner
+        // normal, the corners where neighbouring shifted edges meet.
+        n = std::min(m_numriss, static_cast<int>(CSTB3D::kMaxKern));
+        if (n < 3 || n != m_numriss) return 0;
+        const double* py = m_yumriss;
+        const double* pz = m_zumriss;
+        for (int j = 0; j < n; ++j) {
+            const int i = (j + n - 1) % n, l = (j + 1) % n;
+            const double d1y = py[j] - py[i], d1z = pz[j] - pz[i];
+            const double d2y = py[l] - py[j], d2z = pz[l] - pz[j];
+            const double l1 = std::hypot(d1y, d1z), l2 = std::hypot(d2y, d2z);
+            if (l1 == 0.0 || l2 == 0.0) return 0;
+            // Inner normals of a counter-clockwise outline: to the left.
+            const double n1y = -d1z / l1 * h, n1z = d1y / l1 * h;
+            const double n2y = -d2z / l2 * h, n2z = d2y / l2 * h;
+            const double kreuz = d1y * d2z - d1z * d2y;
+            if (std::fabs(kreuz) < 1e-9 * l1 * l2) {
+                y[j] = py[j] + n2y, z[j] = pz[j] + n2z;
+                continue;
+            }
+            // Point on the first shifted edge: (p_i + n1) + t d1 meets (p_j + n2) + u d2.
+            const double ry = (py[j] + n2y) - (py[i] + n1y), rz = (pz[j] + n2z) - (pz[i] + n1z);
+            const double t = (ry * d2z - rz * d2y) / kreuz;
+            y[j] = py[i] + n1y + t * d1y;
+            z[j] = pz[i] + n1z + t * d1z;
+        }
     }
-    k.m_tkern = 2.0 * h;
     double umfang = 0.0;
-    k.m_akern = std::fabs(PolyFlaeche(4, y, z, umfang)) * 0.0001;
+    const double flaeche = PolyFlaeche(n, y, z, umfang);
+    if (!(flaeche > 0.0)) return 0;  // the walls fill the section
+    k.m_nkern = n;
+    std::copy(y, y + n, k.m_ykern);
+    std::copy(z, z + n, k.m_zkern);
+    k.m_tkern = 2.0 * h;
+    k.m_akern = flaeche * 0.0001;
     k.m_ukern = umfang / 100.0;
     return 0;
 }
@@ -281,7 +381,7 @@ int CFlaeBemQuerschnitt::Einrichten(int norm, int qtyp, int ibeton, int istahl, 
 // partial factors already in the materials.
 void CFlaeBemQuerschnitt::Lastsatz(int* option) {
     std::copy(m_lastfaelle[0].werte, m_lastfaelle[0].werte + 6, m_last);
-    m_last[6] = m_Norm == kBemDin1045 ? 0.0 : 1.0;
+    m_last[6] = SollSicherheit(m_Norm);
     option[0] = 0;
     option[1] = 1 - m_nausp;
     option[2] = m_nausp;
@@ -291,7 +391,7 @@ void CFlaeBemQuerschnitt::Lastsatz(int* option) {
 int CFlaeBemQuerschnitt::BerechneBiegung(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm,
                                          int asmin, int nlf, const double* lastfaelle, int& zustand, double* as4,
                                          const double* quer) {
-    double block[4];
+    double block[kBlockWerte];
     if (Einrichten(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, as4, 4, quer, false,
                    block) != 0)
         return 1;
@@ -355,7 +455,7 @@ int CFlaeBemQuerschnitt::Rissnachweis() {
 int CFlaeBemQuerschnitt::BerechneRiss(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm,
                                       int asmin, int nlf, const double* lastfaelle, int& zustand, double* erg9,
                                       const double* quer) {
-    double block[4];
+    double block[kBlockWerte];
     if (Einrichten(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, erg9, kRissWerte,
                    quer, false, block) != 0)
         return 1;
@@ -416,16 +516,19 @@ int CFlaeBemQuerschnitt::BerechneSchub(int norm, int qtyp, int ibeton, int istah
     double aZug = 0.0;
     if (m_ischub1 == 0 && ec2) aZug = erg20[10] > erg20[11] ? erg20[10] : -erg20[11];
 
-    double block[4];
-    if (Einrichten(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, erg20, kSchubWerte,
-                   quer, true, block) != 0)
+    const bool balken = m_ischub1 != 0;
+    double block[kBlockWerte];
+    if (Einrichten(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, erg20,
+                   balken ? kSchubWerteBalken : kSchubWerte, quer, true, block) != 0)
         return 1;
     int option[4];
     Lastsatz(option);
     CSTB3D& k = m_kern;
+    if (balken) k.SetzeKlasse(ibeton, block[0] / 100.0);  // the web, where no neutral axis crosses it
     if (k.stbm3d(2, option, m_last) != 0) return 1;
 
     std::fill(std::begin(k.m_schuberg), std::end(k.m_schuberg), 0.0);
+    if (balken) return SchubBalken(zustand, erg20);
     if (ec2) k.m_aszug = aZug;
     int code = 0;
     switch (norm) {
@@ -459,4 +562,73 @@ int CFlaeBemQuerschnitt::BerechneSchub(int norm, int qtyp, int ibeton, int istah
         if (von[i] >= 0) erg20[i] = s[von[i]];
     zustand = 0;
     return 0;
+}
+
+int CFlaeBemQuerschnitt::SchubBalken(int& zustand, double* erg30) {
+    CSTB3D& k = m_kern;
+    int code = 0;
+    switch (m_Norm) {
+    case kBemDin1045:
+        code = k.Schub1045();
+        break;
+    case kBemDin1045_1:
+        code = k.Schub1045N();
+        break;
+    case kBemEc2:
+        code = k.SchubEC2();
+        break;
+    case kBemSia262:
+        code = k.SchubSIA();
+        break;
+    case kBemEc2De:
+        code = k.SchubEC2NADE();
+        break;
+    case kBemEc2F:
+        code = k.SchubEC2NA12();
+        break;
+    case kBemEc2Gb:
+        code = k.SchubEC2NA13();
+        break;
+    default:
+        return 1;
+    }
+    if (code != 0) return 1;
+    std::copy(k.m_schuberg, k.m_schuberg + kSchubWerteBalken, erg30);
+    zustand = 0;
+    return 0;
+}
+
+int CFlaeBemQuerschnitt::BerechneBiegungKraefte(int norm, int qtyp, int ibeton, int istahl, int stabart,
+                                                const double* abm, int asmin, int nlf, const double* lastfaelle,
+                                                int& zustand, double* as4, const double* quer, double* kraefte3) {
+    assert(kraefte3);
+    std::fill(kraefte3, kraefte3 + 3, 0.0);
+    if (BerechneBiegung(norm, qtyp, ibeton, istahl, stabart, abm, asmin, nlf, lastfaelle, zustand, as4, quer) != 0)
+        return 1;
+    std::copy(m_kern.m_erg, m_kern.m_erg + 3, kraefte3);
+    return 0;
+}
+
+void CFlaeBemQuerschnitt::VereinigeRichtungen(const double* as1, int zustand1, const double* as2, int zustand2,
+                                              double* aus4) {
+    assert(as1 && as2 && aus4);
+    std::fill(aus4, aus4 + 4, 0.0);
+    auto beitrag = [&](const double* as, int zustand) {
+        for (int i = 0; i < 4; ++i) {
+            const bool traegt = (zustand == -1) ? i < 2 : (zustand >= 1 && zustand <= 4 && i == zustand - 1);
+            if (traegt) aus4[i] = std::max(aus4[i], as[i]);
+        }
+    };
+    beitrag(as1, zustand1);
+    beitrag(as2, zustand2);
+}
+
+double CFlaeBemQuerschnitt::SollSicherheit(int norm) {
+    if (norm == kBemDin1045) return 0.0;
+    return KernelHatMaterialien(norm) ? 1.0 : -1.0;
+}
+
+void CFlaeBemQuerschnitt::SkaliereLastfaelle(double faktor) {
+    for (Lastfall& l : m_lastfaelle)
+        for (double& w : l.werte) w *= faktor;
 }

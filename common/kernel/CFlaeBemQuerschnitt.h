@@ -19,6 +19,14 @@ public:
     static constexpr int kQuerWerte = 12;
     static constexpr int kRissWerte = 9;
     static constexpr int kSchubWerte = 20;
+    // A beam (shear member kind not 0) gets the whole result block of the
+    // beam routines: its out array must hold this many values.
+    static constexpr int kSchubWerteBalken = 30;
+    // Section types of the strip.
+    static constexpr int kRechteck = 1, kPlattenbalken = 2, kKreis = 3, kDoppelT = 4, kPolygon = 5;
+    // Largest dimension block: four values for the bars and the values of
+    // the outline (a polygon's count and 20 point pairs).
+    static constexpr int kBlockWerte = 4 + 1 + 2 * kMaxUmriss;
 
     // Material factors for the concrete and the steel look-up and a third one;
     // DIN Fachbericht 102 switch; outline option (subdivision points); a
@@ -28,10 +36,11 @@ public:
                        int rissZeile, int aussergew);
 
     // The tasks share their first ten arguments: design code, section type
-    // (1 rectangle, 3 circle or ring), concrete grade index, steel index, bar
-    // layout kind (0 four bars in two layers, 3 and above bars on a circle),
-    // dimension block (cm: width or outer diameter, height or inner
-    // diameter, and the bar offsets c and d), minimum-reinforcement switch,
+    // (1 rectangle, 2 T-beam, 3 circle or ring, 4 I-section, 5 polygon),
+    // concrete grade index, steel index, bar layout kind (0 four bars in two
+    // layers, 3 and above bars on a circle; 1 and 2 are refused with a
+    // message), dimension block (cm; see Abmessungen), minimum-reinforcement
+    // switch,
     // number of load cases, load cases (six values each: N in kN with
     // tension positive, three values, My in kNm positive when it stretches
     // the bottom face, Mz), out state. Only the first load case is used. All
@@ -55,30 +64,76 @@ public:
                      int nlf, const double* lastfaelle, int& zustand, double* erg9, const double* quer);
     // Shear check of a slab strip (load case N, Vy, Vz, ...). On entry
     // erg20[10] and erg20[11] hold the bottom and top tension reinforcement
-    // (cm²) for the EC2 codes; out the shear results (cm²/m, kN, m).
+    // (cm²) for the EC2 codes; out the shear results (cm²/m, kN, m). With a
+    // shear member kind other than 0 the section is a beam: the beam routine
+    // of the code runs and its 30 results are copied (kSchubWerteBalken).
     int BerechneSchub(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin,
                       int nlf, const double* lastfaelle, int& zustand, double* erg20, const double* quer);
 
     // Set-up of the section.
-    // Copies the dimension block of types 1 and 3 (four values); 1 for other types.
+    // The dimension block of every type starts with the width the bars are
+    // placed in (the web of a T-beam or I-section, the outer diameter of a
+    // circle), the height (the inner diameter of a ring) and the bar offsets
+    // c and d (cm); then types 2 and 4 give their flanges: T-beam [4] flange
+    // width, [5] flange thickness (the flange on top); I-section [4] top
+    // flange width, [5] its thickness, [6] bottom flange width, [7] its
+    // thickness; a polygon [4] its point count (3 to 20) and [5...] the
+    // (y, z) pairs of its outline, counter-clockwise. The out block (room for
+    // kBlockWerte) gets the four bar values, then the outline values of the
+    // type (the T-beam and I-section value tables of the outline routines,
+    // the polygon's count and pairs). 1 for an unknown type or a block that
+    // does not describe a section.
     int Abmessungen(int qtyp, const double* abm, double* block) const;
-    // Outline, holes and bars of the type; 1 when the type is not built here.
+    // Outline, holes and bars of the type from an out block of Abmessungen;
+    // 1 when the type is not known or its outline does not fit.
     int SetzeUmriss(int qtyp, int aufbeton, int unbenutzt, const double* block);
     // Bars of the layout kind for width a, height b and the offsets c, d
-    // (cm); 1 for a layout kind that is not built here.
+    // (cm); 1 for a layout kind without bar positions (1 and 2, with the
+    // message "Die Stabanordnung %d wird nicht unterstützt.").
     int SetzeStaebe(double a, double b, double c, double d);
     // Resets the core and fills it with materials and groups; 1 when a
     // material or a group cannot be set.
     int SetzeMaterialien(int, int, int, int, int betonZugAus);
     // Appends a load case (six values). Returns 0.
     int NeuerLastfall(int art, const double* werte);
-    // Torsion box of a rectangle (other types get none). Returns 0.
+    // Torsion box: the outline moved inwards by h = the smaller of width and
+    // height (block values 0 and 1) / 12, wall thickness 2 h. Returns 0; a
+    // section whose box would vanish gets none.
     int SetzeKernFlaeche(int qtyp, const double* abm);
     // Multiplies the bottom bars by max(1, fUnten), the others by
     // max(1, fSonst); 1 when the bars then exceed 10 % of the outline area.
     int ErhoeheLagen(double fUnten, double fSonst);
     // Bar areas of the bottom layer and of all other bars (cm²).
     void SummeLagen(double& unten, double& sonst) const;
+
+    // Without a caller in the plate design.
+    // Bending design as BerechneBiegung that also gives the ultimate section
+    // forces N, My, Mz (kN, kNm) of the design.
+    int BerechneBiegungKraefte(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin,
+                               int nlf, const double* lastfaelle, int& zustand, double* as4, const double* quer,
+                               double* kraefte3);
+    // Merges the areas of two directions' bending designs (four areas and
+    // the state each, as BerechneBiegung gives them) layer by layer: a
+    // pattern 1 to 4 contributes its one area, a state -1 both layers; the
+    // larger of the two directions is kept. Out: four areas (cm²).
+    static void VereinigeRichtungen(const double* as1, int zustand1, const double* as2, int zustand2, double* aus4);
+    // Required safety of the load record per design code: 0 for DIN 1045
+    // (the variable global factor), 1.0 for the codes with partial factors,
+    // -1 for a code the kernel does not know.
+    static double SollSicherheit(int norm);
+    // Multiplies the six values of every stored load case by the factor.
+    void SkaliereLastfaelle(double faktor);
+    // Empties the load list.
+    void LoescheLastfaelle() { m_lastfaelle.clear(); }
+    int Lastfaelle() const { return static_cast<int>(m_lastfaelle.size()); }
+    // Shear member kind of the next shear task: 0 slab, 1 beam, 2 beam
+    // without minimum shear reinforcement.
+    void SetzeSchubart(int art) { m_ischub1 = art; }
+    double Umrissflaeche() const { return m_aumriss; }    // m²
+    double Umrissumfang() const { return m_uumriss; }     // m
+    double Stabflaeche() const { return m_asgesamt; }     // m²
+    int Staebe() const { return m_nstaebe; }
+    const CSTB3D& Kern() const { return m_kern; }
 
     // The record.
     struct Lastfall {
@@ -136,6 +191,7 @@ private:
                    double* block);
     void Lastsatz(int* option);
     int Rissnachweis();
+    int SchubBalken(int& zustand, double* erg30);
 };
 
 // The one front end of the process; every task builds its section afresh.

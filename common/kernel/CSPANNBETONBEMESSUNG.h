@@ -6,6 +6,7 @@
 // in static storage and drive them through the call protocol below.
 #include <string>
 
+#include "frame/CRtfOutput.h"
 #include "kernel/CSTB3D.h"
 
 struct CMquer;
@@ -116,6 +117,16 @@ struct CSPANNBETONBEMESSUNG {
     int SetzeBauzeiten(int einbau, int belag, int aufbeton, int nutzung);
     int BauStufen();
     void DruckeBauStufen() const;
+
+    // Report fragments, into the document the caller has opened.
+    // The material table (concrete and every steel in use), the tendon lines
+    // and, once a check was computed, the legend of the reinforcement groups
+    // and the table of the points the core used. 0; -1 when the library
+    // could not end a table.
+    int DruckeMaterialDefinition(CRtfOutput& out = CRtfOutput::Library()) const;
+    // One paragraph with the required area of every marked reinforcement
+    // point; nothing when no point is marked.
+    void DruckeErfAs(CRtfOutput& out = CRtfOutput::Library()) const;
 
     // Materials and groups of the core.
     // Resets the core and defines its materials and groups. 0; -1 when the
@@ -230,6 +241,10 @@ struct CSPANNBETONBEMESSUNG {
     double m_SigMaxMin[4]{};
     double m_SigNV[10]{};
     double m_NNVErg{};
+    // From the core's state block after check 1: the tension-zone area of the
+    // concrete and the area of the tensioned non-concrete points of the
+    // strain state (mode 2, m²); read by no operation.
+    double m_ZustW1{}, m_ZustW2{};
     double m_AsRiss[2][10]{};
     double m_FaktorBeton{}, m_FaktorStahl{}, m_FaktorSpann{};
     double m_Lagen[14]{};

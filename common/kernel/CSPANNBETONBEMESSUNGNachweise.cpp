@@ -39,7 +39,7 @@ void CSPANNBETONBEMESSUNG::LoescheErgebnisse() {
     std::fill(std::begin(m_RissErg), std::end(m_RissErg), 0.0);
     std::fill(std::begin(m_SigMaxMin), std::end(m_SigMaxMin), 0.0);
     std::fill(std::begin(m_SigNV), std::end(m_SigNV), 0.0);
-    m_NNVErg = 0.0;
+    m_NNVErg = m_ZustW1 = m_ZustW2 = 0.0;
     std::fill(&m_AsRiss[0][0], &m_AsRiss[0][0] + 20, 0.0);
     m_GrafikN = 0;
     std::fill(std::begin(m_GrafikNpkt), std::end(m_GrafikNpkt), 0);
@@ -239,6 +239,8 @@ int CSPANNBETONBEMESSUNG::sucheErg(int tag, int c, int slot) {
         m_SigMaxMin[2] = stahlMin, m_SigMaxMin[3] = stahlMax;
     }
     m_NNVErg = nNv + 0.1;
+    m_ZustW1 = m_Kern.m_zustand.m_azug[1];
+    m_ZustW2 = m_Kern.m_zustand.m_aszug[1];
     return 0;
 }
 

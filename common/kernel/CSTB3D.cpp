@@ -234,3 +234,27 @@ void CSTB3D::HoleSpannungen(double& sigcmax, double& sigcmin, double& azug) cons
     sigcmin = m_sigcmin;
     azug = m_azug;
 }
+
+double CSTB3D::SummeAs() const {
+    double summe = 0.0;
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (mat < 1 || mat > kMaxMaterial || m_beton[mat - 1] == 1) continue;
+        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) summe += m_pktas[i - 1];
+    }
+    return summe;
+}
+
+void CSTB3D::SetzeAsStahl(double as_cm2, const double* flaechen) {
+    int k = 0;
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (mat < 1 || mat > kMaxMaterial || m_beton[mat - 1] == 1 || m_bnpgr[g] <= 0) continue;
+        double summe = 0.0;
+        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
+            m_pktas[i - 1] = flaechen ? flaechen[k++] : as_cm2 / m_bnpgr[g] * 1e-4;
+            summe += m_pktas[i - 1];
+        }
+        m_agr[g] = summe;
+    }
+}

@@ -63,11 +63,23 @@ struct CSTB3D {
     // A, Iy, Iz, min(Iy, Iz), E in kN/m²; fills the uncracked stiffnesses m_EIy, m_EIz.
     void Steifigkeiten(double* werte);
     void HoleSpannungen(double& sigcmax, double& sigcmin, double& azug) const;
+    // Sum of the point areas of all non-concrete groups (m²).
+    double SummeAs() const;
+    // Point areas of the non-concrete groups: with a table, its values in the
+    // order of those groups' points (m²); without, as_cm2 spread evenly over
+    // each group's points. A group's area becomes the sum of its points.
+    void SetzeAsStahl(double as_cm2, const double* flaechen = nullptr);
+    static bool Positiv(double wert) { return wert > 0.0; }
     static int MatIndex(int k) { return 30 * k - 1; }
     double Mat(int k, int m) const { return m_mat[MatIndex(k) + m]; }
 
     // Stress-strain law and section forces of a strain plane.
     int spareq(int mode, double winkel_grad, double x, double& n, double& my, double& mz);
+    // Section forces of the current plane (as spareq in mode 2 with the value
+    // 99) and their derivatives: tangente[r][c] = d(N, My, Mz)[r] /
+    // d(m_eps0, m_ky, m_kz)[c] (kN per per mille, kN per per mille per m, ...).
+    // The tensile peak stress of concrete is held at its value for the plane.
+    int SpareqTangente(double& n, double& my, double& mz, double tangente[3][3]);
     // One area group or one point group with the law in m_matakt (set by spareq).
     void IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter);
     void IntegrierePunkte(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor);
@@ -104,7 +116,16 @@ struct CSTB3D {
                            double yNeu, double ziel);
     void AsBewehrung(int& bild, double* as_cm2) const;
     void SetzeAsMin(int norm, double n);
+    // The same with the minimum area given (cm²): m_minmue from it, the
+    // minimum switch set, and the non-concrete point areas raised to it.
+    void SetzeAsMin(double asmin_cm2);
     double AsErhoeheung(double faktor);
+    // The reference point of the moments alone: the centre of the section
+    // under a uniform compression, into m_ybez and m_zbez (m).
+    void Referenzpunkt();
+    // Scales the points and groups of the non-concrete groups so that their
+    // areas sum to as_cm2; -1 (nothing changed) without such areas.
+    int SetzeAS(double as_cm2);
 
     // Strain state under given forces.
     // flag: 0 state found, 1 limit strains exceeded or no convergence.
@@ -117,6 +138,16 @@ struct CSTB3D {
     int ErgebnisAusgabe(int mode, int art, double n, double my, double mz, double& s, double& p, double& q);
     int SpeichereZustand(int mode, double n, double my, double mz, double s, double p, double q);
     void Nullinie(double& b0, double& azug);
+    // Trace rows, written only while the kernel's trace file is open: one
+    // labelled row of up to three values (a value of 1e9 or above is left
+    // out), the groups of the section, and the points of the non-concrete
+    // groups with their strains and stresses.
+    void Tabellenzeile(const char* text, double a = 1e9, double b = 1e9, double c = 1e9) const;
+    void DruckeTest() const;
+    void DruckeStahl() const;
+    // Decimals for a value in a trace row: 4 below 1, else 5 minus the
+    // integer part of log10, within 0 to 4.
+    static int Nachkommastellen(double wert);
 
     // Tension zone and crack checks.
     // Edge in tension after the last stress evaluation, from the outline (group
@@ -284,15 +315,36 @@ struct CSTB3D {
     struct Gesetz {
         double f, ft, e1, ev, et, n;
         double Sigma(double eps) const;
+        // d sigma / d eps (kN/m² per per mille); one-sided at the kinks.
+        double Ableitung(double eps) const;
     };
     Gesetz HoleGesetz(int mat, double eps2b, bool ohneVordehnung) const;
     // The law of the group being integrated, from m_matakt and the exponent.
     Gesetz GesetzAusMatakt(int mat) const;
 
 private:
-    void IntegriereSegment(const Gesetz& g, int punkte, double vorzeichen, double ya, double za, double ea,
+    // Nodes and weights on [0, 1] along one segment of an edge.
+    struct Regel {
+        int anzahl;
+        const double* x;
+        const double* w;
+    };
+    static Regel PotenzRegel(double anfang, double ende, double spitze, double* x, double* w);
+    // The integration of spareq, with the tangent (nine values, row-major)
+    // when Tangente is set.
+    template <bool Tangente>
+    void IntegriereGruppen(int schalter, double& n, double& my, double& mz, double* t);
+    template <bool Tangente>
+    void IntegriereFlaecheT(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter,
+                            double* t);
+    template <bool Tangente>
+    void IntegrierePunkteT(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor,
+                           double* t);
+    template <bool Tangente>
+    void IntegriereSegment(const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za, double ea,
                            double ye, double ze, double ee, double faktor, double bezug, int schalter, double& n,
-                           double& my, double& mz);
-    void AddiereResultante(double f, double hebel, double y);
+                           double& my, double& mz, double* t);
+    void AddiereResultante(double f, double hebel, double y, bool druck);
     double BewFaktor(double s, double mue) const;
+    void ErhoeheAufAsMin(double asmin_cm2);
 };

@@ -205,6 +205,20 @@ void Bewehrungsgrenzen(CSTB3D& r, double n) {
 
 }  // namespace
 
+void CSTB3D::Referenzpunkt() {
+    // The centre of a uniform compression; while m_neu is 1 only the concrete
+    // counts.
+    m_ybez = m_zbez = 0.0;
+    m_eps0 = -0.01;
+    m_ky = m_kz = 0.0;
+    double rn = 0.0, rmy = 0.0, rmz = 0.0;
+    spareq(2, 0.0, 99.0, rn, rmy, rmz);
+    if (rn != 0.0) {
+        m_ybez = -rmz / rn;
+        m_zbez = rmy / rn;
+    }
+}
+
 int CSTB3D::stbm3d(int mode, const int* option, const double* last) {
     m_eps2b = 1e9;
     m_reserve = 0;
@@ -216,17 +230,7 @@ int CSTB3D::stbm3d(int mode, const int* option, const double* last) {
     double soll = last[6];
     double n = last[0], my = last[4], mz = last[5];
 
-    if (m_neu < 3) {
-        // Reference point: the centre of a uniform compression.
-        m_eps0 = -0.01;
-        m_ky = m_kz = 0.0;
-        double rn = 0.0, rmy = 0.0, rmz = 0.0;
-        spareq(2, 0.0, 99.0, rn, rmy, rmz);
-        if (rn != 0.0) {
-            m_ybez = -rmz / rn;
-            m_zbez = rmy / rn;
-        }
-    }
+    if (m_neu < 3) Referenzpunkt();
     m_neu = 0;
     m_ibeton = option[3];
     if (mode < 0) return 0;
@@ -370,6 +374,17 @@ void CSTB3D::SetzeAsMin(int norm, double n) {
     }
     if (mitMinimum && ac > 0.0) m_minmue = asmin / ac * 100.0;
     m_asmin = 1;
+    ErhoeheAufAsMin(asmin);
+}
+
+void CSTB3D::SetzeAsMin(double asmin_cm2) {
+    const double ac = m_abeton * 1e4;
+    if (ac > 0.0) m_minmue = asmin_cm2 / ac * 100.0;
+    m_asmin = 1;
+    ErhoeheAufAsMin(asmin_cm2);
+}
+
+void CSTB3D::ErhoeheAufAsMin(double asmin) {
     const double summe = AsErhoeheung(0.0);
     if (summe > 0.0 && asmin * 1e-4 / summe > 1.0) {
         const double f = asmin * 1e-4 / summe;
@@ -509,4 +524,17 @@ void CSTB3D::AsBewehrung(int& bild, double* as_cm2) const {
         }
     }
     bild = m_bwbild;
+}
+
+int CSTB3D::SetzeAS(double as_cm2) {
+    const double summe = SummeAs();
+    if (!(summe > 0.0) || as_cm2 < 0.0) return -1;
+    const double f = as_cm2 * 1e-4 / summe;
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (mat < 1 || mat > kMaxMaterial || m_beton[mat - 1] == 1) continue;
+        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) m_pktas[i - 1] *= f;
+        m_agr[g] *= f;
+    }
+    return 0;
 }

@@ -3,13 +3,11 @@
 // of the last stress evaluation.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "geometry/Angles.h"
 #include "kernel/CSTB3D.h"
-
-namespace {
-
-}  // namespace
+#include "kernel/KernelGlobals.h"
 
 void CSTB3D::Nullinie(double& b0, double& azug) {
     b0 = 0.0;
@@ -40,8 +38,50 @@ void CSTB3D::Nullinie(double& b0, double& azug) {
     m_sigcmin = sigmin;
 }
 
+int CSTB3D::Nachkommastellen(double wert) {
+    const double betrag = std::fabs(wert);
+    if (!(betrag >= 1.0)) return 4;
+    const int stellen = 5 - static_cast<int>(std::log10(betrag));
+    return std::clamp(stellen, 0, 4);
+}
+
+void CSTB3D::Tabellenzeile(const char* text, double a, double b, double c) const {
+    if (!g_kernelTrace) return;
+    std::fprintf(g_kernelTrace, "%-28s", text ? text : "");
+    for (double wert : {a, b, c})
+        if (wert < 1e9) std::fprintf(g_kernelTrace, " %14.*f", Nachkommastellen(wert), wert);
+    std::fprintf(g_kernelTrace, "\n");
+}
+
+void CSTB3D::DruckeTest() const {
+    if (!g_kernelTrace) return;
+    std::fprintf(g_kernelTrace, "Gruppen: %d  Materialien: %d  Betonflaeche: %.6f m2\n", m_nqgr, m_nmat, m_abeton);
+    for (int g = 0; g < m_nqgr; ++g)
+        std::fprintf(g_kernelTrace, "Gruppe %3d  Material %2d  Typ %4d  Punkte %3d ab %3d  Flaeche %12.6f  Bemessung %2d%s\n",
+                     g + 1, m_isdlgr[g], m_btypgr[g], m_bnpgr[g], m_bindexr[g], m_agr[g], m_exbemgr[g],
+                     m_bemgr[g] ? " bemessen" : "");
+}
+
+void CSTB3D::DruckeStahl() const {
+    if (!g_kernelTrace) return;
+    std::fprintf(g_kernelTrace, "%5s %10s %10s %12s %10s %12s\n", "Punkt", "y [m]", "z [m]", "As [cm2]", "eps", "sig [MN/m2]");
+    for (int g = 0; g < m_nqgr; ++g) {
+        const int mat = m_isdlgr[g];
+        if (mat < 1 || mat > kMaxMaterial || m_beton[mat - 1] == 1) continue;
+        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g] && i >= 1 && i <= kMaxPunkte; ++i) {
+            const double as = m_pktas[i - 1] * 1e4 * (m_bemgr[g] ? m_bwf : 1.0);
+            std::fprintf(g_kernelTrace, "%5d %10.4f %10.4f %12.4f %10.4f %12.4f\n", i, m_ypkt[i - 1], m_zpkt[i - 1], as,
+                         m_epspkt[i - 1], m_sigpkt[i - 1] / 1000.0);
+        }
+    }
+}
+
 int CSTB3D::ErgebnisAusgabe(int mode, int art, double n, double my, double mz, double& s, double& p, double& q) {
     const int m = (mode == -1) ? 1 : mode;
+    if (g_kernelTrace) {
+        Tabellenzeile(art == 1 ? "Berechnung, Modus" : "Ergebnis, Modus", mode);
+        Tabellenzeile("N, My, Mz [kN, kNm]", n, my, mz);
+    }
     if (art == 2) {
         m_erg[0] = n;
         m_erg[1] = my;
@@ -72,6 +112,18 @@ int CSTB3D::ErgebnisAusgabe(int mode, int art, double n, double my, double mz, d
         Nullinie(m_b0, m_azug);
         m_erg[26] = m_b0 * 100.0;
         m_erg[27] = m_azug;
+        if (g_kernelTrace) {
+            Tabellenzeile("Wert s, p, q", s, p, q);
+            Tabellenzeile("eps0, ky, kz", m_eps0, m_ky, m_kz);
+            Tabellenzeile("eps1b, eps2b, eps2s", m_eps1b, m_eps2b, m_eps2s);
+            Tabellenzeile("sigc max, min, sigs max", m_erg[21], m_erg[22], m_erg[23]);
+            Tabellenzeile("Hebelarm, b0 [cm], Azug [m2]", m_erg[25], m_erg[26], m_erg[27]);
+            if (m == 4) Tabellenzeile("As 1, As 2 [cm2], Faktor", m_erg[7], m_erg[11], m_bwf);
+            if (g_kernelTraceSwitch) {
+                DruckeTest();
+                DruckeStahl();
+            }
+        }
     }
     SpeichereZustand(m, n, my, mz, s, p, q);
     return 0;

@@ -100,6 +100,18 @@ double Kappa1(double d) {
 
 double CotPlusTan(double cot) { return cot + 1.0 / cot; }
 
+// Width that the minimum stirrups are formed with (m): EC2 9.2.2 (5) eq. 9.4
+// and DIN 1045-1 13.2.3 (5) take the web width b_w. Without a torsion box the
+// box's width is practically 0, so only where torsion acts does it come in,
+// and then only where it is the wider.
+double MindestBreite(const CSTB3D& r, double bw, double bk, double ted) {
+    return (ted > 0.0 && r.m_nkern > 0) ? std::max(bw, bk) : bw;
+}
+
+// EC2 6.2.2 (1): the axial stress in V_Rd,c, sigma_cp = N_Ed / A_c < 0.2 f_cd
+// (compression positive); the German annex keeps the limit.
+double SigcpGrenze(double sigcp, double fcd) { return std::min(sigcp, 0.2 * fcd); }
+
 // Longitudinal ratio that makes shear reinforcement unnecessary: the first of
 // q = 0 ... 199 whose resistance exceeds V_Ed gives rho = q/100 (%) and
 // A_sr = q d (cm²/m); none gives 0 for both. vq is the last resistance formed.
@@ -203,7 +215,7 @@ Ec2Widerstand Ec2Widerstaende(const CSTB3D& r, Ec2Art art, const Einwirkung& e, 
                               const Ec2Balken& q) {
     Ec2Widerstand w;
     const double fck = b.fck, gc = b.gc, fcd = b.fcd, fctd = b.fctd;
-    const double bw = q.bw, d = q.d, z = q.z, k = q.k, rhol = q.rhol, sigcp = q.sigcp;
+    const double bw = q.bw, d = q.d, z = q.z, k = q.k, rhol = q.rhol, sigcp = SigcpGrenze(q.sigcp, fcd);
     const Kern& kern = q.kern;
     w.cot = std::clamp((r.m_ctgtheta == 0.0) ? 2.5 : r.m_ctgtheta, 1.0, 2.5);
     // EC2 6.2.2 (1), eq. 6.2a/b.
@@ -235,8 +247,9 @@ Ec2Widerstand DeWiderstaende(const CSTB3D& r, const Einwirkung& e, const Ec2Baus
     const double bw = q.bw, d = q.d, z = q.z, k = q.k, rhol = q.rhol, sigcp = q.sigcp;
     const Kern& kern = q.kern;
     // German annex 6.2.2 (1): C_Rd,c = 0.15 / gamma_c, k1 = 0.12, v_min with kappa_1.
-    w.vrdcmin = (Kappa1(d) / gc * std::pow(k, 1.5) * std::sqrt(fck) + 0.12 * sigcp) * bw * d;
-    w.vrdc = std::max((0.15 / gc * k * std::pow(100.0 * rhol * fck, 0.3333) + 0.12 * sigcp) * bw * d, w.vrdcmin);
+    const double sigcpV = SigcpGrenze(sigcp, fcd);
+    w.vrdcmin = (Kappa1(d) / gc * std::pow(k, 1.5) * std::sqrt(fck) + 0.12 * sigcpV) * bw * d;
+    w.vrdc = std::max((0.15 / gc * k * std::pow(100.0 * rhol * fck, 0.3333) + 0.12 * sigcpV) * bw * d, w.vrdcmin);
     // German annex eq. 6.7aDE and 6.7bDE: strut angle from V_Rd,cc.
     const double fck3 = std::pow(fck, 1.0 / 3.0);
     const double zaehler = 1.2 + 1.4 * sigcp / fcd;
@@ -293,7 +306,7 @@ void Mindestbewehrung(const CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec
     const Kern& kern = q.kern;
     const double rhow = (art == Ec2Art::De) ? 0.16 * fctm / fyk : 0.08 * std::sqrt(fck) / fyk;
     as.bk = Kernbreite(r) + 2.0 * kern.teff;
-    as.aswmin = rhow * as.bk * 1e4;
+    as.aswmin = rhow * MindestBreite(r, q.bw, as.bk, e.ted) * 1e4;
     switch (r.m_ischub1) {
     case 1:
         as.aslmin = std::max(0.26 * fctm / fyk * kern.teff * d, 0.0013 * kern.teff * d) * 1e4;
@@ -377,8 +390,9 @@ int SchubEC2Slab(CSTB3D& r, Ec2Art art) {
     const double cRdc = de ? 0.15 / gc : 0.18 / gc;
     const double k1 = de ? 0.12 : 0.15;
     const double vmin = de ? Kappa1(d) / gc * std::pow(k, 1.5) * std::sqrt(fck) : 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
-    const double vrdcmin = (vmin + k1 * sigcp) * d;
-    auto widerstand = [&](double q) { return (cRdc * k * std::pow(q * fck / 100.0, 0.3333) + k1 * sigcp) * d; };
+    const double sigcpV = SigcpGrenze(sigcp, fcd);
+    const double vrdcmin = (vmin + k1 * sigcpV) * d;
+    auto widerstand = [&](double q) { return (cRdc * k * std::pow(q * fck / 100.0, 0.3333) + k1 * sigcpV) * d; };
     const double vrdc = std::max(widerstand(1e4 * rhol), vrdcmin);
 
     double cot = 0.0, vrdmax = 0.0;
@@ -660,7 +674,7 @@ int CSTB3D::Schub1045N() {
     // DIN 1045-1 13.2.3: minimum ratios of stirrups and torsion reinforcement.
     const double rho = kRhoMin1045N[std::clamp(m_ibeton, 0, 14)];
     const double bk = Kernbreite(*this) + kern.teff;
-    double aswmin = rho * bk;
+    double aswmin = rho * MindestBreite(*this, bw, bk, e.ted);
     double aswTmin = rho * kern.teff;
     double aslTmin = rho * kern.teff * cot * cot /
                      (2.0 * e.ved / std::max(e.ted, 1e-6) * kern.teff * (bk - kern.teff) / bk + 1.0);

@@ -1,6 +1,12 @@
 // The stress-strain law of the section-design record and the exact section
 // forces of a strain plane: polygons by a line integral over their edges with
-// the closed-form stress block, bars and tendons by summation.
+// the closed-form stress block, bars and tendons by summation; the same
+// integration with the derivatives of the forces by the plane. The parabola
+// and the line integrate exactly with three points per edge segment; a
+// non-integer exponent (high-strength grades) takes a rule of its own in the
+// parabola band. Planes with a small gradient across z integrate each column
+// by a three-point rule, which is not exact where a column crosses a kink of
+// the law.
 #include <algorithm>
 #include <cmath>
 
@@ -24,11 +30,40 @@ inline double Potenz(double x, double n) {
     return std::pow(x, n);
 }
 
+// Exponents for which the stress block along an edge is a polynomial that the
+// three-point rule integrates exactly (parabola, line, cubic).
+inline bool Polynomgesetz(double n) { return n == 1.0 || n == 2.0 || n == 3.0; }
+
+// Twelve-point Gauss-Legendre rule on [0, 1] for the power law with a
+// non-integer exponent (EC2 Table 3.1 above C50/60), which has a weak
+// singularity at its peak strain.
+constexpr int kPotenzPunkte = 12;
+constexpr double kGauss12X[kPotenzPunkte] = {
+    0.0092196828766403782, 0.047941371814762601, 0.11504866290284765, 0.20634102285669126, 0.31608425050090994,
+    0.43738329574426554, 0.5626167042557344, 0.68391574949909006, 0.79365897714330869, 0.88495133709715235,
+    0.95205862818523745, 0.99078031712335957};
+constexpr double kGauss12W[kPotenzPunkte] = {
+    0.023587668193255917, 0.053469662997659283, 0.080039164271673166, 0.10158371336153292, 0.11674626826917739,
+    0.12457352290670144, 0.12457352290670144, 0.11674626826917739, 0.10158371336153292, 0.080039164271673166,
+    0.053469662997659283, 0.023587668193255917};
+
+constexpr double kMitteX[1] = {0.5};
+constexpr double kMitteW[1] = {1.0};
+
 }  // namespace
 
 double CSTB3D::Gesetz::Sigma(double eps) const {
     if (eps < 0.0) return -f * (1.0 - Potenz(1.0 - std::min(eps / e1, 1.0), n));
     return ft * (1.0 - Potenz(1.0 - std::min(eps / et, 1.0), n));
+}
+
+double CSTB3D::Gesetz::Ableitung(double eps) const {
+    if (eps < 0.0) {
+        const double s = eps / e1;
+        return s < 1.0 ? -f * n * Potenz(1.0 - s, n - 1.0) / e1 : 0.0;
+    }
+    const double s = eps / et;
+    return s < 1.0 ? ft * n * Potenz(1.0 - s, n - 1.0) / et : 0.0;
 }
 
 CSTB3D::Gesetz CSTB3D::HoleGesetz(int mat, double eps2b, bool ohneVordehnung) const {
@@ -58,6 +93,20 @@ CSTB3D::Gesetz CSTB3D::HoleGesetz(int mat, double eps2b, bool ohneVordehnung) co
 void CSTB3D::Voelligkeit(double& wert, double& schwerpunkt, double a, double n, int art) {
     const double d = art;
     const double e = n + 1.0;
+    if (a * n < 0.3 && !Polynomgesetz(n) && a < 0.5) {
+        // The same binomial series for a non-integer exponent, where it does
+        // not break off: summed from the inside out until the terms fall
+        // below round-off (a < 0.5: thirty terms give 1e-9 of 1e-9).
+        double t = 1.0, f = 1.0;
+        for (int k = 30; k >= 1; --k) {
+            t = 1.0 - (n - k) * a / (d + k + 1.0) * t;
+            if (k == 2) f = t;
+        }
+        const double g = t;
+        wert = a * n * g / (d + 1.0);
+        schwerpunkt = (art == 1) ? 1.0 - (e - (e * a + 1.0) * ((n - 1.0) / 3.0) * f) / (n + 2.0) / g : 0.0;
+        return;
+    }
     if (a * n < 0.3) {
         // Series of the power law; avoids the cancellation of 1 - (1 - a)^n.
         double f = (n - 3.0) * a *
@@ -96,8 +145,11 @@ double CSTB3D::Tausche(double& a, double& b) {
     return alt;
 }
 
-void CSTB3D::AddiereResultante(double f, double hebel, double y) {
-    if (f < 0.0) {
+// A contribution joins the compression or the tension resultant by the sign
+// of the stress it integrates, not by its own sign: a flange edge walked
+// backwards carries compression with a positive sign.
+void CSTB3D::AddiereResultante(double f, double hebel, double y, bool druck) {
+    if (druck) {
         m_resultante[0] += f;
         m_resultante[1] += f * hebel;
         m_resultante[2] -= f * y;
@@ -137,8 +189,22 @@ int CSTB3D::spareq(int mode, double winkel_grad, double x, double& n, double& my
     }
     int schalter = 0;
     dehn12(x, schalter);
+    IntegriereGruppen<false>(schalter, n, my, mz, nullptr);
+    return 0;
+}
 
+int CSTB3D::SpareqTangente(double& n, double& my, double& mz, double tangente[3][3]) {
+    int schalter = 0;
+    dehn12(99.0, schalter);
+    IntegriereGruppen<true>(schalter, n, my, mz, &tangente[0][0]);
+    return 0;
+}
+
+template <bool Tangente>
+void CSTB3D::IntegriereGruppen(int schalter, double& n, double& my, double& mz, double* t) {
     n = my = mz = 0.0;
+    if constexpr (Tangente)
+        for (int i = 0; i < 9; ++i) t[i] = 0.0;
     for (int i = 0; i < 6; ++i) m_resultante[i] = 0.0;
     const bool ohneVordehnung = (m_neu == 1 || m_neu == 2);
     for (int g = 0; g < m_nqgr; ++g) {
@@ -154,13 +220,18 @@ int CSTB3D::spareq(int mode, double winkel_grad, double x, double& n, double& my
         const int erster = m_bindexr[g];
         const int letzter = erster + m_bnpgr[g] - 1;
         if (m_flaech[g] == 1)
-            IntegriereFlaeche(n, my, mz, mat, erster, letzter, schalter);
+            IntegriereFlaecheT<Tangente>(n, my, mz, mat, erster, letzter, schalter, t);
         else
-            IntegrierePunkte(n, my, mz, mat, erster, letzter, m_bemgr[g] ? m_bwf : 1.0);
+            IntegrierePunkteT<Tangente>(n, my, mz, mat, erster, letzter, m_bemgr[g] ? m_bwf : 1.0, t);
     }
     if (!ohneVordehnung) {
         my -= m_zbez * n;
         mz += m_ybez * n;
+        if constexpr (Tangente)
+            for (int c = 0; c < 3; ++c) {
+                t[3 + c] -= m_zbez * t[c];
+                t[6 + c] += m_ybez * t[c];
+            }
     }
 
     // Lever arm between the compression and the tension resultant.
@@ -169,16 +240,30 @@ int CSTB3D::spareq(int mode, double winkel_grad, double x, double& n, double& my
     const double zc = m_resultante[1] / m_resultante[0], yc = m_resultante[2] / m_resultante[0];
     const double zt = m_resultante[4] / m_resultante[3], yt = m_resultante[5] / m_resultante[3];
     m_resultante[6] = std::hypot(zc - zt, yc - yt);
-    return 0;
 }
 
-void CSTB3D::IntegriereSegment(const Gesetz& g, int punkte, double vorzeichen, double ya, double za, double ea,
-                               double ye, double ze, double ee, double faktor, double bezug, int schalter,
-                               double& n, double& my, double& mz) {
+namespace {
+
+// Adds the derivative of the contribution f(eps0, ky, kz) = d * (1, y, z)
+// weighted by faktor to the rows N, My (lever) and Mz (-y) of the tangent.
+inline void AddiereTangente(double* t, double dn[3], double hebel, double y) {
+    for (int c = 0; c < 3; ++c) {
+        t[c] += dn[c];
+        t[3 + c] += dn[c] * hebel;
+        t[6 + c] -= dn[c] * y;
+    }
+}
+
+}  // namespace
+
+template <bool Tangente>
+void CSTB3D::IntegriereSegment(const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za,
+                               double ea, double ye, double ze, double ee, double faktor, double bezug,
+                               int schalter, double& n, double& my, double& mz, double* t) {
     const double dy = ye - ya;
-    for (int i = 0; i < punkte; ++i) {
-        const double xi = (punkte == 3) ? kGaussX[i] : 0.5;
-        const double wi = (punkte == 3) ? kGaussW[i] : 1.0;
+    for (int i = 0; i < regel.anzahl; ++i) {
+        const double xi = regel.x[i];
+        const double wi = regel.w[i];
         const double y = ya + xi * (ye - ya);
         const double z = za + xi * (ze - za);
         const double eps = ea + xi * (ee - ea);
@@ -192,25 +277,62 @@ void CSTB3D::IntegriereSegment(const Gesetz& g, int punkte, double vorzeichen, d
             n += f;
             my += f * hebel;
             mz -= f * y;
-            AddiereResultante(f, hebel, y);
-        } else if (std::fabs(m_kz) >= 1e-9) {
-            // Gauss rule across z from z = 0 to the point.
+            AddiereResultante(f, hebel, y, faktor < 0.0);
+            if constexpr (Tangente) {
+                // f = c Q(eps)/kz and f hebel = c (z Q/kz - R/kz^2) with Q the
+                // integral of the stress from strain 0 and R that of Q:
+                // dQ = sigma (1, y, z), dR = Q (1, y, z).
+                const double c = vorzeichen * wi * dy;
+                const double q = alpha * faktor * eps;
+                const double r = q * ka * eps;
+                const double sig = g.Sigma(eps);
+                const double phi[3] = {1.0, y, z};
+                const double kz = m_kz;
+                for (int k = 0; k < 3; ++k) {
+                    double dn = c * sig * phi[k] / kz;
+                    double dm = c * (z * sig * phi[k] / kz - q * phi[k] / (kz * kz));
+                    if (k == 2) {
+                        dn -= c * q / (kz * kz);
+                        dm += c * (-z * q / (kz * kz) + 2.0 * r / (kz * kz * kz));
+                    }
+                    t[k] += dn;
+                    t[3 + k] += dm;
+                    t[6 + k] -= dn * y;
+                }
+            }
+        } else if (Tangente || std::fabs(m_kz) >= 1e-9) {
+            // Gauss rule across z from z = 0 to the point; without a gradient
+            // across z it gives the forces of the column's middle, and the
+            // tangent needs its moments in z as well.
             const double eps00 = m_eps0 + m_ky * y + g.ev;
             for (int j = 0; j < 3; ++j) {
                 const double zj = z * kGaussX[j];
-                const double f = vorzeichen * wi * kGaussW[j] * g.Sigma(eps00 + m_kz * zj) * z * dy;
+                const double sig = g.Sigma(eps00 + m_kz * zj);
+                const double f = vorzeichen * wi * kGaussW[j] * sig * z * dy;
                 n += f;
                 my += f * zj;
                 mz -= f * y;
-                AddiereResultante(f, zj, y);
+                AddiereResultante(f, zj, y, sig < 0.0);
+                if constexpr (Tangente) {
+                    const double s = vorzeichen * wi * kGaussW[j] * g.Ableitung(eps00 + m_kz * zj) * z * dy;
+                    double d[3] = {s, s * y, s * zj};
+                    AddiereTangente(t, d, zj, y);
+                }
             }
         } else {
             // No gradient across z: the stress is constant along the column.
-            const double f = vorzeichen * wi * g.Sigma(m_eps0 + m_ky * y + m_kz * z / 2.0 + g.ev) * z * dy;
+            const double e = m_eps0 + m_ky * y + m_kz * z / 2.0 + g.ev;
+            const double sig = g.Sigma(e);
+            const double f = vorzeichen * wi * sig * z * dy;
             n += f;
             my += f * z / 2.0;
             mz -= f * y;
-            AddiereResultante(f, z / 2.0, y);
+            AddiereResultante(f, z / 2.0, y, sig < 0.0);
+            if constexpr (Tangente) {
+                const double s = vorzeichen * wi * g.Ableitung(e) * z * dy;
+                double d[3] = {s, s * y, s * z / 2.0};
+                AddiereTangente(t, d, z / 2.0, y);
+            }
         }
     }
 }
@@ -219,9 +341,40 @@ CSTB3D::Gesetz CSTB3D::GesetzAusMatakt(int mat) const {
     return {m_matakt[0], m_matakt[1], Geschuetzt(m_matakt[2]), m_matakt[3], Geschuetzt(m_matakt[4]), Mat(5, mat)};
 }
 
+// Rule for the segment [anfang, ende] of the power law with a non-integer
+// exponent whose peak strain is spitze: Gauss points in w = (1 - eps /
+// spitze)^(1/4). The law's terms (1 - eps/spitze)^n and ^(n+1) become
+// w^(4n) and w^(4n+4), smooth on the segment and at the peak itself, and its
+// polynomial terms stay polynomials of degree 23 at most, so twelve points
+// reach round-off wherever the segment lies in the band. Positions and
+// weights on [0, 1] of the segment go to x and w.
+CSTB3D::Regel CSTB3D::PotenzRegel(double anfang, double ende, double spitze, double* x, double* w) {
+    const double wa = std::sqrt(std::sqrt(std::max(0.0, 1.0 - anfang / spitze)));
+    const double wb = std::sqrt(std::sqrt(std::max(0.0, 1.0 - ende / spitze)));
+    if (std::fabs(wb - wa) < 1e-6 || ende - anfang <= 0.0) return {3, kGaussX, kGaussW};
+    for (int i = 0; i < kPotenzPunkte; ++i) {
+        const double wi = wa + (wb - wa) * kGauss12X[i];
+        const double w2 = wi * wi;
+        const double eps = spitze * (1.0 - w2 * w2);
+        x[i] = (eps - anfang) / (ende - anfang);
+        w[i] = kGauss12W[i] * (wb - wa) * (-4.0 * spitze * w2 * wi) / (ende - anfang);
+    }
+    return {kPotenzPunkte, x, w};
+}
+
 void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter) {
+    IntegriereFlaecheT<false>(n, my, mz, mat, erster, letzter, schalter, nullptr);
+}
+
+template <bool Tangente>
+void CSTB3D::IntegriereFlaecheT(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter,
+                                double* t) {
     const Gesetz g = GesetzAusMatakt(mat);
     if (m_eps1b + g.ev >= 0.0 && g.ft <= 0.0) return;
+    const bool polynom = Polynomgesetz(g.n);
+    const Regel drei{3, kGaussX, kGaussW};
+    const Regel eins{1, kMitteX, kMitteW};
+    double bandX[kPotenzPunkte], bandW[kPotenzPunkte];
     for (int i = erster; i <= letzter; ++i) {
         const int j = (i < letzter) ? i + 1 : erster;
         double ya = m_ypkt[i - 1], za = m_zpkt[i - 1];
@@ -230,7 +383,9 @@ void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int e
         double ea = m_eps0 + m_ky * ya + m_kz * za + g.ev;
         double eb = m_eps0 + m_ky * yb + m_kz * zb + g.ev;
         if (std::fabs(ea) < 1e-9 && std::fabs(eb) < 1e-9) continue;
-        const int punkte = (std::fabs(ea - eb) >= 1e-9 || (m_kz == 0.0 && std::fabs(zb - za) >= 1e-9)) ? 3 : 1;
+        // The tangent integrates y² and z² along constant edges: three points.
+        const Regel& regel =
+            (Tangente || std::fabs(ea - eb) >= 1e-9 || (m_kz == 0.0 && std::fabs(zb - za) >= 1e-9)) ? drei : eins;
         // Walk the edge in the direction of growing strain.
         double vorzeichen = -1.0;
         if (ea > eb) {
@@ -244,6 +399,7 @@ void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int e
         double anfang = ea;
         while (anfang < 0.0 || g.ft > 0.0) {
             double ende, faktor, bezug;
+            Regel segmentRegel = regel;
             if (anfang < g.e1) {
                 ende = std::min(g.e1, eb);
                 faktor = -g.f;
@@ -252,23 +408,27 @@ void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int e
                 ende = std::min(0.0, eb);
                 faktor = -g.f;
                 bezug = g.e1;
+                if (!polynom && regel.anzahl == 3) segmentRegel = PotenzRegel(anfang, ende, g.e1, bandX, bandW);
             } else if (anfang < g.et) {
                 ende = std::min(g.et, eb);
                 faktor = g.ft;
                 bezug = g.et;
+                if (!polynom && regel.anzahl == 3) segmentRegel = PotenzRegel(anfang, ende, g.et, bandX, bandW);
             } else {
                 ende = eb;
                 faktor = g.ft;
                 bezug = g.et;
             }
             if (konstant) {
-                IntegriereSegment(g, punkte, vorzeichen, ya, za, ea, yb, zb, eb, faktor, bezug, schalter, n, my, mz);
+                IntegriereSegment<Tangente>(g, regel, vorzeichen, ya, za, ea, yb, zb, eb, faktor, bezug, schalter,
+                                            n, my, mz, t);
                 break;
             }
             const double ts = (anfang - ea) / (eb - ea);
             const double te = (ende - ea) / (eb - ea);
-            IntegriereSegment(g, punkte, vorzeichen, ya + ts * (yb - ya), za + ts * (zb - za), anfang,
-                              ya + te * (yb - ya), za + te * (zb - za), ende, faktor, bezug, schalter, n, my, mz);
+            IntegriereSegment<Tangente>(g, segmentRegel, vorzeichen, ya + ts * (yb - ya), za + ts * (zb - za),
+                                        anfang, ya + te * (yb - ya), za + te * (zb - za), ende, faktor, bezug,
+                                        schalter, n, my, mz, t);
             if (!(ende < eb)) break;
             anfang = ende;
         }
@@ -276,14 +436,27 @@ void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int e
 }
 
 void CSTB3D::IntegrierePunkte(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor) {
+    IntegrierePunkteT<false>(n, my, mz, mat, erster, letzter, faktor, nullptr);
+}
+
+template <bool Tangente>
+void CSTB3D::IntegrierePunkteT(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor,
+                               double* t) {
     const Gesetz g = GesetzAusMatakt(mat);
     for (int i = erster; i <= letzter; ++i) {
         const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
-        const double f = g.Sigma(m_eps0 + m_ky * y + m_kz * z + g.ev) * m_pktas[i - 1] * faktor;
+        const double e = m_eps0 + m_ky * y + m_kz * z + g.ev;
+        const double sig = g.Sigma(e);
+        const double f = sig * m_pktas[i - 1] * faktor;
         n += f;
         my += f * z;
         mz -= f * y;
-        AddiereResultante(f, z, y);
+        AddiereResultante(f, z, y, sig < 0.0);
+        if constexpr (Tangente) {
+            const double s = g.Ableitung(e) * m_pktas[i - 1] * faktor;
+            double d[3] = {s, s * y, s * z};
+            AddiereTangente(t, d, z, y);
+        }
     }
 }
 

@@ -56,6 +56,13 @@ int BetonKennlinie(bool variante2, int norm, int fertigteil, int form, int kurve
     if (variante2 && norm == kBemDin1045_1 && kurve == 2) fcdN = (fckN + 8000.0) / (gammaC * k);
 
     fck = fckN, fcd = fcdN, epsc2 = eps2, epsc2u = eps2u, ecm = m.Value("Ecm");
+    // The exponent of the parabola falls above C50/60 (EC2 Table 3.1, DIN
+    // 1045-1 Table 9: 1.4 at C90/105); the database holds it per grade. The
+    // curve for non-linear analysis keeps the parabola.
+    if (kurve != 2) {
+        const double nGrade = m.Value("n");
+        if (nGrade > 0.0) n = nGrade;
+    }
     return 0;
 }
 

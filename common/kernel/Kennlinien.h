@@ -4,8 +4,10 @@
 // characteristic steel strength stays in MN/m²), moduli in MN/m², strains in
 // per mille with compression negative.
 
-// Concrete: f_ck, f_cd, the two limit strains, E_cm and the exponent n (2.0,
-// 1.0 for code 0 with curves 1 and 2). Curve 2 takes epsilon_c1/epsilon_c1u.
+// Concrete: f_ck, f_cd, the two limit strains, E_cm and the exponent n (the
+// grade's "n" for curves 0 and 1 of codes 1 to 3 and 11 to 13, below 2 above
+// C50/60; 1.0 for code 0 with curves 1 and 2; else 2.0). Curve 2 takes
+// epsilon_c1/epsilon_c1u and the parabola.
 // Returns 0; -1 when a partial factor or modulus the result divides by is
 // not positive (message shown, outputs except n left as they were). An
 // undefined code writes nothing but n.

@@ -24,6 +24,8 @@ extern int g_compressionAdaptation;
 // trace switch additionally gates the more verbose operations.
 extern FILE* g_kernelTrace;
 extern int g_kernelTraceSwitch;
+// Closes the trace file when one is open and clears the file and the switch.
+void CloseTraceFile();
 
 // Error log of the shear routines, and the number of entries written to it.
 extern FILE* g_kernelLog;

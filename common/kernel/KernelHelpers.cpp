@@ -3,10 +3,14 @@
 #include <cassert>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "geometry/Angles.h"
 #include "kernel/KernelGlobals.h"
+#include "system/Process.h"
+#include "win/msgbox.h"
 
 namespace {
 
@@ -113,3 +117,147 @@ int LogErrorOrWarning(FILE* log, int kind, const char* text) {
 int SignOf(int x) { return (x > 0) - (x < 0); }
 
 int SignOfDouble(double x) { return (x > 0.0) - (x < 0.0); }
+
+namespace {
+
+// The text cut to 11 characters with ',' as '.'; false for an empty text.
+bool KommaText(const char* text, char (&puffer)[12]) {
+    if (!text || !*text) return false;
+    std::strncpy(puffer, text, 11);
+    puffer[11] = '\0';
+    for (char* c = puffer; *c; ++c)
+        if (*c == ',') *c = '.';
+    return true;
+}
+
+int Saturiert(double x) {
+    if (!(x > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    if (x >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(x);
+}
+
+}  // namespace
+
+int ParseIntComma(const char* text, int* value) {
+    char puffer[12];
+    if (!value) return -1;
+    if (!KommaText(text, puffer)) {
+        *value = 0;
+        return -1;
+    }
+    *value = Saturiert(std::strtod(puffer, nullptr));
+    return 0;
+}
+
+int ParseFloatComma(const char* text, float* value) {
+    char puffer[12];
+    if (!value) return -1;
+    if (!KommaText(text, puffer)) {
+        *value = 0.0f;
+        return -1;
+    }
+    *value = std::strtof(puffer, nullptr);
+    return 0;
+}
+
+int ParseDoubleComma(const char* text, double* value) {
+    char puffer[12];
+    if (!value) return -1;
+    if (!KommaText(text, puffer)) {
+        *value = 0.0;
+        return -1;
+    }
+    *value = std::strtod(puffer, nullptr);
+    return 0;
+}
+
+int RunProgramOnFile(const char* program, const char* file) {
+    if (!program || !*program || !file) return 1;
+    const size_t laengeDatei = std::strlen(file);
+    if (laengeDatei > static_cast<size_t>(kRunFileMax)) return 1;
+    // "program \"file\"": the limits refuse a longer line instead of cutting it.
+    if (std::strlen(program) + 3 + laengeDatei > static_cast<size_t>(kRunCommandMax)) return 1;
+    RunProcessAndWait(CommandLineOf({program, file}).c_str(), SW_SHOWNORMAL);
+    return 0;
+}
+
+double InterpolateAxis(const double* x, int n, double v) {
+    assert(x);
+    if (n <= 0) return 0.0;
+    if (n == 1) return x[0];
+    const bool steigend = x[0] < x[1];
+    if (steigend ? v <= x[0] : v >= x[0]) return x[0];
+    if (steigend ? v >= x[n - 1] : v <= x[n - 1]) return x[n - 1];
+    for (int i = 0; i < n - 1; ++i) {
+        const bool drin = steigend ? (x[i] <= v && v <= x[i + 1]) : (x[i] >= v && v >= x[i + 1]);
+        if (drin) return x[i] + (v - x[i]) / (x[i + 1] - x[i]);
+    }
+    return 0.0;
+}
+
+int RoundQuotient(int a, float b) {
+    if (b == 0.0f) return 0;
+    const float q = static_cast<float>(a) / b;
+    if (!(std::fabs(q) < 2.0e9f)) return q > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return RoundFloatToInt(q);
+}
+
+int RoundHalfAway(double x) { return Saturiert(x > 0.0 ? x + 0.4999999 : x - 0.4999999); }
+
+double RoundUpTenth(double x) { return std::trunc(10.0 * x + 0.99) / 10.0; }
+
+void RoundUpHalf(double x, double* out) {
+    assert(out);
+    double a = std::trunc(10.0 * x);
+    const double rest = std::fmod(a, 5.0);
+    if (rest != 0.0) a += (rest > 0.0) ? 5.0 - rest : -rest;
+    if (a < 15.0) a = 15.0;
+    *out = a / 10.0;
+}
+
+void SetIfChangedFloat(float* target, float value, int* changed) {
+    assert(target && changed);
+    if (std::fabs(*target - value) > 1e-5f) *changed = 1;
+    *target = value;
+}
+
+void SetIfChangedInt(int* target, int value, int* changed) {
+    assert(target && changed);
+    if (*target != value) *changed = 1;
+    *target = value;
+}
+
+void ShowMessage(const char* text) { AfxMessageBox(text ? text : "", MB_OK); }
+
+void ShowMessageString(const std::string& text) { AfxMessageBox(text, MB_OK); }
+
+double BestFactor(int n, double x, const double* v) {
+    assert(n <= 0 || v);
+    double beste = 0.0, kleinste = n;
+    for (int k = 0; k < 5000; ++k) {
+        const double b = k / 5000.0;
+        double summe = 0.0;
+        for (int i = 0; i < n; ++i) summe += std::sqrt(b * v[i] * b * v[i] + (1.0 - b * x) * (1.0 - b * x));
+        if (summe < kleinste) {
+            kleinste = summe;
+            beste = b;
+        }
+    }
+    return beste;
+}
+
+void BandPolygon(double x1, double y1, double x2, double y2, double breite, double* polygon) {
+    assert(polygon);
+    const double laenge = std::hypot(x2 - x1, y2 - y1);
+    for (int i = 0; i < 9; ++i) polygon[i] = 0.0;
+    if (laenge == 0.0) return;
+    // Unit normal to the left of the segment, times half the width.
+    const double nx = -(y2 - y1) / laenge * breite / 2.0, ny = (x2 - x1) / laenge * breite / 2.0;
+    const double x[4] = {x1 - nx, x2 - nx, x2 + nx, x1 + nx};
+    const double y[4] = {y1 - ny, y2 - ny, y2 + ny, y1 + ny};
+    polygon[0] = 4;
+    for (int i = 0; i < 4; ++i) {
+        polygon[1 + i] = x[i];
+        polygon[5 + i] = y[i];
+    }
+}

@@ -3,6 +3,7 @@
 // rule of every sketch, clamped table interpolation, principal values of a
 // plane stress state, and the quoted names of the kernel's text files.
 #include <cstdio>
+#include <string>
 
 // Rounds to the nearest integer with the kernel's threshold of 0.499 (not
 // 0.5): 2.499 gives 2, 2.4995 gives 3, -2.6 gives -3.
@@ -45,3 +46,56 @@ int LogErrorOrWarning(FILE* log, int kind, const char* text);
 // -1, 0 or +1.
 int SignOf(int x);
 int SignOfDouble(double x);
+
+// Small routines of the kernel's older report and drawing library.
+
+// A number from a text of at most 11 characters (longer texts are read up to
+// there), every ',' read as '.': 0 with the number, or -1 with 0 for an empty
+// text or a null argument.
+int ParseIntComma(const char* text, int* value);
+int ParseFloatComma(const char* text, float* value);
+int ParseDoubleComma(const char* text, double* value);
+
+// Longest file name and longest command line "program \"file\"" that
+// RunProgramOnFile accepts (bytes).
+constexpr int kRunFileMax = 90;
+constexpr int kRunCommandMax = 199;
+// Starts the program on the file and waits until it ends: the program is
+// started directly with the file as its one argument, never through a shell.
+// 1 without starting anything when the program text is empty or null, the
+// file name is null or longer than kRunFileMax, or the command line would be
+// longer than kRunCommandMax; else 0, also when the start fails (the start
+// reports that itself).
+int RunProgramOnFile(const char* program, const char* file);
+
+// x[i] plus the fraction of the interval of x that holds v (ascending when
+// x[0] < x[1], else descending), clamped to x[0] and x[n-1]; 0 when no
+// interval holds v.
+double InterpolateAxis(const double* x, int n, double v);
+// a / b (in single precision) by the 0.499 rule of RoundToInt; 0 for b = 0.
+int RoundQuotient(int a, float b);
+// x + 0.4999999 truncated for x > 0, x - 0.4999999 otherwise (saturating).
+int RoundHalfAway(double x);
+// Rounded up to tenths: trunc(10 x + 0.99) / 10.
+double RoundUpTenth(double x);
+// a = trunc(10 x) raised to the next multiple of 5, at least 15; out = a / 10.
+void RoundUpHalf(double x, double* out);
+// Store the value and set *changed to 1 when it differs from the stored one
+// (floats by more than 1e-5); *changed is left as it is otherwise.
+void SetIfChangedFloat(float* target, float value, int* changed);
+void SetIfChangedInt(int* target, int value, int* changed);
+
+// A message box with an OK button.
+void ShowMessage(const char* text);
+void ShowMessageString(const std::string& text);
+
+// The b among 0, 1/5000, ..., 4999/5000 that makes the sum over the n values
+// of sqrt((b v[k])² + (1 - b x)²) smallest, when that sum falls below n
+// (b = 0 gives n); otherwise 0.
+double BestFactor(int n, double x, const double* v);
+
+// The band of the given width (half on each side) around the segment from
+// (x1, y1) to (x2, y2) as a polygon record of nine doubles: the count 4, the
+// four x and the four y of its corners, counter-clockwise when the segment
+// runs along +x. A segment of zero length gives the count 0.
+void BandPolygon(double x1, double y1, double x2, double y2, double breite, double* polygon);

@@ -8,7 +8,7 @@ char* CRtfBuffer::AllocBlock(int n) {
 }
 
 void CRtfBuffer::AppendBlock(const char* source, int n) {
-    if (n < 0) n = 0;
+    if (n < 0 || (!source && n > 0)) n = 0;
     m_blocks.emplace_back(source, source + n);
 }
 
@@ -36,6 +36,17 @@ void CRtfBuffer::Join() {
     for (const auto& b : m_blocks) all.insert(all.end(), b.begin(), b.end());
     m_blocks.clear();
     m_blocks.push_back(std::move(all));
+}
+
+const char* CRtfBuffer::ReadAt(int i, int n) {
+    if (i < 0 || i >= GetBlockCount()) return nullptr;
+    if (static_cast<int>(m_readPositions.size()) <= i) m_readPositions.resize(static_cast<std::size_t>(i) + 1, 0);
+    int& position = m_readPositions[static_cast<std::size_t>(i)];
+    const int size = static_cast<int>(m_blocks[static_cast<std::size_t>(i)].size());
+    if (position < 0 || position > size) return nullptr;
+    const char* at = m_blocks[static_cast<std::size_t>(i)].data() + position;
+    position += n;
+    return at;
 }
 
 std::string CRtfBuffer::GetText() const {

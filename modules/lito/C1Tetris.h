@@ -6,7 +6,7 @@
 // that only touch do not overlap.
 #include <vector>
 
-#include "draw/CRgn.h"
+#include "draw/CGdiObject.h"
 
 // The corners of the band that lies parallel to the segment (x1, y1)-(x2, y2)
 // at the distance offset, width1 deep at the first point and width2 deep at

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "basedata/CBaseData.h"
+#include "exchange/ScratchFolder.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "lingora/lingora.h"
@@ -63,27 +64,6 @@ const char* cementName(int id) {
         default: return "CEM I 32,5 R";
     }
 }
-
-// A folder only this process can enter, removed with everything in it.
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::error_code ec;
-        std::string pattern = (fs::temp_directory_path(ec) / "kostra-lito-XXXXXX").string();
-        if (!ec && ::mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~PrivateFolder() {
-        std::error_code ec;
-        if (!m_path.empty()) fs::remove_all(m_path, ec);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    bool ok() const { return !m_path.empty(); }
-    std::string file(const char* name) const { return (fs::path(m_path) / name).string(); }
-
-private:
-    std::string m_path;
-};
 
 // Replaces the target by the finished file; false when it cannot be put there.
 bool moveInto(const std::string& from, const std::string& target) {
@@ -170,9 +150,9 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, int startPage, int flag, int mode
         AfxMessageBox(F("Das Ausgabedokument %s konnte nicht geschrieben werden.", {target}), MB_OK);
         return false;
     };
-    PrivateFolder work;
-    if (!root || QVDOM_GetCompleteFileName(doc).empty() || !work.ok()) return fail();
-    const std::string draft = work.file("ausgabe.rtf");
+    ScratchFolder work;
+    if (!root || QVDOM_GetCompleteFileName(doc).empty() || !work.IsValid()) return fail();
+    const std::string draft = work.File("ausgabe.rtf");
 
     // Header block: name, title, version and, with exactly one "input", its free text and page.
     const std::string name = "QV-" + QVDOM_GetString(root, "progname");
@@ -192,7 +172,7 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, int startPage, int flag, int mode
     // The variable table the frame stored for this output goes in first.
     const QVDOMHANDLE files = QVDOM_FindFirstChild(root, "rtfFiles");
     if (QVDOM_GetBinDataLength(files, "vardef") > 0) {
-        const std::string table = work.file("vardef.rtf");
+        const std::string table = work.File("vardef.rtf");
         if (!QVDOM_LoadFileFromAttr(files, "vardef", table) || !m_pOutput->InsertRtfFile(table, "", 10, 0))
             m_failed = true;
     }

@@ -8,8 +8,12 @@
 #include <numbers>
 #include <utility>
 
+#include "draw/DeviceState.h"
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
+#include "draw/StockObjects.h"
+
+using draw::Stock;
 
 namespace {
 
@@ -17,144 +21,216 @@ constexpr double kPixelsPerInch = 96.0;
 // Cell height of a font created with height 0, in pixels.
 constexpr LONG kDefaultFontHeight = 16;
 
-std::map<std::uintptr_t, CDC*>& Contexts() {
-    static std::map<std::uintptr_t, CDC*> contexts;
-    return contexts;
+std::map<std::uintptr_t, std::shared_ptr<CDC::Device>>& Devices() {
+    static std::map<std::uintptr_t, std::shared_ptr<CDC::Device>> devices;
+    return devices;
 }
 
-struct StockObjects {
-    CPen whitePen{PS_SOLID, 0, RGB(255, 255, 255)};
-    CPen blackPen{PS_SOLID, 0, RGB(0, 0, 0)};
-    CPen nullPen{PS_NULL, 0, 0};
-    CBrush whiteBrush{RGB(255, 255, 255)};
-    CBrush ltGrayBrush{RGB(192, 192, 192)};
-    CBrush grayBrush{RGB(128, 128, 128)};
-    CBrush dkGrayBrush{RGB(64, 64, 64)};
-    CBrush blackBrush{RGB(0, 0, 0)};
-    CBrush nullBrush;
-    CFont guiFont;
-    StockObjects() {
-        LOGBRUSH b;
-        b.lbStyle = BS_NULL;
-        nullBrush.CreateBrushIndirect(&b);
-        guiFont.CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
-    }
-};
-
-StockObjects& Stock() {
-    static StockObjects stock;
-    return stock;
-}
+std::uintptr_t Key(HDC h) { return reinterpret_cast<std::uintptr_t>(h); }
 
 double VisualAngle(double dx, double dy) {  // counter-clockwise on the screen, degrees
     return std::atan2(-dy, dx) * 180.0 / std::numbers::pi;
 }
 
+int RegionKind(const std::optional<draw::Region>& r) {
+    if (!r) return SIMPLEREGION;
+    return r->IsEmpty() ? NULLREGION : r->IsSimple() ? SIMPLEREGION : COMPLEXREGION;
+}
+
+draw::Region Intersect(const std::optional<draw::Region>& a, const draw::Region& b) {
+    return a ? a->Combine(b, RGN_AND) : b;
+}
+
+draw::Region ClipArea(const draw::Clip& c) {
+    if (c.parts.empty()) return draw::Region(c.box);
+    draw::Region r;
+    for (const draw::Box& b : c.parts) r = r.Combine(draw::Region(b), RGN_OR);
+    return r;
+}
+
 }  // namespace
 
-CDC::CDC() {
-    Stock().blackPen.GetLogPen(&m_state.pen);
-    Stock().whiteBrush.GetLogBrush(&m_state.brush);
-    Stock().guiFont.GetLogFont(&m_state.font);
+CDC::CDC() : m_device(std::make_shared<Device>()) {
+    Stock().blackPen.GetLogPen(&S().pen);
+    Stock().whiteBrush.GetLogBrush(&S().brush);
+    Stock().guiFont.GetLogFont(&S().font);
 }
 
-CDC::~CDC() { Detach(); }
+CDC::~CDC() {
+    if (m_owner) {
+        if (m_device->docOpen) AbortDoc();
+        ReleaseOwnDC();
+    }
+}
+
+CDC::State& CDC::S() { return m_device->state; }
+const CDC::State& CDC::S() const { return m_device->state; }
 
 CDC* CDC::FromHandle(HDC hDC) {
-    auto it = Contexts().find(reinterpret_cast<std::uintptr_t>(hDC));
-    return it == Contexts().end() ? nullptr : it->second;
+    const auto it = Devices().find(Key(hDC));
+    return it == Devices().end() ? nullptr : it->second->owner;
 }
 
-void CDC::Attach() {
+void CDC::AttachNewHandle() {
     static std::uintptr_t next = 0x100;
-    if (m_hDC) return;
     m_hDC = reinterpret_cast<HDC>(next++);
-    Contexts()[reinterpret_cast<std::uintptr_t>(m_hDC)] = this;
+    m_device->handle = m_hDC;
+    m_device->owner = this;
+    m_owner = true;
+    Devices()[Key(m_hDC)] = m_device;
 }
 
-void CDC::Detach() {
-    if (!m_hDC) return;
-    Contexts().erase(reinterpret_cast<std::uintptr_t>(m_hDC));
+BOOL CDC::Attach(HDC hDC) {
+    if (m_hDC) return FALSE;
+    const auto it = Devices().find(Key(hDC));
+    if (it == Devices().end()) return FALSE;
+    m_device = it->second;
+    m_hDC = hDC;
+    m_owner = false;
+    return TRUE;
+}
+
+HDC CDC::Detach() {
+    const HDC h = m_hDC;
+    if (!h) return nullptr;
+    if (m_owner) return h;  // a context of its own keeps its handle; DeleteDC drops it
     m_hDC = nullptr;
+    m_device = std::make_shared<Device>();
+    Stock().blackPen.GetLogPen(&S().pen);
+    Stock().whiteBrush.GetLogBrush(&S().brush);
+    Stock().guiFont.GetLogFont(&S().font);
+    return h;
+}
+
+BOOL CDC::CreateOwnDC(draw::DeviceKind kind, const draw::Box& extent, std::optional<draw::Region> systemClip,
+                      const draw::DeviceCaps& caps) {
+    if (m_hDC) return FALSE;
+    Device& d = *m_device;
+    d.kind = kind;
+    d.extent = extent;
+    d.systemClip = std::move(systemClip);
+    d.caps = caps;
+    AttachNewHandle();
+    if (d.systemClip) EmitClip(EffectiveClip());
+    return TRUE;
+}
+
+void CDC::ReleaseOwnDC() {
+    if (!m_hDC || !m_owner) return;
+    Devices().erase(Key(m_hDC));
+    m_device->handle = nullptr;
+    m_device->owner = nullptr;
+    m_hDC = nullptr;
+    m_owner = false;
 }
 
 BOOL CDC::CreateCompatibleDC(CDC*) {
-    if (m_hDC) return FALSE;
-    Attach();
-    m_memory = true;
+    return CreateOwnDC(draw::DeviceKind::Memory, draw::Box{-1.0e6, -1.0e6, 1.0e6, 1.0e6}, std::nullopt);
+}
+
+BOOL CDC::CreateDC(const char*, const char* device, const char*, const void*) {
+    const draw::Printer* p = device ? draw::FindPrinter(device) : nullptr;
+    if (!p) return FALSE;
+    const draw::Box page{0, 0, double(p->caps.horzRes), double(p->caps.vertRes)};
+    if (!CreateOwnDC(draw::DeviceKind::Printer, page, std::nullopt, p->caps)) return FALSE;
+    m_device->job.printer = p->name;
     return TRUE;
 }
 
 BOOL CDC::DeleteDC() {
     if (!m_hDC) return FALSE;
-    FlushToBitmap();
-    m_bitmap = nullptr;
-    Detach();
+    if (!m_owner) return ::DeleteDC(Detach());
+    if (m_device->docOpen) AbortDoc();
+    m_device->bitmap = nullptr;
+    ReleaseOwnDC();
     return TRUE;
+}
+
+draw::DeviceKind CDC::Kind() const { return m_device->kind; }
+
+const draw::Recording& CDC::GetRecording() const {
+    return m_device->bitmap ? m_device->bitmap->Drawing() : m_device->recording;
+}
+
+draw::Recording& CDC::GetRecording() { return m_device->bitmap ? m_device->bitmap->Drawing() : m_device->recording; }
+
+void CDC::Emit(draw::Primitive primitive) {
+    m_device->lineOpen = false;
+    draw::Recording& out = GetRecording();
+    // A clip right after another replaces it: nothing was drawn under the first.
+    if (std::holds_alternative<draw::Clip>(primitive) && !out.Items().empty() &&
+        std::holds_alternative<draw::Clip>(out.Items().back())) {
+        out.Items().back() = std::move(primitive);
+        return;
+    }
+    out.Draw(primitive);
 }
 
 // --- selection and attributes ----------------------------------------------
 
 CPen* CDC::SelectObject(CPen* pen) {
-    CPen* old = m_state.penObject ? m_state.penObject : &Stock().blackPen;
+    CPen* old = S().penObject ? S().penObject : &Stock().blackPen;
     if (!pen || !pen->GetSafeHandle()) return nullptr;
-    pen->GetLogPen(&m_state.pen);
-    m_state.penObject = pen;
-    m_lineOpen = false;
+    pen->GetLogPen(&S().pen);
+    S().penObject = pen;
+    m_device->lineOpen = false;
     return old;
 }
 
 CBrush* CDC::SelectObject(CBrush* brush) {
-    CBrush* old = m_state.brushObject ? m_state.brushObject : &Stock().whiteBrush;
+    CBrush* old = S().brushObject ? S().brushObject : &Stock().whiteBrush;
     if (!brush || !brush->GetSafeHandle()) return nullptr;
-    brush->GetLogBrush(&m_state.brush);
-    m_state.brushObject = brush;
+    brush->GetLogBrush(&S().brush);
+    S().brushObject = brush;
     return old;
 }
 
 CFont* CDC::SelectObject(CFont* font) {
-    CFont* old = m_state.fontObject ? m_state.fontObject : &Stock().guiFont;
+    CFont* old = S().fontObject ? S().fontObject : &Stock().guiFont;
     if (!font || !font->GetSafeHandle()) return nullptr;
-    font->GetLogFont(&m_state.font);
-    m_state.fontObject = font;
+    font->GetLogFont(&S().font);
+    S().fontObject = font;
     return old;
 }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap) {
-    if (!m_memory || !bitmap || !bitmap->GetSafeHandle()) return nullptr;
-    FlushToBitmap();
-    CBitmap* old = m_bitmap;
-    m_bitmap = bitmap;
-    m_recording.SetSize(bitmap->Width(), bitmap->Height());
+    Device& d = *m_device;
+    if (d.kind != draw::DeviceKind::Memory || !m_hDC || !bitmap || !bitmap->GetSafeHandle()) return nullptr;
+    CBitmap* old = d.bitmap;
+    d.bitmap = bitmap;
+    d.lineOpen = false;
+    d.extent = draw::Box{0, 0, double(bitmap->Width()), double(bitmap->Height())};
+    // The new surface starts under the clip the context has.
+    if (const auto clip = EffectiveClip()) EmitClip(clip);
     return old;
 }
 
 CGdiObject* CDC::SelectStockObject(int index) {
-    StockObjects& s = Stock();
-    switch (index) {
-        case WHITE_PEN: return SelectObject(&s.whitePen);
-        case BLACK_PEN: return SelectObject(&s.blackPen);
-        case NULL_PEN: return SelectObject(&s.nullPen);
-        case WHITE_BRUSH: return SelectObject(&s.whiteBrush);
-        case LTGRAY_BRUSH: return SelectObject(&s.ltGrayBrush);
-        case GRAY_BRUSH: return SelectObject(&s.grayBrush);
-        case DKGRAY_BRUSH: return SelectObject(&s.dkGrayBrush);
-        case BLACK_BRUSH: return SelectObject(&s.blackBrush);
-        case NULL_BRUSH: return SelectObject(&s.nullBrush);
-        case DEFAULT_GUI_FONT: return SelectObject(&s.guiFont);
-        default: return nullptr;
-    }
+    CGdiObject* o = Stock().Find(index);
+    if (auto* p = dynamic_cast<CPen*>(o)) return SelectObject(p);
+    if (auto* b = dynamic_cast<CBrush*>(o)) return SelectObject(b);
+    if (auto* f = dynamic_cast<CFont*>(o)) return SelectObject(f);
+    return nullptr;
 }
 
-COLORREF CDC::SetTextColor(COLORREF colour) { return std::exchange(m_state.textColour, colour); }
-COLORREF CDC::SetBkColor(COLORREF colour) { return std::exchange(m_state.bkColour, colour); }
+CPen* CDC::GetCurrentPen() const { return S().penObject ? S().penObject : &Stock().blackPen; }
+CBrush* CDC::GetCurrentBrush() const { return S().brushObject ? S().brushObject : &Stock().whiteBrush; }
+CFont* CDC::GetCurrentFont() const { return S().fontObject ? S().fontObject : &Stock().guiFont; }
+CBitmap* CDC::GetCurrentBitmap() const { return m_device->bitmap; }
+
+COLORREF CDC::SetTextColor(COLORREF colour) { return std::exchange(S().textColour, colour); }
+COLORREF CDC::GetTextColor() const { return S().textColour; }
+COLORREF CDC::SetBkColor(COLORREF colour) { return std::exchange(S().bkColour, colour); }
+COLORREF CDC::GetBkColor() const { return S().bkColour; }
 
 int CDC::SetBkMode(int mode) {
     if (mode != TRANSPARENT && mode != OPAQUE) return 0;
-    return std::exchange(m_state.bkMode, mode);
+    return std::exchange(S().bkMode, mode);
 }
 
-UINT CDC::SetTextAlign(UINT flags) { return std::exchange(m_state.align, flags); }
+int CDC::GetBkMode() const { return S().bkMode; }
+UINT CDC::SetTextAlign(UINT flags) { return std::exchange(S().align, flags); }
+UINT CDC::GetTextAlign() const { return S().align; }
 
 // --- mapping ------------------------------------------------------------------
 
@@ -167,69 +243,87 @@ int CDC::SetMapMode(int mode) {
     static const Fixed kFixed[] = {
         {MM_LOMETRIC, 254}, {MM_HIMETRIC, 2540}, {MM_LOENGLISH, 100}, {MM_HIENGLISH, 1000}, {MM_TWIPS, 1440}};
     if (mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
-    const int old = m_state.mapMode;
-    m_state.mapMode = mode;
+    State& s = S();
+    const int old = s.mapMode;
+    s.mapMode = mode;
     if (mode == MM_TEXT) {
-        m_state.windowExt = {1, 1};
-        m_state.viewportExt = {1, 1};
+        s.windowExt = {1, 1};
+        s.viewportExt = {1, 1};
     }
+    // The fixed modes follow the device's resolution (a printer's dots per inch).
+    const LONG dpiX = m_device->caps.logPixelsX > 0 ? m_device->caps.logPixelsX : LONG(kPixelsPerInch);
+    const LONG dpiY = m_device->caps.logPixelsY > 0 ? m_device->caps.logPixelsY : LONG(kPixelsPerInch);
     for (const Fixed& f : kFixed)
         if (f.mode == mode) {
-            m_state.windowExt = {f.unitsPerInch, f.unitsPerInch};
-            m_state.viewportExt = {static_cast<LONG>(kPixelsPerInch), -static_cast<LONG>(kPixelsPerInch)};
+            s.windowExt = {f.unitsPerInch, f.unitsPerInch};
+            s.viewportExt = {dpiX, -dpiY};
         }
     if (mode == MM_ISOTROPIC) AdjustIsotropic();
-    m_lineOpen = false;
+    m_device->lineOpen = false;
     return old;
 }
+
+int CDC::GetMapMode() const { return S().mapMode; }
 
 CPoint CDC::SetWindowOrg(int x, int y) {
     const CPoint old = GetWindowOrg();
-    m_state.windowOrg = {x, y};
-    m_lineOpen = false;
+    S().windowOrg = {x, y};
+    m_device->lineOpen = false;
     return old;
 }
 
-CPoint CDC::GetWindowOrg() const { return CPoint(m_state.windowOrg.x, m_state.windowOrg.y); }
+CPoint CDC::GetWindowOrg() const { return CPoint(S().windowOrg.x, S().windowOrg.y); }
+
+CPoint CDC::OffsetWindowOrg(int dx, int dy) {
+    const CPoint o = GetWindowOrg();
+    return SetWindowOrg(o.x + dx, o.y + dy);
+}
 
 CSize CDC::SetWindowExt(int cx, int cy) {
     const CSize old = GetWindowExt();
-    if (m_state.mapMode != MM_ISOTROPIC && m_state.mapMode != MM_ANISOTROPIC) return old;
+    State& s = S();
+    if (s.mapMode != MM_ISOTROPIC && s.mapMode != MM_ANISOTROPIC) return old;
     if (cx == 0 || cy == 0) return old;
-    m_state.windowExt = {cx, cy};
-    if (m_state.mapMode == MM_ISOTROPIC) AdjustIsotropic();
-    m_lineOpen = false;
+    s.windowExt = {cx, cy};
+    if (s.mapMode == MM_ISOTROPIC) AdjustIsotropic();
+    m_device->lineOpen = false;
     return old;
 }
 
-CSize CDC::GetWindowExt() const { return CSize(m_state.windowExt.cx, m_state.windowExt.cy); }
+CSize CDC::GetWindowExt() const { return CSize(S().windowExt.cx, S().windowExt.cy); }
 
 CPoint CDC::SetViewportOrg(int x, int y) {
     const CPoint old = GetViewportOrg();
-    m_state.viewportOrg = {x, y};
-    m_lineOpen = false;
+    S().viewportOrg = {x, y};
+    m_device->lineOpen = false;
     return old;
 }
 
-CPoint CDC::GetViewportOrg() const { return CPoint(m_state.viewportOrg.x, m_state.viewportOrg.y); }
+CPoint CDC::GetViewportOrg() const { return CPoint(S().viewportOrg.x, S().viewportOrg.y); }
+
+CPoint CDC::OffsetViewportOrg(int dx, int dy) {
+    const CPoint o = GetViewportOrg();
+    return SetViewportOrg(o.x + dx, o.y + dy);
+}
 
 CSize CDC::SetViewportExt(int cx, int cy) {
     const CSize old = GetViewportExt();
-    if (m_state.mapMode != MM_ISOTROPIC && m_state.mapMode != MM_ANISOTROPIC) return old;
+    State& s = S();
+    if (s.mapMode != MM_ISOTROPIC && s.mapMode != MM_ANISOTROPIC) return old;
     if (cx == 0 || cy == 0) return old;
-    m_state.viewportExt = {cx, cy};
-    if (m_state.mapMode == MM_ISOTROPIC) AdjustIsotropic();
-    m_lineOpen = false;
+    s.viewportExt = {cx, cy};
+    if (s.mapMode == MM_ISOTROPIC) AdjustIsotropic();
+    m_device->lineOpen = false;
     return old;
 }
 
-CSize CDC::GetViewportExt() const { return CSize(m_state.viewportExt.cx, m_state.viewportExt.cy); }
+CSize CDC::GetViewportExt() const { return CSize(S().viewportExt.cx, S().viewportExt.cy); }
 
 // The isotropic mode keeps one scale on both axes: the viewport extent of the
 // axis with the larger scale shrinks, its sign stays.
 void CDC::AdjustIsotropic() {
-    SIZE& v = m_state.viewportExt;
-    const SIZE& w = m_state.windowExt;
+    SIZE& v = S().viewportExt;
+    const SIZE& w = S().windowExt;
     const double sx = std::fabs(double(v.cx) / w.cx), sy = std::fabs(double(v.cy) / w.cy);
     if (sx > sy) {
         const LONG cx = static_cast<LONG>(std::lround(sy * std::abs(w.cx)));
@@ -240,12 +334,12 @@ void CDC::AdjustIsotropic() {
     }
 }
 
-double CDC::ScaleX() const { return double(m_state.viewportExt.cx) / m_state.windowExt.cx; }
-double CDC::ScaleY() const { return double(m_state.viewportExt.cy) / m_state.windowExt.cy; }
+double CDC::ScaleX() const { return double(S().viewportExt.cx) / S().windowExt.cx; }
+double CDC::ScaleY() const { return double(S().viewportExt.cy) / S().windowExt.cy; }
 
 draw::Point CDC::ToDevice(double x, double y) const {
-    return {(x - m_state.windowOrg.x) * ScaleX() + m_state.viewportOrg.x,
-            (y - m_state.windowOrg.y) * ScaleY() + m_state.viewportOrg.y};
+    const State& s = S();
+    return {(x - s.windowOrg.x) * ScaleX() + s.viewportOrg.x, (y - s.windowOrg.y) * ScaleY() + s.viewportOrg.y};
 }
 
 void CDC::LPtoDP(POINT* points, int count) const {
@@ -257,9 +351,10 @@ void CDC::LPtoDP(POINT* points, int count) const {
 }
 
 void CDC::DPtoLP(POINT* points, int count) const {
+    const State& s = S();
     for (int i = 0; points && i < count; ++i) {
-        const double x = (points[i].x - m_state.viewportOrg.x) / ScaleX() + m_state.windowOrg.x;
-        const double y = (points[i].y - m_state.viewportOrg.y) / ScaleY() + m_state.windowOrg.y;
+        const double x = (points[i].x - s.viewportOrg.x) / ScaleX() + s.windowOrg.x;
+        const double y = (points[i].y - s.viewportOrg.y) / ScaleY() + s.windowOrg.y;
         points[i].x = static_cast<LONG>(std::lround(x));
         points[i].y = static_cast<LONG>(std::lround(y));
     }
@@ -270,32 +365,42 @@ draw::Box CDC::DeviceBox(int left, int top, int right, int bottom) const {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+draw::Box CDC::LogicalBox(const draw::Box& device) const {
+    const State& s = S();
+    auto back = [&](double x, double y) {
+        return draw::Point{(x - s.viewportOrg.x) / ScaleX() + s.windowOrg.x,
+                           (y - s.viewportOrg.y) / ScaleY() + s.windowOrg.y};
+    };
+    const draw::Point a = back(device.left, device.top), b = back(device.right, device.bottom);
+    return {a.x, a.y, b.x, b.y};
+}
+
 // --- device attributes ----------------------------------------------------------
 
 draw::Pen CDC::DevicePen() const {
     draw::Pen pen;
-    const UINT style = m_state.pen.lopnStyle & 0x0F;
+    const UINT style = S().pen.lopnStyle & 0x0F;
     pen.style = style <= PS_NULL ? static_cast<draw::LineStyle>(style) : draw::LineStyle::Solid;
-    const double w = m_state.pen.lopnWidth.x * std::fabs(ScaleX());
+    const double w = S().pen.lopnWidth.x * std::fabs(ScaleX());
     pen.width = std::max(1.0, w);  // width 0 is one pixel at any scale
-    pen.colour = m_state.pen.lopnColor & 0xFFFFFF;
+    pen.colour = S().pen.lopnColor & 0xFFFFFF;
     return pen;
 }
 
 draw::Brush CDC::DeviceBrush() const {
     draw::Brush brush;
-    brush.colour = m_state.brush.lbColor & 0xFFFFFF;
-    if (m_state.brush.lbStyle == BS_SOLID) brush.kind = draw::Brush::Solid;
-    if (m_state.brush.lbStyle == BS_HATCHED) {
+    brush.colour = S().brush.lbColor & 0xFFFFFF;
+    if (S().brush.lbStyle == BS_SOLID) brush.kind = draw::Brush::Solid;
+    if (S().brush.lbStyle == BS_HATCHED) {
         brush.kind = draw::Brush::Hatched;
-        brush.hatch = static_cast<int>(m_state.brush.lbHatch);
+        brush.hatch = static_cast<int>(S().brush.lbHatch);
     }
     return brush;
 }
 
 draw::Font CDC::DeviceFont() const {
     draw::Font font;
-    const LOGFONT& f = m_state.font;
+    const LOGFONT& f = S().font;
     font.face = f.lfFaceName;
     const double scale = std::fabs(ScaleY());
     if (f.lfHeight < 0)
@@ -310,69 +415,86 @@ draw::Font CDC::DeviceFont() const {
     return font;
 }
 
+int CDC::GetDeviceCaps(int index) const {
+    const draw::DeviceCaps& c = m_device->caps;
+    switch (index) {
+        case TECHNOLOGY: return c.technology;
+        case HORZSIZE: return c.horzSize;
+        case VERTSIZE: return c.vertSize;
+        case HORZRES: return c.horzRes;
+        case VERTRES: return c.vertRes;
+        case BITSPIXEL: return c.bitsPixel;
+        case PLANES: return c.planes;
+        case NUMCOLORS: return c.numColours;
+        case LOGPIXELSX: return c.logPixelsX;
+        case LOGPIXELSY: return c.logPixelsY;
+        case PHYSICALWIDTH: return c.physicalWidth;
+        case PHYSICALHEIGHT: return c.physicalHeight;
+        case PHYSICALOFFSETX: return c.physicalOffsetX;
+        case PHYSICALOFFSETY: return c.physicalOffsetY;
+        default: return 0;
+    }
+}
+
 // --- drawing ----------------------------------------------------------------
 
 CPoint CDC::MoveTo(int x, int y) {
     const CPoint old = GetCurrentPosition();
-    m_state.position = {x, y};
-    m_lineOpen = false;
+    S().position = {x, y};
+    m_device->lineOpen = false;
     return old;
 }
 
-CPoint CDC::GetCurrentPosition() const { return CPoint(m_state.position.x, m_state.position.y); }
+CPoint CDC::GetCurrentPosition() const { return CPoint(S().position.x, S().position.y); }
 
 BOOL CDC::LineTo(int x, int y) {
-    const draw::Point from = ToDevice(m_state.position.x, m_state.position.y), to = ToDevice(x, y);
-    m_state.position = {x, y};
+    const draw::Point from = ToDevice(S().position.x, S().position.y), to = ToDevice(x, y);
+    S().position = {x, y};
     const draw::Pen pen = DevicePen();
     if (pen.style == draw::LineStyle::None) return TRUE;
     // A run of LineTo calls is one polyline, as a person would read it.
-    auto& items = m_recording.Items();
-    if (m_lineOpen && !items.empty())
+    auto& items = GetRecording().Items();
+    if (m_device->lineOpen && !items.empty())
         if (auto* line = std::get_if<draw::Polyline>(&items.back())) {
             line->points.push_back(to);
             return TRUE;
         }
-    m_recording.Draw(draw::Polyline{{from, to}, pen});
-    m_lineOpen = true;
+    Emit(draw::Polyline{{from, to}, pen});
+    m_device->lineOpen = true;
     return TRUE;
 }
 
 BOOL CDC::Polyline(const POINT* points, int count) {
     if (!points || count < 2) return FALSE;
-    m_lineOpen = false;
+    m_device->lineOpen = false;
     draw::Polyline line;
     line.pen = DevicePen();
     for (int i = 0; i < count; ++i) line.points.push_back(ToDevice(points[i].x, points[i].y));
-    if (line.pen.style != draw::LineStyle::None) m_recording.Draw(line);
+    if (line.pen.style != draw::LineStyle::None) Emit(line);
     return TRUE;
 }
 
 BOOL CDC::Polygon(const POINT* points, int count) {
     if (!points || count < 2) return FALSE;
-    m_lineOpen = false;
     draw::Polygon shape;
     shape.pen = DevicePen();
     shape.brush = DeviceBrush();
     for (int i = 0; i < count; ++i) shape.points.push_back(ToDevice(points[i].x, points[i].y));
-    m_recording.Draw(shape);
+    Emit(shape);
     return TRUE;
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
-    m_lineOpen = false;
-    m_recording.Draw(draw::Rectangle{DeviceBox(left, top, right, bottom), DevicePen(), DeviceBrush()});
+    Emit(draw::Rectangle{DeviceBox(left, top, right, bottom), DevicePen(), DeviceBrush()});
     return TRUE;
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
-    m_lineOpen = false;
-    m_recording.Draw(draw::Ellipse{DeviceBox(left, top, right, bottom), DevicePen(), DeviceBrush()});
+    Emit(draw::Ellipse{DeviceBox(left, top, right, bottom), DevicePen(), DeviceBrush()});
     return TRUE;
 }
 
 BOOL CDC::ArcLike(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, bool pie) {
-    m_lineOpen = false;
     draw::Arc arc;
     arc.box = DeviceBox(x1, y1, x2, y2);
     const double cx = (arc.box.left + arc.box.right) / 2.0, cy = (arc.box.top + arc.box.bottom) / 2.0;
@@ -385,7 +507,7 @@ BOOL CDC::ArcLike(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     arc.pie = pie;
     arc.pen = DevicePen();
     if (pie) arc.brush = DeviceBrush();
-    m_recording.Draw(arc);
+    Emit(arc);
     return TRUE;
 }
 
@@ -397,106 +519,173 @@ BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     return ArcLike(x1, y1, x2, y2, x3, y3, x4, y4, true);
 }
 
-BOOL CDC::TextOut(int x, int y, std::string_view text) {
-    m_lineOpen = false;
-    draw::Text t;
-    t.at = ToDevice(x, y);
-    t.text = std::string(text);
-    t.font = DeviceFont();
-    t.angle = m_state.font.lfEscapement / 10.0;
-    t.align = m_state.align & (TA_CENTER | TA_BASELINE);
-    t.colour = m_state.textColour & 0xFFFFFF;
-    t.opaque = m_state.bkMode == OPAQUE;
-    t.background = m_state.bkColour & 0xFFFFFF;
-    m_recording.Draw(t);
+// --- fills ----------------------------------------------------------------------
+
+void CDC::FillDeviceBox(const draw::Box& box, COLORREF colour) {
+    if (box.right <= box.left || box.bottom <= box.top) return;
+    draw::Pen none;
+    none.style = draw::LineStyle::None;
+    draw::Brush fill;
+    fill.kind = draw::Brush::Solid;
+    fill.colour = colour & 0xFFFFFF;
+    Emit(draw::Rectangle{box, none, fill});
+}
+
+void CDC::FillSolidRect(const RECT* rect, COLORREF colour) {
+    if (!rect) return;
+    SetBkColor(colour);
+    FillDeviceBox(DeviceBox(rect->left, rect->top, rect->right, rect->bottom), colour);
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) {
+    const RECT r{x, y, x + cx, y + cy};
+    FillSolidRect(&r, colour);
+}
+
+void CDC::FillRect(const RECT* rect, CBrush* brush) {
+    LOGBRUSH lb;
+    if (!rect || !brush || !brush->GetLogBrush(&lb)) return;
+    const draw::Box box = DeviceBox(rect->left, rect->top, rect->right, rect->bottom);
+    if (box.right <= box.left || box.bottom <= box.top || lb.lbStyle == BS_NULL) return;
+    draw::Pen none;
+    none.style = draw::LineStyle::None;
+    draw::Brush fill;
+    fill.colour = lb.lbColor & 0xFFFFFF;
+    fill.kind = lb.lbStyle == BS_HATCHED ? draw::Brush::Hatched : draw::Brush::Solid;
+    fill.hatch = static_cast<int>(lb.lbHatch);
+    Emit(draw::Rectangle{box, none, fill});
+}
+
+void CDC::FrameRect(const RECT* rect, CBrush* brush) {
+    LOGBRUSH lb;
+    if (!rect || !brush || !brush->GetLogBrush(&lb)) return;
+    const draw::Box b = DeviceBox(rect->left, rect->top, rect->right, rect->bottom);
+    const COLORREF c = lb.lbColor;
+    FillDeviceBox({b.left, b.top, b.right, b.top + 1}, c);
+    FillDeviceBox({b.left, b.bottom - 1, b.right, b.bottom}, c);
+    FillDeviceBox({b.left, b.top + 1, b.left + 1, b.bottom - 1}, c);
+    FillDeviceBox({b.right - 1, b.top + 1, b.right, b.bottom - 1}, c);
+}
+
+void CDC::InvertRect(const RECT* rect) {
+    if (rect) Emit(draw::Invert{DeviceBox(rect->left, rect->top, rect->right, rect->bottom), false});
+}
+
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
+    const draw::Box box = DeviceBox(x, y, x + width, y + height);
+    switch (rop) {
+        case DSTINVERT: Emit(draw::Invert{box, false}); break;
+        case BLACKNESS: FillDeviceBox(box, RGB(0, 0, 0)); break;
+        case WHITENESS: FillDeviceBox(box, RGB(255, 255, 255)); break;
+        default: {
+            const RECT r{x, y, x + width, y + height};
+            FillRect(&r, GetCurrentBrush());
+        }
+    }
     return TRUE;
 }
 
-CSize CDC::GetTextExtent(std::string_view text) const {
-    const draw::Font font = DeviceFont();
-    const double w = draw::TextWidth(font, text) / std::fabs(ScaleX());
-    const double h = draw::BundledFontMetrics().CellHeight() * font.size / std::fabs(ScaleY());
-    return CSize(static_cast<LONG>(std::lround(w)), static_cast<LONG>(std::lround(h)));
-}
-
-BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
-    if (!tm) return FALSE;
-    const draw::Font font = DeviceFont();
-    const draw::FontMetrics& m = draw::BundledFontMetrics();
-    const double sy = std::fabs(ScaleY()), sx = std::fabs(ScaleX());
-    tm->tmAscent = static_cast<LONG>(std::lround(m.ascent * font.size / sy));
-    tm->tmDescent = static_cast<LONG>(std::lround(m.descent * font.size / sy));
-    tm->tmHeight = tm->tmAscent + tm->tmDescent;
-    tm->tmInternalLeading = std::max<LONG>(0, tm->tmHeight - static_cast<LONG>(std::lround(font.size / sy)));
-    tm->tmExternalLeading = 0;
-    tm->tmAveCharWidth = static_cast<LONG>(std::lround(m.averageCharWidth * font.size / sx));
-    tm->tmMaxCharWidth = static_cast<LONG>(std::lround(m.maxCharWidth * font.size / sx));
-    tm->tmWeight = font.weight;
-    return TRUE;
+void CDC::DrawFocusRect(const RECT* rect) {
+    if (rect) Emit(draw::Invert{DeviceBox(rect->left, rect->top, rect->right, rect->bottom), true});
 }
 
 // --- clipping and state -----------------------------------------------------------
 
-void CDC::SetClip(std::optional<draw::Box> clip) {
-    m_lineOpen = false;
-    m_state.clip = clip;
+std::optional<draw::Region> CDC::EffectiveClip() const {
+    const Device& d = *m_device;
+    if (d.systemClip && S().userClip) return d.systemClip->Combine(*S().userClip, RGN_AND);
+    if (d.systemClip) return d.systemClip;
+    return S().userClip;
+}
+
+void CDC::EmitClip(const std::optional<draw::Region>& clip) {
     draw::Clip c;
     c.on = clip.has_value();
-    if (clip) c.box = *clip;
-    m_recording.Draw(c);
+    if (clip) {
+        c.box = clip->Bounds();
+        if (clip->Boxes().size() > 1) c.parts = clip->Boxes();
+    }
+    Emit(c);
+}
+
+void CDC::SetUserClip(std::optional<draw::Region> clip) {
+    S().userClip = std::move(clip);
+    EmitClip(EffectiveClip());
 }
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
-    draw::Box b = DeviceBox(left, top, right, bottom);
-    if (m_state.clip) {
-        const draw::Box& o = *m_state.clip;
-        b = {std::max(b.left, o.left), std::max(b.top, o.top), std::min(b.right, o.right),
-             std::min(b.bottom, o.bottom)};
-        if (b.right < b.left) b.right = b.left;
-        if (b.bottom < b.top) b.bottom = b.top;
-    }
-    SetClip(b);
-    return b.Width() > 0 && b.Height() > 0 ? SIMPLEREGION : NULLREGION;
+    SetUserClip(Intersect(S().userClip, draw::Region(DeviceBox(left, top, right, bottom))));
+    return RegionKind(EffectiveClip());
+}
+
+int CDC::ExcludeClipRect(int left, int top, int right, int bottom) {
+    const draw::Region base = S().userClip ? *S().userClip : draw::Region(m_device->extent);
+    SetUserClip(base.Combine(draw::Region(DeviceBox(left, top, right, bottom)), RGN_DIFF));
+    return RegionKind(EffectiveClip());
 }
 
 int CDC::SelectClipRgn(CRgn* region) {
-    if (region) return ERROR_REGION;  // regions other than the null one are not kept
-    if (m_state.clip) SetClip(std::nullopt);
-    return SIMPLEREGION;
+    if (!region) {
+        if (S().userClip) SetUserClip(std::nullopt);
+        return RegionKind(EffectiveClip());
+    }
+    if (!region->GetSafeHandle()) return ERROR_REGION;
+    SetUserClip(region->Area());
+    return RegionKind(EffectiveClip());
+}
+
+int CDC::SelectClipRgn(CRgn* region, int mode) {
+    if (mode == RGN_COPY) return SelectClipRgn(region);
+    if (!region || !region->GetSafeHandle() || mode < RGN_AND || mode > RGN_DIFF) return ERROR_REGION;
+    const draw::Region base = S().userClip ? *S().userClip : draw::Region(m_device->extent);
+    SetUserClip(base.Combine(region->Area(), mode));
+    return RegionKind(EffectiveClip());
+}
+
+int CDC::GetClipBox(RECT* rect) const {
+    if (!rect) return ERROR_REGION;
+    const std::optional<draw::Region> clip = EffectiveClip();
+    const draw::Box device = clip ? clip->Bounds() : m_device->extent;
+    const draw::Box logical = LogicalBox(device);
+    rect->left = static_cast<LONG>(std::lround(logical.left));
+    rect->top = static_cast<LONG>(std::lround(logical.top));
+    rect->right = static_cast<LONG>(std::lround(logical.right));
+    rect->bottom = static_cast<LONG>(std::lround(logical.bottom));
+    return RegionKind(clip);
+}
+
+BOOL CDC::PtVisible(int x, int y) const {
+    const std::optional<draw::Region> clip = EffectiveClip();
+    const draw::Point p = ToDevice(x, y);
+    return !clip || clip->Contains(p) ? TRUE : FALSE;
+}
+
+BOOL CDC::RectVisible(const RECT* rect) const {
+    if (!rect) return FALSE;
+    const std::optional<draw::Region> clip = EffectiveClip();
+    return !clip || clip->Intersects(DeviceBox(rect->left, rect->top, rect->right, rect->bottom)) ? TRUE : FALSE;
 }
 
 int CDC::SaveDC() {
-    m_saved.push_back(m_state);
-    return static_cast<int>(m_saved.size());
+    m_device->saved.push_back(S());
+    return static_cast<int>(m_device->saved.size());
 }
 
 BOOL CDC::RestoreDC(int savedDC) {
-    const int n = static_cast<int>(m_saved.size());
+    std::vector<State>& saved = m_device->saved;
+    const int n = static_cast<int>(saved.size());
     const int level = savedDC < 0 ? n + 1 + savedDC : savedDC;
     if (level < 1 || level > n) return FALSE;
-    const std::optional<draw::Box> before = m_state.clip;
-    m_state = m_saved[level - 1];
-    m_saved.resize(level - 1);
-    const bool same = before.has_value() == m_state.clip.has_value() &&
-                      (!before || (before->left == m_state.clip->left && before->top == m_state.clip->top &&
-                                   before->right == m_state.clip->right && before->bottom == m_state.clip->bottom));
-    if (!same) SetClip(m_state.clip);
-    m_lineOpen = false;
+    const std::optional<draw::Region> before = EffectiveClip();
+    S() = saved[static_cast<std::size_t>(level - 1)];
+    saved.resize(static_cast<std::size_t>(level - 1));
+    const std::optional<draw::Region> after = EffectiveClip();
+    if (before.has_value() != after.has_value() || (before && *before != *after)) EmitClip(after);
+    m_device->lineOpen = false;
     return TRUE;
 }
 
-// --- bitmaps ------------------------------------------------------------------
-
-void CDC::FlushToBitmap() {
-    if (!m_memory || !m_bitmap || m_recording.IsEmpty() || !m_bitmap->GetSafeHandle()) return;
-    const int w = m_bitmap->Width(), h = m_bitmap->Height();
-    draw::Recording canvas(w, h);
-    canvas.Draw(draw::Bitmap{draw::Box{0, 0, double(w), double(h)}, w, h, m_bitmap->Pixels()});
-    m_recording.Replay(canvas);
-    m_bitmap->Pixels() = draw::Rasterize(canvas, w, h);
-    m_recording.Clear();
-    m_lineOpen = false;
-}
+// --- block transfers ------------------------------------------------------------------
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop) {
     return StretchBlt(x, y, width, height, source, xSource, ySource, width, height, rop);
@@ -504,25 +693,142 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
 
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, int widthSource,
                      int heightSource, DWORD) {
-    if (!source || !source->m_bitmap || !source->m_bitmap->GetSafeHandle()) return FALSE;
-    source->FlushToBitmap();
-    const CBitmap& bmp = *source->m_bitmap;
-    // The source rectangle in the source's device pixels, cut to the bitmap.
+    if (!source || !source->m_device->bitmap || !source->m_device->bitmap->GetSafeHandle()) return FALSE;
+    const CBitmap& bmp = *source->m_device->bitmap;
+    // The source rectangle in the bitmap's pixels, and the part of it the bitmap has.
     const draw::Box s = source->DeviceBox(xSource, ySource, xSource + widthSource, ySource + heightSource);
-    const int sx0 = std::clamp(static_cast<int>(std::lround(s.left)), 0, bmp.Width());
-    const int sy0 = std::clamp(static_cast<int>(std::lround(s.top)), 0, bmp.Height());
-    const int sx1 = std::clamp(static_cast<int>(std::lround(s.right)), 0, bmp.Width());
-    const int sy1 = std::clamp(static_cast<int>(std::lround(s.bottom)), 0, bmp.Height());
-    if (sx1 <= sx0 || sy1 <= sy0) return FALSE;
-    draw::Bitmap out;
-    out.dest = DeviceBox(x, y, x + width, y + height);
-    out.width = sx1 - sx0;
-    out.height = sy1 - sy0;
-    out.pixels.reserve(static_cast<std::size_t>(out.width) * out.height);
-    for (int row = sy0; row < sy1; ++row)
-        for (int col = sx0; col < sx1; ++col)
-            out.pixels.push_back(bmp.Pixels()[static_cast<std::size_t>(row) * bmp.Width() + col]);
-    m_lineOpen = false;
-    m_recording.Draw(out);
+    const draw::Box have{std::max(s.left, 0.0), std::max(s.top, 0.0), std::min(s.right, double(bmp.Width())),
+                         std::min(s.bottom, double(bmp.Height()))};
+    if (have.right <= have.left || have.bottom <= have.top || s.Width() <= 0 || s.Height() <= 0) return FALSE;
+    const draw::Box d = DeviceBox(x, y, x + width, y + height);
+    draw::Placement m;
+    m.sx = d.Width() / s.Width();
+    m.sy = d.Height() / s.Height();
+    m.dx = d.left - s.left * m.sx;
+    m.dy = d.top - s.top * m.sy;
+    const draw::Box area = std::get<draw::Rectangle>(draw::Placed(draw::Rectangle{have, {}, {}}, m)).box;
+    Place(bmp.Picture(), m, area);
     return TRUE;
+}
+
+void CDC::Place(const draw::Recording& picture, const draw::Placement& m, const draw::Box& area) {
+    const draw::Region blit = Intersect(EffectiveClip(), draw::Region(area));
+    EmitClip(blit);
+    bool hidden = blit.IsEmpty();  // what is drawn under an empty clip is left out
+    for (const draw::Primitive& p : picture.Items()) {
+        const draw::Primitive placed = draw::Placed(p, m);
+        if (const auto* c = std::get_if<draw::Clip>(&placed)) {
+            const draw::Region now = c->on ? ClipArea(*c).Combine(blit, RGN_AND) : blit;
+            hidden = now.IsEmpty();
+            EmitClip(now);
+        } else if (!hidden) {
+            Emit(placed);
+        }
+    }
+    EmitClip(EffectiveClip());
+}
+
+BOOL CDC::PlayPicture(const draw::Recording& picture, const RECT* rect) {
+    if (!rect) return FALSE;
+    const draw::Box d = DeviceBox(rect->left, rect->top, rect->right, rect->bottom);
+    const double w = picture.PictureWidth(), h = picture.PictureHeight();
+    if (w <= 0 || h <= 0 || d.Width() <= 0 || d.Height() <= 0) return FALSE;
+    draw::Placement m;
+    m.sx = d.Width() / w;
+    m.sy = d.Height() / h;
+    m.dx = d.left;
+    m.dy = d.top;
+    Place(picture, m, d);
+    return TRUE;
+}
+
+// --- printing -----------------------------------------------------------------------------
+
+int CDC::StartDoc(const DOCINFO* info) {
+    Device& d = *m_device;
+    if (d.kind != draw::DeviceKind::Printer || d.docOpen || !m_hDC) return -1;
+    if (draw::PrintCallFails("StartDoc")) return -1;
+    static int nextJob = 1;
+    const std::string printer = d.job.printer;
+    d.job = draw::PrintJob{};
+    d.job.printer = printer;
+    d.job.document = info && info->lpszDocName ? info->lpszDocName : "";
+    d.job.output = info && info->lpszOutput ? info->lpszOutput : "";
+    d.docOpen = true;
+    m_bPrinting = TRUE;
+    return nextJob++;
+}
+
+int CDC::StartDoc(const char* documentName) {
+    DOCINFO info;
+    info.lpszDocName = documentName;
+    return StartDoc(&info);
+}
+
+int CDC::StartPage() {
+    Device& d = *m_device;
+    if (!d.docOpen || d.pageOpen) return -1;
+    if (draw::PrintCallFails("StartPage")) return -1;
+    d.recording = draw::Recording(d.caps.horzRes, d.caps.vertRes);
+    d.pageOpen = true;
+    return 1;
+}
+
+int CDC::EndPage() {
+    Device& d = *m_device;
+    if (!d.pageOpen) return -1;
+    d.pageOpen = false;
+    if (draw::PrintCallFails("EndPage")) return -1;
+    d.job.pages.push_back(d.recording);
+    d.recording.Clear();
+    return 1;
+}
+
+int CDC::EndDoc() {
+    Device& d = *m_device;
+    if (!d.docOpen) return -1;
+    if (d.pageOpen) EndPage();
+    d.job.ended = true;
+    draw::LogPrintJob(d.job);
+    d.docOpen = false;
+    m_bPrinting = FALSE;
+    return 1;
+}
+
+int CDC::AbortDoc() {
+    Device& d = *m_device;
+    if (!d.docOpen) return -1;
+    d.pageOpen = false;
+    d.job.aborted = true;
+    draw::LogPrintJob(d.job);
+    d.docOpen = false;
+    m_bPrinting = FALSE;
+    return 1;
+}
+
+// --- contexts the system hands out ------------------------------------------------------------
+
+HDC CreateDC(const char* driver, const char* device, const char* output, const void* initData) {
+    auto dc = std::make_unique<CDC>();
+    if (!dc->CreateDC(driver, device, output, initData)) return nullptr;
+    const HDC h = dc->GetSafeHdc();
+    Devices()[Key(h)]->systemOwned = true;
+    dc.release();  // owned through its handle until DeleteDC
+    return h;
+}
+
+BOOL DeleteDC(HDC hDC) {
+    const auto it = Devices().find(Key(hDC));
+    if (it == Devices().end()) return FALSE;
+    CDC* owner = it->second->owner;
+    if (it->second->systemOwned) {
+        delete owner;
+        return TRUE;
+    }
+    return owner ? owner->DeleteDC() : FALSE;
+}
+
+int GetDeviceCaps(HDC hDC, int index) {
+    const CDC* dc = CDC::FromHandle(hDC);
+    return dc ? dc->GetDeviceCaps(index) : 0;
 }

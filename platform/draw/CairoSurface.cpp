@@ -183,13 +183,22 @@ void DrawText(cairo_t* cr, const Text& t) {
 void DrawBitmap(cairo_t* cr, const Bitmap& b) {
     if (b.width <= 0 || b.height <= 0 || b.pixels.size() != static_cast<std::size_t>(b.width) * b.height) return;
     if (!Finite(b.dest) || b.dest.Width() == 0.0 || b.dest.Height() == 0.0) return;
-    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, b.width, b.height);
+    cairo_surface_t* img =
+        cairo_image_surface_create(b.transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, b.width, b.height);
     cairo_surface_flush(img);
     unsigned char* data = cairo_image_surface_get_data(img);
     const int stride = cairo_image_surface_get_stride(img);
+    // Pixels 0x00RRGGBB hold the colour as cairo's 0xAARRGGBB wants it (with
+    // the transparent ones fully clear, and all others opaque).
+    const std::uint32_t key = (static_cast<std::uint32_t>(GetRValue(b.transparentColour)) << 16) |
+                              (static_cast<std::uint32_t>(GetGValue(b.transparentColour)) << 8) |
+                              static_cast<std::uint32_t>(GetBValue(b.transparentColour));
     for (int y = 0; y < b.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < b.width; ++x) row[x] = b.pixels[static_cast<std::size_t>(y) * b.width + x] & 0xFFFFFF;
+        for (int x = 0; x < b.width; ++x) {
+            const std::uint32_t p = b.pixels[static_cast<std::size_t>(y) * b.width + x] & 0xFFFFFF;
+            row[x] = b.transparent ? (p == key ? 0u : (0xFF000000u | p)) : p;
+        }
     }
     cairo_surface_mark_dirty(img);
     cairo_save(cr);
@@ -202,6 +211,33 @@ void DrawBitmap(cairo_t* cr, const Bitmap& b) {
     cairo_surface_destroy(img);
 }
 
+// The difference with white turns every colour into its opposite, as the
+// screen's inversion does.
+void DrawInvert(cairo_t* cr, const Invert& inv) {
+    if (!Finite(inv.box)) return;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    const Box& b = inv.box;
+    if (!inv.dottedFrame) {
+        cairo_rectangle(cr, Far(b.left), Far(b.top), Far(b.right) - Far(b.left), Far(b.bottom) - Far(b.top));
+        cairo_fill(cr);
+    } else {
+        // Every other pixel along the inside of the box.
+        const long l = std::lround(b.left), t = std::lround(b.top), r = std::lround(b.right), btm = std::lround(b.bottom);
+        for (long x = l; x < r; x += 2) {
+            cairo_rectangle(cr, x, t, 1, 1);
+            if (btm - 1 > t) cairo_rectangle(cr, x, btm - 1, 1, 1);
+        }
+        for (long y = t + 2; y < btm - 1; y += 2) {
+            cairo_rectangle(cr, l, y, 1, 1);
+            if (r - 1 > l) cairo_rectangle(cr, r - 1, y, 1, 1);
+        }
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 CairoSurface::CairoSurface(_cairo* cr, bool pixelAligned) : m_cr(cr), m_pixelAligned(pixelAligned) { cairo_save(m_cr); }
@@ -211,6 +247,9 @@ CairoSurface::~CairoSurface() { cairo_restore(m_cr); }
 void CairoSurface::Draw(const Primitive& prim) {
     cairo_t* cr = m_cr;
     const bool aligned = m_pixelAligned;
+    // Every primitive starts a path of its own: a text leaves cairo's current
+    // point at its end, and an arc drawn next would begin with a line from there.
+    cairo_new_path(cr);
     if (auto* p = std::get_if<Polyline>(&prim)) {
         if (p->points.size() < 2 || p->pen.style == LineStyle::None) return;
         Paint(cr, p->pen, Brush{}, aligned, [&] { PathPoints(cr, p->points, false); });
@@ -237,12 +276,16 @@ void CairoSurface::Draw(const Primitive& prim) {
     } else if (auto* p = std::get_if<Clip>(&prim)) {
         cairo_reset_clip(cr);
         if (p->on && Finite(p->box)) {
-            cairo_rectangle(cr, Far(p->box.left), Far(p->box.top), Far(p->box.right) - Far(p->box.left),
-                            Far(p->box.bottom) - Far(p->box.top));
+            const std::vector<Box> one{p->box};
+            for (const Box& b : p->parts.empty() ? one : p->parts)
+                if (Finite(b)) cairo_rectangle(cr, Far(b.left), Far(b.top), Far(b.right) - Far(b.left), Far(b.bottom) - Far(b.top));
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
             cairo_clip(cr);
         }
     } else if (auto* p = std::get_if<Bitmap>(&prim)) {
         DrawBitmap(cr, *p);
+    } else if (auto* p = std::get_if<Invert>(&prim)) {
+        DrawInvert(cr, *p);
     }
 }
 

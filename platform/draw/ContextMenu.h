@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "win/windef.h"
+#include "draw/wintypes.h"
 
 namespace draw {
 

@@ -249,13 +249,18 @@ public:
             U32(0);
             U32(kRgnCopy);
         } else {
-            const std::int32_t l = D(std::floor(c.box.left)), t = D(std::floor(c.box.top));
-            const std::int32_t r = D(std::ceil(c.box.right)), b = D(std::ceil(c.box.bottom));
-            U32(48);  // region data: header and one rectangle
+            const std::vector<draw::Box> one{c.box};
+            const std::vector<draw::Box>& parts = c.parts.empty() ? one : c.parts;
+            const auto n = static_cast<std::uint32_t>(parts.size());
+            U32(32 + 16 * n);  // region data: header, bounds, then the rectangles
             U32(kRgnCopy);
-            U32(32), U32(1), U32(1), U32(16);  // RGNDATAHEADER
-            I32(l), I32(t), I32(r), I32(b);
-            I32(l), I32(t), I32(r), I32(b);
+            U32(32), U32(1), U32(n), U32(16 * n);  // RGNDATAHEADER
+            I32(D(std::floor(c.box.left))), I32(D(std::floor(c.box.top)));
+            I32(D(std::ceil(c.box.right))), I32(D(std::ceil(c.box.bottom)));
+            for (const draw::Box& p : parts) {
+                I32(D(std::floor(p.left))), I32(D(std::floor(p.top)));
+                I32(D(std::ceil(p.right))), I32(D(std::ceil(p.bottom)));
+            }
         }
         End();
     }
@@ -422,6 +427,8 @@ std::vector<BYTE> EmfBytes(const Recording& picture, const EmfOptions& options) 
         } else if (auto* p = std::get_if<Bitmap>(&prim)) {
             emf.Picture(*p);
         }
+        // Inversions (tracker bands, focus frames) belong to the screen; a
+        // metafile leaves them out.
     }
     return emf.Finish(picture, options);
 }

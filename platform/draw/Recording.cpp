@@ -143,10 +143,59 @@ Box Recording::Bounds() const {
             for (const Point& q : TextCorners(*p)) e.Add(q);
         } else if (auto* p = std::get_if<Bitmap>(&prim)) {
             e.Add(p->dest, 0.0);
+        } else if (auto* p = std::get_if<Invert>(&prim)) {
+            e.Add(p->box, 0.0);
         }
     }
     if (e.Empty()) return Box{};
     return Box{e.x0, e.y0, e.x1, e.y1};
+}
+
+namespace {
+
+Point Map(Point p, const Placement& m) { return {p.x * m.sx + m.dx, p.y * m.sy + m.dy}; }
+
+Box Map(const Box& b, const Placement& m) {
+    const Point a = Map(Point{b.left, b.top}, m), c = Map(Point{b.right, b.bottom}, m);
+    return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+}
+
+Pen Map(Pen pen, const Placement& m) {
+    pen.width *= std::sqrt(std::fabs(m.sx * m.sy));
+    return pen;
+}
+
+}  // namespace
+
+Primitive Placed(const Primitive& prim, const Placement& m) {
+    Primitive out = prim;
+    if (auto* p = std::get_if<Polyline>(&out)) {
+        for (Point& q : p->points) q = Map(q, m);
+        p->pen = Map(p->pen, m);
+    } else if (auto* p = std::get_if<Polygon>(&out)) {
+        for (Point& q : p->points) q = Map(q, m);
+        p->pen = Map(p->pen, m);
+    } else if (auto* p = std::get_if<Rectangle>(&out)) {
+        p->box = Map(p->box, m);
+        p->pen = Map(p->pen, m);
+    } else if (auto* p = std::get_if<Ellipse>(&out)) {
+        p->box = Map(p->box, m);
+        p->pen = Map(p->pen, m);
+    } else if (auto* p = std::get_if<Arc>(&out)) {
+        p->box = Map(p->box, m);
+        p->pen = Map(p->pen, m);
+    } else if (auto* p = std::get_if<Text>(&out)) {
+        p->at = Map(p->at, m);
+        p->font.size *= std::fabs(m.sy);
+    } else if (auto* p = std::get_if<Clip>(&out)) {
+        p->box = Map(p->box, m);
+        for (Box& b : p->parts) b = Map(b, m);
+    } else if (auto* p = std::get_if<Bitmap>(&out)) {
+        p->dest = Map(p->dest, m);
+    } else if (auto* p = std::get_if<Invert>(&out)) {
+        p->box = Map(p->box, m);
+    }
+    return out;
 }
 
 int Recording::PictureWidth() const {
@@ -178,12 +227,22 @@ std::string Recording::Dump() const {
                    " angle=" + Num(p->angle) + " align=" + align + " colour=" + Colour(p->colour);
             if (p->opaque) out += " background=" + Colour(p->background);
         } else if (auto* p = std::get_if<Clip>(&prim)) {
-            out += p->on ? "clip " + BoxText(p->box) : std::string("clip off");
+            if (!p->on) {
+                out += "clip off";
+            } else if (p->parts.size() > 1) {
+                out += "clip";
+                for (const Box& b : p->parts) out += " " + BoxText(b);
+            } else {
+                out += "clip " + BoxText(p->box);
+            }
         } else if (auto* p = std::get_if<Bitmap>(&prim)) {
             char hash[16];
             std::snprintf(hash, sizeof hash, "%08X", Fnv1a(p->pixels));
             out += "bitmap " + BoxText(p->dest) + " " + std::to_string(p->width) + "x" + std::to_string(p->height) +
                    " pixels=" + hash;
+            if (p->transparent) out += " transparent=" + Colour(p->transparentColour);
+        } else if (auto* p = std::get_if<Invert>(&prim)) {
+            out += std::string(p->dottedFrame ? "invert frame " : "invert ") + BoxText(p->box);
         }
         out += "\n";
     }

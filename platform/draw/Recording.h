@@ -48,6 +48,14 @@ private:
     COLORREF m_background = RGB(255, 255, 255);
 };
 
+// Where a picture goes when it is copied onto another: scaled, then moved.
+struct Placement {
+    double sx = 1.0, sy = 1.0;
+    double dx = 0.0, dy = 0.0;
+};
+// The primitive as it lands at the placement; pen widths and text sizes scale along.
+DRAW_API Primitive Placed(const Primitive& primitive, const Placement& placement);
+
 // The four corners of a text's cell box (or its opaque background), in the
 // order top-left, top-right, bottom-right, bottom-left of the unturned text.
 DRAW_API std::vector<Point> TextCorners(const Text& text);

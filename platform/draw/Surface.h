@@ -101,21 +101,33 @@ struct Text {
     COLORREF background = RGB(255, 255, 255);
 };
 
-// Limits the following primitives to box, or lifts the limit when off.
+// Limits the following primitives to box, or lifts the limit when off. A
+// clip of several rectangles lists them in parts (box is then their bounds).
 struct Clip {
     bool on = false;
     Box box;
+    std::vector<Box> parts;
 };
 
-// Pixels 0x00RRGGBB, rows from the top, stretched onto dest.
+// Pixels 0x00RRGGBB, rows from the top, stretched onto dest; with transparent
+// set, pixels of that colour leave what lies below.
 struct Bitmap {
     Box dest;
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    bool transparent = false;
+    COLORREF transparentColour = 0;
 };
 
-using Primitive = std::variant<Polyline, Polygon, Rectangle, Ellipse, Arc, Text, Clip, Bitmap>;
+// Inverts the colours of what lies below: the whole box, or only a dotted
+// frame one pixel wide along its inside (the focus rectangle).
+struct Invert {
+    Box box;
+    bool dottedFrame = false;
+};
+
+using Primitive = std::variant<Polyline, Polygon, Rectangle, Ellipse, Arc, Text, Clip, Bitmap, Invert>;
 
 class DRAW_API Surface {
 public:

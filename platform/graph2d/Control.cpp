@@ -511,8 +511,9 @@ BOOL Control::ChooseMenuItem(LONG id) {
 // --- controls of windows --------------------------------------------------------------
 
 Control* CreateControl(HWND window) {
-    auto& controls = Controls();
-    auto& slot = controls[reinterpret_cast<std::uintptr_t>(window)];
+    // The control goes with its window, whoever destroys it.
+    win::WatchWindowDestruction(&DestroyControl);
+    auto& slot = Controls()[reinterpret_cast<std::uintptr_t>(window)];
     if (!slot) slot = std::make_unique<Control>(window);
     return slot.get();
 }

@@ -552,6 +552,8 @@ BOOL Control::ChooseMenuItem(LONG id) {
 }
 
 Control* CreateControl(HWND window) {
+    // The control goes with its window, whoever destroys it.
+    win::WatchWindowDestruction(&DestroyControl);
     auto& slot = Controls()[reinterpret_cast<std::uintptr_t>(window)];
     if (!slot) slot = std::make_unique<Control>(window);
     return slot.get();

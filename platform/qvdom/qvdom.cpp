@@ -589,10 +589,25 @@ int QVDOM_CloneElementTree(QVDOMHANDLE source, QVDOMHANDLE target) {
 }
 
 std::string QVDOM_MakeValidElementName(std::string_view text) {
+    // Backslashes stay: they separate the levels of a path (the folders of
+    // exported values), and each level becomes a valid name of its own.
     std::string out;
-    out.reserve(text.size() + 1);
-    for (unsigned char c : text) out += isNameChar(c) ? static_cast<char>(c) : '_';
-    if (out.empty() || !isNameStart(static_cast<unsigned char>(out[0]))) out.insert(out.begin(), '_');
+    out.reserve(text.size() + 2);
+    std::size_t levelStart = 0;
+    const auto finishLevel = [&] {
+        if (out.size() == levelStart || !isNameStart(static_cast<unsigned char>(out[levelStart])))
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(levelStart), '_');
+    };
+    for (unsigned char c : text) {
+        if (c == '\\') {
+            finishLevel();
+            out += '\\';
+            levelStart = out.size();
+            continue;
+        }
+        out += isNameChar(c) ? static_cast<char>(c) : '_';
+    }
+    finishLevel();
     return out;
 }
 

@@ -37,6 +37,9 @@ QVDOM_API void QVDOM_DeleteAllElements(QVDOMHANDLE parent, std::string_view name
 // target keeps its name. Works across documents; 0 when either is missing or
 // the target lies inside the source.
 QVDOM_API int QVDOM_CloneElementTree(QVDOMHANDLE source, QVDOMHANDLE target);
+// The text with every character a name cannot hold replaced by "_" and a
+// "_" in front of a level that cannot start a name; backslashes stay, so a
+// path keeps its levels ("Lasten\1. Feld" gives "Lasten\_1._Feld").
 QVDOM_API std::string QVDOM_MakeValidElementName(std::string_view text);
 
 // Attributes

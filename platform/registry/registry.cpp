@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "win/paths.h"
@@ -274,6 +276,43 @@ void persist(State& s, std::uintptr_t root, const std::vector<std::string>& path
     saveTree(*r.top, rootFolder(s) + "/" + r.file, true);
 }
 
+// Change notification: every change of a key is counted and remembered with
+// its place and kind; a waiting call watches for a change after its start.
+struct Aenderung {
+    unsigned long nummer;
+    std::uintptr_t root;
+    std::vector<std::string> path;
+    DWORD art;
+};
+struct Meldungen {
+    std::mutex mutex;
+    std::condition_variable cv;
+    unsigned long zaehler = 0;
+    std::vector<Aenderung> letzte;  // the changes since the oldest waiting call began
+    int wartende = 0;
+};
+Meldungen& meldungen() {
+    static Meldungen m;
+    return m;
+}
+
+bool liegtUnter(const std::vector<std::string>& oben, const std::vector<std::string>& pfad, bool tiefer) {
+    if (pfad.size() < oben.size() || (!tiefer && pfad.size() != oben.size())) return false;
+    for (std::size_t i = 0; i < oben.size(); ++i)
+        if (!sameName(oben[i], pfad[i].c_str())) return false;
+    return true;
+}
+
+void changed(std::uintptr_t root, const std::vector<std::string>& path, DWORD art) {
+    Meldungen& m = meldungen();
+    {
+        std::lock_guard<std::mutex> lock(m.mutex);
+        ++m.zaehler;
+        if (m.wartende > 0) m.letzte.push_back({m.zaehler, root, path, art});
+    }
+    m.cv.notify_all();
+}
+
 HKEY newHandle(State& s, std::uintptr_t root, std::vector<std::string> path) {
     const std::uintptr_t id = s.next++;
     s.open[id] = OpenKey{root, std::move(path)};
@@ -337,8 +376,10 @@ LSTATUS RegCreateKeyExA(HKEY key, const char* subKey, DWORD, const char* classNa
     if (r.root == reinterpret_cast<std::uintptr_t>(HKEY_PERFORMANCE_DATA)) return ERROR_ACCESS_DENIED;
     Key* k = r.key;
     bool created = false;
+    std::size_t vorhanden = r.path.size();  // depth of the last key that was there
     for (const std::string& p : splitPath(subKey)) {
         Key* sub = findSub(k, p);
+        if (!created && sub) vorhanden = r.path.size() + 1;
         if (!sub) {
             auto n = std::make_unique<Key>();
             n->name = p;
@@ -353,7 +394,11 @@ LSTATUS RegCreateKeyExA(HKEY key, const char* subKey, DWORD, const char* classNa
     }
     if (created && className) k->className = className;
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    if (created) persist(s, r.root, r.path);
+    if (created) {
+        persist(s, r.root, r.path);
+        changed(r.root, std::vector<std::string>(r.path.begin(), r.path.begin() + static_cast<long>(vorhanden)),
+                REG_NOTIFY_CHANGE_NAME);
+    }
     *result = newHandle(s, r.root, std::move(r.path));
     return ERROR_SUCCESS;
 }
@@ -382,9 +427,13 @@ LSTATUS RegDeleteKeyA(HKEY key, const char* subKey) {
                            [&](const auto& k) { return sameName(k->name, parts.back().c_str()); });
     if (it == parent->subkeys.end()) return ERROR_FILE_NOT_FOUND;
     if (!(*it)->subkeys.empty() || !(*it)->hiveFile.empty()) return ERROR_ACCESS_DENIED;
+    std::vector<std::string> geloescht = r.path;
+    geloescht.push_back((*it)->name);
     parent->subkeys.erase(it);
     parent->lastWrite = now();
     persist(s, r.root, r.path);
+    changed(r.root, r.path, REG_NOTIFY_CHANGE_NAME);
+    changed(r.root, geloescht, REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET);
     return ERROR_SUCCESS;
 }
 
@@ -399,6 +448,7 @@ LSTATUS RegDeleteValueA(HKEY key, const char* name) {
     r.key->values.erase(it);
     r.key->lastWrite = now();
     persist(s, r.root, r.path);
+    changed(r.root, r.path, REG_NOTIFY_CHANGE_LAST_SET);
     return ERROR_SUCCESS;
 }
 
@@ -425,6 +475,7 @@ LSTATUS RegSetValueExA(HKEY key, const char* name, DWORD, DWORD type, const BYTE
     v->data.assign(data, data + size);
     r.key->lastWrite = now();
     persist(s, r.root, r.path);
+    changed(r.root, r.path, REG_NOTIFY_CHANGE_LAST_SET);
     return ERROR_SUCCESS;
 }
 
@@ -528,6 +579,7 @@ LSTATUS RegRestoreKeyA(HKEY key, const char* file, DWORD) {
     r.key->subkeys = std::move(loaded.subkeys);
     r.key->lastWrite = now();
     persist(s, r.root, r.path);
+    changed(r.root, r.path, REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET);
     return ERROR_SUCCESS;
 }
 
@@ -566,10 +618,67 @@ LSTATUS RegUnLoadKeyA(HKEY key, const char* subKey) {
     return ERROR_SUCCESS;
 }
 
-LSTATUS RegReplaceKeyA(HKEY, const char*, const char*, const char*) { return ERROR_CALL_NOT_IMPLEMENTED; }
+LSTATUS RegReplaceKeyA(HKEY key, const char* subKey, const char* newFile, const char* oldFile) {
+    if (!subKey || !newFile || !oldFile) return ERROR_INVALID_PARAMETER;
+    State& s = current();
+    Resolved r = resolve(s, key);
+    if (!r.key) return r.error;
+    Key* k = r.key;
+    for (const std::string& p : splitPath(subKey)) {
+        k = findSub(k, p);
+        if (!k) return ERROR_FILE_NOT_FOUND;
+        r.path.push_back(k->name);
+    }
+    Key neu;
+    if (!loadTree(neu, win::ToNativePath(newFile))) return ERROR_FILE_NOT_FOUND;
+    const std::string alt = win::ToNativePath(oldFile);
+    if (std::filesystem::exists(alt)) return 183;  // ERROR_ALREADY_EXISTS
+    if (!saveTree(*k, alt, false)) return ERROR_CANTWRITE;
+    k->className = neu.className;
+    k->values = std::move(neu.values);
+    k->subkeys = std::move(neu.subkeys);
+    k->lastWrite = now();
+    persist(s, r.root, r.path);
+    changed(r.root, r.path, REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET);
+    return ERROR_SUCCESS;
+}
+
 LSTATUS RegGetKeySecurity(HKEY, DWORD, void*, DWORD*) { return ERROR_CALL_NOT_IMPLEMENTED; }
 LSTATUS RegSetKeySecurity(HKEY, DWORD, const void*) { return ERROR_CALL_NOT_IMPLEMENTED; }
-LSTATUS RegNotifyChangeKeyValue(HKEY, BOOL, DWORD, HANDLE, BOOL) { return ERROR_CALL_NOT_IMPLEMENTED; }
+
+LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDLE, BOOL asynchronous) {
+    if (asynchronous) return ERROR_CALL_NOT_IMPLEMENTED;
+    constexpr DWORD kBekannt = REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_ATTRIBUTES | REG_NOTIFY_CHANGE_LAST_SET |
+                               REG_NOTIFY_CHANGE_SECURITY;
+    if ((filter & kBekannt) == 0) return ERROR_INVALID_PARAMETER;
+    std::uintptr_t root = 0;
+    std::vector<std::string> pfad;
+    {
+        State& s = current();
+        Resolved r = resolve(s, key);
+        if (!r.key) return r.error;
+        root = r.root;
+        pfad = std::move(r.path);
+    }
+    Meldungen& m = meldungen();
+    std::unique_lock<std::mutex> lock(m.mutex);
+    const unsigned long beginn = m.zaehler;
+    ++m.wartende;
+    m.cv.wait(lock, [&] {
+        for (const Aenderung& a : m.letzte)
+            if (a.nummer > beginn && a.root == root && (a.art & filter) && liegtUnter(pfad, a.path, watchSubtree))
+                return true;
+        return false;
+    });
+    if (--m.wartende == 0) m.letzte.clear();
+    return ERROR_SUCCESS;
+}
+
+unsigned long RegChangeCount() {
+    Meldungen& m = meldungen();
+    std::lock_guard<std::mutex> lock(m.mutex);
+    return m.zaehler;
+}
 
 namespace registry::test {
 void Reload() {
@@ -577,5 +686,11 @@ void Reload() {
     s.folder.clear();
     s.roots.clear();
     s.open.clear();
+}
+
+int WaitingCalls() {
+    Meldungen& m = meldungen();
+    std::lock_guard<std::mutex> lock(m.mutex);
+    return m.wartende;
 }
 }  // namespace registry::test

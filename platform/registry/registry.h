@@ -66,12 +66,31 @@ REGISTRY_API LSTATUS RegSaveKeyA(HKEY key, const char* file, const void* securit
 REGISTRY_API LSTATUS RegRestoreKeyA(HKEY key, const char* file, DWORD flags);
 REGISTRY_API LSTATUS RegLoadKeyA(HKEY key, const char* subKey, const char* file);
 REGISTRY_API LSTATUS RegUnLoadKeyA(HKEY key, const char* subKey);
-// Not kept by the file registry: these give ERROR_CALL_NOT_IMPLEMENTED.
+// Replaces what the key (subKey below key; "" the key itself) holds by the
+// hive file newFile after saving its present content to oldFile; the file the
+// key is kept in (its root key's, or its hive's) is written at once, so the key
+// reads the new content right away. Nothing changes when newFile cannot be
+// read (ERROR_FILE_NOT_FOUND), oldFile exists already (183,
+// ERROR_ALREADY_EXISTS) or cannot be written (ERROR_CANTWRITE).
 REGISTRY_API LSTATUS RegReplaceKeyA(HKEY key, const char* subKey, const char* newFile, const char* oldFile);
+// Key security is not kept in files: ERROR_CALL_NOT_IMPLEMENTED.
 REGISTRY_API LSTATUS RegGetKeySecurity(HKEY key, DWORD info, void* descriptor, DWORD* size);
 REGISTRY_API LSTATUS RegSetKeySecurity(HKEY key, DWORD info, const void* descriptor);
+// What a change notification watches (the filter's bits).
+constexpr DWORD REG_NOTIFY_CHANGE_NAME = 0x1;        // subkeys added or deleted
+constexpr DWORD REG_NOTIFY_CHANGE_ATTRIBUTES = 0x2;
+constexpr DWORD REG_NOTIFY_CHANGE_LAST_SET = 0x4;    // values set or deleted
+constexpr DWORD REG_NOTIFY_CHANGE_SECURITY = 0x8;
+// Waits until the key changes in a way the filter names (with watchSubtree
+// also a key below it), made by another thread of the process. Every change
+// counts up a change counter; the waiting call returns once a change it
+// watches has been counted after it began. There are no event objects here:
+// an asynchronous request gives ERROR_CALL_NOT_IMPLEMENTED, an empty filter
+// ERROR_INVALID_PARAMETER.
 REGISTRY_API LSTATUS RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, HANDLE event,
                                              BOOL asynchronous);
+// The number of changes counted so far (for tests and waiting callers).
+REGISTRY_API unsigned long RegChangeCount();
 
 // This computer's name (gethostname); what GetComputerNameA gives.
 REGISTRY_API std::string GetLocalComputerName();
@@ -80,4 +99,6 @@ namespace registry::test {
 // Forgets what was read, so the next call reads the files of the current
 // settings folder again.
 REGISTRY_API void Reload();
+// Calls of RegNotifyChangeKeyValue waiting at present.
+REGISTRY_API int WaitingCalls();
 }  // namespace registry::test

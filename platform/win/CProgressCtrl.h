@@ -1,6 +1,7 @@
 #pragma once
 // The progress bar control: a range, a position and a step; every change
-// answers with the position before it.
+// answers with the position before it. It shows the position as a bar of
+// blocks in a sunken frame.
 #include "win/CWnd.h"
 
 constexpr UINT PBM_SETRANGE = WM_USER + 1;  // lParam: low word lower, high word upper (16 bits each)
@@ -13,7 +14,7 @@ constexpr UINT PBM_GETPOS = WM_USER + 8;
 class WIN_API CProgressCtrl : public CWnd {
     DECLARE_DYNAMIC(CProgressCtrl)
 public:
-    BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) { return CreateWnd(parent, id, rect, "", style); }
+    BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
 
     void SetRange(short lower, short upper);
     void GetRange(int& lower, int& upper) const;
@@ -25,8 +26,9 @@ public:
     int StepIt();
     int GetPos() const { return m_pos; }
 
-protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
 
 private:
     int clamp(int pos) const { return pos < m_lower ? m_lower : pos > m_upper ? m_upper : pos; }

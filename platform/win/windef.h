@@ -1,16 +1,14 @@
 #pragma once
-// The small part of the Windows type vocabulary the system speaks: handles,
-// BOOL, colours, rectangles, and the numeric constants of message boxes,
-// show commands and error codes.
-#include <cstdint>
+// The small part of the Windows vocabulary the system speaks beyond the basic
+// types (draw/wintypes.h): window, module and key handles, and the numeric
+// constants of message boxes, show commands, files and error codes.
+#include "draw/wintypes.h"
 
 #define WIN_API __attribute__((visibility("default")))
+// Calling conventions mean nothing here; code written for Windows names them.
+#define CALLBACK
+#define WINAPI
 
-// Opaque handles: the values are entries of the stand-ins' handle tables,
-// never addresses, and are 64 bits wide everywhere.
-#define KOSTRA_DECLARE_HANDLE(name) \
-    struct name##__;                \
-    using name = name##__*
 KOSTRA_DECLARE_HANDLE(HWND);
 KOSTRA_DECLARE_HANDLE(HMODULE);
 KOSTRA_DECLARE_HANDLE(HKEY);
@@ -18,45 +16,49 @@ KOSTRA_DECLARE_HANDLE(HANDLE_);
 using HINSTANCE = HMODULE;
 using HANDLE = HANDLE_;
 
-using BOOL = int;
-using BYTE = std::uint8_t;
-using WORD = std::uint16_t;
-using DWORD = std::uint32_t;
-using UINT = unsigned int;
-using LONG = std::int32_t;
-using WPARAM = std::uint64_t;
-using LPARAM = std::int64_t;
-using LRESULT = std::int64_t;
-using INT_PTR = std::int64_t;
-using UINT_PTR = std::uint64_t;
-using COLORREF = DWORD;
-
-#ifndef TRUE
-#define TRUE 1
-#define FALSE 0
-#endif
-
-constexpr COLORREF RGB(int r, int g, int b) {
-    return static_cast<COLORREF>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
+// The rectangle functions of the system.
+inline BOOL SetRect(RECT* r, int left, int top, int right, int bottom) {
+    if (!r) return FALSE;
+    *r = RECT{left, top, right, bottom};
+    return TRUE;
 }
-constexpr int GetRValue(COLORREF c) { return c & 0xff; }
-constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xff; }
-constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xff; }
-
-struct POINT {
-    LONG x = 0;
-    LONG y = 0;
-};
-struct SIZE {
-    LONG cx = 0;
-    LONG cy = 0;
-};
-struct RECT {
-    LONG left = 0;
-    LONG top = 0;
-    LONG right = 0;
-    LONG bottom = 0;
-};
+inline BOOL SetRectEmpty(RECT* r) { return SetRect(r, 0, 0, 0, 0); }
+inline BOOL CopyRect(RECT* to, const RECT* from) {
+    if (!to || !from) return FALSE;
+    *to = *from;
+    return TRUE;
+}
+inline BOOL IsRectEmpty(const RECT* r) { return !r || r->right <= r->left || r->bottom <= r->top; }
+inline BOOL PtInRect(const RECT* r, POINT p) {
+    return r && p.x >= r->left && p.x < r->right && p.y >= r->top && p.y < r->bottom;
+}
+inline BOOL OffsetRect(RECT* r, int dx, int dy) {
+    if (!r) return FALSE;
+    r->left += dx, r->right += dx, r->top += dy, r->bottom += dy;
+    return TRUE;
+}
+inline BOOL InflateRect(RECT* r, int dx, int dy) {
+    if (!r) return FALSE;
+    r->left -= dx, r->right += dx, r->top -= dy, r->bottom += dy;
+    return TRUE;
+}
+inline BOOL EqualRect(const RECT* a, const RECT* b) {
+    return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+}
+inline BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b) {
+    if (!out || !a || !b) return FALSE;
+    CRect r;
+    const BOOL any = r.IntersectRect(*a, *b);
+    *out = r;
+    return any;
+}
+inline BOOL UnionRect(RECT* out, const RECT* a, const RECT* b) {
+    if (!out || !a || !b) return FALSE;
+    CRect r;
+    const BOOL any = r.UnionRect(*a, *b);
+    *out = r;
+    return any;
+}
 
 // System time, as GetSystemTime fills it.
 struct SYSTEMTIME {

@@ -44,7 +44,7 @@ TEST(CDlgImpValWarning, ShowsTheLinesAsAnExpandedTreeWithTheSecondItemSelected) 
     dlg.m_lines = kLines;
     dlg.m_lines.push_back("");  // a removed reference shows nothing
     dlg.m_lines.push_back("P1\\lasten\\Auflager C [kN] = 1.00");  // levels are found case-blind
-    dlg.OnInitDialog();
+    ASSERT_TRUE(dlg.Create(CDlgImpValWarning::IDD));  // WM_INITDIALOG fills the tree and names the window
     EXPECT_EQ(itemTexts(dlg), (std::vector<std::string>{"P1", "  Lasten", "    Auflager A [kN] = 12.50",
                                                         "    Auflager B [kN] = 3.00", "    Auflager C [kN] = 1.00",
                                                         "  Breite [m] = 0.30", "p3", "  x [] = 1.00"}));
@@ -57,7 +57,7 @@ TEST(CDlgImpValWarning, ShowsTheLinesAsAnExpandedTreeWithTheSecondItemSelected) 
 
     CDlgImpValWarning single;
     single.m_lines = {"P9"};
-    single.OnInitDialog();
+    ASSERT_TRUE(single.Create(CDlgImpValWarning::IDD));
     EXPECT_EQ(single.GetSelectedItem(), -1);  // one item: nothing selected
     EXPECT_FALSE(single.HasContextMenu());
 }

@@ -233,7 +233,7 @@ TEST_F(VarTableOutput, CopyToRichTextHandsThePageFormToTheCalculationDocument) {
     EXPECT_EQ(text.find("\\red0\\green0\\blue255"), std::string::npos);
     EXPECT_NE(text.find("\\cf2 b = 0.30\\cf1"), std::string::npos);
     EXPECT_EQ(data.m_bIsEmpty, 0);
-    EXPECT_EQ(data.m_bPasteOnLoad, 1);
+    EXPECT_TRUE(data.m_bRepaste);
     // The temporary file next to the position is gone again.
     EXPECT_FALSE(fs::exists(m_dir.file("P1.tmp.rtf")));
     EXPECT_TRUE(fs::is_empty(m_dir.path()));

@@ -206,7 +206,7 @@ TEST_F(ExchangeRoad, WithTheCalculationDocumentOnTheTableBecomesItsFirstText) {
     EXPECT_NE(text.find("\\cf2 q = 10.00\\cf1  kN/m"), std::string::npos);
     EXPECT_NE(text.find("\\red7\\green13\\blue255"), std::string::npos);
     EXPECT_EQ(data.m_uVEXData.m_bIsEmpty, 0);
-    EXPECT_EQ(data.m_uVEXData.m_bPasteOnLoad, 1);
+    EXPECT_TRUE(data.m_uVEXData.m_bRepaste);
     EXPECT_FALSE(std::filesystem::exists(m_project.file("P1.tmp.rtf")));
 
     // Without the setting the page keeps its own (empty) text.

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "frame/CPosConverter.h"
 #include "frame/ProgramLookups.h"
@@ -155,6 +156,38 @@ TEST(CProgDB, ReadsTheProgramInformationFilesOfTheInstallation) {
     for (const char* name : {"x3.pi", "x4.pi", "x5.pi"}) EXPECT_NE(log.find(name), std::string::npos) << name;
     EXPECT_NE(log.find("\"additionalFiles\" fehlt"), std::string::npos);
     for (const char* name : {"x1.pi", "x2.pi", "a1.pi"}) EXPECT_EQ(log.find(name), std::string::npos) << name;
+}
+
+// The loader finds a bare library name beside the host program or on the
+// module path; a record naming it counts as installed in both places. A file
+// that cannot be used reads with the reason the start-up log gets.
+TEST(CProgDB, AModuleOnTheModulePathIsInstalled) {
+    InstallationTree tree;
+    const std::string record = tree.pi("x.pi", {"ELSEWHERE", "B1", "1.0", "DlgElsewhere.dll"});
+    TempDir modules;
+    modules.write("DlgElsewhere.so", "");
+    {
+        CProgDB db;
+        EXPECT_EQ(db.GetProgram("ELSEWHERE", "B1"), nullptr);
+    }
+    {
+        const kostra::testing::ScopedEnv path("KOSTRA_MODULE_PATH", "/no/such/folder:" + modules.path());
+        CProgDB db;
+        EXPECT_NE(db.GetProgram("ELSEWHERE", "B1"), nullptr);
+        // A name with a folder is taken below the host program's folder only.
+        CProgInfo info;
+        info.DLLName = "sub\\DlgElsewhere.dll";
+        EXPECT_FALSE(info.IsInstalled());
+    }
+
+    CProgInfo info;
+    EXPECT_EQ(ReadProgramInformationFile(record, info), "");
+    EXPECT_EQ(info.shortProgName + "/" + info.shortModuleName, "ELSEWHERE/B1");
+    EXPECT_EQ(info.DLLName, "DlgElsewhere.dll");
+    CProgInfo broken;
+    EXPECT_EQ(ReadProgramInformationFile(tree.pi("y.pi", {"NOICON", "", "1.0", "", "", "", "<additionalFiles/>"}), broken),
+              "Element \"icon\" fehlt");
+    EXPECT_EQ(ReadProgramInformationFile(tree.file("pi/none.pi"), broken), "kein lesbares Dokument");
 }
 
 TEST(CProgDB, FindsTheProgramOfAFile) {

@@ -7,7 +7,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <vector>
 
 #include "TempDir.h"
 #include "frame/CProgInfo.h"
@@ -332,12 +334,18 @@ TEST_F(CRegSettingsTest, CollectsTheSupportFiles) {
     s.SetRegInt("", "bAddInfo", 1);
     files.clear();
     s.CollectSupportFiles(files);
+    // The Windows folder's qvi.ini lies in the settings folder here.
     EXPECT_EQ(files, (std::vector<std::string>{files[0], "C:\\user.material.dat", "C:\\profil.yxw",
-                                               "localMachine.reg", "currentUser.reg", "version.dat"}));
+                                               "localMachine.reg", "currentUser.reg",
+                                               m_settings.file("qvi.ini"), "version.dat"}));
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_EQ(win::test::MessageBoxLog()[0].text,
               "Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.");
-    EXPECT_NE(ReadFileBytes("currentUser.reg").find("Brenmolt"), std::string::npos);
+    // regedit's export format, twice: a second export replaces the first.
+    const std::string export_ = ReadFileBytes("currentUser.reg");
+    EXPECT_EQ(export_.rfind("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\QVI]\r\n", 0), 0u);
+    EXPECT_NE(export_.find("[HKEY_CURRENT_USER\\SOFTWARE\\QVI\\Brenmolt]\r\n"), std::string::npos);
+    EXPECT_NE(export_.find("\"userProfil\"=\"C:\\\\profil.yxw\"\r\n"), std::string::npos);
     std::istringstream version(ReadFileBytes("version.dat"));
     std::string first;
     std::getline(version, first);
@@ -383,4 +391,54 @@ TEST_F(CRegSettingsTest, OpensFilesAndPicksTheProgramGroup) {
     EXPECT_EQ(info.GetProgGroup(), "Neu");
     info.progGroupNew.clear();
     EXPECT_EQ(info.GetProgGroup(), "Alt");
+}
+
+TEST_F(CRegSettingsTest, ExportsKeysInRegeditsFormat) {
+    {
+        CRegistry reg;
+        reg.Connect(HKEY_CURRENT_USER);
+        ASSERT_TRUE(reg.Create("Software\\QVI\\Export"));
+        reg.SetStringValue("", "Standard");
+        reg.SetStringValue("Pfad", "C:\\Projekte\\\"neu\"");
+        reg.SetDWordValue("Zahl", 42);
+        std::vector<BYTE> bytes(30);
+        for (int i = 0; i < 30; ++i) bytes[i] = static_cast<BYTE>(i * 9);
+        reg.SetValue("Daten", REG_BINARY, bytes.data(), 30);
+        reg.SetMultiStringValue("Liste", {"a", "b"});
+        ASSERT_TRUE(reg.Create("Software\\QVI\\Export\\Unter"));
+        reg.SetDWordValue("x", 0xdeadbeef);
+    }
+    TempDir dir;
+    const std::string file = dir.file("export.reg");
+    ASSERT_TRUE(ExportRegistryKey(HKEY_CURRENT_USER, "Software\\QVI\\Export", file));
+    const std::string soll =
+        "REGEDIT4\r\n"
+        "\r\n"
+        "[HKEY_CURRENT_USER\\Software\\QVI\\Export]\r\n"
+        "@=\"Standard\"\r\n"
+        "\"Pfad\"=\"C:\\\\Projekte\\\\\\\"neu\\\"\"\r\n"
+        "\"Zahl\"=dword:0000002a\r\n"
+        "\"Daten\"=hex:00,09,12,1b,24,2d,36,3f,48,51,5a,63,6c,75,7e,87,90,99,a2,ab,b4,bd,\\\r\n"
+        "  c6,cf,d8,e1,ea,f3,fc,05\r\n"
+        "\"Liste\"=hex(7):61,00,62,00,00\r\n"
+        "\r\n"
+        "[HKEY_CURRENT_USER\\Software\\QVI\\Export\\Unter]\r\n"
+        "\"x\"=dword:deadbeef\r\n"
+        "\r\n";
+    EXPECT_EQ(ReadFileBytes(file), soll);
+    EXPECT_FALSE(ExportRegistryKey(HKEY_CURRENT_USER, "Software\\QVI\\Fehlt", dir.file("fehlt.reg")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fehlt.reg")));
+}
+
+TEST_F(CRegSettingsTest, AFileTimeWithoutLocalTimeIsAnError) {
+    std::string text = "x";
+    EXPECT_FALSE(FormatFileTime(std::numeric_limits<std::time_t>::max(), text));
+    EXPECT_EQ(text, "");
+    const std::time_t t = 1706745600;
+    std::tm local{};
+    localtime_r(&t, &local);
+    char when[32];
+    std::strftime(when, sizeof when, "%d/%m/%y %H:%M:%S", &local);
+    ASSERT_TRUE(FormatFileTime(t, text));
+    EXPECT_EQ(text, when);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "PictureFolder.h"
 #include "TempDir.h"
 #include "graph2d/Control.h"
 #include "graphics/CQuorvis2D.h"
@@ -124,7 +125,8 @@ TEST(CQuorvis2D, SavesTheSketchAsMetafileAndPng) {
     std::memcpy(&bytes, emf.data() + 48, 4);
     EXPECT_EQ(signature, 0x464D4520u);
     EXPECT_EQ(bytes, emf.size());
-    EXPECT_TRUE(f.view.SavePng(dir.file("haus2D.png")));
-    EXPECT_EQ(kostra::testing::ReadFileBytes(dir.file("haus2D.png")).substr(1, 3), "PNG");
+    const std::string png = kostra::testing::PicturePath("haus2D.png");
+    EXPECT_TRUE(f.view.SavePng(png));
+    EXPECT_EQ(kostra::testing::ReadFileBytes(png).substr(1, 3), "PNG");
     EXPECT_FALSE(f.view.SavePng(dir.file("no/folder/x.png")));
 }

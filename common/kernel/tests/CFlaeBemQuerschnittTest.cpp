@@ -12,6 +12,7 @@
 #include "CSTB3DTestSection.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/MaterialWerte.h"
+#include "win/msgbox.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ CFlaeBemQuerschnitt& Front(int rissZeile = 2) {
     CFlaeBemQuerschnitt& f = g_FlaeBemQuerschnitt;
     f.SetzeParameter(1.0, 1.0, 1.0, 0, 0, 0, rissZeile, 0);
     f.m_bemgrSchalter = 0;
+    f.SetzeSchubart(0);
     return f;
 }
 
@@ -299,4 +301,263 @@ TEST(CFlaeBemQuerschnitt, SlabShearTakesTheLargerTensionLayer) {
     double erg[CFlaeBemQuerschnitt::kSchubWerte] = {};
     int zustand = 0;
     EXPECT_EQ(Front().BerechneSchub(0, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, erg, s.quer), 1);
+}
+
+namespace {
+
+// The same section built by hand in a section-design record: the code's
+// materials as the strip takes them (concrete tension off), the outline given
+// counter-clockwise (cm), four bars of design group 2 at (y, z) with their
+// areas (m²); then the design of the load.
+struct Handschnitt {
+    CSTB3D rec;
+    int bild = 0;
+    double as5[5] = {};
+    Handschnitt(const std::vector<stbtest::Punkt>& umriss, const double* stabY, const double* stabZ,
+                const double* stabA, double n, double my) {
+        double fck, fcd, e2, e2u, ecm, expo = 2.0, fyd, eyd, esu, es, fyk;
+        HoleBetonKennlinie(kNorm, 0, 0, 0, kBeton, fck, fcd, e2, e2u, ecm, expo, 1.0, 0);
+        HoleStahlKennlinie(kNorm, kStahl, fyd, eyd, esu, es, fyk, 1.0, 0);
+        rec.SetzeMaterial(-1);
+        const double beton[7] = {fcd, e2, e2u, 0.0, 0.0, expo, ecm};
+        const double stahl[7] = {fyd, eyd, esu, 0.0, -eyd, 1.0, es};
+        rec.SetzeMaterial(1, beton);
+        rec.SetzeMaterial(2, stahl);
+        rec.SetzeMaterial(-2);
+        std::vector<double> y, z, a(umriss.size(), -1e9);
+        for (const stbtest::Punkt& p : umriss) y.push_back(p.y), z.push_back(p.z);
+        rec.SetzeGruppe(1, static_cast<int>(umriss.size()), 1, -1, y.data(), z.data(), a.data(), -1);
+        for (int i = 0; i < 4; ++i) rec.SetzeGruppe(2 + i, 1, 2, 1, &stabY[i], &stabZ[i], &stabA[i], 2);
+        rec.m_Norm = kNorm;
+        const int option[4] = {0, 1, 0, kBeton};
+        const double last[7] = {n, 0, 0, 0, my, 0, 1.0};
+        EXPECT_EQ(rec.stbm3d(4, option, last), 0);
+        rec.AsBewehrung(bild, as5);
+    }
+};
+
+}  // namespace
+
+TEST(CFlaeBemQuerschnitt, TBeamAndPolygonStripsAreDesignedAsTheirSections) {
+    // T-beam: web 30, height 70, flange 100 x 15 on top (z = -70 .. -55),
+    // bars 5 cm in from the web's sides and the edges; a polygon: a
+    // trapezoid 40 wide at the bottom and 60 at the top, 50 high. Bottom
+    // layer 10 cm², top layer 0 (two 12 mm bars); the strip designs them as
+    // the section-design record does.
+    struct Fall {
+        const char* was;
+        int qtyp;
+        std::vector<double> abm;
+        std::vector<stbtest::Punkt> umriss;
+        double my;
+        double flaeche;  // outline area (m²)
+    };
+    const Fall faelle[] = {
+        {"T-beam", CFlaeBemQuerschnitt::kPlattenbalken, {30, 70, 5, 0, 100, 15},
+         {{-15, 0}, {-15, -55}, {-50, -55}, {-50, -70}, {50, -70}, {50, -55}, {15, -55}, {15, 0}}, 500.0,
+         0.30 * 0.55 + 1.0 * 0.15},
+        {"polygon", CFlaeBemQuerschnitt::kPolygon, {30, 50, 5, 0, 4, -20, 0, -30, -50, 30, -50, 20, 0},
+         {{-20, 0}, {-30, -50}, {30, -50}, {20, 0}}, 150.0, 0.5 * 0.5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const double quer[CFlaeBemQuerschnitt::kQuerWerte] = {10.0, 0.0, 5, 5, 1.6, 1.6, 4.2, 4.2, 15, 15, 0, 0};
+        const double lf[6] = {0, 0, 0, 0, f.my, 0};
+        int zustand = 9;
+        double as4[4];
+        CFlaeBemQuerschnitt& front = Front();
+        ASSERT_EQ(front.BerechneBiegung(kNorm, f.qtyp, kBeton, kStahl, 0, f.abm.data(), 0, 1, lf, zustand, as4, quer),
+                  0);
+        EXPECT_NEAR(front.Umrissflaeche(), f.flaeche, 1e-12);
+        const double h = f.abm[1];
+        const double stabY[4] = {10, -10, 10, -10}, stabZ[4] = {-(h - 5), -(h - 5), -5, -5};
+        const double stabA[4] = {1.13e-4, 1.13e-4, 5e-4, 5e-4};
+        ASSERT_EQ(front.Staebe(), 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(front.m_staby[i], stabY[i], 1e-12);
+            EXPECT_NEAR(front.m_stabz[i], stabZ[i], 1e-12);
+        }
+        Handschnitt hand(f.umriss, stabY, stabZ, stabA, 0.0, f.my);
+        ASSERT_EQ(hand.bild, 1);
+        EXPECT_EQ(zustand, 1);
+        EXPECT_NEAR(as4[0], hand.as5[1], 1e-9 * hand.as5[1]);
+        EXPECT_NEAR(front.Kern().m_erg[25], hand.rec.m_erg[25], 1e-9);  // the same lever arm
+    }
+}
+
+TEST(CFlaeBemQuerschnitt, OutlinesOfEveryType) {
+    // Areas (m²) of the outlines the types build from their dimension blocks.
+    struct Fall {
+        const char* was;
+        int qtyp;
+        std::vector<double> abm;
+        int ergebnis;
+        double flaeche;
+    };
+    const double pi = 3.14159265358979;
+    const Fall faelle[] = {
+        {"rectangle", 1, {30, 50, 5, 0}, 0, 0.15},
+        {"T-beam", 2, {30, 70, 5, 0, 100, 15}, 0, 0.315},
+        {"circle", 3, {60, 60, 5, 0}, 0, 20 * 0.3 * 0.3 * std::sin(2 * pi / 20) / 2},
+        {"I-section", 4, {20, 80, 5, 0, 60, 15, 40, 20}, 0, 0.2 * 0.45 + 0.6 * 0.15 + 0.4 * 0.2},
+        {"polygon given clockwise", 5, {30, 50, 5, 0, 4, 20, 0, 30, -50, -30, -50, -20, 0}, 0, 0.25},
+        {"T-beam flange narrower than the web", 2, {30, 70, 5, 0, 20, 15}, 1, 0},
+        {"I-section flanges deeper than the section", 4, {20, 30, 5, 0, 60, 15, 40, 20}, 1, 0},
+        {"polygon of two points", 5, {30, 50, 5, 0, 2, 0, 0, 10, 10}, 1, 0},
+        {"polygon of 21 points", 5, {30, 50, 5, 0, 21}, 1, 0},
+        {"unknown type", 6, {30, 50, 5, 0}, 1, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::vector<double> abm = f.abm;
+        abm.resize(CFlaeBemQuerschnitt::kBlockWerte, 0.0);
+        const Streifen s;
+        const double lf[6] = {0, 0, 0, 0, 100.0, 0};
+        int zustand = 9;
+        double as4[4];
+        CFlaeBemQuerschnitt& front = Front();
+        EXPECT_EQ(front.BerechneBiegung(kNorm, f.qtyp, kBeton, kStahl, 0, abm.data(), 0, 1, lf, zustand, as4, s.quer),
+                  f.ergebnis);
+        if (f.ergebnis == 0) EXPECT_NEAR(front.Umrissflaeche(), f.flaeche, 1e-12);
+    }
+}
+
+TEST(CFlaeBemQuerschnitt, TorsionBoxIsTheOutlineMovedInwards) {
+    // h = min(web 30, height 70) / 12 = 2.5 cm: the T-beam's box runs 2.5 cm
+    // inside every edge: web 25 x 55 and flange 95 x 10 (2325 cm²),
+    // perimeter 2 * 55 + 2 * 35 + 2 * 10 + 95 + 25 = 320 cm, walls 5 cm. The
+    // rectangle keeps its own box: 30 x 50 with h = 2.5, 25 x 45.
+    struct Fall {
+        const char* was;
+        int qtyp;
+        std::vector<double> abm;
+        double ak, uk;  // m², m
+    };
+    const Fall faelle[] = {
+        {"T-beam", 2, {30, 70, 5, 0, 100, 15}, 0.2325, 3.20},
+        {"rectangle", 1, {30, 50, 5, 0}, 0.25 * 0.45, 1.40},
+        {"polygon", 5, {30, 50, 5, 0, 4, -15, 0, -15, -50, 15, -50, 15, 0}, 0.25 * 0.45, 1.40},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::vector<double> abm = f.abm;
+        abm.resize(CFlaeBemQuerschnitt::kBlockWerte, 0.0);
+        const Streifen s;
+        const double lf[6] = {0, 20.0, 0, 0, 0, 0};
+        double erg[CFlaeBemQuerschnitt::kSchubWerte] = {};
+        int zustand = 9;
+        CFlaeBemQuerschnitt& front = Front();
+        ASSERT_EQ(front.BerechneSchub(kNorm, f.qtyp, kBeton, kStahl, 0, abm.data(), 0, 1, lf, zustand, erg, s.quer), 0);
+        const CSTB3D& k = front.Kern();
+        EXPECT_NEAR(k.m_akern, f.ak, 1e-12);
+        EXPECT_NEAR(k.m_ukern, f.uk, 1e-12);
+        EXPECT_NEAR(k.m_tkern, 5.0, 1e-12);
+    }
+    const double kern[8][2] = {{-12.5, -2.5},  {-12.5, -57.5}, {-47.5, -57.5}, {-47.5, -67.5},
+                               {47.5, -67.5},  {47.5, -57.5},  {12.5, -57.5},  {12.5, -2.5}};
+    Front();
+    std::vector<double> abm = {30, 70, 5, 0, 100, 15};
+    abm.resize(CFlaeBemQuerschnitt::kBlockWerte, 0.0);
+    const Streifen s;
+    const double lf[6] = {0, 20.0, 0, 0, 0, 0};
+    double erg[CFlaeBemQuerschnitt::kSchubWerte] = {};
+    int zustand = 0;
+    ASSERT_EQ(g_FlaeBemQuerschnitt.BerechneSchub(kNorm, 2, kBeton, kStahl, 0, abm.data(), 0, 1, lf, zustand, erg,
+                                                 s.quer),
+              0);
+    ASSERT_EQ(g_FlaeBemQuerschnitt.Kern().m_nkern, 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(g_FlaeBemQuerschnitt.Kern().m_ykern[i], kern[i][0], 1e-9) << i;
+        EXPECT_NEAR(g_FlaeBemQuerschnitt.Kern().m_zkern[i], kern[i][1], 1e-9) << i;
+    }
+}
+
+TEST(CFlaeBemQuerschnitt, BeamShearRunsTheBeamRoutine) {
+    // Shear member kind 1: the beam routine of the code, all 30 results.
+    // 30 x 50 rectangle, EC2, C30/37, V = 20 kN: no stirrups needed, the
+    // minimum over the web 0.08 sqrt(30) / 500 * 0.30 m = 2.629 cm²/m.
+    const double abm[4] = {30, 50, 5, 0};
+    const double quer[CFlaeBemQuerschnitt::kQuerWerte] = {10.0, 0.0, 5, 5, 1.6, 1.6, 4.2, 4.2, 15, 15, 0, 0};
+    const double lf[6] = {0, 0, 20.0, 0, 30.0, 0};
+    double erg[CFlaeBemQuerschnitt::kSchubWerteBalken];
+    std::fill(std::begin(erg), std::end(erg), 9.0);
+    int zustand = 9;
+    CFlaeBemQuerschnitt& front = Front();
+    front.SetzeSchubart(1);
+    ASSERT_EQ(front.BerechneSchub(kNorm, 1, kBeton, kStahl, 0, abm, 0, 1, lf, zustand, erg, quer), 0);
+    EXPECT_EQ(zustand, 0);
+    for (int i = 0; i < CFlaeBemQuerschnitt::kSchubWerteBalken; ++i) EXPECT_EQ(erg[i], front.Kern().m_schuberg[i]) << i;
+    EXPECT_NEAR(erg[0], 0.1, 1e-12);
+    EXPECT_NEAR(erg[15], 20.0, 1e-9);
+    EXPECT_NEAR(erg[27], 2.629, 5e-4);
+    EXPECT_NEAR(erg[4], 2.629, 5e-4);
+    Front();
+}
+
+TEST(CFlaeBemQuerschnitt, LayoutsWithoutBarPositionsAreRefused) {
+    for (int art : {1, 2}) {
+        SCOPED_TRACE(art);
+        win::test::ResetMessageBoxes();
+        const Streifen s;
+        const double lf[6] = {0, 0, 0, 0, 10.0, 0};
+        int zustand = 9;
+        double as4[4];
+        EXPECT_EQ(Front().BerechneBiegung(kNorm, 1, kBeton, kStahl, art, s.abm, 0, 1, lf, zustand, as4, s.quer), 1);
+        EXPECT_EQ(zustand, -2);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text,
+                  "Die Stabanordnung " + std::to_string(art) + " wird nicht unterstützt.");
+    }
+}
+
+TEST(CFlaeBemQuerschnitt, OperationsBesideTheTasks) {
+    // The bending design with its ultimate forces: the design's own.
+    const Streifen s(5.0, 0.0);
+    const double lf[6] = {-50.0, 0, 0, 0, 30.0, 0};
+    int zustand = 0;
+    double as4[4], kraefte[3];
+    CFlaeBemQuerschnitt& front = Front();
+    ASSERT_EQ(front.BerechneBiegungKraefte(kNorm, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, as4, s.quer,
+                                           kraefte),
+              0);
+    // The ultimate state lies in the direction of the load (at a safety of
+    // at least 1: here the minimum ratio already suffices).
+    EXPECT_LT(kraefte[0], -50.0);
+    EXPECT_NEAR(kraefte[1] / kraefte[0], 30.0 / -50.0, 1e-3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kraefte[i], front.Kern().m_erg[i]);
+
+    // Two directions merged layer by layer by their patterns.
+    struct Fall {
+        double a1[4];
+        int z1;
+        double a2[4];
+        int z2;
+        double soll[4];
+    };
+    const Fall faelle[] = {
+        {{3, 0, 0, 0}, 1, {0, 5, 0, 0}, 2, {3, 5, 0, 0}},
+        {{3, 0, 0, 0}, 1, {4, 0, 0, 0}, 1, {4, 0, 0, 0}},
+        {{2, 2, 0, 0}, -1, {3, 0, 0, 0}, 1, {3, 2, 0, 0}},
+        {{0, 0, 1, 0}, 3, {0, 0, 0, 6}, 4, {0, 0, 1, 6}},
+        {{7, 7, 7, 7}, -2, {0, 0, 0, 0}, 0, {0, 0, 0, 0}},  // failed designs add nothing
+    };
+    for (const Fall& f : faelle) {
+        double aus[4];
+        CFlaeBemQuerschnitt::VereinigeRichtungen(f.a1, f.z1, f.a2, f.z2, aus);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(aus[i], f.soll[i]) << i;
+    }
+
+    // Required safety per code, load cases scaled and cleared.
+    EXPECT_EQ(CFlaeBemQuerschnitt::SollSicherheit(0), 0.0);
+    for (int norm : {1, 2, 3, 11, 12, 13}) EXPECT_EQ(CFlaeBemQuerschnitt::SollSicherheit(norm), 1.0) << norm;
+    EXPECT_EQ(CFlaeBemQuerschnitt::SollSicherheit(7), -1.0);
+    const double werte[6] = {1, 2, 3, 4, 5, 6};
+    front.LoescheLastfaelle();
+    front.NeuerLastfall(0, werte);
+    front.NeuerLastfall(1, werte);
+    front.SkaliereLastfaelle(1.5);
+    EXPECT_EQ(front.Lastfaelle(), 2);
+    EXPECT_EQ(front.m_lastfaelle[1].werte[5], 9.0);
+    front.LoescheLastfaelle();
+    EXPECT_EQ(front.Lastfaelle(), 0);
 }

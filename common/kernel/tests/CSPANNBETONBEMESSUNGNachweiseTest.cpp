@@ -427,6 +427,12 @@ TEST_F(RechneNachweiseTest, CrackCheckRaisesTheReinforcementUntilSatisfied) {
     EXPECT_NEAR(r->m_RissErg[0], sigma, 1e-3);
     EXPECT_NEAR(r->m_SigMaxMin[2], sigma, 1e-3);
     EXPECT_NEAR(r->m_RissErg[4], 9.42 * faktor, 1e-9);
+    // The strain state's tension zone and tensioned bars, kept from the
+    // core's state block: the raised bottom bars and a row above them.
+    EXPECT_EQ(r->m_ZustW1, r->m_Kern.m_zustand.m_azug[1]);
+    EXPECT_GT(r->m_ZustW1, 0.0);
+    EXPECT_EQ(r->m_ZustW2, r->m_Kern.m_zustand.m_aszug[1]);
+    EXPECT_GT(r->m_ZustW2, 9.42e-4 * faktor);
     // With My negative the order is smallest, largest concrete, smallest,
     // largest steel stress.
     ASSERT_EQ(Pruefe(*r, q, 5, 0.0, -40.0), 0);

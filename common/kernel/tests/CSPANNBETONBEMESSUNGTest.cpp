@@ -474,6 +474,13 @@ TEST_F(CSPANNBETONBEMESSUNGTest, CoefficientCurvesOfTheOlderMethod) {
         {"k_f slow cement t = 100", Record::BeiwertKf(0, 100.0, 7.5), (1.22 + 1.05) / 2},
         {"k_s t = 100", Record::BeiwertKs(100.0, 7.5), (0.91 + 0.67) / 2},
         {"k_s d_ef 200 takes 160", Record::BeiwertKs(100.0, 200.0), 0.056},
+        // Between the thickest curves: d_ef 120 cm halfway between 80 and 160 cm,
+        // 100 cm a quarter of the way (the curves' values at t = 100 days).
+        {"k_f normal cement d_ef 120", Record::BeiwertKf(1, 100.0, 120.0), (0.6 + 0.43) / 2},
+        {"k_f normal cement d_ef 100", Record::BeiwertKf(1, 100.0, 100.0), 0.6 - (0.6 - 0.43) / 4},
+        {"k_f rapid cement d_ef 120", Record::BeiwertKf(2, 200.0, 120.0), (0.75 + 0.58) / 2},
+        {"k_s d_ef 120", Record::BeiwertKs(100.0, 120.0), (0.08 + 0.056) / 2},
+        {"k_s d_ef 100 t = 1000", Record::BeiwertKs(1000.0, 100.0), 0.35 - (0.35 - 0.19) / 4},
         {"k_v t - t0 = 30", Record::BeiwertKv(30.0), (0.46 + 0.53) / 2},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-12) << c.what;

@@ -456,3 +456,85 @@ TEST(CSTB3DBemessung, IterationsThatDoNotSettleReportAFailure) {
         EXPECT_EQ(Rechne(q.rec, f.mode, f.n, f.my, f.mz).code, 1);
     }
 }
+
+namespace {
+
+// Stress block of the power law sigma = fcd (1 - (1 - min(e/e2, 1))^n) for
+// an edge strain ec (magnitudes, per mille): fullness alpha and the distance
+// of the resultant from the edge as a fraction of x, by Simpson's rule on
+// 20000 intervals split at e2.
+Block PotenzBlock(double ec, double e2, double n) {
+    auto q = [&](double e) { return 1.0 - std::pow(1.0 - std::min(e / e2, 1.0), n); };
+    double flaeche = 0.0, moment = 0.0;
+    auto simpson = [&](double von, double bis) {
+        const int m = 20000;
+        const double h = (bis - von) / m;
+        for (int i = 0; i <= m; ++i) {
+            const double e = von + i * h;
+            const double w = (i == 0 || i == m) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+            flaeche += w * h / 3.0 * q(e);
+            moment += w * h / 3.0 * q(e) * e;
+        }
+    };
+    simpson(0.0, std::min(ec, e2));
+    if (ec > e2) simpson(e2, ec);
+    return {flaeche / ec, 1.0 - moment / (ec * flaeche)};
+}
+
+}  // namespace
+
+TEST(CSTB3DBemessung, HighStrengthRectanglesFollowTheirDesignTable) {
+    // Above C50/60 EC2 Table 3.1 lowers the limit strains and the exponent of
+    // the parabola; with the parabola of normal grades such sections come out
+    // unsafe. The database's C60/75 (n 1.58954, eps_c2 2.3, eps_cu2 2.9) and
+    // C90/105 (n 1.4, both strains 2.6) after EC2 (fcd = fck / 1.5), B500 with
+    // a 25 per mille limit: the dimensionless table row of each law computed
+    // here, mu = alpha xi (1 - ka xi) and omega = alpha xi, against the
+    // designed area of a 30 x 50 rectangle (d = 45 cm) and its zero line.
+    struct Sorte {
+        const char* name;
+        int index;
+    };
+    for (const Sorte& sorte : {Sorte{"C60/75", 10}, Sorte{"C90/105", 13}}) {
+        double fck = 0, fcd = 0, e2 = 0, eu = 0, ecm = 0, n = 0;
+        ASSERT_EQ(HoleBetonKennlinie(2, 0, 0, 1, sorte.index, fck, fcd, e2, eu, ecm, n, 1.0, 0), 0);
+        EXPECT_LT(n, 1.6);
+        const double b = 0.30, h = 0.50, d = 0.45;
+        for (double xi : {0.10, 0.20, 0.30, 0.45}) {
+            SCOPED_TRACE(std::string(sorte.name) + " xi=" + std::to_string(xi));
+            double ec = -eu;
+            if (ec * (1.0 - xi) / xi > kEpsSu) ec = kEpsSu * xi / (1.0 - xi);
+            const Block bl = PotenzBlock(ec, -e2, n);
+            const double mu = bl.alpha * xi * (1.0 - bl.ka * xi), omega = bl.alpha * xi;
+            const double m = mu * b * d * d * fcd;
+            const double asSoll = omega * b * d * fcd / kFyd * 1e4;
+
+            CSTB3D rec;
+            rec.SetzeMaterial(-1);
+            const double beton[7] = {fcd, e2, eu, 0.0, 0.0, n, ecm};
+            const double stahl[7] = {kFyd, -kEpsYd, kEpsSu, 0.0, kEpsYd, 1.0, 200000.0};
+            rec.SetzeMaterial(1, beton);
+            rec.SetzeMaterial(2, stahl);
+            rec.SetzeMaterial(-2);
+            const std::vector<Punkt> umriss = Rechteck(30, 50);
+            const double y[4] = {umriss[0].y, umriss[1].y, umriss[2].y, umriss[3].y};
+            const double z[4] = {umriss[0].z, umriss[1].z, umriss[2].z, umriss[3].z};
+            const double poly[4] = {-1e9, -1e9, -1e9, -1e9};
+            rec.SetzeGruppe(1, 4, 1, -1, y, z, poly, -1);
+            int g = 2;
+            for (double ys : {-10.0, 0.0, 10.0}) {
+                const double zs = 20.0, a = 1e-4;
+                rec.SetzeGruppe(g++, 1, 2, 1, &ys, &zs, &a, 1);
+            }
+            rec.m_Norm = 2;
+            rec.m_au = rec.m_ao = 5.0;
+            const Ergebnis e = Rechne(rec, 4, 0.0, m, 0.0);
+            ASSERT_EQ(e.code, 0);
+            EXPECT_NEAR(e.as_cm2, asSoll, 1e-3 * asSoll);
+            EXPECT_NEAR(rec.m_erg[12], 1.0, 1e-4);
+            const double ecIst = -rec.m_erg[18], es = rec.m_erg[20];
+            EXPECT_NEAR(ecIst / (ecIst + es), xi, 1e-3);
+            EXPECT_NEAR(ecIst, ec, 1e-3);
+        }
+    }
+}

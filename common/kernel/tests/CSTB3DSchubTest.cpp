@@ -159,7 +159,9 @@ Soll Din1045_1(const Fall& f, bool platte) {
     }
     const double rhoMin = 9.3;  // Tab. 29, C30/37, in units of 1e-4 (cm²/m per m)
     const double bk = g.kernbreite + g.teff;
-    double aswmin = rhoMin * bk, aswTmin = rhoMin * g.teff;
+    // 13.2.3 (5): the stirrups' minimum over the web width; the box's width
+    // only where torsion acts and the box is the wider.
+    double aswmin = rhoMin * (t > 0 ? std::max(bw, bk) : bw), aswTmin = rhoMin * g.teff;
     double aslTmin = rhoMin * g.teff * cot * cot / (2 * v / std::max(t, 1e-6) * g.teff * (bk - g.teff) / bk + 1);
     if (f.art == 2) aswmin = aswTmin = aslTmin = 0;
     s[0] = it + 0.1, s[1] = cot, s[2] = kFydS, s[4] = std::max(asw, aswmin), s[5] = vrdct * 1000;
@@ -180,6 +182,7 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
     const double ned = f.n / 1000;
     const double fcd = (de ? 0.85 : 1.0) * kFck / kGc;
     const double scp = -ned / g.ac;
+    const double scpV = std::min(scp, 0.2 * fcd);  // 6.2.2 (1): sigma_cp < 0.2 f_cd in V_Rd,c
     double* s = o.s.data();
     // German annex: C_Rd,c = 0.15 / gamma_c, k1 = 0.12, v_min = kappa_1 / gamma_c k^1.5 f_ck^0.5.
     const double cRdc = de ? 0.15 / kGc : 0.18 / kGc, k1 = de ? 0.12 : 0.15;
@@ -193,9 +196,9 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
         const double z = 0.9 * d;
         const double rho = std::min(0.02, std::fabs(f.aszug) / d * 1e-4);
         const double k = std::min(1 + std::sqrt(0.2 / d), 2.0);
-        const double vmin = ((de ? Kappa1(d) / kGc : 0.035) * std::pow(k, 1.5) * std::sqrt(kFck) + k1 * scp) * d;
-        auto vc = [&](double q) { return (cRdc * k * std::pow(q * kFck / 100, 0.3333) + k1 * scp) * d; };
-        const double vrdc = std::max((cRdc * k * std::pow(100 * rho * kFck, 0.3333) + k1 * scp) * d, vmin);
+        const double vmin = ((de ? Kappa1(d) / kGc : 0.035) * std::pow(k, 1.5) * std::sqrt(kFck) + k1 * scpV) * d;
+        auto vc = [&](double q) { return (cRdc * k * std::pow(q * kFck / 100, 0.3333) + k1 * scpV) * d; };
+        const double vrdc = std::max((cRdc * k * std::pow(100 * rho * kFck, 0.3333) + k1 * scpV) * d, vmin);
         double cot, vrdmax;
         if (!de) {
             cot = std::clamp(f.cot == 0 ? 2.5 : f.cot, 1.0, 2.5);
@@ -236,8 +239,8 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
     const double k = std::min(1 + std::sqrt(0.2 / d), 2.0);
     const double rho = std::min(g.asl / (g.bw * d), 0.02);
     const double bw = g.bw;
-    const double vmin = ((de ? Kappa1(d) / kGc : 0.035) * std::pow(k, 1.5) * std::sqrt(kFck) + k1 * scp) * bw * d;
-    const double vrdc = std::max((cRdc * k * std::pow(100 * rho * kFck, 0.3333) + k1 * scp) * bw * d, vmin);
+    const double vmin = ((de ? Kappa1(d) / kGc : 0.035) * std::pow(k, 1.5) * std::sqrt(kFck) + k1 * scpV) * bw * d;
+    const double vrdc = std::max((cRdc * k * std::pow(100 * rho * kFck, 0.3333) + k1 * scpV) * bw * d, vmin);
     double cot, vrdmax, trdmax;
     int state = 0;
     if (!de) {
@@ -280,7 +283,8 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
     }
     const double rhow = de ? 0.16 * kFctm / kFyk : 0.08 * std::sqrt(kFck) / kFyk;
     const double bk = g.kernbreite + 2 * g.teff;
-    double aswmin = rhow * bk * 1e4, aswTmin = 0, aslmin = 0;
+    // 9.2.2 (5) eq. 9.4: over the web width; the box's width only with torsion.
+    double aswmin = rhow * (t > 0 ? std::max(bw, bk) : bw) * 1e4, aswTmin = 0, aslmin = 0;
     if (f.art == 1) {
         aslmin = std::max(0.26 * kFctm / kFyk, 0.0013) * g.teff * d * 1e4;
         aswTmin = rhow * g.teff * 1e4;
@@ -459,8 +463,113 @@ TEST(CSTB3DSchub, Ec2ResistancesOfAPublishedBeam) {
         EXPECT_NEAR(r.m_schuberg[7], f.vrdmax, 0.05);
         EXPECT_NEAR(r.m_schuberg[1], f.cot, 0);
         EXPECT_NEAR(r.m_schuberg[0], 2.1, 1e-12);  // 100 kN > V_Rd,c: stirrups
-        // EC2 6.2.3 eq. 6.8: A_sw / s = V_Ed / (z f_ywd cot theta).
-        EXPECT_NEAR(r.m_schuberg[4], 0.1 / (0.405 * 500 / 1.15 * f.cot) * 1e4, 1e-9);
+        // EC2 6.2.3 eq. 6.8: A_sw / s = V_Ed / (z f_ywd cot theta), at least
+        // the minimum of 9.2.2 (5) over the web: eq. 9.5N rho_w,min = 0.08
+        // sqrt(30) / 500 = 0.000876, times b_w = 0.30 m: 2.629 cm²/m, which
+        // governs at cot theta = 2.5 (2.272 cm²/m from eq. 6.8).
+        const double aswmin = 0.08 * std::sqrt(30.0) / 500.0 * 0.30 * 1e4;
+        EXPECT_NEAR(r.m_schuberg[27], 2.629, 5e-4);
+        EXPECT_NEAR(r.m_schuberg[4], std::max(0.1 / (0.405 * 500 / 1.15 * f.cot) * 1e4, aswmin), 1e-9);
+    }
+}
+
+TEST(CSTB3DSchub, BeamsWithoutTorsionGetTheMinimumStirrupsOfTheirWeb) {
+    // Without a torsion box the box's width is 0: the minimum stirrups are
+    // formed over the web width (EC2 9.2.2 (5) eq. 9.4, DIN 1045-1 13.2.3
+    // (5)). 300 x 500 mm, C30/37, B500, V_Ed = 20 kN (no shear reinforcement
+    // needed): EC2 eq. 9.5N 0.08 sqrt(30) / 500 * 0.30 m = 2.629 cm²/m; the
+    // German annex 0.16 f_ctm / f_yk = 0.16 * 2.9 / 500 * 0.30 m = 2.784
+    // cm²/m; DIN 1045-1 Tab. 29 0.93 per mille * 0.30 m = 2.79 cm²/m.
+    struct Fall {
+        int norm;
+        double aswmin;
+    };
+    for (const Fall& f : {Fall{2, 2.629}, Fall{11, 2.784}, Fall{12, 2.629}, Fall{1, 2.79}}) {
+        SCOPED_TRACE(f.norm);
+        Balken s(30, 50, 13.5, 5, 0.5, 5);
+        s.Dehnung(-3.5, 5.0);
+        CSTB3D& r = s.rec();
+        r.m_nkern = 0;
+        r.m_akern = r.m_ukern = r.m_tkern = 0.0;
+        r.m_Norm = f.norm;
+        r.m_ibeton = 4;
+        r.m_istahl = 1;
+        r.m_ischub1 = 1;
+        r.m_resultante[6] = 0.42;
+        r.m_last[2] = 20;
+        r.m_last[4] = 50;
+        switch (f.norm) {
+        case 1: ASSERT_EQ(r.Schub1045N(), 0); break;
+        case 2: ASSERT_EQ(r.SchubEC2(), 0); break;
+        case 11: ASSERT_EQ(r.SchubEC2NADE(), 0); break;
+        default: ASSERT_EQ(r.SchubEC2NA12(), 0); break;
+        }
+        EXPECT_NEAR(r.m_schuberg[0], 0.1, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[27], f.aswmin, 5e-4);
+        EXPECT_NEAR(r.m_schuberg[4], f.aswmin, 5e-4);
+    }
+}
+
+TEST(CSTB3DSchub, MinimumResistanceBetweenTheDepthLimitsOfKappa1) {
+    // DIN 1045-1 10.3.3 eq. 70a and the German annex 6.2.2 (1) (v_min):
+    // kappa_1 = 0.0525 up to d = 0.6 m, 0.0375 beyond 0.8 m, linear between.
+    // 300 mm wide, C30/37, N = 0: d = 700 mm gives kappa = 1 + sqrt(0.2 /
+    // 0.7) = 1.5345, kappa_1 = 0.045 and V_Rd,ct,min = 1.5345^1.5 * 0.045 /
+    // 1.5 * sqrt(30) * 0.3 * 0.7 = 65.59 kN; d = 650 mm: kappa_1 = 0.04875,
+    // 67.29 kN.
+    struct Fall {
+        double h_cm;
+        double vmin;
+    };
+    for (const Fall& f : {Fall{75, 65.594}, Fall{70, 67.290}}) {
+        for (int norm : {1, 11}) {
+            SCOPED_TRACE(std::to_string(norm) + " h=" + std::to_string(f.h_cm));
+            Balken s(30, f.h_cm, 13.5, 5, 0.5, 5);
+            s.Dehnung(-3.5, 5.0);
+            CSTB3D& r = s.rec();
+            r.m_Norm = norm;
+            r.m_ibeton = 4;
+            r.m_istahl = 1;
+            r.m_ischub1 = 1;
+            r.m_resultante[6] = 0.6;
+            r.m_last[2] = 20;
+            r.m_last[4] = 50;
+            ASSERT_EQ(norm == 1 ? r.Schub1045N() : r.SchubEC2NADE(), 0);
+            EXPECT_NEAR(r.m_schuberg[9], f.vmin, 5e-3);
+        }
+    }
+}
+
+TEST(CSTB3DSchub, AxialCompressionRaisesVRdcUpToAFifthOfFcd) {
+    // EC2 6.2.2 (1): sigma_cp = N_Ed / A_c < 0.2 f_cd. 300 x 500 mm, d = 450
+    // mm, C30/37, rho_l = 1 %, k = 1.667: EC2 (f_cd 20, limit 4 MN/m²)
+    // V_Rd,c = (0.12 k 30^(1/3) + 0.15 sigma_cp) b_w d = (0.6215 + 0.15
+    // sigma_cp) * 0.135 MN: 144.65 kN at N = -450 kN (3 MN/m²), 164.90 kN from
+    // 4 MN/m² on. German annex (f_cd 17, limit 3.4): (0.5179 + 0.12 sigma_cp)
+    // * 0.135: 118.52 kN at 3 MN/m², 124.99 kN from 3.4 on. The row of the
+    // axial stress keeps the stress itself.
+    struct Fall {
+        int norm;
+        double n, vrdc;
+    };
+    const Fall faelle[] = {{2, -450, 144.65},   {2, -600, 164.90},   {2, -1500, 164.90}, {2, -3000, 164.90},
+                           {11, -450, 118.52},  {11, -510, 124.99},  {11, -3000, 124.99}, {12, -3000, 164.90}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.norm) + " N=" + std::to_string(f.n));
+        Balken s(30, 50, 13.5, 5, 0.5, 5);
+        s.Dehnung(-3.5, 5.0);
+        CSTB3D& r = s.rec();
+        r.m_Norm = f.norm;
+        r.m_ibeton = 4;
+        r.m_istahl = 1;
+        r.m_ischub1 = 1;
+        r.m_resultante[6] = 0.42;
+        r.m_last[0] = f.n;
+        r.m_last[2] = 100;
+        r.m_last[4] = 150;
+        ASSERT_EQ(f.norm == 2 ? r.SchubEC2() : f.norm == 11 ? r.SchubEC2NADE() : r.SchubEC2NA12(), 0);
+        EXPECT_NEAR(r.m_schuberg[6], f.vrdc, 0.05);
+        EXPECT_NEAR(std::fabs(r.m_schuberg[16]), -f.n * 1e-3 / 0.15, 1e-9);
     }
 }
 

@@ -305,3 +305,286 @@ TEST(CSTB3DSpareq, BarsAndTendonsWaitForTheFirstCall) {
     EXPECT_NEAR(n0 - n1, fs, 1e-9);
     EXPECT_NEAR(my0 - my1, fs * 0.20, 1e-9);
 }
+
+namespace {
+
+// Antiderivatives, from strain 0, of the compression law sigma = -f (1 - (1 -
+// min(e/e1, 1))^n) without tension: Q = int sigma, R = int Q, S = int R, in
+// long double. In closed form for every exponent, so the rectangle below
+// needs no quadrature at all.
+struct Stammfunktionen {
+    long double f, e1, n;
+
+    void Werte(long double eps, long double& q, long double& r, long double& s) const {
+        if (eps >= 0.0L) {
+            q = r = s = 0.0L;
+            return;
+        }
+        const long double a = std::min(eps / e1, 1.0L), u = 1.0L - a;
+        const long double n1 = n + 1.0L, n2 = n + 2.0L, n3 = n + 3.0L;
+        q = -f * e1 * (a - (1.0L - std::pow(u, n1)) / n1);
+        r = -f * e1 * e1 * (a * a / 2.0L - a / n1 + (1.0L - std::pow(u, n2)) / (n1 * n2));
+        s = -f * e1 * e1 * e1 *
+            (a * a * a / 6.0L - a * a / (2.0L * n1) + a / (n1 * n2) - (1.0L - std::pow(u, n3)) / (n1 * n2 * n3));
+        if (eps < e1) {
+            // Plateau beyond the peak strain.
+            const long double d = eps - e1;
+            s += r * d + q * d * d / 2.0L - f * d * d * d / 6.0L;
+            r += q * d - f * d * d / 2.0L;
+            q += -f * d;
+        }
+    }
+};
+
+// N, My, Mz of the rectangle [y0, y1] x [z0, z1] (m) under eps0 + ky y + kz z
+// with ky and kz non-zero: the double integrals taken by the antiderivatives
+// in z and then in y (and the other way round for Mz).
+Kraefte RechteckGeschlossen(const Stammfunktionen& st, long double y0, long double y1, long double z0,
+                            long double z1, long double eps0, long double ky, long double kz) {
+    auto werte = [&](long double y, long double z, long double& q, long double& r, long double& s) {
+        st.Werte(eps0 + ky * y + kz * z, q, r, s);
+    };
+    long double n = 0.0L, my = 0.0L, mz = 0.0L;
+    const long double ys[2] = {y0, y1}, zs[2] = {z0, z1};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const long double vz = (i == 1 ? 1.0L : -1.0L) * (j == 1 ? 1.0L : -1.0L);
+            long double q, r, s;
+            werte(ys[i], zs[j], q, r, s);
+            n += vz * r / (ky * kz);
+            my += vz * (zs[j] * r / (ky * kz) - s / (ky * kz * kz));
+            mz -= vz * (ys[i] * r / (ky * kz) - s / (kz * ky * ky));
+        }
+    return {static_cast<double>(n), static_cast<double>(my), static_cast<double>(mz)};
+}
+
+// Concrete with the exponent n and the C30/37 strains of the builder, no bars.
+CSTB3D RechteckMitExponent(double n, double b_cm, double h_cm) {
+    Querschnitt q(0.0, n);
+    q.Polygon(Rechteck(b_cm, h_cm));
+    return q.rec;
+}
+
+}  // namespace
+
+TEST(CSTB3DSpareq, NonIntegerExponentReachesRoundOff) {
+    // EC2 Table 3.1 lowers the exponent above C50/60 (C60/75 1.58954, C90/105
+    // 1.4). The power law then has a weak singularity at the peak strain; the
+    // edges are integrated by a graded rule there. Reference: the closed-form
+    // antiderivatives of the law over a 30 x 50 rectangle. Planes with the
+    // zero line inside (closed-form stress block) and without a gradient
+    // across z; the integer exponent 2 is held to the same bound.
+    const Ebene ebenen[] = {{-0.5, 5.0, 7.0}, {-1.0, -4.0, 9.0}, {0.3, 3.0, -8.0}, {-1.5, 6.0, 4.0},
+                            {-2.4, 1.5, 8.5}};
+    for (double n : {1.4, 1.58954, 1.75115, 2.0}) {
+        for (const Ebene& e : ebenen) {
+            SCOPED_TRACE("n=" + std::to_string(n) + " eps0=" + std::to_string(e.eps0) + " ky=" +
+                         std::to_string(e.ky) + " kz=" + std::to_string(e.kz));
+            CSTB3D rec = RechteckMitExponent(n, 30, 50);
+            const Kraefte ist = Spareq(rec, e);
+            ASSERT_LT(std::fabs(e.eps0), 5.0 * std::fabs(e.kz * rec.m_hoehe));  // closed-form block
+            const Kraefte soll = RechteckGeschlossen({kFcd, -2.0L, n}, -0.15L, 0.15L, -0.25L, 0.25L, e.eps0, e.ky, e.kz);
+            const double skala = kFcd * 0.15;
+            EXPECT_NEAR(ist.n, soll.n, 1e-12 * skala);
+            EXPECT_NEAR(ist.my, soll.my, 1e-12 * skala * 0.25);
+            EXPECT_NEAR(ist.mz, soll.mz, 1e-12 * skala * 0.25);
+        }
+        // Bending about z alone: the column stress is constant, only the edge
+        // integral along y carries the law.
+        CSTB3D rec = RechteckMitExponent(n, 30, 50);
+        const Kraefte ist = Spareq(rec, {-1.0, 12.0, 0.0});
+        Stammfunktionen st{kFcd, -2.0L, n};
+        long double q0, r0, s0, q1, r1, s1;
+        st.Werte(-1.0L + 12.0L * -0.15L, q0, r0, s0);
+        st.Werte(-1.0L + 12.0L * 0.15L, q1, r1, s1);
+        const double nSoll = static_cast<double>(0.5L * (q1 - q0) / 12.0L);
+        const double mzSoll = static_cast<double>(-0.5L * ((0.15L * q1 + 0.15L * q0) / 12.0L - (r1 - r0) / 144.0L));
+        EXPECT_NEAR(ist.n, nSoll, 1e-12 * kFcd * 0.15);
+        EXPECT_NEAR(ist.mz, mzSoll, 1e-12 * kFcd * 0.15 * 0.15);
+        EXPECT_NEAR(ist.my, 0.0, 1e-9);
+    }
+}
+
+TEST(CSTB3DSpareq, TangentIsTheDerivativeOfTheSectionForces) {
+    // d(N, My, Mz) / d(eps0, ky, kz) against central differences of spareq,
+    // for the parabola and a high-strength exponent, on a rectangle with bars
+    // and on a T-beam, with the closed-form block (zero line inside) and
+    // without a gradient across z: there the forces are exact and so is the
+    // tangent (1e-7 of its scale f n / |eps1| A, times the extent for a
+    // moment or a curvature). Under a small gradient across z the columns
+    // take the three-point rule, whose error moves with the plane: the
+    // tangent is the rule applied to the derivative of the law (5e-4 for the
+    // parabola, 5e-3 for n = 1.4, whose derivative is singular at the peak).
+    struct Fall {
+        double eps0, ky, kz, toleranz;
+    };
+    const Fall faelle[] = {{-0.8, 0.0, 9.0, 1e-7},  {-0.5, 5.0, 7.0, 1e-7},  {-1.3, -3.0, 6.5, 1e-7},
+                           {0.5, 2.0, -6.0, 1e-7},  {-1.0, 12.0, 0.0, 1e-7}, {-2.1, 0.7, 0.5, 5e-4}};
+    for (double n : {2.0, 1.4}) {
+        for (int schnitt = 0; schnitt < 2; ++schnitt) {
+            Querschnitt q(0.0, n);
+            double ausdehnung = 0.3;
+            if (schnitt == 0) {
+                q.Polygon(Rechteck(30, 50));
+                for (double y : {-10.0, 10.0}) {
+                    q.Stab(y, 20, 3.14);
+                    q.Stab(y, -20, 2.01);
+                }
+            } else {
+                q.Polygon({{-50, -60}, {50, -60}, {50, -45}, {15, -45}, {15, 0}, {-15, 0}, {-15, -45}, {-50, -45}});
+                for (double y : {-10.0, 0.0, 10.0}) q.Stab(y, -5, 4.91);
+                ausdehnung = 0.5;
+            }
+            CSTB3D& rec = q.rec;
+            const double skala = kFcd * n / 2.0 * rec.m_abeton;
+            for (const Fall& f : faelle) {
+                SCOPED_TRACE("n=" + std::to_string(n) + " section " + std::to_string(schnitt) + " eps0=" +
+                             std::to_string(f.eps0) + " ky=" + std::to_string(f.ky) + " kz=" + std::to_string(f.kz));
+                rec.m_neu = 0;
+                rec.m_ybez = 0.02;
+                rec.m_zbez = -0.05;
+                rec.m_eps0 = f.eps0, rec.m_ky = f.ky, rec.m_kz = f.kz;
+                double t[3][3], n0, my0, mz0;
+                rec.SpareqTangente(n0, my0, mz0, t);
+                double nr, myr, mzr;
+                rec.m_eps0 = f.eps0, rec.m_ky = f.ky, rec.m_kz = f.kz;
+                rec.spareq(2, 0.0, 99.0, nr, myr, mzr);
+                EXPECT_NEAR(n0, nr, 1e-12 * skala);
+                EXPECT_NEAR(my0, myr, 1e-12 * skala);
+                EXPECT_NEAR(mz0, mzr, 1e-12 * skala);
+                const double schritt = 1e-5;
+                for (int c = 0; c < 3; ++c) {
+                    double plus[3], minus[3];
+                    for (int v = 0; v < 2; ++v) {
+                        double e[3] = {f.eps0, f.ky, f.kz};
+                        e[c] += v == 0 ? schritt : -schritt;
+                        rec.m_eps0 = e[0], rec.m_ky = e[1], rec.m_kz = e[2];
+                        double* k = v == 0 ? plus : minus;
+                        rec.spareq(2, 0.0, 99.0, k[0], k[1], k[2]);
+                    }
+                    for (int r = 0; r < 3; ++r) {
+                        const double differenz = (plus[r] - minus[r]) / (2.0 * schritt);
+                        const double s = skala * (r > 0 ? ausdehnung : 1.0) * (c > 0 ? ausdehnung : 1.0);
+                        const double toleranz = (f.toleranz > 1e-7 && n != 2.0) ? 10.0 * f.toleranz : f.toleranz;
+                        EXPECT_NEAR(t[r][c], differenz, toleranz * s) << "row " << r << " column " << c;
+                    }
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// Compression and tension resultants of a section by zones: the concrete
+// stresses by thin strips across y with exact polygon limits along z, split
+// at the zero line and the peak strain (every piece lies on one side of the
+// zero line), and the bars by their stresses. Force (kN) and its centroid
+// (y, z in m).
+struct Resultante {
+    double f = 0.0, y = 0.0, z = 0.0;
+};
+struct Zonen {
+    Resultante druck, zug;
+};
+Zonen ZonenIntegral(const std::vector<Punkt>& poly_cm, const std::vector<Stab>& staebe, const Ebene& e) {
+    const Gesetz law;
+    double fc = 0, fcy = 0, fcz = 0, ft = 0, fty = 0, ftz = 0;
+    auto addiere = [&](double f, double y, double z) {
+        if (f < 0.0) {
+            fc += f, fcy += f * y, fcz += f * z;
+        } else {
+            ft += f, fty += f * y, ftz += f * z;
+        }
+    };
+    std::vector<double> py, pz;
+    for (const Punkt& p : poly_cm) py.push_back(p.y / 100.0), pz.push_back(p.z / 100.0);
+    const size_t n = py.size();
+    std::vector<double> ys = py;
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    static const double g5x[5] = {0.0469100770306680, 0.2307653449471585, 0.5, 0.7692346550528415,
+                                  0.9530899229693320};
+    static const double g5w[5] = {0.1184634425280945, 0.2393143352496832, 0.2844444444444444, 0.2393143352496832,
+                                  0.1184634425280945};
+    for (size_t iv = 0; iv + 1 < ys.size(); ++iv) {
+        const int streifen = 2000;
+        const double w = (ys[iv + 1] - ys[iv]) / streifen;
+        for (int s = 0; s < streifen; ++s) {
+            const double y = ys[iv] + (s + 0.5) * w;
+            std::vector<double> zc;
+            for (size_t i = 0; i < n; ++i) {
+                const size_t j = (i + 1) % n;
+                if ((py[i] - y) * (py[j] - y) < 0.0)
+                    zc.push_back(pz[i] + (y - py[i]) / (py[j] - py[i]) * (pz[j] - pz[i]));
+            }
+            std::sort(zc.begin(), zc.end());
+            for (size_t c = 0; c + 1 < zc.size(); c += 2) {
+                std::vector<double> zb = {zc[c], zc[c + 1]};
+                for (double knick : {-2.0, 0.0}) {
+                    const double zk = (knick - e.eps0 - e.ky * y) / e.kz;
+                    if (zk > zc[c] && zk < zc[c + 1]) zb.push_back(zk);
+                }
+                std::sort(zb.begin(), zb.end());
+                for (size_t b = 0; b + 1 < zb.size(); ++b)
+                    for (int q = 0; q < 5; ++q) {
+                        const double z = zb[b] + g5x[q] * (zb[b + 1] - zb[b]);
+                        addiere(w * g5w[q] * (zb[b + 1] - zb[b]) * law.Beton(e.eps0 + e.ky * y + e.kz * z), y, z);
+                    }
+            }
+        }
+    }
+    for (const Stab& st : staebe) {
+        const double y = st.y / 100.0, z = st.z / 100.0;
+        addiere(Gesetz::Stahl(e.eps0 + e.ky * y + e.kz * z) * st.as_cm2 * 1e-4, y, z);
+    }
+    return {{fc, fcy / fc, fcz / fc}, {ft, fty / ft, ftz / ft}};
+}
+
+}  // namespace
+
+TEST(CSTB3DSpareq, LeverArmJoinsTheResultantsOfTheStresses) {
+    // The lever arm is the distance between the resultants of the compressive
+    // and the tensile stresses. On a flanged section the underside of a
+    // flange is walked backwards and carries compression with a positive
+    // sign: it must still join the compression. T-beam 100/30/15/70 cm and an
+    // L-section with the flange on one side, zero line 20 cm below the top in
+    // the web, -3.5 per mille at the top; and a skew biaxial state of a
+    // rectangle with corner bars, where the resultants differ in both axes.
+    struct Fall {
+        const char* name;
+        std::vector<Punkt> umriss;
+        std::vector<Stab> staebe;
+        Ebene ebene;
+    };
+    const std::vector<Stab> unten = {{-10, -5, 9.82}, {-3.3, -5, 9.82}, {3.3, -5, 9.82}, {10, -5, 9.82}};
+    const Fall faelle[] = {
+        {"T-beam",
+         {{-50, -70}, {50, -70}, {50, -55}, {15, -55}, {15, 0}, {-15, 0}, {-15, -55}, {-50, -55}},
+         unten,
+         {8.75, 0.0, 17.5}},
+        {"L-section", {{-15, -70}, {50, -70}, {50, -55}, {15, -55}, {15, 0}, {-15, 0}}, unten, {8.75, 0.0, 17.5}},
+        {"skew rectangle",
+         Rechteck(30, 50),
+         {{-10, 20, 3.14}, {10, 20, 3.14}, {-10, -20, 3.14}, {10, -20, 3.14}},
+         {-0.6, 9.0, 7.0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Querschnitt q;
+        q.Polygon(f.umriss);
+        for (const Stab& st : f.staebe) q.Stab(st.y, st.z, st.as_cm2);
+        const Kraefte k = Spareq(q.rec, f.ebene);
+        const Zonen soll = ZonenIntegral(f.umriss, f.staebe, f.ebene);
+        const double* r = q.rec.m_resultante;
+        EXPECT_NEAR(r[0], soll.druck.f, 1e-4 * std::fabs(soll.druck.f));
+        EXPECT_NEAR(r[3], soll.zug.f, 1e-4 * std::fabs(soll.zug.f));
+        EXPECT_NEAR(r[0] + r[3], k.n, 1e-9 * std::fabs(soll.druck.f));
+        // Points as stored: (sum F z / F, sum -F y / F).
+        EXPECT_NEAR(r[1] / r[0], soll.druck.z, 1e-4);
+        EXPECT_NEAR(r[2] / r[0], -soll.druck.y, 1e-4);
+        EXPECT_NEAR(r[4] / r[3], soll.zug.z, 1e-6);
+        EXPECT_NEAR(r[5] / r[3], -soll.zug.y, 1e-6);
+        EXPECT_NEAR(r[6], std::hypot(soll.druck.z - soll.zug.z, soll.druck.y - soll.zug.y), 1e-4);
+    }
+}

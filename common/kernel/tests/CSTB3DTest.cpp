@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "CSTB3DTestSection.h"
+#include "Golden.h"
+#include "TempDir.h"
 #include "geometry/Angles.h"
 #include "kernel/CMquer.h"
 #include "kernel/CSTB3D.h"
+#include "kernel/KernelGlobals.h"
 #include "win/msgbox.h"
 
 using namespace stbtest;
@@ -305,4 +308,137 @@ TEST(CSTB3D, NeutralAxisAndTensionZone) {
         double yo[8], zo[8], wo[8];
         EXPECT_EQ(SchneideNullinie(y, z, f.w, yo, zo, wo, 4), f.punkte);
     }
+}
+
+TEST(CSTB3D, ColumnMinimumReinforcementPerCode) {
+    // 30 x 30 cm, bars of 1 cm² at the four corners, B500 with f_yd 434.8
+    // MN/m², A_c = 900 cm². EC2 9.5.2 (2): max(0.10 |N| / f_yd, 0.002 A_c):
+    // N = -2000 kN gives 0.1 * 2 / 434.8 = 4.60 cm² = 0.511 %; DIN 1045-1
+    // 13.5.2 and the annexes max(0.15 |N| / f_yd, 0.003 A_c) (annexes 0.002),
+    // SIA 262 max(0.15 |N| / f_yd, 0.006 A_c); a tension force counts as 0.
+    struct Fall {
+        int norm;
+        double n;
+        double minmue, maxmue;
+    };
+    const double c10 = 0.10 * 2000 / (kFyd * 1e-4), c15 = 0.15 * 2000 / (kFyd * 1e-4);
+    const Fall faelle[] = {
+        {2, -2000, c10 / 900 * 100, 8},  {2, -100, 0.2, 8},  {2, 500, 0.2, 8},
+        {1, -2000, c15 / 900 * 100, 9},  {1, -100, 0.3, 9},  {3, -100, 0.6, 8},
+        {3, -2000, c15 / 900 * 100, 8},  {11, -100, 0.2, 9}, {13, -2000, c15 / 900 * 100, 9},
+        {0, -2000, 0.8, 10},
+    };
+    EXPECT_NEAR(c10 / 900 * 100, 0.511, 5e-4);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.norm) + " N=" + std::to_string(f.n));
+        Querschnitt q;
+        q.Polygon(Rechteck(30, 30));
+        for (double y : {-12.0, 12.0})
+            for (double z : {-12.0, 12.0}) q.Stab(y, z, 1.0, 1);
+        q.rec.SetzeAsMin(f.norm, f.n);
+        EXPECT_NEAR(q.rec.m_minmue, f.minmue, 1e-9);
+        EXPECT_EQ(q.rec.m_maxmue, f.maxmue);
+        EXPECT_EQ(q.rec.m_asmin, 1);
+        // The bars are raised to the minimum area when they hold less.
+        const double asmin = f.norm == 0 ? 0.0 : f.minmue / 100 * 900;
+        EXPECT_NEAR(q.rec.SummeAs() * 1e4, std::max(4.0, asmin), 1e-9);
+    }
+}
+
+TEST(CSTB3D, TensionWithSmallEccentricityEndsAt045TimesTheDepth) {
+    // 30 x 50 rectangle, N = 400 kN: e = My / N below 0.45 h = 0.225 m is
+    // tension with a small eccentricity (both faces designed, pattern -2),
+    // above it bending with the tension face alone (pattern 1).
+    struct Fall {
+        double my;
+        int bild;
+    };
+    for (const Fall& f : {Fall{88, -2}, Fall{92, 1}}) {
+        SCOPED_TRACE(f.my);
+        Querschnitt q = Doppelt();
+        ASSERT_EQ(Bemesse(q.rec, 400, f.my, 0), 0);
+        EXPECT_EQ(q.rec.m_bwbild, f.bild);
+    }
+}
+
+TEST(CSTB3D, SteelAreasOfTheNonConcreteGroups) {
+    Querschnitt q = Doppelt();
+    CSTB3D& r = q.rec;
+    EXPECT_NEAR(r.SummeAs(), 4 * 3.14e-4, 1e-15);
+    EXPECT_TRUE(CSTB3D::Positiv(1e-300));
+    EXPECT_FALSE(CSTB3D::Positiv(0.0));
+    EXPECT_FALSE(CSTB3D::Positiv(-1.0));
+
+    // A total spread evenly over each group's points.
+    r.SetzeAsStahl(2.0);
+    for (int g = 1; g <= 4; ++g) {
+        EXPECT_NEAR(r.m_pktas[r.m_bindexr[g] - 1], 2e-4, 1e-15);
+        EXPECT_NEAR(r.m_agr[g], 2e-4, 1e-15);
+    }
+    // A table of point areas in the order of the bars.
+    const double tabelle[4] = {1e-4, 2e-4, 3e-4, 4e-4};
+    r.SetzeAsStahl(0.0, tabelle);
+    EXPECT_NEAR(r.SummeAs(), 10e-4, 1e-15);
+    EXPECT_NEAR(r.m_agr[3], 3e-4, 1e-15);
+    EXPECT_NEAR(r.m_abeton, 0.15, 1e-12);  // the concrete is left alone
+
+    // Scaled to a total of 20 cm², in proportion.
+    EXPECT_EQ(r.SetzeAS(20.0), 0);
+    EXPECT_NEAR(r.SummeAs(), 20e-4, 1e-15);
+    EXPECT_NEAR(r.m_agr[4], 8e-4, 1e-15);
+    Querschnitt ohne;
+    ohne.Polygon(Rechteck(30, 50));
+    EXPECT_EQ(ohne.rec.SetzeAS(20.0), -1);
+
+    // The minimum given as an area: ratio and raised bars.
+    Querschnitt m = Doppelt();
+    m.rec.SetzeAsMin(30.0);
+    EXPECT_NEAR(m.rec.m_minmue, 30.0 / 1500 * 100, 1e-12);
+    EXPECT_EQ(m.rec.m_asmin, 1);
+    EXPECT_NEAR(m.rec.SummeAs(), 30e-4, 1e-15);
+}
+
+TEST(CSTB3D, ReferencePointAlone) {
+    // T-beam flange 100 x 15 above a web 30 x 45 (z down): the centre of the
+    // concrete lies (1500 * -52.5 + 1350 * -22.5) / 2850 = -38.29 cm from
+    // the bottom; bars do not shift it while the record is fresh.
+    Querschnitt q;
+    q.Polygon({{-50, -60}, {50, -60}, {50, -45}, {15, -45}, {15, 0}, {-15, 0}, {-15, -45}, {-50, -45}});
+    q.Stab(0, -5, 20.0);
+    q.rec.m_ybez = q.rec.m_zbez = 7.0;
+    q.rec.Referenzpunkt();
+    EXPECT_NEAR(q.rec.m_zbez, (1500 * -0.525 + 1350 * -0.225) / 2850, 1e-12);
+    EXPECT_NEAR(q.rec.m_ybez, 0.0, 1e-12);
+}
+
+TEST(CSTB3D, TraceRowsOfADesign) {
+    // Decimals of a trace value: 4 below 1, then one fewer per decade.
+    struct Stellen {
+        double wert;
+        int stellen;
+    };
+    for (const Stellen& st : {Stellen{0.5, 4}, Stellen{-0.99, 4}, Stellen{1.0, 4}, Stellen{12.3, 4},
+                              Stellen{345.0, 3}, Stellen{-4567.0, 2}, Stellen{98765.0, 1}, Stellen{1e6, 0},
+                              Stellen{1e12, 0}}) {
+        SCOPED_TRACE(st.wert);
+        EXPECT_EQ(CSTB3D::Nachkommastellen(st.wert), st.stellen);
+    }
+
+    // Without a trace file nothing is written and nothing else changes.
+    Querschnitt ohne = Doppelt();
+    ASSERT_EQ(Bemesse(ohne.rec, 0, 80, 0), 0);
+
+    // The rows of a bending design with the verbose switch on: header,
+    // final state, the groups and the bars.
+    kostra::testing::TempDir dir;
+    g_kernelTrace = std::fopen(dir.file("trace.txt").c_str(), "w");
+    ASSERT_NE(g_kernelTrace, nullptr);
+    g_kernelTraceSwitch = 1;
+    Querschnitt q = Doppelt();
+    ASSERT_EQ(Bemesse(q.rec, 0, 80, 0), 0);
+    q.rec.Tabellenzeile("ohne Werte", 1e9, 2e9);
+    CloseTraceFile();
+    EXPECT_TRUE(kostra::testing::MatchesGolden(kostra::testing::ReadFileBytes(dir.file("trace.txt")),
+                                               std::string(KOSTRA_TEST_DATA) + "/DesignTrace.txt"));
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(q.rec.m_erg[i], ohne.rec.m_erg[i]) << i;
 }

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "Expectations.h"
 #include "TempDir.h"
 #include "geometry/Angles.h"
 #include "kernel/KernelGlobals.h"
+#include "win/msgbox.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -151,4 +154,155 @@ TEST(KernelHelpers, LogWritesOnlyWithALogFile) {
     EXPECT_EQ(SignOf(-7), -1);
     EXPECT_EQ(SignOf(0), 0);
     EXPECT_EQ(SignOfDouble(1e-300), 1);
+}
+
+TEST(KernelHelpers, CommaNumbersReadElevenCharacters) {
+    struct Case {
+        const char* text;
+        int result;
+        int i;
+        double d;
+    };
+    const Case cases[] = {
+        {"12", 0, 12, 12.0},
+        {"2,5", 0, 2, 2.5},
+        {" -0,25", 0, 0, -0.25},
+        {"1234567,8901", 0, 1234567, 1234567.89},  // the twelfth character is not read
+        {"", -1, 0, 0.0},
+        {nullptr, -1, 0, 0.0},
+        {"abc", 0, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "null");
+        int i = 7;
+        float f = 7.0f;
+        double d = 7.0;
+        EXPECT_EQ(ParseIntComma(c.text, &i), c.result);
+        EXPECT_EQ(ParseFloatComma(c.text, &f), c.result);
+        EXPECT_EQ(ParseDoubleComma(c.text, &d), c.result);
+        EXPECT_EQ(i, c.i);
+        EXPECT_NEAR(f, c.d, 1e-6 * std::fabs(c.d) + 1e-7);
+        EXPECT_NEAR(d, c.d, 1e-9);
+    }
+}
+
+TEST(KernelHelpers, RunProgramOnFileStartsWithoutAShellWithinItsLimits) {
+    // The file name is handed over as one argument: blanks, quotes and shell
+    // characters reach the program unchanged. Names beyond 90 bytes and
+    // command lines beyond 199 bytes are refused, not cut.
+    TempDir dir;
+    const std::string probe = std::string(KOSTRA_BIN_DIR) + "/kostra_process_probe";
+    setenv("KOSTRA_PROBE_OUT", dir.file("probe.out").c_str(), 1);
+    const std::string datei = "Plan 1; $(rm -rf x) \"a\" & b.rtf";
+    EXPECT_EQ(RunProgramOnFile(probe.c_str(), datei.c_str()), 0);
+    const std::string bericht = ReadFileBytes(dir.file("probe.out"));
+    const size_t erstes = bericht.find('\0');
+    ASSERT_NE(erstes, std::string::npos);
+    EXPECT_EQ(bericht.substr(erstes + 1), datei + std::string(1, '\0'));
+
+    std::remove(dir.file("probe.out").c_str());
+    EXPECT_EQ(RunProgramOnFile("", "a.rtf"), 1);
+    EXPECT_EQ(RunProgramOnFile(nullptr, "a.rtf"), 1);
+    EXPECT_EQ(RunProgramOnFile(probe.c_str(), nullptr), 1);
+    EXPECT_EQ(RunProgramOnFile(probe.c_str(), std::string(91, 'x').c_str()), 1);
+    // 90 bytes of name: accepted while the whole line stays within 199.
+    const std::string lang(kRunFileMax, 'x');
+    const std::string programm199 = probe + std::string(kRunCommandMax - 3 - kRunFileMax - probe.size(), ' ');
+    EXPECT_EQ(RunProgramOnFile((programm199 + "y").c_str(), lang.c_str()), 1);
+    EXPECT_FALSE(std::ifstream(dir.file("probe.out")).good());
+    EXPECT_EQ(RunProgramOnFile(probe.c_str(), lang.c_str()), 0);
+    EXPECT_TRUE(std::ifstream(dir.file("probe.out")).good());
+    unsetenv("KOSTRA_PROBE_OUT");
+}
+
+TEST(KernelHelpers, SmallRoundingAndInterpolationRoutines) {
+    // InterpolateAxis: x[i] plus the fraction of the interval, clamped.
+    const double auf[3] = {0, 10, 20}, ab[3] = {20, 10, 0};
+    EXPECT_DOUBLE_EQ(InterpolateAxis(auf, 3, 15), 10.5);
+    EXPECT_DOUBLE_EQ(InterpolateAxis(auf, 3, -5), 0);
+    EXPECT_DOUBLE_EQ(InterpolateAxis(auf, 3, 25), 20);
+    EXPECT_DOUBLE_EQ(InterpolateAxis(ab, 3, 15), 20.5);
+    EXPECT_DOUBLE_EQ(InterpolateAxis(ab, 3, 30), 20);
+    EXPECT_DOUBLE_EQ(InterpolateAxis(ab, 3, -1), 0);
+
+    struct Rund {
+        double x;
+        int halb;      // RoundHalfAway
+        double zehnt;  // RoundUpTenth
+        double fuenf;  // RoundUpHalf
+    };
+    // RoundHalfAway adds 0.4999999: an exact half goes towards 0.
+    const Rund rund[] = {
+        {2.5, 2, 2.5, 2.5},   {2.5000002, 3, 2.5, 2.5}, {-2.5000002, -3, -2.4, 1.5}, {0.0, 0, 0.0, 1.5},
+        {1.21, 1, 1.3, 1.5},  {3.14, 3, 3.2, 3.5},      {3.6, 4, 3.6, 4.0},          {4.07, 4, 4.1, 4.0},
+    };
+    for (const Rund& r : rund) {
+        SCOPED_TRACE(r.x);
+        EXPECT_EQ(RoundHalfAway(r.x), r.halb);
+        EXPECT_NEAR(RoundUpTenth(r.x), r.zehnt, 1e-12);
+        double aus = -1;
+        RoundUpHalf(r.x, &aus);
+        EXPECT_NEAR(aus, r.fuenf, 1e-12);
+    }
+    EXPECT_EQ(RoundHalfAway(1e12), 2147483647);
+    EXPECT_EQ(RoundQuotient(7, 2.0f), 4);    // 3.5
+    EXPECT_EQ(RoundQuotient(-7, 2.0f), -4);
+    EXPECT_EQ(RoundQuotient(5, 2.004f), 2);  // 2.495: below the 0.499 threshold
+    EXPECT_EQ(RoundQuotient(5, 0.0f), 0);
+
+    int geaendert = 0;
+    float f = 1.0f;
+    SetIfChangedFloat(&f, 1.000005f, &geaendert);
+    EXPECT_EQ(geaendert, 0);
+    EXPECT_EQ(f, 1.000005f);
+    SetIfChangedFloat(&f, 1.1f, &geaendert);
+    EXPECT_EQ(geaendert, 1);
+    geaendert = 0;
+    int i = 3;
+    SetIfChangedInt(&i, 3, &geaendert);
+    EXPECT_EQ(geaendert, 0);
+    SetIfChangedInt(&i, 4, &geaendert);
+    EXPECT_EQ(geaendert, 1);
+    EXPECT_EQ(i, 4);
+}
+
+TEST(KernelHelpers, BestFactorAndBandPolygon) {
+    // v = {1, 1}, x = 1: the sum 2 sqrt(b² + (1 - b)²) is smallest at b = 0.5
+    // (2 sqrt(0.5) = 1.414 < 2). With x = 0 every b > 0 raises the sum above
+    // n, so the result is 0.
+    const double v[2] = {1.0, 1.0};
+    EXPECT_DOUBLE_EQ(BestFactor(2, 1.0, v), 0.5);
+    EXPECT_DOUBLE_EQ(BestFactor(2, 0.0, v), 0.0);
+    const double w[3] = {0.0, 0.0, 0.0};
+    EXPECT_DOUBLE_EQ(BestFactor(3, 2.0, w), 0.5);  // |1 - 2b| vanishes at b = 0.5
+
+    double p[9];
+    BandPolygon(0, 0, 10, 0, 2, p);
+    const double soll[9] = {4, 0, 10, 10, 0, -1, -1, 1, 1};
+    for (int k = 0; k < 9; ++k) EXPECT_NEAR(p[k], soll[k], 1e-12) << k;
+    BandPolygon(1, 1, 1, 5, 4, p);
+    const double senkrecht[9] = {4, 3, 3, -1, -1, 1, 5, 5, 1};
+    for (int k = 0; k < 9; ++k) EXPECT_NEAR(p[k], senkrecht[k], 1e-12) << k;
+    BandPolygon(2, 2, 2, 2, 1, p);
+    EXPECT_EQ(p[0], 0);
+}
+
+TEST(KernelHelpers, MessagesAndTheTraceFile) {
+    win::test::ResetMessageBoxes();
+    ShowMessage("Querschnitt fehlt");
+    ShowMessageString(std::string("Bewehrung zu groß"));
+    EXPECT_EQ(kostra::testing::TextsOf(win::test::MessageBoxLog()),
+              (std::vector<std::string>{"Querschnitt fehlt", "Bewehrung zu groß"}));
+
+    TempDir dir;
+    g_kernelTrace = std::fopen(dir.file("trace.txt").c_str(), "w");
+    ASSERT_NE(g_kernelTrace, nullptr);
+    g_kernelTraceSwitch = 1;
+    std::fputs("Zeile\n", g_kernelTrace);
+    CloseTraceFile();
+    EXPECT_EQ(g_kernelTrace, nullptr);
+    EXPECT_EQ(g_kernelTraceSwitch, 0);
+    EXPECT_EQ(ReadFileBytes(dir.file("trace.txt")), "Zeile\n");
+    CloseTraceFile();  // nothing open: nothing happens
+    EXPECT_EQ(g_kernelTrace, nullptr);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "ScopedEnv.h"
 #include "TempDir.h"
@@ -128,4 +130,37 @@ TEST(CRegistryException, CopiesItsMessageIntoTheBuffer) {
     char untouched[4] = "abc";
     EXPECT_FALSE(CRegistryException("").GetErrorMessage(untouched, sizeof untouched));
     EXPECT_STREQ(untouched, "abc");
+}
+
+TEST_F(CRegistryTest, ReplaceKeyAndNotifyChangeWorkOnTheOpenKey) {
+    CRegistry reg;
+    ASSERT_TRUE(reg.Connect(HKEY_CURRENT_USER));
+    ASSERT_TRUE(reg.Create("software\\QVI\\Vorlage"));
+    ASSERT_TRUE(reg.SetStringValue("v", "neu"));
+    const std::string neu = m_dir.file("neu.hive"), alt = m_dir.file("alt.hive");
+    ASSERT_TRUE(reg.SaveKey(neu.c_str(), nullptr));
+    ASSERT_TRUE(reg.Create("software\\QVI\\Brenmolt"));
+    ASSERT_TRUE(reg.SetStringValue("v", "alt"));
+    ASSERT_TRUE(reg.Open("software\\QVI"));
+    EXPECT_FALSE(reg.ReplaceKey("Brenmolt", nullptr, alt.c_str()));
+    EXPECT_EQ(reg.GetErrorCode(), 87);
+    ASSERT_TRUE(reg.ReplaceKey("Brenmolt", neu.c_str(), alt.c_str()));
+    ASSERT_TRUE(reg.Open("software\\QVI\\Brenmolt"));
+    EXPECT_EQ(reg.GetStringDefault("v", "-"), "neu");
+    EXPECT_FALSE(reg.ReplaceKey("", neu.c_str(), alt.c_str()));  // the old file is there already
+    EXPECT_EQ(reg.GetErrorCode(), 183);
+
+    // A waiting call returns once another thread changes the key.
+    std::thread aendern([] {
+        while (registry::test::WaitingCalls() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        CRegistry andere;
+        andere.Connect(HKEY_CURRENT_USER);
+        andere.Open("software\\QVI\\Brenmolt");
+        andere.SetDWordValue("n", 1);
+    });
+    EXPECT_TRUE(reg.NotifyChange(nullptr, REG_NOTIFY_CHANGE_LAST_SET, false, false));
+    aendern.join();
+    // No event objects here: an asynchronous request is refused.
+    EXPECT_FALSE(reg.NotifyChange(nullptr, REG_NOTIFY_CHANGE_LAST_SET, false, true));
+    EXPECT_EQ(reg.GetErrorCode(), ERROR_CALL_NOT_IMPLEMENTED);
 }

@@ -5,7 +5,6 @@
 #include "Golden.h"
 #include "TempDir.h"
 #include "draw/CDC.h"
-#include "draw/CMetaFileDC.h"
 
 using kostra::testing::MatchesGolden;
 
@@ -47,9 +46,13 @@ TEST(CDC, RecordsASketchAsGolden) {
     dc.SetBkMode(TRANSPARENT);
     dc.TextOut(110, 20, "Last");
 
+    // Each clip shows in the recording before what is drawn under it.
     EXPECT_EQ(dc.IntersectClipRect(0, 0, 60, 40), SIMPLEREGION);
+    dc.MoveTo(0, 0);
+    dc.LineTo(70, 50);
     const int saved = dc.SaveDC();
     EXPECT_EQ(dc.IntersectClipRect(50, 30, 200, 200), SIMPLEREGION);  // cut to (50, 30, 60, 40)
+    dc.LineTo(0, 50);
     EXPECT_TRUE(dc.RestoreDC(saved));
     dc.SelectClipRgn(nullptr);
 
@@ -127,7 +130,10 @@ TEST(CDC, MeasuresTextWithTheBundledFontInLogicalUnits) {
     EXPECT_EQ(dc.GetTextExtent("Stahlbeton").cx, 272);  // 11139 * 50 / 2048
 }
 
-TEST(CDC, MemoryBitmapIsBlittedAsPixels) {
+// The double buffer: what a memory context draws on its bitmap reaches the
+// target as drawing (not pixels), placed and stretched into the target
+// rectangle and cut to it; the bitmap's pixels are painted from it on demand.
+TEST(CDC, MemoryBitmapIsBlittedAsDrawing) {
     CDC mem;
     ASSERT_TRUE(mem.CreateCompatibleDC(nullptr));
     CBitmap bmp;
@@ -141,52 +147,16 @@ TEST(CDC, MemoryBitmapIsBlittedAsPixels) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     ASSERT_TRUE(dc.StretchBlt(10, 10, 8, 4, &mem, 0, 0, 4, 2, SRCCOPY));
-    ASSERT_EQ(dc.GetRecording().Items().size(), 1u);
-    const auto& pic = std::get<draw::Bitmap>(dc.GetRecording().Items()[0]);
-    EXPECT_EQ(pic.width, 4);
-    EXPECT_EQ(pic.dest.right, 18.0);
-    EXPECT_EQ(pic.pixels, (std::vector<std::uint32_t>{0, 0, 0x0000FF, 0x0000FF, 0, 0, 0x0000FF, 0x0000FF}));
+    EXPECT_EQ(dc.GetRecording().Dump(),
+              "clip [10.00,10.00,18.00,14.00]\n"
+              "rectangle pen=none brush=solid,#000000 [10.00,10.00,18.00,14.00]\n"  // the bitmap's black base
+              "rectangle pen=none brush=solid,#0000FF [14.00,10.00,18.00,14.00]\n"
+              "clip off\n");
     std::uint32_t bits[8];
     EXPECT_EQ(bmp.GetBitmapBits(sizeof bits, bits), 32u);
+    EXPECT_EQ(bits[0], 0u);
     EXPECT_EQ(bits[3], 0x0000FFu);
     CDC empty;
     empty.CreateCompatibleDC(nullptr);
     EXPECT_FALSE(dc.BitBlt(0, 0, 4, 2, &empty, 0, 0, SRCCOPY));  // no bitmap selected
-}
-
-// The report's picture: no frame given, so the two corner strokes that mark
-// the area (0, 0)-(240, 240) decide the metafile's bounds.
-TEST(CMetaFileDC, WritesTheDrawingAsEnhancedMetafile) {
-    kostra::testing::TempDir dir;
-    const std::string path = dir.file("HHHH.EMF");
-    CMetaFileDC mf;
-    ASSERT_TRUE(mf.CreateEnhanced(nullptr, path.c_str(), nullptr, nullptr));
-    mf.MoveTo(0, 0);
-    mf.LineTo(1, 0);
-    mf.MoveTo(239, 240);
-    mf.LineTo(240, 240);
-    CBrush green(RGB(111, 255, 111));
-    mf.SelectObject(&green);
-    const POINT shape[4] = {{60, 60}, {180, 60}, {180, 180}, {60, 180}};
-    mf.Polygon(shape, 4);
-    HENHMETAFILE h = mf.CloseEnhanced();
-    ASSERT_NE(h, nullptr);
-    EXPECT_EQ(mf.GetSafeHdc(), nullptr);
-
-    const std::string bytes = kostra::testing::ReadFileBytes(path);
-    ASSERT_GT(bytes.size(), 108u);
-    EXPECT_EQ(GetEnhMetaFileBytes(h), std::vector<BYTE>(bytes.begin(), bytes.end()));
-    std::int32_t bounds[4];
-    std::memcpy(bounds, bytes.data() + 8, sizeof bounds);
-    EXPECT_EQ(bounds[0], 0);
-    EXPECT_EQ(bounds[1], 0);
-    EXPECT_EQ(bounds[2], 240);
-    EXPECT_EQ(bounds[3], 240);
-    EXPECT_TRUE(DeleteEnhMetaFile(h));
-    EXPECT_FALSE(DeleteEnhMetaFile(h));
-    EXPECT_TRUE(GetEnhMetaFileBytes(h).empty());
-
-    CMetaFileDC unwritable;
-    ASSERT_TRUE(unwritable.CreateEnhanced(nullptr, dir.file("no/such/folder.emf").c_str(), nullptr, nullptr));
-    EXPECT_EQ(unwritable.CloseEnhanced(), nullptr);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "draw/CRgn.h"
+#include "draw/CGdiObject.h"
 
 // A rectangle region holds the pixels of its left and top edges, not those of
 // its right and bottom ones (the GDI convention): (0,0)-(10,5) is x 0..9, y 0..4.
@@ -95,6 +95,45 @@ TEST(CRgn, AndOfPolygonsCanBeComplexAndMayOverwriteASource) {
     EXPECT_FALSE(l.PtInRegion(8, 7));
 }
 
+// Slanted bands have a band of boxes per pixel row: every combination of two
+// of them holds exactly the pixels that the two sources hold as the mode says.
+TEST(CRgn, CombinationsOfSlantedBandsGoPixelByPixel) {
+    const POINT rising[4] = {{0, 40}, {40, 0}, {52, 0}, {12, 40}};
+    const POINT falling[4] = {{5, 0}, {17, 0}, {45, 40}, {33, 40}};
+    CRgn a, b;
+    ASSERT_TRUE(a.CreatePolygonRgn(rising, 4, ALTERNATE));
+    ASSERT_TRUE(b.CreatePolygonRgn(falling, 4, WINDING));
+    for (int mode : {RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF}) {
+        SCOPED_TRACE(mode);
+        CRgn c;
+        ASSERT_TRUE(c.CreateRectRgn(0, 0, 0, 0));
+        EXPECT_EQ(c.CombineRgn(&a, &b, mode), COMPLEXREGION);
+        for (int y = -1; y <= 41; ++y)
+            for (int x = -1; x <= 53; ++x) {
+                const bool inA = a.PtInRegion(x, y), inB = b.PtInRegion(x, y);
+                const bool expected = mode == RGN_AND ? inA && inB
+                                      : mode == RGN_OR ? inA || inB
+                                      : mode == RGN_XOR ? inA != inB
+                                                        : inA && !inB;
+                ASSERT_EQ(c.PtInRegion(x, y) != FALSE, expected) << x << "," << y;
+            }
+    }
+}
+
+// A polygon region is kept in the same bands as rectangle regions of the same
+// pixels, so the two compare equal and combine alike.
+TEST(CRgn, APolygonIsTheSameAreaAsItsRectangles) {
+    const POINT ell[6] = {{0, 0}, {4, 0}, {4, 6}, {10, 6}, {10, 10}, {0, 10}};
+    CRgn l, upright, foot, both;
+    ASSERT_TRUE(l.CreatePolygonRgn(ell, 6, WINDING));
+    ASSERT_TRUE(upright.CreateRectRgn(0, 0, 4, 10));
+    ASSERT_TRUE(foot.CreateRectRgn(4, 6, 10, 10));
+    ASSERT_TRUE(both.CreateRectRgn(0, 0, 0, 0));
+    EXPECT_EQ(both.CombineRgn(&upright, &foot, RGN_OR), COMPLEXREGION);
+    EXPECT_TRUE(l.EqualRgn(&both));
+    EXPECT_EQ(both.CombineRgn(&both, &l, RGN_XOR), NULLREGION);
+}
+
 TEST(CRgn, RefusesWhatGdiRefuses) {
     CRgn made, notMade, target;
     ASSERT_TRUE(made.CreateRectRgn(0, 0, 5, 5));
@@ -106,7 +145,7 @@ TEST(CRgn, RefusesWhatGdiRefuses) {
     EXPECT_EQ(target.CombineRgn(&made, &made, RGN_AND), ERROR_REGION);  // target not created
     ASSERT_TRUE(target.CreateRectRgn(0, 0, 0, 0));
     EXPECT_EQ(target.CombineRgn(&made, &notMade, RGN_AND), ERROR_REGION);
-    EXPECT_EQ(target.CombineRgn(&made, &made, 2), ERROR_REGION);  // only "and"
+    EXPECT_EQ(target.CombineRgn(&made, &made, 7), ERROR_REGION);  // no such mode
     EXPECT_TRUE(made.DeleteObject());
     EXPECT_FALSE(made.PtInRegion(1, 1));
 }

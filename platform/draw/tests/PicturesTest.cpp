@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "PictureFolder.h"
 #include "TempDir.h"
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
 
+using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
 
@@ -69,8 +71,8 @@ draw::Recording Sketch() {
 TEST(Pictures, PngHasThePictureSizeAndTheDrawnColours) {
     TempDir dir;
     const draw::Recording sketch = Sketch();
-    ASSERT_TRUE(draw::WritePng(sketch, dir.file("sketch.png")));
-    const std::string png = ReadFileBytes(dir.file("sketch.png"));
+    ASSERT_TRUE(draw::WritePng(sketch, PicturePath("sketch.png")));
+    const std::string png = ReadFileBytes(PicturePath("sketch.png"));
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     EXPECT_EQ(png.substr(12, 4), "IHDR");
@@ -84,18 +86,84 @@ TEST(Pictures, PngHasThePictureSizeAndTheDrawnColours) {
     EXPECT_EQ(px[40 * 120 + 100], 0xFFFFFFu);  // background
 
     // The same recording gives the same file.
-    ASSERT_TRUE(draw::WritePng(sketch, dir.file("again.png")));
-    EXPECT_EQ(ReadFileBytes(dir.file("again.png")), png);
+    ASSERT_TRUE(draw::WritePng(sketch, PicturePath("again.png")));
+    EXPECT_EQ(ReadFileBytes(PicturePath("again.png")), png);
     EXPECT_FALSE(draw::WritePng(sketch, dir.file("missing/folder/x.png")));
 }
 
 TEST(Pictures, SvgNamesItsSize) {
-    TempDir dir;
-    ASSERT_TRUE(draw::WriteSvg(Sketch(), dir.file("sketch.svg")));
-    const std::string svg = ReadFileBytes(dir.file("sketch.svg"));
+    ASSERT_TRUE(draw::WriteSvg(Sketch(), PicturePath("sketch.svg")));
+    const std::string svg = ReadFileBytes(PicturePath("sketch.svg"));
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("width=\"120\""), std::string::npos);
     EXPECT_NE(svg.find("height=\"80\""), std::string::npos);
+}
+
+namespace {
+
+// Painted pixels that lie outside every primitive's own box (grown by two
+// pixels for pens and anti-aliasing): strokes the primitive list does not hold.
+int StrayPixels(const draw::Recording& r) {
+    const int w = r.PictureWidth(), h = r.PictureHeight();
+    const std::vector<std::uint32_t> px = draw::Rasterize(r);
+    std::vector<bool> covered(px.size(), false);
+    for (const draw::Primitive& item : r.Items()) {
+        draw::Recording one;
+        one.Draw(item);
+        const draw::Box b = one.Bounds();
+        if (b.Width() <= 0.0 && b.Height() <= 0.0) continue;
+        for (int y = std::max(0, int(std::floor(b.top)) - 2); y < std::min(h, int(std::ceil(b.bottom)) + 3); ++y)
+            for (int x = std::max(0, int(std::floor(b.left)) - 2); x < std::min(w, int(std::ceil(b.right)) + 3); ++x)
+                covered[std::size_t(y) * w + x] = true;
+    }
+    const std::uint32_t background = GetRValue(r.Background()) << 16 | GetGValue(r.Background()) << 8 |
+                                     GetBValue(r.Background());
+    int stray = 0;
+    for (std::size_t i = 0; i < px.size(); ++i) stray += !covered[i] && px[i] != background;
+    return stray;
+}
+
+}  // namespace
+
+// A text leaves cairo's current point at its end; an arc drawn next must not
+// join it with a line (the metafile of the same scene never showed one).
+TEST(Pictures, PngShowsOnlyThePrimitivesOfTheScene) {
+    draw::Recording scene(240, 120);
+    const draw::Pen pen{draw::LineStyle::Solid, 1.0, RGB(0, 0, 0)};
+    draw::Text label;
+    label.at = {10, 100};
+    label.text = "Feld 1";
+    label.font.size = 14;
+    label.align = TA_LEFT | TA_BASELINE;
+    draw::Arc arc;
+    arc.box = {160, 10, 220, 70};
+    arc.start = 0;
+    arc.sweep = 270;
+    arc.pen = pen;
+    scene.Draw(label);
+    scene.Draw(arc);
+    label.at = {10, 30};
+    label.font.underline = true;
+    scene.Draw(label);
+    arc.box = {120, 60, 150, 90};
+    arc.sweep = -90;
+    scene.Draw(arc);
+    scene.Draw(draw::Polyline{{{60, 60}, {100, 60}}, pen});
+    ASSERT_TRUE(draw::WritePng(scene, PicturePath("text-and-arcs.png")));
+    ASSERT_TRUE(draw::WriteSvg(scene, PicturePath("text-and-arcs.svg")));
+
+    EXPECT_EQ(StrayPixels(scene), 0);
+    // Probe: halfway between the end of the first label and the start of the first arc.
+    const std::vector<std::uint32_t> px = draw::Rasterize(scene);
+    draw::Text first = label;
+    first.at = {10, 100};
+    first.font.underline = false;
+    const draw::Point end{draw::TextOrigin(first).x + draw::TextWidth(first.font, first.text), 100};
+    const draw::Point start = draw::EllipsePoint({160, 10, 220, 70}, 0);
+    const int x = int(std::lround((end.x + start.x) / 2)), y = int(std::lround((end.y + start.y) / 2));
+    EXPECT_EQ(px[std::size_t(y) * 240 + x], 0xFFFFFFu);
+    // The sketch of the other picture tests holds no stray stroke either.
+    EXPECT_EQ(StrayPixels(Sketch()), 0);
 }
 
 // BITMAPFILEHEADER and BITMAPINFOHEADER as Windows reads them; rows are

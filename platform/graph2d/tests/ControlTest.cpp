@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "Golden.h"
+#include "PictureFolder.h"
 #include "TempDir.h"
+#include "draw/Fonts.h"
+#include "draw/Pictures.h"
 #include "graph2d/Control.h"
 
 using graph2d::Control;
@@ -243,11 +246,34 @@ TEST(Graph2D, PicturesOfTheViewHaveTheWindowsSize) {
     Control c;
     Prepare(c);
     DrawSection(c);
-    ASSERT_TRUE(c.SavePng(dir.file("section.png")));
-    const std::string png = kostra::testing::ReadFileBytes(dir.file("section.png"));
+    const std::string pngPath = kostra::testing::PicturePath("section.png");
+    ASSERT_TRUE(c.SavePng(pngPath));
+    const std::string png = kostra::testing::ReadFileBytes(pngPath);
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ((std::uint8_t(png[18]) << 8) | std::uint8_t(png[19]), 400);
     EXPECT_EQ((std::uint8_t(png[22]) << 8) | std::uint8_t(png[23]), 300);
+
+    // The PNG shows what the scene holds: the label "Feld 1" is followed by an
+    // arc, and nothing joins the end of the one to the start of the other
+    // across the grey face of the section (the metafile never drew such a line).
+    const draw::Recording picture = c.Render();
+    const std::vector<std::uint32_t> px = draw::Rasterize(picture);
+    ASSERT_EQ(px.size(), 400u * 300u);
+    const draw::Text* label = nullptr;
+    const draw::Arc* arc = nullptr;
+    for (const draw::Primitive& item : picture.Items()) {
+        if (auto* t = std::get_if<draw::Text>(&item); t && t->text == "Feld 1") label = t;
+        if (auto* a = std::get_if<draw::Arc>(&item); a && label && !arc) arc = a;
+    }
+    ASSERT_TRUE(label && arc);
+    const draw::Point origin = draw::TextOrigin(*label);
+    const draw::Point from{origin.x + draw::TextWidth(label->font, label->text), origin.y};
+    const draw::Point to = draw::EllipsePoint(arc->box, arc->start);
+    for (double t : {0.25, 0.4, 0.6}) {
+        const long x = std::lround(from.x + t * (to.x - from.x)), y = std::lround(from.y + t * (to.y - from.y));
+        SCOPED_TRACE(testing::Message() << "probe at " << x << ", " << y);
+        EXPECT_EQ(px[std::size_t(y) * 400 + std::size_t(x)], 0xD4D4D4u);
+    }
 
     c.SaveMetafile(dir.file("2D.emf"));
     const std::string emf = kostra::testing::ReadFileBytes(dir.file("2D.emf"));
@@ -274,4 +300,12 @@ TEST(Graph2D, ControlsBelongToWindows) {
     EXPECT_EQ(r, CRect(10, 10, 210, 110));
     graph2d::DestroyControl(host.m_hWnd);
     EXPECT_EQ(graph2d::FindControl(host.m_hWnd), nullptr);
+
+    // A control made for a plain window goes with the window, whoever destroys it.
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateWnd(nullptr, 0, CRect(0, 0, 100, 100), "", 0));
+    const HWND h = plain.m_hWnd;
+    graph2d::CreateControl(h);
+    plain.DestroyWindow();
+    EXPECT_EQ(graph2d::FindControl(h), nullptr);
 }

@@ -326,8 +326,10 @@ TEST(Qvdom, PathsReachElementsBelowTheRoot) {
 TEST(Qvdom, ElementNamesAreMadeValid) {
     EXPECT_EQ(QVDOM_MakeValidElementName("Lastfall 1"), "Lastfall_1");
     EXPECT_EQ(QVDOM_MakeValidElementName("1. Ordnung"), "_1._Ordnung");
-    EXPECT_EQ(QVDOM_MakeValidElementName("Ergebnisse\\Biegung"), "Ergebnisse_Biegung");
     EXPECT_EQ(QVDOM_MakeValidElementName(""), "_");
+    // Backslashes separate levels, each a valid name.
+    EXPECT_EQ(QVDOM_MakeValidElementName("Ergebnisse\\Biegung"), "Ergebnisse\\Biegung");
+    EXPECT_EQ(QVDOM_MakeValidElementName("Lasten\\1. Feld\\"), "Lasten\\_1._Feld\\_");
     EXPECT_EQ(QVDOM_MakeValidElementName("Übersicht"), "Übersicht");
     Doc d(QVDOM_CreateDoc(""));
     EXPECT_EQ(QVDOM_AddChildElement(d.root(), "not valid"), 0);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "ScopedEnv.h"
 #include "TempDir.h"
@@ -126,4 +130,106 @@ TEST_F(Registry, SavesAndRestoresAKeyThroughAFile) {
     EXPECT_EQ(readString(target, "v"), "wert");
     RegCloseKey(k);
     RegCloseKey(target);
+}
+
+TEST_F(Registry, ReplacedKeyReadsTheNewFileAndTheOldOneKeepsItsValues) {
+    // The new content comes from a saved key; the replaced key's content goes
+    // to the old file and reads back from there.
+    HKEY quelle = create("software\\QVI\\Neu");
+    const char neuText[] = "neu";
+    RegSetValueExA(quelle, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>(neuText), sizeof neuText);
+    RegCloseKey(create("software\\QVI\\Neu\\Kind"));
+    const std::string neuDatei = m_dir.file("neu.hive");
+    ASSERT_EQ(RegSaveKeyA(quelle, neuDatei.c_str(), nullptr), 0);
+
+    HKEY k = create("software\\QVI\\Brenmolt");
+    const char altText[] = "alt";
+    RegSetValueExA(k, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>(altText), sizeof altText);
+    RegSetValueExA(k, "nurAlt", 0, REG_SZ, reinterpret_cast<const BYTE*>(altText), sizeof altText);
+    HKEY qvi = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\QVI", 0, KEY_ALL_ACCESS, &qvi), 0);
+    const std::string altDatei = m_dir.file("alt.hive");
+    ASSERT_EQ(RegReplaceKeyA(qvi, "Brenmolt", neuDatei.c_str(), altDatei.c_str()), 0);
+    EXPECT_EQ(readString(k, "v"), "neu");
+    EXPECT_EQ(readString(k, "nurAlt"), "<none>");
+    HKEY kind = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(k, "Kind", 0, KEY_READ, &kind), 0);
+    RegCloseKey(kind);
+
+    // The replacement is in the root key's file.
+    registry::test::Reload();
+    HKEY wieder = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\QVI\\Brenmolt", 0, KEY_READ, &wieder), 0);
+    EXPECT_EQ(readString(wieder, "v"), "neu");
+    // The old file holds the old values.
+    HKEY zurueck = create("software\\QVI\\Zurueck");
+    ASSERT_EQ(RegRestoreKeyA(zurueck, altDatei.c_str(), 0), 0);
+    EXPECT_EQ(readString(zurueck, "v"), "alt");
+    EXPECT_EQ(readString(zurueck, "nurAlt"), "alt");
+
+    // Nothing changes when the old file is there already or the new one is not.
+    EXPECT_EQ(RegReplaceKeyA(wieder, "", neuDatei.c_str(), altDatei.c_str()), 183);
+    EXPECT_EQ(RegReplaceKeyA(wieder, "", m_dir.file("fehlt.hive").c_str(), m_dir.file("alt2.hive").c_str()),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegReplaceKeyA(wieder, "Fehlt", neuDatei.c_str(), m_dir.file("alt3.hive").c_str()),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegReplaceKeyA(wieder, nullptr, neuDatei.c_str(), altDatei.c_str()), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(readString(wieder, "v"), "neu");
+    for (HKEY h : {quelle, k, qvi, wieder, zurueck}) RegCloseKey(h);
+}
+
+TEST_F(Registry, AWaitingCallSeesChangesOfItsKey) {
+    // The watching thread waits; the other one makes changes that it must
+    // not see (another key, a subkey without the subtree flag, a value with a
+    // filter for names only), then the change it watches.
+    HKEY k = create("software\\QVI\\Beobachtet");
+    RegCloseKey(create("software\\QVI\\Beobachtet\\Unten"));
+    RegCloseKey(create("software\\QVI\\Andere"));
+    struct Fall {
+        const char* was;
+        BOOL subtree;
+        DWORD filter;
+        std::vector<std::pair<const char*, const char*>> vorher;  // key below software\QVI, value name
+        std::pair<const char*, const char*> gesehen;
+    };
+    const Fall faelle[] = {
+        {"value of the key", FALSE, REG_NOTIFY_CHANGE_LAST_SET,
+         {{"Andere", "a"}, {"Beobachtet\\Unten", "u"}}, {"Beobachtet", "v"}},
+        {"value below with the subtree flag", TRUE, REG_NOTIFY_CHANGE_LAST_SET, {{"Andere", "a"}},
+         {"Beobachtet\\Unten", "u"}},
+        {"subkey added, names only", FALSE, REG_NOTIFY_CHANGE_NAME, {{"Beobachtet", "v"}, {"Andere\\Neu", nullptr}},
+         {"Beobachtet\\Neu", nullptr}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::atomic<bool> fertig{false};
+        LSTATUS ergebnis = -1;
+        std::thread wartend([&] {
+            ergebnis = RegNotifyChangeKeyValue(k, f.subtree, f.filter, nullptr, FALSE);
+            fertig = true;
+        });
+        // Wait until the watching call waits: it counts from its start.
+        const unsigned long beginn = RegChangeCount();
+        while (registry::test::WaitingCalls() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        auto aendere = [&](const std::pair<const char*, const char*>& a) {
+            const std::string pfad = std::string("software\\QVI\\") + a.first;
+            HKEY h = create(pfad.c_str());
+            if (a.second) RegSetValueExA(h, a.second, 0, REG_BINARY, reinterpret_cast<const BYTE*>("x"), 1);
+            RegCloseKey(h);
+        };
+        for (const auto& a : f.vorher) aendere(a);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(fertig) << "woke on a change it does not watch";
+        aendere(f.gesehen);
+        wartend.join();
+        EXPECT_EQ(ergebnis, ERROR_SUCCESS);
+        EXPECT_GT(RegChangeCount(), beginn);
+    }
+    EXPECT_EQ(RegNotifyChangeKeyValue(k, FALSE, REG_NOTIFY_CHANGE_LAST_SET, nullptr, TRUE),
+              ERROR_CALL_NOT_IMPLEMENTED);
+    EXPECT_EQ(RegNotifyChangeKeyValue(k, FALSE, 0, nullptr, FALSE), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegNotifyChangeKeyValue(reinterpret_cast<HKEY>(std::uintptr_t{0x7777}), FALSE,
+                                      REG_NOTIFY_CHANGE_LAST_SET, nullptr, FALSE),
+              ERROR_INVALID_HANDLE);
+    RegCloseKey(k);
 }

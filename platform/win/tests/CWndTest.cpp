@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "win/CProgressCtrl.h"
-#include "win/font.h"
+#include "draw/CDC.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST(CWnd, KeepsTheFontItIsGiven) {
     CHostWnd w;
     ASSERT_TRUE(w.CreateWnd(nullptr, 0, CRect(), "", 0));
     EXPECT_EQ(w.GetFont(), nullptr);
-    const int fonts = win::FontCount();
+    const int fonts = draw::GdiObjectCount();
     {
         CFont font;
         ASSERT_TRUE(font.CreateFont(-13, 0, 0, 0, FW_BOLD, 1, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -134,9 +134,9 @@ TEST(CWnd, KeepsTheFontItIsGiven) {
         EXPECT_EQ(lf.lfWeight, FW_BOLD);
         EXPECT_EQ(lf.lfItalic, 1);
         EXPECT_EQ(std::string(lf.lfFaceName), "A face name much longer than th");
-        EXPECT_EQ(win::FontCount(), fonts + 1);
+        EXPECT_EQ(draw::GdiObjectCount(), fonts + 1);
     }
-    EXPECT_EQ(win::FontCount(), fonts);
+    EXPECT_EQ(draw::GdiObjectCount(), fonts);
     EXPECT_EQ(w.GetFont(), nullptr);  // the font is gone with its object
 }
 

@@ -1,0 +1,170 @@
+// The bundled example with a calculation document, calculated as the host
+// does it: through the test module's "SilentCalc" in this process (so that
+// the macro host's and the RTF library's calls can be read back), and by
+// `kostra calc`. The page is recalculated, its exports written and its report
+// stored for the calculation routine, which puts it into the position's report.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+
+#include "Golden.h"
+#include "TempDir.h"
+#include "frame/CProgInfo.h"
+#include "frame/CRegSettings.h"
+#include "qvdom/qvdom.h"
+#include "qvscript/qvscript.h"
+#include "rtf/qvirtfx.h"
+#include "win/msgbox.h"
+
+using kostra::testing::MatchesGolden;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+const std::string kExample = std::string(KOSTRA_SOURCE_DIR) + "/examples/uvex/";
+const std::string kGolden = std::string(KOSTRA_TEST_DATA) + "/";
+
+std::string run(const std::string& command, int* status) {
+    std::string out;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    const int rc = pclose(p);
+    *status = WEXITSTATUS(rc);
+    return out;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+        text.replace(p, from.size(), to);
+    return text;
+}
+
+// The "exports" element as the file holds it.
+std::string exportsOf(const std::string& position) {
+    const std::string xml = ReadFileBytes(position);
+    const std::size_t from = xml.find("<exports");
+    const std::size_t to = xml.find("</exports>");
+    if (from == std::string::npos || to == std::string::npos) return {};
+    return xml.substr(from, to + 10 - from) + "\n";
+}
+
+// The page text the position file holds.
+std::string pageOf(const std::string& position) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(QVDOM_FindFirstChild(input, "uVEX"), "rtfData");
+    QVDOM_CloseDoc(doc);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class CalculationDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::ResetMessageBoxes();
+        std::filesystem::copy_file(kExample + "traeger.qvx", m_position);
+        std::filesystem::copy_file(kExample + "Makros.bas", m_dir.file("Makros.bas"));
+        g_RegSettings.SetRegInt("", "buVEX", 1);
+        g_RegSettings.SetRegString("uVEX", "qviMacroFile", m_dir.file("VBScriptQVI.bas"));  // none
+        g_RegSettings.SetRegString("uVEX", "userMacroFile", m_dir.file("Makros.bas"));
+    }
+    void TearDown() override {
+        g_RegSettings.SetRegInt("", "buVEX", 0);
+        qvirtfx::test::RecordCalls(false);
+    }
+
+    // "SilentCalc" of the test module on the position, then saved.
+    void calculate() {
+        CProgInfo module;
+        module.DLLName = std::string(KOSTRA_BIN_DIR) + "/DlgKostraTest.so";
+        module.ProcName = "interfaceFunc";
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(m_position);
+        ASSERT_NE(doc, 0);
+        EXPECT_EQ(module.SilentCalc(doc), 1);
+        EXPECT_EQ(QVDOM_SaveDoc(doc), 1);
+        QVDOM_CloseDoc(doc);
+    }
+    // The log, one call a line; temporary folder and macro-session numbers
+    // vary from run to run.
+    std::string normalised(const std::vector<std::string>& log) const {
+        static const std::regex session(
+            "^((?:Clear|End)Session|LoadMacroFile|AddMacro|GetLastError|EditMacro|Execute|GetStrResult)\\([0-9]+");
+        static const std::regex started("^StartSession\\(\\) = [0-9]+");
+        // The stored page report goes through a private temporary folder.
+        static const std::regex scratch("\"[^\"]*/kostra-[A-Za-z0-9]+/([^/\"]+)\"");
+        std::string out;
+        for (const std::string& line : log) {
+            std::string l = std::regex_replace(line, session, "$1(#");
+            l = std::regex_replace(l, scratch, "\"<scratch>/$1\"");
+            out += std::regex_replace(l, started, "StartSession() = #") + "\n";
+        }
+        return replaced(out, m_dir.path(), "<dir>");
+    }
+
+    TempDir m_dir;
+    const std::string m_position = m_dir.file("traeger.qvx");
+    const std::string m_report = m_dir.file("traeger.rtf");
+};
+
+}  // namespace
+
+TEST_F(CalculationDocument, TheExampleIsRecalculatedExportedAndReported) {
+    qvscript::test::ResetCallLog();
+    qvirtfx::test::ResetCallLog();
+    qvirtfx::test::RecordCalls(true);
+    calculate();
+    qvirtfx::test::RecordCalls(false);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+
+    const std::string page = pageOf(m_position);
+    // Hand calculation: gd = 1.35 · 12.5 + 1.5 · 7.5 = 28.125 kN/m; A = 28.125 ·
+    // 6 / 2 = 84.38 kN plus 25 kN; M = 28.125 · 6² / 8 = 126.56 kNm; As = M /
+    // (0.9 · 0.55 m · 43.5 kN/cm²) = 5.88 cm²; 3 bars of 16 mm: 6.03 cm².
+    for (const char* line : {"A = SUMME = 109.38 [kN]", "M = gd*l*l/8 = 126.56 [kNm]", "As = @AsErf(M; d; fyd) = 5.88",
+                             "Asv = @druckeas(3; 16) = 6.03 [gew\\'e4hlt: 3 \\f1 \\'c6\\f0  16]",
+                             "@checkmax(As/Asv) = 0.97 [<1.00]"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+
+    const std::string report = ReadFileBytes(m_report);
+    EXPECT_TRUE(MatchesGolden(report, kGolden + "traeger.golden.rtf"));
+    EXPECT_TRUE(MatchesGolden(exportsOf(m_position), kGolden + "traeger.exports.golden.xml"));
+    EXPECT_TRUE(MatchesGolden(normalised(qvscript::test::CallLog()), kGolden + "traeger.script.golden.txt"));
+    EXPECT_TRUE(MatchesGolden(normalised(qvirtfx::test::CallLog()), kGolden + "traeger.ordinals.golden.txt"));
+    // The stored page report went into the position's report and is gone.
+    EXPECT_FALSE(std::filesystem::exists(m_dir.file("traeger.tmp.rtf")));
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(m_position);
+    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "rtfFiles"), 0);
+    QVDOM_CloseDoc(doc);
+
+    // A second run, its report rebuilt, gives the same texts.
+    std::filesystem::remove(m_report);
+    calculate();
+    EXPECT_EQ(pageOf(m_position), page);
+    EXPECT_EQ(ReadFileBytes(m_report), report);
+}
+
+TEST_F(CalculationDocument, KostraCalcRecalculatesTheExample) {
+    int status = -1;
+    const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + m_position + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
+    EXPECT_TRUE(MatchesGolden(ReadFileBytes(m_report), kGolden + "traeger.golden.rtf"));
+    EXPECT_TRUE(MatchesGolden(exportsOf(m_position), kGolden + "traeger.exports.golden.xml"));
+
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+    TempDir text;
+    const std::string log = run("HOME='" + text.path() + "' soffice -env:UserInstallation=file://" + text.path() +
+                                    "/profile --headless --convert-to txt:Text --outdir '" + text.path() + "' '" +
+                                    m_report + "'",
+                                &status);
+    EXPECT_EQ(status, 0) << log;
+    const std::string plain = ReadFileBytes(text.file("traeger.txt"));
+    EXPECT_NE(plain.find("A = SUMME = 109.38 [kN]"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("@checkmax(As/Asv) = 0.97 [<1.00]"), std::string::npos) << plain;
+}

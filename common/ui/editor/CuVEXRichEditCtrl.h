@@ -1,0 +1,13 @@
+#pragma once
+// The formula-aware editor control of the calculation document. For now it
+// holds only the records its formula engine and header-table code work with
+// (formula lines, RTF header tables); the control itself, with its window,
+// comes with the window layer and is not built yet.
+class CuVEXRichEditCtrl {
+public:
+    class CFormula;         // one formula line (ui/editor/CFormula.h)
+    class CRtfTableMap;     // an RTF header table (ui/editor/CRtfTableMap.h)
+    class CRtfColorTable;
+    class CRtfFontTable;
+    class CRtfStyleTable;
+};

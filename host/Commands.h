@@ -1,0 +1,28 @@
+#pragma once
+// The host's commands. Each takes its words (the command name left out) and
+// returns the exit status: 0 done, 1 refused or failed (after one line naming
+// the cause), 2 wrong usage.
+#include <string>
+#include <vector>
+
+namespace host {
+
+inline constexpr int kDone = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kWrongUsage = 2;
+
+struct Arguments {
+    std::vector<std::string> words;  // positional words
+    bool force = false;              // --force
+};
+
+// "Falscher Aufruf" line: names the word and points to --help; returns kWrongUsage.
+int WrongUsage(const std::string& what);
+
+int RunList(const Arguments& args);
+int RunNew(const Arguments& args);
+int RunInfo(const Arguments& args);
+int RunCalc(const Arguments& args);
+int RunCall(const Arguments& args);
+
+}  // namespace host

@@ -1,0 +1,18 @@
+// The entry points of DlgRova: the host's commands through interfaceFunc and
+// the calculation routine rovaCalc that the module's program records name.
+#include <cstdint>
+
+#include "rova/RovaCalc.h"
+#include "rova/RovaInterface.h"
+
+extern "C" __attribute__((visibility("default"))) std::int64_t interfaceFunc(std::int64_t callDoc) {
+    try {
+        return RovaInterface(callDoc);
+    } catch (...) {
+        return 0;
+    }
+}
+
+extern "C" __attribute__((visibility("default"))) std::int64_t rovaCalc(std::int64_t doc, int withOutput) {
+    return RovaCalcFunc(doc, withOutput);
+}

@@ -1,0 +1,170 @@
+#include "rova/RovaKernelInput.h"
+
+#include <algorithm>
+#include <set>
+
+#include "lingora/lingora.h"
+#include "rova/CRovaData.h"
+#include "system/FormatText.h"
+
+namespace {
+
+// Kernel section type and number of geometry values, and the number of
+// hollow-box points, by section kind.
+struct KernelForm {
+    int typ;
+    int werte;
+    int schubPunkte;
+};
+
+KernelForm formOf(int kind) {
+    switch (kind) {
+        case CRovaData::kPlattenbalken: return {2, 13, 4};
+        case CRovaData::kKreis:
+        case CRovaData::kKreisring: return {3, 1, 20};
+        default: return {1, 3, 4};  // rectangle, plate
+    }
+}
+
+bool isRectangular(int kind) { return kind == CRovaData::kRechteck || kind == CRovaData::kPlatte; }
+
+constexpr int kPlattenbalkenMasse = 12;
+constexpr int kPlattenbalkenKanten = 10;
+constexpr int kKreisKanten = 20;
+
+}  // namespace
+
+std::string RovaText(std::string_view german) {
+    return LINGORA_Translate("QVI Ausgabe", "kostra_o_rova", "Rova_Berechnen", german);
+}
+
+std::vector<int> RovaKernelEdges(const CRovaData& d) {
+    std::vector<int> edges;
+    if (isRectangular(d.m_Querschnitt)) {
+        edges = {0, 1, 2, 3};
+    } else if (d.m_Querschnitt == CRovaData::kKreis || d.m_Querschnitt == CRovaData::kKreisring) {
+        for (int e = 0; e < kKreisKanten; ++e) edges.push_back(e);
+    } else if (d.m_Querschnitt == CRovaData::kPlattenbalken) {
+        for (int e = 0; e < kPlattenbalkenKanten && e < static_cast<int>(d.m_Liniendaten.size()); ++e)
+            if (!(d.m_Liniendaten[static_cast<std::size_t>(e)] <= 1e-7)) edges.push_back(e);
+    }
+    return edges;
+}
+
+std::string RovaCheckInput(const CRovaData& d) {
+    const int kind = d.m_Querschnitt;
+    if (kind == CRovaData::kDoppelT || kind == CRovaData::kAllgemein)
+        return FormatTextV(RovaText("Für den Querschnitt \"%s\" gibt es keine Bemessung. Bitte Rechteck, "
+                                    "Plattenbalken, Kreis, Kreisring oder Platte/Schale wählen."),
+                           RovaText(kind == CRovaData::kDoppelT ? "Doppel-T" : "Allgemeiner Querschnitt"));
+    if (kind < CRovaData::kRechteck || kind > CRovaData::kPlatte)
+        return FormatTextV(RovaText("Unbekannte Querschnittsart %d."), kind);
+    if (!d.m_Lesefehler.empty())
+        return FormatTextV(RovaText("Die Querschnittsdaten der Position sind beschädigt: %s."), d.m_Lesefehler);
+
+    // The stored values the kind needs.
+    const std::size_t masse = d.m_MassLiniendaten.size(), linien = d.m_Liniendaten.size();
+    std::size_t needMasse = 0, needLinien = 0;
+    if (isRectangular(kind)) needMasse = 2;
+    if (kind == CRovaData::kPlattenbalken) needMasse = kPlattenbalkenMasse, needLinien = kPlattenbalkenKanten;
+    if (kind == CRovaData::kKreis) needLinien = 1;
+    if (kind == CRovaData::kKreisring) needLinien = 2;
+    if (masse < needMasse)
+        return FormatTextV(RovaText("Es fehlen Abmessungen des Querschnitts: %d von %d sind eingegeben."),
+                           static_cast<int>(masse), static_cast<int>(needMasse));
+    if (linien < needLinien)
+        return FormatTextV(RovaText("Es fehlen Kantenwerte des Querschnitts: %d von %d sind eingegeben."),
+                           static_cast<int>(linien), static_cast<int>(needLinien));
+    for (const std::string& name : d.m_Namen)
+        if (!name.empty()) return FormatTextV(RovaText("Die Abmessung \"%s\" ist noch nicht eingegeben."), name);
+
+    bool positiv = true;
+    if (isRectangular(kind)) positiv = d.m_MassLiniendaten[0] > 0.0 && d.m_MassLiniendaten[1] > 0.0;
+    if (kind == CRovaData::kKreis) positiv = d.m_Liniendaten[0] > 0.0;
+    if (kind == CRovaData::kKreisring)
+        positiv = d.m_Liniendaten[0] > 0.0 && d.m_Liniendaten[1] >= 0.0 && d.m_Liniendaten[1] < d.m_Liniendaten[0];
+    if (kind == CRovaData::kPlattenbalken)
+        for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i) positiv = positiv && d.m_MassLiniendaten[i] >= 0.0;
+    if (!positiv) return RovaText("Die Abmessungen des Querschnitts müssen größer als 0 sein.");
+
+    const KernelForm form = formOf(kind);
+    if (d.m_Flaebem == 0 && d.m_SchubPX.size() < static_cast<std::size_t>(form.schubPunkte))
+        return FormatTextV(RovaText("Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: %d von %d "
+                                    "Punkten sind eingegeben."),
+                           static_cast<int>(d.m_SchubPX.size()), form.schubPunkte);
+
+    std::set<int> kanten;
+    for (const CRovaData::QData::S_Rand& r : d.m_Rand)
+        if (!kanten.insert(r.kante).second)
+            return FormatTextV(RovaText("Die Kante %d hat mehr als eine Randbewehrung."), static_cast<int>(r.kante));
+
+    bool gewaehlt = false;
+    for (const CRovaData::RovaLasten& k : d.m_RovaLastdaten)
+        for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;
+    if (!gewaehlt) return RovaText("Bitte mindestens einen Nachweis auswählen.");
+    return {};
+}
+
+bool RovaWriteKernelInput(const CRovaData& d, FILE* f, RovaPassState& s) {
+    const int kind = d.m_Querschnitt;
+    const bool platte = d.m_Flaebem != 0;
+    const KernelForm form = formOf(kind);
+    auto masse = [&](std::size_t i) { return d.m_MassLiniendaten.at(i).GetValue(); };
+    auto linie = [&](std::size_t i) { return d.m_Liniendaten.at(i).GetValue(); };
+
+    std::fprintf(f, " %d %d %d %d %d\n", d.m_Norm + 1, form.typ, form.werte, 0, 0);
+    std::fprintf(f, " %d %d %d\n", d.m_BetonID, 0, d.m_BiegeStahlID);
+    if (isRectangular(kind)) {
+        std::fprintf(f, " %lf %lf\n", masse(1), masse(0));
+    } else if (kind == CRovaData::kPlattenbalken) {
+        for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i) std::fprintf(f, " %lf", masse(i));
+        std::fprintf(f, "\n");
+    } else {
+        std::fprintf(f, " %lf\n", linie(0));
+    }
+    if (isRectangular(kind) || kind == CRovaData::kPlattenbalken) std::fprintf(f, " %lf\n", 0.0);
+    if (kind == CRovaData::kKreisring) {
+        std::fprintf(f, " %d\n", 1);
+        std::fprintf(f, " %d\n", 0);
+        std::fprintf(f, " %lf %lf %lf %lf\n", 0.0, 0.0, linie(1) * 0.5, 0.0);
+    } else {
+        std::fprintf(f, " %d\n", 0);
+    }
+
+    const int schubTyp = platte ? 0 : (d.m_SchubNachweisTyp == 1 ? 2 : 1);
+    std::fprintf(f, " %d %lf %d %d %d %d %lf %lf %d\n", form.schubPunkte, d.m_SchubTeff, schubTyp, 0, 0, 0,
+                 d.m_SchubTheta, 0.0, d.m_SchubDm);
+    for (int i = 0; i < form.schubPunkte; ++i) {
+        if (platte)
+            std::fprintf(f, " 0.0 0.0\n");
+        else
+            std::fprintf(f, " %lf %lf\n", d.m_SchubPX.at(static_cast<std::size_t>(i)),
+                         d.m_SchubPY.at(static_cast<std::size_t>(i)));
+    }
+
+    const std::vector<int> edges = RovaKernelEdges(d);
+    std::fprintf(f, " %d %d\n", static_cast<int>(edges.size()), 0);
+    for (int e : edges) {
+        const auto r = std::find_if(d.m_Rand.begin(), d.m_Rand.end(),
+                                    [e](const CRovaData::QData::S_Rand& x) { return x.kante == e; });
+        if (r == d.m_Rand.end()) {
+            std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
+            continue;
+        }
+        double as = r->as;
+        if (s.maxPass) {
+            if (r->eigenschaft == 1) as = std::max(as, s.erfUnten), s.maxUnten = as;
+            if (r->eigenschaft == 2) as = std::max(as, s.erfOben), s.maxOben = as;
+        } else {
+            if (r->eigenschaft == 1) s.maxUnten = std::max(s.maxUnten, as);
+            if (r->eigenschaft == 2) s.maxOben = std::max(s.maxOben, as);
+        }
+        const int berechnen = !s.maxPass && r->modus == 0 ? 1 : 0;
+        const double achsabstand = r->c + r->durchmesser * 0.05;
+        std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", d.m_BiegeStahlID, berechnen, r->eigenschaft,
+                     r->durchmesserIndex, r->verteilung, 0, r->abstand, as, achsabstand, 0.0, 100.0);
+    }
+    std::fprintf(f, " %d\n", 0);
+    std::fprintf(f, " %d %d\n", 0, 0);
+    return std::ferror(f) == 0 && std::fflush(f) == 0;
+}

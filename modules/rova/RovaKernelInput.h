@@ -1,0 +1,41 @@
+#pragma once
+// The kernel input of a cross-section calculation: one section record in the
+// kernel's text format ("RovaInput.dat"), written from the data object, and
+// the checks of the input that must hold before it is written.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class CRovaData;
+
+// What one pass of the calculation carries: whether it is the pass with the
+// maximum required reinforcement fixed, the running largest areas of the
+// edge groups of property 1 (bottom) and 2 (top), -1 when there is none, and
+// the required bottom and top reinforcement of the last pass (cm²).
+struct RovaPassState {
+    bool maxPass = false;
+    double maxUnten = -1.0;
+    double maxOben = -1.0;
+    double erfUnten = 0.0;
+    double erfOben = 0.0;
+};
+
+// Messages of the calculation, translated for the module's calculation texts.
+std::string RovaText(std::string_view german);
+
+// The first reason the position cannot be calculated, as the message to
+// show; empty when it can. Checked: the section kind (double-T and general
+// sections have no kernel input), the stored dimensions and edge values the
+// kind needs, open dimensions, a damaged document, the hollow-box points in
+// beam mode, one edge reinforcement per edge, and at least one selected check.
+std::string RovaCheckInput(const CRovaData& data);
+
+// The edges written to the kernel, in order: the four of a rectangle or
+// plate, the twenty of a circle or ring, the T-beam's ten candidates whose
+// edge value exceeds 1e-7.
+std::vector<int> RovaKernelEdges(const CRovaData& data);
+
+// Writes the section record of the checked data; the running maxima of the
+// state follow the edge groups written. False when the file could not be
+// written.
+bool RovaWriteKernelInput(const CRovaData& data, FILE* file, RovaPassState& state);

@@ -1,0 +1,168 @@
+// The host's commands as the module answers them, in process: the protocol
+// checks, and the main dialog's shell with its tabs, annotations and
+// position documents.
+#include "rova/RovaInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Expectations.h"
+#include "RovaTestPositions.h"
+#include "frame/InterfaceCallDoc.h"
+#include "rova/CRovaDlg.h"
+#include "win/CWnd.h"
+#include "win/msgbox.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Params = std::vector<std::pair<const char*, std::int64_t>>;
+
+Texts Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+
+std::int64_t Call(const char* action, const Params& params, int warn = 1) {
+    const QVDOMHANDLE doc = CreateInterfaceDoc(action, warn);
+    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
+    const std::int64_t result = RovaInterface(doc);
+    QVDOM_CloseDoc(doc);
+    return result;
+}
+
+template <class T>
+std::int64_t Value(T* p) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
+}
+
+class RovaInterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::ResetMessageBoxes();
+        m_host.CreateWnd(nullptr, 0, CRect(0, 0, 800, 600), "Host", 0);
+    }
+    void TearDown() override { win::test::ResetMessageBoxes(); }
+    CWnd m_host;
+};
+
+}  // namespace
+
+TEST_F(RovaInterfaceTest, ProtocolChecks) {
+    const struct {
+        const char* action;
+        Params params;
+        int warn;
+        std::int64_t result;
+        const char* message;  // or empty
+    } cases[] = {
+        {"SetData", {{"CWnd*", 0}}, 1, 0, "Wrong number of parameters!"},
+        {"SetData", {{"CWnd*", 0}, {"long", 0}}, 1, 0, "Type mismatch!"},
+        {"SilentCalc", {}, 0, 0, "Wrong number of parameters!"},
+        {"Annotation", {{"CWnd*", 0}, {"CString*", 0}, {"int", 0}}, 1, 0, "Type mismatch!"},
+        {"setdata", {{"CWnd*", 0}, {"int", 0}}, 1, 0, "Funktion 'setdata' nicht implementiert!"},
+        {"setdata", {{"CWnd*", 0}, {"int", 0}}, 0, 0, ""},
+        {"CreatePreviewDlg", {{"CWnd*", 0}, {"CWnd*", 0}, {"BOOL", 1}}, 1, 0,
+         "Funktion 'CreatePreviewDlg' nicht implementiert!"},
+        {"PreTranslateMessage", {{"MSG*", 0}}, 1, 0, ""},
+        {"PreTranslateMessage", {{"MSG", 0}}, 1, 0, "Type mismatch!"},
+        {"Export", {{"int", 0}, {"CString*", 0}, {"CString*", 0}, {"CString*", 0}}, 1, 0,
+         "Export wird von diesem Modul in der vorliegenden Version nicht unterstützt."},
+        {"RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}}, 1, 1, ""},
+        // A window of another class: nothing read or written, result 1.
+        {"SetData", {{"CWnd*", 0}, {"int", 0}}, 1, 1, ""},
+        {"GetData", {{"CWnd*", 0}, {"int", 0}}, 1, 1, ""},
+        {"CreateEmptyDoc", {{"CWnd*", 0}}, 1, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        win::test::ResetMessageBoxes();
+        EXPECT_EQ(Call(c.action, c.params, c.warn), c.result);
+        EXPECT_EQ(Messages(), *c.message ? Texts{c.message} : Texts{});
+    }
+    // No root: no command, no message.
+    EXPECT_EQ(RovaInterface(0), 0);
+
+    // The export targets are emptied; the second argument's type is not checked.
+    vecExportToStruct targets{{"ROVA", "B1"}, {"PEXA", "B1"}};
+    EXPECT_EQ(Call("CanExportTo", {{"vecExportToStruct*", Value(&targets)}, {"irgendwas", 0}}), 1);
+    EXPECT_TRUE(targets.empty());
+}
+
+TEST_F(RovaInterfaceTest, MainDialogShell) {
+    CRovaData a;
+    rova_test::TBeam(a);
+    for (int i = 0; i < 6; ++i) a.m_Anmerkungen[static_cast<std::size_t>(i)] = "Reiter " + std::to_string(i);
+    a.m_posDesc = "Unterzug";
+    const QVDOMHANDLE doc = rova_test::MakeDocument(a);
+    const QVDOMHANDLE other = rova_test::MakeDocument(a);
+
+    auto* dlg = reinterpret_cast<CRovaDlg*>(
+        static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&m_host)}})));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_STREQ(dlg->GetRuntimeClass()->m_lpszClassName, "CRovaDlg");
+    EXPECT_EQ(dlg->GetParent(), &m_host);
+    EXPECT_EQ(dlg->GetTemplateId(), 9002u);
+    const std::int64_t wnd = Value(static_cast<CWnd*>(dlg));
+
+    // No tab selected yet: an annotation neither changes nor is read.
+    std::string text = "vorher";
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 0}}), 1);
+    EXPECT_EQ(text, "vorher");
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
+    EXPECT_EQ(dlg->m_data.m_Anmerkungen, std::vector<std::string>(6));
+
+    // A window of another class reads nothing.
+    EXPECT_EQ(Call("SetData", {{"CWnd*", Value(&m_host)}, {"int", doc}}), 1);
+    EXPECT_EQ(dlg->m_data.m_hDoc, 0);
+
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
+    EXPECT_EQ(dlg->m_data.m_hDoc, doc);
+    EXPECT_EQ(dlg->m_data.m_Querschnitt, CRovaData::kPlattenbalken);
+    EXPECT_EQ(dlg->GetCurSel(), CRovaDlg::kStartTab);
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 0}}), 1);
+    EXPECT_EQ(text, "Reiter 2");
+
+    // Per tab: stored on tab 3, read back on tab 3; tab 4 keeps its own.
+    dlg->SetCurSel(3);
+    text = "Lager B";
+    Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 1}});
+    dlg->SetCurSel(4);
+    Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 0}});
+    EXPECT_EQ(text, "Reiter 4");
+    dlg->SetCurSel(3);
+    Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 0}});
+    EXPECT_EQ(text, "Lager B");
+
+    std::string pos;
+    EXPECT_EQ(Call("PosAnnotation", {{"CWnd*", wnd}, {"CString*", Value(&pos)}, {"BOOL", 0}}), 1);
+    EXPECT_EQ(pos, "Unterzug");
+    pos = "Unterzug Achse B";
+    Call("PosAnnotation", {{"CWnd*", wnd}, {"CString*", Value(&pos)}, {"BOOL", 1}});
+    EXPECT_EQ(dlg->m_data.m_posDesc, "Unterzug Achse B");
+
+    // "GetData" writes only into the data object's own document.
+    const QVDOMHANDLE otherInput = QVDOM_FindFirstChild(QVDOM_GetRootElement(other), "input");
+    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", other}}), 1);
+    EXPECT_EQ(QVDOM_GetString(otherInput, "Anmerkung_3"), "Reiter 3");
+    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    EXPECT_EQ(QVDOM_GetString(input, "Anmerkung_3"), "Lager B");
+    EXPECT_EQ(QVDOM_GetString(input, "posDesc"), "Unterzug Achse B");
+    // The tab is remembered for the document: reading it again selects it.
+    dlg->SetCurSel(0);
+    Call("SetData", {{"CWnd*", wnd}, {"int", doc}});
+    EXPECT_EQ(dlg->GetCurSel(), 3);
+
+    const std::int64_t empty = Call("CreateEmptyDoc", {{"CWnd*", wnd}});
+    EXPECT_NE(empty, 0);
+    EXPECT_NE(QVDOM_GetRootElement(empty), 0);
+    QVDOM_CloseDoc(empty);
+    EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&m_host)}}), 0);
+    EXPECT_TRUE(Messages().empty());
+
+    dlg->DestroyWindow();
+    delete dlg;
+    QVDOM_CloseDoc(doc);
+    QVDOM_CloseDoc(other);
+}

@@ -1,0 +1,369 @@
+// The standard and common controls as a user works them: their state and
+// the notifications their parent hears.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw/CDC.h"
+#include "win/CButton.h"
+#include "win/CComboBox.h"
+#include "win/CEdit.h"
+#include "win/CImageList.h"
+#include "win/CListBox.h"
+#include "win/CSpinButtonCtrl.h"
+#include "win/CTabCtrl.h"
+#include "win/CToolTipCtrl.h"
+#include "win/CTreeCtrl.h"
+#include "win/Clipboard.h"
+#include "win/Input.h"
+
+namespace {
+
+using win::test::Click;
+using win::test::Key;
+using win::test::Type;
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(100, 100, 600, 500), "Host", WS_VISIBLE));
+    }
+    void TearDown() override { win::test::Reset(); }
+
+    // The parent: notes each notification as "id:code".
+    struct CHost : CWnd {
+        std::vector<std::string> heard;
+        LRESULT answer = 0;  // to WM_NOTIFY
+        UINT refuse = 0;     // a notify code answered with `answer`
+        BOOL OnCommand(WPARAM w, LPARAM l) override {
+            heard.push_back(std::to_string(LOWORD(w)) + ":" + std::to_string(HIWORD(w)));
+            return CWnd::OnCommand(w, l);
+        }
+        BOOL OnNotify(WPARAM w, LPARAM l, LRESULT* result) override {
+            const auto* n = reinterpret_cast<NMHDR*>(l);
+            heard.push_back(std::to_string(n->idFrom) + ":" + Code(n->code));
+            if (n->code == TTN_NEEDTEXT) {
+                auto* info = reinterpret_cast<NMTTDISPINFO*>(l);
+                info->lpszText = "Hilfe zum Feld";
+            }
+            if (n->code == refuse) return *result = answer, TRUE;
+            return CWnd::OnNotify(w, l, result);
+        }
+        static std::string Code(UINT code) {
+            struct Name {
+                UINT code;
+                const char* name;
+            };
+            static const Name names[] = {
+                {NM_CLICK, "click"},           {NM_DBLCLK, "dblclk"},           {NM_RCLICK, "rclick"},
+                {TCN_SELCHANGING, "selchanging"}, {TCN_SELCHANGE, "selchange"},  {UDN_DELTAPOS, "deltapos"},
+                {TVN_SELCHANGING, "tvselchanging"}, {TVN_SELCHANGED, "tvselchanged"},
+                {TVN_ITEMEXPANDING, "expanding"}, {TVN_ITEMEXPANDED, "expanded"}, {TTN_NEEDTEXT, "needtext"},
+                {TTN_SHOW, "show"},            {TTN_POP, "pop"},                {NM_SETFOCUS, "setfocus"},
+                {NM_KILLFOCUS, "killfocus"},
+            };
+            for (const Name& n : names)
+                if (n.code == code) return n.name;
+            return std::to_string(static_cast<int>(code));
+        }
+        void Clear() { heard.clear(); }
+    } host;
+
+    // Whether the notes hold the one given.
+    bool Heard(const std::string& note) const {
+        return std::find(host.heard.begin(), host.heard.end(), note) != host.heard.end();
+    }
+};
+
+std::string N(int id, int code) { return std::to_string(id) + ":" + std::to_string(code); }
+
+void ClickAtScreen(CPoint p) {
+    win::input::MouseMove(p);
+    win::input::MouseButton(p, 0, true);
+    win::input::MouseButton(p, 0, false);
+    win::PumpMessages();
+}
+
+}  // namespace
+
+// An edit edits: typing with the selection, Backspace, Home and Shift+End,
+// undo, the clipboard, its limit; EN_CHANGE follows each change.
+TEST_F(ControlsTest, AnEditEdits) {
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 200, 30), &host, 10));
+    edit.SetFocus();
+    Type("Stahlbeton");
+    EXPECT_EQ(edit.GetWindowText(), "Stahlbeton");
+    EXPECT_EQ(std::count(host.heard.begin(), host.heard.end(), N(10, EN_CHANGE)), 10);
+    Key(VK_HOME);
+    Key(VK_RIGHT, MK_SHIFT);
+    Key(VK_RIGHT, MK_SHIFT);
+    Key(VK_RIGHT, MK_SHIFT);
+    Key(VK_RIGHT, MK_SHIFT);
+    Key(VK_RIGHT, MK_SHIFT);
+    Key('C', MK_CONTROL);
+    std::string copied;
+    ASSERT_TRUE(win::GetClipboardText(copied));
+    EXPECT_EQ(copied, "Stahl");
+    Key(VK_END);
+    Type(" und ");
+    Key('V', MK_CONTROL);
+    EXPECT_EQ(edit.GetWindowText(), "Stahlbeton und Stahl");
+    Key(VK_BACK);
+    EXPECT_EQ(edit.GetWindowText(), "Stahlbeton und Stah");
+    EXPECT_TRUE(edit.CanUndo());
+    Key('Z', MK_CONTROL);
+    EXPECT_EQ(edit.GetWindowText(), "Stahlbeton und Stahl");
+    EXPECT_TRUE(edit.GetModify());
+
+    edit.SetWindowText("");
+    edit.LimitText(4);
+    host.Clear();
+    Type("Spannbeton");
+    EXPECT_EQ(edit.GetWindowText(), "Span");
+    EXPECT_TRUE(Heard(N(10, EN_MAXTEXT)));
+    // Positions count the bytes of the text (UTF-8): an umlaut takes two.
+    edit.LimitText(0);
+    edit.SetWindowText("Maß");
+    edit.SetSel(0, -1);
+    int a = 0, b = 0;
+    edit.GetSel(a, b);
+    EXPECT_EQ(b, 4);
+}
+
+// A number edit takes digits only; a multi-line edit keeps its lines.
+TEST_F(ControlsTest, NumberAndMultiLineEdits) {
+    CEdit number, lines;
+    ASSERT_TRUE(number.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER, CRect(10, 10, 100, 30), &host, 11));
+    ASSERT_TRUE(lines.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, CRect(10, 40, 200, 140), &host, 12));
+    number.SetFocus();
+    Type("1a2,5");
+    EXPECT_EQ(number.GetWindowText(), "125");
+    lines.SetFocus();
+    Type("Zeile 1\nZeile 2");
+    EXPECT_EQ(lines.GetLineCount(), 2);
+    EXPECT_EQ(lines.GetLine(1), "Zeile 2");
+    EXPECT_EQ(lines.LineIndex(1), 9);  // after "Zeile 1\r\n"
+}
+
+// A drop-down list opens on a click, and a click on an entry chooses it:
+// the parent hears the opening, the end of the choice, the closing and the
+// new selection, in that order; the keyboard steps through it closed.
+TEST_F(ControlsTest, AComboBoxListDropsAndChooses) {
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(10, 10, 150, 200), &host, 20));
+    for (const char* s : {"B500A", "B500B", "S235"}) combo.AddString(s);
+    combo.SetCurSel(0);
+    host.Clear();
+    Click(combo.m_hWnd, CPoint(70, 8));
+    EXPECT_TRUE(combo.GetDroppedState());
+    CRect list;
+    combo.GetDroppedControlRect(&list);
+    const int item = combo.GetItemHeight(0);
+    ClickAtScreen(CPoint(list.left + 20, list.top + 2 * item + item / 2));
+    EXPECT_FALSE(combo.GetDroppedState());
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_EQ(combo.GetWindowText(), "S235");
+    EXPECT_EQ(host.heard, (std::vector<std::string>{N(20, CBN_SETFOCUS), N(20, CBN_DROPDOWN), N(20, CBN_SELENDOK),
+                                                    N(20, CBN_CLOSEUP), N(20, CBN_SELCHANGE)}));
+    host.Clear();
+    Key(VK_UP);
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_EQ(host.heard, (std::vector<std::string>{N(20, CBN_SELCHANGE)}));
+    // Escape in an open list keeps the old choice.
+    combo.ShowDropDown(TRUE);
+    Key(VK_DOWN);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_TRUE(Heard(N(20, CBN_SELENDCANCEL)));
+}
+
+// A drop-down combo box edits its text; typing tells the parent.
+TEST_F(ControlsTest, AComboBoxWithAnEditTakesText) {
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 10, 150, 200), &host, 21));
+    combo.AddString("C25/30");
+    combo.SetFocus();
+    Type("C3");
+    EXPECT_EQ(combo.GetWindowText(), "C3");
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+    EXPECT_TRUE(Heard(N(21, CBN_EDITCHANGE)));
+    EXPECT_EQ(combo.FindStringExact(-1, "c25/30"), 0);  // not case-sensitive
+}
+
+// A list box selects by click and arrow key and tells its parent when it
+// notifies (LBS_NOTIFY); a double click is heard too.
+TEST_F(ControlsTest, AListBoxSelects) {
+    CListBox box;
+    ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY, CRect(10, 10, 150, 110), &host, 30));
+    for (const char* s : {"Stütze", "Wand", "Platte", "Balken"}) box.AddString(s);
+    const int h = box.GetItemHeight(0);
+    host.Clear();
+    Click(box.m_hWnd, CPoint(20, h + h / 2));
+    EXPECT_EQ(box.GetCurSel(), 1);
+    Key(VK_DOWN);
+    EXPECT_EQ(box.GetText(box.GetCurSel()), "Platte");
+    win::test::DoubleClick(box.m_hWnd, CPoint(20, 3 * h + h / 2));
+    EXPECT_EQ(box.GetCurSel(), 3);
+    EXPECT_EQ(host.heard, (std::vector<std::string>{N(30, LBN_SETFOCUS), N(30, LBN_SELCHANGE), N(30, LBN_SELCHANGE),
+                                                    N(30, LBN_SELCHANGE), N(30, LBN_DBLCLK)}));
+}
+
+// Check boxes toggle, radio buttons of a group check one at a time, and
+// each click is BN_CLICKED to the parent.
+TEST_F(ControlsTest, ButtonsCheckAndClick) {
+    CButton check, first, second;
+    ASSERT_TRUE(check.Create("&Bewehrung", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(10, 10, 150, 30), &host, 40));
+    ASSERT_TRUE(first.Create("eins", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP, CRect(10, 40, 150, 60), &host, 41));
+    ASSERT_TRUE(second.Create("zwei", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(10, 70, 150, 90), &host, 42));
+    Click(check.m_hWnd, CPoint(5, 5));
+    EXPECT_EQ(check.GetCheck(), BST_CHECKED);
+    Key(VK_SPACE);  // the click gave it the focus
+    EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
+    Click(first.m_hWnd, CPoint(5, 5));
+    Click(second.m_hWnd, CPoint(5, 5));
+    EXPECT_EQ(first.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(second.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(host.GetCheckedRadioButton(41, 42), 42);
+    host.CheckRadioButton(41, 42, 41);
+    EXPECT_EQ(host.IsDlgButtonChecked(41), BST_CHECKED);
+    EXPECT_EQ(host.IsDlgButtonChecked(42), BST_UNCHECKED);
+    EXPECT_EQ(std::count(host.heard.begin(), host.heard.end(), N(40, BN_CLICKED)), 2);
+    EXPECT_TRUE(Heard(N(42, BN_CLICKED)));
+}
+
+// A spin button steps its buddy's number within its range; the parent may
+// refuse a step (UDN_DELTAPOS).
+TEST_F(ControlsTest, ASpinStepsItsBuddyWithinTheRange) {
+    CEdit buddy;
+    ASSERT_TRUE(buddy.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 80, 30), &host, 50));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_AUTOBUDDY,
+                            CRect(0, 0, 16, 20), &host, 51));
+    EXPECT_EQ(spin.GetBuddy(), &buddy);
+    spin.SetRange32(0, 2);
+    spin.SetPos32(1);
+    EXPECT_EQ(buddy.GetWindowText(), "1");
+    CRect r;
+    spin.GetClientRect(&r);
+    Click(spin.m_hWnd, CPoint(r.Width() / 2, 2));  // the upper half steps up
+    Click(spin.m_hWnd, CPoint(r.Width() / 2, 2));  // already at the top
+    EXPECT_EQ(spin.GetPos32(), 2);
+    EXPECT_EQ(buddy.GetWindowText(), "2");
+    host.refuse = UDN_DELTAPOS;
+    host.answer = 1;
+    Click(spin.m_hWnd, CPoint(r.Width() / 2, r.Height() - 2));
+    EXPECT_EQ(spin.GetPos32(), 2);
+    buddy.SetWindowText("x");
+    BOOL error = FALSE;
+    spin.GetPos32(&error);
+    EXPECT_TRUE(error);
+}
+
+// A click on a tab asks the parent first (TCN_SELCHANGING, which may keep
+// the page) and then tells it (TCN_SELCHANGE).
+TEST_F(ControlsTest, TabsAskBeforeTheyChange) {
+    CTabCtrl tabs;
+    ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 400, 200), &host, 60));
+    tabs.InsertItem(0, "Geometrie");
+    tabs.InsertItem(1, "Lasten");
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    CRect second;
+    ASSERT_TRUE(tabs.GetItemRect(1, &second));
+    host.Clear();
+    Click(tabs.m_hWnd, second.CenterPoint());
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    EXPECT_EQ(host.heard, (std::vector<std::string>{"60:selchanging", "60:selchange", "60:click"}));
+    CRect first;
+    tabs.GetItemRect(0, &first);
+    host.refuse = TCN_SELCHANGING;
+    host.answer = TRUE;
+    Click(tabs.m_hWnd, first.CenterPoint());
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    CRect page(0, 0, 390, 190);
+    tabs.AdjustRect(FALSE, &page);
+    EXPECT_GT(page.top, 0);  // the page lies below the tabs
+}
+
+// A tree expands and selects by mouse and keyboard, asking its parent.
+TEST_F(ControlsTest, ATreeExpandsAndSelects) {
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
+                            CRect(10, 10, 300, 300), &host, 70));
+    HTREEITEM storey = tree.InsertItem("Geschoss 1");
+    HTREEITEM wall = tree.InsertItem("Wand W1", storey);
+    tree.InsertItem("Wand W2", storey);
+    EXPECT_EQ(tree.GetCount(), 3u);
+    EXPECT_EQ(tree.GetChildItem(storey), wall);
+    EXPECT_EQ(tree.GetParentItem(wall), storey);
+    CRect r;
+    ASSERT_TRUE(tree.GetItemRect(storey, &r, TRUE));
+    host.Clear();
+    Click(tree.m_hWnd, r.CenterPoint());
+    EXPECT_EQ(tree.GetSelectedItem(), storey);
+    Key(VK_RIGHT);  // opens it
+    EXPECT_TRUE(tree.GetItemState(storey, TVIS_EXPANDED) & TVIS_EXPANDED);
+    Key(VK_DOWN);
+    EXPECT_EQ(tree.GetSelectedItem(), wall);
+    EXPECT_EQ(host.heard, (std::vector<std::string>{"70:setfocus", "70:tvselchanging", "70:tvselchanged", "70:click",
+                                                    "70:expanding", "70:expanded", "70:tvselchanging",
+                                                    "70:tvselchanged"}));
+    UINT flags = 0;
+    ASSERT_TRUE(tree.GetItemRect(wall, &r, TRUE));
+    EXPECT_EQ(tree.HitTest(r.CenterPoint(), &flags), wall);
+    EXPECT_TRUE(flags & TVHT_ONITEMLABEL);
+}
+
+// A window with tool tips switched on asks for the text of the control the
+// mouse rests on, and shows it after the initial delay.
+TEST_F(ControlsTest, ToolTipsAskForTheirTextWhenTheMouseRests) {
+    CWnd field;
+    ASSERT_TRUE(field.CreateWnd(&host, 80, CRect(10, 10, 110, 40), "", WS_CHILD | WS_VISIBLE));
+    host.EnableToolTips();
+    win::test::MouseTo(field.m_hWnd, CPoint(10, 10));
+    const auto shown = [&] {
+        for (HWND w = ::GetWindow(host.m_hWnd, GW_HWNDFIRST); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
+            char cls[32] = {};
+            GetClassName(w, cls, sizeof cls);
+            if (std::string(cls) == TOOLTIPS_CLASS && ::IsWindowVisible(w))
+                return static_cast<CToolTipCtrl*>(CWnd::FromHandle(w))->ShownText();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(shown(), "");
+    win::test::AdvanceClock(600);
+    EXPECT_EQ(shown(), "Hilfe zum Feld");
+    EXPECT_TRUE(Heard(std::to_string(reinterpret_cast<std::uintptr_t>(field.m_hWnd)) + ":needtext") ||
+                Heard("80:needtext"));
+    win::test::Click(field.m_hWnd, CPoint(10, 10));  // a click takes it away
+    EXPECT_EQ(shown(), "");
+}
+
+// An image list keeps images of one size and draws one where it is asked to.
+TEST_F(ControlsTest, AnImageListDrawsItsImages) {
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 2));
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap strip;
+    ASSERT_TRUE(strip.CreateCompatibleBitmap(&memory, 32, 16));
+    CBitmap* old = memory.SelectObject(&strip);
+    memory.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 0));
+    memory.FillSolidRect(16, 0, 16, 16, RGB(255, 0, 255));
+    memory.FillSolidRect(20, 4, 8, 8, RGB(0, 0, 255));
+    memory.SelectObject(old);
+    EXPECT_EQ(images.Add(&strip, RGB(255, 0, 255)), 0);
+    EXPECT_EQ(images.GetImageCount(), 2);
+    IMAGEINFO info;
+    ASSERT_TRUE(images.GetImageInfo(1, &info));
+    EXPECT_EQ(CRect(info.rcImage).Width(), 16);
+
+    CDC target;
+    target.CreateCompatibleDC(nullptr);
+    ASSERT_TRUE(images.Draw(&target, 1, CPoint(40, 50), ILD_TRANSPARENT));
+    const std::string dump = target.GetRecording().Dump();
+    EXPECT_NE(dump.find("bitmap [40.00,50.00,56.00,66.00] 16x16"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("transparent=#FF00FF"), std::string::npos);  // the mask colour lets through
+}

@@ -1,0 +1,399 @@
+#include "win_gtk/GtkBackend.h"
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "draw/CairoSurface.h"
+#include "win/CWnd.h"
+#include "win/Input.h"
+#include "win/Screen.h"
+
+namespace {
+
+struct Native {
+    GtkWidget* widget = nullptr;
+    bool drawn = false;
+};
+
+// The virtual key of a GDK key; 0 for keys that only give a character.
+UINT VirtualKey(guint keyval) {
+    if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z) return 'A' + (keyval - GDK_KEY_a);
+    if (keyval >= GDK_KEY_A && keyval <= GDK_KEY_Z) return 'A' + (keyval - GDK_KEY_A);
+    if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9) return '0' + (keyval - GDK_KEY_0);
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12) return VK_F1 + (keyval - GDK_KEY_F1);
+    if (keyval >= GDK_KEY_KP_0 && keyval <= GDK_KEY_KP_9) return VK_NUMPAD0 + (keyval - GDK_KEY_KP_0);
+    switch (keyval) {
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter: return VK_RETURN;
+        case GDK_KEY_Tab:
+        case GDK_KEY_ISO_Left_Tab: return VK_TAB;
+        case GDK_KEY_Escape: return VK_ESCAPE;
+        case GDK_KEY_BackSpace: return VK_BACK;
+        case GDK_KEY_Delete:
+        case GDK_KEY_KP_Delete: return VK_DELETE;
+        case GDK_KEY_Insert: return VK_INSERT;
+        case GDK_KEY_Home: return VK_HOME;
+        case GDK_KEY_End: return VK_END;
+        case GDK_KEY_Page_Up: return VK_PRIOR;
+        case GDK_KEY_Page_Down: return VK_NEXT;
+        case GDK_KEY_Left: return VK_LEFT;
+        case GDK_KEY_Right: return VK_RIGHT;
+        case GDK_KEY_Up: return VK_UP;
+        case GDK_KEY_Down: return VK_DOWN;
+        case GDK_KEY_space: return VK_SPACE;
+        case GDK_KEY_Shift_L:
+        case GDK_KEY_Shift_R: return VK_SHIFT;
+        case GDK_KEY_Control_L:
+        case GDK_KEY_Control_R: return VK_CONTROL;
+        case GDK_KEY_Alt_L:
+        case GDK_KEY_Alt_R: return VK_MENU;
+        case GDK_KEY_Caps_Lock: return VK_CAPITAL;
+        case GDK_KEY_KP_Add: return VK_ADD;
+        case GDK_KEY_KP_Subtract: return VK_SUBTRACT;
+        case GDK_KEY_KP_Multiply: return VK_MULTIPLY;
+        case GDK_KEY_KP_Divide: return VK_DIVIDE;
+        default: return 0;
+    }
+}
+
+// The GDK key of a virtual key (lower-case letters); 0 when none maps.
+guint KeyvalOf(UINT vk) {
+    if (vk >= 'A' && vk <= 'Z') return GDK_KEY_a + (vk - 'A');
+    if (vk >= '0' && vk <= '9') return GDK_KEY_0 + (vk - '0');
+    for (guint k : {GDK_KEY_Return, GDK_KEY_Tab, GDK_KEY_Escape, GDK_KEY_BackSpace, GDK_KEY_Delete, GDK_KEY_Home,
+                    GDK_KEY_End, GDK_KEY_Left, GDK_KEY_Right, GDK_KEY_Up, GDK_KEY_Down, GDK_KEY_space})
+        if (VirtualKey(k) == vk) return k;
+    return 0;
+}
+
+const char* CursorName(HCURSOR cursor) {
+    switch (reinterpret_cast<UINT_PTR>(cursor)) {
+        case IDC_IBEAM: return "text";
+        case IDC_WAIT: return "wait";
+        case IDC_CROSS: return "crosshair";
+        case IDC_SIZEWE: return "ew-resize";
+        case IDC_SIZENS: return "ns-resize";
+        case IDC_SIZEALL: return "move";
+        case IDC_NO: return "not-allowed";
+        case IDC_HAND: return "pointer";
+        default: return "default";
+    }
+}
+
+class GtkScreen : public win::Backend {
+public:
+    const char* Name() const override { return "gtk"; }
+    DWORD Now() override { return static_cast<DWORD>((g_get_monotonic_time() - m_start) / 1000); }
+    bool Interactive() const override { return true; }
+
+    void WindowCreated(HWND h) override {
+        const auto exStyle = static_cast<DWORD>(GetWindowLongPtr(h, GWL_EXSTYLE));
+        // Tool tips and dropped lists come and go without the window manager.
+        const bool popup = (exStyle & WS_EX_TOOLWINDOW) != 0;
+        GtkWidget* w = gtk_window_new(popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_decorated(GTK_WINDOW(w), FALSE);
+        gtk_widget_set_app_paintable(w, TRUE);
+        gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                     GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
+                                     GDK_FOCUS_CHANGE_MASK | GDK_STRUCTURE_MASK);
+        g_object_set_data(G_OBJECT(w), "kostra-hwnd", h);
+        g_signal_connect(w, "draw", G_CALLBACK(&GtkScreen::OnDraw), this);
+        g_signal_connect(w, "button-press-event", G_CALLBACK(&GtkScreen::OnButton), this);
+        g_signal_connect(w, "button-release-event", G_CALLBACK(&GtkScreen::OnButton), this);
+        g_signal_connect(w, "motion-notify-event", G_CALLBACK(&GtkScreen::OnMotion), this);
+        g_signal_connect(w, "scroll-event", G_CALLBACK(&GtkScreen::OnScroll), this);
+        g_signal_connect(w, "key-press-event", G_CALLBACK(&GtkScreen::OnKey), this);
+        g_signal_connect(w, "key-release-event", G_CALLBACK(&GtkScreen::OnKey), this);
+        g_signal_connect(w, "focus-in-event", G_CALLBACK(&GtkScreen::OnFocus), this);
+        g_signal_connect(w, "focus-out-event", G_CALLBACK(&GtkScreen::OnFocus), this);
+        g_signal_connect(w, "delete-event", G_CALLBACK(&GtkScreen::OnDelete), this);
+        m_windows[h].widget = w;
+        RECT r;
+        GetWindowRect(h, &r);
+        Place(w, r);
+        if (IsWindowVisible(h)) gtk_widget_show(w);
+    }
+
+    void WindowDestroyed(HWND h) override {
+        const auto it = m_windows.find(h);
+        if (it == m_windows.end()) return;
+        gtk_widget_destroy(it->second.widget);
+        m_windows.erase(it);
+    }
+
+    void WindowMoved(HWND h, const RECT& r) override {
+        if (GtkWidget* w = Widget(h)) Place(w, r);
+    }
+
+    void WindowShown(HWND h, bool shown) override {
+        GtkWidget* w = Widget(h);
+        if (!w) return;
+        if (shown) {
+            RECT r;
+            GetWindowRect(h, &r);
+            Place(w, r);
+            m_windows[h].drawn = false;
+            gtk_widget_show(w);
+        } else {
+            gtk_widget_hide(w);
+        }
+    }
+
+    void WindowInvalidated(HWND h, const RECT& r) override {
+        if (GtkWidget* w = Widget(h))
+            gtk_widget_queue_draw_area(w, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+
+    void WindowTextChanged(HWND h) override {
+        GtkWidget* w = Widget(h);
+        CWnd* o = CWnd::FromHandle(h);
+        if (w && o) gtk_window_set_title(GTK_WINDOW(w), o->GetWindowText().c_str());
+    }
+
+    void CursorChanged(HCURSOR cursor) override {
+        GdkDisplay* display = gdk_display_get_default();
+        GdkCursor* c = gdk_cursor_new_from_name(display, CursorName(cursor));
+        for (auto& [h, n] : m_windows)
+            if (GdkWindow* g = gtk_widget_get_window(n.widget)) gdk_window_set_cursor(g, c);
+        if (c) g_object_unref(c);
+    }
+
+    void Step(bool wait, DWORD timeout_ms) override {
+        if (!wait) {
+            for (int i = 0; i < 1000 && g_main_context_pending(nullptr); ++i) g_main_context_iteration(nullptr, FALSE);
+            return;
+        }
+        // Wakes the loop at the latest after the timeout, for the next timer.
+        const guint wake = g_timeout_add(timeout_ms ? timeout_ms : 1, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; },
+                                         nullptr);
+        g_main_context_iteration(nullptr, TRUE);
+        if (GSource* s = g_main_context_find_source_by_id(nullptr, wake)) g_source_destroy(s);
+    }
+
+    UINT TrackMenu(const std::vector<win::MenuEntry>& menu, POINT screen, HWND owner) override {
+        GtkWidget* popup = Build(menu);
+        UINT chosen = 0;
+        GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+        g_object_set_data(G_OBJECT(popup), "kostra-chosen", &chosen);
+        g_signal_connect_swapped(popup, "deactivate", G_CALLBACK(g_main_loop_quit), loop);
+        GtkWidget* at = Widget(owner ? GetAncestorTopLevel(owner) : nullptr);
+        if (at && gtk_widget_get_window(at)) {
+            RECT r;
+            GetWindowRect(GetAncestorTopLevel(owner), &r);
+            const GdkRectangle point{screen.x - r.left, screen.y - r.top, 1, 1};
+            gtk_menu_popup_at_rect(GTK_MENU(popup), gtk_widget_get_window(at), &point, GDK_GRAVITY_NORTH_WEST,
+                                   GDK_GRAVITY_NORTH_WEST, nullptr);
+        } else {
+            gtk_menu_popup_at_pointer(GTK_MENU(popup), nullptr);
+        }
+        g_main_loop_run(loop);
+        // Let the item's activation come through after the menu closed.
+        for (int i = 0; i < 100 && g_main_context_pending(nullptr); ++i) g_main_context_iteration(nullptr, FALSE);
+        g_main_loop_unref(loop);
+        gtk_widget_destroy(popup);
+        return chosen;
+    }
+
+    GtkWidget* Widget(HWND h) {
+        const auto it = m_windows.find(h);
+        return it == m_windows.end() ? nullptr : it->second.widget;
+    }
+
+    bool Drawn(HWND h) const {
+        const auto it = m_windows.find(h);
+        return it != m_windows.end() && it->second.drawn;
+    }
+
+private:
+    static void Place(GtkWidget* w, const RECT& r) {
+        gtk_widget_set_size_request(w, r.right - r.left, r.bottom - r.top);
+        gtk_window_resize(GTK_WINDOW(w), std::max(1L, long(r.right - r.left)), std::max(1L, long(r.bottom - r.top)));
+        gtk_window_move(GTK_WINDOW(w), r.left, r.top);
+    }
+
+    static HWND Of(GtkWidget* w) { return static_cast<HWND>(g_object_get_data(G_OBJECT(w), "kostra-hwnd")); }
+
+    // A point of the native window as a point of the screen the windows know.
+    static POINT Screen(GtkWidget* w, double x, double y) {
+        RECT r;
+        GetWindowRect(Of(w), &r);
+        return POINT{r.left + static_cast<LONG>(x), r.top + static_cast<LONG>(y)};
+    }
+
+    static gboolean OnDraw(GtkWidget* w, cairo_t* cr, gpointer self) {
+        const HWND h = Of(w);
+        if (!IsWindow(h)) return TRUE;
+        const draw::Recording picture = win::WindowPicture(h);
+        const COLORREF back = picture.Background();
+        cairo_set_source_rgb(cr, GetRValue(back) / 255.0, GetGValue(back) / 255.0, GetBValue(back) / 255.0);
+        cairo_paint(cr);
+        {
+            draw::CairoSurface surface(cr, true);
+            picture.Replay(surface);
+        }
+        auto& windows = static_cast<GtkScreen*>(self)->m_windows;
+        if (windows.count(h)) windows[h].drawn = true;
+        return TRUE;
+    }
+
+    static gboolean OnButton(GtkWidget* w, GdkEventButton* e, gpointer) {
+        if (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE) return TRUE;  // double clicks are ours to find
+        const int button = e->button == 1 ? 0 : e->button == 3 ? 1 : e->button == 2 ? 2 : -1;
+        if (button < 0) return TRUE;
+        win::input::MouseButton(Screen(w, e->x, e->y), button, e->type == GDK_BUTTON_PRESS);
+        win::PumpMessages();
+        return TRUE;
+    }
+
+    static gboolean OnMotion(GtkWidget* w, GdkEventMotion* e, gpointer) {
+        win::input::MouseMove(Screen(w, e->x, e->y));
+        win::PumpMessages();
+        return TRUE;
+    }
+
+    static gboolean OnScroll(GtkWidget* w, GdkEventScroll* e, gpointer) {
+        int delta = 0;
+        if (e->direction == GDK_SCROLL_UP) delta = WHEEL_DELTA;
+        if (e->direction == GDK_SCROLL_DOWN) delta = -WHEEL_DELTA;
+        if (e->direction == GDK_SCROLL_SMOOTH) delta = static_cast<int>(-e->delta_y * WHEEL_DELTA);
+        if (delta) win::input::MouseWheel(Screen(w, e->x, e->y), delta);
+        win::PumpMessages();
+        return TRUE;
+    }
+
+    static gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer) {
+        const bool down = e->type == GDK_KEY_PRESS;
+        const UINT vk = VirtualKey(e->keyval);
+        const gunichar c = gdk_keyval_to_unicode(e->keyval);
+        // The layout of the screen's keyboard decides the character a key
+        // types; with Ctrl or Alt held the window layer makes the control
+        // characters and mnemonics as Windows does.
+        const bool withModifier = (e->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0;
+        const char32_t typed = withModifier ? win::input::kLayoutCharacter
+                               : c >= 32 && c != 127 ? static_cast<char32_t>(c)
+                                                     : win::input::kLayoutCharacter;
+        if (vk)
+            win::input::Key(vk, down, typed);
+        else if (down && typed != win::input::kLayoutCharacter)
+            win::input::Character(typed);  // a key Windows names per layout, as an umlaut's
+        win::PumpMessages();
+        return TRUE;
+    }
+
+    static gboolean OnFocus(GtkWidget* w, GdkEventFocus* e, gpointer) {
+        if (e->in) win::input::Activate(Of(w));
+        win::input::ApplicationActive(e->in != 0);
+        win::PumpMessages();
+        return FALSE;
+    }
+
+    static gboolean OnDelete(GtkWidget* w, GdkEvent*, gpointer) {
+        win::input::CloseRequested(Of(w));
+        win::PumpMessages();
+        return TRUE;  // the window layer destroys it, if at all
+    }
+
+    static GtkWidget* Build(const std::vector<win::MenuEntry>& entries) {
+        GtkWidget* menu = gtk_menu_new();
+        for (const win::MenuEntry& e : entries) {
+            GtkWidget* item = nullptr;
+            std::string text = e.text;
+            const std::size_t tab = text.find('\t');
+            if (tab != std::string::npos) text = text.substr(0, tab) + "    " + text.substr(tab + 1);
+            if (e.flags & MF_SEPARATOR) {
+                item = gtk_separator_menu_item_new();
+            } else if (e.flags & MF_CHECKED) {
+                item = gtk_check_menu_item_new_with_label(text.c_str());
+                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), TRUE);
+            } else {
+                item = gtk_menu_item_new_with_label(text.c_str());
+            }
+            if (!e.children.empty()) {
+                gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), Build(e.children));
+            } else if (!(e.flags & MF_SEPARATOR)) {
+                g_object_set_data(G_OBJECT(item), "kostra-id", GUINT_TO_POINTER(e.id));
+                g_signal_connect(item, "activate", G_CALLBACK(&GtkScreen::OnItem), nullptr);
+            }
+            gtk_widget_set_sensitive(item, !(e.flags & (MF_GRAYED | MF_DISABLED)));
+            gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+            gtk_widget_show(item);
+        }
+        return menu;
+    }
+
+    static void OnItem(GtkMenuItem* item, gpointer) {
+        // The chosen command is kept on the top menu.
+        GtkWidget* top = gtk_widget_get_parent(GTK_WIDGET(item));
+        while (top && !g_object_get_data(G_OBJECT(top), "kostra-chosen")) {
+            GtkWidget* attached = gtk_menu_get_attach_widget(GTK_MENU(top));
+            top = attached ? gtk_widget_get_parent(attached) : nullptr;
+        }
+        if (top) *static_cast<UINT*>(g_object_get_data(G_OBJECT(top), "kostra-chosen")) =
+                     GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(item), "kostra-id"));
+    }
+
+    std::map<HWND, Native> m_windows;
+    gint64 m_start = g_get_monotonic_time();
+};
+
+GtkScreen* g_screen = nullptr;
+
+}  // namespace
+
+extern "C" win::Backend* kostra_make_gtk_backend(char* reason, int size) {
+    if (g_screen) return g_screen;
+    if (!gtk_init_check(nullptr, nullptr)) {
+        if (reason && size > 0) std::snprintf(reason, static_cast<std::size_t>(size), "GTK finds no display");
+        return nullptr;
+    }
+    g_screen = new GtkScreen;  // lives as long as the process
+    return g_screen;
+}
+
+namespace win::gtk {
+
+std::vector<std::uint32_t> Screenshot(HWND h, int& width, int& height) {
+    width = height = 0;
+    GtkWidget* w = g_screen ? g_screen->Widget(h) : nullptr;
+    GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr;
+    if (!g || !gdk_window_is_viewable(g)) return {};
+    width = gdk_window_get_width(g);
+    height = gdk_window_get_height(g);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(g, 0, 0, width, height);
+    if (!shot) return {};
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
+    const int stride = gdk_pixbuf_get_rowstride(shot), channels = gdk_pixbuf_get_n_channels(shot);
+    const guchar* data = gdk_pixbuf_get_pixels(shot);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = data + y * stride + x * channels;
+            out[static_cast<std::size_t>(y) * width + x] = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+        }
+    g_object_unref(shot);
+    return out;
+}
+
+bool SimulateClick(HWND h, int x, int y) {
+    GtkWidget* w = g_screen ? g_screen->Widget(h) : nullptr;
+    GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr;
+    if (!g) return false;
+    return gdk_test_simulate_button(g, x, y, 1, GdkModifierType(0), GDK_BUTTON_PRESS) &&
+           gdk_test_simulate_button(g, x, y, 1, GdkModifierType(0), GDK_BUTTON_RELEASE);
+}
+
+bool SimulateKey(HWND h, UINT vk) {
+    GtkWidget* w = g_screen ? g_screen->Widget(h) : nullptr;
+    GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr;
+    const guint keyval = KeyvalOf(vk);
+    if (!g || !keyval) return false;
+    return gdk_test_simulate_key(g, -1, -1, keyval, GdkModifierType(0), GDK_KEY_PRESS) &&
+           gdk_test_simulate_key(g, -1, -1, keyval, GdkModifierType(0), GDK_KEY_RELEASE);
+}
+
+bool IsDrawn(HWND h) { return g_screen && g_screen->Drawn(h); }
+
+}  // namespace win::gtk
