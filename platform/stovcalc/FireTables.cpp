@@ -1,5 +1,7 @@
 #include "stovcalc/FireTables.h"
 
+#include <algorithm>
+
 namespace stovcalc {
 namespace {
 
@@ -42,10 +44,14 @@ double SteelStrengthRatio(double theta) {
 bool CriticalTemperature(double ks, double& theta) {
     theta = 0.0;
     if (!(ks > 0.0) || ks > 1.0) return false;
+    // The curve steps at 500 °C (0.61 to 0.6) and at 700 °C (0.11 to 0.1): a
+    // ratio inside a step reaches its strength at the step's temperature.
     if (ks >= 0.6)
         theta = 350.0 + 150.0 * (1.0 - ks) / 0.4;
-    else if (ks >= 0.1)
-        theta = 500.0 + 200.0 * (0.61 - ks) / 0.5;
+    else if (ks >= 0.11)
+        theta = std::min(500.0 + 200.0 * (0.61 - ks) / 0.5, 700.0);
+    else if (ks > 0.1)
+        theta = 700.0;
     else
         theta = 700.0 + 500.0 * (0.1 - ks) / 0.1;
     return true;

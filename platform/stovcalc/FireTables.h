@@ -29,7 +29,7 @@ FireTableRow Din4102Table10(int fwk);
 
 // Critical temperature (°C) of reinforcing steel for the ratio
 // k_s = σ_s,fi / f_yk(20 °C) by the reference curve of EN 1992-1-2 5.2 (5)
-// (Figure 5.1, curve 1). False outside 0.1 ≤ k_s ≤ 1 (beyond the curve).
+// (Figure 5.1, curve 1). False outside 0 < k_s ≤ 1 (beyond the curve).
 bool CriticalTemperature(double ks, double& theta);
 // The curve: k_s at θ (°C), 20 ≤ θ ≤ 1200.
 double SteelStrengthRatio(double theta);

@@ -112,13 +112,16 @@ void fire(Place& place, const Material& mat, double h, const Fire& in, const Loa
           StovResult& r, const std::string& member) {
     place.fire = true;
     FirePoint& p = place.firePoint;
+    auto notComputed = [&p](const std::string& why) { p.whyNot += (p.whyNot.empty() ? "" : "; ") + why; };
     p.ort = FirePlaceText(in.ort);
     p.fwk = FireClassText(in.fwk);
     p.mdfi = LoadFactors::Extreme(f.fire, place.mG, place.mQ);
+    p.topReinforcement = !bottomBars;
     const bool en = mat.norm == kNormEc2 || mat.norm == kNormEc2De;
     const FireTableRow row = en ? En1992Table58(in.fwk) : Din4102Table10(in.fwk);
     if (!row.ok) {
-        p.whyNot = Tr("Feuerwiderstandsklasse außerhalb der Tabelle");
+        p.beyondTable = true;
+        notComputed(Tr("Feuerwiderstandsklasse außerhalb der Tabelle"));
         return;
     }
     p.hMin_mm = row.hMin_mm;
@@ -133,19 +136,26 @@ void fire(Place& place, const Material& mat, double h, const Fire& in, const Loa
             const double ks = std::fabs(p.mdfi / place.mEd) / mat.gammaS * place.bending.as1 / place.asProv;
             p.utilisation = ks;
             p.hasUtilisation = CriticalTemperature(ks, p.thetaCr);
-            if (!p.hasUtilisation) p.whyNot = Tr("Ausnutzung außerhalb der Stahlkurve");
+            if (!p.hasUtilisation) {
+                p.beyondTable = true;
+                notComputed(Tr("Ausnutzung außerhalb der Stahlkurve"));
+            }
+        } else {
+            notComputed(Tr("ohne Bemessungsmoment keine Ausnutzung"));
         }
     } else {
-        p.whyNot = Tr("DIN 4102-4 bemisst ohne Ausnutzungsgrad und kritische Temperatur");
+        notComputed(Tr("DIN 4102-4 bemisst ohne Ausnutzungsgrad und kritische Temperatur"));
     }
     if (!bottomBars) {
-        p.whyNot = Tr("obere Bewehrung: Achsabstand nicht tabelliert (Tabelle gilt für die untere Bewehrung)");
+        notComputed(Tr("obere Bewehrung: Achsabstand nicht tabelliert (Tabelle gilt für die untere Bewehrung)"));
         return;
     }
     if (en) {
         if (!p.hasUtilisation) return;
+        // A cool bar may lie closer to the surface, but not closer than the
+        // table's least axis distance (REI 30).
         p.deltaA_mm = AxisDistanceChange(p.thetaCr);
-        p.umin_cm = std::max(0.0, p.aTable_mm + p.deltaA_mm) / 10.0;
+        p.umin_cm = std::max(En1992Table58(0).a_mm, p.aTable_mm + p.deltaA_mm) / 10.0;
     } else {
         p.umin_cm = p.aTable_mm / 10.0;
     }
@@ -292,10 +302,11 @@ struct EdgeLoads {
     bool left = false, right = false;
     double gL = 0, qL = 0, gR = 0, qR = 0;
     double xL0 = 0, xL1 = 0, xR0 = 0, xR1 = 0;
+    std::string leftText, rightText;
 };
 
 EdgeLoads edgeLoads(const Position& pos, const Landing& in, const std::vector<Reactions>& reactions,
-                    const std::string& member, LandingResult& out) {
+                    const std::string& member) {
     EdgeLoads e;
     for (const EndLoad* l : {&in.left, &in.right})
         if (l->kind == EndLoadKind::FromFlight &&
@@ -310,11 +321,8 @@ EdgeLoads edgeLoads(const Position& pos, const Landing& in, const std::vector<Re
     e.xL1 = in.abst + in.stovBreite;
     e.xR0 = in.laenge - in.abst - in.stovBreite;
     e.xR1 = in.laenge - in.abst;
-    if (e.left)
-        out.loads.push_back({TrF("Randlast links (%s)", endLoadText(in.left, pos)), e.xL0, e.xL1, e.gL, e.qL, false});
-    if (e.right)
-        out.loads.push_back(
-            {TrF("Randlast rechts (%s)", endLoadText(in.right, pos)), e.xR0, e.xR1, e.gR, e.qR, false});
+    if (e.left) e.leftText = TrF("Randlast links (%s)", endLoadText(in.left, pos));
+    if (e.right) e.rightText = TrF("Randlast rechts (%s)", endLoadText(in.right, pos));
     return e;
 }
 
@@ -344,14 +352,13 @@ void landingTwoSides(const Position& pos, const Landing& in, const Material& mat
     g0.Add(0.0, l, out.gSw + in.putz);
     q0.Add(0.0, l, in.nutz);
     Beam gm = g0, qm = q0;
-    if (e.left) {
-        gm.Add(e.xL0, e.xL1, e.gL / out.stripWidth);
-        qm.Add(e.xL0, e.xL1, e.qL / out.stripWidth);
-    }
-    if (e.right) {
-        gm.Add(e.xR0, e.xR1, e.gR / out.stripWidth);
-        qm.Add(e.xR0, e.xR1, e.qR / out.stripWidth);
-    }
+    auto edge = [&](const std::string& text, double x0, double x1, double gv, double qv) {
+        gm.Add(x0, x1, gv / out.stripWidth);
+        qm.Add(x0, x1, qv / out.stripWidth);
+        out.loads.push_back({TrF("%s / b_R", text), x0, x1, gv / out.stripWidth, qv / out.stripWidth, false});
+    };
+    if (e.left) edge(e.leftText, e.xL0, e.xL1, e.gL, e.qL);
+    if (e.right) edge(e.rightText, e.xR0, e.xR1, e.gR, e.qR);
     auto span = [&](const Beam& g, const Beam& q, double& mG, double& mQ) {
         double best = -1e300, at = 0.0;
         for (const Combination& c : f.ultimate) {
@@ -410,14 +417,13 @@ void landingPlate(const Landing& in, const Material& mat, const LoadFactors& f, 
     Plate q(a, b, kQuerdehnung, Plate::FarEdge::Free, kHarmonische);
     g.AddUniform(out.gSw + in.putz);
     q.AddUniform(in.nutz);
-    if (e.left) {
-        g.AddEdgeLoad(e.xL0, e.xL1, e.gL);
-        q.AddEdgeLoad(e.xL0, e.xL1, e.qL);
-    }
-    if (e.right) {
-        g.AddEdgeLoad(e.xR0, e.xR1, e.gR);
-        q.AddEdgeLoad(e.xR0, e.xR1, e.qR);
-    }
+    auto edge = [&](const std::string& text, double x0, double x1, double gv, double qv) {
+        g.AddEdgeLoad(x0, x1, gv);
+        q.AddEdgeLoad(x0, x1, qv);
+        out.loads.push_back({text, x0, x1, gv, qv, true});
+    };
+    if (e.left) edge(e.leftText, e.xL0, e.xL1, e.gL, e.qL);
+    if (e.right) edge(e.rightText, e.xR0, e.xR1, e.gR, e.qR);
     auto at = [&](double x, double y) { return PlatePoint{x, y, g.At(x, y), q.At(x, y)}; };
     std::vector<PlatePoint> freeEdge, middle, field, back, sides;
     for (int i = 0; i < kRandpunkte; ++i) {
@@ -515,7 +521,7 @@ LandingResult landing(const Position& pos, std::size_t j, const Material& mat, c
     out.gSw = kWichte * in.h / 100.0;
     out.loads.push_back({Tr("Eigengewicht"), 0.0, in.laenge, out.gSw, 0.0, false});
     out.loads.push_back({Tr("Belag und Nutzlast"), 0.0, in.laenge, in.putz, in.nutz, false});
-    const EdgeLoads e = edgeLoads(pos, in, reactions, member, out);
+    const EdgeLoads e = edgeLoads(pos, in, reactions, member);
     if (out.plate)
         landingPlate(in, mat, f, e, out, member);
     else
@@ -529,6 +535,15 @@ LandingResult landing(const Position& pos, std::size_t j, const Material& mat, c
         if (out.fire) fire(p, mat, in.h, in.brand, f, true, r, member);
     }
     return out;
+}
+
+// Every place and support of the results, for the survey of what was not computed.
+template <class F>
+void forEachPlace(StovResult& r, F f) {
+    for (FlightResult& fl : r.flights)
+        for (Place* p : {&fl.feld, &fl.unten, &fl.oben}) f(*p);
+    for (LandingResult& l : r.landings)
+        for (Place& p : l.places) f(p);
 }
 
 void notComputed(StovResult& r) {
@@ -552,13 +567,30 @@ void notComputed(StovResult& r) {
     if (fire && p.norm == kNormDin1045_1)
         r.notComputed.push_back(Tr("Ausnutzungsgrad und kritische Temperatur (\"ausnutzungsgrad\", \"t_crit\"): "
                                    "DIN 4102-4 bemisst nach Tabellen ohne diese Werte."));
-    if (fire)
+    bool topFire = false, beyond = false;
+    forEachPlace(r, [&](const Place& place) {
+        if (place.fire) {
+            topFire = topFire || place.firePoint.topReinforcement;
+            beyond = beyond || place.firePoint.beyondTable;
+        }
+        if (place.crackLast && !place.last.inTable && p.norm != kNormSia262) beyond = true;
+        if (place.crackZwang && !place.zwang.inTable) beyond = true;
+    });
+    if (topFire)
         r.notComputed.push_back(Tr("Achsabstand der oberen Bewehrung an Einspannungen (\"u_min\"): die "
                                    "Brandschutztabellen gelten für die untere Bewehrung."));
-    r.notComputed.push_back(Tr("Querkraftwiderstand mit Querkraftbewehrung (\"vrd3\"): nur geschrieben, wo "
-                               "Querkraftbewehrung erforderlich ist."));
-    r.notComputed.push_back(Tr("Werte jenseits ihrer Tabelle (Grenzdurchmesser, kritische Temperatur, "
-                               "Achsabstand) werden nicht geschrieben; der Bericht nennt sie."));
+    bool withoutStirrups = false;
+    for (const FlightResult& f : r.flights)
+        withoutStirrups = withoutStirrups || f.su.shear.asw <= 0.0 || f.so.shear.asw <= 0.0;
+    for (const LandingResult& l : r.landings)
+        for (const ShearPoint& s : l.shears) withoutStirrups = withoutStirrups || s.shear.asw <= 0.0;
+    if (withoutStirrups)
+        r.notComputed.push_back(Tr("Querkraftwiderstand mit Querkraftbewehrung (\"vrd3\"): nur geschrieben, wo "
+                                   "Querkraftbewehrung erforderlich ist."));
+    if (beyond)
+        r.notComputed.push_back(Tr("Werte jenseits ihrer Tabelle (Grenzdurchmesser, Zwangbewehrung, kritische "
+                                   "Temperatur, Achsabstand) werden nicht geschrieben; der Bericht nennt sie je "
+                                   "Stelle."));
     if (p.norm == kNormSia262 && (p.risseLauf.zwang || p.rissePode.zwang || crackLast))
         r.notComputed.push_back(Tr("Rissnachweise nach SIA 262: Grenzdurchmesser und Zwangbewehrung hängen vom "
                                    "Stababstand ab, den die Eingabe nicht enthält; nur die Stahlspannung unter "
@@ -579,6 +611,8 @@ StovResult Calculate(const Position& position) {
         const Position& p = position;
         if (p.flights.empty() && p.landings.empty())
             throw Stop(Tr("Die Position enthält weder Läufe noch Podeste."));
+        if (KernelNorm(p.norm) < 0)
+            throw Stop(TrF("Die Bemessungsnorm Nr. %d wird von der Treppenberechnung nicht unterstützt.", p.norm));
         std::string message;
         if (!p.flights.empty() && !FindMaterial(p.norm, p.betonLauf.spez, p.stahlLauf.spez, r.matLauf, message))
             throw Stop(TrF("Läufe: %s", message));

@@ -1,5 +1,6 @@
 #include "stovcalc/StovReport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -218,6 +219,40 @@ void StovReport::basics() {
     endTable();
     text(Tr("Je Größe ist die betragsgrößte Kombination ihrer Art maßgebend; die Nutzlast wirkt auf der ganzen "
             "Länge des Bauteils (Einfeldsysteme, EN 1992-1-1 5.1.3 (1))."));
+    cracksInput();
+}
+
+void StovReport::cracksInput() {
+    const Position& p = m_r->position;
+    bool flights = false, landings = false;
+    for (const Flight& f : p.flights) flights = flights || f.risse;
+    for (const Landing& l : p.landings) landings = landings || l.risse;
+    flights = flights && (p.risseLauf.last || p.risseLauf.zwang);
+    landings = landings && (p.rissePode.last || p.rissePode.zwang);
+    if (!flights && !landings) return;
+    heading(-4, Tr("Eingabe der Rissnachweise"));
+    table({3.0, 1.6, 1.6, 2.2, 1.6, 2.0, 2.6, 1.8},
+          {Tr("Bauteile"), Tr("Last"), Tr("Zwang"), p.norm == kNormSia262 ? Tr("Anforderung") : "w_k [mm]",
+           "ds [mm]", "f_ct,eff", Tr("Zwangart"), Tr("Hydratation")});
+    auto row = [&](const std::string& what, const Cracks& c) {
+        static const char* const kSia[] = {"normal", "erhöht", "hoch"};
+        static const char* const kWk[] = {"0.2", "0.3", "0.4"};
+        const int w = std::clamp(c.rissweite, 0, 2);
+        cell(what);
+        cell(c.last ? Tr("ja") : Tr("nein"));
+        cell(c.zwang ? Tr("ja") : Tr("nein"));
+        cell(p.norm == kNormSia262 ? Tr(kSia[w]) : std::string(kWk[w]));
+        number(c.ds_mm, 1);
+        if (c.fcteff > 0.0)
+            number(c.fcteff);
+        else
+            cell("f_ctm");
+        cell(c.kc == 1 ? Tr("zentrischer Zwang") : Tr("Biegezwang"));
+        cell(c.hydratation ? Tr("ja") : Tr("nein"));
+    };
+    if (flights) row(Tr("Läufe"), p.risseLauf);
+    if (landings) row(Tr("Podeste"), p.rissePode);
+    endTable();
 }
 
 void StovReport::materials() {
@@ -281,20 +316,22 @@ void StovReport::methods() {
     if (norm == kNormEc2 || norm == kNormEc2De)
         text(Tr("Brandschutz: EN 1992-1-2, 5.7.2, Tabelle 5.8 (einachsig gespannte Platte; dreiseitig gelagerte "
                 "Platten gelten als einachsig gespannt), Ausnutzung σs,fi/fyk nach 5.2 (5) (5.2), kritische "
-                "Temperatur nach Bild 5.1 Kurve 1, Achsabstand a + Δa mit Δa = 0,1 (500 − θcr) mm nach 5.2 (7)."));
+                "Temperatur nach Bild 5.1 Kurve 1, Achsabstand a + Δa mit Δa = 0,1 (500 − θcr) mm nach 5.2 (7), nicht unter 10 mm (kleinster "
+                "Achsabstand der Tabelle)."));
     else if (norm == kNormDin1045_1)
         text(Tr("Brandschutz: DIN 4102-4, Tabelle 10 (Stahlbetonplatten, statisch bestimmt gelagert): "
                 "Mindestdicke und Mindestachsabstand."));
 }
 
 void StovReport::loads(const std::vector<LoadRow>& rows) {
-    table({7.0, 2.2, 2.2, 2.3, 2.3}, {Tr("Last"), "x_a [m]", "x_e [m]", "g", "q"});
+    table({6.6, 1.8, 1.8, 2.1, 2.1, 1.6}, {Tr("Last"), "x_a [m]", "x_e [m]", "g", "q", Tr("Einheit")});
     for (const LoadRow& l : rows) {
-        cell(Escape(l.what) + (l.point ? Tr(" (kN/m, Linienlast)") : Tr(" (kN/m²)")));
+        cell(Escape(l.what));
         number(l.x0);
         number(l.x1);
         number(l.g);
         number(l.q);
+        cell(l.line ? "kN/m" : "kN/m²");
     }
     endTable();
 }
@@ -546,7 +583,7 @@ void StovReport::landing(const LandingResult& l, const Landing& in) {
     endTable();
     heading(-4, Tr("Lasten"));
     loads(l.loads);
-    if (l.plate) text(Tr("Randlasten in kN/m am freien Rand."));
+    if (l.plate) text(Tr("Randlasten als Linienlasten am freien Rand (y = b)."));
     heading(-4, Tr("Schnittgrößen und Biegebemessung"));
     std::vector<const Place*> places;
     for (const Place& p : l.places) places.push_back(&p);

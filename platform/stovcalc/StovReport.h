@@ -32,6 +32,7 @@ public:
 
 private:
     void basics();
+    void cracksInput();
     void materials();
     void methods();
     void flight(const FlightResult& f, const Flight& in);

@@ -12,13 +12,15 @@
 
 namespace stovcalc {
 
-// One load of the strip model for the report: kN/m over [x0, x1] (or a line
-// load across the strip at x0), split into its permanent and imposed part.
+// One load of a member's model for the report, split into its permanent and
+// imposed part: an area load (kN/m²) over [x0, x1] of the strip or plate, or
+// a line load (kN/m) across the strip at x0 or along a plate's free edge from
+// x0 to x1.
 struct LoadRow {
     std::string what;
     double x0 = 0, x1 = 0;
     double g = 0, q = 0;
-    bool point = false;
+    bool line = false;
 };
 
 struct FirePoint {
@@ -30,7 +32,9 @@ struct FirePoint {
     double umin_cm = 0.0, aTable_mm = 0.0, deltaA_mm = 0.0;
     double hMin_mm = 0.0;
     bool depthOk = false;
-    std::string whyNot;  // what of the point is not computed, and why
+    bool topReinforcement = false;  // a fixed end: the tables give no axis distance for it
+    bool beyondTable = false;       // the class or the utilisation lies beyond the table or curve
+    std::string whyNot;             // what of the point is not computed, and why
 };
 
 // A place of a member where the reinforcement is designed.

@@ -296,7 +296,8 @@ CrackedStress SteelStress(const Material& m, double h, double d, double mPerm, d
             return r;
         }
     }
-    for (double k : {0.5, 2.0, 0.25, 4.0}) {
+    // Small moments of thick strips settle only from a multiple on.
+    for (double k : {0.5, 2.0, 0.25, 4.0, 8.0, 16.0, 32.0, 64.0}) {
         CrackedStress a;
         if (run(mPerm * k, a) && !a.raised) {
             r = a;

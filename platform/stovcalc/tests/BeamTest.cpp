@@ -106,9 +106,14 @@ TEST(Beam, FlightRestingOnAnotherCarriesItsReaction) {
         const double alpha = std::atan(f.steigung / f.auftritt);
         const double h = f.h / 100.0;
         const double a = f.lpu, b = f.laenge - f.lpo, l = f.laenge;
-        std::vector<beamtest::Load> g = {{0, a, 25 * h + f.putzPodest},
-                                         {a, b, 25 * (h / std::cos(alpha) + f.steigung / 200.0) + f.putzLauf},
-                                         {b, l, 25 * h + f.putzPodest}};
+        const std::vector<beamtest::Load> parts = {
+            {0, a, 25 * h + f.putzPodest},
+            {a, b, 25 * (h / std::cos(alpha) + f.steigung / 200.0) + f.putzLauf},
+            {b, l, 25 * h + f.putzPodest}};
+        // A landing part of no length carries nothing (the solver would take it for a line load).
+        std::vector<beamtest::Load> g;
+        for (const beamtest::Load& part : parts)
+            if (part.x1 > part.x0) g.push_back(part);
         return g;
     };
     const Flight& f1 = p.flights[0];
