@@ -277,24 +277,29 @@ void StovReport::materials() {
 void StovReport::methods() {
     const int norm = m_r->position.norm;
     heading(-3, Tr("Verfahren"));
-    text(Tr("Läufe: Einfeldträger je 1 m Breite über die Grundrissprojektion der Gesamtlänge, Biegesteifigkeit "
-            "konstant, Normalkraft im geneigten Teil vernachlässigt. Einspanngrad η als Drehfeder c = η/(1 − η) · "
-            "2EI/l (η = 0 gelenkig, η = 1 voll eingespannt; bei beidseits gleichem η ist das Einspannmoment das "
-            "η-fache der Volleinspannung). Eigengewicht 25 kN/m³: Podestteile mit h, geneigter Teil mit der "
-            "lotrechten Dicke h/cos α und einer halben Steigung. Belag und Nutzlast je Teil, in der "
-            "Grundrissprojektion, nicht auf den unbelasteten Längen an den Enden. Lauflasten: die Auflagerkraft "
-            "des genannten früheren Laufs oder die gegebene Linienlast, über ihre Länge verteilt; ohne Länge als "
-            "Linienlast quer zum Streifen an ihrem Abstand."));
-    text(Tr("Zweiseitig gelagerte Podeste: einachsig gespannter gelenkiger Streifen der Länge l. Ohne Lauf: "
-            "Eigengewicht, Belag und Nutzlast. Mit Lauf: zusätzlich die Randlasten über die Treppenbreite; der "
-            "Randstreifen der Breite b_R = min(b; 1,00 m) trägt sie."));
-    text(Tr("Dreiseitig gelagerte Podeste: Platte, links, rechts und hinten gelenkig gelagert, am Rand der Läufe "
-            "frei; Plattengleichung D∇⁴w = p als einfache Reihe nach Lévy (Timoshenko/Woinowsky-Krieger, Theory of "
-            "Plates and Shells, §§ 30 und 45) mit 250 Gliedern, Querdehnzahl ν = 0,2 (EN 1992-1-1, 3.1.3 (4)). "
-            "Randlasten als Linienlasten am freien Rand. Maßgebend: m_x am freien Rand, m_x in der Mittellinie "
-            "y = b/2, m_y in der ganzen Platte (jeweils der größte Wert), die Drillmomente an den beiden gestützten "
-            "Ecken. Auflagerkräfte: Kirchhoffsche Ersatzquerkräfte, größter Wert je Rand; die Eckkräfte 2·m_xy "
-            "werden nicht ausgewiesen."));
+    bool two = false, three = false;
+    for (const LandingResult& l : m_r->landings) (l.plate ? three : two) = true;
+    if (!m_r->flights.empty())
+        text(Tr("Läufe: Einfeldträger je 1 m Breite über die Grundrissprojektion der Gesamtlänge, Biegesteifigkeit "
+                "konstant, Normalkraft im geneigten Teil vernachlässigt. Einspanngrad η als Drehfeder c = η/(1 − η) · "
+                "2EI/l (η = 0 gelenkig, η = 1 voll eingespannt; bei beidseits gleichem η ist das Einspannmoment das "
+                "η-fache der Volleinspannung). Eigengewicht 25 kN/m³: Podestteile mit h, geneigter Teil mit der "
+                "lotrechten Dicke h/cos α und einer halben Steigung. Belag und Nutzlast je Teil, in der "
+                "Grundrissprojektion, nicht auf den unbelasteten Längen an den Enden. Lauflasten: die Auflagerkraft "
+                "des genannten früheren Laufs oder die gegebene Linienlast, über ihre Länge verteilt; ohne Länge als "
+                "Linienlast quer zum Streifen an ihrem Abstand."));
+    if (two)
+        text(Tr("Zweiseitig gelagerte Podeste: einachsig gespannter gelenkiger Streifen der Länge l. Ohne Lauf: "
+                "Eigengewicht, Belag und Nutzlast. Mit Lauf: zusätzlich die Randlasten über die Treppenbreite; der "
+                "Randstreifen der Breite b_R = min(b; 1,00 m) trägt sie."));
+    if (three)
+        text(Tr("Dreiseitig gelagerte Podeste: Platte, links, rechts und hinten gelenkig gelagert, am Rand der Läufe "
+                "frei; Plattengleichung D∇⁴w = p als einfache Reihe nach Lévy (Timoshenko/Woinowsky-Krieger, Theory of "
+                "Plates and Shells, §§ 30 und 45) mit 250 Gliedern, Querdehnzahl ν = 0,2 (EN 1992-1-1, 3.1.3 (4)). "
+                "Randlasten als Linienlasten am freien Rand. Maßgebend: m_x am freien Rand, m_x in der Mittellinie "
+                "y = b/2, m_y in der ganzen Platte (jeweils der größte Wert), die Drillmomente an den beiden gestützten "
+                "Ecken. Auflagerkräfte: Kirchhoffsche Ersatzquerkräfte, größter Wert je Rand; die Eckkräfte 2·m_xy "
+                "werden nicht ausgewiesen."));
     text(Tr("Biegebemessung je Stelle am Streifen 100 cm × h mit der statischen Höhe d durch den "
             "Plattenstreifen des Bemessungskerns (Spannungs-Dehnungs-Linien der Norm, ohne Betonzugfestigkeit). "
             "As1 liegt auf der Zugseite, As2 auf der Druckseite; Drillbewehrung je oben und unten."));
