@@ -40,7 +40,9 @@ std::string example(const std::string& name) { return std::string(KOSTRA_SOURCE_
 // Calculates the position file as the frame would: the routine the program
 // record of the position's module names, bound by name, then the document
 // saved. (The program database keeps the record only once the module is built.)
-void calculate(const std::string& position, int withOutput) {
+// A stopped calculation answers 0, which the frame counts as failed.
+void calculate(const std::string& position, int withOutput,
+               CCalcDLL::CallResult expected = CCalcDLL::CallResult::Done) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
     ASSERT_NE(doc, 0);
     const std::string module = QVDOM_GetString(QVDOM_GetRootElement(doc), "modulename");
@@ -51,7 +53,7 @@ void calculate(const std::string& position, int withOutput) {
     {
         CCalcDLL routine(record.calcDLLName, record.calcProcName);
         EXPECT_TRUE(routine.HasRoutine());
-        EXPECT_EQ(routine.Call(doc, withOutput), CCalcDLL::CallResult::Done);
+        EXPECT_EQ(routine.Call(doc, withOutput), expected);
     }
     EXPECT_EQ(QVDOM_SaveDoc(doc), 1);
     QVDOM_CloseDoc(doc);
@@ -210,7 +212,7 @@ TEST(BralExampleStops, LeaveTheRestOfTheFileUnchanged) {
         QVDOM_CloseDoc(doc);
         const std::string before = ReadFileBytes(position);
 
-        calculate(position, 1);
+        calculate(position, 1, CCalcDLL::CallResult::Failed);
         const QVDOMHANDLE after = QVDOM_OpenDoc(position);
         const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(after), "result");
         EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
