@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -196,4 +197,163 @@ TEST(KernelDraw, DxfOutputTakesThePrimitivesInstead) {
     }
 
     EXPECT_FALSE(DxfOpen(dir.file("no/such/folder.dxf")));
+}
+
+// The library's routines that nothing calls yet: what each draws.
+TEST(KernelDraw, LibraryRoutinesWithoutCaller) {
+    InitDrawColors();
+    const std::string s15 = Size15();
+    const POINT square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const double lengths[2] = {100, 250};
+    const struct Case {
+        const char* what;
+        std::function<void(HDC)> draw;
+        std::string expected;
+    } cases[] = {
+        {"solid line", [](HDC dc) { DrawSolidLine(dc, 0, 0, 5, 0, ColorRed); },
+         "polyline pen=solid,1.00,#FF0000 (0.00,0.00) (5.00,0.00)\n"},
+        {"closed polyline of width 3", [&](HDC dc) { DrawPolylineEx(dc, square, -2, 3, ColorBlue, kLineSolid); },
+         "polyline pen=solid,3.00,#0000FF (0.00,0.00) (10.00,0.00)\n"
+         "polyline pen=solid,3.00,#0000FF (10.00,0.00) (0.00,0.00)\n"},
+        {"hatched polygon", [&](HDC dc) { FillHatchedPolygon(dc, square, 4, HS_CROSS, ColorGreen); },
+         "polygon pen=solid,1.00,#000000 brush=hatch4,#009B00 (0.00,0.00) (10.00,0.00) (10.00,10.00) (0.00,10.00)\n"},
+        {"text with the arguments in the other order",
+         [](HDC dc) { DrawRotatedTextAlt(dc, 5, 6, "q", 15, 90.0, TA_LEFT, ColorBlack); },
+         "text \"q\" at (5.00,6.00) size=" + s15 + " angle=90.00 align=0x08 colour=#000000 background=#FFFFFF\n"},
+        {"dimension chain at 5 units per device unit",
+         [&](HDC dc) {
+             EXPECT_EQ(DrawDimensionChain(dc, 10, 50, lengths, 2, 0), 70);
+         },
+         ""},
+        {"scaled shape of at most 100 points",
+         [](HDC dc) {
+             std::vector<float> x(150), y(150);
+             for (int i = 0; i < 150; ++i) x[i] = static_cast<float>(i), y[i] = static_cast<float>(i % 7);
+             DrawScaledShape(dc, x.data(), y.data(), 150, 2.0f, 3, 4, 0, ColorOrange);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string drawn = Drawn(c.draw);
+        if (!c.expected.empty()) EXPECT_EQ(drawn, c.expected);
+    }
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    const HDC h = dc.GetSafeHdc();
+    FillHatchedPolygon(h, square, 4, HS_CROSS, ColorGreen);
+    EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
+
+    // The chain: a tick at each point, the lengths above their segments.
+    dc.GetRecording().Clear();
+    DrawDimensionChain(h, 10, 50, lengths, 2, 0);
+    std::vector<std::string> texts;
+    std::vector<double> at;
+    for (const draw::Primitive& p : dc.GetRecording().Items())
+        if (const auto* t = std::get_if<draw::Text>(&p)) texts.push_back(t->text), at.push_back(t->at.x);
+    EXPECT_EQ(texts, (std::vector<std::string>{"100", "250"}));
+    EXPECT_EQ(at, (std::vector<double>{20, 55}));
+    // Turned to 90 degrees the rotated chain runs up the screen.
+    dc.GetRecording().Clear();
+    EXPECT_EQ(DrawRotatedDimensionChain(h, 10, 100, lengths, 1, 90.0, 0.5), 50);
+    bool up = false;
+    for (const draw::Primitive& p : dc.GetRecording().Items())
+        if (const auto* l = std::get_if<draw::Polyline>(&p))
+            up = up || (l->points[0].x == 10 && l->points[0].y == 100 && l->points[1].x == 10 && l->points[1].y == 50);
+    EXPECT_TRUE(up);
+
+    // A bolt row: a cross and an unfilled circle per bolt at the spacings.
+    dc.GetRecording().Clear();
+    const int spacings[2] = {30, 40};
+    DrawBoltRow(h, 10, 20, spacings, 3, 5);
+    std::vector<double> centres;
+    for (const draw::Primitive& p : dc.GetRecording().Items())
+        if (const auto* e = std::get_if<draw::Ellipse>(&p)) {
+            EXPECT_EQ(e->brush.kind, draw::Brush::None);
+            centres.push_back((e->box.left + e->box.right) / 2);
+        }
+    EXPECT_EQ(centres, (std::vector<double>{10, 40, 80}));
+
+    // Labels: "%2d %s" at the leader's end, a flag, a number turned on its span, a text in a corner.
+    dc.GetRecording().Clear();
+    DrawLeaderLabel(h, 0, 0, 30, 30, 7, "Bügel");
+    DrawDirectedLabel(h, 100, 100, 180.0, 20, 12);
+    DrawPositionFlag(h, 0, 100, 10, 3);
+    DrawSpanNumber(h, 0, 100, 40, 5, 1);
+    DrawMarginText(h, RECT{0, 0, 200, 100}, 10, 2, "M 1:50");
+    DrawSpanMark(h, 0, 100, 60, 4);
+    std::vector<std::string> labels;
+    std::vector<UINT> aligns;
+    for (const draw::Primitive& p : dc.GetRecording().Items())
+        if (const auto* t = std::get_if<draw::Text>(&p)) {
+            labels.push_back(t->text);
+            aligns.push_back(t->align);
+            if (t->text == "5") EXPECT_EQ(t->angle, 90.0);
+            if (t->text == "M 1:50") EXPECT_EQ(t->at.x, 190);
+        }
+    EXPECT_EQ(labels, (std::vector<std::string>{" 7 Bügel", "12", " 3", "5", "M 1:50"}));
+    EXPECT_EQ(aligns[1], static_cast<UINT>(TA_RIGHT | TA_BOTTOM));  // pointing left
+
+    // The shape keeps 100 of its 150 points; an ellipse takes the box of the first two.
+    dc.GetRecording().Clear();
+    std::vector<float> x(150, 1.0f), y(150, 2.0f);
+    x[1] = 5.0f, y[1] = 4.0f;
+    DrawScaledShape(h, x.data(), y.data(), 150, 2.0f, 3, 4, 0, ColorOrange);
+    DrawScaledShape(h, x.data(), y.data(), 2, 2.0f, 3, 4, 1, ColorOrange);
+    const auto& items = dc.GetRecording().Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(std::get<draw::Polygon>(items[0]).points.size(), 100u);
+    EXPECT_EQ(std::get<draw::Ellipse>(items[1]).box.left, 5.0);
+    EXPECT_EQ(std::get<draw::Ellipse>(items[1]).box.bottom, 12.0);
+}
+
+// Turning a point: x' = cos x + sin y, y' = cos y - sin x, rounded half away from zero.
+TEST(KernelDraw, RotatePointAndTheLibrarysObjects) {
+    const struct {
+        POINT p;
+        double angle;
+        POINT expected;
+    } cases[] = {
+        {{10, 0}, 90.0, {0, -10}}, {{3, 4}, 180.0, {-3, -4}}, {{10, 0}, 45.0, {7, -7}}, {{-10, 0}, 45.0, {-7, 7}},
+    };
+    for (const auto& c : cases) {
+        POINT p = c.p;
+        RotatePoint(p, c.angle);
+        EXPECT_EQ(p.x, c.expected.x) << c.angle;
+        EXPECT_EQ(p.y, c.expected.y) << c.angle;
+    }
+
+    CFont font;
+    ASSERT_TRUE(CreateArialFont(font, 15, 450, 1));
+    EXPECT_FALSE(CreateArialFont(font, 15, 0, 0));
+    LOGFONT lf;
+    font.GetLogFont(&lf);
+    EXPECT_STREQ(lf.lfFaceName, "Arial");
+    EXPECT_EQ(lf.lfHeight, 15);
+    EXPECT_EQ(lf.lfEscapement, 450);
+    EXPECT_EQ(lf.lfOrientation, 450);
+    EXPECT_EQ(lf.lfWeight, FW_BOLD);
+
+    InitDrawColors();
+    auto objects = std::make_unique<KernelDrawObjects>();
+    CreateDrawObjects(*objects);
+    LOGBRUSH lb;
+    objects->brushes[KernelDrawObjects::kLightGreen].GetLogBrush(&lb);
+    EXPECT_EQ(lb.lbColor, ColorLightGreen);
+    LOGPEN lp;
+    objects->pens[2].GetLogPen(&lp);
+    EXPECT_EQ(lp.lopnWidth.x, 3);
+    objects->turned.GetLogFont(&lf);
+    EXPECT_EQ(lf.lfEscapement, 900);
+    EXPECT_EQ(lf.lfHeight, KernelDrawObjects::kTextHeight);
+    CreateDrawObjects(*objects);  // again: the objects are made anew
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    for (int kind = 0; kind <= 4; ++kind) DrawRectangleStyled(dc.GetSafeHdc(), *objects, 0, 0, 10, 10, kind);
+    std::vector<COLORREF> fills;
+    for (const draw::Primitive& p : dc.GetRecording().Items())
+        fills.push_back(std::get<draw::Rectangle>(p).brush.colour);
+    EXPECT_EQ(fills, (std::vector<COLORREF>{ColorGrey244, ColorGrey192, ColorGrey128}));
 }
