@@ -200,13 +200,18 @@ int CSPANNBETONBEMESSUNG::ZeichneQuerschnittGespeichert(HDC hdc, const RECT& r, 
         const int typ = m_GrafikTyp[g];
         if (typ == 0 || m_GrafikIndex[g] <= 0) continue;
         if (typ < 0) {
+            COLORREF farbe = 0;
+            if (typ == kTypUmriss)
+                farbe = RGB(192, 192, 192);
+            else if (typ == kTypAufbeton)
+                farbe = RGB(0, 155, 0);
+            else if (typ < kTypLochGrenze)
+                farbe = ColorGrey247;
+            else
+                continue;  // no polygon group of the core has such a code
             std::vector<POINT> flaeche;
             punkte(g, [&](int p) { flaeche.push_back({x0 + Rnd(-m_GrafikY[p] * s), y0 + Rnd(m_GrafikZ[p] * s)}); });
-            const COLORREF farbe = typ == kTypUmriss     ? RGB(192, 192, 192)
-                                   : typ == kTypAufbeton ? RGB(0, 155, 0)
-                                   : typ < kTypLochGrenze ? ColorGrey247
-                                                           : RGB(192, 192, 192);
-            if (typ == kTypUmriss || typ == kTypAufbeton || typ < kTypLochGrenze) Flaeche(hdc, flaeche, farbe);
+            Flaeche(hdc, flaeche, farbe);
         } else {
             const int radius = typ < kTypSpannSV ? kPunktRadius : kSpannRadius;
             punkte(g, [&](int p) {
@@ -222,7 +227,7 @@ void CSPANNBETONBEMESSUNG::DiagrammBeschriftung(HDC hdc, int n, int x0, int y0, 
                                                 int ganzzahlig, int grau) const {
     if (slot == 0) {
         for (int g = 0; g < std::clamp(m_GrafikN, 0, kMaxGruppen); ++g) {
-            if (m_GrafikTyp[g] >= kTypLochGrenze + 1) continue;  // holes only (-11 and below)
+            if (m_GrafikTyp[g] > kTypLochGrenze) continue;  // holes only
             std::vector<POINT> loch;
             for (int j = 0; j < m_GrafikNpkt[g]; ++j) {
                 const int p = m_GrafikIndex[g] - 1 + j;

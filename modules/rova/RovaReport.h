@@ -53,10 +53,13 @@ bool RovaWriteReport(CRovaData& data, int count, double maxUnten, double maxOben
 // stress and strain diagrams of design record `record` side by side (mode 1).
 constexpr int kRovaBildQuerschnitt = 0;
 constexpr int kRovaBildDiagramme = 1;
-// Sizes (cm) at which the report inserts them.
-constexpr double kRovaBildQuerschnittCm = 11.0;
-constexpr double kRovaBildDiagrammeBreiteCm = 16.5;
-constexpr double kRovaBildDiagrammeHoeheCm = 8.25;
+// Picture units per cm at which the report inserts them (the kernel's
+// picture scale), and the sizes that follow (cm): the section 330 units
+// square, the diagrams 1.5 x 330 by 0.75 x 330 units.
+constexpr double kRovaBildMassstab = 30.0;
+constexpr double kRovaBildQuerschnittCm = 330.0 / kRovaBildMassstab;
+constexpr double kRovaBildDiagrammeBreiteCm = 330.0 * 1.5 / kRovaBildMassstab;
+constexpr double kRovaBildDiagrammeHoeheCm = 330.0 * 0.75 / kRovaBildMassstab;
 // The extent a picture of the mode marks (its two end pixels), in picture
 // units: it has the proportions of the picture's size in the report.
 RECT RovaReportPictureExtent(int mode);
