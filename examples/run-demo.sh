@@ -19,6 +19,12 @@ for pos in bodenplatte wand; do
   cp "$here/examples/lito/$pos.qvx" "$out/$pos.qvx"
   "$here/$build/bin/kostra" calc "$out/$pos.qvx"
 done
+# The punching-shear module: an inner column under EC2 with the German annex
+# and an edge column with stud rails under DIN 1045-1.
+for pos in innenstuetze randstuetze; do
+  cp "$here/examples/pexa/$pos.qvx" "$out/$pos.qvx"
+  "$here/$build/bin/kostra" calc "$out/$pos.qvx"
+done
 # A position with a calculation document (a page of formulas with sums, checks,
 # a bar choice, a function of its own macro file and an exported value): it is
 # recalculated when the setting "buVEX" is on, here in a settings folder of the

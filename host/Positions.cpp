@@ -296,12 +296,13 @@ int RunCalc(const Arguments& args) {
     if (args.force) QVDOM_DeleteAttr(QVDOM_FindFirstChild(root, "info"), "input_fingerprint");
     const QVDOMHANDLE before = resultOf(root);
     const Digest documentBefore = digestOf(root);
+    std::int64_t answer = 0;
     {
         // The positions of a project find one another in the current directory.
         const CCurrentDirGuard guard;
         std::error_code ec;
         fs::current_path(fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(doc))).parent_path(), ec);
-        info->SilentCalc(doc);
+        answer = info->SilentCalc(doc);
     }
     const QVDOMHANDLE result = resultOf(root);
     int rc = kDone;
@@ -310,6 +311,9 @@ int RunCalc(const Arguments& args) {
         // The module found nothing to calculate: input and report are as they were.
         Say(Format("%s: aktuell, nicht neu gerechnet (--force rechnet neu)", path));
         save = digestOf(root) != documentBefore;
+    } else if (!result && answer != 0) {
+        // A module that keeps its results to itself writes no "result": the frame's answer counts.
+        Say(Format("%s: gerechnet", path));
     } else if (!result || result == before) {
         // Refused or failed: the position stays as it was on disk.
         Complain(Format("%s wurde nicht gerechnet; die Datei bleibt unverändert", path));

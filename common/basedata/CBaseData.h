@@ -132,7 +132,9 @@ public:
     // The one road of a calculation. Output is refused, with a message, for a
     // position without a file name: the position is calculated without it.
     virtual CalcResult Calculate(BOOL bOutput, BOOL bRedraw);
-    virtual void SilentCalc();
+    // Calculates with output and writes the exports; TRUE when the position's
+    // results belong to its input afterwards (calculated now, or unchanged).
+    virtual BOOL SilentCalc();
     virtual void ShowOutput(CWnd* viewer);
     virtual void OpenOutput();
     virtual void RecalculateAndOpenOutput();

@@ -208,7 +208,8 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
             for (const char* name : {"result", "results", "exports"})
                 if (const QVDOMHANDLE e = QVDOM_FindFirstChild(r, name)) QVDOM_DeleteElement(e);
             const int flag = bOutput && prog->rtfDLLName.empty() ? 1 : 0;
-            if (calc.Call(m_hDoc, flag) == CCalcDLL::CallResult::Threw) {
+            const CCalcDLL::CallResult called = calc.Call(m_hDoc, flag);
+            if (called == CCalcDLL::CallResult::Threw) {
                 // A routine that threw has not finished: what it left is not a
                 // result, and the next request calculates again.
                 for (const char* name : {"result", "results"})
@@ -218,10 +219,15 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
             } else {
                 QVDOMHANDLE res = QVDOM_FindFirstChild(r, "result");
                 if (!res) res = QVDOM_FindFirstChild(r, "results");
+                // A routine that returns 0 has failed; one that returns another
+                // value without writing "result" (its results stay in the module)
+                // has finished.
                 if (res) {
-                    result.calcFinished = QVDOM_GetIntWithDefault(res, "abbruch", 0) == 0 ? 1 : 0;
+                    result.calcFinished =
+                        QVDOM_GetIntWithDefault(res, "abbruch", 0) == 0 && called == CCalcDLL::CallResult::Done ? 1 : 0;
                 } else {
                     result.noResultElement = 1;
+                    result.calcFinished = called == CCalcDLL::CallResult::Done ? 1 : 0;
                 }
                 StoreInputFingerprint();
             }
@@ -254,14 +260,16 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     return result;
 }
 
-void CBaseData::SilentCalc() {
+BOOL CBaseData::SilentCalc() {
     m_varDef.RefreshImportedValues();
     UpdateVariables();
-    Calculate(TRUE, TRUE);
+    const CalcResult result = Calculate(TRUE, TRUE);
+    // The position's results belong to its input: calculated now, or unchanged since.
+    const BOOL upToDate = result.calcFinished || !IsInputChanged() ? TRUE : FALSE;
     const QVDOMHANDLE r = root();
     const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
-    if (!r || !input) return;
-    writeExportsAndCalculationDocument(r, input);
+    if (r && input) writeExportsAndCalculationDocument(r, input);
+    return upToDate;
 }
 
 void InsertImportedValue(CBaseData& data, const CImportData::ImpVal& value) {

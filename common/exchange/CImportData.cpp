@@ -22,6 +22,27 @@ std::vector<std::string> splitPath(const std::string& path) {
     }
 }
 
+// The value a path names below "exports": one folder per level and the value
+// under its own description. A calculation document files its values in
+// folders named after the levels as valid element names, and the value keeps
+// its whole description ("Lasten\\Auflager A"); both forms are found.
+QVDOMHANDLE findExport(QVDOMHANDLE exports, const std::vector<std::string>& parts) {
+    const auto child = [](QVDOMHANDLE parent, const std::string& desc) {
+        QVDOMHANDLE c = QVDOM_FindFirstChildWithAttr(parent, "desc", desc);
+        if (!c) c = QVDOM_FindFirstChildWithAttr(parent, "desc", QVDOM_MakeValidElementName(desc));
+        return c;
+    };
+    QVDOMHANDLE folder = exports;
+    std::string whole = parts.size() > 1 ? parts[1] : std::string();
+    for (std::size_t i = 1; i + 1 < parts.size() && folder; ++i) {
+        folder = child(folder, parts[i]);
+        whole += "\\" + parts[i + 1];
+    }
+    if (!folder) return 0;
+    const QVDOMHANDLE value = QVDOM_FindFirstChildWithAttr(folder, "desc", parts.back());
+    return value ? value : QVDOM_FindFirstChildWithAttr(folder, "desc", whole);
+}
+
 // Closes the source document on every way out.
 class OpenedSource {
 public:
@@ -100,8 +121,7 @@ int CImportData::ImpVal::Resolve() {
                               value, unit);
         return kValueMissing;
     }
-    QVDOMHANDLE e = QVDOM_FindFirstChild(QVDOM_GetRootElement(opened.doc()), "exports");
-    for (std::size_t i = 1; i < parts.size() && e; ++i) e = QVDOM_FindFirstChildWithAttr(e, "desc", parts[i]);
+    const QVDOMHANDLE e = findExport(QVDOM_FindFirstChild(QVDOM_GetRootElement(opened.doc()), "exports"), parts);
     if (!e) {
         message = FormatTextV(translate("Datei '%s': Variable '%s' nicht gefunden (alter Wert:%.2lf %s)."), source,
                               parts.back(), value, unit);

@@ -39,16 +39,18 @@ CCalcDLL::~CCalcDLL() {
 }
 
 CCalcDLL::CallResult CCalcDLL::Call(QVDOMHANDLE positionDoc, int withOutput) {
+    m_result = 0;
     if (!m_routine) {
         AfxMessageBox(translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"),
                       MB_OK);
         return CallResult::NoRoutine;
     }
     try {
-        m_routine(positionDoc, withOutput);
+        m_result = m_routine(positionDoc, withOutput);
     } catch (...) {
+        m_result = 0;
         AfxMessageBox(translate("Fehler in der Rechenroutine."), MB_OK);
         return CallResult::Threw;
     }
-    return CallResult::Done;
+    return m_result != 0 ? CallResult::Done : CallResult::Failed;
 }

@@ -2,6 +2,7 @@
 // A calculation routine bound for one call: a routine exported by a library,
 // loaded by name and freed with the object, or a routine of the host program
 // given by its address.
+#include <cstdint>
 #include <string>
 
 #include "frame/InterfaceCallDoc.h"
@@ -17,12 +18,16 @@ public:
     CCalcDLL(const CCalcDLL&) = delete;
     CCalcDLL& operator=(const CCalcDLL&) = delete;
 
-    enum class CallResult { Done, Threw, NoRoutine };
+    // Done: the routine returned a value other than 0; Failed: it returned 0.
+    enum class CallResult { Done, Failed, Threw, NoRoutine };
     // Calls the routine with the position document and the output flag.
     CallResult Call(QVDOMHANDLE positionDoc, int withOutput);
+    // What the routine returned in the last call (0 when it was not called or threw).
+    std::int64_t GetRoutineResult() const { return m_result; }
     bool HasRoutine() const { return m_routine != nullptr; }
 
 private:
     HMODULE m_module = nullptr;
     CALCFUNC m_routine = nullptr;
+    std::int64_t m_result = 0;
 };

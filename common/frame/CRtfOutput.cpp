@@ -39,6 +39,12 @@ void CRtfOutput::NumberCell(std::string_view format, double value) { QVIRTFX_Get
 
 void CRtfOutput::TextCell(std::string_view text) { QVIRTFX_GetProc<18>()(text); }
 
+void CRtfOutput::PictureCell(std::string_view file, int flag, double width_cm, double height_cm) {
+    QVIRTFX_GetProc<19>()(file, flag, width_cm, height_cm);
+}
+
+void CRtfOutput::Reset() { QVIRTFX_GetProc<22>()(); }
+
 int CRtfOutput::Setting(std::string_view name, std::string& value, int size) {
     if (size <= 0) return 0;
     std::vector<char> buffer(static_cast<std::size_t>(size), '\0');

@@ -28,6 +28,9 @@ public:
     virtual void FloatCell(std::string_view format, float value);    // ordinal 16
     virtual void NumberCell(std::string_view format, double value);  // ordinal 17
     virtual void TextCell(std::string_view text);                    // ordinal 18
+    // Ordinal 19: a cell holding a picture, sizes in cm.
+    virtual void PictureCell(std::string_view file, int flag, double width_cm, double height_cm);
+    virtual void Reset();  // ordinal 22: a document still open is closed, the output file forgotten
     // Ordinal 23: an output setting, at most size - 1 bytes of it; 0 when
     // the library does not know it (value then unchanged).
     virtual int Setting(std::string_view name, std::string& value, int size);

@@ -90,6 +90,14 @@ public:
         add("18 " + std::string(text));
         if (passOn) CRtfOutput::TextCell(text);
     }
+    void PictureCell(std::string_view file, int flag, double w, double h) override {
+        add("19 " + name(file) + " " + std::to_string(flag) + " " + number(w) + " " + number(h));
+        if (passOn) CRtfOutput::PictureCell(file, flag, w, h);
+    }
+    void Reset() override {
+        add("22");
+        if (passOn) CRtfOutput::Reset();
+    }
     int Setting(std::string_view key, std::string& value, int size) override {
         add("23 " + std::string(key) + " " + std::to_string(size));
         if (passOn) return CRtfOutput::Setting(key, value, size);

@@ -78,6 +78,8 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
     if (m_Qtyp == 2 && m_NeckF > 0) {
         k.m_qtyp = 2;
         k.m_bw = (m_YquerF[m_NeckF - 1] - m_YquerF[0] - 2.0 * m_Lagen[4]) * 0.01;
+        // The outline starts and ends at the web's bottom corners.
+        k.m_bwSteg = (m_YquerF[m_NeckF - 1] - m_YquerF[0]) * 0.01;
     }
     if (SetzeMaterialGruppen(0, -1, -1, -1, 0) != 0) {
         m_ErgStatus = kNachweisEingabeFehler;

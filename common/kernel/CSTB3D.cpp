@@ -148,7 +148,7 @@ int CSTB3D::SetzeGruppe(int iqgr, int npkt, int mat, int typ, const double* y_cm
 
 int CSTB3D::SetzeKlasse(int ibeton, double bw_m) {
     m_ibeton = ibeton;
-    if (std::fabs(bw_m) > 1e-6) m_bw = bw_m;
+    if (std::fabs(bw_m) > 1e-6) m_bw = m_bwSteg = bw_m;
     return 0;
 }
 

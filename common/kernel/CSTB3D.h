@@ -289,6 +289,11 @@ struct CSTB3D {
     double m_schub3{};
     double m_aszug{};
     double m_bw{};
+    // Web width the caller gave (m), kept apart from m_bw, which the shear
+    // checks replace by the neutral-axis length: the minimum stirrups are
+    // formed over the web (EC2 9.2.2 (5), DIN 1045-1 13.2.3), not over a
+    // flange the neutral axis happens to cross. 0 when no caller gave one.
+    double m_bwSteg{};
     double m_erfas{};
     double m_b0{};
     double m_azug{};

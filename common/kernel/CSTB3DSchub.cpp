@@ -101,11 +101,14 @@ double Kappa1(double d) {
 double CotPlusTan(double cot) { return cot + 1.0 / cot; }
 
 // Width that the minimum stirrups are formed with (m): EC2 9.2.2 (5) eq. 9.4
-// and DIN 1045-1 13.2.3 (5) take the web width b_w. Without a torsion box the
-// box's width is practically 0, so only where torsion acts does it come in,
-// and then only where it is the wider.
+// and DIN 1045-1 13.2.3 (5) take the web width b_w: the one the caller gave
+// where there is one, else the shear checks' width bw. The neutral-axis
+// length would be a T-beam's whole flange where the axis lies in it. Without
+// a torsion box the box's width is practically 0, so only where torsion acts
+// does it come in, and then only where it is the wider.
 double MindestBreite(const CSTB3D& r, double bw, double bk, double ted) {
-    return (ted > 0.0 && r.m_nkern > 0) ? std::max(bw, bk) : bw;
+    const double steg = (r.m_bwSteg > 0.0) ? r.m_bwSteg : bw;
+    return (ted > 0.0 && r.m_nkern > 0) ? std::max(steg, bk) : steg;
 }
 
 // EC2 6.2.2 (1): the axial stress in V_Rd,c, sigma_cp = N_Ed / A_c < 0.2 f_cd

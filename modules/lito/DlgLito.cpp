@@ -32,8 +32,7 @@ std::int64_t dispatch(QVDOMHANDLE doc) {
         auto data = std::make_unique<CLitoData>();
         data->m_hDoc = v[0];
         data->ReadData(v[0]);
-        data->SilentCalc();
-        return 1;
+        return data->SilentCalc() ? 1 : 0;
     }
     if (action == "RegisterShowRtfTip") {
         if (!CheckInterfaceParams(doc, {"TYPE_SHOWRTFTIP"}, v)) return 0;

@@ -79,6 +79,12 @@ void CStovData::resetOwn() {
     m_pode.clear();
     m_risseLauf.Reset();
     m_rissePode.Reset();
+    m_resultTree.Clear();
+}
+
+void CStovData::ReadResults(QVDOMHANDLE doc) {
+    CBaseData::ReadResults(doc);
+    m_resultTree.ReadStovResults(QVDOM_GetRootElement(doc));
 }
 
 bool CStovData::CheckInput(std::vector<std::string>&, int) { return true; }
@@ -109,6 +115,7 @@ CStovData& CStovData::operator=(const CStovData& other) {
     m_lauf = other.m_lauf;
     m_nActivePode = other.m_nActivePode;
     m_pode = other.m_pode;
+    m_resultTree = other.m_resultTree;
     m_risseLauf = other.m_risseLauf;
     m_rissePode = other.m_rissePode;
     // The copied numbers evaluate with this object's parser, which holds the

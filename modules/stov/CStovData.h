@@ -4,16 +4,19 @@
 // read from and written to the module's part of "input", and the checks a
 // position must pass before the outside stairs calculation runs.
 //
-// Still to come with later parts of the module: the result records and the
-// result tree (ReadResults only clears the frame's results), the sketches
-// (Redraw, Draw2D, Draw3D and DrawResultSketch are the base's empty ones), and
-// the main dialog and preview: until they exist no plausibility message
-// points at a grid, and reading a document restores no 3D perspective.
+// The results the outside calculation writes under "result" are read into
+// the result tree, which the results page shows.
+//
+// Still to come with later parts of the module: the sketches (Redraw,
+// Draw2D, Draw3D and DrawResultSketch are the base's empty ones), and the
+// main dialog and preview: until they exist no plausibility message points
+// at a grid, and reading a document restores no 3D perspective.
 #include <string>
 #include <vector>
 
 #include "basedata/CBaseData.h"
 #include "helpers/CDouble.h"
+#include "stov_common/ResultTree.h"
 #include "ui/SteuData.h"
 
 class CQuorvis2D;
@@ -167,6 +170,9 @@ public:
     void ReadData(QVDOMHANDLE doc) override;
     // A fresh "input" with the frame's content and the module's elements.
     void WriteData(QVDOMHANDLE doc) override;
+    // The frame's results, then the result tree from "result" (emptied when
+    // the document has none).
+    void ReadResults(QVDOMHANDLE doc) override;
     void Reset() override;
     // The module reports nothing through the message list: TRUE.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
@@ -192,6 +198,8 @@ public:
     std::vector<StovPode> m_pode;
     StovRisse m_risseLauf;
     StovRisse m_rissePode;
+    // Entries of the results page and the flight and landing results.
+    ResultTree m_resultTree;
 
     // Graph controls of the preview, set by "CreatePreviewDlg"; not owned.
     CQuorvis2D* m_pResultGraph = nullptr;

@@ -3,7 +3,8 @@
 // expanded and collapsed by the user or the program, one selected item; the
 // parent hears of selection changes (TVN_SELCHANGING, which it may refuse,
 // and TVN_SELCHANGED), expansion (TVN_ITEMEXPANDING, TVN_ITEMEXPANDED),
-// clicks (NM_CLICK, NM_DBLCLK, NM_RCLICK) and deleted items.
+// clicks (NM_CLICK, NM_DBLCLK, NM_RCLICK) and deleted items. Bold items
+// (TVIS_BOLD) are drawn in the regular weight.
 #include <string>
 
 #include "win/CWnd.h"
@@ -48,4 +49,8 @@ public:
     BOOL SortChildren(HTREEITEM item);
     CImageList* SetImageList(CImageList* list, int kind);
     CImageList* GetImageList(UINT kind) const;
+    // Background of the items; CLR_NONE (-1) for the system's window colour.
+    // Returns the previous one.
+    COLORREF SetBkColor(COLORREF colour);
+    COLORREF GetBkColor() const;
 };

@@ -80,6 +80,7 @@ void RegisterSystemClasses() {
     RegisterUpDownClass();
     RegisterTabClass();
     RegisterTreeClass();
+    RegisterListViewClass();
     RegisterToolTipClass();
     RegisterScrollBarClass();
     RegisterProgressClass();

@@ -52,6 +52,7 @@ void RegisterComboBoxClass();
 void RegisterUpDownClass();
 void RegisterTabClass();
 void RegisterTreeClass();
+void RegisterListViewClass();
 void RegisterToolTipClass();
 void RegisterScrollBarClass();
 void RegisterProgressClass();

@@ -31,6 +31,8 @@ struct TreeData : ClassData {
     int top = 0;  // rows scrolled off
     int indent = 19;
     HIMAGELIST images = nullptr;
+    HIMAGELIST stateImages = nullptr;  // kept for the caller; items carry no state images
+    COLORREF background = CLR_NONE;    // the system's window colour
     bool focus = false;
 };
 
@@ -219,7 +221,7 @@ Hit HitAt(HWND h, CPoint p) {
 void Paint(HWND h) {
     PaintWith(h, [h](CDC& dc, const CRect& client) {
         TreeData& d = T(h);
-        dc.FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
+        dc.FillSolidRect(&client, d.background == CLR_NONE ? GetSysColor(COLOR_WINDOW) : d.background);
         const auto rows = Rows(h);
         const int rh = RowHeight(h);
         const DWORD style = Get(h).style;
@@ -388,12 +390,20 @@ LRESULT TreeProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             ::InvalidateRect(h, nullptr, TRUE);
             return 0;
         case TVM_SETIMAGELIST: {
-            const HIMAGELIST old = d.images;
-            d.images = reinterpret_cast<HIMAGELIST>(lParam);
+            HIMAGELIST& slot = wParam == TVSIL_STATE ? d.stateImages : d.images;
+            const HIMAGELIST old = slot;
+            slot = reinterpret_cast<HIMAGELIST>(lParam);
             ::InvalidateRect(h, nullptr, TRUE);
             return reinterpret_cast<LRESULT>(old);
         }
-        case TVM_GETIMAGELIST: return reinterpret_cast<LRESULT>(d.images);
+        case TVM_GETIMAGELIST: return reinterpret_cast<LRESULT>(wParam == TVSIL_STATE ? d.stateImages : d.images);
+        case TVM_SETBKCOLOR: {
+            const COLORREF old = d.background;
+            d.background = static_cast<COLORREF>(lParam);
+            ::InvalidateRect(h, nullptr, TRUE);
+            return static_cast<LRESULT>(static_cast<std::int32_t>(old));
+        }
+        case TVM_GETBKCOLOR: return static_cast<LRESULT>(static_cast<std::int32_t>(d.background));
         case TVM_ENSUREVISIBLE: EnsureVisible(h, item(lParam)); return TRUE;
         case TVM_GETITEMRECT: {
             auto* r = reinterpret_cast<RECT*>(lParam);
@@ -642,6 +652,10 @@ CImageList* CTreeCtrl::SetImageList(CImageList* list, int kind) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(Send(
         m_hWnd, TVM_SETIMAGELIST, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(list ? list->GetSafeHandle() : nullptr))));
 }
+COLORREF CTreeCtrl::SetBkColor(COLORREF colour) {
+    return static_cast<COLORREF>(Send(m_hWnd, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(colour)));
+}
+COLORREF CTreeCtrl::GetBkColor() const { return static_cast<COLORREF>(Send(m_hWnd, TVM_GETBKCOLOR)); }
 CImageList* CTreeCtrl::GetImageList(UINT kind) const {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(Send(m_hWnd, TVM_GETIMAGELIST, kind)));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The vocabulary of the standard and common controls: styles, messages,
 // notification codes and records of edits, buttons, statics, combo and list
-// boxes, spin buttons, tab and tree controls, tool tips and image lists.
+// boxes, spin buttons, tab and tree controls, list views, tool tips and image
+// lists.
 #include "win/winuser.h"
 
 // Window class names of the controls
@@ -14,6 +15,7 @@ constexpr const char* WC_SCROLLBAR = "ScrollBar";
 constexpr const char* UPDOWN_CLASS = "msctls_updown32";
 constexpr const char* WC_TABCONTROL = "SysTabControl32";
 constexpr const char* WC_TREEVIEW = "SysTreeView32";
+constexpr const char* WC_LISTVIEW = "SysListView32";
 constexpr const char* TOOLTIPS_CLASS = "tooltips_class32";
 constexpr const char* PROGRESS_CLASS = "msctls_progress32";
 constexpr const char* WC_DIALOG = "#32770";
@@ -319,6 +321,8 @@ constexpr UINT TVM_HITTEST = TV_FIRST + 17;
 constexpr UINT TVM_ENSUREVISIBLE = TV_FIRST + 20;
 constexpr UINT TVM_SORTCHILDREN = TV_FIRST + 19;
 constexpr UINT TVM_GETITEMSTATE = TV_FIRST + 39;
+constexpr UINT TVM_SETBKCOLOR = TV_FIRST + 29;  // lParam: colour, -1 the system's; returns the previous one
+constexpr UINT TVM_GETBKCOLOR = TV_FIRST + 31;  // -1 while the system's colour is used
 constexpr UINT TVE_COLLAPSE = 0x0001;
 constexpr UINT TVE_EXPAND = 0x0002;
 constexpr UINT TVE_TOGGLE = 0x0003;
@@ -332,6 +336,7 @@ constexpr UINT TVGN_NEXTVISIBLE = 0x0006;
 constexpr UINT TVGN_PREVIOUSVISIBLE = 0x0007;
 constexpr UINT TVGN_CARET = 0x0009;
 constexpr UINT TVSIL_NORMAL = 0;
+constexpr UINT TVSIL_STATE = 2;
 constexpr UINT TVIF_TEXT = 0x0001;
 constexpr UINT TVIF_IMAGE = 0x0002;
 constexpr UINT TVIF_PARAM = 0x0004;
@@ -390,6 +395,143 @@ struct TVHITTESTINFO {
     POINT pt;
     UINT flags = 0;
     HTREEITEM hItem = nullptr;
+};
+
+// List view (report style: a header with columns, rows of an item and its
+// sub-items). The other views are shown as the report view.
+constexpr DWORD LVS_ICON = 0x0000;
+constexpr DWORD LVS_REPORT = 0x0001;
+constexpr DWORD LVS_SMALLICON = 0x0002;
+constexpr DWORD LVS_LIST = 0x0003;
+constexpr DWORD LVS_TYPEMASK = 0x0003;
+constexpr DWORD LVS_SINGLESEL = 0x0004;
+constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
+constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
+constexpr DWORD LVS_NOSORTHEADER = 0x8000;
+constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
+constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
+constexpr UINT LVM_FIRST = 0x1000;
+constexpr UINT LVM_GETBKCOLOR = LVM_FIRST + 0;
+constexpr UINT LVM_SETBKCOLOR = LVM_FIRST + 1;  // lParam: colour
+constexpr UINT LVM_GETIMAGELIST = LVM_FIRST + 2;
+constexpr UINT LVM_SETIMAGELIST = LVM_FIRST + 3;  // wParam: LVSIL_ kind, lParam: HIMAGELIST; returns the old one
+constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
+constexpr UINT LVM_GETITEM = LVM_FIRST + 5;     // lParam: LVITEM*
+constexpr UINT LVM_SETITEM = LVM_FIRST + 6;     // lParam: const LVITEM* (iSubItem > 0: a sub-item's text)
+constexpr UINT LVM_INSERTITEM = LVM_FIRST + 7;  // lParam: const LVITEM*; returns the index, -1 on failure
+constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
+constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
+constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;  // wParam: start (-1: from the first), lParam: LVNI_ flags
+constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;  // wParam: item, lParam: RECT* whose left is the LVIR_ part
+constexpr UINT LVM_HITTEST = LVM_FIRST + 18;      // lParam: LVHITTESTINFO*; returns the item or -1
+constexpr UINT LVM_ENSUREVISIBLE = LVM_FIRST + 19;
+constexpr UINT LVM_GETCOLUMN = LVM_FIRST + 25;  // wParam: column, lParam: LVCOLUMN*
+constexpr UINT LVM_SETCOLUMN = LVM_FIRST + 26;
+constexpr UINT LVM_INSERTCOLUMN = LVM_FIRST + 27;  // wParam: position, lParam: const LVCOLUMN*; returns the index
+constexpr UINT LVM_DELETECOLUMN = LVM_FIRST + 28;
+constexpr UINT LVM_GETCOLUMNWIDTH = LVM_FIRST + 29;
+constexpr UINT LVM_SETCOLUMNWIDTH = LVM_FIRST + 30;  // wParam: column, lParam: width
+constexpr UINT LVM_GETTOPINDEX = LVM_FIRST + 39;
+constexpr UINT LVM_GETCOUNTPERPAGE = LVM_FIRST + 40;
+constexpr UINT LVM_SETITEMSTATE = LVM_FIRST + 43;  // wParam: item (-1: all), lParam: LVITEM* with state and mask
+constexpr UINT LVM_GETITEMSTATE = LVM_FIRST + 44;  // wParam: item, lParam: mask
+constexpr UINT LVM_GETITEMTEXT = LVM_FIRST + 45;   // wParam: item, lParam: LVITEM* (iSubItem, buffer)
+constexpr UINT LVM_SETITEMTEXT = LVM_FIRST + 46;
+constexpr UINT LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
+constexpr UINT LVM_SETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 54;  // wParam: mask (0: all), lParam: styles
+constexpr UINT LVM_GETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 55;
+constexpr UINT LVM_SUBITEMHITTEST = LVM_FIRST + 57;
+constexpr UINT LVM_GETSELECTIONMARK = LVM_FIRST + 66;
+constexpr UINT LVM_SETSELECTIONMARK = LVM_FIRST + 67;
+// Not Windows': the number of columns (MFC asks the header control for it).
+constexpr UINT LVM_GETCOLUMNCOUNT = LVM_FIRST + 0x200;
+constexpr UINT LVIF_TEXT = 0x0001;
+constexpr UINT LVIF_IMAGE = 0x0002;
+constexpr UINT LVIF_PARAM = 0x0004;
+constexpr UINT LVIF_STATE = 0x0008;
+constexpr UINT LVIS_FOCUSED = 0x0001;
+constexpr UINT LVIS_SELECTED = 0x0002;
+struct LVITEM {
+    UINT mask = 0;
+    int iItem = 0;
+    int iSubItem = 0;
+    UINT state = 0;
+    UINT stateMask = 0;
+    char* pszText = nullptr;  // LVM_GETITEM copies into it (cchTextMax bytes)
+    int cchTextMax = 0;
+    int iImage = 0;
+    LPARAM lParam = 0;
+    int iIndent = 0;
+};
+constexpr UINT LVCF_FMT = 0x0001;
+constexpr UINT LVCF_WIDTH = 0x0002;
+constexpr UINT LVCF_TEXT = 0x0004;
+constexpr UINT LVCF_SUBITEM = 0x0008;
+constexpr int LVCFMT_LEFT = 0x0000;
+constexpr int LVCFMT_RIGHT = 0x0001;
+constexpr int LVCFMT_CENTER = 0x0002;
+struct LVCOLUMN {
+    UINT mask = 0;
+    int fmt = LVCFMT_LEFT;
+    int cx = 0;
+    char* pszText = nullptr;  // LVM_GETCOLUMN copies into it (cchTextMax bytes)
+    int cchTextMax = 0;
+    int iSubItem = 0;
+};
+constexpr UINT LVNI_ALL = 0x0000;
+constexpr UINT LVNI_FOCUSED = 0x0001;
+constexpr UINT LVNI_SELECTED = 0x0002;
+constexpr UINT LVSIL_NORMAL = 0;
+constexpr UINT LVSIL_SMALL = 1;
+constexpr UINT LVSIL_STATE = 2;
+constexpr int LVIR_BOUNDS = 0;
+constexpr int LVIR_ICON = 1;
+constexpr int LVIR_LABEL = 2;
+constexpr UINT LVHT_NOWHERE = 0x0001;
+constexpr UINT LVHT_ONITEMICON = 0x0002;
+constexpr UINT LVHT_ONITEMLABEL = 0x0004;
+constexpr UINT LVHT_ONITEM = LVHT_ONITEMICON | LVHT_ONITEMLABEL;
+struct LVHITTESTINFO {
+    POINT pt;
+    UINT flags = 0;
+    int iItem = -1;
+    int iSubItem = 0;
+};
+constexpr UINT LVN_FIRST = 0U - 100U;
+constexpr UINT LVN_ITEMCHANGING = LVN_FIRST - 0;  // a non-zero answer keeps the state
+constexpr UINT LVN_ITEMCHANGED = LVN_FIRST - 1;
+constexpr UINT LVN_INSERTITEM = LVN_FIRST - 2;
+constexpr UINT LVN_DELETEITEM = LVN_FIRST - 3;
+constexpr UINT LVN_DELETEALLITEMS = LVN_FIRST - 4;
+constexpr UINT LVN_COLUMNCLICK = LVN_FIRST - 8;
+constexpr UINT LVN_ITEMACTIVATE = LVN_FIRST - 14;
+constexpr UINT LVN_KEYDOWN = LVN_FIRST - 55;
+struct NMLISTVIEW {
+    NMHDR hdr;
+    int iItem = -1;
+    int iSubItem = 0;
+    UINT uNewState = 0;
+    UINT uOldState = 0;
+    UINT uChanged = 0;  // LVIF_STATE for a state change
+    POINT ptAction;
+    LPARAM lParam = 0;
+};
+// NM_CLICK, NM_DBLCLK, NM_RCLICK and LVN_ITEMACTIVATE of a list view.
+struct NMITEMACTIVATE {
+    NMHDR hdr;
+    int iItem = -1;
+    int iSubItem = 0;
+    UINT uNewState = 0;
+    UINT uOldState = 0;
+    UINT uChanged = 0;
+    POINT ptAction;
+    LPARAM lParam = 0;
+    UINT uKeyFlags = 0;
+};
+struct NMLVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey = 0;
+    UINT flags = 0;
 };
 
 // Tool tips

@@ -113,8 +113,7 @@ std::int64_t dispatch(QVDOMHANDLE doc) {
         data->m_hDoc = v[0];
         data->Reset();
         data->ReadData(v[0]);
-        data->SilentCalc();
-        return 1;
+        return data->SilentCalc() ? 1 : 0;
     }
     if (action == "Annotation" || action == "PosAnnotation") {
         if (!CheckInterfaceParams(doc, {"CWnd*", "CString*", "BOOL"}, v)) return 0;

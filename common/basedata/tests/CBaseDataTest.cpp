@@ -27,6 +27,8 @@ struct RoutineScript {
     int abbruch = 0;
     bool writeOutput = true;
     bool throwIt = false;
+    bool writeResult = true;
+    std::int64_t answer = 1;
 };
 RoutineScript g_routine;
 
@@ -38,15 +40,17 @@ std::int64_t testRoutine(std::int64_t doc, int flag) {
         QVDOM_AddChildElement(root, "result");
         throw std::runtime_error("failed half-way");
     }
-    const QVDOMHANDLE result = QVDOM_AddChildElement(root, g_routine.resultName);
-    QVDOM_SetInt(result, "abbruch", g_routine.abbruch);
-    QVDOM_SetString(result, "message", "fertig");
+    if (g_routine.writeResult) {
+        const QVDOMHANDLE result = QVDOM_AddChildElement(root, g_routine.resultName);
+        QVDOM_SetInt(result, "abbruch", g_routine.abbruch);
+        QVDOM_SetString(result, "message", "fertig");
+    }
     if (flag && g_routine.writeOutput) {
         FILE* f = std::fopen(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc)).c_str(), "wb");
         std::fputs("{\\rtf1 Bericht}", f);
         std::fclose(f);
     }
-    return 1;
+    return g_routine.answer;
 }
 
 std::string hexAddress(const void* p) {
@@ -483,4 +487,36 @@ TEST(CBaseDataGraphics, ValueTicksAreRoundSteps) {
     EXPECT_DOUBLE_EQ(ticks.back(), 10.0);
     ComputeValueTicks(3, 3, 5, ticks);
     EXPECT_EQ(ticks, std::vector<double>{3.0});
+}
+
+// The routine's answer counts: 0 is a failure whatever it wrote; a module that
+// keeps its results to itself finishes without writing "result".
+TEST_F(CBaseDataRoad, TheRoutinesAnswerDecidesWhetherItFinished) {
+    g_routine.writeResult = false;
+    CBaseData::CalcResult r = m_data.Calculate(FALSE, FALSE);
+    EXPECT_EQ(r.calcFinished, 1);
+    EXPECT_EQ(r.noResultElement, 1);
+    EXPECT_TRUE(m_data.IsInputChanged());  // no "result": calculated again next time
+    EXPECT_EQ(m_data.SilentCalc(), TRUE);
+
+    g_routine.answer = 0;
+    r = m_data.Calculate(FALSE, FALSE);
+    EXPECT_EQ(r.calcFinished, 0);
+    EXPECT_EQ(r.noResultElement, 1);
+    EXPECT_EQ(m_data.SilentCalc(), FALSE);
+
+    // A routine that fails but leaves a stopped result: not finished, and the
+    // position's results (the stop) belong to its input.
+    g_routine.writeResult = true;
+    g_routine.abbruch = 1;
+    m_data.m_b = 0.45;
+    r = m_data.Calculate(FALSE, FALSE);
+    EXPECT_EQ(r.calcFinished, 0);
+    EXPECT_EQ(r.noResultElement, 0);
+    EXPECT_EQ(m_data.SilentCalc(), TRUE);
+    // A result without a stop from a routine answering 0 is no success either.
+    g_routine.abbruch = 0;
+    m_data.m_b = 0.5;
+    EXPECT_EQ(m_data.Calculate(FALSE, FALSE).calcFinished, 0);
+    EXPECT_TRUE(boxes().empty());
 }

@@ -4,6 +4,8 @@
 
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
+#include "qvdom/qvdom.h"
+#include "ui/CuVEXSubData.h"
 
 using kostra::testing::ScopedCurrentDir;
 using kostra::testing::TempDir;
@@ -20,6 +22,10 @@ protected:
                     "<value desc=\"Breite\" varName=\"b\" val=\"0.3\" unit=\"m\"/>"
                     "<folder desc=\"Lasten\">"
                     "<value desc=\"Auflager A\" varName=\"A\" val=\"12.5\" unit=\"kN\"/></folder>"
+                    // As a calculation document files "Stützen\\1. Feld\\Auflager B".
+                    "<folder desc=\"Stützen\"><folder desc=\"_1._Feld\">"
+                    "<value desc=\"Stützen\\1. Feld\\Auflager B\" varName=\"B\" val=\"7.5\" unit=\"kN\"/>"
+                    "</folder></folder>"
                     "</exports></root>");
         m_dir.write("project/P1.qvx", QvxOf(m_dir.file("P1.qvx")));
         m_dir.write("project/Sub/P9.qvx",
@@ -48,6 +54,10 @@ TEST_F(ImpValResolve, FindsValuesByTheirDescriptionsAndReportsWhatIsMissing) {
     const Case kCases[] = {
         {"P1\\Lasten\\Auflager A", CImportData::kResolved, 12.5, "kN", ""},
         {"p1\\Breite", CImportData::kResolved, 0.3, "m", ""},  // file names are case-blind
+        // A calculation document's value: folders as valid names, the whole description kept.
+        {"P1\\Stützen\\1. Feld\\Auflager B", CImportData::kResolved, 7.5, "kN", ""},
+        {"P1\\Stützen\\1. Feld\\Auflager C", CImportData::kValueMissing, 1.0, "alt",
+         "Datei 'P1.qvx': Variable 'Auflager C' nicht gefunden (alter Wert:1.00 alt)."},
         {"", CImportData::kResolved, 1.0, "alt", ""},
         {"P2\\Breite", CImportData::kSourceMissing, 1.0, "alt",
          "Datei 'P2.qvx' nicht gefunden (alter Wert x=1.00 alt)."},
@@ -88,6 +98,25 @@ TEST_F(ImpValResolve, FindsValuesByTheirDescriptionsAndReportsWhatIsMissing) {
         EXPECT_EQ(v.message, c.message);
         EXPECT_EQ(QVDOM_OpenDocumentCount(), openBefore);  // every source is closed again
     }
+}
+
+// What a calculation document exports is found again under the path of its
+// description, its levels being no valid element names.
+TEST_F(ImpValResolve, FindsWhatACalculationDocumentExports) {
+    const ScopedCurrentDir project(m_dir.file("project"));
+    const std::string desc = "Lasten\\1. Feld\\Auflager A";
+    const QVDOMHANDLE doc = QVDOM_CreateDoc(m_dir.file("project/P5.qvx"));
+    const QVDOMHANDLE exports = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "exports");
+    WriteExportValue(exports, QVDOM_MakeValidElementName(desc), desc, "A", 42.5, "kN");
+    ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
+    QVDOM_CloseDoc(doc);
+
+    CImportData::ImpVal v;
+    v.varPath = "P5\\" + desc;
+    v.varName = "A";
+    EXPECT_EQ(v.Resolve(), CImportData::kResolved);
+    EXPECT_NEAR(v.value, 42.5, 1e-12);
+    EXPECT_EQ(v.unit, "kN");
 }
 
 TEST(ImpVal, CopiesLeaveTheMessageOfTheTarget) {

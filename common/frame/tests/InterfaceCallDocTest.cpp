@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/CCalcDLL.h"
 #include "frame/CProgInfo.h"
 #include "win/module.h"
 #include "win/msgbox.h"
@@ -129,4 +130,27 @@ TEST(CProgInfo, MissingLibraryOrRoutineIsReportedAndRetried) {
     ASSERT_EQ(win::test::MessageBoxLog().size(), 2u);
     EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Modul NoSuchModule.dll nicht gefunden");
     EXPECT_EQ(QVDOM_OpenDocumentCount(), docs);
+}
+
+namespace {
+std::int64_t g_calcAnswer = 0;
+std::int64_t calcRoutine(std::int64_t, int) { return g_calcAnswer; }
+}  // namespace
+
+// A calculation routine's answer is passed on: 0 means it failed.
+TEST(CCalcDLL, PassesTheRoutinesAnswerOn) {
+    win::test::ResetMessageBoxes();
+    win::RegisterHostRoutine(reinterpret_cast<const void*>(&calcRoutine));
+    char address[32];
+    std::snprintf(address, sizeof address, "%llx",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&calcRoutine)));
+    CCalcDLL calc(kHostProgramName, address);
+    ASSERT_TRUE(calc.HasRoutine());
+    g_calcAnswer = 7;
+    EXPECT_EQ(calc.Call(1, 0), CCalcDLL::CallResult::Done);
+    EXPECT_EQ(calc.GetRoutineResult(), 7);
+    g_calcAnswer = 0;
+    EXPECT_EQ(calc.Call(1, 0), CCalcDLL::CallResult::Failed);
+    EXPECT_EQ(calc.GetRoutineResult(), 0);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }

@@ -510,6 +510,36 @@ TEST(CSTB3DSchub, BeamsWithoutTorsionGetTheMinimumStirrupsOfTheirWeb) {
     }
 }
 
+TEST(CSTB3DSchub, MinimumStirrupsTakeTheWebNotAFlangeTheNeutralAxisCrosses) {
+    // A section 1.00 m wide at its neutral axis, as a T-beam whose axis lies
+    // in the flange: the shear checks take the axis length, the minimum
+    // stirrups the web the caller gave (EC2 9.2.2 (5) eq. 9.4). C30/37, B500,
+    // V_Ed = 20 kN: 0.08 sqrt(30) / 500 * 0.30 m = 2.629 cm²/m with a web of
+    // 0.30 m; without one the axis length: 0.08 sqrt(30) / 500 * 1.00 m =
+    // 8.764 cm²/m.
+    struct Fall {
+        double steg, aswmin;
+    };
+    for (const Fall& f : {Fall{0.30, 2.629}, Fall{0.0, 8.764}}) {
+        SCOPED_TRACE(f.steg);
+        Balken s(100, 50, 13.5, 5, 0.5, 5);
+        s.Dehnung(-3.5, 5.0);
+        CSTB3D& r = s.rec();
+        r.m_nkern = 0;
+        r.m_akern = r.m_ukern = r.m_tkern = 0.0;
+        r.m_Norm = 2;
+        r.SetzeKlasse(4, f.steg);
+        r.m_istahl = 1;
+        r.m_ischub1 = 1;
+        r.m_resultante[6] = 0.42;
+        r.m_last[2] = 20;
+        r.m_last[4] = 50;
+        ASSERT_EQ(r.SchubEC2(), 0);
+        EXPECT_NEAR(r.m_bw, 1.0, 1e-9);  // V_Rd,c over the axis length
+        EXPECT_NEAR(r.m_schuberg[27], f.aswmin, 5e-4);
+    }
+}
+
 TEST(CSTB3DSchub, MinimumResistanceBetweenTheDepthLimitsOfKappa1) {
     // DIN 1045-1 10.3.3 eq. 70a and the German annex 6.2.2 (1) (v_min):
     // kappa_1 = 0.0525 up to d = 0.6 m, 0.0375 beyond 0.8 m, linear between.

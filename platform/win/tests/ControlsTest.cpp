@@ -11,6 +11,7 @@
 #include "win/CEdit.h"
 #include "win/CImageList.h"
 #include "win/CListBox.h"
+#include "win/CListCtrl.h"
 #include "win/CSpinButtonCtrl.h"
 #include "win/CTabCtrl.h"
 #include "win/CToolTipCtrl.h"
@@ -43,7 +44,25 @@ protected:
         }
         BOOL OnNotify(WPARAM w, LPARAM l, LRESULT* result) override {
             const auto* n = reinterpret_cast<NMHDR*>(l);
-            heard.push_back(std::to_string(n->idFrom) + ":" + Code(n->code));
+            std::string note = std::to_string(n->idFrom) + ":" + Code(n->code);
+            // A list view's notes also name the item, and a state change what changed.
+            char cls[32] = {};
+            GetClassName(n->hwndFrom, cls, sizeof cls);
+            if (std::string(cls) == WC_LISTVIEW && n->code != NM_SETFOCUS && n->code != NM_KILLFOCUS) {
+                const auto* lv = reinterpret_cast<const NMLISTVIEW*>(l);
+                if (n->code == LVN_KEYDOWN)
+                    note += ":" + std::to_string(reinterpret_cast<const NMLVKEYDOWN*>(l)->wVKey);
+                else if (n->code != NM_RETURN)
+                    note += ":" + std::to_string(n->code == LVN_COLUMNCLICK ? lv->iSubItem : lv->iItem);
+                if (n->code == LVN_ITEMCHANGING || n->code == LVN_ITEMCHANGED) {
+                    const UINT on = lv->uNewState & ~lv->uOldState, off = lv->uOldState & ~lv->uNewState;
+                    if (on & LVIS_SELECTED) note += "+sel";
+                    if (off & LVIS_SELECTED) note += "-sel";
+                    if (on & LVIS_FOCUSED) note += "+foc";
+                    if (off & LVIS_FOCUSED) note += "-foc";
+                }
+            }
+            heard.push_back(note);
             if (n->code == TTN_NEEDTEXT) {
                 auto* info = reinterpret_cast<NMTTDISPINFO*>(l);
                 info->lpszText = "Hilfe zum Feld";
@@ -62,7 +81,10 @@ protected:
                 {TVN_SELCHANGING, "tvselchanging"}, {TVN_SELCHANGED, "tvselchanged"},
                 {TVN_ITEMEXPANDING, "expanding"}, {TVN_ITEMEXPANDED, "expanded"}, {TTN_NEEDTEXT, "needtext"},
                 {TTN_SHOW, "show"},            {TTN_POP, "pop"},                {NM_SETFOCUS, "setfocus"},
-                {NM_KILLFOCUS, "killfocus"},
+                {NM_KILLFOCUS, "killfocus"},   {NM_RETURN, "return"},
+                {LVN_ITEMCHANGING, "changing"}, {LVN_ITEMCHANGED, "changed"}, {LVN_ITEMACTIVATE, "activate"},
+                {LVN_INSERTITEM, "insert"},    {LVN_DELETEITEM, "delete"},     {LVN_DELETEALLITEMS, "deleteall"},
+                {LVN_COLUMNCLICK, "columnclick"}, {LVN_KEYDOWN, "keydown"},
             };
             for (const Name& n : names)
                 if (n.code == code) return n.name;
@@ -366,4 +388,200 @@ TEST_F(ControlsTest, AnImageListDrawsItsImages) {
     const std::string dump = target.GetRecording().Dump();
     EXPECT_NE(dump.find("bitmap [40.00,50.00,56.00,66.00] 16x16"), std::string::npos) << dump;
     EXPECT_NE(dump.find("transparent=#FF00FF"), std::string::npos);  // the mask colour lets through
+}
+
+namespace {
+
+// A list view in report style with the columns and rows of a value list.
+class ListViewTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | WS_VSCROLL,
+                                CRect(10, 10, 410, 150), &host, 71));
+        EXPECT_EQ(list.InsertColumn(0, "Größe", LVCFMT_LEFT, 170), 0);
+        EXPECT_EQ(list.InsertColumn(1, "Wert", LVCFMT_LEFT, 150), 1);
+        const char* const rows[][2] = {{"As1 Feld", "5.24 cm²/m"}, {"As2 Feld", "1.13 cm²/m"},
+                                       {"g unten", "14.31 kN/m"}, {"q unten", "8.75 kN/m"}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(list.InsertItem(i, rows[i][0], 3), i);
+            EXPECT_TRUE(list.SetItemText(i, 1, rows[i][1]));
+        }
+        host.Clear();
+    }
+    // The client point at the centre of a row's cell in the column.
+    CPoint Cell(int item, int column) {
+        CRect r;
+        EXPECT_TRUE(list.GetItemRect(item, &r, LVIR_BOUNDS));
+        const int x = column == 0 ? 60 : 170 + 60;
+        return CPoint(x, r.CenterPoint().y);
+    }
+    CListCtrl list;
+};
+
+}  // namespace
+
+// Columns with their headings, widths and formats; items with their texts,
+// images and data; sub-items follow their columns.
+TEST_F(ListViewTest, ColumnsAndItemsHoldWhatTheyAreGiven) {
+    EXPECT_EQ(list.GetColumnCount(), 2);
+    EXPECT_EQ(list.GetColumnWidth(0), 170);
+    char heading[32];
+    LVCOLUMN c;
+    c.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+    c.pszText = heading;
+    c.cchTextMax = sizeof heading;
+    ASSERT_TRUE(list.GetColumn(1, &c));
+    EXPECT_STREQ(heading, "Wert");
+    EXPECT_EQ(c.cx, 150);
+    EXPECT_EQ(c.iSubItem, 1);
+    EXPECT_EQ(list.InsertColumn(2, " ", LVCFMT_RIGHT, 40), 2);
+    EXPECT_EQ(list.InsertColumn(5, "Einheit"), 3);  // past the end: appended, as wide as its heading
+    EXPECT_GT(list.GetColumnWidth(3), 20);
+    EXPECT_TRUE(list.DeleteColumn(3));
+    EXPECT_FALSE(list.DeleteColumn(3));
+
+    EXPECT_EQ(list.GetItemCount(), 4);
+    EXPECT_EQ(list.GetItemText(2, 0), "g unten");
+    EXPECT_EQ(list.GetItemText(2, 1), "14.31 kN/m");
+    EXPECT_EQ(list.GetItemText(2, 2), "");  // a sub-item never set
+    EXPECT_EQ(list.GetItemText(9, 0), "");  // no such item
+    LVITEM it;
+    it.mask = LVIF_IMAGE;
+    it.iItem = 3;
+    ASSERT_TRUE(list.GetItem(&it));
+    EXPECT_EQ(it.iImage, 3);
+    EXPECT_TRUE(list.SetItemData(3, 0x13000002));
+    EXPECT_EQ(list.GetItemData(3), 0x13000002u);
+    // An item inserted in the middle moves the later ones down; its
+    // neighbours keep their sub-items.
+    EXPECT_EQ(list.InsertItem(1, "neu"), 1);
+    EXPECT_EQ(list.GetItemText(2, 1), "1.13 cm²/m");
+    EXPECT_EQ(list.InsertItem(99, "hinten"), 5);
+    EXPECT_EQ(host.heard, (std::vector<std::string>{"71:insert:1", "71:insert:5"}));
+    // Deleting the first column leaves the sub-items where their columns are.
+    EXPECT_TRUE(list.DeleteColumn(0));
+    EXPECT_EQ(list.GetColumnCount(), 2);
+    c.mask = LVCF_SUBITEM;
+    ASSERT_TRUE(list.GetColumn(0, &c));
+    EXPECT_EQ(c.iSubItem, 1);
+}
+
+// A click selects and focuses one item and the parent hears each change
+// before and after; a second click moves the selection; a click beside the
+// items takes it away; the parent may refuse a change.
+TEST_F(ListViewTest, AClickSelectsOneItemAndTheParentHearsOfIt) {
+    Click(list.m_hWnd, Cell(1, 1));
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 1);
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    EXPECT_EQ(list.GetSelectionMark(), 1);
+    EXPECT_EQ(host.heard, (std::vector<std::string>{"71:setfocus", "71:changing:1+sel+foc", "71:changed:1+sel+foc",
+                                                    "71:click:1"}));
+    host.Clear();
+    Click(list.m_hWnd, Cell(3, 0));
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 3);
+    EXPECT_EQ(list.GetNextItem(3, LVNI_SELECTED), -1);
+    EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED | LVIS_FOCUSED), 0u);
+    // The new item is asked first; the old one loses the focus before the new one has it.
+    EXPECT_EQ(host.heard, (std::vector<std::string>{"71:changing:1-sel", "71:changed:1-sel", "71:changing:3+sel+foc",
+                                                    "71:changing:1-foc", "71:changed:1-foc",
+                                                    "71:changed:3+sel+foc", "71:click:3"}));
+    host.Clear();
+    host.refuse = LVN_ITEMCHANGING;
+    host.answer = TRUE;
+    Click(list.m_hWnd, Cell(0, 0));
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 3);  // refused
+    host.refuse = 0;
+    Click(list.m_hWnd, CPoint(200, 130));  // below the last row
+    EXPECT_EQ(list.GetSelectedCount(), 0u);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 3);  // the focus stays
+    EXPECT_TRUE(Heard("71:click:-1"));
+}
+
+// A double click selects and activates the item under the mouse; Enter
+// activates the focused one.
+TEST_F(ListViewTest, ADoubleClickActivatesTheItem) {
+    win::test::DoubleClick(list.m_hWnd, Cell(2, 1));
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
+    const std::vector<std::string> tail(host.heard.end() - 2, host.heard.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"71:dblclk:2", "71:activate:2"}));
+    host.Clear();
+    Key(VK_RETURN);
+    EXPECT_EQ(host.heard, (std::vector<std::string>{"71:keydown:13", "71:return", "71:activate:2"}));
+    LVHITTESTINFO info;
+    info.pt = Cell(2, 1);
+    EXPECT_EQ(list.SubItemHitTest(&info), 2);
+    EXPECT_EQ(info.iSubItem, 1);
+    EXPECT_TRUE(info.flags & LVHT_ONITEMLABEL);
+}
+
+// Keys move the selection; with LVS_SINGLESEL off, Control and Shift clicks
+// select several items.
+TEST_F(ListViewTest, KeysMoveTheSelectionAndModifiersSelectSeveral) {
+    list.SetFocus();
+    Key(VK_DOWN);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    Key(VK_END);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED | LVNI_FOCUSED), 3);
+    Key(VK_HOME);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+    Click(list.m_hWnd, Cell(2, 0), MK_SHIFT);  // from the mark 0 to 2
+    EXPECT_EQ(list.GetSelectedCount(), 3u);
+    Click(list.m_hWnd, Cell(1, 0), MK_CONTROL);  // takes 1 out
+    EXPECT_EQ(list.GetSelectedCount(), 2u);
+    EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED), 0u);
+    EXPECT_EQ(list.GetItemState(1, LVIS_FOCUSED), LVIS_FOCUSED);
+    EXPECT_TRUE(list.SetItemState(-1, 0, LVIS_SELECTED));
+    EXPECT_EQ(list.GetSelectedCount(), 0u);
+
+    // With LVS_SINGLESEL a program's selection also leaves one item selected.
+    list.ModifyStyle(0, LVS_SINGLESEL);
+    EXPECT_TRUE(list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED));
+    EXPECT_TRUE(list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED));
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    Click(list.m_hWnd, Cell(1, 0), MK_CONTROL);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+}
+
+// More rows than the view holds: the view scrolls to a row that is to be
+// seen, rectangles follow the scrolling, the header click names its column.
+TEST_F(ListViewTest, TheViewScrollsToWhatIsToBeSeen) {
+    for (int i = 4; i < 40; ++i) list.InsertItem(i, ("Zeile " + std::to_string(i)).c_str());
+    const int page = list.GetCountPerPage();
+    EXPECT_GT(page, 2);
+    EXPECT_LT(page, 40);
+    EXPECT_EQ(list.GetTopIndex(), 0);
+    EXPECT_TRUE(list.EnsureVisible(30, FALSE));
+    EXPECT_EQ(list.GetTopIndex(), 30 - page + 1);
+    CRect r;
+    ASSERT_TRUE(list.GetItemRect(30, &r, LVIR_BOUNDS));
+    EXPECT_EQ(list.HitTest(r.CenterPoint()), 30);
+    EXPECT_EQ(r.Width(), 320);  // the two columns
+    CRect label;
+    ASSERT_TRUE(list.GetItemRect(30, &label, LVIR_LABEL));
+    EXPECT_EQ(label.right, 170);
+    Key(VK_HOME);  // the focus is elsewhere: nothing happens
+    list.SetFocus();
+    Key(VK_HOME);
+    EXPECT_EQ(list.GetTopIndex(), 0);
+    host.Clear();
+    Click(list.m_hWnd, CPoint(200, 5));  // the header of the second column
+    EXPECT_EQ(host.heard, (std::vector<std::string>{"71:columnclick:1"}));
+    EXPECT_EQ(list.GetSelectedCount(), 1u);  // the header click leaves the selection
+
+    host.Clear();
+    EXPECT_TRUE(list.DeleteItem(39));
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_EQ(host.heard.front(), "71:delete:39");
+    EXPECT_EQ(host.heard[1], "71:deleteall:-1");
+    EXPECT_EQ(host.heard.size(), 2u + 39u);  // then each of the 39 items
+    EXPECT_EQ(list.GetTopIndex(), 0);
+    EXPECT_EQ(list.GetSelectionMark(), -1);
 }

@@ -1,0 +1,88 @@
+// "SilentCalc" of the punching-shear example under EC2 with the German annex
+// (examples/pexa/innenstuetze.qvx) grown to 20 load cases, report included:
+// the module is driven through its interfaceFunc as the host drives it, and
+// the frame binds "calcFunc" of DlgPexa.dll by its program record.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "frame/CProgInfo.h"
+#include "qvdom/qvdom.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private folder for the position, its report and the settings.
+struct Folder {
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "kostra-bench-pexa-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~Folder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+void BM_PexaSilentCalc20(benchmark::State& state) {
+    Folder folder;
+    if (folder.path.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string position = folder.path + "/innenstuetze.qvx";
+    fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/innenstuetze.qvx", position);
+    QVDOMHANDLE doc = QVDOM_OpenDoc(position);
+    const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
+    QVDOM_DeleteAllElements(system, "Belastung");
+    QVDOM_SetInt(system, "AnzLf", 20);
+    for (int i = 0; i < 20; ++i) {
+        const QVDOMHANDLE lf = QVDOM_AddChildElement(system, "Belastung");
+        QVDOM_SetString(lf, "Lasttext", "LK " + std::to_string(i + 1));
+        QVDOM_SetDouble(lf, "mx", -90.0 - i);
+        QVDOM_SetDouble(lf, "my", -85.0 - i);
+        QVDOM_SetDouble(lf, "mxy", 4.0);
+        QVDOM_SetDouble(lf, "Ved", 520.0 + 9.0 * i);
+    }
+    CProgInfo info;
+    info.DLLName = std::string(KOSTRA_BIN_DIR) + "/DlgPexa.so";
+    info.ProcName = "interfaceFunc";
+    for (auto _ : state) {
+        if (info.SilentCalc(doc) != 1) {
+            state.SkipWithError("the position was not calculated");
+            break;
+        }
+    }
+    if (!fs::exists(folder.path + "/innenstuetze.rtf")) state.SkipWithError("no report");
+    QVDOM_CloseDoc(doc);
+}
+BENCHMARK(BM_PexaSilentCalc20)->Unit(benchmark::kMillisecond);
+
+// The installation's program records, and settings of the benchmark's own,
+// set before the program's static objects read them.
+std::string& settingsFolder() {
+    static std::string folder;
+    return folder;
+}
+
+__attribute__((constructor(101))) void prepareEnvironment() {
+    setenv("KOSTRA_ROOT", KOSTRA_SOURCE_DIR "/data", 0);
+    std::string pattern = (fs::temp_directory_path() / "kostra-bench-settings-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return;
+    settingsFolder() = pattern;
+    setenv("KOSTRA_SETTINGS", pattern.c_str(), 1);
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(settingsFolder(), ec);
+    });
+}
+
+}  // namespace
+
+BENCHMARK_MAIN();

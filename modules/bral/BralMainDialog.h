@@ -1,0 +1,25 @@
+#pragma once
+// What the corbel data object asks of its main dialog: the grids its input
+// checks point at, and bringing a tab and a grid cell before the user when a
+// dimension of the 2D sketch is clicked. The main dialog implements it; the
+// data object holds it without owning it.
+class CQVIGridCtrl;
+class CWnd;
+
+// The input grids of the main dialog: the six grids of the geometry page
+// ("Stütze", "Konsole", "Lagerplatte", "Sicherheitsbeiwert", "Balken",
+// "Ausklinkung") and the grid of the loads page.
+enum class BralGrid { Geom01 = 1, Geom02, Geom03, Geom04, Geom05, Geom06, Last };
+
+class BralMainDialog {
+public:
+    virtual ~BralMainDialog() = default;
+    // The dialog's window, which the plausibility list leads back to.
+    virtual CWnd* Window() = 0;
+    // The grid's control; null while the page has none.
+    virtual CQVIGridCtrl* Grid(BralGrid grid) = 0;
+    // Selects the tab as a click on it would (CBralData::Tab).
+    virtual void SelectTab(int tab) = 0;
+    // Focuses the cell of the grid and scrolls it into view.
+    virtual void SelectGridCell(BralGrid grid, int row, int column) = 0;
+};

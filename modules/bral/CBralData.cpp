@@ -1,0 +1,181 @@
+// The corbel data object: construction, reset, variables, copying, the
+// position document, and the way from a clicked dimension to its input.
+#include "bral/CBralData.h"
+
+#include <iterator>
+
+#include "materials/MaterialReference.h"
+
+namespace {
+
+// Design codes of the module for the default code of a template.
+constexpr int kNormEC2 = 0;
+constexpr int kNormDIN1045_1 = 1;
+constexpr int kNormSIA262 = 12;
+constexpr int kNormEC2NaDE = 30;
+
+// The colour a highlighted dimension gets back when it is released.
+constexpr COLORREF kDimensionColor = 0xC04040;
+
+// The value cell of the geometry grids is column 2.
+constexpr int kValueColumn = 2;
+
+// Where the geometry page edits the dimension that the 2D sketch draws
+// under an item number (1 to 17).
+struct GeometryCell {
+    BralGrid grid;
+    int row;
+};
+
+const GeometryCell kItemCells[] = {
+    {BralGrid::Geom01, 1},  // 1 "breite_s"
+    {BralGrid::Geom02, 5},  // 2 "ausk_k"
+    {BralGrid::Geom03, 1},  // 3 "breite_l"
+    {BralGrid::Geom02, 7},  // 4 "a_k"
+    {BralGrid::Geom02, 1},  // 5 "hoehea_k"
+    {BralGrid::Geom02, 4},  // 6 "hoehev_k"
+    {BralGrid::Geom03, 3},  // 7 "hoehe_l"
+    {BralGrid::Geom06, 3},  // 8 "ausk_b"
+    {BralGrid::Geom06, 4},  // 9 "voute_b"
+    {BralGrid::Geom06, 2},  // 10 "hoehe_b"
+    {BralGrid::Geom05, 1},  // 11 "hoehe_t"
+    {BralGrid::Geom01, 3},  // 12 "delta_s"
+    {BralGrid::Geom02, 2},  // 13 "dicke_k"
+    {BralGrid::Geom01, 2},  // 14 "dicke_s"
+    {BralGrid::Geom05, 2},  // 15 "breite_b"
+    {BralGrid::Geom06, 1},  // 16 "a_b"
+    {BralGrid::Geom03, 2},  // 17 "dicke_l"
+};
+
+template <class Record>
+void readElement(QVDOMHANDLE input, const char* name, Record& record) {
+    if (const QVDOMHANDLE e = QVDOM_FindFirstChild(input, name)) record.ReadData(e);
+}
+
+template <class Record>
+void writeElement(QVDOMHANDLE input, const char* name, Record& record) {
+    QVDOMHANDLE e = QVDOM_FindFirstChild(input, name);
+    if (!e) e = QVDOM_AddChildElement(input, name);
+    record.WriteData(e);
+}
+
+}  // namespace
+
+CBralData::CBralData() {
+    m_bPlausibilityV2 = true;
+    Reset();
+    m_progName = kProgName;
+    DefineAnnotations({{kTabResu, "resu", ""},
+                       {kTabBewe, "bewe", ""},
+                       {kTabLast, "last", ""},
+                       {kTabGeom, "geom", ""},
+                       {kTabSteu, "steu", ""},
+                       {kTabVar, "var", ""}});
+}
+
+CBralData::~CBralData() { Reset(); }
+
+std::vector<CDouble*> CBralData::numbers() {
+    std::vector<CDouble*> all = geom.Numbers();
+    for (CDouble* n : last.Numbers()) all.push_back(n);
+    for (CDouble* n : bewe.Numbers()) all.push_back(n);
+    return all;
+}
+
+void CBralData::UpdateVariables() {
+    CBaseData::UpdateVariables();
+    for (CDouble* number : numbers()) number->m_parser = &m_parser;
+}
+
+void CBralData::Reset() {
+    CBaseData::Reset();
+    ResetPosInfo();
+    steu.Reset();
+    mate.Reset();
+    geom.Reset();
+    last.Reset();
+    bewe.Reset();
+    ClearResultRecord();
+}
+
+bool CBralData::CheckInput(std::vector<std::string>&, int) { return true; }
+
+CBralData& CBralData::operator=(const CBralData& other) {
+    if (this == &other) return *this;
+    m_parser = other.m_parser;
+    m_comment = other.m_comment;
+    m_owner = other.m_owner;
+    m_creationDate = other.m_creationDate;
+    m_lastUser = other.m_lastUser;
+    m_errors = other.m_errors;
+    m_materialGroup = other.m_materialGroup;
+    m_norm = other.m_norm;
+    m_countryCode = other.m_countryCode;
+    m_lkNorm = other.m_lkNorm;
+    m_bIsTemplate = other.m_bIsTemplate;
+    m_bTesmahof = other.m_bTesmahof;
+    steu = other.steu;
+    mate = other.mate;
+    geom = other.geom;
+    last = other.last;
+    bewe = other.bewe;
+    result = other.result;
+    // The copied numbers evaluate with this object's parser, which holds the
+    // same variables, never with the other object's.
+    for (CDouble* number : numbers())
+        if (number->m_parser == &other.m_parser) number->m_parser = &m_parser;
+    return *this;
+}
+
+void CBralData::ReadData(QVDOMHANDLE doc) { ReadDocument(doc); }
+
+BOOL CBralData::ReadDocument(QVDOMHANDLE doc) {
+    Reset();
+    CBaseData::ReadData(doc);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    if (!input) return FALSE;
+
+    steu.ReadData(input);
+    mate.ReadData(input);
+    readElement(input, "geom", geom);
+    readElement(input, "last", last);
+    // Positions written by this module hold no results under "input": this
+    // empties the record that the frame's reading filled.
+    ReadResultRecord(input);
+    readElement(input, "bewe", bewe);
+
+    geom.mitkonsole = m_moduleName == kModuleKonsole ? 1 : 0;
+    geom.mitbalken = m_moduleName == kModuleBalken ? 1 : 0;
+
+    UpdateVariables();
+    ApplyDefaultNorm(kNormDIN1045_1, kNormEC2, kNormSIA262, kNormEC2NaDE);
+
+    ValidateMaterialObjekt(m_norm, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole);
+    ValidateMaterialObjekt(m_norm, "Beton", mate.beton_balken_gruppe, mate.beton_balken);
+    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", mate.betonstahl_konsole);
+    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", mate.betonstahl_balken);
+    return TRUE;
+}
+
+void CBralData::WriteData(QVDOMHANDLE doc) {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (!root) return;
+    if (const QVDOMHANDLE old = QVDOM_FindFirstChild(root, "input")) QVDOM_DeleteElement(old);
+    CBaseData::WriteData(doc);
+    QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+    if (!input) input = QVDOM_AddChildElement(root, "input");
+
+    steu.WriteData(input);
+    mate.WriteData(input, m_norm);
+    writeElement(input, "geom", geom);
+    writeElement(input, "last", last);
+    writeElement(input, "bewe", bewe);
+}
+
+void CBralData::ShowInputItem(CQuorvis2D* graph, int item) {
+    HighlightGraphElement(graph, item, false, kDimensionColor);
+    if (item < 1 || item > static_cast<int>(std::size(kItemCells)) || !m_pMainDlg) return;
+    const GeometryCell& cell = kItemCells[item - 1];
+    m_pMainDlg->SelectTab(kTabGeom);
+    m_pMainDlg->SelectGridCell(cell.grid, cell.row, kValueColumn);
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The data object of a corbel position: a corbel on a column ("B1",
+// "Konsole") or a notched beam end ("B2", "Ausklinkung"). It holds the
+// sketch settings, materials, geometry, loads and chosen reinforcement, read
+// from and written to the module's part of "input", checks them before the
+// outside corbel calculation runs, and reads that calculation's results.
+//
+// Still to come with the grid and dialog layer: the main dialog CBralDlg
+// (the data object reaches it through BralMainDialog), the preview and the
+// sketches (Redraw, Draw2D and Draw3D are the base's empty ones), so reading
+// a document restores no 3D perspective and the result tree is shown nowhere.
+#include <string>
+#include <vector>
+
+#include "basedata/CBaseData.h"
+#include "bral/BralMainDialog.h"
+#include "bral/BralResult.h"
+#include "helpers/CDouble.h"
+#include "ui/SteuData.h"
+
+class CQuorvis2D;
+class CQuorvis3D;
+class CBralPreviewDlg;
+
+class CBralData : public CBaseData {
+public:
+    // Tabs of the main dialog; also the ids of the page annotations and the
+    // tabs of plausibility messages.
+    enum Tab { kTabVar = 0, kTabSteu = 1, kTabGeom = 2, kTabLast = 3, kTabBewe = 4, kTabResu = 5 };
+
+    // Materials, stored as the references of "mate".
+    class BralMate {
+    public:
+        // Reads the four references of "mate" under "input", offering an
+        // embedded material the database lacks to the user database; nothing
+        // without "mate".
+        void ReadData(QVDOMHANDLE input);
+        void WriteData(QVDOMHANDLE input, NormCode norm);
+        void Reset();
+
+        std::string beton_konsole_gruppe, beton_konsole;  // concrete of the corbel: group and grade
+        std::string beton_balken_gruppe, beton_balken;    // concrete of the beam
+        std::string betonstahl_konsole;                   // reinforcing steel of the corbel
+        std::string betonstahl_balken;                    // reinforcing steel of the beam
+    };
+
+    // Geometry, element "geom". Lengths cm, "aufh" %, strut inclinations
+    // degrees, safety factors without unit.
+    class BralGeom {
+    public:
+        void ReadData(QVDOMHANDLE element);
+        void WriteData(QVDOMHANDLE element);
+        void Reset();
+        // The 27 formula numbers, "breite_s" to "sdsn" in document order.
+        std::vector<CDouble*> Numbers();
+
+        int mitkonsole = 0;  // the corbel is designed
+        int mitbalken = 0;   // the notched beam end is designed
+        std::string bral_bez, balk_bez;
+        CDouble breite_s, dicke_s, delta_s, hno_s, aufh;       // column: widths in X and Y, offset, height above, suspension share
+        CDouble hoehea_k, hoehev_k, dicke_k, ausk_k;           // corbel: heights at the face and the free end, width, projection
+        CDouble dicke_l, breite_l, hoehe_l;                    // bearing plate: widths in Y and X, thickness
+        CDouble a_k, a_b;                                      // load distances of corbel and notch
+        CDouble breite_b, hoehe_t, hoehe_b, ausk_b, voute_b;   // beam width and height; notch height, length, haunch
+        CDouble hso_k, hss_k, hs_s, hs_b;                      // static depth additions d2, d3, d1 and the beam's
+        CDouble dsn_k, dsn_b;                                  // strut inclinations
+        CDouble sap, sdsn;                                     // safety factors: bearing pressure, strut
+    };
+
+    // Loads, element "last": forces kN, moments kNm.
+    class BralLast {
+    public:
+        void ReadData(QVDOMHANDLE element);
+        void WriteData(QVDOMHANDLE element);
+        void Reset();
+        // The 10 formula numbers, "gamg" to "smq" in document order.
+        std::vector<CDouble*> Numbers();
+
+        int nr = 0;  // kept for the document
+        std::string nameg, nameq;
+        CDouble gamg, gamq;          // partial safety factors
+        CDouble fvg, fhg, fvq, fhq;  // vertical and horizontal forces, permanent and variable
+        std::string snameg, snameq;  // the column loads ("Stütze")
+        CDouble sfvg, smg, sfvq, smq;
+    };
+
+    // Chosen reinforcement, element "bewe": diameters mm, areas cm². Rows 1
+    // to 6 of the reinforcement page.
+    class BralBewe {
+    public:
+        void ReadData(QVDOMHANDLE element);
+        void WriteData(QVDOMHANDLE element);
+        void Reset();
+        // The 12 formula numbers, "doz" to "ashs" in document order.
+        std::vector<CDouble*> Numbers();
+
+        int vb = 0;        // bond zone ("Verbundbereich")
+        int bewe_aus = 0;  // switch of the control-values page
+        CDouble doz, asoz;  // corbel: upper tie; beam: lower tie in the notch
+        CDouble duz, asuz;  // corbel: lower tie; beam: tie in the beam
+        CDouble ds, ass;    // corbel: inclined suspension; beam: suspension
+        CDouble dv, asv;    // vertical stirrups
+        CDouble dh, ash;    // horizontal stirrups
+        CDouble dhs, ashs;  // corbel: horizontal stirrups over the corbel; beam: upper tie in the notch
+    };
+
+    CBralData();
+    ~CBralData() override;
+    // The base's variables, then the 49 formula numbers of geometry, loads
+    // and reinforcement evaluate with the position's parser.
+    void UpdateVariables() override;
+    void Reset() override;
+    // Reads the position (ReadDocument).
+    void ReadData(QVDOMHANDLE doc) override;
+    // Reads the position; FALSE when it has no "input", which leaves the
+    // records as reset. The variant follows the module name: "B1" a corbel,
+    // "B2" a beam end, anything else neither. Materials the database lacks
+    // for the design code become the first of their kind.
+    BOOL ReadDocument(QVDOMHANDLE doc);
+    // A fresh "input" with the frame's content and the module's elements;
+    // no result element.
+    void WriteData(QVDOMHANDLE doc) override;
+    // The frame's results, the result record from the root, then the
+    // prefill of chosen areas still empty.
+    void ReadResults(QVDOMHANDLE doc) override;
+    // The module reports nothing through the message list: TRUE.
+    bool CheckInput(std::vector<std::string>& messages, int flag) override;
+    // The corbel, beam and load checks into the list; TRUE when no error.
+    bool CheckPlausibility(CPlauCtrlV2& list, int flag) override;
+    // A labelled dimension of the 2D sketch was clicked: highlights it and,
+    // for the items 1 to 17, brings its geometry cell before the user.
+    void ShowInputItem(CQuorvis2D* graph, int item);
+    // The frame's slot of a pick in a 2D sketch.
+    void DrawResultSketch(CQuorvis2D* graph, int item) override { ShowInputItem(graph, item); }
+
+    // Empties the record, then reads "result" under the element when there is one.
+    void ReadResultRecord(QVDOMHANDLE element);
+    // Empty texts, every value and count 0, every present flag FALSE.
+    void ClearResultRecord();
+
+    void SetMainDlg(BralMainDialog* dlg) { m_pMainDlg = dlg; }
+    void SetPreviewDlg(CBralPreviewDlg* dlg) { m_pPreviewDlg = dlg; }
+
+    // Copies the parser's variables, the header, the settings, materials,
+    // records and results; graph controls and dialogs stay.
+    CBralData& operator=(const CBralData& other);
+    CBralData(const CBralData&) = delete;
+
+    SteuData steu;
+    BralMate mate;
+    BralGeom geom;
+    BralLast last;
+    BralBewe bewe;
+    BralResult result;
+
+    // Graph controls of the preview, set by "CreatePreviewDlg"; not owned.
+    CQuorvis2D* m_pResultGraph = nullptr;
+    CQuorvis3D* m_p3DGraph = nullptr;
+    CQuorvis2D* m_p2DGraph = nullptr;
+    BralMainDialog* m_pMainDlg = nullptr;      // not owned
+    CBralPreviewDlg* m_pPreviewDlg = nullptr;  // not owned
+
+    static constexpr const char* kProgName = "BRAL";
+    static constexpr const char* kModuleKonsole = "B1";
+    static constexpr const char* kModuleBalken = "B2";
+
+private:
+    // Every formula number of geometry, loads and reinforcement (49).
+    std::vector<CDouble*> numbers();
+    void prefillChosenAreas();
+};

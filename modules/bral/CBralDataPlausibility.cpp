@@ -1,0 +1,72 @@
+// The checks of a corbel position before its calculation: one error per
+// violated rule, each pointing at the tab, grid, row and column where the
+// value is entered.
+#include "bral/BralModule.h"
+#include "bral/CBralData.h"
+
+namespace {
+
+// Every rule's value cell is in column 2, its safety factors' in column 4.
+constexpr int kValueColumn = 2;
+constexpr int kFactorColumn = 4;
+
+}  // namespace
+
+bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
+    list.RemoveAll();
+    // Without a main dialog (a silent calculation) no message leads to a grid.
+    list.m_pMainDlg = m_pMainDlg ? m_pMainDlg->Window() : nullptr;
+    auto add = [&](bool failed, const char* text, int tab, BralGrid grid, int row, int column) {
+        if (!failed) return;
+        list.AddGridMessage(CPlauCtrlV2::kError, TranslateBralData(text), tab, m_pMainDlg ? m_pMainDlg->Grid(grid) : nullptr,
+                            row, column);
+    };
+    auto geomRule = [&](bool failed, const char* text, BralGrid grid, int row) {
+        add(failed, text, kTabGeom, grid, row, kValueColumn);
+    };
+    const BralGeom& g = geom;
+    // A depth addition deeper than half the width it lies in.
+    auto overHalf = [](const CDouble& depth, const CDouble& width) { return (depth > (width / 2.0)) != FALSE; };
+
+    if (g.mitkonsole) {
+        geomRule(g.breite_s <= 0.0, "GEOM Stütze Breite in X <= 0", BralGrid::Geom01, 1);
+        geomRule(g.dicke_s <= 0.0, "GEOM Stütze Breite in Y <= 0", BralGrid::Geom01, 2);
+        geomRule(g.hoehea_k <= 0.0, "GEOM Konsole Höhe Anschnitt <= 0", BralGrid::Geom02, 1);
+        geomRule(g.hoehev_k <= 0.0, "GEOM Konsole Höhe freies Ende <= 0", BralGrid::Geom02, 4);
+        geomRule(g.dicke_k <= 0.0, "GEOM Konsole Breite in Y <= 0", BralGrid::Geom02, 2);
+        geomRule(g.ausk_k <= 0.0, "GEOM Konsole Auskragung <= 0", BralGrid::Geom02, 5);
+        geomRule(g.a_k <= 0.0, "GEOM Konsole Lastabstand vom Stützenrand <= 0", BralGrid::Geom02, 7);
+        geomRule(g.hs_s <= 0.0, "GEOM Stütze stat.Ergänzungshöhe d1 <= 0", BralGrid::Geom01, 6);
+        geomRule(g.hso_k <= 0.0, "GEOM Konsole stat.Ergänzungshöhe oben d2 <= 0", BralGrid::Geom02, 3);
+        geomRule(g.hss_k <= 0.0, "GEOM Konsole stat.Ergänzungshöhe seitlich d3 <= 0", BralGrid::Geom02, 6);
+        geomRule(overHalf(g.hs_s, g.breite_s), "GEOM Stütze stat.Erg-höhe > Breite in X/2", BralGrid::Geom01, 6);
+        geomRule(overHalf(g.hs_s, g.dicke_s), "GEOM Stütze stat.Erg-höhe > Breite in Y/2", BralGrid::Geom01, 6);
+        geomRule(overHalf(g.hso_k, g.hoehev_k), "GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",
+                 BralGrid::Geom02, 3);
+        // The side cover d3 lies in the corbel's own width, not the column's.
+        geomRule(overHalf(g.hss_k, g.dicke_k), "GEOM Konsole stat.Erg-höhe seitlich > Breite in Y/2",
+                 BralGrid::Geom02, 6);
+        geomRule(g.breite_l <= 0.0, "GEOM Lagerplatte Breite in X <= 0", BralGrid::Geom03, 1);
+        geomRule(g.dicke_l <= 0.0, "GEOM Lagerplatte Breite in Y <= 0", BralGrid::Geom03, 2);
+        geomRule(g.hoehe_l <= 0.0, "GEOM Lagerplatte Dicke <= 0", BralGrid::Geom03, 3);
+        geomRule(g.dsn_k <= 0.0, "GEOM Konsole Druckstrebenneigung <= 0", BralGrid::Geom01, 7);
+        geomRule(g.sdsn <= 0.0, "GEOM Sicherheitsbeiwert für Druckstrebenneigung <= 0", BralGrid::Geom04, 2);
+        geomRule(g.sap <= 0.0, "GEOM Sicherheitsbeiwert für Auflagerpressung <= 0", BralGrid::Geom04, 1);
+    }
+
+    if (g.mitbalken) {
+        geomRule(g.hoehe_t <= 0.0, "GEOM Balken Höhe <= 0", BralGrid::Geom05, 1);
+        geomRule(g.breite_b <= 0.0, "GEOM Balken Breite in Y <= 0", BralGrid::Geom05, 2);
+        geomRule(g.hoehe_b <= 0.0, "GEOM Höhe der Ausklinkung <= 0", BralGrid::Geom06, 2);
+        geomRule(g.ausk_b <= 0.0, "GEOM Länge der Ausklinkung <= 0", BralGrid::Geom06, 3);
+        geomRule(g.hs_b <= 0.0, "GEOM Balken stat.Ergänzungshöhe <= 0", BralGrid::Geom05, 3);
+        geomRule(overHalf(g.hs_b, g.hoehe_t), "GEOM Balken stat.Ergänzungshöhe > Höhe/2", BralGrid::Geom05, 3);
+        geomRule(overHalf(g.hs_b, g.breite_b), "GEOM Balken stat.Ergänzungshöhe > Breite in Y/2", BralGrid::Geom05, 3);
+        geomRule(g.dsn_b <= 0.0, "GEOM Balken Druckstrebenneigung <= 0", BralGrid::Geom05, 4);
+    }
+
+    add(last.fvg + last.fvq <= 0, "LAST keine Belastung eingegeben", kTabLast, BralGrid::Last, 1, kValueColumn);
+    add(last.gamg <= 0.0, "LAST gamma_g <= 0", kTabLast, BralGrid::Last, 1, kFactorColumn);
+    add(last.gamq <= 0.0, "LAST gamma_q <= 0", kTabLast, BralGrid::Last, 2, kFactorColumn);
+    return list.GetErrorCount() == 0;
+}

@@ -1,0 +1,231 @@
+#include "pexa/CPexaData.h"
+
+#include <algorithm>
+
+#include "frame/CRegSettings.h"
+#include "kernel/DrawColors.h"
+
+namespace {
+
+// The live data objects of the library, so that the calculation routine finds
+// the one whose calculation called it.
+std::vector<CPexaData*>& lebende() {
+    static std::vector<CPexaData*> objekte;
+    return objekte;
+}
+
+int readInt(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
+void readDouble(QVDOMHANDLE e, const char* key, CDouble& value) { value = DomGetCDouble(e, key); }
+void writeDouble(QVDOMHANDLE e, const char* key, CDouble& value) { DomSetCDouble(e, key, &value); }
+
+}  // namespace
+
+CPexaData::CPexaData() {
+    m_progName = kProgName;
+    m_moduleName = kModuleName;
+    len = 0.0;
+    width = 0.0;
+    lebende().push_back(this);
+    // The colours of the sketch's drawing routines.
+    InitDrawColors();
+}
+
+CPexaData::~CPexaData() {
+    auto& v = lebende();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+CPexaData* CPexaData::FindCalculating(QVDOMHANDLE doc) {
+    if (!doc) return nullptr;
+    for (CPexaData* d : lebende())
+        if (d->m_bBusy && d->m_hDoc == doc) return d;
+    return nullptr;
+}
+
+void CPexaData::UpdateVariables() {
+    CBaseData::UpdateVariables();
+    m_record.BindParser(&m_parser);
+    len.m_parser = &m_parser;
+    width.m_parser = &m_parser;
+}
+
+CBaseData::CalcResult CPexaData::Calculate(BOOL bOutput, BOOL bRedraw) {
+    const CalcResult base = CBaseData::Calculate(bOutput, bRedraw);
+    UpdateVariables();
+    // No "result" element in this module: finished as the frame reports it.
+    CalcResult result;
+    result.calcFinished = base.calcFinished;
+    result.checksPassed = 1;
+    result.noResultElement = 0;
+    result.cancelled = 0;
+    return result;
+}
+
+void CPexaData::Reset() {
+    CBaseData::Reset();
+    len = 0.0;
+    width = 0.0;
+    m_record.Norm = kPexaDin1045_1;
+    for (CDouble& p : m_record.Pressung) p = 0.0;
+    std::fill(std::begin(m_record.RsX), std::end(m_record.RsX), 0.0);
+    std::fill(std::begin(m_record.RsY), std::end(m_record.RsY), 0.0);
+    m_Typ = 0;
+    m_record.Typ = 0;
+}
+
+void CPexaData::ReadData(QVDOMHANDLE doc) {
+    Reset();
+    CBaseData::ReadData(doc);
+    PexaCalcRecord& r = m_record;
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+    const QVDOMHANDLE system = QVDOM_FindFirstChild(input, "system");
+    if (root && input && system) {
+        readDouble(system, "len", len);
+        readDouble(system, "width", width);
+        Ausgabe_Eingabe = readInt(system, "Ausgabe_Eingabe");
+        Ausgabe_Ergebnis = readInt(system, "Ausgabe_Ergebnis");
+        m_Typ = r.Typ = readInt(system, "Typ");
+        r.Norm = readInt(system, "Norm");
+        // The template value of older builds stands for the German annex.
+        if (r.Norm == kPexaEcNaTemplate) r.Norm = kPexaEc2De;
+        r.Fall = readInt(system, "Fall");
+        r.BetonID = readInt(system, "BetonID");
+        r.BetontahlID = readInt(system, "BetontahlID");
+        r.Lage = readInt(system, "Lage");
+        r.IbTyp = readInt(system, "IbTyp");
+        r.Bdur = readInt(system, "Bdur");
+        r.Bolbild = readInt(system, "Bolbild");
+        r.Sauf = readInt(system, "Sauf");
+        readDouble(system, "Plattendicke", r.Plattendicke);
+        readDouble(system, "Breite", r.Breite);
+        readDouble(system, "Dicke", r.Dicke);
+        readDouble(system, "cx", r.cx);
+        readDouble(system, "cy", r.cy);
+        readDouble(system, "Asx", r.Asx);
+        readDouble(system, "Asy", r.Asy);
+        readDouble(system, "Rb", r.Rb);
+        readDouble(system, "Rd", r.Rd);
+        readDouble(system, "Lx", r.Lx);
+        readDouble(system, "Ly", r.Ly);
+        r.Verstaerkung = readInt(system, "Verstaerkung");
+        r.voute = readInt(system, "voute");
+        readDouble(system, "KopfHoehe", r.KopfHoehe);
+        readDouble(system, "KopfBreite", r.KopfBreite);
+        readDouble(system, "KopfDicke", r.KopfDicke);
+
+        // Counts are taken as stored (the calculation refuses those beyond
+        // the record); children are read only into the record's room.
+        r.AnzAus = readInt(system, "AnzAus");
+        QVDOMHANDLE c = QVDOM_FindFirstChild(system, "Aussparung");
+        for (int i = 0; i < r.AussparungAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Aussparung")) {
+            r.Typaus[i] = readInt(c, "Typaus");
+            readDouble(c, "Baus", r.Baus[i]);
+            readDouble(c, "Daus", r.Daus[i]);
+            readDouble(c, "Xaus", r.Xaus[i]);
+            readDouble(c, "Yaus", r.Yaus[i]);
+        }
+        r.AnzLf = readInt(system, "AnzLf");
+        c = QVDOM_FindFirstChild(system, "Belastung");
+        for (int i = 0; i < r.LastfallAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Belastung")) {
+            r.Lasttext[i] = QVDOM_GetString(c, "Lasttext");
+            readDouble(c, "mx", r.mx[i]);
+            readDouble(c, "my", r.my[i]);
+            readDouble(c, "mxy", r.mxy[i]);
+            readDouble(c, "Ved", r.Ved[i]);
+            readDouble(c, "fakt", r.fakt[i]);
+            readDouble(c, "faktdyn", r.faktdyn[i]);
+            r.NeubemLf[i] = readInt(c, "Neubem");
+            readDouble(c, "Pressung", r.Pressung[i]);
+        }
+    }
+    UpdateVariables();
+    if (m_bIsTemplate) {
+        // A new position takes the default design code of the settings.
+        const std::string& norm = g_RegSettings.defaultNorm;
+        if (norm == "DIN")
+            r.Norm = kPexaDin1045_1;
+        else if (norm == "EC")
+            r.Norm = kPexaEc2;
+        else if (norm == "SIA")
+            r.Norm = kPexaSia262;
+        else if (norm == "ECNA")
+            r.Norm = kPexaEc2De;
+    }
+}
+
+void CPexaData::WriteData(QVDOMHANDLE doc) {
+    CBaseData::WriteData(doc);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (!root) return;
+    QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+    if (!input) input = QVDOM_AddChildElement(root, "input");
+    QVDOM_DeleteAllElements(input, "system");
+    const QVDOMHANDLE s = QVDOM_AddChildElement(input, "system");
+    PexaCalcRecord& r = m_record;
+    r.Typ = m_Typ;
+    writeDouble(s, "len", len);
+    writeDouble(s, "width", width);
+    QVDOM_SetInt(s, "Ausgabe_Eingabe", Ausgabe_Eingabe);
+    QVDOM_SetInt(s, "Ausgabe_Ergebnis", Ausgabe_Ergebnis);
+    QVDOM_SetInt(s, "Typ", m_Typ);
+    QVDOM_SetInt(s, "Norm", r.Norm);
+    QVDOM_SetInt(s, "Fall", r.Fall);
+    QVDOM_SetInt(s, "BetonID", r.BetonID);
+    QVDOM_SetInt(s, "BetontahlID", r.BetontahlID);
+    QVDOM_SetInt(s, "Lage", r.Lage);
+    QVDOM_SetInt(s, "IbTyp", r.IbTyp);
+    QVDOM_SetInt(s, "Bdur", r.Bdur);
+    QVDOM_SetInt(s, "Bolbild", r.Bolbild);
+    QVDOM_SetInt(s, "Sauf", r.Sauf);
+    writeDouble(s, "Plattendicke", r.Plattendicke);
+    writeDouble(s, "Breite", r.Breite);
+    writeDouble(s, "Dicke", r.Dicke);
+    writeDouble(s, "cx", r.cx);
+    writeDouble(s, "cy", r.cy);
+    writeDouble(s, "Asx", r.Asx);
+    writeDouble(s, "Asy", r.Asy);
+    writeDouble(s, "Rb", r.Rb);
+    writeDouble(s, "Rd", r.Rd);
+    writeDouble(s, "Lx", r.Lx);
+    writeDouble(s, "Ly", r.Ly);
+    QVDOM_SetInt(s, "Verstaerkung", r.Verstaerkung);
+    QVDOM_SetInt(s, "voute", r.voute);
+    writeDouble(s, "KopfHoehe", r.KopfHoehe);
+    writeDouble(s, "KopfBreite", r.KopfBreite);
+    writeDouble(s, "KopfDicke", r.KopfDicke);
+    QVDOM_SetInt(s, "AnzAus", r.AnzAus);
+    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
+        const QVDOMHANDLE c = QVDOM_AddChildElement(s, "Aussparung");
+        QVDOM_SetInt(c, "Typaus", r.Typaus[i]);
+        writeDouble(c, "Baus", r.Baus[i]);
+        writeDouble(c, "Daus", r.Daus[i]);
+        writeDouble(c, "Xaus", r.Xaus[i]);
+        writeDouble(c, "Yaus", r.Yaus[i]);
+    }
+    QVDOM_SetInt(s, "AnzLf", r.AnzLf);
+    for (int i = 0; i < r.LastfallAnzahl(); ++i) {
+        const QVDOMHANDLE c = QVDOM_AddChildElement(s, "Belastung");
+        QVDOM_SetString(c, "Lasttext", r.Lasttext[i]);
+        writeDouble(c, "mx", r.mx[i]);
+        writeDouble(c, "my", r.my[i]);
+        writeDouble(c, "mxy", r.mxy[i]);
+        writeDouble(c, "Ved", r.Ved[i]);
+        writeDouble(c, "fakt", r.fakt[i]);
+        writeDouble(c, "faktdyn", r.faktdyn[i]);
+        QVDOM_SetInt(c, "Neubem", r.NeubemLf[i]);
+        writeDouble(c, "Pressung", r.Pressung[i]);
+    }
+}
+
+void CPexaData::Redraw(int flag) {
+    UpdateColors();
+    Draw2D(flag);
+    Draw3D(flag);
+}
+
+void CPexaData::Draw2D(int) {}
+
+void CPexaData::Draw3D(int) {}
+
+bool CPexaData::CheckInput(std::vector<std::string>&, int) { return true; }

@@ -1,0 +1,57 @@
+#pragma once
+// The data object of the punching-shear module: its calculation record and
+// the element "system" under "input" of a position document. Every data
+// object owns its record, so a silent calculation of another position never
+// touches what an open dialog shows, and the record's formula numbers always
+// evaluate with the parser of the object that owns them.
+//
+// The preview's sketches are not drawn yet: Draw2D and Draw3D do nothing and
+// Redraw exchanges no dialog pages until the module's dialogs and sketch exist.
+#include <string>
+#include <vector>
+
+#include "basedata/CBaseData.h"
+#include "pexa/PexaCalcRecord.h"
+
+class CPexaDlg;
+class CDlgPexaPreview;
+
+class CPexaData : public CBaseData {
+public:
+    static constexpr int kAnmerkungen = 5;
+
+    CPexaData();
+    // Base behaviour, then every formula number of the record evaluates with
+    // this object's parser.
+    void UpdateVariables() override;
+    ~CPexaData() override;
+    // The frame's calculation, then the record's numbers bound to this
+    // object's parser again; finished as the frame says, checks passed.
+    CalcResult Calculate(BOOL bOutput, BOOL bRedraw) override;
+    void ReadData(QVDOMHANDLE doc) override;
+    void WriteData(QVDOMHANDLE doc) override;
+    void Reset() override;
+    void Redraw(int flag) override;
+    void Draw2D(int flag) override;
+    void Draw3D(int flag) override;
+    // Accepts every input: the calculation checks it and says what it refuses.
+    bool CheckInput(std::vector<std::string>& messages, int flag) override;
+
+    // The record of the data object that is calculating this document through
+    // the frame, or null.
+    static CPexaData* FindCalculating(QVDOMHANDLE doc);
+
+    int m_Typ = 0;             // the slab type, kept equal to the record's
+    int Ausgabe_Eingabe = 1;   // report: print the input
+    int Ausgabe_Ergebnis = 1;  // report: print the results
+    CDouble len;
+    CDouble width;
+    std::string m_anmerkungen[kAnmerkungen];  // one per tab of the main dialog
+    PexaCalcRecord m_record;
+    PexaCalcRecord* m_pRecord = &m_record;
+    CPexaDlg* m_pMainDlg = nullptr;          // not owned
+    CDlgPexaPreview* m_pPreview = nullptr;   // not owned
+
+    static constexpr const char* kProgName = "PEXA";
+    static constexpr const char* kModuleName = "B1";
+};

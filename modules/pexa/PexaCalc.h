@@ -1,0 +1,58 @@
+#pragma once
+// The calculation of one punching-shear position on its record: materials
+// and depths, per load case the bending design at the column and the check
+// of the design code, the governing load case once more, and the summary.
+#include <string>
+
+#include "pexa/PexaCalcRecord.h"
+
+// Results of the checks: 0 checked, 1 raising the longitudinal bars alone is
+// not enough (reinforcement kind 0), kPexaAbbruch the check could not be
+// made (message shown): the calculation stops.
+constexpr int kPexaAbbruch = -1;
+
+// Most raisings of the longitudinal bars by 0.5 % per load case, and most
+// steps of 0.05 d of an outer-perimeter search (100 d).
+constexpr int kPexaMaxErhoehungen = 2000;
+constexpr int kPexaMaxSuchschritte = 2000;
+// Rows of shear reinforcement the row tables hold besides the outer perimeter.
+constexpr int kPexaMaxSchubreihen = 9;
+
+// Returns 0 when calculated; 1 when the input was refused or a check could
+// not be made (the message was shown; the results are not to be used).
+int RechneDurchstanzen(PexaCalcRecord& r);
+// The message refusing the input, or "" when the record can be calculated.
+std::string PexaPruefeEingabe(const PexaCalcRecord& r);
+void RechneMaterialwerte(PexaCalcRecord& r);
+void RechneBiegung(PexaCalcRecord& r, int lf);
+void RechneMindestmomente(PexaCalcRecord& r, double V);
+void SchreibeErgebnistext(PexaCalcRecord& r);
+
+// The checks of one load case by design code.
+int PexaaNachweis(PexaCalcRecord& r, int lf);          // DIN 1045
+int PexaaNachweis1045_1(PexaCalcRecord& r, int lf);    // DIN 1045-1
+int PexaaNachweisEC2(PexaCalcRecord& r, int lf);       // EC2, recommended values
+int PexaaNachweisEC2NAD(PexaCalcRecord& r, int lf);    // German national annex
+int PexaaNachweisEC2NAF(PexaCalcRecord& r, int lf);    // French national annex
+int PexaaNachweisEC2NAGB(PexaCalcRecord& r, int lf);   // British national annex
+int PexaaNachweisSIA262(PexaCalcRecord& r, int lf);
+
+// Stud rails for the load F (beta x V), critical perimeter ui, outer perimeter
+// ua found at the zone width lw. Returns 0.
+int RechneDuebelleisten(PexaCalcRecord& r, double F, double ui, double ua, double lw);
+void OrdneDuebelleistenAn(PexaCalcRecord& r);
+
+// Stud rails: diameters [mm], anchor areas [mm²], the stud steel's design strength [MN/m²].
+extern const int kDuebelDurchmesser[kPexaDuebel];
+extern const int kDuebelFlaeche[kPexaDuebel];
+constexpr double kDuebelFyd = 435.0;
+// eta of the stud resistance from the mean effective depth [cm].
+double DuebelEta(double dm);
+// Patterns of rail arrangements: name and number of rails.
+struct DuebelMuster {
+    const char* name;
+    int leisten;
+};
+// The first pattern of the column case's family and the number of patterns in it.
+void DuebelFamilie(const PexaCalcRecord& r, int& erstes, int& anzahl);
+const DuebelMuster& DuebelMusterAt(int index);

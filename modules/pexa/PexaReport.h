@@ -1,0 +1,77 @@
+#pragma once
+// The punching-shear calculation document: header block, annotation line,
+// variable table, the input section "Eingabedaten" and the result section of
+// the design code, written as an RTF file next to the position file.
+//
+// The sketch picture of the input section is not drawn yet: its table cell
+// holds " " until the module's sketch exists.
+#include <string>
+#include <string_view>
+
+#include "pexa/PexaCalcRecord.h"
+#include "frame/CRtfOutput.h"
+#include "qvdom/qvdom.h"
+
+class CPexaData;
+
+// Writes the report of the data object's calculated record for the document.
+// Whole or not at all: the document is written in a private folder and put in
+// place only when every call of the RTF component succeeded; otherwise one
+// message says so, no report is left and false comes back. The RTF component
+// is the library itself when output is null.
+bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, CRtfOutput* output = nullptr);
+
+// The translated name of a column case; other cases leave the text unchanged.
+void GetColumnCaseName(std::string& text, int fall);
+
+class CPexaReport {
+public:
+    CPexaReport(CPexaData& data, CRtfOutput& output);
+
+    bool Write(QVDOMHANDLE doc);
+
+    void PexaReportInput();
+    void PexaReportMaterials(std::string& text);
+    void PexaReportOpenings();
+    void PexaReportLoads();
+    void PexaReportResultDin1045();
+    void PexaReportResultDin10451();
+    void PexaReportResultEc2();
+    void PexaReportResultEc2De();
+    void PexaReportResultSia262();
+    void PexaReportReinforcement();
+    void PexaReportHeadNote();
+    void PexaReportSections();
+    void PexaReportStudRails();
+
+private:
+    // Translated with the report's context ("Drucken").
+    std::string T(std::string_view german) const;
+    template <class... Args>
+    std::string F(std::string_view german, const Args&... args) const;
+    // Untranslated.
+    template <class... Args>
+    std::string U(std::string_view format, const Args&... args) const;
+    void Para(std::string_view text, int level = 0);
+    void Table(std::initializer_list<double> widths);
+    void EndTable();
+    void Text(std::string_view text);
+    void Int(std::string_view format, int value);
+    void Number(std::string_view format, double value);
+    int Heading() const { return r.iUebDiff - 2; }
+
+    void Einwirkung(bool duebel);
+    void Bodenplatte(bool spannung);
+    void Erhoehung();
+    void Bewehrungsgrad();
+    // Block S; false when it ends the section (no layout).
+    bool Schubbewehrung(const std::string& erforderlich, const std::string& menge);
+    std::string Nutzhoehe() const;
+    void AeussererSchnitt();
+
+    CPexaData& m_data;
+    const PexaCalcRecord& r;
+    CRtfOutput& m_out;
+    char m_seite = 'o';  // face letter: "o" floor slab, "u" base slab
+    bool m_failed = false;
+};

@@ -1,0 +1,180 @@
+// The calculation entry: it calculates with the record of the data object
+// whose calculation called it, else reads the document itself; input it
+// cannot take is refused with one clear message, no report and the answer 0;
+// bounded loops end with a message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "PexaTestSupport.h"
+#include "TempDir.h"
+#include "pexa/CPexaData.h"
+#include "pexa/PexaCalc.h"
+#include "pexa/PexaEntry.h"
+#include "win/msgbox.h"
+
+using kostra::testing::TempDir;
+
+namespace {
+
+void basis(PexaCalcRecord& r) {
+    r.Norm = 1, r.Fall = 0, r.BetonID = 4, r.BetontahlID = 0, r.IbTyp = 1, r.Sauf = 2;
+    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0, r.Lx = 6.0, r.Ly = 6.0;
+    r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
+}
+
+std::vector<std::string> boxes() {
+    std::vector<std::string> texts;
+    for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
+    return texts;
+}
+
+struct BadInput {
+    const char* name;
+    std::function<void(CPexaData&)> edit;
+    std::function<void(QVDOMHANDLE system)> editDocument;
+    const char* message;
+};
+
+const BadInput kBad[] = {
+    {"load cases above 20", {}, [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", 21); },
+     "Die Anzahl der Einwirkungen 21 liegt nicht zwischen 0 und 20."},
+    {"openings above 5", {}, [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzAus", 6); },
+     "Die Anzahl der Aussparungen 6 liegt nicht zwischen 0 und 5."},
+    {"negative count", {}, [](QVDOMHANDLE s) { QVDOM_SetInt(s, "AnzLf", -1); },
+     "Die Anzahl der Einwirkungen -1 liegt nicht zwischen 0 und 20."},
+    {"slab thickness 0", [](CPexaData& d) { d.m_record.Plattendicke = 0.0; }, {},
+     "Die Plattendicke 0.00 cm muss größer als 0 sein."},
+    {"no effective depth", [](CPexaData& d) { d.m_record.cx = 30.0, d.m_record.cy = 30.0; }, {},
+     "Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke 25.00 cm, Schwerachsabstände 30.00 und 30.00 cm)."},
+    {"unknown code", [](CPexaData& d) { d.m_record.Norm = 7; }, {}, "Die Bemessungsnorm 7 ist unbekannt."},
+    {"unknown column case", [](CPexaData& d) { d.m_record.Fall = 9; }, {}, "Der Stützentyp 9 ist unbekannt."},
+    {"column without size", [](CPexaData& d) { d.m_record.Dicke = 0.0; }, {},
+     "Die Abmessungen der Stütze müssen größer als 0 sein."},
+    {"circular opening around the centre",
+     [](CPexaData& d) {
+         d.m_record.AnzAus = 1, d.m_record.Typaus[0] = 1, d.m_record.Baus[0] = 100.0, d.m_record.Xaus[0] = 10.0;
+     },
+     {}, "Die kreisförmige Aussparung 1 umschließt den Stützenmittelpunkt."},
+    {"negative bars", [](CPexaData& d) { d.m_record.Asx = -1.0; }, {},
+     "Die vorhandene Bewehrung as,x = -1.00, as,y = 0.00 cm²/m darf nicht negativ sein."},
+    {"concrete outside the list", [](CPexaData& d) { d.m_record.BetonID = 40; }, {},
+     "Der Beton Nr. 41 ist in der Liste der Norm nicht vorhanden."},
+    {"stud rails under EC2", [](CPexaData& d) { d.m_record.Norm = 2, d.m_record.IbTyp = 3; }, {},
+     "Dübelleisten werden nach dieser Norm nicht bemessen: bitte eine andere Bewehrungsart wählen."},
+    {"SIA 262 without spans", [](CPexaData& d) { d.m_record.Norm = 3, d.m_record.Lx = 0.0; }, {},
+     "Die Stützweiten lx = 0.00 und ly = 6.00 m müssen größer als 0 sein."},
+    {"a load that is no number", [](CPexaData& d) { d.m_record.Ved[0] = std::numeric_limits<double>::infinity(); }, {},
+     "Eine Eingabe der Einwirkung 1 ist keine Zahl."},
+    // Bars that are practically none: raising by 0.5 % would run for ever.
+    {"practically no bars", [](CPexaData& d) { d.m_record.Asx = d.m_record.Asy = 1e-12, d.m_record.IbTyp = 0; }, {},
+     "Die Längsbewehrung der Einwirkung 1 wurde 2000-mal um 0,5 % erhöht, ohne dass der Nachweis erbracht oder der "
+     "Grenzbewehrungsgrad erreicht wurde: die Berechnung wird abgebrochen."},
+};
+
+class PexaBadInput : public ::testing::TestWithParam<BadInput> {};
+
+void PrintTo(const BadInput& b, std::ostream* os) { *os << b.name; }
+
+}  // namespace
+
+TEST_P(PexaBadInput, IsRefusedWithOneMessageAndNoReport) {
+    const BadInput& bad = GetParam();
+    win::test::ResetMessageBoxes();
+    TempDir dir;
+    CPexaData d;
+    basis(d.m_record);
+    if (bad.edit) bad.edit(d);
+    const std::string path = dir.file("pos.qvx");
+    const QVDOMHANDLE doc = pexa_test::MakePosition(d, path);
+    ASSERT_NE(doc, 0);
+    if (bad.editDocument) bad.editDocument(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"));
+    // A report of an earlier calculation must go.
+    std::filesystem::path report = dir.file("pos.rtf");
+    std::FILE* f = std::fopen(report.c_str(), "w");
+    std::fputs("{\\rtf1 alt}", f);
+    std::fclose(f);
+    EXPECT_EQ(PexaCalcPosition(doc, 1), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{bad.message});
+    EXPECT_FALSE(std::filesystem::exists(report));
+    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
+    QVDOM_CloseDoc(doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PexaBadInput, ::testing::ValuesIn(kBad), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+TEST(PexaEntry, ChecksRefuseBarsGivingNoRatio) {
+    win::test::ResetMessageBoxes();
+    for (int norm : {0, 1, 2, 3, 11, 12, 13}) {
+        CPexaData d;
+        basis(d.m_record);
+        d.m_record.Norm = norm;
+        d.m_record.BetonID = norm == 0 ? 1 : 4;
+        RechneMaterialwerte(d.m_record);
+        d.m_record.asx0 = 0.0;
+        d.m_record.asy0 = 5.0;
+        int rc = 0;
+        switch (norm) {
+            case 0: rc = PexaaNachweis(d.m_record, 0); break;
+            case 1: rc = PexaaNachweis1045_1(d.m_record, 0); break;
+            case 3: rc = PexaaNachweisSIA262(d.m_record, 0); break;
+            default: rc = PexaaNachweisEC2(d.m_record, 0); break;
+        }
+        EXPECT_EQ(rc, kPexaAbbruch) << norm;
+    }
+    EXPECT_EQ(boxes().size(), 7u);
+    EXPECT_EQ(boxes().front(),
+              "Die Längsbewehrung as,x = 0.00, as,y = 5.00 cm²/m der Einwirkung 1 ergibt keinen Bewehrungsgrad: der "
+              "Durchstanznachweis ist so nicht möglich.");
+}
+
+TEST(PexaEntry, TooManyRowsOfShearReinforcementAreRefused) {
+    win::test::ResetMessageBoxes();
+    CPexaData d;
+    basis(d.m_record);
+    // A thin slab under a load far beyond its resistance without shear reinforcement.
+    d.m_record.Plattendicke = 16.0;
+    d.m_record.Breite = d.m_record.Dicke = 100.0;
+    d.m_record.Asx = d.m_record.Asy = 20.0;
+    d.m_record.Ved[0] = 850.0;
+    EXPECT_EQ(RechneDurchstanzen(d.m_record), 1);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("Reihen werden nicht ausgelegt"), std::string::npos) << boxes()[0];
+}
+
+TEST(PexaEntry, UsesTheRecordOfTheCalculatingDataObject) {
+    win::test::ResetMessageBoxes();
+    TempDir dir;
+    CPexaData d;
+    basis(d.m_record);
+    const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
+    // The document says 500 kN, the object calculating it 650 kN.
+    QVDOM_SetDouble(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"),
+                                         "Belastung"),
+                    "Ved", 500.0);
+    d.m_hDoc = doc;
+    d.m_bBusy = 1;
+    EXPECT_EQ(CPexaData::FindCalculating(doc), &d);
+    EXPECT_EQ(PexaCalcPosition(doc, 0), 1);
+    EXPECT_NEAR(d.m_record.vEd, 650 * 1.05, 1e-9);
+    // Not calculating: the routine reads the document into an object of its own.
+    d.m_bBusy = 0;
+    d.m_record.vEd = 0.0;
+    EXPECT_EQ(CPexaData::FindCalculating(doc), nullptr);
+    EXPECT_EQ(PexaCalcPosition(doc, 0), 1);
+    EXPECT_EQ(d.m_record.vEd, 0.0);
+    // Nothing is written into the document, and without the flag no report.
+    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));
+    EXPECT_TRUE(boxes().empty());
+    QVDOM_CloseDoc(doc);
+    EXPECT_EQ(PexaCalcPosition(0, 1), 0);
+}

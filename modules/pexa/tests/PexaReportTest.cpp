@@ -1,0 +1,336 @@
+// The report: one position per design-code family calls the RTF component
+// exactly as its golden log says; the header, page number and free text, the
+// switches, the face letter, the special paragraphs; the stud-rail check
+// (2098.44 kN); a failing RTF component leaves no report and one message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Golden.h"
+#include "PexaTestSupport.h"
+#include "TempDir.h"
+#include "frame/RecordingRtfOutput.h"
+#include "pexa/CPexaData.h"
+#include "pexa/PexaCalc.h"
+#include "pexa/PexaEntry.h"
+#include "pexa/PexaReport.h"
+#include "win/msgbox.h"
+
+using kostra::testing::MatchesGolden;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+void basis(CPexaData& d, int norm) {
+    PexaCalcRecord& r = d.m_record;
+    r.Norm = norm, r.Fall = 0, r.BetonID = norm == 0 ? 1 : 4, r.BetontahlID = 0, r.IbTyp = 1, r.Sauf = 2;
+    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0, r.Lx = 6.0, r.Ly = 6.5;
+    r.AnzLf = 2;
+    r.Lasttext[0] = "G+Q", r.Ved[0] = 500.0, r.mx[0] = -200.0, r.my[0] = -180.0, r.mxy[0] = 5.0;
+    r.Lasttext[1] = "G+Q+S", r.Ved[1] = 650.0, r.mx[1] = -220.0, r.my[1] = -200.0, r.fakt[1] = 0.0, r.faktdyn[1] = 10.0;
+    if (norm == 2) r.mx[0] = r.my[0] = r.mx[1] = r.my[1] = r.mxy[0] = 0.0;
+    d.Ausgabe_Eingabe = 1;
+    d.Ausgabe_Ergebnis = 1;
+}
+
+struct Family {
+    const char* name;
+    std::function<void(CPexaData&)> setUp;
+};
+
+const Family kFamilies[] = {
+    {"din1045",
+     [](CPexaData& d) {
+         basis(d, 0);
+         d.m_record.Ved[0] = 250.0;
+         d.m_record.Ved[1] = 280.0;
+         d.m_record.Sauf = 0;
+     }},
+    {"din10451",
+     [](CPexaData& d) {
+         basis(d, 1);
+         d.m_record.AnzAus = 1;
+         d.m_record.Typaus[0] = 1, d.m_record.Baus[0] = 20.0, d.m_record.Xaus[0] = 60.0, d.m_record.Yaus[0] = 30.0;
+     }},
+    {"din10451_duebel",
+     [](CPexaData& d) {
+         basis(d, 1);
+         d.m_record.Fall = 2, d.m_record.Lage = 1, d.m_record.Rd = 10.0, d.m_record.IbTyp = 3, d.m_record.Bdur = 3;
+         d.m_record.Ved[0] = 300.0;
+         d.m_record.Ved[1] = 380.0;
+     }},
+    {"ec2",
+     [](CPexaData& d) {
+         basis(d, 2);
+         d.m_record.Ved[1] = 550.0;
+     }},
+    {"ec2de_bodenplatte",
+     [](CPexaData& d) {
+         basis(d, 11);
+         d.m_Typ = 1;
+         d.m_record.Typ = 1;
+         d.m_record.Plattendicke = 50.0;
+         d.m_record.Asx = d.m_record.Asy = 25.0;
+         d.m_record.Ved[1] = 2400.0, d.m_record.Pressung[1] = 200.0;
+         d.m_record.Ved[0] = 1500.0, d.m_record.Pressung[0] = 150.0;
+         d.m_record.Lx = 2.5, d.m_record.Ly = 2.5;
+     }},
+    {"ec2gb",
+     [](CPexaData& d) {
+         basis(d, 13);
+         d.m_record.Ved[1] = 500.0;
+     }},
+    {"sia262",
+     [](CPexaData& d) {
+         basis(d, 3);
+         d.m_record.Ved[1] = 650.0;
+     }},
+};
+
+class PexaReportFamilies : public ::testing::TestWithParam<Family> {};
+void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
+
+// Calculates the position of the data object with the report recorded, as
+// the frame does: the data object holds the document and is calculating it.
+struct Reported {
+    explicit Reported(CPexaData& data, bool expectReport = true) {
+        doc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
+        data.m_hDoc = doc;
+        data.m_bBusy = 1;
+        result = PexaCalcPosition(doc, 1, &out);
+        data.m_bBusy = 0;
+        EXPECT_EQ(std::filesystem::exists(dir.file("pos.rtf")), expectReport);
+    }
+    ~Reported() { QVDOM_CloseDoc(doc); }
+    TempDir dir;
+    RecordingRtfOutput out;
+    QVDOMHANDLE doc = 0;
+    int result = 0;
+};
+
+bool has(const RecordingRtfOutput& out, const std::string& line) {
+    const auto& l = out.Lines();
+    return std::find(l.begin(), l.end(), line) != l.end();
+}
+
+// The paragraphs (ordinal 7) that contain the text.
+int paragraphs(const RecordingRtfOutput& out, const std::string& part) {
+    int n = 0;
+    for (const std::string& l : out.Lines()) n += l.rfind("7 ", 0) == 0 && l.find(part) != std::string::npos;
+    return n;
+}
+
+std::vector<std::string> boxes() {
+    std::vector<std::string> texts;
+    for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
+    return texts;
+}
+
+}  // namespace
+
+TEST_P(PexaReportFamilies, MatchTheGoldenLog) {
+    win::test::ResetMessageBoxes();
+    CPexaData d;
+    GetParam().setUp(d);
+    Reported rep(d);
+    EXPECT_EQ(rep.result, 1);
+    EXPECT_TRUE(MatchesGolden(rep.out.Dump(), std::string(KOSTRA_TEST_DATA) + "/" + GetParam().name + ".ordinals.txt"));
+    EXPECT_EQ(ReadFileBytes(rep.dir.file("pos.rtf")).rfind("{\\rtf1", 0), 0u);
+    EXPECT_TRUE(boxes().empty()) << boxes().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PexaReportFamilies, ::testing::ValuesIn(kFamilies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PexaReport, HeaderPageAndFreeText) {
+    CPexaData d;
+    basis(d, 1);
+    TempDir dir;
+    const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    QVDOM_SetInt(input, "nPage", 7);
+    QVDOM_SetString(input, "freeText", "");
+    RecordingRtfOutput out;
+    ASSERT_EQ(PexaCalcPosition(doc, 1, &out), 1);
+    EXPECT_EQ(out.Lines()[0], "22");
+    EXPECT_EQ(out.Lines()[1], "26 ausgabe.rtf");
+    EXPECT_EQ(out.Lines()[2], "1 '' 0 0 7 Name=QV-PEXA|Titel=Durchstanznachweis|Version=V 3.00|@T=||");
+    // Two "input" elements: page 1 and no free-text entry.
+    QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "input");
+    RecordingRtfOutput second;
+    ASSERT_EQ(PexaCalcPosition(doc, 1, &second), 1);
+    EXPECT_EQ(second.Lines()[2], "1 '' 0 0 1 Name=QV-PEXA|Titel=Durchstanznachweis|Version=V 3.00||");
+    QVDOM_CloseDoc(doc);
+}
+
+TEST(PexaReport, TheVariableTableGoesThroughAPrivateFolder) {
+    CPexaData d;
+    basis(d, 1);
+    TempDir dir;
+    const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
+    // A file of the user's with the name the table would once have had.
+    const std::string own = dir.write("pos.tmp.rtf", "meine Datei");
+    const std::string table = dir.write("table.rtf", "{\\rtf1 Tabelle der Variablen\\par}");
+    QVDOM_StoreFileInAttr(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "rtfFiles"), "vardef", table, 1);
+    RecordingRtfOutput out;
+    ASSERT_EQ(PexaCalcPosition(doc, 1, &out), 1);
+    EXPECT_TRUE(has(out, "35 vardef.rtf '' 10 0"));
+    EXPECT_EQ(ReadFileBytes(own), "meine Datei");
+    EXPECT_NE(ReadFileBytes(dir.file("pos.rtf")).find("Tabelle der Variablen"), std::string::npos);
+    QVDOM_CloseDoc(doc);
+}
+
+TEST(PexaReport, SwitchesAnnotationAndFaceLetter) {
+    CPexaData d;
+    basis(d, 11);
+    d.m_Typ = 1;
+    d.m_record.Typ = 1;
+    d.Ausgabe_Eingabe = 0;
+    d.m_anmerkungen[0] = "Vorbemerkung";
+    Reported rep(d);
+    const auto& l = rep.out.Lines();
+    EXPECT_EQ(l[3], "7 0 ");
+    EXPECT_EQ(l[4], "7 0 Vorbemerkung");
+    EXPECT_FALSE(has(rep.out, "7 -1 Eingabedaten"));
+    EXPECT_TRUE(has(rep.out, "7 -2 Ergebnis"));
+    EXPECT_EQ(paragraphs(rep.out, "a{\\sub sx,o}"), 0);
+    // Both switches off: header, annotation line and variable table only.
+    CPexaData e;
+    basis(e, 1);
+    e.Ausgabe_Eingabe = e.Ausgabe_Ergebnis = 0;
+    Reported none(e);
+    EXPECT_EQ(none.out.Lines().size(), 4u);
+}
+
+TEST(PexaReport, InputSectionParagraphs) {
+    // Circular corner column: diameter with R_b, then a paragraph of R_d alone.
+    CPexaData d;
+    basis(d, 1);
+    d.m_record.Fall = 6;
+    d.m_record.Rb = 12.0, d.m_record.Rd = 8.0;
+    d.m_record.Breite = 40.0;
+    d.m_record.AnzAus = 1, d.m_record.Typaus[0] = 1, d.m_record.Baus[0] = 20.0, d.m_record.Xaus[0] = 80.0;
+    Reported rep(d);
+    std::string text;
+    for (const std::string& l : rep.out.Lines())
+        if (l.rfind("18 \\ql{", 0) == 0) text = l;
+    EXPECT_NE(text.find("\\ql{Stützendurchmesser\td{\\sub St} = 40.0 cm\\line Randabstand\t\tR{\\sub b} = 12.0 cm}\\par"
+                        "\\ql{\\line Randabstand\t\tR{\\sub d} = 8.0 cm}\\par"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Stützendicke"), std::string::npos);
+    // A circular opening shows " " in the b_y column.
+    EXPECT_TRUE(has(rep.out, "18 Kreis"));
+    EXPECT_NE(rep.out.Dump().find("18 Kreis\n17 @2 20\n18  \n"), std::string::npos);
+    EXPECT_TRUE(has(rep.out, "7 -2 \\b Stützentyp: Kreis-Eckstütze \\b Bemessung nach  DIN 1045-1:2008"));
+
+    // DIN 1045, base slab: "u" indices, the Tab. 13 line, the loads with ground pressure.
+    CPexaData b;
+    basis(b, 0);
+    b.m_Typ = 1;
+    b.m_record.Typ = 1;
+    b.m_record.Ved[1] = 150.0;
+    Reported base(b);
+    std::string cell;
+    for (const std::string& l : base.out.Lines())
+        if (l.rfind("18 \\ql{", 0) == 0) cell = l;
+    EXPECT_NE(cell.find("Plattentyp\t\tBodenplatte"), std::string::npos);
+    EXPECT_NE(cell.find("c{\\sub sx,u} = 4.00"), std::string::npos);
+    EXPECT_NE(cell.find("DIN 1045 Tab. 13 Z. 1b nicht gestaffelte Bewehrung\n"), std::string::npos);
+    EXPECT_EQ(cell.find("Summe:"), std::string::npos);
+    EXPECT_TRUE(has(base.out, "11 8 1.6 1.9 1.9 1.9 1.9 1.9 1.9 3"));
+    EXPECT_TRUE(has(base.out, "18 \\qc Bodenspannung"));
+}
+
+TEST(PexaReport, ResultSectionSpecialCases) {
+    // French annex with shear reinforcement: the rows paragraph, no row table.
+    CPexaData f;
+    basis(f, 12);
+    f.m_record.Ved[1] = 500.0;
+    Reported fr(f);
+    EXPECT_EQ(paragraphs(fr.out, "Bewehrung in einzelnen Schnitten"), 1);
+    EXPECT_FALSE(has(fr.out, "18 \\qc Schnittnr."));
+    // EC2: four columns, A_sw in the fourth.
+    CPexaData e;
+    basis(e, 2);
+    e.m_record.Ved[1] = 550.0;
+    Reported ec(e);
+    EXPECT_TRUE(has(ec.out, "11 4 2.5 3.9 3.2 3.2"));
+    // DIN 1045-1: the outer perimeter against kappa_a v_Rd,ct, the design shear headed v_Ed,a.
+    CPexaData g;
+    basis(g, 1);
+    Reported din(g);
+    EXPECT_TRUE(has(din.out, "18 \\qc v{\\sub Ed,a}"));
+    const PexaCalcRecord& r = g.m_record;
+    char expected[200];
+    std::snprintf(expected, sizeof expected, " <= v{\\sub Rd,cta} = %.2f kN/m", r.kappaA * 0.21 / 1.5 * r.kappa *
+                                                                                   std::pow(100 * r.rhol * r.fck, 0.333) * r.dm * 10);
+    EXPECT_EQ(paragraphs(din.out, expected), 1) << expected;
+    // DIN 1045 without shear reinforcement needed.
+    CPexaData n;
+    basis(n, 0);
+    n.m_record.Ved[0] = n.m_record.Ved[1] = 150.0;
+    Reported no(n);
+    EXPECT_EQ(paragraphs(no.out, "\\b keine Schubbewehrung nötig, da {\\f2 t}{\\sub r} < {\\f2 t}{\\sub 1}"), 1);
+    EXPECT_EQ(paragraphs(no.out, "Schubbewehrung erforderlich"), 0);
+    // Exceeded capacity: stated, with the forces of the load case.
+    CPexaData x;
+    basis(x, 3);
+    x.m_record.Ved[1] = 1200.0;
+    Reported ex(x);
+    EXPECT_EQ(paragraphs(ex.out, "**** Grenztragfähigkeit überschritten"), 1);
+    EXPECT_EQ(paragraphs(ex.out, "keine Schubbewehrung"), 0);
+}
+
+TEST(PexaReport, StudRailCheck) {
+    // 12 rails of two 16 mm anchors in zone C at d = 20 cm: 24 x 0.001 x 201 x 435 = 2098.44 kN.
+    CPexaData d;
+    PexaCalcRecord& r = d.m_record;
+    r.nLeisten = 12, r.nC = 2, r.nD = 1, r.Bdur = 3, r.dm = 20.0, r.lEinbau = 42.0, r.ls = 55.0, r.uReihe[9] = 6.1;
+    r.MassgLf = 0, r.Ved[0] = 1500.0, r.beta = 1.05;
+    for (int k = 0; k < 6; ++k) r.nic[k] = 30 - k, r.nDges[k] = 12;
+    RecordingRtfOutput out;
+    CPexaReport report(d, out);
+    report.PexaReportStudRails();
+    EXPECT_TRUE(has(out, "7 0 V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/{\\f2 h} = 2098.44 kN > 1575.00 kN = V{\\sub Sd}"));
+    EXPECT_TRUE(has(out, "15 \\b @0 27"));  // the chosen diameter in bold
+    EXPECT_TRUE(has(out, "15 @0 30"));
+    EXPECT_TRUE(has(out, "7 0 gewählte Ausführung mit Ankerdurchmesser 16 mm Einbaulänge = 42.0 cm"));
+    EXPECT_TRUE(has(out, "7 0 12 Dübelleisten mit je 2 Ankern im Bereich C und je 1 Ankern im Bereich D"));
+    EXPECT_TRUE(has(out, "7 0  "));  // one empty line before the layout
+    // Equal resistance and load: not proven.
+    r.Ved[0] = 2098.44 / 1.05;
+    RecordingRtfOutput eq;
+    CPexaReport same(d, eq);
+    same.PexaReportStudRails();
+    EXPECT_EQ(paragraphs(eq, ".\\b Nachweis nicht erbracht!"), 1);
+}
+
+TEST(PexaReport, AFailingRtfComponentLeavesNoReport) {
+    const struct {
+        const char* name;
+        std::function<void(RecordingRtfOutput&)> fail;
+    } cases[] = {{"open", [](RecordingRtfOutput& o) { o.failOpen = true; }},
+                 {"mid-table", [](RecordingRtfOutput& o) { o.failEndTable = 1; }},
+                 {"close", [](RecordingRtfOutput& o) { o.failClose = true; }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        win::test::ResetMessageBoxes();
+        CPexaData d;
+        basis(d, 1);
+        TempDir dir;
+        const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
+        RecordingRtfOutput out;
+        c.fail(out);
+        EXPECT_EQ(PexaCalcPosition(doc, 1, &out), 0);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].rfind("Das Ausgabedokument ", 0), 0u) << boxes()[0];
+        QVDOM_CloseDoc(doc);
+    }
+}
