@@ -110,4 +110,5 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RovaExamples,
-                         ::testing::Values(Example{"plattenbalken", 6, true}, Example{"platte", 3, false}));
+                         ::testing::Values(Example{"plattenbalken", 6, true}, Example{"platte", 3, false}),
+                         [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
