@@ -212,6 +212,14 @@ TEST(Orv, MissingOrCorruptFilesDoNotOpen) {
         {"number.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\tzz\t0\t\n", 0, "line 4: bad number"},
         {"orphan.yxw", "ORV-DB 1\nO\t\\B\\x\n", 1, "line 2: object outside a known folder"},
         {"junk.yxw", "ORV-DB 1\nQ\tstuff\n", 3, "line 2: unknown record"},
+        // A line parameter beyond an int is refused before it is converted
+        // (1e300 was converted regardless: undefined behaviour).
+        {"param.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\t0\t1e300\t\n", 0,
+         "line 4: bad line parameter"},
+        {"param2.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\t0\t2147483648\t\n", 0,
+         "line 4: bad line parameter"},
+        {"param3.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\t0\t-3e9\t\n", 0,
+         "line 4: bad line parameter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -219,6 +227,13 @@ TEST(Orv, MissingOrCorruptFilesDoNotOpen) {
         EXPECT_EQ(ORV_DB_Open(path.c_str(), c.mode), -1);
         EXPECT_EQ(orv::LastError(), path + ": " + c.reason);
     }
+    // The ends of the int range are taken.
+    const int ok = ORV_DB_Open(
+        dir.write("edge.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\t0\t-2147483648\t\n")
+            .c_str(),
+        0);
+    EXPECT_GE(ok, 0) << orv::LastError();
+    ORV_DB_Close(ok);
     // Writing modes start an empty database when the file is missing, and creates it on saving.
     const int db = ORV_DB_Open(dir.file("new.yxw").c_str(), 1);
     ASSERT_GE(db, 0);
