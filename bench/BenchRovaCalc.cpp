@@ -1,8 +1,10 @@
 // Cost of the command "SilentCalc" on the T-beam example of the
 // cross-section module, report included: reading the position, the kernel
 // input, six checks in two collectives, the maximum required reinforcement,
-// the RTF report and writing the results back. Each run starts from a fresh
-// copy of the example, so the frame never skips it as unchanged.
+// the RTF report with its pictures (the section and the stress and strain
+// diagrams of each check, drawn as metafiles) and writing the results back.
+// Each run starts from a fresh copy of the example, so the frame never skips
+// it as unchanged.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

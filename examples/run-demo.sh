@@ -25,6 +25,12 @@ for pos in innenstuetze randstuetze; do
   cp "$here/examples/pexa/$pos.qvx" "$out/$pos.qvx"
   "$here/$build/bin/kostra" calc "$out/$pos.qvx"
 done
+# The stairs module: two flights with a two-sided landing under EC2 NA (DE),
+# and a three-sided landing with fire resistance under DIN 1045-1.
+for pos in treppenhaus podest; do
+  cp "$here/examples/stov/$pos.qvx" "$out/$pos.qvx"
+  "$here/$build/bin/kostra" calc "$out/$pos.qvx"
+done
 # A position with a calculation document (a page of formulas with sums, checks,
 # a bar choice, a function of its own macro file and an exported value): it is
 # recalculated when the setting "buVEX" is on, here in a settings folder of the
@@ -46,3 +52,11 @@ cat > "$out/uvex/settings/registry/HKEY_CURRENT_USER.xml" <<XML
 </registry>
 XML
 KOSTRA_SETTINGS="$out/uvex/settings" "$here/$build/bin/kostra" calc "$out/uvex/traeger.qvx"
+# The corbel calculation on a corbel and a notched beam end, once the corbel
+# module that "kostra calc" goes through is built.
+if [ -e "$here/$build/bin/DlgBral.so" ]; then
+  for pos in konsole ausklinkung; do
+    cp "$here/examples/bral/$pos.qvx" "$out/$pos.qvx"
+    "$here/$build/bin/kostra" calc "$out/$pos.qvx"
+  done
+fi

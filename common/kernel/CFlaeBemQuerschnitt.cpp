@@ -354,6 +354,10 @@ int CFlaeBemQuerschnitt::Einrichten(int norm, int qtyp, int ibeton, int istahl, 
     k.m_fb102 = m_fb102;
     k.m_iwk = m_iwk;
     k.m_Norm = norm;
+    // The factor of an earlier bending design belongs to that strip: the
+    // shear check would otherwise take its longitudinal reinforcement as
+    // raised by it (DIN 1045-1 10.3.3 (1) rho_l).
+    k.m_bwf = 0.0;
     m_nausp = 0;
     k.m_qtyp = qtyp;
     m_asu = quer[0];

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "frame/CRtfOutput.h"
 #include "kernel/QuerWerte.h"
 
 // Bounds of the record's arrays; every count in a record stays within them.
@@ -127,4 +128,19 @@ struct CMquer {
     // Empty when every count lies within the record's arrays, otherwise the
     // message that names the first offending count.
     std::string CheckCounts() const;
+
+    // The record's description in the open report document: type, concrete
+    // and its material values, corner coordinates, holes, shear parameters,
+    // torsion box, edge reinforcement (rows of at least 0.001 cm²), creep and
+    // shrinkage, gross section values (cm up to 100 cm², else m), topping;
+    // for a cap (type 7) its road-safety devices and polygons instead of the
+    // material, hole and section tables. 0; -1 when the library could not
+    // end a table, or when the record's counts are refused (message shown,
+    // nothing written).
+    int BeschreibungRtf(CRtfOutput& out = CRtfOutput::Library()) const;
 };
+
+// One paragraph with the material values of a concrete (MN/m²): E-modulus,
+// f_ck, f_cd, f_cm, f_ctm and the two fractiles. Returns 0.
+int BetonKennwerteRtf(int ibeton, int norm, int fertigteil, int kriechmodell,
+                      CRtfOutput& out = CRtfOutput::Library());

@@ -5,7 +5,9 @@
 // core that does the numerical work. The calculation modules keep records
 // in static storage and drive them through the call protocol below.
 #include <string>
+#include <vector>
 
+#include "draw/wingdi.h"
 #include "frame/CRtfOutput.h"
 #include "kernel/CSTB3D.h"
 
@@ -128,6 +130,40 @@ struct CSPANNBETONBEMESSUNG {
     // point; nothing when no point is marked.
     void DruckeErfAs(CRtfOutput& out = CRtfOutput::Library()) const;
 
+    // Section sketch and diagrams, drawn into a device context with the
+    // primitives of KernelDraw.h. A section point (y, z) lands at
+    // x = x0 + rnd(-y s), v = y0 + rnd(z s): y grows to the left, z downwards.
+    // The sketch of the design section (outline with its point numbers,
+    // holes, torsion core, reinforcement points, unbonded tendons, axes)
+    // scaled into the rectangle with margin a. A section of fewer than two
+    // outline points, or one without extent, draws nothing. Returns 0.
+    int ZeichneQuerschnitt(HDC hdc, const RECT& rect, int a) const;
+    // The strain diagram of check i + 1 (the record holds check 1): the
+    // stored section, the tension zone shaded, every point's strain (mm/m).
+    // The pointer is not used. grau: holes in grey 247 instead of white. 0.
+    int GrafikDehnungen(HDC hdc, const RECT& rect, int i, const void* unbenutzt, int b, int grau);
+    // The stress diagram of check i + 1: kind 1 colour bands by stress,
+    // kind 2 the tension zone shaded; every point's stress (MN/m²). 0.
+    int GrafikSpannungen(HDC hdc, const RECT& rect, int i, int art, int b, int grau);
+    // The polygons and points of graphics slot `slot` scaled into the
+    // rectangle with margin b; the origin and scale through x0, y0, s. 0;
+    // -1 (nothing drawn) for a slot without polygon points or extent.
+    int ZeichneQuerschnittGespeichert(HDC hdc, const RECT& rect, int slot, int b, int& x0, int& y0, double& s) const;
+    // Fills the holes of the slot again (grey 247 when grau is set, else
+    // white) and writes the value of each of the n points whose value is at
+    // least 0.1 in magnitude: polygon points (type below 1) with "%.2f",
+    // other points as grey dots with "%.2f" ("%.0f" when ganzzahlig is set);
+    // left of mitteX right-aligned, else left-aligned.
+    void DiagrammBeschriftung(HDC hdc, int n, int x0, int y0, int mitteX, double s, const double* u, const double* z,
+                              const double* wert, const int* typ, int slot, int ganzzahlig, int grau) const;
+    // The part of the closed polygon (y, z) of n points where w >= 0, into
+    // yOut and zOut (room for 2n points); returns its number of points, 0 for n <= 1.
+    static int SchneidePolygon(const double* y, const double* z, const double* w, double* yOut, double* zOut, int n);
+    // First point index (from 0) of group `gruppe` of the last set-up, or -1
+    // when its type code is not typ (or the group does not exist); anzahl
+    // receives its point count (0 for a group that does not exist).
+    int HoleGruppeKopie(int typ, int& anzahl, int gruppe) const;
+
     // Materials and groups of the core.
     // Resets the core and defines its materials and groups. 0; -1 when the
     // core refuses a material or group (message shown).
@@ -226,10 +262,17 @@ struct CSPANNBETONBEMESSUNG {
     double m_EpsPkt[CSTB3D::kMaxPunkte]{};  // per mille
     double m_Erg[30]{};
     double m_Bwf{};
+    // Work area of the diagrams, sized to the points of the slot drawn: the
+    // point types, and per point (kDia... rows) its value, a copy of it or its
+    // distance to a band level, -y and z (m), the clipped polygon (room for
+    // twice the polygon's points) and the strain.
     struct Diagramm {
-        int m_int[100];
-        double m_werte[7][100];
-    } m_Dia{};
+        enum Zeile { kWert, kHilf, kU, kZ, kSchnittU, kSchnittZ, kDehnung, kZeilen };
+        std::vector<int> m_int;
+        std::vector<double> m_werte[kZeilen];
+        // Room for n points of which nPolygon form the polygon.
+        void Groesse(int n, int nPolygon);
+    } m_Dia;
     int m_NErg{};
     int m_SpModus{};
     short m_GrMark[kMaxGruppen]{};

@@ -40,10 +40,19 @@ void annotation(RovaReportWriter& w, const CRovaData& d, std::size_t n) {
     w.Paragraph(0, d.m_Anmerkungen[n]);
 }
 
-void leaveOutPicture(std::string_view caption) {
-    StartupLog().AppendLine(
-        ("RovaWriteReport: Bild \"" + std::string(caption) + "\" ausgelassen, die Zeichnungen des Querschnitts fehlen")
-            .c_str());
+// Draws a picture into a file of its own in the report's work folder and
+// inserts it at its size; a picture that cannot be drawn or written is left
+// out with one line in the start-up log.
+void insertPicture(RovaReportWriter& w, const CRovaData& d, const ScratchFolder& work, int& pictures, int mode,
+                   int record, double width_cm, double height_cm, std::string_view caption) {
+    const std::string file = work.File(FormatTextV("bild%d.emf", ++pictures));
+    if (RovaDrawReportPicture(d, file, mode, record)) {
+        w.Output().Picture(file, 1, width_cm, height_cm);
+        return;
+    }
+    StartupLog().AppendLine(("RovaWriteReport: Bild \"" + std::string(caption) + "\" ausgelassen, es konnte nicht gezeichnet "
+                     "werden")
+                        .c_str());
 }
 
 // Replaces the target by the finished file; false when it cannot be put there.
@@ -80,9 +89,11 @@ bool writeBody(RovaReportWriter& w, CRovaData& d, QVDOMHANDLE root, const Scratc
     annotation(w, d, 1);
 
     w.Paragraph(2, T("Eingabedaten (Nachweise nach ") + RovaReportCodeText(d));
+    int pictures = 0;
     if (d.m_GrafQuer) {
         w.Paragraph(3, T("Querschnitt in cm"));
-        leaveOutPicture("Querschnitt in cm");
+        insertPicture(w, d, work, pictures, kRovaBildQuerschnitt, 0, kRovaBildQuerschnittCm, kRovaBildQuerschnittCm,
+                      "Querschnitt in cm");
     }
     if (d.m_TabEingabe) {
         annotation(w, d, 2);
@@ -111,7 +122,8 @@ bool writeBody(RovaReportWriter& w, CRovaData& d, QVDOMHANDLE root, const Scratc
             w.Paragraph(3, RovaReportCheckHeading(d, art, name, k->Nummer));
         if (d.m_GrafDehn || d.m_GrafSpann) {
             w.Paragraph(4, T("Grafische Darstellung der Spannungen + Dehnungen"));
-            leaveOutPicture(FormatTextV("Spannungen + Dehnungen, Nachweis %d", nummer));
+            insertPicture(w, d, work, pictures, kRovaBildDiagramme, j, kRovaBildDiagrammeBreiteCm,
+                          kRovaBildDiagrammeHoeheCm, FormatTextV("Spannungen + Dehnungen, Nachweis %d", nummer));
         }
         if (d.m_TabNachweis) {
             RovaReportNumericResults(w, d, j, klasse, maxUnten, maxOben, maxPassRan, art);

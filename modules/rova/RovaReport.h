@@ -1,16 +1,14 @@
 #pragma once
 // The calculation document of a cross-section position: header, annotations,
-// the variable table, the input (section, materials, plate reinforcement,
-// loads, checks) and per result record the check's section with its numeric
-// blocks, written as an RTF file next to the position file.
-//
-// The pictures (the section, the stress and strain diagrams) are not drawn
-// yet: a report that asks for one writes its heading, leaves the picture out
-// and says so in the start-up log, until the kernel's drawings exist.
+// the variable table, the input (section picture, materials, plate
+// reinforcement, loads, checks) and per result record the check's section
+// with its stress and strain diagrams and its numeric blocks, written as an
+// RTF file next to the position file.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "draw/wingdi.h"
 #include "frame/CRtfOutput.h"
 
 class CRovaData;
@@ -50,6 +48,27 @@ private:
 // false comes back. Work files live in a private temporary folder.
 bool RovaWriteReport(CRovaData& data, int count, double maxUnten, double maxOben, bool maxPassRan,
                      CRtfOutput& out = CRtfOutput::Library());
+
+// The report's pictures: the section of design record 0 (mode 0), or the
+// stress and strain diagrams of design record `record` side by side (mode 1).
+constexpr int kRovaBildQuerschnitt = 0;
+constexpr int kRovaBildDiagramme = 1;
+// Picture units per cm at which the report inserts them (the kernel's
+// picture scale), and the sizes that follow (cm): the section 330 units
+// square, the diagrams 1.5 x 330 by 0.75 x 330 units.
+constexpr double kRovaBildMassstab = 30.0;
+constexpr double kRovaBildQuerschnittCm = 330.0 / kRovaBildMassstab;
+constexpr double kRovaBildDiagrammeBreiteCm = 330.0 * 1.5 / kRovaBildMassstab;
+constexpr double kRovaBildDiagrammeHoeheCm = 330.0 * 0.75 / kRovaBildMassstab;
+// The extent a picture of the mode marks (its two end pixels), in picture
+// units: it has the proportions of the picture's size in the report.
+RECT RovaReportPictureExtent(int mode);
+// Draws the picture into a device context; false (nothing drawn) for a
+// section without extent or a check that stored no section.
+bool RovaDrawReportPicture(const CRovaData& data, HDC hdc, int mode, int record);
+// Draws the picture as an enhanced metafile into the file; false when it
+// cannot be drawn or written, and then no file is left.
+bool RovaDrawReportPicture(const CRovaData& data, const std::string& file, int mode, int record);
 
 // The sections of the report.
 void RovaReportLoadTable(RovaReportWriter& w, const CRovaData& data);

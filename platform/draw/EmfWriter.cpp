@@ -155,8 +155,18 @@ public:
         }
         m_brush = brush, m_brushSet = true;
     }
+    // A font asked for by a whole cell height keeps it (a positive height),
+    // so that a reader sizes the text as it was measured; others go by their
+    // em size in whole logical units.
+    std::int32_t FontHeight(const Font& font) const {
+        const double cell = font.size * BundledFontMetrics().CellHeight() * k;
+        const double whole = std::round(cell);
+        if (whole >= 1.0 && whole < kLimit && std::fabs(cell - whole) < 1e-6) return static_cast<std::int32_t>(whole);
+        return -std::max(1, L(font.size));
+    }
+
     void UseFont(const Font& font, double angle) {
-        const std::int32_t height = -std::max(1, L(font.size));
+        const std::int32_t height = FontHeight(font);
         const std::int32_t escapement = static_cast<std::int32_t>(std::lround(std::fmod(angle, 360.0) * 10.0));
         if (m_fontSlot && height == m_fontHeight && escapement == m_fontEscapement && font.weight == m_font.weight &&
             font.italic == m_font.italic && font.underline == m_font.underline)

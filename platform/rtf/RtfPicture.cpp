@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+
+#include <zlib.h>
 
 #include "rtf/RtfText.h"
 
@@ -99,7 +102,10 @@ bool ReadJpeg(const Bytes& b, Picture& p) {
     return false;
 }
 
-// BMP file: the bitmap without its file header, packed (header, colour table,
+bool BmpToPng(const Bytes& b, Bytes& png);
+
+// BMP file: as PNG where its pixels can be read (BmpToPng), otherwise the
+// bitmap without its file header, packed (header, colour table,
 // bits) as \dibitmap expects it even when the file leaves a gap before the bits.
 bool ReadBmp(const Bytes& b, Picture& p) {
     if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
@@ -124,6 +130,16 @@ bool ReadBmp(const Bytes& b, Picture& p) {
         coloursUsed = U32le(b, 46);
     }
     if (width <= 0 || height <= 0) return false;
+    Bytes png;
+    if (headerSize >= 40 && BmpToPng(b, png)) {
+        p.kind = "pngblip";
+        p.picw = width;
+        p.pich = height;
+        p.packed = std::move(png);
+        p.width_cm = xPerMetre > 0 ? width * 100.0 / xPerMetre : width * kCmPerPixel;
+        p.height_cm = yPerMetre > 0 ? height * 100.0 / yPerMetre : height * kCmPerPixel;
+        return true;
+    }
     std::size_t colours = coloursUsed ? coloursUsed : (bitCount <= 8 ? (1u << bitCount) : 0);
     std::size_t tableBytes = colours * (headerSize == 12 ? 3 : 4);
     if (headerSize == 40 && compression == 3) tableBytes += 12;  // BI_BITFIELDS masks
@@ -141,6 +157,93 @@ bool ReadBmp(const Bytes& b, Picture& p) {
     p.pich = height;
     p.width_cm = xPerMetre > 0 ? width * 100.0 / xPerMetre : width * kCmPerPixel;
     p.height_cm = yPerMetre > 0 ? height * 100.0 / yPerMetre : height * kCmPerPixel;
+    return true;
+}
+
+// Appends a PNG chunk: length, type, data and the CRC of type and data.
+void PngChunk(Bytes& png, const char* type, const Bytes& data) {
+    auto u32 = [&png](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<unsigned char>(v >> shift));
+    };
+    u32(static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    u32(static_cast<std::uint32_t>(crc32(0L, png.data() + start, static_cast<uInt>(png.size() - start))));
+}
+
+// The pixels of an uncompressed BMP (1, 4, 8, 24 or 32 bits per pixel, or
+// 32 bits with the usual bit fields) as a PNG of 8-bit RGB: word processors
+// show PNG where many ignore device-independent bitmaps. False for other
+// BMP kinds, which stay bitmaps.
+bool BmpToPng(const Bytes& b, Bytes& png) {
+    const std::size_t headerSize = U32le(b, 14);
+    if (headerSize < 40 || 14 + 40 > b.size()) return false;
+    const std::int32_t width = I32le(b, 18), rawHeight = I32le(b, 22);
+    const unsigned bitCount = U16le(b, 28), compression = U32le(b, 30);
+    const bool topDown = rawHeight < 0;
+    const std::int64_t height = topDown ? -static_cast<std::int64_t>(rawHeight) : rawHeight;
+    const bool fields = compression == 3 && bitCount == 32;
+    if (width <= 0 || height <= 0 || (compression != 0 && !fields)) return false;
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32) return false;
+    // Sketches are a few hundred pixels wide; a header promising more than
+    // 64 million pixels is no picture of ours.
+    if (static_cast<std::int64_t>(width) * height > (std::int64_t{1} << 26)) return false;
+    std::uint32_t masks[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
+    std::size_t table = 14 + headerSize;
+    if (fields) {
+        if (headerSize == 40) {
+            if (table + 12 > b.size()) return false;
+            for (int i = 0; i < 3; ++i) masks[i] = U32le(b, table + 4 * static_cast<std::size_t>(i));
+            table += 12;
+        } else {
+            for (int i = 0; i < 3; ++i) masks[i] = U32le(b, 54 + 4 * static_cast<std::size_t>(i));
+        }
+        if (masks[0] != 0x00FF0000 || masks[1] != 0x0000FF00 || masks[2] != 0x000000FF) return false;
+    }
+    const std::uint32_t coloursUsed = U32le(b, 46);
+    const std::size_t colours = bitCount <= 8 ? (coloursUsed ? coloursUsed : (1u << bitCount)) : 0;
+    if (colours > 256 || table + 4 * colours > b.size()) return false;
+    const std::size_t offBits = U32le(b, 10);
+    const std::size_t stride = (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4;
+    if (offBits < table || offBits > b.size() || stride * static_cast<std::size_t>(height) > b.size() - offBits)
+        return false;
+
+    Bytes raw;
+    raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
+    for (std::int64_t y = 0; y < height; ++y) {
+        const std::size_t row = offBits + stride * static_cast<std::size_t>(topDown ? y : height - 1 - y);
+        raw.push_back(0);  // filter type None
+        for (std::int32_t x = 0; x < width; ++x) {
+            std::size_t pixel = 0;
+            if (bitCount <= 8) {
+                const std::size_t bit = static_cast<std::size_t>(x) * bitCount;
+                const unsigned value = (b[row + bit / 8] >> (8 - bitCount - bit % 8)) & ((1u << bitCount) - 1);
+                if (value >= colours) return false;
+                pixel = table + 4 * value;
+            } else {
+                pixel = row + static_cast<std::size_t>(x) * (bitCount / 8);
+            }
+            raw.push_back(b[pixel + 2]);
+            raw.push_back(b[pixel + 1]);
+            raw.push_back(b[pixel]);
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    Bytes packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return false;
+    packed.resize(packedSize);
+
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    png.assign(kSignature, kSignature + 8);
+    Bytes ihdr;
+    for (std::uint32_t v : {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)})
+        for (int shift = 24; shift >= 0; shift -= 8) ihdr.push_back(static_cast<unsigned char>(v >> shift));
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filters, no interlace
+    PngChunk(png, "IHDR", ihdr);
+    PngChunk(png, "IDAT", packed);
+    PngChunk(png, "IEND", {});
     return true;
 }
 

@@ -42,7 +42,8 @@ QVIRTFX_API void QVIRTFX_RawText(std::string_view rtf);
 QVIRTFX_API void QVIRTFX_Paragraph(int level, std::string_view text);
 
 // Ordinal 9: a picture file (enhanced metafile, BMP, PNG or JPEG) embedded in
-// a paragraph of its own, flag 1 centred, 0 left. A size of 0 follows from
+// a paragraph of its own (an uncompressed BMP as a PNG of its pixels), flag 1
+// centred, 0 left. A size of 0 follows from
 // the other by the picture's aspect ratio; both 0: the picture's own size.
 // A file that is missing or of no known kind writes nothing.
 QVIRTFX_API void QVIRTFX_Picture(std::string_view file, int flag, double width_cm, double height_cm);

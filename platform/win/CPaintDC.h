@@ -2,7 +2,8 @@
 // Device contexts on windows: the paint context of WM_PAINT (its drawing is
 // limited to the area that needed painting), and the client-area and
 // whole-window contexts that draw at once. What they draw becomes part of
-// the window's picture (win/Screen.h).
+// the window's picture (win/Screen.h). The client or window context of no
+// window is the screen's: it measures text as a display does and shows nothing.
 #include "draw/CDC.h"
 #include "win/CWnd.h"
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw/CGdiObject.h"
+#include "win/CObject.h"
 #include "win/commctrl.h"
 
 class CDC;
@@ -23,45 +24,6 @@ class CWnd;
 class CDataExchange;
 struct CCreateContext {};
 
-// Run-time class information, as MFC keeps it: the host and modules check a
-// window's class by name, and dynamic creation makes an object from it.
-struct CRuntimeClass {
-    const char* m_lpszClassName;
-    const CRuntimeClass* m_pBaseClass;
-    void* (*m_pfnCreateObject)() = nullptr;  // set for dynamically creatable classes
-    bool IsDerivedFrom(const CRuntimeClass* base) const {
-        for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
-            if (c == base) return true;
-        return false;
-    }
-    // A new object of the class; null when it is not dynamically creatable.
-    void* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
-};
-
-#define DECLARE_DYNAMIC(name)               \
-public:                                     \
-    static const CRuntimeClass class##name; \
-    const CRuntimeClass* GetRuntimeClass() const override;
-
-#define DECLARE_DYNCREATE(name) \
-    DECLARE_DYNAMIC(name)       \
-    static void* CreateObject();
-
-#define IMPLEMENT_DYNAMIC(name, base)                                    \
-    const CRuntimeClass name::class##name = {#name, &base::class##base}; \
-    const CRuntimeClass* name::GetRuntimeClass() const { return &name::class##name; }
-
-#define IMPLEMENT_DYNCREATE(name, base)                                                 \
-    void* name::CreateObject() { return new name; }                                     \
-    const CRuntimeClass name::class##name = {#name, &base::class##base, &name::CreateObject}; \
-    const CRuntimeClass* name::GetRuntimeClass() const { return &name::class##name; }
-
-// For a class nested in another: IMPLEMENT_DYNAMIC_NESTED(COuter, CInner, CBase).
-#define IMPLEMENT_DYNAMIC_NESTED(outer, name, base)                                     \
-    const CRuntimeClass outer::name::class##name = {#name, &base::class##base};          \
-    const CRuntimeClass* outer::name::GetRuntimeClass() const { return &outer::name::class##name; }
-
-#define RUNTIME_CLASS(name) (&name::class##name)
 
 // Command routing: OnCmdMsg is asked with CN_COMMAND to carry a command out
 // and with CN_UPDATE_COMMAND_UI (and a CCmdUI) to say whether it is enabled,
@@ -95,15 +57,14 @@ public:
     bool m_textSet = false;
 };
 
-class WIN_API CWnd {
+class WIN_API CWnd : public CObject {
 public:
     static const CRuntimeClass classCWnd;
-    virtual const CRuntimeClass* GetRuntimeClass() const;
-    bool IsKindOf(const CRuntimeClass* c) const { return GetRuntimeClass()->IsDerivedFrom(c); }
+    const CRuntimeClass* GetRuntimeClass() const override;
 
     CWnd();
     // Destroys a window still attached; its handlers are not called any more.
-    virtual ~CWnd();
+    ~CWnd() override;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
@@ -233,7 +194,8 @@ public:
     int GetUpdateRgn(CRgn* region, BOOL erase = FALSE);
     void SetRedraw(BOOL redraw = TRUE);
     // A context on the client area (drawn at once, on top of the window's
-    // painting); give it back with ReleaseDC.
+    // painting); give it back with ReleaseDC. Without a window, the screen's
+    // context (it measures; its drawing is not shown).
     CDC* GetDC();
     CDC* GetWindowDC();
     int ReleaseDC(CDC* dc);
@@ -295,6 +257,8 @@ public:
     // The reflected WM_CTLCOLOR: a brush, or null to let the parent decide.
     virtual HBRUSH CtlColor(CDC* dc, UINT ctlColor);
     virtual void DoDataExchange(CDataExchange* dx);
+    // Runs when the object is attached to a window: by SubclassWindow, and by
+    // creation before the window's first message.
     virtual void PreSubclassWindow() {}
     virtual BOOL PreCreateWindow(CREATESTRUCT&) { return TRUE; }
     // Last call for a window that is gone; objects that delete themselves do it here.

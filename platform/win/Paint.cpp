@@ -39,6 +39,23 @@ private:
     draw::Region m_clip;
 };
 
+// The context of the whole screen (GetDC of no window): it measures as a
+// display does; what it draws is not shown.
+class ScreenDC : public CDC {
+public:
+    ScreenDC() {
+        CreateOwnDC(draw::DeviceKind::Display,
+                    draw::Box{0, 0, double(GetSystemMetrics(SM_CXSCREEN)), double(GetSystemMetrics(SM_CYSCREEN))},
+                    std::nullopt);
+    }
+};
+
+// More than clips: something a person would see.
+bool DrewSomething(const draw::Recording& r) {
+    return std::any_of(r.Items().begin(), r.Items().end(),
+                       [](const draw::Primitive& p) { return !std::holds_alternative<draw::Clip>(p); });
+}
+
 draw::Region ClientArea(const Window& w) {
     const CRect c = ClientRectInWindow(w);
     return draw::Region(draw::Box{0, 0, double(c.Width()), double(c.Height())});
@@ -255,12 +272,14 @@ BOOL EndPaint(HWND h, const PAINTSTRUCT* ps) {
 }
 
 HDC GetDC(HWND h) {
+    if (!h) return (new ScreenDC)->GetSafeHdc();
     Window* w = Find(h);
     if (!w) return nullptr;
     return (new WindowDC(h, DcKind::Client, ClientArea(*w)))->GetSafeHdc();
 }
 
 HDC GetWindowDC(HWND h) {
+    if (!h) return (new ScreenDC)->GetSafeHdc();
     Window* w = Find(h);
     if (!w) return nullptr;
     const CRect c = ClientRectInWindow(*w);
@@ -270,9 +289,16 @@ HDC GetWindowDC(HWND h) {
 }
 
 int ReleaseDC(HWND h, HDC hDC) {
+    if (!h) {
+        auto* screen = dynamic_cast<ScreenDC*>(CDC::FromHandle(hDC));
+        delete screen;
+        return screen ? 1 : 0;
+    }
     auto* dc = dynamic_cast<WindowDC*>(CDC::FromHandle(hDC));
     if (!dc || dc->Owner() != h || dc->Kind() == DcKind::Paint) return 0;
     if (Window* w = Find(h)) {
+        if (dc->Kind() == DcKind::Client && DrewSomething(dc->GetRecording()))
+            St().drawings.push_back({h, Rounded(dc->GetRecording().Bounds()), dc->GetRecording()});
         Layer layer;
         layer.clip = dc->Clip();
         layer.picture = dc->GetRecording();
@@ -318,9 +344,11 @@ CWindowDC::~CWindowDC() {
 namespace win::test {
 const std::vector<Invalidation>& Invalidations() { return St().invalidations; }
 const std::vector<Paint>& Paints() { return St().paints; }
+const std::vector<Drawing>& Drawings() { return St().drawings; }
 void ClearPaintLogs() {
     St().invalidations.clear();
     St().paints.clear();
+    St().drawings.clear();
 }
 }  // namespace win::test
 

@@ -2,7 +2,7 @@
 // What the screen shows of windows: a window with its frame, caption, scroll
 // bars, painting and children composed into one picture (PNG or SVG for a
 // person, the primitives for a golden test), and the logs of what was
-// invalidated and painted.
+// invalidated, painted and drawn at once.
 #include <string>
 #include <vector>
 
@@ -34,8 +34,17 @@ struct Paint {
     RECT update;
     draw::Recording picture;
 };
+// One drawing through a client-area context (GetDC, CClientDC) outside a
+// paint: the window, the box of what was drawn and the drawing (client
+// coordinates), logged when the context is given back.
+struct Drawing {
+    HWND hwnd;
+    RECT bounds;
+    draw::Recording picture;
+};
 WIN_API const std::vector<Invalidation>& Invalidations();
 WIN_API const std::vector<Paint>& Paints();
+WIN_API const std::vector<Drawing>& Drawings();
 WIN_API void ClearPaintLogs();
 }  // namespace test
 

@@ -6,6 +6,7 @@
 
 #include "draw/CDC.h"
 #include "win/Clipboard.h"
+#include "win/Ole.h"
 #include "win/CMenu.h"
 #include "win/CPrintDialog.h"
 #include "win/WindowState.h"
@@ -179,6 +180,7 @@ void Reset() {
     s.wheelLines = DefaultWheelLines();
     s.invalidations.clear();
     s.paints.clear();
+    s.drawings.clear();
     s.quit = false;
     s.quitCode = 0;
     ResetInputKeys();
@@ -187,6 +189,7 @@ void Reset() {
     ResetModals();
     ResetMenus();
     ResetClipboard();
+    ResetOle();
     ResetPrintDialogs();
     ResetMessageBoxes();
     draw::test::ResetPrintJobs();

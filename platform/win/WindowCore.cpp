@@ -230,7 +230,10 @@ HWND CreateWindowFor(CWnd* object, DWORD exStyle, const char* className, const c
     cs.lpszName = windowName;
     cs.lpszClass = cls->name.c_str();
     cs.dwExStyle = exStyle;
-    if (!Deliver(h, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !Find(h) ||
+    // As MFC's creation hook: the program's object sees the window before its
+    // first message, as it does when it subclasses a window that exists.
+    if (object) object->PreSubclassWindow();
+    if (!Find(h) || !Deliver(h, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !Find(h) ||
         Deliver(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         ::DestroyWindow(h);
         return nullptr;
@@ -284,7 +287,7 @@ BOOL DestroyWindow(HWND h) {
 
 // --- the object side --------------------------------------------------------------------
 
-const CRuntimeClass CWnd::classCWnd = {"CWnd", nullptr};
+const CRuntimeClass CWnd::classCWnd = {"CWnd", &CObject::classCObject};
 const CRuntimeClass* CWnd::GetRuntimeClass() const { return &classCWnd; }
 
 CWnd::CWnd() = default;

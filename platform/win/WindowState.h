@@ -131,6 +131,7 @@ struct State {
     int wheelLines = 3;
     std::vector<test::Invalidation> invalidations;
     std::vector<test::Paint> paints;
+    std::vector<test::Drawing> drawings;
     std::map<std::string, std::deque<test::ModalScript>> modalScripts;
     std::vector<test::ModalRun> modalLog;
     std::map<UINT, std::map<std::uintptr_t, win::DialogTemplate>> templates;  // by id, then resources

@@ -303,6 +303,28 @@ TEST(CFlaeBemQuerschnitt, SlabShearTakesTheLargerTensionLayer) {
     EXPECT_EQ(Front().BerechneSchub(0, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, erg, s.quer), 1);
 }
 
+// Every task builds its strip afresh: a bending design before (whose design
+// factor raised its layers) leaves the next shear check of DIN 1045-1 (10.3.3
+// (1), rho_l of the strip's own tension layer) as it would be alone.
+TEST(CFlaeBemQuerschnitt, ShearCheckForgetsAnEarlierBendingDesign) {
+    const Streifen s(5.0, 0.0, 3.0, 3.0);
+    const double lf[6] = {0, 40.0, 0, 0, 20.0, 0};
+    auto schub = [&](double* erg) {
+        std::fill(erg, erg + CFlaeBemQuerschnitt::kSchubWerte, 0.0);
+        int zustand = 0;
+        return Front().BerechneSchub(1, 1, kBeton, kStahl, 0, s.abm, 0, 1, lf, zustand, erg, s.quer);
+    };
+    double alone[CFlaeBemQuerschnitt::kSchubWerte], after[CFlaeBemQuerschnitt::kSchubWerte];
+    ASSERT_EQ(schub(alone), 0);
+    const Streifen klein(0.1, 0.1);
+    int zustand = 0;
+    double as4[4];
+    ASSERT_EQ(Biegung(klein, 0.0, 60.0, zustand, as4), 0);
+    ASSERT_EQ(schub(after), 0);
+    for (int i = 0; i < CFlaeBemQuerschnitt::kSchubWerte; ++i) EXPECT_DOUBLE_EQ(after[i], alone[i]) << i;
+    EXPECT_LT(alone[14], 0.02);  // rho_l of the 5 cm² layer, not the ratio's upper limit
+}
+
 namespace {
 
 // The same section built by hand in a section-design record: the code's

@@ -1,17 +1,22 @@
 // The host on the module's two examples: "kostra calc" calculates each into
 // its report, the results stand in the position, and LibreOffice reads the
-// report.
+// report; the T-beam's pictures show on its pages.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "PictureFolder.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
 
+using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
 
@@ -27,12 +32,37 @@ std::string run(const std::string& command, int* status) {
     return out;
 }
 
-class RovaExamples : public ::testing::TestWithParam<std::pair<const char*, int>> {};
+struct Example {
+    const char* name;
+    int checks;
+    bool pictures;  // the report shows the section and the diagrams
+};
+
+class RovaExamples : public ::testing::TestWithParam<Example> {};
+
+// Pixels of the pages (PPM files of pdftoppm) close to a colour.
+long CountPixels(const std::vector<std::string>& pages, int r, int g, int b, int tolerance) {
+    long n = 0;
+    for (const std::string& page : pages) {
+        std::ifstream in(page, std::ios::binary);
+        std::string magic;
+        int w = 0, h = 0, max = 0;
+        in >> magic >> w >> h >> max;
+        in.get();
+        if (magic != "P6" || max != 255) return -1;
+        const std::vector<unsigned char> px((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::size_t i = 0; i + 2 < px.size(); i += 3)
+            if (std::abs(px[i] - r) <= tolerance && std::abs(px[i + 1] - g) <= tolerance &&
+                std::abs(px[i + 2] - b) <= tolerance)
+                ++n;
+    }
+    return n;
+}
 
 }  // namespace
 
 TEST_P(RovaExamples, HostCalculatesTheExample) {
-    const std::string name = GetParam().first;
+    const std::string name = GetParam().name;
     TempDir dir;
     const std::string pos = dir.file(name + ".qvx");
     std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/" + name + ".qvx", pos);
@@ -47,7 +77,7 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     int checks = 0;
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(result, "Nachweis"); e; e = QVDOM_FindNextChild(e, "Nachweis")) ++checks;
-    EXPECT_EQ(checks, GetParam().second);
+    EXPECT_EQ(checks, GetParam().checks);
     EXPECT_FALSE(QVDOM_HasAttr(result, "abbruch"));
     QVDOM_CloseDoc(doc);
 
@@ -60,7 +90,25 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
                                 &status);
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
+    if (!GetParam().pictures) return;
+
+    // The pages as pictures: the section's grey and its red bars, the light
+    // grey tension zones of the diagrams and the blue axis cross show.
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
+    ASSERT_EQ(status, 0);
+    run("pdftoppm -r 60 '" + pdf.file(name + ".pdf") + "' '" + pdf.file("page") + "'", &status);
+    ASSERT_EQ(status, 0);
+    std::vector<std::string> pages;
+    for (const auto& entry : std::filesystem::directory_iterator(pdf.path()))
+        if (entry.path().extension() == ".ppm") pages.push_back(entry.path().string());
+    ASSERT_FALSE(pages.empty());
+    EXPECT_GT(CountPixels(pages, 192, 192, 192, 3), 2000);  // the section, the diagrams' compression zones
+    EXPECT_GT(CountPixels(pages, 244, 244, 244, 2), 2000);  // the tension zones
+    EXPECT_GT(CountPixels(pages, 255, 0, 0, 40), 10);       // the bars
+    EXPECT_GT(CountPixels(pages, 0, 0, 255, 40), 20);       // the axis cross
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RovaExamples,
-                         ::testing::Values(std::make_pair("plattenbalken", 6), std::make_pair("platte", 3)));
+                         ::testing::Values(Example{"plattenbalken", 6, true}, Example{"platte", 3, false}),
+                         [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });

@@ -312,8 +312,9 @@ TEST_F(RovaReport, CrackBlocks) {
     EXPECT_TRUE(other.Lines().empty());
 }
 
-// "TabNachweis" off, "GrafSpann" on: each check gets its heading and the
-// diagram's heading; the picture is left out and the start-up log says so.
+// "TabNachweis" off, "GrafSpann" on: each check gets its heading, the
+// diagram's heading and its picture at 16.5 x 8.25 cm, each in a file of its
+// own; the section's picture comes at 11 x 11 cm; no numeric block.
 TEST_F(RovaReport, DiagramsWithoutNumbers) {
     CRovaData d;
     rova_test::Rectangle(d);
@@ -325,11 +326,21 @@ TEST_F(RovaReport, DiagramsWithoutNumbers) {
     EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
     const Lines& lines = rtf.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "7 4 Grafische Darstellung der Spannungen + Dehnungen"), 6);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "7 3 Querschnitt in cm"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "7 4 numerische Ergebnisse"), 0);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("9 ", 0) == 0; }), 0);
-    const std::string log = ReadFileBytes(GetStartupLogPath());
-    EXPECT_NE(log.find("RovaWriteReport: Bild \"Spannungen + Dehnungen, Nachweis 106\" ausgelassen"), std::string::npos);
+    const auto section = std::find(lines.begin(), lines.end(), "7 3 Querschnitt in cm");
+    ASSERT_NE(section, lines.end());
+    EXPECT_EQ(*(section + 1), "9 bild1.emf 1 11 11");
+    Lines pictures;
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        if (*it == "7 4 Grafische Darstellung der Spannungen + Dehnungen") pictures.push_back(*(it + 1));
+    EXPECT_EQ(pictures, (Lines{"9 bild2.emf 1 16.5 8.25", "9 bild3.emf 1 16.5 8.25", "9 bild4.emf 1 16.5 8.25",
+                               "9 bild5.emf 1 16.5 8.25", "9 bild6.emf 1 16.5 8.25", "9 bild7.emf 1 16.5 8.25"}));
+    // The report embeds the pictures: its file holds seven metafile pictures.
+    const std::string report = ReadFileBytes(m_dir.file("Bild.rtf"));
+    std::size_t emf = 0;
+    for (std::size_t at = report.find("\\emfblip"); at != std::string::npos; at = report.find("\\emfblip", at + 1))
+        ++emf;
+    EXPECT_EQ(emf, 7u);
 }
 
 // A document without "input" still gets name, title and version, page 1;

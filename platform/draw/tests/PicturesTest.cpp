@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "EmfPlayer.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "draw/Fonts.h"
@@ -256,4 +257,64 @@ TEST(Pictures, EmfWithFinerUnitsMapsThemBack) {
             EXPECT_EQ(I32(b, r.offset + 8), 100);  // rectangle's left edge, 10 pixels
         }
     }
+}
+
+// A metafile plays back to the primitives it was written from: pens (a null
+// one too), solid and hatched brushes, fonts by em size and by cell height,
+// a turned text on an opaque background, an arc, clipping in parts and a
+// bitmap; with finer logical units as well.
+TEST(Pictures, EmfPlaysBackToItsRecording) {
+    draw::Recording r;
+    r.Draw(draw::Polyline{{{0, 0}, {1, 0}}, {}});
+    r.Draw(draw::Polygon{{{20, 70}, {50, 70}, {35, 50}}, {draw::LineStyle::None}, {draw::Brush::Hatched, RGB(0, 0, 255), HS_CROSS}});
+    r.Draw(draw::Ellipse{{18, 28, 22, 32}, {draw::LineStyle::Dot, 3.0, RGB(9, 8, 7)}, {draw::Brush::Solid, RGB(255, 0, 0)}});
+    draw::Arc arc;
+    arc.box = {60, 30, 90, 60};
+    arc.sweep = 90.0;
+    arc.pie = true;
+    arc.brush = {draw::Brush::Solid, RGB(1, 2, 3)};
+    r.Draw(arc);
+    draw::Clip clip;
+    clip.on = true;
+    clip.box = {0, 0, 60, 50};
+    clip.parts = {{0, 0, 60, 20}, {0, 20, 30, 50}};
+    r.Draw(clip);
+    draw::Text cell;
+    cell.at = {40, 20};
+    cell.text = "σ in MN/m²";
+    cell.font.size = draw::EmForCellHeight(15.0);
+    cell.angle = 45.0;
+    cell.align = TA_RIGHT | TA_BOTTOM;
+    cell.colour = RGB(0, 128, 0);
+    cell.opaque = true;
+    cell.background = RGB(250, 250, 250);
+    r.Draw(cell);
+    r.Draw(draw::Clip{});
+    draw::Text em = cell;
+    em.font.size = 16.0;
+    em.angle = 0.0;
+    em.opaque = false;
+    r.Draw(em);
+    draw::Bitmap bmp;
+    bmp.dest = {100, 100, 104, 102};
+    bmp.width = 2, bmp.height = 1;
+    bmp.pixels = {0x123456, 0xABCDEF};
+    r.Draw(bmp);
+    r.Draw(draw::Rectangle{{5, 5, 115, 75}, {draw::LineStyle::Solid, 2.0, RGB(0, 0, 255)}, {}});
+
+    for (int units : {1, 10}) {
+        SCOPED_TRACE(units);
+        draw::EmfOptions options;
+        options.unitsPerPixel = units;
+        const kostra::testing::EmfPlayback back = kostra::testing::PlayEmf(draw::EmfBytes(r, options));
+        ASSERT_TRUE(back.ok) << back.error;
+        EXPECT_TRUE(back.unknown.empty());
+        EXPECT_EQ(back.picture.Dump(), r.Dump());
+        EXPECT_EQ(back.bounds.left, static_cast<int>(std::floor(r.Bounds().left)));
+        EXPECT_EQ(back.bounds.right, static_cast<int>(std::ceil(r.Bounds().right)));
+    }
+    // A damaged file says why it cannot be played.
+    std::vector<BYTE> cut = draw::EmfBytes(r);
+    cut.resize(cut.size() - 20);
+    EXPECT_FALSE(kostra::testing::PlayEmf(cut).ok);
 }

@@ -23,6 +23,8 @@
 #include "registry/registry.h"
 #include "win/msgbox.h"
 
+#include <zlib.h>
+
 extern char** environ;
 
 using kostra::testing::ReadFileBytes;
@@ -458,8 +460,8 @@ TEST_F(Qvirtfx, EmbedsPictures) {
         {emf, 6.0, 0.0, "\\picwgoal3402\\pichgoal2551"},
         // no size: the picture's own 4 cm by 3 cm
         {emf, 0.0, 0.0, "\\picwgoal2268\\pichgoal1701"},
-        // a BMP becomes a bitmap without its file header (which begins with the 40-byte header)
-        {bmp, 0.0, 0.0, "{\\pict\\dibitmap0\\picw20\\pich10\\picwgoal300\\pichgoal150\n28000000"},
+        // a BMP becomes a PNG of its pixels (the PNG signature first), at its own 96 dpi
+        {bmp, 0.0, 0.0, "{\\pict\\pngblip\\picw20\\pich10\\picwgoal300\\pichgoal150\n89504e470d0a1a0a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -475,6 +477,94 @@ TEST_F(Qvirtfx, EmbedsPictures) {
     QVIRTFX_Picture(emf, 0, 0.0, 0.0);
     const std::string body = CloseAndReadBody(path);
     EXPECT_NE(body.find("0e00000014000000000000001000000014000000}"), std::string::npos);
+}
+
+// The pixels of the PNG embedded in an RTF body: the hex after "\\pngblip",
+// its IDAT data inflated, one filter byte and three bytes per pixel a row.
+std::vector<unsigned char> PngPixels(const std::string& body, int& width, int& height) {
+    std::vector<unsigned char> png;
+    std::size_t at = body.find('\n', body.find("\\pngblip"));
+    for (; at < body.size() && body[at] != '}'; ++at) {
+        if (!std::isxdigit(static_cast<unsigned char>(body[at]))) continue;
+        png.push_back(static_cast<unsigned char>(std::stoi(body.substr(at, 2), nullptr, 16)));
+        ++at;
+    }
+    auto u32 = [&png](std::size_t i) {
+        return (std::uint32_t{png[i]} << 24) | (std::uint32_t{png[i + 1]} << 16) | (std::uint32_t{png[i + 2]} << 8) |
+               png[i + 3];
+    };
+    std::vector<unsigned char> idat;
+    width = height = 0;
+    for (std::size_t i = 8; i + 12 <= png.size();) {
+        const std::uint32_t length = u32(i);
+        const std::string type(png.begin() + static_cast<long>(i) + 4, png.begin() + static_cast<long>(i) + 8);
+        if (type == "IHDR") {
+            width = static_cast<int>(u32(i + 8));
+            height = static_cast<int>(u32(i + 12));
+        }
+        if (type == "IDAT") idat.insert(idat.end(), png.begin() + static_cast<long>(i) + 8,
+                                        png.begin() + static_cast<long>(i + 8 + length));
+        i += 12 + length;
+    }
+    std::vector<unsigned char> raw(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
+    uLongf size = static_cast<uLongf>(raw.size());
+    if (raw.empty() || uncompress(raw.data(), &size, idat.data(), static_cast<uLong>(idat.size())) != Z_OK) return {};
+    return raw;
+}
+
+// An uncompressed BMP is embedded as a PNG of the same pixels: a 24-bit one
+// stored bottom-up and an 8-bit one with a colour table stored top-down.
+TEST_F(Qvirtfx, EmbedsBitmapsAsPngOfTheirPixels) {
+    auto header = [](int w, int h, int bits, std::uint32_t colours) {
+        const int rowBytes = (w * bits + 31) / 32 * 4;
+        const std::uint32_t offset = 54 + 4 * colours;
+        std::vector<unsigned char> b = {'B', 'M'};
+        PutU32(b, offset + static_cast<std::uint32_t>(rowBytes * std::abs(h)));
+        PutU32(b, 0);
+        PutU32(b, offset);
+        for (std::uint32_t v : {40u, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)}) PutU32(b, v);
+        PutU16(b, 1);
+        PutU16(b, static_cast<std::uint16_t>(bits));
+        for (std::uint32_t v : {0u, static_cast<std::uint32_t>(rowBytes * std::abs(h)), 3780u, 3780u, colours, 0u})
+            PutU32(b, v);
+        return b;
+    };
+    // 2 x 2, 24 bits, bottom-up: the first stored row is the lower one.
+    std::vector<unsigned char> rgb = header(2, 2, 24, 0);
+    rgb.insert(rgb.end(), {0, 0, 255, 0, 255, 0, 0, 0});            // lower row: red, green (BGR), padding
+    rgb.insert(rgb.end(), {255, 0, 0, 255, 255, 255, 0, 0});        // upper row: blue, white
+    // 3 x 2, 8 bits with three colours, top-down (negative height).
+    std::vector<unsigned char> indexed = header(3, -2, 8, 3);
+    indexed.insert(indexed.end(), {0, 0, 0, 0, 0, 128, 255, 0, 200, 100, 50, 0});  // black, orange, (50,100,200)
+    indexed.insert(indexed.end(), {1, 2, 0, 0, 2, 2, 1, 0});
+    struct Case {
+        std::vector<unsigned char> bytes;
+        int width, height;
+        std::vector<unsigned char> rows;
+    };
+    const Case cases[] = {
+        {rgb, 2, 2, {0, 0, 0, 255, 255, 255, 255, 0, 255, 0, 0, 0, 255, 0}},
+        {indexed, 3, 2, {0, 255, 128, 0, 50, 100, 200, 0, 0, 0, 0, 50, 100, 200, 50, 100, 200, 255, 128, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const std::string file = WriteBytes(m_dir, "bild.bmp", c.bytes);
+        const std::string path = OpenPlain();
+        QVIRTFX_Picture(file, 1, 0.0, 0.0);
+        const std::string body = CloseAndReadBody(path);
+        EXPECT_EQ(body.find("dibitmap"), std::string::npos);
+        int width = 0, height = 0;
+        EXPECT_EQ(PngPixels(body, width, height), c.rows);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
+    // A run-length encoded bitmap stays a bitmap.
+    std::vector<unsigned char> rle = header(2, 2, 8, 2);
+    rle[30] = 1;  // BI_RLE8
+    rle.insert(rle.end(), {0, 0, 0, 0, 255, 255, 255, 0, 2, 1, 0, 0, 2, 0, 0, 1});
+    const std::string path = OpenPlain();
+    QVIRTFX_Picture(WriteBytes(m_dir, "rle.bmp", rle), 1, 0.0, 0.0);
+    EXPECT_NE(CloseAndReadBody(path).find("\\dibitmap0"), std::string::npos);
 }
 
 // A missing picture must not break the document: a free picture writes

@@ -242,6 +242,48 @@ TEST_F(DispatchTest, DynamicCreationMakesAnObjectOfTheClass) {
     delete made;
 }
 
+// Objects that are no windows come from their class too (the cells a grid
+// makes); windows derive from the same root.
+class CPlainRecord : public CObject {
+    DECLARE_DYNCREATE(CPlainRecord)
+public:
+    int value = 7;
+};
+IMPLEMENT_DYNCREATE(CPlainRecord, CObject)
+class CDerivedRecord : public CPlainRecord {
+    DECLARE_DYNCREATE(CDerivedRecord)
+};
+IMPLEMENT_DYNCREATE(CDerivedRecord, CPlainRecord)
+
+TEST_F(DispatchTest, ObjectsThatAreNoWindowsComeFromTheirClass) {
+    CObject* made = RUNTIME_CLASS(CDerivedRecord)->CreateObject();
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(made->GetRuntimeClass()->m_lpszClassName, "CDerivedRecord");
+    EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CPlainRecord)));
+    EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CObject)));
+    EXPECT_FALSE(made->IsKindOf(RUNTIME_CLASS(CWnd)));
+    EXPECT_EQ(dynamic_cast<CPlainRecord*>(made)->value, 7);
+    EXPECT_FALSE(RUNTIME_CLASS(CPlainRecord)->IsDerivedFrom(RUNTIME_CLASS(CDerivedRecord)));
+    EXPECT_TRUE(RUNTIME_CLASS(CDialog)->IsDerivedFrom(RUNTIME_CLASS(CObject)));
+    EXPECT_EQ(RUNTIME_CLASS(CObject)->CreateObject(), nullptr);
+    delete made;
+}
+
+// A window the program's object makes shows the object PreSubclassWindow
+// before its first message, as subclassing an existing window does.
+TEST_F(DispatchTest, CreationRunsPreSubclassWindowFirst) {
+    struct CFirst : CWnd {
+        std::vector<std::string> log;
+        void PreSubclassWindow() override { log.push_back(m_hWnd ? "subclass" : "subclass without window"); }
+        int OnCreate(LPCREATESTRUCT cs) override {
+            log.push_back("create");
+            return CWnd::OnCreate(cs);
+        }
+    } w;
+    ASSERT_TRUE(w.CreateWnd(nullptr, 0, CRect(0, 0, 50, 50), "", 0));
+    EXPECT_EQ(w.log, (std::vector<std::string>{"subclass", "create"}));
+}
+
 // A popup made with a parent is owned, not a child: it stays on the screen
 // with its own coordinates and goes before its owner is destroyed.
 TEST_F(DispatchTest, OwnerIsNotParent) {

@@ -210,4 +210,39 @@ TEST_F(PaintTest, AClientContextDrawsAtOnce) {
     const std::string dump = win::WindowPicture(t.frame.m_hWnd).Dump();
     EXPECT_NE(dump.find("brush=solid,#FF0000 [10.00,10.00,15.00,15.00]"), std::string::npos) << dump;
     EXPECT_TRUE(win::test::Paints().empty());
+    // The drawing log has it, in client coordinates; a context that drew
+    // nothing leaves no entry.
+    ASSERT_EQ(win::test::Drawings().size(), 1u);
+    EXPECT_EQ(win::test::Drawings()[0].hwnd, t.table.m_hWnd);
+    EXPECT_EQ(CRect(win::test::Drawings()[0].bounds), CRect(0, 0, 5, 5));
+    t.table.ReleaseDC(t.table.GetDC());
+    EXPECT_EQ(win::test::Drawings().size(), 1u);
+    win::test::ClearPaintLogs();
+    EXPECT_TRUE(win::test::Drawings().empty());
+}
+
+// The context of no window is the screen's: it measures text as any
+// display context does, and what it draws is not shown anywhere.
+TEST_F(PaintTest, TheScreenContextMeasuresAndShowsNothing) {
+    CDC* screen = CDC::FromHandle(::GetDC(nullptr));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
+    CFont font;
+    font.CreatePointFont(80, "Tahoma");
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    memory.SelectObject(&font);
+    CFont* old = screen->SelectObject(&font);
+    EXPECT_EQ(screen->GetTextExtent("Bewehrung"), memory.GetTextExtent("Bewehrung"));
+    screen->FillSolidRect(0, 0, 50, 50, RGB(255, 0, 0));
+    screen->SelectObject(old);
+    EXPECT_EQ(::ReleaseDC(nullptr, screen->GetSafeHdc()), 1);
+    EXPECT_TRUE(win::test::Drawings().empty());
+    const HDC again = ::GetDC(nullptr);
+    EXPECT_EQ(::WindowFromDC(again), nullptr);
+    ::ReleaseDC(nullptr, again);
+    CWnd none;
+    CDC* fromObject = none.GetDC();  // an object without window asks for the screen's
+    ASSERT_NE(fromObject, nullptr);
+    EXPECT_EQ(none.ReleaseDC(fromObject), 1);
 }

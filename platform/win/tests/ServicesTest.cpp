@@ -10,6 +10,7 @@
 #include "win/CPrintDialog.h"
 #include "win/Clipboard.h"
 #include "win/CWnd.h"
+#include "win/Ole.h"
 
 namespace {
 
@@ -187,4 +188,19 @@ TEST_F(ServicesTest, APrintJobThatFailsIsAborted) {
     ASSERT_EQ(draw::test::PrintJobs().size(), 1u);
     EXPECT_TRUE(draw::test::PrintJobs()[0].aborted);
     EXPECT_FALSE(draw::test::PrintJobs()[0].ended);
+}
+
+// OLE starts once per thread and stays started; a start the test makes
+// fail fails once.
+TEST_F(ServicesTest, OleStartsOnceAndCanBeMadeToFail) {
+    EXPECT_FALSE(win::OleStarted());
+    win::test::FailNextOleStart();
+    EXPECT_FALSE(AfxOleInit());
+    EXPECT_FALSE(win::OleStarted());
+    EXPECT_TRUE(AfxOleInit());
+    EXPECT_TRUE(win::OleStarted());
+    win::test::FailNextOleStart();
+    EXPECT_TRUE(AfxOleInit());  // already running
+    win::test::Reset();
+    EXPECT_FALSE(win::OleStarted());
 }

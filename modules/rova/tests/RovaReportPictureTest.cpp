@@ -1,0 +1,191 @@
+// The report's pictures: the T-beam example with its three picture switches
+// on (headings and pictures at their sizes against a golden log), every
+// picture file playing back to the drawing it was written from, and
+// pictures that cannot be drawn or written left out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "EmfPlayer.h"
+#include "Golden.h"
+#include "PictureFolder.h"
+#include "RovaTestPositions.h"
+#include "TempDir.h"
+#include "draw/CDC.h"
+#include "draw/Pictures.h"
+#include "frame/RecordingRtfOutput.h"
+#include "kernel/DrawColors.h"
+#include "rova/CRovaData.h"
+#include "rova/RovaCalc.h"
+#include "rova/RovaChecks.h"
+#include "rova/RovaReport.h"
+#include "system/CLogFile.h"
+#include "system/Folders.h"
+#include "win/msgbox.h"
+#include "win/paths.h"
+
+using kostra::testing::MatchesGolden;
+using kostra::testing::PicturePath;
+using kostra::testing::PlayEmfFile;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+class RovaReportPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::ResetMessageBoxes();
+        m_logStart = StartupLogAll().size();
+    }
+    void TearDown() override {
+        for (QVDOMHANDLE d : m_docs) QVDOM_CloseDoc(d);
+        win::test::ResetMessageBoxes();
+    }
+    // The T-beam example calculated with its report; data read from it.
+    QVDOMHANDLE Example(CRovaData& data, RecordingRtfOutput& log) {
+        const std::string pos = m_dir.file("plattenbalken.qvx");
+        fs::copy_file(KOSTRA_SOURCE_DIR "/examples/rova/plattenbalken.qvx", pos, fs::copy_options::overwrite_existing);
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        m_docs.push_back(doc);
+        EXPECT_EQ(RovaCalcFunc(doc, 1, &log), 1);
+        data.m_hDoc = doc;
+        data.ReadData(doc);
+        return doc;
+    }
+    static std::string StartupLogAll() { return ReadFileBytes(GetStartupLogPath()); }
+    // What the test added to the start-up log.
+    std::string StartupLog() const { return StartupLogAll().substr(std::min(m_logStart, StartupLogAll().size())); }
+
+    std::size_t m_logStart = 0;
+    TempDir m_dir;
+    std::vector<QVDOMHANDLE> m_docs;
+};
+
+// What one picture draws onto a recording context.
+draw::Recording Drawn(const CRovaData& d, int mode, int record) {
+    InitDrawColors();
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    EXPECT_TRUE(RovaDrawReportPicture(d, dc.GetSafeHdc(), mode, record));
+    return dc.GetRecording();
+}
+
+}  // namespace
+
+// The example asks for all three pictures: the section once after its
+// heading, and the diagrams of each of the six checks, at their sizes.
+TEST_F(RovaReportPicture, ExampleReportHoldsThePicturesAtTheirSizes) {
+    CRovaData d;
+    RecordingRtfOutput log;
+    Example(d, log);
+    std::string outline;
+    for (const std::string& l : log.Lines())
+        if (l.rfind("7 2 ", 0) == 0 || l.rfind("7 3 ", 0) == 0 || l.rfind("7 4 ", 0) == 0 || l.rfind("9 ", 0) == 0)
+            outline += l + "\n";
+    EXPECT_TRUE(MatchesGolden(outline, KOSTRA_TEST_DATA "/plattenbalken.bilder.txt"));
+    EXPECT_EQ(StartupLog().find("ausgelassen"), std::string::npos);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    // The report embeds them; its work folder with the picture files is gone.
+    const std::string report = ReadFileBytes(m_dir.file("plattenbalken.rtf"));
+    std::size_t emf = 0;
+    for (std::size_t at = report.find("\\emfblip"); at != std::string::npos; at = report.find("\\emfblip", at + 1))
+        ++emf;
+    EXPECT_EQ(emf, 7u);
+    for (const auto& entry : fs::directory_iterator(m_dir.path()))
+        EXPECT_NE(entry.path().extension(), ".emf") << entry.path();
+}
+
+// Every picture written plays back to the primitives its drawing recorded;
+// the metafile's bounds are the extent its end pixels mark: square for the
+// section, two square panels for the diagrams. The pictures are kept as PNG
+// and SVG for review.
+TEST_F(RovaReportPicture, PicturesPlayBackToTheirDrawing) {
+    CRovaData d;
+    RecordingRtfOutput log;
+    Example(d, log);
+    struct Case {
+        int mode, record;
+        const char* name;
+    };
+    const Case cases[] = {{kRovaBildQuerschnitt, 0, "querschnitt"},
+                          {kRovaBildDiagramme, 0, "nachweis_101"},
+                          {kRovaBildDiagramme, 3, "nachweis_204"},
+                          {kRovaBildDiagramme, 4, "nachweis_205"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = m_dir.file(std::string(c.name) + ".emf");
+        ASSERT_TRUE(RovaDrawReportPicture(d, file, c.mode, c.record));
+        const draw::Recording drawn = Drawn(d, c.mode, c.record);
+        const kostra::testing::EmfPlayback back = PlayEmfFile(file);
+        ASSERT_TRUE(back.ok) << back.error;
+        EXPECT_TRUE(back.unknown.empty());
+        EXPECT_EQ(back.picture.Dump(), drawn.Dump());
+        // The bounds hold the marked extent (a label or a wide line may reach a
+        // little beyond it).
+        const RECT extent = RovaReportPictureExtent(c.mode);
+        EXPECT_LE(back.bounds.left, extent.left);
+        EXPECT_LE(back.bounds.top, extent.top);
+        EXPECT_GE(back.bounds.right, extent.right);
+        EXPECT_GE(back.bounds.bottom, extent.bottom);
+        EXPECT_LE(extent.left - back.bounds.left + back.bounds.right - extent.right, 10);
+        EXPECT_EQ(extent.right, extent.bottom * (c.mode == kRovaBildDiagramme ? 2 : 1));
+        draw::Recording shown = back.picture;
+        shown.SetSize(extent.right + 1, extent.bottom + 1);
+        EXPECT_TRUE(draw::WritePng(shown, PicturePath(std::string(c.name) + ".png")));
+        EXPECT_TRUE(draw::WriteSvg(shown, PicturePath(std::string(c.name) + ".svg")));
+    }
+    // The section picture: the outline in grey, the bars red; the diagrams
+    // name what they show.
+    const draw::Recording section = Drawn(d, kRovaBildQuerschnitt, 0);
+    const std::string dump = section.Dump();
+    EXPECT_NE(dump.find("polygon pen=solid,1.00,#000000 brush=solid,#C0C0C0"), std::string::npos);
+    EXPECT_NE(dump.find("ellipse pen=solid,1.00,#000000 brush=solid,#FF0000"), std::string::npos);
+    const std::string diagrams = Drawn(d, kRovaBildDiagramme, 0).Dump();
+    EXPECT_NE(diagrams.find("text \"Spannungen in MN/m^2\" at (40.00,33.00)"), std::string::npos);
+    EXPECT_NE(diagrams.find("text \"Dehnungen in mm/m\" at (288.00,33.00)"), std::string::npos);
+}
+
+// A picture that cannot be written, or that has nothing to draw, leaves no
+// file; in the report it is left out with one line in the start-up log.
+TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
+    CRovaData d;
+    RecordingRtfOutput log;
+    Example(d, log);
+    const std::string nowhere = m_dir.file("no/such/folder/bild.emf");
+    EXPECT_FALSE(RovaDrawReportPicture(d, nowhere, kRovaBildQuerschnitt, 0));
+    EXPECT_FALSE(fs::exists(nowhere));
+    // A design record whose check stored no section.
+    g_RovaBemessung[150] = CSPANNBETONBEMESSUNG();
+    const std::string empty = m_dir.file("leer.emf");
+    EXPECT_FALSE(RovaDrawReportPicture(d, empty, kRovaBildDiagramme, 150));
+    EXPECT_FALSE(fs::exists(empty));
+    EXPECT_FALSE(RovaDrawReportPicture(d, empty, kRovaBildDiagramme, kRovaBemessungen));
+
+    // A check the kernel could not compute stored no section: its diagrams
+    // are left out, the log names them once, the report is complete.
+    CRovaData over;
+    rova_test::Rectangle(over);
+    rova_test::SetCollectives(over, {rova_test::Collective(1, 0, "zu viel", {-50000, 0, 0, 0, 0, 0, 0, 0},
+                                                           {0, 0, 1, 0, 0, 0})});
+    over.m_GrafSpann = 1;
+    const QVDOMHANDLE doc = rova_test::MakeDocument(over, m_dir.file("Zuviel.qvx"));
+    m_docs.push_back(doc);
+    RecordingRtfOutput overLog;
+    overLog.passOn = false;
+    EXPECT_EQ(RovaCalcFunc(doc, 1, &overLog), 1);
+    const Lines& lines = overLog.Lines();
+    const auto heading = std::find(lines.begin(), lines.end(), "7 4 Grafische Darstellung der Spannungen + Dehnungen");
+    ASSERT_NE(heading, lines.end());
+    EXPECT_NE((heading + 1)->rfind("9 ", 0), 0u);
+    const std::string startup = StartupLog();
+    const std::string line = "RovaWriteReport: Bild \"Spannungen + Dehnungen, Nachweis 103\" ausgelassen";
+    ASSERT_NE(startup.find(line), std::string::npos);
+    EXPECT_EQ(startup.find(line, startup.find(line) + 1), std::string::npos);
+}

@@ -1,0 +1,355 @@
+#include "bralcalc/BralReport.h"
+
+#include <fnmatch.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "rtf/qvirtfx.h"
+#include "win/paths.h"
+
+namespace bralcalc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kCm = 100.0;  // cm per m
+constexpr double kPictureWidth_cm = 16.0;
+
+std::string num(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+std::string decimals(int n) { return "@" + std::to_string(n); }
+
+// One table: widths in cm, a header row, then cells left to right.
+class Table {
+public:
+    Table(std::initializer_list<double> widths, std::initializer_list<const char*> heading) {
+        const std::vector<double> w(widths);
+        QVIRTFX_BeginTable(static_cast<int>(w.size()), w.data());
+        QVIRTFX_HeaderRows(1);
+        for (const char* h : heading) QVIRTFX_TextCell(h);
+        QVIRTFX_HeaderRows(0);
+    }
+    ~Table() { QVIRTFX_EndTable(); }
+    Table& Text(const std::string& text) {
+        QVIRTFX_TextCell(text);
+        return *this;
+    }
+    Table& Number(double value, int n) {
+        QVIRTFX_NumberCell(decimals(n), value);
+        return *this;
+    }
+    Table& Int(int value) {
+        QVIRTFX_IntCell("@0", value);
+        return *this;
+    }
+};
+
+void heading(int level, const std::string& text) { QVIRTFX_Paragraph(level, text); }
+void line(const std::string& text) { QVIRTFX_Paragraph(0, text); }
+
+void writeVariableTable(QVDOMHANDLE root, const std::string& output) {
+    const QVDOMHANDLE files = QVDOM_FindFirstChild(root, "rtfFiles");
+    if (QVDOM_GetBinDataLength(files, "vardef") <= 0) return;
+    const std::string table = output + ".vardef.rtf";
+    if (QVDOM_LoadFileFromAttr(files, "vardef", table)) QVIRTFX_InsertRtfFile(table, "", 10, 0);
+    std::error_code ec;
+    fs::remove(table, ec);
+}
+
+void writeMaterials(const BralInput& in, const BralDesign& d) {
+    const CodeValues& code = ValuesOf(d.family);
+    heading(-3, "Baustoffe");
+    {
+        Table t({3.0, 3.0, 3.0, 3.0, 5.0}, {"Baustoff", "Sorte", "Kennwert [MN/m²]", "Bemessung [MN/m²]", "Regel"});
+        t.Text("Beton").Text(in.concrete.name).Text("fck = " + num(in.concrete.strength, 1));
+        t.Text("fcd = " + num(d.concrete.fcd, 2)).Text(std::string(code.fcdClause) + ", gamma_c = " +
+                                                        num(code.gammaC, 2) + " (" + code.gammaClause + ")");
+        t.Text("Betonstahl").Text(in.steel.name).Text("fyk = " + num(in.steel.strength, 1));
+        t.Text("fyd = " + num(d.fyd, 2)).Text("fyd = fyk / gamma_s, gamma_s = " + num(code.gammaS, 2) + " (" +
+                                               code.gammaClause + ")");
+    }
+    if (!in.concrete.normName.empty() || !in.steel.normName.empty())
+        line("Werkstoffdaten aus der Materialdatenbank (" + in.concrete.normName + ").");
+}
+
+void writeGeometry(const BralInput& in) {
+    heading(-3, "Geometrie");
+    Table t({8.0, 2.0, 3.0, 2.0}, {"Größe", "Symbol", "Wert", "Einheit"});
+    for (const GeomField& f : GeomFields()) {
+        if (f.variant != in.variant && f.variant != Variant::Unknown) continue;
+        t.Text(f.label).Text(f.symbol).Number(in.*f.value, f.variant == Variant::Unknown ? 3 : 2).Text(f.unit);
+    }
+}
+
+void writeLoads(const BralInput& in, const BralDesign& d) {
+    heading(-3, "Belastung");
+    {
+        Table t({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "gamma", "Fv [kN]", "Fh [kN]"});
+        t.Text("ständig").Text(in.nameg).Number(in.gamg, 2).Number(in.fvg, 2).Number(in.fhg, 2);
+        t.Text("veränderlich").Text(in.nameq).Number(in.gamq, 2).Number(in.fvq, 2).Number(in.fhq, 2);
+    }
+    line("FEd = gamma_g Fv,g + gamma_q Fv,q = " + num(d.FEd, 2) + " kN; HEd = gamma_g Fh,g + gamma_q Fh,q = " +
+         num(d.HEdInput, 2) + " kN.");
+    if (d.HEdInput < 0)
+        line("HEd wirkt zum Auflager hin und entlastet das Zugband; bemessen wird mit HEd = 0.");
+    heading(-4, "Stützenlasten (nur berichtet)");
+    {
+        Table t({3.5, 5.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "N [kN]", "M [kNm]"});
+        t.Text("ständig").Text(in.snameg).Number(in.sfvg, 2).Number(in.smg, 2);
+        t.Text("veränderlich").Text(in.snameq).Number(in.sfvq, 2).Number(in.smq, 2);
+    }
+    line("Die Stützenlasten belasten die Stütze, nicht das Stabwerk der Konsole.");
+}
+
+void writeChosenBars(const BralInput& in) {
+    heading(-3, "Gewählte Bewehrung");
+    const bool corbel = in.variant == Variant::Corbel;
+    Table t({7.0, 3.0, 3.0}, {"Lage", "ds [mm]", "As gewählt [cm²]"});
+    t.Text(corbel ? "Zugband oben" : "Zugband unten in der Ausklinkung").Number(in.doz, 0).Number(in.asoz, 2);
+    t.Text(corbel ? "Zugband unten" : "Zugband im Balken").Number(in.duz, 0).Number(in.asuz, 2);
+    t.Text(corbel ? "Schrägaufhängung" : "Aufhängung").Number(in.ds, 0).Number(in.ass, 2);
+    t.Text("Bügel lotrecht").Number(in.dv, 0).Number(in.asv, 2);
+    t.Text("Bügel horizontal").Number(in.dh, 0).Number(in.ash, 2);
+    t.Text(corbel ? "Bügel horizontal über der Konsole" : "Zugband oben in der Ausklinkung")
+        .Number(in.dhs, 0)
+        .Number(in.ashs, 2);
+}
+
+const char* kindName(MemberKind k) {
+    switch (k) {
+        case MemberKind::Tie: return "Zugband";
+        case MemberKind::Strut: return "Druckstrebe";
+        case MemberKind::Chord: return "Druckgurt";
+    }
+    return "";
+}
+
+void writeModel(const BralDesign& d) {
+    const StrutTieModel& m = d.model;
+    heading(-2, "Stabwerkmodell");
+    const CodeValues& code = ValuesOf(d.family);
+    line(std::string(code.method) + "; " + (d.variant == Variant::Corbel ? code.corbelRule : code.beamRule) + ".");
+    if (d.variant == Variant::Corbel) {
+        line("x vom Stützenanschnitt zur Last, z von der Konsolenoberkante nach oben. Die Lagerkraft (FEd, HEd) "
+             "greift auf der Lagerplatte an, HEd aH = " + num(d.leverHorizontal * kCm, 2) +
+             " cm über dem Zugband; ihre Wirkungslinie schneidet die Zugbandebene bei x1 = ac + aH HEd / FEd = " +
+             num(d.loadNodeX * kCm, 2) + " cm. Innerer Hebelarm z0 = (x1 + d3) tan theta = " +
+             num(d.leverArm * kCm, 2) + " cm.");
+        if (d.suspensionShare > 0)
+            line("Die Schrägaufhängung trägt den Anteil aufh = " + num(d.suspensionShare * 100, 2) +
+                 " % von FEd in die Stütze oberhalb; sie ist wie die Druckstrebe geneigt.");
+    } else {
+        line("x von der Stirnfläche des Trägers, z von der Trägeroberkante nach oben. Die Auflagerkraft greift "
+             "an der Unterseite der Ausklinkung an, d1 = " + num(d.leverHorizontal * kCm, 2) +
+             " cm unter dem Zugband; ihre Wirkungslinie schneidet die Zugbandebene bei xA = " +
+             num(d.loadNodeX * kCm, 2) + " cm. Die Druckstrebe der Ausklinkung steigt um " +
+             num(d.leverArm * kCm, 2) + " cm bis zum Obergurt; dort steht die lotrechte Aufhängung, von ihrem Fuß "
+             "geht die erste Druckstrebe des Balkens unter derselben Neigung aus.");
+    }
+    heading(-3, "Knoten");
+    {
+        Table t({1.5, 10.0, 2.5, 2.5}, {"Knoten", "Bedeutung", "x [cm]", "z [cm]"});
+        for (const StNode& n : m.nodes)
+            t.Text(n.name).Text(n.role + (n.support ? " (Lager des Modells)" : "")).Number(n.x * kCm, 2).Number(
+                n.z * kCm, 2);
+    }
+    heading(-3, "Stäbe");
+    {
+        Table t({4.5, 3.0, 1.5, 1.5, 2.5, 3.0},
+                {"Stab", "Art", "von", "nach", "Neigung [°]", "Kraft [kN]"});
+        for (const StMember& s : m.members)
+            t.Text(s.role)
+                .Text(kindName(s.kind))
+                .Text(m.nodes[s.from].name)
+                .Text(m.nodes[s.to].name)
+                .Number(m.Inclination(s), 2)
+                .Number(s.force, 2);
+    }
+    line("Kräfte: Zug positiv, Druck negativ.");
+    heading(-3, "Knotengleichgewicht und Lagerkräfte");
+    {
+        Table t({1.5, 4.0, 4.0}, {"Knoten", "Rx [kN]", "Rz [kN]"});
+        for (int i = 0; i < static_cast<int>(m.nodes.size()); ++i) {
+            if (!m.nodes[i].support) continue;
+            const Vec2 r = m.Reaction(i);
+            t.Text(m.nodes[i].name).Number(r.x, 2).Number(r.z, 2);
+        }
+    }
+    line("Größter Rest der Gleichgewichtsbedingungen an den freien Knoten: " + num(m.LargestResidual(), 6) +
+         " kN.");
+}
+
+void writeTies(const BralDesign& d) {
+    const CodeValues& code = ValuesOf(d.family);
+    heading(-3, "Zugbänder");
+    line(std::string("As = Z / fyd, fyd = ") + num(d.fyd, 2) + " MN/m² (" + code.gammaClause +
+         "); Stabzahl n = aufgerundet As / As,Stab.");
+    Table t({5.5, 2.5, 2.5, 2.0, 1.5, 2.5}, {"Zugband", "Z [kN]", "erf. As [cm²]", "ds [mm]", "n", "vorh. As [cm²]"});
+    for (const TieDesign& tie : d.ties) {
+        t.Text(tie.label).Number(tie.force, 2).Number(tie.area, 2);
+        if (tie.diameter > 0) t.Number(tie.diameter, 0).Int(tie.bars).Number(tie.provided, 2);
+        else t.Text("-").Text("-").Text("-");
+    }
+}
+
+void writeStrut(const BralDesign& d, double sdsn) {
+    const CodeValues& code = ValuesOf(d.family);
+    const StrutCheck& s = d.strut;
+    heading(-3, "Druckstrebe");
+    line("Neigung theta = " + num(s.theta, 2) + "°, zulässig " +
+         num(std::atan(code.tanThetaMin) * 180.0 / M_PI, 2) + "° bis " +
+         num(std::atan(code.tanThetaMax) * 180.0 / M_PI, 2) + "° (" + code.thetaClause + ").");
+    if (d.variant == Variant::BeamEnd)
+        line("Lagerlänge a1 = " + num(s.bearingLength * kCm, 2) +
+             " cm: das längste mittige Lager zwischen Stirnfläche und einspringender Ecke (keine Lagerplatte "
+             "eingegeben).");
+    line("Strebenbreite am Knoten: a = a1 sin theta + u cos theta = " + num(s.bearingLength * kCm, 2) +
+         " sin theta + " + num(s.tieZone * kCm, 2) + " cos theta = " + num(s.width * kCm, 2) + " cm (u = 2 d).");
+    line("Festigkeit der Druckstrebe " + num(d.concrete.strut, 2) + " MN/m² (" + code.strutClause +
+         "), des Knotens mit verankertem Zugband " + num(d.concrete.nodeCCT, 2) + " MN/m² (" + code.nodeClause +
+         "); maßgebend " + num(s.sigma, 2) + " MN/m².");
+    line("Aufnehmbar: sigma a b / sdsn = " + num(s.sigma, 2) + " MN/m² x " + num(s.width, 4) + " m x " +
+         num(s.thickness, 4) + " m / " + num(sdsn, 3) + " = " + num(s.capacity, 2) + " kN; aufzunehmen " + num(s.force, 2) +
+         " kN; Ausnutzungsgrad " + num(s.utilisation, 2) + (s.utilisation > 1 ? " - NICHT ERFÜLLT." : "."));
+    if (d.variant == Variant::BeamEnd)
+        line("Erste Druckstrebe im Balken hinter der Aufhängung: " + num(s.inBeam, 2) + " kN.");
+}
+
+void writeBearing(const BralDesign& d) {
+    if (!d.hasBearing) return;
+    const BearingCheck& b = d.bearing;
+    heading(-3, "Auflagerpressung");
+    line("sigma = FEd / (bxL byL) = " + num(d.FEd, 2) + " kN / " + num(b.area * 1e4, 1) + " cm² = " +
+         num(b.vorh, 2) + " MN/m²; zulässig Knotenfestigkeit / sap = " + num(b.zul, 2) + " MN/m² (" +
+         ValuesOf(d.family).nodeClause + "); Ausnutzungsgrad " + num(b.utilisation, 2) +
+         (b.utilisation > 1 ? " - NICHT ERFÜLLT." : "."));
+}
+
+void writeLinks(const BralDesign& d) {
+    const LinkDesign& l = d.links;
+    heading(-3, "Bügel");
+    line(l.rule + ".");
+    line(std::string("Richtung: ") + (l.richtung == 1 ? "lotrecht (1)" : "horizontal (2)") + ", As,main = " +
+         num(l.asMain, 2) + " cm².");
+    if (l.resistanceUsed)
+        line("VRd,c = " + num(l.resistance, 2) + " kN (" + ValuesOf(d.family).vrdcClause + "), FEd = " +
+             num(d.FEd, 2) + " kN: " + (l.required ? "Bügel erforderlich." : "keine Bügel erforderlich."));
+    const TieDesign& b = l.richtung == 1 ? l.vertical : l.horizontal;
+    line("erf. As,lnk = " + num(b.area, 2) + " cm²" +
+         (b.diameter > 0 ? ", ds " + num(b.diameter, 0) + " mm: n = " + std::to_string(b.bars) + ", vorh. As = " +
+                               num(b.provided, 2) + " cm²."
+                         : "."));
+}
+
+void writePictures(QVDOMHANDLE doc, const BralInput& in) {
+    const std::string position = QVDOM_GetCompleteFileName(doc);
+    const struct {
+        int on;
+        const std::string& name;
+        const char* what;
+    } sketches[] = {{in.skizze2d, in.skizze2d_datei, "2D-Skizze"}, {in.skizze3d, in.skizze3d_datei, "3D-Skizze"}};
+    bool headed = false;
+    for (const auto& s : sketches) {
+        if (!s.on || s.name.empty()) continue;
+        if (!headed) heading(-2, "Skizzen");
+        headed = true;
+        for (const SketchPicture& p : FindSketchPictures(position, s.name)) {
+            if (p.found) QVIRTFX_Picture(p.path, 1, kPictureWidth_cm, 0);
+            else line(std::string(s.what) + " \"" + p.name + "\" wurde neben der Position nicht gefunden.");
+        }
+    }
+}
+
+}  // namespace
+
+std::string OutputDocumentName(const std::string& positionPath) {
+    if (positionPath.empty()) return {};
+    if (positionPath.size() >= 4 && ::strcasecmp(positionPath.c_str() + positionPath.size() - 4, ".qvx") == 0)
+        return positionPath.substr(0, positionPath.size() - 4) + ".rtf";
+    return positionPath + ".rtf";
+}
+
+std::vector<SketchPicture> FindSketchPictures(const std::string& positionPath, const std::string& name) {
+    const fs::path folder = fs::path(win::ToNativePath(positionPath)).parent_path();
+    // Only the file name counts: a picture is always looked for beside the position.
+    std::string file = name;
+    const std::size_t cut = file.find_last_of("\\/");
+    if (cut != std::string::npos) file = file.substr(cut + 1);
+    std::vector<SketchPicture> pictures;
+    if (file.find_first_of("*?") == std::string::npos) {
+        SketchPicture p{name, (folder / file).string(), false};
+        std::error_code ec;
+        p.found = !file.empty() && fs::is_regular_file(p.path, ec);
+        pictures.push_back(p);
+        return pictures;
+    }
+    std::vector<std::string> matches;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+        const std::string candidate = e.path().filename().string();
+        if (e.is_regular_file(ec) && ::fnmatch(file.c_str(), candidate.c_str(), 0) == 0) matches.push_back(candidate);
+    }
+    std::sort(matches.begin(), matches.end());
+    for (const std::string& m : matches) pictures.push_back({name, (folder / m).string(), true});
+    if (pictures.empty()) pictures.push_back({name, {}, false});
+    return pictures;
+}
+
+bool WriteReport(QVDOMHANDLE doc, const BralInput& in, const BralDesign& d, std::string* failure) {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    const std::string position = QVDOM_GetCompleteFileName(doc);
+    const std::string output = win::ToNativePath(OutputDocumentName(position));
+    if (!root || position.empty()) {
+        *failure = "Die Position hat keinen Dateinamen; kein Ausgabedokument.";
+        return false;
+    }
+    const bool corbel = d.variant == Variant::Corbel;
+    const std::string title = corbel ? "Konsole" : "Ausgeklinktes Trägerende";
+    char version[32];
+    std::snprintf(version, sizeof version, "V %.2f", in.version);
+    std::string header = "Name=QV-" + (in.progName.empty() ? std::string("BRAL") : in.progName) + '\0' +
+                         "Titel=" + title + '\0' + "Version=" + version + '\0';
+    header += "@T=" + in.freeText + '\0';
+    header += '\0';
+    if (!QVIRTFX_Open(output, 0, 0, in.startPage, header)) {
+        *failure = "Das Ausgabedokument " + output + " kann nicht geschrieben werden.";
+        return false;
+    }
+    writeVariableTable(root, output);
+
+    const std::string name = corbel ? in.bral_bez : in.balk_bez;
+    heading(-2, title + (name.empty() ? std::string() : ": " + name));
+    line("Bemessungsnorm: " + std::string(ValuesOf(d.family).name) + " (Normnummer " + std::to_string(in.norm) +
+         "); Modell: " + d.typ + ".");
+    heading(-2, "Eingabe");
+    writeMaterials(in, d);
+    writeGeometry(in);
+    writeLoads(in, d);
+    writeChosenBars(in);
+    writeModel(d);
+    heading(-2, "Bemessung und Nachweise");
+    writeTies(d);
+    writeStrut(d, in.sdsn);
+    writeBearing(d);
+    writeLinks(d);
+    heading(-2, "Nicht berechnet");
+    for (const std::string& n : d.notComputed) line(n + ".");
+    writePictures(doc, in);
+    if (!QVIRTFX_Close(0)) {
+        *failure = "Das Ausgabedokument " + output + " kann nicht geschrieben werden.";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bralcalc

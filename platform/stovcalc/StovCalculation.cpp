@@ -1,0 +1,638 @@
+// The stairs calculation: flights as single-span strips with elastically
+// fixed ends, two-sided landings as strips with and without the flights'
+// loads, three-sided landings as plates with one free edge; every place
+// designed through the kernel's plate strip, with shear, cracks and fire.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "stovcalc/Beam.h"
+#include "stovcalc/FireTables.h"
+#include "stovcalc/Plate.h"
+#include "stovcalc/StovResults.h"
+#include "stovcalc/StovText.h"
+
+namespace stovcalc {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Unit weight of reinforced concrete (kN/m³), EN 1991-1-1 Table A.1.
+constexpr double kWichte = 25.0;
+// Poisson's ratio of concrete, EN 1992-1-1 3.1.3 (4).
+constexpr double kQuerdehnung = 0.2;
+// Harmonics of the plate series and the points where a plate is examined.
+constexpr int kHarmonische = 250;
+constexpr int kRasterX = 21, kRasterY = 11, kRandpunkte = 41;
+
+// A calculation that cannot go on: the message the position gets.
+struct Stop : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// Loads at the ends of a member: a flight's characteristic reactions.
+struct Reactions {
+    double gU = 0, qU = 0, gO = 0, qO = 0;
+};
+
+void checkSection(const std::string& what, double h, double d) {
+    if (h <= 0.0) throw Stop(TrF("%s: Die Gesamthöhe h ist nicht größer als 0.", what));
+    if (d <= 0.0) throw Stop(TrF("%s: Die statische Höhe d ist nicht größer als 0.", what));
+    if (d >= h) throw Stop(TrF("%s: Die statische Höhe d ist nicht kleiner als die Gesamthöhe h.", what));
+}
+
+// g and q of an end load, from another flight's reaction or as given.
+bool endLoad(const EndLoad& e, const std::vector<Reactions>& earlier, double& g, double& q) {
+    g = q = 0.0;
+    switch (e.kind) {
+    case EndLoadKind::None:
+        return false;
+    case EndLoadKind::Given:
+        g = e.g;
+        q = e.q;
+        return g != 0.0 || q != 0.0;
+    case EndLoadKind::FromFlight: {
+        const Reactions& r = earlier.at(static_cast<std::size_t>(e.flight));
+        g = e.end == 0 ? r.gU : r.gO;
+        q = e.end == 0 ? r.qU : r.qO;
+        return true;
+    }
+    }
+    return false;
+}
+
+std::string endLoadText(const EndLoad& e, const Position& p) {
+    if (e.kind == EndLoadKind::Given) return Tr("Linienlast");
+    const std::string& name = p.flights[static_cast<std::size_t>(e.flight)].name;
+    return TrF(e.end == 0 ? "Auflager unten von Lauf %s" : "Auflager oben von Lauf %s", quoted(name));
+}
+
+// The chosen reinforcement where the user chose one, else the required one,
+// at least the minimum reinforcement.
+void provide(Place& place, const Chosen& chosen, double asMin) {
+    place.chosen = chosen.as1 > 0.0;
+    place.asProv = place.chosen ? chosen.as1 : std::max(place.bending.as1, asMin);
+}
+
+void design(Place& place, const Material& mat, double h, double d, const std::string& member) {
+    place.bending = DesignBending(mat, h, d, place.mEd);
+    if (!place.bending.ok)
+        throw Stop(TrF("%s: Die Biegebemessung (%s, M_Ed = %.2f kNm/m) ist nicht möglich.", member, place.label,
+                       place.mEd));
+}
+
+void checkShear(ShearPoint& s, const Material& mat, double h, double d, const std::string& member) {
+    s.shear = CheckShear(mat, h, d, s.vEd, s.mEd, s.asUnten, s.asOben);
+    if (!s.shear.ok) throw Stop(TrF("%s: Der Querkraftnachweis (%s) ist nicht möglich.", member, s.label));
+}
+
+// Cracks under load and restraint at a place, as the crack input asks.
+void cracks(Place& place, const Material& mat, double h, double d, const Cracks& c, const LoadFactors& f,
+            StovResult& r, const std::string& member) {
+    place.crackLast = c.last && !f.quasiPermanent.empty();
+    place.crackZwang = c.zwang && mat.norm != kNormSia262;
+    if (place.crackLast) {
+        place.last = CheckCrackLoad(mat, h, d, place.mPerm, place.asProv, c.rissweite, c.fcteff);
+        if (!place.last.ok)
+            throw Stop(TrF("%s: Die Stahlspannung für den Rissnachweis (%s) ist nicht bestimmbar.", member,
+                           place.label));
+        if (place.last.raised)
+            r.warnings.push_back(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m.", member,
+                                     place.label, place.last.as));
+    }
+    if (place.crackZwang)
+        place.zwang = CheckCrackRestraint(mat, h, d, c.ds_mm, c.kc, c.fcteff, c.hydratation, c.rissweite);
+}
+
+// Fire at a place: the design moment of the fire situation, and by the
+// code's tables the axis distance and the depth; under EN 1992-1-2 also the
+// utilisation and the critical temperature (5.2 (5)).
+void fire(Place& place, const Material& mat, double h, const Fire& in, const LoadFactors& f, bool bottomBars,
+          StovResult& r, const std::string& member) {
+    place.fire = true;
+    FirePoint& p = place.firePoint;
+    auto notComputed = [&p](const std::string& why) { p.whyNot += (p.whyNot.empty() ? "" : "; ") + why; };
+    p.ort = FirePlaceText(in.ort);
+    p.fwk = FireClassText(in.fwk);
+    p.mdfi = LoadFactors::Extreme(f.fire, place.mG, place.mQ);
+    p.topReinforcement = !bottomBars;
+    const bool en = mat.norm == kNormEc2 || mat.norm == kNormEc2De;
+    const FireTableRow row = en ? En1992Table58(in.fwk) : Din4102Table10(in.fwk);
+    if (!row.ok) {
+        p.beyondTable = true;
+        notComputed(Tr("Feuerwiderstandsklasse außerhalb der Tabelle"));
+        return;
+    }
+    p.hMin_mm = row.hMin_mm;
+    p.aTable_mm = row.a_mm;
+    p.depthOk = h * 10.0 >= row.hMin_mm - 1e-9;
+    if (!p.depthOk)
+        r.warnings.push_back(TrF("%s: Mindestdicke %.0f mm für %s nicht eingehalten (h = %.0f mm).", member,
+                                 row.hMin_mm, p.fwk, h * 10.0));
+    if (en) {
+        // EN 1992-1-2 5.2 (5) (5.2): σs,fi / fyk = (E_d,fi / E_d) / γs · As,req / As,prov.
+        if (std::fabs(place.mEd) > 0.0 && place.asProv > 0.0) {
+            const double ks = std::fabs(p.mdfi / place.mEd) / mat.gammaS * place.bending.as1 / place.asProv;
+            p.utilisation = ks;
+            p.hasUtilisation = CriticalTemperature(ks, p.thetaCr);
+            if (!p.hasUtilisation) {
+                p.beyondTable = true;
+                notComputed(Tr("Ausnutzung außerhalb der Stahlkurve"));
+            }
+        } else {
+            notComputed(Tr("ohne Bemessungsmoment keine Ausnutzung"));
+        }
+    } else {
+        notComputed(Tr("DIN 4102-4 bemisst ohne Ausnutzungsgrad und kritische Temperatur"));
+    }
+    if (!bottomBars) {
+        notComputed(Tr("obere Bewehrung: Achsabstand nicht tabelliert (Tabelle gilt für die untere Bewehrung)"));
+        return;
+    }
+    if (en) {
+        if (!p.hasUtilisation) return;
+        // A cool bar may lie closer to the surface, but not closer than the
+        // table's least axis distance (REI 30).
+        p.deltaA_mm = AxisDistanceChange(p.thetaCr);
+        p.umin_cm = std::max(En1992Table58(0).a_mm, p.aTable_mm + p.deltaA_mm) / 10.0;
+    } else {
+        p.umin_cm = p.aTable_mm / 10.0;
+    }
+    p.hasUmin = true;
+}
+
+// ---- flights ----
+
+FlightResult flight(const Position& pos, std::size_t i, const Material& mat, const LoadFactors& f,
+                    std::vector<Reactions>& reactions, StovResult& r) {
+    const Flight& in = pos.flights[i];
+    const std::string member = TrF("Lauf %s", quoted(in.name));
+    FlightResult out;
+    out.name = in.name;
+    if (in.laenge <= 0.0) throw Stop(TrF("%s: Die Gesamtlänge ist nicht größer als 0.", member));
+    checkSection(member, in.h, in.d);
+    const double l = in.laenge;
+    const double a = in.lpu, b = l - in.lpo;  // the inclined part
+    if (in.lpu < 0.0 || in.lpo < 0.0 || b < a)
+        throw Stop(TrF("%s: Die Podestlängen sind zusammen länger als der Lauf.", member));
+    if (b > a && (in.steigung <= 0.0 || in.auftritt <= 0.0))
+        throw Stop(TrF("%s: Steigung und Auftritt müssen größer als 0 sein.", member));
+    for (const EndLoad* e : {&in.lower, &in.upper})
+        if (e->kind == EndLoadKind::FromFlight && (e->flight < 0 || static_cast<std::size_t>(e->flight) >= i))
+            throw Stop(TrF("%s: Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. %d).",
+                           member, e->flight + 1));
+
+    out.span = l;
+    out.etaU = std::clamp(in.einspU / 100.0, 0.0, 1.0);
+    out.etaO = std::clamp(in.einspO / 100.0, 0.0, 1.0);
+    const double alpha = b > a ? std::atan(in.steigung / in.auftritt) : 0.0;
+    out.alphaDeg = alpha * 180.0 / kPi;
+    const double h = in.h / 100.0;
+    out.gSwLanding = kWichte * h;
+    // The incline: the slab's vertical depth h / cos α and half a riser.
+    out.gSwIncline = kWichte * (h / std::cos(alpha) + in.steigung / 200.0);
+
+    Beam g(l, out.etaU, out.etaO), q(l, out.etaU, out.etaO);
+    auto add = [&](const std::string& what, double x0, double x1, double gv, double qv) {
+        x0 = std::clamp(x0, 0.0, l);
+        x1 = std::clamp(x1, 0.0, l);
+        if (x1 <= x0 || (gv == 0.0 && qv == 0.0)) return;
+        g.Add(x0, x1, gv);
+        q.Add(x0, x1, qv);
+        out.loads.push_back({what, x0, x1, gv, qv, false});
+    };
+    add(Tr("Eigengewicht Podest unten"), 0.0, a, out.gSwLanding, 0.0);
+    add(Tr("Eigengewicht Lauf"), a, b, out.gSwIncline, 0.0);
+    add(Tr("Eigengewicht Podest oben"), b, l, out.gSwLanding, 0.0);
+    // Finishes and imposed load act outside the unloaded lengths at the ends.
+    const double lo = std::max(0.0, in.unbelastetU), hi = l - std::max(0.0, in.unbelastetO);
+    add(Tr("Belag und Nutzlast Podest unten"), lo, std::min(a, hi), in.putzPodest, in.nutzPodest);
+    add(Tr("Belag und Nutzlast Lauf"), std::max(a, lo), std::min(b, hi), in.putzLauf, in.nutzLauf);
+    add(Tr("Belag und Nutzlast Podest oben"), std::max(b, lo), hi, in.putzPodest, in.nutzPodest);
+
+    // Flight loads: a line load R (kN/m) spread over its length, or across
+    // the strip at its distance when it has no length.
+    auto flightLoad = [&](const EndLoad& e, double x0, double length, const char* what) {
+        double gv = 0.0, qv = 0.0;
+        if (!endLoad(e, reactions, gv, qv)) return;
+        const std::string text = TrF(what, endLoadText(e, pos));
+        if (length > 0.0) {
+            add(text, x0, x0 + length, gv / length, qv / length);
+        } else {
+            g.AddPoint(x0, gv);
+            q.AddPoint(x0, qv);
+            out.loads.push_back({text, x0, x0, gv, qv, true});
+        }
+    };
+    flightLoad(in.lower, in.alu, in.lastlaengeU, "Lauflast unten (%s)");
+    flightLoad(in.upper, l - in.alo - std::max(0.0, in.lastlaengeO), in.lastlaengeO, "Lauflast oben (%s)");
+
+    // The span moment of the design combination that gives the largest one.
+    double bestM = -1e300, at = 0.0;
+    for (const Combination& c : f.ultimate) {
+        double x = 0.0;
+        const double m = g.Combined(c.fG, q, c.fQ).MaxMoment(x);
+        if (m > bestM) {
+            bestM = m;
+            at = x;
+        }
+    }
+    auto place = [&](Place& p, const char* key, const char* fireKey, const char* label, double x, double mG,
+                     double mQ) {
+        p.present = true;
+        p.key = key;
+        p.fireKey = fireKey;
+        p.label = Tr(label);
+        p.x = x;
+        p.mG = mG;
+        p.mQ = mQ;
+        p.mEd = LoadFactors::Extreme(f.ultimate, mG, mQ);
+        p.mPerm = LoadFactors::Extreme(f.quasiPermanent, mG, mQ);
+    };
+    place(out.feld, "feld", "feld", "Feld", at, g.Moment(at), q.Moment(at));
+    place(out.unten, "einspannung_unten", "unten_links", "Einspannung unten", 0.0, g.MomentStart(), q.MomentStart());
+    place(out.oben, "einspannung_oben", "oben_rechts", "Einspannung oben", l, g.MomentEnd(), q.MomentEnd());
+    out.asMin = MinimumReinforcement(mat, in.h, in.d);
+    design(out.feld, mat, in.h, in.d, member);
+    design(out.unten, mat, in.h, in.d, member);
+    design(out.oben, mat, in.h, in.d, member);
+    provide(out.feld, in.mitte, out.asMin);
+    // An end without fixity has no moment: nothing to provide there.
+    provide(out.unten, in.unten, out.etaU > 0.0 ? out.asMin : 0.0);
+    provide(out.oben, in.oben, out.etaO > 0.0 ? out.asMin : 0.0);
+
+    out.au = {"unten", Tr("unten"), g.ReactionStart(), q.ReactionStart()};
+    out.ao = {"oben", Tr("oben"), g.ReactionEnd(), q.ReactionEnd()};
+    reactions.push_back({out.au.g, out.au.q, out.ao.g, out.ao.q});
+
+    // Shear at the supports: half the span reinforcement reaches them (EC2
+    // 9.3.1.2 (1), DIN 1045-1 13.3.2 (1)); a fixed end has its top bars.
+    auto shear = [&](ShearPoint& s, const char* key, const char* label, double vG, double vQ, const Place& end) {
+        s.key = key;
+        s.label = Tr(label);
+        s.vEd = LoadFactors::Extreme(f.ultimate, vG, vQ);
+        s.mEd = end.mEd;
+        s.asUnten = 0.5 * out.feld.asProv;
+        s.asOben = end.mEd < 0.0 ? end.asProv : 0.0;
+        checkShear(s, mat, in.h, in.d, member);
+    };
+    shear(out.su, "unten", "unten", out.au.g, out.au.q, out.unten);
+    shear(out.so, "oben", "oben", out.ao.g, out.ao.q, out.oben);
+
+    const Cracks& c = pos.risseLauf;
+    out.cracks = in.risse && (c.last || c.zwang);
+    if (out.cracks) {
+        cracks(out.feld, mat, in.h, in.d, c, f, r, member);
+        if (out.etaU > 0.0) cracks(out.unten, mat, in.h, in.d, c, f, r, member);
+        if (out.etaO > 0.0) cracks(out.oben, mat, in.h, in.d, c, f, r, member);
+    }
+    out.fire = in.brand.on && pos.norm != kNormSia262;
+    if (out.fire) {
+        fire(out.feld, mat, in.h, in.brand, f, true, r, member);
+        if (out.etaU > 0.0) fire(out.unten, mat, in.h, in.brand, f, false, r, member);
+        if (out.etaO > 0.0) fire(out.oben, mat, in.h, in.brand, f, false, r, member);
+    }
+    return out;
+}
+
+// ---- landings ----
+
+struct EdgeLoads {
+    bool left = false, right = false;
+    double gL = 0, qL = 0, gR = 0, qR = 0;
+    double xL0 = 0, xL1 = 0, xR0 = 0, xR1 = 0;
+    std::string leftText, rightText;
+};
+
+EdgeLoads edgeLoads(const Position& pos, const Landing& in, const std::vector<Reactions>& reactions,
+                    const std::string& member) {
+    EdgeLoads e;
+    for (const EndLoad* l : {&in.left, &in.right})
+        if (l->kind == EndLoadKind::FromFlight &&
+            (l->flight < 0 || static_cast<std::size_t>(l->flight) >= pos.flights.size()))
+            throw Stop(TrF("%s: Die Randlast verweist auf einen Lauf, den es nicht gibt (Nr. %d).", member,
+                           l->flight + 1));
+    e.left = endLoad(in.left, reactions, e.gL, e.qL);
+    e.right = endLoad(in.right, reactions, e.gR, e.qR);
+    if ((e.left || e.right) && in.stovBreite <= 0.0)
+        throw Stop(TrF("%s: Die Treppenbreite ist nicht größer als 0.", member));
+    e.xL0 = in.abst;
+    e.xL1 = in.abst + in.stovBreite;
+    e.xR0 = in.laenge - in.abst - in.stovBreite;
+    e.xR1 = in.laenge - in.abst;
+    if (e.left) e.leftText = TrF("Randlast links (%s)", endLoadText(in.left, pos));
+    if (e.right) e.rightText = TrF("Randlast rechts (%s)", endLoadText(in.right, pos));
+    return e;
+}
+
+Place makePlace(const char* key, const char* fireKey, const char* label, const LoadFactors& f, double mG,
+                double mQ, double x = 0.0, double y = 0.0) {
+    Place p;
+    p.present = true;
+    p.key = key;
+    p.fireKey = fireKey;
+    p.label = Tr(label);
+    p.x = x;
+    p.y = y;
+    p.mG = mG;
+    p.mQ = mQ;
+    p.mEd = LoadFactors::Extreme(f.ultimate, mG, mQ);
+    p.mPerm = LoadFactors::Extreme(f.quasiPermanent, mG, mQ);
+    return p;
+}
+
+void landingTwoSides(const Position& pos, const Landing& in, const Material& mat, const LoadFactors& f,
+                     const EdgeLoads& e, LandingResult& out, StovResult& r, const std::string& member) {
+    const double l = in.laenge;
+    // The flights' reactions act along the free edge; the edge strip of the
+    // landing, 1 m wide or the whole landing when it is narrower, carries them.
+    out.stripWidth = std::min(in.breite, 1.0);
+    Beam g0(l, 0.0, 0.0), q0(l, 0.0, 0.0);
+    g0.Add(0.0, l, out.gSw + in.putz);
+    q0.Add(0.0, l, in.nutz);
+    Beam gm = g0, qm = q0;
+    auto edge = [&](const std::string& text, double x0, double x1, double gv, double qv) {
+        gm.Add(x0, x1, gv / out.stripWidth);
+        qm.Add(x0, x1, qv / out.stripWidth);
+        out.loads.push_back({TrF("%s / b_R", text), x0, x1, gv / out.stripWidth, qv / out.stripWidth, false});
+    };
+    if (e.left) edge(e.leftText, e.xL0, e.xL1, e.gL, e.qL);
+    if (e.right) edge(e.rightText, e.xR0, e.xR1, e.gR, e.qR);
+    auto span = [&](const Beam& g, const Beam& q, double& mG, double& mQ) {
+        double best = -1e300, at = 0.0;
+        for (const Combination& c : f.ultimate) {
+            double x = 0.0;
+            const double m = g.Combined(c.fG, q, c.fQ).MaxMoment(x);
+            if (m > best) {
+                best = m;
+                at = x;
+            }
+        }
+        mG = g.Moment(at);
+        mQ = q.Moment(at);
+        return at;
+    };
+    double mG = 0, mQ = 0;
+    double x = span(g0, q0, mG, mQ);
+    out.places.push_back(makePlace("ohne_lauf", "ohne_stov", "ohne Lauf", f, mG, mQ, x));
+    x = span(gm, qm, mG, mQ);
+    out.places.push_back(makePlace("mit_lauf", "mit_stov", "mit Lauf", f, mG, mQ, x));
+    out.asMin = MinimumReinforcement(mat, in.h, in.d);
+    // The chosen reinforcement of a landing with and without the flights
+    // stands in its first two rows: "mit Lauf", then "ohne Lauf".
+    design(out.places[0], mat, in.h, in.d, member);
+    provide(out.places[0], in.mxm, out.asMin);
+    design(out.places[1], mat, in.h, in.d, member);
+    provide(out.places[1], in.mxr, out.asMin);
+    out.supports.push_back({"ohne_lauf", Tr("ohne Lauf"), g0.ReactionStart(), q0.ReactionStart()});
+    out.supports.push_back({"mit_lauf_links", Tr("mit Lauf, links"), gm.ReactionStart(), qm.ReactionStart()});
+    out.supports.push_back({"mit_lauf_rechts", Tr("mit Lauf, rechts"), gm.ReactionEnd(), qm.ReactionEnd()});
+    auto shear = [&](const char* key, const char* label, double vG, double vQ, const Place& p) {
+        ShearPoint s;
+        s.key = key;
+        s.label = Tr(label);
+        s.vEd = LoadFactors::Extreme(f.ultimate, vG, vQ);
+        s.asUnten = 0.5 * p.asProv;
+        checkShear(s, mat, in.h, in.d, member);
+        out.shears.push_back(s);
+    };
+    shear("ohne_lauf", "ohne Lauf", g0.ReactionStart(), q0.ReactionStart(), out.places[0]);
+    shear("links", "mit Lauf, links", gm.ReactionStart(), qm.ReactionStart(), out.places[1]);
+    shear("rechts", "mit Lauf, rechts", gm.ReactionEnd(), qm.ReactionEnd(), out.places[1]);
+    (void)pos;
+    (void)r;
+}
+
+// Characteristic values of the plate under G and under Q at a point.
+struct PlatePoint {
+    double x, y;
+    Plate::Values g, q;
+};
+
+void landingPlate(const Landing& in, const Material& mat, const LoadFactors& f, const EdgeLoads& e,
+                  LandingResult& out, const std::string& member) {
+    const double a = in.laenge, b = in.breite;
+    Plate g(a, b, kQuerdehnung, Plate::FarEdge::Free, kHarmonische);
+    Plate q(a, b, kQuerdehnung, Plate::FarEdge::Free, kHarmonische);
+    g.AddUniform(out.gSw + in.putz);
+    q.AddUniform(in.nutz);
+    auto edge = [&](const std::string& text, double x0, double x1, double gv, double qv) {
+        g.AddEdgeLoad(x0, x1, gv);
+        q.AddEdgeLoad(x0, x1, qv);
+        out.loads.push_back({text, x0, x1, gv, qv, true});
+    };
+    if (e.left) edge(e.leftText, e.xL0, e.xL1, e.gL, e.qL);
+    if (e.right) edge(e.rightText, e.xR0, e.xR1, e.gR, e.qR);
+    auto at = [&](double x, double y) { return PlatePoint{x, y, g.At(x, y), q.At(x, y)}; };
+    std::vector<PlatePoint> freeEdge, middle, field, back, sides;
+    for (int i = 0; i < kRandpunkte; ++i) {
+        const double x = a * i / (kRandpunkte - 1);
+        freeEdge.push_back(at(x, b));
+        middle.push_back(at(x, b / 2.0));
+        back.push_back(at(x, 0.0));
+    }
+    for (int j = 0; j < kRandpunkte; ++j) {
+        const double y = b * j / (kRandpunkte - 1);
+        sides.push_back(at(0.0, y));
+        sides.push_back(at(a, y));
+    }
+    for (int i = 0; i <= kRasterX; ++i)
+        for (int j = 0; j <= kRasterY; ++j) field.push_back(at(a * i / kRasterX, b * j / kRasterY));
+
+    // The point of the largest design moment of a kind among the points.
+    auto governing = [&](const std::vector<PlatePoint>& pts, double Plate::Values::*m) {
+        const PlatePoint* best = &pts.front();
+        double bestV = -1.0;
+        for (const PlatePoint& p : pts) {
+            const double v = std::fabs(LoadFactors::Extreme(f.ultimate, p.g.*m, p.q.*m));
+            if (v > bestV) {
+                bestV = v;
+                best = &p;
+            }
+        }
+        return *best;
+    };
+    const PlatePoint pr = governing(freeEdge, &Plate::Values::mx);
+    const PlatePoint pm = governing(middle, &Plate::Values::mx);
+    const PlatePoint py = governing(field, &Plate::Values::my);
+    out.places.push_back(makePlace("mx_rand", "mxr", "M.x Rand", f, pr.g.mx, pr.q.mx, pr.x, pr.y));
+    out.places.push_back(makePlace("mx_mitte", "mxm", "M.x Mitte", f, pm.g.mx, pm.q.mx, pm.x, pm.y));
+    out.places.push_back(makePlace("my_mitte", "mym", "M.y Mitte", f, py.g.my, py.q.my, py.x, py.y));
+    // Twisting moments at the two corners of the back edge.
+    const PlatePoint c1 = at(0.0, 0.0), c2 = at(a, 0.0);
+    out.places.push_back(
+        makePlace("m1_drill", "mdrill1", "M.1 Drill", f, std::fabs(c1.g.mxy), std::fabs(c1.q.mxy), 0.0, 0.0));
+    out.places.push_back(
+        makePlace("m2_drill", "mdrill2", "M.2 Drill", f, std::fabs(c2.g.mxy), std::fabs(c2.q.mxy), a, 0.0));
+    out.asMin = MinimumReinforcement(mat, in.h, in.d);
+    const Chosen* chosen[] = {&in.mxr, &in.mxm, &in.mym, &in.md1, &in.md2};
+    for (std::size_t k = 0; k < out.places.size(); ++k) {
+        Place& p = out.places[k];
+        design(p, mat, in.h, in.d, member);
+        if (k >= 3) {
+            // Twisting: the same reinforcement at the bottom and at the top.
+            p.bothFaces = true;
+            p.bending.as2 = p.bending.as1;
+        }
+        provide(p, *chosen[k], out.asMin);
+    }
+
+    // Reactions: the Kirchhoff edge forces, the largest along each edge.
+    double sideG = 0, sideQ = 0, sideEd = 0, backG = 0, backQ = 0, backEd = 0;
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+        const double s = (k % 2 == 0) ? 1.0 : -1.0;  // x = a: the force on the support is -V_x
+        sideG = std::max(sideG, s * sides[k].g.vx);
+        sideQ = std::max(sideQ, s * sides[k].q.vx);
+        sideEd = std::max(sideEd, LoadFactors::Extreme(f.ultimate, s * sides[k].g.vx, s * sides[k].q.vx));
+    }
+    for (const PlatePoint& p : back) {
+        backG = std::max(backG, p.g.vy);
+        backQ = std::max(backQ, p.q.vy);
+        backEd = std::max(backEd, LoadFactors::Extreme(f.ultimate, p.g.vy, p.q.vy));
+    }
+    out.supports.push_back({"seitlich", Tr("seitlich"), sideG, sideQ});
+    out.supports.push_back({"hinten", Tr("hinten"), backG, backQ});
+    auto shear = [&](const char* key, const char* label, double vEd, const Place& p) {
+        ShearPoint s;
+        s.key = key;
+        s.label = Tr(label);
+        s.vEd = vEd;
+        s.asUnten = 0.5 * p.asProv;
+        checkShear(s, mat, in.h, in.d, member);
+        out.shears.push_back(s);
+    };
+    shear("seitlich", "seitlich", sideEd, out.places[1]);
+    shear("hinten", "hinten", backEd, out.places[2]);
+}
+
+LandingResult landing(const Position& pos, std::size_t j, const Material& mat, const LoadFactors& f,
+                      const std::vector<Reactions>& reactions, StovResult& r) {
+    const Landing& in = pos.landings[j];
+    const std::string member = TrF("Podest %s", quoted(in.name));
+    LandingResult out;
+    out.name = in.name;
+    out.plate = in.lagerungsart == 1;
+    if (in.laenge <= 0.0) throw Stop(TrF("%s: Die Länge ist nicht größer als 0.", member));
+    if (in.breite <= 0.0) throw Stop(TrF("%s: Die Breite ist nicht größer als 0.", member));
+    checkSection(member, in.h, in.d);
+    out.span = in.laenge;
+    out.width = in.breite;
+    out.gSw = kWichte * in.h / 100.0;
+    out.loads.push_back({Tr("Eigengewicht"), 0.0, in.laenge, out.gSw, 0.0, false});
+    out.loads.push_back({Tr("Belag und Nutzlast"), 0.0, in.laenge, in.putz, in.nutz, false});
+    const EdgeLoads e = edgeLoads(pos, in, reactions, member);
+    if (out.plate)
+        landingPlate(in, mat, f, e, out, member);
+    else
+        landingTwoSides(pos, in, mat, f, e, out, r, member);
+
+    const Cracks& c = pos.rissePode;
+    out.cracks = in.risse && (c.last || c.zwang);
+    out.fire = in.brand.on && pos.norm != kNormSia262;
+    for (Place& p : out.places) {
+        if (out.cracks) cracks(p, mat, in.h, in.d, c, f, r, member);
+        if (out.fire) fire(p, mat, in.h, in.brand, f, true, r, member);
+    }
+    return out;
+}
+
+// Every place and support of the results, for the survey of what was not computed.
+template <class F>
+void forEachPlace(StovResult& r, F f) {
+    for (FlightResult& fl : r.flights)
+        for (Place* p : {&fl.feld, &fl.unten, &fl.oben}) f(*p);
+    for (LandingResult& l : r.landings)
+        for (Place& p : l.places) f(p);
+}
+
+void notComputed(StovResult& r) {
+    const Position& p = r.position;
+    r.notComputed.push_back(Tr("Expositionsklasse (\"expo\"): die Eingabe enthält keine Expositionsklasse."));
+    r.notComputed.push_back(Tr("Knoten- und Elementanzahl (\"nNode\", \"nElem\"): die Berechnung verwendet kein "
+                               "Elementmodell."));
+    bool fire = false, crackLast = false, durch = false;
+    for (const Flight& f : p.flights) {
+        fire = fire || f.brand.on;
+        crackLast = crackLast || (f.risse && p.risseLauf.last);
+        durch = durch || f.durch;
+    }
+    for (const Landing& l : p.landings) {
+        fire = fire || l.brand.on;
+        crackLast = crackLast || (l.risse && p.rissePode.last);
+    }
+    if (fire && p.norm == kNormSia262)
+        r.notComputed.push_back(Tr("Brandschutz nach SIA 262: die Berechnung kennt dafür keine Tabellenwerte; "
+                                   "es wird kein \"brand\" geschrieben."));
+    if (fire && p.norm == kNormDin1045_1)
+        r.notComputed.push_back(Tr("Ausnutzungsgrad und kritische Temperatur (\"ausnutzungsgrad\", \"t_crit\"): "
+                                   "DIN 4102-4 bemisst nach Tabellen ohne diese Werte."));
+    bool topFire = false, beyond = false;
+    forEachPlace(r, [&](const Place& place) {
+        if (place.fire) {
+            topFire = topFire || place.firePoint.topReinforcement;
+            beyond = beyond || place.firePoint.beyondTable;
+        }
+        if (place.crackLast && !place.last.inTable && p.norm != kNormSia262) beyond = true;
+        if (place.crackZwang && !place.zwang.inTable) beyond = true;
+    });
+    if (topFire)
+        r.notComputed.push_back(Tr("Achsabstand der oberen Bewehrung an Einspannungen (\"u_min\"): die "
+                                   "Brandschutztabellen gelten für die untere Bewehrung."));
+    bool withoutStirrups = false;
+    for (const FlightResult& f : r.flights)
+        withoutStirrups = withoutStirrups || f.su.shear.asw <= 0.0 || f.so.shear.asw <= 0.0;
+    for (const LandingResult& l : r.landings)
+        for (const ShearPoint& s : l.shears) withoutStirrups = withoutStirrups || s.shear.asw <= 0.0;
+    if (withoutStirrups)
+        r.notComputed.push_back(Tr("Querkraftwiderstand mit Querkraftbewehrung (\"vrd3\"): nur geschrieben, wo "
+                                   "Querkraftbewehrung erforderlich ist."));
+    if (beyond)
+        r.notComputed.push_back(Tr("Werte jenseits ihrer Tabelle (Grenzdurchmesser, Zwangbewehrung, kritische "
+                                   "Temperatur, Achsabstand) werden nicht geschrieben; der Bericht nennt sie je "
+                                   "Stelle."));
+    if (p.norm == kNormSia262 && (p.risseLauf.zwang || p.rissePode.zwang || crackLast))
+        r.notComputed.push_back(Tr("Rissnachweise nach SIA 262: Grenzdurchmesser und Zwangbewehrung hängen vom "
+                                   "Stababstand ab, den die Eingabe nicht enthält; nur die Stahlspannung unter "
+                                   "Last wird ausgegeben."));
+    if (crackLast && r.factors.ok && r.factors.quasiPermanent.empty())
+        r.notComputed.push_back(Tr("Rissnachweis unter Last: die Lastkombinationsnorm bildet keine quasi-ständige "
+                                   "Kombination."));
+    if (durch)
+        r.notComputed.push_back(Tr("Durchbiegungsnachweis: nicht Teil dieser Berechnung."));
+}
+
+}  // namespace
+
+StovResult Calculate(const Position& position) {
+    StovResult r;
+    r.position = position;
+    try {
+        const Position& p = position;
+        if (p.flights.empty() && p.landings.empty())
+            throw Stop(Tr("Die Position enthält weder Läufe noch Podeste."));
+        if (KernelNorm(p.norm) < 0)
+            throw Stop(TrF("Die Bemessungsnorm Nr. %d wird von der Treppenberechnung nicht unterstützt.", p.norm));
+        std::string message;
+        if (!p.flights.empty() && !FindMaterial(p.norm, p.betonLauf.spez, p.stahlLauf.spez, r.matLauf, message))
+            throw Stop(TrF("Läufe: %s", message));
+        if (!p.landings.empty() && !FindMaterial(p.norm, p.betonPode.spez, p.stahlPode.spez, r.matPode, message))
+            throw Stop(TrF("Podeste: %s", message));
+        r.factors = FindLoadFactors(p.lknorm);
+        if (!r.factors.ok) throw Stop(r.factors.message);
+        std::vector<Reactions> reactions;
+        for (std::size_t i = 0; i < p.flights.size(); ++i)
+            r.flights.push_back(flight(p, i, r.matLauf, r.factors, reactions, r));
+        for (std::size_t j = 0; j < p.landings.size(); ++j)
+            r.landings.push_back(landing(p, j, r.matPode, r.factors, reactions, r));
+        notComputed(r);
+    } catch (const Stop& stop) {
+        r.abbruch = true;
+        r.message = stop.what();
+        r.flights.clear();
+        r.landings.clear();
+    }
+    return r;
+}
+
+}  // namespace stovcalc

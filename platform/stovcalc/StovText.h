@@ -1,0 +1,18 @@
+#pragma once
+// Texts of the stairs calculation, translated as the system translates
+// ("QVI Ausgabe", "kostra_o_stov", context "StovCalc") and filled safely.
+#include <string>
+#include <string_view>
+
+#include "system/FormatText.h"
+
+namespace stovcalc {
+
+std::string Tr(std::string_view german);
+
+template <class... Args>
+std::string TrF(std::string_view german, const Args&... args) {
+    return FormatTextV(Tr(german), args...);
+}
+
+}  // namespace stovcalc
