@@ -432,10 +432,10 @@ TEST_F(KostraCalc, APositionBehindALinkIsSavedIntoItsFile) {
 }
 
 // Identification only reads; an older position is converted where it is
-// opened for work, and only when its module is there to calculate it.
+// opened for work, and only when its module is there to calculate it; a
+// corbel-and-beam position splits into two new files without writing over a
+// file that is there.
 TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
-    // A corbel-and-beam position of the corbel program, whose calculation
-    // library (outside the system) is not built.
     const std::string old = m_dir.file("Halle/Konsole.qvx");
     {
         const QVDOMHANDLE doc = QVDOM_CreateDoc(old);
@@ -449,7 +449,7 @@ TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
         ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
         QVDOM_CloseDoc(doc);
     }
-    m_dir.write("Halle/Konsole (konsole).qvx", "eigene Datei");
+    const std::string taken = m_dir.write("Halle/Konsole (konsole).qvx", "eigene Datei");
     const auto folder = [this] {
         std::map<std::string, std::string> files;
         for (const auto& e : std::filesystem::directory_iterator(m_dir.file("Halle")))
@@ -459,12 +459,37 @@ TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
     const auto before = folder();
     int status = -1;
     std::string out = run(m_kostra + " info '" + old + "'", &status);
+    EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("BRAL/B1"), std::string::npos) << out;  // named as it will be once converted
     EXPECT_EQ(folder(), before);
-    out = run(m_kostra + " calc '" + old + "'", &status);
+
+    // An installation whose corbel records name a calculation library that is
+    // not there: refused, nothing converted.
+    kostra::testing::TempDir root;
+    for (const char* record : {"DlgBral_B1.pi", "DlgBral_B2.pi"}) {
+        std::string text = kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/data/pi/" + record);
+        const std::size_t at = text.find("BralCalc.dll");
+        ASSERT_NE(at, std::string::npos);
+        root.write(std::string("pi/") + record, text.replace(at, 12, "FehltCalc.dll"));
+    }
+    out = run("KOSTRA_ROOT='" + root.path() + "' " + m_kostra + " calc '" + old + "'", &status);
     EXPECT_EQ(status, 1) << out;
-    EXPECT_NE(out.find("die Bibliothek BralCalc.dll ist nicht gebaut"), std::string::npos) << out;
+    EXPECT_NE(out.find("die Bibliothek FehltCalc.dll ist nicht gebaut"), std::string::npos) << out;
     EXPECT_EQ(folder(), before);
+
+    // With the corbel module there: two new positions, the taken name left alone.
+    out = run(m_kostra + " calc '" + old + "'", &status);
+    const std::string corbel = m_dir.file("Halle/Konsole (konsole) 2.qvx");
+    const std::string beam = m_dir.file("Halle/Konsole (balken).qvx");
+    EXPECT_NE(out.find(old + ": umgewandelt in " + corbel), std::string::npos) << out;
+    EXPECT_NE(out.find(old + ": umgewandelt in " + beam), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(taken), "eigene Datei");
+    EXPECT_FALSE(std::filesystem::exists(old));
+    for (const auto& [file, module] : {std::pair{corbel, "B1"}, std::pair{beam, "B2"}}) {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(file);
+        EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(doc), "modulename"), module) << file;
+        QVDOM_CloseDoc(doc);
+    }
 
     // An older cross-section position (the T-beam example before the modules:
     // no module name, not marked) is converted for its module, then calculated.
