@@ -89,12 +89,14 @@ void collection(std::string_view text) {
     const std::string once = fuzz::ReadFile(out);
     *t = *empty;
     FUZZ_CHECK(t->Datei(out, 1, 0) == 0);
-    // The file holds the records in use, in slot order.
+    // The file holds the records in use, in slot order, as the file sees
+    // them: a record read into a slot that held another keeps that one's
+    // values beyond its own counts, which no file holds.
     int j = 0;
     for (int i = 0; i < s->anzahl; ++i) {
         if (!s->belegt[i]) continue;
         FUZZ_CHECK(j < t->anzahl);
-        FUZZ_CHECK(t->namen[j] == s->namen[i] && t->quer[j] == s->quer[i]);
+        FUZZ_CHECK(t->namen[j] == s->namen[i] && written(t->quer[j]) == written(s->quer[i]));
         ++j;
     }
     FUZZ_CHECK(t->Datei(out, -1, 0) == 0);

@@ -78,18 +78,24 @@ bool shouldFail(const char* operation) {
 bool sameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 // "\A\B\name" or "A\B\name" into its levels; empty levels are dropped.
+// The names of a path's levels. A name never ends in a carriage return: in
+// the database file it would stand before the line end and be taken for part
+// of it, so the name would not read back equal.
 std::vector<std::string> levels(const char* path) {
     std::vector<std::string> out;
     std::string cur;
+    auto finish = [&] {
+        while (!cur.empty() && cur.back() == '\r') cur.pop_back();
+        if (!cur.empty()) out.push_back(cur);
+        cur.clear();
+    };
     for (const char* p = path ? path : ""; *p; ++p) {
-        if (*p == '\\') {
-            if (!cur.empty()) out.push_back(cur);
-            cur.clear();
-        } else {
+        if (*p == '\\')
+            finish();
+        else
             cur += *p;
-        }
     }
-    if (!cur.empty()) out.push_back(cur);
+    finish();
     return out;
 }
 
