@@ -166,6 +166,9 @@ TEST(Orv, DatabaseKeepsFoldersAndMembersInOrderAcrossSaving) {
     EXPECT_EQ(ORV_DB_AddProject(db, "\\erster", o.object), 0);
     EXPECT_EQ(ORV_DB_AddProject(db, "\\erster", o.object), -1);     // already there
     EXPECT_EQ(ORV_DB_AddProject(db, ("\\" + std::string(36, 'n')).c_str(), o.object), -1);
+    // A carriage return at a name's end would stand before the file's line
+    // end and be read as part of it: the name is kept without it.
+    EXPECT_EQ(ORV_DB_AddProject(db, "\\dritter\r", o.object), 0);
     ASSERT_EQ(ORV_DB_Save(db, nullptr), 0);
     ORV_DB_Close(db);
 
@@ -175,7 +178,7 @@ TEST(Orv, DatabaseKeepsFoldersAndMembersInOrderAcrossSaving) {
     std::vector<std::string> listed;
     for (int r = ORV_DB_GetFirstFolderMember(db, "", name); r != -1; r = ORV_DB_GetNextFolderMember(db, name))
         listed.push_back(std::string(r ? "folder " : "object ") + name);
-    EXPECT_EQ(listed, (std::vector<std::string>{"folder Walz", "object zweiter", "object erster"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"folder Walz", "object zweiter", "object erster", "object dritter"}));
     char found[260];
     ASSERT_NE(ORV_DB_FindFirstMember(db, "l 50", found), 0);
     EXPECT_STREQ(found, "\\Walz\\IPE\\L 50");
@@ -195,6 +198,10 @@ TEST(Orv, DatabaseKeepsFoldersAndMembersInOrderAcrossSaving) {
     ORV_PRO_GetResultGqs(back.object, &b);
     EXPECT_EQ(a.A, b.A);  // numbers are written so that they read back exactly
     EXPECT_EQ(ORV_DB_GetProject(db, "\\Walz\\L 50", back.object), -1);
+    // What is saved reads back equal: saved again, the file is the same.
+    const std::string again = dir.file("again.yxw");
+    ASSERT_EQ(ORV_DB_Save(db, again.c_str()), 0);
+    EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(path));
     ORV_DB_Close(db);
 }
 
