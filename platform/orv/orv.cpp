@@ -118,11 +118,14 @@ Folder& makeFolder(Database& db, const std::vector<std::string>& parts, std::siz
         parent = &db.folders.back();
     }
     for (std::size_t i = 1; i <= count; ++i) {
-        const std::string path = joinLevels(parts, i);
-        if (Folder* f = findFolder(db, path)) {
+        if (Folder* f = findFolder(db, joinLevels(parts, i))) {
             parent = f;
             continue;
         }
+        // Names are found regardless of case: a new folder's path goes on
+        // from its parent's path as that is stored, so that the folder is
+        // written under the parent it belongs to.
+        const std::string path = parent->path + "\\" + parts[i - 1];
         parent->members.push_back(Member{parts[i - 1], true, {}});
         db.folders.push_back(Folder{path, {}});
         parent = &db.folders.back();

@@ -169,6 +169,8 @@ TEST(Orv, DatabaseKeepsFoldersAndMembersInOrderAcrossSaving) {
     // A carriage return at a name's end would stand before the file's line
     // end and be read as part of it: the name is kept without it.
     EXPECT_EQ(ORV_DB_AddProject(db, "\\dritter\r", o.object), 0);
+    // Folders are found regardless of case; a new one lies below the one found.
+    EXPECT_EQ(ORV_DB_AddProject(db, "\\walz\\Neu\\L 60", o.object), 0);
     ASSERT_EQ(ORV_DB_Save(db, nullptr), 0);
     ORV_DB_Close(db);
 
