@@ -13,6 +13,7 @@
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
 #include "system/FormatText.h"
+#include "ui/CRichTextViewer.h"
 #include "ui/ResultDocuments.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
@@ -280,9 +281,10 @@ void CBaseData::ShowOutput(CWnd* viewer) {
     if (!viewer || !viewer->m_hWnd) return;
     Calculate(TRUE, TRUE);
     const std::string out = GetOutputFileName();
-    if (fileExists(out))
-        LoadRichTextFile(viewer, out);
-    else
+    auto* box = dynamic_cast<CRichTextViewer*>(viewer);
+    if (fileExists(out) && box)
+        LoadRichTextFile(box, out);
+    else if (!fileExists(out))
         viewer->SetWindowText(translate("\n\nAusgabedatei nicht vorhanden!"));
 }
 
