@@ -8,7 +8,7 @@
 
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
-#include "ui/CResizeCtrl.h"
+#include "helpers/CResizeCtrl.h"
 #include "win/CWnd.h"
 
 class CBaseData;

@@ -1,4 +1,4 @@
-#include "ui/CResizeCtrl.h"
+#include "helpers/CResizeCtrl.h"
 
 namespace {
 
