@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "PictureFolder.h"
 #include "TempDir.h"
 #include "basedata/CBaseData.h"
 #include "frame/CProgDB.h"
@@ -16,6 +17,7 @@
 #include "ui/CMainDlgBase.h"
 #include "ui/CQVITabCtrl.h"
 #include "win/Input.h"
+#include "win/Screen.h"
 #include "win/module.h"
 #include "win/msgbox.h"
 
@@ -189,6 +191,7 @@ TEST_F(ModuleScenario, TheErrorLeadsToItsGridCellAndNothingIsCalculated) {
         EXPECT_FALSE(d.GetDlgItem(plau::kStartCalculation)->GetStyle() & WS_VISIBLE);
         auto& tree = static_cast<CPlauCtrlV2::CPlauDlg&>(d).GetTree();
         EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Breite fehlt");  // the error comes first
+        EXPECT_TRUE(win::WriteWindowPng(d.m_hWnd, kostra::testing::PicturePath("plausibility_dialog.png")));
         press(d, plau::kJump);
     });
     m_data.Change();

@@ -11,6 +11,7 @@
 #include "ui/CMainDlgBase.h"
 #include "ui/SteuData.h"
 #include "win/CButton.h"
+#include "win/CToolTipCtrl.h"
 #include "win/Input.h"
 #include "win/paths.h"
 
@@ -131,6 +132,30 @@ TEST_F(DialogBases, ToolTipTableAnswersTheNeedTextRequest) {
     byId.hdr.idFrom = IDOK;
     byId.uFlags = 0;
     EXPECT_FALSE(page.OnToolTipNeedText(&byId.hdr));
+    page.DestroyWindow();
+}
+
+// The table answers the dialog's real tool tip when the mouse rests on a control.
+TEST_F(DialogBases, TheToolTipShowsTheTextOfTheControlUnderTheMouse) {
+    CTestPage page;
+    ASSERT_TRUE(page.Create(kPageTemplate));
+    page.ShowWindow(SW_SHOW);
+    static const char text[] = "Breite in cm";
+    page.AddToolTip(kEdit, text);
+    CRect r;
+    page.GetDlgItem(kEdit)->GetWindowRect(&r);
+    page.ScreenToClient(&r);
+    win::test::MouseTo(page.m_hWnd, r.CenterPoint());
+    win::test::AdvanceClock(600);
+    std::string shown;
+    for (HWND h = ::GetWindow(page.m_hWnd, GW_HWNDFIRST); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        char name[32] = {};
+        ::GetClassName(h, name, sizeof name);
+        if (std::string(name) == TOOLTIPS_CLASS && ::IsWindowVisible(h))
+            shown = static_cast<CToolTipCtrl*>(CWnd::FromHandle(h))->ShownText();
+    }
+    EXPECT_EQ(shown, text);
+    page.ToolTipsOff();
     page.DestroyWindow();
 }
 
