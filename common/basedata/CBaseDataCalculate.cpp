@@ -20,6 +20,7 @@
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "system/SaveFailure.h"
+#include "ui/CRichTextViewer.h"
 #include "ui/ResultDocuments.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
@@ -353,9 +354,10 @@ void CBaseData::ShowOutput(CWnd* viewer) {
     if (!viewer || !viewer->m_hWnd) return;
     Calculate(TRUE, TRUE);
     const std::string out = GetOutputFileName();
-    if (fileExists(out))
-        LoadRichTextFile(viewer, out);
-    else
+    auto* box = dynamic_cast<CRichTextViewer*>(viewer);
+    if (fileExists(out) && box)
+        LoadRichTextFile(box, out);
+    else if (!fileExists(out))
         viewer->SetWindowText(translate("\n\nAusgabedatei nicht vorhanden!"));
 }
 

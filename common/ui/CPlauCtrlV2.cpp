@@ -1,6 +1,81 @@
 #include "ui/CPlauCtrlV2.h"
 
+#include <mutex>
+
+#include "frame/CFontCache.h"
+#include "grid/CGridCtrl.h"
+#include "helpers/TreePath.h"
 #include "lingora/lingora.h"
+#include "ui/CMainDlgBase.h"
+
+namespace plau {
+
+void RegisterTemplate() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        win::DialogTemplate t;
+        t.caption = "Plausibilitätskontrolle";
+        t.cx = 387;
+        t.cy = 198;
+        t.items = {
+            win::PushButton("Zum Eingabefeld springen", kJump, 155, 177, 100, 14),
+            win::DefPushButton("OK", IDOK, 260, 177, 55, 14),
+            win::PushButton("Abbrechen", IDCANCEL, 320, 177, 60, 14),
+            win::Control("", kTree, "SysTreeView32",
+                         TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7,
+                         7, 373, 152),
+            win::EditText(kErrorCount, 7, 177, 24, 14, ES_READONLY | ES_AUTOHSCROLL),
+            win::LText("Fehler", kErrorLabel, 34, 180, 30, 8),
+            win::EditText(kWarningCount, 66, 177, 24, 14, ES_READONLY | ES_AUTOHSCROLL),
+            win::LText("Warnung(en)", kWarningLabel, 93, 180, 55, 8),
+            win::PushButton("Berechnung starten", kStartCalculation, 320, 177, 60, 14),
+            win::LText("Meldung(en)", kMessagesLabel, 7, 163, 100, 8),
+        };
+        for (win::DialogItem& item : t.items)
+            if (item.id == kJump || item.id == IDCANCEL || item.id == kErrorCount || item.id == kErrorLabel ||
+                item.id == kWarningCount || item.id == kWarningLabel)
+                item.hidden = true;
+        win::RegisterDialogTemplate(nullptr, kTemplateId, t);
+    });
+}
+
+}  // namespace plau
+
+namespace {
+
+CImageList* makeImageList(std::unique_ptr<CImageList>& list, int size) {
+    if (!list) {
+        list = std::make_unique<CImageList>();
+        list->Create(size, size, ILC_COLOR8, 0, 4);
+        list->Add(LoadIcon(nullptr, IDI_ERROR));
+        list->Add(LoadIcon(nullptr, IDI_WARNING));
+    }
+    return list.get();
+}
+
+void show(CWnd& dlg, int id, bool visible) {
+    if (CWnd* c = dlg.GetDlgItem(id)) c->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+}
+
+void enable(CWnd& dlg, int id, bool on) {
+    if (CWnd* c = dlg.GetDlgItem(id)) c->EnableWindow(on ? TRUE : FALSE);
+}
+
+// The typed grid derives from the grid control alone, so its grid-control
+// part starts at its own address.
+CGridCtrl* gridOf(CQVIGridCtrl* grid) { return reinterpret_cast<CGridCtrl*>(grid); }
+
+// The grid gets the focus, the cell becomes its focus cell and the grid's
+// selection hook runs; then it repaints.
+void selectCell(CGridCtrl* grid, int row, int column) {
+    if (!grid || !grid->m_hWnd) return;
+    grid->SetFocus();
+    grid->MoveFocusTo(row, column);
+    grid->OnCellSelected(row, column);
+    grid->RefreshAll();
+}
+
+}  // namespace
 
 void CPlauCtrlV2::AddGridMessage(int kind, const std::string& text, int tab, CQVIGridCtrl* grid, int row, int column) {
     CMessage m;
@@ -33,39 +108,156 @@ int CPlauCtrlV2::CountKind(int kind) const {
 }
 
 void CPlauCtrlV2::GotoInput(CMessage message) {
-    if (!message.HasTarget() || !m_pMainDlg) return;
-    if (message.control && message.sendCommand) {
-        if (CWnd* parent = message.control->GetParent())
-            parent->SendMessage(WM_COMMAND, static_cast<WPARAM>(message.control->GetDlgCtrlID()), 0);
+    if (!message.HasTarget()) return;
+    if (!m_pMainDlg || !m_pTabCtrl) return;
+    if (auto* main = dynamic_cast<CMainDlgBase*>(m_pMainDlg)) main->SelectTab(message.tab, m_pTabCtrl);
+    if (message.grid) selectCell(gridOf(message.grid), message.row, message.column);
+    if (message.control) {
+        message.control->SetFocus();
+        if (message.sendCommand)
+            if (CWnd* parent = message.control->GetParent())
+                parent->SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKEWPARAM(message.control->GetDlgCtrlID(), 0)), 0);
     }
+    m_pMainDlg->Invalidate(TRUE);
 }
+
+// --- the dialog of the newer check ------------------------------------------------------------------
 
 IMPLEMENT_DYNAMIC_NESTED(CPlauCtrlV2, CPlauDlg, CDialog)
 
-CPlauCtrlV2::CPlauDlg::CPlauDlg(CWnd* parent) : CDialog(518, parent) {}
+CPlauCtrlV2::CPlauDlg::CPlauDlg(CWnd* parent) : CDialog(plau::kTemplateId, parent) { plau::RegisterTemplate(); }
+
+void CPlauCtrlV2::CPlauDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, plau::kTree, m_tree);
+}
 
 BOOL CPlauCtrlV2::CPlauDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_common", "PlauCtrlV2", m_hWnd);
     SetWindowText(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "PlauCtrlV2", "Plausibilitätskontrolle v.2.0"));
-    m_selectedIndex = m_list && m_list->GetCount() > 0 ? 0 : -1;  // the first message is selected
+
+    m_tree.DeleteAllItems();
+    m_tree.SetImageList(makeImageList(m_images, 24), TVSIL_NORMAL);
+    HTREEITEM first = nullptr;
+    HTREEITEM previous = TVI_LAST;
+    const int count = m_list ? m_list->GetCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        const CMessage m = m_list->GetMessage(i);
+        HTREEITEM item = nullptr;
+        TreeFindOrInsertPath(item, m.text, &m_tree, previous, TRUE);
+        if (!item) continue;
+        m_tree.SetItemData(item, static_cast<DWORD_PTR>(i));
+        m_tree.SetItemImage(item, m.image, m.image);
+        if (!first) first = item;
+        previous = item;
+    }
+    if (first) {
+        m_tree.SelectItem(first);
+        m_tree.EnsureVisible(first);
+    }
+    m_tree.Invalidate();
+    UpdateData(FALSE);
+
+    show(*this, plau::kJump, true);
+    enable(*this, plau::kJump, false);
+    show(*this, IDOK, false);
+    show(*this, IDCANCEL, true);
+    for (int id : {plau::kErrorCount, plau::kErrorLabel, plau::kWarningCount, plau::kWarningLabel}) show(*this, id, true);
+    const int errors = m_list ? m_list->GetErrorCount() : 0;
+    const int warnings = m_list ? m_list->GetWarningCount() : 0;
+    SetDlgItemText(plau::kErrorCount, std::to_string(errors));
+    SetDlgItemText(plau::kWarningCount, std::to_string(warnings));
+    show(*this, IDCANCEL, errors > 0);
+    show(*this, plau::kStartCalculation, errors == 0);
+
+    if (m_tree.GetSelectedItem()) enable(*this, plau::kJump, selectedMessageHasTarget());
+    UpdateData(FALSE);
+    g_FontCache.SetBoldFont(GetDlgItem(plau::kMessagesLabel));
     return TRUE;
 }
 
+bool CPlauCtrlV2::CPlauDlg::selectedMessageHasTarget() const {
+    const HTREEITEM item = m_tree.GetSelectedItem();
+    if (!item || !m_list) return false;
+    return m_list->GetMessage(static_cast<int>(m_tree.GetItemData(item))).HasTarget();
+}
+
 void CPlauCtrlV2::CPlauDlg::OnOK() {
-    if (!m_list || m_selectedIndex < 0 || m_selectedIndex >= m_list->GetCount()) return;  // stays open
-    m_selected = m_list->GetMessage(m_selectedIndex);
+    const HTREEITEM item = m_tree.GetSelectedItem();
+    if (!item || !m_list) return;  // the dialog stays open
+    m_selected = m_list->GetMessage(static_cast<int>(m_tree.GetItemData(item)));
     EndDialog(IDOK);
 }
 
-bool CPlauCtrlV2::CPlauDlg::IsCancelVisible() const { return m_list && m_list->GetErrorCount() > 0; }
+void CPlauCtrlV2::CPlauDlg::OnSelChangedTree() {
+    enable(*this, plau::kJump, selectedMessageHasTarget());
+    UpdateData(FALSE);
+}
 
-bool CPlauCtrlV2::CPlauDlg::IsStartCalculationVisible() const { return !IsCancelVisible(); }
+BOOL CPlauCtrlV2::CPlauDlg::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) {
+    if (code == CN_COMMAND && id == static_cast<UINT>(plau::kJump)) {
+        OnOK();
+        return TRUE;
+    }
+    if (code == CN_COMMAND && id == static_cast<UINT>(plau::kStartCalculation)) {
+        OnStartCalculation();
+        return TRUE;
+    }
+    if (id == static_cast<UINT>(plau::kTree) && HIWORD(code) == WM_NOTIFY) {
+        const WORD notification = LOWORD(code);
+        if (notification == static_cast<WORD>(NM_DBLCLK)) {
+            OnOK();
+            return TRUE;
+        }
+        if (notification == static_cast<WORD>(TVN_SELCHANGED)) {
+            OnSelChangedTree();
+            return TRUE;
+        }
+    }
+    return CDialog::OnCmdMsg(id, code, extra, handlerInfo);
+}
 
 void CPlauCtrlV2::CPlauDlg::OnDefaultModalAction() {
-    if (IsCancelVisible())
+    if (m_list && m_list->GetErrorCount() > 0)
         OnCancel();
     else
         OnStartCalculation();
 }
 
+// --- the dialog of the older check ---------------------------------------------------------------
+
 IMPLEMENT_DYNAMIC(CPlausibilitaetDlg, CDialog)
+
+CPlausibilitaetDlg::CPlausibilitaetDlg(CWnd* parent) : CDialog(plau::kTemplateId, parent) { plau::RegisterTemplate(); }
+
+void CPlausibilitaetDlg::SetMessages(const std::vector<std::string>& messages) {
+    m_entries.clear();
+    for (const std::string& text : messages) m_entries.push_back({1, text, 0});
+}
+
+void CPlausibilitaetDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, plau::kTree, m_tree);
+}
+
+BOOL CPlausibilitaetDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_tree.DeleteAllItems();
+    m_tree.SetImageList(makeImageList(m_images, 16), TVSIL_NORMAL);
+    HTREEITEM previous = TVI_LAST;
+    HTREEITEM last = nullptr;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        HTREEITEM item = nullptr;
+        TreeFindOrInsertPath(item, m_entries[i].text, &m_tree, previous, TRUE);
+        if (!item) continue;
+        m_tree.SetItemData(item, static_cast<DWORD_PTR>(i));
+        m_tree.SetItemImage(item, 0, 0);
+        previous = last = item;
+    }
+    if (last) m_tree.EnsureVisible(last);
+    m_tree.Invalidate();
+    if (CWnd* jump = GetDlgItem(plau::kJump)) jump->ShowWindow(SW_HIDE);
+    UpdateData(FALSE);
+    return TRUE;
+}

@@ -1,13 +1,32 @@
 #pragma once
 // Plausibility lists: the errors and warnings a module's input check finds,
 // each pointing at the input it concerns, and the two dialogs (template 518)
-// that show them before a calculation.
+// that show them as a tree of message paths before a calculation.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "win/CImageList.h"
+#include "win/CTabCtrl.h"
+#include "win/CTreeCtrl.h"
 #include "win/CWnd.h"
 
 class CQVIGridCtrl;
+
+// Template 518 and its controls.
+namespace plau {
+constexpr UINT kTemplateId = 518;
+constexpr int kJump = 11116;          // "Zum Eingabefeld springen"
+constexpr int kStartCalculation = 3;  // "Berechnung starten"
+constexpr int kTree = 10098;
+constexpr int kErrorCount = 11117;
+constexpr int kErrorLabel = 11119;
+constexpr int kWarningCount = 11118;
+constexpr int kWarningLabel = 11120;
+constexpr int kMessagesLabel = 11137;
+// Registers template 518 with the process's resources (once; the dialogs do it themselves).
+void RegisterTemplate();
+}  // namespace plau
 
 class CPlauCtrlV2 {
 public:
@@ -18,16 +37,17 @@ public:
         int image = 0;  // 0 error, 1 anything else
         int kind = kError;
         std::string text;  // a backslash path: its parts are tree levels
-        int tab = -1;
+        int tab = -1;      // id (hideable tabs) or index of the main dialog's tab
         CQVIGridCtrl* grid = nullptr;
         int row = -1;
         int column = -1;
         CWnd* control = nullptr;
-        bool sendCommand = false;
+        bool sendCommand = false;  // after focusing the control, send its command to its parent
         bool HasTarget() const { return tab >= 0 || grid || column >= 0 || row >= 0; }
     };
 
     class CPlauDlg;
+    class CPlauTreeCtrl : public CTreeCtrl {};
 
     void AddGridMessage(int kind, const std::string& text, int tab, CQVIGridCtrl* grid, int row, int column);
     void AddControlMessage(int kind, const std::string& text, int tab, CWnd* control, BOOL sendCommand);
@@ -38,10 +58,16 @@ public:
     int GetWarningCount() const { return CountKind(kWarning); }
     // Throws std::out_of_range for an index outside the list.
     CMessage GetMessage(int index) const { return m_messages.at(static_cast<std::size_t>(index)); }
-    // Leads the user to the message's input; nothing for a message without target.
+    // Leads the user to the message's input: its tab, grid cell or control,
+    // then repaints the main dialog. Nothing for a message without target or
+    // while the list knows no main dialog and tab control.
     void GotoInput(CMessage message);
 
-    CWnd* m_pMainDlg = nullptr;  // the module's main dialog, set by the module's check
+    // Set by the module's check. The main dialog is a window here: a
+    // CMainDlgBase selects the tab; modules that reach their dialog through
+    // an interface hand over its window.
+    CWnd* m_pMainDlg = nullptr;
+    CTabCtrl* m_pTabCtrl = nullptr;
 
 private:
     std::vector<CMessage> m_messages;
@@ -56,35 +82,49 @@ public:
     void SetMessageList(CPlauCtrlV2* list) { m_list = list; }
     CMessage GetSelectedMessage() const { return m_selected; }
     const CPlauCtrlV2* GetMessageList() const { return m_list; }
-
-    // What a user can do while the dialog runs.
-    void SelectMessage(int index) { m_selectedIndex = index; }
-    int GetSelectedIndex() const { return m_selectedIndex; }
-    void OnOK() override;
-    void OnStartCalculation() { EndDialog(3); }
-    bool IsCancelVisible() const;          // only with errors
-    bool IsStartCalculationVisible() const; // only without errors
+    CTreeCtrl& GetTree() { return m_tree; }
 
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    // OK, Enter, the jump button and a double click: the selected message
+    // ends the dialog with IDOK; without a selection it stays open.
+    void OnOK() override;
+    void OnStartCalculation() { EndDialog(plau::kStartCalculation); }
+    void OnSelChangedTree();
+    BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
     // Without a script the dialog answers as an unattended run needs: it
     // starts the calculation when there are warnings only, and cancels when
     // there are errors.
     void OnDefaultModalAction() override;
 
 private:
+    bool selectedMessageHasTarget() const;
+
     CPlauCtrlV2* m_list = nullptr;
     CMessage m_selected;
-    int m_selectedIndex = -1;
+    CPlauTreeCtrl m_tree;
+    std::unique_ptr<CImageList> m_images;
 };
 
-// The older check's plain list of message texts.
+// The older check's plain list of message texts, shown as errors.
 class CPlausibilitaetDlg : public CDialog {
     DECLARE_DYNAMIC(CPlausibilitaetDlg)
 public:
-    explicit CPlausibilitaetDlg(CWnd* parent = nullptr) : CDialog(518, parent) {}
-    void SetMessages(const std::vector<std::string>& messages) { m_messages = messages; }
-    const std::vector<std::string>& GetMessages() const { return m_messages; }
+    struct Entry {
+        int kind = 1;
+        std::string text;
+        int image = 0;
+    };
+    explicit CPlausibilitaetDlg(CWnd* parent = nullptr);
+    void SetMessages(const std::vector<std::string>& messages);
+    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    CTreeCtrl& GetTree() { return m_tree; }
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
 
 private:
-    std::vector<std::string> m_messages;
+    CTreeCtrl m_tree;
+    std::unique_ptr<CImageList> m_images;
+    std::vector<Entry> m_entries;
 };

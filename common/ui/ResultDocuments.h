@@ -1,12 +1,15 @@
 #pragma once
 // Handing a finished result document to the user: opened in the configured
 // viewer, converted to PDF, or appended to a Word document, as the output
-// settings say; and loading one into a preview's rich-text viewer.
+// settings say; printed by the shell; loaded into and saved from a preview's
+// rich-text viewer box. Outside programs get the file as one argument of
+// their argument vector, so no path can add arguments.
 #include <string>
 
 #include "win/windef.h"
 
 class CWnd;
+class CRichTextViewer;
 
 // Routes the document by the setting "formatOutput" (0 viewer, 1 PDF, 2 Word);
 // a path containing "gesamtdokument" is always opened in the viewer.
@@ -14,9 +17,21 @@ void OpenResultDocument(const char* path);
 void OpenResultDocument(const std::string& path);
 // Asks the shell to print the file; a message when it cannot be read.
 void PrintDocument(const char* path);
-// Starts "Zembrax.exe" with the quoted path, without waiting.
+// Starts "Zembrax.exe" with the path, without waiting.
 void AppendToWordDocument(const char* path);
-// Runs "Zembrop.exe" on the file and, with open, opens the PDF next to it.
+// Runs "Zembrop.exe" on the file and waits. The PDF beside it (the last four
+// characters of the path replaced by ".pdf") counts only when the converter
+// ended with 0 and wrote it in this run; otherwise a message names it and
+// nothing is opened. With open, a fresh PDF is opened by the shell.
 void ConvertToPdf(const char* path, BOOL open);
-// Loads an RTF file into the viewer and shows it.
-void LoadRichTextFile(CWnd* viewer, const std::string& path);
+// Loads the RTF file into the viewer box, repaints it and resets its
+// selection properties (8 and 5).
+void LoadRichTextFile(CRichTextViewer* viewer, const std::string& path);
+// Saves the viewer box's document as an RTF file.
+void SaveRichTextFile(CRichTextViewer* viewer, const std::string& path);
+
+namespace result_documents {
+// The program that runs for a helper's name: the one in the host program's
+// folder when it is there, else the name as it stands (looked up on PATH).
+std::string HelperProgram(const std::string& name);
+}  // namespace result_documents

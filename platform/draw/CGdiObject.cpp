@@ -11,9 +11,11 @@
 
 namespace {
 
+// Never destroyed: static objects of other libraries (font caches) may
+// delete their GDI objects after this library's statics are gone.
 std::map<std::uintptr_t, CGdiObject*>& Objects() {
-    static std::map<std::uintptr_t, CGdiObject*> objects;
-    return objects;
+    static auto* objects = new std::map<std::uintptr_t, CGdiObject*>;
+    return *objects;
 }
 
 std::uintptr_t Key(HGDIOBJ h) { return reinterpret_cast<std::uintptr_t>(h); }

@@ -181,7 +181,9 @@ LRESULT TabProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case TCM_GETCURSEL: return d.cur;
         case TCM_SETCURSEL: {
             const int old = d.cur;
-            if (!valid(wParam)) return -1;
+            // -1 clears the selection, as the system's control does; other
+            // positions outside the tabs are refused.
+            if (!valid(wParam) && static_cast<int>(wParam) != -1) return -1;
             d.cur = d.focusItem = static_cast<int>(wParam);
             ::InvalidateRect(h, nullptr, TRUE);
             return old;
