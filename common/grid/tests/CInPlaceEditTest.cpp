@@ -218,3 +218,24 @@ TEST_F(CInPlaceEditTest, TheDropTargetServesItsGridOnly) {
     EXPECT_TRUE(other.RegisterGrid(&grid));
     other.Revoke();
 }
+
+// The hover rectangle belongs to where the tip is shown: a tip moved from
+// one cell to another stays while the pointer moves within the new cell.
+TEST_F(CInPlaceEditTest, TheTipStaysWhileThePointerRestsInItsCell) {
+    EditorGrid w;
+    w.grid.SetTextAt(1, 2, "a text far too wide for sixty pixels");
+    w.grid.SetTextAt(3, 3, "another text far too wide for sixty pixels");
+    CTitleTip& tip = w.grid.GetTitleTip();
+    win::test::MouseTo(w.grid.m_hWnd, CentreOf(w.grid, 1, 2));
+    ASSERT_TRUE(tip.IsWindowVisible());
+    win::test::MouseTo(w.grid.m_hWnd, CentreOf(w.grid, 3, 3));
+    ASSERT_TRUE(tip.IsWindowVisible());
+    CRect cell;
+    w.grid.GetCellBounds(3, 3, &cell);
+    win::test::MouseTo(w.grid.m_hWnd, CPoint(cell.left + 2, cell.bottom - 2));
+    EXPECT_TRUE(tip.IsWindowVisible());
+    CRect tipRect;
+    tip.GetWindowRect(&tipRect);
+    w.grid.ScreenToClient(&tipRect);
+    EXPECT_EQ(tipRect.TopLeft(), cell.TopLeft());
+}
