@@ -77,6 +77,7 @@ BOOL CGridCtrl::RegisterGridClass() {
 
 BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
     if (!RegisterGridClass()) return FALSE;
+    m_destroying = FALSE;
     if (!CWnd::Create(kGridClassName, nullptr, style, rect, parent, id)) return FALSE;
     try {
         m_rowHeights.assign(static_cast<std::size_t>(m_rows), static_cast<UINT>(m_cellDefault.GetDefaultHeight()));

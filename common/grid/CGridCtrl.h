@@ -465,6 +465,7 @@ public:
     void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnDestroy() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;

@@ -387,9 +387,11 @@ BOOL CGridCtrl::FitColumnToContent(int column, int scope, BOOL updateScrollBars)
     const int firstRow = (scope & grid::kFitFixedRows) ? 0 : m_fixedRows;
     const int lastRow = (scope & grid::kFitBodyRows) ? m_rows - 1 : m_fixedRows - 1;
     int width = 0;
+    if (m_callbackMode) SendCacheHint(CCellBlock(firstRow, column, lastRow, column));
     for (int row = firstRow; row <= lastRow; ++row)
         if (CGridCellBase* cell = GetCellObject(row, column))
             width = std::max(width, static_cast<int>(cell->MeasureCell(dc).cx));
+    if (m_callbackMode) SendCacheHint(CCellBlock(-1, -1, -1, -1));
     m_columnWidths[static_cast<std::size_t>(column)] = static_cast<UINT>(width);
     ReleaseDC(dc);
     if (updateScrollBars) UpdateScrollBars();
@@ -407,9 +409,11 @@ BOOL CGridCtrl::FitRowToContent(int row, BOOL updateScrollBars) {
     CDC* dc = GetDC();
     if (!dc) return FALSE;
     int height = 0;
+    if (m_callbackMode) SendCacheHint(CCellBlock(row, 0, row, m_columns - 1));
     for (int column = 0; column < m_columns; ++column)
         if (CGridCellBase* cell = GetCellObject(row, column))
             height = std::max(height, static_cast<int>(cell->MeasureCell(dc).cy));
+    if (m_callbackMode) SendCacheHint(CCellBlock(-1, -1, -1, -1));
     m_rowHeights[static_cast<std::size_t>(row)] = static_cast<UINT>(height);
     ReleaseDC(dc);
     if (updateScrollBars) UpdateScrollBars();

@@ -181,6 +181,12 @@ void CGridCtrl::OnSize(UINT, int, int) {
     g_sizing = false;
 }
 
+void CGridCtrl::OnDestroy() {
+    m_destroying = TRUE;  // an editor that ends with the window reports to no one
+    m_titleTip.HideTip();
+    CWnd::OnDestroy();
+}
+
 void CGridCtrl::OfferTitleTip(const CCellID& cell) {
     CGridCellBase* object = GetCellObject(cell.row, cell.column);
     if (!object) return;

@@ -90,7 +90,10 @@ void ShowSelection(HWND h) {
     ::InvalidateRect(h, nullptr, TRUE);
 }
 
-void CloseUp(HWND h, bool ok) {
+// Closes the dropped list. Not ok: the choice is cancelled (CBN_SELENDCANCEL);
+// restore puts the selection back to the one at drop (Escape does, losing
+// the focus does not).
+void CloseUp(HWND h, bool ok, bool restore) {
     ComboData& d = C(h);
     if (!d.dropped) return;
     d.dropped = false;
@@ -103,8 +106,10 @@ void CloseUp(HWND h, bool ok) {
         if (Find(h)) NotifyParent(h, CBN_CLOSEUP);
         if (Find(h) && CurSel(h) != d.selAtDrop) NotifyParent(h, CBN_SELCHANGE);
     } else {
-        ToList(h, LB_SETCURSEL, static_cast<WPARAM>(d.selAtDrop));
-        ShowSelection(h);
+        if (restore) {
+            ToList(h, LB_SETCURSEL, static_cast<WPARAM>(d.selAtDrop));
+            ShowSelection(h);
+        }
         NotifyParent(h, CBN_SELENDCANCEL);
         if (Find(h)) NotifyParent(h, CBN_CLOSEUP);
     }
@@ -154,7 +159,7 @@ bool Key(HWND h, UINT vk, bool alt) {
     const int cur = CurSel(h);
     if (vk == VK_F4 || (alt && (vk == VK_DOWN || vk == VK_UP))) {
         if (d.dropped)
-            CloseUp(h, true);
+            CloseUp(h, true, false);
         else
             Drop(h);
         return true;
@@ -162,11 +167,11 @@ bool Key(HWND h, UINT vk, bool alt) {
     switch (vk) {
         case VK_RETURN:
             if (!d.dropped) return false;
-            CloseUp(h, true);
+            CloseUp(h, true, false);
             return true;
         case VK_ESCAPE:
             if (!d.dropped) return false;
-            CloseUp(h, false);
+            CloseUp(h, false, true);
             return true;
         case VK_UP: Step(h, cur < 0 ? 0 : cur - 1); return true;
         case VK_DOWN: Step(h, cur < 0 ? 0 : cur + 1); return true;
@@ -280,7 +285,7 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam)
                 Drop(h);
             else
-                CloseUp(h, true);
+                CloseUp(h, true, false);
             return TRUE;
         case CB_GETDROPPEDSTATE: return d.dropped ? TRUE : FALSE;
         case CB_GETDROPPEDCONTROLRECT:
@@ -357,7 +362,7 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KILLFOCUS: {
             const HWND to = reinterpret_cast<HWND>(wParam);
             if (to == d.edit) return 0;
-            if (d.dropped && to != d.list) CloseUp(h, false);
+            if (d.dropped && to != d.list) CloseUp(h, false, false);
             if (!Find(h)) return 0;
             d.focus = false;
             ::InvalidateRect(h, nullptr, TRUE);
@@ -376,7 +381,7 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                     case EN_KILLFOCUS: {
                         const HWND to = St().focus;
                         if (to != h && to != d.list) {
-                            if (d.dropped) CloseUp(h, false);
+                            if (d.dropped) CloseUp(h, false, false);
                             if (Find(h)) NotifyParent(h, CBN_KILLFOCUS);
                         }
                         break;
@@ -393,9 +398,9 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case kEditKey: return Key(h, static_cast<UINT>(wParam), lParam != 0) ? TRUE : FALSE;
         case kListPick:
-            if (lParam) CloseUp(h, true);
+            if (lParam) CloseUp(h, true, false);
             return 0;
-        case kListCancel: CloseUp(h, false); return 0;
+        case kListCancel: CloseUp(h, false, true); return 0;
         case WM_KEYDOWN:
             if (Key(h, static_cast<UINT>(wParam), false)) return 0;
             return ::DefWindowProc(h, message, wParam, lParam);
@@ -403,7 +408,9 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             if (Key(h, static_cast<UINT>(wParam), true)) return 0;
             return ::DefWindowProc(h, message, wParam, lParam);
         case WM_CHAR: {
-            if (!PickOnly(h) || wParam < 32) return 0;
+            // An editable combo box types into its edit.
+            if (!PickOnly(h)) return d.edit ? ::SendMessage(d.edit, WM_CHAR, wParam, lParam) : 0;
+            if (wParam < 32) return 0;
             const std::string key = draw::EncodeUtf8({static_cast<char32_t>(wParam)});
             const auto i = ToList(h, LB_FINDSTRING, static_cast<WPARAM>(CurSel(h)), reinterpret_cast<LPARAM>(key.c_str()));
             if (i != LB_ERR) Step(h, static_cast<int>(i));
@@ -416,7 +423,7 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             const CPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             if (PickOnly(h) || ButtonRect(h).PtInRect(p)) {
                 if (d.dropped) {
-                    CloseUp(h, true);
+                    CloseUp(h, true, false);
                 } else {
                     d.buttonDown = true;
                     Drop(h);

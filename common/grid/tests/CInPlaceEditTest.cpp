@@ -165,3 +165,77 @@ TEST_F(CInPlaceEditTest, ClicksOnTheTipReachTheCellBelow) {
     EXPECT_NE(std::find(codes.begin(), codes.end(), static_cast<int>(NM_DBLCLK)), codes.end());
     EXPECT_NE(w.Editor(2, 2), nullptr);
 }
+
+namespace {
+
+// A grid that answers every drag event, to see which reach it.
+class CDropGrid : public CTestGrid {
+public:
+    using CTestGrid::CTestGrid;
+    int enters = 0;
+    int leaves = 0;
+    DROPEFFECT OnDragEnter(COleDataObject*, DWORD, CPoint) override {
+        ++enters;
+        return DROPEFFECT_COPY;
+    }
+    void OnDragLeave() override { ++leaves; }
+};
+
+}  // namespace
+
+// Switching drag and drop on registers the grid's drop target, off revokes
+// it; the target takes only grid windows and hands only the grid's events
+// on; drag scroll answers copy with Ctrl held, else move.
+TEST_F(CInPlaceEditTest, TheDropTargetServesItsGridOnly) {
+    CWnd parent;
+    parent.CreateWnd(nullptr, 0, CRect(0, 0, 400, 300), "", WS_VISIBLE);
+    CDropGrid grid(3, 3, 1, 1);
+    grid.Create(CRect(0, 0, 200, 100), &parent, 100, WS_CHILD | WS_VISIBLE);
+    CGridDropTarget& target = grid.GetDropTarget();
+    EXPECT_FALSE(target.IsRegistered());
+    grid.EnableDragAndDrop(TRUE);
+    EXPECT_TRUE(grid.IsDragAndDrop());
+    EXPECT_TRUE(target.IsRegistered());
+    EXPECT_EQ(win::DropTargetOf(grid.m_hWnd), &target);
+    EXPECT_FALSE(target.RegisterGrid(&grid));  // already registered
+
+    EXPECT_EQ(target.OnDragEnter(&grid, nullptr, 0, CPoint(5, 5)), DROPEFFECT_COPY);
+    EXPECT_EQ(target.OnDragEnter(&parent, nullptr, 0, CPoint(5, 5)), DROPEFFECT_NONE);
+    target.OnDragLeave(&parent);
+    target.OnDragLeave(&grid);
+    EXPECT_EQ(grid.enters, 1);
+    EXPECT_EQ(grid.leaves, 1);
+    EXPECT_EQ(target.OnDragScroll(&grid, MK_CONTROL, CPoint()), DROPEFFECT_COPY);
+    EXPECT_EQ(target.OnDragScroll(&grid, 0, CPoint()), DROPEFFECT_MOVE);
+    EXPECT_EQ(target.OnDragScroll(&parent, MK_CONTROL, CPoint()), DROPEFFECT_NONE);
+
+    grid.EnableDragAndDrop(FALSE);
+    EXPECT_FALSE(target.IsRegistered());
+    EXPECT_EQ(win::DropTargetOf(grid.m_hWnd), nullptr);
+    CGridDropTarget other;
+    EXPECT_FALSE(other.RegisterGrid(&parent));  // not a grid
+    EXPECT_FALSE(other.RegisterGrid(nullptr));
+    EXPECT_TRUE(other.RegisterGrid(&grid));
+    other.Revoke();
+}
+
+// The hover rectangle belongs to where the tip is shown: a tip moved from
+// one cell to another stays while the pointer moves within the new cell.
+TEST_F(CInPlaceEditTest, TheTipStaysWhileThePointerRestsInItsCell) {
+    EditorGrid w;
+    w.grid.SetTextAt(1, 2, "a text far too wide for sixty pixels");
+    w.grid.SetTextAt(3, 3, "another text far too wide for sixty pixels");
+    CTitleTip& tip = w.grid.GetTitleTip();
+    win::test::MouseTo(w.grid.m_hWnd, CentreOf(w.grid, 1, 2));
+    ASSERT_TRUE(tip.IsWindowVisible());
+    win::test::MouseTo(w.grid.m_hWnd, CentreOf(w.grid, 3, 3));
+    ASSERT_TRUE(tip.IsWindowVisible());
+    CRect cell;
+    w.grid.GetCellBounds(3, 3, &cell);
+    win::test::MouseTo(w.grid.m_hWnd, CPoint(cell.left + 2, cell.bottom - 2));
+    EXPECT_TRUE(tip.IsWindowVisible());
+    CRect tipRect;
+    tip.GetWindowRect(&tipRect);
+    w.grid.ScreenToClient(&tipRect);
+    EXPECT_EQ(tipRect.TopLeft(), cell.TopLeft());
+}
