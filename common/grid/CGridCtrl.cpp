@@ -54,9 +54,10 @@ CGridCtrl::CGridCtrl(int rows, int columns, int fixedRows, int fixedColumns)
 
 CGridCtrl::~CGridCtrl() {
     RemoveAll();
-    // The title tip has no window yet (it comes with the mouse handling),
-    // and copied text does not yet go through a data source of the grid, so
-    // neither the tip nor the clipboard needs anything here.
+    // Text the grid copied stays on the clipboard after the grid. The title
+    // tip has no window yet (it comes with the mouse handling).
+    if (COleDataSource::GetClipboardOwner()) COleDataSource::FlushClipboard();
+    m_dropTarget.Revoke();
     DestroyWindow();
 }
 
@@ -211,17 +212,6 @@ void CGridCtrl::MarkSortColumn(int column) {
 
 // --- virtual operations -------------------------------------------------------------------------
 
-void CGridCtrl::ClearSelectedText() {}
-COleDataSource* CGridCtrl::CreateSelectionData() { return nullptr; }
-BOOL CGridCtrl::PasteText(int, int, COleDataObject*, BOOL) { return FALSE; }
-void CGridCtrl::OnBeginDrag() {}
-DROPEFFECT CGridCtrl::OnDragEnter(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-DROPEFFECT CGridCtrl::OnDragOver(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-void CGridCtrl::OnDragLeave() {}
-BOOL CGridCtrl::OnDrop(COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
-void CGridCtrl::OnEditCut() {}
-void CGridCtrl::OnEditCopy() {}
-void CGridCtrl::OnEditPaste() {}
 
 void CGridCtrl::OnEditSelectAll() {
     SendNotification(m_leftClickCell.row, m_leftClickCell.column, grid::kSelectionChanging);
@@ -229,15 +219,6 @@ void CGridCtrl::OnEditSelectAll() {
     SendNotification(m_focusCell.row, m_focusCell.column, grid::kSelectionChanged);
 }
 
-void CGridCtrl::OnBeginPrinting(CDC*, CPrintInfo*) {}
-void CGridCtrl::OnPrint(CDC*, CPrintInfo*) {}
-void CGridCtrl::OnEndPrinting(CDC*, CPrintInfo*) {}
-void CGridCtrl::PrintRowCells(int, int, int&, CRect&, CDC*, BOOL&) {}
-void CGridCtrl::PrintFixedRows(CDC*, CPrintInfo*) {}
-void CGridCtrl::PrintPageHeader(CDC*, CPrintInfo*) {}
-void CGridCtrl::PrintPageFooter(CDC*, CPrintInfo*) {}
-void CGridCtrl::PrintFixedColumns(CDC*, CPrintInfo*) {}
-CImageList* CGridCtrl::MakeDragImage(POINT*) { return nullptr; }
 void CGridCtrl::OnRowHeaderClick(CCellID&) {}
 void CGridCtrl::OnColumnHeaderClick(CCellID&) {}
 void CGridCtrl::OnCheckChanged(int, int) {}

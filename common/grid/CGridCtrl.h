@@ -7,11 +7,10 @@
 // parent what happens through WM_NOTIFY (GridCellNotify). Derived grids
 // react through the virtual hooks.
 //
-// Not built yet (placeholders that do nothing, until the grid's input,
-// clipboard and printing come): keys and mouse (the mouse state machine,
-// header clicks, border sizing, the selection timer), in-place editing and
-// callback mode, scroll requests, the wheel and title tips, the clipboard,
-// drag and drop, sorting and printing. The operations marked "placeholder"
+// Not built yet (placeholders that do nothing, until the grid's input
+// comes): keys and mouse (the mouse state machine, header clicks, border
+// sizing, the selection timer), in-place editing and callback mode, scroll
+// requests, the wheel and title tips. The operations marked "placeholder"
 // below are those.
 #include <cstdarg>
 #include <map>
@@ -312,27 +311,81 @@ public:
     int GetSortColumn() const { return m_sortColumn; }
     BOOL IsSortAscending() const { return m_sortAscending; }
 
+    // --- sorting ----------------------------------------------------------------------------------
+    // Marks the column, clears selection and focus, and orders the non-fixed
+    // rows by the column's cells: with the grid's comparison (else by text),
+    // by text, or with the comparison given. FALSE when nothing was sorted.
+    BOOL SortByColumn(int column, BOOL ascending = TRUE, LPARAM data = 0);
+    BOOL SortByText(int column, BOOL ascending = TRUE, LPARAM data = 0);
+    BOOL SortByColumnWith(GRIDCOMPARE compare, int column, BOOL ascending = TRUE, LPARAM data = 0);
+    // Quicksort of whole rows from low to high (-1: the last row); rows whose
+    // cells compare equal are not exchanged. FALSE for a column beyond the
+    // grid or fewer than two rows.
+    BOOL SortRows(GRIDCOMPARE compare, int column, BOOL ascending, LPARAM data, int low = 0, int high = -1);
+    // The comparison SortByColumn uses; none: by text.
+    void SetRowComparer(GRIDCOMPARE compare);
+    // By the texts' character codes (case-sensitive); 0 when a cell is missing.
+    static int CALLBACK CompareCellText(CGridCellBase* a, CGridCellBase* b, LPARAM data);
+    // By the texts' leading integers (atol): -1, 0 or 1; 0 when a cell is missing.
+    static int CALLBACK CompareCellNumber(CGridCellBase* a, CGridCellBase* b, LPARAM data);
+
+    // --- clipboard, drag and drop, text files ------------------------------------------------------
+    // As the user would type it: nothing when the cell cannot be edited or
+    // the parent refuses -105; a changed text the cell or the parent (-106)
+    // refuses is put back.
+    void SetTextByUser(int row, int column, const char* text);
+    // Switches drag and drop on (registering the grid's drop target) or off
+    // (revoking it); FALSE when the target cannot be registered (no window).
+    BOOL EnableDragAndDrop(BOOL on = TRUE);
+    BOOL GetDragAndDrop() const { return m_dragAndDrop; }
+    CCellID GetDragOverCell() const { return m_dragOverCell; }
+    // Every row and column, the separator between fields and CR LF after
+    // each row. FALSE (with the message shown) when the file cannot be written.
+    BOOL SaveText(const char* path, char separator = ',');
+    // Replaces the grid: the first line gives the column headings, each
+    // further line a row. FALSE (with the message shown) when the file cannot be read.
+    BOOL LoadText(const char* path, char separator = ',');
+
+    // --- printing ---------------------------------------------------------------------------------
+    // Prints the whole grid on the dialog's printer; without one, a print
+    // dialog asks first (nothing is printed unless it ends with OK).
+    void PrintGrid(CPrintDialog* dialog = nullptr);
+    // Header and footer lines, left and right margins (characters), top and
+    // bottom margins (kept only), gap lines; negative values leave a value.
+    void SetPrintLayout(int headerLines, int footerLines, int leftMargin, int rightMargin, int topMargin,
+                        int bottomMargin, int gapLines);
+    void GetPrintLayout(int* headerLines, int* footerLines, int* leftMargin, int* rightMargin, int* topMargin,
+                        int* bottomMargin, int* gapLines) const;
+    // Screen-scale printing: the paper in screen pixels at three quarters,
+    // columns split over pages; else the whole grid width fits the paper.
+    void SetScreenScalePrinting(BOOL on) { m_screenScalePrinting = on; }
+    BOOL GetScreenScalePrinting() const { return m_screenScalePrinting; }
+
     // --- virtual operations, in this order --------------------------------------------------------
-    // Placeholder (clipboard): does nothing.
+    // SetTextByUser with "" for every selected cell of an editable grid.
     virtual void ClearSelectedText();
-    // Placeholder (clipboard): null.
+    // The selection's bounding block as CF_TEXT: rows at "\n", fields at
+    // "\t", unselected cells empty, hidden rows and columns left out; null
+    // without a selection or memory.
     virtual COleDataSource* CreateSelectionData();
-    // Placeholder (clipboard): FALSE.
+    // Writes the data's lines and tab-separated fields from the cell on
+    // (hidden rows and columns passed over, fields beyond the grid dropped)
+    // through SetTextByUser; then selects what was pasted or clears the selection.
     virtual BOOL PasteText(int row, int column, COleDataObject* data, BOOL selectPasted);
-    // Placeholder (drag and drop): does nothing.
+    // Drags the selection (drag and drop on); a move empties the source cells.
     virtual void OnBeginDrag();
-    // Placeholders (drag and drop): DROPEFFECT_NONE, nothing, FALSE.
+    // The drop side: the cell under the drag is highlighted; copy with Ctrl, else move.
     virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
     virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
     virtual void OnDragLeave();
     virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
-    // Placeholders (clipboard): do nothing.
+    // The commands cut, copy and paste (paste into an open editor of the start cell goes to it).
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();
     // Selects every non-fixed cell, telling the parent before and after.
     virtual void OnEditSelectAll();
-    // Placeholders (printing): do nothing.
+    // The steps of printing (PrintGrid): metrics and page count, one page, the end.
     virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
@@ -341,7 +394,7 @@ public:
     virtual void PrintPageHeader(CDC* dc, CPrintInfo* info);
     virtual void PrintPageFooter(CDC* dc, CPrintInfo* info);
     virtual void PrintFixedColumns(CDC* dc, CPrintInfo* info);
-    // Placeholder (drag and drop): null.
+    // A picture of the focus cell (the hot spot gets its size); null without one.
     virtual CImageList* MakeDragImage(POINT* hotSpot);
     // Placeholders (mouse): do nothing.
     virtual void OnRowHeaderClick(CCellID& cell);
@@ -392,6 +445,10 @@ protected:
     BOOL FormatTextVa(int row, int column, const char* format, va_list args);
     LRESULT OnSetFont(WPARAM font, LPARAM redraw);
     LRESULT OnGetFont();
+    // Swaps two rows' cells (telling them their places) and heights.
+    void ExchangeRows(int first, int second);
+    // The text of the nearest parent window that has one.
+    std::string NearestParentText() const;
 
     COLORREF m_backgroundColour;
     COLORREF m_gridLineColour = RGB(192, 192, 192);
@@ -477,6 +534,7 @@ protected:
     int m_printFirstRow = 0;
     int m_printFirstColumn = 0;
     int m_printPageCount = 0;
+    int m_printHorizontalPageCount = 1;
     BOOL m_sortAscending = TRUE;
     int m_sortColumn = -1;
     GRIDCOMPARE m_compareFunction = nullptr;

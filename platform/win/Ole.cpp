@@ -149,6 +149,13 @@ COleDropTarget::~COleDropTarget() { Revoke(); }
 
 BOOL COleDropTarget::Register(CWnd* window) {
     if (!window || !window->m_hWnd || m_window) return FALSE;
+    // a window that goes takes its registration along
+    win::WatchWindowDestruction([](HWND h) {
+        const auto it = Drag().targets.find(h);
+        if (it == Drag().targets.end()) return;
+        it->second->m_window = nullptr;
+        Drag().targets.erase(it);
+    });
     auto& targets = Drag().targets;
     if (targets.count(window->m_hWnd)) return FALSE;
     targets[window->m_hWnd] = this;

@@ -97,7 +97,7 @@ public:
     virtual DROPEFFECT OnDragScroll(CWnd* window, DWORD keyState, CPoint point);
 
 private:
-    CWnd* m_window = nullptr;
+    CWnd* m_window = nullptr;  // the registered window (cleared when it goes)
 };
 
 // Starts OLE for the calling thread, as MFC's AfxOleInit; TRUE when it runs
