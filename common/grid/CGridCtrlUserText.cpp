@@ -1,6 +1,6 @@
 // Setting a cell's text as the user would, with the parent's consent
-// (-105 before, -106 after). Placeholder until the grid's edit protocol
-// lands: the same steps, which that protocol owns.
+// (-105 before, -106 after): the step of the edit protocol that the
+// clipboard, drag and drop and Delete write through.
 #include "grid/CGridCtrl.h"
 
 void CGridCtrl::SetTextByUser(int row, int column, const char* text) {
