@@ -53,9 +53,10 @@ CGridCtrl::CGridCtrl(int rows, int columns, int fixedRows, int fixedColumns)
 }
 
 CGridCtrl::~CGridCtrl() {
+    m_destroying = TRUE;  // an editor that ends meanwhile finds no grid to report to
     RemoveAll();
-    // Text the grid copied stays on the clipboard after the grid. The title
-    // tip has no window yet (it comes with the mouse handling).
+    m_titleTip.DestroyWindow();
+    // Text the grid copied stays on the clipboard after the grid.
     if (COleDataSource::GetClipboardOwner()) COleDataSource::FlushClipboard();
     m_dropTarget.Revoke();
     DestroyWindow();
@@ -160,6 +161,7 @@ BOOL CGridCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
     switch (message) {
         case WM_SETFONT: *result = OnSetFont(wParam, lParam); return TRUE;
         case WM_GETFONT: *result = OnGetFont(); return TRUE;
+        case WM_IME_CHAR: *result = OnImeChar(wParam); return TRUE;
         default: return CWnd::OnWndMsg(message, wParam, lParam, result);
     }
 }
@@ -219,16 +221,12 @@ void CGridCtrl::OnEditSelectAll() {
     SendNotification(m_focusCell.row, m_focusCell.column, grid::kSelectionChanged);
 }
 
-void CGridCtrl::OnRowHeaderClick(CCellID&) {}
-void CGridCtrl::OnColumnHeaderClick(CCellID&) {}
 void CGridCtrl::OnCheckChanged(int, int) {}
 void CGridCtrl::OnComboSelChanged(int, int, int) {}
 void CGridCtrl::OnButtonClicked(int, int) {}
 void CGridCtrl::OnCellSelected(int, int) {}
 void CGridCtrl::OnCellKeyDown(int, int, UINT) {}
 const char* CGridCtrl::GetCellToolTip(int, int) { return ""; }
-void CGridCtrl::OnEditCell(int, int, CPoint, UINT) {}
-void CGridCtrl::OnEndEditCell(int, int, std::string) {}
 
 BOOL CGridCtrl::AcceptEditAt(int row, int column, const char* text) {
     CGridCellBase* cell = GetCellObject(row, column);

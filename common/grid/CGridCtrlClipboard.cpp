@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kMouseDragging = 12;
-
 std::string Translate(std::string_view text) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "GridCtrl", text);
 }
@@ -143,24 +141,13 @@ void CGridCtrl::OnEditPaste() {
 
 // --- drag and drop --------------------------------------------------------------------------------
 
-BOOL CGridCtrl::EnableDragAndDrop(BOOL on) {
-    if (on == m_dragAndDrop) return TRUE;
-    if (on) {
-        if (!m_dropTarget.RegisterGrid(this)) return FALSE;
-    } else {
-        m_dropTarget.Revoke();
-    }
-    m_dragAndDrop = on;
-    return TRUE;
-}
-
 void CGridCtrl::OnBeginDrag() {
     if (!m_dragAndDrop) return;
     std::unique_ptr<COleDataSource> source(CreateSelectionData());
     if (!source) return;
     const CCellBlock block = GetSelectionBlock();
     SendNotification(block.minRow, block.minColumn, grid::kBeginDrag);
-    m_mouseMode = kMouseDragging;
+    m_mouseMode = grid::kMouseDragging;
     m_leftButtonDown = FALSE;
     const DROPEFFECT effect = source->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE);
     if (effect & DROPEFFECT_MOVE) ClearSelectedText();

@@ -1,4 +1,5 @@
-// The drop target of a grid: registration and the events it hands on.
+// The grid's drop target: registration of a grid window and the events it
+// hands to the grid.
 #include "grid/CGridDropTarget.h"
 
 #include "grid/CGridCtrl.h"
@@ -6,52 +7,53 @@
 IMPLEMENT_DYNAMIC(CGridDropTarget, CObject)
 
 namespace {
-// Set while a drop target registers (one for all drop targets of the library).
+
+// Set while a drop target registers (one for all of them).
 bool g_registering = false;
+
 }  // namespace
 
 CGridDropTarget::CGridDropTarget() = default;
 CGridDropTarget::~CGridDropTarget() = default;
 
-BOOL CGridDropTarget::RegisterGrid(CWnd* window) {
+BOOL CGridDropTarget::RegisterGrid(CWnd* wnd) {
     if (m_registered || g_registering) return FALSE;
     g_registering = true;
-    if (!window || !window->IsKindOf(RUNTIME_CLASS(CGridCtrl))) {
+    if (!wnd || !wnd->IsKindOf(RUNTIME_CLASS(CGridCtrl))) {
         g_registering = false;
         return FALSE;
     }
-    m_grid = static_cast<CGridCtrl*>(window);
-    m_registered = Register(window);
+    m_grid = static_cast<CGridCtrl*>(wnd);
+    m_registered = Register(wnd);
     g_registering = false;
     return m_registered;
 }
 
 void CGridDropTarget::Revoke() {
-    COleDropTarget::Revoke();
     m_registered = FALSE;
+    COleDropTarget::Revoke();
 }
 
-bool CGridDropTarget::IsGrid(const CWnd* window) const {
-    return m_grid && window && window->m_hWnd && window->m_hWnd == m_grid->m_hWnd;
+DROPEFFECT CGridDropTarget::OnDragEnter(CWnd* wnd, COleDataObject* data, DWORD keyState, CPoint point) {
+    if (!m_grid || wnd != m_grid) return DROPEFFECT_NONE;
+    return m_grid->OnDragEnter(data, keyState, point);
 }
 
-DROPEFFECT CGridDropTarget::OnDragEnter(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point) {
-    return IsGrid(window) ? m_grid->OnDragEnter(data, keyState, point) : DROPEFFECT_NONE;
+DROPEFFECT CGridDropTarget::OnDragOver(CWnd* wnd, COleDataObject* data, DWORD keyState, CPoint point) {
+    if (!m_grid || wnd != m_grid) return DROPEFFECT_NONE;
+    return m_grid->OnDragOver(data, keyState, point);
 }
 
-DROPEFFECT CGridDropTarget::OnDragOver(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point) {
-    return IsGrid(window) ? m_grid->OnDragOver(data, keyState, point) : DROPEFFECT_NONE;
+BOOL CGridDropTarget::OnDrop(CWnd* wnd, COleDataObject* data, DROPEFFECT effect, CPoint point) {
+    if (!m_grid || wnd != m_grid) return DROPEFFECT_NONE;
+    return m_grid->OnDrop(data, effect, point);
 }
 
-void CGridDropTarget::OnDragLeave(CWnd* window) {
-    if (IsGrid(window)) m_grid->OnDragLeave();
+void CGridDropTarget::OnDragLeave(CWnd* wnd) {
+    if (m_grid && wnd == m_grid) m_grid->OnDragLeave();
 }
 
-BOOL CGridDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT effect, CPoint point) {
-    return IsGrid(window) ? m_grid->OnDrop(data, effect, point) : DROPEFFECT_NONE;
-}
-
-DROPEFFECT CGridDropTarget::OnDragScroll(CWnd* window, DWORD keyState, CPoint) {
-    if (!IsGrid(window)) return DROPEFFECT_NONE;
+DROPEFFECT CGridDropTarget::OnDragScroll(CWnd* wnd, DWORD keyState, CPoint) {
+    if (!m_grid || wnd != m_grid) return DROPEFFECT_NONE;
     return (keyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
 }

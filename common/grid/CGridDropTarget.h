@@ -1,8 +1,7 @@
 #pragma once
 // The drop target that hands drag-and-drop events over a grid control to
-// the grid. A grid registers it when it switches drag and drop on and
-// revokes it when it switches it off; every grid of the system keeps drag
-// and drop off.
+// the grid's virtual operations. One per grid, registered when the grid
+// switches drag and drop on (every grid of the system keeps it off).
 #include "win/Ole.h"
 
 class CGridCtrl;
@@ -12,23 +11,23 @@ class CGridDropTarget : public COleDropTarget {
 public:
     CGridDropTarget();
     ~CGridDropTarget() override;
-    // FALSE when already registered, while another registration runs, or
-    // for a window that is no grid control.
-    BOOL RegisterGrid(CWnd* window);
-    void Revoke();
-    BOOL IsRegistered() const { return m_registered; }
 
-    DROPEFFECT OnDragEnter(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point) override;
-    DROPEFFECT OnDragOver(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point) override;
-    void OnDragLeave(CWnd* window) override;
-    BOOL OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT effect, CPoint point) override;
-    // Copy with Ctrl, else move, over the grid; nothing over another window.
-    DROPEFFECT OnDragScroll(CWnd* window, DWORD keyState, CPoint point) override;
+    // Registers a grid control's window; FALSE for another window, when
+    // already registered, or while another registration runs.
+    BOOL RegisterGrid(CWnd* wnd);
+    void Revoke() override;
+    BOOL IsRegistered() const { return m_registered; }
+    CGridCtrl* GetGrid() const { return m_grid; }
+
+    // Events over the grid go to the grid; over another window nothing is dropped.
+    DROPEFFECT OnDragEnter(CWnd* wnd, COleDataObject* data, DWORD keyState, CPoint point) override;
+    DROPEFFECT OnDragOver(CWnd* wnd, COleDataObject* data, DWORD keyState, CPoint point) override;
+    BOOL OnDrop(CWnd* wnd, COleDataObject* data, DROPEFFECT effect, CPoint point) override;
+    void OnDragLeave(CWnd* wnd) override;
+    // Copy with Ctrl held, else move; nothing over another window.
+    DROPEFFECT OnDragScroll(CWnd* wnd, DWORD keyState, CPoint point) override;
 
 protected:
     CGridCtrl* m_grid = nullptr;
     BOOL m_registered = FALSE;
-
-private:
-    bool IsGrid(const CWnd* window) const;
 };

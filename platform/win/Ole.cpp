@@ -2,7 +2,26 @@
 // starting succeeds unless a test asked for a failure.
 #include "win/Ole.h"
 
+#include <map>
+
+#include "win/CWnd.h"
+
 namespace {
+
+std::map<HWND, COleDropTarget*>& DropTargets() {
+    static std::map<HWND, COleDropTarget*> targets;
+    return targets;
+}
+
+// A window that goes takes its registration with it.
+void ForgetDropTarget(HWND hWnd) {
+    auto& targets = DropTargets();
+    auto it = targets.find(hWnd);
+    if (it == targets.end()) return;
+    COleDropTarget* target = it->second;
+    targets.erase(it);
+    target->Revoke();
+}
 
 struct OleState {
     bool started = false;
@@ -27,9 +46,45 @@ BOOL AfxOleInit() {
     return TRUE;
 }
 
+COleDropTarget::COleDropTarget() = default;
+
+COleDropTarget::~COleDropTarget() {
+    if (m_registeredWindow) DropTargets().erase(m_registeredWindow);
+    m_registeredWindow = nullptr;
+}
+
+BOOL COleDropTarget::Register(CWnd* wnd) {
+    if (!wnd || !::IsWindow(wnd->m_hWnd) || !Ole().started || m_registeredWindow) return FALSE;
+    auto& targets = DropTargets();
+    if (targets.count(wnd->m_hWnd)) return FALSE;
+    win::WatchWindowDestruction(ForgetDropTarget);
+    targets[wnd->m_hWnd] = this;
+    m_registeredWindow = wnd->m_hWnd;
+    return TRUE;
+}
+
+void COleDropTarget::Revoke() {
+    if (!m_registeredWindow) return;
+    auto& targets = DropTargets();
+    auto it = targets.find(m_registeredWindow);
+    if (it != targets.end() && it->second == this) targets.erase(it);
+    m_registeredWindow = nullptr;
+}
+
+DROPEFFECT COleDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
+DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
+BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
+void COleDropTarget::OnDragLeave(CWnd*) {}
+
 namespace win {
 
 bool OleStarted() { return Ole().started; }
+
+COleDropTarget* DropTargetOf(HWND hWnd) {
+    auto& targets = DropTargets();
+    auto it = targets.find(hWnd);
+    return it == targets.end() ? nullptr : it->second;
+}
 
 namespace test {
 void FailNextOleStart() { Ole().failNext = true; }
@@ -63,7 +118,6 @@ HGLOBAL CopyBlock(HGLOBAL block) {
 }
 
 struct DragState {
-    std::map<HWND, COleDropTarget*> targets;
     std::vector<win::test::DragStep> script;
     std::vector<DROPEFFECT> results;
 };
@@ -143,38 +197,6 @@ HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT format) const {
 
 // --- drop targets ---------------------------------------------------------------------------------
 
-COleDropTarget::COleDropTarget() = default;
-
-COleDropTarget::~COleDropTarget() { Revoke(); }
-
-BOOL COleDropTarget::Register(CWnd* window) {
-    if (!window || !window->m_hWnd || m_window) return FALSE;
-    // a window that goes takes its registration along
-    win::WatchWindowDestruction([](HWND h) {
-        const auto it = Drag().targets.find(h);
-        if (it == Drag().targets.end()) return;
-        it->second->m_window = nullptr;
-        Drag().targets.erase(it);
-    });
-    auto& targets = Drag().targets;
-    if (targets.count(window->m_hWnd)) return FALSE;
-    targets[window->m_hWnd] = this;
-    m_window = window;
-    return TRUE;
-}
-
-void COleDropTarget::Revoke() {
-    auto& targets = Drag().targets;
-    for (auto it = targets.begin(); it != targets.end();)
-        it = it->second == this ? targets.erase(it) : std::next(it);
-    m_window = nullptr;
-}
-
-DROPEFFECT COleDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-void COleDropTarget::OnDragLeave(CWnd*) {}
-BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
-
 DROPEFFECT COleDropTarget::OnDragScroll(CWnd* window, DWORD keyState, CPoint point) {
     constexpr int kInset = 11;
     if (!window || !window->m_hWnd) return DROPEFFECT_NONE;
@@ -204,11 +226,10 @@ namespace {
 // nearest ancestor's, the point moved into that window.
 COleDropTarget* TargetAt(HWND window, POINT& point, HWND& targetWindow) {
     for (HWND h = window; h && ::IsWindow(h); h = ::GetParent(h)) {
-        const auto it = Drag().targets.find(h);
-        if (it != Drag().targets.end()) {
+        if (COleDropTarget* target = win::DropTargetOf(h)) {
             ::MapWindowPoints(window, h, &point, 1);
             targetWindow = h;
-            return it->second;
+            return target;
         }
     }
     return nullptr;
@@ -303,11 +324,6 @@ bool GetText(const COleDataObject& data, std::string& text) {
     ::GlobalUnlock(block);
     ::GlobalFree(block);
     return bytes != nullptr;
-}
-
-COleDropTarget* DropTargetOf(HWND hWnd) {
-    const auto it = Drag().targets.find(hWnd);
-    return it == Drag().targets.end() ? nullptr : it->second;
 }
 
 namespace test {

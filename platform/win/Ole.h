@@ -76,28 +76,32 @@ private:
     bool m_clipboard = false;
 };
 
-// The drop target of a window: drag events over the window reach these
-// handlers. The defaults accept nothing; the default drag scroll scrolls a
-// window with scroll bars when the point lies within 11 pixels of its
-// client edge.
+// The drop side of drag and drop for one window: registered, the window's
+// drag events reach the virtual operations. A target is revoked when its
+// window goes or when it is destroyed. The defaults accept nothing; the
+// default drag scroll scrolls a window with scroll bars when the point lies
+// within 11 pixels of its client edge.
 class WIN_API COleDropTarget : public CObject {
 public:
     COleDropTarget();
     ~COleDropTarget() override;
     COleDropTarget(const COleDropTarget&) = delete;
     COleDropTarget& operator=(const COleDropTarget&) = delete;
-    // FALSE for no window or a window that has a target already.
-    BOOL Register(CWnd* window);
-    void Revoke();
-    CWnd* GetRegisteredWindow() const { return m_window; }
-    virtual DROPEFFECT OnDragEnter(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point);
-    virtual DROPEFFECT OnDragOver(CWnd* window, COleDataObject* data, DWORD keyState, CPoint point);
-    virtual void OnDragLeave(CWnd* window);
-    virtual BOOL OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT effect, CPoint point);
-    virtual DROPEFFECT OnDragScroll(CWnd* window, DWORD keyState, CPoint point);
+
+    // FALSE without a window, before OLE is started, or when the window has a target.
+    BOOL Register(CWnd* wnd);
+    virtual void Revoke();
+    // The registered window's handle; null when not registered.
+    HWND GetRegisteredWindow() const { return m_registeredWindow; }
+
+    virtual DROPEFFECT OnDragEnter(CWnd* wnd, COleDataObject* data, DWORD keyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(CWnd* wnd, COleDataObject* data, DWORD keyState, CPoint point);
+    virtual BOOL OnDrop(CWnd* wnd, COleDataObject* data, DROPEFFECT effect, CPoint point);
+    virtual void OnDragLeave(CWnd* wnd);
+    virtual DROPEFFECT OnDragScroll(CWnd* wnd, DWORD keyState, CPoint point);
 
 private:
-    CWnd* m_window = nullptr;  // the registered window (cleared when it goes)
+    HWND m_registeredWindow = nullptr;
 };
 
 // Starts OLE for the calling thread, as MFC's AfxOleInit; TRUE when it runs

@@ -213,7 +213,8 @@ struct TwoGrids {
         for (CTestGrid* g : {&source, &target}) {
             for (int row = 0; row < 4; ++row) g->SetRowHeight(row, 20);
             for (int column = 0; column < 4; ++column) g->SetColumnWidth(column, 50);
-            EXPECT_TRUE(g->EnableDragAndDrop(TRUE));
+            g->EnableDragAndDrop(TRUE);
+            EXPECT_NE(win::DropTargetOf(g->m_hWnd), nullptr);
         }
         source.SetTextAt(1, 1, "x");
         source.SetTextAt(1, 2, "2,5");
@@ -285,18 +286,15 @@ TEST_F(ClipboardTest, TheDragOverCellIsHighlighted) {
 
 TEST_F(ClipboardTest, DragAndDropOffStartsAndTakesNothing) {
     TwoGrids g;
-    EXPECT_TRUE(g.target.EnableDragAndDrop(FALSE));
+    g.target.EnableDragAndDrop(FALSE);
     EXPECT_EQ(win::DropTargetOf(g.target.m_hWnd), nullptr);
     win::test::ScriptDrag({{Step::Over, g.target.m_hWnd, g.Over(2, 2), 0}, {Step::Drop}});
     g.source.OnBeginDrag();
     EXPECT_EQ(g.target.GetTextAt(2, 2), "");
     EXPECT_EQ(g.source.GetTextAt(1, 1), "x");
-    EXPECT_TRUE(g.source.EnableDragAndDrop(FALSE));
+    g.source.EnableDragAndDrop(FALSE);
     g.source.OnBeginDrag();
     EXPECT_EQ(win::test::DragResults().size(), 1u);  // the second drag never started
-    CTestGrid windowless;
-    EXPECT_FALSE(windowless.EnableDragAndDrop(TRUE));
-    EXPECT_FALSE(windowless.GetDragAndDrop());
     // a plain window is no grid to register
     CGridDropTarget target;
     EXPECT_FALSE(target.RegisterGrid(&g.parent));

@@ -49,6 +49,7 @@ class OleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win::test::Reset();
+        ASSERT_TRUE(AfxOleInit());  // drop targets register with OLE running
         parent.CreateWnd(nullptr, 0, CRect(0, 0, 400, 300), "", WS_VISIBLE);
         a.CreateWnd(&parent, 1, CRect(0, 0, 100, 100), "", WS_CHILD | WS_VISIBLE);
         b.CreateWnd(&parent, 2, CRect(200, 0, 300, 100), "", WS_CHILD | WS_VISIBLE);
