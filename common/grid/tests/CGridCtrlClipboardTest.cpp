@@ -9,6 +9,7 @@
 #include "GridTestSupport.h"
 #include "TempDir.h"
 #include "win/Clipboard.h"
+#include "win/Input.h"
 #include "win/msgbox.h"
 
 using gridtest::CRecordingParent;
@@ -368,4 +369,25 @@ TEST_F(ClipboardTest, FileErrorsAreReported) {
         ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
         EXPECT_EQ(win::test::MessageBoxLog()[0].text, c.message);
     }
+}
+
+// With an editor open on the start cell, paste goes into the editor; the
+// cell takes the text only when the edit ends.
+TEST_F(ClipboardTest, PastingIntoAnOpenEditorPastesIntoTheEditor) {
+    GridWindow w(3, 3, 1, 1);
+    w.grid.SetTextAt(1, 1, "old");
+    w.grid.SetTextAt(1, 2, "beside");
+    w.grid.SetFocus();
+    w.grid.MoveFocusTo(1, 1);
+    win::PumpMessages();
+    win::test::Type("a");
+    CGridCellBase* cell = w.grid.GetCellObject(1, 1);
+    ASSERT_TRUE(cell->IsEditing());
+    CWnd* editor = cell->GetEditorWindow();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(win::SetClipboardText(nullptr, "2,5\tx"));
+    w.grid.OnEditPaste();
+    EXPECT_EQ(editor->GetWindowText(), "a2,5\tx");
+    EXPECT_EQ(w.grid.GetTextAt(1, 1), "old");
+    EXPECT_EQ(w.grid.GetTextAt(1, 2), "beside");  // nothing went into the cells
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GridTestSupport.h"
+#include "win/Input.h"
 
 using gridtest::GridTest;
 using gridtest::GridWindow;
@@ -121,5 +122,29 @@ TEST_F(SortTest, ChangingTheSortColumnDropsTheMark) {
     EXPECT_EQ(w.grid.GetSortColumn(), -1);
     ASSERT_TRUE(w.grid.SortByText(0));
     w.grid.InsertRowAt("new");  // the structure changes
+    EXPECT_EQ(w.grid.GetSortColumn(), -1);
+}
+
+// The user's edit of a cell in the sort column drops the mark; a click on
+// a column header sorts (when the grid is told to), again in reverse.
+TEST_F(SortTest, EditingAndHeaderClicksWorkOnTheSort) {
+    GridWindow w(1, 2, 1, 0);
+    Fill(w.grid, {"b", "a", "c"});
+    for (int row = 0; row < 4; ++row) w.grid.SetRowHeight(row, 20);
+    w.grid.SetColumnWidth(0, 60);
+    w.grid.SetColumnWidth(1, 60);
+    w.grid.SetHeaderSort(TRUE);
+    win::test::Click(w.grid.m_hWnd, CPoint(30, 10));
+    EXPECT_EQ(Column(w.grid, 0), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(w.grid.GetSortColumn(), 0);
+    win::test::Click(w.grid.m_hWnd, CPoint(30, 10));
+    EXPECT_EQ(Column(w.grid, 0), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_FALSE(w.grid.IsSortAscending());
+    // typing into the sort column
+    w.grid.SetFocus();
+    w.grid.MoveFocusTo(2, 0);
+    win::PumpMessages();
+    win::test::Type("z\n");
+    EXPECT_EQ(w.grid.GetTextAt(2, 0), "z");
     EXPECT_EQ(w.grid.GetSortColumn(), -1);
 }

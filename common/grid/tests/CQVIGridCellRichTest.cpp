@@ -180,3 +180,13 @@ TEST_F(RichCellTest, ClicksOnTheControlReachTheGrid) {
     EXPECT_FALSE(grid.doubles.empty());
     grid.DestroyWindow();
 }
+
+TEST_F(RichCellTest, TypingOnTheCellOpensNoEditor) {
+    RichGrid g("\\qc n");
+    g.grid.SetFocus();
+    g.grid.MoveFocusTo(1, 1);
+    win::PumpMessages();
+    win::test::Type("a");
+    EXPECT_EQ(g.cell->GetEditorWindow(), nullptr);
+    EXPECT_EQ(std::string(g.cell->GetText()), "\\qc n");
+}
