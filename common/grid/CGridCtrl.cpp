@@ -56,6 +56,9 @@ CGridCtrl::~CGridCtrl() {
     m_destroying = TRUE;  // an editor that ends meanwhile finds no grid to report to
     RemoveAll();
     m_titleTip.DestroyWindow();
+    // Text the grid copied stays on the clipboard after the grid.
+    if (COleDataSource::GetClipboardOwner()) COleDataSource::FlushClipboard();
+    m_dropTarget.Revoke();
     DestroyWindow();
 }
 
@@ -212,17 +215,6 @@ void CGridCtrl::MarkSortColumn(int column) {
 
 // --- virtual operations -------------------------------------------------------------------------
 
-void CGridCtrl::ClearSelectedText() {}
-COleDataSource* CGridCtrl::CreateSelectionData() { return nullptr; }
-BOOL CGridCtrl::PasteText(int, int, COleDataObject*, BOOL) { return FALSE; }
-void CGridCtrl::OnBeginDrag() {}
-DROPEFFECT CGridCtrl::OnDragEnter(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-DROPEFFECT CGridCtrl::OnDragOver(COleDataObject*, DWORD, CPoint) { return DROPEFFECT_NONE; }
-void CGridCtrl::OnDragLeave() {}
-BOOL CGridCtrl::OnDrop(COleDataObject*, DROPEFFECT, CPoint) { return FALSE; }
-void CGridCtrl::OnEditCut() {}
-void CGridCtrl::OnEditCopy() {}
-void CGridCtrl::OnEditPaste() {}
 
 void CGridCtrl::OnEditSelectAll() {
     SendNotification(m_leftClickCell.row, m_leftClickCell.column, grid::kSelectionChanging);
@@ -230,15 +222,6 @@ void CGridCtrl::OnEditSelectAll() {
     SendNotification(m_focusCell.row, m_focusCell.column, grid::kSelectionChanged);
 }
 
-void CGridCtrl::OnBeginPrinting(CDC*, CPrintInfo*) {}
-void CGridCtrl::OnPrint(CDC*, CPrintInfo*) {}
-void CGridCtrl::OnEndPrinting(CDC*, CPrintInfo*) {}
-void CGridCtrl::PrintRowCells(int, int, int&, CRect&, CDC*, BOOL&) {}
-void CGridCtrl::PrintFixedRows(CDC*, CPrintInfo*) {}
-void CGridCtrl::PrintPageHeader(CDC*, CPrintInfo*) {}
-void CGridCtrl::PrintPageFooter(CDC*, CPrintInfo*) {}
-void CGridCtrl::PrintFixedColumns(CDC*, CPrintInfo*) {}
-CImageList* CGridCtrl::MakeDragImage(POINT*) { return nullptr; }
 void CGridCtrl::OnCheckChanged(int, int) {}
 void CGridCtrl::OnComboSelChanged(int, int, int) {}
 void CGridCtrl::OnButtonClicked(int, int) {}

@@ -10,11 +10,9 @@
 // Keys move the focus cell and extend the selection, the mouse selects,
 // sizes rows and columns by their borders and starts in-place editing, and
 // the window scrolls its non-fixed area in pixels. In callback mode the
-// cells are not stored but asked of the parent on demand.
-//
-// Not built yet (placeholders that do nothing, until the grid's clipboard,
-// drag and drop, sorting and printing come): the operations marked
-// "placeholder" below.
+// cells are not stored but asked of the parent on demand. The grid sorts
+// its rows, exchanges text through the clipboard, drag and drop and text
+// files, and prints itself.
 #include <cstdarg>
 #include <map>
 #include <memory>
@@ -385,27 +383,74 @@ public:
     int GetSortColumn() const { return m_sortColumn; }
     BOOL IsSortAscending() const { return m_sortAscending; }
 
+    // --- sorting ----------------------------------------------------------------------------------
+    // Marks the column, clears selection and focus, and orders the non-fixed
+    // rows by the column's cells: with the grid's comparison (else by text),
+    // by text, or with the comparison given. FALSE when nothing was sorted.
+    BOOL SortByColumn(int column, BOOL ascending = TRUE, LPARAM data = 0);
+    BOOL SortByText(int column, BOOL ascending = TRUE, LPARAM data = 0);
+    BOOL SortByColumnWith(GRIDCOMPARE compare, int column, BOOL ascending = TRUE, LPARAM data = 0);
+    // Quicksort of whole rows from low to high (-1: the last row); rows whose
+    // cells compare equal are not exchanged. FALSE for a column beyond the
+    // grid or fewer than two rows.
+    BOOL SortRows(GRIDCOMPARE compare, int column, BOOL ascending, LPARAM data, int low = 0, int high = -1);
+    // The comparison SortByColumn uses; none: by text.
+    void SetRowComparer(GRIDCOMPARE compare);
+    // By the texts' character codes (case-sensitive); 0 when a cell is missing.
+    static int CALLBACK CompareCellText(CGridCellBase* a, CGridCellBase* b, LPARAM data);
+    // By the texts' leading integers (atol): -1, 0 or 1; 0 when a cell is missing.
+    static int CALLBACK CompareCellNumber(CGridCellBase* a, CGridCellBase* b, LPARAM data);
+
+    // --- clipboard, drag and drop, text files ------------------------------------------------------
+    // (Drag and drop is switched with EnableDragAndDrop; text goes into cells through SetTextByUser.)
+    CCellID GetDragOverCell() const { return m_dragOverCell; }
+    // Every row and column, the separator between fields and CR LF after
+    // each row. FALSE (with the message shown) when the file cannot be written.
+    BOOL SaveText(const char* path, char separator = ',');
+    // Replaces the grid: the first line gives the column headings, each
+    // further line a row. FALSE (with the message shown) when the file cannot be read.
+    BOOL LoadText(const char* path, char separator = ',');
+
+    // --- printing ---------------------------------------------------------------------------------
+    // Prints the whole grid on the dialog's printer; without one, a print
+    // dialog asks first (nothing is printed unless it ends with OK).
+    void PrintGrid(CPrintDialog* dialog = nullptr);
+    // Header and footer lines, left and right margins (characters), top and
+    // bottom margins (kept only), gap lines; negative values leave a value.
+    void SetPrintLayout(int headerLines, int footerLines, int leftMargin, int rightMargin, int topMargin,
+                        int bottomMargin, int gapLines);
+    void GetPrintLayout(int* headerLines, int* footerLines, int* leftMargin, int* rightMargin, int* topMargin,
+                        int* bottomMargin, int* gapLines) const;
+    // Screen-scale printing: the paper in screen pixels at three quarters,
+    // columns split over pages; else the whole grid width fits the paper.
+    void SetScreenScalePrinting(BOOL on) { m_screenScalePrinting = on; }
+    BOOL GetScreenScalePrinting() const { return m_screenScalePrinting; }
+
     // --- virtual operations, in this order --------------------------------------------------------
-    // Placeholder (clipboard): does nothing.
+    // SetTextByUser with "" for every selected cell of an editable grid.
     virtual void ClearSelectedText();
-    // Placeholder (clipboard): null.
+    // The selection's bounding block as CF_TEXT: rows at "\n", fields at
+    // "\t", unselected cells empty, hidden rows and columns left out; null
+    // without a selection or memory.
     virtual COleDataSource* CreateSelectionData();
-    // Placeholder (clipboard): FALSE.
+    // Writes the data's lines and tab-separated fields from the cell on
+    // (hidden rows and columns passed over, fields beyond the grid dropped)
+    // through SetTextByUser; then selects what was pasted or clears the selection.
     virtual BOOL PasteText(int row, int column, COleDataObject* data, BOOL selectPasted);
-    // Placeholder (drag and drop): does nothing.
+    // Drags the selection (drag and drop on); a move empties the source cells.
     virtual void OnBeginDrag();
-    // Placeholders (drag and drop): DROPEFFECT_NONE, nothing, FALSE.
+    // The drop side: the cell under the drag is highlighted; copy with Ctrl, else move.
     virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
     virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
     virtual void OnDragLeave();
     virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
-    // Placeholders (clipboard): do nothing.
+    // The commands cut, copy and paste (paste into an open editor of the start cell goes to it).
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();
     // Selects every non-fixed cell, telling the parent before and after.
     virtual void OnEditSelectAll();
-    // Placeholders (printing): do nothing.
+    // The steps of printing (PrintGrid): metrics and page count, one page, the end.
     virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
@@ -414,7 +459,7 @@ public:
     virtual void PrintPageHeader(CDC* dc, CPrintInfo* info);
     virtual void PrintPageFooter(CDC* dc, CPrintInfo* info);
     virtual void PrintFixedColumns(CDC* dc, CPrintInfo* info);
-    // Placeholder (drag and drop): null.
+    // A picture of the focus cell (the hot spot gets its size); null without one.
     virtual CImageList* MakeDragImage(POINT* hotSpot);
     // A click in a fixed column selects the row (fixed row and column: everything).
     virtual void OnRowHeaderClick(CCellID& cell);
@@ -506,6 +551,10 @@ protected:
     CGridCellBase* StoredCellAt(int row, int column) const;
     // Whether the point lies in the cell's text area.
     BOOL IsInCellText(const CCellID& cell, CPoint point);
+    // Swaps two rows' cells (telling them their places) and heights.
+    void ExchangeRows(int first, int second);
+    // The text of the nearest parent window that has one.
+    std::string NearestParentText() const;
 
     COLORREF m_backgroundColour;
     COLORREF m_gridLineColour = RGB(192, 192, 192);
@@ -592,6 +641,7 @@ protected:
     int m_printFirstRow = 0;
     int m_printFirstColumn = 0;
     int m_printPageCount = 0;
+    int m_printHorizontalPageCount = 1;
     BOOL m_sortAscending = TRUE;
     int m_sortColumn = -1;
     GRIDCOMPARE m_compareFunction = nullptr;

@@ -566,10 +566,8 @@ void CGridCtrl::OnColumnHeaderClick(CCellID& cell) {
     if (!IsValidCell(cell)) return;
     if (m_sortOnHeaderClick) {
         WaitCursor wait;
-        // A second click on the sort column reverses the order. The sort
-        // itself is the grid's sorting (placeholder until it comes): the
-        // order is only remembered here.
-        m_sortAscending = (cell.column == m_sortColumn && m_sortAscending) ? FALSE : TRUE;
+        // A second click on the sort column reverses the order.
+        SortByColumn(cell.column, (cell.column == m_sortColumn && m_sortAscending) ? FALSE : TRUE);
         Invalidate();
     }
     if (m_fixedRowSelectsColumns) {

@@ -754,6 +754,7 @@ int CDC::StartDoc(const DOCINFO* info) {
     d.job.printer = printer;
     d.job.document = info && info->lpszDocName ? info->lpszDocName : "";
     d.job.output = info && info->lpszOutput ? info->lpszOutput : "";
+    d.job.caps = d.caps;
     d.docOpen = true;
     m_bPrinting = TRUE;
     return nextJob++;

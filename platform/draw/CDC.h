@@ -56,7 +56,14 @@ struct PrintJob {
     std::vector<Recording> pages;
     bool ended = false;    // EndDoc
     bool aborted = false;  // AbortDoc, or the context went before EndDoc
+    DeviceCaps caps;       // of the printer it went to
 };
+
+// A job as files: for a path ending in ".pdf" one PDF of every page; for any
+// other path "<path without .png>-<page>.png" per page (pages from 1). False
+// when a file cannot be written or the job has no page. A job whose document
+// information names such an output file is written there when it ends.
+DRAW_API bool WritePrintJob(const PrintJob& job, const std::string& path);
 
 namespace test {
 // Every print job since the last reset, finished or aborted.
@@ -65,6 +72,11 @@ DRAW_API void ResetPrintJobs();
 // The next call of that name ("StartDoc", "StartPage", "EndPage") fails as a
 // spooler that refuses would.
 DRAW_API void FailNextPrintCall(std::string call);
+// A printer beyond the two test printers, until ResetPrinters: paper size in
+// pixels (HORZRES, VERTRES, all printable), dots per inch, colour count
+// (NUMCOLORS; -1 for true colour).
+DRAW_API void AddPrinter(const std::string& name, int widthPx, int heightPx, int dotsPerInch, int colours);
+DRAW_API void ResetPrinters();
 }  // namespace test
 
 }  // namespace draw

@@ -1,5 +1,6 @@
 #include "draw/CairoSurface.h"
 
+#include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
@@ -350,6 +351,38 @@ bool WriteSvg(const Recording& picture, const std::string& path) {
     cairo_surface_finish(svg);
     const bool ok = cairo_surface_status(svg) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(svg);
+    return ok;
+}
+
+}  // namespace draw
+
+namespace draw {
+
+bool WritePdf(const std::vector<Recording>& pages, int dotsPerInchX, int dotsPerInchY, const std::string& path) {
+    if (pages.empty() || dotsPerInchX <= 0 || dotsPerInchY <= 0) return false;
+    const double sx = 72.0 / dotsPerInchX, sy = 72.0 / dotsPerInchY;
+    cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), pages.front().PictureWidth() * sx,
+                                                    pages.front().PictureHeight() * sy);
+    if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pdf);
+        return false;
+    }
+    // No creation date: the same pages give the same file.
+    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATE_DATE, "");
+    cairo_t* cr = cairo_create(pdf);
+    for (const Recording& page : pages) {
+        const int w = page.PictureWidth(), h = page.PictureHeight();
+        cairo_pdf_surface_set_size(pdf, w * sx, h * sy);
+        cairo_save(cr);
+        cairo_scale(cr, sx, sy);
+        PaintPicture(cr, page, w, h, false);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(pdf);
+    const bool ok = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(pdf);
     return ok;
 }
 

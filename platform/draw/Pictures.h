@@ -27,6 +27,11 @@ DRAW_API bool WriteEmf(const Recording& picture, const std::string& path, const 
 // The metafile's bytes, as WriteEmf writes them.
 DRAW_API std::vector<BYTE> EmfBytes(const Recording& picture, const EmfOptions& options = {});
 
+// Pages as one PDF document, each page of its picture size at the resolution
+// given (printer dots per inch).
+DRAW_API bool WritePdf(const std::vector<Recording>& pages, int dotsPerInchX, int dotsPerInchY,
+                       const std::string& path);
+
 // The recording drawn at its picture size: pixels 0x00RRGGBB, rows from the top.
 DRAW_API std::vector<std::uint32_t> Rasterize(const Recording& picture);
 DRAW_API std::vector<std::uint32_t> Rasterize(const Recording& picture, int width, int height);

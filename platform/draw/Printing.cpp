@@ -3,6 +3,7 @@
 
 #include "draw/CDC.h"
 #include "draw/DeviceState.h"
+#include "draw/Pictures.h"
 
 namespace draw {
 
@@ -39,18 +40,37 @@ Log& TheLog() {
 
 }  // namespace
 
-const std::vector<Printer>& Printers() {
-    static const std::vector<Printer> printers = {
+std::vector<Printer> StandardPrinters() {
+    return {
         {"Test Printer (colour)", Sheet(600, 100, -1)},
         {"Test Printer (black and white)", Sheet(300, 50, 2)},
     };
+}
+
+std::vector<Printer>& PrinterList() {
+    static std::vector<Printer> printers = StandardPrinters();
     return printers;
 }
+
+const std::vector<Printer>& Printers() { return PrinterList(); }
 
 const Printer* FindPrinter(std::string_view name) {
     for (const Printer& p : Printers())
         if (p.name == name) return &p;
     return nullptr;
+}
+
+bool WritePrintJob(const PrintJob& job, const std::string& path) {
+    if (job.pages.empty()) return false;
+    const auto endsWith = [&path](std::string_view end) {
+        return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+    };
+    if (endsWith(".pdf")) return WritePdf(job.pages, job.caps.logPixelsX, job.caps.logPixelsY, path);
+    const std::string stem = endsWith(".png") ? path.substr(0, path.size() - 4) : path;
+    bool ok = true;
+    for (std::size_t i = 0; i < job.pages.size(); ++i)
+        ok = WritePng(job.pages[i], stem + "-" + std::to_string(i + 1) + ".png") && ok;
+    return ok;
 }
 
 const Printer& DefaultPrinter() { return Printers().front(); }
@@ -63,12 +83,30 @@ bool PrintCallFails(const char* call) {
     return true;
 }
 
-void LogPrintJob(PrintJob job) { TheLog().jobs.push_back(std::move(job)); }
+void LogPrintJob(PrintJob job) {
+    if (job.ended && !job.output.empty()) WritePrintJob(job, job.output);
+    TheLog().jobs.push_back(std::move(job));
+}
 
 namespace test {
 const std::vector<PrintJob>& PrintJobs() { return TheLog().jobs; }
 void ResetPrintJobs() { TheLog() = Log{}; }
 void FailNextPrintCall(std::string call) { TheLog().failing.push_back(std::move(call)); }
+
+void AddPrinter(const std::string& name, int widthPx, int heightPx, int dotsPerInch, int colours) {
+    DeviceCaps c;
+    c.technology = DT_RASPRINTER;
+    c.physicalWidth = c.horzRes = widthPx;
+    c.physicalHeight = c.vertRes = heightPx;
+    c.horzSize = widthPx * 254 / (dotsPerInch * 10);
+    c.vertSize = heightPx * 254 / (dotsPerInch * 10);
+    c.logPixelsX = c.logPixelsY = dotsPerInch;
+    c.numColours = colours;
+    c.bitsPixel = colours == 2 ? 1 : 24;
+    PrinterList().push_back({name, c});
+}
+
+void ResetPrinters() { PrinterList() = StandardPrinters(); }
 }  // namespace test
 
 }  // namespace draw

@@ -1,5 +1,6 @@
 // The system's settings as the window layer keeps them: colours, metrics,
 // parameters and the clock, one table a test may change and reset.
+#include "draw/Clock.h"
 #include <array>
 #include <cstring>
 #include <memory>
@@ -193,6 +194,8 @@ void Reset() {
     ResetPrintDialogs();
     ResetMessageBoxes();
     draw::test::ResetPrintJobs();
+    draw::test::ResetPrinters();
+    draw::test::ResetClock();
 }
 
 }  // namespace win::test

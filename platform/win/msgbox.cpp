@@ -1,5 +1,6 @@
 #include "win/msgbox.h"
 
+#include <cerrno>
 #include <deque>
 
 namespace {
@@ -58,3 +59,22 @@ void ResetMessageBoxes() {
 }  // namespace test
 
 }  // namespace win
+
+int AfxReportFileError(int errorNumber, std::string_view path) {
+    std::string format;
+    switch (errorNumber) {
+        case ENOENT: format = "%1 wurde nicht gefunden."; break;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case EINVAL: format = "%1 enthält einen ungültigen Pfad."; break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR: format = "Auf %1 konnte nicht zugegriffen werden."; break;
+        case ENOSPC: format = "Auf dem Datenträger ist nicht genügend Speicherplatz für %1 vorhanden."; break;
+        default: format = "Beim Zugriff auf %1 ist ein unerwarteter Fehler aufgetreten."; break;
+    }
+    const std::size_t at = format.find("%1");
+    format.replace(at, 2, path);
+    return AfxMessageBox(format, MB_OK | MB_ICONEXCLAMATION);
+}

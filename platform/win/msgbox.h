@@ -23,6 +23,11 @@ WIN_API int MessageBox(HWND owner, std::string_view text, std::string_view capti
 // MFC's form: owner is the application's main window, caption the application name.
 WIN_API int AfxMessageBox(std::string_view text, UINT type = MB_OK, UINT helpContext = 0);
 
+// The framework's message for a file that cannot be opened, read or written
+// (as MFC's file exception reports it): the cause by the C library's error
+// number, the path named. Returns the box's answer.
+WIN_API int AfxReportFileError(int errorNumber, std::string_view path);
+
 namespace win {
 
 // The answer the default button of a box of this type gives.

@@ -63,8 +63,14 @@ public:
     void OnComboSelChanged(int row, int column, int option) override {
         comboHook.push_back({CCellID(row, column), option});
     }
-    void OnEditCopy() override { ++copies; }
-    void OnEditPaste() override { ++pastes; }
+    void OnEditCopy() override {
+        ++copies;
+        CGridCtrl::OnEditCopy();
+    }
+    void OnEditPaste() override {
+        ++pastes;
+        CGridCtrl::OnEditPaste();
+    }
     BOOL OnTabOut(int, int, BOOL) override { return tabOut; }
     std::vector<UINT> hScrolls;  // scroll request codes, in order
     std::vector<UINT> vScrolls;

@@ -1,0 +1,164 @@
+// The rich-edit control: stream-in through a callback, the text it keeps
+// and answers, its background, and what it draws.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "richedit/CRichEditCtrl.h"
+#include "win/Screen.h"
+#include "win/commctrl.h"
+
+namespace {
+
+struct Source {
+    std::string text;
+    std::size_t at = 0;
+    LONG chunk = 7;  // at most this many bytes per call
+};
+
+DWORD CALLBACK Hand(DWORD_PTR cookie, BYTE* buffer, LONG bytes, LONG* done) {
+    auto* s = reinterpret_cast<Source*>(cookie);
+    const auto n = static_cast<LONG>(std::min<std::size_t>({static_cast<std::size_t>(bytes),
+                                                             static_cast<std::size_t>(s->chunk), s->text.size() - s->at}));
+    std::copy_n(s->text.data() + s->at, n, buffer);
+    s->at += static_cast<std::size_t>(n);
+    *done = n;
+    return 0;
+}
+
+DWORD CALLBACK Fail(DWORD_PTR, BYTE*, LONG, LONG* done) {
+    *done = 0;
+    return 5;
+}
+
+std::vector<draw::Text> Texts(HWND h) {
+    std::vector<draw::Text> texts;
+    const draw::Recording picture = win::WindowPicture(h);
+    for (const auto& p : picture.Items())
+        if (const auto* t = std::get_if<draw::Text>(&p)) texts.push_back(*t);
+    return texts;
+}
+
+const std::string kDoc =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Tahoma;}{\\f2\\froman\\fcharset2 Symbol;}}"
+    "{\\colortbl;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\\pard\\plain\\f0\\fs16\\cf1";
+
+class RichEditCtrlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        parent.CreateWnd(nullptr, 0, CRect(0, 0, 300, 200), "", WS_VISIBLE);
+        ASSERT_TRUE(rich.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 40), &parent, 0xFFFF));
+    }
+    void TearDown() override {
+        rich.DestroyWindow();
+        parent.DestroyWindow();
+        win::test::Reset();
+    }
+    long Stream(const std::string& text, int format = SF_RTF | SFF_SELECTION) {
+        Source source{text};
+        EDITSTREAM es;
+        es.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+        es.pfnCallback = &Hand;
+        return rich.StreamIn(format, es);
+    }
+    CWnd parent;
+    CRichEditCtrl rich;
+};
+
+}  // namespace
+
+TEST_F(RichEditCtrlTest, StreamedRtfIsKeptAndAnsweredAsPlainText) {
+    const std::string rtf = kDoc + " \\qc n\\sub \\fs20 xx\\par }";
+    EXPECT_EQ(Stream(rtf), static_cast<long>(rtf.size()));  // read in pieces of 7 bytes
+    EXPECT_EQ(*richedit::RtfOf(rich.m_hWnd), rtf);
+    EXPECT_EQ(rich.GetWindowText(), "nxx");
+    EXPECT_EQ(rich.GetTextLength(), 3);
+    const richedit::Document* doc = richedit::DocumentOf(rich.m_hWnd);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->paragraphs[0].alignment, richedit::kAlignCenter);
+    // clearing the text, then plain text
+    rich.SetWindowText("");
+    EXPECT_TRUE(richedit::DocumentOf(rich.m_hWnd)->IsEmpty());
+    Stream("a\r\nb", SF_TEXT);
+    EXPECT_EQ(rich.GetWindowText(), "a\r\nb");
+    EXPECT_EQ(richedit::DocumentOf(nullptr), nullptr);
+}
+
+TEST_F(RichEditCtrlTest, AFailingCallbackKeepsWhatCameBefore) {
+    Stream(kDoc + " x}");
+    Source none;
+    EDITSTREAM es;
+    es.dwCookie = reinterpret_cast<DWORD_PTR>(&none);
+    es.pfnCallback = &Fail;
+    EXPECT_EQ(rich.StreamIn(SF_RTF, es), 0);
+    EXPECT_EQ(es.dwError, 5u);
+}
+
+TEST_F(RichEditCtrlTest, BackgroundIsTheSystemColourUntilSet) {
+    EXPECT_EQ(richedit::BackgroundOf(rich.m_hWnd), ::GetSysColor(COLOR_WINDOW));
+    rich.SetBackgroundColor(FALSE, RGB(1, 2, 3));
+    EXPECT_EQ(richedit::BackgroundOf(rich.m_hWnd), RGB(1, 2, 3));
+    EXPECT_EQ(rich.SetBackgroundColor(TRUE, 0), RGB(1, 2, 3));
+    rich.SetBackgroundColor(FALSE, RGB(1, 2, 3));
+    const draw::Recording picture = win::WindowPicture(rich.m_hWnd);
+    bool filled = false;
+    for (const auto& p : picture.Items())
+        if (const auto* r = std::get_if<draw::Rectangle>(&p)) filled = filled || r->brush.colour == RGB(1, 2, 3);
+    EXPECT_TRUE(filled);
+    rich.SetReadOnly();
+    EXPECT_TRUE(rich.GetStyle() & ES_READONLY);
+}
+
+TEST_F(RichEditCtrlTest, RunsAreDrawnInTheirFontsColoursAndPlaces) {
+    Stream(kDoc + " \\qc n\\sub \\fs20 xx\\nosupersub\\fs16  \\cf2 r\\f2 a\\f0\\super 2}");
+    const auto texts = Texts(rich.m_hWnd);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].text, "n");
+    EXPECT_EQ(texts[0].font.face, "Tahoma");
+    EXPECT_EQ(texts[0].colour, RGB(0, 0, 255));
+    EXPECT_EQ(texts[1].text, "xx");
+    EXPECT_GT(texts[1].font.size, texts[0].font.size);  // 10 points against 8
+    EXPECT_GT(texts[1].at.y, texts[0].at.y);            // lowered
+    EXPECT_EQ(texts[2].text, "r");
+    EXPECT_EQ(texts[2].colour, RGB(255, 0, 0));
+    EXPECT_EQ(texts[3].text, "α");
+    EXPECT_EQ(texts[3].font.face, "Symbol");
+    EXPECT_EQ(texts[4].text, "2");
+    EXPECT_LT(texts[4].at.y, texts[0].at.y);  // raised
+    // centred: as much room left of the first run as right of the last
+    const double left = texts[0].at.x - 1;
+    EXPECT_GT(left, 40.0);
+    EXPECT_LT(texts[4].at.x, 200 - left);
+}
+
+TEST_F(RichEditCtrlTest, AlignmentsPlaceTheLine) {
+    struct Case {
+        const char* word;
+        double minX, maxX;
+    };
+    const Case cases[] = {{"\\ql", 0, 4}, {"\\qr", 170, 199}, {"\\qc", 80, 110}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        rich.SetWindowText("");
+        Stream(kDoc + c.word + " wide}");
+        const auto texts = Texts(rich.m_hWnd);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_GE(texts[0].at.x, c.minX);
+        EXPECT_LE(texts[0].at.x, c.maxX);
+    }
+}
+
+TEST_F(RichEditCtrlTest, MultiLineControlsBreakBetweenWords) {
+    CRichEditCtrl box;
+    ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 50, 60, 150), &parent, 2));
+    box.SetWindowText("{\\rtf1 one two three four\\par five}");
+    const auto texts = Texts(box.m_hWnd);
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_GT(texts.back().at.y, texts.front().at.y);
+    EXPECT_EQ(box.GetWindowText(), "one two three four\r\nfive");
+    int lines = 1;
+    for (std::size_t i = 1; i < texts.size(); ++i) lines += texts[i].at.y > texts[i - 1].at.y;
+    EXPECT_GE(lines, 3);  // the first paragraph does not fit 60 pixels
+    box.DestroyWindow();
+}
