@@ -124,6 +124,7 @@ BOOL CQVIGridCtrl::OnTabOut(int row, int column, BOOL backwards) {
 
 void CQVIGridCtrl::SelectCell(int row, int col) {
     SetFocus();
+    if (row != -1 && col != -1) ScrollCellIntoView(row, col);
     MoveFocusTo(row, col);
     OnCellSelected(row, col);
     RepaintCell(row, col);

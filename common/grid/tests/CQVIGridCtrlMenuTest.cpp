@@ -64,11 +64,13 @@ TEST_F(CQVIGridCtrlMenuTest, AFormulaCellOffersTheVariablesAndAChoiceAppendsOrRe
     ASSERT_EQ(win::test::MenuLog().size(), 1u);
     EXPECT_EQ(Texts(win::test::MenuLog().back().items),
               (std::vector<std::string>{"Breite\t(b=0.3 m)", "Höhe\t(h=0.5 m)"}));  // no separator without entries
-    CDouble cd = w.grid.GetCellCDouble(2, 1);
+    EXPECT_TRUE(w.grid.IsCellEditing(2, 1));  // opened for editing again, with its formula
+    EXPECT_EQ(w.grid.GetTextAt(2, 1), "h*b");
+    EXPECT_EQ(w.grid.changed.size(), 1u);
+    CDouble cd = w.grid.GetCellCDouble(2, 1);  // ends the edit
     EXPECT_STREQ(cd.GetText(), "h*b");  // after "*" the name is appended
     EXPECT_DOUBLE_EQ(cd.GetValue(), 0.15);
-    EXPECT_EQ(w.grid.GetTextAt(2, 1), "h*b");  // opened for editing again, with its formula
-    EXPECT_EQ(w.grid.changed.size(), 1u);
+    EXPECT_EQ(w.grid.GetTextAt(2, 1), "0.15");
     EXPECT_EQ(w.grid.GetHighlightedRow(), 2);
 
     w.SetFormula("1,5");

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GridTestSupport.h"
 #include "helpers/CValueList.h"
+#include "win/Input.h"
 
 using gridtest::GridTest;
 
@@ -172,33 +175,47 @@ TEST_F(CQVIGridCtrlTest, ReadOnlyCellsAreNeitherReadNorWrittenWhenOnlyEditableIs
 TEST_F(CQVIGridCtrlTest, EditingShowsTheFullValueAndTakesTheDecimalComma) {
     TypedWindow w(3, 3);
     CRecordingGrid& g = w.grid;
+    // Ends the open editor with the text typed and Enter.
+    const auto typeAndEnter = [&](const char* text) {
+        CWnd* editor = CWnd::GetFocus();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, &g);
+        editor->SetWindowText(text);
+        win::test::Key(VK_RETURN);
+    };
     g.SetCellType(1, 1, CQVIGridCtrl::kDouble);
     g.SetCellFormat(1, 1, "%lf", "%.2f", 1.0);
     g.SetCellDouble(1, 1, 1.5);
     EXPECT_EQ(g.GetTextAt(1, 1), "1.50");
+    g.SetFocus();
     g.OnEditCell(1, 1, CPoint(-1, -1), 0);
     EXPECT_EQ(g.GetTextAt(1, 1), "1.5");
+    EXPECT_EQ(CWnd::GetFocus()->GetWindowText(), "1.5");
     EXPECT_TRUE(g.IsEntered());
     EXPECT_EQ(g.GetFocusRow(), 1);
-    g.OnEndEditCell(1, 1, "2,25");
+    typeAndEnter("2,25");
     EXPECT_EQ(g.GetTextAt(1, 1), "2.25");
     EXPECT_DOUBLE_EQ(g.GetCellDouble(1, 1), 2.25);
-    g.OnEndEditCell(1, 1, "zwei");  // unreadable: kept as typed
+    g.OnEditCell(1, 1, CPoint(-1, -1), 0);
+    typeAndEnter("zwei");  // unreadable: kept as typed
     EXPECT_EQ(g.GetTextAt(1, 1), "zwei");
 
     // A formula opens as its text, and an empty text makes its number a plain 0.
     g.SetCellType(2, 1, CQVIGridCtrl::kCDouble);
-    g.OnEndEditCell(2, 1, "1+2");
+    g.OnEditCell(2, 1, CPoint(-1, -1), 0);
+    typeAndEnter("1+2");
     EXPECT_EQ(g.GetTextAt(2, 1), "3");
     EXPECT_EQ(g.GetFontAt(2, 1)->lfUnderline, 1);
     g.OnEditCell(2, 1, CPoint(-1, -1), 0);
-    EXPECT_EQ(g.GetTextAt(2, 1), "1+2");
-    g.OnEndEditCell(2, 1, "");
+    EXPECT_EQ(CWnd::GetFocus()->GetWindowText(), "1+2");
+    typeAndEnter("");
     EXPECT_EQ(g.GetTextAt(2, 1), "");
     const CDouble zero = g.GetCellCDouble(2, 1);
     EXPECT_TRUE(zero.m_plain);
     EXPECT_EQ(zero.GetValue(), 0.0);
-    EXPECT_EQ(g.changed.size(), 4u);
+    // Every end of an edit is reported, also of the editors that Enter opened in the next cell.
+    EXPECT_NE(std::find(g.changed.begin(), g.changed.end(), CCellID(1, 1)), g.changed.end());
+    EXPECT_NE(std::find(g.changed.begin(), g.changed.end(), CCellID(2, 1)), g.changed.end());
 }
 
 TEST_F(CQVIGridCtrlTest, ValueListsExchangeTheTypedCells) {
