@@ -4,6 +4,8 @@
 
 namespace qvicells {
 
+bool ControlCellsBuilt() { return false; }
+
 const CRuntimeClass* ClassOf(int) { return RUNTIME_CLASS(CGridCell); }
 int GetCheck(CGridCellBase*) { return 0; }
 int SetCheck(CGridCellBase*, int) { return 0; }

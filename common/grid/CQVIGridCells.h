@@ -11,6 +11,9 @@
 
 namespace qvicells {
 
+// False while the control cells are placeholders (their tests skip).
+bool ControlCellsBuilt();
+
 // The class of the cell object for a type of the typed grid.
 const CRuntimeClass* ClassOf(int type);
 // Check-box and radio cells: the check state and the inactive flag (0 for other cells).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GridTestSupport.h"
+#include "grid/CQVIGridCells.h"
 
 using gridtest::GridTest;
 
@@ -117,4 +118,30 @@ TEST_F(CSimpleGridTest, ValuesTravelBetweenCellsAndVariables) {
     EXPECT_EQ(across.GetTextAt(1, 1), "3");
     across.RemoveAllEntries();
     EXPECT_EQ(across.GetEntryCount(), 0);
+}
+
+TEST_F(CSimpleGridTest, ControlEntriesTravelBothWays) {
+    if (!qvicells::ControlCellsBuilt()) GTEST_SKIP() << "the control cells are not built yet";
+    PropertyWindow w;
+    CPropertyGrid& g = w.grid;
+    g.ExchangeData(FALSE);
+    EXPECT_EQ(g.GetCheck(5, 1), 1);
+    EXPECT_EQ(g.GetTextAt(6, 1), "C30/37");
+    EXPECT_EQ(g.GetTextAt(7, 1), "y");
+    g.SetCheck(5, 1, 0);
+    g.SetComboText(6, 1, "C20/25");
+    g.SetComboIndex(7, 1, 2);
+    g.ExchangeData(TRUE);
+    EXPECT_EQ(w.v.check, 0);
+    EXPECT_EQ(w.v.combo, "C20/25");
+    EXPECT_EQ(w.v.pick, 2);
+
+    w.v.pick = -1;  // empties the list cell
+    g.ExchangeData(FALSE);
+    EXPECT_EQ(g.GetTextAt(7, 1), "");
+    w.v.pick = 1;
+    g.ExchangeData(FALSE);
+    w.v.pick = 9;  // beyond the options: the cell stays
+    g.ExchangeData(FALSE);
+    EXPECT_EQ(g.GetTextAt(7, 1), "y");
 }
