@@ -1,0 +1,284 @@
+// The typed grid's behaviour: hooks, in-place editing with the decimal
+// comma and formula numbers, context menus per cell range with the
+// parser's variables, and the focus entering and leaving by Tab.
+#include <algorithm>
+#include <cstdio>
+
+#include "grid/CQVIGridCells.h"
+#include "grid/CQVIGridCtrl.h"
+#include "helpers/CMenuCreator.h"
+#include "win/CEdit.h"
+#include "win/winuser.h"
+
+namespace {
+
+std::string CommasToPoints(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+// Whole-grid context-menu entries reach this far.
+constexpr int kWholeGrid = 0x40000000;
+
+}  // namespace
+
+// --- hooks ------------------------------------------------------------------------------------------
+
+void CQVIGridCtrl::OnCheckChanged(int, int) {}
+void CQVIGridCtrl::OnComboSelChanged(int, int, int) {}
+void CQVIGridCtrl::OnButtonClicked(int, int) {}
+void CQVIGridCtrl::OnCellKeyDown(int, int, UINT) {}
+const char* CQVIGridCtrl::GetCellToolTip(int, int) { return ""; }
+void CQVIGridCtrl::OnCellChanged(int, int, int) {}
+void CQVIGridCtrl::OnCellClicked(int, int) {}
+void CQVIGridCtrl::InitRow(int) {}
+void CQVIGridCtrl::OnMenuCommand(int, int, int) {}
+
+void CQVIGridCtrl::OnCellSelected(int row, int) {
+    if (m_bRowHighlight) HighlightRow(row);
+}
+
+void CQVIGridCtrl::OnBeginEdit(int row, int col, int) {
+    MoveFocusTo(row, col);
+    m_bEntered = 1;
+}
+
+// --- editing -----------------------------------------------------------------------------------------
+
+void CQVIGridCtrl::OnEditCell(int row, int column, CPoint point, UINT character) {
+    const cellInfo* info = FindInfo(row, column);
+    const int type = info ? info->type : kText;
+    // The editor shows the full value, not the rounded display.
+    if (type == kDouble || (type == kCDouble && info->value && info->value->m_plain)) {
+        double x = 0.0;
+        if (std::sscanf(GetTextAt(row, column).c_str(), info->scanFormat.c_str(), &x) == 1) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%lg", x);
+            SetTextAt(row, column, text);
+        }
+    }
+    if ((type == kCombo || type == kDropList || type == kRich) && character == VK_TAB) return;
+    if (type == kCDouble && info->value && !info->value->m_plain) SetTextAt(row, column, info->value->GetText());
+    CGridCtrl::OnEditCell(row, column, point, character);
+    OnBeginEdit(row, column, type);
+}
+
+void CQVIGridCtrl::OnEndEditCell(int row, int column, std::string text) {
+    if (m_bEndEditGuard) return;
+    m_bEndEditGuard = TRUE;
+    cellInfo* info = FindInfo(row, column);
+    const int type = info ? info->type : kText;
+    if (type == kDouble) {
+        text = CommasToPoints(text);
+        double x = 0.0;
+        if (std::sscanf(text.c_str(), "%lf", &x) == 1) text = FormatDouble(info->printFormat, x);
+    } else if (type == kCDouble) {
+        if (!text.empty() && info->value) {
+            info->value->SetText(text.c_str());
+            const double x = info->value->GetValue();
+            SetUnderline(row, column, info->value->m_plain ? FALSE : TRUE);
+            text = FormatDouble(info->printFormat, x);
+        } else if (!text.empty()) {
+            double x = 0.0;
+            if (std::sscanf(CommasToPoints(text).c_str(), info->scanFormat.c_str(), &x) != 1) x = 0.0;
+            text = FormatDouble(info->printFormat, x);
+        } else if (info->value) {
+            *info->value = 0.0;
+        }
+    }
+    CGridCtrl::OnEndEditCell(row, column, text);
+    OnCellChanged(row, column, type);
+    m_bEndEditGuard = FALSE;
+}
+
+// --- Tab hand-over and focus ------------------------------------------------------------------------
+
+CWnd* CQVIGridCtrl::NextCaptionedControl(BOOL previous) {
+    CWnd* parent = GetParent();
+    if (!parent) return nullptr;
+    CWnd* control = parent->GetNextDlgTabItem(this, previous);
+    while (control && control != this && control->GetWindowText().empty())
+        control = parent->GetNextDlgTabItem(control, previous);
+    return control == this ? nullptr : control;
+}
+
+BOOL CQVIGridCtrl::OnTabOut(int row, int column, BOOL backwards) {
+    if (!m_tabHandOver) return FALSE;
+    CCellID first, last;
+    const BOOL foundFirst = GetFirstEditableCell(first, TRUE);
+    const BOOL foundLast = GetLastEditableCell(last, TRUE);
+    if (foundFirst && foundLast) {
+        const CCellID& end = backwards ? first : last;
+        if (end.row != row || end.column != column) return FALSE;
+    }
+    if (!GetParent()) return FALSE;
+    CWnd* control = NextCaptionedControl(backwards);
+    if (!control) return FALSE;
+    HighlightRow(-1);
+    MoveFocusTo(-1, -1);
+    InvalidateAll(TRUE);
+    if (auto* grid = dynamic_cast<CQVIGridCtrl*>(control)) grid->SetEnteredBackwards(backwards ? 1 : 0);
+    control->SetFocus();
+    return TRUE;
+}
+
+void CQVIGridCtrl::SelectCell(int row, int col) {
+    SetFocus();
+    if (row != -1 && col != -1) ScrollCellIntoView(row, col);
+    MoveFocusTo(row, col);
+    OnCellSelected(row, col);
+    RepaintCell(row, col);
+}
+
+void CQVIGridCtrl::OnSetFocus(CWnd* oldWnd) {
+    CGridCtrl::OnSetFocus(oldWnd);
+    if (!m_tabHandOver) return;
+    if (m_bClickInProgress) {
+        const CCellID focus = CGridCtrl::GetFocusCell();
+        SelectCell(focus.row, focus.column);
+        return;
+    }
+    if (m_bEntered && IsValidCell(CGridCtrl::GetFocusCell())) return;
+    CWnd* parent = GetParent();
+    if (!parent) {
+        m_bEntered = 1;
+        return;
+    }
+    CWnd* next = parent->GetNextDlgTabItem(this, FALSE);
+    const bool backwards = (next && next == oldWnd && !dynamic_cast<CGridCtrl*>(next)) || m_bEnteredBackwards;
+    const CCellID cell = backwards ? GetLastEditableCell(TRUE) : GetFirstEditableCell(TRUE);
+    m_bEnteredBackwards = 0;
+    m_bEntered = 1;  // before SelectCell: its focus request must not enter again
+    SelectCell(cell.row, cell.column);
+    MoveFocusTo(cell.row, cell.column);
+    m_bEntered = 1;
+}
+
+void CQVIGridCtrl::OnKillFocus(CWnd* newWnd) {
+    CGridCtrl::OnKillFocus(newWnd);
+    CWnd* parent = GetParent();
+    if (!newWnd || !parent || !parent->IsChild(newWnd)) return;  // the focus leaves the dialog
+    if (newWnd->IsKindOf(RUNTIME_CLASS(CEdit))) return;         // the in-place editor
+    if (!m_bEntered) return;
+    m_bEntered = 0;
+    HighlightRow(-1);
+    MoveFocusTo(-1, -1);
+    InvalidateAll(TRUE);
+}
+
+// --- drawing -----------------------------------------------------------------------------------------
+
+void CQVIGridCtrl::OnDraw(CDC* dc) {
+    for (const auto& [key, info] : m_cellInfo) {
+        if (info->type != kRich || IsFixedCell(info->row, info->col)) continue;
+        qvicells::DestroyRichWindow(GetCellObject(info->row, info->col));
+    }
+    CGridCtrl::OnDraw(dc);
+}
+
+// --- context menus -----------------------------------------------------------------------------------
+
+void CQVIGridCtrl::AddMenuItem(int minRow, int minCol, int maxRow, int maxCol, const char* path, int id,
+                               BOOL checked) {
+    m_menuItems.push_back({minRow, minCol, maxRow, maxCol, path ? path : "", id, checked});
+}
+
+void CQVIGridCtrl::AddMenuItem(const char* path, int id, BOOL checked) {
+    AddMenuItem(0, 0, kWholeGrid, kWholeGrid, path, id, checked);
+}
+
+void CQVIGridCtrl::SetDefaultRowMenu() { SetDefaultRowMenu(-1); }
+
+void CQVIGridCtrl::SetDefaultRowMenu(int lastCol) {
+    static const char* const texts[] = {"Zeile löschen", "Zeile kopieren", "Zeile einfügen", "Zeile duplizieren",
+                                        "Leerzeile einfügen"};
+    RemoveAllMenuItems();
+    const int maxCol = lastCol < 0 ? m_nCols : lastCol;
+    for (int i = 0; i < 5; ++i) AddMenuItem(1, 0, m_nRows - 1, maxCol, texts[i], kDeleteRow + i, FALSE);
+}
+
+void CQVIGridCtrl::OnRButtonUp(UINT flags, CPoint point) {
+    const CCellID cell = HitTestCell(point, TRUE);
+    if (!IsValidCell(cell)) return;
+    CMenuCreator menu;
+    int maxId = 0;
+    bool any = false;
+    for (const menuItem& item : m_menuItems) {
+        if (cell.row < item.minRow || cell.row > item.maxRow || cell.column < item.minCol ||
+            cell.column > item.maxCol)
+            continue;
+        const BOOL separator = item.path.find("Separator") != std::string::npos ? TRUE : FALSE;
+        menu.AddItem(item.path.c_str(), item.id, separator, item.checked);
+        maxId = std::max(maxId, item.id);
+        any = true;
+    }
+    m_variableCommands.clear();
+    const cellInfo* info = FindInfo(cell.row, cell.column);
+    if (info && info->type == kCDouble && info->value && info->value->m_parser) {
+        std::vector<std::string> display, names;
+        info->value->m_parser->GetVariableList(display, names);
+        if (!display.empty() && any) menu.AddItem("Seperator1", -1, TRUE, FALSE);
+        for (size_t i = 0; i < display.size() && i < names.size(); ++i) {
+            const int id = maxId + 1 + static_cast<int>(i);
+            menu.AddItem(display[i].c_str(), id, FALSE, FALSE);
+            m_variableCommands[id] = names[i];
+            any = true;
+        }
+    }
+    if (!any) return;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    HighlightRow(cell.row);
+    InvalidateAll(TRUE);
+    const int chosen = menu.TrackMenu(screen.x, screen.y, GetSafeHwnd());
+    if (chosen == 0) return;
+    const auto variable = m_variableCommands.find(chosen);
+    if (variable != m_variableCommands.end()) {
+        const std::string name = variable->second;
+        if (IsCellEditing(cell.row, cell.column)) StopEditing();
+        CDouble cd = GetCellCDouble(cell.row, cell.column);
+        std::string text = cd.GetText();
+        if (!text.empty() && std::string("+-*/(").find(text.back()) != std::string::npos)
+            text += name;
+        else
+            text = name;
+        cd.SetText(text.c_str());
+        SetCellCDouble(cell.row, cell.column, cd);
+        OnCellChanged(cell.row, cell.column, kCDouble);
+        if (!IsCellEditing(cell.row, cell.column)) OnEditCell(cell.row, cell.column, CPoint(-1, -1), 1);
+        return;
+    }
+    m_bClickInProgress = 1;
+    CGridCtrl::OnRButtonUp(flags, point);
+    m_bClickInProgress = 0;
+    OnMenuCommand(cell.row, cell.column, chosen);
+}
+
+// --- mouse and window --------------------------------------------------------------------------------
+
+void CQVIGridCtrl::OnSize(UINT type, int cx, int cy) { CGridCtrl::OnSize(type, cx, cy); }
+
+void CQVIGridCtrl::OnLButtonUp(UINT flags, CPoint point) {
+    const CCellID cell = HitTestCell(point, TRUE);
+    m_bClickInProgress = 1;
+    CGridCtrl::OnLButtonUp(flags, point);
+    m_bClickInProgress = 0;
+    if (IsValidCell(cell)) OnCellClicked(cell.row, cell.column);
+}
+
+void CQVIGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    m_bClickInProgress = 1;
+    CGridCtrl::OnLButtonDown(flags, point);
+    m_bClickInProgress = 0;
+}
+
+void CQVIGridCtrl::OnRButtonDown(UINT flags, CPoint point) {
+    m_bClickInProgress = 1;
+    CGridCtrl::OnRButtonDown(flags, point);
+    m_bClickInProgress = 0;
+}
+
+void CQVIGridCtrl::OnShowWindow(BOOL show, UINT status) {
+    CGridCtrl::OnShowWindow(show, status);
+    if (m_bHeaderStrip && m_header.GetSafeHwnd()) m_header.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}

@@ -1,0 +1,233 @@
+// The typed grid's cells: types and descriptors, typed values with formats
+// and factors, reading and writing against variables, change tests, and
+// editing with the decimal comma.
+#include "grid/CQVIGridCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GridTestSupport.h"
+#include "helpers/CValueList.h"
+#include "win/Input.h"
+
+using gridtest::GridTest;
+
+namespace {
+
+class CRecordingGrid : public CQVIGridCtrl {
+public:
+    std::vector<int> initRows;
+    std::vector<CCellID> changed;
+    void InitRow(int row) override { initRows.push_back(row); }
+    void OnCellChanged(int row, int col, int) override { changed.emplace_back(row, col); }
+};
+
+// A parent of 400 x 300 with a typed grid of 401 pixels' client width.
+struct TypedWindow {
+    CWnd parent;
+    CRecordingGrid grid;
+    TypedWindow(int rows, int cols, int fixedRows = 0, int fixedCols = 0) {
+        parent.CreateWnd(nullptr, 0, CRect(0, 0, 500, 400), "Seite", WS_VISIBLE);
+        grid.Create(CRect(10, 40, 411, 240), &parent, 100, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+        grid.SetWindowText("Tabelle");
+        grid.Init(rows, cols, fixedRows, fixedCols);
+    }
+};
+
+using CQVIGridCtrlTest = GridTest;
+
+}  // namespace
+
+TEST_F(CQVIGridCtrlTest, TypesCarryDescriptorsUntilMadeText) {
+    TypedWindow w(3, 3);
+    CQVIGridCtrl& g = w.grid;
+    struct Case {
+        int type;
+        int recorded;  // what SetCellType answers
+        const char* scan;
+        const char* print;
+    };
+    const Case cases[] = {
+        {CQVIGridCtrl::kInt, 1, "%ld", "%ld"},
+        {CQVIGridCtrl::kDouble, 2, "%lf", "%lg"},
+        {CQVIGridCtrl::kCDouble, 7, "%lf", "%lg"},
+        {CQVIGridCtrl::kSectionTitle, 7, "%lf", "%lg"},  // no cell type: the recorded one stays
+        {-1, 7, "%lf", "%lg"},
+        {11, 7, "%lf", "%lg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(g.SetCellType(1, 1, c.type), c.recorded);
+        const CQVIGridCtrl::cellInfo* info = g.GetCellInfoOf(1, 1);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->scanFormat, c.scan);
+        EXPECT_EQ(info->printFormat, c.print);
+    }
+    EXPECT_NE(g.GetCellInfoOf(1, 1)->value, nullptr);  // the formula number of type 7
+    g.SetTextAt(1, 1, "abc");
+    EXPECT_EQ(g.GetCellText(1, 1), "");  // typed cells give no plain text
+    EXPECT_EQ(g.SetCellType(1, 1, 0), 0);
+    EXPECT_EQ(g.GetCellInfoOf(1, 1), nullptr);
+    EXPECT_EQ(g.GetCellType(1, 1), 0);
+    EXPECT_EQ(g.GetCellText(1, 1), "abc");
+    EXPECT_EQ(g.SetCellType(2, 2, 0), 0);  // no descriptor: nothing
+    EXPECT_EQ(g.GetCellType(0, 0), 0);
+}
+
+TEST_F(CQVIGridCtrlTest, NumbersShowWithFormatAndFactorAndReadBack) {
+    TypedWindow w(3, 3);
+    CQVIGridCtrl& g = w.grid;
+    g.SetCellType(1, 1, CQVIGridCtrl::kDouble);
+    g.SetCellFormat(1, 1, "%lf", "%.2f", 100.0);
+    EXPECT_EQ(g.SetCellDouble(1, 1, 0.5), 0.0);
+    EXPECT_EQ(g.GetTextAt(1, 1), "50.00");
+    EXPECT_DOUBLE_EQ(g.GetCellDouble(1, 1), 0.5);
+    g.SetCellType(1, 1, CQVIGridCtrl::kDouble);  // formats stay
+    EXPECT_EQ(g.GetCellInfoOf(1, 1)->printFormat, "%.2f");
+    EXPECT_DOUBLE_EQ(g.SetCellDouble(1, 1, 0.25), 0.5);
+
+    // Decimal comma: a double reads it, an integer stops at it.
+    struct Case {
+        const char* text;
+        double asDouble;
+        int asInt;
+    };
+    const Case cases[] = {{"1,5", 1.5, 1}, {"-2,25", -2.25, -2}, {"abc", 0.0, 0}, {"", 0.0, 0}, {"7", 7.0, 7}};
+    g.SetCellType(2, 1, CQVIGridCtrl::kDouble);
+    g.SetCellType(2, 2, CQVIGridCtrl::kInt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        g.SetTextAt(2, 1, c.text);
+        g.SetTextAt(2, 2, c.text);
+        EXPECT_DOUBLE_EQ(g.GetCellDouble(2, 1), c.asDouble);
+        EXPECT_EQ(g.GetCellInt(2, 2), c.asInt);
+    }
+    EXPECT_EQ(g.SetCellInt(2, 2, 42), 7);
+    EXPECT_EQ(g.GetTextAt(2, 2), "42");
+    // Wrong types answer neutrally and change nothing.
+    EXPECT_EQ(g.SetCellInt(2, 1, 5), 0);
+    EXPECT_EQ(g.GetTextAt(2, 1), "7");
+    EXPECT_EQ(g.GetCellInt(0, 0), 0);
+    EXPECT_EQ(g.GetCellDouble(2, 2), 0.0);
+    EXPECT_EQ(g.GetComboIndex(2, 2), -1);
+    EXPECT_EQ(g.SetComboIndex(2, 2, 0), -1);
+    EXPECT_EQ(g.GetCheck(2, 2), 0);
+    EXPECT_EQ(g.SetCheck(2, 2, 1), 0);
+}
+
+TEST_F(CQVIGridCtrlTest, FormulasAreUnderlinedAndNumbersAreNot) {
+    TypedWindow w(3, 3);
+    CQVIGridCtrl& g = w.grid;
+    g.SetCellType(1, 1, CQVIGridCtrl::kCDouble);
+    CDouble formula;
+    formula.SetText("2*3,5");
+    ASSERT_FALSE(formula.m_plain);
+    g.SetCellCDouble(1, 1, formula);
+    EXPECT_EQ(g.GetTextAt(1, 1), "7");
+    EXPECT_EQ(g.GetFontAt(1, 1)->lfUnderline, 1);
+    const CDouble back = g.GetCellCDouble(1, 1);
+    EXPECT_FALSE(back.m_plain);
+    EXPECT_STREQ(back.GetText(), formula.GetText());
+    const CDouble previous = g.SetCellCDouble(1, 1, CDouble(1.25));
+    EXPECT_FALSE(previous.m_plain);
+    EXPECT_EQ(g.GetFontAt(1, 1)->lfUnderline, 0);
+    EXPECT_EQ(g.GetTextAt(1, 1), "1.25");
+    EXPECT_FALSE(g.ReadCDoubleValue(1, 1, CDouble(1.25)));
+    EXPECT_TRUE(g.ReadCDoubleValue(1, 1, formula));
+    EXPECT_TRUE(g.ReadDoubleValue(1, 1, 1.5));
+}
+
+TEST_F(CQVIGridCtrlTest, ReadOnlyCellsAreNeitherReadNorWrittenWhenOnlyEditableIsAsked) {
+    TypedWindow w(3, 3);
+    CQVIGridCtrl& g = w.grid;
+    g.SetCellType(1, 1, CQVIGridCtrl::kInt);
+    g.SetCellInt(1, 1, 12);
+    g.SetCellReadOnly(1, 1, TRUE);
+    EXPECT_FALSE(g.IsCellEditable(1, 1));
+    EXPECT_EQ(g.GetBackColourAt(1, 1), CQVIGridCtrl::kReadOnlyBack);
+    int v = 3;
+    EXPECT_EQ(g.ReadCellInt(1, 1, v, TRUE), 3);
+    EXPECT_EQ(g.ReadCellInt(1, 1, v, FALSE), 12);
+    EXPECT_FALSE(g.ReadIntValue(1, 1, 5, TRUE));
+    EXPECT_TRUE(g.ReadIntValue(1, 1, 5, FALSE));
+    g.WriteCellInt(1, 1, 99, TRUE);
+    EXPECT_EQ(g.GetTextAt(1, 1), "");
+    g.WriteCellInt(1, 1, 99, FALSE);
+    EXPECT_EQ(g.GetTextAt(1, 1), "99");
+
+    g.SetCellType(2, 1, CQVIGridCtrl::kCDouble);
+    g.SetCellText(2, 1, "5");
+    g.SetCellReadOnly(2, 1, TRUE);
+    EXPECT_EQ(g.WriteEditableCDouble(2, 1, CDouble(4.0), FALSE).GetValue(), 0.0);
+    EXPECT_EQ(g.GetTextAt(2, 1), "5");
+    g.WriteEditableCDouble(2, 1, CDouble(4.0), TRUE);
+    EXPECT_EQ(g.GetTextAt(2, 1), "");
+    EXPECT_EQ(g.ReadCellCDouble(2, 1, CDouble(8.0)).GetValue(), 8.0);
+    g.SetCellReadOnly(2, 1, FALSE);
+    EXPECT_EQ(g.GetBackColourAt(2, 1), CQVIGridCtrl::kNormalBack);
+    std::string text = "alt";
+    g.SetCellText(0, 0, "neu");
+    EXPECT_EQ(g.ReadCellText(0, 0, text), "neu");
+    EXPECT_FALSE(g.ReadTextValue(0, 0, "neu"));
+}
+
+TEST_F(CQVIGridCtrlTest, EditingShowsTheFullValueAndTakesTheDecimalComma) {
+    TypedWindow w(3, 3);
+    CRecordingGrid& g = w.grid;
+    // Ends the open editor with the text typed and Enter.
+    const auto typeAndEnter = [&](const char* text) {
+        CWnd* editor = CWnd::GetFocus();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, &g);
+        editor->SetWindowText(text);
+        win::test::Key(VK_RETURN);
+    };
+    g.SetCellType(1, 1, CQVIGridCtrl::kDouble);
+    g.SetCellFormat(1, 1, "%lf", "%.2f", 1.0);
+    g.SetCellDouble(1, 1, 1.5);
+    EXPECT_EQ(g.GetTextAt(1, 1), "1.50");
+    g.SetFocus();
+    g.OnEditCell(1, 1, CPoint(-1, -1), 0);
+    EXPECT_EQ(g.GetTextAt(1, 1), "1.5");
+    EXPECT_EQ(CWnd::GetFocus()->GetWindowText(), "1.5");
+    EXPECT_TRUE(g.IsEntered());
+    EXPECT_EQ(g.GetFocusRow(), 1);
+    typeAndEnter("2,25");
+    EXPECT_EQ(g.GetTextAt(1, 1), "2.25");
+    EXPECT_DOUBLE_EQ(g.GetCellDouble(1, 1), 2.25);
+    g.OnEditCell(1, 1, CPoint(-1, -1), 0);
+    typeAndEnter("zwei");  // unreadable: kept as typed
+    EXPECT_EQ(g.GetTextAt(1, 1), "zwei");
+
+    // A formula opens as its text, and an empty text makes its number a plain 0.
+    g.SetCellType(2, 1, CQVIGridCtrl::kCDouble);
+    g.OnEditCell(2, 1, CPoint(-1, -1), 0);
+    typeAndEnter("1+2");
+    EXPECT_EQ(g.GetTextAt(2, 1), "3");
+    EXPECT_EQ(g.GetFontAt(2, 1)->lfUnderline, 1);
+    g.OnEditCell(2, 1, CPoint(-1, -1), 0);
+    EXPECT_EQ(CWnd::GetFocus()->GetWindowText(), "1+2");
+    typeAndEnter("");
+    EXPECT_EQ(g.GetTextAt(2, 1), "");
+    const CDouble zero = g.GetCellCDouble(2, 1);
+    EXPECT_TRUE(zero.m_plain);
+    EXPECT_EQ(zero.GetValue(), 0.0);
+    // Every end of an edit is reported, also of the editors that Enter opened in the next cell.
+    EXPECT_NE(std::find(g.changed.begin(), g.changed.end(), CCellID(1, 1)), g.changed.end());
+    EXPECT_NE(std::find(g.changed.begin(), g.changed.end(), CCellID(2, 1)), g.changed.end());
+}
+
+TEST_F(CQVIGridCtrlTest, ValueListsExchangeTheTypedCells) {
+    TypedWindow w(3, 3);
+    CQVIGridCtrl& g = w.grid;
+    g.SetCellType(1, 1, CQVIGridCtrl::kInt);
+    g.SetCellReadOnly(1, 1, TRUE);
+    CValueList list;
+    list.Add(10, "eins");
+    list.WriteGridCell(&g, 1, 1, 10, "Anzeige");  // a read-only cell gets the display text
+    EXPECT_EQ(g.GetTextAt(1, 1), "Anzeige");
+    int key = 4;
+    EXPECT_FALSE(list.ReadGridCell(&g, 1, 1, &key));
+    EXPECT_EQ(key, 4);
+}
