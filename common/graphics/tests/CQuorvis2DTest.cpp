@@ -34,7 +34,7 @@ TEST(CQuorvis2D, IsAChildWindowWithItsControl) {
 
     const HWND h = f.view.m_hWnd;
     f.host.DestroyWindow();  // the control goes with its window
-    EXPECT_EQ(graph2d::FindControl(h), nullptr);
+    EXPECT_EQ(graph2d::FromWindow(h), nullptr);
     EXPECT_EQ(f.view.GetControl(), nullptr);
     f.view.DrawLine(0, 0, 1, 1);  // harmless on a window that is gone
     EXPECT_EQ(f.view.GetTextWidth(1.0, "x"), 0.0);

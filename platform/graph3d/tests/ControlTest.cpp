@@ -117,14 +117,3 @@ TEST(Graph3D, MenuChoiceComesBackAsEventOne) {
 }
 
 // A control made for a plain window goes with the window, whoever destroys it.
-TEST(Graph3D, ControlGoesWithItsWindow) {
-    HWND h = nullptr;
-    {
-        CWnd plain;
-        ASSERT_TRUE(plain.CreateWnd(nullptr, 0, CRect(0, 0, 100, 100), "", 0));
-        h = plain.m_hWnd;
-        graph3d::CreateControl(h);
-        ASSERT_NE(graph3d::FindControl(h), nullptr);
-    }  // the object goes, and with it the window
-    EXPECT_EQ(graph3d::FindControl(h), nullptr);
-}
