@@ -542,6 +542,7 @@ void Paint(HWND h, Control& c) {
     if (CDC* dc = CDC::FromHandle(hdc)) {
         CRect client;
         ::GetClientRect(h, &client);
+        dc->FillSolidRect(&client, RGB(255, 255, 255));  // the control's white ground
         dc->PlayPicture(c.Render(), &client);
     }
     ::EndPaint(h, &ps);

@@ -585,6 +585,7 @@ void Paint(HWND h, Control& c) {
     if (CDC* dc = CDC::FromHandle(hdc)) {
         CRect client;
         ::GetClientRect(h, &client);
+        dc->FillSolidRect(&client, c.Background());
         dc->PlayPicture(c.Render(), &client);
     }
     ::EndPaint(h, &ps);
