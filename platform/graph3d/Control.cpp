@@ -326,7 +326,19 @@ void Control::DrawPrism(const float* origin, const float* edge1, const float* ed
     Log("DrawPrism", Triple(origin), Triple(edge1), Triple(edge2), depth, flag);
     if (!origin || !edge1 || !edge2) return;
     const Vec3 o = World(origin), e1 = WorldVector(edge1), e2 = WorldVector(edge2);
-    AddPrism({o, o + e1, o + e1 + e2, o + e2}, Unit(Cross(e1, e2)) * depth);
+    if (Length(Cross(e1, e2)) > 1e-9) {
+        AddPrism({o, o + e1, o + e1 + e2, o + e2}, Unit(Cross(e1, e2)) * depth);
+        return;
+    }
+    // Edges on one line (a support symbol) span no face: a cube of the
+    // depth's size stands at the corner, along the edges' direction.
+    const Vec3 along = Length(e1) > 1e-9 ? e1 : e2;
+    const double size = std::fabs(depth);
+    if (Length(along) <= 1e-9 || size <= 0) return;
+    Vec3 u, v;
+    CrossFrame(along, u, v);
+    const Vec3 a = Unit(along) * size, b = u * size;
+    AddPrism({o, o + a, o + a + b, o + b}, v * size);
 }
 
 void Control::Clear(BOOL resetView, BOOL removeObjects, BOOL removeMenu) {

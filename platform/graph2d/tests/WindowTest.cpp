@@ -153,6 +153,13 @@ TEST_F(WindowTest, TheControlPaintsThroughItsWindow) {
     win::PumpMessages();
     const draw::Recording picture = win::WindowPicture(h);
     const draw::Recording own = c.Render();
-    EXPECT_EQ(Drawn(picture), Drawn(own));
+    // The white ground, then the control's own drawing.
+    const std::string shown = Drawn(picture), drawn = Drawn(own);
+    ASSERT_GE(shown.size(), drawn.size());
+    EXPECT_EQ(shown.substr(shown.size() - drawn.size()), drawn);
+    EXPECT_NE(shown.find("brush=solid,#FFFFFF"), std::string::npos) << shown;
+    // The screen shows the top-level window's composed picture: the control is in it.
+    const std::string screen = win::WindowPicture(host.m_hWnd).Dump();
+    EXPECT_NE(screen.find("brush=solid,#808080"), std::string::npos);
     EXPECT_FALSE(own.Items().empty());
 }

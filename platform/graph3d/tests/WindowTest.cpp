@@ -80,7 +80,9 @@ TEST_F(Window3DTest, ControlsMadeInCodeAndFromATemplateTakeTheMouseAndGoWithThei
 
         // What the window shows is the control's picture.
         win::PumpMessages();
-        EXPECT_EQ(Drawn(win::WindowPicture(h)), Drawn(c->Render()));
+        const std::string shown = Drawn(win::WindowPicture(h)), drawn = Drawn(c->Render());
+        ASSERT_GE(shown.size(), drawn.size());
+        EXPECT_EQ(shown.substr(shown.size() - drawn.size()), drawn);  // after the ground
     }
 
     host.DestroyWindow();
