@@ -5,6 +5,7 @@
 #include "draw/CGdiObject.h"
 #include "grid/CGridCtrl.h"
 #include "grid/CGridDefaultCell.h"
+#include "grid/CInPlaceEdit.h"
 
 IMPLEMENT_DYNCREATE(CGridCell, CGridCellBase)
 
@@ -98,20 +99,25 @@ void CGridCell::ResetToDefaults() {
     m_data = 0;
 }
 
-BOOL CGridCell::BeginEditing(int, int, CRect, CPoint, UINT, UINT character) {
+BOOL CGridCell::BeginEditing(int row, int column, CRect rect, CPoint, UINT controlId, UINT character) {
     if (m_editing) {
         if (m_editor) m_editor->SendMessage(WM_CHAR, character);
         return TRUE;
     }
-    // The editor takes the cell's alignment. Placeholder: the in-place editor
-    // itself comes with in-place editing; until then no editor opens and the
-    // cell does not enter editing.
+    const UINT format = GetFormat();
+    const DWORD alignment = (format & DT_RIGHT) ? ES_RIGHT : (format & DT_CENTER) ? ES_CENTER : ES_LEFT;
+    if (!m_grid) return TRUE;
+    m_editing = TRUE;
+    try {
+        m_editor = new CInPlaceEdit(m_grid, rect, alignment, controlId, row, column, GetText(), character);
+    } catch (const std::bad_alloc&) {
+        m_editor = nullptr;  // the cell stays editing without an editor
+    }
     return TRUE;
 }
 
 void CGridCell::FinishEditing() {
-    // Placeholder: an open editor is asked to end once in-place editors exist;
-    // none can be open yet.
+    if (auto* edit = dynamic_cast<CInPlaceEdit*>(m_editor)) edit->EndEditing();
 }
 
 void CGridCell::EditingEnded() {

@@ -53,10 +53,9 @@ CGridCtrl::CGridCtrl(int rows, int columns, int fixedRows, int fixedColumns)
 }
 
 CGridCtrl::~CGridCtrl() {
+    m_destroying = TRUE;  // an editor that ends meanwhile finds no grid to report to
     RemoveAll();
-    // The title tip has no window yet (it comes with the mouse handling),
-    // and copied text does not yet go through a data source of the grid, so
-    // neither the tip nor the clipboard needs anything here.
+    m_titleTip.DestroyWindow();
     DestroyWindow();
 }
 
@@ -159,6 +158,7 @@ BOOL CGridCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
     switch (message) {
         case WM_SETFONT: *result = OnSetFont(wParam, lParam); return TRUE;
         case WM_GETFONT: *result = OnGetFont(); return TRUE;
+        case WM_IME_CHAR: *result = OnImeChar(wParam); return TRUE;
         default: return CWnd::OnWndMsg(message, wParam, lParam, result);
     }
 }
@@ -238,16 +238,12 @@ void CGridCtrl::PrintPageHeader(CDC*, CPrintInfo*) {}
 void CGridCtrl::PrintPageFooter(CDC*, CPrintInfo*) {}
 void CGridCtrl::PrintFixedColumns(CDC*, CPrintInfo*) {}
 CImageList* CGridCtrl::MakeDragImage(POINT*) { return nullptr; }
-void CGridCtrl::OnRowHeaderClick(CCellID&) {}
-void CGridCtrl::OnColumnHeaderClick(CCellID&) {}
 void CGridCtrl::OnCheckChanged(int, int) {}
 void CGridCtrl::OnComboSelChanged(int, int, int) {}
 void CGridCtrl::OnButtonClicked(int, int) {}
 void CGridCtrl::OnCellSelected(int, int) {}
 void CGridCtrl::OnCellKeyDown(int, int, UINT) {}
 const char* CGridCtrl::GetCellToolTip(int, int) { return ""; }
-void CGridCtrl::OnEditCell(int, int, CPoint, UINT) {}
-void CGridCtrl::OnEndEditCell(int, int, std::string) {}
 
 BOOL CGridCtrl::AcceptEditAt(int row, int column, const char* text) {
     CGridCellBase* cell = GetCellObject(row, column);

@@ -7,12 +7,14 @@
 // parent what happens through WM_NOTIFY (GridCellNotify). Derived grids
 // react through the virtual hooks.
 //
-// Not built yet (placeholders that do nothing, until the grid's input,
-// clipboard and printing come): keys and mouse (the mouse state machine,
-// header clicks, border sizing, the selection timer), in-place editing and
-// callback mode, scroll requests, the wheel and title tips, the clipboard,
-// drag and drop, sorting and printing. The operations marked "placeholder"
-// below are those.
+// Keys move the focus cell and extend the selection, the mouse selects,
+// sizes rows and columns by their borders and starts in-place editing, and
+// the window scrolls its non-fixed area in pixels. In callback mode the
+// cells are not stored but asked of the parent on demand.
+//
+// Not built yet (placeholders that do nothing, until the grid's clipboard,
+// drag and drop, sorting and printing come): the operations marked
+// "placeholder" below.
 #include <cstdarg>
 #include <map>
 #include <memory>
@@ -58,12 +60,23 @@ constexpr UINT kFindToRight = 0x800;
 constexpr UINT kFindAll = kFindBelow | kFindToLeft | kFindToRight;
 constexpr UINT kFindAllBelow = kFindBelow | kFindToRight;
 
-// Mouse modes that decide how ExtendSelection extends a selection.
+// Mouse modes: what the mouse is doing (the first ones also decide how
+// ExtendSelection extends a selection).
 constexpr int kMouseNothing = 0;
 constexpr int kMouseSelectAll = 1;
 constexpr int kMouseSelectColumns = 2;
 constexpr int kMouseSelectRows = 3;
 constexpr int kMouseSelectCells = 4;
+constexpr int kMouseOverRowBorder = 6;
+constexpr int kMouseSizingRow = 7;
+constexpr int kMouseOverColumnBorder = 8;
+constexpr int kMouseSizingColumn = 9;
+constexpr int kMousePrepareEdit = 10;
+constexpr int kMousePrepareDrag = 11;
+constexpr int kMouseDragging = 12;
+
+// The timer that scrolls while a selection is dragged out of the window.
+constexpr UINT_PTR kSelectionTimer = 513;
 
 // Scroll bars shown (bits of the remembered state).
 constexpr UINT kHorizontalBar = 0x01;
@@ -155,6 +168,54 @@ public:
     BOOL IsPrintInColour() const { return m_printInColour; }
     void SetPrintInColour(BOOL on) { m_printInColour = on; }
     BOOL IsCallbackMode() const { return m_callbackMode; }
+    // Empties the grid; on, the cells are asked of the parent (-150) or of the
+    // cell-data callback whenever they are read, and editing, sorting and
+    // selection by header clicks are switched off.
+    void SetCallbackMode(BOOL on);
+    void SetCellDataCallback(GRIDCALLBACK callback, LPARAM parameter = 0) {
+        m_cellDataCallback = callback;
+        m_callbackParameter = parameter;
+    }
+    // The key that takes Enter's place when Enter ends an edit (VK_TAB).
+    UINT GetEnterReplacement() const { return m_enterReplacement; }
+    void SetEnterReplacement(UINT key) { m_enterReplacement = key; }
+    // One click on an editable cell opens its editor.
+    BOOL GetSingleClickEditing() const { return m_singleClickEditing; }
+    void SetSingleClickEditing(BOOL on) { m_singleClickEditing = on; }
+    // Tab moves between the cells (else the dialog takes it).
+    BOOL GetHandleTabKey() const { return m_tabHandled; }
+    void SetHandleTabKey(BOOL on) { m_tabHandled = on; }
+    // 1: Tab first asks OnTabOut whether it leaves the grid.
+    BYTE GetTabHandOver() const { return m_tabHandOver; }
+    void SetTabHandOver(BYTE on) { m_tabHandOver = on; }
+    BOOL GetRowResize() const { return m_rowsResizable; }
+    void SetRowResize(BOOL on) { m_rowsResizable = on; }
+    BOOL GetColumnResize() const { return m_columnsResizable; }
+    void SetColumnResize(BOOL on) { m_columnsResizable = on; }
+    // Whether a border dragged shut hides a column (row), and whether hidden
+    // ones may be pulled open again.
+    void SetColumnsMayHide(BOOL on) { m_columnsMayHide = on; }
+    void SetRowsMayHide(BOOL on) { m_rowsMayHide = on; }
+    void SetHiddenColumnsReappear(BOOL on) { m_hiddenColumnsReappear = on; }
+    void SetHiddenRowsReappear(BOOL on) { m_hiddenRowsReappear = on; }
+    BOOL GetFixedColumnSelection() const { return m_fixedColumnSelectsRows; }
+    void SetFixedColumnSelection(BOOL on) { m_fixedColumnSelectsRows = on; }
+    BOOL GetFixedRowSelection() const { return m_fixedRowSelectsColumns; }
+    void SetFixedRowSelection(BOOL on) { m_fixedRowSelectsColumns = on; }
+    BOOL GetHeaderSort() const { return m_sortOnHeaderClick; }
+    void SetHeaderSort(BOOL on) { m_sortOnHeaderClick = on; }
+    BOOL GetTitleTips() const { return m_titleTips; }
+    void EnableTitleTips(BOOL on) { m_titleTips = on; }
+    void SetTitleTipColours(COLORREF back, COLORREF text) {
+        m_titleTipBackColour = back;
+        m_titleTipTextColour = text;
+    }
+    BOOL IsDragAndDrop() const { return m_dragAndDrop; }
+    // Registers the grid's drop target (on) or revokes it.
+    void EnableDragAndDrop(BOOL on);
+    int GetMouseMode() const { return m_mouseMode; }
+    CTitleTip& GetTitleTip() { return m_titleTip; }
+    CGridDropTarget& GetDropTarget() { return m_dropTarget; }
     // Images drawn in cells; the grid does not own the list (none is set).
     CImageList* GetImageList() const { return m_imageList; }
     int GetWheelScrollLines() const { return m_wheelScrollLines; }
@@ -276,6 +337,9 @@ public:
     BOOL SetScrollPosition(int bar, int position, BOOL redraw = TRUE);
     // Lines per wheel notch (-1: a page).
     static int ReadWheelScrollLines();
+    // Scrolls (line by line, as the user would) until the cell is shown.
+    void ScrollCellIntoView(int row, int column);
+    void ScrollCellIntoView(const CCellID& cell) { ScrollCellIntoView(cell.row, cell.column); }
 
     // --- selection and focus -------------------------------------------------------------------------
     BOOL IsSelectedAt(int row, int column) const;
@@ -307,6 +371,15 @@ public:
     // --- notifications and sorting -------------------------------------------------------------------
     // WM_NOTIFY with a GridCellNotify to the owner (else the parent); its answer, 0 without one.
     LRESULT SendNotification(int row, int column, int code);
+    // The -150 request for a cell's data, sent like a notification.
+    LRESULT RequestCellData(GridNotifyInfo* request);
+    // The -113 hint of the block about to be read (-1, -1, -1, -1: reading ends).
+    LRESULT SendCacheHint(const CCellBlock& block);
+    // Sets a text as the user would: asks the parent before (-105) and after
+    // (-106) and marks the cell modified; a refusal keeps the old text.
+    void SetTextByUser(int row, int column, const char* text);
+    // Empties every shown cell of the block through SetTextByUser.
+    void ClearCellsText(int minRow, int minColumn, int maxRow, int maxColumn);
     // Moves the sort mark (drawn in row 0) to a column; -1 removes it.
     void MarkSortColumn(int column);
     int GetSortColumn() const { return m_sortColumn; }
@@ -343,8 +416,9 @@ public:
     virtual void PrintFixedColumns(CDC* dc, CPrintInfo* info);
     // Placeholder (drag and drop): null.
     virtual CImageList* MakeDragImage(POINT* hotSpot);
-    // Placeholders (mouse): do nothing.
+    // A click in a fixed column selects the row (fixed row and column: everything).
     virtual void OnRowHeaderClick(CCellID& cell);
+    // A click in a fixed row sorts by the column (when asked for) and selects it.
     virtual void OnColumnHeaderClick(CCellID& cell);
     // Hooks for derived grids; they do nothing here.
     virtual void OnCheckChanged(int row, int column);
@@ -354,8 +428,10 @@ public:
     virtual void OnCellKeyDown(int row, int column, UINT key);
     // "" lets the cell's own title-tip text be used.
     virtual const char* GetCellToolTip(int row, int column);
-    // Placeholders (in-place editing): do nothing.
+    // Opens the cell's editor when the grid, the cell and the parent (-105)
+    // allow it; point (-1, -1) for keys, the character the key typed or VK_LBUTTON.
     virtual void OnEditCell(int row, int column, CPoint point, UINT character);
+    // Takes an edited text when the cell and the parent (-106) accept it.
     virtual void OnEndEditCell(int row, int column, std::string text);
     // The cell's AcceptEditText; TRUE without cell.
     virtual BOOL AcceptEditAt(int row, int column, const char* text);
@@ -372,6 +448,24 @@ public:
     virtual void DeleteCellObject(int row, int column);
 
     // --- messages -------------------------------------------------------------------------------
+    BOOL IsOverColumnBorder(POINT point);
+    BOOL IsOverRowBorder(POINT point);
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnChar(UINT character, UINT repeat, UINT flags) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) override;
+    void OnCaptureChanged(CWnd* window) override;
+    void OnTimer(UINT_PTR id) override;
+    UINT OnGetDlgCode() override;
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnSysColorChange() override;
@@ -392,6 +486,25 @@ protected:
     BOOL FormatTextVa(int row, int column, const char* format, va_list args);
     LRESULT OnSetFont(WPARAM font, LPARAM redraw);
     LRESULT OnGetFont();
+    // The right-button-down step for derived grids that take WM_RBUTTONDOWN.
+    void RightButtonDownStep(UINT flags, CPoint point);
+    LRESULT OnImeChar(WPARAM character);
+    // The editor's end of editing (WM_NOTIFY -106 from control id 8).
+    LRESULT OnEndInPlaceEdit(const GridNotifyInfo* info);
+    // The key-down step; scroll messages it sends are noted for SB_ENDSCROLL.
+    void KeyDownStep(UINT key);
+    void AutoScrollStep();
+    // Mouse modes 8 and 6 become sizing (9 and 7): the tracker and the confined cursor.
+    void StartSizingColumn(CPoint point);
+    void StartSizingRow(CPoint point);
+    // Offers the title tip for the cell under the pointer.
+    void OfferTitleTip(const CCellID& cell);
+    // The cell a callback-mode grid supplies (a temporary one).
+    CGridCellBase* SupplyCell(int row, int column) const;
+    // The stored cell; null in callback mode.
+    CGridCellBase* StoredCellAt(int row, int column) const;
+    // Whether the point lies in the cell's text area.
+    BOOL IsInCellText(const CCellID& cell, CPoint point);
 
     COLORREF m_backgroundColour;
     COLORREF m_gridLineColour = RGB(192, 192, 192);
@@ -447,6 +560,7 @@ protected:
     CImageList* m_imageList = nullptr;
     std::vector<std::unique_ptr<Row>> m_rowData;
     int m_mouseMode = grid::kMouseNothing;
+    BOOL m_destroying = FALSE;
     BOOL m_leftButtonDown = FALSE;
     BOOL m_rightButtonDown = FALSE;
     CPoint m_leftClickPoint;

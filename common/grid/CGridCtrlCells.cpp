@@ -106,7 +106,7 @@ BOOL CGridCtrl::SetFixedRows(int fixedRows) {
     if (!m_callbackMode) {
         for (int row = std::min(fixedRows, m_fixedRows); row < std::max(fixedRows, m_fixedRows); ++row)
             for (int column = 0; column < m_columns; ++column) {
-                CGridCellBase* cell = GetCellObject(row, column);
+                CGridCellBase* cell = StoredCellAt(row, column);
                 if (!cell) continue;
                 if (row >= m_fixedRows) {  // becomes fixed
                     cell->SetState(cell->GetState() | kFixedRowBits);
@@ -136,7 +136,7 @@ BOOL CGridCtrl::SetFixedColumns(int fixedColumns) {
         for (int row = 0; row < m_rows; ++row)
             for (int column = std::min(fixedColumns, m_fixedColumns); column < std::max(fixedColumns, m_fixedColumns);
                  ++column) {
-                CGridCellBase* cell = GetCellObject(row, column);
+                CGridCellBase* cell = StoredCellAt(row, column);
                 if (!cell) continue;
                 if (column >= m_fixedColumns) {
                     cell->SetState(cell->GetState() | kFixedColumnBits);
@@ -324,7 +324,12 @@ void CGridCtrl::SetRowSelectMode(BOOL on) {
 // --- cell objects -----------------------------------------------------------------------------------
 
 CGridCellBase* CGridCtrl::GetCellObject(int row, int column) const {
-    // Cells supplied on demand come with callback mode.
+    if (!IsValidCell(row, column)) return nullptr;
+    if (m_callbackMode) return SupplyCell(row, column);
+    return StoredCellAt(row, column);
+}
+
+CGridCellBase* CGridCtrl::StoredCellAt(int row, int column) const {
     if (m_callbackMode || !IsValidCell(row, column)) return nullptr;
     const Row* cells = m_rowData[static_cast<std::size_t>(row)].get();
     return cells ? (*cells)[static_cast<std::size_t>(column)] : nullptr;
@@ -414,7 +419,7 @@ void CGridCtrl::DeleteCellObject(int row, int column) {
 // --- attributes ---------------------------------------------------------------------------------
 
 BOOL CGridCtrl::SetTextAt(int row, int column, const char* text) {
-    CGridCellBase* cell = GetCellObject(row, column);
+    CGridCellBase* cell = StoredCellAt(row, column);
     if (!cell) return FALSE;
     cell->SetText(text);
     SetModifiedAt(TRUE, row, column);
@@ -422,7 +427,7 @@ BOOL CGridCtrl::SetTextAt(int row, int column, const char* text) {
 }
 
 BOOL CGridCtrl::SetDataAt(int row, int column, LPARAM data) {
-    CGridCellBase* cell = GetCellObject(row, column);
+    CGridCellBase* cell = StoredCellAt(row, column);
     if (!cell) return FALSE;
     cell->SetData(data);
     SetModifiedAt(TRUE, row, column);
@@ -430,7 +435,7 @@ BOOL CGridCtrl::SetDataAt(int row, int column, LPARAM data) {
 }
 
 BOOL CGridCtrl::SetImageAt(int row, int column, int image) {
-    CGridCellBase* cell = GetCellObject(row, column);
+    CGridCellBase* cell = StoredCellAt(row, column);
     if (!cell) return FALSE;
     cell->SetImage(image);
     SetModifiedAt(TRUE, row, column);
@@ -438,28 +443,28 @@ BOOL CGridCtrl::SetImageAt(int row, int column, int image) {
 }
 
 BOOL CGridCtrl::SetFormatAt(int row, int column, UINT format) {
-    CGridCellBase* cell = GetCellObject(row, column);
+    CGridCellBase* cell = StoredCellAt(row, column);
     if (!cell) return FALSE;
     cell->SetFormat(format);
     return TRUE;
 }
 
 BOOL CGridCtrl::SetBackColourAt(int row, int column, COLORREF colour) {
-    CGridCellBase* cell = GetCellObject(row, column);
+    CGridCellBase* cell = StoredCellAt(row, column);
     if (!cell) return FALSE;
     cell->SetBackColour(colour);
     return TRUE;
 }
 
 BOOL CGridCtrl::SetTextColourAt(int row, int column, COLORREF colour) {
-    CGridCellBase* cell = GetCellObject(row, column);
+    CGridCellBase* cell = StoredCellAt(row, column);
     if (!cell) return FALSE;
     cell->SetTextColour(colour);
     return TRUE;
 }
 
 BOOL CGridCtrl::SetFontAt(int row, int column, const LOGFONT* font) {
-    CGridCellBase* cell = GetCellObject(row, column);
+    CGridCellBase* cell = StoredCellAt(row, column);
     if (!cell) return FALSE;
     cell->SetFont(font);
     return TRUE;
@@ -474,7 +479,7 @@ BOOL CGridCtrl::SetStateAt(int row, int column, UINT state) {
             m_selection[SelectionKey(row, column)] = CCellID(row, column);
     }
     if (m_callbackMode) return FALSE;
-    CGridCellBase* cell = GetCellObject(row, column);
+    CGridCellBase* cell = StoredCellAt(row, column);
     if (!cell) return FALSE;
     cell->SetState(state);
     return TRUE;
@@ -554,7 +559,7 @@ const LOGFONT* CGridCtrl::GetFontAt(int row, int column) const {
 
 BOOL CGridCtrl::SetCellInfo(const GridItemInfo* info) {
     if (!info || m_callbackMode) return FALSE;
-    CGridCellBase* cell = GetCellObject(info->row, info->column);
+    CGridCellBase* cell = StoredCellAt(info->row, info->column);
     if (!cell) return FALSE;
     SetModifiedAt(TRUE, info->row, info->column);
     if (info->mask & grid::kItemText) cell->SetText(info->text.c_str());

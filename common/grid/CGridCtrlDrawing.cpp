@@ -197,7 +197,7 @@ void CGridCtrl::OnDraw(CDC* dc) {
     const int fixedWidth = GetFixedColumnsWidth();
     CRect drawn;
     const CCellBlock visible = GetVisibleBlock(&drawn);
-    // Callback mode announces the block it reads here once cells are supplied on demand.
+    if (m_callbackMode) SendCacheHint(visible);
 
     // The top-left corner, then the fixed columns, the fixed rows and the body.
     DrawBand(dc, clip, 0, m_fixedRows - 1, 0, 0, m_fixedColumns - 1, 0, false);
@@ -208,6 +208,7 @@ void CGridCtrl::OnDraw(CDC* dc) {
 
     DrawGridLines(dc, visible, drawn);
     dc->SelectStockObject(NULL_PEN);
+    if (m_callbackMode) SendCacheHint(CCellBlock(-1, -1, -1, -1));
 }
 
 void CGridCtrl::DrawBand(CDC* dc, const CRect& clip, int firstRow, int lastRow, int top, int firstColumn,
@@ -575,8 +576,10 @@ void CGridCtrl::UpdateScrollBars() {
 void CGridCtrl::EnableScrollBarPart(int bar, BOOL show) {
     auto one = [&](int which, UINT bit) {
         if (((m_scrollBarsShown & bit) != 0) == (show != FALSE)) return;
-        if (m_hWnd) ShowScrollBar(static_cast<UINT>(which), show);
+        // Remembered first: showing the bar changes the size, and the size
+        // handler computes the bars anew.
         m_scrollBarsShown = show ? (m_scrollBarsShown | bit) : (m_scrollBarsShown & ~bit);
+        if (m_hWnd) ShowScrollBar(static_cast<UINT>(which), show);
     };
     if (bar == SB_HORZ || bar == SB_BOTH) one(SB_HORZ, grid::kHorizontalBar);
     if (bar == SB_VERT || bar == SB_BOTH) one(SB_VERT, grid::kVerticalBar);

@@ -57,11 +57,25 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hWnd, UINT message, WPARAM wParam, LPA
 
 // --- the object's procedure ----------------------------------------------------------------
 
+std::vector<RunningProc*>& win::detail::RunningProcs() {
+    static std::vector<RunningProc*> running;
+    return running;
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const CurrentMessage saved = m_current;
     m_current = {message, wParam, lParam};
+    RunningProc running{this, false};
+    RunningProcs().push_back(&running);
     LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+    if (!OnWndMsg(message, wParam, lParam, &result) && !running.deleted)
+        result = DefWindowProc(message, wParam, lParam);
+    auto& procs = RunningProcs();
+    if (!procs.empty() && procs.back() == &running)
+        procs.pop_back();
+    else
+        procs.erase(std::find(procs.begin(), procs.end(), &running));
+    if (running.deleted) return result;  // the object deleted itself meanwhile
     m_current = saved;
     return result;
 }

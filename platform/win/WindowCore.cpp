@@ -293,6 +293,8 @@ const CRuntimeClass* CWnd::GetRuntimeClass() const { return &classCWnd; }
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
+    for (RunningProc* running : RunningProcs())
+        if (running->object == this) running->deleted = true;
     if (!m_hWnd) return;
     // The object goes first: the window dies with it, without calling back
     // into handlers of a class already destroyed.

@@ -148,6 +148,15 @@ HWND TopLevelOf(HWND hWnd);
 bool IsTopLevel(const Window& w);
 // The class's procedure, or the system's default.
 LRESULT CallClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A WindowProc running on an object. The object's destructor marks it, so
+// that a window deleting its own object while it handles a message (in
+// PostNcDestroy) is not touched afterwards.
+struct RunningProc {
+    CWnd* object;
+    bool deleted;
+};
+std::vector<RunningProc*>& RunningProcs();
 // Makes a window with the object attached (null: one of the class's own).
 HWND CreateWindowFor(CWnd* object, DWORD exStyle, const char* className, const char* windowName, DWORD style, int x,
                      int y, int width, int height, HWND parent, UINT_PTR idOrMenu, void* param);

@@ -5,10 +5,62 @@
 namespace gridtest {
 
 BOOL CRecordingParent::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
-    const auto* notify = reinterpret_cast<const GridCellNotify*>(lParam);
-    notifications.push_back({static_cast<int>(notify->hdr.code), notify->row, notify->column});
+    const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    const int code = static_cast<int>(hdr->code);
     *result = 0;
+    if (code == grid::kCacheHint) {
+        const auto* hint = reinterpret_cast<const GridCacheHint*>(lParam);
+        notifications.push_back({code, hint->block.minRow, hint->block.minColumn});
+        cacheHints.push_back(hint->block);
+        return TRUE;
+    }
+    if (code == grid::kCellDataRequest) {
+        auto* request = reinterpret_cast<GridNotifyInfo*>(lParam);
+        notifications.push_back({code, request->item.row, request->item.column});
+        request->item.text = supply ? supply(request->item.row, request->item.column)
+                                    : std::to_string(request->item.row) + "," + std::to_string(request->item.column);
+        return TRUE;
+    }
+    const auto* notify = reinterpret_cast<const GridCellNotify*>(lParam);
+    notifications.push_back({code, notify->row, notify->column});
+    if (code == grid::kBeginEdit) *result = beginEditAnswer;
+    if (code == grid::kEndEdit) *result = endEditAnswer;
     return TRUE;
+}
+
+BOOL CRecordingParent::OnCommand(WPARAM wParam, LPARAM) {
+    commands.push_back(LOWORD(wParam));
+    return TRUE;
+}
+
+std::vector<int> CRecordingParent::Codes() const {
+    std::vector<int> codes;
+    for (const Notification& n : notifications) codes.push_back(n.code);
+    return codes;
+}
+
+CWnd* EditorOf(CGridCtrl& grid, int row, int column) {
+    CGridCellBase* cell = grid.GetCellObject(row, column);
+    return cell && cell->IsEditing() ? cell->GetEditorWindow() : nullptr;
+}
+
+CPoint CentreOf(CGridCtrl& grid, int row, int column) {
+    CRect r;
+    grid.GetCellBounds(row, column, &r);
+    return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void Press(HWND hWnd, CPoint point) {
+    ::ClientToScreen(hWnd, &point);
+    win::input::MouseMove(point);
+    win::input::MouseButton(point, 0, true);
+    win::PumpMessages();
+}
+
+void Release(HWND hWnd, CPoint point) {
+    ::ClientToScreen(hWnd, &point);
+    win::input::MouseButton(point, 0, false);
+    win::PumpMessages();
 }
 
 GridWindow::GridWindow(int rows, int columns, int fixedRows, int fixedColumns, CRect rect)

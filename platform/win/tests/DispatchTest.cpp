@@ -328,3 +328,51 @@ TEST_F(DispatchTest, ContextMenuFromTheMouseOrTheKeyboard) {
 }
 
 }  // namespace
+
+namespace {
+
+// An edit that deletes its own object when its window goes, and closes
+// itself when a character asks for it (as an in-place editor does).
+struct CSelfDeletingEdit : CEdit {
+    static int deleted;
+    ~CSelfDeletingEdit() override { ++deleted; }
+    void PostNcDestroy() override { delete this; }
+    void OnChar(UINT c, UINT, UINT) override {
+        if (c == 'q') {
+            SendMessage(WM_CLOSE);  // the object is gone on return
+            return;
+        }
+        Default();
+    }
+    void OnKillFocus(CWnd*) override {
+        Default();
+        DestroyWindow();
+    }
+};
+int CSelfDeletingEdit::deleted = 0;
+
+}  // namespace
+
+// A window may delete its object from inside one of its own handlers, from a
+// key or from losing the focus; the dispatch that ran the handler touches
+// the object no more.
+TEST_F(DispatchTest, AWindowMayDeleteItselfWhileItHandlesAMessage) {
+    CNoting top;
+    top.CreateWnd(nullptr, 0, CRect(0, 0, 200, 100), "", WS_VISIBLE);
+    CSelfDeletingEdit::deleted = 0;
+    auto* edit = new CSelfDeletingEdit;
+    ASSERT_TRUE(edit->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &top, 5));
+    edit->SetFocus();
+    win::test::Type("ab");
+    EXPECT_EQ(edit->GetWindowText(), "ab");
+    win::test::Type("q");
+    EXPECT_EQ(CSelfDeletingEdit::deleted, 1);
+    EXPECT_EQ(top.GetDlgItem(5), nullptr);
+
+    auto* second = new CSelfDeletingEdit;
+    ASSERT_TRUE(second->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &top, 6));
+    second->SetFocus();
+    top.SetFocus();
+    EXPECT_EQ(CSelfDeletingEdit::deleted, 2);
+    EXPECT_EQ(top.GetDlgItem(6), nullptr);
+}

@@ -204,3 +204,25 @@ TEST_F(ServicesTest, OleStartsOnceAndCanBeMadeToFail) {
     win::test::Reset();
     EXPECT_FALSE(win::OleStarted());
 }
+
+// A drop target registers once per window, only with OLE running, and goes
+// when its window goes.
+TEST_F(ServicesTest, DropTargetsBelongToTheirWindow) {
+    CWnd wnd;
+    wnd.CreateWnd(nullptr, 0, CRect(0, 0, 100, 100), "", 0);
+    COleDropTarget target;
+    EXPECT_FALSE(target.Register(&wnd));  // OLE not started
+    ASSERT_TRUE(AfxOleInit());
+    EXPECT_TRUE(target.Register(&wnd));
+    EXPECT_EQ(win::DropTargetOf(wnd.m_hWnd), &target);
+    COleDropTarget other;
+    EXPECT_FALSE(other.Register(&wnd));
+    EXPECT_FALSE(target.Register(&wnd));
+    target.Revoke();
+    EXPECT_EQ(win::DropTargetOf(wnd.m_hWnd), nullptr);
+    EXPECT_TRUE(other.Register(&wnd));
+    const HWND gone = wnd.m_hWnd;
+    wnd.DestroyWindow();
+    EXPECT_EQ(win::DropTargetOf(gone), nullptr);
+    EXPECT_EQ(other.GetRegisteredWindow(), nullptr);
+}

@@ -1,0 +1,167 @@
+// The in-place edit (how typing starts it, characters above 127, widening
+// to its text, the keys that end it) and the title tip (shown only for a
+// text that does not fit and while the application has the focus; clicks
+// on it reach the cell below).
+#include <gtest/gtest.h>
+
+#include "GridTestSupport.h"
+#include "grid/CInPlaceEdit.h"
+#include "win/Input.h"
+
+using gridtest::CentreOf;
+using gridtest::CTestGrid;
+using gridtest::EditorOf;
+using gridtest::GridTest;
+using gridtest::GridWindow;
+
+namespace {
+
+// 4 x 4 with one fixed row and column, rows of 20 and columns of 60 pixels,
+// in a grid of 300 x 200; the focus on (1, 1) whose text is "alt".
+struct EditorGrid : GridWindow {
+    EditorGrid() : GridWindow(4, 4, 1, 1) {
+        for (int row = 0; row < 4; ++row) grid.SetRowHeight(row, 20);
+        for (int column = 0; column < 4; ++column) grid.SetColumnWidth(column, 60);
+        grid.SetTextAt(1, 1, "alt");
+        grid.SetFocus();
+        grid.MoveFocusTo(1, 1);
+        win::PumpMessages();
+        parent.Clear();
+    }
+    CInPlaceEdit* Editor(int row = 1, int column = 1) {
+        return dynamic_cast<CInPlaceEdit*>(EditorOf(grid, row, column));
+    }
+};
+
+}  // namespace
+
+using CInPlaceEditTest = GridTest;
+
+// A letter starts an edit holding that letter alone; a character above 127
+// comes as WM_IME_CHAR and starts it the same way; Backspace (as the first
+// key) deletes the last character of the kept text.
+TEST_F(CInPlaceEditTest, TheFirstKeyDecidesWhatTheEditHolds) {
+    struct Case {
+        const char* typed;
+        const char* text;
+    };
+    const Case cases[] = {{"a", "a"}, {"\xC3\xA4", "\xC3\xA4"}, {"\b", "al"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        win::test::Reset();
+        EditorGrid w;
+        win::test::Type(c.typed);
+        CInPlaceEdit* editor = w.Editor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->GetWindowText(), c.text);
+        EXPECT_EQ(editor->GetDlgCtrlID(), static_cast<int>(grid::kInPlaceEditorId));
+    }
+    // A click (F2 alike) keeps the text with the caret at its end.
+    EditorGrid w;
+    win::test::Key(VK_F2);
+    ASSERT_NE(w.Editor(), nullptr);
+    int start = 0, end = 0;
+    w.Editor()->GetSel(start, end);
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(end, 3);
+}
+
+// Typing beyond the edit's width widens it up to the grid's right client
+// edge, never beyond.
+TEST_F(CInPlaceEditTest, TypingWidensTheEditUpToTheClientEdge) {
+    EditorGrid w;
+    win::test::Type("x");
+    CInPlaceEdit* editor = w.Editor();
+    ASSERT_NE(editor, nullptr);
+    const CRect start = editor->GetRect();
+    EXPECT_EQ(start.Width(), 59);
+    win::test::Type("xxxxxxxxxxxxxx");
+    const CRect wider = editor->GetRect();
+    EXPECT_GT(wider.Width(), start.Width());
+    EXPECT_EQ(wider.left, start.left);
+    CRect window;
+    editor->GetWindowRect(&window);
+    w.grid.ScreenToClient(&window);
+    EXPECT_EQ(window.right, wider.right);
+    win::test::Type(std::string(60, 'x'));
+    EXPECT_EQ(editor->GetRect().right, 300);
+}
+
+// Left and Right move the caret inside the edit; with Ctrl they end it and
+// carry on into the next cell. Up and Down always end it.
+TEST_F(CInPlaceEditTest, CtrlArrowsEndTheEdit) {
+    EditorGrid w;
+    win::test::Key(VK_F2);
+    ASSERT_NE(w.Editor(), nullptr);
+    win::test::Key(VK_LEFT);
+    ASSERT_NE(w.Editor(), nullptr);
+    int start = 0, end = 0;
+    w.Editor()->GetSel(start, end);
+    EXPECT_EQ(start, 2);
+    win::test::Type("n");
+    win::test::Key(VK_LEFT, MK_CONTROL);
+    EXPECT_EQ(w.grid.GetTextAt(1, 1), "alnt");
+    EXPECT_EQ(w.grid.GetFocusCell(), CCellID(1, 3));  // Left wraps within the row
+    ASSERT_NE(w.Editor(1, 3), nullptr);
+    win::test::Key(VK_UP);
+    EXPECT_EQ(w.Editor(1, 3), nullptr);
+    EXPECT_EQ(w.grid.GetFocusCell(), CCellID(3, 3));  // Up wraps within the column
+}
+
+// The title tip shows a text too wide for its cell, not one that fits, and
+// not while another application has the focus.
+TEST_F(CInPlaceEditTest, TheTitleTipShowsTextsThatDoNotFit) {
+    EditorGrid w;
+    w.grid.SetTextAt(2, 2, "a text far too wide for sixty pixels");
+    w.grid.SetTextAt(2, 1, "fits");
+    CTitleTip& tip = w.grid.GetTitleTip();
+    win::test::MouseTo(w.grid.m_hWnd, CentreOf(w.grid, 2, 1));
+    EXPECT_FALSE(tip.m_hWnd && tip.IsWindowVisible());
+    win::test::MouseTo(w.grid.m_hWnd, CentreOf(w.grid, 2, 2));
+    ASSERT_TRUE(tip.m_hWnd);
+    EXPECT_TRUE(tip.IsWindowVisible());
+    char className[32] = {};
+    ::GetClassName(tip.m_hWnd, className, sizeof className);
+    EXPECT_STREQ(className, "ZTitleTip");
+    EXPECT_TRUE(tip.GetExStyle() & WS_EX_TOPMOST);
+    CRect tipRect, cell;
+    tip.GetWindowRect(&tipRect);
+    w.grid.GetCellBounds(2, 2, &cell);
+    w.grid.ClientToScreen(&cell);
+    EXPECT_EQ(tipRect.left, cell.left);
+    EXPECT_EQ(tipRect.top, cell.top);
+    EXPECT_GT(tipRect.Width(), cell.Width());
+    // Leaving the cell hides it.
+    win::test::MouseTo(w.grid.m_hWnd, CentreOf(w.grid, 3, 1));
+    EXPECT_FALSE(tip.IsWindowVisible());
+
+    win::test::SetApplicationActive(false);
+    win::test::MouseTo(w.grid.m_hWnd, CentreOf(w.grid, 2, 2));
+    EXPECT_FALSE(tip.IsWindowVisible());
+}
+
+// A click on a visible tip reaches the cell below it; a second click soon
+// after (the tip shown again under the resting pointer) reaches it as a
+// double click, which edits the cell.
+TEST_F(CInPlaceEditTest, ClicksOnTheTipReachTheCellBelow) {
+    EditorGrid w;
+    w.grid.SetTextAt(2, 2, "a text far too wide for sixty pixels");
+    const CPoint p = CentreOf(w.grid, 2, 2);
+    CTitleTip& tip = w.grid.GetTitleTip();
+    win::test::MouseTo(w.grid.m_hWnd, p);
+    ASSERT_TRUE(tip.IsWindowVisible());
+    gridtest::Press(w.grid.m_hWnd, p);
+    EXPECT_FALSE(tip.IsWindowVisible());
+    gridtest::Release(w.grid.m_hWnd, p);
+    EXPECT_EQ(w.grid.GetFocusCell(), CCellID(2, 2));
+    EXPECT_EQ(w.parent.notifications.back().code, static_cast<int>(NM_CLICK));
+
+    win::test::MouseTo(w.grid.m_hWnd, p);
+    ASSERT_TRUE(tip.IsWindowVisible());
+    w.parent.Clear();
+    gridtest::Press(w.grid.m_hWnd, p);
+    gridtest::Release(w.grid.m_hWnd, p);
+    const std::vector<int> codes = w.parent.Codes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), static_cast<int>(NM_DBLCLK)), codes.end());
+    EXPECT_NE(w.Editor(2, 2), nullptr);
+}
