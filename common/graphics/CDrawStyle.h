@@ -3,10 +3,12 @@
 // and fill styles, font and sizes, a saved copy to put back after one figure,
 // and the 3D outlines defined for extrusions. A setter stores and at once sends
 // the complete 2D pen or 3D colour, so that the control and the record agree.
+#include <string>
 #include <vector>
 
 #include "helpers/XYRecords.h"
 
+class CGVPolygon;
 class CWnd;
 class CQuorvis2D;
 class CQuorvis3D;
@@ -97,4 +99,51 @@ public:
     // Returns 0 and writes nothing when the view is null or no 2D graph control.
     double PrepareView(CWnd* view, XY p1, XY p2, double percent, double* outHeight, bool storeTextHeight,
                        bool clearView);
+
+    // The corners, width and height of the widened frame of ZoomToFit with
+    // marked corners (which draws the two white corner points); 0 without a control.
+    XY GetViewMinCorner(CQuorvis2D* view);
+    XY GetViewMaxCorner(CQuorvis2D* view);
+    double GetViewHeight(CQuorvis2D* view);
+    double GetViewWidth(CQuorvis2D* view);
+
+    // --- texts and captions ---------------------------------------------------------
+    // A horizontal text at the point, height textHeight, in colour; on a
+    // background colour (0: none) opaque and in highlightColour. The control
+    // keeps that pen afterwards; penFlag comes back as 0 or 1.
+    void DrawText(CQuorvis2D* view, XY point, std::string text, int backgroundColour);
+    void DrawRotatedText(CQuorvis2D* view, double angle, XY point, std::string text, int backgroundColour);
+    // Bit 0x02: the text ends at the point; bit 0x20: it is centred on it (both add up).
+    void DrawAlignedText(CQuorvis2D* view, XY point, int alignFlags, std::string text, int backgroundColour);
+    // The sketch's caption over an invisible degenerate rectangle that gives
+    // the drawing an extent; size -1 takes fontSize. The white pen stays set.
+    void SetSketchTitle(CQuorvis2D* view, std::string text, int positionCode, bool repaint, int size);
+    // Width of the text in world units at the height (exactly -1: textHeight); 0 without a control.
+    double GetTextWidth(CQuorvis2D* view, std::string text, float height);
+    double MeasureText(CQuorvis2D* view, std::string text);
+
+    // --- 2D primitives ----------------------------------------------------------------
+    // Points of ParabolaPoints(p1, p2, p3, n) joined by lines; the style is not touched.
+    void DrawParabola(CQuorvis2D* view, XY p1, XY p2, XY p3, int n);
+    // A full circle filled in fillColour, then outlined in colour; the style is left as found.
+    void DrawCircle(CQuorvis2D* view, double cx, double cy, double diameter);
+    // A closed polygon of any number of points: filled (unless fill style 3),
+    // then outlined; the control keeps the outline pen.
+    void DrawPolygon(CQuorvis2D* view, XYVector points);
+    // An axis-parallel rectangle, filled and outlined; the style pen is sent again at the end.
+    void DrawRectangle(CQuorvis2D* view, XY corner1, XY corner2);
+
+    // --- 3D primitives ------------------------------------------------------------------
+    // A face in the current 3D colour, or with edgesOnly its edges (not closed).
+    void DrawPolygon3D(CQuorvis3D* view, XYZVector points, BOOL edgesOnly);
+    void DrawOutline3D(CQuorvis3D* view, XYZVectorVector faces);
+    void DrawGVPolygon3D(CQuorvis3D* view, CGVPolygon polygon);
+    // The outline mirrored in x as a profile, extruded along z from the higher
+    // to the lower level; a closing point that repeats the first is dropped.
+    void ExtrudeOutlineZ3D(CQuorvis3D* view, XYVector outline, double z1, double z2);
+    // A prism in shadeColour at the corner along the axes the selector names.
+    void DrawPrism3D(CQuorvis3D* view, XYZ corner, XYZ selector, double depth);
+    // Defines the outline (unchanged) as a profile of the control, remembers
+    // it in profiles and returns the control's number. Needs a control.
+    int DefineProfile3D(CQuorvis3D* view, XYVector outline);
 };

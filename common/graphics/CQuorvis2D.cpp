@@ -7,34 +7,33 @@ IMPLEMENT_DYNAMIC(CQuorvis2D, CWnd)
 
 CQuorvis2D::CQuorvis2D() = default;
 
-CQuorvis2D::~CQuorvis2D() {
-    if (m_hWnd) graph2d::DestroyControl(m_hWnd);
-}
+CQuorvis2D::~CQuorvis2D() = default;
 
 BOOL CQuorvis2D::Create(const char*, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                         CCreateContext*) {
-    const CRect r(rect.left, rect.top, rect.right, rect.bottom);
-    if (!CreateWnd(parent, id, r, windowName ? windowName : "", style)) return FALSE;
-    graph2d::Control* control = graph2d::CreateControl(m_hWnd);
-    control->SetEventSink([this](const graph2d::Event& e) -> BOOL {
-        switch (e.id) {
-            case graph2d::kEventMouseDown: return m_events.onEvent1 ? m_events.onEvent1(e.x, e.y) : FALSE;
-            case graph2d::kEventObjectMoved: return m_events.onEvent2 ? m_events.onEvent2(e.x, e.y) : FALSE;
-            case graph2d::kEventObjectPicked:
-                return m_events.onEvent3 ? m_events.onEvent3(e.number, e.x, e.y, e.flag1, e.flag2) : FALSE;
-            case graph2d::kEventViewChanged: return m_events.onEvent4 ? m_events.onEvent4() : FALSE;
-            case graph2d::kEventMouseMove: return m_events.onEvent5 ? m_events.onEvent5(e.x, e.y) : FALSE;
-            case graph2d::kEventObjectHover: return m_events.onEvent6 ? m_events.onEvent6(e.number, e.x, e.y) : FALSE;
-            case graph2d::kEventMenuCommand: return m_events.onEvent7 ? m_events.onEvent7(e.number) : FALSE;
-            default: return FALSE;
-        }
-    });
-    return TRUE;
+    graph2d::RegisterWindowClass();
+    return CWnd::Create(graph2d::kWindowClass, windowName ? windowName : "", style, rect, parent, id);
 }
 
-void CQuorvis2D::OnDestroy() { graph2d::DestroyControl(m_hWnd); }
+// The control's events come to its window as a message; this object hears
+// them first and hands them to the event map.
+LRESULT CQuorvis2D::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != graph2d::kEventMessage) return CWnd::WindowProc(message, wParam, lParam);
+    const graph2d::Event& e = *reinterpret_cast<const graph2d::Event*>(lParam);
+    switch (e.id) {
+        case graph2d::kEventMouseDown: return m_events.onEvent1 ? m_events.onEvent1(e.x, e.y) : FALSE;
+        case graph2d::kEventObjectMoved: return m_events.onEvent2 ? m_events.onEvent2(e.x, e.y) : FALSE;
+        case graph2d::kEventObjectPicked:
+            return m_events.onEvent3 ? m_events.onEvent3(e.number, e.x, e.y, e.flag1, e.flag2) : FALSE;
+        case graph2d::kEventViewChanged: return m_events.onEvent4 ? m_events.onEvent4() : FALSE;
+        case graph2d::kEventMouseMove: return m_events.onEvent5 ? m_events.onEvent5(e.x, e.y) : FALSE;
+        case graph2d::kEventObjectHover: return m_events.onEvent6 ? m_events.onEvent6(e.number, e.x, e.y) : FALSE;
+        case graph2d::kEventMenuCommand: return m_events.onEvent7 ? m_events.onEvent7(e.number) : FALSE;
+        default: return FALSE;
+    }
+}
 
-graph2d::Control* CQuorvis2D::GetControl() const { return m_hWnd ? graph2d::FindControl(m_hWnd) : nullptr; }
+graph2d::Control* CQuorvis2D::GetControl() const { return graph2d::FromWindow(m_hWnd); }
 
 BOOL CQuorvis2D::SavePng(std::string_view path) const {
     const graph2d::Control* c = GetControl();

@@ -111,7 +111,7 @@ public:
     graph2d::Control* GetControl() const;
 
 protected:
-    void OnDestroy() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     EventMap m_events;

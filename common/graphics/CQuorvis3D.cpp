@@ -7,25 +7,24 @@ IMPLEMENT_DYNAMIC(CQuorvis3D, CWnd)
 
 CQuorvis3D::CQuorvis3D() = default;
 
-CQuorvis3D::~CQuorvis3D() {
-    if (m_hWnd) graph3d::DestroyControl(m_hWnd);
-}
+CQuorvis3D::~CQuorvis3D() = default;
 
 BOOL CQuorvis3D::Create(const char*, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                         CCreateContext*) {
-    const CRect r(rect.left, rect.top, rect.right, rect.bottom);
-    if (!CreateWnd(parent, id, r, windowName ? windowName : "", style)) return FALSE;
-    graph3d::Control* control = graph3d::CreateControl(m_hWnd);
-    control->SetEventSink([this](const graph3d::Event& e) -> BOOL {
-        if (e.id == graph3d::kEventMenuCommand && m_events.onEvent1) return m_events.onEvent1(e.number);
-        return FALSE;
-    });
-    return TRUE;
+    graph3d::RegisterWindowClass();
+    return CWnd::Create(graph3d::kWindowClass, windowName ? windowName : "", style, rect, parent, id);
 }
 
-void CQuorvis3D::OnDestroy() { graph3d::DestroyControl(m_hWnd); }
+// The control's events come to its window as a message; this object hears
+// them first and hands them to the event map.
+LRESULT CQuorvis3D::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != graph3d::kEventMessage) return CWnd::WindowProc(message, wParam, lParam);
+    const graph3d::Event& e = *reinterpret_cast<const graph3d::Event*>(lParam);
+    if (e.id == graph3d::kEventMenuCommand && m_events.onEvent1) return m_events.onEvent1(e.number);
+    return FALSE;
+}
 
-graph3d::Control* CQuorvis3D::GetControl() const { return m_hWnd ? graph3d::FindControl(m_hWnd) : nullptr; }
+graph3d::Control* CQuorvis3D::GetControl() const { return graph3d::FromWindow(m_hWnd); }
 
 BOOL CQuorvis3D::SavePng(std::string_view path) const {
     const graph3d::Control* c = GetControl();

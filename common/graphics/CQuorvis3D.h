@@ -88,7 +88,7 @@ public:
     graph3d::Control* GetControl() const;
 
 protected:
-    void OnDestroy() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     EventMap m_events;

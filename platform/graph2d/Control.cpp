@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <numbers>
 
+#include "draw/CDC.h"
 #include "draw/CallLog.h"
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
+#include "win/ItemMenu.h"
 #include "win/paths.h"
 
 namespace graph2d {
@@ -17,6 +20,8 @@ namespace {
 
 using draw::calllog::Arg;
 using draw::calllog::Colour;
+
+int g_liveControls = 0;
 
 struct Points {
     LONG n;
@@ -35,11 +40,6 @@ std::string Arg(const Points& p) {
     return s + "]";
 }
 
-std::map<std::uintptr_t, std::unique_ptr<Control>>& Controls() {
-    static std::map<std::uintptr_t, std::unique_ptr<Control>> controls;
-    return controls;
-}
-
 }  // namespace
 
 template <class... A>
@@ -50,7 +50,7 @@ void Control::Log(const char* name, const A&... args) {
     m_calls.push_back(call + ")");
 }
 
-Control::Control(HWND window) : m_window(window) {}
+Control::Control(HWND window) : m_window(window) { ++g_liveControls; }
 
 Object& Control::Add(Kind kind) {
     Object o;
@@ -65,7 +65,14 @@ Object& Control::Add(Kind kind) {
     return m_scene.Objects().back();
 }
 
-BOOL Control::Fire(const Event& e) { return m_sink ? m_sink(e) : FALSE; }
+// An event goes to the window as a message, so that the object attached to
+// it (the owner's wrapper) hears it first; the class procedure hands what
+// reaches it to the sink. A control without a window calls the sink itself.
+BOOL Control::Fire(const Event& e) {
+    if (m_window && ::IsWindow(m_window))
+        return static_cast<BOOL>(::SendMessage(m_window, kEventMessage, 0, reinterpret_cast<LPARAM>(&e)));
+    return DeliverToSink(e);
+}
 
 // --- methods -------------------------------------------------------------------
 
@@ -177,6 +184,7 @@ void Control::Refresh() {
     Log("Refresh");
     m_screen = Render();
     ++m_refreshCount;
+    if (m_window && ::IsWindow(m_window)) ::InvalidateRect(m_window, nullptr, FALSE);
 }
 
 void Control::SetWindowRect(short x, short y, short width, short height) {
@@ -508,22 +516,135 @@ BOOL Control::ChooseMenuItem(LONG id) {
     return TRUE;
 }
 
-// --- controls of windows --------------------------------------------------------------
+// --- the control's window ---------------------------------------------------------
 
-Control* CreateControl(HWND window) {
-    // The control goes with its window, whoever destroys it.
-    win::WatchWindowDestruction(&DestroyControl);
-    auto& slot = Controls()[reinterpret_cast<std::uintptr_t>(window)];
-    if (!slot) slot = std::make_unique<Control>(window);
-    return slot.get();
+namespace {
+
+constexpr const char* kControlProp = "Quorvis2D.Control";
+constexpr int kDragThreshold = 3;  // pixels the mouse moves before a press becomes a drag
+
+// Mouse state of one window between press and release.
+struct Press {
+    bool down = false;
+    bool dragging = false;
+    CPoint from;
+};
+std::map<HWND, Press>& Presses() {
+    static std::map<HWND, Press> presses;
+    return presses;
 }
 
-Control* FindControl(HWND window) {
-    auto& controls = Controls();
-    auto it = controls.find(reinterpret_cast<std::uintptr_t>(window));
-    return it == controls.end() ? nullptr : it->second.get();
+CPoint PointOf(LPARAM l) { return CPoint(GET_X_LPARAM(l), GET_Y_LPARAM(l)); }
+
+void Paint(HWND h, Control& c) {
+    PAINTSTRUCT ps;
+    const HDC hdc = ::BeginPaint(h, &ps);
+    if (CDC* dc = CDC::FromHandle(hdc)) {
+        CRect client;
+        ::GetClientRect(h, &client);
+        dc->FillSolidRect(&client, RGB(255, 255, 255));  // the control's white ground
+        dc->PlayPicture(c.Render(), &client);
+    }
+    ::EndPaint(h, &ps);
 }
 
-void DestroyControl(HWND window) { Controls().erase(reinterpret_cast<std::uintptr_t>(window)); }
+LRESULT CALLBACK ControlProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    Control* c = FromWindow(h);
+    switch (message) {
+        case WM_NCCREATE:
+            if (!c) ::SetProp(h, kControlProp, reinterpret_cast<HANDLE>(new Control(h)));
+            break;
+        case WM_NCDESTROY:
+            ::RemoveProp(h, kControlProp);
+            Presses().erase(h);
+            delete c;
+            c = nullptr;
+            break;
+        default: break;
+    }
+    if (!c) return ::DefWindowProc(h, message, wParam, lParam);
+    switch (message) {
+        case kEventMessage: return c->DeliverToSink(*reinterpret_cast<const Event*>(lParam));
+        case WM_SIZE: ::InvalidateRect(h, nullptr, FALSE); return 0;
+        case WM_ERASEBKGND: return 1;  // the paint covers the whole client area
+        case WM_PAINT: Paint(h, *c); return 0;
+        case WM_LBUTTONDOWN: {
+            ::SetCapture(h);
+            Presses()[h] = Press{true, false, PointOf(lParam)};
+            return 0;
+        }
+        case WM_MOUSEMOVE: {
+            Press& p = Presses()[h];
+            const CPoint at = PointOf(lParam);
+            if (p.down) {
+                if (std::abs(at.x - p.from.x) > kDragThreshold || std::abs(at.y - p.from.y) > kDragThreshold)
+                    p.dragging = true;
+            } else {
+                c->Hover(at);
+            }
+            return 0;
+        }
+        case WM_LBUTTONUP: {
+            const Press p = Presses()[h];
+            Presses().erase(h);
+            if (::GetCapture() == h) ::ReleaseCapture();
+            if (!p.down) return 0;
+            if (p.dragging)
+                c->Drag(p.from, PointOf(lParam));
+            else
+                c->Click(p.from);
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != h) Presses().erase(h);
+            return 0;
+        case WM_MOUSEWHEEL: {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ::ScreenToClient(h, &at);
+            c->Wheel(GET_WHEEL_DELTA_WPARAM(wParam), CPoint(at.x, at.y));
+            ::InvalidateRect(h, nullptr, FALSE);
+            return 0;
+        }
+        case WM_CONTEXTMENU: {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (at.x == -1 && at.y == -1) {  // from the keyboard: at the window's corner
+                at = POINT{0, 0};
+                ::ClientToScreen(h, &at);
+            }
+            if (const UINT id = win::TrackItemMenu(c->MenuItems(), h, at)) c->ChooseMenuItem(static_cast<LONG>(id));
+            return 0;
+        }
+        default: return ::DefWindowProc(h, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+Control::~Control() { --g_liveControls; }
+
+BOOL Control::DeliverToSink(const Event& e) { return m_sink ? m_sink(e) : FALSE; }
+
+void RegisterWindowClass() {
+    for (const char* name : {kWindowClass, kClassId}) {
+        WNDCLASS wc;
+        if (::GetClassInfo(nullptr, name, &wc)) continue;
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = &ControlProc;
+        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+        wc.lpszClassName = name;
+        ::RegisterClass(&wc);
+    }
+}
+
+Control* FromWindow(HWND window) {
+    return window && ::IsWindow(window) ? reinterpret_cast<Control*>(::GetProp(window, kControlProp)) : nullptr;
+}
+
+int LiveControls() { return g_liveControls; }
+
+namespace {
+// The classes are there as soon as the library is: templates may name them.
+const bool g_registered = (RegisterWindowClass(), true);
+}  // namespace
 
 }  // namespace graph2d

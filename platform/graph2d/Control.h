@@ -1,9 +1,11 @@
 #pragma once
 // The outside 2D graph control: a scene in world coordinates with a pen, a
 // view, a context menu, a caption and picking, driven by one method per
-// dispatch id and reporting the user's actions as numbered events. A control
-// belongs to a window (its handle finds it); without a screen, what a user
-// would do comes from the test side (Click, Drag, Hover, Wheel, menu choice).
+// dispatch id and reporting the user's actions as numbered events. The
+// control is a window of its own class: it is made with the window (in code
+// or from a dialog template), paints through the window's paint, takes the
+// mouse and the context menu as the window's messages, and goes with the
+// window. A control may also stand alone, without a window, for tests.
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,9 +41,19 @@ using EventSink = std::function<BOOL(const Event&)>;
 
 using MenuItem = draw::MenuItem;
 
+// The control's window class, by its name and by its class id (a dialog
+// template may name either); registered when the library loads.
+constexpr const char* kWindowClass = "Quorvis2D";
+constexpr const char* kClassId = "{ACFAC474-4C4B-4533-BF4D-45F99363B503}";
+// The control tells its window of an event with this message (lParam: the
+// const Event*; the answer: the handler's BOOL). The object attached to the
+// window hears it first; what reaches the class procedure goes to the sink.
+constexpr UINT kEventMessage = WM_USER + 0x5A0;
+
 class GRAPH2D_API Control {
 public:
     explicit Control(HWND window = nullptr);
+    ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -115,6 +127,7 @@ public:
 
     // --- the owner's side -------------------------------------------------------
     void SetEventSink(EventSink sink) { m_sink = std::move(sink); }
+    BOOL DeliverToSink(const Event& e);
     HWND Window() const { return m_window; }
     // Pixels of the window's client area (a default size while it has none).
     CSize PixelSize() const;
@@ -189,9 +202,11 @@ private:
     EventSink m_sink;
 };
 
-// The control of a window: made for it, found by its handle, and dropped with it.
-GRAPH2D_API Control* CreateControl(HWND window);
-GRAPH2D_API Control* FindControl(HWND window);
-GRAPH2D_API void DestroyControl(HWND window);
+// Registers the window class (again after it was unregistered; harmless otherwise).
+GRAPH2D_API void RegisterWindowClass();
+// The control a window of the class is; null for any other window and for none.
+GRAPH2D_API Control* FromWindow(HWND window);
+// Controls that exist, with or without a window (for tests of their lifetime).
+GRAPH2D_API int LiveControls();
 
 }  // namespace graph2d

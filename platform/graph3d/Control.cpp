@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <numbers>
 
+#include "draw/CDC.h"
 #include "draw/CallLog.h"
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
+#include "win/ItemMenu.h"
 #include "win/paths.h"
 
 namespace graph3d {
@@ -35,10 +38,7 @@ std::string Arg(const Floats& f) {
 
 Floats Triple(const float* p) { return Floats{p, 3}; }
 
-std::map<std::uintptr_t, std::unique_ptr<Control>>& Controls() {
-    static std::map<std::uintptr_t, std::unique_ptr<Control>> controls;
-    return controls;
-}
+int g_liveControls = 0;
 
 // Two directions across an axis, right-handed with it: the frame in which
 // outlines are extruded along the axis.
@@ -66,7 +66,7 @@ void Control::Log(const char* name, const A&... args) {
     m_calls.push_back(call + ")");
 }
 
-Control::Control(HWND window) : m_window(window) {}
+Control::Control(HWND window) : m_window(window) { ++g_liveControls; }
 
 Vec3 Control::World(const float* p) const {
     if (!p) return m_origin;
@@ -123,6 +123,7 @@ void Control::Refresh() {
     Log("Refresh");
     m_screen = Render();
     ++m_refreshCount;
+    if (m_window && ::IsWindow(m_window)) ::InvalidateRect(m_window, nullptr, FALSE);
 }
 
 void Control::DrawPolyline(short n, const float* points) {
@@ -325,7 +326,19 @@ void Control::DrawPrism(const float* origin, const float* edge1, const float* ed
     Log("DrawPrism", Triple(origin), Triple(edge1), Triple(edge2), depth, flag);
     if (!origin || !edge1 || !edge2) return;
     const Vec3 o = World(origin), e1 = WorldVector(edge1), e2 = WorldVector(edge2);
-    AddPrism({o, o + e1, o + e1 + e2, o + e2}, Unit(Cross(e1, e2)) * depth);
+    if (Length(Cross(e1, e2)) > 1e-9) {
+        AddPrism({o, o + e1, o + e1 + e2, o + e2}, Unit(Cross(e1, e2)) * depth);
+        return;
+    }
+    // Edges on one line (a support symbol) span no face: a cube of the
+    // depth's size stands at the corner, along the edges' direction.
+    const Vec3 along = Length(e1) > 1e-9 ? e1 : e2;
+    const double size = std::fabs(depth);
+    if (Length(along) <= 1e-9 || size <= 0) return;
+    Vec3 u, v;
+    CrossFrame(along, u, v);
+    const Vec3 a = Unit(along) * size, b = u * size;
+    AddPrism({o, o + a, o + a + b, o + b}, v * size);
 }
 
 void Control::Clear(BOOL resetView, BOOL removeObjects, BOOL removeMenu) {
@@ -547,24 +560,129 @@ void Control::Wheel(int delta) { m_camera.zoom *= std::pow(1.25, delta / 120.0);
 
 BOOL Control::ChooseMenuItem(LONG id) {
     if (!draw::ChoosableMenuItem(m_menu, id)) return FALSE;
-    if (m_sink) m_sink(Event{kEventMenuCommand, id});
+    Fire(Event{kEventMenuCommand, id});
     return TRUE;
 }
 
-Control* CreateControl(HWND window) {
-    // The control goes with its window, whoever destroys it.
-    win::WatchWindowDestruction(&DestroyControl);
-    auto& slot = Controls()[reinterpret_cast<std::uintptr_t>(window)];
-    if (!slot) slot = std::make_unique<Control>(window);
-    return slot.get();
+// An event goes to the window as a message, so that the object attached to
+// it (the owner's wrapper) hears it first; the class procedure hands what
+// reaches it to the sink. A control without a window calls the sink itself.
+BOOL Control::Fire(const Event& e) {
+    if (m_window && ::IsWindow(m_window))
+        return static_cast<BOOL>(::SendMessage(m_window, kEventMessage, 0, reinterpret_cast<LPARAM>(&e)));
+    return DeliverToSink(e);
 }
 
-Control* FindControl(HWND window) {
-    auto& controls = Controls();
-    auto it = controls.find(reinterpret_cast<std::uintptr_t>(window));
-    return it == controls.end() ? nullptr : it->second.get();
+BOOL Control::DeliverToSink(const Event& e) { return m_sink ? m_sink(e) : FALSE; }
+
+Control::~Control() { --g_liveControls; }
+
+// --- the control's window ---------------------------------------------------------
+
+namespace {
+
+constexpr const char* kControlProp = "Quorvis3D.Control";
+
+// Where the left button went down, while it is held: a drag turns the view.
+std::map<HWND, CPoint>& Presses() {
+    static std::map<HWND, CPoint> presses;
+    return presses;
 }
 
-void DestroyControl(HWND window) { Controls().erase(reinterpret_cast<std::uintptr_t>(window)); }
+CPoint PointOf(LPARAM l) { return CPoint(GET_X_LPARAM(l), GET_Y_LPARAM(l)); }
+
+void Paint(HWND h, Control& c) {
+    PAINTSTRUCT ps;
+    const HDC hdc = ::BeginPaint(h, &ps);
+    if (CDC* dc = CDC::FromHandle(hdc)) {
+        CRect client;
+        ::GetClientRect(h, &client);
+        dc->FillSolidRect(&client, c.Background());
+        dc->PlayPicture(c.Render(), &client);
+    }
+    ::EndPaint(h, &ps);
+}
+
+LRESULT CALLBACK ControlProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    Control* c = FromWindow(h);
+    switch (message) {
+        case WM_NCCREATE:
+            if (!c) ::SetProp(h, kControlProp, reinterpret_cast<HANDLE>(new Control(h)));
+            break;
+        case WM_NCDESTROY:
+            ::RemoveProp(h, kControlProp);
+            Presses().erase(h);
+            delete c;
+            c = nullptr;
+            break;
+        default: break;
+    }
+    if (!c) return ::DefWindowProc(h, message, wParam, lParam);
+    switch (message) {
+        case kEventMessage: return c->DeliverToSink(*reinterpret_cast<const Event*>(lParam));
+        case WM_SIZE: ::InvalidateRect(h, nullptr, FALSE); return 0;
+        case WM_ERASEBKGND: return 1;  // the paint covers the whole client area
+        case WM_PAINT: Paint(h, *c); return 0;
+        case WM_LBUTTONDOWN:
+            ::SetCapture(h);
+            Presses()[h] = PointOf(lParam);
+            return 0;
+        case WM_MOUSEMOVE: {
+            auto it = Presses().find(h);
+            if (it == Presses().end()) return 0;
+            const CPoint at = PointOf(lParam);
+            c->Drag(it->second, at);
+            it->second = at;
+            ::InvalidateRect(h, nullptr, FALSE);
+            return 0;
+        }
+        case WM_LBUTTONUP:
+            Presses().erase(h);
+            if (::GetCapture() == h) ::ReleaseCapture();
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != h) Presses().erase(h);
+            return 0;
+        case WM_MOUSEWHEEL:
+            c->Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            ::InvalidateRect(h, nullptr, FALSE);
+            return 0;
+        case WM_CONTEXTMENU: {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (at.x == -1 && at.y == -1) {  // from the keyboard: at the window's corner
+                at = POINT{0, 0};
+                ::ClientToScreen(h, &at);
+            }
+            if (const UINT id = win::TrackItemMenu(c->MenuItems(), h, at)) c->ChooseMenuItem(static_cast<LONG>(id));
+            return 0;
+        }
+        default: return ::DefWindowProc(h, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void RegisterWindowClass() {
+    for (const char* name : {kWindowClass, kClassId}) {
+        WNDCLASS wc;
+        if (::GetClassInfo(nullptr, name, &wc)) continue;
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = &ControlProc;
+        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+        wc.lpszClassName = name;
+        ::RegisterClass(&wc);
+    }
+}
+
+Control* FromWindow(HWND window) {
+    return window && ::IsWindow(window) ? reinterpret_cast<Control*>(::GetProp(window, kControlProp)) : nullptr;
+}
+
+int LiveControls() { return g_liveControls; }
+
+namespace {
+// The classes are there as soon as the library is: templates may name them.
+const bool g_registered = (RegisterWindowClass(), true);
+}  // namespace
 
 }  // namespace graph3d

@@ -2,7 +2,11 @@
 // The outside 3D graph control: faces, lines and texts in world coordinates
 // with a colour and font state, outlines to extrude, a camera the user turns,
 // a context menu, and the triangulation of plane polygons it offers its
-// owner. One method per dispatch id; a control belongs to a window.
+// owner. One method per dispatch id. The control is a window of its own
+// class: made with the window (in code or from a dialog template), painted
+// through the window's paint, turned by dragging and zoomed by the wheel as
+// the window's messages, with its context menu on the right button; it goes
+// with the window. A control may also stand alone, without a window, for tests.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,9 +30,19 @@ using EventSink = std::function<BOOL(const Event&)>;
 
 using MenuItem = draw::MenuItem;
 
+// The control's window class, by its name and by its class id (a dialog
+// template may name either); registered when the library loads.
+constexpr const char* kWindowClass = "Quorvis3D";
+constexpr const char* kClassId = "{6DD8540C-96A5-4BDF-8975-056298C0C093}";
+// The control tells its window of an event with this message (lParam: the
+// const Event*; the answer: the handler's BOOL). The object attached to the
+// window hears it first; what reaches the class procedure goes to the sink.
+constexpr UINT kEventMessage = WM_USER + 0x5A1;
+
 class GRAPH3D_API Control {
 public:
     explicit Control(HWND window = nullptr);
+    ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -87,6 +101,7 @@ public:
 
     // --- the owner's side --------------------------------------------------------
     void SetEventSink(EventSink sink) { m_sink = std::move(sink); }
+    BOOL DeliverToSink(const Event& e);
     HWND Window() const { return m_window; }
     CSize PixelSize() const;
     Projection View() const;
@@ -112,6 +127,7 @@ public:
 private:
     template <class... A>
     void Log(const char* name, const A&... args);
+    BOOL Fire(const Event& e);
     Vec3 World(const float* p) const;               // a point in the owner's axes
     Vec3 WorldVector(const float* v) const;         // a direction in the owner's axes
     Label TextAt(Vec3 at, std::string text) const;  // in the current colour and font
@@ -144,8 +160,11 @@ private:
     EventSink m_sink;
 };
 
-GRAPH3D_API Control* CreateControl(HWND window);
-GRAPH3D_API Control* FindControl(HWND window);
-GRAPH3D_API void DestroyControl(HWND window);
+// Registers the window class (again after it was unregistered; harmless otherwise).
+GRAPH3D_API void RegisterWindowClass();
+// The control a window of the class is; null for any other window and for none.
+GRAPH3D_API Control* FromWindow(HWND window);
+// Controls that exist, with or without a window (for tests of their lifetime).
+GRAPH3D_API int LiveControls();
 
 }  // namespace graph3d

@@ -7,6 +7,8 @@
 #include "TempDir.h"
 #include "graph2d/Control.h"
 #include "graphics/CQuorvis2D.h"
+#include "win/CDialog.h"
+#include "win/Input.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ TEST(CQuorvis2D, IsAChildWindowWithItsControl) {
 
     const HWND h = f.view.m_hWnd;
     f.host.DestroyWindow();  // the control goes with its window
-    EXPECT_EQ(graph2d::FindControl(h), nullptr);
+    EXPECT_EQ(graph2d::FromWindow(h), nullptr);
     EXPECT_EQ(f.view.GetControl(), nullptr);
     f.view.DrawLine(0, 0, 1, 1);  // harmless on a window that is gone
     EXPECT_EQ(f.view.GetTextWidth(1.0, "x"), 0.0);
@@ -129,4 +131,53 @@ TEST(CQuorvis2D, SavesTheSketchAsMetafileAndPng) {
     EXPECT_TRUE(f.view.SavePng(png));
     EXPECT_EQ(kostra::testing::ReadFileBytes(png).substr(1, 3), "PNG");
     EXPECT_FALSE(f.view.SavePng(dir.file("no/folder/x.png")));
+}
+
+// A page whose template places the control by its class id binds the wrapper
+// through data exchange; a click on the window reaches the page's handler as
+// a pick, as it does for a wrapper made in code.
+TEST(CQuorvis2D, TemplateAndCodeControlsReportPicksToTheirPages) {
+    struct Page : CDialog {
+        CQuorvis2D view;
+        void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1201, view); }
+    };
+    CHost host;
+    host.CreateWnd(nullptr, 0, CRect(0, 0, 800, 400), "", WS_VISIBLE);
+    win::DialogTemplate t;
+    t.style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
+    t.cx = 200;
+    t.cy = 150;
+    t.items.push_back(win::Control("", 1201, "{ACFAC474-4C4B-4533-BF4D-45F99363B503}", WS_VISIBLE, 5, 5, 180, 120));
+    Page page;
+    ASSERT_TRUE(page.CreateIndirect(t, &host));
+    page.UpdateData(FALSE);
+    CQuorvis2D inCode;
+    ASSERT_TRUE(inCode.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(420, 10, 780, 310), &host, 1202));
+
+    for (CQuorvis2D* view : {&page.view, &inCode}) {
+        ASSERT_NE(view->GetControl(), nullptr);
+        std::vector<LONG> picked;
+        CQuorvis2D::EventMap events;
+        events.onEvent3 = [&](LONG number, double, double, BOOL, BOOL) {
+            picked.push_back(number);
+            return TRUE;
+        };
+        view->SetEventMap(events);
+        view->SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+        view->Clear();
+        view->SetPen(0, 0, 3, 1);
+        view->DrawLine(0, 0, 10, 5);  // object 0
+        view->SetPen(0x808080, 0, 0, 1);
+        view->DrawRectangle(2, 1, 8, 4);  // object 1
+        view->FitView();
+        view->Refresh();
+        const draw::Point p = view->GetControl()->View().ToScreen({7, 3});
+        win::test::Click(view->m_hWnd, POINT{static_cast<LONG>(p.x), static_cast<LONG>(p.y)});
+        EXPECT_EQ(picked, std::vector<LONG>{1});
+    }
+    const HWND h = page.view.m_hWnd;
+    host.DestroyWindow();
+    EXPECT_EQ(graph2d::FromWindow(h), nullptr);
+    EXPECT_EQ(page.view.GetControl(), nullptr);
+    win::test::Reset();
 }

@@ -57,6 +57,6 @@ TEST(CQuorvis3D, PassesCallsOnAndHandsResultsBack) {
 
     const HWND h = view.m_hWnd;
     view.DestroyWindow();
-    EXPECT_EQ(graph3d::FindControl(h), nullptr);
+    EXPECT_EQ(graph3d::FromWindow(h), nullptr);
     EXPECT_EQ(view.GetViewParamCount(), 0);
 }

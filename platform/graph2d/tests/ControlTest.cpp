@@ -286,26 +286,3 @@ TEST(Graph2D, PicturesOfTheViewHaveTheWindowsSize) {
     std::memcpy(&bytes, emf.data() + 48, 4);
     EXPECT_EQ(bytes, emf.size());
 }
-
-TEST(Graph2D, ControlsBelongToWindows) {
-    CWnd host;
-    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 300, 200), "", 0));
-    Control* c = graph2d::CreateControl(host.m_hWnd);
-    EXPECT_EQ(graph2d::FindControl(host.m_hWnd), c);
-    EXPECT_EQ(graph2d::CreateControl(host.m_hWnd), c);
-    EXPECT_EQ(c->PixelSize().cx, 300);
-    c->SetWindowRect(10, 10, 200, 100);  // places the window
-    CRect r;
-    host.GetWindowRect(&r);
-    EXPECT_EQ(r, CRect(10, 10, 210, 110));
-    graph2d::DestroyControl(host.m_hWnd);
-    EXPECT_EQ(graph2d::FindControl(host.m_hWnd), nullptr);
-
-    // A control made for a plain window goes with the window, whoever destroys it.
-    CWnd plain;
-    ASSERT_TRUE(plain.CreateWnd(nullptr, 0, CRect(0, 0, 100, 100), "", 0));
-    const HWND h = plain.m_hWnd;
-    graph2d::CreateControl(h);
-    plain.DestroyWindow();
-    EXPECT_EQ(graph2d::FindControl(h), nullptr);
-}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Golden.h"
@@ -117,14 +118,35 @@ TEST(Graph3D, MenuChoiceComesBackAsEventOne) {
 }
 
 // A control made for a plain window goes with the window, whoever destroys it.
-TEST(Graph3D, ControlGoesWithItsWindow) {
-    HWND h = nullptr;
-    {
-        CWnd plain;
-        ASSERT_TRUE(plain.CreateWnd(nullptr, 0, CRect(0, 0, 100, 100), "", 0));
-        h = plain.m_hWnd;
-        graph3d::CreateControl(h);
-        ASSERT_NE(graph3d::FindControl(h), nullptr);
-    }  // the object goes, and with it the window
-    EXPECT_EQ(graph3d::FindControl(h), nullptr);
+
+// A prism spans the parallelogram of its edges and is pushed out by the
+// depth; edges on one line (the drawing style's support prism) give a cube
+// of the depth's size along their direction.
+TEST(Graph3D, PrismsHaveSixFacesEvenWhenTheirEdgesLieOnOneLine) {
+    struct Case {
+        const char* name;
+        float e1[3], e2[3], depth;
+        double volumeSide[3];  // extent along x, y, z
+    };
+    const Case cases[] = {
+        {"box", {2, 0, 0}, {0, 1, 0}, 0.5f, {2, 1, 0.5}},
+        {"support symbol", {0, -1, 0}, {0, 1, 0}, -0.3f, {0.3, 0.3, 0.3}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Control c;
+        const float origin[3] = {1, 1, 1};
+        c.DrawPrism(origin, k.e1, k.e2, k.depth, TRUE);
+        ASSERT_EQ(c.GetScene().Faces().size(), 6u);
+        double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+        for (const graph3d::Vec3& p : c.GetScene().Points()) {
+            const double q[3] = {p.x, p.y, p.z};
+            for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], q[i]), hi[i] = std::max(hi[i], q[i]);
+        }
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(hi[i] - lo[i], k.volumeSide[i], 1e-6);
+    }
+    Control c;
+    const float origin[3] = {0, 0, 0}, zero[3] = {0, 0, 0};
+    c.DrawPrism(origin, zero, zero, 1.0f, TRUE);  // no direction at all: nothing
+    EXPECT_TRUE(c.GetScene().Faces().empty());
 }
