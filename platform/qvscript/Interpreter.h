@@ -15,9 +15,23 @@
 
 namespace qvscript {
 
-// Calls inside one another, and the stack one run may use for them.
+// Calls inside one another, and the stack one run may use for them. With the
+// address sanitizer every frame carries guard zones (clang's unoptimised
+// frames take about 12 kB a call): such a build gets twice the room, still
+// half of a program's usual 8 MB stack.
+#if defined(__SANITIZE_ADDRESS__)
+#define QVSCRIPT_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QVSCRIPT_ADDRESS_SANITIZER 1
+#endif
+#endif
 inline constexpr int kMaxCallDepth = 1000;
+#ifdef QVSCRIPT_ADDRESS_SANITIZER
+inline constexpr std::size_t kMaxStackBytes = std::size_t{4} << 20;
+#else
 inline constexpr std::size_t kMaxStackBytes = std::size_t{2} << 20;
+#endif
 
 class Interpreter {
 public:
