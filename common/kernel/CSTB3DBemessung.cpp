@@ -446,6 +446,9 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
     double soll = sicherheit;
     double erreicht = 0.0;
     double cn = 0.0, cmy = 0.0, cmz = 0.0;
+    // The ultimate state moves little from one ratio to the next: each safety
+    // iteration after the first starts from the state the previous one reached.
+    bool warm = false;
     // Safety of the forces with the designed groups at the ratio mu, relative
     // to the required value; the ultimate forces land in cn, cmy, cmz.
     auto verhaeltnis = [&](double mu) {
@@ -454,7 +457,11 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
         cmy = my;
         cmz = mz;
         int ab = 0;
-        Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+        if (warm)
+            SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, false);
+        else
+            Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+        warm = (ab == 0 && !m_referenceIterations);
         if (ab != 0) abbruch = 1;
         if (variabel) soll = GammaDin1045(m_eps2s);
         return erreicht / soll;
