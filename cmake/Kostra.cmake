@@ -1,5 +1,14 @@
 # Helpers that give every library, module and test the same shape.
 
+# Modules and calculation libraries must resolve every symbol when linked.
+# Clang leaves the sanitizer runtimes out of shared libraries (the program
+# brings them), so with clang's sanitizers the check cannot be made.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (KOSTRA_SANITIZE OR KOSTRA_FUZZ))
+  set(KOSTRA_NO_UNDEFINED "")
+else()
+  set(KOSTRA_NO_UNDEFINED "LINKER:--no-undefined")
+endif()
+
 # Every library lives in a folder named after it, and its headers are included
 # as "<library>/<header>". The include root a library hands on holds that one
 # folder and nothing else (a link in the build tree), so a target finds the
@@ -59,7 +68,7 @@ function(kostra_module name)
   set_target_properties(${name} PROPERTIES PREFIX "")
   target_link_options(${name} PRIVATE
     "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map"
-    "LINKER:--exclude-libs,ALL" "LINKER:--no-undefined")
+    "LINKER:--exclude-libs,ALL" ${KOSTRA_NO_UNDEFINED})
   set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module.map)
   kostra_demo_part(${name})
   if(ARG_LINKS)
@@ -103,7 +112,7 @@ function(kostra_calc_library name)
   list(JOIN ARG_EXPORTS ";\n    " symbols)
   file(WRITE ${map} "{\n  global:\n    ${symbols};\n  local:\n    *;\n};\n")
   target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:--exclude-libs,ALL"
-    "LINKER:--no-undefined")
+    ${KOSTRA_NO_UNDEFINED})
   kostra_demo_part(${name})
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})

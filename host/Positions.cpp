@@ -22,6 +22,7 @@
 #include "system/Folders.h"
 #include "win/CWnd.h"
 #include "win/paths.h"
+#include "win/savefile.h"
 
 namespace host {
 
@@ -51,10 +52,35 @@ std::string folderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// Saving writes the position and its report into its folder.
+// The line naming why a position cannot be saved; file is the file meant
+// (behind a symbolic link, the file it names).
+void complainNotSaved(win::SaveError error, const std::string& file) {
+    switch (error) {
+        case win::SaveError::None: break;
+        case win::SaveError::ReadOnly: Complain(Format("%s ist schreibgeschützt", file)); break;
+        case win::SaveError::NotAFile: Complain(Format("%s ist keine Datei", file)); break;
+        case win::SaveError::NoFolder: Complain(Format("der Ordner %s existiert nicht", folderOf(file))); break;
+        case win::SaveError::FolderNotWritable:
+            Complain(Format("der Ordner %s ist schreibgeschützt", folderOf(file)));
+            break;
+        case win::SaveError::DiskFull:
+            Complain(Format("%s kann nicht gespeichert werden: der Datenträger ist voll; die Datei bleibt unverändert",
+                            file));
+            break;
+        case win::SaveError::Other:
+            Complain(Format("%s kann nicht gespeichert werden; die Datei bleibt unverändert", file));
+            break;
+    }
+}
+
+// Saving writes the position into its file (behind a symbolic link, the file
+// the link names) and the report beside the path given. Checked before any
+// work, with the rule the save itself follows: a file without write
+// permission for anyone counts as write-protected for every user.
 int checkWritable(const std::string& path) {
-    if (::access(path.c_str(), W_OK) != 0) {
-        Complain(Format("%s ist schreibgeschützt", path));
+    const win::SaveResult r = win::CheckSaveable(path);
+    if (!r) {
+        complainNotSaved(r.error, r.file.empty() ? path : r.file);
         return kFailed;
     }
     if (::access(folderOf(path).c_str(), W_OK) != 0) {
@@ -62,6 +88,19 @@ int checkWritable(const std::string& path) {
         return kFailed;
     }
     return kDone;
+}
+
+// The reason the document layer gives for the last failed save.
+win::SaveError lastSaveError() {
+    switch (QVDOM_GetLastSaveError()) {
+        case QVDOM_SAVE_OK: return win::SaveError::None;
+        case QVDOM_SAVE_READONLY: return win::SaveError::ReadOnly;
+        case QVDOM_SAVE_NOT_A_FILE: return win::SaveError::NotAFile;
+        case QVDOM_SAVE_NO_FOLDER: return win::SaveError::NoFolder;
+        case QVDOM_SAVE_FOLDER_NOT_WRITABLE: return win::SaveError::FolderNotWritable;
+        case QVDOM_SAVE_DISK_FULL: return win::SaveError::DiskFull;
+        default: return win::SaveError::Other;
+    }
 }
 
 // The libraries a record needs for the work asked: its module, and for a
@@ -99,11 +138,19 @@ CProgInfo* programFor(const std::string& prog, const std::string& module, bool c
     return librariesPresent(*info, calculation) ? info : nullptr;
 }
 
+// Program and module of a position as its module sees them: an older
+// position is named as it will be once converted (the file is only read).
+void headerOf(const std::string& path, std::string& prog, std::string& module) {
+    std::string version;
+    ReadPositionHeader(path, prog, module, &version);
+    g_PosConverter.Identify(path, prog, module, version);
+}
+
 // The record of a position file; null after the line naming the cause.
 CProgInfo* programOfPosition(const std::string& path, bool calculation) {
     if (CProgInfo* info = g_ProgDB.GetProgramOfFile(path)) return librariesPresent(*info, calculation) ? info : nullptr;
     std::string prog, module;
-    ReadPositionHeader(path, prog, module, nullptr);
+    headerOf(path, prog, module);
     if (prog.empty()) {
         Complain(Format("%s gehört zu keinem bekannten Programm", path));
         return nullptr;
@@ -220,7 +267,7 @@ int RunNew(const Arguments& args) {
         Complain(Format("das Modul %s hat kein leeres Dokument angelegt", info->DLLName));
         rc = kFailed;
     } else if (!QVDOM_SaveDocAs(doc, path)) {
-        Complain(Format("%s kann nicht geschrieben werden", path));
+        complainNotSaved(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());
         rc = kFailed;
     } else {
         Say(Format("%s: neue Position %s/%s", path, prog, module));
@@ -238,7 +285,7 @@ int RunInfo(const Arguments& args) {
     const std::vector<ProgramRecord> records = info ? std::vector<ProgramRecord>{} : ReadProgramRecords();
     if (!info) {
         std::string prog, module;
-        ReadPositionHeader(path, prog, module, nullptr);
+        headerOf(path, prog, module);
         if (prog.empty()) {
             Complain(Format("%s gehört zu keinem bekannten Programm", path));
             return kFailed;
@@ -264,7 +311,10 @@ int RunInfo(const Arguments& args) {
     const QVDOMHANDLE head = QVDOM_FindFirstChild(root, "info");
     listing.Line("Version:", QVDOM_GetString(root, "version"));
     if (head) {
-        listing.Line("Norm:", GetNormName(static_cast<int>(QVDOM_GetInt(head, "norm")), 0));
+        // A number that names no design code is shown as unknown, as it stands.
+        const std::string norm = QVDOM_HasAttr(head, "norm") ? QVDOM_GetString(head, "norm") : "0";
+        const NormCode code = NormCodeFromText(norm);
+        listing.Line("Norm:", code == kUnknownNormCode ? Format("unbekannt (%s)", norm) : GetNormName(code, 0));
         const std::pair<const char*, const char*> texts[] = {
             {"Kommentar:", "comment"}, {"Verfasser:", "owner"}, {"Erstellt:", "creationdate"}, {"Bearbeiter:", "lastuser"}};
         for (const auto& [label, name] : texts)
@@ -278,9 +328,9 @@ int RunInfo(const Arguments& args) {
     return kDone;
 }
 
-int RunCalc(const Arguments& args) {
-    const std::string& path = args.words[0];
-    if (checkFile(path) != kDone) return kFailed;
+namespace {
+
+int calcPosition(const std::string& path, bool force) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
     if (!doc) {
         Complain(Format("%s ist keine lesbare Positionsdatei", path));
@@ -293,7 +343,7 @@ int RunCalc(const Arguments& args) {
     }
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     // Without a stored input fingerprint the module takes the input as changed.
-    if (args.force) QVDOM_DeleteAttr(QVDOM_FindFirstChild(root, "info"), "input_fingerprint");
+    if (force) QVDOM_DeleteAttr(QVDOM_FindFirstChild(root, "info"), "input_fingerprint");
     const QVDOMHANDLE before = resultOf(root);
     const Digest documentBefore = digestOf(root);
     std::int64_t answer = 0;
@@ -327,7 +377,7 @@ int RunCalc(const Arguments& args) {
         if (aborted) rc = kFailed;
     }
     if (save && !QVDOM_SaveDoc(doc)) {
-        Complain(Format("%s kann nicht gespeichert werden", path));
+        complainNotSaved(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());
         rc = kFailed;
     }
     if (rc == kDone || save) {
@@ -335,6 +385,29 @@ int RunCalc(const Arguments& args) {
         if (fs::exists(win::ToNativePath(report))) Say(Format("Ausgabe: %s", report));
     }
     QVDOM_CloseDoc(doc);
+    return rc;
+}
+
+}  // namespace
+
+// An older position is converted for its module first, and only when that
+// module is there to calculate it; one that held a corbel and a beam end is
+// then two positions, calculated one after the other.
+int RunCalc(const Arguments& args) {
+    const std::string& path = args.words[0];
+    if (checkFile(path) != kDone) return kFailed;
+    const QVDOMHANDLE probe = QVDOM_OpenDoc(path);
+    if (!probe) {
+        Complain(Format("%s ist keine lesbare Positionsdatei", path));
+        return kFailed;
+    }
+    QVDOM_CloseDoc(probe);
+    if (!programOfPosition(path, true) || checkWritable(path) != kDone) return kFailed;
+    int rc = kDone;
+    for (const std::string& file : ConvertPositionForWork(path)) {
+        if (file != path) Say(Format("%s: umgewandelt in %s", path, file));
+        rc = std::max(rc, calcPosition(file, args.force));
+    }
     return rc;
 }
 

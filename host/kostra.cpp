@@ -38,7 +38,7 @@ const Command kCommands[] = {
      RunNew},
     {"info", Deferred("DATEI"), false, false,
      Deferred("zeigt, zu welchem Programm eine Positionsdatei gehört, ob seine Bibliotheken\n"
-     "vorhanden sind, und den Kopf der Position."),
+     "vorhanden sind, und den Kopf der Position. Die Datei wird nur gelesen."),
      RunInfo},
     {"calc", Deferred("POSITION"), false, true,
      Deferred("rechnet die Position ohne Dialoge (\"SilentCalc\" des Moduls, das ihr\n"
@@ -46,7 +46,8 @@ const Command kCommands[] = {
      "Werte, die sie von anderen Positionen übernimmt, liest sie aus den Positionen\n"
      "in ihrem Ordner. Eine unveränderte Position mit vorhandenem Ausgabedokument\n"
      "wird nicht neu gerechnet; --force rechnet sie trotzdem. Gespeichert wird nur,\n"
-     "wenn die Rechnung ein Ergebnis ergab."),
+     "wenn die Rechnung ein Ergebnis ergab. Eine ältere Position wird zuerst für ihr\n"
+     "Modul umgewandelt."),
      RunCalc},
     {"call", Deferred("BIBLIOTHEK BEFEHL [TYP=WERT ...] [-- BEFEHL [TYP=WERT ...]] ..."), true, false,
      Deferred("lädt BIBLIOTHEK (\"DlgRova.dll\", \"DlgRova\" oder der Pfad einer .so) und schickt\n"

@@ -134,7 +134,9 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
     m_lastUser = QVDOM_GetString(inf, "lastuser");
     m_errors = static_cast<int>(QVDOM_GetInt(inf, "errors"));
     m_materialGroup = static_cast<int>(QVDOM_GetInt(inf, "materialgroup"));
-    m_norm = static_cast<int>(QVDOM_GetInt(inf, "norm"));
+    // A text that names no design code stays unknown: it is shown as such and
+    // never calculated (a number beyond an int once passed for a real code).
+    m_norm = QVDOM_HasAttr(inf, "norm") ? NormCodeFromText(QVDOM_GetString(inf, "norm")) : 0;
     m_countryCode = static_cast<int>(QVDOM_GetInt(inf, "laendercode"));
     m_lkNorm = static_cast<int>(QVDOM_GetInt(inf, "lknorm"));
     m_bIsTemplate = static_cast<int>(QVDOM_GetInt(inf, "bIsTemplate"));
@@ -147,15 +149,17 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
         m_uVEXData.m_bIsEmpty && m_uVEXData.m_pPage)
         m_varDef.CopyToRichText(m_uVEXData);
 
+    // The flag gates the load combinations alone: takeovers, results and
+    // annotations are written whatever it says, so they are read that way too.
     if (m_bLoadCombinations) {
         m_lkData.ReadData(input);
         m_lkData.SetNorm(m_lkNorm);
-        m_luData.ReadData(input);
-        m_luData.SetOwner(&m_lkData);
-        m_luData.Recalculate();
-        ReadResults(doc);
-        ReadAnnotations(input);
     }
+    m_luData.ReadData(input);
+    m_luData.SetOwner(&m_lkData);
+    m_luData.Recalculate();
+    ReadResults(doc);
+    ReadAnnotations(input);
 
     if (const QVDOMHANDLE colors = QVDOM_FindFirstChild(r, "colors")) {
         g_DrawColors[10] = static_cast<COLORREF>(QVDOM_GetInt(colors, "rgb4"));
@@ -186,7 +190,7 @@ void CBaseData::WriteData(QVDOMHANDLE doc) {
     QVDOM_SetString(inf, "lastuser", m_lastUser);
     QVDOM_SetInt(inf, "errors", m_errors);
     QVDOM_SetInt(inf, "materialgroup", m_materialGroup);
-    QVDOM_SetInt(inf, "norm", m_norm);
+    if (m_norm != kUnknownNormCode) QVDOM_SetInt(inf, "norm", m_norm);  // an unknown one keeps its text
     QVDOM_SetInt(inf, "laendercode", m_countryCode);
     QVDOM_SetInt(inf, "lknorm", m_lkNorm);
     QVDOM_SetInt(inf, "bModularisieren", 1);

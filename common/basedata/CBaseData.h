@@ -208,8 +208,10 @@ public:
     void AddImportedValue(QVDOMHANDLE importValue) override;
     void RefreshImportedValues() override;
 
-    // Results
+    // Results. An item whose data holds infinity or "not a number" is left
+    // out; groups deeper than kMaxResultDepth below the result are not read.
     void ReadResultItem(QVDOMHANDLE element, const std::string& parentPath, int nodeCount, int elemCount);
+    static constexpr int kMaxResultDepth = 64;
 
     std::vector<CResult> m_results;
     int m_nCurResult = -1;
@@ -258,6 +260,11 @@ private:
     void storeFingerprint(const char* name, const CFingerPrint& fp);
     CFingerPrint storedFingerprint(const char* name) const;
     CalcResult calculate(BOOL bOutput, BOOL bRedraw);
+    void saveDocument();
+    // One element of the result tree: an item is appended to m_results;
+    // true for a group, whose children are read next under path.
+    bool readOneResultItem(QVDOMHANDLE element, const std::string& parentPath, int nodeCount, int elemCount,
+                           std::string& path);
     // The exported values below the root's "exports" and, when it holds one
     // RTF block, the calculation document below "input".
     void writeExportsAndCalculationDocument(QVDOMHANDLE root, QVDOMHANDLE input);

@@ -4,7 +4,12 @@
 #include "basedata/CBaseData.h"
 
 #include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "exchange/ScratchFolder.h"
 #include "frame/CCalcDLL.h"
@@ -12,7 +17,9 @@
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
+#include "system/CLogFile.h"
 #include "system/FormatText.h"
+#include "system/SaveFailure.h"
 #include "ui/ResultDocuments.h"
 #include "win/CWnd.h"
 #include "win/msgbox.h"
@@ -43,12 +50,50 @@ bool canOpenForAppending(const std::string& path) {
     return true;
 }
 
+// The first number of a result element that is not finite, as "name = text"
+// (a value attribute such as A = inf, or an entry of an item's float data);
+// empty when every number is finite.
+std::string firstNonFinite(QVDOMHANDLE result) {
+    for (QVDOMHANDLE e = result; e;) {
+        for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(e); a; a = QVDOM_GetNextAttrHandle(a)) {
+            const std::string name = QVDOM_GetAttrNameByHandle(a);
+            if (name == "data") {
+                std::vector<unsigned char> bytes(static_cast<std::size_t>(QVDOM_GetBinDataByHandle(a, nullptr)));
+                QVDOM_GetBinDataByHandle(a, bytes.data());
+                for (std::size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
+                    float v;
+                    std::memcpy(&v, bytes.data() + i, sizeof v);
+                    if (!std::isfinite(v)) return QVDOM_GetString(e, "title") + ": " + name;
+                }
+                continue;
+            }
+            const std::string text = QVDOM_GetStringByHandle(a);
+            char* end = nullptr;
+            const double d = std::strtod(text.c_str(), &end);
+            if (end != text.c_str() && !std::isfinite(d)) return name + " = " + text;
+        }
+        if (const QVDOMHANDLE c = QVDOM_GetFirstChild(e)) {
+            e = c;
+            continue;
+        }
+        while (e && e != result && !QVDOM_GetNextChild(e)) e = QVDOM_GetParentElement(e);
+        e = e && e != result ? QVDOM_GetNextChild(e) : 0;
+    }
+    return {};
+}
+
 void digestElement(QVDOMHANDLE e, CFingerPrint& fp) {
     fp.m_digest.fill(0);
     if (e) QVDOM_GetFingerPrint(e, fp.m_digest.data());
 }
 
 }  // namespace
+
+// A save that fails says why; the file keeps its old content.
+void CBaseData::saveDocument() {
+    if (!QVDOM_SaveDoc(m_hDoc))
+        AfxMessageBox(SaveFailureMessage(QVDOM_GetCompleteFileName(m_hDoc)), MB_OK | MB_ICONSTOP);
+}
 
 void CBaseData::storeFingerprint(const char* name, const CFingerPrint& fp) {
     const QVDOMHANDLE inf = info();
@@ -129,28 +174,48 @@ void CBaseData::StoreVarTableRtf() {
 
 CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
     if (m_bBusy) return {0, 1, 0, 0};  // a nested request while calculating
+    // Busy until the road ends, however it ends.
+    struct BusyGuard {
+        int& flag;
+        explicit BusyGuard(int& f) : flag(f) { flag = 1; }
+        ~BusyGuard() { flag = 0; }
+    } busy(m_bBusy);
+    const char* failure = nullptr;
+    std::string detail;
     try {
         return calculate(bOutput, bRedraw);
+    } catch (const std::exception& e) {
+        failure = "Fehler bei der Berechnung der Position:\n%s";
+        detail = e.what();
     } catch (...) {
-        m_bBusy = 0;
-        return {0, 1, 0, 0};
+        failure = "Fehler bei der Berechnung der Position:\n%s";
+        detail = "unbekannte Ausnahme";
     }
+    // A failure of the road itself is reported as one of the routine is, and
+    // logged; the next request calculates again.
+    StartupLog().AppendLine(("CBaseData::Calculate: " + detail).c_str());
+    AfxMessageBox(FormatTextV(translate(failure), detail), MB_OK);
+    if (root() && info()) InvalidateInputFingerprint();
+    return {0, 1, 0, 0};
 }
 
 CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
-    m_bBusy = 1;
-    if (!m_hDoc) {
-        m_bBusy = 0;
-        return {0, 1, 0, 0};
-    }
+    if (!m_hDoc) return {0, 1, 0, 0};
     CalcResult result;
+    if (m_norm == kUnknownNormCode) {
+        // A design code nobody knows is never calculated under another's name.
+        AfxMessageBox(FormatTextV(translate("Die Position nennt die Norm '%s', die das Programm nicht kennt.\n"
+                                            "Sie wird nicht gerechnet."),
+                                  QVDOM_GetString(info(), "norm")),
+                      MB_OK);
+        return result;
+    }
     const bool saveAlways = regFlag("bSaveAlways");
     WriteData(m_hDoc);
 
     const CProgInfo* prog = g_ProgDB.GetProgram(m_progName, m_moduleName);
     if (!prog) {
         AfxMessageBox(FormatTextV(translate("Unbekannte Programm-Kennung %s/%s"), m_progName, m_moduleName), MB_OK);
-        m_bBusy = 0;
         return {0, 0, 0, 0};
     }
     const bool separateOutput = !prog->rtfDLLName.empty() && !prog->rtfProcName.empty();
@@ -177,7 +242,7 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     }
 
     if (inputChanged) {
-        if (saveAlways) QVDOM_SaveDoc(m_hDoc);
+        if (saveAlways) saveDocument();
         bool checksPassed = false;
         std::vector<std::string> messages;
         if (m_bPlausibilityV2) {
@@ -209,7 +274,18 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
                 if (const QVDOMHANDLE e = QVDOM_FindFirstChild(r, name)) QVDOM_DeleteElement(e);
             const int flag = bOutput && prog->rtfDLLName.empty() ? 1 : 0;
             const CCalcDLL::CallResult called = calc.Call(m_hDoc, flag);
-            if (called == CCalcDLL::CallResult::Threw) {
+            const bool threw = called == CCalcDLL::CallResult::Threw;
+            QVDOMHANDLE res = QVDOM_FindFirstChild(r, "result");
+            if (!res) res = QVDOM_FindFirstChild(r, "results");
+            std::string nonFinite = threw ? std::string() : firstNonFinite(res);
+            if (!nonFinite.empty()) {
+                // Infinity or "not a number" is no result: the calculation failed.
+                AfxMessageBox(FormatTextV(translate("Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
+                                                    "Es wird kein Ergebnis gespeichert."),
+                                          nonFinite),
+                              MB_OK);
+            }
+            if (threw || !nonFinite.empty()) {
                 // A routine that threw has not finished: what it left is not a
                 // result, and the next request calculates again.
                 for (const char* name : {"result", "results"})
@@ -217,8 +293,6 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
                 if (flag) std::remove(win::ToNativePath(outputFile).c_str());
                 InvalidateInputFingerprint();
             } else {
-                QVDOMHANDLE res = QVDOM_FindFirstChild(r, "result");
-                if (!res) res = QVDOM_FindFirstChild(r, "results");
                 // A routine that returns 0 has failed; one that returns another
                 // value without writing "result" (its results stay in the module)
                 // has finished.
@@ -255,8 +329,7 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     ReadResults(m_hDoc);
     if (!outputWanted && bRedraw) Draw2D(0);
     if (const QVDOMHANDLE files = QVDOM_FindFirstChild(root(), "rtfFiles")) QVDOM_DeleteElement(files);
-    if (saveAlways) QVDOM_SaveDoc(m_hDoc);
-    m_bBusy = 0;
+    if (saveAlways) saveDocument();
     return result;
 }
 

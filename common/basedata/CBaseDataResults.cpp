@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t kMaxPaddedEntries = 65536;
+
 // Sign test beyond the ±1e-4 band the result reader uses.
 bool oppositeSigns(float a, float b) { return (a < -1e-4f && b > 1e-4f) || (a > 1e-4f && b < -1e-4f); }
 
@@ -26,10 +28,36 @@ void CBaseData::ReadResults(QVDOMHANDLE doc) {
 }
 
 void CBaseData::ReadResultItem(QVDOMHANDLE element, const std::string& parentPath, int nodeCount, int elemCount) {
+    // Groups are walked with a list of their own, not by recursion: a
+    // document can nest deeper than any stack. Groups deeper than
+    // kMaxResultDepth below the result element hold no item the pages show.
+    struct Pending {
+        QVDOMHANDLE element;
+        std::string parentPath;
+        int depth;
+    };
+    std::vector<Pending> todo{{element, parentPath, 1}};
+    while (!todo.empty()) {
+        Pending p = std::move(todo.back());
+        todo.pop_back();
+        std::string path;
+        if (!readOneResultItem(p.element, p.parentPath, nodeCount, elemCount, path) || p.depth >= kMaxResultDepth)
+            continue;
+        // Children in document order: the last pushed is read first.
+        const std::size_t first = todo.size();
+        for (QVDOMHANDLE c = QVDOM_GetFirstChild(p.element); c; c = QVDOM_GetNextChild(c))
+            todo.push_back({c, path, p.depth + 1});
+        std::reverse(todo.begin() + static_cast<std::ptrdiff_t>(first), todo.end());
+    }
+}
+
+bool CBaseData::readOneResultItem(QVDOMHANDLE element, const std::string& parentPath, int nodeCount, int elemCount,
+                                  std::string& path) {
+    (void)elemCount;
     CResult item;
     item.type = static_cast<int>(QVDOM_GetInt(element, "type"));
-    if (item.type == -1) return;
-    if (item.type < 0 || item.type > 3) return;  // not a layout the reader knows
+    if (item.type == -1) return false;
+    if (item.type < 0 || item.type > 3) return false;  // not a layout the reader knows
     const std::size_t perEntry = static_cast<std::size_t>(item.ValuesPerEntry());
     item.defaultValue = static_cast<int>(QVDOM_GetInt(element, "default"));
     item.nDigits = static_cast<int>(QVDOM_GetIntWithDefault(element, "nDigits", 2));
@@ -49,7 +77,12 @@ void CBaseData::ReadResultItem(QVDOMHANDLE element, const std::string& parentPat
         } else if (name == "dataLength") {
             hasLength = true;
             const long n = QVDOM_GetIntByHandle(a);
-            entries = n > 0 ? static_cast<std::size_t>(n) : 0;
+            // A count beyond what the attributes hold is padded with zeros, up
+            // to kMaxPaddedEntries: a count of 10^12 once asked for that much memory.
+            const std::size_t held = std::max(
+                static_cast<std::size_t>(QVDOM_GetBinDataLength(element, "data")) / sizeof(float) / perEntry,
+                static_cast<std::size_t>(QVDOM_GetBinDataLength(element, "poi")) / sizeof(int));
+            entries = n > 0 ? std::min(static_cast<std::size_t>(n), std::max(held, kMaxPaddedEntries)) : 0;
             item.bNodeValues = n == nodeCount ? 1 : 0;
             item.data.assign(entries * perEntry, 0.0f);
             if (item.data.empty()) break;
@@ -71,15 +104,18 @@ void CBaseData::ReadResultItem(QVDOMHANDLE element, const std::string& parentPat
             item.resType = static_cast<int>(QVDOM_GetIntByHandle(a));
         }
     }
-    item.path = parentPath.empty() ? item.title : parentPath + "\\" + item.title;
+    path = parentPath.empty() ? item.title : parentPath + "\\" + item.title;
     if (hasTitle && hasLength && hasValues) {
-        item.ComputeRange();
-        if (item.resType == -1) item.InsertZeroCrossings();
-        m_results.push_back(std::move(item));
-        return;
+        // Infinity or "not a number" in a document is no value: the item is left out.
+        if (std::all_of(item.data.begin(), item.data.end(), [](float v) { return std::isfinite(v); })) {
+            item.path = path;
+            item.ComputeRange();
+            if (item.resType == -1) item.InsertZeroCrossings();
+            m_results.push_back(std::move(item));
+        }
+        return false;
     }
-    for (QVDOMHANDLE c = QVDOM_GetFirstChild(element); c; c = QVDOM_GetNextChild(c))
-        ReadResultItem(c, item.path, nodeCount, elemCount);
+    return true;
 }
 
 CBaseData::CResult& CBaseData::CResult::operator=(const CResult& o) {

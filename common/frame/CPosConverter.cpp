@@ -1,9 +1,11 @@
 #include "frame/CPosConverter.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unzip.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,20 +62,15 @@ std::size_t extensionDot(const std::string& path) {
     return dot;
 }
 
-// An open position document, closed when the block ends.
+// A position document the converters rewrite in memory.
 class PosDoc {
 public:
-    explicit PosDoc(const std::string& path) : m_doc(QVDOM_OpenDoc(path)) {}
-    ~PosDoc() { QVDOM_CloseDoc(m_doc); }
-    PosDoc(const PosDoc&) = delete;
-    PosDoc& operator=(const PosDoc&) = delete;
+    explicit PosDoc(QVDOMHANDLE doc) : m_doc(doc) {}
     QVDOMHANDLE doc() const { return m_doc; }
     QVDOMHANDLE root() const { return QVDOM_GetRootElement(m_doc); }
-    bool ok() const { return m_doc && root(); }
     long get(const char* path, const char* name) const { return QVDOM_GetIntByPath(m_doc, path, name, kMissing); }
     void setModule(const std::string& name) const { QVDOM_SetString(root(), "modulename", name); }
     void setProgram(const std::string& name) const { QVDOM_SetString(root(), "progname", name); }
-    void save() const { QVDOM_SaveDoc(m_doc); }
 
 private:
     QVDOMHANDLE m_doc;
@@ -85,12 +82,7 @@ using Base = CPosConverter::CBaseConverter;
 class CFixedModuleConverter : public Base {
 public:
     explicit CFixedModuleConverter(const char* module) : m_module(module) {}
-    void Convert(const std::string& path) override {
-        PosDoc d(path);
-        if (!d.ok()) return;
-        d.setModule(m_module);
-        d.save();
-    }
+    void Rewrite(QVDOMHANDLE doc) override { PosDoc(doc).setModule(m_module); }
 
 private:
     const char* m_module;
@@ -115,9 +107,8 @@ public:
 
 class CGorpConverter : public Base {
 public:
-    void Convert(const std::string& path) override {
-        PosDoc d(path);
-        if (!d.ok()) return;
+    void Rewrite(QVDOMHANDLE doc) override {
+        const PosDoc d(doc);
         switch (d.get("input\\geom", "form")) {
             case 0: d.setModule("G3"); break;
             case 1: d.setModule("G4"); break;
@@ -125,15 +116,13 @@ public:
             case 3: d.setModule("G1"); break;
             default: d.setModule(""); break;
         }
-        d.save();
     }
 };
 
 class CBexuConverter : public Base {
 public:
-    void Convert(const std::string& path) override {
-        PosDoc d(path);
-        if (!d.ok()) return;
+    void Rewrite(QVDOMHANDLE doc) override {
+        const PosDoc d(doc);
         d.setProgram("GORP");
         switch (d.get("input\\steu", "system")) {
             case 0: d.setModule("G7"); break;
@@ -141,15 +130,13 @@ public:
             case 2: d.setModule("G8"); break;
             default: d.setModule(""); break;
         }
-        d.save();
     }
 };
 
 class CSeduConverter : public Base {
 public:
-    void Convert(const std::string& path) override {
-        PosDoc d(path);
-        if (!d.ok()) return;
+    void Rewrite(QVDOMHANDLE doc) override {
+        const PosDoc d(doc);
         const long kind = d.get("input\\steu", "berart");
         if (kind == 3)
             d.setModule("G2");
@@ -157,7 +144,6 @@ public:
             d.setModule("G1");
         else
             d.setModule("");
-        d.save();
     }
 };
 
@@ -176,14 +162,12 @@ void rewriteRoof(const PosDoc& d) {
         case 6: d.setModule("H6"); break;
         default: d.setModule(""); break;
     }
-    d.save();
 }
 
 class COlvuConverter : public Base {
 public:
-    void Convert(const std::string& path) override {
-        PosDoc d(path);
-        if (!d.ok()) return;
+    void Rewrite(QVDOMHANDLE doc) override {
+        const PosDoc d(doc);
         // Only when the 1988 program is installed, and never for positions
         // already on a timber design code.
         if (win::FindLibraryFile(win::JoinPath(win::InstallationRoot(), "prog/DlgOlvu1988.dll")).empty()) return;
@@ -195,65 +179,79 @@ public:
 
 class COlvu88Converter : public Base {
 public:
-    void Convert(const std::string& path) override {
-        PosDoc d(path);
-        if (!d.ok()) return;
-        rewriteRoof(d);
-    }
+    void Rewrite(QVDOMHANDLE doc) override { rewriteRoof(PosDoc(doc)); }
 };
 
 // The corbel program kept a corbel and a notched beam end in one position; the
-// modules hold one each. A position with both becomes two files beside it.
+// modules hold one each. A position with both becomes two files beside it;
+// in memory it becomes its corbel part, the first of the two.
 class CBralConverter : public Base {
 public:
+    void Rewrite(QVDOMHANDLE doc) override {
+        const PosDoc d(doc);
+        if (d.get("input\\geom", "mitkonsole") != 0)
+            d.setModule("B1");
+        else if (d.get("input\\geom", "mitbalken") != 0)
+            d.setModule("B2");
+    }
+
     void Convert(const std::string& path) override {
-        PosDoc d(path);
-        if (!d.ok()) return;
-        const bool corbel = d.get("input\\geom", "mitkonsole") != 0;
-        const bool beam = d.get("input\\geom", "mitbalken") != 0;
-        if (corbel && beam) {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+        const PosDoc d(doc);
+        if (d.root() && d.get("input\\geom", "mitkonsole") != 0 && d.get("input\\geom", "mitbalken") != 0) {
             splitInTwo(d, path);
+            QVDOM_CloseDoc(doc);
             return;
         }
-        if (corbel)
-            d.setModule("B1");
-        else if (beam)
-            d.setModule("B2");
-        d.save();
+        QVDOM_CloseDoc(doc);
+        Base::Convert(path);
     }
 
 private:
     // Only the file's own extension gives way to the new endings, whatever its
-    // case; the source goes only when both new files exist and neither is
-    // the source itself.
-    static void splitInTwo(const PosDoc& d, const std::string& path) {
+    // case. Neither new file takes the place of a file that exists (the
+    // source included): a taken name gets a number. The source goes only when
+    // both new files are written; otherwise neither stays.
+    void splitInTwo(const PosDoc& d, const std::string& path) {
         const std::size_t dot = extensionDot(path);
         const std::string stem =
             dot != std::string::npos && endsWithNoCase(path, ".qvx") ? path.substr(0, dot) : path;
-        const std::string corbelPath = stem + " (konsole).qvx";
-        const std::string beamPath = stem + " (balken).qvx";
+        const std::string corbelPath = freeName(stem, "konsole");
+        if (corbelPath.empty()) return;
         d.setModule("B1");
-        const bool corbelWritten = QVDOM_SaveDocAs(d.doc(), corbelPath) != 0;
+        if (!QVDOM_SaveDocAs(d.doc(), corbelPath)) return;
+        const std::string beamPath = freeName(stem, "balken");
         d.setModule("B2");
-        const bool beamWritten = QVDOM_SaveDocAs(d.doc(), beamPath) != 0;
-        const std::string source = win::ToNativePath(path);
-        if (corbelWritten && beamWritten && win::ToNativePath(corbelPath) != source &&
-            win::ToNativePath(beamPath) != source)
-            ::unlink(source.c_str());
+        if (beamPath.empty() || !QVDOM_SaveDocAs(d.doc(), beamPath)) {
+            ::unlink(win::ToNativePath(corbelPath).c_str());
+            return;
+        }
+        ::unlink(win::ToNativePath(path).c_str());
+        m_files = {corbelPath, beamPath};
+    }
+
+    // stem + " (part).qvx", or with " 2", " 3", ... before the extension when
+    // that file exists; empty when no free name is found.
+    static std::string freeName(const std::string& stem, const char* part) {
+        for (int n = 1; n <= 999; ++n) {
+            const std::string name =
+                stem + " (" + part + ")" + (n > 1 ? " " + std::to_string(n) : std::string()) + ".qvx";
+            struct stat st;
+            if (::lstat(win::ToNativePath(name).c_str(), &st) != 0 && errno == ENOENT) return name;
+        }
+        return {};
     }
 };
 
 class CTruxConverter : public Base {
 public:
-    void Convert(const std::string& path) override {
-        PosDoc d(path);
-        if (!d.ok()) return;
+    void Rewrite(QVDOMHANDLE doc) override {
+        const PosDoc d(doc);
         switch (d.get("input\\nago", "vereinfacht")) {
             case 0: d.setModule("M2"); break;
             case 1: d.setModule("M1"); break;
             default: d.setModule(""); break;
         }
-        d.save();
     }
 };
 
@@ -265,13 +263,11 @@ class CKelvConverter : public Base {};
 class CMarkingConverter : public Base {
 public:
     explicit CMarkingConverter(bool onlyUnmarked) : m_onlyUnmarked(onlyUnmarked) {}
-    void Convert(const std::string& path) override {
-        PosDoc d(path);
-        if (!d.ok()) return;
+    void Rewrite(QVDOMHANDLE doc) override {
+        const PosDoc d(doc);
         if (m_onlyUnmarked && d.get("info", "bModularisieren") != 0) return;
         SetModularFlag(d.doc());
         d.setModule(moduleName(d));
-        d.save();
     }
 
 protected:
@@ -346,13 +342,11 @@ protected:
 // Crane-girder positions of the versions before 2012.019 were by DIN.
 class CSuqaConverter : public Base {
 public:
-    void Convert(const std::string& path) override {
+    void Rewrite(QVDOMHANDLE doc) override {
         const double version = std::atof(m_version.c_str());
         if (!(version > 1.0 && version < 2012.019)) return;
-        PosDoc d(path);
-        if (!d.ok()) return;
+        const PosDoc d(doc);
         d.setModule(QVDOM_GetString(d.root(), "modulename") + "DIN");
-        d.save();
     }
 };
 
@@ -450,7 +444,21 @@ void ConvertNormToDin1053(const std::string& path) {
     QVDOM_CloseDoc(doc);
 }
 
-void CPosConverter::CBaseConverter::Convert(const std::string&) {}
+void CPosConverter::CBaseConverter::Rewrite(QVDOMHANDLE) {}
+
+void CPosConverter::CBaseConverter::Convert(const std::string& path) {
+    m_files = {path};
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    if (const QVDOMHANDLE root = QVDOM_GetRootElement(doc)) {
+        unsigned char before[16] = {}, after[16] = {};
+        QVDOM_GetFingerPrint(root, before);
+        Rewrite(doc);
+        QVDOM_GetFingerPrint(root, after);
+        // Saved only when the rewrite changed something.
+        if (std::memcmp(before, after, sizeof before) != 0) QVDOM_SaveDoc(doc);
+    }
+    QVDOM_CloseDoc(doc);
+}
 
 CPosConverter::CPosConverter() {
     auto add = [this](const std::string& key, std::unique_ptr<CBaseConverter> c) { m_converters[key] = std::move(c); };
@@ -490,12 +498,39 @@ CPosConverter::CPosConverter() {
 CPosConverter::~CPosConverter() { m_converters.clear(); }
 
 BOOL CPosConverter::Convert(const std::string& path, const std::string& progName, const std::string& moduleName,
-                            const std::string& version) {
+                            const std::string& version, std::vector<std::string>* files) {
+    if (files) *files = {path};
     const auto it = m_converters.find(progName + moduleName);
     if (it == m_converters.end()) return FALSE;
     it->second->m_version = version;
+    it->second->m_files = {path};
     it->second->Convert(path);
+    if (files) *files = it->second->m_files;
     return TRUE;
+}
+
+BOOL CPosConverter::Identify(const std::string& path, std::string& progName, std::string& moduleName,
+                             const std::string& version) {
+    const auto it = m_converters.find(progName + moduleName);
+    if (it == m_converters.end()) return FALSE;
+    // The rewrite on a copy in memory: the file is only read.
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    if (const QVDOMHANDLE root = QVDOM_GetRootElement(doc)) {
+        it->second->m_version = version;
+        it->second->Rewrite(doc);
+        progName = QVDOM_GetString(root, "progname");
+        moduleName = QVDOM_GetString(root, "modulename");
+    }
+    QVDOM_CloseDoc(doc);
+    return TRUE;
+}
+
+std::vector<std::string> ConvertPositionForWork(const std::string& path) {
+    std::string prog, module, version;
+    ReadPositionHeader(path, prog, module, &version);
+    std::vector<std::string> files;
+    g_PosConverter.Convert(path, prog, module, version, &files);
+    return files;
 }
 
 CPosConverter g_PosConverter;

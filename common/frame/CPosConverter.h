@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qvdom/qvdom.h"
 #include "win/windef.h"
@@ -35,10 +36,14 @@ public:
     class CBaseConverter {
     public:
         virtual ~CBaseConverter() = default;
-        // Rewrites the position file in place; the base does nothing.
+        // Rewrites the position file in place: Rewrite on the opened file,
+        // saved when that changed it. A file that does not open is left alone.
         virtual void Convert(const std::string& path);
+        // The rewrite of an open document, in memory only; the base does nothing.
+        virtual void Rewrite(QVDOMHANDLE doc);
 
-        std::string m_version;  // version text of the position being converted
+        std::string m_version;             // version text of the position being converted
+        std::vector<std::string> m_files;  // the files the last conversion left the position in
     };
 
     CPosConverter();
@@ -48,11 +53,24 @@ public:
 
     // Runs the converter registered for program code + module name on the
     // file. TRUE when there is one (also when it changed nothing), else FALSE.
+    // files (when not null): the files the position is in afterwards, the
+    // path itself unless the conversion split it into two new files.
     BOOL Convert(const std::string& path, const std::string& progName, const std::string& moduleName,
-                 const std::string& version);
+                 const std::string& version, std::vector<std::string>* files = nullptr);
+    // The program code and module name the position would have once converted,
+    // found on a copy in memory: the file is only read. FALSE (names unchanged)
+    // when no converter is registered for them.
+    BOOL Identify(const std::string& path, std::string& progName, std::string& moduleName, const std::string& version);
 
 private:
     std::map<std::string, std::unique_ptr<CBaseConverter>> m_converters;  // key: code + module, case-sensitive
 };
 
 extern CPosConverter g_PosConverter;
+
+// Converts an older position where it is opened for work (identification
+// only reads). Returns the files the position is in afterwards: the path
+// itself, or the two new files a corbel-and-beam position was split into
+// (never over an existing file; the source is removed only when both were
+// written).
+std::vector<std::string> ConvertPositionForWork(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <set>
 
 #include "frame/CPosConverter.h"
@@ -30,7 +31,7 @@ std::string lastChars(const std::string& text, std::size_t n) {
 // a program that is simply not installed.
 void logSkipped(const std::string& file, const char* reason) {
     const std::string line = "CProgDB(): " + file + " übersprungen: " + reason;
-    CLogFile(win::JoinPath(GetProgramRootFolder(), "startup.log")).AppendLine(line.c_str());
+    StartupLog().AppendLine(line.c_str());
 }
 
 struct BuiltIn {
@@ -225,8 +226,12 @@ std::string ReadProgramInformationFile(const std::string& file, CProgInfo& info)
         info.contextMenuCommands.push_back(QVDOM_GetString(m, "command"));
     }
 
-    // The masks replace the default one; a count below zero gives none.
-    const long num = QVDOM_GetInt(additional, "num");
+    // The masks replace the default one; a count below zero gives none,
+    // and one beyond the element's attributes counts no more masks than
+    // could be there (a count of 10^12 asked for that many texts).
+    long attributes = 0;
+    for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(additional); a; a = QVDOM_GetNextAttrHandle(a)) ++attributes;
+    const long num = std::min(QVDOM_GetInt(additional, "num"), attributes);
     info.fileMasks.assign(num > 0 ? static_cast<std::size_t>(num) : 0, std::string());
     for (long i = 0; i < num; ++i)
         info.fileMasks[static_cast<std::size_t>(i)] = QVDOM_GetString(additional, "mask_" + std::to_string(i));
@@ -284,10 +289,11 @@ CProgInfo* CProgDB::GetProgramOfFile(const std::string& path) const {
     std::string progCode, moduleName;
     const std::string ext = "." + CFileSystem().GetExtension(path);
     if (equalsNoCase(ext, ".qvx")) {
+        // An older position is named as it will be once converted; the
+        // conversion itself happens where the position is opened for work.
         std::string version;
         ReadPositionHeader(path, progCode, moduleName, &version);
-        if (g_PosConverter.Convert(path, progCode, moduleName, version))
-            ReadPositionHeader(path, progCode, moduleName, nullptr);
+        g_PosConverter.Identify(path, progCode, moduleName, version);
     } else if (equalsNoCase(ext, ".qv1")) {
         progCode = IdentifyLegacyPosition(path);
         if (progCode.rfind("QV-", 0) == 0) progCode.erase(0, 3);

@@ -49,7 +49,8 @@ public:
     // Null for an unknown key; the key regards case.
     CProgInfo* GetProgram(const std::string& progCode, const std::string& moduleName) const;
     // The record of the program a file belongs to, by extension and file head;
-    // older ".qvx" positions are converted on the way. Null when none.
+    // an older ".qvx" position is named as it will be once converted. The file
+    // is only read (ConvertPositionForWork converts). Null when none.
     CProgInfo* GetProgramOfFile(const std::string& path) const;
 
     // Iteration in map order: null when the map is empty.

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -28,7 +29,7 @@ std::string translate(const char* text) {
 }
 
 void startupLog(const char* text) {
-    CLogFile(win::JoinPath(GetProgramRootFolder(), "startup.log")).AppendLine(text);
+    StartupLog().AppendLine(text);
 }
 
 // The output settings live in the RTF library: a read leaves the preset in
@@ -281,7 +282,8 @@ void CRegSettings::GetRegDouble(const std::string& subKey, const std::string& na
     std::string text;
     if (reg.Open((productKey + "\\" + subKey).c_str(), KEY_ALL_ACCESS) && reg.GetStringValue(name.c_str(), text)) {
         double v = 0;
-        if (std::sscanf(text.c_str(), "%lg", &v) == 1) value = v;
+        // "%lg" reads "inf" and "nan" too: such a text leaves the default.
+        if (std::sscanf(text.c_str(), "%lg", &v) == 1 && std::isfinite(v)) value = v;
     }
     reg.Close();
 }

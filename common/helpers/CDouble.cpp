@@ -1,6 +1,7 @@
 #include "helpers/CDouble.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -67,7 +68,8 @@ CDouble& CDouble::SetText(const char* text) {
         m_plain = m_value == number ? TRUE : FALSE;
         if (!m_plain) m_text = typed;
     } else {
-        m_value = number;
+        // "5 m" gives 5; a leading number beyond a double's range gives none.
+        m_value = std::isfinite(number) ? number : 0.0;
     }
     return *this;
 }

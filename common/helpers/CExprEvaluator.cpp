@@ -26,6 +26,9 @@ namespace {
 
 const char kEndText[] = "<end of expression>";
 
+// More dice than this are not rolled one by one (see RollDice).
+constexpr int kMaxDiceRolled = 1000000;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
@@ -178,9 +181,24 @@ bool PercentChance(int p) {
 }
 
 int RollDice(int count, int sides) {
+    if (count <= 0) return 0;
     // Summed wide: many large dice would overflow an int.
     long long sum = 0;
-    for (int i = 0; i < count; ++i) sum += RandomBelow(sides) + 1;
+    if (sides <= 1) {
+        sum = count;  // every die shows 1, a die without sides too
+    } else if (count > kMaxDiceRolled) {
+        // So many dice are not rolled one by one (roll(2147483647; 6) held a
+        // formula for minutes): their sum is drawn from the normal law it
+        // follows, within its bounds.
+        const double mean = count * (sides + 1.0) / 2.0;
+        const double spread = std::sqrt(count * (static_cast<double>(sides) * sides - 1.0) / 12.0);
+        const double u1 = (RandomBelow(RAND_MAX) + 1.0) / (RAND_MAX + 1.0);
+        const double u2 = RandomBelow(RAND_MAX) / (RAND_MAX + 1.0);
+        const double drawn = mean + spread * std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * kPi * u2);
+        sum = std::llround(std::clamp(drawn, static_cast<double>(count), static_cast<double>(count) * sides));
+    } else {
+        for (int i = 0; i < count; ++i) sum += RandomBelow(sides) + 1;
+    }
     return static_cast<int>(std::min<long long>(sum, INT_MAX));
 }
 
@@ -391,8 +409,13 @@ void CExprEvaluator::ReadNumber() {
         const std::string text(m_tokenText);
         Fail(4, FormulaMessage("Fehlerhaftes Zahlenformat: '%s'", {text}), "Bad numeric literal: " + text);
     }
-    // Beyond the range of a double: what strtod gives (infinity or 0).
+    // Beyond the range of a double: what strtod gives, 0 for a number too
+    // small; a number too large is no number (infinity never enters a formula).
     if (error == std::errc::result_out_of_range) value = std::strtod(std::string(m_tokenText).c_str(), nullptr);
+    if (!std::isfinite(value)) {
+        const std::string text(m_tokenText);
+        Fail(4, FormulaMessage("Fehlerhaftes Zahlenformat: '%s'", {text}), "Numeric literal out of range: " + text);
+    }
     m_number = value;
     m_tokenKind = kNumber;
 }
@@ -409,6 +432,10 @@ double CExprEvaluator::ParseAll() {
         const std::string rest(m_tokenStart);
         Fail(256, FormulaMessage("Unerwartete Zeichen: %s", {rest}), "Unexpected text at end of expression: " + rest);
     }
+    // An overflow (1e308*10, exp(1000)) or an undefined operation (inf-inf)
+    // is a failure, never a value.
+    if (!std::isfinite(value))
+        Fail(4, FormulaMessage("Das Ergebnis ist keine endliche Zahl."), "The result is not a finite number.");
     return value;
 }
 

@@ -1,5 +1,8 @@
 #include "helpers/NormCode.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace {
 
 // Index = code; null where the default name applies.
@@ -21,3 +24,22 @@ std::string NormCodeToName(NormCode code, int plain) {
 }
 
 std::string GetNormName(NormCode code, int plain) { return NormCodeToName(code, plain); }
+
+bool IsKnownNormCode(long long code) { return code >= 0 && code <= 32; }
+
+NormCode NormCodeFromText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // Read as a number, so that "30.0" is code 30 as the document layer reads it.
+    double code = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (error != std::errc() || end != text.data() + text.size()) return kUnknownNormCode;
+    if (!(code >= 0.0 && code <= 32.0) || code != std::floor(code)) return kUnknownNormCode;
+    return static_cast<NormCode>(code);
+}
+
+std::string NormDisplayName(std::string_view text, int plain) {
+    const NormCode code = NormCodeFromText(text);
+    if (code == kUnknownNormCode) return "unbekannt (" + std::string(text) + ")";
+    return NormCodeToName(code, plain);
+}

@@ -1,6 +1,7 @@
 #include "helpers/TextFunctions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -84,7 +85,8 @@ std::string ReplaceInString(const std::string& text, const std::string& oldText,
 
 double TextToDouble(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
-    return std::atof(text.c_str());
+    const double d = std::atof(text.c_str());
+    return std::isfinite(d) ? d : 0.0;
 }
 
 int TextToInt(std::string text) { return std::atoi(text.c_str()); }

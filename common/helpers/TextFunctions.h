@@ -19,7 +19,8 @@ int RemoveDuplicateStrings(std::vector<std::string>& strings);
 void SortStrings(std::vector<std::string>& strings, BOOL ascending);
 // Every occurrence of oldText, left to right without overlap; an empty oldText changes nothing.
 std::string ReplaceInString(const std::string& text, const std::string& oldText, const std::string& newText);
-// Commas read as decimal points; the leading number, 0 when there is none.
+// Commas read as decimal points; the leading number, 0 when there is none
+// (a number beyond the range of a double, "inf" and "nan" count as none).
 double TextToDouble(std::string text);
 int TextToInt(std::string text);
 // "%.<n>lf"; ties are rounded as the C library's formatted output rounds them.

@@ -1,5 +1,6 @@
 #include "kernel/CMquer.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cmath>
@@ -30,21 +31,22 @@ public:
     const std::string& Fehler() const { return m_fehler; }
 
     bool Int(int& v) {
-        char t[128];
-        if (!Token(t, sizeof t)) return false;
+        std::string t;
+        if (!Token(t)) return false;
         char* end = nullptr;
         errno = 0;
-        const long l = std::strtol(t, &end, 10);
-        if (*end || end == t || errno == ERANGE || l < INT32_MIN || l > INT32_MAX) return Falsch(t);
+        const long l = std::strtol(t.c_str(), &end, 10);
+        if (*end || end == t.c_str() || errno == ERANGE || l < INT32_MIN || l > INT32_MAX) return Falsch(t);
         v = static_cast<int>(l);
         return true;
     }
+    // Finite numbers only: infinity and "not a number" are refused.
     bool Double(double& v) {
-        char t[128];
-        if (!Token(t, sizeof t)) return false;
+        std::string t;
+        if (!Token(t)) return false;
         char* end = nullptr;
-        const double d = std::strtod(t, &end);
-        if (*end || end == t || !std::isfinite(d)) return Falsch(t);
+        const double d = std::strtod(t.c_str(), &end);
+        if (*end || end == t.c_str() || !std::isfinite(d)) return Falsch(t);
         v = d;
         return true;
     }
@@ -59,18 +61,26 @@ public:
     }
 
 private:
-    bool Token(char* t, size_t size) {
+    // The next whole token, however long: a number is never cut in two.
+    bool Token(std::string& t) {
         if (!Ok()) return false;
-        char format[16];
-        std::snprintf(format, sizeof format, "%%%zus", size - 1);
-        if (std::fscanf(m_f, format, t) != 1) {
+        int c = std::fgetc(m_f);
+        while (c != EOF && std::isspace(c)) c = std::fgetc(m_f);
+        if (c == EOF) {
             m_fehler = fmt::format("Querschnittsdaten unvollständig ({}).", m_block);
             return false;
         }
+        for (; c != EOF && !std::isspace(c); c = std::fgetc(m_f)) t += static_cast<char>(c);
+        if (c != EOF) std::ungetc(c, m_f);
         return true;
     }
-    bool Falsch(const char* t) {
-        m_fehler = fmt::format("Querschnittsdaten fehlerhaft ({}): \"{}\" ist keine gültige Zahl.", m_block, t);
+    bool Falsch(const std::string& t) {
+        // A long token is cut for the message, never in the middle of a UTF-8 character.
+        std::string shown = t.substr(0, 40);
+        while (!shown.empty() && shown.size() < t.size() && (static_cast<unsigned char>(t[shown.size()]) & 0xC0) == 0x80)
+            shown.pop_back();
+        if (shown.size() < t.size()) shown += "...";
+        m_fehler = fmt::format("Querschnittsdaten fehlerhaft ({}): \"{}\" ist keine gültige Zahl.", m_block, shown);
         return false;
     }
 
@@ -257,40 +267,42 @@ int CMquer::Datei(FILE* f, int modus, int& anzUnten, int& anzOben) {
         return -1;
     }
     kappenseite = 0;
-    std::fprintf(f, " %d %d %d %d %d\n", norm, qtyp, neckp, 0, zwischenpunkte);
-    std::fprintf(f, " %d %d %d\n", ibeton, iaufbeton, istahl);
+    // Numbers as the shortest text that reads back exactly ("{}"): "%f" wrote
+    // 1e300 as 300 digits, which no reader took whole, and lost small values.
+    fmt::print(f, " {} {} {} {} {}\n", norm, qtyp, neckp, 0, zwischenpunkte);
+    fmt::print(f, " {} {} {}\n", ibeton, iaufbeton, istahl);
     if (qtyp < 6) {
-        for (int i = 0; i < neckp; ++i) std::fprintf(f, " %f", werte[i]);
-        std::fprintf(f, "\n");
+        for (int i = 0; i < neckp; ++i) fmt::print(f, " {}", werte[i]);
+        fmt::print(f, "\n");
     } else {
-        for (int i = 0; i < neckp; ++i) std::fprintf(f, " %f %f\n", werte[2 * i], werte[2 * i + 1]);
+        for (int i = 0; i < neckp; ++i) fmt::print(f, " {} {}\n", werte[2 * i], werte[2 * i + 1]);
     }
-    std::fprintf(f, " %d\n", nausp);
+    fmt::print(f, " {}\n", nausp);
     for (int k = 0; k < nausp; ++k) {
-        std::fprintf(f, " %d", ausptyp[k]);
+        fmt::print(f, " {}", ausptyp[k]);
         const double* a = auspwerte[k];
         if (ausptyp[k] == 0 || ausptyp[k] == 1) {
-            std::fprintf(f, " %f %f %f %f\n", a[0], a[1], a[2], a[3]);
+            fmt::print(f, " {} {} {} {}\n", a[0], a[1], a[2], a[3]);
         } else if (ausptyp[k] == 2 || ausptyp[k] == 3) {
-            std::fprintf(f, " %d\n", auspanz[k]);
-            for (int i = 0; i < auspanz[k]; ++i) std::fprintf(f, " %f %f\n", a[2 * i], a[2 * i + 1]);
-            if (ausptyp[k] == 3) std::fprintf(f, " %f %f\n", a[18], a[19]);
+            fmt::print(f, " {}\n", auspanz[k]);
+            for (int i = 0; i < auspanz[k]; ++i) fmt::print(f, " {} {}\n", a[2 * i], a[2 * i + 1]);
+            if (ausptyp[k] == 3) fmt::print(f, " {} {}\n", a[18], a[19]);
         }
     }
-    std::fprintf(f, " %d %f %d %d %d %d %f %f %d\n", ntors, teff, balken, schub4, schub5, schub6, cottheta, schub8,
-                 schub9);
-    for (int i = 0; i < ntors; ++i) std::fprintf(f, " %f %f\n", ytors[i], ztors[i]);
-    std::fprintf(f, " %d %d\n", nkant, kantinfo);
+    fmt::print(f, " {} {} {} {} {} {} {} {} {}\n", ntors, teff, balken, schub4, schub5, schub6, cottheta, schub8,
+               schub9);
+    for (int i = 0; i < ntors; ++i) fmt::print(f, " {} {}\n", ytors[i], ztors[i]);
+    fmt::print(f, " {} {}\n", nkant, kantinfo);
     for (int i = 0; i < nkant; ++i)
-        std::fprintf(f, " %d %d %d %d %d %d %.2f %.2f %.2f %.2f %.2f\n", kstahl[i], kwert2[i], kgruppe[i], kstab[i],
-                     kwert5[i], kwert6[i], ke[i], kas[i], kc0[i], kwert9[i], kwert10[i]);
-    std::fprintf(f, " %d\n", nstab);
+        fmt::print(f, " {} {} {} {} {} {} {} {} {} {} {}\n", kstahl[i], kwert2[i], kgruppe[i], kstab[i], kwert5[i],
+                   kwert6[i], ke[i], kas[i], kc0[i], kwert9[i], kwert10[i]);
+    fmt::print(f, " {}\n", nstab);
     for (int i = 0; i < nstab; ++i)
-        std::fprintf(f, " %f %f %f %d %d %d %f %f\n", stab1[i], stab2[i], stab3[i], stabi1[i], stabi2[i], stabi3[i],
-                     stab4[i], stab5[i]);
-    std::fprintf(f, " %d %d\n", nkriech, zement);
+        fmt::print(f, " {} {} {} {} {} {} {} {}\n", stab1[i], stab2[i], stab3[i], stabi1[i], stabi2[i], stabi3[i],
+                   stab4[i], stab5[i]);
+    fmt::print(f, " {} {}\n", nkriech, zement);
     for (int i = 0; i < nkriech; ++i)
-        std::fprintf(f, " %d %f %f %f %f %f\n", rh[i], tks[i], dphi[i], deps[i], t0[i], ts[i]);
+        fmt::print(f, " {} {} {} {} {} {}\n", rh[i], tks[i], dphi[i], deps[i], t0[i], ts[i]);
     ZaehleGruppen(*this, anzUnten, anzOben);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "kernel/KernelHelpers.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
+#include "win/savefile.h"
 
 namespace {
 
@@ -199,11 +201,18 @@ int CQUERDATEN::Datei(const std::string& pfad, int modus, int zeigen) {
                 return -1;
             }
         }
-        FILE* f = std::fopen(win::ToNativePath(pfad).c_str(), "w+");
+        // Written in memory first and then put in the file's place, so that
+        // a full disk never leaves half a collection where the old one was.
+        char* bytes = nullptr;
+        std::size_t size = 0;
+        FILE* f = ::open_memstream(&bytes, &size);
         if (!f) return -1;
         const int r = Schreiben(f, zeigen);
         std::fclose(f);
-        return r;
+        const bool saved = win::SaveFileReplacing(win::ToNativePath(pfad), std::string_view(bytes, size)).error ==
+                           win::SaveError::None;
+        std::free(bytes);
+        return saved ? r : -1;
     }
     return 0;
 }

@@ -1,13 +1,18 @@
 #include "kernel/TendonTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <string_view>
 
 #include "kernel/KernelHelpers.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
+#include "win/savefile.h"
 
 TendonTable g_tendonTable;
 
@@ -66,13 +71,21 @@ int TendonTable::Load(int mode) {
         for (int k = 0; k < count && tendonsRead; ++k) {
             const int i = next->m_tendonCount;
             tendonsRead = ReadQuotedStringChecked(f.get(), name) == 1;
+            // Only finite values enter the table ("%f" takes "inf" and "nan", and
+            // gives infinity for a number beyond a float).
             for (int v = 0; v < kValues && tendonsRead; ++v)
-                tendonsRead = std::fscanf(f.get(), "%f", &next->m_values[i][v]) == 1;
+                tendonsRead = std::fscanf(f.get(), "%f", &next->m_values[i][v]) == 1 &&
+                              std::isfinite(next->m_values[i][v]);
             if (!tendonsRead) break;
             next->m_tendonNames[i] = name;
             float* w = next->m_values[i];
             if (mode == 1) w[1] = 195000.0f;
-            w[0] = static_cast<float>(PermissibleForce(mode, w[2], w[3], w[4]));
+            const double force = PermissibleForce(mode, w[2], w[3], w[4]);
+            if (!(std::fabs(force) <= std::numeric_limits<float>::max())) {
+                tendonsRead = false;
+                break;
+            }
+            w[0] = static_cast<float>(force);
             ++next->m_tendonCount;
         }
         if (!tendonsRead) break;
@@ -87,22 +100,33 @@ int TendonTable::Load(int mode) {
 }
 
 int TendonTable::Save(const char* path) {
-    File f(path ? std::fopen(win::ToNativePath(path).c_str(), "w+") : nullptr);
+    // Written in memory first and then put in the file's place: a failed
+    // write leaves the old file as it was.
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    FILE* f = path ? ::open_memstream(&bytes, &size) : nullptr;
     if (!f) {
         AfxMessageBox(kCannotOpen, MB_OK);
         return -1;
     }
     for (int g = 0; g < m_groupCount; ++g) {
-        WriteQuotedString(f.get(), m_groupNames[g].c_str());
-        std::fprintf(f.get(), " %d\n", m_tendonsInGroup[g]);
+        WriteQuotedString(f, m_groupNames[g].c_str());
+        std::fprintf(f, " %d\n", m_tendonsInGroup[g]);
         for (int k = 0; k < m_tendonsInGroup[g]; ++k) {
             const int i = m_firstTendon[g] + k;
-            WriteQuotedString(f.get(), m_tendonNames[i].c_str());
-            for (int v = 0; v < kValues; ++v) std::fprintf(f.get(), " %.4f", static_cast<double>(m_values[i][v]));
-            std::fprintf(f.get(), "\n");
+            WriteQuotedString(f, m_tendonNames[i].c_str());
+            for (int v = 0; v < kValues; ++v) std::fprintf(f, " %.4f", static_cast<double>(m_values[i][v]));
+            std::fprintf(f, "\n");
         }
     }
-    WriteQuotedString(f.get(), kEndMarker);
+    WriteQuotedString(f, kEndMarker);
+    std::fclose(f);
+    const bool saved = static_cast<bool>(win::SaveFileReplacing(win::ToNativePath(path), std::string_view(bytes, size)));
+    std::free(bytes);
+    if (!saved) {
+        AfxMessageBox(kCannotOpen, MB_OK);
+        return -1;
+    }
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "lingora/lingora.h"
 #include "qvmate/qvmate.h"
 #include "system/CLogFile.h"
+#include "system/FormatText.h"
 #include "system/CRegistry.h"
 #include "system/Folders.h"
 #include "system/Process.h"
@@ -25,15 +26,11 @@ std::string translate(const std::string& text) {
 // Names in the dump are translated as the material editor shows them.
 std::string translateName(const std::string& text) { return LINGORA_Translate("QVI Eingabe", "mate", "Kolvenit", text); }
 
-// printf-style filling of a (translated) message with texts.
+// Fills a translated message with texts; the dictionary's text is never used
+// as a printf format (see system/FormatText.h).
 template <class... T>
 std::string format(const std::string& pattern, const T&... args) {
-    const int n = std::snprintf(nullptr, 0, pattern.c_str(), args.c_str()...);
-    if (n < 0) return pattern;
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), pattern.c_str(), args.c_str()...);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
+    return FormatTextV(pattern, args...);
 }
 
 std::string workingNorm(const std::string& norm) {
@@ -54,6 +51,9 @@ template <class F>
 void forEachChild(QVDOMHANDLE parent, const char* element, F&& f) {
     for (QVDOMHANDLE c = QVDOM_FindFirstChild(parent, element); c; c = QVDOM_FindNextChild(c, element)) f(c);
 }
+
+// Level lists hold at most this many slots; a larger priority follows at the end.
+constexpr int kMaxPrioritySlots = 10000;
 
 // Places names at their priority slots; a name whose slot is taken, or whose
 // priority is negative, follows after the slots.
@@ -87,7 +87,7 @@ std::string baseNameOf(const std::string& path) {
 // Lifecycle.
 
 CMateHandler::CMateHandler() {
-    CLogFile log(win::JoinPath(GetProgramRootFolder(), "startup.log"));
+    CLogFile log = StartupLog();
     log.AppendLine("CMateHandler():110");
     OpenStandardDb(TRUE);
     if (!m_databases[0]) log.AppendLine(("CMateHandler(): no standard material database: " + qvmate::LastError()).c_str());
@@ -210,7 +210,9 @@ int CMateHandler::placeLevelNames(int level, const std::string& category, const 
         const std::string name = QVDOM_GetString(e, "Name");
         // The first database that names a level decides its priority.
         if (!priorities.Contains(name)) priorities[name] = p;
-        if (p > largest) largest = p;
+        // A priority beyond any list's length is no slot: it follows at the
+        // end like a negative one (10^9 asked for a list of 10^9 names).
+        if (p > largest && p < kMaxPrioritySlots) largest = p;
     };
     for (int d = 0; m_databases[d]; ++d) {
         const QVDOMHANDLE root = m_databases[d];
@@ -255,7 +257,7 @@ int CMateHandler::GetObjectNames(const std::string& category, const std::string&
                                           ? count
                                           : static_cast<int>(QVDOM_GetInt(o, "Prioritaet"));
                         priorities[QVDOM_GetString(o, "Name")] = p;  // the last visit wins
-                        if (p + 1 > count) count = p + 1;
+                        if (p >= count && p < kMaxPrioritySlots) count = p + 1;
                     });
                 });
             });

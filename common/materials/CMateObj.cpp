@@ -1,5 +1,6 @@
 #include "materials/CMateObj.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +9,14 @@
 #include "win/msgbox.h"
 
 namespace {
+
+// A value text that reads as infinity or "not a number" ("inf", "nan",
+// "1e999") is no value: such a number never enters a calculation.
+bool nonFinite(const std::string& text) {
+    char* end = nullptr;
+    const double d = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && !std::isfinite(d);
+}
 
 std::string formatValue(double v) {
     char buf[64];
@@ -21,7 +30,8 @@ CMateObj::CMateObj(QVDOMHANDLE elem, int user) : element(elem), priority(-1) {
     for (QVDOMHANDLE level = elem; level; level = QVDOM_GetParentElement(level)) {
         for (QVDOMHANDLE p = QVDOM_FindFirstChild(level, "Eigenschaft"); p; p = QVDOM_FindNextChild(p, "Eigenschaft")) {
             const std::string shortName = QVDOM_GetString(p, "Kurzname");
-            values[shortName] = QVDOM_GetString(p, "Wert01");
+            const std::string value = QVDOM_GetString(p, "Wert01");
+            values[shortName] = nonFinite(value) ? std::string() : value;
             const std::string formula = QVDOM_GetString(p, "Formel");
             if (!formula.empty()) formulas[shortName] = formula;
             properties.push_back(p);

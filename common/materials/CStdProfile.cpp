@@ -79,7 +79,7 @@ int CStdProfile::CProfileData::loadObject() const {
 }
 
 bool CStdProfile::CProfileData::ReadFromValueCache(SValueCache* cache) {
-    CLogFile(win::JoinPath(GetProgramRootFolder(), "startup.log")).AppendLine("CStdProfile():1042");
+    StartupLog().AppendLine("CStdProfile():1042");
     if (!cache) return false;
     if (!cache->document) {
         const std::string dbPath = filePathOf(m_database);
@@ -139,7 +139,7 @@ bool CStdProfile::CProfileData::ReadFromValueCache(SValueCache* cache) {
         m_outlineZ.push_back(p.z);
         m_pointTypes.push_back(p.type);
     }
-    CLogFile(win::JoinPath(GetProgramRootFolder(), "startup.log")).AppendLine("CStdProfile():1238");
+    StartupLog().AppendLine("CStdProfile():1238");
     return true;
 }
 
@@ -305,14 +305,14 @@ void CStdProfile::CProfileData::CopyTo(const std::string& targetPath, const std:
     ORV_PRO_Delete(obj);
 }
 
-CStdProfile::CStdProfile() : m_log(win::JoinPath(GetProgramRootFolder(), "startup.log")) {
+CStdProfile::CStdProfile() {
     // The document library serves the value caches up to this object's
     // destruction: make sure its tables are built before this object is.
     (void)QVDOM_OpenDocumentCount();
-    m_log.AppendLine("CStdProfile():34");
+    StartupLog().AppendLine("CStdProfile():34");
     m_standardPath = win::JoinPath(GetProgramRootFolder(), "profil.yxw");
     m_userPath = joinLike(GetUserProfileFolder(), "userProfil.yxw");
-    m_log.AppendLine("CStdProfile():41");
+    StartupLog().AppendLine("CStdProfile():41");
 }
 
 CStdProfile::~CStdProfile() {
@@ -341,19 +341,19 @@ BOOL CStdProfile::IsUserFileChanged() {
 void CStdProfile::ReadDatabases(BOOL includeRoot) {
     auto acquire = [&](const std::string& path) {
         const int h = g_ProfileDBCache.Acquire(path, 0);
-        if (h < 0) m_log.AppendLine(("CStdProfile(): no profiles from " + orv::LastError()).c_str());
+        if (h < 0) StartupLog().AppendLine(("CStdProfile(): no profiles from " + orv::LastError()).c_str());
         return h;
     };
-    m_log.AppendLine("CStdProfile():132 start reading profil.yxw");
+    StartupLog().AppendLine("CStdProfile():132 start reading profil.yxw");
     if (m_standardHandle < 0) m_standardHandle = acquire(m_standardPath);
-    m_log.AppendLine("CStdProfile():134 start reading userProfil.yxw");
+    StartupLog().AppendLine("CStdProfile():134 start reading userProfil.yxw");
     fileDigest(m_userPath, m_userDigest);
     if (m_userHandle < 0) m_userHandle = acquire(m_userPath);
-    m_log.AppendLine("CStdProfile():136 finish reading yxw");
-    m_log.AppendLine("CStdProfile():144");
+    StartupLog().AppendLine("CStdProfile():136 finish reading yxw");
+    StartupLog().AppendLine("CStdProfile():144");
     for (SExtraDatabase& d : m_addedDatabases)
         if (d.handle < 0) d.handle = acquire(d.path);
-    m_log.AppendLine("CStdProfile():150");
+    StartupLog().AppendLine("CStdProfile():150");
     // Each database is read once while it stays open, so that adding a
     // database never reads the others a second time.
     if (!m_standardRead && m_standardHandle >= 0) {
@@ -369,7 +369,7 @@ void CStdProfile::ReadDatabases(BOOL includeRoot) {
             readDatabase(d.handle, d.path, d.id, includeRoot);
             d.read = true;
         }
-    m_log.AppendLine("CStdProfile():215");
+    StartupLog().AppendLine("CStdProfile():215");
 }
 
 void CStdProfile::readDatabase(int handle, const std::string& path, int source, BOOL includeRoot) {

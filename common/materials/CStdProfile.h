@@ -153,7 +153,6 @@ private:
     void readDatabase(int handle, const std::string& path, int source, BOOL includeRoot);
     void dropSeriesOf(int source);
 
-    CLogFile m_log;
     int m_loaded = 0;
     std::vector<std::vector<std::unique_ptr<CProfileData>>> m_series;
     std::vector<std::string> m_seriesNames;

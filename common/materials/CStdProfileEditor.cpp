@@ -7,6 +7,7 @@
 #include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
 #include "materials/CProfileDBCache.h"
+#include "system/FormatText.h"
 #include "system/Process.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
@@ -84,9 +85,7 @@ void CStdProfile::EditProfile(int series, int profile, BOOL offerCopyStandard, B
         const std::string text = translate(
             "Es ist kein Querschnittseditor eingerichtet.\n\nDer Einstellungswert \"%s\" unter \"%s\" muss das "
             "Programm mit vollständigem Pfad nennen.");
-        char buf[1024];
-        std::snprintf(buf, sizeof buf, text.c_str(), kEditorValue, kEditorKey);
-        AfxMessageBox(buf, MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(FormatTextV(text, kEditorValue, kEditorKey), MB_OK | MB_ICONINFORMATION);
         return;
     }
     const bool fromStandard = p->m_database == m_standardHandle;
@@ -95,10 +94,8 @@ void CStdProfile::EditProfile(int series, int profile, BOOL offerCopyStandard, B
         const std::string text =
             translate("Es wird jetzt die Benutzer-Profildatenbank mit\ndem Querschnittseditor QV-BISK geöffnet.\n\n"
                       "Soll eine Kopie des Profils '%s' aus\nder Reihe '%s' angelegt werden?");
-        char buf[1024];
-        std::snprintf(buf, sizeof buf, text.c_str(), p->m_name.c_str(),
-                      m_seriesNames[static_cast<std::size_t>(series)].c_str());
-        const int answer = AfxMessageBox(buf, MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int answer = AfxMessageBox(FormatTextV(text, p->m_name, m_seriesNames[static_cast<std::size_t>(series)]),
+                                         MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL) return;
         if (answer == IDYES) {
             if (m_userHandle >= 0)

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <thread>
 
+#include "win/logfile.h"
 #include "win/paths.h"
 
 namespace {
@@ -39,15 +40,16 @@ std::string CLogFile::FormatStamp(const SYSTEMTIME& utc) {
 void CLogFile::AppendLine(const char* text) const {
     assert(text);
     const std::string path = win::ToNativePath(m_path);
-    std::FILE* f = nullptr;
-    // Other module libraries and processes append to the same file; a writer
-    // that finds it busy tries again for about 200 ms.
+    const std::string line = FormatStamp(systemTimeNow()) + " " + (text ? text : "");
+    // The file stays open for the process (every library of it writes through
+    // the same one); only opening it is tried again, for about 200 ms, when
+    // another program holds it.
     for (int waited = 0; waited < 200; waited += 20) {
-        f = std::fopen(path.c_str(), "a");
-        if (f) break;
+        if (win::AppendToLog(path, line)) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    if (!f) return;
-    std::fprintf(f, "%s %s\n", FormatStamp(systemTimeNow()).c_str(), text ? text : "");
-    std::fclose(f);
 }
+
+std::string GetStartupLogPath() { return win::JoinPath(win::SettingsFolder(), "startup.log"); }
+
+CLogFile StartupLog() { return CLogFile(GetStartupLogPath()); }

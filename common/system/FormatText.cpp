@@ -1,7 +1,17 @@
 #include "system/FormatText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr std::size_t kMaxField = 256;  // largest width or precision honoured
+
+}  // namespace
 
 std::string FormatText(std::string_view format, const std::vector<FormatArg>& args) {
     std::string out;
@@ -18,15 +28,27 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
         }
         // %[flags][width][.precision][length]conversion
         std::size_t j = i + 1;
-        while (j < format.size() && std::strchr("-+ #0", format[j])) ++j;
-        while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) ++j;
+        while (j < format.size() && format[j] && std::strchr("-+ #0", format[j])) ++j;
+        // Width and precision of more than kMaxField digits' worth are no
+        // conversion: a dictionary's "%2000000000s" would ask for gigabytes.
+        std::size_t field = 0;
+        auto digits = [&] {
+            std::size_t v = 0;
+            while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) {
+                v = std::min<std::size_t>(v * 10 + static_cast<std::size_t>(format[j] - '0'), kMaxField + 1);
+                ++j;
+            }
+            field = std::max(field, v);
+        };
+        digits();
         if (j < format.size() && format[j] == '.') {
             ++j;
-            while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) ++j;
+            digits();
         }
         const std::size_t lengthAt = j;
         while (j < format.size() && (format[j] == 'l' || format[j] == 'h')) ++j;
-        if (j >= format.size() || !std::strchr("sdiuxXcfFgGeE", format[j]) || next >= args.size()) {
+        if (j >= format.size() || !format[j] || !std::strchr("sdiuxXcfFgGeE", format[j]) || next >= args.size() ||
+            field > kMaxField) {
             out.append(format.substr(i, j < format.size() ? j - i + 1 : j - i));
             i = j < format.size() ? j : format.size();
             continue;
@@ -63,7 +85,10 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
             if (const auto* n = std::get_if<long long>(&arg))
                 v = *n;
             else if (const auto* d = std::get_if<double>(&arg))
-                v = static_cast<long long>(*d);
+                v = !(*d == *d) ? 0
+                    : *d >= 9223372036854775807.0 ? std::numeric_limits<long long>::max()
+                    : *d <= -9223372036854775808.0 ? std::numeric_limits<long long>::min()
+                                                    : static_cast<long long>(*d);  // whole part, saturated
             else
                 v = std::strtoll(std::get<std::string>(arg).c_str(), nullptr, 10);
             if (conv == 'c')

@@ -201,13 +201,15 @@ TEST_F(Installation, RefusedCommandsChangeNoFile) {
 
 // A position the user cannot write is refused before it is calculated.
 TEST_F(Installation, ANotWritablePositionIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
-    fs::permissions(m_pos, fs::perms::owner_write, fs::perm_options::remove);
+    // A file nobody may write counts as write-protected, for the superuser too.
+    fs::permissions(m_pos, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     int status = -1;
     std::string out = run("calc '" + m_pos + "' --force", &status);
     EXPECT_EQ(status, 1) << out;
     EXPECT_EQ(FirstLine(out), "kostra: " + m_pos + " ist schreibgeschützt");
     fs::permissions(m_pos, fs::perms::owner_write, fs::perm_options::add);
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into any folder";
     fs::permissions(m_dir.path(), fs::perms::owner_write, fs::perm_options::remove);
     out = run("calc '" + m_pos + "' --force", &status);
     EXPECT_EQ(status, 1) << out;

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "Expectations.h"
 #include "HostRun.h"
@@ -359,6 +362,206 @@ TEST_F(KostraCalc, InfoNamesTheProgramAndTheHeader) {
     EXPECT_NE(out.find("Rechnung:   KostraTestCalc.dll (testCalc)\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Norm:       EC2\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Ergebnis:   gerechnet\n"), std::string::npos) << out;
+}
+
+// An unknown design code is shown as unknown, not under a real code's name,
+// and such a position is not calculated.
+TEST_F(KostraCalc, AnUnknownDesignCodeIsShownAndNotCalculated) {
+    for (const char* norm : {"99999999999999999999999", "4294967296"}) {
+        SCOPED_TRACE(norm);
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+        QVDOM_SetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info"), "norm", norm);
+        ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
+        QVDOM_CloseDoc(doc);
+        const std::string before = kostra::testing::ReadFileBytes(m_pos);
+        int status = -1;
+        std::string out = run(m_kostra + " info '" + m_pos + "'", &status);
+        EXPECT_NE(out.find(std::string("Norm:       unbekannt (") + norm + ")\n"), std::string::npos) << out;
+        out = calc(&status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("die das Programm nicht kennt"), std::string::npos) << out;
+        EXPECT_EQ(calls(), 0);
+        EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+    }
+}
+
+// Infinity and "not a number" never reach a stored result: an input that is
+// not finite is no number, and a result that overflows is a failure.
+TEST_F(KostraCalc, NonFiniteNumbersAreNeverCalculatedOrStored) {
+    setInput("b", "inf");
+    std::string before = kostra::testing::ReadFileBytes(m_pos);
+    int status = -1;
+    std::string out = calc(&status);
+    EXPECT_EQ(status, 1) << out;  // b reads as no number: the module's checks refuse the section
+    EXPECT_EQ(out.find("Berechnung fehlerfrei"), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+
+    setInput("b", "1e200");
+    setInput("h", "1e200");
+    before = kostra::testing::ReadFileBytes(m_pos);
+    out = calc(&status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("Die Berechnung hat kein endliches Ergebnis geliefert (A = inf)"), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+}
+
+// A write-protected position is refused before any work, also for a user the
+// system would let write (root), and the user reads why.
+TEST_F(KostraCalc, AWriteProtectedPositionIsNotReplaced) {
+    ASSERT_EQ(::chmod(m_pos.c_str(), 0444), 0);
+    const std::string before = kostra::testing::ReadFileBytes(m_pos);
+    int status = -1;
+    const std::string out = calc(&status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_EQ(out, "kostra: " + m_pos + " ist schreibgeschützt\n");
+    EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(m_pos.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+// A position reached through a symbolic link is saved into its file.
+TEST_F(KostraCalc, APositionBehindALinkIsSavedIntoItsFile) {
+    const std::string link = m_dir.file("Verweis.qvx");
+    ASSERT_EQ(::symlink(m_pos.c_str(), link.c_str()), 0);
+    int status = -1;
+    const std::string out = run(m_kostra + " calc '" + link + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(calls(), 1);  // the real file holds the result
+}
+
+// Identification only reads; an older position is converted where it is
+// opened for work, and only when its module is there to calculate it; a
+// corbel-and-beam position splits into two new files without writing over a
+// file that is there.
+TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
+    const std::string old = m_dir.file("Halle/Konsole.qvx");
+    {
+        const QVDOMHANDLE doc = QVDOM_CreateDoc(old);
+        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+        QVDOM_SetString(root, "progname", "BRAL");
+        QVDOM_SetString(root, "modulename", "");
+        QVDOM_SetString(root, "version", "1.00");
+        QVDOM_SetIntByPath(doc, "info", "norm", 1);
+        QVDOM_SetIntByPath(doc, "input\\geom", "mitkonsole", 1);
+        QVDOM_SetIntByPath(doc, "input\\geom", "mitbalken", 1);
+        ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
+        QVDOM_CloseDoc(doc);
+    }
+    const std::string taken = m_dir.write("Halle/Konsole (konsole).qvx", "eigene Datei");
+    const auto folder = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(m_dir.file("Halle")))
+            files[e.path().filename().string()] = kostra::testing::ReadFileBytes(e.path().string());
+        return files;
+    };
+    const auto before = folder();
+    int status = -1;
+    std::string out = run(m_kostra + " info '" + old + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("BRAL/B1"), std::string::npos) << out;  // named as it will be once converted
+    EXPECT_EQ(folder(), before);
+
+    // An installation whose corbel records name a calculation library that is
+    // not there: refused, nothing converted.
+    kostra::testing::TempDir root;
+    for (const char* record : {"DlgBral_B1.pi", "DlgBral_B2.pi"}) {
+        std::string text = kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/data/pi/" + record);
+        const std::size_t at = text.find("BralCalc.dll");
+        ASSERT_NE(at, std::string::npos);
+        root.write(std::string("pi/") + record, text.replace(at, 12, "FehltCalc.dll"));
+    }
+    out = run("KOSTRA_ROOT='" + root.path() + "' " + m_kostra + " calc '" + old + "'", &status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("die Bibliothek FehltCalc.dll ist nicht gebaut"), std::string::npos) << out;
+    EXPECT_EQ(folder(), before);
+
+    // With the corbel module there: two new positions, the taken name left alone.
+    out = run(m_kostra + " calc '" + old + "'", &status);
+    const std::string corbel = m_dir.file("Halle/Konsole (konsole) 2.qvx");
+    const std::string beam = m_dir.file("Halle/Konsole (balken).qvx");
+    EXPECT_NE(out.find(old + ": umgewandelt in " + corbel), std::string::npos) << out;
+    EXPECT_NE(out.find(old + ": umgewandelt in " + beam), std::string::npos) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(taken), "eigene Datei");
+    EXPECT_FALSE(std::filesystem::exists(old));
+    for (const auto& [file, module] : {std::pair{corbel, "B1"}, std::pair{beam, "B2"}}) {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(file);
+        EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(doc), "modulename"), module) << file;
+        QVDOM_CloseDoc(doc);
+    }
+
+    // An older cross-section position (the T-beam example before the modules:
+    // no module name, not marked) is converted for its module, then calculated.
+    const std::string rova = m_dir.file("Halle/Balken.qvx");
+    {
+        std::string text =
+            kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx");
+        const std::pair<std::string, std::string> edits[] = {{"modulename=\"B1\"", "modulename=\"\""},
+                                                             {" bModularisieren=\"1\"", ""}};
+        for (const auto& [from, to] : edits) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        }
+        m_dir.write("Halle/Balken.qvx", text);
+    }
+    const std::string unconverted = kostra::testing::ReadFileBytes(rova);
+    out = run(m_kostra + " info '" + rova + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(kostra::testing::ReadFileBytes(rova), unconverted);
+    out = run(m_kostra + " calc '" + rova + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find(rova + ": gerechnet"), std::string::npos) << out;
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(rova);
+    EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(doc), "modulename"), "B1") << out;
+    EXPECT_EQ(QVDOM_GetIntByPath(doc, "info", "bModularisieren", -1), 1) << out;
+    QVDOM_CloseDoc(doc);
+}
+
+// A start writes nothing into the installation root (the start-up log lies
+// in the settings folder), and the registry file only when a setting changed.
+TEST_F(KostraCalc, AStartWritesNeitherTheInstallationNorAnUnchangedRegistry) {
+    kostra::testing::TempDir root, settings;
+    std::filesystem::copy(std::string(KOSTRA_SOURCE_DIR) + "/data/pi", root.file("pi"));
+    const std::string env = "KOSTRA_ROOT='" + root.path() + "' KOSTRA_SETTINGS='" + settings.path() + "' ";
+    int status = -1;
+    std::string out = run(env + m_kostra + " calc '" + m_pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    const std::string registry = settings.file("registry/HKEY_CURRENT_USER.xml");
+    struct stat first {};
+    ASSERT_EQ(::stat(registry.c_str(), &first), 0);
+    std::remove(report().c_str());
+    out = run(env + m_kostra + " calc '" + m_pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    struct stat second {};
+    ASSERT_EQ(::stat(registry.c_str(), &second), 0);
+    EXPECT_EQ(second.st_ino, first.st_ino);
+    EXPECT_EQ(second.st_mtim.tv_sec, first.st_mtim.tv_sec);
+    EXPECT_EQ(second.st_mtim.tv_nsec, first.st_mtim.tv_nsec);
+    EXPECT_FALSE(std::filesystem::exists(root.file("startup.log")));
+    EXPECT_NE(kostra::testing::ReadFileBytes(settings.file("startup.log")).find("CRegSettings():29"), std::string::npos);
+}
+
+// A position nested 30,000 levels deep (it crashed "info" and "calc" by
+// recursion) is read, calculated and saved, and its indentation does not
+// blow the file up.
+TEST_F(KostraCalc, ADeeplyNestedPositionIsReadCalculatedAndSaved) {
+    {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+        QVDOMHANDLE e = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        for (int i = 0; i < 30000; ++i) e = QVDOM_AddChildElement(e, "tief");
+        ASSERT_EQ(QVDOM_SaveDoc(doc), 1);
+        QVDOM_CloseDoc(doc);
+    }
+    const std::size_t before = kostra::testing::ReadFileBytes(m_pos).size();
+    int status = -1;
+    std::string out = run(m_kostra + " info '" + m_pos + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    out = calc(&status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(calls(), 1);
+    EXPECT_LT(kostra::testing::ReadFileBytes(m_pos).size(), before + 4096);
 }
 
 TEST_F(KostraCalc, LibreOfficeReadsTheReport) {

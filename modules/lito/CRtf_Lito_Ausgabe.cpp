@@ -123,7 +123,7 @@ void CRtf_Lito_Ausgabe::Remark(std::size_t line) {
 }
 
 void CRtf_Lito_Ausgabe::LeaveOutPicture(const char* switchName, std::string_view caption) {
-    CLogFile(win::JoinPath(GetProgramRootFolder(), "startup.log"))
+    StartupLog()
         .AppendLine(("CRtf_Lito_Ausgabe: Bild \"" + std::string(caption) + "\" (" + switchName +
                      ") ausgelassen, die Zeichnungen des Moduls fehlen")
                         .c_str());

@@ -50,8 +50,7 @@ void insertPicture(RovaReportWriter& w, const CRovaData& d, const ScratchFolder&
         w.Output().Picture(file, 1, width_cm, height_cm);
         return;
     }
-    CLogFile(win::JoinPath(GetProgramRootFolder(), "startup.log"))
-        .AppendLine(("RovaWriteReport: Bild \"" + std::string(caption) + "\" ausgelassen, es konnte nicht gezeichnet "
+    StartupLog().AppendLine(("RovaWriteReport: Bild \"" + std::string(caption) + "\" ausgelassen, es konnte nicht gezeichnet "
                      "werden")
                         .c_str());
 }

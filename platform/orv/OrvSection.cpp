@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <deque>
+#include <iterator>
 #include <numbers>
 
 #include "orv/OrvOutline.h"
@@ -649,6 +652,25 @@ void valueTable(const ORVdefGqs& g, const double box[4], Principal principal, do
     v[16] = g.phi;
 }
 
+bool allFinite(const SectionResult& res) {
+    auto finite = [](const auto& record) {
+        static_assert(sizeof(record) % sizeof(double) == 0);
+        double v[sizeof(record) / sizeof(double)];
+        std::memcpy(v, &record, sizeof v);
+        return std::all_of(std::begin(v), std::end(v), [](double x) { return std::isfinite(x); });
+    };
+    if (!finite(res.gqs) || !finite(res.tqs)) return false;
+    // The shape record begins with two ints, then doubles only.
+    double shape[(sizeof(ORVdefSqs) - 2 * sizeof(std::int32_t)) / sizeof(double)];
+    std::memcpy(shape, reinterpret_cast<const char*>(&res.sqs) + 2 * sizeof(std::int32_t), sizeof shape);
+    if (!std::all_of(std::begin(shape), std::end(shape), [](double x) { return std::isfinite(x); })) return false;
+    for (const ORVdefTqe& e : res.plates)
+        if (!finite(e)) return false;
+    for (const ORVdefDrawPt& p : res.points)
+        if (!std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+    return std::all_of(std::begin(res.values), std::end(res.values), [](double x) { return std::isfinite(x); });
+}
+
 }  // namespace
 
 SectionResult AnalyseSection(const std::vector<ORVdefWLine>& lines) {
@@ -668,6 +690,9 @@ SectionResult AnalyseSection(const std::vector<ORVdefWLine>& lines) {
     partValues(m, ml, torsion, outline.box, res);
     valueTable(res.gqs, outline.box, principal, res.values);
     res.parts = parts + static_cast<int>(m.rings.size());
+    // Lines far beyond any section (1e300 cm) overflow the integrals: values
+    // that are not finite are a failed calculation, never a result.
+    if (!allFinite(res)) return SectionResult{};
     res.valid = true;
     return res;
 }

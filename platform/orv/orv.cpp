@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "draw/CDC.h"
 #include "orv/OrvSection.h"
 #include "win/paths.h"
+#include "win/savefile.h"
 
 namespace {
 
@@ -76,18 +78,24 @@ bool shouldFail(const char* operation) {
 bool sameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 // "\A\B\name" or "A\B\name" into its levels; empty levels are dropped.
+// The names of a path's levels. A name never ends in a carriage return: in
+// the database file it would stand before the line end and be taken for part
+// of it, so the name would not read back equal.
 std::vector<std::string> levels(const char* path) {
     std::vector<std::string> out;
     std::string cur;
+    auto finish = [&] {
+        while (!cur.empty() && cur.back() == '\r') cur.pop_back();
+        if (!cur.empty()) out.push_back(cur);
+        cur.clear();
+    };
     for (const char* p = path ? path : ""; *p; ++p) {
-        if (*p == '\\') {
-            if (!cur.empty()) out.push_back(cur);
-            cur.clear();
-        } else {
+        if (*p == '\\')
+            finish();
+        else
             cur += *p;
-        }
     }
-    if (!cur.empty()) out.push_back(cur);
+    finish();
     return out;
 }
 
@@ -110,11 +118,14 @@ Folder& makeFolder(Database& db, const std::vector<std::string>& parts, std::siz
         parent = &db.folders.back();
     }
     for (std::size_t i = 1; i <= count; ++i) {
-        const std::string path = joinLevels(parts, i);
-        if (Folder* f = findFolder(db, path)) {
+        if (Folder* f = findFolder(db, joinLevels(parts, i))) {
             parent = f;
             continue;
         }
+        // Names are found regardless of case: a new folder's path goes on
+        // from its parent's path as that is stored, so that the folder is
+        // written under the parent it belongs to.
+        const std::string path = parent->path + "\\" + parts[i - 1];
         parent->members.push_back(Member{parts[i - 1], true, {}});
         db.folders.push_back(Folder{path, {}});
         parent = &db.folders.back();
@@ -243,8 +254,10 @@ bool parseDatabase(const std::string& bytes, Database& db, std::string& error) {
             double* dst[10] = {&r.line.y1, &r.line.z1, &r.line.y2, &r.line.z2, &r.line.t1,
                                &r.line.t2, &r.line.r0, &r.line.r1, &r.line.r2, &r.line.r3};
             for (int i = 0; i < 10; ++i) *dst[i] = n[i + 1];
+            // The line parameter must fit an int before it is converted to one
+            // (1e300 is refused; a fraction is cut off, as it always was).
             double param = 0;
-            if (!readNumber(f[12], param)) {
+            if (!readNumber(f[12], param) || param <= double(INT32_MIN) - 1.0 || param >= double(INT32_MAX) + 1.0) {
                 error = where + "bad line parameter";
                 return false;
             }
@@ -335,20 +348,9 @@ int ORV_DB_Close(int db) { return state().databases.erase(db) ? 0 : -1; }
 int ORV_DB_Save(int db, const char* path) {
     Database* d = database(db);
     if (!d) return -1;
+    // A failed save leaves the old database as it was (see win/savefile.h).
     const std::string target = win::ToNativePath(path && *path ? path : d->path);
-    const std::string temp = target + ".~tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return -1;
-        out << writeDatabase(*d);
-        if (!out) return -1;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return -1;
-    }
+    if (!win::SaveFileReplacing(target, writeDatabase(*d))) return -1;
     return 0;
 }
 

@@ -11,11 +11,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
 #include "Md5.h"
 #include "win/paths.h"
+#include "win/savefile.h"
 
 namespace {
 
@@ -104,6 +106,18 @@ Table& table() {
     return t;
 }
 
+static_assert(static_cast<int>(win::SaveError::ReadOnly) == QVDOM_SAVE_READONLY &&
+              static_cast<int>(win::SaveError::NotAFile) == QVDOM_SAVE_NOT_A_FILE &&
+              static_cast<int>(win::SaveError::NoFolder) == QVDOM_SAVE_NO_FOLDER &&
+              static_cast<int>(win::SaveError::FolderNotWritable) == QVDOM_SAVE_FOLDER_NOT_WRITABLE &&
+              static_cast<int>(win::SaveError::DiskFull) == QVDOM_SAVE_DISK_FULL &&
+              static_cast<int>(win::SaveError::Other) == QVDOM_SAVE_FAILED);
+
+win::SaveResult& lastSave() {
+    static win::SaveResult r;
+    return r;
+}
+
 Document* doc(QVDOMHANDLE h) { return table().get<Document>(h, Kind::Document); }
 Element* elem(QVDOMHANDLE h) { return table().get<Element>(h, Kind::Element); }
 Attr* attrOf(QVDOMHANDLE h) { return table().get<Attr>(h, Kind::Attribute); }
@@ -139,15 +153,34 @@ void freeAttr(Attr* a) {
     if (a->handle) table().remove(a->handle);
 }
 
-void freeTree(Element* e) {
-    for (Element* c = e->firstChild; c;) {
-        Element* n = c->next;
-        freeTree(c);
-        c = n;
+// Frees an element with its subtree. Documents may nest deeper than any
+// stack, so every walk over a tree is a loop.
+void freeTree(Element* top) {
+    Element* e = top;
+    while (e) {
+        if (Element* c = e->firstChild) {
+            e->firstChild = c->next;  // detached: the walk comes back to the next one
+            e = c;
+            continue;
+        }
+        Element* up = e == top ? nullptr : e->parent;
+        for (auto& a : e->attrs) freeAttr(a.get());
+        table().remove(e->handle);
+        delete e;
+        e = up;
     }
-    for (auto& a : e->attrs) freeAttr(a.get());
-    table().remove(e->handle);
-    delete e;
+}
+
+// The element after e in document order (children first) within top; null
+// at the end.
+template <class E>
+E* nextInTree(E* e, const Element* top) {
+    if (e->firstChild) return e->firstChild;
+    while (e && e != top) {
+        if (e->next) return e->next;
+        e = e->parent;
+    }
+    return nullptr;
 }
 
 void clearContent(Element* e) {
@@ -202,18 +235,33 @@ long parseLong(const std::string& s) {
     if (*end == '.' || *end == 'e' || *end == 'E') {
         double d = 0;
         auto r = std::from_chars(p, p + std::strlen(p), d);
-        if (r.ec == std::errc() && std::isfinite(d)) return static_cast<long>(d);
+        // Beyond a long it saturates, as strtol does ("1e300" was converted regardless).
+        if (r.ec == std::errc() && std::isfinite(d)) {
+            if (d >= 9223372036854775807.0) return std::numeric_limits<long>::max();
+            if (d <= -9223372036854775808.0) return std::numeric_limits<long>::min();
+            return static_cast<long>(d);
+        }
     }
     return v;
 }
 
-double parseDouble(const std::string& s) {
+// False for a text that is no finite number ("inf" and "nan" included): such a
+// value never enters a calculation.
+bool readFiniteDouble(const std::string& s, double& out) {
     const char* p = s.c_str();
     while (*p == ' ' || *p == '\t') ++p;
     if (*p == '+') ++p;
     double d = 0;
     auto r = std::from_chars(p, p + std::strlen(p), d);
-    return r.ec == std::errc() ? d : 0.0;
+    if (r.ec != std::errc() || !std::isfinite(d)) return false;
+    out = d;
+    return true;
+}
+
+// An unreadable text reads as 0, a non-finite number too.
+double parseDouble(const std::string& s) {
+    double d = 0.0;
+    return readFiniteDouble(s, d) ? d : 0.0;
 }
 
 std::string formatDouble(double v) {
@@ -286,58 +334,124 @@ QVDOMHANDLE newDocument(std::string path, Element* root) {
     return d->handle;
 }
 
-void setDocRecursive(Element* e, Document* d) {
-    e->doc = d;
-    for (Element* c = e->firstChild; c; c = c->next) setDocRecursive(c, d);
+void setDocOfTree(Element* top, Document* d) {
+    for (Element* e = top; e; e = nextInTree(e, top)) e->doc = d;
 }
 
 // XML at the file boundary.
 
-Element* fromXml(const pugi::xml_node& n, Document* d) {
-    Element* e = newElement(n.name(), d);
-    for (const pugi::xml_attribute& a : n.attributes()) setAttr(e, a.name(), a.value());
-    for (const pugi::xml_node& c : n.children())
-        if (c.type() == pugi::node_element) appendChild(e, fromXml(c, d));
-    return e;
+Element* fromXml(const pugi::xml_node& top, Document* d) {
+    struct Open {
+        pugi::xml_node node;
+        Element* element;
+    };
+    auto make = [d](const pugi::xml_node& n) {
+        Element* e = newElement(n.name(), d);
+        for (const pugi::xml_attribute& a : n.attributes()) setAttr(e, a.name(), a.value());
+        return e;
+    };
+    Element* root = make(top);
+    std::vector<Open> stack{{top.first_child(), root}};
+    while (!stack.empty()) {
+        pugi::xml_node n = stack.back().node;
+        if (!n) {
+            stack.pop_back();
+            continue;
+        }
+        stack.back().node = n.next_sibling();
+        if (n.type() != pugi::node_element) continue;
+        Element* e = make(n);
+        appendChild(stack.back().element, e);
+        stack.push_back({n.first_child(), e});
+    }
+    return root;
 }
 
-void toXml(const Element* e, pugi::xml_node n) {
-    for (const auto& a : e->attrs) n.append_attribute(a->name.c_str()).set_value(a->value.c_str());
-    for (const Element* c = e->firstChild; c; c = c->next) toXml(c, n.append_child(c->name.c_str()));
+// Indentation stops growing at this depth, so that a deeply nested document
+// is not blown up by its own indentation when it is saved.
+constexpr std::size_t kMaxIndent = 32;
+
+void appendEscaped(std::string& out, const std::string& value) {
+    for (const char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0) break;  // the text ends there, as it does for the XML reader
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default:
+                if (c < 32) {
+                    out += "&#";
+                    out += static_cast<char>('0' + c / 10);
+                    out += static_cast<char>('0' + c % 10);
+                    out += ';';
+                } else {
+                    out += ch;
+                }
+        }
+    }
 }
 
+void appendOpenTag(std::string& out, const Element* e, std::size_t depth) {
+    out.append(std::min(depth, kMaxIndent), '\t');
+    out += '<';
+    out += e->name;
+    for (const auto& a : e->attrs) {
+        out += ' ';
+        out += a->name;
+        out += "=\"";
+        appendEscaped(out, a->value);
+        out += '"';
+    }
+    out += e->firstChild ? ">\n" : " />\n";
+}
+
+// XML without declaration, one element per line, indented by tabs.
 std::string serialise(const Document* d) {
-    pugi::xml_document x;
-    toXml(d->root, x.append_child("root"));
-    std::ostringstream os;
-    x.save(os, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    return os.str();
+    std::string out;
+    const Element* root = d->root;
+    // The file's top element is always "root", whatever the tree calls it.
+    Element top;
+    top.name = "root";
+    for (const auto& a : root->attrs) {
+        auto copy = std::make_unique<Attr>();
+        copy->name = a->name;
+        copy->value = a->value;
+        top.attrs.push_back(std::move(copy));
+    }
+    top.firstChild = root->firstChild;
+    appendOpenTag(out, &top, 0);
+    if (!root->firstChild) return out;
+    std::vector<const Element*> stack{root->firstChild};  // the element to write next, per level
+    while (!stack.empty()) {
+        const Element* e = stack.back();
+        if (!e) {
+            stack.pop_back();
+            const Element* closed = stack.empty() ? root : stack.back();
+            out.append(std::min(stack.size(), kMaxIndent), '\t');
+            out += "</";
+            out += stack.empty() ? std::string("root") : closed->name;
+            out += ">\n";
+            if (!stack.empty()) stack.back() = closed->next;
+            continue;
+        }
+        appendOpenTag(out, e, stack.size());
+        if (e->firstChild)
+            stack.push_back(e->firstChild);
+        else
+            stack.back() = e->next;
+    }
+    return out;
 }
 
 bool writeFile(const std::string& path, const std::string& bytes) {
-    if (path.empty()) return false;
-    // Written beside the target and renamed over it, so a failed write never
-    // leaves half a document where the old one was.
-    const std::string tmp = path + ".~tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    const win::SaveResult r = win::SaveFileReplacing(path, bytes);
+    lastSave() = r;
+    return static_cast<bool>(r);
 }
 
-void digestTree(const Element* e, qvdom::Md5& md5) {
+void digestTree(const Element* top, qvdom::Md5& md5) {
     // Lengths go in with every text, so that different splits of the same
     // characters never give the same digest.
     auto put = [&md5](const std::string& s) {
@@ -345,19 +459,33 @@ void digestTree(const Element* e, qvdom::Md5& md5) {
         md5.update(&n, sizeof n);
         md5.update(s.data(), s.size());
     };
-    const std::uint64_t counts[2] = {e->attrs.size(), 0};
-    md5.update(counts, sizeof counts);
-    for (const auto& a : e->attrs) {
-        put(a->name);
-        put(a->value);
-    }
-    for (const Element* c = e->firstChild; c; c = c->next) {
+    auto own = [&](const Element* e) {
+        const std::uint64_t counts[2] = {e->attrs.size(), 0};
+        md5.update(counts, sizeof counts);
+        for (const auto& a : e->attrs) {
+            put(a->name);
+            put(a->value);
+        }
+    };
+    // Each child goes in as '<', its name, its own content, its children, '>'.
+    own(top);
+    std::vector<const Element*> stack{top->firstChild};
+    while (!stack.empty()) {
+        const Element* c = stack.back();
+        if (!c) {
+            stack.pop_back();
+            if (!stack.empty()) {
+                const char close = '>';
+                md5.update(&close, 1);
+                stack.back() = stack.back()->next;
+            }
+            continue;
+        }
         const char open = '<';
         md5.update(&open, 1);
         put(c->name);
-        digestTree(c, md5);
-        const char close = '>';
-        md5.update(&close, 1);
+        own(c);
+        stack.push_back(c->firstChild);
     }
 }
 
@@ -392,10 +520,29 @@ bool isInside(const Element* e, const Element* ancestor) {
 }
 
 Element* cloneTree(const Element* src, Document* d) {
-    Element* e = newElement(src->name, d);
-    for (const auto& a : src->attrs) setAttr(e, a->name, a->value);
-    for (const Element* c = src->firstChild; c; c = c->next) appendChild(e, cloneTree(c, d));
-    return e;
+    auto copy = [d](const Element* from) {
+        Element* e = newElement(from->name, d);
+        for (const auto& a : from->attrs) setAttr(e, a->name, a->value);
+        return e;
+    };
+    Element* top = copy(src);
+    // Source and copy are walked in step: parents of the copy by level.
+    std::vector<Element*> parents{top};
+    for (const Element* s = src->firstChild; s;) {
+        Element* e = copy(s);
+        appendChild(parents.back(), e);
+        if (s->firstChild) {
+            parents.push_back(e);
+            s = s->firstChild;
+            continue;
+        }
+        while (s && s != src && !s->next) {
+            s = s->parent;
+            parents.pop_back();
+        }
+        s = s && s != src ? s->next : nullptr;
+    }
+    return top;
 }
 
 }  // namespace
@@ -433,13 +580,14 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
     if (elements != 1 || std::strcmp(top.name(), "root") != 0) return 0;
     Element* root = fromXml(top, nullptr);
     const QVDOMHANDLE h = newDocument(full, root);
-    setDocRecursive(root, doc(h));
+    setDocOfTree(root, doc(h));
     return h;
 }
 
 int QVDOM_SaveDoc(QVDOMHANDLE h) {
     Document* d = doc(h);
-    return d && writeFile(d->path, serialise(d)) ? 1 : 0;
+    if (!d) return 0;
+    return writeFile(d->path, serialise(d)) ? 1 : 0;
 }
 
 int QVDOM_SaveDocAs(QVDOMHANDLE h, std::string_view path) {
@@ -450,6 +598,10 @@ int QVDOM_SaveDocAs(QVDOMHANDLE h, std::string_view path) {
     d->path = full;
     return 1;
 }
+
+int QVDOM_GetLastSaveError() { return static_cast<int>(lastSave().error); }
+
+std::string QVDOM_GetLastSaveFile() { return lastSave().file; }
 
 void QVDOM_CloseDoc(QVDOMHANDLE h) {
     Document* d = doc(h);

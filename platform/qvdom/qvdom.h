@@ -17,6 +17,22 @@ QVDOM_API QVDOMHANDLE QVDOM_OpenDoc(std::string_view path);         // 0 when un
 QVDOM_API int QVDOM_SaveDoc(QVDOMHANDLE doc);                       // 1 when written to its own file
 QVDOM_API int QVDOM_SaveDocAs(QVDOMHANDLE doc, std::string_view path);  // writes and adopts the path
 QVDOM_API void QVDOM_CloseDoc(QVDOMHANDLE doc);                     // frees without saving
+
+// A save writes a temporary file beside the document's file and renames it
+// over the file only when all of it reached the disk: a failed save leaves the
+// old file exactly as it was. A symbolic link is followed to its file, whose
+// mode and owner are kept; a write-protected file is refused.
+constexpr int QVDOM_SAVE_OK = 0;
+constexpr int QVDOM_SAVE_READONLY = 1;             // the file is write-protected
+constexpr int QVDOM_SAVE_NOT_A_FILE = 2;           // the path names a folder or device
+constexpr int QVDOM_SAVE_NO_FOLDER = 3;            // the file's folder does not exist
+constexpr int QVDOM_SAVE_FOLDER_NOT_WRITABLE = 4;  // no file can be created in the folder
+constexpr int QVDOM_SAVE_DISK_FULL = 5;            // no room for the content
+constexpr int QVDOM_SAVE_FAILED = 6;               // any other failure
+// Why the last save (or save as) of this process failed; QVDOM_SAVE_OK after
+// one that succeeded. The file it meant: the target of a link, else the path.
+QVDOM_API int QVDOM_GetLastSaveError();
+QVDOM_API std::string QVDOM_GetLastSaveFile();
 QVDOM_API QVDOMHANDLE QVDOM_GetRootElement(QVDOMHANDLE doc);
 QVDOM_API QVDOMHANDLE QVDOM_GetDocument(QVDOMHANDLE element);
 QVDOM_API std::string QVDOM_GetCompleteFileName(QVDOMHANDLE doc);   // absolute path; empty for none

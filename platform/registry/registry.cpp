@@ -13,9 +13,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <vector>
 
 #include "win/paths.h"
+#include "win/savefile.h"
 
 namespace {
 
@@ -155,12 +157,14 @@ void readKey(Key& k, const pugi::xml_node& n) {
               [](const auto& a, const auto& b) { return ::strcasecmp(a->name.c_str(), b->name.c_str()) < 0; });
 }
 
+// Written beside the file and renamed over it once on the disk: a failed
+// write (a full disk) never leaves half a registry.
 bool saveTree(const Key& k, const std::string& file, bool skipHives) {
     pugi::xml_document doc;
     writeKey(k, doc.append_child("registry"), skipHives);
-    const std::string tmp = file + ".~tmp";
-    if (!doc.save_file(tmp.c_str(), "\t", pugi::format_indent | pugi::format_no_declaration)) return false;
-    return std::rename(tmp.c_str(), file.c_str()) == 0;
+    std::ostringstream text;
+    doc.save(text, "\t", pugi::format_indent | pugi::format_no_declaration);
+    return static_cast<bool>(win::SaveFileReplacing(file, text.str()));
 }
 
 bool loadTree(Key& k, const std::string& file) {
@@ -467,6 +471,13 @@ LSTATUS RegSetValueExA(HKEY key, const char* name, DWORD, DWORD type, const BYTE
     Resolved r = resolve(s, key);
     if (!r.key) return r.error;
     Value* v = findValue(r.key, name);
+    // Setting what is already there writes no file; as on Windows, it still
+    // counts as a write of the key for its time and for a waiting call.
+    if (v && v->type == type && v->data.size() == size && (size == 0 || std::memcmp(v->data.data(), data, size) == 0)) {
+        r.key->lastWrite = now();
+        changed(r.root, r.path, REG_NOTIFY_CHANGE_LAST_SET);
+        return ERROR_SUCCESS;
+    }
     if (!v) {
         r.key->values.push_back(Value{name ? name : "", type, {}});
         v = &r.key->values.back();

@@ -370,7 +370,10 @@ std::string MergeRtfBody(std::string_view document, RtfHeader& header) {
         } else if (t.kind == Token::Word) {
             const std::string_view w = t.word;
             if (w == "bin") {
-                AppendWord(out, w, t.hasParam, t.param);
+                // The count of the bytes that are there: a file that ends before
+                // the bytes it announced would make a reader swallow the rest of
+                // the report as binary data.
+                AppendWord(out, w, true, static_cast<long>(t.binary.size()));
                 out += t.binary;
             } else if (w == "sect") {
                 // one document, one section: a section break ends the paragraph only

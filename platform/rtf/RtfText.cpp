@@ -127,6 +127,17 @@ std::string DropUnopenedCloses(std::string_view rtf, int& depth) {
             // \{, \} and \\ are characters. An escape cut short would swallow
             // what follows it (a closing brace above all): it is dropped.
             if (i + 1 >= rtf.size()) break;
+            // A text holds no binary data: \binN would make a reader take the
+            // next N bytes of the report as such. The word goes with its number.
+            if (rtf.compare(i + 1, 3, "bin") == 0 &&
+                (i + 4 >= rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[i + 4])))) {
+                std::size_t j = i + 4;
+                if (j < rtf.size() && rtf[j] == '-') ++j;
+                while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
+                if (j < rtf.size() && rtf[j] == ' ') ++j;
+                i = j - 1;
+                continue;
+            }
             if (rtf[i + 1] == '\'') {
                 if (i + 3 >= rtf.size() || !std::isxdigit(static_cast<unsigned char>(rtf[i + 2])) ||
                     !std::isxdigit(static_cast<unsigned char>(rtf[i + 3]))) {

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "Expectations.h"
 #include "TempDir.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
+#include "system/CLogFile.h"
 #include "win/module.h"
 #include "win/msgbox.h"
 
@@ -27,6 +29,8 @@ struct RoutineScript {
     int abbruch = 0;
     bool writeOutput = true;
     bool throwIt = false;
+    double area = 0.15;     // written as "A"
+    float entry = 1.0f;     // written as the one entry of an item's data
     bool writeResult = true;
     std::int64_t answer = 1;
 };
@@ -44,6 +48,13 @@ std::int64_t testRoutine(std::int64_t doc, int flag) {
         const QVDOMHANDLE result = QVDOM_AddChildElement(root, g_routine.resultName);
         QVDOM_SetInt(result, "abbruch", g_routine.abbruch);
         QVDOM_SetString(result, "message", "fertig");
+        QVDOM_SetDouble(result, "A", g_routine.area);
+        CBaseData::CResult item;
+        item.title = "Verlauf";
+        item.path = "Verlauf";
+        item.type = 0;
+        item.data = {0.0f, g_routine.entry};
+        item.Write(result);
     }
     if (flag && g_routine.writeOutput) {
         FILE* f = std::fopen(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc)).c_str(), "wb");
@@ -66,6 +77,7 @@ public:
         m_moduleName = "B1";
     }
     bool CheckInput(std::vector<std::string>& messages, int) override {
+        if (m_throwInChecks) throw std::runtime_error("Prüfung gescheitert");
         messages = m_messages;
         return m_messages.empty();
     }
@@ -80,6 +92,7 @@ public:
     std::vector<std::string> m_messages;
     std::vector<std::pair<int, std::string>> m_plausibility;
     double m_b = 0.3;
+    bool m_throwInChecks = false;
 };
 
 // A position document on disk and a data object on it, with a program record
@@ -280,6 +293,80 @@ TEST_F(CBaseDataRoad, UnknownProgramAndMissingRoutineAreReported) {
     EXPECT_EQ(m_data.m_bBusy, 0);
 }
 
+// A failure of the road itself (not of the routine) is reported and logged as
+// a routine's is, the busy flag is down again, and the next request calculates.
+TEST_F(CBaseDataRoad, AFailureOfTheRoadIsReportedAndLeavesItReady) {
+    const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
+    m_data.m_throwInChecks = true;
+    const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+    EXPECT_EQ(r.calcFinished, 0);
+    EXPECT_EQ(g_routine.calls, 0);
+    EXPECT_EQ(m_data.m_bBusy, 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Fehler bei der Berechnung der Position:\nPrüfung gescheitert"});
+    EXPECT_NE(ReadFileBytes(GetStartupLogPath()).find("CBaseData::Calculate: Prüfung gescheitert", logStart),
+              std::string::npos);
+    m_data.m_throwInChecks = false;
+    EXPECT_EQ(m_data.Calculate(TRUE, TRUE).calcFinished, 1);
+    EXPECT_EQ(g_routine.calls, 1);
+}
+
+// Infinity or "not a number" from a routine is a failure, never a stored result.
+TEST_F(CBaseDataRoad, ANonFiniteResultIsAFailureNotAResult) {
+    struct Case {
+        double area;
+        float entry;
+        const char* message;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<double>::infinity(), 1.0f, "A = inf"},
+        {std::numeric_limits<double>::quiet_NaN(), 1.0f, "A = nan"},
+        {0.15, std::numeric_limits<float>::infinity(), "Verlauf: data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        win::test::ResetMessageBoxes();
+        g_routine = RoutineScript();
+        g_routine.area = c.area;
+        g_routine.entry = c.entry;
+        m_data.m_b += 0.1;
+        const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+        EXPECT_EQ(g_routine.calls, 1);
+        EXPECT_EQ(r.calcFinished, 0);
+        EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "result"), 0);
+        EXPECT_FALSE(outputExists());
+        EXPECT_TRUE(m_data.IsInputChanged());
+        EXPECT_EQ(boxes(), std::vector<std::string>{std::string("Die Berechnung hat kein endliches Ergebnis geliefert (") +
+                                                    c.message + ").\nEs wird kein Ergebnis gespeichert."});
+    }
+    g_routine = RoutineScript();
+    EXPECT_EQ(m_data.Calculate(TRUE, TRUE).calcFinished, 1);
+}
+
+// A design code nobody knows is shown as it stands and never calculated under
+// another code's name (99999999999999999999999 once passed for DIN 1045-1,
+// 4294967296 for EC2).
+TEST_F(CBaseDataRoad, AnUnknownDesignCodeIsNeverCalculated) {
+    for (const char* norm : {"99999999999999999999999", "4294967296", "-1", "33", "1.5", "abc"}) {
+        SCOPED_TRACE(norm);
+        win::test::ResetMessageBoxes();
+        const QVDOMHANDLE info = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "info");
+        QVDOM_SetString(info, "norm", norm);
+        m_data.ReadData(m_data.m_hDoc);
+        EXPECT_EQ(m_data.m_norm, kUnknownNormCode);
+        const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+        EXPECT_EQ(r.checksPassed, 0);
+        EXPECT_EQ(g_routine.calls, 0);
+        EXPECT_EQ(boxes(), std::vector<std::string>{std::string("Die Position nennt die Norm '") + norm +
+                                                    "', die das Programm nicht kennt.\nSie wird nicht gerechnet."});
+        m_data.WriteData(m_data.m_hDoc);
+        EXPECT_EQ(QVDOM_GetString(info, "norm"), norm);  // kept as it stands
+    }
+    QVDOM_SetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "info"), "norm", "30");
+    m_data.ReadData(m_data.m_hDoc);
+    EXPECT_EQ(m_data.m_norm, 30);
+    EXPECT_EQ(m_data.Calculate(TRUE, TRUE).calcFinished, 1);
+}
+
 TEST_F(CBaseDataRoad, NestedRequestsReturnAtOnce) {
     m_data.m_bBusy = 1;
     const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
@@ -325,6 +412,57 @@ TEST(CBaseDataFrame, WritesAndReadsTheCommonFrame) {
     none.WriteData(doc2);
     EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc2), "input"), "annotations"), 0);
     QVDOM_CloseDoc(doc2);
+}
+
+// The load-combination flag gates "lastUeberlagerung" alone: with the flag at
+// 0 the takeovers, results and annotations are read, and written back as they
+// were (they used to be written without having been read, so emptied).
+TEST(CBaseDataFrame, WithoutLoadCombinationsEverythingElseReadsAndWritesBack) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    {
+        CTestData a;
+        a.DefineAnnotations({CBaseData::AnnotationEntry(0, "var", "")});
+        a.SetAnnotation(0, "Anmerkung");
+        a.WriteData(doc);
+    }
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+    QVDOM_SetString(QVDOM_AddChildElement(input, "lastUeberlagerung"), "fremd", "unberührt");
+    const QVDOMHANDLE lu = QVDOM_AddChildElement(QVDOM_AddChildElement(input, "lastUebernahme"), "lu");
+    QVDOM_SetString(lu, "position", "Pos 7");
+    QVDOM_SetString(lu, "auflager", "A");
+    QVDOM_SetInt(lu, "aktiv", 0);
+    CBaseData::CResult item;
+    item.title = "Verlauf";
+    item.path = "Verlauf";
+    item.type = 0;
+    item.data = {0.0f, 1.0f};
+    item.Write(QVDOM_AddChildElement(root, "result"));
+    unsigned char combinations[16];
+    QVDOM_GetFingerPrint(QVDOM_FindFirstChild(input, "lastUeberlagerung"), combinations);
+
+    CTestData b;
+    b.m_bLoadCombinations = 0;
+    b.DefineAnnotations({CBaseData::AnnotationEntry(0, "var", "")});
+    b.ReadData(doc);
+    EXPECT_EQ(b.GetAnnotation(0), "Anmerkung");
+    EXPECT_EQ(b.m_results.size(), 1u);
+    b.WriteData(doc);
+
+    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(input, "annotations"), "var"), "Anmerkung");
+    const QVDOMHANDLE takeover = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lastUebernahme"), "lu");
+    EXPECT_EQ(QVDOM_GetString(takeover, "position"), "Pos 7");
+    EXPECT_EQ(QVDOM_GetString(takeover, "auflager"), "A");
+    unsigned char after[16];
+    QVDOM_GetFingerPrint(QVDOM_FindFirstChild(input, "lastUeberlagerung"), after);
+    EXPECT_EQ(std::memcmp(combinations, after, 16), 0);
+
+    CTestData c;
+    c.m_bLoadCombinations = 0;
+    c.DefineAnnotations({CBaseData::AnnotationEntry(0, "var", "")});
+    c.ReadData(doc);
+    EXPECT_EQ(c.GetAnnotation(0), "Anmerkung");
+    QVDOM_CloseDoc(doc);
 }
 
 TEST(CBaseDataFrame, WarnsOnceForDocumentsOfANewerVersion) {
@@ -487,6 +625,39 @@ TEST(CBaseDataGraphics, ValueTicksAreRoundSteps) {
     EXPECT_DOUBLE_EQ(ticks.back(), 10.0);
     ComputeValueTicks(3, 3, 5, ticks);
     EXPECT_EQ(ticks, std::vector<double>{3.0});
+}
+
+// Result groups are read without recursion: a result nested far deeper than
+// any stack is read, groups below the depth limit hold no items, and an item
+// whose data is not finite is left out.
+TEST(CBaseDataResults, DeepGroupsAndNonFiniteDataAreLeftOut) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+    auto addItem = [](QVDOMHANDLE parent, const char* title, float value) {
+        CBaseData::CResult item;
+        item.title = title;
+        item.path = title;
+        item.type = 0;
+        item.data = {0.0f, value};
+        item.Write(parent);
+    };
+    addItem(result, "gut", 1.0f);
+    addItem(result, "unendlich", std::numeric_limits<float>::infinity());
+    addItem(result, "nan", std::numeric_limits<float>::quiet_NaN());
+    QVDOMHANDLE group = result;
+    for (int i = 0; i < 30000; ++i) {
+        group = QVDOM_AddChildElement(group, "g");
+        QVDOM_SetString(group, "title", "g");
+        if (i == 10 || i == 29998) addItem(group, "tief", 2.0f);
+    }
+    CTestData d;
+    d.ReadResults(doc);
+    std::vector<std::string> titles;
+    for (const auto& r : d.m_results) titles.push_back(r.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"gut", "tief"}));
+    ASSERT_EQ(d.m_results.size(), 2u);
+    EXPECT_EQ(d.m_results[1].path, "g\\g\\g\\g\\g\\g\\g\\g\\g\\g\\g\\tief");
+    QVDOM_CloseDoc(doc);
 }
 
 // The routine's answer counts: 0 is a failure whatever it wrote; a module that

@@ -1,6 +1,10 @@
 #include "frame/CPosConverter.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cstdlib>
@@ -306,12 +310,19 @@ TEST(CPosConverter, SplitsACorbelAndBeamPositionIntoTwoFiles) {
         EXPECT_EQ(readBack(dir.file(c.beam)).module, "B2");
     }
 
-    // When the second file cannot be written the source stays.
+    // A name that is taken, by a file or a folder, is never written over: the
+    // new file gets a number. The files the position is in are returned.
     fs::create_directories(dir.file("Pos4 (balken).qvx"));
-    const std::string kept = writePosition(dir.file("Pos4.qvx"), "BRAL", "", "1", both);
-    const std::string bytes = ReadFileBytes(kept);
-    EXPECT_TRUE(converter.Convert(kept, "BRAL", "", "1"));
-    EXPECT_EQ(ReadFileBytes(kept), bytes);
+    const std::string taken = dir.write("Pos4 (konsole).qvx", "fremd");
+    const std::string pos4 = writePosition(dir.file("Pos4.qvx"), "BRAL", "", "1", both);
+    std::vector<std::string> files;
+    EXPECT_TRUE(converter.Convert(pos4, "BRAL", "", "1", &files));
+    EXPECT_EQ(files, (std::vector<std::string>{dir.file("Pos4 (konsole) 2.qvx"), dir.file("Pos4 (balken) 2.qvx")}));
+    EXPECT_EQ(ReadFileBytes(taken), "fremd");
+    EXPECT_TRUE(fs::is_directory(dir.file("Pos4 (balken).qvx")));
+    EXPECT_EQ(readBack(dir.file("Pos4 (konsole) 2.qvx")).module, "B1");
+    EXPECT_EQ(readBack(dir.file("Pos4 (balken) 2.qvx")).module, "B2");
+    EXPECT_FALSE(fs::exists(pos4));
 
     // One part only: the module is set in place.
     const std::string beam = writePosition(dir.file("Pos5.qvx"), "BRAL", "", "1", [](QVDOMHANDLE d) {
@@ -320,6 +331,75 @@ TEST(CPosConverter, SplitsACorbelAndBeamPositionIntoTwoFiles) {
     });
     EXPECT_TRUE(converter.Convert(beam, "BRAL", "", "1"));
     EXPECT_EQ(readBack(beam).module, "B2");
+}
+
+// When the new files cannot be written (a full disk, played by a file-size
+// limit in a child process) the source stays and no half of it is left.
+TEST(CPosConverter, ASplitThatCannotBeWrittenLeavesTheSource) {
+    TempDir dir;
+    const std::string path = writePosition(dir.file("Pos.qvx"), "BRAL", "", "1", [](QVDOMHANDLE d) {
+        QVDOM_SetIntByPath(d, "input\\geom", "mitkonsole", 1);
+        QVDOM_SetIntByPath(d, "input\\geom", "mitbalken", 1);
+        QVDOM_SetString(QVDOM_GetRootElement(d), "gross", std::string(20000, 'x'));
+    });
+    const std::string bytes = ReadFileBytes(path);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        CPosConverter converter;
+        std::vector<std::string> files;
+        converter.Convert(path, "BRAL", "", "1", &files);
+        ::_exit(files == std::vector<std::string>{path} ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Pos.qvx"});
+}
+
+// Identification only reads: it names the module the position will have,
+// from a copy in memory, and the file stays as it is.
+TEST(CPosConverter, IdentificationOnlyReads) {
+    TempDir dir;
+    CPosConverter converter;
+    struct Case {
+        const char* prog;
+        const char* module;
+        std::function<void(QVDOMHANDLE)> fill;
+        const char* newProg;
+        const char* newModule;
+        BOOL known;
+    };
+    const Case cases[] = {
+        {"ROVA", "", [](QVDOMHANDLE d) { QVDOM_SetIntByPath(d, "input\\system", "Querschnitt", 2); }, "ROVA", "B2", TRUE},
+        {"BEXU", "", [](QVDOMHANDLE d) { QVDOM_SetIntByPath(d, "input\\steu", "system", 1); }, "GORP", "G9", TRUE},
+        {"BRAL", "",
+         [](QVDOMHANDLE d) {
+             QVDOM_SetIntByPath(d, "input\\geom", "mitkonsole", 1);
+             QVDOM_SetIntByPath(d, "input\\geom", "mitbalken", 1);
+         },
+         "BRAL", "B1", TRUE},
+        {"KOSTRATEST", "TEST", {}, "KOSTRATEST", "TEST", FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prog);
+        const std::string path = writePosition(dir.file("pos.qvx"), c.prog, c.module, "1", c.fill);
+        const std::string bytes = ReadFileBytes(path);
+        std::string prog = c.prog, module = c.module;
+        EXPECT_EQ(converter.Identify(path, prog, module, "1"), c.known);
+        EXPECT_EQ(prog, c.newProg);
+        EXPECT_EQ(module, c.newModule);
+        EXPECT_EQ(ReadFileBytes(path), bytes);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"pos.qvx"});
+    }
 }
 
 TEST(CPosConverter, PutsMasonryPositionsOnDin1053) {

@@ -12,6 +12,7 @@
 #include "TempDir.h"
 #include "frame/CPosConverter.h"
 #include "frame/ProgramLookups.h"
+#include "system/CLogFile.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -43,7 +44,7 @@ struct Pi {
 // An installation tree with its own program root for the life of the fixture.
 class InstallationTree {
 public:
-    InstallationTree() {
+    InstallationTree() : m_logStart(ReadFileBytes(GetStartupLogPath()).size()) {
         const char* old = std::getenv("KOSTRA_ROOT");
         m_old = old ? old : "";
         setenv("KOSTRA_ROOT", m_root.path().c_str(), 1);
@@ -52,11 +53,13 @@ public:
     std::string write(const std::string& name, const std::string& bytes) const { return m_root.write(name, bytes); }
     std::string pi(const std::string& name, const Pi& p) const { return write("pi/" + name, p.text()); }
     std::string file(const std::string& name) const { return m_root.file(name); }
-    std::string log() const { return ReadFileBytes(m_root.file("startup.log")); }
+    // What the start-up log (in the settings folder) got since the tree was made.
+    std::string log() const { return ReadFileBytes(GetStartupLogPath()).substr(m_logStart); }
 
 private:
     TempDir m_root;
     std::string m_old;
+    std::size_t m_logStart;
 };
 
 std::set<std::string> keysOf(const CProgDB& db) {
@@ -104,6 +107,9 @@ TEST(CProgDB, ReadsTheProgramInformationFilesOfTheInstallation) {
                      "plugInExt=\".abc\" plugInExe=\"C:" + tool + "\" plugInTemplate=\"vorlage.abc\""});
     tree.pi("f.pi", {"NOMASK", "", "1.0", "", "iconName=\"IDI_NOPE\"", "", "<icon/><additionalFiles/>"});
     tree.pi("g.pi", {"NEGMASK", "", "1.0", "", "", "", "<icon/><additionalFiles num=\"-3\"/>"});
+    // A count beyond the masks the element can hold (10^12 asked for that many texts).
+    tree.pi("i.pi", {"HUGEMASK", "", "1.0", "", "", "",
+                     "<icon/><additionalFiles num=\"1000000000000\" mask_0=\"%s.rtf\" mask_1=\"%s.emf\"/>"});
     tree.pi("h.pi", {"NOVERSION", "", "", ""});
     // Left out: not modular, not installed, a required child missing, not a document.
     tree.pi("x1.pi", {"CLASSIC", "", "1.0", "", "", "", Pi::kChildren, 0});
@@ -115,7 +121,7 @@ TEST(CProgDB, ReadsTheProgramInformationFilesOfTheInstallation) {
 
     CProgDB db;
     EXPECT_EQ(keysOf(db), (std::set<std::string>{"ROVA/B1", "PEXA/B1", "STOV/B1", "TEST/", "PLUG/", "NOMASK/",
-                                                 "NEGMASK/", "NOVERSION/", "MIRSKO/", "PELDUX/"}));
+                                                 "NEGMASK/", "HUGEMASK/", "NOVERSION/", "MIRSKO/", "PELDUX/"}));
     EXPECT_EQ(db.GetProgram("ROVA", "B1")->progNameText, "Erster");
     EXPECT_DOUBLE_EQ(db.GetProgram("PEXA", "B1")->progVersion, 1.2);
     EXPECT_EQ(db.GetProgram("STOV", "B1")->progNameText, "Erster");
@@ -142,6 +148,7 @@ TEST(CProgDB, ReadsTheProgramInformationFilesOfTheInstallation) {
     EXPECT_EQ(db.GetProgram("NOMASK", "")->iconId, 101);
     EXPECT_TRUE(db.GetProgram("NOMASK", "")->fileMasks.empty());
     EXPECT_TRUE(db.GetProgram("NEGMASK", "")->fileMasks.empty());
+    EXPECT_EQ(db.GetProgram("HUGEMASK", "")->fileMasks, (std::vector<std::string>{"%s.rtf", "%s.emf", ""}));
     EXPECT_DOUBLE_EQ(db.GetProgram("NOVERSION", "")->progVersion, 0.0);
 
     const CProgInfo* free = db.GetProgram("MIRSKO", "");
@@ -240,11 +247,15 @@ TEST(CProgDB, FindsTheProgramOfAFile) {
     }
     EXPECT_EQ(ReadFileBytes(dir.file("kaputt.qvx")), "<root progname=\"ROVA\" modulename=\"B1\"");
 
-    // An older cross-section position is converted on the way and then found.
+    // An older cross-section position is found under the module it will have;
+    // the file is only read. It is converted when opened for work.
     const std::string old = writePosition(dir.file("alt.qvx"), "ROVA", "", 2);
+    const std::string bytes = ReadFileBytes(old);
     const CProgInfo* info = db.GetProgramOfFile(old);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->shortModuleName, "B2");
+    EXPECT_EQ(ReadFileBytes(old), bytes);
+    EXPECT_EQ(ConvertPositionForWork(old), std::vector<std::string>{old});
     std::string prog, module;
     ReadPositionHeader(old, prog, module, nullptr);
     EXPECT_EQ(module, "B2");

@@ -13,6 +13,7 @@
 
 #include "TempDir.h"
 #include "frame/CProgInfo.h"
+#include "win/logfile.h"
 #include "system/CRegistry.h"
 #include "win/msgbox.h"
 #include "win/shell.h"
@@ -91,8 +92,12 @@ TEST_F(CRegSettingsTest, StartsFromDefaultsAndCreatesItsKeys) {
     reg.Connect(HKEY_CURRENT_USER);
     EXPECT_TRUE(reg.Open(kLauncherKey, KEY_READ));
 
-    // The start-up log gets the markers in order, each once.
-    const std::string log = ReadFileBytes(m_root.file("startup.log"));
+    // The start-up log, in the settings folder (the installation root is
+    // read-only on a real installation), gets the markers in order, each once,
+    // and is opened once however many lines it gets.
+    EXPECT_FALSE(fs::exists(m_root.file("startup.log")));
+    const std::string log = ReadFileBytes(m_settings.file("startup.log"));
+    EXPECT_EQ(win::LogOpenCount(m_settings.file("startup.log")), 1);
     std::size_t at = 0;
     for (const char* marker : {"CRegSettings():29", "CRegSettings():50", "CRegSettings():66", "CRegSettings():86",
                                "CRegSettings():121"}) {
@@ -183,6 +188,7 @@ TEST_F(CRegSettingsTest, TypedHelpersKeepNumbersAsText) {
     };
     const Case cases[] = {
         {"12abc", 12, 12.0}, {"abc", -7, -7.5}, {"-3", -3, -3.0}, {"2.5e1", 2, 25.0}, {"", -7, -7.5},
+        {"inf", -7, -7.5}, {"nan", -7, -7.5}, {"1e999", 1, -7.5},  // no finite number: the default
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

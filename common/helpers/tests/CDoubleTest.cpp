@@ -26,6 +26,12 @@ TEST(CDouble, SetTextDecidesBetweenNumberAndFormula) {
         {"1e-5", TRUE, "", 1e-5},
         {"2*1e-5", FALSE, "2*1e-5", 2e-5},
         {"", FALSE, "", 0},
+        // Infinity never becomes a value: a number beyond the range is none,
+        // and "inf" or "nan" are names without a definition.
+        {"1e999", TRUE, "", 0},
+        {"-1e400 m", TRUE, "", 0},
+        {"inf", FALSE, "inf", 0},
+        {"nan", FALSE, "nan", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

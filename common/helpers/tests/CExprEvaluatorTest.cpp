@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -93,6 +94,16 @@ TEST(CExprEvaluator, EvaluatesOrFailsWithWarningAndException) {
         {"sqrt(-1)", false, 0, "Fehler in sqrt", {}, ""},
         {"log(-1)", false, 0, "Fehler in log", {}, ""},
         {"acos(1.5)", false, 0, "Fehler in acos", {}, ""},
+        // Infinity and "not a number" never come out: a literal beyond a
+        // double's range is no number, an overflow or undefined result a failure.
+        {"1e999", false, 0, "Numeric literal out of range: 1e999", {4}, "Fehlerhaftes Zahlenformat: '1e999'"},
+        {"1e-999", true, 0, "", {}, ""},  // too small is 0, as strtod gives it
+        {"1e308 * 10", false, 0, "The result is not a finite number.", {4}, "Das Ergebnis ist keine endliche Zahl."},
+        {"exp(1000)", false, 0, "The result is not a finite number.", {4}, "Das Ergebnis ist keine endliche Zahl."},
+        {"exp(1000) - exp(1000)", false, 0, "The result is not a finite number.", {4},
+         "Das Ergebnis ist keine endliche Zahl."},
+        {"1 / exp(1000)", true, 0, "", {}, ""},  // an infinite step with a finite result
+        {"inf", true, 0, "", {32}, "'inf' nicht definiert"},  // a name, not a number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);
@@ -155,4 +166,17 @@ TEST(CExprEvaluator, RandomFunctionsRepeatForTheSameSeedAndStayInRange) {
     // 1804289383, 846930886, ...); the sum stops at the largest int.
     std::srand(1);
     EXPECT_EQ(RollDice(4, INT_MAX), INT_MAX);
+
+    // Millions of dice are not rolled one by one (roll(2147483647; 6) held a
+    // formula for minutes): the sum comes at once, within its bounds and near
+    // its mean (3.5 per die; 10 standard deviations of 1.71·sqrt(n) allowed).
+    for (const int n : {2000000, 100000000, 600000000}) {
+        SCOPED_TRACE(n);
+        const int sum = RollDice(n, 6);
+        EXPECT_GE(sum, n);
+        EXPECT_LE(static_cast<double>(sum), std::min(6.0 * n, 2147483647.0));
+        if (3.5 * n < 2e9) EXPECT_NEAR(sum, 3.5 * n, 10 * 1.71 * std::sqrt(static_cast<double>(n)));
+    }
+    EXPECT_EQ(RollDice(INT_MAX, 6), INT_MAX);
+    EXPECT_EQ(RollDice(INT_MAX, 1), INT_MAX);
 }

@@ -34,3 +34,34 @@ TEST(NormCode, NamesFollowTheCodeTable) {
         EXPECT_EQ(GetNormName(c.code, 0), c.name);
     }
 }
+
+// A stored design code is a code of the table or unknown: a number beyond an
+// int is never cut down to one that happens to be known (4294967296 gave EC2).
+TEST(NormCode, StoredTextsNameAKnownCodeOrNone) {
+    struct Case {
+        const char* text;
+        NormCode code;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"30", 30, "EC2 NA (DE)"},
+        {"0", 0, "EC2"},
+        {" 1", 1, "DIN 1045-1"},
+        {"12.0", 12, "SIA 262:2003"},
+        {"99999999999999999999999", kUnknownNormCode, "unbekannt (99999999999999999999999)"},
+        {"4294967296", kUnknownNormCode, "unbekannt (4294967296)"},
+        {"33", kUnknownNormCode, "unbekannt (33)"},
+        {"-1", kUnknownNormCode, "unbekannt (-1)"},
+        {"1.5", kUnknownNormCode, "unbekannt (1.5)"},
+        {"EC2", kUnknownNormCode, "unbekannt (EC2)"},
+        {"", kUnknownNormCode, "unbekannt ()"},
+        {"nan", kUnknownNormCode, "unbekannt (nan)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NormCodeFromText(c.text), c.code);
+        EXPECT_EQ(NormDisplayName(c.text, 0), c.shown);
+    }
+    EXPECT_TRUE(IsKnownNormCode(32));
+    EXPECT_FALSE(IsKnownNormCode(kUnknownNormCode));
+}

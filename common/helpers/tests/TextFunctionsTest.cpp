@@ -75,6 +75,9 @@ TEST(TextFunctions, NumberTexts) {
     EXPECT_EQ(TextToDouble("1,5"), 1.5);
     EXPECT_EQ(TextToDouble("x"), 0);
     EXPECT_EQ(TextToDouble(" -2,25 kN"), -2.25);
+    EXPECT_EQ(TextToDouble("1e999"), 0);  // beyond a double: no number, never infinity
+    EXPECT_EQ(TextToDouble("inf"), 0);
+    EXPECT_EQ(TextToDouble("nan"), 0);
     EXPECT_EQ(TextToInt("42abc"), 42);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,35 @@ TEST_F(CMquerTest, TBeamInputFileIsWrittenByteForByteAndReadsBackEqual) {
     EXPECT_EQ(u, 1);
     EXPECT_EQ(o, 1);
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
+
+    // Files written with six decimals (two for the edge rows) read as before.
+    CMquer alt;
+    ASSERT_EQ(Lies(alt, ReadFileBytes(KOSTRA_TEST_DATA "/TBeamRovaInputSixDecimals.dat"), u, o), 0);
+    EXPECT_TRUE(alt == TBeam());
+}
+
+// Every number is written as the shortest text that reads back exactly, and
+// read as a whole token however long: "%f" gave 1e120 as 121 digits, which a
+// 128-byte token buffer cut in two, shifting every later field.
+TEST_F(CMquerTest, EveryNumberReadsBackExactly) {
+    CMquer q = TBeam();
+    const double extremes[] = {1e300, -1e120, 1e-300, 0.1, 123456789.12345679, -2.5e-7, 5e-324, -0.0};
+    for (std::size_t i = 0; i < std::size(extremes); ++i) q.werte[i] = extremes[i];
+    q.kas[0] = 1e120, q.ke[2] = 3.14159265358979, q.teff = 1.7976931348623157e308;
+    q.deps[0] = -3.3e-4;
+    CMquer r;
+    int u = -1, o = -1;
+    ASSERT_EQ(Lies(r, Geschrieben(q), u, o), 0) << Geschrieben(q);
+    EXPECT_TRUE(r == q);
+    for (std::size_t i = 0; i < std::size(extremes); ++i) EXPECT_EQ(r.werte[i], extremes[i]);
+    EXPECT_EQ(r.kas[0], 1e120);
+    EXPECT_EQ(r.teff, 1.7976931348623157e308);
+
+    // A number written by another program with 300 digits is one token.
+    std::string text = Geschrieben(TBeam());
+    text.replace(text.find(" 20 0 60"), 3, " 20." + std::string(300, '0'));
+    ASSERT_EQ(Lies(r, text, u, o), 0);
+    EXPECT_TRUE(r == TBeam());
 }
 
 TEST_F(CMquerTest, RecordLinesFollowTheTextFormat) {
@@ -104,25 +134,25 @@ TEST_F(CMquerTest, RecordLinesFollowTheTextFormat) {
     EXPECT_EQ(Geschrieben(q),
               " 1 1 3 0 1\n"
               " 2 0 1\n"
-              " 30.000000 60.000000 0.000000\n"
+              " 30 60 0\n"
               " 1\n"
               " 3 2\n"
-              " 1.000000 2.000000\n"
-              " 3.000000 4.000000\n"
-              " 2.000000 0.000000\n"
-              " 0 0.000000 0 0 0 0 0.000000 0.000000 0\n"
+              " 1 2\n"
+              " 3 4\n"
+              " 2 0\n"
+              " 0 0 0 0 0 0 0 0 0\n"
               " 1 0\n"
-              " 0 0 1 0 0 0 0.00 3.14 0.00 0.00 0.00\n"
+              " 0 0 1 0 0 0 0 3.14159 0 0 0\n"
               " 1\n"
-              " 1.500000 0.000000 0.000000 0 7 0 0.000000 -2.000000\n"
+              " 1.5 0 0 0 7 0 0 -2\n"
               " 0 0\n");
-    // Reading: the edge area keeps two decimals and the cap side becomes 0.
+    // Reading: the edge area comes back whole and the cap side becomes 0.
     CMquer r;
     int u = -1, o = -1;
     std::string text = Geschrieben(q);
     text[7] = '1';  // kappenseite 1 in the header
     ASSERT_EQ(Lies(r, text, u, o), 0);
-    EXPECT_EQ(r.kas[0], 3.14);
+    EXPECT_EQ(r.kas[0], 3.14159);
     EXPECT_EQ(r.kappenseite, 0);
     EXPECT_EQ(r.auspwerte[0][18], 2);
     EXPECT_EQ(u, 1);
@@ -157,7 +187,7 @@ TEST_F(CMquerTest, TheModulesLineLayoutReadsTokenByToken) {
 }
 
 TEST_F(CMquerTest, BrokenInputIsRefusedAndChangesNothing) {
-    const std::string golden = ReadFileBytes(KOSTRA_TEST_DATA "/TBeamRovaInput.dat");
+    const std::string golden = ReadFileBytes(KOSTRA_TEST_DATA "/TBeamRovaInputSixDecimals.dat");
     auto ersetze = [&](const std::string& alt, const std::string& neu) {
         std::string t = golden;
         t.replace(t.find(alt), alt.size(), neu);

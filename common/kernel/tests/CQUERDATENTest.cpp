@@ -225,16 +225,16 @@ TEST_F(CQUERDATENTest, BrokenCollectionFilesAreRefusedAndChangeNothing) {
         {"no count", "#QUERSCHNITTE\n", nicht + "Die Anzahl der Querschnitte fehlt oder ist keine Zahl."},
         {"count 101", "#QUERSCHNITTE\n 101\n", nicht + "anzahl = 101 liegt nicht zwischen 0 und 100."},
         {"directory cut", text.substr(0, 30), nicht + "Das Verzeichnis ist unvollständig oder fehlerhaft (Eintrag 2)."},
-        {"record cut", text.substr(0, text.size() - 40),
+        {"record cut", text.substr(0, text.rfind(" 1 0\n") + 5),  // the last record ends before its edge row
          nicht + "Querschnitt Stütze ohne Aso: Querschnittsdaten unvollständig (Kantenbewehrung). Der Querschnitt "
                  "wird nicht übernommen."},
         {"garbled record",
          [&] {
              std::string t = text;
-             t.replace(t.find(" 30.000000"), 10, " 3O.000000");
+             t.replace(t.find(" 30 60"), 3, " 3O");
              return t;
          }(),
-         nicht + "Querschnitt Riegel: Querschnittsdaten fehlerhaft (Abmessungen): \"3O.000000\" ist keine gültige "
+         nicht + "Querschnitt Riegel: Querschnittsdaten fehlerhaft (Abmessungen): \"3O\" ist keine gültige "
                  "Zahl. Der Querschnitt wird nicht übernommen."},
     };
     for (const Case& c : cases) {

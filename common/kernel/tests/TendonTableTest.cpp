@@ -1,6 +1,10 @@
 #include "kernel/TendonTable.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -110,6 +114,11 @@ TEST_F(TendonTableTest, RefusesMalformedFiles) {
         {"eleven groups", elevenGroups + Name("NULL")},
         {"151 tendons", tooMany + Name("NULL")},
         {"name without delimiters", "G\n 0\n" + Name("NULL")},
+        // Only finite values enter the table ("%f" reads "inf" and "nan").
+        {"infinite value", Name("G") + " 1\n" + Tendon("T", " 0 195000 inf 1770 1 0 0 0 0 0 0") + Name("NULL")},
+        {"value not a number", Name("G") + " 1\n" + Tendon("T", " 0 nan 1500 1770 1 0 0 0 0 0 0") + Name("NULL")},
+        {"value beyond a float", Name("G") + " 1\n" + Tendon("T", " 0 195000 1500 1770 1e39 0 0 0 0 0 0") + Name("NULL")},
+        {"force beyond a float", Name("G") + " 1\n" + Tendon("T", " 0 195000 3e38 3e38 3e38 0 0 0 0 0 0") + Name("NULL")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,3 +206,24 @@ TEST_F(TendonTableTest, AddAndSetRewriteTheFile) {
 }
 
 }  // namespace
+
+// A save that fails (a full disk, played by a file-size limit in a child
+// process) leaves the old file as it was.
+TEST_F(TendonTableTest, AFailedSaveLeavesTheOldFile) {
+    const std::string path = m_dir.write("spann.dat", OneGroup());
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        auto table = std::make_unique<TendonTable>();
+        table->SetFileName(path.c_str());
+        if (table->Load(0) != 0) ::_exit(2);
+        ::_exit(table->Save(path.c_str()) == -1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+    EXPECT_EQ(kostra::testing::ReadFileBytes(path), OneGroup());
+}

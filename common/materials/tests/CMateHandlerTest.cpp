@@ -8,6 +8,7 @@
 
 #include "MateTestDatabases.h"
 #include "helpers/CQVIParser.h"
+#include "lingora/lingora.h"
 #include "qvmate/qvmate.h"
 #include "registry/registry.h"
 #include "system/CRegistry.h"
@@ -185,6 +186,23 @@ TEST(CMateHandler, UpperLevelsTakeTheFirstDatabasesPriorityAndKeepEveryName) {
     EXPECT_EQ(names, (std::vector<std::string>{"", "Stahl", "", "", "", "Holz", "Beton"}));
 }
 
+// A priority beyond any list's length is no slot: it follows at the end like
+// a negative one (2000000000 asked for a list of two billion names, and the
+// largest int overflowed the slot count).
+TEST(CMateHandler, HugePrioritiesFollowAtTheEnd) {
+    const std::string standard =
+        "<root><Kategorie Name=\"Beton\" Prioritaet=\"2000000000\"><Unterkategorie Name=\"N\" Prioritaet=\"0\">"
+        "<Norm Name=\"EC2\" Prioritaet=\"0\">" +
+        Objekt("A", "2147483647", Prop("fck", "1")) + Objekt("B", "1", Prop("fck", "2")) +
+        "</Norm></Unterkategorie></Kategorie><Kategorie Name=\"Stahl\" Prioritaet=\"0\"/></root>";
+    Databases db(standard, "");
+    std::vector<std::string> names;
+    EXPECT_EQ(mateHandler.GetCategoryNames(names), 2);
+    EXPECT_EQ(names, (std::vector<std::string>{"Stahl", "Beton"}));
+    EXPECT_EQ(mateHandler.GetObjectNames("Beton", "N", "EC2", names), 3);
+    EXPECT_EQ(names, (std::vector<std::string>{"", "B", "A"}));
+}
+
 TEST(CMateHandler, DefaultObjectIsTheLastMarkedOneElseTheFirst) {
     const std::string body = Objekt("C20/25", "0", Prop("fck", "20")) +
                              Objekt("C25/30", "1", Prop("fck", "25"), " default=\"1\"") +
@@ -307,7 +325,7 @@ TEST(CMateHandler, MissingOrCorruptDatabasesGiveAnEmptyHandlerAndALogLine) {
         std::vector<std::string> names;
         EXPECT_EQ(handler.GetCategoryNames(names), 0);
         EXPECT_TRUE(handler.GetObject("Beton", "Normalbeton", "EC2", "C30/37").values.Empty());
-        const std::string log = ReadFileBytes(db.root().file("startup.log"));
+        const std::string log = ReadFileBytes(db.settings().file("startup.log"));
         EXPECT_NE(log.find(std::string(c.logged) + db.root().file("standard.material.dat")), std::string::npos)
             << log;
         const auto at110 = log.find("CMateHandler():110");
@@ -516,4 +534,36 @@ TEST(CMateHandler, ZeroValuesAreThoseThatReadAsTheNumberZero) {
     };
     const Case cases[] = {{"full", FALSE}, {"zero", TRUE}, {"text", TRUE}, {"missing", FALSE}};
     for (const Case& c : cases) EXPECT_EQ(mateHandler.HasZeroValue("Stahl", "Betonstahl", "EC2", c.object), c.zero) << c.object;
+}
+
+// A dictionary entry with more conversions than the message gives, or with
+// %n, is filled by the safe formatter: it never reads or writes memory.
+TEST(CMateHandler, TranslatedMessagesAreNeverUsedAsFormats) {
+    Databases db(Database("Beton", "Normalbeton", "DIN 1045-1", Objekt("C30/37", "0", Prop("fck", "30"))), "");
+    db.root().write("lingora/feindlich.txt",
+                    "QVI Eingabe\tkostra_i_common\tMateHandler\tEs ist kein Materialeditor eingerichtet.\\n\\n"
+                    "Der Einstellungswert \"%s\" unter \"%s\" muss das Programm mit vollständigem Pfad nennen."
+                    "\t%s|%s|%s|%s|%n|%d|%x|%p\n");
+    lingora::SetLanguage("feindlich");
+    win::test::ResetMessageBoxes();
+    mateHandler.EditObject("Beton", "Normalbeton", "DIN 1045-1", "C30/37", 0);
+    lingora::SetLanguage("de");
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text, "materialEditor|software\\QVI\\Brenmolt|%s|%s|%n|%d|%x|%p");
+}
+
+// A value that is not a finite number is no value: it never reaches a
+// calculation through the material, directly or through a formula.
+TEST(CMateHandler, NonFiniteValuesAreNoValues) {
+    Databases db(Database("Beton", "Normalbeton", "EC2",
+                          Objekt("C30/37", "0",
+                                 Prop("fck", "inf") + Prop("fcm", "nan") + Prop("Ecm", "1e999") + Prop("gamma", "1.5") +
+                                     Prop("fcd", "0", "fck/gamma"))),
+                 "");
+    for (const char* name : {"fck", "fcm", "Ecm"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(mateHandler.GetObjectValue("Beton", "Normalbeton", "EC2", "C30/37", name), "");
+    }
+    EXPECT_EQ(mateHandler.GetObjectValue("Beton", "Normalbeton", "EC2", "C30/37", "gamma"), "1.5");
+    EXPECT_EQ(mateHandler.GetObjectValue("Beton", "Normalbeton", "EC2", "C30/37", "fcd"), "0");
 }

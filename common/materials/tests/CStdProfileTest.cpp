@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
 
 #include "ProfileTestLibrary.h"
+#include "lingora/lingora.h"
 #include "materials/CProfileDBCache.h"
 #include "system/CRegistry.h"
 #include "win/msgbox.h"
@@ -439,4 +441,27 @@ TEST(CStdProfile, EditProfileRunsTheEditorNamedBySettingAndReloads) {
     lib.GetProfileNamesOfSeries("Eigene Profile", names);
     EXPECT_EQ(names, (Names{"IPE 200"}));
     unsetenv("KOSTRA_PROBE_OUT");
+}
+
+// The profile library fills translated messages with the safe formatter too.
+TEST(CStdProfile, TranslatedMessagesAreNeverUsedAsFormats) {
+    Root root;
+    WriteDatabase(root.StandardPath(), {{"\\IPE\\IPE 200", profiletest::Ipe200}});
+    std::filesystem::create_directories(root.dir.file("lingora"));
+    {
+        std::FILE* f = std::fopen(root.dir.file("lingora/feindlich.txt").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("QVI Eingabe\tkostra_i_common\tStdProfile\tEs ist kein Querschnittseditor eingerichtet.\\n\\n"
+                   "Der Einstellungswert \"%s\" unter \"%s\" muss das Programm mit vollständigem Pfad nennen."
+                   "\t%s %s %s %n %s\n",
+                   f);
+        std::fclose(f);
+    }
+    CStdProfile& lib = root.Library();
+    lingora::SetLanguage("feindlich");
+    win::test::ResetMessageBoxes();
+    lib.EditProfile(0, 0, TRUE, FALSE, "");
+    lingora::SetLanguage("de");
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text, "profileEditor software\\QVI\\Brenmolt %s %n %s");
 }

@@ -5,6 +5,7 @@
 
 #include "orv/orv.h"
 #include "orv_tables/ProfileShapes.h"
+#include "system/CLogFile.h"
 #include "system/CRegistry.h"
 
 namespace profiletest {
@@ -33,7 +34,7 @@ void Ipe200(int o) { orv::shapes::MakeRolledI(o, 200, 100, 5.6, 8.5, 12); }
 void Hea200(int o) { orv::shapes::MakeRolledI(o, 190, 200, 6.5, 10, 18); }
 void Upn200(int o) { orv::shapes::MakeChannel(o, 200, 75, 8.5, 11.5, 11.5, 6, 0.08); }
 
-Root::Root() {
+Root::Root() : m_logStart(kostra::testing::ReadFileBytes(GetStartupLogPath()).size()) {
     if (const char* old = std::getenv("KOSTRA_ROOT")) {
         m_oldRoot = old;
         m_hadRoot = true;
@@ -64,6 +65,6 @@ CStdProfile& Root::Library() {
     return *m_library;
 }
 
-std::string Root::Log() const { return kostra::testing::ReadFileBytes(dir.file("startup.log")); }
+std::string Root::Log() const { return kostra::testing::ReadFileBytes(GetStartupLogPath()).substr(m_logStart); }
 
 }  // namespace profiletest

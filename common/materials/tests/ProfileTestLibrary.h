@@ -39,9 +39,11 @@ public:
     std::string StandardPath() const { return dir.file("profil.yxw"); }
     std::string UserPath() const { return dir.file("user/userProfil.yxw"); }
     CStdProfile& Library();
+    // What the start-up log got since the root was made.
     std::string Log() const;
 
     kostra::testing::TempDir dir;
+    std::size_t m_logStart;
 
 private:
     std::string m_oldRoot;

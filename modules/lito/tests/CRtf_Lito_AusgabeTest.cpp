@@ -13,6 +13,7 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "lito/LitoCalc.h"
+#include "system/CLogFile.h"
 #include "win/msgbox.h"
 
 using kostra::testing::MatchesGolden;
@@ -102,12 +103,13 @@ TEST_F(CRtfLitoAusgabe, AllSwitchesOffLeaveOnlyTheHeader) {
 TEST_F(CRtfLitoAusgabe, PicturesAreLeftOutWithALogLine) {
     TempDir root;
     kostra::testing::ScopedEnv env("KOSTRA_ROOT", root.path());
+    const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
     RecordingRtfOutput out;
     calculate(lito_test::SlabPosition(), out);  // every switch on
     for (const std::string caption : {"Systemansicht XZ-Ebene", "Belastung Ansicht XZ-Ebene", "Ansicht Bemessung"})
         EXPECT_FALSE(has(out, "7 -3 " + caption)) << caption;
     for (const std::string& line : out.Lines()) EXPECT_NE(line.rfind("9 ", 0), 0u) << line;
-    const std::string log = ReadFileBytes(root.file("startup.log"));
+    const std::string log = ReadFileBytes(GetStartupLogPath()).substr(logStart);
     for (const char* name : {"graf_System", "graf_Lasten", "graf_ErgSkizze"})
         EXPECT_NE(log.find(std::string("(") + name + ") ausgelassen"), std::string::npos) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
@@ -118,6 +120,7 @@ TEST_F(CRtfLitoAusgabe, PicturesAreLeftOutWithALogLine) {
 TEST_F(CRtfLitoAusgabe, WallLoadsHeadingWithoutPictureOrTable) {
     TempDir root;
     kostra::testing::ScopedEnv env("KOSTRA_ROOT", root.path());
+    const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
     lito_test::Position p = lito_test::WallPosition();
     p.riss["num_Last"] = 0;
     p.riss["graf_System"] = 0;
@@ -127,7 +130,7 @@ TEST_F(CRtfLitoAusgabe, WallLoadsHeadingWithoutPictureOrTable) {
     EXPECT_TRUE(has(out, "7 -2 Belastungen"));
     EXPECT_FALSE(has(out, "7 -3 Belastungsdaten"));
     EXPECT_EQ(after(out, "7 -2 Belastungen"), "7 -2 Ergebnisdaten");
-    EXPECT_TRUE(ReadFileBytes(root.file("startup.log")).empty());
+    EXPECT_EQ(ReadFileBytes(GetStartupLogPath()).size(), logStart);
 }
 
 TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {

@@ -37,6 +37,9 @@ struct BadInput {
     std::function<void(CPexaData&)> edit;
     std::function<void(QVDOMHANDLE system)> editDocument;
     const char* message;
+    // The data object calculating the document holds the record: a value
+    // that is no number cannot come from a document (it reads as none).
+    bool fromCalculatingData = false;
 };
 
 const BadInput kBad[] = {
@@ -68,7 +71,7 @@ const BadInput kBad[] = {
     {"SIA 262 without spans", [](CPexaData& d) { d.m_record.Norm = 3, d.m_record.Lx = 0.0; }, {},
      "Die Stützweiten lx = 0.00 und ly = 6.00 m müssen größer als 0 sein."},
     {"a load that is no number", [](CPexaData& d) { d.m_record.Ved[0] = std::numeric_limits<double>::infinity(); }, {},
-     "Eine Eingabe der Einwirkung 1 ist keine Zahl."},
+     "Eine Eingabe der Einwirkung 1 ist keine Zahl.", true},
     // Bars that are practically none: raising by 0.5 % would run for ever.
     {"practically no bars", [](CPexaData& d) { d.m_record.Asx = d.m_record.Asy = 1e-12, d.m_record.IbTyp = 0; }, {},
      "Die Längsbewehrung der Einwirkung 1 wurde 2000-mal um 0,5 % erhöht, ohne dass der Nachweis erbracht oder der "
@@ -92,6 +95,10 @@ TEST_P(PexaBadInput, IsRefusedWithOneMessageAndNoReport) {
     const QVDOMHANDLE doc = pexa_test::MakePosition(d, path);
     ASSERT_NE(doc, 0);
     if (bad.editDocument) bad.editDocument(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"));
+    if (bad.fromCalculatingData) {
+        d.m_hDoc = doc;
+        d.m_bBusy = 1;
+    }
     // A report of an earlier calculation must go.
     std::filesystem::path report = dir.file("pos.rtf");
     std::FILE* f = std::fopen(report.c_str(), "w");
@@ -101,6 +108,7 @@ TEST_P(PexaBadInput, IsRefusedWithOneMessageAndNoReport) {
     EXPECT_EQ(boxes(), std::vector<std::string>{bad.message});
     EXPECT_FALSE(std::filesystem::exists(report));
     EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
+    d.m_bBusy = 0;
     QVDOM_CloseDoc(doc);
 }
 

@@ -22,6 +22,7 @@
 #include "rova/RovaCalc.h"
 #include "rova/RovaChecks.h"
 #include "rova/RovaReport.h"
+#include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
@@ -58,7 +59,7 @@ protected:
         data.ReadData(doc);
         return doc;
     }
-    static std::string StartupLogAll() { return ReadFileBytes(win::JoinPath(GetProgramRootFolder(), "startup.log")); }
+    static std::string StartupLogAll() { return ReadFileBytes(GetStartupLogPath()); }
     // What the test added to the start-up log.
     std::string StartupLog() const { return StartupLogAll().substr(std::min(m_logStart, StartupLogAll().size())); }
 

@@ -18,6 +18,7 @@
 #include "rova/CRovaData.h"
 #include "rova/RovaCalc.h"
 #include "rova/RovaChecks.h"
+#include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "win/msgbox.h"
 #include "win/paths.h"

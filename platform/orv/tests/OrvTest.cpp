@@ -166,6 +166,11 @@ TEST(Orv, DatabaseKeepsFoldersAndMembersInOrderAcrossSaving) {
     EXPECT_EQ(ORV_DB_AddProject(db, "\\erster", o.object), 0);
     EXPECT_EQ(ORV_DB_AddProject(db, "\\erster", o.object), -1);     // already there
     EXPECT_EQ(ORV_DB_AddProject(db, ("\\" + std::string(36, 'n')).c_str(), o.object), -1);
+    // A carriage return at a name's end would stand before the file's line
+    // end and be read as part of it: the name is kept without it.
+    EXPECT_EQ(ORV_DB_AddProject(db, "\\dritter\r", o.object), 0);
+    // Folders are found regardless of case; a new one lies below the one found.
+    EXPECT_EQ(ORV_DB_AddProject(db, "\\walz\\Neu\\L 60", o.object), 0);
     ASSERT_EQ(ORV_DB_Save(db, nullptr), 0);
     ORV_DB_Close(db);
 
@@ -175,7 +180,7 @@ TEST(Orv, DatabaseKeepsFoldersAndMembersInOrderAcrossSaving) {
     std::vector<std::string> listed;
     for (int r = ORV_DB_GetFirstFolderMember(db, "", name); r != -1; r = ORV_DB_GetNextFolderMember(db, name))
         listed.push_back(std::string(r ? "folder " : "object ") + name);
-    EXPECT_EQ(listed, (std::vector<std::string>{"folder Walz", "object zweiter", "object erster"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"folder Walz", "object zweiter", "object erster", "object dritter"}));
     char found[260];
     ASSERT_NE(ORV_DB_FindFirstMember(db, "l 50", found), 0);
     EXPECT_STREQ(found, "\\Walz\\IPE\\L 50");
@@ -195,6 +200,10 @@ TEST(Orv, DatabaseKeepsFoldersAndMembersInOrderAcrossSaving) {
     ORV_PRO_GetResultGqs(back.object, &b);
     EXPECT_EQ(a.A, b.A);  // numbers are written so that they read back exactly
     EXPECT_EQ(ORV_DB_GetProject(db, "\\Walz\\L 50", back.object), -1);
+    // What is saved reads back equal: saved again, the file is the same.
+    const std::string again = dir.file("again.yxw");
+    ASSERT_EQ(ORV_DB_Save(db, again.c_str()), 0);
+    EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(path));
     ORV_DB_Close(db);
 }
 
@@ -212,6 +221,14 @@ TEST(Orv, MissingOrCorruptFilesDoNotOpen) {
         {"number.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\tzz\t0\t\n", 0, "line 4: bad number"},
         {"orphan.yxw", "ORV-DB 1\nO\t\\B\\x\n", 1, "line 2: object outside a known folder"},
         {"junk.yxw", "ORV-DB 1\nQ\tstuff\n", 3, "line 2: unknown record"},
+        // A line parameter beyond an int is refused before it is converted
+        // (1e300 was converted regardless: undefined behaviour).
+        {"param.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\t0\t1e300\t\n", 0,
+         "line 4: bad line parameter"},
+        {"param2.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\t0\t2147483648\t\n", 0,
+         "line 4: bad line parameter"},
+        {"param3.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\t0\t-3e9\t\n", 0,
+         "line 4: bad line parameter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -219,6 +236,13 @@ TEST(Orv, MissingOrCorruptFilesDoNotOpen) {
         EXPECT_EQ(ORV_DB_Open(path.c_str(), c.mode), -1);
         EXPECT_EQ(orv::LastError(), path + ": " + c.reason);
     }
+    // The ends of the int range are taken.
+    const int ok = ORV_DB_Open(
+        dir.write("edge.yxw", "ORV-DB 1\nF\t\\A\nO\t\\A\\x\nL\t0\t1\t2\t3\t4\t5\t6\t0\t0\t0\t0\t-2147483648\t\n")
+            .c_str(),
+        0);
+    EXPECT_GE(ok, 0) << orv::LastError();
+    ORV_DB_Close(ok);
     // Writing modes start an empty database when the file is missing, and creates it on saving.
     const int db = ORV_DB_Open(dir.file("new.yxw").c_str(), 1);
     ASSERT_GE(db, 0);

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <set>
 
 #include "TempDir.h"
 
@@ -343,4 +351,209 @@ TEST(Qvdom, DeleteAllElementsRemovesOnlyThatName) {
     std::string names;
     for (QVDOMHANDLE c = QVDOM_GetFirstChild(d.root()); c; c = QVDOM_GetNextChild(c)) names += QVDOM_GetElementName(c);
     EXPECT_EQ(names, "bc");
+}
+
+namespace {
+
+// "<root><e><e>...</e></e></root>" with the given number of levels below the root.
+std::string nestedXml(int levels) {
+    std::string xml = "<root>";
+    for (int i = 0; i < levels; ++i) xml += "<e a=\"" + std::to_string(i) + "\">";
+    for (int i = 0; i < levels; ++i) xml += "</e>";
+    return xml + "</root>";
+}
+
+}  // namespace
+
+// Every walk over a tree is a loop: a document nested far deeper than any
+// stack opens, digests, clones, saves and closes.
+TEST(Qvdom, DeeplyNestedDocumentsAreWalkedWithoutRecursion) {
+    TempDir dir;
+    constexpr int kLevels = 30000;
+    Doc d(QVDOM_OpenDoc(dir.write("deep.qvx", nestedXml(kLevels))));
+    ASSERT_NE(d.h, 0);
+    QVDOMHANDLE deepest = QVDOM_GetFirstChild(d.root());
+    for (QVDOMHANDLE c = deepest; c; c = QVDOM_GetFirstChild(c)) deepest = c;
+    EXPECT_EQ(QVDOM_GetInt(deepest, "a"), kLevels - 1);
+
+    Doc copy(QVDOM_CreateDoc(dir.file("copy.qvx")));
+    ASSERT_EQ(QVDOM_CloneElementTree(d.root(), copy.root()), 1);
+    EXPECT_EQ(fingerprint(copy.root()), fingerprint(d.root()));
+    ASSERT_EQ(QVDOM_SaveDoc(copy.h), 1);
+    Doc again(QVDOM_OpenDoc(dir.file("copy.qvx")));
+    ASSERT_NE(again.h, 0);
+    EXPECT_EQ(fingerprint(again.root()), fingerprint(d.root()));
+    QVDOM_DeleteElement(QVDOM_GetFirstChild(again.root()));
+    EXPECT_EQ(QVDOM_GetFirstChild(again.root()), 0);
+}
+
+// Indentation stops growing: 3,000 levels of 21 kB once saved as 9 MB.
+TEST(Qvdom, SavingDeepDocumentsKeepsTheirSizeInBounds) {
+    TempDir dir;
+    std::string xml = "<root>";
+    for (int i = 0; i < 3000; ++i) xml += "<a>";
+    for (int i = 0; i < 3000; ++i) xml += "</a>";
+    xml += "</root>";
+    Doc d(QVDOM_OpenDoc(dir.write("deep.qvx", xml)));
+    ASSERT_NE(d.h, 0);
+    ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    const std::string saved = ReadFileBytes(dir.file("deep.qvx"));
+    EXPECT_LT(saved.size(), 40u * 3000u * 2u);
+    Doc again(QVDOM_OpenDoc(dir.file("deep.qvx")));
+    ASSERT_NE(again.h, 0);
+    EXPECT_EQ(fingerprint(again.root()), fingerprint(d.root()));
+}
+
+// The writer is the library's own: the layout of shallow documents is the
+// one files have always had, and every character comes back as it was.
+TEST(Qvdom, SavedTextKeepsLayoutAndEveryCharacter) {
+    TempDir dir;
+    const std::string path = dir.file("t.qvx");
+    const std::string odd = "a&b<c>d\"e'f\tg\nh\ri \xC3\xA4\xE2\x82\xAC \x01";
+    {
+        Doc d(QVDOM_CreateDoc(path));
+        QVDOM_SetString(d.root(), "progname", "X");
+        const QVDOMHANDLE input = QVDOM_AddChildElement(d.root(), "input");
+        QVDOM_SetString(input, "text", odd);
+        QVDOM_AddChildElement(input, "leer");
+        QVDOM_AddChildElement(d.root(), "exports");
+        ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    }
+    EXPECT_EQ(ReadFileBytes(path),
+              "<root progname=\"X\">\n"
+              "\t<input text=\"a&amp;b&lt;c&gt;d&quot;e'f&#09;g&#10;h&#13;i \xC3\xA4\xE2\x82\xAC &#01;\">\n"
+              "\t\t<leer />\n"
+              "\t</input>\n"
+              "\t<exports />\n"
+              "</root>\n");
+    Doc d(QVDOM_OpenDoc(path));
+    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(d.root(), "input"), "text"), odd);
+}
+
+// Numbers that are not finite never come out of a document: they read as an
+// unreadable text does.
+TEST(Qvdom, NonFiniteNumbersReadAsUnreadableText) {
+    Doc d(QVDOM_CreateDoc(""));
+    for (const char* text : {"inf", "-inf", "INF", "infinity", "nan", "NaN", "-nan(123)", "1e999", "-1e400"}) {
+        SCOPED_TRACE(text);
+        QVDOM_SetString(d.root(), "v", text);
+        EXPECT_EQ(QVDOM_GetDouble(d.root(), "v"), 0.0);
+        EXPECT_EQ(QVDOM_GetDoubleWithDefault(d.root(), "v", 7.0), 0.0);
+        EXPECT_EQ(QVDOM_GetDoubleByPath(d.h, "", "v", 7.0), 0.0);
+    }
+    QVDOM_SetString(d.root(), "v", "1.5e300");
+    EXPECT_EQ(QVDOM_GetDouble(d.root(), "v"), 1.5e300);
+    // A number beyond a long read as an integer saturates, as strtol does
+    // (it was converted regardless: undefined behaviour).
+    EXPECT_EQ(QVDOM_GetInt(d.root(), "v"), std::numeric_limits<long>::max());
+    QVDOM_SetString(d.root(), "v", "-1e300");
+    EXPECT_EQ(QVDOM_GetInt(d.root(), "v"), std::numeric_limits<long>::min());
+    QVDOM_SetString(d.root(), "v", "2.9");
+    EXPECT_EQ(QVDOM_GetInt(d.root(), "v"), 2);
+}
+
+namespace {
+
+std::set<std::string> filesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        names.insert(e.path().lexically_relative(folder).string());
+    return names;
+}
+
+struct stat statOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+const char kOld[] = "<root progname=\"ALT\" />\n";
+
+}  // namespace
+
+// A write-protected position is refused, as the user protected it, and stays
+// protected (a rename used to replace it with a writable one).
+TEST(QvdomSave, RefusesAWriteProtectedFileAndLeavesItAlone) {
+    TempDir dir;
+    const std::string path = dir.write("schreibgeschuetzt.qvx", kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    Doc d(QVDOM_OpenDoc(path));
+    QVDOM_SetString(d.root(), "progname", "NEU");
+    EXPECT_EQ(QVDOM_SaveDoc(d.h), 0);
+    EXPECT_EQ(QVDOM_GetLastSaveError(), QVDOM_SAVE_READONLY);
+    EXPECT_EQ(ReadFileBytes(path), kOld);
+    EXPECT_EQ(statOf(path).st_mode & 07777, 0444u);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"schreibgeschuetzt.qvx"});
+}
+
+// A position reached through a symbolic link is saved into the file the link
+// names; the link stays a link.
+TEST(QvdomSave, WritesThroughASymbolicLinkIntoItsFile) {
+    TempDir dir;
+    const std::string real = dir.write("projekt/pos.qvx", kOld);
+    const std::string link = dir.file("verweis.qvx");
+    ASSERT_EQ(::symlink("projekt/pos.qvx", link.c_str()), 0);
+    Doc d(QVDOM_OpenDoc(link));
+    QVDOM_SetString(d.root(), "progname", "NEU");
+    ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    EXPECT_EQ(QVDOM_GetLastSaveFile(), real);
+    EXPECT_EQ(QVDOM_GetCompleteFileName(d.h), link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link).string(), "projekt/pos.qvx");
+    EXPECT_EQ(ReadFileBytes(real), "<root progname=\"NEU\" />\n");
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"projekt", "projekt/pos.qvx", "verweis.qvx"}));
+}
+
+// Mode and owner of the file survive a save.
+TEST(QvdomSave, KeepsTheFilesModeAndOwner) {
+    TempDir dir;
+    const std::string path = dir.write("pos.qvx", kOld);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    }
+    Doc d(QVDOM_OpenDoc(path));
+    QVDOM_SetString(d.root(), "progname", "NEU");
+    ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    const struct stat st = statOf(path);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4322u);
+    }
+}
+
+TEST(QvdomSave, AMissingFolderIsReportedAndNothingIsWritten) {
+    TempDir dir;
+    Doc d(QVDOM_CreateDoc(dir.file("fehlt/pos.qvx")));
+    EXPECT_EQ(QVDOM_SaveDoc(d.h), 0);
+    EXPECT_EQ(QVDOM_GetLastSaveError(), QVDOM_SAVE_NO_FOLDER);
+    EXPECT_TRUE(filesIn(dir.path()).empty());
+    ASSERT_EQ(QVDOM_SaveDocAs(d.h, dir.file("pos.qvx")), 1);
+    EXPECT_EQ(QVDOM_GetLastSaveError(), QVDOM_SAVE_OK);
+}
+
+// A full disk, played by a file-size limit in a child process: the save fails
+// and the old file is whole.
+TEST(QvdomSave, AFullDiskLeavesTheOldFileWhole) {
+    TempDir dir;
+    const std::string path = dir.write("pos.qvx", kOld);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+        QVDOM_SetString(QVDOM_GetRootElement(doc), "gross", std::string(100000, 'x'));
+        const int saved = QVDOM_SaveDoc(doc);
+        ::_exit(saved ? 1 : QVDOM_GetLastSaveError() == QVDOM_SAVE_DISK_FULL ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved anyway, 2: another error";
+    EXPECT_EQ(ReadFileBytes(path), kOld);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"pos.qvx"});
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -130,6 +132,40 @@ TEST_F(Registry, SavesAndRestoresAKeyThroughAFile) {
     EXPECT_EQ(readString(target, "v"), "wert");
     RegCloseKey(k);
     RegCloseKey(target);
+}
+
+// Every library of a process reads the registry at start and sets values it
+// already holds; the file is written only when something changed (each start
+// used to write it, three times in one calculation), and then by replacing it
+// whole.
+TEST_F(Registry, WritesTheFileOnlyWhenSomethingChanged) {
+    HKEY k = create("software\\QVI\\Kostra2005");
+    const char zero[] = "0";
+    ASSERT_EQ(RegSetValueExA(k, "bLeftSplitterVertical", 0, REG_SZ, reinterpret_cast<const BYTE*>(zero), 2), 0);
+    const std::string file = m_dir.file("registry/HKEY_CURRENT_USER.xml");
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    HKEY again = create("software\\QVI\\Kostra2005");  // opens what is there
+    ASSERT_EQ(RegSetValueExA(again, "bLeftSplitterVertical", 0, REG_SZ, reinterpret_cast<const BYTE*>(zero), 2), 0);
+    struct stat same {};
+    ASSERT_EQ(::stat(file.c_str(), &same), 0);
+    EXPECT_EQ(same.st_ino, before.st_ino);
+    EXPECT_EQ(same.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(same.st_mtim.tv_sec, before.st_mtim.tv_sec);
+
+    const char one[] = "1";
+    ASSERT_EQ(RegSetValueExA(again, "bLeftSplitterVertical", 0, REG_SZ, reinterpret_cast<const BYTE*>(one), 2), 0);
+    struct stat changed {};
+    ASSERT_EQ(::stat(file.c_str(), &changed), 0);
+    EXPECT_NE(changed.st_ino, before.st_ino);  // a new file took the old one's place
+    registry::test::Reload();
+    HKEY read = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\QVI\\Kostra2005", 0, KEY_READ, &read), 0);
+    EXPECT_EQ(readString(read, "bLeftSplitterVertical"), "1");
+    RegCloseKey(read);
+    RegCloseKey(again);
+    RegCloseKey(k);
 }
 
 TEST_F(Registry, ReplacedKeyReadsTheNewFileAndTheOldOneKeepsItsValues) {

@@ -80,6 +80,15 @@ bool IsOneRtfGroup(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\\') {
+            // \binN takes the next N bytes as data, braces included, as a reader does.
+            if (text.compare(i + 1, 3, "bin") == 0) {
+                std::size_t j = i + 4;
+                long n = 0;
+                while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) n = n * 10 + (text[j++] - '0');
+                if (j < text.size() && text[j] == ' ') ++j;
+                i = j + static_cast<std::size_t>(n) - 1;
+                continue;
+            }
             ++i;
             continue;
         }
@@ -413,6 +422,7 @@ TEST_F(Qvirtfx, StaysOneDocumentWithBrokenInput) {
         "Zeile 1\r\nZeile {2}\\",                   // not RTF: plain text
         "{\\b offen",
         "zu}}",
+        "{\\rtf1 a\\bin240 {}}",                  // binary data that ends before its announced count
     };
     for (const char* input : inputs) {
         SCOPED_TRACE(input);

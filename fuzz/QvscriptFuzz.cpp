@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "qvscript/Interpreter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::BeginInput();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\0');
     const std::string_view macro = input.substr(0, split);

@@ -1,0 +1,171 @@
+#include "win/savefile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace win {
+
+namespace {
+
+SaveError classify(int e) {
+    switch (e) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT:
+            return SaveError::DiskFull;
+        case EROFS:
+            return SaveError::ReadOnly;
+        case ENOENT:
+        case ENOTDIR:
+            return SaveError::NoFolder;
+        case EACCES:
+        case EPERM:
+            return SaveError::FolderNotWritable;
+        default:
+            return SaveError::Other;
+    }
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A name beside the file that no other save, in this or another process,
+// uses at the same time; short enough for every file system.
+std::string temporaryName(const std::filesystem::path& file) {
+    static std::atomic<unsigned> counter{0};
+    std::string base = file.filename().string();
+    if (base.size() > 200) base.resize(200);
+    return (file.parent_path() / (base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".~tmp"))
+        .string();
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::string FollowLinks(const std::string& nativePath) {
+    std::string p = nativePath;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::error_code ec;
+        std::filesystem::path target = std::filesystem::read_symlink(p, ec);
+        if (ec) return p;
+        if (target.is_relative()) target = std::filesystem::path(p).parent_path() / target;
+        p = target.lexically_normal().string();
+    }
+    return p;
+}
+
+namespace {
+
+// The checks before a save; old receives the status of an existing file
+// (st_nlink 0 when there is none).
+SaveResult checkSaveable(std::string_view path, struct stat& old) {
+    SaveResult r;
+    auto fail = [&r](SaveError error, int errnum) {
+        r.error = error;
+        r.errnum = errnum;
+        return r;
+    };
+    old = {};
+    if (path.empty()) return fail(SaveError::Other, ENOENT);
+    r.file = FollowLinks(std::string(path));
+    if (::stat(r.file.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode)) return fail(SaveError::NotAFile, EISDIR);
+        // Write-protected for everyone counts, as the read-only attribute
+        // does, also for a user the system would let write anyway.
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return fail(SaveError::ReadOnly, EACCES);
+        if (::access(r.file.c_str(), W_OK) != 0) return fail(SaveError::ReadOnly, errno);
+    } else {
+        const int e = errno;
+        old = {};
+        if (e != ENOENT) return fail(classify(e), e);
+    }
+    const std::filesystem::path folder = std::filesystem::path(r.file).parent_path();
+    const char* dirName = folder.empty() ? "." : folder.c_str();
+    struct stat dir;
+    if (::stat(dirName, &dir) != 0 || !S_ISDIR(dir.st_mode)) return fail(SaveError::NoFolder, ENOENT);
+    if (::access(dirName, W_OK | X_OK) != 0) return fail(SaveError::FolderNotWritable, errno);
+    return r;
+}
+
+}  // namespace
+
+SaveResult CheckSaveable(std::string_view path) {
+    struct stat old;
+    return checkSaveable(path, old);
+}
+
+SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes) {
+    struct stat old;
+    SaveResult r = checkSaveable(path, old);
+    if (!r) return r;
+    auto fail = [&r](SaveError error, int errnum) {
+        r.error = error;
+        r.errnum = errnum;
+        return r;
+    };
+    const bool exists = old.st_nlink != 0;
+    const std::filesystem::path file(r.file);
+    const std::filesystem::path folder = file.parent_path();
+
+    const std::string temp = temporaryName(file);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+    if (fd < 0) return fail(classify(errno), errno);
+    auto discard = [&](int errnum) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(classify(errnum), errnum);
+    };
+    if (!writeAll(fd, bytes)) return discard(errno);
+    if (exists) {
+        if (::fchmod(fd, old.st_mode & 07777) != 0) return discard(errno);
+        // The owner stays where the system lets us keep it (always for our
+        // own files); else at least the group.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    if (::fsync(fd) != 0) return discard(errno);
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(temp.c_str());
+        return fail(classify(e), e);
+    }
+    if (::rename(temp.c_str(), r.file.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(temp.c_str());
+        return fail(classify(e), e);
+    }
+    syncFolder(folder);
+    return r;
+}
+
+}  // namespace win

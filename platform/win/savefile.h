@@ -1,0 +1,43 @@
+#pragma once
+// Saving a user's file so that it is never lost: the new content goes into a
+// temporary file beside the real one, reaches the disk, and only then takes
+// the real file's place. A symbolic link is followed to the file it names,
+// the file keeps its mode and owner, and a read-only file is refused.
+#include <string>
+#include <string_view>
+
+#include "win/windef.h"
+
+namespace win {
+
+enum class SaveError {
+    None,
+    ReadOnly,           // the file is write-protected (no write permission for anyone, or none for us)
+    NotAFile,           // the path names a folder or a device
+    NoFolder,           // the folder the file would lie in does not exist
+    FolderNotWritable,  // no file can be created in the folder
+    DiskFull,           // the disk (or the user's file-size limit) has no room for the content
+    Other,              // any other failure of the file system
+};
+
+struct SaveResult {
+    SaveError error = SaveError::None;
+    std::string file;  // the file written or meant: the target of a symbolic link, else the path
+    int errnum = 0;    // the system's error number of the failure
+    explicit operator bool() const { return error == SaveError::None; }
+};
+
+// Replaces the content of the file (created when missing). On failure the old
+// file is exactly as it was and no temporary file is left behind.
+WIN_API SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes);
+
+// What SaveFileReplacing checks before it writes anything: whether the file
+// can be saved at all (write-protected, no file, no folder, a folder where no
+// file may be created). A full disk shows only when writing.
+WIN_API SaveResult CheckSaveable(std::string_view path);
+
+// The file a path names after following symbolic links (at most 40 of them);
+// the path itself when it is no link.
+WIN_API std::string FollowLinks(const std::string& nativePath);
+
+}  // namespace win
