@@ -459,6 +459,7 @@ int CSTB3D::Sicher(double alpha, double start, double& n, double& my, double& mz
 int CSTB3D::SicherIteriere(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
                            int& abbruch, bool widerstaende) {
     abbruch = 0;
+    const double n0 = n, my0 = my, mz0 = mz;
     if (my == 0.0 && mz == 0.0) my = 1e-9;
 
     SicherIteration it(*this);
@@ -482,6 +483,15 @@ int CSTB3D::SicherIteriere(double alpha, double start, double& n, double& my, do
     // A state that stopped moving without meeting the direction of the forces
     // is no ultimate state of them.
     if (it.Abstand() > 1e-3) abbruch = 1;
+    if (abbruch != 0) {
+        // Where an extreme point of the section changes, the derivatives jump
+        // and the Newton steps may circle; the steps with differences, which
+        // average over such a change, take over.
+        n = n0;
+        my = my0;
+        mz = mz0;
+        return SicherReferenz(alpha, start, n, my, mz, sicherheit, abbruch);
+    }
     it.Ergebnis(n, my, mz, sicherheit);
     m_sicherWinkel = it.Alpha();
     m_sicherBereich = it.Bereich();

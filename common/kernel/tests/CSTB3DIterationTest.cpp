@@ -37,6 +37,7 @@ struct Fall {
     std::string name;
     CSTB3D rec;
     double n = 0, my = 0, mz = 0;  // kN, kNm
+    double nSkala = 0, mSkala = 0;  // fcd Ac (kN) and fcd Ac h (kNm)
 };
 
 // EC2 concrete of the database (grade index 1 to 13: C12/15 to C90/105, the
@@ -113,6 +114,8 @@ std::vector<Fall> Faelle(int anzahl) {
         // Forces in proportion to the concrete's strength: fcd Ac (kN) and
         // fcd Ac h (kNm).
         const double fcdAc = f.rec.Mat(0, 1) * ac * 1e-4, m0 = fcdAc * h / 100.0;
+        f.nSkala = fcdAc;
+        f.mSkala = m0;
         const double art = z.Zahl(0, 1);
         f.n = art < 0.2 ? 0.0 : (art < 0.85 ? -z.Zahl(0.05, 0.6) * fcdAc : z.Zahl(0.02, 0.15) * fcdAc);
         f.my = z.Zahl(0.02, 0.2) * m0 * (z.Zahl(0, 1) < 0.8 ? 1.0 : -1.0);
@@ -145,25 +148,35 @@ Lauf Rechne(const CSTB3D& vorlage, bool referenz, int mode, double n, double my,
 
 }  // namespace
 
+// Both safety iterations stop once the direction of the resistance is within
+// 1e-4 (radians, in forces normalised by the section's resistances) of the
+// forces' or the steps fall below 1e-4: the ultimate forces agree to about
+// 1e-4 of the resistances, the safety to a few 1e-4 where the ultimate surface
+// lies oblique to the forces; 1e-3 leaves room for that.
+constexpr double kToleranz = 1e-3;
+
 TEST(CSTB3DIteration, DesignsAgreeWithTheStepByStepIteration) {
     // Both ratio iterations stop once the safety is within 1e-4 of the
-    // required value, and each safety within 1e-4 of the direction of the
-    // forces: the designed areas agree to the area that moves the safety by a
-    // few 1e-4, the ultimate forces to as much of the forces.
+    // required value: the designed areas agree to the area that moves the
+    // safety by the tolerance of the safety iterations.
     int verglichen = 0;
     for (const Fall& f : Faelle(60)) {
         SCOPED_TRACE(f.name);
         const Lauf neu = Rechne(f.rec, false, 4, f.n, f.my, f.mz);
         const Lauf alt = Rechne(f.rec, true, 4, f.n, f.my, f.mz);
+        // Where the step-by-step iteration does not settle there is nothing
+        // to compare with; the other way round is a fault.
+        if (alt.code == 1 && neu.code != 1) continue;
         ASSERT_EQ(neu.code, alt.code);
         if (neu.code != 0) continue;
         ++verglichen;
         EXPECT_EQ(neu.bild, alt.bild);
-        for (int i = 0; i < 5; ++i) EXPECT_NEAR(neu.as[i], alt.as[i], 2e-3 * std::max(1.0, alt.as[i])) << i;
-        EXPECT_NEAR(neu.rec.m_erg[12], alt.rec.m_erg[12], 2e-4);  // safety reached
-        const double skala = std::max({1.0, std::fabs(f.n), std::fabs(f.my), std::fabs(f.mz)});
-        for (int i : {0, 1, 2}) EXPECT_NEAR(neu.rec.m_erg[i], alt.rec.m_erg[i], 2e-3 * skala) << i;
-        // Fewer integrations of a strain plane.
+        double summe = 0.0;
+        for (double a : alt.as) summe += a;
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(neu.as[i], alt.as[i], 5.0 * kToleranz * summe) << i;
+        EXPECT_NEAR(neu.rec.m_erg[12], alt.rec.m_erg[12], kToleranz);  // safety reached
+        EXPECT_NEAR(neu.rec.m_erg[0], alt.rec.m_erg[0], kToleranz * f.nSkala);
+        for (int i : {1, 2}) EXPECT_NEAR(neu.rec.m_erg[i], alt.rec.m_erg[i], kToleranz * f.mSkala) << i;
         EXPECT_LT(neu.rec.m_integrationen, alt.rec.m_integrationen);
     }
     EXPECT_GE(verglichen, 40);
@@ -179,19 +192,32 @@ TEST(CSTB3DIteration, SafetyAndStrainStatesAgreeWithTheStepByStepIteration) {
         SCOPED_TRACE(f.name);
         const Lauf s3 = Rechne(f.rec, false, 3, f.n, f.my, f.mz);
         const Lauf r3 = Rechne(f.rec, true, 3, f.n, f.my, f.mz);
+        if (r3.code == 1 && s3.code != 1) continue;
         ASSERT_EQ(s3.code, r3.code);
         if (s3.code != 0) continue;
+        // The step-by-step iteration may stop on a step below 1e-4 of the
+        // domain value where the resistance changes fast with it, short of
+        // the direction of the forces by more than the faster one.
         const double sicherheit = r3.rec.m_erg[12];
-        EXPECT_NEAR(s3.rec.m_erg[12], sicherheit, 2e-4 * sicherheit);
+        EXPECT_NEAR(s3.rec.m_erg[12], sicherheit, 2.0 * kToleranz * sicherheit);
 
         for (double anteil : {0.5, 0.9, 1.4}) {
             SCOPED_TRACE("share of the ultimate forces " + std::to_string(anteil));
             const double k = anteil * sicherheit;
             const Lauf s = Rechne(f.rec, false, 2, k * f.n, k * f.my, k * f.mz);
             const Lauf r = Rechne(f.rec, true, 2, k * f.n, k * f.my, k * f.mz);
+            if (r.code == 1 && s.code != 1) continue;
             ASSERT_EQ(s.code, r.code);
+            if (anteil > 1.0) {
+                // Beyond the ultimate state: that state is reported.
+                EXPECT_EQ(s.code, 1);
+                EXPECT_NEAR(s.rec.m_erg[12], r.rec.m_erg[12], 2.0 * kToleranz * r.rec.m_erg[12]);
+                continue;
+            }
             if (s.code != 0) continue;
             ++zustaende;
+            // A change of strain below 1e-4 at three points, or forces within
+            // 1e-4 of the targets: the extreme strains agree to a few 1e-4.
             EXPECT_NEAR(s.rec.m_eps1b, r.rec.m_eps1b, 2e-3);
             EXPECT_NEAR(s.rec.m_eps2s, r.rec.m_eps2s, 2e-3);
             EXPECT_NEAR(s.rec.m_eps2b, r.rec.m_eps2b, 2e-3);
