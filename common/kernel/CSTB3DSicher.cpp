@@ -1,6 +1,7 @@
 // Ultimate strain planes of the section-design record: the strain domains from
 // centric compression (0) over bending to centric tension (33), and the safety
-// iteration that finds the ultimate state in the direction of given forces.
+// iteration that finds the ultimate state in the direction of given forces by
+// Newton steps whose derivatives come from the integration pass itself.
 #include <algorithm>
 #include <cmath>
 
