@@ -489,6 +489,8 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
     if (abbruch != 0) return 0;
     if (rMin >= 1.0) {
         const double mu = (m_asmin != 0 && !variabel) ? muemin : muemin / rMin;
+        // The ratio falls by the whole reserve: a state of its own.
+        warm = false;
         verhaeltnis(mu, false);
         ergebnis(mu);
         return 0;
