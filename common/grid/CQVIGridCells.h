@@ -1,8 +1,7 @@
 #pragma once
 // The cell classes behind the typed grid's control types, and the few calls
 // the typed grid makes on them (check state, inactive flag, options, combo
-// style). Until the control cells exist, the check, combo, button, radio
-// and rich-text types keep text cells: Placeholder (see README).
+// style, the rich cell's window).
 #include <string>
 #include <vector>
 
@@ -10,9 +9,6 @@
 #include "win/CObject.h"
 
 namespace qvicells {
-
-// False while the control cells are placeholders (their tests skip).
-bool ControlCellsBuilt();
 
 // The class of the cell object for a type of the typed grid.
 const CRuntimeClass* ClassOf(int type);

@@ -111,7 +111,7 @@ int CQVIGridCtrl::SetCellType(int row, int col, int type) {
         case kCombo:
         case kDropList:
             ExchangeCellClass(row, col, qvicells::ClassOf(type));
-            qvicells::SetComboStyle(GetCellObject(row, col), type == kCombo ? 2 : 3);
+            qvicells::SetComboStyle(GetCellObject(row, col), type == kCombo ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
             MakeInfo(row, col)->type = type;
             break;
         case kButton: {

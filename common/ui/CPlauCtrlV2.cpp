@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "frame/CFontCache.h"
-#include "grid/CGridCtrl.h"
+#include "grid/CQVIGridCtrl.h"
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "ui/CMainDlgBase.h"
@@ -61,20 +61,6 @@ void enable(CWnd& dlg, int id, bool on) {
     if (CWnd* c = dlg.GetDlgItem(id)) c->EnableWindow(on ? TRUE : FALSE);
 }
 
-// The typed grid derives from the grid control alone, so its grid-control
-// part starts at its own address.
-CGridCtrl* gridOf(CQVIGridCtrl* grid) { return reinterpret_cast<CGridCtrl*>(grid); }
-
-// The grid gets the focus, the cell becomes its focus cell and the grid's
-// selection hook runs; then it repaints.
-void selectCell(CGridCtrl* grid, int row, int column) {
-    if (!grid || !grid->m_hWnd) return;
-    grid->SetFocus();
-    grid->MoveFocusTo(row, column);
-    grid->OnCellSelected(row, column);
-    grid->RefreshAll();
-}
-
 }  // namespace
 
 void CPlauCtrlV2::AddGridMessage(int kind, const std::string& text, int tab, CQVIGridCtrl* grid, int row, int column) {
@@ -111,7 +97,8 @@ void CPlauCtrlV2::GotoInput(CMessage message) {
     if (!message.HasTarget()) return;
     if (!m_pMainDlg || !m_pTabCtrl) return;
     if (auto* main = dynamic_cast<CMainDlgBase*>(m_pMainDlg)) main->SelectTab(message.tab, m_pTabCtrl);
-    if (message.grid) selectCell(gridOf(message.grid), message.row, message.column);
+    // The grid gets the focus, the cell is scrolled into view and becomes the focus cell.
+    if (message.grid && message.grid->m_hWnd) message.grid->SelectCell(message.row, message.column);
     if (message.control) {
         message.control->SetFocus();
         if (message.sendCommand)

@@ -2,8 +2,8 @@
 // page holding a grid and an edit; the module's check finds an error at a
 // grid cell and a warning at the edit; the frame's calculation step shows the
 // plausibility dialog, which leads back to the input or starts the
-// calculation. The page's grid is the grid control itself until the typed
-// grid exists.
+// calculation. The page's grid is a typed grid longer than its window, so
+// the jump to the error's cell has to scroll.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "TempDir.h"
 #include "basedata/CBaseData.h"
 #include "frame/CProgDB.h"
-#include "grid/CGridCtrl.h"
+#include "grid/CQVIGridCtrl.h"
 #include "ui/CDlgBase.h"
 #include "ui/CMainDlgBase.h"
 #include "ui/CQVITabCtrl.h"
@@ -27,6 +27,8 @@ constexpr UINT kMainTemplate = 47300;
 constexpr UINT kPageTemplate = 47301;
 constexpr int kTabs = 1300;
 constexpr int kGrid = 1301;
+constexpr int kGridRows = 40;
+constexpr int kErrorRow = 30;  // far below the grid window's lower edge
 constexpr int kHeight = 1302;  // the edit of the page
 constexpr int kErrorTab = 2;
 constexpr int kWarningTab = 3;
@@ -64,15 +66,16 @@ class CScenarioMainDlg;
 // The page: a grid and an edit; it hears the edit's command.
 class CScenarioPage : public CDlgBase {
 public:
-    CScenarioPage() : CDlgBase(kPageTemplate), m_grid(6, 3, 1, 1) {}
+    CScenarioPage() : CDlgBase(kPageTemplate) {}
     void AttachData(CBaseData*) override {}
     BOOL OnInitDialog() override {
         CDlgBase::OnInitDialog();
         m_grid.Create(CRect(10, 10, 400, 200), this, kGrid);
+        m_grid.Init(kGridRows, 3, 1, 1);
         return TRUE;
     }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    CGridCtrl m_grid;
+    CQVIGridCtrl m_grid;
     std::vector<int> commands;       // ids of the commands heard
     std::vector<int> tabsAtCommand;  // the main dialog's tab when each came
     CScenarioMainDlg* m_main = nullptr;
@@ -121,7 +124,7 @@ public:
         list.m_pTabCtrl = m_main ? &m_main->m_tabs : nullptr;
         if (m_withError)
             list.AddGridMessage(CPlauCtrlV2::kError, "Lauf 1\\Breite fehlt", kErrorTab,
-                                reinterpret_cast<CQVIGridCtrl*>(&m_main->m_page.m_grid), 3, 1);
+                                &m_main->m_page.m_grid, kErrorRow, 1);
         list.AddControlMessage(CPlauCtrlV2::kWarning, "Lauf 1\\Höhe knapp", kWarningTab,
                                m_main->m_page.GetDlgItem(kHeight), TRUE);
         return list.GetErrorCount() == 0;
@@ -204,7 +207,10 @@ TEST_F(ModuleScenario, TheErrorLeadsToItsGridCellAndNothingIsCalculated) {
     EXPECT_EQ(m_main.m_tabs.GetCurTabId(), kErrorTab);
     EXPECT_EQ(m_main.shownTabs, std::vector<int>{kErrorTab});
     EXPECT_EQ(GetFocus(), m_main.m_page.m_grid.m_hWnd);
-    EXPECT_EQ(m_main.m_page.m_grid.GetFocusCell(), CCellID(3, 1));
+    EXPECT_EQ(m_main.m_page.m_grid.GetFocusCell(), CCellID(kErrorRow, 1));
+    const CCellBlock shown = m_main.m_page.m_grid.GetFullyVisibleBlock(TRUE);
+    EXPECT_LE(shown.minRow, kErrorRow);
+    EXPECT_GE(shown.maxRow, kErrorRow);
     EXPECT_TRUE(m_main.m_page.commands.empty());
 
     // Cancelling with the error present calculates nothing either.

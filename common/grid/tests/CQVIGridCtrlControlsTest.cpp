@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GridTestSupport.h"
-#include "grid/CQVIGridCells.h"
+#include "grid/CGridCellButton.h"
+#include "grid/CGridCellCheck.h"
+#include "grid/CGridCellCombo.h"
+#include "grid/CQVIGridCellRadio.h"
+#include "grid/CQVIGridCellRich.h"
 #include "grid/CQVIGridCtrl.h"
 #include "helpers/CValueList.h"
 
@@ -21,16 +25,33 @@ struct ControlsWindow {
     }
 };
 
-// Skips while the check, combo, button and radio cells are placeholders.
-class CQVIGridCtrlControlsTest : public GridTest {
-protected:
-    void SetUp() override {
-        GridTest::SetUp();
-        if (!qvicells::ControlCellsBuilt()) GTEST_SKIP() << "the control cells are not built yet";
-    }
-};
+class CQVIGridCtrlControlsTest : public GridTest {};
 
 }  // namespace
+
+// Each control type stands on its own cell class; a text type brings the
+// text cell back, and the combo types set the list's style.
+TEST_F(CQVIGridCtrlControlsTest, EachTypeGetsItsCellClass) {
+    ControlsWindow w;
+    CQVIGridCtrl& g = w.grid;
+    const struct {
+        int type;
+        const CRuntimeClass* cls;
+    } cases[] = {
+        {CQVIGridCtrl::kCheck, RUNTIME_CLASS(CGridCellCheck)},   {CQVIGridCtrl::kRadio, RUNTIME_CLASS(CQVIGridCellRadio)},
+        {CQVIGridCtrl::kCombo, RUNTIME_CLASS(CGridCellCombo)},   {CQVIGridCtrl::kDropList, RUNTIME_CLASS(CGridCellCombo)},
+        {CQVIGridCtrl::kButton, RUNTIME_CLASS(CGridCellButton)}, {CQVIGridCtrl::kRich, RUNTIME_CLASS(CQVIGridCellRich)},
+        {CQVIGridCtrl::kDouble, RUNTIME_CLASS(CGridCell)},       {CQVIGridCtrl::kText, RUNTIME_CLASS(CGridCell)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        g.SetCellType(1, 1, c.type);
+        ASSERT_NE(g.GetCellObject(1, 1), nullptr);
+        EXPECT_EQ(g.GetCellObject(1, 1)->GetRuntimeClass(), c.cls);
+        if (auto* combo = dynamic_cast<CGridCellCombo*>(g.GetCellObject(1, 1)))
+            EXPECT_EQ(combo->GetStyle(), c.type == CQVIGridCtrl::kCombo ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
+    }
+}
 
 TEST_F(CQVIGridCtrlControlsTest, ComboCellsFollowTheirOptionIndex) {
     ControlsWindow w;

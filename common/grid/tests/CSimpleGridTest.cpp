@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "GridTestSupport.h"
-#include "grid/CQVIGridCells.h"
 
 using gridtest::GridTest;
 
@@ -121,7 +120,6 @@ TEST_F(CSimpleGridTest, ValuesTravelBetweenCellsAndVariables) {
 }
 
 TEST_F(CSimpleGridTest, ControlEntriesTravelBothWays) {
-    if (!qvicells::ControlCellsBuilt()) GTEST_SKIP() << "the control cells are not built yet";
     PropertyWindow w;
     CPropertyGrid& g = w.grid;
     g.ExchangeData(FALSE);
