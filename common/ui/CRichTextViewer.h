@@ -2,6 +2,9 @@
 // The rich-text viewer box of a preview's output page: it loads an RTF file
 // and saves it again unchanged, has the long properties a caller sets by
 // dispatch id, and shows the document's text.
+// Placeholder in its display: it paints the plain text only, not the
+// formatting; it is to stand on the rich-edit control (platform/richedit),
+// as the README's list of what the system does not do says.
 #include <map>
 #include <string>
 
