@@ -312,6 +312,7 @@ protected:
     BYTE m_bEntered = 0;
     BYTE m_bEnteredBackwards = 0;
     BYTE m_bClickInProgress = 0;
+    BYTE m_bClickEndsEdit = 0;  // the click came while this grid's editor had the focus
     std::map<int, std::string> m_variableCommands;  // context-menu ids of the parser's variables
     std::vector<CQVIGridCtrl*> m_linkedGrids;  // whose selections a selection here drops
     std::vector<CQVIGridCtrl*> m_linkedFrom;   // the grids whose lists name this one

@@ -152,6 +152,9 @@ void CQVIGridCtrl::OnSetFocus(CWnd* oldWnd) {
     CGridCtrl::OnSetFocus(oldWnd);
     if (!m_tabHandOver) return;
     if (m_bClickInProgress) {
+        // Back from the editor the focus cell is still the edited one: the
+        // click selects the cell it hit, and the edited one is not announced again.
+        if (m_bClickEndsEdit) return;
         const CCellID focus = CGridCtrl::GetFocusCell();
         SelectCell(focus.row, focus.column);
         return;
@@ -286,7 +289,11 @@ void CQVIGridCtrl::OnLButtonUp(UINT flags, CPoint point) {
 
 void CQVIGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
     m_bClickInProgress = 1;
+    const CCellID focus = CGridCtrl::GetFocusCell();
+    CWnd* focusWnd = CWnd::GetFocus();
+    m_bClickEndsEdit = focusWnd && IsChild(focusWnd) && IsValidCell(focus) && IsCellEditing(focus.row, focus.column);
     CGridCtrl::OnLButtonDown(flags, point);
+    m_bClickEndsEdit = 0;
     m_bClickInProgress = 0;
 }
 
