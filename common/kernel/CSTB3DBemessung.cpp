@@ -446,15 +446,32 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
     double soll = sicherheit;
     double erreicht = 0.0;
     double cn = 0.0, cmy = 0.0, cmz = 0.0;
+    // The ultimate state moves little from one ratio to the next: each safety
+    // iteration after the first starts from the state the previous one
+    // reached, and within the regula falsi, where the ratio changes little,
+    // keeps its normalisation. Should such a start not settle, the iteration
+    // runs again from its own start.
+    bool warm = false;
     // Safety of the forces with the designed groups at the ratio mu, relative
     // to the required value; the ultimate forces land in cn, cmy, cmz.
-    auto verhaeltnis = [&](double mu) {
+    auto verhaeltnis = [&](double mu, bool gleicheNormierung) {
         m_bwf = BewFaktor(s, mu);
         cn = n;
         cmy = my;
         cmz = mz;
         int ab = 0;
-        Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+        if (warm) {
+            SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, !gleicheNormierung);
+            if (ab != 0) {
+                cn = n;
+                cmy = my;
+                cmz = mz;
+                Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+            }
+        } else {
+            Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+        }
+        warm = (ab == 0 && !m_referenceIterations);
         if (ab != 0) abbruch = 1;
         if (variabel) soll = GammaDin1045(m_eps2s);
         return erreicht / soll;
@@ -468,15 +485,17 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
         mz = cmz;
     };
 
-    const double rMin = verhaeltnis(muemin);
+    const double rMin = verhaeltnis(muemin, false);
     if (abbruch != 0) return 0;
     if (rMin >= 1.0) {
         const double mu = (m_asmin != 0 && !variabel) ? muemin : muemin / rMin;
-        verhaeltnis(mu);
+        // The ratio falls by the whole reserve: a state of its own.
+        warm = false;
+        verhaeltnis(mu, false);
         ergebnis(mu);
         return 0;
     }
-    const double rMax = verhaeltnis(muemax);
+    const double rMax = verhaeltnis(muemax, false);
     if (abbruch != 0) return 0;
     if (rMax <= 1.0) {
         ergebnis(muemax);
@@ -489,7 +508,7 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
     double xNeu = muemax, yNeu = rMax;
     for (int schritt = 1; schritt <= kMaxSchritteRegulaFalsi; ++schritt) {
         RegulaFalsi(schritt == 1 ? 3 : 1, xFest, xAlt, xNeu, yFest, yAlt, yNeu, 1.0);
-        yNeu = verhaeltnis(xNeu);
+        yNeu = verhaeltnis(xNeu, true);
         if (abbruch != 0) return 0;
         if (std::fabs(erreicht - soll) < 1e-4) {
             ergebnis(xNeu);

@@ -442,3 +442,19 @@ TEST(CSTB3D, TraceRowsOfADesign) {
                                                std::string(KOSTRA_TEST_DATA) + "/DesignTrace.txt"));
     for (int i = 0; i < 30; ++i) EXPECT_EQ(q.rec.m_erg[i], ohne.rec.m_erg[i]) << i;
 }
+
+TEST(CSTB3D, TraceRowsOfADesignStepByStep) {
+    // The step-by-step iterations write the rows of the first build; the
+    // faster ones stop elsewhere within the tolerances, in the last digits.
+    kostra::testing::TempDir dir;
+    g_kernelTrace = std::fopen(dir.file("trace.txt").c_str(), "w");
+    ASSERT_NE(g_kernelTrace, nullptr);
+    g_kernelTraceSwitch = 1;
+    Querschnitt q = Doppelt();
+    q.rec.m_referenceIterations = true;
+    ASSERT_EQ(Bemesse(q.rec, 0, 80, 0), 0);
+    q.rec.Tabellenzeile("ohne Werte", 1e9, 2e9);
+    CloseTraceFile();
+    EXPECT_TRUE(kostra::testing::MatchesGolden(kostra::testing::ReadFileBytes(dir.file("trace.txt")),
+                                               std::string(KOSTRA_TEST_DATA) + "/DesignTraceStepByStep.txt"));
+}
