@@ -452,6 +452,12 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
     // keeps its normalisation. Should such a start not settle, the iteration
     // runs again from its own start.
     bool warm = false;
+    // The ratio whose resistances normalise the forces now. The iteration
+    // stops on angles in the normalised space, so a normalisation taken at a
+    // far ratio (the upper end of the bracket, say) would let the state stray
+    // from the direction of the forces by more than the stopping tolerance:
+    // it is kept only while the ratio stays within 10 % of it.
+    double muNormierung = -1.0;
     // Safety of the forces with the designed groups at the ratio mu, relative
     // to the required value; the ultimate forces land in cn, cmy, cmz.
     auto verhaeltnis = [&](double mu, bool gleicheNormierung) {
@@ -461,15 +467,20 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
         cmz = mz;
         int ab = 0;
         if (warm) {
-            SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, !gleicheNormierung);
+            const bool behalten = gleicheNormierung && muNormierung > 0.0 &&
+                                  std::fabs(mu - muNormierung) <= 0.1 * muNormierung;
+            if (!behalten) muNormierung = mu;
+            SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, !behalten);
             if (ab != 0) {
                 cn = n;
                 cmy = my;
                 cmz = mz;
                 Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+                muNormierung = mu;
             }
         } else {
             Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+            muNormierung = mu;
         }
         warm = (ab == 0 && !m_referenceIterations);
         if (ab != 0) abbruch = 1;

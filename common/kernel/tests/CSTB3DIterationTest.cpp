@@ -226,3 +226,51 @@ TEST(CSTB3DIteration, SafetyAndStrainStatesAgreeWithTheStepByStepIteration) {
     }
     EXPECT_GE(zustaende, 60);
 }
+
+// Strips of plates (1 m wide, thin, five bars at each face) under bending
+// with little or no axial force, designed with the bottom bars. The ratio
+// iteration first finds the safety at its largest ratio, where the
+// resistances are many times those near the design; a regula falsi that kept
+// that normalisation let its safety iterations stop up to 4e-4 off the
+// direction of the forces, circled short of the required safety and gave up
+// (a plate then kept no bottom reinforcement). Every case here circled so.
+TEST(CSTB3DIteration, PlateStripDesignsAgreeWithTheStepByStepIteration) {
+    struct Streifen {
+        int grad;
+        double h, n, my, a;  // cm, kN/m, kNm/m, m² per bar
+    };
+    const Streifen tabelle[] = {
+        {3, 16.0, 0.3, 25.0, 1e-4},   {3, 16.0, 0.0, 25.0, 1e-4},  {3, 16.0, -20.0, 25.0, 1e-4},
+        {3, 20.0, 0.3, 40.0, 1e-4},   {3, 20.0, -20.0, 40.0, 1e-4}, {4, 16.0, 0.3, 60.0, 1e-4},
+        {4, 16.0, 0.3, 60.0, 0.3e-4}, {4, 16.0, 0.0, 60.0, 1e-4},  {4, 16.0, -20.0, 60.0, 1e-4},
+    };
+    for (const Streifen& s : tabelle) {
+        SCOPED_TRACE("grade " + std::to_string(s.grad) + " h=" + std::to_string(s.h) + " n=" + std::to_string(s.n) +
+                     " m=" + std::to_string(s.my) + " a=" + std::to_string(s.a));
+        CSTB3D rec;
+        ASSERT_TRUE(Materialien(rec, s.grad));
+        Umriss(rec, Rechteck(100.0, s.h));
+        const double c = 3.0;
+        int g = 2;
+        for (int i = 0; i < 5; ++i) {
+            const double y = -40.0 + 20.0 * i;
+            double z = s.h / 2 - c;
+            rec.SetzeGruppe(g++, 1, 2, 1, &y, &z, &s.a, 1);
+            z = -s.h / 2 + c;
+            rec.SetzeGruppe(g++, 1, 2, 1, &y, &z, &s.a, 2);
+        }
+        rec.m_Norm = 2;
+        rec.m_au = rec.m_ao = c;
+        const Lauf neu = Rechne(rec, false, 4, s.n, s.my, 0.0);
+        const Lauf alt = Rechne(rec, true, 4, s.n, s.my, 0.0);
+        ASSERT_EQ(alt.code, 0);
+        ASSERT_EQ(neu.code, 0);
+        EXPECT_EQ(neu.bild, alt.bild);
+        double summe = 0.0;
+        for (double a : alt.as) summe += a;
+        EXPECT_GT(neu.as[0] + neu.as[1], 0.0);
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(neu.as[i], alt.as[i], 5.0 * kToleranz * summe) << i;
+        EXPECT_NEAR(neu.rec.m_erg[12], alt.rec.m_erg[12], kToleranz);
+        EXPECT_LT(neu.rec.m_integrationen, alt.rec.m_integrationen);
+    }
+}
