@@ -146,6 +146,10 @@ struct CSTB3D {
     // by finite differences; DEHNZU runs it while m_referenceIterations is set.
     int DEHNZUReferenz(double& n, double& my, double& mz, double eps0, double ky, double kz, double& steifigkeit,
                        int& flag);
+    // The Newton iteration of both: 0 with the state and its stiffness, 1
+    // when the limit strains are exceeded or the plane does not settle (the
+    // forces of the plane reached are returned).
+    int DehnzuNewton(double& n, double& my, double& mz, double eps0, double ky, double kz, double& steifigkeit);
     // Determinant of the 3 x 3 matrix in the first three columns of m with
     // column k (1 to 3) replaced by the fourth column; k = 0 gives the matrix's own.
     static double Unterdeterminante(int k, const double m[3][4]);
@@ -381,8 +385,10 @@ private:
     // The scaling of dehn12 to the domain value x, from the extremes in
     // m_eps1b, m_eps2b, m_eps2s, and the integration switch.
     void SkaliereBereich(double x, int& schalter);
+    // genau, when given, tells whether the state reached lies on the ray of
+    // the forces to rounding (else only within the stop criterion).
     int SicherIteriere(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
-                       int& abbruch, bool widerstaende);
+                       int& abbruch, bool widerstaende, bool* genau = nullptr);
     double BewFaktor(double s, double mue) const;
     void ErhoeheAufAsMin(double asmin_cm2);
 };

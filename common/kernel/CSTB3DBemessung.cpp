@@ -19,6 +19,11 @@ double KdStern(int ibeton) {
 
 constexpr int kMaxSchritteRegulaFalsi = 100;
 
+// Secant steps after the stop criterion of the regula falsi, and the relative
+// distance from the required safety that ends them.
+constexpr int kMaxNachSchritte = 3;
+constexpr double kVerhaeltnisGenau = 1e-8;
+
 // Elastic stress of the forces at a point of the section (kN/m²), with the
 // centroid (m), area (m²) and moments of inertia (m⁴) of the concrete.
 struct Elastisch {
@@ -452,14 +457,16 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
     // keeps its normalisation. Should such a start not settle, the iteration
     // runs again from its own start.
     bool warm = false;
-    // The ratio whose resistances normalise the forces now. The iteration
-    // stops on angles in the normalised space, so a normalisation taken at a
-    // far ratio (the upper end of the bracket, say) would let the state stray
-    // from the direction of the forces by more than the stopping tolerance:
-    // it is kept only while the ratio stays within 10 % of it.
-    double muNormierung = -1.0;
     // Safety of the forces with the designed groups at the ratio mu, relative
     // to the required value; the ultimate forces land in cn, cmy, cmz.
+    // Any fixed linear normalisation has the same exact ultimate state (it
+    // lies on the ray of the forces, and the safety is a ratio of lengths on
+    // it), so the regula falsi keeps the one of the previous call. The stop
+    // criterion alone would leave the state up to 1e-4 off in the normalised
+    // space, which with a normalisation from a far ratio (the upper end of
+    // the bracket) is too far for the regula falsi to settle; the safety
+    // iteration therefore goes on to the exact state, and where it cannot
+    // (a kink in the way) the call is made again with fresh resistances.
     auto verhaeltnis = [&](double mu, bool gleicheNormierung) {
         m_bwf = BewFaktor(s, mu);
         cn = n;
@@ -467,20 +474,22 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
         cmz = mz;
         int ab = 0;
         if (warm) {
-            const bool behalten = gleicheNormierung && muNormierung > 0.0 &&
-                                  std::fabs(mu - muNormierung) <= 0.1 * muNormierung;
-            if (!behalten) muNormierung = mu;
-            SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, !behalten);
+            bool genau = false;
+            SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, !gleicheNormierung, &genau);
+            if (ab == 0 && gleicheNormierung && !genau) {
+                cn = n;
+                cmy = my;
+                cmz = mz;
+                SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, true);
+            }
             if (ab != 0) {
                 cn = n;
                 cmy = my;
                 cmz = mz;
                 Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
-                muNormierung = mu;
             }
         } else {
             Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
-            muNormierung = mu;
         }
         warm = (ab == 0 && !m_referenceIterations);
         if (ab != 0) abbruch = 1;
@@ -522,7 +531,28 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
         yNeu = verhaeltnis(xNeu, true);
         if (abbruch != 0) return 0;
         if (std::fabs(erreicht - soll) < 1e-4) {
-            ergebnis(xNeu);
+            // The stop criterion leaves the ratio up to 1e-4 short of or past
+            // the required safety, where it lands depending on the path. Secant
+            // steps, superlinear from there, reach the ratio itself, so that the
+            // designed areas do not depend on the path in their printed
+            // digits. A step that does not come closer is not taken.
+            double xa = xAlt, ya = yAlt, xb = xNeu, yb = yNeu;
+            const int nachSchritte = m_referenceIterations ? 0 : kMaxNachSchritte;
+            for (int k = 0; k < nachSchritte && std::fabs(yb - 1.0) > kVerhaeltnisGenau && yb != ya; ++k) {
+                const double x = xb - (xb - xa) * (yb - 1.0) / (yb - ya);
+                const double y = verhaeltnis(x, true);
+                if (abbruch != 0 || !(std::fabs(y - 1.0) < std::fabs(yb - 1.0))) {
+                    abbruch = 0;
+                    verhaeltnis(xb, true);
+                    if (abbruch != 0) return 0;
+                    break;
+                }
+                xa = xb;
+                ya = yb;
+                xb = x;
+                yb = y;
+            }
+            ergebnis(xb);
             return 0;
         }
     }

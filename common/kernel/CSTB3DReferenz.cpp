@@ -197,12 +197,11 @@ int CSTB3D::SicherReferenz(double alpha, double start, double& n, double& my, do
 
 int CSTB3D::DEHNZUReferenz(double& n, double& my, double& mz, double eps0, double ky, double kz, double& steifigkeit,
                    int& flag) {
-    const double ziel[3] = {n, mz, my};
-    const double myZiel = my, mzZiel = mz;
     steifigkeit = 0.0;
     flag = 0;
 
     // Forces beyond the ultimate state have no strain state: report that state.
+    const double ziel[3] = {n, my, mz};
     double sicherheit = 0.0;
     int abbruch = 0;
     SicherReferenz(0.0, 99.0, n, my, mz, sicherheit, abbruch);
@@ -212,6 +211,17 @@ int CSTB3D::DEHNZUReferenz(double& n, double& my, double& mz, double eps0, doubl
         ErgebnisAusgabe(3, 2, n, my, mz, s, sicherheit, q);
         return 0;
     }
+    n = ziel[0];
+    my = ziel[1];
+    mz = ziel[2];
+    flag = DehnzuNewton(n, my, mz, eps0, ky, kz, steifigkeit);
+    return 0;
+}
+
+int CSTB3D::DehnzuNewton(double& n, double& my, double& mz, double eps0, double ky, double kz, double& steifigkeit) {
+    const double ziel[3] = {n, mz, my};
+    const double myZiel = my, mzZiel = mz;
+    steifigkeit = 0.0;
 
     double p[3];
     double kraft[3];
@@ -267,9 +277,8 @@ int CSTB3D::DEHNZUReferenz(double& n, double& my, double& mz, double eps0, doubl
                 if (anzahlJacobi >= 2) erneuern = (d / dAlt <= 0.5);
                 dAlt = d;
                 if (anzahlJacobi >= kMaxJacobi) {
-                    flag = 1;
                     rueckgabe();
-                    return 0;
+                    return 1;
                 }
             }
 
@@ -288,9 +297,8 @@ int CSTB3D::DEHNZUReferenz(double& n, double& my, double& mz, double eps0, doubl
             const bool weiter = gross && r >= 1e-4;
             if (weiter && ++schritte > kMaxNewtonSchritte) {
                 // The plane has not settled: no strain state.
-                flag = 1;
                 rueckgabe();
-                return 0;
+                return 1;
             }
             for (int k = 0; k < 3; ++k) p[k] += dp[k];
             auswerten(kraft);
@@ -315,12 +323,10 @@ int CSTB3D::DEHNZUReferenz(double& n, double& my, double& mz, double eps0, doubl
             }
             m_By = (std::fabs(m_kz) > 1e-5) ? std::fabs(myZiel / m_kz) : m_EIy;
             m_Bz = (std::fabs(m_ky) > 1e-5) ? std::fabs(mzZiel / m_ky) : m_EIz;
-            flag = 0;
             rueckgabe();
             return 0;
         }
     }
-    flag = 1;
     rueckgabe();
-    return 0;
+    return 1;
 }

@@ -16,6 +16,11 @@ const double kHalbPi = 2.0 * std::atan(1.0);
 // Largest number of steps of the safety iteration.
 constexpr int kMaxSchritteSicher = 124;
 
+// Steps after the stop criterion, and the distance from the direction of the
+// forces (radians in the normalised space) that ends them.
+constexpr int kMaxNachSchritte = 4;
+constexpr double kAbstandGenau = 1e-8;
+
 }  // namespace
 
 double CSTB3D::Winkel(double a, double b) {
@@ -431,6 +436,13 @@ public:
         sicherheit = m_laengeR / m_laengeS;
     }
 
+    // Back to the state (alpha, h), evaluated again.
+    void Setze(double alpha, double h) {
+        m_alpha = alpha;
+        m_h = h;
+        Auswerten();
+    }
+
     double Abstand() const { return m_abstand; }
     double Alpha() const { return m_alpha; }
     double Bereich() const { return m_h; }
@@ -449,6 +461,24 @@ private:
     double m_d1a = 0.0, m_d1h = 0.0, m_d2a = 0.0, m_d2h = 0.0;
 };
 
+// The stop criterion leaves the state up to 1e-4 off the direction of the
+// forces, and where it stops depends on the path: a warm start stops
+// elsewhere than a cold one. A few more Newton steps, which converge
+// quadratically from there, reach the state itself, so that every start
+// gives the same ultimate forces and safety in all printed digits. A step
+// that no longer brings the state closer (a kink of the law or of the
+// outline) ends it at the closer state.
+void Nachiterieren(SicherIteration& it) {
+    for (int k = 0; k < kMaxNachSchritte && it.Abstand() > kAbstandGenau; ++k) {
+        const double vorher = it.Abstand(), alpha = it.Alpha(), h = it.Bereich();
+        it.Schritt();
+        if (!(it.Abstand() < vorher)) {
+            it.Setze(alpha, h);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 int CSTB3D::Sicher(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
@@ -458,7 +488,7 @@ int CSTB3D::Sicher(double alpha, double start, double& n, double& my, double& mz
 }
 
 int CSTB3D::SicherIteriere(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
-                           int& abbruch, bool widerstaende) {
+                           int& abbruch, bool widerstaende, bool* genau) {
     abbruch = 0;
     const double n0 = n, my0 = my, mz0 = mz;
     if (my == 0.0 && mz == 0.0) my = 1e-9;
@@ -484,6 +514,7 @@ int CSTB3D::SicherIteriere(double alpha, double start, double& n, double& my, do
     // A state that stopped moving without meeting the direction of the forces
     // is no ultimate state of them.
     if (it.Abstand() > 1e-3) abbruch = 1;
+    if (abbruch == 0) Nachiterieren(it);
     if (abbruch != 0) {
         // Where an extreme point of the section changes, the derivatives jump
         // and the Newton steps may circle; the steps with differences, which
@@ -494,6 +525,7 @@ int CSTB3D::SicherIteriere(double alpha, double start, double& n, double& my, do
         return SicherReferenz(alpha, start, n, my, mz, sicherheit, abbruch);
     }
     it.Ergebnis(n, my, mz, sicherheit);
+    if (genau) *genau = it.Abstand() <= kAbstandGenau;
     m_sicherWinkel = it.Alpha();
     m_sicherBereich = it.Bereich();
     return 0;

@@ -221,6 +221,12 @@ TEST(CSTB3DIteration, SafetyAndStrainStatesAgreeWithTheStepByStepIteration) {
             EXPECT_NEAR(s.rec.m_eps1b, r.rec.m_eps1b, 2e-3);
             EXPECT_NEAR(s.rec.m_eps2s, r.rec.m_eps2s, 2e-3);
             EXPECT_NEAR(s.rec.m_eps2b, r.rec.m_eps2b, 2e-3);
+            // The Newton iteration is the same; only the safety check before
+            // it is left out: the state and its stiffness agree to the bit.
+            for (int i = 0; i < 30; ++i) EXPECT_EQ(s.rec.m_erg[i], r.rec.m_erg[i]) << i;
+            EXPECT_EQ(s.rec.m_eps0, r.rec.m_eps0);
+            EXPECT_EQ(s.rec.m_ky, r.rec.m_ky);
+            EXPECT_EQ(s.rec.m_kz, r.rec.m_kz);
             EXPECT_LT(s.rec.m_integrationen, r.rec.m_integrationen);
         }
     }
