@@ -24,6 +24,11 @@ constexpr int kMaxSchritteRegulaFalsi = 100;
 constexpr int kMaxNachSchritte = 3;
 constexpr double kVerhaeltnisGenau = 1e-8;
 
+// Secants from the smallest ratio towards the bracket: their aim, a little
+// past the required safety, and their number.
+constexpr double kSekantenZiel = 1.02;
+constexpr int kMaxSekanten = 6;
+
 // Elastic stress of the forces at a point of the section (kN/m²), with the
 // centroid (m), area (m²) and moments of inertia (m⁴) of the concrete.
 struct Elastisch {
@@ -515,17 +520,54 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
         ergebnis(mu);
         return 0;
     }
-    const double rMax = verhaeltnis(muemax, false);
-    if (abbruch != 0) return 0;
-    if (rMax <= 1.0) {
-        ergebnis(muemax);
-        abbruch = 2;
-        return 0;
+    // The bracket of the regula falsi. The step-by-step design takes the
+    // largest ratio for its upper end. The faster one steps out from the
+    // smallest ratio by secants aimed a little past the required safety (the
+    // safety grows about in proportion to the ratio), so that the bracket
+    // closes near the ratio sought; it goes to the largest ratio only when
+    // the secants get there or stop rising.
+    double xUnten = muemin, yUnten = rMin, xOben = muemax, yOben = 0.0;
+    bool oben = false;
+    if (!m_referenceIterations && rMin > 0.0) {
+        double xa = muemin, ya = rMin;
+        double x = std::min(muemax, muemin * kSekantenZiel / rMin);
+        for (int k = 0; k < kMaxSekanten && x > xa; ++k) {
+            const double y = verhaeltnis(x, true);
+            if (abbruch != 0) return 0;
+            if (y > 1.0) {
+                xOben = x;
+                yOben = y;
+                oben = true;
+                break;
+            }
+            if (x >= muemax) {
+                // Even the largest ratio does not reach the required safety.
+                ergebnis(muemax);
+                abbruch = 2;
+                return 0;
+            }
+            xUnten = x;
+            yUnten = y;
+            if (!(y > ya)) break;
+            const double weiter = x + (kSekantenZiel - y) * (x - xa) / (y - ya);
+            xa = x;
+            ya = y;
+            x = std::min(muemax, weiter);
+        }
+    }
+    if (!oben) {
+        yOben = verhaeltnis(muemax, false);
+        if (abbruch != 0) return 0;
+        if (yOben <= 1.0) {
+            ergebnis(muemax);
+            abbruch = 2;
+            return 0;
+        }
     }
 
-    double xFest = muemin, yFest = rMin;
-    double xAlt = muemin, yAlt = rMin;
-    double xNeu = muemax, yNeu = rMax;
+    double xFest = xUnten, yFest = yUnten;
+    double xAlt = xUnten, yAlt = yUnten;
+    double xNeu = xOben, yNeu = yOben;
     for (int schritt = 1; schritt <= kMaxSchritteRegulaFalsi; ++schritt) {
         RegulaFalsi(schritt == 1 ? 3 : 1, xFest, xAlt, xNeu, yFest, yAlt, yNeu, 1.0);
         yNeu = verhaeltnis(xNeu, true);
