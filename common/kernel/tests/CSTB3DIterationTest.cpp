@@ -1,8 +1,9 @@
-// The safety and strain-state iterations with derivatives from the
-// integration pass and warm starts against the same iterations step by step
-// (finite differences, every safety iteration from its own start): over a
-// table of random sections, grades and loads both must reach the same states
-// within the stopping tolerances of the iterations.
+// The safety iteration with derivatives from the integration pass and warm
+// starts, and the strain state without its safety check in front, against the
+// iterations step by step (finite differences, every safety iteration from
+// its own start): over a table of random sections, grades and loads both must
+// reach the same states within the stopping tolerances of the iterations; the
+// strain states agree to the bit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
