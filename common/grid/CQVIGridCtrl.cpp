@@ -36,6 +36,10 @@ CQVIGridCtrl::CQVIGridCtrl() {
 }
 
 CQVIGridCtrl::~CQVIGridCtrl() {
+    // No list of another grid keeps a pointer to this one.
+    const auto forget = [this](std::vector<CQVIGridCtrl*>& list) { std::erase(list, this); };
+    for (CQVIGridCtrl* grid : m_linkedFrom) forget(grid->m_linkedGrids);
+    for (CQVIGridCtrl* grid : m_linkedGrids) forget(grid->m_linkedFrom);
     m_cellInfo.clear();
     m_menuItems.clear();
     if (m_header.GetSafeHwnd()) m_header.DestroyWindow();

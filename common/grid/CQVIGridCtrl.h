@@ -221,10 +221,23 @@ public:
     void SetEnteredBackwards(BYTE backwards) { m_bEnteredBackwards = backwards; }
     BOOL IsEntered() const { return m_bEntered; }
 
+    // --- linked grids: of the grids of one page only one shows a selection -----------------------------
+    // Appends a grid to this grid's list of linked grids (a grid linked twice
+    // stands twice; null and the grid itself are not linked). A grid that is
+    // destroyed leaves every list it stands in.
+    void AddLinkedGrid(CQVIGridCtrl* grid);
+    // The linked grids, in the order they were linked.
+    const std::vector<CQVIGridCtrl*>& GetLinkedGrids() const { return m_linkedGrids; }
+    // Every linked grid drops its row highlight and its cell selection (with
+    // its focus cell). OnCellSelected does this whenever a cell of this grid
+    // becomes selected.
+    void DropLinkedSelections();
+
     // --- hooks of the grid control, overridden -----------------------------------------------------
     void OnCheckChanged(int row, int column) override;
     void OnComboSelChanged(int row, int column, int option) override;
     void OnButtonClicked(int row, int column) override;
+    // Highlights the row when row highlighting is on; the linked grids drop their selections.
     void OnCellSelected(int row, int column) override;
     void OnCellKeyDown(int row, int column, UINT key) override;
     const char* GetCellToolTip(int row, int column) override;
@@ -300,4 +313,6 @@ protected:
     BYTE m_bEnteredBackwards = 0;
     BYTE m_bClickInProgress = 0;
     std::map<int, std::string> m_variableCommands;  // context-menu ids of the parser's variables
+    std::vector<CQVIGridCtrl*> m_linkedGrids;  // whose selections a selection here drops
+    std::vector<CQVIGridCtrl*> m_linkedFrom;   // the grids whose lists name this one
 };

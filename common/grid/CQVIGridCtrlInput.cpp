@@ -36,6 +36,24 @@ void CQVIGridCtrl::OnMenuCommand(int, int, int) {}
 
 void CQVIGridCtrl::OnCellSelected(int row, int) {
     if (m_bRowHighlight) HighlightRow(row);
+    DropLinkedSelections();
+}
+
+// --- linked grids ------------------------------------------------------------------------------------
+
+void CQVIGridCtrl::AddLinkedGrid(CQVIGridCtrl* grid) {
+    if (!grid || grid == this) return;
+    m_linkedGrids.push_back(grid);
+    grid->m_linkedFrom.push_back(this);
+}
+
+void CQVIGridCtrl::DropLinkedSelections() {
+    // By index: the list is read afresh after each grid, as it holds only grids that exist.
+    for (std::size_t i = 0; i < m_linkedGrids.size(); ++i) {
+        CQVIGridCtrl* grid = m_linkedGrids[i];
+        grid->ClearSelection();
+        grid->HighlightRow(-1);  // repaints the whole grid
+    }
 }
 
 void CQVIGridCtrl::OnBeginEdit(int row, int col, int) {

@@ -1,7 +1,6 @@
 #include "ui/CDlgBase.h"
 
 #include <algorithm>
-#include <map>
 
 #include "frame/FileCopy.h"
 #include "system/CRegistry.h"
@@ -177,56 +176,16 @@ BOOL CDlgBase::OnGraphicsMenuCommand(int command, SteuData* settings) {
 
 // --- linked grids ---------------------------------------------------------------------------------
 
-namespace {
-
-// The links of each grid by its window; a destroyed window takes its grid's
-// links with it, so no link outlives its grid.
-struct Link {
-    CGridCtrl* grid = nullptr;
-    std::vector<HWND> linked;
-};
-
-std::map<HWND, Link>& links() {
-    static std::map<HWND, Link> table;
-    return table;
-}
-
-void forgetWindow(HWND h) {
-    auto& table = links();
-    table.erase(h);
-    for (auto& [key, link] : table) link.linked.erase(std::remove(link.linked.begin(), link.linked.end(), h), link.linked.end());
-}
-
-}  // namespace
-
-void LinkGridList(const std::vector<CGridCtrl*>& grids) {
-    win::WatchWindowDestruction(forgetWindow);
+void LinkGridList(const std::vector<CQVIGridCtrl*>& grids) {
     for (std::size_t i = 0; i < grids.size(); ++i) {
-        if (!grids[i] || !grids[i]->m_hWnd) continue;
-        Link& link = links()[grids[i]->m_hWnd];
-        link.grid = grids[i];
+        if (!grids[i]) continue;
         for (std::size_t j = 0; j < grids.size(); ++j)
-            if (j != i && grids[j] && grids[j]->m_hWnd) link.linked.push_back(grids[j]->m_hWnd);
+            if (j != i) grids[i]->AddLinkedGrid(grids[j]);
     }
-}
-
-std::vector<CGridCtrl*> GetLinkedGrids(const CGridCtrl* grid) {
-    std::vector<CGridCtrl*> out;
-    if (!grid || !grid->m_hWnd) return out;
-    const auto it = links().find(grid->m_hWnd);
-    if (it == links().end()) return out;
-    for (HWND h : it->second.linked) {
-        const auto other = links().find(h);
-        if (other != links().end() && other->second.grid) out.push_back(other->second.grid);
-    }
-    return out;
 }
 
 void DropLinkedSelections(CGridCtrl* selected) {
-    for (CGridCtrl* other : GetLinkedGrids(selected)) {
-        other->ClearSelection();
-        other->RefreshAll();
-    }
+    if (auto* grid = dynamic_cast<CQVIGridCtrl*>(selected)) grid->DropLinkedSelections();
 }
 
 // --- default values -------------------------------------------------------------------------------

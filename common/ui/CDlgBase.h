@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/CGridCtrl.h"
+#include "grid/CQVIGridCtrl.h"
 #include "qvdom/qvdom.h"
 #include "helpers/CResizeCtrl.h"
 #include "win/CWnd.h"
@@ -70,20 +70,21 @@ private:
 // scale (a scale lowered below 0 becomes 1.0). FALSE for any other command.
 BOOL ToggleGraphicsOption(int command, SteuData* settings);
 
-// Links every grid with each of the others (links made earlier remain):
-// when a cell of one becomes selected, the linked grids drop their selection.
-// Links are kept for grids that have windows, as long as the windows exist.
-void LinkGridList(const std::vector<CGridCtrl*>& grids);
+// Links every grid with each of the others: for every grid, in index order,
+// each other grid is appended to its list of linked grids (links made
+// earlier remain). When a cell of one becomes selected, every grid linked
+// with it drops its row highlight and its cell selection; the typed grids
+// keep the links (CQVIGridCtrl::AddLinkedGrid) and let go of a destroyed one.
+void LinkGridList(const std::vector<CQVIGridCtrl*>& grids);
 template <class... Grids>
 void LinkGrids(int count, Grids*... grids) {
-    std::vector<CGridCtrl*> list{static_cast<CGridCtrl*>(grids)...};
+    std::vector<CQVIGridCtrl*> list{grids...};  // typed grids only
     if (count >= 0 && static_cast<std::size_t>(count) < list.size()) list.resize(static_cast<std::size_t>(count));
     LinkGridList(list);
 }
-// The grids linked with this one, in the order they were linked.
-std::vector<CGridCtrl*> GetLinkedGrids(const CGridCtrl* grid);
-// What a grid does when one of its cells became selected: each linked grid
-// drops its cell selection and focus cell and repaints.
+// What a typed grid does when one of its cells became selected: each linked
+// grid drops its row highlight and its cell selection. Nothing for a grid
+// that is no typed grid.
 void DropLinkedSelections(CGridCtrl* selected);
 
 // The module's default-values document in the template folder:

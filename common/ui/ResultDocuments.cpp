@@ -155,10 +155,7 @@ void ConvertToPdf(const char* path, BOOL open) {
 void LoadRichTextFile(CRichTextViewer* viewer, const std::string& path) {
     if (!viewer) return;
     viewer->LoadFile(path, CRichTextViewer::kFileTypeRtf);
-    if (viewer->m_hWnd) {
-        viewer->Invalidate();
-        viewer->UpdateWindow();
-    }
+    viewer->Refresh();
     viewer->SetLongProperty(CRichTextViewer::kDispSelLength, 0);
     viewer->SetLongProperty(CRichTextViewer::kDispSelStart, 0);
 }

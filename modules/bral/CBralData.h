@@ -5,7 +5,7 @@
 // from and written to the module's part of "input", checks them before the
 // outside corbel calculation runs, and reads that calculation's results.
 //
-// Still to come with the grid and dialog layer: the main dialog CBralDlg
+// Still to come with later parts of the module: the main dialog CBralDlg
 // (the data object reaches it through BralMainDialog), the preview and the
 // sketches (Redraw, Draw2D and Draw3D are the base's empty ones), so reading
 // a document restores no 3D perspective and the result tree is shown nowhere.

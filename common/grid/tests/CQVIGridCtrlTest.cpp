@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "GridTestSupport.h"
 #include "helpers/CValueList.h"
@@ -230,4 +231,64 @@ TEST_F(CQVIGridCtrlTest, ValueListsExchangeTheTypedCells) {
     int key = 4;
     EXPECT_FALSE(list.ReadGridCell(&g, 1, 1, &key));
     EXPECT_EQ(key, 4);
+}
+
+// A cell that becomes selected by key or SelectCell drops the selection and
+// the row highlight of each grid this one links (and only those); a grid
+// that keeps its own selection hook drops nothing; a grid destroyed while
+// linked leaves every list, whichever side goes first.
+TEST_F(CQVIGridCtrlTest, ASelectedCellDropsTheSelectionsOfTheLinkedGrids) {
+    struct OwnHook : CQVIGridCtrl {
+        void OnCellSelected(int, int) override {}
+    };
+    TypedWindow w(4, 3, 1, 0);
+    CQVIGridCtrl& a = w.grid;
+    auto b = std::make_unique<CQVIGridCtrl>();
+    OwnHook own;
+    b->Create(CRect(10, 250, 300, 350), &w.parent, 101, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+    own.Create(CRect(310, 250, 490, 350), &w.parent, 102, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+    b->Init(4, 3, 1, 0);
+    own.Init(4, 3, 1, 0);
+    a.AddLinkedGrid(b.get());
+    a.AddLinkedGrid(nullptr);
+    a.AddLinkedGrid(&a);
+    own.AddLinkedGrid(b.get());
+    EXPECT_EQ(a.GetLinkedGrids(), std::vector<CQVIGridCtrl*>{b.get()});
+
+    // a typed grid's selection is its focus cell (block selection is off)
+    auto selectInB = [&] {
+        b->MoveFocusTo(2, 1);
+        b->HighlightRow(2);
+    };
+    selectInB();
+    a.SelectCell(1, 1);
+    EXPECT_FALSE(b->GetFocusCell().IsValid());
+    EXPECT_EQ(b->GetHighlightedRow(), -1);
+
+    selectInB();
+    a.SetFocus();
+    win::test::Key(VK_DOWN);
+    EXPECT_EQ(a.GetFocusCell(), CCellID(2, 1));
+    EXPECT_FALSE(b->GetFocusCell().IsValid());
+    EXPECT_EQ(b->GetHighlightedRow(), -1);
+
+    // one way only: a selection in b leaves a alone; the own hook drops nothing
+    a.HighlightRow(2);
+    b->OnCellSelected(1, 0);
+    EXPECT_EQ(a.GetFocusCell(), CCellID(2, 1));
+    EXPECT_EQ(a.GetHighlightedRow(), 2);
+    selectInB();
+    own.OnCellSelected(1, 1);
+    EXPECT_EQ(b->GetFocusCell(), CCellID(2, 1));
+    EXPECT_EQ(b->GetHighlightedRow(), 2);
+
+    b.reset();
+    EXPECT_TRUE(a.GetLinkedGrids().empty());
+    EXPECT_TRUE(own.GetLinkedGrids().empty());
+    a.SelectCell(3, 2);  // reaches no destroyed grid (the address sanitizer would say)
+    own.SelectCell(2, 2);
+
+    auto holder = std::make_unique<CQVIGridCtrl>();
+    holder->AddLinkedGrid(&a);
+    holder.reset();  // the holder goes first: a forgets it, so a's own end touches no freed grid
 }

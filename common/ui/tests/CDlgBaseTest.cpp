@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
@@ -281,34 +282,55 @@ TEST_F(DialogBases, GraphicsCommandsSwitchTheirFields) {
     EXPECT_EQ(s.skizzeresult_geom, reset.skizzeresult_geom);
 }
 
-// Three linked grids: each links the two others; a selection in one drops
-// the selections of the others; a destroyed grid leaves the links.
+// Three linked typed grids: each links the two others, in index order; a
+// user's click in one drops the selections and row highlights of the
+// others; links made earlier remain; a destroyed grid leaves every list.
 TEST_F(DialogBases, LinkedGridsDropTheirSelections) {
     CWnd host;
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 600, 400), "Host", WS_VISIBLE));
-    CGridCtrl a(5, 3), b(5, 3), c(5, 3);
-    ASSERT_TRUE(a.Create(CRect(0, 0, 200, 200), &host, 1));
-    ASSERT_TRUE(b.Create(CRect(200, 0, 400, 200), &host, 2));
-    ASSERT_TRUE(c.Create(CRect(400, 0, 600, 200), &host, 3));
-    LinkGrids(3, &a, &b, &c);
-    EXPECT_EQ(GetLinkedGrids(&a), (std::vector<CGridCtrl*>{&b, &c}));
-    EXPECT_EQ(GetLinkedGrids(&b), (std::vector<CGridCtrl*>{&a, &c}));
-    EXPECT_EQ(GetLinkedGrids(&c), (std::vector<CGridCtrl*>{&a, &b}));
+    CQVIGridCtrl a, b;
+    auto c = std::make_unique<CQVIGridCtrl>();
+    int id = 1;
+    for (CQVIGridCtrl* g : {&a, &b, c.get()}) {
+        g->EnableRowHighlight(TRUE);
+        ASSERT_TRUE(g->Create(CRect(200 * (id - 1), 0, 200 * id, 200), &host, static_cast<UINT>(id), WS_CHILD | WS_VISIBLE));
+        g->Init(5, 3, 1, 0);
+        ++id;
+    }
+    LinkGrids(3, &a, &b, c.get());
+    using Grids = std::vector<CQVIGridCtrl*>;
+    EXPECT_EQ(a.GetLinkedGrids(), (Grids{&b, c.get()}));
+    EXPECT_EQ(b.GetLinkedGrids(), (Grids{&a, c.get()}));
+    EXPECT_EQ(c->GetLinkedGrids(), (Grids{&a, &b}));
 
-    b.SelectBlock(1, 1, 2, 2);
-    b.MoveFocusTo(1, 1);
-    c.SelectBlock(3, 0, 3, 2);
-    a.SelectBlock(0, 0, 0, 0);
-    DropLinkedSelections(&a);
-    EXPECT_EQ(b.GetSelectedCount(), 0);
-    EXPECT_EQ(c.GetSelectedCount(), 0);
-    EXPECT_FALSE(b.GetFocusCell().IsValid());
-    EXPECT_EQ(a.GetSelectedCount(), 1);
+    b.SelectCell(2, 1);
+    c->MoveFocusTo(3, 0);
+    c->HighlightRow(3);
+    EXPECT_EQ(b.GetHighlightedRow(), 2);
+    CRect cell;
+    ASSERT_TRUE(a.GetCellBounds(1, 1, &cell));
+    win::test::Click(a.m_hWnd, cell.CenterPoint());
+    EXPECT_EQ(a.GetFocusCell(), CCellID(1, 1));
+    EXPECT_EQ(a.GetHighlightedRow(), 1);
+    for (CQVIGridCtrl* other : {&b, c.get()}) {
+        EXPECT_FALSE(other->GetFocusCell().IsValid());
+        EXPECT_EQ(other->GetHighlightedRow(), -1);
+    }
+    // The free form for a grid's own selection hook does the same.
+    b.SelectCell(3, 2);
+    EXPECT_EQ(a.GetHighlightedRow(), -1);
+    a.SelectCell(1, 1);
+    DropLinkedSelections(&b);
+    EXPECT_EQ(a.GetHighlightedRow(), -1);
+    EXPECT_FALSE(a.GetFocusCell().IsValid());
 
-    c.DestroyWindow();
-    EXPECT_EQ(GetLinkedGrids(&a), (std::vector<CGridCtrl*>{&b}));
     LinkGrids(2, &a, &b);  // earlier links remain
-    EXPECT_EQ(GetLinkedGrids(&a), (std::vector<CGridCtrl*>{&b, &b}));
+    EXPECT_EQ(a.GetLinkedGrids(), (Grids{&b, c.get(), &b}));
+    c.reset();  // destroyed while linked
+    EXPECT_EQ(a.GetLinkedGrids(), (Grids{&b, &b}));
+    EXPECT_EQ(b.GetLinkedGrids(), (Grids{&a, &a}));
+    a.SelectCell(2, 2);  // reaches no destroyed grid
+    EXPECT_FALSE(b.GetFocusCell().IsValid());
     host.DestroyWindow();
 }
 

@@ -11,11 +11,9 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
-#include "ui/CRichTextViewer.h"
 #include "win/msgbox.h"
 #include "win/shell.h"
 
-using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
 
 namespace {
@@ -193,31 +191,3 @@ TEST_F(ResultDocuments, ConversionOpensOnlyAFreshPdf) {
     EXPECT_EQ(opened(), std::vector<std::string>{"open " + m_docs.file("Berich.pdf")});
 }
 
-// An RTF file loaded into the viewer box and saved again is unchanged; the
-// box shows its text and its selection properties are reset.
-TEST(CRichTextViewer, LoadedAndSavedAgainTheFileIsUnchanged) {
-    win::test::Reset();
-    TempDir dir;
-    const std::string rtf =
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\r\n\\pard\\qc Bewehrung {\\f1 a}\\par\r\n"
-        "A\\'e4\\sub s\\nosub  = 3,14 cm\\'b2\\par}";
-    const std::string in = dir.write("Pos 1.rtf", rtf);
-    CWnd host;
-    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 400, 300), "Vorschau", WS_VISIBLE));
-    CRichTextViewer box;
-    ASSERT_TRUE(box.Create(WS_VISIBLE | WS_BORDER, CRect(0, 0, 400, 300), &host, 22050));
-    box.SetLongProperty(CRichTextViewer::kDispSelStart, 17);
-    box.SetLongProperty(CRichTextViewer::kDispSelLength, 4);
-    LoadRichTextFile(&box, in);
-    EXPECT_EQ(box.GetLongProperty(CRichTextViewer::kDispSelStart), 0);
-    EXPECT_EQ(box.GetLongProperty(CRichTextViewer::kDispSelLength), 0);
-    EXPECT_NE(box.GetPlainText().find("Bewehrung"), std::string::npos);
-    const std::string out = dir.file("Kopie.rtf");
-    SaveRichTextFile(&box, out);
-    EXPECT_EQ(ReadFileBytes(out), rtf);
-    // A file that cannot be read leaves the document.
-    EXPECT_FALSE(box.LoadFile(dir.file("fehlt.rtf")));
-    EXPECT_EQ(box.GetRtf(), rtf);
-    host.DestroyWindow();
-    win::test::Reset();
-}

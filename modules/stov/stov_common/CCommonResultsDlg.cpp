@@ -55,14 +55,14 @@ std::int32_t idOf(DWORD_PTR data) { return static_cast<std::int32_t>(static_cast
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CCommonResultsDlg, CDialog)
+IMPLEMENT_DYNAMIC(CCommonResultsDlg, CDlgBase)
 
-CCommonResultsDlg::CCommonResultsDlg(CWnd* parent) : CDialog(IDD, parent) { registerTemplate(); }
+CCommonResultsDlg::CCommonResultsDlg(CWnd* parent) : CDlgBase(IDD, parent) { registerTemplate(); }
 
 BOOL CCommonResultsDlg::Create(CWnd* parent) { return CDialog::Create(IDD, parent); }
 
 BOOL CCommonResultsDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CDlgBase::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_common", "CommonResultsDlg", m_hWnd);
     SetDlgItemText(kCreateDocument, translate("Ergebnisdokument erzeugen"));
     CImageList& images = GetProgramImages();
@@ -72,7 +72,7 @@ BOOL CCommonResultsDlg::OnInitDialog() {
 }
 
 void CCommonResultsDlg::DoDataExchange(CDataExchange* dx) {
-    CDialog::DoDataExchange(dx);
+    CDlgBase::DoDataExchange(dx);
     DDX_Control(dx, kTree, m_tree);
     DDX_Control(dx, kList, m_list);
     DDX_Text(dx, kPath, m_path);
@@ -199,7 +199,7 @@ BOOL CCommonResultsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
         OnSelChanged(const_cast<NMHDR*>(header), result);
         return TRUE;
     }
-    return CDialog::OnNotify(wParam, lParam, result);
+    return CDlgBase::OnNotify(wParam, lParam, result);
 }
 
 BOOL CCommonResultsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -207,5 +207,5 @@ BOOL CCommonResultsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnCreateResultDocument();
         return TRUE;
     }
-    return CDialog::OnCommand(wParam, lParam);
+    return CDlgBase::OnCommand(wParam, lParam);
 }

@@ -6,14 +6,10 @@
 // the data object which check is selected (its current result), so that the
 // preview's result sketch can follow, and hands the entry's tip to the
 // host's help-tip routine. A button produces the calculation document.
-//
-// The page stands on CDialog for now: the dialog layer's page base CDlgBase
-// (data object, resizer, tool tips) does not exist yet. When it does, the
-// page derives from it and AttachData overrides the base's slot; nothing
-// else changes.
 #include <string>
 
 #include "frame/InterfaceCallDoc.h"
+#include "ui/CDlgBase.h"
 #include "win/CListCtrl.h"
 #include "win/CTreeCtrl.h"
 
@@ -22,7 +18,7 @@ class CQuorvis2D;
 class ResultTree;
 struct ResultEntry;
 
-class CCommonResultsDlg : public CDialog {
+class CCommonResultsDlg : public CDlgBase {
     DECLARE_DYNAMIC(CCommonResultsDlg)
 public:
     enum { IDD = 6552 };
@@ -45,7 +41,7 @@ public:
     // What the main dialog gives the page when the preview is made; none of
     // them is owned. The tip routine is the module's slot of the routine the
     // host registered ("RegisterShowRtfTip"), read at each selection.
-    void AttachData(CBaseData* data) { m_pData = data; }
+    void AttachData(CBaseData* data) override { m_pData = data; }
     void SetResultTree(ResultTree* tree) { m_pResultTree = tree; }
     void SetResultGraph(CQuorvis2D* graph) { m_pResultGraph = graph; }
     void SetShowTip(TYPE_SHOWRTFTIP* routine) { m_pShowTip = routine; }

@@ -69,7 +69,9 @@ protected:
         g_tips.clear();
         ASSERT_TRUE(m_host.CreateWnd(nullptr, 0, CRect(0, 0, 1400, 500), "Treppe", WS_VISIBLE));
         ASSERT_TRUE(m_graph.Create("", "", WS_CHILD | WS_VISIBLE, CRect(0, 300, 400, 500), &m_host, 25512));
-        m_page.AttachData(&m_data);
+        // The main dialog gives every page its data through the page base.
+        ASSERT_TRUE(m_page.IsKindOf(RUNTIME_CLASS(CDlgBase)));
+        static_cast<CDlgBase&>(m_page).AttachData(&m_data);
         m_page.SetResultTree(&m_results);
         m_page.SetResultGraph(&m_graph);
         m_page.SetShowTip(&m_tipRoutine);
