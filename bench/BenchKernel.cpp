@@ -99,31 +99,37 @@ void BM_SpareqTBalken(benchmark::State& state) { SpareqLoop(state, TBalken(), -1
 BENCHMARK(BM_SpareqTBalken);
 
 // Design changes the section, so every run starts from a copy of the set-up.
-void BM_BemessungNMyMz(benchmark::State& state) {
-    const CSTB3D vorlage = Rechteck();
+// The counter is the number of strain-plane integrations of one calculation;
+// the second argument 1 runs the step-by-step iterations for comparison.
+void Berechnung(benchmark::State& state, int mode, const double* last) {
+    CSTB3D vorlage = Rechteck();
+    vorlage.m_referenceIterations = state.range(0) != 0;
     const int option[4] = {0, 0, 1, 3};
-    const double last[7] = {-300.0, 0.0, 0.0, 0.0, 180.0, 40.0, 1.0};
     CSTB3D rec;
+    long integrationen = 0;
     for (auto _ : state) {
         rec = vorlage;
-        if (rec.stbm3d(4, option, last) != 0) state.SkipWithError("design failed");
+        if (rec.stbm3d(mode, option, last) != 0) state.SkipWithError("calculation failed");
+        integrationen = rec.m_integrationen - vorlage.m_integrationen;
         benchmark::DoNotOptimize(rec.m_bwf);
-    }
-}
-BENCHMARK(BM_BemessungNMyMz)->Unit(benchmark::kMicrosecond);
-
-void BM_Dehnungszustand(benchmark::State& state) {
-    const CSTB3D vorlage = Rechteck();
-    const int option[4] = {0, 0, 1, 3};
-    const double last[7] = {-150.0, 0.0, 0.0, 0.0, 90.0, 20.0, 1.0};
-    CSTB3D rec;
-    for (auto _ : state) {
-        rec = vorlage;
-        if (rec.stbm3d(2, option, last) != 0) state.SkipWithError("no strain state");
         benchmark::DoNotOptimize(rec.m_eps0);
     }
+    state.counters["integrations"] = static_cast<double>(integrationen);
 }
-BENCHMARK(BM_Dehnungszustand)->Unit(benchmark::kMicrosecond);
+
+// 300 x 500 section with six bars, reinforcement design under (N, My, Mz).
+void BM_BemessungNMyMz(benchmark::State& state) {
+    const double last[7] = {-300.0, 0.0, 0.0, 0.0, 180.0, 40.0, 1.0};
+    Berechnung(state, 4, last);
+}
+BENCHMARK(BM_BemessungNMyMz)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same section, strain state under service forces.
+void BM_Dehnungszustand(benchmark::State& state) {
+    const double last[7] = {-150.0, 0.0, 0.0, 0.0, 90.0, 20.0, 1.0};
+    Berechnung(state, 2, last);
+}
+BENCHMARK(BM_Dehnungszustand)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // 40 directions of the strain gradient times 25 strain-domain values.
 void BM_Interaktionsflaeche(benchmark::State& state) {

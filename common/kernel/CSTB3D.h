@@ -97,8 +97,20 @@ struct CSTB3D {
     int Normiere(double& n, double& my, double& mz, double& phi1, double& phi2, double& laenge) const;
     int Abweichung(double winkel, double x, double phi1, double phi2, double& laenge, double& d1, double& d2,
                    double& abstand, double& n, double& my, double& mz);
-    // abbruch: 0 converged, 1 stopped after the step limit.
+    // DehnungNachWinkel in one pass with the derivatives of the forces by the
+    // direction (radians) and the domain value: ableitung[r][0] = d(N, My,
+    // Mz)[r] / d winkel, ableitung[r][1] = d(N, My, Mz)[r] / dx. The extreme
+    // points stay those of the plane; the tangent is that of SpareqTangente.
+    int DehnungNachWinkelTangente(double winkel, double x, double& n, double& my, double& mz,
+                                  double ableitung[3][2]);
+    // abbruch: 0 converged, 1 stopped after the step limit. A start value of
+    // at most 33 starts there (with the angle alpha in the skew case); on
+    // return m_sicherWinkel and m_sicherBereich hold the state reached.
     int Sicher(double alpha, double start, double& n, double& my, double& mz, double& sicherheit, int& abbruch);
+    // The same iteration step by step as first built (derivatives by finite
+    // differences); Sicher runs it while m_referenceIterations is set.
+    int SicherReferenz(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
+                       int& abbruch);
     static double Winkel(double a, double b);
     static double Vorzeichen(double a, double b);
     static double Wrap(double x);
@@ -130,6 +142,14 @@ struct CSTB3D {
     // Strain state under given forces.
     // flag: 0 state found, 1 limit strains exceeded or no convergence.
     int DEHNZU(double& n, double& my, double& mz, double eps0, double ky, double kz, double& steifigkeit, int& flag);
+    // The same step by step as first built: the safety check first, Jacobians
+    // by finite differences; DEHNZU runs it while m_referenceIterations is set.
+    int DEHNZUReferenz(double& n, double& my, double& mz, double eps0, double ky, double kz, double& steifigkeit,
+                       int& flag);
+    // The Newton iteration of both: 0 with the state and its stiffness, 1
+    // when the limit strains are exceeded or the plane does not settle (the
+    // forces of the plane reached are returned).
+    int DehnzuNewton(double& n, double& my, double& mz, double eps0, double ky, double kz, double& steifigkeit);
     // Determinant of the 3 x 3 matrix in the first three columns of m with
     // column k (1 to 3) replaced by the fourth column; k = 0 gives the matrix's own.
     static double Unterdeterminante(int k, const double m[3][4]);
@@ -315,6 +335,15 @@ struct CSTB3D {
     double m_EIy{}, m_EIz{};
     double m_bwf{};
 
+    // Converged direction (radians) and strain-domain value of the last Sicher.
+    double m_sicherWinkel{};
+    double m_sicherBereich{99.0};
+    // Set: Sicher, DEHNZU and the ratio iteration run step by step as first
+    // built, for comparison in tests.
+    bool m_referenceIterations{};
+    // Integrations of a strain plane (spareq and its tangent) since set-up.
+    long m_integrationen{};
+
     // The law of one material under the current plane: strength f, tensile
     // peak stress ft, guarded peak strains e1 and et, pre-strain ev, exponent n.
     struct Gesetz {
@@ -350,6 +379,16 @@ private:
                            double ye, double ze, double ee, double faktor, double bezug, int schalter, double& n,
                            double& my, double& mz, double* t);
     void AddiereResultante(double f, double hebel, double y, bool druck);
+    // Sicher without the step-by-step switch; without widerstaende it keeps
+    // the normalising resistances of the previous call (the section changed
+    // only by the factor of its designed groups).
+    // The scaling of dehn12 to the domain value x, from the extremes in
+    // m_eps1b, m_eps2b, m_eps2s, and the integration switch.
+    void SkaliereBereich(double x, int& schalter);
+    // genau, when given, tells whether the state reached lies on the ray of
+    // the forces to rounding (else only within the stop criterion).
+    int SicherIteriere(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
+                       int& abbruch, bool widerstaende, bool* genau = nullptr);
     double BewFaktor(double s, double mue) const;
     void ErhoeheAufAsMin(double asmin_cm2);
 };

@@ -19,6 +19,16 @@ double KdStern(int ibeton) {
 
 constexpr int kMaxSchritteRegulaFalsi = 100;
 
+// Secant steps after the stop criterion of the regula falsi, and the relative
+// distance from the required safety that ends them.
+constexpr int kMaxNachSchritte = 3;
+constexpr double kVerhaeltnisGenau = 1e-8;
+
+// Secants from the smallest ratio towards the bracket: their aim, a little
+// past the required safety, and their number.
+constexpr double kSekantenZiel = 1.02;
+constexpr int kMaxSekanten = 6;
+
 // Elastic stress of the forces at a point of the section (kN/m²), with the
 // centroid (m), area (m²) and moments of inertia (m⁴) of the concrete.
 struct Elastisch {
@@ -446,15 +456,47 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
     double soll = sicherheit;
     double erreicht = 0.0;
     double cn = 0.0, cmy = 0.0, cmz = 0.0;
+    // The ultimate state moves little from one ratio to the next: each safety
+    // iteration after the first starts from the state the previous one
+    // reached, and within the regula falsi, where the ratio changes little,
+    // keeps its normalisation. Should such a start not settle, the iteration
+    // runs again from its own start.
+    bool warm = false;
     // Safety of the forces with the designed groups at the ratio mu, relative
     // to the required value; the ultimate forces land in cn, cmy, cmz.
-    auto verhaeltnis = [&](double mu) {
+    // Any fixed linear normalisation has the same exact ultimate state (it
+    // lies on the ray of the forces, and the safety is a ratio of lengths on
+    // it), so the regula falsi keeps the one of the previous call. The stop
+    // criterion alone would leave the state up to 1e-4 off in the normalised
+    // space, which with a normalisation from a far ratio (the upper end of
+    // the bracket) is too far for the regula falsi to settle; the safety
+    // iteration therefore goes on to the exact state, and where it cannot
+    // (a kink in the way) the call is made again with fresh resistances.
+    auto verhaeltnis = [&](double mu, bool gleicheNormierung) {
         m_bwf = BewFaktor(s, mu);
         cn = n;
         cmy = my;
         cmz = mz;
         int ab = 0;
-        Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+        if (warm) {
+            bool genau = false;
+            SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, !gleicheNormierung, &genau);
+            if (ab == 0 && gleicheNormierung && !genau) {
+                cn = n;
+                cmy = my;
+                cmz = mz;
+                SicherIteriere(m_sicherWinkel, m_sicherBereich, cn, cmy, cmz, erreicht, ab, true);
+            }
+            if (ab != 0) {
+                cn = n;
+                cmy = my;
+                cmz = mz;
+                Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+            }
+        } else {
+            Sicher(0.0, 99.0, cn, cmy, cmz, erreicht, ab);
+        }
+        warm = (ab == 0 && !m_referenceIterations);
         if (ab != 0) abbruch = 1;
         if (variabel) soll = GammaDin1045(m_eps2s);
         return erreicht / soll;
@@ -468,31 +510,91 @@ int CSTB3D::BewIteration(double s, double& n, double& my, double& mz, double mue
         mz = cmz;
     };
 
-    const double rMin = verhaeltnis(muemin);
+    const double rMin = verhaeltnis(muemin, false);
     if (abbruch != 0) return 0;
     if (rMin >= 1.0) {
         const double mu = (m_asmin != 0 && !variabel) ? muemin : muemin / rMin;
-        verhaeltnis(mu);
+        // The ratio falls by the whole reserve: a state of its own.
+        warm = false;
+        verhaeltnis(mu, false);
         ergebnis(mu);
         return 0;
     }
-    const double rMax = verhaeltnis(muemax);
-    if (abbruch != 0) return 0;
-    if (rMax <= 1.0) {
-        ergebnis(muemax);
-        abbruch = 2;
-        return 0;
+    // The bracket of the regula falsi. The step-by-step design takes the
+    // largest ratio for its upper end. The faster one steps out from the
+    // smallest ratio by secants aimed a little past the required safety (the
+    // safety grows about in proportion to the ratio), so that the bracket
+    // closes near the ratio sought; it goes to the largest ratio only when
+    // the secants get there or stop rising.
+    double xUnten = muemin, yUnten = rMin, xOben = muemax, yOben = 0.0;
+    bool oben = false;
+    if (!m_referenceIterations && rMin > 0.0) {
+        double xa = muemin, ya = rMin;
+        double x = std::min(muemax, muemin * kSekantenZiel / rMin);
+        for (int k = 0; k < kMaxSekanten && x > xa; ++k) {
+            const double y = verhaeltnis(x, true);
+            if (abbruch != 0) return 0;
+            if (y > 1.0) {
+                xOben = x;
+                yOben = y;
+                oben = true;
+                break;
+            }
+            if (x >= muemax) {
+                // Even the largest ratio does not reach the required safety.
+                ergebnis(muemax);
+                abbruch = 2;
+                return 0;
+            }
+            xUnten = x;
+            yUnten = y;
+            if (!(y > ya)) break;
+            const double weiter = x + (kSekantenZiel - y) * (x - xa) / (y - ya);
+            xa = x;
+            ya = y;
+            x = std::min(muemax, weiter);
+        }
+    }
+    if (!oben) {
+        yOben = verhaeltnis(muemax, false);
+        if (abbruch != 0) return 0;
+        if (yOben <= 1.0) {
+            ergebnis(muemax);
+            abbruch = 2;
+            return 0;
+        }
     }
 
-    double xFest = muemin, yFest = rMin;
-    double xAlt = muemin, yAlt = rMin;
-    double xNeu = muemax, yNeu = rMax;
+    double xFest = xUnten, yFest = yUnten;
+    double xAlt = xUnten, yAlt = yUnten;
+    double xNeu = xOben, yNeu = yOben;
     for (int schritt = 1; schritt <= kMaxSchritteRegulaFalsi; ++schritt) {
         RegulaFalsi(schritt == 1 ? 3 : 1, xFest, xAlt, xNeu, yFest, yAlt, yNeu, 1.0);
-        yNeu = verhaeltnis(xNeu);
+        yNeu = verhaeltnis(xNeu, true);
         if (abbruch != 0) return 0;
         if (std::fabs(erreicht - soll) < 1e-4) {
-            ergebnis(xNeu);
+            // The stop criterion leaves the ratio up to 1e-4 short of or past
+            // the required safety, where it lands depending on the path. Secant
+            // steps, superlinear from there, reach the ratio itself, so that the
+            // designed areas do not depend on the path in their printed
+            // digits. A step that does not come closer is not taken.
+            double xa = xAlt, ya = yAlt, xb = xNeu, yb = yNeu;
+            const int nachSchritte = m_referenceIterations ? 0 : kMaxNachSchritte;
+            for (int k = 0; k < nachSchritte && std::fabs(yb - 1.0) > kVerhaeltnisGenau && yb != ya; ++k) {
+                const double x = xb - (xb - xa) * (yb - 1.0) / (yb - ya);
+                const double y = verhaeltnis(x, true);
+                if (abbruch != 0 || !(std::fabs(y - 1.0) < std::fabs(yb - 1.0))) {
+                    abbruch = 0;
+                    verhaeltnis(xb, true);
+                    if (abbruch != 0) return 0;
+                    break;
+                }
+                xa = xb;
+                ya = yb;
+                xb = x;
+                yb = y;
+            }
+            ergebnis(xb);
             return 0;
         }
     }

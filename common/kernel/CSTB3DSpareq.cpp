@@ -202,6 +202,7 @@ int CSTB3D::SpareqTangente(double& n, double& my, double& mz, double tangente[3]
 
 template <bool Tangente>
 void CSTB3D::IntegriereGruppen(int schalter, double& n, double& my, double& mz, double* t) {
+    ++m_integrationen;
     n = my = mz = 0.0;
     if constexpr (Tangente)
         for (int i = 0; i < 9; ++i) t[i] = 0.0;
@@ -287,13 +288,15 @@ void CSTB3D::IntegriereSegment(const Gesetz& g, const Regel& regel, double vorze
                 const double r = q * ka * eps;
                 const double sig = g.Sigma(eps);
                 const double phi[3] = {1.0, y, z};
-                const double kz = m_kz;
+                const double ikz = 1.0 / m_kz;
+                const double csk = c * sig * ikz;
+                const double cqk2 = c * q * ikz * ikz;
                 for (int k = 0; k < 3; ++k) {
-                    double dn = c * sig * phi[k] / kz;
-                    double dm = c * (z * sig * phi[k] / kz - q * phi[k] / (kz * kz));
+                    double dn = csk * phi[k];
+                    double dm = z * csk * phi[k] - cqk2 * phi[k];
                     if (k == 2) {
-                        dn -= c * q / (kz * kz);
-                        dm += c * (-z * q / (kz * kz) + 2.0 * r / (kz * kz * kz));
+                        dn -= cqk2;
+                        dm += -z * cqk2 + 2.0 * c * r * ikz * ikz * ikz;
                     }
                     t[k] += dn;
                     t[3 + k] += dm;

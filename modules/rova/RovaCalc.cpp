@@ -1,10 +1,11 @@
 #include "rova/RovaCalc.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
-#include <vector>
 
 #include "basedata/CBaseData.h"
 #include "exchange/ScratchFolder.h"
@@ -28,18 +29,24 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-// The kernel's plate work buffer for one pass, zero-filled.
+// The kernel's plate work buffer for one pass, zero-filled. calloc leaves the
+// zeroing of its 4 MB to the pages the plate design touches; filling it
+// cost a tenth of a whole calculation of the T-beam.
 class WorkBuffer {
 public:
-    WorkBuffer() : m_values(static_cast<std::size_t>(kKernelWorkDoubles), 0.0) {
-        g_kernelWorkDoubles = m_values.data();
+    WorkBuffer() : m_values(static_cast<double*>(std::calloc(kKernelWorkDoubles, sizeof(double)))) {
+        if (!m_values) throw std::bad_alloc();
+        g_kernelWorkDoubles = m_values.get();
     }
     ~WorkBuffer() { g_kernelWorkDoubles = nullptr; }
     WorkBuffer(const WorkBuffer&) = delete;
     WorkBuffer& operator=(const WorkBuffer&) = delete;
 
 private:
-    std::vector<double> m_values;
+    struct Free {
+        void operator()(double* p) const { std::free(p); }
+    };
+    std::unique_ptr<double[], Free> m_values;
 };
 
 RovaCalcResult refuse(CRovaData& data, const std::string& message) {

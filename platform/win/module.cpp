@@ -127,7 +127,12 @@ std::string FindLibraryFile(std::string_view name) {
             pos = cut + 1;
         }
     }
+    // The name as written in the named places first, one look each; a name
+    // in another case only then.
     const std::string so = soName(native);
+    for (const std::string& f : folders)
+        for (const std::string& candidate : {so, "lib" + so})
+            if (const std::string p = JoinPath(f, candidate); isFile(p)) return p;
     for (const std::string& f : folders) {
         for (const std::string& candidate : {so, "lib" + so}) {
             const std::string p = ToNativePath(JoinPath(f, candidate));

@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace win {
@@ -17,20 +20,54 @@ bool exists(const std::string& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
+// Entries of a folder, read once per process and again only when the folder
+// has changed since (its modification time): resolving the case of paths
+// below one folder, such as the libraries the program records name, would
+// otherwise list it for every name.
+struct Ordnerinhalt {
+    struct timespec geaendert {};
+    std::vector<std::string> namen;
+};
+
+std::mutex& cacheMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, Ordnerinhalt>& cache() {
+    static std::map<std::string, Ordnerinhalt> c;
+    return c;
+}
+
 // Finds a directory entry that equals the name without regard to case.
-bool findNoCase(const std::string& dir, const std::string& name, std::string& found) {
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return false;
-    bool ok = false;
-    while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-            found = e->d_name;
-            ok = true;
-            break;
+// st: the folder's status when the caller has it already.
+bool findNoCase(const std::string& dir, const std::string& name, std::string& found,
+                const struct stat* status = nullptr) {
+    const std::string ordner = dir.empty() ? "." : dir;
+    struct stat st;
+    if (status)
+        st = *status;
+    else if (::stat(ordner.c_str(), &st) != 0)
+        return false;
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    auto it = cache().find(ordner);
+    if (it == cache().end() || it->second.geaendert.tv_sec != st.st_mtim.tv_sec ||
+        it->second.geaendert.tv_nsec != st.st_mtim.tv_nsec) {
+        DIR* d = ::opendir(ordner.c_str());
+        if (!d) return false;
+        Ordnerinhalt inhalt;
+        inhalt.geaendert = st.st_mtim;
+        while (dirent* e = ::readdir(d)) inhalt.namen.emplace_back(e->d_name);
+        ::closedir(d);
+        it = cache().insert_or_assign(ordner, std::move(inhalt)).first;
+    }
+    for (const std::string& n : it->second.namen) {
+        if (::strcasecmp(n.c_str(), name.c_str()) == 0) {
+            found = n;
+            return true;
         }
     }
-    ::closedir(d);
-    return ok;
+    return false;
 }
 
 }  // namespace
@@ -44,6 +81,18 @@ std::string ToNativePath(std::string_view path) {
         (p.size() == 2 || p[2] == '/'))
         p = p.size() == 2 ? std::string("/") : p.substr(2);
     if (p.empty() || exists(p)) return p;
+
+    // Mostly the folder exists and only the name is missing or written in
+    // another case: one look at the folder's (cached) entries.
+    if (const std::size_t slash = p.find_last_of('/'); slash != std::string::npos && slash > 0) {
+        const std::string folder = p.substr(0, slash), name = p.substr(slash + 1);
+        struct stat st;
+        if (!name.empty() && name != "." && name != ".." && ::stat(folder.c_str(), &st) == 0 &&
+            S_ISDIR(st.st_mode) && folder.find("/.") == std::string::npos && folder.find("//") == std::string::npos) {
+            std::string match;
+            return findNoCase(folder, name, match, &st) ? folder + "/" + match : p;
+        }
+    }
 
     // Resolve level by level; the first level that cannot be found ends the
     // search and the rest is kept as written.
@@ -113,9 +162,13 @@ std::string SettingsFolder() {
 }
 
 std::string ExecutablePath() {
-    std::vector<char> buf(4096);
-    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
+    // The program of a process does not change: read once.
+    static const std::string path = [] {
+        std::vector<char> buf(4096);
+        const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+        return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
+    }();
+    return path;
 }
 
 }  // namespace win

@@ -442,3 +442,123 @@ TEST(CSTB3D, TraceRowsOfADesign) {
                                                std::string(KOSTRA_TEST_DATA) + "/DesignTrace.txt"));
     for (int i = 0; i < 30; ++i) EXPECT_EQ(q.rec.m_erg[i], ohne.rec.m_erg[i]) << i;
 }
+
+namespace {
+
+// The ultimate bending moment (kNm) of the record's section without axial
+// force, with the designed groups scaled by faktor, found by bisection of
+// the strain domain value at the plane that turns about the y axis: at that
+// state N is 0 to rounding, whatever the iterations' stop criteria.
+double BruchmomentOhneNormalkraft(CSTB3D& rec, double faktor) {
+    rec.m_bwf = faktor;
+    const double winkel = std::asin(1.0);
+    double unten = 0.0, oben = 33.0, n = 0.0, my = 0.0, mz = 0.0;
+    for (int i = 0; i < 80; ++i) {
+        const double mitte = 0.5 * (unten + oben);
+        rec.DehnungNachWinkel(winkel, mitte, n, my, mz);
+        (n < 0.0 ? unten : oben) = mitte;
+    }
+    rec.DehnungNachWinkel(winkel, 0.5 * (unten + oben), n, my, mz);
+    return my;
+}
+
+}  // namespace
+
+// The design of the trace rows at the exact state: the factor at which the
+// ultimate moment without axial force is 80 kNm, by bisection of the factor
+// over bisections of the plane (no stop criterion of the iterations). The
+// design reaches it to 1e-7 and writes 0.6787 (and N = 0). The step-by-step
+// iteration stops 1e-4 short of the direction of the forces (N = 0.0911 kN
+// in its ultimate forces) and writes 0.6789: its last digits are not those
+// of the design it reports.
+TEST(CSTB3D, DesignReachesTheExactStateOfItsForces) {
+    Querschnitt q = Doppelt();
+    ASSERT_EQ(Bemesse(q.rec, 0, 80, 0), 0);
+    const double faktor = q.rec.m_bwf;
+    Querschnitt s = Doppelt();
+    s.rec.m_referenceIterations = true;
+    ASSERT_EQ(Bemesse(s.rec, 0, 80, 0), 0);
+
+    CSTB3D rec = q.rec;
+    double unten = 0.1, oben = 2.0;
+    for (int i = 0; i < 60; ++i) {
+        const double mitte = 0.5 * (unten + oben);
+        (BruchmomentOhneNormalkraft(rec, mitte) < 80.0 ? unten : oben) = mitte;
+    }
+    const double genau = 0.5 * (unten + oben);
+    EXPECT_NEAR(genau, 0.678738, 1e-6);
+    // The ratio iteration stops 1e-8 from the required safety.
+    EXPECT_NEAR(faktor, genau, 1e-7 * genau);
+    EXPECT_NEAR(q.rec.m_erg[0], 0.0, 1e-6);
+    EXPECT_NEAR(q.rec.m_erg[1], 80.0, 1e-6);
+    EXPECT_GT(std::fabs(s.rec.m_bwf - genau), 1e-4);
+    EXPECT_GT(std::fabs(s.rec.m_erg[0]), 0.09);
+}
+
+// Safety of sections symmetric about the z axis under N and My: the ultimate
+// state turns about the y axis, and bisection of the domain value for the
+// state on the ray of the forces (cross product 0) gives it without a stop
+// criterion. The safety iteration reaches it to 1e-8; the step-by-step one
+// stops within a few 1e-4 of it.
+TEST(CSTB3D, SafetyIsThatOfTheExactUltimateState) {
+    Querschnitt tBalken;
+    tBalken.Polygon({{-50, -60}, {50, -60}, {50, -45}, {15, -45}, {15, 0}, {-15, 0}, {-15, -45}, {-50, -45}});
+    tBalken.Stab(-10, -5, 6.28).Stab(0, -5, 3.14).Stab(10, -5, 6.28).Stab(-40, -56, 1.13).Stab(40, -56, 1.13);
+    tBalken.rec.m_Norm = 2;
+    const struct {
+        const char* was;
+        Querschnitt q;
+        double n, my;
+    } faelle[] = {
+        {"rectangle, bending", Doppelt(), 0.0, 80.0},
+        {"rectangle, compression and bending", Doppelt(), -600.0, 60.0},
+        {"rectangle, tension and bending", Doppelt(), 150.0, -30.0},
+        {"T-beam, bending", tBalken, 0.0, 250.0},
+        {"T-beam, compression and bending", tBalken, -400.0, 200.0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CSTB3D neu = f.q.rec, alt = f.q.rec;
+        alt.m_referenceIterations = true;
+        const int option[4] = {0, 0, 1, 3};
+        const double last[7] = {f.n, 0, 0, 0, f.my, 0, 1.0};
+        ASSERT_EQ(neu.stbm3d(3, option, last), 0);
+        ASSERT_EQ(alt.stbm3d(3, option, last), 0);
+
+        CSTB3D rec = neu;
+        double winkel = std::asin(1.0), n = 0.0, my = 0.0, mz = 0.0;
+        rec.DehnungNachWinkel(winkel, 12.0, n, my, mz);
+        if (my * f.my < 0.0) winkel = -winkel;
+        auto kreuz = [&](double h) {
+            rec.DehnungNachWinkel(winkel, h, n, my, mz);
+            return n * f.my - my * f.n;
+        };
+        double unten = 0.0, oben = 33.0;
+        const bool steigend = kreuz(oben) > kreuz(unten);
+        for (int i = 0; i < 80; ++i) {
+            const double mitte = 0.5 * (unten + oben);
+            ((kreuz(mitte) < 0.0) == steigend ? unten : oben) = mitte;
+        }
+        kreuz(0.5 * (unten + oben));
+        const double genau = my / f.my;
+        EXPECT_NEAR(mz, 0.0, 1e-9);
+        EXPECT_NEAR(neu.m_erg[12], genau, 1e-8 * genau);
+        EXPECT_NEAR(alt.m_erg[12], genau, 2e-3 * genau);
+    }
+}
+
+TEST(CSTB3D, TraceRowsOfADesignStepByStep) {
+    // The step-by-step iterations write the rows of the first build; the
+    // faster ones reach the exact state, which differs in the last digits.
+    kostra::testing::TempDir dir;
+    g_kernelTrace = std::fopen(dir.file("trace.txt").c_str(), "w");
+    ASSERT_NE(g_kernelTrace, nullptr);
+    g_kernelTraceSwitch = 1;
+    Querschnitt q = Doppelt();
+    q.rec.m_referenceIterations = true;
+    ASSERT_EQ(Bemesse(q.rec, 0, 80, 0), 0);
+    q.rec.Tabellenzeile("ohne Werte", 1e9, 2e9);
+    CloseTraceFile();
+    EXPECT_TRUE(kostra::testing::MatchesGolden(kostra::testing::ReadFileBytes(dir.file("trace.txt")),
+                                               std::string(KOSTRA_TEST_DATA) + "/DesignTraceStepByStep.txt"));
+}

@@ -184,8 +184,12 @@ TEST_F(RovaCalc, MaximumReinforcementPass) {
         return l.rfind("7 0 \\b minimal einzulegende Bewehrung (unten) as= ", 0) == 0;
     });
     ASSERT_NE(minimal, lines.end());
-    // The T-beam's design check needs 15.25 cm² of its 19.63 cm² (factor 0.78).
-    EXPECT_EQ(*minimal, "7 0 \\b minimal einzulegende Bewehrung (unten) as= 15.25 cm{\\super 2}");
+    // The T-beam's design check needs 15.24 cm² of its 19.63 cm² (factor
+    // 0.776546 at the exact ultimate state, 19.63 x 0.776546 = 15.2436). The
+    // first build wrote 15.25: its ratio iteration stopped at 0.776624, with
+    // the ultimate state 0.16 kN of axial force off the direction of the
+    // forces (N = 0) and the safety at 1.00007 instead of 1.
+    EXPECT_EQ(*minimal, "7 0 \\b minimal einzulegende Bewehrung (unten) as= 15.24 cm{\\super 2}");
     EXPECT_TRUE(Messages().empty());
 }
 

@@ -31,6 +31,19 @@ TEST(Paths, WindowsSpellingsReachFilesOfThisMachine) {
     }
 }
 
+TEST(Paths, AFolderReadForItsSpellingsSeesFilesAddedLater) {
+    // The entries of a folder are kept between lookups; a file added or
+    // removed afterwards changes the folder and is seen.
+    TempDir dir;
+    dir.write("pi/Erster.pi", "x");
+    EXPECT_EQ(win::ToNativePath(dir.path() + "/pi/ERSTER.PI"), dir.path() + "/pi/Erster.pi");
+    EXPECT_EQ(win::ToNativePath(dir.path() + "/pi/zweiter.pi"), dir.path() + "/pi/zweiter.pi");
+    dir.write("pi/Zweiter.pi", "x");
+    EXPECT_EQ(win::ToNativePath(dir.path() + "/pi/zweiter.pi"), dir.path() + "/pi/Zweiter.pi");
+    std::filesystem::remove(dir.path() + "/pi/Erster.pi");
+    EXPECT_EQ(win::ToNativePath(dir.path() + "/pi/ERSTER.PI"), dir.path() + "/pi/ERSTER.PI");
+}
+
 TEST(Paths, JoinsAndComparesPaths) {
     EXPECT_EQ(win::JoinPath("a", "b.txt"), "a/b.txt");
     EXPECT_EQ(win::JoinPath("a\\", "b.txt"), "a\\b.txt");
