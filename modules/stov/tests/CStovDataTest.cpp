@@ -376,6 +376,22 @@ TEST_F(CStovDataDoc, CodesFollowTheDefaultAndMapToLoadCombinationCodes) {
     }
 }
 
+// The control-values page hands its code over this way: the position's
+// load-combination code goes to the combinations, which are then neither
+// generated nor protocolled and take the user's assignment of load cases.
+TEST(CStovData, LoadCombinationSettingsFollowThePositionsCode) {
+    CStovData data;
+    data.m_lkNorm = CLKData::kSia260;
+    data.m_lkData.modus = CLKData::kModusVereinfacht;
+    data.m_lkData.generierenGesperrt = false;
+    data.m_lkData.protokollKombRegeln = true;
+    data.ApplyLoadCombinationSettings();
+    EXPECT_EQ(data.m_lkData.lknorm, CLKData::kSia260);
+    EXPECT_EQ(data.m_lkData.modus, CLKData::kModusVoll);
+    EXPECT_TRUE(data.m_lkData.generierenGesperrt);
+    EXPECT_FALSE(data.m_lkData.protokollKombRegeln);
+}
+
 TEST_F(CStovDataDoc, WithoutInputEverythingStaysAsReset) {
     Doc doc(MakePosition(FullPosition()));
     QVDOM_DeleteElement(Input(doc.handle));
