@@ -368,3 +368,15 @@ TEST(KostraLanguage, EveryHostTextHasItsEnglishEntry) {
     }
     for (const auto& [german, translation] : english) EXPECT_TRUE(texts.count(german)) << "stale entry: " << german;
 }
+
+// The help measures no text and paints no picture, so the drawing library
+// leaves its renderer, and with it cairo, FreeType and X, unloaded; the
+// loader's own account (LD_DEBUG) names every library it maps.
+TEST(KostraStart, HelpLoadsNoRenderer) {
+    int status = -1;
+    const std::string out = RunCommand("LD_DEBUG=files " + bin() + "/kostra --help", &status);
+    ASSERT_EQ(status, 0) << out;
+    ASSERT_NE(out.find("file=libdraw.so"), std::string::npos) << out;
+    for (const char* library : {"libdraw_cairo.so", "libcairo.so", "libfreetype.so", "libX11.so"})
+        EXPECT_EQ(out.find(library), std::string::npos) << library << " loaded for the help";
+}

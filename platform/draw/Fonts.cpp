@@ -1,51 +1,22 @@
 #include "draw/Fonts.h"
 
-#include <cairo-ft.h>
-#include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <string>
+
+#include "draw/Renderer.h"
 
 namespace draw {
 
 namespace {
 
-constexpr const char* kBundledFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-// Metrics are taken at this em size and scaled: without hinting they are
-// linear in the size, and a large size keeps cairo's fixed-point rounding out.
-constexpr double kMeasureSize = 256.0;
-
-cairo_font_face_t* LoadFace() {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&library) == 0 && FT_New_Face(library, kBundledFontFile, 0, &face) == 0)
-        return cairo_ft_font_face_create_for_ft_face(face, 0);  // library and face live as long as the process
-    // Without the font file the metrics come from whatever fontconfig offers
-    // under the same name; pictures still work, widths may differ.
-    return cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-}
-
-cairo_scaled_font_t* MeasuringFont() {
-    static cairo_scaled_font_t* font = [] {
-        cairo_matrix_t size, ctm;
-        cairo_matrix_init_scale(&size, kMeasureSize, kMeasureSize);
-        cairo_matrix_init_identity(&ctm);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_scaled_font_t* f = cairo_scaled_font_create(BundledFontFace(), &size, &ctm, options);
-        cairo_font_options_destroy(options);
-        return f;
-    }();
-    return font;
-}
+// Without the renderer (draw/Renderer.h) texts are measured with the
+// typeface's own extents and an average advance, so that layouts stay usable.
+constexpr double kRoughAscent = 0.928, kRoughDescent = 0.236, kRoughAdvance = 0.55, kRoughMaxAdvance = 1.0;
 
 double Advance(std::string_view utf8) {
+    const Renderer* r = LoadedRenderer();
+    if (!r) return kRoughAdvance;
     const std::string text(utf8);
-    cairo_text_extents_t e;
-    cairo_scaled_font_text_extents(MeasuringFont(), text.c_str(), &e);
-    return e.x_advance / kMeasureSize;
+    return r->advance(text.c_str());
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -68,19 +39,10 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-_cairo_font_face* BundledFontFace() {
-    static cairo_font_face_t* face = LoadFace();
-    return face;
-}
-
 const FontMetrics& BundledFontMetrics() {
     static const FontMetrics metrics = [] {
-        cairo_font_extents_t e;
-        cairo_scaled_font_extents(MeasuringFont(), &e);
-        FontMetrics m;
-        m.ascent = e.ascent / kMeasureSize;
-        m.descent = e.descent / kMeasureSize;
-        m.maxCharWidth = e.max_x_advance / kMeasureSize;
+        FontMetrics m{kRoughAscent, kRoughDescent, kRoughAdvance, kRoughMaxAdvance};
+        if (const Renderer* r = LoadedRenderer()) r->fontExtents(&m.ascent, &m.descent, &m.maxCharWidth);
         m.averageCharWidth = Advance("x");
         return m;
     }();

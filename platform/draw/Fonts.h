@@ -7,8 +7,6 @@
 
 #include "draw/Surface.h"
 
-struct _cairo_font_face;
-
 namespace draw {
 
 // Per pixel of em size.
@@ -32,9 +30,6 @@ DRAW_API std::vector<double> CharacterAdvances(const Font& font, std::string_vie
 
 // Em size that gives a cell (ascent + descent) of the given height.
 DRAW_API double EmForCellHeight(double cellHeight);
-
-// The typeface for cairo; owned by the library. Not for use outside it.
-_cairo_font_face* BundledFontFace();
 
 // Code points of a UTF-8 text; bytes that do not decode stand for themselves
 // as Latin-1, so no text is ever lost.

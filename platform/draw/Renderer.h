@@ -1,0 +1,49 @@
+#pragma once
+// What the drawing library asks of its renderer, the plug-in library beside
+// it (libdraw_cairo.so) that holds cairo and FreeType. Recording, regions and
+// the GDI objects need neither, so a program that measures no text and paints
+// no picture never loads them; the first call that does loads the plug-in,
+// once per process. Only the drawing library and the plug-in use this header.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draw/Recording.h"
+
+struct _cairo;
+
+namespace draw {
+
+struct Renderer {
+    // The layout of this table; a plug-in of another build is refused.
+    std::uint32_t version;
+
+    // Extents of the bundled typeface per pixel of em size.
+    void (*fontExtents)(double* ascent, double* descent, double* maxAdvance);
+    // Advance of one UTF-8 text per pixel of em size.
+    double (*advance)(const char* utf8);
+
+    // A cairo surface (see CairoSurface): begins and ends painting on cr, and
+    // paints one primitive.
+    void (*begin)(_cairo* cr);
+    void (*end)(_cairo* cr);
+    void (*draw)(_cairo* cr, bool pixelAligned, const Primitive& primitive);
+
+    // The picture writers of Pictures.h that paint through cairo.
+    bool (*rasterize)(const Recording& picture, int width, int height, std::vector<std::uint32_t>& pixels);
+    bool (*writePng)(const Recording& picture, const char* path);
+    bool (*writeSvg)(const Recording& picture, const char* path);
+    bool (*writePdf)(const std::vector<Recording>& pages, int dotsPerInchX, int dotsPerInchY, const char* path);
+};
+
+constexpr std::uint32_t kRendererVersion = 1;
+
+// The plug-in's one entry point.
+#define KOSTRA_DRAW_RENDERER_ENTRY "kostra_draw_renderer"
+using RendererEntry = const Renderer* (*)();
+
+// The renderer, loaded on the first call; nullptr when the plug-in cannot be
+// loaded (said once on standard error).
+const Renderer* LoadedRenderer();
+
+}  // namespace draw
