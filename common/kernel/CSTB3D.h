@@ -111,6 +111,18 @@ struct CSTB3D {
     // differences); Sicher runs it while m_referenceIterations is set.
     int SicherReferenz(double alpha, double start, double& n, double& my, double& mz, double& sicherheit,
                        int& abbruch);
+    // The damped Newton step of the safety iteration towards the direction
+    // of the forces (deviations d1, d2 and their derivatives by the domain
+    // value h and the angle), limited to the domain bounds and the interval
+    // [hUnten, hOben] known to hold the state; both iterations take it.
+    struct SicherSchritt {
+        double dh;   // the full Newton step (its size decides convergence)
+        double da;
+        double dhb;  // the step taken
+        double dab;
+    };
+    static SicherSchritt GedaempfterSchritt(bool schief, double d1, double d2, double d1h, double d1a, double d2h,
+                                            double d2a, double abstand, double h, double hUnten, double hOben);
     static double Winkel(double a, double b);
     static double Vorzeichen(double a, double b);
     static double Wrap(double x);

@@ -126,49 +126,9 @@ int CSTB3D::SicherReferenz(double alpha, double start, double& n, double& my, do
             }
             seitAbleitung = 0;
         }
-        double dh, da;
-        bool flach;
-        if (schief) {
-            double f = d1a * d2h - d2a * d1h;
-            flach = std::fabs(f) < 1e-9;
-            if (flach) f = Vorzeichen(1e-9, f);
-            dh = (d2a * d1 - d1a * d2) / f;
-            da = (d1h * d2 - d2h * d1) / f;
-        } else {
-            double f = d2h;
-            flach = std::fabs(f) < 1e-9;
-            if (flach) f = Vorzeichen(1e-9, f);
-            dh = -d2 / f;
-            da = 0.0;
-        }
-        if (flach && abstand >= 1e-4) {
-            // Beyond domain 19 or so all steel yields and the concrete is in
-            // tension: the resistance no longer changes with h or the angle,
-            // so the Newton step is empty although the direction is missed.
-            // Step back towards the domains where the resistance changes.
-            dh = -1.1;
-            da = 0.0;
-        }
-        // Damping: h goes at most halfway to the ends of the domains and to
-        // the bounds known on either side of the state, the angle moves by at
-        // most about 13 degrees; a limited step keeps its direction. The
-        // resistance turns sharply with h where the domains change the fibre
-        // they turn about (from 5 to 6, and at 16, where the steel reaches its
-        // limit strain) and, with little steel, where the last concrete
-        // compression fades within a fraction of a domain. The Newton steps
-        // overshoot to either side there for ever; halving the known interval
-        // still closes in on the state.
-        double unten = std::max(-1.1, -h / 2.0), oben = std::min(1.0, (32.0 - h) / 2.0);
-        if (hUnten < h) unten = std::max(unten, (hUnten - h) / 2.0);
-        if (hOben > h) oben = std::min(oben, (hOben - h) / 2.0);
-        double dhb = std::min(std::max(dh, unten), oben);
-        double dab = std::min(std::max(da, -0.2), 0.22);
-        if (std::fabs(dhb) >= 1e-9 && std::fabs(dab) >= 1e-9 && dh != 0.0 && da != 0.0) {
-            if (std::fabs(dab / da) >= std::fabs(dhb / dh))
-                dab = dhb / dh * da;
-            else
-                dhb = dab / da * dh;
-        }
+        const SicherSchritt schrittWerte =
+            GedaempfterSchritt(schief, d1, d2, d1h, d1a, d2h, d2a, abstand, h, hUnten, hOben);
+        const double dh = schrittWerte.dh, da = schrittWerte.da, dhb = schrittWerte.dhb, dab = schrittWerte.dab;
         h += dhb;
         alpha = Wrap(alpha + dab);
         Abweichung(alpha, h, phi1, phi2, laengeR, d1, d2, abstand, en, emy, emz);

@@ -35,6 +35,55 @@ double CSTB3D::Wrap(double x) {
     return (t - std::trunc(t)) * kZweiPi - kPi;
 }
 
+CSTB3D::SicherSchritt CSTB3D::GedaempfterSchritt(bool schief, double d1, double d2, double d1h, double d1a,
+                                                 double d2h, double d2a, double abstand, double h, double hUnten,
+                                                 double hOben) {
+    double dh, da;
+    bool flach;
+    if (schief) {
+        double f = d1a * d2h - d2a * d1h;
+        flach = std::fabs(f) < 1e-9;
+        if (flach) f = Vorzeichen(1e-9, f);
+        dh = (d2a * d1 - d1a * d2) / f;
+        da = (d1h * d2 - d2h * d1) / f;
+    } else {
+        double f = d2h;
+        flach = std::fabs(f) < 1e-9;
+        if (flach) f = Vorzeichen(1e-9, f);
+        dh = -d2 / f;
+        da = 0.0;
+    }
+    if (flach && abstand >= 1e-4) {
+        // Beyond domain 19 or so all steel yields and the concrete is in
+        // tension: the resistance no longer changes with h or the angle,
+        // so the Newton step is empty although the direction is missed.
+        // Step back towards the domains where the resistance changes.
+        dh = -1.1;
+        da = 0.0;
+    }
+    // Damping: h goes at most halfway to the ends of the domains and to
+    // the bounds known on either side of the state, the angle moves by at
+    // most about 13 degrees; a limited step keeps its direction. The
+    // resistance turns sharply with h where the domains change the fibre
+    // they turn about (from 5 to 6, and at 16, where the steel reaches its
+    // limit strain) and, with little steel, where the last concrete
+    // compression fades within a fraction of a domain. The Newton steps
+    // overshoot to either side there for ever; halving the known interval
+    // still closes in on the state.
+    double unten = std::max(-1.1, -h / 2.0), oben = std::min(1.0, (32.0 - h) / 2.0);
+    if (hUnten < h) unten = std::max(unten, (hUnten - h) / 2.0);
+    if (hOben > h) oben = std::min(oben, (hOben - h) / 2.0);
+    double dhb = std::min(std::max(dh, unten), oben);
+    double dab = std::min(std::max(da, -0.2), 0.22);
+    if (std::fabs(dhb) >= 1e-9 && std::fabs(dab) >= 1e-9 && dh != 0.0 && da != 0.0) {
+        if (std::fabs(dab / da) >= std::fabs(dhb / dh))
+            dab = dhb / dh * da;
+        else
+            dhb = dab / da * dh;
+    }
+    return {dh, da, dhb, dab};
+}
+
 double CSTB3D::GammaDin1045(double eps) {
     // DIN 1045 (1988) 17.2.2: the global safety factor falls from 2.1 at a
     // steel strain of 0 to 1.75 at 3 per mille.
@@ -383,42 +432,9 @@ public:
     // One damped Newton step and the state it reaches; true when converged.
     bool Schritt() {
         if (!m_ableitung) Differenzen();
-        double dh, da;
-        bool flach;
-        if (m_schief) {
-            double f = m_d1a * m_d2h - m_d2a * m_d1h;
-            flach = std::fabs(f) < 1e-9;
-            if (flach) f = CSTB3D::Vorzeichen(1e-9, f);
-            dh = (m_d2a * m_d1 - m_d1a * m_d2) / f;
-            da = (m_d1h * m_d2 - m_d2h * m_d1) / f;
-        } else {
-            double f = m_d2h;
-            flach = std::fabs(f) < 1e-9;
-            if (flach) f = CSTB3D::Vorzeichen(1e-9, f);
-            dh = -m_d2 / f;
-            da = 0.0;
-        }
-        if (flach && m_abstand >= 1e-4) {
-            // Beyond domain 19 or so all steel yields and the concrete is in
-            // tension: the resistance no longer changes with h or the angle.
-            // Step back towards the domains where it changes.
-            dh = -1.1;
-            da = 0.0;
-        }
-        // Damping: h goes at most halfway to the ends of the domains and to
-        // the bounds known on either side of the state, the angle moves by at
-        // most about 13 degrees; a limited step keeps its direction.
-        double unten = std::max(-1.1, -m_h / 2.0), oben = std::min(1.0, (32.0 - m_h) / 2.0);
-        if (m_hUnten < m_h) unten = std::max(unten, (m_hUnten - m_h) / 2.0);
-        if (m_hOben > m_h) oben = std::min(oben, (m_hOben - m_h) / 2.0);
-        double dhb = std::min(std::max(dh, unten), oben);
-        double dab = std::min(std::max(da, -0.2), 0.22);
-        if (std::fabs(dhb) >= 1e-9 && std::fabs(dab) >= 1e-9 && dh != 0.0 && da != 0.0) {
-            if (std::fabs(dab / da) >= std::fabs(dhb / dh))
-                dab = dhb / dh * da;
-            else
-                dhb = dab / da * dh;
-        }
+        const CSTB3D::SicherSchritt schrittWerte = CSTB3D::GedaempfterSchritt(
+            m_schief, m_d1, m_d2, m_d1h, m_d1a, m_d2h, m_d2a, m_abstand, m_h, m_hUnten, m_hOben);
+        const double dh = schrittWerte.dh, da = schrittWerte.da, dhb = schrittWerte.dhb, dab = schrittWerte.dab;
         m_h += dhb;
         m_alpha = CSTB3D::Wrap(m_alpha + dab);
         Auswerten();
