@@ -288,6 +288,8 @@ protected:
     BOOL IsCheckOrRadio(int row, int col) const;
     BOOL IsButton(int row, int col) const;
     void RestoreRowLooks(int row);
+    // The text colour of the default cells, the header strip's included.
+    void SetDefaultTextColour(COLORREF text);
     BOOL FindEditableCell(CCellID& cell, BOOL editable, bool forwards);
     void LayoutHeaderStrip();
     CWnd* NextCaptionedControl(BOOL previous);

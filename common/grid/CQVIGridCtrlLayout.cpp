@@ -333,8 +333,7 @@ void CQVIGridCtrl::SetRowEnabled(int row, BOOL enable) {
     InvalidateAll(TRUE);
 }
 
-void CQVIGridCtrl::EnableGrid(BOOL enable) {
-    const COLORREF text = enable ? RGB(0, 0, 0) : kDisabledText;
+void CQVIGridCtrl::SetDefaultTextColour(COLORREF text) {
     GetDefaultCell(FALSE, TRUE)->SetTextColour(text);
     GetDefaultCell(TRUE, FALSE)->SetTextColour(text);
     GetDefaultCell(TRUE, TRUE)->SetTextColour(text);
@@ -343,6 +342,10 @@ void CQVIGridCtrl::EnableGrid(BOOL enable) {
         m_header.GetDefaultCell(TRUE, FALSE)->SetTextColour(text);
         m_header.GetDefaultCell(TRUE, TRUE)->SetTextColour(text);
     }
+}
+
+void CQVIGridCtrl::EnableGrid(BOOL enable) {
+    SetDefaultTextColour(enable ? RGB(0, 0, 0) : kDisabledText);
     for (int r = GetFixedRowCount(); r < GetRowCount(); ++r)
         for (int c = GetFixedColumnCount(); c < GetColumnCount(); ++c)
             if (!FindInfo(r, c)) SetCellEnabled(r, c, enable);
@@ -351,15 +354,7 @@ void CQVIGridCtrl::EnableGrid(BOOL enable) {
 }
 
 void CQVIGridCtrl::EnableGrid(int leadCols, BOOL enable) {
-    const COLORREF text = enable ? RGB(0, 0, 0) : kDisabledText;
-    GetDefaultCell(FALSE, TRUE)->SetTextColour(text);
-    GetDefaultCell(TRUE, FALSE)->SetTextColour(text);
-    GetDefaultCell(TRUE, TRUE)->SetTextColour(text);
-    if (m_bHeaderStrip) {
-        m_header.GetDefaultCell(FALSE, TRUE)->SetTextColour(text);
-        m_header.GetDefaultCell(TRUE, FALSE)->SetTextColour(text);
-        m_header.GetDefaultCell(TRUE, TRUE)->SetTextColour(text);
-    }
+    SetDefaultTextColour(enable ? RGB(0, 0, 0) : kDisabledText);
     for (int r = GetFixedRowCount(); r < GetRowCount(); ++r)
         for (int c = GetFixedColumnCount(); c < GetColumnCount(); ++c)
             if (FindInfo(r, c) || c < leadCols) SetCellEnabled(r, c, enable);
