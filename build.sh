@@ -4,6 +4,7 @@
 #   ./build.sh demo   build, then calculate the bundled example with the host
 #   ./build.sh test   check the layering, build with the sanitizers, then run every test
 #   ./build.sh        build only
+# KOSTRA_JOBS=N limits the parallel compile and test jobs (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -25,7 +26,7 @@ if ((${#missing[@]})); then
 fi
 
 mode=${1:-build}
-jobs=$(nproc)
+jobs=${KOSTRA_JOBS:-$(nproc)}
 # A compiler cache, where one is installed, makes rebuilds after small changes quick.
 launcher=()
 if command -v ccache >/dev/null; then
