@@ -22,6 +22,9 @@ constexpr int kArtSchub = 1;
 // The shear block's lever arm (m) and strut angle of the beam routines.
 constexpr int kBlockHebelarm = 24;
 constexpr int kBlockCotTheta = 0;
+// The acting shear force and the torsional resistance (kN, kNm) of the beam routines.
+constexpr int kBlockVEd = 14;
+constexpr int kBlockTRdMax = 20;
 
 std::string T(std::string_view german) { return RovaReportWriter::T(german); }
 
@@ -101,19 +104,68 @@ void crackDinEc2(RovaReportWriter& w, int j, bool din) {
     if (lage > 2.0) crackLayer(w, j, din, false, block(j, 38), block(j, 37), block(j, 31));
 }
 
-void shearDinEc2(RovaReportWriter& w, int j) {
-    w.Paragraph(0, T(RovaTorsionsAnzeiger(record(j)) > 0.0 ? "\\b Schub aus Querkraft+Torsion"
-                                                            : "\\b Schub aus Querkraft,Torsion"));
+// The width the shear check took as b_w and where it comes from.
+void shearWidth(RovaReportWriter& w, int j) {
+    const CSTB3D& k = record(j).m_Kern;
+    const char* herkunft = "(vorgegebene Breite)";
+    switch (k.m_bwArt) {
+        case CSTB3D::kBreiteSteg: herkunft = "(Stegbreite des Querschnitts)"; break;
+        case CSTB3D::kBreiteZugzone: herkunft = "(kleinste Breite der Zugzone)"; break;
+        case CSTB3D::kBreiteGeschaetzt: herkunft = "(ohne Zugzone angenommen: 0.65 h)"; break;
+        default: break;
+    }
+    w.Paragraph(0, FormatTextV(T("Stegbreite\t\t\tb{\\sub w}  = %.2f cm "), 100.0 * k.m_bw) + T(herkunft));
+}
+
+void shearDinEc2(RovaReportWriter& w, int j, bool din) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    w.Paragraph(0, T(RovaTorsionsAnzeiger(rec) > 0.0 ? "\\b Schub aus Querkraft+Torsion"
+                                                      : "\\b Schub aus Querkraft,Torsion"));
     w.Paragraph(0, T("\\b 1. Bemessung für Querkraft"));
-    w.Paragraph(0, FormatTextV(T("Querkrafttragfähigkeit\t\tV{\\sub Rd,ct}  = %.1f kN"), block(j, 4)) +
-                       FormatTextV(T("\tDruckstrebe\t\tV{\\sub Rd,max}  = %.1f kN"), block(j, 6)));
-    w.Paragraph(0, FormatTextV(T("\t\t\t\tcot{\\f2 q}   = %.2f"), block(j, kBlockCotTheta)));
-    if (block(j, kBlockHebelarm) > 0.0)
-        w.Paragraph(0, FormatTextV(T("\\b {\\f2 Þ} erf. Bügelbewehrung\ta{\\sub swz}     = %.2f cm{\\super 2}/m"),
-                                   block(j, 3)) +
-                           FormatTextV(T("\t\t\\b a{\\sub swy}     = %.2f cm{\\super 2}/m"), block(j, 16)));
+    shearWidth(w, j);
+    const double ved = block(j, kBlockVEd), vrdc = block(j, 4), vrdmax = block(j, 6);
+    const char* vrdcName = din ? "V{\\sub Rd,ct}" : "V{\\sub Rd,c}";
+    w.Paragraph(0, FormatTextV(T("Bemessungsquerkraft\t\tV{\\sub Ed}  = %.1f kN"), ved));
+    w.Paragraph(0, FormatTextV(T("Querkrafttragfähigkeit\t\t%s  = %.1f kN"), vrdcName, vrdc) +
+                       FormatTextV(T("\tDruckstrebe\t\tV{\\sub Rd,max}  = %.1f kN"), vrdmax));
+    w.Paragraph(0, FormatTextV(T("\t\t\t\tcot θ   = %.2f"), block(j, kBlockCotTheta)));
+    const bool mitHebel = block(j, kBlockHebelarm) > 0.0;
+    if (mitHebel)
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = %.2f cm²/m"), block(j, 3)) +
+                           FormatTextV(T("\t(min a{\\sub sw} = %.2f cm²/m)"), block(j, 26)));
     else
-        w.Paragraph(0, T("\\b {\\f2 Þ} erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0"));
+        w.Paragraph(0, T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0"));
+
+    // What is demanded against what the section resists, and the verdict.
+    w.Paragraph(0, FormatTextV(T(ved > vrdc ? "V{\\sub Ed} = %.1f kN > %s = %.1f kN: Querkraftbewehrung erforderlich"
+                                            : "V{\\sub Ed} = %.1f kN ≤ %s = %.1f kN: keine Querkraftbewehrung "
+                                              "erforderlich (Mindestbewehrung)"),
+                               ved, vrdcName, vrdc));
+    const bool strebe = ved <= vrdmax;
+    w.Paragraph(0, FormatTextV(T(strebe ? "V{\\sub Ed} = %.1f kN ≤ V{\\sub Rd,max} = %.1f kN: Druckstrebe erfüllt"
+                                        : "\\cf6 V{\\sub Ed} = %.1f kN > V{\\sub Rd,max} = %.1f kN: Druckstrebe nicht "
+                                          "erfüllt"),
+                               ved, vrdmax));
+    bool torsion = true;
+    const double ted = std::fabs(rec.m_Lf[0][3]);
+    if (ted > 0.0) {
+        const double trdmax = block(j, kBlockTRdMax);
+        w.Paragraph(0, T("\\b 2. Bemessung für Torsion"));
+        w.Paragraph(0, FormatTextV(T("Bemessungsmoment\t\tT{\\sub Ed}  = %.2f kNm"), ted) +
+                           FormatTextV(T("\tDruckstrebe\t\tT{\\sub Rd,max}  = %.2f kNm"), trdmax));
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m"), block(j, 18)) +
+                           FormatTextV(T("\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = %.2f cm²"), block(j, 19)));
+        // EC2 6.3.2 (4) eq. 6.29 as the kernel checks it; DIN 1045-1 10.4.2 (5) eq. 94.
+        const double t = trdmax > 0.0 ? ted / trdmax : 0.0, v = vrdmax > 0.0 ? ved / vrdmax : 0.0;
+        const double wert = din ? t * t + v * v : t + v;
+        torsion = wert <= 1.0;
+        const char* formel = din ? "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = %.2f %s 1: %s"
+                                 : "T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = %.2f %s 1: %s";
+        w.Paragraph(0, (torsion ? std::string() : std::string("\\cf6 ")) +
+                           FormatTextV(T(formel), wert, torsion ? "≤" : ">",
+                                       T(torsion ? "erfüllt" : "nicht erfüllt")));
+    }
+    w.Paragraph(0, T(strebe && torsion && mitHebel ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }
 
 }  // namespace
@@ -156,11 +208,11 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaData& d, int j, in
     }
 }
 
-void RovaReportShearDin(RovaReportWriter& w, int j) { shearDinEc2(w, j); }
+void RovaReportShearDin(RovaReportWriter& w, int j) { shearDinEc2(w, j, true); }
 
-void RovaReportShearEc2(RovaReportWriter& w, int j) { shearDinEc2(w, j); }
+void RovaReportShearEc2(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); }
 
-void RovaReportShearEc2Na(RovaReportWriter& w, int j) { shearDinEc2(w, j); }
+void RovaReportShearEc2Na(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); }
 
 void RovaReportShearSia(RovaReportWriter& w, int j) {
     const bool torsion = RovaTorsionsAnzeiger(record(j)) > 0.0;
@@ -202,8 +254,9 @@ void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode) {
     static const char* const kKlassen[3] = {"\\b Nachweis für Anforderungsklasse A",
                                             "\\b Nachweis für Anforderungsklasse B",
                                             "\\b Nachweis für Anforderungsklasse C"};
+    // The kernel's requirement class, numbered like "wkid": 0 A, 1 B, 2 C.
     const int klasse = static_cast<int>(block(j, 33));
-    if (klasse >= 1 && klasse <= 3) w.Paragraph(0, T(kKlassen[klasse - 1]));
+    if (klasse >= 0 && klasse <= 2) w.Paragraph(0, T(kKlassen[klasse]));
     w.Paragraph(0, FormatTextV(T("Stahlspannung\t\t\tf{\\sub sd}       = %.0f MN/m{\\super 2}"), block(j, 31)) +
                        FormatTextV(T("\tvorh. Stahlspannung:\t{\\f2 s}{\\sub S}    = %.1f MN/m{\\super 2}"),
                                    block(j, 29)));

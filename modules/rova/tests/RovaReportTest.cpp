@@ -240,26 +240,97 @@ TEST_F(RovaReport, SafetyRows) {
     }
 }
 
-// The shear block of DIN and EC2: its lever arm and strut angle are those of
-// the kernel's beam design; without a lever arm no stirrups are given.
+// The shear block of DIN and EC2: the width b_w with its origin, V_Ed
+// beside V_Rd,c (V_Rd,ct for DIN 1045-1) and V_Rd,max, the stirrups, the
+// torsion with its interaction, and the verdict; without a lever arm no
+// stirrups are given and the check is not fulfilled.
 TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
+    struct Fall {
+        const char* was;
+        bool din;
+        double ved, vrdmax, t, trdmax, z;
+        Lines lines;
+    };
+    const std::string kopf = "Stegbreite\t\t\tb{\\sub w}  = 30.00 cm (Stegbreite des Querschnitts)";
+    const Fall faelle[] = {
+        {"EC2, stirrups needed",
+         false, 230.0, 640.0, 0.0, 0.0, 0.45,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+          "Bemessungsquerkraft\t\tV{\\sub Ed}  = 230.0 kN",
+          "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
+          "\t\t\t\tcot θ   = 1.75",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "V{\\sub Ed} = 230.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
+          "V{\\sub Ed} = 230.0 kN ≤ V{\\sub Rd,max} = 640.0 kN: Druckstrebe erfüllt", "\\b Nachweis erfüllt"}},
+        {"EC2, strut exceeded",
+         false, 700.0, 640.0, 0.0, 0.0, 0.45,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+          "Bemessungsquerkraft\t\tV{\\sub Ed}  = 700.0 kN",
+          "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
+          "\t\t\t\tcot θ   = 1.75",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "V{\\sub Ed} = 700.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
+          "\\cf6 V{\\sub Ed} = 700.0 kN > V{\\sub Rd,max} = 640.0 kN: Druckstrebe nicht erfüllt",
+          "\\cf6 \\b Nachweis nicht erfüllt"}},
+        {"DIN 1045-1 with torsion, interaction squared",
+         true, 100.0, 400.0, 30.0, 40.0, 0.45,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+          "Bemessungsquerkraft\t\tV{\\sub Ed}  = 100.0 kN",
+          "Querkrafttragfähigkeit\t\tV{\\sub Rd,ct}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 400.0 kN",
+          "\t\t\t\tcot θ   = 1.75",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,ct} = 120.0 kN: keine Querkraftbewehrung erforderlich (Mindestbewehrung)",
+          "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
+          "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
+          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = "
+          "4.40 cm²",
+          // (30 / 40)² + (100 / 400)² = 0.5625 + 0.0625 = 0.625 (DIN 1045-1 eq. 94).
+          "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = 0.62 ≤ 1: erfüllt",
+          "\\b Nachweis erfüllt"}},
+        {"EC2 with torsion beyond the interaction",
+         false, 300.0, 400.0, 30.0, 40.0, 0.45,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+          "Bemessungsquerkraft\t\tV{\\sub Ed}  = 300.0 kN",
+          "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 400.0 kN",
+          "\t\t\t\tcot θ   = 1.75",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "V{\\sub Ed} = 300.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
+          "V{\\sub Ed} = 300.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
+          "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
+          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = "
+          "4.40 cm²",
+          // EC2 6.3.2 (4) eq. 6.29: 30 / 40 + 300 / 400 = 1.50.
+          "\\cf6 T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = 1.50 > 1: nicht erfüllt",
+          "\\cf6 \\b Nachweis nicht erfüllt"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CSPANNBETONBEMESSUNG& r = Record(0, 2, {});
+        r.m_Lf[0][2] = f.ved;
+        r.m_Lf[0][3] = f.t;
+        r.m_Kern.m_bw = 0.30;
+        r.m_Kern.m_bwArt = CSTB3D::kBreiteSteg;
+        r.m_SchubErg[0] = 1.1;   // reinforcement needed: torsion indicator positive
+        r.m_SchubErg[1] = 1.75;  // cot theta
+        r.m_SchubErg[4] = 3.5;   // A_sw
+        r.m_SchubErg[5] = 120.0;
+        r.m_SchubErg[7] = f.vrdmax;
+        r.m_SchubErg[15] = f.ved;
+        r.m_SchubErg[17] = 0.25;  // A_k: no stirrup value
+        r.m_SchubErg[19] = 1.2;
+        r.m_SchubErg[20] = 4.4;
+        r.m_SchubErg[21] = f.trdmax;
+        r.m_SchubErg[25] = f.z;
+        r.m_SchubErg[27] = 2.63;
+        RecordingRtfOutput out = Offline();
+        RovaReportWriter w(out);
+        if (f.din)
+            RovaReportShearDin(w, 0);
+        else
+            RovaReportShearEc2(w, 0);
+        EXPECT_EQ(Paragraphs(out.Lines()), f.lines);
+    }
     CSPANNBETONBEMESSUNG& r = Record(0, 2, {});
-    r.m_SchubErg[0] = 1.1;   // reinforcement needed: torsion indicator positive
-    r.m_SchubErg[1] = 1.75;  // cot theta
-    r.m_SchubErg[4] = 3.5;   // A_sw
-    r.m_SchubErg[5] = 120.0;
-    r.m_SchubErg[7] = 640.0;
-    r.m_SchubErg[17] = 0.25;
-    r.m_SchubErg[25] = 0.45;  // z
-    RecordingRtfOutput out = Offline();
-    RovaReportWriter w(out);
-    RovaReportShearEc2(w, 0);
-    EXPECT_EQ(Paragraphs(out.Lines()),
-              (Lines{"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft",
-                     "Querkrafttragfähigkeit\t\tV{\\sub Rd,ct}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
-                     "\t\t\t\tcot{\\f2 q}   = 1.75",
-                     "\\b {\\f2 Þ} erf. Bügelbewehrung\ta{\\sub swz}     = 3.50 cm{\\super 2}/m\t\t\\b a{\\sub swy}     = "
-                     "0.25 cm{\\super 2}/m"}));
     r.m_SchubErg[0] = 0.0;
     r.m_SchubErg[25] = 0.0;
     RecordingRtfOutput none = Offline();
@@ -267,7 +338,8 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
     RovaReportShearDin(w2, 0);
     const Lines p = Paragraphs(none.Lines());
     EXPECT_EQ(p.front(), "\\b Schub aus Querkraft,Torsion");
-    EXPECT_EQ(p.back(), "\\b {\\f2 Þ} erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0");
+    EXPECT_EQ(p[6], "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0");
+    EXPECT_EQ(p.back(), "\\cf6 \\b Nachweis nicht erfüllt");
 }
 
 // The crack block: the layer by the indicator, the minimum or the crack
@@ -295,7 +367,7 @@ TEST_F(RovaReport, CrackBlocks) {
                      "Grenzdurchmesser nach Tab. 4.130         = 20 mm\tHöchstwert Stababstand        = 200 mm",
                      "\\b {\\f2 Þ} Rissbewehrung\t\tA{\\sub s,riss} = 6.5 cm{\\super 2}"}));
 
-    r.m_RissErg[4] = 2.0;  // class B
+    r.m_RissErg[4] = 1.0;  // class B (0 A, 1 B, 2 C)
     r.m_RissErg[3] = 0.1;
     r.m_RissErg[0] = 180.5;
     RecordingRtfOutput sia = Offline();
