@@ -29,6 +29,12 @@ constexpr int kArtRiss = 5;
 // Bar areas (cm²) of the plate's diameter indices 0 to 5 (6 to 16 mm).
 constexpr double kPlattenStabFlaeche[6] = {0.28, 0.50, 0.79, 1.13, 1.54, 2.01};
 
+// Area per metre (cm²/m) of the plate's bars of diameter index 0 to 5 at the spacing (cm).
+double PlattenBewehrung(int index, double abstand_cm) {
+    const double stab = index >= 0 && index < 6 ? kPlattenStabFlaeche[index] : 0.0;
+    return abstand_cm > 0.0 ? stab * 100.0 / abstand_cm : 0.0;
+}
+
 const char* actionText(int gruppe) {
     static const char* const kTexte[6] = {"Ed", "Ed A", "Ed,perm", "Ed,frequ", "Ed,inf r", "Ed,rare"};
     return gruppe >= 0 && gruppe < 6 ? kTexte[gruppe] : "";
@@ -134,7 +140,7 @@ bool writeBody(RovaReportWriter& w, CRovaData& d, QVDOMHANDLE root, const Scratc
                 if (code == kKernEc2De || code == kKernEc2F || code == kKernEc2Gb) RovaReportShearEc2Na(w, j);
                 if (code == kKernSia) RovaReportShearSia(w, j);
             }
-            if (art == kArtRiss) RovaReportCrack(w, j, code);
+            if (art == kArtRiss) RovaReportCrack(w, j, code, maxUnten, maxOben);
         }
     }
     return true;
@@ -159,6 +165,12 @@ std::string RovaReportCodeText(const CRovaData& d) {
     }
     if (d.m_Flaebem != 0) text = text.substr(0, text.size() - 1) + RovaReportWriter::T(" Flächenbemessung)");
     return text;
+}
+
+std::string RovaReportPositionText(const std::string& file, const std::string& description) {
+    std::string name = fs::path(win::ToNativePath(file)).stem().string();
+    if (!description.empty()) name += (name.empty() ? "" : " – ") + description;
+    return name;
 }
 
 std::string RovaReportCheckHeading(const CRovaData& d, int kind, const std::string& name, int collectiveNumber) {
@@ -200,6 +212,8 @@ bool RovaWriteReport(CRovaData& d, int count, double maxUnten, double maxOben, b
         header += "@T=" + QVDOM_GetString(input, "freeText") + '\0';
         startPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
     }
+    // The position on every page: its file's name and its description.
+    header += "@P=" + RovaReportPositionText(position, input ? QVDOM_GetString(input, "posDesc") : std::string()) + '\0';
     header += '\0';
 
     out.SetOutputFile(draft);
@@ -279,10 +293,11 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaData& d) {
     };
     w.Text("2");
     w.Text(T("Stahl BSt 500 S"));
-    for (const char* t : {"f{\\sub yk}", "{\\f2 e}{\\sub s}", "{\\f2 e}{\\sub u}"}) w.Text(t);
+    // The values are the design yield strength and strains of the plate's steel.
+    for (const char* t : {"f{\\sub yd}", "ε{\\sub yd}", "ε{\\sub su}"}) w.Text(t);
     blanks(5);
     blanks(2);
-    for (const char* t : {"MN/m{\\super 2}", "prom.", "prom."}) w.Text(t);
+    for (const char* t : {"MN/m²", "‰", "‰"}) w.Text(t);
     blanks(5);
     blanks(2);
     for (double v : {434.78, -2.17, 25.00}) w.Text(FormatTextV("%.2f", v));
@@ -310,12 +325,11 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaData& d) {
                            {"as oben v", d.m_durch_oben_v, d.m_abst_oben_v, d.m_deck_oben_v}};
     for (const Lage& l : lagen) {
         const double abstand = l.abstand.GetValue();
-        const double stab = l.index >= 0 && l.index < 6 ? kPlattenStabFlaeche[l.index] : 0.0;
         w.Text(T(l.name));
         w.Int("@0", 2 * l.index + 6);
         w.Number("@2", abstand);
         w.Number("@2", l.deckung.GetValue());
-        w.Number("@2", abstand > 0.0 ? stab * 100.0 / abstand : 0.0);
+        w.Number("@2", PlattenBewehrung(l.index, abstand));
     }
     w.EndTable();
 }
@@ -351,6 +365,26 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
                      e.m_Flae_asunten_v, e.m_Flae_asoben_v})
         w.Number("@2", v);
     w.EndTable();
+    // What each layer needs beside what the plate holds, and the verdict.
+    const struct {
+        const char* name;
+        double erf;
+        int index;
+        double abstand;
+    } lagen[4] = {{"as unten u", e.m_Flae_asunten_u, d.m_durch_unten_u, d.m_abst_unten_u.GetValue()},
+                  {"as oben u", e.m_Flae_asoben_u, d.m_durch_oben_u, d.m_abst_oben_u.GetValue()},
+                  {"as unten v", e.m_Flae_asunten_v, d.m_durch_unten_v, d.m_abst_unten_v.GetValue()},
+                  {"as oben v", e.m_Flae_asoben_v, d.m_durch_oben_v, d.m_abst_oben_v.GetValue()}};
+    bool alle = true;
+    for (const auto& l : lagen) {
+        const double vorh = PlattenBewehrung(l.index, l.abstand);
+        const bool ok = l.erf <= vorh + 0.005;
+        alle = alle && ok;
+        w.Paragraph(0, FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m: "), T(l.name), l.erf,
+                                   ok ? "≤" : ">", vorh) +
+                           T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"));
+    }
+    w.Paragraph(0, T(alle ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }
 
 void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaData& d) {
@@ -368,10 +402,10 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
     w.EmptyParagraph();
     w.Table({1.3, 1.3, 1.3, 2.0, 1.5, 1.5, 1.5, 1.4, 1.4, 1.4, 1.4});
     w.HeaderRows(1);
-    for (const char* t : {"v\\sub x", "v\\sub y", "v\\sub ed", "cot theta", sia ? "tau\\sub cd" : "v\\sub rct",
+    for (const char* t : {"v\\sub x", "v\\sub y", "v\\sub ed", "cot θ", sia ? "τ\\sub cd" : "v\\sub rct",
                           "v\\sub rdc", "v\\sub rdmax", "as u,l", "as u,w", "as v,l", "as v,w"})
         w.Text(T(t));
-    for (const char* t : {"[kN/m]", "[kN/m]", "[kN/m]", "[rad]", sia ? "[MN/m²]" : "[kN/m]", "[kN/m]", "[kN/m]",
+    for (const char* t : {"[kN/m]", "[kN/m]", "[kN/m]", "[-]", sia ? "[MN/m²]" : "[kN/m]", "[kN/m]", "[kN/m]",
                           "[cm²/m]", "[cm²/m]", "[cm²/m]", "[cm²/m]"})
         w.Text(t);
     w.HeaderRows(0);
@@ -380,4 +414,17 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
                      e.m_Schub_asyq})
         w.Number("@2", v);
     w.EndTable();
+    // The acting shear beside the resistances, and the verdict.
+    const double ved = e.m_Schub_qr;
+    if (!sia)
+        w.Paragraph(0, FormatTextV(T(ved > e.m_Schub_Vrct
+                                         ? "v{\\sub ed} = %.2f kN/m > v{\\sub rct} = %.2f kN/m: Schubbewehrung erforderlich"
+                                         : "v{\\sub ed} = %.2f kN/m ≤ v{\\sub rct} = %.2f kN/m: keine Schubbewehrung "
+                                           "erforderlich"),
+                                   ved, e.m_Schub_Vrct));
+    const bool ok = ved <= e.m_Schub_Vrdmax;
+    w.Paragraph(0, FormatTextV(T(ok ? "v{\\sub ed} = %.2f kN/m ≤ v{\\sub rdmax} = %.2f kN/m: \\b Nachweis erfüllt"
+                                    : "\\cf6 v{\\sub ed} = %.2f kN/m > v{\\sub rdmax} = %.2f kN/m: \\b Nachweis nicht "
+                                      "erfüllt"),
+                               ved, e.m_Schub_Vrdmax));
 }

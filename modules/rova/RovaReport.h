@@ -78,6 +78,9 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
 void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaData& data);
 // The heading that closes "Eingabedaten (Nachweise nach " for the data's code and mode.
 std::string RovaReportCodeText(const CRovaData& data);
+// The position as the page header names it: the file's name without folder
+// and extension, " – " and the description when there is one.
+std::string RovaReportPositionText(const std::string& file, const std::string& description);
 // The heading of beam check j of kind (0 to 5) with the kernel's check name.
 std::string RovaReportCheckHeading(const CRovaData& data, int kind, const std::string& name, int collectiveNumber);
 
@@ -88,7 +91,10 @@ void RovaReportShearDin(RovaReportWriter& w, int j);
 void RovaReportShearEc2(RovaReportWriter& w, int j);
 void RovaReportShearEc2Na(RovaReportWriter& w, int j);
 void RovaReportShearSia(RovaReportWriter& w, int j);
-void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode);
-void RovaReportCrackDin(RovaReportWriter& w, int j);
-void RovaReportCrackEc2(RovaReportWriter& w, int j);
-void RovaReportCrackEc2Na(RovaReportWriter& w, int j);
+// The crack block with the areas the section holds at the bottom and the
+// top (cm², 0 or less: not known), beside which the block sets the area
+// the check needs.
+void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten = -1.0, double vorhOben = -1.0);
+void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);
+void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);
+void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);

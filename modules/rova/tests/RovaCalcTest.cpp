@@ -191,7 +191,7 @@ TEST_F(RovaCalc, MaximumReinforcementPass) {
     // first build wrote 15.25: its ratio iteration stopped at 0.776624, with
     // the ultimate state 0.16 kN of axial force off the direction of the
     // forces (N = 0) and the safety at 1.00007 instead of 1.
-    EXPECT_EQ(*minimal, "7 0 \\b minimal einzulegende Bewehrung (unten) as= 15.24 cm{\\super 2}");
+    EXPECT_EQ(*minimal, "7 0 \\b minimal einzulegende Bewehrung (unten) as= 15.24 cm²");
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -345,7 +345,7 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         EXPECT_NE(std::find(lines.begin(), lines.end(),
                             "7 3 Nachweis Rissesicherung für wk = " + std::string(f.wk) + " mm für LastKollektiv 2"),
                   lines.end());
-        EXPECT_NE(LineStartingWith(lines, "Grenzdurchmesser").find(FormatTextV("= %.0f mm", e.m_Riss_D)),
-                  std::string::npos);
+        EXPECT_EQ(LineStartingWith(lines, "Höchstwert Stababstand"),
+                  FormatTextV("Höchstwert Stababstand        = %.0f mm ≥ vorh. s = 68 mm", e.m_Riss_D));
     }
 }

@@ -629,6 +629,21 @@ TEST_F(Qvirtfx, WritesThePageFrameFromTheHeaderBlock) {
     EXPECT_NE(text.find("\\fs18 Widerlager A\\par"), std::string::npos);
     EXPECT_NE(text.find("{\\field{\\*\\fldinst PAGE }{\\fldrslt 7}}"), std::string::npos);
     EXPECT_EQ(text.find("weg"), std::string::npos);
+
+    // A position without a project, or a project without a position, names
+    // only what there is.
+    struct Fall {
+        const char* eintrag;
+        const char* zeile;
+    };
+    for (const Fall& f : {Fall{"@P=Pos 12 – Unterzug", "\\fs18 Position: Pos 12 \\'96 Unterzug\\par"},
+                          Fall{"@A=Halle", "\\fs18 Projekt: Halle\\par"}}) {
+        ASSERT_EQ(QVIRTFX_Open(path, 0, 0, 1, HeaderBlock({f.eintrag, "nologo"})), 1);
+        ASSERT_EQ(QVIRTFX_Close(0), 1);
+        const std::string allein = ReadFileBytes(path);
+        EXPECT_NE(allein.find(f.zeile), std::string::npos) << allein;
+        EXPECT_EQ(allein.find("\\tab Position"), std::string::npos);
+    }
 }
 
 // Ordinal 23: a value written with "sets/" is read back with "gets/"; a read
