@@ -27,6 +27,10 @@ void RechneMaterialwerte(PexaCalcRecord& r);
 void RechneBiegung(PexaCalcRecord& r, int lf);
 void RechneMindestmomente(PexaCalcRecord& r, double V);
 void SchreibeErgebnistext(PexaCalcRecord& r);
+// Whether the calculated record passes: the design shear below the maximum
+// resistance and, where it exceeds the resistance without shear
+// reinforcement, reinforcement found (stud rails that carry V_Sd).
+bool PexaNachweisErfuellt(const PexaCalcRecord& r);
 
 // The checks of one load case by design code.
 int PexaaNachweis(PexaCalcRecord& r, int lf);          // DIN 1045

@@ -43,6 +43,8 @@ public:
     void PexaReportHeadNote();
     void PexaReportSections();
     void PexaReportStudRails();
+    // The design shear beside the resistances and the verdict in words.
+    void PexaReportVerdict();
 
 private:
     // Translated with the report's context ("Drucken").

@@ -1,6 +1,7 @@
 // The host on the module's two examples: "kostra calc" calculates each, the
-// report is the golden one and LibreOffice reads it; a position the module
-// refuses makes the host fail with the module's message.
+// report is the golden one and LibreOffice reads it, its symbols and verdict
+// shown, its pages kept as pictures; a position the module refuses makes the
+// host fail with the module's message.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -8,11 +9,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Golden.h"
+#include "PictureFolder.h"
 #include "TempDir.h"
 
 using kostra::testing::MatchesGolden;
+using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
 
@@ -28,12 +32,19 @@ std::string run(const std::string& command, int* status) {
     return out;
 }
 
-class PexaExamples : public ::testing::TestWithParam<const char*> {};
+struct Example {
+    const char* name;
+    // Texts the pages show once LibreOffice has read the report: symbols
+    // that once came out blank, the position and the verdict.
+    std::vector<std::string> texts;
+};
+
+class PexaExamples : public ::testing::TestWithParam<Example> {};
 
 }  // namespace
 
 TEST_P(PexaExamples, HostCalculatesTheExample) {
-    const std::string name = GetParam();
+    const std::string name = GetParam().name;
     TempDir dir;
     const std::string pos = dir.file(name + ".qvx");
     std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/" + name + ".qvx", pos);
@@ -52,9 +63,26 @@ TEST_P(PexaExamples, HostCalculatesTheExample) {
                                 &status);
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
+
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
+        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
+    EXPECT_EQ(status, 0);
+    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
+    ASSERT_EQ(status, 0);
+    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    for (const std::string& t : GetParam().texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, PexaExamples, ::testing::Values("innenstuetze", "randstuetze"));
+INSTANTIATE_TEST_SUITE_P(Examples, PexaExamples,
+                         ::testing::Values(Example{"innenstuetze",
+                                                   {"β = ", "ρ", "⇒", "‰", "Position: innenstuetze – Innenstütze B3",
+                                                    "EC2 NA (DE)", "Durchstanznachweis erfüllt"}},
+                                           Example{"randstuetze",
+                                                   {"β = ", "/η", "⇒", "Position: randstuetze – Randstütze A2",
+                                                    "1045-1:2008", "Durchstanznachweis erfüllt"}}),
+                         [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
 
 TEST(PexaHost, ARefusedPositionFailsWithTheModulesMessage) {
     TempDir dir;

@@ -338,7 +338,8 @@ TEST_F(Qvirtfx, EscapesUnicodeText) {
     const Case cases[] = {
         {"Maße ä ö ü Ä Ö Ü", "Ma\\'dfe \\'e4 \\'f6 \\'fc \\'c4 \\'d6 \\'dc"},
         {"Ø 12, 30°, m²", "\\'d8 12, 30\\'b0, m\\'b2"},
-        {"1 € – „x“", "1 \\'80 \\'96 \\'84x\\'93"},      // Windows-1252 above 0x7F
+        // Windows-1252's characters at 0x80 to 0x9F: Unicode, which every reader shows.
+        {"1 € – „x“ ‰", "1 \\u8364? \\u8211? \\u8222?x\\u8220? \\u8240?"},
         {"ε σ ≤ Δ", "\\u949? \\u963? \\u8804? \\u916?"},  // outside the code page
         {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},        // U+1F600 as a surrogate pair
         {"a\tb", "a\\tab b"},
@@ -636,7 +637,7 @@ TEST_F(Qvirtfx, WritesThePageFrameFromTheHeaderBlock) {
         const char* eintrag;
         const char* zeile;
     };
-    for (const Fall& f : {Fall{"@P=Pos 12 – Unterzug", "\\fs18 Position: Pos 12 \\'96 Unterzug\\par"},
+    for (const Fall& f : {Fall{"@P=Pos 12 – Unterzug", "\\fs18 Position: Pos 12 \\u8211? Unterzug\\par"},
                           Fall{"@A=Halle", "\\fs18 Projekt: Halle\\par"}}) {
         ASSERT_EQ(QVIRTFX_Open(path, 0, 0, 1, HeaderBlock({f.eintrag, "nologo"})), 1);
         ASSERT_EQ(QVIRTFX_Close(0), 1);
