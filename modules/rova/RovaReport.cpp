@@ -342,7 +342,7 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
     w.Paragraph(0, T("Index u = Bewehrungsrichtung u"));
     w.Paragraph(0, T("Index v = Bewehrungsrichtung v"));
     w.EmptyParagraph();
-    w.Table({3.2, 3.2, 1.3, 3.5, 3.5, 1.3});
+    w.Table({3.0, 3.0, 1.6, 3.4, 3.4, 1.6});
     w.HeaderRows(1);
     for (const char* t : {"Hauptmoment m\\sub I", "Hauptmoment m\\sub II", "Winkel", "Hauptnormalkraft n\\sub I",
                           "Hauptnormalkraft n\\sub II", "Winkel"})
@@ -400,7 +400,8 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
                           "Index l = Schubbewehrung durch angegebene Längsbewehrung"})
         w.Paragraph(0, T(t));
     w.EmptyParagraph();
-    w.Table({1.3, 1.3, 1.3, 2.0, 1.5, 1.5, 1.5, 1.4, 1.4, 1.4, 1.4});
+    // Wide enough that no unit wraps onto a second line.
+    w.Table({1.5, 1.5, 1.5, 1.2, 1.5, 1.5, 1.5, 1.6, 1.6, 1.6, 1.6});
     w.HeaderRows(1);
     for (const char* t : {"v\\sub x", "v\\sub y", "v\\sub ed", "cot θ", sia ? "τ\\sub cd" : "v\\sub rct",
                           "v\\sub rdc", "v\\sub rdmax", "as u,l", "as u,w", "as v,l", "as v,w"})
