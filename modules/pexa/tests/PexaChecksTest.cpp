@@ -137,35 +137,37 @@ PerimeterFn din1045Circle(const Case& c) {
 }
 
 // A circular opening of radius ro at (X, Y) in the shadow of an inner
-// rectangle: the length lost is its angle atan2(2 ro, sqrt(X² + Y² - ro²))
-// times (sqrt(B D) / 2 + a).
+// rectangle: the length lost lies between the tangents from the column centre,
+// the angle 2 asin(ro / sqrt(X² + Y²)) (EN 1992-1-1 Fig. 6.14), times
+// (sqrt(B D) / 2 + a).
 std::function<PerimeterFn(const Case&)> rectangleWithOpening(double ro, double X, double Y) {
     return [ro, X, Y](const Case& c) -> PerimeterFn {
         return [c, ro, X, Y](double k) {
             pexa_eval::Perimeter p = pexa_test::InnerRectangle(c)(k);
             const double a = k * c.d();
-            const double angle = std::atan2(2 * ro, std::sqrt(X * X + Y * Y - ro * ro));
+            const double angle = 2 * std::asin(ro / std::sqrt(X * X + Y * Y));
             p.u -= angle * (std::sqrt(c.B * c.D) / 2 + a);
             return p;
         };
     };
 }
 
-// A steep column head: one circle about the column centre at k d (the
-// perimeters of a head start at the centre).
+// Steep heads 20 cm high reaching 20 cm beyond the column (c hs > lsx) act
+// as an enlarged column: DIN 1045-1 (c = 1.5) on a circular column of 40 has
+// the head's radius 20 + 20 = 40 cm and ra = 1.5 d + 40; EC2 (c = 2) on a
+// 40 x 40 column 0.56 sqrt(80 x 80) = 44.8 cm and ra = 2 d + 44.8. The circles
+// about the centre count their distance k d from that face, the rows too.
+double headRadius(const Case& c) { return c.norm == 1 ? 40.0 : 0.56 * 80; }
 PerimeterFn headCircle(const Case& c) {
     return [c](double k) {
         pexa_eval::Perimeter p;
-        p.u = 2 * kPi * k * c.d();
+        p.u = 2 * kPi * (headRadius(c) + k * c.d());
         return p;
     };
 }
 
-// Steep heads 20 cm high reaching 20 cm beyond the column (c hs > lsx):
-// DIN 1045-1 (c = 1.5) on a circular column of 40: ra = 1.5 d + 20 + 20;
-// EC2 (c = 2) on a 40 x 40 column: ra = 2 d + 0.56 sqrt(80 x 80).
 Case withHead(Case c) {
-    c.kcrit = c.dra = c.norm == 1 ? (1.5 * c.d() + 40) / c.d() : (2 * c.d() + 0.56 * 80) / c.d();
+    c.kcrit = c.dra = c.norm == 1 ? 1.5 : 2.0;
     return c;
 }
 
@@ -325,6 +327,8 @@ TEST_P(PexaChecks, AgreeWithTheEvaluator) {
     }
     expectNear("lw", r.lw, e.lw);
     expectNear("sw", r.sw, e.sw);
+    expectNear("u0", r.u0, e.u0);
+    expectNear("vEd0", r.vEd0, e.vEd0);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         expectNear("AswReihe", r.AswReihe[i], e.AswReihe[i]);
