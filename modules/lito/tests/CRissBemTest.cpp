@@ -394,6 +394,31 @@ TEST_F(CRissBemCalc, TheSteelForceIsTheRestraintForcePlusItsBendingShare) {
     }
 }
 
+// The evaluator on the same two slabs worked by hand, so that it is not a copy
+// of the calculation: F_Boden, M, Fmin and Fs as above.
+TEST(LitoEvaluator, AgreesWithTheHandWorkedSlabs) {
+    lito_eval::Slab example;
+    example.h = 0.4, example.L = 30, example.mu = 0.8, example.g = 5, example.p = 10, example.d1 = 50;
+    example.unterBoden = 1, example.B = 12, example.EsSoil = 40000, example.hu = 0.05, example.dT = 10;
+    Materials c30 = din(kC30, kDs14);
+    c30.EcBlinding = 25800;
+    const Result e = lito_eval::EvaluateSlab(example, c30);
+    EXPECT_NEAR(e.Fnue, 300.0, 1e-9);
+    EXPECT_NEAR(e.Funter, 32.470, 0.001);
+    EXPECT_NEAR(e.mzw, 36.502, 0.001);
+    EXPECT_NEAR(e.Fmin, 171.680, 0.001);
+    EXPECT_NEAR(e.Fs, 171.680, 0.001);
+    lito_eval::Slab thin;
+    thin.h = 0.25, thin.L = 20, thin.mu = 1.5, thin.d1 = 30, thin.bFmin = 0, thin.unterBoden = 1;
+    thin.B = 10, thin.EsSoil = 40000, thin.hu = 0.05, thin.dT = 40;
+    Materials c25 = din(kC25, kDs14);
+    c25.EcBlinding = 25800;
+    const Result t = lito_eval::EvaluateSlab(thin, c25);
+    EXPECT_NEAR(t.Funter, 73.395, 0.001);
+    EXPECT_NEAR(t.mzw, 10.4835, 0.001);
+    EXPECT_NEAR(t.Fs, 89.354, 0.001);
+}
+
 TEST_F(CRissBemCalc, SlabWithoutFrictionKeepsTheStrainBound) {
     lito_eval::Slab s;
     s.h = 0.3, s.mu = 0, s.d1 = 50, s.wk = 0.2, s.zugArt = 0;

@@ -383,6 +383,43 @@ INSTANTIATE_TEST_SUITE_P(Table, PexaChecks, ::testing::ValuesIn(kRows), [](const
     return n;
 });
 
+// The evaluator itself against values worked by hand (the same cases as the
+// module's hand tests), so that it is not a copy of the module's code:
+// EN 1992-1-1 6.4.5 (3) for a 20 x 20 column, d = 30 cm, C20/25, 870 kN:
+// u0 = 80 cm, v_Ed,0 = 1.15 870 / 0.24 = 4168.75 > v_Rd,max = 3680 kN/m²;
+// DIN 1045-1 base slab, circular column 40 cm, d = 26 cm, C30/37, 20 cm²/m,
+// 200 kN/m², 830 kN: at 1.0 d (731.90 kN <= 756.67 kN at 1.5 d) v_Sd =
+// 253.23 kN/m, stored as 731.90 kN against V_R,ct = 720.36 kN;
+// German annex wall end, d = 20.5 cm: beta 1.35, v_Ed = 1.35 300 /
+// (2.03805 0.205) = 969.36 kN/m². Tolerance 0.01.
+TEST(PexaEvaluator, AgreesWithHandCalculations) {
+    Case face;
+    face.norm = 2, face.fall = 0, face.ibTyp = 1, face.B = face.D = 20, face.h = 35, face.cx = face.cy = 5;
+    face.asx = face.asy = 60, face.V = 870;
+    pexa_eval::Material c20 = pexa_test::MaterialOf(2);
+    c20.fck = 20, c20.fcd = 20 / 1.5;
+    const Result f = pexa_eval::Ec2(face, c20, pexa_test::InnerRectangle(face));
+    EXPECT_NEAR(f.u0, 80.0, 1e-9);
+    EXPECT_NEAR(f.vEd0, 4168.75, 0.01);
+    EXPECT_NEAR(f.vRdmax, 3680.0, 0.01);
+    EXPECT_NEAR(f.vEd, 729.77, 0.01);
+    EXPECT_EQ(f.Asw, 0.0);
+
+    Case base;
+    base.norm = 1, base.fall = 4, base.ibTyp = 1, base.B = base.D = 40, base.h = 30, base.cx = base.cy = 4;
+    base.asx = base.asy = 20, base.V = 830, base.s = 200;
+    const Result b = pexa_eval::Din1045_1(base, pexa_test::MaterialOf(1), pexa_test::InnerCircle(base));
+    EXPECT_NEAR(b.vEd, 731.90, 0.01);
+    EXPECT_NEAR(b.vRdc, 720.36, 0.01);
+    EXPECT_NEAR(b.ucrit, 2 * kPi * 46, 1e-9);
+
+    Case wall;
+    wall.norm = 11, wall.fall = 8, wall.ibTyp = 1, wall.B = wall.D = 25, wall.cy = 5, wall.V = 300;
+    const Result w = pexa_eval::Ec2(wall, pexa_test::MaterialOf(11), wallEnd(wall));
+    EXPECT_DOUBLE_EQ(w.beta, 1.35);
+    EXPECT_NEAR(w.vEd, 969.36, 0.01);
+}
+
 // The two examples: the governing load case of each against the evaluator.
 TEST(PexaExamplesChecked, AgreeWithTheEvaluator) {
     for (const char* name : {"innenstuetze", "randstuetze"}) {
