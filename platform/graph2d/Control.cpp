@@ -223,11 +223,14 @@ void Control::SetTextBackground(LONG value, LONG mode) {
     }
 }
 
-void Control::DrawArrow(float x, float y, float angle, float length, float head, std::string_view text) {
-    Log("DrawArrow", x, y, angle, length, head, text);
+// A force arrow of the length that ends at the point, pointing along the
+// vector (dx, dy); the vector's length is the head's, the text stands at the tail.
+void Control::DrawArrow(float x, float y, float dx, float dy, float length, std::string_view text) {
+    Log("DrawArrow", x, y, dx, dy, length, text);
     Object& o = Add(Kind::Arrow);
-    const double a = angle * std::numbers::pi / 180.0;
-    o.points = {{x, y}, {x + length * std::cos(a), y + length * std::sin(a)}};
+    const double head = std::hypot(dx, dy);
+    const double ux = head > 0 ? dx / head : 0.0, uy = head > 0 ? dy / head : 0.0;
+    o.points = {{x - length * ux, y - length * uy}, {x, y}};
     o.size = head;
     o.height = head;
     o.text = text;

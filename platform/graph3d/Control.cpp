@@ -286,14 +286,17 @@ void Control::DrawText(const float* point, std::string_view text) {
     m_scene.Labels().push_back(TextAt(World(point), std::string(text)));
 }
 
+// The label of a measured distance: the first two points are its ends, the
+// text stands at the third point and runs along the fourth, a direction.
 void Control::DrawTextOriented(const float* point, const float* d1, const float* d2, const float* d3,
                                std::string_view text) {
     Log("DrawTextOriented", Triple(point), Triple(d1), Triple(d2), Triple(d3), text);
-    if (!point) return;
-    Label label = TextAt(World(point), std::string(text));
-    if (d1) {
+    const float* at = d2 ? d2 : point;
+    if (!at) return;
+    Label label = TextAt(World(at), std::string(text));
+    if (d3) {
         label.oriented = true;
-        label.direction = WorldVector(d1);
+        label.direction = WorldVector(d3);
     }
     m_scene.Labels().push_back(label);
 }
@@ -447,6 +450,11 @@ void Control::ShowAxes(BOOL show, std::string_view xLabel, std::string_view yLab
 LONG Control::TriangulatePolygon(LONG n, const float* points) {
     Log("TriangulatePolygon", n, Floats{points, 3L * std::max<LONG>(n, 0)});
     m_triangulation.clear();
+    if (m_scriptedTriangulation) {
+        m_triangulation = std::move(*m_scriptedTriangulation);
+        m_scriptedTriangulation.reset();
+        return static_cast<LONG>(m_triangulation.size());
+    }
     if (n < 3 || !points) return 0;
     std::vector<Vec3> polygon;
     for (LONG i = 0; i < n; ++i) polygon.push_back({points[3 * i], points[3 * i + 1], points[3 * i + 2]});
