@@ -236,6 +236,8 @@ void Control::DrawArrow(float x, float y, float dx, float dy, float length, std:
     o.text = text;
 }
 
+// A load of two values: the sizes are its ordinates at the two points, on
+// the side the offset points to; the texts stand beyond them.
 void Control::DrawDimensionTwoTexts(float x1, float y1, float x2, float y2, float dx, float dy, float size1,
                                     float size2, std::string_view text1, std::string_view text2) {
     Log("DrawDimensionTwoTexts", x1, y1, x2, y2, dx, dy, size1, size2, text1, text2);
@@ -244,7 +246,6 @@ void Control::DrawDimensionTwoTexts(float x1, float y1, float x2, float y2, floa
     o.offset = {dx, dy};
     o.height = size1;
     o.height2 = size2;
-    o.size = size1 * 0.5;
     o.text = text1;
     o.text2 = text2;
 }

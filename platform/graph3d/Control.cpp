@@ -49,6 +49,17 @@ void CrossFrame(Vec3 axis, Vec3& u, Vec3& v) {
     v = Cross(w, u);
 }
 
+// The frame in which a profile lies across an extrusion axis: v is the
+// world's y axis (its z axis for an axis along y) made square to the axis and
+// u = v x axis. An outline extruded along +z keeps its x and y; extruded along
+// -z its x is mirrored, which is why the owner defines such outlines mirrored.
+void ProfileFrame(Vec3 axis, Vec3& u, Vec3& v) {
+    const Vec3 w = Unit(axis);
+    const Vec3 up = std::fabs(w.y) < 0.9 ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
+    v = Unit(up - w * Dot(up, w));
+    u = Cross(v, w);
+}
+
 std::string Joined(std::initializer_list<std::string_view> parts) {
     std::string s;
     for (std::string_view p : parts)
@@ -183,7 +194,7 @@ void Control::ExtrudeProfile(const float* from, const float* to, LONG startProfi
     const Vec3 a = World(from), b = World(to);
     if (Length(b - a) <= 0) return;
     Vec3 u, v;
-    CrossFrame(b - a, u, v);
+    ProfileFrame(b - a, u, v);
     const double t = turn * std::numbers::pi / 180.0, c = std::cos(t), s = std::sin(t);
     const auto place = [&](Vec3 at, const std::pair<double, double>& p) {
         return at + u * (p.first * c - p.second * s) + v * (p.first * s + p.second * c);
