@@ -177,12 +177,11 @@ public:
     void DrawSquareBar3D(CQuorvis3D* view, double x, double y, double z1, double z2, double side, bool visible);
     // Kind 0 nothing; a prism of symbolSize in shadeColour, for kind 1 with a plate
     // across the first named axis of z, y, x. The shade colour stays set.
-    void DrawSupport3D(CQuorvis3D* view, double x, double y, double z, int kind, double dirX, double dirY,
-                       double dirZ);
+    void DrawSupport3D(CQuorvis3D* view, double x, double y, double z, int kind, double dirX, double dirY, double dirZ);
     // The polygon area's corners as one filled face.
     void DrawVieleck3D(CQuorvis3D* view, CGVVieleck polygon);
-    void MarkPoint3D(CQuorvis3D* view, XYZ point, double halfSize, bool colouredAxes, bool withCoordinates,
-                     int colour, std::string label);
+    void MarkPoint3D(CQuorvis3D* view, XYZ point, double halfSize, bool colouredAxes, bool withCoordinates, int colour,
+                     std::string label);
     void MarkPoints3D(CQuorvis3D* view, XYZVector points, double halfSize, bool colouredAxes, bool withCoordinates,
                       int colour, std::string label);
     // Half size 5 x textHeight, coloured axes, no coordinates.
@@ -252,8 +251,7 @@ public:
     // --- member strip and section symbols (sketches/MemberSymbols.cpp) ------------------
     // Placement flags of the sections: 0x02 right, 0x04 bottom, 0x20 centred in
     // x, 0x10 centred in y; none: at p1.
-    void DrawHatchedShape(CQuorvis2D* view, XY p1, XY p2, double toothDepth, double teethPerSide,
-                          double stirrupCount);
+    void DrawHatchedShape(CQuorvis2D* view, XY p1, XY p2, double toothDepth, double teethPerSide, double stirrupCount);
     void DrawRoundSection(CQuorvis2D* view, XY p1, XY p2, double unit, int placeFlags, int barCount);
     void DrawRectSection(CQuorvis2D* view, double x1, double y1, double x2, double y2, double width, double depth,
                          int placeFlags, int barRows);
@@ -277,16 +275,16 @@ public:
     // A box standing on y between the levels of p1 and p2, its plan centred at
     // (p2.x, p2.z) and turned by the angle (radians); label i only where value i is not 0.
     void DrawLabelledPrism3D(CQuorvis3D* view, XYZ p1, XYZ p2, double angle, double width, double depth,
-                             double labelOffset, double value1, std::string label1, double value2,
-                             std::string label2, double value3, std::string label3);
+                             double labelOffset, double value1, std::string label1, double value2, std::string label2,
+                             double value3, std::string label3);
 
     // --- load symbols (sketches/LoadSymbols.cpp) ----------------------------------------
     // pct: head size in percent of size, below 0 the routine's default. ref must not be 0.
-    void DrawLineLoad(CQuorvis2D* view, XY p1, XY p2, double ref, double size, double q1, double q2,
-                      double inclination, int backgroundColour, std::string text1, std::string text2, double pct);
+    void DrawLineLoad(CQuorvis2D* view, XY p1, XY p2, double ref, double size, double q1, double q2, double inclination,
+                      int backgroundColour, std::string text1, std::string text2, double pct);
     // Angle in degrees, -1: along p1-p2.
-    void DrawLineLoadSymbol(CQuorvis2D* view, XY p1, XY p2, double ref, double size, double q1, double q2,
-                            double angle, int backgroundColour, std::string text1, std::string text2, double pct);
+    void DrawLineLoadSymbol(CQuorvis2D* view, XY p1, XY p2, double ref, double size, double q1, double q2, double angle,
+                            int backgroundColour, std::string text1, std::string text2, double pct);
     // Angle in radians. ref must not be 0.
     void DrawScaledLoadArrow(CQuorvis2D* view, XY point, double ref, double size, double value, double angle,
                              int backgroundColour, std::string text, double pct);

@@ -69,10 +69,10 @@ void CDrawStyle::DrawRoundBar3D(CQuorvis3D* view, XYZ from, XYZ to, float diamet
 void CDrawStyle::DrawSquareBar3D(CQuorvis3D* view, double x, double y, double z1, double z2, double side,
                                  bool visible) {
     if (!view || !visible) return;
-    DrawExtrudedOutline3D(view,
-                          XYVector{XY{x - side / 2, y}, XY{x + side / 2, y}, XY{x + side / 2, y - side},
-                                   XY{x - side / 2, y - side}},
-                          z1, z2);
+    DrawExtrudedOutline3D(
+        view,
+        XYVector{XY{x - side / 2, y}, XY{x + side / 2, y}, XY{x + side / 2, y - side}, XY{x - side / 2, y - side}}, z1,
+        z2);
 }
 
 void CDrawStyle::DrawSupport3D(CQuorvis3D* view, double x, double y, double z, int kind, double dirX, double dirY,
@@ -103,12 +103,9 @@ void CDrawStyle::DrawSupport3D(CQuorvis3D* view, double x, double y, double z, i
               d = corner(0.65, 0.25, -0.25);
     const XYZ a2 = corner(0.75, -0.25, -0.25), b2 = corner(0.75, -0.25, 0.25), c2 = corner(0.75, 0.25, 0.25),
               d2 = corner(0.75, 0.25, -0.25);
-    DrawOutline3D(view, XYZVectorVector{{a, b, c, d},
-                                        {a2, b2, c2, d2},
-                                        {a, a2, b2, b},
-                                        {c, c2, d2, d},
-                                        {b, b2, c2, c},
-                                        {d, d2, a2, a}});
+    DrawOutline3D(view,
+                  XYZVectorVector{
+                      {a, b, c, d}, {a2, b2, c2, d2}, {a, a2, b2, b}, {c, c2, d2, d}, {b, b2, c2, c}, {d, d2, a2, a}});
 }
 
 void CDrawStyle::DrawVieleck3D(CQuorvis3D* view, CGVVieleck polygon) {
@@ -144,9 +141,9 @@ void CDrawStyle::MarkPoint3D(CQuorvis3D* view, XYZ point, double halfSize, bool 
     };
     if (withCoordinates) {
         setTextColour();
-        DrawText3D(view, point,
-                   "(" + FormatDouble(point.x, 2) + "," + FormatDouble(point.y, 2) + "," + FormatDouble(point.z, 2) +
-                       ")");
+        DrawText3D(
+            view, point,
+            "(" + FormatDouble(point.x, 2) + "," + FormatDouble(point.y, 2) + "," + FormatDouble(point.z, 2) + ")");
     }
     if (!label.empty()) {
         setTextColour();
@@ -165,10 +162,9 @@ void CDrawStyle::MarkPoint3DDefault(CQuorvis3D* view, XYZ point, std::string lab
     MarkPoint3D(view, point, 5.0 * current.textHeight, true, false, kAxisRed, std::move(label));
 }
 
-void CDrawStyle::DrawMasonryWall3D(CQuorvis3D* view, XY p1, XY p2, double z1, double z2, XY o1, XY o2,
-                                   int brickColour, int coreColour, double brickHeight, double tolerance, double ax,
-                                   double ay, double az, double brickLength, double joint, double inset,
-                                   bool mirrored) {
+void CDrawStyle::DrawMasonryWall3D(CQuorvis3D* view, XY p1, XY p2, double z1, double z2, XY o1, XY o2, int brickColour,
+                                   int coreColour, double brickHeight, double tolerance, double ax, double ay,
+                                   double az, double brickLength, double joint, double inset, bool mirrored) {
     if (!view) return;
     const double t = brickHeight;
     if (inset == -1) inset = 0.15 * t;
@@ -193,8 +189,10 @@ void CDrawStyle::DrawMasonryWall3D(CQuorvis3D* view, XY p1, XY p2, double z1, do
         // The core around the opening, widened by the inset: up to four pieces.
         const double rx0 = std::min(cx1, cx2), rx1 = std::max(cx1, cx2);
         const double ry0 = std::min(cy1, cy2), ry1 = std::max(cy1, cy2);
-        const double ox0 = std::max(rx0, std::min(o1.x, o2.x) - inset), ox1 = std::min(rx1, std::max(o1.x, o2.x) + inset);
-        const double oy0 = std::max(ry0, std::min(o1.y, o2.y) - inset), oy1 = std::min(ry1, std::max(o1.y, o2.y) + inset);
+        const double ox0 = std::max(rx0, std::min(o1.x, o2.x) - inset),
+                     ox1 = std::min(rx1, std::max(o1.x, o2.x) + inset);
+        const double oy0 = std::max(ry0, std::min(o1.y, o2.y) - inset),
+                     oy1 = std::min(ry1, std::max(o1.y, o2.y) + inset);
         const auto piece = [&](double xa, double ya, double xb, double yb) {
             if (xb - xa > 0 && yb - ya > 0) DrawExtrudedOutline3D(view, Rectangle(xa, ya, xb, yb), cz1, cz2);
         };
@@ -230,8 +228,8 @@ void CDrawStyle::DrawMasonryWall3D(CQuorvis3D* view, XY p1, XY p2, double z1, do
 void CDrawStyle::DrawMasonryWall3D(CQuorvis3D* view, XY p1, XY p2, double z1, double z2, int brickColour,
                                    int coreColour, double brickHeight, double tolerance, double ax, double ay,
                                    double az, double brickLength, double joint, double inset, bool mirrored) {
-    DrawMasonryWall3D(view, p1, p2, z1, z2, XY{0, 0}, XY{0, 0}, brickColour, coreColour, brickHeight, tolerance, ax,
-                      ay, az, brickLength, joint, inset, mirrored);
+    DrawMasonryWall3D(view, p1, p2, z1, z2, XY{0, 0}, XY{0, 0}, brickColour, coreColour, brickHeight, tolerance, ax, ay,
+                      az, brickLength, joint, inset, mirrored);
 }
 
 // The control hands back three points a triangle; points of an incomplete

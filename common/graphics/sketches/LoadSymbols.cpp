@@ -137,9 +137,7 @@ void CDrawStyle::DrawLineLoadSymbol(CQuorvis2D* view, XY p1, XY p2, double ref, 
     const double a = DegToRad(angle);
     // The offset is at least half a text height in each direction it has.
     const double least = current.textHeight / 2;
-    const auto raised = [least](double v) {
-        return v != 0 && std::fabs(v) < least ? std::copysign(least, v) : v;
-    };
+    const auto raised = [least](double v) { return v != 0 && std::fabs(v) < least ? std::copysign(least, v) : v; };
     const double dx = raised(head * std::sin(a)), dy = raised(-head * std::cos(a));
 
     SaveStyle();
@@ -153,8 +151,8 @@ void CDrawStyle::DrawLineLoadSymbol(CQuorvis2D* view, XY p1, XY p2, double ref, 
     RestoreAndApply(view);
 }
 
-void CDrawStyle::DrawScaledLoadArrow(CQuorvis2D* view, XY point, double ref, double size, double value,
-                                     double angle, int backgroundColour, std::string text, double pct) {
+void CDrawStyle::DrawScaledLoadArrow(CQuorvis2D* view, XY point, double ref, double size, double value, double angle,
+                                     int backgroundColour, std::string text, double pct) {
     if (!view || value == 0) return;
     const double head = HeadSize(size, pct, kBandHead);
     const double th = current.textHeight;
@@ -180,8 +178,7 @@ void CDrawStyle::DrawScaledLoadArrow(CQuorvis2D* view, XY point, double ref, dou
 }
 
 void CDrawStyle::DrawPointLoad(CQuorvis2D* view, XY point, double ref, double size, double value, double angle,
-                               int backgroundColour, std::string text, double pct, BOOL doubleArrow,
-                               int alignFlags) {
+                               int backgroundColour, std::string text, double pct, BOOL doubleArrow, int alignFlags) {
     if (!view || !(value > 0)) return;
     const double head = HeadSize(size, pct, kSymbolHead);
     double length = ref > 0 ? value / ref * size : value;

@@ -130,11 +130,20 @@ void CDrawStyle::DrawBlockWithEdge(CQuorvis2D* view, XY p1, XY p2, int edge) {
     DrawRectangle(view, p1, p2);
     SetColourAndLineStyle(view, kBlack, kSolid);
     switch (edge) {
-        case kEdgeLeft: view->DrawLine(p1.x, p1.y, p1.x, p2.y); break;
-        case kEdgeRight: view->DrawLine(p2.x, p1.y, p2.x, p2.y); break;
-        case kEdgeBottom: view->DrawLine(p1.x, p2.y, p2.x, p2.y); break;
-        case kEdgeTop: view->DrawLine(p1.x, p1.y, p2.x, p1.y); break;
-        default: break;
+        case kEdgeLeft:
+            view->DrawLine(p1.x, p1.y, p1.x, p2.y);
+            break;
+        case kEdgeRight:
+            view->DrawLine(p2.x, p1.y, p2.x, p2.y);
+            break;
+        case kEdgeBottom:
+            view->DrawLine(p1.x, p2.y, p2.x, p2.y);
+            break;
+        case kEdgeTop:
+            view->DrawLine(p1.x, p1.y, p2.x, p1.y);
+            break;
+        default:
+            break;
     }
     RestoreAndApply(view);
 }

@@ -56,8 +56,8 @@ void CDrawStyle::DrawOrientedText3D(CQuorvis3D* view, XYZ p, XYZ q, std::string 
     view->DrawTextOriented(a, b, c, d, text);
 }
 
-void CDrawStyle::DrawValueDiagram3D(CQuorvis3D* view, std::vector<ValuePoint3D> values, double reference,
-                                    double scale, XYZ direction, std::string text, double percent) {
+void CDrawStyle::DrawValueDiagram3D(CQuorvis3D* view, std::vector<ValuePoint3D> values, double reference, double scale,
+                                    XYZ direction, std::string text, double percent) {
     if (!view || values.empty()) return;
     if (std::all_of(values.begin(), values.end(), [](const ValuePoint3D& v) { return v.value == 0.0f; })) return;
     const double base = scale * (percent < 0 ? 20 : percent) / 100;
@@ -71,8 +71,8 @@ void CDrawStyle::DrawValueDiagram3D(CQuorvis3D* view, std::vector<ValuePoint3D> 
     }
     float d[3];
     Floats(direction, d);
-    view->DrawValueDiagram(static_cast<LONG>(values.size()), points.data(), lengths.data(), static_cast<float>(base),
-                           d, text);
+    view->DrawValueDiagram(static_cast<LONG>(values.size()), points.data(), lengths.data(), static_cast<float>(base), d,
+                           text);
 }
 
 void DrawAxisCross3D(CQuorvis3D* view, XYZ origin, XYZ lengths, bool withLabels) {
@@ -88,8 +88,7 @@ void DrawAxisCross3D(CQuorvis3D* view, XYZ origin, XYZ lengths, bool withLabels)
 }
 
 // The thinner end's profile goes first, from the lower corner of the two points.
-void CDrawStyle::DrawTaperedBar3D(CQuorvis3D* view, XYZ p1, XYZ p2, float diameter1, float diameter2,
-                                  int segments) {
+void CDrawStyle::DrawTaperedBar3D(CQuorvis3D* view, XYZ p1, XYZ p2, float diameter1, float diameter2, int segments) {
     if (!view) return;
     const int n = current.profileDetail ? segments : segments / 2;
     if (n < 1) return;
@@ -161,7 +160,8 @@ void CDrawStyle::DrawLabelledPrism3D(CQuorvis3D* view, XYZ p1, XYZ p2, double an
     for (int i = 0; i < 4; ++i) {
         const auto& c = corners[i];
         const auto& n = corners[(i + 1) % 4];
-        faces.push_back(XYZVector{at(c[0], c[1], low), at(n[0], n[1], low), at(n[0], n[1], high), at(c[0], c[1], high)});
+        faces.push_back(
+            XYZVector{at(c[0], c[1], low), at(n[0], n[1], low), at(n[0], n[1], high), at(c[0], c[1], high)});
     }
     DrawOutline3D(view, faces);
 

@@ -30,7 +30,7 @@ void CDrawStyle::DrawValueLabels(CQuorvis2D* view, XY p1, XY p2, int scaleKind, 
     const bool vertical = scaleKind == kTowardsY2 || scaleKind == kTowardsY1;
     const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
     const double w = std::fabs(x1 - x2), h = std::fabs(y1 - y2);
-    const double g = 0.02 * std::max(w, h);  // tick length and overhang
+    const double g = 0.02 * std::max(w, h);     // tick length and overhang
     const double m = (vertical ? h : w) / 3.5;  // tick spacing
     const double th = textHeight;
 
@@ -81,10 +81,18 @@ void CDrawStyle::DrawValueLabels(CQuorvis2D* view, XY p1, XY p2, int scaleKind, 
 
     XY unitAt;
     switch (scaleKind) {
-        case kTowardsX1: unitAt = XY{x1 - unitWidth - 0.3 * th, y1 - g}; break;
-        case kTowardsX2: unitAt = XY{x2 + 0.3 * th, y1 - g}; break;
-        case kTowardsY2: unitAt = XY{x1 - unitWidth / 2, y2 + 0.2 * th}; break;
-        default: unitAt = XY{x1 - unitWidth / 2, y1 - 1.2 * th}; break;
+        case kTowardsX1:
+            unitAt = XY{x1 - unitWidth - 0.3 * th, y1 - g};
+            break;
+        case kTowardsX2:
+            unitAt = XY{x2 + 0.3 * th, y1 - g};
+            break;
+        case kTowardsY2:
+            unitAt = XY{x1 - unitWidth / 2, y2 + 0.2 * th};
+            break;
+        default:
+            unitAt = XY{x1 - unitWidth / 2, y1 - 1.2 * th};
+            break;
     }
     DrawRotatedText(view, 0.0, unitAt, unit, 0);
     if (vertical)
@@ -103,10 +111,18 @@ void CDrawStyle::DrawValueLabels(CQuorvis2D* view, XY p1, XY p2, int scaleKind, 
         const double textWidth = view->GetTextWidth(th, item.text);
         XY at;
         switch (scaleKind) {
-            case kTowardsX1: at = XY{p + 1.2 * th, y2 - textWidth}; break;
-            case kTowardsX2: at = XY{p - 0.2 * th, y2 - textWidth}; break;
-            case kTowardsY2: at = XY{x2 - textWidth, p - 1.2 * th}; break;
-            default: at = XY{x2 - textWidth, p + 0.2 * th}; break;
+            case kTowardsX1:
+                at = XY{p + 1.2 * th, y2 - textWidth};
+                break;
+            case kTowardsX2:
+                at = XY{p - 0.2 * th, y2 - textWidth};
+                break;
+            case kTowardsY2:
+                at = XY{x2 - textWidth, p - 1.2 * th};
+                break;
+            default:
+                at = XY{x2 - textWidth, p + 0.2 * th};
+                break;
         }
         view->SetTextBackground(0, 0);
         ApplyPen(view);

@@ -43,11 +43,15 @@ TEST(CDrawStyleAnnotations, DrawArrowsDimensionsAndAngleMarks) {
     };
     const Case cases[] = {
         {"arrow up to the origin, head 3.6 long and 1.2 to each side",
-         [](CDrawStyle& s, Views& v) { s.DrawArrow(&v.view2D, XY{0, 63}, XY{0, 0}, 3.6, 0); },
+         [](CDrawStyle& s, Views& v) {
+             s.DrawArrow(&v.view2D, XY{0, 63}, XY{0, 0}, 3.6, 0);
+         },
          "",
          {"DrawLine(0, 63, 0, 0)", kStylePen, "DrawPolygon(3, [(0,0) (-1.2,3.6) (1.2,3.6)])"}},
         {"arrow with a background: highlight around it, the style pen again at the end",
-         [](CDrawStyle& s, Views& v) { s.DrawArrow(&v.view2D, XY{0, 0}, XY{10, 0}, 3, 0xFFFFFF); },
+         [](CDrawStyle& s, Views& v) {
+             s.DrawArrow(&v.view2D, XY{0, 0}, XY{10, 0}, 3, 0xFFFFFF);
+         },
          "",
          {"SetTextBackground(16777215, 2)", "SetPen(0xC04040, 0, 3, 1)", "DrawLine(0, 0, 10, 0)", kStylePen,
           "DrawPolygon(3, [(10,0) (7,-1) (7,1)])", "SetTextBackground(0, 0)", kStylePen}},
@@ -69,8 +73,7 @@ TEST(CDrawStyleAnnotations, DrawArrowsDimensionsAndAngleMarks) {
          [](CDrawStyle& s, Views& v) { s.DrawDimension(&v.view2D, 0, 0, 5, 0, 0, 2, "5", 0xFFFFFF, 0.3, 1); },
          "",
          {"SetTextBackground(16777215, 2)", "SetPen(0xC04040, 0, 3, 1)",
-          "DrawDimension(0, 0, 5, 0, 0, 2, 1, 0.3, \"5\", 2, 0, 1)", "SetTextBackground(0, 0)", kStylePen,
-          kStylePen}},
+          "DrawDimension(0, 0, 5, 0, 0, 2, 1, 0.3, \"5\", 2, 0, 1)", "SetTextBackground(0, 0)", kStylePen, kStylePen}},
         {"dimension of one point: nothing",
          [](CDrawStyle& s, Views& v) { s.DrawDimension(&v.view2D, 3, 3, 3, 3, 0, 2, "0", 0, 0, 0); },
          "",
@@ -113,25 +116,32 @@ TEST(CDrawStyleAnnotations, DrawArrowsDimensionsAndAngleMarks) {
         // Radius 10, a quarter turn: the arc ends at (0, 10); head 20 % = 2, its tail
         // at the angle 90 - atan(0.2) degrees: 10 (sin 11.3099, cos 11.3099).
         {"moment arc of a quarter turn with a head of 20 %",
-         [](CDrawStyle& s, Views& v) { s.DrawMomentArc(&v.view2D, XY{0, 0}, XY{10, 0}, 90, 20, -1); },
+         [](CDrawStyle& s, Views& v) {
+             s.DrawMomentArc(&v.view2D, XY{0, 0}, XY{10, 0}, 90, 20, -1);
+         },
          "",
          {"SetPen(0x000000, 0, 3, 1)", "DrawArc(0, 0, 10, 0, 0, 10)", "SetPen(0x000000, 0, 0, 1)",
           "DrawLine(1.961161, 9.805807, 0, 10)", "SetPen(0x000000, 0, 0, 1)",
           "DrawPolygon(3, [(0,10) (2.055958,10.466347) (1.924575,9.139503)])", kStylePen,
           "DrawPolygon(3, [(0,10) (2.055958,10.466347) (1.924575,9.139503)])", kStylePen, kStylePen}},
         {"moment arc with a background and the default head of 60 %",
-         [](CDrawStyle& s, Views& v) { s.DrawMomentArc(&v.view2D, XY{0, 0}, XY{10, 0}, 90, -1, 0xFFFFFF); },
+         [](CDrawStyle& s, Views& v) {
+             s.DrawMomentArc(&v.view2D, XY{0, 0}, XY{10, 0}, 90, -1, 0xFFFFFF);
+         },
          "SetTextBackground",
          {"SetTextBackground(16777215, 2)", "SetTextBackground(0, 0)"}},
         {"clear and fit with white: one pen, line style 4",
-         [](CDrawStyle& s, Views& v) { s.ClearAndFit(&v.view2D, XY{0, 0}, XY{150, 50}, 0xFFFFFF); },
+         [](CDrawStyle& s, Views& v) {
+             s.ClearAndFit(&v.view2D, XY{0, 0}, XY{150, 50}, 0xFFFFFF);
+         },
          "",
          {"Clear()", "SetPen(0xFFFFFF, 4, 3, 1)", "DrawLine(0, 0, 150, 50)", "FitView()"}},
         {"clear and fit with red: two pens, line styles 4 and 3",
-         [](CDrawStyle& s, Views& v) { s.ClearAndFit(&v.view2D, XY{0, 0}, XY{150, 50}, 0x0000FF); },
+         [](CDrawStyle& s, Views& v) {
+             s.ClearAndFit(&v.view2D, XY{0, 0}, XY{150, 50}, 0x0000FF);
+         },
          "",
-         {"Clear()", "SetPen(0x0000FF, 4, 3, 1)", "SetPen(0x0000FF, 3, 3, 1)", "DrawLine(0, 0, 150, 50)",
-          "FitView()"}},
+         {"Clear()", "SetPen(0x0000FF, 4, 3, 1)", "SetPen(0x0000FF, 3, 3, 1)", "DrawLine(0, 0, 150, 50)", "FitView()"}},
         {"the guarded forwards", [](CDrawStyle&, Views& v) { ClearGraph2D(&v.view2D); }, "", {"Clear()"}},
     };
     for (const Case& c : cases) {

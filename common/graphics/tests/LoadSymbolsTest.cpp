@@ -38,27 +38,33 @@ TEST(CDrawStyleLoadSymbols, LineLoadBandsArrowsAndTexts) {
     struct Case {
         const char* what;
         std::function<void(CDrawStyle&, CQuorvis2D*)> draw;
-        Calls band;    // the first band polygon
-        Calls lines;   // every line
+        Calls band;   // the first band polygon
+        Calls lines;  // every line
         Calls texts;
     };
     const Case cases[] = {
         {"equal loads: band (0, 0.4)-(0, 2)-(10, 2)-(10, 0.4), the one text centred and lowered to 2 - 1",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawLineLoad(v, XY{0, 0}, XY{10, 0}, 1, 2, 1, 1, 0, 0, "q", "", -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawLineLoad(v, XY{0, 0}, XY{10, 0}, 1, 2, 1, 1, 0, 0, "q", "", -1);
+         },
          {"DrawPolygon(4, [(0,0.4) (0,2) (10,2) (10,0.4)])"},
          {"DrawLine(0, 0.4, 0, 2)", "DrawLine(10, 0.4, 10, 2)", "DrawLine(0, 2, 10, 2)", "DrawLine(0, 0.4, 10, 0.4)",
           "DrawLine(0, 2, 0, 0)", "DrawLine(10, 2, 10, 0)", "DrawLine(0, 2, 0, 0)", "DrawLine(10, 2, 10, 0)"},
          {"DrawText(" + Num(5 - wq / 2) + ", 1, 0, 1, \"q\")"}},
         // q1 = 1 of ref 2: top 0.8 + 0.6 = 1.4; q2 = -2: top 2, its arrow away from the line.
         {"a negative load: its arrow points away from the line",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawLineLoad(v, XY{0, 0}, XY{10, 0}, 2, 2, 1, -2, 0, 0, "a", "b", -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawLineLoad(v, XY{0, 0}, XY{10, 0}, 2, 2, 1, -2, 0, 0, "a", "b", -1);
+         },
          {"DrawPolygon(4, [(0,0.4) (0,1.4) (10,2) (10,0.4)])"},
          {"DrawLine(0, 0.4, 0, 1.4)", "DrawLine(10, 0.4, 10, 2)", "DrawLine(0, 1.4, 10, 2)",
           "DrawLine(0, 0.4, 10, 0.4)", "DrawLine(0, 1.4, 0, 0)", "DrawLine(10, 0, 10, 2)", "DrawLine(0, 1.4, 0, 0)",
           "DrawLine(10, 0, 10, 2)"},
          {"DrawText(" + Num(-wa / 2) + ", 1, 0, 1, \"a\")", "DrawText(" + Num(10 - wb / 2) + ", 1, 0, 1, \"b\")"}},
         {"given right to left: the same band, q1 at the left end",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawLineLoad(v, XY{10, 0}, XY{0, 0}, 2, 2, 1, -2, 0, 0, "a", "b", -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawLineLoad(v, XY{10, 0}, XY{0, 0}, 2, 2, 1, -2, 0, 0, "a", "b", -1);
+         },
          {"DrawPolygon(4, [(0,0.4) (0,1.4) (10,2) (10,0.4)])"},
          {"DrawLine(0, 0.4, 0, 1.4)", "DrawLine(10, 0.4, 10, 2)", "DrawLine(0, 1.4, 10, 2)",
           "DrawLine(0, 0.4, 10, 0.4)", "DrawLine(0, 1.4, 0, 0)", "DrawLine(10, 0, 10, 2)", "DrawLine(0, 1.4, 0, 0)",
@@ -71,25 +77,30 @@ TEST(CDrawStyleLoadSymbols, LineLoadBandsArrowsAndTexts) {
          },
          {"DrawPolygon(4, [(0.2,0.34641) (1,1.732051) (11,1.732051) (10.2,0.34641)])"},
          {"DrawLine(0.2, 0.34641, 1, 1.732051)", "DrawLine(10.2, 0.34641, 11, 1.732051)",
-          "DrawLine(1, 1.732051, 11, 1.732051)", "DrawLine(0.2, 0.34641, 10.2, 0.34641)",
-          "DrawLine(1, 1.732051, 0, 0)", "DrawLine(11, 1.732051, 10, 0)", "DrawLine(1, 1.732051, 0, 0)",
-          "DrawLine(11, 1.732051, 10, 0)"},
+          "DrawLine(1, 1.732051, 11, 1.732051)", "DrawLine(0.2, 0.34641, 10.2, 0.34641)", "DrawLine(1, 1.732051, 0, 0)",
+          "DrawLine(11, 1.732051, 10, 0)", "DrawLine(1, 1.732051, 0, 0)", "DrawLine(11, 1.732051, 10, 0)"},
          {"DrawText(6, 1, 0, 1, \"\")"}},
         // Along +y the local frame turns by 90 degrees: the band stands on the -x side.
         {"on a vertical line: turned with it, the text too",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawLineLoad(v, XY{0, 0}, XY{0, 10}, 1, 2, 1, 1, 0, 0, "q", "", -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawLineLoad(v, XY{0, 0}, XY{0, 10}, 1, 2, 1, 1, 0, 0, "q", "", -1);
+         },
          {"DrawPolygon(4, [(-0.4,0) (-2,0) (-2,10) (-0.4,10)])"},
          {"DrawLine(-0.4, 0, -2, 0)", "DrawLine(-0.4, 10, -2, 10)", "DrawLine(-2, 0, -2, 10)",
           "DrawLine(-0.4, 0, -0.4, 10)", "DrawLine(-2, 0, 0, 0)", "DrawLine(-2, 10, 0, 10)", "DrawLine(-2, 0, 0, 0)",
           "DrawLine(-2, 10, 0, 10)"},
          {"DrawText(-1, " + Num(5 - wq / 2) + ", 90, 1, \"q\")"}},
         {"no load: nothing",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawLineLoad(v, XY{0, 0}, XY{10, 0}, 1, 2, 0, 0, 0, 0, "q", "", -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawLineLoad(v, XY{0, 0}, XY{10, 0}, 1, 2, 0, 0, 0, 0, "q", "", -1);
+         },
          {},
          {},
          {}},
         {"one point: nothing",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawLineLoad(v, XY{3, 3}, XY{3, 3}, 1, 2, 1, 1, 0, 0, "q", "", -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawLineLoad(v, XY{3, 3}, XY{3, 3}, 1, 2, 1, 1, 0, 0, "q", "", -1);
+         },
          {},
          {},
          {}},
@@ -125,7 +136,8 @@ TEST(CDrawStyleLoadSymbols, LineLoadBandsArrowsAndTexts) {
     // The first head of 0.7 with the background, over the tip (0, 0).
     EXPECT_TRUE(SameCall(Named(calls, "DrawPolygon")[4], "DrawPolygon(3, [(0,0) (-0.233333,0.7) (0.233333,0.7)])"));
     // The text on the background in the accent colour.
-    const auto text = std::find_if(calls.begin(), calls.end(), [](const std::string& s) { return s.rfind("DrawText", 0) == 0; });
+    const auto text =
+        std::find_if(calls.begin(), calls.end(), [](const std::string& s) { return s.rfind("DrawText", 0) == 0; });
     ASSERT_NE(text, calls.end());
     EXPECT_EQ(*(text - 1), "SetPen(0xC04040, 0, 0, 1)");
     EXPECT_EQ(*(text - 2), "SetTextBackground(16777215, 2)");
@@ -176,11 +188,15 @@ TEST(CDrawStyleLoadSymbols, LoadSymbolArrowsAndPointLoads) {
          {}},
         // Top 0.8 + 1 / 1 x 1.2 = 2, heads 0.7; the text lowered to 2 - 1.
         {"scaled load arrow to the point",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawScaledLoadArrow(v, XY{5, 0}, 1, 2, 1, 0, 0, "q", -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawScaledLoadArrow(v, XY{5, 0}, 1, 2, 1, 0, 0, "q", -1);
+         },
          "DrawLine",
          {"DrawLine(5, 2, 5, 0)", "DrawLine(5, 2, 5, 0)"}},
         {"scaled load arrow of a negative value: away from the point; the text",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawScaledLoadArrow(v, XY{5, 0}, 1, 2, -1, 0, 0, "q", -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawScaledLoadArrow(v, XY{5, 0}, 1, 2, -1, 0, 0, "q", -1);
+         },
          "",
          {"GetTextWidth(1, \"q\")", "SetPen(0xC04040, 4, 0, 1)", "SetPen(0xC04040, 0, 0, 1)", "DrawLine(5, 0, 5, 2)",
           "SetPen(0xC04040, 0, 0, 1)", "DrawPolygon(3, [(5,2) (5.233333,1.3) (4.766667,1.3)])",
@@ -190,12 +206,16 @@ TEST(CDrawStyleLoadSymbols, LoadSymbolArrowsAndPointLoads) {
           "SetTextBackground(0, 0)", "SetPen(0xC04040, 0, 0, 1)", "DrawText(" + Num(5 - wq / 2) + ", 1, 0, 1, \"q\")",
           "SetTextBackground(0, 0)", "SetPen(0x000000, 0, 3, 1)", "SetPen(0x000000, 0, 3, 1)"}},
         {"scaled load arrow of value 0: nothing",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawScaledLoadArrow(v, XY{5, 0}, 1, 2, 0, 0, 0, "q", -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawScaledLoadArrow(v, XY{5, 0}, 1, 2, 0, 0, 0, "q", -1);
+         },
          "",
          {}},
         // Head 10 % of 3 = 0.3, length 2 / 1 x 3 = 6: the vector (0, -0.3), the text 6 beyond the point.
         {"point load at 0 degrees",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 0, 0, "F", -1, FALSE, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 0, 0, "F", -1, FALSE, 0);
+         },
          "",
          {"SetTextBackground(0, 0)", "SetPen(0x000000, 0, 3, 1)", "SetPen(0xC04040, 0, 0, 1)",
           "DrawArrow(4, 5, 0, -0.3, 6, \"\")", "GetTextWidth(1, \"F\")", "SetTextBackground(0, 0)",
@@ -204,40 +224,58 @@ TEST(CDrawStyleLoadSymbols, LoadSymbolArrowsAndPointLoads) {
           "SetPen(0x000000, 0, 3, 1)"}},
         // The anchor (4 - w / 2, 5 - (1 + 6)); aligned to end there.
         {"point load at 180 degrees with the text ending at the anchor",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 180, 0, "F", -1, FALSE, 2); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 180, 0, "F", -1, FALSE, 2);
+         },
          "DrawText",
          {"DrawText(" + Num(4 - 1.5 * wF) + ", -2, 0, 1, \"F\")"}},
         {"point load at 90 degrees: the text left of the tail",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 90, 0, "F", -1, FALSE, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 90, 0, "F", -1, FALSE, 0);
+         },
          "DrawText",
          {"DrawText(" + Num(4 - (wF + 6)) + ", 4.5, 0, 1, \"F\")"}},
         {"point load at 270 degrees",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 270, 0, "F", -1, FALSE, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 270, 0, "F", -1, FALSE, 0);
+         },
          "DrawText",
          {"DrawText(10, 4.5, 0, 1, \"F\")"}},
         {"point load at another angle: the text at the point",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 45, 0, "F", -1, FALSE, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, 45, 0, "F", -1, FALSE, 0);
+         },
          "DrawText",
          {"DrawText(4, 5, 0, 1, \"F\")"}},
         // Double: the length grows by a head; the second arrow a head to the side, a head shorter.
         {"point load as a double arrow",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, -1, 0, "", -1, TRUE, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 1, 3, 2, -1, 0, "", -1, TRUE, 0);
+         },
          "DrawArrow",
          {"DrawArrow(4, 5, 0, -0.3, 6.3, \"\")", "DrawArrow(4, 5.3, 0, -0.3, 6, \"\")"}},
         {"point load without a reference: the value is the length",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 0, 3, 2, 0, 0, "", -1, FALSE, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 0, 3, 2, 0, 0, "", -1, FALSE, 0);
+         },
          "DrawArrow",
          {"DrawArrow(4, 5, 0, -0.3, 2, \"\")"}},
         {"point load of a small value: at least 1.5 heads",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 1, 3, 0.1, 0, 0, "", -1, FALSE, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 1, 3, 0.1, 0, 0, "", -1, FALSE, 0);
+         },
          "DrawArrow",
          {"DrawArrow(4, 5, 0, -0.3, 0.45, \"\")"}},
         {"point load of value 0: nothing",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 1, 3, 0, 0, 0, "F", -1, FALSE, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 1, 3, 0, 0, 0, "F", -1, FALSE, 0);
+         },
          "",
          {}},
         {"point load of a negative value: nothing",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawPointLoad(v, XY{4, 5}, 1, 3, -2, 0, 0, "F", -1, FALSE, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawPointLoad(v, XY{4, 5}, 1, 3, -2, 0, 0, "F", -1, FALSE, 0);
+         },
          "",
          {}},
     };

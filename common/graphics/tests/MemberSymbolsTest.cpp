@@ -101,21 +101,29 @@ TEST(CDrawStyleMemberSymbols, SectionsFitTheirBoxWithTheirBars) {
     // Round: diameter 60 in the box (0, 0)-(100, 60); bars of 3 on a ring of 30 - 6 = 24.
     const Case cases[] = {
         {"round section, 4 bars from the top, a quarter turn apart",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0, 4); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0, 4);
+         },
          "DrawArc",
          {Circle(30, 30, 60), Circle(30, 30, 60), Circle(30, 54, 3), Circle(30, 54, 3), Circle(6, 30, 3),
           Circle(6, 30, 3), Circle(30, 6, 3), Circle(30, 6, 3), Circle(54, 30, 3), Circle(54, 30, 3)}},
         {"round section centred (0x30)",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0x30, 1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0x30, 1);
+         },
          "DrawArc",
          {Circle(50, 30, 60), Circle(50, 30, 60), Circle(50, 54, 3), Circle(50, 54, 3)}},
         {"round section at the bottom right (0x06)",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0x06, 1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0x06, 1);
+         },
          "DrawArc",
          {Circle(70, 30, 60), Circle(70, 30, 60), Circle(70, 54, 3), Circle(70, 54, 3)}},
         // 360 / 7 = 51 whole degrees: bar i at 90 + 51 i degrees, 24 (cos, sin) from (30, 30).
         {"round section of 7 bars: 51 degrees apart",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0, 7); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0, 7);
+         },
          "DrawArc",
          {Circle(30, 30, 60), Circle(30, 30, 60), Circle(30, 54, 3), Circle(30, 54, 3), Circle(11.348497, 45.103689, 3),
           Circle(11.348497, 45.103689, 3), Circle(6.524458, 25.010119, 3), Circle(6.524458, 25.010119, 3),
@@ -124,25 +132,30 @@ TEST(CDrawStyleMemberSymbols, SectionsFitTheirBoxWithTheirBars) {
           // the last at 90 + 6 x 51 = 396 degrees: 9 degrees short of the first
           Circle(49.416408, 44.106846, 3), Circle(49.416408, 44.106846, 3)}},
         {"round section without bars: the section alone",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0, 0); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawRoundSection(v, XY{0, 0}, XY{100, 60}, 1, 0, 0);
+         },
          "DrawArc",
          {Circle(30, 30, 60), Circle(30, 30, 60)}},
         // f = min(100 / 30, 60 / 50) = 1.2: 36 x 60; bars of 1.8, 3.6 inside, rows at 10, 30, 50.
         {"rectangular section of 3 rows",
          [](CDrawStyle& s, CQuorvis2D* v) { s.DrawRectSection(v, 0, 0, 100, 60, 30, 50, 0, 3); },
          "",
-         {"SetPen(0x000000, 0, 0, 1)", "SetPen(0xD4D4D4, 0, 0, 1)", "DrawRectangle(0, 0, 36, 60)",
+         {"SetPen(0x000000, 0, 0, 1)", "SetPen(0xD4D4D4, 0, 0, 1)",   "DrawRectangle(0, 0, 36, 60)",
           "SetPen(0x000000, 0, 3, 1)", "DrawRectangle(0, 0, 36, 60)", "SetPen(0x000000, 0, 0, 1)",
-          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)", Circle(3.6, 10, 1.8), "SetPen(0x000000, 0, 3, 1)",
-          Circle(3.6, 10, 1.8), "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)",
-          Circle(32.4, 10, 1.8), "SetPen(0x000000, 0, 3, 1)", Circle(32.4, 10, 1.8), "SetPen(0x000000, 0, 0, 1)",
-          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)", Circle(3.6, 30, 1.8), "SetPen(0x000000, 0, 3, 1)",
-          Circle(3.6, 30, 1.8), "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)",
-          Circle(32.4, 30, 1.8), "SetPen(0x000000, 0, 3, 1)", Circle(32.4, 30, 1.8), "SetPen(0x000000, 0, 0, 1)",
-          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)", Circle(3.6, 50, 1.8), "SetPen(0x000000, 0, 3, 1)",
-          Circle(3.6, 50, 1.8), "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)",
-          Circle(32.4, 50, 1.8), "SetPen(0x000000, 0, 3, 1)", Circle(32.4, 50, 1.8), "SetPen(0x000000, 0, 0, 1)",
-          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 3, 1)", "SetPen(0x000000, 0, 3, 1)"}},
+          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)",   Circle(3.6, 10, 1.8),
+          "SetPen(0x000000, 0, 3, 1)", Circle(3.6, 10, 1.8),          "SetPen(0x000000, 0, 0, 1)",
+          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)",   Circle(32.4, 10, 1.8),
+          "SetPen(0x000000, 0, 3, 1)", Circle(32.4, 10, 1.8),         "SetPen(0x000000, 0, 0, 1)",
+          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)",   Circle(3.6, 30, 1.8),
+          "SetPen(0x000000, 0, 3, 1)", Circle(3.6, 30, 1.8),          "SetPen(0x000000, 0, 0, 1)",
+          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)",   Circle(32.4, 30, 1.8),
+          "SetPen(0x000000, 0, 3, 1)", Circle(32.4, 30, 1.8),         "SetPen(0x000000, 0, 0, 1)",
+          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)",   Circle(3.6, 50, 1.8),
+          "SetPen(0x000000, 0, 3, 1)", Circle(3.6, 50, 1.8),          "SetPen(0x000000, 0, 0, 1)",
+          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 0, 1)",   Circle(32.4, 50, 1.8),
+          "SetPen(0x000000, 0, 3, 1)", Circle(32.4, 50, 1.8),         "SetPen(0x000000, 0, 0, 1)",
+          "SetPen(0x000000, 0, 0, 1)", "SetPen(0x000000, 0, 3, 1)",   "SetPen(0x000000, 0, 3, 1)"}},
         {"rectangular section centred (0x30)",
          [](CDrawStyle& s, CQuorvis2D* v) { s.DrawRectSection(v, 0, 0, 100, 60, 30, 50, 0x30, 1); },
          "DrawRectangle",
@@ -152,7 +165,9 @@ TEST(CDrawStyleMemberSymbols, SectionsFitTheirBoxWithTheirBars) {
          "DrawRectangle",
          {"DrawRectangle(40, 0, 100, 100)", "DrawRectangle(40, 0, 100, 100)"}},
         {"circle at a point",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawCircleAt(v, XY{5, 6}, 4); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawCircleAt(v, XY{5, 6}, 4);
+         },
          "DrawArc",
          {Circle(5, 6, 4), Circle(5, 6, 4)}},
     };
@@ -172,8 +187,12 @@ TEST(CDrawStyleMemberSymbols, BlockIsHatchedWithTheChosenEdgeSolid) {
         Calls edgeLines;
     };
     const Case cases[] = {
-        {1, {"DrawLine(0, 0, 0, 5)"}},  {2, {"DrawLine(10, 0, 10, 5)"}}, {4, {"DrawLine(0, 5, 10, 5)"}},
-        {8, {"DrawLine(0, 0, 10, 0)"}}, {3, {}},                          {0, {}},
+        {1, {"DrawLine(0, 0, 0, 5)"}},
+        {2, {"DrawLine(10, 0, 10, 5)"}},
+        {4, {"DrawLine(0, 5, 10, 5)"}},
+        {8, {"DrawLine(0, 0, 10, 0)"}},
+        {3, {}},
+        {0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edge);
@@ -182,9 +201,9 @@ TEST(CDrawStyleMemberSymbols, BlockIsHatchedWithTheChosenEdgeSolid) {
         style.DrawBlockWithEdge(&v.view2D, XY{0, 0}, XY{10, 5}, c.edge);
         const Calls& calls = v.Calls2D();
         EXPECT_TRUE(SameCalls(Named(calls, "DrawLine"), c.edgeLines));
-        Calls expected{"SetPen(0x000000, 4, 3, 1)", "SetPen(0x000000, 4, 1, 1)", "SetPen(0x000000, 4, 1, 1)",
+        Calls expected{"SetPen(0x000000, 4, 3, 1)",  "SetPen(0x000000, 4, 1, 1)", "SetPen(0x000000, 4, 1, 1)",
                        "DrawRectangle(0, 0, 10, 5)", "SetPen(0x000000, 4, 3, 1)", "DrawRectangle(0, 0, 10, 5)",
-                       "SetPen(0x000000, 4, 1, 1)", "SetPen(0x000000, 0, 1, 1)"};
+                       "SetPen(0x000000, 4, 1, 1)",  "SetPen(0x000000, 0, 1, 1)"};
         expected.insert(expected.end(), c.edgeLines.begin(), c.edgeLines.end());
         expected.insert(expected.end(), {"SetPen(0x000000, 0, 3, 1)", "SetPen(0x000000, 0, 3, 1)"});
         EXPECT_TRUE(SameCalls(calls, expected));

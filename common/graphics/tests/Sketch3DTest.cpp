@@ -86,7 +86,9 @@ TEST(CDrawStyleSketch3D, TextsDiagramsBarsAndPlanes) {
          "",
          {"DrawValueDiagram(3, [0 0 0 1 0 0 2 0 0], [7.5 7.5 100], 5, [0 0 1], \"M\")"}},
         {"diagram of zeros: nothing",
-         [](CDrawStyle& s, CQuorvis3D* v) { s.DrawValueDiagram3D(v, Values({0, 0}), 3, 10, MakeXYZ(0, 0, 1), "M", -1); },
+         [](CDrawStyle& s, CQuorvis3D* v) {
+             s.DrawValueDiagram3D(v, Values({0, 0}), 3, 10, MakeXYZ(0, 0, 1), "M", -1);
+         },
          "",
          {}},
         {"diagram of no values: nothing",
@@ -197,8 +199,9 @@ TEST(CDrawStyleSketch3D, PanelsAndLabelledPrisms) {
              s.DrawLabelledPrism3D(v, MakeXYZ(10, 0, 20), MakeXYZ(10, 50, 20), 0, 4, 6, 7, 1, "a", 1.5, "b", 1, "c");
          },
          "",
-         {"DrawPolygon(4, [8 50 17 12 50 17 12 50 23 8 50 23], 1)", "DrawPolygon(4, [8 0 17 12 0 17 12 0 23 8 0 23], 1)",
-          "DrawPolygon(4, [8 0 17 12 0 17 12 50 17 8 50 17], 1)", "DrawPolygon(4, [12 0 17 12 0 23 12 50 23 12 50 17], 1)",
+         {"DrawPolygon(4, [8 50 17 12 50 17 12 50 23 8 50 23], 1)",
+          "DrawPolygon(4, [8 0 17 12 0 17 12 0 23 8 0 23], 1)", "DrawPolygon(4, [8 0 17 12 0 17 12 50 17 8 50 17], 1)",
+          "DrawPolygon(4, [12 0 17 12 0 23 12 50 23 12 50 17], 1)",
           "DrawPolygon(4, [12 0 23 8 0 23 8 50 23 12 50 23], 1)", "DrawPolygon(4, [8 0 23 8 0 17 8 50 17 8 50 23], 1)",
           kHighlight3D, "DrawTextOriented([8 50 30], [12 50 30], [8 50.001 30], [4 0 0], \"a\")", kHighlight3D,
           "DrawTextOriented([8 50 30], [8 0 30], [8.001 50 30], [0 -50 0], \"b\")", kHighlight3D,
@@ -218,8 +221,8 @@ TEST(CDrawStyleSketch3D, PanelsAndLabelledPrisms) {
         // Turned by 90 degrees: u runs along -z, v along x: plan (u, v) at (10 + v, 20 - u).
         {"prism turned by a quarter",
          [](CDrawStyle& s, CQuorvis3D* v) {
-             s.DrawLabelledPrism3D(v, MakeXYZ(10, 0, 20), MakeXYZ(10, 50, 20), std::numbers::pi / 2, 4, 6, 7, 1, "a",
-                                   0, "b", 0, "c");
+             s.DrawLabelledPrism3D(v, MakeXYZ(10, 0, 20), MakeXYZ(10, 50, 20), std::numbers::pi / 2, 4, 6, 7, 1, "a", 0,
+                                   "b", 0, "c");
          },
          "DrawTextOriented",
          {"DrawTextOriented([20 50 22], [20 50 18], [20.001 50 22], [0 0 -4], \"a\")"}},

@@ -69,8 +69,7 @@ void DrawSheet(CQuorvis2D* view) {
 
     style.SetColourAndLineStyle(view, 0, 1);
     view->DrawLine(0, 200, 150, 200);
-    style.DrawLineLoad(view, XY{0, 200}, XY{150, 200}, 10, 25, 10, 6, 0, 0, "q1 = 10.00 kN/m", "q2 = 6.00 kN/m",
-                       -1);
+    style.DrawLineLoad(view, XY{0, 200}, XY{150, 200}, 10, 25, 10, 6, 0, 0, "q1 = 10.00 kN/m", "q2 = 6.00 kN/m", -1);
     style.DrawPointLoad(view, XY{190, 200}, 10, 25, 20, 0, 0, "F = 20.00 kN", -1, FALSE, 0x20);
     style.DrawScaledLoadArrow(view, XY{225, 200}, 10, 25, -10, 0, 0, "H", -1);
     style.DrawLineLoadSymbol(view, XY{250, 200}, XY{320, 200}, 10, 20, 10, 5, -1, 0, "g = 10.00", "p = 5.00", -1);
@@ -124,8 +123,8 @@ void DrawScene(CQuorvis3D* view) {
     style.SetColour3D(view, 0xA0A0A0, true);
     style.DrawSquareBar3D(view, 8.5, 0.5, 0, 3.5, 0.4, true);
     style.SetColour3D(view, 0x70A070, true);
-    style.DrawLabelledPrism3D(view, MakeXYZ(9.5, 0, 1.5), MakeXYZ(9.5, 1.2, 1.5), 0.3, 0.8, 0.6, 0.3, 1, "0.80",
-                              1, "1.20", 1, "0.60");
+    style.DrawLabelledPrism3D(view, MakeXYZ(9.5, 0, 1.5), MakeXYZ(9.5, 1.2, 1.5), 0.3, 0.8, 0.6, 0.3, 1, "0.80", 1,
+                              "1.20", 1, "0.60");
     style.SetColour3D(view, 0, false);
     style.DrawHatchedPanel3D(view, MakeXYZ(-1.5, 0, 0), MakeXYZ(-0.5, 2, 0.5), 1, 6);
     style.SetColour3D(view, 0xE0C0A0, false);
@@ -160,8 +159,8 @@ TEST(SketchSheet, ResultSheetIsDrawnShownAndKept) {
     ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 960, 680), &host, 1));
     view.GetControl()->ClearCalls();
     DrawSheet(&view);
-    EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(view.GetControl()->Calls()),
-                                               KOSTRA_TEST_DATA "/sketch_sheet_calls.txt"));
+    EXPECT_TRUE(
+        kostra::testing::MatchesGolden(Joined(view.GetControl()->Calls()), KOSTRA_TEST_DATA "/sketch_sheet_calls.txt"));
     win::PumpMessages();
     EXPECT_TRUE(win::WriteWindowPng(view.m_hWnd, kostra::testing::PicturePath("result_sheet.png")));
     EXPECT_TRUE(win::WriteWindowSvg(view.m_hWnd, kostra::testing::PicturePath("result_sheet.svg")));
@@ -177,8 +176,8 @@ TEST(SketchSheet, SceneIsDrawnShownAndKept) {
     ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 960, 680), &host, 2));
     view.GetControl()->ClearCalls();
     DrawScene(&view);
-    EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(view.GetControl()->Calls()),
-                                               KOSTRA_TEST_DATA "/sketch_scene_calls.txt"));
+    EXPECT_TRUE(
+        kostra::testing::MatchesGolden(Joined(view.GetControl()->Calls()), KOSTRA_TEST_DATA "/sketch_scene_calls.txt"));
     win::PumpMessages();
     EXPECT_TRUE(win::WriteWindowPng(view.m_hWnd, kostra::testing::PicturePath("scene.png")));
     EXPECT_TRUE(win::WriteWindowSvg(view.m_hWnd, kostra::testing::PicturePath("scene.svg")));

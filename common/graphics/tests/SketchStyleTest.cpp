@@ -88,24 +88,40 @@ TEST(SketchRoutines, LeaveTheStyleRecordAsTheyFoundIt) {
         };
     };
     const Case cases[] = {
-        {"arrow head", [](CDrawStyle& s, Views& v) { s.DrawArrowHead(&v.view2D, XY{0, 0}, 30, 2, 1); }, none,
-         kOutlinePen},
+        {"arrow head",
+         [](CDrawStyle& s, Views& v) {
+             s.DrawArrowHead(&v.view2D, XY{0, 0}, 30, 2, 1);
+         },
+         none, kOutlinePen},
         {"load arrow: the pen as its label left it",
-         [](CDrawStyle& s, Views& v) { s.DrawLoadArrow(&v.view2D, XY{0, 0}, 1, 90, "F"); }, none, kPenOfRecord},
-        {"point mark", [](CDrawStyle& s, Views& v) { s.MarkPoint(&v.view2D, XY{0, 0}, 1, true, 0xFF, "A"); }, none,
-         kPenOfRecord},
+         [](CDrawStyle& s, Views& v) {
+             s.DrawLoadArrow(&v.view2D, XY{0, 0}, 1, 90, "F");
+         },
+         none, kPenOfRecord},
+        {"point mark",
+         [](CDrawStyle& s, Views& v) {
+             s.MarkPoint(&v.view2D, XY{0, 0}, 1, true, 0xFF, "A");
+         },
+         none, kPenOfRecord},
         {"masonry",
-         [](CDrawStyle& s, Views& v) { s.DrawMasonry(&v.view2D, XY{0, 0}, XY{10, 2}, 0x3050B0, 0xC0C0C0, 0, 1, 4); },
+         [](CDrawStyle& s, Views& v) {
+             s.DrawMasonry(&v.view2D, XY{0, 0}, XY{10, 2}, 0x3050B0, 0xC0C0C0, 0, 1, 4);
+         },
          none, kPenOfRecord},
         {"clear and fit: colour and line style stay",
-         [](CDrawStyle& s, Views& v) { s.ClearAndFit(&v.view2D, XY{0, 0}, XY{10, 10}, 0x0000FF); },
+         [](CDrawStyle& s, Views& v) {
+             s.ClearAndFit(&v.view2D, XY{0, 0}, XY{10, 10}, 0x0000FF);
+         },
          [](DrawStyleRecord& r) {
              r.colour = 0x0000FF;
              r.lineStyle = 3;
          },
          kPenOfRecord},
-        {"arrow", [](CDrawStyle& s, Views& v) { s.DrawArrow(&v.view2D, XY{0, 0}, XY{5, 5}, 1, 0xFFFFFF); }, none,
-         kPenOfRecord},
+        {"arrow",
+         [](CDrawStyle& s, Views& v) {
+             s.DrawArrow(&v.view2D, XY{0, 0}, XY{5, 5}, 1, 0xFFFFFF);
+         },
+         none, kPenOfRecord},
         {"dimension",
          [](CDrawStyle& s, Views& v) { s.DrawDimension(&v.view2D, 0, 0, 5, 0, -2, 0, "5", 0xFFFFFF, 0, 0); }, none,
          kPenOfRecord},
@@ -114,11 +130,13 @@ TEST(SketchRoutines, LeaveTheStyleRecordAsTheyFoundIt) {
          kPenOfRecord},
         {"angle mark", [](CDrawStyle& s, Views& v) { s.DrawAngleMark(&v.view2D, 0, 0, 5, 0, 0.5, "", 0); }, none,
          kPenOfRecord},
-        {"moment arc", [](CDrawStyle& s, Views& v) { s.DrawMomentArc(&v.view2D, XY{0, 0}, XY{5, 0}, 120, -1, 0); },
+        {"moment arc",
+         [](CDrawStyle& s, Views& v) {
+             s.DrawMomentArc(&v.view2D, XY{0, 0}, XY{5, 0}, 120, -1, 0);
+         },
          none, kPenOfRecord},
-        {"axis symbol",
-         [](CDrawStyle& s, Views& v) { s.DrawAxisSymbol(&v.view2D, 9, false, "X", false, "Z", 10); }, none,
-         kPenOfRecord},
+        {"axis symbol", [](CDrawStyle& s, Views& v) { s.DrawAxisSymbol(&v.view2D, 9, false, "X", false, "Z", 10); },
+         none, kPenOfRecord},
         {"value scale: font size 16 and the text height stay",
          [](CDrawStyle& s, Views& v) {
              s.DrawValueLabels(&v.view2D, XY{0, 0}, XY{150, 60}, 4, 6, 12, ValueItems(), "cm²", "as");
@@ -129,17 +147,28 @@ TEST(SketchRoutines, LeaveTheStyleRecordAsTheyFoundIt) {
              s.DrawValueBars(&v.view2D, XY{0, 0}, XY{150, 60}, 5, 1.5, BarItems(), "t", "s", 20, 10, true, true);
          },
          sized(5), kPenOfRecord},
-        {"member strip", [](CDrawStyle& s, Views& v) { s.DrawHatchedShape(&v.view2D, XY{0, 0}, XY{100, 40}, -1, 5, 3); },
+        {"member strip",
+         [](CDrawStyle& s, Views& v) {
+             s.DrawHatchedShape(&v.view2D, XY{0, 0}, XY{100, 40}, -1, 5, 3);
+         },
          none, kPenOfRecord},
         {"round section",
-         [](CDrawStyle& s, Views& v) { s.DrawRoundSection(&v.view2D, XY{0, 0}, XY{100, 60}, 1, 0x30, 5); }, none,
-         kPenOfRecord},
+         [](CDrawStyle& s, Views& v) {
+             s.DrawRoundSection(&v.view2D, XY{0, 0}, XY{100, 60}, 1, 0x30, 5);
+         },
+         none, kPenOfRecord},
         {"rectangular section",
          [](CDrawStyle& s, Views& v) { s.DrawRectSection(&v.view2D, 0, 0, 100, 60, 30, 50, 0x30, 2); }, none,
          kPenOfRecord},
-        {"circle at a point", [](CDrawStyle& s, Views& v) { s.DrawCircleAt(&v.view2D, XY{0, 0}, 3); }, none,
-         kPenOfRecord},
-        {"block with an edge", [](CDrawStyle& s, Views& v) { s.DrawBlockWithEdge(&v.view2D, XY{0, 0}, XY{5, 5}, 4); },
+        {"circle at a point",
+         [](CDrawStyle& s, Views& v) {
+             s.DrawCircleAt(&v.view2D, XY{0, 0}, 3);
+         },
+         none, kPenOfRecord},
+        {"block with an edge",
+         [](CDrawStyle& s, Views& v) {
+             s.DrawBlockWithEdge(&v.view2D, XY{0, 0}, XY{5, 5}, 4);
+         },
          none, kPenOfRecord},
         {"line load",
          [](CDrawStyle& s, Views& v) {
@@ -152,15 +181,18 @@ TEST(SketchRoutines, LeaveTheStyleRecordAsTheyFoundIt) {
          },
          none, kPenOfRecord},
         {"scaled load arrow",
-         [](CDrawStyle& s, Views& v) { s.DrawScaledLoadArrow(&v.view2D, XY{0, 0}, 1, 2, 1, 0.3, 0xFFFFFF, "q", -1); },
+         [](CDrawStyle& s, Views& v) {
+             s.DrawScaledLoadArrow(&v.view2D, XY{0, 0}, 1, 2, 1, 0.3, 0xFFFFFF, "q", -1);
+         },
          none, kPenOfRecord},
         {"point load",
          [](CDrawStyle& s, Views& v) {
              s.DrawPointLoad(&v.view2D, XY{0, 0}, 1, 2, 1, 90, 0xFFFFFF, "F", -1, TRUE, 0x20);
          },
          none, kPenOfRecord},
-        {"round bar", [](CDrawStyle& s, Views& v) { s.DrawRoundBar3D(&v.view3D, MakeXYZ(0, 0, 0), MakeXYZ(1, 0, 0), 1, 8); },
-         none, kNoColour},
+        {"round bar",
+         [](CDrawStyle& s, Views& v) { s.DrawRoundBar3D(&v.view3D, MakeXYZ(0, 0, 0), MakeXYZ(1, 0, 0), 1, 8); }, none,
+         kNoColour},
         {"support: the shade colour stays in the control",
          [](CDrawStyle& s, Views& v) { s.DrawSupport3D(&v.view3D, 0, 0, 0, 1, 0, 0, 1); }, none, kShadeColour},
         {"point mark in 3D",
@@ -168,8 +200,8 @@ TEST(SketchRoutines, LeaveTheStyleRecordAsTheyFoundIt) {
          kColourOfRecord},
         {"masonry wall",
          [](CDrawStyle& s, Views& v) {
-             s.DrawMasonryWall3D(&v.view3D, XY{0, 0}, XY{4, 1}, 0, 2, XY{1, 0}, XY{2, 1}, 0x3050B0, 0xC0C0C0, 0.5,
-                                 0.01, 1, 1, 0, -1, -1, -1, false);
+             s.DrawMasonryWall3D(&v.view3D, XY{0, 0}, XY{4, 1}, 0, 2, XY{1, 0}, XY{2, 1}, 0x3050B0, 0xC0C0C0, 0.5, 0.01,
+                                 1, 1, 0, -1, -1, -1, false);
          },
          none, kColourOfRecord},
         {"oriented text: colour and line style stay",
@@ -232,12 +264,24 @@ TEST(SketchRoutines, LeaveTheStyleRecordAsTheyFoundIt) {
 TEST(SketchRoutines, DoNothingWithoutAControl) {
     const XYZ o = MakeXYZ(0, 0, 0), x = MakeXYZ(1, 0, 0);
     const std::function<void(CDrawStyle&)> routines[] = {
-        [](CDrawStyle& s) { s.DrawArrowHead(nullptr, XY{0, 0}, 0, 1, 1); },
-        [](CDrawStyle& s) { s.DrawArrowHead(nullptr, XY{0, 0}, 0, 1); },
-        [](CDrawStyle& s) { s.DrawLoadArrow(nullptr, XY{0, 0}, 1, 0, "F"); },
-        [](CDrawStyle& s) { s.MarkPoint(nullptr, XY{0, 0}, 1, true, 0, "A"); },
-        [](CDrawStyle& s) { s.MarkPoints(nullptr, XYVector{{0, 0}}, 1, true, 0, "A"); },
-        [](CDrawStyle& s) { s.DrawMasonry(nullptr, XY{0, 0}, XY{1, 1}, 0, 0, 0, 1, 2); },
+        [](CDrawStyle& s) {
+            s.DrawArrowHead(nullptr, XY{0, 0}, 0, 1, 1);
+        },
+        [](CDrawStyle& s) {
+            s.DrawArrowHead(nullptr, XY{0, 0}, 0, 1);
+        },
+        [](CDrawStyle& s) {
+            s.DrawLoadArrow(nullptr, XY{0, 0}, 1, 0, "F");
+        },
+        [](CDrawStyle& s) {
+            s.MarkPoint(nullptr, XY{0, 0}, 1, true, 0, "A");
+        },
+        [](CDrawStyle& s) {
+            s.MarkPoints(nullptr, XYVector{{0, 0}}, 1, true, 0, "A");
+        },
+        [](CDrawStyle& s) {
+            s.DrawMasonry(nullptr, XY{0, 0}, XY{1, 1}, 0, 0, 0, 1, 2);
+        },
         [&](CDrawStyle& s) { s.DrawRoundBar3D(nullptr, o, x, 1, 8); },
         [](CDrawStyle& s) { s.DrawSquareBar3D(nullptr, 0, 0, 0, 1, 1, true); },
         [](CDrawStyle& s) { s.DrawSupport3D(nullptr, 0, 0, 0, 1, 0, 0, 1); },
@@ -260,28 +304,48 @@ TEST(SketchRoutines, DoNothingWithoutAControl) {
         [&](CDrawStyle&) { ExtrudeProfileBetween(nullptr, o, x, 1, -1); },
         [&](CDrawStyle& s) { s.DrawBar3D(nullptr, o, x, 1); },
         [](CDrawStyle& s) { s.DrawGerade3D(nullptr, CGVGerade(CGVPunkt(0, 0, 0), CGVPunkt(1, 0, 0)), -1); },
-        [&](CDrawStyle& s) { s.ExtrudeOutline3D(nullptr, XYVector{{0, 0}, {1, 0}, {0, 1}}, o, x); },
+        [&](CDrawStyle& s) {
+            s.ExtrudeOutline3D(nullptr, XYVector{{0, 0}, {1, 0}, {0, 1}}, o, x);
+        },
         [](CDrawStyle& s) { s.MarkPunkt3D(nullptr, CGVPunkt(0, 0, 0)); },
         [](CDrawStyle&) { ClearGraph2D(nullptr); },
         [](CDrawStyle&) { ClearGraph3D(nullptr, 0, 1, 1); },
         [](CDrawStyle&) { ShowAxes3D(nullptr, 1, "X", "Y", "Z"); },
-        [](CDrawStyle& s) { s.ClearAndFit(nullptr, XY{0, 0}, XY{1, 1}, 0xFF); },
-        [](CDrawStyle& s) { s.DrawArrow(nullptr, XY{0, 0}, XY{1, 1}, 1, 0xFF); },
+        [](CDrawStyle& s) {
+            s.ClearAndFit(nullptr, XY{0, 0}, XY{1, 1}, 0xFF);
+        },
+        [](CDrawStyle& s) {
+            s.DrawArrow(nullptr, XY{0, 0}, XY{1, 1}, 1, 0xFF);
+        },
         [](CDrawStyle& s) { s.DrawDimension(nullptr, 0, 0, 1, 0, -1, 0, "1", 0xFF, 0, 0); },
         [](CDrawStyle& s) { s.DrawDimensionOnLine(nullptr, 0, 0, 1, 0, "1", 0xFF, 0, 0); },
         [](CDrawStyle& s) { s.DrawAngleMark(nullptr, 0, 0, 1, 0, 1, "", 0xFF); },
-        [](CDrawStyle& s) { s.DrawMomentArc(nullptr, XY{0, 0}, XY{1, 0}, 90, -1, 0xFF); },
+        [](CDrawStyle& s) {
+            s.DrawMomentArc(nullptr, XY{0, 0}, XY{1, 0}, 90, -1, 0xFF);
+        },
         [](CDrawStyle& s) { s.DrawAxisSymbol(nullptr, 9, false, "X", false, "Z", 10); },
-        [](CDrawStyle& s) { s.DrawValueLabels(nullptr, XY{0, 0}, XY{150, 60}, 4, 6, 12, ValueItems(), "u", "t"); },
+        [](CDrawStyle& s) {
+            s.DrawValueLabels(nullptr, XY{0, 0}, XY{150, 60}, 4, 6, 12, ValueItems(), "u", "t");
+        },
         [](CDrawStyle& s) {
             s.DrawValueBars(nullptr, XY{0, 0}, XY{150, 60}, 5, 1, BarItems(), "t", "s", 20, 10, true, true);
         },
-        [](CDrawStyle& s) { s.DrawHatchedShape(nullptr, XY{0, 0}, XY{10, 4}, -1, 3, 2); },
-        [](CDrawStyle& s) { s.DrawRoundSection(nullptr, XY{0, 0}, XY{10, 4}, 1, 0, 3); },
+        [](CDrawStyle& s) {
+            s.DrawHatchedShape(nullptr, XY{0, 0}, XY{10, 4}, -1, 3, 2);
+        },
+        [](CDrawStyle& s) {
+            s.DrawRoundSection(nullptr, XY{0, 0}, XY{10, 4}, 1, 0, 3);
+        },
         [](CDrawStyle& s) { s.DrawRectSection(nullptr, 0, 0, 10, 4, 3, 5, 0, 2); },
-        [](CDrawStyle& s) { s.DrawCircleAt(nullptr, XY{0, 0}, 1); },
-        [](CDrawStyle& s) { s.DrawBlockWithEdge(nullptr, XY{0, 0}, XY{1, 1}, 1); },
-        [](CDrawStyle& s) { s.DrawExtrudedOutline3D(nullptr, XYVector{{0, 0}, {1, 0}, {0, 1}}, 0, 1); },
+        [](CDrawStyle& s) {
+            s.DrawCircleAt(nullptr, XY{0, 0}, 1);
+        },
+        [](CDrawStyle& s) {
+            s.DrawBlockWithEdge(nullptr, XY{0, 0}, XY{1, 1}, 1);
+        },
+        [](CDrawStyle& s) {
+            s.DrawExtrudedOutline3D(nullptr, XYVector{{0, 0}, {1, 0}, {0, 1}}, 0, 1);
+        },
         [&](CDrawStyle& s) { s.DrawOrientedText3D(nullptr, o, x, "t"); },
         [&](CDrawStyle& s) { s.DrawValueDiagram3D(nullptr, {MakeXYZValue(o, 1)}, 1, 1, x, "t", -1); },
         [&](CDrawStyle&) { DrawAxisCross3D(nullptr, o, x, true); },
@@ -291,10 +355,18 @@ TEST(SketchRoutines, DoNothingWithoutAControl) {
         },
         [&](CDrawStyle& s) { s.DrawHatchedPanel3D(nullptr, o, MakeXYZ(1, 1, 1), 1, 3); },
         [&](CDrawStyle& s) { s.DrawLabelledPrism3D(nullptr, o, x, 0, 1, 1, 1, 1, "a", 1, "b", 1, "c"); },
-        [](CDrawStyle& s) { s.DrawLineLoad(nullptr, XY{0, 0}, XY{1, 0}, 1, 1, 1, 1, 0, 0, "a", "b", -1); },
-        [](CDrawStyle& s) { s.DrawLineLoadSymbol(nullptr, XY{0, 0}, XY{1, 0}, 1, 1, 1, 1, -1, 0, "a", "b", -1); },
-        [](CDrawStyle& s) { s.DrawScaledLoadArrow(nullptr, XY{0, 0}, 1, 1, 1, 0, 0, "a", -1); },
-        [](CDrawStyle& s) { s.DrawPointLoad(nullptr, XY{0, 0}, 1, 1, 1, 0, 0, "a", -1, FALSE, 0); },
+        [](CDrawStyle& s) {
+            s.DrawLineLoad(nullptr, XY{0, 0}, XY{1, 0}, 1, 1, 1, 1, 0, 0, "a", "b", -1);
+        },
+        [](CDrawStyle& s) {
+            s.DrawLineLoadSymbol(nullptr, XY{0, 0}, XY{1, 0}, 1, 1, 1, 1, -1, 0, "a", "b", -1);
+        },
+        [](CDrawStyle& s) {
+            s.DrawScaledLoadArrow(nullptr, XY{0, 0}, 1, 1, 1, 0, 0, "a", -1);
+        },
+        [](CDrawStyle& s) {
+            s.DrawPointLoad(nullptr, XY{0, 0}, 1, 1, 1, 0, 0, "a", -1, FALSE, 0);
+        },
         [&](CDrawStyle&) { DrawLineLoad3D(nullptr, o, x, 1, 1, 1, 1, x, "a", "b", -1); },
         [&](CDrawStyle&) { DrawPointLoad3D(nullptr, o, 1, 1, 1, x, "a", -1); },
     };

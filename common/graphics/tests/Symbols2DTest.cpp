@@ -46,15 +46,21 @@ TEST(CDrawStyle2DSymbols, DrawTheirFiguresAtTheGivenPoints) {
     };
     const Case cases[] = {
         {"arrow head along 0 degrees",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawArrowHead(v, XY{0, 0}, 0, 2, 1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawArrowHead(v, XY{0, 0}, 0, 2, 1);
+         },
          "",
          {"SetPen(0x000000, 0, 3, 1)", "DrawPolygon(3, [(0,0) (-2,-0.5) (-2,0.5)])"}},
         {"arrow head of one size along 90 degrees: base 2 below the tip, 1 to each side",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawArrowHead(v, XY{1, 1}, 90, 2); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawArrowHead(v, XY{1, 1}, 90, 2);
+         },
          "DrawPolygon",
          {"DrawPolygon(3, [(1,1) (2,-1) (0,-1)])"}},
         {"load arrow of kind 0: nothing, not even the label",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawLoadArrow(v, XY{2, 3}, 0, 90, "F"); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawLoadArrow(v, XY{2, 3}, 0, 90, "F");
+         },
          "",
          {}},
         {"load arrow of kind 1 without symbol size takes the text height 1.5",
@@ -84,29 +90,38 @@ TEST(CDrawStyle2DSymbols, DrawTheirFiguresAtTheGivenPoints) {
          "DrawArrowVector",
          {"DrawArrowVector(0, 0, -2, 0, -1, 1, 0, 1)", "DrawArrowVector(0, 0, -2, 0, -1, 1, 0, 1)"}},
         {"point mark with coordinates and label: \"(1.23,5.00) A\" at a quarter of the half size",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.MarkPoint(v, XY{1.234, 5}, 2, true, 0x0000FF, "A"); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.MarkPoint(v, XY{1.234, 5}, 2, true, 0x0000FF, "A");
+         },
          "",
          Join({"SetPen(0x0000FF, 0, 3, 0)", "DrawLine(-0.766, 5, 3.234, 5)", "DrawLine(1.234, 3, 1.234, 7)",
                "SetTextBackground(0, 0)", "SetPen(0x0000FF, 0, 3, 0)", "DrawText(1.234, 5, 0, 0.5, \"(1.23,5.00) A\")",
                "SetTextBackground(0, 0)"},
               kRestoredPen)},
         {"point mark without coordinates draws no text, also not the label",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.MarkPoint(v, XY{0, 0}, 1, false, 0x0000FF, "A"); },
-         "",
-         Join({"SetPen(0x0000FF, 0, 3, 0)", "DrawLine(-1, 0, 1, 0)", "DrawLine(0, -1, 0, 1)"}, kRestoredPen)},
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.MarkPoint(v, XY{0, 0}, 1, false, 0x0000FF, "A");
+         },
+         "", Join({"SetPen(0x0000FF, 0, 3, 0)", "DrawLine(-1, 0, 1, 0)", "DrawLine(0, -1, 0, 1)"}, kRestoredPen)},
         {"point marks: one cross per point, in order",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.MarkPoints(v, XYVector{{0, 0}, {5, 5}}, 1, false, 0, ""); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.MarkPoints(v, XYVector{{0, 0}, {5, 5}}, 1, false, 0, "");
+         },
          "DrawLine",
          {"DrawLine(-1, 0, 1, 0)", "DrawLine(0, -1, 0, 1)", "DrawLine(4, 5, 6, 5)", "DrawLine(5, 4, 5, 6)"}},
         // Joint 0.05 x 1: bricks [0, 4], [4.05, 8.05], [8.1, 10] in the one row.
         {"masonry: joint colour under all, the bricks, the outline last",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawMasonry(v, XY{0, 0}, XY{10, 1}, 0x3050B0, 0xC0C0C0, 0, 1, 4); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawMasonry(v, XY{0, 0}, XY{10, 1}, 0x3050B0, 0xC0C0C0, 0, 1, 4);
+         },
          "DrawRectangle",
          {"DrawRectangle(0, 0, 10, 1)", "DrawRectangle(0, 0, 10, 1)", "DrawRectangle(0, 0, 4, 1)",
           "DrawRectangle(0, 0, 4, 1)", "DrawRectangle(4.05, 0, 8.05, 1)", "DrawRectangle(4.05, 0, 8.05, 1)",
           "DrawRectangle(8.1, 0, 10, 1)", "DrawRectangle(8.1, 0, 10, 1)", "DrawRectangle(0, 0, 10, 1)"}},
         {"masonry pens: bricks filled in the brick colour and outlined in the joint colour",
-         [](CDrawStyle& s, CQuorvis2D* v) { s.DrawMasonry(v, XY{0, 0}, XY{3, 1}, 0x3050B0, 0xC0C0C0, 0x101010, 1, -1); },
+         [](CDrawStyle& s, CQuorvis2D* v) {
+             s.DrawMasonry(v, XY{0, 0}, XY{3, 1}, 0x3050B0, 0xC0C0C0, 0x101010, 1, -1);
+         },
          "SetPen",
          Join({"SetPen(0xC0C0C0, 0, 0, 1)", "SetPen(0xC0C0C0, 0, 0, 1)", "SetPen(0xC0C0C0, 0, 3, 1)",
                "SetPen(0xC0C0C0, 0, 0, 1)",

@@ -122,10 +122,7 @@ TEST(CDrawStyle3DSymbols, DrawTheirBodiesAtTheGivenPoints) {
          },
          "",
          {"DrawPolygon(4, [0 0 2 1 0 2 1 1 2 0 1 2], 1)"}},
-        {"empty polygon area: nothing",
-         [](CDrawStyle& s, CQuorvis3D* v) { s.DrawVieleck3D(v, CGVVieleck()); },
-         "",
-         {}},
+        {"empty polygon area: nothing", [](CDrawStyle& s, CQuorvis3D* v) { s.DrawVieleck3D(v, CGVVieleck()); }, "", {}},
         // Texts in black at c / 3 with the font size c truncated: 2 and 0.666667.
         {"point mark with coloured axes, coordinates and label",
          [](CDrawStyle& s, CQuorvis3D* v) { s.MarkPoint3D(v, MakeXYZ(1, 2, 3.456), 2, true, true, 0x00FF00, "P"); },
@@ -170,8 +167,7 @@ TEST(CDrawStyle3DSymbols, MasonryWallsLayBricksOnTheNamedFaceAroundTheCore) {
         // [0, 4], [4.1, 8.1], [8.2, 10] through the wall's depth 0..2.
         {"bricks on the x-z face",
          [](CDrawStyle& s, CQuorvis3D* v) {
-             s.DrawMasonryWall3D(v, XY{0, 0}, XY{10, 2}, 0, 1, 0x3050B0, 0xC0C0C0, 1, 0.01, 1, 0, 1, 4, 0.1, -1,
-                                 false);
+             s.DrawMasonryWall3D(v, XY{0, 0}, XY{10, 2}, 0, 1, 0x3050B0, 0xC0C0C0, 1, 0.01, 1, 0, 1, 4, 0.1, -1, false);
          },
          "",
          {"SetColor(0xC0C0C0, 1, \"Arial\", 16, 1)", "DefineProfile(4, [-0.15 0.15 -9.85 0.15 -9.85 1.85 -0.15 1.85])",
@@ -242,9 +238,7 @@ TEST(CDrawStyle3DSymbols, MasonryWallsLayBricksOnTheNamedFaceAroundTheCore) {
 TEST(CDrawStyle3DSymbols, BarsEdgesExtrusionsAndMarksOfGeometryObjects) {
     const Case cases[] = {
         {"line with diameter -1: one edge",
-         [](CDrawStyle& s, CQuorvis3D* v) {
-             s.DrawGerade3D(v, CGVGerade(CGVPunkt(1, 2, 3), CGVPunkt(4, 6, 3)), -1);
-         },
+         [](CDrawStyle& s, CQuorvis3D* v) { s.DrawGerade3D(v, CGVGerade(CGVPunkt(1, 2, 3), CGVPunkt(4, 6, 3)), -1); },
          "",
          {"DrawPolyline(2, [1 2 3 4 6 3])"}},
         {"line with diameter 0: handed to the round bar, which draws nothing",
@@ -273,9 +267,8 @@ TEST(CDrawStyle3DSymbols, BarsEdgesExtrusionsAndMarksOfGeometryObjects) {
          [](CDrawStyle& s, CQuorvis3D* v) { s.MarkPunkt3D(v, CGVPunkt(1, 1, 1)); },
          "",
          {"SetColor(0x4040C0, 1, \"Arial\", 16, 1)", "SetColor(0x4040C0, 1, \"Arial\", 16, 1)",
-          "DrawPolyline(2, [0 1 1 2 1 1])", "SetColor(0x40C040, 1, \"Arial\", 16, 1)",
-          "DrawPolyline(2, [1 0 1 1 2 1])", "SetColor(0xC04040, 1, \"Arial\", 16, 1)",
-          "DrawPolyline(2, [1 1 0 1 1 2])", kRestored3D, kRestored3D}},
+          "DrawPolyline(2, [0 1 1 2 1 1])", "SetColor(0x40C040, 1, \"Arial\", 16, 1)", "DrawPolyline(2, [1 0 1 1 2 1])",
+          "SetColor(0xC04040, 1, \"Arial\", 16, 1)", "DrawPolyline(2, [1 1 0 1 1 2])", kRestored3D, kRestored3D}},
     };
     RunCases(cases, std::size(cases));
 
