@@ -405,7 +405,9 @@ LRESULT StreamOut(const ControlState& s, WPARAM format, EDITSTREAM* stream) {
     const bool selection = (format & SFF_SELECTION) != 0;
     std::string text;
     if (format & SF_RTF) {
-        text = WriteRtf(selection ? Slice(s.document, SelStart(s), SelEnd(s)) : s.document);
+        Document whole = s.document;
+        whole.finalMark = true;  // the whole text ends in the final mark
+        text = WriteRtf(selection ? Slice(s.document, SelStart(s), SelEnd(s)) : whole);
     } else {
         text = selection ? RangeText(s.document, SelStart(s), SelEnd(s)) : RangeText(s.document, 0, Length(s.document) - 1);
         std::string crlf;
@@ -1198,7 +1200,8 @@ LRESULT RichEditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return code;
         }
         case WM_KEYDOWN: return KeyDown(h, s, static_cast<UINT>(wParam));
-        case WM_CHAR: Char(h, s, static_cast<UINT>(wParam)); return 0;
+        case WM_CHAR:
+        case WM_IME_CHAR: Char(h, s, static_cast<UINT>(wParam)); return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS: ::InvalidateRect(h, nullptr, TRUE); return 0;
         case WM_LBUTTONDOWN: {

@@ -79,12 +79,18 @@ public:
             if (p.row) {
                 out += RowDefinitionText(*p.row);
                 out += "\\pard\\intbl" + ParagraphProperties(p);
+                m_delimit = true;
             } else if (!previous || !previous->SameFormat(p) || previous->row) {
                 out += "\\pard" + ParagraphProperties(p);
+                m_delimit = true;
             }
             if (p.numbering) out += NumberingGroup(p);
             for (const richedit::Run& r : p.runs) RunText(out, r);
-            out += p.row ? "\\row\r\n" : "\\par\r\n";
+            // the last paragraph's mark is written only when the text holds it
+            const bool last = i + 1 == m_doc.paragraphs.size();
+            if (p.row) out += "\\row\r\n";
+            else if (!last || m_doc.finalMark) out += "\\par\r\n";
+            m_delimit = false;
             previous = &p;
         }
         out += "}\r\n";
@@ -189,7 +195,8 @@ private:
         m_colour = colour;
         m_background = background;
         m_highlight = highlight;
-        if (!s.empty()) out += s + " ";
+        if (!s.empty() || m_delimit) out += s + " ";
+        m_delimit = false;
     }
 
     void RunText(std::string& out, const richedit::Run& r) {
@@ -233,6 +240,7 @@ private:
     std::optional<CharFormat> m_format;
     int m_fontWritten = -1;
     int m_colour = 0, m_background = 0, m_highlight = 0;
+    bool m_delimit = false;  // a control word was written last: text needs a space first
 };
 
 }  // namespace
