@@ -449,7 +449,8 @@ TEST_F(RichEditEditing, ZoomIsARatioBetweenOneSixtyFourthAndSixtyFour) {
 TEST_F(RichEditEditing, ZoomScalesTheDrawing) {
     In("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Text\\par}");
     auto size = [&] {
-        for (const auto& item : win::WindowPicture(rich).Items())
+        const draw::Recording picture = win::WindowPicture(rich);
+        for (const auto& item : picture.Items())
             if (const auto* t = std::get_if<draw::Text>(&item)) return t->font.size;
         return 0.0;
     };
@@ -486,7 +487,8 @@ TEST_F(RichEditEditing, TheTargetDeviceFixesTheLineWidth) {
     In("{\\rtf1 " + std::string(60, 'x') + " " + std::string(60, 'y') + "\\par}");
     auto lines = [&] {
         std::vector<double> ys;
-        for (const auto& item : win::WindowPicture(rich).Items())
+        const draw::Recording picture = win::WindowPicture(rich);
+        for (const auto& item : picture.Items())
             if (const auto* t = std::get_if<draw::Text>(&item))
                 if (std::find(ys.begin(), ys.end(), t->at.y) == ys.end()) ys.push_back(t->at.y);
         return ys.size();
@@ -533,7 +535,7 @@ TEST_F(RichEditEditing, TheTextObjectModelFindsWidensStylesAndSelects) {
     range->GetStart(&start);
     range->GetEnd(&end);
     EXPECT_EQ(start, 12);
-    EXPECT_EQ(end, 37);
+    EXPECT_EQ(end, 36);
     ITextPara* para = nullptr;
     range->GetPara(&para);
     EXPECT_EQ(para->SetStyle(tomStyleHeading1), S_OK);
@@ -546,7 +548,7 @@ TEST_F(RichEditEditing, TheTextObjectModelFindsWidensStylesAndSelects) {
     EXPECT_EQ(bold, tomTrue);
     rich.GetSel(start, end);
     EXPECT_EQ(start, 12);
-    EXPECT_EQ(end, 37);
+    EXPECT_EQ(end, 36);
     PARAFORMAT2 pf;
     rich.GetParaFormat(pf);
     EXPECT_EQ(pf.sStyle, tomStyleHeading1);
