@@ -1,6 +1,7 @@
 // The toolbar control: its window procedure, CToolBarCtrl, CControlBar and
 // CToolBar, and the stacking of control bars.
 #include <algorithm>
+#include <memory>
 
 #include "win/CToolBar.h"
 #include "win/ControlKit.h"
@@ -23,6 +24,7 @@ struct ToolBarData : ClassData {
     int imageWidth = 16, imageHeight = 15;
     int hot = -1, pressed = -1;
     HWND tips = nullptr;
+    std::unique_ptr<CToolTipCtrl> tipObject;  // goes with the toolbar's window
 };
 
 ToolBarData& D(HWND h) { return DataOf<ToolBarData>(h); }
@@ -142,10 +144,11 @@ LRESULT ToolBarProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: {
             if (Get(h).style & TBSTYLE_TOOLTIPS) {
-                CToolTipCtrl* tips = new CToolTipCtrl;
-                CWnd* self = CWnd::FromHandle(h);
-                if (tips->Create(self)) d.tips = tips->m_hWnd;
-                else delete tips;
+                auto tips = std::make_unique<CToolTipCtrl>();
+                if (tips->Create(CWnd::FromHandle(h))) {
+                    d.tips = tips->m_hWnd;
+                    d.tipObject = std::move(tips);
+                }
             }
             return 0;
         }
@@ -338,12 +341,11 @@ void CControlBar::SetBarStyle(DWORD style) {
     if (want == have) return;
     // switch the tool tips by the toolbar's own style
     if (want) {
-        CToolTipCtrl* tips = new CToolTipCtrl;
-        if (!tips->Create(this)) {
-            delete tips;
-            return;
-        }
-        DataOf<ToolBarData>(m_hWnd).tips = tips->m_hWnd;
+        auto tips = std::make_unique<CToolTipCtrl>();
+        if (!tips->Create(this)) return;
+        ToolBarData& d = DataOf<ToolBarData>(m_hWnd);
+        d.tips = tips->m_hWnd;
+        d.tipObject = std::move(tips);
         SyncTips(m_hWnd);
     } else {
         ::DestroyWindow(DataOf<ToolBarData>(m_hWnd).tips);
