@@ -1,4 +1,4 @@
-// Accelerator tables, string tables and toolbar resources.
+// Accelerator tables and toolbar resources.
 #include "win/Resources.h"
 
 #include <algorithm>
@@ -20,7 +20,6 @@ using ByModule = std::map<UINT, std::map<HINSTANCE, T>>;
 
 struct Store {
     ByModule<std::vector<ACCEL>> accelerators;
-    ByModule<std::string> strings;
     ByModule<win::ToolBarTemplate> toolBars;
     std::map<HACCEL, std::unique_ptr<HACCEL__>> tables;
 };
@@ -92,32 +91,16 @@ int TranslateAccelerator(HWND hWnd, HACCEL table, MSG* msg) {
     return 0;
 }
 
-int LoadString(HINSTANCE, UINT id, char* buffer, int size) {
-    const std::string* text = Lookup(S().strings, id);
-    if (!text || !buffer || size <= 0) return 0;
-    const int n = std::min(size - 1, static_cast<int>(text->size()));
-    std::memcpy(buffer, text->data(), static_cast<std::size_t>(n));
-    buffer[n] = '\0';
-    return n;
-}
-
 namespace win {
 
 void RegisterAcceleratorTable(HINSTANCE resources, UINT id, std::vector<ACCEL> entries) {
     S().accelerators[id][resources] = std::move(entries);
 }
 
-void RegisterString(HINSTANCE resources, UINT id, std::string text) { S().strings[id][resources] = std::move(text); }
-
 void RegisterToolBar(HINSTANCE resources, UINT id, ToolBarTemplate toolBar) {
     S().toolBars[id][resources] = std::move(toolBar);
 }
 
 const ToolBarTemplate* FindToolBar(UINT id) { return Lookup(S().toolBars, id); }
-
-std::string LoadStringResource(UINT id) {
-    const std::string* text = Lookup(S().strings, id);
-    return text ? *text : std::string();
-}
 
 }  // namespace win

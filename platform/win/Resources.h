@@ -1,6 +1,6 @@
 #pragma once
 // Resources beside the dialog templates: accelerator tables (keys that stand
-// for commands), string tables (texts by id) and toolbar resources (the
+// for commands) and toolbar resources (the
 // command ids of a toolbar's buttons, 0 for a separator, with the glyph each
 // button shows). Like templates they belong to a module's resources (its
 // instance; null for the process) and are looked up in the current
@@ -38,10 +38,6 @@ WIN_API HACCEL LoadAccelerators(HINSTANCE resources, UINT id);
 // code 1) sent to the window; 1 then, else 0.
 WIN_API int TranslateAccelerator(HWND hWnd, HACCEL table, MSG* msg);
 
-// The text of a string resource into the buffer (cut to size - 1); its
-// length, 0 when there is none.
-WIN_API int LoadString(HINSTANCE resources, UINT id, char* buffer, int size);
-
 namespace win {
 
 // The buttons of a toolbar resource, in order; 0 is a separator. Glyphs
@@ -53,10 +49,7 @@ struct ToolBarTemplate {
 };
 
 WIN_API void RegisterAcceleratorTable(HINSTANCE resources, UINT id, std::vector<ACCEL> entries);
-WIN_API void RegisterString(HINSTANCE resources, UINT id, std::string text);
 WIN_API void RegisterToolBar(HINSTANCE resources, UINT id, ToolBarTemplate toolBar);
 WIN_API const ToolBarTemplate* FindToolBar(UINT id);
-// The string resource of the id; empty when there is none.
-WIN_API std::string LoadStringResource(UINT id);
 
 }  // namespace win

@@ -1,5 +1,5 @@
 // Toolbars with check buttons, separators that hold a combo box and tool
-// tips, the stacking of bars, accelerator tables and string resources.
+// tips, the stacking of bars, and accelerator tables.
 #include <gtest/gtest.h>
 
 #include "win/CComboBox.h"
@@ -26,7 +26,7 @@ public:
         if (n->code == TTN_NEEDTEXTA) {
             auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(lParam);
             asked.push_back(static_cast<UINT>(n->idFrom));
-            const std::string text = win::LoadStringResource(static_cast<UINT>(n->idFrom));
+            const std::string text = n->idFrom == kBold ? "[Strg-F] Markierung Fett" : "";
             std::snprintf(tip->szText, sizeof tip->szText, "%s", text.c_str());
             *result = 0;
             return TRUE;
@@ -40,7 +40,6 @@ protected:
     void SetUp() override {
         win::test::Reset();
         win::RegisterToolBar(nullptr, kBar, {16, 15, {0, kBold, kItalic, 0, kSize, 0, kFind}, {"", "F", "K", "", "", "", "S"}});
-        win::RegisterString(nullptr, kBold, "[Strg-F] Markierung Fett");
         page.CreateWnd(nullptr, 0, CRect(0, 0, 400, 300), "", WS_VISIBLE);
     }
     void TearDown() override {
@@ -191,13 +190,4 @@ TEST(Accelerators, KeysWithTheirModifiersBecomeCommands) {
     }
     EXPECT_TRUE(DestroyAcceleratorTable(table));
     target.DestroyWindow();
-}
-
-TEST(StringResources, AreCutToTheBuffer) {
-    win::RegisterString(nullptr, 40051, "Berechne aktuelles Dokument");
-    char buffer[10];
-    EXPECT_EQ(LoadString(nullptr, 40051, buffer, sizeof buffer), 9);
-    EXPECT_STREQ(buffer, "Berechne ");
-    EXPECT_EQ(LoadString(nullptr, 4711, buffer, sizeof buffer), 0);
-    EXPECT_EQ(win::LoadStringResource(40051), "Berechne aktuelles Dokument");
 }
