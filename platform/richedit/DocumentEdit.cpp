@@ -1,6 +1,7 @@
 #include "richedit/DocumentEdit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace richedit {
@@ -261,7 +262,11 @@ long InsertText(Document& doc, long at, std::string_view text, const CharFormat&
         std::vector<Run> runs = std::move(p.runs);
         p = props;
         p.runs = std::move(runs);
-        for (Run& r : p.runs) r.format = format;
+        const FontEntry* font = doc.Font(format.font);
+        for (Run& r : p.runs) {
+            r.format = format;
+            if (font && font->charset == 2) r.text = ToSymbolFont(r.text);
+        }
     }
     // a text ending in a line end ends in a paragraph mark
     if (fragment.paragraphs.size() > 1 && fragment.paragraphs.back().runs.empty()) {
@@ -271,7 +276,7 @@ long InsertText(Document& doc, long at, std::string_view text, const CharFormat&
     return Insert(doc, at, std::move(fragment));
 }
 
-void ChangeFormat(Document& doc, long start, long end, const std::function<void(CharFormat&)>& change) {
+void ChangeFormat(Document& doc, long start, long end, const std::function<void(Run&)>& change) {
     if (start >= end) return;
     const Place a = PlaceOf(doc, start);
     const Place b = PlaceOf(doc, end);
@@ -282,9 +287,57 @@ void ChangeFormat(Document& doc, long start, long end, const std::function<void(
         const long to = i == b.paragraph ? b.offset : n;
         const std::size_t first = SplitAt(p, from);
         const std::size_t last = SplitAt(p, to);
-        for (std::size_t r = first; r < last; ++r) change(p.runs[r].format);
+        for (std::size_t r = first; r < last; ++r) change(p.runs[r]);
         Tidy(p);
     }
+}
+
+namespace {
+
+// Code point and length of the UTF-8 character at i.
+std::uint32_t CodePoint(std::string_view s, std::size_t i, std::size_t& n) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    std::uint32_t cp = n == 1 ? c : c & (0x3F >> n);
+    for (std::size_t k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+
+}  // namespace
+
+std::string ToSymbolFont(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t n = 1;
+        const std::uint32_t cp = CodePoint(utf8, i, n);
+        if (cp >= 0x20 && cp < 0x100 && cp != 0x7F) out += SymbolCharacter(static_cast<unsigned char>(cp));
+        else out.append(utf8.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string FromSymbolFont(std::string_view utf8) {
+    static const std::map<std::string, std::string> bytes = [] {
+        std::map<std::string, std::string> m;
+        for (int b = 0xFF; b >= 0x20; --b) {
+            std::string plain;
+            if (b < 0x80) plain = std::string(1, static_cast<char>(b));
+            else plain = {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
+            m[SymbolCharacter(static_cast<unsigned char>(b))] = plain;
+        }
+        return m;
+    }();
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t n = 1;
+        CodePoint(utf8, i, n);
+        const std::string one(utf8.substr(i, n));
+        const auto it = bytes.find(one);
+        out += it == bytes.end() ? one : it->second;
+        i += n;
+    }
+    return out;
 }
 
 CharFormat FormatAt(const Document& doc, long position, const CharFormat& fallback) {

@@ -42,9 +42,13 @@ RICHEDIT_API long Insert(Document& doc, long at, Document fragment);
 // Inserts plain text in one format ("\r", "\n" or "\r\n" end paragraphs,
 // which take the properties of the paragraph they are typed in).
 RICHEDIT_API long InsertText(Document& doc, long at, std::string_view text, const CharFormat& format);
-// Calls change for the format of every run of the range (runs split at its
-// ends); the paragraphs touched are then tidied (equal runs joined).
-RICHEDIT_API void ChangeFormat(Document& doc, long start, long end, const std::function<void(CharFormat&)>& change);
+// Calls change for every run of the range (runs split at its ends); the
+// paragraphs touched are then tidied (equal runs joined).
+RICHEDIT_API void ChangeFormat(Document& doc, long start, long end, const std::function<void(Run&)>& change);
+// The characters a text shows in a Symbol font (its bytes read as the
+// font's), and back; characters without a byte of their own stay.
+RICHEDIT_API std::string ToSymbolFont(std::string_view utf8);
+RICHEDIT_API std::string FromSymbolFont(std::string_view utf8);
 // The paragraphs from the one holding start to the one holding end.
 RICHEDIT_API std::pair<std::size_t, std::size_t> ParagraphRange(const Document& doc, long start, long end);
 // The format of the character before a position in its paragraph, else of

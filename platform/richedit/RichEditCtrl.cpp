@@ -45,7 +45,7 @@ struct ControlState {
     long lineWidth = 0;  // twips; 0 the window's width, -1 no wrapping
     DWORD eventMask = 0;
     bool rectSet = false;
-    RECT rect{};
+    RECT rect{};  // the formatting rectangle's distances to the client edges
     int zoomNum = 0, zoomDen = 0;
     IRichEditOleCallback* callback = nullptr;
     RichOle* ole = nullptr;
@@ -72,10 +72,12 @@ double Zoom(const ControlState& s) {
     return s.zoomNum > 0 && s.zoomDen > 0 ? static_cast<double>(s.zoomNum) / s.zoomDen : 1.0;
 }
 
+// The formatting rectangle keeps its distances to the client edges when the
+// control is sized.
 RECT FormatRect(HWND h, const ControlState& s) {
-    if (s.rectSet) return s.rect;
     RECT r;
     ::GetClientRect(h, &r);
+    if (s.rectSet) return RECT{r.left + s.rect.left, r.top + s.rect.top, r.right - s.rect.right, r.bottom - s.rect.bottom};
     return RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom};
 }
 
@@ -121,8 +123,28 @@ void PushUndo(ControlState& s) {
     s.redo.clear();
 }
 
+// The format new text takes: the typing format set for the caret, else that
+// of the first character of the selection, or of the character before the caret.
 CharFormat TypingFormat(const ControlState& s) {
-    return s.typingSet ? s.typing : FormatAt(s.document, s.caret, s.defaults);
+    if (s.typingSet) return s.typing;
+    if (SelStart(s) < SelEnd(s)) return FormatAt(s.document, SelStart(s) + 1, s.defaults);
+    return FormatAt(s.document, s.caret, s.defaults);
+}
+
+void ApplyCharFormat(Document& doc, const CHARFORMAT2& cf, CharFormat& f);
+
+bool IsSymbol(const Document& doc, int font) {
+    const FontEntry* e = doc.Font(font);
+    return e && e->charset == 2;
+}
+
+// A run's new format; its text follows a change into or out of a Symbol font.
+void Reformat(Document& doc, const CHARFORMAT2& cf, Run& run) {
+    const bool wasSymbol = IsSymbol(doc, run.format.font);
+    ApplyCharFormat(doc, cf, run.format);
+    const bool isSymbol = IsSymbol(doc, run.format.font);
+    if (!run.object.empty() || wasSymbol == isSymbol) return;
+    run.text = isSymbol ? ToSymbolFont(run.text) : FromSymbolFont(run.text);
 }
 
 // Replaces the selection by a document; the caret goes behind it.
@@ -255,14 +277,14 @@ BOOL SetCharFormat(HWND h, ControlState& s, WPARAM which, const CHARFORMAT2& cf)
         }
         PushUndo(s);
         Document& doc = s.document;
-        ChangeFormat(doc, SelStart(s), SelEnd(s), [&](CharFormat& f) { ApplyCharFormat(doc, cf, f); });
+        ChangeFormat(doc, SelStart(s), SelEnd(s), [&](Run& r) { Reformat(doc, cf, r); });
         Changed(h, s);
         return TRUE;
     }
     if (which & SCF_ALL) {
         PushUndo(s);
         Document& doc = s.document;
-        ChangeFormat(doc, 0, Length(doc), [&](CharFormat& f) { ApplyCharFormat(doc, cf, f); });
+        ChangeFormat(doc, 0, Length(doc), [&](Run& r) { Reformat(doc, cf, r); });
         ApplyCharFormat(doc, cf, s.defaults);
         Changed(h, s);
         return TRUE;
@@ -1135,7 +1157,11 @@ LRESULT RichEditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case EM_SETRECT: {
             const auto* r = reinterpret_cast<const RECT*>(lParam);
             s.rectSet = r != nullptr;
-            if (r) s.rect = *r;
+            if (r) {
+                RECT client;
+                ::GetClientRect(h, &client);
+                s.rect = RECT{r->left - client.left, r->top - client.top, client.right - r->right, client.bottom - r->bottom};
+            }
             ::InvalidateRect(h, nullptr, TRUE);
             return 0;
         }
