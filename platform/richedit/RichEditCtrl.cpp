@@ -151,8 +151,12 @@ void Reformat(Document& doc, const CHARFORMAT2& cf, Run& run) {
 void ReplaceSelection(HWND h, ControlState& s, Document fragment, bool undoable) {
     if (undoable) PushUndo(s);
     const long start = SelStart(s);
+    // a selection with the final mark, replaced by text with a mark of its own, keeps one mark
+    const bool ownMark = SelEnd(s) >= Length(s.document) && fragment.finalMark;
     Erase(s.document, start, SelEnd(s));
     const long end = Insert(s.document, start, std::move(fragment));
+    if (ownMark && s.document.paragraphs.size() > 1 && s.document.paragraphs.back().runs.empty())
+        s.document.paragraphs.pop_back();
     s.anchor = s.caret = end;
     s.typingSet = false;
     Changed(h, s);
