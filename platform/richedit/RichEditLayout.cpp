@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <map>
 
 #include "draw/CGdiObject.h"
@@ -290,8 +291,8 @@ private:
     }
 
     int Row(const Paragraph& p, long pos, int left, int y) {
-        // the cells' runs, split at the cell marks
-        std::vector<std::vector<Run>> cells(1);
+        // the cells' runs, split at the cell marks; they live as long as the layout's boxes
+        std::vector<std::vector<Run>>& cells = m_cells.emplace_back(1);
         for (const Run& r : p.runs) {
             if (!r.object.empty()) {
                 cells.back().push_back(r);
@@ -352,6 +353,7 @@ private:
     CDC& m_dc;
     const LayoutContext& m_c;
     std::map<long, std::string> m_objects;
+    std::list<std::vector<std::vector<Run>>> m_cells;
 
 public:
     const std::string& Object(long pos) const { return m_objects.at(pos); }

@@ -125,6 +125,7 @@ public:
         while (m_at < m_in.size()) {
             const char c = m_in[m_at];
             if (c == '{') {
+                FlushPendingUtf8(state);
                 if (started && state.destination == Destination::Text && KeepGroup(state)) continue;
                 ++m_at;
                 if (started) stack.push_back(state);
@@ -137,6 +138,7 @@ public:
                 continue;
             }
             if (c == '}') {
+                FlushPendingUtf8(state);
                 ++m_at;
                 if (state.destination == Destination::FontEntry) EndFontEntry();
                 if (state.destination == Destination::Numbering) m_numberingText = 0;
@@ -159,6 +161,7 @@ public:
             if (c == '\r' || c == '\n') continue;
             Character(state, static_cast<unsigned char>(c));
         }
+        FlushPendingUtf8(state);
         Finish();
         return m_closed;
     }
@@ -303,9 +306,7 @@ private:
         }
         else if (word == "cellx") {
             if (!m_pendingRow) m_pendingRow = std::make_shared<RowDefinition>();
-            std::string def(m_in.substr(m_defFrom, m_wordStart - m_defFrom));
-            std::erase(def, '\r');
-            std::erase(def, '\n');
+            const std::string def = RowProperties(m_in.substr(m_defFrom, m_wordStart - m_defFrom));
             if (m_firstCellx) m_pendingRow->rowDef = def;
             m_pendingRow->cellDefs.push_back(m_firstCellx ? std::string() : def);
             m_pendingRow->cellRight.push_back(n);
@@ -373,6 +374,26 @@ private:
         else if (word == "dn") f.script = n > 0 ? Script::Sub : Script::Normal;
     }
 
+    // The row and cell properties of a stretch of a row definition: its
+    // control words of rows ("tr..."), cells ("cl...") and borders ("brdr...")
+    // with their parameters; anything else there is not kept.
+    static std::string RowProperties(std::string_view text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\\' || i + 1 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[i + 1]))) continue;
+            std::size_t j = i + 1;
+            while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
+            std::size_t k = j;
+            if (k < text.size() && text[k] == '-') ++k;
+            while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
+            const std::string_view word = text.substr(i + 1, j - i - 1);
+            if (word.substr(0, 2) == "tr" || word.substr(0, 2) == "cl" || word.substr(0, 4) == "brdr")
+                out += std::string(text.substr(i, k - i));
+            i = k - 1;
+        }
+        return out;
+    }
+
     void NumberingWord(const std::string& word, int n) {
         Paragraph& p = Current();
         if (word == "pnlvlblt") p.numbering = 1;
@@ -394,14 +415,17 @@ private:
         if (m_sl == 0) {
             p.lineRule = kSpacingSingle;
             p.lineSpacing = 0;
+        } else if (m_sl < 0) {
+            p.lineRule = kSpacingExactly;
+            p.lineSpacing = -m_sl;
         } else if (m_slmult == 1) {
             if (m_sl == 240) p.lineRule = kSpacingSingle, p.lineSpacing = 20;
             else if (m_sl == 360) p.lineRule = kSpacingOneAndHalf, p.lineSpacing = 30;
             else if (m_sl == 480) p.lineRule = kSpacingDouble, p.lineSpacing = 40;
-            else p.lineRule = kSpacingMultiple, p.lineSpacing = m_sl / 12;
+            else p.lineRule = kSpacingMultiple, p.lineSpacing = std::max(1, m_sl / 12);
         } else {
-            p.lineRule = m_sl > 0 ? kSpacingAtLeast : kSpacingExactly;
-            p.lineSpacing = std::abs(m_sl);
+            p.lineRule = kSpacingAtLeast;
+            p.lineSpacing = m_sl;
         }
     }
 
@@ -474,6 +498,7 @@ private:
             return;
         }
         if (state.destination == Destination::Skip) return;
+        if (byte < 0x20 && byte != '\t') return;  // control characters are no text
         const FontEntry* font = m_doc.Font(state.format.font);
         if (font && font->charset == 2) {
             Code(state, SymbolCodePoint(byte));
@@ -513,6 +538,7 @@ private:
 
     void Code(GroupState& state, std::uint32_t cp) {
         if (state.destination != Destination::Text) return;
+        if (cp < 0x20 && cp != '\t') return;
         std::string s;
         AppendUtf8(s, cp);
         Text(state, s);
@@ -521,7 +547,8 @@ private:
     void Text(GroupState& state, const std::string& text) {
         if (state.destination != Destination::Text) return;
         std::vector<richedit::Run>& runs = Current().runs;
-        if (runs.empty() || !(runs.back().format == state.format)) runs.push_back({"", state.format, {}});
+        if (runs.empty() || !(runs.back().format == state.format) || !runs.back().object.empty())
+            runs.push_back({"", state.format, {}});
         runs.back().text += text;
     }
 
@@ -547,6 +574,11 @@ private:
     // The last paragraph mark ends the last paragraph: no empty one follows it.
     void Finish() {
         EndFontEntry();
+        // cells that lost their row (a "\\pard" within it) are tab stops
+        for (Paragraph& p : m_doc.paragraphs)
+            if (!p.row)
+                for (richedit::Run& r : p.runs)
+                    if (r.object.empty()) std::replace(r.text.begin(), r.text.end(), kCellMark, '\t');
         if (m_doc.paragraphs.size() > 1 && m_doc.paragraphs.back().runs.empty()) {
             m_doc.paragraphs.pop_back();
             m_doc.finalMark = true;

@@ -1,5 +1,6 @@
 #include "richedit/RtfWriter.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -57,12 +58,13 @@ public:
 
     std::string Run() {
         CollectTables();
-        std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1031{\\fonttbl";
+        const int deff = m_fontNumbers.count(m_doc.defaultFont) ? m_fontNumbers[m_doc.defaultFont] : 0;
+        std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff" + std::to_string(deff) + "\\nouicompat\\deflang1031{\\fonttbl";
         for (const auto& [number, written] : m_fontNumbers) {
             const FontEntry* e = m_doc.Font(number);
             const std::string family = e && !e->family.empty() ? e->family : "nil";
             out += "{\\f" + std::to_string(written) + "\\f" + family + "\\fcharset" + std::to_string(e ? e->charset : 0) +
-                   " " + (e ? e->face : std::string("Arial")) + ";}";
+                   " " + Escaped(e ? e->face : std::string("Arial")) + ";}";
         }
         out += "}\r\n";
         if (!m_colourOrder.empty()) {
@@ -79,10 +81,9 @@ public:
             if (p.row) {
                 out += RowDefinitionText(*p.row);
                 out += "\\pard\\intbl" + ParagraphProperties(p);
-                m_delimit = true;
-            } else if (!previous || !previous->SameFormat(p) || previous->row) {
+            } else if (!previous || previous->row || ParagraphProperties(*previous) != ParagraphProperties(p) ||
+                       previous->numbering != p.numbering) {
                 out += "\\pard" + ParagraphProperties(p);
-                m_delimit = true;
             }
             if (p.numbering) out += NumberingGroup(p);
             for (const richedit::Run& r : p.runs) RunText(out, r);
@@ -90,7 +91,6 @@ public:
             const bool last = i + 1 == m_doc.paragraphs.size();
             if (p.row) out += "\\row\r\n";
             else if (!last || m_doc.finalMark) out += "\\par\r\n";
-            m_delimit = false;
             previous = &p;
         }
         out += "}\r\n";
@@ -98,10 +98,19 @@ public:
     }
 
 private:
+    static std::string Escaped(const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            if (c == '\\' || c == '{' || c == '}') out += '\\';
+            out += c;
+        }
+        return out;
+    }
+
     // Fonts and colours in use, numbered as they are written.
     void CollectTables() {
         std::map<int, bool> used;
-        used[m_doc.defaultFont] = true;
+        if (m_doc.Font(m_doc.defaultFont)) used[m_doc.defaultFont] = true;
         for (const Paragraph& p : m_doc.paragraphs)
             for (const richedit::Run& r : p.runs) {
                 used[r.format.font] = true;
@@ -140,7 +149,7 @@ private:
         if (p.rightIndent) out += "\\ri" + std::to_string(p.rightIndent);
         if (p.spaceBefore) out += "\\sb" + std::to_string(p.spaceBefore);
         if (p.spaceAfter) out += "\\sa" + std::to_string(p.spaceAfter);
-        switch (p.lineRule) {
+        switch (p.lineSpacing > 0 ? p.lineRule : kSpacingSingle) {
             case kSpacingSingle:
                 if (p.lineSpacing) out += "\\sl240\\slmult1";
                 break;
@@ -195,8 +204,21 @@ private:
         m_colour = colour;
         m_background = background;
         m_highlight = highlight;
-        if (!s.empty() || m_delimit) out += s + " ";
-        m_delimit = false;
+        if (!s.empty() || EndsInControlWord(out)) out += s + " ";
+    }
+
+    // Whether the text ends in a control word, which a space must end
+    // before text follows.
+    static bool EndsInControlWord(const std::string& out) {
+        const std::size_t slash = out.find_last_of('\\');
+        if (slash == std::string::npos || slash + 1 >= out.size()) return false;
+        std::size_t run = 0;  // an even run of backslashes is escaped ones
+        for (std::size_t i = slash + 1; i-- > 0 && out[i] == '\\';) ++run;
+        if (run % 2 == 0) return false;
+        if (!std::isalpha(static_cast<unsigned char>(out[slash + 1]))) return false;
+        for (std::size_t i = slash + 1; i < out.size(); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(out[i])) && out[i] != '-') return false;
+        return true;
     }
 
     void RunText(std::string& out, const richedit::Run& r) {
@@ -210,20 +232,21 @@ private:
         for (std::size_t i = 0; i < r.text.size();) {
             const std::size_t from = i;
             const std::uint32_t cp = DecodeUtf8(r.text, i);
-            if (cp == '\\' || cp == '{' || cp == '}') {
-                out += '\\';
-                out += static_cast<char>(cp);
-            } else if (cp == '\t') {
+            if (cp == '\t') {
                 out += "\\tab ";
             } else if (cp == '\v') {
                 out += "\\line ";
             } else if (cp == static_cast<unsigned char>(kCellMark)) {
                 out += "\\cell ";
             } else if (symbol) {
+                // the font's byte; one that RTF gives a meaning of its own goes as "\'hh"
                 const unsigned char b = SymbolByte(r.text.substr(from, i - from));
-                if (b >= 0x20 && b < 0x80) out += static_cast<char>(b);
+                if (b >= 0x20 && b < 0x80 && b != '\\' && b != '{' && b != '}') out += static_cast<char>(b);
                 else if (b) Hex(out, b);
                 else out += "\\u" + std::to_string(static_cast<std::int16_t>(cp)) + "?";
+            } else if (cp == '\\' || cp == '{' || cp == '}') {
+                out += '\\';
+                out += static_cast<char>(cp);
             } else if (cp < 0x80) {
                 out += static_cast<char>(cp);
             } else if (const unsigned char b = Cp1252Byte(cp)) {
@@ -240,7 +263,6 @@ private:
     std::optional<CharFormat> m_format;
     int m_fontWritten = -1;
     int m_colour = 0, m_background = 0, m_highlight = 0;
-    bool m_delimit = false;  // a control word was written last: text needs a space first
 };
 
 }  // namespace
