@@ -224,6 +224,7 @@ long Insert(Document& doc, long at, Document fragment) {
     target.runs.resize(cut);
 
     std::vector<Paragraph> result;
+    long extraMarks = 0;
     std::vector<Paragraph>& f = fragment.paragraphs;
     if (f.size() == 1 && !fragment.finalMark) {
         target.runs.insert(target.runs.end(), f[0].runs.begin(), f[0].runs.end());
@@ -231,9 +232,16 @@ long Insert(Document& doc, long at, Document fragment) {
         Tidy(target);
         result.push_back(std::move(target));
     } else {
-        // the first inserted mark ends the paragraph typed into, with its properties
+        // the first inserted mark ends the paragraph typed into, with its
+        // properties; a table row starts a paragraph of its own
         Paragraph first = f[0];
-        first.runs.insert(first.runs.begin(), target.runs.begin(), target.runs.end());
+        if (first.row && !target.runs.empty()) {
+            Tidy(target);
+            result.push_back(target);
+            ++extraMarks;
+        } else {
+            first.runs.insert(first.runs.begin(), target.runs.begin(), target.runs.end());
+        }
         Tidy(first);
         result.push_back(std::move(first));
         for (std::size_t i = 1; i + 1 < f.size(); ++i) result.push_back(f[i]);
@@ -250,7 +258,7 @@ long Insert(Document& doc, long at, Document fragment) {
     }
     doc.paragraphs.erase(doc.paragraphs.begin() + static_cast<std::ptrdiff_t>(place.paragraph));
     doc.paragraphs.insert(doc.paragraphs.begin() + static_cast<std::ptrdiff_t>(place.paragraph), result.begin(), result.end());
-    return at + inserted;
+    return at + inserted + extraMarks;
 }
 
 long InsertText(Document& doc, long at, std::string_view text, const CharFormat& format) {

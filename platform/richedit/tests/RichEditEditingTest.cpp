@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "PictureFolder.h"
+#include "draw/Pictures.h"
 #include "richedit/CRichEditCtrl.h"
 #include "richedit/DocumentEdit.h"
 #include "richedit/RtfWriter.h"
@@ -76,6 +78,12 @@ protected:
         return out;
     }
     std::string Text() { return rich.GetWindowText(); }
+    long Length() {
+        rich.SetSel(0, -1);
+        long start = 0, end = 0;
+        rich.GetSel(start, end);
+        return end;
+    }
 
     CWnd parent;
     CRichEditCtrl rich;
@@ -457,6 +465,13 @@ TEST_F(RichEditEditing, ZoomScalesTheDrawing) {
     const double normal = size();
     ::SendMessage(rich, EM_SETZOOM, 2, 1);
     EXPECT_NEAR(size(), 2 * normal, 1.0);
+    // for review: formulas, a Symbol letter, a table and a picture at 150 %
+    In(kFormulas);
+    rich.SetSel(Length() - 1, Length() - 1);
+    In(kTable, true);
+    In(kPicture, true);
+    ::SendMessage(rich, EM_SETZOOM, 3, 2);
+    draw::WritePng(win::WindowPicture(rich), kostra::testing::PicturePath("zoomed_document.png"));
 }
 
 TEST_F(RichEditEditing, SelectionChangesAreToldWhenTheEventMaskAsksForThem) {
