@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "draw/CDC.h"
 #include "richedit/CRichEditCtrl.h"
@@ -50,6 +51,7 @@ struct ControlState {
     IRichEditOleCallback* callback = nullptr;
     RichOle* ole = nullptr;
     bool mouseSelecting = false;
+    std::shared_ptr<COleDropTarget> dropTarget;  // data dropped on the control
 };
 
 std::map<HWND, ControlState>& States() {
@@ -510,10 +512,11 @@ bool Take(HWND h, ControlState& s, COleDataObject& data, DWORD reco) {
             ReplaceSelection(h, s, ObjectDocument(s, "{\\pict\\emfblip " + Hex(bytes.data(), bytes.size()) + "}"), true);
         } else {
             // an object: the owner gives it a storage and says whether it may come in
+            // an object needs the owner's storage: without a callback it stays out
             IStorage* storage = nullptr;
-            if (s.callback && FAILED(s.callback->GetNewStorage(&storage))) continue;
+            if (!s.callback || FAILED(s.callback->GetNewStorage(&storage))) continue;
             CLSID clsid;
-            const HRESULT ok = s.callback ? s.callback->QueryInsertObject(&clsid, storage, SelStart(s)) : S_OK;
+            const HRESULT ok = s.callback->QueryInsertObject(&clsid, storage, SelStart(s));
             if (storage) storage->Release();
             if (ok != S_OK) continue;
             ReplaceSelection(h, s, ObjectDocument(s, "{\\object\\objemb{\\*\\objdata " + Hex(bytes.data(), bytes.size()) + "}}"), true);
@@ -549,6 +552,42 @@ bool Paste(HWND h, ControlState& s) {
     if (!data.AttachClipboard()) return false;
     return Take(h, s, data, RECO_PASTE);
 }
+
+// Whether data offers a format the control takes (and the callback lets in).
+bool Acceptable(const ControlState& s, COleDataObject& data, DWORD reco) {
+    const CLIPFORMAT formats[] = {RichTextFormat(), EmbedSourceFormat(), EmbeddedObjectFormat(), CF_ENHMETAFILE,
+                                  CF_DIB, CF_BITMAP, CF_TEXT};
+    for (CLIPFORMAT offered : formats) {
+        if (!data.IsDataAvailable(offered)) continue;
+        CLIPFORMAT use = offered;
+        if (!s.callback || s.callback->QueryAcceptData(&data, &use, reco, FALSE, nullptr) == S_OK) return true;
+    }
+    return false;
+}
+
+long HitTest(HWND h, const ControlState& s, POINT p);
+void Select(HWND h, ControlState& s, long anchor, long caret);
+
+// Drops go in at the point they are dropped on, in a format the control
+// takes; the data is always copied.
+class DropTarget : public COleDropTarget {
+public:
+    DROPEFFECT OnDragEnter(CWnd* wnd, COleDataObject* data, DWORD keyState, CPoint point) override {
+        return OnDragOver(wnd, data, keyState, point);
+    }
+    DROPEFFECT OnDragOver(CWnd* wnd, COleDataObject* data, DWORD, CPoint) override {
+        const ControlState* s = Find(wnd->m_hWnd);
+        if (!s || !data || (::GetWindowLongPtr(wnd->m_hWnd, GWL_STYLE) & ES_READONLY)) return DROPEFFECT_NONE;
+        return Acceptable(*s, *data, RECO_DROP) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    }
+    BOOL OnDrop(CWnd* wnd, COleDataObject* data, DROPEFFECT, CPoint point) override {
+        ControlState* s = Find(wnd->m_hWnd);
+        if (!s || !data || (::GetWindowLongPtr(wnd->m_hWnd, GWL_STYLE) & ES_READONLY)) return FALSE;
+        const long at = HitTest(wnd->m_hWnd, *s, point);
+        Select(wnd->m_hWnd, *s, at, at);
+        return Take(wnd->m_hWnd, *s, *data, RECO_DROP) ? TRUE : FALSE;
+    }
+};
 
 // --- undo ------------------------------------------------------------------------------------
 
@@ -1003,12 +1042,17 @@ LRESULT RichEditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!found && message != WM_CREATE && message != WM_NCCREATE) return ::DefWindowProc(h, message, wParam, lParam);
     switch (message) {
         case WM_CREATE: {
-            States()[h] = ControlState{};
+            ControlState& s = States()[h] = ControlState{};
+            if (win::OleStarted()) {
+                s.dropTarget = std::make_shared<DropTarget>();
+                s.dropTarget->Register(CWnd::FromHandle(h));
+            }
             return ::DefWindowProc(h, message, wParam, lParam);
         }
         case WM_NCDESTROY: {
             ControlState& s = *found;
             if (s.callback) s.callback->Release();
+            if (s.dropTarget) s.dropTarget->Revoke();
             if (s.ole) {
                 s.ole->Detach();
                 s.ole->Release();

@@ -25,6 +25,7 @@ struct ToolBarData : ClassData {
     int hot = -1, pressed = -1;
     HWND tips = nullptr;
     std::unique_ptr<CToolTipCtrl> tipObject;  // goes with the toolbar's window
+    std::vector<std::pair<UINT_PTR, UINT>> tools;  // the tools given to the tool tip: id, flags
 };
 
 ToolBarData& D(HWND h) { return DataOf<ToolBarData>(h); }
@@ -58,33 +59,36 @@ int HitTest(const ToolBarData& d, POINT p) {
     return -1;
 }
 
-// The tool tips follow the buttons: one tool per button, its rectangle kept.
+// The tool tips follow the buttons: one tool per button, its rectangle
+// kept, and one per control that a separator holds.
 void SyncTips(HWND h) {
     ToolBarData& d = D(h);
     if (!d.tips || !Find(d.tips)) return;
-    while (::SendMessage(d.tips, TTM_GETTOOLCOUNT, 0, 0) > 0) {
+    for (const auto& [id, flags] : d.tools) {
         TOOLINFO info;
         info.hwnd = h;
-        // the tools are ours: delete them by their ids
-        bool deleted = false;
-        for (const Button& b : d.buttons) {
-            info.uId = static_cast<UINT_PTR>(b.tb.idCommand);
-            const auto before = ::SendMessage(d.tips, TTM_GETTOOLCOUNT, 0, 0);
-            ::SendMessage(d.tips, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&info));
-            deleted = deleted || ::SendMessage(d.tips, TTM_GETTOOLCOUNT, 0, 0) < before;
-        }
-        if (!deleted) break;
+        info.uId = id;
+        info.uFlags = flags;
+        ::SendMessage(d.tips, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&info));
     }
+    d.tools.clear();
     for (std::size_t i = 0; i < d.buttons.size(); ++i) {
         const Button& b = d.buttons[i];
-        if ((b.tb.fsStyle & TBSTYLE_SEP) || b.tb.idCommand == 0) continue;
+        if (b.tb.idCommand == 0) continue;
         TOOLINFO info;
         info.uFlags = TTF_SUBCLASS;
         info.hwnd = h;
         info.uId = static_cast<UINT_PTR>(b.tb.idCommand);
         info.rect = ItemRect(d, i);
         info.lpszText = LPSTR_TEXTCALLBACK;
+        if (b.tb.fsStyle & TBSTYLE_SEP) {
+            const HWND control = ::GetDlgItem(h, b.tb.idCommand);
+            if (!control) continue;
+            info.uFlags |= TTF_IDISHWND;
+            info.uId = reinterpret_cast<UINT_PTR>(control);
+        }
         ::SendMessage(d.tips, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info));
+        d.tools.emplace_back(info.uId, info.uFlags);
     }
 }
 

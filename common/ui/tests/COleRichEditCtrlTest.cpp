@@ -222,8 +222,12 @@ TEST_F(OleRichEdit, CharacterFormatsAreSetAndReadWithTheirMasks) {
         edit.GetCharFormat(mask, effects, colour, back, face, height, FALSE);
         EXPECT_EQ(mask & c.bits, c.agreed);
         // what the mask does not cover is not delivered
-        if (!(mask & CFM_FACE)) EXPECT_EQ(face, "unchanged");
-        if (!(mask & CFM_SIZE)) EXPECT_EQ(height, -1);
+        if (!(mask & CFM_FACE)) {
+            EXPECT_EQ(face, "unchanged");
+        }
+        if (!(mask & CFM_SIZE)) {
+            EXPECT_EQ(height, -1);
+        }
     }
     edit.SetSelection(1, 2);
     DWORD mask = 0, effects = 0;

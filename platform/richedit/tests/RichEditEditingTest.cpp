@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "PictureFolder.h"
 #include "draw/Pictures.h"
@@ -11,6 +12,7 @@
 #include "richedit/DocumentEdit.h"
 #include "richedit/RtfWriter.h"
 #include "win/Clipboard.h"
+#include "win/Ole.h"
 #include "win/Input.h"
 #include "win/Screen.h"
 
@@ -216,7 +218,9 @@ TEST_F(RichEditEditing, CharacterFormatsAreReadAndSetWithMasks) {
         CHARFORMAT2 cf;
         const DWORD mask = rich.GetSelectionCharFormat(cf);
         EXPECT_EQ((mask & c.bit) == c.bit, c.agreed);
-        if (c.agreed) EXPECT_EQ(cf.dwEffects & c.bit & ~CFE_AUTOCOLOR, c.effect);
+        if (c.agreed) {
+            EXPECT_EQ(cf.dwEffects & c.bit & ~CFE_AUTOCOLOR, c.effect);
+        }
     }
     rich.SetSel(1, 2);
     CHARFORMAT2 cf;
@@ -602,4 +606,33 @@ TEST_F(RichEditEditing, AClickPutsTheCaretAndShiftClickSelects) {
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 10);
     EXPECT_EQ(::GetFocus(), rich.m_hWnd);
+}
+
+TEST_F(RichEditEditing, DropsGoInWhereTheyFallInAFormatTheCallbackLetsIn) {
+    using Step = win::test::DragStep;
+    ASSERT_TRUE(AfxOleInit());
+    CRichEditCtrl target;  // made with OLE running: it takes drops
+    ASSERT_TRUE(target.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 300, 100), &parent, 8));
+    target.SetWindowText("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 abcdef\\par}");
+    Picky picky;
+    picky.accepted = {CF_TEXT};
+    target.SetOLECallback(&picky);
+
+    std::unique_ptr<COleDataSource> text(win::NewTextSource("X"));
+    win::test::ScriptDrag({{Step::Over, target.m_hWnd, {1, 5}, 0}, {Step::Drop, nullptr, {}, 0}});
+    EXPECT_EQ(text->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE), DROPEFFECT_COPY);
+    EXPECT_EQ(target.GetWindowText(), "Xabcdef");  // at the start, where it fell
+
+    // an object alone is refused, even by a callback that lets its format in
+    picky.accepted = {CF_TEXT, EmbedSourceFormat()};
+    COleDataSource object;
+    const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, 4);
+    object.CacheGlobalData(EmbedSourceFormat(), block);
+    win::test::ScriptDrag({{Step::Over, target.m_hWnd, {1, 5}, 0}, {Step::Drop, nullptr, {}, 0}});
+    object.DoDragDrop(DROPEFFECT_COPY);
+    EXPECT_EQ(picky.insertQueries, 1);
+    EXPECT_EQ(target.GetWindowText(), "Xabcdef");
+    target.SetOLECallback(nullptr);
+    target.DestroyWindow();
+    win::test::ResetOle();
 }
