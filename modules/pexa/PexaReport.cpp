@@ -503,7 +503,7 @@ void CPexaReport::PexaReportResultDin10451() {
         AeussererSchnitt();
         // The design shear at the outer perimeter against kappa_a v_Rd,ct (DIN 1045-1 (109)).
         Para(F("Umfang = %.2f m, ", r.uReihe[9]) + U(" v{\\sub Ed,a} = %.2f kN/m", r.vEdReihe[9] * r.kappaA) +
-             U(" <= v{\\sub Rd,cta} = %.2f kN/m", r.vRdcta));
+             U(" %s v{\\sub Rd,cta} = %.2f kN/m", r.vEdReihe[9] * r.kappaA > r.vRdcta ? ">" : "≤", r.vRdcta));
     }
     PexaReportHeadNote();
     kapazitaet();
@@ -525,7 +525,7 @@ void CPexaReport::PexaReportResultEc2() {
     const bool anschnitt = PexaAnschnittUeberschritten(r);
     if (r.u0 > 0.0)
         Para(F("Nachweis am Stützenanschnitt: u{\\sub 0} = %.2f m ⇒ v{\\sub Ed,0} = %.2f kN/m²", r.u0 / 100.0, r.vEd0) +
-             U(anschnitt ? " > v{\\sub Rd,max} = %.2f kN/m²" : " <= v{\\sub Rd,max} = %.2f kN/m²", r.vRdmax) +
+             U(anschnitt ? " > v{\\sub Rd,max} = %.2f kN/m²" : " ≤ v{\\sub Rd,max} = %.2f kN/m²", r.vRdmax) +
              T(anschnitt ? " - nicht erfüllt" : " - erfüllt"));
     if (r.vRdc > r.vEd && !anschnitt) Para(T("\\b **** keine Schubbewehrung nötig, da v{\\sub Sd} < v{\\sub Rd,c} ****"));
     if (r.vRdmax > r.vEd && r.vEd > r.vRdc && !anschnitt) {
@@ -606,6 +606,10 @@ void CPexaReport::PexaReportVerdict() {
     Para(U("%s = %.2f %s %s %s = %.2f %s", ed, r.vEd * f, einheit, r.vRdmax > r.vEd ? "<" : "≥", max, r.vRdmax * f,
            einheit) +
          U(", %s %s = %.2f %s", r.vEd > r.vRdc ? ">" : "≤", c, r.vRdc * f, einheit));
+    // Where the column face was checked, its shear beside the same maximum.
+    if (r.u0 > 0.0)
+        Para(T("Stützenanschnitt: ") + U("v{\\sub Ed,0} = %.2f kN/m² %s v{\\sub Rd,max} = %.2f kN/m²", r.vEd0,
+                                           PexaAnschnittUeberschritten(r) ? ">" : "≤", r.vRdmax));
     Para(T(PexaNachweisErfuellt(r) ? "\\b Durchstanznachweis erfüllt" : "\\cf6 \\b Durchstanznachweis nicht erfüllt"));
 }
 

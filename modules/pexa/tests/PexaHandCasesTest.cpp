@@ -186,6 +186,11 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
               1);
     EXPECT_EQ(paragraphs(f.out, "keine Schubbewehrung"), 0);
     EXPECT_EQ(paragraphs(f.out, "Schubbewehrung erforderlich"), 0);
+    // The closing verdict sets the face beside the perimeter and fails in words,
+    // though the control perimeter alone would pass (729.77 < 744.56 kN/m²).
+    EXPECT_EQ(paragraphs(f.out, "Stützenanschnitt: v{\\sub Ed,0} = 4168.75 kN/m² > v{\\sub Rd,max} = 3680.00 kN/m²"), 1);
+    EXPECT_EQ(paragraphs(f.out, "\\cf6 \\b Durchstanznachweis nicht erfüllt"), 1);
+    EXPECT_EQ(paragraphs(f.out, "\\b Durchstanznachweis erfüllt"), 0);
     EXPECT_EQ(paragraphs(f.out, "A{\\sub Sw} = 0.00"), 0);
     EXPECT_EQ(paragraphs(f.out, "Umfang = 0.00 m"), 0);
 
@@ -204,7 +209,7 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
     e.V = 670;
     setUp(ok.m_record, e);
     Reported h(ok);
-    EXPECT_EQ(paragraphs(h.out, "v{\\sub Ed,0} = 5211.11 kN/m² <= v{\\sub Rd,max} = 5280.00 kN/m² - erfüllt"), 1);
+    EXPECT_EQ(paragraphs(h.out, "v{\\sub Ed,0} = 5211.11 kN/m² ≤ v{\\sub Rd,max} = 5280.00 kN/m² - erfüllt"), 1);
     EXPECT_EQ(paragraphs(h.out, "Schubbewehrung erforderlich"), 1);
 
     // Raising the bars alone (kind 0) is not enough: stated as such, with the

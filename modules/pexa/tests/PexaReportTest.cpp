@@ -273,7 +273,7 @@ TEST(PexaReport, ResultSectionSpecialCases) {
     EXPECT_TRUE(has(din.out, "18 \\qc v{\\sub Ed,a}"));
     const PexaCalcRecord& r = g.m_record;
     char expected[200];
-    std::snprintf(expected, sizeof expected, " <= v{\\sub Rd,cta} = %.2f kN/m", r.kappaA * 0.21 / 1.5 * r.kappa *
+    std::snprintf(expected, sizeof expected, " ≤ v{\\sub Rd,cta} = %.2f kN/m", r.kappaA * 0.21 / 1.5 * r.kappa *
                                                                                    std::pow(100 * r.rhol * r.fck, 0.333) * r.dm * 10);
     EXPECT_EQ(paragraphs(din.out, expected), 1) << expected;
     // DIN 1045 without shear reinforcement needed.
@@ -316,10 +316,14 @@ TEST(PexaReport, StudRailCheck) {
     EXPECT_EQ(paragraphs(eq, ".\\b Nachweis nicht erbracht!"), 1);
 }
 
-// The verdict of a punching check: below the maximum resistance and, where
-// the resistance without shear reinforcement does not suffice, with
-// reinforcement found; stud rails must carry V_Sd (the 2098.44 kN of
-// 12 x 2 anchors of 16 mm at d = 20 cm). Equal values take the side of "not".
+// The verdict of a punching check: below the maximum resistance, also at the
+// column face where the code checks it, and, where the resistance without
+// shear reinforcement does not suffice, with reinforcement found; stud rails
+// must carry V_Sd (the 2098.44 kN of 12 x 2 anchors of 16 mm at d = 20 cm).
+// Equal values take the side of "not" at the perimeter; the face passes at
+// equality, as the clause's "<=" reads. The face: EN 1992-1-1 6.4.5 (3),
+// v_Ed,0 = beta V_Ed / (u0 d) <= v_Rd,max; the failing pair is the 20 x 20
+// column of the hand cases (4168.75 > 3680 kN/m²).
 TEST(PexaReport, VerdictOfThePunchingCheck) {
     struct Fall {
         const char* was;
@@ -327,6 +331,8 @@ TEST(PexaReport, VerdictOfThePunchingCheck) {
         double vEd, vRdc, vRdmax, ved;  // ved: the governing load case's V (kN), beta 1.05
         bool erfuellt;
         const char* zeile;
+        double u0 = 0.0, vEd0 = 0.0;
+        const char* anschnitt = nullptr;  // the face's line, where the face was checked
     };
     const Fall faelle[] = {
         {"EC2, no shear reinforcement", 2, 1, 0, 500, 600, 1500, 0, true,
@@ -343,21 +349,32 @@ TEST(PexaReport, VerdictOfThePunchingCheck) {
          "V{\\sub Sd} = 2205.00 kN < V{\\sub Rd,max} = 2500.00 kN, > V{\\sub R,ct} = 900.00 kN"},
         {"DIN 1045 in shear stresses", 0, 1, 0, 0.08, 0.1, 0.25, 0, true,
          "τ{\\sub R} = 0.80 MN/m² < τ{\\sub 2} = 2.50 MN/m², ≤ τ{\\sub R,1} = 1.00 MN/m²"},
+        {"EC2, the face holds", 2, 1, 0, 500, 600, 3680, 0, true,
+         "v{\\sub Ed} = 500.00 kN/m² < v{\\sub Rd,max} = 3680.00 kN/m², ≤ v{\\sub Rd,c} = 600.00 kN/m²", 80.0, 1928.35,
+         "Stützenanschnitt: v{\\sub Ed,0} = 1928.35 kN/m² ≤ v{\\sub Rd,max} = 3680.00 kN/m²"},
+        {"EC2, the perimeter holds but the face fails", 2, 1, 0, 500, 600, 3680, 0, false,
+         "v{\\sub Ed} = 500.00 kN/m² < v{\\sub Rd,max} = 3680.00 kN/m², ≤ v{\\sub Rd,c} = 600.00 kN/m²", 80.0, 4168.75,
+         "Stützenanschnitt: v{\\sub Ed,0} = 4168.75 kN/m² > v{\\sub Rd,max} = 3680.00 kN/m²"},
+        {"EC2, the face at the maximum holds", 2, 1, 0, 500, 600, 3680, 0, true,
+         "v{\\sub Ed} = 500.00 kN/m² < v{\\sub Rd,max} = 3680.00 kN/m², ≤ v{\\sub Rd,c} = 600.00 kN/m²", 80.0, 3680.0,
+         "Stützenanschnitt: v{\\sub Ed,0} = 3680.00 kN/m² ≤ v{\\sub Rd,max} = 3680.00 kN/m²"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         CPexaData d;
         PexaCalcRecord& r = d.m_record;
         r.Norm = f.norm, r.IbTyp = f.ibTyp, r.AnzReihen = f.anzReihen;
-        r.vEd = f.vEd, r.vRdc = f.vRdc, r.vRdmax = f.vRdmax;
+        r.vEd = f.vEd, r.vRdc = f.vRdc, r.vRdmax = f.vRdmax, r.u0 = f.u0, r.vEd0 = f.vEd0;
         r.nLeisten = 12, r.nC = 2, r.Bdur = 3, r.dm = 20.0, r.MassgLf = 0, r.Ved[0] = f.ved, r.beta = 1.05;
         EXPECT_EQ(PexaNachweisErfuellt(r), f.erfuellt);
         RecordingRtfOutput out;
         CPexaReport report(d, out);
         report.PexaReportVerdict();
-        EXPECT_EQ(out.Lines(), (std::vector<std::string>{"7 0 ", std::string("7 0 ") + f.zeile,
-                                                         f.erfuellt ? "7 0 \\b Durchstanznachweis erfüllt"
-                                                                    : "7 0 \\cf6 \\b Durchstanznachweis nicht erfüllt"}));
+        std::vector<std::string> zeilen{"7 0 ", std::string("7 0 ") + f.zeile};
+        if (f.anschnitt) zeilen.push_back(std::string("7 0 ") + f.anschnitt);
+        zeilen.push_back(f.erfuellt ? "7 0 \\b Durchstanznachweis erfüllt"
+                                    : "7 0 \\cf6 \\b Durchstanznachweis nicht erfüllt");
+        EXPECT_EQ(out.Lines(), zeilen);
         // The summary of the calculation ends with the same verdict.
         SchreibeErgebnistext(r);
         EXPECT_NE(r.ResultText.find(f.erfuellt ? "**** Durchstanznachweis erfüllt ****\r\n"
