@@ -447,6 +447,11 @@ void Control::ShowAxes(BOOL show, std::string_view xLabel, std::string_view yLab
 LONG Control::TriangulatePolygon(LONG n, const float* points) {
     Log("TriangulatePolygon", n, Floats{points, 3L * std::max<LONG>(n, 0)});
     m_triangulation.clear();
+    if (m_scriptedTriangulation) {
+        m_triangulation = std::move(*m_scriptedTriangulation);
+        m_scriptedTriangulation.reset();
+        return static_cast<LONG>(m_triangulation.size());
+    }
     if (n < 3 || !points) return 0;
     std::vector<Vec3> polygon;
     for (LONG i = 0; i < n; ++i) polygon.push_back({points[3 * i], points[3 * i + 1], points[3 * i + 2]});
