@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "BodyMeasures.h"
 #include "RollerProfiles.h"
 #include "graphics/bodies/CPolyField.h"
 
@@ -106,6 +107,11 @@ TEST(PolyFieldBodies, BoltsOfBothTables) {
         // The end tapers from d/2 to d/4.
         const Part end = next(24);
         ExpectPart(end, c.end, "end");
+        // The end is a frustum of 24-gons tapering to half the radius:
+        // V = h / 3 * (A1 + A1 / 4 + A1 / 2) = 7 / 12 * h * A1, with
+        // A1 = 12 * 0.006^2 * sin 15 deg = 1.1180983e-4 m^2 and h = c / 4.
+        const double h = c.end.to - c.end.from;
+        EXPECT_NEAR(bodies_test::ConvexVolume(f, first - Faces(24), first - 1), 7.0 / 12 * h * 1.1180983e-4, 1e-14);
         EXPECT_NEAR(std::hypot(f[faces - 1][0].x, f[faces - 1][0].y), 0.003, 1e-9);
     }
 }
@@ -158,6 +164,8 @@ TEST(PolyFieldBodies, RodWithNutAndWasher) {
     ExpectPart(PartAlongZ(f, 0, 13), {-0.2, 1, 0.05}, "rod");
     ExpectPart(PartAlongZ(f, 14, 21), {-0.14, -0.04, 0.07}, "nut");
     ExpectPart(PartAlongZ(f, 22, 35), {-0.04, 0, 0.085}, "washer");
+    // The nut: a hexagon with corners on 0.07, 3 / 2 * sqrt 3 * 0.07^2 = 0.01273057 m^2, 0.1 thick.
+    EXPECT_NEAR(bodies_test::ConvexVolume(f, 14, 21), 1.273057e-3, 1e-9);
 
     struct Refused {
         const char* what;
@@ -191,7 +199,11 @@ TEST(PolyFieldBodies, PyramidWithAndWithoutPlate) {
         EXPECT_EQ(field.GetColor(), c.kind == 0 ? 0x123456u : 0x4040C0u);
         if (c.faces == 0) continue;
         ExpectPart(PartAlongZ(field.GetPolygons(), 0, 5), {-1, 1, std::sqrt(2.0)}, "pyramid");
-        if (c.kind == 1) ExpectPart(PartAlongZ(field.GetPolygons(), 6, 11), {-1.4, -1.2, std::sqrt(2.0)}, "plate");
+        // Base 2 x 2 and height 2: 4 * 2 / 3; the plate 2 x 2 x 0.2.
+        EXPECT_NEAR(bodies_test::ConvexVolume(field.GetPolygons(), 0, 5), 8.0 / 3, 1e-12);
+        if (c.kind != 1) continue;
+        ExpectPart(PartAlongZ(field.GetPolygons(), 6, 11), {-1.4, -1.2, std::sqrt(2.0)}, "plate");
+        EXPECT_NEAR(bodies_test::ConvexVolume(field.GetPolygons(), 6, 11), 0.8, 1e-12);
     }
 }
 
@@ -207,6 +219,8 @@ TEST(PolyFieldBodies, RollerAndWheelFromProfileExtents) {
     ExpectPart(PartAlongX(r, 0, 17, centre), {-0.075, 0.075, 0.1}, "tread");
     ExpectPart(PartAlongX(r, 18, 35, centre), {-0.1, -0.075, 0.125}, "first flange");
     ExpectPart(PartAlongX(r, 36, 53, centre), {0.075, 0.1, 0.125}, "second flange");
+    // The tread: a 16-gon on radius 0.1, 8 * 0.1^2 * sin 22.5 deg = 0.03061468 m^2, 0.15 wide.
+    EXPECT_NEAR(bodies_test::ConvexVolume(r, 0, 17), 4.592201e-3, 1e-9);
 
     CPolyField wheel(nullptr, 0, true);
     ASSERT_EQ(wheel.BuildFlangedWheel(centre, "SK 400", 12, 1000), 2 * Faces(12));

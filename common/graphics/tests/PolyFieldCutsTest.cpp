@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BodyMeasures.h"
 #include "graph3d/Control.h"
 #include "graphics/CQuorvis3D.h"
 #include "graphics/bodies/CPolyField.h"
@@ -32,19 +33,8 @@ XYZ P(double x, double y, double z) { return MakeXYZ(x, y, z); }
 CGVEbene PlaneX(double x0) { return EbeneFromXYZ(P(x0, 0, 0), P(x0, 1, 0), P(x0, 0, 1)); }
 CGVEbene PlaneZ(double z0) { return EbeneFromXYZ(P(0, 0, z0), P(1, 0, z0), P(0, 1, z0)); }
 
-// Area of a plane polygon (open or closed point list): half the length of
-// the sum of the cross products about the first point.
-double Area(const XYZVector& f) {
-    double cx = 0, cy = 0, cz = 0;
-    for (std::size_t i = 1; i + 1 < f.size(); ++i) {
-        const double ax = f[i].x - f[0].x, ay = f[i].y - f[0].y, az = f[i].z - f[0].z;
-        const double bx = f[i + 1].x - f[0].x, by = f[i + 1].y - f[0].y, bz = f[i + 1].z - f[0].z;
-        cx += ay * bz - az * by;
-        cy += az * bx - ax * bz;
-        cz += ax * by - ay * bx;
-    }
-    return std::sqrt(cx * cx + cy * cy + cz * cz) / 2;
-}
+using bodies_test::Area;
+using bodies_test::ConvexVolume;
 
 double TotalArea(const CPolyField& field) {
     double a = 0;
@@ -275,6 +265,10 @@ TEST(PolyFieldCuts, CutsAClosedBoxWithAndWithoutCap) {
             }
         }
         EXPECT_EQ(caps, c.caps ? 1 : 0);
+        // With its cap the half is a closed body again: 5 x 1 x 2 = 10.
+        if (c.caps) {
+            EXPECT_NEAR(ConvexVolume(box.GetPolygons()), 10, 1e-9);
+        }
         EXPECT_EQ(box.GetColor(), 0xC0C0C0u);
     }
 
@@ -320,6 +314,10 @@ TEST(PolyFieldCuts, CutsByAnotherBody) {
         EXPECT_NEAR(lo, c.minX, 1e-6);
         EXPECT_NEAR(hi, c.maxX, 1e-6);
         EXPECT_NEAR(TotalArea(cube), c.area, 1e-5);
+        // The part inside is closed by its cap: 1 x 1 x 1.
+        if (!c.separate) {
+            EXPECT_NEAR(ConvexVolume(cube.GetPolygons()), 1, 1e-9);
+        }
         EXPECT_EQ(cube.GetColor(), 0x4040C0u);  // colour and reflective stay
         EXPECT_FALSE(cube.m_bReflective);
         EXPECT_FALSE(cube.IsTriangulated());

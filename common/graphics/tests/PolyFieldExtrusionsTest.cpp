@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "BodyMeasures.h"
 #include "graphics/bodies/CPolyField.h"
 
 namespace {
@@ -65,6 +66,9 @@ TEST(PolyFieldExtrusions, PlacesBothOutlinesForEveryDirectionClass) {
                 }
                 // Both outlines turned alike: the end face is the start face moved by d.
                 for (int i = 0; i < 4; ++i) ExpectPoint(Minus(end[i], start[i]), d, 1e-5);
+                // A closed prism: the outline's area (diagonals 3 and 4 at right
+                // angles: 3 * 4 / 2 = 6) times the length of the axis.
+                EXPECT_NEAR(bodies_test::ConvexVolume(faces), 6 * Length(d), 1e-6);
             }
 }
 
@@ -162,6 +166,8 @@ TEST(PolyFieldExtrusions, JoinsOutlinesOfFittingCounts) {
         ExpectPoint(f[3], P(0, 0, 0), 0);
         EXPECT_NEAR(f[1].z, -2, 1e-12);
     }
+    // Base 2 x 2, height 2: 4 * 2 / 3.
+    EXPECT_NEAR(bodies_test::ConvexVolume(pyramid.GetPolygons()), 8.0 / 3, 1e-12);
 }
 
 TEST(PolyFieldExtrusions, LoftsTwoPointLists) {
@@ -212,6 +218,7 @@ TEST(PolyFieldExtrusions, BoxHasItsWidthAlongLocalX) {
     EXPECT_NEAR(zmax - zmin, 2, 1e-12);
     EXPECT_NEAR(ymax - ymin, 1, 1e-12);
     EXPECT_NEAR(xmax, 10, 1e-12);
+    EXPECT_NEAR(bodies_test::ConvexVolume(field.GetPolygons()), 10 * 2 * 1, 1e-12);
     // p1 equal to p2: a flat body at p1.
     ASSERT_EQ(field.BuildBox(P(1, 2, 3), P(1, 2, 3), 2, 1), 6);
     for (const XYZVector& f : field.GetPolygons())
