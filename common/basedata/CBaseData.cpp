@@ -7,6 +7,7 @@
 
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
+#include "graphics/Primitives.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
@@ -381,6 +382,7 @@ void CBaseData::ReadColorScheme(COLORREF scheme[13]) {
     scheme[12] = 0x11E5584;
     deriveDrawColors(scheme);
     std::memcpy(g_FixedDrawColors, kFixedColors, sizeof kFixedColors);
+    SetBoltColour(0x808080);  // grey: the fill of every part of a bolt's side view
 }
 
 bool CBaseData::FillTabulatedDefaults(TabulatedDefaults& record) const {

@@ -292,6 +292,17 @@ public:
     void DrawPointLoad(CQuorvis2D* view, XY point, double ref, double size, double value, double angle,
                        int backgroundColour, std::string text, double pct, BOOL doubleArrow, int alignFlags);
 
+    // --- bolts (sketches/BoltDrawing.cpp) ------------------------------------------------
+    // A hexagon bolt with nut and washers from P1 (bearing face of the head)
+    // to P2 (bearing face on the nut side). size: 12, 16, 20, 22, 24, 27, 30
+    // or 36, or the table row 0 to 7; any other size draws nothing. set 0:
+    // one thick washer under the nut; otherwise thin washers under head and
+    // nut. diameter > 0 scales the table (mm) so that the shank gets that
+    // diameter. 2D: grey filled outlines in the program-wide bolt colour, the
+    // style left as found; 3D: a polygon body in the current colour.
+    void DrawBolt2D(CQuorvis2D* view, int size, BOOL set, XY P1, XY P2, double diameter);
+    void DrawBolt3D(CQuorvis3D* view, int size, BOOL set, XYZ P1, XYZ P2, double diameter);
+
 private:
     // Puts the saved record back and sends its pen (colour) once more.
     void RestoreAndApply(CQuorvis2D* view);

@@ -13,6 +13,7 @@
 #include "TempDir.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
+#include "graphics/Primitives.h"
 #include "system/CLogFile.h"
 #include "win/module.h"
 #include "win/msgbox.h"
@@ -502,6 +503,13 @@ TEST(CBaseDataFrame, ColoursOfTheDocumentOverwriteTheDrawingTable) {
     d.UpdateColors();
     EXPECT_EQ(g_DrawColors[10], 0xFF5A5Au);
     QVDOM_CloseDoc(doc);
+}
+
+TEST(CBaseDataFrame, ColourSchemeSetsTheBoltColour) {
+    SetBoltColour(0x123456);
+    COLORREF scheme[13] = {};
+    CBaseData::ReadColorScheme(scheme);
+    EXPECT_EQ(BoltColour(), 0x808080);
 }
 
 TEST(CBaseDataFrame, StartPageFollowsTheJustLoadedFlag) {
