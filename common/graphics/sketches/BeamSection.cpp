@@ -23,14 +23,22 @@ struct Offset {
 // left to right; any count but 1 to 8 is the 3 x 3 grid.
 std::vector<Offset> BundleLayout(int barCount) {
     switch (barCount) {
-        case 1: return {{0, 0}};
-        case 2: return {{-1, 0}, {1, 0}};
-        case 3: return {{-1, -1}, {1, -1}, {0, 1}};
-        case 4: return {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-        case 5: return {{-1.5, -1}, {0, -1}, {1.5, -1}, {-1, 1}, {1, 1}};
-        case 6: return {{-1.5, -1}, {0, -1}, {1.5, -1}, {-1.5, 1}, {0, 1}, {1.5, 1}};
-        case 7: return {{-1, -1.5}, {1, -1.5}, {-1.5, 0}, {0, 0}, {1.5, 0}, {-1, 1.5}, {1, 1.5}};
-        case 8: return {{-1.5, -1.5}, {0, -1.5}, {1.5, -1.5}, {-1.5, 0}, {0, 0}, {1.5, 0}, {-1, 1.5}, {1, 1.5}};
+        case 1:
+            return {{0, 0}};
+        case 2:
+            return {{-1, 0}, {1, 0}};
+        case 3:
+            return {{-1, -1}, {1, -1}, {0, 1}};
+        case 4:
+            return {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        case 5:
+            return {{-1.5, -1}, {0, -1}, {1.5, -1}, {-1, 1}, {1, 1}};
+        case 6:
+            return {{-1.5, -1}, {0, -1}, {1.5, -1}, {-1.5, 1}, {0, 1}, {1.5, 1}};
+        case 7:
+            return {{-1, -1.5}, {1, -1.5}, {-1.5, 0}, {0, 0}, {1.5, 0}, {-1, 1.5}, {1, 1.5}};
+        case 8:
+            return {{-1.5, -1.5}, {0, -1.5}, {1.5, -1.5}, {-1.5, 0}, {0, 0}, {1.5, 0}, {-1, 1.5}, {1, 1.5}};
         default: {
             std::vector<Offset> grid;
             for (double dy : {-1.5, 0.0, 1.5})
@@ -80,8 +88,8 @@ void CDrawStyle::DrawBeamSection(CQuorvis2D* view, XY p1, XY p2, double upperWid
 
     const DrawStyleRecord entry = current;
     SetPenAndFill(view, kBlack, kInvisible, kConcrete, kSolid);
-    DrawPolygon(view, XYVector{XY{L1, y1}, XY{L1, ym}, XY{L2, ym}, XY{L2, yb}, XY{R2, yb}, XY{R2, ym}, XY{R1, ym},
-                               XY{R1, y1}});
+    DrawPolygon(
+        view, XYVector{XY{L1, y1}, XY{L1, ym}, XY{L2, ym}, XY{L2, yb}, XY{R2, yb}, XY{R2, ym}, XY{R1, ym}, XY{R1, y1}});
     SetColourAndLineStyle(view, kBlack, kSolid);
     view->DrawLine(L1, y1, L1, ym);
     view->DrawLine(L1, ym, L2, ym);

@@ -64,8 +64,8 @@ void CDrawStyle::DrawRotatedRectangle(CQuorvis2D* view, XY centre, double angle,
 }
 
 void CDrawStyle::DrawTaperedSection(CQuorvis2D* view, XY p1, XY p2, double bottomInclination, double topInclination,
-                                    double lowerHeight, double totalHeight, std::string bottomText,
-                                    std::string topText, double textHeight) {
+                                    double lowerHeight, double totalHeight, std::string bottomText, std::string topText,
+                                    double textHeight) {
     if (!view) return;
     // Refused: without an inclination or a height the scales divide by 0.
     if ((bottomInclination == 0 && topInclination == 0) || lowerHeight == 0 || totalHeight == 0) return;
@@ -73,7 +73,8 @@ void CDrawStyle::DrawTaperedSection(CQuorvis2D* view, XY p1, XY p2, double botto
     const double W = x2 - x1;
     const double kv = (y2 - y1) / lowerHeight;
     const double xq = x1 + 0.2 * W;
-    const bool sameSide = (bottomInclination > 0 && topInclination > 0) || (bottomInclination <= 0 && topInclination <= 0);
+    const bool sameSide =
+        (bottomInclination > 0 && topInclination > 0) || (bottomInclination <= 0 && topInclination <= 0);
     const double G = sameSide ? std::max(std::fabs(bottomInclination), std::fabs(topInclination))
                               : bottomInclination + topInclination;
     if (G == 0) return;  // inclinations of opposite sign that cancel

@@ -73,8 +73,8 @@ struct Column {
 
 // One zone's arrows: steps from the top or bottom of the zone, in each step
 // the columns from left to right. An arrow spans 0.9 of its step.
-void ArrowRow(CDrawStyle& style, CQuorvis2D* view, const std::vector<Column>& columns, int steps,
-              double top, double step, double head) {
+void ArrowRow(CDrawStyle& style, CQuorvis2D* view, const std::vector<Column>& columns, int steps, double top,
+              double step, double head) {
     for (int k = 0; k < steps; ++k) {
         const double upper = top - k * step, lower = upper - 0.9 * step;
         for (const Column& column : columns) {
@@ -189,8 +189,8 @@ void CDrawStyle::DrawHookedPanel(CQuorvis2D* view, XY p1, XY p2, double a, doubl
     Arrows(*this, view, p, top, middle, bottom);
 }
 
-void CDrawStyle::DrawHookedPanelInset(CQuorvis2D* view, XY p1, XY p2, double a, double b, double c, double d,
-                                      double e, double inset) {
+void CDrawStyle::DrawHookedPanelInset(CQuorvis2D* view, XY p1, XY p2, double a, double b, double c, double d, double e,
+                                      double inset) {
     if (!view) return;
     const Panel p(p1, p2, a, b, c, d, e);
     const double g = inset;
@@ -246,8 +246,8 @@ void CDrawStyle::DrawHookedPanelPair(CQuorvis2D* view, double x1, double y1, dou
 }
 
 void CDrawStyle::DrawHookedPanelPairInset(CQuorvis2D* view, double x1, double y1, double x2, double y2, double va1,
-                                          double va2, double vb1, double vb2, double w1, double w2, double n,
-                                          double r, BOOL endArrows, BOOL middleArrows, double inset) {
+                                          double va2, double vb1, double vb2, double w1, double w2, double n, double r,
+                                          BOOL endArrows, BOOL middleArrows, double inset) {
     if (!view) return;
     const PairMeasures k = PanelPair(x1, y1, x2, y2, va1, va2, vb1, vb2, w1, w2, n, r, endArrows, middleArrows);
     DrawHookedPanelInset(view, XY{x1, y1}, XY{x1 + 0.5 * k.dx, y2}, k.left[0], k.left[1], k.left[2], k.d, k.e, 0);

@@ -83,8 +83,7 @@ void BuildInclinedScheme(XY P[11], XY S[8], XY U[4], double a, double h1, double
     P[6] = XY{std::min(0.0, P[1].x) - 0.8 * a, 0};
     P[7] = XY{P[6].x, h2};
     P[9] = IntersectLines(face, horizontal(h1));
-    P[8] = IntersectLines(XYLine(P[6].x, 0, P[6].x, 1),
-                          XYLine(P[9].x, P[9].y, P[9].x - 1, P[9].y + std::tan(beta)));
+    P[8] = IntersectLines(XYLine(P[6].x, 0, P[6].x, 1), XYLine(P[9].x, P[9].y, P[9].x - 1, P[9].y + std::tan(beta)));
     P[10] = XY{h2 * t, h2};
 
     S[0] = XY{P[6].x - 0.1 * a, 0};

@@ -107,8 +107,8 @@ void DrawGridQuad3D(CQuorvis3D* view, XYZ p1, XYZ p2, XYZ p3, XYZ p4, int n) {
     // Each line's ends advance by their own step from one line to the next.
     const auto family = [&](XYZ start, XYZ startTowards, XYZ end, XYZ endTowards) {
         const double k = n > 0 ? 1.0 / n : 0.0;
-        const XYZ ds = MakeXYZ((startTowards.x - start.x) * k, (startTowards.y - start.y) * k,
-                               (startTowards.z - start.z) * k);
+        const XYZ ds =
+            MakeXYZ((startTowards.x - start.x) * k, (startTowards.y - start.y) * k, (startTowards.z - start.z) * k);
         const XYZ de = MakeXYZ((endTowards.x - end.x) * k, (endTowards.y - end.y) * k, (endTowards.z - end.z) * k);
         for (int i = 0; i <= n; ++i) {
             DrawLine3D(view, start, end);

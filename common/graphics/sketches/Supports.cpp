@@ -67,9 +67,9 @@ void CDrawStyle::DrawLineSupport3D(CQuorvis3D* view, XY position, double z1, dou
     ApplyColour3D(view);
 }
 
-void CDrawStyle::DrawReactionArrows(CQuorvis2D* view, XY point, double arrowLength, double headSize,
-                                    double textHeight, BOOL labels, BOOL fromMinusX, BOOL fromPlusY,
-                                    BOOL arcHeadAtStart, BOOL fromPlusX, BOOL fromMinusY, BOOL arcHeadAtEnd) {
+void CDrawStyle::DrawReactionArrows(CQuorvis2D* view, XY point, double arrowLength, double headSize, double textHeight,
+                                    BOOL labels, BOOL fromMinusX, BOOL fromPlusY, BOOL arcHeadAtStart, BOOL fromPlusX,
+                                    BOOL fromMinusY, BOOL arcHeadAtEnd) {
     if (!view) return;
     const double th = textHeight == -1 ? current.textHeight : textHeight;
     const double L = arrowLength == -1 ? 2 * th : arrowLength;
@@ -124,8 +124,7 @@ void CDrawStyle::DrawReactionArrows(CQuorvis2D* view, XY point, double arrowLeng
 }
 
 void CDrawStyle::DrawBearingDetail(CQuorvis2D* view, int kind, int colour, XY point, double height, double length,
-                                   double slabThickness, double bearingWidth, double wallThickness,
-                                   XYVector outline) {
+                                   double slabThickness, double bearingWidth, double wallThickness, XYVector outline) {
     if (!view) return;
     const double sv = (kind & ~kMirrored) == kHanging ? -1 : 1;
     const double sh = (kind & kMirrored) ? -1 : 1;
@@ -133,8 +132,7 @@ void CDrawStyle::DrawBearingDetail(CQuorvis2D* view, int kind, int colour, XY po
     const bool hanging = kind == kHanging || kind == (kHanging | kMirrored);
     double low = 0, high = 0;
     if (!outline.empty()) {
-        const auto [lo, hi] =
-            std::minmax_element(outline.begin(), outline.end(), [](XY a, XY b) { return a.y < b.y; });
+        const auto [lo, hi] = std::minmax_element(outline.begin(), outline.end(), [](XY a, XY b) { return a.y < b.y; });
         low = lo->y;
         high = hi->y;
     }
@@ -146,9 +144,9 @@ void CDrawStyle::DrawBearingDetail(CQuorvis2D* view, int kind, int colour, XY po
     if (standing || hanging) {
         shape = XYVector{point, XY{x, y + sv * h}, XY{x + sh * L, y + sv * h}, XY{x + sh * L, y + sv * (h - ts)}};
         if (standing) {
-            shape.insert(shape.end(), {XY{x + sh * 2 * b, y + sv * (h - ts)}, XY{x + sh * 2 * b, y - sv * g / 2},
-                                       XY{x + sh * (2 * b - tw), y - sv * g / 2},
-                                       XY{x + sh * (2 * b - tw), y + sv * (h - ts)}});
+            shape.insert(shape.end(),
+                         {XY{x + sh * 2 * b, y + sv * (h - ts)}, XY{x + sh * 2 * b, y - sv * g / 2},
+                          XY{x + sh * (2 * b - tw), y - sv * g / 2}, XY{x + sh * (2 * b - tw), y + sv * (h - ts)}});
         }
         shape.insert(shape.end(), {XY{x + sh * tw, y + sv * (h - ts)}, XY{x + sh * tw, y}});
         const double w = standing ? 2 * b : b;

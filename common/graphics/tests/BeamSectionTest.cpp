@@ -110,8 +110,8 @@ TEST(CDrawStyleBeamSection, BlocksScaledIntoTheBoxWithBundlesFromBothSides) {
         SCOPED_TRACE(c.what);
         Views v;
         CDrawStyle style;
-        style.DrawBeamSection(&v.view2D, XY{0, 0}, c.p2, c.blocks[0], c.blocks[1], c.blocks[2], c.blocks[3], 1,
-                              c.pairs, c.rows, 10, 1, 2);
+        style.DrawBeamSection(&v.view2D, XY{0, 0}, c.p2, c.blocks[0], c.blocks[1], c.blocks[2], c.blocks[3], 1, c.pairs,
+                              c.rows, 10, 1, 2);
         const Calls& calls = v.Calls2D();
         // Grey concrete with an invisible outline pen, then the edges in black.
         const Calls polygons = Named(calls, "DrawPolygon");

@@ -45,8 +45,14 @@ TEST(CDrawStyleRotatedRectangle, CornersAndAnnotations) {
          {"DrawLine(87.679492, 31.339746, 117.679492, 31.339746)",
           "DrawLine(87.679492, 31.339746, 113.660254, 46.339746)"}},
         {"annotated, every background 0: the rectangle alone", true, 0, 0, 0, {}, {}},
-        {"only the depth", true, 0, 0xFFFFFF, -1, {"DrawDimension(125.649635, 53.839746, 115.649635, 71.160254, 1, 0, 1, "
-                                                   "0.5, \"20\", 2, 0, 0)"}, {}},
+        {"only the depth",
+         true,
+         0,
+         0xFFFFFF,
+         -1,
+         {"DrawDimension(125.649635, 53.839746, 115.649635, 71.160254, 1, 0, 1, "
+          "0.5, \"20\", 2, 0, 0)"},
+         {}},
         {"not annotated", false, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, {}, {}},
     };
     for (const Case& c : cases) {
@@ -61,8 +67,9 @@ TEST(CDrawStyleRotatedRectangle, CornersAndAnnotations) {
         EXPECT_TRUE(SameCall(polygons[0], corners));
         EXPECT_TRUE(SameCalls(Named(calls, "DrawDimension"), c.dimensions));
         EXPECT_TRUE(SameCalls(Named(calls, "DrawLine"), c.lines));
-        if (!c.lines.empty()) EXPECT_TRUE(SameCalls(Named(calls, "DrawText"), {"DrawText(117.679492, 38.839746, 0, "
-                                                                                "1, \"30°\")"}));
+        if (!c.lines.empty())
+            EXPECT_TRUE(SameCalls(Named(calls, "DrawText"), {"DrawText(117.679492, 38.839746, 0, "
+                                                             "1, \"30°\")"}));
     }
     // The short form draws the rectangle alone; empty texts leave their annotations out.
     Views v;

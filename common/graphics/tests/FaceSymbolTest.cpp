@@ -25,7 +25,7 @@ struct Disc {
 };
 
 const std::vector<Disc> kFace{{6.6, 23.4, 2.25, 0x000000}, {13.4, 23.4, 2.25, 0x000000}, {10, 20, 5, 0x3CA0FC},
-                              {10, 19, 3, 0x4040C0},       {10, 20.7, 3.5, 0x3CA0FC},  {7.6, 22, 1, 0xC04040},
+                              {10, 19, 3, 0x4040C0},       {10, 20.7, 3.5, 0x3CA0FC},    {7.6, 22, 1, 0xC04040},
                               {12.4, 22, 1, 0xC04040}};
 
 std::string Pen(int colour, int fillStyle) {
@@ -65,11 +65,11 @@ TEST(DrawFaceSymbol2D, SevenCirclesInFivePens) {
         // circle sends it again for its filled pass.
         Calls groupPens;
         for (std::size_t i = 0; i + 2 < calls.size(); ++i)
-            if (calls[i].rfind("SetPen(", 0) == 0 && calls[i + 1] == calls[i] && calls[i + 2].rfind("DrawArc(", 0) == 0 &&
-                (i == 0 || calls[i - 1] != calls[i]))
+            if (calls[i].rfind("SetPen(", 0) == 0 && calls[i + 1] == calls[i] &&
+                calls[i + 2].rfind("DrawArc(", 0) == 0 && (i == 0 || calls[i - 1] != calls[i]))
                 groupPens.push_back(calls[i]);
-        EXPECT_EQ(groupPens, (Calls{Pen(0x000000, 0), Pen(0x3CA0FC, 0), Pen(0x4040C0, 0), Pen(0x3CA0FC, 0),
-                                    Pen(0xC04040, 0)}));
+        EXPECT_EQ(groupPens,
+                  (Calls{Pen(0x000000, 0), Pen(0x3CA0FC, 0), Pen(0x4040C0, 0), Pen(0x3CA0FC, 0), Pen(0xC04040, 0)}));
         EXPECT_EQ(Count(calls, "Clear"), c.clear ? 1 : 0);
         if (c.clear) EXPECT_EQ(calls.front(), "Clear()");
         if (c.refresh) {

@@ -96,7 +96,8 @@ TEST(CDrawStyleHookedPanel, LinesHooksAndArrowRows) {
          FALSE,
          {"DrawLine(0, 0, 0, 20)", "DrawLine(10, 0, 10, 20)", "DrawLine(0, 10, 10, 10)", "DrawLine(0, 8, 10, 12)",
           "DrawLine(4.8, 0, 4.8, 20)", "DrawLine(5.2, 0, 5.2, 20)", "DrawLine(0, 0, 10, 0)", "DrawLine(10, 20, 0, 20)"},
-         {{10.1, Join({Top(10.1, false), Middle(10.1, false)})}, {-0.1, Join({Middle(-0.1, true), Bottom(-0.1, true)})}},
+         {{10.1, Join({Top(10.1, false), Middle(10.1, false)})},
+          {-0.1, Join({Middle(-0.1, true), Bottom(-0.1, true)})}},
          18},
         // The inner layer 0.5 in: its lines, the violet lines between them, one centre line.
         {"with the inner layer",
@@ -170,9 +171,7 @@ TEST(CDrawStyleHookedPanel, HooksAndTheirArrowHeads) {
         Calls hook;
     };
     const Case cases[] = {
-        {"b = 3",
-         3,
-         {"DrawLine(0, 0, -0.5, 0)", "DrawLine(-0.5, 0, -0.5, 1.285714)"}},
+        {"b = 3", 3, {"DrawLine(0, 0, -0.5, 0)", "DrawLine(-0.5, 0, -0.5, 1.285714)"}},
         {"b = 0 as 0.001", 0, {"DrawLine(0, 0, -0.5, 0)", "DrawLine(-0.5, 0, -0.5, 0.000429)"}},
     };
     for (const Case& c : cases) {
@@ -220,7 +219,8 @@ TEST(CDrawStyleHookedPanel, InsetForms) {
         {"inset 0",
          0,
          {"DrawLine(0, 0, 0, 20)", "DrawLine(10, 0, 10, 20)", "DrawLine(0.5, 0, 0.5, 20)", "DrawLine(9.5, 20, 9.5, 0)",
-          "DrawLine(0.5, 10, 9.5, 10)", "DrawLine(0.5, 8, 9.5, 12)", "DrawLine(0, 0, 10, 0)", "DrawLine(10, 20, 0, 20)"},
+          "DrawLine(0.5, 10, 9.5, 10)", "DrawLine(0.5, 8, 9.5, 12)", "DrawLine(0, 0, 10, 0)",
+          "DrawLine(10, 20, 0, 20)"},
          {{0.6, Join({Top(0.6, true), Middle(0.6, true)})},
           {10.1, Join({Top(10.1, false), Middle(10.1, false)})},
           {-0.1, Join({Middle(-0.1, true), Bottom(-0.1, true)})},

@@ -55,7 +55,13 @@ TEST(BuildInclinedScheme, PointsOfTheConstruction) {
           {-16, 187.344271},
           {86.602540, 150},
           {173.205081, 300}},
-         {{-18, 0}, {-18, 300}, {-20, 0}, {-20, 150}, {173.205081, 100}, {173.205081, 102}, {86.602540, 150},
+         {{-18, 0},
+          {-18, 300},
+          {-20, 0},
+          {-20, 150},
+          {173.205081, 100},
+          {173.205081, 102},
+          {86.602540, 150},
           {84.602540, 150}},
          {{-16, 187.344271}, {86.602540, 187.344271}, {-16, 189.344271}, {86.602540, 189.344271}}},
         // 90 degrees or more either way is taken as 0: the face is vertical.
@@ -103,8 +109,14 @@ TEST(BuildInclinedScheme, PointsOfTheConstruction) {
           {-27.547005, 128.505543},
           {-86.602540, 150},
           {-173.205081, 300}},
-         {{-29.547005, 0}, {-29.547005, 300}, {-31.547005, 0}, {-31.547005, 150}, {57.735027, 100},
-          {57.735027, 102}, {-86.602540, 150}, {-88.602540, 150}},
+         {{-29.547005, 0},
+          {-29.547005, 300},
+          {-31.547005, 0},
+          {-31.547005, 150},
+          {57.735027, 100},
+          {57.735027, 102},
+          {-86.602540, 150},
+          {-88.602540, 150}},
          {{-27.547005, 128.505543}, {-86.602540, 128.505543}, {-27.547005, 130.505543}, {-86.602540, 130.505543}}},
     };
     for (const Case& c : cases) {
@@ -135,11 +147,7 @@ TEST(CDrawStyleInclinedScheme, FrameTextsAndBodiesIn2D) {
         std::vector<std::string> dimensionTexts, texts;
     };
     const Case cases[] = {
-        {"with dimensions and loads",
-         true,
-         true,
-         {"3.00 m", "1.50 m"},
-         {"20.00 °", "5.00 kN/m²", "7.00 kN/m²"}},
+        {"with dimensions and loads", true, true, {"3.00 m", "1.50 m"}, {"20.00 °", "5.00 kN/m²", "7.00 kN/m²"}},
         {"dimensions only", true, false, {"3.00 m", "1.50 m"}, {"20.00 °"}},
         {"bodies only", false, false, {}, {}},
     };
@@ -147,9 +155,9 @@ TEST(CDrawStyleInclinedScheme, FrameTextsAndBodiesIn2D) {
         SCOPED_TRACE(c.what);
         Views v;
         CDrawStyle style;
-        const XYPair extent = style.DrawInclinedScheme(&v.view2D, 20, 150, 300, 30 * kDegree, 20 * kDegree, 5, 7, 100,
-                                                       0xFFFFFF, 0xFFFFFF, 0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
-                                                       c.dimensions, c.loads, kTextPercent);
+        const XYPair extent =
+            style.DrawInclinedScheme(&v.view2D, 20, 150, 300, 30 * kDegree, 20 * kDegree, 5, 7, 100, 0xFFFFFF, 0xFFFFFF,
+                                     0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, c.dimensions, c.loads, kTextPercent);
         EXPECT_NEAR(extent.p1.x, -20, 1e-5);
         EXPECT_NEAR(extent.p1.y, 0, 1e-5);
         EXPECT_NEAR(extent.p2.x, 177.205081, 1e-5);
@@ -175,8 +183,9 @@ TEST(CDrawStyleInclinedScheme, FrameTextsAndBodiesIn2D) {
         ASSERT_GE(polygons.size(), 6u);
         EXPECT_TRUE(SameCall(polygons[0], "DrawPolygon(4, [(0,0) (-16,0) (-16,187.344271) (86.60254,150)])"));
         EXPECT_TRUE(SameCall(polygons[2], "DrawPolygon(4, [(0,0) (-16,0) (-16,300) (173.205081,300)])"));
-        EXPECT_TRUE(SameCall(polygons[4], "DrawPolygon(6, [(0,0) (11.547005,20) (98.149546,-30) (173.205081,100) "
-                                          "(177.205081,100) (177.205081,0)])"));
+        EXPECT_TRUE(SameCall(polygons[4],
+                             "DrawPolygon(6, [(0,0) (11.547005,20) (98.149546,-30) (173.205081,100) "
+                             "(177.205081,100) (177.205081,0)])"));
         const Calls pens = Named(calls, "SetPen");
         EXPECT_NE(std::find(pens.begin(), pens.end(), "SetPen(0x1E5584, 0, 0, 1)"), pens.end());
         EXPECT_NE(std::find(pens.begin(), pens.end(), "SetPen(0xC04040, 0, 1, 1)"), pens.end());
@@ -199,7 +208,8 @@ TEST(CDrawStyleInclinedScheme, FirstBodyTakesTheColourTable) {
     EXPECT_NE(std::find(pens.begin(), pens.end(), "SetPen(0x123456, 0, 0, 1)"), pens.end());
     g_DrawColors[kDrawColourBody2D] = kept;
 
-    const XYPair none = style.DrawInclinedScheme(nullptr, 20, 150, 300, 0, 0, 5, 7, 100, 0, 0, 0, 0, 0, 0, true, true, 5);
+    const XYPair none =
+        style.DrawInclinedScheme(nullptr, 20, 150, 300, 0, 0, 5, 7, 100, 0, 0, 0, 0, 0, 0, true, true, 5);
     EXPECT_EQ(none.p1.x, 0);
     EXPECT_EQ(none.p2.y, 0);
 }
@@ -228,8 +238,8 @@ TEST(DrawInclinedScheme3D, BodiesTextsAndLoads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Views v;
-        const XYPair extent = DrawInclinedScheme3D(&v.view3D, &v.view2D, 20, 150, 300, 30 * kDegree, 20 * kDegree, 5,
-                                                   7, 100, c.dimensions, c.loads, kTextPercent);
+        const XYPair extent = DrawInclinedScheme3D(&v.view3D, &v.view2D, 20, 150, 300, 30 * kDegree, 20 * kDegree, 5, 7,
+                                                   100, c.dimensions, c.loads, kTextPercent);
         EXPECT_NEAR(extent.p2.y, 205.944271, 1e-5);
         const Calls& calls = v.Calls3D();
         ASSERT_GE(calls.size(), 3u);
@@ -237,14 +247,14 @@ TEST(DrawInclinedScheme3D, BodiesTextsAndLoads) {
         EXPECT_EQ(calls[1], "Clear(0, 1, 1)");
         EXPECT_EQ(calls[2], "SetBackground(0xFFFFFF)");
         // The profiles are the outlines mirrored in x (the extrusion runs along z).
-        EXPECT_TRUE(SameCalls(
-            Named(calls, "DefineProfile"),
-            {"DefineProfile(4, [-173.205 300 16 300 16 187.344 -86.6025 150])",
-             "DefineProfile(4, [0 0 16 0 16 300 -173.205 300])",
-             "DefineProfile(6, [0 0 -11.547 20 -98.1495 -30 -173.205 100 -177.205 100 -177.205 0])"}));
-        EXPECT_TRUE(SameCalls(Named(calls, "ExtrudeProfile"),
-                              {"ExtrudeProfile([0 0 0], [0 0 -20], 1, 1, 0)", "ExtrudeProfile([0 0 0], [0 0 -20], 2, 2, 0)",
-                               "ExtrudeProfile([0 0 0], [0 0 -20], 3, 3, 0)"}));
+        EXPECT_TRUE(
+            SameCalls(Named(calls, "DefineProfile"),
+                      {"DefineProfile(4, [-173.205 300 16 300 16 187.344 -86.6025 150])",
+                       "DefineProfile(4, [0 0 16 0 16 300 -173.205 300])",
+                       "DefineProfile(6, [0 0 -11.547 20 -98.1495 -30 -173.205 100 -177.205 100 -177.205 0])"}));
+        EXPECT_TRUE(SameCalls(Named(calls, "ExtrudeProfile"), {"ExtrudeProfile([0 0 0], [0 0 -20], 1, 1, 0)",
+                                                               "ExtrudeProfile([0 0 0], [0 0 -20], 2, 2, 0)",
+                                                               "ExtrudeProfile([0 0 0], [0 0 -20], 3, 3, 0)"}));
         const Calls colours = Named(calls, "SetColor");
         ASSERT_GE(colours.size(), 4u);
         EXPECT_EQ(colours[1], "SetColor(0x11E5584, 1, \"Arial\", 16, 15)");

@@ -53,9 +53,9 @@ TEST(ChartEntry, KeepsTheRangeOfTheValuesAsPassedIn) {
         double minValue, maxValue, range;
     };
     const Case cases[] = {
-        {{1, 2, 3}, 1, {1, 2, 3}, 1, 3, 3},              // all positive: the range is the largest value
-        {{-1, 0.5}, 1, {-1, 0.5}, -1, 0.5, 1.5},         // a negative value widens the range
-        {{2, 4}, 0.5, {1, 2}, 2, 4, 4},                  // the scale acts on the values only
+        {{1, 2, 3}, 1, {1, 2, 3}, 1, 3, 3},       // all positive: the range is the largest value
+        {{-1, 0.5}, 1, {-1, 0.5}, -1, 0.5, 1.5},  // a negative value widens the range
+        {{2, 4}, 0.5, {1, 2}, 2, 4, 4},           // the scale acts on the values only
         {{0, 0}, 2, {0, 0}, 0, 0, 0},
         {{}, 1, {}, 0, 0, 0},
     };
@@ -91,7 +91,8 @@ TEST(CDrawStyleProfileChart, ProfilesStandInTheirSlotsOverTheHeights) {
           "DrawPolygon(5, [(2.5,50) (17.5,50) (32.5,25) (47.5,0) (2.5,0)])",
           "DrawPolygon(4, [(78.75,50) (63.75,50) (86.25,25) (78.75,0)])",
           "DrawPolygon(4, [(78.75,50) (63.75,50) (86.25,25) (78.75,0)])"},
-         {"DrawText(" + Num(25 - wa / 2) + ", 52, 0, 4, \"a\")", "DrawText(" + Num(75 - wb / 2) + ", 52, 0, 4, \"b\")"}},
+         {"DrawText(" + Num(25 - wa / 2) + ", 52, 0, 4, \"a\")",
+          "DrawText(" + Num(75 - wb / 2) + ", 52, 0, 4, \"b\")"}},
         // step = W: the one profile fills the slot of 0.9 W from x1 + 0.05 W.
         {"two entries: one slot of 90 from x = 5",
          {ChartEntry(0, "h", {0, 50}, 1), ChartEntry(2, "a", {0, 1}, 1)},
@@ -139,8 +140,8 @@ TEST(CDrawStyleProfileChart, ProfilesStandInTheirSlotsOverTheHeights) {
         SCOPED_TRACE(c.what);
         Views v;
         CDrawStyle style;
-        style.DrawProfileChart(&v.view2D, XY{0, 0}, XY{100, 50}, c.entries, c.refs[0], c.refs[1], c.refs[2],
-                               c.refs[3], XY{}, 4);
+        style.DrawProfileChart(&v.view2D, XY{0, 0}, XY{100, 50}, c.entries, c.refs[0], c.refs[1], c.refs[2], c.refs[3],
+                               XY{}, 4);
         const Calls& calls = v.Calls2D();
         EXPECT_TRUE(SameCalls(Named(calls, "DrawLine"), c.lines));
         EXPECT_TRUE(SameCalls(Named(calls, "DrawPolygon"), c.polygons));
@@ -186,8 +187,10 @@ TEST(CDrawStyleEnvelopeDiagram, BandLabelsAndMarks) {
          five,
          0,
          0,
-         "DrawPolygon(12, [(0,20) (0,20) (25," + Num(20 - 2 * k) + ") (50," + Num(20 - k) + ") (75,0) (100,20) (100,20) "
-         "(100,20) (75," + Num(20 + k) + ") (50," + Num(20 + 2 * k) + ") (25," + Num(20 + k) + ") (0,20)])",
+         "DrawPolygon(12, [(0,20) (0,20) (25," + Num(20 - 2 * k) + ") (50," + Num(20 - k) +
+             ") (75,0) (100,20) (100,20) "
+             "(100,20) (75," +
+             Num(20 + k) + ") (50," + Num(20 + 2 * k) + ") (25," + Num(20 + k) + ") (0,20)])",
          {"DrawLine(0, 20, 100, 20)"},
          {"DrawText(25, " + Num(20 - 2 * k) + ", 0, 3, \"2.00\")", "DrawText(50, " + Num(20 - k) + ", 0, 3, \"1.00\")",
           "DrawText(75, 0, 0, 3, \"3.00\")", "DrawText(50, " + Num(20 + 2 * k) + ", 0, 3, \"-2.00\")"}},
@@ -196,8 +199,10 @@ TEST(CDrawStyleEnvelopeDiagram, BandLabelsAndMarks) {
          five,
          0,
          2,
-         "DrawPolygon(12, [(0,20) (0,20) (25,0) (50," + Num(20 - k) + ") (75," + Num(20 - 2 * k) + ") (100,20) (100,20) "
-         "(100,20) (75," + Num(20 + k) + ") (50," + Num(20 + 2 * k) + ") (25," + Num(20 + k) + ") (0,20)])",
+         "DrawPolygon(12, [(0,20) (0,20) (25,0) (50," + Num(20 - k) + ") (75," + Num(20 - 2 * k) +
+             ") (100,20) (100,20) "
+             "(100,20) (75," +
+             Num(20 + k) + ") (50," + Num(20 + 2 * k) + ") (25," + Num(20 + k) + ") (0,20)])",
          {"DrawLine(0, 20, 100, 20)"},
          {"DrawText(75, " + Num(20 - 2 * k) + ", 0, 3, \"2.00\")", "DrawText(50, " + Num(20 - k) + ", 0, 3, \"1.00\")",
           "DrawText(25, 0, 0, 3, \"3.00\")", "DrawText(50, " + Num(20 + 2 * k) + ", 0, 3, \"-2.00\")"}},
@@ -206,8 +211,9 @@ TEST(CDrawStyleEnvelopeDiagram, BandLabelsAndMarks) {
          five,
          std::numbers::pi / 2,
          0,
-         "DrawPolygon(12, [(0,20) (0,20) (" + Num(2 * k) + ",45) (" + Num(k) + ",70) (20,95) (0,120) (0,120) (0,120) (" +
-             Num(-k) + ",95) (" + Num(-2 * k) + ",70) (" + Num(-k) + ",45) (0,20)])",
+         "DrawPolygon(12, [(0,20) (0,20) (" + Num(2 * k) + ",45) (" + Num(k) +
+             ",70) (20,95) (0,120) (0,120) (0,120) (" + Num(-k) + ",95) (" + Num(-2 * k) + ",70) (" + Num(-k) +
+             ",45) (0,20)])",
          {"DrawLine(0, 20, 0, 120)"},
          {"DrawText(" + Num(2 * k) + ", 45, 90, 3, \"2.00\")", "DrawText(" + Num(k) + ", 70, 90, 3, \"1.00\")",
           "DrawText(20, 95, 90, 3, \"3.00\")", "DrawText(" + Num(-2 * k) + ", 70, 90, 3, \"-2.00\")"}},

@@ -71,7 +71,8 @@ TEST(CDrawStyleUtilisationBars, BarsColouredByTheirBand) {
          {0.5, 0.9, 1.2},
          2,
          0.5,
-         Twice({"DrawRectangle(1.5, 5, 3.5, 2.916667)", "DrawRectangle(4, 5, 6, 1.25)", "DrawRectangle(6.5, 5, 8.5, 0)"}),
+         Twice(
+             {"DrawRectangle(1.5, 5, 3.5, 2.916667)", "DrawRectangle(4, 5, 6, 1.25)", "DrawRectangle(6.5, 5, 8.5, 0)"}),
          {"SetPen(0x40C040, 0, 0, 1)", "SetPen(0x00C0FF, 0, 0, 1)", "SetPen(0x4040C0, 0, 0, 1)"}},
     };
     for (const Case& c : cases) {
@@ -83,8 +84,8 @@ TEST(CDrawStyleUtilisationBars, BarsColouredByTheirBand) {
                                   c.gap);
         const Calls& calls = v.Calls2D();
         EXPECT_TRUE(SameCalls(Named(calls, "DrawRectangle"), c.rectangles));
-        EXPECT_TRUE(SameCalls(Named(calls, "DrawLine"), {"DrawLine(0, 1.666667, 10, 1.666667)",
-                                                         "DrawLine(0, 0.833333, 10, 0.833333)"}));
+        EXPECT_TRUE(SameCalls(Named(calls, "DrawLine"),
+                              {"DrawLine(0, 1.666667, 10, 1.666667)", "DrawLine(0, 0.833333, 10, 0.833333)"}));
         // Each bar's pen before its rectangle: first below 0.8, second up to 1.0, third above.
         const Calls pens = Named(calls, "SetPen");
         for (const std::string& colour : c.colours)
@@ -96,8 +97,8 @@ TEST(CDrawStyleUtilisationBars, BarsColouredByTheirBand) {
         const Calls texts = Named(calls, "DrawText");
         ASSERT_EQ(texts.size(), 8u);
         EXPECT_TRUE(SameCall(texts[0], "DrawText(" + Num(x0 + b / 2 - wa / 2) + ", 5.125, 0, 0.4, \"a\")"));
-        EXPECT_TRUE(SameCall(texts[1], "DrawText(" + Num(x0 + b / 2 - Width(0.4, "0.50") / 2) +
-                                           ", 2.416667, 0, 0.4, \"0.50\")"));
+        EXPECT_TRUE(SameCall(texts[1],
+                             "DrawText(" + Num(x0 + b / 2 - Width(0.4, "0.50") / 2) + ", 2.416667, 0, 0.4, \"0.50\")"));
         EXPECT_TRUE(SameCall(texts[5], "DrawText(" + Num(x0 + 2 * pitch + b / 2 - Width(0.4, "1.20") / 2) +
                                            ", -0.5, 0, 0.4, \"1.20\")"));
         EXPECT_TRUE(SameCall(texts[6], "DrawText(0, 1.666667, 0, 0.4, \"0.80\")"));

@@ -237,7 +237,7 @@ TEST(Graph2D, TextAnglesTurnInWorldAxes) {
         const char* what;
         bool yDown;
         double angle;
-        draw::Box world;      // the text's box in world units
+        draw::Box world;     // the text's box in world units
         double screenAngle;  // counter-clockwise on the screen, degrees
     };
     const Case cases[] = {
