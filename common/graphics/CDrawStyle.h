@@ -395,9 +395,9 @@ public:
     void DrawHookedPanelPair(CQuorvis2D* view, double x1, double y1, double x2, double y2, double va1, double va2,
                              double vb1, double vb2, double w1, double w2, double n, double r, BOOL endArrows,
                              BOOL middleArrows);
-    void DrawHookedPanelPairInset(CQuorvis2D* view, double x1, double y1, double x2, double y2, double va1,
-                                  double va2, double vb1, double vb2, double w1, double w2, double n, double r,
-                                  BOOL endArrows, BOOL middleArrows, double inset);
+    void DrawHookedPanelPairInset(CQuorvis2D* view, double x1, double y1, double x2, double y2, double va1, double va2,
+                                  double vb1, double vb2, double w1, double w2, double n, double r, BOOL endArrows,
+                                  BOOL middleArrows, double inset);
 
     // --- stepped bodies (sketches/SteppedBodies.cpp) ------------------------------------
     // Up to six bodies from T towards F in halving pieces, sections from the
