@@ -47,13 +47,13 @@ void DrawDetailSheet(CQuorvis2D* view) {
     CDrawStyle style;
     view->SetCoordinateSystem(0, 0, 1, 0, 0, -1);
     style.ClearAndFit(view, XY{-40, -30}, XY{660, 640}, 0xFFFFFF);
-    style.SetTextSize(view, 5.0f, 16);
+    style.SetTextSize(view, 8.0f, 16);
 
     style.DrawProfileChart(
         view, XY{0, 0}, XY{180, 110},
         {ChartEntry(0, "z", {0, 1, 2, 3, 4}, 1), ChartEntry(1, "Feld 1", {0, 2, 3, 3.5, 4}, 1),
          ChartEntry(1, "Stütze", {-1, 0, 1.5, 2.5, 3}, 1), ChartEntry(1, "Feld 2", {0, 1, 2, 2, 2}, 0.8)},
-        4, 2, 0, 0, XY{}, 5);
+        4, 2, 0, 0, XY{}, 8);
     std::vector<DiagramPoint> envelope;
     for (int i = 0; i <= 10; ++i) {
         const float x = static_cast<float>(i);
@@ -67,19 +67,19 @@ void DrawDetailSheet(CQuorvis2D* view) {
     style.SetPenAndFill(view, 0, 0, 0xD4D4D4, 0);
     style.DrawRotatedRectangle(view, XY{310, 215}, 20 * kDegree, 80, 40, true, 8, "0.80 m", 0xFFFFFF, "0.40 m",
                                0xFFFFFF, "20.00 °", 0xFFFFFF);
-    style.DrawTaperedSection(view, XY{440, 190}, XY{620, 270}, 2, 3, 4, 5, "b = 2.00", "t = 3.00", 5);
+    style.DrawTaperedSection(view, XY{440, 190}, XY{620, 270}, 2, 3, 4, 5, "b = 2.00", "t = 3.00", 8);
 
     style.DrawBearingDetail(view, 0, 0xD4D4D4, XY{30, 350}, 50, 150, 12, 10, 6,
                             XYVector{{-8, 0}, {8, 0}, {8, -30}, {-8, -30}});
-    DrawMomentCurve(view, XY{260, 340}, XY{600, 420}, 6, 2.5, 45.3, TRUE, kBandFill, "A", "B", 5, TRUE);
+    DrawMomentCurve(view, XY{260, 340}, XY{600, 420}, 6, 2.5, 45.3, TRUE, kBandFill, "A", "B", 8, TRUE);
 
-    style.SetTextSize(view, 5.0f, 16);
+    style.SetTextSize(view, 8.0f, 16);
     style.DrawUtilisationBars(view, XY{40, 500}, XY{300, 600}, -1, 0.8, 1.0,
                               {SketchValueTextItem(0x40C040, 0x00C0FF, 0x4040C0, "Biegung", 0.45, "45 %"),
                                SketchValueTextItem(0x40C040, 0x00C0FF, 0x4040C0, "Querkraft", 0.92, "92 %"),
                                SketchValueTextItem(0x40C040, 0x00C0FF, 0x4040C0, "Riss", 1.12, "112 %")},
                               "", "", -1, 0);
-    style.DrawEdgeValueTrapezoid(view, XY{380, 510}, XY{620, 600}, 0.18, 0.35, 1, 3, 5);
+    style.DrawEdgeValueTrapezoid(view, XY{380, 510}, XY{620, 600}, 0.18, 0.35, 1, 3, 8);
 
     style.SetSketchTitle(view, "Detailskizzen", 8, false, -1);
     view->Refresh();
@@ -188,7 +188,7 @@ TEST(SketchGallery, InclinedSchemeIsDrawnShownAndKept) {
     CDrawStyle style;
     const XYPair extent =
         style.DrawInclinedScheme(&w.view, 40, 200, 120, 10 * kDegree, 10 * kDegree, 5, 7, 60, 0xFFFFFF, 0xFFFFFF, 0,
-                                 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, true, true, 0.6);
+                                 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, true, true, 0.4);
     w.view.Refresh();
     EXPECT_NEAR(extent.p1.x, -40, 1e-5);  // 0.8 a + 0.2 a left of the origin
     EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(w.view.GetControl()->Calls()),
@@ -199,7 +199,7 @@ TEST(SketchGallery, InclinedSchemeIsDrawnShownAndKept) {
 TEST(SketchGallery, InclinedScheme3DIsDrawnShownAndKept) {
     Window3D w(960, 680);
     Window2D measure(960, 680);
-    DrawInclinedScheme3D(&w.view, &measure.view, 40, 200, 120, 10 * kDegree, 10 * kDegree, 5, 7, 60, true, true, 1);
+    DrawInclinedScheme3D(&w.view, &measure.view, 40, 200, 120, 10 * kDegree, 10 * kDegree, 5, 7, 60, true, true, 0.3);
     RefreshGraph3D(&w.view);
     EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(w.view.GetControl()->Calls()),
                                                KOSTRA_TEST_DATA "/gallery_scheme_3d_calls.txt"));
