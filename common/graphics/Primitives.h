@@ -36,6 +36,3 @@ void PrepareTitledView(CQuorvis2D* view, const std::string& title);
 // The program-wide 3D background colour (white unless the colour scheme sets another).
 int Graph3DBackgroundColour();
 void SetGraph3DBackgroundColour(int colour);
-// The program-wide fill colour of bolts (grey 0x808080 unless the colour scheme sets another).
-int BoltColour();
-void SetBoltColour(int colour);

@@ -51,7 +51,7 @@ struct Object {
     std::vector<Point> points;  // world coordinates: ends, corners, centre and arc ends
     std::string text;
     std::string text2;
-    double angle = 0.0;   // degrees, counter-clockwise on the screen
+    double angle = 0.0;   // degrees, from the world x axis towards the world y axis
     double height = 0.0;  // text height in world units (points for TextPt, DimensionPt)
     double height2 = 0.0;
     double size = 0.0;    // arrow head or point size in world units

@@ -505,11 +505,17 @@ TEST(CBaseDataFrame, ColoursOfTheDocumentOverwriteTheDrawingTable) {
     QVDOM_CloseDoc(doc);
 }
 
-TEST(CBaseDataFrame, ColourSchemeSetsTheBoltColour) {
-    SetBoltColour(0x123456);
+// The colour scheme also sets the drawing colours the sketches read.
+TEST(CBaseDataFrame, ColourSchemeSetsTheSketchColours) {
+    SetGraph3DBackgroundColour(0x123456);
+    SetBoltColour(0x654321);
+    SetHatchColour(0x111111);
     COLORREF scheme[13] = {};
     CBaseData::ReadColorScheme(scheme);
+    EXPECT_EQ(Graph3DBackgroundColour(), 0xFFFFFF);
     EXPECT_EQ(BoltColour(), 0x808080);
+    EXPECT_EQ(HatchColour(), 0xC04040);
+    EXPECT_EQ(scheme[12], 0x11E5584u);
 }
 
 TEST(CBaseDataFrame, StartPageFollowsTheJustLoadedFlag) {

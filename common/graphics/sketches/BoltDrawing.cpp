@@ -5,15 +5,13 @@
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
+#include "graphics/DrawColours.h"
 #include "graphics/Primitives.h"
 #include "graphics/bodies/CPolyField.h"
 #include "helpers/PointTransforms.h"
 #include "helpers/SmallMaths.h"
 
 namespace {
-
-constexpr int kDefaultBoltColour = 0x808080;
-int g_boltColour = kDefaultBoltColour;
 
 // Side-view dimensions by table row, millimetres. Set 0 has one thick washer
 // under the nut; set 1 thin washers under head and nut and other nuts.
@@ -49,9 +47,6 @@ XYVector Rectangle(double x1, double y1, double x2, double y2) {
 }
 
 }  // namespace
-
-int BoltColour() { return g_boltColour; }
-void SetBoltColour(int colour) { g_boltColour = colour; }
 
 void CDrawStyle::DrawBolt2D(CQuorvis2D* view, int size, BOOL set, XY P1, XY P2, double diameter) {
     if (!view) return;

@@ -10,6 +10,7 @@
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
+#include "graphics/DrawColours.h"
 #include "graphics/Primitives.h"
 
 namespace {

@@ -223,6 +223,50 @@ TEST(Graph2D, TextWidthIsMeasuredWithTheBundledFont) {
     EXPECT_EQ(c.Calls().back(), "GetTextWidth(0, \"Hello\")");
 }
 
+// A text angle turns from the world x axis towards the world y axis, so a
+// text stands in the same world box whichever way the axes point: at 90
+// degrees it runs along +y with its cell on the -x side of the point. With
+// the callers' axes (y down) it then reads from top to bottom on the screen,
+// with the control's own axes (y up) from bottom to top. The sketches' layout
+// rests on this: a label at (t + h / 2, y) turned by 90 degrees is centred on
+// the line x = t, and one at (x, (H - w) / 2) on the middle of a height H.
+TEST(Graph2D, TextAnglesTurnInWorldAxes) {
+    Control measure;
+    const double w = measure.GetTextWidth(1.0, "Stütze");
+    struct Case {
+        const char* what;
+        bool yDown;
+        double angle;
+        draw::Box world;     // the text's box in world units
+        double screenAngle;  // counter-clockwise on the screen, degrees
+    };
+    const Case cases[] = {
+        {"y down, 0 degrees: along x, the cell below the point", true, 0, {0, 0, w, 1}, 0},
+        {"y down, 90 degrees: top to bottom", true, 90, {-1, 0, 0, w}, -90},
+        {"y down, 180 degrees: upside down, to the left", true, 180, {-w, -1, 0, 0}, 180},
+        {"y down, 270 degrees: bottom to top", true, 270, {0, -w, 1, 0}, 90},
+        {"y up, 0 degrees", false, 0, {0, 0, w, 1}, 0},
+        {"y up, 90 degrees: bottom to top", false, 90, {-1, 0, 0, w}, 90},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Control c;
+        c.SetWindowRect(0, 0, 400, 300);
+        c.SetCoordinateSystem(0, 0, 1, 0, 0, k.yDown ? -1 : 1);
+        c.DrawText(0, 0, k.angle, 1.0, "Stütze");
+        const draw::Box box = c.GetScene().Extent();
+        EXPECT_NEAR(box.left, k.world.left, 1e-9);
+        EXPECT_NEAR(box.top, k.world.top, 1e-9);
+        EXPECT_NEAR(box.right, k.world.right, 1e-9);
+        EXPECT_NEAR(box.bottom, k.world.bottom, 1e-9);
+        c.FitView();
+        const draw::Recording screen = c.Render();
+        ASSERT_EQ(screen.Items().size(), 1u);
+        const auto& text = std::get<draw::Text>(screen.Items()[0]);
+        EXPECT_NEAR(std::remainder(text.angle - k.screenAngle, 360.0), 0.0, 1e-9);
+    }
+}
+
 TEST(Graph2D, ContextMenuChoicesComeBackAsCommands) {
     Control c;
     Recorder r;
