@@ -13,6 +13,7 @@
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
+#include "pexa/PexaReportPicture.h"
 #include "pexa/PexaTexts.h"
 #include "system/FormatText.h"
 #include "win/paths.h"
@@ -95,6 +96,7 @@ bool CPexaReport::Write(QVDOMHANDLE doc) {
     };
     if (!root || position.empty() || !work.IsValid()) return fehler();
     const std::string entwurf = work.File("ausgabe.rtf");
+    m_skizze = work.File(kSketchPictureName);
 
     m_out.Reset();
     // Header block: name, title, version and, with exactly one "input", its free text and page.
@@ -204,8 +206,7 @@ void CPexaReport::PexaReportInput() {
         zeile(F("Summe:\t\t{\\f2 D} u{\\sub i}  = %.1f cm\t{\\f2 D}{\\sub \\f2 a}    = %.1f °\n", r.Slf.GetValue(),
                 r.Sal.GetValue()));
     Text(text);
-    // The sketch of the situation belongs here once the module draws it.
-    Text(" ");
+    PexaReportSketchCell(m_out, r, m_skizze);
     EndTable();
     if (r.AnzAus > 0) PexaReportOpenings();
     PexaReportLoads();
