@@ -48,6 +48,8 @@ CPexaData::CPexaData() {
 CPexaData::~CPexaData() {
     auto& v = lebende();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    // The library may be unloaded before the windows go.
+    if (v.empty()) win::UnwatchWindowDestruction(vergesseGrafik);
 }
 
 CPexaData* CPexaData::FindCalculating(QVDOMHANDLE doc) {

@@ -33,6 +33,8 @@ constexpr double kColumnHeight = 7.0;
 constexpr double kCircleTextHeight = 8.0;
 // Outline table lines in the device context.
 constexpr int kOutlineWidth = 2;
+// The shear reinforcement kind (IbTyp) of stud rails.
+constexpr int kDuebelleisten = 3;
 
 bool isCircle(int fall) { return fall >= kFallKreisInnen && fall <= kFallKreisEcke; }
 bool isWall(int fall) { return fall == kFallWandecke || fall == kFallWandende; }
@@ -365,6 +367,93 @@ float ComputeSketchScale(double extentX, double extentY, int left, int top, int 
     return std::max(x, y);
 }
 
+namespace {
+
+// The drawing area and the column centre in it.
+struct Flaeche {
+    int left, top, right, bottom;
+    int xc, yc;
+};
+
+// A position without a depth is shown with the defaults; a haunched head
+// where the case has no head zone leaves the geometry without a depth, and
+// the slab's mean depth stands in for it.
+void standardwerte(PexaCalcRecord& w) {
+    if (!std::isfinite(w.dm)) w.dm = w.Plattendicke.GetValue() - (w.cx.GetValue() + w.cy.GetValue()) / 2.0;
+    if (w.dm > 0.0) return;
+    w.dm = kDefaultDm;
+    w.Dicke = kDefaultColumn;
+    w.Breite = kDefaultColumn;
+    w.Plattendicke = kDefaultSlab;
+}
+
+// The silver background, the slab (3D), its disc and, for DIN 1045, the
+// circle of its critical perimeter.
+void platte(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z) {
+    CQuorvis2D* g2 = w.pGraph2D;
+    CQuorvis3D* g3 = w.pGraph3D;
+    if (hdc) DrawSolidRectangle(hdc, f.left, f.top, f.right, f.bottom, ColorGrey192);
+    if (g2) {
+        Pen2D(g2, ColorGrey192, kLineSolid2D, kFillSolid2D);
+        g2->DrawRectangle(f.left, f.top, f.right, f.bottom);
+    }
+    slab3D(w, g3, f.left, f.top, f.right, f.bottom, f.xc, f.yc, z);
+    FilledCircle(hdc, g2, f.xc, f.yc, z.R, ColorGrey244);
+    if (g3) {
+        Colour3D(g3, kSlabDisc3D);
+        DrawReinforcementDisc3D(w, f.xc, f.yc, z.R);
+    }
+    if (w.Norm == kPexaDin1045) {
+        const double d = w.Dicke.GetValue(), b = w.Breite.GetValue();
+        FilledCircle(hdc, g2, f.xc, f.yc, Round((0.5 * std::sqrt(b * d) + 1.5 * w.dm) / z.s), ColorGrey244);
+    }
+}
+
+// The critical perimeter filled, the outer one (when the calculation stored
+// its distance) as its counted segments; the copy keeps the outer outline.
+void rundschnitte(PexaCalcRecord& w, HDC hdc, const Flaeche& f) {
+    const double D = w.Dicke.GetValue(), B = w.Breite.GetValue();
+    DrawPerimeter(w, hdc, f.xc, f.yc, D, B, w.dm, 0.0, ColorGrey128);
+    const double aussen = w.lReihe[kPexaReihen - 1];
+    if (aussen > 0.0 && w.dm > 0.0) {
+        RechneRundschnitt(w, 0.0, aussen / w.dm, 0);
+        DrawPerimeter(w, hdc, f.xc, f.yc, D, B, w.dm, aussen / w.dm, kPerimeterSegments);
+    }
+}
+
+// The column or wall by case, then the centre cross.
+void stuetze(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z) {
+    const double D = w.Dicke.GetValue();
+    const bool kreis = isCircle(w.Fall);
+    if (kreis)
+        kreisStuetze(w, hdc, f.xc, f.yc, f.right, f.bottom, z);
+    else if (w.Fall == kFallWandecke)
+        DrawWallCorner(w, hdc, w.Lage, f.xc, f.yc, D);
+    else if (w.Fall == kFallWandende)
+        DrawWallEnd(w, hdc, w.Lage, f.xc, f.yc, D);
+    else
+        rechteckStuetze(w, hdc, f.xc, f.yc, f.right, f.bottom, z);
+    DrawCentreCross(w, hdc, f.xc, f.yc, Round(0.25 * std::min(D, kreis ? D : w.Breite.GetValue()) / z.s));
+}
+
+// The free slab edges of edge and corner columns.
+void raender(const PexaCalcRecord& w, HDC hdc, const Flaeche& f) {
+    const double Rb = w.Rb.GetValue(), Rd = w.Rd.GetValue();
+    auto kante = [&](int kind, double dx, double dy) {
+        DrawSlabEdges(w, hdc, kind, f.left, f.top, f.right, f.bottom, f.xc, f.yc, dx, dy);
+    };
+    switch (w.Fall) {
+        case kFallRechteckRandD: kante(kEdgeAcrossY, Rb, Rb); break;
+        case kFallRechteckRandB: kante(kEdgeAcrossX, Rd, Rd); break;
+        case kFallRechteckEcke:
+        case kFallKreisEcke: kante(kEdgeCorner, Rd, Rb); break;
+        case kFallKreisRand: kante(kEdgeCircle, Rb, Rb); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
 void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top, int right, int bottom,
                         int margin, int centreIndex, int) {
     // The drawing works on a copy: the geometry step rewrites outlines and
@@ -372,12 +461,11 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
     // reach the record. The geometry step's message belongs to the calculation.
     PexaCalcRecord w(record);
     w.kopfMeldungGezeigt = true;
-    CQuorvis2D* g2 = w.pGraph2D;
-    CQuorvis3D* g3 = w.pGraph3D;
-    prepare2D(g2);
-    prepare3D(g3);
+    prepare2D(w.pGraph2D);
+    prepare3D(w.pGraph3D);
 
     RechneRundschnitt(w, 0.0, 0.0, 0);
+    // The column's extents, whose halves count as inside it for the shadows.
     const double D0 = w.Dicke.GetValue(), B0 = w.Breite.GetValue();
     const double A = D0, B = isCircle(w.Fall) ? D0 : isWall(w.Fall) ? 2.0 * D0 : B0;
 
@@ -386,72 +474,25 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
         if (DrawScale > 0.0f && std::isfinite(DrawScale))
             oeffnungen(w, hdc, PexaSketchCentres[centreIndex], right, bottom, A, B);
     } else {
-        // A haunched head where the case has no head zone leaves the geometry
-        // without a depth; the slab's mean depth stands in for it.
-        if (!std::isfinite(w.dm)) w.dm = w.Plattendicke.GetValue() - (w.cx.GetValue() + w.cy.GetValue()) / 2.0;
-        if (w.dm <= 0.0) {
-            w.dm = kDefaultDm;
-            w.Dicke = kDefaultColumn;
-            w.Breite = kDefaultColumn;
-            w.Plattendicke = kDefaultSlab;
-        }
-        const int xc = right / 2, yc = bottom / 2;
+        standardwerte(w);
         const double extent = (w.Verstaerkung ? 2.0 : 1.0) * kExtentDm * w.dm;
         DrawScale = ComputeSketchScale(extent, extent, left, top, right, bottom, margin);
         if (DrawScale > 0.0f && std::isfinite(DrawScale)) {
+            const Flaeche f{left, top, right, bottom, right / 2, bottom / 2};
             const Sizes z = SizesOf(w);
-            const double D = w.Dicke.GetValue(), Bt = w.Breite.GetValue();
-            // Background, then the slab.
-            if (hdc) DrawSolidRectangle(hdc, left, top, right, bottom, ColorGrey192);
-            if (g2) {
-                Pen2D(g2, ColorGrey192, kLineSolid2D, kFillSolid2D);
-                g2->DrawRectangle(left, top, right, bottom);
-            }
-            slab3D(w, g3, left, top, right, bottom, xc, yc, z);
-            FilledCircle(hdc, g2, xc, yc, z.R, ColorGrey244);
-            if (g3) {
-                Colour3D(g3, kSlabDisc3D);
-                DrawReinforcementDisc3D(w, xc, yc, z.R);
-            }
-            if (w.Norm == kPexaDin1045)
-                FilledCircle(hdc, g2, xc, yc, Round((0.5 * std::sqrt(Bt * D) + 1.5 * w.dm) / z.s), ColorGrey244);
-
-            // The critical perimeter filled, the outer one as its counted segments.
-            DrawPerimeter(w, hdc, xc, yc, D, Bt, w.dm, 0.0, ColorGrey128);
-            const double aussen = w.lReihe[kPexaReihen - 1];
-            if (aussen > 0.0 && w.dm > 0.0) {
-                RechneRundschnitt(w, 0.0, aussen / w.dm, 0);
-                DrawPerimeter(w, hdc, xc, yc, D, Bt, w.dm, aussen / w.dm, kPerimeterSegments);
-            }
-
-            const bool kreis = isCircle(w.Fall);
-            const double zweite = kreis ? D : Bt;
-            if (kreis)
-                kreisStuetze(w, hdc, xc, yc, right, bottom, z);
-            else if (w.Fall == kFallWandecke)
-                DrawWallCorner(w, hdc, w.Lage, xc, yc, D);
-            else if (w.Fall == kFallWandende)
-                DrawWallEnd(w, hdc, w.Lage, xc, yc, D);
-            else
-                rechteckStuetze(w, hdc, xc, yc, right, bottom, z);
-            DrawCentreCross(w, hdc, xc, yc, Round(0.25 * std::min(D, zweite) / z.s));
-
-            const double Rb = w.Rb.GetValue(), Rd = w.Rd.GetValue();
-            switch (w.Fall) {
-                case kFallRechteckRandD: DrawSlabEdges(w, hdc, kEdgeAcrossY, left, top, right, bottom, xc, yc, Rb, Rb); break;
-                case kFallRechteckRandB: DrawSlabEdges(w, hdc, kEdgeAcrossX, left, top, right, bottom, xc, yc, Rd, Rd); break;
-                case kFallRechteckEcke:
-                case kFallKreisEcke: DrawSlabEdges(w, hdc, kEdgeCorner, left, top, right, bottom, xc, yc, Rd, Rb); break;
-                case kFallKreisRand: DrawSlabEdges(w, hdc, kEdgeCircle, left, top, right, bottom, xc, yc, Rb, Rb); break;
-                default: break;
-            }
-            if (w.IbTyp == 3) DrawStudRails(w, hdc, xc, yc, D, zweite);
-            if (w.Norm == kPexaSia262) DrawSiaArea(w, hdc, xc, yc, D);
-            oeffnungen(w, hdc, POINT{xc, yc}, right, bottom, A, B);
+            platte(w, hdc, f, z);
+            rundschnitte(w, hdc, f);
+            stuetze(w, hdc, f, z);
+            raender(w, hdc, f);
+            if (w.IbTyp == kDuebelleisten)
+                DrawStudRails(w, hdc, f.xc, f.yc, w.Dicke.GetValue(),
+                              isCircle(w.Fall) ? w.Dicke.GetValue() : w.Breite.GetValue());
+            if (w.Norm == kPexaSia262) DrawSiaArea(w, hdc, f.xc, f.yc, w.Dicke.GetValue());
+            oeffnungen(w, hdc, POINT{f.xc, f.yc}, right, bottom, A, B);
         }
     }
-    if (g2) g2->Refresh();
-    if (g3) g3->Refresh();
+    if (w.pGraph2D) w.pGraph2D->Refresh();
+    if (w.pGraph3D) w.pGraph3D->Refresh();
 }
 
 namespace {

@@ -128,8 +128,7 @@ int StudRailFamily(const PexaCalcRecord& r) {
 void DrawStudRails(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double c, double d) {
     const double t = r.ls > 0.1 ? r.ls : 1.5 * std::max(c, d);
     const int e = StudRailFamily(r);
-    const int index = e + r.Bolbild;
-    const int n = index >= 0 && index < kStudRailTableSize ? kStudRailCounts[index] : 0;
+    const int n = r.Bolbild >= 0 && r.Bolbild < kStudRailTableSize - e ? kStudRailCounts[e + r.Bolbild] : 0;
 
     if (e == kFamilieC || e == kFamilieE || e == kFamilieG) {
         double start = 0.0, end = 0.0, step = 0.0;

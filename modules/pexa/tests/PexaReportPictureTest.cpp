@@ -10,12 +10,14 @@
 #include <string>
 
 #include "EmfPlayer.h"
+#include "Golden.h"
 #include "PexaSketchSupport.h"
 #include "PexaTestSupport.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "draw/Pictures.h"
 #include "frame/RecordingRtfOutput.h"
+#include "kernel/DrawColors.h"
 #include "kernel/KernelDraw.h"
 #include "kernel/KernelSketch.h"
 #include "pexa/CPexaData.h"
@@ -74,6 +76,29 @@ TEST(PexaReportPicture, InputTableHoldsTheSketchAt6By6Cm) {
     EXPECT_NE(rtf.find("\\qc {\\pict\\emfblip"), std::string::npos);  // a centred cell
     for (const auto& entry : fs::directory_iterator(dir.path())) EXPECT_NE(entry.path().filename(), "HHHH.EMF");
     EXPECT_FALSE(fs::exists("HHHH.EMF"));
+}
+
+// The two examples as "kostra calc" reports them, through the recording
+// RTF component: their ordinal logs are golden, the sketch's cell (ordinal
+// 19, 6 x 6 cm) right after the input text.
+TEST(PexaReportPicture, ExamplesOrdinalLogsHoldTheSketchCell) {
+    for (const char* name : {"innenstuetze", "randstuetze"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const std::string pos = dir.file(std::string(name) + ".qvx");
+        fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/" + name + ".qvx", pos);
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        ASSERT_NE(doc, 0);
+        RecordingRtfOutput out;
+        EXPECT_EQ(PexaCalcPosition(doc, 1, &out), 1);
+        QVDOM_CloseDoc(doc);
+        EXPECT_TRUE(kostra::testing::MatchesGolden(out.Dump(), std::string(KOSTRA_TEST_DATA) + "/" + name +
+                                                                   ".ordinals.txt"));
+        const auto& l = out.Lines();
+        const auto cell = std::find(l.begin(), l.end(), "19 HHHH.EMF 1 6 6");
+        ASSERT_NE(cell, l.end());
+        EXPECT_EQ((cell - 1)->rfind("18 \\ql{Plattentyp", 0), 0u);
+    }
 }
 
 // The metafile of a wall end with stud rails plays back to the primitives
@@ -140,6 +165,7 @@ TEST(PexaReportPicture, AFailedMetafileLeavesTheCellBlank) {
 // of 1 m fits 100 cm into 230 units: from (5, 235) to (235, 5), silver
 // lines of width 2, y upward.
 TEST(PexaReportPicture, FreePictureWriters) {
+    InitDrawColors();
     PexaCalcRecord r;
     pexa_sketch_test::Basis(r);
     TempDir dir;

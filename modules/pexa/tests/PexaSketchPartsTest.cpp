@@ -137,7 +137,9 @@ TEST_F(PexaSketchParts, WallCornerByPosition) {
         // Two wall bodies (core and blocks each) and the two texts, or nothing in 3D.
         EXPECT_EQ(Count(t.Calls3D(), "SetColor(0xC0C0C0, 0, \"\", 0, 0)") == 2, c.walls3D);
         EXPECT_EQ(Count(t.Calls3D(), "DrawTextOriented("), c.walls3D ? 2 : 0);
-        if (!c.walls3D) EXPECT_TRUE(t.Calls3D().empty());
+        if (!c.walls3D) {
+            EXPECT_TRUE(t.Calls3D().empty());
+        }
     }
     // The texts stand on the walls' tops, 7 T = 151.2, along the dimensions.
     t.Clear();
@@ -240,7 +242,9 @@ TEST(PexaSketchWallBlocks, BodyIsAnInsetCoreWithBlocks) {
         EXPECT_EQ(g[3], "SetColor(0x404040, 0, \"\", 0, 0)");
         // The seven blocks of the wall of 3 by 2.5, the first from x 0 to 2 and z 0 to 1.
         EXPECT_EQ(Count(g, "ExtrudeProfile("), 1 + 7);
-        if (!backwards) EXPECT_EQ(g[4], "DefineProfile(4, [-0 0 -2 0 -2 1 -0 1])");
+        if (!backwards) {
+            EXPECT_EQ(g[4], "DefineProfile(4, [-0 0 -2 0 -2 1 -0 1])");
+        }
         EXPECT_EQ(g[5], "ExtrudeProfile([0 0 1], [0 0 0], 2, 2, 0)");
     }
     // Along y the blocks run in y.

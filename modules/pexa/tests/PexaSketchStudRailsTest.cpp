@@ -235,3 +235,20 @@ TEST_F(PexaSketchStudRails, RadialRailDrawer) {
     DrawRadialStudRails(r, t.Dc(), 100, 100, 0, 90, 0, 40, 30);
     EXPECT_TRUE(t.Calls2D().empty());
 }
+
+// A pattern outside the rail table (a damaged position): radial families
+// draw no rail, rectangular ones only the corner rails of their row.
+TEST_F(PexaSketchStudRails, PatternsOutsideTheTable) {
+    for (int bolbild : {-1, 1000, 2147483647}) {
+        SCOPED_TRACE(bolbild);
+        r.Bolbild = bolbild;
+        r.Fall = kFallKreisInnen;
+        EXPECT_TRUE(rails(r, t, 40, 40).empty());
+        r.Fall = kFallKreisEcke;
+        EXPECT_TRUE(rails(r, t, 40, 40).empty());
+        r.Fall = kFallRechteckInnen;
+        EXPECT_EQ(rails(r, t, 40, 40).size(), 4u);
+        r.Fall = kFallRechteckRandD, r.Lage = 0;
+        EXPECT_EQ(rails(r, t, 40, 40).size(), 2u);
+    }
+}

@@ -156,7 +156,9 @@ TEST(PexaSketch, ScaleAndSlabDiscFollowDmAndTheHead) {
         EXPECT_FLOAT_EQ(DrawScale, c.scale);
         EXPECT_TRUE(Has(l.g2, "DrawArc(125, 125, 233, 125, 233, 125)"));  // slab disc, R = 108
         EXPECT_TRUE(Has(l.g2, c.column));
-        if (*c.head) EXPECT_TRUE(Has(l.g2, c.head));
+        if (*c.head) {
+            EXPECT_TRUE(Has(l.g2, c.head));
+        }
         EXPECT_EQ(Count(l.g2, "SetPen(0x6FFF6F, 0, 0, 0)"), c.kopf ? 1 : 0);  // light green head
         // The background fills the whole area, without an outline.
         EXPECT_EQ(l.g2[5], "SetPen(0xC0C0C0, 0, 0, 0)");
