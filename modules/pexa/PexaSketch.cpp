@@ -375,11 +375,8 @@ struct Flaeche {
     int xc, yc;
 };
 
-// A position without a depth is shown with the defaults; a haunched head
-// where the case has no head zone leaves the geometry without a depth, and
-// the slab's mean depth stands in for it.
+// A position without a depth (no calculation yet) is shown with the defaults.
 void standardwerte(PexaCalcRecord& w) {
-    if (!std::isfinite(w.dm)) w.dm = w.Plattendicke.GetValue() - (w.cx.GetValue() + w.cy.GetValue()) / 2.0;
     if (w.dm > 0.0) return;
     w.dm = kDefaultDm;
     w.Dicke = kDefaultColumn;
