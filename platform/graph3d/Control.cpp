@@ -49,16 +49,15 @@ void CrossFrame(Vec3 axis, Vec3& u, Vec3& v) {
     v = Cross(w, u);
 }
 
-// The frame of an outline extruded or a body drawn along an axis: as
-// CrossFrame, but along the vertical the outline's x runs along world x for
-// an axis upward and against it for one downward, y along world y either
-// way. So an outline with x negated, extruded downward, lies at its own x
-// and y, as the sketches that hand outlines over expect.
+// The frame in which a profile lies across an extrusion axis: v is the
+// world's y axis (its z axis for an axis along y) made square to the axis and
+// u = v x axis. An outline extruded along +z keeps its x and y; extruded along
+// -z its x is mirrored, which is why the owner defines such outlines mirrored.
 void ProfileFrame(Vec3 axis, Vec3& u, Vec3& v) {
     const Vec3 w = Unit(axis);
-    const Vec3 helper = std::fabs(w.z) < 0.9 ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
-    u = Unit(Cross(helper, w));
-    v = Cross(w, u);
+    const Vec3 up = std::fabs(w.y) < 0.9 ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
+    v = Unit(up - w * Dot(up, w));
+    u = Cross(v, w);
 }
 
 std::string Joined(std::initializer_list<std::string_view> parts) {
@@ -298,14 +297,17 @@ void Control::DrawText(const float* point, std::string_view text) {
     m_scene.Labels().push_back(TextAt(World(point), std::string(text)));
 }
 
+// The label of a measured distance: the first two points are its ends, the
+// text stands at the third point and runs along the fourth, a direction.
 void Control::DrawTextOriented(const float* point, const float* d1, const float* d2, const float* d3,
                                std::string_view text) {
     Log("DrawTextOriented", Triple(point), Triple(d1), Triple(d2), Triple(d3), text);
-    if (!point) return;
-    Label label = TextAt(World(point), std::string(text));
-    if (d1) {
+    const float* at = d2 ? d2 : point;
+    if (!at) return;
+    Label label = TextAt(World(at), std::string(text));
+    if (d3) {
         label.oriented = true;
-        label.direction = WorldVector(d1);
+        label.direction = WorldVector(d3);
     }
     m_scene.Labels().push_back(label);
 }
@@ -462,6 +464,11 @@ void Control::ShowAxes(BOOL show, std::string_view xLabel, std::string_view yLab
 LONG Control::TriangulatePolygon(LONG n, const float* points) {
     Log("TriangulatePolygon", n, Floats{points, 3L * std::max<LONG>(n, 0)});
     m_triangulation.clear();
+    if (m_scriptedTriangulation) {
+        m_triangulation = std::move(*m_scriptedTriangulation);
+        m_scriptedTriangulation.reset();
+        return static_cast<LONG>(m_triangulation.size());
+    }
     if (n < 3 || !points) return 0;
     std::vector<Vec3> polygon;
     for (LONG i = 0; i < n; ++i) polygon.push_back({points[3 * i], points[3 * i + 1], points[3 * i + 2]});
