@@ -88,7 +88,7 @@ TEST_P(PexaExamples, HostCalculatesTheExample) {
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
     // The first page as a picture, for a person to see the sketch in the table.
-    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) return;
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
     const std::string page = PicturePath(name + "_seite1");
     run("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + pdf.file(name + ".pdf") + "' '" + page + "'", &status);
     EXPECT_EQ(status, 0);
@@ -168,10 +168,11 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
         const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
         ASSERT_EQ(status, 0) << out;
         EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
-        if (c.message)
+        if (c.message) {
             EXPECT_NE(out.find(c.message), std::string::npos) << out;
-        else
+        } else {
             EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;
+        }
         const std::string report = ReadFileBytes(dir.file(std::string(c.name) + ".rtf"));
         for (const std::string& part : c.present) EXPECT_NE(report.find(part), std::string::npos) << part;
         for (const std::string& part : c.absent) EXPECT_EQ(report.find(part), std::string::npos) << part;

@@ -103,8 +103,11 @@ TEST(PexaReportPicture, ExamplesOrdinalLogsHoldTheSketchCell) {
 
 // The metafile of a wall end with stud rails plays back to the primitives
 // the sketch draws into a device context: end pixels at both corners of the
-// 240 x 240 area, shapes and lines, no text. Kept as PNG and SVG.
+// 240 x 240 area, shapes and lines in the sketch's colours, no text. Kept as
+// PNG and SVG.
 TEST(PexaReportPicture, MetafilePlaysBackToTheSketch) {
+    // Run alone, no data object has set the drawing colours.
+    InitDrawColors();
     PexaCalcRecord r;
     pexa_sketch_test::Basis(r, kFallWandende);
     r.Lage = 2, r.IbTyp = 3, r.Bolbild = 1, r.ls = 50.0, r.lReihe[kPexaReihen - 1] = 60.0;
@@ -126,6 +129,11 @@ TEST(PexaReportPicture, MetafilePlaysBackToTheSketch) {
                                         0),
               0u);
     EXPECT_EQ(lines(back.picture.Dump(), "text "), 0);
+    // The silver background, the light green wall and the blue rails survive
+    // the metafile (a picture in one colour would compare equal to itself).
+    EXPECT_EQ(lines(back.picture.Dump(), "rectangle pen=solid,1.00,#C0C0C0 brush=solid,#C0C0C0 [0.00,0.00,240.00,240.00]"), 1);
+    EXPECT_EQ(lines(back.picture.Dump(), "brush=solid,#6FFF6F"), 1);
+    EXPECT_GT(lines(back.picture.Dump(), "polyline pen=solid,2.00,#0000FF"), 0);
     EXPECT_EQ(back.bounds.left, 0);
     EXPECT_EQ(back.bounds.top, 0);
     EXPECT_GE(back.bounds.right, 240);

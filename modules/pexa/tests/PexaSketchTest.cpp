@@ -283,9 +283,12 @@ TEST(PexaSketch, WallsAreLightGreenInThePictureAndRedInThePreview) {
         Basis(r, fall);
         t.Attach(r);
         const Logs l = drawn(r, t);
-        const std::string wall = fall == kFallWandecke ? "polygon pen=solid,1.00,#000000 brush=solid,#6FFF6F (105.00,105.00)"
-                                                       : "polygon pen=solid,1.00,#000000 brush=solid,#6FFF6F (105.00,105.00)";
-        EXPECT_NE(l.dc.find(wall), std::string::npos);
+        // Both start at the column's top left corner, (125 - 20, 125 - 20); the L has 6 corners, the wall 4.
+        const std::string wall = "polygon pen=solid,1.00,#000000 brush=solid,#6FFF6F (105.00,105.00)";
+        const std::size_t at = l.dc.find(wall);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = l.dc.substr(at, l.dc.find('\n', at) - at);
+        EXPECT_EQ(CountOf(line, "("), fall == kFallWandecke ? 6 : 4) << line;
         EXPECT_EQ(Count(l.g2, "SetPen(0x0000FF, 0, 0, 0)"), 1);
         // 48 cm thick: 20 units either side of the centre.
         EXPECT_TRUE(Has(l.g2, "DrawDimensionPt(125, 105, 125, 145, -150, 0, 15, 3, \"48.0\", 2, 0, 0)"));
