@@ -166,10 +166,11 @@ BOOL CEditFrame::Open(const Position& position) {
 
 void CEditFrame::Embed(CWnd* window) {
     // A module's dialog lives as a control parent inside the frame, whatever
-    // its template made of it.
+    // its template made of it (a pop-up owned by the frame becomes its child).
+    const bool child = (window->GetStyle() & WS_CHILD) && window->GetParent() == this;
     window->ModifyStyle(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_MODALFRAME, WS_CHILD);
     window->ModifyStyleEx(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE, WS_EX_CONTROLPARENT);
-    if (window->GetParent() != this || !(window->GetStyle() & WS_CHILD)) window->SetParent(this);
+    if (!child) window->SetParent(this);
     window->ShowWindow(SW_SHOW);
 }
 

@@ -186,6 +186,10 @@ TEST_F(EditOnScreen, VorschauHidesAndShowsThePreview) {
     open();
     CWnd* preview = m_frame->Preview();
     ASSERT_NE(preview, nullptr);
+    // Made as a pop-up with a caption, it lives as a child of the frame.
+    EXPECT_EQ(preview->GetParent(), m_frame.get());
+    EXPECT_TRUE(preview->GetStyle() & WS_CHILD);
+    EXPECT_FALSE(preview->GetStyle() & (WS_POPUP | WS_CAPTION));
     EXPECT_NE(preview->GetDlgItemText(kPreviewText).find("b = 0.300 m"), std::string::npos);
     CRect dialog, beside, client;
     m_frame->MainDialog()->GetWindowRect(&dialog);

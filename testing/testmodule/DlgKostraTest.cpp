@@ -68,6 +68,7 @@ TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
 class CTestMainDlg;
 
 // The preview beside the main dialog: the rectangle's dimensions as text.
+// Its template makes a pop-up window, which the host makes a child of its own.
 class CTestPreviewDlg : public CDialog {
 public:
     static constexpr UINT kTemplate = 30010;
@@ -80,7 +81,8 @@ public:
     static void RegisterTemplate() {
         if (win::FindDialogTemplate(kTemplate)) return;
         win::DialogTemplate t;
-        t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+        t.caption = "Vorschau";
+        t.style = WS_POPUP | WS_CAPTION | DS_SETFONT;
         t.cx = 110;
         t.cy = 86;
         t.items = {
