@@ -2,7 +2,10 @@
 // The GTK 3 screen: each top-level window is a native, undecorated window
 // that shows the window's composed picture (win/Screen.h) through the cairo
 // surface of the drawing layer; mouse, keys, focus and closing come back as
-// the window layer's input. The window layer loads this library when
+// the window layer's input. The window manager moves and sizes a window when
+// the user drags its caption or frame, keeps an owned window above its
+// owner and lists windows by their titles; where it puts a window comes back
+// to the window layer. The window layer loads this library when
 // KOSTRA_DISPLAY=gtk asks for it (win::LoadGtkBackend).
 #include <cstdint>
 #include <string>
