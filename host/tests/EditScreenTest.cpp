@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,33 @@ TEST_F(EditOnScreen, WithoutAListerTheDesktopOpensTheReportOrTheUserIsTold) {
         }
         m_frame.reset();
     }
+}
+
+// An older position is converted for the module that now handles it before
+// it opens, as calc converts it: the cross-section example as it was before
+// the modules (no module name, not marked) opens in the frame of ROVA/B1.
+TEST_F(EditOnScreen, AnOlderPositionIsConvertedBeforeItOpens) {
+    std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx");
+    const std::pair<std::string, std::string> edits[] = {{"modulename=\"B1\"", "modulename=\"\""},
+                                                         {" bModularisieren=\"1\"", ""}};
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    m_pos = m_dir.write("Balken.qvx", text);
+    open();
+    EXPECT_EQ(m_frame->GetWindowText(), "Balken.qvx - ROVA/B1 Stahlbetonbemessung");
+    EXPECT_NE(m_frame->MainDialog(), nullptr);
+    // Converted where it lies; no other file appeared beside it.
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+    EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(doc), "modulename"), "B1");
+    EXPECT_EQ(QVDOM_GetIntByPath(doc, "info", "bModularisieren", -1), 1);
+    QVDOM_CloseDoc(doc);
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator(m_dir.path())) files.insert(e.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Balken.qvx", "lister.sh", "rechteck.qvx"}));
+    KeepPicture(Screenshot(frame()), "edit_converted_position.png");
 }
 
 // A write-protected position opens for reading; Speichern and Berechnen say
