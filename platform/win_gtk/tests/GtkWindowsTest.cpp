@@ -3,10 +3,12 @@
 // moved by their caption and sized by their frame (through the window
 // manager, with the X server's real pointer), a modal dialog above its
 // owner, the titles the window list shows, a drop list under its combo box
-// after the dialog moved, and dialogs placed on the real screen.
+// after the dialog moved, dialogs placed on the real screen, and the faces
+// of text (bold, italic, the symbol character set) as they are drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -285,4 +287,79 @@ TEST_F(GtkWindows, DialogsLieWhollyOnTheScreen) {
     KeepPicture(shot, "dialog_on_" + std::to_string(screen.right - screen.left) + "x" +
                           std::to_string(screen.bottom - screen.top) + "_scale_" +
                           std::to_string(win::gtk::ScreenScale()) + ".png");
+}
+
+namespace {
+
+// Rows of text in the faces a person meets in the dialogs: regular, bold,
+// italic, the symbol character set, and for comparison the Greek letters
+// and the Latin ones it stands for in the regular face.
+class CFacesWnd : public CPlainWnd {
+public:
+    static constexpr int kRowHeight = 32;
+    struct Row {
+        const char* text;
+        int weight;
+        BYTE italic;
+        BYTE charSet;
+    };
+    static constexpr Row kRows[] = {
+        {"Stahlbeton", FW_NORMAL, 0, ANSI_CHARSET},   {"Stahlbeton", FW_BOLD, 0, ANSI_CHARSET},
+        {"Stahlbeton", FW_NORMAL, 1, ANSI_CHARSET},   {"abgdW", FW_NORMAL, 0, SYMBOL_CHARSET},
+        {"\u03B1\u03B2\u03B3\u03B4\u03A9", FW_NORMAL, 0, ANSI_CHARSET}, {"abgdW", FW_NORMAL, 0, ANSI_CHARSET},
+    };
+    void OnPaint() override {
+        CPaintDC dc(this);
+        int y = 6;
+        for (const Row& row : kRows) {
+            CFont font;
+            font.CreateFont(-20, 0, 0, 0, row.weight, row.italic, 0, 0, row.charSet, 0, 0, 0, 0, "Arial");
+            CFont* old = dc.SelectObject(&font);
+            dc.SetBkMode(TRANSPARENT);
+            dc.TextOut(8, y, row.text);
+            dc.SelectObject(old);
+            y += kRowHeight;
+        }
+    }
+    RECT RowRect(int row) const { return RECT{0, row * kRowHeight, 240, (row + 1) * kRowHeight}; }
+};
+
+// Pixels that differ clearly between two equally tall rows of one shot.
+int RowsDiffer(const Shot& shot, const RECT& a, const RECT& b) {
+    int n = 0;
+    for (int y = 0; y < a.bottom - a.top; ++y)
+        for (int x = 0; x < a.right - a.left; ++x) {
+            const std::uint32_t p = shot.At(a.left + x, a.top + y), q = shot.At(b.left + x, b.top + y);
+            for (int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 40) {
+                    ++n;
+                    break;
+                }
+        }
+    return n;
+}
+
+}  // namespace
+
+// The faces reach the screen as a person reads them: bold darker than
+// regular, italic slanted away from it, and a font of the symbol character
+// set showing the Greek letters its Latin codes stand for (a = alpha,
+// b = beta, g = gamma, d = delta, W = Omega in the Symbol font's encoding).
+TEST_F(GtkWindows, BoldItalicAndSymbolFacesShowOnTheScreen) {
+    CFacesWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, "Schriften", WS_POPUP | WS_BORDER | WS_VISIBLE,
+                           CRect(150, 150, 150 + 240, 150 + 6 * CFacesWnd::kRowHeight + 12), nullptr, 0));
+    ASSERT_TRUE(UntilDrawn(w.m_hWnd));
+    Pump(100);
+    const Shot shot = Screenshot(w.m_hWnd);
+    ASSERT_FALSE(shot.pixels.empty());
+    KeepPicture(shot, "faces.png");
+    RECT rows[6];
+    for (int i = 0; i < 6; ++i) rows[i] = InTopLevel(w.m_hWnd, w.RowRect(i));
+    const auto ink = [&](int row) { return PixelsNotLike(shot, rows[row], 0xFFFFFF); };
+    ASSERT_GT(ink(0), 50);
+    EXPECT_GT(ink(1), ink(0) * 115 / 100);                  // bold strokes are wider
+    EXPECT_GT(RowsDiffer(shot, rows[2], rows[0]), ink(0) / 4);  // italic is not the regular face
+    EXPECT_LT(RowsDiffer(shot, rows[3], rows[4]), ink(4) / 20);  // the symbol set shows the Greek letters
+    EXPECT_GT(RowsDiffer(shot, rows[3], rows[5]), ink(5) / 4);   // and not the Latin ones
 }
