@@ -81,13 +81,16 @@ int VisibleRows(HWND h) {
     return std::max(1, c.Height() / RowHeight(h));
 }
 
+// A tree shows its scroll bar as its rows need it, whatever styles it was
+// made with, unless TVS_NOSCROLL.
 void UpdateScroll(HWND h) {
+    if (Get(h).style & TVS_NOSCROLL) return;
     SCROLLINFO si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMax = static_cast<int>(Rows(h).size()) - 1;
     si.nPage = static_cast<UINT>(VisibleRows(h));
     si.nPos = T(h).top;
-    if (Get(h).style & WS_VSCROLL) ::SetScrollInfo(h, SB_VERT, &si, TRUE);
+    ::SetScrollInfo(h, SB_VERT, &si, TRUE);
 }
 
 void SetTop(HWND h, int top) {

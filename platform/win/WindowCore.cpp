@@ -799,7 +799,7 @@ BOOL SetWindowPos(HWND h, HWND insertAfter, int x, int y, int cx, int cy, UINT f
         if (sized || (flags & SWP_FRAMECHANGED)) InvalidateClient(*w, Everything(), true);
         if (w->style & WS_VISIBLE) ExposeBelow(*w);
     }
-    if (IsTopLevel(*w)) win::CurrentBackend().WindowMoved(h, w->rect);
+    if (IsTopLevel(*w) && !St().placedByScreen) win::CurrentBackend().WindowMoved(h, w->rect);
     return TRUE;
 }
 
