@@ -71,6 +71,7 @@ void TypeInCell(CQVIGridCtrl& grid, int row, int col, const std::string& text) {
     // The editor opens with the caret behind the text: the text is selected first.
     win::test::Key(VK_HOME);
     win::test::Key(VK_END, MK_SHIFT);
+    win::test::Key(VK_DELETE);
     win::test::Type(text);
     win::test::Key(VK_RETURN);
     win::PumpMessages();
@@ -79,7 +80,7 @@ void TypeInCell(CQVIGridCtrl& grid, int row, int col, const std::string& text) {
 void PickInCell(CQVIGridCtrl& grid, int row, int col, int entry) {
     ClickCell(grid, row, col);
     win::test::Key(VK_F2);
-    for (int i = 0; i < 12; ++i) win::test::Key(VK_UP);
+    for (int i = 0; i < 24; ++i) win::test::Key(VK_UP);
     for (int i = 0; i < entry; ++i) win::test::Key(VK_DOWN);
     win::test::Key(VK_RETURN);
     win::PumpMessages();
