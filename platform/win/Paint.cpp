@@ -103,20 +103,25 @@ HWND g_painted = nullptr;
 
 namespace win::detail {
 
+// The screen repaints the part of the top-level window that shows a box
+// given relative to the screen point origin.
+void ShowAnew(const Window& w, const draw::Box& box, CPoint origin) {
+    const HWND top = TopLevelOf(w.handle);
+    if (const Window* t = Find(top)) {
+        const CPoint to(ScreenRect(*t).left, ScreenRect(*t).top);
+        RECT r = Rounded(box);
+        OffsetRect(&r, origin.x - to.x, origin.y - to.y);
+        win::CurrentBackend().WindowInvalidated(top, r);
+    }
+}
+
 void InvalidateClient(Window& w, const draw::Region& area, bool erase) {
     const draw::Region part = area.Combine(ClientArea(w), RGN_AND);
     if (part.IsEmpty()) return;
     w.update = w.update.Combine(part, RGN_OR);
     w.erase = w.erase || erase;
     St().invalidations.push_back({w.handle, Rounded(part.Bounds()), erase});
-    // The screen repaints the top-level window's part.
-    const HWND top = TopLevelOf(w.handle);
-    if (const Window* t = Find(top)) {
-        const CPoint o = ClientOrigin(w), to(ScreenRect(*t).left, ScreenRect(*t).top);
-        RECT r = Rounded(part.Bounds());
-        OffsetRect(&r, o.x - to.x, o.y - to.y);
-        win::CurrentBackend().WindowInvalidated(top, r);
-    }
+    ShowAnew(w, part.Bounds(), ClientOrigin(w));
 }
 
 bool NeedsPaint(const Window& w) {
@@ -299,10 +304,16 @@ int ReleaseDC(HWND h, HDC hDC) {
     if (Window* w = Find(h)) {
         if (dc->Kind() == DcKind::Client && DrewSomething(dc->GetRecording()))
             St().drawings.push_back({h, Rounded(dc->GetRecording().Bounds()), dc->GetRecording()});
+        // What a window's own context drew shows at once, also on a screen
+        // that paints only the parts it is told of.
+        const bool drew = DrewSomething(dc->GetRecording());
+        const draw::Region shown = dc->Clip();
         Layer layer;
         layer.clip = dc->Clip();
         layer.picture = dc->GetRecording();
         AddLayer(*w, std::move(layer));
+        if (drew && !shown.IsEmpty())
+            ShowAnew(*w, shown.Bounds(), ClientOrigin(*w));  // both contexts draw in client coordinates
     }
     delete dc;
     return 1;

@@ -79,7 +79,6 @@ void TypeInCell(CQVIGridCtrl& grid, int row, int col, const std::string& text) {
 
 void PickInCell(CQVIGridCtrl& grid, int row, int col, int entry) {
     ClickCell(grid, row, col);
-    win::test::Key(VK_F2);
     for (int i = 0; i < 24; ++i) win::test::Key(VK_UP);
     for (int i = 0; i < entry; ++i) win::test::Key(VK_DOWN);
     win::test::Key(VK_RETURN);

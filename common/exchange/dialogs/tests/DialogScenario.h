@@ -46,7 +46,7 @@ CPoint CentreOf(CGridCtrl& grid, int row, int col);
 void ClickCell(CQVIGridCtrl& grid, int row, int col);
 // A click into the cell, its text selected and replaced by the text typed, Enter.
 void TypeInCell(CQVIGridCtrl& grid, int row, int col, const std::string& text);
-// The cell's list opened with F2 and the entry picked with the arrow keys and Enter.
+// A click into the cell opens its list; the entry is picked with the arrow keys and Enter.
 void PickInCell(CQVIGridCtrl& grid, int row, int col, int entry);
 // A right click into the cell with the command chosen from its context menu.
 void MenuOnCell(CQVIGridCtrl& grid, int row, int col, int command);
