@@ -117,20 +117,25 @@ HWND g_painted = nullptr;
 
 namespace win::detail {
 
+// The screen repaints the part of the top-level window that shows a box
+// given relative to the screen point origin.
+void ShowAnew(const Window& w, const draw::Box& box, CPoint origin) {
+    const HWND top = TopLevelOf(w.handle);
+    if (const Window* t = Find(top)) {
+        const CPoint to(ScreenRect(*t).left, ScreenRect(*t).top);
+        RECT r = Rounded(box);
+        OffsetRect(&r, origin.x - to.x, origin.y - to.y);
+        win::CurrentBackend().WindowInvalidated(top, r);
+    }
+}
+
 void InvalidateClient(Window& w, const draw::Region& area, bool erase) {
     const draw::Region part = area.Combine(ClientArea(w), RGN_AND);
     if (part.IsEmpty()) return;
     w.update = w.update.Combine(part, RGN_OR);
     w.erase = w.erase || erase;
     St().invalidations.push_back({w.handle, Rounded(part.Bounds()), erase});
-    // The screen repaints the top-level window's part.
-    const HWND top = TopLevelOf(w.handle);
-    if (const Window* t = Find(top)) {
-        const CPoint o = ClientOrigin(w), to(ScreenRect(*t).left, ScreenRect(*t).top);
-        RECT r = Rounded(part.Bounds());
-        OffsetRect(&r, o.x - to.x, o.y - to.y);
-        win::CurrentBackend().WindowInvalidated(top, r);
-    }
+    ShowAnew(w, part.Bounds(), ClientOrigin(w));
 }
 
 bool NeedsPaint(const Window& w) {

@@ -9,6 +9,7 @@
 #include "win/Clipboard.h"
 #include "win/Ole.h"
 #include "win/CMenu.h"
+#include "win/CFileDialog.h"
 #include "win/CPrintDialog.h"
 #include "win/WindowState.h"
 #include "win/msgbox.h"
@@ -215,6 +216,7 @@ void Reset() {
     ResetClipboard();
     ResetOle();
     ResetPrintDialogs();
+    ResetFileDialogs();
     ResetMessageBoxes();
     draw::test::ResetPrintJobs();
     draw::test::ResetPrinters();

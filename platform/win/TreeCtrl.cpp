@@ -461,8 +461,13 @@ LRESULT TreeProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_RBUTTONUP: {
+            // Unless the parent handles the click itself (a non-zero answer),
+            // the context menu follows at the screen point.
             NMHDR nm;
-            NotifyParent(h, nm, NM_RCLICK);
+            if (NotifyParent(h, nm, NM_RCLICK) || !Find(h)) return 0;
+            CPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            ::ClientToScreen(h, &p);
+            ::SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(WORD(p.x), WORD(p.y)));
             return 0;
         }
         case WM_KEYDOWN: {
