@@ -12,7 +12,8 @@
 
 namespace {
 
-// The host's tip routine; the main dialog's pages will call it on every tab change.
+// The host's tip routine; the preview's pages call it, the main dialog's
+// pages will on every tab change.
 TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
 
 template <class T>
@@ -40,6 +41,10 @@ std::int64_t annotation(CRovaDlg* dlg, std::string* text, std::int64_t store) {
 }
 
 }  // namespace
+
+void ShowRovaRtfTip(const char* path) {
+    if (g_showRtfTip) g_showRtfTip(path);
+}
 
 std::int64_t RovaInterface(std::int64_t doc) {
     const std::string action = GetInterfaceAction(doc);
