@@ -5,20 +5,14 @@
 // settings sheet.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Expectations.h"
 #include "PictureFolder.h"
-#include "RovaSketchFixture.h"
-#include "RovaTestPositions.h"
-#include "TempDir.h"
-#include "frame/CProgDB.h"
+#include "RovaPreviewHost.h"
 #include "frame/CRegSettings.h"
-#include "frame/InterfaceCallDoc.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
 #include "rova/CRovaDlg.h"
@@ -26,20 +20,19 @@
 #include "rova/CRovaDlgKantenBew.h"
 #include "rova/CRovaEinstellungen.h"
 #include "rova/CRovaPreviewDlg.h"
-#include "rova/RovaCalc.h"
 #include "rova/RovaInterface.h"
-#include "rova/RovaSectionOutline.h"
 #include "win/CMenu.h"
 #include "win/CSliderCtrl.h"
 #include "win/Input.h"
 #include "win/Screen.h"
-#include "win/module.h"
 #include "win/msgbox.h"
 #include "win/shell.h"
 
 namespace {
 
-using Params = std::vector<std::pair<const char*, std::int64_t>>;
+using rova_test::Call;
+using rova_test::FromValue;
+using rova_test::Value;
 using Texts = std::vector<std::string>;
 using win::test::Click;
 using win::test::Key;
@@ -47,36 +40,9 @@ using win::test::Type;
 
 Texts Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
 
-std::int64_t Call(const char* action, const Params& params) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc(action, 1);
-    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
-    const std::int64_t result = RovaInterface(doc);
-    QVDOM_CloseDoc(doc);
-    return result;
-}
-
-template <class T>
-std::int64_t Value(T* p) {
-    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
-}
-
-template <class T>
-T* FromValue(std::int64_t v) {
-    return reinterpret_cast<T*>(static_cast<std::uintptr_t>(v));
-}
-
 // The help tips the host was handed.
 Texts g_tips;
 void RecordTip(const char* path) { g_tips.emplace_back(path); }
-
-// The cross-section calculation as the host runs it for this process.
-std::int64_t Calculate(std::int64_t doc, int withOutput) { return RovaCalcFunc(doc, withOutput); }
-
-std::string HexAddress(const void* p) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
-    return buf;
-}
 
 // A click at the centre of a tab's header.
 void ClickTab(CTabCtrl& tab, int index) {
@@ -99,71 +65,33 @@ protected:
         win::test::Reset();
         win::test::ResetShellExecute();
         g_tips.clear();
-        win::RegisterHostRoutine(reinterpret_cast<const void*>(&Calculate));
-        // The module's record as its program file gives it (read only where
-        // the module library is installed).
-        CProgInfo info;
-        info.progVersion = 7.10;
-        if (const CProgInfo* known = g_ProgDB.GetProgram("ROVA", "B1")) info = *known;
-        info.shortProgName = "ROVA";
-        info.shortModuleName = "B1";
-        info.calcDLLName = "Kostra2005.exe";
-        info.calcProcName = HexAddress(reinterpret_cast<const void*>(&Calculate));
-        g_ProgDB.AddProgram("ROVA", "B1", info);
+        rova_test::CalculateInThisProcess();
         ASSERT_TRUE(m_host.CreateWnd(nullptr, 0, CRect(0, 0, 1000, 480), "Host", WS_VISIBLE));
         Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", Value(&RecordTip)}});
     }
     void TearDown() override {
-        if (m_preview) {
-            m_preview->DestroyWindow();
-            delete m_preview;
-        }
-        if (m_main) {
-            m_main->DestroyWindow();
-            delete m_main;
-        }
-        if (m_doc) QVDOM_CloseDoc(m_doc);
+        m_opened.Close();
+        m_preview = nullptr;
+        m_main = nullptr;
         Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}});
         win::test::Reset();
     }
 
-    // "CreateInputDlg", "CreatePreviewDlg" and "SetData" as the host calls them.
-    void Open(CRovaData& position) {
-        m_main = FromValue<CRovaDlg>(Call("CreateInputDlg", {{"CWnd*", Value(&m_host)}}));
-        ASSERT_NE(m_main, nullptr);
-        m_preview = FromValue<CRovaPreviewDlg>(Call(
-            "CreatePreviewDlg", {{"CWnd*", Value(&m_host)}, {"CWnd*", Value(static_cast<CWnd*>(m_main))}, {"BOOL", 0}}));
-        ASSERT_NE(m_preview, nullptr);
-        m_doc = rova_test::MakeDocument(position, m_dir.file("Pos 1.qvx"));
-        ASSERT_NE(m_doc, 0);
-        Call("SetData", {{"CWnd*", Value(static_cast<CWnd*>(m_main))}, {"int", m_doc}});
-    }
-    // A circle of 40 cm with every dimension entered and a bar at the start
-    // of each edge of its outline.
     void OpenCircle() {
         CRovaData circle;
-        rova_test::Circle(circle, 40);
-        circle.m_Namen = {""};
-        RovaSectionOutline outline;
-        ASSERT_TRUE(BuildSectionOutline(circle, outline, false));
-        circle.m_Punkte.clear();
-        for (std::size_t i = 0; i < outline.y.size(); ++i) circle.m_Punkte.push_back({outline.y[i], outline.z[i]});
-        rova_test::PlaceEdgeBars(circle);
-        Open(circle);
+        rova_test::FilledCircle(circle);
+        ASSERT_TRUE(m_opened.Open(m_host, circle));
+        m_main = m_opened.m_main;
+        m_preview = m_opened.m_preview;
     }
     CRovaData& Data() { return m_main->m_data; }
     graph2d::Control& View2D() { return *m_preview->m_page2D.m_view.GetControl(); }
-    // The client pixel of the 2D view at a section point.
-    CPoint Pixel(double y, double z) {
-        const draw::Point p = View2D().View().ToScreen({y, z});
-        return CPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
-    }
+    CPoint Pixel(double y, double z) { return rova_test::PixelOf(m_preview->m_page2D.m_view, y, z); }
 
-    kostra::testing::TempDir m_dir;
     CWnd m_host;
+    rova_test::PreviewHost m_opened;
     CRovaDlg* m_main = nullptr;
     CRovaPreviewDlg* m_preview = nullptr;
-    QVDOMHANDLE m_doc = 0;
 };
 
 bool Shown(CWnd& w) { return w.m_hWnd && (w.GetStyle() & WS_VISIBLE); }
@@ -213,7 +141,7 @@ TEST_F(RovaPreview, OpensOnTheSketchAndShowsTheReportOnItsTab) {
     EXPECT_TRUE(Shown(p.m_btnEdit));
     EXPECT_TRUE(Shown(p.m_btnPrint));
     EXPECT_TRUE(p.m_pageRTF.m_viewer.IsWindowEnabled());
-    EXPECT_TRUE(std::filesystem::exists(m_dir.file("Pos 1.rtf")));
+    EXPECT_TRUE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
     EXPECT_NE(p.m_pageRTF.m_viewer.GetPlainText().find("Eingabedaten (Nachweise nach EC2:2005)"), std::string::npos);
     const HWND focus = GetFocus();
     EXPECT_TRUE(focus == p.m_pageRTF.m_viewer.m_hWnd || focus == p.m_pageRTF.m_viewer.GetRichEditCtrl().m_hWnd);
@@ -346,6 +274,7 @@ TEST_F(RovaPreview, OutputButtonsReachTheOutputCalls) {
     CRovaPreviewDlg& p = *m_preview;
     ClickTab(p.m_tab, 2);
     const std::string report = Data().GetOutputFileName();
+    EXPECT_EQ(report, m_opened.m_dir.file("Pos 1.rtf"));
     ClickButton(p.m_btnEdit);
     ClickButton(p.m_btnPrint);
     const auto& runs = win::test::ShellExecuteLog();
@@ -379,7 +308,7 @@ TEST_F(RovaPreview, DestroyingThePreviewClearsTheDataObjectsLinks) {
     OpenCircle();
     m_preview->DestroyWindow();
     delete m_preview;
-    m_preview = nullptr;
+    m_preview = m_opened.m_preview = nullptr;
     EXPECT_EQ(Data().m_pPreviewDlg, nullptr);
     EXPECT_EQ(Data().m_pGraph2D, nullptr);
     EXPECT_EQ(Data().m_pGraph2DAux, nullptr);
@@ -391,12 +320,12 @@ TEST_F(RovaPreview, DestroyingThePreviewClearsTheDataObjectsLinks) {
     EXPECT_TRUE(Data().m_Punkte.empty());
 
     // A second preview on the same main dialog; the main dialog goes first.
-    m_preview = FromValue<CRovaPreviewDlg>(Call(
+    m_preview = m_opened.m_preview = FromValue<CRovaPreviewDlg>(Call(
         "CreatePreviewDlg", {{"CWnd*", Value(&m_host)}, {"CWnd*", Value(static_cast<CWnd*>(m_main))}, {"BOOL", 1}}));
     ASSERT_NE(m_preview, nullptr);
     m_main->DestroyWindow();
     delete m_main;
-    m_main = nullptr;
+    m_main = m_opened.m_main = nullptr;
     ClickTab(m_preview->m_tab, 2);  // no data object: an empty output page
     m_preview->m_page2D.OnGraphPick(7, 0, 0, FALSE, FALSE);
     EXPECT_TRUE(Messages().empty());
