@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,14 @@ TEST_F(RovaPreview, SettingsSheetRedrawsTheSketches) {
     m_preview->m_page3D.OnSettings();
     EXPECT_FALSE(View2D().Calls().empty());
     EXPECT_FALSE(view3D.Calls().empty());
+
+    // The pages can be made from their run-time classes.
+    for (const CRuntimeClass* c : {RUNTIME_CLASS(CRovaPageDarstellung), RUNTIME_CLASS(CRovaPageBeschriftung),
+                                   RUNTIME_CLASS(CRovaPageErgebnis)}) {
+        std::unique_ptr<CObject> page(c->CreateObject());
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->IsKindOf(RUNTIME_CLASS(CPropertyPage)));
+    }
 }
 
 // The hidden modify and delete buttons: their menus set the interaction
