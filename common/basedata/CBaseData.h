@@ -207,6 +207,9 @@ public:
     std::vector<ImportedValue> GetImportedValues() const override;
     void AddImportedValue(QVDOMHANDLE importValue) override;
     void RefreshImportedValues() override;
+    // Resolves the value from its source position first: a value that cannot
+    // be read is not put into the variable table.
+    int TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message) override;
 
     // Results. An item whose data holds infinity or "not a number" is left
     // out; groups deeper than kMaxResultDepth below the result are not read.

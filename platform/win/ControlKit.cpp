@@ -85,6 +85,7 @@ void RegisterSystemClasses() {
     RegisterScrollBarClass();
     RegisterProgressClass();
     RegisterTrackbarClass();
+    RegisterToolBarClass();
 }
 
 }  // namespace win::detail

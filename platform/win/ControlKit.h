@@ -58,5 +58,6 @@ void RegisterScrollBarClass();
 void RegisterProgressClass();
 void RegisterTrackbarClass();
 void RegisterDialogClass();
+void RegisterToolBarClass();
 
 }  // namespace win::detail
