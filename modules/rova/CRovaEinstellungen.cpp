@@ -37,7 +37,7 @@ void Translate(CWnd& page, const char* context) {
 
 }  // namespace
 
-// --- "Symbole" ---------------------------------------------------------------------------------
+// The "Symbole" page: its two buttons show only where their pointers are set.
 
 IMPLEMENT_DYNCREATE(CRovaPageDarstellung, CPropertyPage)
 
@@ -76,7 +76,7 @@ BOOL CRovaPageDarstellung::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CPropertyPage::OnCommand(wParam, lParam);
 }
 
-// --- "Beschriftung" ----------------------------------------------------------------------------
+// The "Beschriftung" page.
 
 IMPLEMENT_DYNCREATE(CRovaPageBeschriftung, CPropertyPage)
 
@@ -105,7 +105,7 @@ BOOL CRovaPageBeschriftung::OnSetActive() {
     return CPropertyPage::OnSetActive();
 }
 
-// --- "Ergebnis" --------------------------------------------------------------------------------
+// The "Ergebnis" page, which redraws the 2D sketch when the sheet is cancelled.
 
 IMPLEMENT_DYNCREATE(CRovaPageErgebnis, CPropertyPage)
 
@@ -139,7 +139,7 @@ BOOL CRovaPageErgebnis::OnSetActive() {
     return CPropertyPage::OnSetActive();
 }
 
-// --- the sheet ---------------------------------------------------------------------------------
+// The sheet.
 
 IMPLEMENT_DYNAMIC(CRovaEinstellungen, CPropertySheet)
 

@@ -31,7 +31,7 @@ win::DialogTemplate PageTemplate(const win::DialogTemplate* found) {
 
 }  // namespace
 
-// --- pages -------------------------------------------------------------------------------------
+// Pages.
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
@@ -90,7 +90,7 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     return CDialog::OnNotify(wParam, lParam, result);
 }
 
-// --- the sheet ---------------------------------------------------------------------------------
+// The sheet.
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CDialog)
 

@@ -130,7 +130,7 @@ protected:
 // The preview in the host's frame: its three tabs clicked in turn, the
 // report calculated for the third; then an edge picked in the 2D view opens
 // the edge-reinforcement dialog, which Escape closes; then the settings
-// sheet, whose Apply, "Ergebnis" tab and OK are clicked.
+// sheet, whose Apply, "Beschriftung" and "Ergebnis" tabs and OK are clicked.
 TEST_F(RovaScreen, PreviewAndSettingsSheet) {
     CHost host;
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 1040, 460), "Pos 1 - Stahlbetonbemessung", WS_VISIBLE));
@@ -165,11 +165,15 @@ TEST_F(RovaScreen, PreviewAndSettingsSheet) {
     Settle();
     Shot(host.m_hWnd, "screen_preview_edge_picking.png");
     int edge = -1;
-    host.onTick = [&edge] {
-        if (auto* dlg = Active<CRovaDlgKantenBew>()) {
-            edge = dlg->m_nKante;
-            win::gtk::SimulateKey(dlg->m_hWnd, VK_ESCAPE);
-        }
+    bool shooting = false;  // waiting for the screen lets the loop run, and the timer with it
+    host.onTick = [&edge, &shooting] {
+        auto* dlg = Active<CRovaDlgKantenBew>();
+        if (!dlg || shooting) return;
+        shooting = true;
+        edge = dlg->m_nKante;
+        if (WaitDrawn(dlg->m_hWnd)) Shot(dlg->m_hWnd, "screen_edge_reinforcement.png");
+        win::gtk::SimulateKey(dlg->m_hWnd, VK_ESCAPE);
+        shooting = false;
     };
     host.SetTimer(kTick, kTickEvery);
     const auto& p = data.m_Punkte;
@@ -188,13 +192,18 @@ TEST_F(RovaScreen, PreviewAndSettingsSheet) {
         if (!sheet || busy) return;
         busy = true;
         if (step == 0) {
+            EXPECT_TRUE(WaitDrawn(sheet->m_hWnd));
             EXPECT_GT(Shot(sheet->m_hWnd, "screen_settings_sheet.png"), 1000);
             refreshes3D = view3D.RefreshCount();
             ClickCentre(*sheet->GetDlgItem(ID_APPLY_NOW));
         } else if (step == 1) {
             EXPECT_GT(view3D.RefreshCount(), refreshes3D);  // Apply drew the 3D sketch
-            ClickTab(*sheet->GetTabControl(), 2);
+            ClickTab(*sheet->GetTabControl(), 1);
         } else if (step == 2) {
+            EXPECT_EQ(sheet->GetActiveIndex(), 1);
+            Shot(sheet->m_hWnd, "screen_settings_sheet_beschriftung.png");
+            ClickTab(*sheet->GetTabControl(), 2);
+        } else if (step == 3) {
             EXPECT_EQ(sheet->GetActiveIndex(), 2);
             Shot(sheet->m_hWnd, "screen_settings_sheet_ergebnis.png");
             ClickCentre(*sheet->GetDlgItem(IDOK));
@@ -204,7 +213,7 @@ TEST_F(RovaScreen, PreviewAndSettingsSheet) {
     };
     preview.m_page2D.OnSettings();
     host.KillTimer(kTick);
-    EXPECT_GE(step, 3);
+    EXPECT_GE(step, 4);
 }
 
 // The coordinate window: numbers typed into its fields through the keyboard
