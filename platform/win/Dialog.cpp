@@ -571,9 +571,17 @@ BOOL CDialog::CreateIndirect(const win::DialogTemplate& dialogTemplate, CWnd* pa
     return CreateFromTemplate(dialogTemplate, parent, false);
 }
 
+BOOL CDialog::InitModalIndirect(const win::DialogTemplate& dialogTemplate, CWnd* parent) {
+    if (m_hWnd) return FALSE;
+    m_modalIndirect = std::make_shared<const win::DialogTemplate>(dialogTemplate);
+    if (parent) m_parentWnd = parent;
+    return TRUE;
+}
+
 INT_PTR CDialog::DoModal() {
     if (m_hWnd) return -1;
-    const win::DialogTemplate* found = win::FindDialogTemplate(m_templateId);
+    const win::DialogTemplate* found =
+        m_modalIndirect ? m_modalIndirect.get() : win::FindDialogTemplate(m_templateId);
     const win::DialogTemplate empty;
     const win::DialogTemplate& t = found ? *found : empty;
     // The owner: the parent's top-level window, else the active one; it is
