@@ -361,12 +361,26 @@ TEST(CBralData, RedrawDrawsTheSelectedTabAndInvalidatesTheControls) {
     EXPECT_EQ(dlg.main.outputSwitchUpdates, 0);
 }
 
-// Without a 2D control the record and the points are made and nothing drawn.
-TEST(CBralSketch2D, WithoutControlNothingIsDrawn) {
-    CBralData data;
-    data.geom.mitkonsole = 1;
-    data.Draw2D(0);
-    data.Draw3D(0);
-    data.DrawResultSketch(kResultKonsoleDruckstrebe);
-    SUCCEED();
+// Each drawing draws only into its own control: without the 2D control the
+// 2D sketch draws nothing (the 3D control stays untouched), and the 3D sketch
+// still draws, its texts at height 0 for want of the 2D view to measure on.
+TEST(CBralSketch2D, EachSketchNeedsItsOwnControl) {
+    SketchTestDialog dlg;
+    dlg.data.geom.mitkonsole = 1;
+    dlg.data.m_p2DGraph = nullptr;
+    dlg.Forget();
+    dlg.data.Draw2D(0);
+    EXPECT_TRUE(dlg.Calls2D().empty());
+    EXPECT_TRUE(dlg.Calls3D().empty());
+    EXPECT_TRUE(dlg.CallsResult().empty());
+    dlg.data.Draw3D(0);
+    EXPECT_TRUE(dlg.Calls2D().empty());
+    ASSERT_FALSE(dlg.Calls3D().empty());
+    EXPECT_EQ(dlg.Calls3D()[0], "SetColor(0x000000, 1, \"Arial\", 16, 0)");
+    dlg.data.m_p3DGraph = nullptr;
+    dlg.Forget();
+    dlg.data.Draw3D(0);
+    dlg.data.Redraw(0);
+    EXPECT_TRUE(dlg.Calls3D().empty());
+    EXPECT_TRUE(dlg.CallsResult().empty());
 }
