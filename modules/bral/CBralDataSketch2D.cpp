@@ -219,6 +219,9 @@ void CBralData::Draw2D(int) {
     style.PrepareView(g, p[kFrameMin], p[kFrameMax], steu.schriftgrad2d * 4, &h, true, true);
     style.ClearAndFit(g, p[kFrameMin], MakeXY(p[kFrameMax].x, p[kFrameMax].y + h), kWhite);
     g->SetViewFlag(TRUE);
+    // From here on a picked object reports 0 and a dimension its item: the
+    // control numbers by drawing order until a call names a number other
+    // than 0, so one is named before 0.
     numberFollowing(g, 1);
     numberFollowing(g, 0);
     g->DrawDimension(p[kFrameMin].x, p[kFrameMin].y, p[kFrameMin].x, p[kFrameMin].y, 0, 0, 0, 0, " ", kDimensionKind,
