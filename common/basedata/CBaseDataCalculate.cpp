@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 #include "frame/CCalcDLL.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"

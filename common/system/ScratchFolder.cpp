@@ -1,4 +1,4 @@
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 
 #include <stdlib.h>
 

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "basedata/CBaseData.h"
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "lingora/lingora.h"

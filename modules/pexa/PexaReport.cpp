@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "basedata/CBaseData.h"
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"

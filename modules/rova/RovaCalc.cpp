@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "basedata/CBaseData.h"
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 #include "kernel/DrawColors.h"
 #include "kernel/KernelGlobals.h"
 #include "lingora/lingora.h"

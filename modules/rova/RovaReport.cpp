@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "basedata/CBaseData.h"
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "lingora/lingora.h"
 #include "qvdom/qvdom.h"

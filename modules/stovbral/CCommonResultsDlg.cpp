@@ -1,4 +1,4 @@
-#include "stov_common/CCommonResultsDlg.h"
+#include "stovbral/CCommonResultsDlg.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "frame/ProgramImages.h"
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
-#include "stov_common/ResultTree.h"
+#include "stovbral/ResultTree.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stov_common/ResultTree.h"
+#include "stovbral/ResultTree.h"
 
 #include <cassert>
 

@@ -10,7 +10,7 @@
 
 #include "helpers/XYRecords.h"
 #include "qvdom/qvdom.h"
-#include "stov_common/StovResults.h"
+#include "stovbral/StovResults.h"
 
 // One row of an entry: the label (translated) and the value text.
 using ResultRow = STRVector;

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "helpers/TextFunctions.h"
-#include "stov_common/ResultTree.h"
+#include "stovbral/ResultTree.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stov_common/StovResults.h"
+#include "stovbral/StovResults.h"
 
 namespace {
 

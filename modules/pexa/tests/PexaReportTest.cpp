@@ -13,7 +13,7 @@
 #include "Golden.h"
 #include "PexaTestSupport.h"
 #include "TempDir.h"
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
 #include "pexa/PexaEntry.h"

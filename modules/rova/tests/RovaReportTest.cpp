@@ -14,7 +14,7 @@
 #include "Golden.h"
 #include "RovaTestPositions.h"
 #include "TempDir.h"
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaCalc.h"
 #include "rova/RovaChecks.h"

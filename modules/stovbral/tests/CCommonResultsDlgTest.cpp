@@ -2,7 +2,7 @@
 // the preview's result control; the test clicks tree items and the button and
 // reads the tree, the value list, the texts and what the data object and the
 // host were told.
-#include "stov_common/CCommonResultsDlg.h"
+#include "stovbral/CCommonResultsDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "graphics/CQuorvis2D.h"
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
-#include "stov_common/ResultTree.h"
+#include "stovbral/ResultTree.h"
 #include "win/Input.h"
 #include "win/Screen.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "qvdom/qvdom.h"
-#include "stov_common/ResultTree.h"
+#include "stovbral/ResultTree.h"
 
 namespace stov_test {
 

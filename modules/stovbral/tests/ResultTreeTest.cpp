@@ -2,7 +2,7 @@
 // "result", checked against golden dumps of results the stairs calculation
 // wrote, of hand-written results (for the branches the calculation never
 // writes), and case by case.
-#include "stov_common/ResultTree.h"
+#include "stovbral/ResultTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The readers of the stairs results: one flight or landing element read into
 // its record, with the flags that decide what the result tree shows.
-#include "stov_common/StovResults.h"
+#include "stovbral/StovResults.h"
 
 #include <gtest/gtest.h>
 
