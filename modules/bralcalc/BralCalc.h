@@ -4,12 +4,17 @@
 // "result" under the root; with the output flag also the report.
 #include "qvdom/qvdom.h"
 
+class CRtfOutput;
+
 namespace bralcalc {
 
-// Returns 1 when the position was calculated. A position that cannot be
-// calculated gets "result" with "abbruch" 1 and the reason, no result items,
-// no report (a report of an earlier run is removed), and 0 is returned; so
-// does a document without root. Nothing is thrown.
-int Calculate(QVDOMHANDLE doc, int withOutput);
+// Calculates the position in the shell of every calculation routine
+// (frame/CalcRoutine.h). Returns 1 when the position was calculated. A
+// position that cannot be calculated gets "result" with "abbruch" 1 and the
+// reason, no result items and no report, and 0 is returned; a report that
+// cannot be written leaves the results and the report as they were, and 0.
+// A document without root is not touched. The report goes through the RTF
+// output given (the library when null).
+int Calculate(QVDOMHANDLE doc, int withOutput, CRtfOutput* output = nullptr);
 
 }  // namespace bralcalc

@@ -118,10 +118,10 @@ double minimumFactor(double d_mm) {
 
 bool FamilyOfNorm(int norm, CodeFamily* family) {
     switch (norm) {
-        case kNormEC2: *family = CodeFamily::EC2; return true;
-        case kNormEC2_DE: *family = CodeFamily::EC2_DE; return true;
-        case kNormDIN1045_1: *family = CodeFamily::DIN1045_1; return true;
-        case kNormSIA262: *family = CodeFamily::SIA262; return true;
+        case kNormEc2: *family = CodeFamily::EC2; return true;
+        case kNormEc2De: *family = CodeFamily::EC2_DE; return true;
+        case kNormDin1045_1: *family = CodeFamily::DIN1045_1; return true;
+        case kNormSia262: *family = CodeFamily::SIA262; return true;
         default: return false;
     }
 }

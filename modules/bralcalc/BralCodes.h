@@ -5,15 +5,11 @@
 // EC2 with the German annex, DIN 1045-1 and SIA 262. Every value names its clause.
 #include <string>
 
+#include "helpers/DesignCodes.h"
+
 namespace bralcalc {
 
 enum class CodeFamily { EC2, EC2_DE, DIN1045_1, SIA262 };
-
-// The design-code numbers of "info" "norm" the library designs by.
-constexpr int kNormEC2 = 0;
-constexpr int kNormDIN1045_1 = 1;
-constexpr int kNormSIA262 = 12;
-constexpr int kNormEC2_DE = 30;
 
 // The family of a design-code number; false for a code the library does not design by.
 bool FamilyOfNorm(int norm, CodeFamily* family);

@@ -1,7 +1,8 @@
 #include "bralcalc/BralInput.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "system/FormatText.h"
 
 namespace bralcalc {
 
@@ -9,11 +10,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::string format(const char* pattern, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, value);
-    return buffer;
-}
+std::string format(const char* pattern, double value) { return FormatTextV(pattern, value); }
 
 // The embedded copy of a material: the "Eigenschaft" whose "Kurzname" is the
 // property, its value in "Wert01".

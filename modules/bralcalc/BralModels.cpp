@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "system/FormatText.h"
 
 namespace bralcalc {
 
@@ -13,11 +14,7 @@ constexpr double kCm = 0.01;  // m per cm
 // Geometry comparisons allow for the rounding of lengths entered in cm.
 constexpr double kTolerance = 1e-9;
 
-std::string format(const char* pattern, double value) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, pattern, value);
-    return buffer;
-}
+std::string format(const char* pattern, double value) { return FormatTextV(pattern, value); }
 
 // Reinforcement of the area area_cm2 in bars of the chosen diameter.
 TieDesign reinforcement(std::string key, std::string label, const char* diameterKey, double diameter,

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "rtf/qvirtfx.h"
+#include "frame/OutputDocument.h"
+#include "frame/ReportDraft.h"
+#include "system/FormatText.h"
 #include "win/paths.h"
 
 namespace bralcalc {
@@ -21,56 +23,79 @@ namespace {
 constexpr double kCm = 100.0;  // cm per m
 constexpr double kPictureWidth_cm = 16.0;
 
-std::string num(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
+std::string num(double value, int decimals) { return FormatTextV("%." + std::to_string(decimals) + "f", value); }
 
 std::string decimals(int n) { return "@" + std::to_string(n); }
 
-// One table: widths in cm, a header row, then cells left to right.
+// One table: widths in cm, a header row, then cells left to right. A table
+// end the output refuses marks the report as failed.
 class Table {
 public:
-    Table(std::initializer_list<double> widths, std::initializer_list<const char*> heading) {
+    Table(CRtfOutput& out, bool& failed, std::initializer_list<double> widths,
+          std::initializer_list<const char*> heading)
+        : m_out(out), m_failed(failed) {
         const std::vector<double> w(widths);
-        QVIRTFX_BeginTable(static_cast<int>(w.size()), w.data());
-        QVIRTFX_HeaderRows(1);
-        for (const char* h : heading) QVIRTFX_TextCell(h);
-        QVIRTFX_HeaderRows(0);
+        m_out.BeginTable(static_cast<int>(w.size()), w.data());
+        m_out.HeaderRows(1);
+        for (const char* h : heading) m_out.TextCell(h);
+        m_out.HeaderRows(0);
     }
-    ~Table() { QVIRTFX_EndTable(); }
+    ~Table() {
+        if (!m_out.EndTable()) m_failed = true;
+    }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
     Table& Text(const std::string& text) {
-        QVIRTFX_TextCell(text);
+        m_out.TextCell(text);
         return *this;
     }
     Table& Number(double value, int n) {
-        QVIRTFX_NumberCell(decimals(n), value);
+        m_out.NumberCell(decimals(n), value);
         return *this;
     }
     Table& Int(int value) {
-        QVIRTFX_IntCell("@0", value);
+        m_out.IntCell("@0", value);
         return *this;
     }
+
+private:
+    CRtfOutput& m_out;
+    bool& m_failed;
 };
 
-void heading(int level, const std::string& text) { QVIRTFX_Paragraph(level, text); }
-void line(const std::string& text) { QVIRTFX_Paragraph(0, text); }
+// The sections of the report, written through one output.
+class Writer {
+public:
+    explicit Writer(CRtfOutput& out) : m_out(out) {}
+    bool Failed() const { return m_failed; }
 
-void writeVariableTable(QVDOMHANDLE root, const std::string& output) {
-    const QVDOMHANDLE files = QVDOM_FindFirstChild(root, "rtfFiles");
-    if (QVDOM_GetBinDataLength(files, "vardef") <= 0) return;
-    const std::string table = output + ".vardef.rtf";
-    if (QVDOM_LoadFileFromAttr(files, "vardef", table)) QVIRTFX_InsertRtfFile(table, "", 10, 0);
-    std::error_code ec;
-    fs::remove(table, ec);
-}
+    void writeMaterials(const BralInput& in, const BralDesign& d);
+    void writeGeometry(const BralInput& in);
+    void writeLoads(const BralInput& in, const BralDesign& d);
+    void writeChosenBars(const BralInput& in);
+    void writeModel(const BralDesign& d);
+    void writeTies(const BralDesign& d);
+    void writeStrut(const BralDesign& d, double sdsn);
+    void writeBearing(const BralDesign& d);
+    void writeLinks(const BralDesign& d);
+    void writePictures(QVDOMHANDLE doc, const BralInput& in);
+    void heading(int level, const std::string& text) { m_out.Paragraph(level, text); }
+    void line(const std::string& text) { m_out.Paragraph(0, text); }
 
-void writeMaterials(const BralInput& in, const BralDesign& d) {
+private:
+    Table table(std::initializer_list<double> widths, std::initializer_list<const char*> head) {
+        return Table(m_out, m_failed, widths, head);
+    }
+
+    CRtfOutput& m_out;
+    bool m_failed = false;
+};
+
+void Writer::writeMaterials(const BralInput& in, const BralDesign& d) {
     const CodeValues& code = ValuesOf(d.family);
     heading(-3, "Baustoffe");
     {
-        Table t({3.0, 3.0, 3.0, 3.0, 5.0}, {"Baustoff", "Sorte", "Kennwert [MN/m²]", "Bemessung [MN/m²]", "Regel"});
+        Table t = table({3.0, 3.0, 3.0, 3.0, 5.0}, {"Baustoff", "Sorte", "Kennwert [MN/m²]", "Bemessung [MN/m²]", "Regel"});
         t.Text("Beton").Text(in.concrete.name).Text("fck = " + num(in.concrete.strength, 1));
         t.Text("fcd = " + num(d.concrete.fcd, 2)).Text(std::string(code.fcdClause) + ", gamma_c = " +
                                                         num(code.gammaC, 2) + " (" + code.gammaClause + ")");
@@ -82,19 +107,19 @@ void writeMaterials(const BralInput& in, const BralDesign& d) {
         line("Werkstoffdaten aus der Materialdatenbank (" + in.concrete.normName + ").");
 }
 
-void writeGeometry(const BralInput& in) {
+void Writer::writeGeometry(const BralInput& in) {
     heading(-3, "Geometrie");
-    Table t({8.0, 2.0, 3.0, 2.0}, {"Größe", "Symbol", "Wert", "Einheit"});
+    Table t = table({8.0, 2.0, 3.0, 2.0}, {"Größe", "Symbol", "Wert", "Einheit"});
     for (const GeomField& f : GeomFields()) {
         if (f.variant != in.variant && f.variant != Variant::Unknown) continue;
         t.Text(f.label).Text(f.symbol).Number(in.*f.value, f.variant == Variant::Unknown ? 3 : 2).Text(f.unit);
     }
 }
 
-void writeLoads(const BralInput& in, const BralDesign& d) {
+void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
     heading(-3, "Belastung");
     {
-        Table t({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "gamma", "Fv [kN]", "Fh [kN]"});
+        Table t = table({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "gamma", "Fv [kN]", "Fh [kN]"});
         t.Text("ständig").Text(in.nameg).Number(in.gamg, 2).Number(in.fvg, 2).Number(in.fhg, 2);
         t.Text("veränderlich").Text(in.nameq).Number(in.gamq, 2).Number(in.fvq, 2).Number(in.fhq, 2);
     }
@@ -104,17 +129,17 @@ void writeLoads(const BralInput& in, const BralDesign& d) {
         line("HEd wirkt zum Auflager hin und entlastet das Zugband; bemessen wird mit HEd = 0.");
     heading(-4, "Stützenlasten (nur berichtet)");
     {
-        Table t({3.5, 5.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "N [kN]", "M [kNm]"});
+        Table t = table({3.5, 5.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "N [kN]", "M [kNm]"});
         t.Text("ständig").Text(in.snameg).Number(in.sfvg, 2).Number(in.smg, 2);
         t.Text("veränderlich").Text(in.snameq).Number(in.sfvq, 2).Number(in.smq, 2);
     }
     line("Die Stützenlasten belasten die Stütze, nicht das Stabwerk der Konsole.");
 }
 
-void writeChosenBars(const BralInput& in) {
+void Writer::writeChosenBars(const BralInput& in) {
     heading(-3, "Gewählte Bewehrung");
     const bool corbel = in.variant == Variant::Corbel;
-    Table t({7.0, 3.0, 3.0}, {"Lage", "ds [mm]", "As gewählt [cm²]"});
+    Table t = table({7.0, 3.0, 3.0}, {"Lage", "ds [mm]", "As gewählt [cm²]"});
     t.Text(corbel ? "Zugband oben" : "Zugband unten in der Ausklinkung").Number(in.doz, 0).Number(in.asoz, 2);
     t.Text(corbel ? "Zugband unten" : "Zugband im Balken").Number(in.duz, 0).Number(in.asuz, 2);
     t.Text(corbel ? "Schrägaufhängung" : "Aufhängung").Number(in.ds, 0).Number(in.ass, 2);
@@ -134,7 +159,7 @@ const char* kindName(MemberKind k) {
     return "";
 }
 
-void writeModel(const BralDesign& d) {
+void Writer::writeModel(const BralDesign& d) {
     const StrutTieModel& m = d.model;
     heading(-2, "Stabwerkmodell");
     const CodeValues& code = ValuesOf(d.family);
@@ -158,14 +183,14 @@ void writeModel(const BralDesign& d) {
     }
     heading(-3, "Knoten");
     {
-        Table t({1.5, 10.0, 2.5, 2.5}, {"Knoten", "Bedeutung", "x [cm]", "z [cm]"});
+        Table t = table({1.5, 10.0, 2.5, 2.5}, {"Knoten", "Bedeutung", "x [cm]", "z [cm]"});
         for (const StNode& n : m.nodes)
             t.Text(n.name).Text(n.role + (n.support ? " (Lager des Modells)" : "")).Number(n.x * kCm, 2).Number(
                 n.z * kCm, 2);
     }
     heading(-3, "Stäbe");
     {
-        Table t({4.5, 3.0, 1.5, 1.5, 2.5, 3.0},
+        Table t = table({4.5, 3.0, 1.5, 1.5, 2.5, 3.0},
                 {"Stab", "Art", "von", "nach", "Neigung [°]", "Kraft [kN]"});
         for (const StMember& s : m.members)
             t.Text(s.role)
@@ -178,7 +203,7 @@ void writeModel(const BralDesign& d) {
     line("Kräfte: Zug positiv, Druck negativ.");
     heading(-3, "Knotengleichgewicht und Lagerkräfte");
     {
-        Table t({1.5, 4.0, 4.0}, {"Knoten", "Rx [kN]", "Rz [kN]"});
+        Table t = table({1.5, 4.0, 4.0}, {"Knoten", "Rx [kN]", "Rz [kN]"});
         for (int i = 0; i < static_cast<int>(m.nodes.size()); ++i) {
             if (!m.nodes[i].support) continue;
             const Vec2 r = m.Reaction(i);
@@ -189,12 +214,12 @@ void writeModel(const BralDesign& d) {
          " kN.");
 }
 
-void writeTies(const BralDesign& d) {
+void Writer::writeTies(const BralDesign& d) {
     const CodeValues& code = ValuesOf(d.family);
     heading(-3, "Zugbänder");
     line(std::string("As = Z / fyd, fyd = ") + num(d.fyd, 2) + " MN/m² (" + code.gammaClause +
          "); Stabzahl n = aufgerundet As / As,Stab.");
-    Table t({5.5, 2.5, 2.5, 2.0, 1.5, 2.5}, {"Zugband", "Z [kN]", "erf. As [cm²]", "ds [mm]", "n", "vorh. As [cm²]"});
+    Table t = table({5.5, 2.5, 2.5, 2.0, 1.5, 2.5}, {"Zugband", "Z [kN]", "erf. As [cm²]", "ds [mm]", "n", "vorh. As [cm²]"});
     for (const TieDesign& tie : d.ties) {
         t.Text(tie.label).Number(tie.force, 2).Number(tie.area, 2);
         if (tie.diameter > 0) t.Number(tie.diameter, 0).Int(tie.bars).Number(tie.provided, 2);
@@ -202,7 +227,7 @@ void writeTies(const BralDesign& d) {
     }
 }
 
-void writeStrut(const BralDesign& d, double sdsn) {
+void Writer::writeStrut(const BralDesign& d, double sdsn) {
     const CodeValues& code = ValuesOf(d.family);
     const StrutCheck& s = d.strut;
     heading(-3, "Druckstrebe");
@@ -225,7 +250,7 @@ void writeStrut(const BralDesign& d, double sdsn) {
         line("Erste Druckstrebe im Balken hinter der Aufhängung: " + num(s.inBeam, 2) + " kN.");
 }
 
-void writeBearing(const BralDesign& d) {
+void Writer::writeBearing(const BralDesign& d) {
     if (!d.hasBearing) return;
     const BearingCheck& b = d.bearing;
     heading(-3, "Auflagerpressung");
@@ -235,7 +260,7 @@ void writeBearing(const BralDesign& d) {
          (b.utilisation > 1 ? " - NICHT ERFÜLLT." : "."));
 }
 
-void writeLinks(const BralDesign& d) {
+void Writer::writeLinks(const BralDesign& d) {
     const LinkDesign& l = d.links;
     heading(-3, "Bügel");
     line(l.rule + ".");
@@ -251,7 +276,7 @@ void writeLinks(const BralDesign& d) {
                          : "."));
 }
 
-void writePictures(QVDOMHANDLE doc, const BralInput& in) {
+void Writer::writePictures(QVDOMHANDLE doc, const BralInput& in) {
     const std::string position = QVDOM_GetCompleteFileName(doc);
     const struct {
         int on;
@@ -264,7 +289,7 @@ void writePictures(QVDOMHANDLE doc, const BralInput& in) {
         if (!headed) heading(-2, "Skizzen");
         headed = true;
         for (const SketchPicture& p : FindSketchPictures(position, s.name)) {
-            if (p.found) QVIRTFX_Picture(p.path, 1, kPictureWidth_cm, 0);
+            if (p.found) m_out.Picture(p.path, 1, kPictureWidth_cm, 0);
             else line(std::string(s.what) + " \"" + p.name + "\" wurde neben der Position nicht gefunden.");
         }
     }
@@ -272,12 +297,7 @@ void writePictures(QVDOMHANDLE doc, const BralInput& in) {
 
 }  // namespace
 
-std::string OutputDocumentName(const std::string& positionPath) {
-    if (positionPath.empty()) return {};
-    if (positionPath.size() >= 4 && ::strcasecmp(positionPath.c_str() + positionPath.size() - 4, ".qvx") == 0)
-        return positionPath.substr(0, positionPath.size() - 4) + ".rtf";
-    return positionPath + ".rtf";
-}
+std::string OutputDocumentName(const std::string& positionPath) { return GetOutputDocumentName(positionPath); }
 
 std::vector<SketchPicture> FindSketchPictures(const std::string& positionPath, const std::string& name) {
     const fs::path folder = fs::path(win::ToNativePath(positionPath)).parent_path();
@@ -305,51 +325,49 @@ std::vector<SketchPicture> FindSketchPictures(const std::string& positionPath, c
     return pictures;
 }
 
-bool WriteReport(QVDOMHANDLE doc, const BralInput& in, const BralDesign& d, std::string* failure) {
+bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in, const BralDesign& d,
+                 CRtfOutput& out, std::string* failure) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    const std::string position = QVDOM_GetCompleteFileName(doc);
-    const std::string output = win::ToNativePath(OutputDocumentName(position));
-    if (!root || position.empty()) {
+    if (!root || !draft.IsValid()) {
         *failure = "Die Position hat keinen Dateinamen; kein Ausgabedokument.";
         return false;
     }
+    const std::string cannot = "Das Ausgabedokument " + win::ToNativePath(draft.Target()) + " kann nicht geschrieben werden.";
     const bool corbel = d.variant == Variant::Corbel;
     const std::string title = corbel ? "Konsole" : "Ausgeklinktes Trägerende";
-    char version[32];
-    std::snprintf(version, sizeof version, "V %.2f", in.version);
     std::string header = "Name=QV-" + (in.progName.empty() ? std::string("BRAL") : in.progName) + '\0' +
-                         "Titel=" + title + '\0' + "Version=" + version + '\0';
+                         "Titel=" + title + '\0' + "Version=" + FormatTextV("V %.2f", in.version) + '\0';
     header += "@T=" + in.freeText + '\0';
     header += '\0';
-    if (!QVIRTFX_Open(output, 0, 0, in.startPage, header)) {
-        *failure = "Das Ausgabedokument " + output + " kann nicht geschrieben werden.";
+    out.SetOutputFile(draft.Path());
+    if (!out.Open("", 0, 0, in.startPage, header)) {
+        *failure = cannot;
         return false;
     }
-    writeVariableTable(root, output);
+    Writer w(out);
+    bool written = InsertStoredVariableTable(out, doc, draft, "vardef.rtf");
 
     const std::string name = corbel ? in.bral_bez : in.balk_bez;
-    heading(-2, title + (name.empty() ? std::string() : ": " + name));
-    line("Bemessungsnorm: " + std::string(ValuesOf(d.family).name) + " (Normnummer " + std::to_string(in.norm) +
-         "); Modell: " + d.typ + ".");
-    heading(-2, "Eingabe");
-    writeMaterials(in, d);
-    writeGeometry(in);
-    writeLoads(in, d);
-    writeChosenBars(in);
-    writeModel(d);
-    heading(-2, "Bemessung und Nachweise");
-    writeTies(d);
-    writeStrut(d, in.sdsn);
-    writeBearing(d);
-    writeLinks(d);
-    heading(-2, "Nicht berechnet");
-    for (const std::string& n : d.notComputed) line(n + ".");
-    writePictures(doc, in);
-    if (!QVIRTFX_Close(0)) {
-        *failure = "Das Ausgabedokument " + output + " kann nicht geschrieben werden.";
-        return false;
-    }
-    return true;
+    w.heading(-2, title + (name.empty() ? std::string() : ": " + name));
+    w.line("Bemessungsnorm: " + std::string(ValuesOf(d.family).name) + " (Normnummer " + std::to_string(in.norm) +
+           "); Modell: " + d.typ + ".");
+    w.heading(-2, "Eingabe");
+    w.writeMaterials(in, d);
+    w.writeGeometry(in);
+    w.writeLoads(in, d);
+    w.writeChosenBars(in);
+    w.writeModel(d);
+    w.heading(-2, "Bemessung und Nachweise");
+    w.writeTies(d);
+    w.writeStrut(d, in.sdsn);
+    w.writeBearing(d);
+    w.writeLinks(d);
+    w.heading(-2, "Nicht berechnet");
+    for (const std::string& n : d.notComputed) w.line(n + ".");
+    w.writePictures(doc, in);
+    written = out.Close(0) != 0 && written && !w.Failed();
+    if (!written) *failure = cannot;
+    return written;
 }
 
 }  // namespace bralcalc

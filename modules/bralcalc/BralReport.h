@@ -9,6 +9,9 @@
 #include "bralcalc/BralModels.h"
 #include "qvdom/qvdom.h"
 
+class CRtfOutput;
+class ReportDraft;
+
 namespace bralcalc {
 
 // The output document's name: the position's file name with ".qvx" replaced
@@ -25,8 +28,9 @@ struct SketchPicture {
 };
 std::vector<SketchPicture> FindSketchPictures(const std::string& positionPath, const std::string& name);
 
-// Writes the report next to the position. Returns false (and the reason) when
-// the document cannot be written.
-bool WriteReport(QVDOMHANDLE doc, const BralInput& input, const BralDesign& design, std::string* failure);
+// Writes the report into the draft through the RTF output. Returns false (and
+// the reason) when the document cannot be written.
+bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& input, const BralDesign& design,
+                 CRtfOutput& out, std::string* failure);
 
 }  // namespace bralcalc

@@ -7,15 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "helpers/DesignCodes.h"
 #include "qvdom/qvdom.h"
 
 namespace stovcalc {
-
-// Position design codes the stairs module uses.
-constexpr int kNormEc2 = 0;
-constexpr int kNormDin1045_1 = 1;
-constexpr int kNormSia262 = 12;
-constexpr int kNormEc2De = 30;
 
 // Kinds of a flight's end or a landing's edge load.
 enum class EndLoadKind { FromFlight = 0, Given = 1, None = 2 };

@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
-
-#include "basedata/CBaseData.h"
+#include "frame/ReportDraft.h"
 #include "stovcalc/FireTables.h"
 #include "stovcalc/StovText.h"
 #include "win/msgbox.h"
@@ -20,37 +18,6 @@ namespace fs = std::filesystem;
 
 // Width of the sketch pictures in the report (cm); the height follows.
 constexpr double kBildBreite = 16.0;
-
-// A folder only this process can enter, removed with everything in it.
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::error_code ec;
-        std::string pattern = (fs::temp_directory_path(ec) / "kostra-stov-XXXXXX").string();
-        if (!ec && ::mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~PrivateFolder() {
-        std::error_code ec;
-        if (!m_path.empty()) fs::remove_all(m_path, ec);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    bool ok() const { return !m_path.empty(); }
-    std::string file(const char* name) const { return (fs::path(m_path) / name).string(); }
-
-private:
-    std::string m_path;
-};
-
-// Replaces the target by the finished file; false when it cannot be put there.
-bool moveInto(const std::string& from, const std::string& target) {
-    std::error_code ec;
-    fs::rename(from, target, ec);
-    if (!ec) return true;
-    ec.clear();
-    fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
-    return !ec;
-}
 
 std::string normName(int norm) {
     switch (norm) {
@@ -82,7 +49,7 @@ std::string shearClause(int norm) {
 
 }  // namespace
 
-StovReport::StovReport(StovRtfOutput* output) : m_out(output ? output : &m_library) {}
+StovReport::StovReport(CRtfOutput* output) : m_out(output ? output : &CRtfOutput::Library()) {}
 
 std::string StovReport::Escape(const std::string& text) {
     std::string out;
@@ -127,22 +94,18 @@ void StovReport::endTable() {
     if (!m_out->EndTable()) m_failed = true;
 }
 
-bool StovReport::Write(QVDOMHANDLE doc, const StovResult& r) {
+bool StovReport::Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResult& r) {
     m_r = &r;
     m_failed = false;
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     const std::string position = QVDOM_GetCompleteFileName(doc);
-    const std::string target = win::ToNativePath(GetOutputDocumentName(position));
     auto fail = [&] {
-        std::error_code ec;
-        if (!position.empty()) fs::remove(target, ec);
-        AfxMessageBox(TrF("Das Ausgabedokument %s konnte nicht geschrieben werden.", target), MB_OK);
+        AfxMessageBox(TrF("Das Ausgabedokument %s konnte nicht geschrieben werden.", win::ToNativePath(draft.Target())),
+                      MB_OK);
         return false;
     };
-    PrivateFolder work;
-    if (!root || position.empty() || !work.ok()) return fail();
+    if (!root || !draft.IsValid()) return fail();
     m_folder = fs::path(win::ToNativePath(position)).parent_path().string();
-    const std::string draft = work.file("ausgabe.rtf");
 
     std::string header = "Name=QV-STOV";
     header += '\0';
@@ -155,21 +118,17 @@ bool StovReport::Write(QVDOMHANDLE doc, const StovResult& r) {
         startPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
     }
     header += '\0';
-    m_out->SetOutputFile(draft);
+    m_out->SetOutputFile(draft.Path());
     if (!m_out->Open("", 0, 0, startPage, header)) return fail();
 
     // The variable table the frame stored for this output goes in first.
+    if (!InsertStoredVariableTable(*m_out, doc, draft, "vardef.rtf")) m_failed = true;
     const QVDOMHANDLE files = QVDOM_FindFirstChild(root, "rtfFiles");
-    if (QVDOM_GetBinDataLength(files, "vardef") > 0) {
-        const std::string vardef = work.file("vardef.rtf");
-        if (!QVDOM_LoadFileFromAttr(files, "vardef", vardef) || !m_out->InsertRtfFile(vardef, "", 10, 0))
-            m_failed = true;
-    }
 
     heading(-2, Tr("Treppenberechnung"));
     basics();
     if (QVDOM_GetBinDataLength(files, "lastueberlagerung_gammaPsi") > 0) {
-        const std::string protocol = work.file("gammapsi.rtf");
+        const std::string protocol = draft.WorkFile("gammapsi.rtf");
         heading(-3, Tr("Teilsicherheits- und Kombinationsbeiwerte der Lastkombinationsnorm"));
         if (!QVDOM_LoadFileFromAttr(files, "lastueberlagerung_gammaPsi", protocol) ||
             !m_out->InsertRtfFile(protocol, "", 10, 0))
@@ -181,7 +140,7 @@ bool StovReport::Write(QVDOMHANDLE doc, const StovResult& r) {
     for (std::size_t j = 0; j < r.landings.size(); ++j) landing(r.landings[j], r.position.landings[j]);
     closing();
 
-    if (!m_out->Close(0) || m_failed || !moveInto(draft, target)) return fail();
+    if (!m_out->Close(0) || m_failed) return fail();
     return true;
 }
 

@@ -7,20 +7,22 @@
 #include <vector>
 
 #include "qvdom/qvdom.h"
+
+class ReportDraft;
 #include "stovcalc/StovResults.h"
-#include "stovcalc/StovRtfOutput.h"
+#include "frame/CRtfOutput.h"
 
 namespace stovcalc {
 
 class StovReport {
 public:
     // Writes through the given component (the RTF library when null).
-    explicit StovReport(StovRtfOutput* output = nullptr);
+    explicit StovReport(CRtfOutput* output = nullptr);
 
-    // The report is written whole or not at all: on any failure of the RTF
-    // component one message says so, no report file is left and false comes
-    // back. Work files live in a private temporary folder.
-    bool Write(QVDOMHANDLE doc, const StovResult& result);
+    // Writes the report into the draft. On any failure of the RTF component
+    // one message says so and false comes back; the draft then is no report.
+    // Work files live in the draft's private folder.
+    bool Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResult& result);
 
     // The picture file a sketch pattern names for a member ("*" replaced by
     // prefix and name), in the folder; empty when the pattern or the name
@@ -53,8 +55,7 @@ private:
     void number(double value, int decimals = 2);
     void endTable();
 
-    StovRtfOutput m_library;
-    StovRtfOutput* m_out;
+    CRtfOutput* m_out;
     const StovResult* m_r = nullptr;
     std::string m_folder;
     bool m_failed = false;

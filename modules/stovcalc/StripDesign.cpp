@@ -104,13 +104,10 @@ void section(double* quer, double asUnten, double asOben, double a) {
 int KernelNorm(int norm) {
     switch (norm) {
     case kNormEc2:
-        return kBemEc2;
     case kNormDin1045_1:
-        return kBemDin1045_1;
     case kNormSia262:
-        return kBemSia262;
     case kNormEc2De:
-        return kBemEc2De;
+        return KernelCodeOfNorm(norm);
     default:
         return -1;
     }
@@ -140,11 +137,11 @@ bool FindMaterial(int norm, const std::string& beton, const std::string& stahl, 
         message = TrF("Der Betonstahl \"%s\" fehlt in der Materialdatenbank.", stahl);
         return false;
     }
-    m.fck = HoleBetonWert(m.kernNorm, m.ibeton, 0, 1, 0, 1.0, 0);
-    m.fctm = HoleBetonWert(m.kernNorm, m.ibeton, 4, 1, 0, 1.0, 0);
-    m.gammaC = HoleBetonWert(m.kernNorm, m.ibeton, 9, 1, 0, 1.0, 0);
-    m.fyk = HoleStahlWert(m.kernNorm, m.istahl, 1, 0);
-    m.fyd = HoleStahlWert(m.kernNorm, m.istahl, 0, 0);
+    m.fck = HoleBetonWert(m.kernNorm, m.ibeton, kBetonFck, 1, 0, 1.0, 0);
+    m.fctm = HoleBetonWert(m.kernNorm, m.ibeton, kBetonFctm, 1, 0, 1.0, 0);
+    m.gammaC = HoleBetonWert(m.kernNorm, m.ibeton, kBetonGammaC, 1, 0, 1.0, 0);
+    m.fyk = HoleStahlWert(m.kernNorm, m.istahl, kStahlFyk, 0);
+    m.fyd = HoleStahlWert(m.kernNorm, m.istahl, kStahlFyd, 0);
     m.gammaS = m.fyd > 0.0 ? m.fyk / m.fyd : 0.0;
     if (m.fck <= 0.0 || m.fctm <= 0.0 || m.fyk <= 0.0 || m.fyd <= 0.0) {
         message = TrF("Die Materialwerte von \"%s\" und \"%s\" sind unvollständig.", beton, stahl);

@@ -660,34 +660,40 @@ TEST(CBaseDataResults, DeepGroupsAndNonFiniteDataAreLeftOut) {
     QVDOM_CloseDoc(doc);
 }
 
-// The routine's answer counts: 0 is a failure whatever it wrote; a module that
-// keeps its results to itself finishes without writing "result".
-TEST_F(CBaseDataRoad, TheRoutinesAnswerDecidesWhetherItFinished) {
+// The routine's answer and what it left decide the one outcome: 0 is a
+// failure whatever it wrote, a result with "abbruch" a stop with its
+// message, and a module that keeps its results to itself finishes without
+// writing "result".
+TEST_F(CBaseDataRoad, TheRoutinesAnswerAndResultDecideTheOutcome) {
     g_routine.writeResult = false;
     CBaseData::CalcResult r = m_data.Calculate(FALSE, FALSE);
     EXPECT_EQ(r.calcFinished, 1);
     EXPECT_EQ(r.noResultElement, 1);
+    EXPECT_EQ(r.outcome, CalcOutcome::Calculated);
     EXPECT_TRUE(m_data.IsInputChanged());  // no "result": calculated again next time
-    EXPECT_EQ(m_data.SilentCalc(), TRUE);
+    EXPECT_EQ(m_data.SilentCalc(), CalcOutcome::Calculated);
 
     g_routine.answer = 0;
     r = m_data.Calculate(FALSE, FALSE);
     EXPECT_EQ(r.calcFinished, 0);
     EXPECT_EQ(r.noResultElement, 1);
-    EXPECT_EQ(m_data.SilentCalc(), FALSE);
+    EXPECT_EQ(r.outcome, CalcOutcome::Failed);
+    EXPECT_EQ(m_data.SilentCalc(), CalcOutcome::Failed);
 
-    // A routine that fails but leaves a stopped result: not finished, and the
-    // position's results (the stop) belong to its input.
+    // A routine that stops leaves its stop record: not finished, stopped with its reason.
     g_routine.writeResult = true;
     g_routine.abbruch = 1;
     m_data.m_b = 0.45;
     r = m_data.Calculate(FALSE, FALSE);
     EXPECT_EQ(r.calcFinished, 0);
     EXPECT_EQ(r.noResultElement, 0);
-    EXPECT_EQ(m_data.SilentCalc(), TRUE);
+    EXPECT_EQ(r.outcome, CalcOutcome::Stopped);
+    EXPECT_EQ(m_data.SilentCalc(), CalcOutcome::Stopped);
     // A result without a stop from a routine answering 0 is no success either.
     g_routine.abbruch = 0;
     m_data.m_b = 0.5;
-    EXPECT_EQ(m_data.Calculate(FALSE, FALSE).calcFinished, 0);
+    r = m_data.Calculate(FALSE, FALSE);
+    EXPECT_EQ(r.calcFinished, 0);
+    EXPECT_EQ(r.outcome, CalcOutcome::Failed);
     EXPECT_TRUE(boxes().empty());
 }

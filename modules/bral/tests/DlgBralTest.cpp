@@ -12,6 +12,7 @@
 #include "BralTestPositions.h"
 #include "TempDir.h"
 #include "bral/CBralData.h"
+#include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
@@ -183,7 +184,7 @@ TEST_F(DlgBral, SilentCalcWithoutItsCalculationLibraryReportsIt) {
         const QVDOMHANDLE doc = MakePosition(p, path);
         ASSERT_NE(doc, 0);
         const std::string before = kostra::testing::ReadFileBytes(path);
-        EXPECT_EQ(m_info.SilentCalc(doc), 1);
+        EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Failed));
         EXPECT_EQ(shownMessages(),
                   (std::vector<std::string>{std::string("Die dll '") + kMissingLibrary + "' wurde nicht gefunden!",
                                             "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht "
@@ -195,15 +196,19 @@ TEST_F(DlgBral, SilentCalcWithoutItsCalculationLibraryReportsIt) {
     }
 }
 
-// A position that fails its checks never reaches the calculation library.
+// A position that fails its checks never reaches the calculation library:
+// it is refused, and an unattended run says why in one message.
 TEST_F(DlgBral, SilentCalcOfAFaultyPositionStopsAtTheChecks) {
     Position p = Konsole();
     p.geom->values["hoehev_k"] = 0;
     const std::string path = m_dir.file("Fehler.qvx");
     const QVDOMHANDLE doc = MakePosition(p, path);
     const std::string before = kostra::testing::ReadFileBytes(path);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
-    EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Refused));
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Plausibilitätskontrolle\n"
+                                                        "Fehler: GEOM Konsole Höhe freies Ende <= 0\n"
+                                                        "Fehler: GEOM Konsole stat.Erg-höhe oben > Höhe freies "
+                                                        "Ende/2"});
     EXPECT_EQ(kostra::testing::ReadFileBytes(path), before);
     QVDOM_CloseDoc(doc);
 }

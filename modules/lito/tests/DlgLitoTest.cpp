@@ -8,6 +8,7 @@
 
 #include "LitoTestPositions.h"
 #include "TempDir.h"
+#include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
@@ -41,7 +42,7 @@ TEST_F(DlgLito, SilentCalcCalculatesAndReports) {
     const std::string path = m_dir.file("Sohle.qvx");
     const QVDOMHANDLE doc = lito_test::MakePosition(lito_test::SlabPosition(), path);
     ASSERT_NE(doc, 0);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Calculated));
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     ASSERT_NE(result, 0);
     EXPECT_NEAR(QVDOM_GetDouble(result, "erfAs"), 7.9096, 1e-4);  // the hand-worked slab
@@ -56,7 +57,7 @@ TEST_F(DlgLito, SilentCalcOfAPositionItCannotTakeIsMarked) {
     p.riss["WandHoehe"] = 0;
     const std::string path = m_dir.file("Wand.qvx");
     const QVDOMHANDLE doc = lito_test::MakePosition(p, path);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Stopped));
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
     EXPECT_EQ(QVDOM_GetString(result, "message"), "Wandhöhe H muss größer als 0 sein. Bitte ändern.");

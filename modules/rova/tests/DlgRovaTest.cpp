@@ -9,6 +9,7 @@
 
 #include "Expectations.h"
 #include "TempDir.h"
+#include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
@@ -66,13 +67,13 @@ TEST_F(DlgRova, SilentCalcWithoutAnyWindow) {
     QVDOM_CloseDoc(doc);
 }
 
-// A position the kernel cannot take is marked and gets no report.
+// A position the kernel cannot take stops, is marked and gets no report.
 TEST_F(DlgRova, SilentCalcOfAPositionItCannotTakeIsMarked) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(Example("plattenbalken"));
     const QVDOMHANDLE system =
         QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
     QVDOM_SetInt(system, "Querschnitt", 4);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Stopped));
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     const std::string message =
         "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, Kreisring "

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "../../stovbral/tests/ResultTreeDump.h"
+#include "ResultTreeDump.h"
 #include "StovTestPositions.h"
 #include "helpers/TreePath.h"
 #include "stov/CStovData.h"
-#include "stov/StovModule.h"
+#include "stov/StovText.h"
 #include "stovbral/CCommonResultsDlg.h"
 #include "win/msgbox.h"
 

@@ -10,6 +10,7 @@
 
 #include "StovTestPositions.h"
 #include "TempDir.h"
+#include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
@@ -137,7 +138,7 @@ TEST_F(DlgStov, SilentCalcWithoutItsCalculationLibraryReportsIt) {
     const QVDOMHANDLE doc = MakePosition(FullPosition(), path);
     ASSERT_NE(doc, 0);
     const std::string before = kostra::testing::ReadFileBytes(path);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Failed));
     EXPECT_EQ(shownMessages(),
               (std::vector<std::string>{std::string("Die dll '") + kMissingLibrary + "' wurde nicht gefunden!",
                                         "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet "
@@ -148,14 +149,18 @@ TEST_F(DlgStov, SilentCalcWithoutItsCalculationLibraryReportsIt) {
     QVDOM_CloseDoc(doc);
 }
 
-// A position with errors never reaches the calculation library.
+// A position with errors never reaches the calculation library: it is
+// refused, and an unattended run says why in one message.
 TEST_F(DlgStov, SilentCalcOfAFaultyPositionStopsAtTheChecks) {
     Position p = FullPosition();
     p.flights[0].values["quer_h"] = 0;
     p.flights[0].formulas.erase("quer_h");
     const QVDOMHANDLE doc = MakePosition(p, m_dir.file("Fehler.qvx"));
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
-    EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Refused));
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Plausibilitätskontrolle\n"
+                                                        "Fehler: LAUF Gesamthöhe des Laufs nicht definiert in \"L1\"\n"
+                                                        "Fehler: LAUF stat.Nutzhöhe > Gesamthöhe des Laufs in \"L1\""});
+    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
     QVDOM_CloseDoc(doc);
 }
 

@@ -26,35 +26,35 @@ namespace fs = std::filesystem;
 
 // Writes through the RTF library and keeps a line per call; the call named
 // by failAt reports failure.
-class RecordingOutput : public StovRtfOutput {
+class RecordingOutput : public CRtfOutput {
 public:
     std::vector<std::string> calls;
     std::string failAt;
 
     void SetOutputFile(std::string_view path) override {
         calls.push_back("file " + std::string(path));
-        StovRtfOutput::SetOutputFile(path);
+        CRtfOutput::SetOutputFile(path);
     }
     int Open(std::string_view t, int flag, int mode, int startPage, std::string_view header) override {
         calls.push_back("open " + std::string(header));
-        const int ok = StovRtfOutput::Open(t, flag, mode, startPage, header);
+        const int ok = CRtfOutput::Open(t, flag, mode, startPage, header);
         return failAt == "open" ? 0 : ok;
     }
     int InsertRtfFile(std::string_view path, std::string_view text, int a, int b) override {
         calls.push_back("insert");
-        return StovRtfOutput::InsertRtfFile(path, text, a, b);
+        return CRtfOutput::InsertRtfFile(path, text, a, b);
     }
     void Paragraph(int level, std::string_view text) override {
         calls.push_back((level < 0 ? "heading " : "text ") + std::string(text));
-        StovRtfOutput::Paragraph(level, text);
+        CRtfOutput::Paragraph(level, text);
     }
     void Picture(std::string_view file, int flag, double w, double h) override {
         calls.push_back("picture " + fs::path(std::string(file)).filename().string());
-        StovRtfOutput::Picture(file, flag, w, h);
+        CRtfOutput::Picture(file, flag, w, h);
     }
     int Close(int flag) override {
         calls.push_back("close");
-        const int ok = StovRtfOutput::Close(flag);
+        const int ok = CRtfOutput::Close(flag);
         return failAt == "close" ? 0 : ok;
     }
 
@@ -162,22 +162,27 @@ TEST(StovReport, PictureFilesStayInThePositionsFolder) {
 }
 
 // A failing RTF component leaves no report (an older one is removed) and says so once.
-TEST(StovReport, FailureLeavesNoReport) {
+// A report the RTF component fails is no report: the calculation failed, and
+// the earlier results and report stand as they were.
+TEST(StovReport, FailureKeepsTheEarlierResultsAndReport) {
     for (const char* failAt : {"open", "close"}) {
         SCOPED_TRACE(failAt);
         TempDir dir;
         const QVDOMHANDLE doc = calctest::MakeDocument(calctest::TwoFlights(), dir.file("treppe.qvx"));
+        QVDOM_DeleteAllElements(QVDOM_GetRootElement(doc), "result");
+        QVDOM_SetString(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result"), "message", "früher");
         const std::string target = dir.write("treppe.rtf", "{\\rtf1 alt}");
         win::test::ResetMessageBoxes();
         RecordingOutput out;
         out.failAt = failAt;
-        EXPECT_EQ(CalcPosition(doc, 1, &out), 1);
-        EXPECT_FALSE(fs::exists(target));
+        EXPECT_EQ(CalcPosition(doc, 1, &out), 0);
+        EXPECT_EQ(ReadFileBytes(target), "{\\rtf1 alt}");
         ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
         EXPECT_EQ(win::test::MessageBoxLog()[0].text,
                   "Das Ausgabedokument " + target + " konnte nicht geschrieben werden.");
-        // The results stand.
-        EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "abbruch"), 0);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+        EXPECT_EQ(QVDOM_GetString(result, "message"), "früher");
+        EXPECT_EQ(QVDOM_FindFirstChild(result, "lauf"), 0);
         QVDOM_CloseDoc(doc);
     }
 }
