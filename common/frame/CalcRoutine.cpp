@@ -83,11 +83,7 @@ std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function
             if (!result) result = QVDOM_FindFirstChild(root, "results");
             if (const std::string bad = FirstNonFiniteNumber(result); !bad.empty()) {
                 // Infinity or "not a number" is no result.
-                AfxMessageBox(TranslateFormat(CommonTexts("BaseData"),
-                                              "Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
-                                              "Es wird kein Ergebnis gespeichert.",
-                                              bad),
-                              MB_OK);
+                TellNoFiniteResult(bad);
                 found = RoutineResult::Failed();
             } else if (run.WithOutput() && !run.Report().PutInPlace()) {
                 AfxMessageBox(TranslateFormat(CommonTexts("CalcDLL"),
@@ -115,6 +111,14 @@ std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function
     }
 }
 
+void TellNoFiniteResult(const std::string& which) {
+    AfxMessageBox(TranslateFormat(CommonTexts("BaseData"),
+                                  "Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
+                                  "Es wird kein Ergebnis gespeichert.",
+                                  which),
+                  MB_OK);
+}
+
 std::string FirstNonFiniteNumber(QVDOMHANDLE result) {
     for (QVDOMHANDLE e = result; e;) {
         for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(e); a; a = QVDOM_GetNextAttrHandle(a)) {
@@ -129,10 +133,12 @@ std::string FirstNonFiniteNumber(QVDOMHANDLE result) {
                 }
                 continue;
             }
+            // Only a text that is a number as a whole: a message such as
+            // "Infolge ..." is no infinity.
             const std::string text = QVDOM_GetStringByHandle(a);
             char* end = nullptr;
             const double d = std::strtod(text.c_str(), &end);
-            if (end != text.c_str() && !std::isfinite(d)) return name + " = " + text;
+            if (end != text.c_str() && *end == '\0' && !std::isfinite(d)) return name + " = " + text;
         }
         if (const QVDOMHANDLE c = QVDOM_GetFirstChild(e)) {
             e = c;

@@ -67,8 +67,13 @@ private:
 // position was calculated, else 0; a document without root is not touched.
 std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function<RoutineResult(CalcRun&)>& body);
 
+// Tells the user that the calculation gave no finite result (which: the
+// first number that is none, "name = text"); a body that finds one in
+// results it keeps to itself then fails.
+void TellNoFiniteResult(const std::string& which);
+
 // The first number of a result element that is not finite, as "name = text"
-// (a value attribute such as A = inf, or "title: data" for an item's float
-// data); empty when every number is finite.
+// (an attribute whose whole text is a number, such as A = inf, or "title:
+// data" for an item's float data); empty when every number is finite.
 std::string FirstNonFiniteNumber(QVDOMHANDLE result);
 
