@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "system/FormatText.h"
 
@@ -268,7 +269,10 @@ double BarArea(double diameter_mm) { return kPi * diameter_mm * diameter_mm / 40
 int BarCount(double area_cm2, double diameter_mm) {
     if (area_cm2 <= 0 || diameter_mm <= 0) return 0;
     // The small allowance keeps an exact multiple from rounding up.
-    return static_cast<int>(std::ceil(area_cm2 / BarArea(diameter_mm) - 1e-9));
+    const double count = std::ceil(area_cm2 / BarArea(diameter_mm) - 1e-9);
+    // A count no int holds is no count (and converting it would be undefined).
+    if (!(count < static_cast<double>(std::numeric_limits<int>::max()))) return -1;
+    return static_cast<int>(count);
 }
 
 std::string Design(const BralInput& input, BralDesign* design) {
@@ -284,6 +288,10 @@ std::string Design(const BralInput& input, BralDesign* design) {
     d.HEd = std::max(0.0, d.HEdInput);
     fault = input.variant == Variant::Corbel ? designCorbel(input, &d) : designBeamEnd(input, &d);
     if (!fault.empty()) return fault;
+    for (const TieDesign& t : d.ties)
+        if (t.bars < 0) return "Das Zugband lässt sich mit keiner Stabzahl ausführen (" + t.label + ").";
+    for (const TieDesign* t : {&d.links.vertical, &d.links.horizontal})
+        if (t->bars < 0) return "Die Bügel lassen sich mit keiner Stabzahl ausführen (" + t->label + ").";
     *design = std::move(d);
     return {};
 }

@@ -84,6 +84,8 @@ struct BralDesign {
 std::string Design(const BralInput& input, BralDesign* design);
 
 // Bars of diameter_mm for area_cm2: ceil(area / bar area), 0 for no area.
+// Bars of the diameter for the area: 0 without area or diameter, -1 when no
+// count an int holds gives it.
 int BarCount(double area_cm2, double diameter_mm);
 double BarArea(double diameter_mm);  // cm²
 

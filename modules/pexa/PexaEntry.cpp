@@ -1,6 +1,8 @@
 #include "pexa/PexaEntry.h"
 
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "basedata/CBaseData.h"
 #include "frame/CalcRoutine.h"
@@ -14,6 +16,18 @@ namespace {
 
 FILE* g_checkLogFile = nullptr;
 PexaCheckLogScope* g_openLog = nullptr;
+
+// The first result of the record the report prints that is no finite number, as "name = value".
+std::string firstNonFiniteResult(const PexaCalcRecord& r) {
+    const std::pair<const char*, double> results[] = {
+        {"vEd", r.vEd},     {"vEdMax", r.vEdMax}, {"vRdc", r.vRdc},     {"vRdmax", r.vRdmax},
+        {"beta", r.beta},   {"ucrit", r.ucrit},   {"asxErf", r.asxErf}, {"asyErf", r.asyErf},
+        {"Asw", r.Asw},     {"rhol", r.rhol},     {"kappa", r.kappa},   {"vEdL", r.vEdL},
+    };
+    for (const auto& [name, value] : results)
+        if (!std::isfinite(value)) return FormatTextV("%s = %g", name, value);
+    return {};
+}
 
 }  // namespace
 
@@ -52,6 +66,12 @@ int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
             data->ReadData(run.Document());
         }
         if (RechneDurchstanzen(data->m_record) != 0) return RoutineResult::Stopped(log.LastMessage());
+        // The results stay in the record: the shell cannot see them, so the
+        // body looks at the ones the report prints.
+        if (const std::string bad = firstNonFiniteResult(data->m_record); !bad.empty()) {
+            TellNoFiniteResult(bad);
+            return RoutineResult::Failed();
+        }
         if (run.WithOutput() && !PexaWriteReport(run.Document(), *data, run.Report(), output))
             return RoutineResult::Failed();
         return RoutineResult::Calculated();

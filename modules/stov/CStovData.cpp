@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/RecordBinder.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/FileHelpers.h"
 #include "materials/MaterialReference.h"
@@ -192,7 +193,8 @@ void CStovData::migrateFlightLoads() {
 void CStovData::WriteData(QVDOMHANDLE doc) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (!root) return;
-    if (const QVDOMHANDLE old = QVDOM_FindFirstChild(root, "input")) QVDOM_DeleteElement(old);
+    // A fresh "input" where the old one stood.
+    if (QVDOM_FindFirstChild(root, "input")) EmptiedChild(root, "input");
     CBaseData::WriteData(doc);
     QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (!input) input = QVDOM_AddChildElement(root, "input");

@@ -20,11 +20,6 @@ constexpr int kGammaIndexPersistent = 0;
 
 }  // namespace
 
-std::string LoadCombinationCodeName(int lknorm) {
-    static const char* const kNames[] = {"DIN 1055-100", "DIN 18800", "SIA 260:2003", "EC", "EC_NAD", "EC_NAF"};
-    return lknorm >= 0 && lknorm < 6 ? kNames[lknorm] : "";
-}
-
 double LoadFactors::Extreme(const std::vector<Combination>& combinations, double g, double q) {
     double best = 0.0;
     for (const Combination& c : combinations) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "helpers/DesignCodes.h"
+
 namespace stovcalc {
 
 struct Combination {
@@ -29,10 +31,6 @@ struct LoadFactors {
     // combinations.
     static double Extreme(const std::vector<Combination>& combinations, double g, double q);
 };
-
-// The generator's name of a load-combination code 0..5 ("DIN 1055-100",
-// "DIN 18800", "SIA 260:2003", "EC", "EC_NAD", "EC_NAF"); empty otherwise.
-std::string LoadCombinationCodeName(int lknorm);
 
 // Asks the generator for the code's factors and combinations.
 LoadFactors FindLoadFactors(int lknorm);

@@ -190,6 +190,9 @@ TEST(BralCalc, StopsWithOneMessageAndLeavesTheRestUnchanged) {
         {"no load", corbel([](Position& p) { p.last["fvq"] = -200; p.last["fvg"] = 200; }),
          "Keine Belastung: FEd = gamma_g Fv,g + gamma_q Fv,q = -30.00 kN <= 0."},
         {"a new position", Position{}, "Geometrie der Konsole fehlt: Stütze Breite in X (breite_s) = 0.00 cm <= 0."},
+        // 1e300 kN needs more bars than any count holds.
+        {"a load no bar count carries", corbel([](Position& p) { p.last["fvg"] = 1e300; }),
+         "Das Zugband lässt sich mit keiner Stabzahl ausführen (Zugband oben)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

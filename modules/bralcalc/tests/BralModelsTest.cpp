@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "BralTestPositions.h"
@@ -278,4 +279,8 @@ TEST(BralModels, BarCountsRoundUp) {
         EXPECT_NEAR(BarCount(exact, c.diameter) * BarArea(c.diameter), c.provided, 1e-4);
     }
     EXPECT_EQ(BarCount(5.0, 0), 0);
+    // No count of bars an int holds: none at all rather than a wrapped one.
+    EXPECT_EQ(BarCount(1e300, 20), -1);
+    EXPECT_EQ(BarCount(std::numeric_limits<double>::infinity(), 20), -1);
+    EXPECT_EQ(BarCount(std::numeric_limits<double>::quiet_NaN(), 20), -1);
 }

@@ -194,3 +194,25 @@ TEST(PexaEntry, UsesTheRecordOfTheCalculatingDataObject) {
     QVDOM_CloseDoc(doc);
     EXPECT_EQ(PexaCalcPosition(0, 1), 0);
 }
+
+// A load that overflows the check (vEd = infinity) gives no result: the
+// calculation failed, the report printing "inf" is never put in place and the
+// earlier result and report stand.
+TEST(PexaEntry, AResultThatIsNotFiniteFailsTheCalculation) {
+    win::test::ResetMessageBoxes();
+    TempDir dir;
+    CPexaData d;
+    basis(d.m_record);
+    d.m_record.Ved[0] = 1.7e308;
+    const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
+    QVDOM_SetString(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result"), "message", "früher");
+    const std::string report = dir.write("pos.rtf", "{\\rtf1 alt}");
+    EXPECT_EQ(PexaCalcPosition(doc, 1), 0);
+    const std::vector<std::string> shown = boxes();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Die Berechnung hat kein endliches Ergebnis geliefert (vEd = inf).\n"
+                            "Es wird kein Ergebnis gespeichert.");
+    EXPECT_EQ(kostra::testing::ReadFileBytes(report), "{\\rtf1 alt}");
+    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message"), "früher");
+    QVDOM_CloseDoc(doc);
+}
