@@ -1,6 +1,6 @@
 // DlgLito across its library boundary, driven as the host drives it: the
-// protocol checks, the silent calculation through the program record and
-// the commands the module refuses.
+// silent calculation through the program record (the protocol checks of
+// every module are host/tests/ModuleProtocolTest.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,26 +66,3 @@ TEST_F(DlgLito, SilentCalcOfAPositionItCannotTakeIsMarked) {
     QVDOM_CloseDoc(doc);
 }
 
-TEST_F(DlgLito, ChecksItsArgumentsAndRefusesWhatItDoesNotOffer) {
-    QVDOMHANDLE d = CreateInterfaceDoc("SilentCalc", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // no argument
-    d = CreateInterfaceDoc("SilentCalc", 0);
-    AddInterfaceParam(d, "long", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-    EXPECT_EQ(m_info.SilentCalc(0), 0);  // no document
-
-    vecExportToStruct targets{{"LITO", "B1"}};
-    std::string text;
-    EXPECT_EQ(m_info.CanExportTo(&targets, &text), 1);
-    EXPECT_TRUE(targets.empty());
-    EXPECT_EQ(m_info.Export(0, &text, &text, &text), 0);
-    EXPECT_EQ(m_info.RegisterShowRtfTip([](const char*) {}), 1);
-
-    // Commands the module does not handle (yet): with the caller's warning flag and without.
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 1)), 0);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 0)), 0);
-    EXPECT_EQ(shownMessages(), (std::vector<std::string>{
-                                   "Wrong number of parameters!", "Type mismatch!",
-                                   "Export wird von diesem Modul in der vorliegenden Version nicht unterstützt.",
-                                   "Funktion 'Frobnicate' nicht implementiert!"}));
-}

@@ -1,6 +1,7 @@
 // DlgPexa across its library boundary, driven as the host drives it: the
-// silent calculation through the program record ("calcFunc" of DlgPexa.dll),
-// the frame's answer, the protocol checks and the commands the module refuses.
+// silent calculation through the program record ("calcFunc" of DlgPexa.dll)
+// and the frame's answer (the protocol checks of every module are
+// host/tests/ModuleProtocolTest.cpp).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -83,28 +84,6 @@ TEST_F(DlgPexa, APositionItCannotTakeStopsWithTheReason) {
     EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
     EXPECT_EQ(QVDOM_GetString(result, "message"), "Die Plattendicke 0.00 cm muss größer als 0 sein.");
     QVDOM_CloseDoc(doc);
-}
-
-TEST_F(DlgPexa, ChecksItsArgumentsAndRefusesWhatItDoesNotOffer) {
-    QVDOMHANDLE d = CreateInterfaceDoc("SilentCalc", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // no argument
-    d = CreateInterfaceDoc("SilentCalc", 0);
-    AddInterfaceParam(d, "long", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-    EXPECT_EQ(m_info.SilentCalc(0), 0);  // no document
-
-    vecExportToStruct targets{{"PEXA", "B2"}};
-    std::string text;
-    EXPECT_EQ(m_info.CanExportTo(&targets, &text), 1);
-    EXPECT_TRUE(targets.empty());
-    EXPECT_EQ(m_info.Export(0, &text, &text, &text), 0);
-    EXPECT_EQ(m_info.RegisterShowRtfTip([](const char*) {}), 1);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("CreateInputDlg", 1)), 0);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("CreateInputDlg", 0)), 0);
-    EXPECT_EQ(shownMessages(), (std::vector<std::string>{
-                                   "Wrong number of parameters!", "Type mismatch!",
-                                   "Export wird von diesem Modul in der vorliegenden Version nicht unterstützt.",
-                                   "Funktion 'CreateInputDlg' nicht implementiert!"}));
 }
 
 TEST(DlgPexaLibrary, ExportsOnlyItsEntryPoints) {

@@ -1,6 +1,6 @@
 // DlgRova across its library boundary, driven as the host drives it: the
-// protocol checks and the silent calculation through the program record,
-// without any window.
+// silent calculation through the program record, without any window (the
+// protocol checks of every module are host/tests/ModuleProtocolTest.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -86,24 +86,3 @@ TEST_F(DlgRova, SilentCalcOfAPositionItCannotTakeIsMarked) {
     QVDOM_CloseDoc(doc);
 }
 
-TEST_F(DlgRova, ProtocolAcrossTheLibraryBoundary) {
-    QVDOMHANDLE d = CreateInterfaceDoc("SilentCalc", 1);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // no argument
-    d = CreateInterfaceDoc("SilentCalc", 1);
-    AddInterfaceParam(d, "long", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-    d = CreateInterfaceDoc("silentCalc", 1);
-    AddInterfaceParam(d, "int", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-
-    vecExportToStruct targets{{"ROVA", "B1"}};
-    std::string text;
-    EXPECT_EQ(m_info.CanExportTo(&targets, &text), 1);
-    EXPECT_TRUE(targets.empty());
-    EXPECT_EQ(m_info.Export(0, &text, &text, &text), 0);
-    EXPECT_EQ(m_info.RegisterShowRtfTip([](const char*) {}), 1);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 0)), 0);
-    EXPECT_EQ(Messages(), (Texts{"Wrong number of parameters!", "Type mismatch!",
-                                 "Funktion 'silentCalc' nicht implementiert!",
-                                 "Export wird von diesem Modul in der vorliegenden Version nicht unterstützt."}));
-}

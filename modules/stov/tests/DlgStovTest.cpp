@@ -1,6 +1,7 @@
 // DlgStov across its library boundary, driven as the host drives it: the
-// protocol checks, the silent calculation through a program record, and the
-// export to the other edition.
+// silent calculation through a program record and the export to the other
+// edition (the protocol checks of every module are
+// host/tests/ModuleProtocolTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,16 +66,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(DlgStov, OffersExactlyTheOtherEdition) {
-    vecExportToStruct targets{{"LITO", "B1"}, {"ROVA", "B2"}};
-    std::string unused;
-    EXPECT_EQ(m_info.CanExportTo(&targets, &unused), 1);
-    EXPECT_EQ(targets, (vecExportToStruct{{"STOV", "B1"}}));
-    vecExportToStruct empty;
-    EXPECT_EQ(m_info.CanExportTo(&empty, nullptr), 1);
-    EXPECT_EQ(empty, (vecExportToStruct{{"STOV", "B1"}}));
-}
 
 // "stov"/"b1" is the target in any case: the position is written as one of
 // that edition into a new document under the path.
@@ -164,21 +155,3 @@ TEST_F(DlgStov, SilentCalcOfAFaultyPositionStopsAtTheChecks) {
     QVDOM_CloseDoc(doc);
 }
 
-TEST_F(DlgStov, ChecksItsArgumentsAndRefusesWhatItDoesNotOffer) {
-    QVDOMHANDLE d = CreateInterfaceDoc("SilentCalc", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // no argument
-    d = CreateInterfaceDoc("Export", 1);
-    AddInterfaceParam(d, "int", 0);
-    AddInterfaceParam(d, "int", 0);
-    AddInterfaceParam(d, "CString*", 0);
-    AddInterfaceParam(d, "CString*", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-    EXPECT_EQ(m_info.SilentCalc(0), 0);  // no document
-    EXPECT_EQ(m_info.RegisterShowRtfTip([](const char*) {}), 1);
-
-    // The dialog commands come with the main dialog.
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("CreateInputDlg", 1)), 0);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 0)), 0);
-    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Wrong number of parameters!", "Type mismatch!",
-                                                         "Funktion 'CreateInputDlg' nicht implementiert!"}));
-}
