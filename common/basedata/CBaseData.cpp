@@ -224,6 +224,24 @@ void CBaseData::AddImportedValue(QVDOMHANDLE importValue) {
 
 void CBaseData::RefreshImportedValues() { m_varDef.RefreshImportedValues(); }
 
+int CBaseData::TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message) {
+    CImportData::ImpVal value;
+    value.varPath = varPath;
+    value.varName = varName;
+    if (varPath.empty()) {
+        message = FormatTextV(LINGORA_Translate("QVI Eingabe", "kostra_i_uVEX", "SubDlg", "Wertübernahme ohne Quelle: %s"),
+                              varName);
+        return CImportData::kSourceMissing;
+    }
+    const int result = value.Resolve();
+    if (result != CImportData::kResolved) {
+        message = value.message;
+        return result;
+    }
+    InsertImportedValue(*this, value);
+    return result;
+}
+
 void CBaseData::UpdateVariables() {
     m_parser.RemoveAllVariables();
     std::vector<std::string> names, descriptions, units;

@@ -207,6 +207,9 @@ public:
     std::vector<ImportedValue> GetImportedValues() const override;
     void AddImportedValue(QVDOMHANDLE importValue) override;
     void RefreshImportedValues() override;
+    // Resolves the value from its source position first: a value that cannot
+    // be read is not put into the variable table.
+    int TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message) override;
 
     // The data object whose calculation is calling the routine for this
     // document, handed to routines that live in the module's own library for

@@ -59,6 +59,16 @@ void CDrawStyle::RestoreStyle3D(CQuorvis3D* view) {
     ApplyColour3D(view);
 }
 
+void CDrawStyle::RestoreAndApply(CQuorvis2D* view) {
+    RestoreStyle(view);
+    ApplyPen(view);
+}
+
+void CDrawStyle::RestoreAndApply3D(CQuorvis3D* view) {
+    RestoreStyle3D(view);
+    ApplyColour3D(view);
+}
+
 void CDrawStyle::SetColour(CQuorvis2D* view, int colour, bool alsoFill) {
     current.colour = colour;
     if (alsoFill) current.fillColour = colour;

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/drawing/SketchItems.h"
 #include "helpers/XYRecords.h"
 
+class CGVEbene;
+class CGVGerade;
 class CGVPolygon;
+class CGVPunkt;
+class CGVVieleck;
 class CWnd;
 class CQuorvis2D;
 class CQuorvis3D;
@@ -34,6 +39,9 @@ struct DrawStyleRecord {
     // Copies every field except the font name, which the target keeps.
     DrawStyleRecord& operator=(const DrawStyleRecord& other);
 };
+
+// One point of a 3D value diagram with its value (made by MakeXYZValue).
+using ValuePoint3D = XYZValue;
 
 // An outline defined in the 3D control, by the number the control gave it.
 struct DefinedProfile3D {
@@ -146,4 +154,146 @@ public:
     // Defines the outline (unchanged) as a profile of the control, remembers
     // it in profiles and returns the control's number. Needs a control.
     int DefineProfile3D(CQuorvis3D* view, XYVector outline);
+
+    // --- 2D symbols (drawing/Symbols2D.cpp) ---------------------------------------------
+    // Angles in degrees. A filled triangle whose tip is the point, pointing along the angle.
+    void DrawArrowHead(CQuorvis2D* view, XY tip, double angle, double length, double width);
+    void DrawArrowHead(CQuorvis2D* view, XY tip, double angle, double size);
+    // Kind 0 draws nothing; 1 starts the arrow at the point, 2 ends it there,
+    // any other kind centres it. The control keeps the pen the label left.
+    void DrawLoadArrow(CQuorvis2D* view, XY point, int kind, double angle, std::string label);
+    // A cross in the colour; with coordinates also "(x,y) label" at a quarter of halfSize.
+    void MarkPoint(CQuorvis2D* view, XY point, double halfSize, bool withCoordinates, int colour, std::string label);
+    void MarkPoints(CQuorvis2D* view, XYVector points, double halfSize, bool withCoordinates, int colour,
+                    std::string label);
+    // Running-bond bricks on the joint colour, outlined; brickLength 0 or less: 2 x brickHeight.
+    void DrawMasonry(CQuorvis2D* view, XY corner1, XY corner2, int brickColour, int jointColour, int outlineColour,
+                     double brickHeight, double brickLength);
+
+    // --- 3D symbols (drawing/Symbols3D.cpp) ---------------------------------------------
+    // A round bar of |diameter|; segments halved without profileDetail. Nothing for diameter 0.
+    void DrawRoundBar3D(CQuorvis3D* view, XYZ from, XYZ to, float diameter, int segments);
+    // A square bar along z below the middle of its top edge (x, y).
+    void DrawSquareBar3D(CQuorvis3D* view, double x, double y, double z1, double z2, double side, bool visible);
+    // Kind 0 nothing; a prism of symbolSize in shadeColour, for kind 1 with a plate
+    // across the first named axis of z, y, x. The shade colour stays set.
+    void DrawSupport3D(CQuorvis3D* view, double x, double y, double z, int kind, double dirX, double dirY, double dirZ);
+    // The polygon area's corners as one filled face.
+    void DrawVieleck3D(CQuorvis3D* view, CGVVieleck polygon);
+    void MarkPoint3D(CQuorvis3D* view, XYZ point, double halfSize, bool colouredAxes, bool withCoordinates, int colour,
+                     std::string label);
+    void MarkPoints3D(CQuorvis3D* view, XYZVector points, double halfSize, bool colouredAxes, bool withCoordinates,
+                      int colour, std::string label);
+    // Half size 5 x textHeight, coloured axes, no coordinates.
+    void MarkPoint3DDefault(CQuorvis3D* view, XYZ point, std::string label);
+    // A wall of brick boxes around a core, the box p1-p2 from z1 to z2; (ax, ay, az)
+    // names the face that carries the bricks. -1 takes the defaults for inset
+    // (0.15 t), joint (0.1 t) and brickLength (2 t). An opening o1-o2 cuts the
+    // core of a wall whose bricks lie in the plane of p1-p2.
+    void DrawMasonryWall3D(CQuorvis3D* view, XY p1, XY p2, double z1, double z2, XY o1, XY o2, int brickColour,
+                           int coreColour, double brickHeight, double tolerance, double ax, double ay, double az,
+                           double brickLength, double joint, double inset, bool mirrored);
+    void DrawMasonryWall3D(CQuorvis3D* view, XY p1, XY p2, double z1, double z2, int brickColour, int coreColour,
+                           double brickHeight, double tolerance, double ax, double ay, double az, double brickLength,
+                           double joint, double inset, bool mirrored);
+    // The control's triangles of the polygon, each closed (4 points); returns
+    // their number. Only whole triangles are taken; 0 without a control.
+    int TriangulatePolygon3D(CQuorvis3D* view, XYZVector polygon, XYZVectorVector& out);
+    int TriangulatePolygons3D(CQuorvis3D* view, XYZVectorVector polygons, XYZVectorVector& out);
+
+    // --- 3D bars and marks (drawing/Bars3D.cpp) -----------------------------------------
+    // A round bar of 28 segments.
+    void DrawBar3D(CQuorvis3D* view, XYZ a, XYZ b, double diameter);
+    // Diameter 0 or more: a round bar along the segment; below 0: one edge.
+    void DrawGerade3D(CQuorvis3D* view, CGVGerade line, double diameter);
+    // The outline as a remembered profile, extruded from one point to the other.
+    void ExtrudeOutline3D(CQuorvis3D* view, XYVector outline, XYZ from, XYZ to);
+    void MarkPunkt3D(CQuorvis3D* view, CGVPunkt point);
+
+    // --- arrows, dimensions and angle marks (sketches/Annotations.cpp) ------------------
+    // Clears, draws the frame line p1-p2 and fits the view to it; colour and
+    // line style (4 for white, else 3) stay set.
+    void ClearAndFit(CQuorvis2D* view, XY p1, XY p2, int colour);
+    // A line with a filled head of headLength; background 0: none.
+    void DrawArrow(CQuorvis2D* view, XY tail, XY tip, double headLength, int backgroundColour);
+    // A dimension of the points at the offset (dx, dy); dx < 0 puts it |dx|
+    // to the left. arrowSize 0 or less: half the text height.
+    void DrawDimension(CQuorvis2D* view, double x1, double y1, double x2, double y2, double dx, double dy,
+                       const std::string& text, int backgroundColour, double arrowSize, int side);
+    void DrawDimensionOnLine(CQuorvis2D* view, double x1, double y1, double x2, double y2, const std::string& text,
+                             int backgroundColour, double arrowSize, int side);
+    // Arms from the apex (x1, y1), the first to (x2, y2), the second turned by
+    // the angle (radians); an empty text shows the angle in degrees. Nothing
+    // below half a degree.
+    void DrawAngleMark(CQuorvis2D* view, double x1, double y1, double x2, double y2, double angle,
+                       const std::string& text, int backgroundColour);
+    // An arc about the centre from the start, sweepDegrees long, ending in a
+    // head of headPercent of its radius (below 0: 60). Background -1: left alone.
+    void DrawMomentArc(CQuorvis2D* view, XY centre, XY start, double sweepDegrees, double headPercent,
+                       int backgroundColour);
+    // Two grey arrows at a corner (0x01 left, 0x02 right, 0x04 ymax, 0x08 ymin)
+    // or middle (0x20 of x, 0x10 of y) of the fitted view, sizePercent of its
+    // smaller side long.
+    void DrawAxisSymbol(CQuorvis2D* view, unsigned placeFlags, bool xReversed, const std::string& xLabel,
+                        bool yReversed, const std::string& yLabel, int sizePercent);
+
+    // --- value scale and bars (sketches/ValueLabels.cpp, ValueBars.cpp) -----------------
+    // Scale kinds 1 to 4 (other kinds draw nothing); entries of value 0 or
+    // less are left out. fontSize 16 and the text height stay set.
+    void DrawValueLabels(CQuorvis2D* view, XY p1, XY p2, int scaleKind, double textHeight, double maxValue,
+                         std::vector<SketchValueItem> items, std::string unit, std::string title);
+    // Bars of ratios on the base line y2, the ratio 1 at the unit line. fontSize
+    // 16 and the text height stay set.
+    void DrawValueBars(CQuorvis2D* view, XY p1, XY p2, double textHeight, double scale,
+                       std::vector<SketchBarItem> items, std::string title, std::string sideTitle, double barWidth,
+                       double gap, bool showOverload, bool showUnitLine);
+
+    // --- member strip and section symbols (sketches/MemberSymbols.cpp) ------------------
+    // Placement flags of the sections: 0x02 right, 0x04 bottom, 0x20 centred in
+    // x, 0x10 centred in y; none: at p1.
+    void DrawHatchedShape(CQuorvis2D* view, XY p1, XY p2, double toothDepth, double teethPerSide, double stirrupCount);
+    void DrawRoundSection(CQuorvis2D* view, XY p1, XY p2, double unit, int placeFlags, int barCount);
+    void DrawRectSection(CQuorvis2D* view, double x1, double y1, double x2, double y2, double width, double depth,
+                         int placeFlags, int barRows);
+    void DrawCircleAt(CQuorvis2D* view, XY centre, double diameter);
+    // Edge 1 left, 2 right, 4 bottom (y2), 8 top (y1); other values no edge.
+    void DrawBlockWithEdge(CQuorvis2D* view, XY p1, XY p2, int edge);
+
+    // --- 3D sketch operations (sketches/Sketch3D.cpp) -----------------------------------
+    void DrawExtrudedOutline3D(CQuorvis3D* view, XYVector outline, double z1, double z2);
+    // A text along p-q in highlightColour; colour and line style 0 stay set.
+    void DrawOrientedText3D(CQuorvis3D* view, XYZ p, XYZ q, std::string text);
+    // Values scaled by scale / reference (reference above 0), each at least
+    // 1.5 times the base length scale x percent / 100 (percent below 0: 20).
+    void DrawValueDiagram3D(CQuorvis3D* view, std::vector<ValuePoint3D> values, double reference, double scale,
+                            XYZ direction, std::string text, double percent);
+    // Nothing with fewer than one segment after halving.
+    void DrawTaperedBar3D(CQuorvis3D* view, XYZ p1, XYZ p2, float diameter1, float diameter2, int segments);
+    void DrawPlane3D(CQuorvis3D* view, CGVEbene plane, bool edgesOnly, bool parallelogram);
+    // Direction 2 slants the strips the other way; strips below 2: 5.
+    void DrawHatchedPanel3D(CQuorvis3D* view, XYZ p1, XYZ p2, int direction, int strips);
+    // A box standing on y between the levels of p1 and p2, its plan centred at
+    // (p2.x, p2.z) and turned by the angle (radians); label i only where value i is not 0.
+    void DrawLabelledPrism3D(CQuorvis3D* view, XYZ p1, XYZ p2, double angle, double width, double depth,
+                             double labelOffset, double value1, std::string label1, double value2, std::string label2,
+                             double value3, std::string label3);
+
+    // --- load symbols (sketches/LoadSymbols.cpp) ----------------------------------------
+    // pct: head size in percent of size, below 0 the routine's default. ref must not be 0.
+    void DrawLineLoad(CQuorvis2D* view, XY p1, XY p2, double ref, double size, double q1, double q2, double inclination,
+                      int backgroundColour, std::string text1, std::string text2, double pct);
+    // Angle in degrees, -1: along p1-p2.
+    void DrawLineLoadSymbol(CQuorvis2D* view, XY p1, XY p2, double ref, double size, double q1, double q2, double angle,
+                            int backgroundColour, std::string text1, std::string text2, double pct);
+    // Angle in radians. ref must not be 0.
+    void DrawScaledLoadArrow(CQuorvis2D* view, XY point, double ref, double size, double value, double angle,
+                             int backgroundColour, std::string text, double pct);
+    // Angle in degrees, -1: 0. Nothing unless value > 0.
+    void DrawPointLoad(CQuorvis2D* view, XY point, double ref, double size, double value, double angle,
+                       int backgroundColour, std::string text, double pct, BOOL doubleArrow, int alignFlags);
+
+private:
+    // Puts the saved record back and sends its pen (colour) once more.
+    void RestoreAndApply(CQuorvis2D* view);
+    void RestoreAndApply3D(CQuorvis3D* view);
 };

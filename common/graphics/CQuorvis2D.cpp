@@ -135,8 +135,8 @@ void CQuorvis2D::SetTextBackground(LONG value, LONG mode) {
     if (auto* control = GetControl()) control->SetTextBackground(value, mode);
 }
 
-void CQuorvis2D::DrawArrow(float x, float y, float angle, float length, float head, std::string_view text) {
-    if (auto* control = GetControl()) control->DrawArrow(x, y, angle, length, head, text);
+void CQuorvis2D::DrawArrow(float x, float y, float dx, float dy, float length, std::string_view text) {
+    if (auto* control = GetControl()) control->DrawArrow(x, y, dx, dy, length, text);
 }
 
 void CQuorvis2D::DrawDimensionTwoTexts(float x1, float y1, float x2, float y2, float dx, float dy, float size1,

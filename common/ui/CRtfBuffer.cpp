@@ -49,6 +49,12 @@ const char* CRtfBuffer::ReadAt(int i, int n) {
     return at;
 }
 
+void CRtfBuffer::SetReadPosition(int i, int position) {
+    if (i < 0) return;
+    if (static_cast<int>(m_readPositions.size()) <= i) m_readPositions.resize(static_cast<std::size_t>(i) + 1, 0);
+    m_readPositions[static_cast<std::size_t>(i)] = position;
+}
+
 std::string CRtfBuffer::GetText() const {
     if (m_blocks.empty()) return {};
     const auto& b = m_blocks.front();

@@ -26,6 +26,8 @@ public:
     // Address of block i at its read position, then advances that position
     // by n; null for a block outside the list or a position past its end.
     const char* ReadAt(int i, int n);
+    // Sets the read position of block i (the position list grows as needed).
+    void SetReadPosition(int i, int position);
     // Text of block 0 up to its first NUL; empty without a block.
     std::string GetText() const;
 

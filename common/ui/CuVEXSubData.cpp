@@ -177,3 +177,8 @@ void WriteExportValue(QVDOMHANDLE parent, const std::string& path, const std::st
     QVDOM_SetString(folder, "desc", head);
     WriteExportValue(folder, path.substr(cut + 1), description, variableName, value, unit);
 }
+
+int CuVEXOwner::TakeOverValue(const std::string& varPath, const std::string&, std::string& message) {
+    message = varPath;
+    return 1;
+}

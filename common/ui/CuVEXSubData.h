@@ -42,6 +42,12 @@ public:
     virtual void AddImportedValue(QVDOMHANDLE importValue) = 0;
     // Reads every imported value again from its source position.
     virtual void RefreshImportedValues() = 0;
+    // Takes over the exported value at varPath (source position, folders,
+    // value) under the variable name: read from its source position and put
+    // into the position's variable table. 0 when done; 1 the source position
+    // or 2 the value is missing, and then nothing changes and message says
+    // what failed. A position that takes over nothing refuses with 1.
+    virtual int TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message);
 
 protected:
     ~CuVEXOwner() = default;

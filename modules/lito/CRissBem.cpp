@@ -236,6 +236,14 @@ bool CRissBem::LookupMaterials(bool slab, Materials& m) {
     return true;
 }
 
+double CRissBem::ThicknessFactor(double h) { return h < 0.3 ? 0.8 : h > 0.8 ? 0.5 : 0.8 - 0.6 * (h - 0.3); }
+
+double CRissBem::BendingShare(double M, double F, double h, double d1) {
+    return (std::fabs(M) - (h / 2 - d1) * F) / (h - d1);
+}
+
+double CRissBem::SlabRestraintForce() const { return bUnterBoden == 1 && Fnue > Funter ? Funter : Fnue; }
+
 double CRissBem::BarSpacing(double erfAs_cm2, double AsBar_cm2) {
     if (!(erfAs_cm2 > 0) || !(AsBar_cm2 > 0)) return 0;
     // The bar count per metre is taken in single precision.

@@ -48,6 +48,18 @@ public:
     // for n bars per metre, taken down to a multiple of 0.5 cm; 0 for no bars.
     static double BarSpacing(double erfAs_cm2, double AsBar_cm2);
 
+    // The thickness factor k of the slab's minimum restraint force, h in m
+    // (DIN 1045-1 11.2.2 (5)): 0.8 up to 0.3 m, 0.5 from 0.8 m, linear between.
+    static double ThicknessFactor(double h_m);
+    // The share of the restraint moment M (kNm/m) in the tension force of the
+    // bars at d1 (m) from the face of a slab h (m) under the restraint force F
+    // (kN/m): with the compression at the other face, F + dF = (M + F h/2) /
+    // (h - d1), so dF = (|M| - (h/2 - d1) F) / (h - d1), in kN/m.
+    static double BendingShare(double M_kNm, double F_kN, double h_m, double d1_m);
+    // The slab's restraint force before the minimum (kN/m): the friction force,
+    // or the sub-base's where that is smaller, as the last calculation found them.
+    double SlabRestraintForce() const;
+
     // Every formula-capable number of the record with its document key.
     std::vector<std::pair<const char*, CDouble*>> FormulaNumbers();
 

@@ -70,7 +70,7 @@ bool CRissBem::CalcBaseSlab() {
     }
 
     // Thickness factor k (DIN 1045-1 11.2.2 (5)).
-    const double k = h < 0.3 ? 0.8 : h > 0.8 ? 0.5 : 0.8 - 0.6 * (h - 0.3);
+    const double k = ThicknessFactor(h);
     // A slab without friction has no minimum restraint force.
     const bool withFmin = friction && bFmin == 1;
     Fmin = withFmin ? 0.2 * k * mat.fctm * h : 0;
@@ -89,15 +89,17 @@ bool CRissBem::CalcBaseSlab() {
     Acteff = Act;
     const double X = Act / k;
 
-    // Restraint moment from the sub-base.
-    double m = 0;
+    // Restraint moment from the sub-base, M = W (f_ct,eff - F / A) in kNm/m,
+    // and its share in the force of the bars in kN/m (EN 1992-1-1 7.3.2): the
+    // force per metre of the restraint plus the bending share, one unit system.
+    double dF = 0;
     if (friction && bUnterBoden == 1) {
         const double M = h * h / 6 * (fcteff - F / h);
-        m = (std::fabs(M) - (h / 2 - d1) * F) / (h * (h - d1));
-        mzw = m;
+        mzw = M;
+        dF = BendingShare(M, F, h, d1);
     }
 
-    double force = F + m;
+    double force = F + dF;
     if (force <= Fmin) {
         force = Fmin;
         kt = 0.4;

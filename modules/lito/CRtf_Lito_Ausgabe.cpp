@@ -112,6 +112,11 @@ void CRtf_Lito_Ausgabe::LeaveOutPicture(const char* switchName, std::string_view
                         .c_str());
 }
 
+double CRtf_Lito_Ausgabe::ConcreteValue(const char* key) const {
+    const std::string name = MaterialName("Beton", "Normalbeton", m_pData->m_nBetonID);
+    return std::strtod(mateHandler.GetObject("Beton", "Normalbeton", m_normText, name).GetValue(key).c_str(), nullptr);
+}
+
 std::string CRtf_Lito_Ausgabe::MaterialName(const char* category, const char* subcategory, int index) const {
     std::vector<std::string> names;
     const std::string norm = std::string(category) == "Bewehrung" ? std::string("DIN 488") : m_normText;
@@ -325,18 +330,18 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
             HeadingRows({T("Lastart"), T("Lastgruppe"), T("Lastfaktor"), "{\\f2 g}", "p"},
                         {" ", " ", " ", "[kN/m³]", "[kN/m]"});
             if (r.Eigengewicht) {
-                for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.35"),
+                for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.00"),
                                                 std::string("25.00"), std::string(" ")})
                     Text(cell);
             }
             if (std::fabs(r.LastG.GetValue()) > 0.01) {
-                for (const std::string& cell : {T("Streckenlast"), T("ständig"), std::string("1.35"), std::string(" ")})
+                for (const std::string& cell : {T("Streckenlast"), T("ständig"), std::string("1.00"), std::string(" ")})
                     Text(cell);
                 Number("@2", r.LastG.GetValue());
             }
             if (std::fabs(r.LastP.GetValue()) > 0.01) {
                 for (const std::string& cell :
-                     {T("Streckenlast"), T("veränderlich additiv"), std::string("1.50"), std::string(" ")})
+                     {T("Streckenlast"), T("veränderlich additiv"), std::string("1.00"), std::string(" ")})
                     Text(cell);
                 Number("@2", r.LastP.GetValue());
             }
@@ -378,40 +383,62 @@ void CRtf_Lito_Ausgabe::WriteResults() {
             Paragraph(0, T(line));
         EmptyParagraph();
         if (std::fabs(r.Fnue) > 0.01) {
-            Paragraph(0, F(r.bUnterBoden ? "Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\f2 \\sub m},F{\\sub "
-                                           "Boden}),Fmin) = %.2lf kN, mit:"
-                                         : "Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\f2 \\sub m},Fmin) = %.2lf kN, "
-                                           "mit:",
-                           {r.Fs}));
-            Paragraph(0, F("Rissnormalkraft\tF{\\ cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.2lf kN", {r.Fcr}));
+            // The rule the force of the bars is formed by, with its numbers, all per
+            // metre of slab width: the restraint force, with a yielding sub-base the
+            // smaller of friction and sub-base plus the restraint moment's share, and
+            // the minimum restraint force.
+            const double h = r.PlattenDicke.GetValue(), d1 = r.deckung.GetValue() / 1000;
+            const double force = r.SlabRestraintForce();
+            const bool moment = r.bUnterBoden == 1;
+            const double dF = moment ? CRissBem::BendingShare(r.mzw, force, h, d1) : 0.0;
+            if (moment)
+                Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\f2 \\sub m},F{\\sub Boden})+{\\f2 "
+                               "D}F{\\sub M},Fmin) = max(%.2lf+%.2lf, %.2lf) = %.2lf kN/m, mit:",
+                                {force, dF, r.Fmin, r.Fs}));
+            else
+                Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\f2 \\sub m},Fmin) = max(%.2lf, %.2lf) = "
+                                "%.2lf kN/m, mit:",
+                                {force, r.Fmin, r.Fs}));
+            Paragraph(0, F("Rissnormalkraft\tF{\\ cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.2lf kN/m", {r.Fcr}));
             std::string t1, t2, t3;
             if (r.LastTyp != 0) {
                 t1 = "\\f2 s";
             } else {
-                if (r.Eigengewicht) t1 = "25.0*h";
+                // The unit weight the calculation takes: the concrete's.
+                if (r.Eigengewicht) t1 = FormatTextV("%.1lf*h", ConcreteValue("gamma"));
                 if (r.LastG.GetValue() != 0) t2 = t1.empty() ? "G" : "+G";
                 if (r.LastP.GetValue() != 0) t3 = t1.empty() && t2.empty() ? "P" : "+P";
             }
-            Paragraph(0, F("Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*%s*(%s%s%s) = %.2lf kN",
-                           {std::string(r.FestPunktID == 0 ? "L/2.0" : "L"), t1, t2, t3, r.Fnue}));
+            // Central tension shares the friction force between both faces.
+            Paragraph(0, F("Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*%s*(%s%s%s)%s = %.2lf kN/m",
+                           {std::string(r.FestPunktID == 0 ? "L/2.0" : "L"), t1, t2, t3,
+                            std::string(r.ZugArt == 0 ? "/2" : ""), r.Fnue}));
             if (r.bUnterBoden)
                 Paragraph(0, F("Zwangskraft aus Nachgiebigkeit F{\\sub Boden}\t= C{\\sub u}*B*({\\f2 e}{\\sub b0}-{\\f2 "
                                "e}{\\sub c0})-C{\\sub e}*{\\f2 e}{\\sub b0}/(1+C{\\sub u}/C{\\sub b}+C{\\sub e}/C{\\sub "
-                               "b}*b) = %.2lf kN",
+                               "b}*b) = %.2lf kN/m",
                                {r.Funter}));
-            if (r.ZugArt != 0)
-                Paragraph(0, F("Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F{\\f2 \\sub m}/Ab) = "
-                               "%.2lf kN",
+            if (moment) {
+                Paragraph(0, F("Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F/A{\\sub b}) = %.2lf kNm/m",
                                {r.mzw}));
-            Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub ctm}*A{\\sub ct} = %.2lf kN", {r.Fmin}));
+                Paragraph(0, F("Biegeanteil {\\f2 D}F{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = %.2lf kN/m",
+                               {dF}));
+            }
+            // Fmin = kc k fctm Act with kc = 0.4 and Act = h/2 per metre (DIN 1045-1 11.2.2 (5)).
+            if (r.Fmin > 0)
+                Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub ctm}*A{\\sub ct} = "
+                               "0.4*%.2lf*%.0lf*%.3lf = %.2lf kN/m",
+                               {CRissBem::ThicknessFactor(h), ConcreteValue("fctm") * 1000, h / 2, r.Fmin}));
+            else
+                Paragraph(0, T("Mindestzwangsschnittgröße Fmin\t= 0 (nicht angesetzt)"));
         } else {
             Paragraph(0, T("Bemessung erfolgt nur für Hydratationszwang. Keine Lasten vorhanden."));
         }
         timeFactor();
         Paragraph(0, r.SMinBewe);
         EmptyParagraph();
-        const double carried = r.ZugArt == 0 ? 2 * r.Fs : r.Fs;
-        Paragraph(0, T(r.Fcr > carried ? "\\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"
+        // The forces the calculation compares, per face also under central tension.
+        Paragraph(0, T(r.Fcr > r.Fs ? "\\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"
                                        : "\\b Ermittlung der Rissbewehrung unter Berücksichtigung der Rissbreite"));
         EmptyParagraph();
         crackWidthLines(
@@ -437,9 +464,7 @@ void CRtf_Lito_Ausgabe::WriteResults() {
         "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = sr,max ({\\f2 e}{\\sub sm} - {\\f2 e}{\\sub cm})");
 
     // The effective tensile strength in the units of the restraint stress (10 kN/m²).
-    const std::string concreteName = MaterialName("Beton", "Normalbeton", m_pData->m_nBetonID);
-    const double fctm = std::strtod(
-        mateHandler.GetObject("Beton", "Normalbeton", m_normText, concreteName).GetValue("fctm").c_str(), nullptr);
+    const double fctm = ConcreteValue("fctm");
     const double strength = kztUsed * fctm * 100;
     EmptyParagraph();
     if (strength > r.SigmaCtd) {
@@ -459,10 +484,14 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                        {strength * 10}));
         Paragraph(0, T("Es ist daher eine Bewehrung zur Begrenzung der Rissbreite erforderlich (DIN 1045-1 11.2.2)."));
         EmptyParagraph();
-        Paragraph(0, F("Ab einer Wandlänge von L = %.2lf m wäre die Zugspannung in der Wand kleiner als die wirksame",
-                       {r.MinWandLaenge}));
-        Paragraph(0, T("Betonzugfestigkeit. Dann wäre dieser Nachweis für die Bauweise zur Vermeidung von Trennrissen "
-                       "geeignet."));
+        // The longest length below the actual one at which the stress stays below the strength.
+        if (r.MinWandLaenge > 0) {
+            Paragraph(0, F("Bis zu einer Wandlänge von L = %.2lf m wäre die Zugspannung in der Wand kleiner als die "
+                           "wirksame",
+                           {r.MinWandLaenge}));
+            Paragraph(0, T("Betonzugfestigkeit. Dann wäre dieser Nachweis für die Bauweise zur Vermeidung von "
+                           "Trennrissen geeignet."));
+        }
     }
 }
 

@@ -56,6 +56,8 @@ private:
     void LeaveOutPicture(const char* switchName, std::string_view caption);
     // A name of the material list, "" outside it.
     std::string MaterialName(const char* category, const char* subcategory, int index) const;
+    // A value of the "system" concrete of the code's list, as the database holds it.
+    double ConcreteValue(const char* key) const;
 
     CLitoRtfOutput m_library;
     bool m_failed = false;

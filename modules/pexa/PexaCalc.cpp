@@ -84,6 +84,11 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
         return text("Die Plattendicke abzüglich beider Schwerachsabstände muss größer als 0 sein.");
     if (r.Dicke.GetValue() <= 0.0 || (r.Fall <= kFallRechteckEcke && r.Breite.GetValue() <= 0.0))
         return text("Die Abmessungen der Stütze müssen größer als 0 sein.");
+    // The perimeter at the face, the loaded area and the load introduction of a
+    // circular column take its diameter from "Breite" as well.
+    if (r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke && r.Breite.GetValue() <= 0.0)
+        return text("Der Durchmesser der Kreisstütze im Feld \"Breite\" ist %.2f cm: er muss größer als 0 sein.",
+                    r.Breite.GetValue());
     if (r.Asx.GetValue() < 0.0 || r.Asy.GetValue() < 0.0)
         return text("Die vorhandene Bewehrung as,x = %.2f, as,y = %.2f cm²/m darf nicht negativ sein.",
                     r.Asx.GetValue(), r.Asy.GetValue());
@@ -304,14 +309,20 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
         t += T("VR,ct\t\t = %.2f kN\t\tVRdmax\t = %.2f kN\n", r.vRdc, r.vRdmax);
     else if (spannung)
         t += T("vRd,c\t\t = %.2f kN/m²\t\tvRdmax\t = %.2f kN/m²\n", r.vRdc, r.vRdmax);
-    if (r.vRdc > r.vEd) {
+    const bool anschnitt = PexaAnschnittUeberschritten(r);
+    if (r.u0 > 0.0) t += T("u0\t\t\t = %.2f m\t\tved,0\t\t = %.2lf kN/m²\n", r.u0 / 100.0, r.vEd0);
+    if (anschnitt)
+        t += T("**** Grenztragfähigkeit am Stützenanschnitt überschritten, da ved,0 = %.2lf [kN/m²] > vRdmax = %.2lf "
+               "[kN/m²] ****\n",
+               r.vEd0, r.vRdmax);
+    if (r.vRdc > r.vEd && !anschnitt) {
         if (kraft)
             t += T("**** keine Schubbewehrung nötig, da VSd = %.2lf [kN] < VR,ct = %.2lf [kN] ****\n", r.vEd, r.vRdc);
         else if (spannung)
             t += T("**** keine Schubbewehrung nötig, da ved = %.2lf [kN/m²] < vRd,c = %.2lf [kN/m²] ****\n", r.vEd,
                    r.vRdc);
     }
-    if (r.vRdmax > r.vEd) {
+    if (r.vRdmax > r.vEd && !anschnitt) {
         if (r.IbTyp == 3 && r.vEd > r.vRdc) {
             const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
             t += T("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm\n", kDuebelDurchmesser[bd],
@@ -336,6 +347,8 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
                 "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (Aufbiegungen unter 60°)\n",
                 "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (senkrechte Bügel)\n"};
             t += T(kAsw[std::clamp(r.Sauf, 0, 2)], r.Asw);
+        } else if (r.IbTyp != 3 && r.vEd > r.vRdc) {
+            t += T("**** Nachweis nicht erbracht: nur Erhöhung der Längsbewehrung reicht nicht aus ****\n");
         }
     }
     if (r.Verstaerkung && r.dri == 0.0)

@@ -28,6 +28,11 @@ void RechneBiegung(PexaCalcRecord& r, int lf);
 void RechneMindestmomente(PexaCalcRecord& r, double V);
 void SchreibeErgebnistext(PexaCalcRecord& r);
 
+// The check at the column face failed (EC2 6.4.5 (3)): v_Ed,0 above v_Rd,max.
+inline bool PexaAnschnittUeberschritten(const PexaCalcRecord& r) { return r.u0 > 0.0 && r.vEd0 > r.vRdmax; }
+// Raising the longitudinal bars alone was not enough (reinforcement kind 0).
+inline bool PexaErhoehungReichtNicht(const PexaCalcRecord& r) { return r.AnzReihen < 0; }
+
 // The checks of one load case by design code.
 int PexaaNachweis(PexaCalcRecord& r, int lf);          // DIN 1045
 int PexaaNachweis1045_1(PexaCalcRecord& r, int lf);    // DIN 1045-1

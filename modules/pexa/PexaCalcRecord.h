@@ -174,6 +174,10 @@ struct PexaCalcRecord {
     // The outer perimeter's reduction factor and reduced resistance (DIN 1045-1).
     double kappaA;
     double vRdcta;
+    // The check at the column face (EC2 6.4.5 (3)): its perimeter u0 [cm] and
+    // design shear stress v_Ed,0 [kN/m²]; 0 where the code has no such check.
+    double u0;
+    double vEd0;
     // DIN 1045
     double taur;
     double fakTau;

@@ -91,7 +91,7 @@ void leereUmriss(PexaCalcRecord& r) {
 }
 
 void kreisUmriss(PexaCalcRecord& r, const Belastungsflaeche& f, double a) {
-    const double r0 = r.Verstaerkung != 0 ? 0.0 : f.r0;
+    const double r0 = f.r0;
     const double R = r0 + a;
     r.RsArt = 0;
     r.RsX[3] = r0;
@@ -177,7 +177,13 @@ bool PexaIstEc2(int norm) {
     return norm == kPexaEc2 || norm == kPexaEc2De || norm == kPexaEc2F || norm == kPexaEc2Gb;
 }
 
-void RechneDma(PexaCalcRecord& r) {
+namespace {
+
+// Depths and head zones; returns the radius of the loaded area a head's
+// perimeters are measured from (0 without a head that counts): the column's
+// for a flat head, whose inner perimeter lies in the head, the head's own for
+// a steep one, which acts as an enlarged column.
+double rechneDma(PexaCalcRecord& r) {
     const double h = r.Plattendicke.GetValue();
     const double cx = r.cx.GetValue(), cy = r.cy.GetValue();
     const double cm = (cx + cy) / 2.0;
@@ -192,27 +198,29 @@ void RechneDma(PexaCalcRecord& r) {
     r.rStuetze = r.rKopf = 0.0;
     r.FallRs = r.Fall;
 
-    if (r.Verstaerkung == 0) return;
+    if (r.Verstaerkung == 0) return 0.0;
     const double hs = r.KopfHoehe.GetValue();
     if (hs <= 0.0) {
         r.Verstaerkung = 0;
-        return;
+        return 0.0;
     }
     if (r.Fall != kFallRechteckInnen && r.Fall != kFallKreisInnen) {
         if (!r.kopfMeldungGezeigt) {
             r.kopfMeldungGezeigt = true;
             PexaMessage(PexaFormat("Vesklar", "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt %d", r.Fall));
         }
-        return;
+        return 0.0;
     }
 
     const double D = r.Dicke.GetValue(), B = r.Breite.GetValue();
     const double lsx = r.KopfBreite.GetValue(), lsy = r.KopfDicke.GetValue();
     const bool kreis = r.Fall == kFallKreisInnen;
-    double ri = 0.0, ra = 0.0;
+    double ri = 0.0, ra = 0.0, rLast = 0.0;
     const bool din1045 = r.Norm == kPexaDin1045;
+    const double f = din1045 ? 0.5 : 1.0;
     if (din1045) {
-        // DIN 1045 22.5.1.1: ri and ra are diameters.
+        // DIN 1045 22.5.1.1: ri and ra are diameters, each hm (or hr) beyond
+        // the diameter of the area it surrounds.
         const double ds = std::min(D, 1.5 * B);
         const double bs = std::min(B, 1.5 * ds);
         ra = kreis ? D + 2.0 * lsx + hm : 1.13 * std::sqrt((ds + 2.0 * lsx) * (bs + 2.0 * lsy)) + hm;
@@ -224,15 +232,17 @@ void RechneDma(PexaCalcRecord& r) {
             if (lsy > grenze) hr = hm + hs;
             ri = kreis ? hr + D : hr + ds;
         }
+        rLast = f * (ri > 0.0 ? (kreis ? D : ds) : ra - hm);
     } else {
         const bool ec2 = r.Norm == kPexaEc2;
         const double c = ec2 ? 2.0 : 1.5;
         const double k2 = r.Norm == kPexaDin1045_1 || r.Norm == kPexaSia262 ? 0.64 : 0.69;
         const double lcx = D + 2.0 * lsx, lcy = B + 2.0 * lsy;
         if (c * hs > lsx && c * hs > lsy) {
-            // Steep head: one perimeter outside the head.
+            // Steep head: one perimeter outside it, c hm from its face.
             ra = kreis ? c * hm + lsx + D / 2.0
                        : c * hm + std::min(0.56 * std::sqrt(lcx * lcy), k2 * std::min(lcx, lcy));
+            rLast = ra - c * hm;
         } else {
             const double rr = kreis ? D / 2.0 : 0.5 * std::sqrt(B * D);
             const double l = kreis ? lsx : std::max(lsx, lsy);
@@ -240,34 +250,48 @@ void RechneDma(PexaCalcRecord& r) {
             ri = c * (hm + hs) + rr;
             r.rStuetze = rr;
             r.rKopf = rr + l;
+            rLast = rr;
         }
     }
 
+    // The distance factors count from the face of the loaded area, as every
+    // other perimeter's: with d = hmi the inner perimeter lies at ri from the
+    // centre (DIN 1045: at its half), with d = hma the outer one at ra.
     r.FallRs = kFallKreisInnen;
-    const double f = din1045 ? 0.5 : 1.0;
     r.hmi = h + hs - cm;
     r.hma = h - cm;
-    r.dri = f * ri / r.hmi;
-    r.dra = f * ra / r.hma;
+    r.dri = ri > 0.0 ? (f * ri - rLast) / r.hmi : 0.0;
+    r.dra = (f * ra - rLast) / r.hma;
     r.Dx += hs, r.Dy += hs, r.Dxbem += hs, r.Dybem += hs;
     r.dxSt = r.Dxbem - cx;
     r.dySt = r.Dybem - cy;
-    r.kcrit = ri > 0.000001 ? f * ri / r.hmi : f * ra / hm;
+    r.kcrit = ri > 0.000001 ? r.dri : (f * ra - rLast) / hm;
+    return rLast;
 }
 
-double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
-    const double t = k * r.dm;
-    RechneDma(r);
-    if (r.Verstaerkung != 0 && r.dri > 0.000001) {
-        if (t < r.rStuetze)
-            r.dm = r.hmi;
-        else if (t > r.rKopf)
-            r.dm = r.hma;
-        else if (r.voute != 0)
-            r.dm = r.hmi - (r.hmi - r.hma) * (t - r.rStuetze) / (r.rKopf - r.rStuetze);
-        else
-            r.dm = r.hmi;
+// The depth of the head zone in which a perimeter k d from the loaded area
+// lies: the distance from the centre t = rLast + k d(t) is solved for the
+// depth of this position's head, not taken from a previous perimeter.
+double kopfZonenTiefe(const PexaCalcRecord& r, double rLast, double k) {
+    const double hmi = r.hmi, hma = r.hma, rS = r.rStuetze, rK = r.rKopf;
+    const double innen = rLast + k * hmi;
+    if (innen < rS) return hmi;
+    if (r.voute != 0 && rK > rS) {
+        // A haunched head: d falls linearly from hmi at rS to hma at rK.
+        const double g = (hmi - hma) / (rK - rS);
+        const double t = (rLast + k * (hmi + g * rS)) / (1.0 + k * g);
+        return t <= rK ? hmi - g * (std::max(t, rS) - rS) : hma;
     }
+    return innen <= rK ? hmi : hma;
+}
+}  // namespace
+
+void RechneDma(PexaCalcRecord& r) { rechneDma(r); }
+
+double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
+    const double rLast = rechneDma(r);
+    const bool kopf = rLast > 0.0;
+    if (kopf && r.dri > 0.000001) r.dm = kopfZonenTiefe(r, rLast, k > 0.0 ? k : r.kcrit);
 
     const double Rb = r.Rb.GetValue(), Rd = r.Rd.GetValue();
     const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
@@ -471,6 +495,12 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
         }
         default: break;
     }
+    if (r.Verstaerkung != 0 && f.art == kUmrissKreis) {
+        // A head's circles lie about the centre, measured from the face of the
+        // loaded area; a head the case does not allow leaves them at the centre.
+        f.r0 = rLast;
+        if (kopf && r.Fall == kFallRechteckInnen && f.aload > 0.0 && !sia) f.aload = B * D;
+    }
     if (f.art == kUmrissTeile) {
         bool benutzt = false;
         for (int p = 0; p < 4; ++p) benutzt = benutzt || f.hx[p] != 0.0 || f.hy[p] != 0.0;
@@ -527,9 +557,17 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
     double ergebnis = laenge - verlust;
     if (ergebnis < 0.0) ergebnis = 0.01;
     if (withAreas) {
-        r.Acrit = RechneFlaeche(r, f.art);
-        const bool mitLast = r.Norm == kPexaDin1045_1 || r.Norm == kPexaEc2 || r.Norm == kPexaEc2De;
-        if (mitLast && r.FallRs == kFallWandecke) r.Acrit += f.aload;
+        // Acrit is the ring the perimeter encloses outside the loaded area, so
+        // that Aload + Acrit counts the area inside the perimeter once: the
+        // parts around a rectangle or a wall leave the loaded area out, a circle
+        // or the polygon around a circular column enclose it.
+        double ring = RechneFlaeche(r, f.art);
+        if (f.art != kUmrissTeile) {
+            const double anteil = f.art == kUmrissKreis ? std::min(f.phi, 360.0) / 360.0 : 1.0;
+            const double innen = f.aload > 0.0 ? f.aload : anteil * kPi * f.r0 * f.r0;
+            ring = std::max(0.0, ring - innen);
+        }
+        r.Acrit = ring;
         r.Aload = f.aload;
     }
     return ergebnis;
@@ -561,9 +599,11 @@ void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& feh
         } else {
             const double ra = b / 2.0;
             const double ax = std::fabs(X) - ra, ay = std::fabs(Y) - ra;
-            const double abstand2 = X * X + Y * Y - ra * ra;
-            if (std::sqrt(ax * ax + ay * ay) < rrel && abstand2 > 0.0) {
-                winkel = std::atan2(2.0 * ra, std::sqrt(abstand2)) * 180.0 / kPi;
+            const double L = std::hypot(X, Y);
+            if (std::sqrt(ax * ax + ay * ay) < rrel && L > ra) {
+                // The part lost lies between the two tangents from the column
+                // centre to the opening (EC2 6.4.2 (3), Bild 6.14): 2 asin(r / L).
+                winkel = 2.0 * std::asin(ra / L) * 180.0 / kPi;
                 flaeche = kPi * ra * ra;
             }
         }

@@ -37,6 +37,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
     const double a1 = r.Aload + r.Acrit;
     double ucrit = u(r, V, r.kcrit, 1);
     r.ucrit = ucrit;
+    TiefeZurueck tiefe(r);
     r.beta = Lasterhoehung(r, lf, kBeta1045_1);
 
     int erhoehungen = 0;
@@ -54,6 +55,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
             f = std::max(1.2, u(r, V, 1.5, 0) / u1);
             ucrit = u(r, V, 1.0, 1);
             r.ucrit = ucrit;
+            tiefe.Setze(r.dm);
             nah = true;
         }
         r.vEdL = vEd;
@@ -128,6 +130,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
             r.lw = lw;
             r.kappaA = ka;
             r.vRdcta = ka * vRdct;
+            tiefe.Zurueck();
             RechneDuebelleisten(r, vEdS, uu, uj, lw);
             r.vRdc = vRdct * uu / 100.0 * f;
             r.vRdmax = 1.9 * r.vRdc;
@@ -142,8 +145,9 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
             } else {
                 PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
                 r.AnzReihen = -1;
-                r.vRdc = r.vRdmax = vRdct * uu / 100.0 * f;
-                r.vEd = vEd * uu / 100.0;
+                // The maximum resistance as computed, so that the report states the
+                // failed raising and not an exceeded maximum.
+                speichere();
                 return 1;
             }
         }
@@ -219,7 +223,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
             r.AswReihe[k] = aswk;
             r.uReihe[k] = uk / 100.0;
             r.vEdReihe[k] = vEdk;
-            r.lReihe[k] = faktor * d;
+            r.lReihe[k] = faktor * r.dm;  // from the face, at the depth the row was built with
             if (aswk < 0.0) break;
         }
         r.sw = letzterAbstand;
@@ -246,10 +250,12 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
     bool begrenzt = false;
     int erhoehungen = 0;
 
+    TiefeZurueck tiefe(r);
     for (;;) {
         LeereReihen(r);
         const double uu = u(r, V, r.kcrit, 1);
         r.ucrit = uu;
+        tiefe.Setze(r.dm);
         r.vEdL = V / uu;
         const double dm = r.dm;
         double mu = 0.5 * (r.asx0 + r.asy0) / dm;
@@ -259,8 +265,10 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
             begrenzt = true;
         }
         r.rhol = mu;
+        // The column's area: a circular column's from its diameter.
         const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
-        const double A = B <= 0.001 ? std::acos(-1.0) * D * D / 4.0 : B * D;
+        const bool kreis = r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke;
+        const double A = kreis || B <= 0.001 ? std::acos(-1.0) * D * D / 4.0 : B * D;
         const double fehlf = r.Fehlf.GetValue();
         if (fehlf > A / 4.0) PexaWarning(PexaText("Pe1045", "Deckendurchbrüche > 1/4*Stützenfläche"));
         const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
@@ -281,10 +289,13 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
 
         if (t1 >= tau) return 0;
         if (tau > t2g) {
-            // The limit the shear stress exceeds is the one at the largest ratio.
+            // The limit the shear stress exceeds is the one at the largest ratio,
+            // with its kappa_2 so that the printed pair multiplies out.
             r.vRdmax = t2g;
-            PexaWarning(PexaFormat("Pe1045", " vSd = %.2f kN/m > vRdmax(2%%) = %.2f kN/m (Abmessungen verändern)!",
-                                   tau, t2g));
+            r.kappa2 = r.kappa2g;
+            PexaWarning(PexaFormat("Pe1045",
+                                   " tauR = %.2f MN/m² > tau2 = %.2f MN/m² (Abmessungen verändern)!", tau * 10.0,
+                                   t2g * 10.0));
             return 0;
         }
         bool schub = r.IbTyp == 1;

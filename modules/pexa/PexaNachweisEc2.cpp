@@ -14,9 +14,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 // beta by column case when no load increase is given (EC2 6.4.3 (6), Fig. 6.21N;
-// the annexes' values). EC2 takes 1.15 for inner columns as its figure says.
+// the annexes' values). EC2 takes 1.15 for inner columns as its figure says;
+// the German annex (Bild NA.6.21.1) 1.20 at a wall corner and 1.35 at a wall end.
 constexpr double kBetaEc2[9] = {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.1, 1.1};
-constexpr double kBetaDe[9] = {1.1, 1.4, 1.4, 1.5, 1.1, 1.4, 1.5, 1.35, 1.2};
+constexpr double kBetaDe[9] = {1.1, 1.4, 1.4, 1.5, 1.1, 1.4, 1.5, 1.2, 1.35};
 constexpr double kBetaFGb[9] = {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.15, 1.15};
 
 double u(PexaCalcRecord& r, double V, double k, int areas) { return RechneRundschnitt(r, V, k, areas); }
@@ -102,9 +103,21 @@ int nachweis(PexaCalcRecord& r, int lf) {
     }
     r.ucrit = uu;
     const double aloadKrit = r.Aload, acritKrit = r.Acrit;
+    // The depth the control perimeter was built with is the one the check and its report use.
+    const TiefeZurueck tiefe(r);
     double vRed = V;
     if (bodenplatte) vRed = V - s * (r.Aload + r.Acrit) * 0.0001;
     if (fgb) vRed = V - s * r.Acrit * 0.0001;
+
+    // The column face (6.4.5 (3)): v_Ed,0 = beta V_Ed / (u0 d) <= v_Rd,max, checked in
+    // every case before the control perimeter. The German annex replaces it by its
+    // maximum at u1 (NA 6.4.5 (3)).
+    if (!de) {
+        const double u0 = umfangU0(r, V);
+        const bool abzug = fgb || bodenplatte;
+        r.u0 = u0;
+        r.vEd0 = u0 > 0.0 ? (V - (abzug ? s * u0 * r.dm * 0.0001 : 0.0)) * beta / (u0 / 100.0 * r.dm / 100.0) : 0.0;
+    }
 
     int erhoehungen = 0;
     for (;;) {
@@ -164,20 +177,17 @@ int nachweis(PexaCalcRecord& r, int lf) {
                                         vEd, vRdmax));
         };
 
+        if (!de && r.vEd0 > vRdmax) {
+            speichere();
+            PexaMessage(PexaFormat("Pe1045",
+                                   "Achtung am Stützenanschnitt: vEd,0 = %.2f kN/m² > vRdmax = %.2f kN/m² "
+                                   "(Abmessungen verändern)!",
+                                   r.vEd0, vRdmax));
+            return 0;
+        }
         if (vRdc >= vEd) {
             speichere();
             return 0;
-        }
-        if (!de) {
-            // The column face (6.4.5 (3)): v_Ed,0 = beta V_Ed / (u0 d) <= v_Rd,max.
-            const double u0 = umfangU0(r, V);
-            const bool abzug = fgb || bodenplatte;
-            const double vEd0 = (V - (abzug ? s * u0 * r.dm * 0.0001 : 0.0)) * beta / (u0 / 100.0 * r.dm / 100.0);
-            if (vEd0 > vRdmax) {
-                speichere();
-                meldeUeberschritten();
-                return 0;
-            }
         }
         if (vEd > vRdmax) {
             speichere();
@@ -203,7 +213,8 @@ int nachweis(PexaCalcRecord& r, int lf) {
         // Shear reinforcement (6.4.5 (1), (6.52)) with the minimum of 9.4.3 (9.11).
         const double sina = SinAlpha(r.Sauf), cosa = CosAlpha(r.Sauf);
         const double fywdef = std::min(250.0 + 2.5 * dm, r.fyd);
-        const double u1 = u(r, V, aStern, 0);
+        // Spread over the control perimeter the report names.
+        const double u1 = uu;
         double asw = (vEd - 0.75 * vRdc) * 0.0001 * u1 * 0.75 * dm / (1.5 * sina * fywdef * 0.1);
         const double aswmin = fgb ? 0.08 * std::sqrt(fck) / fyk * (0.75 * dm) * (1.5 * dm) / (1.5 * sina + cosa)
                                   : 0.08 * std::sqrt(fck) / fyk * u1 * 0.75 * dm / (1.5 * sina + cosa);
@@ -211,7 +222,8 @@ int nachweis(PexaCalcRecord& r, int lf) {
             const double bf = r.Sauf == 2 ? 1.0 : 1.3;
             asw = 0.5 * vEd * 0.0001 * uu * dm / (bf * sina * fywdef * 0.1);
         }
-        const double flaeche = r.Acrit - r.Aload;
+        // The ring the control perimeter encloses outside the loaded area.
+        const double flaeche = acritKrit;
         auto verhaeltnisW = [&](double a) { return flaeche > 0.0 ? 1000.0 * a / flaeche : 0.0; };
         r.rhow = verhaeltnisW(asw);
         r.rhowMin = verhaeltnisW(aswmin);
@@ -284,7 +296,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
                 r.AswReihe[k] = r.Asw;
                 r.uReihe[k] = uk / 100.0;
                 r.vEdReihe[k] = 0.0;
-                r.lReihe[k] = faktor * d;
+                r.lReihe[k] = faktor * r.dm;  // from the face, at the depth the row was built with
             }
         } else {
             for (int k = 0; k < plan.reihen; ++k) {
@@ -318,7 +330,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
                 r.AswReihe[k] = wert;
                 r.uReihe[k] = uk / 100.0;
                 r.vEdReihe[k] = vEdk;
-                r.lReihe[k] = faktor * d;
+                r.lReihe[k] = faktor * r.dm;  // from the face, at the depth the row was built with
                 r.Aload = aloadKrit, r.Acrit = acritKrit;
                 if (wert < 0.0) break;
             }

@@ -37,6 +37,7 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
     const double uu = RechneRundschnitt(r, V, r.kcrit, 1);
     r.ucrit = uu;
     r.Acrit = 0.0;
+    const TiefeZurueck tiefe(r);
     bool grenzeGemeldet = false;
     int erhoehungen = 0;
 
@@ -132,6 +133,7 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
             r.AswReihe[9] = r.vEdReihe[9] = vEd;
             r.uReihe[9] = uout / 100.0;
             r.lReihe[9] = lw;
+            tiefe.Zurueck();
             RechneDuebelleisten(r, r.beta * V, uu, uout, lw);
             speichere();
             return 0;

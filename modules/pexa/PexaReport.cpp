@@ -285,6 +285,7 @@ void CPexaReport::PexaReportReinforcement() {
         Para(F(boden ? "unten:  a{\\sub sx,min} = %.2f cm{\\super 2}/m," : "oben:  a{\\sub sx,min} = %.2f cm{\\super 2}/m,",
                r.asxErf) +
              U("  a{\\sub sy,min} = %.2f cm{\\super 2}/m", r.asyErf));
+        AngesetzteBewehrung();
         return;
     }
     const char* haupt = boden ? "unten:  a{\\sub sx} = %.2f cm{\\super 2}/m" : "oben:  a{\\sub sx} = %.2f cm{\\super 2}/m";
@@ -299,6 +300,14 @@ void CPexaReport::PexaReportReinforcement() {
     if (!(r.asxErf2 + r.asyErf2 < 0.00001))
         Para(F(boden ? "oben: a{\\sub sx} = %.2f cm{\\super 2}/m" : "unten: a{\\sub sx} = %.2f cm{\\super 2}/m", r.asxErf2) +
              U("  a{\\sub sy} = %.2f cm{\\super 2}/m", r.asyErf2));
+    AngesetzteBewehrung();
+}
+
+// With a redesign the check starts from the larger of the entered and the
+// required reinforcement; that is what it used, not the required alone.
+void CPexaReport::AngesetzteBewehrung() {
+    Para(F("im Nachweis angesetzt: a{\\sub sx,%c} = max(vorh., erf.) = %.2f   a{\\sub sy,%c} = %.2f cm{\\super 2}/m", m_seite,
+           std::max(r.Asx.GetValue(), r.asxErf), m_seite, std::max(r.Asy.GetValue(), r.asyErf)));
 }
 
 void CPexaReport::Erhoehung() {
@@ -317,7 +326,11 @@ void CPexaReport::Bewehrungsgrad() {
 }
 
 bool CPexaReport::Schubbewehrung(const std::string& erforderlich, const std::string& menge) {
-    if (r.AnzReihen < 0) return false;
+    if (PexaErhoehungReichtNicht(r)) {
+        // The check failed: no reinforcement is laid out, and none is printed.
+        Para(T("\\b **** Nachweis nicht erbracht: die Erhöhung der Längsbewehrung allein reicht nicht aus ****"));
+        return false;
+    }
     Para(erforderlich);
     static const char* const kArt[3] = {"(Aufbiegungen unter 45°)", "(Aufbiegungen unter 60°)", "(senkrechte Bügel)"};
     Para(FormatTextV(menge, r.Asw) + T(kArt[std::clamp(r.Sauf, 0, 2)]));
@@ -342,7 +355,7 @@ void CPexaReport::PexaReportSections() {
     if (fuenf) Text(T("\\qc v{\\sub Ed,a}"));
     Text(T("\\qc A{\\sub sw}"));
     Text("\\qc [-]");
-    Text(T(r.rKopf > 0.0 ? "\\qc Mittelpunkt [cm]" : "\\qc Stützenrand [cm]"));
+    Text(T("\\qc Stützenrand [cm]"));
     Text("\\qc [m]");
     if (r.Norm == kPexaDin1045_1) Text("\\qc [kN/m]");
     if (r.Norm == kPexaEc2De) Text("\\qc [kN/m²]");
@@ -358,13 +371,11 @@ void CPexaReport::PexaReportSections() {
     EndTable();
 }
 
-std::string CPexaReport::Nutzhoehe() const {
-    return F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dri > 0.0001 ? r.hmi : r.dm);
-}
+// The depth the critical perimeter was built with (the check leaves it in dm).
+std::string CPexaReport::Nutzhoehe() const { return F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm); }
 
 void CPexaReport::AeussererSchnitt() {
-    Para(T("Äuß. Schnitt") + F(r.rKopf > 0.0 ? " im Abst. von %.1f cm vom Mittelpunkt:" : " im Abst. von %.1f cm vom Stützenrand:",
-                               r.lReihe[9]));
+    Para(T("Äuß. Schnitt") + F(" im Abst. von %.1f cm vom Stützenrand:", r.lReihe[9]));
 }
 
 void CPexaReport::PexaReportResultDin1045() {
@@ -390,7 +401,7 @@ void CPexaReport::PexaReportResultDin1045() {
             if (!Schubbewehrung(F("\\b Schubbewehrung erforderlich, da {\\f2 t}{\\sub R} = %.2f > {\\f2 t}{\\sub R,1}", r.vEd * 10.0),
                                 T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
                 return;
-            Para(T("äuß. Schnitt") + F(" im Abst. vom %s %.1f cm :", T(r.rKopf > 0.0 ? "Mittelpunkt" : "Stützenrand"), r.lReihe[9]) +
+            Para(T("äuß. Schnitt") + F(" im Abst. vom %s %.1f cm :", T("Stützenrand"), r.lReihe[9]) +
                  F(" Umfang %.2f m", r.uReihe[9]) + U(" {\\f2 t}{\\sub R} = %.2f", r.vEdReihe[9] * 10.0) +
                  U(" %c {\\f2 t}{\\sub R1} = %.2f MN/m{\\super 2}", CompareChar(r.vEdReihe[9], r.vRdc), r.vRdc * 10.0));
         }
@@ -467,8 +478,13 @@ void CPexaReport::PexaReportResultEc2() {
     Bewehrungsgrad();
     Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(", und k = %.2f", r.kappa) +
          F("{\\f2 Þ} Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN/m²", r.vRdmax));
-    if (r.vRdc > r.vEd) Para(T("\\b **** keine Schubbewehrung nötig, da v{\\sub Sd} < v{\\sub Rd,c} ****"));
-    if (r.vRdmax > r.vEd && r.vEd > r.vRdc) {
+    const bool anschnitt = PexaAnschnittUeberschritten(r);
+    if (r.u0 > 0.0)
+        Para(F("Nachweis am Stützenanschnitt: u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Ed,0} = %.2f kN/m²", r.u0 / 100.0, r.vEd0) +
+             U(anschnitt ? " > v{\\sub Rd,max} = %.2f kN/m²" : " <= v{\\sub Rd,max} = %.2f kN/m²", r.vRdmax) +
+             T(anschnitt ? " - nicht erfüllt" : " - erfüllt"));
+    if (r.vRdc > r.vEd && !anschnitt) Para(T("\\b **** keine Schubbewehrung nötig, da v{\\sub Sd} < v{\\sub Rd,c} ****"));
+    if (r.vRdmax > r.vEd && r.vEd > r.vRdc && !anschnitt) {
         if (!Schubbewehrung(T("\\b Schubbewehrung erforderlich, da v{\\sub Sd} > v{\\sub Rd,c}"),
                             T(de ? "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw1+2} = %.2f cm{\\super 2} "
                                  : "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
@@ -482,6 +498,9 @@ void CPexaReport::PexaReportResultEc2() {
         Para(F("Umfang = %.2f m. ", r.uReihe[9]));
     }
     PexaReportHeadNote();
+    if (anschnitt)
+        Para(T("\\b **** Grenztragfähigkeit am Stützenanschnitt überschritten, da ") +
+             U("v{\\sub Ed,0} = %.2f kN/m² > v{\\sub Rd,max} = %.2f kN/m² ****", r.vEd0, r.vRdmax));
     if (r.vEd > r.vRdmax)
         Para(T("\\b **** Grenztragfähigkeit überschritten, da ") +
              U("V{\\sub Sd} = %.2f kN/m² > v{\\sub Rdmax} = %.2f kN/m² ****", r.vEd, r.vRdmax));

@@ -67,6 +67,7 @@ private:
     // Block S; false when it ends the section (no layout).
     bool Schubbewehrung(const std::string& erforderlich, const std::string& menge);
     std::string Nutzhoehe() const;
+    void AngesetzteBewehrung();
     void AeussererSchnitt();
 
     CPexaData& m_data;

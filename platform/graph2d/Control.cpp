@@ -223,16 +223,21 @@ void Control::SetTextBackground(LONG value, LONG mode) {
     }
 }
 
-void Control::DrawArrow(float x, float y, float angle, float length, float head, std::string_view text) {
-    Log("DrawArrow", x, y, angle, length, head, text);
+// A force arrow of the length that ends at the point, pointing along the
+// vector (dx, dy); the vector's length is the head's, the text stands at the tail.
+void Control::DrawArrow(float x, float y, float dx, float dy, float length, std::string_view text) {
+    Log("DrawArrow", x, y, dx, dy, length, text);
     Object& o = Add(Kind::Arrow);
-    const double a = angle * std::numbers::pi / 180.0;
-    o.points = {{x, y}, {x + length * std::cos(a), y + length * std::sin(a)}};
+    const double head = std::hypot(dx, dy);
+    const double ux = head > 0 ? dx / head : 0.0, uy = head > 0 ? dy / head : 0.0;
+    o.points = {{x - length * ux, y - length * uy}, {x, y}};
     o.size = head;
     o.height = head;
     o.text = text;
 }
 
+// A load of two values: the sizes are its ordinates at the two points, on
+// the side the offset points to; the texts stand beyond them.
 void Control::DrawDimensionTwoTexts(float x1, float y1, float x2, float y2, float dx, float dy, float size1,
                                     float size2, std::string_view text1, std::string_view text2) {
     Log("DrawDimensionTwoTexts", x1, y1, x2, y2, dx, dy, size1, size2, text1, text2);
@@ -241,7 +246,6 @@ void Control::DrawDimensionTwoTexts(float x1, float y1, float x2, float y2, floa
     o.offset = {dx, dy};
     o.height = size1;
     o.height2 = size2;
-    o.size = size1 * 0.5;
     o.text = text1;
     o.text2 = text2;
 }

@@ -85,7 +85,7 @@ public:
     void Dispatch19(LONG a, LONG b, double c, double d, double e, double f);                         // 19
     void Dispatch20(LONG a, LONG b, double c, double d, short e, short f);                           // 20
     void SetTextBackground(LONG value, LONG mode);                                                   // 21
-    void DrawArrow(float x, float y, float angle, float length, float head, std::string_view text);  // 22
+    void DrawArrow(float x, float y, float dx, float dy, float length, std::string_view text);  // 22
     void DrawDimensionTwoTexts(float x1, float y1, float x2, float y2, float dx, float dy, float size1, float size2,
                                std::string_view text1, std::string_view text2);                  // 23
     void DrawArc(double cx, double cy, double sx, double sy, double ex, double ey);              // 24

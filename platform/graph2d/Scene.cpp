@@ -110,6 +110,18 @@ void AddArrowHead(std::vector<draw::Primitive>& out, Point tip, Point direction,
     out.push_back(draw::Polygon{head, pen, brush});
 }
 
+// The two-value element, a load of two ordinates: the sizes stand at the two
+// points in the offset's direction (across the line when there is none).
+void TwoValueOrdinates(const Object& o, Point& u, Point& t1, Point& t2) {
+    u = Unit(o.offset);
+    if (u.x == 0 && u.y == 0) {
+        const Point d = Unit(Sub(o.points[1], o.points[0]));
+        u = {-d.y, d.x};
+    }
+    t1 = Add(o.points[0], Mul(u, o.height));
+    t2 = Add(o.points[1], Mul(u, o.height2));
+}
+
 void AddDimensionEnds(std::vector<draw::Primitive>& out, Point q1, Point q2, int kind, double size,
                       const draw::Pen& pen) {
     const Point u = Unit(Sub(q2, q1));
@@ -221,9 +233,22 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
                 out.push_back(CentredText(S(Mul(Add(o.points[0], o.points[1]), 0.5)), o.text, cell, o.angle, o));
             break;
         }
-        case Kind::Dimension:
-        case Kind::DimensionPt:
         case Kind::DimensionTwoTexts: {
+            // Each text beyond its ordinate, twice the offset's length high.
+            if (o.points.size() < 2) break;
+            Point u, t1, t2;
+            TwoValueOrdinates(o, u, t1, t2);
+            out.push_back(draw::Polygon{{S(o.points[0]), S(t1), S(t2), S(o.points[1])}, pen, brush});
+            const double gap = Length(o.offset), cell = 2 * gap * v.Scale();
+            const double angle = Readable(VisualAngle(Sub(S(o.points[1]), S(o.points[0]))));
+            if (!o.text.empty() && cell > 0)
+                out.push_back(CentredText(S(Add(t1, Mul(u, 1.5 * gap))), o.text, cell, angle, o));
+            if (!o.text2.empty() && cell > 0)
+                out.push_back(CentredText(S(Add(t2, Mul(u, 1.5 * gap))), o.text2, cell, angle, o));
+            break;
+        }
+        case Kind::Dimension:
+        case Kind::DimensionPt: {
             if (o.points.size() < 2) break;
             const Point p1 = S(o.points[0]), p2 = S(o.points[1]);
             const Point q1 = S(Add(o.points[0], o.offset)), q2 = S(Add(o.points[1], o.offset));
@@ -232,17 +257,10 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
                 out.push_back(draw::Polyline{{p2, q2}, pen});
             }
             out.push_back(draw::Polyline{{q1, q2}, pen});
-            const double arrow = o.size * v.Scale();
-            if (o.kind == Kind::DimensionTwoTexts) {
-                AddDimensionEnds(out, q1, q2, 2, arrow, pen);
-                AddDimensionText(out, q1, q2, o.text, o.height * v.Scale(), 1, o);
-                AddDimensionText(out, q1, q2, o.text2, o.height2 * v.Scale(), -1, o);
-            } else {
-                AddDimensionEnds(out, q1, q2, o.code, arrow, pen);
-                const std::string label = o.text.empty() ? Format2(Length(Sub(o.points[1], o.points[0]))) : o.text;
-                const double cell = o.kind == Kind::Dimension ? o.height * v.Scale() : PointsToPixels(o.height);
-                AddDimensionText(out, q1, q2, label, cell, o.side, o);
-            }
+            AddDimensionEnds(out, q1, q2, o.code, o.size * v.Scale(), pen);
+            const std::string label = o.text.empty() ? Format2(Length(Sub(o.points[1], o.points[0]))) : o.text;
+            const double cell = o.kind == Kind::Dimension ? o.height * v.Scale() : PointsToPixels(o.height);
+            AddDimensionText(out, q1, q2, label, cell, o.side, o);
             break;
         }
         case Kind::Arrow:
@@ -445,10 +463,16 @@ draw::Box Scene::Extent() const {
                 break;
             case Kind::Dimension:
             case Kind::DimensionPt:
-            case Kind::DimensionTwoTexts:
                 for (const Point& p : o.points) {
                     e.Add(p);
                     e.Add(Add(p, o.offset));
+                }
+                break;
+            case Kind::DimensionTwoTexts:
+                if (o.points.size() >= 2) {
+                    Point u, t1, t2;
+                    TwoValueOrdinates(o, u, t1, t2);
+                    for (const Point& p : {o.points[0], o.points[1], t1, t2}) e.Add(p);
                 }
                 break;
             default:

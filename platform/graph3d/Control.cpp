@@ -49,6 +49,17 @@ void CrossFrame(Vec3 axis, Vec3& u, Vec3& v) {
     v = Cross(w, u);
 }
 
+// The frame in which a profile lies across an extrusion axis: v is the
+// world's y axis (its z axis for an axis along y) made square to the axis and
+// u = v x axis. An outline extruded along +z keeps its x and y; extruded along
+// -z its x is mirrored, which is why the owner defines such outlines mirrored.
+void ProfileFrame(Vec3 axis, Vec3& u, Vec3& v) {
+    const Vec3 w = Unit(axis);
+    const Vec3 up = std::fabs(w.y) < 0.9 ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
+    v = Unit(up - w * Dot(up, w));
+    u = Cross(v, w);
+}
+
 std::string Joined(std::initializer_list<std::string_view> parts) {
     std::string s;
     for (std::string_view p : parts)
@@ -183,7 +194,7 @@ void Control::ExtrudeProfile(const float* from, const float* to, LONG startProfi
     const Vec3 a = World(from), b = World(to);
     if (Length(b - a) <= 0) return;
     Vec3 u, v;
-    CrossFrame(b - a, u, v);
+    ProfileFrame(b - a, u, v);
     const double t = turn * std::numbers::pi / 180.0, c = std::cos(t), s = std::sin(t);
     const auto place = [&](Vec3 at, const std::pair<double, double>& p) {
         return at + u * (p.first * c - p.second * s) + v * (p.first * s + p.second * c);
@@ -286,14 +297,17 @@ void Control::DrawText(const float* point, std::string_view text) {
     m_scene.Labels().push_back(TextAt(World(point), std::string(text)));
 }
 
+// The label of a measured distance: the first two points are its ends, the
+// text stands at the third point and runs along the fourth, a direction.
 void Control::DrawTextOriented(const float* point, const float* d1, const float* d2, const float* d3,
                                std::string_view text) {
     Log("DrawTextOriented", Triple(point), Triple(d1), Triple(d2), Triple(d3), text);
-    if (!point) return;
-    Label label = TextAt(World(point), std::string(text));
-    if (d1) {
+    const float* at = d2 ? d2 : point;
+    if (!at) return;
+    Label label = TextAt(World(at), std::string(text));
+    if (d3) {
         label.oriented = true;
-        label.direction = WorldVector(d1);
+        label.direction = WorldVector(d3);
     }
     m_scene.Labels().push_back(label);
 }
@@ -447,6 +461,11 @@ void Control::ShowAxes(BOOL show, std::string_view xLabel, std::string_view yLab
 LONG Control::TriangulatePolygon(LONG n, const float* points) {
     Log("TriangulatePolygon", n, Floats{points, 3L * std::max<LONG>(n, 0)});
     m_triangulation.clear();
+    if (m_scriptedTriangulation) {
+        m_triangulation = std::move(*m_scriptedTriangulation);
+        m_scriptedTriangulation.reset();
+        return static_cast<LONG>(m_triangulation.size());
+    }
     if (n < 3 || !points) return 0;
     std::vector<Vec3> polygon;
     for (LONG i = 0; i < n; ++i) polygon.push_back({points[3 * i], points[3 * i + 1], points[3 * i + 2]});

@@ -8,6 +8,7 @@
 // the window's messages, with its context menu on the right button; it goes
 // with the window. A control may also stand alone, without a window, for tests.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,9 @@ public:
     const std::vector<MenuItem>& MenuItems() const { return m_menu; }
     COLORREF Background() const { return m_background; }
     std::string Caption() const { return m_caption; }
+    // The next triangulation hands back these floats instead of its own (a
+    // control that answers with an incomplete triangle, for the owner's tests).
+    void ScriptTriangulation(std::vector<float> floats) { m_scriptedTriangulation = std::move(floats); }
     // A user's actions: dragging turns the view, the wheel zooms.
     void Drag(CPoint from, CPoint to);
     void Wheel(int delta);
@@ -152,6 +156,7 @@ private:
     std::string m_axisLabels[3];
     std::vector<std::vector<std::pair<double, double>>> m_profiles;
     std::vector<float> m_triangulation;
+    std::optional<std::vector<float>> m_scriptedTriangulation;
     std::vector<MenuItem> m_menu;
     CSize m_size{640, 480};
     draw::Recording m_screen;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <queue>
 
 #include "draw/Fonts.h"
 
@@ -119,12 +120,17 @@ Projection Scene::Project(const Camera& camera, int width, int height) const {
 
 // The painter's order: what lies farther from the viewer is painted first. A
 // line on a face is lifted a little towards the viewer, so that it stays
-// visible on the face it bounds.
+// visible on the face it bounds. Where two faces overlap on the screen and one
+// lies wholly behind the other's plane, that one goes first: the depths of the
+// centres alone misorder a large face behind small ones (the core of a wall
+// behind its bricks).
 void Scene::Render(draw::Surface& target, const Projection& view) const {
     struct Item {
         double depth;
         std::size_t order;
         draw::Primitive primitive;
+        const Face* face = nullptr;
+        draw::Box box{};
     };
     std::vector<Item> items;
     double radius = 0.0;
@@ -149,7 +155,12 @@ void Scene::Render(draw::Surface& target, const Projection& view) const {
         poly.pen.style = f.edges.show ? draw::LineStyle::Solid : draw::LineStyle::None;
         poly.pen.colour = f.edges.colour & 0xFFFFFF;
         poly.pen.width = std::max(1, f.edges.width);
-        items.push_back({depth, items.size(), poly});
+        draw::Box box{poly.points[0].x, poly.points[0].y, poly.points[0].x, poly.points[0].y};
+        for (const draw::Point& q : poly.points) {
+            box.left = std::min(box.left, q.x), box.right = std::max(box.right, q.x);
+            box.top = std::min(box.top, q.y), box.bottom = std::max(box.bottom, q.y);
+        }
+        items.push_back({depth, items.size(), poly, &f, box});
     }
     for (const Line& l : m_lines)
         for (std::size_t i = 1; i < l.points.size(); ++i) {
@@ -158,7 +169,80 @@ void Scene::Render(draw::Surface& target, const Projection& view) const {
             items.push_back({(a.depth + b.depth) / 2.0 + lift, items.size(), seg});
         }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    for (const Item& i : items) target.Draw(i.primitive);
+
+    const double eps = 1e-6 * std::max(radius, 1e-9);
+    const auto behind = [&](const Face& a, const Face& b) {  // a wholly behind b's plane
+        Vec3 n = Unit(Normal(b.points));
+        if (Length(n) == 0) return false;
+        if (Dot(n, eye) < 0) n = n * -1.0;
+        for (const Vec3& p : a.points)
+            if (Dot(p - b.points[0], n) > eps) return false;
+        return true;
+    };
+    // Two outlines on the screen overlap by more than half a pixel: no edge of
+    // either separates them (exact for convex outlines, cautious for others).
+    const auto separates = [](const std::vector<draw::Point>& edges, const std::vector<draw::Point>& other) {
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const draw::Point p = edges[i], q = edges[(i + 1) % edges.size()];
+            const double nx = q.y - p.y, ny = p.x - q.x, len = std::hypot(nx, ny);
+            if (len < 1e-9) continue;
+            double lo = std::numeric_limits<double>::max(), hi = -lo, mine = -lo, mineLo = lo;
+            for (const draw::Point& r : edges) {
+                const double d = (nx * (r.x - p.x) + ny * (r.y - p.y)) / len;
+                mine = std::max(mine, d), mineLo = std::min(mineLo, d);
+            }
+            for (const draw::Point& r : other) {
+                const double d = (nx * (r.x - p.x) + ny * (r.y - p.y)) / len;
+                lo = std::min(lo, d), hi = std::max(hi, d);
+            }
+            if (lo >= mine - 0.5 || hi <= mineLo + 0.5) return true;
+        }
+        return false;
+    };
+    const auto overlap = [&](const Item& a, const Item& b) {
+        const draw::Box& p = a.box;
+        const draw::Box& q = b.box;
+        if (!(p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5))
+            return false;
+        const auto& pa = std::get<draw::Polygon>(a.primitive).points;
+        const auto& pb = std::get<draw::Polygon>(b.primitive).points;
+        return !separates(pa, pb) && !separates(pb, pa);
+    };
+    // Faces that must go before others, then the painter's order that keeps
+    // to them, otherwise to the depths (in a cycle the farthest face goes first).
+    const std::size_t n = items.size();
+    std::vector<std::vector<std::size_t>> later(n);
+    std::vector<int> earlier(n, 0);
+    for (std::size_t a = 0; a < n; ++a) {
+        if (!items[a].face) continue;
+        for (std::size_t b = a + 1; b < n; ++b) {
+            if (!items[b].face || !overlap(items[a], items[b])) continue;
+            const bool ab = behind(*items[a].face, *items[b].face), ba = behind(*items[b].face, *items[a].face);
+            if (ab == ba) continue;
+            const std::size_t first = ab ? a : b, second = ab ? b : a;
+            later[first].push_back(second);
+            ++earlier[second];
+        }
+    }
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready;
+    for (std::size_t k = 0; k < n; ++k)
+        if (earlier[k] == 0) ready.push(k);
+    std::vector<bool> painted(n, false);
+    std::size_t count = 0, next = 0;
+    while (count < n) {
+        if (ready.empty()) {
+            while (painted[next]) ++next;
+            ready.push(next);
+        }
+        const std::size_t k = ready.top();
+        ready.pop();
+        if (painted[k]) continue;
+        painted[k] = true;
+        ++count;
+        target.Draw(items[k].primitive);
+        for (std::size_t m : later[k])
+            if (--earlier[m] == 0 && !painted[m]) ready.push(m);
+    }
 
     for (const Label& t : m_labels) {
         if (t.text.empty()) continue;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <algorithm>
 
 namespace richedit {
 
@@ -102,7 +103,7 @@ std::uint32_t SymbolCodePoint(unsigned char byte) {
 }
 
 // What a group holds: character text, or a table or a destination.
-enum class Destination { Text, FontTable, FontEntry, ColourTable, Skip };
+enum class Destination { Text, FontTable, FontEntry, ColourTable, Numbering, Skip };
 
 struct GroupState {
     CharFormat format;
@@ -124,6 +125,8 @@ public:
         while (m_at < m_in.size()) {
             const char c = m_in[m_at];
             if (c == '{') {
+                FlushPendingUtf8(state);
+                if (started && state.destination == Destination::Text && KeepGroup(state)) continue;
                 ++m_at;
                 if (started) stack.push_back(state);
                 started = true;
@@ -135,8 +138,13 @@ public:
                 continue;
             }
             if (c == '}') {
+                FlushPendingUtf8(state);
                 ++m_at;
                 if (state.destination == Destination::FontEntry) EndFontEntry();
+                if (state.destination == Destination::Numbering) m_numberingText = 0;
+                if (m_numberingOpen && state.destination == Destination::Numbering && !stack.empty() &&
+                    stack.back().destination != Destination::Numbering)
+                    EndNumbering();
                 if (stack.empty()) {
                     m_closed = true;
                     break;
@@ -153,13 +161,45 @@ public:
             if (c == '\r' || c == '\n') continue;
             Character(state, static_cast<unsigned char>(c));
         }
+        FlushPendingUtf8(state);
         Finish();
         return m_closed;
     }
 
 private:
+    // A picture or an embedded object is kept as its whole group: one
+    // character of the text. The alternative of a picture for old readers
+    // ("\nonshppict") is dropped, as the picture itself is kept.
+    bool KeepGroup(GroupState& state) {
+        const std::string_view rest = m_in.substr(m_at);
+        const bool keep = rest.substr(0, 6) == "{\\pict" || rest.substr(0, 8) == "{\\object" ||
+                          rest.substr(0, 11) == "{\\*\\shppict";
+        const bool drop = rest.substr(0, 12) == "{\\nonshppict";
+        if (!keep && !drop) return false;
+        int depth = 0;
+        std::size_t end = m_at;
+        for (; end < m_in.size(); ++end) {
+            const char ch = m_in[end];
+            if (ch == '\\') {
+                ++end;
+                continue;
+            }
+            if (ch == '{') ++depth;
+            if (ch == '}' && --depth == 0) break;
+        }
+        if (end >= m_in.size()) return false;  // unclosed: read on as usual
+        if (keep) {
+            FlushPendingUtf8(state);
+            std::vector<richedit::Run>& runs = Current().runs;
+            runs.push_back({kObjectMark, state.format, std::string(m_in.substr(m_at, end + 1 - m_at))});
+        }
+        m_at = end + 1;
+        return true;
+    }
+
     void ControlWord(GroupState& state) {
         FlushPendingUtf8(state);
+        m_wordStart = m_at;
         ++m_at;  // the backslash
         if (m_at >= m_in.size()) return;
         const char c = m_in[m_at];
@@ -212,9 +252,18 @@ private:
             m_colourOpen = ColourEntry{};
             return;
         }
+        if (word == "pn") {
+            state.destination = Destination::Numbering;
+            m_numberingOpen = true;
+            return;
+        }
+        if (state.destination == Destination::Numbering) {
+            NumberingWord(word, n);
+            return;
+        }
         if (word == "info" || word == "stylesheet" || word == "pict" || word == "header" || word == "footer" ||
             word == "footnote" || word == "object" || word == "xe" || word == "tc" || word == "listtable" ||
-            word == "listoverridetable" || word == "revtbl" || word == "fldinst") {
+            word == "listoverridetable" || word == "revtbl" || word == "fldinst" || word == "pntext") {
             state.destination = Destination::Skip;
             return;
         }
@@ -240,12 +289,54 @@ private:
             SkipReplacement(state.unicodeSkip);
         }
         // paragraphs
-        else if (word == "par") EndParagraph(state);
+        else if (word == "par") {
+            // a paragraph inside a table row stays in its cell as a line break
+            if (Current().row && m_rowOpen) Text(state, "\v");
+            else EndParagraph(state);
+        }
         else if (word == "pard") {
             Paragraph fresh;
             fresh.runs = std::move(Current().runs);
             Current() = std::move(fresh);
         }
+        else if (word == "trowd") {
+            m_pendingRow = std::make_shared<RowDefinition>();
+            m_defFrom = m_at;
+            m_firstCellx = true;
+        }
+        else if (word == "cellx") {
+            if (!m_pendingRow) m_pendingRow = std::make_shared<RowDefinition>();
+            const std::string def = RowProperties(m_in.substr(m_defFrom, m_wordStart - m_defFrom));
+            if (m_firstCellx) m_pendingRow->rowDef = def;
+            m_pendingRow->cellDefs.push_back(m_firstCellx ? std::string() : def);
+            m_pendingRow->cellRight.push_back(n);
+            m_firstCellx = false;
+            m_defFrom = m_at;
+        }
+        else if (word == "intbl") {
+            if (m_pendingRow) {
+                Current().row = m_pendingRow;
+                m_rowOpen = true;
+            }
+        }
+        else if (word == "cell") {
+            if (Current().row) Text(state, std::string(1, kCellMark));
+            else Text(state, "\t");
+        }
+        else if (word == "row") {
+            if (Current().row) {
+                m_rowOpen = false;
+                EndParagraph(state);
+                Current().row.reset();
+            } else {
+                Text(state, "\t");
+            }
+        }
+        else if (word == "s") Current().style = n >= 1 && n <= 9 ? -(n + 1) : -1;
+        else if (word == "sb") Current().spaceBefore = n;
+        else if (word == "sa") Current().spaceAfter = n;
+        else if (word == "sl") m_sl = n, LineSpacing();
+        else if (word == "slmult") m_slmult = n, LineSpacing();
         else if (word == "ql") Current().alignment = kAlignLeft;
         else if (word == "qc") Current().alignment = kAlignCenter;
         else if (word == "qr") Current().alignment = kAlignRight;
@@ -256,7 +347,6 @@ private:
         else if (word == "fi") Current().firstIndent = n;
         else if (word == "tab") Text(state, "\t");
         else if (word == "line") Text(state, "\v");
-        else if (word == "cell" || word == "row") Text(state, "\t");
         else if (word == "emdash") Code(state, 0x2014);
         else if (word == "endash") Code(state, 0x2013);
         else if (word == "bullet") Code(state, 0x2022);
@@ -276,11 +366,67 @@ private:
         else if (word == "ul") f.underline = on;
         else if (word == "ulnone") f.underline = false;
         else if (word == "strike") f.strike = on;
+        else if (word == "v") f.hidden = on;
         else if (word == "super") f.script = on ? Script::Super : Script::Normal;
         else if (word == "sub") f.script = on ? Script::Sub : Script::Normal;
         else if (word == "nosupersub") f.script = Script::Normal;
         else if (word == "up") f.script = n > 0 ? Script::Super : Script::Normal;
         else if (word == "dn") f.script = n > 0 ? Script::Sub : Script::Normal;
+    }
+
+    // The row and cell properties of a stretch of a row definition: its
+    // control words of rows ("tr..."), cells ("cl...") and borders ("brdr...")
+    // with their parameters; anything else there is not kept.
+    static std::string RowProperties(std::string_view text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\\' || i + 1 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[i + 1]))) continue;
+            std::size_t j = i + 1;
+            while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
+            std::size_t k = j;
+            if (k < text.size() && text[k] == '-') ++k;
+            while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
+            const std::string_view word = text.substr(i + 1, j - i - 1);
+            if (word.substr(0, 2) == "tr" || word.substr(0, 2) == "cl" || word.substr(0, 4) == "brdr")
+                out += std::string(text.substr(i, k - i));
+            i = k - 1;
+        }
+        return out;
+    }
+
+    void NumberingWord(const std::string& word, int n) {
+        Paragraph& p = Current();
+        if (word == "pnlvlblt") p.numbering = 1;
+        else if (word == "pndec") p.numbering = 2;
+        else if (word == "pnlcltr") p.numbering = 3;
+        else if (word == "pnucltr") p.numbering = 4;
+        else if (word == "pnlcrm") p.numbering = 5;
+        else if (word == "pnucrm") p.numbering = 6;
+        else if (word == "pnstart") p.numberingStart = n;
+        else if (word == "pnindent") p.numberingTab = n;
+        else if (word == "pntxta") m_numberingText = 'a';
+        else if (word == "pntxtb") m_numberingText = 'b';
+        if (p.numbering == 0 && word.rfind("pnlvl", 0) == 0) p.numbering = 2;
+    }
+
+    // "\slN" with "\slmultM" as the paragraph format's rule and spacing.
+    void LineSpacing() {
+        Paragraph& p = Current();
+        if (m_sl == 0) {
+            p.lineRule = kSpacingSingle;
+            p.lineSpacing = 0;
+        } else if (m_sl < 0) {
+            p.lineRule = kSpacingExactly;
+            p.lineSpacing = -m_sl;
+        } else if (m_slmult == 1) {
+            if (m_sl == 240) p.lineRule = kSpacingSingle, p.lineSpacing = 20;
+            else if (m_sl == 360) p.lineRule = kSpacingOneAndHalf, p.lineSpacing = 30;
+            else if (m_sl == 480) p.lineRule = kSpacingDouble, p.lineSpacing = 40;
+            else p.lineRule = kSpacingMultiple, p.lineSpacing = std::max(1, m_sl / 12);
+        } else {
+            p.lineRule = kSpacingAtLeast;
+            p.lineSpacing = m_sl;
+        }
     }
 
     void FontWord(GroupState& state, const std::string& word, std::optional<int> parameter) {
@@ -346,7 +492,13 @@ private:
             }
             return;
         }
+        if (state.destination == Destination::Numbering) {
+            if (m_numberingText == 'a') m_after += static_cast<char>(byte);
+            if (m_numberingText == 'b') m_before += static_cast<char>(byte);
+            return;
+        }
         if (state.destination == Destination::Skip) return;
+        if (byte < 0x20 && byte != '\t') return;  // control characters are no text
         const FontEntry* font = m_doc.Font(state.format.font);
         if (font && font->charset == 2) {
             Code(state, SymbolCodePoint(byte));
@@ -386,6 +538,7 @@ private:
 
     void Code(GroupState& state, std::uint32_t cp) {
         if (state.destination != Destination::Text) return;
+        if (cp < 0x20 && cp != '\t') return;
         std::string s;
         AppendUtf8(s, cp);
         Text(state, s);
@@ -394,7 +547,8 @@ private:
     void Text(GroupState& state, const std::string& text) {
         if (state.destination != Destination::Text) return;
         std::vector<richedit::Run>& runs = Current().runs;
-        if (runs.empty() || !(runs.back().format == state.format)) runs.push_back({"", state.format});
+        if (runs.empty() || !(runs.back().format == state.format) || !runs.back().object.empty())
+            runs.push_back({"", state.format, {}});
         runs.back().text += text;
     }
 
@@ -406,10 +560,29 @@ private:
         m_doc.paragraphs.push_back(std::move(next));
     }
 
+    void EndNumbering() {
+        m_numberingOpen = false;
+        Paragraph& p = Current();
+        if (m_before == "(" && m_after == ")") p.numberingStyle = 0x100;
+        else if (m_after == ".") p.numberingStyle = 0x200;
+        else if (m_after == ")") p.numberingStyle = 0;
+        else p.numberingStyle = 0x300;
+        m_before.clear();
+        m_after.clear();
+    }
+
     // The last paragraph mark ends the last paragraph: no empty one follows it.
     void Finish() {
         EndFontEntry();
-        if (m_doc.paragraphs.size() > 1 && m_doc.paragraphs.back().runs.empty()) m_doc.paragraphs.pop_back();
+        // cells that lost their row (a "\\pard" within it) are tab stops
+        for (Paragraph& p : m_doc.paragraphs)
+            if (!p.row)
+                for (richedit::Run& r : p.runs)
+                    if (r.object.empty()) std::replace(r.text.begin(), r.text.end(), kCellMark, '\t');
+        if (m_doc.paragraphs.size() > 1 && m_doc.paragraphs.back().runs.empty()) {
+            m_doc.paragraphs.pop_back();
+            m_doc.finalMark = true;
+        }
     }
 
     Paragraph& Current() { return m_doc.paragraphs.back(); }
@@ -422,6 +595,15 @@ private:
     FontEntry m_font;
     ColourEntry m_colourOpen;
     std::string m_pendingUtf8;
+    std::size_t m_wordStart = 0;
+    std::shared_ptr<RowDefinition> m_pendingRow;
+    std::size_t m_defFrom = 0;
+    bool m_firstCellx = true;
+    bool m_rowOpen = false;
+    int m_sl = 0, m_slmult = 0;
+    bool m_numberingOpen = false;
+    char m_numberingText = 0;
+    std::string m_before, m_after;
 };
 
 }  // namespace
@@ -430,6 +612,15 @@ std::string Paragraph::Text() const {
     std::string text;
     for (const Run& r : runs) text += r.text;
     return text;
+}
+
+bool Paragraph::SameFormat(const Paragraph& o) const {
+    const bool sameRow = row == o.row || (row && o.row && *row == *o.row);
+    return alignment == o.alignment && tabStops == o.tabStops && leftIndent == o.leftIndent &&
+           rightIndent == o.rightIndent && firstIndent == o.firstIndent && spaceBefore == o.spaceBefore &&
+           spaceAfter == o.spaceAfter && lineRule == o.lineRule && lineSpacing == o.lineSpacing &&
+           numbering == o.numbering && numberingStyle == o.numberingStyle && numberingTab == o.numberingTab &&
+           numberingStart == o.numberingStart && style == o.style && sameRow;
 }
 
 const FontEntry* Document::Font(int number) const {
@@ -447,7 +638,9 @@ std::string Document::PlainText() const {
     std::string text;
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
         if (i > 0) text += "\r\n";
-        text += paragraphs[i].Text();
+        std::string t = paragraphs[i].Text();
+        std::replace(t.begin(), t.end(), kCellMark, '\t');
+        text += t;
     }
     return text;
 }

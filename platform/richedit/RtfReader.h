@@ -13,8 +13,11 @@
 // mathematical signs), "\uN" is read as the code point N (its "\ucN"
 // replacement characters skipped).
 //
-// The reader is the one of the control; the editing control grows from it
-// (tables, pictures and fields are read as plain text so far).
+// Tables come out as paragraphs that are rows: their cells end in the cell
+// mark (U+0007), their row properties kept as written. Pictures and embedded
+// objects are one character each (U+FFFC) that keeps its RTF group as read,
+// so that writing the document gives it back unchanged.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,21 +61,57 @@ struct CharFormat {
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool hidden = false;     // \v
     Script script = Script::Normal;
     bool operator==(const CharFormat&) const = default;
 };
 
+// The cell mark that ends each cell of a table row, and the character a
+// picture or an embedded object stands as.
+constexpr char kCellMark = '\a';
+constexpr const char* kObjectMark = "\xEF\xBF\xBC";  // U+FFFC
+
 struct Run {
     std::string text;  // UTF-8; "\t" for a tab, "\v" for a line break within the paragraph
     CharFormat format;
+    std::string object;  // a picture or object: its whole RTF group; text is then kObjectMark
 };
+
+// The properties of a table row: what stands between "\trowd" and the first
+// "\cellx", and for each cell what stands before its "\cellx" and its right
+// boundary.
+struct RowDefinition {
+    std::string rowDef;
+    std::vector<std::string> cellDefs;
+    std::vector<int> cellRight;  // twips
+    bool operator==(const RowDefinition&) const = default;
+};
+
+// Line-spacing rules (as the rich-edit control's paragraph format has them).
+constexpr int kSpacingSingle = 0;
+constexpr int kSpacingOneAndHalf = 1;
+constexpr int kSpacingDouble = 2;
+constexpr int kSpacingAtLeast = 3;
+constexpr int kSpacingExactly = 4;
+constexpr int kSpacingMultiple = 5;
 
 struct RICHEDIT_API Paragraph {
     int alignment = kAlignLeft;
     std::vector<int> tabStops;  // twips
     int leftIndent = 0, rightIndent = 0, firstIndent = 0;  // twips
+    int spaceBefore = 0, spaceAfter = 0;                   // twips
+    int lineRule = kSpacingSingle;
+    int lineSpacing = 0;     // as the paragraph format gives it (twips, or 20ths of a line for the multiple)
+    int numbering = 0;       // 0 none, 1 bullets, 2 arabic, 3 a, 4 A, 5 i, 6 I
+    int numberingStyle = 0;  // 0 "1)", 0x100 "(1)", 0x200 "1.", 0x300 "1"
+    int numberingTab = 0;    // twips
+    int numberingStart = 1;
+    int style = -1;          // built-in style: -1 normal, -2 to -10 headings 1 to 9
+    std::shared_ptr<const RowDefinition> row;  // set: the paragraph is a table row
     std::vector<Run> runs;
     std::string Text() const;
+    // The paragraph's own properties equal (the runs aside).
+    bool SameFormat(const Paragraph& other) const;
 };
 
 struct RICHEDIT_API Document {
@@ -82,6 +121,7 @@ struct RICHEDIT_API Document {
     std::vector<FontEntry> fonts;
     std::vector<ColourEntry> colours;
     std::vector<Paragraph> paragraphs;  // at least one; the last has no paragraph mark
+    bool finalMark = false;  // the text read ended in a paragraph mark of its own
 
     // The font of that number; null when the table has none.
     const FontEntry* Font(int number) const;

@@ -1,6 +1,8 @@
 #include "win/Clipboard.h"
 
+#include <cctype>
 #include <cstring>
+#include <string>
 #include <map>
 #include <vector>
 
@@ -41,6 +43,18 @@ void FreeClipboardData() {
 }
 
 }  // namespace
+
+UINT RegisterClipboardFormat(const char* name) {
+    if (!name || !*name) return 0;
+    static std::map<std::string, UINT> names;
+    std::string key(name);
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto it = names.find(key);
+    if (it != names.end()) return it->second;
+    const UINT format = 0xC000 + static_cast<UINT>(names.size());
+    names[key] = format;
+    return format;
+}
 
 HGLOBAL GlobalAlloc(UINT, std::size_t bytes) {
     Board& b = B();

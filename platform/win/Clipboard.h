@@ -18,6 +18,9 @@ WIN_API HGLOBAL GetClipboardData(UINT format);
 WIN_API BOOL IsClipboardFormatAvailable(UINT format);
 WIN_API HWND GetClipboardOwner();
 WIN_API int CountClipboardFormats();
+// The number of a named format ("Rich Text Format"), the same for every
+// call with that name (case ignored); 0 for an empty name.
+WIN_API UINT RegisterClipboardFormat(const char* name);
 
 WIN_API HGLOBAL GlobalAlloc(UINT flags, std::size_t bytes);
 WIN_API HGLOBAL GlobalReAlloc(HGLOBAL block, std::size_t bytes, UINT flags);

@@ -57,5 +57,6 @@ void RegisterToolTipClass();
 void RegisterScrollBarClass();
 void RegisterProgressClass();
 void RegisterDialogClass();
+void RegisterToolBarClass();
 
 }  // namespace win::detail

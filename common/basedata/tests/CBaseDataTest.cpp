@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "Expectations.h"
+#include "ScopedCurrentDir.h"
 #include "TempDir.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
@@ -765,3 +766,39 @@ TEST_F(CBaseDataRoad, EveryOutcomeLeavesResultsAndReportTogether) {
     }
 }
 
+// A value-takeover command of a calculation document names a source: only a
+// value that resolves goes into the variable table; a failure changes
+// nothing and says what failed.
+TEST(CBaseDataTakeover, OnlyValuesThatResolveAreTakenOver) {
+    kostra::testing::TempDir dir;
+    dir.write("P1.qvx",
+              "<root><exports><folder desc=\"Lasten\"><value desc=\"Auflager A\" varName=\"A\" unit=\"kN\" "
+              "val=\"42.5\"/></folder></exports></root>");
+    dir.write("Text.qvx", "kein Positionsdokument");
+    const kostra::testing::ScopedCurrentDir here(dir.path());
+    CTestData data;
+    struct Case {
+        const char* path;
+        int result;
+    };
+    const Case cases[] = {
+        {"P2\\Lasten\\Auflager A", CImportData::kSourceMissing},  // no such position
+        {"Text\\Lasten\\Auflager A", CImportData::kSourceMissing},  // no position document
+        {"../P1\\Lasten\\Auflager A", CImportData::kSourceMissing},  // outside the project
+        {"", CImportData::kSourceMissing},
+        {"P1\\Lasten\\Auflager B", CImportData::kValueMissing},
+        {"P1\\Lasten\\Auflager A", CImportData::kResolved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string message;
+        EXPECT_EQ(data.TakeOverValue(c.path, "A", message), c.result);
+        EXPECT_EQ(message.empty(), c.result == CImportData::kResolved) << message;
+    }
+    const std::vector<CuVEXOwner::ImportedValue> taken = data.GetImportedValues();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].varPath, "P1\\Lasten\\Auflager A");
+    EXPECT_EQ(taken[0].varName, "A");
+    EXPECT_DOUBLE_EQ(taken[0].value, 42.5);
+    EXPECT_EQ(taken[0].unit, "kN");
+}

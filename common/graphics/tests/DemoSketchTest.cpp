@@ -95,8 +95,9 @@ void DrawScene(CQuorvis3D* view) {
     style.DrawPolygon3D(view, XYZVector{MakeXYZ(0, 3, 0.4), MakeXYZ(0, 3, 1.4), MakeXYZ(4, 3, 1.4)}, TRUE);
 
     style.SetTextSize3D(view, 0.3f, 12);
-    const float at[3] = {0, -0.3f, 0}, along[3] = {1, 0, 0}, up[3] = {0, 0, 1}, normal[3] = {0, -1, 0};
-    view->DrawTextOriented(at, along, up, normal, "Platte 4.00 x 3.00 m");
+    // The label of the plate's front edge, at its left end and along it.
+    const float from[3] = {0, -0.3f, 0}, to[3] = {4, -0.3f, 0}, along[3] = {1, 0, 0};
+    view->DrawTextOriented(from, to, from, along, "Platte 4.00 x 3.00 m");
     DrawText3D(view, MakeXYZ(-0.7, 1.5, 1.8), "Stab Ø 40");
     view->SetCaption(2, "Demoszene");
     RefreshGraph3D(view);

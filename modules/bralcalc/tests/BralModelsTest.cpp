@@ -171,9 +171,9 @@ TEST(BralModels, ShortCorbelByHandAfterEc2AndDin1045) {
 // Ftd = 705 kN, As = 16.215 cm²; ac > 0.5 hc: vertical links when FEd > VRd,c.
 // EC2 (6.2a): d = 550 mm, k = 1 + sqrt(200/550) = 1.6030, ρl = 16.215/(40·55)
 // = 0.73705 %, 0.12·1.6030·(0.73705·30)^(1/3) = 0.53992 MN/m² → VRd,c = 118.78 kN;
-// links 0.5 · 705 / 434.78 = 8.1075 cm². DIN 1045-1 (70a) governs:
-// 0.0525/1.5 · sqrt(1.6030³ · 30) = 0.44993 MN/m² → VRd,ct = 98.98 kN; links
-// 0.7 · 705 / 434.78 = 11.3505 cm². Tolerance 0.01.
+// links 0.5 · 705 / 434.78 = 8.1075 cm². DIN 1045-1 (70): 0.10·1.6030·(0.73705·30)^(1/3)
+// = 0.44993 MN/m², above (70a) 0.0525/1.5 · sqrt(1.6030³ · 30) = 0.38908 → VRd,ct =
+// 98.98 kN; links 0.7 · 705 / 434.78 = 11.3505 cm². Tolerance 0.01.
 TEST(BralModels, LongCorbelGetsVerticalLinksAboveVRdc) {
     const struct {
         int norm;
@@ -204,6 +204,60 @@ TEST(BralModels, LongCorbelGetsVerticalLinksAboveVRdc) {
     EXPECT_EQ(d.links.richtung, 1);
     EXPECT_FALSE(d.links.required);
     EXPECT_EQ(d.links.vertical.area, 0);
+}
+
+// A horizontal force on the bearing plate, HEd = 1.35·60 + 1.5·40 = 141 kN
+// (0.2 FEd), acts aH = d2 + hL = 7 cm above the tie (EC2 J.3, Bild J.5): the
+// load's line of action meets the tie level at x1 = ac + aH HEd / FEd, so the
+// load node moves out by 0.07·141/705 = 1.4 cm, and with the strut at θ the tie
+// grows by HEd: Ftd = FEd/tan θ + HEd = FEd (x1 + d3)/z0 + HEd, which is EC2's
+// FEd ac/z0 + HEd (aH + z0)/z0 with ac measured to the node.
+// Short corbel (θ = 60°): x1 = 21.4 cm, z0 = (0.214 + 0.05) tan 60° = 45.726 cm,
+// Ftd = 407.03 + 141 = 548.03 kN, As = 12.6047 cm²; the strut keeps 814.06 kN.
+// Long corbel (ac = 35 cm, θ = 45°): x1 = 36.4 cm, z0 = 41.4 cm, Ftd = 846 kN,
+// As = 19.458 cm², ρl = 19.458/(40·55) = 0.88445 %; the concrete's shear
+// resistance takes the tension σ = HEd / (b hc) = 0.141/(0.40·0.60) = 0.5875 MN/m²
+// with its term: EC2 (6.2a) [0.12·1.6030·(0.88445·30)^(1/3) - 0.15·0.5875]·0.40·0.55
+// = (0.57375 - 0.08813)·220 = 106.84 kN (126.22 without it); DIN 1045-1 (70)
+// (0.47812 - 0.12·0.5875)·220 = 89.68 kN. FEd = 705 kN above it: vertical links.
+// Tolerance 0.01 kN, 0.0001 cm², 1e-9 m.
+TEST(BralModels, HorizontalForceMovesTheLoadNodeAndGrowsTheTie) {
+    Position p = bral_testing::ShortCorbel();
+    p.last["fhg"] = 60;
+    p.last["fhq"] = 40;
+    const BralDesign s = designOf(p);
+    EXPECT_NEAR(s.HEd, 141.0, 1e-9);
+    EXPECT_NEAR(s.loadNodeX, 0.214, 1e-9);
+    EXPECT_NEAR(s.leverHorizontal, 0.07, 1e-9);
+    EXPECT_NEAR(s.leverArm, 0.457261, 1e-6);
+    EXPECT_NEAR(s.ties.at(0).force, 548.03, 0.01);
+    EXPECT_NEAR(s.ties.at(0).area, 12.6047, 0.0001);
+    EXPECT_NEAR(s.strut.force, 814.06, 0.01);
+
+    const struct {
+        int norm;
+        double resistance, links;
+    } cases[] = {{0, 106.84, 8.1075}, {1, 89.68, 11.3505}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.norm);
+        Position l = bral_testing::ShortCorbel();
+        l.norm = c.norm;
+        l.geom["ausk_k"] = 50;
+        l.geom["a_k"] = 35;
+        l.geom["dsn_k"] = 45;
+        l.last["fhg"] = 60;
+        l.last["fhq"] = 40;
+        const BralDesign d = designOf(l);
+        EXPECT_NEAR(d.loadNodeX, 0.364, 1e-9);
+        EXPECT_NEAR(d.leverArm, 0.414, 1e-9);
+        EXPECT_NEAR(d.ties.at(0).force, 846.0, 0.01);
+        EXPECT_NEAR(d.ties.at(0).area, 19.458, 0.0001);
+        EXPECT_EQ(d.links.richtung, 1);
+        EXPECT_TRUE(d.links.resistanceUsed);
+        EXPECT_NEAR(d.links.resistance, c.resistance, 0.01);
+        EXPECT_TRUE(d.links.required);
+        EXPECT_NEAR(d.links.vertical.area, c.links, 0.0001);
+    }
 }
 
 // The beam end by hand: R = 1.35·150 + 1.5·100 = 352.5 kN at 12 cm before the

@@ -348,6 +348,77 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
 // bound holds (the smaller one would give too small a crack width). Central
 // tension, h = 0.3 m, d1 = 50 mm: A_c,eff = 2.6·d1 = 0.13 m²/m; the slab's age
 // 29.76 h gives Ec(t) = 0.722·Ec.
+// With a yielding sub-base the bars carry, per metre and in kN, the restraint
+// force F = min(F_mu, F_Boden) plus the share of the restraint moment M = W
+// (f_ct,eff - F/A) (kNm/m): moments about the compressed face give Fs (h - d1)
+// = M + F h/2 (EN 1992-1-1 7.3.2, DIN 1045-1 11.2.2), never less than Fmin.
+// Hand-worked (fct,eff = 0.5 fctm, Ec,eff = 0.85 Ec, blinding C12/15 Ec0m 25800):
+// 1) the watertight example: C30/37 (fctm 2.9), h 0.40, L 30, mu 0.8, g 5, p 10,
+//    d1 50 mm, B 12, Es 40000, hu 0.05, dT 10: F_mu = 0.8 x 25 x 15 = 300,
+//    F_Boden = 37.453 / 1.15347 = 32.470, M = 0.16/6 (1450 - 81.18) = 36.502,
+//    share (36.502 - 0.15 x 32.470) / 0.35 = 90.376, F + share = 122.85 below
+//    Fmin = 0.2 x 0.74 x 2900 x 0.40 = 171.68, which governs (kt 0.4).
+// 2) C25/30 (fctm 2.6), h 0.25, L 20, mu 1.5, d1 30 mm, B 10, Es 40000, hu 0.05,
+//    dT 40, without Fmin: F_mu = 1.5 x 6.25 x 10 = 93.75, Cu = 40000 (33.333 +
+//    44.444 x 0.5236) = 2264170, F_Boden = 90.567 / 1.23397 = 73.395, M =
+//    0.0625/6 (1300 - 293.58) = 10.4835, share (10.4835 - 0.095 x 73.395) / 0.22
+//    = 15.959, Fs = 89.354 kN/m (kt 0.6).
+// Tolerance 0.001 kN/m, kNm/m.
+TEST_F(CRissBemCalc, TheSteelForceIsTheRestraintForcePlusItsBendingShare) {
+    struct Case {
+        const char* what;
+        lito_eval::Slab s;
+        int concrete;
+        double Funter, mzw, share, Fmin, Fs;
+    };
+    lito_eval::Slab example;
+    example.h = 0.4, example.L = 30, example.mu = 0.8, example.g = 5, example.p = 10, example.d1 = 50;
+    example.wk = 0.2, example.unterBoden = 1, example.B = 12, example.EsSoil = 40000, example.hu = 0.05;
+    example.dT = 10;
+    lito_eval::Slab thin;
+    thin.h = 0.25, thin.L = 20, thin.mu = 1.5, thin.d1 = 30, thin.wk = 0.2, thin.bFmin = 0, thin.unterBoden = 1;
+    thin.B = 10, thin.EsSoil = 40000, thin.hu = 0.05, thin.dT = 40;
+    const Case cases[] = {
+        {"the example, Fmin governs", example, kC30, 32.470, 36.502, 90.376, 171.680, 171.680},
+        {"a thin slab without Fmin", thin, kC25, 73.395, 10.4835, 15.959, 0.0, 89.354},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRissBem r = slabRecord(c.s, c.concrete, kDs14);
+        ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
+        EXPECT_NEAR(r.Funter, c.Funter, 0.001);
+        EXPECT_NEAR(r.mzw, c.mzw, 0.001);
+        EXPECT_NEAR(CRissBem::BendingShare(r.mzw, r.SlabRestraintForce(), c.s.h, c.s.d1 / 1000), c.share, 0.001);
+        EXPECT_NEAR(r.Fmin, c.Fmin, 0.001);
+        EXPECT_NEAR(r.Fs, c.Fs, 0.001);
+    }
+}
+
+// The evaluator on the same two slabs worked by hand, so that it is not a copy
+// of the calculation: F_Boden, M, Fmin and Fs as above.
+TEST(LitoEvaluator, AgreesWithTheHandWorkedSlabs) {
+    lito_eval::Slab example;
+    example.h = 0.4, example.L = 30, example.mu = 0.8, example.g = 5, example.p = 10, example.d1 = 50;
+    example.unterBoden = 1, example.B = 12, example.EsSoil = 40000, example.hu = 0.05, example.dT = 10;
+    Materials c30 = din(kC30, kDs14);
+    c30.EcBlinding = 25800;
+    const Result e = lito_eval::EvaluateSlab(example, c30);
+    EXPECT_NEAR(e.Fnue, 300.0, 1e-9);
+    EXPECT_NEAR(e.Funter, 32.470, 0.001);
+    EXPECT_NEAR(e.mzw, 36.502, 0.001);
+    EXPECT_NEAR(e.Fmin, 171.680, 0.001);
+    EXPECT_NEAR(e.Fs, 171.680, 0.001);
+    lito_eval::Slab thin;
+    thin.h = 0.25, thin.L = 20, thin.mu = 1.5, thin.d1 = 30, thin.bFmin = 0, thin.unterBoden = 1;
+    thin.B = 10, thin.EsSoil = 40000, thin.hu = 0.05, thin.dT = 40;
+    Materials c25 = din(kC25, kDs14);
+    c25.EcBlinding = 25800;
+    const Result t = lito_eval::EvaluateSlab(thin, c25);
+    EXPECT_NEAR(t.Funter, 73.395, 0.001);
+    EXPECT_NEAR(t.mzw, 10.4835, 0.001);
+    EXPECT_NEAR(t.Fs, 89.354, 0.001);
+}
+
 TEST_F(CRissBemCalc, SlabWithoutFrictionKeepsTheStrainBound) {
     lito_eval::Slab s;
     s.h = 0.3, s.mu = 0, s.d1 = 50, s.wk = 0.2, s.zugArt = 0;

@@ -173,13 +173,13 @@ TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {
          {}},
         {"no load: hydration only", slab({{"Eigengewicht", 0}}),
          {"7 0 Bemessung erfolgt nur für Hydratationszwang. Keine Lasten vorhanden."},
-         {"7 0 Rissnormalkraft\tF{\\ cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 97.50 kN"}},
+         {"7 0 Rissnormalkraft\tF{\\ cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 97.50 kN/m"}},
         {"contact pressure", slab({{"LastTyp", 1}, {"Press", 40}}),
          {"18 Bodenpressung", "16 @2 40",
-          "7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L/2.0*(\\f2 s) = 400.00 kN"},
+          "7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L/2.0*(\\f2 s) = 400.00 kN/m"},
          {}},
         {"loads g and p with a fixed point", slab({{"LastG", 5}, {"LastP", 10}, {"FestPunktID", 1}}),
-         {"7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L*(25.0*h+G+P) = 450.00 kN", "16 @2 5",
+         {"7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L*(25.0*h+G+P) = 450.00 kN/m", "16 @2 5",
           "18 veränderlich additiv"},
          {}},
     };
@@ -191,6 +191,64 @@ TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {
         for (const std::string& line : c.absent) EXPECT_FALSE(has(out, line)) << line;
     }
     // SIA 262:2003 steel: B500A with E = 205000 N/mm² (database value).
+}
+
+// The force the bars are designed for is printed with the rule that forms it
+// and that rule's numbers, per metre: with a yielding sub-base the smaller of
+// friction and sub-base force plus the restraint moment's share, never below
+// Fmin = kc k fctm Act with kc 0.4 and Act = h/2 (DIN 1045-1 11.2.2 (5)). The
+// slab of the watertight example worked by hand (see CRissBemTest): F_Boden
+// 32.47, M = 36.50 kNm/m, share 90.38, Fmin = 0.4 x 0.74 x 2900 x 0.200 = 171.68.
+// Under central tension the heading compares Fcr with Fs per face as the
+// calculation does: h 0.30, L 20, C25/30: F_mu = 1 x 7.5 x 10 / 2 = 37.50,
+// Fs = Fmin = 0.2 x 0.8 x 2600 x 0.3 = 124.80 < Fcr = 0.13 x 1300 = 169.00:
+// minimum reinforcement (doubling Fs said crack reinforcement). No load factor
+// enters the restraint: the loads table shows 1.00.
+TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
+    lito_test::Position slab = lito_test::SlabPosition();
+    slab.beton = 4;
+    slab.riss = {{"BetonID", 4},          {"PlattenDicke", 0.4},  {"PlattenLaenge", 30},  {"Reibung", 0.8},
+                 {"deckung", 50},         {"wk", 0.2},            {"LastG", 5},           {"LastP", 10},
+                 {"bUnterBoden", 1},      {"PlattenBreite", 12},  {"UnterBodenEs", 40000}, {"UnterBetonHoehe", 0.05},
+                 {"UnterDeltaT", 10},     {"UnterBetonID", 0}};
+    LitoRecordingRtfOutput out;
+    calculate(slab, out);
+    for (const std::string line :
+         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\f2 \\sub m},F{\\sub Boden})+{\\f2 D}F{\\sub M},Fmin) "
+          "= max(32.47+90.38, 171.68) = 171.68 kN/m, mit:",
+          "7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L/2.0*(25.0*h+G+P) = 300.00 kN/m",
+          "7 0 Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F/A{\\sub b}) = 36.50 kNm/m",
+          "7 0 Biegeanteil {\\f2 D}F{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = 90.38 kN/m",
+          "7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub ctm}*A{\\sub ct} = 0.4*0.74*2900*0.200 = "
+          "171.68 kN/m",
+          "18 1.00"})
+        EXPECT_TRUE(has(out, line)) << line << "\n" << out.Dump();
+    for (const std::string line : {"18 1.35", "18 1.50"}) EXPECT_FALSE(has(out, line)) << line;
+
+    lito_test::Position central = lito_test::SlabPosition();
+    central.riss["ZugArt"] = 0;
+    LitoRecordingRtfOutput c;
+    calculate(central, c);
+    for (const std::string line :
+         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\f2 \\sub m},Fmin) = max(37.50, 124.80) = 124.80 kN/m, mit:",
+          "7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L/2.0*(25.0*h)/2 = 37.50 kN/m",
+          "7 0 Rissnormalkraft\tF{\\ cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 169.00 kN/m",
+          "7 0 Die Mindestbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.",
+          "7 0 \\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"})
+        EXPECT_TRUE(has(c, line)) << line << "\n" << c.Dump();
+    EXPECT_FALSE(has(c, "7 0 \\b Ermittlung der Rissbewehrung unter Berücksichtigung der Rissbreite"));
+}
+
+// The crack-free wall length is the longest length below the actual one at
+// which the restraint stays below the strength: "up to" that length, not "from".
+TEST_F(CRtfLitoAusgabe, TheCrackFreeWallLengthReadsUpTo) {
+    LitoRecordingRtfOutput out;
+    calculate(lito_test::WallPosition(), out);
+    std::string line;
+    for (const std::string& l : out.Lines())
+        if (l.find("Wandlänge von L =") != std::string::npos) line = l;
+    EXPECT_EQ(line.rfind("7 0 Bis zu einer Wandlänge von L = ", 0), 0u) << out.Dump();
+    EXPECT_EQ(out.Dump().find("Ab einer Wandlänge"), std::string::npos);
 }
 
 TEST_F(CRtfLitoAusgabe, RemarkLinesPrecedeTheirSections) {

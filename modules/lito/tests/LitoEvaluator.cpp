@@ -117,13 +117,16 @@ Result EvaluateSlab(const Slab& s, const Materials& m) {
         Act = std::min(lookup({{0, 0}, {10, 2.5}, {60, 5}}, ratio) * d1, (s.h - 0.6 * (s.h - d1)) / 2);
     }
     r.Acteff = Act;
-    double m_ = 0;
+    // The restraint moment of the sub-base, M = W (f_ct,eff - F/A) in kNm/m, and
+    // the force it adds to the bars at d1: moments about the compression face
+    // give Fs (h - d1) = M + F h/2, so the share is Fs - F in kN/m.
+    double share = 0;
     if (withFriction && s.unterBoden) {
         const double M = s.h * s.h / 6 * (fcteff - F / s.h);
-        m_ = (std::fabs(M) - (s.h / 2 - d1) * F) / (s.h * (s.h - d1));
-        r.mzw = m_;
+        r.mzw = M;
+        share = (M + F * s.h / 2) / (s.h - d1) - F;
     }
-    double Fs = F + m_;
+    double Fs = F + share;
     if (Fs <= r.Fmin) {
         Fs = r.Fmin;
         kt = 0.4;

@@ -137,35 +137,37 @@ PerimeterFn din1045Circle(const Case& c) {
 }
 
 // A circular opening of radius ro at (X, Y) in the shadow of an inner
-// rectangle: the length lost is its angle atan2(2 ro, sqrt(X² + Y² - ro²))
-// times (sqrt(B D) / 2 + a).
+// rectangle: the length lost lies between the tangents from the column centre,
+// the angle 2 asin(ro / sqrt(X² + Y²)) (EN 1992-1-1 Fig. 6.14), times
+// (sqrt(B D) / 2 + a).
 std::function<PerimeterFn(const Case&)> rectangleWithOpening(double ro, double X, double Y) {
     return [ro, X, Y](const Case& c) -> PerimeterFn {
         return [c, ro, X, Y](double k) {
             pexa_eval::Perimeter p = pexa_test::InnerRectangle(c)(k);
             const double a = k * c.d();
-            const double angle = std::atan2(2 * ro, std::sqrt(X * X + Y * Y - ro * ro));
+            const double angle = 2 * std::asin(ro / std::sqrt(X * X + Y * Y));
             p.u -= angle * (std::sqrt(c.B * c.D) / 2 + a);
             return p;
         };
     };
 }
 
-// A steep column head: one circle about the column centre at k d (the
-// perimeters of a head start at the centre).
+// Steep heads 20 cm high reaching 20 cm beyond the column (c hs > lsx) act
+// as an enlarged column: DIN 1045-1 (c = 1.5) on a circular column of 40 has
+// the head's radius 20 + 20 = 40 cm and ra = 1.5 d + 40; EC2 (c = 2) on a
+// 40 x 40 column 0.56 sqrt(80 x 80) = 44.8 cm and ra = 2 d + 44.8. The circles
+// about the centre count their distance k d from that face, the rows too.
+double headRadius(const Case& c) { return c.norm == 1 ? 40.0 : 0.56 * 80; }
 PerimeterFn headCircle(const Case& c) {
     return [c](double k) {
         pexa_eval::Perimeter p;
-        p.u = 2 * kPi * k * c.d();
+        p.u = 2 * kPi * (headRadius(c) + k * c.d());
         return p;
     };
 }
 
-// Steep heads 20 cm high reaching 20 cm beyond the column (c hs > lsx):
-// DIN 1045-1 (c = 1.5) on a circular column of 40: ra = 1.5 d + 20 + 20;
-// EC2 (c = 2) on a 40 x 40 column: ra = 2 d + 0.56 sqrt(80 x 80).
 Case withHead(Case c) {
-    c.kcrit = c.dra = c.norm == 1 ? (1.5 * c.d() + 40) / c.d() : (2 * c.d() + 0.56 * 80) / c.d();
+    c.kcrit = c.dra = c.norm == 1 ? 1.5 : 2.0;
     return c;
 }
 
@@ -325,6 +327,8 @@ TEST_P(PexaChecks, AgreeWithTheEvaluator) {
     }
     expectNear("lw", r.lw, e.lw);
     expectNear("sw", r.sw, e.sw);
+    expectNear("u0", r.u0, e.u0);
+    expectNear("vEd0", r.vEd0, e.vEd0);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         expectNear("AswReihe", r.AswReihe[i], e.AswReihe[i]);
@@ -378,6 +382,43 @@ INSTANTIATE_TEST_SUITE_P(Table, PexaChecks, ::testing::ValuesIn(kRows), [](const
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
 });
+
+// The evaluator itself against values worked by hand (the same cases as the
+// module's hand tests), so that it is not a copy of the module's code:
+// EN 1992-1-1 6.4.5 (3) for a 20 x 20 column, d = 30 cm, C20/25, 870 kN:
+// u0 = 80 cm, v_Ed,0 = 1.15 870 / 0.24 = 4168.75 > v_Rd,max = 3680 kN/m²;
+// DIN 1045-1 base slab, circular column 40 cm, d = 26 cm, C30/37, 20 cm²/m,
+// 200 kN/m², 830 kN: at 1.0 d (731.90 kN <= 756.67 kN at 1.5 d) v_Sd =
+// 253.23 kN/m, stored as 731.90 kN against V_R,ct = 720.36 kN;
+// German annex wall end, d = 20.5 cm: beta 1.35, v_Ed = 1.35 300 /
+// (2.03805 0.205) = 969.36 kN/m². Tolerance 0.01.
+TEST(PexaEvaluator, AgreesWithHandCalculations) {
+    Case face;
+    face.norm = 2, face.fall = 0, face.ibTyp = 1, face.B = face.D = 20, face.h = 35, face.cx = face.cy = 5;
+    face.asx = face.asy = 60, face.V = 870;
+    pexa_eval::Material c20 = pexa_test::MaterialOf(2);
+    c20.fck = 20, c20.fcd = 20 / 1.5;
+    const Result f = pexa_eval::Ec2(face, c20, pexa_test::InnerRectangle(face));
+    EXPECT_NEAR(f.u0, 80.0, 1e-9);
+    EXPECT_NEAR(f.vEd0, 4168.75, 0.01);
+    EXPECT_NEAR(f.vRdmax, 3680.0, 0.01);
+    EXPECT_NEAR(f.vEd, 729.77, 0.01);
+    EXPECT_EQ(f.Asw, 0.0);
+
+    Case base;
+    base.norm = 1, base.fall = 4, base.ibTyp = 1, base.B = base.D = 40, base.h = 30, base.cx = base.cy = 4;
+    base.asx = base.asy = 20, base.V = 830, base.s = 200;
+    const Result b = pexa_eval::Din1045_1(base, pexa_test::MaterialOf(1), pexa_test::InnerCircle(base));
+    EXPECT_NEAR(b.vEd, 731.90, 0.01);
+    EXPECT_NEAR(b.vRdc, 720.36, 0.01);
+    EXPECT_NEAR(b.ucrit, 2 * kPi * 46, 1e-9);
+
+    Case wall;
+    wall.norm = 11, wall.fall = 8, wall.ibTyp = 1, wall.B = wall.D = 25, wall.cy = 5, wall.V = 300;
+    const Result w = pexa_eval::Ec2(wall, pexa_test::MaterialOf(11), wallEnd(wall));
+    EXPECT_DOUBLE_EQ(w.beta, 1.35);
+    EXPECT_NEAR(w.vEd, 969.36, 0.01);
+}
 
 // The two examples: the governing load case of each against the evaluator.
 TEST(PexaExamplesChecked, AgreeWithTheEvaluator) {

@@ -261,6 +261,24 @@ TEST_F(PexaDriver, WarningsGoToTheCheckLog) {
     EXPECT_GT(g_kernelLogCount, 0);
 }
 
+// DIN 1045 works with shear stresses: an exceeded limit is logged as stresses in
+// MN/m². 40 x 40 column, d = 20.5 cm, B 25, BSt 420 S, 10.25 cm²/m: the circle of
+// 1.13 x 40 + 20.5 = 65.7 cm gives u = 206.40 cm and at 900 kN tau_R = 900 /
+// (206.40 x 20.5) = 0.21270 kN/cm² = 2.13 MN/m² above tau_2 = 0.45 x 1.3 x
+// sqrt(1.0417) x 1.8 = 1.07 MN/m² (DIN 1045 22.5.2).
+TEST_F(PexaDriver, Din1045LogsAnExceededLimitAsStresses) {
+    const CheckLog log;
+    CPexaData d;
+    basis(d.m_record, 0);
+    d.m_record.Ved[0] = 900.0;
+    const PexaCheckLogScope open;
+    ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
+    EXPECT_NE(log.Text().find("WARNUNG:  tauR = 2.13 MN/m² > tau2 = 1.07 MN/m² (Abmessungen verändern)!\n"),
+              std::string::npos)
+        << log.Text();
+    EXPECT_EQ(log.Text().find("kN/m"), std::string::npos) << log.Text();
+}
+
 TEST_F(PexaDriver, StudRails) {
     CPexaData d;
     PexaCalcRecord& r = d.m_record;

@@ -147,7 +147,7 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
         bool shear = c.ibTyp == 1 || (capped && vEd > vctG && c.ibTyp == 2);
         if (!shear && capped && vEd > vctG) {
             r.ret = 1, r.anzReihen = -1;
-            keep(vct, vct);
+            keep(vct, fm * vct);
             return r;
         }
         if (!shear) {
@@ -217,7 +217,8 @@ Result Din1045(const Case& c, const Material& m, const PerimeterFn& u) {
         if (capped) mu = mumax, r.asErh = 1;
         r.rhol = mu;
         const bool inner = c.fall == 0 || c.fall == 4;
-        const double area = c.B <= 0.001 ? kPi * c.D * c.D / 4 : c.B * c.D;
+        const bool circular = c.fall >= 4 && c.fall <= 6;
+        const double area = circular ? kPi * c.D * c.D / 4 : c.B * c.D;
         const double fak = 1 + (inner ? 0 : 0.4) + 0.5 * c.fehlf / area;
         const double tau = fak * V / pc.u / d;
         const double k1 = 1.3 * as * std::sqrt(mu);
@@ -263,7 +264,8 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
     const double V = std::fabs(c.V);
     const bool ec2 = c.norm == 2, de = c.norm == 11, fgb = c.norm == 12 || c.norm == 13;
     const double tab2[9] = {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.1, 1.1};
-    const double tabDe[9] = {1.1, 1.4, 1.4, 1.5, 1.1, 1.4, 1.5, 1.35, 1.2};
+    // German annex Bild NA.6.21.1: wall corner 1.20, wall end 1.35.
+    const double tabDe[9] = {1.1, 1.4, 1.4, 1.5, 1.1, 1.4, 1.5, 1.2, 1.35};
     const double tabFgb[9] = {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.15, 1.15};
     r.beta = std::fabs(c.fakt) > 0.001 ? 1 + c.fakt / 100 : (ec2 ? tab2 : de ? tabDe : tabFgb)[c.fall];
     const bool base = !fgb && std::fabs(c.s) > 1.0;
@@ -296,6 +298,24 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
     if (base) Vred = V - c.s * (pc.aload + pc.acrit) * 1e-4;
     if (fgb) Vred = V - c.s * pc.acrit * 1e-4;
 
+    // The column face, checked before anything else (EN 1992-1-1 6.4.5 (3)).
+    if (!de) {
+        const double B = c.B, D = c.D;
+        double u0;
+        switch (c.fall) {
+            case 0: u0 = std::min(2 * (B + D), 11 * d); break;
+            case 1: u0 = std::min({3 * d + D, 2 * B + D, 5.5 * d}); break;
+            case 2: u0 = std::min({3 * d + B, 2 * D + B, 5.5 * d}); break;
+            case 3: u0 = std::min({3 * d, B + D, 2.8 * d}); break;
+            case 4: u0 = std::min(kPi * B, 11 * d); break;
+            case 5: u0 = std::min({3 * d + B, B + kPi * B / 2, 5.5 * d}); break;
+            case 6: u0 = std::min({3 * d, B + kPi * B / 4, 2.8 * d}); break;
+            default: u0 = u(2.0).u; break;
+        }
+        r.u0 = u0;
+        r.vEd0 = (V - ((fgb || base) ? c.s * u0 * d * 1e-4 : 0)) * r.beta / (u0 / 100 * d / 100);
+    }
+
     double asx = c.asx, asy = c.asy;
     for (;;) {
         const double vEd = Vred * r.beta / (pc.u / 100 * d / 100);
@@ -325,23 +345,8 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
         const double vmax = de ? 1.4 * (c.ibTyp == 1 ? vc : std::max(vc, vcG))
                                : 0.5 * 0.6 * (1 - m.fck / 250) * (m.fck / m.gc) * 1000;
         r.vEd = vEd, r.vRdc = vc, r.vRdmax = vmax;
+        if (!de && r.vEd0 > vmax) return r;
         if (vc >= vEd) return r;
-        if (!de) {
-            double u0;
-            const double B = c.B, D = c.D;
-            switch (c.fall) {
-                case 0: u0 = std::min(2 * (B + D), 11 * d); break;
-                case 1: u0 = std::min({3 * d + D, 2 * B + D, 5.5 * d}); break;
-                case 2: u0 = std::min({3 * d + B, 2 * D + B, 5.5 * d}); break;
-                case 3: u0 = std::min({3 * d, B + D, 2.8 * d}); break;
-                case 4: u0 = std::min(kPi * B, 11 * d); break;
-                case 5: u0 = std::min({3 * d + B, B + kPi * B / 2, 5.5 * d}); break;
-                case 6: u0 = std::min({3 * d, B + kPi * B / 4, 2.8 * d}); break;
-                default: u0 = u(2.0).u; break;
-            }
-            const double v0 = (V - ((fgb || base) ? c.s * u0 * d * 1e-4 : 0)) * r.beta / (u0 / 100 * d / 100);
-            if (v0 > vmax) return r;
-        }
         if (vEd > vmax) return r;
         if (c.ibTyp != 1 && !(capped && vEd > vcG)) {
             asx *= 1.005, asy *= 1.005, r.asErh = 1;
@@ -358,7 +363,8 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
         const double amin = fgb ? 0.08 * std::sqrt(m.fck) / m.fyk * (0.75 * d) * (1.5 * d) / (1.5 * sa + ca)
                                 : 0.08 * std::sqrt(m.fck) / m.fyk * u1 * 0.75 * d / (1.5 * sa + ca);
         if (de && base) asw = 0.5 * vEd * u1 * d / ((c.sauf == 2 ? 1.0 : 1.3) * sa * fyw) * 1e-3;
-        const double A = pc.acrit - pc.aload;
+        // The ring the control perimeter encloses outside the loaded area.
+        const double A = pc.acrit;
         r.rhowMin = A > 0 ? 1000 * amin / A : 0;
         asw = std::max(asw, amin);
         if (de && base) asw *= 2;

@@ -18,6 +18,8 @@ struct Material {
     double tau011 = 0, tau02 = 0;  // DIN 1045 [MN/m²]
 };
 
+// A perimeter's length, the loaded area and the ring it encloses outside the
+// loaded area (so that aload + acrit is the area inside it, counted once).
 struct Perimeter {
     double u = 0, aload = 0, acrit = 0;
 };
@@ -55,6 +57,8 @@ struct Result {
     double AswReihe[10] = {}, uReihe[10] = {}, vEdReihe[10] = {}, lReihe[10] = {};
     double ucrit = 0;
     double vRdcta = 0;
+    // EC2 without the German annex: the column face, u0 [cm] and v_Ed,0 [kN/m²].
+    double u0 = 0, vEd0 = 0;
     // stud rails
     int nic[6] = {};
     int nLeisten = 0, nC = 0, nD = 0, bolbild = 0;

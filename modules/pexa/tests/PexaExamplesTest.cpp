@@ -1,6 +1,7 @@
 // The host on the module's two examples: "kostra calc" calculates each, the
 // report is the golden one and LibreOffice reads it; a position the module
-// refuses makes the host fail with the module's message.
+// refuses makes the host fail with the module's message; positions worked by
+// hand report what the codes give.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Golden.h"
 #include "TempDir.h"
@@ -74,4 +76,70 @@ TEST(PexaHost, APositionItCannotTakeStopsWithTheModulesMessage) {
     EXPECT_EQ(out.find("gerechnet\n"), std::string::npos) << out;
     EXPECT_NE(ReadFileBytes(pos).find("<result abbruch=\"1\" message=\"Die Plattendicke"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("kaputt.rtf")));
+}
+
+namespace {
+
+// A position of one column and one load case, as the module writes it.
+std::string position(int infoNorm, const std::string& system, const std::string& load) {
+    return "<root progname=\"PEXA\" modulename=\"B1\" version=\"3.00\">\n"
+           "\t<info norm=\"" + std::to_string(infoNorm) + "\" progDesc=\"Durchstanznachweis\" />\n"
+           "\t<input nPage=\"1\" freeText=\"\">\n"
+           "\t\t<system len=\"0\" width=\"0\" Ausgabe_Eingabe=\"1\" Ausgabe_Ergebnis=\"1\" " + system +
+           " Lage=\"0\" Bdur=\"0\" Bolbild=\"0\" Rb=\"0\" Rd=\"0\" Lx=\"6\" Ly=\"6\" Verstaerkung=\"0\" "
+           "voute=\"0\" KopfHoehe=\"0\" KopfBreite=\"0\" KopfDicke=\"0\" AnzAus=\"0\" AnzLf=\"1\">\n"
+           "\t\t\t<Belastung Lasttext=\"G+Q\" " + load + " fakt=\"0\" faktdyn=\"0\" Neubem=\"0\" />\n"
+           "\t\t</system>\n\t</input>\n</root>\n";
+}
+
+}  // namespace
+
+// Through the host, two slabs worked by hand. EC2 (EN 1992-1-1 6.4.5 (3)): a 20 x 20
+// column in a 35 cm slab (d = 30 cm), C20/25, as = 60 cm²/m, 870 kN: v_Ed,0 =
+// 1.15 870 / (0.80 0.30) = 4168.75 > v_Rd,max = 3680 kN/m², so the slab fails at the
+// face though the control perimeter needs no shear reinforcement (729.77 < 744.56).
+// DIN 1045-1 base slab, circular column 40 cm, d = 26 cm, C30/37, as = 20 cm²/m,
+// 200 kN/m², 830 kN: the pressure inside u at 1.0 d counted once gives v_Sd =
+// 253.23 kN/m > v_R,ct = 249.24 kN/m (DIN 1045-1 10.5.3, Heft 525).
+TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
+    const struct {
+        const char* name;
+        std::string xml;
+        std::vector<std::string> present, absent;
+        const char* message;
+    } cases[] = {
+        {"stuetzenanschnitt",
+         position(0,
+                  "Typ=\"0\" Norm=\"2\" Fall=\"0\" BetonID=\"2\" BetontahlID=\"0\" IbTyp=\"1\" Sauf=\"2\" "
+                  "Plattendicke=\"35\" Breite=\"20\" Dicke=\"20\" cx=\"5\" cy=\"5\" Asx=\"60\" Asy=\"60\"",
+                  "mx=\"0\" my=\"0\" mxy=\"0\" Ved=\"870\" Pressung=\"0\""),
+         {"v{\\sub Ed,0} = 4168.75 kN/m\\'b2 > v{\\sub Rd,max} = 3680.00 kN/m\\'b2 - nicht erf\\'fcllt",
+          "Grenztragf\\'e4higkeit am St\\'fctzenanschnitt \\'fcberschritten"},
+         {"keine Schubbewehrung", "Schubbewehrung erforderlich"},
+         "vEd,0 = 4168.75 kN/m² > vRdmax = 3680.00 kN/m²"},
+        {"bodenplatte",
+         position(1,
+                  "Typ=\"1\" Norm=\"1\" Fall=\"4\" BetonID=\"4\" BetontahlID=\"0\" IbTyp=\"1\" Sauf=\"2\" "
+                  "Plattendicke=\"30\" Breite=\"40\" Dicke=\"40\" cx=\"4\" cy=\"4\" Asx=\"20\" Asy=\"20\"",
+                  "mx=\"-8300\" my=\"-8300\" mxy=\"0\" Ved=\"830\" Pressung=\"200\""),
+         {"v{\\sub Sd} = 253.23 kN/m", "V{\\sub R,ct} = 720.36 kN", "Schubbewehrung erforderlich"},
+         {"keine Schubbewehrung"},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string pos = dir.write(std::string(c.name) + ".qvx", c.xml);
+        int status = -1;
+        const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+        ASSERT_EQ(status, 0) << out;
+        EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
+        if (c.message)
+            EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        else
+            EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;
+        const std::string report = ReadFileBytes(dir.file(std::string(c.name) + ".rtf"));
+        for (const std::string& part : c.present) EXPECT_NE(report.find(part), std::string::npos) << part;
+        for (const std::string& part : c.absent) EXPECT_EQ(report.find(part), std::string::npos) << part;
+    }
 }

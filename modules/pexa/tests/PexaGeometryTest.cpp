@@ -127,10 +127,11 @@ TEST(PexaGeometry, AreasOfTheRingAndTheLoadedArea) {
     const double a = 1.5 * d;
     EXPECT_NEAR(g.r.Aload, 40 * 30, 1e-9);
     EXPECT_NEAR(g.r.Acrit, 2 * a * 70 + kPi * a * a, 1e-9);
+    // A circle encloses the column: Acrit is the ring outside it.
     Geo c(2, 4, 30, 30);
     c.u(2.0, 0, 1);
     EXPECT_NEAR(c.r.Aload, kPi * 900 / 4, 1e-9);
-    EXPECT_NEAR(c.r.Acrit, kPi * std::pow(15 + 2 * d, 2), 1e-9);
+    EXPECT_NEAR(c.r.Acrit, kPi * (std::pow(15 + 2 * d, 2) - 225), 1e-9);
     Geo f(12, 0, 40, 30);  // French annex: no loaded area
     f.u(2.0, 0, 1);
     EXPECT_EQ(f.r.Aload, 0.0);
@@ -166,24 +167,24 @@ TEST(PexaGeometry, ColumnHeadZones) {
     EXPECT_DOUBLE_EQ(g.r.hmi, 30.5);
     EXPECT_DOUBLE_EQ(g.r.hma, 20.5);
     EXPECT_DOUBLE_EQ(g.r.dxSt, 31.0);
+    // Distances from the column's face: 1.5 (hm + hs) inside, 1.5 hm + 60 outside.
     const double ri = 1.5 * (20.5 + 10) + 20, ra = 1.5 * 20.5 + 60 + 20;
-    EXPECT_DOUBLE_EQ(g.r.dri, ri / 30.5);
-    EXPECT_DOUBLE_EQ(g.r.dra, ra / 20.5);
-    EXPECT_DOUBLE_EQ(g.r.kcrit, ri / 30.5);
-    // The perimeter is a circle about the centre (loaded radius 0) of radius k d.
-    g.r.dm = 30.5;
+    EXPECT_DOUBLE_EQ(g.r.dri, (ri - 20) / 30.5);
+    EXPECT_DOUBLE_EQ(g.r.dra, (ra - 20) / 20.5);
+    EXPECT_DOUBLE_EQ(g.r.kcrit, (ri - 20) / 30.5);
+    // The perimeters are circles about the centre, k d from the column's face.
     EXPECT_NEAR(g.u(g.r.dri), 2 * kPi * ri, 1e-9);
     EXPECT_DOUBLE_EQ(g.r.dm, 30.5);  // inside the head zone: the head's depth
-    // A haunched head interpolates the depth between column and head edge.
+    // A haunched head interpolates the depth between column and head edge: at
+    // k = 2 the distance t = 20 + 2 d(t), d(t) = 30.5 - (t - 20)/6, is 65.75 cm.
     g.r.voute = 1;
-    g.r.dm = 20.5;
-    g.u(2.0);  // t = 41 cm, between 20 and 80
-    EXPECT_NEAR(g.r.dm, 30.5 - 10.0 * (41 - 20) / 60, 1e-12);
-    g.r.dm = 20.5;
-    g.u(4.5);  // t = 92.25 cm: outside the head
+    g.u(2.0);
+    EXPECT_NEAR(g.r.dm, 30.5 - (65.75 - 20) / 6, 1e-12);
+    g.u(4.5);  // 20 + 4.5 x 20.5 = 112.25 cm: outside the head
     EXPECT_DOUBLE_EQ(g.r.dm, 20.5);
 
-    // A steep head: one perimeter outside it.
+    // A steep head: one perimeter outside it, 2 d from the head's face, whose
+    // radius is 0.56 sqrt(80 x 80) = 44.8 cm (EN 1992-1-1 (6.42)).
     Geo s(2, 0, 40, 40);
     s.r.Verstaerkung = 1;
     s.r.KopfHoehe = 30.0;
@@ -191,7 +192,8 @@ TEST(PexaGeometry, ColumnHeadZones) {
     s.r.KopfDicke = 20.0;
     RechneDma(s.r);
     EXPECT_DOUBLE_EQ(s.r.dri, 0.0);
-    EXPECT_DOUBLE_EQ(s.r.dra, (2 * 20.5 + std::min(0.56 * 80, 0.69 * 80)) / 20.5);
+    EXPECT_DOUBLE_EQ(s.r.dra, 2.0);
+    EXPECT_NEAR(s.u(0.0), 2 * kPi * (44.8 + 2 * 20.5), 1e-9);
 
     // No height: no head, and the record keeps the cleared flag.
     Geo n(1, 0);
@@ -215,14 +217,15 @@ TEST(PexaGeometry, AHeadOnAnEdgeColumnIsReportedOncePerCalculation) {
 }
 
 TEST(PexaGeometry, OpeningsShadowThePerimeter) {
-    // A circular opening of radius 10 at (60, 30): shadow angle atan2(2 r, sqrt(X² + Y² - r²)).
+    // A circular opening of radius 10 at (60, 30): the angle between the tangents
+    // from the column centre, 2 asin(r / sqrt(X² + Y²)).
     Geo g(2, 0, 40, 30);
     g.r.AnzAus = 1;
     g.r.Typaus[0] = 1;
     g.r.Baus[0] = 20.0;
     g.r.Xaus[0] = 60.0;
     g.r.Yaus[0] = 30.0;
-    const double angle = std::atan2(20.0, std::sqrt(3600.0 + 900.0 - 100.0)) * 180 / kPi;
+    const double angle = 2 * std::asin(10.0 / std::sqrt(3600.0 + 900.0)) * 180 / kPi;
     const double a = 2 * d;
     EXPECT_NEAR(g.u(2.0), 140 + 2 * kPi * a - angle * kPi / 180 * (std::sqrt(1200.0) / 2 + a), 1e-9);
     EXPECT_NEAR(g.r.Sal.GetValue(), angle, 1e-12);

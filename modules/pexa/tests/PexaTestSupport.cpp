@@ -74,7 +74,7 @@ pexa_eval::PerimeterFn InnerCircle(const pexa_eval::Case& c) {
         const double R = c.D / 2 + k * c.d();
         pexa_eval::Perimeter p;
         p.u = 2 * kPi * R;
-        p.acrit = kPi * R * R;
+        p.acrit = kPi * (R * R - c.D * c.D / 4);
         p.aload = withLoadedArea(c.norm) ? kPi * c.D * c.D / 4 : 0.0;
         return p;
     };

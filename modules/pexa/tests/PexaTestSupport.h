@@ -25,7 +25,7 @@ void SetUpRecord(PexaCalcRecord& r, const pexa_eval::Case& c, int lage = 0);
 // Perimeters from hand formulas (a = k d, lengths in cm).
 // A rectangle B x D: 2 (B + D) + 2 pi a, enclosed ring 2 a (B + D) + pi a², loaded B D.
 pexa_eval::PerimeterFn InnerRectangle(const pexa_eval::Case& c);
-// A circle of diameter D: 2 pi (D/2 + a).
+// A circle of diameter D: 2 pi (D/2 + a), enclosed ring pi ((D/2 + a)² - D²/4).
 pexa_eval::PerimeterFn InnerCircle(const pexa_eval::Case& c);
 
 // A position document (root names, "info", "input" with "system") of the data object.

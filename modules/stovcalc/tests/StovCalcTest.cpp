@@ -247,6 +247,60 @@ TEST(StovCalc, FlightSelfWeightByHand) {
     EXPECT_NEAR(f.au.q + f.ao.q, 3.0 * 3.2, 1e-9);
 }
 
+// The shear at a support takes as longitudinal reinforcement the half of the
+// span reinforcement that reaches the support (EN 1992-1-1 9.3.1.2 (1) with
+// 9.2.1.4 (1)): with 30 cm²/m chosen in the span of the first flight (EC2 NA
+// (DE), C25/30, h = 18 cm, d = 15 cm) 15 cm²/m, rho_l = 15 / (100 x 15) = 1 %.
+// DIN EN 1992-1-1/NA 6.2.2 (1): k = 1 + sqrt(200/150) = 2.15, so 2;
+// V_Rd,c = 0.15/1.5 x 2 x (100 x 0.01 x 25)^(1/3) x 1000 x 0.15 = 87.72 kN/m,
+// above v_min b d = 0.0525/1.5 x 2^1.5 x 5 x 150 = 74.25 kN/m (the whole
+// 30 cm²/m would give 110.52 kN/m). Tolerance 0.1 %.
+TEST(StovCalc, SupportShearWithTheReinforcementReachingTheSupport) {
+    Position p = calctest::TwoFlights();
+    p.flights[0].mitte.as1 = 30.0;
+    const StovResult r = Calculate(p);
+    ASSERT_FALSE(r.abbruch) << r.message;
+    const FlightResult& f = r.flights[0];
+    EXPECT_DOUBLE_EQ(f.feld.asProv, 30.0);
+    for (const ShearPoint* s : {&f.su, &f.so}) {
+        SCOPED_TRACE(s->key);
+        EXPECT_DOUBLE_EQ(s->asUnten, 15.0);
+        ASSERT_TRUE(s->shear.ok);
+        EXPECT_FALSE(s->shear.needsReinforcement);
+        EXPECT_NEAR(s->shear.vrd1, 87.72, 0.001 * 87.72);
+    }
+}
+
+// Restraint cracks of a flight 40 cm thick, beyond the 30 cm up to which the
+// height factor keeps its upper value: k = 0.8 - 0.3 (400 - 300)/500 = 0.74
+// (DIN EN 1992-1-1/NA 7.3.2 (2)), 1.0 - 0.35 x 100/500 = 0.93 (EN 1992-1-1
+// 7.3.2 (2)). d = 36 cm, ds = 10 mm, f_ct,eff = 3.0 MN/m², w_k = 0.3 mm,
+// bending restraint (k_c 0.4, h_t = 20 cm, A_ct = 2000 cm²/m): (7.7DE) k_c k
+// h_t / (4 (h - d)) = 0.37 < 1 and (7.6N) 3.0/2.9 x 0.4 x 0.2 / 0.08 = 1.0345
+// both give ds* = 10 x 2.9/3.0 = 9.667 mm, sigma_s = 320 + 0.333/2 x 40 =
+// 326.67 MN/m² (Tables 7.2DE and 7.2N); A_s = k_c k f_ct,eff A_ct / sigma_s
+// (7.1) = 0.4 x 0.74 x 3.0 x 2000 / 326.67 = 5.437 cm²/m (NA) and 6.833 (EC2).
+TEST(StovCalc, RestraintCracksOfAThickFlight) {
+    const struct {
+        int norm;
+        double k, as;
+    } cases[] = {{kNormEc2De, 0.74, 5.437}, {kNormEc2, 0.93, 6.833}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.norm);
+        Position p = calctest::TwoFlights();
+        p.norm = c.norm;
+        p.flights[0].h = 40.0, p.flights[0].d = 36.0, p.flights[0].risse = true;
+        p.risseLauf.zwang = true, p.risseLauf.ds_mm = 10.0, p.risseLauf.fcteff = 3.0, p.risseLauf.kc = 0;
+        const StovResult r = Calculate(p);
+        ASSERT_FALSE(r.abbruch) << r.message;
+        const CrackRestraint& z = r.flights[0].feld.zwang;
+        ASSERT_TRUE(z.inTable);
+        EXPECT_NEAR(z.k, c.k, 1e-12);
+        EXPECT_NEAR(z.dsStern, 10.0 * 2.9 / 3.0, 1e-9);
+        EXPECT_NEAR(z.asz, c.as, 0.001);
+    }
+}
+
 // The factors the load-combination generator gives for "EC" (EN 1990 Table
 // A1.2(B) and A1.1, category A): γ_G,sup = 1.35, γ_Q = 1.5, ψ = 0.7, 0.5,
 // 0.3; the combinations hold 1.35 G + 1.5 Q, G + 0.3 Q and the fire
