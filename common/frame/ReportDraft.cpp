@@ -70,6 +70,17 @@ void ReportSnapshot::Restore() const {
     if (ec) fs::remove(beside, ec);
 }
 
+std::string PositionReportName(const std::string& file, const std::string& description) {
+    std::string name = file.empty() ? std::string() : fs::path(win::ToNativePath(file)).stem().string();
+    if (!description.empty()) name += (name.empty() ? "" : " – ") + description;
+    return name;
+}
+
+std::string PositionReportName(QVDOMHANDLE doc) {
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    return PositionReportName(QVDOM_GetCompleteFileName(doc), input ? QVDOM_GetString(input, "posDesc") : std::string());
+}
+
 ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     ReportHeader h;
@@ -80,6 +91,7 @@ ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title) {
         h.block += "@T=" + QVDOM_GetString(input, "freeText") + '\0';
         h.startPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
     }
+    h.block += "@P=" + PositionReportName(doc) + '\0';
     h.block += '\0';
     return h;
 }

@@ -53,11 +53,20 @@ private:
     std::string m_bytes;
 };
 
+// The position as every page of its report names it: the file's name
+// without folder and extension and, when there is one, the description
+// after a dash ("plattenbalken – Unterzug Achse B"); the description alone
+// for a position without a file name.
+std::string PositionReportName(const std::string& file, const std::string& description);
+// The same for a position document: its file and the first input's "posDesc".
+std::string PositionReportName(QVDOMHANDLE doc);
+
 // The header block of a position's report for the RTF output's open: its
-// name "QV-" and program code, the title, "Version=V" and the version, and,
-// when the position has exactly one "input", its free text ("@T="); each
-// entry ended by a zero, the block by an empty one. The start page is the
-// input's "nPage" then, else 1.
+// name "QV-" and program code, the title, "Version=V" and the version,
+// when the position has exactly one "input" its free text ("@T="), and the
+// position on every page ("@P=", PositionReportName); each entry ended by a
+// zero, the block by an empty one. The start page is the input's "nPage"
+// then, else 1.
 struct ReportHeader {
     std::string block;
     int startPage = 1;

@@ -105,7 +105,7 @@ int BetonKennwerteRtf(int ibeton, int norm, int fertigteil, int kriechmodell, CR
     double v[7];
     for (int i = 0; i < 7; ++i) v[i] = HoleBetonWert(norm, ibeton, kBetonSpalten[i], kriechmodell, fertigteil, 1.0, 0);
     out.Paragraph(0, FormatTextV("Materialkennwerte in MN/m{\\super 2}:E-Modul %.0f, f{\\sub ck} %.2f, f{\\sub cd} %.2f, "
-                                 "f{\\sub cm} %.2f, f{\\sub ctm} %.2f, f{\\sub ck;0,05} %.2f, f{\\sub ck;0,95} %.2f",
+                                 "f{\\sub cm} %.2f, f{\\sub ctm} %.2f, f{\\sub ctk;0,05} %.2f, f{\\sub ctk;0,95} %.2f",
                                  v[0], v[1], v[2], v[3], v[4], v[5], v[6]));
     return 0;
 }
@@ -144,15 +144,15 @@ int CMquer::BeschreibungRtf(CRtfOutput& out) const {
     if (qtyp != kTypKappe) {
         const std::string name = Name(beton, anzBeton, ibeton);
         std::string text = iaufbeton >= 1
-                               ? FormatTextV("\\b Betongüte %s [\\b Beachte: {\\f2 g}{\\sub c} = 1.35 für Fertigteil !]", name)
+                               ? FormatTextV("\\b Betongüte %s [\\b Beachte: γ{\\sub c} = 1.35 für Fertigteil !]", name)
                                : FormatTextV("\\b Betongüte %s", name);
         out.Paragraph(0, text + KriechModellText(kriechmodell));
         out.Paragraph(0, " ");
         out.Paragraph(0, "\\b Materialkennwerte");
         const double breiten[7] = {2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
         out.BeginTable(7, breiten);
-        Kopf(out, {"E-Modul", "f{\\sub ck}", "f{\\sub cd}", "f{\\sub cm}", "f{\\sub ctm}", "f{\\sub ck;0,05}",
-                   "f{\\sub ck;0,95}"},
+        Kopf(out, {"E-Modul", "f{\\sub ck}", "f{\\sub cd}", "f{\\sub cm}", "f{\\sub ctm}", "f{\\sub ctk;0,05}",
+                   "f{\\sub ctk;0,95}"},
              {"[MN/m²]", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[MN/m²]"});
         for (int s : kBetonSpalten)
             out.NumberCell("@2", HoleBetonWert(norm, ibeton, s, kriechmodell, iaufbeton >= 1 ? 1 : 0, 1.0, 0));
@@ -197,7 +197,7 @@ int CMquer::BeschreibungRtf(CRtfOutput& out) const {
             std::reverse(pz.begin() + 1, pz.end());
             RtfEmptyLines(1, out);
             ok = PunktTabelle(out, py, pz, kKappenNummern[polygon++]) && ok;
-            out.Paragraph(0, FormatTextV("\\b spez. Gewicht: {\\f2 g} = %.2f kN/m{\\super 3}", kWichteBeton));
+            out.Paragraph(0, FormatTextV("\\b spez. Gewicht: γ = %.2f kN/m{\\super 3}", kWichteBeton));
         }
         return ok ? 0 : -1;
     }
@@ -223,7 +223,7 @@ int CMquer::BeschreibungRtf(CRtfOutput& out) const {
     out.Paragraph(0, "\\b Schubbemessungsparameter");
     out.Paragraph(0, FormatTextV("Stahlgüte %s\n", Name(stahl, anzStahl, istahl)));
     if (norm != kBemDin1045 && norm != kBemSia262)
-        out.Paragraph(0, cottheta != 0.0 ? FormatTextV("Neigungswinkel der Druckstreben ctg {\\f2 q} = %.2f", cottheta)
+        out.Paragraph(0, cottheta != 0.0 ? FormatTextV("Neigungswinkel der Druckstreben ctg θ = %.2f", cottheta)
                                          : std::string("Nachweis mit variabler Druckstrebenneigung"));
     out.Paragraph(0, balken ? "Balkenquerschnitt, d.h. Mindestbewehrung für Bügel mit Längsbewehrung"
                             : "Plattenquerschnitt, d.h. keine Mindestbewehrung ");
@@ -267,8 +267,8 @@ int CMquer::BeschreibungRtf(CRtfOutput& out) const {
         out.Paragraph(0, "\\b Kriech- und Schwindbeiwerte");
         const double breiten[7] = {4.5, 2.2, 1.5, 1.5, 1.5, 1.5, 1.5};
         out.BeginTable(7, breiten);
-        Kopf(out, {"\\qc Zeit-", "\\qc Luftfeuchte", "\\qc T", "\\qc t{\\sub 0}", "\\qc {\\f2 w}(T,t{\\sub 0})",
-                   "\\qc t{\\sub s}", "\\qc {\\f2 e}(T,t{\\sub s})"},
+        Kopf(out, {"\\qc Zeit-", "\\qc Luftfeuchte", "\\qc T", "\\qc t{\\sub 0}", "\\qc φ(T,t{\\sub 0})",
+                   "\\qc t{\\sub s}", "\\qc ε(T,t{\\sub s})"},
              {"\\qc punkt", "\\qc %", "\\qc d", "\\qc d", "\\qc -", "\\qc d", "\\qc *1e-5"});
         double phi = 0.0, eps = 0.0;
         for (int i = 0; i < nkriech; ++i) {

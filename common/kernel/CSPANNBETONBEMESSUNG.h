@@ -150,10 +150,14 @@ struct CSPANNBETONBEMESSUNG {
     // -1 (nothing drawn) for a slot without polygon points or extent.
     int ZeichneQuerschnittGespeichert(HDC hdc, const RECT& rect, int slot, int b, int& x0, int& y0, double& s) const;
     // Fills the holes of the slot again (grey 247 when grau is set, else
-    // white) and writes the value of each of the n points whose value is at
-    // least 0.1 in magnitude: polygon points (type below 1) with "%.2f",
-    // other points as grey dots with "%.2f" ("%.0f" when ganzzahlig is set);
-    // left of mitteX right-aligned, else left-aligned.
+    // white), dots the points of type 1 and above in grey and writes the
+    // values of the n points that are at least 0.1 in magnitude: polygon
+    // points (type below 1) with "%.2f", the others with "%.2f" ("%.0f" when
+    // ganzzahlig is set). A value that several points share is written once;
+    // a label goes beside its point (left of mitteX to the left, else to the
+    // right), else on the other side, above or below it, where it overlaps
+    // no other label and stays inside the work area's frame; a value with no
+    // such place is left out. Labels take the work area's label height.
     void DiagrammBeschriftung(HDC hdc, int n, int x0, int y0, int mitteX, double s, const double* u, const double* z,
                               const double* wert, const int* typ, int slot, int ganzzahlig, int grau) const;
     // The part of the closed polygon (y, z) of n points where w >= 0, into
@@ -272,6 +276,11 @@ struct CSPANNBETONBEMESSUNG {
         std::vector<double> m_werte[kZeilen];
         // Room for n points of which nPolygon form the polygon.
         void Groesse(int n, int nPolygon);
+        // The picture the labels stay inside (empty: no bound), the label
+        // height (device units) and the boxes already taken (the title's).
+        RECT m_rahmen{};
+        int m_hoehe = 15;
+        std::vector<RECT> m_belegt;
     } m_Dia;
     int m_NErg{};
     int m_SpModus{};

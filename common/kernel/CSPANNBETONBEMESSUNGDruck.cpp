@@ -40,9 +40,8 @@ std::string tendonLine(int material, const char* kind, int tendon) {
     double values[TendonTable::kValues] = {};
     g_tendonTable.GetValues(tendon, values);
     return FormatTextV(T("Mat.Nr. %d: Spannstahl(%s): "), material, kind) +
-           FormatTextV("E{\\sub p} = %.0f MN/m{\\super 2} , ", values[1]) +
-           FormatTextV("{\\f2 b}{\\sub s} = %.1f MN/m{\\super 2} , ", values[2]) +
-           FormatTextV("{\\f2 b}{\\sub z} = %.1f MN/m{\\super 2} , ", values[3]);
+           FormatTextV("E{\\sub p} = %.0f MN/m² , ", values[1]) + FormatTextV("β{\\sub s} = %.1f MN/m² , ", values[2]) +
+           FormatTextV("β{\\sub z} = %.1f MN/m² , ", values[3]);
 }
 
 }  // namespace
@@ -66,13 +65,13 @@ int CSPANNBETONBEMESSUNG::DruckeMaterialDefinition(CRtfOutput& out) const {
     HoleBetonKennlinie(m_Norm, 0, 0, 1, grade, fck, fcd, epsc2, epsc2u, ecm, n, m_FaktorBeton, 0);
     out.TextCell("1");
     out.TextCell(FormatTextV(T("Beton %s"), concrete));
-    for (const char* label : {"f{\\sub ck}", "f{\\sub cd}", "{\\f2 e}{\\sub 1}", "{\\f2 e}{\\sub u}", "f{\\sub cm}",
-                              "f{\\sub ctm}", "f{\\sub ck;0.05}", "f{\\sub ck;0.95}"})
+    // The strains are those of the design curve (eps_c2, eps_c2u); the last
+    // two strengths the 5 % and 95 % fractiles of the tensile strength.
+    for (const char* label : {"f{\\sub ck}", "f{\\sub cd}", "ε{\\sub c2}", "ε{\\sub c2u}", "f{\\sub cm}", "f{\\sub ctm}",
+                              "f{\\sub ctk;0.05}", "f{\\sub ctk;0.95}"})
         out.TextCell(label);
     blanks(out, 2);
-    for (const char* unit : {"MN/m{\\super 2}", "MN/m{\\super 2}", "prom.", "prom.", "MN/m{\\super 2}",
-                             "MN/m{\\super 2}", "MN/m{\\super 2}", "MN/m{\\super 2}"})
-        out.TextCell(unit);
+    for (const char* unit : {"MN/m²", "MN/m²", "‰", "‰", "MN/m²", "MN/m²", "MN/m²", "MN/m²"}) out.TextCell(unit);
     blanks(out, 2);
     for (double value : {fck * 0.001, fcd * 0.001, epsc2, epsc2u}) out.TextCell(twoDecimals(value));
     for (int selector : {kBetonFcm, kBetonFctm, kBetonFctk005, kBetonFctk095})
@@ -89,9 +88,9 @@ int CSPANNBETONBEMESSUNG::DruckeMaterialDefinition(CRtfOutput& out) const {
             const std::string name = k < anzStahl ? stahlNamen[k] : "";
             out.TextCell(std::to_string(material++));
             out.TextCell(FormatTextV(T("Stahl %s"), name));
-            for (const char* label : {"f{\\sub yk}", "{\\f2 e}{\\sub s}", "{\\f2 e}{\\sub u}"}) out.TextCell(label);
+            for (const char* label : {"f{\\sub yk}", "ε{\\sub yd}", "ε{\\sub su}"}) out.TextCell(label);
             blanks(out, 7);
-            for (const char* unit : {"MN/m{\\super 2}", "prom.", "prom."}) out.TextCell(unit);
+            for (const char* unit : {"MN/m²", "‰", "‰"}) out.TextCell(unit);
             blanks(out, 7);
             for (double value : {fyk, epsyd, epssu}) out.TextCell(twoDecimals(value));
             blanks(out, 5);

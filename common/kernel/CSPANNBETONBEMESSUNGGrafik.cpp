@@ -31,9 +31,8 @@ constexpr int kPunktRadius = 2;
 constexpr int kSpannRadius = 4;
 constexpr int kEckenSpannglied = 18;
 constexpr double kSpannRadiusCm = 4.5;
-// Labels: values below this in magnitude are not written; the gap to the point.
+// Labels: values below this in magnitude are not written.
 constexpr double kMinWert = 0.1;
-constexpr int kAbstandBeschriftung = 5;
 // Tendon numbers start here; label offsets of the two tendon marks.
 constexpr int kErsteSpanngliedNummer = 201;
 // Colour bands: above this range of whole stresses the step grows.
@@ -222,6 +221,47 @@ int CSPANNBETONBEMESSUNG::ZeichneQuerschnittGespeichert(HDC hdc, const RECT& r, 
     return 0;
 }
 
+namespace {
+
+bool Ueberlappen(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Leer(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+bool Innen(const RECT& box, const RECT& rahmen) {
+    return Leer(rahmen) || (box.left >= rahmen.left && box.right <= rahmen.right && box.top >= rahmen.top &&
+                            box.bottom <= rahmen.bottom);
+}
+
+// One value to write at a point of the drawing.
+struct Beschriftung {
+    std::string text;
+    int x, v;
+    bool links;
+};
+
+// The box of a label of width w and height h beside, above or below its
+// point, by the place tried (0 the preferred side, 1 the other, 2 above,
+// 3 below, 4 and 5 the preferred side a line higher or lower).
+RECT LabelBox(const Beschriftung& b, int platz, int w, int h) {
+    const int abstand = 4;
+    bool links = b.links;
+    int oben = b.v - h / 2;
+    switch (platz) {
+        case 1: links = !links; break;
+        case 2: return RECT{b.x - w / 2, b.v - abstand - h, b.x - w / 2 + w, b.v - abstand};
+        case 3: return RECT{b.x - w / 2, b.v + abstand, b.x - w / 2 + w, b.v + abstand + h};
+        case 4: oben -= h; break;
+        case 5: oben += h; break;
+        default: break;
+    }
+    const int l = links ? b.x - abstand - w : b.x + abstand;
+    return RECT{l, oben, l + w, oben + h};
+}
+
+}  // namespace
+
 void CSPANNBETONBEMESSUNG::DiagrammBeschriftung(HDC hdc, int n, int x0, int y0, int mitteX, double s, const double* u,
                                                 const double* z, const double* wert, const int* typ, int slot,
                                                 int ganzzahlig, int grau) const {
@@ -237,23 +277,48 @@ void CSPANNBETONBEMESSUNG::DiagrammBeschriftung(HDC hdc, int n, int x0, int y0, 
             Flaeche(hdc, loch, grau ? ColorGrey247 : ColorWhite);
         }
     }
+    // The dots first, so that no label lies below one drawn later.
+    std::vector<Beschriftung> werte;
     for (int i = 0; i < n; ++i) {
-        if (std::fabs(wert[i]) < kMinWert) continue;
         const int x = x0 + Rnd(s * u[i]);
         const int v = y0 + Rnd(s * z[i]);
+        if (typ[i] >= kTypStab) FillCircle(hdc, x, v, typ[i] < 3 ? kPunktRadius : kSpannRadius, RGB(128, 128, 128));
+        if (std::fabs(wert[i]) < kMinWert) continue;
         char text[64];
-        if (typ[i] < kTypStab) {
-            std::snprintf(text, sizeof text, "%.2f", wert[i]);
-        } else {
-            FillCircle(hdc, x, v, typ[i] < 3 ? kPunktRadius : kSpannRadius, RGB(128, 128, 128));
-            std::snprintf(text, sizeof text, ganzzahlig ? "%.0f" : "%.2f", wert[i]);
+        std::snprintf(text, sizeof text, typ[i] >= kTypStab && ganzzahlig ? "%.0f" : "%.2f", wert[i]);
+        werte.push_back({text, x, v, x < mitteX});
+    }
+
+    // Each value once, at the first of its points (outermost first) where
+    // its label finds a free place inside the frame.
+    const int h = m_Dia.m_hoehe;
+    std::vector<RECT> belegt = m_Dia.m_belegt;
+    std::vector<bool> erledigt(werte.size(), false);
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (erledigt[i]) continue;
+        std::vector<std::size_t> gleiche;
+        for (std::size_t k = i; k < werte.size(); ++k)
+            if (!erledigt[k] && werte[k].text == werte[i].text) {
+                gleiche.push_back(k);
+                erledigt[k] = true;
+            }
+        std::stable_sort(gleiche.begin(), gleiche.end(), [&](std::size_t a, std::size_t b) {
+            return std::abs(werte[a].x - mitteX) > std::abs(werte[b].x - mitteX);
+        });
+        const int w = MeasureTextWidth(hdc, h, werte[i].text);
+        bool gesetzt = false;
+        for (std::size_t k = 0; k < gleiche.size() && !gesetzt; ++k) {
+            const Beschriftung& b = werte[gleiche[k]];
+            for (int platz = 0; platz < 6 && !gesetzt; ++platz) {
+                const RECT box = LabelBox(b, platz, w, h);
+                if (!Innen(box, m_Dia.m_rahmen)) continue;
+                if (std::any_of(belegt.begin(), belegt.end(), [&](const RECT& r) { return Ueberlappen(r, box); }))
+                    continue;
+                DrawRotatedText(hdc, box.left, box.bottom, TA_LEFT | TA_BOTTOM, 0.0, h, b.text, ColorBlack);
+                belegt.push_back(box);
+                gesetzt = true;
+            }
         }
-        if (x < mitteX)
-            DrawRotatedText(hdc, x - kAbstandBeschriftung, v, TA_RIGHT | TA_BASELINE, 0.0, kLabelHeight, text,
-                            ColorBlack);
-        else
-            DrawRotatedText(hdc, x + kAbstandBeschriftung, v, TA_LEFT | TA_BASELINE, 0.0, kLabelHeight, text,
-                            ColorBlack);
     }
 }
 
@@ -307,8 +372,22 @@ void FuelleSchnitt(HDC hdc, Dia& dia, int nPolygon, int x0, int y0, double s, CO
                 farbe);
 }
 
-void Titel(HDC hdc, const RECT& r, int b, const char* text) {
-    DrawRotatedText(hdc, r.left + b, b - 7, TA_LEFT, 0.0, kLabelHeight, Translate(text), ColorBlack);
+// Labels scaled to the picture: a 22nd of its smaller side, between 8 and
+// the library's label height.
+int LabelHoehe(const RECT& r) {
+    const int seite = std::min(r.right - r.left, r.bottom - r.top);
+    return std::clamp(seite / 22, 8, kLabelHeight);
+}
+
+// The title in the top margin; the work area keeps the frame, the label
+// height and the title's box for the labels.
+void Titel(HDC hdc, const RECT& r, int b, const char* text, Dia& dia) {
+    dia.m_rahmen = r;
+    dia.m_hoehe = LabelHoehe(r);
+    const std::string titel = Translate(text);
+    const int unten = std::max(r.top + dia.m_hoehe, static_cast<int>(r.top) + b - 7);
+    DrawRotatedText(hdc, r.left + b, unten, TA_LEFT, 0.0, dia.m_hoehe, titel, ColorBlack);
+    dia.m_belegt = {RECT{r.left + b, unten - dia.m_hoehe, r.left + b + MeasureTextWidth(hdc, dia.m_hoehe, titel), unten}};
 }
 
 }  // namespace
@@ -319,7 +398,7 @@ int CSPANNBETONBEMESSUNG::GrafikDehnungen(HDC hdc, const RECT& r, int i, const v
     int x0 = 0, y0 = 0;
     double s = 0.0;
     if (ZeichneQuerschnittGespeichert(hdc, r, m_ErgSlot, b, x0, y0, s) != 0) return 0;
-    Titel(hdc, r, b, "Dehnungen in mm/m");
+    Titel(hdc, r, b, "Dehnungen in mm/m", m_Dia);
     int n = 0;
     const int nPolygon = SammlePunkte(*this, m_Dia, m_EpsPkt, n);
     m_Dia.m_werte[Diagramm::kHilf] = m_Dia.m_werte[Diagramm::kWert];
@@ -336,7 +415,7 @@ int CSPANNBETONBEMESSUNG::GrafikSpannungen(HDC hdc, const RECT& r, int i, int ar
     int x0 = 0, y0 = 0;
     double s = 0.0;
     if (ZeichneQuerschnittGespeichert(hdc, r, m_ErgSlot, b, x0, y0, s) != 0) return 0;
-    Titel(hdc, r, b, "Spannungen in MN/m^2");
+    Titel(hdc, r, b, "Spannungen in MN/m²", m_Dia);
     int n = 0;
     const int nPolygon = SammlePunkte(*this, m_Dia, m_SigPkt, n);
     std::vector<double>& wert = m_Dia.m_werte[Diagramm::kWert];

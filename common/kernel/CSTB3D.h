@@ -193,6 +193,11 @@ struct CSTB3D {
     // azug (m², halved when no zero line crosses the concrete), its depth from
     // the edge (m) and f = |min(zero-line length, depth measure)| (m).
     void ZugzoneRand(int rand, double sigSchwer, double sigRand, double& f, double& azug, double& tiefe) const;
+    // Smallest width (m) of the concrete across the tension zone of the
+    // current plane, measured along the zero line, from the zero line to the
+    // resultant of the tensioned bars (the tension chord); without tensioned
+    // bars the width at the zero line. 0 when no zero line crosses the concrete.
+    double KleinsteBreiteZugzone() const;
     // Crack check of DIN 1045 into m_brissErg: 0 done, 1 no tension, -1 steel
     // stress above 0.8 beta_S, -2 steel stress outside the table.
     int RissTabelle(double maxsig, double minsig, double act);
@@ -251,6 +256,14 @@ struct CSTB3D {
     int SchubSIAPlatte();
     // Longitudinal tension reinforcement for shear (m²); moment not used.
     double AslSchub(double moment) const;
+    // The width b_w the beam checks take (m_bw, m_bwArt): where a zero line
+    // crosses the concrete, the web the caller gave or the smallest width
+    // across the tension zone, whichever is smaller (EC2 6.2.1 (b_w), DIN
+    // 1045-1 10.3); else the width stored, or 0.65 h with the edge data
+    // cleared when none is stored.
+    double SchubBreite();
+    // What m_bwArt says of b_w.
+    enum SchubBreiteArt { kBreiteGespeichert = 0, kBreiteSteg = 1, kBreiteZugzone = 2, kBreiteGeschaetzt = 3 };
 
     // The record.
     int m_art{};
@@ -322,10 +335,12 @@ struct CSTB3D {
     double m_aszug{};
     double m_bw{};
     // Web width the caller gave (m), kept apart from m_bw, which the shear
-    // checks replace by the neutral-axis length: the minimum stirrups are
-    // formed over the web (EC2 9.2.2 (5), DIN 1045-1 13.2.3), not over a
-    // flange the neutral axis happens to cross. 0 when no caller gave one.
+    // checks replace by the width of SchubBreite: the minimum stirrups are
+    // formed over the web (EC2 9.2.2 (5), DIN 1045-1 13.2.3). 0 when no
+    // caller gave one.
     double m_bwSteg{};
+    // Which width the last shear check took as b_w (SchubBreiteArt).
+    int m_bwArt{};
     double m_erfas{};
     double m_b0{};
     double m_azug{};

@@ -46,17 +46,25 @@ Einwirkung LeseEinwirkung(const CSTB3D& r, bool mitVorspannung) {
     return e;
 }
 
-// Web width: the neutral-axis length when the concrete has one, else the width
-// stored; without either 0.65 h and no edge data.
-double Stegbreite(CSTB3D& r) {
-    double b0 = 0.0, azug = 0.0;
-    r.Nullinie(b0, azug);
-    if (b0 > 0.0) r.m_bw = b0;
-    if (r.m_bw == 0.0) {
-        r.m_bw = 0.65 * r.m_hoehe;
-        r.m_au = r.m_ao = r.m_cu = r.m_co = 0.0;
+// Width for shear where a zero line crosses the concrete (m): the web the
+// caller gave or the smallest width across the tension zone, whichever is
+// smaller; 0 without a zero line. The length of the zero line itself would
+// be a T-beam's whole flange where the line lies in it.
+double BreiteMitNullinie(const CSTB3D& r, double b0, int& art) {
+    if (!(b0 > 0.0)) return 0.0;
+    const double zone = r.KleinsteBreiteZugzone();
+    const double steg = r.m_bwSteg;
+    if (steg > 0.0 && (zone <= 0.0 || steg <= zone * (1.0 + 1e-9))) {
+        art = CSTB3D::kBreiteSteg;
+        return steg;
     }
-    return r.m_bw;
+    if (zone > 0.0) {
+        art = CSTB3D::kBreiteZugzone;
+        return zone;
+    }
+    // No tension zone could be measured: the zero line's length.
+    art = CSTB3D::kBreiteZugzone;
+    return b0;
 }
 
 struct Kern {
@@ -188,7 +196,7 @@ struct Ec2Balken {
 
 Ec2Balken LeseEc2Balken(CSTB3D& r, Ec2Art art, const Einwirkung& e) {
     Ec2Balken q{};
-    q.bw = Stegbreite(r);
+    q.bw = r.SchubBreite();
     q.asl = Asl(r);
     q.kern = LeseKern(r);
     q.d = Nutzhoehe(r, e.med);
@@ -453,6 +461,22 @@ int SchubEC2Slab(CSTB3D& r, Ec2Art art) {
 
 }  // namespace
 
+double CSTB3D::SchubBreite() {
+    double b0 = 0.0, azug = 0.0;
+    Nullinie(b0, azug);
+    int art = kBreiteGespeichert;
+    const double b = BreiteMitNullinie(*this, b0, art);
+    if (b > 0.0) {
+        m_bw = b;
+    } else if (m_bw == 0.0) {
+        m_bw = 0.65 * m_hoehe;
+        m_au = m_ao = m_cu = m_co = 0.0;
+        art = kBreiteGeschaetzt;
+    }
+    m_bwArt = art;
+    return m_bw;
+}
+
 double CSTB3D::AslSchub(double) const {
     double gezogen = 0.0, unten = 0.0;
     const double viertel = std::fabs(m_zmax) / 4.0;
@@ -519,7 +543,12 @@ int CSTB3D::Schub1045() {
     const int art = m_ischub1 + 1;
     if (art < 0 || (v < 0.001 && t < 0.001)) return 0;
 
-    const double h = m_hoehe, teff = m_tkern / 100.0, ak = m_akern, b0 = m_b0, z = m_resultante[6];
+    // DIN 1045 17.5.3: tau_0 = Q / (b0 z) with b0 the web, not the zero
+    // line's length where it runs in a flange.
+    int breiteArt = kBreiteGespeichert;
+    const double b0 = BreiteMitNullinie(*this, m_b0, breiteArt);
+    m_bwArt = breiteArt;
+    const double h = m_hoehe, teff = m_tkern / 100.0, ak = m_akern, z = m_resultante[6];
     // DIN 1045 17.5.5: permissible steel stress beta_S / 1.75 (kN/m²).
     const double sigs = HoleStahlWert(m_Norm, m_istahl, kStahlFyd, m_aussergew) * 1000.0 / 1.75;
     double tgr = 0.0, t02 = 0.0, t03 = 0.0;
@@ -527,7 +556,7 @@ int CSTB3D::Schub1045() {
     const double tauT = (t >= 0.001) ? t / (2.0 * ak * teff) : 0.0;
     auto asTorsion = [&] { return t * 1e4 / (2.0 * ak * sigs); };
 
-    // Every shear stress divides by the neutral-axis width.
+    // Every shear stress divides by the width b0.
     auto ohneBreite = [&] {
         if (b0 != 0.0) return false;
         AfxMessageBox(kTextOhneB0, MB_OK);
@@ -626,7 +655,7 @@ int CSTB3D::Schub1045N() {
     const double fcd = 0.85 * fck / gc;
     const double fyd = HoleStahlWert(norm, m_istahl, kStahlFyd, ag);
 
-    const double bw = Stegbreite(*this);
+    const double bw = SchubBreite();
     const double asl = Asl(*this);
     const Kern kern = LeseKern(*this);
     // DIN 1045-1 10.3.4 (2): z at most max(d - 2 c, d - c - 30 mm), c the
@@ -729,7 +758,7 @@ int CSTB3D::Schub1045NPlatte() {
     const double fcd = 0.85 * fck / gc;
     const double fyd = HoleStahlWert(norm, m_istahl, kStahlFyd, ag);
 
-    Stegbreite(*this);
+    SchubBreite();
     const double asl = Asl(*this);
     const double d = Nutzhoehe(*this, e.med);
     const double zHebel = Hebelarm(*this, d);
@@ -807,7 +836,11 @@ int CSTB3D::SchubSIA() {
     if (m_bw == 0.0) {
         double b0 = 0.0, azug = 0.0;
         Nullinie(b0, azug);
-        if (b0 > 0.0) m_bw = b0;
+        int art = kBreiteGespeichert;
+        m_bw = BreiteMitNullinie(*this, b0, art);
+        m_bwArt = art;
+    } else {
+        m_bwArt = kBreiteGespeichert;
     }
     const Kern kern = LeseKern(*this);
     const double ved = std::hypot(m_last[1], m_last[2]) * 0.001;

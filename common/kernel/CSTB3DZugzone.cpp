@@ -3,6 +3,8 @@
 // the tension zone and tensile force of the concrete beyond a straight line.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "kernel/CSTB3D.h"
 #include "kernel/KernelGlobals.h"
@@ -20,7 +22,84 @@ bool IstStahlGruppe(const CSTB3D& r, int g) {
     return mat >= 1 && mat <= CSTB3D::kMaxMaterial && r.m_beton[mat - 1] != 1;
 }
 
+// Length (m) of the polygon's part of the line where the strain is the
+// level, measured along t (the unit vector of the zero line): the crossings
+// of the edges sorted along the line, taken in pairs (even-odd rule).
+double SehneAufStufe(const CSTB3D& r, int erster, int n, double stufe, double ty, double tz) {
+    std::vector<double> t;
+    for (int i = 0; i < n; ++i) {
+        const int a = erster + (i == 0 ? n - 1 : i - 1);
+        const int b = erster + i;
+        const double ea = r.m_epspkt[a] - stufe, eb = r.m_epspkt[b] - stufe;
+        if (ea * eb >= 0.0) continue;
+        const double f = ea / (ea - eb);
+        const double y = r.m_ypkt[a] + (r.m_ypkt[b] - r.m_ypkt[a]) * f;
+        const double z = r.m_zpkt[a] + (r.m_zpkt[b] - r.m_zpkt[a]) * f;
+        t.push_back(ty * y + tz * z);
+    }
+    std::sort(t.begin(), t.end());
+    double laenge = 0.0;
+    for (std::size_t i = 0; i + 1 < t.size(); i += 2) laenge += t[i + 1] - t[i];
+    return laenge;
+}
+
 }  // namespace
+
+double CSTB3D::KleinsteBreiteZugzone() const {
+    const double k = std::hypot(m_ky, m_kz);
+    if (!(k > 0.0)) return 0.0;
+    // The zero line runs across the gradient of the plane.
+    const double ty = -m_kz / k, tz = m_ky / k;
+
+    // The tension chord: the strain at the resultant of the tensioned bars.
+    double summeA = 0.0, summeAe = 0.0;
+    for (int g = 0; g < m_nqgr; ++g) {
+        if (m_btypgr[g] != 1) continue;
+        for (int i = m_bindexr[g] - 1; i >= 0 && i < m_bindexr[g] - 1 + m_bnpgr[g] && i < kMaxPunkte; ++i) {
+            if (m_epspkt[i] <= 0.0) continue;
+            summeA += m_pktas[i];
+            summeAe += m_pktas[i] * m_epspkt[i];
+        }
+    }
+    const double gurt = summeA > 0.0 ? summeAe / summeA : 0.0;
+
+    // Between corners the width is linear in the level, so the smallest lies
+    // at a corner's level (on either side of it: a horizontal edge makes it
+    // jump) or at an end of the band. Levels are taken a hair inside.
+    const double hauch = 1e-7 * std::max(1.0, gurt);
+    const double unten = gurt > 2.0 * hauch ? hauch : 0.5 * hauch;
+    const double oben = gurt > 2.0 * hauch ? gurt - hauch : 0.5 * hauch;
+    std::vector<double> stufen{unten, oben};
+    bool zug = false, druck = false;
+    for (int g = 0; g < m_nqgr; ++g) {
+        if (!IstBetonGruppe(*this, g)) continue;
+        for (int i = m_bindexr[g] - 1; i >= 0 && i < m_bindexr[g] - 1 + m_bnpgr[g] && i < kMaxPunkte; ++i) {
+            const double e = m_epspkt[i];
+            zug = zug || e > 0.0;
+            druck = druck || e < 0.0;
+            if (e > unten && e < oben) {
+                stufen.push_back(std::max(unten, e - hauch));
+                stufen.push_back(std::min(oben, e + hauch));
+            }
+        }
+    }
+    if (!zug || !druck) return 0.0;
+
+    double kleinste = std::numeric_limits<double>::infinity();
+    for (const double stufe : stufen) {
+        double breite = 0.0;
+        for (int g = 0; g < m_nqgr; ++g) {
+            if (!IstBetonGruppe(*this, g)) continue;
+            const int erster = m_bindexr[g] - 1;
+            const int n = std::min(m_bnpgr[g], kMaxPunkte - erster);
+            if (erster < 0 || n <= 1) continue;
+            const double vorzeichen = (m_agr[g] < 0.0) ? -1.0 : 1.0;
+            breite += vorzeichen * SehneAufStufe(*this, erster, n, stufe, ty, tz);
+        }
+        kleinste = std::min(kleinste, breite);
+    }
+    return std::isfinite(kleinste) && kleinste > 0.0 ? kleinste : 0.0;
+}
 
 int CSTB3D::HoleRand() const {
     double sigmax = -1e10, sigmin = 1e10, zSigmax = 0.0;

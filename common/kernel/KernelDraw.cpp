@@ -221,6 +221,15 @@ void DrawRotatedText(HDC hdc, int x, int y, UINT align, double angle, int height
     dc->TextOut(x, y, text);
 }
 
+int MeasureTextWidth(HDC hdc, int height, std::string_view text) {
+    CDC* dc = Dc(hdc);
+    if (DxfIsOpen() || !dc) return static_cast<int>(std::lround(0.6 * height * draw::DecodeUtf8(text).size()));
+    CFont font;
+    CreateArialFont(font, height, 0, 0);
+    Selected<CFont> use(*dc, font);
+    return dc->GetTextExtent(text).cx;
+}
+
 void DrawNumberLabel(HDC hdc, int x, int y, int n, int centreX, int offset) {
     if (n <= 0) return;
     const std::string text = std::to_string(n);

@@ -53,6 +53,9 @@ void DrawEndPixels(HDC hdc, int x1, int y1, int x2, int y2);
 // and leaves both set in the context.
 void DrawRotatedText(HDC hdc, int x, int y, UINT align, double angle, int height, std::string_view text,
                      COLORREF colour);
+// Width (device units) of the text as DrawRotatedText writes it upright at
+// the height; while a DXF output is open an estimate of 0.6 height per character.
+int MeasureTextWidth(HDC hdc, int height, std::string_view text);
 // For n > 0 the number n, black, height 15, upright: right-aligned at x - offset
 // when x < centreX, else left-aligned at x + offset, bottom at y.
 void DrawNumberLabel(HDC hdc, int x, int y, int n, int centreX, int offset);

@@ -256,8 +256,8 @@ void BeamSectionStresses(double b, double h, double v, double m, double* tau, do
 bool RtfConcreteLine(int row, double gammaB, int family, CRtfOutput& out) {
     ConcreteRecord c;
     if (!FillConcreteRecord(c, row, family)) return false;
-    out.Paragraph(0, FormatTextV(T("Beton: %s mit {\\f2 b}{\\sub R} = %.1f kN/cm{\\super 2}  {\\f2 g}{\\sub B} = %.2f "
-                                   "{\\f2 Þ} zul {\\f2 s}{\\sub B} = %.2f kN/cm{\\super 2}"),
+    out.Paragraph(0, FormatTextV(T("Beton: %s mit β{\\sub R} = %.1f kN/cm{\\super 2}  γ{\\sub B} = %.2f "
+                                   "⇒ zul σ{\\sub B} = %.2f kN/cm{\\super 2}"),
                                  c.name, c.strength, gammaB, c.strength / gammaB));
     return true;
 }
@@ -265,8 +265,8 @@ bool RtfConcreteLine(int row, double gammaB, int family, CRtfOutput& out) {
 bool RtfSteelLine(int row, double gammaM, int family, CRtfOutput& out) {
     SteelRecord s;
     if (!FillSteelRecord(s, row, family)) return false;
-    out.Paragraph(0, FormatTextV(T("Stahl: %s mit f{\\sub yk} = %.1f kN/cm{\\super 2}  {\\f2 g}{\\sub M} = %.2f  "
-                                   "{\\f2 Þ} f{\\sub yd} = %.1f kN/cm{\\super 2}"),
+    out.Paragraph(0, FormatTextV(T("Stahl: %s mit f{\\sub yk} = %.1f kN/cm{\\super 2}  γ{\\sub M} = %.2f  "
+                                   "⇒ f{\\sub yd} = %.1f kN/cm{\\super 2}"),
                                  s.name, s.yield, gammaM, s.yield / gammaM));
     return true;
 }
@@ -275,11 +275,11 @@ void RtfConnectionLine(const BoltRecord& b, bool anchor, CRtfOutput& out) {
     if (anchor) {
         out.Paragraph(0, FormatTextV(T("Anker: %-3.3s  mit Z{\\sub Rd} = %.1f kN"), b.name, b.zRd));
     } else if (b.kind == kKindGV || b.kind == kKindGVP) {
-        out.Paragraph(0, FormatTextV(T("Verbindung: %s {\\f2 D}d = %.1f mm ; F{\\sub V} = %.1f kN  D = %.f mm "
+        out.Paragraph(0, FormatTextV(T("Verbindung: %s Δd = %.1f mm ; F{\\sub V} = %.1f kN  D = %.f mm "
                                        "Z{\\sub Rd} = %.1f kN"),
                                      b.name, b.clearance * 10.0, b.preload, b.d * 10.0, b.zRd));
     } else {
-        out.Paragraph(0, FormatTextV(T("Verbindung: %s {\\f2 D}d = %.1f mm ; mit D = %.f mm Z{\\sub Rd} = %.1f kN"),
+        out.Paragraph(0, FormatTextV(T("Verbindung: %s Δd = %.1f mm ; mit D = %.f mm Z{\\sub Rd} = %.1f kN"),
                                      b.name, b.clearance * 10.0, b.d * 10.0, b.zRd));
     }
 }

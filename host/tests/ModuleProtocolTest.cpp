@@ -58,17 +58,20 @@ struct Module {
 const Module kModules[] = {
     {"DlgKostraTest",
      {{"CreateInputDlg", -1, {}},
+      {"CreatePreviewDlg", 0, {}},  // no main dialog of the module: no preview
       {"SetData", 0, {}},
       {"GetData", 0, {}},
       {"CreateEmptyDoc", 0, {}},
       {"SilentCalc", 0, {}},
       {"Annotation", 0, {}},
       {"PosAnnotation", 0, {}},
+      {"RegisterShowRtfTip", 1, {}},
       {"CanExportTo", 1, {}}},
      {{"KOSTRATEST", "EXPORT"}}},
     {"DlgRova",
      {{"PreTranslateMessage", 0, {}},
       {"CreateInputDlg", -1, {}},
+      {"CreatePreviewDlg", 0, {}},  // no main dialog of the module: no preview
       {"SetData", 1, {}},
       {"GetData", 1, {}},
       {"CreateEmptyDoc", 0, {}},

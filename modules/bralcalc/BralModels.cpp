@@ -64,7 +64,7 @@ LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDist
     if (l.richtung == 2) {
         l.required = true;
         asHorizontal = code.linkHorizontal * asMain;
-        l.rule = std::string("ac <= 0,5 hc ") + part + ": geschlossene horizontale Bügel, sum As,lnk >= " +
+        l.rule = std::string("ac ≤ 0,5 hc ") + part + ": geschlossene horizontale Bügel, Σ As,lnk ≥ " +
                  format("%.2f", code.linkHorizontal) + " As,main (" + code.linkHorizontalClause + ")";
     } else {
         l.required = true;
@@ -75,7 +75,7 @@ LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDist
             l.required = d.FEd > l.resistance;
         }
         if (l.required) asVertical = code.linkVertical * d.FEd * 10.0 / d.fyd;
-        l.rule = std::string("ac > 0,5 hc ") + part + ": geschlossene lotrechte Bügel, sum As,lnk >= " +
+        l.rule = std::string("ac > 0,5 hc ") + part + ": geschlossene lotrechte Bügel, Σ As,lnk ≥ " +
                  format("%.2f", code.linkVertical) + " FEd / fyd" +
                  (code.verticalOnlyAboveVRdc ? " bei FEd > VRd,c" : "") + " (" + code.linkVerticalClause + ")";
     }

@@ -75,12 +75,17 @@ public:
     void writeChosenBars(const BralInput& in);
     void writeModel(const BralDesign& d);
     void writeTies(const BralDesign& d);
+    void writeTieVerdicts(const BralDesign& d);
     void writeStrut(const BralDesign& d, double sdsn);
     void writeBearing(const BralDesign& d);
     void writeLinks(const BralDesign& d);
     void writePictures(QVDOMHANDLE doc, const BralInput& in);
     void heading(int level, const std::string& text) { m_out.Paragraph(level, text); }
     void line(const std::string& text) { m_out.Paragraph(0, text); }
+    // What was checked and its verdict in words ("erfüllt", or in red "nicht erfüllt").
+    void verdict(bool ok, const std::string& what) {
+        line((ok ? "" : "\\cf6 ") + what + (ok ? ": erfüllt" : ": nicht erfüllt"));
+    }
 
 private:
     Table table(std::initializer_list<double> widths, std::initializer_list<const char*> head) {
@@ -97,10 +102,10 @@ void Writer::writeMaterials(const BralInput& in, const BralDesign& d) {
     {
         Table t = table({3.0, 3.0, 3.0, 3.0, 5.0}, {"Baustoff", "Sorte", "Kennwert [MN/m²]", "Bemessung [MN/m²]", "Regel"});
         t.Text("Beton").Text(in.concrete.name).Text("fck = " + num(in.concrete.strength, 1));
-        t.Text("fcd = " + num(d.concrete.fcd, 2)).Text(std::string(code.fcdClause) + ", gamma_c = " +
+        t.Text("fcd = " + num(d.concrete.fcd, 2)).Text(std::string(code.fcdClause) + ", γ_c = " +
                                                         num(code.gammaC, 2) + " (" + code.gammaClause + ")");
         t.Text("Betonstahl").Text(in.steel.name).Text("fyk = " + num(in.steel.strength, 1));
-        t.Text("fyd = " + num(d.fyd, 2)).Text("fyd = fyk / gamma_s, gamma_s = " + num(code.gammaS, 2) + " (" +
+        t.Text("fyd = " + num(d.fyd, 2)).Text("fyd = fyk / γ_s, γ_s = " + num(code.gammaS, 2) + " (" +
                                                code.gammaClause + ")");
     }
     if (!in.concrete.normName.empty() || !in.steel.normName.empty())
@@ -119,11 +124,11 @@ void Writer::writeGeometry(const BralInput& in) {
 void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
     heading(-3, "Belastung");
     {
-        Table t = table({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "gamma", "Fv [kN]", "Fh [kN]"});
+        Table t = table({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "γ", "Fv [kN]", "Fh [kN]"});
         t.Text("ständig").Text(in.nameg).Number(in.gamg, 2).Number(in.fvg, 2).Number(in.fhg, 2);
         t.Text("veränderlich").Text(in.nameq).Number(in.gamq, 2).Number(in.fvq, 2).Number(in.fhq, 2);
     }
-    line("FEd = gamma_g Fv,g + gamma_q Fv,q = " + num(d.FEd, 2) + " kN; HEd = gamma_g Fh,g + gamma_q Fh,q = " +
+    line("FEd = γ_g Fv,g + γ_q Fv,q = " + num(d.FEd, 2) + " kN; HEd = γ_g Fh,g + γ_q Fh,q = " +
          num(d.HEdInput, 2) + " kN.");
     if (d.HEdInput < 0)
         line("HEd wirkt zum Auflager hin und entlastet das Zugband; bemessen wird mit HEd = 0.");
@@ -168,7 +173,7 @@ void Writer::writeModel(const BralDesign& d) {
         line("x vom Stützenanschnitt zur Last, z von der Konsolenoberkante nach oben. Die Lagerkraft (FEd, HEd) "
              "greift auf der Lagerplatte an, HEd aH = " + num(d.leverHorizontal * kCm, 2) +
              " cm über dem Zugband; ihre Wirkungslinie schneidet die Zugbandebene bei x1 = ac + aH HEd / FEd = " +
-             num(d.loadNodeX * kCm, 2) + " cm. Innerer Hebelarm z0 = (x1 + d3) tan theta = " +
+             num(d.loadNodeX * kCm, 2) + " cm. Innerer Hebelarm z0 = (x1 + d3) tan θ = " +
              num(d.leverArm * kCm, 2) + " cm.");
         if (d.suspensionShare > 0)
             line("Die Schrägaufhängung trägt den Anteil aufh = " + num(d.suspensionShare * 100, 2) +
@@ -219,7 +224,7 @@ void Writer::writeTies(const BralDesign& d) {
     heading(-3, "Zugbänder");
     line(std::string("As = Z / fyd, fyd = ") + num(d.fyd, 2) + " MN/m² (" + code.gammaClause +
          "); Stabzahl n = aufgerundet As / As,Stab.");
-    Table t = table({5.5, 2.5, 2.5, 2.0, 1.5, 2.5}, {"Zugband", "Z [kN]", "erf. As [cm²]", "ds [mm]", "n", "vorh. As [cm²]"});
+    Table t = table({5.0, 2.3, 2.6, 1.8, 1.2, 2.9}, {"Zugband", "Z [kN]", "erf. As [cm²]", "ds [mm]", "n", "vorh. As [cm²]"});
     for (const TieDesign& tie : d.ties) {
         t.Text(tie.label).Number(tie.force, 2).Number(tie.area, 2);
         if (tie.diameter > 0) t.Number(tie.diameter, 0).Int(tie.bars).Number(tie.provided, 2);
@@ -227,25 +232,40 @@ void Writer::writeTies(const BralDesign& d) {
     }
 }
 
+// Each tie's required area beside the area its bars give.
+void Writer::writeTieVerdicts(const BralDesign& d) {
+    for (const TieDesign& tie : d.ties) {
+        if (tie.diameter > 0) {
+            const bool ok = tie.area <= tie.provided + 0.005;
+            verdict(ok, tie.label + ": erf. As = " + num(tie.area, 2) + " cm² " + (ok ? "≤" : ">") + " vorh. As = " +
+                            num(tie.provided, 2) + " cm²");
+        } else {
+            line(tie.label + ": erf. As = " + num(tie.area, 2) + " cm²; ohne gewählten Stabdurchmesser nicht geprüft.");
+        }
+    }
+}
+
 void Writer::writeStrut(const BralDesign& d, double sdsn) {
     const CodeValues& code = ValuesOf(d.family);
     const StrutCheck& s = d.strut;
     heading(-3, "Druckstrebe");
-    line("Neigung theta = " + num(s.theta, 2) + "°, zulässig " +
+    line("Neigung θ = " + num(s.theta, 2) + "°, zulässig " +
          num(std::atan(code.tanThetaMin) * 180.0 / M_PI, 2) + "° bis " +
          num(std::atan(code.tanThetaMax) * 180.0 / M_PI, 2) + "° (" + code.thetaClause + ").");
     if (d.variant == Variant::BeamEnd)
         line("Lagerlänge a1 = " + num(s.bearingLength * kCm, 2) +
              " cm: das längste mittige Lager zwischen Stirnfläche und einspringender Ecke (keine Lagerplatte "
              "eingegeben).");
-    line("Strebenbreite am Knoten: a = a1 sin theta + u cos theta = " + num(s.bearingLength * kCm, 2) +
-         " sin theta + " + num(s.tieZone * kCm, 2) + " cos theta = " + num(s.width * kCm, 2) + " cm (u = 2 d).");
+    line("Strebenbreite am Knoten: a = a1 sin θ + u cos θ = " + num(s.bearingLength * kCm, 2) + " sin θ + " +
+         num(s.tieZone * kCm, 2) + " cos θ = " + num(s.width * kCm, 2) + " cm (u = 2 d).");
     line("Festigkeit der Druckstrebe " + num(d.concrete.strut, 2) + " MN/m² (" + code.strutClause +
          "), des Knotens mit verankertem Zugband " + num(d.concrete.nodeCCT, 2) + " MN/m² (" + code.nodeClause +
          "); maßgebend " + num(s.sigma, 2) + " MN/m².");
-    line("Aufnehmbar: sigma a b / sdsn = " + num(s.sigma, 2) + " MN/m² x " + num(s.width, 4) + " m x " +
-         num(s.thickness, 4) + " m / " + num(sdsn, 3) + " = " + num(s.capacity, 2) + " kN; aufzunehmen " + num(s.force, 2) +
-         " kN; Ausnutzungsgrad " + num(s.utilisation, 2) + (s.utilisation > 1 ? " - NICHT ERFÜLLT." : "."));
+    line("Aufnehmbar: σ a b / sdsn = " + num(s.sigma, 2) + " MN/m² × " + num(s.width, 4) + " m × " +
+         num(s.thickness, 4) + " m / " + num(sdsn, 3) + " = " + num(s.capacity, 2) + " kN; aufzunehmen " +
+         num(s.force, 2) + " kN; Ausnutzungsgrad " + num(s.utilisation, 2) + ".");
+    verdict(s.utilisation <= 1.0, "Druckstrebe: F = " + num(std::fabs(s.force), 2) + " kN " +
+                                      (s.utilisation <= 1.0 ? "≤" : ">") + " F_Rd = " + num(s.capacity, 2) + " kN");
     if (d.variant == Variant::BeamEnd)
         line("Erste Druckstrebe im Balken hinter der Aufhängung: " + num(s.inBeam, 2) + " kN.");
 }
@@ -254,10 +274,11 @@ void Writer::writeBearing(const BralDesign& d) {
     if (!d.hasBearing) return;
     const BearingCheck& b = d.bearing;
     heading(-3, "Auflagerpressung");
-    line("sigma = FEd / (bxL byL) = " + num(d.FEd, 2) + " kN / " + num(b.area * 1e4, 1) + " cm² = " +
-         num(b.vorh, 2) + " MN/m²; zulässig Knotenfestigkeit / sap = " + num(b.zul, 2) + " MN/m² (" +
-         ValuesOf(d.family).nodeClause + "); Ausnutzungsgrad " + num(b.utilisation, 2) +
-         (b.utilisation > 1 ? " - NICHT ERFÜLLT." : "."));
+    line("σ = FEd / (bxL byL) = " + num(d.FEd, 2) + " kN / " + num(b.area * 1e4, 1) + " cm² = " + num(b.vorh, 2) +
+         " MN/m²; zulässig Knotenfestigkeit / sap = " + num(b.zul, 2) + " MN/m² (" + ValuesOf(d.family).nodeClause +
+         "); Ausnutzungsgrad " + num(b.utilisation, 2) + ".");
+    verdict(b.utilisation <= 1.0, "Auflagerpressung: σ = " + num(b.vorh, 2) + " MN/m² " +
+                                      (b.utilisation <= 1.0 ? "≤" : ">") + " σ_Rd = " + num(b.zul, 2) + " MN/m²");
 }
 
 void Writer::writeLinks(const BralDesign& d) {
@@ -274,6 +295,11 @@ void Writer::writeLinks(const BralDesign& d) {
          (b.diameter > 0 ? ", ds " + num(b.diameter, 0) + " mm: n = " + std::to_string(b.bars) + ", vorh. As = " +
                                num(b.provided, 2) + " cm²."
                          : "."));
+    if (b.diameter > 0) {
+        const bool ok = b.area <= b.provided + 0.005;
+        verdict(ok, "Bügel: erf. As,lnk = " + num(b.area, 2) + " cm² " + (ok ? "≤" : ">") + " vorh. As = " +
+                        num(b.provided, 2) + " cm²");
+    }
 }
 
 void Writer::writePictures(QVDOMHANDLE doc, const BralInput& in) {
@@ -338,6 +364,7 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     std::string header = "Name=QV-" + (in.progName.empty() ? std::string("BRAL") : in.progName) + '\0' +
                          "Titel=" + title + '\0' + "Version=" + FormatTextV("V %.2f", in.version) + '\0';
     header += "@T=" + in.freeText + '\0';
+    header += "@P=" + PositionReportName(doc) + '\0';
     header += '\0';
     out.SetOutputFile(draft.Path());
     if (!out.Open("", 0, 0, in.startPage, header)) {
@@ -359,6 +386,7 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     w.writeModel(d);
     w.heading(-2, "Bemessung und Nachweise");
     w.writeTies(d);
+    w.writeTieVerdicts(d);
     w.writeStrut(d, in.sdsn);
     w.writeBearing(d);
     w.writeLinks(d);

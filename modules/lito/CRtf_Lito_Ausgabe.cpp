@@ -154,7 +154,9 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
     if (r.graf_System || r.graf_Lasten || r.num_System || r.num_Anforderung || r.num_Last || r.num_Mate) {
         Remark(1);
         Remark(2);
-        Paragraph(-2, T("Systembeschreibung"));
+        // The first heading names the design code the position is checked by.
+        const char* code = m_pData->m_nNorm == 2 ? "EC2:2005" : m_pData->m_nNorm == 3 ? "SIA 262" : "DIN 1045-1:2008";
+        Paragraph(-2, T("Systembeschreibung") + F(" (Nachweise nach %s)", {std::string(code)}));
     }
     if (r.graf_System) LeaveOutPicture("graf_System", "Systemansicht XZ-Ebene");
     if (r.num_System) WriteSystem();
@@ -327,7 +329,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
             }
         } else {
             Table({3.0, 4.0, 3.0, 3.0, 3.0});
-            HeadingRows({T("Lastart"), T("Lastgruppe"), T("Lastfaktor"), "{\\f2 g}", "p"},
+            HeadingRows({T("Lastart"), T("Lastgruppe"), T("Lastfaktor"), "γ", "p"},
                         {" ", " ", " ", "[kN/m³]", "[kN/m]"});
             if (r.Eigengewicht) {
                 for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.00"),
@@ -392,17 +394,17 @@ void CRtf_Lito_Ausgabe::WriteResults() {
             const bool moment = r.bUnterBoden == 1;
             const double dF = moment ? CRissBem::BendingShare(r.mzw, force, h, d1) : 0.0;
             if (moment)
-                Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\f2 \\sub m},F{\\sub Boden})+{\\f2 "
-                               "D}F{\\sub M},Fmin) = max(%.2lf+%.2lf, %.2lf) = %.2lf kN/m, mit:",
+                Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\sub μ},F{\\sub Boden})+"
+                               "ΔF{\\sub M},Fmin) = max(%.2lf+%.2lf, %.2lf) = %.2lf kN/m, mit:",
                                 {force, dF, r.Fmin, r.Fs}));
             else
-                Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\f2 \\sub m},Fmin) = max(%.2lf, %.2lf) = "
+                Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(%.2lf, %.2lf) = "
                                 "%.2lf kN/m, mit:",
                                 {force, r.Fmin, r.Fs}));
-            Paragraph(0, F("Rissnormalkraft\tF{\\ cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.2lf kN/m", {r.Fcr}));
+            Paragraph(0, F("Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.2lf kN/m", {r.Fcr}));
             std::string t1, t2, t3;
             if (r.LastTyp != 0) {
-                t1 = "\\f2 s";
+                t1 = "σ";
             } else {
                 // The unit weight the calculation takes: the concrete's.
                 if (r.Eigengewicht) t1 = FormatTextV("%.1lf*h", ConcreteValue("gamma"));
@@ -410,18 +412,18 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                 if (r.LastP.GetValue() != 0) t3 = t1.empty() && t2.empty() ? "P" : "+P";
             }
             // Central tension shares the friction force between both faces.
-            Paragraph(0, F("Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*%s*(%s%s%s)%s = %.2lf kN/m",
+            Paragraph(0, F("Resultierende Zugkraft F{\\sub μ}\t\t= μ*%s*(%s%s%s)%s = %.2lf kN/m",
                            {std::string(r.FestPunktID == 0 ? "L/2.0" : "L"), t1, t2, t3,
                             std::string(r.ZugArt == 0 ? "/2" : ""), r.Fnue}));
             if (r.bUnterBoden)
-                Paragraph(0, F("Zwangskraft aus Nachgiebigkeit F{\\sub Boden}\t= C{\\sub u}*B*({\\f2 e}{\\sub b0}-{\\f2 "
-                               "e}{\\sub c0})-C{\\sub e}*{\\f2 e}{\\sub b0}/(1+C{\\sub u}/C{\\sub b}+C{\\sub e}/C{\\sub "
+                Paragraph(0, F("Zwangskraft aus Nachgiebigkeit F{\\sub Boden}\t= C{\\sub u}*B*(ε{\\sub b0}-"
+                               "ε{\\sub c0})-C{\\sub e}*ε{\\sub b0}/(1+C{\\sub u}/C{\\sub b}+C{\\sub e}/C{\\sub "
                                "b}*b) = %.2lf kN/m",
                                {r.Funter}));
             if (moment) {
                 Paragraph(0, F("Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F/A{\\sub b}) = %.2lf kNm/m",
                                {r.mzw}));
-                Paragraph(0, F("Biegeanteil {\\f2 D}F{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = %.2lf kN/m",
+                Paragraph(0, F("Biegeanteil ΔF{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = %.2lf kN/m",
                                {dF}));
             }
             // Fmin = kc k fctm Act with kc = 0.4 and Act = h/2 per metre (DIN 1045-1 11.2.2 (5)).
@@ -442,33 +444,33 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                                        : "\\b Ermittlung der Rissbewehrung unter Berücksichtigung der Rissbreite"));
         EmptyParagraph();
         crackWidthLines(
-            "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = s{\\sub r,max}*({\\f2 e}{\\sub sm} - {\\f2 "
-            "e}{\\sub cm})");
+            "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = s{\\sub r,max}*(ε{\\sub sm} - "
+            "ε{\\sub cm})");
         return;
     }
 
     EmptyParagraph();
-    Paragraph(0, F("Temperaturerhöhung durch Hydratation: {\\f2 D}T{\\sub b,H}\t= %.2lf K. mit:", {r.DelatTbh}));
+    Paragraph(0, F("Temperaturerhöhung durch Hydratation: ΔT{\\sub b,H}\t= %.2lf K. mit:", {r.DelatTbh}));
     Paragraph(0, F("Hydratationswärme:\t\t\tQ{\\sub H}\t= %.2lf kJ/kg.", {r.Qh}));
     Paragraph(0, T("Wärmekapatzität:\t\t\tQ{\\sub C0}\t= 2500.00 kJ/(m³*K)"));
     Paragraph(0, F("Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= %.2lf K.", {r.Tbm}));
-    Paragraph(0, F("Wirksame Temperaturdifferenz:\t\t{\\f2 D}T{\\sub b,W-F}\t= %.2lf K.", {r.DeltaTbwf}));
-    Paragraph(0, F("=> rechnerische Zwangsspannung:\t{\\f2 s}{\\sub ct}\t= %.2lf kN/m²", {r.SigmaCt * 10}));
+    Paragraph(0, F("Wirksame Temperaturdifferenz:\t\tΔT{\\sub b,W-F}\t= %.2lf K.", {r.DeltaTbwf}));
+    Paragraph(0, F("=> rechnerische Zwangsspannung:\tσ{\\sub ct}\t= %.2lf kN/m²", {r.SigmaCt * 10}));
     Paragraph(0, T("Bemessungswert der Zwangsspannung"));
-    Paragraph(0, F("in 1/4 der Wandhöhe:\t\t\t{\\f2 s}{\\sub ct,d}\t= %.2lf kN/m². Mit k{\\sub ct,d} = %.2lf.",
+    Paragraph(0, F("in 1/4 der Wandhöhe:\t\t\tσ{\\sub ct,d}\t= %.2lf kN/m². Mit k{\\sub ct,d} = %.2lf.",
                    {r.SigmaCtd * 10, r.kctd}));
-    Paragraph(0, F("Stahlzugkraft je Bewehrungslage:\tFs\t= 0.5*{\\f2 s}{\\sub ct.d}*A{\\sub ct} = %.2lf kN.", {r.Fs}));
+    Paragraph(0, F("Stahlzugkraft je Bewehrungslage:\tFs\t= 0.5*σ{\\sub ct.d}*A{\\sub ct} = %.2lf kN.", {r.Fs}));
     EmptyParagraph();
     timeFactor();
     crackWidthLines(
-        "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = sr,max ({\\f2 e}{\\sub sm} - {\\f2 e}{\\sub cm})");
+        "Für den Rechenwert der Rissbreite gilt: wk = %.2lf mm = sr,max (ε{\\sub sm} - ε{\\sub cm})");
 
     // The effective tensile strength in the units of the restraint stress (10 kN/m²).
     const double fctm = ConcreteValue("fctm");
     const double strength = kztUsed * fctm * 100;
     EmptyParagraph();
     if (strength > r.SigmaCtd) {
-        Paragraph(0, F("Da die Zugspannung in der Wand mit vorh. {\\f2 s}{\\sub ct,d} = %.1lf kN/m² kleiner ist als "
+        Paragraph(0, F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² kleiner ist als "
                        "die wirksame",
                        {r.SigmaCtd * 10}));
         Paragraph(0, F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch keine "
@@ -476,7 +478,7 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                        {strength * 10}));
         Paragraph(0, T("erwarten. Daher ist dieser Nachweis für die Bauweise zur Vermeidung von Trennrissen geeignet."));
     } else {
-        Paragraph(0, F("Da die Zugspannung in der Wand mit vorh. {\\f2 s}{\\sub ct,d} = %.1lf kN/m² größer ist als "
+        Paragraph(0, F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² größer ist als "
                        "die wirksame",
                        {r.SigmaCtd * 10}));
         Paragraph(0, F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch Risse "
@@ -516,11 +518,11 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
         Text(F("\\ql vorh. As = %.2lf [cm²/m]", {r.vorhAs}));
     }
     if (r.num_GrenzD) {
-        Text(F("\\ql {\\f2 s}{\\sub s}\t= %.2lf   [N/mm²]", {r.vorhSigmaS}));
+        Text(F("\\ql σ{\\sub s}\t= %.2lf   [N/mm²]", {r.vorhSigmaS}));
         Text(F("\\ql d{\\sub s}*\t= %.0lf\t    [mm]", {r.dsStern}));
         Text(F("\\ql d{\\sub s,vorh.}\t = %.0lf\t [mm]", {static_cast<double>(r.BarDiameter_mm())}));
-        Text(F("\\ql {\\f2 e}{\\sub grenz}\t= %.5lf [-]", {r.zulDeltaEps}));
-        Text(F("\\ql  {\\f2 e}{\\sub vorh}\t= %.5lf [-]", {r.vorhDeltaEps}));
+        Text(F("\\ql ε{\\sub grenz}\t= %.5lf [-]", {r.zulDeltaEps}));
+        Text(F("\\ql  ε{\\sub vorh}\t= %.5lf [-]", {r.vorhDeltaEps}));
         Text("");
     }
     if (r.num_Rissabstand) {
@@ -534,4 +536,15 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
         Text(F("\\ql wk{\\sub zul.}\t = %.2lf\t [mm]", {r.zulwk.GetValue()}));
     }
     EndTable();
+    // What the check demands beside what the section holds, and the verdict.
+    const bool asOk = r.erfAs <= r.vorhAs + 0.005;
+    const bool wkOk = r.vorhRiss <= r.zulwk.GetValue() + 1e-9;
+    EmptyParagraph();
+    Paragraph(0, F(asOk ? "erf. A{\\sub s} = %.2lf cm²/m ≤ vorh. A{\\sub s} = %.2lf cm²/m: erfüllt"
+                        : "\\cf6 erf. A{\\sub s} = %.2lf cm²/m > vorh. A{\\sub s} = %.2lf cm²/m: nicht erfüllt",
+                   {r.erfAs, r.vorhAs}));
+    Paragraph(0, F(wkOk ? "w{\\sub k,rechn.} = %.2lf mm ≤ w{\\sub k,zul.} = %.2lf mm: erfüllt"
+                        : "\\cf6 w{\\sub k,rechn.} = %.2lf mm > w{\\sub k,zul.} = %.2lf mm: nicht erfüllt",
+                   {r.vorhRiss, r.zulwk.GetValue()}));
+    Paragraph(0, T(asOk && wkOk ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }

@@ -269,6 +269,18 @@ int RechneDurchstanzen(PexaCalcRecord& r) {
     return 0;
 }
 
+bool PexaNachweisErfuellt(const PexaCalcRecord& r) {
+    // Equal values take the side of "not", as the checks themselves do.
+    if (!(r.vRdmax > r.vEd) || PexaAnschnittUeberschritten(r)) return false;
+    if (!(r.vEd > r.vRdc)) return true;
+    if (r.IbTyp == 3) {
+        const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
+        const double vrdsy = r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm);
+        return vrdsy > r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue() * r.beta;
+    }
+    return r.AnzReihen >= 0;
+}
+
 void SchreibeErgebnistext(PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
     const int norm = r.Norm;
@@ -365,6 +377,12 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
             t += T("**** Grenztragfähigkeit überschritten, da tauR = %.2lf [MN/m²] > tau2 = %.2lf [MN/m²] ****\n",
                    r.vEd * 10.0, r.vRdmax * 10.0);
     }
+    if (norm == kPexaDin1045)
+        // DIN 1045: the shear stress at the perimeter beside its limits (MN/m²).
+        t += T("tauR\t\t = %.2lf MN/m²\ttau1\t = %.2lf MN/m²\ttau2\t = %.2lf MN/m²\n", r.vEd * 10.0,
+               r.vRdc * 10.0, r.vRdmax * 10.0);
+    t += T(PexaNachweisErfuellt(r) ? "**** Durchstanznachweis erfüllt ****\n"
+                                   : "**** Durchstanznachweis nicht erfüllt ****\n");
     std::string crlf;
     crlf.reserve(t.size() + 32);
     for (char c : t) {

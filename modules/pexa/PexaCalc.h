@@ -27,6 +27,10 @@ void RechneMaterialwerte(PexaCalcRecord& r);
 void RechneBiegung(PexaCalcRecord& r, int lf);
 void RechneMindestmomente(PexaCalcRecord& r, double V);
 void SchreibeErgebnistext(PexaCalcRecord& r);
+// Whether the calculated record passes: the design shear below the maximum
+// resistance, also at the column face, and, where it exceeds the resistance
+// without shear reinforcement, reinforcement found (stud rails that carry V_Sd).
+bool PexaNachweisErfuellt(const PexaCalcRecord& r);
 
 // The check at the column face failed (EC2 6.4.5 (3)): v_Ed,0 above v_Rd,max.
 inline bool PexaAnschnittUeberschritten(const PexaCalcRecord& r) { return r.u0 > 0.0 && r.vEd0 > r.vRdmax; }

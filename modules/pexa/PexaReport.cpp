@@ -10,6 +10,8 @@
 #include "kernel/MaterialWerte.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
+#include "pexa/PexaGeometry.h"
+#include "pexa/PexaReportPicture.h"
 #include "pexa/PexaText.h"
 #include "system/FormatText.h"
 #include "win/paths.h"
@@ -73,6 +75,7 @@ bool CPexaReport::Write(QVDOMHANDLE doc, const ReportDraft& draft) {
         return false;
     };
     if (!root || !draft.IsValid()) return fehler();
+    m_skizze = draft.WorkFile(kSketchPictureName);
 
     m_out.Reset();
     const ReportHeader kopf = PositionReportHeader(doc, fahrerText("Durchstanznachweis"));
@@ -101,6 +104,7 @@ bool CPexaReport::Write(QVDOMHANDLE doc, const ReportDraft& draft) {
             case kPexaEc2De: PexaReportResultEc2De(); break;
             default: break;
         }
+        PexaReportVerdict();
     }
     if (!m_out.Close(0) || m_failed) return fehler();
     return true;
@@ -164,11 +168,10 @@ void CPexaReport::PexaReportInput() {
                 r.KopfHoehe.GetValue(), r.KopfBreite.GetValue(), r.KopfDicke.GetValue()));
     }
     if (r.Slf > 0 || r.Sal > 0 || r.AnzAus > 0)
-        zeile(F("Summe:\t\t{\\f2 D} u{\\sub i}  = %.1f cm\t{\\f2 D}{\\sub \\f2 a}    = %.1f °\n", r.Slf.GetValue(),
+        zeile(F("Summe:\t\tΔ u{\\sub i}  = %.1f cm\tΔα    = %.1f °\n", r.Slf.GetValue(),
                 r.Sal.GetValue()));
     Text(text);
-    // The sketch of the situation belongs here once the module draws it.
-    Text(" ");
+    PexaReportSketchCell(m_out, r, m_skizze);
     EndTable();
     if (r.AnzAus > 0) PexaReportOpenings();
     PexaReportLoads();
@@ -189,7 +192,7 @@ void CPexaReport::PexaReportMaterials(std::string& text) {
 
     std::string b = F("Beton\t%s :\t", betonName);
     if (r.Norm == kPexaDin1045)
-        b += U("{\\f2 b}{\\sub R} = %.2f,\t", fck * 0.001) + U("{\\f2 b}{\\sub W,N} = %.2f MN/m{\\super 2} ", fcd * 0.001);
+        b += U("β{\\sub R} = %.2f,\t", fck * 0.001) + U("β{\\sub W,N} = %.2f MN/m{\\super 2} ", fcd * 0.001);
     else if (neu)
         b += U("f {\\sub ck} = %.2f,\t", fck * 0.001) + U("f {\\sub cd} = %.2f MN/m{\\super 2} ", fcd * 0.001);
     text += "\\ql{" + b + "}\\par";
@@ -200,7 +203,7 @@ void CPexaReport::PexaReportMaterials(std::string& text) {
     else if (neu)
         s += U("f {\\sub yd} = %.2f MN/m{\\super 2} ", fyd * 0.001);
     else if (r.Norm == kPexaDin1045)
-        s += U("{\\f2 b}{\\sub S} = %.2f MN/m{\\super 2} ", fyd * 0.001);
+        s += U("β{\\sub S} = %.2f MN/m{\\super 2} ", fyd * 0.001);
     text += "\\ql{" + s + "}\\par";
 }
 
@@ -264,16 +267,16 @@ void CPexaReport::Einwirkung(bool duebel) {
     const double ved = r.Ved[lf].GetValue();
     std::string t = F(duebel ? "maßgebende Einwirkung %d mit A{\\sub d} = %.2f kN" : "maßgebende Einwirkung %d mit V{\\sub ed} = %.2f kN",
                       r.MassgLf + 1, ved);
-    t += U("{\\f2 Þ} V{\\sub Sd} = %.2f kN", ved * r.beta);
-    t += F(" (mit {\\f2 b} = %.2f)", r.beta);
+    t += U("⇒ V{\\sub Sd} = %.2f kN", ved * r.beta);
+    t += F(" (mit β = %.2f)", r.beta);
     Para(t);
 }
 
 void CPexaReport::Bodenplatte(bool spannung) {
     if (r.Typ != 1) return;
     const double s = r.Pressung[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue();
-    Para(spannung ? F("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} v{\\sub Sd} = %.2f kN/m²", s, r.vEd)
-                  : F("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} V{\\sub Sd} = %.2f kN", s, r.vEd));
+    Para(spannung ? F("Plattentyp = Bodenplatte mit σ{\\sub 0}= %.2f kN/m² ⇒ v{\\sub Sd} = %.2f kN/m²", s, r.vEd)
+                  : F("Plattentyp = Bodenplatte mit σ{\\sub 0}= %.2f kN/m² ⇒ V{\\sub Sd} = %.2f kN", s, r.vEd));
 }
 
 void CPexaReport::PexaReportReinforcement() {
@@ -320,9 +323,9 @@ void CPexaReport::Erhoehung() {
 
 void CPexaReport::Bewehrungsgrad() {
     const double rho = r.rhol * 100.0, rmax = r.rholMax * 100.0;
-    Para(F("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", rho) + U(" %c %.2f%%", CompareChar(rho, rmax), rmax) +
-         F(" und %c 0.5%%", CompareChar(rho, 0.5)) + F(" (mit {\\f2 r}{\\sub xl} = %.2f%%", r.rholx * 100.0) +
-         U(" {\\f2 r}{\\sub yl} = %.2f%%)", r.rholy * 100.0));
+    Para(F("Bewehrungsgrad ρ{\\sub l} = %.2f%%", rho) + U(" %c %.2f%%", CompareChar(rho, rmax), rmax) +
+         F(" und %c 0.5%%", CompareChar(rho, 0.5)) + F(" (mit ρ{\\sub xl} = %.2f%%", r.rholx * 100.0) +
+         U(" ρ{\\sub yl} = %.2f%%)", r.rholy * 100.0));
 }
 
 bool CPexaReport::Schubbewehrung(const std::string& erforderlich, const std::string& menge) {
@@ -383,27 +386,27 @@ void CPexaReport::PexaReportResultDin1045() {
     if (r.Nicht1045) Para(T("\\b Fall nicht in 1045 enthalten. Kritischer Rundschnitt nach 1045-1 mit 0.5*d{\\sub m}!"));
     const int lf = std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1);
     const double ved = r.Ved[lf].GetValue();
-    Para(F("maßgebender Lastfall %d mit A = %.2f kN", r.MassgLf + 1, ved) + F("{\\f2 Þ} mit Q{\\sub R} = %.2f kN", ved * r.beta) +
-         F(" (mit {\\f2 b} = %.2f)", r.beta));
+    Para(F("maßgebender Lastfall %d mit A = %.2f kN", r.MassgLf + 1, ved) + F("⇒ mit Q{\\sub R} = %.2f kN", ved * r.beta) +
+         F(" (mit β = %.2f)", r.beta));
     PexaReportReinforcement();
-    Para(F("krit. Rundschnitt u{\\sub i} = %.2f m {\\f2 Þ} {\\f2 t}{\\sub R} = %.2f MN/m{\\super 2}", r.ucrit / 100.0,
+    Para(F("krit. Rundschnitt u{\\sub i} = %.2f m ⇒ τ{\\sub R} = %.2f MN/m{\\super 2}", r.ucrit / 100.0,
            r.vEd * 10.0) +
-         F(" (Faktor für {\\f2 t} = %.2f)", r.fakTau) + F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm));
+         F(" (Faktor für τ = %.2f)", r.fakTau) + F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm));
     Erhoehung();
-    Para(F("Bewehrungsgrad {\\f2 m} = %.2f%%", r.rhol) + U(" %c {\\f2 m}{\\sub gr} %.2f%%", CompareChar(r.rhol, r.rholMax), r.rholMax) +
-         F(" und %c min {\\f2 m} =0.5%%", CompareChar(r.rhol, 0.5)));
-    Para(F("mit {\\f2 k}{\\sub 1} = %.2f", r.kappa1) + U("{\\f2 Þ} {\\f2 t}{\\sub R,1} = %.2f MN/m{\\super 2}", r.vRdc * 10.0) +
-         U(" , {\\f2 k}{\\sub 2} = %.2f ", r.kappa2) + U("{\\f2 Þ} {\\f2 t}{\\sub 2} = %.2f MN/m{\\super 2}", r.vRdmax * 10.0) +
-         U(" ({\\f2 t}{\\sub 011} = %.2f ", r.tau012 * 10.0) + U(", {\\f2 t}{\\sub 02} = %.2f MN/m{\\super 2})", r.tau02 * 10.0));
-    if (r.vRdc > r.vEd) Para(T("\\b keine Schubbewehrung nötig, da {\\f2 t}{\\sub r} < {\\f2 t}{\\sub 1}"));
+    Para(F("Bewehrungsgrad μ = %.2f%%", r.rhol) + U(" %c μ{\\sub gr} %.2f%%", CompareChar(r.rhol, r.rholMax), r.rholMax) +
+         F(" und %c min μ =0.5%%", CompareChar(r.rhol, 0.5)));
+    Para(F("mit κ{\\sub 1} = %.2f", r.kappa1) + U("⇒ τ{\\sub R,1} = %.2f MN/m{\\super 2}", r.vRdc * 10.0) +
+         U(" , κ{\\sub 2} = %.2f ", r.kappa2) + U("⇒ τ{\\sub 2} = %.2f MN/m{\\super 2}", r.vRdmax * 10.0) +
+         U(" (τ{\\sub 011} = %.2f ", r.tau012 * 10.0) + U(", τ{\\sub 02} = %.2f MN/m{\\super 2})", r.tau02 * 10.0));
+    if (r.vRdc > r.vEd) Para(T("\\b keine Schubbewehrung nötig, da τ{\\sub r} < τ{\\sub 1}"));
     if (r.IbTyp < 3) {
         if (r.vRdmax > r.vEd && r.vEd > r.vRdc) {
-            if (!Schubbewehrung(F("\\b Schubbewehrung erforderlich, da {\\f2 t}{\\sub R} = %.2f > {\\f2 t}{\\sub R,1}", r.vEd * 10.0),
+            if (!Schubbewehrung(F("\\b Schubbewehrung erforderlich, da τ{\\sub R} = %.2f > τ{\\sub R,1}", r.vEd * 10.0),
                                 T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
                 return;
             Para(T("äuß. Schnitt") + F(" im Abst. vom %s %.1f cm :", T("Stützenrand"), r.lReihe[9]) +
-                 F(" Umfang %.2f m", r.uReihe[9]) + U(" {\\f2 t}{\\sub R} = %.2f", r.vEdReihe[9] * 10.0) +
-                 U(" %c {\\f2 t}{\\sub R1} = %.2f MN/m{\\super 2}", CompareChar(r.vEdReihe[9], r.vRdc), r.vRdc * 10.0));
+                 F(" Umfang %.2f m", r.uReihe[9]) + U(" τ{\\sub R} = %.2f", r.vEdReihe[9] * 10.0) +
+                 U(" %c τ{\\sub R1} = %.2f MN/m{\\super 2}", CompareChar(r.vEdReihe[9], r.vRdc), r.vRdc * 10.0));
         }
         PexaReportHeadNote();
     } else if (r.vRdmax > r.vEd) {
@@ -412,7 +415,7 @@ void CPexaReport::PexaReportResultDin1045() {
     if (r.vEd > r.vRdmax) {
         PexaWarning(FormatTextV("vSd = %.2f > vRd3 = %.2f", r.vEd * 10.0, r.vRdmax * 10.0));
         Para(T("\\b **** Grenztragfähigkeit überschritten, da") +
-             U(" {\\f2 t}{\\sub R} = %.2f > {\\f2 t}{\\sub 2} = %.2f MN/m{\\super 2} ****", r.vEd * 10.0, r.vRdmax * 10.0));
+             U(" τ{\\sub R} = %.2f > τ{\\sub 2} = %.2f MN/m{\\super 2} ****", r.vEd * 10.0, r.vRdmax * 10.0));
     }
 }
 
@@ -421,7 +424,7 @@ void CPexaReport::PexaReportResultDin10451() {
     const double vsd = std::fabs(r.ucrit) < 0.000001 ? 0.0 : r.vEd / (r.ucrit / 100.0);
     auto grenzwerte = [&](bool kr) {
         Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(kr ? ", und kr = %.2f" : ", und k = %.2f", r.kappa) +
-             F("{\\f2 Þ} Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
+             F("⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
     };
     auto kapazitaet = [&] {
         if (r.vEd > r.vRdmax)
@@ -430,7 +433,7 @@ void CPexaReport::PexaReportResultDin10451() {
     };
     if (r.IbTyp == 3) {
         Einwirkung(true);
-        Para(F("krit. Rundschnitt u{\\sub i} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m", r.ucrit / 100.0, vsd) +
+        Para(F("krit. Rundschnitt u{\\sub i} = %.2f m ⇒ v{\\sub Sd} = %.2f kN/m", r.ucrit / 100.0, vsd) +
              F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm));
         grenzwerte(false);
         if (r.vRdmax > r.vEd && r.vEd > r.vRdc) PexaReportStudRails();
@@ -441,17 +444,17 @@ void CPexaReport::PexaReportResultDin10451() {
     Einwirkung(false);
     Bodenplatte(false);
     PexaReportReinforcement();
-    Para(F("krit. Rundschnitt u{\\sub i} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m", r.ucrit / 100.0, vsd) + Nutzhoehe());
+    Para(F("krit. Rundschnitt u{\\sub i} = %.2f m ⇒ v{\\sub Sd} = %.2f kN/m", r.ucrit / 100.0, vsd) + Nutzhoehe());
     Erhoehung();
     Bewehrungsgrad();
     Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(", und k = %.2f", r.kappa) +
-         F("{\\f2 Þ} Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
+         F("⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
     if (r.vRdc > r.vEd) Para(T("\\b **** keine Schubbewehrung nötig, da V{\\sub Sd} < V{\\sub R,ct} ****"));
     if (r.vRdmax > r.vEd && r.vEd > r.vRdc) {
         if (!Schubbewehrung(T("\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub Rd,ct}"),
                             T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
             return;
-        Para(F("Mindestbewehrung: min {\\f2 r}{\\sub w} = %.2f %c {\\f2 r}{\\sub w} = %.2f %%o", r.rhowMin,
+        Para(F("Mindestbewehrung: min ρ{\\sub w} = %.2f %c ρ{\\sub w} = %.2f ‰", r.rhowMin,
                CompareChar(r.rhowMin, r.rhow), r.rhow) +
              F("(mit A{\\sub crit} = %.f A{\\sub load} = %.f cm{\\super 2})", r.Acrit, r.Aload));
         Para(F("Bewehrung in einzelnen Schnitten (l{\\sub w} = %.2f, s{\\sub w} = %.2f cm):", r.lw, r.sw));
@@ -459,7 +462,7 @@ void CPexaReport::PexaReportResultDin10451() {
         AeussererSchnitt();
         // The design shear at the outer perimeter against kappa_a v_Rd,ct (DIN 1045-1 (109)).
         Para(F("Umfang = %.2f m, ", r.uReihe[9]) + U(" v{\\sub Ed,a} = %.2f kN/m", r.vEdReihe[9] * r.kappaA) +
-             U(" <= v{\\sub Rd,cta} = %.2f kN/m", r.vRdcta));
+             U(" %s v{\\sub Rd,cta} = %.2f kN/m", r.vEdReihe[9] * r.kappaA > r.vRdcta ? ">" : "≤", r.vRdcta));
     }
     PexaReportHeadNote();
     kapazitaet();
@@ -471,17 +474,17 @@ void CPexaReport::PexaReportResultEc2() {
     Einwirkung(false);
     Bodenplatte(true);
     PexaReportReinforcement();
-    Para(F("krit. Rundschnitt u{\\sub 1} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m²", r.ucrit / 100.0,
+    Para(F("krit. Rundschnitt u{\\sub 1} = %.2f m ⇒ v{\\sub Sd} = %.2f kN/m²", r.ucrit / 100.0,
            std::fabs(r.ucrit) < 0.000001 ? 0.0 : r.vEd) +
          Nutzhoehe());
     Erhoehung();
     Bewehrungsgrad();
     Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(", und k = %.2f", r.kappa) +
-         F("{\\f2 Þ} Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN/m²", r.vRdmax));
+         F("⇒ Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN/m²", r.vRdmax));
     const bool anschnitt = PexaAnschnittUeberschritten(r);
     if (r.u0 > 0.0)
-        Para(F("Nachweis am Stützenanschnitt: u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Ed,0} = %.2f kN/m²", r.u0 / 100.0, r.vEd0) +
-             U(anschnitt ? " > v{\\sub Rd,max} = %.2f kN/m²" : " <= v{\\sub Rd,max} = %.2f kN/m²", r.vRdmax) +
+        Para(F("Nachweis am Stützenanschnitt: u{\\sub 0} = %.2f m ⇒ v{\\sub Ed,0} = %.2f kN/m²", r.u0 / 100.0, r.vEd0) +
+             U(anschnitt ? " > v{\\sub Rd,max} = %.2f kN/m²" : " ≤ v{\\sub Rd,max} = %.2f kN/m²", r.vRdmax) +
              T(anschnitt ? " - nicht erfüllt" : " - erfüllt"));
     if (r.vRdc > r.vEd && !anschnitt) Para(T("\\b **** keine Schubbewehrung nötig, da v{\\sub Sd} < v{\\sub Rd,c} ****"));
     if (r.vRdmax > r.vEd && r.vEd > r.vRdc && !anschnitt) {
@@ -489,7 +492,7 @@ void CPexaReport::PexaReportResultEc2() {
                             T(de ? "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw1+2} = %.2f cm{\\super 2} "
                                  : "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
             return;
-        Para(F("Mindestbewehrung: min {\\f2 r}{\\sub w} = %.2f %c {\\f2 r}{\\sub w} = %.2f %%o", r.rhowMin,
+        Para(F("Mindestbewehrung: min ρ{\\sub w} = %.2f %c ρ{\\sub w} = %.2f ‰", r.rhowMin,
                CompareChar(r.rhowMin, r.rhow), r.rhow) +
              F("(mit A{\\sub crit} = %.f A{\\sub load} = %.f cm{\\super 2})", r.Acrit, r.Aload));
         Para(F("Bewehrung in einzelnen Schnitten (l{\\sub w} = %.2f, s{\\sub w} = %.2f cm):", r.lw, r.sw));
@@ -518,10 +521,10 @@ void CPexaReport::PexaReportResultSia262() {
     if (r.IbTyp == 3) {
         Einwirkung(true);
         const double vsd = std::fabs(r.ucrit) < 0.000001 ? 0.0 : r.vEd / (r.ucrit / 100.0);
-        Para(F("krit. Rundschnitt u{\\sub i} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m", r.ucrit / 100.0, vsd) +
+        Para(F("krit. Rundschnitt u{\\sub i} = %.2f m ⇒ v{\\sub Sd} = %.2f kN/m", r.ucrit / 100.0, vsd) +
              F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm));
         Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(", und kr = %.2f", r.kappa) +
-             F("{\\f2 Þ} Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
+             F("⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
         if (r.vRdmax > r.vEd && r.vEd > r.vRdc) PexaReportStudRails();
         PexaReportHeadNote();
         kapazitaet();
@@ -532,11 +535,11 @@ void CPexaReport::PexaReportResultSia262() {
     std::string umfang = F("krit. Rundschnitte: u{\\sub i} = %.2f m", r.ucrit / 100.0);
     if (r.uReihe[9] > 0.0) umfang += U(", u{\\sub a} = %.2f m", r.uReihe[9]);
     Para(umfang + F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm));
-    Para(F("mit {\\f2 t}{\\sub cd} = %.2f MN/m{\\super 2}", r.tau012) + F("{\\f2 Þ} Grenzwert V{\\sub R} = %.2f kN", r.vRdc) +
-         U("{\\f2 Þ} V{\\sub R,max} = %.2f kN", r.vRdmax));
+    Para(F("mit τ{\\sub cd} = %.2f MN/m{\\super 2}", r.tau012) + F("⇒ Grenzwert V{\\sub R} = %.2f kN", r.vRdc) +
+         U("⇒ V{\\sub R,max} = %.2f kN", r.vRdmax));
     Erhoehung();
-    Para(F("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", r.rhol) + U(" %c {\\f2 r}{\\sub max} =%.2f%%", CompareChar(r.rhol, r.rholMax), r.rholMax) +
-         F(" (mit {\\f2 r}{\\sub xl} = %.2f%%", r.rholx) + U(" {\\f2 r}{\\sub yl} = %.2f%%)", r.rholy));
+    Para(F("Bewehrungsgrad ρ{\\sub l} = %.2f%%", r.rhol) + U(" %c ρ{\\sub max} =%.2f%%", CompareChar(r.rhol, r.rholMax), r.rholMax) +
+         F(" (mit ρ{\\sub xl} = %.2f%%", r.rholx) + U(" ρ{\\sub yl} = %.2f%%)", r.rholy));
     if (r.vRdc > r.vEd) Para(T("\\b keine Schubbewehrung nötig, da V{\\sub Sd} < V{\\sub R}"));
     if (r.vRdmax > r.vEd && r.vEd > r.vRdc) {
         if (!Schubbewehrung(T("\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub R}"),
@@ -546,6 +549,27 @@ void CPexaReport::PexaReportResultSia262() {
     }
     PexaReportHeadNote();
     kapazitaet();
+}
+
+void CPexaReport::PexaReportVerdict() {
+    // The governing values with the names and units the code's section
+    // prints: DIN 1045 shear stresses, DIN 1045-1 and SIA 262 forces, EC2
+    // shear per area.
+    const bool din1045 = r.Norm == kPexaDin1045, spannung = PexaIstEc2(r.Norm);
+    const double f = din1045 ? 10.0 : 1.0;
+    const char* einheit = din1045 ? "MN/m²" : spannung ? "kN/m²" : "kN";
+    const char* ed = din1045 ? "τ{\\sub R}" : spannung ? "v{\\sub Ed}" : "V{\\sub Sd}";
+    const char* max = din1045 ? "τ{\\sub 2}" : spannung ? "v{\\sub Rd,max}" : "V{\\sub Rd,max}";
+    const char* c = din1045 ? "τ{\\sub R,1}" : spannung ? "v{\\sub Rd,c}" : "V{\\sub R,ct}";
+    Para("");
+    Para(U("%s = %.2f %s %s %s = %.2f %s", ed, r.vEd * f, einheit, r.vRdmax > r.vEd ? "<" : "≥", max, r.vRdmax * f,
+           einheit) +
+         U(", %s %s = %.2f %s", r.vEd > r.vRdc ? ">" : "≤", c, r.vRdc * f, einheit));
+    // Where the column face was checked, its shear beside the same maximum.
+    if (r.u0 > 0.0)
+        Para(T("Stützenanschnitt: ") + U("v{\\sub Ed,0} = %.2f kN/m² %s v{\\sub Rd,max} = %.2f kN/m²", r.vEd0,
+                                           PexaAnschnittUeberschritten(r) ? ">" : "≤", r.vRdmax));
+    Para(T(PexaNachweisErfuellt(r) ? "\\b Durchstanznachweis erfüllt" : "\\cf6 \\b Durchstanznachweis nicht erfüllt"));
 }
 
 void CPexaReport::PexaReportStudRails() {
@@ -571,8 +595,8 @@ void CPexaReport::PexaReportStudRails() {
     const double vrdsy = r.nLeisten * r.nC * 0.001 * kDuebelFlaeche[bd] * kDuebelFyd / DuebelEta(r.dm);
     const double vsd = r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue() * r.beta;
     if (vrdsy > vsd)
-        Para(U("V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/{\\f2 h} = %.2lf kN > %.2lf kN = V{\\sub Sd}", vrdsy, vsd));
+        Para(U("V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/η = %.2lf kN > %.2lf kN = V{\\sub Sd}", vrdsy, vsd));
     else
-        Para(U("V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/{\\f2 h} = %.2lf kN < %.2lf kN = V{\\sub Sd}.\\b Nachweis nicht erbracht!",
+        Para(U("V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/η = %.2lf kN < %.2lf kN = V{\\sub Sd}.\\b Nachweis nicht erbracht!",
                vrdsy, vsd));
 }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kArtSchub = 1;      // "Nach_QT"
 constexpr int kArtBemessung = 2;  // "Nach_BEM"
+constexpr int kArtRiss = 5;       // "Nach_RISS"
 constexpr int kPlattenErgebnisse = 40;
 // Report class of the kernel's checks whose block shows stresses.
 constexpr int kKlasseSpannungen = 2;
@@ -29,7 +30,9 @@ bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const CRovaData& d, FILE* input, s
     rec = CSPANNBETONBEMESSUNG();
     const double faktoren[3] = {1.0, 1.0, 1.0};
     rec.SetzeFaktoren(faktoren, 0);
-    rec.SetzeSteuerwerte(d.m_Nachweis_FB102, 0, 0, d.m_wkid + 1);
+    // The crack class as the kernel numbers it, the same as "wkid": 0 wk =
+    // 0.2 mm (SIA 262 class A), 1 wk = 0.3 mm (B), 2 wk = 0.4 mm (C).
+    rec.SetzeSteuerwerte(d.m_Nachweis_FB102, 0, 0, d.m_wkid);
     std::rewind(input);
     int unten = 0, oben = 0;
     std::string grund;
@@ -281,10 +284,19 @@ void RovaMaxReinforcement(CRovaData& d, int count, double maxUnten, double maxOb
 
         erfUnten = std::max(erfUnten, e.m_G1erfAs);
         erfOben = std::max(erfOben, e.m_G2erfAs);
-        if (e.m_Riss_Asmin > erfUnten) {
-            erfUnten = e.m_Riss_Asmin;
-            // A circular section shares the minimum among its bars; without bars it stays whole.
-            if (d.m_Querschnitt == CRovaData::kKreis && rec.m_NSb > 0) erfUnten /= rec.m_NSb;
+        // The crack reinforcement of each tensioned layer raises that layer:
+        // the first layer examined holds value 33, the bottom one of a
+        // section in tension at both edges value 31. SIA 262 gives none.
+        if (art == kArtRiss && !sia) {
+            const double lage = block(32);
+            const double unten = lage < 0.2 ? e.m_Riss_Asmin : lage > 2.0 ? e.m_Riss_Act : 0.0;
+            const double oben = lage >= 0.2 ? e.m_Riss_Asmin : 0.0;
+            if (unten > erfUnten) {
+                erfUnten = unten;
+                // A circular section shares the minimum among its bars; without bars it stays whole.
+                if (d.m_Querschnitt == CRovaData::kKreis && rec.m_NSb > 0) erfUnten /= rec.m_NSb;
+            }
+            erfOben = std::max(erfOben, oben);
         }
     }
     erfUnten += 1e-5;

@@ -6,10 +6,12 @@
 #include "basedata/DataCommands.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlg.h"
+#include "rova/CRovaPreviewDlg.h"
 
 namespace {
 
-// The host's tip routine; the main dialog's pages will call it on every tab change.
+// The host's tip routine; the preview's pages call it, the main dialog's
+// pages will on every tab change.
 TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
 
 constexpr const char* kMainDialog = "CRovaDlg";
@@ -39,6 +41,27 @@ const ModuleCommandTable& RovaCommands() {
              dlg->Create(CRovaDlg::kTemplate, nullptr);
              dlg->SetParent(a.Pointer<CWnd>(0));
              return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(dlg.release()));
+         }},
+        {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"},
+         [](const CommandArgs& a) -> std::int64_t {
+             // The preview shows the data object of the main dialog it is
+             // given; any other window gets none.
+             CRovaDlg* main = a.MainDialog<CRovaDlg>(1, kMainDialog);
+             if (!main) return 0;
+             CRovaData& data = main->m_data;
+             auto preview = std::make_unique<CRovaPreviewDlg>();
+             preview->AttachData(&data);
+             preview->Create(CRovaPreviewDlg::IDD, nullptr);
+             preview->SetParent(a.Pointer<CWnd>(0));
+             data.m_pPreviewDlg = preview.get();
+             data.m_pGraph2D = &preview->m_page2D.m_view;
+             data.m_pGraph2DAux = &preview->m_page2D.m_viewAux;
+             data.m_pGraph3D = &preview->m_page3D.m_view;
+             data.m_pGraph3DAux = &preview->m_page3D.m_viewAux;
+             preview->ShowWindow(SW_SHOWNORMAL);
+             data.Draw2D(0);
+             data.Draw3D(0);
+             return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(preview.release()));
          }},
         {"SetData", {"CWnd*", "int"},
          [](const CommandArgs& a) -> std::int64_t {
@@ -79,3 +102,7 @@ const ModuleCommandTable& RovaCommands() {
 }
 
 std::int64_t RovaInterface(std::int64_t callDoc) { return RovaCommands().Dispatch(callDoc); }
+
+void ShowRovaRtfTip(const char* path) {
+    if (g_showRtfTip) g_showRtfTip(path);
+}

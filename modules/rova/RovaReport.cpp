@@ -22,6 +22,12 @@ constexpr int kArtRiss = 5;
 // Bar areas (cm²) of the plate's diameter indices 0 to 5 (6 to 16 mm).
 constexpr double kPlattenStabFlaeche[6] = {0.28, 0.50, 0.79, 1.13, 1.54, 2.01};
 
+// Area per metre (cm²/m) of the plate's bars of diameter index 0 to 5 at the spacing (cm).
+double PlattenBewehrung(int index, double abstand_cm) {
+    const double stab = index >= 0 && index < 6 ? kPlattenStabFlaeche[index] : 0.0;
+    return abstand_cm > 0.0 ? stab * 100.0 / abstand_cm : 0.0;
+}
+
 const char* actionText(int gruppe) {
     static const char* const kTexte[6] = {"Ed", "Ed A", "Ed,perm", "Ed,frequ", "Ed,inf r", "Ed,rare"};
     return gruppe >= 0 && gruppe < 6 ? kTexte[gruppe] : "";
@@ -110,7 +116,7 @@ bool writeBody(RovaReportWriter& w, CRovaData& d, const ReportDraft& work, int c
                 if (code == kBemEc2De || code == kBemEc2F || code == kBemEc2Gb) RovaReportShearEc2Na(w, j);
                 if (code == kBemSia262) RovaReportShearSia(w, j);
             }
-            if (art == kArtRiss) RovaReportCrack(w, j, code);
+            if (art == kArtRiss) RovaReportCrack(w, j, code, maxUnten, maxOben);
         }
     }
     return true;
@@ -234,10 +240,11 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaData& d) {
     };
     w.Text("2");
     w.Text(T("Stahl BSt 500 S"));
-    for (const char* t : {"f{\\sub yk}", "{\\f2 e}{\\sub s}", "{\\f2 e}{\\sub u}"}) w.Text(t);
+    // The values are the design yield strength and strains of the plate's steel.
+    for (const char* t : {"f{\\sub yd}", "ε{\\sub yd}", "ε{\\sub su}"}) w.Text(t);
     blanks(5);
     blanks(2);
-    for (const char* t : {"MN/m{\\super 2}", "prom.", "prom."}) w.Text(t);
+    for (const char* t : {"MN/m²", "‰", "‰"}) w.Text(t);
     blanks(5);
     blanks(2);
     for (double v : {434.78, -2.17, 25.00}) w.Text(FormatTextV("%.2f", v));
@@ -265,12 +272,11 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaData& d) {
                            {"as oben v", d.m_durch_oben_v, d.m_abst_oben_v, d.m_deck_oben_v}};
     for (const Lage& l : lagen) {
         const double abstand = l.abstand.GetValue();
-        const double stab = l.index >= 0 && l.index < 6 ? kPlattenStabFlaeche[l.index] : 0.0;
         w.Text(T(l.name));
         w.Int("@0", 2 * l.index + 6);
         w.Number("@2", abstand);
         w.Number("@2", l.deckung.GetValue());
-        w.Number("@2", abstand > 0.0 ? stab * 100.0 / abstand : 0.0);
+        w.Number("@2", PlattenBewehrung(l.index, abstand));
     }
     w.EndTable();
 }
@@ -283,7 +289,7 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
     w.Paragraph(0, T("Index u = Bewehrungsrichtung u"));
     w.Paragraph(0, T("Index v = Bewehrungsrichtung v"));
     w.EmptyParagraph();
-    w.Table({3.2, 3.2, 1.3, 3.5, 3.5, 1.3});
+    w.Table({3.0, 3.0, 1.6, 3.4, 3.4, 1.6});
     w.HeaderRows(1);
     for (const char* t : {"Hauptmoment m\\sub I", "Hauptmoment m\\sub II", "Winkel", "Hauptnormalkraft n\\sub I",
                           "Hauptnormalkraft n\\sub II", "Winkel"})
@@ -306,6 +312,26 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
                      e.m_Flae_asunten_v, e.m_Flae_asoben_v})
         w.Number("@2", v);
     w.EndTable();
+    // What each layer needs beside what the plate holds, and the verdict.
+    const struct {
+        const char* name;
+        double erf;
+        int index;
+        double abstand;
+    } lagen[4] = {{"as unten u", e.m_Flae_asunten_u, d.m_durch_unten_u, d.m_abst_unten_u.GetValue()},
+                  {"as oben u", e.m_Flae_asoben_u, d.m_durch_oben_u, d.m_abst_oben_u.GetValue()},
+                  {"as unten v", e.m_Flae_asunten_v, d.m_durch_unten_v, d.m_abst_unten_v.GetValue()},
+                  {"as oben v", e.m_Flae_asoben_v, d.m_durch_oben_v, d.m_abst_oben_v.GetValue()}};
+    bool alle = true;
+    for (const auto& l : lagen) {
+        const double vorh = PlattenBewehrung(l.index, l.abstand);
+        const bool ok = l.erf <= vorh + 0.005;
+        alle = alle && ok;
+        w.Paragraph(0, FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m: "), T(l.name), l.erf,
+                                   ok ? "≤" : ">", vorh) +
+                           T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"));
+    }
+    w.Paragraph(0, T(alle ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }
 
 void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaData& d) {
@@ -321,12 +347,13 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
                           "Index l = Schubbewehrung durch angegebene Längsbewehrung"})
         w.Paragraph(0, T(t));
     w.EmptyParagraph();
-    w.Table({1.3, 1.3, 1.3, 2.0, 1.5, 1.5, 1.5, 1.4, 1.4, 1.4, 1.4});
+    // Wide enough that no unit wraps onto a second line.
+    w.Table({1.5, 1.5, 1.5, 1.2, 1.5, 1.5, 1.5, 1.6, 1.6, 1.6, 1.6});
     w.HeaderRows(1);
-    for (const char* t : {"v\\sub x", "v\\sub y", "v\\sub ed", "cot theta", sia ? "tau\\sub cd" : "v\\sub rct",
+    for (const char* t : {"v\\sub x", "v\\sub y", "v\\sub ed", "cot θ", sia ? "τ\\sub cd" : "v\\sub rct",
                           "v\\sub rdc", "v\\sub rdmax", "as u,l", "as u,w", "as v,l", "as v,w"})
         w.Text(T(t));
-    for (const char* t : {"[kN/m]", "[kN/m]", "[kN/m]", "[rad]", sia ? "[MN/m²]" : "[kN/m]", "[kN/m]", "[kN/m]",
+    for (const char* t : {"[kN/m]", "[kN/m]", "[kN/m]", "[-]", sia ? "[MN/m²]" : "[kN/m]", "[kN/m]", "[kN/m]",
                           "[cm²/m]", "[cm²/m]", "[cm²/m]", "[cm²/m]"})
         w.Text(t);
     w.HeaderRows(0);
@@ -335,4 +362,17 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
                      e.m_Schub_asyq})
         w.Number("@2", v);
     w.EndTable();
+    // The acting shear beside the resistances, and the verdict.
+    const double ved = e.m_Schub_qr;
+    if (!sia)
+        w.Paragraph(0, FormatTextV(T(ved > e.m_Schub_Vrct
+                                         ? "v{\\sub ed} = %.2f kN/m > v{\\sub rct} = %.2f kN/m: Schubbewehrung erforderlich"
+                                         : "v{\\sub ed} = %.2f kN/m ≤ v{\\sub rct} = %.2f kN/m: keine Schubbewehrung "
+                                           "erforderlich"),
+                                   ved, e.m_Schub_Vrct));
+    const bool ok = ved <= e.m_Schub_Vrdmax;
+    w.Paragraph(0, FormatTextV(T(ok ? "v{\\sub ed} = %.2f kN/m ≤ v{\\sub rdmax} = %.2f kN/m: \\b Nachweis erfüllt"
+                                    : "\\cf6 v{\\sub ed} = %.2f kN/m > v{\\sub rdmax} = %.2f kN/m: \\b Nachweis nicht "
+                                      "erfüllt"),
+                               ved, e.m_Schub_Vrdmax));
 }

@@ -89,7 +89,10 @@ void RovaReportShearDin(RovaReportWriter& w, int j);
 void RovaReportShearEc2(RovaReportWriter& w, int j);
 void RovaReportShearEc2Na(RovaReportWriter& w, int j);
 void RovaReportShearSia(RovaReportWriter& w, int j);
-void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode);
-void RovaReportCrackDin(RovaReportWriter& w, int j);
-void RovaReportCrackEc2(RovaReportWriter& w, int j);
-void RovaReportCrackEc2Na(RovaReportWriter& w, int j);
+// The crack block with the areas the section holds at the bottom and the
+// top (cm², 0 or less: not known), beside which the block sets the area
+// the check needs.
+void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten = -1.0, double vorhOben = -1.0);
+void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);
+void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);
+void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);

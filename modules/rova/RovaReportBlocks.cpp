@@ -19,9 +19,17 @@ constexpr int kKlasseSpannungen = 2;
 constexpr int kKlasseSicherheit = 3;
 constexpr int kKlasseBemessung = 4;
 constexpr int kArtSchub = 1;
+constexpr int kArtZustandI = 3;
+constexpr int kArtZustandII = 4;
+constexpr int kArtRiss = 5;
+// The action of a collective that is quasi-permanent ("Ed,perm").
+constexpr int kGruppeQuasiStaendig = 2;
 // The shear block's lever arm (m) and strut angle of the beam routines.
 constexpr int kBlockHebelarm = 24;
 constexpr int kBlockCotTheta = 0;
+// The acting shear force and the torsional resistance (kN, kNm) of the beam routines.
+constexpr int kBlockVEd = 14;
+constexpr int kBlockTRdMax = 20;
 
 std::string T(std::string_view german) { return RovaReportWriter::T(german); }
 
@@ -29,20 +37,23 @@ const CSPANNBETONBEMESSUNG& record(int j) { return g_RovaBemessung[j]; }
 
 double block(int j, int i) { return RovaSchubBlock(record(j), i); }
 
-const char* const kNichtAusreichend = "\\cf06 \\b vorhandene Bewehrung nicht ausreichend";
+const char* const kNichtAusreichend = "\\cf6 \\b vorhandene Bewehrung nicht ausreichend";
 const char* const kAusreichend = "\\b vorhandene Bewehrung ausreichend";
 
 // One reinforcement group of a design check: values g (group index), f
-// (factor), r (required area) from the kernel, a the largest edge-group area.
+// (factor), r (required area) from the kernel, a the largest edge-group area
+// (what the section holds, shown beside what it needs).
 void group(RovaReportWriter& w, const CRovaData::RovaErg& e, double gWert, double f, double r, double a, bool same,
            bool maxPassRan) {
     const int g = RoundToInt(gWert) + 1;
     if (g != 1 && g != 2) return;
     if (f <= 1e-5) return;
     auto area = [&](double value) {
-        return FormatTextV(T(g == 1 ? " {\\f2 Þ} erf. As in Gruppe %d (unten)= %.2f cm{\\super 2}"
-                                    : " {\\f2 Þ} erf. As in Gruppe %d (oben)= %.2f cm{\\super 2}"),
-                           g, value);
+        std::string text = FormatTextV(T(g == 1 ? " ⇒ erf. As in Gruppe %d (unten)= %.2f cm²"
+                                                : " ⇒ erf. As in Gruppe %d (oben)= %.2f cm²"),
+                                       g, value);
+        if (a > 0.0) text += FormatTextV(T(" %s vorh. As = %.2f cm²"), value <= a + 0.005 ? "≤" : ">", a);
+        return text;
     };
     auto factorLine = [&](double shown) { w.Paragraph(0, FormatTextV(T("Gruppe %d Faktor = %.4f"), g, shown)); };
     const bool abweichend = a > 0.0 && std::fabs(r - f * a) > 0.01;
@@ -61,16 +72,80 @@ void group(RovaReportWriter& w, const CRovaData::RovaErg& e, double gWert, doubl
     }
     factorLine(abweichend && same && !maxPassRan ? f * r / a : f);
     if (maxPassRan) {
-        w.Paragraph(0, g == 1 ? FormatTextV(T("\\b minimal einzulegende Bewehrung (unten) as= %.2lf cm{\\super 2}"),
-                                            e.m_G1erfAs)
-                              : FormatTextV(T("\\b minimal einzulegende Bewehrung (oben) as= %.2lf cm{\\super 2}"),
-                                            e.m_G2erfAs));
+        w.Paragraph(0, g == 1 ? FormatTextV(T("\\b minimal einzulegende Bewehrung (unten) as= %.2lf cm²"), e.m_G1erfAs)
+                              : FormatTextV(T("\\b minimal einzulegende Bewehrung (oben) as= %.2lf cm²"), e.m_G2erfAs));
     } else if (abweichend && same) {
         w.Paragraph(0, T(f * r / a >= 1.0 ? kNichtAusreichend : kAusreichend) + area(f * r));
     } else if (abweichend) {
         w.Paragraph(0, T(kAusreichend) + area(f * a));
     } else {
         w.Paragraph(0, T(kAusreichend) + area(r));
+    }
+}
+
+// "erfüllt" or, in red, "nicht erfüllt".
+std::string Urteil(bool ok) { return T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"); }
+const char* Vergleich(bool ok) { return ok ? "≤" : ">"; }
+
+// The service stresses of a check against the limits of its code: the
+// concrete in compression against k1 f_ck (EC2 7.2 (2) and (3), DIN 1045-1
+// 11.1.2: 0.60 under the characteristic and 0.45 under the quasi-permanent
+// combination), the steel against 0.80 f_yk (EC2 7.2 (5), DIN 1045-1
+// 11.1.3); in state I also the concrete in tension against f_ctm (EC2 7.1
+// (2)), beyond which the section cracks and state I no longer holds. SIA 262
+// sets no such limits. True when every limit holds.
+bool stressLimits(RovaReportWriter& w, const CRovaData& d, int j, const double* v, bool zustandI) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    if (rec.m_Norm == kBemSia262 || rec.m_Norm == kBemDin1045) {
+        w.Paragraph(0, T("Grenzen der Spannungen im Gebrauchszustand: keine nach dieser Norm"));
+        return true;
+    }
+    const bool din = rec.m_Norm == kBemDin1045_1;
+    const int collective = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer / 100 - 1;
+    const bool quasiStaendig = collective >= 0 && collective < static_cast<int>(d.m_RovaLastdaten.size()) &&
+                               d.m_RovaLastdaten[static_cast<std::size_t>(collective)].Gruppe == kGruppeQuasiStaendig;
+    const double fck = HoleBetonWert(rec.m_Norm, rec.m_BetGuete[0], 0, 1, 0, 1.0, 0);
+    const double fctm = HoleBetonWert(rec.m_Norm, rec.m_BetGuete[0], 4, 1, 0, 1.0, 0);
+    const double fyk = HoleStahlWert(rec.m_Norm, rec.m_KernStahl, 1, 0);
+    const double k1 = quasiStaendig ? 0.45 : 0.60;
+    const double druck = std::max(0.0, -v[22]);
+    const bool betonOk = druck <= k1 * fck;
+    w.Paragraph(0, FormatTextV(T("Betondruckspannung:\t\t|σ{\\sub c}| = %.2f MN/m² %s %.2f f{\\sub ck} = %.2f MN/m² (%s): "),
+                               druck, Vergleich(betonOk), k1, k1 * fck,
+                               din ? (quasiStaendig ? "DIN 1045-1 11.1.2 (2)" : "DIN 1045-1 11.1.2 (1)")
+                                   : (quasiStaendig ? "EC2 7.2 (3)" : "EC2 7.2 (2)")) +
+                       Urteil(betonOk));
+    const bool stahlOk = v[23] <= 0.8 * fyk;
+    w.Paragraph(0, FormatTextV(T("Stahlspannung:\t\t\tσ{\\sub s} = %.1f MN/m² %s 0.80 f{\\sub yk} = %.1f MN/m² (%s): "), v[23],
+                               Vergleich(stahlOk), 0.8 * fyk, din ? "DIN 1045-1 11.1.3" : "EC2 7.2 (5)") +
+                       Urteil(stahlOk));
+    bool zugOk = true;
+    if (zustandI) {
+        zugOk = v[21] <= fctm;
+        w.Paragraph(0, FormatTextV(T(zugOk ? "Betonzugspannung:\t\tσ{\\sub ct} = %.2f MN/m² ≤ f{\\sub ctm} = %.2f MN/m²: "
+                                             "ungerissen, Zustand I gilt"
+                                           : "\\cf6 Betonzugspannung:\t\tσ{\\sub ct} = %.2f MN/m² > f{\\sub ctm} = %.2f "
+                                             "MN/m²: gerissen, Zustand I gilt nicht"),
+                                   std::max(0.0, v[21]), fctm));
+    }
+    return betonOk && stahlOk && zugOk;
+}
+
+// A check the kernel could not complete: its values are no result.
+bool failedCheck(RovaReportWriter& w, int j) {
+    switch (record(j).m_ErgStatus) {
+        case kNachweisKernFehler:
+            w.Paragraph(0, T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen nicht, die "
+                             "Bewehrung kann nicht erhöht werden"));
+            return true;
+        case kNachweisBewehrungsgrenze:
+            w.Paragraph(0, T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen auch mit 10 % "
+                             "Bewehrung nicht"));
+            return true;
+        case kNachweisEingabeFehler:
+            w.Paragraph(0, T("\\cf6 \\b Nachweis nicht geführt: der Querschnitt ist fehlerhaft"));
+            return true;
+        default: return false;
     }
 }
 
@@ -82,38 +157,105 @@ double crackMinimum(int j, int layer) {
     return index >= 0 && index < 10 ? rec.m_AsRiss[layer][index] : 0.0;
 }
 
-void crackLayer(RovaReportWriter& w, int j, bool din, bool top, double diameter, double spacing, double as) {
+// One tensioned layer: the limits of the tables beside the bars provided,
+// the reinforcement the check needs beside what the section holds.
+void crackLayer(RovaReportWriter& w, int j, bool din, bool top, double diameter, double spacing, double as,
+                double vorh) {
+    const CSTB3D& k = record(j).m_Kern;
     w.Paragraph(0, top ? T("oben:") : T("unten:"));
+    const double ds = 10.0 * (top ? k.m_dso : k.m_dsu), s = 10.0 * k.m_sabst[top ? 1 : 0];
     const std::string grenz =
-        din ? FormatTextV(T("Grenzdurchmesser nach Tab. %s         = %.0f mm\t"),
+        din ? FormatTextV(T("Grenzdurchmesser nach Tab. %s         = %.0f mm"),
                           record(j).m_Steuer[0] == 1 ? "4.130" : "20", diameter)
-            : FormatTextV(T("Grenzdurchmesser nach Tab. 7.2         = %.0f mm\t\t"), diameter);
-    w.Paragraph(0, grenz + FormatTextV(T("Höchstwert Stababstand        = %.0f mm"), spacing));
+            : FormatTextV(T("Grenzdurchmesser nach Tab. 7.2         = %.0f mm"), diameter);
+    w.Paragraph(0, grenz + FormatTextV(T(" %s vorh. d{\\sub s} = %.0f mm"), ds <= diameter + 0.5 ? "≥" : "<", ds));
+    w.Paragraph(0, FormatTextV(T("Höchstwert Stababstand        = %.0f mm"), spacing) +
+                       FormatTextV(T(" %s vorh. s = %.0f mm"), s <= spacing + 0.5 ? "≥" : "<", s));
     const bool minimum = std::fabs(as - crackMinimum(j, top ? 1 : 0)) < 0.001;
-    w.Paragraph(0, FormatTextV(T(minimum ? "\\b {\\f2 Þ} Mindestbewehrung\t\tA{\\sub s,min} = %.1f cm{\\super 2}"
-                                         : "\\b {\\f2 Þ} Rissbewehrung\t\tA{\\sub s,riss} = %.1f cm{\\super 2}"),
+    w.Paragraph(0, FormatTextV(T(minimum ? "\\b ⇒ Mindestbewehrung\t\tA{\\sub s,min} = %.1f cm²"
+                                         : "\\b ⇒ Rissbewehrung\t\tA{\\sub s,riss} = %.1f cm²"),
                                as));
+    if (vorh > 0.0) {
+        const bool ok = as <= vorh + 0.05;
+        w.Paragraph(0, FormatTextV(T("erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²: "), as, Vergleich(ok), vorh) +
+                           Urteil(ok));
+    }
 }
 
-void crackDinEc2(RovaReportWriter& w, int j, bool din) {
+void crackDinEc2(RovaReportWriter& w, int j, bool din, double vorhUnten, double vorhOben) {
     const double lage = block(j, 32);
-    crackLayer(w, j, din, lage >= 0.2, block(j, 35), block(j, 30), block(j, 33));
-    if (lage > 2.0) crackLayer(w, j, din, false, block(j, 38), block(j, 37), block(j, 31));
+    const bool oben = lage >= 0.2;
+    crackLayer(w, j, din, oben, block(j, 35), block(j, 30), block(j, 33), oben ? vorhOben : vorhUnten);
+    if (lage > 2.0) crackLayer(w, j, din, false, block(j, 38), block(j, 37), block(j, 31), vorhUnten);
+    bool ok = record(j).m_ErgStatus != kNachweisRissNichtErfuellt;
+    const double vorhErster = oben ? vorhOben : vorhUnten;
+    if (vorhErster > 0.0) ok = ok && block(j, 33) <= vorhErster + 0.05;
+    if (lage > 2.0 && vorhUnten > 0.0) ok = ok && block(j, 31) <= vorhUnten + 0.05;
+    w.Paragraph(0, T(ok ? "\\b Rissnachweis erfüllt" : "\\cf6 \\b Rissnachweis nicht erfüllt"));
 }
 
-void shearDinEc2(RovaReportWriter& w, int j) {
-    w.Paragraph(0, T(RovaTorsionsAnzeiger(record(j)) > 0.0 ? "\\b Schub aus Querkraft+Torsion"
-                                                            : "\\b Schub aus Querkraft,Torsion"));
+// The width the shear check took as b_w and where it comes from.
+void shearWidth(RovaReportWriter& w, int j) {
+    const CSTB3D& k = record(j).m_Kern;
+    const char* herkunft = "(vorgegebene Breite)";
+    switch (k.m_bwArt) {
+        case CSTB3D::kBreiteSteg: herkunft = "(Stegbreite des Querschnitts)"; break;
+        case CSTB3D::kBreiteZugzone: herkunft = "(kleinste Breite der Zugzone)"; break;
+        case CSTB3D::kBreiteGeschaetzt: herkunft = "(ohne Zugzone angenommen: 0.65 h)"; break;
+        default: break;
+    }
+    w.Paragraph(0, FormatTextV(T("Stegbreite\t\t\tb{\\sub w}  = %.2f cm "), 100.0 * k.m_bw) + T(herkunft));
+}
+
+void shearDinEc2(RovaReportWriter& w, int j, bool din) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    w.Paragraph(0, T(RovaTorsionsAnzeiger(rec) > 0.0 ? "\\b Schub aus Querkraft+Torsion"
+                                                      : "\\b Schub aus Querkraft,Torsion"));
     w.Paragraph(0, T("\\b 1. Bemessung für Querkraft"));
-    w.Paragraph(0, FormatTextV(T("Querkrafttragfähigkeit\t\tV{\\sub Rd,ct}  = %.1f kN"), block(j, 4)) +
-                       FormatTextV(T("\tDruckstrebe\t\tV{\\sub Rd,max}  = %.1f kN"), block(j, 6)));
-    w.Paragraph(0, FormatTextV(T("\t\t\t\tcot{\\f2 q}   = %.2f"), block(j, kBlockCotTheta)));
-    if (block(j, kBlockHebelarm) > 0.0)
-        w.Paragraph(0, FormatTextV(T("\\b {\\f2 Þ} erf. Bügelbewehrung\ta{\\sub swz}     = %.2f cm{\\super 2}/m"),
-                                   block(j, 3)) +
-                           FormatTextV(T("\t\t\\b a{\\sub swy}     = %.2f cm{\\super 2}/m"), block(j, 16)));
+    shearWidth(w, j);
+    const double ved = block(j, kBlockVEd), vrdc = block(j, 4), vrdmax = block(j, 6);
+    const char* vrdcName = din ? "V{\\sub Rd,ct}" : "V{\\sub Rd,c}";
+    w.Paragraph(0, FormatTextV(T("Bemessungsquerkraft\t\tV{\\sub Ed}  = %.1f kN"), ved));
+    w.Paragraph(0, FormatTextV(T("Querkrafttragfähigkeit\t\t%s  = %.1f kN"), vrdcName, vrdc) +
+                       FormatTextV(T("\tDruckstrebe\t\tV{\\sub Rd,max}  = %.1f kN"), vrdmax));
+    w.Paragraph(0, FormatTextV(T("\t\t\t\tcot θ   = %.2f"), block(j, kBlockCotTheta)));
+    const bool mitHebel = block(j, kBlockHebelarm) > 0.0;
+    if (mitHebel)
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = %.2f cm²/m"), block(j, 3)) +
+                           FormatTextV(T("\t(min a{\\sub sw} = %.2f cm²/m)"), block(j, 26)));
     else
-        w.Paragraph(0, T("\\b {\\f2 Þ} erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0"));
+        w.Paragraph(0, T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0"));
+
+    // What is demanded against what the section resists, and the verdict.
+    w.Paragraph(0, FormatTextV(T(ved > vrdc ? "V{\\sub Ed} = %.1f kN > %s = %.1f kN: Querkraftbewehrung erforderlich"
+                                            : "V{\\sub Ed} = %.1f kN ≤ %s = %.1f kN: keine Querkraftbewehrung "
+                                              "erforderlich (Mindestbewehrung)"),
+                               ved, vrdcName, vrdc));
+    const bool strebe = ved <= vrdmax;
+    w.Paragraph(0, FormatTextV(T(strebe ? "V{\\sub Ed} = %.1f kN ≤ V{\\sub Rd,max} = %.1f kN: Druckstrebe erfüllt"
+                                        : "\\cf6 V{\\sub Ed} = %.1f kN > V{\\sub Rd,max} = %.1f kN: Druckstrebe nicht "
+                                          "erfüllt"),
+                               ved, vrdmax));
+    bool torsion = true;
+    const double ted = std::fabs(rec.m_Lf[0][3]);
+    if (ted > 0.0) {
+        const double trdmax = block(j, kBlockTRdMax);
+        w.Paragraph(0, T("\\b 2. Bemessung für Torsion"));
+        w.Paragraph(0, FormatTextV(T("Bemessungsmoment\t\tT{\\sub Ed}  = %.2f kNm"), ted) +
+                           FormatTextV(T("\tDruckstrebe\t\tT{\\sub Rd,max}  = %.2f kNm"), trdmax));
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m"), block(j, 18)) +
+                           FormatTextV(T("\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = %.2f cm²"), block(j, 19)));
+        // EC2 6.3.2 (4) eq. 6.29 as the kernel checks it; DIN 1045-1 10.4.2 (5) eq. 94.
+        const double t = trdmax > 0.0 ? ted / trdmax : 0.0, v = vrdmax > 0.0 ? ved / vrdmax : 0.0;
+        const double wert = din ? t * t + v * v : t + v;
+        torsion = wert <= 1.0;
+        const char* formel = din ? "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = %.2f %s 1: %s"
+                                 : "T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = %.2f %s 1: %s";
+        w.Paragraph(0, (torsion ? std::string() : std::string("\\cf6 ")) +
+                           FormatTextV(T(formel), wert, torsion ? "≤" : ">",
+                                       T(torsion ? "erfüllt" : "nicht erfüllt")));
+    }
+    w.Paragraph(0, T(strebe && torsion && mitHebel ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }
 
 }  // namespace
@@ -121,27 +263,41 @@ void shearDinEc2(RovaReportWriter& w, int j) {
 void RovaReportNumericResults(RovaReportWriter& w, const CRovaData& d, int j, int outputClass, double maxUnten,
                               double maxOben, bool maxPassRan, int kind) {
     double v[30];
-    record(j).HoleErgebnisse(0, v);
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    rec.HoleErgebnisse(0, v);
     w.Paragraph(4, T("numerische Ergebnisse"));
-    w.Paragraph(0, FormatTextV(T("maßgebende Dehnungen:\t{\\f2 e}{\\sub 1.b}     = %.3f mm/m\t{\\f2 e}{\\sub 2.b}   = "
-                                 "%.3f mm/m\t{\\f2 e}{\\sub 2.s}   = %.3f mm/m"),
+    if (failedCheck(w, j)) return;
+    w.Paragraph(0, FormatTextV(T("maßgebende Dehnungen:\tε{\\sub 1.b}     = %.3f ‰\tε{\\sub 2.b}   = "
+                                 "%.3f ‰\tε{\\sub 2.s}   = %.3f ‰"),
                                v[18], v[19], v[20]));
     // A shear check takes the lever arm of its shear design (m).
     const double z = kind == kArtSchub && outputClass == kKlasseSpannungen ? 100.0 * block(j, kBlockHebelarm) : v[25];
     w.Paragraph(0, FormatTextV(T("Hebelarm der inneren Kräfte:\tz        = %.2f cm "), z) +
                        FormatTextV(T("\tb{\\sub 0}     = %.2f cm"), v[26]));
-    if (outputClass == kKlasseSpannungen) {
-        w.Paragraph(0, FormatTextV(T("max. Betonspannung:\t\t{\\f2 s}{\\sub B}      = %.2f MN/m{\\super 2}"), v[21]) +
-                           FormatTextV(T("\tmin. Betonspannung:\t{\\f2 s}{\\sub B}    = %.2f MN/m{\\super 2}"), v[22]));
-        w.Paragraph(0, FormatTextV(T("max. Stahlspannung:\t\t{\\f2 s}{\\sub S}      = %.1f MN/m{\\super 2} "), v[23]) +
-                           FormatTextV(T("\tmin. Stahlspannung:\t{\\f2 s}{\\sub S}    = %.1f MN/m{\\super 2}"), v[24]));
+    const bool zustandI = kind == kArtZustandI;
+    if (outputClass == kKlasseSpannungen || zustandI) {
+        w.Paragraph(0, FormatTextV(T("max. Betonspannung:\t\tσ{\\sub c}      = %.2f MN/m²"), v[21]) +
+                           FormatTextV(T("\tmin. Betonspannung:\tσ{\\sub c}    = %.2f MN/m²"), v[22]));
+        w.Paragraph(0, FormatTextV(T("max. Stahlspannung:\t\tσ{\\sub s}      = %.1f MN/m² "), v[23]) +
+                           FormatTextV(T("\tmin. Stahlspannung:\tσ{\\sub s}    = %.1f MN/m²"), v[24]));
     }
-    if (outputClass == kKlasseSicherheit) {
+    // The service-state checks: stresses against the limits of the code.
+    if (zustandI || kind == kArtZustandII || kind == kArtRiss) {
+        const bool ok = stressLimits(w, d, j, v, zustandI);
+        if (kind != kArtRiss)
+            w.Paragraph(0, T(ok ? "\\b Spannungsnachweis erfüllt" : "\\cf6 \\b Spannungsnachweis nicht erfüllt"));
+    }
+    if (outputClass == kKlasseSicherheit && !zustandI) {
+        w.Paragraph(0, FormatTextV(T("Einwirkung:\t\t\tN{\\sub Ed}    = %.2f kN\tM{\\sub y,Ed} = %.2f kNm\tM{\\sub z,Ed} = "
+                                     "%.2f kNm"),
+                                   rec.m_Lf[0][0], rec.m_Lf[0][4], rec.m_Lf[0][5]));
         w.Paragraph(0, FormatTextV(T("Bruchschnittgrößen:\t\tN{\\sub U}     = %.2f kN\tM{\\sub y,U} = %.2f "
-                                     "kNm\tM{\\sub z.U} = %.2f kNm"),
+                                     "kNm\tM{\\sub z,U} = %.2f kNm"),
                                    v[0], v[1], v[2]));
-        w.Paragraph(0, FormatTextV(T("\\cf0%d \\b Bruchsicherheit:\t\t{\\f2 n}       = %.3f %c 1\n"),
-                                   v[12] < 1.0 ? 6 : 1, v[12], CompareChar(v[12], 1.0)));
+        const bool ok = v[12] >= 1.0 || CompareChar(v[12], 1.0) == '=';
+        w.Paragraph(0, FormatTextV(T("\\cf%d \\b Bruchsicherheit:\t\tν       = %.3f %c 1: "), ok ? 1 : 6, v[12],
+                                   CompareChar(v[12], 1.0)) +
+                           Urteil(ok));
     }
     if (outputClass == kKlasseBemessung) {
         const CRovaData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(j));
@@ -154,72 +310,107 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaData& d, int j, in
         group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan);
         group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan);
     }
+    if (rec.m_ErgStatus == kNachweisRissNichtGeprueft)
+        w.Paragraph(0, T("\\cf6 \\b Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"));
 }
 
-void RovaReportShearDin(RovaReportWriter& w, int j) { shearDinEc2(w, j); }
+void RovaReportShearDin(RovaReportWriter& w, int j) { shearDinEc2(w, j, true); }
 
-void RovaReportShearEc2(RovaReportWriter& w, int j) { shearDinEc2(w, j); }
+void RovaReportShearEc2(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); }
 
-void RovaReportShearEc2Na(RovaReportWriter& w, int j) { shearDinEc2(w, j); }
+void RovaReportShearEc2Na(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); }
 
 void RovaReportShearSia(RovaReportWriter& w, int j) {
-    const bool torsion = RovaTorsionsAnzeiger(record(j)) > 0.0;
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    const bool torsion = RovaTorsionsAnzeiger(rec) > 0.0;
     w.Paragraph(0, T(torsion ? "\\b Schub aus Querkraft+Torsion" : "\\b Schub aus Querkraft,Torsion"));
     w.Paragraph(0, T("\\b 1. Bemessung für Querkraft"));
-    w.Paragraph(0, FormatTextV(T("Querkrafttragfähigkeit\t\tV{\\sub Rd}    = %.1f kN"), block(j, 4)) +
-                       FormatTextV(T("\t\tBemessungsquerkraft\tV{\\sub d}    = %.1f kN"), block(j, 3)));
-    w.Paragraph(0, FormatTextV(T("Schubspannungsgrenze\t\t{\\f2 t}{\\sub cd}      = %.1f MN/m²"), block(j, 0)) +
-                       FormatTextV(T("\tDruckfeldneigung\tcot{\\f2 q} = %.2f"), block(j, 14)));
-    w.Paragraph(0, FormatTextV(T("Mindeststegbreite:\t\tb        = %.2f cm"), block(j, 6)) +
-                       FormatTextV(T("\tStahlspannung\t\tf{\\sub sd}    = %.0f MN/m{\\super 2}"), block(j, 7)));
-    w.Paragraph(0, FormatTextV(T("\\b {\\f2 Þ} erf. Bügelbewehrung\tA{\\sub sw}    = %.2f cm{\\super 2}/m"),
-                               block(j, 2)));
+    shearWidth(w, j);
+    const double vrd = block(j, 4), vd = block(j, 3);
+    w.Paragraph(0, FormatTextV(T("Querkrafttragfähigkeit\t\tV{\\sub Rd}    = %.1f kN"), vrd) +
+                       FormatTextV(T("\t\tBemessungsquerkraft\tV{\\sub d}    = %.1f kN"), vd));
+    w.Paragraph(0, FormatTextV(T("Schubspannungsgrenze\t\tτ{\\sub cd}      = %.1f MN/m²"), block(j, 0)) +
+                       FormatTextV(T("\tDruckfeldneigung\tcot θ = %.2f"), block(j, 14)));
+    // SIA 262 4.3.3.4.6: the web the compression field needs, V_d / (sin
+    // theta cos theta 0.6 z f_cd), beside the web the section has (m).
+    const double bw = rec.m_Kern.m_bw, erf = block(j, 6);
+    w.Paragraph(0, FormatTextV(T("erf. Stegbreite:\t\tb{\\sub w,erf} = %.2f cm"), 100.0 * erf) +
+                       FormatTextV(T("\tStahlspannung\t\tf{\\sub sd}    = %.0f MN/m²"), block(j, 7)));
+    w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung\tA{\\sub sw}    = %.2f cm²/m"), block(j, 2)));
+    w.Paragraph(0, FormatTextV(T(vd > vrd ? "V{\\sub d} = %.1f kN > V{\\sub Rd} = %.1f kN: Querkraftbewehrung erforderlich"
+                                          : "V{\\sub d} = %.1f kN ≤ V{\\sub Rd} = %.1f kN: keine Querkraftbewehrung "
+                                            "erforderlich (Mindestbewehrung)"),
+                               vd, vrd));
+    bool ok = erf <= bw + 1e-6;
+    w.Paragraph(0, FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld "), 100.0 * erf,
+                               Vergleich(ok), 100.0 * bw) +
+                       Urteil(ok));
     if (torsion) {
+        const double erfT = block(j, 13);
         w.Paragraph(0, T("\\b 2. Bemessung für Torsion"));
-        w.Paragraph(0, FormatTextV(T("Querschnittsfläche ideell\tA{\\sub k}      = %.3f m{\\super 2}"), block(j, 8)) +
+        w.Paragraph(0, FormatTextV(T("Querschnittsfläche ideell\tA{\\sub k}      = %.3f m²"), block(j, 8) * 1e-4) +
                            FormatTextV(T("\tUmfang ideell\t\tu{\\sub k}     = %.2f m "), block(j, 9)));
         w.Paragraph(0, FormatTextV(T("Torsionstragfähigkeit\t\tV{\\sub Rdt}   = %.1f kN "), block(j, 4)) +
                            FormatTextV(T("\t\tScheibenquerkraft\tV{\\sub di}    = %.1f kN "), block(j, 11)));
-        w.Paragraph(0, FormatTextV(T("Mineststegbreite(Torsion):\tb       = %.2f cm"), block(j, 13)) +
-                           FormatTextV(T("\tStahlspannung\t\tf{\\sub sd}     = %.0f MN/m{\\super 2}"), block(j, 7)));
-        w.Paragraph(0, FormatTextV(T("\\b {\\f2 Þ} erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f "
-                                     "cm{\\super 2}/m"),
-                                   block(j, 10)));
+        w.Paragraph(0, FormatTextV(T("erf. Stegbreite (Torsion):\tb{\\sub w,erf} = %.2f cm"), 100.0 * erfT) +
+                           FormatTextV(T("\tStahlspannung\t\tf{\\sub sd}     = %.0f MN/m²"), block(j, 7)));
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f cm²/m"), block(j, 10)));
+        const bool okT = erfT <= bw + 1e-6;
+        w.Paragraph(0, FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld der Torsion "),
+                                   100.0 * erfT, Vergleich(okT), 100.0 * bw) +
+                           Urteil(okT));
+        ok = ok && okT;
     }
+    w.Paragraph(0, T(ok ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
     w.EmptyParagraph();
 }
 
-void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode) {
+void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten, double vorhOben) {
     switch (kernelCode) {
-        case 1: RovaReportCrackDin(w, j); return;
-        case 2: RovaReportCrackEc2(w, j); return;
+        case 1: RovaReportCrackDin(w, j, vorhUnten, vorhOben); return;
+        case 2: RovaReportCrackEc2(w, j, vorhUnten, vorhOben); return;
         case 11:
         case 12:
-        case 13: RovaReportCrackEc2Na(w, j); return;
+        case 13: RovaReportCrackEc2Na(w, j, vorhUnten, vorhOben); return;
         case 3: break;
         default: return;
     }
     static const char* const kKlassen[3] = {"\\b Nachweis für Anforderungsklasse A",
                                             "\\b Nachweis für Anforderungsklasse B",
                                             "\\b Nachweis für Anforderungsklasse C"};
+    // The kernel's requirement class, numbered like "wkid": 0 A, 1 B, 2 C.
     const int klasse = static_cast<int>(block(j, 33));
-    if (klasse >= 1 && klasse <= 3) w.Paragraph(0, T(kKlassen[klasse - 1]));
-    w.Paragraph(0, FormatTextV(T("Stahlspannung\t\t\tf{\\sub sd}       = %.0f MN/m{\\super 2}"), block(j, 31)) +
-                       FormatTextV(T("\tvorh. Stahlspannung:\t{\\f2 s}{\\sub S}    = %.1f MN/m{\\super 2}"),
-                                   block(j, 29)));
+    if (klasse >= 0 && klasse <= 2) w.Paragraph(0, T(kKlassen[klasse]));
+    w.Paragraph(0, FormatTextV(T("Stahlspannung\t\t\tf{\\sub sd}       = %.0f MN/m²"), block(j, 31)) +
+                       FormatTextV(T("\tvorh. Stahlspannung:\tσ{\\sub s}    = %.1f MN/m²"), block(j, 29)));
+    // SIA 262 Fig. 31: the largest bar spacing for the steel stress, beside
+    // the spacing of the bars.
+    const CSTB3D& k = record(j).m_Kern;
     const double lage = block(j, 32);
-    const std::string unten = T("Mindestabstand unten\t\ts         = %.0f mm");
-    const std::string oben = T("Mindestabstand oben\t\ts         = %.0f mm");
+    auto zeile = [&](bool obenLage, double zul) {
+        const double vorh = 10.0 * k.m_sabst[obenLage ? 1 : 0];
+        w.Paragraph(0, FormatTextV(T(obenLage ? "Höchstabstand oben\t\ts{\\sub max} = %.0f mm %s vorh. s = %.0f mm"
+                                              : "Höchstabstand unten\t\ts{\\sub max} = %.0f mm %s vorh. s = %.0f mm"),
+                                   zul, vorh <= zul + 0.5 ? "≥" : "<", vorh));
+    };
     if (lage > 2.0) {
-        w.Paragraph(0, FormatTextV(unten, block(j, 37)));
-        w.Paragraph(0, FormatTextV(oben, block(j, 30)));
+        zeile(false, block(j, 37));
+        zeile(true, block(j, 30));
     } else {
-        w.Paragraph(0, FormatTextV(lage < 1.0 ? unten : oben, block(j, 30)));
+        zeile(lage >= 1.0, block(j, 30));
     }
+    w.Paragraph(0, T(record(j).m_ErgStatus != kNachweisRissNichtErfuellt ? "\\b Rissnachweis erfüllt"
+                                                                         : "\\cf6 \\b Rissnachweis nicht erfüllt"));
 }
 
-void RovaReportCrackDin(RovaReportWriter& w, int j) { crackDinEc2(w, j, true); }
+void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
+    crackDinEc2(w, j, true, vorhUnten, vorhOben);
+}
 
-void RovaReportCrackEc2(RovaReportWriter& w, int j) { crackDinEc2(w, j, false); }
+void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
+    crackDinEc2(w, j, false, vorhUnten, vorhOben);
+}
 
-void RovaReportCrackEc2Na(RovaReportWriter& w, int j) { crackDinEc2(w, j, false); }
+void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
+    crackDinEc2(w, j, false, vorhUnten, vorhOben);
+}

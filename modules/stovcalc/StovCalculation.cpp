@@ -108,7 +108,7 @@ void cracks(Place& place, const Material& mat, double h, double d, const Cracks&
 // Fire at a place: the design moment of the fire situation, and by the
 // code's tables the axis distance and the depth; under EN 1992-1-2 also the
 // utilisation and the critical temperature (5.2 (5)).
-void fire(Place& place, const Material& mat, double h, const Fire& in, const LoadFactors& f, bool bottomBars,
+void fire(Place& place, const Material& mat, double h, double d, const Fire& in, const LoadFactors& f, bool bottomBars,
           StovResult& r, const std::string& member) {
     place.fire = true;
     FirePoint& p = place.firePoint;
@@ -160,6 +160,12 @@ void fire(Place& place, const Material& mat, double h, const Fire& in, const Loa
         p.umin_cm = p.aTable_mm / 10.0;
     }
     p.hasUmin = true;
+    // The bottom bars lie h - d above the face the fire reaches.
+    p.aVorh_mm = (h - d) * 10.0;
+    p.axisOk = p.aVorh_mm >= p.umin_cm * 10.0 - 1e-9;
+    if (!p.axisOk)
+        r.warnings.push_back(TrF("%s, %s: Achsabstand a = %.0f mm kleiner als der für %s erforderliche %.0f mm.", member,
+                                 place.label, p.aVorh_mm, p.fwk, p.umin_cm * 10.0));
 }
 
 // ---- flights ----
@@ -289,9 +295,9 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
     }
     out.fire = in.brand.on && pos.norm != kNormSia262;
     if (out.fire) {
-        fire(out.feld, mat, in.h, in.brand, f, true, r, member);
-        if (out.etaU > 0.0) fire(out.unten, mat, in.h, in.brand, f, false, r, member);
-        if (out.etaO > 0.0) fire(out.oben, mat, in.h, in.brand, f, false, r, member);
+        fire(out.feld, mat, in.h, in.d, in.brand, f, true, r, member);
+        if (out.etaU > 0.0) fire(out.unten, mat, in.h, in.d, in.brand, f, false, r, member);
+        if (out.etaO > 0.0) fire(out.oben, mat, in.h, in.d, in.brand, f, false, r, member);
     }
     return out;
 }
@@ -532,7 +538,7 @@ LandingResult landing(const Position& pos, std::size_t j, const Material& mat, c
     out.fire = in.brand.on && pos.norm != kNormSia262;
     for (Place& p : out.places) {
         if (out.cracks) cracks(p, mat, in.h, in.d, c, f, r, member);
-        if (out.fire) fire(p, mat, in.h, in.brand, f, true, r, member);
+        if (out.fire) fire(p, mat, in.h, in.d, in.brand, f, true, r, member);
     }
     return out;
 }

@@ -117,6 +117,7 @@ bool StovReport::Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResu
         header += "@T=" + Escape(QVDOM_GetString(input, "freeText")) + '\0';
         startPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
     }
+    header += "@P=" + Escape(PositionReportName(doc)) + '\0';
     header += '\0';
     m_out->SetOutputFile(draft.Path());
     if (!m_out->Open("", 0, 0, startPage, header)) return fail();
@@ -317,6 +318,15 @@ void StovReport::placesTable(const std::vector<const Place*>& places, double asM
     text(TrF("Momente in kNm/m, Bewehrung in cm²/m. Mindestbewehrung As,min = %.2f cm²/m. As vorh.: die gewählte "
              "Bewehrung, sonst max(As1; As,min); sie gilt für Risse und Brand.",
              asMin));
+    for (const Place* p : places) {
+        const bool ok = p->bending.as1 <= p->asProv + 0.005;
+        verdict(ok, TrF("%s: erf. As1 = %.2f cm²/m %s vorh. As = %.2f cm²/m", p->label, p->bending.as1,
+                        ok ? "≤" : ">", p->asProv));
+    }
+}
+
+void StovReport::verdict(bool ok, const std::string& what) {
+    text((ok ? std::string() : std::string("\\cf6 ")) + what + ": " + Tr(ok ? "erfüllt" : "nicht erfüllt"));
 }
 
 void StovReport::shearTable(const std::vector<const ShearPoint*>& shears) {
@@ -338,6 +348,14 @@ void StovReport::shearTable(const std::vector<const ShearPoint*>& shears) {
     for (const ShearPoint* s : shears)
         if (s->shear.ved > s->shear.vrd2 && s->shear.vrd2 > 0.0)
             text(TrF("%s: V_Ed > V_Rd,max, die Druckstrebe trägt nicht.", s->label));
+    for (const ShearPoint* s : shears) {
+        const Shear& v = s->shear;
+        text(TrF(v.ved > v.vrd1 ? "%s: V_Ed = %.2f > V_Rd,c = %.2f kN/m: Querkraftbewehrung erforderlich"
+                                : "%s: V_Ed = %.2f ≤ V_Rd,c = %.2f kN/m: keine Querkraftbewehrung erforderlich",
+                 s->label, v.ved, v.vrd1));
+        const bool ok = !(v.ved > v.vrd2 && v.vrd2 > 0.0);
+        verdict(ok, TrF("%s: V_Ed = %.2f %s V_Rd,max = %.2f kN/m", s->label, v.ved, ok ? "≤" : ">", v.vrd2));
+    }
 }
 
 void StovReport::cracksTable(const std::vector<const Place*>& places) {
@@ -379,6 +397,15 @@ void StovReport::cracksTable(const std::vector<const Place*>& places) {
             if (p->crackLast && p->last.raised)
                 text(TrF("%s: Die Bewehrung wurde für die Rissbreitenbegrenzung auf As = %.2f cm²/m erhöht.",
                          p->label, p->last.as));
+        // The reinforcement the crack width needs beside what the place has:
+        // a chosen reinforcement must hold it, a designed one is raised to it.
+        for (const Place* p : places) {
+            if (!p->crackLast || !p->last.ok) continue;
+            const double vorh = p->chosen ? p->asProv : std::max(p->asProv, p->last.as);
+            const bool ok = p->last.as <= vorh + 0.005;
+            verdict(ok, TrF("%s: Rissbreite: erf. As = %.2f cm²/m %s vorh. As = %.2f cm²/m", p->label, p->last.as,
+                            ok ? "≤" : ">", vorh));
+        }
     }
     if (zwang) {
         text(Tr("Mindestbewehrung für Zwang je Seite:"));
@@ -413,8 +440,11 @@ void StovReport::cracksTable(const std::vector<const Place*>& places) {
 }
 
 void StovReport::fireTable(const std::vector<const Place*>& places) {
-    table({3.0, 1.6, 1.9, 1.8, 1.8, 1.8, 1.6, 1.6, 1.6},
-          {Tr("Stelle"), Tr("Ort"), Tr("Klasse"), "M_Ed,fi", "σs,fi/fyk", "θcr [°C]", "a [mm]", "Δa [mm]", "u_min [cm]"});
+    // Axis distances in mm: of the table, its change, the one needed (u_min)
+    // and the one the section has.
+    table({1.9, 1.2, 1.4, 1.5, 1.7, 1.5, 1.5, 1.8, 1.9, 2.1},
+          {Tr("Stelle"), Tr("Ort"), Tr("Klasse"), "M_Ed,fi", "σs,fi/fyk", "θcr [°C]", "a [mm]", "Δa [mm]", Tr("erf. [mm]"),
+           Tr("vorh. [mm]")});
     for (const Place* p : places) {
         if (!p->fire) continue;
         const FirePoint& f = p->firePoint;
@@ -434,10 +464,13 @@ void StovReport::fireTable(const std::vector<const Place*>& places) {
             number(f.deltaA_mm, 1);
         else
             cell("-");
-        if (f.hasUmin)
-            number(f.umin_cm, 1);
-        else
+        if (f.hasUmin) {
+            number(f.umin_cm * 10.0, 0);
+            number(f.aVorh_mm, 0);
+        } else {
             cell("-");
+            cell("-");
+        }
     }
     endTable();
     for (const Place* p : places) {
@@ -445,7 +478,12 @@ void StovReport::fireTable(const std::vector<const Place*>& places) {
         const FirePoint& f = p->firePoint;
         text(TrF("%s: Mindestdicke %.0f mm %s.", p->label, f.hMin_mm,
                  f.depthOk ? Tr("eingehalten") : Tr("nicht eingehalten")));
+        // The axis distance the section has beside the one the class needs.
+        if (f.hasUmin)
+            verdict(f.axisOk, TrF("%s: Achsabstand a = %.0f mm %s erf. u_min = %.0f mm (%s)", p->label, f.aVorh_mm,
+                                  f.axisOk ? "≥" : "<", f.umin_cm * 10.0, f.fwk));
         if (!f.whyNot.empty()) text(TrF("%s: nicht berechnet: %s.", p->label, f.whyNot));
+        verdict(f.depthOk && (!f.hasUmin || f.axisOk), TrF("%s: Brandschutz %s", p->label, f.fwk));
     }
 }
 

@@ -50,6 +50,8 @@ private:
 
     void heading(int level, const std::string& text);
     void text(const std::string& text);
+    // What was checked and its verdict in words ("erfüllt", or in red "nicht erfüllt").
+    void verdict(bool ok, const std::string& what);
     void table(const std::vector<double>& widths, const std::vector<std::string>& head);
     void cell(const std::string& text);
     void number(double value, int decimals = 2);

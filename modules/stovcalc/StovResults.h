@@ -32,6 +32,10 @@ struct FirePoint {
     double umin_cm = 0.0, aTable_mm = 0.0, deltaA_mm = 0.0;
     double hMin_mm = 0.0;
     bool depthOk = false;
+    // The axis distance of the bottom bars the section has, h - d (mm), and
+    // whether it reaches the one the class needs (umin).
+    double aVorh_mm = 0.0;
+    bool axisOk = false;
     bool topReinforcement = false;  // a fixed end: the tables give no axis distance for it
     bool beyondTable = false;       // the class or the utilisation lies beyond the table or curve
     std::string whyNot;             // what of the point is not computed, and why

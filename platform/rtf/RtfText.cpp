@@ -95,7 +95,9 @@ std::string EncodeText(std::string_view utf8) {
             continue;
         }
         i += length;
-        if (const unsigned char cp = ToCp1252(c)) {
+        // Latin-1 as its byte; the characters Windows-1252 puts into 0x80 to
+        // 0x9F (per mille, dashes, quotes) as Unicode, which every reader shows.
+        if (const unsigned char cp = ToCp1252(c); cp >= 0xA0) {
             AppendHexByte(out, cp);
         } else if (c > 0xFFFF) {
             const char32_t v = c - 0x10000;

@@ -7,10 +7,10 @@
 namespace rtf {
 
 // Keeps ASCII, and with it all RTF markup; a tab character becomes "\tab ".
-// A character of Windows-1252 above 127 becomes \'xx, any other character
-// \uN? (N the signed UTF-16 unit, one replacement character: the document
-// says \uc1). A byte that does not begin valid UTF-8 is taken as a
-// Windows-1252 byte.
+// A Latin-1 character above 127 becomes \'xx, any other character \uN? (N
+// the signed UTF-16 unit, one replacement character: the document says
+// \uc1), also those Windows-1252 has at 0x80 to 0x9F (per mille, dashes).
+// A byte that does not begin valid UTF-8 is taken as a Windows-1252 byte.
 std::string EncodeText(std::string_view utf8);
 
 // Plain text for RTF: backslash and braces escaped, then EncodeText.

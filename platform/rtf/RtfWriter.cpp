@@ -105,9 +105,13 @@ std::string RtfWriter::PageFrame() const {
         lines.push_back("\\fs18\\tqc\\tx4536\\tqr\\tx" + std::to_string(kTextWidth) + " {\\b " + name + "}\\tab " + title +
                         "\\tab " + version);
     const std::string project = value("@A"), position = value("@P");
-    if (!project.empty() || !position.empty())
+    if (!project.empty() && !position.empty())
         lines.push_back("\\fs18\\tqr\\tx" + std::to_string(kTextWidth) + " Projekt: " + project + "\\tab Position: " +
                         position);
+    else if (!project.empty())
+        lines.push_back("\\fs18 Projekt: " + project);
+    else if (!position.empty())
+        lines.push_back("\\fs18 Position: " + position);
     for (const char* key : {"@x", "@u", "@v", "@w", "@T"})
         if (std::string text = value(key); !text.empty()) lines.push_back("\\fs18 " + text);
     if (lines.empty()) return {};

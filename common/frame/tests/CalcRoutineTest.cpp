@@ -214,25 +214,36 @@ TEST(ReportSnapshot, PutsTheReportBackAsItWas) {
     EXPECT_EQ(files, 1u);  // no work file left beside it
 }
 
-TEST(PositionReportHeader, NamesProgramTitleVersionAndTheOneInputsText) {
+TEST(PositionReportHeader, NamesProgramTitleVersionTheOneInputsTextAndThePosition) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     QVDOM_SetString(root, "progname", "ROVA");
     QVDOM_SetString(root, "version", "7.1");
     const auto block = [](const auto& literal) { return std::string(literal, sizeof literal - 1); };
     ReportHeader h = PositionReportHeader(doc, "Titel");
-    EXPECT_EQ(h.block, block("Name=QV-ROVA\0Titel=Titel\0Version=V 7.10\0\0"));
+    EXPECT_EQ(h.block, block("Name=QV-ROVA\0Titel=Titel\0Version=V 7.10\0@P=\0\0"));
     EXPECT_EQ(h.startPage, 1);
     const QVDOMHANDLE input = QVDOM_AddChildElement(root, "input");
     QVDOM_SetString(input, "freeText", "frei");
     QVDOM_SetInt(input, "nPage", 4);
+    QVDOM_SetString(input, "posDesc", "Unterzug Achse B");
     h = PositionReportHeader(doc, "Titel");
-    EXPECT_EQ(h.block, block("Name=QV-ROVA\0Titel=Titel\0Version=V 7.10\0@T=frei\0\0"));
+    EXPECT_EQ(h.block, block("Name=QV-ROVA\0Titel=Titel\0Version=V 7.10\0@T=frei\0@P=Unterzug Achse B\0\0"));
     EXPECT_EQ(h.startPage, 4);
     // Two inputs: neither text nor page.
     QVDOM_AddChildElement(root, "input");
     h = PositionReportHeader(doc, "Titel");
     EXPECT_EQ(h.startPage, 1);
     EXPECT_EQ(h.block.find("@T="), std::string::npos);
+    EXPECT_NE(h.block.find("@P=Unterzug Achse B"), std::string::npos);
     QVDOM_CloseDoc(doc);
+}
+
+// The position line of every page: the file's name without folder and
+// extension, the description after a dash, either alone when the other is missing.
+TEST(PositionReportName, FileNameAndDescription) {
+    EXPECT_EQ(PositionReportName("/tmp/p/plattenbalken.qvx", "Unterzug Achse B"), "plattenbalken – Unterzug Achse B");
+    EXPECT_EQ(PositionReportName("/tmp/p/Pos 1.qvx", ""), "Pos 1");
+    EXPECT_EQ(PositionReportName("", "Unterzug"), "Unterzug");
+    EXPECT_EQ(PositionReportName("", ""), "");
 }

@@ -85,7 +85,7 @@ TEST(CMquerBeschreibung, TBeamAsGolden) {
     EXPECT_TRUE(MatchesGolden(log, KOSTRA_TEST_DATA "/tbeam_beschreibung.txt"));
     EXPECT_TRUE(Has(lines, "7 0 \\b Aufbeton d = 8.0 cm"));
     EXPECT_TRUE(HasPrefix(lines, "7 0 Materialkennwerte in MN/m{\\super 2}:E-Modul "));
-    EXPECT_TRUE(HasPrefix(lines, "7 0 \\b Betongüte C25/30 [\\b Beachte: {\\f2 g}{\\sub c} = 1.35 für Fertigteil !]"));
+    EXPECT_TRUE(HasPrefix(lines, "7 0 \\b Betongüte C25/30 [\\b Beachte: γ{\\sub c} = 1.35 für Fertigteil !]"));
 }
 
 TEST(CMquerBeschreibung, EdgeCases) {
@@ -94,7 +94,7 @@ TEST(CMquerBeschreibung, EdgeCases) {
     EXPECT_EQ(small.front(), "7 0 \\b Querschnittstyp: Rechteck");
     EXPECT_TRUE(Has(small, "7 0 \\b Materialkennwerte"));
     EXPECT_TRUE(Has(small, "7 0 \\b Eckpunktkoordinaten des Aussenquerschnitts"));
-    EXPECT_TRUE(Has(small, "7 0 Neigungswinkel der Druckstreben ctg {\\f2 q} = 1.20"));
+    EXPECT_TRUE(Has(small, "7 0 Neigungswinkel der Druckstreben ctg θ = 1.20"));
     EXPECT_TRUE(Has(small, "7 0 A{\\sub 0} = 0.00 cm{\\super 2} p{\\sub 0} = 0.00 cm"));
     EXPECT_TRUE(Has(small, "7 0 A = 80.0 cm{\\super 2}, I{\\sub y} = 666.7 cm{\\super 4}, I{\\sub z} = 426.7 "
                            "cm{\\super 4}"));

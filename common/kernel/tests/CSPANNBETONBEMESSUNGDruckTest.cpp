@@ -75,14 +75,13 @@ TEST(DruckeMaterialDefinition, WritesTheMaterialsBeforeAnyCheck) {
     EXPECT_EQ(r->DruckeMaterialDefinition(out), 0);
     const Lines expected = {
         "7 0  ", "7 0 \\b Definition der Materialgruppen", "11 10 1 3 1.5 1.5 1.5 1.5 1.5 1.5 1.5 1.5", "12 0",
-        "18 1", "18 Beton C30/37", "18 f{\\sub ck}", "18 f{\\sub cd}", "18 {\\f2 e}{\\sub 1}", "18 {\\f2 e}{\\sub u}",
-        "18 f{\\sub cm}", "18 f{\\sub ctm}", "18 f{\\sub ck;0.05}", "18 f{\\sub ck;0.95}",
-        "18  ", "18  ", "18 MN/m{\\super 2}", "18 MN/m{\\super 2}", "18 prom.", "18 prom.", "18 MN/m{\\super 2}",
-        "18 MN/m{\\super 2}", "18 MN/m{\\super 2}", "18 MN/m{\\super 2}",
+        "18 1", "18 Beton C30/37", "18 f{\\sub ck}", "18 f{\\sub cd}", "18 ε{\\sub c2}", "18 ε{\\sub c2u}",
+        "18 f{\\sub cm}", "18 f{\\sub ctm}", "18 f{\\sub ctk;0.05}", "18 f{\\sub ctk;0.95}",
+        "18  ", "18  ", "18 MN/m²", "18 MN/m²", "18 ‰", "18 ‰", "18 MN/m²", "18 MN/m²", "18 MN/m²", "18 MN/m²",
         "18  ", "18  ", "18 30.00", "18 20.00", "18 -2.00", "18 -3.50", "18 38.00", "18 2.90", "18 2.03", "18 3.77",
-        "18 2", "18 Stahl B500B", "18 f{\\sub yk}", "18 {\\f2 e}{\\sub s}", "18 {\\f2 e}{\\sub u}",
+        "18 2", "18 Stahl B500B", "18 f{\\sub yk}", "18 ε{\\sub yd}", "18 ε{\\sub su}",
         "18  ", "18  ", "18  ", "18  ", "18  ",
-        "18  ", "18  ", "18 MN/m{\\super 2}", "18 prom.", "18 prom.", "18  ", "18  ", "18  ", "18  ", "18  ",
+        "18  ", "18  ", "18 MN/m²", "18 ‰", "18 ‰", "18  ", "18  ", "18  ", "18  ", "18  ",
         "18  ", "18  ", "18 500.00", "18 -2.17", "18 45.00", "18  ", "18  ", "18  ", "18  ", "18  ",
         "14"};
     EXPECT_EQ(out.Lines(), expected);

@@ -220,8 +220,9 @@ TEST(ZeichneQuerschnitt, TwoHolesWithTheirOwnPolygons) {
             EXPECT_EQ(holes[k]->brush.colour, k < 2 || grau ? ColorGrey247 : ColorWhite) << k;
             EXPECT_EQ(holes[k]->points.size(), k % 2 ? 3u : 4u) << k;
         }
-        // The holes' corners carry no values: only the outline's four strains are written.
-        EXPECT_EQ(diagram.Texts().size(), 1u + 4u);
+        // The holes' corners carry no values: only the outline's two strains,
+        // each written once.
+        EXPECT_EQ(diagram.Texts(), (std::vector<std::string>{"Dehnungen in mm/m", "1.00", "-1.00"}));
     }
 }
 
@@ -242,12 +243,9 @@ TEST(GrafikDehnungen, ShadesTheTensionZone) {
     const auto zone = pic.Filled(ColorGrey244);
     ASSERT_EQ(zone.size(), 1u);
     EXPECT_EQ(Corners(*zone[0]), (Points{{174, 208}, {174, 82}, {74, 82}, {74, 208}}));
-    const std::vector<std::string> texts = pic.Texts();
-    ASSERT_EQ(texts.size(), 1u + 6u);
-    EXPECT_EQ(texts[0], "Dehnungen in mm/m");
-    EXPECT_EQ(texts[1], "6.00");
-    EXPECT_EQ(texts[2], "-2.00");
-    EXPECT_EQ(texts[5], "5.00");  // bars keep two decimals in the strain diagram
+    // Each value once, though two points share it; bars keep two decimals
+    // in the strain diagram.
+    EXPECT_EQ(pic.Texts(), (std::vector<std::string>{"Dehnungen in mm/m", "6.00", "-2.00", "5.00"}));
     // Bars get grey dots of radius 2.
     int dots = 0;
     for (const draw::Ellipse* e : pic.All<draw::Ellipse>())
@@ -260,7 +258,7 @@ TEST(GrafikDehnungen, ShadesTheTensionZone) {
     r->GrafikDehnungen(none.Dc(), kPanel, 0, nullptr, 40, 0);
     EXPECT_TRUE(none.Filled(ColorGrey244).empty());
     // Values below 0.1 in magnitude are not written.
-    EXPECT_EQ(none.Texts(), (std::vector<std::string>{"Dehnungen in mm/m", "-3.50", "-3.50"}));
+    EXPECT_EQ(none.Texts(), (std::vector<std::string>{"Dehnungen in mm/m", "-3.50"}));
 
     // A check that stored no section draws nothing.
     auto empty = std::make_unique<Record>();
@@ -295,7 +293,7 @@ TEST(GrafikSpannungen, ColourBandsByStressLevel) {
     EXPECT_EQ(fills[23], RGB(255, 40, 40));     // L = -24
     // Stresses: the bar's with no decimals.
     const std::vector<std::string> texts = pic.Texts();
-    EXPECT_EQ(texts.front(), "Spannungen in MN/m^2");
+    EXPECT_EQ(texts.front(), "Spannungen in MN/m²");
     EXPECT_EQ(texts.back(), "300");
 
     // The smallest stress lower down: red base of ((t + 19) 10) mod 256, bands upwards.
@@ -324,10 +322,11 @@ TEST(GrafikSpannungen, TensionZoneOfKindTwo) {
     const auto zone = pic.Filled(ColorGrey244);
     ASSERT_EQ(zone.size(), 1u);
     EXPECT_EQ(Corners(*zone[0]), (Points{{174, 208}, {174, 82}, {74, 82}, {74, 208}}));
-    EXPECT_EQ(pic.Texts(), (std::vector<std::string>{"Spannungen in MN/m^2", "-12.50", "-12.50"}));
+    EXPECT_EQ(pic.Texts(), (std::vector<std::string>{"Spannungen in MN/m²", "-12.50"}));
 }
 
-// The work area follows the slot: 4 outline points and 96 bars.
+// The work area follows the slot: 4 outline points and 96 bars; the one
+// value is written once for the outline and once for the bars.
 TEST(GrafikSpannungen, WorkAreaHoldsEveryPointOfTheSlot) {
     auto r = std::make_unique<Record>();
     Slot s;
@@ -338,7 +337,7 @@ TEST(GrafikSpannungen, WorkAreaHoldsEveryPointOfTheSlot) {
     Picture pic;
     r->GrafikSpannungen(pic.Dc(), kPanel, 0, 2, 40, 0);
     EXPECT_EQ(r->m_Dia.m_int.size(), 100u);
-    EXPECT_EQ(pic.Texts().size(), 1u + 100u);
+    EXPECT_EQ(pic.Texts(), (std::vector<std::string>{"Spannungen in MN/m²", "2.00", "2"}));
 }
 
 TEST(SchneidePolygon, KeepsThePartWhereTheWeightIsNotNegative) {
@@ -366,7 +365,7 @@ TEST(SchneidePolygon, KeepsThePartWhereTheWeightIsNotNegative) {
 
 // An outline of 1500 points whose weight changes sign at every point: the
 // cut gives up to twice as many points, and the polygon and the labels of
-// every point reach the context whole.
+// all points reach the context whole.
 TEST(SchneidePolygon, LongOutlinesReachTheContextWhole) {
     constexpr int n = 1500;
     std::vector<double> u(n), z(n), w(n);
@@ -387,7 +386,8 @@ TEST(SchneidePolygon, LongOutlinesReachTheContextWhole) {
     r->DiagrammBeschriftung(pic.Dc(), n, 124, 124, 124, 160.0, u.data(), z.data(), w.data(), types.data(), 0, 0, 0);
     ASSERT_EQ(pic.All<draw::Polygon>().size(), 1u);
     EXPECT_EQ(pic.All<draw::Polygon>()[0]->points.size(), static_cast<std::size_t>(m));
-    EXPECT_EQ(pic.Texts().size(), static_cast<std::size_t>(n));
+    // The points' two values, each written once.
+    EXPECT_EQ(pic.Texts(), (std::vector<std::string>{"1.00", "-1.00"}));
 }
 
 TEST(HoleGruppeKopie, FirstIndexOfAGroupOfThatType) {
@@ -452,4 +452,61 @@ TEST(CSPANNBETONBEMESSUNGGrafik, TBeamDrawingsAsGolden) {
         EXPECT_TRUE(draw::WriteSvg(out, PicturePath(std::string(d.name) + ".svg")));
     }
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
+}
+
+namespace {
+
+// The boxes of the texts drawn, from their recorded primitives.
+std::vector<draw::Box> TextBoxes(const Picture& pic) {
+    std::vector<draw::Box> out;
+    for (const draw::Text* t : pic.All<draw::Text>()) {
+        const std::vector<draw::Point> c = draw::TextCorners(*t);
+        draw::Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+        for (const draw::Point& p : c) {
+            b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
+            b.top = std::min(b.top, p.y), b.bottom = std::max(b.bottom, p.y);
+        }
+        out.push_back(b);
+    }
+    return out;
+}
+
+}  // namespace
+
+// Crowded labels: ten bars in a row 1 cm apart with ten different stresses,
+// and the outline's corners. No two labels overlap, each stays inside the
+// panel, and the labels are a 22nd of the panel high (248 / 22 = 11 units).
+TEST(GrafikSpannungen, LabelsNeitherOverlapNorLeaveThePicture) {
+    auto r = std::make_unique<Record>();
+    Slot s;
+    for (int i = 0; i < 10; ++i) s.bars.emplace_back(-0.05 + 0.01 * i, -0.05);
+    s.eps = {2.0, -2.0, -2.0, 2.0};
+    s.sig = {0.0, -12.5, -13.25, 0.0};
+    for (int i = 0; i < 10; ++i) {
+        s.eps.push_back(1.5);
+        s.sig.push_back(201.0 + 3.0 * i);
+    }
+    Fill(*r, s);
+    for (int art : {1, 2}) {
+        SCOPED_TRACE(art);
+        Picture pic;
+        r->GrafikSpannungen(pic.Dc(), kPanel, 0, art, 40, 0);
+        const std::vector<draw::Box> boxes = TextBoxes(pic);
+        ASSERT_GE(boxes.size(), 4u);  // the title, both concrete values and some bars
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].left, kPanel.left) << i;
+            EXPECT_LE(boxes[i].right, kPanel.right) << i;
+            EXPECT_GE(boxes[i].top, kPanel.top) << i;
+            EXPECT_LE(boxes[i].bottom, kPanel.bottom) << i;
+            for (std::size_t k = i + 1; k < boxes.size(); ++k) {
+                const bool getrennt = boxes[i].right <= boxes[k].left || boxes[k].right <= boxes[i].left ||
+                                      boxes[i].bottom <= boxes[k].top || boxes[k].bottom <= boxes[i].top;
+                EXPECT_TRUE(getrennt) << i << " and " << k;
+            }
+        }
+        for (const draw::Box& b : boxes) EXPECT_NEAR(b.Height(), 11.0, 0.5);
+        const std::vector<std::string> texts = pic.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "-12.50"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "-13.25"), texts.end());
+    }
 }

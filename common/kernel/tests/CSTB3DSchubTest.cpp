@@ -512,15 +512,15 @@ TEST(CSTB3DSchub, BeamsWithoutTorsionGetTheMinimumStirrupsOfTheirWeb) {
 
 TEST(CSTB3DSchub, MinimumStirrupsTakeTheWebNotAFlangeTheNeutralAxisCrosses) {
     // A section 1.00 m wide at its neutral axis, as a T-beam whose axis lies
-    // in the flange: the shear checks take the axis length, the minimum
-    // stirrups the web the caller gave (EC2 9.2.2 (5) eq. 9.4). C30/37, B500,
+    // in the flange: the shear checks and the minimum stirrups take the web
+    // the caller gave (EC2 6.2.1 (b_w), 9.2.2 (5) eq. 9.4). C30/37, B500,
     // V_Ed = 20 kN: 0.08 sqrt(30) / 500 * 0.30 m = 2.629 cm²/m with a web of
-    // 0.30 m; without one the axis length: 0.08 sqrt(30) / 500 * 1.00 m =
-    // 8.764 cm²/m.
+    // 0.30 m; without one the section is 1.00 m wide all through its tension
+    // zone: 0.08 sqrt(30) / 500 * 1.00 m = 8.764 cm²/m.
     struct Fall {
-        double steg, aswmin;
+        double steg, bw, aswmin;
     };
-    for (const Fall& f : {Fall{0.30, 2.629}, Fall{0.0, 8.764}}) {
+    for (const Fall& f : {Fall{0.30, 0.30, 2.629}, Fall{0.0, 1.0, 8.764}}) {
         SCOPED_TRACE(f.steg);
         Balken s(100, 50, 13.5, 5, 0.5, 5);
         s.Dehnung(-3.5, 5.0);
@@ -535,9 +535,101 @@ TEST(CSTB3DSchub, MinimumStirrupsTakeTheWebNotAFlangeTheNeutralAxisCrosses) {
         r.m_last[2] = 20;
         r.m_last[4] = 50;
         ASSERT_EQ(r.SchubEC2(), 0);
-        EXPECT_NEAR(r.m_bw, 1.0, 1e-9);  // V_Rd,c over the axis length
+        EXPECT_NEAR(r.m_bw, f.bw, 1e-9);
+        EXPECT_EQ(r.m_bwArt, f.steg > 0 ? CSTB3D::kBreiteSteg : CSTB3D::kBreiteZugzone);
         EXPECT_NEAR(r.m_schuberg[27], f.aswmin, 5e-4);
     }
+}
+
+namespace {
+
+// The T-beam of the module's example: flange 100 x 20 cm on a web 30 x 50
+// cm, h = 70 cm, C30/37, B500B, 4 bars of 4.9075 cm² (19.63 cm²) 4.75 cm
+// above the bottom; bottom edge at z = 0, top at z = -70 cm. The plane
+// -3.5 / +20 per mille puts the zero line in the flange (10.4 cm deep), so
+// the line is 1.00 m long while the web is 0.30 m.
+struct TBalken {
+    Querschnitt q;
+    TBalken(int norm, double steg) {
+        q.Polygon({{-15, 0}, {-15, -50}, {-50, -50}, {-50, -70}, {50, -70}, {50, -50}, {15, -50}, {15, 0}});
+        for (double y : {-10.25, -3.42, 3.42, 10.25}) q.Stab(y, -4.75, 4.9075);
+        CSTB3D& r = q.rec;
+        r.m_ky = 0.0;
+        r.m_kz = 23.5 / 0.70;
+        r.m_eps0 = 20.0;
+        r.m_eps1b = -3.5;
+        r.m_eps2b = 20.0;
+        r.Spannungen(r.m_eps0, r.m_eps2b);
+        r.Nullinie(r.m_b0, r.m_azug);
+        r.m_Norm = norm;
+        r.SetzeKlasse(HoleBetonIndex(norm, "C30/37"), steg);
+        r.m_istahl = HoleStahlIndex(norm, norm == 1 ? "BSt 500 SB" : "B500B");
+        r.m_ischub1 = 1;
+        r.m_au = 4.75;
+        r.m_ao = 4.75;
+        r.m_cu = r.m_co = 3.5;
+        r.m_resultante[6] = 0.63;
+        r.m_last[2] = 230;
+        r.m_last[4] = 420;
+    }
+};
+
+}  // namespace
+
+TEST(CSTB3DSchub, FlangedBeamResistsOverItsWeb) {
+    // EC2 6.2.2 (1) eq. 6.2a with b_w = 0.30 m, d = 0.70 - 0.0475 = 0.6525 m:
+    // k = 1 + sqrt(0.2 / 0.6525) = 1.5536, rho_l = 19.63 / (30 * 65.25) =
+    // 0.010028, V_Rd,c = 0.18 / 1.5 * 1.5536 * (100 * 0.010028 * 30)^(1/3) *
+    // 0.30 * 0.6525 = 0.12 * 1.5536 * 3.1098 * 0.19575 = 0.11349 MN (the
+    // kernel's exponent is 0.3333: 30.084^0.3333 = 3.1098).
+    // EC2 6.2.3 (3) eq. 6.9: z = 0.9 d = 0.58725 m, nu_1 = 0.6 (1 - 30 /
+    // 250) = 0.528, cot theta = 2.5: V_Rd,max = 0.528 * 20 * 0.30 * 0.58725 /
+    // 2.9 = 0.64152 MN. Over the zero line's 1.00 m they would read 253.3 and
+    // 2138.4 kN, and 230 kN would seem to need no stirrups.
+    // DIN 1045-1 10.3.3 eq. 70: V_Rd,ct = 0.10 * 1.5536 * 3.1098 * 0.19575 =
+    // 0.09458 MN. The same whether the caller gives the web or not: the
+    // smallest width across the tension zone is the web's.
+    struct Fall {
+        int norm;
+        double steg;
+        double vrdc, vrdmax;  // kN, 0 = not compared
+    };
+    const Fall faelle[] = {
+        {2, 0.30, 113.49, 641.52}, {2, 0.0, 113.49, 641.52}, {12, 0.0, 113.49, 641.52},
+        {1, 0.30, 94.58, 0},       {1, 0.0, 94.58, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.norm) + (f.steg > 0 ? ", web given" : ", no web given"));
+        TBalken t(f.norm, f.steg);
+        CSTB3D& r = t.q.rec;
+        ASSERT_EQ(f.norm == 1 ? r.Schub1045N() : f.norm == 2 ? r.SchubEC2() : r.SchubEC2NA12(), 0);
+        EXPECT_NEAR(r.m_bw, 0.30, 1e-6);
+        EXPECT_EQ(r.m_bwArt, f.steg > 0 ? CSTB3D::kBreiteSteg : CSTB3D::kBreiteZugzone);
+        EXPECT_NEAR(r.m_schuberg[5], f.vrdc, 0.01);
+        if (f.vrdmax > 0) EXPECT_NEAR(r.m_schuberg[7], f.vrdmax, 0.01);
+        // V_Ed = 230 kN exceeds V_Rd,c: shear reinforcement is needed.
+        EXPECT_GE(r.m_schuberg[0], 1.0);
+    }
+}
+
+TEST(CSTB3DSchub, SiaAndDin1045TakeTheWebToo) {
+    // SIA 262:2003 (37): V_Rd = k_d tau_cd d b_w; DIN 1045 17.5.3: tau_0 =
+    // Q / (b0 z). Neither divides by the 1.00 m of the zero line in the
+    // flange: both take 0.30 m.
+    TBalken sia(3, 0.0);
+    sia.q.rec.m_bw = 0.0;
+    ASSERT_EQ(sia.q.rec.SchubSIA(), 0);
+    EXPECT_NEAR(sia.q.rec.m_bw, 0.30, 1e-6);
+    EXPECT_EQ(sia.q.rec.m_bwArt, CSTB3D::kBreiteZugzone);
+
+    TBalken din(0, 0.0);
+    CSTB3D& r = din.q.rec;
+    r.m_ibeton = 1;
+    r.m_istahl = HoleStahlIndex(0, "BSt 500 S");
+    r.m_resultante[6] = 0.6;
+    ASSERT_EQ(r.Schub1045(), 0);
+    // tau_0 = 0.230 / (0.30 * 0.60) = 1.2778 MN/m² (zone 2 of grade index 1).
+    EXPECT_NEAR(r.m_schuberg[1], 0.230 / (0.30 * 0.60), 1e-6);
 }
 
 TEST(CSTB3DSchub, MinimumResistanceBetweenTheDepthLimitsOfKappa1) {

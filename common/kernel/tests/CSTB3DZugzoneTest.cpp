@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "CSTB3DBalken.h"
 #include "kernel/CSTB3D.h"
@@ -151,4 +152,110 @@ TEST(CSTB3DZugzone, ErrorLinesGoToTheLogOnlyWhenOneIsOpen) {
     ASSERT_NE(std::fgets(zeile, sizeof zeile, log), nullptr);
     EXPECT_EQ(std::string(zeile), "FEHLER:  b0 = 0\n");
     std::fclose(log);
+}
+
+namespace {
+
+// The plane eps = eps0 + ky y + kz z (per mille, y and z in m) on a section,
+// with the point strains and stresses it gives.
+void Ebene(CSTB3D& r, double eps0, double ky, double kz) {
+    r.m_eps0 = eps0;
+    r.m_ky = ky;
+    r.m_kz = kz;
+    r.m_eps2b = 10.0;
+    r.Spannungen(r.m_eps0, r.m_eps2b);
+    r.Nullinie(r.m_b0, r.m_azug);
+}
+
+// Corners j = 0 ... 19 of the twenty-sided circle of the section outlines:
+// y = -r sin(j pi / 10), z = r cos(j pi / 10) (cm).
+std::vector<Punkt> Zwanzigeck(double r) {
+    std::vector<Punkt> p;
+    for (int j = 0; j < 20; ++j) p.push_back({-r * std::sin(j * kPi / 10), r * std::cos(j * kPi / 10)});
+    return p;
+}
+
+}  // namespace
+
+TEST(CSTB3DZugzone, SmallestWidthAcrossTheTensionZone) {
+    // The width of the concrete along the zero line, smallest between the
+    // zero line and the resultant of the tensioned bars (EC2 6.2.1 (b_w),
+    // DIN 1045-1 10.3). Sections placed as the design driver places them,
+    // bottom edge at z = 0, top at z = -h; eps = eps_u + (eps_u - eps_o) z / h.
+    struct Fall {
+        const char* was;
+        std::vector<Punkt> umriss;
+        std::vector<Punkt> staebe;  // 4.9 cm² each
+        double eps0, kz;            // per mille, per mille per m
+        double breite_cm;           // hand value
+        double nullinie_cm;         // length of the zero line (the former width)
+    };
+    // T-beam: flange 100 x 20 on top (z = -70 ... -50), web 30 wide; bars
+    // 4.75 cm above the bottom. -3.5 / +20 per mille puts the zero line
+    // 3.5 / 23.5 * 70 = 10.4 cm below the top, in the flange: the tension
+    // zone runs from there through the web to the bars, smallest 30 cm.
+    const std::vector<Punkt> tBalken = {{-15, 0},   {-15, -50}, {-50, -50}, {-50, -70},
+                                        {50, -70},  {50, -50},  {15, -50},  {15, 0}};
+    // Inverted T: flange 100 x 20 at the bottom (z = -20 ... 0), in tension
+    // under sagging with the bars in it; -3.5 / +10 per mille: zero line
+    // 3.5 / 13.5 * 70 = 18.1 cm below the top, in the web: smallest 30 cm.
+    const std::vector<Punkt> tUmgekehrt = {{-50, 0},  {-50, -20}, {-15, -20}, {-15, -70},
+                                           {15, -70}, {15, -20},  {50, -20},  {50, 0}};
+    const std::vector<Punkt> unten = {{-10.25, -4.75}, {-3.42, -4.75}, {3.42, -4.75}, {10.25, -4.75}};
+    // Circle r = 25 cm as twenty corners about z = 0, zero line through the
+    // centre (eps = 10 z/m, tension at z > 0), 8 bars on r = 20 cm at 45°
+    // steps: those at z = 14.14, 20, 14.14 pull, their resultant lies at
+    // z = (2 * 14.142 + 20) / 3 = 16.095 cm. There the polygon's edge from
+    // corner 2 (z = 25 cos 36° = 20.225, half-width 25 sin 36° = 14.695) to
+    // corner 3 (z = 14.695, half-width 20.225) gives the half-width
+    // 20.225 - (16.095 - 14.695) = 18.825: b = 37.65 cm; wider towards the
+    // zero line (50 cm there).
+    const double s = 20 / std::sqrt(2.0);
+    const std::vector<Punkt> ring = {{20, 0}, {s, s}, {0, 20}, {-s, s}, {-20, 0}, {-s, -s}, {0, -20}, {s, -s}};
+    const Fall faelle[] = {
+        {"T-beam, zero line in the flange", tBalken, unten, 20.0, (20.0 + 3.5) / 0.70, 30.0, 100.0},
+        {"inverted T, flange in tension", tUmgekehrt, unten, 10.0, (10.0 + 3.5) / 0.70, 30.0, 30.0},
+        {"rectangle 30 x 60", Rechteck(30, 60, 0, -30), {{0, -4}}, 3.0, 5.0 / 0.60, 30.0, 30.0},
+        {"circle", Zwanzigeck(25), ring, 0.0, 10.0, 37.650, 50.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Querschnitt q;
+        q.Polygon(f.umriss);
+        for (const Punkt& s : f.staebe) q.Stab(s.y, s.z, 4.9);
+        Ebene(q.rec, f.eps0, 0.0, f.kz);
+        EXPECT_NEAR(q.rec.m_b0, f.nullinie_cm / 100, 1e-9);
+        EXPECT_NEAR(q.rec.KleinsteBreiteZugzone(), f.breite_cm / 100, 5e-5);
+    }
+}
+
+TEST(CSTB3DZugzone, NoTensionZoneHasNoWidth) {
+    // A plane that leaves the concrete all compressed or all in tension, or
+    // no plane at all, crosses no zero line through the concrete.
+    struct Fall {
+        const char* was;
+        double eps0, kz;
+    };
+    for (const Fall& f : {Fall{"compressed", -1.0, 1.0}, Fall{"in tension", 3.0, 1.0}, Fall{"no plane", 0.0, 0.0}}) {
+        SCOPED_TRACE(f.was);
+        Querschnitt q;
+        q.Polygon(Rechteck(30, 60, 0, -30));
+        q.Stab(0, -4, 4.9);
+        Ebene(q.rec, f.eps0, 0.0, f.kz);
+        EXPECT_EQ(q.rec.KleinsteBreiteZugzone(), 0.0);
+    }
+}
+
+TEST(CSTB3DZugzone, WidthAlongASkewZeroLine) {
+    // A 40 x 40 cm square under bending about its diagonal: eps = 10 (y + z)
+    // (y, z in m, centre at 0) puts the zero line on the diagonal y = -z. A
+    // bar of 4.9 cm² at (15, 15) cm pulls: its level lies 15 sqrt(2) = 21.21
+    // cm from the diagonal, where the line across the square is 2 * (20
+    // sqrt(2) - 21.21) = 14.14 cm long; the diagonal itself is 56.57 cm.
+    Querschnitt q;
+    q.Polygon(Rechteck(40, 40));
+    q.Stab(15, 15, 4.9);
+    Ebene(q.rec, 0.0, 10.0, 10.0);
+    EXPECT_NEAR(q.rec.m_b0, 0.5657, 5e-5);
+    EXPECT_NEAR(q.rec.KleinsteBreiteZugzone(), 0.1414, 5e-5);
 }

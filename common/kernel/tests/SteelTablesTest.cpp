@@ -159,13 +159,13 @@ TEST(SteelTables, ReportLines) {
     RtfConnectionLine(b, true, out);
     EXPECT_EQ(out.Lines(),
               (std::vector<std::string>{
-                  "7 0 Beton: C30/37 mit {\\f2 b}{\\sub R} = 3.0 kN/cm{\\super 2}  {\\f2 g}{\\sub B} = 1.50 {\\f2 Þ} zul "
-                  "{\\f2 s}{\\sub B} = 2.00 kN/cm{\\super 2}",
-                  "7 0 Stahl: S235 mit f{\\sub yk} = 23.5 kN/cm{\\super 2}  {\\f2 g}{\\sub M} = 1.10  {\\f2 Þ} "
+                  "7 0 Beton: C30/37 mit β{\\sub R} = 3.0 kN/cm{\\super 2}  γ{\\sub B} = 1.50 ⇒ zul "
+                  "σ{\\sub B} = 2.00 kN/cm{\\super 2}",
+                  "7 0 Stahl: S235 mit f{\\sub yk} = 23.5 kN/cm{\\super 2}  γ{\\sub M} = 1.10  ⇒ "
                   "f{\\sub yd} = 21.4 kN/cm{\\super 2}",
-                  "7 0 Verbindung: M20 GV,10.9 {\\f2 D}d = 5.0 mm ; F{\\sub V} = 160.0 kN  D = 20 mm Z{\\sub Rd} = "
+                  "7 0 Verbindung: M20 GV,10.9 Δd = 5.0 mm ; F{\\sub V} = 160.0 kN  D = 20 mm Z{\\sub Rd} = "
                   "178.2 kN",
-                  "7 0 Verbindung: M20 SL,8.8 {\\f2 D}d = 5.0 mm ; mit D = 20 mm Z{\\sub Rd} = 142.5 kN",
+                  "7 0 Verbindung: M20 SL,8.8 Δd = 5.0 mm ; mit D = 20 mm Z{\\sub Rd} = 142.5 kN",
                   "7 0 Anker: M24  mit Z{\\sub Rd} = 68.7 kN",
               }));
 }

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "PictureFolder.h"
 #include "TempDir.h"
 #include "frame/CCalcDLL.h"
 #include "frame/CProgDB.h"
 #include "qvdom/qvdom.h"
 
+using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
 namespace fs = std::filesystem;
@@ -158,6 +160,21 @@ TEST_P(BralExamples, CalculatedThroughTheRecordsLibrary) {
     EXPECT_EQ(status, 0) << log;
     const std::string name = fs::path(report).stem().string();
     EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
+
+    // The pages as pictures for review; the symbols that once stood as
+    // ASCII ("gamma_c", "theta"), the position and the verdicts show.
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
+        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
+    EXPECT_EQ(status, 0);
+    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
+    ASSERT_EQ(status, 0);
+    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    for (const std::string& t :
+         std::vector<std::string>{"γ_c", "θ", "σ", "Position: " + name, "Druckstrebe: F = ", ": erfüllt"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    for (const char* t : {"gamma", "theta", "sigma"}) EXPECT_EQ(text.find(t), std::string::npos) << t;
 }
 
 // The host on the example: "kostra calc" through the corbel module's

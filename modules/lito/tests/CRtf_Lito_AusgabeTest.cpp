@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Golden.h"
 #include "LitoTestPositions.h"
 #include "LitoRecordingRtfOutput.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
+#include "lito/CLitoData.h"
+#include "lito/CRtf_Lito_Ausgabe.h"
 #include "lito/LitoCalc.h"
 #include "system/CLogFile.h"
 #include "win/msgbox.h"
@@ -94,7 +97,7 @@ TEST_F(CRtfLitoAusgabe, AllSwitchesOffLeaveOnlyTheHeader) {
     calculate(p, out);
     EXPECT_EQ(out.Dump(),
               "26 ausgabe.rtf\n"
-              "1 '' 0 0 1 Name=QV-LITO|Titel=Weisse Wanne (Bodenplatte)|Version=V 2.00|@T=||\n"
+              "1 '' 0 0 1 Name=QV-LITO|Titel=Weisse Wanne (Bodenplatte)|Version=V 2.00|@T=|@P=pos||\n"
               "2 0\n");
 }
 
@@ -154,8 +157,8 @@ TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {
          {"7 0 f{\\sub cteff}\t= 0.10*f{\\sub ctm}"},
          {}},
         {"the crack width with two decimals", slab({}),
-         {"7 0 Für den Rechenwert der Rissbreite gilt: wk = 0.20 mm = s{\\sub r,max}*({\\f2 e}{\\sub sm} - "
-          "{\\f2 e}{\\sub cm})"},
+         {"7 0 Für den Rechenwert der Rissbreite gilt: wk = 0.20 mm = s{\\sub r,max}*(ε{\\sub sm} - "
+          "ε{\\sub cm})"},
          {}},
         {"class 2 leaves the water level empty", slab({{"AnfKlasse", 2}, {"HoeheWasser", 3}}),
          {"18 \\ql WU-Bauteil bei Bodenfeuchte, Feuchtstellen nicht zulässig (2A)"},
@@ -173,13 +176,13 @@ TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {
          {}},
         {"no load: hydration only", slab({{"Eigengewicht", 0}}),
          {"7 0 Bemessung erfolgt nur für Hydratationszwang. Keine Lasten vorhanden."},
-         {"7 0 Rissnormalkraft\tF{\\ cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 97.50 kN/m"}},
+         {"7 0 Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 97.50 kN/m"}},
         {"contact pressure", slab({{"LastTyp", 1}, {"Press", 40}}),
          {"18 Bodenpressung", "16 @2 40",
-          "7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L/2.0*(\\f2 s) = 400.00 kN/m"},
+          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(σ) = 400.00 kN/m"},
          {}},
         {"loads g and p with a fixed point", slab({{"LastG", 5}, {"LastP", 10}, {"FestPunktID", 1}}),
-         {"7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L*(25.0*h+G+P) = 450.00 kN/m", "16 @2 5",
+         {"7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L*(25.0*h+G+P) = 450.00 kN/m", "16 @2 5",
           "18 veränderlich additiv"},
          {}},
     };
@@ -214,11 +217,11 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
     LitoRecordingRtfOutput out;
     calculate(slab, out);
     for (const std::string line :
-         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\f2 \\sub m},F{\\sub Boden})+{\\f2 D}F{\\sub M},Fmin) "
+         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\sub μ},F{\\sub Boden})+ΔF{\\sub M},Fmin) "
           "= max(32.47+90.38, 171.68) = 171.68 kN/m, mit:",
-          "7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L/2.0*(25.0*h+G+P) = 300.00 kN/m",
+          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(25.0*h+G+P) = 300.00 kN/m",
           "7 0 Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F/A{\\sub b}) = 36.50 kNm/m",
-          "7 0 Biegeanteil {\\f2 D}F{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = 90.38 kN/m",
+          "7 0 Biegeanteil ΔF{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = 90.38 kN/m",
           "7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub ctm}*A{\\sub ct} = 0.4*0.74*2900*0.200 = "
           "171.68 kN/m",
           "18 1.00"})
@@ -230,9 +233,9 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
     LitoRecordingRtfOutput c;
     calculate(central, c);
     for (const std::string line :
-         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\f2 \\sub m},Fmin) = max(37.50, 124.80) = 124.80 kN/m, mit:",
-          "7 0 Resultierende Zugkraft F{\\f2 \\sub m}\t\t= {\\f2 m}*L/2.0*(25.0*h)/2 = 37.50 kN/m",
-          "7 0 Rissnormalkraft\tF{\\ cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 169.00 kN/m",
+         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(37.50, 124.80) = 124.80 kN/m, mit:",
+          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(25.0*h)/2 = 37.50 kN/m",
+          "7 0 Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 169.00 kN/m",
           "7 0 Die Mindestbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.",
           "7 0 \\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"})
         EXPECT_TRUE(has(c, line)) << line << "\n" << c.Dump();
@@ -297,8 +300,51 @@ TEST_F(CRtfLitoAusgabe, LongFreeTextAndPathAreKeptWhole) {
     LitoRecordingRtfOutput out;
     ASSERT_EQ(LitoCalcPosition(doc, 1, &out), 1);
     QVDOM_CloseDoc(doc);
-    EXPECT_EQ(out.Lines()[1], "1 '' 0 0 7 Name=QV-LITO|Titel=Weisse Wanne (Bodenplatte)|Version=V 2.00|@T=" + freeText + "||");
+    EXPECT_EQ(out.Lines()[1], "1 '' 0 0 7 Name=QV-LITO|Titel=Weisse Wanne (Bodenplatte)|Version=V 2.00|@T=" + freeText +
+                                  "|@P=Position mit langem Namen||");
     const std::string report = ReadFileBytes(folder + "/Position mit langem Namen.rtf");
     EXPECT_NE(report.find(freeText), std::string::npos);
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
+}
+
+// The design section ends with what the check demands beside what the
+// section holds, and the verdict in words: the reinforcement required
+// against the reinforcement chosen, the crack width computed against the
+// crack width allowed.
+TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
+    struct Fall {
+        const char* was;
+        double erfAs, vorhAs, wk, zulwk;
+        std::vector<std::string> zeilen;
+    };
+    const Fall faelle[] = {
+        {"both hold", 12.74, 12.83, 0.19, 0.20,
+         {"7 0 erf. A{\\sub s} = 12.74 cm²/m ≤ vorh. A{\\sub s} = 12.83 cm²/m: erfüllt",
+          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", "7 0 \\b Nachweis erfüllt"}},
+        {"too little steel", 14.0, 12.83, 0.19, 0.20,
+         {"7 0 \\cf6 erf. A{\\sub s} = 14.00 cm²/m > vorh. A{\\sub s} = 12.83 cm²/m: nicht erfüllt",
+          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", "7 0 \\cf6 \\b Nachweis nicht erfüllt"}},
+        {"cracks too wide", 12.74, 12.83, 0.25, 0.20,
+         {"7 0 erf. A{\\sub s} = 12.74 cm²/m ≤ vorh. A{\\sub s} = 12.83 cm²/m: erfüllt",
+          "7 0 \\cf6 w{\\sub k,rechn.} = 0.25 mm > w{\\sub k,zul.} = 0.20 mm: nicht erfüllt",
+          "7 0 \\cf6 \\b Nachweis nicht erfüllt"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CLitoData data;
+        CRissBem& r = data.m_rissBem;
+        r.num_As = r.num_wk = 1;
+        r.num_GrenzD = r.num_Rissabstand = 0;
+        r.erfAs = f.erfAs, r.vorhAs = f.vorhAs, r.vorhRiss = f.wk;
+        r.zulwk = f.zulwk;
+        RecordingRtfOutput out;
+        CRtf_Lito_Ausgabe report;
+        report.m_pData = &data;
+        report.m_pOutput = &out;
+        report.WriteDesign();
+        const std::vector<std::string>& lines = out.Lines();
+        ASSERT_GE(lines.size(), f.zeilen.size());
+        EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(f.zeilen.size()), lines.end()),
+                  f.zeilen);
+    }
 }

@@ -1,7 +1,8 @@
 // The host on the module's two examples: "kostra calc" calculates each, its
 // results agree with the independent evaluator, the report is the one whose
 // calls the golden logs pin (the same bytes as the golden report), and
-// LibreOffice reads it.
+// LibreOffice reads it, its symbols and verdict shown, its pages kept as
+// pictures.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,13 +11,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Golden.h"
 #include "LitoEvaluator.h"
+#include "PictureFolder.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::MatchesGolden;
+using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
 
@@ -49,12 +53,18 @@ lito_eval::Result expected(const std::string& name) {
     return lito_eval::EvaluateWall(w, m);
 }
 
-class LitoExamples : public ::testing::TestWithParam<const char*> {};
+struct Example {
+    const char* name;
+    // Texts the pages show once LibreOffice has read the report.
+    std::vector<std::string> texts;
+};
+
+class LitoExamples : public ::testing::TestWithParam<Example> {};
 
 }  // namespace
 
 TEST_P(LitoExamples, HostCalculatesTheExample) {
-    const std::string name = GetParam();
+    const std::string name = GetParam().name;
     TempDir dir;
     const std::string pos = dir.file(name + ".qvx");
     std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/" + name + ".qvx", pos);
@@ -91,6 +101,23 @@ TEST_P(LitoExamples, HostCalculatesTheExample) {
                                 &status);
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
+
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
+        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
+    EXPECT_EQ(status, 0);
+    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
+    ASSERT_EQ(status, 0);
+    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    for (const std::string& t : GetParam().texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, LitoExamples, ::testing::Values("bodenplatte", "wand"));
+INSTANTIATE_TEST_SUITE_P(Examples, LitoExamples,
+                         ::testing::Values(Example{"bodenplatte",
+                                                   {"μ", "ε", "σ", "γ", "Position: bodenplatte – Bodenplatte Tiefgarage",
+                                                    "DIN 1045-1:2008", "Nachweis erfüllt"}},
+                                           Example{"wand",
+                                                   {"Δ", "σ", "ε", "Position: wand – Aussenwand Achse 1",
+                                                    "DIN 1045-1:2008", "Nachweis erfüllt"}}),
+                         [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });

@@ -178,7 +178,7 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
     setUp(face.m_record, p);
     Reported f(face);
     ASSERT_EQ(f.result, 1);
-    EXPECT_EQ(paragraphs(f.out, "Nachweis am Stützenanschnitt: u{\\sub 0} = 0.80 m {\\f2 Þ} v{\\sub Ed,0} = 4168.75 "
+    EXPECT_EQ(paragraphs(f.out, "Nachweis am Stützenanschnitt: u{\\sub 0} = 0.80 m ⇒ v{\\sub Ed,0} = 4168.75 "
                                 "kN/m² > v{\\sub Rd,max} = 3680.00 kN/m² - nicht erfüllt"),
               1);
     EXPECT_EQ(paragraphs(f.out, "\\b **** Grenztragfähigkeit am Stützenanschnitt überschritten, da v{\\sub Ed,0} = "
@@ -186,6 +186,11 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
               1);
     EXPECT_EQ(paragraphs(f.out, "keine Schubbewehrung"), 0);
     EXPECT_EQ(paragraphs(f.out, "Schubbewehrung erforderlich"), 0);
+    // The closing verdict sets the face beside the perimeter and fails in words,
+    // though the control perimeter alone would pass (729.77 < 744.56 kN/m²).
+    EXPECT_EQ(paragraphs(f.out, "Stützenanschnitt: v{\\sub Ed,0} = 4168.75 kN/m² > v{\\sub Rd,max} = 3680.00 kN/m²"), 1);
+    EXPECT_EQ(paragraphs(f.out, "\\cf6 \\b Durchstanznachweis nicht erfüllt"), 1);
+    EXPECT_EQ(paragraphs(f.out, "\\b Durchstanznachweis erfüllt"), 0);
     EXPECT_EQ(paragraphs(f.out, "A{\\sub Sw} = 0.00"), 0);
     EXPECT_EQ(paragraphs(f.out, "Umfang = 0.00 m"), 0);
 
@@ -204,7 +209,7 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
     e.V = 670;
     setUp(ok.m_record, e);
     Reported h(ok);
-    EXPECT_EQ(paragraphs(h.out, "v{\\sub Ed,0} = 5211.11 kN/m² <= v{\\sub Rd,max} = 5280.00 kN/m² - erfüllt"), 1);
+    EXPECT_EQ(paragraphs(h.out, "v{\\sub Ed,0} = 5211.11 kN/m² ≤ v{\\sub Rd,max} = 5280.00 kN/m² - erfüllt"), 1);
     EXPECT_EQ(paragraphs(h.out, "Schubbewehrung erforderlich"), 1);
 
     // Raising the bars alone (kind 0) is not enough: stated as such, with the
@@ -431,7 +436,7 @@ TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
     Reported rep(din);
     EXPECT_NEAR(din.m_record.kappa2, 0.597063, 1e-6);
     EXPECT_NEAR(din.m_record.vRdmax * 10, 1.074714, 1e-6);
-    EXPECT_EQ(paragraphs(rep.out, " , {\\f2 k}{\\sub 2} = 0.60 {\\f2 Þ} {\\f2 t}{\\sub 2} = 1.07 MN/m{\\super 2}"), 1);
+    EXPECT_EQ(paragraphs(rep.out, " , κ{\\sub 2} = 0.60 ⇒ τ{\\sub 2} = 1.07 MN/m{\\super 2}"), 1);
 }
 
 // DIN 1045 22.5.1 edge and corner columns: a sector of 216 and 108 degrees of the

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Golden.h"
 #include "PexaTestSupport.h"
@@ -154,16 +155,20 @@ TEST(PexaReport, HeaderPageAndFreeText) {
     const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
     QVDOM_SetInt(input, "nPage", 7);
     QVDOM_SetString(input, "freeText", "");
+    QVDOM_SetString(input, "posDesc", "Innenstütze B3");
     RecordingRtfOutput out;
     ASSERT_EQ(PexaCalcPosition(doc, 1, &out), 1);
     EXPECT_EQ(out.Lines()[0], "22");
     EXPECT_EQ(out.Lines()[1], "26 ausgabe.rtf");
-    EXPECT_EQ(out.Lines()[2], "1 '' 0 0 7 Name=QV-PEXA|Titel=Durchstanznachweis|Version=V 3.00|@T=||");
+    // Every page names the position: the file's name and its description.
+    EXPECT_EQ(out.Lines()[2],
+              "1 '' 0 0 7 Name=QV-PEXA|Titel=Durchstanznachweis|Version=V 3.00|@T=|@P=pos – Innenstütze B3||");
     // Two "input" elements: page 1 and no free-text entry.
     QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "input");
     RecordingRtfOutput second;
     ASSERT_EQ(PexaCalcPosition(doc, 1, &second), 1);
-    EXPECT_EQ(second.Lines()[2], "1 '' 0 0 1 Name=QV-PEXA|Titel=Durchstanznachweis|Version=V 3.00||");
+    EXPECT_EQ(second.Lines()[2],
+              "1 '' 0 0 1 Name=QV-PEXA|Titel=Durchstanznachweis|Version=V 3.00|@P=pos – Innenstütze B3||");
     QVDOM_CloseDoc(doc);
 }
 
@@ -267,7 +272,7 @@ TEST(PexaReport, ResultSectionSpecialCases) {
     EXPECT_TRUE(has(din.out, "18 \\qc v{\\sub Ed,a}"));
     const PexaCalcRecord& r = g.m_record;
     char expected[200];
-    std::snprintf(expected, sizeof expected, " <= v{\\sub Rd,cta} = %.2f kN/m", r.kappaA * 0.21 / 1.5 * r.kappa *
+    std::snprintf(expected, sizeof expected, " ≤ v{\\sub Rd,cta} = %.2f kN/m", r.kappaA * 0.21 / 1.5 * r.kappa *
                                                                                    std::pow(100 * r.rhol * r.fck, 0.333) * r.dm * 10);
     EXPECT_EQ(paragraphs(din.out, expected), 1) << expected;
     // DIN 1045 without shear reinforcement needed.
@@ -275,7 +280,7 @@ TEST(PexaReport, ResultSectionSpecialCases) {
     basis(n, 0);
     n.m_record.Ved[0] = n.m_record.Ved[1] = 150.0;
     Reported no(n);
-    EXPECT_EQ(paragraphs(no.out, "\\b keine Schubbewehrung nötig, da {\\f2 t}{\\sub r} < {\\f2 t}{\\sub 1}"), 1);
+    EXPECT_EQ(paragraphs(no.out, "\\b keine Schubbewehrung nötig, da τ{\\sub r} < τ{\\sub 1}"), 1);
     EXPECT_EQ(paragraphs(no.out, "Schubbewehrung erforderlich"), 0);
     // Exceeded capacity: stated, with the forces of the load case.
     CPexaData x;
@@ -296,7 +301,7 @@ TEST(PexaReport, StudRailCheck) {
     RecordingRtfOutput out;
     CPexaReport report(d, out);
     report.PexaReportStudRails();
-    EXPECT_TRUE(has(out, "7 0 V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/{\\f2 h} = 2098.44 kN > 1575.00 kN = V{\\sub Sd}"));
+    EXPECT_TRUE(has(out, "7 0 V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/η = 2098.44 kN > 1575.00 kN = V{\\sub Sd}"));
     EXPECT_TRUE(has(out, "15 \\b @0 27"));  // the chosen diameter in bold
     EXPECT_TRUE(has(out, "15 @0 30"));
     EXPECT_TRUE(has(out, "7 0 gewählte Ausführung mit Ankerdurchmesser 16 mm Einbaulänge = 42.0 cm"));
@@ -308,6 +313,73 @@ TEST(PexaReport, StudRailCheck) {
     CPexaReport same(d, eq);
     same.PexaReportStudRails();
     EXPECT_EQ(paragraphs(eq, ".\\b Nachweis nicht erbracht!"), 1);
+}
+
+// The verdict of a punching check: below the maximum resistance, also at the
+// column face where the code checks it, and, where the resistance without
+// shear reinforcement does not suffice, with reinforcement found; stud rails
+// must carry V_Sd (the 2098.44 kN of 12 x 2 anchors of 16 mm at d = 20 cm).
+// Equal values take the side of "not" at the perimeter; the face passes at
+// equality, as the clause's "<=" reads. The face: EN 1992-1-1 6.4.5 (3),
+// v_Ed,0 = beta V_Ed / (u0 d) <= v_Rd,max; the failing pair is the 20 x 20
+// column of the hand cases (4168.75 > 3680 kN/m²).
+TEST(PexaReport, VerdictOfThePunchingCheck) {
+    struct Fall {
+        const char* was;
+        int norm, ibTyp, anzReihen;
+        double vEd, vRdc, vRdmax, ved;  // ved: the governing load case's V (kN), beta 1.05
+        bool erfuellt;
+        const char* zeile;
+        double u0 = 0.0, vEd0 = 0.0;
+        const char* anschnitt = nullptr;  // the face's line, where the face was checked
+    };
+    const Fall faelle[] = {
+        {"EC2, no shear reinforcement", 2, 1, 0, 500, 600, 1500, 0, true,
+         "v{\\sub Ed} = 500.00 kN/m² < v{\\sub Rd,max} = 1500.00 kN/m², ≤ v{\\sub Rd,c} = 600.00 kN/m²"},
+        {"EC2, reinforcement found", 2, 1, 2, 700, 600, 1500, 0, true,
+         "v{\\sub Ed} = 700.00 kN/m² < v{\\sub Rd,max} = 1500.00 kN/m², > v{\\sub Rd,c} = 600.00 kN/m²"},
+        {"EC2, no reinforcement found", 2, 1, -1, 700, 600, 1500, 0, false,
+         "v{\\sub Ed} = 700.00 kN/m² < v{\\sub Rd,max} = 1500.00 kN/m², > v{\\sub Rd,c} = 600.00 kN/m²"},
+        {"EC2, at the maximum", 2, 1, 2, 1500, 600, 1500, 0, false,
+         "v{\\sub Ed} = 1500.00 kN/m² ≥ v{\\sub Rd,max} = 1500.00 kN/m², > v{\\sub Rd,c} = 600.00 kN/m²"},
+        {"DIN 1045-1, stud rails carry", 1, 3, 0, 1575, 900, 2500, 1500, true,
+         "V{\\sub Sd} = 1575.00 kN < V{\\sub Rd,max} = 2500.00 kN, > V{\\sub R,ct} = 900.00 kN"},
+        {"DIN 1045-1, stud rails too weak", 1, 3, 0, 2205, 900, 2500, 2100, false,
+         "V{\\sub Sd} = 2205.00 kN < V{\\sub Rd,max} = 2500.00 kN, > V{\\sub R,ct} = 900.00 kN"},
+        {"DIN 1045 in shear stresses", 0, 1, 0, 0.08, 0.1, 0.25, 0, true,
+         "τ{\\sub R} = 0.80 MN/m² < τ{\\sub 2} = 2.50 MN/m², ≤ τ{\\sub R,1} = 1.00 MN/m²"},
+        {"EC2, the face holds", 2, 1, 0, 500, 600, 3680, 0, true,
+         "v{\\sub Ed} = 500.00 kN/m² < v{\\sub Rd,max} = 3680.00 kN/m², ≤ v{\\sub Rd,c} = 600.00 kN/m²", 80.0, 1928.35,
+         "Stützenanschnitt: v{\\sub Ed,0} = 1928.35 kN/m² ≤ v{\\sub Rd,max} = 3680.00 kN/m²"},
+        {"EC2, the perimeter holds but the face fails", 2, 1, 0, 500, 600, 3680, 0, false,
+         "v{\\sub Ed} = 500.00 kN/m² < v{\\sub Rd,max} = 3680.00 kN/m², ≤ v{\\sub Rd,c} = 600.00 kN/m²", 80.0, 4168.75,
+         "Stützenanschnitt: v{\\sub Ed,0} = 4168.75 kN/m² > v{\\sub Rd,max} = 3680.00 kN/m²"},
+        {"EC2, the face at the maximum holds", 2, 1, 0, 500, 600, 3680, 0, true,
+         "v{\\sub Ed} = 500.00 kN/m² < v{\\sub Rd,max} = 3680.00 kN/m², ≤ v{\\sub Rd,c} = 600.00 kN/m²", 80.0, 3680.0,
+         "Stützenanschnitt: v{\\sub Ed,0} = 3680.00 kN/m² ≤ v{\\sub Rd,max} = 3680.00 kN/m²"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CPexaData d;
+        PexaCalcRecord& r = d.m_record;
+        r.Norm = f.norm, r.IbTyp = f.ibTyp, r.AnzReihen = f.anzReihen;
+        r.vEd = f.vEd, r.vRdc = f.vRdc, r.vRdmax = f.vRdmax, r.u0 = f.u0, r.vEd0 = f.vEd0;
+        r.nLeisten = 12, r.nC = 2, r.Bdur = 3, r.dm = 20.0, r.MassgLf = 0, r.Ved[0] = f.ved, r.beta = 1.05;
+        EXPECT_EQ(PexaNachweisErfuellt(r), f.erfuellt);
+        RecordingRtfOutput out;
+        CPexaReport report(d, out);
+        report.PexaReportVerdict();
+        std::vector<std::string> zeilen{"7 0 ", std::string("7 0 ") + f.zeile};
+        if (f.anschnitt) zeilen.push_back(std::string("7 0 ") + f.anschnitt);
+        zeilen.push_back(f.erfuellt ? "7 0 \\b Durchstanznachweis erfüllt"
+                                    : "7 0 \\cf6 \\b Durchstanznachweis nicht erfüllt");
+        EXPECT_EQ(out.Lines(), zeilen);
+        // The summary of the calculation ends with the same verdict.
+        SchreibeErgebnistext(r);
+        EXPECT_NE(r.ResultText.find(f.erfuellt ? "**** Durchstanznachweis erfüllt ****\r\n"
+                                               : "**** Durchstanznachweis nicht erfüllt ****\r\n"),
+                  std::string::npos);
+    }
 }
 
 TEST(PexaReport, AFailingRtfComponentLeavesNoReport) {

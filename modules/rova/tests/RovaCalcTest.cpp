@@ -17,6 +17,8 @@
 #include "TempDir.h"
 #include "RecordingRtfOutput.h"
 #include "rova/CRovaData.h"
+#include "rova/RovaChecks.h"
+#include "system/FormatText.h"
 #include "win/msgbox.h"
 
 using kostra::testing::ReadFileBytes;
@@ -189,7 +191,7 @@ TEST_F(RovaCalc, MaximumReinforcementPass) {
     // first build wrote 15.25: its ratio iteration stopped at 0.776624, with
     // the ultimate state 0.16 kN of axial force off the direction of the
     // forces (N = 0) and the safety at 1.00007 instead of 1.
-    EXPECT_EQ(*minimal, "7 0 \\b minimal einzulegende Bewehrung (unten) as= 15.24 cm{\\super 2}");
+    EXPECT_EQ(*minimal, "7 0 \\b minimal einzulegende Bewehrung (unten) as= 15.24 cm²");
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -232,4 +234,118 @@ TEST_F(RovaCalc, WithoutOutputNoReport) {
         ++count;
     EXPECT_EQ(count, 6);
     EXPECT_EQ(RovaCalcFunc(0, 1, &rtf), 0);
+}
+
+namespace {
+
+// The report paragraph that starts with the text, "" when there is none.
+std::string LineStartingWith(const Texts& lines, const std::string& start) {
+    for (const std::string& l : lines)
+        if (l.rfind("7 0 " + start, 0) == 0) return l.substr(4);
+    return {};
+}
+
+}  // namespace
+
+// The shear check through the whole road: the resistances come from the web
+// b_w (EC2 6.2.1, 6.2.2, 6.2.3), the report prints the width, where it comes
+// from and the resistances the kernel computed.
+TEST_F(RovaCalc, ShearResistsOverTheWeb) {
+    struct Fall {
+        const char* was;
+        void (*position)(CRovaData&);
+        double my;                    // kNm
+        double bw_cm;                 // hand value, 0 = below the diameter only
+        double vrdc, vrdmax;          // kN, hand values (0 = not by hand)
+        const char* herkunft;
+    };
+    const Fall faelle[] = {
+        // The T-beam of the example (flange 100, web 30, h = 70 cm, 4 Ø 25 =
+        // 19.63 cm² at 4.75 cm): V_Rd,c = 0.12 k (100 rho_l f_ck)^(1/3) b_w d
+        // with d = 65.25 cm, k = 1.5536, rho_l = 0.010028: 113.49 kN;
+        // V_Rd,max = 0.528 * 20 * 0.30 * 0.58725 / 2.9 = 641.52 kN (z = 0.9 d,
+        // cot theta = 2.5). Over the flange's 100 cm it read 253.3 and 2138.4.
+        {"T-beam", [](CRovaData& d) { rova_test::TBeam(d); }, 420.0, 30.0, 113.49, 641.52,
+         "(Stegbreite des Querschnitts)"},
+        // The T-beam under a hogging moment: its flange is in tension, the
+        // zero line lies in the web; b_w stays the web.
+        {"T-beam, flange in tension", [](CRovaData& d) { rova_test::TBeam(d); }, -90.0, 30.0, 0, 0,
+         "(Stegbreite des Querschnitts)"},
+        // 30 x 50 cm, 3 Ø 20 = 9.42 cm² at 4.5 cm: d = 45.5 cm, k = 1.6630,
+        // rho_l = 0.006901, V_Rd,c = 0.12 * 1.6630 * 20.703^0.3333 * 0.30 *
+        // 0.455 = 0.12 * 1.6630 * 2.7456 * 0.1365 = 74.79 kN (above v_min b d
+        // = 56.12 kN); V_Rd,max = 0.528 * 20 * 0.30 * 0.4095 / 2.9 = 447.35 kN.
+        {"rectangle", [](CRovaData& d) { rova_test::Rectangle(d); }, 120.0, 30.0, 74.79, 447.35,
+         "(kleinste Breite der Zugzone)"},
+        // A circle of 40 cm under biaxial bending: its tension zone is
+        // narrower than the diameter the zero line's length once gave.
+        {"circle", [](CRovaData& d) { rova_test::Circle(d, 40.0); }, 90.0, 0, 0, 0, "(kleinste Breite der Zugzone)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CRovaData d;
+        f.position(d);
+        rova_test::Werte werte = {0, 0, 230, 0, f.my, 0, 0, 0};
+        if (d.m_Querschnitt == CRovaData::kKreis) werte = {-800, 0, 40, 0, 90, 30, 0, 0};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Schub", werte, {0, 1, 0, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, f.was);
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        const CRovaData::RovaErg& e = back.m_Nachweis[0];
+        if (f.vrdc > 0) EXPECT_NEAR(e.m_Schub_Vrct, f.vrdc, 0.01);
+        if (f.vrdmax > 0) EXPECT_NEAR(e.m_Schub_Vrdmax, f.vrdmax, 0.01);
+
+        // The report prints what the kernel computed, from the width it took.
+        const Texts& lines = rtf.Lines();
+        const std::string breite = LineStartingWith(lines, "Stegbreite");
+        const double bw = g_RovaBemessung[0].m_Kern.m_bw * 100.0;
+        if (f.bw_cm > 0) EXPECT_NEAR(bw, f.bw_cm, 1e-6);
+        else EXPECT_LT(bw, 40.0);
+        EXPECT_EQ(breite, FormatTextV("Stegbreite\t\t\tb{\\sub w}  = %.2f cm ", bw) + f.herkunft);
+        EXPECT_EQ(LineStartingWith(lines, "Querkrafttragfähigkeit"),
+                  FormatTextV("Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = %.1f kN\tDruckstrebe\t\tV{\\sub Rd,max}  = "
+                              "%.1f kN",
+                              e.m_Schub_Vrct, e.m_Schub_Vrdmax));
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// The crack check reads the table of the crack width the position asks for
+// ("wkid" 0, 1, 2: 0.2, 0.3, 0.4 mm). The T-beam's second collective gives
+// sigma_s = 210.3 MN/m² in the cracked section; EC2 Tab. 7.3N between 200
+// and 240 MN/m²: 150 - 50 * 10.3 / 40 = 137 mm (0.2 mm), 250 - 12.9 = 237
+// mm (0.3 mm), 300 - 12.9 = 287 mm (0.4 mm). The 0.2 mm check once printed
+// the 0.3 mm value.
+TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
+    struct Fall {
+        int wkid;
+        const char* wk;
+        double abstand;  // mm
+    };
+    for (const Fall& f : {Fall{0, "0.2", 137.1}, Fall{1, "0.3", 237.1}, Fall{2, "0.4", 287.1}}) {
+        SCOPED_TRACE(f.wk);
+        CRovaData d;
+        rova_test::TBeam(d);
+        d.m_wkid = f.wkid;
+        rova_test::SetCollectives(
+            d, {rova_test::Collective(2, 3, "g + 0.5 q", {0, 0, 140, 6, 250, 0, 0, 0}, {0, 0, 0, 0, 0, 1})});
+        const QVDOMHANDLE doc = Position(d, std::string("Riss ") + f.wk);
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        const CRovaData::RovaErg& e = back.m_Nachweis[0];
+        EXPECT_NEAR(e.m_Riss_MaxSigS, 210.3, 0.05);
+        EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.1);  // the largest bar spacing of the check
+        const Texts& lines = rtf.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "7 3 Nachweis Rissesicherung für wk = " + std::string(f.wk) + " mm für LastKollektiv 2"),
+                  lines.end());
+        EXPECT_EQ(LineStartingWith(lines, "Höchstwert Stababstand"),
+                  FormatTextV("Höchstwert Stababstand        = %.0f mm ≥ vorh. s = 68 mm", e.m_Riss_D));
+    }
 }

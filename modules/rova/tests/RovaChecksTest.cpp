@@ -292,6 +292,49 @@ TEST_F(RovaChecks, CrackMinimumOfACircleWithoutBars) {
     }
 }
 
+// The crack reinforcement of each layer raises that layer only. A section in
+// tension at both edges (indicator 2.1) with 2 cm² at the bottom and 8 cm²
+// at the top against a minimum of 5 cm² per layer: the kernel keeps
+// max(5, 8) = 8 for the top (value 33) and max(5, 2) = 5 for the bottom
+// (value 31); the bottom needs 5, not the top's 8.
+TEST_F(RovaChecks, CrackReinforcementRaisesItsOwnLayer) {
+    const struct {
+        const char* was;
+        double lage, erster, unterer;  // indicator, values 33 and 31 (cm²)
+        double unten, oben;            // required afterwards (cm²)
+    } cases[] = {
+        {"both edges", 2.1, 8.0, 5.0, 5.0, 8.0},
+        {"bottom edge", 0.1, 5.0, 0.0, 5.0, 0.0},
+        {"top edge", 1.1, 8.0, 0.0, 0.0, 8.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        CRovaData d;
+        rova_test::Rectangle(d);
+        d.m_Nachweis.resize(1);
+        d.m_Nachweis[0].m_Nummer = 106;
+        Record(0, 6, {});
+        g_RovaBemessung[0].m_RissErg[3] = c.lage;
+        g_RovaBemessung[0].m_RissErg[4] = c.erster;
+        g_RovaBemessung[0].m_RissErg[2] = c.unterer;
+        double unten = 0.0, oben = 0.0;
+        RovaMaxReinforcement(d, 1, -1.0, -1.0, unten, oben);
+        EXPECT_NEAR(unten, c.unten + 1e-5, 1e-12);
+        EXPECT_NEAR(oben, c.oben + 1e-5, 1e-12);
+    }
+    // SIA 262 keeps its requirement class where the others keep the area.
+    CRovaData sia;
+    rova_test::Rectangle(sia);
+    sia.m_Norm = 2;
+    sia.m_Nachweis.resize(1);
+    sia.m_Nachweis[0].m_Nummer = 106;
+    Record(0, 6, {});
+    g_RovaBemessung[0].m_RissErg[4] = 2.0;  // class C
+    double unten = 0.0, oben = 0.0;
+    RovaMaxReinforcement(sia, 1, -1.0, -1.0, unten, oben);
+    EXPECT_NEAR(unten, 1e-5, 1e-12);
+}
+
 // The shear results by code: SIA 262 has a layout of its own.
 TEST_F(RovaChecks, ShearResultsByCode) {
     for (int norm : {1, 2}) {

@@ -36,6 +36,9 @@ struct Example {
     const char* name;
     int checks;
     bool pictures;  // the report shows the section and the diagrams
+    // Texts the report's pages show once LibreOffice has read it: the
+    // symbols (blank where a reader lacks the Symbol font) and the verdicts.
+    std::vector<std::string> texts;
 };
 
 class RovaExamples : public ::testing::TestWithParam<Example> {};
@@ -90,13 +93,21 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
                                 &status);
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
+
+    // Every page kept as a picture for review.
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
+        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
+    ASSERT_EQ(status, 0);
+    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
+    ASSERT_EQ(status, 0);
+    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    for (const std::string& t : GetParam().texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     if (!GetParam().pictures) return;
 
     // The pages as pictures: the section's grey and its red bars, the light
     // grey tension zones of the diagrams and the blue axis cross show.
-    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
-    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
-    ASSERT_EQ(status, 0);
     run("pdftoppm -r 60 '" + pdf.file(name + ".pdf") + "' '" + pdf.file("page") + "'", &status);
     ASSERT_EQ(status, 0);
     std::vector<std::string> pages;
@@ -110,5 +121,11 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RovaExamples,
-                         ::testing::Values(Example{"plattenbalken", 6, true}, Example{"platte", 3, false}),
+                         ::testing::Values(Example{"plattenbalken", 6, true,
+                                                   {"ε", "σ", "‰", "θ", "⇒", "MN/m²", "V", "Nachweis erfüllt",
+                                                    "Rissnachweis erfüllt", "Spannungsnachweis erfüllt",
+                                                    "Position: plattenbalken – Unterzug Achse B", "EC2:2005"}},
+                                           Example{"platte", 3, false,
+                                                   {"ε", "‰", "θ", "Nachweis erfüllt",
+                                                    "Position: platte – Decke über Keller, Feldmitte"}}),
                          [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });

@@ -148,8 +148,47 @@ TEST_F(RovaReportPicture, PicturesPlayBackToTheirDrawing) {
     EXPECT_NE(dump.find("polygon pen=solid,1.00,#000000 brush=solid,#C0C0C0"), std::string::npos);
     EXPECT_NE(dump.find("ellipse pen=solid,1.00,#000000 brush=solid,#FF0000"), std::string::npos);
     const std::string diagrams = Drawn(d, kRovaBildDiagramme, 0).Dump();
-    EXPECT_NE(diagrams.find("text \"Spannungen in MN/m^2\" at (40.00,33.00)"), std::string::npos);
+    EXPECT_NE(diagrams.find("text \"Spannungen in MN/m²\" at (40.00,33.00)"), std::string::npos);
     EXPECT_NE(diagrams.find("text \"Dehnungen in mm/m\" at (288.00,33.00)"), std::string::npos);
+}
+
+// The diagrams of every check of the example read cleanly: no two of their
+// texts (titles and values) overlap, and each stays inside its panel.
+TEST_F(RovaReportPicture, DiagramLabelsNeitherOverlapNorLeaveTheirPanel) {
+    CRovaData d;
+    RecordingRtfOutput log;
+    Example(d, log);
+    const RECT extent = RovaReportPictureExtent(kRovaBildDiagramme);
+    const double panel = extent.bottom;
+    for (int record = 0; record < 6; ++record) {
+        SCOPED_TRACE(record);
+        const draw::Recording drawn = Drawn(d, kRovaBildDiagramme, record);
+        std::vector<draw::Box> boxes;
+        for (const draw::Primitive& p : drawn.Items()) {
+            const auto* t = std::get_if<draw::Text>(&p);
+            if (!t) continue;
+            const std::vector<draw::Point> c = draw::TextCorners(*t);
+            draw::Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+            for (const draw::Point& q : c) {
+                b.left = std::min(b.left, q.x), b.right = std::max(b.right, q.x);
+                b.top = std::min(b.top, q.y), b.bottom = std::max(b.bottom, q.y);
+            }
+            boxes.push_back(b);
+        }
+        ASSERT_GE(boxes.size(), 4u);  // two titles and values
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            // Inside the panel the text belongs to.
+            const double links = boxes[i].left < panel ? 0.0 : panel;
+            EXPECT_GE(boxes[i].left, links) << i;
+            EXPECT_LE(boxes[i].right, links + panel) << i;
+            EXPECT_GE(boxes[i].top, 0.0) << i;
+            EXPECT_LE(boxes[i].bottom, panel) << i;
+            for (std::size_t k = i + 1; k < boxes.size(); ++k)
+                EXPECT_TRUE(boxes[i].right <= boxes[k].left || boxes[k].right <= boxes[i].left ||
+                            boxes[i].bottom <= boxes[k].top || boxes[k].bottom <= boxes[i].top)
+                    << i << " and " << k;
+        }
+    }
 }
 
 // A picture that cannot be written, or that has nothing to draw, leaves no

@@ -20,6 +20,7 @@
 #include "rova/RovaCalc.h"
 #include "rova/RovaChecks.h"
 #include "system/CLogFile.h"
+#include "system/FormatText.h"
 #include "system/Folders.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
@@ -160,6 +161,20 @@ TEST_F(RovaReport, InputHeadingByCode) {
     }
 }
 
+// Every page names the position: the file's name and its description.
+TEST_F(RovaReport, PositionOfThePageHeader) {
+    EXPECT_EQ(PositionReportName("/tmp/p/plattenbalken.qvx", "Unterzug Achse B"), "plattenbalken – Unterzug Achse B");
+    EXPECT_EQ(PositionReportName("/tmp/p/Pos 1.qvx", ""), "Pos 1");
+    CRovaData d;
+    rova_test::Rectangle(d);
+    d.m_posDesc = "Sturz über Tür";
+    const QVDOMHANDLE doc = Position(d, "Sturz");
+    RecordingRtfOutput rtf;
+    EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    ASSERT_GE(rtf.Lines().size(), 2u);
+    EXPECT_NE(rtf.Lines()[1].find("|@P=Sturz – Sturz über Tür||"), std::string::npos) << rtf.Lines()[1];
+}
+
 TEST_F(RovaReport, CheckHeadings) {
     const struct {
         int norm, wkid, kind;
@@ -180,28 +195,30 @@ TEST_F(RovaReport, CheckHeadings) {
 }
 
 // Output class 4: factor and status of each reinforcement group (f factor,
-// r required area from the kernel, a the largest edge-group area).
+// r required area from the kernel, a the largest edge-group area), with
+// the required area beside the area the section holds.
 TEST_F(RovaReport, FactorAndStatusRows) {
-    const std::string nicht = "\\cf06 \\b vorhandene Bewehrung nicht ausreichend";
+    const std::string nicht = "\\cf6 \\b vorhandene Bewehrung nicht ausreichend";
     const std::string ok = "\\b vorhandene Bewehrung ausreichend";
-    const std::string unten = " {\\f2 Þ} erf. As in Gruppe 1 (unten)= ";
+    const std::string unten = " ⇒ erf. As in Gruppe 1 (unten)= ";
+    const std::string mehr = " > vorh. As = 8.00 cm²", weniger = " ≤ vorh. As = 8.00 cm²";
     const struct {
         const char* what;
         double f, r, a, topFactor;
         bool maxPass;
         Lines lines;
     } cases[] = {
-        {"f > 1, same factor", 1.2, 12.0, 8.0, 1.2, false, {"Gruppe 1 Faktor = 1.5000", nicht + unten + "12.00 cm{\\super 2}"}},
-        {"f > 1, r / a below 1", 1.2, 6.0, 8.0, 1.2, false, {"Gruppe 1 Faktor = 0.7500", ok + unten + "6.00 cm{\\super 2}"}},
-        {"f > 1, different factors", 1.2, 12.0, 8.0, 0.3, false, {"Gruppe 1 Faktor = 1.2000", nicht + unten + "9.60 cm{\\super 2}"}},
-        {"f > 1, no edge group", 1.2, 12.0, -1.0, 1.2, false, {"Gruppe 1 Faktor = 1.2000", nicht + unten + "12.00 cm{\\super 2}"}},
+        {"f > 1, same factor", 1.2, 12.0, 8.0, 1.2, false, {"Gruppe 1 Faktor = 1.5000", nicht + unten + "12.00 cm²" + mehr}},
+        {"f > 1, r / a below 1", 1.2, 6.0, 8.0, 1.2, false, {"Gruppe 1 Faktor = 0.7500", ok + unten + "6.00 cm²" + weniger}},
+        {"f > 1, different factors", 1.2, 12.0, 8.0, 0.3, false, {"Gruppe 1 Faktor = 1.2000", nicht + unten + "9.60 cm²" + mehr}},
+        {"f > 1, no edge group", 1.2, 12.0, -1.0, 1.2, false, {"Gruppe 1 Faktor = 1.2000", nicht + unten + "12.00 cm²"}},
         {"f <= 1, maximum pass", 0.8, 5.0, 8.0, 0.8, true,
-         {"Gruppe 1 Faktor = 0.8000", "\\b minimal einzulegende Bewehrung (unten) as= 7.25 cm{\\super 2}"}},
-        {"f <= 1, same factor", 0.8, 5.0, 8.0, 0.8, false, {"Gruppe 1 Faktor = 0.5000", ok + unten + "4.00 cm{\\super 2}"}},
+         {"Gruppe 1 Faktor = 0.8000", "\\b minimal einzulegende Bewehrung (unten) as= 7.25 cm²"}},
+        {"f <= 1, same factor", 0.8, 5.0, 8.0, 0.8, false, {"Gruppe 1 Faktor = 0.5000", ok + unten + "4.00 cm²" + weniger}},
         {"f <= 1, same factor, f r / a reaches 1", 1.0, 9.0, 8.0, 1.0, false,
-         {"Gruppe 1 Faktor = 1.1250", nicht + unten + "9.00 cm{\\super 2}"}},
-        {"f <= 1, different factors", 0.8, 5.0, 8.0, 0.3, false, {"Gruppe 1 Faktor = 0.8000", ok + unten + "6.40 cm{\\super 2}"}},
-        {"f <= 1, otherwise", 0.8, 6.4, 8.0, 0.8, false, {"Gruppe 1 Faktor = 0.8000", ok + unten + "6.40 cm{\\super 2}"}},
+         {"Gruppe 1 Faktor = 1.1250", nicht + unten + "9.00 cm²" + mehr}},
+        {"f <= 1, different factors", 0.8, 5.0, 8.0, 0.3, false, {"Gruppe 1 Faktor = 0.8000", ok + unten + "6.40 cm²" + weniger}},
+        {"f <= 1, otherwise", 0.8, 6.4, 8.0, 0.8, false, {"Gruppe 1 Faktor = 0.8000", ok + unten + "6.40 cm²" + weniger}},
         {"no factor", 0.0, 5.0, 8.0, 0.0, false, {}},
     };
     for (const auto& c : cases) {
@@ -219,54 +236,200 @@ TEST_F(RovaReport, FactorAndStatusRows) {
     }
 }
 
-// Output class 3: the safety in colour 6 below 1, with its comparison.
+// Output class 3: the acting forces beside the forces at failure, the
+// safety with its comparison and its verdict in words (red when not met).
 TEST_F(RovaReport, SafetyRows) {
     const struct {
         double safety;
         const char* line;
     } cases[] = {
-        {0.95, "\\cf06 \\b Bruchsicherheit:\t\t{\\f2 n}       = 0.950 < 1\n"},
-        {1.000004, "\\cf01 \\b Bruchsicherheit:\t\t{\\f2 n}       = 1.000 = 1\n"},
-        {0.999996, "\\cf06 \\b Bruchsicherheit:\t\t{\\f2 n}       = 1.000 = 1\n"},
-        {1.5, "\\cf01 \\b Bruchsicherheit:\t\t{\\f2 n}       = 1.500 > 1\n"},
+        {0.95, "\\cf6 \\b Bruchsicherheit:\t\tν       = 0.950 < 1: \\cf6 nicht erfüllt"},
+        {1.000004, "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.000 = 1: erfüllt"},
+        {0.999996, "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.000 = 1: erfüllt"},
+        {1.5, "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.500 > 1: erfüllt"},
     };
     for (const auto& c : cases) {
         CRovaData d;
         d.m_Nachweis.resize(1);
-        Record(0, 1, {{0, -10}, {1, 250.5}, {12, c.safety}, {25, 40}, {26, 30}});
+        CSPANNBETONBEMESSUNG& r = Record(0, 1, {{0, -10}, {1, 250.5}, {12, c.safety}, {25, 40}, {26, 30}});
+        r.m_ErgStatus = kNachweisErfuellt;
+        r.m_Lf[0][0] = -10.0;
+        r.m_Lf[0][4] = 250.5 / c.safety;
         RecordingRtfOutput out = Offline();
         RovaReportWriter w(out);
         RovaReportNumericResults(w, d, 0, 3, -1, -1, false, 0);
         EXPECT_EQ(Paragraphs(out.Lines()),
-                  (Lines{"maßgebende Dehnungen:\t{\\f2 e}{\\sub 1.b}     = 0.000 mm/m\t{\\f2 e}{\\sub 2.b}   = 0.000 "
-                         "mm/m\t{\\f2 e}{\\sub 2.s}   = 0.000 mm/m",
+                  (Lines{"maßgebende Dehnungen:\tε{\\sub 1.b}     = 0.000 ‰\tε{\\sub 2.b}   = 0.000 ‰\tε{\\sub 2.s}   = "
+                         "0.000 ‰",
                          "Hebelarm der inneren Kräfte:\tz        = 40.00 cm \tb{\\sub 0}     = 30.00 cm",
-                         "Bruchschnittgrößen:\t\tN{\\sub U}     = -10.00 kN\tM{\\sub y,U} = 250.50 kNm\tM{\\sub z.U} = 0.00 kNm",
+                         FormatTextV("Einwirkung:\t\t\tN{\\sub Ed}    = -10.00 kN\tM{\\sub y,Ed} = %.2f kNm\tM{\\sub z,Ed} = "
+                                     "0.00 kNm",
+                                     250.5 / c.safety),
+                         "Bruchschnittgrößen:\t\tN{\\sub U}     = -10.00 kN\tM{\\sub y,U} = 250.50 kNm\tM{\\sub z,U} = 0.00 kNm",
                          c.line}))
             << c.safety;
     }
 }
 
-// The shear block of DIN and EC2: its lever arm and strut angle are those of
-// the kernel's beam design; without a lever arm no stirrups are given.
+// A check the kernel could not complete prints no values, only what failed.
+TEST_F(RovaReport, FailedChecksSayWhatFailed) {
+    const struct {
+        int status;
+        const char* line;
+    } cases[] = {
+        {kNachweisKernFehler,
+         "\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen nicht, die Bewehrung kann nicht "
+         "erhöht werden"},
+        {kNachweisBewehrungsgrenze,
+         "\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen auch mit 10 % Bewehrung nicht"},
+        {kNachweisEingabeFehler, "\\cf6 \\b Nachweis nicht geführt: der Querschnitt ist fehlerhaft"},
+    };
+    for (const auto& c : cases) {
+        CRovaData d;
+        d.m_Nachweis.resize(1);
+        CSPANNBETONBEMESSUNG& r = Record(0, 1, {{12, 0.0}});
+        r.m_ErgStatus = c.status;
+        RecordingRtfOutput out = Offline();
+        RovaReportWriter w(out);
+        RovaReportNumericResults(w, d, 0, 3, -1, -1, false, 0);
+        EXPECT_EQ(out.Lines(), (Lines{"7 4 numerische Ergebnisse", std::string("7 0 ") + c.line})) << c.status;
+    }
+}
+
+// The service stresses beside the limits of the code: k1 f_ck by the
+// combination (0.45 quasi-permanent, else 0.60; EC2 7.2 (2), (3)), 0.80
+// f_yk for the steel (7.2 (5)), and in state I f_ctm for the concrete in
+// tension. C30/37, B500B: 18.00 and 13.50, 400.0 and 2.90 MN/m².
+TEST_F(RovaReport, ServiceStressesAgainstTheLimitsOfTheCode) {
+    const struct {
+        const char* was;
+        int kind, gruppe;
+        double sigMax, sigMin, sigS;
+        Lines lines;
+    } cases[] = {
+        {"state I, uncracked", 3, 3, 2.5, -12.0, 150.0,
+         {"Betondruckspannung:\t\t|σ{\\sub c}| = 12.00 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt",
+          "Stahlspannung:\t\t\tσ{\\sub s} = 150.0 MN/m² ≤ 0.80 f{\\sub yk} = 400.0 MN/m² (EC2 7.2 (5)): erfüllt",
+          "Betonzugspannung:\t\tσ{\\sub ct} = 2.50 MN/m² ≤ f{\\sub ctm} = 2.90 MN/m²: ungerissen, Zustand I gilt",
+          "\\b Spannungsnachweis erfüllt"}},
+        {"state II, quasi-permanent beyond 0.45 f_ck", 4, 2, 0.0, -14.0, 420.0,
+         {"Betondruckspannung:\t\t|σ{\\sub c}| = 14.00 MN/m² > 0.45 f{\\sub ck} = 13.50 MN/m² (EC2 7.2 (3)): \\cf6 nicht "
+          "erfüllt",
+          "Stahlspannung:\t\t\tσ{\\sub s} = 420.0 MN/m² > 0.80 f{\\sub yk} = 400.0 MN/m² (EC2 7.2 (5)): \\cf6 nicht erfüllt",
+          "\\cf6 \\b Spannungsnachweis nicht erfüllt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        CRovaData d;
+        rova_test::Rectangle(d);
+        d.m_RovaLastdaten[0].Gruppe = c.gruppe;
+        d.m_Nachweis.resize(1);
+        d.m_Nachweis[0].m_Nummer = 101 + c.kind;
+        CSPANNBETONBEMESSUNG& r = Record(0, c.kind + 1, {{21, c.sigMax}, {22, c.sigMin}, {23, c.sigS}});
+        r.m_ErgStatus = kNachweisErfuellt;
+        r.m_Norm = 2;
+        r.m_BetGuete[0] = 4;  // C30/37
+        r.m_KernStahl = 1;    // B500B
+        RecordingRtfOutput out = Offline();
+        RovaReportWriter w(out);
+        RovaReportNumericResults(w, d, 0, c.kind == 3 ? 3 : 2, -1, -1, false, c.kind);
+        const Lines p = Paragraphs(out.Lines());
+        ASSERT_GE(p.size(), 4u + c.lines.size());
+        EXPECT_EQ(Lines(p.begin() + 4, p.end()), c.lines);
+    }
+}
+
+// The shear block of DIN and EC2: the width b_w with its origin, V_Ed
+// beside V_Rd,c (V_Rd,ct for DIN 1045-1) and V_Rd,max, the stirrups, the
+// torsion with its interaction, and the verdict; without a lever arm no
+// stirrups are given and the check is not fulfilled.
 TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
+    struct Fall {
+        const char* was;
+        bool din;
+        double ved, vrdmax, t, trdmax, z;
+        Lines lines;
+    };
+    const std::string kopf = "Stegbreite\t\t\tb{\\sub w}  = 30.00 cm (Stegbreite des Querschnitts)";
+    const Fall faelle[] = {
+        {"EC2, stirrups needed",
+         false, 230.0, 640.0, 0.0, 0.0, 0.45,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+          "Bemessungsquerkraft\t\tV{\\sub Ed}  = 230.0 kN",
+          "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
+          "\t\t\t\tcot θ   = 1.75",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "V{\\sub Ed} = 230.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
+          "V{\\sub Ed} = 230.0 kN ≤ V{\\sub Rd,max} = 640.0 kN: Druckstrebe erfüllt", "\\b Nachweis erfüllt"}},
+        {"EC2, strut exceeded",
+         false, 700.0, 640.0, 0.0, 0.0, 0.45,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+          "Bemessungsquerkraft\t\tV{\\sub Ed}  = 700.0 kN",
+          "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
+          "\t\t\t\tcot θ   = 1.75",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "V{\\sub Ed} = 700.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
+          "\\cf6 V{\\sub Ed} = 700.0 kN > V{\\sub Rd,max} = 640.0 kN: Druckstrebe nicht erfüllt",
+          "\\cf6 \\b Nachweis nicht erfüllt"}},
+        {"DIN 1045-1 with torsion, interaction squared",
+         true, 100.0, 400.0, 30.0, 40.0, 0.45,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+          "Bemessungsquerkraft\t\tV{\\sub Ed}  = 100.0 kN",
+          "Querkrafttragfähigkeit\t\tV{\\sub Rd,ct}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 400.0 kN",
+          "\t\t\t\tcot θ   = 1.75",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,ct} = 120.0 kN: keine Querkraftbewehrung erforderlich (Mindestbewehrung)",
+          "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
+          "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
+          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = "
+          "4.40 cm²",
+          // (30 / 40)² + (100 / 400)² = 0.5625 + 0.0625 = 0.625 (DIN 1045-1 eq. 94).
+          "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = 0.62 ≤ 1: erfüllt",
+          "\\b Nachweis erfüllt"}},
+        {"EC2 with torsion beyond the interaction",
+         false, 300.0, 400.0, 30.0, 40.0, 0.45,
+         {"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft", kopf,
+          "Bemessungsquerkraft\t\tV{\\sub Ed}  = 300.0 kN",
+          "Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 400.0 kN",
+          "\t\t\t\tcot θ   = 1.75",
+          "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = 3.50 cm²/m\t(min a{\\sub sw} = 2.63 cm²/m)",
+          "V{\\sub Ed} = 300.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
+          "V{\\sub Ed} = 300.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
+          "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
+          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = "
+          "4.40 cm²",
+          // EC2 6.3.2 (4) eq. 6.29: 30 / 40 + 300 / 400 = 1.50.
+          "\\cf6 T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = 1.50 > 1: nicht erfüllt",
+          "\\cf6 \\b Nachweis nicht erfüllt"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CSPANNBETONBEMESSUNG& r = Record(0, 2, {});
+        r.m_Lf[0][2] = f.ved;
+        r.m_Lf[0][3] = f.t;
+        r.m_Kern.m_bw = 0.30;
+        r.m_Kern.m_bwArt = CSTB3D::kBreiteSteg;
+        r.m_SchubErg[0] = 1.1;   // reinforcement needed: torsion indicator positive
+        r.m_SchubErg[1] = 1.75;  // cot theta
+        r.m_SchubErg[4] = 3.5;   // A_sw
+        r.m_SchubErg[5] = 120.0;
+        r.m_SchubErg[7] = f.vrdmax;
+        r.m_SchubErg[15] = f.ved;
+        r.m_SchubErg[17] = 0.25;  // A_k: no stirrup value
+        r.m_SchubErg[19] = 1.2;
+        r.m_SchubErg[20] = 4.4;
+        r.m_SchubErg[21] = f.trdmax;
+        r.m_SchubErg[25] = f.z;
+        r.m_SchubErg[27] = 2.63;
+        RecordingRtfOutput out = Offline();
+        RovaReportWriter w(out);
+        if (f.din)
+            RovaReportShearDin(w, 0);
+        else
+            RovaReportShearEc2(w, 0);
+        EXPECT_EQ(Paragraphs(out.Lines()), f.lines);
+    }
     CSPANNBETONBEMESSUNG& r = Record(0, 2, {});
-    r.m_SchubErg[0] = 1.1;   // reinforcement needed: torsion indicator positive
-    r.m_SchubErg[1] = 1.75;  // cot theta
-    r.m_SchubErg[4] = 3.5;   // A_sw
-    r.m_SchubErg[5] = 120.0;
-    r.m_SchubErg[7] = 640.0;
-    r.m_SchubErg[17] = 0.25;
-    r.m_SchubErg[25] = 0.45;  // z
-    RecordingRtfOutput out = Offline();
-    RovaReportWriter w(out);
-    RovaReportShearEc2(w, 0);
-    EXPECT_EQ(Paragraphs(out.Lines()),
-              (Lines{"\\b Schub aus Querkraft+Torsion", "\\b 1. Bemessung für Querkraft",
-                     "Querkrafttragfähigkeit\t\tV{\\sub Rd,ct}  = 120.0 kN\tDruckstrebe\t\tV{\\sub Rd,max}  = 640.0 kN",
-                     "\t\t\t\tcot{\\f2 q}   = 1.75",
-                     "\\b {\\f2 Þ} erf. Bügelbewehrung\ta{\\sub swz}     = 3.50 cm{\\super 2}/m\t\t\\b a{\\sub swy}     = "
-                     "0.25 cm{\\super 2}/m"}));
     r.m_SchubErg[0] = 0.0;
     r.m_SchubErg[25] = 0.0;
     RecordingRtfOutput none = Offline();
@@ -274,35 +437,50 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
     RovaReportShearDin(w2, 0);
     const Lines p = Paragraphs(none.Lines());
     EXPECT_EQ(p.front(), "\\b Schub aus Querkraft,Torsion");
-    EXPECT_EQ(p.back(), "\\b {\\f2 Þ} erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0");
+    EXPECT_EQ(p[6], "\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0");
+    EXPECT_EQ(p.back(), "\\cf6 \\b Nachweis nicht erfüllt");
 }
 
-// The crack block: the layer by the indicator, the minimum or the crack
-// reinforcement by the record's minimum for the layer's bar; SIA by class.
+// The crack block: the layer by the indicator, the table's limits beside
+// the bars provided, the minimum or the crack reinforcement by the record's
+// minimum for the layer's bar beside the area the layer holds, each layer
+// against its own minimum, and the verdict; SIA by class with the largest
+// spacing beside the bars' spacing.
 TEST_F(RovaReport, CrackBlocks) {
+    // Both edges in tension: 2 cm² at the bottom, 8 cm² at the top, the
+    // minimum 5 cm² for each layer's bar. The top keeps max(5, 8) = 8, the
+    // bottom max(5, 2) = 5: the bottom shows its minimum against the 2 cm²
+    // it holds and fails, the top passes with its 8 cm².
     CSPANNBETONBEMESSUNG& r = Record(0, 6, {});
     r.m_RissErg[1] = 150;   // spacing
     r.m_RissErg[3] = 2.1;   // both layers
-    r.m_RissErg[4] = 4.25;  // top
-    r.m_RissErg[2] = 6.5;   // bottom
+    r.m_RissErg[4] = 8.0;   // top
+    r.m_RissErg[2] = 5.0;   // bottom
     r.m_RissErg[6] = 16;
     r.m_RissErg[8] = 200;
     r.m_RissErg[9] = 20;
     r.m_Kern.m_dso = 1.2;
     r.m_Kern.m_dsu = 2.0;
-    r.m_AsRiss[1][3] = 4.25;  // 12 mm: index 3
-    r.m_AsRiss[0][6] = 1.0;   // 20 mm: index 6
+    r.m_Kern.m_sabst[0] = 25.0;
+    r.m_Kern.m_sabst[1] = 12.5;
+    r.m_AsRiss[1][3] = 5.0;  // 12 mm: index 3
+    r.m_AsRiss[0][6] = 5.0;  // 20 mm: index 6
     r.m_Steuer[0] = 1;
     RecordingRtfOutput din = Offline();
     RovaReportWriter w(din);
-    RovaReportCrack(w, 0, 1);
+    RovaReportCrack(w, 0, 1, 2.0, 8.0);
     EXPECT_EQ(Paragraphs(din.Lines()),
-              (Lines{"oben:", "Grenzdurchmesser nach Tab. 4.130         = 16 mm\tHöchstwert Stababstand        = 150 mm",
-                     "\\b {\\f2 Þ} Mindestbewehrung\t\tA{\\sub s,min} = 4.2 cm{\\super 2}", "unten:",
-                     "Grenzdurchmesser nach Tab. 4.130         = 20 mm\tHöchstwert Stababstand        = 200 mm",
-                     "\\b {\\f2 Þ} Rissbewehrung\t\tA{\\sub s,riss} = 6.5 cm{\\super 2}"}));
+              (Lines{"oben:", "Grenzdurchmesser nach Tab. 4.130         = 16 mm ≥ vorh. d{\\sub s} = 12 mm",
+                     "Höchstwert Stababstand        = 150 mm ≥ vorh. s = 125 mm",
+                     "\\b ⇒ Rissbewehrung\t\tA{\\sub s,riss} = 8.0 cm²",
+                     "erf. A{\\sub s} = 8.0 cm² ≤ vorh. A{\\sub s} = 8.00 cm²: erfüllt", "unten:",
+                     "Grenzdurchmesser nach Tab. 4.130         = 20 mm ≥ vorh. d{\\sub s} = 20 mm",
+                     "Höchstwert Stababstand        = 200 mm < vorh. s = 250 mm",
+                     "\\b ⇒ Mindestbewehrung\t\tA{\\sub s,min} = 5.0 cm²",
+                     "erf. A{\\sub s} = 5.0 cm² > vorh. A{\\sub s} = 2.00 cm²: \\cf6 nicht erfüllt",
+                     "\\cf6 \\b Rissnachweis nicht erfüllt"}));
 
-    r.m_RissErg[4] = 2.0;  // class B
+    r.m_RissErg[4] = 1.0;  // class B (0 A, 1 B, 2 C)
     r.m_RissErg[3] = 0.1;
     r.m_RissErg[0] = 180.5;
     RecordingRtfOutput sia = Offline();
@@ -310,9 +488,8 @@ TEST_F(RovaReport, CrackBlocks) {
     RovaReportCrack(w2, 0, 3);
     EXPECT_EQ(Paragraphs(sia.Lines()),
               (Lines{"\\b Nachweis für Anforderungsklasse B",
-                     "Stahlspannung\t\t\tf{\\sub sd}       = 6 MN/m{\\super 2}\tvorh. Stahlspannung:\t{\\f2 s}{\\sub S}    "
-                     "= 180.5 MN/m{\\super 2}",
-                     "Mindestabstand unten\t\ts         = 150 mm"}));
+                     "Stahlspannung\t\t\tf{\\sub sd}       = 5 MN/m²\tvorh. Stahlspannung:\tσ{\\sub s}    = 180.5 MN/m²",
+                     "Höchstabstand unten\t\ts{\\sub max} = 150 mm < vorh. s = 250 mm", "\\b Rissnachweis erfüllt"}));
     RecordingRtfOutput other = Offline();
     RovaReportWriter w3(other);
     RovaReportCrack(w3, 0, 0);
@@ -364,7 +541,7 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
     RecordingRtfOutput rtf;
     const ReportDraft draft(doc);
     EXPECT_TRUE(RovaWriteReport(d, draft, 1, -1, -1, false, rtf));
-    EXPECT_EQ(rtf.Lines(), (Lines{"26 ausgabe.rtf", "1 '' 0 0 1 Name=QV-ROVA|Titel=Stahlbeton-Bemessung|Version=V 7.10||",
+    EXPECT_EQ(rtf.Lines(), (Lines{"26 ausgabe.rtf", "1 '' 0 0 1 Name=QV-ROVA|Titel=Stahlbeton-Bemessung|Version=V 7.10|@P=Ohne||",
                                   "7 2 Eingabedaten (Nachweise nach EC2:2005 Flächenbemessung)", "7 2 Ergebnisse",
                                   "2 0"}));
     // The writer fills the draft; the routine's shell puts it in place.

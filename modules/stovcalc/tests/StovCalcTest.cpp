@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -402,4 +403,40 @@ TEST(StovCalc, InputItCannotCalculateStopsWithOneMessage) {
     EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
     EXPECT_EQ(QVDOM_GetString(result, "message"), "Die Position enthält keine Eingabe (\"input\").");
     QVDOM_CloseDoc(doc);
+}
+
+// The fire check compares the axis distance the section has, h - d, with
+// the one its class needs. A landing h = 20 cm, d = 17 cm has a = 30 mm;
+// DIN 4102-4:1994 Table 10 asks u = 25 mm for F 60-A (kept) and 35 mm for
+// F 90-A (not kept: once it passed silently).
+TEST(StovCalc, FireChecksTheAxisDistanceOfTheSection) {
+    struct Fall {
+        int fwk;
+        double umin_mm;
+        bool ok;
+    };
+    for (const Fall& f : {Fall{1, 25.0, true}, Fall{2, 35.0, false}}) {
+        SCOPED_TRACE(f.fwk);
+        Position p = calctest::TwoFlights();
+        p.norm = kNormDin1045_1;
+        p.lknorm = 0;
+        p.betonLauf = p.betonPode = {"Normalbeton", "C30/37"};
+        p.stahlLauf = p.stahlPode = {"Betonstahl", "BSt 500 SB"};
+        for (Flight& fl : p.flights) fl.brand = {false, 0, 0};
+        Landing l = calctest::MakeLanding("P1");
+        l.h = 20.0, l.d = 17.0;
+        l.brand = {true, 0, f.fwk};
+        p.landings = {l};
+        const StovResult r = Calculate(p);
+        ASSERT_FALSE(r.abbruch) << r.message;
+        const FirePoint& fp = r.landings[0].places[0].firePoint;
+        ASSERT_TRUE(fp.hasUmin);
+        EXPECT_NEAR(fp.aVorh_mm, 30.0, 1e-9);
+        EXPECT_NEAR(fp.umin_cm * 10.0, f.umin_mm, 1e-9);
+        EXPECT_EQ(fp.axisOk, f.ok);
+        const bool gewarnt = std::any_of(r.warnings.begin(), r.warnings.end(), [](const std::string& w) {
+            return w.find("Achsabstand a = 30 mm kleiner als der für F 90-A erforderliche 35 mm") != std::string::npos;
+        });
+        EXPECT_EQ(gewarnt, !f.ok);
+    }
 }

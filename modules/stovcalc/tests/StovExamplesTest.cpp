@@ -1,7 +1,8 @@
 // The host on the stairs examples: "kostra calc" loads the stairs module and,
 // by the name its program record gives, this calculation library; the result
 // holds every element the module reads for the example, the report opens in
-// LibreOffice, a second run gives the same results, and input the library
+// LibreOffice with its symbols and verdicts shown and its pages kept as
+// pictures, a second run gives the same results, and input the library
 // refuses stops with its message and leaves the position's input as it was.
 #include <gtest/gtest.h>
 
@@ -13,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "PictureFolder.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
 
+using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
 
@@ -186,6 +189,21 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
                                 &status);
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
+
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
+        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
+    EXPECT_EQ(status, 0);
+    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
+    ASSERT_EQ(status, 0);
+    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    // Symbols, the position and the verdicts; the landing of the second
+    // example (h = 20 cm, d = 17 cm) lacks the 35 mm axis distance of F 90-A.
+    std::vector<std::string> texts = {"σs", "θ", "γ_G", "ψ", "Position: " + name, ": erfüllt"};
+    if (name == "podest")
+        texts.push_back("Achsabstand a = 30 mm < erf. u_min = 35 mm (F 90-A): nicht erfüllt");
+    for (const std::string& t : texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, StovExamples, ::testing::Values("treppenhaus", "podest"));

@@ -200,3 +200,38 @@ TEST(StovReport, StoppedCalculationRemovesTheOlderReport) {
     EXPECT_TRUE(out.calls.empty());
     QVDOM_CloseDoc(doc);
 }
+
+// Every check sets what was demanded beside what the section has, with its
+// verdict in words: here the fire check of a landing h = 20 cm, d = 17 cm
+// under F 90-A (DIN 4102-4 Table 10: u = 35 mm, the section has 30 mm).
+// The page header names the position.
+TEST(StovReport, ChecksEndInTheirVerdicts) {
+    TempDir dir;
+    Position p = calctest::TwoFlights();
+    p.norm = kNormDin1045_1;
+    p.lknorm = 0;
+    p.betonLauf = p.betonPode = {"Normalbeton", "C30/37"};
+    p.stahlLauf = p.stahlPode = {"Betonstahl", "BSt 500 SB"};
+    Landing l = calctest::MakeLanding("P1");
+    l.h = 20.0, l.d = 17.0;
+    l.brand = {true, 0, 2};
+    p.landings = {l};
+    const QVDOMHANDLE doc = calctest::MakeDocument(p, dir.file("podest.qvx"));
+    QVDOM_SetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "posDesc", "Podest EG");
+    RecordingOutput out;
+    ASSERT_EQ(CalcPosition(doc, 1, &out), 1);
+    ASSERT_GE(out.calls.size(), 2u);
+    EXPECT_NE(out.calls[1].find("@P=podest – Podest EG"), std::string::npos) << out.calls[1];
+    EXPECT_TRUE(out.has("text \\cf6 ohne Lauf: Achsabstand a = 30 mm < erf. u_min = 35 mm (F 90-A): nicht erfüllt"));
+    EXPECT_TRUE(out.has("text \\cf6 ohne Lauf: Brandschutz F 90-A: nicht erfüllt"));
+    // Shear and bending of the same landing hold: V_Ed beside V_Rd,c and
+    // V_Rd,max, the required beside the provided reinforcement.
+    EXPECT_TRUE(std::any_of(out.calls.begin(), out.calls.end(), [](const std::string& c) {
+        return c.rfind("text ohne Lauf: V_Ed = ", 0) == 0 && c.find("≤ V_Rd,max = ") != std::string::npos &&
+               c.find(": erfüllt") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::any_of(out.calls.begin(), out.calls.end(), [](const std::string& c) {
+        return c.rfind("text ohne Lauf: erf. As1 = ", 0) == 0 && c.find(": erfüllt") != std::string::npos;
+    }));
+    QVDOM_CloseDoc(doc);
+}

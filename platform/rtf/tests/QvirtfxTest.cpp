@@ -338,7 +338,8 @@ TEST_F(Qvirtfx, EscapesUnicodeText) {
     const Case cases[] = {
         {"Maße ä ö ü Ä Ö Ü", "Ma\\'dfe \\'e4 \\'f6 \\'fc \\'c4 \\'d6 \\'dc"},
         {"Ø 12, 30°, m²", "\\'d8 12, 30\\'b0, m\\'b2"},
-        {"1 € – „x“", "1 \\'80 \\'96 \\'84x\\'93"},      // Windows-1252 above 0x7F
+        // Windows-1252's characters at 0x80 to 0x9F: Unicode, which every reader shows.
+        {"1 € – „x“ ‰", "1 \\u8364? \\u8211? \\u8222?x\\u8220? \\u8240?"},
         {"ε σ ≤ Δ", "\\u949? \\u963? \\u8804? \\u916?"},  // outside the code page
         {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},        // U+1F600 as a surrogate pair
         {"a\tb", "a\\tab b"},
@@ -567,6 +568,32 @@ TEST_F(Qvirtfx, EmbedsBitmapsAsPngOfTheirPixels) {
     EXPECT_NE(CloseAndReadBody(path).find("\\dibitmap0"), std::string::npos);
 }
 
+// A picture in a table cell (ordinal 19) embeds an enhanced metafile as the
+// picture ordinal does: the same group, at 6 x 6 cm, inside the row's cell,
+// centred for flag 1.
+TEST_F(Qvirtfx, PictureCellEmbedsTheMetafileAsThePictureDoes) {
+    const std::string emf = WriteBytes(m_dir, "HHHH.EMF", MakeEmf());
+    std::string alone = CloseAndReadBody([&] {
+        const std::string path = OpenPlain("alone.rtf");
+        QVIRTFX_Picture(emf, 1, 6.0, 6.0);
+        return path;
+    }());
+    const std::size_t from = alone.find("{\\pict");
+    ASSERT_NE(from, std::string::npos);
+    const std::string group = alone.substr(from, alone.find('}', from) + 1 - from);
+    EXPECT_EQ(group.rfind("{\\pict\\emfblip\\picw4000\\pich3000\\picwgoal3402\\pichgoal3402\n", 0), 0u);
+
+    const std::string path = OpenPlain("cell.rtf");
+    const double widths[] = {10.0, 6.0};
+    QVIRTFX_BeginTable(2, widths);
+    QVIRTFX_HeaderRows(0);
+    QVIRTFX_TextCell("Eingabe");
+    QVIRTFX_PictureCell(emf, 1, 6.0, 6.0);
+    QVIRTFX_EndTable();
+    const std::string body = CloseAndReadBody(path);
+    EXPECT_NE(body.find("\\intbl\\s0\\f0\\fs20\\qc " + group + "\\cell\n\\row"), std::string::npos) << body;
+}
+
 // A missing picture must not break the document: a free picture writes
 // nothing, a picture cell stays an (empty) cell so the rows keep their count.
 TEST_F(Qvirtfx, SkipsMissingPictures) {
@@ -629,6 +656,21 @@ TEST_F(Qvirtfx, WritesThePageFrameFromTheHeaderBlock) {
     EXPECT_NE(text.find("\\fs18 Widerlager A\\par"), std::string::npos);
     EXPECT_NE(text.find("{\\field{\\*\\fldinst PAGE }{\\fldrslt 7}}"), std::string::npos);
     EXPECT_EQ(text.find("weg"), std::string::npos);
+
+    // A position without a project, or a project without a position, names
+    // only what there is.
+    struct Fall {
+        const char* eintrag;
+        const char* zeile;
+    };
+    for (const Fall& f : {Fall{"@P=Pos 12 – Unterzug", "\\fs18 Position: Pos 12 \\u8211? Unterzug\\par"},
+                          Fall{"@A=Halle", "\\fs18 Projekt: Halle\\par"}}) {
+        ASSERT_EQ(QVIRTFX_Open(path, 0, 0, 1, HeaderBlock({f.eintrag, "nologo"})), 1);
+        ASSERT_EQ(QVIRTFX_Close(0), 1);
+        const std::string allein = ReadFileBytes(path);
+        EXPECT_NE(allein.find(f.zeile), std::string::npos) << allein;
+        EXPECT_EQ(allein.find("\\tab Position"), std::string::npos);
+    }
 }
 
 // Ordinal 23: a value written with "sets/" is read back with "gets/"; a read
