@@ -337,7 +337,7 @@ TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
         r.num_GrenzD = r.num_Rissabstand = 0;
         r.erfAs = f.erfAs, r.vorhAs = f.vorhAs, r.vorhRiss = f.wk;
         r.zulwk = f.zulwk;
-        RecordingRtfOutput out;
+        LitoRecordingRtfOutput out;
         CRtf_Lito_Ausgabe report;
         report.m_pData = &data;
         report.m_pOutput = &out;
