@@ -115,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, PexaExamples,
                                                     "1045-1:2008", "Durchstanznachweis erfüllt"}}),
                          [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
 
-TEST(PexaHost, ARefusedPositionFailsWithTheModulesMessage) {
+// A position the calculation cannot take stops: the host says so with the
+// module's reason, saves the stop in place of results and leaves no report.
+TEST(PexaHost, APositionItCannotTakeStopsWithTheModulesMessage) {
     TempDir dir;
     std::string xml = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/randstuetze.qvx");
     const std::string key = "Plattendicke=\"25\"";
@@ -125,8 +127,11 @@ TEST(PexaHost, ARefusedPositionFailsWithTheModulesMessage) {
     const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
     EXPECT_EQ(status, 1) << out;
     EXPECT_NE(out.find("Die Plattendicke 0.00 cm muss größer als 0 sein."), std::string::npos) << out;
-    EXPECT_NE(out.find("wurde nicht gerechnet"), std::string::npos) << out;
-    EXPECT_EQ(ReadFileBytes(pos), xml);
+    EXPECT_NE(out.find("kaputt.qvx: abgebrochen - Die Plattendicke 0.00 cm muss größer als 0 sein."),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("gerechnet\n"), std::string::npos) << out;
+    EXPECT_NE(ReadFileBytes(pos).find("<result abbruch=\"1\" message=\"Die Plattendicke"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("kaputt.rtf")));
 }
 
