@@ -14,28 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "frame/CCalcDLL.h"
 #include "frame/CProgDB.h"
 #include "qvdom/qvdom.h"
 
+using kostra::testing::OfficeReading;
 using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
+using kostra::testing::ReadWithOffice;
+using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string run(const std::string& command, int* status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    *status = WEXITSTATUS(pclose(p));
-    return out;
-}
 
 std::string example(const std::string& name) { return std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/" + name; }
 
@@ -151,26 +145,13 @@ TEST_P(BralExamples, CalculatedThroughTheRecordsLibrary) {
     const std::string report = position.substr(0, position.size() - 4) + ".rtf";
     ASSERT_TRUE(fs::exists(report));
 
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-    TempDir pdf;
-    int status = -1;
-    const std::string log = run("HOME='" + pdf.path() + "' soffice -env:UserInstallation=file://" + pdf.path() +
-                                    "/profile --headless --convert-to pdf --outdir '" + pdf.path() + "' '" + report + "'",
-                                &status);
-    EXPECT_EQ(status, 0) << log;
     const std::string name = fs::path(report).stem().string();
-    EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
-
     // The pages as pictures for review; the symbols that once stood as
     // ASCII ("gamma_c", "theta"), the position and the verdicts show.
-    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
-        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "poppler-utils are not installed";
-    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
-    EXPECT_EQ(status, 0);
-    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
-    ASSERT_EQ(status, 0);
-    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    TempDir pdf;
+    const OfficeReading reading = ReadWithOffice(report, pdf, name);
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    const std::string& text = reading.text;
     for (const std::string& t :
          std::vector<std::string>{"γ_c", "θ", "σ", "Position: " + name, "Druckstrebe: F = ", ": erfüllt"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
@@ -186,7 +167,7 @@ TEST_P(BralExamples, HostCalculatesTheExample) {
     const std::string position = dir.file(e.file);
     fs::copy_file(example(e.file), position);
     int status = -1;
-    const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'", &status);
+    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'", &status);
     ASSERT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
     expectResult(position, *e.keys);

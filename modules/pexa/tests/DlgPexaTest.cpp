@@ -11,13 +11,15 @@
 #include <sstream>
 #include <string>
 
+#include "OfficeReading.h"
 #include "PexaTestSupport.h"
 #include "TempDir.h"
-#include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
+#include "frame/CalcOutcome.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
 
+using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
 
 namespace {
@@ -28,16 +30,6 @@ std::vector<std::string> shownMessages() {
     std::vector<std::string> texts;
     for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
     return texts;
-}
-
-std::string run(const std::string& command, int* status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    *status = WEXITSTATUS(pclose(p));
-    return out;
 }
 
 class DlgPexa : public ::testing::Test {
@@ -88,7 +80,7 @@ TEST_F(DlgPexa, APositionItCannotTakeStopsWithTheReason) {
 
 TEST(DlgPexaLibrary, ExportsOnlyItsEntryPoints) {
     int status = -1;
-    const std::string out = run("nm -D --defined-only " + kModule, &status);
+    const std::string out = RunCommand("nm -D --defined-only " + kModule, &status);
     ASSERT_EQ(status, 0) << out;
     std::vector<std::string> exported;
     std::istringstream lines(out);

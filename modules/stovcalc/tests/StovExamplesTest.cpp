@@ -14,28 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
 
+using kostra::testing::OfficeReading;
 using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
+using kostra::testing::ReadWithOffice;
+using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
 
 namespace {
 
-std::string run(const std::string& command, int* status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    *status = WEXITSTATUS(pclose(p));
-    return out;
-}
-
 std::string calc(const std::string& position, int* status, bool force = false) {
-    return run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'" + (force ? " --force" : ""), status);
+    return RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'" + (force ? " --force" : ""), status);
 }
 
 std::string copyExample(const TempDir& dir, const std::string& name) {
@@ -182,22 +176,10 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
 
     const std::string report = dir.file(name + ".rtf");
     ASSERT_FALSE(ReadFileBytes(report).empty());
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
     TempDir pdf;
-    const std::string log = run("HOME='" + pdf.path() + "' soffice -env:UserInstallation=file://" + pdf.path() +
-                                    "/profile --headless --convert-to pdf --outdir '" + pdf.path() + "' '" + report + "'",
-                                &status);
-    EXPECT_EQ(status, 0) << log;
-    EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
-
-    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
-        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "poppler-utils are not installed";
-    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
-    EXPECT_EQ(status, 0);
-    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
-    ASSERT_EQ(status, 0);
-    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    const OfficeReading reading = ReadWithOffice(report, pdf, name);
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    const std::string& text = reading.text;
     // Symbols, the position and the verdicts; the landing of the second
     // example (h = 20 cm, d = 17 cm) lacks the 35 mm axis distance of F 90-A.
     std::vector<std::string> texts = {"σs", "θ", "γ_G", "ψ", "Position: " + name, ": erfüllt"};
