@@ -25,7 +25,10 @@ void line(CQuorvis2D* view, XY a, XY b) { DrawLine2D(view, a.x, a.y, b.x, b.y); 
 
 void dimension(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, const std::string& label, int number,
                bool vertical) {
-    const double dx = vertical ? -kOffset : 0.0;
+    // A vertical dimension lies just right of its points: the drawing style
+    // turns an offset to the left into extension lines one unit long, which
+    // in a sketch in metres would cross the whole drawing.
+    const double dx = vertical ? kOffset : 0.0;
     const double dy = vertical ? 0.0 : -kOffset;
     style.DrawDimension(view, a.x, a.y, b.x, b.y, dx, dy, label, number, 0, 0);
 }

@@ -19,7 +19,7 @@ constexpr int kBaseLine = 0x40C040;
 std::string draft(const std::string& german);
 // A line with the pen the control holds.
 void line(CQuorvis2D* view, XY a, XY b);
-// A dimension from a to b just off the line (below a horizontal, left of a
+// A dimension from a to b just off the line (below a horizontal, right of a
 // vertical one), its label at the style's text height, as element number.
 void dimension(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, const std::string& label, int number, bool vertical);
 // A black title at the height.

@@ -56,7 +56,8 @@ Object& Control::Add(Kind kind) {
     Object o;
     o.kind = kind;
     o.pen = m_pen;
-    o.number = m_explicitNumbers ? m_number : m_nextNumber;
+    // Objects drawn on an opaque background belong to the element its value names.
+    o.number = m_textBackground ? m_backgroundNumber : m_explicitNumbers ? m_number : m_nextNumber;
     o.draggable = m_explicitNumbers && m_draggable;
     ++m_nextNumber;
     o.opaque = m_textBackground;
@@ -204,7 +205,9 @@ void Control::Dispatch19(LONG a, LONG b, double c, double d, double e, double f)
 }
 void Control::Dispatch20(LONG a, LONG b, double c, double d, short e, short f) { Log("Dispatch20", a, b, c, d, e, f); }
 
-// Mode 2 puts an opaque background of the colour behind the following texts.
+// Mode 2 puts an opaque background of the colour behind the following texts;
+// the objects drawn until it is switched off carry the value as their number
+// (the element switch of the sketches, which pass an element number).
 // Modes 0 and 3 switch it off and, from the first call that names an object
 // number (non-zero, or mode 3 for draggable handles), number the following
 // objects with the value instead of by drawing order until the next Clear.
@@ -213,6 +216,7 @@ void Control::SetTextBackground(LONG value, LONG mode) {
     if (mode == 2) {
         m_textBackground = true;
         m_backgroundColour = static_cast<COLORREF>(value) & 0xFFFFFF;
+        m_backgroundNumber = value;
         return;
     }
     m_textBackground = false;
