@@ -551,7 +551,8 @@ void Scene::Render(draw::Surface& target, const ViewTransform& view, const Capti
 int Scene::PickIndex(const ViewTransform& view, Point screen) const {
     for (int i = static_cast<int>(m_objects.size()) - 1; i >= 0; --i) {
         const Object& o = m_objects[i];
-        if (!o.pen.pickable) continue;
+        // A handle (numbered with mode 3) is there to be picked, whatever its pen says.
+        if (!o.pen.pickable && !o.draggable) continue;
         for (const draw::Primitive& p : ObjectPrimitives(o, view))
             if (Hits(p, screen)) return i;
     }

@@ -125,8 +125,8 @@ public:
     void Render(draw::Surface& target, const ViewTransform& view, const Caption& caption,
                 const AxisDisplay& axes) const;
 
-    // Number of the topmost pickable object within a few pixels of the
-    // screen point; -1 for none.
+    // Number of the topmost pickable object (drawn with a pickable pen, or a
+    // handle) within a few pixels of the screen point; -1 for none.
     int PickIndex(const ViewTransform& view, Point screen) const;
 
     // One line per object, world coordinates to 0.0001: the test side's view.

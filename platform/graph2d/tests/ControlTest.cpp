@@ -192,6 +192,34 @@ TEST(Graph2D, PickingReportsTheObjectUnderThePoint) {
     EXPECT_EQ(c.GetScene().Objects()[3].pen.lineStyle, 1);
 }
 
+// A sketch tags the edges a user may pick as handles (mode 3) and draws them
+// with a pen that does not pick: the handles are picked, the face under them
+// and the lines after the tags end are not.
+TEST(Graph2D, HandlesArePickedWhateverThePen) {
+    Control c;
+    Prepare(c);
+    const double x[] = {0, 10, 10, 0}, y[] = {0, 0, 5, 5};
+    c.SetPen(0x808080, 0, 0, 0);
+    c.DrawPolygon(4, x, y);
+    c.SetPen(0x4040C0, 1, 0, 0);
+    c.SetTextBackground(1, 3);
+    c.DrawLine(0, 0, 10, 0);
+    c.SetTextBackground(3, 3);
+    c.DrawLine(10, 0, 10, 5);
+    c.SetTextBackground(0, 0);
+    c.DrawLine(0, 5, 10, 5);
+    c.FitView();
+    struct Case {
+        double x, y;
+        LONG number;
+    };
+    const Case cases[] = {{5, 0, 1}, {10, 2.5, 3}, {5, 2.5, -1}, {5, 5, -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x << ", " << k.y);
+        EXPECT_EQ(c.PickAt(Pixel(c, k.x, k.y)), k.number);
+    }
+}
+
 TEST(Graph2D, ObjectsAreNumberedInDrawingOrderUntilTheOwnerNumbersThem) {
     Control c;
     Prepare(c);
