@@ -39,10 +39,10 @@ void BM_DrawLauf2D(benchmark::State& state) {
     Preview preview;
     data.SetMainDlg(&main);
     data.SetPreviewDlg(&preview);
-    // 5.0 m of 25 cm treads: 5.005 / 0.25 + 0.05 -> 20 steps.
+    // 5.4 m with a landing part of 0.4: (5.4 - 0.4) x 1.001 / 0.25 + 0.05 -> 20 steps.
     CStovData::StovLauf flight;
     flight.bezeichnung = "Lauf 1";
-    flight.geom_laenge = 5.0;
+    flight.geom_laenge = 5.4;
     flight.geom_auftritt = 25;
     flight.geom_steigung = 17;
     flight.geom_u_cl = 0.8;

@@ -236,6 +236,7 @@ TEST(Graph2D, ObjectsAreNumberedInDrawingOrderUntilTheOwnerNumbersThem) {
     for (const auto& o : c.GetScene().Objects()) numbers.push_back(o.number);
     EXPECT_EQ(numbers, (std::vector<LONG>{0, 0x2A, 2, 5, 0}));
     EXPECT_TRUE(c.GetScene().Objects()[1].opaque);
+    EXPECT_EQ(c.GetScene().Objects()[1].background, 0xFFFFFFu);  // on the control's ground, whatever the number
     EXPECT_TRUE(c.GetScene().Objects()[3].draggable);
     c.Clear();
     c.DrawLine(0, 0, 1, 1);
