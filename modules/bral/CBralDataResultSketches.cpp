@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bral/BralModule.h"
+#include "bral/BralText.h"
 #include "bral/CBralData.h"
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"

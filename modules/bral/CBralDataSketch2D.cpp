@@ -5,7 +5,7 @@
 #include <string>
 
 #include "basedata/CBaseDataGraphics.h"
-#include "bral/BralModule.h"
+#include "bral/BralText.h"
 #include "bral/CBralData.h"
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"

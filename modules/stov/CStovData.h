@@ -22,7 +22,7 @@
 #include "helpers/CDouble.h"
 #include "helpers/XYRecords.h"
 #include "stov/StovDialogLinks.h"
-#include "stov_common/ResultTree.h"
+#include "stovbral/ResultTree.h"
 #include "ui/SteuData.h"
 
 class CQuorvis2D;

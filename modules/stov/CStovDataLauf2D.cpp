@@ -12,7 +12,7 @@
 #include "helpers/SmallHelpers.h"
 #include "helpers/TextFunctions.h"
 #include "stov/CStovData.h"
-#include "stov/StovModule.h"
+#include "stov/StovText.h"
 #include "stov/StovSketchDrawing.h"
 
 using namespace stov_sketch;
@@ -35,6 +35,7 @@ void drawSideView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& 
     const XY* P = g.P;
     const double s = k.std;
     CDrawStyle style;
+    startElementNumbers(v);
 
     // Body: both landing parts, the steps and the soffit in one polygon.
     XYVector body{P[0], P[1], P[2]};
@@ -91,9 +92,9 @@ void drawSideView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& 
     style.DrawAngleMark(v, P[7].x, P[7].y, P[48].x, P[48].y, k.slope, k.labels[Skizze::kNeigung], kNone);
 
     if (k.geom_u_cl != 0)
-        style.DrawLineLoad(v, P[57], P[58], 1.0, s, 1.0, 1.0, 0, kLastUnten, k.labels[Skizze::kClUnten], "", -1);
+        elementLoad(style, v, P[57], P[58], s, k.labels[Skizze::kClUnten], kLastUnten);
     if (k.geom_o_cl != 0)
-        style.DrawLineLoad(v, P[59], P[60], 1.0, s, 1.0, 1.0, 0, kLastOben, k.labels[Skizze::kClOben], "", -1);
+        elementLoad(style, v, P[59], P[60], s, k.labels[Skizze::kClOben], kLastOben);
 
     // Room for the title at the lower end.
     style.SetColourAndLineStyle(v, kWhite, 0);
@@ -111,8 +112,8 @@ void drawSideView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& 
     k.upperFixityLabel = XY{P[12].x + (std::fabs(P[13].x - P[12].x) - wu) / 2, P[12].y + k.textHeight / 2};
     style.SetTextSize(v, th, 16);
     style.SetColourAndLineStyle(v, kBlack, 0);
-    style.DrawText(v, k.lowerFixityLabel, lower, kEinspUnten);
-    style.DrawText(v, k.upperFixityLabel, upper, kEinspOben);
+    elementText(style, v, k.lowerFixityLabel, lower, kEinspUnten);
+    elementText(style, v, k.upperFixityLabel, upper, kEinspOben);
 
     const XY title{P[17].x, std::max(c2.y - k.titleHeight, k.upperFixityLabel.y)};
     style.SetTextSize(v, static_cast<float>(k.titleHeight), 16);
@@ -125,6 +126,7 @@ void drawPlanView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& 
     const XY* R = g.R;
     const double t = k.la, lb = k.lb;
     CDrawStyle style;
+    startElementNumbers(v);
 
     style.SetPenAndFill(v, kBlack, 1, kBlack, 3);
     style.DrawRectangle(v, R[0], R[2]);

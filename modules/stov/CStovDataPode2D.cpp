@@ -24,6 +24,7 @@ constexpr int kDreiseitig = 1;
 void drawPlan(CQuorvis2D* v, Skizze& k, const CStovData::StovPodeGeometrie& g, int lagerungsart) {
     const XY* Q = g.Q;
     CDrawStyle style;
+    startElementNumbers(v);
     // The dimension area belongs to the fitted view.
     style.SetColourAndLineStyle(v, kWhite, 0);
     line(v, Q[8], Q[39]);

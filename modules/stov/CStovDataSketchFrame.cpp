@@ -11,7 +11,8 @@
 #include "graphics/Primitives.h"
 #include "graphics/sketches/Annotations.h"
 #include "stov/CStovData.h"
-#include "stov/StovModule.h"
+#include "stov/StovSketchDrawing.h"
+#include "stov/StovText.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void CStovData::DrawSketchHeader(CQuorvis2D* control, double factor, const std::
     if (!control) return;
     CDrawStyle style;
     ClearGraph2D(control);
+    stov_sketch::startElementNumbers(control);
     // An invisible line one unit high gives the strip its extent.
     style.SetColourAndLineStyle(control, kWhite, 0);
     DrawLine2D(control, 0, 0, 0, 1);

@@ -10,7 +10,7 @@
 #include "helpers/TextFunctions.h"
 #include "helpers/Trigonometry.h"
 #include "stov/CStovData.h"
-#include "stov/StovModule.h"
+#include "stov/StovText.h"
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include "stov/StovSketchDrawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "graphics/CQuorvis2D.h"
 #include "graphics/Primitives.h"
-#include "stov/StovModule.h"
+#include "stov/StovText.h"
 
 namespace stov_sketch {
 
@@ -16,6 +18,10 @@ namespace {
 constexpr double kThird = 0.3333333432674408;
 constexpr double kOffset = 0.0001;  // the dimension line just off the measured line
 constexpr int kBreakSegments = 16;
+constexpr int kDimensionKind = 2;
+constexpr int kNoFill = 3;
+
+void numberFollowing(CQuorvis2D* view, int number) { view->SetTextBackground(number, 0); }
 
 }  // namespace
 
@@ -23,14 +29,57 @@ std::string draft(const std::string& german) { return StovTranslate("StovDraft",
 
 void line(CQuorvis2D* view, XY a, XY b) { DrawLine2D(view, a.x, a.y, b.x, b.y); }
 
+void startElementNumbers(CQuorvis2D* view) {
+    if (!view) return;
+    // Numbering starts with a number other than 0 only.
+    numberFollowing(view, 1);
+    numberFollowing(view, 0);
+}
+
 void dimension(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, const std::string& label, int number,
                bool vertical) {
-    // A vertical dimension lies just right of its points: the drawing style
-    // turns an offset to the left into extension lines one unit long, which
-    // in a sketch in metres would cross the whole drawing.
+    if (!view || (a.x == b.x && a.y == b.y)) return;
+    // A vertical dimension lies just right of its points: an offset to the
+    // left would become extension lines one unit long, which in a sketch in
+    // metres would cross the whole drawing.
     const double dx = vertical ? kOffset : 0.0;
     const double dy = vertical ? 0.0 : -kOffset;
-    style.DrawDimension(view, a.x, a.y, b.x, b.y, dx, dy, label, number, 0, 0);
+    const double height = style.current.textHeight;
+    style.SaveStyle();
+    numberFollowing(view, number);
+    style.SetColourAndLineStyle(view, style.current.highlightColour, 0);
+    view->DrawDimension(a.x, a.y, b.x, b.y, dx, dy, height, height * 0.5, label, kDimensionKind, FALSE, 0);
+    numberFollowing(view, 0);
+    style.RestoreStyle(view);
+}
+
+void elementText(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& text, int number) {
+    if (!view) return;
+    numberFollowing(view, number);
+    view->SetPen(style.current.highlightColour, style.current.lineStyle, style.current.fillStyle, TRUE);
+    view->DrawText(at.x, at.y, 0.0, style.current.textHeight, text);
+    numberFollowing(view, 0);
+    style.ApplyPen(view);
+}
+
+void elementLoad(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, double size, const std::string& label,
+                 int number) {
+    if (!view || (a.x == b.x && a.y == b.y)) return;
+    style.DrawLineLoad(view, a, b, 1.0, size, 1.0, 1.0, 0, 0, label, "", -1);
+    // The band the style draws for a value equal to its reference: from a
+    // fifth of the size off the line to the full size, on the left of the
+    // line as it runs to the right.
+    if (b.x < a.x) std::swap(a, b);
+    const double angle = std::atan2(b.y - a.y, b.x - a.x);
+    const XY n{-std::sin(angle), std::cos(angle)};
+    const auto off = [&](XY p, double d) { return XY{p.x + d * n.x, p.y + d * n.y}; };
+    const double xs[4] = {off(a, 0.2 * size).x, off(a, size).x, off(b, size).x, off(b, 0.2 * size).x};
+    const double ys[4] = {off(a, 0.2 * size).y, off(a, size).y, off(b, size).y, off(b, 0.2 * size).y};
+    numberFollowing(view, number);
+    view->SetPen(style.current.highlightColour, 0, kNoFill, TRUE);
+    view->DrawPolygon(4, xs, ys);
+    numberFollowing(view, 0);
+    style.ApplyPen(view);
 }
 
 void drawTitle(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& text, double height) {
@@ -42,6 +91,7 @@ void drawTitle(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& te
 void drawSections(CQuorvis2D* v, CStovData::StovSkizze& k, const SectionPair& s) {
     const double h = s.h, d = s.d, u = h * kThird;
     CDrawStyle style;
+    startElementNumbers(v);
     // Support section A-B-C-D, its bars at d above the lower face.
     const XY A{0, 0}, B{4 * u, 0}, C{4 * u, -h}, D{0, -h};
     const XY I{0, -h + d}, J{4 * u, -h + d}, M{u, -h + d}, N{3 * u, -h + d};

@@ -21,8 +21,6 @@ namespace {
 using draw::calllog::Arg;
 using draw::calllog::Colour;
 
-constexpr COLORREF kGround = RGB(255, 255, 255);  // what the control paints under its drawing
-
 int g_liveControls = 0;
 
 struct Points {
@@ -58,8 +56,7 @@ Object& Control::Add(Kind kind) {
     Object o;
     o.kind = kind;
     o.pen = m_pen;
-    // Objects drawn on an opaque background belong to the element its value names.
-    o.number = m_textBackground ? m_backgroundNumber : m_explicitNumbers ? m_number : m_nextNumber;
+    o.number = m_explicitNumbers ? m_number : m_nextNumber;
     o.draggable = m_explicitNumbers && m_draggable;
     ++m_nextNumber;
     o.opaque = m_textBackground;
@@ -207,10 +204,7 @@ void Control::Dispatch19(LONG a, LONG b, double c, double d, double e, double f)
 }
 void Control::Dispatch20(LONG a, LONG b, double c, double d, short e, short f) { Log("Dispatch20", a, b, c, d, e, f); }
 
-// Mode 2 puts an opaque background behind the following texts, in the
-// control's white ground: the value is the number the objects drawn until it
-// is switched off carry (the element switch of the sketches, which pass an
-// element number; callers that mean a colour pass white).
+// Mode 2 puts an opaque background of the colour behind the following texts.
 // Modes 0 and 3 switch it off and, from the first call that names an object
 // number (non-zero, or mode 3 for draggable handles), number the following
 // objects with the value instead of by drawing order until the next Clear.
@@ -219,8 +213,7 @@ void Control::SetTextBackground(LONG value, LONG mode) {
     Log("SetTextBackground", value, mode);
     if (mode == 2) {
         m_textBackground = true;
-        m_backgroundColour = kGround;
-        m_backgroundNumber = value;
+        m_backgroundColour = static_cast<COLORREF>(value) & 0xFFFFFF;
         return;
     }
     m_textBackground = false;
@@ -554,7 +547,7 @@ void Paint(HWND h, Control& c) {
     if (CDC* dc = CDC::FromHandle(hdc)) {
         CRect client;
         ::GetClientRect(h, &client);
-        dc->FillSolidRect(&client, kGround);
+        dc->FillSolidRect(&client, RGB(255, 255, 255));  // the control's white ground
         dc->PlayPicture(c.Render(), &client);
     }
     ::EndPaint(h, &ps);

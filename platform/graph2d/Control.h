@@ -177,7 +177,6 @@ private:
     Pen m_pen;
     bool m_textBackground = false;
     COLORREF m_backgroundColour = 0;
-    LONG m_backgroundNumber = 0;
     bool m_explicitNumbers = false;
     LONG m_number = 0;
     bool m_draggable = false;

@@ -182,9 +182,9 @@ TEST(CStovDataDrawLauf2D, SupportsAreColouredByFixityWithThePercentageAbove) {
                 side[i].rfind("DrawText(", 0) == 0) {
                 found = true;
                 EXPECT_TRUE(Contains({side.begin() + static_cast<long>(i) - 3, side.begin() + static_cast<long>(i)},
-                                     "SetTextBackground(11, 2)") ||
+                                     "SetTextBackground(11, 0)") ||
                             Contains({side.begin() + static_cast<long>(i) - 3, side.begin() + static_cast<long>(i)},
-                                     "SetTextBackground(12, 2)"));
+                                     "SetTextBackground(12, 0)"));
             }
         EXPECT_TRUE(found);
     }
@@ -204,8 +204,8 @@ TEST(CStovDataDrawLauf2D, FlightLoadsOnlyWhereTheyHaveALength) {
         l.geom_o_cl = c.upper;
         s.data.Draw2D(0);
         const Calls& side = s.preview.Calls(2);
-        EXPECT_EQ(Contains(side, "SetTextBackground(19, 2)"), c.lowerBand);
-        EXPECT_EQ(Contains(side, "SetTextBackground(20, 2)"), c.upperBand);
+        EXPECT_EQ(Contains(side, "SetTextBackground(19, 0)"), c.lowerBand);
+        EXPECT_EQ(Contains(side, "SetTextBackground(20, 0)"), c.upperBand);
         EXPECT_EQ(Contains(side, "\"1.50 m\""), c.lowerBand);
         EXPECT_EQ(Contains(side, "\"0.75 m\""), c.upperBand);
         EXPECT_FALSE(Contains(side, "\"0.00 m\""));
@@ -489,15 +489,43 @@ TEST(CStovDataDraw2D, DisplaySwitchesChangeNothingAndMenusStayEmpty) {
     on.data.AttachSketchMenu3D(nullptr);
 }
 
-TEST(CStovDataDraw2D, APickedLabelReportsItsElementNumber) {
-    // The control reports the element a text was drawn under: the total
-    // length's label in the plan view.
+TEST(CStovDataDraw2D, APickedObjectReportsItsElementNumberOrNone) {
+    // The control reports the element an object was drawn as: the total
+    // length's label in the plan, the fixity texts and the flight load in the
+    // side view; the outlines, the titles and the header's name report 0,
+    // which leads to no input; no element label sits on an opaque box.
     Sketches s;
-    s.AddLauf("Lauf 1");
+    CStovData::StovLauf& l = s.AddLauf("Lauf 1");
+    l.geom_u_cl = 1.5;
+    l.geom_u_einsp = 30;
+    l.geom_o_einsp = 70;
     s.data.Draw2D(0);
-    graph2d::Control* plan = s.preview.views[2].GetControl();
-    bool tagged = false;
-    for (const auto& o : plan->GetScene().Objects())
-        if (o.text == "Gesamtlänge") tagged = o.number == 4;
-    EXPECT_TRUE(tagged);
+    struct Case {
+        int view;
+        const char* text;
+        LONG number;
+    };
+    const Case cases[] = {{2, "Gesamtlänge", 4}, {1, "30%", 11}, {1, "70%", 12}, {1, "Seitenansicht", 0},
+                          {2, "Draufsicht", 0},  {0, "Lauf 1", 0}, {3, "Querschnittswerte", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool found = false;
+        for (const auto& o : s.preview.views[static_cast<std::size_t>(c.view)].GetControl()->GetScene().Objects())
+            if (o.text == c.text) {
+                found = true;
+                EXPECT_EQ(o.number, c.number);
+                EXPECT_FALSE(o.opaque);
+            }
+        EXPECT_TRUE(found);
+    }
+    for (int view = 0; view < 4; ++view) {
+        const auto& objects = s.preview.views[static_cast<std::size_t>(view)].GetControl()->GetScene().Objects();
+        ASSERT_FALSE(objects.empty());
+        EXPECT_EQ(objects.front().number, 0) << view;
+    }
+    // The load's band: a numbered outline over what the drawing style drew.
+    int band = 0;
+    for (const auto& o : s.preview.views[1].GetControl()->GetScene().Objects())
+        if (o.number == 19) ++band;
+    EXPECT_EQ(band, 1);
 }

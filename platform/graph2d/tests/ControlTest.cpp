@@ -224,9 +224,9 @@ TEST(Graph2D, ObjectsAreNumberedInDrawingOrderUntilTheOwnerNumbersThem) {
     Control c;
     Prepare(c);
     c.DrawLine(0, 0, 1, 1);
-    c.SetTextBackground(0x2A, 2);  // what is drawn on a text background belongs to its element
+    c.SetTextBackground(0xFFFFFF, 2);  // a text background does not number anything
     c.DrawText(0, 0, 0, 1, "a");
-    c.SetTextBackground(0, 0);  // switching it off numbers nothing
+    c.SetTextBackground(0, 0);  // switching it off neither
     c.DrawLine(1, 1, 2, 2);
     c.SetTextBackground(5, 3);
     c.DrawLine(2, 2, 3, 3);
@@ -234,9 +234,8 @@ TEST(Graph2D, ObjectsAreNumberedInDrawingOrderUntilTheOwnerNumbersThem) {
     c.DrawLine(3, 3, 4, 4);
     std::vector<LONG> numbers;
     for (const auto& o : c.GetScene().Objects()) numbers.push_back(o.number);
-    EXPECT_EQ(numbers, (std::vector<LONG>{0, 0x2A, 2, 5, 0}));
+    EXPECT_EQ(numbers, (std::vector<LONG>{0, 1, 2, 5, 0}));
     EXPECT_TRUE(c.GetScene().Objects()[1].opaque);
-    EXPECT_EQ(c.GetScene().Objects()[1].background, 0xFFFFFFu);  // on the control's ground, whatever the number
     EXPECT_TRUE(c.GetScene().Objects()[3].draggable);
     c.Clear();
     c.DrawLine(0, 0, 1, 1);
