@@ -7,22 +7,26 @@
 // The results the outside calculation writes under "result" are read into
 // the result tree, which the results page shows.
 //
-// Still to come with later parts of the module: the sketches (Redraw,
-// Draw2D, Draw3D and DrawResultSketch are the base's empty ones), and the
-// main dialog and preview: until they exist no plausibility message points
-// at a grid, and reading a document restores no 3D perspective.
+// The 2D system sketches of the active flight or landing are drawn into the
+// preview's graph controls from one sketch record, and a picked dimension
+// leads to the grid cell where it is entered.
+//
+// Still to come with later parts of the module: Redraw, Draw3D and the
+// result sketches (the base's empty ones), and the main dialog and preview:
+// until they exist no plausibility message points at a grid, and reading a
+// document restores no 3D perspective.
 #include <string>
 #include <vector>
 
 #include "basedata/CBaseData.h"
 #include "helpers/CDouble.h"
+#include "helpers/XYRecords.h"
+#include "stov/StovDialogLinks.h"
 #include "stovbral/ResultTree.h"
 #include "ui/SteuData.h"
 
 class CQuorvis2D;
 class CQuorvis3D;
-class CStovDlg;
-class CStovPreviewDlg;
 
 class CStovData : public CBaseData {
 public:
@@ -182,8 +186,115 @@ public:
     // The load-combination code goes to the position's load combinations,
     // whose own generation is switched off (mode 3, no rules protocol).
     void ApplyLoadCombinationSettings();
-    void SetMainDlg(CStovDlg* dlg) { m_pMainDlg = dlg; }
-    void SetPreviewDlg(CStovPreviewDlg* dlg) { m_pPreviewDlg = dlg; }
+    void SetMainDlg(StovMainDialog* dlg) { m_pMainDlg = dlg; }
+    void SetPreviewDlg(StovPreviewDialog* dlg) { m_pPreviewDlg = dlg; }
+
+    // --- 2D system sketches ---------------------------------------------------------
+    // The sketch of the flight or landing being edited: the landing on the
+    // main dialog's landings tab, the flight on every other. Draws nothing
+    // without a main dialog or a preview.
+    void Draw2D(int) override;
+    // An element of a 2D sketch was picked: it is highlighted and the main
+    // dialog moves to the grid cell where its value is entered (numbers of
+    // kElementCells); any other number only moves the highlight, 0 removes it.
+    void DrawResultSketch(CQuorvis2D* control, int number) override;
+    // Side view, plan and the sections "Stützung" and "Feld" of the active
+    // flight; forDocument draws the side-view texts at 60 % for the report.
+    void DrawLauf2D(bool forDocument);
+    // Plan and sections of the active landing; forDocument changes nothing.
+    void DrawPode2D(bool forDocument);
+    // The name centred in the header strip, at factor x the view height.
+    void DrawSketchHeader(CQuorvis2D* control, double factor, const std::string& text);
+    // Every view cleared, "Keine Läufe definiert..." and the like as caption
+    // and 3D text (a blank when both lists hold records).
+    void DrawEmptySketches();
+    // The sketch options the stairs offer: none in 2D, the two perspective
+    // commands in 3D. Nothing for a null control.
+    void AttachSketchMenu2D(CQuorvis2D* control);
+    void AttachSketchMenu3D(CQuorvis3D* control);
+
+    // --- sketch record and geometry -------------------------------------------------
+    // What every system sketch draws from: colours, the active flight and
+    // landing in metres with proportional defaults for what was not entered,
+    // the stair geometry, the dimension texts and the text heights.
+    struct StovSkizze {
+        // Colours 1 to 14 of the element kinds (index 0 to 13).
+        enum Colour {
+            kLaufKoerper = 0,     // flight body, side view
+            kStufenPodest = 1,    // step lines of the flight stubs in the landing plan
+            kWand = 2,            // wall blocks beyond the supports
+            kPodestKoerper = 3,   // landing body in plan
+            kLaufQuerschnitt = 4, // concrete strip of the flight sections
+            kPodestQuerschnitt = 5,
+            kPodestAuflager = 6,  // support strips of the landing plan
+            kLauf3D = 7,          // flight body, 3D: the colour scheme's "rgb7"
+            kWand3D = 8,          // wall blocks, 3D: colour 8 marked secondary
+            kLastzone3D = 9,
+            kPodest3D = 10,
+            kSteigung3D = 11,
+            kPodestAuflager3D = 12,
+            kLaufstutzen3D = 13,
+        };
+        // The dimension texts, in field order.
+        enum Label {
+            kLuu, kLastUnten, kLbu, kLl, kLuo, kLastOben, kLbo, kHoehe, kLs, kLa, kLb, kNeigung, kLh, kLd,
+            kLpu, kLpo, kAlu, kAlo, kClUnten, kClOben, kPar, kPbt, kPl, kPb, kPh, kPd, kLabelCount
+        };
+
+        StovSkizze() = default;
+        StovSkizze(const StovSkizze& other);
+        StovSkizze& operator=(const StovSkizze& other) = default;
+        // The 14 colours as every build sets them.
+        void SetDefaultColours();
+
+        COLORREF colours[14] = {};
+        // Lengths m, fixity %.
+        double ll = 0, lb = 0, ls = 0, la = 0, luu = 0, luo = 0, lbu = 0, lbo = 0;
+        double geom_u_einsp = 0, geom_o_einsp = 0;
+        double lh = 0, ld = 0, lpu = 0, lpo = 0, alu = 0, alo = 0, geom_u_cl = 0, geom_o_cl = 0;
+        double pl = 0, pb = 0, pbt = 0, par = 0, ph = 0, pd = 0;
+        int edgeCount = 0;  // supported landing edges: 2 or 3; 0 without a landing
+        double std = 0;     // width of the support blocks, spacing unit of the sketches
+        double textHeight = 0, titleHeight = 0;
+        double lht = 0;     // total rise
+        double run = 0;     // horizontal length of the steps
+        int stepCount = 0;
+        double slope = 0;   // radians
+        double textHeight3D = 0;
+        double inclinedWidth = 0, cotPart = 0, soffitOffset = 0;
+        std::string labels[kLabelCount];
+        XY lowerFixityLabel, upperFixityLabel;
+    };
+
+    // The points of a flight's side view (P) and plan (R), metres; the step
+    // lists hold 2 points per step.
+    struct StovLaufGeometrie {
+        StovLaufGeometrie();
+        XY P[71];
+        XYVector steps;
+        XY R[36];
+        XYVector planSteps;
+    };
+    struct StovPodeGeometrie {
+        XY Q[40];
+    };
+
+    // Fills the record from the active flight and landing and the main
+    // dialog's tab. Without steps (a run below 0.95 treads) the entered tread
+    // stays, the rise and slope are 0 and the soffit is not offset.
+    void BuildSketchRecord(StovSkizze& record);
+    // The lists of the geometry must be empty.
+    void ComputeLaufGeometry(StovSkizze record, StovLaufGeometrie& geometry);
+    void ComputePodeGeometry(StovSkizze record, StovPodeGeometrie& geometry);
+
+    // Where a picked element leads: tab, grid, row and column.
+    struct ElementCell {
+        int number;
+        int tab;
+        StovGrid grid;
+        int row, column;
+    };
+    static const ElementCell kElementCells[26];
 
     // Copies the parser, the header, the settings, materials, records and
     // crack input; the graph controls and dialogs stay.
@@ -206,8 +317,11 @@ public:
     CQuorvis2D* m_p3DHeaderGraph = nullptr;
     CQuorvis3D* m_p3DGraph = nullptr;
     CQuorvis2D* m_p2DGraphs[6] = {};
-    CStovDlg* m_pMainDlg = nullptr;          // not owned
-    CStovPreviewDlg* m_pPreviewDlg = nullptr;  // not owned
+    StovMainDialog* m_pMainDlg = nullptr;        // not owned
+    StovPreviewDialog* m_pPreviewDlg = nullptr;  // not owned
+    // The record the sketches drew last; the 2D views leave their text
+    // heights and the fixity label positions in it for the 3D sketches.
+    StovSkizze m_skizze;
 
     static constexpr const char* kProgName = "STOV";
     static constexpr const char* kModuleName = "B1";

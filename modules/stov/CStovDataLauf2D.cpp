@@ -1,0 +1,223 @@
+// The 2D system sketch of a flight: its name in the header strip, the side
+// view with every dimension of the input, the plan, and the sections
+// "Stützung" and "Feld". Every view is fitted to its control; text heights
+// are fractions of the fitted view's height.
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/CDrawStyle.h"
+#include "graphics/CQuorvis2D.h"
+#include "graphics/Primitives.h"
+#include "graphics/sketches/Annotations.h"
+#include "helpers/SmallHelpers.h"
+#include "helpers/TextFunctions.h"
+#include "stov/CStovData.h"
+#include "stov/StovText.h"
+#include "stov/StovSketchDrawing.h"
+
+using namespace stov_sketch;
+
+namespace {
+
+using Skizze = CStovData::StovSkizze;
+
+// Side-view texts in a fraction of the view height, smaller in the report.
+constexpr double kSideTextScreen = 0.1;
+constexpr double kSideTextDocument = 0.06;
+
+// Element numbers of the flight sketch.
+enum Element {
+    kNone = 0, kLuu = 1, kLl = 4, kLuo = 5, kLs = 8, kLa = 9, kLb = 10, kEinspUnten = 11, kEinspOben = 12,
+    kLh = 13, kLd = 14, kLpu = 15, kLpo = 16, kAlu = 17, kAlo = 18, kLastUnten = 19, kLastOben = 20,
+};
+
+void drawSideView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& g, double f) {
+    const XY* P = g.P;
+    const double s = k.std;
+    CDrawStyle style;
+    startElementNumbers(v);
+
+    // Body: both landing parts, the steps and the soffit in one polygon.
+    XYVector body{P[0], P[1], P[2]};
+    body.insert(body.end(), g.steps.begin(), g.steps.end());
+    body.insert(body.end(), {P[3], P[4], P[5], P[6], P[7]});
+    style.SetPenAndFill(v, kBlack, 1, k.colours[Skizze::kLaufKoerper], 1);
+    style.DrawPolygon(v, body);
+    style.SetColourAndLineStyle(v, kBlack, 0);
+    line(v, P[2], P[3]);
+
+    // Supports coloured by their degree of fixity, the walls beyond them.
+    style.SetColourAndLineStyle(v, kBlack, 0);
+    style.SetFill(v, static_cast<int>(ColorGreenToRed(static_cast<int>(k.geom_u_einsp))), 0);
+    style.DrawRectangle(v, P[8], P[10]);
+    style.SetFill(v, static_cast<int>(ColorGreenToRed(static_cast<int>(k.geom_o_einsp))), 0);
+    style.DrawRectangle(v, P[12], P[14]);
+    style.SetPenAndFill(v, kBlack, 1, k.colours[Skizze::kWand], 1);
+    style.DrawPolygon(v, {P[16], P[17], P[18], P[19]});
+    style.DrawPolygon(v, {P[20], P[21], P[22], P[23]});
+    // The walls go on beyond the picture: their outer edges are wiped.
+    style.SetColourAndLineStyle(v, kWhite, 1);
+    line(v, P[17], P[18]);
+    line(v, P[21], P[22]);
+
+    style.SetColourAndLineStyle(v, kBlack, 3);
+    line(v, P[24], P[25]);
+    line(v, P[26], P[27]);
+    line(v, P[28], P[29]);
+    line(v, P[30], P[31]);
+    // Room below the overall dimension.
+    style.SetColourAndLineStyle(v, kWhite, 3);
+    line(v, XY{P[36].x, P[36].y - 0.2}, P[37]);
+    style.SetColourAndLineStyle(v, kBlack, 3);
+    FitGraph2D(v);
+
+    const double viewHeight = style.GetViewHeight(v);
+    k.textHeight = viewHeight * f;
+    k.textHeight3D = 1.1 * k.textHeight;
+    k.titleHeight = viewHeight * f;
+    style.SetTextSize(v, static_cast<float>(k.textHeight), 16);
+
+    style.SetPenAndFill(v, kPickable, 0, kPickable, 3);
+    dimension(style, v, P[32], P[33], k.labels[Skizze::kLuu], kLuu, false);
+    dimension(style, v, P[36], P[37], k.labels[Skizze::kLl], kLl, false);
+    dimension(style, v, P[38], P[39], k.labels[Skizze::kLuo], kLuo, false);
+    dimension(style, v, P[42], P[43], k.labels[Skizze::kHoehe], kNone, true);
+    dimension(style, v, P[44], P[45], k.labels[Skizze::kLs], kLs, true);
+    dimension(style, v, P[46], P[47], k.labels[Skizze::kLa], kLa, false);
+    dimension(style, v, P[49], P[50], k.labels[Skizze::kLpu], kLpu, false);
+    dimension(style, v, P[51], P[52], k.labels[Skizze::kLpo], kLpo, false);
+    dimension(style, v, P[53], P[54], k.labels[Skizze::kAlu], kAlu, false);
+    dimension(style, v, P[55], P[56], k.labels[Skizze::kAlo], kAlo, false);
+
+    style.DrawAngleMark(v, P[7].x, P[7].y, P[48].x, P[48].y, k.slope, k.labels[Skizze::kNeigung], kNone);
+
+    if (k.geom_u_cl != 0)
+        elementLoad(style, v, P[57], P[58], s, k.labels[Skizze::kClUnten], kLastUnten);
+    if (k.geom_o_cl != 0)
+        elementLoad(style, v, P[59], P[60], s, k.labels[Skizze::kClOben], kLastOben);
+
+    // Room for the title at the lower end.
+    style.SetColourAndLineStyle(v, kWhite, 0);
+    line(v, P[17], XY{P[17].x - 2.5 * s, P[17].y});
+    XY c1, c2;
+    style.ZoomToFit(v, c1, c2, true);
+
+    // The degrees of fixity centred over their support blocks, half a text height up.
+    const std::string lower = IntToString(static_cast<int>(k.geom_u_einsp), 10) + "%";
+    const std::string upper = IntToString(static_cast<int>(k.geom_o_einsp), 10) + "%";
+    const float th = static_cast<float>(k.textHeight);
+    const double wl = style.GetTextWidth(v, lower, th);
+    k.lowerFixityLabel = XY{P[10].x + (std::fabs(P[11].x - P[10].x) - wl) / 2, P[10].y + k.textHeight / 2};
+    const double wu = style.GetTextWidth(v, upper, th);
+    k.upperFixityLabel = XY{P[12].x + (std::fabs(P[13].x - P[12].x) - wu) / 2, P[12].y + k.textHeight / 2};
+    style.SetTextSize(v, th, 16);
+    style.SetColourAndLineStyle(v, kBlack, 0);
+    elementText(style, v, k.lowerFixityLabel, lower, kEinspUnten);
+    elementText(style, v, k.upperFixityLabel, upper, kEinspOben);
+
+    const XY title{P[17].x, std::max(c2.y - k.titleHeight, k.upperFixityLabel.y)};
+    style.SetTextSize(v, static_cast<float>(k.titleHeight), 16);
+    style.SetColourAndLineStyle(v, kBlack, 0);
+    style.DrawText(v, title, draft("Seitenansicht"), kNone);
+    RefreshGraph2D(v);
+}
+
+void drawPlanView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& g) {
+    const XY* R = g.R;
+    const double t = k.la, lb = k.lb;
+    CDrawStyle style;
+    startElementNumbers(v);
+
+    style.SetPenAndFill(v, kBlack, 1, kBlack, 3);
+    style.DrawRectangle(v, R[0], R[2]);
+    line(v, XY{R[7].x - t, R[7].y}, XY{R[12].x - t, R[12].y});
+    line(v, R[6], R[13]);
+    style.SetColourAndLineStyle(v, kBlack, 3);
+    line(v, R[7], R[12]);
+    line(v, R[4], R[15]);
+    line(v, R[5], R[14]);
+    line(v, R[8], R[11]);
+    line(v, R[9], R[10]);
+    style.SetColourAndLineStyle(v, kBlack, 0);
+    for (std::size_t i = 0; i + 1 < g.planSteps.size(); i += 2) line(v, g.planSteps[i], g.planSteps[i + 1]);
+
+    style.SetColourAndLineStyle(v, kBlack, 0);
+    style.SetFill(v, static_cast<int>(ColorGreenToRed(static_cast<int>(k.geom_u_einsp))), 0);
+    style.DrawRectangle(v, R[16], R[18]);
+    style.SetFill(v, static_cast<int>(ColorGreenToRed(static_cast<int>(k.geom_o_einsp))), 0);
+    style.DrawRectangle(v, R[20], R[22]);
+    style.SetPenAndFill(v, kBlack, 1, k.colours[Skizze::kWand], 1);
+    style.DrawPolygon(v, {R[24], R[25], R[26], R[27]});
+    style.DrawPolygon(v, {R[28], R[29], R[30], R[31]});
+    style.SetColourAndLineStyle(v, kWhite, 1);
+    line(v, R[25], R[26]);
+    line(v, R[29], R[30]);
+    // The run arrow points up the flight, to the last riser.
+    style.SetColourAndLineStyle(v, kBlack, 1);
+    const XY tip{R[7].x - t, -lb / 2};
+    line(v, R[6], tip);
+    line(v, R[13], tip);
+    FitGraph2D(v);
+
+    style.SetColourAndLineStyle(v, kWhite, 0);
+    line(v, R[32], R[33]);
+    line(v, R[34], R[35]);
+    line(v, R[25], XY{R[25].x, R[25].y + 0.4 * lb});
+    const double viewHeight = style.GetViewHeight(v);
+    k.textHeight = viewHeight * 0.12;
+    k.titleHeight = viewHeight * 0.13;
+    style.SetTextSize(v, static_cast<float>(k.textHeight), 16);
+    style.SetColourAndLineStyle(v, kPickable, 0);
+    dimension(style, v, R[32], R[33], k.labels[Skizze::kLl], kLl, false);
+    dimension(style, v, R[34], R[35], k.labels[Skizze::kLb], kLb, true);
+
+    XY c1, c2;
+    style.ZoomToFit(v, c1, c2, true);
+    drawTitle(style, v, XY{R[25].x, std::max(c2.y - k.titleHeight, R[25].y + 1.2 * k.titleHeight)},
+              draft("Draufsicht"), k.titleHeight);
+    RefreshGraph2D(v);
+}
+
+}  // namespace
+
+void CStovData::DrawLauf2D(bool forDocument) {
+    for (int i = 0; i < 4; ++i)
+        if (!m_p2DGraphs[i]) return;
+    if (m_nActiveLauf < 0 || m_nActiveLauf >= static_cast<int>(m_lauf.size())) {
+        DrawEmptySketches();
+        return;
+    }
+    const double f = forDocument ? kSideTextDocument : kSideTextScreen;
+    BuildSketchRecord(m_skizze);
+    StovLaufGeometrie geometry;
+    ComputeLaufGeometry(m_skizze, geometry);
+    DrawSketchHeader(m_p2DGraphs[0], 0.9, m_lauf[static_cast<std::size_t>(m_nActiveLauf)].bezeichnung);
+
+    CQuorvis2D* side = m_p2DGraphs[1];
+    ClearGraph2D(side);
+    AttachSketchMenu2D(side);
+    drawSideView(side, m_skizze, geometry, f);
+
+    CQuorvis2D* plan = m_p2DGraphs[2];
+    ClearGraph2D(plan);
+    AttachSketchMenu2D(plan);
+    drawPlanView(plan, m_skizze, geometry);
+
+    CQuorvis2D* sections = m_p2DGraphs[3];
+    ClearGraph2D(sections);
+    AttachSketchMenu2D(sections);
+    SectionPair pair;
+    pair.h = m_skizze.lh;
+    pair.d = m_skizze.ld;
+    pair.stripColour = static_cast<int>(m_skizze.colours[Skizze::kLaufQuerschnitt]);
+    pair.fieldBelow = false;
+    pair.textFactor = 0.12;
+    pair.titleFactor = 0.13;
+    pair.hLabel = m_skizze.labels[Skizze::kLh];
+    pair.dLabel = m_skizze.labels[Skizze::kLd];
+    pair.fieldHLabel = pair.hLabel;
+    pair.fieldDLabel = pair.dLabel;
+    pair.hNumber = kLh;
+    pair.dNumber = kLd;
+    drawSections(sections, m_skizze, pair);
+}

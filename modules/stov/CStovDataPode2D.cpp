@@ -1,0 +1,112 @@
+// The 2D system sketch of a landing: its name in the header strip, the plan
+// with its supported edges and the two flight stubs, and the sections
+// "Stützung" and "Feld" with the landing's depth h and effective depth d.
+#include <algorithm>
+
+#include "graphics/CDrawStyle.h"
+#include "graphics/CQuorvis2D.h"
+#include "graphics/Primitives.h"
+#include "graphics/sketches/Annotations.h"
+#include "stov/CStovData.h"
+#include "stov/StovSketchDrawing.h"
+
+using namespace stov_sketch;
+
+namespace {
+
+using Skizze = CStovData::StovSkizze;
+
+// Element numbers of the landing sketch.
+enum Element { kPbt = 40, kPar = 41, kPl = 42, kPb = 43, kPh = 44, kPd = 45 };
+// "lagerungsart" of a landing supported on three sides.
+constexpr int kDreiseitig = 1;
+
+void drawPlan(CQuorvis2D* v, Skizze& k, const CStovData::StovPodeGeometrie& g, int lagerungsart) {
+    const XY* Q = g.Q;
+    CDrawStyle style;
+    startElementNumbers(v);
+    // The dimension area belongs to the fitted view.
+    style.SetColourAndLineStyle(v, kWhite, 0);
+    line(v, Q[8], Q[39]);
+    line(v, Q[8], Q[36]);
+
+    style.SetPenAndFill(v, kBlack, 1, k.colours[Skizze::kPodestKoerper], 0);
+    style.DrawPolygon(v, {Q[0], Q[1], Q[2], Q[3]});
+    style.SetFill(v, k.colours[Skizze::kPodestAuflager], 1);
+    style.DrawPolygon(v, {Q[4], Q[5], Q[0], Q[3]});
+    style.DrawPolygon(v, {Q[1], Q[6], Q[7], Q[2]});
+    if (lagerungsart == kDreiseitig) style.DrawPolygon(v, {Q[0], Q[8], Q[9], Q[1]});
+    line(v, Q[10], Q[12]);
+    line(v, Q[11], Q[13]);
+    line(v, Q[14], Q[16]);
+    line(v, Q[15], Q[17]);
+    // The landing edge under each stub becomes a joint line.
+    style.SetColourAndLineStyle(v, kWhite, 1);
+    line(v, Q[10], Q[11]);
+    line(v, Q[14], Q[15]);
+    style.SetColourAndLineStyle(v, kBlack, 2);
+    line(v, Q[10], Q[11]);
+    line(v, Q[14], Q[15]);
+    style.SetColourAndLineStyle(v, k.colours[Skizze::kStufenPodest], 0);
+    for (int i = 18; i < 30; i += 2) line(v, Q[i], Q[i + 1]);
+    style.SetColourAndLineStyle(v, kBaseLine, 0);
+    line(v, Q[36], Q[37]);
+    line(v, Q[38], Q[39]);
+    FitGraph2D(v);
+
+    const double viewHeight = style.GetViewHeight(v);
+    k.textHeight = viewHeight * 0.05;
+    k.textHeight3D = 1.1 * k.textHeight;
+    k.titleHeight = viewHeight * 0.06;
+    style.SetTextSize(v, static_cast<float>(k.textHeight), 16);
+
+    style.SetPenAndFill(v, kPickable, 0, kPickable, 3);
+    dimension(style, v, Q[30], Q[31], k.labels[Skizze::kPar], kPar, false);
+    dimension(style, v, Q[31], Q[32], k.labels[Skizze::kPbt], kPbt, false);
+    dimension(style, v, Q[33], Q[34], k.labels[Skizze::kPbt], kPbt, false);
+    dimension(style, v, Q[34], Q[35], k.labels[Skizze::kPar], kPar, false);
+    dimension(style, v, Q[36], Q[37], k.labels[Skizze::kPl], kPl, false);
+    dimension(style, v, Q[38], Q[39], k.labels[Skizze::kPb], kPb, true);
+
+    XY c1, c2;
+    style.ZoomToFit(v, c1, c2, true);
+    drawTitle(style, v, XY{Q[4].x, std::max(c2.y - k.titleHeight, Q[8].y + 1.2 * k.titleHeight)},
+              draft("Draufsicht"), k.titleHeight);
+    RefreshGraph2D(v);
+}
+
+}  // namespace
+
+void CStovData::DrawPode2D(bool) {
+    if (!m_p2DGraphs[0] || !m_p2DGraphs[4] || !m_p2DGraphs[5]) return;
+    if (m_nActivePode < 0 || m_nActivePode >= static_cast<int>(m_pode.size())) {
+        DrawEmptySketches();
+        return;
+    }
+    const StovPode& pode = m_pode[static_cast<std::size_t>(m_nActivePode)];
+    BuildSketchRecord(m_skizze);
+    StovPodeGeometrie geometry;
+    ComputePodeGeometry(m_skizze, geometry);
+    DrawSketchHeader(m_p2DGraphs[0], 0.9, pode.bezeichnung);
+
+    CQuorvis2D* plan = m_p2DGraphs[4];
+    ClearGraph2D(plan);
+    AttachSketchMenu2D(plan);
+    drawPlan(plan, m_skizze, geometry, pode.lagerungsart);
+
+    CQuorvis2D* sections = m_p2DGraphs[5];
+    ClearGraph2D(sections);
+    AttachSketchMenu2D(sections);
+    SectionPair pair;
+    pair.h = m_skizze.ph;
+    pair.d = m_skizze.pd;
+    pair.stripColour = static_cast<int>(m_skizze.colours[Skizze::kPodestQuerschnitt]);
+    pair.fieldBelow = true;
+    pair.textFactor = 0.05;
+    pair.titleFactor = 0.06;
+    pair.hLabel = pair.fieldHLabel = m_skizze.labels[Skizze::kPh];
+    pair.dLabel = pair.fieldDLabel = m_skizze.labels[Skizze::kPd];
+    pair.hNumber = kPh;
+    pair.dNumber = kPd;
+    drawSections(sections, m_skizze, pair);
+}

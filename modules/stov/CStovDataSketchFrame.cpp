@@ -1,0 +1,137 @@
+// What surrounds the 2D system sketches of the stairs: the choice between
+// the flight and the landing sketch, the header strip, the empty sketches,
+// the context menus, and the picking of an element that leads to the grid
+// cell where its value is entered.
+#include <string>
+
+#include "basedata/CBaseDataGraphics.h"
+#include "graphics/CDrawStyle.h"
+#include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
+#include "graphics/Primitives.h"
+#include "graphics/sketches/Annotations.h"
+#include "stov/CStovData.h"
+#include "stov/StovSketchDrawing.h"
+#include "stov/StovText.h"
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+// Pickable elements are drawn in this colour and get it back after a pick.
+constexpr COLORREF kPickable = RGB(64, 64, 192);
+constexpr int kCaptionPosition = 4;
+constexpr int kCaptionSize = 30;
+
+std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
+
+// The stairs sketches offer no sketch options: every switch off.
+SketchDisplaySettings sketchSettings(const SteuData& steu) {
+    SketchDisplaySettings settings;
+    settings.fontScale2D = steu.schriftgrad2d;
+    settings.fontScale3D = steu.schriftgrad3d;
+    return settings;
+}
+
+}  // namespace
+
+const CStovData::ElementCell CStovData::kElementCells[26] = {
+    {1, kTabLauf, StovGrid::kLaufGrid06, 1, 1},   {2, kTabLauf, StovGrid::kLaufGrid06, 2, 1},
+    {3, kTabLauf, StovGrid::kLaufGrid06, 3, 1},   {4, kTabLauf, StovGrid::kLaufGrid05, 1, 1},
+    {5, kTabLauf, StovGrid::kLaufGrid06, 1, 2},   {6, kTabLauf, StovGrid::kLaufGrid06, 2, 2},
+    {7, kTabLauf, StovGrid::kLaufGrid06, 3, 2},   {8, kTabLauf, StovGrid::kLaufGrid05, 3, 1},
+    {9, kTabLauf, StovGrid::kLaufGrid05, 4, 1},   {10, kTabLauf, StovGrid::kLaufGrid05, 2, 1},
+    {11, kTabLauf, StovGrid::kLaufGrid06, 5, 1},  {12, kTabLauf, StovGrid::kLaufGrid06, 5, 2},
+    {13, kTabLauf, StovGrid::kLaufGrid04, 1, 1},  {14, kTabLauf, StovGrid::kLaufGrid04, 2, 1},
+    {15, kTabLauf, StovGrid::kLaufGrid06, 2, 1},  {16, kTabLauf, StovGrid::kLaufGrid06, 2, 2},
+    {17, kTabLauf, StovGrid::kLaufGrid06, 3, 1},  {18, kTabLauf, StovGrid::kLaufGrid06, 3, 2},
+    {19, kTabLauf, StovGrid::kLaufGrid06, 4, 1},  {20, kTabLauf, StovGrid::kLaufGrid06, 4, 2},
+    {40, kTabPode, StovGrid::kPodeGrid05, 3, 1},  {41, kTabPode, StovGrid::kPodeGrid05, 4, 1},
+    {42, kTabPode, StovGrid::kPodeGrid05, 1, 1},  {43, kTabPode, StovGrid::kPodeGrid05, 2, 1},
+    {44, kTabPode, StovGrid::kPodeGrid04, 1, 1},  {45, kTabPode, StovGrid::kPodeGrid04, 2, 1},
+};
+
+void CStovData::Draw2D(int) {
+    // Both dialogs are needed: the tab decides the sketch, the preview holds the views.
+    if (!m_pMainDlg || !m_pPreviewDlg) return;
+    m_pPreviewDlg->ShowEditButtons(1);
+    if (m_pMainDlg->GetCurrentTab() == kTabPode)
+        DrawPode2D(false);
+    else
+        DrawLauf2D(false);
+}
+
+void CStovData::DrawSketchHeader(CQuorvis2D* control, double factor, const std::string& text) {
+    if (!control) return;
+    CDrawStyle style;
+    ClearGraph2D(control);
+    stov_sketch::startElementNumbers(control);
+    // An invisible line one unit high gives the strip its extent.
+    style.SetColourAndLineStyle(control, kWhite, 0);
+    DrawLine2D(control, 0, 0, 0, 1);
+    const double height = style.GetViewHeight(control) * factor;
+    style.SetColourAndLineStyle(control, kBlack, 0);
+    style.SetTextSize(control, static_cast<float>(height), 16);
+    const double width = style.GetTextWidth(control, text, static_cast<float>(height));
+    style.DrawText(control, XY{-width / 2, (1 - height) / 2}, text, 0);
+    RefreshGraph2D(control);
+}
+
+void CStovData::DrawEmptySketches() {
+    CDrawStyle style;
+    for (CQuorvis2D* view : m_p2DGraphs) ClearGraph2D(view);
+    ClearGraph2D(m_p3DHeaderGraph);
+    ClearGraph3D(m_p3DGraph, FALSE, TRUE, TRUE);
+
+    // Each later test overrides the earlier text.
+    std::string message = " ";
+    if (m_lauf.empty()) message = draft("Keine Läufe definiert...");
+    if (m_pode.empty()) message = draft("Keine Podeste definiert...");
+    if (m_lauf.empty() && m_pode.empty()) message = draft("Keine Läufe / Podeste definiert...");
+
+    CQuorvis2D* captioned[2] = {m_p2DGraphs[1], m_p2DGraphs[4]};
+    for (CQuorvis2D* view : captioned)
+        if (view) style.SetColourAndLineStyle(view, kBlack, 0);
+    if (m_p3DGraph) {
+        style.SetColourAndLineStyle3D(m_p3DGraph, kBlack, 0);
+        style.SetReflective3D(m_p3DGraph, false);
+        style.SetColour3D(m_p3DGraph, kWhite, false);
+        DrawLine3D(m_p3DGraph, MakeXYZ(10, 0, 0), MakeXYZ(-10, 0, 0));
+        style.SetTextSize3D(m_p3DGraph, 4.0f, 30);
+    }
+    for (CQuorvis2D* view : captioned)
+        if (view) view->SetCaption(message, kCaptionPosition, kCaptionSize);
+    if (m_p3DGraph) {
+        SetGraph3DBackground(m_p3DGraph, Graph3DBackgroundColour());
+        style.SetColourAndLineStyle3D(m_p3DGraph, kBlack, 0);
+        style.SetTextSize3D(m_p3DGraph, 1.0f, 15);
+        DrawText3D(m_p3DGraph, MakeXYZ(0, 0, 0), message);
+    }
+    for (CQuorvis2D* view : m_p2DGraphs) RefreshGraph2D(view);
+    RefreshGraph2D(m_p3DHeaderGraph);
+    RefreshGraph3D(m_p3DGraph);
+}
+
+void CStovData::AttachSketchMenu2D(CQuorvis2D* control) {
+    if (!control) return;
+    AppendSketchOptions2D(control, sketchSettings(m_steu), SketchOptionFlags{});
+}
+
+void CStovData::AttachSketchMenu3D(CQuorvis3D* control) {
+    if (!control) return;
+    AppendSketchOptions3D(control, sketchSettings(m_steu), SketchOptionFlags{});
+}
+
+void CStovData::DrawResultSketch(CQuorvis2D* control, int number) {
+    HighlightGraphElement(control, number, false, kPickable);
+    for (const ElementCell& cell : kElementCells) {
+        if (cell.number != number) continue;
+        if (m_pMainDlg) {
+            m_pMainDlg->SelectTab(cell.tab);
+            m_pMainDlg->SelectGridCell(cell.grid, cell.row, cell.column);
+        }
+        break;
+    }
+    // The page change may have redrawn the sketch: highlight it there too.
+    HighlightGraphElement(control, number, false, kPickable);
+}

@@ -1,0 +1,188 @@
+// The points of the stairs sketches: side view and plan of a flight, plan of
+// a landing, in metres. Every placement of the sketches is decided here: the
+// dimension rows of the side view lie at multiples of the support width s
+// below the slab, the landing's dimension chain 3.25 s below its flight edge.
+#include "stov/CStovData.h"
+
+namespace {
+
+XY at(double x, double y) { return XY{x, y}; }
+
+}  // namespace
+
+CStovData::StovLaufGeometrie::StovLaufGeometrie() {
+    steps.clear();
+    planSteps.clear();
+}
+
+void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
+    const double h = k.lh, s = k.std, L = k.run, H = k.lht, t = k.la, r = k.ls, e = k.soffitOffset;
+    const int n = k.stepCount;
+    XY* P = g.P;
+
+    P[0] = at(0, 0);
+    P[1] = at(0, h);
+    P[2] = at(k.luu + k.lbu, h);
+    P[3] = at(P[2].x + L, h + H);
+    P[4] = at(P[3].x + k.luo + k.lbo, P[3].y);
+    P[5] = at(P[4].x, H);
+    P[6] = at(P[3].x + e, H);
+    P[7] = at(P[2].x + e, 0);
+    // Support blocks and the wall beyond them.
+    P[8] = at(0, 0);
+    P[9] = at(-s / 2, 0);
+    P[10] = at(-s / 2, h);
+    P[11] = at(0, h);
+    P[12] = P[4];
+    P[13] = at(P[4].x + s / 2, P[4].y);
+    P[14] = at(P[4].x + s / 2, H);
+    P[15] = at(P[4].x, H);
+    P[16] = at(-s / 2, h);
+    P[17] = at(-3 * s / 2, h);
+    P[18] = at(-3 * s / 2, 0);
+    P[19] = at(-s / 2, 0);
+    P[20] = at(P[4].x + s / 2, P[4].y);
+    P[21] = at(P[4].x + 3 * s / 2, P[4].y);
+    P[22] = at(P[4].x + 3 * s / 2, H);
+    P[23] = at(P[4].x + s / 2, H);
+    // Boundaries between the loaded and unloaded parts.
+    P[24] = at(P[3].x + k.lbo, H);
+    P[25] = at(P[3].x + k.lbo, P[4].y);
+    P[26] = at(P[4].x - k.luo, H);
+    P[27] = at(P[4].x - k.luo, P[4].y);
+    P[28] = at(k.luu, 0);
+    P[29] = at(k.luu, h);
+    P[30] = at(P[2].x - k.lbu, 0);
+    P[31] = at(P[2].x - k.lbu, h);
+    // Dimension rows: part lengths at -s, landing parts at -2s, overall at -3s.
+    P[32] = at(0, -s);
+    P[33] = at(k.luu, -s);
+    P[34] = at(k.luu, -s);
+    P[35] = at(k.luu + k.lbu, -s);
+    P[36] = at(0, -3 * s);
+    P[37] = at(P[4].x, -3 * s);
+    P[38] = at(P[4].x, -s);
+    P[39] = at(P[4].x - k.luo, -s);
+    P[40] = at(P[4].x - k.luo, -s);
+    P[41] = at(P[4].x - k.luo - k.lbo, -s);
+    P[42] = at(P[4].x + 5 * s / 2, h);
+    P[43] = at(P[4].x + 5 * s / 2, P[4].y);
+
+    // Steps: nosing, then the end of the tread.
+    for (int i = 0; i < n; ++i) {
+        g.steps.push_back(at(P[2].x + i * t, h + (i + 1) * r));
+        g.steps.push_back(at(P[2].x + (i + 1) * t, h + (i + 1) * r));
+    }
+    // Riser and tread dimensions at the middle step, step (n - 1) / 2.
+    if (n > 0) {
+        int j = static_cast<int>(g.steps.size()) / 2 - 1 - (n - 1) % 2;
+        if (j < 0) j = 0;
+        const XY A = g.steps[static_cast<std::size_t>(j)];
+        P[44] = at(A.x - s / 2, A.y);
+        P[45] = at(A.x - s / 2, A.y + r);
+        P[46] = at(A.x, A.y + r + s / 2);
+        P[47] = at(A.x + t, A.y + r + s / 2);
+    } else {
+        P[44] = P[45] = P[46] = P[47] = at(-1, -1);
+    }
+    P[48] = at(P[7].x + 3 * s, 0);
+    P[49] = at(0, -2 * s);
+    P[50] = at(k.lpu, -2 * s);
+    P[51] = at(P[41].x, -2 * s);
+    P[52] = at(P[41].x + k.lpo, -2 * s);
+    // Load distances s above the landing parts, the flight loads from there.
+    P[53] = at(0, h + s);
+    P[54] = at(k.alu, h + s);
+    P[55] = at(P[4].x - k.alo, P[4].y + s);
+    P[56] = at(P[4].x, P[4].y + s);
+    P[57] = P[54];
+    P[58] = at(P[54].x + k.geom_u_cl, P[54].y);
+    P[59] = P[55];
+    P[60] = at(P[55].x - k.geom_o_cl, P[55].y);
+
+    // Plan: the flight between y = 0 and y = -lb.
+    XY* R = g.R;
+    const double lb = k.lb, ll = k.ll;
+    R[0] = at(0, 0);
+    R[1] = at(ll, 0);
+    R[2] = at(ll, -lb);
+    R[3] = at(0, -lb);
+    R[4] = at(k.luu, 0);
+    R[5] = at(k.luu, 0);
+    R[6] = at(k.luu + k.lbu, 0);
+    R[7] = at(R[6].x + L, 0);
+    R[8] = at(R[7].x + k.lbo, 0);
+    R[9] = at(R[8].x, 0);
+    R[10] = at(R[9].x, -lb);
+    R[11] = at(R[8].x, -lb);
+    R[12] = at(R[7].x, -lb);
+    R[13] = at(R[6].x, -lb);
+    R[14] = at(R[5].x, -lb);
+    R[15] = at(R[4].x, -lb);
+    R[16] = at(0, 0);
+    R[17] = at(-s / 2, 0);
+    R[18] = at(-s / 2, -lb);
+    R[19] = at(0, -lb);
+    R[20] = at(ll, 0);
+    R[21] = at(ll + s / 2, 0);
+    R[22] = at(ll + s / 2, -lb);
+    R[23] = at(ll, -lb);
+    R[24] = at(-s / 2, 0);
+    R[25] = at(-3 * s / 2, 0);
+    R[26] = at(-3 * s / 2, -lb);
+    R[27] = at(-s / 2, -lb);
+    R[28] = at(ll + s / 2, 0);
+    R[29] = at(ll + 3 * s / 2, 0);
+    R[30] = at(ll + 3 * s / 2, -lb);
+    R[31] = at(ll + s / 2, -lb);
+    R[32] = at(0, -lb - s);
+    R[33] = at(ll, -lb - s);
+    R[34] = at(ll + 5 * s / 2, -lb);
+    R[35] = at(ll + 5 * s / 2, 0);
+    for (int i = 0; i < n; ++i) {
+        g.planSteps.push_back(at(R[6].x + i * t, 0));
+        g.planSteps.push_back(at(R[6].x + i * t, -lb));
+    }
+}
+
+void CStovData::ComputePodeGeometry(StovSkizze k, StovPodeGeometrie& g) {
+    const double s = k.std, pl = k.pl, pb = k.pb, pbt = k.pbt, par = k.par;
+    XY* Q = g.Q;
+    Q[0] = at(0, 0);
+    Q[1] = at(pl, 0);
+    Q[2] = at(pl, -pb);
+    Q[3] = at(0, -pb);
+    Q[4] = at(-s / 2, -pb);
+    Q[5] = at(-s / 2, 0);
+    Q[6] = at(pl + s / 2, 0);
+    Q[7] = at(pl + s / 2, -pb);
+    Q[8] = at(0, s / 2);
+    Q[9] = at(pl, s / 2);
+    // The two flight stubs at the edge y = -pb, their far ends 2.25 s away.
+    Q[10] = at(par, -pb);
+    Q[11] = at(par + pbt, -pb);
+    Q[12] = at(Q[10].x, -pb - 2.25 * s);
+    Q[13] = at(Q[11].x, -pb - 2.25 * s);
+    Q[14] = at(pl - par - pbt, -pb);
+    Q[15] = at(pl - par, -pb);
+    Q[16] = at(Q[14].x, -pb - 2.25 * s);
+    Q[17] = at(Q[15].x, -pb - 2.25 * s);
+    const double stepY[3] = {-pb - s, -pb - 1.5 * s, -pb - 2 * s};
+    for (int i = 0; i < 3; ++i) {
+        Q[18 + 2 * i] = at(Q[10].x, stepY[i]);
+        Q[19 + 2 * i] = at(Q[11].x, stepY[i]);
+        Q[24 + 2 * i] = at(Q[14].x, stepY[i]);
+        Q[25 + 2 * i] = at(Q[15].x, stepY[i]);
+    }
+    const double y1 = -pb - 3.25 * s;
+    Q[30] = at(0, y1);
+    Q[31] = at(par, y1);
+    Q[32] = at(par + pbt, y1);
+    Q[33] = at(pl - par - pbt, y1);
+    Q[34] = at(pl - par, y1);
+    Q[35] = at(pl, y1);
+    Q[36] = at(0, -pb - 4.25 * s);
+    Q[37] = at(pl, -pb - 4.25 * s);
+    Q[38] = at(pl + 5 * s / 2, -pb);
+    Q[39] = at(pl + 5 * s / 2, 0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What the stairs data asks of its main dialog and its preview: the main
+// dialog's current tab, a move to the grid cell where a value is entered,
+// and the preview's edit buttons and view visibility. The main dialog and
+// the preview implement these; the tests put small recording stand-ins in
+// their place.
+
+// The grids of the flights and landings pages that a picked sketch element
+// leads to.
+enum class StovGrid {
+    kLaufGrid04,  // flights page: "Gesamthöhe h", "statische Höhe d"
+    kLaufGrid05,  // flights page: "Gesamtlänge", "Breite", "Steigung", "Auftritt"
+    kLaufGrid06,  // flights page: the part lengths, "unten" and "oben"
+    kPodeGrid04,  // landings page: "Gesamthöhe h", "statische Höhe d"
+    kPodeGrid05,  // landings page: "Länge", "Breite", "Treppenbreite", "Randabstand"
+};
+
+class StovMainDialog {
+public:
+    virtual ~StovMainDialog() = default;
+    // The selected tab of the main dialog's tab control (0 variables to 4 results).
+    virtual int GetCurrentTab() const = 0;
+    // Selects the page of the tab; the page change may redraw the sketches.
+    virtual void SelectTab(int tab) = 0;
+    // Gives the grid of the current page the focus on the cell; row 0 is the
+    // header row, column 0 the column of row titles.
+    virtual void SelectGridCell(StovGrid grid, int row, int column) = 0;
+};
+
+class StovPreviewDialog {
+public:
+    virtual ~StovPreviewDialog() = default;
+    // Mode 2 shows the buttons "bearbeiten" and "drucken", any other hides
+    // them; then the 2D page shows the views of the main dialog's tab.
+    virtual void ShowEditButtons(int mode) = 0;
+};

@@ -1,0 +1,175 @@
+// The shared pieces of the stairs sketches: lines, dimensions, titles and
+// the sections "Stützung" and "Feld".
+#include "stov/StovSketchDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "graphics/CQuorvis2D.h"
+#include "graphics/Primitives.h"
+#include "stov/StovText.h"
+
+namespace stov_sketch {
+
+namespace {
+
+// One third of h as the single-precision third gives it.
+constexpr double kThird = 0.3333333432674408;
+constexpr double kOffset = 0.0001;  // the dimension line just off the measured line
+constexpr int kBreakSegments = 16;
+constexpr int kDimensionKind = 2;
+constexpr int kNoFill = 3;
+
+void numberFollowing(CQuorvis2D* view, int number) { view->SetTextBackground(number, 0); }
+
+}  // namespace
+
+std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
+
+void line(CQuorvis2D* view, XY a, XY b) { DrawLine2D(view, a.x, a.y, b.x, b.y); }
+
+void startElementNumbers(CQuorvis2D* view) {
+    if (!view) return;
+    // Numbering starts with a number other than 0 only.
+    numberFollowing(view, 1);
+    numberFollowing(view, 0);
+}
+
+void dimension(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, const std::string& label, int number,
+               bool vertical) {
+    if (!view || (a.x == b.x && a.y == b.y)) return;
+    // A vertical dimension lies just right of its points: an offset to the
+    // left would become extension lines one unit long, which in a sketch in
+    // metres would cross the whole drawing.
+    const double dx = vertical ? kOffset : 0.0;
+    const double dy = vertical ? 0.0 : -kOffset;
+    const double height = style.current.textHeight;
+    style.SaveStyle();
+    numberFollowing(view, number);
+    style.SetColourAndLineStyle(view, style.current.highlightColour, 0);
+    view->DrawDimension(a.x, a.y, b.x, b.y, dx, dy, height, height * 0.5, label, kDimensionKind, FALSE, 0);
+    numberFollowing(view, 0);
+    style.RestoreStyle(view);
+}
+
+void elementText(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& text, int number) {
+    if (!view) return;
+    numberFollowing(view, number);
+    view->SetPen(style.current.highlightColour, style.current.lineStyle, style.current.fillStyle, TRUE);
+    view->DrawText(at.x, at.y, 0.0, style.current.textHeight, text);
+    numberFollowing(view, 0);
+    style.ApplyPen(view);
+}
+
+void elementLoad(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, double size, const std::string& label,
+                 int number) {
+    if (!view || (a.x == b.x && a.y == b.y)) return;
+    style.DrawLineLoad(view, a, b, 1.0, size, 1.0, 1.0, 0, 0, label, "", -1);
+    // The band the style draws for a value equal to its reference: from a
+    // fifth of the size off the line to the full size, on the left of the
+    // line as it runs to the right.
+    if (b.x < a.x) std::swap(a, b);
+    const double angle = std::atan2(b.y - a.y, b.x - a.x);
+    const XY n{-std::sin(angle), std::cos(angle)};
+    const auto off = [&](XY p, double d) { return XY{p.x + d * n.x, p.y + d * n.y}; };
+    const double xs[4] = {off(a, 0.2 * size).x, off(a, size).x, off(b, size).x, off(b, 0.2 * size).x};
+    const double ys[4] = {off(a, 0.2 * size).y, off(a, size).y, off(b, size).y, off(b, 0.2 * size).y};
+    numberFollowing(view, number);
+    view->SetPen(style.current.highlightColour, 0, kNoFill, TRUE);
+    view->DrawPolygon(4, xs, ys);
+    numberFollowing(view, 0);
+    style.ApplyPen(view);
+}
+
+void drawTitle(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& text, double height) {
+    style.SetTextSize(view, static_cast<float>(height), 16);
+    style.SetColourAndLineStyle(view, kBlack, 0);
+    style.DrawText(view, at, text, 0);
+}
+
+void drawSections(CQuorvis2D* v, CStovData::StovSkizze& k, const SectionPair& s) {
+    const double h = s.h, d = s.d, u = h * kThird;
+    CDrawStyle style;
+    startElementNumbers(v);
+    // Support section A-B-C-D, its bars at d above the lower face.
+    const XY A{0, 0}, B{4 * u, 0}, C{4 * u, -h}, D{0, -h};
+    const XY I{0, -h + d}, J{4 * u, -h + d}, M{u, -h + d}, N{3 * u, -h + d};
+    // Field section E-F-G-H, its bars at d below the upper face.
+    XY E{7 * u, 0}, F{11 * u, 0}, G{11 * u, -h}, H{7 * u, -h};
+    XY K{7 * u, -d}, L{11 * u, -d}, O{8 * u, -d}, Q{10 * u, -d};
+    XY fieldExtent{12 * u, 0};
+    if (s.fieldBelow) {
+        E = XY{0, -h - 2.5 * u};
+        F = XY{4 * u, E.y};
+        G = XY{4 * u, E.y - h};
+        H = XY{0, E.y - h};
+        K = XY{0, E.y - d};
+        L = XY{4 * u, E.y - d};
+        O = XY{u, K.y};
+        Q = XY{3 * u, K.y};
+        fieldExtent = XY{5 * u, E.y};
+    }
+
+    style.SetPenAndFill(v, kBlack, 0, s.stripColour, 1);
+    style.DrawPolygon(v, {A, B, J, I});
+    style.DrawPolygon(v, {H, G, L, K});
+    style.SetColourAndLineStyle(v, kWhite, 0);
+    line(v, B, J);
+    line(v, G, L);
+    style.SetPenAndFill(v, kBlack, 1, kBlack, 0);
+    line(v, A, B);
+    line(v, A, D);
+    line(v, D, C);
+    line(v, E, F);
+    line(v, E, H);
+    line(v, H, G);
+    for (const XY& bar : {M, N, O, Q}) style.DrawCircle(v, bar.x, bar.y, u / 5);
+    // Break lines down the open right sides: zigzags of h/16.
+    for (const XY& start : {B, F}) {
+        XY p = start;
+        for (int i = 0; i < kBreakSegments; ++i) {
+            const XY next{start.x + (i % 2 == 0 ? h / kBreakSegments : 0.0), p.y - h / kBreakSegments};
+            line(v, p, next);
+            p = next;
+        }
+    }
+    FitGraph2D(v);
+
+    style.SetColourAndLineStyle(v, kWhite, 0);
+    line(v, A, XY{-u, 0});
+    line(v, F, fieldExtent);
+    const double viewHeight = style.GetViewHeight(v);
+    k.textHeight = viewHeight * s.textFactor;
+    k.titleHeight = viewHeight * s.titleFactor;
+    style.SetTextSize(v, static_cast<float>(k.textHeight), 16);
+
+    style.SetColourAndLineStyle(v, kPickable, 0);
+    dimension(style, v, XY{-u, -h}, XY{-u, 0}, s.hLabel, s.hNumber, true);
+    dimension(style, v, XY{5 * u, -h}, XY{5 * u, -h + d}, s.dLabel, s.dNumber, true);
+    if (s.fieldBelow) {
+        dimension(style, v, XY{-u, E.y - h}, XY{-u, E.y}, s.fieldHLabel, s.hNumber, true);
+        dimension(style, v, XY{5 * u, E.y - d}, XY{5 * u, E.y}, s.fieldDLabel, s.dNumber, true);
+    } else {
+        dimension(style, v, XY{6 * u, -h}, XY{6 * u, 0}, s.fieldHLabel, s.hNumber, true);
+        dimension(style, v, XY{12 * u, -d}, XY{12 * u, 0}, s.fieldDLabel, s.dNumber, true);
+    }
+
+    XY c1, c2;
+    style.ZoomToFit(v, c1, c2, true);
+    const XY title{std::min(c1.x, -u), std::max(c2.y, 2 * k.titleHeight)};
+    const std::string stuetzung = draft("Stützung"), feld = draft("Feld");
+    const float th = static_cast<float>(k.textHeight);
+    const double ws = style.GetTextWidth(v, stuetzung, th);
+    const XY stuetzungAt{A.x + (B.x - A.x - ws) / 2, 0.2 * u};
+    const double wf = style.GetTextWidth(v, feld, th);
+    const XY feldAt{E.x + (F.x - E.x - wf) / 2, E.y + 0.2 * u};
+
+    drawTitle(style, v, title, draft("Querschnittswerte"), k.titleHeight);
+    style.SetTextSize(v, th, 16);
+    style.DrawText(v, stuetzungAt, stuetzung, 0);
+    style.DrawText(v, feldAt, feld, 0);
+    RefreshGraph2D(v);
+}
+
+}  // namespace stov_sketch

@@ -1,0 +1,531 @@
+// The 2D system sketches of the stairs on the graph controls' call logs:
+// the flight's side view, plan and sections, the landing's plan and
+// sections, the header strip, the empty sketches and the picking of an
+// element that leads to its input cell. Positions come from the sketch
+// record worked by hand in CStovSketchRecordTest (default flight: 13 steps
+// of 0.2618 x 0.13, h 0.16, s 0.2; default landing 2.5 x 1.5, s 0.15).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Golden.h"
+#include "StovSketchTestDialog.h"
+#include "graph2d/Control.h"
+#include "stov/CStovData.h"
+
+using Calls = std::vector<std::string>;
+using stov_test::CTestMainDlg;
+using stov_test::CTestPreviewDlg;
+
+namespace {
+
+std::string Joined(const Calls& calls) {
+    std::string s;
+    for (const std::string& c : calls) s += c + "\n";
+    return s;
+}
+
+Calls Named(const Calls& calls, const std::string& name) {
+    Calls out;
+    for (const std::string& c : calls)
+        if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+    return out;
+}
+
+bool Contains(const Calls& calls, const std::string& text) {
+    for (const std::string& c : calls)
+        if (c.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// A stairs position on the preview's test windows, the main dialog on a tab.
+struct Sketches {
+    CStovData data;
+    CTestMainDlg main;
+    CTestPreviewDlg preview;
+    explicit Sketches(int tab = CStovData::kTabLauf) {
+        main.tab = tab;
+        data.SetMainDlg(&main);
+        preview.Attach(data);
+    }
+    CStovData::StovLauf& AddLauf(const std::string& name) {
+        data.m_lauf.emplace_back();
+        data.m_lauf.back().bezeichnung = name;
+        return data.m_lauf.back();
+    }
+    CStovData::StovPode& AddPode(const std::string& name) {
+        data.m_pode.emplace_back();
+        data.m_pode.back().bezeichnung = name;
+        return data.m_pode.back();
+    }
+};
+
+}  // namespace
+
+
+// --- golden call logs and pictures ------------------------------------------------------
+
+TEST(CStovDataDraw2D, FlightsAndLandingsAreDrawnAndKept) {
+    struct Case {
+        const char* name;
+        int tab;
+        bool document;
+        void (*fill)(Sketches&);
+        std::vector<int> controls;
+    };
+    const Case cases[] = {
+        {"default_flight", CStovData::kTabLauf, false, [](Sketches& s) { s.AddLauf("Lauf 1"); }, {1, 2, 3, 4}},
+        // 4.0 m with landing parts 1.0 and 0.5, unloaded 0.3 and 0.2, fixity
+        // 0 % and 100 %, flight loads 0.6 and 0.4 long 0.2 from the ends.
+        {"flight_with_landing_parts", CStovData::kTabLauf, false,
+         [](Sketches& s) {
+             CStovData::StovLauf& l = s.AddLauf("Lauf EG-OG");
+             l.geom_laenge = 4.0;
+             l.geom_breite = 1.2;
+             l.geom_steigung = 17;
+             l.geom_auftritt = 28;
+             l.lpu = 1.0;
+             l.lpo = 0.5;
+             l.geom_u_c_unbe = 0.3;
+             l.geom_o_c_unbe = 0.2;
+             l.geom_u_einsp = 0;
+             l.geom_o_einsp = 100;
+             l.alu = 0.2;
+             l.alo = 0.2;
+             l.geom_u_cl = 0.6;
+             l.geom_o_cl = 0.4;
+             l.quer_h = 18;
+             l.quer_d = 15;
+         },
+         {2}},
+        {"default_flight_document", CStovData::kTabLauf, true, [](Sketches& s) { s.AddLauf("Lauf 1"); }, {2}},
+        {"landing_two_sided", CStovData::kTabPode, false, [](Sketches& s) { s.AddPode("Podest 1"); }, {1, 5, 6}},
+        {"landing_three_sided", CStovData::kTabPode, false,
+         [](Sketches& s) {
+             CStovData::StovPode& p = s.AddPode("Zwischenpodest");
+             p.lagerungsart = 1;
+             p.geom_laenge = 3.0;
+             p.geom_breite = 1.4;
+             p.geom_stov_breite = 1.2;
+             p.geom_abst = 0.15;
+             p.quer_h = 20;
+             p.quer_d = 17;
+         },
+         {5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sketches s(c.tab);
+        c.fill(s);
+        s.data.m_pode.emplace_back();  // a landing beside the flights, a flight beside the landings
+        s.data.m_lauf.emplace_back();
+        if (c.document)
+            s.data.DrawLauf2D(true);
+        else
+            s.data.Draw2D(0);
+        for (int control : c.controls) {
+            const std::string name = std::string(c.name) + "_" + std::to_string(control);
+            EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(s.preview.Calls(control)),
+                                                       KOSTRA_TEST_DATA "/sketch_" + name + "_calls.txt"));
+            EXPECT_TRUE(s.preview.Keep(control, name));
+        }
+    }
+}
+
+// --- the flight's side view, plan and sections ----------------------------------------
+
+TEST(CStovDataDrawLauf2D, SupportsAreColouredByFixityWithThePercentageAbove) {
+    struct Case {
+        double fixity;
+        const char* pen;  // fill of the support blocks: ColorGreenToRed
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "SetPen(0x00FA32, 0, 0, 1)", "0%"},      // RGB(50, 250, 0)
+        {100, "SetPen(0x0032FA, 0, 0, 1)", "100%"},  // RGB(250, 50, 0)
+        {50.7, "SetPen(0x009696, 0, 0, 1)", "50%"},  // the whole part: RGB(150, 150, 0)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Sketches s;
+        CStovData::StovLauf& l = s.AddLauf("Lauf 1");
+        l.geom_u_einsp = c.fixity;
+        l.geom_o_einsp = c.fixity;
+        s.data.Draw2D(0);
+        for (int control : {2, 3}) {
+            const Calls& calls = s.preview.Calls(control);
+            const Calls rectangles = Named(calls, "DrawRectangle");
+            // The lower support: the pen before its first rectangle fills it.
+            std::size_t first = 0;
+            while (first < calls.size() && calls[first].rfind("DrawRectangle(", 0) != 0) ++first;
+            if (control == 3) {  // the plan's outline comes first, unfilled
+                ++first;
+                while (first < calls.size() && calls[first].rfind("DrawRectangle(", 0) != 0) ++first;
+            }
+            ASSERT_LT(first, calls.size());
+            EXPECT_EQ(calls[first - 1], c.pen) << control;
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(c.pen)), 2) << control;
+        }
+        // Side view: h = 0.16, block from x = -0.1 to 0; the text half a text
+        // height above it, centred.
+        const CStovData::StovSkizze& k = s.data.m_skizze;
+        const double th = k.textHeight3D / 1.1;
+        EXPECT_NEAR(k.lowerFixityLabel.y, 0.16 + th / 2, 1e-12);
+        EXPECT_NEAR(k.upperFixityLabel.y, 0.16 + 1.69 + th / 2, 1e-12);
+        EXPECT_LT(k.lowerFixityLabel.x, -0.05);
+        const Calls& side = s.preview.Calls(2);
+        bool found = false;
+        for (std::size_t i = 1; i < side.size(); ++i)
+            if (side[i].find("\"" + std::string(c.text) + "\"") != std::string::npos &&
+                side[i].rfind("DrawText(", 0) == 0) {
+                found = true;
+                EXPECT_TRUE(Contains({side.begin() + static_cast<long>(i) - 3, side.begin() + static_cast<long>(i)},
+                                     "SetTextBackground(11, 0)") ||
+                            Contains({side.begin() + static_cast<long>(i) - 3, side.begin() + static_cast<long>(i)},
+                                     "SetTextBackground(12, 0)"));
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(CStovDataDrawLauf2D, FlightLoadsOnlyWhereTheyHaveALength) {
+    struct Case {
+        double lower, upper;
+        bool lowerBand, upperBand;
+    };
+    const Case cases[] = {{0, 0, false, false}, {1.5, 0, true, false}, {0, 0.75, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lower + c.upper);
+        Sketches s;
+        CStovData::StovLauf& l = s.AddLauf("Lauf 1");
+        l.geom_u_cl = c.lower;
+        l.geom_o_cl = c.upper;
+        s.data.Draw2D(0);
+        const Calls& side = s.preview.Calls(2);
+        EXPECT_EQ(Contains(side, "SetTextBackground(19, 0)"), c.lowerBand);
+        EXPECT_EQ(Contains(side, "SetTextBackground(20, 0)"), c.upperBand);
+        EXPECT_EQ(Contains(side, "\"1.50 m\""), c.lowerBand);
+        EXPECT_EQ(Contains(side, "\"0.75 m\""), c.upperBand);
+        EXPECT_FALSE(Contains(side, "\"0.00 m\""));
+    }
+}
+
+TEST(CStovDataDrawLauf2D, BodyIsOnePolygonAtAnyStepCount) {
+    // 5.0 m of 1 cm treads: 5.005 / 0.01 + 0.05 -> 500 steps, 2 x 500 + 8 points.
+    Sketches s;
+    CStovData::StovLauf& l = s.AddLauf("Lauf 1");
+    l.geom_laenge = 5.0;
+    l.geom_auftritt = 1;
+    l.geom_steigung = 0.5;
+    s.data.Draw2D(0);
+    ASSERT_EQ(s.data.m_skizze.stepCount, 500);
+    const Calls polygons = Named(s.preview.Calls(2), "DrawPolygon");
+    int bodies = 0;
+    for (const std::string& p : polygons) bodies += p.rfind("DrawPolygon(1008,", 0) == 0;
+    EXPECT_EQ(bodies, 2);  // filled, then outlined
+    // The plan: a line per riser and 14 others (first and last riser, five
+    // boundaries, two wiped wall edges, the run arrow's two, three extent lines).
+    EXPECT_EQ(Named(s.preview.Calls(3), "DrawLine").size(), 500u + 14u);
+}
+
+namespace {
+
+// The height of the first text of the control that reads exactly text.
+double TextHeight(const Calls& calls, const std::string& text) {
+    for (const std::string& c : calls)
+        if (c.rfind("DrawText(", 0) == 0 && c.find("\"" + text + "\"") != std::string::npos) {
+            double x, y, a, h;
+            std::sscanf(c.c_str(), "DrawText(%lf, %lf, %lf, %lf", &x, &y, &a, &h);
+            return h;
+        }
+    return 0;
+}
+
+}  // namespace
+
+TEST(CStovDataDrawLauf2D, DocumentTextsOfTheSideViewAreSmaller) {
+    Sketches screen, document;
+    screen.AddLauf("Lauf 1");
+    document.AddLauf("Lauf 1");
+    screen.data.DrawLauf2D(false);
+    document.data.DrawLauf2D(true);
+    // 0.06 / 0.1 of the same fitted view.
+    const double side = TextHeight(screen.preview.Calls(2), "Seitenansicht");
+    ASSERT_GT(side, 0);
+    EXPECT_NEAR(TextHeight(document.preview.Calls(2), "Seitenansicht") / side, 0.6, 1e-6);
+    EXPECT_NEAR(TextHeight(document.preview.Calls(2), "0%") / TextHeight(screen.preview.Calls(2), "0%"), 0.6, 1e-6);
+    EXPECT_NEAR(TextHeight(document.preview.Calls(3), "Draufsicht"), TextHeight(screen.preview.Calls(3), "Draufsicht"),
+                1e-9);
+    EXPECT_NEAR(TextHeight(document.preview.Calls(4), "Feld"), TextHeight(screen.preview.Calls(4), "Feld"), 1e-9);
+}
+
+TEST(CStovDataDrawLauf2D, DimensionsShowValuesOrSymbols) {
+    struct Case {
+        const char* what;
+        double ll, tread_cm;
+        std::vector<std::string> labels;  // the side view's dimensions in order
+    };
+    const Case cases[] = {
+        // A new flight: the symbols, rise 13 x 0.13; part lengths of 0 have
+        // no extent, and a dimension without extent is not drawn.
+        {"new flight", 0, 0, {"Gesamtlänge", "Höhe = 1.69 m", "Steigung", "Auftritt"}},
+        // No step fits 0.125 m: no riser, tread or rise dimension ("%.2lf"
+        // rounds the exact 0.125 to even).
+        {"no steps", 0.125, 25, {"0.12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sketches s;
+        CStovData::StovLauf& l = s.AddLauf("Lauf 1");
+        l.geom_laenge = c.ll;
+        l.geom_auftritt = c.tread_cm;
+        s.data.Draw2D(0);
+        std::vector<std::string> labels;
+        for (const std::string& d : Named(s.preview.Calls(2), "DrawDimension")) {
+            const std::size_t a = d.find('"'), b = d.find('"', a + 1);
+            labels.push_back(d.substr(a + 1, b - a - 1));
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(Contains(s.preview.Calls(2), "\"26.41\""), false);
+    }
+}
+
+// --- the landing ------------------------------------------------------------------------
+
+TEST(CStovDataDrawPode2D, DefaultLandingAndItsSupports) {
+    for (int lagerungsart : {0, 1}) {
+        SCOPED_TRACE(lagerungsart);
+        Sketches s(CStovData::kTabPode);
+        s.AddPode("Podest 1").lagerungsart = lagerungsart;
+        s.data.Draw2D(0);
+        const Calls& plan = s.preview.Calls(5);
+        std::vector<std::string> labels;
+        for (const std::string& d : Named(plan, "DrawDimension")) {
+            const std::size_t a = d.find('"'), b = d.find('"', a + 1);
+            labels.push_back(d.substr(a + 1, b - a - 1));
+        }
+        EXPECT_EQ(labels, (std::vector<std::string>{"aR", "bT", "bT", "aR", "l", "b"}));
+        labels.clear();
+        for (const std::string& d : Named(s.preview.Calls(6), "DrawDimension")) {
+            const std::size_t a = d.find('"'), b = d.find('"', a + 1);
+            labels.push_back(d.substr(a + 1, b - a - 1));
+        }
+        EXPECT_EQ(labels, (std::vector<std::string>{"h", "d", "h", "d"}));
+        // 2.5 x 1.5, s = 0.15: stubs 1.0 wide at 0.1 from both ends, 2.25 s long.
+        EXPECT_TRUE(Contains(plan, "DrawLine(0.1, -1.5, 0.1, -1.8375)"));
+        EXPECT_TRUE(Contains(plan, "DrawLine(1.1, -1.5, 1.1, -1.8375)"));
+        EXPECT_TRUE(Contains(plan, "DrawLine(1.4, -1.5, 1.4, -1.8375)"));
+        EXPECT_TRUE(Contains(plan, "DrawLine(2.4, -1.5, 2.4, -1.8375)"));
+        EXPECT_TRUE(Contains(plan, "DrawPolygon(4, [(-0.075,-1.5) (-0.075,0) (0,0) (0,-1.5)])"));
+        EXPECT_TRUE(Contains(plan, "DrawPolygon(4, [(2.5,0) (2.575,0) (2.575,-1.5) (2.5,-1.5)])"));
+        EXPECT_EQ(Contains(plan, "DrawPolygon(4, [(0,0) (0,0.075) (2.5,0.075) (2.5,0)])"), lagerungsart == 1);
+        EXPECT_EQ(s.data.m_skizze.edgeCount, 2 + lagerungsart);
+    }
+}
+
+TEST(CStovDataDrawPode2D, DocumentFormEqualsTheScreen) {
+    Sketches screen(CStovData::kTabPode), document(CStovData::kTabPode);
+    screen.AddPode("Podest 1");
+    document.AddPode("Podest 1");
+    screen.data.DrawPode2D(false);
+    document.data.DrawPode2D(true);
+    for (int control : {1, 5, 6}) EXPECT_EQ(screen.preview.Calls(control), document.preview.Calls(control));
+}
+
+// --- Draw2D, the frame and picking -------------------------------------------------------
+
+TEST(CStovDataDraw2D, TheTabChoosesTheSketch) {
+    struct Case {
+        int tab;
+        bool landing;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Sketches s(c.tab);
+        s.AddLauf("Lauf 1");
+        s.AddPode("Podest 1");
+        s.data.Draw2D(0);
+        EXPECT_EQ(s.preview.editButtonModes, std::vector<int>{1});
+        EXPECT_EQ(s.preview.Calls(2).empty(), c.landing);
+        EXPECT_EQ(s.preview.Calls(5).empty(), !c.landing);
+        EXPECT_TRUE(Contains(s.preview.Calls(1), c.landing ? "\"Podest 1\"" : "\"Lauf 1\""));
+    }
+    // Without a main dialog or a preview nothing is drawn.
+    Sketches noMain;
+    noMain.AddLauf("Lauf 1");
+    noMain.data.SetMainDlg(nullptr);
+    noMain.data.Draw2D(0);
+    Sketches noPreview;
+    noPreview.AddLauf("Lauf 1");
+    noPreview.data.SetPreviewDlg(nullptr);
+    noPreview.data.Draw2D(0);
+    for (int control = 1; control <= 6; ++control) {
+        EXPECT_TRUE(noMain.preview.Calls(control).empty());
+        EXPECT_TRUE(noPreview.preview.Calls(control).empty());
+    }
+    // A missing control: nothing at all.
+    Sketches missing;
+    missing.AddLauf("Lauf 1");
+    missing.data.m_p2DGraphs[3] = nullptr;
+    missing.data.Draw2D(0);
+    for (int control = 1; control <= 6; ++control) EXPECT_TRUE(missing.preview.Calls(control).empty());
+}
+
+TEST(CStovDataDraw2D, EmptySketchesSayWhatIsMissing) {
+    struct Case {
+        const char* what;
+        int flights, landings, activeLauf, activePode, tab;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"flights, no landings, landings page", 1, 0, 0, 0, CStovData::kTabPode, "Keine Podeste definiert..."},
+        {"no flights", 0, 1, 0, 0, CStovData::kTabLauf, "Keine Läufe definiert..."},
+        {"nothing", 0, 0, 0, 0, CStovData::kTabLauf, "Keine Läufe / Podeste definiert..."},
+        {"active flight beyond the list", 2, 1, 2, 0, CStovData::kTabLauf, " "},
+        {"active landing beyond the list", 1, 1, 0, -1, CStovData::kTabPode, " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sketches s(c.tab);
+        for (int i = 0; i < c.flights; ++i) s.AddLauf("Lauf");
+        for (int i = 0; i < c.landings; ++i) s.AddPode("Podest");
+        s.data.m_nActiveLauf = c.activeLauf;
+        s.data.m_nActivePode = c.activePode;
+        s.data.Draw2D(0);
+        const std::string caption = "SetCaption(\"" + std::string(c.message) + "\", 4, 30)";
+        for (int control = 1; control <= 6; ++control) {
+            const Calls& calls = s.preview.Calls(control);
+            const bool captioned = control == 2 || control == 5;
+            EXPECT_EQ(Contains(calls, caption), captioned) << control;
+            EXPECT_EQ(calls.front(), "Clear()") << control;
+            EXPECT_EQ(calls.back(), "SetViewWindow(0, 0, 0, 0)") << control;
+            EXPECT_EQ(Named(calls, "DrawText").size(), 0u) << control;
+        }
+        EXPECT_TRUE(Contains(s.preview.Calls3D(), "\"" + std::string(c.message) + "\""));
+        EXPECT_EQ(s.preview.CallsHeader3D().front(), "Clear()");
+    }
+}
+
+TEST(CStovDataDrawResultSketch, PicksLeadToTheirInputCells) {
+    struct Case {
+        int number;
+        int tab;
+        StovGrid grid;
+        int row, column;
+    };
+    const Case cases[] = {
+        {4, 2, StovGrid::kLaufGrid05, 1, 1},  {8, 2, StovGrid::kLaufGrid05, 3, 1},
+        {11, 2, StovGrid::kLaufGrid06, 5, 1}, {2, 2, StovGrid::kLaufGrid06, 2, 1},
+        {15, 2, StovGrid::kLaufGrid06, 2, 1}, {10, 2, StovGrid::kLaufGrid05, 2, 1},
+        {20, 2, StovGrid::kLaufGrid06, 4, 2}, {13, 2, StovGrid::kLaufGrid04, 1, 1},
+        {41, 3, StovGrid::kPodeGrid05, 4, 1}, {45, 3, StovGrid::kPodeGrid04, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        Sketches s;
+        s.AddLauf("Lauf 1");
+        s.AddPode("Podest 1");
+        s.main.redraws = &s.data;
+        s.data.Draw2D(0);
+        CQuorvis2D* picked = c.tab == 3 ? &s.preview.views[4] : &s.preview.views[1];
+        s.preview.ForgetCalls();
+        s.data.DrawResultSketch(picked, c.number);
+        ASSERT_EQ(s.main.cells.size(), 1u);
+        EXPECT_EQ(s.main.cells[0].tab, c.tab);
+        EXPECT_EQ(s.main.cells[0].grid, c.grid);
+        EXPECT_EQ(s.main.cells[0].row, c.row);
+        EXPECT_EQ(s.main.cells[0].column, c.column);
+        EXPECT_EQ(s.main.selectedTabs, std::vector<int>{c.tab});
+        // Highlighted, and again after the page change redrew the sketch.
+        const Calls& calls = picked->GetControl()->Calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back(), "SetObjectStyle(" + std::to_string(c.number) + ", 0x4040C0, 1, 3)");
+        EXPECT_EQ(Named(calls, "SetObjectStyle").size(), 3u);  // highlight, restore, highlight
+    }
+}
+
+TEST(CStovDataDrawResultSketch, NumberZeroOnlyTakesTheHighlightOff) {
+    Sketches s;
+    s.AddLauf("Lauf 1");
+    s.data.Draw2D(0);
+    s.data.DrawResultSketch(&s.preview.views[1], 9);
+    s.preview.ForgetCalls();
+    s.main.cells.clear();
+    s.main.selectedTabs.clear();
+    s.data.DrawResultSketch(&s.preview.views[1], 0);
+    EXPECT_EQ(s.preview.Calls(2), (Calls{"SetObjectStyle(9, 0xC04040, 0, 3)", "SetObjectStyle(9, 0xC04040, 0, 3)"}));
+    EXPECT_TRUE(s.main.cells.empty());
+    EXPECT_TRUE(s.main.selectedTabs.empty());
+    // A number outside the table moves the highlight only.
+    s.data.DrawResultSketch(&s.preview.views[1], 30);
+    EXPECT_TRUE(s.main.cells.empty());
+    EXPECT_EQ(s.preview.Calls(2).back(), "SetObjectStyle(30, 0x4040C0, 1, 3)");
+}
+
+TEST(CStovDataDraw2D, DisplaySwitchesChangeNothingAndMenusStayEmpty) {
+    Sketches on, off;
+    on.AddLauf("Lauf 1");
+    off.AddLauf("Lauf 1");
+    off.data.m_steu.bemassung2d = 0;
+    off.data.m_steu.lasten2d = 0;
+    off.data.m_steu.auflager2d = 0;
+    off.data.m_steu.hlasten2d = 0;
+    off.data.m_steu.vlasten2d = 0;
+    off.data.m_steu.zlasten2d = 0;
+    off.data.m_steu.schriftgrad2d = 2.0;
+    on.data.Draw2D(0);
+    off.data.Draw2D(0);
+    for (int control = 1; control <= 4; ++control) {
+        EXPECT_EQ(on.preview.Calls(control), off.preview.Calls(control)) << control;
+        EXPECT_FALSE(Contains(on.preview.Calls(control), "AddMenuItem")) << control;
+    }
+    // The 3D menu offers the two perspective commands.
+    on.data.AttachSketchMenu3D(&on.preview.view3D);
+    EXPECT_TRUE(Contains(on.preview.Calls3D(), "Perspektive merken"));
+    on.data.AttachSketchMenu2D(nullptr);
+    on.data.AttachSketchMenu3D(nullptr);
+}
+
+TEST(CStovDataDraw2D, APickedObjectReportsItsElementNumberOrNone) {
+    // The control reports the element an object was drawn as: the total
+    // length's label in the plan, the fixity texts and the flight load in the
+    // side view; the outlines, the titles and the header's name report 0,
+    // which leads to no input; no element label sits on an opaque box.
+    Sketches s;
+    CStovData::StovLauf& l = s.AddLauf("Lauf 1");
+    l.geom_u_cl = 1.5;
+    l.geom_u_einsp = 30;
+    l.geom_o_einsp = 70;
+    s.data.Draw2D(0);
+    struct Case {
+        int view;
+        const char* text;
+        LONG number;
+    };
+    const Case cases[] = {{2, "Gesamtlänge", 4}, {1, "30%", 11}, {1, "70%", 12}, {1, "Seitenansicht", 0},
+                          {2, "Draufsicht", 0},  {0, "Lauf 1", 0}, {3, "Querschnittswerte", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool found = false;
+        for (const auto& o : s.preview.views[static_cast<std::size_t>(c.view)].GetControl()->GetScene().Objects())
+            if (o.text == c.text) {
+                found = true;
+                EXPECT_EQ(o.number, c.number);
+                EXPECT_FALSE(o.opaque);
+            }
+        EXPECT_TRUE(found);
+    }
+    for (int view = 0; view < 4; ++view) {
+        const auto& objects = s.preview.views[static_cast<std::size_t>(view)].GetControl()->GetScene().Objects();
+        ASSERT_FALSE(objects.empty());
+        EXPECT_EQ(objects.front().number, 0) << view;
+    }
+    // The load's band: a numbered outline over what the drawing style drew.
+    int band = 0;
+    for (const auto& o : s.preview.views[1].GetControl()->GetScene().Objects())
+        if (o.number == 19) ++band;
+    EXPECT_EQ(band, 1);
+}
