@@ -210,6 +210,10 @@ public:
     // Resolves the value from its source position first: a value that cannot
     // be read is not put into the variable table.
     int TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message) override;
+    // The editor page's commands on the position.
+    void UpdateOwnerVariables() override { UpdateVariables(); }
+    void WriteOwnDocument() override { WriteData(m_hDoc); }
+    void OpenOwnerOutput() override { OpenOutput(); }
 
     // Results. An item whose data holds infinity or "not a number" is left
     // out; groups deeper than kMaxResultDepth below the result are not read.

@@ -182,3 +182,9 @@ int CuVEXOwner::TakeOverValue(const std::string& varPath, const std::string&, st
     message = varPath;
     return 1;
 }
+
+BOOL CuVEXOwner::RunValueTakeoverDialog(CWnd*) { return FALSE; }
+
+BOOL CuVEXOwner::PickSingleValue(CWnd*, ImportedValue&) { return FALSE; }
+
+void CuVEXOwner::AddPickedValue(const ImportedValue&) {}

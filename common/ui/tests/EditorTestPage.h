@@ -1,0 +1,118 @@
+#pragma once
+// The calculation-document page as the editor's dialogs meet it: a host
+// dialog plays the variable-definition page and an owner plays the
+// position (its parser, its imported values, the value-takeover dialogs,
+// writing its document).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "frame/CRegSettings.h"
+#include "helpers/CQVIParser.h"
+#include "ui/editor/CuVEXSubDlg.h"
+#include "win/CMenu.h"
+#include "win/Input.h"
+#include "win/msgbox.h"
+
+namespace kostra::testing {
+
+class EditorOwner : public CuVEXOwner {
+public:
+    CQVIParser& GetFormulaParser() override { return parser; }
+    std::string GetPositionFileName() const override { return {}; }
+    std::vector<ImportedValue> GetImportedValues() const override { return imported; }
+    void AddImportedValue(QVDOMHANDLE) override {}
+    void RefreshImportedValues() override {}
+    // The dialogs of the value takeover answer as scripted.
+    BOOL RunValueTakeoverDialog(CWnd*) override {
+        ++takeoverRuns;
+        return takeoverAnswer;
+    }
+    BOOL PickSingleValue(CWnd*, ImportedValue& value) override {
+        if (!picked.varName.empty()) value = picked;
+        return !picked.varName.empty();
+    }
+    void AddPickedValue(const ImportedValue& value) override { imported.push_back(value); }
+    void UpdateOwnerVariables() override { ++variableUpdates; }
+    void WriteOwnDocument() override { log.push_back("write"); }
+
+    CQVIParser parser;
+    std::vector<ImportedValue> imported;
+    BOOL takeoverAnswer = FALSE;
+    int takeoverRuns = 0;
+    ImportedValue picked;
+    int variableUpdates = 0;
+    std::vector<std::string> log;
+};
+
+class EditorHost : public CDialog {
+public:
+    CuVEXSubDlg page;
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        page.Create(CuVEXSubDlg::IDD, this);
+        page.ShowWindow(SW_SHOW);
+        CRect r;
+        GetClientRect(&r);
+        page.MoveWindow(5, 1, r.Width() - 10, r.Height() - 6);
+        return TRUE;
+    }
+};
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        win::test::ResetMessageBoxes();
+        win::test::ResetMenus();
+        g_RegSettings.SetRegString("uVEX", "qviMacroFile", dir.file("VBScriptQVI.bas"));
+        g_RegSettings.SetRegString("uVEX", "userMacroFile", dir.file("VBScriptUSER.bas"));
+        for (const char* name : {"ltCmd", "ltHide"}) g_RegSettings.SetRegInt("uVEX", name, 0);
+        data.m_pOwner = &owner;
+    }
+    void TearDown() override {
+        if (host.m_hWnd) host.DestroyWindow();
+        win::test::Reset();
+    }
+    // Opens the page with the document's text loaded (and recalculated).
+    void Open(const std::string& rtf = {}) {
+        win::DialogTemplate t;
+        t.caption = "Variablen";
+        t.style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT;
+        host.CreateIndirect(t, nullptr);
+        host.MoveWindow(0, 0, 800, 500);
+        page().data = &data;
+        data.m_pPage = &page();
+        if (!rtf.empty()) {
+            data.m_rtf.SetText(rtf);
+            page().ExchangeData(FALSE);
+        }
+        edit().SetFocus();
+    }
+    CuVEXSubDlg& page() { return host.page; }
+    CuVEXRichEditCtrl& edit() { return host.page.edit; }
+    std::string Text() { return edit().GetWindowText(); }
+    // Selects the first occurrence of the text.
+    void SelectText(const std::string& text) {
+        const std::string all = Text();
+        const std::size_t at = all.find(text);
+        ASSERT_NE(at, std::string::npos) << all;
+        edit().SetSelection(static_cast<long>(at), static_cast<long>(at + text.size()));
+    }
+    std::string Rtf() {
+        CRtfBuffer rtf;
+        edit().StreamOutRtf(rtf, FALSE);
+        return rtf.GetText();
+    }
+
+    TempDir dir;
+    EditorOwner owner;
+    CuVEXSubData data;
+    EditorHost host;
+};
+
+}  // namespace kostra::testing
