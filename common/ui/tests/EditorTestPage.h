@@ -97,11 +97,22 @@ protected:
     CuVEXRichEditCtrl& edit() { return host.page.edit; }
     std::string Text() { return edit().GetWindowText(); }
     // Selects the first occurrence of the text.
+    // (Positions of the control count a paragraph end and a character as one.)
     void SelectText(const std::string& text) {
         const std::string all = Text();
         const std::size_t at = all.find(text);
         ASSERT_NE(at, std::string::npos) << all;
-        edit().SetSelection(static_cast<long>(at), static_cast<long>(at + text.size()));
+        auto position = [&](std::size_t bytes) {
+            long n = 0;
+            for (std::size_t i = 0; i < bytes; ++i) {
+                const unsigned char c = static_cast<unsigned char>(all[i]);
+                if ((c & 0xC0) == 0x80) continue;
+                if (c == '\n' && i > 0 && all[i - 1] == '\r') continue;
+                ++n;
+            }
+            return n;
+        };
+        edit().SetSelection(position(at), position(at + text.size()));
     }
     std::string Rtf() {
         CRtfBuffer rtf;
