@@ -294,7 +294,8 @@ void CuVEXGridDlg::ChangeTotalWidth() {
     UpdateData(TRUE);
     if (rows.empty()) return;
     const int e = CmToTwips(newWidth);
-    if (TwipsToCm(e) <= 0.1 || rows[0].cellRight.empty()) {
+    // 0.1 cm or less (as typed, or after rounding to twips) only redraws
+    if (newWidth <= 0.1 || TwipsToCm(e) <= 0.1 || rows[0].cellRight.empty()) {
         DrawPreview();
         return;
     }
