@@ -1,5 +1,6 @@
 #include "ui/editor/CuVEXDlgFormula.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -177,6 +178,12 @@ void CuVEXSubDlg::ShowFormulaOverview() {
     edit.StreamOutRtf(rtf, FALSE);
     std::vector<CuVEXRichEditCtrl::CFormula> formulas;
     EvaluateFormulas(rtf, edit.formulaColour, formulas, data->MacroSession(), nullptr, &parser, nullptr);
+    // a stretch in the formula colour that holds no formula is no line of the overview
+    formulas.erase(std::remove_if(formulas.begin(), formulas.end(),
+                                  [](const CuVEXRichEditCtrl::CFormula& f) {
+                                      return f.kind == CuVEXRichEditCtrl::CFormula::kNone;
+                                  }),
+                   formulas.end());
     CuVEXDlgFormula dlg(this);
     dlg.grid.formulas = &formulas;
     dlg.grid.exportValues = &data->m_exportValues;
