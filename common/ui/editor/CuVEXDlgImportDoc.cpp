@@ -1,5 +1,6 @@
 #include "ui/editor/CuVEXDlgImportDoc.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "lingora/lingora.h"
@@ -48,7 +49,9 @@ BOOL CuVEXDlgImportDoc::OnInitDialog() {
     CRect r;
     frame->GetWindowRect(&r);
     const int w = r.Width(), h = r.Height();
-    frame->SetWindowPos(nullptr, 0, 0, w + 100, h + 500, SWP_NOMOVE | SWP_NOZORDER);
+    // it keeps its place, moved up only as far as the screen asks
+    const int top = std::max(0, std::min<int>(r.top, GetSystemMetrics(SM_CYSCREEN) - (h + 500)));
+    frame->SetWindowPos(nullptr, r.left, top, w + 100, h + 500, SWP_NOZORDER);
     preview.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_BORDER | ES_WANTRETURN | ES_NOHIDESEL |
                        ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_MULTILINE,
                    CRect(8, h - 50, 8 + w + 77, h - 50 + 510), frame, kPreview);
