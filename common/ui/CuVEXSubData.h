@@ -50,7 +50,10 @@ public:
     virtual int TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message);
 
     // The editor page's commands reach the position through these. Each
-    // default refuses or does nothing (a position without them).
+    // default refuses or does nothing (a position without them). Placeholders
+    // for now: the position's data object does not override the two dialogs
+    // (522 "Wertübernahme" and 536, one value of another position), which are
+    // not built yet, so it answers them as cancelled.
     // The value-takeover dialog ("Wertübernahme") on the position, modal
     // with the parent; TRUE when values were taken over.
     virtual BOOL RunValueTakeoverDialog(CWnd* parent);
