@@ -390,3 +390,13 @@ TEST_F(Commands, ValueTakeoverAndASingleValue) {
     ASSERT_EQ(owner.imported.size(), 1u);
     EXPECT_EQ(owner.imported[0].varPath, "Pos 2\\Stütze\\N");
 }
+
+// WriteTextFile writes the text as it is, emptying the file first; a file
+// that cannot be opened gets nothing and nothing fails.
+TEST_F(Commands, WriteTextFileWritesTheTextUnchanged) {
+    const std::string path = dir.write("notiz.txt", "alter, laengerer Inhalt");
+    WriteTextFile(path, "neu\nZeile 2");
+    EXPECT_EQ(kostra::testing::ReadFileBytes(path), "neu\nZeile 2");
+    WriteTextFile(dir.file("fehlt/notiz.txt"), "x");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fehlt/notiz.txt")));
+}

@@ -2,17 +2,61 @@
 // databases written for the test, and over the shipped profile tables.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "CalcPage.h"
 #include "EditorTestPage.h"
-#include "MateTestDatabases.h"
+#include "ScopedEnv.h"
+#include "materials/CMateHandler.h"
 #include "helpers/TreePath.h"
 #include "ui/editor/CuVEXMatDlg.h"
 
 using kostra::testing::CalcPage;
 using kostra::testing::EditorTest;
-using matetest::Objekt;
-using matetest::Prop;
 using DatabaseImport = EditorTest;
+
+namespace {
+
+std::string Objekt(const std::string& name, const std::string& priority, const std::string& body) {
+    return "<Objekt Name=\"" + name + "\" Prioritaet=\"" + priority + "\">" + body + "</Objekt>";
+}
+
+std::string Prop(const std::string& shortName, const std::string& value, const std::string&, const std::string& unit) {
+    return "<Eigenschaft Name=\"" + shortName + "\" Kurzname=\"" + shortName + "\" Wert01=\"" + value +
+           "\" Formel=\"\" Einheit=\"" + unit + "\"/>";
+}
+
+void ReopenMaterials() {
+    mateHandler.SetUserMode(FALSE);
+    mateHandler.OpenStandardDb(FALSE);
+    mateHandler.OpenUserDb(FALSE);
+    mateHandler.OpenStandardDb(TRUE);
+    mateHandler.OpenUserDb(TRUE);
+}
+
+// The standard material database written into an installation root of the
+// test's own (no user database), opened for the test's length; afterwards
+// the shipped databases are opened again.
+class Databases {
+public:
+    explicit Databases(const std::string& standardXml) {
+        m_root.write("standard.material.dat", standardXml);
+        m_rootEnv = std::make_unique<kostra::testing::ScopedEnv>("KOSTRA_ROOT", m_root.path());
+        m_settingsEnv = std::make_unique<kostra::testing::ScopedEnv>("KOSTRA_SETTINGS", m_settings.path());
+        ReopenMaterials();
+    }
+    ~Databases() {
+        m_rootEnv.reset();
+        m_settingsEnv.reset();
+        ReopenMaterials();
+    }
+
+private:
+    kostra::testing::TempDir m_root, m_settings;
+    std::unique_ptr<kostra::testing::ScopedEnv> m_rootEnv, m_settingsEnv;
+};
+
+}  // namespace
 
 namespace {
 
@@ -51,7 +95,7 @@ void Toggle(CuVEXMatDlg& d, int row) {
 // The values of one norm share their marks; another norm has its own; one
 // active value gives one row naming the entry and the value.
 TEST_F(DatabaseImport, MasksFollowTheNormAndOneValueGivesOneRow) {
-    matetest::Databases db(Standard(), "");
+    Databases db(Standard());
     Open(CalcPage({"#Baustoffe"}));
     std::vector<int> c20, c30, din;
     std::string shownName;
@@ -85,7 +129,7 @@ TEST_F(DatabaseImport, MasksFollowTheNormAndOneValueGivesOneRow) {
 // Two values: a bold title row and one row per value; the remembered entry
 // is selected when the dialog opens again.
 TEST_F(DatabaseImport, TwoValuesGiveATitleRowAndTheEntryIsRemembered) {
-    matetest::Databases db(Standard(), "");
+    Databases db(Standard());
     Open(CalcPage({"#x"}));
     data.m_lastPath = "Beton\\Normalbeton\\EC2";
     data.m_lastObject = "C20/25";
@@ -109,7 +153,7 @@ TEST_F(DatabaseImport, TwoValuesGiveATitleRowAndTheEntryIsRemembered) {
 // shows an empty grid and clears nothing; Cancel keeps the marks of the
 // entries left before but drops the changes on the one shown last.
 TEST_F(DatabaseImport, The33rdValueCategoryNodesAndCancel) {
-    matetest::Databases db(Standard(), "");
+    Databases db(Standard());
     Open(CalcPage({"#x"}));
     data.m_pathChecks["Test\\Viele\\N"] = -1;  // all 32 bits
     std::vector<int> many;

@@ -235,6 +235,35 @@ TEST_F(TableDialog, ATemplateSavedAndLoadedChangesOnlyTheColumns) {
     EXPECT_EQ(after[3].cellTexts[2], " ");
 }
 
+// A column count typed but not applied is saved as the template's count,
+// while its widths are those of the columns there are.
+TEST_F(TableDialog, ATemplateOfUnappliedCountsTakesTheColumnsThereAre) {
+    const std::string path = dir.file("fuenf.ttp");
+    RunDialog(Table(1), [&](CuVEXGridDlg& d) {
+        Type(d, 11549, "5");
+        win::test::ScriptFileDialog(path);
+        Press(d, 11555);
+    });
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    ASSERT_NE(doc, 0);
+    const QVDOMHANDLE table = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "table");
+    EXPECT_EQ(QVDOM_GetInt(table, "nCol"), 5);
+    EXPECT_EQ(QVDOM_GetInt(table, "nWidth"), 7371);  // the last edge there is
+    EXPECT_FALSE(QVDOM_HasAttr(table, "colWidth_3"));
+    QVDOM_CloseDoc(doc);
+    // an existing file is overwritten only when the user says yes
+    win::test::ScriptMessageBoxAnswer(IDNO);
+    RunDialog(Table(1), [&](CuVEXGridDlg& d) {
+        Type(d, 11549, "2");
+        Press(d, 1021);
+        win::test::ScriptFileDialog(path);
+        Press(d, 11555);
+    });
+    const QVDOMHANDLE again = QVDOM_OpenDoc(path);
+    EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(again), "table"), "nCol"), 5);
+    QVDOM_CloseDoc(again);
+}
+
 // OK writes the rows back into the selected table; Cancel leaves it.
 TEST_F(TableDialog, OkWritesTheRowsBackIntoTheText) {
     std::string table;
