@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libcairo2-dev libfreetype-dev zlib1g-dev
-          libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
-          libgtk-3-dev xvfb xauth libcurl4-openssl-dev)
+          libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
+          python3 libgtk-3-dev libxtst-dev xvfb xauth openbox libcurl4-openssl-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -24,5 +24,6 @@ int RunNew(const Arguments& args);
 int RunInfo(const Arguments& args);
 int RunCalc(const Arguments& args);
 int RunCall(const Arguments& args);
+int RunEdit(const Arguments& args);
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include "Commands.h"
 #include "HostText.h"
 #include "Installation.h"
+#include "Positions.h"
 #include "basedata/CBaseData.h"
 #include "frame/CPosConverter.h"
 #include "frame/CProgDB.h"
@@ -52,42 +53,43 @@ std::string folderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// The line naming why a position cannot be saved; file is the file meant
-// (behind a symbolic link, the file it names).
-void complainNotSaved(win::SaveError error, const std::string& file) {
+// Why a position cannot be saved; file is the file meant (behind a
+// symbolic link, the file it names).
+std::string notSavedReason(win::SaveError error, const std::string& file) {
     switch (error) {
-        case win::SaveError::None: break;
-        case win::SaveError::ReadOnly: Complain(Format("%s ist schreibgeschützt", file)); break;
-        case win::SaveError::NotAFile: Complain(Format("%s ist keine Datei", file)); break;
-        case win::SaveError::NoFolder: Complain(Format("der Ordner %s existiert nicht", folderOf(file))); break;
-        case win::SaveError::FolderNotWritable:
-            Complain(Format("der Ordner %s ist schreibgeschützt", folderOf(file)));
-            break;
+        case win::SaveError::None: return {};
+        case win::SaveError::ReadOnly: return Format("%s ist schreibgeschützt", file);
+        case win::SaveError::NotAFile: return Format("%s ist keine Datei", file);
+        case win::SaveError::NoFolder: return Format("der Ordner %s existiert nicht", folderOf(file));
+        case win::SaveError::FolderNotWritable: return Format("der Ordner %s ist schreibgeschützt", folderOf(file));
         case win::SaveError::DiskFull:
-            Complain(Format("%s kann nicht gespeichert werden: der Datenträger ist voll; die Datei bleibt unverändert",
-                            file));
-            break;
-        case win::SaveError::Other:
-            Complain(Format("%s kann nicht gespeichert werden; die Datei bleibt unverändert", file));
-            break;
+            return Format("%s kann nicht gespeichert werden: der Datenträger ist voll; die Datei bleibt unverändert",
+                          file);
+        case win::SaveError::Other: return Format("%s kann nicht gespeichert werden; die Datei bleibt unverändert", file);
     }
+    return {};
+}
+
+void complainNotSaved(win::SaveError error, const std::string& file) {
+    if (error != win::SaveError::None) Complain(notSavedReason(error, file));
 }
 
 // Saving writes the position into its file (behind a symbolic link, the file
 // the link names) and the report beside the path given. Checked before any
 // work, with the rule the save itself follows: a file without write
 // permission for anyone counts as write-protected for every user.
-int checkWritable(const std::string& path) {
+std::string whyNotWritable(const std::string& path) {
     const win::SaveResult r = win::CheckSaveable(path);
-    if (!r) {
-        complainNotSaved(r.error, r.file.empty() ? path : r.file);
-        return kFailed;
-    }
-    if (::access(folderOf(path).c_str(), W_OK) != 0) {
-        Complain(Format("der Ordner %s ist schreibgeschützt", folderOf(path)));
-        return kFailed;
-    }
-    return kDone;
+    if (!r) return notSavedReason(r.error, r.file.empty() ? path : r.file);
+    if (::access(folderOf(path).c_str(), W_OK) != 0) return Format("der Ordner %s ist schreibgeschützt", folderOf(path));
+    return {};
+}
+
+int checkWritable(const std::string& path) {
+    const std::string why = whyNotWritable(path);
+    if (why.empty()) return kDone;
+    Complain(why);
+    return kFailed;
 }
 
 // The reason the document layer gives for the last failed save.
@@ -409,6 +411,24 @@ int RunCalc(const Arguments& args) {
         rc = std::max(rc, calcPosition(file, args.force));
     }
     return rc;
+}
+
+}  // namespace host
+
+namespace host {
+
+// What the editing of a position shares with the commands above.
+
+int CheckPositionFile(const std::string& path) { return checkFile(path); }
+
+CProgInfo* ProgramOfPosition(const std::string& path, bool calculation) {
+    return programOfPosition(path, calculation);
+}
+
+std::string WhyNotWritable(const std::string& path) { return whyNotWritable(path); }
+
+std::string WhyNotSaved(const std::string& path) {
+    return notSavedReason(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());
 }
 
 }  // namespace host

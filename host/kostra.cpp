@@ -49,6 +49,14 @@ const Command kCommands[] = {
      "wenn die Rechnung ein Ergebnis ergab. Eine ältere Position wird zuerst für ihr\n"
      "Modul umgewandelt."),
      RunCalc},
+    {"edit", Deferred("POSITION"), false, false,
+     Deferred("öffnet die Position in einem Fenster auf dem Bildschirm (KOSTRA_DISPLAY=gtk und\n"
+     "eine X-Anzeige): der Dialog ihres Moduls mit Speichern, Berechnen, Vorschau und\n"
+     "Schließen; Hilfetexte erscheinen unter dem Dialog. Berechnen rechnet wie calc,\n"
+     "speichert die gerechnete Position und öffnet ihr Ausgabedokument. Vor dem\n"
+     "Schließen mit ungespeicherten Änderungen fragt es nach. Eine schreibgeschützte\n"
+     "Position wird nur zum Lesen geöffnet; eine ältere zuerst umgewandelt."),
+     RunEdit},
     {"call", Deferred("BIBLIOTHEK BEFEHL [TYP=WERT ...] [-- BEFEHL [TYP=WERT ...]] ..."), true, false,
      Deferred("lädt BIBLIOTHEK (\"DlgRova.dll\", \"DlgRova\" oder der Pfad einer .so) und schickt\n"
      "jeden BEFEHL der Reihe nach an ihre interfaceFunc; jedes Ergebnis wird ausgegeben.\n"
@@ -67,12 +75,14 @@ const Command kCommands[] = {
 };
 
 const char* const kHelpTail = Deferred(
-    "Meldungsfenster werden ausgegeben und mit ihrer Vorgabeschaltfläche beantwortet.\n"
+    "Meldungsfenster werden ausgegeben; ohne Bildschirm beantwortet sie ihre\n"
+    "Vorgabeschaltfläche, auf dem Bildschirm (KOSTRA_DISPLAY=gtk) wartet jedes auf eine Antwort.\n"
     "Rückgabewert: 0 erledigt, 1 abgelehnt oder fehlgeschlagen (eine Zeile nennt den\n"
     "Grund), 2 falscher Aufruf.\n"
     "Umgebung: KOSTRA_ROOT Installationsordner (sonst das mitgelieferte data/),\n"
     "KOSTRA_MODULE_PATH weitere Ordner für Bibliotheken (durch ':' getrennt),\n"
-    "KOSTRA_SETTINGS Ordner der Einstellungen, KOSTRA_LANGUAGE Sprache (en: Englisch).");
+    "KOSTRA_SETTINGS Ordner der Einstellungen, KOSTRA_LANGUAGE Sprache (en: Englisch),\n"
+    "KOSTRA_DISPLAY=gtk der Bildschirm (X-Anzeige aus DISPLAY) für Fenster und Meldungen.");
 
 std::string synopsis(const Command& c) {
     std::string line = std::string("kostra ") + c.name;

@@ -7,16 +7,11 @@
 
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
+#include "graphics/Primitives.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
-
-COLORREF g_DrawColors[24];
-COLORREF g_FixedDrawColors[30] = {0x408080, 0x80FF80, 0xD4D4D4, 0xC0C0C0, 0x808080, 0xC0C0C0, 0x808080, 0xD4D4D4,
-                                  0xC0C0C0, 0x64B4,   0x64B4,   0x808080, 0x808080, 0xC04040, 0xFFFFFF, 0xFFFFFF,
-                                  0xE1,     0xE1,     0x9191DC, 0x9191DC, 0x808080, 0x5F5F5F, 0x808080, 0xD4D4D4,
-                                  0xC0C0C0, 0x1B3FE,  0x64B4,   0x10096DC, 0x1B3FE, 0x96DC};
 
 namespace {
 
@@ -46,15 +41,6 @@ void deriveDrawColors(const COLORREF scheme[13]) {
     g_DrawColors[22] = 0x64B4;
     g_DrawColors[23] = 0x10096DC;
 }
-
-// The table holds the start scheme and its derived entries when the library is loaded.
-const bool g_colorsAtLoad = [] {
-    const COLORREF start[13] = {0x6F5E32, 0x876E3A, 0xA2834B, 0x5A5AA0, 0x4C4C4C, 0x808080, 0xC0C0C0,
-                                0x35668A, 0x4585B4, 0x659BC4, 0xFF5A5A, 0x1E5584, 0x11E5584};
-    std::memcpy(g_DrawColors, start, sizeof start);
-    deriveDrawColors(start);
-    return true;
-}();
 
 bool endsWithNoCase(const std::string& s, const char* tail) {
     const std::size_t n = std::strlen(tail);
@@ -381,6 +367,9 @@ void CBaseData::ReadColorScheme(COLORREF scheme[13]) {
     scheme[12] = 0x11E5584;
     deriveDrawColors(scheme);
     std::memcpy(g_FixedDrawColors, kFixedColors, sizeof kFixedColors);
+    SetGraph3DBackgroundColour(0xFFFFFF);
+    SetBoltColour(0x808080);
+    SetHatchColour(0xC04040);
 }
 
 bool CBaseData::FillTabulatedDefaults(TabulatedDefaults& record) const {

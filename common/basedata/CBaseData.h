@@ -12,6 +12,7 @@
 #include "exchange/CLKData.h"
 #include "exchange/CLUData.h"
 #include "exchange/CVarDef.h"
+#include "graphics/DrawColours.h"
 #include "helpers/CDouble.h"
 #include "helpers/CQVIParser.h"
 #include "helpers/NormCode.h"
@@ -24,10 +25,6 @@ class CQuorvis2D;
 class CQuorvis3D;
 class CWnd;
 
-// Program-wide drawing colours the sketch code reads: 13 entries copied from
-// the position's colour scheme and 11 derived from it, and 30 fixed colours.
-extern COLORREF g_DrawColors[24];
-extern COLORREF g_FixedDrawColors[30];
 
 // The 16-byte content digest of an element or a file.
 class CFingerPrint {
@@ -176,6 +173,8 @@ public:
     std::string GetVarTableTitle() const;
     BOOL HasPrefaceContent() const;
     void UpdateColors();
+    // Also sets the drawing colours of the sketches: the 3D background, the
+    // bolt and the hatch colour.
     static void ReadColorScheme(COLORREF scheme[13]);
     bool FillTabulatedDefaults(TabulatedDefaults& record) const;
     static void CopyVarDefAndUVexElements(QVDOMHANDLE source, QVDOMHANDLE target);

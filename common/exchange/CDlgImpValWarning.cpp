@@ -2,6 +2,9 @@
 
 #include <strings.h>
 
+#include "helpers/CMenuCreator.h"
+#include "helpers/TreePath.h"
+
 IMPLEMENT_DYNAMIC(CDlgImpValWarning, CDialog)
 
 namespace {
@@ -26,9 +29,41 @@ void flatten(const std::vector<Node>& nodes, std::size_t at, const std::string& 
     }
 }
 
+// Template 562; its texts are the system's own and stay untranslated.
+void registerTemplate() {
+    if (win::FindDialogTemplate(CDlgImpValWarning::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "Wertübernahme";
+    t.cx = 260;
+    t.cy = 190;
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.items = {
+        win::LText("Die folgenden übernommenen Werte sind nicht mehr verfügbar. Durch die Auswahl von \"Alle "
+                   "entfernen\", bzw. \"Rechte Maustaste->Entfernen\" können Sie diese Verweise aufheben.",
+                   IDC_STATIC, 7, 7, 246, 26),
+        win::Control("", CDlgImpValWarning::kTreeId, WC_TREEVIEW,
+                     TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7,
+                     36, 246, 100),
+        win::LText("HINWEIS: Falls Sie diese Verweise entfernen, erhalten die Variablen den Wert 0. Andernfalls "
+                   "wird mit den zuletzt gültigen Werten gerechnet.",
+                   IDC_STATIC, 7, 141, 246, 18),
+        win::PushButton("Alle entfernen", CDlgImpValWarning::kRemoveAllId, 7, 169, 70, 14),
+        win::DefPushButton("OK", IDOK, 147, 169, 50, 14),
+        win::PushButton("Abbrechen", IDCANCEL, 203, 169, 50, 14),
+    };
+    win::RegisterDialogTemplate(nullptr, CDlgImpValWarning::IDD, std::move(t));
+}
+
 }  // namespace
 
-CDlgImpValWarning::CDlgImpValWarning(CWnd* parent) : CDialog(IDD, parent) {}
+CDlgImpValWarning::CDlgImpValWarning(CWnd* parent) : CDialog(IDD, parent) { registerTemplate(); }
+
+void CDlgImpValWarning::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    if (GetDlgItem(kTreeId)) DDX_Control(dx, kTreeId, m_tree);
+}
 
 BOOL CDlgImpValWarning::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -65,17 +100,45 @@ void CDlgImpValWarning::fillTree() {
     }
     m_items.clear();
     flatten(nodes, 0, "", 0, m_items);
-    m_selected = m_items.size() >= 2 ? 1 : -1;
+    fillTreeControl();
+    SelectItem(m_items.size() >= 2 ? 1 : -1);
+}
+
+// The control shows the items in the same order: each one's path inserted
+// case-blind, its last line's number as its data, all of them expanded.
+void CDlgImpValWarning::fillTreeControl() {
+    m_treeItems.clear();
+    if (!m_tree.GetSafeHwnd()) return;
+    m_filling = true;
+    m_tree.DeleteAllItems();
+    for (const Item& item : m_items) {
+        HTREEITEM h = nullptr;
+        TreeFindOrInsertPath(h, item.path, &m_tree, TVI_LAST, TRUE);
+        if (h && !item.numbers.empty()) m_tree.SetItemData(h, static_cast<DWORD_PTR>(item.numbers.back()));
+        m_treeItems.push_back(h);
+    }
+    for (HTREEITEM h : m_treeItems)
+        if (h) m_tree.Expand(h, TVE_EXPAND);
+    m_filling = false;
+}
+
+HTREEITEM CDlgImpValWarning::GetTreeItem(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < m_treeItems.size() ? m_treeItems[static_cast<std::size_t>(index)]
+                                                                              : nullptr;
 }
 
 void CDlgImpValWarning::SelectItem(int index) {
     m_selected = index >= 0 && static_cast<std::size_t>(index) < m_items.size() ? index : -1;
+    if (!m_tree.GetSafeHwnd()) return;
+    m_filling = true;
+    m_tree.SelectItem(GetTreeItem(m_selected));
+    m_filling = false;
 }
 
 bool CDlgImpValWarning::SelectPath(const std::string& path) {
     for (std::size_t i = 0; i < m_items.size(); ++i)
         if (::strcasecmp(m_items[i].path.c_str(), path.c_str()) == 0) {
-            m_selected = static_cast<int>(i);
+            SelectItem(static_cast<int>(i));
             return true;
         }
     return false;
@@ -93,6 +156,31 @@ void CDlgImpValWarning::OnMenuCommand(int command) {
 void CDlgImpValWarning::RemoveAll() {
     for (std::string& line : m_lines) line.clear();
     EndDialog(IDOK);
+}
+
+BOOL CDlgImpValWarning::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header && static_cast<int>(header->idFrom) == kTreeId) {
+        if (header->code == NM_RCLICK) {
+            *result = 0;  // the context menu follows
+            return TRUE;
+        }
+        if (header->code == TVN_SELCHANGED && !m_filling) {
+            const HTREEITEM now = m_tree.GetSelectedItem();
+            m_selected = -1;
+            for (std::size_t i = 0; i < m_treeItems.size(); ++i)
+                if (m_treeItems[i] == now) m_selected = static_cast<int>(i);
+            return TRUE;
+        }
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+void CDlgImpValWarning::OnContextMenu(CWnd*, CPoint screenPoint) {
+    if (!HasContextMenu()) return;
+    CMenuCreator menu;
+    menu.AddItem("Übernahme entfernen", kRemoveCommand);
+    OnMenuCommand(menu.TrackMenu(screenPoint.x, screenPoint.y, m_hWnd));
 }
 
 BOOL CDlgImpValWarning::OnCommand(WPARAM wParam, LPARAM lParam) {

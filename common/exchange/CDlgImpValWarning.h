@@ -1,14 +1,16 @@
 #pragma once
 // Dialog 562 "Wertübernahme": the taken-over values whose source is gone, as
-// a tree of their paths. The engineer may drop single references, all of
-// them, or keep calculating with the last values.
+// a tree of their paths. The engineer may drop single references (the tree's
+// context menu), all of them ("Alle entfernen"), or keep calculating with the
+// last values.
 //
-// This holds the dialog's lines and its tree of items with what its buttons
-// and context menu do to them; the window's controls and its context menu
-// come with the value-takeover dialogs.
+// The dialog keeps its lines and a list of the tree's items in tree order
+// beside the tree control, so that what its buttons and its menu do can be
+// asked of it with or without a window.
 #include <string>
 #include <vector>
 
+#include "win/CTreeCtrl.h"
 #include "win/CWnd.h"
 
 class CDlgImpValWarning : public CDialog {
@@ -27,6 +29,7 @@ public:
         std::vector<int> numbers;  // line number + 1 of every line ending at this item
     };
 
+    // Registers template 562 on first use.
     explicit CDlgImpValWarning(CWnd* parent = nullptr);
 
     // The items of the tree, every one expanded.
@@ -43,19 +46,30 @@ public:
     void OnMenuCommand(int command);
     // "Alle entfernen": empties every line and closes with OK.
     void RemoveAll();
+    // The tree item of an item of the list; null without a window.
+    HTREEITEM GetTreeItem(int index) const;
 
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    // A right click in the tree lets the context menu follow.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // "Übernahme entfernen", offered while an item is selected.
+    void OnContextMenu(CWnd* window, CPoint screenPoint) override;
 
     std::vector<std::string> m_lines;  // one backslash path per value; empty: reference removed
+    CTreeCtrl m_tree;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     void fillTree();
+    void fillTreeControl();
 
     std::vector<Item> m_items;
+    std::vector<HTREEITEM> m_treeItems;  // by item, while the tree control holds them
     int m_selected = -1;
+    bool m_filling = false;
 };
 
 // Shows dialog 562 (no parent window) with the lines. True when it ended with

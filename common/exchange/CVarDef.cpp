@@ -127,6 +127,32 @@ void CVarDef::RemoveAt(int index) {
     relinkParsers();
 }
 
+void CVarDef::InsertAt(int index, std::unique_ptr<CVarDefEntry> entry) {
+    if (index < 0 || index > m_count || m_count == INT_MAX) return;
+    for (Slot& s : m_entries)
+        if (s.index >= index) ++s.index;
+    ++m_count;
+    setEntry(index, std::move(entry));
+    relinkParsers();
+}
+
+void CVarDef::MoveEntry(int from, int to) {
+    if (from < 0 || from >= m_count || to < 0 || to >= m_count || from == to) return;
+    std::unique_ptr<CVarDefEntry> moving;
+    auto it = lowerSlot(m_entries, from);
+    if (it != m_entries.end() && it->index == from) {
+        moving = std::move(it->entry);
+        m_entries.erase(it);
+    }
+    // The others keep their order, so the slots stay sorted and the target is free.
+    for (Slot& s : m_entries) {
+        if (from < to && s.index > from && s.index <= to) --s.index;
+        if (to < from && s.index >= to && s.index < from) ++s.index;
+    }
+    setEntry(to, std::move(moving));
+    relinkParsers();
+}
+
 void CVarDef::deleteEntries() {
     m_entries.clear();
     m_count = 0;

@@ -179,6 +179,12 @@ public:
     void Append(std::unique_ptr<CVarDefEntry> entry);
     // Removes the slot; the slots below it move up by one.
     void RemoveAt(int index);
+    // Puts a slot holding the entry (null: an empty slot) at the index
+    // (0 .. count); the slots from there on move down by one.
+    void InsertAt(int index, std::unique_ptr<CVarDefEntry> entry);
+    // Moves the slot's content to the index; the slots between move up or
+    // down by one. Nothing for an index outside the table.
+    void MoveEntry(int from, int to);
     // Calls visit(index, entry) for every slot that holds an entry, in order.
     template <class Visit>
     void ForEachEntry(Visit&& visit) const {

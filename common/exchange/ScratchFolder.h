@@ -12,6 +12,8 @@ public:
 
     // False when the folder could not be made.
     bool IsValid() const { return !m_path.empty(); }
+    // The folder itself; empty when it is not valid.
+    const std::string& Path() const { return m_path; }
     // The folder joined with the name; empty when the folder is not valid.
     std::string File(const std::string& name) const;
 

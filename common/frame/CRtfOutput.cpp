@@ -25,6 +25,10 @@ void CRtfOutput::Picture(std::string_view file, int flag, double width_cm, doubl
     QVIRTFX_GetProc<9>()(file, flag, width_cm, height_cm);
 }
 
+void CRtfOutput::FreePicture(std::string_view file, int flag, double width_cm, double height_cm) {
+    QVIRTFX_GetProc<10>()(file, flag, width_cm, height_cm);
+}
+
 void CRtfOutput::BeginTable(int columns, const double* widths_cm) { QVIRTFX_GetProc<11>()(columns, widths_cm); }
 
 void CRtfOutput::HeaderRows(int on) { QVIRTFX_GetProc<12>()(on); }

@@ -21,6 +21,8 @@ public:
     virtual void Paragraph(int level, std::string_view text);  // ordinal 7
     // Ordinal 9: an enhanced metafile or other picture, sizes in cm.
     virtual void Picture(std::string_view file, int flag, double width_cm, double height_cm);
+    // Ordinal 10: a free picture, placed as ordinal 9 places it.
+    virtual void FreePicture(std::string_view file, int flag, double width_cm, double height_cm);
     virtual void BeginTable(int columns, const double* widths_cm);  // ordinal 11
     virtual void HeaderRows(int on);                                 // ordinal 12
     virtual int EndTable();                                          // ordinal 14; 0 on failure

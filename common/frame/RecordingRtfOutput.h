@@ -59,6 +59,10 @@ public:
         add("9 " + name(file) + " " + std::to_string(flag) + " " + number(w) + " " + number(h));
         if (passOn) CRtfOutput::Picture(file, flag, w, h);
     }
+    void FreePicture(std::string_view file, int flag, double w, double h) override {
+        add("10 " + name(file) + " " + std::to_string(flag) + " " + number(w) + " " + number(h));
+        if (passOn) CRtfOutput::FreePicture(file, flag, w, h);
+    }
     void BeginTable(int columns, const double* widths) override {
         std::string line = "11 " + std::to_string(columns);
         for (int i = 0; i < columns; ++i) line += " " + number(widths[i]);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/drawing/Charts.h"
 #include "graphics/drawing/SketchItems.h"
 #include "helpers/XYRecords.h"
 
@@ -291,6 +292,134 @@ public:
     // Angle in degrees, -1: 0. Nothing unless value > 0.
     void DrawPointLoad(CQuorvis2D* view, XY point, double ref, double size, double value, double angle,
                        int backgroundColour, std::string text, double pct, BOOL doubleArrow, int alignFlags);
+
+    // --- bolts (sketches/BoltDrawing.cpp) ------------------------------------------------
+    // A hexagon bolt with nut and washers from P1 (bearing face of the head)
+    // to P2 (bearing face on the nut side). size: 12, 16, 20, 22, 24, 27, 30
+    // or 36, or the table row 0 to 7; any other size draws nothing. set 0:
+    // one thick washer under the nut; otherwise thin washers under head and
+    // nut. diameter > 0 scales the table (mm) so that the shank gets that
+    // diameter. 2D: grey filled outlines in the program-wide bolt colour, the
+    // style left as found; 3D: a polygon body in the current colour.
+    void DrawBolt2D(CQuorvis2D* view, int size, BOOL set, XY P1, XY P2, double diameter);
+    void DrawBolt3D(CQuorvis3D* view, int size, BOOL set, XYZ P1, XYZ P2, double diameter);
+
+    // --- profile chart and envelope diagram (drawing/ProfileChart.cpp) ------------------
+    // Profiles of the entries 1.. side by side over the heights of entry 0 in
+    // the rectangle p1-p2, with four reference lines at heights and a label
+    // under each profile. Leaves colour 0, fillColour 0xD4D4D4, fillStyle 0,
+    // fontSize 16 and the text height set. Draws nothing for fewer than two
+    // entries, a negative group, a group without scale or heights, or heights
+    // fewer than another entry's values.
+    void DrawProfileChart(CQuorvis2D* view, XY p1, XY p2, std::vector<ChartEntry> entries, double ref1, double ref2,
+                          double ref3, double ref4, XY unused, double textHeight);
+    // The band between the two value curves around an axis through the
+    // middle of p1-p2, turned by the angle (radians); mode 2 runs it the other
+    // way. Extremes are labelled and marked. Nothing for an empty list, equal
+    // positions or values that are all 0.
+    void DrawEnvelopeDiagram(CQuorvis2D* view, XY p1, XY p2, double angle, std::vector<DiagramPoint> points, int mode,
+                             int fillColour);
+
+    // --- beam section, bar bundles and bolt side view (sketches/BeamSection.cpp) --------
+    // Up to nine black bars of the diameter about the centre; other counts: 3 x 3.
+    void DrawBarBundle(CQuorvis2D* view, XY centre, int barCount, double barDiameter);
+    // Two blocks scaled into the box p1-p2 (the lower one may reach below it),
+    // with pairs of bundles in columns from both sides, rowsPerColumn a
+    // column. No bundle when rowsPerColumn is below 1.
+    void DrawBeamSection(CQuorvis2D* view, XY p1, XY p2, double upperWidth, double upperHeight, double lowerWidth,
+                         double lowerHeight, int barsPerBundle, int pairCount, int rowsPerColumn, double spacing,
+                         double barDiameter, double cover);
+    // Shank from p2 to beyond p1, washer and nut at p1, in the style's pen and
+    // fill. Nothing for a diameter of 0 or less or for p1 equal to p2.
+    void DrawBoltSide(CQuorvis2D* view, XY p1, XY p2, double boltDiameter, double nutLength);
+
+    // --- dimensioned outlines (sketches/DimensionedOutlines.cpp) -----------------------
+    // A rectangle turned by the angle (radians) about its centre; annotated,
+    // with its width, depth and angle where their background colour is above
+    // 0 and their text not empty.
+    void DrawRotatedRectangle(CQuorvis2D* view, XY centre, double angle, double width, double depth);
+    void DrawRotatedRectangle(CQuorvis2D* view, XY centre, double angle, double width, double depth, bool annotate,
+                              double offset, std::string widthText, int widthBackground, std::string depthText,
+                              int depthBackground, std::string angleText, int angleBackground);
+    // A section with a vertical right face and inclined left faces in the box
+    // p1 (top left) - p2 (bottom right), its lower part and upper layer
+    // shaded, with the two widths and the two heights (metres) dimensioned.
+    // Nothing when both inclinations are 0 or a height is 0.
+    void DrawTaperedSection(CQuorvis2D* view, XY p1, XY p2, double bottomInclination, double topInclination,
+                            double lowerHeight, double totalHeight, std::string bottomText, std::string topText,
+                            double textHeight);
+
+    // --- inclined scheme (sketches/InclinedScheme.cpp) ----------------------------------
+    // Clears the control, fits the view to the scheme, takes textPercent x 4 %
+    // of the view's height as text height and draws bodies, dimensions and
+    // loads; returns the frame's corners. The style keeps what was set last.
+    XYPair DrawInclinedScheme(CQuorvis2D* view, double a, double h1, double h2, double alpha, double beta, double q1,
+                              double q2, double L, int background1, int background2, int unused, int angleBackground,
+                              int load1Background, int load2Background, bool showDimensions, bool showLoads,
+                              double textPercent);
+
+    // --- support symbols and details (sketches/Supports.cpp) ---------------------------
+    // A black dot on a black triangle below the hinge point.
+    void DrawPinnedSupport(CQuorvis2D* view, XY hinge, double size);
+    // Four side faces in the current 3D colour from the apex down to a square
+    // base s below it (towards -y).
+    void DrawSupportPyramid3D(CQuorvis3D* view, XYZ apex, double size);
+    // A black bar along z from z1 to z2 at (x, y) on a pyramid at each end.
+    void DrawLineSupport3D(CQuorvis3D* view, XY position, double z1, double z2, double size);
+    // Black reaction arrows at the point and moment arcs, with the labels P, H
+    // and M when asked; -1 takes the defaults (th: textHeight, L: 2 th, h: 0.75 th).
+    void DrawReactionArrows(CQuorvis2D* view, XY point, double arrowLength, double headSize, double textHeight,
+                            BOOL labels, BOOL fromMinusX, BOOL fromPlusY, BOOL arcHeadAtStart, BOOL fromPlusX,
+                            BOOL fromMinusY, BOOL arcHeadAtEnd);
+    // Wall and slab with a bearing pad under the outline; kinds 0 and 16 stand,
+    // 1 and 17 hang, bit 0x10 mirrors. The style is left as the outline's.
+    void DrawBearingDetail(CQuorvis2D* view, int kind, int colour, XY point, double height, double length,
+                           double slabThickness, double bearingWidth, double wallThickness, XYVector outline);
+    // Bar sections at the spacings from the point under a plate at level a;
+    // kind 1 turns it upside down. The style is left as the plate's.
+    void DrawBarRowDetail(CQuorvis2D* view, int kind, int colour, XY point, std::vector<double> spacings,
+                          double plateLevel, double plateThickness, double barDiameter, double leftOverhang,
+                          double rightOverhang);
+
+    // --- utilisation bars and edge-value trapezoid (sketches/UtilisationBars.cpp) -------
+    // One bar per item on y2, coloured by the band of its value against the
+    // two levels; th -1: textHeight, barWidth -1 and gap 0: automatic.
+    // Nothing when neither the items nor level2 give a largest value.
+    void DrawUtilisationBars(CQuorvis2D* view, XY p1, XY p2, double th, double level1, double level2,
+                             std::vector<SketchValueTextItem> items, std::string text1, std::string text2,
+                             double barWidth, double gap);
+    // A grey trapezoid on y2 of the two edge values; an edge value of 0 or
+    // less moves its corner inwards. fontSize 16 and the text height stay
+    // set. Nothing for k = 0.
+    void DrawEdgeValueTrapezoid(CQuorvis2D* view, XY p1, XY p2, double e1, double e2, double a, double k, double th);
+
+    // --- hooked panels (sketches/HookedPanels.cpp) -------------------------------------
+    // A panel from y1 (bottom) to y2 (top) with hooks and rows of arrows:
+    // end-zone arrows when d > 0, middle arrows when e > 0, the middle lines
+    // when e >= 0; innerLayer adds the second bar layer. Leaves black, line
+    // style 0 and fill style 0.
+    void DrawHookedPanel(CQuorvis2D* view, XY p1, XY p2, double a, double b, double c, double d, double e,
+                         BOOL innerLayer);
+    void DrawHookedPanelInset(CQuorvis2D* view, XY p1, XY p2, double a, double b, double c, double d, double e,
+                              double inset);
+    // Two panels side by side, scaled from the values.
+    void DrawHookedPanelPair(CQuorvis2D* view, double x1, double y1, double x2, double y2, double va1, double va2,
+                             double vb1, double vb2, double w1, double w2, double n, double r, BOOL endArrows,
+                             BOOL middleArrows);
+    void DrawHookedPanelPairInset(CQuorvis2D* view, double x1, double y1, double x2, double y2, double va1, double va2,
+                                  double vb1, double vb2, double w1, double w2, double n, double r, BOOL endArrows,
+                                  BOOL middleArrows, double inset);
+
+    // --- stepped bodies (sketches/SteppedBodies.cpp) ------------------------------------
+    // Up to six bodies from T towards F in halving pieces, sections from the
+    // two sizes. Nothing for steps below 1 or a segment count that leaves no
+    // profile point.
+    void DrawSteppedRod3D(CQuorvis3D* view, XYZ from, XYZ to, float d1, float d2, int segments, int steps);
+    void DrawSteppedBar3D(CQuorvis3D* view, XYZ from, XYZ to, float height, float w1, float w2, int steps);
+
+    // --- face symbol (sketches/FaceSymbol.cpp) ------------------------------------------
+    // Stacked discs along z from the centre's z; the style keeps the eye colour.
+    void DrawFaceSymbol3D(CQuorvis3D* view, XYZ centre, double size, bool clear, bool refresh);
 
 private:
     // Puts the saved record back and sends its pen (colour) once more.

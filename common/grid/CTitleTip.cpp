@@ -66,42 +66,47 @@ void CTitleTip::ShowTip(CRect title, const char* text, int xOffset, const RECT* 
 
     m_parent->ClientToScreen(&title);
     const std::string shown = std::string(" ") + (text ? text : "") + " ";
+    // The font the tip shows the text in: the one asked for, else the grid's.
+    CFont own;
+    const bool ownFont = font && own.CreateFontIndirect(font);
+    auto select = [&](CDC& dc) { return dc.SelectObject(ownFont ? &own : m_parent->GetFont()); };
     CDC* dc = GetDC();
     if (!dc) return;
-    CFont own;
-    CFont* old = nullptr;
-    if (font && own.CreateFontIndirect(font))
-        old = dc->SelectObject(&own);
-    else
-        old = dc->SelectObject(m_parent->GetFont());
+    CFont* old = select(*dc);
     CSize size = dc->GetTextExtent(shown);
     TEXTMETRIC tm;
     dc->GetTextMetrics(&tm);
     size.cx += tm.tmOverhang;
+    dc->SelectObject(old);
+    ReleaseDC(dc);
 
     const int displayLeft = title.left + xOffset;
     const int displayRight = displayLeft + size.cx + xOffset;
-    if (displayRight > title.right - xOffset) {
-        SetWindowPos(nullptr, displayLeft, title.top, size.cx + xOffset, title.Height(),
-                     SWP_SHOWWINDOW | SWP_NOACTIVATE);
-        // The hover rectangle in the tip's client coordinates, where the tip now is.
-        m_hover = hoverInParent;
-        m_hover.right += 1;
-        m_hover.bottom += 1;
-        m_parent->ClientToScreen(&m_hover);
-        ScreenToClient(&m_hover);
-        if (backColour != CLR_DEFAULT) {
-            CRect clip;
-            dc->GetClipBox(&clip);
-            dc->FillSolidRect(&clip, backColour);
-        }
-        if (textColour != CLR_DEFAULT) dc->SetTextColor(textColour);
-        dc->SetBkMode(TRANSPARENT);
-        dc->TextOut(0, 0, shown.c_str());
-        SetCapture();
+    if (displayRight <= title.right - xOffset) return;
+    SetWindowPos(nullptr, displayLeft, title.top, size.cx + xOffset, title.Height(), SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    // The background the showing asked for comes first, so that the text
+    // drawn now stays on the tip.
+    UpdateWindow();
+    // The hover rectangle in the tip's client coordinates, where the tip now is.
+    m_hover = hoverInParent;
+    m_hover.right += 1;
+    m_hover.bottom += 1;
+    m_parent->ClientToScreen(&m_hover);
+    ScreenToClient(&m_hover);
+    dc = GetDC();
+    if (!dc) return;
+    old = select(*dc);
+    if (backColour != CLR_DEFAULT) {
+        CRect clip;
+        dc->GetClipBox(&clip);
+        dc->FillSolidRect(&clip, backColour);
     }
+    if (textColour != CLR_DEFAULT) dc->SetTextColor(textColour);
+    dc->SetBkMode(TRANSPARENT);
+    dc->TextOut(0, 0, shown.c_str());
     dc->SelectObject(old);
     ReleaseDC(dc);
+    SetCapture();
 }
 
 void CTitleTip::HideTip() {

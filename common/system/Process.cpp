@@ -206,6 +206,33 @@ int RunProcessAndWait(const char* commandLine, int) {
     return code;
 }
 
+int RunProgramInFolder(const std::vector<std::string>& arguments, const std::string& folder, std::string& error) {
+    error.clear();
+    if (arguments.empty() || !std::filesystem::path(arguments.front()).is_absolute()) {
+        error = std::strerror(ENOENT);
+        return -1;
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
+    pid_t pid = -1;
+    const int failed = ::posix_spawn(&pid, arguments.front().c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        error = std::strerror(failed);
+        return -1;
+    }
+    int code = 0;
+    WaitForProcess(pid, INFINITE, &code);
+    return code;
+}
+
 std::string QuoteCommandLineArgument(const std::string& argument) {
     std::string out = "\"";
     std::size_t backslashes = 0;

@@ -34,6 +34,13 @@ int StartProcess(const char* commandLine);
 // time ran out.
 bool WaitForProcess(int pid, DWORD timeoutMs, int* exitCode);
 
+// Starts the program (an absolute path, never looked up) with the argument
+// vector as it stands (the first entry is the program's own name) and the
+// folder as its working folder, and waits for its end. Its exit code (128 +
+// signal number when a signal ended it); -1 when it could not be started,
+// with the system's reason in error. Shows no message.
+int RunProgramInFolder(const std::vector<std::string>& arguments, const std::string& folder, std::string& error);
+
 // One argument quoted so that SplitCommandLine gives it back unchanged:
 // backslashes before a quote (and at the end) doubled, quotes escaped.
 std::string QuoteCommandLineArgument(const std::string& argument);

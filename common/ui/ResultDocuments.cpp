@@ -94,10 +94,14 @@ void OpenResultDocument(const char* path) {
     if (lower.find("gesamtdokument") != std::string::npos) format = pdfOpen = 0;
     switch (format) {
         case 0:
-            // Without a configured viewer the desktop's program for RTF files opens it.
-            if (g_RegSettings.Lister.empty())
-                ShellExecuteA(nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
-            else
+            // Without a configured viewer the desktop's program for RTF files
+            // opens it; where there is none, the user is told so.
+            if (g_RegSettings.Lister.empty()) {
+                if (ShellExecuteA(nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL) <= 32)
+                    AfxMessageBox(std::string("Kein Programm öffnet die Datei ") + path +
+                                      " (weder die Einstellung \"Lister\" noch xdg-open nennt eines).",
+                                  MB_OK | MB_ICONEXCLAMATION);
+            } else
                 startAndForget(g_RegSettings.Lister, path);
             break;
         case 1:

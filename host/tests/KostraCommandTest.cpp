@@ -142,6 +142,19 @@ TEST_F(Installation, CommandsExitWithTheirStatusAndNameTheCause) {
         {"info {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt gehört zu keinem bekannten Programm"},
         {"calc {dir}/fehlt.qvx", 1, "kostra: {dir}/fehlt.qvx existiert nicht"},
         {"calc {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei"},
+        {"edit {dir}/fehlt.qvx", 1, "kostra: {dir}/fehlt.qvx existiert nicht"},
+        {"edit {dir}", 1, "kostra: {dir} ist ein Ordner"},
+        {"edit {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei"},
+        {"edit {dir}/fremd.qvx", 1, "kostra: keine Programmkennung NIX/B1; kostra list zeigt die Programme"},
+        {"edit {dir}/rova.qvx", 1, "kostra: FEHLT/B1: die Bibliothek DlgFehlt.dll ist nicht gebaut: {bin}/DlgFehlt.so fehlt"},
+        // No screen: how to get one.
+        {"edit {dir}/pos.qvx", 1,
+         "kostra: edit braucht einen Bildschirm: KOSTRA_DISPLAY=gtk setzen und eine X-Anzeige (DISPLAY) öffnen",
+         "KOSTRA_DISPLAY="},
+        {"edit {dir}/pos.qvx", 1,
+         "kostra: edit findet keinen Bildschirm (GTK finds no display): KOSTRA_DISPLAY=gtk und eine X-Anzeige "
+         "(DISPLAY) nötig",
+         "KOSTRA_DISPLAY=gtk DISPLAY= WAYLAND_DISPLAY="},
         {"call DlgFehlt CreateEmptyDoc CWnd*=0", 1, "kostra: die Bibliothek DlgFehlt ist nicht gebaut: {bin}/DlgFehlt.so fehlt"},
         {"call KostraTestCalc.dll SilentCalc int=0", 1,
          "kostra: die Bibliothek KostraTestCalc.dll ({bin}/KostraTestCalc.so) hat keinen Einsprung interfaceFunc"},
@@ -150,6 +163,8 @@ TEST_F(Installation, CommandsExitWithTheirStatusAndNameTheCause) {
         {"", 2, "kostra: kein Befehl (kostra --help zeigt die Befehle)"},
         {"rechne {dir}/pos.qvx", 2, "kostra: unbekannter Befehl 'rechne' (kostra --help zeigt die Befehle)"},
         {"calc", 2, "kostra: calc: POSITION fehlt (kostra --help zeigt die Befehle)"},
+        {"edit", 2, "kostra: edit: POSITION fehlt (kostra --help zeigt die Befehle)"},
+        {"edit {dir}/pos.qvx --force", 2, "kostra: edit kennt die Option '--force' nicht (kostra --help zeigt die Befehle)"},
         {"new KOSTRATEST TEST", 2, "kostra: new: DATEI fehlt (kostra --help zeigt die Befehle)"},
         {"info {dir}/pos.qvx {dir}/rova.qvx", 2,
          "kostra: info: überzähliges Argument '{dir}/rova.qvx' (kostra --help zeigt die Befehle)"},
@@ -169,6 +184,8 @@ TEST_F(Installation, CommandsExitWithTheirStatusAndNameTheCause) {
          "KOSTRA_LANGUAGE=en"},
         {"rechne", 2, "kostra: unknown command 'rechne' (kostra --help shows the commands)", "KOSTRA_LANGUAGE=en"},
         {"calc", 2, "kostra: calc: POSITION is missing (kostra --help shows the commands)", "KOSTRA_LANGUAGE=en"},
+        {"edit {dir}/pos.qvx", 1, "kostra: edit needs a screen: set KOSTRA_DISPLAY=gtk and open an X display (DISPLAY)",
+         "KOSTRA_LANGUAGE=en KOSTRA_DISPLAY="},
     };
     for (const Case& c : cases) {
         const std::string args = expand(c.args);
@@ -197,6 +214,18 @@ TEST_F(Installation, RefusedCommandsChangeNoFile) {
     run("calc '" + m_dir.file("rova.qvx") + "'", &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(ReadFileBytes(m_dir.file("rova.qvx")), rova);
+    // edit without a screen, and of files it cannot open: nothing written.
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator(m_dir.path())) files.insert(e.path().filename().string());
+    for (const char* name : {"pos.qvx", "rova.qvx", "fremd.qvx", "alt.qvx"}) {
+        run("edit '" + m_dir.file(name) + "'", &status, "KOSTRA_DISPLAY=");
+        EXPECT_EQ(status, 1) << name;
+    }
+    EXPECT_EQ(ReadFileBytes(m_pos), position);
+    EXPECT_EQ(fs::last_write_time(m_pos), written);
+    std::set<std::string> after;
+    for (const auto& e : fs::directory_iterator(m_dir.path())) after.insert(e.path().filename().string());
+    EXPECT_EQ(after, files);
 }
 
 // A position the user cannot write is refused before it is calculated.

@@ -226,8 +226,10 @@ TEST(KostraCommand, RunsACommandSequenceAndSavesTheDocument) {
     EXPECT_NEAR(QVDOM_GetDouble(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "A"), 0.15, 1e-12);
     QVDOM_CloseDoc(doc);
 
-    EXPECT_NE(run(kostra + " --help", &status).find("kostra call BIBLIOTHEK"), std::string::npos);
+    const std::string help = run(kostra + " --help", &status);
     EXPECT_EQ(status, 0);
+    for (const char* usage : {"kostra call BIBLIOTHEK", "kostra edit POSITION\n"})
+        EXPECT_NE(help.find(usage), std::string::npos) << usage;
     run(kostra + " call " + kModule + " SetData 'CWnd*=%9'", &status);
     EXPECT_EQ(status, 2);
 }

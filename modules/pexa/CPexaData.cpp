@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "frame/CRegSettings.h"
+#include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
 #include "kernel/DrawColors.h"
+#include "pexa/PexaSketch.h"
+#include "win/CWnd.h"
 
 namespace {
 
@@ -12,6 +16,16 @@ namespace {
 std::vector<CPexaData*>& lebende() {
     static std::vector<CPexaData*> objekte;
     return objekte;
+}
+
+// A graph control whose window is destroyed leaves every record that names
+// it: the record must never lead a later drawing (a report's) into it.
+void vergesseGrafik(HWND fenster) {
+    for (CPexaData* d : lebende()) {
+        PexaCalcRecord& r = d->m_record;
+        if (r.pGraph2D && r.pGraph2D->m_hWnd == fenster) r.pGraph2D = nullptr;
+        if (r.pGraph3D && r.pGraph3D->m_hWnd == fenster) r.pGraph3D = nullptr;
+    }
 }
 
 int readInt(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
@@ -26,6 +40,7 @@ CPexaData::CPexaData() {
     len = 0.0;
     width = 0.0;
     lebende().push_back(this);
+    win::WatchWindowDestruction(vergesseGrafik);
     // The colours of the sketch's drawing routines.
     InitDrawColors();
 }
@@ -33,6 +48,8 @@ CPexaData::CPexaData() {
 CPexaData::~CPexaData() {
     auto& v = lebende();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    // The library may be unloaded before the windows go.
+    if (v.empty()) win::UnwatchWindowDestruction(vergesseGrafik);
 }
 
 CPexaData* CPexaData::FindCalculating(QVDOMHANDLE doc) {
@@ -224,8 +241,14 @@ void CPexaData::Redraw(int flag) {
     Draw3D(flag);
 }
 
-void CPexaData::Draw2D(int) {}
+void CPexaData::Draw2D(int) {
+    if (m_record.pGraph2D)
+        DrawPunchingSketch(m_record, nullptr, 0, 0, kSketchArea, kSketchArea, kSketchMargin, kSketchWhole, 0);
+}
 
-void CPexaData::Draw3D(int) {}
+void CPexaData::Draw3D(int) {
+    if (m_record.pGraph3D)
+        DrawPunchingSketch(m_record, nullptr, 0, 0, kSketchArea, kSketchArea, kSketchMargin, kSketchWhole, 0);
+}
 
 bool CPexaData::CheckInput(std::vector<std::string>&, int) { return true; }

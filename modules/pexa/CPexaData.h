@@ -5,8 +5,10 @@
 // touches what an open dialog shows, and the record's formula numbers always
 // evaluate with the parser of the object that owns them.
 //
-// The preview's sketches are not drawn yet: Draw2D and Draw3D do nothing and
-// Redraw exchanges no dialog pages until the module's dialogs and sketch exist.
+// Draw2D and Draw3D draw the punching sketch into the graph controls the
+// record names (the preview's); a control whose window is destroyed leaves
+// every record at once, so nothing draws into it afterwards. Redraw exchanges
+// no dialog pages until the module's dialogs exist.
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ public:
     void WriteData(QVDOMHANDLE doc) override;
     void Reset() override;
     void Redraw(int flag) override;
+    // The sketch in the area 250 x 250 with margin 10, when the record names
+    // the 2D (3D) control; every control the record names is drawn.
     void Draw2D(int flag) override;
     void Draw3D(int flag) override;
     // Accepts every input: the calculation checks it and says what it refuses.
@@ -51,6 +55,10 @@ public:
     PexaCalcRecord* m_pRecord = &m_record;
     CPexaDlg* m_pMainDlg = nullptr;          // not owned
     CDlgPexaPreview* m_pPreview = nullptr;   // not owned
+
+    // The preview's drawing area and margin.
+    static constexpr int kSketchArea = 250;
+    static constexpr int kSketchMargin = 10;
 
     static constexpr const char* kProgName = "PEXA";
     static constexpr const char* kModuleName = "B1";

@@ -14,6 +14,7 @@
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
 #include "pexa/PexaGeometry.h"
+#include "pexa/PexaReportPicture.h"
 #include "pexa/PexaTexts.h"
 #include "system/FormatText.h"
 #include "win/paths.h"
@@ -96,6 +97,7 @@ bool CPexaReport::Write(QVDOMHANDLE doc) {
     };
     if (!root || position.empty() || !work.IsValid()) return fehler();
     const std::string entwurf = work.File("ausgabe.rtf");
+    m_skizze = work.File(kSketchPictureName);
 
     m_out.Reset();
     // Header block: name, title, version and, with exactly one "input", its free text and page.
@@ -211,8 +213,7 @@ void CPexaReport::PexaReportInput() {
         zeile(F("Summe:\t\tΔ u{\\sub i}  = %.1f cm\tΔα    = %.1f °\n", r.Slf.GetValue(),
                 r.Sal.GetValue()));
     Text(text);
-    // The sketch of the situation belongs here once the module draws it.
-    Text(" ");
+    PexaReportSketchCell(m_out, r, m_skizze);
     EndTable();
     if (r.AnzAus > 0) PexaReportOpenings();
     PexaReportLoads();

@@ -1,10 +1,8 @@
 #pragma once
 // The punching-shear calculation document: header block, annotation line,
-// variable table, the input section "Eingabedaten" and the result section of
-// the design code, written as an RTF file next to the position file.
-//
-// The sketch picture of the input section is not drawn yet: its table cell
-// holds " " until the module's sketch exists.
+// variable table, the input section "Eingabedaten" with the sketch of the
+// situation and the result section of the design code, written as an RTF file
+// next to the position file.
 #include <string>
 #include <string_view>
 
@@ -76,5 +74,6 @@ private:
     const PexaCalcRecord& r;
     CRtfOutput& m_out;
     char m_seite = 'o';  // face letter: "o" floor slab, "u" base slab
+    std::string m_skizze;  // the sketch picture's file in the report's work folder
     bool m_failed = false;
 };

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "lingora/lingora.h"
+#include "rova/CRovaPreviewDlg.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
 
@@ -148,7 +149,11 @@ CRovaData::CRovaData() {
     Reset();
 }
 
-CRovaData::~CRovaData() = default;
+// A preview that outlives its data object (the host deletes the main dialog
+// first) must not draw from it any more.
+CRovaData::~CRovaData() {
+    if (m_pPreviewDlg) m_pPreviewDlg->AttachData(nullptr);
+}
 
 void CRovaData::Reset() {
     CBaseData::Reset();
@@ -227,10 +232,6 @@ void CRovaData::UpdateVariables() {
     for (RovaLasten& k : m_RovaLastdaten)
         for (CDouble* v : k.Werte()) v->m_parser = &m_parser;
 }
-
-void CRovaData::Draw2D(int) { UpdateColors(); }
-
-void CRovaData::Draw3D(int) { UpdateColors(); }
 
 bool CRovaData::CheckInput(std::vector<std::string>&, int) { return true; }
 

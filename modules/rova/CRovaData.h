@@ -4,10 +4,8 @@
 // hollow box for shear and torsion, loads and load collectives with their
 // check switches, plate reinforcement, design situations, output switches
 // and the check results. It reads and writes the module's part of the
-// position document.
-//
-// The sketches of the preview are not drawn yet: Draw2D and Draw3D only
-// refresh the colour scheme until the module's drawings are built.
+// position document, and draws its section into the preview's 2D and 3D
+// views (RovaSketch2D.cpp, RovaSketch3D.cpp).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,6 +15,8 @@
 #include "helpers/CDouble.h"
 #include "materials/CExpositionsKlassen.h"
 
+class CQuorvis2D;
+class CQuorvis3D;
 class CRovaDlg;
 class CRovaPreviewDlg;
 class CRovaDlgSystem;
@@ -142,10 +142,42 @@ public:
     void ReadData(QVDOMHANDLE doc) override;
     void WriteData(QVDOMHANDLE doc) override;
     void Reset() override;
+    // The 2D sketch: outline, reinforcement, dimensions and caption in the
+    // preview's 2D view. It rewrites the outline points ("Punkte"), the
+    // centroid and, in edge picking (interaction mode 2), the edge lengths of
+    // circles, rings and T-beams; fills the default names of a position
+    // without any. Nothing without a 2D view.
     void Draw2D(int flag) override;
+    // The 3D sketch: the extruded section, its bars and the loads of the
+    // current collective in the preview's 3D view. Nothing without a 3D view.
     void Draw3D(int flag) override;
     // The module checks its input in the calculation itself: always true.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
+
+    // The sketches of each kind into a view; false when the position's lists
+    // are shorter than the kind needs (the sketch stopped there).
+    bool DrawRectangle2D(CQuorvis2D* view);
+    bool DrawTBeam2D(CQuorvis2D* view);
+    bool DrawCircle2D(CQuorvis2D* view);
+    bool DrawRing2D(CQuorvis2D* view);
+    bool DrawPlate2D(CQuorvis2D* view);
+    bool DrawEdgeBars2D(CQuorvis2D* view);
+    bool DrawRectangle3D(CQuorvis3D* view);
+    bool DrawTBeam3D(CQuorvis3D* view);
+    bool DrawCircle3D(CQuorvis3D* view);
+    bool DrawRing3D(CQuorvis3D* view);
+    bool DrawPlate3D(CQuorvis3D* view);
+    bool DrawEdgeBars3D(CQuorvis3D* view);
+    bool DrawLoads3D(CQuorvis3D* view);
+    // Fills the unset dimensions from the set ones: values[n], ratios[n x n]
+    // row by row, ratios[i][k] = value i / value k, the diagonal +1 for a set
+    // and -1 for an unset dimension. All unset: dimension 0 takes the default
+    // and counts as set. An unset dimension takes its ratio to the next set
+    // dimension after it whose value is above 0, one after the last such its
+    // ratio to that last; a set value of 0 or less is never a reference.
+    static void EstimateDimensions(float* values, float* ratios, int n, float defaultValue);
+    // The 2D view's hover event: an empty hover text.
+    void OnGraphHover(long tag, double x, double y);
 
     // The number of distinct load cases above 0 among the load rows.
     void CountLoadCases();
@@ -220,9 +252,14 @@ public:
     // are not there); the calculation refuses such a position.
     std::string m_Lesefehler;
 
-    // Window links, not owned.
+    // Window links, not owned. The preview sets its own and its views' when
+    // it is made and clears them when its window goes.
     CRovaDlg* m_pMainDlg = nullptr;
     CRovaPreviewDlg* m_pPreviewDlg = nullptr;
+    CQuorvis2D* m_pGraph2D = nullptr;     // the 2D page's view
+    CQuorvis2D* m_pGraph2DAux = nullptr;  // the 2D page's second view
+    CQuorvis3D* m_pGraph3D = nullptr;     // the 3D page's view
+    CQuorvis2D* m_pGraph3DAux = nullptr;  // the 3D page's 2D view
     CRovaDlgSystem* m_pSystemDlg = nullptr;
     CRovaDlgAuflager* m_pNachweisDlg = nullptr;
     CRovaDlgLasten* m_pLastenDlg = nullptr;

@@ -8,11 +8,13 @@
 #include "frame/InterfaceCallDoc.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlg.h"
+#include "rova/CRovaPreviewDlg.h"
 #include "win/msgbox.h"
 
 namespace {
 
-// The host's tip routine; the main dialog's pages will call it on every tab change.
+// The host's tip routine; the preview's pages call it, the main dialog's
+// pages will on every tab change.
 TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
 
 template <class T>
@@ -41,6 +43,10 @@ std::int64_t annotation(CRovaDlg* dlg, std::string* text, std::int64_t store) {
 
 }  // namespace
 
+void ShowRovaRtfTip(const char* path) {
+    if (g_showRtfTip) g_showRtfTip(path);
+}
+
 std::int64_t RovaInterface(std::int64_t doc) {
     const std::string action = GetInterfaceAction(doc);
     std::vector<std::int64_t> v;
@@ -54,6 +60,27 @@ std::int64_t RovaInterface(std::int64_t doc) {
         dlg->Create(CRovaDlg::kTemplate, nullptr);
         dlg->SetParent(fromValue<CWnd>(v[0]));
         return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(dlg.release()));
+    }
+    if (action == "CreatePreviewDlg") {
+        if (!CheckInterfaceParams(doc, {"CWnd*", "CWnd*", "BOOL"}, v)) return 0;
+        // The preview shows the data object of the main dialog it is given;
+        // any other window gets none.
+        CRovaDlg* main = mainDialog(v[1]);
+        if (!main) return 0;
+        CRovaData& data = main->m_data;
+        auto preview = std::make_unique<CRovaPreviewDlg>();
+        preview->AttachData(&data);
+        preview->Create(CRovaPreviewDlg::IDD, nullptr);
+        preview->SetParent(fromValue<CWnd>(v[0]));
+        data.m_pPreviewDlg = preview.get();
+        data.m_pGraph2D = &preview->m_page2D.m_view;
+        data.m_pGraph2DAux = &preview->m_page2D.m_viewAux;
+        data.m_pGraph3D = &preview->m_page3D.m_view;
+        data.m_pGraph3DAux = &preview->m_page3D.m_viewAux;
+        preview->ShowWindow(SW_SHOWNORMAL);
+        data.Draw2D(0);
+        data.Draw3D(0);
+        return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(preview.release()));
     }
     if (action == "SetData") {
         if (!CheckInterfaceParams(doc, {"CWnd*", "int"}, v)) return 0;

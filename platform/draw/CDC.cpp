@@ -401,7 +401,8 @@ draw::Brush CDC::DeviceBrush() const {
 draw::Font CDC::DeviceFont() const {
     draw::Font font;
     const LOGFONT& f = S().font;
-    font.face = f.lfFaceName;
+    // A font of the symbol character set shows the Symbol font's characters.
+    font.face = f.lfCharSet == SYMBOL_CHARSET ? "Symbol" : f.lfFaceName;
     const double scale = std::fabs(ScaleY());
     if (f.lfHeight < 0)
         font.size = -f.lfHeight * scale;

@@ -208,14 +208,14 @@ int CDC::DrawText(std::string_view input, RECT* rect, UINT format) {
 CSize CDC::GetTextExtent(std::string_view text) const {
     const draw::Font font = DeviceFont();
     const double w = draw::TextWidth(font, text) / std::fabs(ScaleX());
-    const double h = draw::BundledFontMetrics().CellHeight() * font.size / std::fabs(ScaleY());
+    const double h = draw::MetricsOf(font).CellHeight() * font.size / std::fabs(ScaleY());
     return CSize(static_cast<LONG>(std::lround(w)), static_cast<LONG>(std::lround(h)));
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
     if (!tm) return FALSE;
     const draw::Font font = DeviceFont();
-    const draw::FontMetrics& m = draw::BundledFontMetrics();
+    const draw::FontMetrics& m = draw::MetricsOf(font);
     const double sy = std::fabs(ScaleY()), sx = std::fabs(ScaleX());
     tm->tmAscent = static_cast<LONG>(std::lround(m.ascent * font.size / sy));
     tm->tmDescent = static_cast<LONG>(std::lround(m.descent * font.size / sy));

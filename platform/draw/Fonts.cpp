@@ -1,5 +1,6 @@
 #include "draw/Fonts.h"
 
+#include <array>
 #include <string>
 
 #include "draw/Renderer.h"
@@ -12,11 +13,59 @@ namespace {
 // typeface's own extents and an average advance, so that layouts stay usable.
 constexpr double kRoughAscent = 0.928, kRoughDescent = 0.236, kRoughAdvance = 0.55, kRoughMaxAdvance = 1.0;
 
-double Advance(std::string_view utf8) {
+double Advance(int face, std::string_view utf8) {
     const Renderer* r = LoadedRenderer();
     if (!r) return kRoughAdvance;
     const std::string text(utf8);
-    return r->advance(text.c_str());
+    return r->advance(face, text.c_str());
+}
+
+// The Symbol font's characters for the codes 0x20 to 0xFF (0: the code shows itself).
+constexpr char32_t kSymbolCodes[224] = {
+    // 0x20
+    0, 0, 0x2200, 0, 0x2203, 0, 0, 0x220B, 0, 0, 0x2217, 0, 0, 0x2212, 0, 0,
+    // 0x30
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0x40
+    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C,
+    0x039D, 0x039F,
+    // 0x50
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0, 0x2234, 0, 0x22A5, 0,
+    // 0x60
+    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC,
+    0x03BD, 0x03BF,
+    // 0x70
+    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0, 0, 0, 0x223C, 0,
+    // 0x80, 0x90: unused by the font
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0xA0
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191,
+    0x2192, 0x2193,
+    // 0xB0
+    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022, 0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0,
+    0x23AF, 0x21B5,
+    // 0xC0
+    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286,
+    0x2208, 0x2209,
+    // 0xD0
+    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1,
+    0x21D2, 0x21D3,
+    // 0xE0
+    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0xF0
+    0, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+};
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -40,13 +89,41 @@ void AppendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 const FontMetrics& BundledFontMetrics() {
-    static const FontMetrics metrics = [] {
-        FontMetrics m{kRoughAscent, kRoughDescent, kRoughAdvance, kRoughMaxAdvance};
-        if (const Renderer* r = LoadedRenderer()) r->fontExtents(&m.ascent, &m.descent, &m.maxCharWidth);
-        m.averageCharWidth = Advance("x");
-        return m;
+    Font regular;
+    return MetricsOf(regular);
+}
+
+int FaceOf(const Font& font) {
+    int face = kRegularFace;
+    if (font.weight >= 600) face |= kBoldFace;
+    if (font.italic) face |= kObliqueFace;
+    for (const char* dialogFace : {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Microsoft Sans Serif"})
+        if (SameName(font.face, dialogFace)) face |= kCondensedFace;
+    return face;
+}
+
+const FontMetrics& MetricsOf(const Font& font) {
+    static const auto metrics = [] {
+        std::array<FontMetrics, kFaceCount> all;
+        for (int face = 0; face < kFaceCount; ++face) {
+            FontMetrics m{kRoughAscent, kRoughDescent, kRoughAdvance, kRoughMaxAdvance};
+            if (const Renderer* r = LoadedRenderer()) r->fontExtents(face, &m.ascent, &m.descent, &m.maxCharWidth);
+            m.averageCharWidth = Advance(face, "x");
+            all[static_cast<std::size_t>(face)] = m;
+        }
+        return all;
     }();
-    return metrics;
+    return metrics[static_cast<std::size_t>(FaceOf(font))];
+}
+
+bool IsSymbolFont(const Font& font) { return SameName(font.face, "Symbol"); }
+
+std::string ShownText(const Font& font, std::string_view text) {
+    if (!IsSymbolFont(font)) return std::string(text);
+    std::vector<char32_t> chars = DecodeUtf8(text);
+    for (char32_t& c : chars)
+        if (c >= 0x20 && c <= 0xFF && kSymbolCodes[c - 0x20]) c = kSymbolCodes[c - 0x20];
+    return EncodeUtf8(chars);
 }
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
@@ -97,10 +174,13 @@ double TextWidth(const Font& font, std::string_view text) {
 
 std::vector<double> CharacterAdvances(const Font& font, std::string_view text) {
     std::vector<double> out;
+    const int face = FaceOf(font);
+    const bool symbol = IsSymbolFont(font);
     for (char32_t c : DecodeUtf8(text)) {
+        if (symbol && c >= 0x20 && c <= 0xFF && kSymbolCodes[c - 0x20]) c = kSymbolCodes[c - 0x20];
         std::string one;
         AppendUtf8(one, c);
-        out.push_back(Advance(one) * font.size);
+        out.push_back(Advance(face, one) * font.size);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Text metrics from the one bundled typeface (DejaVu Sans), unhinted, so that
-// a measured width is the same on every machine and in every picture format.
+// Text metrics from the bundled family (DejaVu Sans in its regular, bold,
+// oblique and condensed faces), unhinted, so that a measured width is the
+// same on every machine and in every picture format.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,29 @@ struct FontMetrics {
     double CellHeight() const { return ascent + descent; }
 };
 
-// Metrics of the bundled typeface for an em size of one pixel.
+// Metrics of the bundled typeface (its regular face) for an em size of one pixel.
 DRAW_API const FontMetrics& BundledFontMetrics();
+
+// The faces of the bundled family a font is set in: bold from a weight of
+// 600, oblique for italic, and condensed for the faces dialog templates are
+// laid out in ("MS Shell Dlg", "MS Sans Serif"), whose text runs narrower
+// than their average character.
+enum FontFace : int {
+    kRegularFace = 0,
+    kBoldFace = 1,
+    kObliqueFace = 2,
+    kCondensedFace = 4,  // added to the others
+    kFaceCount = 8,
+};
+DRAW_API int FaceOf(const Font& font);
+// Metrics of the face a font is set in, for an em size of one pixel.
+DRAW_API const FontMetrics& MetricsOf(const Font& font);
+// Whether the font shows the Symbol font's characters (face "Symbol").
+DRAW_API bool IsSymbolFont(const Font& font);
+// The characters a font shows for a text: a Symbol font shows Greek
+// letters for the Latin ones and its signs for the bytes above 127 (as the
+// Symbol font encodes them); any other font the text itself.
+DRAW_API std::string ShownText(const Font& font, std::string_view text);
 
 // Advance width of a UTF-8 text in pixels at the font's size; texts are set
 // without kerning, so the width is the sum of the character advances.

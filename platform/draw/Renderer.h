@@ -18,10 +18,10 @@ struct Renderer {
     // The layout of this table; a plug-in of another build is refused.
     std::uint32_t version;
 
-    // Extents of the bundled typeface per pixel of em size.
-    void (*fontExtents)(double* ascent, double* descent, double* maxAdvance);
-    // Advance of one UTF-8 text per pixel of em size.
-    double (*advance)(const char* utf8);
+    // Extents of a face of the bundled family (draw::FaceOf) per pixel of em size.
+    void (*fontExtents)(int face, double* ascent, double* descent, double* maxAdvance);
+    // Advance of one UTF-8 text in a face per pixel of em size.
+    double (*advance)(int face, const char* utf8);
 
     // A cairo surface (see CairoSurface): begins and ends painting on cr, and
     // paints one primitive.
@@ -36,7 +36,7 @@ struct Renderer {
     bool (*writePdf)(const std::vector<Recording>& pages, int dotsPerInchX, int dotsPerInchY, const char* path);
 };
 
-constexpr std::uint32_t kRendererVersion = 1;
+constexpr std::uint32_t kRendererVersion = 2;
 
 // The plug-in's one entry point.
 #define KOSTRA_DRAW_RENDERER_ENTRY "kostra_draw_renderer"

@@ -162,7 +162,7 @@ void DrawText(cairo_t* cr, const Text& t) {
     }
     const Point o = TextOrigin(t);
     cairo_save(cr);
-    cairo_set_font_face(cr, BundledFontFace());
+    cairo_set_font_face(cr, BundledFontFace(FaceOf(t.font)));
     cairo_set_font_size(cr, std::min(t.font.size, kFar));
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -173,7 +173,7 @@ void DrawText(cairo_t* cr, const Text& t) {
     cairo_rotate(cr, -t.angle * std::numbers::pi / 180.0);
     cairo_move_to(cr, 0, 0);
     SetColour(cr, t.colour);
-    const std::string utf8 = EncodeUtf8(DecodeUtf8(t.text));
+    const std::string utf8 = EncodeUtf8(DecodeUtf8(ShownText(t.font, t.text)));
     cairo_show_text(cr, utf8.c_str());
     if (t.font.underline) {
         const double y = BundledFontMetrics().descent * t.font.size / 2.0;

@@ -5,58 +5,99 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <array>
+#include <string>
+
+#include "draw/Fonts.h"
+
 namespace draw_cairo {
 
 namespace {
 
-constexpr const char* kBundledFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+// By face number: bold 1, oblique 2, condensed 4, added up.
+constexpr const char* kFontFiles[draw::kFaceCount] = {
+    "DejaVuSans.ttf",          "DejaVuSans-Bold.ttf",          "DejaVuSans-Oblique.ttf",
+    "DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed.ttf",   "DejaVuSansCondensed-Bold.ttf",
+    "DejaVuSansCondensed-Oblique.ttf", "DejaVuSansCondensed-BoldOblique.ttf",
+};
 // Metrics are taken at this em size and scaled: without hinting they are
 // linear in the size, and a large size keeps cairo's fixed-point rounding out.
 constexpr double kMeasureSize = 256.0;
 
-cairo_font_face_t* LoadFace() {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    if (FT_Init_FreeType(&library) == 0 && FT_New_Face(library, kBundledFontFile, 0, &face) == 0)
-        return cairo_ft_font_face_create_for_ft_face(face, 0);  // library and face live as long as the process
-    // Without the font file the metrics come from whatever fontconfig offers
-    // under the same name; pictures still work, widths may differ.
-    return cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library l = nullptr;
+        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+    }();  // lives as long as the process
+    return library;
 }
 
-cairo_scaled_font_t* MeasuringFont() {
-    static cairo_scaled_font_t* font = [] {
+FT_Face OpenFile(int face) {
+    FT_Face f = nullptr;
+    const std::string path = std::string(kFontFolder) + kFontFiles[face];
+    return Library() && FT_New_Face(Library(), path.c_str(), 0, &f) == 0 ? f : nullptr;
+}
+
+cairo_font_face_t* LoadFace(int face) {
+    if (FT_Face f = OpenFile(face)) return cairo_ft_font_face_create_for_ft_face(f, 0);
+    // The nearest face that is there: the same without condensing, then the
+    // regular one; the missing weight and slant are synthesised.
+    for (int nearest : {face & ~draw::kCondensedFace, face & draw::kCondensedFace, 0}) {
+        FT_Face f = nearest != face ? OpenFile(nearest) : nullptr;
+        if (!f) continue;
+        cairo_font_face_t* c = cairo_ft_font_face_create_for_ft_face(f, 0);
+        unsigned int synthesize = 0;
+        if ((face & draw::kBoldFace) && !(nearest & draw::kBoldFace)) synthesize |= CAIRO_FT_SYNTHESIZE_BOLD;
+        if ((face & draw::kObliqueFace) && !(nearest & draw::kObliqueFace)) synthesize |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
+        cairo_ft_font_face_set_synthesize(c, synthesize);
+        return c;
+    }
+    // Without the family the metrics come from whatever fontconfig offers
+    // under the same name; pictures still work, widths may differ.
+    return cairo_toy_font_face_create("DejaVu Sans",
+                                      (face & draw::kObliqueFace) ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                                      (face & draw::kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+int Valid(int face) { return face >= 0 && face < draw::kFaceCount ? face : 0; }
+
+cairo_scaled_font_t* MeasuringFont(int face) {
+    static std::array<cairo_scaled_font_t*, draw::kFaceCount> fonts{};
+    cairo_scaled_font_t*& font = fonts[static_cast<std::size_t>(Valid(face))];
+    if (!font) {
         cairo_matrix_t size, ctm;
         cairo_matrix_init_scale(&size, kMeasureSize, kMeasureSize);
         cairo_matrix_init_identity(&ctm);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_scaled_font_t* f = cairo_scaled_font_create(BundledFontFace(), &size, &ctm, options);
+        font = cairo_scaled_font_create(BundledFontFace(face), &size, &ctm, options);
         cairo_font_options_destroy(options);
-        return f;
-    }();
+    }
     return font;
 }
 
 }  // namespace
 
-_cairo_font_face* BundledFontFace() {
-    static cairo_font_face_t* face = LoadFace();
-    return face;
+_cairo_font_face* BundledFontFace(int face) {
+    static std::array<cairo_font_face_t*, draw::kFaceCount> faces{};
+    cairo_font_face_t*& f = faces[static_cast<std::size_t>(Valid(face))];
+    if (!f) f = LoadFace(Valid(face));
+    return f;
 }
 
-void FontExtents(double* ascent, double* descent, double* maxAdvance) {
+void FontExtents(int face, double* ascent, double* descent, double* maxAdvance) {
     cairo_font_extents_t e;
-    cairo_scaled_font_extents(MeasuringFont(), &e);
+    cairo_scaled_font_extents(MeasuringFont(face), &e);
     *ascent = e.ascent / kMeasureSize;
     *descent = e.descent / kMeasureSize;
     *maxAdvance = e.max_x_advance / kMeasureSize;
 }
 
-double Advance(const char* utf8) {
+double Advance(int face, const char* utf8) {
     cairo_text_extents_t e;
-    cairo_scaled_font_text_extents(MeasuringFont(), utf8, &e);
+    cairo_scaled_font_text_extents(MeasuringFont(face), utf8, &e);
     return e.x_advance / kMeasureSize;
 }
 

@@ -208,6 +208,7 @@ void Control::Dispatch20(LONG a, LONG b, double c, double d, short e, short f) {
 // Modes 0 and 3 switch it off and, from the first call that names an object
 // number (non-zero, or mode 3 for draggable handles), number the following
 // objects with the value instead of by drawing order until the next Clear.
+// Handles can be picked whatever the pen's pick flag says.
 void Control::SetTextBackground(LONG value, LONG mode) {
     Log("SetTextBackground", value, mode);
     if (mode == 2) {

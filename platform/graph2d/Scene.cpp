@@ -58,6 +58,16 @@ draw::Brush ScreenBrush(const Pen& pen) {
 
 double VisualAngle(Point v) { return std::atan2(-v.y, v.x) * 180.0 / std::numbers::pi; }
 
+// A text angle is given in world axes, from the world x axis towards the
+// world y axis, as every other direction of the drawing: on the screen the
+// text turns with the world's x axis, so that in a world whose y runs down a
+// text of 90 degrees reads from top to bottom. Its cell lies on the world's
+// +y side of the reference point, turned with it. Glyphs are never mirrored.
+Point WorldDirection(double degrees) {
+    const double a = degrees * std::numbers::pi / 180.0;
+    return {std::cos(a), std::sin(a)};
+}
+
 // Direction on the screen towards the top of a text turned by degrees counter-clockwise.
 Point Up(double degrees) {
     const double a = degrees * std::numbers::pi / 180.0;
@@ -223,14 +233,16 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
         case Kind::TextPt: {
             if (o.points.empty()) break;
             const double cell = o.kind == Kind::Text ? o.height * v.Scale() : PointsToPixels(o.height);
-            if (cell > 0) out.push_back(MakeText(S(o.points[0]), o.text, cell, o.angle, textAlign, o));
+            const double angle = VisualAngle(v.ScreenVector(WorldDirection(o.angle)));
+            if (cell > 0) out.push_back(MakeText(S(o.points[0]), o.text, cell, angle, textAlign, o));
             break;
         }
         case Kind::TextInRect: {
             if (o.points.size() < 2) break;
             const double cell = o.height * v.Scale();
+            const double angle = VisualAngle(v.ScreenVector(WorldDirection(o.angle)));
             if (cell > 0)
-                out.push_back(CentredText(S(Mul(Add(o.points[0], o.points[1]), 0.5)), o.text, cell, o.angle, o));
+                out.push_back(CentredText(S(Mul(Add(o.points[0], o.points[1]), 0.5)), o.text, cell, angle, o));
             break;
         }
         case Kind::DimensionTwoTexts: {
@@ -343,17 +355,19 @@ struct Extent {
     }
 };
 
-// World corners of a text of world height whose reference point is at.
+// World corners of a text of world height whose reference point is at; the
+// angle in world axes.
 void AddTextCorners(Extent& e, const Axes& axes, Point at, const std::string& s, double height, double angle,
                     UINT align) {
     if (s.empty() || !(height > 0)) return;
     double a, b, c, d;
     UnitMatrix(axes, a, b, c, d);
     const double det = a * d - b * c;
+    const Point w = WorldDirection(angle);
     draw::Text t;
     t.text = s;
     t.font.size = draw::EmForCellHeight(height);
-    t.angle = angle;
+    t.angle = VisualAngle({a * w.x + b * w.y, c * w.x + d * w.y});
     t.align = align;
     for (const Point& q : draw::TextCorners(t))  // screen offsets at one pixel per unit
         e.Add({at.x + (d * q.x - b * q.y) / det, at.y + (-c * q.x + a * q.y) / det});
@@ -537,7 +551,8 @@ void Scene::Render(draw::Surface& target, const ViewTransform& view, const Capti
 int Scene::PickIndex(const ViewTransform& view, Point screen) const {
     for (int i = static_cast<int>(m_objects.size()) - 1; i >= 0; --i) {
         const Object& o = m_objects[i];
-        if (!o.pen.pickable) continue;
+        // A handle (numbered with mode 3) is there to be picked, whatever its pen says.
+        if (!o.pen.pickable && !o.draggable) continue;
         for (const draw::Primitive& p : ObjectPrimitives(o, view))
             if (Hits(p, screen)) return i;
     }

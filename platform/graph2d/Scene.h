@@ -51,7 +51,7 @@ struct Object {
     std::vector<Point> points;  // world coordinates: ends, corners, centre and arc ends
     std::string text;
     std::string text2;
-    double angle = 0.0;   // degrees, counter-clockwise on the screen
+    double angle = 0.0;   // degrees, from the world x axis towards the world y axis
     double height = 0.0;  // text height in world units (points for TextPt, DimensionPt)
     double height2 = 0.0;
     double size = 0.0;    // arrow head or point size in world units
@@ -125,8 +125,8 @@ public:
     void Render(draw::Surface& target, const ViewTransform& view, const Caption& caption,
                 const AxisDisplay& axes) const;
 
-    // Number of the topmost pickable object within a few pixels of the
-    // screen point; -1 for none.
+    // Number of the topmost pickable object (drawn with a pickable pen, or a
+    // handle) within a few pixels of the screen point; -1 for none.
     int PickIndex(const ViewTransform& view, Point screen) const;
 
     // One line per object, world coordinates to 0.0001: the test side's view.

@@ -428,26 +428,29 @@ void Control::AddMenuItem(std::string_view text, LONG id, BOOL enabled, BOOL che
     m_menu.push_back(MenuItem{std::string(text), id, enabled, checked});
 }
 
-// A rectangular column of size1 by size2, or a round one of diameter size1
-// when size2 is 0, from the point along the axis.
+// A round column from the point along the axis: radius size1 at the point,
+// size2 at the far end (a haunched column head tapers), size1 throughout when
+// size2 is not above 0.
 void Control::DrawColumnBody(const float* point, const float* axis, float size1, float size2) {
     Log("DrawColumnBody", Triple(point), Triple(axis), size1, size2);
     if (!point || !axis) return;
     const Vec3 a = World(point), d = WorldVector(axis);
     if (Length(d) <= 0) return;
     Vec3 u, v;
-    CrossFrame(d, u, v);
-    std::vector<Vec3> base;
-    if (size2 > 0) {
-        base = {a - u * (size1 / 2) - v * (size2 / 2), a + u * (size1 / 2) - v * (size2 / 2),
-                a + u * (size1 / 2) + v * (size2 / 2), a - u * (size1 / 2) + v * (size2 / 2)};
-    } else {
-        for (int i = 0; i < kRoundSegments; ++i) {
-            const double t = 2 * std::numbers::pi * i / kRoundSegments;
-            base.push_back(a + u * (size1 / 2 * std::cos(t)) + v * (size1 / 2 * std::sin(t)));
-        }
+    ProfileFrame(d, u, v);
+    const double r0 = size1, r1 = size2 > 0 ? size2 : size1;
+    std::vector<Vec3> base, top;
+    for (int i = 0; i < kRoundSegments; ++i) {
+        const double t = 2 * std::numbers::pi * i / kRoundSegments, c = std::cos(t), s = std::sin(t);
+        base.push_back(a + u * (r0 * c) + v * (r0 * s));
+        top.push_back(a + d + u * (r1 * c) + v * (r1 * s));
     }
-    AddPrism(base, d);
+    AddFace(base);
+    for (int i = 0; i < kRoundSegments; ++i) {
+        const int k = (i + 1) % kRoundSegments;
+        AddFace({base[i], base[k], top[k], top[i]});
+    }
+    AddFace(top);
 }
 
 void Control::ShowAxes(BOOL show, std::string_view xLabel, std::string_view yLabel, std::string_view zLabel) {

@@ -37,6 +37,16 @@ public:
     virtual void CaptureChanged(HWND) {}
     virtual void CursorChanged(HCURSOR) {}
 
+    // The user drags a top-level window by its caption (hit HTCAPTION) or
+    // sizes it by a frame edge (HTLEFT to HTBOTTOMRIGHT), starting at a
+    // screen point: the screen takes the drag over and reports the window's
+    // new place through win::input::WindowPlaced. False when it cannot.
+    virtual bool BeginDrag(HWND, int /*hit*/, POINT /*screen*/) { return false; }
+    // The screen's size and its work area (without panels), in the units
+    // windows are placed in; false when there is no screen of its own (the
+    // system metrics hold).
+    virtual bool ScreenArea(RECT& /*screen*/, RECT& /*workArea*/) { return false; }
+
     // The tick count in milliseconds.
     virtual DWORD Now() = 0;
     // Whether modal runs and menus wait for a person (else scripts answer).

@@ -13,6 +13,7 @@ struct ButtonData : ClassData {
     bool pushed = false;
     bool focus = false;
     bool spaceDown = false;
+    HBITMAP image = nullptr;  // BM_SETIMAGE with IMAGE_BITMAP
 };
 
 constexpr int kBoxSize = 13;  // check boxes and radio buttons, pixels
@@ -52,6 +53,25 @@ void Clicked(HWND h) {
     NotifyParent(h, BN_CLICKED);
 }
 
+// A push button's picture, centred in the rectangle; with a text (and
+// without BS_BITMAP) the picture goes before the text and the two are
+// centred together. The text's rectangle is what is left of it.
+void PaintImage(CDC& dc, HWND h, HBITMAP image, CRect& textRect, const std::string& text) {
+    CBitmap* bitmap = CBitmap::FromHandle(image);
+    if (!bitmap || !bitmap->GetSafeHandle()) return;
+    const bool alone = (Get(h).style & BS_BITMAP) || text.empty();
+    constexpr int kGap = 4;
+    const int textWidth = alone ? 0 : dc.GetTextExtent(WithoutPrefix(text)).cx + kGap;
+    const int left = textRect.left + (textRect.Width() - bitmap->Width() - textWidth) / 2;
+    const int top = textRect.top + (textRect.Height() - bitmap->Height()) / 2;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* old = memory.SelectObject(bitmap);
+    dc.BitBlt(left, top, bitmap->Width(), bitmap->Height(), &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
+    textRect.left = alone ? textRect.right : left + bitmap->Width() + kGap;
+}
+
 void Paint(HWND h) {
     PaintWith(h, [h](CDC& dc, const CRect& client) {
         const Window& w = Get(h);
@@ -71,7 +91,12 @@ void Paint(HWND h) {
             dc.SetTextColor(GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
             CRect t = r;
             if (d.pushed) t.OffsetRect(1, 1);
-            dc.DrawText(text, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            if (d.image) {
+                PaintImage(dc, h, d.image, t, text);
+                if (t.Width() > 0) dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            } else {
+                dc.DrawText(text, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            }
             if (d.focus) {
                 CRect f = r;
                 f.DeflateRect(3, 3);
@@ -160,6 +185,14 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case BM_CLICK:
             if (::IsWindowEnabled(h) && kind != BS_GROUPBOX) Clicked(h);
             return 0;
+        case BM_SETIMAGE: {
+            if (wParam != IMAGE_BITMAP) return 0;
+            const HBITMAP old = d.image;
+            d.image = reinterpret_cast<HBITMAP>(lParam);
+            ::InvalidateRect(h, nullptr, TRUE);
+            return reinterpret_cast<LRESULT>(old);
+        }
+        case BM_GETIMAGE: return wParam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(d.image) : 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             if (kind == BS_GROUPBOX) return 0;
@@ -260,3 +293,9 @@ UINT CButton::GetState() const { return static_cast<UINT>(::SendMessage(m_hWnd, 
 void CButton::SetState(BOOL pushed) { ::SendMessage(m_hWnd, BM_SETSTATE, static_cast<WPARAM>(pushed), 0); }
 UINT CButton::GetButtonStyle() const { return GetStyle() & 0xFF; }
 void CButton::SetButtonStyle(UINT style, BOOL redraw) { ::SendMessage(m_hWnd, BM_SETSTYLE, style, redraw); }
+HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
+    return reinterpret_cast<HBITMAP>(::SendMessage(m_hWnd, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+}
+HBITMAP CButton::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(::SendMessage(m_hWnd, BM_GETIMAGE, IMAGE_BITMAP, 0));
+}

@@ -6,6 +6,7 @@
 // test's script (or the dialog's default action) while posted messages and
 // timers keep arriving; on a real screen it waits for the user.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ public:
     UINT GetTemplateId() const { return m_templateId; }
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
     BOOL CreateIndirect(const win::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+    // The next DoModal runs on this template instead of a registered one
+    // (the template id still names the dialog in the modal log and scripts).
+    BOOL InitModalIndirect(const win::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
     // Runs the dialog until EndDialog; returns its result (-1 when it cannot
     // be made). The owner is disabled meanwhile.
     virtual INT_PTR DoModal();
@@ -140,6 +144,7 @@ private:
 
     UINT m_templateId = 0;
     CWnd* m_parentWnd = nullptr;
+    std::shared_ptr<const win::DialogTemplate> m_modalIndirect;  // set by InitModalIndirect
     bool m_inModalRun = false;  // from the start of DoModal until its result is taken
 };
 

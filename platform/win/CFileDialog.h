@@ -1,15 +1,17 @@
 #pragma once
-// The file dialogs: open and save, with a filter of file kinds
-// ("Beschreibung|*.a;*.b|...||"), an initial folder, a default extension and
-// the prompt before a save overwrites a file. The dialog is a window of its
-// own: a folder line, the list of the folder's files that match the chosen
-// kind, the kinds, the name edit, OK and Cancel; a derived dialog may add
-// children (a preview) in OnInitDialog and follows the user's choice through
-// OnFileNameChange and OnFileNameOK.
-//
-// Tests answer it as a user would: ScriptFileDialog(path) selects the file
-// (OnFileNameChange runs) and presses OK (prompt, OnFileNameOK); an
-// unscripted run is cancelled, so an unattended caller never gets a file.
+// The file-open and file-save dialogs. A plain file dialog has no chooser of
+// its own: the answer (a chosen file or Cancel) comes from the test's
+// script, on every screen; a dialog nobody answers is cancelled and logged.
+// A save dialog with OFN_OVERWRITEPROMPT asks before it takes a file that
+// is there. A dialog that asks for a window of its own (SetWindowed; a
+// derived dialog that shows a preview of the chosen file) is a window: a
+// folder line, the folder's files of the chosen kind, the kinds, the name
+// edit, OK and Cancel; it may add children in OnInitDialog and follows the
+// user through OnFileNameChange and OnFileNameOK. Scripted, it selects the
+// chosen file (OnFileNameChange), then presses OK (the prompt,
+// OnFileNameOK); unscripted it waits for the user on a real screen and is
+// cancelled without one. The current directory is never changed by a choice.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,85 +22,105 @@ constexpr DWORD OFN_READONLY = 0x00000001;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+constexpr DWORD OFN_ALLOWMULTISELECT = 0x00000200;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 constexpr DWORD OFN_EXPLORER = 0x00080000;
-constexpr DWORD OFN_ENABLESIZING = 0x00800000;
 
-// What the dialog was asked and answered, as the platform's record names it.
 struct OPENFILENAME {
     HWND hwndOwner = nullptr;
+    std::string lpstrFilter;      // "text|pattern|...||" as the caller gave it
+    std::string lpstrInitialDir;  // empty: the current directory
+    std::string lpstrTitle;
+    std::string lpstrDefExt;
     DWORD Flags = 0;
-    std::string lpstrInitialDir;  // folder shown first; empty: the current folder
-    std::string lpstrTitle;       // caption; empty: "Öffnen" or "Speichern unter"
-    std::string lpstrDefExt;      // appended to a name typed without extension
-    std::string lpstrFile;        // the chosen path after OK
-    int nFilterIndex = 1;         // 1-based kind of the filter
 };
 
 class WIN_API CFileDialog : public CDialog {
     DECLARE_DYNAMIC(CFileDialog)
 public:
-    // Controls of the dialog.
+    // Controls of the dialog's window.
     static constexpr UINT kTemplate = 1536;
     static constexpr UINT kFolderText = 1088;
     static constexpr UINT kFileList = 1120;
     static constexpr UINT kKindBox = 1136;
     static constexpr UINT kNameEdit = 1152;
 
-    CFileDialog(BOOL bOpenFileDialog, const char* defExt = nullptr, const char* fileName = nullptr,
-                DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
-                CWnd* parent = nullptr);
+    explicit CFileDialog(BOOL openFileDialog, const char* defaultExtension = nullptr, const char* fileName = nullptr,
+                         DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
+                         CWnd* parent = nullptr);
 
+    // IDOK with the chosen file, IDCANCEL otherwise.
     INT_PTR DoModal() override;
+
+    // The chosen file as it was chosen (a windowed dialog: the file selected
+    // now); its name without folder; its extension without the dot; its name
+    // without folder and extension.
+    std::string GetPathName() const { return m_path; }
+    std::string GetFileName() const;
+    std::string GetFileExt() const;
+    std::string GetFileTitle() const;
+    BOOL IsOpenDialog() const { return m_open; }
+
+    // --- the dialog's window -------------------------------------------------------------------
+    void SetWindowed(BOOL windowed) { m_windowed = windowed; }
+    BOOL IsWindowed() const { return m_windowed; }
     BOOL OnInitDialog() override;
-    // OK: the path of the name edit (relative names in the folder shown, the
-    // default extension added to a name without one); an open dialog with
-    // OFN_FILEMUSTEXIST refuses a missing file; a save dialog with
-    // OFN_OVERWRITEPROMPT asks before an existing file is chosen; then
-    // OnFileNameOK decides.
+    // OK: the path of the name edit (a name without folder lies in the
+    // folder shown; a name without extension gets the default one); an open
+    // dialog with OFN_FILEMUSTEXIST refuses a missing file; the overwrite
+    // prompt; then OnFileNameOK decides.
     void OnOK() override;
     void OnDefaultModalAction() override { OnCancel(); }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-
-    // The selected file changed (the list or the edit).
+    // The selected file changed.
     virtual void OnFileNameChange() {}
-    // The user accepts the path; FALSE lets the dialog close with OK, TRUE keeps it open.
+    // The user accepts the selected file; FALSE lets the dialog close with OK, TRUE keeps it open.
     virtual BOOL OnFileNameOK() { return FALSE; }
-
-    std::string GetPathName() const;   // the full path: chosen (after OK) or selected now
-    std::string GetFileName() const;   // without folder
-    std::string GetFileExt() const;    // without the dot
-    std::string GetFolderPath() const; // the folder shown
-    BOOL IsOpenDialog() const { return m_bOpenFileDialog; }
-    // The filter's kinds: description and patterns (";" separated).
+    std::string GetFolderPath() const { return m_folder; }
+    // The filter's kinds: description and patterns (";" between them).
     const std::vector<std::pair<std::string, std::string>>& Kinds() const { return m_kinds; }
-    // The frame that holds the dialog's controls (children may be added to it).
+    // The window that holds the dialog's controls (a preview may be added to it).
     CWnd* GetFrame() { return this; }
-
-    // --- what a user does ----------------------------------------------------------------------
-    // Shows a folder (its matching files in the list).
+    // What a user does in the window: shows a folder; selects a file (a name
+    // in the folder shown or a full path, whose folder is then shown);
+    // selects it and presses OK (FALSE when the dialog stays open).
     void ShowFolder(const std::string& folder);
-    // Selects a file: a name in the folder shown or a full path (whose folder is then shown).
     void SelectFile(const std::string& nameOrPath);
-    // Selects, then presses OK; FALSE when the dialog stays open.
     BOOL Choose(const std::string& nameOrPath);
 
     OPENFILENAME m_ofn;
 
 private:
-    std::string SelectedPath() const;
+    // TRUE when the user agrees that the save may replace the file (or it is not there).
+    BOOL MayOverwrite(const std::string& path);
+    std::string TypedPath() const;
     void FillList();
 
-    BOOL m_bOpenFileDialog;
+    BOOL m_open;
+    BOOL m_windowed = FALSE;
+    std::string m_path;  // the proposed name until a file is chosen
     std::vector<std::pair<std::string, std::string>> m_kinds;
     std::string m_folder;
-    std::string m_selected;  // the full path of the name edit
+    std::optional<std::optional<std::string>> m_scripted;  // a windowed run's scripted answer
 };
 
 namespace win::test {
-// The next file dialog (of any kind that is not scripted by its class
-// name) chooses this path, or is cancelled.
-WIN_API void ScriptFileDialog(std::string path);
-WIN_API void ScriptFileDialogCancel();
+// The answers of the next file dialogs, first in first out: the path of the
+// chosen file, or nullopt for Cancel.
+WIN_API void ScriptFileChoice(std::optional<std::string> path);
+struct FileDialogRun {
+    bool open = true;  // the open dialog, else the save dialog
+    HWND owner = nullptr;
+    std::string defaultExtension;
+    std::string fileName;    // the proposed name
+    std::string filter;
+    std::string initialDir;
+    DWORD flags = 0;
+    std::optional<std::string> choice;  // nullopt: cancelled
+    bool scripted = false;
+};
+WIN_API const std::vector<FileDialogRun>& FileDialogLog();
+// Clears the log and the answers still queued.
+WIN_API void ResetFileDialogs();
 }  // namespace win::test

@@ -445,6 +445,8 @@ WIN_API int WindowCount();
 // A listener is added once however often it is given.
 using DestroyListener = void (*)(HWND);
 WIN_API void WatchWindowDestruction(DestroyListener listener);
+// Stops calling the listener, for a library that may go before the windows.
+WIN_API void UnwatchWindowDestruction(DestroyListener listener);
 
 namespace test {
 // Fires a timer the window has set at once: sends WM_TIMER with the id.

@@ -59,12 +59,14 @@ CRect ButtonRect(HWND h) {
     return CRect(c.right - kEdge - ButtonWidth(), c.top + kEdge, c.right - kEdge, c.bottom - kEdge);
 }
 
-void Layout(HWND h) {
+// sizeAsked: the height the window has now was asked for (made or sized),
+// rather than left from an earlier field height (a new font).
+void Layout(HWND h, bool sizeAsked) {
     ComboData& d = C(h);
     Window& w = Get(h);
     // The window is as high as its selection field; a greater height asked
     // for is the height with the list dropped down.
-    if (w.rect.Height() > d.fieldHeight) d.droppedHeight = w.rect.Height();
+    if (sizeAsked && w.rect.Height() > d.fieldHeight) d.droppedHeight = w.rect.Height();
     if (w.rect.Height() != d.fieldHeight) w.rect.bottom = w.rect.top + d.fieldHeight;
     if (d.edit) {
         CRect c(0, 0, w.rect.Width(), d.fieldHeight);
@@ -241,7 +243,7 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                                         (Get(h).style & WS_DISABLED);
                 d.edit = ::CreateWindowEx(0, WC_EDIT, "", editStyle, 0, 0, 0, 0, h, kComboEditId, nullptr, nullptr);
             }
-            Layout(h);
+            Layout(h, true);
             return 0;
         }
         case WM_DESTROY:
@@ -312,7 +314,7 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             if (static_cast<int>(wParam) == -1) {
                 if (lParam <= 0) return CB_ERR;
                 d.fieldHeight = static_cast<int>(lParam) + 2 * kEdge + 2;
-                Layout(h);
+                Layout(h, false);
                 ::InvalidateRect(h, nullptr, TRUE);
                 return CB_OKAY;
             }
@@ -340,10 +342,11 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             ::DefWindowProc(h, message, wParam, lParam);
             if (d.edit) ::SendMessage(d.edit, WM_SETFONT, wParam, lParam);
             ToList(h, WM_SETFONT, wParam, lParam);
+            // The field follows the font; the dropped list keeps its height.
             d.fieldHeight = FontHeight(h) + 8;
-            Layout(h);
+            Layout(h, false);
             return 0;
-        case WM_SIZE: Layout(h); return 0;
+        case WM_SIZE: Layout(h, true); return 0;
         case WM_ENABLE:
             if (d.edit) ::EnableWindow(d.edit, wParam ? TRUE : FALSE);
             ::InvalidateRect(h, nullptr, TRUE);

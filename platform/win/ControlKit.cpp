@@ -84,6 +84,7 @@ void RegisterSystemClasses() {
     RegisterToolTipClass();
     RegisterScrollBarClass();
     RegisterProgressClass();
+    RegisterTrackbarClass();
     RegisterToolBarClass();
 }
 

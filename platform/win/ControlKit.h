@@ -56,6 +56,7 @@ void RegisterListViewClass();
 void RegisterToolTipClass();
 void RegisterScrollBarClass();
 void RegisterProgressClass();
+void RegisterTrackbarClass();
 void RegisterDialogClass();
 void RegisterToolBarClass();
 

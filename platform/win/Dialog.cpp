@@ -478,13 +478,18 @@ BOOL CDialog::CreateFromTemplate(const win::DialogTemplate& t, CWnd* parent, boo
     if (modal) style = (style & ~WS_CHILD) | WS_POPUP;
     const bool child = (style & WS_CHILD) != 0;
     // The dialog font gives the dialog units: a quarter of its average
-    // character width and an eighth of its height.
+    // character width and an eighth of its height. They are measured in the
+    // regular face of its size, the grid the templates were laid out on; the
+    // faces of dialog templates are set condensed (draw::FaceOf), so that
+    // their texts fit that grid as they did in the faces they were drawn with.
+    const int pixels = -static_cast<int>(std::lround(t.fontPointSize * 96.0 / 72.0));
     auto font = std::make_unique<CFont>();
-    font->CreateFont(-static_cast<int>(std::lround(t.fontPointSize * 96.0 / 72.0)), 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                     DEFAULT_CHARSET, 0, 0, 0, 0, t.fontFace);
+    font->CreateFont(pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, t.fontFace);
+    CFont grid;
+    grid.CreateFont(pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
     CDC measure;
     measure.CreateCompatibleDC(nullptr);
-    measure.SelectObject(font.get());
+    measure.SelectObject(&grid);
     TEXTMETRIC tm;
     measure.GetTextMetrics(&tm);
     const int baseX = (measure.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").cx / 26 + 1) / 2;
@@ -500,8 +505,13 @@ BOOL CDialog::CreateFromTemplate(const win::DialogTemplate& t, CWnd* parent, boo
     const int caption = (style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
     const int width = px(t.cx) + 2 * f, height = py(t.cy) + 2 * f + caption;
     int x = px(t.x), y = py(t.y);
+    // A top-level dialog is centred on its owner (or the screen's work area)
+    // and kept on the work area, its caption first where it is too large.
+    CRect screen(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), work;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    if (win::CurrentBackend().ScreenArea(screen, work)) screen = work;
     if (!child && ((style & DS_CENTER) || (t.x == 0 && t.y == 0))) {
-        CRect around(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        CRect around = screen;
         if (parent && parent->m_hWnd) ::GetWindowRect(TopLevelOf(parent->m_hWnd), &around);
         x = around.left + (around.Width() - width) / 2;
         y = around.top + (around.Height() - height) / 2;
@@ -509,6 +519,10 @@ BOOL CDialog::CreateFromTemplate(const win::DialogTemplate& t, CWnd* parent, boo
         CPoint o(0, 0);
         ::ClientToScreen(TopLevelOf(parent->m_hWnd), &o);
         x += o.x, y += o.y;
+    }
+    if (!child) {
+        x = std::max<int>(work.left, std::min<int>(x, work.right - width));
+        y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
     }
     const HWND h = CreateWindowFor(this, t.exStyle, WC_DIALOG, t.caption.c_str(), style & ~WS_VISIBLE, x, y, width,
                                    height, parent ? parent->m_hWnd : nullptr, 0, nullptr);
@@ -557,9 +571,17 @@ BOOL CDialog::CreateIndirect(const win::DialogTemplate& dialogTemplate, CWnd* pa
     return CreateFromTemplate(dialogTemplate, parent, false);
 }
 
+BOOL CDialog::InitModalIndirect(const win::DialogTemplate& dialogTemplate, CWnd* parent) {
+    if (m_hWnd) return FALSE;
+    m_modalIndirect = std::make_shared<const win::DialogTemplate>(dialogTemplate);
+    if (parent) m_parentWnd = parent;
+    return TRUE;
+}
+
 INT_PTR CDialog::DoModal() {
     if (m_hWnd) return -1;
-    const win::DialogTemplate* found = win::FindDialogTemplate(m_templateId);
+    const win::DialogTemplate* found =
+        m_modalIndirect ? m_modalIndirect.get() : win::FindDialogTemplate(m_templateId);
     const win::DialogTemplate empty;
     const win::DialogTemplate& t = found ? *found : empty;
     // The owner: the parent's top-level window, else the active one; it is

@@ -291,6 +291,21 @@ int NonClientHit(const Window& w, POINT screen) {
         p.x >= c.left && p.x < c.right)
         return HTHSCROLL;
     const int f = FrameWidth(w);
+    if (w.style & WS_THICKFRAME) {
+        // The sizing frame: its edges, and near a corner the corner.
+        const int corner = GetSystemMetrics(SM_CXVSCROLL);
+        const bool left = p.x < f, right = p.x >= s.Width() - f, top = p.y < f, bottom = p.y >= s.Height() - f;
+        const bool nearLeft = p.x < corner, nearRight = p.x >= s.Width() - corner;
+        const bool nearTop = p.y < corner, nearBottom = p.y >= s.Height() - corner;
+        if ((top && nearLeft) || (left && nearTop)) return HTTOPLEFT;
+        if ((top && nearRight) || (right && nearTop)) return HTTOPRIGHT;
+        if ((bottom && nearLeft) || (left && nearBottom)) return HTBOTTOMLEFT;
+        if ((bottom && nearRight) || (right && nearBottom)) return HTBOTTOMRIGHT;
+        if (left) return HTLEFT;
+        if (right) return HTRIGHT;
+        if (top) return HTTOP;
+        if (bottom) return HTBOTTOM;
+    }
     if ((w.style & WS_CAPTION) == WS_CAPTION && p.y >= f && p.y < c.top) {
         const int button = GetSystemMetrics(SM_CYCAPTION) - 4;
         if ((w.style & WS_SYSMENU) && p.x >= c.right - button - 2) return HTCLOSE;
@@ -317,12 +332,36 @@ LRESULT CtlColorDefault(UINT message, HDC hdc) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
 }
 
+// The WMSZ_ edge of a sizing hit (HTLEFT to HTBOTTOMRIGHT), and back.
+UINT SizingEdge(int hit) {
+    switch (hit) {
+        case HTLEFT: return WMSZ_LEFT;
+        case HTRIGHT: return WMSZ_RIGHT;
+        case HTTOP: return WMSZ_TOP;
+        case HTTOPLEFT: return WMSZ_TOPLEFT;
+        case HTTOPRIGHT: return WMSZ_TOPRIGHT;
+        case HTBOTTOM: return WMSZ_BOTTOM;
+        case HTBOTTOMLEFT: return WMSZ_BOTTOMLEFT;
+        default: return WMSZ_BOTTOMRIGHT;
+    }
+}
+
+int HitOfSizingEdge(UINT edge) {
+    for (int hit = HTLEFT; hit <= HTBOTTOMRIGHT; ++hit)
+        if (SizingEdge(hit) == edge) return hit;
+    return HTBOTTOMRIGHT;
+}
+
 HCURSOR CursorForHit(int hit) {
     switch (hit) {
         case HTLEFT:
         case HTRIGHT: return LoadCursor(nullptr, IDC_SIZEWE);
         case HTTOP:
         case HTBOTTOM: return LoadCursor(nullptr, IDC_SIZENS);
+        case HTTOPLEFT:
+        case HTBOTTOMRIGHT: return LoadCursor(nullptr, IDC_SIZENWSE);
+        case HTTOPRIGHT:
+        case HTBOTTOMLEFT: return LoadCursor(nullptr, IDC_SIZENESW);
         default: return LoadCursor(nullptr, IDC_ARROW);
     }
 }
@@ -423,6 +462,9 @@ LRESULT DefWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             const CPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             if (hit == HTVSCROLL || hit == HTHSCROLL) return ScrollBarMouse(h, message, hit, p);
             if (hit == HTCLOSE) ::SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, lParam);
+            if (message == WM_NCLBUTTONDOWN && hit == HTCAPTION) ::SendMessage(h, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+            if (message == WM_NCLBUTTONDOWN && hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
+                ::SendMessage(h, WM_SYSCOMMAND, SC_SIZE | SizingEdge(hit), lParam);
             return 0;
         }
         case WM_NCLBUTTONUP:
@@ -431,9 +473,16 @@ LRESULT DefWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             const CPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             return ScrollBarMouse(h, message, hit, p);
         }
-        case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_CLOSE) ::SendMessage(h, WM_CLOSE, 0, 0);
+        case WM_SYSCOMMAND: {
+            const UINT command = static_cast<UINT>(wParam) & 0xFFF0;
+            if (command == SC_CLOSE) ::SendMessage(h, WM_CLOSE, 0, 0);
+            // The screen moves and sizes top-level windows; where it cannot, they stay.
+            if ((command == SC_MOVE || command == SC_SIZE) && IsTopLevel(*w) && !(w->style & WS_DISABLED)) {
+                const int hit = command == SC_MOVE ? HTCAPTION : HitOfSizingEdge(static_cast<UINT>(wParam) & 0xF);
+                win::CurrentBackend().BeginDrag(h, hit, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            }
             return 0;
+        }
         case WM_RBUTTONUP: {
             // The context menu follows the right button's release, at the screen point.
             CPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));

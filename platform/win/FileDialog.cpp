@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <filesystem>
 #include <system_error>
 
 #include "win/CComboBox.h"
-#include "win/CEdit.h"
 #include "win/CFileDialog.h"
 #include "win/CListBox.h"
 #include "win/msgbox.h"
@@ -12,7 +12,29 @@
 
 namespace {
 
-bool Exists(const std::string& path) {
+struct Runs {
+    std::deque<std::optional<std::string>> script;
+    std::vector<win::test::FileDialogRun> log;
+};
+
+Runs& R() {
+    static Runs r;
+    return r;
+}
+
+constexpr UINT kApplyScript = 0x7F01;  // posted to a windowed dialog that has a scripted answer
+
+// The part after the last separator.
+std::string NameOf(const std::string& path) {
+    std::size_t cut = std::string::npos;
+    for (std::size_t i = 0; i < path.size(); ++i)
+        if (win::IsPathSeparator(path[i])) cut = i;
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::size_t LastSeparator(const std::string& path) { return path.find_last_of("\\/"); }
+
+bool IsFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(win::ToNativePath(path), ec);
 }
@@ -22,18 +44,15 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// "*.qvx", "*.*", "*": matches the name without regard to case.
+// "*.qvx", "*.*", "*": the name without regard to case.
 bool Matches(const std::string& name, const std::string& pattern) {
     if (pattern == "*" || pattern == "*.*") return true;
     if (pattern.size() > 1 && pattern[0] == '*') {
-        const std::string tail = Lower(pattern.substr(1));
-        const std::string n = Lower(name);
+        const std::string tail = Lower(pattern.substr(1)), n = Lower(name);
         return n.size() >= tail.size() && n.compare(n.size() - tail.size(), tail.size(), tail) == 0;
     }
     return Lower(name) == Lower(pattern);
 }
-
-std::size_t LastSeparator(const std::string& path) { return path.find_last_of("\\/"); }
 
 void RegisterFileDialogTemplate() {
     static bool done = false;
@@ -58,68 +77,113 @@ void RegisterFileDialogTemplate() {
 
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* defExt, const char* fileName, DWORD flags,
+CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName, DWORD flags,
                          const char* filter, CWnd* parent)
-    : CDialog(kTemplate, parent), m_bOpenFileDialog(bOpenFileDialog) {
-    RegisterFileDialogTemplate();
-    m_ofn.Flags = flags;
+    : CDialog(kTemplate, parent), m_open(openFileDialog), m_path(fileName ? fileName : "") {
     m_ofn.hwndOwner = parent ? parent->m_hWnd : nullptr;
-    if (defExt) m_ofn.lpstrDefExt = defExt;
-    if (fileName) m_ofn.lpstrFile = fileName;
+    m_ofn.lpstrFilter = filter ? filter : "";
+    m_ofn.lpstrDefExt = defaultExtension ? defaultExtension : "";
+    m_ofn.Flags = flags | OFN_EXPLORER;
     // "Description|patterns|...||"
-    if (filter) {
-        std::vector<std::string> parts;
-        std::string part;
-        for (const char* p = filter; *p; ++p) {
-            if (*p == '|') {
-                parts.push_back(part);
-                part.clear();
-            } else {
-                part += *p;
-            }
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : m_ofn.lpstrFilter) {
+        if (c == '|') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
         }
-        if (!part.empty()) parts.push_back(part);
-        for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
-            if (!parts[i].empty()) m_kinds.emplace_back(parts[i], parts[i + 1]);
     }
+    if (!part.empty()) parts.push_back(part);
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].empty()) m_kinds.emplace_back(parts[i], parts[i + 1]);
+}
+
+BOOL CFileDialog::MayOverwrite(const std::string& path) {
+    if (m_open || !(m_ofn.Flags & OFN_OVERWRITEPROMPT) || !IsFile(path)) return TRUE;
+    const HWND owner = m_hWnd ? m_hWnd : m_ofn.hwndOwner;
+    return ::MessageBox(owner, path + " ist bereits vorhanden.\nMöchten Sie sie ersetzen?",
+                        m_ofn.lpstrTitle.empty() ? "Speichern unter" : m_ofn.lpstrTitle, MB_YESNO | MB_ICONWARNING) ==
+           IDYES;
 }
 
 INT_PTR CFileDialog::DoModal() {
-    m_folder = m_ofn.lpstrInitialDir;
-    if (m_folder.empty()) {
-        std::error_code ec;
-        m_folder = std::filesystem::current_path(ec).string();
+    win::test::FileDialogRun run;
+    run.open = m_open != FALSE;
+    run.owner = m_ofn.hwndOwner;
+    run.defaultExtension = m_ofn.lpstrDefExt;
+    run.fileName = m_path;
+    run.filter = m_ofn.lpstrFilter;
+    run.initialDir = m_ofn.lpstrInitialDir;
+    run.flags = m_ofn.Flags;
+    std::optional<std::string> choice;
+    if (!R().script.empty()) {
+        choice = R().script.front();
+        R().script.pop_front();
+        run.scripted = true;
     }
-    m_selected = m_ofn.lpstrFile.empty() ? std::string() : win::JoinPath(m_folder, m_ofn.lpstrFile);
-    const INT_PTR result = CDialog::DoModal();
-    if (result == IDOK) {
-        m_ofn.lpstrFile = m_selected;
-        // the folder of the choice becomes the current one, unless asked otherwise
-        if (!(m_ofn.Flags & OFN_NOCHANGEDIR)) {
-            const std::size_t cut = LastSeparator(m_selected);
+    // An empty choice chooses nothing.
+    if (choice && choice->empty()) choice.reset();
+
+    if (m_windowed) {
+        const std::string proposed = m_path;
+        m_scripted.reset();
+        if (run.scripted) m_scripted = choice;
+        m_folder = m_ofn.lpstrInitialDir;
+        if (m_folder.empty()) {
             std::error_code ec;
-            if (cut != std::string::npos)
-                std::filesystem::current_path(win::ToNativePath(m_selected.substr(0, cut)), ec);
+            m_folder = std::filesystem::current_path(ec).string();
+        }
+        RegisterFileDialogTemplate();
+        const INT_PTR result = CDialog::DoModal();
+        if (result == IDOK) run.choice = m_path;
+        else m_path = proposed;
+        R().log.push_back(run);
+        return result == IDOK ? IDOK : IDCANCEL;
+    }
+
+    if (choice && !MayOverwrite(*choice)) choice.reset();
+    if (choice) {
+        const std::string proposed = m_path;
+        m_path = *choice;
+        OnFileNameChange();
+        if (OnFileNameOK()) {
+            m_path = proposed;
+            choice.reset();
         }
     }
-    return result;
+    run.choice = choice;
+    R().log.push_back(run);
+    return choice ? IDOK : IDCANCEL;
 }
+
+std::string CFileDialog::GetFileName() const { return NameOf(m_path); }
+
+std::string CFileDialog::GetFileExt() const {
+    const std::string name = GetFileName();
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string CFileDialog::GetFileTitle() const {
+    const std::string name = GetFileName();
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// --- the window --------------------------------------------------------------------------------------------
 
 BOOL CFileDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetWindowText(!m_ofn.lpstrTitle.empty() ? m_ofn.lpstrTitle.c_str()
-                  : m_bOpenFileDialog      ? "Öffnen"
-                                           : "Speichern unter");
+    SetWindowText(!m_ofn.lpstrTitle.empty() ? m_ofn.lpstrTitle.c_str() : m_open ? "Öffnen" : "Speichern unter");
     if (auto* kinds = static_cast<CComboBox*>(GetDlgItem(kKindBox))) {
         for (const auto& k : m_kinds) kinds->AddString((k.first + " (" + k.second + ")").c_str());
-        const int index = std::clamp(m_ofn.nFilterIndex - 1, 0, std::max(0, int(m_kinds.size()) - 1));
-        if (!m_kinds.empty()) kinds->SetCurSel(index);
+        if (!m_kinds.empty()) kinds->SetCurSel(0);
     }
     FillList();
-    if (CWnd* name = GetDlgItem(kNameEdit)) {
-        const std::size_t cut = LastSeparator(m_selected);
-        name->SetWindowText((cut == std::string::npos ? m_selected : m_selected.substr(cut + 1)).c_str());
-    }
+    if (CWnd* name = GetDlgItem(kNameEdit)) name->SetWindowText(NameOf(m_path).c_str());
+    if (m_scripted) PostMessage(WM_COMMAND, kApplyScript, 0);
     return TRUE;
 }
 
@@ -129,8 +193,8 @@ void CFileDialog::FillList() {
     if (!list) return;
     list->ResetContent();
     std::string patterns = "*";
-    if (auto* kinds = static_cast<CComboBox*>(GetDlgItem(kKindBox)); kinds && kinds->GetCurSel() >= 0 &&
-                                                                     kinds->GetCurSel() < int(m_kinds.size()))
+    auto* kinds = static_cast<CComboBox*>(GetDlgItem(kKindBox));
+    if (kinds && kinds->GetCurSel() >= 0 && kinds->GetCurSel() < static_cast<int>(m_kinds.size()))
         patterns = m_kinds[kinds->GetCurSel()].second;
     std::vector<std::string> names;
     std::error_code ec;
@@ -138,8 +202,7 @@ void CFileDialog::FillList() {
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const std::string name = it->path().filename().string();
-        std::size_t from = 0;
-        for (;;) {
+        for (std::size_t from = 0;;) {
             const std::size_t to = patterns.find(';', from);
             if (Matches(name, patterns.substr(from, to == std::string::npos ? std::string::npos : to - from))) {
                 names.push_back(name);
@@ -155,6 +218,13 @@ void CFileDialog::FillList() {
 
 BOOL CFileDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam), code = HIWORD(wParam);
+    if (id == kApplyScript && m_scripted) {
+        const std::optional<std::string> answer = *m_scripted;
+        m_scripted.reset();
+        if (answer) Choose(*answer);
+        if (ContinueModal()) EndDialog(IDCANCEL);  // a refused answer leaves nothing chosen
+        return TRUE;
+    }
     if (id == kFileList && code == LBN_SELCHANGE) {
         auto* list = static_cast<CListBox*>(GetDlgItem(kFileList));
         if (list && list->GetCurSel() >= 0) SelectFile(list->GetText(list->GetCurSel()));
@@ -179,19 +249,17 @@ void CFileDialog::SelectFile(const std::string& nameOrPath) {
         if (m_folder != nameOrPath.substr(0, cut)) ShowFolder(nameOrPath.substr(0, cut));
         name = nameOrPath.substr(cut + 1);
     }
-    m_selected = win::JoinPath(m_folder, name);
+    m_path = win::JoinPath(m_folder, name);
     if (CWnd* edit = GetDlgItem(kNameEdit)) edit->SetWindowText(name.c_str());
     OnFileNameChange();
 }
 
-std::string CFileDialog::SelectedPath() const {
+std::string CFileDialog::TypedPath() const {
     std::string name;
     if (CWnd* edit = GetDlgItem(kNameEdit)) name = edit->GetWindowText();
     if (name.empty()) return {};
     std::string path = LastSeparator(name) == std::string::npos ? win::JoinPath(m_folder, name) : name;
-    const std::size_t cut = LastSeparator(path);
-    const std::string file = path.substr(cut == std::string::npos ? 0 : cut + 1);
-    if (file.find('.') == std::string::npos && !m_ofn.lpstrDefExt.empty()) {
+    if (NameOf(path).find('.') == std::string::npos) {
         std::string ext = m_ofn.lpstrDefExt;
         while (!ext.empty() && (ext[0] == '*' || ext[0] == '.')) ext.erase(0, 1);
         if (!ext.empty()) path += "." + ext;
@@ -200,17 +268,15 @@ std::string CFileDialog::SelectedPath() const {
 }
 
 void CFileDialog::OnOK() {
-    const std::string path = SelectedPath();
+    if (!m_hWnd) return;
+    const std::string path = TypedPath();
     if (path.empty()) return;
-    if (m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST) && !Exists(path)) {
+    if (m_open && (m_ofn.Flags & OFN_FILEMUSTEXIST) && !IsFile(path)) {
         ::MessageBox(m_hWnd, path + "\nDie Datei wurde nicht gefunden.", GetWindowText(), MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && Exists(path) &&
-        ::MessageBox(m_hWnd, path + " ist bereits vorhanden.\nMöchten Sie sie ersetzen?", GetWindowText(),
-                     MB_YESNO | MB_ICONWARNING) != IDYES)
-        return;
-    m_selected = path;
+    if (!MayOverwrite(path)) return;
+    m_path = path;
     if (OnFileNameOK()) return;
     EndDialog(IDOK);
 }
@@ -221,31 +287,8 @@ BOOL CFileDialog::Choose(const std::string& nameOrPath) {
     return !ContinueModal();
 }
 
-std::string CFileDialog::GetPathName() const { return m_hWnd ? m_selected : m_ofn.lpstrFile; }
-
-std::string CFileDialog::GetFileName() const {
-    const std::string path = GetPathName();
-    const std::size_t cut = LastSeparator(path);
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
-std::string CFileDialog::GetFileExt() const {
-    const std::string name = GetFileName();
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
-std::string CFileDialog::GetFolderPath() const { return m_folder; }
-
 namespace win::test {
-
-void ScriptFileDialog(std::string path) {
-    ScriptModal(std::to_string(CFileDialog::kTemplate),
-                [path](CDialog& d) { static_cast<CFileDialog&>(d).Choose(path); });
-}
-
-void ScriptFileDialogCancel() {
-    ScriptModal(std::to_string(CFileDialog::kTemplate), [](CDialog& d) { d.EndDialog(IDCANCEL); });
-}
-
+void ScriptFileChoice(std::optional<std::string> path) { R().script.push_back(std::move(path)); }
+const std::vector<FileDialogRun>& FileDialogLog() { return R().log; }
+void ResetFileDialogs() { R() = Runs{}; }
 }  // namespace win::test

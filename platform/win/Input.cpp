@@ -587,6 +587,17 @@ void CloseRequested(HWND topLevel) {
     if (Find(topLevel)) ::PostMessage(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void WindowPlaced(HWND topLevel, RECT screen) {
+    const Window* w = Find(topLevel);
+    if (!w || !IsTopLevel(*w) || w->rect == CRect(screen)) return;
+    State& s = St();
+    const bool was = s.placedByScreen;
+    s.placedByScreen = true;
+    ::SetWindowPos(topLevel, nullptr, screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    s.placedByScreen = was;
+}
+
 }  // namespace win::input
 
 namespace win::test {

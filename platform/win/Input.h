@@ -27,6 +27,10 @@ WIN_API void Character(char32_t c);
 WIN_API void ApplicationActive(bool active);
 WIN_API void Activate(HWND topLevel);
 WIN_API void CloseRequested(HWND topLevel);
+// The screen moved or sized a top-level window (the user dragged it, or a
+// window manager placed it): its rectangle on the screen now. The window gets
+// WM_MOVE and WM_SIZE as for SetWindowPos; the screen is not told again.
+WIN_API void WindowPlaced(HWND topLevel, RECT screen);
 // The character a key gives with the current shift state (US layout); 0 for none.
 WIN_API char32_t CharacterOfKey(UINT virtualKey);
 // The key and shift that type a character (US layout); false when none does.

@@ -91,10 +91,12 @@ int ColumnLeft(HWND h, int column) {
 
 int RowTop(HWND h, int index) { return HeaderHeight(h) + (index - L(h).top) * RowHeight(h); }
 
+// A list view shows its scroll bars as its rows and columns need them,
+// whatever styles it was made with, unless LVS_NOSCROLL.
 void UpdateScroll(HWND h) {
     ListData& d = L(h);
-    const DWORD style = Get(h).style;
-    if (style & WS_VSCROLL) {
+    if (Get(h).style & LVS_NOSCROLL) return;
+    {
         SCROLLINFO si;
         si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
         si.nMax = static_cast<int>(d.items.size()) - 1;
@@ -102,7 +104,7 @@ void UpdateScroll(HWND h) {
         si.nPos = d.top;
         ::SetScrollInfo(h, SB_VERT, &si, TRUE);
     }
-    if (style & WS_HSCROLL) {
+    {
         CRect c;
         ::GetClientRect(h, &c);
         SCROLLINFO si;

@@ -70,6 +70,20 @@ draw::Region RegionOf(const RECT& r) {
     return draw::Region(draw::Box{double(r.left), double(r.top), double(r.right), double(r.bottom)});
 }
 
+// The screen shows a window's top-level window anew where a drawing made
+// outside a paint lies (client coordinates of the window).
+void ShowOnScreen(const Window& w, const RECT& drawn) {
+    if (drawn.right <= drawn.left || drawn.bottom <= drawn.top || !::IsWindowVisible(w.handle)) return;
+    const HWND top = TopLevelOf(w.handle);
+    const Window* t = Find(top);
+    if (!t) return;
+    const CPoint o = ClientOrigin(w);
+    const CRect s = ScreenRect(*t);
+    RECT r = drawn;
+    OffsetRect(&r, o.x - s.left, o.y - s.top);
+    win::CurrentBackend().WindowInvalidated(top, r);
+}
+
 void AddLayer(Window& w, Layer layer) {
     if (layer.picture.IsEmpty()) return;
     if (layer.covers)
@@ -103,20 +117,25 @@ HWND g_painted = nullptr;
 
 namespace win::detail {
 
+// The screen repaints the part of the top-level window that shows a box
+// given relative to the screen point origin.
+void ShowAnew(const Window& w, const draw::Box& box, CPoint origin) {
+    const HWND top = TopLevelOf(w.handle);
+    if (const Window* t = Find(top)) {
+        const CPoint to(ScreenRect(*t).left, ScreenRect(*t).top);
+        RECT r = Rounded(box);
+        OffsetRect(&r, origin.x - to.x, origin.y - to.y);
+        win::CurrentBackend().WindowInvalidated(top, r);
+    }
+}
+
 void InvalidateClient(Window& w, const draw::Region& area, bool erase) {
     const draw::Region part = area.Combine(ClientArea(w), RGN_AND);
     if (part.IsEmpty()) return;
     w.update = w.update.Combine(part, RGN_OR);
     w.erase = w.erase || erase;
     St().invalidations.push_back({w.handle, Rounded(part.Bounds()), erase});
-    // The screen repaints the top-level window's part.
-    const HWND top = TopLevelOf(w.handle);
-    if (const Window* t = Find(top)) {
-        const CPoint o = ClientOrigin(w), to(ScreenRect(*t).left, ScreenRect(*t).top);
-        RECT r = Rounded(part.Bounds());
-        OffsetRect(&r, o.x - to.x, o.y - to.y);
-        win::CurrentBackend().WindowInvalidated(top, r);
-    }
+    ShowAnew(w, part.Bounds(), ClientOrigin(w));
 }
 
 bool NeedsPaint(const Window& w) {
@@ -299,9 +318,16 @@ int ReleaseDC(HWND h, HDC hDC) {
     if (Window* w = Find(h)) {
         if (dc->Kind() == DcKind::Client && DrewSomething(dc->GetRecording()))
             St().drawings.push_back({h, Rounded(dc->GetRecording().Bounds()), dc->GetRecording()});
+        // What was drawn at once is on the screen at once, not at the next paint.
+        if (DrewSomething(dc->GetRecording())) {
+            const draw::Box drawn = dc->GetRecording().Bounds(), clip = dc->Clip().Bounds();
+            ShowOnScreen(*w, Rounded(draw::Box{std::max(drawn.left, clip.left), std::max(drawn.top, clip.top),
+                                               std::min(drawn.right, clip.right), std::min(drawn.bottom, clip.bottom)}));
+        }
         Layer layer;
         layer.clip = dc->Clip();
         layer.picture = dc->GetRecording();
+        layer.wholeWindow = dc->Kind() == DcKind::Whole;
         AddLayer(*w, std::move(layer));
     }
     delete dc;

@@ -59,7 +59,7 @@ void Compose(draw::Recording& out, const Window& w, CPoint origin, const draw::R
     for (const Layer& layer : w.layers) {
         draw::Region area = layer.clip;
         area.Offset(clientOrigin.x, clientOrigin.y);
-        PlaceInto(out, layer.picture, clientOrigin, area.Combine(inWindow, RGN_AND));
+        PlaceInto(out, layer.picture, clientOrigin, area.Combine(layer.wholeWindow ? inWindow : inClient, RGN_AND));
     }
     const Caret& caret = St().caret;
     if (caret.owner == w.handle && caret.hideCount == 0) {

@@ -9,6 +9,7 @@
 #include "win/Clipboard.h"
 #include "win/Ole.h"
 #include "win/CMenu.h"
+#include "win/CFileDialog.h"
 #include "win/CPrintDialog.h"
 #include "win/WindowState.h"
 #include "win/msgbox.h"
@@ -101,6 +102,18 @@ BOOL SetSysColors(int count, const int* indices, const COLORREF* colours) {
 int GetSystemMetrics(int index) {
     State& s = St();
     if (s.metrics.empty()) s.metrics = DefaultMetrics();
+    // A real screen tells its own size.
+    if (index == SM_CXSCREEN || index == SM_CYSCREEN || index == SM_CXFULLSCREEN || index == SM_CYFULLSCREEN) {
+        RECT screen, work;
+        if (win::CurrentBackend().ScreenArea(screen, work)) {
+            switch (index) {
+                case SM_CXSCREEN: return screen.right - screen.left;
+                case SM_CYSCREEN: return screen.bottom - screen.top;
+                case SM_CXFULLSCREEN: return work.right - work.left;
+                default: return work.bottom - work.top - s.metrics[static_cast<std::size_t>(SM_CYCAPTION)];
+            }
+        }
+    }
     return index >= 0 && index < kSystemMetricCount ? s.metrics[static_cast<std::size_t>(index)] : 0;
 }
 
@@ -113,6 +126,17 @@ BOOL SystemParametersInfo(UINT action, UINT uParam, void* pParam, UINT) {
         case SPI_SETWHEELSCROLLLINES:
             St().wheelLines = uParam == WHEEL_PAGESCROLL ? -1 : static_cast<int>(uParam);
             return TRUE;
+        case SPI_GETWORKAREA: {
+            auto* r = static_cast<RECT*>(pParam);
+            if (!r) return FALSE;
+            RECT screen;
+            if (!win::CurrentBackend().ScreenArea(screen, *r)) {
+                // Without a screen of its own: what a maximised window's caption and client area cover.
+                *r = RECT{0, 0, GetSystemMetrics(SM_CXFULLSCREEN),
+                          GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION)};
+            }
+            return TRUE;
+        }
         case SPI_GETNONCLIENTMETRICS: {
             auto* m = static_cast<NONCLIENTMETRICS*>(pParam);
             if (!m) return FALSE;
@@ -192,6 +216,7 @@ void Reset() {
     ResetClipboard();
     ResetOle();
     ResetPrintDialogs();
+    ResetFileDialogs();
     ResetMessageBoxes();
     draw::test::ResetPrintJobs();
     draw::test::ResetPrinters();

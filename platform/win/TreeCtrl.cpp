@@ -81,13 +81,16 @@ int VisibleRows(HWND h) {
     return std::max(1, c.Height() / RowHeight(h));
 }
 
+// A tree shows its scroll bar as its rows need it, whatever styles it was
+// made with, unless TVS_NOSCROLL.
 void UpdateScroll(HWND h) {
+    if (Get(h).style & TVS_NOSCROLL) return;
     SCROLLINFO si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     si.nMax = static_cast<int>(Rows(h).size()) - 1;
     si.nPage = static_cast<UINT>(VisibleRows(h));
     si.nPos = T(h).top;
-    if (Get(h).style & WS_VSCROLL) ::SetScrollInfo(h, SB_VERT, &si, TRUE);
+    ::SetScrollInfo(h, SB_VERT, &si, TRUE);
 }
 
 void SetTop(HWND h, int top) {
@@ -458,8 +461,13 @@ LRESULT TreeProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_RBUTTONUP: {
+            // Unless the parent handles the click itself (a non-zero answer),
+            // the context menu follows at the screen point.
             NMHDR nm;
-            NotifyParent(h, nm, NM_RCLICK);
+            if (NotifyParent(h, nm, NM_RCLICK) || !Find(h)) return 0;
+            CPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            ::ClientToScreen(h, &p);
+            ::SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(WORD(p.x), WORD(p.y)));
             return 0;
         }
         case WM_KEYDOWN: {

@@ -168,7 +168,9 @@ void Free(HWND h) {
     auto node = std::move(St().windows[Key(h)]);
     St().windows.erase(Key(h));
     if (topLevel) win::CurrentBackend().WindowDestroyed(h);
-    for (win::DestroyListener listener : Listeners()) listener(h);
+    // A listener may stop watching while it is told.
+    const std::vector<win::DestroyListener> listeners = Listeners();
+    for (win::DestroyListener listener : listeners) listener(h);
     if (object) {
         object->m_hWnd = nullptr;
         object->PostNcDestroy();
@@ -797,7 +799,7 @@ BOOL SetWindowPos(HWND h, HWND insertAfter, int x, int y, int cx, int cy, UINT f
         if (sized || (flags & SWP_FRAMECHANGED)) InvalidateClient(*w, Everything(), true);
         if (w->style & WS_VISIBLE) ExposeBelow(*w);
     }
-    if (IsTopLevel(*w)) win::CurrentBackend().WindowMoved(h, w->rect);
+    if (IsTopLevel(*w) && !St().placedByScreen) win::CurrentBackend().WindowMoved(h, w->rect);
     return TRUE;
 }
 
@@ -894,5 +896,10 @@ int WindowCount() { return static_cast<int>(detail::St().windows.size()); }
 void WatchWindowDestruction(DestroyListener listener) {
     auto& all = Listeners();
     if (listener && std::find(all.begin(), all.end(), listener) == all.end()) all.push_back(listener);
+}
+
+void UnwatchWindowDestruction(DestroyListener listener) {
+    auto& all = Listeners();
+    all.erase(std::remove(all.begin(), all.end(), listener), all.end());
 }
 }  // namespace win

@@ -48,11 +48,14 @@ struct ScrollBarState {
 
 // What a paint drew: its primitives and the area they may cover (client
 // coordinates). A paint of the update region covers it: earlier layers
-// wholly inside it are dropped.
+// wholly inside it are dropped. What was drawn into the client area shows
+// only within the client area the window has now (a scroll bar that came
+// since takes its place).
 struct Layer {
     draw::Region clip;
     draw::Recording picture;
     bool covers = false;
+    bool wholeWindow = false;  // drawn through the window's context (GetWindowDC), frame included
 };
 
 struct Window {
@@ -138,6 +141,7 @@ struct State {
     HINSTANCE resources = nullptr;
     int quitCode = 0;
     bool quit = false;
+    bool placedByScreen = false;  // a move the screen made is not handed back to it
 };
 
 State& St();

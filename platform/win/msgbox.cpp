@@ -1,7 +1,15 @@
 #include "win/msgbox.h"
 
+#include "win/Backend.h"
+
 #include <cerrno>
 #include <deque>
+#include <string>
+
+namespace win::detail {
+// The box on the screen, answered by the user (MessageBoxWindow.cpp).
+int RunMessageBoxWindow(HWND owner, const std::string& text, const std::string& caption, UINT type);
+}  // namespace win::detail
 
 namespace {
 
@@ -25,6 +33,10 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
         box.answer = s.script.front();
         box.scripted = true;
         s.script.pop_front();
+    } else if (win::CurrentBackend().Interactive()) {
+        // On a screen the user answers.
+        box.shown = true;
+        box.answer = win::detail::RunMessageBoxWindow(owner, box.text, box.caption, type);
     } else {
         box.answer = win::DefaultMessageBoxAnswer(type);
     }

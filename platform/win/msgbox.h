@@ -1,8 +1,9 @@
 #pragma once
-// Message boxes: every box the system shows goes through MessageBox. Nothing
-// is drawn; a box is recorded, handed to the sink the host installed (the
-// command-line host prints it), and answered from the script tests set up,
-// or with its default button.
+// Message boxes: every box the system shows goes through MessageBox. A box
+// is answered from the script tests set up; else, on a screen, it is a
+// modal window that waits for the user's answer; without a screen its
+// default button answers. Every box is recorded and handed to the sink the
+// host installed (the command-line host prints it).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ struct ShownMessageBox {
     std::string caption;
     UINT type = MB_OK;
     int answer = IDOK;
-    bool scripted = false;  // false: the default button answered
+    bool scripted = false;  // answered from a test's script
+    bool shown = false;     // shown on a screen and answered there; else the default button answered
 };
 
 WIN_API int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type);

@@ -1,12 +1,17 @@
 #include "win/shell.h"
 
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <map>
 
+#include "win/Backend.h"
 #include "win/CWnd.h"
 #include "win/paths.h"
 
@@ -36,6 +41,41 @@ std::string withoutTrailingSeparator(std::string p) {
 bool isDirectory(const std::string& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The program of that name on $PATH; empty when there is none.
+std::string onPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    for (std::size_t at = 0; at <= dirs.size();) {
+        const std::size_t cut = std::min(dirs.find(':', at), dirs.size());
+        const std::string dir = dirs.substr(at, cut - at);
+        const std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        at = cut + 1;
+    }
+    return {};
+}
+
+// Hands the file to xdg-open (the file as its one argument, no shell) and
+// does not wait for it; false when there is no xdg-open or it cannot start.
+bool openWithDesktop(const std::string& file) {
+    const std::string opener = onPath("xdg-open");
+    if (opener.empty()) return false;
+    // Started from a child that ends at once, so that nothing is left to reap.
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::setsid();
+        pid_t viewer = 0;
+        char* const argv[] = {const_cast<char*>(opener.c_str()), const_cast<char*>(file.c_str()), nullptr};
+        const int rc = ::posix_spawn(&viewer, opener.c_str(), nullptr, nullptr, argv, environ);
+        ::_exit(rc == 0 ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 const char* folderBelowSettings(int folder) {
@@ -171,10 +211,13 @@ void ILFree(LPITEMIDLIST pidl) { delete pidl; }
 
 INT_PTR ShellExecuteA(HWND, const char* verb, const char* file, const char*, const char*, int showCommand) {
     const std::string path = file ? file : "";
+    const std::string how = verb ? verb : "";
     std::error_code ec;
-    const INT_PTR result =
-        !path.empty() && std::filesystem::exists(win::ToNativePath(path), ec) ? 42 : SE_ERR_FNF;
-    state().opened.push_back({verb ? verb : "", path, showCommand, result});
+    INT_PTR result = !path.empty() && std::filesystem::exists(win::ToNativePath(path), ec) ? 42 : SE_ERR_FNF;
+    // On a screen the desktop's program for the file opens it.
+    if (result > 32 && (how.empty() || how == "open") && win::CurrentBackend().Interactive())
+        result = openWithDesktop(win::ToNativePath(path)) ? 42 : SE_ERR_NOASSOC;
+    state().opened.push_back({how, path, showCommand, result});
     return result;
 }
 

@@ -86,11 +86,14 @@ WIN_API void ILFree(LPITEMIDLIST pidl);
 
 // --- opening documents ----------------------------------------------------------
 
-constexpr int SE_ERR_FNF = 2;  // the file was not found
+constexpr int SE_ERR_FNF = 2;       // the file was not found
+constexpr int SE_ERR_NOASSOC = 31;  // no program opens it
 
-// Opens a file with the program the desktop associates with it. Nothing is
-// started here: the request is logged for tests. Above 32 when the file
-// exists, SE_ERR_FNF otherwise.
+// Opens a file with the program the desktop associates with it: on a screen
+// ("open", or no verb) xdg-open gets the file and is not waited for;
+// without a screen nothing is started. Every request is logged for tests.
+// Above 32 when the file exists (and on a screen xdg-open started),
+// SE_ERR_FNF for a missing file, SE_ERR_NOASSOC when there is no xdg-open.
 WIN_API INT_PTR ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
                               const char* directory, int showCommand);
 

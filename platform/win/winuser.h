@@ -338,7 +338,11 @@ constexpr int HTVSCROLL = 7;
 constexpr int HTLEFT = 10;
 constexpr int HTRIGHT = 11;
 constexpr int HTTOP = 12;
+constexpr int HTTOPLEFT = 13;
+constexpr int HTTOPRIGHT = 14;
 constexpr int HTBOTTOM = 15;
+constexpr int HTBOTTOMLEFT = 16;
+constexpr int HTBOTTOMRIGHT = 17;
 constexpr int HTBORDER = 18;
 constexpr int HTCLOSE = 20;
 
@@ -436,6 +440,7 @@ constexpr int kSystemMetricCount = 100;
 
 // SystemParametersInfo
 constexpr UINT SPI_GETNONCLIENTMETRICS = 0x0029;
+constexpr UINT SPI_GETWORKAREA = 0x0030;  // pParam: RECT, the screen without task bars and panels
 constexpr UINT SPI_GETWHEELSCROLLLINES = 0x0068;
 constexpr UINT SPI_SETWHEELSCROLLLINES = 0x0069;
 constexpr UINT WHEEL_PAGESCROLL = 0xFFFFFFFF;  // the wheel scrolls by pages (read as -1)
@@ -521,7 +526,18 @@ constexpr UINT ID_EDIT_FIND = 0xE124;
 constexpr UINT ID_EDIT_PASTE = 0xE125;
 constexpr UINT ID_EDIT_SELECT_ALL = 0xE12A;
 constexpr UINT ID_EDIT_UNDO = 0xE12B;
+constexpr UINT SC_SIZE = 0xF000;  // | WMSZ_ edge: sizing by that edge
+constexpr UINT SC_MOVE = 0xF010;
 constexpr UINT SC_CLOSE = 0xF060;
+// The edge or corner of SC_SIZE
+constexpr UINT WMSZ_LEFT = 1;
+constexpr UINT WMSZ_RIGHT = 2;
+constexpr UINT WMSZ_TOP = 3;
+constexpr UINT WMSZ_TOPLEFT = 4;
+constexpr UINT WMSZ_TOPRIGHT = 5;
+constexpr UINT WMSZ_BOTTOM = 6;
+constexpr UINT WMSZ_BOTTOMLEFT = 7;
+constexpr UINT WMSZ_BOTTOMRIGHT = 8;
 
 struct MSG {
     HWND hwnd = nullptr;

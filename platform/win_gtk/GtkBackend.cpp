@@ -3,21 +3,35 @@
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "draw/CairoSurface.h"
 #include "win/CWnd.h"
 #include "win/Input.h"
 #include "win/Screen.h"
 
+// Last: Xlib's macros (None, Status, ...) would clash with names above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
 namespace {
 
 struct Native {
     GtkWidget* widget = nullptr;
     bool drawn = false;
+    RECT seen{};            // the place last reported by the screen
+    bool checking = false;  // a look at whether that place held is due
 };
+
+// How long a place the screen reports must hold before the window layer takes it.
+constexpr guint kSettle_ms = 60;
 
 // The virtual key of a GDK key; 0 for keys that only give a character.
 UINT VirtualKey(guint keyval) {
@@ -64,6 +78,7 @@ UINT VirtualKey(guint keyval) {
 guint KeyvalOf(UINT vk) {
     if (vk >= 'A' && vk <= 'Z') return GDK_KEY_a + (vk - 'A');
     if (vk >= '0' && vk <= '9') return GDK_KEY_0 + (vk - '0');
+    if (vk >= VK_F1 && vk <= VK_F12) return GDK_KEY_F1 + (vk - VK_F1);
     for (guint k : {GDK_KEY_Return, GDK_KEY_Tab, GDK_KEY_Escape, GDK_KEY_BackSpace, GDK_KEY_Delete, GDK_KEY_Home,
                     GDK_KEY_End, GDK_KEY_Left, GDK_KEY_Right, GDK_KEY_Up, GDK_KEY_Down, GDK_KEY_space})
         if (VirtualKey(k) == vk) return k;
@@ -84,6 +99,9 @@ const char* CursorName(HCURSOR cursor) {
     }
 }
 
+class GtkScreen;
+GtkScreen* g_screen = nullptr;  // the one screen, made on first use
+
 class GtkScreen : public win::Backend {
 public:
     const char* Name() const override { return "gtk"; }
@@ -92,11 +110,22 @@ public:
 
     void WindowCreated(HWND h) override {
         const auto exStyle = static_cast<DWORD>(GetWindowLongPtr(h, GWL_EXSTYLE));
+        const auto style = static_cast<DWORD>(GetWindowLongPtr(h, GWL_STYLE));
         // Tool tips and dropped lists come and go without the window manager.
         const bool popup = (exStyle & WS_EX_TOOLWINDOW) != 0;
         GtkWidget* w = gtk_window_new(popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
         gtk_window_set_decorated(GTK_WINDOW(w), FALSE);
         gtk_widget_set_app_paintable(w, TRUE);
+        // The window draws its own frame and caption; the window manager
+        // moves and sizes it when the user drags them, and lists it by its title.
+        gtk_window_set_resizable(GTK_WINDOW(w), (style & WS_THICKFRAME) ? TRUE : FALSE);
+        if (CWnd* o = CWnd::FromHandle(h)) gtk_window_set_title(GTK_WINDOW(w), o->GetWindowText().c_str());
+        // An owned window (a dialog) stays above its owner.
+        if (!popup)
+            if (GtkWidget* owner = Widget(GetAncestorTopLevel(::GetWindow(h, GW_OWNER)))) {
+                gtk_window_set_transient_for(GTK_WINDOW(w), GTK_WINDOW(owner));
+                gtk_window_set_type_hint(GTK_WINDOW(w), GDK_WINDOW_TYPE_HINT_DIALOG);
+            }
         gtk_widget_add_events(w, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                      GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
                                      GDK_FOCUS_CHANGE_MASK | GDK_STRUCTURE_MASK);
@@ -111,6 +140,7 @@ public:
         g_signal_connect(w, "focus-in-event", G_CALLBACK(&GtkScreen::OnFocus), this);
         g_signal_connect(w, "focus-out-event", G_CALLBACK(&GtkScreen::OnFocus), this);
         g_signal_connect(w, "delete-event", G_CALLBACK(&GtkScreen::OnDelete), this);
+        g_signal_connect(w, "configure-event", G_CALLBACK(&GtkScreen::OnConfigure), this);
         m_windows[h].widget = w;
         RECT r;
         GetWindowRect(h, &r);
@@ -152,6 +182,43 @@ public:
         GtkWidget* w = Widget(h);
         CWnd* o = CWnd::FromHandle(h);
         if (w && o) gtk_window_set_title(GTK_WINDOW(w), o->GetWindowText().c_str());
+    }
+
+    bool BeginDrag(HWND h, int hit, POINT screen) override {
+        GtkWidget* w = Widget(h);
+        if (!w || !gtk_widget_get_window(w)) return false;
+        const guint32 time = gtk_get_current_event_time();
+        if (hit == HTCAPTION) {
+            gtk_window_begin_move_drag(GTK_WINDOW(w), 1, screen.x, screen.y, time);
+            return true;
+        }
+        GdkWindowEdge edge;
+        switch (hit) {
+            case HTLEFT: edge = GDK_WINDOW_EDGE_WEST; break;
+            case HTRIGHT: edge = GDK_WINDOW_EDGE_EAST; break;
+            case HTTOP: edge = GDK_WINDOW_EDGE_NORTH; break;
+            case HTBOTTOM: edge = GDK_WINDOW_EDGE_SOUTH; break;
+            case HTTOPLEFT: edge = GDK_WINDOW_EDGE_NORTH_WEST; break;
+            case HTTOPRIGHT: edge = GDK_WINDOW_EDGE_NORTH_EAST; break;
+            case HTBOTTOMLEFT: edge = GDK_WINDOW_EDGE_SOUTH_WEST; break;
+            case HTBOTTOMRIGHT: edge = GDK_WINDOW_EDGE_SOUTH_EAST; break;
+            default: return false;
+        }
+        gtk_window_begin_resize_drag(GTK_WINDOW(w), edge, 1, screen.x, screen.y, time);
+        return true;
+    }
+
+    bool ScreenArea(RECT& screen, RECT& work) override {
+        GdkDisplay* display = gdk_display_get_default();
+        GdkMonitor* monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
+        if (!monitor && display && gdk_display_get_n_monitors(display) > 0) monitor = gdk_display_get_monitor(display, 0);
+        if (!monitor) return false;
+        GdkRectangle g, a;
+        gdk_monitor_get_geometry(monitor, &g);
+        gdk_monitor_get_workarea(monitor, &a);
+        screen = RECT{g.x, g.y, g.x + g.width, g.y + g.height};
+        work = RECT{a.x, a.y, a.x + a.width, a.y + a.height};
+        return g.width > 0 && g.height > 0;
     }
 
     void CursorChanged(HCURSOR cursor) override {
@@ -203,6 +270,12 @@ public:
         return it == m_windows.end() ? nullptr : it->second.widget;
     }
 
+    std::vector<HWND> Windows() const {
+        std::vector<HWND> out;
+        for (const auto& [h, n] : m_windows) out.push_back(h);
+        return out;
+    }
+
     bool Drawn(HWND h) const {
         const auto it = m_windows.find(h);
         return it != m_windows.end() && it->second.drawn;
@@ -210,7 +283,8 @@ public:
 
 private:
     static void Place(GtkWidget* w, const RECT& r) {
-        gtk_widget_set_size_request(w, r.right - r.left, r.bottom - r.top);
+        // A window the user may size keeps no fixed size for the window manager.
+        if (!gtk_window_get_resizable(GTK_WINDOW(w))) gtk_widget_set_size_request(w, r.right - r.left, r.bottom - r.top);
         gtk_window_resize(GTK_WINDOW(w), std::max(1L, long(r.right - r.left)), std::max(1L, long(r.bottom - r.top)));
         gtk_window_move(GTK_WINDOW(w), r.left, r.top);
     }
@@ -291,6 +365,52 @@ private:
         return FALSE;
     }
 
+    // Where the window now is on the screen (the user dragged it, or the
+    // window manager placed it): the window layer follows once the place
+    // has held for a moment. The place is asked of the X server, not taken
+    // from the event; a window manager that reparents a window shows it
+    // first where it made the frame, and moves it to its place after.
+    static gboolean OnConfigure(GtkWidget* w, GdkEventConfigure*, gpointer self) {
+        auto* screen = static_cast<GtkScreen*>(self);
+        const HWND h = Of(w);
+        const auto it = screen->m_windows.find(h);
+        if (it == screen->m_windows.end()) return FALSE;
+        it->second.seen = Shown(w);
+        if (!it->second.checking) {
+            it->second.checking = true;
+            g_timeout_add(kSettle_ms, &GtkScreen::CheckPlace, h);
+        }
+        return FALSE;
+    }
+
+    static gboolean CheckPlace(gpointer data) {
+        const HWND h = static_cast<HWND>(data);
+        if (!g_screen) return G_SOURCE_REMOVE;
+        const auto it = g_screen->m_windows.find(h);
+        if (it == g_screen->m_windows.end()) return G_SOURCE_REMOVE;
+        const RECT now = Shown(it->second.widget);
+        const RECT& seen = it->second.seen;
+        if (now.left != seen.left || now.top != seen.top || now.right != seen.right || now.bottom != seen.bottom) {
+            it->second.seen = now;  // still moving: look again
+            return G_SOURCE_CONTINUE;
+        }
+        it->second.checking = false;
+        if (IsWindow(h) && now.right > now.left && now.bottom > now.top) {
+            win::input::WindowPlaced(h, now);
+            win::PumpMessages();
+        }
+        return G_SOURCE_REMOVE;
+    }
+
+    // The window's place on the root window as the X server has it; empty when it is not shown.
+    static RECT Shown(GtkWidget* w) {
+        GdkWindow* g = gtk_widget_get_window(w);
+        if (!g || !gdk_window_is_visible(g)) return RECT{};
+        int x = 0, y = 0;
+        gdk_window_get_origin(g, &x, &y);
+        return RECT{x, y, x + gdk_window_get_width(g), y + gdk_window_get_height(g)};
+    }
+
     static gboolean OnDelete(GtkWidget* w, GdkEvent*, gpointer) {
         win::input::CloseRequested(Of(w));
         win::PumpMessages();
@@ -340,7 +460,6 @@ private:
     gint64 m_start = g_get_monotonic_time();
 };
 
-GtkScreen* g_screen = nullptr;
 
 }  // namespace
 
@@ -356,15 +475,16 @@ extern "C" win::Backend* kostra_make_gtk_backend(char* reason, int size) {
 
 namespace win::gtk {
 
-std::vector<std::uint32_t> Screenshot(HWND h, int& width, int& height) {
+namespace {
+
+// The pixels of a part of a window (its own units), as 0x00RRGGBB.
+std::vector<std::uint32_t> Pixels(GdkWindow* g, int x, int y, int w, int h, int& width, int& height) {
     width = height = 0;
-    GtkWidget* w = g_screen ? g_screen->Widget(h) : nullptr;
-    GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr;
-    if (!g || !gdk_window_is_viewable(g)) return {};
-    width = gdk_window_get_width(g);
-    height = gdk_window_get_height(g);
-    GdkPixbuf* shot = gdk_pixbuf_get_from_window(g, 0, 0, width, height);
+    if (!g || w <= 0 || h <= 0) return {};
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(g, x, y, w, h);
     if (!shot) return {};
+    width = gdk_pixbuf_get_width(shot);
+    height = gdk_pixbuf_get_height(shot);
     std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
     const int stride = gdk_pixbuf_get_rowstride(shot), channels = gdk_pixbuf_get_n_channels(shot);
     const guchar* data = gdk_pixbuf_get_pixels(shot);
@@ -375,6 +495,21 @@ std::vector<std::uint32_t> Screenshot(HWND h, int& width, int& height) {
         }
     g_object_unref(shot);
     return out;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> Screenshot(HWND h, int& width, int& height) {
+    width = height = 0;
+    GtkWidget* w = g_screen ? g_screen->Widget(h) : nullptr;
+    GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr;
+    if (!g || !gdk_window_is_viewable(g)) return {};
+    return Pixels(g, 0, 0, gdk_window_get_width(g), gdk_window_get_height(g), width, height);
+}
+
+std::vector<std::uint32_t> ScreenshotOfArea(const RECT& area, int& width, int& height) {
+    return Pixels(gdk_get_default_root_window(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+                  width, height);
 }
 
 bool SimulateClick(HWND h, int x, int y) {
@@ -395,5 +530,152 @@ bool SimulateKey(HWND h, UINT vk) {
 }
 
 bool IsDrawn(HWND h) { return g_screen && g_screen->Drawn(h); }
+
+}  // namespace win::gtk
+
+namespace {
+
+Display* XDisplayOf() {
+    GdkDisplay* d = gdk_display_get_default();
+    return d && GDK_IS_X11_DISPLAY(d) ? gdk_x11_display_get_xdisplay(d) : nullptr;
+}
+
+// The window's X window; 0 when it has none.
+::Window XWindowOf(HWND h) {
+    GtkWidget* w = g_screen ? g_screen->Widget(h) : nullptr;
+    GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr;
+    return g && GDK_IS_X11_WINDOW(g) ? gdk_x11_window_get_xid(g) : 0;
+}
+
+// A window property of the root or another window, as the items of its format.
+std::vector<unsigned long> Property(::Window window, const char* name, Atom type) {
+    Display* x = XDisplayOf();
+    std::vector<unsigned long> out;
+    if (!x || !window) return out;
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, 1 << 16, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        if (format == 32) {
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            out.assign(items, items + count);
+        } else if (format == 8) {
+            out.assign(data, data + count);
+        }
+        XFree(data);
+    }
+    return out;
+}
+
+// Lets the server and the loop take what was sent, for a moment.
+void Settle(int ms) {
+    const gint64 until = g_get_monotonic_time() + ms * 1000;
+    while (g_get_monotonic_time() < until) {
+        while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool HasTestExtension(Display* x) {
+    int event = 0, error = 0, major = 0, minor = 0;
+    return x && XTestQueryExtension(x, &event, &error, &major, &minor);
+}
+
+void PointerTo(Display* x, POINT p) {
+    const int scale = win::gtk::ScreenScale();
+    XTestFakeMotionEvent(x, -1, p.x * scale, p.y * scale, CurrentTime);
+    XFlush(x);
+}
+
+}  // namespace
+
+namespace win::gtk {
+
+int ScreenScale() {
+    GdkDisplay* d = gdk_display_get_default();
+    GdkMonitor* m = d ? gdk_display_get_primary_monitor(d) : nullptr;
+    if (!m && d && gdk_display_get_n_monitors(d) > 0) m = gdk_display_get_monitor(d, 0);
+    return m ? std::max(1, gdk_monitor_get_scale_factor(m)) : 1;
+}
+
+bool PointerMove(POINT screen) {
+    Display* x = XDisplayOf();
+    if (!HasTestExtension(x)) return false;
+    PointerTo(x, screen);
+    Settle(60);
+    return true;
+}
+
+bool PointerClick(POINT screen) {
+    Display* x = XDisplayOf();
+    if (!HasTestExtension(x)) return false;
+    PointerTo(x, screen);
+    Settle(30);
+    XTestFakeButtonEvent(x, 1, True, CurrentTime);
+    XFlush(x);
+    Settle(30);
+    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    XFlush(x);
+    Settle(60);
+    return true;
+}
+
+bool PointerDrag(POINT from, POINT to) {
+    Display* x = XDisplayOf();
+    if (!HasTestExtension(x)) return false;
+    PointerTo(x, from);
+    Settle(50);
+    XTestFakeButtonEvent(x, 1, True, CurrentTime);
+    XFlush(x);
+    Settle(80);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        PointerTo(x, POINT{from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
+        Settle(30);
+    }
+    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    XFlush(x);
+    Settle(150);
+    return true;
+}
+
+bool HasWindowManager() {
+    Display* x = XDisplayOf();
+    if (!x) return false;
+    const std::vector<unsigned long> check = Property(DefaultRootWindow(x), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return !check.empty() && check.front() != 0;
+}
+
+std::vector<HWND> StackingOrder() {
+    Display* x = XDisplayOf();
+    std::vector<HWND> out;
+    if (!x || !g_screen) return out;
+    for (unsigned long id : Property(DefaultRootWindow(x), "_NET_CLIENT_LIST_STACKING", XA_WINDOW))
+        for (HWND h : g_screen->Windows())
+            if (XWindowOf(h) == id) out.push_back(h);
+    return out;
+}
+
+std::string ListedTitle(HWND h) {
+    Display* x = XDisplayOf();
+    const ::Window id = XWindowOf(h);
+    if (!x || !id) return {};
+    const std::vector<unsigned long> listed = Property(DefaultRootWindow(x), "_NET_CLIENT_LIST", XA_WINDOW);
+    if (std::find(listed.begin(), listed.end(), id) == listed.end()) return {};
+    const std::vector<unsigned long> name = Property(id, "_NET_WM_NAME", XInternAtom(x, "UTF8_STRING", False));
+    return std::string(name.begin(), name.end());
+}
+
+RECT ShownAt(HWND h) {
+    GtkWidget* w = g_screen ? g_screen->Widget(h) : nullptr;
+    GdkWindow* g = w ? gtk_widget_get_window(w) : nullptr;
+    if (!g || !gdk_window_is_viewable(g)) return RECT{};
+    int x = 0, y = 0;
+    gdk_window_get_origin(g, &x, &y);
+    return RECT{x, y, x + gdk_window_get_width(g), y + gdk_window_get_height(g)};
+}
 
 }  // namespace win::gtk

@@ -2,8 +2,11 @@
 // across real library boundaries: its position is a rectangle b x h (either
 // may be a formula over the position's variables) whose calculation routine
 // lives in a library of its own (KostraTestCalc), named by the module's
-// program record.
+// program record. Its main dialog is one page with the two fields and the
+// calculated area; it shows its help tip through the host when a position
+// is set. Its preview names the rectangle's dimensions.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -11,7 +14,9 @@
 #include "frame/InterfaceCallDoc.h"
 #include "helpers/CDouble.h"
 #include "qvdom/qvdom.h"
+#include "system/Folders.h"
 #include "win/CWnd.h"
+#include "win/paths.h"
 
 namespace {
 
@@ -57,13 +62,103 @@ public:
     std::string m_mode;  // lets tests steer the calculation routine
 };
 
+// The host's tip routine; null until the host registers one.
+TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
+
+class CTestMainDlg;
+
+// The preview beside the main dialog: the rectangle's dimensions as text.
+// Its template makes a pop-up window, which the host makes a child of its own.
+class CTestPreviewDlg : public CDialog {
+public:
+    static constexpr UINT kTemplate = 30010;
+    static constexpr int kText = 30011;
+
+    CTestPreviewDlg() : CDialog(kTemplate) {}
+    ~CTestPreviewDlg() override;
+    CTestMainDlg* m_main = nullptr;  // the main dialog it shows; not owned
+
+    static void RegisterTemplate() {
+        if (win::FindDialogTemplate(kTemplate)) return;
+        win::DialogTemplate t;
+        t.caption = "Vorschau";
+        t.style = WS_POPUP | WS_CAPTION | DS_SETFONT;
+        t.cx = 110;
+        t.cy = 86;
+        t.items = {
+            win::GroupBox("Vorschau", IDC_STATIC, 7, 7, 96, 72),
+            win::LText("", kText, 14, 22, 84, 50),
+        };
+        win::RegisterDialogTemplate(nullptr, kTemplate, std::move(t));
+    }
+    void Show(const CKostraTestData& data) {
+        char text[96];
+        std::snprintf(text, sizeof text, "b = %.3f m\nh = %.3f m", data.m_b.GetValue(), data.m_h.GetValue());
+        SetDlgItemText(kText, text);
+    }
+};
+
+// The main dialog: a child page for the host's window (template kTemplate).
 class CTestMainDlg : public CDialog {
     DECLARE_DYNAMIC(CTestMainDlg)
 public:
-    CTestMainDlg() : CDialog(1000) {}
+    static constexpr UINT kTemplate = 30000;
+    static constexpr int kWidth = 30001, kHeight = 30002, kArea = 30003;
+
+    CTestMainDlg() : CDialog(kTemplate) {}
+    ~CTestMainDlg() override {
+        if (m_preview) m_preview->m_main = nullptr;
+    }
     CKostraTestData m_data;
+    CTestPreviewDlg* m_preview = nullptr;  // made by "CreatePreviewDlg"; owned by the host
+
+    static void RegisterTemplate() {
+        if (win::FindDialogTemplate(kTemplate)) return;
+        win::DialogTemplate t;
+        t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+        t.exStyle = WS_EX_CONTROLPARENT;
+        t.cx = 220;
+        t.cy = 86;
+        t.items = {
+            win::GroupBox("Rechteckquerschnitt", IDC_STATIC, 7, 7, 206, 72),
+            win::LText("Breite b [m]", IDC_STATIC, 16, 24, 80, 8),
+            win::EditText(kWidth, 110, 22, 90, 13),
+            win::LText("Höhe h [m]", IDC_STATIC, 16, 42, 80, 8),
+            win::EditText(kHeight, 110, 40, 90, 13),
+            win::LText("Fläche A [m²]", IDC_STATIC, 16, 60, 80, 8),
+            win::EditText(kArea, 110, 58, 90, 13, ES_READONLY | ES_AUTOHSCROLL),
+        };
+        win::RegisterDialogTemplate(nullptr, kTemplate, std::move(t));
+    }
+
+    void DoDataExchange(CDataExchange* dx) override {
+        std::string b = m_data.m_b.GetText(), h = m_data.m_h.GetText();
+        DDX_Text(dx, kWidth, b);
+        DDX_Text(dx, kHeight, h);
+        if (dx->m_bSaveAndValidate) {
+            m_data.m_b.SetText(b.c_str());
+            m_data.m_h.SetText(h.c_str());
+        }
+    }
+
+    // The position as the page shows it: its input, the area of its last
+    // calculation, and its help tip through the host.
+    void Show(QVDOMHANDLE doc) {
+        UpdateData(FALSE);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+        char area[32] = "";
+        if (result && QVDOM_HasAttr(result, "A")) std::snprintf(area, sizeof area, "%.4f", QVDOM_GetDouble(result, "A"));
+        SetDlgItemText(kArea, area);
+        if (m_preview) m_preview->Show(m_data);
+        if (g_showRtfTip)
+            g_showRtfTip(win::JoinPath(win::JoinPath(GetProgramRootFolder(), "rtftip"), "kostratest_Rechteck.rtf").c_str());
+    }
 };
 IMPLEMENT_DYNAMIC(CTestMainDlg, CDialog)
+
+CTestPreviewDlg::~CTestPreviewDlg() {
+    if (m_main && m_main->m_preview == this) m_main->m_preview = nullptr;
+}
 
 CTestMainDlg* mainDialog(std::int64_t value) {
     auto* wnd = reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(value));
@@ -79,9 +174,23 @@ std::int64_t dispatch(QVDOMHANDLE doc) {
     if (action == "CreateInputDlg") {
         if (!CheckInterfaceParams(doc, {"CWnd*"}, v)) return 0;
         auto* parent = reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(v[0]));
+        CTestMainDlg::RegisterTemplate();
         auto dlg = std::make_unique<CTestMainDlg>();
-        if (!dlg->Create(1000, parent)) return 0;
+        if (!dlg->Create(CTestMainDlg::kTemplate, parent)) return 0;
         return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(dlg.release()));
+    }
+    if (action == "CreatePreviewDlg") {
+        if (!CheckInterfaceParams(doc, {"CWnd*", "CWnd*", "BOOL"}, v)) return 0;
+        CTestMainDlg* main = mainDialog(v[1]);
+        if (!main || main->m_preview) return 0;
+        CTestPreviewDlg::RegisterTemplate();
+        auto preview = std::make_unique<CTestPreviewDlg>();
+        if (!preview->Create(CTestPreviewDlg::kTemplate, reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(v[0]))))
+            return 0;
+        preview->m_main = main;
+        main->m_preview = preview.get();
+        preview->Show(main->m_data);
+        return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(preview.release()));
     }
     if (action == "CreateEmptyDoc") {
         if (!CheckInterfaceParams(doc, {"CWnd*"}, v)) return 0;
@@ -101,7 +210,9 @@ std::int64_t dispatch(QVDOMHANDLE doc) {
             data.Reset();
             data.ReadData(v[1]);
             data.UpdateVariables();  // as the pages do when they show the position
+            dlg->Show(v[1]);
         } else {
+            dlg->UpdateData(TRUE);
             data.WriteData(v[1]);
         }
         return 1;
@@ -131,6 +242,11 @@ std::int64_t dispatch(QVDOMHANDLE doc) {
             else
                 *text = dlg->m_data.m_posDesc;
         }
+        return 1;
+    }
+    if (action == "RegisterShowRtfTip") {
+        if (!CheckInterfaceParams(doc, {"TYPE_SHOWRTFTIP"}, v)) return 0;
+        g_showRtfTip = reinterpret_cast<TYPE_SHOWRTFTIP>(static_cast<std::uintptr_t>(v[0]));
         return 1;
     }
     if (action == "CanExportTo") {

@@ -13,6 +13,7 @@
 #include "TempDir.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
+#include "graphics/Primitives.h"
 #include "system/CLogFile.h"
 #include "win/module.h"
 #include "win/msgbox.h"
@@ -502,6 +503,19 @@ TEST(CBaseDataFrame, ColoursOfTheDocumentOverwriteTheDrawingTable) {
     d.UpdateColors();
     EXPECT_EQ(g_DrawColors[10], 0xFF5A5Au);
     QVDOM_CloseDoc(doc);
+}
+
+// The colour scheme also sets the drawing colours the sketches read.
+TEST(CBaseDataFrame, ColourSchemeSetsTheSketchColours) {
+    SetGraph3DBackgroundColour(0x123456);
+    SetBoltColour(0x654321);
+    SetHatchColour(0x111111);
+    COLORREF scheme[13] = {};
+    CBaseData::ReadColorScheme(scheme);
+    EXPECT_EQ(Graph3DBackgroundColour(), 0xFFFFFF);
+    EXPECT_EQ(BoltColour(), 0x808080);
+    EXPECT_EQ(HatchColour(), 0xC04040);
+    EXPECT_EQ(scheme[12], 0x11E5584u);
 }
 
 TEST(CBaseDataFrame, StartPageFollowsTheJustLoadedFlag) {

@@ -169,6 +169,56 @@ TEST(CVarDef, ARowBelowADeletedOneNeverReachesItsParser) {
     EXPECT_EQ(b->val.GetValue(), 1.0);
 }
 
+// Rows are put in and moved with their empty slots; the chain of parsers
+// follows the new order, so a formula sees what now stands above it.
+TEST(CVarDef, InsertsAndMovesSlotsEmptyOnesIncluded) {
+    // Slots: a = 2, (empty), b = a + 1, text.
+    const auto order = [](const CVarDef& t) {
+        std::string out;
+        for (int i = 0; i < t.GetCount(); ++i) {
+            const Entry* e = t.GetEntry(i);
+            out += !e ? "-" : e->type == CVarDef::kText ? "T"
+                                                        : static_cast<const CVarDef::CVarDefVariable*>(e)->varName;
+        }
+        return out;
+    };
+    const auto make = [](CVarDef& t) {
+        t.RemoveAll();
+        fill(t, {{CVarDef::kVariable, "a", "2"}, {CVarDef::kVariable, "b", "a+1"}, {CVarDef::kText}});
+        t.InsertAt(1, nullptr);
+    };
+    struct Case {
+        int from, to;
+        const char* order;
+    };
+    const Case kCases[] = {
+        {2, 0, "ba-T"}, {0, 3, "-bTa"}, {0, 1, "-abT"}, {3, 2, "a-Tb"},
+        {1, 3, "abT-"}, {0, 0, "a-bT"}, {-1, 0, "a-bT"}, {0, 4, "a-bT"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.order);
+        CVarDef table;
+        make(table);
+        ASSERT_EQ(order(table), "a-bT");
+        table.MoveEntry(c.from, c.to);
+        EXPECT_EQ(order(table), c.order);
+        EXPECT_EQ(table.GetCount(), 4);
+    }
+    CVarDef table;
+    make(table);
+    table.Recalculate();
+    EXPECT_EQ(shownValue(table.GetEntry(2)), 3.0);
+    table.MoveEntry(2, 0);  // b above a: a is no longer seen
+    table.Recalculate();
+    EXPECT_EQ(shownValue(table.GetEntry(0)), 1.0);
+    table.InsertAt(4, makeEntry({CVarDef::kVariable, "c", "b*10"}));
+    table.InsertAt(6, makeEntry({CVarDef::kVariable, "x", "1"}));  // beyond the end: nothing
+    table.InsertAt(-1, makeEntry({CVarDef::kVariable, "x", "1"}));
+    EXPECT_EQ(order(table), "ba-Tc");
+    table.Recalculate();
+    EXPECT_EQ(shownValue(table.GetEntry(4)), 10.0);
+}
+
 TEST(CVarDef, CopiesTheKindsOwnFieldsOnly) {
     CVarDef::CVarDefVariable source;
     source.desc = "Breite";

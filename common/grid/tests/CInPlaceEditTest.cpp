@@ -7,6 +7,9 @@
 #include "GridTestSupport.h"
 #include "grid/CInPlaceEdit.h"
 #include "win/Input.h"
+#include "win/Screen.h"
+
+#include <algorithm>
 
 using gridtest::CentreOf;
 using gridtest::CTestGrid;
@@ -131,6 +134,14 @@ TEST_F(CInPlaceEditTest, TheTitleTipShowsTextsThatDoNotFit) {
     EXPECT_EQ(tipRect.left, cell.left);
     EXPECT_EQ(tipRect.top, cell.top);
     EXPECT_GT(tipRect.Width(), cell.Width());
+    // What the tip shows holds the whole text, also once the paint that
+    // followed its showing is done.
+    win::PumpMessages();
+    const draw::Recording shown = win::WindowPicture(tip.m_hWnd);
+    EXPECT_TRUE(std::any_of(shown.Items().begin(), shown.Items().end(), [](const draw::Primitive& p) {
+        const auto* t = std::get_if<draw::Text>(&p);
+        return t && t->text.find("a text far too wide for sixty pixels") != std::string::npos;
+    }));
     // Leaving the cell hides it.
     win::test::MouseTo(w.grid.m_hWnd, CentreOf(w.grid, 3, 1));
     EXPECT_FALSE(tip.IsWindowVisible());

@@ -120,6 +120,37 @@ TEST_F(ProcessTest, ExitCodeZeroAndAFailedStartBothGiveZeroButOnlyTheFailureShow
     }
 }
 
+// The argument vector reaches the program unchanged (no quoting, no
+// shell) and the program works in the folder given, not in ours; a program
+// that cannot be started says why and shows nothing.
+TEST_F(ProcessTest, RunsAProgramInAFolderWithItsArgumentVector) {
+    const std::string work = m_dir.file("work");
+    fs::create_directories(work);
+    setenv("KOSTRA_PROBE_EXIT", "5", 1);
+    std::string error = "old";
+    const std::vector<std::string> args{kProbe, "a b", "\"q\"", "$(id)", ""};
+    EXPECT_EQ(RunProgramInFolder(args, work, error), 5);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(probeReport(), (std::vector<std::string>{work, "a b", "\"q\"", "$(id)", ""}));
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {{"kostra_process_probe"}, work},  // a name is not looked up
+        {{m_dir.file("none/prog")}, work},
+        {{}, work},
+        {{kProbe}, m_dir.file("no-such-folder")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(RunProgramInFolder(c.args, c.folder, error), -1);
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+}
+
 TEST_F(ProcessTest, FindsProgramsOnThePathAndWithoutTheirExeSuffix) {
     const char* oldPath = std::getenv("PATH");
     const std::string saved = oldPath ? oldPath : "";

@@ -32,7 +32,9 @@ IMPLEMENT_DYNAMIC(CuVEXDlgImportDoc, CFileDialog)
 
 CuVEXDlgImportDoc::CuVEXDlgImportDoc(BOOL bOpenFileDialog, const char* defExt, const char* fileName, DWORD flags,
                                      const char* filter, CWnd* parent)
-    : CFileDialog(bOpenFileDialog, defExt, fileName, flags, filter, parent) {}
+    : CFileDialog(bOpenFileDialog, defExt, fileName, flags, filter, parent) {
+    SetWindowed(TRUE);  // the preview needs a window
+}
 
 QVDOMHANDLE CuVEXDlgImportDoc::FindDocumentElement(QVDOMHANDLE doc) {
     const QVDOMHANDLE root = doc ? QVDOM_GetRootElement(doc) : 0;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "PictureFolder.h"
+#include "draw/CDC.h"
+#include "win/CPaintDC.h"
 #include "win/Input.h"
+#include "win/Screen.h"
 
 namespace {
 
@@ -85,6 +89,38 @@ TEST_F(PlauDialog, ShowsCountsAndTheButtonsTheMessagesAllow) {
         unattended.SetMessageList(&list);
         EXPECT_EQ(unattended.DoModal(), c.unattended);
     }
+}
+
+// Every button and label shows its whole text in the dialog units the
+// template was laid out in: "Berechnung starten" and "Zum Eingabefeld
+// springen" inside their buttons' edges, the labels on their one line.
+TEST_F(PlauDialog, EveryButtonAndLabelShowsItsWholeText) {
+    struct Case {
+        int id;
+        int edges;  // pixels the control's frame takes from its width
+    };
+    const Case cases[] = {{plau::kStartCalculation, 4}, {plau::kJump, 4}, {IDOK, 6}, {IDCANCEL, 4},
+                          {plau::kErrorLabel, 0}, {plau::kWarningLabel, 0}, {plau::kMessagesLabel, 0}};
+    CPlauCtrlV2 list = listWith(0, 1);
+    CPlauCtrlV2::CPlauDlg dlg;
+    dlg.SetMessageList(&list);
+    win::test::ScriptModal("CPlauDlg", [&](CDialog& d) {
+        for (const Case& c : cases) {
+            CWnd* control = d.GetDlgItem(c.id);
+            ASSERT_NE(control, nullptr) << c.id;
+            SCOPED_TRACE(control->GetWindowText());
+            CClientDC dc(control);
+            dc.SelectObject(control->GetFont());
+            CRect client;
+            control->GetClientRect(&client);
+            const CSize text = dc.GetTextExtent(control->GetWindowText());
+            EXPECT_LE(text.cx + c.edges, client.Width());
+            EXPECT_LE(text.cy, client.Height());
+        }
+        EXPECT_TRUE(win::WriteWindowPng(d.m_hWnd, kostra::testing::PicturePath("plausibility_dialog.png")));
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 TEST_F(PlauDialog, MessagePathsBecomeATreeWithTheirIcons) {

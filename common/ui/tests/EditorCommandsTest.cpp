@@ -288,7 +288,7 @@ TEST_F(Commands, ABuildingBlockIsWrittenAndReadBackOrRefusedWithAMessage) {
     EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Bitte zunächst den gewünschten Bereich markieren!");
 
     SelectText("a = 2.00 [m]");
-    win::test::ScriptFileDialog(dir.file("baustein"));
+    win::test::ScriptFileChoice(dir.file("baustein.qvx"));
     page().SaveAsBuildingBlock();
     const QVDOMHANDLE block = QVDOM_OpenDoc(dir.file("baustein.qvx"));
     ASSERT_NE(block, 0);
@@ -308,7 +308,7 @@ TEST_F(Commands, ABuildingBlockIsWrittenAndReadBackOrRefusedWithAMessage) {
         QVDOM_CloseDoc(doc);
     }
     win::test::ResetMessageBoxes();
-    win::test::ScriptFileDialog(dir.file("zweiter.qvx"));
+    win::test::ScriptFileChoice(dir.file("zweiter.qvx"));
     page().SaveAsBuildingBlock();
     EXPECT_FALSE(std::filesystem::exists(dir.file("zweiter.qvx")));
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);

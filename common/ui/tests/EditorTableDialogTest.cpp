@@ -206,7 +206,7 @@ TEST_F(TableDialog, ColumnCommandsFromTheMenu) {
 TEST_F(TableDialog, ATemplateSavedAndLoadedChangesOnlyTheColumns) {
     const std::string path = dir.file("drei.ttp");
     RunDialog(Table(2), [&](CuVEXGridDlg& d) {
-        win::test::ScriptFileDialog(path);
+        win::test::ScriptFileChoice(path);
         Press(d, 11555);
     });
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
@@ -224,7 +224,7 @@ TEST_F(TableDialog, ATemplateSavedAndLoadedChangesOnlyTheColumns) {
     ParseTableRows(rtf, rows);
     int shownRows = 0;
     const std::vector<Row> after = RunDialog(rows, [&](CuVEXGridDlg& d) {
-        win::test::ScriptFileDialog(path);
+        win::test::ScriptFileChoice(path);
         Press(d, 11556);
         shownRows = d.rowCount;
     });
@@ -241,7 +241,7 @@ TEST_F(TableDialog, ATemplateOfUnappliedCountsTakesTheColumnsThereAre) {
     const std::string path = dir.file("fuenf.ttp");
     RunDialog(Table(1), [&](CuVEXGridDlg& d) {
         Type(d, 11549, "5");
-        win::test::ScriptFileDialog(path);
+        win::test::ScriptFileChoice(path);
         Press(d, 11555);
     });
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
@@ -256,7 +256,7 @@ TEST_F(TableDialog, ATemplateOfUnappliedCountsTakesTheColumnsThereAre) {
     RunDialog(Table(1), [&](CuVEXGridDlg& d) {
         Type(d, 11549, "2");
         Press(d, 1021);
-        win::test::ScriptFileDialog(path);
+        win::test::ScriptFileChoice(path);
         Press(d, 11555);
     });
     const QVDOMHANDLE again = QVDOM_OpenDoc(path);

@@ -1,8 +1,9 @@
 // The host on the module's two examples: "kostra calc" calculates each, the
-// report is the golden one and LibreOffice reads it, its symbols and verdict
-// shown, its pages kept as pictures; a position the module refuses makes the
-// host fail with the module's message; positions worked by hand report what
-// the codes give.
+// report is the golden one with the sketch in its input table at 6 x 6 cm
+// (the metafile's bytes compared as the drawing they play back to), and
+// LibreOffice reads it, its symbols, verdict and sketch shown, its pages kept
+// as pictures; a position the module refuses makes the host fail with the
+// module's message; positions worked by hand report what the codes give.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "EmfPlayer.h"
 #include "Golden.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
+#include "draw/Pictures.h"
 
 using kostra::testing::MatchesGolden;
 using kostra::testing::PicturePath;
@@ -42,6 +45,22 @@ struct Example {
 
 class PexaExamples : public ::testing::TestWithParam<Example> {};
 
+// The report with the hexadecimal bytes of its one picture replaced by their
+// count; the bytes go to picture.
+std::string withoutPictureBytes(const std::string& rtf, std::vector<unsigned char>& picture) {
+    const std::size_t pict = rtf.find("{\\pict");
+    if (pict == std::string::npos) return rtf;
+    const std::size_t data = rtf.find('\n', pict);
+    const std::size_t end = rtf.find('}', data);
+    picture.clear();
+    std::string hex;
+    for (std::size_t i = data; i < end; ++i)
+        if (rtf[i] != '\n') hex += rtf[i];
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        picture.push_back(static_cast<unsigned char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return rtf.substr(0, data) + "\n[" + std::to_string(picture.size()) + " bytes]" + rtf.substr(end);
+}
+
 }  // namespace
 
 TEST_P(PexaExamples, HostCalculatesTheExample) {
@@ -55,7 +74,18 @@ TEST_P(PexaExamples, HostCalculatesTheExample) {
     EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
     const std::string report = dir.file(name + ".rtf");
-    EXPECT_TRUE(MatchesGolden(ReadFileBytes(report), std::string(KOSTRA_TEST_DATA) + "/" + name + ".golden.rtf"));
+    std::vector<unsigned char> emf;
+    const std::string rtf = withoutPictureBytes(ReadFileBytes(report), emf);
+    EXPECT_TRUE(MatchesGolden(rtf, std::string(KOSTRA_TEST_DATA) + "/" + name + ".golden.rtf"));
+    // The input table's second cell: the sketch, centred, 6 x 6 cm.
+    EXPECT_NE(rtf.find("\\qc {\\pict\\emfblip\\picw"), std::string::npos);
+    EXPECT_NE(rtf.find("\\picwgoal3402\\pichgoal3402"), std::string::npos);
+    const kostra::testing::EmfPlayback sketch = kostra::testing::PlayEmf(emf);
+    ASSERT_TRUE(sketch.ok) << sketch.error;
+    EXPECT_TRUE(MatchesGolden(sketch.picture.Dump(), std::string(KOSTRA_TEST_DATA) + "/" + name + ".skizze.txt"));
+    draw::Recording shown = sketch.picture;
+    shown.SetSize(241, 241);
+    EXPECT_TRUE(draw::WritePng(shown, PicturePath(name + "_skizze.png")));
 
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
     TempDir pdf;
@@ -156,10 +186,11 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
         const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
         ASSERT_EQ(status, 0) << out;
         EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
-        if (c.message)
+        if (c.message) {
             EXPECT_NE(out.find(c.message), std::string::npos) << out;
-        else
+        } else {
             EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;
+        }
         const std::string report = ReadFileBytes(dir.file(std::string(c.name) + ".rtf"));
         for (const std::string& part : c.present) EXPECT_NE(report.find(part), std::string::npos) << part;
         for (const std::string& part : c.absent) EXPECT_EQ(report.find(part), std::string::npos) << part;

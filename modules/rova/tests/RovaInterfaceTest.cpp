@@ -62,8 +62,9 @@ TEST_F(RovaInterfaceTest, ProtocolChecks) {
         {"Annotation", {{"CWnd*", 0}, {"CString*", 0}, {"int", 0}}, 1, 0, "Type mismatch!"},
         {"setdata", {{"CWnd*", 0}, {"int", 0}}, 1, 0, "Funktion 'setdata' nicht implementiert!"},
         {"setdata", {{"CWnd*", 0}, {"int", 0}}, 0, 0, ""},
-        {"CreatePreviewDlg", {{"CWnd*", 0}, {"CWnd*", 0}, {"BOOL", 1}}, 1, 0,
-         "Funktion 'CreatePreviewDlg' nicht implementiert!"},
+        // No main dialog: no preview, and no message.
+        {"CreatePreviewDlg", {{"CWnd*", 0}, {"CWnd*", 0}, {"BOOL", 1}}, 1, 0, ""},
+        {"CreatePreviewDlg", {{"CWnd*", 0}, {"CWnd*", 0}}, 1, 0, "Wrong number of parameters!"},
         {"PreTranslateMessage", {{"MSG*", 0}}, 1, 0, ""},
         {"PreTranslateMessage", {{"MSG", 0}}, 1, 0, "Type mismatch!"},
         {"Export", {{"int", 0}, {"CString*", 0}, {"CString*", 0}, {"CString*", 0}}, 1, 0,

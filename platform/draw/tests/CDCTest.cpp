@@ -130,6 +130,27 @@ TEST(CDC, MeasuresTextWithTheBundledFontInLogicalUnits) {
     EXPECT_EQ(dc.GetTextExtent("Stahlbeton").cx, 272);  // 11139 * 50 / 2048
 }
 
+// A font of the symbol character set measures and draws the Symbol font's
+// characters whatever face it names; a bold font measures in the bold face.
+// DejaVu Sans hmtx: alpha 1350, beta 1307; DejaVu Sans Bold: "Stahlbeton" 12695.
+TEST(CDC, MeasuresSymbolAndBoldFontsInTheirFaces) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont symbol;
+    symbol.CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, SYMBOL_CHARSET, 0, 0, 0, 0, "Arial");
+    dc.SelectObject(&symbol);
+    EXPECT_EQ(dc.GetTextExtent("ab").cx, 26);  // (1350 + 1307) * 20 / 2048 = 25.9
+    dc.TextOut(0, 0, "ab");
+    const auto* text = std::get_if<draw::Text>(&dc.GetRecording().Items().back());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "ab");  // recorded as given, shown through the Symbol font
+    EXPECT_EQ(text->font.face, "Symbol");
+    CFont bold;
+    bold.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    dc.SelectObject(&bold);
+    EXPECT_EQ(dc.GetTextExtent("Stahlbeton").cx, 124);  // 12695 * 20 / 2048 = 124.0
+}
+
 // The double buffer: what a memory context draws on its bitmap reaches the
 // target as drawing (not pixels), placed and stretched into the target
 // rectangle and cut to it; the bitmap's pixels are painted from it on demand.

@@ -192,6 +192,34 @@ TEST(Graph2D, PickingReportsTheObjectUnderThePoint) {
     EXPECT_EQ(c.GetScene().Objects()[3].pen.lineStyle, 1);
 }
 
+// A sketch tags the edges a user may pick as handles (mode 3) and draws them
+// with a pen that does not pick: the handles are picked, the face under them
+// and the lines after the tags end are not.
+TEST(Graph2D, HandlesArePickedWhateverThePen) {
+    Control c;
+    Prepare(c);
+    const double x[] = {0, 10, 10, 0}, y[] = {0, 0, 5, 5};
+    c.SetPen(0x808080, 0, 0, 0);
+    c.DrawPolygon(4, x, y);
+    c.SetPen(0x4040C0, 1, 0, 0);
+    c.SetTextBackground(1, 3);
+    c.DrawLine(0, 0, 10, 0);
+    c.SetTextBackground(3, 3);
+    c.DrawLine(10, 0, 10, 5);
+    c.SetTextBackground(0, 0);
+    c.DrawLine(0, 5, 10, 5);
+    c.FitView();
+    struct Case {
+        double x, y;
+        LONG number;
+    };
+    const Case cases[] = {{5, 0, 1}, {10, 2.5, 3}, {5, 2.5, -1}, {5, 5, -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x << ", " << k.y);
+        EXPECT_EQ(c.PickAt(Pixel(c, k.x, k.y)), k.number);
+    }
+}
+
 TEST(Graph2D, ObjectsAreNumberedInDrawingOrderUntilTheOwnerNumbersThem) {
     Control c;
     Prepare(c);
@@ -221,6 +249,50 @@ TEST(Graph2D, TextWidthIsMeasuredWithTheBundledFont) {
     EXPECT_NEAR(c.GetTextWidth(1.0, "Hello") * 2.5, c.GetTextWidth(2.5, "Hello"), 1e-12);
     EXPECT_EQ(c.GetTextWidth(0.0, "Hello"), 0.0);
     EXPECT_EQ(c.Calls().back(), "GetTextWidth(0, \"Hello\")");
+}
+
+// A text angle turns from the world x axis towards the world y axis, so a
+// text stands in the same world box whichever way the axes point: at 90
+// degrees it runs along +y with its cell on the -x side of the point. With
+// the callers' axes (y down) it then reads from top to bottom on the screen,
+// with the control's own axes (y up) from bottom to top. The sketches' layout
+// rests on this: a label at (t + h / 2, y) turned by 90 degrees is centred on
+// the line x = t, and one at (x, (H - w) / 2) on the middle of a height H.
+TEST(Graph2D, TextAnglesTurnInWorldAxes) {
+    Control measure;
+    const double w = measure.GetTextWidth(1.0, "Stütze");
+    struct Case {
+        const char* what;
+        bool yDown;
+        double angle;
+        draw::Box world;     // the text's box in world units
+        double screenAngle;  // counter-clockwise on the screen, degrees
+    };
+    const Case cases[] = {
+        {"y down, 0 degrees: along x, the cell below the point", true, 0, {0, 0, w, 1}, 0},
+        {"y down, 90 degrees: top to bottom", true, 90, {-1, 0, 0, w}, -90},
+        {"y down, 180 degrees: upside down, to the left", true, 180, {-w, -1, 0, 0}, 180},
+        {"y down, 270 degrees: bottom to top", true, 270, {0, -w, 1, 0}, 90},
+        {"y up, 0 degrees", false, 0, {0, 0, w, 1}, 0},
+        {"y up, 90 degrees: bottom to top", false, 90, {-1, 0, 0, w}, 90},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Control c;
+        c.SetWindowRect(0, 0, 400, 300);
+        c.SetCoordinateSystem(0, 0, 1, 0, 0, k.yDown ? -1 : 1);
+        c.DrawText(0, 0, k.angle, 1.0, "Stütze");
+        const draw::Box box = c.GetScene().Extent();
+        EXPECT_NEAR(box.left, k.world.left, 1e-9);
+        EXPECT_NEAR(box.top, k.world.top, 1e-9);
+        EXPECT_NEAR(box.right, k.world.right, 1e-9);
+        EXPECT_NEAR(box.bottom, k.world.bottom, 1e-9);
+        c.FitView();
+        const draw::Recording screen = c.Render();
+        ASSERT_EQ(screen.Items().size(), 1u);
+        const auto& text = std::get<draw::Text>(screen.Items()[0]);
+        EXPECT_NEAR(std::remainder(text.angle - k.screenAngle, 360.0), 0.0, 1e-9);
+    }
 }
 
 TEST(Graph2D, ContextMenuChoicesComeBackAsCommands) {

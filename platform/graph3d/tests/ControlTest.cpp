@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "Golden.h"
@@ -149,4 +150,41 @@ TEST(Graph3D, PrismsHaveSixFacesEvenWhenTheirEdgesLieOnOneLine) {
     const float origin[3] = {0, 0, 0}, zero[3] = {0, 0, 0};
     c.DrawPrism(origin, zero, zero, 1.0f, TRUE);  // no direction at all: nothing
     EXPECT_TRUE(c.GetScene().Faces().empty());
+}
+
+// An outline handed over with x negated and extruded downward lies at its
+// own x and y; upward, as given. A column body is round, its radius size1 at
+// the point and size2 at the far end (a haunched head tapers).
+TEST(Graph3D, ExtrusionsAndColumnBodiesLieWhereTheSketchesPutThem) {
+    Control c;
+    const float negated[6] = {-1, 2, -4, 2, -4, 5};
+    const LONG p = c.DefineProfile(3, negated);
+    const float high[3] = {0, 0, 8}, low[3] = {0, 0, 3};
+    c.ExtrudeProfile(high, low, p, p, 0.0f);
+    const auto& down = c.GetScene().Faces().front().points;
+    ASSERT_EQ(down.size(), 3u);
+    EXPECT_NEAR(down[0].x, 1.0, 1e-9);
+    EXPECT_NEAR(down[0].y, 2.0, 1e-9);
+    EXPECT_NEAR(down[2].x, 4.0, 1e-9);
+    EXPECT_NEAR(down[2].y, 5.0, 1e-9);
+    EXPECT_NEAR(down[0].z, 8.0, 1e-9);
+
+    c.Clear(0, 1, 1);
+    const float plain[6] = {1, 2, 4, 2, 4, 5};
+    const LONG q = c.DefineProfile(3, plain);
+    c.ExtrudeProfile(low, high, q, q, 0.0f);
+    const auto& up = c.GetScene().Faces().front().points;
+    EXPECT_NEAR(up[2].x, 4.0, 1e-9);
+    EXPECT_NEAR(up[2].y, 5.0, 1e-9);
+
+    c.Clear(0, 1, 1);
+    const float foot[3] = {10, 20, 0}, axis[3] = {0, 0, 5};
+    c.DrawColumnBody(foot, axis, 3.0f, 1.0f);
+    const auto& faces = c.GetScene().Faces();
+    ASSERT_FALSE(faces.empty());
+    for (const auto& v : faces.front().points) EXPECT_NEAR(std::hypot(v.x - 10, v.y - 20), 3.0, 1e-9);
+    for (const auto& v : faces.back().points) {
+        EXPECT_NEAR(std::hypot(v.x - 10, v.y - 20), 1.0, 1e-9);
+        EXPECT_NEAR(v.z, 5.0, 1e-9);
+    }
 }

@@ -568,6 +568,32 @@ TEST_F(Qvirtfx, EmbedsBitmapsAsPngOfTheirPixels) {
     EXPECT_NE(CloseAndReadBody(path).find("\\dibitmap0"), std::string::npos);
 }
 
+// A picture in a table cell (ordinal 19) embeds an enhanced metafile as the
+// picture ordinal does: the same group, at 6 x 6 cm, inside the row's cell,
+// centred for flag 1.
+TEST_F(Qvirtfx, PictureCellEmbedsTheMetafileAsThePictureDoes) {
+    const std::string emf = WriteBytes(m_dir, "HHHH.EMF", MakeEmf());
+    std::string alone = CloseAndReadBody([&] {
+        const std::string path = OpenPlain("alone.rtf");
+        QVIRTFX_Picture(emf, 1, 6.0, 6.0);
+        return path;
+    }());
+    const std::size_t from = alone.find("{\\pict");
+    ASSERT_NE(from, std::string::npos);
+    const std::string group = alone.substr(from, alone.find('}', from) + 1 - from);
+    EXPECT_EQ(group.rfind("{\\pict\\emfblip\\picw4000\\pich3000\\picwgoal3402\\pichgoal3402\n", 0), 0u);
+
+    const std::string path = OpenPlain("cell.rtf");
+    const double widths[] = {10.0, 6.0};
+    QVIRTFX_BeginTable(2, widths);
+    QVIRTFX_HeaderRows(0);
+    QVIRTFX_TextCell("Eingabe");
+    QVIRTFX_PictureCell(emf, 1, 6.0, 6.0);
+    QVIRTFX_EndTable();
+    const std::string body = CloseAndReadBody(path);
+    EXPECT_NE(body.find("\\intbl\\s0\\f0\\fs20\\qc " + group + "\\cell\n\\row"), std::string::npos) << body;
+}
+
 // A missing picture must not break the document: a free picture writes
 // nothing, a picture cell stays an (empty) cell so the rows keep their count.
 TEST_F(Qvirtfx, SkipsMissingPictures) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "win/CProgressCtrl.h"
 #include "draw/CDC.h"
 
@@ -180,4 +182,36 @@ TEST(CProgressCtrl, AnswersEveryMoveWithThePreviousPosition) {
     bar.GetRange(lower, upper);
     EXPECT_EQ(lower, -2);
     EXPECT_EQ(upper, 30000);
+}
+
+namespace {
+std::vector<HWND> g_told, g_toldToo;
+void Recorder(HWND h) { g_told.push_back(h); }
+// Stops watching the first time it is told.
+void Leaver(HWND h) {
+    g_toldToo.push_back(h);
+    win::UnwatchWindowDestruction(Leaver);
+}
+}  // namespace
+
+// A library learns of every destroyed window while it watches, children
+// included, and of none after it stops; a listener that stops while it is
+// told leaves the others their turn.
+TEST(CWnd, DestructionWatchersComeAndGo) {
+    g_told.clear(), g_toldToo.clear();
+    win::WatchWindowDestruction(Leaver);
+    win::WatchWindowDestruction(Recorder);
+    win::WatchWindowDestruction(Recorder);  // once however often given
+    CHostWnd parent, child, later;
+    ASSERT_TRUE(parent.CreateWnd(nullptr, 0, CRect(0, 0, 100, 100), "", 0));
+    ASSERT_TRUE(child.CreateWnd(&parent, 0, CRect(0, 0, 10, 10), "", WS_CHILD));
+    const HWND p = parent.m_hWnd, c = child.m_hWnd;
+    parent.DestroyWindow();
+    EXPECT_EQ(g_told, (std::vector<HWND>{c, p}));
+    EXPECT_EQ(g_toldToo, (std::vector<HWND>{c}));
+    win::UnwatchWindowDestruction(Recorder);
+    ASSERT_TRUE(later.CreateWnd(nullptr, 0, CRect(0, 0, 10, 10), "", 0));
+    later.DestroyWindow();
+    EXPECT_EQ(g_told.size(), 2u);
+    EXPECT_EQ(g_toldToo.size(), 1u);
 }

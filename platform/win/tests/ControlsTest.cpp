@@ -202,6 +202,78 @@ TEST_F(ControlsTest, AComboBoxListDropsAndChooses) {
     EXPECT_TRUE(Heard(N(20, CBN_SELENDCANCEL)));
 }
 
+// The height a combo box was made with is the height of its dropped list;
+// a new font sets the field's height and leaves the list's alone, so a
+// combo box of a template (made, then given the dialog's font) drops all
+// its entries, not one line.
+TEST_F(ControlsTest, ANewFontKeepsTheDroppedHeight) {
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(10, 10, 150, 170), &host, 21));
+    for (const char* s : {"F 30-A", "F 60-A", "F 90-A", "F 120-A", "F 180-A"}) combo.AddString(s);
+    for (int height : {-11, -20, -8}) {
+        SCOPED_TRACE(height);
+        CFont font;
+        font.CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Shell Dlg");
+        combo.SetFont(&font);
+        CRect field, list;
+        combo.GetWindowRect(&field);
+        combo.GetDroppedControlRect(&list);
+        EXPECT_LT(field.Height(), 160);
+        EXPECT_EQ(list.top, field.bottom);
+        // As many whole lines as the height made room for, at most the five entries.
+        const int item = combo.GetItemHeight(0);
+        const int lines = std::min(5, (160 - field.Height() - 2) / item);
+        EXPECT_GE(lines, 3);
+        EXPECT_EQ(list.Height(), lines * item + 2);
+        combo.SetFont(nullptr);
+    }
+}
+
+// List views and trees show their vertical scroll bar when their rows do
+// not fit, whatever styles they were made with (unless told not to
+// scroll), and hide it again when they fit.
+TEST_F(ControlsTest, ListAndTreeViewsShowAScrollBarWhenTheirRowsDoNotFit) {
+    struct Case {
+        bool tree;
+        DWORD style;
+        int rows;
+        bool bar;
+    };
+    const Case cases[] = {
+        {false, LVS_REPORT, 3, false},  {false, LVS_REPORT, 40, true}, {false, LVS_REPORT | LVS_NOSCROLL, 40, false},
+        {true, TVS_HASLINES, 3, false}, {true, TVS_HASLINES, 40, true}, {true, TVS_HASLINES | TVS_NOSCROLL, 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.tree ? "tree " : "list ") << c.rows);
+        CListCtrl list;
+        CTreeCtrl tree;
+        CWnd* view = c.tree ? static_cast<CWnd*>(&tree) : static_cast<CWnd*>(&list);
+        const CRect at(10, 10, 210, 160);
+        if (c.tree) {
+            ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | c.style, at, &host, 90));
+            for (int i = 0; i < c.rows; ++i) tree.InsertItem(("Zeile " + std::to_string(i)).c_str());
+        } else {
+            ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | c.style, at, &host, 90));
+            list.InsertColumn(0, "Größe", LVCFMT_LEFT, 150);
+            for (int i = 0; i < c.rows; ++i) list.InsertItem(i, ("Zeile " + std::to_string(i)).c_str());
+        }
+        EXPECT_EQ((view->GetStyle() & WS_VSCROLL) != 0, c.bar);
+        CRect window, client;
+        view->GetWindowRect(&window);
+        view->GetClientRect(&client);
+        EXPECT_EQ(window.Width() - client.Width() - 2, c.bar ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+        if (c.bar) {
+            // Emptied, the bar goes.
+            if (c.tree)
+                tree.DeleteAllItems();
+            else
+                list.DeleteAllItems();
+            EXPECT_FALSE(view->GetStyle() & WS_VSCROLL);
+        }
+        view->DestroyWindow();
+    }
+}
+
 // A drop-down combo box edits its text; typing tells the parent.
 TEST_F(ControlsTest, AComboBoxWithAnEditTakesText) {
     CComboBox combo;

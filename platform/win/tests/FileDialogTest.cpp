@@ -1,13 +1,14 @@
-// The file dialogs as a user meets them: the folder's files of the chosen
-// kind, a selection that the dialog follows, the prompt before a save
-// overwrites a file, the default extension, and what comes back.
+// The file dialogs with a window of their own, as a user meets them: the
+// folder's files of the chosen kind, a selection that the dialog follows,
+// the prompt before a save overwrites a file, the default extension; and
+// the prompt of a plain save dialog answered by the script.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "TempDir.h"
-#include "win/CFileDialog.h"
 #include "win/CComboBox.h"
+#include "win/CFileDialog.h"
 #include "win/CListBox.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
@@ -19,21 +20,19 @@ protected:
     void SetUp() override {
         win::test::Reset();
         win::test::ResetMessageBoxes();
-        home = std::filesystem::current_path();
         for (const char* name : {"b.qvx", "a.QVX", "notiz.txt", "c.ttp"}) dir.write(name, "x");
     }
-    void TearDown() override {
-        std::filesystem::current_path(home);  // a choice may have moved it into the folder
-        win::test::Reset();
-    }
-    std::filesystem::path home;
+    void TearDown() override { win::test::Reset(); }
     kostra::testing::TempDir dir;
 };
 
-// Counts the selection changes it is told of, and may refuse a name.
+// A windowed dialog that counts the selections it is told of, and may refuse a file.
 class CWatchingDialog : public CFileDialog {
 public:
-    using CFileDialog::CFileDialog;
+    CWatchingDialog(BOOL open, const char* ext, DWORD flags, const char* filter)
+        : CFileDialog(open, ext, nullptr, flags, filter) {
+        SetWindowed(TRUE);
+    }
     void OnFileNameChange() override { changes.push_back(GetPathName()); }
     BOOL OnFileNameOK() override {
         ++accepts;
@@ -56,7 +55,7 @@ std::vector<std::string> Listed(CDialog& d) {
 // The list shows the files of the kind chosen (any case); a click on one
 // selects it and the dialog hears of it; OK hands its full path back.
 TEST_F(FileDialogTest, ListsTheKindChosenAndFollowsAClickInTheList) {
-    CWatchingDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "Positionen|*.qvx|Alle|*.txt;*.ttp||");
+    CWatchingDialog dlg(TRUE, nullptr, OFN_HIDEREADONLY, "Positionen|*.qvx|Alle|*.txt;*.ttp||");
     dlg.m_ofn.lpstrInitialDir = dir.path();
     std::vector<std::string> first, second;
     win::test::ScriptModal("CFileDialog", [&](CDialog& d) {
@@ -80,15 +79,17 @@ TEST_F(FileDialogTest, ListsTheKindChosenAndFollowsAClickInTheList) {
     EXPECT_EQ(dlg.GetPathName(), dir.file("b.qvx"));
     EXPECT_EQ(dlg.GetFileName(), "b.qvx");
     EXPECT_EQ(dlg.GetFileExt(), "qvx");
+    ASSERT_EQ(win::test::FileDialogLog().size(), 1u);
+    EXPECT_EQ(win::test::FileDialogLog()[0].choice, dir.file("b.qvx"));
 }
 
-// A save dialog asks before it takes a file that is there: No keeps it
-// open, Yes takes the file; a new name is taken without a question and
-// gets the default extension.
-TEST_F(FileDialogTest, ASaveAsksBeforeItOverwritesAndAddsTheDefaultExtension) {
+// A save asks before it takes a file that is there: in the window No keeps
+// it open and Yes takes the file; a new name typed without extension gets
+// the default one. A plain save dialog asks the same of a scripted choice.
+TEST_F(FileDialogTest, ASaveAsksBeforeItOverwrites) {
     struct Case {
         const char* typed;
-        int answer;          // to the overwrite question, 0: none expected
+        int answer;  // to the overwrite question, 0: none expected
         bool closes;
         const char* chosen;
     };
@@ -101,7 +102,7 @@ TEST_F(FileDialogTest, ASaveAsksBeforeItOverwritesAndAddsTheDefaultExtension) {
         SCOPED_TRACE(c.typed);
         win::test::ResetMessageBoxes();
         if (c.answer) win::test::ScriptMessageBoxAnswer(c.answer);
-        CWatchingDialog dlg(FALSE, "*.ttp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Vorlagen|*.ttp||");
+        CWatchingDialog dlg(FALSE, "*.ttp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Vorlagen|*.ttp||");
         dlg.m_ofn.lpstrInitialDir = dir.path();
         bool closed = false;
         win::test::ScriptModal("CFileDialog", [&](CDialog& d) {
@@ -115,33 +116,47 @@ TEST_F(FileDialogTest, ASaveAsksBeforeItOverwritesAndAddsTheDefaultExtension) {
         if (c.closes) EXPECT_EQ(dlg.GetPathName(), dir.file(c.chosen));
         EXPECT_EQ(dlg.accepts, c.closes ? 1 : 0);
     }
+    struct Plain {
+        const char* chosen;
+        int answer;
+        INT_PTR result;
+    };
+    for (const Plain& p : {Plain{"b.qvx", IDNO, IDCANCEL}, Plain{"b.qvx", IDYES, IDOK}, Plain{"neu.qvx", 0, IDOK}}) {
+        SCOPED_TRACE(p.chosen);
+        win::test::ResetMessageBoxes();
+        if (p.answer) win::test::ScriptMessageBoxAnswer(p.answer);
+        win::test::ScriptFileChoice(dir.file(p.chosen));
+        CFileDialog save(FALSE, "qvx", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Positionen|*.qvx||");
+        EXPECT_EQ(save.DoModal(), p.result);
+        EXPECT_EQ(win::test::MessageBoxLog().size(), p.answer ? 1u : 0u);
+    }
 }
 
-// A refusing OnFileNameOK keeps the dialog open; an unattended dialog is
-// cancelled; the generic script chooses a path for any file dialog, and
-// the current folder follows the choice unless OFN_NOCHANGEDIR says no.
-TEST_F(FileDialogTest, RefusalCancelAndTheCurrentFolder) {
-    CWatchingDialog refusing(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "Positionen|*.qvx||");
+// A refusing OnFileNameOK keeps the window open; a windowed dialog nobody
+// answers is cancelled; a scripted choice reaches a windowed dialog as a
+// selection and OK; the current folder never follows a choice.
+TEST_F(FileDialogTest, RefusalCancelScriptAndTheCurrentFolder) {
+    CWatchingDialog refusing(TRUE, nullptr, OFN_HIDEREADONLY, "Positionen|*.qvx||");
     refusing.refuse = TRUE;
     bool closed = true;
-    win::test::ScriptModal("CFileDialog", [&](CDialog& d) { closed = static_cast<CFileDialog&>(d).Choose(dir.file("b.qvx")); });
+    win::test::ScriptModal("CFileDialog",
+                           [&](CDialog& d) { closed = static_cast<CFileDialog&>(d).Choose(dir.file("b.qvx")); });
     EXPECT_EQ(refusing.DoModal(), IDCANCEL);
     EXPECT_FALSE(closed);
 
-    CFileDialog quiet(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "Positionen|*.qvx||");
+    CWatchingDialog quiet(TRUE, nullptr, OFN_HIDEREADONLY, "Positionen|*.qvx||");
     EXPECT_EQ(quiet.DoModal(), IDCANCEL);
+    EXPECT_FALSE(win::test::FileDialogLog().back().scripted);
 
     const auto before = std::filesystem::current_path();
     std::filesystem::create_directory(dir.file("sub"));
     dir.write("sub/d.qvx", "x");
-    CFileDialog keep(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_NOCHANGEDIR, "Positionen|*.qvx||");
-    win::test::ScriptFileDialog(dir.file("sub/d.qvx"));
-    EXPECT_EQ(keep.DoModal(), IDOK);
-    EXPECT_EQ(keep.GetPathName(), dir.file("sub/d.qvx"));
+    CWatchingDialog scripted(TRUE, nullptr, OFN_HIDEREADONLY, "Positionen|*.qvx||");
+    win::test::ScriptFileChoice(dir.file("sub/d.qvx"));
+    EXPECT_EQ(scripted.DoModal(), IDOK);
+    EXPECT_EQ(scripted.GetPathName(), dir.file("sub/d.qvx"));
+    EXPECT_EQ(scripted.changes, std::vector<std::string>{dir.file("sub/d.qvx")});
+    EXPECT_EQ(scripted.GetFolderPath(), dir.file("sub"));
     EXPECT_EQ(std::filesystem::current_path(), before);
-    CFileDialog change(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "Positionen|*.qvx||");
-    win::test::ScriptFileDialog(dir.file("sub/d.qvx"));
-    EXPECT_EQ(change.DoModal(), IDOK);
-    EXPECT_EQ(std::filesystem::canonical(std::filesystem::current_path()),
-              std::filesystem::canonical(dir.file("sub")));
+    EXPECT_TRUE(win::test::FileDialogLog().back().scripted);
 }

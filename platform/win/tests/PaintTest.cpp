@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Golden.h"
 #include "PictureFolder.h"
+#include "win/Backend.h"
 #include "win/CPaintDC.h"
 #include "win/CWnd.h"
 #include "win/Screen.h"
@@ -219,6 +221,44 @@ TEST_F(PaintTest, AClientContextDrawsAtOnce) {
     EXPECT_EQ(win::test::Drawings().size(), 1u);
     win::test::ClearPaintLogs();
     EXPECT_TRUE(win::test::Drawings().empty());
+}
+
+// A screen that only keeps what it is told to show anew.
+class CRecordingScreen : public win::Backend {
+public:
+    const char* Name() const override { return "recording"; }
+    void WindowInvalidated(HWND h, const RECT& r) override { shown.push_back({h, r}); }
+    DWORD Now() override { return 0; }
+    bool Interactive() const override { return false; }
+    void Step(bool, DWORD) override {}
+    UINT TrackMenu(const std::vector<win::MenuEntry>&, POINT, HWND) override { return 0; }
+    std::vector<std::pair<HWND, CRect>> shown;
+};
+
+// What a context from GetDC draws is shown on the screen at once: the
+// screen is told of the drawn window's part of its top-level window (a grid
+// repaints its header row so, and the screen kept the old titles). A
+// context that drew nothing tells the screen nothing.
+TEST_F(PaintTest, AClientContextsDrawingReachesTheScreen) {
+    Table t;
+    CRecordingScreen screen;
+    win::SetBackend(&screen);
+    t.table.ReleaseDC(t.table.GetDC());
+    EXPECT_TRUE(screen.shown.empty());
+    CDC* dc = t.table.GetDC();
+    dc->FillSolidRect(0, 0, 5, 5, RGB(255, 0, 0));
+    t.table.ReleaseDC(dc);
+    win::SetBackend(nullptr);
+    ASSERT_EQ(screen.shown.size(), 1u);
+    EXPECT_EQ(screen.shown[0].first, t.frame.m_hWnd);
+    // The table sits at 10,10 of the frame, 180 x 40.
+    const CRect& told = screen.shown[0].second;
+    EXPECT_LE(told.left, 10);
+    EXPECT_LE(told.top, 10);
+    EXPECT_GE(told.right, 15);
+    EXPECT_GE(told.bottom, 15);
+    EXPECT_LE(told.right, 190);
+    EXPECT_LE(told.bottom, 50);
 }
 
 // The context of no window is the screen's: it measures text as any

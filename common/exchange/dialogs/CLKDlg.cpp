@@ -1,0 +1,154 @@
+#include "dialogs/CLKDlg.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "dialogs/CLKResultDlg.h"
+#include "frame/CRegSettings.h"
+#include "lingora/lingora.h"
+#include "system/FormatText.h"
+
+IMPLEMENT_DYNAMIC(CLKDlg, CDialog)
+
+namespace {
+
+void registerTemplate() {
+    if (win::FindDialogTemplate(CLKDlg::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "Einwirkungen definieren";
+    t.cx = 476;
+    t.cy = 164;
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.items = {
+        win::DefPushButton("OK", IDOK, 419, 142, 50, 14),
+        win::PushButton("Abbrechen", IDCANCEL, 364, 142, 50, 14),
+        win::Control("Einwirkungen", CLKDlg::kGridId, "MFCGridCtrl", WS_TABSTOP, 7, 7, 462, 79),
+        win::PushButton("Kombinationsregeln ansehen", CLKDlg::kRegelnAnsehenId, 10, 140, 148, 17),
+        win::PushButton("Kombinationsregeln erzeugen", CLKDlg::kRegelnErzeugenId, 165, 140, 120, 17),
+        win::AutoCheckBox("Ständige Einwirkungen auch mit gamma_G,inf berechnen", CLKDlg::kGammaInfId, 15, 105, 216,
+                          10),
+        win::LText("Höhe über NN [m]", CLKDlg::kHoeheTextId, 13, 92, 63, 8),
+        win::EditText(CLKDlg::kHoeheId, 83, 90, 40, 14),
+        win::AutoCheckBox("Ständige Einwirkungen mit gamma_G,sup=1.5 berechnen (DIN EN 12811)", CLKDlg::kGammaSupId,
+                          15, 120, 295, 10),
+    };
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CLKDlg::IDD, std::move(t));
+}
+
+void show(CWnd& dlg, int id, bool visible) {
+    if (CWnd* c = dlg.GetDlgItem(id)) c->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+}
+
+// The number the text begins with (decimal comma read as point); 0 when it
+// begins with none.
+double leadingNumber(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    const double x = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(x) ? x : 0.0;
+}
+
+}  // namespace
+
+CLKDlg::CLKDlg(CWnd* parent) : CDialog(IDD, parent), pSicherung(std::make_unique<CLKData>()) { registerTemplate(); }
+
+CLKDlg::~CLKDlg() = default;
+
+void CLKDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, kGridId, grid);
+    DDX_Check(dx, kGammaInfId, gammaInf);
+    DDX_Text(dx, kHoeheId, hoeheText);
+    DDX_Check(dx, kGammaSupId, gammaSup12811);
+}
+
+BOOL CLKDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_common", "LKDlg", m_hWnd);
+    if (pLKData) {
+        gammaInf = pLKData->nachweisMitGammaInf ? 1 : 0;
+        gammaSup12811 = std::fabs(pLKData->GInfFactor - 1.0) > 0.0001 ? 1 : 0;
+        hoeheText = FormatTextV("%8.0lf", pLKData->schneeHoehe);
+    }
+    UpdateData(FALSE);
+    show(*this, kGammaInfId, pLKData && pLKData->gammaInfWaehlbar);
+    grid.pLKData = pLKData;
+    grid.InitGrid();
+    grid.ExchangeData(FALSE);
+    show(*this, kRegelnAnsehenId, pLKData && pLKData->regelnAnsehen);
+    show(*this, kRegelnErzeugenId, manuell);
+    const bool sia = pLKData && pLKData->lknorm == CLKData::kSia260;
+    show(*this, kHoeheTextId, sia);
+    show(*this, kHoeheId, sia);
+    return TRUE;
+}
+
+void CLKDlg::applyFields() {
+    if (!pLKData) return;
+    pLKData->nachweisMitGammaInf = gammaInf != 0;
+    pLKData->GInfFactor = gammaSup12811 ? 1.5 / 1.35 : 1.0;
+    pLKData->schneeHoehe = leadingNumber(hoeheText);
+}
+
+void CLKDlg::OnOK() {
+    UpdateData(TRUE);
+    grid.ExchangeData(TRUE);
+    applyFields();
+    if (!pLKData) {
+        EndDialog(IDOK);
+        return;
+    }
+    if (!pLKData->CheckEinwirkungen()) return;
+    if (!manuell && !generiert) pLKData->Generate();
+    EndDialog(IDOK);
+}
+
+void CLKDlg::OnCancel() {
+    if (pLKData && pSicherung) *pLKData = *pSicherung;
+    EndDialog(IDCANCEL);
+}
+
+void CLKDlg::OnRegelnAnsehen() {
+    UpdateData(TRUE);
+    applyFields();
+    if (!pLKData) return;
+    if (manuell || pLKData->Generate()) {
+        generiert = true;
+        CLKResultDlg result(this);
+        result.grid.pLKData = pLKData;
+        result.DoModal();
+    }
+}
+
+void CLKDlg::OnRegelnErzeugen() {
+    UpdateData(TRUE);
+    applyFields();
+    if (pLKData) pLKData->Generate();
+    OnRegelnAnsehen();
+}
+
+BOOL CLKDlg::OnHelpInfo() {
+    OpenFileInProgramRoot(kHelpFile);
+    return TRUE;
+}
+
+BOOL CLKDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_CLICKED) {
+        if (LOWORD(wParam) == kRegelnAnsehenId) {
+            OnRegelnAnsehen();
+            return TRUE;
+        }
+        if (LOWORD(wParam) == kRegelnErzeugenId) {
+            OnRegelnErzeugen();
+            return TRUE;
+        }
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CLKDlg::PreTranslateMessage(MSG* msg) {
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1) return OnHelpInfo();
+    return CDialog::PreTranslateMessage(msg);
+}

@@ -1,0 +1,3 @@
+#include "ui/CButtonST.h"
+
+IMPLEMENT_DYNAMIC(CButtonST, CButton)

@@ -1,0 +1,365 @@
+#include "CEditFrame.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "Commands.h"
+#include "HostText.h"
+#include "Installation.h"
+#include "Positions.h"
+#include "basedata/CBaseData.h"
+#include "draw/CDC.h"
+#include "frame/CProgInfo.h"
+#include "system/CCurrentDirGuard.h"
+#include "ui/ResultDocuments.h"
+#include "win/msgbox.h"
+#include "win/paths.h"
+
+namespace host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The frame whose tip area shows the module's help tips: the one open.
+CEditFrame* g_open = nullptr;
+
+// Sizes in pixels.
+constexpr int kGap = 4;
+constexpr int kButtonWidth = 92, kButtonHeight = 24;
+constexpr int kStrip = kButtonHeight + 2 * kGap;
+constexpr int kTipHeight = 96;
+
+struct StripButton {
+    UINT id;
+    const char* text;  // German, translated
+};
+const StripButton kStripButtons[] = {{CEditFrame::kSave, Deferred("&Speichern")},
+                                     {CEditFrame::kCalculate, Deferred("&Berechnen")},
+                                     {CEditFrame::kPreview, Deferred("&Vorschau")},
+                                     {CEditFrame::kClose, Deferred("S&chließen")}};
+
+CWnd* windowOf(std::int64_t address) { return reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(address)); }
+
+QVDOMHANDLE resultOf(QVDOMHANDLE root) {
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
+    return result ? result : QVDOM_FindFirstChild(root, "results");
+}
+
+std::array<unsigned char, 16> digestOf(QVDOMHANDLE element) {
+    std::array<unsigned char, 16> d{};
+    if (element) QVDOM_GetFingerPrint(element, d.data());
+    return d;
+}
+
+// The input is what the stored fingerprint says was calculated.
+bool inputAsCalculated(QVDOMHANDLE root) {
+    const std::vector<unsigned char> stored =
+        QVDOM_GetBinDataVector(QVDOM_FindFirstChild(root, "info"), "input_fingerprint");
+    const auto now = digestOf(QVDOM_FindFirstChild(root, "input"));
+    return stored.size() == now.size() && std::equal(now.begin(), now.end(), stored.begin()) &&
+           std::any_of(now.begin(), now.end(), [](unsigned char b) { return b != 0; });
+}
+
+DWORD CALLBACK fromString(DWORD_PTR cookie, BYTE* buffer, LONG bytes, LONG* done) {
+    auto* in = reinterpret_cast<std::istringstream*>(cookie);
+    in->read(reinterpret_cast<char*>(buffer), bytes);
+    *done = static_cast<LONG>(in->gcount());
+    return 0;
+}
+
+}  // namespace
+
+CEditFrame::CEditFrame() = default;
+
+CEditFrame::~CEditFrame() {
+    DestroyModuleWindows();
+    if (m_hWnd) DestroyWindow();
+    if (m_doc) QVDOM_CloseDoc(m_doc);
+    if (g_open == this) g_open = nullptr;
+}
+
+void CEditFrame::ShowRtfTip(const char* file) {
+    if (g_open && file) g_open->ShowTip(file);
+}
+
+BOOL CEditFrame::Open(const Position& position) {
+    m_path = position.path;
+    m_info = position.info;
+    m_doc = position.doc;
+    m_readOnlyReason = position.readOnlyReason;
+    const std::string name = fs::path(win::ToNativePath(m_path)).filename().string();
+    std::string title = name + " - " + Key(*m_info) + " " + m_info->progName;
+    if (ReadOnly()) title += " " + Text("(schreibgeschützt)");
+    if (!CreateEx(0, nullptr, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CRect(0, 0, 640, 480), nullptr, 0)) {
+        Complain(Text("das Fenster lässt sich nicht anlegen"));
+        return FALSE;
+    }
+    g_open = this;
+    NONCLIENTMETRICS metrics;
+    ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    m_font.CreateFontIndirect(&metrics.lfMessageFont);
+    int x = kGap;
+    for (const StripButton& b : kStripButtons) {
+        const HWND button = ::CreateWindowEx(0, "Button", Text(b.text).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                                             x, kGap, kButtonWidth, kButtonHeight, m_hWnd, b.id, nullptr, nullptr);
+        ::SendMessage(button, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
+        x += kButtonWidth + kGap;
+    }
+    AfxInitRichEdit();
+    m_tip.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, CRect(0, 0, 10, 10), this,
+                 kTipArea);
+
+    // The module's main dialog in the frame, with the position, and its preview beside it.
+    m_info->RegisterShowRtfTip(&CEditFrame::ShowRtfTip);
+    m_dialog = windowOf(m_info->CreateInputDlg(this));
+    if (!m_dialog || !::IsWindow(m_dialog->m_hWnd)) {
+        Complain(Format("das Modul %s hat keinen Dialog angelegt", m_info->DLLName));
+        m_dialog = nullptr;
+        return FALSE;
+    }
+    Embed(m_dialog);
+    CRect r;
+    m_dialog->GetWindowRect(&r);
+    m_dialogSize = r.Size();
+    if (!m_info->SetData(m_dialog, m_doc)) {
+        Complain(Format("das Modul %s hat die Position nicht angenommen", m_info->DLLName));
+        return FALSE;
+    }
+    BOOL previewFlag = TRUE;
+    m_preview = windowOf(m_info->CreatePreviewDlg(this, m_dialog, previewFlag));
+    if (m_preview && ::IsWindow(m_preview->m_hWnd)) {
+        Embed(m_preview);
+        m_preview->GetWindowRect(&r);
+        m_previewSize = r.Size();
+        m_previewShown = true;
+    } else {
+        m_preview = nullptr;
+    }
+    if (CWnd* b = GetDlgItem(kPreview)) b->EnableWindow(m_preview ? TRUE : FALSE);
+
+    // The frame around what the module made, centred on the work area.
+    const int clientWidth = std::max(static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + kGap,
+                                     m_dialogSize.cx + (m_preview ? m_previewSize.cx : 0));
+    const int clientHeight = kStrip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) + kTipHeight;
+    CRect window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    const int width = clientWidth + window.Width() - client.Width();
+    const int height = clientHeight + window.Height() - client.Height();
+    CRect work;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    const int left = std::max<int>(work.left, work.left + (work.Width() - width) / 2);
+    const int top = std::max<int>(work.top, work.top + (work.Height() - height) / 2);
+    MoveWindow(left, top, std::min<int>(width, work.Width()), std::min<int>(height, work.Height()), TRUE);
+    Layout();
+    Remember();
+    ShowWindow(SW_SHOW);
+    if (CWnd* first = m_dialog->GetNextDlgTabItem(nullptr)) first->SetFocus();
+    return TRUE;
+}
+
+void CEditFrame::Embed(CWnd* window) {
+    // A module's dialog lives as a control parent inside the frame, whatever
+    // its template made of it (a pop-up owned by the frame becomes its child).
+    const bool child = (window->GetStyle() & WS_CHILD) && window->GetParent() == this;
+    window->ModifyStyle(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_MODALFRAME, WS_CHILD);
+    window->ModifyStyleEx(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE, WS_EX_CONTROLPARENT);
+    if (!child) window->SetParent(this);
+    window->ShowWindow(SW_SHOW);
+}
+
+void CEditFrame::Layout() {
+    if (!m_hWnd) return;
+    CRect client;
+    GetClientRect(&client);
+    const int bodyTop = kStrip, bodyBottom = std::max(bodyTop, static_cast<int>(client.bottom) - kTipHeight);
+    const int previewWidth = m_preview && m_previewShown ? std::min<int>(m_previewSize.cx, client.Width() / 2) : 0;
+    if (m_dialog)
+        m_dialog->MoveWindow(0, bodyTop, std::max(0, static_cast<int>(client.Width()) - previewWidth), bodyBottom - bodyTop,
+                             TRUE);
+    if (m_preview) {
+        m_preview->ShowWindow(m_previewShown ? SW_SHOW : SW_HIDE);
+        if (m_previewShown) m_preview->MoveWindow(client.right - previewWidth, bodyTop, previewWidth, bodyBottom - bodyTop, TRUE);
+    }
+    if (m_tip.m_hWnd)
+        m_tip.MoveWindow(kGap, bodyBottom + kGap, std::max(0, static_cast<int>(client.Width()) - 2 * kGap),
+                         std::max(0, static_cast<int>(client.bottom) - bodyBottom - 2 * kGap), TRUE);
+}
+
+void CEditFrame::ShowTip(const std::string& file) {
+    m_tipFile = file;
+    std::ifstream in(win::ToNativePath(file), std::ios::binary);
+    std::string rtf;
+    if (in) {
+        std::ostringstream all;
+        all << in.rdbuf();
+        rtf = all.str();
+    }
+    const bool isRtf = rtf.rfind("{\\rtf", 0) == 0;
+    std::istringstream source(isRtf ? rtf : Format("Kein Hilfetext: %s", file));
+    EDITSTREAM stream;
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+    stream.pfnCallback = &fromString;
+    m_tip.StreamIn(isRtf ? SF_RTF : SF_TEXT, stream);
+    m_tip.Invalidate();
+}
+
+std::array<unsigned char, 16> CEditFrame::CurrentDigest() {
+    if (m_dialog) m_info->GetData(m_dialog, m_doc);
+    return digestOf(QVDOM_GetRootElement(m_doc));
+}
+
+bool CEditFrame::HasChanges() { return CurrentDigest() != m_saved; }
+
+void CEditFrame::Message(const std::string& text, UINT type) {
+    ::MessageBox(m_hWnd, text, fs::path(win::ToNativePath(m_path)).filename().string(), type);
+}
+
+bool CEditFrame::Save() {
+    if (m_dialog) m_info->GetData(m_dialog, m_doc);
+    if (ReadOnly()) {
+        Message(m_readOnlyReason + "; " + Text("die Datei bleibt unverändert"), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    // A position saved without a calculation carries the fingerprint that
+    // asks for one: 16 zero bytes, where it has none yet.
+    if (const QVDOMHANDLE info = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_doc), "info");
+        info && QVDOM_GetBinDataLength(info, "input_fingerprint") != 16) {
+        const unsigned char zeros[16] = {};
+        QVDOM_SetBinData(info, "input_fingerprint", sizeof zeros, zeros);
+    }
+    if (!QVDOM_SaveDoc(m_doc)) {
+        Message(WhyNotSaved(m_path), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    Remember();
+    Say(Format("%s: gespeichert", m_path));
+    return true;
+}
+
+void CEditFrame::Calculate() {
+    if (ReadOnly()) {
+        Message(m_readOnlyReason + "; " + Text("die Position wird nicht gerechnet"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (m_dialog) m_info->GetData(m_dialog, m_doc);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(m_doc);
+    const QVDOMHANDLE before = resultOf(root);
+    std::int64_t answer = 0;
+    {
+        // The positions of a project find one another in the current directory.
+        const CCurrentDirGuard guard;
+        std::error_code ec;
+        fs::current_path(fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(m_doc))).parent_path(), ec);
+        answer = m_info->SilentCalc(m_doc);
+    }
+    if (!m_hWnd) return;
+    const QVDOMHANDLE result = resultOf(root);
+    bool calculated = true;
+    if (result && result == before && inputAsCalculated(root)) {
+        Say(Format("%s: aktuell, nicht neu gerechnet", m_path));
+    } else if (!result && answer != 0) {
+        Say(Format("%s: gerechnet", m_path));
+    } else if (!result || result == before) {
+        calculated = false;
+        Message(Format("%s wurde nicht gerechnet; die Datei bleibt unverändert", m_path), MB_OK | MB_ICONEXCLAMATION);
+    } else if (QVDOM_GetInt(result, "abbruch") != 0) {
+        // The module's own words on why it stopped.
+        calculated = false;
+        const std::string message = QVDOM_GetString(result, "message");
+        Message(Format("%s: abgebrochen", m_path) + (message.empty() ? "" : " - " + message) + "\n" +
+                    Text("Die Datei bleibt unverändert."),
+                MB_OK | MB_ICONEXCLAMATION);
+    } else {
+        const std::string message = QVDOM_GetString(result, "message");
+        Say(Format("%s: gerechnet", m_path) + (message.empty() ? "" : " - " + message));
+    }
+    if (!calculated) return;
+    // A calculated position is saved with its results, as the host saves it.
+    if (!Save()) return;
+    if (m_dialog) m_info->SetData(m_dialog, m_doc);
+    Remember();
+    const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(m_doc));
+    if (fs::exists(win::ToNativePath(report))) {
+        Say(Format("Ausgabe: %s", report));
+        OpenResultDocument(report);
+    }
+}
+
+void CEditFrame::TogglePreview() {
+    if (!m_preview) return;
+    m_previewShown = !m_previewShown;
+    Layout();
+}
+
+bool CEditFrame::Close() {
+    if (HasChanges()) {
+        const int answer = ::MessageBox(m_hWnd, Text("Änderungen speichern?"),
+                                        fs::path(win::ToNativePath(m_path)).filename().string(),
+                                        MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL) return false;
+        if (answer == IDYES && !Save()) return false;
+    }
+    DestroyModuleWindows();
+    DestroyWindow();
+    return true;
+}
+
+void CEditFrame::DestroyModuleWindows() {
+    // The module made them with new; the host destroys and deletes them.
+    for (CWnd** w : {&m_preview, &m_dialog}) {
+        if (!*w) continue;
+        if ((*w)->m_hWnd) (*w)->DestroyWindow();
+        delete *w;
+        *w = nullptr;
+    }
+}
+
+int CEditFrame::Run() {
+    m_modalLoop = true;
+    RunModalLoop();
+    m_modalLoop = false;
+    return kDone;
+}
+
+BOOL CEditFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+        case kSave: Save(); return TRUE;
+        case kCalculate: Calculate(); return TRUE;
+        case kPreview: TogglePreview(); return TRUE;
+        case kClose: Close(); return TRUE;
+        // Enter and Escape in the module's dialog come to the frame: they close nothing.
+        case IDOK:
+        case IDCANCEL: return TRUE;
+        default: return CWnd::OnCommand(wParam, lParam);
+    }
+}
+
+void CEditFrame::OnClose() { Close(); }
+
+void CEditFrame::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    Layout();
+}
+
+BOOL CEditFrame::OnEraseBkgnd(CDC* dc) {
+    CRect box;
+    dc->GetClipBox(&box);
+    dc->FillSolidRect(&box, ::GetSysColor(COLOR_3DFACE));
+    return TRUE;
+}
+
+BOOL CEditFrame::PreTranslateMessage(MSG* msg) {
+    if (CWnd::PreTranslateMessage(msg)) return TRUE;
+    // Tab and the mnemonics lead through the tool strip as through a dialog.
+    if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) return ::IsDialogMessage(m_hWnd, msg);
+    return FALSE;
+}
+
+}  // namespace host

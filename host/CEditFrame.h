@@ -1,0 +1,105 @@
+#pragma once
+// The host's window around one position on the screen: a tool strip
+// (Speichern, Berechnen, Vorschau, Schließen) above the module's main dialog
+// and its preview, and below them the tip area where the help tips the
+// module sends through "RegisterShowRtfTip" appear. The frame owns the
+// position document and the module's dialogs; it saves the position with
+// its fingerprint through the atomic save, starts the calculation as the
+// host does ("SilentCalc"), opens the report, and asks before unsaved
+// changes are lost.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "qvdom/qvdom.h"
+#include "richedit/CRichEditCtrl.h"
+#include "win/CWnd.h"
+
+class CProgInfo;
+
+namespace host {
+
+class CEditFrame : public CWnd {
+public:
+    // The tool strip's buttons.
+    static constexpr UINT kSave = 101, kCalculate = 102, kPreview = 103, kClose = 104;
+    static constexpr UINT kTipArea = 110;
+
+    // The position to edit: its file, its program record, the open document
+    // (the frame closes it), and why it cannot be saved (empty when it can).
+    struct Position {
+        std::string path;
+        CProgInfo* info = nullptr;
+        QVDOMHANDLE doc = 0;
+        std::string readOnlyReason;
+    };
+
+    CEditFrame();
+    ~CEditFrame() override;
+
+    // Makes the frame, asks the module for its main dialog (and preview) in
+    // it, hands it the position and shows the frame. FALSE after the line
+    // naming why; the document is then closed.
+    BOOL Open(const Position& position);
+    // Runs the loop until the frame is closed; the exit status.
+    int Run();
+
+    // What the tool strip does.
+    // GetData into the document and the save; false after the message box that says why not.
+    bool Save();
+    // The calculation as the host starts it; a calculated position is saved
+    // and its report opened; a refused one stays as it is on the disk.
+    void Calculate();
+    // Shows or hides the preview (when the module made one).
+    void TogglePreview();
+    // Closes the frame, after asking "Änderungen speichern?" when the
+    // position has unsaved changes; false when the user kept it open.
+    bool Close();
+
+    // The module's input as it now stands differs from the one last saved or opened.
+    bool HasChanges();
+
+    CWnd* MainDialog() const { return m_dialog; }
+    CWnd* Preview() const { return m_preview; }
+    CRichEditCtrl& TipArea() { return m_tip; }
+    // The help-tip file last shown in the tip area; empty before the first.
+    const std::string& TipFile() const { return m_tipFile; }
+    QVDOMHANDLE Document() const { return m_doc; }
+    bool ReadOnly() const { return !m_readOnlyReason.empty(); }
+
+    // The routine the host registers with "RegisterShowRtfTip": shows the
+    // help-tip file in the tip area of the open frame.
+    static void ShowRtfTip(const char* file);
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnClose() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+private:
+    void Layout();
+    // Embeds a module window as a child of the frame.
+    void Embed(CWnd* window);
+    void ShowTip(const std::string& file);
+    // The document's digest after GetData: what "unsaved changes" compares.
+    std::array<unsigned char, 16> CurrentDigest();
+    void Remember() { m_saved = CurrentDigest(); }
+    void Message(const std::string& text, UINT type);
+    void DestroyModuleWindows();
+
+    std::string m_path;
+    CProgInfo* m_info = nullptr;
+    QVDOMHANDLE m_doc = 0;
+    std::string m_readOnlyReason;
+    CWnd* m_dialog = nullptr;   // the module's; deleted by the frame
+    CWnd* m_preview = nullptr;  // the module's; deleted by the frame
+    bool m_previewShown = false;
+    CSize m_dialogSize, m_previewSize;  // as the module made them
+    CRichEditCtrl m_tip;
+    std::string m_tipFile;
+    CFont m_font;
+    std::array<unsigned char, 16> m_saved{};
+};
+
+}  // namespace host

@@ -1,0 +1,387 @@
+// kostra edit on the GTK screen, driven as a person does through the X
+// server: the frame with the test module's dialog and its help tip, typing
+// into a field and saving, the question before unsaved changes are lost, a
+// calculation that is refused, one that is done and opens its report, and a
+// write-protected position.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../CEditFrame.h"
+#include "../Edit.h"
+#include "../Commands.h"
+#include "HostRun.h"
+#include "ScreenTest.h"
+#include "TempDir.h"
+#include "draw/Pictures.h"
+#include "frame/CProgInfo.h"
+#include "frame/CRegSettings.h"
+#include "qvdom/qvdom.h"
+#include "richedit/CRichEditCtrl.h"
+#include "win/Screen.h"
+#include "win/msgbox.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace fs = std::filesystem;
+using namespace kostra::screen;
+using host::CEditFrame;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+// The controls of the test module's dialog.
+constexpr int kWidth = 30001, kHeight = 30002, kArea = 30003, kPreviewText = 30011;
+
+std::string bin() { return fs::canonical(KOSTRA_BIN_DIR).string(); }
+
+QVDOMHANDLE childOf(QVDOMHANDLE doc, const char* name) { return QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), name); }
+
+std::array<unsigned char, 16> digestOf(QVDOMHANDLE element) {
+    std::array<unsigned char, 16> d{};
+    QVDOM_GetFingerPrint(element, d.data());
+    return d;
+}
+
+class EditOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        std::string why;
+        if (!UseScreen(why)) GTEST_SKIP() << why;
+        // A new position of the test module, as "kostra new" makes it.
+        m_pos = m_dir.file("rechteck.qvx");
+        int status = -1;
+        const std::string out =
+            kostra::testing::RunCommand(bin() + "/kostra new KOSTRATEST TEST '" + m_pos + "'", &status);
+        ASSERT_EQ(status, 0) << out;
+        // Reports open in a viewer that only notes what it was given.
+        m_opened = m_dir.file("opened.txt");
+        m_lister = m_dir.write("lister.sh", "#!/bin/sh\necho \"$1\" >> '" + m_opened + "'\n");
+        fs::permissions(m_lister, fs::perms::owner_all);
+        m_listerBefore = g_RegSettings.Lister;
+        g_RegSettings.Lister = m_lister;
+    }
+    void TearDown() override {
+        m_frame.reset();
+        g_RegSettings.Lister = m_listerBefore;
+        win::test::Reset();
+        win::SetBackend(nullptr);
+    }
+
+    // Opens the position in the frame and waits until the screen shows it.
+    void open() {
+        ASSERT_EQ(host::OpenForEditing(m_pos, m_frame), host::kDone);
+        ASSERT_TRUE(UntilDrawn(m_frame->m_hWnd));
+    }
+    HWND frame() const { return m_frame->m_hWnd; }
+    CWnd* control(int id) const { return m_frame->MainDialog()->GetDlgItem(id); }
+
+    // A click through the X server on the middle of a window of the frame.
+    void click(CWnd* window) {
+        CRect r;
+        window->GetClientRect(&r);
+        const RECT at = InTopLevel(window->m_hWnd, r);
+        const int scale = win::gtk::ScreenScale();
+        ASSERT_TRUE(win::gtk::SimulateClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
+        Pump(100);
+    }
+    // Replaces a field's text by typing: to its end, the old text deleted key by key, the new typed.
+    void typeInto(int id, const std::string& digits) {
+        click(control(id));
+        win::gtk::SimulateKey(frame(), VK_END);
+        for (std::size_t i = control(id)->GetWindowText().size(); i > 0; --i) win::gtk::SimulateKey(frame(), VK_BACK);
+        for (char c : digits) win::gtk::SimulateKey(frame(), static_cast<UINT>(c));
+        Pump(150);
+    }
+    // Presses a button of the tool strip; the box it brings up is answered
+    // with the key once the screen shows it (a shot of it kept when named).
+    void press(UINT button, UINT answer = 0, const std::string& shot = "") {
+        if (answer)
+            WhenReady(
+                frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
+                [this, answer, shot] {
+                    const HWND box = ActiveOtherThan(frame());
+                    if (!shot.empty()) KeepPicture(Screenshot(box), shot);
+                    win::gtk::SimulateKey(box, answer);
+                });
+        click(m_frame->GetDlgItem(button));
+        Pump(150);
+    }
+
+    TempDir m_dir;
+    std::string m_pos, m_opened, m_lister, m_listerBefore;
+    std::unique_ptr<CEditFrame> m_frame;
+};
+
+}  // namespace
+
+// The frame shows the module's dialog with the position's values and its
+// help tip, as the window layer composes it; digits typed into a field and
+// Speichern write the document GetData gives, with a fingerprint that asks
+// for a calculation.
+TEST_F(EditOnScreen, TypedDigitsAreSavedAsTheModuleWritesThem) {
+    open();
+    EXPECT_EQ(control(kWidth)->GetWindowText(), "0.3");
+    EXPECT_EQ(control(kHeight)->GetWindowText(), "0.5");
+    EXPECT_EQ(fs::path(m_frame->TipFile()).filename(), "kostratest_Rechteck.rtf");
+    const richedit::Document* tip = richedit::DocumentOf(m_frame->TipArea().m_hWnd);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(tip->PlainText().find("Rechteckquerschnitt"), std::string::npos);
+    EXPECT_EQ(m_frame->GetWindowText(), "rechteck.qvx - KOSTRATEST/TEST Testmodul");
+
+    // What the screen shows is what the window layer composed: the tool
+    // strip, the dialog's fields with their values, the tip.
+    const Shot shot = Screenshot(frame());
+    ASSERT_FALSE(shot.pixels.empty());
+    KeepPicture(shot, "edit_frame.png");
+    const draw::Recording composed = win::WindowPicture(frame());
+    const std::vector<std::uint32_t> expected = draw::Rasterize(composed);
+    Shot layer{expected, composed.PictureWidth(), composed.PictureHeight()};
+    ASSERT_EQ(shot.width, layer.width);
+    EXPECT_LT(Differing(shot, layer, RECT{0, 0, shot.width, shot.height}), shot.width * shot.height / 100);
+    CRect field;
+    control(kWidth)->GetClientRect(&field);
+    EXPECT_GT(PixelsNotLike(shot, InTopLevel(control(kWidth)->m_hWnd, field), 0xFFFFFF), 10);  // "0.3" on white
+
+    typeInto(kWidth, "12");
+    EXPECT_EQ(control(kWidth)->GetWindowText(), "12");
+    EXPECT_TRUE(m_frame->HasChanges());
+    const std::string before = ReadFileBytes(m_pos);
+    press(CEditFrame::kSave);
+    EXPECT_NE(ReadFileBytes(m_pos), before);
+    EXPECT_FALSE(m_frame->HasChanges());
+
+    const QVDOMHANDLE saved = QVDOM_OpenDoc(m_pos);
+    ASSERT_NE(saved, 0);
+    EXPECT_EQ(QVDOM_GetDouble(childOf(saved, "input"), "b"), 12.0);
+    EXPECT_EQ(QVDOM_GetDouble(childOf(saved, "input"), "h"), 0.5);
+    // The file holds what GetData wrote into the open document, nothing else.
+    m_frame->HasChanges();  // GetData once more
+    EXPECT_EQ(digestOf(QVDOM_GetRootElement(saved)), digestOf(QVDOM_GetRootElement(m_frame->Document())));
+    // Saved, not calculated: the fingerprint (16 bytes) asks for a calculation.
+    EXPECT_EQ(QVDOM_GetBinDataLength(childOf(saved, "info"), "input_fingerprint"), 16);
+    const auto input = digestOf(childOf(saved, "input"));
+    EXPECT_NE(QVDOM_GetBinDataVector(childOf(saved, "info"), "input_fingerprint"),
+              std::vector<unsigned char>(input.begin(), input.end()));
+    QVDOM_CloseDoc(saved);
+
+    // Without changes Schließen asks nothing.
+    win::test::ResetMessageBoxes();
+    press(CEditFrame::kClose);
+    EXPECT_FALSE(::IsWindow(frame()));
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+}
+
+// The module's preview stands beside its dialog; Vorschau hides it (the
+// dialog takes its room) and shows it again.
+TEST_F(EditOnScreen, VorschauHidesAndShowsThePreview) {
+    open();
+    CWnd* preview = m_frame->Preview();
+    ASSERT_NE(preview, nullptr);
+    // Made as a pop-up with a caption, it lives as a child of the frame.
+    EXPECT_EQ(preview->GetParent(), m_frame.get());
+    EXPECT_TRUE(preview->GetStyle() & WS_CHILD);
+    EXPECT_FALSE(preview->GetStyle() & (WS_POPUP | WS_CAPTION));
+    EXPECT_NE(preview->GetDlgItemText(kPreviewText).find("b = 0.300 m"), std::string::npos);
+    CRect dialog, beside, client;
+    m_frame->MainDialog()->GetWindowRect(&dialog);
+    preview->GetWindowRect(&beside);
+    m_frame->GetClientRect(&client);
+    EXPECT_TRUE(preview->IsWindowVisible());
+    EXPECT_EQ(beside.left, dialog.right);
+    EXPECT_EQ(dialog.Width() + beside.Width(), client.Width());
+    struct Case {
+        bool shown;
+        int dialogWidth;
+    };
+    const Case cases[] = {{false, client.Width()}, {true, dialog.Width()}};
+    for (const Case& c : cases) {
+        press(CEditFrame::kPreview);
+        EXPECT_EQ(preview->IsWindowVisible() != FALSE, c.shown);
+        CRect now;
+        m_frame->MainDialog()->GetWindowRect(&now);
+        EXPECT_EQ(now.Width(), c.dialogWidth);
+    }
+    // The preview follows what was saved and calculated.
+    typeInto(kWidth, "4");
+    press(CEditFrame::kCalculate);
+    EXPECT_NE(preview->GetDlgItemText(kPreviewText).find("b = 4.000 m"), std::string::npos);
+}
+
+// Closing after a change asks "Änderungen speichern?": Nein closes and
+// leaves the file as it was, Abbrechen keeps the frame open, Ja saves.
+TEST_F(EditOnScreen, ClosingWithUnsavedChangesAsks) {
+    struct Case {
+        UINT key;
+        bool open;     // the frame afterwards
+        bool written;  // the file afterwards
+        const char* shot;
+    };
+    const Case cases[] = {
+        {'N', false, false, "question_unsaved_changes.png"},  // "&Nein"
+        {VK_ESCAPE, true, false, ""},                        // Abbrechen
+        {VK_RETURN, false, true, ""},                        // "&Ja", the default
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        open();
+        typeInto(kHeight, "7");
+        const std::string before = ReadFileBytes(m_pos);
+        const fs::file_time_type written = fs::last_write_time(m_pos);
+        win::test::ResetMessageBoxes();
+        press(CEditFrame::kClose, c.key, c.shot);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog().front().text, "Änderungen speichern?");
+        EXPECT_TRUE(win::test::MessageBoxLog().front().shown);
+        EXPECT_EQ(::IsWindow(frame()) != FALSE, c.open);
+        if (c.written) {
+            const QVDOMHANDLE saved = QVDOM_OpenDoc(m_pos);
+            EXPECT_EQ(QVDOM_GetDouble(childOf(saved, "input"), "h"), 7.0);
+            QVDOM_CloseDoc(saved);
+        } else {
+            EXPECT_EQ(ReadFileBytes(m_pos), before);
+            EXPECT_EQ(fs::last_write_time(m_pos), written);
+        }
+        m_frame.reset();
+    }
+}
+
+// A calculation the module refuses leaves the file as it is and shows the
+// module's own message in a box that waits until Enter answers it.
+TEST_F(EditOnScreen, ARefusedCalculationLeavesTheFileAndShowsWhy) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+    QVDOM_SetString(childOf(doc, "input"), "mode", "abbruch");  // the routine stops without a result
+    ASSERT_TRUE(QVDOM_SaveDoc(doc));
+    QVDOM_CloseDoc(doc);
+    const std::string before = ReadFileBytes(m_pos);
+    open();
+    win::test::ResetMessageBoxes();
+    press(CEditFrame::kCalculate, VK_RETURN, "refused_calculation.png");
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    const ShownMessageBox& box = win::test::MessageBoxLog().front();
+    EXPECT_NE(box.text.find("abgebrochen - Querschnitt ohne Fläche"), std::string::npos) << box.text;
+    EXPECT_TRUE(box.shown);
+    EXPECT_EQ(box.answer, IDOK);
+    EXPECT_EQ(ReadFileBytes(m_pos), before);
+    EXPECT_FALSE(fs::exists(m_opened));  // no report opened
+    EXPECT_TRUE(::IsWindow(frame()));
+}
+
+// Berechnen calculates the position as the host starts it, saves it with
+// its results and the fingerprint of the calculated input, shows the result
+// in the dialog and opens the report in the configured viewer.
+TEST_F(EditOnScreen, BerechnenCalculatesSavesAndOpensTheReport) {
+    open();
+    typeInto(kHeight, "2");
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("rechteck.rtf") + "\n");
+    const QVDOMHANDLE saved = QVDOM_OpenDoc(m_pos);
+    EXPECT_NEAR(QVDOM_GetDouble(childOf(saved, "result"), "A"), 0.6, 1e-12);  // 0.30 m x 2 m
+    const auto input = digestOf(childOf(saved, "input"));
+    EXPECT_EQ(QVDOM_GetBinDataVector(childOf(saved, "info"), "input_fingerprint"),
+              std::vector<unsigned char>(input.begin(), input.end()));
+    QVDOM_CloseDoc(saved);
+    EXPECT_EQ(control(kArea)->GetWindowText(), "0.6000");
+    EXPECT_FALSE(m_frame->HasChanges());
+    ASSERT_TRUE(UntilDrawn(frame()));
+    Pump(200);
+    KeepPicture(Screenshot(frame()), "edit_calculated.png");
+    // The host's calc finds it up to date.
+    int status = -1;
+    const std::string out = kostra::testing::RunCommand(bin() + "/kostra calc '" + m_pos + "'", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(kostra::testing::FirstLine(out), m_pos + ": aktuell, nicht neu gerechnet (--force rechnet neu)");
+}
+
+// Without a viewer named by "Lister" the desktop's viewer for RTF opens the
+// report (xdg-open); where there is none either, a message says so.
+TEST_F(EditOnScreen, WithoutAListerTheDesktopOpensTheReportOrTheUserIsTold) {
+    const std::string opener = m_dir.write("bin/xdg-open", "#!/bin/sh\necho \"xdg-open $1\" >> '" + m_opened + "'\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    g_RegSettings.Lister.clear();
+    struct Case {
+        std::string path;  // $PATH while the report opens
+        bool opened;
+    };
+    const Case cases[] = {{m_dir.file("bin") + ":" + path, true}, {m_dir.file("nowhere"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        fs::remove(m_opened);
+        ::setenv("PATH", c.path.c_str(), 1);
+        open();
+        win::test::ResetMessageBoxes();
+        press(CEditFrame::kCalculate, c.opened ? 0 : VK_RETURN);
+        ::setenv("PATH", path.c_str(), 1);
+        if (c.opened) {
+            ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+            EXPECT_EQ(ReadFileBytes(m_opened), "xdg-open " + m_dir.file("rechteck.rtf") + "\n");
+            EXPECT_TRUE(win::test::MessageBoxLog().empty());
+        } else {
+            ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+            EXPECT_EQ(win::test::MessageBoxLog().front().text.find("Kein Programm öffnet die Datei " +
+                                                                   m_dir.file("rechteck.rtf")),
+                      0u)
+                << win::test::MessageBoxLog().front().text;
+        }
+        m_frame.reset();
+    }
+}
+
+// An older position is converted for the module that now handles it before
+// it opens, as calc converts it: the cross-section example as it was before
+// the modules (no module name, not marked) opens in the frame of ROVA/B1.
+TEST_F(EditOnScreen, AnOlderPositionIsConvertedBeforeItOpens) {
+    std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx");
+    const std::pair<std::string, std::string> edits[] = {{"modulename=\"B1\"", "modulename=\"\""},
+                                                         {" bModularisieren=\"1\"", ""}};
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    m_pos = m_dir.write("Balken.qvx", text);
+    open();
+    EXPECT_EQ(m_frame->GetWindowText(), "Balken.qvx - ROVA/B1 Stahlbetonbemessung");
+    EXPECT_NE(m_frame->MainDialog(), nullptr);
+    // Converted where it lies; no other file appeared beside it.
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+    EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(doc), "modulename"), "B1");
+    EXPECT_EQ(QVDOM_GetIntByPath(doc, "info", "bModularisieren", -1), 1);
+    QVDOM_CloseDoc(doc);
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator(m_dir.path())) files.insert(e.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Balken.qvx", "lister.sh", "rechteck.qvx"}));
+    KeepPicture(Screenshot(frame()), "edit_converted_position.png");
+}
+
+// A write-protected position opens for reading; Speichern and Berechnen say
+// why they do nothing, and the file stays as it is.
+TEST_F(EditOnScreen, AWriteProtectedPositionOpensForReading) {
+    ::chmod(m_pos.c_str(), 0444);
+    const std::string before = ReadFileBytes(m_pos);
+    open();
+    EXPECT_TRUE(m_frame->ReadOnly());
+    EXPECT_NE(m_frame->GetWindowText().find("(schreibgeschützt)"), std::string::npos);
+    typeInto(kWidth, "4");
+    for (UINT button : {CEditFrame::kSave, CEditFrame::kCalculate}) {
+        win::test::ResetMessageBoxes();
+        press(button, VK_RETURN);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog().front().text.find(m_pos + " ist schreibgeschützt"), 0u)
+            << win::test::MessageBoxLog().front().text;
+    }
+    EXPECT_EQ(ReadFileBytes(m_pos), before);
+    EXPECT_FALSE(fs::exists(m_opened));
+    ::chmod(m_pos.c_str(), 0644);
+}

@@ -1,0 +1,74 @@
+#include "pexa/PexaReportPicture.h"
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "kernel/KernelDraw.h"
+#include "pexa/PexaSketch.h"
+#include "system/CLogFile.h"
+#include "win/CMetaFileDC.h"
+#include "win/paths.h"
+
+namespace {
+
+// One metafile drawn by the routine; nothing half-written stays behind.
+bool schreibe(const std::string& file, const std::function<void(HDC)>& zeichne) {
+    if (file.empty()) return false;
+    CMetaFileDC metafile;
+    if (!metafile.CreateEnhanced(nullptr, file.c_str(), nullptr, nullptr)) return false;
+    // The end pixels make the picture's bounds the whole area, whatever is drawn.
+    DrawEndPixels(metafile.GetSafeHdc(), 0, 0, kSketchPictureSize, kSketchPictureSize);
+    zeichne(metafile.GetSafeHdc());
+    const HENHMETAFILE closed = metafile.CloseEnhanced();
+    if (closed) {
+        DeleteEnhMetaFile(closed);
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::remove(win::ToNativePath(file), ec);
+    return false;
+}
+
+void ausgelassen(const char* what) {
+    StartupLog().AppendLine((std::string("PexaWriteReport: ") + what +
+                             " ausgelassen, das Bild konnte nicht geschrieben werden")
+                                .c_str());
+}
+
+}  // namespace
+
+bool PexaWriteSketchPicture(const PexaCalcRecord& r, const std::string& file) {
+    return schreibe(file, [&](HDC hdc) {
+        DrawPunchingSketch(r, hdc, 0, 0, kSketchPictureSize, kSketchPictureSize, kSketchPictureMargin, kSketchWhole, 1);
+    });
+}
+
+bool PexaWriteOutlinePicture(const PexaCalcRecord& r, const std::string& file) {
+    return schreibe(file, [&](HDC hdc) {
+        DrawStoredOutlines(r, hdc, 0, 0, kSketchPictureSize, kSketchPictureSize, kSketchPictureMargin);
+    });
+}
+
+void PexaReportSketchCell(CRtfOutput& out, const PexaCalcRecord& r, const std::string& file) {
+    if (PexaWriteSketchPicture(r, file)) {
+        out.PictureCell(file, 1, kSketchPictureCm, kSketchPictureCm);
+        return;
+    }
+    out.TextCell(" ");
+    ausgelassen("Skizze");
+}
+
+void PexaReportSketchPicture(CRtfOutput& out, const PexaCalcRecord& r, const std::string& file) {
+    if (PexaWriteSketchPicture(r, file))
+        out.FreePicture(file, 1, kSketchPictureCm, kSketchPictureCm);
+    else
+        ausgelassen("Skizze");
+}
+
+void PexaReportOutlinePicture(CRtfOutput& out, const PexaCalcRecord& r, const std::string& file) {
+    if (PexaWriteOutlinePicture(r, file))
+        out.FreePicture(file, 1, kSketchPictureCm, kSketchPictureCm);
+    else
+        ausgelassen("Umriss");
+}

@@ -1,0 +1,192 @@
+// The perimeters of the punching-shear sketch: the outline the geometry step
+// stores in the record (circle or sector, parts around the corners, polygon
+// around a circular column) as a filled area or as its flagged segments, the
+// arc-point generators, and the SIA 262 load-introduction area.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "kernel/DrawColors.h"
+#include "kernel/KernelDraw.h"
+#include "kernel/KernelSketch.h"
+#include "pexa/PexaSketch.h"
+#include "pexa/PexaSketchTargets.h"
+
+using namespace pexa_sketch;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// Most points one AddArcPoints call writes.
+constexpr int kArcRun = 1000;
+// Points of a quarter arc that replaces a vertex.
+constexpr int kQuarterArc = 9;
+// Flags a part or polygon outline clears before it is built.
+constexpr int kOutlineFlags = 30;
+
+double rad(double degrees) { return degrees * kPi / 180.0; }
+
+bool inBuffer(int index) { return index >= 0 && index < kDrawPointCount; }
+
+// The points of an AddArcPoints run up to the last one not beyond `to`.
+int usedArcPoints(double from, double to, int written) {
+    return written > 0 && from + written > to ? written - 1 : written;
+}
+
+// The buffer's first count points as the filled area in the colour, or as
+// their flagged segments in red for colour 0.
+void finish(const PexaCalcRecord& r, HDC hdc, int count, COLORREF colour) {
+    count = std::clamp(count, 0, kDrawPointCount);
+    if (colour == kPerimeterSegments) {
+        // The last segment reads the point behind the last one.
+        DrawPerimeterSegments(r, hdc, DrawPointBuffer, DrawPointFlags, std::min(count, kDrawPointCount - 1), ColorRed);
+        return;
+    }
+    if (count == 0) return;
+    const std::vector<POINT> points(DrawPointBuffer, DrawPointBuffer + count);
+    FilledPolygon(hdc, r.pGraph2D, points, colour, colour);
+    if (CQuorvis3D* g = r.pGraph3D) {
+        const double z = SizesOf(r).Zr;
+        std::vector<float> xyz;
+        for (const POINT& p : points) xyz.insert(xyz.end(), {float(p.x), float(p.y), float(z)});
+        Colour3D(g, colour);
+        Polygon3D(g, xyz);
+    }
+}
+
+void shift(int count, int dx, int dy) {
+    for (int i = 0; i < std::min(count, kDrawPointCount); ++i) DrawPointBuffer[i].x += dx, DrawPointBuffer[i].y += dy;
+}
+
+// Vertex v of the stored outline as a point of the buffer at n, or its
+// quarter arc of quadrant code q; returns the new count.
+int addVertex(const PexaCalcRecord& r, int v, int n, double radius, int q) {
+    if (q != 0) {
+        int count = 0;
+        AddQuarterArcPoints(DrawPointBuffer, 0, 0, n - 1, radius, q, kQuarterArc, count, DrawPointFlags,
+                            r.RsPktAktiv[v]);
+        return count;
+    }
+    if (inBuffer(n)) {
+        DrawPointBuffer[n] = POINT{Round(r.RsX[v] / DrawScale), Round(r.RsY[v] / DrawScale)};
+        DrawPointFlags[n] = r.RsPktAktiv[v];
+    }
+    return n + 1;
+}
+
+}  // namespace
+
+void DrawPerimeter(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double, double, double, double,
+                   COLORREF colour) {
+    switch (r.RsArt) {
+        case 0: DrawPerimeterArc(r, hdc, xc, yc, colour); break;
+        case 1:
+            for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p)
+                if (r.RsTeilAktiv[p]) DrawPerimeterPart(r, hdc, xc, yc, r.RsTeilX[p], r.RsTeilY[p], p, colour);
+            break;
+        case 2: DrawPerimeterPolygon(r, hdc, xc, yc, 0.0, 0.0, colour); break;
+        default: break;
+    }
+}
+
+void DrawPerimeterArc(const PexaCalcRecord& r, HDC hdc, int xc, int yc, COLORREF colour) {
+    std::fill(DrawPointFlags, DrawPointFlags + kDrawPointCount, 0);
+    const double s = DrawScale;
+    const bool sector = r.RsX[2] > 0.0;
+    int n = 0;
+    if (sector) DrawPointBuffer[n++] = POINT{xc, yc};
+    DrawPointBuffer[n++] = POINT{xc + Round(r.RsX[0] / s), yc + Round(r.RsY[0] / s)};
+    int written = 0;
+    AddArcPoints(DrawPointBuffer, xc, yc, n - 1, r.RsY[3] / s, r.RsX[1], r.RsY[1], written, DrawPointFlags, 1);
+    n += usedArcPoints(r.RsX[1], r.RsY[1], written);
+    // A sector closes through the centre; the point takes the place of the
+    // overshooting arc point, whose flag is clear.
+    if (sector && inBuffer(n)) DrawPointBuffer[n++] = POINT{xc, yc};
+    finish(r, hdc, n, colour);
+}
+
+void DrawPerimeterPart(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double originX, double originY, int part,
+                       COLORREF colour) {
+    std::fill(DrawPointFlags, DrawPointFlags + kOutlineFlags, 0);
+    if (part < 0 || part > 3) return;
+    const int base = 10 * part;
+    const double radius = std::hypot(r.RsX[base + 4], r.RsY[base + 4]) / DrawScale;
+    int n = 0;
+    for (int k = 0; k <= 6; ++k) {
+        const int v = base + k;
+        n = addVertex(r, v, n, radius, r.RsPktArt[v] == 1 ? part + 1 : 0);
+    }
+    shift(n, xc + Round(originX / DrawScale), yc + Round(originY / DrawScale));
+    finish(r, hdc, n, colour);
+}
+
+void DrawPerimeterPolygon(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double originX, double originY,
+                          COLORREF colour) {
+    std::fill(DrawPointFlags, DrawPointFlags + kOutlineFlags, 0);
+    const double radius = std::hypot(r.RsX[1], r.RsY[1]) / DrawScale;
+    int n = 0;
+    // A negative quadrant code runs every arc with increasing angle.
+    for (int v = 0; v <= 4; ++v) n = addVertex(r, v, n, radius, r.RsPktArt[v] > 0 ? -r.RsPktArt[v] : 0);
+    shift(n, xc + Round(originX / DrawScale), yc + Round(originY / DrawScale));
+    finish(r, hdc, n, colour);
+}
+
+void DrawPerimeterSegments(const PexaCalcRecord& r, HDC hdc, const POINT* points, const int* flags, int count,
+                           COLORREF colour) {
+    const double z = SizesOf(r).Zr;
+    for (int i = 0; i < count; ++i) {
+        if (!flags[i]) continue;
+        const POINT a = points[i], b = points[i + 1];
+        Line(hdc, r.pGraph2D, a.x, a.y, b.x, b.y, colour);
+        if (CQuorvis3D* g = r.pGraph3D) {
+            Colour3D(g, colour);
+            Polyline3D(g, {float(a.x), float(a.y), float(z), float(b.x), float(b.y), float(z)});
+        }
+    }
+}
+
+void AddQuarterArcPoints(POINT* points, int cx, int cy, int last, double radius, int q, int n, int& count,
+                         int* flags, int flagValue) {
+    const bool ascending = q == 1 || q == 3 || q < 0;
+    const bool descending = q == 2 || q == 4;
+    for (int i = 1; i <= n && (ascending || descending); ++i) {
+        const double a = ascending ? i * 90.0 / n + (std::abs(q) - 1) * 90.0 : q * 90.0 - i * 90.0 / n;
+        const int at = last + i;
+        if (!inBuffer(at)) continue;
+        points[at] = POINT{cx + Round(radius * std::cos(rad(a))), cy + Round(radius * std::sin(rad(a)))};
+        if (flags) flags[at] = flagValue;
+    }
+    count = last + n + 1;
+}
+
+void AddArcPoints(POINT* points, int cx, int cy, int last, double radius, double from, double to, int& count,
+                  int* flags, int flagValue) {
+    count = 0;
+    for (int i = 1; i <= kArcRun; ++i) {
+        const double a = from + i;
+        const int at = last + i;
+        if (inBuffer(at))
+            points[at] = POINT{cx + Round(radius * std::cos(rad(a))), cy + Round(radius * std::sin(rad(a)))};
+        count = i;
+        if (a > to) break;
+        if (flags && flagValue >= 0 && inBuffer(at)) flags[at] = flagValue;
+    }
+}
+
+void DrawSiaArea(const PexaCalcRecord& r, HDC hdc, int xc, int yc, double columnSize) {
+    const double s = DrawScale;
+    int n = 0;
+    if (r.RsAnzSia > 0) {
+        for (int j = 0; j < std::min(r.RsAnzSia, kPexaSiaPunkte); ++j)
+            DrawPointBuffer[n++] = POINT{xc + Round(r.RsSiaX[j] / s), yc + Round(r.RsSiaY[j] / s)};
+    } else if (r.RsAnzSia < 0) {
+        // An arc along the column's edge from its start point.
+        const double radius = columnSize / 2.0 / s;
+        DrawPointBuffer[n++] = POINT{xc + Round(radius * r.RsSiaX[0]), yc + Round(radius * r.RsSiaY[0])};
+        int written = 0;
+        AddArcPoints(DrawPointBuffer, xc, yc, 0, radius, r.RsSiaX[1], r.RsSiaY[1], written, DrawPointFlags, -1);
+        n += usedArcPoints(r.RsSiaX[1], r.RsSiaY[1], written);
+    }
+    if (n > 0) finish(r, hdc, n, ColorGrey50);
+}

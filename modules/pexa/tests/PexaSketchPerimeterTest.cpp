@@ -1,0 +1,258 @@
+// The perimeters of the sketch: the arc-point generators (how many points,
+// in which direction, with which flags), a sector closed through the column
+// centre, a full circle, the parts around a rectangle's corners and the
+// polygon around a circular edge column as filled areas and as their flagged
+// segments only, and the SIA 262 area. Points are at 1 cm per unit here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "PexaSketchSupport.h"
+#include "kernel/KernelSketch.h"
+#include "pexa/PexaSketch.h"
+
+using pexa_sketch_test::Basis;
+using pexa_sketch_test::Count;
+using pexa_sketch_test::CountLines;
+using pexa_sketch_test::Targets;
+
+namespace {
+
+double deg(double d) { return d * std::numbers::pi / 180.0; }
+
+// The points of the first polygon of the device context, as text.
+std::string firstPolygon(const std::string& dc) {
+    const std::size_t at = dc.find("polygon ");
+    if (at == std::string::npos) return "";
+    return dc.substr(at, dc.find('\n', at) - at);
+}
+
+int points(const std::string& line) {
+    int n = 0;
+    for (char c : line) n += c == '(';
+    return n;
+}
+
+}  // namespace
+
+// From 0 to 360 degrees: 361 points at 1 to 361 degrees, the last one past
+// the end and without a flag; the outline uses the 360 up to the end.
+TEST(PexaSketchPerimeter, ArcPointsRunOnePastTheEnd) {
+    std::vector<POINT> p(kDrawPointCount);
+    std::vector<int> flags(kDrawPointCount, 0);
+    int count = 0;
+    AddArcPoints(p.data(), 0, 0, 4, 100.0, 0.0, 360.0, count, flags.data(), 7);
+    EXPECT_EQ(count, 361);
+    // 100 (cos 1, sin 1) = (99.98, 1.75): (100, 2); 90 degrees at index 4 + 90.
+    EXPECT_EQ(p[5].x, 100);
+    EXPECT_EQ(p[5].y, 2);
+    EXPECT_EQ(p[94].x, 0);
+    EXPECT_EQ(p[94].y, 100);
+    EXPECT_EQ(p[365].x, 100);  // 361 degrees
+    EXPECT_EQ(p[365].y, 2);
+    EXPECT_EQ(flags[4], 0);
+    EXPECT_EQ(flags[5], 7);
+    EXPECT_EQ(flags[364], 7);
+    EXPECT_EQ(flags[365], 0);
+
+    // From 10 to 12.5: 11, 12 and the overshooting 13 degrees.
+    std::fill(flags.begin(), flags.end(), 0);
+    AddArcPoints(p.data(), 10, 20, 0, 50.0, 10.0, 12.5, count, flags.data(), -1);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(p[3].x, 10 + 49);  // 50 cos 13 = 48.7
+    EXPECT_EQ(p[3].y, 20 + 11);  // 50 sin 13 = 11.2
+    EXPECT_EQ(std::count(flags.begin(), flags.end(), -1), 0);  // a negative flag value writes none
+}
+
+// Quarter arcs of 9 points (10-degree steps) behind the index: quadrants 2
+// and 4 with falling angles, 1, 3 and negative codes with rising ones.
+TEST(PexaSketchPerimeter, QuarterArcsRunByTheirQuadrant) {
+    struct Case {
+        int q;
+        POINT first, last;  // at 100 units: cos 10 = 98.5, sin 10 = 17.4
+    };
+    const Case cases[] = {
+        {1, {98, 17}, {0, 100}},    // 10 ... 90 degrees
+        {2, {-98, 17}, {0, 100}},   // 170 ... 90
+        {3, {-98, -17}, {0, -100}}, // 190 ... 270
+        {4, {98, -17}, {0, -100}},  // 350 ... 270
+        {-2, {-17, 98}, {-100, 0}}, // 100 ... 180
+        {-4, {17, -98}, {100, 0}},  // 280 ... 360
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q);
+        std::vector<POINT> p(kDrawPointCount, POINT{-999, -999});
+        std::vector<int> flags(kDrawPointCount, 0);
+        int count = 0;
+        AddQuarterArcPoints(p.data(), 0, 0, 2, 100.0, c.q, 9, count, flags.data(), 1);
+        EXPECT_EQ(count, 12);
+        EXPECT_EQ(p[3].x, c.first.x);
+        EXPECT_EQ(p[3].y, c.first.y);
+        EXPECT_EQ(p[11].x, c.last.x);
+        EXPECT_EQ(p[11].y, c.last.y);
+        EXPECT_EQ(p[2].x, -999);  // nothing at or before the index
+        EXPECT_EQ(flags[11], 1);
+    }
+    // Another code writes nothing and still advances the count.
+    std::vector<POINT> p(kDrawPointCount, POINT{-999, -999});
+    int count = 0;
+    AddQuarterArcPoints(p.data(), 0, 0, 4, 100.0, 5, 9, count, nullptr, 1);
+    EXPECT_EQ(count, 14);
+    EXPECT_EQ(p[5].x, -999);
+}
+
+// A sector of the DIN 1045 edge column, 216 degrees from -18 at 50 cm: the
+// area is the centre, the start point, 216 arc points and the centre again;
+// as segments, every arc point's segment (the last one to the centre).
+TEST(PexaSketchPerimeter, SectorClosesThroughTheCentre) {
+    Targets t;
+    PexaCalcRecord r;
+    Basis(r);
+    t.Attach(r);
+    DrawScale = 1.0f;
+    r.RsArt = 0;
+    r.RsX[0] = 50.0 * std::cos(deg(-18.0)), r.RsY[0] = 50.0 * std::sin(deg(-18.0));  // (47.55, -15.45)
+    r.RsX[1] = -18.0, r.RsY[1] = 198.0, r.RsX[2] = 1.0, r.RsY[3] = 50.0;
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 125, 125, 48, 36, 23, 0, 0x808080);
+    const std::string area = firstPolygon(t.DcLog());
+    EXPECT_EQ(points(area), 219);
+    EXPECT_EQ(area.find("(125.00,125.00) (173.00,110.00)"), area.find('('));
+    EXPECT_EQ(area.rfind("(125.00,125.00)"), area.rfind('('));
+    // The same in the 2D control (filled, then outlined) and as a 3D face at
+    // the reinforcement level 0.2 Round(3 x 5 / 1) = 3.
+    EXPECT_EQ(Count(t.Calls2D(), "DrawPolygon(219, [(125,125) (173,110)"), 2);
+    EXPECT_EQ(Count(t.Calls3D(), "DrawPolygon(219, [125 125 3 173 110 3"), 1);
+
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 125, 125, 48, 36, 23, 0, kPerimeterSegments);
+    EXPECT_EQ(CountLines(t.DcLog(), "polyline pen=solid,1.00,#FF0000"), 216);
+    EXPECT_EQ(Count(t.Calls2D(), "DrawLine("), 216);
+    EXPECT_EQ(Count(t.Calls3D(), "DrawPolyline(2, "), 216);
+    EXPECT_EQ(t.Calls2D().back(), "DrawLine(77, 110, 125, 125)");  // from 198 degrees: (-47.6, -15.5)
+}
+
+// A full circle of 30 cm: the start point and the 360 points up to 360 degrees.
+TEST(PexaSketchPerimeter, FullCircleHasItsStartAnd360Points) {
+    Targets t;
+    PexaCalcRecord r;
+    Basis(r);
+    t.Attach(r, false, false);
+    DrawScale = 1.0f;
+    r.RsArt = 0;
+    r.RsX[0] = 30.0, r.RsY[0] = 0.0, r.RsX[1] = 0.0, r.RsY[1] = 360.0, r.RsX[2] = 0.0, r.RsY[3] = 30.0;
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
+    const std::string area = firstPolygon(t.DcLog());
+    EXPECT_EQ(points(area), 361);
+    EXPECT_EQ(area.find("(130.00,100.00) (130.00,101.00)"), area.find('('));  // 30 sin 1 = 0.52
+    EXPECT_NE(area.find("(130.00,100.00)", area.rfind(' ')), std::string::npos);  // 360 degrees
+}
+
+// Part 0 of a rectangle's perimeter (half widths 20, 15 at a = 30): vertices
+// (0, 0), (0, -15), (30, -15), the quarter arc of radius 30 instead of
+// (30, 0), (0, 30), (-20, 30), (-20, 0) from the corner (24, 18) of the
+// column: 15 points. Counted are the piece along x, the arc and the piece
+// along y: 1 + 9 + 1 segments; an uncounted piece stays blank.
+TEST(PexaSketchPerimeter, OuterPerimeterShowsOnlyItsCountedSegments) {
+    Targets t;
+    PexaCalcRecord r;
+    Basis(r);
+    t.Attach(r);
+    DrawScale = 1.0f;
+    r.RsArt = 1, r.RsAnzTeile = 4;
+    r.RsTeilAktiv[0] = 1, r.RsTeilAktiv[1] = r.RsTeilAktiv[2] = r.RsTeilAktiv[3] = 0;
+    r.RsTeilX[0] = 24.0, r.RsTeilY[0] = 18.0;
+    const double x[7] = {0, 0, 30, 30, 0, -20, -20}, y[7] = {0, -15, -15, 0, 30, 30, 0};
+    const int aktiv[7] = {0, 0, 1, 1, 1, 0, 0};
+    for (int i = 0; i < 7; ++i) r.RsX[i] = x[i], r.RsY[i] = y[i], r.RsPktAktiv[i] = aktiv[i];
+    r.RsPktArt[3] = 1;
+
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
+    const std::string area = firstPolygon(t.DcLog());
+    EXPECT_EQ(points(area), 15);
+    // Shifted to the corner (124, 118): (124, 118), (124, 103), (154, 103),
+    // 30 (cos 10, sin 10) = (29.5, 5.2), ... (0, 30), (0, 30), (-20, 30), (-20, 0).
+    EXPECT_EQ(area.find("(124.00,118.00) (124.00,103.00) (154.00,103.00) (154.00,123.00)"), area.find('('));
+    EXPECT_NE(area.find("(124.00,148.00) (124.00,148.00) (104.00,148.00) (104.00,118.00)"), std::string::npos);
+
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, kPerimeterSegments);
+    EXPECT_EQ(CountLines(t.DcLog(), "polyline pen=solid,1.00,#FF0000"), 11);
+    EXPECT_TRUE(pexa_sketch_test::Has(t.Calls2D(), "DrawLine(124, 148, 104, 148)"));
+    // An opening takes the piece along y out of the count.
+    r.RsPktAktiv[4] = 0;
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, kPerimeterSegments);
+    EXPECT_EQ(CountLines(t.DcLog(), "polyline pen=solid,1.00,#FF0000"), 10);
+    EXPECT_FALSE(pexa_sketch_test::Has(t.Calls2D(), "DrawLine(124, 148, 104, 148)"));
+    // Parts not in use are not drawn.
+    r.RsTeilAktiv[0] = 0;
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
+    EXPECT_TRUE(t.DcLog().empty());
+}
+
+// The polygon around a circular edge column (R = 40, straight pieces of 20):
+// (40, -20), the arcs of quadrants 1 and 2 rising (10 ... 90, 100 ... 180
+// degrees), (-40, 0), (-40, -20): 21 points.
+TEST(PexaSketchPerimeter, PolygonArcsRiseThroughTheirQuadrants) {
+    Targets t;
+    PexaCalcRecord r;
+    Basis(r);
+    t.Attach(r, false, false);
+    DrawScale = 1.0f;
+    r.RsArt = 2;
+    const double x[5] = {40, 40, 0, -40, -40}, y[5] = {-20, 0, 40, 0, -20};
+    for (int i = 0; i < 5; ++i) r.RsX[i] = x[i], r.RsY[i] = y[i], r.RsPktAktiv[i] = i < 4;
+    r.RsPktArt[1] = 1, r.RsPktArt[2] = 2;
+    t.Clear();
+    DrawPerimeter(r, t.Dc(), 100, 100, 0, 0, 0, 0, 0x808080);
+    const std::string area = firstPolygon(t.DcLog());
+    EXPECT_EQ(points(area), 21);
+    // 40 (cos 10, sin 10) = (39.4, 6.9); 40 (cos 100, sin 100) = (-6.9, 39.4).
+    EXPECT_EQ(area.find("(140.00,80.00) (139.00,107.00)"), area.find('('));
+    EXPECT_NE(area.find("(100.00,140.00) (93.00,139.00)"), std::string::npos);
+    EXPECT_NE(area.find("(60.00,100.00) (60.00,100.00) (60.00,80.00)"), std::string::npos);
+}
+
+// SIA 262: the load-introduction area filled dark grey with a black border;
+// three points of a corner, an arc along a circular column from its start
+// point, nothing without an area.
+TEST(PexaSketchPerimeter, SiaArea) {
+    Targets t;
+    PexaCalcRecord r;
+    Basis(r);
+    t.Attach(r);
+    DrawScale = 1.0f;
+    r.RsAnzSia = 3;
+    r.RsSiaX[0] = 24, r.RsSiaY[0] = 18, r.RsSiaX[1] = 10, r.RsSiaY[1] = 18, r.RsSiaX[2] = 24, r.RsSiaY[2] = 4;
+    t.Clear();
+    DrawSiaArea(r, t.Dc(), 100, 100, 48);
+    EXPECT_EQ(firstPolygon(t.DcLog()),
+              "polygon pen=solid,1.00,#000000 brush=solid,#323232 (124.00,118.00) (110.00,118.00) (124.00,104.00)");
+    EXPECT_EQ(t.Calls2D()[0], "SetPen(0x323232, 0, 0, 0)");
+    EXPECT_EQ(t.Calls2D()[2], "SetPen(0x000000, 0, 3, 0)");
+    EXPECT_EQ(Count(t.Calls3D(), "DrawPolygon(3, "), 1);
+
+    // An arc of 20 degrees from 80 along a column of 48 cm: start point
+    // 24 (cos 80, sin 80) = (4.2, 23.6), then 81 ... 100 degrees.
+    r.RsAnzSia = -1;
+    r.RsSiaX[0] = std::cos(deg(80.0)), r.RsSiaY[0] = std::sin(deg(80.0)), r.RsSiaX[1] = 80.0, r.RsSiaY[1] = 100.0;
+    t.Clear();
+    DrawSiaArea(r, t.Dc(), 100, 100, 48);
+    const std::string arc = firstPolygon(t.DcLog());
+    EXPECT_EQ(points(arc), 21);
+    EXPECT_EQ(arc.find("(104.00,124.00)"), arc.find('('));
+    EXPECT_EQ(arc.rfind("(96.00,124.00)"), arc.rfind('('));  // 100 degrees: (-4.2, 23.6)
+
+    r.RsAnzSia = 0;
+    t.Clear();
+    DrawSiaArea(r, t.Dc(), 100, 100, 48);
+    EXPECT_TRUE(t.DcLog().empty());
+    EXPECT_TRUE(t.Calls2D().empty());
+}

@@ -1,0 +1,263 @@
+// The 2D sketch of a cross-section position: the section of its kind with
+// dimension lines and caption, the edge reinforcement as bar circles. The
+// section's outline, edge lengths and centroid come from its outline
+// (RovaSectionOutline), which draws nothing; the sketch stores them.
+#include <cmath>
+#include <numbers>
+
+#include "basedata/CBaseData.h"
+#include "graphics/CQuorvis2D.h"
+#include "lingora/lingora.h"
+#include "rova/CRovaData.h"
+#include "rova/RovaSectionOutline.h"
+
+namespace {
+
+std::string T(std::string_view german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaData", german);
+}
+
+// Colour-table entries of the sketches and the fixed colours.
+constexpr int kSectionColour = 5;
+constexpr int kBarColour = 1;
+constexpr LONG kPickedEdgePen = 0x4040C0;
+constexpr LONG kWhite = 0xFFFFFF;
+
+// The interaction mode in which the engineer picks an edge.
+constexpr int kEdgePicking = 2;
+
+// Caption places and sizes.
+constexpr short kCaptionPlace = 8;
+constexpr short kCaptionSize = 15;
+constexpr short kPromptSize = 20;
+
+LONG SectionColour() { return static_cast<LONG>(g_DrawColors[kSectionColour]); }
+LONG BarColour() { return static_cast<LONG>(g_DrawColors[kBarColour]); }
+
+void Dimension(CQuorvis2D* v, double y1, double z1, double y2, double z2, double dy, double dz, double size,
+               const std::string& name) {
+    v->DrawDimension(y1, z1, y2, z2, dy, dz, size, size, name, 1, 0, 0);
+}
+
+void BarCircle(CQuorvis2D* v, double y, double z, double r) { v->DrawArc(y, z, y + r, z + r, y + r, z + r); }
+
+// The common steps of a section sketch: the filled outline, in edge picking
+// its tagged edges (and, where asked, their lengths into the edge values
+// from index firstEdgeValue), the outline points and centroid, then the pen
+// for the dimension lines.
+void DrawOutline(CRovaData& d, CQuorvis2D* v, const RovaSectionOutline& o, int firstEdgeValue) {
+    const LONG n = static_cast<LONG>(o.y.size());
+    v->SetPen(SectionColour(), 0, 0, 0);
+    v->DrawPolygon(n, o.y.data(), o.z.data());
+    if (d.m_nInteraktion == kEdgePicking) {
+        v->SetPen(kPickedEdgePen, 1, 0, 0);
+        for (LONG i = 1; i <= n; ++i) {
+            const std::size_t a = static_cast<std::size_t>(i - 1), b = static_cast<std::size_t>(i % n);
+            v->SetTextBackground(2 * i - 1, 3);  // the preview maps a picked tag t to edge t / 2
+            v->DrawLine(o.y[a], o.z[a], o.y[b], o.z[b]);
+            if (firstEdgeValue >= 0)
+                d.m_Liniendaten[static_cast<std::size_t>(firstEdgeValue) + a] = o.edges[a];
+        }
+    }
+    d.m_Punkte.clear();
+    for (LONG i = 0; i < n; ++i)
+        d.m_Punkte.push_back({o.y[static_cast<std::size_t>(i)], o.z[static_cast<std::size_t>(i)]});
+    d.m_xs = o.xs;
+    d.m_ys = o.ys;
+    v->SetPen(0, 0, 0, 0);
+    v->SetTextBackground(0, 0);
+}
+
+void Caption(const CRovaData& d, CQuorvis2D* v, const char* title) {
+    if (d.m_nInteraktion == kEdgePicking)
+        v->SetCaption(T("Bitte Kante per Mausklick auswählen"), kCaptionPlace, kPromptSize);
+    else
+        v->SetCaption(T(title), kCaptionPlace, kCaptionSize);
+}
+
+// A row of plate bars: circles of size s from y0 in steps while y < b; a row
+// whose step is not positive would never end and is left out.
+void PlateRow(CQuorvis2D* v, int diameterIndex, double y0, double z, double step, double b) {
+    if (!(step > 0.0)) return;
+    const double s = (2.0 * diameterIndex + 6.0) * 0.05;
+    for (double y = y0; y < b; y += step) BarCircle(v, y, z, s);
+}
+
+}  // namespace
+
+void CRovaData::Draw2D(int) {
+    UpdateColors();
+    CQuorvis2D* v = m_pGraph2D;
+    if (!v) return;
+    v->Clear();
+    v->SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    v->SetPickMode(0);
+    if (m_Flaebem == 0) v->ShowAxes(1, 1, "Y", 0, "Z");
+    bool drawn = false;
+    switch (SketchKind(m_Querschnitt)) {
+        case kPlattenbalken: drawn = DrawTBeam2D(v); break;
+        case kKreis: drawn = DrawCircle2D(v); break;
+        case kKreisring: drawn = DrawRing2D(v); break;
+        case kPlatte: drawn = DrawPlate2D(v); break;
+        default: drawn = DrawRectangle2D(v); break;
+    }
+    if (!drawn) return;
+    if (!m_Rand.empty() && !DrawEdgeBars2D(v)) return;
+    v->Refresh();
+}
+
+bool CRovaData::DrawRectangle2D(CQuorvis2D* v) {
+    if (!v) return false;
+    v->SetTextBackground(0, 0);
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, false)) return false;
+    DrawOutline(*this, v, o, -1);  // the rectangle's edge values are its dimensions
+    const double h = o.h, b = o.b;
+    Dimension(v, 0, 1.2 * h, b, 1.2 * h, 0, -0.1 * h, 0.1 * h, m_Namen[1]);
+    Dimension(v, b, 0, b, h, 0.1 * h, 0, 0.1 * h, m_Namen[0]);
+    v->SetViewWindow(-10, -10, 1.1 * (b + 0.1 * b), 1.1 * (h + 0.2 * b));
+    Caption(*this, v, "Rechteckquerschnitt");
+    v->Refresh();
+    return true;
+}
+
+bool CRovaData::DrawTBeam2D(CQuorvis2D* v) {
+    if (!v) return false;
+    v->SetTextBackground(0, 0);
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, m_nInteraktion == kEdgePicking)) return false;
+    DrawOutline(*this, v, o, 0);
+    const auto& t = o.t;
+    const double W = o.W, E = o.E, K = o.K, s = 0.1 * E;
+    struct Line {
+        TBeamDimension dimension;
+        double y1, z1, y2, z2, dy, dz;
+    };
+    const Line lines[] = {
+        {kHpl, -0.025 * W, 0, -0.025 * W, t[kHpl], -0.05 * W, 0},
+        {kHvl, -0.025 * W, t[kHpl], -0.025 * W, o.D, -0.05 * W, 0},
+        {kHs, -0.025 * W, o.D, -0.025 * W, E, -0.05 * W, 0},
+        {kBpr, o.H, 1.2 * K, W, 1.2 * K, 0, -0.1 * K},
+        {kBvr, o.F, 1.2 * K, o.H, 1.2 * K, 0, -0.1 * K},
+        {kBsr, o.C, 1.3 * E, o.F, 1.3 * E, 0, -0.15 * E},
+        {kBs, o.B, 1.3 * E, o.C, 1.3 * E, 0, -0.15 * E},
+        {kBsl, o.A, 1.3 * E, o.B, 1.3 * E, 0, -0.15 * E},
+        {kBvl, t[kBpl], 1.2 * K, o.A, 1.2 * K, 0, -0.1 * K},
+        {kBpl, 0, 1.2 * K, t[kBpl], 1.2 * K, 0, -0.1 * K},
+        {kHpr, 1.025 * W, 0, 1.025 * W, t[kHpr], 0.05 * W, 0},
+        {kHvr, 1.025 * W, t[kHpr], 1.025 * W, o.G, 0.05 * W, 0},
+    };
+    for (const Line& l : lines)
+        if (t[l.dimension] > 0.0)
+            Dimension(v, l.y1, l.z1, l.y2, l.z2, l.dy, l.dz, s, m_Namen[static_cast<std::size_t>(l.dimension)]);
+    v->SetViewWindow(-0.15 * W, -10, 1.21 * W, 1.32 * E);
+    Caption(*this, v, "Plattenbalken");  // Draw2D repaints
+    return true;
+}
+
+bool CRovaData::DrawCircle2D(CQuorvis2D* v) {
+    if (!v) return false;
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, true)) return false;
+    DrawOutline(*this, v, o, 1);
+    const double r = o.r;
+    Dimension(v, o.y[5], 1.2 * r, o.y[15], 1.2 * r, 0, -0.1 * r, 0.1 * r, m_Namen[0]);
+    v->SetViewWindow(1.2 * o.y[15], 1.2 * r, 1.2 * o.y[5], 1.2 * o.z[10]);
+    Caption(*this, v, "Kreisquerschnitt");
+    v->Refresh();
+    return true;
+}
+
+bool CRovaData::DrawRing2D(CQuorvis2D* v) {
+    if (!v) return false;
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, true)) return false;
+    DrawOutline(*this, v, o, 2);
+    const double R = o.r;
+    Dimension(v, o.y[5], 1.43 * R, o.y[15], 1.43 * R, 0, -0.13 * R, 0.1 * R, m_Namen[0]);
+    v->SetViewWindow(1.4 * o.y[15], 1.4 * o.z[0], 1.4 * o.y[5], 1.4 * o.z[10]);
+    Caption(*this, v, "Kreisquerschnitt");
+    // The hole, filled white over the outer face.
+    std::vector<double> y, z;
+    CirclePoints(R - o.wall, static_cast<int>(o.y.size()), 0.3141592653589793, y, z);
+    v->SetPen(kWhite, 0, 0, 0);
+    v->DrawPolygon(static_cast<LONG>(y.size()), y.data(), z.data());
+    v->SetTextBackground(0, 0);
+    v->SetPen(0, 0, 0, 0);
+    Dimension(v, y[5], 1.21 * R, y[15], 1.21 * R, 0, -0.11 * R, 0.1 * R, m_Namen[1]);
+    v->Refresh();
+    return true;
+}
+
+bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
+    if (!v) return false;
+    v->SetTextBackground(0, 0);
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, false)) return false;
+    const double h = o.h, b = o.b, s = 0.1 * h;
+    // The strip of the u direction; its outline and centroid are the section's.
+    v->SetPen(SectionColour(), 0, 0, 0);
+    v->DrawPolygon(4, o.y.data(), o.z.data());
+    m_Punkte.clear();
+    for (std::size_t i = 0; i < o.y.size(); ++i) m_Punkte.push_back({o.y[i], o.z[i]});
+    m_xs = o.xs;
+    m_ys = o.ys;
+    v->SetPen(0, 0, 0, 0);
+    Dimension(v, 0, 1.2 * h, b, 1.2 * h, 0, -0.1 * h, s, m_Namen[1]);
+    Dimension(v, b, 0, b, h, 0.1 * h, 0, s, m_Namen[0]);
+    v->SetPen(BarColour(), 0, 0, 0);
+    const double deckObenU = m_deck_oben_u.GetValue(), deckObenV = m_deck_oben_v.GetValue();
+    PlateRow(v, m_durch_oben_u, deckObenU, deckObenU, m_abst_oben_u.GetValue(), b);
+    // The bottom rows start at the top cover, as the top rows do.
+    PlateRow(v, m_durch_unten_u, deckObenU, h - m_deck_unten_u.GetValue(), m_abst_unten_u.GetValue(), b);
+
+    // The strip of the v direction, below the first.
+    const double top = h + 0.2 * b, bottom = top + h;
+    const double y2[4] = {b, b, 0, 0}, z2[4] = {bottom, top, top, bottom};
+    v->SetPen(SectionColour(), 0, 0, 0);
+    v->DrawPolygon(4, y2, z2);
+    v->SetPen(0, 0, 0, 0);
+    Dimension(v, 0, bottom + 0.2 * h, b, bottom + 0.2 * h, 0, -0.1 * h, s, m_Namen[1]);
+    Dimension(v, b, top, b, bottom, 0.1 * h, 0, s, m_Namen[0]);
+    v->SetPen(BarColour(), 0, 0, 0);
+    PlateRow(v, m_durch_oben_v, deckObenV, top + deckObenV, m_abst_oben_v.GetValue(), b);
+    PlateRow(v, m_durch_unten_v, deckObenV, bottom - m_deck_unten_v.GetValue(), m_abst_unten_v.GetValue(), b);
+
+    v->SetViewWindow(-10, -10, 1.1 * (b + 0.1 * h), 1.1 * bottom);
+    v->SetCaption(T("Plattenquerschnitt x-z"), 4, kCaptionSize);
+    v->Refresh();
+    return true;
+}
+
+bool CRovaData::DrawEdgeBars2D(CQuorvis2D* v) {
+    if (!v) return false;
+    v->SetPen(BarColour(), 0, 0, 0);
+    const int kind = m_Querschnitt;
+    // The edge's value in the edge-value list: circles and rings keep their
+    // diameters first.
+    const int offset = kind == kKreis ? 1 : kind == kKreisring ? 2 : 0;
+    for (const QData::S_Rand& rand : m_Rand) {
+        const long index = static_cast<long>(rand.kante) + offset;
+        if (index < 0 || index >= static_cast<long>(m_Liniendaten.size())) return false;
+        const double L = m_Liniendaten[static_cast<std::size_t>(index)].GetValue();
+        const double s = rand.laenge, c = rand.c;
+        const double a = kind >= kRechteck && kind <= kKreisring ? (L - s) * 0.5 : 0.0;
+        const double q = std::atan2(rand.z1 - rand.z2, rand.y1 - rand.y2) + std::numbers::pi;
+        const double u = std::cos(q), w = std::sin(q);
+        const double sy = rand.y1 + u * a + w * c, sz = rand.z1 + w * a - u * c;
+        const double r = rand.durchmesser * 0.05;
+        const int dist = rand.verteilung;
+        if (dist == 0 || dist == 3 || dist == 4) BarCircle(v, sy, sz, r);
+        if (dist == 2 || dist == 3) BarCircle(v, sy + s * u, sz + s * w, r);
+        if (dist == 1) BarCircle(v, sy + 0.5 * s * u, sz + 0.5 * s * w, r);
+        if (dist == 4 && rand.anzahl > 1) {
+            const double step = s / (rand.anzahl - 1);
+            for (int k = 1; k <= rand.anzahl - 1; ++k) BarCircle(v, sy + k * step * u, sz + k * step * w, r);
+        }
+    }
+    return true;
+}
+
+void CRovaData::OnGraphHover(long, double, double) {
+    if (m_pGraph2D) m_pGraph2D->SetHoverText("");
+}

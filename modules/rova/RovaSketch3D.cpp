@@ -1,0 +1,373 @@
+// The 3D sketch of a cross-section position: the section extruded along the
+// negative x axis with its dimension labels, the edge reinforcement as bar
+// bodies, the loads of the current collective, and for plates a plate
+// element of 1 x 1 m with its four reinforcement layers. A section point
+// (y, z) lies at (0, -y, z); profiles are given as (y, z) pairs.
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "basedata/CBaseData.h"
+#include "graphics/CQuorvis3D.h"
+#include "lingora/lingora.h"
+#include "rova/CRovaData.h"
+#include "rova/RovaSectionOutline.h"
+
+namespace {
+
+std::string T(std::string_view german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaData", german);
+}
+
+constexpr int kSectionColour = 5;
+constexpr int kBarColour = 1;
+constexpr LONG kEdgeGrey = 0x808080;
+constexpr LONG kWhite = 0xFFFFFF;
+constexpr const char* kFont = "Arial";
+
+// The plate element's colours: body, faces, background, u and v bars.
+constexpr LONG kPlateBody = 0x4B4B4B;
+constexpr LONG kPlateFaces = 0x14B4B4B;
+constexpr LONG kPlateBackground = 0xF5F5F5;
+constexpr LONG kPlateBarsU = 0x640000;
+constexpr LONG kPlateBarsV = 0x64;
+
+// The element is 1 x 1 m; lines of bars are clipped to it with this margin.
+constexpr float kElementSize = 1.0f;
+constexpr float kClipMargin = 0.1f;
+
+struct P3 {
+    float v[3];
+};
+
+P3 Pt(double x, double y, double z) { return P3{{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}}; }
+
+LONG SectionColour() { return static_cast<LONG>(g_DrawColors[kSectionColour]); }
+LONG BarColour() { return static_cast<LONG>(g_DrawColors[kBarColour]); }
+
+// The common steps of a section body: the profile extruded from x = 0 to
+// x = -length, then the pen of the labels.
+void Body(CQuorvis3D* v, const std::vector<float>& profile, double length, double bodyText, double labelText) {
+    v->SetColor(SectionColour(), 1, kFont, 15, static_cast<float>(bodyText));
+    v->SetEdgeStyle(kEdgeGrey, 1, 2, 1.0f);
+    const LONG p = v->DefineProfile(static_cast<LONG>(profile.size() / 2), profile.data());
+    const P3 from = Pt(0, 0, 0), to = Pt(-length, 0, 0);
+    v->ExtrudeProfile(from.v, to.v, p, p, 0);
+    v->SetColor(0, 1, kFont, 15, static_cast<float>(labelText));
+    v->SetEdgeStyle(0, 1, 2, 1.0f);
+}
+
+void Label(CQuorvis3D* v, P3 from, P3 to, P3 anchor, P3 direction, const std::string& name) {
+    v->DrawTextOriented(from.v, to.v, anchor.v, direction.v, name);
+}
+
+const P3 kAlongY = {{0, 1, 0}};
+const P3 kAlongZ = {{0, 0, 1}};
+
+std::vector<float> Pairs(const std::vector<double>& y, const std::vector<double>& z) {
+    std::vector<float> out;
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        out.push_back(static_cast<float>(y[i]));
+        out.push_back(static_cast<float>(z[i]));
+    }
+    return out;
+}
+
+// Points of a circle of radius r from angle a0 by step (floats, as the
+// profiles are): (r sin a, r cos a).
+void AddCircle(std::vector<float>& out, float r, int n, float a0, float step) {
+    float a = a0;
+    for (int i = 0; i < n; ++i, a += step) {
+        out.push_back(r * std::sin(a));
+        out.push_back(r * std::cos(a));
+    }
+}
+
+std::string Format(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
+}
+
+}  // namespace
+
+void CRovaData::Draw3D(int) {
+    UpdateColors();
+    CQuorvis3D* v = m_pGraph3D;
+    if (!v) return;
+    v->Clear(1, 1, 1);
+    v->SetBackground(kWhite);
+    bool drawn = false;
+    switch (SketchKind(m_Querschnitt)) {
+        case kPlattenbalken: drawn = DrawTBeam3D(v); break;
+        case kKreis: drawn = DrawCircle3D(v); break;
+        case kKreisring: drawn = DrawRing3D(v); break;
+        case kPlatte: drawn = DrawPlate3D(v); break;
+        default: drawn = DrawRectangle3D(v); break;
+    }
+    if (!drawn) return;
+    if (!m_Rand.empty() && !DrawEdgeBars3D(v)) return;
+    if (!m_RovaLastdaten.empty() && m_nAktKollektiv >= 0 && !DrawLoads3D(v)) return;
+    v->Refresh();
+}
+
+bool CRovaData::DrawRectangle3D(CQuorvis3D* v) {
+    if (!v) return false;
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, false)) return false;
+    const double h = static_cast<float>(o.h), b = static_cast<float>(o.b);
+    Body(v, Pairs(o.y, o.z), m_Flaebem ? b : 0.5 * b, h / 10, b / 10);
+    Label(v, Pt(0, -b, h), Pt(0, 0, h), Pt(0.5 * b, 0.5 * b, h), kAlongY, m_Namen[1]);
+    Label(v, Pt(0, -b, 0), Pt(0, -b, h), Pt(0.5 * b, -b, 0.5 * h), kAlongZ, m_Namen[0]);
+    v->SetCaption(2, T(m_Flaebem ? "Plattenquerschnitt" : "Rechteckquerschnitt"));
+    return true;
+}
+
+bool CRovaData::DrawTBeam3D(CQuorvis3D* v) {
+    if (!v) return false;
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, false)) return false;
+    const auto& t = o.t;
+    const double hpl = t[kHpl], x = 0.5 * hpl;
+    Body(v, Pairs(o.y, o.z), 5 * hpl, 0.35 * hpl, 0.35 * hpl);
+    struct L {
+        TBeamDimension dimension;
+        P3 from, to;
+        double ay, az;
+        bool vertical;
+    };
+    const double W = o.W, H = o.H, F = o.F, C = o.C, B = o.B, A = o.A, D = o.D, E = o.E, G = o.G;
+    const L labels[] = {
+        {kHpl, Pt(0, 0, 0), Pt(0, 0, hpl), 0, 0.5 * hpl, true},
+        {kHvl, Pt(0, 0, hpl), Pt(0, 0, D), 0, hpl + 0.5 * t[kHvl], true},
+        {kHs, Pt(0, 0, D), Pt(0, 0, E), 0, D + 0.5 * t[kHs], true},
+        {kBpr, Pt(0, -W, D), Pt(0, -H, D), -W + 0.5 * t[kBpr], D, false},
+        {kBvr, Pt(0, -H, D), Pt(0, -F, D), -H + 0.5 * t[kBvr], D, false},
+        {kBsr, Pt(0, -F, E), Pt(0, -C, E), -F + 0.5 * t[kBsr], E, false},
+        {kBs, Pt(0, -C, E), Pt(0, -B, E), -C + 0.5 * t[kBs], E, false},
+        {kBsl, Pt(0, -B, E), Pt(0, -A, E), -B + 0.5 * t[kBsl], E, false},
+        {kBvl, Pt(0, -A, D), Pt(0, -t[kBpl], D), -A + 0.5 * t[kBvl], D, false},
+        {kBpl, Pt(0, -t[kBpl], D), Pt(0, 0, D), -0.5 * t[kBpl], D, false},
+        {kHvr, Pt(0, -W, t[kHpr]), Pt(0, -W, G), -W, t[kHpr] + 0.5 * t[kHvr], true},
+        {kHpr, Pt(0, -W, 0), Pt(0, -W, t[kHpr]), -W, 0.5 * t[kHpr], true},
+    };
+    for (const L& l : labels)
+        if (t[l.dimension] > 0.0)
+            Label(v, l.from, l.to, Pt(x, l.ay, l.az), l.vertical ? kAlongZ : kAlongY,
+                  m_Namen[static_cast<std::size_t>(l.dimension)]);
+    v->SetCaption(2, T("Plattenbalken"));
+    return true;
+}
+
+bool CRovaData::DrawCircle3D(CQuorvis3D* v) {
+    if (!v) return false;
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, false)) return false;
+    const float r = static_cast<float>(o.r);
+    std::vector<float> profile;
+    AddCircle(profile, r, 40, 0.0f, std::numbers::pi_v<float> / 20.0f);
+    Body(v, profile, r, r / 10, r / 10);
+    Label(v, Pt(0, -r, r), Pt(0, r, r), Pt(0.5 * r, 0, r), kAlongY, m_Namen[0]);
+    v->SetCaption(2, T("Kreisquerschnitt"));
+    return true;
+}
+
+bool CRovaData::DrawRing3D(CQuorvis3D* v) {
+    if (!v) return false;
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, false)) return false;
+    const float R = static_cast<float>(o.r), inner = static_cast<float>(o.r - o.wall);
+    const float step = std::numbers::pi_v<float> / 20.0f;
+    // One outline with a slit at the top: round outside, back to its first
+    // point, round inside the other way.
+    std::vector<float> profile;
+    AddCircle(profile, R, 40, 0.0f, step);
+    profile.push_back(profile[0]);
+    profile.push_back(profile[1]);
+    AddCircle(profile, inner, 41, 2.0f * std::numbers::pi_v<float>, -step);
+    profile[profile.size() - 2] = 0.001f;
+    Body(v, profile, R, R / 10, R / 10);
+    Label(v, Pt(0, -R, R), Pt(0, R, R), Pt(0.6 * R, 0, R), kAlongY, m_Namen[0]);
+    Label(v, Pt(0, -inner, R), Pt(0, inner, R), Pt(0.3 * R, 0, R), kAlongY, m_Namen[1]);
+    v->SetCaption(2, T("Kreisringquerschnitt"));
+    return true;
+}
+
+bool CRovaData::DrawPlate3D(CQuorvis3D* v) {
+    if (!v) return false;
+    RovaSectionOutline o;
+    if (!BuildSectionOutline(*this, o, false)) return false;
+    const P3 origin = Pt(0, 0, 0), ex = Pt(1, 0, 0), ey = Pt(0, 1, 0), ez = Pt(0, 0, 1);
+    v->SetCoordinateSystem(origin.v, ex.v, ey.v, ez.v, 1);
+    v->Clear(0, 1, 1);
+    v->SetColor(kPlateBody, 0, kFont, 16, 0);
+    v->SetBackground(kPlateBackground);
+    v->SetColor(kPlateFaces, 0, kFont, 16, 0);
+
+    // The body: top, bottom and the four sides (m).
+    const float t = static_cast<float>(m_Liniendaten[0].GetValue() * 0.01 * 0.5);
+    const float faces[6][12] = {
+        {0, 0, t, 1, 0, t, 1, 1, t, 0, 1, t},           {0, 0, -t, 1, 0, -t, 1, 1, -t, 0, 1, -t},
+        {0, 0, t, 0, 0, -t, 1, 0, -t, 1, 0, t},         {1, 0, t, 1, 0, -t, 1, 1, -t, 1, 1, t},
+        {1, 1, t, 1, 1, -t, 0, 1, -t, 0, 1, t},         {0, 1, t, 0, 1, -t, 0, 0, -t, 0, 0, t},
+    };
+    for (const auto& face : faces) v->DrawPolygon(4, face, 1);
+
+    // The layers' bars: lines in plan across the element at the layer's
+    // height, u layers along alfa_u, v layers along alfa_u + alfa_v.
+    const double alfaU = m_alfa_u.GetValue() * std::numbers::pi / 180.0;
+    const double alfaUV = (m_alfa_u.GetValue() + m_alfa_v.GetValue()) * std::numbers::pi / 180.0;
+    struct Layer {
+        int diameterIndex;
+        const CDouble* spacing;
+        const CDouble* cover;
+        bool top, u, lastOneEarlier;
+    };
+    const Layer layers[] = {
+        {m_durch_oben_u, &m_abst_oben_u, &m_deck_oben_u, true, true, false},
+        {m_durch_unten_u, &m_abst_unten_u, &m_deck_unten_u, false, true, true},
+        {m_durch_oben_v, &m_abst_oben_v, &m_deck_oben_v, true, false, false},
+        {m_durch_unten_v, &m_abst_unten_v, &m_deck_unten_v, false, false, false},
+    };
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Layer& layer = layers[k];
+        if (k == 0) v->SetColor(kPlateBarsU, 0, kFont, 16, 0);
+        if (k == 2) v->SetColor(kPlateBarsV, 0, kFont, 16, 0);
+        const float s = static_cast<float>(layer.spacing->GetValue() * 0.01);
+        if (!(s > 0.0f)) continue;  // the bar count divides by the spacing
+        const float radius = static_cast<float>((2.0 * layer.diameterIndex + 6.0) * 0.0005);
+        std::vector<float> profile;
+        for (int i = 0; i < 18; ++i) {
+            profile.push_back(radius * static_cast<float>(std::cos(i * std::numbers::pi / 9.0)));
+            profile.push_back(radius * static_cast<float>(std::sin(i * std::numbers::pi / 9.0)));
+        }
+        const LONG p = v->DefineProfile(18, profile.data());
+        const float cover = static_cast<float>(layer.cover->GetValue() * 0.01);
+        const float height = layer.top ? cover - t : t - cover;
+        const int last = 2 * static_cast<int>(1.0f / s) - (layer.lastOneEarlier ? 1 : 0);
+        for (int l = 0; l <= last; ++l) {
+            const float at = static_cast<float>(l) * s;
+            float xs[2], ys[2];
+            const BOOL meets =
+                layer.u ? ClipLineToRectX(-0.1f, at - 1.1f * static_cast<float>(std::sin(alfaU)), 1.1f, at,
+                                          kElementSize, kElementSize, kClipMargin, xs, ys)
+                        : ClipLineToRectY(at - 1.1f * static_cast<float>(std::cos(alfaUV)), -0.1f, at, 1.1f,
+                                          kElementSize, kElementSize, kClipMargin, xs, ys);
+            if (!meets) continue;
+            const P3 from = Pt(xs[0], ys[0], height), to = Pt(xs[1], ys[1], height);
+            v->ExtrudeProfile(from.v, to.v, p, p, 0);
+        }
+    }
+    v->Refresh();
+    return true;
+}
+
+bool CRovaData::DrawEdgeBars3D(CQuorvis3D* v) {
+    if (!v || m_Liniendaten.empty()) return false;
+    const int kind = m_Querschnitt;
+    const double ev0 = m_Liniendaten[0].GetValue();
+    v->SetColor(BarColour(), 1, kFont, 15, static_cast<float>(ev0 / 10));
+    double x0 = 0.1 * ev0, x1 = -0.6 * ev0;
+    if (kind == kRechteck) {
+        if (m_Liniendaten.size() < 2) return false;
+        x0 = 0.1 * m_Liniendaten[1].GetValue();
+        x1 = -0.6 * m_Liniendaten[1].GetValue();
+    } else if (kind == kPlattenbalken) {
+        if (m_Liniendaten.size() < 6) return false;
+        x0 = m_Liniendaten[5].GetValue();
+        x1 = -6 * m_Liniendaten[5].GetValue();
+    }
+    const int offset = kind == kKreis ? 1 : kind == kKreisring ? 2 : 0;
+    const P3 from = Pt(x0, 0, 0), to = Pt(x1, 0, 0);
+    const auto bar = [&](double cy, double cz, double r) {
+        std::vector<float> profile;
+        for (int k = 0; k < 24; ++k) {
+            profile.push_back(static_cast<float>(cy + r * std::cos(k * std::numbers::pi / 12.0)));
+            profile.push_back(static_cast<float>(cz + r * std::sin(k * std::numbers::pi / 12.0)));
+        }
+        const LONG p = v->DefineProfile(24, profile.data());
+        v->ExtrudeProfile(from.v, to.v, p, p, 0);
+    };
+    for (const QData::S_Rand& rand : m_Rand) {
+        const long index = static_cast<long>(rand.kante) + offset;
+        if (index < 0 || index >= static_cast<long>(m_Liniendaten.size())) return false;
+        const double L = m_Liniendaten[static_cast<std::size_t>(index)].GetValue();
+        const double s = rand.laenge, c = rand.c;
+        const double a = kind >= kRechteck && kind <= kKreisring ? (L - s) * 0.5 : ev0;
+        const double q = std::atan2(rand.z1 - rand.z2, rand.y1 - rand.y2) + std::numbers::pi;
+        const double u = std::cos(q), w = std::sin(q);
+        const double sy = rand.y1 + u * a + w * c, sz = rand.z1 + w * a - u * c;
+        const double r = rand.durchmesser * 0.05;
+        const int dist = rand.verteilung;
+        if (dist == 0 || dist == 3 || dist == 4) bar(sy, sz, r);
+        if (dist == 2 || dist == 3) bar(sy + s * u, sz + s * w, r);
+        if (dist == 1) bar(sy + 0.5 * s * u, sz + 0.5 * s * w, r);
+        if (dist == 4 && rand.anzahl > 1) {
+            const double step = s / (rand.anzahl - 1);
+            for (int k = 1; k <= rand.anzahl - 1; ++k) bar(sy + k * step * u, sz + k * step * w, r);
+        }
+    }
+    return true;
+}
+
+bool CRovaData::DrawLoads3D(CQuorvis3D* v) {
+    if (!v || m_Punkte.size() < 3 || m_nAktKollektiv < 0 ||
+        m_nAktKollektiv >= static_cast<int>(m_RovaLastdaten.size()))
+        return false;
+    const auto values = m_RovaLastdaten[static_cast<std::size_t>(m_nAktKollektiv)].Werte();
+    const auto value = [&values](int k) { return values[static_cast<std::size_t>(k)]->GetValue(); };
+    const double c = std::hypot(m_Punkte[2].y - m_Punkte[1].y, m_Punkte[2].z - m_Punkte[1].z);
+    if (m_Flaebem) {
+        // Plate forces at fixed places round the unit element, whatever the section's size.
+        struct Arrow {
+            int value;
+            const char* format;
+            P3 point, vector;
+            int momentPlace;  // 0 a force, else the text place of a moment
+        };
+        const Arrow arrows[] = {
+            {2, "nxx=%.2lf kN/m", Pt(1.4, 0.5, 0), Pt(1, 0, 0), 0},
+            {4, "nxy=%.2lf kN/m", Pt(1.1, 0.8, 0), Pt(0, 1, 0), 0},
+            {5, "mxx=%.2lf kNm/m", Pt(1.1, 0.9, 0), Pt(0, 0.3, 0), 2},
+            {7, "mxy=%.2lf kNm/m", Pt(1.5, 0.5, 0), Pt(-0.3, 0, 0), 1},
+            {0, "vx=%.2lf kN/m", Pt(1.1, 0.5, 0.3), Pt(0, 0, 1), 0},
+            {3, "nyy=%.2lf kN/m", Pt(0.5, 1.4, 0), Pt(0, 1, 0), 0},
+            {4, "nxy=%.2lf kN/m", Pt(0.8, 1.1, 0), Pt(1, 0, 0), 0},
+            {6, "myy=%.2lf kNm/m", Pt(0.9, 1.1, 0), Pt(0.3, 0, 0), 1},
+            {7, "mxy=%.2lf kNm/m", Pt(0.5, 1.5, 0), Pt(0, -0.3, 0), 2},
+            {1, "vy=%.2lf kN/m", Pt(0.5, 1.1, 0.3), Pt(0, 0, 1), 0},
+        };
+        for (const Arrow& a : arrows) {
+            const std::string text = Format(a.format, value(a.value));
+            if (a.momentPlace == 0) {
+                v->DrawArrow(a.point.v, a.vector.v, 0.03f, 0.3f, "");
+                v->SetColor(0, 1, kFont, 10, static_cast<float>(0.0005 * c));
+                v->DrawText(a.point.v, text);
+            } else {
+                v->DrawMomentArrow(a.point.v, a.vector.v, 0.03f, a.momentPlace == 1 ? text : "",
+                                   a.momentPlace == 2 ? text : "", "");
+            }
+        }
+        return true;
+    }
+    // Beam forces at the centroid, scaled by the outline's second edge.
+    struct Force {
+        int value;
+        const char* format;
+        P3 point, vector;
+    };
+    const Force forces[] = {
+        {0, "N=%.2lf kN", Pt(0.7 * c, -m_xs, m_ys), Pt(1, 0, 0)},
+        {1, "Vy=%.2lf kN", Pt(0.2 * c, 0.5 * c - m_xs, m_ys), Pt(0, 1, 0)},
+        {2, "Vz=%.2lf kN", Pt(0.2 * c, -m_xs, 0.5 * c + m_ys), Pt(0, 0, 1)},
+    };
+    for (const Force& f : forces) {
+        v->DrawArrow(f.point.v, f.vector.v, static_cast<float>(0.1 * c), static_cast<float>(0.5 * c), "");
+        v->SetColor(0, 1, kFont, 15, static_cast<float>(0.1 * c));
+        v->DrawText(f.point.v, Format(f.format, value(f.value)));
+    }
+    const P3 at = Pt(0.2 * c, -m_xs, m_ys), axes = Pt(c, c, c);
+    v->DrawMomentArrow(at.v, axes.v, static_cast<float>(0.1 * c), Format("T=%.2lf kNm", value(3)),
+                       Format("My=%.2lf kNm", value(4)), Format("Mz=%.2lf kNm", value(5)));
+    return true;
+}

@@ -1,0 +1,245 @@
+// The cross-section preview, the settings sheet and the coordinate window on
+// the GTK screen, worked through the X server as a person would: tabs
+// clicked, an edge picked, keys typed. What the screen shows goes to the
+// review pictures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PictureFolder.h"
+#include "RovaPreviewHost.h"
+#include "draw/Pictures.h"
+#include "rova/CRovaDlgCoord.h"
+#include "rova/CRovaDlgKantenBew.h"
+#include "rova/CRovaEinstellungen.h"
+#include "win/Backend.h"
+#include "win/Screen.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace {
+
+using kostra::testing::PicturePath;
+
+constexpr UINT_PTR kTick = 31;
+constexpr UINT kTickEvery = 100;
+
+// The host's frame window; its timer acts on the modal dialogs the test opens.
+class CHost : public CWnd {
+public:
+    std::function<void()> onTick;
+    void OnTimer(UINT_PTR id) override {
+        if (id == kTick && onTick)
+            onTick();
+        else
+            CWnd::OnTimer(id);
+    }
+};
+
+// The loop runs for a while, so that the screen shows what the windows drew.
+void Settle(int ms = 400) {
+    for (int i = 0; i < ms / 10; ++i) {
+        win::PumpMessages();
+        usleep(10000);
+    }
+}
+
+bool WaitDrawn(HWND h) {
+    for (int i = 0; i < 300; ++i) {
+        win::PumpMessages();
+        if (win::gtk::IsDrawn(h)) {
+            Settle();
+            return true;
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+// What the screen shows of a top-level window, kept as a review picture;
+// the number of pixels that are not the plain face colour.
+int Shot(HWND h, const std::string& name) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = win::gtk::Screenshot(h, width, height);
+    if (pixels.empty()) return 0;
+    draw::Recording shot(width, height);
+    shot.Draw(draw::Bitmap{{0, 0, double(width), double(height)}, width, height, pixels});
+    draw::WritePng(shot, PicturePath(name));
+    const std::uint32_t face = pixels[static_cast<std::size_t>(width) * (height / 2)];
+    int other = 0;
+    for (std::uint32_t p : pixels) other += (p & 0xFFFFFF) != (face & 0xFFFFFF);
+    return other;
+}
+
+// A point of a window's client area in the coordinates of its top-level window.
+POINT InTopLevel(CWnd& w, POINT client, HWND& top) {
+    CWnd* t = w.GetTopLevelParent();
+    top = t->m_hWnd;
+    w.ClientToScreen(&client);
+    CRect r;
+    t->GetWindowRect(&r);
+    return POINT{client.x - r.left, client.y - r.top};
+}
+
+void ClickOn(CWnd& w, POINT client) {
+    HWND top = nullptr;
+    const POINT p = InTopLevel(w, client, top);
+    win::gtk::SimulateClick(top, p.x, p.y);
+    Settle();
+}
+
+void ClickCentre(CWnd& w) {
+    CRect r;
+    w.GetClientRect(&r);
+    ClickOn(w, r.CenterPoint());
+}
+
+void ClickTab(CTabCtrl& tab, int index) {
+    CRect r;
+    tab.GetItemRect(index, &r);
+    ClickOn(tab, r.CenterPoint());
+}
+
+void Keys(HWND h, std::initializer_list<UINT> keys) {
+    for (UINT k : keys) win::gtk::SimulateKey(h, k);
+    Settle(200);
+}
+
+template <class T>
+T* Active() {
+    return dynamic_cast<T*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+}
+
+class RovaScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        win::test::Reset();
+        ASSERT_STREQ(win::CurrentBackend().Name(), "gtk");
+        rova_test::CalculateInThisProcess();
+    }
+    void TearDown() override { win::test::Reset(); }
+};
+
+}  // namespace
+
+// The preview in the host's frame: its three tabs clicked in turn, the
+// report calculated for the third; then an edge picked in the 2D view opens
+// the edge-reinforcement dialog, which Escape closes; then the settings
+// sheet, whose Apply, "Beschriftung" and "Ergebnis" tabs and OK are clicked.
+TEST_F(RovaScreen, PreviewAndSettingsSheet) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 1040, 460), "Pos 1 - Stahlbetonbemessung", WS_VISIBLE));
+    CRovaData circle;
+    rova_test::FilledCircle(circle);
+    rova_test::PreviewHost opened;
+    ASSERT_TRUE(opened.Open(host, circle));
+    CRovaPreviewDlg& preview = *opened.m_preview;
+    CRect client;
+    host.GetClientRect(&client);
+    preview.MoveWindow(0, 0, client.Width(), client.Height());
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_preview_2d.png"), 1000);
+
+    ClickTab(preview.m_tab, 1);
+    EXPECT_EQ(preview.m_tab.GetCurSel(), 1);
+    EXPECT_TRUE(preview.m_page3D.IsWindowVisible());
+    EXPECT_GT(Shot(host.m_hWnd, "screen_preview_3d.png"), 1000);
+
+    ClickTab(preview.m_tab, 2);
+    EXPECT_EQ(preview.m_tab.GetCurSel(), 2);
+    EXPECT_TRUE(preview.m_btnPrint.IsWindowVisible());
+    Settle();
+    EXPECT_GT(Shot(host.m_hWnd, "screen_preview_output.png"), 1000);
+
+    ClickTab(preview.m_tab, 0);
+    ASSERT_TRUE(preview.m_page2D.IsWindowVisible());
+    CRovaData& data = opened.m_main->m_data;
+    data.m_nInteraktion = 2;
+    preview.m_page2D.SetEditState(CRovaPreviewDlg2D::kEdgePicking);
+    data.Draw2D(0);
+    Settle();
+    Shot(host.m_hWnd, "screen_preview_edge_picking.png");
+    int edge = -1;
+    bool shooting = false;  // waiting for the screen lets the loop run, and the timer with it
+    host.onTick = [&edge, &shooting] {
+        auto* dlg = Active<CRovaDlgKantenBew>();
+        if (!dlg || shooting) return;
+        shooting = true;
+        edge = dlg->m_nKante;
+        if (WaitDrawn(dlg->m_hWnd)) Shot(dlg->m_hWnd, "screen_edge_reinforcement.png");
+        win::gtk::SimulateKey(dlg->m_hWnd, VK_ESCAPE);
+        shooting = false;
+    };
+    host.SetTimer(kTick, kTickEvery);
+    const auto& p = data.m_Punkte;
+    ClickOn(preview.m_page2D.m_view,
+            rova_test::PixelOf(preview.m_page2D.m_view, (p[3].y + p[4].y) / 2, (p[3].z + p[4].z) / 2));
+    EXPECT_EQ(edge, 3);
+    EXPECT_EQ(data.m_nInteraktion, 0);
+
+    // The settings sheet, as its hidden button opens it.
+    int step = 0;
+    int refreshes3D = 0;
+    bool busy = false;  // the clicks below let the loop run, and the timer with it
+    graph3d::Control& view3D = *preview.m_page3D.m_view.GetControl();
+    host.onTick = [&] {
+        auto* sheet = Active<CRovaEinstellungen>();
+        if (!sheet || busy) return;
+        busy = true;
+        if (step == 0) {
+            EXPECT_TRUE(WaitDrawn(sheet->m_hWnd));
+            EXPECT_GT(Shot(sheet->m_hWnd, "screen_settings_sheet.png"), 1000);
+            refreshes3D = view3D.RefreshCount();
+            ClickCentre(*sheet->GetDlgItem(ID_APPLY_NOW));
+        } else if (step == 1) {
+            EXPECT_GT(view3D.RefreshCount(), refreshes3D);  // Apply drew the 3D sketch
+            ClickTab(*sheet->GetTabControl(), 1);
+        } else if (step == 2) {
+            EXPECT_EQ(sheet->GetActiveIndex(), 1);
+            Shot(sheet->m_hWnd, "screen_settings_sheet_beschriftung.png");
+            ClickTab(*sheet->GetTabControl(), 2);
+        } else if (step == 3) {
+            EXPECT_EQ(sheet->GetActiveIndex(), 2);
+            Shot(sheet->m_hWnd, "screen_settings_sheet_ergebnis.png");
+            ClickCentre(*sheet->GetDlgItem(IDOK));
+        }
+        ++step;
+        busy = false;
+    };
+    preview.m_page2D.OnSettings();
+    host.KillTimer(kTick);
+    EXPECT_GE(step, 4);
+}
+
+// The coordinate window: numbers typed into its fields through the keyboard
+// and "Setzen" clicked reach its owner; Escape leaves it open.
+TEST_F(RovaScreen, CoordinateWindow) {
+    struct COwner : CRovaPreviewDlg2D {
+        std::vector<std::pair<double, double>> sets;
+        void OnCoordinateSet(double x, double y, int, int) override { sets.emplace_back(x, y); }
+    } owner;
+    CRovaDlgCoord dlg;
+    dlg.m_pOwner = &owner;
+    ASSERT_TRUE(dlg.Create(CRovaDlgCoord::IDD, nullptr));
+    dlg.SetWindowPos(nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitDrawn(dlg.m_hWnd));
+    ClickCentre(*dlg.GetDlgItem(CRovaDlgCoord::kX));
+    Keys(dlg.m_hWnd, {VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, '1', '2'});
+    ClickCentre(*dlg.GetDlgItem(CRovaDlgCoord::kY));
+    Keys(dlg.m_hWnd, {VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, '3'});
+    ClickCentre(*dlg.GetDlgItem(CRovaDlgCoord::kDelta));
+    ClickCentre(*dlg.GetDlgItem(CRovaDlgCoord::kSet));
+    ASSERT_EQ(owner.sets.size(), 1u);
+    EXPECT_EQ(owner.sets[0], std::make_pair(12.0, 3.0));
+    EXPECT_EQ(dlg.m_nMode, 1);
+    Keys(dlg.m_hWnd, {VK_ESCAPE});
+    ASSERT_NE(dlg.m_hWnd, nullptr);
+    EXPECT_GT(Shot(dlg.m_hWnd, "screen_coordinate_window.png"), 100);
+    dlg.DestroyWindow();
+}

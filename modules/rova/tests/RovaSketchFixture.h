@@ -1,0 +1,125 @@
+#pragma once
+// A data object whose sketches go into a 2D and a 3D view of a test window,
+// and readers of the views' call logs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "graph2d/Control.h"
+#include "graph3d/Control.h"
+#include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
+#include "rova/CRovaData.h"
+#include "win/CWnd.h"
+
+namespace rova_test {
+
+using Calls = std::vector<std::string>;
+
+class SketchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        ASSERT_TRUE(m_host.CreateWnd(nullptr, 0, CRect(0, 0, 660, 500), "Skizzen", WS_VISIBLE));
+        ASSERT_TRUE(m_view2D.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), &m_host, 1));
+        ASSERT_TRUE(m_view3D.Create(nullptr, "", WS_CHILD, CRect(0, 0, 640, 480), &m_host, 2));
+        m_data.m_pGraph2D = &m_view2D;
+        m_data.m_pGraph3D = &m_view3D;
+    }
+    void TearDown() override { win::test::Reset(); }
+
+    // The calls of one 2D or 3D sketch of the data object.
+    Calls Draw2D() {
+        m_view2D.GetControl()->ClearCalls();
+        m_data.Draw2D(0);
+        return m_view2D.GetControl()->Calls();
+    }
+    Calls Draw3D() {
+        m_view3D.GetControl()->ClearCalls();
+        m_data.Draw3D(0);
+        return m_view3D.GetControl()->Calls();
+    }
+
+    CWnd m_host;
+    CQuorvis2D m_view2D;
+    CQuorvis3D m_view3D;
+    CRovaData m_data;
+};
+
+// Places each edge reinforcement on its edge of the outline the last 2D
+// sketch left, as the edge-reinforcement dialog does: from outline point k
+// to the next, over the edge's length less twice the edge distance
+// (circles and rings: the whole chord).
+inline void PlaceEdgeBars(CRovaData& d) {
+    const std::size_t n = d.m_Punkte.size();
+    if (n == 0) return;
+    const bool round = d.m_Querschnitt == CRovaData::kKreis || d.m_Querschnitt == CRovaData::kKreisring;
+    const std::size_t offset = d.m_Querschnitt == CRovaData::kKreis ? 1 : d.m_Querschnitt == CRovaData::kKreisring ? 2 : 0;
+    for (CRovaData::QData::S_Rand& r : d.m_Rand) {
+        const std::size_t k = static_cast<std::size_t>(r.kante) % n;
+        r.y1 = d.m_Punkte[k].y;
+        r.z1 = d.m_Punkte[k].z;
+        r.y2 = d.m_Punkte[(k + 1) % n].y;
+        r.z2 = d.m_Punkte[(k + 1) % n].z;
+        const double length = d.m_Liniendaten.at(k + offset).GetValue();
+        r.laenge = round ? length : length - 2 * r.c;
+    }
+}
+
+// The calls with that name ("DrawDimension"), in order.
+inline Calls Named(const Calls& calls, const std::string& name) {
+    Calls out;
+    for (const std::string& c : calls)
+        if (c.rfind(name + "(", 0) == 0) out.push_back(c);
+    return out;
+}
+
+// The numbers among a call's arguments, in order (texts left out; a float
+// list "[1 2 3]" gives its numbers).
+inline std::vector<double> Numbers(const std::string& call) {
+    std::vector<double> out;
+    std::size_t i = call.find('(');
+    if (i == std::string::npos) return out;
+    ++i;
+    bool inText = false;
+    while (i < call.size()) {
+        const char c = call[i];
+        if (c == '"') {
+            inText = !inText;
+            ++i;
+            continue;
+        }
+        if (!inText && (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.')) {
+            char* end = nullptr;
+            out.push_back(std::strtod(call.c_str() + i, &end));
+            i = static_cast<std::size_t>(end - call.c_str());
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+// The texts among a call's arguments.
+inline std::vector<std::string> Texts(const std::string& call) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t a = call.find('"', at);
+        if (a == std::string::npos) return out;
+        const std::size_t b = call.find('"', a + 1);
+        if (b == std::string::npos) return out;
+        out.push_back(call.substr(a + 1, b - a - 1));
+        at = b + 1;
+    }
+}
+
+inline std::string Joined(const Calls& calls) {
+    std::string s;
+    for (const std::string& c : calls) s += c + "\n";
+    return s;
+}
+
+}  // namespace rova_test
