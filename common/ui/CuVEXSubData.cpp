@@ -182,9 +182,3 @@ int CuVEXOwner::TakeOverValue(const std::string& varPath, const std::string&, st
     message = varPath;
     return 1;
 }
-
-BOOL CuVEXOwner::RunValueTakeoverDialog(CWnd*) { return FALSE; }
-
-BOOL CuVEXOwner::PickSingleValue(CWnd*, ImportedValue&) { return FALSE; }
-
-void CuVEXOwner::AddPickedValue(const ImportedValue&) {}

@@ -49,20 +49,8 @@ public:
     // what failed. A position that takes over nothing refuses with 1.
     virtual int TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message);
 
-    // The editor page's commands reach the position through these. Each
-    // default refuses or does nothing (a position without them). Placeholders
-    // for now: the position's data object does not override the two dialogs
-    // (522 "Wertübernahme" and 536, one value of another position), which are
-    // not built yet, so it answers them as cancelled.
-    // The value-takeover dialog ("Wertübernahme") on the position, modal
-    // with the parent; TRUE when values were taken over.
-    virtual BOOL RunValueTakeoverDialog(CWnd* parent);
-    // The dialog that picks one exported value of another position, modal;
-    // TRUE and the value when one was picked.
-    virtual BOOL PickSingleValue(CWnd* parent, ImportedValue& picked);
-    // Puts a picked value into the position's variable table (updating the
-    // entry of the same path), then rebuilds the parser's variables.
-    virtual void AddPickedValue(const ImportedValue& value);
+    // The editor page's commands reach the position through these; each
+    // default does nothing.
     // Rebuilds the parser's variables from the variable table (and the page).
     virtual void UpdateOwnerVariables() {}
     // Writes the position into its own document.

@@ -14,6 +14,7 @@
 // over, and open the dialogs of the editor (tables, formula overview, input
 // values, database import, search and replace, special characters, settings,
 // macros).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,14 @@ public:
     CuVEXDlgSymbol symbolDialog;  // the special-character palette
     QVDOMHANDLE autoTextDoc = 0;
     CResizeCtrl resize;
+    // The two dialogs of the value takeover, given by the page that embeds
+    // this one (they work on the position's data object): the takeover of
+    // values (dialog 522; TRUE when values were taken over), and the pick of
+    // one value (dialog 536), which puts the value into the position's
+    // variable table and hands back its variable name (TRUE when one was
+    // picked). Without them the two commands do nothing.
+    std::function<BOOL(CWnd* parent)> valueTakeoverDialog;
+    std::function<BOOL(CWnd* parent, std::string& variableName)> singleValueDialog;
 
 private:
     void CreateComboBoxes();

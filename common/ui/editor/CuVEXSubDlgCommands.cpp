@@ -351,18 +351,17 @@ void CuVEXSubDlg::AskInputsAndRecalculate() {
 }
 
 void CuVEXSubDlg::RunValueTakeover() {
-    if (!data || !data->m_pOwner) return;
-    if (!data->m_pOwner->RunValueTakeoverDialog(this)) return;
+    if (!data || !data->m_pOwner || !valueTakeoverDialog) return;
+    if (!valueTakeoverDialog(this)) return;
     data->m_pOwner->UpdateOwnerVariables();
     Recalculate();
 }
 
 void CuVEXSubDlg::InsertSingleValue() {
-    if (!data || !data->m_pOwner) return;
-    CuVEXOwner::ImportedValue picked;
-    if (!data->m_pOwner->PickSingleValue(this, picked)) return;
-    edit.ReplaceSelection(picked.varName);
-    data->m_pOwner->AddPickedValue(picked);
+    if (!singleValueDialog) return;
+    std::string name;
+    if (!singleValueDialog(this, name)) return;  // the value is in the variable table now
+    edit.ReplaceSelection(name);
 }
 
 void CuVEXSubDlg::InsertTakeoverProtocol() {

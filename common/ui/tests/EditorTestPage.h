@@ -27,16 +27,6 @@ public:
     std::vector<ImportedValue> GetImportedValues() const override { return imported; }
     void AddImportedValue(QVDOMHANDLE) override {}
     void RefreshImportedValues() override {}
-    // The dialogs of the value takeover answer as scripted.
-    BOOL RunValueTakeoverDialog(CWnd*) override {
-        ++takeoverRuns;
-        return takeoverAnswer;
-    }
-    BOOL PickSingleValue(CWnd*, ImportedValue& value) override {
-        if (!picked.varName.empty()) value = picked;
-        return !picked.varName.empty();
-    }
-    void AddPickedValue(const ImportedValue& value) override { imported.push_back(value); }
     void UpdateOwnerVariables() override { ++variableUpdates; }
     void WriteOwnDocument() override { log.push_back("write"); }
 
@@ -87,6 +77,17 @@ protected:
         host.MoveWindow(0, 0, 800, 500);
         page().data = &data;
         data.m_pPage = &page();
+        // the two dialogs of the value takeover answer as the test says
+        page().valueTakeoverDialog = [this](CWnd*) {
+            ++owner.takeoverRuns;
+            return owner.takeoverAnswer;
+        };
+        page().singleValueDialog = [this](CWnd*, std::string& name) {
+            if (owner.picked.varName.empty()) return FALSE;
+            owner.imported.push_back(owner.picked);
+            name = owner.picked.varName;
+            return TRUE;
+        };
         if (!rtf.empty()) {
             data.m_rtf.SetText(rtf);
             page().ExchangeData(FALSE);
