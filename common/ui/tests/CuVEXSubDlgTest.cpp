@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "CalcPage.h"
+#include "EditorTestPage.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
 #include "helpers/CQVIParser.h"
@@ -91,11 +92,7 @@ public:
 class EditorPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        win::test::Reset();
-        win::test::ResetMessageBoxes();
-        win::test::ResetMenus();
-        g_RegSettings.SetRegString("uVEX", "qviMacroFile", dir.file("VBScriptQVI.bas"));
-        g_RegSettings.SetRegString("uVEX", "userMacroFile", dir.file("VBScriptUSER.bas"));
+        kostra::testing::PrepareEditorPage(dir);
         g_RegSettings.SetRegInt("", "buVEX", 1);
         data.m_pOwner = &owner;
     }
@@ -209,12 +206,7 @@ TEST_F(EditorPage, LoadsRecalculatesAndSaves) {
     EXPECT_DOUBLE_EQ(values[static_cast<std::size_t>(m - names.begin())], 12.0);
     // the formula lines keep the formula colour through the round
     edit().SetSelection(8, 9);
-    DWORD mask = 0, effects = 0;
-    COLORREF colour = 0, back = 0;
-    std::string face;
-    LONG height = 0;
-    edit().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
-    EXPECT_EQ(colour, RGB(7, 13, 255));
+    EXPECT_EQ(kostra::testing::FormatOfSelection(edit()).colour, RGB(7, 13, 255));
 
     edit().SetSelection(0, 0);
     win::test::Type("Pos. 1 ");

@@ -15,28 +15,11 @@
 
 using kostra::testing::CalcPage;
 using kostra::testing::EditorTest;
+using kostra::testing::FormatOfSelection;
 using Commands = EditorTest;
 using win::MenuEntry;
 
 namespace {
-
-COLORREF ColourOfSelection(CuVEXRichEditCtrl& edit) {
-    DWORD mask = 0, effects = 0;
-    COLORREF colour = 0, back = 0;
-    std::string face;
-    LONG height = 0;
-    edit.GetCharFormat(mask, effects, colour, back, face, height, FALSE);
-    return colour;
-}
-
-DWORD EffectsOfSelection(CuVEXRichEditCtrl& edit) {
-    DWORD mask = 0, effects = 0;
-    COLORREF colour = 0, back = 0;
-    std::string face;
-    LONG height = 0;
-    edit.GetCharFormat(mask, effects, colour, back, face, height, FALSE);
-    return effects;
-}
 
 struct Para {
     WORD numbering = 0;
@@ -138,7 +121,7 @@ TEST_F(Commands, EveryAcceleratorReachesItsCommand) {
     // F9: the selection becomes formula text
     SelectText("S1");
     win::test::Key(VK_F9);
-    EXPECT_EQ(ColourOfSelection(edit()), CuVEXRichEditCtrl::kFormulaColour);
+    EXPECT_EQ(FormatOfSelection(edit()).colour, CuVEXRichEditCtrl::kFormulaColour);
 }
 
 // F9 on formula text removes the colour: the button was checked, the key flips it.
@@ -149,7 +132,7 @@ TEST_F(Commands, F9OnFormulaTextRemovesTheColour) {
     EXPECT_EQ(page().formula, 1);
     win::test::Key(VK_F9);
     EXPECT_EQ(page().formula, 0);
-    EXPECT_EQ(ColourOfSelection(edit()), 0u);
+    EXPECT_EQ(FormatOfSelection(edit()).colour, 0u);
 }
 
 // Context item 307 flips superscript and 308 subscript, although the
@@ -165,10 +148,10 @@ TEST_F(Commands, ContextItems307And308FlipSuperAndSubscript) {
         SelectText(c.item == 307 ? "hoch" : "tief");
         win::test::ScriptMenuChoice(c.item);
         page().ShowContextMenu(10, 10);
-        EXPECT_EQ(EffectsOfSelection(edit()) & (CFE_SUPERSCRIPT | CFE_SUBSCRIPT), c.effect);
+        EXPECT_EQ(FormatOfSelection(edit()).effects & (CFE_SUPERSCRIPT | CFE_SUBSCRIPT), c.effect);
         win::test::ScriptMenuChoice(c.item);  // and back
         page().ShowContextMenu(10, 10);
-        EXPECT_EQ(EffectsOfSelection(edit()) & (CFE_SUPERSCRIPT | CFE_SUBSCRIPT), 0u);
+        EXPECT_EQ(FormatOfSelection(edit()).effects & (CFE_SUPERSCRIPT | CFE_SUBSCRIPT), 0u);
     }
 }
 

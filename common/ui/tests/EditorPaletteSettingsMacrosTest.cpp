@@ -48,14 +48,10 @@ TEST_F(PaletteSettingsMacros, ThePaletteOpensWhereItWasAndKeepsItsHeight) {
     edit().SetSelection(7, 7);
     static_cast<CButton*>(palette.GetDlgItem(CuVEXDlgSymbol::kFirstButton))->Click();
     edit().SetSelection(7, 8);
-    DWORD mask = 0, effects = 0;
-    COLORREF c1 = 0, c2 = 0;
-    std::string face;
-    LONG height = 0;
-    edit().GetCharFormat(mask, effects, c1, c2, face, height, FALSE);
+    const kostra::testing::SelectionFormat format = kostra::testing::FormatOfSelection(edit());
     EXPECT_EQ(Text().substr(7, 2), "α");  // "a" of the Symbol font
-    EXPECT_EQ(face, "Symbol");
-    EXPECT_EQ(height, 280);
+    EXPECT_EQ(format.face, "Symbol");
+    EXPECT_EQ(format.height, 280);
 
     palette.MoveWindow(420, 310, before.Width(), before.Height());
     host.DestroyWindow();  // the page goes, the palette with it: its place and height are kept

@@ -200,6 +200,20 @@ TEST_F(TableDialog, ColumnCommandsFromTheMenu) {
             if (c.blankAt >= 0) EXPECT_EQ(r.cellTexts[c.blankAt], c.blank);
         }
     }
+    // the only column of a table stays
+    std::string rtf;
+    BuildTableRtf(1, 1, {2835}, {}, rtf);
+    std::vector<Row> single;
+    ParseTableRows(rtf, single);
+    const std::vector<Row> kept = RunDialog(single, [&](CuVEXGridDlg& d) {
+        graph2d::Control& ctrl = *d.preview.GetControl();
+        ctrl.Click(Pixel(d, 2.5, 0.25));
+        ASSERT_EQ(d.selectedObject, 1);
+        ctrl.ChooseMenuItem(1001);
+    });
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].cellRight, std::vector<int>{2835});
+    EXPECT_EQ(kept[0].cellTexts.size(), 1u);
 }
 
 // A template keeps the column layout; loaded, it changes only the columns.

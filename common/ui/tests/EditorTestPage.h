@@ -39,6 +39,31 @@ public:
     std::vector<std::string> log;
 };
 
+// The character format of the control's selection.
+struct SelectionFormat {
+    DWORD effects = 0;
+    COLORREF colour = 0;
+    std::string face;
+    LONG height = 0;  // twips
+};
+inline SelectionFormat FormatOfSelection(CuVEXRichEditCtrl& edit) {
+    SelectionFormat f;
+    DWORD mask = 0;
+    COLORREF back = 0;
+    edit.GetCharFormat(mask, f.effects, f.colour, back, f.face, f.height, FALSE);
+    return f;
+}
+
+// A clean window layer (scripts, message boxes, menus) and both macro files
+// in the test's folder, as every editor-page test starts.
+inline void PrepareEditorPage(const TempDir& dir) {
+    win::test::Reset();
+    win::test::ResetMessageBoxes();
+    win::test::ResetMenus();
+    g_RegSettings.SetRegString("uVEX", "qviMacroFile", dir.file("VBScriptQVI.bas"));
+    g_RegSettings.SetRegString("uVEX", "userMacroFile", dir.file("VBScriptUSER.bas"));
+}
+
 class EditorHost : public CDialog {
 public:
     CuVEXSubDlg page;
@@ -56,11 +81,7 @@ public:
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        win::test::Reset();
-        win::test::ResetMessageBoxes();
-        win::test::ResetMenus();
-        g_RegSettings.SetRegString("uVEX", "qviMacroFile", dir.file("VBScriptQVI.bas"));
-        g_RegSettings.SetRegString("uVEX", "userMacroFile", dir.file("VBScriptUSER.bas"));
+        PrepareEditorPage(dir);
         for (const char* name : {"ltCmd", "ltHide"}) g_RegSettings.SetRegInt("uVEX", name, 0);
         data.m_pOwner = &owner;
     }
