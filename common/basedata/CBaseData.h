@@ -209,6 +209,10 @@ public:
     // Resolves the value from its source position first: a value that cannot
     // be read is not put into the variable table.
     int TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message) override;
+    // The editor page's commands on the position.
+    void UpdateOwnerVariables() override { UpdateVariables(); }
+    void WriteOwnDocument() override { WriteData(m_hDoc); }
+    void OpenOwnerOutput() override { OpenOutput(); }
 
     // The data object whose calculation is calling the routine for this
     // document, handed to routines that live in the module's own library for

@@ -49,6 +49,15 @@ public:
     // what failed. A position that takes over nothing refuses with 1.
     virtual int TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message);
 
+    // The editor page's commands reach the position through these; each
+    // default does nothing.
+    // Rebuilds the parser's variables from the variable table (and the page).
+    virtual void UpdateOwnerVariables() {}
+    // Writes the position into its own document.
+    virtual void WriteOwnDocument() {}
+    // Calculates the position and opens its output document.
+    virtual void OpenOwnerOutput() {}
+
 protected:
     ~CuVEXOwner() = default;
 };

@@ -14,6 +14,7 @@
 #include "system/FormatText.h"
 #include "ui/CuVEXSubData.h"
 #include "ui/editor/CRtfTableMap.h"
+#include "ui/editor/CuVEXDlgSettings.h"
 #include "ui/editor/FormulaEvaluation.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
@@ -55,14 +56,7 @@ void CuVEXSubData::GetMacroFilePaths(std::string* sharedFile, std::string* userF
 }
 
 void CuVEXSubData::EditMacroFile(const std::string& path, const std::string& error, int line, int column) {
-    std::string text;
-    if (!readFile(path, text)) return;
-    const std::string edited = QVSCRIPT_EditMacro(m_macroSession, text, error, line, column);
-    if (edited == text) return;
-    std::ofstream out(win::ToNativePath(path), std::ios::binary | std::ios::trunc);
-    out << edited;
-    out.close();
-    if (!out) tell(FormatTextV(translate("Die Makrodatei '%s' kann nicht geschrieben werden."), path));
+    ::EditMacroFile(m_macroSession, path, error, line, column);
 }
 
 BOOL CuVEXSubData::LoadMacros(BOOL quiet) {

@@ -1,6 +1,8 @@
 #include "dialogs/CDlgVarDef.h"
 
 #include "basedata/CBaseData.h"
+#include "dialogs/CDlgImportVal.h"
+#include "dialogs/CDlgSimpleImportVal.h"
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
 
@@ -58,6 +60,21 @@ BOOL CDlgVarDef::OnInitDialog() {
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_common", "DlgVarDef", m_hWnd);
     grid.InitGrid();
     editorPage.Create(CuVEXSubDlg::IDD, this);
+    // the editor's value takeover runs the two takeover dialogs on the position
+    editorPage.valueTakeoverDialog = [this](CWnd* parent) {
+        if (!data) return FALSE;
+        CDlgImportVal dlg(parent);
+        dlg.data = data;
+        return dlg.DoModal() == IDOK ? TRUE : FALSE;
+    };
+    editorPage.singleValueDialog = [this](CWnd* parent, std::string& variableName) {
+        if (!data) return FALSE;
+        CDlgSimpleImportVal dlg(parent);
+        if (dlg.DoModal() != IDOK) return FALSE;
+        variableName = dlg.picked.varName;
+        dlg.AddValueTo(*data);
+        return TRUE;
+    };
     return TRUE;
 }
 

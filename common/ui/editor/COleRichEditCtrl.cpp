@@ -456,14 +456,15 @@ void COleRichEditCtrl::NewDocument() {
 
 // --- find and replace ----------------------------------------------------------------------------------------------
 
-BOOL COleRichEditCtrl::Find(const std::string& text, BOOL bSilent) {
+BOOL COleRichEditCtrl::Find(const std::string& text, BOOL bSilent, BOOL bMatchCase, BOOL bWholeWord, BOOL bDown) {
+    const long flags = (bMatchCase ? tomMatchCase : 0) | (bWholeWord ? tomMatchWord : 0);
     ITextDocument* doc = TextDocumentOf(*this);
     if (!doc) return FALSE;
     BOOL found = FALSE;
     ITextRange* range = nullptr;
     if (doc->GetSelection(&range) == S_OK) {
         long length = 0;
-        if (range->FindText(text, tomForward, 0, &length) == S_OK) {
+        if (range->FindText(text, bDown ? tomForward : tomBackward, flags, &length) == S_OK) {
             range->Select();
             found = TRUE;
         }
@@ -477,14 +478,16 @@ BOOL COleRichEditCtrl::Find(const std::string& text, BOOL bSilent) {
     return found;
 }
 
-void COleRichEditCtrl::Replace(const std::string& findText, const std::string& replacement, BOOL bConfirm, BOOL bAll) {
+void COleRichEditCtrl::Replace(const std::string& findText, const std::string& replacement, BOOL bConfirm, BOOL bAll,
+                               BOOL bMatchCase, BOOL bWholeWord, BOOL bDown) {
+    const long flags = (bMatchCase ? tomMatchCase : 0) | (bWholeWord ? tomMatchWord : 0);
     ITextDocument* doc = TextDocumentOf(*this);
     if (!doc) return;
     for (;;) {
         ITextRange* range = nullptr;
         if (doc->GetSelection(&range) != S_OK) break;
         long length = 0;
-        const bool found = range->FindText(findText, tomForward, 0, &length) == S_OK;
+        const bool found = range->FindText(findText, bDown ? tomForward : tomBackward, flags, &length) == S_OK;
         if (!found) {
             range->Release();
             if (bConfirm || !bAll)
@@ -493,6 +496,8 @@ void COleRichEditCtrl::Replace(const std::string& findText, const std::string& r
             break;
         }
         range->Select();
+        long matchStart = 0;
+        range->GetStart(&matchStart);
         range->Release();
         if (bConfirm) {
             const int answer = ::MessageBox(m_hWnd, TranslateEditorText("OleRichEditCtrl", "Diesen Text ersetzen?"),
@@ -504,6 +509,8 @@ void COleRichEditCtrl::Replace(const std::string& findText, const std::string& r
             }
         }
         ReplaceSelection(replacement);
+        // upwards the next search starts before the replaced text, never inside it
+        if (!bDown) SetSelection(matchStart, matchStart);
         if (!bAll) break;
     }
     doc->Release();

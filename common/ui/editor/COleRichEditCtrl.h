@@ -111,9 +111,13 @@ public:
     // fixed line width, key and selection events, Arial at 10 points.
     void NewDocument();
 
-    // --- find and replace (forward from the selection, any case, parts of words) --------------
-    BOOL Find(const std::string& text, BOOL bSilent);
-    void Replace(const std::string& findText, const std::string& replacement, BOOL bConfirm, BOOL bAll);
+    // --- find and replace ----------------------------------------------------------------------
+    // From the selection: downwards from its end (bDown) or upwards from its
+    // start; any case unless bMatchCase; parts of words unless bWholeWord.
+    BOOL Find(const std::string& text, BOOL bSilent, BOOL bMatchCase = FALSE, BOOL bWholeWord = FALSE,
+              BOOL bDown = TRUE);
+    void Replace(const std::string& findText, const std::string& replacement, BOOL bConfirm, BOOL bAll,
+                 BOOL bMatchCase = FALSE, BOOL bWholeWord = FALSE, BOOL bDown = TRUE);
 
     // --- tables --------------------------------------------------------------------------------------
     void InsertTable(int rows, int cols, const std::vector<int>& colWidths_twips, const std::vector<std::string>& cellTexts);

@@ -428,6 +428,20 @@ BOOL CuVEXSubDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         ApplyZoom();
         return TRUE;
     }
+    if (id == kStyleBox && code == CBN_SELCHANGE) {
+        styleIndex = secondToolBar.styleBox.GetCurSel();
+        if (styleIndex >= 0) edit.SetParagraphStyle(styleIndex + 1);
+        edit.SetFocus();
+        return TRUE;
+    }
+    if (id == kSizeBox && code == CBN_SELCHANGE) {
+        const int item = secondToolBar.sizeBox.GetCurSel();
+        if (item >= 0 && item <= 12) edit.SetHeight(kSizes[item] * 20, FALSE);
+        edit.SetFocus();
+        return TRUE;
+    }
+    // buttons and menu items (code 0) and keys (code 1)
+    if ((code == 0 || code == 1) && RunCommand(id)) return TRUE;
     return CDialog::OnCommand(wParam, lParam);
 }
 
@@ -441,22 +455,14 @@ void CuVEXSubDlg::OnShowWindow(BOOL show, UINT status) {
 
 void CuVEXSubDlg::ShowSymbolDialog() {
     if (!symbolDialogCreated) {
-        win::DialogTemplate t;
-        t.caption = Translate("Sonderzeichen");
-        t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
-        t.cx = 200;
-        t.cy = 120;
-        if (!symbolDialog.CreateIndirect(t, this)) return;
+        symbolDialog.page = this;
+        const HWND focus = ::GetFocus();
+        if (!symbolDialog.Create(CuVEXDlgSymbol::IDD, this)) return;
+        if (focus) ::SetFocus(focus);  // typing goes on in the page
         symbolDialogCreated = 1;
         symbolDialogShown = 1;
     }
-    symbolDialog.ShowWindow(SW_SHOW);
-}
-
-void CuVEXSubDlg::ShowContextMenu(int x, int y) {
-    UpdateFormatState();
-    CMenuCreator menu;  // its items come with the editor's commands
-    menu.TrackMenu(x, y, m_hWnd);
+    symbolDialog.ShowWindow(SW_SHOWNOACTIVATE);  // the page keeps the keys
 }
 
 BOOL CuVEXSubDlg::ExchangeData(BOOL bSave) {

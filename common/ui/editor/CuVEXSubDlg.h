@@ -8,16 +8,20 @@
 // commands in the text name. It fills the variable-definition page, which
 // creates, sizes, shows and exchanges it.
 //
-// Not built here: the commands of the toolbars, keys and menus and the
-// dialogs they open (the special-character dialog among them); the context
-// menu opens empty and the special-character dialog is a plain dialog
-// until they come (see the README).
+// Its commands (toolbar buttons, keys, the context menu and the popup menus
+// of three buttons) format the selection, insert tables, database values,
+// other positions' documents, page breaks and the protocol of values taken
+// over, and open the dialogs of the editor (tables, formula overview, input
+// values, database import, search and replace, special characters, settings,
+// macros).
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "helpers/CResizeCtrl.h"
 #include "qvdom/qvdom.h"
 #include "ui/CuVEXSubData.h"
+#include "ui/editor/CuVEXDlgSymbol.h"
 #include "ui/editor/CuVEXRichEditCtrl.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
@@ -95,6 +99,44 @@ public:
     // The translated text of the page ("SubDlg").
     static std::string Translate(const char* text);
 
+    // --- commands ------------------------------------------------------------------------------------
+    // Runs the command of a toolbar button, key or menu item; FALSE for an id that is none.
+    BOOL RunCommand(UINT id);
+    // Flips a check button of the first toolbar (checked when flag was 0), then runs its command.
+    void FlipAndRun(UINT id, int flag);
+    void ShowLineSpacingMenu();
+    void ShowNumberingMenu();
+    void ToggleBullets();
+    void Indent();
+    void Outdent();
+    void ShowInsertMenu();
+    // Shift+F5: save, write the position, ask the input values, load, recalculate.
+    void AskInputsAndRecalculate();
+    void RunValueTakeover();
+    void InsertTakeoverProtocol();
+    void SaveAsBuildingBlock();
+    void InsertDocument(int folderIndex);
+    void InsertSingleValue();
+    // The AutoText store: menu paths "Einfügen \AutoText\<category>\<title>", and the text of one.
+    void GetAutoTextItems(std::vector<std::string>& items);
+    std::string GetAutoText(const std::string& menuPath);
+    // Opens the help file of the calculation-document module at a topic.
+    static void OpenHelp(const std::string& topic);
+
+    // --- dialogs -------------------------------------------------------------------------------------
+    void InsertNewTable();
+    void ChangeSelectedTable();
+    void ShowFormulaOverview();
+    // Asks for the document's input values and writes them into its text; FALSE when cancelled or none.
+    BOOL AskInputValues(CuVEXSubData& document);
+    void InsertDatabaseValues();
+    void Search();
+    void Replace();
+    void SearchAgain();
+    void ReplaceAgain();
+    void ShowSettings();
+    void ShowMacroDialog();
+
     CButton hostButton;
     int startIndent = 0;     // twips
     int hangingIndent = 0;   // twips
@@ -111,14 +153,28 @@ public:
     CuVEXSubData* data = nullptr;
     int symbolDialogCreated = 0;
     int symbolDialogShown = 0;
-    CDialog symbolDialog;    // the special-character dialog
+    CuVEXDlgSymbol symbolDialog;  // the special-character palette
     QVDOMHANDLE autoTextDoc = 0;
     CResizeCtrl resize;
+    // The two dialogs of the value takeover, given by the page that embeds
+    // this one (they work on the position's data object): the takeover of
+    // values (dialog 522; TRUE when values were taken over), and the pick of
+    // one value (dialog 536), which puts the value into the position's
+    // variable table and hands back its variable name (TRUE when one was
+    // picked). Without them the two commands do nothing.
+    std::function<BOOL(CWnd* parent)> valueTakeoverDialog;
+    std::function<BOOL(CWnd* parent, std::string& variableName)> singleValueDialog;
 
 private:
     void CreateComboBoxes();
     BOOL ToolTipText(NMHDR* header, LRESULT* result);
 };
+
+// The help file of the calculation-document module, in the host program's folder.
+constexpr const char* kEditorHelpFile = "uvex.chm";
+
+// Writes the text unchanged into the file (created or emptied); nothing when it cannot be opened.
+void WriteTextFile(const std::string& path, const std::string& text);
 
 // The page's resources: its template, its two toolbars, its accelerator
 // table and its tool-tip texts (registered once).

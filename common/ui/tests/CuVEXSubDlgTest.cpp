@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CalcPage.h"
+#include "EditorTestPage.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
 #include "helpers/CQVIParser.h"
@@ -89,11 +92,7 @@ public:
 class EditorPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        win::test::Reset();
-        win::test::ResetMessageBoxes();
-        win::test::ResetMenus();
-        g_RegSettings.SetRegString("uVEX", "qviMacroFile", dir.file("VBScriptQVI.bas"));
-        g_RegSettings.SetRegString("uVEX", "userMacroFile", dir.file("VBScriptUSER.bas"));
+        kostra::testing::PrepareEditorPage(dir);
         g_RegSettings.SetRegInt("", "buVEX", 1);
         data.m_pOwner = &owner;
     }
@@ -207,12 +206,7 @@ TEST_F(EditorPage, LoadsRecalculatesAndSaves) {
     EXPECT_DOUBLE_EQ(values[static_cast<std::size_t>(m - names.begin())], 12.0);
     // the formula lines keep the formula colour through the round
     edit().SetSelection(8, 9);
-    DWORD mask = 0, effects = 0;
-    COLORREF colour = 0, back = 0;
-    std::string face;
-    LONG height = 0;
-    edit().GetCharFormat(mask, effects, colour, back, face, height, FALSE);
-    EXPECT_EQ(colour, RGB(7, 13, 255));
+    EXPECT_EQ(kostra::testing::FormatOfSelection(edit()).colour, RGB(7, 13, 255));
 
     edit().SetSelection(0, 0);
     win::test::Type("Pos. 1 ");
@@ -504,8 +498,10 @@ TEST_F(EditorPage, KeysOfTheAcceleratorTableBecomeCommandsOfThePage) {
     win::test::Key(VK_F5, MK_SHIFT);
     win::test::Key('S', win::test::kAlt);
     win::test::Key(VK_RETURN, MK_CONTROL);
+    // (the size box reports the format it shows as commands of its own)
+    page.seen.erase(std::remove(page.seen.begin(), page.seen.end(), UINT(CuVEXSubDlg::kSizeBox)), page.seen.end());
     EXPECT_EQ(page.seen, (std::vector<UINT>{11544, 40052, 40051, 40001}));
-    EXPECT_EQ(page.edit.GetWindowText(), "");  // none of them typed anything
+    EXPECT_EQ(page.edit.GetWindowText(), "[Seitenumbruch]");  // only Ctrl+Enter's page break came in
     page.DestroyWindow();
     frame.DestroyWindow();
 }

@@ -318,6 +318,27 @@ TEST_F(VarDefPage, TheExportCheckCountsAtTheNextExchange) {
     EXPECT_EQ(at<CVarDef::CVarDefVariable>(0).bExported, 1);
 }
 
+// The editor page's value takeover runs dialog 522 on the position, its
+// single value dialog 536; cancelled, neither changes the text.
+TEST_F(VarDefPage, TheEditorsValueTakeoverRunsTheTakeoverDialogs) {
+    g_RegSettings.SetRegInt("", "buVEX", 1);
+    main.page.UpdatePage(FALSE);
+    CuVEXSubDlg& editor = main.page.editorPage;
+    std::vector<std::string> ran;
+    for (const char* name : {"CDlgImportVal", "CDlgSimpleImportVal"})
+        win::test::ScriptModal(name, [&ran, name](CDialog& d) {
+            ran.push_back(name);
+            d.EndDialog(IDCANCEL);
+        });
+    const std::string before = editor.edit.GetWindowText();
+    editor.SendMessage(WM_COMMAND, 11547, 0);
+    win::test::ScriptMenuChoice(400u);
+    editor.ShowContextMenu(5, 5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"CDlgImportVal", "CDlgSimpleImportVal"}));
+    EXPECT_EQ(editor.edit.GetWindowText(), before);
+    g_RegSettings.SetRegInt("", "buVEX", 0);
+}
+
 // With "buVEX" on, loading the page shows the editor page in the grid's
 // place; the data object's calculation document knows the page.
 TEST_F(VarDefPage, TheSettingPutsTheEditorPageInTheGridsPlace) {
