@@ -13,6 +13,7 @@
 #include "win/CListBox.h"
 #include "win/CListCtrl.h"
 #include "win/CSpinButtonCtrl.h"
+#include "win/CStatic.h"
 #include "win/CTabCtrl.h"
 #include "win/CToolTipCtrl.h"
 #include "win/CTreeCtrl.h"
@@ -656,4 +657,32 @@ TEST_F(ListViewTest, TheViewScrollsToWhatIsToBeSeen) {
     EXPECT_EQ(host.heard.size(), 2u + 39u);  // then each of the 39 items
     EXPECT_EQ(list.GetTopIndex(), 0);
     EXPECT_EQ(list.GetSelectionMark(), -1);
+}
+
+// A picture of a dialog template shows the bitmap resource its id names;
+// hidden, shown and replaced by the program it keeps its place.
+TEST_F(ControlsTest, APictureShowsItsBitmapResource) {
+    win::RegisterBitmapResource(nullptr, 7544, win::BitmapResource{3, 2, std::vector<std::uint32_t>(6, 0xFF0000)});
+    win::DialogTemplate t;
+    t.items = {win::Picture(7544, 50, 5, 5, 20, 20), win::Picture(7999, 51, 30, 5, 20, 20)};
+    t.items[1].hidden = true;
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t, &host));
+    dlg.ShowWindow(SW_SHOW);
+    auto* shown = dynamic_cast<CStatic*>(dlg.GetDlgItem(50));
+    auto* missing = dynamic_cast<CStatic*>(dlg.GetDlgItem(51));
+    ASSERT_TRUE(shown && missing);
+    CBitmap* picture = CBitmap::FromHandle(shown->GetBitmap());
+    ASSERT_TRUE(picture && picture->GetSafeHandle());
+    EXPECT_EQ(picture->Width(), 3);
+    EXPECT_EQ(picture->Pixels()[0] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(missing->GetBitmap(), nullptr);  // no resource 7999: an empty picture
+    EXPECT_FALSE(missing->IsWindowVisible());
+    missing->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(missing->IsWindowVisible());
+    CBitmap own;
+    ASSERT_TRUE(own.CreateBitmap(4, 4, 1, 32, nullptr));
+    EXPECT_EQ(missing->SetBitmap(own), nullptr);
+    EXPECT_EQ(missing->GetBitmap(), static_cast<HBITMAP>(own));
+    dlg.DestroyWindow();
 }
