@@ -137,7 +137,16 @@ void Paint(HWND h) {
         else
             t.left = box.right + 4;
         if (!enabled) dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
-        dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        if (w.style & BS_MULTILINE) {
+            // The text wraps at word ends; the lines sit centred in the height.
+            CRect lines = t;
+            dc.DrawText(text, &lines, DT_LEFT | DT_WORDBREAK | DT_CALCRECT);
+            const int offset = std::max(0, (t.Height() - lines.Height()) / 2);
+            CRect placed(t.left, t.top + offset, t.right, t.bottom);
+            dc.DrawText(text, &placed, DT_LEFT | DT_WORDBREAK);
+        } else {
+            dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        }
         if (d.focus && !text.empty()) {
             CRect need = t;
             dc.DrawText(text, &need, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);

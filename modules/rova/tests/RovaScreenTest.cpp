@@ -15,8 +15,11 @@
 #include "RovaPreviewHost.h"
 #include "draw/Pictures.h"
 #include "rova/CRovaDlgCoord.h"
+#include "rova/CRovaDlgAusgabe.h"
 #include "rova/CRovaDlgKantenBew.h"
+#include "rova/CRovaDlgSteuer.h"
 #include "rova/CRovaEinstellungen.h"
+#include "ui/CRovaExpoDlg.h"
 #include "win/Backend.h"
 #include "win/Screen.h"
 #include "win_gtk/GtkBackend.h"
@@ -242,4 +245,72 @@ TEST_F(RovaScreen, CoordinateWindow) {
     ASSERT_NE(dlg.m_hWnd, nullptr);
     EXPECT_GT(Shot(dlg.m_hWnd, "screen_coordinate_window.png"), 100);
     dlg.DestroyWindow();
+}
+
+// The control values page in the host's frame: the codes clicked in turn
+// (the picture follows), then "Expositionsklassen" opens the exposure
+// classes, Escape closes them; "Ausgabesteuerung" opens the output control,
+// where "nur numerische Zusammenfassung " is clicked and OK taken over.
+TEST_F(RovaScreen, ControlValuesPageAndItsDialogs) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 640, 420), "Pos 1 - Steuerwerte", WS_VISIBLE));
+    CRovaData data;
+    rova_test::Rectangle(data);
+    data.m_norm = 1;
+    data.m_GrafDehn = data.m_GrafSpann = 1;
+    CRovaDlgSteuer page;
+    page.AttachData(&data);
+    ASSERT_TRUE(page.Create(CRovaDlgSteuer::IDD, &host));
+    page.MoveWindow(0, 0, 580, 340);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_control_values_ec2.png"), 1000);
+
+    ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kCodeSia));
+    EXPECT_EQ(data.m_Norm, 2);
+    EXPECT_TRUE(page.GetDlgItem(CRovaDlgSteuer::kPicSia)->IsWindowVisible());
+    ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kCodeDin));
+    EXPECT_EQ(data.m_Norm, 0);
+    ASSERT_TRUE(page.GetDlgItem(CRovaDlgSteuer::kExposure)->IsWindowVisible());
+    Settle();
+    EXPECT_GT(Shot(host.m_hWnd, "screen_control_values_din.png"), 1000);
+
+    int expoRows = 0;
+    bool busy = false;
+    host.onTick = [&] {
+        auto* dlg = Active<CRovaExpoDlg>();
+        if (!dlg || busy) return;
+        busy = true;
+        expoRows = dlg->m_grid.GetRowCount();
+        if (WaitDrawn(dlg->m_hWnd)) Shot(dlg->m_hWnd, "screen_exposure_classes.png");
+        win::gtk::SimulateKey(dlg->m_hWnd, VK_ESCAPE);
+        busy = false;
+    };
+    host.SetTimer(kTick, kTickEvery);
+    ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kExposure));
+    EXPECT_EQ(expoRows, 7);
+
+    int step = 0;
+    host.onTick = [&] {
+        auto* dlg = Active<CRovaDlgAusgabe>();
+        if (!dlg || busy) return;
+        busy = true;
+        if (step == 0) {
+            EXPECT_TRUE(WaitDrawn(dlg->m_hWnd));
+            ClickCentre(*dlg->GetDlgItem(CRovaDlgAusgabe::kZusammenfassung));
+            Shot(dlg->m_hWnd, "screen_output_control.png");
+        } else if (step == 1) {
+            ClickCentre(*dlg->GetDlgItem(IDOK));
+        }
+        ++step;
+        busy = false;
+    };
+    ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kOutput));
+    host.KillTimer(kTick);
+    EXPECT_GE(step, 2);
+    EXPECT_EQ(data.m_Zusammenfassung, 1);
+    EXPECT_EQ(data.m_TabNachweis, 1);
+    EXPECT_EQ(data.m_GrafDehn, 0);
+    EXPECT_EQ(data.m_GrafSpann, 0);
+    page.DestroyWindow();
 }

@@ -14,6 +14,7 @@
 #include "win/CListCtrl.h"
 #include "win/CSpinButtonCtrl.h"
 #include "win/CStatic.h"
+#include "win/Screen.h"
 #include "win/CTabCtrl.h"
 #include "win/CToolTipCtrl.h"
 #include "win/CTreeCtrl.h"
@@ -685,4 +686,24 @@ TEST_F(ControlsTest, APictureShowsItsBitmapResource) {
     EXPECT_EQ(missing->SetBitmap(own), nullptr);
     EXPECT_EQ(missing->GetBitmap(), static_cast<HBITMAP>(own));
     dlg.DestroyWindow();
+}
+
+// A check box with BS_MULTILINE wraps its text at word ends inside its
+// height; without, the text stays one line.
+TEST_F(ControlsTest, AMultiLineCheckBoxWrapsItsText) {
+    const char* text = "Zuerst aus allen Nachweisen die max. Bewehrung ermitteln";
+    CButton wrapped, single;
+    ASSERT_TRUE(wrapped.Create(text, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_MULTILINE, CRect(10, 10, 130, 70),
+                               &host, 60));
+    ASSERT_TRUE(single.Create(text, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(10, 80, 130, 100), &host, 61));
+    const std::string many = win::WindowPicture(wrapped.m_hWnd).Dump();
+    const std::string one = win::WindowPicture(single.m_hWnd).Dump();
+    auto lines = [](const std::string& dump) {
+        int n = 0;
+        for (std::size_t at = dump.find("text \""); at != std::string::npos; at = dump.find("text \"", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_GE(lines(many), 2) << many;
+    EXPECT_NE(many.find("\"Zuerst"), std::string::npos) << many;
+    EXPECT_EQ(lines(one), 1) << one;
 }
