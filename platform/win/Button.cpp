@@ -94,6 +94,12 @@ void Paint(HWND h) {
             if (d.image) {
                 PaintImage(dc, h, d.image, t, text);
                 if (t.Width() > 0) dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            } else if (w.style & BS_MULTILINE) {
+                // Lines break at "\n" and at word ends, centred both ways.
+                CRect lines = t;
+                dc.DrawText(text, &lines, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+                CRect placed(t.left, t.top + std::max(0, (t.Height() - lines.Height()) / 2), t.right, t.bottom);
+                dc.DrawText(text, &placed, DT_CENTER | DT_WORDBREAK);
             } else {
                 dc.DrawText(text, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             }

@@ -689,7 +689,7 @@ TEST_F(ControlsTest, APictureShowsItsBitmapResource) {
 }
 
 // A check box with BS_MULTILINE wraps its text at word ends inside its
-// height; without, the text stays one line.
+// height; without, the text stays one line. A push button breaks at "\n".
 TEST_F(ControlsTest, AMultiLineCheckBoxWrapsItsText) {
     const char* text = "Zuerst aus allen Nachweisen die max. Bewehrung ermitteln";
     CButton wrapped, single;
@@ -706,4 +706,11 @@ TEST_F(ControlsTest, AMultiLineCheckBoxWrapsItsText) {
     EXPECT_GE(lines(many), 2) << many;
     EXPECT_NE(many.find("\"Zuerst"), std::string::npos) << many;
     EXPECT_EQ(lines(one), 1) << one;
+    // A push button breaks at its line feed.
+    CButton push;
+    ASSERT_TRUE(push.Create("Alle Kanten-\nbewehrungen löschen", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_MULTILINE,
+                            CRect(150, 10, 400, 50), &host, 62));
+    const std::string pushed = win::WindowPicture(push.m_hWnd).Dump();
+    EXPECT_EQ(lines(pushed), 2) << pushed;
+    EXPECT_NE(pushed.find("\"bewehrungen"), std::string::npos) << pushed;
 }
