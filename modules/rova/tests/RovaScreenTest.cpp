@@ -17,6 +17,7 @@
 #include "rova/CRovaDlgCoord.h"
 #include "rova/CRovaDlgAusgabe.h"
 #include "rova/CRovaDlgKantenBew.h"
+#include "rova/CRovaDlgSchubPara.h"
 #include "rova/CRovaDlgSteuer.h"
 #include "rova/CRovaEinstellungen.h"
 #include "ui/CRovaExpoDlg.h"
@@ -313,4 +314,43 @@ TEST_F(RovaScreen, ControlValuesPageAndItsDialogs) {
     EXPECT_EQ(data.m_GrafDehn, 0);
     EXPECT_EQ(data.m_GrafSpann, 0);
     page.DestroyWindow();
+}
+
+// The shear parameters dialog as "3. Schubquerschnitt" opens it: a wall
+// thickness of 7 cm typed and left with Tab gives n = int(30 / 7 + 0.5) =
+// 4; OK stores the hollow box of the 30 x 60 rectangle.
+TEST_F(RovaScreen, ShearParametersDialog) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 440, 340), "Pos 1 - System", WS_VISIBLE));
+    CRovaData data;
+    rova_test::Rectangle(data, 30.0, 60.0);
+    data.m_Schub = 0;
+    int step = 0;
+    bool busy = false;
+    std::string divisor;
+    host.onTick = [&] {
+        auto* dlg = Active<CRovaDlgSchubPara>();
+        if (!dlg || busy) return;
+        busy = true;
+        if (step == 0) {
+            EXPECT_TRUE(WaitDrawn(dlg->m_hWnd));
+            ClickCentre(*dlg->GetDlgItem(CRovaDlgSchubPara::kWanddicke));
+            Keys(dlg->m_hWnd, {VK_END, VK_BACK, VK_BACK, VK_BACK, '7', VK_TAB});
+            divisor = dlg->GetDlgItem(CRovaDlgSchubPara::kTeiler)->GetWindowText();
+            Shot(dlg->m_hWnd, "screen_shear_parameters.png");
+        } else if (step == 1) {
+            ClickCentre(*dlg->GetDlgItem(IDOK));
+        }
+        ++step;
+        busy = false;
+    };
+    host.SetTimer(kTick, kTickEvery);
+    CRovaDlgSchubPara dlg(&host);
+    dlg.m_pData = &data;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    host.KillTimer(kTick);
+    EXPECT_EQ(divisor, "4");
+    EXPECT_EQ(data.m_SchubDm, 4);
+    EXPECT_NEAR(data.m_SchubTeff, 7.0, 1e-12);
+    EXPECT_EQ(data.m_SchubPX.size(), 4u);
 }
