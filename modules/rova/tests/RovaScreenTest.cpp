@@ -17,7 +17,9 @@
 #include "rova/CRovaDlgCoord.h"
 #include "rova/CRovaDlgAusgabe.h"
 #include "rova/CRovaDlgKantenBew.h"
+#include "rova/CRovaDlgPlatteGrid.h"
 #include "rova/CRovaDlgSchubPara.h"
+#include "rova/CRovaMateGrid.h"
 #include "rova/CRovaDlgSteuer.h"
 #include "rova/CRovaEinstellungen.h"
 #include "ui/CRovaExpoDlg.h"
@@ -353,4 +355,34 @@ TEST_F(RovaScreen, ShearParametersDialog) {
     EXPECT_EQ(data.m_SchubDm, 4);
     EXPECT_NEAR(data.m_SchubTeff, 7.0, 1e-12);
     EXPECT_EQ(data.m_SchubPX.size(), 4u);
+}
+
+// The material grid and the plate reinforcement grid of a plate position,
+// as the system page holds them: a spacing typed into the plate grid
+// reaches the data when the edit ends.
+TEST_F(RovaScreen, MaterialAndPlateGrids) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 700, 420), "Pos 1 - System", WS_VISIBLE));
+    CRovaData data;
+    rova_test::Plate(data);
+    CRovaMateGrid materials;
+    materials.m_pData = &data;
+    ASSERT_TRUE(materials.Create(CRect(10, 10, 640, 130), &host, 22032, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    materials.InitGrid();
+    materials.ExchangeData(FALSE);
+    CRovaDlgPlatteGrid plate;
+    plate.m_pData = &data;
+    ASSERT_TRUE(plate.Create(CRect(10, 150, 640, 300), &host, 22033, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    plate.InitGrid();
+    plate.ExchangeData(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    CRect cell;
+    plate.GetCellBounds(1, 2, &cell);
+    ClickOn(plate, cell.CenterPoint());
+    // A key starts the edit with the cell's text: it is cleared, then typed.
+    Keys(host.m_hWnd, {'1', VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK,
+                       VK_BACK, VK_BACK, VK_BACK, '1', '5', VK_RETURN});
+    EXPECT_DOUBLE_EQ(data.m_abst_oben_u.GetValue(), 15.0);
+    Settle();
+    EXPECT_GT(Shot(host.m_hWnd, "screen_material_and_plate_grids.png"), 1000);
 }
