@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RovaTestPositions.h"
+#include "basedata/CDlgAllg.h"
 #include "rova/CRovaDlgAusgabe.h"
 #include "ui/CRovaExpoDlg.h"
 #include "win/CComboBox.h"
@@ -201,7 +202,8 @@ TEST_F(CRovaDlgSteuerTest, ChangingTheKindOfForcesAsksBeforeTheLoadsGo) {
 }
 
 // The buttons open their dialogs: the exposure classes on the header's code,
-// the output control whose switches come back only on OK.
+// the output control whose switches come back only on OK, the general
+// output settings on the data.
 TEST_F(CRovaDlgSteuerTest, ButtonsOpenTheirDialogs) {
     data.m_Norm = 0;
     data.m_norm = 1;
@@ -229,6 +231,14 @@ TEST_F(CRovaDlgSteuerTest, ButtonsOpenTheirDialogs) {
     });
     Click(CRovaDlgSteuer::kOutput);
     EXPECT_EQ(data.m_GrafDehn, 0);
+
+    CBaseData* general = nullptr;
+    win::test::ScriptModal("CDlgAllg", [&general](CDialog& d) {
+        general = dynamic_cast<CDlgAllg&>(d).m_pData;
+        d.EndDialog(IDCANCEL);
+    });
+    Click(CRovaDlgSteuer::kGeneral);
+    EXPECT_EQ(general, &data);
 }
 
 // Enter in the page moves the focus on, as Tab does, and closes nothing.
