@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@
 #include "rova/CRovaDlgSchubPara.h"
 #include "rova/CRovaMateGrid.h"
 #include "rova/CRovaDlgSteuer.h"
+#include "rova/CRovaDlgSystem.h"
 #include "rova/CRovaEinstellungen.h"
 #include "ui/CRovaExpoDlg.h"
 #include "win/Backend.h"
 #include "win/Screen.h"
+#include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
 namespace {
@@ -385,4 +388,66 @@ TEST_F(RovaScreen, MaterialAndPlateGrids) {
     EXPECT_DOUBLE_EQ(data.m_abst_oben_u.GetValue(), 15.0);
     Settle();
     EXPECT_GT(Shot(host.m_hWnd, "screen_material_and_plate_grids.png"), 1000);
+}
+
+// The system page in the host's frame: a 30 x 60 rectangle with its bars;
+// a width of 40 typed into the section grid asks first and Cancel (the
+// scripted answer) puts 30 back; "Plattenbalken" clicked on a fresh
+// rectangle (no dimension entered) turns the grid into the twelve T-beam
+// rows. A plate position shows its reinforcement grid and picture instead
+// of the design buttons.
+TEST_F(RovaScreen, SystemPage) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 940, 520), "Pos 1 - System", WS_VISIBLE));
+    CRovaData data;
+    rova_test::Rectangle(data, 30.0, 60.0);
+    data.m_moduleName = "B1";
+    auto page = std::make_unique<CRovaDlgSystem>();
+    page->AttachData(&data);
+    ASSERT_TRUE(page->Create(CRovaDlgSystem::IDD, &host));
+    page->MoveWindow(0, 0, 880, 460);
+    page->ShowWindow(SW_SHOW);
+    page->UpdatePage(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_system_rectangle.png"), 1000);
+
+    win::test::ScriptMessageBoxAnswer(IDCANCEL);
+    CRect cell;
+    page->m_sectionGrid.GetCellBounds(0, 1, &cell);
+    ClickOn(page->m_sectionGrid, cell.CenterPoint());
+    Keys(host.m_hWnd, {'1', VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK,
+                       VK_BACK, VK_BACK, VK_BACK, '4', '0', VK_RETURN});
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(page->m_sectionGrid.GetTextAt(0, 1), "30.00 [cm]");
+    EXPECT_DOUBLE_EQ(data.m_Liniendaten[1].GetValue(), 30.0);
+    EXPECT_EQ(data.m_Rand.size(), 2u);
+
+    // A fresh rectangle changes kind without a box.
+    win::test::ResetMessageBoxes();
+    page->m_sectionGrid.SetRectangle();
+    page->UpdatePage(TRUE);
+    ClickCentre(*page->GetDlgItem(CRovaDlgSystem::kPlattenbalken));
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_EQ(data.m_Querschnitt, CRovaData::kPlattenbalken);
+    EXPECT_EQ(page->m_sectionGrid.GetRowCount(), 12);
+    Settle();
+    EXPECT_GT(Shot(host.m_hWnd, "screen_system_tbeam.png"), 1000);
+    page->DestroyWindow();
+    page.reset();
+
+    CRovaData plate;
+    rova_test::Plate(plate);
+    plate.m_moduleName = "B4";
+    page = std::make_unique<CRovaDlgSystem>();
+    page->AttachData(&plate);
+    ASSERT_TRUE(page->Create(CRovaDlgSystem::IDD, &host));
+    page->MoveWindow(0, 0, 880, 460);
+    page->ShowWindow(SW_SHOW);
+    page->UpdatePage(FALSE);
+    Settle();
+    EXPECT_TRUE(page->GetDlgItem(CRovaDlgSystem::kPlatePicture)->IsWindowVisible());
+    EXPECT_FALSE(page->GetDlgItem(CRovaDlgSystem::kSchubquerschnitt)->IsWindowVisible());
+    EXPECT_GT(Shot(host.m_hWnd, "screen_system_plate.png"), 1000);
+    page->DestroyWindow();
+    page.reset();
 }
