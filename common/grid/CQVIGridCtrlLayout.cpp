@@ -48,7 +48,9 @@ void CQVIGridCtrl::Init(int rows, int cols, int fixedRows, int fixedCols) {
         const int height = GetFixedRowsHeight();
         const CRect strip(rect.left, rect.top, rect.right, rect.top + height);
         m_headerRect.top += height + 1;
-        m_header.Create(strip, parent, 0, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+        // A grid that starts hidden (shown later, as a page decides) keeps its strip hidden too.
+        const DWORD shown = (GetStyle() & WS_VISIBLE) ? WS_VISIBLE : 0;
+        m_header.Create(strip, parent, 0, WS_CHILD | shown | WS_BORDER | WS_TABSTOP);
         m_header.SetFont(parent->GetFont(), TRUE);
         m_header.ModifyStyle(WS_BORDER, 0);
         m_header.ModifyStyleEx(WS_EX_CLIENTEDGE, 0);

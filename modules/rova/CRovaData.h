@@ -21,6 +21,7 @@ class CQuorvis3D;
 class CRovaDlg;
 class CRovaPreviewDlg;
 class CRovaDlgSystem;
+class CRovaDlgSystemGrid;
 class CRovaDlgAuflager;
 class CRovaDlgLasten;
 class CRovaDlgErgebnisse;
@@ -282,6 +283,7 @@ public:
     CQuorvis3D* m_pGraph3D = nullptr;     // the 3D page's view
     CQuorvis2D* m_pGraph3DAux = nullptr;  // the 3D page's 2D view
     CRovaDlgSystem* m_pSystemDlg = nullptr;
+    CRovaDlgSystemGrid* m_pSystemGrid = nullptr;
     CRovaDlgAuflager* m_pNachweisDlg = nullptr;
     CRovaDlgLasten* m_pLastenDlg = nullptr;
     CRovaDlgErgebnisse* m_pErgebnisDlg = nullptr;

@@ -11,6 +11,7 @@
 #include "frame/CRegSettings.h"
 #include "frame/RecordBinder.h"
 #include "rova/CRovaData.h"
+#include "rova/CRovaDlgSystem.h"
 #include "rova/RovaText.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
@@ -253,6 +254,8 @@ void CRovaData::ReadData(QVDOMHANDLE doc) {
         default: break;
     }
     UpdateVariables();
+    // The system page's section grid takes the upper half for plates ("B4").
+    if (m_pSystemDlg) m_pSystemDlg->LayoutControls();
 }
 
 void CRovaData::adoptNorm() {

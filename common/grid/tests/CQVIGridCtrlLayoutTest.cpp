@@ -117,6 +117,21 @@ TEST_F(CQVIGridCtrlLayoutTest, TheHeaderStripGroupsColumnsUnderTheirTitles) {
     EXPECT_FALSE(strip.IsWindowVisible());
 }
 
+// A grid made hidden (a page shows it only for some input) has its strip
+// hidden as well until the grid is shown.
+TEST_F(CQVIGridCtrlLayoutTest, TheHeaderStripOfAHiddenGridStartsHidden) {
+    CWnd parent;
+    parent.CreateWnd(nullptr, 0, CRect(0, 0, 500, 400), "Seite", WS_VISIBLE);
+    CLayoutGrid grid;
+    grid.Create(CRect(10, 40, 411, 240), &parent, 100, WS_CHILD | WS_TABSTOP);
+    grid.EnableHeaderStrip(TRUE);
+    grid.Init(2, 2, 0, 0);
+    ASSERT_TRUE(grid.HeaderStrip().GetSafeHwnd());
+    EXPECT_FALSE(grid.HeaderStrip().IsWindowVisible());
+    grid.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(grid.HeaderStrip().IsWindowVisible());
+}
+
 TEST_F(CQVIGridCtrlLayoutTest, HighlightingARowColoursItAndMinusOneRestoresIt) {
     LayoutWindow w(false, 4, 3, 1);
     CQVIGridCtrl& g = w.grid;

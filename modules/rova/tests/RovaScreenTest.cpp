@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,18 @@
 #include "RovaPreviewHost.h"
 #include "draw/Pictures.h"
 #include "rova/CRovaDlgCoord.h"
+#include "rova/CRovaDlgAusgabe.h"
 #include "rova/CRovaDlgKantenBew.h"
+#include "rova/CRovaDlgPlatteGrid.h"
+#include "rova/CRovaDlgSchubPara.h"
+#include "rova/CRovaMateGrid.h"
+#include "rova/CRovaDlgSteuer.h"
+#include "rova/CRovaDlgSystem.h"
 #include "rova/CRovaEinstellungen.h"
+#include "ui/CRovaExpoDlg.h"
 #include "win/Backend.h"
 #include "win/Screen.h"
+#include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
 namespace {
@@ -242,4 +251,203 @@ TEST_F(RovaScreen, CoordinateWindow) {
     ASSERT_NE(dlg.m_hWnd, nullptr);
     EXPECT_GT(Shot(dlg.m_hWnd, "screen_coordinate_window.png"), 100);
     dlg.DestroyWindow();
+}
+
+// The control values page in the host's frame: the codes clicked in turn
+// (the picture follows), then "Expositionsklassen" opens the exposure
+// classes, Escape closes them; "Ausgabesteuerung" opens the output control,
+// where "nur numerische Zusammenfassung " is clicked and OK taken over.
+TEST_F(RovaScreen, ControlValuesPageAndItsDialogs) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 640, 420), "Pos 1 - Steuerwerte", WS_VISIBLE));
+    CRovaData data;
+    rova_test::Rectangle(data);
+    data.m_norm = 1;
+    data.m_GrafDehn = data.m_GrafSpann = 1;
+    CRovaDlgSteuer page;
+    page.AttachData(&data);
+    ASSERT_TRUE(page.Create(CRovaDlgSteuer::IDD, &host));
+    page.MoveWindow(0, 0, 580, 340);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_control_values_ec2.png"), 1000);
+
+    ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kCodeSia));
+    EXPECT_EQ(data.m_Norm, 2);
+    EXPECT_TRUE(page.GetDlgItem(CRovaDlgSteuer::kPicSia)->IsWindowVisible());
+    ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kCodeDin));
+    EXPECT_EQ(data.m_Norm, 0);
+    ASSERT_TRUE(page.GetDlgItem(CRovaDlgSteuer::kExposure)->IsWindowVisible());
+    Settle();
+    EXPECT_GT(Shot(host.m_hWnd, "screen_control_values_din.png"), 1000);
+
+    int expoRows = 0;
+    bool busy = false;
+    host.onTick = [&] {
+        auto* dlg = Active<CRovaExpoDlg>();
+        if (!dlg || busy) return;
+        busy = true;
+        expoRows = dlg->m_grid.GetRowCount();
+        if (WaitDrawn(dlg->m_hWnd)) Shot(dlg->m_hWnd, "screen_exposure_classes.png");
+        win::gtk::SimulateKey(dlg->m_hWnd, VK_ESCAPE);
+        busy = false;
+    };
+    host.SetTimer(kTick, kTickEvery);
+    ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kExposure));
+    EXPECT_EQ(expoRows, 7);
+
+    int step = 0;
+    host.onTick = [&] {
+        auto* dlg = Active<CRovaDlgAusgabe>();
+        if (!dlg || busy) return;
+        busy = true;
+        if (step == 0) {
+            EXPECT_TRUE(WaitDrawn(dlg->m_hWnd));
+            ClickCentre(*dlg->GetDlgItem(CRovaDlgAusgabe::kZusammenfassung));
+            Shot(dlg->m_hWnd, "screen_output_control.png");
+        } else if (step == 1) {
+            ClickCentre(*dlg->GetDlgItem(IDOK));
+        }
+        ++step;
+        busy = false;
+    };
+    ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kOutput));
+    host.KillTimer(kTick);
+    EXPECT_GE(step, 2);
+    EXPECT_EQ(data.m_Zusammenfassung, 1);
+    EXPECT_EQ(data.m_TabNachweis, 1);
+    EXPECT_EQ(data.m_GrafDehn, 0);
+    EXPECT_EQ(data.m_GrafSpann, 0);
+    page.DestroyWindow();
+}
+
+// The shear parameters dialog as "3. Schubquerschnitt" opens it: a wall
+// thickness of 7 cm typed and left with Tab gives n = int(30 / 7 + 0.5) =
+// 4; OK stores the hollow box of the 30 x 60 rectangle.
+TEST_F(RovaScreen, ShearParametersDialog) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 440, 340), "Pos 1 - System", WS_VISIBLE));
+    CRovaData data;
+    rova_test::Rectangle(data, 30.0, 60.0);
+    data.m_Schub = 0;
+    int step = 0;
+    bool busy = false;
+    std::string divisor;
+    host.onTick = [&] {
+        auto* dlg = Active<CRovaDlgSchubPara>();
+        if (!dlg || busy) return;
+        busy = true;
+        if (step == 0) {
+            EXPECT_TRUE(WaitDrawn(dlg->m_hWnd));
+            ClickCentre(*dlg->GetDlgItem(CRovaDlgSchubPara::kWanddicke));
+            Keys(dlg->m_hWnd, {VK_END, VK_BACK, VK_BACK, VK_BACK, '7', VK_TAB});
+            divisor = dlg->GetDlgItem(CRovaDlgSchubPara::kTeiler)->GetWindowText();
+            Shot(dlg->m_hWnd, "screen_shear_parameters.png");
+        } else if (step == 1) {
+            ClickCentre(*dlg->GetDlgItem(IDOK));
+        }
+        ++step;
+        busy = false;
+    };
+    host.SetTimer(kTick, kTickEvery);
+    CRovaDlgSchubPara dlg(&host);
+    dlg.m_pData = &data;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    host.KillTimer(kTick);
+    EXPECT_EQ(divisor, "4");
+    EXPECT_EQ(data.m_SchubDm, 4);
+    EXPECT_NEAR(data.m_SchubTeff, 7.0, 1e-12);
+    EXPECT_EQ(data.m_SchubPX.size(), 4u);
+}
+
+// The material grid and the plate reinforcement grid of a plate position,
+// as the system page holds them: a spacing typed into the plate grid
+// reaches the data when the edit ends.
+TEST_F(RovaScreen, MaterialAndPlateGrids) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 700, 420), "Pos 1 - System", WS_VISIBLE));
+    CRovaData data;
+    rova_test::Plate(data);
+    CRovaMateGrid materials;
+    materials.m_pData = &data;
+    ASSERT_TRUE(materials.Create(CRect(10, 10, 640, 130), &host, 22032, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    materials.InitGrid();
+    materials.ExchangeData(FALSE);
+    CRovaDlgPlatteGrid plate;
+    plate.m_pData = &data;
+    ASSERT_TRUE(plate.Create(CRect(10, 150, 640, 300), &host, 22033, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    plate.InitGrid();
+    plate.ExchangeData(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    CRect cell;
+    plate.GetCellBounds(1, 2, &cell);
+    ClickOn(plate, cell.CenterPoint());
+    // A key starts the edit with the cell's text: it is cleared, then typed.
+    Keys(host.m_hWnd, {'1', VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK,
+                       VK_BACK, VK_BACK, VK_BACK, '1', '5', VK_RETURN});
+    EXPECT_DOUBLE_EQ(data.m_abst_oben_u.GetValue(), 15.0);
+    Settle();
+    EXPECT_GT(Shot(host.m_hWnd, "screen_material_and_plate_grids.png"), 1000);
+}
+
+// The system page in the host's frame: a 30 x 60 rectangle with its bars;
+// a width of 40 typed into the section grid asks first and Cancel (the
+// scripted answer) puts 30 back; "Plattenbalken" clicked on a fresh
+// rectangle (no dimension entered) turns the grid into the twelve T-beam
+// rows. A plate position shows its reinforcement grid and picture instead
+// of the design buttons.
+TEST_F(RovaScreen, SystemPage) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 940, 520), "Pos 1 - System", WS_VISIBLE));
+    CRovaData data;
+    rova_test::Rectangle(data, 30.0, 60.0);
+    data.m_moduleName = "B1";
+    auto page = std::make_unique<CRovaDlgSystem>();
+    page->AttachData(&data);
+    ASSERT_TRUE(page->Create(CRovaDlgSystem::IDD, &host));
+    page->MoveWindow(0, 0, 880, 460);
+    page->ShowWindow(SW_SHOW);
+    page->UpdatePage(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_system_rectangle.png"), 1000);
+
+    win::test::ScriptMessageBoxAnswer(IDCANCEL);
+    CRect cell;
+    page->m_sectionGrid.GetCellBounds(0, 1, &cell);
+    ClickOn(page->m_sectionGrid, cell.CenterPoint());
+    Keys(host.m_hWnd, {'1', VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK,
+                       VK_BACK, VK_BACK, VK_BACK, '4', '0', VK_RETURN});
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(page->m_sectionGrid.GetTextAt(0, 1), "30.00 [cm]");
+    EXPECT_DOUBLE_EQ(data.m_Liniendaten[1].GetValue(), 30.0);
+    EXPECT_EQ(data.m_Rand.size(), 2u);
+
+    // A fresh rectangle changes kind without a box.
+    win::test::ResetMessageBoxes();
+    page->m_sectionGrid.SetRectangle();
+    page->UpdatePage(TRUE);
+    ClickCentre(*page->GetDlgItem(CRovaDlgSystem::kPlattenbalken));
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_EQ(data.m_Querschnitt, CRovaData::kPlattenbalken);
+    EXPECT_EQ(page->m_sectionGrid.GetRowCount(), 12);
+    Settle();
+    EXPECT_GT(Shot(host.m_hWnd, "screen_system_tbeam.png"), 1000);
+    page->DestroyWindow();
+    page.reset();
+
+    CRovaData plate;
+    rova_test::Plate(plate);
+    plate.m_moduleName = "B4";
+    page = std::make_unique<CRovaDlgSystem>();
+    page->AttachData(&plate);
+    ASSERT_TRUE(page->Create(CRovaDlgSystem::IDD, &host));
+    page->MoveWindow(0, 0, 880, 460);
+    page->ShowWindow(SW_SHOW);
+    page->UpdatePage(FALSE);
+    Settle();
+    EXPECT_TRUE(page->GetDlgItem(CRovaDlgSystem::kPlatePicture)->IsWindowVisible());
+    EXPECT_FALSE(page->GetDlgItem(CRovaDlgSystem::kSchubquerschnitt)->IsWindowVisible());
+    EXPECT_GT(Shot(host.m_hWnd, "screen_system_plate.png"), 1000);
+    page->DestroyWindow();
+    page.reset();
 }

@@ -13,6 +13,8 @@
 #include "win/CListBox.h"
 #include "win/CListCtrl.h"
 #include "win/CSpinButtonCtrl.h"
+#include "win/CStatic.h"
+#include "win/Screen.h"
 #include "win/CTabCtrl.h"
 #include "win/CToolTipCtrl.h"
 #include "win/CTreeCtrl.h"
@@ -656,4 +658,59 @@ TEST_F(ListViewTest, TheViewScrollsToWhatIsToBeSeen) {
     EXPECT_EQ(host.heard.size(), 2u + 39u);  // then each of the 39 items
     EXPECT_EQ(list.GetTopIndex(), 0);
     EXPECT_EQ(list.GetSelectionMark(), -1);
+}
+
+// A picture of a dialog template shows the bitmap resource its id names;
+// hidden, shown and replaced by the program it keeps its place.
+TEST_F(ControlsTest, APictureShowsItsBitmapResource) {
+    win::RegisterBitmapResource(nullptr, 7544, win::BitmapResource{3, 2, std::vector<std::uint32_t>(6, 0xFF0000)});
+    win::DialogTemplate t;
+    t.items = {win::Picture(7544, 50, 5, 5, 20, 20), win::Picture(7999, 51, 30, 5, 20, 20)};
+    t.items[1].hidden = true;
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t, &host));
+    dlg.ShowWindow(SW_SHOW);
+    auto* shown = dynamic_cast<CStatic*>(dlg.GetDlgItem(50));
+    auto* missing = dynamic_cast<CStatic*>(dlg.GetDlgItem(51));
+    ASSERT_TRUE(shown && missing);
+    CBitmap* picture = CBitmap::FromHandle(shown->GetBitmap());
+    ASSERT_TRUE(picture && picture->GetSafeHandle());
+    EXPECT_EQ(picture->Width(), 3);
+    EXPECT_EQ(picture->Pixels()[0] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(missing->GetBitmap(), nullptr);  // no resource 7999: an empty picture
+    EXPECT_FALSE(missing->IsWindowVisible());
+    missing->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(missing->IsWindowVisible());
+    CBitmap own;
+    ASSERT_TRUE(own.CreateBitmap(4, 4, 1, 32, nullptr));
+    EXPECT_EQ(missing->SetBitmap(own), nullptr);
+    EXPECT_EQ(missing->GetBitmap(), static_cast<HBITMAP>(own));
+    dlg.DestroyWindow();
+}
+
+// A check box with BS_MULTILINE wraps its text at word ends inside its
+// height; without, the text stays one line. A push button breaks at "\n".
+TEST_F(ControlsTest, AMultiLineCheckBoxWrapsItsText) {
+    const char* text = "Zuerst aus allen Nachweisen die max. Bewehrung ermitteln";
+    CButton wrapped, single;
+    ASSERT_TRUE(wrapped.Create(text, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_MULTILINE, CRect(10, 10, 130, 70),
+                               &host, 60));
+    ASSERT_TRUE(single.Create(text, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(10, 80, 130, 100), &host, 61));
+    const std::string many = win::WindowPicture(wrapped.m_hWnd).Dump();
+    const std::string one = win::WindowPicture(single.m_hWnd).Dump();
+    auto lines = [](const std::string& dump) {
+        int n = 0;
+        for (std::size_t at = dump.find("text \""); at != std::string::npos; at = dump.find("text \"", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_GE(lines(many), 2) << many;
+    EXPECT_NE(many.find("\"Zuerst"), std::string::npos) << many;
+    EXPECT_EQ(lines(one), 1) << one;
+    // A push button breaks at its line feed.
+    CButton push;
+    ASSERT_TRUE(push.Create("Alle Kanten-\nbewehrungen löschen", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_MULTILINE,
+                            CRect(150, 10, 400, 50), &host, 62));
+    const std::string pushed = win::WindowPicture(push.m_hWnd).Dump();
+    EXPECT_EQ(lines(pushed), 2) << pushed;
+    EXPECT_NE(pushed.find("\"bewehrungen"), std::string::npos) << pushed;
 }

@@ -1,0 +1,99 @@
+#include "ui/CRovaExpoDlg.h"
+
+#include "lingora/lingora.h"
+#include "win/msgbox.h"
+
+namespace {
+
+std::string T(std::string_view german) { return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "ExpoDlg", german); }
+
+void RegisterTemplate() {
+    if (win::FindDialogTemplate(CRovaExpoDlg::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "Expositionsklassen";
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 380;
+    t.cy = 150;
+    t.items = {
+        win::Control("Expositionsklassen", CRovaExpoDlg::kGrid, "MFCGridCtrl", WS_TABSTOP, 7, 7, 366, 110),
+        win::DefPushButton("Mindestwerte gemäß der ausgewählten Expositionsklassen übernehmen", IDOK, 7, 126, 280, 16),
+        win::PushButton("Abbrechen", IDCANCEL, 293, 126, 80, 16),
+    };
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaExpoDlg::IDD, std::move(t));
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CRovaExpoDlg, CDialog)
+IMPLEMENT_DYNAMIC(CLitoExpoDlg, CRovaExpoDlg)
+
+CRovaExpoDlg::CRovaExpoDlg(CWnd* parent) : CDialog(IDD, parent) { RegisterTemplate(); }
+
+CRovaExpoDlg::~CRovaExpoDlg() = default;
+
+std::vector<std::string> CRovaExpoDlg::GroupKeys(int norm) {
+    if (norm == 0) return {"1", "2", "3", "4", "5"};
+    return {"x0", "xc", "xd", "xs", "xf", "xa", "xm"};
+}
+
+int* CRovaExpoDlg::Field(CExpositionsKlassen& k, int norm, int group) {
+    if (norm == 0) return group < 5 ? &k.reserved[group] : nullptr;
+    int* fields[kGroups] = {&k.X0, &k.XC, &k.XD, &k.XS, &k.XF, &k.XA, &k.XM};
+    return group < kGroups ? fields[group] : nullptr;
+}
+
+INT_PTR CRovaExpoDlg::DoModal() {
+    // The older code has groups without captions or classes: a grid of empty
+    // rows would offer nothing to choose and could only spoil the record.
+    if (m_nNorm == 0) {
+        AfxMessageBox(T("Für die Norm der Position gibt es keine Expositionsklassen."), MB_OK | MB_ICONINFORMATION);
+        return IDCANCEL;
+    }
+    return CDialog::DoModal();
+}
+
+void CRovaExpoDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, kGrid, m_grid);
+}
+
+BOOL CRovaExpoDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_common", "ExpoDlg", m_hWnd);
+    if (m_pKlassen) m_copy = *m_pKlassen;
+    const std::vector<std::string> keys = GroupKeys(m_nNorm);
+    m_grid.RemoveAllEntries();
+    for (std::size_t g = 0; g < keys.size(); ++g) {
+        m_copy.GetKlassenTexte(m_nNorm, keys[g], m_lists[g]);
+        for (std::string& text : m_lists[g]) text = T(text);
+        m_captions[g] = m_copy.GetGruppenText(m_nNorm, keys[g]);
+        m_grid.AddDropListEntry(m_captions[g].empty() ? std::string() : T(m_captions[g]),
+                                Field(m_copy, m_nNorm, static_cast<int>(g)), m_lists[g]);
+    }
+    m_grid.InitGrid();
+    m_grid.SetColumnWidthPercent(0, 50);
+    m_grid.SetColumnWidthPercent(1, 50);
+    m_grid.AdjustLayout();
+    m_grid.ExchangeData(FALSE);
+    UpdateData(FALSE);
+    return FALSE;
+}
+
+void CRovaExpoDlg::OnOK() {
+    CExpositionsKlassen before = m_copy;
+    m_grid.ExchangeData(TRUE);
+    UpdateData(TRUE);
+    if (m_pKlassen) {
+        for (int g = 0; g < static_cast<int>(GroupKeys(m_nNorm).size()); ++g) {
+            int* chosen = Field(m_copy, m_nNorm, g);
+            // An empty list has no position to choose: the stored one stays.
+            if (*chosen < 0) *chosen = *Field(before, m_nNorm, g);
+            *Field(*m_pKlassen, m_nNorm, g) = *chosen;
+        }
+    }
+    CDialog::OnOK();
+}
+
+void CRovaExpoDlg::OnCancel() { CDialog::OnCancel(); }

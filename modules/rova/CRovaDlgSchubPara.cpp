@@ -1,0 +1,311 @@
+#include "rova/CRovaDlgSchubPara.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "lingora/lingora.h"
+#include "rova/CRovaData.h"
+#include "win/CComboBox.h"
+#include "win/CSpinButtonCtrl.h"
+#include "win/msgbox.h"
+
+namespace {
+
+std::string T(std::string_view german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaDlgSchubPara", german);
+}
+
+std::string Format1(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1lf", v);
+    return buf;
+}
+
+// "%lf" after "," became "."; false when the text is no number.
+bool ReadDouble(std::string text, double& value) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::sscanf(text.c_str(), "%lf", &value) == 1;
+}
+
+void RegisterTemplate() {
+    if (win::FindDialogTemplate(CRovaDlgSchubPara::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "Schubbemessungsparameter";
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 190;
+    t.cy = 160;
+    using C = CRovaDlgSchubPara;
+    t.items = {
+        win::LText("Bei der Schubdeckung wird nur von\nvertikalen Bügeln ausgegangen", IDC_STATIC, 7, 7, 176, 18),
+        win::RText("Nachweistyp:", IDC_STATIC, 7, 32, 60, 8),
+        win::ComboBox(C::kNachweistyp, 72, 30, 80, 40),
+        win::GroupBox("Diagonalenneigung", IDC_STATIC, 7, 48, 176, 28),
+        win::RText("cot theta", IDC_STATIC, 12, 60, 40, 8),
+        win::EditText(C::kCotTheta, 56, 58, 40, 12),
+        win::LText("(=0, wird berechnet)", IDC_STATIC, 100, 60, 80, 8),
+        win::GroupBox("Wanddicke eines Ersatzhohlkastens", IDC_STATIC, 7, 80, 176, 44),
+        win::RText("dm/", IDC_STATIC, 12, 94, 20, 8),
+        win::EditText(C::kTeiler, 36, 92, 30, 12),
+        win::Control("", C::kSpin, UPDOWN_CLASS, UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT, 66,
+                     92, 10, 12),
+        win::RText("teff", IDC_STATIC, 84, 94, 20, 8),
+        win::EditText(C::kWanddicke, 108, 92, 40, 12),
+        win::LText("cm", IDC_STATIC, 152, 94, 20, 8),
+        win::DefPushButton("OK", IDOK, 40, 136, 50, 14),
+        win::PushButton("Abbrechen", IDCANCEL, 100, 136, 50, 14),
+    };
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgSchubPara::IDD, std::move(t));
+}
+
+// cot theta range of a code; false for the codes that are not checked.
+bool ThetaRange(int norm, double& low, double& high) {
+    switch (norm) {
+        case 0: low = 0.58; high = 3.0; return true;    // DIN 1045-1 10.3.4 (3)
+        case 1: low = 1.0; high = 2.5; return true;     // EC2 6.2.3 (2)
+        case 2: low = 1.0; high = 2.1445; return true;  // SIA 262 4.3.3.3.2: 25 to 45 degrees
+        case 10: low = 1.0; high = 3.0; return true;    // EC2 NA (DE) 6.2.3 (2)
+        default: return false;
+    }
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CRovaDlgSchubPara, CDialog)
+
+CRovaDlgSchubPara::CRovaDlgSchubPara(CWnd* parent) : CDialog(IDD, parent) { RegisterTemplate(); }
+
+CRovaDlgSchubPara::~CRovaDlgSchubPara() = default;
+
+void CRovaDlgSchubPara::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, kTeiler, m_nTeiler);
+    DDX_Text(dx, kWanddicke, m_strWanddicke);
+    DDX_Text(dx, kCotTheta, m_strCotTheta);
+    DDX_CBIndex(dx, kNachweistyp, m_nNachweistyp);
+}
+
+double CRovaDlgSchubPara::ReferenceSize() const {
+    if (!m_pData) return 0.0;
+    auto edge = [this](std::size_t i) {
+        return i < m_pData->m_Liniendaten.size() ? m_pData->m_Liniendaten[i].GetValue() : 0.0;
+    };
+    auto dim = [this](std::size_t i) {
+        return i < m_pData->m_MassLiniendaten.size() ? m_pData->m_MassLiniendaten[i].GetValue() : 0.0;
+    };
+    switch (m_pData->m_Querschnitt) {
+        case CRovaData::kRechteck: return std::min(edge(0), edge(1));
+        case CRovaData::kPlattenbalken: return std::min(dim(6), dim(0) + dim(1) + dim(2));
+        case CRovaData::kKreis:
+        case CRovaData::kKreisring: return edge(0);
+        default: return 0.0;
+    }
+}
+
+BOOL CRovaDlgSchubPara::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kNachweistyp))) {
+        list->ResetContent();
+        list->AddString("Balken");
+        list->AddString("Platte");
+    }
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlgSchubPara", m_hWnd);
+    if (m_pData && m_pData->m_Schub) {
+        m_nTeiler = m_pData->m_SchubDm;
+        m_dWanddicke = m_pData->m_SchubTeff;
+        m_dCotTheta = m_pData->m_SchubTheta;
+        m_strWanddicke = Format1(m_dWanddicke);
+        m_strCotTheta = Format1(m_dCotTheta);
+        m_nNachweistyp = m_pData->m_SchubNachweisTyp;
+    } else {
+        m_nNachweistyp = 0;
+        m_dCotTheta = 1.0;
+        m_strCotTheta = "1.0";
+        m_nTeiler = 6;
+        m_dWanddicke = m_pData ? m_pData->m_SchubTeff : 0.0;
+        m_strWanddicke = Format1(m_dWanddicke);
+        if (m_pData && m_pData->m_Querschnitt == CRovaData::kKreisring && m_pData->m_Liniendaten.size() >= 2) {
+            m_strWanddicke =
+                Format1((m_pData->m_Liniendaten[0].GetValue() - m_pData->m_Liniendaten[1].GetValue()) * 0.25);
+            ThicknessToDivisor();
+        }
+        DivisorToThickness();
+    }
+    m_nLastTeiler = m_nTeiler;
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CRovaDlgSchubPara::DivisorToThickness() {
+    const double dm = ReferenceSize();
+    if (dm <= 0.0 || m_nTeiler <= 0) return;
+    m_dWanddicke = dm / m_nTeiler;
+    m_strWanddicke = Format1(m_dWanddicke);
+}
+
+void CRovaDlgSchubPara::ThicknessToDivisor() {
+    double t = m_dWanddicke;
+    if (!ReadDouble(m_strWanddicke, t)) return;
+    const double dm = ReferenceSize();
+    if (dm <= 0.0) return;
+    if (t <= 0.0) {
+        // dm / 0 counts no divisor: the thickness that gave the last one stays.
+        AfxMessageBox(T("Die Wanddicke muss größer als 0 sein."), MB_OK | MB_ICONWARNING);
+        m_strWanddicke = Format1(m_dWanddicke);
+        return;
+    }
+    m_dWanddicke = t;
+    m_nTeiler = static_cast<int>(dm / t + 0.5);
+    m_nLastTeiler = m_nTeiler;
+}
+
+void CRovaDlgSchubPara::OnDivisorKillFocus() {
+    if (!UpdateData(TRUE)) return;
+    if (m_nTeiler <= 0) {
+        AfxMessageBox(T("Der Teiler muss größer als 0 sein."), MB_OK | MB_ICONWARNING);
+        m_nTeiler = m_nLastTeiler;
+    }
+    m_nLastTeiler = m_nTeiler;
+    DivisorToThickness();
+    UpdateData(FALSE);
+}
+
+void CRovaDlgSchubPara::OnThicknessKillFocus() {
+    if (!UpdateData(TRUE)) return;
+    ThicknessToDivisor();
+    UpdateData(FALSE);
+}
+
+void CRovaDlgSchubPara::OnDivisorSpin(int position, int delta) {
+    const int n = position + delta;
+    if (n <= 0) return;
+    m_nTeiler = n;
+    m_nLastTeiler = n;
+    DivisorToThickness();
+    UpdateData(FALSE);
+}
+
+BOOL CRovaDlgSchubPara::PreTranslateMessage(MSG* msg) {
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) msg->wParam = VK_TAB;
+    return CDialog::PreTranslateMessage(msg);
+}
+
+BOOL CRovaDlgSchubPara::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == EN_KILLFOCUS) {
+        if (LOWORD(wParam) == kTeiler) {
+            OnDivisorKillFocus();
+            return TRUE;
+        }
+        if (LOWORD(wParam) == kWanddicke) {
+            OnThicknessKillFocus();
+            return TRUE;
+        }
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CRovaDlgSchubPara::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
+    if (hdr && hdr->idFrom == kSpin && hdr->code == UDN_DELTAPOS) {
+        const auto* ud = reinterpret_cast<const NMUPDOWN*>(lParam);
+        if (result) *result = 0;
+        OnDivisorSpin(ud->iPos, ud->iDelta);
+        return TRUE;
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+void CRovaDlgSchubPara::OnOK() {
+    if (!UpdateData(TRUE) || !m_pData) return;
+    CRovaData& d = *m_pData;
+    if (m_nTeiler <= 0) {
+        AfxMessageBox(T("Der Teiler muss größer als 0 sein."), MB_OK | MB_ICONWARNING);
+        m_nTeiler = m_nLastTeiler;
+        UpdateData(FALSE);
+        return;
+    }
+    d.m_Schub = 1;
+    if (d.m_Norm == 2 && m_nTeiler < 8) {
+        // SIA 262 4.3.6.2: the wall of the substitute box is at least dm / 8.
+        AfxMessageBox(T("Wanddicke des Ersatzholkasten muss mind. dm/8 betragen.\n dm wird auf 8.0 gesetzt."), MB_OK);
+        m_nTeiler = 8;
+    }
+    d.m_SchubDm = m_nTeiler;
+    double teff = d.m_SchubTeff, theta = d.m_SchubTheta;
+    ReadDouble(m_strWanddicke, teff);
+    ReadDouble(m_strCotTheta, theta);
+    d.m_SchubTeff = teff;
+    d.m_SchubTheta = theta;
+    const double t = teff * 0.5;
+    double low = 0.0, high = 0.0;
+    if (std::fabs(theta) > 1e-6 && ThetaRange(d.m_Norm, low, high) && (theta < low || theta > high)) {
+        AfxMessageBox(T("Druckfeldneigung nicht im zulässigen Bereich.\nDruckfeldneigung wird auf 1.0 gesetzt."), MB_OK);
+        d.m_SchubTheta = 1.0;
+    }
+    d.m_SchubNachweisTyp = m_nNachweistyp;
+    d.m_SchubPX.clear();
+    d.m_SchubPY.clear();
+    auto edge = [&d](std::size_t i) { return i < d.m_Liniendaten.size() ? d.m_Liniendaten[i].GetValue() : 0.0; };
+    auto dim = [&d](std::size_t i) {
+        return i < d.m_MassLiniendaten.size() ? d.m_MassLiniendaten[i].GetValue() : 0.0;
+    };
+    auto add = [&d](double y, double z) {
+        d.m_SchubPX.push_back(y);
+        d.m_SchubPY.push_back(z);
+    };
+    switch (d.m_Querschnitt) {
+        case CRovaData::kRechteck: {
+            const double h = edge(0), m = edge(1) / 2 - t;
+            add(-m, -t);
+            add(-m, t - h);
+            add(m, t - h);
+            add(m, -t);
+            break;
+        }
+        case CRovaData::kPlattenbalken: {
+            const double a = dim(6) / 2 - t, ht = dim(0) + dim(1) + dim(2), hs = dim(2);
+            const double wl = hs > 0.0 ? dim(7) * ht / hs : 0.0, wr = hs > 0.0 ? dim(5) * ht / hs : 0.0;
+            add(-a, -t);
+            add(-a - wl, t - ht);
+            add(a + wr, t - ht);
+            add(a, -t);
+            break;
+        }
+        case CRovaData::kKreis:
+        case CRovaData::kKreisring: {
+            const double r = edge(0) / 2 - t;
+            if (d.m_Querschnitt == CRovaData::kKreisring && edge(1) / 2 > r) {
+                d.m_SchubPX.assign(20, 0.0);
+                d.m_SchubPY.assign(20, 0.0);
+                AfxMessageBox(T("Achtung:Ersatzhohlkasten innerhalb des Innendurchmessers!\nBitte Wanddicke reduzieren."),
+                              MB_OK);
+                UpdateData(FALSE);
+                return;
+            }
+            for (int i = 0; i < 20; ++i) {
+                const double phi = i * 0.3141592653589793;
+                add(r * std::sin(phi), r * std::cos(phi));
+            }
+            break;
+        }
+        default: break;  // no hollow box without reference sizes
+    }
+    d.m_nSchubPunkte = static_cast<int>(d.m_SchubPX.size());
+    EndDialog(IDOK);
+}
+
+void CRovaDlgSchubPara::OnCancel() {
+    if (m_pData) {
+        CRovaData& d = *m_pData;
+        d.m_Schub = 0;
+        d.m_SchubPX.clear();
+        d.m_SchubPY.clear();
+        d.m_nSchubPunkte = 0;
+        d.m_SchubDm = d.m_Norm == 2 ? 8 : 6;
+        d.m_SchubTeff = 0.0;
+        d.m_SchubNachweisTyp = 0;
+    }
+    CDialog::OnCancel();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// "System" (page 9009 of the cross-section main dialog): the kind of
+// section, its dimensions in the section grid, the materials, the plate
+// reinforcement for plates and shells, and the design inputs reached from
+// here (edge reinforcement picked in the preview, the shear section). The
+// values live in the data object; the page keeps only its radio selection.
+#include "helpers/CResizeCtrl.h"
+#include "rova/CRovaDlgPlatteGrid.h"
+#include "rova/CRovaDlgSystemGrid.h"
+#include "rova/CRovaMateGrid.h"
+#include "ui/CDlgBase.h"
+
+class CRovaData;
+
+class CRovaDlgSystem : public CDlgBase {
+    DECLARE_DYNAMIC(CRovaDlgSystem)
+public:
+    static constexpr UINT IDD = 9009;
+    enum {
+        kRechteck = 22250,
+        kPlattenbalken = 22251,
+        kKreisring = 22252,
+        kKreis = 22253,
+        kDoppelT = 22254,
+        kAllgemein = 22255,
+        kPlatte = 22262,
+        kMateGrid = 22032,
+        kSectionGrid = 22031,
+        kPlateGrid = 22033,
+        kKantenbewehrung = 22256,
+        kEinzelbewehrung = 22257,
+        kSchubquerschnitt = 22258,
+        kKriechen = 22259,
+        kAussparungen = 22260,
+        kBemessungsangaben = 22261,
+        kPlatePicture = 22300,
+    };
+    // The plate's picture.
+    static constexpr UINT kPlateBitmap = 9076;
+
+    explicit CRovaDlgSystem(CWnd* parent = nullptr);
+    ~CRovaDlgSystem() override;
+
+    // The data object must be a CRovaData; any other is ignored.
+    void AttachData(CBaseData* data) override;
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // TRUE: the selected kind into "Querschnitt". FALSE: the kind from the
+    // data and the radio buttons the module offers enabled. Both: the plate
+    // grid and picture in plate mode, the design buttons otherwise.
+    void UpdateKindControls(BOOL bSave);
+    // The main dialog's exchange on each tab change: the radio group, then
+    // the section, material and plate grids. The radio group's result.
+    BOOL UpdatePage(BOOL bSave);
+    // Anchors the controls once (the section grid's again for "B4"), then
+    // places them for the client size.
+    void LayoutControls();
+
+    void OnKindRectangle();
+    void OnKindTBeam();
+    void OnKindCircle();
+    void OnKindRing();
+    void OnKindPlate();
+    void OnKindDoubleT();
+    void OnKindGeneral();
+    // "1. Kantenbewehrung": with every dimension entered, the preview's 2D
+    // page waits for an edge to be picked.
+    void OnEdgeReinforcement();
+    // "3. Schubquerschnitt": the shear parameters dialog.
+    void OnShearSection();
+    void OnSingleBars() {}
+    void OnCreepShrinkage() {}
+    void OnOpenings() {}
+
+    CRovaDlgPlatteGrid m_plateGrid;
+    CRovaDlgSystemGrid m_sectionGrid;
+    CRovaMateGrid m_mateGrid;
+    CResizeCtrl m_layout;
+    int m_nKind = 0;  // the radio index of the group that starts at 22250
+    CRovaData* m_pData = nullptr;
+
+private:
+    // The common road of the kind handlers with a set-up routine.
+    void ChangeKind(int kind, void (CRovaDlgSystemGrid::*setUp)());
+    // The radio group, the kind controls and the three grids into the data.
+    void StoreAll();
+    void Show(int id, bool visible);
+};

@@ -1,0 +1,212 @@
+// The edge reinforcement dialog run modally as the 2D preview opens it, its
+// controls worked as a user would: texts typed and left, lists chosen,
+// buttons clicked. Bar areas are the nominal ones of DIN 488-2 (10 mm
+// 0.785 cm², 12 mm 1.13 cm²).
+#include "rova/CRovaDlgKantenBew.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "RovaTestPositions.h"
+#include "win/CComboBox.h"
+#include "win/Input.h"
+#include "win/msgbox.h"
+
+namespace {
+
+using C = CRovaDlgKantenBew;
+
+// What a user does to the dialog's controls.
+struct User {
+    CRovaDlgKantenBew& d;
+    void Type(int id, const std::string& text) {
+        d.GetDlgItem(id)->SetWindowText(text.c_str());
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(d.GetDlgItem(id)->m_hWnd));
+    }
+    void Choose(int id, const std::string& text) {
+        auto* list = dynamic_cast<CComboBox*>(d.GetDlgItem(id));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->SelectString(-1, text.c_str()), 0) << text;
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_KILLFOCUS), reinterpret_cast<LPARAM>(list->m_hWnd));
+    }
+    void Click(int id) {
+        CWnd* c = d.GetDlgItem(id);
+        CRect r;
+        c->GetClientRect(&r);
+        win::test::Click(c->m_hWnd, CPoint(4, r.Height() / 2));
+    }
+    std::string Text(int id) { return d.GetDlgItem(id)->GetWindowText(); }
+    bool Visible(int id) { return d.GetDlgItem(id)->IsWindowVisible() != FALSE; }
+};
+
+class CRovaDlgKantenBewTest : public ::testing::Test {
+protected:
+    void SetUp() override { win::test::Reset(); }
+    void TearDown() override { win::test::Reset(); }
+    // Opens the dialog on the edge; the script acts in it and answers.
+    INT_PTR Open(int edge, const std::function<void(User&)>& script) {
+        win::test::ScriptModal("CRovaDlgKantenBew", [&](CDialog& dlg) {
+            User u{dynamic_cast<CRovaDlgKantenBew&>(dlg)};
+            script(u);
+        });
+        CRovaDlgKantenBew dlg;
+        dlg.m_pData = &data;
+        dlg.m_nKante = edge;
+        return dlg.DoModal();
+    }
+    CRovaData data;
+};
+
+}  // namespace
+
+// A new edge "Breite unten" of a 30 cm wide rectangle: length 30 - 6 - 1 =
+// 23.00, c 3.50, spacing 10.00, bars spread over the edge, property "As
+// unten". With 12 mm bars n = int((23.00 - 1.2) / 10 + 1) = 3 and As =
+// 3 x 1.13 = 3.39; OK writes that record with the edge's end points.
+TEST_F(CRovaDlgKantenBewTest, NewRectangleEdgeTakesItsDefaults) {
+    rova_test::Rectangle(data, 30.0, 50.0);
+    data.m_Rand.clear();
+    int bars = 0;
+    const INT_PTR result = Open(3, [&](User& u) {
+        EXPECT_EQ(u.d.GetWindowText(), "Breite unten");
+        EXPECT_EQ(u.Text(C::kLaenge), "23.00");
+        EXPECT_EQ(u.Text(C::kRandabstand), "3.50");
+        EXPECT_EQ(u.Text(C::kAbstand), "10.00");
+        EXPECT_EQ(u.d.IsDlgButtonChecked(C::kVerteilung + C::kVerteilt), 1u);
+        EXPECT_EQ(dynamic_cast<CComboBox*>(u.d.GetDlgItem(C::kEigenschaft))->GetCurSel(), 1);
+        EXPECT_TRUE(u.Visible(C::kAbstand));
+        EXPECT_FALSE(u.Visible(C::kAnzahl));
+        EXPECT_FALSE(u.Visible(C::kKanteLoeschen));
+        EXPECT_FALSE(u.Visible(C::kGleichmaessig));
+        u.Choose(C::kDurchmesser, "12");
+        EXPECT_EQ(u.Text(C::kAs), "3.39");
+        bars = u.d.Recalculate();
+        u.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(bars, 3);
+    ASSERT_EQ(data.m_Rand.size(), 1u);
+    const CRovaData::QData::S_Rand& r = data.m_Rand[0];
+    EXPECT_EQ(r.kante, 3);
+    EXPECT_EQ(r.durchmesser, 12);
+    EXPECT_EQ(r.anzahl, 3);
+    EXPECT_NEAR(r.as, 3.39, 1e-9);
+    EXPECT_NEAR(r.c, 3.5, 1e-9);
+    EXPECT_NEAR(r.laenge, 23.0, 1e-9);
+    EXPECT_NEAR(r.abstand, 10.0, 1e-9);
+    EXPECT_EQ(r.eigenschaft, 1);
+    EXPECT_EQ(r.verteilung, C::kVerteilt);
+    EXPECT_EQ(r.modus, 0);
+    EXPECT_EQ(r.y1, data.m_Punkte[3].y);
+    EXPECT_EQ(r.z2, data.m_Punkte[0].z);  // the last edge ends at the first point
+}
+
+// Edge distance and length follow each other on an edge of 30: c 5 gives
+// 30 - 2 x 5 = 20.00, length 26 gives (30 - 26) / 2 = 2.00. Cancel keeps
+// the data as it was.
+TEST_F(CRovaDlgKantenBewTest, LengthAndEdgeDistanceFollowEachOther) {
+    rova_test::Rectangle(data, 30.0, 50.0);
+    const auto before = data.m_Rand.size();
+    Open(1, [](User& u) {
+        u.Type(C::kRandabstand, "5");
+        EXPECT_EQ(u.Text(C::kLaenge), "20.00");
+        u.Type(C::kLaenge, "26");
+        EXPECT_EQ(u.Text(C::kRandabstand), "2.00");
+        u.Click(IDCANCEL);
+    });
+    EXPECT_EQ(data.m_Rand.size(), before);
+}
+
+// "Setze As" spread over the edge: the list shows "variabel" (0.6 cm) and is
+// disabled, the number row is editable; one bar counts as two, spacing
+// trunc(23 - 0.6) = 22.00. Stored with diameter 6 and index 0.
+TEST_F(CRovaDlgKantenBewTest, SetAsWithOneBarSpreadUsesTwo) {
+    rova_test::Rectangle(data, 30.0, 50.0);
+    data.m_Rand.clear();
+    Open(3, [](User& u) {
+        u.Click(C::kSetzeAs);
+        auto* list = dynamic_cast<CComboBox*>(u.d.GetDlgItem(C::kDurchmesser));
+        EXPECT_EQ(list->GetLBText(list->GetCurSel()), "variabel");
+        EXPECT_FALSE(list->IsWindowEnabled());
+        EXPECT_TRUE(u.Visible(C::kAnzahl));
+        EXPECT_TRUE(u.d.GetDlgItem(C::kAnzahl)->IsWindowEnabled());
+        u.Type(C::kAnzahl, "1");
+        u.Type(C::kAs, "5.00");
+        EXPECT_EQ(u.Text(C::kAbstand), "22.00");
+        u.Click(IDOK);
+    });
+    ASSERT_EQ(data.m_Rand.size(), 1u);
+    EXPECT_EQ(data.m_Rand[0].anzahl, 2);
+    EXPECT_EQ(data.m_Rand[0].durchmesser, 6);
+    EXPECT_EQ(data.m_Rand[0].durchmesserIndex, 0);
+    EXPECT_EQ(data.m_Rand[0].modus, 1);
+    EXPECT_NEAR(data.m_Rand[0].as, 5.0, 1e-9);
+    EXPECT_NEAR(data.m_Rand[0].abstand, 22.0, 1e-9);
+}
+
+// A circle with "Eisen gleichmäßig auf Querschnitt verteilen" and "8" writes
+// the segments 1, 3, 6, 8, 11, 13, 16, 18, each one 10 mm bar (0.785 cm²,
+// shown and stored as 0.79).
+TEST_F(CRovaDlgKantenBewTest, CircleSpreadsBarsOverItsSegments) {
+    rova_test::Circle(data, 40.0);
+    data.m_Rand.clear();
+    Open(4, [](User& u) {
+        EXPECT_EQ(u.d.GetWindowText(), "Unten rechts");
+        EXPECT_TRUE(u.Visible(C::kLaengeKreis));
+        EXPECT_FALSE(u.Visible(C::kLaengeRechteck));
+        EXPECT_FALSE(u.d.GetDlgItem(C::kLaenge)->IsWindowEnabled());
+        EXPECT_EQ(u.d.IsDlgButtonChecked(C::kGleichmaessig), 1u);
+        u.Choose(C::kKreisEisen, "8");
+        u.Click(IDOK);
+    });
+    std::vector<int> segments;
+    for (const auto& r : data.m_Rand) {
+        segments.push_back(r.kante);
+        EXPECT_NEAR(r.as, 0.79, 1e-9) << r.kante;  // As as the dialog shows it, to two places
+        EXPECT_EQ(r.anzahl, 1);
+        EXPECT_EQ(r.eigenschaft, 1);
+    }
+    EXPECT_EQ(segments, (std::vector<int>{1, 3, 6, 8, 11, 13, 16, 18}));
+}
+
+// An edge with a record shows both delete buttons; "Aktivierte Kanten-
+// bewehrung löschen" removes only that record, "Alle ..." every one.
+TEST_F(CRovaDlgKantenBewTest, DeletingTheShownEdgeKeepsTheOthers) {
+    rova_test::Rectangle(data, 30.0, 50.0);
+    ASSERT_EQ(data.m_Rand.size(), 2u);  // edges 3 and 1
+    Open(3, [](User& u) {
+        EXPECT_TRUE(u.Visible(C::kKanteLoeschen));
+        EXPECT_TRUE(u.Visible(C::kAlleLoeschen));
+        u.Click(C::kKanteLoeschen);
+    });
+    ASSERT_EQ(data.m_Rand.size(), 1u);
+    EXPECT_EQ(data.m_Rand[0].kante, 1);
+    Open(1, [](User& u) { u.Click(C::kAlleLoeschen); });
+    EXPECT_TRUE(data.m_Rand.empty());
+}
+
+// A spacing of 0 or less would count bars by a division by zero: it is
+// refused with a message and the previous spacing stays. A stored record
+// with spacing 0 opens with one bar.
+TEST_F(CRovaDlgKantenBewTest, SpacingOfZeroIsRefused) {
+    rova_test::Rectangle(data, 30.0, 50.0);
+    data.m_Rand.clear();
+    for (const char* typed : {"0", "-5"}) {
+        SCOPED_TRACE(typed);
+        win::test::ResetMessageBoxes();
+        Open(3, [&](User& u) {
+            u.Type(C::kAbstand, typed);
+            EXPECT_EQ(u.Text(C::kAbstand), "10.00");
+            EXPECT_NEAR(std::stod(u.Text(C::kAs)), 3 * 0.785, 0.0051);  // n = int(21.0 / 10 + 1) = 3
+            u.Click(IDCANCEL);
+        });
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Der Bewehrungsabstand muss größer als 0 sein.");
+    }
+    data.m_Rand = {rova_test::Edge(3, 1, C::kVerteilt, 2, 10, 1.0, 3.5, 0.0)};
+    Open(3, [](User& u) {
+        EXPECT_EQ(u.d.m_strAnzahl, "1");
+        u.Click(IDCANCEL);
+    });
+}
