@@ -19,6 +19,7 @@ public:
 
 class Preview : public StovPreviewDialog {
 public:
+    int SelectedTab() const override { return kTab2D; }
     void ShowEditButtons(int) override {}
 };
 

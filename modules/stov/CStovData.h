@@ -7,14 +7,15 @@
 // The results the outside calculation writes under "result" are read into
 // the result tree, which the results page shows.
 //
-// The 2D system sketches of the active flight or landing are drawn into the
-// preview's graph controls from one sketch record, and a picked dimension
-// leads to the grid cell where it is entered.
+// The 2D and 3D system sketches of the active flight or landing are drawn
+// into the preview's graph controls from one sketch record, a picked
+// dimension leads to the grid cell where it is entered, and the check
+// selected in the result tree is drawn as a result sketch; the preview's
+// page on screen is redrawn after a change.
 //
-// Still to come with later parts of the module: Redraw, Draw3D and the
-// result sketches (the base's empty ones), and the main dialog and preview:
-// until they exist no plausibility message points at a grid, and reading a
-// document restores no 3D perspective.
+// Still to come with later parts of the module: the main dialog and
+// preview: until they exist no plausibility message points at a grid, and
+// reading a document restores no 3D perspective.
 #include <string>
 #include <vector>
 
@@ -213,6 +214,46 @@ public:
     void AttachSketchMenu2D(CQuorvis2D* control);
     void AttachSketchMenu3D(CQuorvis3D* control);
 
+    // --- redraw and 3D system sketches ---------------------------------------------
+    // The preview's page on screen brought up to date: the colours read
+    // again, then on the 3D page the 2D and the 3D sketch, on the 2D page the
+    // 2D sketch, on the result page the result sketch of the selected check,
+    // on the output page nothing; then every graph window is invalidated.
+    // Nothing at all without a preview.
+    void Redraw(int option) override;
+    // The 3D sketch of the landing on the main dialog's landings tab, of the
+    // flight on every other; always at screen size. Nothing without a main
+    // dialog or a preview.
+    void Draw3D(int) override;
+    // The active flight as a solid: slab, supports coloured by fixity, wall
+    // blocks, load-zone boundaries, dimensions and flight loads, its name in
+    // the 3D page's header; forDocument writes the texts at 60 % of the
+    // record's 3D text height (the record keeps its height).
+    void DrawLauf3D(bool forDocument);
+    // The active landing as a solid: slab, supports, two flight stubs of a
+    // fixed size with their pitch planes, dimensions; forDocument at 80 %.
+    void DrawPode3D(bool forDocument);
+
+    // --- result sketches --------------------------------------------------------------
+    // The sketch of a result-tree code: bits 16 up name the check, bits 0
+    // to 15 the flight or landing. Fire checks and unknown codes, and an
+    // index beyond the results, draw nothing: the control keeps its picture.
+    void DrawResultSketch(int code);
+    // Reinforcement above and below the strip; position 0x10000 the field,
+    // 0x20000 the lower, 0x30000 the upper fixed end; crack adds the
+    // restraint reinforcement.
+    void DrawResuLaufBiegung(int index, int position, bool crack);
+    void DrawResuLaufAuflager(int index);
+    void DrawResuLaufSchub(int index);
+    // Sections 0x40000 "mit Lauf", 0x50000 "ohne Lauf", 0x60000 "M.x Rand",
+    // 0x70000 "M.x Mitte", 0x80000 "M.y Mitte", 0x90000 "M.1 Drill",
+    // 0xA0000 "M.2 Drill", with the landing's plan beside them.
+    void DrawResuPodeBiegung(int index, int section, bool crack);
+    void DrawResuPode2Auflager(int index);
+    void DrawResuPode2Schub(int index);
+    void DrawResuPode3Auflager(int index);
+    void DrawResuPode3Schub(int index);
+
     // --- sketch record and geometry -------------------------------------------------
     // What every system sketch draws from: colours, the active flight and
     // landing in metres with proportional defaults for what was not entered,
@@ -260,7 +301,8 @@ public:
         double run = 0;     // horizontal length of the steps
         int stepCount = 0;
         double slope = 0;   // radians
-        double textHeight3D = 0;
+        // Until a 2D sketch sets it: 1.1 x the 2D text height 0.07.
+        double textHeight3D = 0.077;
         double inclinedWidth = 0, cotPart = 0, soffitOffset = 0;
         std::string labels[kLabelCount];
         XY lowerFixityLabel, upperFixityLabel;

@@ -1,9 +1,9 @@
 #pragma once
 // What the stairs data asks of its main dialog and its preview: the main
 // dialog's current tab, a move to the grid cell where a value is entered,
-// and the preview's edit buttons and view visibility. The main dialog and
-// the preview implement these; the tests put small recording stand-ins in
-// their place.
+// the preview's selected tab, its edit buttons and view visibility. The
+// main dialog and the preview implement these; the tests put small
+// recording stand-ins in their place.
 
 // The grids of the flights and landings pages that a picked sketch element
 // leads to.
@@ -29,7 +29,12 @@ public:
 
 class StovPreviewDialog {
 public:
+    // The preview's tabs.
+    enum Tab { kTab3D = 0, kTab2D = 1, kTabOutput = 2, kTabResult = 3 };
+
     virtual ~StovPreviewDialog() = default;
+    // The selected tab of the preview's tab control (Tab).
+    virtual int SelectedTab() const = 0;
     // Mode 2 shows the buttons "bearbeiten" and "drucken", any other hides
     // them; then the 2D page shows the views of the main dialog's tab.
     virtual void ShowEditButtons(int mode) = 0;

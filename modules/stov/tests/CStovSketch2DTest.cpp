@@ -15,54 +15,7 @@
 #include "graph2d/Control.h"
 #include "stov/CStovData.h"
 
-using Calls = std::vector<std::string>;
-using stov_test::CTestMainDlg;
-using stov_test::CTestPreviewDlg;
-
-namespace {
-
-std::string Joined(const Calls& calls) {
-    std::string s;
-    for (const std::string& c : calls) s += c + "\n";
-    return s;
-}
-
-Calls Named(const Calls& calls, const std::string& name) {
-    Calls out;
-    for (const std::string& c : calls)
-        if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-    return out;
-}
-
-bool Contains(const Calls& calls, const std::string& text) {
-    for (const std::string& c : calls)
-        if (c.find(text) != std::string::npos) return true;
-    return false;
-}
-
-// A stairs position on the preview's test windows, the main dialog on a tab.
-struct Sketches {
-    CStovData data;
-    CTestMainDlg main;
-    CTestPreviewDlg preview;
-    explicit Sketches(int tab = CStovData::kTabLauf) {
-        main.tab = tab;
-        data.SetMainDlg(&main);
-        preview.Attach(data);
-    }
-    CStovData::StovLauf& AddLauf(const std::string& name) {
-        data.m_lauf.emplace_back();
-        data.m_lauf.back().bezeichnung = name;
-        return data.m_lauf.back();
-    }
-    CStovData::StovPode& AddPode(const std::string& name) {
-        data.m_pode.emplace_back();
-        data.m_pode.back().bezeichnung = name;
-        return data.m_pode.back();
-    }
-};
-
-}  // namespace
+using namespace stov_test;
 
 
 // --- golden call logs and pictures ------------------------------------------------------

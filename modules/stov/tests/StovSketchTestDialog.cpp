@@ -30,6 +30,11 @@ CTestPreviewDlg::CTestPreviewDlg() {
         views[i].Create(nullptr, "", WS_CHILD | WS_VISIBLE, kRects[i], &host, static_cast<UINT>(100 + i));
     header3D.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 800, 640, 840), &host, 110);
     view3D.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 840, 640, 1220), &host, 111);
+    result.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(640, 800, 1140, 1140), &host, 112);
+    // The control's z axis is up on the screen: the sketches' y is up and
+    // their z runs from the front face backwards.
+    const float origin[3] = {0, 0, 0}, xAxis[3] = {1, 0, 0}, yAxis[3] = {0, 0, 1}, zAxis[3] = {0, -1, 0};
+    view3D.SetCoordinateSystem(origin, xAxis, yAxis, zAxis, TRUE);
     ForgetCalls();
 }
 
@@ -39,6 +44,7 @@ void CTestPreviewDlg::Attach(CStovData& data) {
     for (int i = 0; i < 6; ++i) data.m_p2DGraphs[i] = &views[i];
     data.m_p3DHeaderGraph = &header3D;
     data.m_p3DGraph = &view3D;
+    data.m_pResultGraph = &result;
     data.SetPreviewDlg(this);
 }
 
@@ -46,6 +52,7 @@ void CTestPreviewDlg::ForgetCalls() {
     for (CQuorvis2D& v : views) v.GetControl()->ClearCalls();
     header3D.GetControl()->ClearCalls();
     view3D.GetControl()->ClearCalls();
+    result.GetControl()->ClearCalls();
 }
 
 const std::vector<std::string>& CTestPreviewDlg::Calls(int control) const {
@@ -53,12 +60,14 @@ const std::vector<std::string>& CTestPreviewDlg::Calls(int control) const {
 }
 const std::vector<std::string>& CTestPreviewDlg::Calls3D() const { return view3D.GetControl()->Calls(); }
 const std::vector<std::string>& CTestPreviewDlg::CallsHeader3D() const { return header3D.GetControl()->Calls(); }
+const std::vector<std::string>& CTestPreviewDlg::CallsResult() const { return result.GetControl()->Calls(); }
 
-bool CTestPreviewDlg::Keep(int control, const std::string& name) {
+bool CTestPreviewDlg::Keep(int control, const std::string& name) { return KeepWindow(views[control - 1], name); }
+
+bool CTestPreviewDlg::KeepWindow(CWnd& window, const std::string& name) {
     win::PumpMessages();
-    const HWND window = views[control - 1].m_hWnd;
-    const bool png = win::WriteWindowPng(window, kostra::testing::PicturePath(name + ".png"));
-    const bool svg = win::WriteWindowSvg(window, kostra::testing::PicturePath(name + ".svg"));
+    const bool png = win::WriteWindowPng(window.m_hWnd, kostra::testing::PicturePath(name + ".png"));
+    const bool svg = win::WriteWindowSvg(window.m_hWnd, kostra::testing::PicturePath(name + ".svg"));
     return png && svg;
 }
 

@@ -1,0 +1,164 @@
+// The 3D system sketch of a landing: the slab, its supports at both ends
+// (and along the outer edge when it is supported on three sides), two stubs
+// of flights of a fixed size that arrive at and leave the landing with the
+// planes of their pitch, and the landing's dimensions.
+//
+// x runs across the landing from the edge where the flights attach (x = 0)
+// to the opposite edge (x = b), y up from the top surface (y = 0), z along
+// the landing from one end (z = 0) to the other (z = -l).
+#include <string>
+
+#include "graphics/CDrawStyle.h"
+#include "graphics/CQuorvis3D.h"
+#include "graphics/Primitives.h"
+#include "graphics/sketches/Annotations.h"
+#include "helpers/Trigonometry.h"
+#include "stov/CStovData.h"
+
+namespace {
+
+using Skizze = CStovData::StovSkizze;
+
+constexpr double kDocumentTextFactor = 0.8;
+constexpr double kBoundaryMargin = 0.04;  // of the depth: the pitch planes stand out by it
+constexpr int kDreiseitig = 1;            // "lagerungsart" of a landing supported on three sides
+
+// The stubs: four steps of 0.25 by 0.13 and a last tread of 0.125.
+constexpr double kTread = 0.25;
+constexpr double kRiser = 0.13;
+constexpr int kSteps = 4;
+constexpr double kLastTread = 0.125;
+constexpr double kReach = kSteps * kTread + kLastTread;  // 1.125 from the first riser
+
+// A face at the level z through the points of the x-y plane.
+XYZVector atZ(const XYVector& outline, double z) {
+    XYZVector face;
+    for (const XY& p : outline) face.push_back(XYToXYZ(p, z));
+    return face;
+}
+
+// The face that the segment a-b of the x-y plane sweeps from z1 to z2.
+XYZVector band(XY a, XY b, double z1, double z2) {
+    return {XYToXYZ(a, z1), XYToXYZ(b, z1), XYToXYZ(b, z2), XYToXYZ(a, z2)};
+}
+
+// A box from (x1, y1, z1) to (x2, y2, z2) as the faces the flags ask for.
+struct BoxFaces {
+    bool front, back, left, right, top, bottom;  // z2, z1, x1, x2, y2, y1
+};
+XYZVectorVector box(double x1, double y1, double z1, double x2, double y2, double z2, BoxFaces f) {
+    XYZVectorVector faces;
+    if (f.front) faces.push_back({MakeXYZ(x1, y1, z2), MakeXYZ(x2, y1, z2), MakeXYZ(x2, y2, z2), MakeXYZ(x1, y2, z2)});
+    if (f.back) faces.push_back({MakeXYZ(x1, y1, z1), MakeXYZ(x2, y1, z1), MakeXYZ(x2, y2, z1), MakeXYZ(x1, y2, z1)});
+    if (f.left) faces.push_back({MakeXYZ(x1, y1, z1), MakeXYZ(x1, y2, z1), MakeXYZ(x1, y2, z2), MakeXYZ(x1, y1, z2)});
+    if (f.right) faces.push_back({MakeXYZ(x2, y1, z1), MakeXYZ(x2, y2, z1), MakeXYZ(x2, y2, z2), MakeXYZ(x2, y1, z2)});
+    if (f.top) faces.push_back({MakeXYZ(x1, y2, z1), MakeXYZ(x2, y2, z1), MakeXYZ(x2, y2, z2), MakeXYZ(x1, y2, z2)});
+    if (f.bottom)
+        faces.push_back({MakeXYZ(x1, y1, z1), MakeXYZ(x2, y1, z1), MakeXYZ(x2, y1, z2), MakeXYZ(x1, y1, z2)});
+    return faces;
+}
+
+// One stub between the levels z1 and z2: the strip under the landing's edge
+// to where the soffit starts, the level strip at the top, the soffit, a face
+// per step segment from (-s, 0) on, the two sides and the end face.
+XYZVectorVector stub(double s, double H, XY underEnd, const XYVector& steps, XY soffitStart, XY soffitEnd, double z1,
+                     double z2) {
+    XYZVectorVector faces;
+    faces.push_back(band(XY{0, -H}, underEnd, z1, z2));
+    faces.push_back(band(XY{0, 0}, XY{-s, 0}, z1, z2));
+    faces.push_back(band(soffitStart, soffitEnd, z1, z2));
+    XY from{-s, 0};
+    for (const XY& to : steps) {
+        faces.push_back(band(from, to, z1, z2));
+        from = to;
+    }
+    XYVector side{XY{0, 0}, XY{-s, 0}};
+    side.insert(side.end(), steps.begin(), steps.end());
+    side.insert(side.end(), {soffitEnd, soffitStart, XY{0, -H}});
+    faces.push_back(atZ(side, z1));
+    faces.push_back(atZ(side, z2));
+    faces.push_back(band(soffitEnd, steps.back(), z1, z2));
+    return faces;
+}
+
+}  // namespace
+
+void CStovData::DrawPode3D(bool forDocument) {
+    CQuorvis3D* g = m_p3DGraph;
+    if (!g || !m_p3DHeaderGraph) return;
+    if (m_nActivePode < 0 || m_nActivePode >= static_cast<int>(m_pode.size())) {
+        DrawEmptySketches();
+        return;
+    }
+    const StovPode& pode = m_pode[static_cast<std::size_t>(m_nActivePode)];
+    BuildSketchRecord(m_skizze);
+    const Skizze& k = m_skizze;
+    const double L = k.pl, B = k.pb, T = k.pbt, A = k.par, H = k.ph, s = k.std;
+    const double textHeight = forDocument ? k.textHeight3D * kDocumentTextFactor : k.textHeight3D;
+    DrawSketchHeader(m_p3DHeaderGraph, 0.9, pode.bezeichnung);
+
+    // The stubs' profiles after the point (-s, 0) where their steps begin:
+    // the lower one steps down from the landing, the upper one up; their
+    // soffits lie H square to the slope.
+    const double alpha = AtanRatio(kTread, kRiser);
+    const double S = HypotenuseFromOpposite(alpha, H) - MulCot(alpha, H);
+    XYVector lower, upper;
+    for (int i = 1; i <= kSteps; ++i) {
+        lower.push_back(XY{-s - i * kTread, -(i - 1) * kRiser});
+        lower.push_back(XY{-s - i * kTread, -i * kRiser});
+        upper.push_back(XY{-s - i * kTread, (i - 1) * kRiser});
+        upper.push_back(XY{-s - i * kTread, i * kRiser});
+    }
+    lower.push_back(XY{-s - kReach, -kSteps * kRiser});
+    upper.push_back(XY{-s - kReach, kSteps * kRiser});
+    const XY lowerSoffitStart{-s + S, -H}, lowerSoffitEnd{-s - kReach, -H - MulTan(alpha, S + kReach)};
+    const XY upperSoffitStart{-s - S, -H}, upperSoffitEnd{-s - kReach, -H + MulTan(alpha, kReach - S)};
+
+    CDrawStyle style;
+    ClearGraph3D(g, FALSE, TRUE, TRUE);
+    SetGraph3DBackground(g, Graph3DBackgroundColour());
+    AttachSketchMenu3D(g);
+
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kPodest3D]), false);
+    style.DrawOutline3D(g, box(0, -H, -L, B, 0, 0, {true, true, true, true, true, true}));
+
+    // End supports s/2 beyond each end; the side against the slab stays open.
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kPodestAuflager3D]), false);
+    style.DrawOutline3D(g, box(0, -H, 0, B, 0, s / 2, {true, false, true, true, true, true}));
+    style.DrawOutline3D(g, box(0, -H, -L - s / 2, B, 0, -L, {false, true, true, true, true, true}));
+    if (pode.lagerungsart == kDreiseitig)
+        style.DrawOutline3D(g, box(B, -H, -L, B + s / 2, 0, 0, {true, true, false, true, true, true}));
+
+    const double m = kBoundaryMargin * H;
+    const double drop = MulTan(alpha, kReach);
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLaufstutzen3D]), false);
+    style.DrawOutline3D(g, stub(s, H, lowerSoffitStart, lower, lowerSoffitStart, lowerSoffitEnd, -A, -A - T));
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kSteigung3D]), false);
+    style.DrawPolygon3D(g,
+                        {MakeXYZ(-s, 0, -A + m), MakeXYZ(-s, 0, -A - T - m), MakeXYZ(-s - kReach, -drop, -A - T - m),
+                         MakeXYZ(-s - kReach, -drop, -A + m)},
+                        FALSE);
+
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kLaufstutzen3D]), false);
+    style.DrawOutline3D(g, stub(s, H, upperSoffitStart, upper, upperSoffitStart, upperSoffitEnd, -L + A, -L + A + T));
+    style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kSteigung3D]), false);
+    style.DrawPolygon3D(g,
+                        {MakeXYZ(-s, 0, -L + A + T + m), MakeXYZ(-s, 0, -L + A - m),
+                         MakeXYZ(-s - kReach, drop, -L + A - m), MakeXYZ(-s - kReach, drop, -L + A + T + m)},
+                        FALSE);
+
+    if (m_steu.bemassung3d != 0) {
+        style.SetTextSize3D(g, static_cast<float>(textHeight), 16);
+        const auto dim = [&](XYZ a, XYZ b, Skizze::Label label) { style.DrawOrientedText3D(g, a, b, k.labels[label]); };
+        dim(MakeXYZ(0, s, -A), MakeXYZ(0, s, 0), Skizze::kPar);
+        dim(MakeXYZ(0, s, -A - T), MakeXYZ(0, s, -A), Skizze::kPbt);
+        dim(MakeXYZ(0, s, -L + A), MakeXYZ(0, s, -L + A + T), Skizze::kPbt);
+        dim(MakeXYZ(0, s, -L), MakeXYZ(0, s, -L + A), Skizze::kPar);
+        dim(MakeXYZ(0, s, 0), MakeXYZ(B, s, 0), Skizze::kPb);
+        dim(MakeXYZ(B, s, -L), MakeXYZ(B, s, 0), Skizze::kPl);
+        dim(MakeXYZ(B + 1.5 * s, -H, 0), MakeXYZ(B + 1.5 * s, 0, 0), Skizze::kPh);
+    }
+
+    ShowAxes3D(g, TRUE, "-Y", "-Z", "X");
+    RefreshGraph3D(g);
+}
