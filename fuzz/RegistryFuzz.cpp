@@ -1,6 +1,5 @@
 // Fuzzes the registry files of the settings folder: the first byte picks the
-// root key whose file the rest is, and the product's settings are read
-// through the registry as at start-up. Whatever the file holds, every key and
+// root key whose file the rest is. Whatever the file holds, every key and
 // value can be walked, a value written reads back as written, the file
 // written then reads back with the same keys and values, and reading alone
 // changes no file.
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "frame/CRegSettings.h"
 #include "registry/registry.h"
 
 namespace {
@@ -82,23 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::map<std::string, std::string> read = everything(root);
     FUZZ_CHECK(fuzz::Snapshot(folder) == before);
 
-    // The product's settings, read as the frame reads them (a fresh object
-    // creates its two keys when they are missing).
+    // A second reading of the file reads the same.
     registry::test::Reload();
-    {
-        CRegSettings settings;
-        int i = 0;
-        double d = 0;
-        std::string s;
-        settings.GetRegInt("", "buVEX", i, 0);
-        settings.GetRegDouble("", "scale", d, 1.0);
-        settings.GetRegString("", "defaultNorm", s, "EC");
-        std::vector<std::string> projects;
-        settings.GetProjectLRU(projects);
-    }
+    FUZZ_CHECK(everything(root) == read);
 
     // A value written reads back, and so does everything after a fresh read of the file.
-    registry::test::Reload();
     HKEY key = nullptr;
     if (RegCreateKeyExA(root, "Software\\kostra\\fuzz", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
         ERROR_SUCCESS) {

@@ -156,7 +156,8 @@ std::string UnreadableNumbersMessage(QVDOMHANDLE doc) {
     std::string text;
     for (const QVDOM_NumberFault& f : QVDOM_GetNumberFaults(doc)) {
         const std::string top = f.elementPath.substr(0, f.elementPath.find('\\'));
-        if (top == "result" || top == "results" || top == "rtfFiles") continue;
+        // What the calculation writes itself, and rewrites before it runs.
+        if (top == "result" || top == "results" || top == "rtfFiles" || top == "exports") continue;
         const std::string line =
             f.beyondInt ? TranslateFormat(CommonTexts("BaseData"),
                                           "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine ganze Zahl zwischen %d und %d.",
