@@ -82,7 +82,6 @@ void checkModule(int module, QVDOMHANDLE doc) {
         case 2: {
             CLitoData data;
             if (readAndCheck(data, doc)) {
-                FUZZ_CHECK(data.m_rissBem.ZementID >= 0 && data.m_rissBem.ZementID <= 3);
                 FUZZ_CHECK(data.m_rissBem.RangeMessages().empty());
             }
             break;

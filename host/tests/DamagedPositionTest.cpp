@@ -96,8 +96,8 @@ const Damage kDamages[] = {
     // A wall 10^160 m high was calculated like a 3 m wall, its height printed "inf".
     {"WallOf1e160m", "lito/wand.qvx", "Rissdaten", "WandHoehe", "1e160",
      "Wandhöhe H = 1e+160 m liegt nicht zwischen 0 und 100 m."},
-    {"CementBeyondTable", "lito/bodenplatte.qvx", "Rissdaten", "ZementID", "4",
-     "Zementart 4 liegt nicht zwischen 0 und 3."},
+    {"SlabFrictionBeyondRange", "lito/bodenplatte.qvx", "Rissdaten", "Reibung", "25",
+     "Reibungsbeiwert = 25 liegt nicht zwischen 0 und 10."},
     {"FlightOf1e160cm", "stov/treppenhaus.qvx", "laufgruppe", "quer_h", "1e160",
      "LAUF Gesamthöhe h = 1e+160 cm liegt nicht zwischen 0 und 200 cm in \"L1\""},
     {"LandingLoadFromNoFlight", "stov/treppenhaus.qvx", "podegruppe", "rand_r_lauf", "7",

@@ -150,14 +150,14 @@ bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args)
 // up to 10 and the time factor up to 1; the soil's stiffness up to 10^7 kN/m²
 // (rock is about 10^6 kN/m²), the blinding up to 5 m; cement contents up to
 // 1000 kg/m³ (ordinary mixes hold 250 to 450 kg/m³) and temperatures from
-// -50 to 100 °C, their differences up to 100 K.
+// -50 to 100 °C, their differences up to 100 K. (A cement kind outside
+// the four is calculated as CEM I, as the report names it.)
 std::vector<std::string> CRissBem::RangeMessages() const {
     std::vector<std::string> m;
     auto add = [&m](std::string message) {
         if (!message.empty()) m.push_back(std::move(message));
     };
     auto T = [](const char* label) { return LitoTranslate(kContext, label); };
-    add(IndexOutOfRange(T("Zementart"), ZementID, 0, 3));
     const struct {
         const CDouble& value;
         const char* label;
@@ -215,8 +215,6 @@ bool CRissBem::CheckInput(bool slab) {
     for (const Named& n : used)
         if (!std::isfinite(n.value->GetValue()))
             return Stop("%s: der Wert ist keine endliche Zahl. Bitte ändern.", {LitoTranslate(kContext, n.label)});
-    if (const std::vector<std::string> bereich = RangeMessages(); !bereich.empty())
-        return Stop("%s Bitte ändern.", {bereich.front()});
 
     std::vector<Named> positive;
     if (slab) {
@@ -229,6 +227,9 @@ bool CRissBem::CheckInput(bool slab) {
     for (const Named& n : positive)
         if (!(n.value->GetValue() > 0))
             return Stop("%s muss größer als 0 sein. Bitte ändern.", {LitoTranslate(kContext, n.label)});
+
+    if (const std::vector<std::string> bereich = RangeMessages(); !bereich.empty())
+        return Stop("%s Bitte ändern.", {bereich.front()});
 
     const double thickness_mm = (slab ? PlattenDicke.GetValue() : WandDicke.GetValue()) * 1000;
     if (!(deckung.GetValue() < thickness_mm))
