@@ -144,8 +144,6 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
         for (const CDouble* c : {&r.Baus[i], &r.Daus[i], &r.Xaus[i], &r.Yaus[i]})
             if (!endlich(*c)) return text("Eine Eingabe der Aussparung %d ist keine Zahl.", i + 1);
 
-    if (const std::vector<std::string> bereich = PexaBereichsMeldungen(r); !bereich.empty()) return bereich.front();
-
     const double h = r.Plattendicke.GetValue();
     if (h <= 0.0) return text("Die Plattendicke %.2f cm muss größer als 0 sein.", h);
     const double dm = h - (r.cx.GetValue() + r.cy.GetValue()) / 2.0;
