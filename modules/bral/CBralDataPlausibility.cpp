@@ -94,39 +94,44 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
         double min, max;
         const char* unit;
         BralGrid grid;
+        bool beam;  // a value of the notched beam, else of the column and corbel
     } masse[] = {
-        {"breite_s", g.breite_s, 0.0, kMaxMass_cm, "cm", BralGrid::Geom01},
-        {"dicke_s", g.dicke_s, 0.0, kMaxMass_cm, "cm", BralGrid::Geom01},
-        {"delta_s", g.delta_s, -kMaxMass_cm, kMaxMass_cm, "cm", BralGrid::Geom01},
-        {"hno_s", g.hno_s, -kMaxMass_cm, kMaxMass_cm, "cm", BralGrid::Geom01},
-        {"aufh", g.aufh, -kMaxMass_cm, kMaxMass_cm, "cm", BralGrid::Geom01},
-        {"hoehea_k", g.hoehea_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02},
-        {"hoehev_k", g.hoehev_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02},
-        {"dicke_k", g.dicke_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02},
-        {"ausk_k", g.ausk_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02},
-        {"dicke_l", g.dicke_l, 0.0, kMaxMass_cm, "cm", BralGrid::Geom03},
-        {"breite_l", g.breite_l, 0.0, kMaxMass_cm, "cm", BralGrid::Geom03},
-        {"hoehe_l", g.hoehe_l, 0.0, kMaxMass_cm, "cm", BralGrid::Geom03},
-        {"a_k", g.a_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02},
-        {"a_b", g.a_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06},
-        {"breite_b", g.breite_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom05},
-        {"hoehe_t", g.hoehe_t, 0.0, kMaxMass_cm, "cm", BralGrid::Geom05},
-        {"hoehe_b", g.hoehe_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06},
-        {"ausk_b", g.ausk_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06},
-        {"voute_b", g.voute_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06},
-        {"hso_k", g.hso_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02},
-        {"hss_k", g.hss_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02},
-        {"hs_s", g.hs_s, 0.0, kMaxMass_cm, "cm", BralGrid::Geom01},
-        {"hs_b", g.hs_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom05},
-        {"dsn_k", g.dsn_k, 0.0, 90.0, "°", BralGrid::Geom01},
-        {"dsn_b", g.dsn_b, 0.0, 90.0, "°", BralGrid::Geom05},
-        {"sap", g.sap, 0.0, 10.0, "", BralGrid::Geom04},
-        {"sdsn", g.sdsn, 0.0, 10.0, "", BralGrid::Geom04},
+        {"breite_s", g.breite_s, 0.0, kMaxMass_cm, "cm", BralGrid::Geom01, false},
+        {"dicke_s", g.dicke_s, 0.0, kMaxMass_cm, "cm", BralGrid::Geom01, false},
+        {"delta_s", g.delta_s, -kMaxMass_cm, kMaxMass_cm, "cm", BralGrid::Geom01, false},
+        {"hno_s", g.hno_s, -kMaxMass_cm, kMaxMass_cm, "cm", BralGrid::Geom01, false},
+        {"aufh", g.aufh, -kMaxMass_cm, kMaxMass_cm, "cm", BralGrid::Geom01, false},
+        {"hoehea_k", g.hoehea_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
+        {"hoehev_k", g.hoehev_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
+        {"dicke_k", g.dicke_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
+        {"ausk_k", g.ausk_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
+        {"dicke_l", g.dicke_l, 0.0, kMaxMass_cm, "cm", BralGrid::Geom03, false},
+        {"breite_l", g.breite_l, 0.0, kMaxMass_cm, "cm", BralGrid::Geom03, false},
+        {"hoehe_l", g.hoehe_l, 0.0, kMaxMass_cm, "cm", BralGrid::Geom03, false},
+        {"a_k", g.a_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
+        {"a_b", g.a_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06, true},
+        {"breite_b", g.breite_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom05, true},
+        {"hoehe_t", g.hoehe_t, 0.0, kMaxMass_cm, "cm", BralGrid::Geom05, true},
+        {"hoehe_b", g.hoehe_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06, true},
+        {"ausk_b", g.ausk_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06, true},
+        {"voute_b", g.voute_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06, true},
+        {"hso_k", g.hso_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
+        {"hss_k", g.hss_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
+        {"hs_s", g.hs_s, 0.0, kMaxMass_cm, "cm", BralGrid::Geom01, false},
+        {"hs_b", g.hs_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom05, true},
+        {"dsn_k", g.dsn_k, 0.0, 90.0, "°", BralGrid::Geom01, false},
+        {"dsn_b", g.dsn_b, 0.0, 90.0, "°", BralGrid::Geom05, true},
+        {"sap", g.sap, 0.0, 10.0, "", BralGrid::Geom04, false},
+        {"sdsn", g.sdsn, 0.0, 10.0, "", BralGrid::Geom04, false},
     };
-    for (const auto& m : masse)
+    // Only the values of the variants the position has; zero and negative
+    // values are the rules' above.
+    for (const auto& m : masse) {
+        if (!(m.beam ? g.mitbalken : g.mitkonsole) || m.value.GetValue() <= 0.0) continue;
         range(finding("GEOM", NumberOutOfRange(FormatTextV(T("Wert \"%s\""), m.key), m.value.GetValue(), m.min,
                                                m.max, m.unit)),
               kTabGeom, m.grid, 1, kValueColumn);
+    }
     const struct {
         const char* key;
         const CDouble& value;

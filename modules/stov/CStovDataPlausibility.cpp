@@ -52,7 +52,8 @@ constexpr int kEndTypen = 3;       // 0 from a flight, 1 given, 2 none
 constexpr int kFeuerwiderstand = 5;  // "F 30-A" ... "F 180-A"
 
 // A range message as a finding of the list: without its closing full stop,
-// as the place follows it.
+// as the place follows it. Zero and negative values of a range that starts
+// at 0 are the rules' above ("nicht definiert"); the range adds the upper end.
 std::string finding(std::string message) {
     if (!message.empty() && message.back() == '.') message.pop_back();
     return message;
@@ -96,12 +97,13 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         auto range = [&](const std::string& message, InputGrid g, int row, int column) {
             if (!message.empty()) list.AddGridMessage(error, "LAUF " + finding(message) + in, kTabLauf, grid(g), row, column);
         };
-        range(NumberOutOfRange(text("Gesamthöhe h"), h, 0.0, kMaxTiefe_cm, "cm"), InputGrid::Lauf04, 1, 1);
-        range(NumberOutOfRange(text("statische Nutzhöhe d"), d, 0.0, kMaxTiefe_cm, "cm"), InputGrid::Lauf04, 2, 1);
-        range(NumberOutOfRange(text("Gesamtlänge"), length, 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf05, 1, 1);
-        range(NumberOutOfRange(text("Breite"), l.geom_breite.GetValue(), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf05, 2, 1);
-        range(NumberOutOfRange(text("Steigung"), l.geom_steigung.GetValue(), 0.0, 100.0, "cm"), InputGrid::Lauf05, 3, 1);
-        range(NumberOutOfRange(text("Auftritt"), l.geom_auftritt.GetValue(), 0.0, 100.0, "cm"), InputGrid::Lauf05, 4, 1);
+        auto positive = [](double v) { return v > 0.0 ? v : 0.0; };
+        range(NumberOutOfRange(text("Gesamthöhe h"), positive(h), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Lauf04, 1, 1);
+        range(NumberOutOfRange(text("statische Nutzhöhe d"), positive(d), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Lauf04, 2, 1);
+        range(NumberOutOfRange(text("Gesamtlänge"), positive(length), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf05, 1, 1);
+        range(NumberOutOfRange(text("Breite"), positive(l.geom_breite.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf05, 2, 1);
+        range(NumberOutOfRange(text("Steigung"), positive(l.geom_steigung.GetValue()), 0.0, 100.0, "cm"), InputGrid::Lauf05, 3, 1);
+        range(NumberOutOfRange(text("Auftritt"), positive(l.geom_auftritt.GetValue()), 0.0, 100.0, "cm"), InputGrid::Lauf05, 4, 1);
         const struct {
             const CDouble& value;
             const char* name;
@@ -110,18 +112,14 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
                        {l.geom_u_c_be, "belastete Länge unten"}, {l.geom_o_c_unbe, "Auflagerlänge oben"},
                        {l.geom_o_cl, "Lastlänge oben"},          {l.geom_o_c_be, "belastete Länge oben"}};
         for (const auto& x : laengen)
-            range(NumberOutOfRange(text(x.name), x.value.GetValue(), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf06, 1, 1);
-        range(NumberOutOfRange(text("Einspannungsgrad unten"), l.geom_u_einsp.GetValue(), 0.0, 100.0, "%"),
-              InputGrid::Lauf06, 5, 1);
-        range(NumberOutOfRange(text("Einspannungsgrad oben"), l.geom_o_einsp.GetValue(), 0.0, 100.0, "%"),
-              InputGrid::Lauf06, 5, 2);
+            range(NumberOutOfRange(text(x.name), positive(x.value.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf06, 1, 1);
         const struct {
             const CDouble& value;
             const char* name;
         } flaechenlasten[] = {{l.last_putz_lauf, "Putz&Belag auf Lauf"}, {l.last_putz_podest, "Putz&Belag auf Podest"},
                               {l.last_nutz_lauf, "Nutzlast auf Lauf"},   {l.last_nutz_podest, "Nutzlast auf Podest"}};
         for (const auto& x : flaechenlasten)
-            range(NumberOutOfRange(text(x.name), x.value.GetValue(), 0.0, kMaxFlaechenlast, "kN/m²"), InputGrid::Lauf03,
+            range(NumberOutOfRange(text(x.name), positive(x.value.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"), InputGrid::Lauf03,
                   1, 1);
         const struct {
             int typ;
@@ -145,7 +143,7 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         }
         for (const CDouble* v : {&l.bewe_unten_gew_as1, &l.bewe_unten_gew_as2, &l.bewe_mitte_gew_as1,
                                  &l.bewe_mitte_gew_as2, &l.bewe_oben_gew_as1, &l.bewe_oben_gew_as2, &l.bewe_gew_as_min})
-            range(NumberOutOfRange(text("gewählte Bewehrung"), v->GetValue(), 0.0, kMaxBewehrung, "cm²/m"),
+            range(NumberOutOfRange(text("gewählte Bewehrung"), positive(v->GetValue()), 0.0, kMaxBewehrung, "cm²/m"),
                   InputGrid::Lauf04, 3, 1);
         if (l.brand.brand) {
             range(IndexOutOfRange(text("Feuerwiderstandsklasse"), l.brand.fwk, 0, kFeuerwiderstand - 1),
@@ -191,15 +189,16 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         auto range = [&](const std::string& message, InputGrid g, int row, int column) {
             if (!message.empty()) list.AddGridMessage(error, "PODE " + finding(message) + in, kTabPode, grid(g), row, column);
         };
-        range(NumberOutOfRange(text("Gesamthöhe h"), h, 0.0, kMaxTiefe_cm, "cm"), InputGrid::Pode04, 1, 1);
-        range(NumberOutOfRange(text("statische Nutzhöhe d"), d, 0.0, kMaxTiefe_cm, "cm"), InputGrid::Pode04, 2, 1);
-        range(NumberOutOfRange(text("Länge"), length, 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 1, 1);
-        range(NumberOutOfRange(text("Breite"), p.geom_breite.GetValue(), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 2, 1);
-        range(NumberOutOfRange(text("Treppenbreite"), stairWidth, 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 3, 1);
-        range(NumberOutOfRange(text("Randabstand"), p.geom_abst.GetValue(), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 1, 1);
-        range(NumberOutOfRange(text("Putz&Belag"), p.last_putz.GetValue(), 0.0, kMaxFlaechenlast, "kN/m²"),
+        auto positive = [](double v) { return v > 0.0 ? v : 0.0; };
+        range(NumberOutOfRange(text("Gesamthöhe h"), positive(h), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Pode04, 1, 1);
+        range(NumberOutOfRange(text("statische Nutzhöhe d"), positive(d), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Pode04, 2, 1);
+        range(NumberOutOfRange(text("Länge"), positive(length), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 1, 1);
+        range(NumberOutOfRange(text("Breite"), positive(p.geom_breite.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 2, 1);
+        range(NumberOutOfRange(text("Treppenbreite"), positive(stairWidth), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 3, 1);
+        range(NumberOutOfRange(text("Randabstand"), positive(p.geom_abst.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 1, 1);
+        range(NumberOutOfRange(text("Putz&Belag"), positive(p.last_putz.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"),
               InputGrid::Pode03, 1, 1);
-        range(NumberOutOfRange(text("Nutzlast"), p.last_nutz.GetValue(), 0.0, kMaxFlaechenlast, "kN/m²"),
+        range(NumberOutOfRange(text("Nutzlast"), positive(p.last_nutz.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"),
               InputGrid::Pode03, 2, 1);
         const struct {
             int typ;
@@ -224,7 +223,7 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         for (const CDouble* v : {&p.bewe_mxr_gew_as1, &p.bewe_mxr_gew_as2, &p.bewe_mxm_gew_as1, &p.bewe_mxm_gew_as2,
                                  &p.bewe_mym_gew_as1, &p.bewe_mym_gew_as2, &p.bewe_md1_gew_as1, &p.bewe_md1_gew_as2,
                                  &p.bewe_md2_gew_as1, &p.bewe_md2_gew_as2, &p.bewe_gew_as_min})
-            range(NumberOutOfRange(text("gewählte Bewehrung"), v->GetValue(), 0.0, kMaxBewehrung, "cm²/m"),
+            range(NumberOutOfRange(text("gewählte Bewehrung"), positive(v->GetValue()), 0.0, kMaxBewehrung, "cm²/m"),
                   InputGrid::Pode04, 3, 1);
         if (p.brand.brand) {
             range(IndexOutOfRange(text("Feuerwiderstandsklasse"), p.brand.fwk, 0, kFeuerwiderstand - 1),
