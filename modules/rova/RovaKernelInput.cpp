@@ -129,7 +129,6 @@ std::string RovaCheckInput(const CRovaData& d) {
         return FormatTextV(RovaText("Unbekannte Querschnittsart %d."), kind);
     if (!d.m_Lesefehler.empty())
         return FormatTextV(RovaText("Die Querschnittsdaten der Position sind beschädigt: %s."), d.m_Lesefehler);
-    if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
 
     // The stored values the kind needs.
     const std::size_t masse = d.m_MassLiniendaten.size(), linien = d.m_Liniendaten.size();
@@ -171,6 +170,8 @@ std::string RovaCheckInput(const CRovaData& d) {
     for (const CRovaData::RovaLasten& k : d.m_RovaLastdaten)
         for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;
     if (!gewaehlt) return RovaText("Bitte mindestens einen Nachweis auswählen.");
+    // After the checks above, which say what they find in their own words.
+    if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
     return {};
 }
 
