@@ -91,7 +91,7 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
     if (!inf) return;
     const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
     if (input) {
-        m_nPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
+        m_nPage = QVDOM_GetInt32(input, "nPage");
         m_freeText = QVDOM_GetString(input, "freeText");
         m_posDesc = QVDOM_GetString(input, "posDesc");
         m_bThickLines = QVDOM_GetInt(input, "dickeLinie") != 0;
@@ -100,15 +100,15 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
     m_owner = QVDOM_GetString(inf, "owner");
     m_creationDate = QVDOM_GetString(inf, "creationdate");
     m_lastUser = QVDOM_GetString(inf, "lastuser");
-    m_errors = static_cast<int>(QVDOM_GetInt(inf, "errors"));
-    m_materialGroup = static_cast<int>(QVDOM_GetInt(inf, "materialgroup"));
+    m_errors = QVDOM_GetInt32(inf, "errors");
+    m_materialGroup = QVDOM_GetInt32(inf, "materialgroup");
     // A text that names no design code stays unknown: it is shown as such and
     // never calculated (a number beyond an int once passed for a real code).
     m_normText = QVDOM_HasAttr(inf, "norm") ? QVDOM_GetString(inf, "norm") : "0";
     m_norm = NormCodeFromText(m_normText);
-    m_countryCode = static_cast<int>(QVDOM_GetInt(inf, "laendercode"));
-    m_lkNorm = static_cast<int>(QVDOM_GetInt(inf, "lknorm"));
-    m_bIsTemplate = static_cast<int>(QVDOM_GetInt(inf, "bIsTemplate"));
+    m_countryCode = QVDOM_GetInt32(inf, "laendercode");
+    m_lkNorm = QVDOM_GetInt32(inf, "lknorm");
+    m_bIsTemplate = QVDOM_GetInt32(inf, "bIsTemplate");
     m_bTesmahof = QVDOM_GetInt(inf, "Tesmahof") != 0;
 
     m_varDef.ReadData(input);

@@ -207,6 +207,11 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         AfxMessageBox(message, MB_OK);
         return outcomeOnly(0, CalcOutcome::Refused, message);
     }
+    // A number half read is never calculated, nor written back in place of the user's text.
+    if (const std::string unreadable = UnreadableNumbersMessage(m_hDoc); !unreadable.empty()) {
+        AfxMessageBox(unreadable, MB_OK);
+        return outcomeOnly(0, CalcOutcome::Refused, unreadable);
+    }
     const bool saveAlways = regFlag("bSaveAlways");
     WriteData(m_hDoc);
 
@@ -283,7 +288,12 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
             if (!res) res = QVDOM_FindFirstChild(r, "results");
             const bool ranToItsEnd = called == CCalcDLL::CallResult::Done || called == CCalcDLL::CallResult::Failed;
             const std::string nonFinite = ranToItsEnd ? FirstNonFiniteNumber(res) : std::string();
-            if (!nonFinite.empty()) {
+            // The routine read a number the module's data did not: the same as above, found later.
+            const std::string unreadable = ranToItsEnd ? UnreadableNumbersMessage(m_hDoc) : std::string();
+            if (!unreadable.empty()) {
+                result.reason = unreadable;
+                AfxMessageBox(result.reason, MB_OK);
+            } else if (!nonFinite.empty()) {
                 // Infinity or "not a number" is no result: the calculation failed.
                 result.reason = FormatTextV(translate("Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
                                                       "Es wird kein Ergebnis gespeichert."),
@@ -291,7 +301,7 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
                 AfxMessageBox(result.reason, MB_OK);
             }
             result.noResultElement = called != CCalcDLL::CallResult::Threw && !res ? 1 : 0;
-            if (!ranToItsEnd || !nonFinite.empty()) {
+            if (!ranToItsEnd || !nonFinite.empty() || !unreadable.empty()) {
                 result.outcome = CalcOutcome::Failed;
             } else if (res && QVDOM_GetIntWithDefault(res, "abbruch", 0) != 0) {
                 result.outcome = CalcOutcome::Stopped;

@@ -22,8 +22,8 @@ void CBaseData::ReadResults(QVDOMHANDLE doc) {
     const QVDOMHANDLE res = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     if (!res) return;
     m_resultMessage = QVDOM_GetString(res, "message");
-    const int nodes = static_cast<int>(QVDOM_GetInt(res, "nNode"));
-    const int elems = static_cast<int>(QVDOM_GetInt(res, "nElem"));
+    const int nodes = QVDOM_GetInt32(res, "nNode");
+    const int elems = QVDOM_GetInt32(res, "nElem");
     for (QVDOMHANDLE c = QVDOM_GetFirstChild(res); c; c = QVDOM_GetNextChild(c)) ReadResultItem(c, "", nodes, elems);
 }
 
@@ -55,12 +55,12 @@ bool CBaseData::readOneResultItem(QVDOMHANDLE element, const std::string& parent
                                   std::string& path) {
     (void)elemCount;
     CResult item;
-    item.type = static_cast<int>(QVDOM_GetInt(element, "type"));
+    item.type = QVDOM_GetInt32(element, "type");
     if (item.type == -1) return false;
     if (item.type < 0 || item.type > 3) return false;  // not a layout the reader knows
     const std::size_t perEntry = static_cast<std::size_t>(item.ValuesPerEntry());
-    item.defaultValue = static_cast<int>(QVDOM_GetInt(element, "default"));
-    item.nDigits = static_cast<int>(QVDOM_GetIntWithDefault(element, "nDigits", 2));
+    item.defaultValue = QVDOM_GetInt32(element, "default");
+    item.nDigits = QVDOM_GetInt32WithDefault(element, "nDigits", 2);
 
     bool hasTitle = false, hasLength = false, hasValues = false;
     std::size_t entries = 0;

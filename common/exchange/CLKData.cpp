@@ -15,9 +15,9 @@ std::string translate(const char* german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "LKDlg", german);
 }
 
-int readInt(QVDOMHANDLE e, const char* name) { return static_cast<int>(QVDOM_GetInt(e, name)); }
+int readInt(QVDOMHANDLE e, const char* name) { return QVDOM_GetInt32(e, name); }
 int readIntOr(QVDOMHANDLE e, const char* name, int def) {
-    return static_cast<int>(QVDOM_GetIntWithDefault(e, name, def, 1));
+    return QVDOM_GetInt32WithDefault(e, name, def, 1);
 }
 bool readFlagOr(QVDOMHANDLE e, const char* name, bool def) { return readIntOr(e, name, def ? 1 : 0) != 0; }
 

@@ -182,7 +182,7 @@ bool CLUDataObj::OpenSource() {
     m_lkSource.einwirkungen.clear();
     m_lkSource.ReadData(sourceActionsParent());
     const QVDOMHANDLE destInput = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_hDestDoc), "input");
-    m_lkSource.SetNorm(static_cast<int>(QVDOM_GetInt(QVDOM_FindFirstChild(destInput, "lastUeberlagerung"), "lknorm")));
+    m_lkSource.SetNorm(QVDOM_GetInt32(QVDOM_FindFirstChild(destInput, "lastUeberlagerung"), "lknorm"));
     if (!m_bEinwIsOK && m_pOwner) m_pOwner->ReadData(destInput);
     return true;
 }

@@ -304,7 +304,7 @@ void CVarDef::readVersion1(QVDOMHANDLE vardef, std::vector<std::string>& problem
         entry->ReadData(e);
         setEntry(static_cast<int>(idx), std::move(entry));
     }
-    bPageBreak = static_cast<int>(QVDOM_GetInt(vardef, "bPageBreak"));
+    bPageBreak = QVDOM_GetInt32(vardef, "bPageBreak");
 }
 
 void CVarDef::readVersion0(QVDOMHANDLE vardef, std::vector<std::string>& problems) {

@@ -38,9 +38,9 @@ void CVarDef::CVarDefEntry::CopyFrom(const CVarDefEntry&) {}
 
 void CVarDef::CVarDefEntry::ReadData(QVDOMHANDLE element) {
     if (QVDOM_GetInt(element, "type") != type) AfxMessageBox("Wrong class type in CVarDefEntry::ReadData", MB_OK);
-    format = static_cast<int>(QVDOM_GetInt(element, "format"));
-    textHeight = static_cast<int>(QVDOM_GetInt(element, "textHeight"));
-    digits = static_cast<int>(QVDOM_GetIntWithDefault(element, "digits", 2, 1));
+    format = QVDOM_GetInt32(element, "format");
+    textHeight = QVDOM_GetInt32(element, "textHeight");
+    digits = QVDOM_GetInt32WithDefault(element, "digits", 2, 1);
 }
 
 void CVarDef::CVarDefEntry::WriteData(QVDOMHANDLE element) {
@@ -70,7 +70,7 @@ void CVarDef::CVarDefVariable::ReadData(QVDOMHANDLE element) {
     varName = QVDOM_GetString(element, "varName");
     readNumber(element, "val", val);
     unit = QVDOM_GetString(element, "unit");
-    bExported = static_cast<int>(QVDOM_GetInt(element, "bExported"));
+    bExported = QVDOM_GetInt32(element, "bExported");
 }
 
 void CVarDef::CVarDefVariable::WriteData(QVDOMHANDLE element) {
@@ -211,7 +211,7 @@ void CVarDef::CVarDefTableSum::ReadData(QVDOMHANDLE element) {
     varName = QVDOM_GetString(element, "varName");
     unit = QVDOM_GetString(element, "unit");
     val = QVDOM_GetDouble(element, "val");
-    bExported = static_cast<int>(QVDOM_GetInt(element, "bExported"));
+    bExported = QVDOM_GetInt32(element, "bExported");
 }
 
 void CVarDef::CVarDefTableSum::WriteData(QVDOMHANDLE element) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -133,12 +134,12 @@ std::string FirstNonFiniteNumber(QVDOMHANDLE result) {
                 }
                 continue;
             }
-            // Only a text that is a number as a whole: a message such as
-            // "Infolge ..." is no infinity.
+            // Only the attributes written as numbers: a name or a message
+            // ("Info", "Nantes", "Infolge ...") is never read as one.
+            if (!QVDOM_IsNumberAttr(a)) continue;
             const std::string text = QVDOM_GetStringByHandle(a);
-            char* end = nullptr;
-            const double d = std::strtod(text.c_str(), &end);
-            if (end != text.c_str() && *end == '\0' && !std::isfinite(d)) return name + " = " + text;
+            double d = 0.0;
+            if (!QVDOM_ParseNumber(text, d)) return name + " = " + text;
         }
         if (const QVDOMHANDLE c = QVDOM_GetFirstChild(e)) {
             e = c;
@@ -150,3 +151,22 @@ std::string FirstNonFiniteNumber(QVDOMHANDLE result) {
     return {};
 }
 
+
+std::string UnreadableNumbersMessage(QVDOMHANDLE doc) {
+    std::string text;
+    for (const QVDOM_NumberFault& f : QVDOM_GetNumberFaults(doc)) {
+        const std::string top = f.elementPath.substr(0, f.elementPath.find('\\'));
+        // What the calculation writes itself, and rewrites before it runs.
+        if (top == "result" || top == "results" || top == "rtfFiles" || top == "exports") continue;
+        const std::string line =
+            f.beyondInt ? TranslateFormat(CommonTexts("BaseData"),
+                                          "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine ganze Zahl zwischen %d und %d.",
+                                          f.text, f.attribute, f.elementPath, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max())
+                        : TranslateFormat(CommonTexts("BaseData"), "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine Zahl.",
+                                          f.text, f.attribute, f.elementPath);
+        text += line + "\n";
+    }
+    if (text.empty()) return text;
+    return text + Translate(CommonTexts("BaseData"), "Die Position wird nicht gerechnet.");
+}

@@ -47,7 +47,7 @@ public:
         for (const Field& f : m_fields) {
             if (wanted && !wanted(f.key)) continue;
             if (auto p = std::get_if<int R::*>(&f.member))
-                record.**p = static_cast<int>(QVDOM_GetInt(element, f.key));
+                record.**p = QVDOM_GetInt32(element, f.key);
             else if (auto t = std::get_if<std::string R::*>(&f.member))
                 record.**t = QVDOM_GetString(element, f.key);
             else if (auto n = std::get_if<CDouble R::*>(&f.member))

@@ -89,7 +89,7 @@ ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title) {
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (input && !QVDOM_FindNextChild(input, "input")) {
         h.block += "@T=" + QVDOM_GetString(input, "freeText") + '\0';
-        h.startPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
+        h.startPage = QVDOM_GetInt32(input, "nPage");
     }
     h.block += "@P=" + PositionReportName(doc) + '\0';
     h.block += '\0';

@@ -139,7 +139,7 @@ int RtfForceTable(const std::vector<RtfForceCase>& cases, const bool shown[6], b
         for (int i = 0; i < 6; ++i) {
             if (!shown[i]) continue;
             const double value = i >= 3 && kNcm ? cases[c].forces[i] * 100.0 : cases[c].forces[i];
-            out.FloatCell("@1", static_cast<float>(value));
+            out.NumberCell("@1", value);
         }
     }
     return out.EndTable() ? 0 : -1;

@@ -206,7 +206,7 @@ int CMateHandler::placeLevelNames(int level, const std::string& category, const 
     bool visited = false;
     auto visit = [&](QVDOMHANDLE e) {
         visited = true;
-        const int p = static_cast<int>(QVDOM_GetInt(e, "Prioritaet"));
+        const int p = QVDOM_GetInt32(e, "Prioritaet");
         const std::string name = QVDOM_GetString(e, "Name");
         // The first database that names a level decides its priority.
         if (!priorities.Contains(name)) priorities[name] = p;
@@ -255,7 +255,7 @@ int CMateHandler::GetObjectNames(const std::string& category, const std::string&
                         // Without "Prioritaet" an object takes the next free slot.
                         const int p = QVDOM_GetString(o, "Prioritaet").empty()
                                           ? count
-                                          : static_cast<int>(QVDOM_GetInt(o, "Prioritaet"));
+                                          : QVDOM_GetInt32(o, "Prioritaet");
                         priorities[QVDOM_GetString(o, "Name")] = p;  // the last visit wins
                         if (p >= count && p < kMaxPrioritySlots) count = p + 1;
                     });

@@ -37,7 +37,7 @@ CMateObj::CMateObj(QVDOMHANDLE elem, int user) : element(elem), priority(-1) {
             properties.push_back(p);
         }
     }
-    if (elem && !QVDOM_GetString(elem, "Prioritaet").empty()) priority = static_cast<int>(QVDOM_GetInt(elem, "Prioritaet"));
+    if (elem && !QVDOM_GetString(elem, "Prioritaet").empty()) priority = QVDOM_GetInt32(elem, "Prioritaet");
     bUser = user;
     Recalc();
 }

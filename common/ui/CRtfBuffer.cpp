@@ -24,7 +24,11 @@ void CRtfBuffer::CopyFrom(const CRtfBuffer& other) {
 void CRtfBuffer::RemoveAll() { m_blocks.clear(); }
 
 const char* CRtfBuffer::GetBlock(int i) const {
-    return i >= 0 && i < GetBlockCount() ? m_blocks[static_cast<std::size_t>(i)].data() : nullptr;
+    if (i < 0 || i >= GetBlockCount()) return nullptr;
+    // An empty block (an empty or undecodable calculation document) is an
+    // empty text, never a null pointer.
+    const auto& b = m_blocks[static_cast<std::size_t>(i)];
+    return b.empty() ? "" : b.data();
 }
 
 int CRtfBuffer::GetBlockSize(int i) const {
@@ -58,5 +62,6 @@ void CRtfBuffer::SetReadPosition(int i, int position) {
 std::string CRtfBuffer::GetText() const {
     if (m_blocks.empty()) return {};
     const auto& b = m_blocks.front();
+    if (b.empty()) return {};
     return std::string(b.data(), strnlen(b.data(), b.size()));
 }

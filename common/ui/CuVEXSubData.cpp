@@ -38,12 +38,12 @@ void CuVEXSubData::CVariableDef::Save(QVDOMHANDLE element) const {
 CuVEXSubData::TableProp::TableProp() : colWidths{2835, 850, 283, 2948, 397, 964, 737} {}
 
 void CuVEXSubData::TableProp::Load(QVDOMHANDLE element) {
-    nCol = static_cast<int>(QVDOM_GetInt(element, "nCol"));
-    nRow = static_cast<int>(QVDOM_GetInt(element, "nRow"));
-    nWidth = static_cast<int>(QVDOM_GetInt(element, "nWidth"));
+    nCol = QVDOM_GetInt32(element, "nCol");
+    nRow = QVDOM_GetInt32(element, "nRow");
+    nWidth = QVDOM_GetInt32(element, "nWidth");
     colWidths.assign(countOf(nCol), 0);
     for (std::size_t i = 0; i < colWidths.size(); ++i)
-        colWidths[i] = static_cast<int>(QVDOM_GetInt(element, indexed("colWidth_", i)));
+        colWidths[i] = QVDOM_GetInt32(element, indexed("colWidth_", i));
     defaultTexts.assign(countOf(QVDOM_GetInt(element, "numOfDefaultText")), std::string());
     for (std::size_t i = 0; i < defaultTexts.size(); ++i)
         defaultTexts[i] = QVDOM_GetString(element, indexed("defaultText_", i));
@@ -76,26 +76,26 @@ void CuVEXSubData::Reset() {
 
 void CuVEXSubData::Load(QVDOMHANDLE uvex) {
     if (!uvex) return;
-    m_nPage = static_cast<int>(QVDOM_GetIntWithDefault(uvex, "iPage", 1));
+    m_nPage = QVDOM_GetInt32WithDefault(uvex, "iPage", 1);
     const std::vector<unsigned char> rtf = QVDOM_GetBinDataVector(uvex, "rtfData");
     m_rtf.AppendBlock(reinterpret_cast<const char*>(rtf.data()), static_cast<int>(rtf.size()));
     const std::vector<unsigned char> script = QVDOM_GetBinDataVector(uvex, "VBScript");
     if (!script.empty()) m_vbScript.assign(script.begin(), script.end());
-    m_bIsEmpty = static_cast<int>(QVDOM_GetInt(uvex, "isEmpty"));
+    m_bIsEmpty = QVDOM_GetInt32(uvex, "isEmpty");
 
     if (const QVDOMHANDLE table = QVDOM_FindFirstChild(uvex, "tableProp")) m_tableProp.Load(table);
     if (const QVDOMHANDLE search = QVDOM_FindFirstChild(uvex, "searchReplaceSettings")) {
         m_searchText = QVDOM_GetString(search, "searchStr");
         m_replaceText = QVDOM_GetString(search, "replaceStr");
-        m_bWholeWord = static_cast<int>(QVDOM_GetInt(search, "bWord"));
-        m_bMatchCase = static_cast<int>(QVDOM_GetInt(search, "bCase"));
-        m_nDirection = static_cast<int>(QVDOM_GetInt(search, "bDirection"));
+        m_bWholeWord = QVDOM_GetInt32(search, "bWord");
+        m_bMatchCase = QVDOM_GetInt32(search, "bCase");
+        m_nDirection = QVDOM_GetInt32(search, "bDirection");
     }
     if (const QVDOMHANDLE import = QVDOM_FindFirstChild(uvex, "matImportSettings")) {
         m_lastPath = QVDOM_GetString(import, "lastPath");
         m_lastObject = QVDOM_GetString(import, "lastObj");
         for (QVDOMHANDLE c = QVDOM_FindFirstChild(import, "pathCheck"); c; c = QVDOM_FindNextChild(c, "pathCheck"))
-            m_pathChecks[QVDOM_GetString(c, "path")] = static_cast<int>(QVDOM_GetInt(c, "check"));
+            m_pathChecks[QVDOM_GetString(c, "path")] = QVDOM_GetInt32(c, "check");
     }
 
     const QVDOMHANDLE exports = QVDOM_FindFirstChild(uvex, "exportValues");

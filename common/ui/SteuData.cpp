@@ -83,7 +83,7 @@ const NormField kNormFields[] = {
 
 template <std::size_t N>
 void readInts(QVDOMHANDLE e, SteuData& s, const IntField (&fields)[N]) {
-    for (const IntField& f : fields) s.*f.member = static_cast<int>(QVDOM_GetIntWithDefault(e, f.key, f.readDefault, 1));
+    for (const IntField& f : fields) s.*f.member = QVDOM_GetInt32WithDefault(e, f.key, f.readDefault, 1);
 }
 
 template <std::size_t N>
@@ -132,9 +132,9 @@ void SteuData::Reset() { *this = SteuData(); }
 void SteuData::ReadData(QVDOMHANDLE input) {
     const QVDOMHANDLE e = QVDOM_FindFirstChild(input, m_elementName);
     if (!e) return;
-    berart = static_cast<int>(QVDOM_GetInt(e, "berart"));
-    lastfall = static_cast<int>(QVDOM_GetInt(e, "lastfall"));
-    bLastfall3 = static_cast<int>(QVDOM_GetIntWithDefault(e, "bLastfall3", 1, 1));
+    berart = QVDOM_GetInt32(e, "berart");
+    lastfall = QVDOM_GetInt32(e, "lastfall");
+    bLastfall3 = QVDOM_GetInt32WithDefault(e, "bLastfall3", 1, 1);
 
     perspektive3d.clear();
     const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(e, "perspektive3d");
@@ -155,7 +155,7 @@ void SteuData::ReadData(QVDOMHANDLE input) {
 
     if (const QVDOMHANDLE n = QVDOM_FindFirstChild(e, "norm"))
         for (const NormField& f : kNormFields)
-            norm.*f.member = static_cast<int>(QVDOM_GetIntWithDefault(n, f.key, -1, 1));
+            norm.*f.member = QVDOM_GetInt32WithDefault(n, f.key, -1, 1);
 }
 
 void SteuData::WriteData(QVDOMHANDLE input) {

@@ -37,35 +37,33 @@ struct Example {
     Damage badInput;
     CalcOutcome badInputOutcome;
     const char* badInputReason;  // the line that says why, without a screen
-    Damage overflow;  // a load of 1.7e308: its design values overflow
+    Damage overflow;  // a load of 1.7e308, beyond every plausible range
     CalcOutcome overflowOutcome;
 };
 
 // The outcomes of the variants are the modules' own: the stairs and corbel
 // modules check a position before their calculation library runs (refused);
-// the others check it in their calculation (stopped). A load of 1.7e308
-// overflows the stairs calculation and the punching-shear check (failed: the
-// frame and the module find the infinity), the watertight-concrete and the
-// corbel calculation stop on it themselves, and the cross-section design
-// finds the section's capacity exceeded with finite numbers throughout.
+// the others check it in their calculation (stopped). A load of 1.7e308 lies
+// beyond every module's plausible range of loads: each module's input check
+// refuses it before anything is calculated.
 const Example kExamples[] = {
     {"rova/plattenbalken.qvx", {"system", "Norm", "77"}, {"system", "Querschnitt", "4"}, CalcOutcome::Stopped,
      "abgebrochen - Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, "
      "Kreisring oder Platte/Schale wählen.",
-     {"RovaLastdaten", "My", "1.7e308"}, CalcOutcome::Calculated},
+     {"RovaLastdaten", "My", "1.7e308"}, CalcOutcome::Refused},
     {"pexa/innenstuetze.qvx", {"system", "Norm", "77"}, {"system", "Plattendicke", "0"}, CalcOutcome::Stopped,
      "abgebrochen - Die Plattendicke 0.00 cm muss größer als 0 sein.",
-     {"Belastung", "Ved", "1.7e308"}, CalcOutcome::Failed},
+     {"Belastung", "Ved", "1.7e308"}, CalcOutcome::Refused},
     {"lito/bodenplatte.qvx", {"system", "Norm", "77"}, {"Rissdaten", "PlattenDicke", "0"}, CalcOutcome::Stopped,
      "abgebrochen - Plattendicke h muss größer als 0 sein. Bitte ändern.",
-     {"Rissdaten", "LastG", "1.7e308"}, CalcOutcome::Stopped},
+     {"Rissdaten", "LastG", "1.7e308"}, CalcOutcome::Refused},
     {"stov/treppenhaus.qvx", {"info", "norm", "77"}, {"podegruppe", "geom_laenge", "2.4"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: PODE Länge < 2*(Treppenbreite+Randabstand) in \"P1\"",
-     {"laufgruppe", "last_nutz_lauf", "1.7e308"}, CalcOutcome::Failed},
+     {"laufgruppe", "last_nutz_lauf", "1.7e308"}, CalcOutcome::Refused},
     {"bral/konsole.qvx", {"info", "norm", "77"}, {"geom", "hoehev_k", "0"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: GEOM Konsole Höhe freies Ende <= 0\n"
      "Fehler: GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",
-     {"last", "fvg", "1.7e308"}, CalcOutcome::Stopped},
+     {"last", "fvg", "1.7e308"}, CalcOutcome::Refused},
 };
 
 void PrintTo(const Example& e, std::ostream* os) { *os << e.file; }

@@ -14,7 +14,7 @@ const char* const kGrad = " °";
 const char* const kMNm2 = " MN/m²";
 
 double number(QVDOMHANDLE e, const char* key) { return QVDOM_GetDouble(e, key); }
-int count(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
+int count(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
 
 // The tension tie is "zuggurt" in some documents and "zugband" in others.
 QVDOMHANDLE tensionElement(QVDOMHANDLE part) {

@@ -73,7 +73,7 @@ BralInput ReadInput(QVDOMHANDLE doc) {
     in.progName = QVDOM_GetString(root, "progname");
     in.moduleName = QVDOM_GetString(root, "modulename");
     in.version = QVDOM_GetDouble(root, "version");
-    in.norm = static_cast<int>(QVDOM_GetIntWithDefault(QVDOM_FindFirstChild(root, "info"), "norm", -1));
+    in.norm = QVDOM_GetInt32WithDefault(QVDOM_FindFirstChild(root, "info"), "norm", -1);
     in.familyKnown = FamilyOfNorm(in.norm, &in.family);
     // The variant follows the module name exactly, as the module sets its flags.
     in.variant = in.moduleName == "B1" ? Variant::Corbel : in.moduleName == "B2" ? Variant::BeamEnd : Variant::Unknown;
@@ -81,7 +81,7 @@ BralInput ReadInput(QVDOMHANDLE doc) {
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (input && !QVDOM_FindNextChild(input, "input")) {
         in.freeText = QVDOM_GetString(input, "freeText");
-        in.startPage = static_cast<int>(QVDOM_GetIntWithDefault(input, "nPage", 1));
+        in.startPage = QVDOM_GetInt32WithDefault(input, "nPage", 1);
     }
 
     const QVDOMHANDLE geom = QVDOM_FindFirstChild(input, "geom");
@@ -119,8 +119,8 @@ BralInput ReadInput(QVDOMHANDLE doc) {
     in.steel = readMaterial(mate, beam ? "betonstahl_balken" : "betonstahl_konsole", "fyk");
 
     const QVDOMHANDLE steu = QVDOM_FindFirstChild(input, "steu");
-    in.skizze2d = static_cast<int>(QVDOM_GetIntWithDefault(steu, "skizze2d", 1));
-    in.skizze3d = static_cast<int>(QVDOM_GetIntWithDefault(steu, "skizze3d", 1));
+    in.skizze2d = QVDOM_GetInt32WithDefault(steu, "skizze2d", 1);
+    in.skizze3d = QVDOM_GetInt32WithDefault(steu, "skizze3d", 1);
     in.skizze2d_datei = QVDOM_GetString(steu, "skizze2d_datei");
     in.skizze3d_datei = QVDOM_GetString(steu, "skizze3d_datei");
     return in;

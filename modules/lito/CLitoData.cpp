@@ -44,9 +44,9 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
         const QVDOMHANDLE riss = QVDOM_FindFirstChild(system, "Rissdaten");
         if (input && system && riss) {
             const double version = QVDOM_GetDouble(root, "version");
-            m_nNorm = static_cast<int>(QVDOM_GetInt(system, "Norm"));
-            m_nBetonID = static_cast<int>(QVDOM_GetInt(system, "BetonID"));
-            m_nBiegeStahlID = static_cast<int>(QVDOM_GetInt(system, "BiegeStahlID"));
+            m_nNorm = QVDOM_GetInt32(system, "Norm");
+            m_nBetonID = QVDOM_GetInt32(system, "BetonID");
+            m_nBiegeStahlID = QVDOM_GetInt32(system, "BiegeStahlID");
             adoptNorm();
             m_expositionsKlassen.ReadDom(m_norm, input);
             m_rissBem.ReadInput(riss, version);
@@ -100,4 +100,10 @@ void CLitoData::Draw2D(int) {}
 
 void CLitoData::Draw3D(int) {}
 
-bool CLitoData::CheckInput(std::vector<std::string>&, int) { return true; }
+// The indices, dimensions, loads and temperatures within their ranges; the
+// rest is checked by the calculation, which says why it stops.
+bool CLitoData::CheckInput(std::vector<std::string>& messages, int) {
+    const std::vector<std::string> bereich = m_rissBem.RangeMessages();
+    messages.insert(messages.end(), bereich.begin(), bereich.end());
+    return bereich.empty();
+}

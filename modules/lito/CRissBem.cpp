@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "frame/InputRange.h"
 #include "helpers/DesignCodes.h"
 #include "lito/LitoText.h"
 #include "lito/RissTables.h"
@@ -141,6 +142,54 @@ bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args)
     return false;
 }
 
+// Plausible ranges: slabs and walls up to 5 m thick, 1 km long or wide and
+// 100 m high (watertight basements are a fraction of that), the water level
+// up to 100 m; the bar axis up to 1 m and the cover up to 200 mm from the
+// face; permissible crack widths up to 1 mm; surcharges and contact pressure
+// up to 10^4 kN/m² (about a 400 m column of earth); the friction coefficient
+// up to 10 and the time factor up to 1; the soil's stiffness up to 10^7 kN/m²
+// (rock is about 10^6 kN/m²), the blinding up to 5 m; cement contents up to
+// 1000 kg/m³ (ordinary mixes hold 250 to 450 kg/m³) and temperatures from
+// -50 to 100 °C, their differences up to 100 K. (A cement kind outside
+// the four is calculated as CEM I, as the report names it.)
+std::vector<std::string> CRissBem::RangeMessages() const {
+    std::vector<std::string> m;
+    auto add = [&m](std::string message) {
+        if (!message.empty()) m.push_back(std::move(message));
+    };
+    auto T = [](const char* label) { return LitoTranslate(kContext, label); };
+    const struct {
+        const CDouble& value;
+        const char* label;
+        double min, max;
+        const char* unit;
+    } ranges[] = {
+        {PlattenDicke, "Plattendicke h", 0.0, 5.0, "m"},
+        {PlattenLaenge, "Plattenlänge L", 0.0, 1000.0, "m"},
+        {PlattenBreite, "Plattenbreite B", 0.0, 1000.0, "m"},
+        {WandDicke, "Wanddicke d", 0.0, 5.0, "m"},
+        {WandLaenge, "Wandlänge L", 0.0, 1000.0, "m"},
+        {WandHoehe, "Wandhöhe H", 0.0, 100.0, "m"},
+        {HoeheWasser, "Bemessungswasserstand", -100.0, 100.0, "m"},
+        {Reibung, "Reibungsbeiwert", 0.0, 10.0, ""},
+        {deckung, "Randabstand d1", 0.0, 1000.0, "mm"},
+        {cnom, "Betondeckung cnom", 0.0, 200.0, "mm"},
+        {zulwk, "zulässige Rissbreite", 0.0, 1.0, "mm"},
+        {LastG, "ständige Last g", -1e4, 1e4, "kN/m²"},
+        {LastP, "veränderliche Last p", -1e4, 1e4, "kN/m²"},
+        {Press, "Bodenpressung", -1e4, 1e4, "kN/m²"},
+        {kzt, "Zeitbeiwert", 0.0, 1.0, ""},
+        {UnterBodenEs, "Steifeziffer des Bodens", 0.0, 1e7, "kN/m²"},
+        {UnterBetonHoehe, "Höhe Unterbeton", 0.0, 5.0, "m"},
+        {UnterDeltaT, "Temperaturdifferenz des Unterbodens", -100.0, 100.0, "K"},
+        {Zement, "Zementgehalt", 0.0, 1000.0, "kg/m³"},
+        {TempPlatte, "Temperatur der Sohlplatte", -50.0, 100.0, "°C"},
+        {TempBeton, "Temperatur des Frischbetons", -50.0, 100.0, "°C"},
+    };
+    for (const auto& r : ranges) add(NumberOutOfRange(T(r.label), r.value.GetValue(), r.min, r.max, r.unit));
+    return m;
+}
+
 // The inputs a calculation cannot take, each named in its message: numbers
 // that are not finite, dimensions that are not positive, a bar axis outside
 // the section, a crack width the limiting-diameter table does not cover, and
@@ -178,6 +227,9 @@ bool CRissBem::CheckInput(bool slab) {
     for (const Named& n : positive)
         if (!(n.value->GetValue() > 0))
             return Stop("%s muss größer als 0 sein. Bitte ändern.", {LitoTranslate(kContext, n.label)});
+
+    if (const std::vector<std::string> bereich = RangeMessages(); !bereich.empty())
+        return Stop("%s Bitte ändern.", {bereich.front()});
 
     const double thickness_mm = (slab ? PlattenDicke.GetValue() : WandDicke.GetValue()) * 1000;
     if (!(deckung.GetValue() < thickness_mm))

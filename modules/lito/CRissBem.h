@@ -148,6 +148,11 @@ public:
 
     std::string m_stopMessage;  // why the last calculation stopped; empty when it finished
 
+    // Every index, dimension, load and temperature outside its range, one
+    // message each (empty when all lie within); the module's input check
+    // refuses such a position before anything is calculated.
+    std::vector<std::string> RangeMessages() const;
+
 private:
     // Material and bar values in kN and m (bar area in cm²).
     struct Materials {

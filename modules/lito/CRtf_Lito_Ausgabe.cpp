@@ -91,7 +91,7 @@ void CRtf_Lito_Ausgabe::HeadingRows(const std::vector<std::string>& first, const
 void CRtf_Lito_Ausgabe::Text(std::string_view text) { m_pOutput->TextCell(text); }
 
 void CRtf_Lito_Ausgabe::Number(const char* format, double value) {
-    m_pOutput->FloatCell(format, static_cast<float>(value));
+    m_pOutput->NumberCell(format, value);
 }
 
 void CRtf_Lito_Ausgabe::EndTable() {

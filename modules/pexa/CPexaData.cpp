@@ -7,6 +7,7 @@
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "kernel/DrawColors.h"
+#include "pexa/PexaCalc.h"
 #include "pexa/PexaSketch.h"
 #include "win/CWnd.h"
 
@@ -29,7 +30,7 @@ void vergesseGrafik(HWND fenster) {
     }
 }
 
-int readInt(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
+int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
 void readDouble(QVDOMHANDLE e, const char* key, CDouble& value) { value = DomGetCDouble(e, key); }
 void writeDouble(QVDOMHANDLE e, const char* key, CDouble& value) { DomSetCDouble(e, key, &value); }
 
@@ -233,4 +234,10 @@ void CPexaData::Draw3D(int) {
         DrawPunchingSketch(m_record, nullptr, 0, 0, kSketchArea, kSketchArea, kSketchMargin, kSketchWhole, 0);
 }
 
-bool CPexaData::CheckInput(std::vector<std::string>&, int) { return true; }
+// The counts, indices, dimensions and loads within their ranges; the rest is
+// checked by the calculation, which says why it stops.
+bool CPexaData::CheckInput(std::vector<std::string>& messages, int) {
+    const std::vector<std::string> bereich = PexaBereichsMeldungen(m_record);
+    messages.insert(messages.end(), bereich.begin(), bereich.end());
+    return bereich.empty();
+}

@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 
+#include "frame/InputRange.h"
 #include "kernel/FlaeBemKnoten.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelGlobals.h"
@@ -52,6 +53,76 @@ int rechneLastfall(PexaCalcRecord& r, int lf) {
 bool endlich(const CDouble& c) { return std::isfinite(c.GetValue()); }
 
 }  // namespace
+
+// Plausible ranges (units of the record): a slab up to 5 m thick (the
+// thickest foundation slabs), columns, walls and heads up to 20 m, cover to
+// the bar axes up to 1 m, edge distances, openings and their places up to
+// 100 m, spans up to 100 m; reinforcement up to 1000 cm²/m; moments up to
+// 10^5 kNm/m, the punching load up to 10^6 kN (about ten times the largest
+// column loads of high-rise buildings), ground pressure up to 10^5 kN/m² and
+// the load factors up to 1000.
+std::vector<std::string> PexaBereichsMeldungen(const PexaCalcRecord& r) {
+    std::vector<std::string> m;
+    auto add = [&m](std::string message) {
+        if (!message.empty()) m.push_back(std::move(message));
+    };
+    auto T = [](std::string_view german) { return PexaFormat("Pe1045", german); };
+    add(IndexOutOfRange(T("Die Anzahl der Einwirkungen"), r.AnzLf, 0, kPexaMaxLastfaelle));
+    add(IndexOutOfRange(T("Die Anzahl der Aussparungen"), r.AnzAus, 0, kPexaMaxAussparungen));
+    add(IndexOutOfRange(T("Der Stützentyp \"Fall\""), r.Fall, 0, 8));
+    add(IndexOutOfRange(T("Die Bewehrungsart \"IbTyp\""), r.IbTyp, 0, 3));
+    add(IndexOutOfRange(T("Der Aufbiegewinkel \"Sauf\""), r.Sauf, 0, 2));
+    add(IndexOutOfRange(T("Der Ankerdurchmesser \"Bdur\""), r.Bdur, 0, kPexaDuebel - 1));
+    add(IndexOutOfRange(T("Die Plattenart \"Typ\""), r.Typ, 0, 1));
+    const struct {
+        const char* name;
+        const CDouble& value;
+        double min, max;
+        const char* unit;
+    } werte[] = {
+        {"Plattendicke", r.Plattendicke, 0.0, 500.0, "cm"},
+        {"Schwerachsabstand cx", r.cx, 0.0, 100.0, "cm"},
+        {"Schwerachsabstand cy", r.cy, 0.0, 100.0, "cm"},
+        {"Stützenbreite", r.Breite, 0.0, 2000.0, "cm"},
+        {"Stützendicke", r.Dicke, 0.0, 2000.0, "cm"},
+        {"Höhe des Stützenkopfs", r.KopfHoehe, 0.0, 2000.0, "cm"},
+        {"Breite des Stützenkopfs", r.KopfBreite, 0.0, 2000.0, "cm"},
+        {"Dicke des Stützenkopfs", r.KopfDicke, 0.0, 2000.0, "cm"},
+        {"Bewehrung as,x", r.Asx, 0.0, 1000.0, "cm²/m"},
+        {"Bewehrung as,y", r.Asy, 0.0, 1000.0, "cm²/m"},
+        {"Randabstand Rd", r.Rd, -10000.0, 10000.0, "cm"},
+        {"Randabstand Rb", r.Rb, -10000.0, 10000.0, "cm"},
+        {"Stützweite lx", r.Lx, 0.0, 100.0, "m"},
+        {"Stützweite ly", r.Ly, 0.0, 100.0, "m"},
+    };
+    for (const auto& w : werte) add(NumberOutOfRange(T(w.name), w.value.GetValue(), w.min, w.max, w.unit));
+    for (int i = 0; i < r.LastfallAnzahl(); ++i) {
+        const struct {
+            const char* name;
+            const CDouble& value;
+            double limit;
+            const char* unit;
+        } lasten[] = {
+            {"mx", r.mx[i], 1e5, "kNm/m"},   {"my", r.my[i], 1e5, "kNm/m"},   {"mxy", r.mxy[i], 1e5, "kNm/m"},
+            {"VEd", r.Ved[i], 1e6, "kN"},    {"fakt", r.fakt[i], 1e3, ""},    {"faktdyn", r.faktdyn[i], 1e3, ""},
+            {"Bodenpressung", r.Pressung[i], 1e5, "kN/m²"},
+        };
+        for (const auto& l : lasten)
+            add(NumberOutOfRange(PexaFormat("Pe1045", "%s der Einwirkung %d", T(l.name), i + 1), l.value.GetValue(),
+                                 -l.limit, l.limit, l.unit));
+    }
+    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
+        add(NumberOutOfRange(PexaFormat("Pe1045", "Breite der Aussparung %d", i + 1), r.Baus[i].GetValue(), 0.0,
+                             10000.0, "cm"));
+        add(NumberOutOfRange(PexaFormat("Pe1045", "Dicke der Aussparung %d", i + 1), r.Daus[i].GetValue(), 0.0,
+                             10000.0, "cm"));
+        add(NumberOutOfRange(PexaFormat("Pe1045", "Lage x der Aussparung %d", i + 1), r.Xaus[i].GetValue(),
+                             -10000.0, 10000.0, "cm"));
+        add(NumberOutOfRange(PexaFormat("Pe1045", "Lage y der Aussparung %d", i + 1), r.Yaus[i].GetValue(),
+                             -10000.0, 10000.0, "cm"));
+    }
+    return m;
+}
 
 std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
     auto text = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };

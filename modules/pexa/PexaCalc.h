@@ -3,6 +3,7 @@
 // and depths, per load case the bending design at the column and the check
 // of the design code, the governing load case once more, and the summary.
 #include <string>
+#include <vector>
 
 #include "pexa/PexaCalcRecord.h"
 
@@ -23,6 +24,10 @@ constexpr int kPexaMaxSchubreihen = 9;
 int RechneDurchstanzen(PexaCalcRecord& r);
 // The message refusing the input, or "" when the record can be calculated.
 std::string PexaPruefeEingabe(const PexaCalcRecord& r);
+// Every count, index, dimension and load of the record outside its range, one
+// message each (empty when all lie within): the module's input check refuses
+// such a position before anything is calculated.
+std::vector<std::string> PexaBereichsMeldungen(const PexaCalcRecord& r);
 void RechneMaterialwerte(PexaCalcRecord& r);
 void RechneBiegung(PexaCalcRecord& r, int lf);
 void RechneMindestmomente(PexaCalcRecord& r, double V);

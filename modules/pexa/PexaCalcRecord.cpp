@@ -22,7 +22,7 @@ void copy(T (&to)[N], const T (&from)[N]) {
 
 void readDouble(QVDOMHANDLE e, const char* key, CDouble& value) { value = DomGetCDouble(e, key); }
 void writeDouble(QVDOMHANDLE e, const char* key, CDouble& value) { DomSetCDouble(e, key, &value); }
-int readInt(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
+int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "rova/RovaKernelInput.h"
 #include "rova/RovaText.h"
 #include "rova/CRovaPreviewDlg.h"
 #include "system/FormatText.h"
@@ -231,7 +232,13 @@ void CRovaData::UpdateVariables() {
         for (CDouble* v : k.Werte()) v->m_parser = &m_parser;
 }
 
-bool CRovaData::CheckInput(std::vector<std::string>&, int) { return true; }
+// The indices, dimensions and loads of the position within their ranges; the
+// rest is checked by the calculation, which says why it stops.
+bool CRovaData::CheckInput(std::vector<std::string>& messages, int) {
+    const std::vector<std::string> bereich = RovaRangeMessages(*this);
+    messages.insert(messages.end(), bereich.begin(), bereich.end());
+    return bereich.empty();
+}
 
 void CRovaData::CountLoadCases() {
     std::set<int> cases;

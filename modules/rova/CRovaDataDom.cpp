@@ -109,7 +109,6 @@ void writeLoadValues(QVDOMHANDLE e, Record& r) {
     for (std::size_t i = 0; i < values.size(); ++i) DomSetCDouble(e, kLastWerte[i], values[i]);
 }
 
-int toInt(long value) { return static_cast<int>(value); }
 
 }  // namespace
 
@@ -175,19 +174,19 @@ void CRovaData::ReadData(QVDOMHANDLE doc) {
             m_ys = QVDOM_GetDouble(system, "ys");
             m_SchubTeff = QVDOM_GetDouble(system, "SchubTeff");
             m_SchubTheta = QVDOM_GetDouble(system, "SchubTheta");
-            m_SchubDm = toInt(QVDOM_GetInt(system, "SchubDm"));
-            m_SchubNachweisTyp = toInt(QVDOM_GetInt(system, "SchubNachweisTyp"));
-            m_Schub = toInt(QVDOM_GetInt(system, "Schub"));
+            m_SchubDm = QVDOM_GetInt32(system, "SchubDm");
+            m_SchubNachweisTyp = QVDOM_GetInt32(system, "SchubNachweisTyp");
+            m_Schub = QVDOM_GetInt32(system, "Schub");
         }
 
         if (const QVDOMHANDLE last = onlyChild(input, "Belastung")) {
             for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "GridLastdaten"); e;
                  e = QVDOM_FindNextChild(e, "GridLastdaten")) {
                 GridLasten row;
-                row.Nummer = toInt(QVDOM_GetInt(e, "Nummer"));
-                row.Gruppe = toInt(QVDOM_GetInt(e, "Gruppe"));
-                row.Lastkollektiv = toInt(QVDOM_GetInt(e, "Lastkollektiv"));
-                row.Lastfall = toInt(QVDOM_GetInt(e, "Lastfall"));
+                row.Nummer = QVDOM_GetInt32(e, "Nummer");
+                row.Gruppe = QVDOM_GetInt32(e, "Gruppe");
+                row.Lastkollektiv = QVDOM_GetInt32(e, "Lastkollektiv");
+                row.Lastfall = QVDOM_GetInt32(e, "Lastfall");
                 row.Lasttext = QVDOM_GetString(e, "Lasttext");
                 readLoadValues(e, row);
                 m_GridLastdaten.push_back(row);
@@ -195,13 +194,13 @@ void CRovaData::ReadData(QVDOMHANDLE doc) {
             for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "RovaLastdaten"); e;
                  e = QVDOM_FindNextChild(e, "RovaLastdaten")) {
                 RovaLasten k;
-                k.Nummer = toInt(QVDOM_GetInt(e, "Nummer"));
-                k.Gruppe = toInt(QVDOM_GetInt(e, "Gruppe"));
+                k.Nummer = QVDOM_GetInt32(e, "Nummer");
+                k.Gruppe = QVDOM_GetInt32(e, "Gruppe");
                 k.Lasttext = QVDOM_GetString(e, "Lasttext");
                 readLoadValues(e, k);
                 const auto schalter = k.Schalter();
                 for (std::size_t i = 0; i < schalter.size(); ++i)
-                    *schalter[i] = toInt(QVDOM_GetInt(e, kNachweisSchalter[i]));
+                    *schalter[i] = QVDOM_GetInt32(e, kNachweisSchalter[i]);
                 m_RovaLastdaten.push_back(k);
             }
             m_nKollektive = static_cast<int>(m_RovaLastdaten.size());
@@ -210,24 +209,24 @@ void CRovaData::ReadData(QVDOMHANDLE doc) {
                      e = QVDOM_FindNextChild(e, "Kollektiv")) {
                     m_Formel.push_back(QVDOM_GetString(e, "Formel"));
                     m_Name.push_back(QVDOM_GetString(e, "Name"));
-                    m_Typ.push_back(toInt(QVDOM_GetInt(e, "Typ")));
-                    m_Aktiv.push_back(toInt(QVDOM_GetInt(e, "Aktiv")));
+                    m_Typ.push_back(QVDOM_GetInt32(e, "Typ"));
+                    m_Aktiv.push_back(QVDOM_GetInt32(e, "Aktiv"));
                 }
         }
 
         if (const QVDOMHANDLE ausgabe = onlyChild(input, "Ausgabe")) {
             int* const schalter[] = {&m_Berechnung, &m_GrafDehn,    &m_GrafQuer,       &m_GrafSpann,
                                      &m_TabEingabe, &m_TabNachweis, &m_Zusammenfassung};
-            for (std::size_t i = 0; i < std::size(kAusgabe); ++i) *schalter[i] = toInt(QVDOM_GetInt(ausgabe, kAusgabe[i]));
+            for (std::size_t i = 0; i < std::size(kAusgabe); ++i) *schalter[i] = QVDOM_GetInt32(ausgabe, kAusgabe[i]);
         }
         if (const QVDOMHANDLE platte = onlyChild(input, "PlatData")) {
-            for (auto& [name, d] : PlattenDurchmesser()) *d = toInt(QVDOM_GetInt(platte, name));
+            for (auto& [name, d] : PlattenDurchmesser()) *d = QVDOM_GetInt32(platte, name);
             for (auto& [name, v] : PlattenWerte()) *v = DomGetCDouble(platte, name);
         }
         if (const QVDOMHANDLE einwirkungen = onlyChild(input, "Einwirkungen")) {
             int* const schalter[] = {&m_TragSV, &m_TragA, &m_staendig, &m_haeufig, &m_nichthaeufig, &m_selten};
             for (std::size_t i = 0; i < std::size(kEinwirkungen); ++i)
-                *schalter[i] = toInt(QVDOM_GetInt(einwirkungen, kEinwirkungen[i]));
+                *schalter[i] = QVDOM_GetInt32(einwirkungen, kEinwirkungen[i]);
         }
     }
 
@@ -382,7 +381,7 @@ void CRovaData::ReadResults(QVDOMHANDLE doc) {
     m_Nachweis.clear();
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(result, "Nachweis"); e; e = QVDOM_FindNextChild(e, "Nachweis")) {
         RovaErg erg;
-        erg.m_Nummer = toInt(QVDOM_GetInt(e, "m_Nummer"));
+        erg.m_Nummer = QVDOM_GetInt32(e, "m_Nummer");
         for (const RovaErg::Feld& f : RovaErg::Felder()) erg.*f.wert = QVDOM_GetDouble(e, f.name);
         m_Nachweis.push_back(erg);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "frame/InputRange.h"
+#include "kernel/MaterialWerte.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaText.h"
 #include "system/FormatText.h"
@@ -45,6 +47,76 @@ std::vector<int> RovaKernelEdges(const CRovaData& d) {
             if (!(d.m_Liniendaten[static_cast<std::size_t>(e)] <= 1e-7)) edges.push_back(e);
     }
     return edges;
+}
+
+// Plausible ranges (units as the pages enter them): a section dimension or
+// edge value up to 100 m (10000 cm), the largest members built are a fraction
+// of that; section forces up to 10^6 kN and moments up to 10^6 kNm (a bridge
+// pier carries about 10^5 kN); the plate's bar spacing 1 to 100 cm, its
+// cover 0 to 50 cm and its directions within one turn either way.
+constexpr double kMaxAbmessung_cm = 10000.0;
+constexpr double kMaxSchnittgroesse = 1e6;
+constexpr int kPlattenStaebe = 6;  // bar diameters 6, 8, 10, 12, 14, 16 mm
+
+std::vector<std::string> RovaRangeMessages(const CRovaData& d) {
+    std::vector<std::string> m;
+    auto add = [&m](std::string message) {
+        if (!message.empty()) m.push_back(std::move(message));
+    };
+    char beton[kMaxBetonNamen][kNamenLaenge];
+    char stahl[kMaxStahlNamen][kNamenLaenge];
+    int anzBeton = 0, anzStahl = 0;
+    HoleMaterialNamen(d.KernelCode(), beton, stahl, anzBeton, anzStahl);
+    add(IndexOutOfRange(RovaText("Beton \"BetonID\""), d.m_BetonID, 0, anzBeton - 1));
+    add(IndexOutOfRange(RovaText("Biegestahl \"BiegeStahlID\""), d.m_BiegeStahlID, 0, anzStahl - 1));
+    add(IndexOutOfRange(RovaText("Schubstahl \"SchubStahlID\""), d.m_SchubStahlID, 0, anzStahl - 1));
+    add(IndexOutOfRange(RovaText("Rissbreite \"wkid\""), d.m_wkid, 0, 2));
+    for (std::size_t i = 0; i < d.m_MassLiniendaten.size(); ++i)
+        add(NumberOutOfRange(FormatTextV(RovaText("Abmessung %d des Querschnitts"), static_cast<int>(i + 1)),
+                             d.m_MassLiniendaten[i].GetValue(), -kMaxAbmessung_cm, kMaxAbmessung_cm, "cm"));
+    for (std::size_t i = 0; i < d.m_Liniendaten.size(); ++i)
+        add(NumberOutOfRange(FormatTextV(RovaText("Kantenwert %d des Querschnitts"), static_cast<int>(i + 1)),
+                             d.m_Liniendaten[i].GetValue(), -kMaxAbmessung_cm, kMaxAbmessung_cm, "cm"));
+    for (std::size_t i = 0; i < d.m_SchubPX.size(); ++i) {
+        add(NumberOutOfRange(FormatTextV(RovaText("Ersatzhohlkasten Punkt %d y"), static_cast<int>(i + 1)),
+                             d.m_SchubPX[i], -kMaxAbmessung_cm, kMaxAbmessung_cm, "cm"));
+        add(NumberOutOfRange(FormatTextV(RovaText("Ersatzhohlkasten Punkt %d z"), static_cast<int>(i + 1)),
+                             i < d.m_SchubPY.size() ? d.m_SchubPY[i] : 0.0, -kMaxAbmessung_cm, kMaxAbmessung_cm,
+                             "cm"));
+    }
+    add(NumberOutOfRange(RovaText("Wanddicke des Ersatzhohlkastens"), d.m_SchubTeff, 0.0, kMaxAbmessung_cm, "cm"));
+    static const char* const kLast[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
+    for (const CRovaData::RovaLasten& k : d.m_RovaLastdaten) {
+        const auto werte = k.Werte();
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            add(NumberOutOfRange(FormatTextV(RovaText("Last %s der Kombination %d"), kLast[i], k.Nummer),
+                                 werte[i]->GetValue(), -kMaxSchnittgroesse, kMaxSchnittgroesse, ""));
+    }
+    for (const CRovaData::GridLasten& row : d.m_GridLastdaten) {
+        const auto werte = row.Werte();
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            add(NumberOutOfRange(FormatTextV(RovaText("Last %s des Lastfalls %d"), kLast[i], row.Nummer),
+                                 werte[i]->GetValue(), -kMaxSchnittgroesse, kMaxSchnittgroesse, ""));
+    }
+    if (d.m_Querschnitt == CRovaData::kPlatte || d.m_Flaebem != 0) {
+        const int stab[4] = {d.m_durch_unten_u, d.m_durch_oben_u, d.m_durch_unten_v, d.m_durch_oben_v};
+        const char* const stabName[4] = {"durch_unten_u", "durch_oben_u", "durch_unten_v", "durch_oben_v"};
+        for (int i = 0; i < 4; ++i)
+            add(IndexOutOfRange(FormatTextV(RovaText("Stabdurchmesser \"%s\""), stabName[i]), stab[i], 0,
+                                kPlattenStaebe - 1));
+        const CDouble* abstand[4] = {&d.m_abst_unten_u, &d.m_abst_oben_u, &d.m_abst_unten_v, &d.m_abst_oben_v};
+        const CDouble* deckung[4] = {&d.m_deck_unten_u, &d.m_deck_oben_u, &d.m_deck_unten_v, &d.m_deck_oben_v};
+        const char* const lage[4] = {"unten u", "oben u", "unten v", "oben v"};
+        for (int i = 0; i < 4; ++i) {
+            add(NumberOutOfRange(FormatTextV(RovaText("Stababstand %s"), lage[i]), abstand[i]->GetValue(), 1.0, 100.0,
+                                 "cm"));
+            add(NumberOutOfRange(FormatTextV(RovaText("Betondeckung %s"), lage[i]), deckung[i]->GetValue(), 0.0,
+                                 50.0, "cm"));
+        }
+        add(NumberOutOfRange(RovaText("Winkel x-u"), d.m_alfa_u.GetValue(), -360.0, 360.0, "Grad"));
+        add(NumberOutOfRange(RovaText("Winkel x-v"), d.m_alfa_v.GetValue(), -360.0, 360.0, "Grad"));
+    }
+    return m;
 }
 
 std::string RovaCheckInput(const CRovaData& d) {
@@ -98,6 +170,8 @@ std::string RovaCheckInput(const CRovaData& d) {
     for (const CRovaData::RovaLasten& k : d.m_RovaLastdaten)
         for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;
     if (!gewaehlt) return RovaText("Bitte mindestens einen Nachweis auswählen.");
+    // After the checks above, which say what they find in their own words.
+    if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
     return {};
 }
 

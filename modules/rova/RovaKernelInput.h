@@ -26,6 +26,10 @@ struct RovaPassState {
 // kind needs, open dimensions, a damaged document, the hollow-box points in
 // beam mode, one edge reinforcement per edge, and at least one selected check.
 std::string RovaCheckInput(const CRovaData& data);
+// Every index, dimension and load of the position outside its range, one
+// message each (empty when all lie within): the module's input check refuses
+// such a position before anything is calculated.
+std::vector<std::string> RovaRangeMessages(const CRovaData& data);
 
 // The edges written to the kernel, in order: the four of a rectangle or
 // plate, the twenty of a circle or ring, the T-beam's ten candidates whose

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/InputRange.h"
 #include "helpers/VectorSearch.h"
 #include "stov/CStovData.h"
 #include "stov/StovText.h"
@@ -35,6 +36,27 @@ STRVector otherNames(const std::vector<Rec>& records, std::size_t self) {
     for (std::size_t i = 0; i < records.size(); ++i)
         if (i != self) names.push_back(records[i].bezeichnung);
     return names;
+}
+
+// Plausible ranges (units as the pages enter them): slab depths up to 2 m,
+// lengths and widths up to 100 m, risers and treads up to 1 m; finishes and
+// imposed loads up to 100 kN/m² (the heaviest imposed loads of the codes,
+// for plant and storage, are about a third of that) and line loads at the
+// ends up to 1000 kN/m; chosen reinforcement up to 1000 cm²/m.
+constexpr double kMaxTiefe_cm = 200.0;
+constexpr double kMaxLaenge_m = 100.0;
+constexpr double kMaxFlaechenlast = 100.0;
+constexpr double kMaxLinienlast = 1000.0;
+constexpr double kMaxBewehrung = 1000.0;
+constexpr int kEndTypen = 3;       // 0 from a flight, 1 given, 2 none
+constexpr int kFeuerwiderstand = 5;  // "F 30-A" ... "F 180-A"
+
+// A range message as a finding of the list: without its closing full stop,
+// as the place follows it. Zero and negative values of a range that starts
+// at 0 are the rules' above ("nicht definiert"); the range adds the upper end.
+std::string finding(std::string message) {
+    if (!message.empty() && message.back() == '.') message.pop_back();
+    return message;
 }
 
 }  // namespace
@@ -72,6 +94,62 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         add(l.last_nutz_podest.GetValue() <= 0, "LAUF Nutzlast auf Podest nicht definiert", InputGrid::Lauf03, 2, 2);
         add(l.geom_u_einsp.GetValue() > 100, "LAUF Einspannungsgrad unten > 100%", InputGrid::Lauf06, 5, 1);
         add(l.geom_o_einsp.GetValue() > 100, "LAUF Einspannungsgrad oben >100%", InputGrid::Lauf06, 5, 2);
+        auto range = [&](const std::string& message, InputGrid g, int row, int column) {
+            if (!message.empty()) list.AddGridMessage(error, "LAUF " + finding(message) + in, kTabLauf, grid(g), row, column);
+        };
+        auto positive = [](double v) { return v > 0.0 ? v : 0.0; };
+        range(NumberOutOfRange(text("Gesamthöhe h"), positive(h), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Lauf04, 1, 1);
+        range(NumberOutOfRange(text("statische Nutzhöhe d"), positive(d), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Lauf04, 2, 1);
+        range(NumberOutOfRange(text("Gesamtlänge"), positive(length), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf05, 1, 1);
+        range(NumberOutOfRange(text("Breite"), positive(l.geom_breite.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf05, 2, 1);
+        range(NumberOutOfRange(text("Steigung"), positive(l.geom_steigung.GetValue()), 0.0, 100.0, "cm"), InputGrid::Lauf05, 3, 1);
+        range(NumberOutOfRange(text("Auftritt"), positive(l.geom_auftritt.GetValue()), 0.0, 100.0, "cm"), InputGrid::Lauf05, 4, 1);
+        const struct {
+            const CDouble& value;
+            const char* name;
+        } laengen[] = {{l.lpu, "Podestlänge unten"},           {l.lpo, "Podestlänge oben"},
+                       {l.geom_u_c_unbe, "Auflagerlänge unten"}, {l.geom_u_cl, "Lastlänge unten"},
+                       {l.geom_u_c_be, "belastete Länge unten"}, {l.geom_o_c_unbe, "Auflagerlänge oben"},
+                       {l.geom_o_cl, "Lastlänge oben"},          {l.geom_o_c_be, "belastete Länge oben"}};
+        for (const auto& x : laengen)
+            range(NumberOutOfRange(text(x.name), positive(x.value.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf06, 1, 1);
+        const struct {
+            const CDouble& value;
+            const char* name;
+        } flaechenlasten[] = {{l.last_putz_lauf, "Putz&Belag auf Lauf"}, {l.last_putz_podest, "Putz&Belag auf Podest"},
+                              {l.last_nutz_lauf, "Nutzlast auf Lauf"},   {l.last_nutz_podest, "Nutzlast auf Podest"}};
+        for (const auto& x : flaechenlasten)
+            range(NumberOutOfRange(text(x.name), positive(x.value.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"), InputGrid::Lauf03,
+                  1, 1);
+        const struct {
+            int typ;
+            int lauf;
+            const CDouble& g;
+            const CDouble& q;
+            const char* name;
+        } enden[] = {{l.lauf_u_typ, l.lauf_u_lauf, l.lauf_u_g, l.lauf_u_q, "unten"},
+                     {l.lauf_o_typ, l.lauf_o_lauf, l.lauf_o_g, l.lauf_o_q, "oben"}};
+        for (const auto& e : enden) {
+            range(IndexOutOfRange(FormatTextV(text("Auflagerlast %s"), text(e.name)), e.typ, 0, kEndTypen - 1),
+                  InputGrid::Lauf03, 3, 1);
+            if (e.typ == 0)
+                range(IndexOutOfRange(FormatTextV(text("Lauf der Auflagerlast %s"), text(e.name)), e.lauf, 0,
+                                      static_cast<long>(m_lauf.size()) - 1),
+                      InputGrid::Lauf03, 3, 1);
+            for (const CDouble* v : {&e.g, &e.q})
+                range(NumberOutOfRange(FormatTextV(text("Linienlast %s"), text(e.name)), v->GetValue(), -kMaxLinienlast,
+                                       kMaxLinienlast, "kN/m"),
+                      InputGrid::Lauf03, 3, 1);
+        }
+        for (const CDouble* v : {&l.bewe_unten_gew_as1, &l.bewe_unten_gew_as2, &l.bewe_mitte_gew_as1,
+                                 &l.bewe_mitte_gew_as2, &l.bewe_oben_gew_as1, &l.bewe_oben_gew_as2, &l.bewe_gew_as_min})
+            range(NumberOutOfRange(text("gewählte Bewehrung"), positive(v->GetValue()), 0.0, kMaxBewehrung, "cm²/m"),
+                  InputGrid::Lauf04, 3, 1);
+        if (l.brand.brand) {
+            range(IndexOutOfRange(text("Feuerwiderstandsklasse"), l.brand.fwk, 0, kFeuerwiderstand - 1),
+                  InputGrid::Lauf04, 1, 1);
+            range(IndexOutOfRange(text("Lage des Bauteils"), l.brand.ort, 0, 1), InputGrid::Lauf04, 1, 1);
+        }
         const STRVector others = otherNames(m_lauf, i);
         if (FindStringIndex(&others, l.bezeichnung, FALSE) >= 0)
             list.AddGridMessage(error, text("LAUF Unterpositionsnamen müssen unterschiedlich sein"), kTabLauf, nullptr,
@@ -108,6 +186,50 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         add(p.last_nutz.GetValue() <= 0, "PODE Nutzlast nicht definiert", InputGrid::Pode03, 2, 1);
         add(2 * (stairWidth + p.geom_abst.GetValue()) > length, "PODE Länge < 2*(Treppenbreite+Randabstand)",
             InputGrid::Pode05, 1, 1);
+        auto range = [&](const std::string& message, InputGrid g, int row, int column) {
+            if (!message.empty()) list.AddGridMessage(error, "PODE " + finding(message) + in, kTabPode, grid(g), row, column);
+        };
+        auto positive = [](double v) { return v > 0.0 ? v : 0.0; };
+        range(NumberOutOfRange(text("Gesamthöhe h"), positive(h), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Pode04, 1, 1);
+        range(NumberOutOfRange(text("statische Nutzhöhe d"), positive(d), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Pode04, 2, 1);
+        range(NumberOutOfRange(text("Länge"), positive(length), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 1, 1);
+        range(NumberOutOfRange(text("Breite"), positive(p.geom_breite.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 2, 1);
+        range(NumberOutOfRange(text("Treppenbreite"), positive(stairWidth), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 3, 1);
+        range(NumberOutOfRange(text("Randabstand"), positive(p.geom_abst.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 1, 1);
+        range(NumberOutOfRange(text("Putz&Belag"), positive(p.last_putz.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"),
+              InputGrid::Pode03, 1, 1);
+        range(NumberOutOfRange(text("Nutzlast"), positive(p.last_nutz.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"),
+              InputGrid::Pode03, 2, 1);
+        const struct {
+            int typ;
+            int lauf;
+            const CDouble& g;
+            const CDouble& q;
+            const char* name;
+        } raender[] = {{p.rand_l_typ, p.rand_l_lauf, p.rand_l_g, p.rand_l_q, "links"},
+                       {p.rand_r_typ, p.rand_r_lauf, p.rand_r_g, p.rand_r_q, "rechts"}};
+        for (const auto& e : raender) {
+            range(IndexOutOfRange(FormatTextV(text("Randlast %s"), text(e.name)), e.typ, 0, kEndTypen - 1),
+                  InputGrid::Pode03, 3, 1);
+            if (e.typ == 0)
+                range(IndexOutOfRange(FormatTextV(text("Lauf der Randlast %s"), text(e.name)), e.lauf, 0,
+                                      static_cast<long>(m_lauf.size()) - 1),
+                      InputGrid::Pode03, 3, 1);
+            for (const CDouble* v : {&e.g, &e.q})
+                range(NumberOutOfRange(FormatTextV(text("Linienlast %s"), text(e.name)), v->GetValue(), -kMaxLinienlast,
+                                       kMaxLinienlast, "kN/m"),
+                      InputGrid::Pode03, 3, 1);
+        }
+        for (const CDouble* v : {&p.bewe_mxr_gew_as1, &p.bewe_mxr_gew_as2, &p.bewe_mxm_gew_as1, &p.bewe_mxm_gew_as2,
+                                 &p.bewe_mym_gew_as1, &p.bewe_mym_gew_as2, &p.bewe_md1_gew_as1, &p.bewe_md1_gew_as2,
+                                 &p.bewe_md2_gew_as1, &p.bewe_md2_gew_as2, &p.bewe_gew_as_min})
+            range(NumberOutOfRange(text("gewählte Bewehrung"), positive(v->GetValue()), 0.0, kMaxBewehrung, "cm²/m"),
+                  InputGrid::Pode04, 3, 1);
+        if (p.brand.brand) {
+            range(IndexOutOfRange(text("Feuerwiderstandsklasse"), p.brand.fwk, 0, kFeuerwiderstand - 1),
+                  InputGrid::Pode04, 1, 1);
+            range(IndexOutOfRange(text("Lage des Bauteils"), p.brand.ort, 0, 1), InputGrid::Pode04, 1, 1);
+        }
         const STRVector others = otherNames(m_pode, i);
         if (FindStringIndex(&others, p.bezeichnung, FALSE) >= 0)
             list.AddGridMessage(error, text("PODE Unterpositionsnamen müssen unterschiedlich sein"), kTabPode, nullptr,

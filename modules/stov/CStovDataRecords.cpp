@@ -107,7 +107,7 @@ const RB kRisseFields{
     RB::Int("hydratation", &R::hydratation),
 };
 
-int readInt(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
+int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
 
 // Name and sketch switches, which both records open with; the three sketch
 // kinds default to "skizze".
@@ -115,9 +115,9 @@ template <class Rec>
 void readHead(QVDOMHANDLE e, Rec& r) {
     r.bezeichnung = QVDOM_GetString(e, "bezeichnung");
     r.skizze = readInt(e, "skizze");
-    r.skizze2d = static_cast<int>(QVDOM_GetIntWithDefault(e, "skizze2d", r.skizze, 1));
-    r.skizze3d = static_cast<int>(QVDOM_GetIntWithDefault(e, "skizze3d", r.skizze, 1));
-    r.skizzeemf = static_cast<int>(QVDOM_GetIntWithDefault(e, "skizzeemf", r.skizze, 1));
+    r.skizze2d = QVDOM_GetInt32WithDefault(e, "skizze2d", r.skizze, 1);
+    r.skizze3d = QVDOM_GetInt32WithDefault(e, "skizze3d", r.skizze, 1);
+    r.skizzeemf = QVDOM_GetInt32WithDefault(e, "skizzeemf", r.skizze, 1);
 }
 
 template <class Rec>

@@ -3,7 +3,7 @@
 namespace stovcalc {
 namespace {
 
-int readInt(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
+int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
 double readDouble(QVDOMHANDLE e, const char* key) { return QVDOM_GetDouble(e, key); }
 
 EndLoad readEnd(QVDOMHANDLE e, const char* typ, const char* g, const char* q, const char* lauf, const char* end) {
@@ -27,9 +27,9 @@ Fire readFire(QVDOMHANDLE e) {
 
 // The sketch switches default to "skizze", as the module reads them.
 void readSketches(QVDOMHANDLE e, int& s2d, int& s3d) {
-    const long skizze = QVDOM_GetInt(e, "skizze");
-    s2d = static_cast<int>(QVDOM_GetIntWithDefault(e, "skizze2d", skizze, 1));
-    s3d = static_cast<int>(QVDOM_GetIntWithDefault(e, "skizze3d", skizze, 1));
+    const int skizze = QVDOM_GetInt32(e, "skizze");
+    s2d = QVDOM_GetInt32WithDefault(e, "skizze2d", skizze, 1);
+    s3d = QVDOM_GetInt32WithDefault(e, "skizze3d", skizze, 1);
 }
 
 Flight readFlight(QVDOMHANDLE e) {

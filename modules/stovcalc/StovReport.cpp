@@ -115,7 +115,7 @@ bool StovReport::Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResu
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (input) {
         header += "@T=" + Escape(QVDOM_GetString(input, "freeText")) + '\0';
-        startPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
+        startPage = QVDOM_GetInt32(input, "nPage");
     }
     header += "@P=" + Escape(PositionReportName(doc)) + '\0';
     header += '\0';

@@ -31,6 +31,7 @@ struct Attr {
     std::string value;
     Element* owner = nullptr;
     QVDOMHANDLE handle = 0;  // given out lazily by the attribute walk
+    bool number = false;     // last written as a number (QVDOM_SetInt, QVDOM_SetDouble)
 };
 
 struct Element {
@@ -45,10 +46,19 @@ struct Element {
     QVDOMHANDLE handle = 0;
 };
 
+// A number attribute whose text was not read whole: noted where it was read.
+struct NumberFault {
+    QVDOMHANDLE element = 0;
+    std::string attribute;
+    std::string text;
+    bool beyondInt = false;  // a whole number that does not fit an int
+};
+
 struct Document {
     std::string path;  // absolute
     Element* root = nullptr;
     QVDOMHANDLE handle = 0;
+    std::vector<NumberFault> faults;
 };
 
 struct Slot {
@@ -201,14 +211,16 @@ Attr* findAttr(const Element* e, std::string_view name) {
     return nullptr;
 }
 
-Attr& setAttr(Element* e, std::string_view name, std::string value) {
+Attr& setAttr(Element* e, std::string_view name, std::string value, bool number = false) {
     if (Attr* a = findAttr(e, name)) {
         a->value = std::move(value);
+        a->number = number;
         return *a;
     }
     auto a = std::make_unique<Attr>();
     a->name = name;
     a->value = std::move(value);
+    a->number = number;
     a->owner = e;
     e->attrs.push_back(std::move(a));
     return *e->attrs.back();
@@ -224,44 +236,81 @@ bool isValidName(std::string_view s) {
     return true;
 }
 
-long parseLong(const std::string& s) {
-    // Integers are stored as decimal text; a double text reads as its whole part.
-    const char* p = s.c_str();
-    while (*p == ' ' || *p == '\t') ++p;
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(p, &end, 10);
-    if (end == p) return 0;
-    if (*end == '.' || *end == 'e' || *end == 'E') {
-        double d = 0;
-        auto r = std::from_chars(p, p + std::strlen(p), d);
-        // Beyond a long it saturates, as strtol does ("1e300" was converted regardless).
-        if (r.ec == std::errc() && std::isfinite(d)) {
-            if (d >= 9223372036854775807.0) return std::numeric_limits<long>::max();
-            if (d <= -9223372036854775808.0) return std::numeric_limits<long>::min();
-            return static_cast<long>(d);
-        }
-    }
-    return v;
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// False for a text that is no finite number ("inf" and "nan" included): such a
-// value never enters a calculation.
-bool readFiniteDouble(const std::string& s, double& out) {
-    const char* p = s.c_str();
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p == '+') ++p;
+}  // namespace
+
+bool QVDOM_ParseNumber(std::string_view text, double& out) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
+    if (b == e) {
+        out = 0.0;  // an empty text is a number not given
+        return true;
+    }
+    std::string t(text.substr(b, e - b));
+    if (t[0] == '+') t.erase(0, 1);
+    // A decimal comma in place of the point, as typed in a German setting.
+    if (const std::size_t comma = t.find(','); comma != std::string::npos && t.find('.') == std::string::npos &&
+                                               t.find(',', comma + 1) == std::string::npos)
+        t[comma] = '.';
+    if (t.empty() || !(std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-' || t[0] == '.')) return false;
     double d = 0;
-    auto r = std::from_chars(p, p + std::strlen(p), d);
-    if (r.ec != std::errc() || !std::isfinite(d)) return false;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), d);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(d)) return false;
     out = d;
     return true;
 }
 
-// An unreadable text reads as 0, a non-finite number too.
-double parseDouble(const std::string& s) {
+namespace {
+
+void noteFault(const Attr* a, bool beyondInt = false) {
+    if (!a || !a->owner || !a->owner->doc) return;
+    Document* d = a->owner->doc;
+    for (const NumberFault& f : d->faults)
+        if (f.element == a->owner->handle && f.attribute == a->name && f.text == a->value) return;
+    if (d->faults.size() >= 1000) return;  // a damaged file is refused long before
+    d->faults.push_back({a->owner->handle, a->name, a->value, beyondInt});
+}
+
+// The number of an attribute read whole; a text that is none reads as 0 and
+// is noted against its document.
+double readDouble(const Attr* a) {
     double d = 0.0;
-    return readFiniteDouble(s, d) ? d : 0.0;
+    if (QVDOM_ParseNumber(a->value, d)) return d;
+    noteFault(a);
+    return 0.0;
+}
+
+// Integers are stored as decimal text; a number with a fraction reads as its
+// whole part, one beyond a long saturates.
+long readLong(const Attr* a) {
+    double d = 0.0;
+    if (!QVDOM_ParseNumber(a->value, d)) {
+        noteFault(a);
+        return 0;
+    }
+    long v = 0;
+    const std::string& s = a->value;
+    std::size_t b = 0;
+    while (b < s.size() && isBlank(s[b])) ++b;
+    if (b < s.size() && s[b] == '+') ++b;
+    const auto r = std::from_chars(s.data() + b, s.data() + s.size(), v, 10);
+    std::size_t end = static_cast<std::size_t>(r.ptr - s.data());
+    while (end < s.size() && isBlank(s[end])) ++end;
+    if (r.ec == std::errc() && end == s.size()) return v;
+    if (d >= 9223372036854775807.0) return std::numeric_limits<long>::max();
+    if (d <= -9223372036854775808.0) return std::numeric_limits<long>::min();
+    return static_cast<long>(d);
+}
+
+int readInt32(const Attr* a) {
+    const long v = readLong(a);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        noteFault(a, true);
+        return 0;
+    }
+    return static_cast<int>(v);
 }
 
 std::string formatDouble(double v) {
@@ -418,6 +467,7 @@ std::string serialise(const Document* d) {
         auto copy = std::make_unique<Attr>();
         copy->name = a->name;
         copy->value = a->value;
+        copy->number = a->number;
         top.attrs.push_back(std::move(copy));
     }
     top.firstChild = root->firstChild;
@@ -767,12 +817,40 @@ std::string QVDOM_MakeValidElementName(std::string_view text) {
 
 long QVDOM_GetInt(QVDOMHANDLE element, std::string_view name) {
     const Attr* a = findAttr(elem(element), name);
-    return a ? parseLong(a->value) : 0;
+    return a ? readLong(a) : 0;
 }
 
 double QVDOM_GetDouble(QVDOMHANDLE element, std::string_view name) {
     const Attr* a = findAttr(elem(element), name);
-    return a ? parseDouble(a->value) : 0.0;
+    return a ? readDouble(a) : 0.0;
+}
+
+int QVDOM_GetInt32(QVDOMHANDLE element, std::string_view name) {
+    const Attr* a = findAttr(elem(element), name);
+    return a ? readInt32(a) : 0;
+}
+
+int QVDOM_GetInt32WithDefault(QVDOMHANDLE element, std::string_view name, int def, int) {
+    const Attr* a = findAttr(elem(element), name);
+    return a ? readInt32(a) : def;
+}
+
+std::vector<QVDOM_NumberFault> QVDOM_GetNumberFaults(QVDOMHANDLE h) {
+    std::vector<QVDOM_NumberFault> found;
+    Document* d = doc(h);
+    if (!d) return found;
+    std::vector<NumberFault> still;
+    for (const NumberFault& f : d->faults) {
+        const Element* e = elem(f.element);
+        const Attr* a = findAttr(e, f.attribute);
+        if (!a || a->value != f.text) continue;  // deleted or written anew since
+        still.push_back(f);
+        std::string path;
+        for (const Element* p = e; p && p != d->root; p = p->parent) path = p->name + (path.empty() ? "" : "\\") + path;
+        found.push_back({f.element, path.empty() ? e->name : path, f.attribute, f.text, f.beyondInt});
+    }
+    d->faults = std::move(still);
+    return found;
 }
 
 std::string QVDOM_GetString(QVDOMHANDLE element, std::string_view name) {
@@ -782,12 +860,12 @@ std::string QVDOM_GetString(QVDOMHANDLE element, std::string_view name) {
 
 long QVDOM_GetIntWithDefault(QVDOMHANDLE element, std::string_view name, long def, int) {
     const Attr* a = findAttr(elem(element), name);
-    return a ? parseLong(a->value) : def;
+    return a ? readLong(a) : def;
 }
 
 double QVDOM_GetDoubleWithDefault(QVDOMHANDLE element, std::string_view name, double def, int) {
     const Attr* a = findAttr(elem(element), name);
-    return a ? parseDouble(a->value) : def;
+    return a ? readDouble(a) : def;
 }
 
 double QVDOM_GetDoubleUnderNode(QVDOMHANDLE element, std::string_view child, std::string_view name) {
@@ -797,11 +875,11 @@ double QVDOM_GetDoubleUnderNode(QVDOMHANDLE element, std::string_view child, std
 int QVDOM_HasAttr(QVDOMHANDLE element, std::string_view name) { return findAttr(elem(element), name) ? 1 : 0; }
 
 void QVDOM_SetInt(QVDOMHANDLE element, std::string_view name, long value) {
-    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, std::to_string(value));
+    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, std::to_string(value), true);
 }
 
 void QVDOM_SetDouble(QVDOMHANDLE element, std::string_view name, double value) {
-    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, formatDouble(value));
+    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, formatDouble(value), true);
 }
 
 void QVDOM_SetString(QVDOMHANDLE element, std::string_view name, std::string_view value) {
@@ -822,7 +900,7 @@ void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name) {
 long QVDOM_GetIntByPath(QVDOMHANDLE h, std::string_view path, std::string_view name, long def) {
     const Element* e = findByPath(doc(h), path, false);
     const Attr* a = findAttr(e, name);
-    return a ? parseLong(a->value) : def;
+    return a ? readLong(a) : def;
 }
 
 void QVDOM_SetIntByPath(QVDOMHANDLE h, std::string_view path, std::string_view name, long value) {
@@ -832,7 +910,7 @@ void QVDOM_SetIntByPath(QVDOMHANDLE h, std::string_view path, std::string_view n
 double QVDOM_GetDoubleByPath(QVDOMHANDLE h, std::string_view path, std::string_view name, double def) {
     const Element* e = findByPath(doc(h), path, false);
     const Attr* a = findAttr(e, name);
-    return a ? parseDouble(a->value) : def;
+    return a ? readDouble(a) : def;
 }
 
 static QVDOMHANDLE attrHandle(Attr* a) {
@@ -861,7 +939,12 @@ std::string QVDOM_GetAttrNameByHandle(QVDOMHANDLE h) {
 
 long QVDOM_GetIntByHandle(QVDOMHANDLE h) {
     const Attr* a = attrOf(h);
-    return a ? parseLong(a->value) : 0;
+    return a ? readLong(a) : 0;
+}
+
+int QVDOM_IsNumberAttr(QVDOMHANDLE h) {
+    const Attr* a = attrOf(h);
+    return a && a->number ? 1 : 0;
 }
 
 std::string QVDOM_GetStringByHandle(QVDOMHANDLE h) {

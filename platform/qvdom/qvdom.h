@@ -62,6 +62,10 @@ QVDOM_API std::string QVDOM_MakeValidElementName(std::string_view text);
 QVDOM_API long QVDOM_GetInt(QVDOMHANDLE element, std::string_view name);
 QVDOM_API double QVDOM_GetDouble(QVDOMHANDLE element, std::string_view name);
 QVDOM_API std::string QVDOM_GetString(QVDOMHANDLE element, std::string_view name);
+// An integer that must fit an int (counts, indices, switches): a whole number
+// beyond an int reads as 0 and is noted as a number fault.
+QVDOM_API int QVDOM_GetInt32(QVDOMHANDLE element, std::string_view name);
+QVDOM_API int QVDOM_GetInt32WithDefault(QVDOMHANDLE element, std::string_view name, int def, int flag = 1);
 QVDOM_API long QVDOM_GetIntWithDefault(QVDOMHANDLE element, std::string_view name, long def, int flag = 1);
 QVDOM_API double QVDOM_GetDoubleWithDefault(QVDOMHANDLE element, std::string_view name, double def, int flag = 1);
 QVDOM_API double QVDOM_GetDoubleUnderNode(QVDOMHANDLE element, std::string_view child, std::string_view name);
@@ -70,6 +74,24 @@ QVDOM_API void QVDOM_SetInt(QVDOMHANDLE element, std::string_view name, long val
 QVDOM_API void QVDOM_SetDouble(QVDOMHANDLE element, std::string_view name, double value);
 QVDOM_API void QVDOM_SetString(QVDOMHANDLE element, std::string_view name, std::string_view value);
 QVDOM_API void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name);
+
+// Number texts. A number attribute is read whole or not at all: blanks around
+// it are allowed, a decimal comma stands for the point ("2,5" is 2.5), an
+// empty text is 0; any other text ("5abc", "1.#INF", "inf", "0x10") is no
+// number. Such a text reads as 0 and is noted against the document where it
+// was read; the calculation asks for the notes before it runs, so that no
+// value is calculated or saved from a number half read.
+QVDOM_API bool QVDOM_ParseNumber(std::string_view text, double& out);
+struct QVDOM_NumberFault {
+    QVDOMHANDLE element;
+    std::string elementPath;  // element names below the root joined by "\"
+    std::string attribute;
+    std::string text;
+    bool beyondInt;  // a whole number read as an int that does not fit one
+};
+// The number texts read from the document that were no number and still
+// stand as they were read (a text written anew since is forgotten).
+QVDOM_API std::vector<QVDOM_NumberFault> QVDOM_GetNumberFaults(QVDOMHANDLE doc);
 
 // Paths are element names below the root joined by "\".
 QVDOM_API long QVDOM_GetIntByPath(QVDOMHANDLE doc, std::string_view path, std::string_view name, long def);
@@ -82,6 +104,10 @@ QVDOM_API QVDOMHANDLE QVDOM_GetNextAttrHandle(QVDOMHANDLE attr);
 QVDOM_API std::string QVDOM_GetAttrNameByHandle(QVDOMHANDLE attr);
 QVDOM_API long QVDOM_GetIntByHandle(QVDOMHANDLE attr);
 QVDOM_API std::string QVDOM_GetStringByHandle(QVDOMHANDLE attr);
+// 1 when the attribute was last written as a number (QVDOM_SetInt,
+// QVDOM_SetDouble) in this process; 0 for a text, bytes, or a value read
+// from a file and not written since.
+QVDOM_API int QVDOM_IsNumberAttr(QVDOMHANDLE attr);
 // Copies the attribute's bytes into the buffer (none with a null buffer);
 // returns the byte count, 0 when missing.
 QVDOM_API long QVDOM_GetBinDataByHandle(QVDOMHANDLE attr, void* buffer);

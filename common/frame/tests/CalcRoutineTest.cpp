@@ -188,6 +188,45 @@ TEST(FirstNonFiniteNumber, NamesTheFirstNumberThatIsNotFinite) {
     QVDOM_CloseDoc(doc);
 }
 
+// Only the attributes written as numbers are numbers: a landing named "Info",
+// "Nantes", "inf" or "NaN" is a name, and the valid result stands.
+TEST(FirstNonFiniteNumber, NamesAndMessagesAreNeverReadAsNumbers) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+    const QVDOMHANDLE podest = QVDOM_AddChildElement(result, "podest");
+    for (const char* name : {"Info", "Nantes", "inf", "NaN", "-nan", "1e999"}) {
+        const QVDOMHANDLE landing = QVDOM_AddChildElement(podest, "podegruppe");
+        QVDOM_SetString(landing, "bezeichnung", name);
+        QVDOM_SetDouble(landing, "mx", 12.5);
+    }
+    EXPECT_EQ(FirstNonFiniteNumber(result), "");
+    // A number written as one that is not finite is found, wherever it stands.
+    QVDOM_SetDouble(QVDOM_GetFirstChild(podest), "my", std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(FirstNonFiniteNumber(result), "my = nan");
+    QVDOM_CloseDoc(doc);
+}
+
+// A number not read whole from the position names its element, attribute and
+// text; the results' own attributes are not the input's.
+TEST(UnreadableNumbersMessage, NamesEachNumberNotReadWhole) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE system = QVDOM_AddChildElement(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "input"), "system");
+    const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+    EXPECT_EQ(UnreadableNumbersMessage(doc), "");
+    QVDOM_SetString(system, "b", "5abc");
+    QVDOM_SetString(system, "n", "2147483648");
+    QVDOM_SetString(result, "A", "x");
+    QVDOM_GetDouble(system, "b");
+    QVDOM_GetInt32(system, "n");
+    QVDOM_GetDouble(result, "A");
+    EXPECT_EQ(UnreadableNumbersMessage(doc),
+              "Der Wert \"5abc\" von \"b\" in \"input\\system\" ist keine Zahl.\n"
+              "Der Wert \"2147483648\" von \"n\" in \"input\\system\" ist keine ganze Zahl zwischen -2147483648 "
+              "und 2147483647.\n"
+              "Die Position wird nicht gerechnet.");
+    QVDOM_CloseDoc(doc);
+}
+
 TEST(ReportSnapshot, PutsTheReportBackAsItWas) {
     TempDir dir;
     const std::string report = dir.write("r.rtf", "{\\rtf1 alt}");

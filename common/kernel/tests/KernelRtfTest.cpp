@@ -174,8 +174,8 @@ TEST(KernelRtf, ForceTableShowsTheForcesSwitchedOn) {
     EXPECT_EQ(RtfForceTable(cases, some, false, out), 0);
     EXPECT_EQ(out.Lines(), (Lines{"7 4 Schnittgrößen ", "11 4 4 2.5 2.5 2.5", "12 1", "18 Lastfall", "18 \\qc N",
                                   "18 \\qc V\\sub z", "18 \\qc M\\sub y", "18  ", "18 \\qc kN", "18 \\qc kN",
-                                  "18 \\qc kNm", "12 0", "18 1: Eigengewicht und Aus", "16 @1 -120", "16 @1 45",
-                                  "16 @1 80", "18 2: Wind                ", "16 @1 0", "16 @1 0", "16 @1 -2.5",
+                                  "18 \\qc kNm", "12 0", "18 1: Eigengewicht und Aus", "17 @1 -120", "17 @1 45",
+                                  "17 @1 80", "18 2: Wind                ", "17 @1 0", "17 @1 0", "17 @1 -2.5",
                                   "14"}));
 
     RecordingRtfOutput all = Offline();
@@ -184,7 +184,7 @@ TEST(KernelRtf, ForceTableShowsTheForcesSwitchedOn) {
     EXPECT_EQ(RtfForceTable(cases, every, true, all), -1);
     EXPECT_EQ(all.Lines()[1], "11 7 4 2 2 2 2 2 2");
     EXPECT_EQ(all.Lines()[14], "18 \\qc kNcm");
-    EXPECT_EQ(all.Lines()[23], "16 @1 8000");  // 80 kNm in kNcm
+    EXPECT_EQ(all.Lines()[23], "17 @1 8000");  // 80 kNm in kNcm
 }
 
 TEST(KernelRtf, LibraryVersionMustExceedOne) {

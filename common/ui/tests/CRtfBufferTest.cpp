@@ -20,3 +20,21 @@ TEST(CRtfBuffer, HoldsADocumentAsOneNulTerminatedBlock) {
     copy.CopyFrom(b);
     EXPECT_EQ(copy.GetBlockSize(0), 25);
 }
+
+// An empty calculation document ("rtfData" empty or not decodable) is an
+// empty block: an empty text, never a null pointer handed to the readers.
+TEST(CRtfBuffer, AnEmptyBlockIsAnEmptyText) {
+    CRtfBuffer b;
+    b.AppendBlock(nullptr, 0);
+    EXPECT_EQ(b.GetBlockCount(), 1);
+    EXPECT_EQ(b.GetBlockSize(0), 0);
+    ASSERT_NE(b.GetBlock(0), nullptr);
+    EXPECT_STREQ(b.GetBlock(0), "");
+    EXPECT_EQ(b.GetText(), "");
+    b.AppendBlock("x", -1);
+    EXPECT_EQ(b.GetText(), "");
+    // Bytes without their closing zero are read to their end.
+    CRtfBuffer open;
+    open.AppendBlock("{\\rtf1 a}", 4);
+    EXPECT_EQ(open.GetText(), "{\\rt");
+}

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "TempDir.h"
 
@@ -450,6 +451,79 @@ TEST(Qvdom, NonFiniteNumbersReadAsUnreadableText) {
     EXPECT_EQ(QVDOM_GetInt(d.root(), "v"), std::numeric_limits<long>::min());
     QVDOM_SetString(d.root(), "v", "2.9");
     EXPECT_EQ(QVDOM_GetInt(d.root(), "v"), 2);
+}
+
+// A number text is read whole or not at all. A decimal comma is the
+// number it means; anything else that is not wholly a number is none.
+TEST(Qvdom, NumberTextsAreReadWholeOrNotAtAll) {
+    const struct {
+        const char* text;
+        bool number;
+        double value;
+    } cases[] = {
+        {"2,5", true, 2.5},      {"-0,75", true, -0.75},   {" 12 ", true, 12.0},   {"+3", true, 3.0},
+        {"1e5", true, 1e5},      {"-.5", true, -0.5},      {"", true, 0.0},        {"1,5e3", true, 1500.0},
+        {"5abc", false, 0.0},    {"2,5,3", false, 0.0},    {"2.5,3", false, 0.0},  {"1.#INF", false, 0.0},
+        {"inf", false, 0.0},     {"nan", false, 0.0},      {"0x10", false, 0.0},   {"1e999", false, 0.0},
+        {"12 cm", false, 0.0},   {"- 1", false, 0.0},      {",", false, 0.0},      {"++1", false, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double d = -1.0;
+        EXPECT_EQ(QVDOM_ParseNumber(c.text, d), c.number);
+        if (c.number) EXPECT_EQ(d, c.value);
+    }
+}
+
+// What was not read whole is noted against the document with its element,
+// attribute and text; it reads as 0 (an integer beyond an int too), and the
+// note is forgotten once the attribute is written anew.
+TEST(Qvdom, NumbersNotReadWholeAreNotedUntilWrittenAnew) {
+    Doc d(QVDOM_CreateDoc(""));
+    const QVDOMHANDLE system = QVDOM_AddChildElement(QVDOM_AddChildElement(d.root(), "input"), "system");
+    QVDOM_SetString(system, "b", "5abc");
+    QVDOM_SetString(system, "h", "2,5");
+    QVDOM_SetString(system, "n", "2147483648");
+    QVDOM_SetString(system, "k", "-2147483648");
+    EXPECT_EQ(QVDOM_GetDouble(system, "b"), 0.0);
+    EXPECT_EQ(QVDOM_GetInt(system, "b"), 0);
+    EXPECT_EQ(QVDOM_GetDouble(system, "h"), 2.5);
+    EXPECT_EQ(QVDOM_GetInt(system, "h"), 2);
+    EXPECT_EQ(QVDOM_GetInt(system, "n"), 2147483648L);  // a long holds it
+    EXPECT_EQ(QVDOM_GetInt32(system, "n"), 0);           // an int does not
+    EXPECT_EQ(QVDOM_GetInt32(system, "k"), std::numeric_limits<int>::min());
+    EXPECT_EQ(QVDOM_GetInt32WithDefault(system, "missing", 7), 7);
+
+    std::vector<QVDOM_NumberFault> faults = QVDOM_GetNumberFaults(d.h);
+    ASSERT_EQ(faults.size(), 2u);  // "b" once, though read twice, and "n"
+    EXPECT_EQ(faults[0].elementPath, "input\\system");
+    EXPECT_EQ(faults[0].attribute, "b");
+    EXPECT_EQ(faults[0].text, "5abc");
+    EXPECT_FALSE(faults[0].beyondInt);
+    EXPECT_EQ(faults[1].attribute, "n");
+    EXPECT_EQ(faults[1].text, "2147483648");
+    EXPECT_TRUE(faults[1].beyondInt);
+
+    QVDOM_SetDouble(system, "b", 5.0);
+    QVDOM_DeleteAttr(system, "n");
+    EXPECT_TRUE(QVDOM_GetNumberFaults(d.h).empty());
+    EXPECT_TRUE(QVDOM_GetNumberFaults(0).empty());
+}
+
+// The attribute walk tells the numbers written as numbers from texts.
+TEST(Qvdom, AnAttributeKnowsWhetherItWasWrittenAsANumber) {
+    Doc d(QVDOM_CreateDoc(""));
+    QVDOM_SetDouble(d.root(), "a", 1.5);
+    QVDOM_SetInt(d.root(), "i", 3);
+    QVDOM_SetString(d.root(), "name", "inf");
+    QVDOM_SetBinData(d.root(), "bytes", 2, "ab");
+    std::vector<int> kinds;
+    for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(d.root()); a; a = QVDOM_GetNextAttrHandle(a))
+        kinds.push_back(QVDOM_IsNumberAttr(a));
+    EXPECT_EQ(kinds, (std::vector<int>{1, 1, 0, 0}));
+    QVDOM_SetString(d.root(), "a", "text now");
+    EXPECT_EQ(QVDOM_IsNumberAttr(QVDOM_GetFirstAttrHandle(d.root())), 0);
+    EXPECT_EQ(QVDOM_IsNumberAttr(0), 0);
 }
 
 namespace {

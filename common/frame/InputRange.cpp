@@ -1,0 +1,34 @@
+#include "frame/InputRange.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "frame/ModuleText.h"
+
+namespace {
+
+constexpr TextPlace kTexts = CommonTexts("Eingabebereich");
+
+std::string withUnit(const std::string& number, std::string_view unit) {
+    return unit.empty() ? number : number + " " + std::string(unit);
+}
+
+}  // namespace
+
+std::string RangeNumberText(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", value);
+    return buf;
+}
+
+std::string NumberOutOfRange(std::string_view field, double value, double min, double max, std::string_view unit) {
+    if (value >= min && value <= max) return {};
+    return TranslateFormat(kTexts, "%s = %s liegt nicht zwischen %s und %s.", std::string(field),
+                           withUnit(RangeNumberText(value), unit), RangeNumberText(min),
+                           withUnit(RangeNumberText(max), unit));
+}
+
+std::string IndexOutOfRange(std::string_view field, long value, long min, long max) {
+    if (value >= min && value <= max) return {};
+    return TranslateFormat(kTexts, "%s %ld liegt nicht zwischen %ld und %ld.", std::string(field), value, min, max);
+}

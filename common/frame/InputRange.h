@@ -1,0 +1,18 @@
+#pragma once
+// The plausible range of an input value, checked with the module's input
+// before anything is calculated: a value outside its range (a wall 10^160 m
+// high, a section 50,000 km wide, a bar-diameter index 99 of a table of 12)
+// is refused with a message that names the field, the value as the file has
+// it and the range allowed. Each module lists its ranges beside its checks.
+#include <string>
+#include <string_view>
+
+// A number: "<field> = <value> <unit> liegt nicht zwischen <min> und <max> <unit>.";
+// empty when min <= value <= max.
+std::string NumberOutOfRange(std::string_view field, double value, double min, double max, std::string_view unit);
+// An index into a table or a count: "<field> <value> liegt nicht zwischen <min> und <max>.";
+// empty when min <= value <= max.
+std::string IndexOutOfRange(std::string_view field, long value, long min, long max);
+// A number written the way the messages write it: shortest, a point as the
+// decimal sign, an exponent only where needed (1e+160).
+std::string RangeNumberText(double value);

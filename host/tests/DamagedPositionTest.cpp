@@ -1,0 +1,249 @@
+// What "kostra calc" makes of damaged and extreme variants of every module's
+// example positions. A number attribute is read whole or not at all, an index
+// or count is checked against the table it indexes, and a dimension or load
+// beyond its plausible range is never calculated: each such variant is
+// refused with a message naming the field and the value as the file has it,
+// exit 1, and the file stays byte for byte as it was. A decimal comma is the
+// number it means: the position calculates as with a point and is saved with
+// a point. Names and texts are never taken for numbers, and an empty or
+// undecodable calculation document is an empty document.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "HostRun.h"
+#include "TempDir.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::RunCommand;
+using kostra::testing::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The attribute of the n-th element of that name set to a text.
+std::string damaged(const std::string& xml, const char* element, const char* attribute, const std::string& value,
+                    int nth = 0) {
+    const std::regex pattern(std::string("(<") + element + "\\b[^>]*?\\s" + attribute + "=\")[^\"]*(\")");
+    std::string out = xml;
+    auto it = std::sregex_iterator(xml.begin(), xml.end(), pattern);
+    for (int i = 0; i < nth && it != std::sregex_iterator(); ++i) ++it;
+    if (it == std::sregex_iterator()) {
+        ADD_FAILURE() << "no " << element << " " << attribute;
+        return out;
+    }
+    const std::smatch& m = *it;
+    return xml.substr(0, static_cast<std::size_t>(m.position(0))) + m[1].str() + value + m[2].str() +
+           xml.substr(static_cast<std::size_t>(m.position(0) + m.length(0)));
+}
+
+// The text of the first attribute of that name in the first element of that name.
+std::string attributeText(const std::string& xml, const char* element, const char* attribute) {
+    const std::regex pattern(std::string("<") + element + "\\b[^>]*?\\s" + attribute + "=\"([^\"]*)\"");
+    std::smatch m;
+    return std::regex_search(xml, m, pattern) ? m[1].str() : std::string("<none>");
+}
+
+// The results the position holds: its "result" element.
+std::string resultElement(const std::string& xml) {
+    const std::size_t begin = xml.find("<result");
+    const std::size_t end = xml.find("</result>", begin);
+    return begin == std::string::npos ? std::string() : xml.substr(begin, end == std::string::npos ? end : end - begin);
+}
+
+struct Damage {
+    const char* name;     // of the test case
+    const char* example;  // below examples/
+    const char* element;
+    const char* attribute;
+    const char* value;
+    const char* message;  // what the refusal says
+};
+
+// The messages are the module's input checks' (ranges and indices) or the
+// frame's (a number not read whole, an integer beyond an int). The ranges:
+// see each module's check.
+const Damage kDamages[] = {
+    // A bar-diameter index beyond the plate's table printed a bar of 204 mm,
+    // below it one of -8 mm; beyond an int it overflowed.
+    {"PlateBarIndexBeyondTable", "rova/platte.qvx", "PlatData", "durch_unten_u", "99",
+     "Stabdurchmesser \"durch_unten_u\" 99 liegt nicht zwischen 0 und 5."},
+    {"PlateBarIndexNegative", "rova/platte.qvx", "PlatData", "durch_unten_u", "-7",
+     "Stabdurchmesser \"durch_unten_u\" -7 liegt nicht zwischen 0 und 5."},
+    {"PlateBarIndexBeyondInt", "rova/platte.qvx", "PlatData", "durch_oben_v", "2147483648",
+     "Der Wert \"2147483648\" von \"durch_oben_v\" in \"input\\PlatData\" ist keine ganze Zahl zwischen "
+     "-2147483648 und 2147483647."},
+    // A section 50,000 km wide calculated for seconds.
+    {"SectionOf50000km", "rova/plattenbalken.qvx", "MassLiniendaten", "Wert", "5e9",
+     "Abmessung 1 des Querschnitts = 5e+09 cm liegt nicht zwischen -10000 und 10000 cm."},
+    // "5abc" read as 5 and was saved as 5.
+    {"TrailingText", "rova/plattenbalken.qvx", "RovaLastdaten", "My", "420kNm",
+     "Der Wert \"420kNm\" von \"My\" in \"input\\Belastung\\RovaLastdaten\" ist keine Zahl."},
+    // A count beyond an int is shown as the file has it, not as -2147483648.
+    {"CountBeyondInt", "pexa/innenstuetze.qvx", "system", "AnzAus", "2147483648",
+     "Der Wert \"2147483648\" von \"AnzAus\" in \"input\\system\" ist keine ganze Zahl zwischen -2147483648 und "
+     "2147483647."},
+    {"CountBeyondTable", "pexa/innenstuetze.qvx", "system", "AnzAus", "6",
+     "Die Anzahl der Aussparungen 6 liegt nicht zwischen 0 und 5."},
+    // "1.#INF" read as 1.
+    {"InfinityOfAnotherSystem", "pexa/randstuetze.qvx", "system", "Breite", "1.#INF",
+     "Der Wert \"1.#INF\" von \"Breite\" in \"input\\system\" ist keine Zahl."},
+    {"LoadBeyondRange", "pexa/innenstuetze.qvx", "Belastung", "Ved", "1e160",
+     "VEd der Einwirkung 1 = 1e+160 kN liegt nicht zwischen -1e+06 und 1e+06 kN."},
+    // A wall 10^160 m high was calculated like a 3 m wall, its height printed "inf".
+    {"WallOf1e160m", "lito/wand.qvx", "Rissdaten", "WandHoehe", "1e160",
+     "Wandhöhe H = 1e+160 m liegt nicht zwischen 0 und 100 m."},
+    {"SlabFrictionBeyondRange", "lito/bodenplatte.qvx", "Rissdaten", "Reibung", "25",
+     "Reibungsbeiwert = 25 liegt nicht zwischen 0 und 10."},
+    {"FlightOf1e160cm", "stov/treppenhaus.qvx", "laufgruppe", "quer_h", "1e160",
+     "LAUF Gesamthöhe h = 1e+160 cm liegt nicht zwischen 0 und 200 cm in \"L1\""},
+    {"LandingLoadFromNoFlight", "stov/treppenhaus.qvx", "podegruppe", "rand_r_lauf", "7",
+     "PODE Lauf der Randlast rechts 7 liegt nicht zwischen 0 und 1 in \"P1\""},
+    {"CorbelLoadWithUnit", "bral/konsole.qvx", "last", "fvg", "280 kN",
+     "Der Wert \"280 kN\" von \"fvg\" in \"input\\last\" ist keine Zahl."},
+    {"CorbelOf50000km", "bral/konsole.qvx", "geom", "hoehea_k", "5e9",
+     "GEOM Wert \"hoehea_k\" = 5e+09 cm liegt nicht zwischen 0 und 5000 cm"},
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+class Positions {
+protected:
+    // The example with the damage, as a file of the temporary folder.
+    std::string place(const std::string& example, const std::string& xml) {
+        const std::string path = m_dir.write(fs::path(example).filename().string(), xml);
+        fs::remove(path.substr(0, path.size() - 4) + ".rtf");
+        return path;
+    }
+    static std::string example(const std::string& file) {
+        return ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + file);
+    }
+    static std::string calc(const std::string& path, int& status) {
+        return RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + path + "'", &status);
+    }
+    TempDir m_dir;
+};
+
+class DamagedPosition : public Positions, public ::testing::TestWithParam<Damage> {};
+
+}  // namespace
+
+TEST_P(DamagedPosition, IsRefusedWithItsMessageAndTheFileStaysAsItWas) {
+    const Damage& d = GetParam();
+    const std::string xml = damaged(example(d.example), d.element, d.attribute, d.value);
+    const std::string path = place(d.example, xml);
+    int status = -1;
+    const std::string out = calc(path, status);
+    SCOPED_TRACE(out);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find(path + " wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei bleibt unverändert"),
+              std::string::npos);
+    EXPECT_NE(out.find(d.message), std::string::npos);
+    EXPECT_EQ(out.find("runtime error"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(path), xml);
+    EXPECT_FALSE(fs::exists(path.substr(0, path.size() - 4) + ".rtf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, DamagedPosition, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct Comma {
+    const char* name;
+    const char* example;
+    const char* element;
+    const char* attribute;
+    const char* withComma;
+    const char* withPoint;
+};
+
+const Comma kCommas[] = {
+    {"CrossSection", "rova/plattenbalken.qvx", "RovaLastdaten", "My", "410,5", "410.5"},
+    {"PunchingShear", "pexa/innenstuetze.qvx", "system", "Plattendicke", "26,5", "26.5"},
+    {"WatertightConcrete", "lito/wand.qvx", "Rissdaten", "WandHoehe", "3,25", "3.25"},
+    {"Stairs", "stov/treppenhaus.qvx", "laufgruppe", "last_nutz_lauf", "3,5", "3.5"},
+    {"Corbel", "bral/konsole.qvx", "last", "fvg", "280,5", "280.5"},
+};
+
+void PrintTo(const Comma& c, std::ostream* os) { *os << c.name; }
+
+class DecimalComma : public Positions, public ::testing::TestWithParam<Comma> {};
+
+}  // namespace
+
+TEST_P(DecimalComma, CalculatesTheNumberItMeansAndIsSavedWithAPoint) {
+    const Comma& c = GetParam();
+    const std::string source = example(c.example);
+    const std::string path = place(c.example, damaged(source, c.element, c.attribute, c.withComma));
+    int status = -1;
+    const std::string out = calc(path, status);
+    SCOPED_TRACE(out);
+    ASSERT_EQ(status, 0);
+    EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos);
+    const std::string saved = ReadFileBytes(path);
+    EXPECT_EQ(attributeText(saved, c.element, c.attribute), c.withPoint);
+
+    // The same results as the position written with a point.
+    TempDir other;
+    const std::string pointPath =
+        other.write(fs::path(c.example).filename().string(), damaged(source, c.element, c.attribute, c.withPoint));
+    const std::string pointOut = calc(pointPath, status);
+    ASSERT_EQ(status, 0) << pointOut;
+    EXPECT_FALSE(resultElement(saved).empty());
+    EXPECT_EQ(resultElement(saved), resultElement(ReadFileBytes(pointPath)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, DecimalComma, ::testing::ValuesIn(kCommas),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+class TextsAndDocuments : public Positions, public ::testing::Test {};
+
+}  // namespace
+
+// A landing or load case named like an infinity or "not a number" is a name:
+// the valid result of the position stands.
+TEST_F(TextsAndDocuments, NamesThatLookLikeNumbersAreNamesAndThePositionCalculates) {
+    const struct {
+        const char* example;
+        const char* element;
+        const char* attribute;
+        const char* value;
+    } names[] = {
+        {"stov/treppenhaus.qvx", "podegruppe", "bezeichnung", "Info"},
+        {"stov/treppenhaus.qvx", "laufgruppe", "bezeichnung", "Nantes"},
+        {"stov/podest.qvx", "podegruppe", "bezeichnung", "inf"},
+        {"pexa/innenstuetze.qvx", "Belastung", "Lasttext", "NaN"},
+        {"rova/plattenbalken.qvx", "RovaLastdaten", "Lasttext", "Infinity"},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(std::string(n.example) + " " + n.value);
+        const std::string path = place(n.example, damaged(example(n.example), n.element, n.attribute, n.value));
+        int status = -1;
+        const std::string out = calc(path, status);
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos) << out;
+        EXPECT_EQ(attributeText(ReadFileBytes(path), n.element, n.attribute), n.value);
+    }
+}
+
+// An empty calculation document, or one whose bytes are no base64, is an
+// empty document: the position calculates, and no null pointer is handed on.
+TEST_F(TextsAndDocuments, AnEmptyOrUndecodableCalculationDocumentIsAnEmptyDocument) {
+    for (const char* rtf : {"", "!!!", "QQ"}) {
+        SCOPED_TRACE(rtf);
+        const std::string xml = damaged(example("uvex/traeger.qvx"), "uVEX", "rtfData", rtf);
+        const std::string path = place("uvex/traeger.qvx", xml);
+        int status = -1;
+        const std::string out = calc(path, status);
+        EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;
+        EXPECT_EQ(out.find("AddressSanitizer"), std::string::npos) << out;
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos) << out;
+    }
+}
