@@ -465,6 +465,7 @@ TEST_F(RovaScreen, MainDialogWalksEveryTab) {
     ASSERT_TRUE(opened.Open(host, position));
     CRovaDlg& main = *opened.m_main;
     main.MoveWindow(0, 0, 1200, 400);
+    main.ShowWindow(SW_SHOW);
     opened.m_preview->MoveWindow(0, 405, 1200, 330);
     ASSERT_TRUE(WaitDrawn(host.m_hWnd));
     const char* const names[] = {"vortexte", "steuerwerte", "system", "belastung", "nachweise", "ergebnisse"};
