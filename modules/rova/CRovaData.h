@@ -24,6 +24,9 @@ class CRovaDlgSystem;
 class CRovaDlgSystemGrid;
 class CRovaDlgAuflager;
 class CRovaDlgLasten;
+class CRovaDlgLastenGrid;
+class CRovaDlgAuflagerGrid;
+class CQVIGridCtrl;
 class CRovaDlgErgebnisse;
 
 // The module's own numbers of its design codes ("Norm" of "system"): each the
@@ -285,7 +288,10 @@ public:
     CRovaDlgSystem* m_pSystemDlg = nullptr;
     CRovaDlgSystemGrid* m_pSystemGrid = nullptr;
     CRovaDlgAuflager* m_pNachweisDlg = nullptr;
+    CRovaDlgAuflagerGrid* m_pNachweisGrid = nullptr;
     CRovaDlgLasten* m_pLastenDlg = nullptr;
+    CRovaDlgLastenGrid* m_pLastenGrid = nullptr;
+    CQVIGridCtrl* m_pLastfallGrid = nullptr;  // the loads page's load-case grid
     CRovaDlgErgebnisse* m_pErgebnisDlg = nullptr;
 
     // The plate values in the order the document holds them.

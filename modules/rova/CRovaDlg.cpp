@@ -1,28 +1,541 @@
 #include "rova/CRovaDlg.h"
 
-IMPLEMENT_DYNAMIC(CRovaDlg, CDialog)
+#include <algorithm>
+#include <cmath>
 
-CRovaDlg::CRovaDlg() : CDialog(kTemplate) { m_data.m_pMainDlg = this; }
+#include "dialogs/CDlgImportVal.h"
+#include "frame/CRegSettings.h"
+#include "graphics/CQuorvis2D.h"
+#include "lingora/lingora.h"
+#include "rova/CRovaPreviewDlg.h"
+#include "rova/RovaInterface.h"
+#include "rova/RovaSectionOutline.h"
+#include "win/commctrl.h"
+#include "win/msgbox.h"
 
-CRovaDlg::~CRovaDlg() = default;
+namespace {
+
+std::string T(std::string_view german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaDlg", german);
+}
+
+void RegisterTemplate() {
+    if (win::FindDialogTemplate(CRovaDlg::kTemplate)) return;
+    win::DialogTemplate t;
+    t.caption = "";
+    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 688;
+    t.cy = 167;
+    t.items = {
+        win::Control("", CRovaDlg::kTabCtrl, "SysTabControl32", WS_TABSTOP, 7, 6, 434, 129),
+        win::LText("", CRovaDlg::kPageArea, 7, 20, 482, 130),
+        win::PushButton("Lastübernahme", CRovaDlg::kValueTakeover, 601, 4, 80, 12),
+    };
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlg::kTemplate, std::move(t));
+}
+
+const char* const kTips[] = {"\\..\\rtftip\\rova_VortexteDlg.rtf", "\\..\\rtftip\\rova_SteuerwerteDlg.rtf",
+                             "\\..\\rtftip\\rova_SystemDlg.rtf",   "\\..\\rtftip\\rova_LastDlg.rtf",
+                             "\\..\\rtftip\\rova_NachweiseDlg.rtf", "\\..\\rtftip\\rova_ErgebnisDlg.rtf"};
+
+// Edge reinforcement: the bar properties of "Rand".
+enum { kBase = 0, kBottom = 1, kTop = 2 };
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CRovaDlg, CMainDlgBase)
+
+CRovaDlg::CRovaDlg() : CMainDlgBase(kTemplate) {
+    RegisterTemplate();
+    m_varDef.SetData(&m_data);
+    m_system.AttachData(&m_data);
+    m_checks.AttachData(&m_data);
+    m_loads.AttachData(&m_data);
+    m_results.AttachData(&m_data);
+    m_steuer.AttachData(&m_data);
+    m_data.m_pMainDlg = this;
+}
+
+CRovaDlg::~CRovaDlg() {
+    if (m_data.m_pMainDlg == this) m_data.m_pMainDlg = nullptr;
+}
+
+void CRovaDlg::DoDataExchange(CDataExchange* dx) {
+    CMainDlgBase::DoDataExchange(dx);
+    DDX_Control(dx, kTabCtrl, m_tab);
+}
+
+CDlgBase* CRovaDlg::PageOf(int tab) {
+    switch (tab) {
+        case kTabSteuer: return &m_steuer;
+        case kTabSystem: return &m_system;
+        case kTabLasten: return &m_loads;
+        case kTabNachweise: return &m_checks;
+        case kTabErgebnisse: return &m_results;
+        default: return nullptr;
+    }
+}
+
+BOOL CRovaDlg::OnInitDialog() {
+    CMainDlgBase::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlg", m_hWnd);
+    if (CWnd* area = GetDlgItem(kPageArea)) area->ShowWindow(SW_HIDE);
+    m_varDef.Create(CDlgVarDef::IDD, &m_tab);
+    m_system.Create(CRovaDlgSystem::IDD, &m_tab);
+    m_checks.Create(CRovaDlgAuflager::IDD, &m_tab);
+    m_loads.Create(CRovaDlgLasten::IDD, &m_tab);
+    m_results.Create(CRovaDlgErgebnisse::IDD, &m_tab);
+    m_steuer.Create(CRovaDlgSteuer::IDD, &m_tab);
+    m_tab.InsertItem(kTabVarDef, m_data.GetVarTableTitle().c_str());
+    m_tab.InsertItem(kTabSteuer, T("Steuerwerte").c_str());
+    m_tab.InsertItem(kTabSystem, T("System").c_str());
+    m_tab.InsertItem(kTabLasten, T("Belastung").c_str());
+    m_tab.InsertItem(kTabNachweise, T("Nachweise").c_str());
+    m_tab.InsertItem(kTabErgebnisse, T("Ergebnisse").c_str());
+    m_tab.SetCurSel(kTabVarDef);
+    m_data.m_pMainDlg = this;
+    // Emptying the loads on the control values page reloads the loads page.
+    m_steuer.m_onLoadsEmptied = [this] { m_loads.UpdatePage(FALSE); };
+    OnTabChanged();
+    LayoutPages();
+    m_system.SetFocus();
+    return TRUE;
+}
+
+int CRovaDlg::GetCurSel() const { return m_tab.GetSafeHwnd() ? m_tab.GetCurSel() : m_nCurTab; }
 
 int CRovaDlg::SetCurSel(int tab) {
     if (tab < -1 || tab >= CRovaData::kAnmerkungen) return -1;
-    const int before = m_nCurTab;
+    const int before = GetCurSel();
     m_nCurTab = tab;
+    if (m_tab.GetSafeHwnd()) m_tab.SetCurSel(tab);
     return before;
+}
+
+void CRovaDlg::SelectTab(int tab) {
+    if (tab < -1 || tab >= CRovaData::kAnmerkungen) return;
+    SetCurSel(tab);
+    OnTabChanged();
 }
 
 void CRovaDlg::SetData(QVDOMHANDLE doc) {
     m_data.ReadData(doc);
     m_data.m_hDoc = doc;
+    if (GetSafeHwnd()) {
+        LoadPage(kTabVarDef);
+        LoadPage(kTabSystem);
+        LoadPage(kTabNachweise);
+        LoadPage(kTabLasten);
+        LoadPage(kTabErgebnisse);
+        LoadPage(kTabSteuer);
+    }
     m_data.Draw2D(0);
     m_data.Draw3D(0);
     SetCurSel(m_data.GetStartPage(kStartTab));
+    if (GetSafeHwnd()) OnTabChanged();
 }
 
 void CRovaDlg::GetData(QVDOMHANDLE doc) {
     if (doc != m_data.m_hDoc) return;
+    if (GetSafeHwnd()) {
+        SavePage(kTabVarDef);
+        // The page shown holds what was typed since the last tab change.
+        const int shown = GetCurSel();
+        if (shown > kTabVarDef && shown != kTabErgebnisse) SavePage(shown);
+    }
     m_data.WriteData(doc);
-    m_data.SetStartPage(m_nCurTab);
+    m_data.SetStartPage(GetCurSel());
+}
+
+void CRovaDlg::SavePage(int tab) {
+    switch (tab) {
+        case kTabVarDef:
+            if (m_varDef.GetSafeHwnd()) m_varDef.UpdatePage(TRUE);
+            break;
+        case kTabSteuer:
+            if (m_steuer.GetSafeHwnd()) {
+                m_steuer.UpdateData(TRUE);
+                m_steuer.UpdateControls(TRUE);
+            }
+            break;
+        case kTabSystem:
+            if (m_system.GetSafeHwnd()) m_system.UpdatePage(TRUE);
+            break;
+        case kTabLasten:
+            if (m_loads.GetSafeHwnd()) m_loads.UpdatePage(TRUE);
+            break;
+        case kTabNachweise:
+            if (m_checks.GetSafeHwnd()) m_checks.UpdatePage(TRUE);
+            break;
+        case kTabErgebnisse:
+            if (m_results.GetSafeHwnd()) m_results.UpdatePage(TRUE);
+            break;
+        default: break;
+    }
+}
+
+void CRovaDlg::LoadPage(int tab) {
+    switch (tab) {
+        case kTabVarDef:
+            if (m_varDef.GetSafeHwnd()) m_varDef.UpdatePage(FALSE);
+            break;
+        case kTabSteuer:
+            if (m_steuer.GetSafeHwnd()) {
+                m_steuer.UpdateControls(FALSE);
+                m_steuer.UpdateData(FALSE);
+            }
+            break;
+        case kTabSystem:
+            if (m_system.GetSafeHwnd()) m_system.UpdatePage(FALSE);
+            break;
+        case kTabLasten:
+            if (m_loads.GetSafeHwnd()) m_loads.UpdatePage(FALSE);
+            break;
+        case kTabNachweise:
+            if (m_checks.GetSafeHwnd()) m_checks.UpdatePage(FALSE);
+            break;
+        case kTabErgebnisse:
+            if (m_results.GetSafeHwnd()) m_results.UpdatePage(FALSE);
+            break;
+        default: break;
+    }
+}
+
+void CRovaDlg::ShowTip(const char* path) { ShowRovaRtfTip(path); }
+
+void CRovaDlg::RedrawPreview() {
+    if (CRovaPreviewDlg* preview = m_data.m_pPreviewDlg) {
+        preview->m_page2D.SetEditState(CRovaPreviewDlg2D::kNone);
+        m_data.Draw2D(0);
+        m_data.Draw3D(0);
+    }
+}
+
+void CRovaDlg::HoverInfo(BOOL on) {
+    if (m_data.m_pGraph2D) m_data.m_pGraph2D->SetHoverInfo(on, 500);
+}
+
+void CRovaDlg::OnTabChanged() {
+    const int t = GetCurSel();
+    CWnd* pages[] = {&m_varDef, &m_steuer, &m_system, &m_loads, &m_checks, &m_results};
+    for (int i = 0; i < 6; ++i)
+        if (pages[i]->GetSafeHwnd()) pages[i]->ShowWindow(i == t ? SW_SHOW : SW_HIDE);
+    if (CWnd* takeover = GetDlgItem(kValueTakeover)) takeover->ShowWindow(t == kTabLasten ? SW_SHOW : SW_HIDE);
+    if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->RestoreLastViewPage();
+    m_data.m_nAktKollektiv = -1;
+    if (t < 0 || t > kTabErgebnisse) return;
+    if (t == kTabErgebnisse) {
+        OnResultsTab();
+        return;
+    }
+    if (t == kTabLasten) m_data.m_nAktKollektiv = 0;
+    for (int other = 0; other < kTabErgebnisse + 1; ++other)
+        if (other != t) SavePage(other);
+    ShowTip(kTips[t]);
+    if (t == kTabSystem && m_data.m_pPreviewDlg) {
+        m_data.m_pPreviewDlg->m_tab.SetCurSel(CRovaPreviewDlg::kTab2D);
+        m_data.m_pPreviewDlg->ShowCurrentPage();
+    }
+    RedrawPreview();
+    HoverInfo(FALSE);
+    LoadPage(t);
+}
+
+void CRovaDlg::OnResultsTab() {
+    if (CRovaPreviewDlg* preview = m_data.m_pPreviewDlg) preview->m_page2D.SetEditState(CRovaPreviewDlg2D::kResults);
+    HoverInfo(TRUE);
+    ShowTip(kTips[kTabErgebnisse]);
+    for (int tab : {kTabVarDef, kTabSystem, kTabNachweise, kTabLasten, kTabSteuer}) SavePage(tab);
+    if (m_data.m_RovaLastdaten.empty()) {
+        AfxMessageBox(T("Für die Bemessung muss mindestens eine Belastung eingegeben werden!"), MB_OK);
+        LoadPage(kTabErgebnisse);
+        return;
+    }
+    if (!CheckReinforcement()) {
+        m_data.m_Nachweis.clear();
+        return;
+    }
+    if (m_data.m_SchubPX.empty()) SetDefaultShearSection();
+    m_data.Calculate(TRUE, TRUE);
+    LoadPage(kTabErgebnisse);
+}
+
+BOOL CRovaDlg::CheckReinforcement() {
+    CRovaData& d = m_data;
+    d.m_nInteraktion = 2;
+    d.Draw2D(0);
+    bool base = false, bottom = false, top = false;
+    int bottomRecords = 0, topRecords = 0;
+    for (const CRovaData::QData::S_Rand& r : d.m_Rand) {
+        base = base || r.eigenschaft == kBase;
+        bottom = bottom || r.eigenschaft == kBottom;
+        top = top || r.eigenschaft == kTop;
+        bottomRecords += r.eigenschaft == kBottom;
+        topRecords += r.eigenschaft == kTop;
+    }
+    const bool needsShear = std::any_of(d.m_RovaLastdaten.begin(), d.m_RovaLastdaten.end(),
+                                        [](const CRovaData::RovaLasten& k) { return k.Nach_QT || k.Nach_BEM; });
+    auto report = [&](const char* text) {
+        AfxMessageBox(T(text), MB_OK);
+        d.m_nInteraktion = 0;
+        d.Draw2D(0);
+        return FALSE;
+    };
+    const char* const textA =
+        "Es müssen beim Kreis bzw. Kreisring min. 6 Eisen\nüber dem Rand verteilt sein!. Bitte Randbewehrung erhöhen.";
+    const char* const textB =
+        "Achtung! Es muss für eine Bemessung min.\neine veränderliche untere Kantenbewehrung angegeben werden.";
+    const char* const textC =
+        "Achtung! Es muss für eine Bemessung min.\neine veränderliche obere Kantenbewehrung angegeben werden.";
+    const int kind = d.m_Querschnitt;
+    const bool rectangle = kind == CRovaData::kRechteck, tBeam = kind == CRovaData::kPlattenbalken;
+    const bool round = kind == CRovaData::kKreis || kind == CRovaData::kKreisring;
+    const int records = static_cast<int>(d.m_Rand.size());
+    if (!base && !bottom && !top) {
+        if (rectangle) AddDefaultEdgeBars(2, {1, 3});
+        if (tBeam) AddDefaultEdgeBars(2, {4, 9});
+        if (round) AddDefaultEdgeBars(6, {0, 3, 7, 10, 13, 17});
+    } else if (top && !base && !bottom) {
+        if (rectangle) AddDefaultEdgeBars(-1, {3});
+        if (tBeam) AddDefaultEdgeBars(-1, {9});
+        if (round && records < 6) return report(textA);
+    } else if (top && base && !bottom) {
+        if ((rectangle || tBeam) && needsShear) return report(textB);
+    } else if (bottom && !base && !top) {
+        if (rectangle) AddDefaultEdgeBars(1, {1});
+        if (tBeam) AddDefaultEdgeBars(1, {4});
+        if (round && records < 6) return report(textA);
+    } else if (bottom && base && !top) {
+        if ((rectangle || tBeam) && needsShear) return report(textC);
+    }
+    (void)bottomRecords;
+    (void)topRecords;
+    d.m_nInteraktion = 0;
+    d.Draw2D(0);
+    d.Draw3D(0);
+    return TRUE;
+}
+
+void CRovaDlg::AddDefaultEdgeBars(int count, const std::vector<int>& edges) {
+    CRovaData& d = m_data;
+    // The outline as drawn; a position never drawn takes the outline its
+    // dimensions give.
+    std::vector<CRovaData::CRovaPoint> points = d.m_Punkte;
+    const int needed = edges.empty() ? 0 : *std::max_element(edges.begin(), edges.end()) + 1;
+    if (static_cast<int>(points.size()) < needed) {
+        RovaSectionOutline outline;
+        if (BuildSectionOutline(d, outline, false)) {
+            points.clear();
+            for (std::size_t i = 0; i < outline.y.size(); ++i) points.push_back({outline.y[i], outline.z[i]});
+        }
+    }
+    // The edge value of an edge: circles and rings hold their diameters first.
+    const int shift = d.m_Querschnitt == CRovaData::kKreis ? 1 : d.m_Querschnitt == CRovaData::kKreisring ? 2 : 0;
+    const bool pair = count == 1 || count == -1 || count == 2;
+    std::vector<int> chosen = edges;
+    if (count == 1 || count == -1) chosen.resize(std::min<std::size_t>(1, chosen.size()));
+    for (std::size_t n = 0; n < chosen.size(); ++n) {
+        const int e = chosen[n];
+        const std::size_t valueIndex = static_cast<std::size_t>(e + shift);
+        if (e < 0 || valueIndex >= d.m_Liniendaten.size() || static_cast<std::size_t>(e) >= points.size()) continue;
+        const double length = d.m_Liniendaten[valueIndex].GetValue();
+        CRovaData::QData::S_Rand r;
+        r.kante = e;
+        const CRovaData::CRovaPoint& from = points[static_cast<std::size_t>(e)];
+        const CRovaData::CRovaPoint& to = points[(static_cast<std::size_t>(e) + 1) % points.size()];
+        r.y1 = from.y;
+        r.z1 = from.z;
+        r.y2 = to.y;
+        r.z2 = to.z;
+        r.c = 3.0;
+        r.durchmesser = 6;
+        r.durchmesserIndex = 0;
+        r.modus = 0;
+        if (pair) {
+            r.eigenschaft = count == 1 ? kTop : count == -1 ? kBottom : (n == 0 ? kTop : kBottom);
+            r.anzahl = 2;
+            r.as = 0.56;
+            r.verteilung = 4;
+            r.laenge = length - 6.0 - 0.6;
+            r.abstand = r.laenge - 0.6;
+        } else {
+            r.eigenschaft = kBottom;
+            r.anzahl = 1;
+            r.as = 0.28;
+            r.verteilung = 1;
+            r.laenge = length;
+            r.abstand = length - 0.6;
+        }
+        d.m_Rand.push_back(r);
+    }
+}
+
+void CRovaDlg::SetDefaultShearSection() {
+    CRovaData& d = m_data;
+    auto edge = [&](std::size_t i) { return i < d.m_Liniendaten.size() ? d.m_Liniendaten[i].GetValue() : 0.0; };
+    auto dim = [&](std::size_t i) { return i < d.m_MassLiniendaten.size() ? d.m_MassLiniendaten[i].GetValue() : 0.0; };
+    double t = 0.0;
+    int divisor = 0;
+    std::vector<double> py, pz;
+    switch (d.m_Querschnitt) {
+        case CRovaData::kRechteck: {
+            const double h = edge(0), b = edge(1);
+            t = std::min(h, b) / 6;
+            divisor = 6;
+            const double r = t / 2;
+            py = {-(b / 2 - r), -(b / 2 - r), b / 2 - r, b / 2 - r};
+            pz = {-r, r - h, r - h, -r};
+            break;
+        }
+        case CRovaData::kPlattenbalken: {
+            const double H = dim(kHpl) + dim(kHvl) + dim(kHs), bs = dim(kBs), hs = dim(kHs);
+            t = std::min(bs, H) / 6;
+            divisor = 6;
+            const double r = t / 2, A = bs / 2 - r;
+            // The web's haunches widen the box towards the flange; a web of
+            // no height has none.
+            const double left = hs > 0 ? dim(kBsr) * H / hs : 0.0, right = hs > 0 ? dim(kBsl) * H / hs : 0.0;
+            py = {-A, -A - left, A + right, A};
+            pz = {-r, r - H, r - H, -r};
+            break;
+        }
+        case CRovaData::kKreis:
+        case CRovaData::kKreisring: {
+            const double D = edge(0);
+            if (d.m_Querschnitt == CRovaData::kKreis) {
+                t = D / 6;
+                divisor = 6;
+            } else {
+                t = (D - edge(1)) / 4;
+                divisor = t > 0 ? static_cast<int>(D / t + 0.5) : 0;
+            }
+            const double R = D / 2 - t / 2;
+            for (int i = 0; i < 20; ++i) {
+                const double phi = i * 0.3141592653589793;
+                py.push_back(R * std::sin(phi));
+                pz.push_back(R * std::cos(phi));
+            }
+            break;
+        }
+        default: break;
+    }
+    d.m_Schub = 1;
+    d.m_SchubDm = divisor;
+    d.m_SchubTeff = t;
+    d.m_SchubTheta = 1.0;
+    d.m_SchubNachweisTyp = 0;
+    d.m_SchubPX = py;
+    d.m_SchubPY = pz;
+    d.m_nSchubPunkte = static_cast<int>(py.size());
+}
+
+void CRovaDlg::LayoutPages() {
+    if (!m_system.GetSafeHwnd() || !m_tab.GetSafeHwnd()) return;
+    CWnd* area = GetDlgItem(kPageArea);
+    if (m_resizer.GetCount() == 0 && area) {
+        CRect tab, page;
+        m_tab.GetWindowRect(&tab);
+        area->GetWindowRect(&page);
+        ScreenToClient(&tab);
+        ScreenToClient(&page);
+        const int m = tab.left;
+        m_resizer.Add(m_tab.m_hWnd, 0, 0, 100, 100, m, m, -m, -m);
+        m_resizer.Add(area->m_hWnd, 0, 0, 100, 100, 2 * m, page.top - tab.top + m, -2 * m, -2 * m);
+    }
+    CRect client;
+    GetClientRect(&client);
+    m_resizer.Resize(client);
+    if (!area) return;
+    CRect page;
+    area->GetWindowRect(&page);
+    m_tab.ScreenToClient(&page);
+    CWnd* pages[] = {&m_varDef, &m_system, &m_checks, &m_loads, &m_results, &m_steuer};
+    for (CWnd* p : pages)
+        if (p->GetSafeHwnd())
+            p->SetWindowPos(nullptr, page.left, page.top, page.Width(), page.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CRovaDlg::OnSize(UINT type, int cx, int cy) {
+    CMainDlgBase::OnSize(type, cx, cy);
+    LayoutPages();
+}
+
+void CRovaDlg::OnValueTakeover() {
+    UpdateData(TRUE);
+    CDlgImportVal dlg;
+    dlg.data = &m_data;
+    if (dlg.DoModal() != IDOK) return;
+    m_varDef.UpdatePage(FALSE);
+    m_varDef.UpdatePage(TRUE);
+    LoadPage(kTabSystem);
+    LoadPage(kTabNachweise);
+    LoadPage(kTabLasten);
+    LoadPage(kTabErgebnisse);
+    m_data.Draw2D(0);
+    m_data.Draw3D(0);
+}
+
+std::string CRovaDlg::HelpFile() const {
+    switch (m_data.m_Querschnitt) {
+        case CRovaData::kRechteck:
+        case CRovaData::kPlattenbalken:
+        case CRovaData::kKreis:
+        case CRovaData::kKreisring: return "rova.chm";
+        case CRovaData::kPlatte: return "rova_b4.chm";
+        default: return "";
+    }
+}
+
+std::string CRovaDlg::HelpTopic() const {
+    const int kind = m_data.m_Querschnitt;
+    switch (GetCurSel()) {
+        case kTabVarDef: return "Vortexttabellen.htm";
+        case kTabSteuer: return "Steuerwerte.htm";
+        case kTabSystem: return kind == CRovaData::kRechteck || kind == CRovaData::kPlattenbalken ? "Systemb1.htm"
+                                                                                                  : "Systemb2.htm";
+        case kTabLasten: return "Belastung.htm";
+        case kTabNachweise: return "Nachweise.htm";
+        case kTabErgebnisse: return "Ergebnisse.htm";
+        default: return "Inhalt.htm";
+    }
+}
+
+BOOL CRovaDlg::OnHelpInfo() {
+    const std::string file = HelpFile();
+    if (!file.empty()) OpenFileInExeFolder(file, HelpTopic());
+    return TRUE;
+}
+
+BOOL CRovaDlg::PreTranslateMessage(MSG* msg) {
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1) {
+        OnHelpInfo();
+        return TRUE;
+    }
+    return CMainDlgBase::PreTranslateMessage(msg);
+}
+
+BOOL CRovaDlg::DestroyWindow() {
+    if (m_checks.GetSafeHwnd()) m_checks.DestroyWindow();
+    return CMainDlgBase::DestroyWindow();
+}
+
+BOOL CRovaDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == kValueTakeover && HIWORD(wParam) == BN_CLICKED) {
+        OnValueTakeover();
+        return TRUE;
+    }
+    return CMainDlgBase::OnCommand(wParam, lParam);
+}
+
+BOOL CRovaDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header && header->idFrom == static_cast<UINT_PTR>(kTabCtrl) && header->code == TCN_SELCHANGE) {
+        m_nCurTab = m_tab.GetCurSel();
+        OnTabChanged();
+        if (result) *result = 0;
+        return TRUE;
+    }
+    return CMainDlgBase::OnNotify(wParam, lParam, result);
 }

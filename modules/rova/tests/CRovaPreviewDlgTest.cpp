@@ -84,6 +84,7 @@ protected:
         ASSERT_TRUE(m_opened.Open(m_host, circle));
         m_main = m_opened.m_main;
         m_preview = m_opened.m_preview;
+        g_tips.clear();  // the main dialog's tips of its first tabs
     }
     CRovaData& Data() { return m_main->m_data; }
     graph2d::Control& View2D() { return *m_preview->m_page2D.m_view.GetControl(); }

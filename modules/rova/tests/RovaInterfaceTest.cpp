@@ -64,12 +64,18 @@ TEST_F(RovaInterfaceTest, MainDialogShell) {
     EXPECT_EQ(dlg->GetTemplateId(), 9002u);
     const std::int64_t wnd = Value(static_cast<CWnd*>(dlg));
 
-    // No tab selected yet: an annotation neither changes nor is read.
+    // Until "SetData" the first tab is selected: an annotation is its own.
+    EXPECT_EQ(dlg->GetCurSel(), 0);
     std::string text = "vorher";
-    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 0}}), 1);
-    EXPECT_EQ(text, "vorher");
     EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
-    EXPECT_EQ(dlg->m_data.m_Anmerkungen, std::vector<std::string>(6));
+    EXPECT_EQ(dlg->m_data.m_Anmerkungen[0], "vorher");
+    // No tab selected: an annotation neither changes nor is read.
+    dlg->SetCurSel(-1);
+    text = "danach";
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 0}}), 1);
+    EXPECT_EQ(text, "danach");
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
+    EXPECT_EQ(dlg->m_data.m_Anmerkungen[0], "vorher");
 
     // A window of another class reads nothing.
     EXPECT_EQ(Call("SetData", {{"CWnd*", Value(&m_host)}, {"int", doc}}), 1);

@@ -451,3 +451,54 @@ TEST_F(RovaScreen, SystemPage) {
     page->DestroyWindow();
     page.reset();
 }
+
+// The main dialog in the host's frame with its preview below: every tab
+// clicked in turn and kept as a picture; on the loads tab a shear force is
+// typed into load 1; the results tab calculates and shows its tree, a leaf
+// clicked shows its text; GetData writes the typed value.
+TEST_F(RovaScreen, MainDialogWalksEveryTab) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(20, 20, 1220, 760), "Pos 1 - Stahlbetonbemessung", WS_VISIBLE));
+    CRovaData position;
+    rova_test::TBeam(position);
+    rova_test::PreviewHost opened;
+    ASSERT_TRUE(opened.Open(host, position));
+    CRovaDlg& main = *opened.m_main;
+    main.MoveWindow(0, 0, 1200, 400);
+    main.ShowWindow(SW_SHOW);
+    opened.m_preview->MoveWindow(0, 405, 1200, 330);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    const char* const names[] = {"vortexte", "steuerwerte", "system", "belastung", "nachweise", "ergebnisse"};
+    for (int tab = 0; tab < 6; ++tab) {
+        SCOPED_TRACE(tab);
+        ClickTab(main.m_tab, tab);
+        EXPECT_EQ(main.GetCurSel(), tab);
+        if (tab == CRovaDlg::kTabLasten) {
+            CRovaDlgLastenGrid& grid = main.m_loads.m_grid;
+            CRect cell;
+            grid.GetCellBounds(1, 6, &cell);
+            ClickOn(grid, cell.CenterPoint());
+            Keys(host.m_hWnd, {'1', VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK,
+                               VK_BACK, VK_BACK, VK_BACK, VK_BACK, '2', '5', '0', VK_RETURN});
+            EXPECT_DOUBLE_EQ(main.m_data.m_GridLastdaten[0].Vz.GetValue(), 250.0);
+        }
+        if (tab == CRovaDlg::kTabErgebnisse) {
+            EXPECT_FALSE(main.m_data.m_Nachweis.empty());
+            HTREEITEM first = main.m_results.m_tree.GetRootItem();
+            ASSERT_NE(first, nullptr);
+            HTREEITEM leaf = main.m_results.m_tree.GetChildItem(first);
+            ASSERT_NE(leaf, nullptr);
+            main.m_results.m_tree.SelectItem(leaf);
+            main.m_results.OnSelChanged();
+            EXPECT_NE(main.m_results.GetDlgItem(CRovaDlgErgebnisse::kText)->GetWindowText().find("eps 1,b"),
+                      std::string::npos);
+        }
+        Settle();
+        EXPECT_GT(Shot(host.m_hWnd, std::string("screen_main_dialog_") + names[tab] + ".png"), 1000);
+    }
+    rova_test::Call("GetData", {{"CWnd*", rova_test::Value(static_cast<CWnd*>(&main))}, {"int", opened.m_doc}});
+    CRovaData saved;
+    saved.ReadData(opened.m_doc);
+    ASSERT_FALSE(saved.m_GridLastdaten.empty());
+    EXPECT_DOUBLE_EQ(saved.m_GridLastdaten[0].Vz.GetValue(), 250.0);
+}

@@ -1,0 +1,85 @@
+#include "rova/CRovaDlgEinwirkung.h"
+
+#include "lingora/lingora.h"
+#include "rova/CRovaData.h"
+#include "win/CButton.h"
+
+namespace {
+
+void RegisterTemplate() {
+    if (win::FindDialogTemplate(CRovaDlgEinwirkung::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "Einwirkungskombinationen";
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 220;
+    t.cy = 150;
+    using C = CRovaDlgEinwirkung;
+    t.items = {
+        win::GroupBox("Einwirkungskombinationen für folgende Nachweise bilden", IDC_STATIC, 7, 7, 206, 98),
+        win::AutoCheckBox("Tragsicherheit ständig/vorübergehend ", C::kTragSV, 14, 20, 190, 10),
+        win::AutoCheckBox("Tragsicherheit außergewöhnlich", C::kTragA, 14, 34, 190, 10),
+        win::AutoCheckBox("Gebrauchstauglichkeit quasi ständig", C::kStaendig, 14, 48, 190, 10),
+        win::AutoCheckBox("Gebrauchstauglichkeit häufig", C::kHaeufig, 14, 62, 190, 10),
+        win::AutoCheckBox("Gebrauchstauglichkeit nicht häufig", C::kNichtHaeufig, 14, 76, 190, 10),
+        win::AutoCheckBox("Gebrauchstauglichkeit selten", C::kSelten, 14, 90, 190, 10),
+        win::AutoCheckBox("Lastkollektive manuell ändern", C::kManuell, 14, 112, 190, 10),
+        win::DefPushButton("OK", IDOK, 50, 130, 55, 14),
+        win::PushButton("Abbrechen", IDCANCEL, 115, 130, 55, 14),
+    };
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgEinwirkung::IDD, std::move(t));
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CRovaDlgEinwirkung, CDialog)
+
+CRovaDlgEinwirkung::CRovaDlgEinwirkung(CWnd* parent) : CDialog(IDD, parent) { RegisterTemplate(); }
+
+CRovaDlgEinwirkung::~CRovaDlgEinwirkung() = default;
+
+void CRovaDlgEinwirkung::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Check(dx, kHaeufig, m_haeufig);
+    DDX_Check(dx, kNichtHaeufig, m_nichthaeufig);
+    DDX_Check(dx, kStaendig, m_staendig);
+    DDX_Check(dx, kSelten, m_selten);
+    DDX_Check(dx, kTragA, m_TragA);
+    DDX_Check(dx, kTragSV, m_TragSV);
+    DDX_Check(dx, kManuell, m_LKManuell);
+}
+
+BOOL CRovaDlgEinwirkung::OnInitDialog() {
+    CDialog::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_common", "RovaDlgEinwirkung", m_hWnd);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CRovaDlgEinwirkung::OnOK() {
+    UpdateData(TRUE);
+    EndDialog(IDOK);
+}
+
+void CRovaDlgEinwirkung::OnCancel() { EndDialog(IDCANCEL); }
+
+void CRovaDlgEinwirkung::CopyFrom(const CRovaData& d) {
+    m_TragSV = d.m_TragSV;
+    m_TragA = d.m_TragA;
+    m_staendig = d.m_staendig;
+    m_haeufig = d.m_haeufig;
+    m_nichthaeufig = d.m_nichthaeufig;
+    m_selten = d.m_selten;
+    m_LKManuell = d.m_LKManuell;
+}
+
+void CRovaDlgEinwirkung::CopyTo(CRovaData& d) const {
+    d.m_TragSV = m_TragSV;
+    d.m_TragA = m_TragA;
+    d.m_staendig = m_staendig;
+    d.m_haeufig = m_haeufig;
+    d.m_nichthaeufig = m_nichthaeufig;
+    d.m_selten = m_selten;
+    d.m_LKManuell = m_LKManuell;
+}

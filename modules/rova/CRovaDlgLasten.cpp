@@ -1,0 +1,556 @@
+#include "rova/CRovaDlgLasten.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "dialogs/CDlgSimpleImportVal.h"
+#include "lingora/lingora.h"
+#include "rova/CRovaDlg.h"
+#include "rova/CRovaDlgEinwirkung.h"
+#include "win/CComboBox.h"
+#include "win/CListBox.h"
+#include "win/CStatic.h"
+#include "win/commctrl.h"
+
+namespace {
+
+std::string PageText(std::string_view german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaDlgLasten", german);
+}
+std::string GridText(std::string_view german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaDlgLastenGrid", german);
+}
+
+using G = CRovaDlgLastenGrid;
+
+const char* const kBeamTitles[G::kCols] = {"Nr", "LF", "Einwirkung", "Bezeichnung", "N",   "Vy",
+                                           "Vz", "T",  "My",         "Mz",          "myy", "mxy"};
+const char* const kPlateTitles[G::kCols] = {"Nr",  "LF",  "Einwirkung", "Bezeichnung", "vx",  "vy",
+                                            "nxx", "nyy", "nxy",        "mxx",         "myy", "mxy"};
+const int kBeamWidths[G::kCols] = {5, 5, 15, 10, 10, 10, 10, 12, 12, 12, 12, 12};
+const std::vector<std::string> kGroups = {"Ed", "Ed A", "Ed,perm", "Ed,frequ", "Ed,inf r", "Ed,rare"};
+
+// Print formats of the value columns: beams (and the plate's entry row) in
+// kN and kNm, filled plate rows per metre.
+const char* BeamFormat(int col) { return col <= 6 ? "%.2lf [kN]" : "%.2lf [kNm]"; }
+const char* PlateFormat(int col) { return col <= 8 ? "%.2lf [kN/m]" : "%.2lf [kNm/m]"; }
+
+void RegisterTemplate() {
+    if (win::FindDialogTemplate(CRovaDlgLasten::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "";
+    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 519;
+    t.cy = 133;
+    using C = CRovaDlgLasten;
+    t.items = {
+        win::Control("Lasten", C::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 7, 400, 100),
+        win::Control("Einwirkungen", C::kLoadCaseGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 420, 17, 92, 50),
+        win::PushButton("Einwirkungskomb. bilden", C::kForm, 330, 112, 77, 14, WS_TABSTOP | WS_GROUP),
+        win::LText("Lastkollektive:", C::kListLabel, 420, 7, 92, 8),
+        win::ListBox(C::kList, 420, 72, 92, 54, LBS_MULTIPLESEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP),
+        win::LText("Bei Eingabe von charak. Lasten müssen LK gebildet und min. 1 LK für die Nachweise in der Liste "
+                   "ausgewählt werden.",
+                   C::kHint, 170, 110, 155, 20),
+        win::LText("LF/LK darstellen:", C::kShowLabel, 7, 114, 60, 8),
+        win::ComboBox(C::kShowCombo, 70, 112, 60, 40, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP),
+    };
+    for (win::DialogItem& item : t.items)
+        if (item.id == C::kShowLabel || item.id == C::kShowCombo) item.hidden = true;
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgLasten::IDD, std::move(t));
+}
+
+}  // namespace
+
+int RovaCombinationType(const std::string& kind) {
+    static const char* const kinds[] = {"Ed", "Ed,A", "Ed,perm", "Ed,frequ", "Ed,inf r", "Ed,rare"};
+    for (int i = 0; i < 6; ++i)
+        if (kind == kinds[i]) return i + 1;
+    return 0;
+}
+
+// --- the load grid --------------------------------------------------------------------------------------
+
+IMPLEMENT_DYNCREATE(CRovaDlgLastenGrid, CQVIGridCtrl)
+
+CRovaDlgLastenGrid::CRovaDlgLastenGrid() { EnableHeaderStrip(TRUE); }
+CRovaDlgLastenGrid::~CRovaDlgLastenGrid() = default;
+
+void CRovaDlgLastenGrid::SetColumnTitles() {
+    for (int c = 0; c < kCols; ++c) {
+        SetCellTextCentered(0, c, GridText(kBeamTitles[c]).c_str());
+        SetColumnWidthPercent(c, kBeamWidths[c]);
+    }
+    SetColumnTitle(0, GridText("Struktur").c_str());
+    SetColumnTitle(4, GridText("Schnittgrößen bezogen auf Schwerpunkt").c_str());
+}
+
+void CRovaDlgLastenGrid::InitGrid() {
+    EnableRowHighlight(TRUE);
+    Init(2, kCols, 1, 0);
+    SetColumnTitles();
+    AdjustLayout();
+}
+
+void CRovaDlgLastenGrid::InitRow(int row) {
+    if (row < 1 || row >= GetRowCount()) return;
+    CQVIParser* parser = m_pData ? &m_pData->GetFormulaParser() : nullptr;
+    SetCellType(row, 0, kInt);
+    SetCellReadOnly(row, 0, TRUE);
+    SetCellType(row, 1, kInt);
+    SetCellType(row, 2, kDropList);
+    std::vector<std::string> groups;
+    for (const std::string& g : kGroups) groups.push_back(GridText(g));
+    SetComboItems(row, 2, groups);
+    SetComboIndex(row, 2, 0);
+    SetCellType(row, 3, kText);
+    for (int c = kFirstValue; c < kCols; ++c) {
+        SetCellType(row, c, kCDouble);
+        SetCellFormat(row, c, "%lf", BeamFormat(c), 1.0);
+        SetCellCDouble(row, c, CDouble(0.0, parser));
+        SetTextAt(row, c, "");
+    }
+    SetCellInt(row, 0, m_pData ? static_cast<int>(m_pData->m_GridLastdaten.size()) + 1 : row);
+    SetCellInt(row, 1, m_pData ? m_pData->m_nLastfaelle : 0);
+}
+
+void CRovaDlgLastenGrid::BuildMenu() {
+    RemoveAllMenuItems();
+    const int n = m_pData ? static_cast<int>(m_pData->m_GridLastdaten.size()) : 0;
+    if (n > 0) {
+        AddMenuItem(1, 0, n, kCols - 1, GridText("Last löschen").c_str(), kDeleteLoad);
+        AddMenuItem(1, 0, n, kCols - 1, GridText("Last kopieren").c_str(), kCopyLoad);
+    }
+    AddMenuItem(1, kFirstValue, n + 1, kCols - 1, "Separator", -1);
+    AddMenuItem(1, kFirstValue, n + 1, kCols - 1, GridText("Lastübernahme").c_str(), kTakeOver);
+}
+
+void CRovaDlgLastenGrid::RecountLoadCases() {
+    if (!m_pData || m_pData->m_Belastungsart != 0) return;
+    m_pData->CountLoadCases();
+    if (m_pPage && m_pPage->m_lfGrid.GetSafeHwnd()) {
+        m_pPage->m_lfGrid.SetNumOfLastfaelle(m_pData->m_nLastfaelle);
+        m_pPage->m_lfGrid.ExchangeData(TRUE);
+    }
+}
+
+BOOL CRovaDlgLastenGrid::ExchangeData(BOOL bSave) {
+    if (!m_pData || !GetSafeHwnd()) return FALSE;
+    CRovaData& d = *m_pData;
+    if (bSave) {
+        if (m_pPage && m_pPage->m_lfGrid.GetSafeHwnd()) m_pPage->m_lfGrid.ExchangeData(TRUE);
+        BuildMenu();
+        InvalidateAll(TRUE);
+        return TRUE;
+    }
+    const bool characteristic = d.m_Belastungsart == 0;
+    const bool plate = d.m_Flaebem != 0;
+    if (characteristic) {
+        SetCellTextCentered(0, 0, GridText("Nr").c_str());
+        SetColumnVisible(2, FALSE, FALSE);
+        SetColumnVisible(1, TRUE, FALSE);
+        d.CountLoadCases();
+        if (m_pPage && m_pPage->m_lfGrid.GetSafeHwnd()) m_pPage->m_lfGrid.ExchangeData(FALSE);
+    } else {
+        SetCellTextCentered(0, 0, GridText("LK Nr").c_str());
+        SetColumnVisible(1, FALSE, FALSE);
+        SetColumnVisible(2, TRUE, FALSE);
+    }
+    const char* const* titles = plate ? kPlateTitles : kBeamTitles;
+    for (int c = 1; c < (plate ? kCols : 10); ++c) SetCellTextCentered(0, c, GridText(titles[c]).c_str());
+    SetColumnVisible(10, plate ? TRUE : FALSE, FALSE);
+    SetColumnVisible(11, plate ? TRUE : FALSE, FALSE);
+    if (plate) {
+        SetColumnWidthPercent(4, 10);
+        SetColumnWidthPercent(5, 10);
+        for (int c = 6; c < kCols; ++c) SetColumnWidthPercent(c, 12);
+    } else {
+        for (int c = 0; c < 10; ++c) SetColumnWidthPercent(c, kBeamWidths[c]);
+    }
+    ChangeRowCount(1);
+    const int n = static_cast<int>(d.m_GridLastdaten.size());
+    if (n == 0) {
+        ChangeRowCount(2);
+        SetCellInt(1, 0, 1);
+        SetCellInt(1, 1, 0);
+        SetComboIndex(1, 2, 0);
+        for (int c = 3; c < (plate ? kCols : 10); ++c) SetTextAt(1, c, "");
+        if (m_pPage) m_pPage->FillCollectiveList();
+    } else {
+        d.UpdateVariables();
+        ChangeRowCount(n + 2);
+        for (int k = 0; k < n; ++k) {
+            CRovaData::GridLasten& g = d.m_GridLastdaten[static_cast<std::size_t>(k)];
+            const int row = k + 1;
+            for (CDouble* v : g.Werte()) v->m_parser = &d.GetFormulaParser();
+            SetCellInt(row, 0, g.Nummer);
+            SetCellInt(row, 1, g.Lastfall);
+            SetComboIndex(row, 2, g.Gruppe);
+            SetTextAt(row, 3, g.Lasttext.c_str());
+            const auto values = g.Werte();
+            for (int c = kFirstValue; c < (plate ? kCols : 10); ++c) {
+                if (plate) SetCellFormat(row, c, "%lf", PlateFormat(c), 1.0);
+                SetCellCDouble(row, c, *values[static_cast<std::size_t>(c - kFirstValue)]);
+            }
+        }
+    }
+    AdjustLayout();
+    BuildMenu();
+    InvalidateAll(TRUE);
+    return TRUE;
+}
+
+void CRovaDlgLastenGrid::OnCellSelected(int row, int col) {
+    CQVIGridCtrl::OnCellSelected(row, col);
+    if (col <= 1)
+        m_nRemembered = GetCellInt(row, col);
+    else if (col == 2)
+        m_nRemembered = GetComboIndex(row, col);
+    else if (col == 3)
+        m_strRemembered = GetTextAt(row, col);
+    else
+        m_remembered = GetCellCDouble(row, col);
+    if (!m_pData) return;
+    if (row - 1 == m_pData->m_nAktKollektiv) return;
+    int current = row - 1;
+    if (current < 0 || current > static_cast<int>(m_pData->m_RovaLastdaten.size()) - 1) current = 0;
+    m_pData->m_nAktKollektiv = current;
+    m_nAktKollektiv = current;
+    m_pData->Draw2D(0);
+    m_pData->Draw3D(0);
+}
+
+CRovaData::GridLasten CRovaDlgLastenGrid::RowRecord(int row) {
+    CRovaData::GridLasten g;
+    g.Nummer = GetCellInt(row, 0);
+    g.Lastfall = GetCellInt(row, 1);
+    g.Gruppe = std::max(0, GetComboIndex(row, 2));
+    g.Lasttext = GetTextAt(row, 3);
+    const auto values = g.Werte();
+    for (int c = kFirstValue; c < kCols; ++c) {
+        CDouble v = GetCellCDouble(row, c);
+        if (m_pData) v.m_parser = &m_pData->GetFormulaParser();
+        *values[static_cast<std::size_t>(c - kFirstValue)] = v;
+    }
+    return g;
+}
+
+void CRovaDlgLastenGrid::OnCellChanged(int row, int col, int type) {
+    CQVIGridCtrl::OnCellChanged(row, col, type);
+    if (!m_pData || row < 1) return;
+    CRovaData& d = *m_pData;
+    bool changed;
+    if (col <= 1)
+        changed = GetCellInt(row, col) != m_nRemembered;
+    else if (col == 2)
+        changed = GetComboIndex(row, col) != m_nRemembered;
+    else if (col == 3)
+        changed = GetTextAt(row, col) != m_strRemembered;
+    else
+        changed = GetCellCDouble(row, col) != m_remembered;
+    if (!changed) {
+        SelectCell(row, col);
+        return;
+    }
+    const CRovaData::GridLasten record = RowRecord(row);
+    auto found = std::find_if(d.m_GridLastdaten.begin(), d.m_GridLastdaten.end(),
+                              [&](const CRovaData::GridLasten& g) { return g.Nummer == record.Nummer; });
+    if (found != d.m_GridLastdaten.end()) {
+        *found = record;
+        const int i = static_cast<int>(found - d.m_GridLastdaten.begin());
+        if (d.m_Belastungsart == 0 || i < static_cast<int>(d.m_RovaLastdaten.size())) d.UpdateCollectiveFromRow(i);
+    } else {
+        d.m_GridLastdaten.push_back(record);
+        d.UpdateCollectiveFromRow(-1);
+        d.UpdateVariables();
+        RecountLoadCases();
+        if (row + 1 < GetRowCount()) SetCellInt(row + 1, 0, row + 1);
+    }
+    InvalidateAll(TRUE);
+    ExchangeData(FALSE);
+    d.Draw2D(0);
+    d.Draw3D(0);
+    if (row < GetRowCount()) SelectCell(row, col);
+}
+
+void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
+    if (!m_pData) return;
+    CRovaData& d = *m_pData;
+    const int i = row - 1;
+    const int n = static_cast<int>(d.m_GridLastdaten.size());
+    auto renumber = [](auto& list) {
+        int number = 1;
+        for (auto& r : list) r.Nummer = number++;
+    };
+    switch (id) {
+        case kDeleteLoad:
+            if (i < 0 || i >= n) return;
+            d.m_GridLastdaten.erase(d.m_GridLastdaten.begin() + i);
+            renumber(d.m_GridLastdaten);
+            if (d.m_Belastungsart == 0) {
+                RecountLoadCases();
+            } else {
+                if (i < static_cast<int>(d.m_RovaLastdaten.size())) d.m_RovaLastdaten.erase(d.m_RovaLastdaten.begin() + i);
+                renumber(d.m_RovaLastdaten);
+                if (d.m_nAktKollektiv >= static_cast<int>(d.m_RovaLastdaten.size()))
+                    d.m_nAktKollektiv = static_cast<int>(d.m_RovaLastdaten.size()) - 1;
+            }
+            ExchangeData(FALSE);
+            break;
+        case kCopyLoad: {
+            if (i < 0 || i >= n) return;
+            CRovaData::GridLasten copy = d.m_GridLastdaten[static_cast<std::size_t>(i)];
+            copy.Nummer = n + 1;
+            d.m_GridLastdaten.push_back(copy);
+            d.UpdateCollectiveFromRow(-1);
+            RecountLoadCases();
+            ExchangeData(FALSE);
+            break;
+        }
+        case kTakeOver: {
+            if (col < kFirstValue || col >= kCols || row < 1) return;
+            CDlgSimpleImportVal dlg;
+            if (dlg.DoModal() != IDOK) return;
+            ExchangeData(TRUE);
+            dlg.AddValueTo(d);
+            // The cell becomes a formula of the new variable.
+            CDouble value = GetCellCDouble(row, col);
+            value.m_parser = &d.GetFormulaParser();
+            value.SetText(dlg.picked.varName.c_str());
+            SetCellCDouble(row, col, value);
+            SelectCell(row, col);
+            if (d.m_pMainDlg) d.m_pMainDlg->m_varDef.UpdatePage(FALSE);
+            m_remembered = CDouble(-1.0);
+            OnCellChanged(row, col, kCDouble);
+            break;
+        }
+        default: break;
+    }
+}
+
+// --- the page -------------------------------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CRovaDlgLasten, CDlgBase)
+
+CRovaDlgLasten::CRovaDlgLasten(CWnd* parent) : CDlgBase(IDD, parent) { RegisterTemplate(); }
+
+CRovaDlgLasten::~CRovaDlgLasten() {
+    if (m_pData && m_pData->m_pLastenDlg == this) {
+        m_pData->m_pLastenDlg = nullptr;
+        m_pData->m_pLastenGrid = nullptr;
+        m_pData->m_pLastfallGrid = nullptr;
+    }
+}
+
+void CRovaDlgLasten::AttachData(CBaseData* data) { m_pData = dynamic_cast<CRovaData*>(data); }
+
+void CRovaDlgLasten::DoDataExchange(CDataExchange* dx) {
+    CDlgBase::DoDataExchange(dx);
+    DDX_Control(dx, kGrid, m_grid);
+    DDX_Control(dx, kLoadCaseGrid, m_lfGrid);
+}
+
+CListBox* CRovaDlgLasten::List() { return dynamic_cast<CListBox*>(GetDlgItem(kList)); }
+
+BOOL CRovaDlgLasten::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlgLasten", m_hWnd);
+    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kShowCombo))) {
+        combo->ResetContent();
+        combo->InsertString(0, PageText("alle").c_str());
+        combo->SendMessage(CB_SETCURSEL, 1, 0);
+    }
+    m_grid.m_pPage = this;
+    m_grid.m_pData = m_pData;
+    if (m_pData) m_pData->m_pLastenDlg = this;
+    FillCollectiveList();
+    m_grid.InitGrid();
+    if (m_pData) {
+        m_pData->m_pLastenGrid = &m_grid;
+        m_lfGrid.pLKData = &m_pData->m_lkData;
+        m_lfGrid.InitGrid();
+        m_lfGrid.ExchangeData(FALSE);
+        m_pData->m_pLastfallGrid = &m_lfGrid;
+        m_lfGrid.SetNumOfLastfaelle(m_pData->m_nLastfaelle);
+    }
+    UpdatePage(FALSE);
+    m_grid.SetFocus();
+    return TRUE;
+}
+
+void CRovaDlgLasten::ShowCharacteristicControls(bool show) {
+    for (int id : {kForm, kLoadCaseGrid, kList, kListLabel, kHint})
+        if (CWnd* c = GetDlgItem(id)) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+BOOL CRovaDlgLasten::UpdatePage(BOOL bSave) {
+    if (!m_pData) return UpdateData(bSave);
+    CRovaData& d = *m_pData;
+    if (d.m_Belastungsart != 0) {
+        ShowCharacteristicControls(false);
+        m_grid.ExchangeData(bSave);
+    } else {
+        ShowCharacteristicControls(true);
+        m_grid.ExchangeData(bSave);
+        m_lfGrid.pLKData = &d.m_lkData;
+        if (bSave) {
+            m_lfGrid.ExchangeData(TRUE);
+            if (CListBox* list = List())
+                for (std::size_t i = 0; i < d.m_Aktiv.size(); ++i)
+                    d.m_Aktiv[i] = list->GetSel(static_cast<int>(i)) > 0 ? 1 : 0;
+        } else {
+            m_lfGrid.InitGrid();
+            m_lfGrid.SetNumOfLastfaelle(d.m_nLastfaelle);
+            m_lfGrid.ExchangeData(FALSE);
+            RefillCollectiveList();
+        }
+    }
+    return UpdateData(bSave);
+}
+
+void CRovaDlgLasten::FillCollectiveList() {
+    CListBox* list = List();
+    if (list) list->ResetContent();
+    if (!m_pData) return;
+    CRovaData& d = *m_pData;
+    const auto& results = d.m_lkData.results;
+    const std::size_t n = results.size();
+    d.m_nKollektive = static_cast<int>(n);
+    d.m_Formel.assign(n, std::string());
+    d.m_Name.assign(n, std::string());
+    d.m_Typ.assign(n, 0);
+    d.m_Aktiv.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        d.m_Formel[i] = results[i].regel;
+        d.m_Name[i] = results[i].art;
+        d.m_Typ[i] = RovaCombinationType(results[i].art);
+    }
+    if (!list) return;
+    const std::string format = PageText("LK[%d],%s, = ");
+    for (std::size_t i = 0; i < n; ++i) {
+        char head[256];
+        std::snprintf(head, sizeof head, format.c_str(), static_cast<int>(i), d.m_Name[i].c_str());
+        list->InsertString(static_cast<int>(i), (head + d.m_Formel[i]).c_str());
+    }
+    if (n > 0) list->SetCaretIndex(0);
+}
+
+void CRovaDlgLasten::RefillCollectiveList() {
+    if (!m_pData) return;
+    const std::vector<int> aktiv = m_pData->m_Aktiv;
+    FillCollectiveList();
+    if (aktiv.size() == m_pData->m_Aktiv.size()) m_pData->m_Aktiv = aktiv;
+    if (CListBox* list = List())
+        for (std::size_t i = 0; i < m_pData->m_Aktiv.size(); ++i)
+            list->SetSel(static_cast<int>(i), m_pData->m_Aktiv[i] ? TRUE : FALSE);
+}
+
+void CRovaDlgLasten::OnCollectiveSelChange() {
+    CListBox* list = List();
+    if (!list || !m_pData) return;
+    CRovaData& d = *m_pData;
+    const int i = list->GetCaretIndex();
+    if (i < 0 || i >= static_cast<int>(d.m_Aktiv.size())) return;
+    const bool selected = list->GetSel(i) > 0;
+    if (selected) {
+        const std::size_t before = d.m_RovaLastdaten.size();
+        const int index = d.AddCollective(i);
+        if (d.m_RovaLastdaten.size() == before) {
+            // Refused (over 100 load cases, or a formula that cannot be
+            // read): the entry must not look checked.
+            list->SetSel(i, FALSE);
+            d.m_Aktiv[static_cast<std::size_t>(i)] = 0;
+            return;
+        }
+        d.m_nAktKollektiv = index;
+        d.Draw2D(0);
+        d.Draw3D(0);
+    } else {
+        if (d.m_Aktiv[static_cast<std::size_t>(i)] == 1) d.RemoveCollective(i);
+        d.m_nAktKollektiv = -1;
+    }
+    d.m_Aktiv[static_cast<std::size_t>(i)] = selected ? 1 : 0;
+}
+
+void CRovaDlgLasten::OnFormCombinations() {
+    if (!m_pData) return;
+    CRovaData& d = *m_pData;
+    CRovaDlgEinwirkung actions(this);
+    actions.CopyFrom(d);
+    if (actions.DoModal() == IDOK) actions.CopyTo(d);
+    switch (d.m_Norm) {
+        case kRovaDin1045_1:
+        case kRovaEc2De: d.SetLoadCombinationNorm(kLkDin1055_100); break;
+        case kRovaEc2:
+        case kRovaEc2F:
+        case kRovaEc2Gb: d.SetLoadCombinationNorm(kLkEc); break;
+        case kRovaSia262: d.SetLoadCombinationNorm(kLkSia260); break;
+        default: break;
+    }
+    m_lfGrid.ExchangeData(TRUE);
+    CLKDlg dlg;
+    dlg.pLKData = &d.m_lkData;
+    *dlg.pSicherung = d.m_lkData;
+    d.m_lkData.kombiManuell = d.m_LKManuell != 0;
+    dlg.manuell = d.m_LKManuell != 0;
+    d.m_lkData.CreateSimplifiedEinwirkungen();
+    if (dlg.DoModal() != IDOK) return;
+    d.m_RovaLastdaten.clear();
+    d.m_nAktKollektiv = -1;
+    FillCollectiveList();
+}
+
+void CRovaDlgLasten::OnShowSelChange() {
+    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kShowCombo))) combo->SetCurSel(0);
+    if (m_pData) {
+        m_pData->Draw2D(0);
+        m_pData->Draw3D(0);
+    }
+}
+
+void CRovaDlgLasten::LayoutControls() {
+    if (!m_grid.GetSafeHwnd()) return;
+    auto add = [this](int id, int l, int t, int r, int b, int lo, int to, int ro, int bo) {
+        if (CWnd* c = GetDlgItem(id)) m_layout.Add(c->m_hWnd, l, t, r, b, lo, to, ro, bo);
+    };
+    // Right and bottom offsets count inwards: every control keeps its gap.
+    if (m_layout.GetCount() == 0) {
+        add(kGrid, 0, 0, 80, 83, 5, 5 + m_grid.GetHeaderHeight(), -5, -5);
+        add(kShowLabel, 0, 100, 20, 100, 0, -18, 0, 0);
+        add(kShowCombo, 11, 100, 21, 100, 0, -20, 0, 0);
+        add(kHint, 33, 100, 63, 100, 0, -25, 0, 0);
+        add(kForm, 65, 100, 80, 100, 0, -20, 0, 0);
+        add(kListLabel, 80, 0, 92, 0, 10, 5, 0, 23);
+        add(kLoadCaseGrid, 80, 11, 98, 52, 10, 0, 0, 0);
+        add(kList, 80, 55, 98, 100, 10, 0, 0, 0);
+    }
+    CRect client;
+    GetClientRect(&client);
+    m_layout.Resize(client);
+    m_grid.AdjustLayout();
+}
+
+void CRovaDlgLasten::OnSize(UINT type, int cx, int cy) {
+    CDlgBase::OnSize(type, cx, cy);
+    LayoutControls();
+}
+
+BOOL CRovaDlgLasten::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (id == kForm && code == BN_CLICKED) {
+        OnFormCombinations();
+        return TRUE;
+    }
+    if (id == kList && code == LBN_SELCHANGE) {
+        OnCollectiveSelChange();
+        return TRUE;
+    }
+    if (id == kShowCombo && code == CBN_SELCHANGE) {
+        OnShowSelChange();
+        return TRUE;
+    }
+    return CDlgBase::OnCommand(wParam, lParam);
+}

@@ -1,0 +1,115 @@
+#pragma once
+// "Belastung" (page 9022 of the cross-section main dialog): the loads of the
+// position in the load grid, for characteristic loads beside it the
+// load-case grid (which load case belongs to which action) and the list of
+// load collectives formed by the load-combination generator, of which the
+// engineer selects those to check. With design loads every row is a
+// collective of its own and the load-case grid and list are hidden.
+#include "dialogs/CLKDlg.h"
+#include "grid/CQVIGridCtrl.h"
+#include "helpers/CDouble.h"
+#include "helpers/CResizeCtrl.h"
+#include "rova/CRovaData.h"
+#include "ui/CDlgBase.h"
+#include "win/CListBox.h"
+
+class CRovaDlgLasten;
+
+// The load grid (control 22070): number, load case or design situation,
+// text and six (beams) or eight (plates) formula values per load; a last
+// empty row takes a new load. A finished edit is stored at once.
+class CRovaDlgLastenGrid : public CQVIGridCtrl {
+    DECLARE_DYNCREATE(CRovaDlgLastenGrid)
+public:
+    enum { kCols = 12, kFirstValue = 4 };
+    // Context-menu commands.
+    enum { kDeleteLoad = 1, kCopyLoad = 2, kTakeOver = 3 };
+
+    CRovaDlgLastenGrid();
+    ~CRovaDlgLastenGrid() override;
+
+    // Remembers the cell's value; the row's collective becomes current.
+    void OnCellSelected(int row, int col) override;
+    void OnCellKeyDown(int, int, UINT) override {}
+    void InitGrid() override;
+    // A changed cell stores its whole row as the load of its number (a new
+    // load from the entry row); then the grid is filled again.
+    void OnCellChanged(int row, int col, int type) override;
+    void InitRow(int row) override;
+    // "Last löschen", "Last kopieren", "Lastübernahme".
+    void OnMenuCommand(int row, int col, int id) override;
+    // FALSE: titles, columns and formats by load kind and section mode, the
+    // loads into the rows. TRUE: the load-case grid is committed (the rows
+    // are stored as each edit ends).
+    virtual BOOL ExchangeData(BOOL bSave);
+    void SetColumnTitles();
+
+    CRovaDlgLasten* m_pPage = nullptr;
+    CRovaData* m_pData = nullptr;
+    int m_nRemembered = 0;
+    std::string m_strRemembered;
+    CDouble m_remembered;
+    int m_nAktKollektiv = -1;
+
+private:
+    void BuildMenu();
+    // The grid's row as a load record.
+    CRovaData::GridLasten RowRecord(int row);
+    // Characteristic loads: the load cases counted again and the load-case grid told.
+    void RecountLoadCases();
+};
+
+class CRovaDlgLasten : public CDlgBase {
+    DECLARE_DYNAMIC(CRovaDlgLasten)
+public:
+    static constexpr UINT IDD = 9022;
+    enum {
+        kGrid = 22070,
+        kLoadCaseGrid = 22071,
+        kShowCombo = 22072,
+        kList = 22073,
+        kListLabel = 22074,
+        kForm = 22075,
+        kShowLabel = 22245,
+        kHint = 22285,
+    };
+
+    explicit CRovaDlgLasten(CWnd* parent = nullptr);
+    ~CRovaDlgLasten() override;
+
+    // The data object must be a CRovaData; any other is ignored.
+    void AttachData(CBaseData* data) override;
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // The main dialog's exchange on each tab change.
+    BOOL UpdatePage(BOOL bSave);
+    // The list of the generated combinations from the load-combination
+    // data, nothing selected.
+    void FillCollectiveList();
+    // As FillCollectiveList, keeping the selection when the count is the same.
+    void RefillCollectiveList();
+    // "Einwirkungskomb. bilden": the actions dialog, then the
+    // load-combination dialog; on OK the collectives start anew.
+    void OnFormCombinations();
+    // An entry of the list toggled: its collective built or removed.
+    void OnCollectiveSelChange();
+    void OnShowSelChange();
+    void LayoutControls();
+
+    CRovaData* m_pData = nullptr;
+    CRovaDlgLastenGrid m_grid;
+    CLKDlg::CLKLastfallGrid m_lfGrid;
+    CResizeCtrl m_layout;
+
+private:
+    void ShowCharacteristicControls(bool show);
+    CListBox* List();
+};
+
+// The kind code of a generated combination's kind text ("Ed" 1 ... "Ed,rare" 6, else 0).
+int RovaCombinationType(const std::string& kind);
