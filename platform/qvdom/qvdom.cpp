@@ -3,8 +3,11 @@
 // or a closed document is simply not found again.
 #include "qvdom/qvdom.h"
 
+#include "qvdom/SharedDocuments.h"
+
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -49,6 +52,7 @@ struct Document {
     std::string path;  // absolute
     Element* root = nullptr;
     QVDOMHANDLE handle = 0;
+    std::uint64_t changes = 0;  // changes through the calls below since it was made
 };
 
 struct Slot {
@@ -122,6 +126,19 @@ Document* doc(QVDOMHANDLE h) { return table().get<Document>(h, Kind::Document); 
 Element* elem(QVDOMHANDLE h) { return table().get<Element>(h, Kind::Element); }
 Attr* attrOf(QVDOMHANDLE h) { return table().get<Attr>(h, Kind::Attribute); }
 QVDOMHANDLE handleOf(const Element* e) { return e ? e->handle : 0; }
+
+// Counts a change of the tree that holds e.
+void touch(const Element* e) {
+    if (e && e->doc) ++e->doc->changes;
+}
+
+// Documents that live until the process ends (QVDOM_KeepUntilExit): held
+// here, never destroyed, so that nothing frees them at exit and a leak check
+// still sees them held.
+std::vector<Document*>& keptDocuments() {
+    static auto* kept = new std::vector<Document*>;
+    return *kept;
+}
 
 Element* newElement(std::string_view name, Document* d) {
     auto* e = new Element;
@@ -507,6 +524,7 @@ Element* findByPath(Document* d, std::string_view path, bool create) {
             if (!create || !isValidName(part)) return nullptr;
             found = newElement(part, d);
             appendChild(e, found);
+            ++d->changes;
         }
         e = found;
     }
@@ -596,6 +614,7 @@ int QVDOM_SaveDocAs(QVDOMHANDLE h, std::string_view path) {
     const std::string full = absolutePath(path);
     if (!writeFile(full, serialise(d))) return 0;
     d->path = full;
+    ++d->changes;
     return 1;
 }
 
@@ -606,6 +625,8 @@ std::string QVDOM_GetLastSaveFile() { return lastSave().file; }
 void QVDOM_CloseDoc(QVDOMHANDLE h) {
     Document* d = doc(h);
     if (!d) return;
+    std::vector<Document*>& kept = keptDocuments();
+    kept.erase(std::remove(kept.begin(), kept.end(), d), kept.end());
     freeTree(d->root);
     table().remove(d->handle);
     --table().documents;
@@ -629,6 +650,18 @@ std::string QVDOM_GetCompleteFileName(QVDOMHANDLE h) {
 
 int QVDOM_OpenDocumentCount() { return table().documents; }
 
+std::uint64_t QVDOM_GetChangeCount(QVDOMHANDLE h) {
+    const Document* d = doc(h);
+    return d ? d->changes : 0;
+}
+
+void QVDOM_KeepUntilExit(QVDOMHANDLE h) {
+    Document* d = doc(h);
+    if (!d) return;
+    std::vector<Document*>& kept = keptDocuments();
+    if (std::find(kept.begin(), kept.end(), d) == kept.end()) kept.push_back(d);
+}
+
 std::string QVDOM_ToXml(QVDOMHANDLE h) {
     Document* d = doc(h);
     return d ? serialise(d) : std::string();
@@ -641,6 +674,7 @@ QVDOMHANDLE QVDOM_AddChildElement(QVDOMHANDLE parent, std::string_view name) {
     if (!p || !isValidName(name)) return 0;
     Element* e = newElement(name, p->doc);
     appendChild(p, e);
+    touch(p);
     return e->handle;
 }
 
@@ -699,6 +733,7 @@ std::string QVDOM_GetElementName(QVDOMHANDLE element) {
 void QVDOM_DeleteElement(QVDOMHANDLE element) {
     Element* e = elem(element);
     if (!e || !e->parent) return;  // the root goes only with its document
+    touch(e);
     unlink(e);
     freeTree(e);
 }
@@ -706,6 +741,7 @@ void QVDOM_DeleteElement(QVDOMHANDLE element) {
 void QVDOM_DeleteAllElements(QVDOMHANDLE parent, std::string_view name) {
     Element* p = elem(parent);
     if (!p) return;
+    touch(p);
     for (Element* c = p->firstChild; c;) {
         Element* n = c->next;
         if (c->name == name) {
@@ -722,6 +758,7 @@ int QVDOM_CloneElementTree(QVDOMHANDLE source, QVDOMHANDLE target) {
     if (!s || !t) return 0;
     if (s == t) return 1;
     if (isInside(t, s)) return 0;
+    touch(t);
     // Copy first: the source may be a descendant of the target.
     Element* copy = cloneTree(s, t->doc);
     clearContent(t);
@@ -801,11 +838,17 @@ void QVDOM_SetInt(QVDOMHANDLE element, std::string_view name, long value) {
 }
 
 void QVDOM_SetDouble(QVDOMHANDLE element, std::string_view name, double value) {
-    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, formatDouble(value));
+    if (Element* e = elem(element); e && isValidName(name)) {
+        touch(e);
+        setAttr(e, name, formatDouble(value));
+    }
 }
 
 void QVDOM_SetString(QVDOMHANDLE element, std::string_view name, std::string_view value) {
-    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, std::string(value));
+    if (Element* e = elem(element); e && isValidName(name)) {
+        touch(e);
+        setAttr(e, name, std::string(value));
+    }
 }
 
 void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name) {
@@ -813,6 +856,7 @@ void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name) {
     if (!e) return;
     for (auto it = e->attrs.begin(); it != e->attrs.end(); ++it)
         if ((*it)->name == name) {
+            touch(e);
             freeAttr(it->get());
             e->attrs.erase(it);
             return;
@@ -881,6 +925,7 @@ long QVDOM_GetBinDataByHandle(QVDOMHANDLE h, void* buffer) { return copyBytes(at
 void QVDOM_SetBinData(QVDOMHANDLE element, std::string_view name, long length, const void* data, int) {
     Element* e = elem(element);
     if (!e || !isValidName(name) || length < 0 || (length > 0 && !data)) return;
+    touch(e);
     setAttr(e, name, encodeBase64(static_cast<const unsigned char*>(data), static_cast<std::size_t>(length)));
 }
 
@@ -907,6 +952,7 @@ int QVDOM_StoreFileInAttr(QVDOMHANDLE element, std::string_view name, std::strin
     std::ostringstream os;
     os << in.rdbuf();
     const std::string bytes = os.str();
+    touch(e);
     setAttr(e, name, encodeBase64(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
     return 1;
 }
