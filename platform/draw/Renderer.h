@@ -44,7 +44,7 @@ using RendererEntry = const Renderer* (*)();
 
 // The renderer, loaded on the first call; nullptr when the plug-in cannot be
 // loaded (said once on standard error).
-const Renderer* LoadedRenderer();
+DRAW_API const Renderer* LoadedRenderer();
 
 // The measuring plug-in beside the drawing library (libdraw_ft.so): the
 // renderer's metrics of the bundled family through FreeType alone, so that a
@@ -65,6 +65,6 @@ using TextMetricsEntry = const TextMetrics* (*)();
 
 // The measuring plug-in, loaded on the first call; nullptr when it cannot be
 // loaded (the renderer then measures everything).
-const TextMetrics* LoadedTextMetrics();
+DRAW_API const TextMetrics* LoadedTextMetrics();
 
 }  // namespace draw

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -364,7 +365,22 @@ Element* fromXml(const pugi::xml_node& top, Document* d) {
     };
     auto make = [d](const pugi::xml_node& n) {
         Element* e = newElement(n.name(), d);
-        for (const pugi::xml_attribute& a : n.attributes()) setAttr(e, a.name(), a.value());
+        std::size_t count = 0;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) ++count;
+        e->attrs.reserve(count);
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view name = a.name();
+            // A name given twice keeps its last value, as a set does.
+            if (Attr* twice = findAttr(e, name)) {
+                twice->value = a.value();
+                continue;
+            }
+            auto attr = std::make_unique<Attr>();
+            attr->name.assign(name.data(), name.size());
+            attr->value.assign(a.value());
+            attr->owner = e;
+            e->attrs.push_back(std::move(attr));
+        }
         return e;
     };
     Element* root = make(top);
@@ -576,12 +592,23 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
     const std::string full = absolutePath(path);
     std::ifstream in(full, std::ios::binary);
     if (!in) return 0;
-    std::ostringstream os;
-    os << in.rdbuf();
-    const std::string bytes = os.str();
+    std::string bytes;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(full, ec);
+    if (!ec && size < (std::uintmax_t{1} << 40)) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        // A file that grew meanwhile is read to its end.
+        if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+        std::ostringstream os;
+        os << in.rdbuf();
+        bytes = os.str();
+    }
     pugi::xml_document x;
     const pugi::xml_parse_result r =
-        x.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
+        x.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
     if (!r) return 0;
     // A document has exactly one element at the top, named root; anything
     // else is not a document of ours.
