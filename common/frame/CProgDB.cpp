@@ -99,7 +99,7 @@ struct CProgDB::Reading {
     std::vector<std::string> skipped;                        // start-up log lines
 };
 
-CProgDB::CProgDB() = default;
+CProgDB::CProgDB() : m_root(GetProgramRootFolder()) {}
 
 void CProgDB::Load() const {
     if (m_loaded) return;
@@ -109,11 +109,11 @@ void CProgDB::Load() const {
     if (win::InstallationFixedForProcess()) {
         // The key names the layout of what the slot holds.
         void*& slot = win::ProcessWideSlot("frame/CProgDB::Reading " + std::to_string(sizeof(Reading)) + " " +
-                                           std::to_string(sizeof(CProgInfo)));
-        if (!slot) slot = new Reading(ReadInstallation());
+                                           std::to_string(sizeof(CProgInfo)) + " " + m_root);
+        if (!slot) slot = new Reading(ReadInstallation(m_root));
         reading = static_cast<const Reading*>(slot);
     } else {
-        own = ReadInstallation();
+        own = ReadInstallation(m_root);
         reading = &own;
     }
     for (const std::string& line : reading->skipped) StartupLog().AppendLine(line.c_str());
@@ -265,11 +265,11 @@ std::string ReadProgramInformationFile(const std::string& file, CProgInfo& info)
     return {};
 }
 
-CProgDB::Reading CProgDB::ReadInstallation() {
+CProgDB::Reading CProgDB::ReadInstallation(const std::string& root) {
     std::map<std::string, CProgInfo> programs;
     Reading reading;
     const std::vector<std::string> files =
-        CFileSystem().GetFileList(win::JoinPath(GetProgramRootFolder(), "pi/*.pi"), 0);
+        CFileSystem().GetFileList(win::JoinPath(root, "pi/*.pi"), 0);
     for (const std::string& file : files) {
         CProgInfo info;
         const std::string skipped = ReadProgramInformationFile(file, info);

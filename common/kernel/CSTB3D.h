@@ -396,10 +396,13 @@ private:
     struct Summen;
     template <bool Tangente>
     void IntegriereGruppen(int schalter, double& n, double& my, double& mz, double* t);
+    // Inlined into the loop over the groups, so that the sums stay in registers.
     template <bool Tangente>
-    void IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letzter, int schalter, double* t);
+    [[gnu::always_inline]] inline void IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letzter,
+                                                          int schalter, double* t);
     template <bool Tangente>
-    void IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter, double faktor, double* t);
+    [[gnu::always_inline]] inline void IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter,
+                                                         double faktor, double* t);
     template <bool Tangente>
     void IntegriereSegment(Summen& s, const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za,
                            double ea, double ye, double ze, double ee, double faktor, double bezug, int schalter,
