@@ -12,6 +12,7 @@
 #include "Commands.h"
 #include "HostText.h"
 #include "win/msgbox.h"
+#include "win/processwide.h"
 
 namespace host {
 
@@ -160,6 +161,9 @@ int WrongUsage(const std::string& what) {
 int Main(int argc, char** argv) {
     // Lines of both streams stay in the order they were written.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The installation stays as it is while the host runs: the host and the
+    // libraries it loads share one reading of the program records.
+    win::FixInstallationForProcess();
     win::SetMessageBoxSink(PrintMessageBox);
     if (argc < 2) return WrongUsage(Text("kein Befehl"));
     if (asksForHelp(argv[1])) {

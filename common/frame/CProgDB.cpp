@@ -13,6 +13,7 @@
 #include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "win/paths.h"
+#include "win/processwide.h"
 
 namespace {
 
@@ -29,9 +30,8 @@ std::string lastChars(const std::string& text, std::size_t n) {
 // A program-information file that cannot be used is left out; the start-up
 // log says which one and why, so a broken installation can be told apart from
 // a program that is simply not installed.
-void logSkipped(const std::string& file, const char* reason) {
-    const std::string line = "CProgDB(): " + file + " übersprungen: " + reason;
-    StartupLog().AppendLine(line.c_str());
+std::string skippedLine(const std::string& file, const std::string& reason) {
+    return "CProgDB(): " + file + " übersprungen: " + reason;
 }
 
 struct BuiltIn {
@@ -92,9 +92,32 @@ std::string MapClassicProgramCode(const std::string& progCode) {
     return code + (equalsNoCase(code, "WOLM") ? "W" : "DW");
 }
 
-CProgDB::CProgDB() {
-    ReadPlugInFiles();
-    AddBuiltInPrograms();
+// Plain data only: in a host process one library reads it for all, and it
+// outlives a library that is unloaded.
+struct CProgDB::Reading {
+    std::vector<std::pair<std::string, CProgInfo>> records;  // key, record
+    std::vector<std::string> skipped;                        // start-up log lines
+};
+
+CProgDB::CProgDB() : m_root(GetProgramRootFolder()) {}
+
+void CProgDB::Load() const {
+    if (m_loaded) return;
+    m_loaded = true;
+    const Reading* reading = nullptr;
+    Reading own;
+    if (win::InstallationFixedForProcess()) {
+        // The key names the layout of what the slot holds.
+        void*& slot = win::ProcessWideSlot("frame/CProgDB::Reading " + std::to_string(sizeof(Reading)) + " " +
+                                           std::to_string(sizeof(CProgInfo)) + " " + m_root);
+        if (!slot) slot = new Reading(ReadInstallation(m_root));
+        reading = static_cast<const Reading*>(slot);
+    } else {
+        own = ReadInstallation(m_root);
+        reading = &own;
+    }
+    for (const std::string& line : reading->skipped) StartupLog().AppendLine(line.c_str());
+    for (const auto& [key, info] : reading->records) m_programs[key] = std::make_unique<CProgInfo>(info);
 }
 
 CProgDB::~CProgDB() {
@@ -112,15 +135,18 @@ CProgDB::~CProgDB() {
 }
 
 void CProgDB::AddProgram(const std::string& progCode, const std::string& moduleName, const CProgInfo& info) {
+    Load();
     m_programs[progCode + moduleName] = std::make_unique<CProgInfo>(info);
 }
 
 CProgInfo* CProgDB::GetProgram(const std::string& progCode, const std::string& moduleName) const {
+    Load();
     const auto it = m_programs.find(progCode + moduleName);
     return it == m_programs.end() ? nullptr : it->second.get();
 }
 
 POSITION CProgDB::GetStartPosition() const {
+    Load();
     return m_programs.empty() ? nullptr : reinterpret_cast<POSITION>(const_cast<std::string*>(&m_programs.begin()->first));
 }
 
@@ -239,27 +265,27 @@ std::string ReadProgramInformationFile(const std::string& file, CProgInfo& info)
     return {};
 }
 
-void CProgDB::ReadPlugInFiles() {
+CProgDB::Reading CProgDB::ReadInstallation(const std::string& root) {
+    std::map<std::string, CProgInfo> programs;
+    Reading reading;
     const std::vector<std::string> files =
-        CFileSystem().GetFileList(win::JoinPath(GetProgramRootFolder(), "pi/*.pi"), 0);
+        CFileSystem().GetFileList(win::JoinPath(root, "pi/*.pi"), 0);
     for (const std::string& file : files) {
         CProgInfo info;
         const std::string skipped = ReadProgramInformationFile(file, info);
         if (!skipped.empty()) {
-            logSkipped(file, skipped.c_str());
+            reading.skipped.push_back(skippedLine(file, skipped));
             continue;
         }
         // Only installed programs of the modular generation are kept; of two
         // records under one key the higher version wins, the first read on a tie.
         if (!info.IsInstalled() || !info.bModularisieren) continue;
         const std::string key = info.shortProgName + info.shortModuleName;
-        const auto it = m_programs.find(key);
-        if (it != m_programs.end() && !(info.progVersion > it->second->progVersion)) continue;
-        m_programs[key] = std::make_unique<CProgInfo>(info);
+        const auto it = programs.find(key);
+        if (it != programs.end() && !(info.progVersion > it->second.progVersion)) continue;
+        programs[key] = info;
     }
-}
-
-void CProgDB::AddBuiltInPrograms() {
+    // The built-in records replace records read under the same key.
     for (const char* code : {"MIRSKO", "PELDUX"}) {
         CProgInfo info;
         info.shortProgName = code;
@@ -268,7 +294,7 @@ void CProgDB::AddBuiltInPrograms() {
         info.iconId = 106;
         info.progVersion = 1.0;
         info.fileMasks.clear();
-        AddProgram(code, "", info);
+        programs[code] = info;
     }
     for (const BuiltIn& p : kClassicPrograms) {
         CProgInfo info;
@@ -281,11 +307,14 @@ void CProgDB::AddBuiltInPrograms() {
         info.iconId = p.icon;
         info.progVersion = 1.0;
         info.fileMasks = {"%s.rtf", "%s.yxw", "%s.sdb"};
-        if (info.IsInstalled()) AddProgram(p.code, "classic", info);
+        if (info.IsInstalled()) programs[std::string(p.code) + "classic"] = info;
     }
+    reading.records.assign(std::make_move_iterator(programs.begin()), std::make_move_iterator(programs.end()));
+    return reading;
 }
 
 CProgInfo* CProgDB::GetProgramOfFile(const std::string& path) const {
+    Load();
     std::string progCode, moduleName;
     const std::string ext = "." + CFileSystem().GetExtension(path);
     if (equalsNoCase(ext, ".qvx")) {
@@ -315,6 +344,7 @@ void CProgDB::addImage(int resourceId) {
 }
 
 const ProgramIconList& CProgDB::GetImageList() {
+    Load();
     if (m_imageList) return *m_imageList;
     m_imageList = std::make_unique<ProgramIconList>();
     for (int id : {104, 105, 106, 107, 163, 165, 169, 174}) addImage(id);

@@ -35,8 +35,11 @@ std::string ReadProgramInformationFile(const std::string& file, CProgInfo& info)
 
 class CProgDB {
 public:
-    // Reads the program-information files, then adds the built-in records
-    // (which replace records read under the same key).
+    // Notes the installation root; on first use reads the program-information
+    // files below it, then adds the built-in records (which replace records
+    // read under the same key). In a process whose installation is fixed
+    // (win/processwide.h: the host) the files are read and the programs
+    // probed once, and every library's database takes a copy of that reading.
     CProgDB();
     // Deletes the records and destroys their windows, each window once;
     // loaded module libraries stay loaded.
@@ -70,11 +73,16 @@ public:
     static std::string ZipModuleProgramCode(int moduleType);
 
 private:
-    void ReadPlugInFiles();
-    void AddBuiltInPrograms();
+    // The records as read, and the start-up log's lines of files left out.
+    struct Reading;
+    static Reading ReadInstallation(const std::string& root);
+    // Fills the records from the installation on first use.
+    void Load() const;
     void addImage(int resourceId);
 
-    std::map<std::string, std::unique_ptr<CProgInfo>> m_programs;  // key: code + module name
+    std::string m_root;  // the installation root when the database was made
+    mutable bool m_loaded = false;
+    mutable std::map<std::string, std::unique_ptr<CProgInfo>> m_programs;  // key: code + module name
     std::unique_ptr<ProgramIconList> m_imageList;
     std::map<int, int> m_iconMap;  // icon resource id -> image index
 };

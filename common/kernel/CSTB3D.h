@@ -393,19 +393,20 @@ private:
     static Regel PotenzRegel(double anfang, double ende, double spitze, double* x, double* w);
     // The integration of spareq, with the tangent (nine values, row-major)
     // when Tangente is set.
+    struct Summen;
     template <bool Tangente>
     void IntegriereGruppen(int schalter, double& n, double& my, double& mz, double* t);
+    // Inlined into the loop over the groups, so that the sums stay in registers.
     template <bool Tangente>
-    void IntegriereFlaecheT(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter,
-                            double* t);
+    [[gnu::always_inline]] inline void IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letzter,
+                                                          int schalter, double* t);
     template <bool Tangente>
-    void IntegrierePunkteT(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor,
+    [[gnu::always_inline]] inline void IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter,
+                                                         double faktor, double* t);
+    template <bool Tangente>
+    void IntegriereSegment(Summen& s, const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za,
+                           double ea, double ye, double ze, double ee, double faktor, double bezug, int schalter,
                            double* t);
-    template <bool Tangente>
-    void IntegriereSegment(const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za, double ea,
-                           double ye, double ze, double ee, double faktor, double bezug, int schalter, double& n,
-                           double& my, double& mz, double* t);
-    void AddiereResultante(double f, double hebel, double y, bool druck);
     // Sicher without the step-by-step switch; without widerstaende it keeps
     // the normalising resistances of the previous call (the section changed
     // only by the factor of its designed groups).

@@ -91,22 +91,26 @@ double CSTB3D::GammaDin1045(double eps) {
 }
 
 int CSTB3D::dehn12(double x, int& schalter) {
-    m_eps1b = 1e9;
-    m_eps2b = -1e9;
-    m_eps2s = -1e9;
+    // The extremes in locals: the loop then stays in registers.
+    double eps1b = 1e9, eps2b = -1e9, eps2s = -1e9;
+    const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     for (int g = 0; g < m_nqgr; ++g) {
         const int mat = m_isdlgr[g];
         const bool beton = mat >= 1 && mat <= kMaxMaterial && m_beton[mat - 1] == 1;
-        for (int i = m_bindexr[g]; i < m_bindexr[g] + m_bnpgr[g]; ++i) {
-            const double eps = m_eps0 + m_ky * m_ypkt[i - 1] + m_kz * m_zpkt[i - 1];
+        const int ende = m_bindexr[g] + m_bnpgr[g];
+        for (int i = m_bindexr[g]; i < ende; ++i) {
+            const double eps = eps0 + ky * m_ypkt[i - 1] + kz * m_zpkt[i - 1];
             if (beton) {
-                m_eps1b = std::min(m_eps1b, eps);
-                m_eps2b = std::max(m_eps2b, eps);
+                eps1b = std::min(eps1b, eps);
+                eps2b = std::max(eps2b, eps);
             } else {
-                m_eps2s = std::max(m_eps2s, eps);
+                eps2s = std::max(eps2s, eps);
             }
         }
     }
+    m_eps1b = eps1b;
+    m_eps2b = eps2b;
+    m_eps2s = eps2s;
     SkaliereBereich(x, schalter);
     return 0;
 }

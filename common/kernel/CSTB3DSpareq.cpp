@@ -52,10 +52,16 @@ constexpr double kMitteW[1] = {1.0};
 
 }  // namespace
 
-double CSTB3D::Gesetz::Sigma(double eps) const {
-    if (eps < 0.0) return -f * (1.0 - Potenz(1.0 - std::min(eps / e1, 1.0), n));
-    return ft * (1.0 - Potenz(1.0 - std::min(eps / et, 1.0), n));
+namespace {
+
+[[gnu::always_inline]] inline double Spannung(const CSTB3D::Gesetz& g, double eps) {
+    if (eps < 0.0) return -g.f * (1.0 - Potenz(1.0 - std::min(eps / g.e1, 1.0), g.n));
+    return g.ft * (1.0 - Potenz(1.0 - std::min(eps / g.et, 1.0), g.n));
 }
+
+}  // namespace
+
+double CSTB3D::Gesetz::Sigma(double eps) const { return Spannung(*this, eps); }
 
 double CSTB3D::Gesetz::Ableitung(double eps) const {
     if (eps < 0.0) {
@@ -90,8 +96,13 @@ CSTB3D::Gesetz CSTB3D::HoleGesetz(int mat, double eps2b, bool ohneVordehnung) co
     return g;
 }
 
-void CSTB3D::Voelligkeit(double& wert, double& schwerpunkt, double a, double n, int art) {
-    const double d = art;
+namespace {
+
+// The body of CSTB3D::Voelligkeit with the kind as a number d (0 or 1) and
+// whether the centroid is wanted; inlined where d is a constant, so that its
+// sums of constants fold.
+[[gnu::always_inline]] inline void VoelligkeitArt(double& wert, double& schwerpunkt, double a, double n, double d,
+                                                  bool schwer) {
     const double e = n + 1.0;
     if (a * n < 0.3 && !Polynomgesetz(n) && a < 0.5) {
         // The same binomial series for a non-integer exponent, where it does
@@ -104,7 +115,7 @@ void CSTB3D::Voelligkeit(double& wert, double& schwerpunkt, double a, double n, 
         }
         const double g = t;
         wert = a * n * g / (d + 1.0);
-        schwerpunkt = (art == 1) ? 1.0 - (e - (e * a + 1.0) * ((n - 1.0) / 3.0) * f) / (n + 2.0) / g : 0.0;
+        schwerpunkt = schwer ? 1.0 - (e - (e * a + 1.0) * ((n - 1.0) / 3.0) * f) / (n + 2.0) / g : 0.0;
         return;
     }
     if (a * n < 0.3) {
@@ -117,12 +128,18 @@ void CSTB3D::Voelligkeit(double& wert, double& schwerpunkt, double a, double n, 
         f = 1.0 - (1.0 - f / (d + 4.0)) * (n - 2.0) * a / (d + 3.0);
         const double g = 1.0 - (n - 1.0) * a * f / (d + 2.0);
         wert = a * n * g / (d + 1.0);
-        schwerpunkt = (art == 1) ? 1.0 - (e - (e * a + 1.0) * ((n - 1.0) / 3.0) * f) / (n + 2.0) / g : 0.0;
+        schwerpunkt = schwer ? 1.0 - (e - (e * a + 1.0) * ((n - 1.0) / 3.0) * f) / (n + 2.0) / g : 0.0;
         return;
     }
     const double f = (a < 1.0) ? Potenz(1.0 - a, d + n) : 0.0;
     wert = (1.0 - 2.0 * d) * (1.0 - f) / (d * e * a + (1.0 - d)) + d;
-    schwerpunkt = (art == 1) ? 1.0 - (0.5 - (1.0 - wert - f) / (e * a + a)) / wert : 0.0;
+    schwerpunkt = schwer ? 1.0 - (0.5 - (1.0 - wert - f) / (e * a + a)) / wert : 0.0;
+}
+
+}  // namespace
+
+void CSTB3D::Voelligkeit(double& wert, double& schwerpunkt, double a, double n, int art) {
+    VoelligkeitArt(wert, schwerpunkt, a, n, art, art == 1);
 }
 
 int CSTB3D::MaxProjektion(double& maximum, const double* y, const double* z, double a, double b, int erster,
@@ -145,20 +162,22 @@ double CSTB3D::Tausche(double& a, double& b) {
     return alt;
 }
 
-// A contribution joins the compression or the tension resultant by the sign
-// of the stress it integrates, not by its own sign: a flange edge walked
-// backwards carries compression with a positive sign.
-void CSTB3D::AddiereResultante(double f, double hebel, double y, bool druck) {
-    if (druck) {
-        m_resultante[0] += f;
-        m_resultante[1] += f * hebel;
-        m_resultante[2] -= f * y;
-    } else {
-        m_resultante[3] += f;
-        m_resultante[4] += f * hebel;
-        m_resultante[5] -= f * y;
+// The running sums of one integration, kept apart from the record so that
+// they stay in registers: N, My, Mz and the compression and tension
+// resultants (force, its moments about y and z).
+struct CSTB3D::Summen {
+    double n = 0.0, my = 0.0, mz = 0.0;
+    double r[6] = {};
+    // A contribution joins the compression or the tension resultant by the
+    // sign of the stress it integrates, not by its own sign: a flange edge
+    // walked backwards carries compression with a positive sign.
+    void Resultante(double f, double hebel, double y, bool druck) {
+        double* q = druck ? r : r + 3;
+        q[0] += f;
+        q[1] += f * hebel;
+        q[2] -= f * y;
     }
-}
+};
 
 int CSTB3D::spareq(int mode, double winkel_grad, double x, double& n, double& my, double& mz) {
     if (mode != 2) {
@@ -203,28 +222,47 @@ int CSTB3D::SpareqTangente(double& n, double& my, double& mz, double tangente[3]
 template <bool Tangente>
 void CSTB3D::IntegriereGruppen(int schalter, double& n, double& my, double& mz, double* t) {
     ++m_integrationen;
-    n = my = mz = 0.0;
     if constexpr (Tangente)
         for (int i = 0; i < 9; ++i) t[i] = 0.0;
-    for (int i = 0; i < 6; ++i) m_resultante[i] = 0.0;
+    Summen s;
     const bool ohneVordehnung = (m_neu == 1 || m_neu == 2);
+    // The law of each material under this plane, made once per integration
+    // (every bar is a group of its own).
+    Gesetz gesetze[kMaxMaterial];
+    unsigned long bekannt = 0;
+    int letzte = 0;  // material of the last group integrated
     for (int g = 0; g < m_nqgr; ++g) {
         const int mat = m_isdlgr[g];
         if (mat < 1 || mat > kMaxMaterial || m_bnpgr[g] <= 0) continue;
         if (m_neu == 1 && m_beton[mat - 1] != 1) continue;
-        const Gesetz gesetz = HoleGesetz(mat, m_eps2b, ohneVordehnung);
-        m_matakt[0] = gesetz.f;
-        m_matakt[1] = gesetz.ft;
-        m_matakt[2] = Mat(1, mat);
-        m_matakt[3] = gesetz.ev;
-        m_matakt[4] = Mat(4, mat);
+        const unsigned long bit = 1UL << (mat - 1);
+        if (!(bekannt & bit)) {
+            gesetze[mat - 1] = HoleGesetz(mat, m_eps2b, ohneVordehnung);
+            bekannt |= bit;
+        }
+        const Gesetz& gesetz = gesetze[mat - 1];
+        letzte = mat;
         const int erster = m_bindexr[g];
         const int letzter = erster + m_bnpgr[g] - 1;
         if (m_flaech[g] == 1)
-            IntegriereFlaecheT<Tangente>(n, my, mz, mat, erster, letzter, schalter, t);
+            IntegriereFlaecheT<Tangente>(s, gesetz, erster, letzter, schalter, t);
         else
-            IntegrierePunkteT<Tangente>(n, my, mz, mat, erster, letzter, m_bemgr[g] ? m_bwf : 1.0, t);
+            IntegrierePunkteT<Tangente>(s, gesetz, erster, letzter, m_bemgr[g] ? m_bwf : 1.0, t);
     }
+    // What IntegriereFlaeche and IntegrierePunkte take afterwards: the law
+    // of the last group.
+    if (letzte) {
+        const Gesetz& g = gesetze[letzte - 1];
+        m_matakt[0] = g.f;
+        m_matakt[1] = g.ft;
+        m_matakt[2] = Mat(1, letzte);
+        m_matakt[3] = g.ev;
+        m_matakt[4] = Mat(4, letzte);
+    }
+    n = s.n;
+    my = s.my;
+    mz = s.mz;
+    for (int i = 0; i < 6; ++i) m_resultante[i] = s.r[i];
     if (!ohneVordehnung) {
         my -= m_zbez * n;
         mz += m_ybez * n;
@@ -258,10 +296,11 @@ inline void AddiereTangente(double* t, double dn[3], double hebel, double y) {
 }  // namespace
 
 template <bool Tangente>
-void CSTB3D::IntegriereSegment(const Gesetz& g, const Regel& regel, double vorzeichen, double ya, double za,
-                               double ea, double ye, double ze, double ee, double faktor, double bezug,
-                               int schalter, double& n, double& my, double& mz, double* t) {
+void CSTB3D::IntegriereSegment(Summen& s, const Gesetz& g, const Regel& regel, double vorzeichen, double ya,
+                               double za, double ea, double ye, double ze, double ee, double faktor, double bezug,
+                               int schalter, double* t) {
     const double dy = ye - ya;
+    const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     for (int i = 0; i < regel.anzahl; ++i) {
         const double xi = regel.x[i];
         const double wi = regel.w[i];
@@ -271,14 +310,14 @@ void CSTB3D::IntegriereSegment(const Gesetz& g, const Regel& regel, double vorze
         if (schalter) {
             // Closed-form stress block from the zero line to the point.
             double alpha = 0.0, ka = 0.0;
-            Voelligkeit(alpha, ka, eps / bezug, g.n, 1);
-            const double h = eps / m_kz;
+            VoelligkeitArt(alpha, ka, eps / bezug, g.n, 1.0, true);
+            const double h = eps / kz;
             const double f = vorzeichen * wi * alpha * faktor * h * dy;
             const double hebel = z - ka * h;
-            n += f;
-            my += f * hebel;
-            mz -= f * y;
-            AddiereResultante(f, hebel, y, faktor < 0.0);
+            s.n += f;
+            s.my += f * hebel;
+            s.mz -= f * y;
+            s.Resultante(f, hebel, y, faktor < 0.0);
             if constexpr (Tangente) {
                 // f = c Q(eps)/kz and f hebel = c (z Q/kz - R/kz^2) with Q the
                 // integral of the stress from strain 0 and R that of Q:
@@ -288,7 +327,7 @@ void CSTB3D::IntegriereSegment(const Gesetz& g, const Regel& regel, double vorze
                 const double r = q * ka * eps;
                 const double sig = g.Sigma(eps);
                 const double phi[3] = {1.0, y, z};
-                const double ikz = 1.0 / m_kz;
+                const double ikz = 1.0 / kz;
                 const double csk = c * sig * ikz;
                 const double cqk2 = c * q * ikz * ikz;
                 for (int k = 0; k < 3; ++k) {
@@ -303,37 +342,37 @@ void CSTB3D::IntegriereSegment(const Gesetz& g, const Regel& regel, double vorze
                     t[6 + k] -= dn * y;
                 }
             }
-        } else if (Tangente || std::fabs(m_kz) >= 1e-9) {
+        } else if (Tangente || std::fabs(kz) >= 1e-9) {
             // Gauss rule across z from z = 0 to the point; without a gradient
             // across z it gives the forces of the column's middle, and the
             // tangent needs its moments in z as well.
-            const double eps00 = m_eps0 + m_ky * y + g.ev;
+            const double eps00 = eps0 + ky * y + g.ev;
             for (int j = 0; j < 3; ++j) {
                 const double zj = z * kGaussX[j];
-                const double sig = g.Sigma(eps00 + m_kz * zj);
+                const double sig = Spannung(g, eps00 + kz * zj);
                 const double f = vorzeichen * wi * kGaussW[j] * sig * z * dy;
-                n += f;
-                my += f * zj;
-                mz -= f * y;
-                AddiereResultante(f, zj, y, sig < 0.0);
+                s.n += f;
+                s.my += f * zj;
+                s.mz -= f * y;
+                s.Resultante(f, zj, y, sig < 0.0);
                 if constexpr (Tangente) {
-                    const double s = vorzeichen * wi * kGaussW[j] * g.Ableitung(eps00 + m_kz * zj) * z * dy;
-                    double d[3] = {s, s * y, s * zj};
+                    const double ds = vorzeichen * wi * kGaussW[j] * g.Ableitung(eps00 + kz * zj) * z * dy;
+                    double d[3] = {ds, ds * y, ds * zj};
                     AddiereTangente(t, d, zj, y);
                 }
             }
         } else {
             // No gradient across z: the stress is constant along the column.
-            const double e = m_eps0 + m_ky * y + m_kz * z / 2.0 + g.ev;
-            const double sig = g.Sigma(e);
+            const double e = eps0 + ky * y + kz * z / 2.0 + g.ev;
+            const double sig = Spannung(g, e);
             const double f = vorzeichen * wi * sig * z * dy;
-            n += f;
-            my += f * z / 2.0;
-            mz -= f * y;
-            AddiereResultante(f, z / 2.0, y, sig < 0.0);
+            s.n += f;
+            s.my += f * z / 2.0;
+            s.mz -= f * y;
+            s.Resultante(f, z / 2.0, y, sig < 0.0);
             if constexpr (Tangente) {
-                const double s = vorzeichen * wi * g.Ableitung(e) * z * dy;
-                double d[3] = {s, s * y, s * z / 2.0};
+                const double ds = vorzeichen * wi * g.Ableitung(e) * z * dy;
+                double d[3] = {ds, ds * y, ds * z / 2.0};
                 AddiereTangente(t, d, z / 2.0, y);
             }
         }
@@ -366,14 +405,17 @@ CSTB3D::Regel CSTB3D::PotenzRegel(double anfang, double ende, double spitze, dou
 }
 
 void CSTB3D::IntegriereFlaeche(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter) {
-    IntegriereFlaecheT<false>(n, my, mz, mat, erster, letzter, schalter, nullptr);
+    Summen s{n, my, mz, {}};
+    for (int i = 0; i < 6; ++i) s.r[i] = m_resultante[i];
+    IntegriereFlaecheT<false>(s, GesetzAusMatakt(mat), erster, letzter, schalter, nullptr);
+    n = s.n, my = s.my, mz = s.mz;
+    for (int i = 0; i < 6; ++i) m_resultante[i] = s.r[i];
 }
 
 template <bool Tangente>
-void CSTB3D::IntegriereFlaecheT(double& n, double& my, double& mz, int mat, int erster, int letzter, int schalter,
-                                double* t) {
-    const Gesetz g = GesetzAusMatakt(mat);
+void CSTB3D::IntegriereFlaecheT(Summen& s, const Gesetz& g, int erster, int letzter, int schalter, double* t) {
     if (m_eps1b + g.ev >= 0.0 && g.ft <= 0.0) return;
+    const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     const bool polynom = Polynomgesetz(g.n);
     const Regel drei{3, kGaussX, kGaussW};
     const Regel eins{1, kMitteX, kMitteW};
@@ -383,12 +425,12 @@ void CSTB3D::IntegriereFlaecheT(double& n, double& my, double& mz, int mat, int 
         double ya = m_ypkt[i - 1], za = m_zpkt[i - 1];
         double yb = m_ypkt[j - 1], zb = m_zpkt[j - 1];
         if (std::fabs(yb - ya) < 1e-9) continue;
-        double ea = m_eps0 + m_ky * ya + m_kz * za + g.ev;
-        double eb = m_eps0 + m_ky * yb + m_kz * zb + g.ev;
+        double ea = eps0 + ky * ya + kz * za + g.ev;
+        double eb = eps0 + ky * yb + kz * zb + g.ev;
         if (std::fabs(ea) < 1e-9 && std::fabs(eb) < 1e-9) continue;
         // The tangent integrates y² and z² along constant edges: three points.
         const Regel& regel =
-            (Tangente || std::fabs(ea - eb) >= 1e-9 || (m_kz == 0.0 && std::fabs(zb - za) >= 1e-9)) ? drei : eins;
+            (Tangente || std::fabs(ea - eb) >= 1e-9 || (kz == 0.0 && std::fabs(zb - za) >= 1e-9)) ? drei : eins;
         // Walk the edge in the direction of growing strain.
         double vorzeichen = -1.0;
         if (ea > eb) {
@@ -423,15 +465,15 @@ void CSTB3D::IntegriereFlaecheT(double& n, double& my, double& mz, int mat, int 
                 bezug = g.et;
             }
             if (konstant) {
-                IntegriereSegment<Tangente>(g, regel, vorzeichen, ya, za, ea, yb, zb, eb, faktor, bezug, schalter,
-                                            n, my, mz, t);
+                IntegriereSegment<Tangente>(s, g, regel, vorzeichen, ya, za, ea, yb, zb, eb, faktor, bezug,
+                                            schalter, t);
                 break;
             }
             const double ts = (anfang - ea) / (eb - ea);
             const double te = (ende - ea) / (eb - ea);
-            IntegriereSegment<Tangente>(g, segmentRegel, vorzeichen, ya + ts * (yb - ya), za + ts * (zb - za),
+            IntegriereSegment<Tangente>(s, g, segmentRegel, vorzeichen, ya + ts * (yb - ya), za + ts * (zb - za),
                                         anfang, ya + te * (yb - ya), za + te * (zb - za), ende, faktor, bezug,
-                                        schalter, n, my, mz, t);
+                                        schalter, t);
             if (!(ende < eb)) break;
             anfang = ende;
         }
@@ -439,25 +481,28 @@ void CSTB3D::IntegriereFlaecheT(double& n, double& my, double& mz, int mat, int 
 }
 
 void CSTB3D::IntegrierePunkte(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor) {
-    IntegrierePunkteT<false>(n, my, mz, mat, erster, letzter, faktor, nullptr);
+    Summen s{n, my, mz, {}};
+    for (int i = 0; i < 6; ++i) s.r[i] = m_resultante[i];
+    IntegrierePunkteT<false>(s, GesetzAusMatakt(mat), erster, letzter, faktor, nullptr);
+    n = s.n, my = s.my, mz = s.mz;
+    for (int i = 0; i < 6; ++i) m_resultante[i] = s.r[i];
 }
 
 template <bool Tangente>
-void CSTB3D::IntegrierePunkteT(double& n, double& my, double& mz, int mat, int erster, int letzter, double faktor,
-                               double* t) {
-    const Gesetz g = GesetzAusMatakt(mat);
+void CSTB3D::IntegrierePunkteT(Summen& s, const Gesetz& g, int erster, int letzter, double faktor, double* t) {
+    const double eps0 = m_eps0, ky = m_ky, kz = m_kz;
     for (int i = erster; i <= letzter; ++i) {
         const double y = m_ypkt[i - 1], z = m_zpkt[i - 1];
-        const double e = m_eps0 + m_ky * y + m_kz * z + g.ev;
-        const double sig = g.Sigma(e);
+        const double e = eps0 + ky * y + kz * z + g.ev;
+        const double sig = Spannung(g, e);
         const double f = sig * m_pktas[i - 1] * faktor;
-        n += f;
-        my += f * z;
-        mz -= f * y;
-        AddiereResultante(f, z, y, sig < 0.0);
+        s.n += f;
+        s.my += f * z;
+        s.mz -= f * y;
+        s.Resultante(f, z, y, sig < 0.0);
         if constexpr (Tangente) {
-            const double s = g.Ableitung(e) * m_pktas[i - 1] * faktor;
-            double d[3] = {s, s * y, s * z};
+            const double ds = g.Ableitung(e) * m_pktas[i - 1] * faktor;
+            double d[3] = {ds, ds * y, ds * z};
             AddiereTangente(t, d, z, y);
         }
     }

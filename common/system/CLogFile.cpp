@@ -45,11 +45,11 @@ void CLogFile::AppendLine(const char* text) const {
     // the same one); only opening it is tried again, for about 200 ms, when
     // another program holds it.
     for (int waited = 0; waited < 200; waited += 20) {
-        if (win::AppendToLog(path, line)) return;
+        if (win::AppendToLog(path, line, m_rotateAboveBytes)) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
 std::string GetStartupLogPath() { return win::JoinPath(win::SettingsFolder(), "startup.log"); }
 
-CLogFile StartupLog() { return CLogFile(GetStartupLogPath()); }
+CLogFile StartupLog() { return CLogFile(GetStartupLogPath(), kStartupLogBoundBytes); }

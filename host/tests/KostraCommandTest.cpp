@@ -414,3 +414,20 @@ TEST(KostraStart, HelpLoadsNoRenderer) {
     for (const char* library : {"libdraw_cairo.so", "libcairo.so", "libfreetype.so", "libX11.so"})
         EXPECT_EQ(out.find(library), std::string::npos) << library << " loaded for the help";
 }
+
+// The T-beam's report measures its texts for its pictures (metafiles) and
+// paints nothing on a screen or into a raster: the texts are measured
+// through FreeType alone, and cairo, fontconfig and X stay unloaded.
+TEST(KostraStart, AReportMeasuresItsTextsWithoutTheScreenStack) {
+    TempDir dir;
+    fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx", dir.file("p.qvx"));
+    int status = -1;
+    const std::string out = RunCommand("KOSTRA_SETTINGS='" + dir.file("settings") + "' LD_DEBUG=files " + bin() +
+                                           "/kostra calc '" + dir.file("p.qvx") + "'",
+                                       &status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_TRUE(fs::exists(dir.file("p.rtf")));
+    EXPECT_NE(out.find("/libdraw_ft.so"), std::string::npos) << out;
+    for (const char* library : {"libdraw_cairo.so", "libcairo.so", "libfontconfig.so", "libX11.so"})
+        EXPECT_EQ(out.find(library), std::string::npos) << library << " loaded for a report";
+}

@@ -1,6 +1,7 @@
 #include "draw/Fonts.h"
 
 #include <array>
+#include <mutex>
 #include <string>
 
 #include "draw/Renderer.h"
@@ -13,10 +14,13 @@ namespace {
 // typeface's own extents and an average advance, so that layouts stay usable.
 constexpr double kRoughAscent = 0.928, kRoughDescent = 0.236, kRoughAdvance = 0.55, kRoughMaxAdvance = 1.0;
 
+// Measured through the measuring plug-in where it can, else the renderer.
 double Advance(int face, std::string_view utf8) {
+    const std::string text(utf8);
+    double advance = 0.0;
+    if (const TextMetrics* m = LoadedTextMetrics(); m && m->advance(face, text.c_str(), &advance)) return advance;
     const Renderer* r = LoadedRenderer();
     if (!r) return kRoughAdvance;
-    const std::string text(utf8);
     return r->advance(face, text.c_str());
 }
 
@@ -102,18 +106,21 @@ int FaceOf(const Font& font) {
     return face;
 }
 
+// Each face is measured the first time a font of it is asked for: a
+// picture in one face opens no other face's file.
 const FontMetrics& MetricsOf(const Font& font) {
-    static const auto metrics = [] {
-        std::array<FontMetrics, kFaceCount> all;
-        for (int face = 0; face < kFaceCount; ++face) {
-            FontMetrics m{kRoughAscent, kRoughDescent, kRoughAdvance, kRoughMaxAdvance};
+    static std::array<FontMetrics, kFaceCount> metrics;
+    static std::array<std::once_flag, kFaceCount> measured;
+    const int face = FaceOf(font);
+    FontMetrics& m = metrics[static_cast<std::size_t>(face)];
+    std::call_once(measured[static_cast<std::size_t>(face)], [face, &m] {
+        m = FontMetrics{kRoughAscent, kRoughDescent, kRoughAdvance, kRoughMaxAdvance};
+        const TextMetrics* t = LoadedTextMetrics();
+        if (!t || !t->fontExtents(face, &m.ascent, &m.descent, &m.maxCharWidth))
             if (const Renderer* r = LoadedRenderer()) r->fontExtents(face, &m.ascent, &m.descent, &m.maxCharWidth);
-            m.averageCharWidth = Advance(face, "x");
-            all[static_cast<std::size_t>(face)] = m;
-        }
-        return all;
-    }();
-    return metrics[static_cast<std::size_t>(FaceOf(font))];
+        m.averageCharWidth = Advance(face, "x");
+    });
+    return m;
 }
 
 bool IsSymbolFont(const Font& font) { return SameName(font.face, "Symbol"); }

@@ -20,20 +20,27 @@ std::string Here() {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-const Renderer* Load(std::string& error) {
+// Loads a plug-in from this library's folder; never unloaded, as its fonts
+// and surfaces live as long as the process.
+void* LoadPlugIn(const char* name, std::string& path, std::string& error) {
     const std::string here = Here();
     if (here.empty()) {
         error = "the drawing library does not know where it lies";
         return nullptr;
     }
-    const std::string path = here + "/libdraw_cairo.so";
-    // Never unloaded: its fonts and surfaces live as long as the process.
+    path = here + "/" + name;
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* why = dlerror();
         error = why ? why : "cannot load " + path;
-        return nullptr;
     }
+    return library;
+}
+
+const Renderer* Load(std::string& error) {
+    std::string path;
+    void* library = LoadPlugIn("libdraw_cairo.so", path, error);
+    if (!library) return nullptr;
     auto entry = reinterpret_cast<RendererEntry>(dlsym(library, KOSTRA_DRAW_RENDERER_ENTRY));
     const Renderer* renderer = entry ? entry() : nullptr;
     if (!renderer || renderer->version != kRendererVersion) {
@@ -54,6 +61,18 @@ const Renderer* LoadedRenderer() {
         return r;
     }();
     return renderer;
+}
+
+const TextMetrics* LoadedTextMetrics() {
+    static const TextMetrics* metrics = []() -> const TextMetrics* {
+        std::string path, error;
+        void* library = LoadPlugIn("libdraw_ft.so", path, error);
+        if (!library) return nullptr;
+        auto entry = reinterpret_cast<TextMetricsEntry>(dlsym(library, KOSTRA_DRAW_TEXT_METRICS_ENTRY));
+        const TextMetrics* m = entry ? entry() : nullptr;
+        return m && m->version == kTextMetricsVersion ? m : nullptr;
+    }();
+    return metrics;
 }
 
 }  // namespace draw

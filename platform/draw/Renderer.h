@@ -44,6 +44,27 @@ using RendererEntry = const Renderer* (*)();
 
 // The renderer, loaded on the first call; nullptr when the plug-in cannot be
 // loaded (said once on standard error).
-const Renderer* LoadedRenderer();
+DRAW_API const Renderer* LoadedRenderer();
+
+// The measuring plug-in beside the drawing library (libdraw_ft.so): the
+// renderer's metrics of the bundled family through FreeType alone, so that a
+// program that measures text and paints nothing through cairo never loads
+// cairo, fontconfig or X. Each call answers false for what it does not
+// measure as the renderer would (a face whose file is missing, a text that
+// is not valid UTF-8); the renderer measures that.
+struct TextMetrics {
+    std::uint32_t version;
+    bool (*fontExtents)(int face, double* ascent, double* descent, double* maxAdvance);
+    bool (*advance)(int face, const char* utf8, double* advance);
+};
+
+constexpr std::uint32_t kTextMetricsVersion = 1;
+
+#define KOSTRA_DRAW_TEXT_METRICS_ENTRY "kostra_draw_text_metrics"
+using TextMetricsEntry = const TextMetrics* (*)();
+
+// The measuring plug-in, loaded on the first call; nullptr when it cannot be
+// loaded (the renderer then measures everything).
+DRAW_API const TextMetrics* LoadedTextMetrics();
 
 }  // namespace draw

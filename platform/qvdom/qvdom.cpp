@@ -3,14 +3,18 @@
 // or a closed document is simply not found again.
 #include "qvdom/qvdom.h"
 
+#include "qvdom/SharedDocuments.h"
+
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -59,6 +63,7 @@ struct Document {
     Element* root = nullptr;
     QVDOMHANDLE handle = 0;
     std::vector<NumberFault> faults;
+    std::uint64_t changes = 0;  // changes through the calls below since it was made
 };
 
 struct Slot {
@@ -132,6 +137,19 @@ Document* doc(QVDOMHANDLE h) { return table().get<Document>(h, Kind::Document); 
 Element* elem(QVDOMHANDLE h) { return table().get<Element>(h, Kind::Element); }
 Attr* attrOf(QVDOMHANDLE h) { return table().get<Attr>(h, Kind::Attribute); }
 QVDOMHANDLE handleOf(const Element* e) { return e ? e->handle : 0; }
+
+// Counts a change of the tree that holds e.
+void touch(const Element* e) {
+    if (e && e->doc) ++e->doc->changes;
+}
+
+// Documents that live until the process ends (QVDOM_KeepUntilExit): held
+// here, never destroyed, so that nothing frees them at exit and a leak check
+// still sees them held.
+std::vector<Document*>& keptDocuments() {
+    static auto* kept = new std::vector<Document*>;
+    return *kept;
+}
 
 Element* newElement(std::string_view name, Document* d) {
     auto* e = new Element;
@@ -396,7 +414,22 @@ Element* fromXml(const pugi::xml_node& top, Document* d) {
     };
     auto make = [d](const pugi::xml_node& n) {
         Element* e = newElement(n.name(), d);
-        for (const pugi::xml_attribute& a : n.attributes()) setAttr(e, a.name(), a.value());
+        std::size_t count = 0;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) ++count;
+        e->attrs.reserve(count);
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view name = a.name();
+            // A name given twice keeps its last value, as a set does.
+            if (Attr* twice = findAttr(e, name)) {
+                twice->value = a.value();
+                continue;
+            }
+            auto attr = std::make_unique<Attr>();
+            attr->name.assign(name.data(), name.size());
+            attr->value.assign(a.value());
+            attr->owner = e;
+            e->attrs.push_back(std::move(attr));
+        }
         return e;
     };
     Element* root = make(top);
@@ -557,6 +590,7 @@ Element* findByPath(Document* d, std::string_view path, bool create) {
             if (!create || !isValidName(part)) return nullptr;
             found = newElement(part, d);
             appendChild(e, found);
+            ++d->changes;
         }
         e = found;
     }
@@ -608,12 +642,23 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
     const std::string full = absolutePath(path);
     std::ifstream in(full, std::ios::binary);
     if (!in) return 0;
-    std::ostringstream os;
-    os << in.rdbuf();
-    const std::string bytes = os.str();
+    std::string bytes;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(full, ec);
+    if (!ec && size < (std::uintmax_t{1} << 40)) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        // A file that grew meanwhile is read to its end.
+        if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+        std::ostringstream os;
+        os << in.rdbuf();
+        bytes = os.str();
+    }
     pugi::xml_document x;
     const pugi::xml_parse_result r =
-        x.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
+        x.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
     if (!r) return 0;
     // A document has exactly one element at the top, named root; anything
     // else is not a document of ours.
@@ -646,6 +691,7 @@ int QVDOM_SaveDocAs(QVDOMHANDLE h, std::string_view path) {
     const std::string full = absolutePath(path);
     if (!writeFile(full, serialise(d))) return 0;
     d->path = full;
+    ++d->changes;
     return 1;
 }
 
@@ -656,6 +702,8 @@ std::string QVDOM_GetLastSaveFile() { return lastSave().file; }
 void QVDOM_CloseDoc(QVDOMHANDLE h) {
     Document* d = doc(h);
     if (!d) return;
+    std::vector<Document*>& kept = keptDocuments();
+    kept.erase(std::remove(kept.begin(), kept.end(), d), kept.end());
     freeTree(d->root);
     table().remove(d->handle);
     --table().documents;
@@ -679,6 +727,18 @@ std::string QVDOM_GetCompleteFileName(QVDOMHANDLE h) {
 
 int QVDOM_OpenDocumentCount() { return table().documents; }
 
+std::uint64_t QVDOM_GetChangeCount(QVDOMHANDLE h) {
+    const Document* d = doc(h);
+    return d ? d->changes : 0;
+}
+
+void QVDOM_KeepUntilExit(QVDOMHANDLE h) {
+    Document* d = doc(h);
+    if (!d) return;
+    std::vector<Document*>& kept = keptDocuments();
+    if (std::find(kept.begin(), kept.end(), d) == kept.end()) kept.push_back(d);
+}
+
 std::string QVDOM_ToXml(QVDOMHANDLE h) {
     Document* d = doc(h);
     return d ? serialise(d) : std::string();
@@ -691,6 +751,7 @@ QVDOMHANDLE QVDOM_AddChildElement(QVDOMHANDLE parent, std::string_view name) {
     if (!p || !isValidName(name)) return 0;
     Element* e = newElement(name, p->doc);
     appendChild(p, e);
+    touch(p);
     return e->handle;
 }
 
@@ -749,6 +810,7 @@ std::string QVDOM_GetElementName(QVDOMHANDLE element) {
 void QVDOM_DeleteElement(QVDOMHANDLE element) {
     Element* e = elem(element);
     if (!e || !e->parent) return;  // the root goes only with its document
+    touch(e);
     unlink(e);
     freeTree(e);
 }
@@ -756,6 +818,7 @@ void QVDOM_DeleteElement(QVDOMHANDLE element) {
 void QVDOM_DeleteAllElements(QVDOMHANDLE parent, std::string_view name) {
     Element* p = elem(parent);
     if (!p) return;
+    touch(p);
     for (Element* c = p->firstChild; c;) {
         Element* n = c->next;
         if (c->name == name) {
@@ -772,6 +835,7 @@ int QVDOM_CloneElementTree(QVDOMHANDLE source, QVDOMHANDLE target) {
     if (!s || !t) return 0;
     if (s == t) return 1;
     if (isInside(t, s)) return 0;
+    touch(t);
     // Copy first: the source may be a descendant of the target.
     Element* copy = cloneTree(s, t->doc);
     clearContent(t);
@@ -875,15 +939,24 @@ double QVDOM_GetDoubleUnderNode(QVDOMHANDLE element, std::string_view child, std
 int QVDOM_HasAttr(QVDOMHANDLE element, std::string_view name) { return findAttr(elem(element), name) ? 1 : 0; }
 
 void QVDOM_SetInt(QVDOMHANDLE element, std::string_view name, long value) {
-    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, std::to_string(value), true);
+    if (Element* e = elem(element); e && isValidName(name)) {
+        touch(e);
+        setAttr(e, name, std::to_string(value), true);
+    }
 }
 
 void QVDOM_SetDouble(QVDOMHANDLE element, std::string_view name, double value) {
-    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, formatDouble(value), true);
+    if (Element* e = elem(element); e && isValidName(name)) {
+        touch(e);
+        setAttr(e, name, formatDouble(value), true);
+    }
 }
 
 void QVDOM_SetString(QVDOMHANDLE element, std::string_view name, std::string_view value) {
-    if (Element* e = elem(element); e && isValidName(name)) setAttr(e, name, std::string(value));
+    if (Element* e = elem(element); e && isValidName(name)) {
+        touch(e);
+        setAttr(e, name, std::string(value));
+    }
 }
 
 void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name) {
@@ -891,6 +964,7 @@ void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name) {
     if (!e) return;
     for (auto it = e->attrs.begin(); it != e->attrs.end(); ++it)
         if ((*it)->name == name) {
+            touch(e);
             freeAttr(it->get());
             e->attrs.erase(it);
             return;
@@ -964,6 +1038,7 @@ long QVDOM_GetBinDataByHandle(QVDOMHANDLE h, void* buffer) { return copyBytes(at
 void QVDOM_SetBinData(QVDOMHANDLE element, std::string_view name, long length, const void* data, int) {
     Element* e = elem(element);
     if (!e || !isValidName(name) || length < 0 || (length > 0 && !data)) return;
+    touch(e);
     setAttr(e, name, encodeBase64(static_cast<const unsigned char*>(data), static_cast<std::size_t>(length)));
 }
 
@@ -990,6 +1065,7 @@ int QVDOM_StoreFileInAttr(QVDOMHANDLE element, std::string_view name, std::strin
     std::ostringstream os;
     os << in.rdbuf();
     const std::string bytes = os.str();
+    touch(e);
     setAttr(e, name, encodeBase64(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
     return 1;
 }

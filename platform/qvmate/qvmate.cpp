@@ -1,29 +1,75 @@
 #include "qvmate/qvmate.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "qvdom/SharedDocuments.h"
 #include "win/paths.h"
 
 namespace {
 
+// Which file a parse was made from: a file written meanwhile (by the
+// material editor, or saved by another program) is parsed anew.
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool stampOf(const std::string& path, FileStamp& stamp) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    stamp = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+             static_cast<std::uint64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+             static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+    return true;
+}
+
+// One parsed database file. The process holds one parse per file: every
+// handler of every library that opens it gets the same document. After the
+// last close an unchanged document is kept for the next open, and nothing
+// frees it at exit.
+struct Database {
+    std::string path;
+    FileStamp stamp;
+    QVDOMHANDLE doc = 0;
+    int users = 0;
+    std::uint64_t changesWhenParsed = 0;
+};
+
 struct State {
-    std::vector<QVDOMHANDLE> open;  // documents this library opened
+    std::vector<Database> databases;
     std::string lastError;
 };
 
+// Never destroyed: libraries close their databases while the process ends.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
+}
+
+int& parses() {
+    static int count = 0;
+    return count;
+}
+
+bool unchanged(const Database& d) { return QVDOM_GetChangeCount(d.doc) == d.changesWhenParsed; }
+
+void forget(std::vector<Database>::iterator it) {
+    QVDOM_CloseDoc(it->doc);
+    state().databases.erase(it);
 }
 
 QVDOMHANDLE openDatabase(const std::string& path, bool createMissing) {
     State& s = state();
     s.lastError.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    FileStamp stamp;
+    if (!stampOf(win::ToNativePath(path), stamp)) {
         if (!createMissing) {
             s.lastError = "material database not found: " + path;
             return 0;
@@ -31,17 +77,29 @@ QVDOMHANDLE openDatabase(const std::string& path, bool createMissing) {
         const QVDOMHANDLE fresh = QVDOM_CreateDoc(path);
         const int written = QVDOM_SaveDoc(fresh);
         QVDOM_CloseDoc(fresh);
-        if (!written) {
+        if (!written || !stampOf(win::ToNativePath(path), stamp)) {
             s.lastError = "material database cannot be created: " + path;
             return 0;
         }
     }
+    // The parse of this file as it is now: shared while it is open; kept
+    // after its last close only as long as nobody changed it.
+    for (auto it = s.databases.begin(); it != s.databases.end(); ++it) {
+        if (it->path != path || !(it->stamp == stamp)) continue;
+        if (it->users == 0 && !unchanged(*it)) {
+            forget(it);
+            break;
+        }
+        ++it->users;
+        return QVDOM_GetRootElement(it->doc);
+    }
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    ++parses();
     if (!doc) {
         s.lastError = "material database unreadable (not a document): " + path;
         return 0;
     }
-    s.open.push_back(doc);
+    s.databases.push_back({path, stamp, doc, 1, QVDOM_GetChangeCount(doc)});
     return QVDOM_GetRootElement(doc);
 }
 
@@ -55,10 +113,18 @@ void QVMATE_Close(QVDOMHANDLE database) {
     if (!database) return;
     State& s = state();
     const QVDOMHANDLE doc = QVDOM_GetDocument(database);
-    const auto it = std::find(s.open.begin(), s.open.end(), doc);
-    if (it == s.open.end() || QVDOM_GetRootElement(doc) != database) return;
-    s.open.erase(it);
-    QVDOM_CloseDoc(doc);
+    const auto it = std::find_if(s.databases.begin(), s.databases.end(),
+                                 [doc](const Database& d) { return d.doc == doc && d.users > 0; });
+    if (it == s.databases.end() || QVDOM_GetRootElement(doc) != database) return;
+    if (--it->users > 0) return;
+    // A parse of a file that changed meanwhile is never taken again; a
+    // document changed in memory holds what the file does not.
+    FileStamp now;
+    if (!unchanged(*it) || !stampOf(win::ToNativePath(it->path), now) || !(now == it->stamp)) {
+        forget(it);
+        return;
+    }
+    QVDOM_KeepUntilExit(doc);
 }
 
 namespace qvmate {
@@ -69,6 +135,12 @@ std::string UserDatabasePath() { return win::JoinPath(win::SettingsFolder(), "us
 
 std::string LastError() { return state().lastError; }
 
-int test::OpenDatabaseCount() { return static_cast<int>(state().open.size()); }
+int test::OpenDatabaseCount() {
+    int open = 0;
+    for (const Database& d : state().databases) open += d.users;
+    return open;
+}
+
+int test::ParseCount() { return parses(); }
 
 }  // namespace qvmate

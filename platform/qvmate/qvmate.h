@@ -8,6 +8,12 @@
 
 #define QVMATE_API __attribute__((visibility("default")))
 
+// The process holds one parse of each database file, like the outside library
+// it stands in for: every opener, in whichever library, gets the same
+// document while the file is unchanged; a file written meanwhile is parsed
+// anew. After the last close a document nobody changed is kept for the next
+// open, and nothing frees it at exit.
+
 // Root of the standard database "standard.material.dat" in the installation
 // root; 0 when the file is missing or is not a document.
 QVMATE_API QVDOMHANDLE QVMATE_OpenStandard();
@@ -15,8 +21,9 @@ QVMATE_API QVDOMHANDLE QVMATE_OpenStandard();
 // missing file is created empty first. 0 when it cannot be read or created
 // (an unreadable file is left as it is). The mode is accepted and not used.
 QVMATE_API QVDOMHANDLE QVMATE_OpenUser(int mode);
-// Closes a database opened by the two calls above, without saving; 0 and
-// handles of other documents are ignored.
+// Closes a database opened by the two calls above, without saving (changes in
+// memory are dropped with the last close); 0 and handles of other documents
+// are ignored.
 QVMATE_API void QVMATE_Close(QVDOMHANDLE database);
 
 namespace qvmate {
@@ -27,8 +34,10 @@ QVMATE_API std::string UserDatabasePath();
 QVMATE_API std::string LastError();
 
 namespace test {
-// Databases opened and not yet closed.
+// Databases opened and not yet closed (each open counts).
 QVMATE_API int OpenDatabaseCount();
+// Database files parsed by this process so far.
+QVMATE_API int ParseCount();
 }  // namespace test
 
 }  // namespace qvmate

@@ -34,9 +34,21 @@ bool stillThere(std::FILE* f, const std::string& path) {
            open.st_ino == named.st_ino;
 }
 
+// Renames the open file away when it grew beyond the bound and is still the
+// one at the path (another process may have rotated it already), then opens
+// a new one.
+std::FILE* rotated(std::FILE* f, const std::string& path, std::uint64_t bound) {
+    struct stat open;
+    if (::fstat(fileno(f), &open) != 0 || static_cast<std::uint64_t>(open.st_size) <= bound || !stillThere(f, path))
+        return f;
+    if (std::rename(path.c_str(), (path + ".1").c_str()) != 0) return f;
+    std::fclose(f);
+    return std::fopen(path.c_str(), "a");
+}
+
 }  // namespace
 
-bool AppendToLog(const std::string& nativePath, std::string_view line) {
+bool AppendToLog(const std::string& nativePath, std::string_view line, std::uint64_t rotateAboveBytes) {
     Logs& l = logs();
     const std::lock_guard<std::mutex> lock(l.mutex);
     OpenLog& log = l.files[nativePath];
@@ -46,6 +58,7 @@ bool AppendToLog(const std::string& nativePath, std::string_view line) {
     }
     if (!log.file) {
         log.file = std::fopen(nativePath.c_str(), "a");
+        if (log.file && rotateAboveBytes > 0) log.file = rotated(log.file, nativePath, rotateAboveBytes);
         if (!log.file) return false;
         ++log.opens;
     }

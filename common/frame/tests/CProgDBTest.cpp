@@ -13,6 +13,7 @@
 #include "frame/CPosConverter.h"
 #include "frame/ProgramLookups.h"
 #include "system/CLogFile.h"
+#include "win/processwide.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -435,4 +436,38 @@ TEST(ProgramLookups, FindVersionsByCodeAndBuildTemplatePaths) {
     const std::string root = GetTemplatePath("", "").substr(0, GetTemplatePath("", "").find("/Vorlagen/"));
     EXPECT_EQ(GetTemplatePath("ROVA", "B1"), root + "/Vorlagen/QV-ROVA_B1 Vorbelegung.qvx");
     EXPECT_EQ(GetTemplatePath("ROVA", ""), root + "/Vorlagen/QV-ROVA Vorbelegung.qvx");
+}
+
+// In a process whose installation is fixed (the host), the program records
+// are read once: a database made later takes a copy of that reading (a file
+// written since is not seen), keeps its own records apart from the others,
+// and still names the files left out in the start-up log. Without the fix
+// every database reads the installation again. Run in a child process, as
+// the fix lasts for the process.
+TEST(CProgDB, AHostProcessReadsTheInstallationOnce) {
+    EXPECT_EXIT(
+        {
+            InstallationTree tree;
+            tree.pi("a.pi", {"EINS", "B1"});
+            tree.write("pi/kaputt.pi", "<root>");
+            CProgDB ownReading;
+            const bool readOnce = ownReading.GetProgram("EINS", "B1") != nullptr;
+            tree.pi("b.pi", {"ZWEI", "B1"});
+            CProgDB again;
+            const bool readsAgain = readOnce && again.GetProgram("ZWEI", "B1") != nullptr;
+            win::FixInstallationForProcess();
+            CProgDB first;
+            const bool firstSees = first.GetProgram("ZWEI", "B1") != nullptr;
+            tree.pi("c.pi", {"DREI", "B1"});
+            CProgDB second;
+            const bool secondMissesNew = second.GetProgram("DREI", "B1") == nullptr;
+            second.GetProgram("EINS", "B1")->moduleName = "geändert";
+            const bool apart = first.GetProgram("EINS", "B1")->moduleName != "geändert";
+            const std::string log = tree.log();
+            std::size_t named = 0;
+            for (std::size_t at = log.find("kaputt.pi"); at != std::string::npos; at = log.find("kaputt.pi", at + 1))
+                ++named;
+            std::exit(readsAgain && firstSees && secondMissesNew && apart && named == 4 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

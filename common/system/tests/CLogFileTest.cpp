@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -80,4 +81,31 @@ TEST(CLogFile, DropsTheLineAfterTenFailedOpens) {
     EXPECT_GE(waited, std::chrono::milliseconds(200));
     EXPECT_LT(waited, std::chrono::milliseconds(2000));
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
+}
+
+// The start-up log keeps a bounded size: a file beyond the bound when the
+// process first writes to it moves to "startup.log.1" (replacing an older
+// one) and a new file begins; a file within the bound is appended to.
+TEST(CLogFile, RotatesTheStartupLogAwayBeyondItsBound) {
+    TempDir dir;
+    const std::string old(kStartupLogBoundBytes + 1, 'x');
+    dir.write("big/startup.log", old);
+    dir.write("big/startup.log.1", "the part before");
+    CLogFile(dir.file("big/startup.log"), kStartupLogBoundBytes).AppendLine("CMateHandler():110");
+    CLogFile(dir.file("big/startup.log"), kStartupLogBoundBytes).AppendLine("CMateHandler():115");
+    const std::string text = ReadFileBytes(dir.file("big/startup.log"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+    EXPECT_NE(text.find("] CMateHandler():110\n"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir.file("big/startup.log.1")), old);
+
+    const std::string within(kStartupLogBoundBytes, 'x');
+    dir.write("small/startup.log", within);
+    CLogFile(dir.file("small/startup.log"), kStartupLogBoundBytes).AppendLine("CMateHandler():110");
+    EXPECT_EQ(ReadFileBytes(dir.file("small/startup.log")).substr(0, within.size()), within);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("small/startup.log.1")));
+
+    // Without a bound (the debug dumps) nothing is rotated.
+    dir.write("dump/dump.txt", old);
+    CLogFile(dir.file("dump/dump.txt")).AppendLine("line");
+    EXPECT_EQ(ReadFileBytes(dir.file("dump/dump.txt")).size(), old.size() + 29 + 5);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "draw/Fonts.h"
+#include "draw/Renderer.h"
 
 // Reference values: DejaVu Sans 2.37, 2048 units per em; advances from its
 // hmtx table, ascender 1901 and descender 483 from its hhea table.
@@ -137,4 +138,36 @@ TEST(Fonts, TheSymbolFontShowsGreekLetters) {
     EXPECT_EQ(draw::ShownText(plain, "abg"), "abg");
     // DejaVu Sans hmtx: alpha 1350, beta 1307, degree 1024.
     EXPECT_NEAR(draw::TextWidth(symbol, "ab\xB0"), (1350 + 1307 + 1024) * 20.0 / kUnitsPerEm, 1e-6);
+}
+
+// The measuring plug-in (FreeType alone) gives the renderer's numbers bit for
+// bit, so that a report measured without cairo lays out exactly as before:
+// the extents of every face and the advances of texts with Latin, German,
+// Greek and technical characters, one the family lacks (U+4E00, its missing
+// glyph) and text that is not UTF-8 (declined, the renderer measures it).
+TEST(Fonts, TheMeasuringPlugInGivesTheRenderersNumbers) {
+    const draw::TextMetrics* metrics = draw::LoadedTextMetrics();
+    const draw::Renderer* renderer = draw::LoadedRenderer();
+    ASSERT_NE(metrics, nullptr);
+    ASSERT_NE(renderer, nullptr);
+    const char* const texts[] = {"x", "Stahlbeton", "Bewehrung As = 12,57 cm\xC2\xB2", "\xCF\x83\xE2\x82\x81 \xE2\x89\xA4 f\xE2\x82\x90",
+                                 "\xE2\x80\xB0 \xC3\x84\xC3\x96\xC3\x9C\xC3\x9F \xC3\xB8 \xE2\x88\x9A", "\xE4\xB8\x80", "W W W",
+                                 "{[()]} 0123456789 +-*/ %&#@", ""};
+    for (int face = 0; face < draw::kFaceCount; ++face) {
+        SCOPED_TRACE(face);
+        double a[3], b[3];
+        ASSERT_TRUE(metrics->fontExtents(face, &a[0], &a[1], &a[2]));
+        renderer->fontExtents(face, &b[0], &b[1], &b[2]);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i], b[i]);
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            double advance = -1.0;
+            ASSERT_TRUE(metrics->advance(face, text, &advance));
+            EXPECT_EQ(advance, renderer->advance(face, text));
+        }
+        double advance = 0.0;
+        EXPECT_FALSE(metrics->advance(face, "Stra\xDF" "e", &advance));  // Latin-1, not UTF-8
+        EXPECT_FALSE(metrics->advance(face, "\xED\xA0\x80", &advance));  // a surrogate
+        EXPECT_FALSE(metrics->advance(face, "\xC0\xAF", &advance));      // an overlong form
+    }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "qvdom/SharedDocuments.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -630,4 +631,32 @@ TEST(QvdomSave, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved anyway, 2: another error";
     EXPECT_EQ(ReadFileBytes(path), kOld);
     EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"pos.qvx"});
+}
+
+// A library that shares a parsed document (the material databases) keeps it
+// only while nobody changed it: every kind of change must count, or a changed
+// database would be handed on as if it were the file.
+TEST(QvdomChanges, EveryChangeThroughTheDocumentCallsCounts) {
+    struct Case {
+        const char* what;
+        void (*change)(QVDOMHANDLE root);
+    };
+    const Case cases[] = {
+        {"SetInt", [](QVDOMHANDLE r) { QVDOM_SetInt(r, "a", 2); }},
+        {"SetDouble", [](QVDOMHANDLE r) { QVDOM_SetDouble(r, "a", 2.5); }},
+        {"SetString", [](QVDOMHANDLE r) { QVDOM_SetString(r, "a", "x"); }},
+        {"DeleteAttr", [](QVDOMHANDLE r) { QVDOM_DeleteAttr(r, "keep"); }},
+        {"AddChildElement", [](QVDOMHANDLE r) { QVDOM_AddChildElement(r, "Neu"); }},
+        {"DeleteElement", [](QVDOMHANDLE r) { QVDOM_DeleteElement(QVDOM_FindFirstChild(r, "Kind")); }},
+        {"SetBinData", [](QVDOMHANDLE r) { QVDOM_SetBinData(r, "bin", 3, "abc"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc d(QVDOM_CreateDoc("changes.xml"));
+        QVDOM_SetString(d.root(), "keep", "1");
+        QVDOM_AddChildElement(d.root(), "Kind");
+        const std::uint64_t before = QVDOM_GetChangeCount(d.h);
+        c.change(d.root());
+        EXPECT_GT(QVDOM_GetChangeCount(d.h), before);
+    }
 }

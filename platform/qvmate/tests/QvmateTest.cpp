@@ -95,3 +95,47 @@ TEST(Qvmate, CloseIgnoresNullAndForeignHandles) {
     QVMATE_Close(root);
     EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
 }
+
+// One parse per file and process: every opener shares it, it survives its
+// last close while nobody changed it, and a file written meanwhile or a
+// document changed in memory is parsed anew.
+TEST(Qvmate, ParsesEachFileOncePerProcessWhileItIsUnchanged) {
+    TempDir folder;
+    ScopedEnv env("KOSTRA_ROOT", folder.path());
+    folder.write("standard.material.dat", "<root><Kategorie Name=\"Beton\"/></root>");
+    const int parses = qvmate::test::ParseCount();
+
+    const QVDOMHANDLE first = QVMATE_OpenStandard();
+    const QVDOMHANDLE second = QVMATE_OpenStandard();  // another library's handler
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(qvmate::test::ParseCount(), parses + 1);
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 2);
+    QVMATE_Close(first);
+    QVMATE_Close(second);
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
+
+    // A library loaded again takes the kept parse.
+    QVDOMHANDLE again = QVMATE_OpenStandard();
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(qvmate::test::ParseCount(), parses + 1);
+
+    // Changed in memory and closed: the next open reads the file again.
+    QVDOM_SetString(QVDOM_AddChildElement(again, "Kategorie"), "Name", "Holz");
+    QVMATE_Close(again);
+    again = QVMATE_OpenStandard();
+    EXPECT_EQ(qvmate::test::ParseCount(), parses + 2);
+    EXPECT_EQ(QVDOM_FindFirstChildWithAttr(again, "Name", "Holz"), 0);
+
+    // Written by another program while it is open (the material editor):
+    // the next opener gets the new content, the holder keeps its document.
+    folder.write("standard.material.dat", "<root><Kategorie Name=\"Stahlbau\"/></root>");
+    const QVDOMHANDLE fresh = QVMATE_OpenStandard();
+    EXPECT_NE(fresh, again);
+    EXPECT_NE(QVDOM_FindFirstChildWithAttr(fresh, "Name", "Stahlbau"), 0);
+    EXPECT_NE(QVDOM_FindFirstChildWithAttr(again, "Name", "Beton"), 0);
+    EXPECT_EQ(qvmate::test::ParseCount(), parses + 3);
+    QVMATE_Close(again);
+    QVMATE_Close(fresh);
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
+}
