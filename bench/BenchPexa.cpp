@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSettings.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 
@@ -63,25 +64,6 @@ void BM_PexaSilentCalc20(benchmark::State& state) {
     QVDOM_CloseDoc(doc);
 }
 BENCHMARK(BM_PexaSilentCalc20)->Unit(benchmark::kMillisecond);
-
-// The installation's program records, and settings of the benchmark's own,
-// set before the program's static objects read them.
-std::string& settingsFolder() {
-    static std::string folder;
-    return folder;
-}
-
-__attribute__((constructor(101))) void prepareEnvironment() {
-    setenv("KOSTRA_ROOT", KOSTRA_SOURCE_DIR "/data", 0);
-    std::string pattern = (fs::temp_directory_path() / "kostra-bench-settings-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return;
-    settingsFolder() = pattern;
-    setenv("KOSTRA_SETTINGS", pattern.c_str(), 1);
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(settingsFolder(), ec);
-    });
-}
 
 }  // namespace
 

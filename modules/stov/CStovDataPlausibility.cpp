@@ -59,6 +59,35 @@ std::string finding(std::string message) {
     return message;
 }
 
+
+// A flight's end load or a landing's edge load: its kind, the flight it
+// comes from (kind 0), g and q.
+struct LineLoad {
+    int typ;
+    int lauf;
+    const CDouble& g;
+    const CDouble& q;
+    const char* name;  // "unten", "oben", "links", "rechts"
+};
+
+// The ranges of a member's two line loads; the formats name the load
+// ("Auflagerlast %s") and the flight it comes from ("Lauf der Auflagerlast %s").
+template <class Range>
+void checkLineLoads(Range& range, const char* loadFormat, const char* flightFormat, const LineLoad (&loads)[2],
+                    std::size_t flights, InputGrid g) {
+    for (const LineLoad& e : loads) {
+        range(IndexOutOfRange(FormatTextV(text(loadFormat), text(e.name)), e.typ, 0, kEndTypen - 1), g, 3, 1);
+        if (e.typ == 0)
+            range(IndexOutOfRange(FormatTextV(text(flightFormat), text(e.name)), e.lauf, 0,
+                                  static_cast<long>(flights) - 1),
+                  g, 3, 1);
+        for (const CDouble* v : {&e.g, &e.q})
+            range(NumberOutOfRange(FormatTextV(text("Linienlast %s"), text(e.name)), v->GetValue(), -kMaxLinienlast,
+                                   kMaxLinienlast, "kN/m"),
+                  g, 3, 1);
+    }
+}
+
 }  // namespace
 
 bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
@@ -121,26 +150,10 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         for (const auto& x : flaechenlasten)
             range(NumberOutOfRange(text(x.name), positive(x.value.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"), InputGrid::Lauf03,
                   1, 1);
-        const struct {
-            int typ;
-            int lauf;
-            const CDouble& g;
-            const CDouble& q;
-            const char* name;
-        } enden[] = {{l.lauf_u_typ, l.lauf_u_lauf, l.lauf_u_g, l.lauf_u_q, "unten"},
-                     {l.lauf_o_typ, l.lauf_o_lauf, l.lauf_o_g, l.lauf_o_q, "oben"}};
-        for (const auto& e : enden) {
-            range(IndexOutOfRange(FormatTextV(text("Auflagerlast %s"), text(e.name)), e.typ, 0, kEndTypen - 1),
-                  InputGrid::Lauf03, 3, 1);
-            if (e.typ == 0)
-                range(IndexOutOfRange(FormatTextV(text("Lauf der Auflagerlast %s"), text(e.name)), e.lauf, 0,
-                                      static_cast<long>(m_lauf.size()) - 1),
-                      InputGrid::Lauf03, 3, 1);
-            for (const CDouble* v : {&e.g, &e.q})
-                range(NumberOutOfRange(FormatTextV(text("Linienlast %s"), text(e.name)), v->GetValue(), -kMaxLinienlast,
-                                       kMaxLinienlast, "kN/m"),
-                      InputGrid::Lauf03, 3, 1);
-        }
+        checkLineLoads(range, "Auflagerlast %s", "Lauf der Auflagerlast %s",
+                       {{l.lauf_u_typ, l.lauf_u_lauf, l.lauf_u_g, l.lauf_u_q, "unten"},
+                        {l.lauf_o_typ, l.lauf_o_lauf, l.lauf_o_g, l.lauf_o_q, "oben"}},
+                       m_lauf.size(), InputGrid::Lauf03);
         for (const CDouble* v : {&l.bewe_unten_gew_as1, &l.bewe_unten_gew_as2, &l.bewe_mitte_gew_as1,
                                  &l.bewe_mitte_gew_as2, &l.bewe_oben_gew_as1, &l.bewe_oben_gew_as2, &l.bewe_gew_as_min})
             range(NumberOutOfRange(text("gewählte Bewehrung"), positive(v->GetValue()), 0.0, kMaxBewehrung, "cm²/m"),
@@ -200,26 +213,10 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
               InputGrid::Pode03, 1, 1);
         range(NumberOutOfRange(text("Nutzlast"), positive(p.last_nutz.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"),
               InputGrid::Pode03, 2, 1);
-        const struct {
-            int typ;
-            int lauf;
-            const CDouble& g;
-            const CDouble& q;
-            const char* name;
-        } raender[] = {{p.rand_l_typ, p.rand_l_lauf, p.rand_l_g, p.rand_l_q, "links"},
-                       {p.rand_r_typ, p.rand_r_lauf, p.rand_r_g, p.rand_r_q, "rechts"}};
-        for (const auto& e : raender) {
-            range(IndexOutOfRange(FormatTextV(text("Randlast %s"), text(e.name)), e.typ, 0, kEndTypen - 1),
-                  InputGrid::Pode03, 3, 1);
-            if (e.typ == 0)
-                range(IndexOutOfRange(FormatTextV(text("Lauf der Randlast %s"), text(e.name)), e.lauf, 0,
-                                      static_cast<long>(m_lauf.size()) - 1),
-                      InputGrid::Pode03, 3, 1);
-            for (const CDouble* v : {&e.g, &e.q})
-                range(NumberOutOfRange(FormatTextV(text("Linienlast %s"), text(e.name)), v->GetValue(), -kMaxLinienlast,
-                                       kMaxLinienlast, "kN/m"),
-                      InputGrid::Pode03, 3, 1);
-        }
+        checkLineLoads(range, "Randlast %s", "Lauf der Randlast %s",
+                       {{p.rand_l_typ, p.rand_l_lauf, p.rand_l_g, p.rand_l_q, "links"},
+                        {p.rand_r_typ, p.rand_r_lauf, p.rand_r_g, p.rand_r_q, "rechts"}},
+                       m_lauf.size(), InputGrid::Pode03);
         for (const CDouble* v : {&p.bewe_mxr_gew_as1, &p.bewe_mxr_gew_as2, &p.bewe_mxm_gew_as1, &p.bewe_mxm_gew_as2,
                                  &p.bewe_mym_gew_as1, &p.bewe_mym_gew_as2, &p.bewe_md1_gew_as1, &p.bewe_md1_gew_as2,
                                  &p.bewe_md2_gew_as1, &p.bewe_md2_gew_as2, &p.bewe_gew_as_min})

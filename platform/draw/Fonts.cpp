@@ -97,6 +97,18 @@ const FontMetrics& BundledFontMetrics() {
     return MetricsOf(regular);
 }
 
+std::string FaceFile(int face) {
+    static constexpr const char* kFolder = "/usr/share/fonts/truetype/dejavu/";
+    // By face number: bold 1, oblique 2, condensed 4, added up.
+    static constexpr const char* kFiles[kFaceCount] = {
+        "DejaVuSans.ttf",          "DejaVuSans-Bold.ttf",          "DejaVuSans-Oblique.ttf",
+        "DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed.ttf",   "DejaVuSansCondensed-Bold.ttf",
+        "DejaVuSansCondensed-Oblique.ttf", "DejaVuSansCondensed-BoldOblique.ttf",
+    };
+    if (face < 0 || face >= kFaceCount) face = kRegularFace;
+    return std::string(kFolder) + kFiles[face];
+}
+
 int FaceOf(const Font& font) {
     int face = kRegularFace;
     if (font.weight >= 600) face |= kBoldFace;

@@ -34,6 +34,13 @@ enum FontFace : int {
     kFaceCount = 8,
 };
 DRAW_API int FaceOf(const Font& font);
+// The file of a face of the bundled family (a face number as above), which
+// the measuring plug-in and the renderer both open.
+DRAW_API std::string FaceFile(int face);
+// The em size in pixels at which the plug-ins take metrics and scale them:
+// without hinting they are linear in the size, and a large size keeps
+// fixed-point rounding out.
+inline constexpr double kMeasureSize = 256.0;
 // Metrics of the face a font is set in, for an em size of one pixel.
 DRAW_API const FontMetrics& MetricsOf(const Font& font);
 // Whether the font shows the Symbol font's characters (face "Symbol").

@@ -14,16 +14,7 @@ namespace draw_cairo {
 
 namespace {
 
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
-// By face number: bold 1, oblique 2, condensed 4, added up.
-constexpr const char* kFontFiles[draw::kFaceCount] = {
-    "DejaVuSans.ttf",          "DejaVuSans-Bold.ttf",          "DejaVuSans-Oblique.ttf",
-    "DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed.ttf",   "DejaVuSansCondensed-Bold.ttf",
-    "DejaVuSansCondensed-Oblique.ttf", "DejaVuSansCondensed-BoldOblique.ttf",
-};
-// Metrics are taken at this em size and scaled: without hinting they are
-// linear in the size, and a large size keeps cairo's fixed-point rounding out.
-constexpr double kMeasureSize = 256.0;
+using draw::kMeasureSize;
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -35,7 +26,7 @@ FT_Library Library() {
 
 FT_Face OpenFile(int face) {
     FT_Face f = nullptr;
-    const std::string path = std::string(kFontFolder) + kFontFiles[face];
+    const std::string path = draw::FaceFile(face);
     return Library() && FT_New_Face(Library(), path.c_str(), 0, &f) == 0 ? f : nullptr;
 }
 

@@ -16,15 +16,7 @@
 
 namespace {
 
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
-// By face number: bold 1, oblique 2, condensed 4, added up.
-constexpr const char* kFontFiles[draw::kFaceCount] = {
-    "DejaVuSans.ttf",          "DejaVuSans-Bold.ttf",          "DejaVuSans-Oblique.ttf",
-    "DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed.ttf",   "DejaVuSansCondensed-Bold.ttf",
-    "DejaVuSansCondensed-Oblique.ttf", "DejaVuSansCondensed-BoldOblique.ttf",
-};
-// The renderer's measuring size (em in pixels): advances are loaded at it.
-constexpr double kMeasureSize = 256.0;
+using draw::kMeasureSize;
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -47,7 +39,7 @@ Face* FaceOf(int number) {
     Face& f = faces[static_cast<std::size_t>(number)];
     if (!f.tried) {
         f.tried = true;
-        const std::string path = std::string(kFontFolder) + kFontFiles[number];
+        const std::string path = draw::FaceFile(number);
         FT_Face face = nullptr;
         if (Library() && FT_New_Face(Library(), path.c_str(), 0, &face) == 0) {
             const auto size = static_cast<FT_F26Dot6>(kMeasureSize * 64.0 + 0.5);

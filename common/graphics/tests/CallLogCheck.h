@@ -1,8 +1,6 @@
 #pragma once
 // What the sketch tests share: a 2D and a 3D graph control in a host window,
-// and comparisons of the calls the controls logged with expected calls
-// written as the log writes them ("DrawLine(0, 63, 0, 0)"), numbers compared
-// within the log's six significant digits.
+// the comparisons of their call logs, and a style record unlike the defaults.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CallLog.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
 #include "graphics/CDrawStyle.h"
@@ -18,7 +17,14 @@
 
 namespace sketchtest {
 
-using Calls = std::vector<std::string>;
+using calllog::Call;
+using calllog::Calls;
+using calllog::Count;
+using calllog::Named;
+using calllog::Near;
+using calllog::ParseCall;
+using calllog::SameCall;
+using calllog::SameCalls;
 
 class CHost : public CWnd {};
 
@@ -40,73 +46,6 @@ struct Views {
     const Calls& Calls3D() { return view3D.GetControl()->Calls(); }
 };
 
-// A logged call cut into its name, its numbers (colours in hexadecimal
-// included, in order) and its quoted texts.
-struct Call {
-    std::string name;
-    std::vector<double> numbers;
-    std::vector<std::string> texts;
-};
-
-inline Call ParseCall(const std::string& line) {
-    Call c;
-    const std::size_t open = line.find('(');
-    c.name = line.substr(0, open);
-    for (std::size_t i = open == std::string::npos ? line.size() : open + 1; i < line.size();) {
-        const char ch = line[i];
-        if (ch == '"') {
-            const std::size_t end = line.find('"', i + 1);
-            c.texts.push_back(line.substr(i + 1, end - i - 1));
-            i = end == std::string::npos ? line.size() : end + 1;
-        } else if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.') {
-            char* end = nullptr;
-            const double v = std::strtod(line.c_str() + i, &end);
-            const std::size_t used = static_cast<std::size_t>(end - (line.c_str() + i));
-            if (used == 0) {
-                ++i;
-                continue;
-            }
-            c.numbers.push_back(v);
-            i += used;
-        } else {
-            ++i;
-        }
-    }
-    return c;
-}
-
-// Numbers agree when they differ by less than the log's rounding to six digits.
-inline bool Near(double a, double b) { return std::fabs(a - b) <= 1e-4 + 5e-6 * std::fabs(b); }
-
-inline ::testing::AssertionResult SameCall(const std::string& actual, const std::string& expected) {
-    const Call a = ParseCall(actual), e = ParseCall(expected);
-    bool same = a.name == e.name && a.texts == e.texts && a.numbers.size() == e.numbers.size();
-    for (std::size_t i = 0; same && i < a.numbers.size(); ++i) same = Near(a.numbers[i], e.numbers[i]);
-    if (same) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "logged  " << actual << "\nexpected " << expected;
-}
-
-inline ::testing::AssertionResult SameCalls(const Calls& actual, const Calls& expected) {
-    std::string all;
-    for (const std::string& c : actual) all += "\n  " + c;
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << actual.size() << " calls, " << expected.size() << " expected:" << all;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        const ::testing::AssertionResult r = SameCall(actual[i], expected[i]);
-        if (!r) return ::testing::AssertionFailure() << "call " << i << ": " << r.message() << "\nall:" << all;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-// The calls of one name, in order.
-inline Calls Named(const Calls& calls, const std::string& name) {
-    Calls out;
-    for (const std::string& c : calls)
-        if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-    return out;
-}
-
-inline int Count(const Calls& calls, const std::string& name) { return static_cast<int>(Named(calls, name).size()); }
 
 // A style record unlike the defaults in every field, and the comparison of
 // two records that names the fields which differ.

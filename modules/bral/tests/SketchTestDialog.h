@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CallLog.h"
 #include "RecordingMainDialog.h"
 #include "bral/BralPreviewWindow.h"
 #include "bral/CBralData.h"
@@ -63,56 +64,9 @@ public:
     CBralData data;  // destroyed first: it points at the controls
 };
 
-// The calls of one name, in order.
-inline std::vector<std::string> Named(const std::vector<std::string>& calls, const std::string& name) {
-    std::vector<std::string> out;
-    for (const std::string& c : calls)
-        if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-    return out;
-}
-
-// The numbers of a logged call in order (colours 0x... included), texts skipped.
-inline std::vector<double> Numbers(const std::string& call) {
-    std::vector<double> out;
-    std::size_t i = call.find('(');
-    while (i != std::string::npos && i < call.size()) {
-        const char ch = call[i];
-        if (ch == '"') {
-            i = call.find('"', i + 1);
-            if (i != std::string::npos) ++i;
-        } else if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.') {
-            char* end = nullptr;
-            const double v = std::strtod(call.c_str() + i, &end);
-            const std::size_t used = static_cast<std::size_t>(end - (call.c_str() + i));
-            if (used == 0) {
-                ++i;
-                continue;
-            }
-            out.push_back(v);
-            i += used;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
-
-// The quoted texts of a logged call.
-inline std::vector<std::string> Texts(const std::string& call) {
-    std::vector<std::string> out;
-    for (std::size_t i = call.find('"'); i != std::string::npos; i = call.find('"', i)) {
-        const std::size_t end = call.find('"', i + 1);
-        if (end == std::string::npos) break;
-        out.push_back(call.substr(i + 1, end - i - 1));
-        i = end + 1;
-    }
-    return out;
-}
-
-inline std::string Joined(const std::vector<std::string>& calls) {
-    std::string s;
-    for (const std::string& c : calls) s += c + "\n";
-    return s;
-}
+using calllog::Joined;
+using calllog::Named;
+using calllog::Numbers;
+using calllog::Texts;
 
 }  // namespace bral_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CallLog.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
 #include "graphics/CQuorvis2D.h"
@@ -16,7 +17,11 @@
 
 namespace rova_test {
 
-using Calls = std::vector<std::string>;
+using calllog::Calls;
+using calllog::Joined;
+using calllog::Named;
+using calllog::Numbers;
+using calllog::Texts;
 
 class SketchTest : public ::testing::Test {
 protected:
@@ -66,60 +71,6 @@ inline void PlaceEdgeBars(CRovaData& d) {
         const double length = d.m_Liniendaten.at(k + offset).GetValue();
         r.laenge = round ? length : length - 2 * r.c;
     }
-}
-
-// The calls with that name ("DrawDimension"), in order.
-inline Calls Named(const Calls& calls, const std::string& name) {
-    Calls out;
-    for (const std::string& c : calls)
-        if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-    return out;
-}
-
-// The numbers among a call's arguments, in order (texts left out; a float
-// list "[1 2 3]" gives its numbers).
-inline std::vector<double> Numbers(const std::string& call) {
-    std::vector<double> out;
-    std::size_t i = call.find('(');
-    if (i == std::string::npos) return out;
-    ++i;
-    bool inText = false;
-    while (i < call.size()) {
-        const char c = call[i];
-        if (c == '"') {
-            inText = !inText;
-            ++i;
-            continue;
-        }
-        if (!inText && (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.')) {
-            char* end = nullptr;
-            out.push_back(std::strtod(call.c_str() + i, &end));
-            i = static_cast<std::size_t>(end - call.c_str());
-            continue;
-        }
-        ++i;
-    }
-    return out;
-}
-
-// The texts among a call's arguments.
-inline std::vector<std::string> Texts(const std::string& call) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    for (;;) {
-        const std::size_t a = call.find('"', at);
-        if (a == std::string::npos) return out;
-        const std::size_t b = call.find('"', a + 1);
-        if (b == std::string::npos) return out;
-        out.push_back(call.substr(a + 1, b - a - 1));
-        at = b + 1;
-    }
-}
-
-inline std::string Joined(const Calls& calls) {
-    std::string s;
-    for (const std::string& c : calls) s += c + "\n";
-    return s;
 }
 
 }  // namespace rova_test

@@ -462,40 +462,10 @@ TEST(CStovDataDraw3D, FlightsAndLandingsAreDrawnAndKept) {
         void (*fill)(Sketches&);
     };
     const Case cases[] = {
-        // The flight of the 2D pictures: 4.0 m with landing parts, fixity 0 % and 100 %, flight loads.
-        {"flight", CStovData::kTabLauf, false,
-         [](Sketches& s) {
-             CStovData::StovLauf& l = s.AddLauf("Lauf EG-OG");
-             l.geom_laenge = 4.0;
-             l.geom_breite = 1.2;
-             l.geom_steigung = 17;
-             l.geom_auftritt = 28;
-             l.lpu = 1.0;
-             l.lpo = 0.5;
-             l.geom_u_c_unbe = 0.3;
-             l.geom_o_c_unbe = 0.2;
-             l.geom_u_einsp = 0;
-             l.geom_o_einsp = 100;
-             l.alu = 0.2;
-             l.alo = 0.2;
-             l.geom_u_cl = 0.6;
-             l.geom_o_cl = 0.4;
-             l.quer_h = 18;
-             l.quer_d = 15;
-         }},
+        {"flight", CStovData::kTabLauf, false, AddFlightWithLandingParts},  // the flight of the 2D pictures
         {"flight_document", CStovData::kTabLauf, true, [](Sketches& s) { s.AddLauf("Lauf 1"); }},
         {"landing_two_sided", CStovData::kTabPode, false, [](Sketches& s) { s.AddPode("Podest 1"); }},
-        {"landing_three_sided", CStovData::kTabPode, false,
-         [](Sketches& s) {
-             CStovData::StovPode& p = s.AddPode("Zwischenpodest");
-             p.lagerungsart = 1;
-             p.geom_laenge = 3.0;
-             p.geom_breite = 1.4;
-             p.geom_stov_breite = 1.2;
-             p.geom_abst = 0.15;
-             p.quer_h = 20;
-             p.quer_d = 17;
-         }},
+        {"landing_three_sided", CStovData::kTabPode, false, AddThreeSidedLanding},
         {"landing_document", CStovData::kTabPode, true, [](Sketches& s) { s.AddPode("Podest 1"); }},
     };
     for (const Case& c : cases) {

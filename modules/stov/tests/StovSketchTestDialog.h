@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CallLog.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "stov/CStovData.h"
@@ -67,7 +68,11 @@ public:
     std::vector<int> editButtonModes;
 };
 
-using Calls = std::vector<std::string>;
+using calllog::Calls;
+using calllog::Contains;
+using calllog::Joined;
+using calllog::Named;
+using calllog::Numbers;
 
 // A stairs position on the preview's test windows, the main dialog on a tab.
 struct Sketches {
@@ -91,52 +96,41 @@ struct Sketches {
     }
 };
 
-inline std::string Joined(const Calls& calls) {
-    std::string s;
-    for (const std::string& c : calls) s += c + "\n";
-    return s;
+// The flight the 2D and 3D pictures share: 4.0 m with landing parts 1.0 and
+// 0.5, unloaded 0.3 and 0.2, fixity 0 % and 100 %, flight loads 0.6 and 0.4
+// long 0.2 from the ends.
+inline void AddFlightWithLandingParts(Sketches& s) {
+    CStovData::StovLauf& l = s.AddLauf("Lauf EG-OG");
+    l.geom_laenge = 4.0;
+    l.geom_breite = 1.2;
+    l.geom_steigung = 17;
+    l.geom_auftritt = 28;
+    l.lpu = 1.0;
+    l.lpo = 0.5;
+    l.geom_u_c_unbe = 0.3;
+    l.geom_o_c_unbe = 0.2;
+    l.geom_u_einsp = 0;
+    l.geom_o_einsp = 100;
+    l.alu = 0.2;
+    l.alo = 0.2;
+    l.geom_u_cl = 0.6;
+    l.geom_o_cl = 0.4;
+    l.quer_h = 18;
+    l.quer_d = 15;
 }
 
-// The calls of one name, in order.
-inline Calls Named(const Calls& calls, const std::string& name) {
-    Calls out;
-    for (const std::string& c : calls)
-        if (c.rfind(name + "(", 0) == 0) out.push_back(c);
-    return out;
+// A landing borne on three sides, 3.0 × 1.4 m beside a 1.2 m flight.
+inline void AddThreeSidedLanding(Sketches& s) {
+    CStovData::StovPode& p = s.AddPode("Zwischenpodest");
+    p.lagerungsart = 1;
+    p.geom_laenge = 3.0;
+    p.geom_breite = 1.4;
+    p.geom_stov_breite = 1.2;
+    p.geom_abst = 0.15;
+    p.quer_h = 20;
+    p.quer_d = 17;
 }
 
-inline bool Contains(const Calls& calls, const std::string& text) {
-    for (const std::string& c : calls)
-        if (c.find(text) != std::string::npos) return true;
-    return false;
-}
 
-// The numbers of a logged call in order (colours 0x... included), texts skipped.
-inline std::vector<double> Numbers(const std::string& call) {
-    std::vector<double> out;
-    std::size_t i = call.find('(');
-    if (i == std::string::npos) return out;
-    ++i;
-    while (i < call.size()) {
-        const char ch = call[i];
-        if (ch == '"') {
-            const std::size_t end = call.find('"', i + 1);
-            if (end == std::string::npos) break;
-            i = end + 1;
-            continue;
-        }
-        if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.') {
-            char* end = nullptr;
-            const bool hex = ch == '0' && i + 1 < call.size() && call[i + 1] == 'x';
-            const double v = hex ? static_cast<double>(std::strtoul(call.c_str() + i, &end, 16))
-                                 : std::strtod(call.c_str() + i, &end);
-            out.push_back(v);
-            i = static_cast<std::size_t>(end - call.c_str());
-            continue;
-        }
-        ++i;
-    }
-    return out;
-}
 
 }  // namespace stov_test
