@@ -1,0 +1,114 @@
+// The pages of the punching-shear dialog on the GTK screen, worked through
+// the X server as a person would: radio buttons clicked, keys pressed. What
+// the screen shows goes to the review pictures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "PictureFolder.h"
+#include "draw/Pictures.h"
+#include "pexa/CPexaData.h"
+#include "pexa/CPexaSteuer.h"
+#include "win/Backend.h"
+#include "win/CButton.h"
+#include "win/Screen.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace {
+
+using kostra::testing::PicturePath;
+
+// The loop runs for a while, so that the screen shows what the windows drew.
+void Settle(int ms = 400) {
+    for (int i = 0; i < ms / 10; ++i) {
+        win::PumpMessages();
+        usleep(10000);
+    }
+}
+
+bool WaitDrawn(HWND h) {
+    for (int i = 0; i < 300; ++i) {
+        win::PumpMessages();
+        if (win::gtk::IsDrawn(h)) {
+            Settle();
+            return true;
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+// What the screen shows of a top-level window, kept as a review picture;
+// the number of pixels that are not the plain face colour.
+int Shot(HWND h, const std::string& name) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = win::gtk::Screenshot(h, width, height);
+    if (pixels.empty()) return 0;
+    draw::Recording shot(width, height);
+    shot.Draw(draw::Bitmap{{0, 0, double(width), double(height)}, width, height, pixels});
+    draw::WritePng(shot, PicturePath(name));
+    const std::uint32_t face = pixels[static_cast<std::size_t>(width) * (height / 2)];
+    int other = 0;
+    for (std::uint32_t p : pixels) other += (p & 0xFFFFFF) != (face & 0xFFFFFF);
+    return other;
+}
+
+void ClickControl(CWnd& page, int id) {
+    CWnd* c = page.GetDlgItem(id);
+    ASSERT_NE(c, nullptr) << id;
+    CRect r;
+    c->GetClientRect(&r);
+    POINT p = r.CenterPoint();
+    CWnd* top = c->GetTopLevelParent();
+    c->ClientToScreen(&p);
+    CRect t;
+    top->GetWindowRect(&t);
+    win::gtk::SimulateClick(top->m_hWnd, p.x - t.left, p.y - t.top);
+    Settle();
+}
+
+class PexaScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        win::test::Reset();
+        ASSERT_STREQ(win::CurrentBackend().Name(), "gtk");
+    }
+    void TearDown() override { win::test::Reset(); }
+};
+
+}  // namespace
+
+// The control page in a plain window: DIN 1045-1 with stud rails, then
+// "DIN EN 1992" clicked, which switches the studs off, then "nur
+// Schubbewehrung", which shows the bend-up angle.
+TEST_F(PexaScreen, ControlPage) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 760, 460), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    CPexaData data;
+    data.m_pRecord->Norm = kPexaDin1045_1;
+    data.m_pRecord->IbTyp = CPexaSteuer::kArtDuebel;
+    data.m_Typ = 0;
+    CPexaSteuer page;
+    page.m_pData = &data;
+    ASSERT_TRUE(page.Create(CPexaSteuer::IDD, &host));
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_control_page_studs.png"), 1000);
+
+    ClickControl(page, CPexaSteuer::kNormEnId);
+    EXPECT_EQ(data.m_pRecord->Norm, kPexaEc2);
+    EXPECT_EQ(data.m_pRecord->IbTyp, CPexaSteuer::kArtLaengs);
+    EXPECT_FALSE(page.GetDlgItem(CPexaSteuer::kArtDuebelId)->IsWindowEnabled());
+
+    ClickControl(page, CPexaSteuer::kArtSchubId);
+    EXPECT_EQ(data.m_pRecord->IbTyp, CPexaSteuer::kArtSchub);
+    EXPECT_TRUE(page.GetDlgItem(CPexaSteuer::kSaufId)->IsWindowVisible());
+    EXPECT_GT(Shot(host.m_hWnd, "screen_control_page_ec2.png"), 1000);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
