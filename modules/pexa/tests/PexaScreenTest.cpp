@@ -12,6 +12,7 @@
 #include "PictureFolder.h"
 #include "draw/Pictures.h"
 #include "pexa/CPexaData.h"
+#include "pexa/CPexaResultDlg.h"
 #include "pexa/CPexaSteuer.h"
 #include "win/Backend.h"
 #include "win/CButton.h"
@@ -109,6 +110,41 @@ TEST_F(PexaScreen, ControlPage) {
     EXPECT_EQ(data.m_pRecord->IbTyp, CPexaSteuer::kArtSchub);
     EXPECT_TRUE(page.GetDlgItem(CPexaSteuer::kSaufId)->IsWindowVisible());
     EXPECT_GT(Shot(host.m_hWnd, "screen_control_page_ec2.png"), 1000);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The results page with the summary of an EC2 position that needs shear
+// reinforcement; the user clicks into the text and goes to its end.
+TEST_F(PexaScreen, ResultsPage) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 760, 460), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    CPexaData data;
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.Norm = kPexaEc2;
+    r.AnzLf = 1;
+    r.Ved[0] = 400.0;
+    r.beta = 1.15;
+    r.ucrit = 250.0;
+    r.vEd = 700.0;
+    r.vRdc = 600.0;
+    r.vRdmax = 900.0;
+    r.fck = 30.0;
+    r.kappa = 1.89;
+    r.IbTyp = 1;
+    r.AnzReihen = 2;
+    r.Asw = 12.5;
+    CPexaResultDlg page;
+    page.m_pData = &data;
+    ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));
+    page.ShowWindow(SW_SHOW);
+    page.UpdateResultText(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    ClickControl(page, CPexaResultDlg::kTextId);
+    win::gtk::SimulateKey(host.m_hWnd, VK_END);
+    Settle();
+    EXPECT_EQ(::GetFocus(), page.GetDlgItem(CPexaResultDlg::kTextId)->m_hWnd);
+    EXPECT_GT(Shot(host.m_hWnd, "screen_results_page.png"), 1000);
     page.DestroyWindow();
     host.DestroyWindow();
 }
