@@ -12,6 +12,7 @@
 #include "PictureFolder.h"
 #include "draw/Pictures.h"
 #include "pexa/CPexaData.h"
+#include "pexa/CPexaLastenDlg.h"
 #include "pexa/CPexaResultDlg.h"
 #include "pexa/CPexaSteuer.h"
 #include "win/Backend.h"
@@ -145,6 +146,51 @@ TEST_F(PexaScreen, ResultsPage) {
     Settle();
     EXPECT_EQ(::GetFocus(), page.GetDlgItem(CPexaResultDlg::kTextId)->m_hWnd);
     EXPECT_GT(Shot(host.m_hWnd, "screen_results_page.png"), 1000);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The loads page with two load cases of a base slab; the user clicks the
+// punching load of the free row, types 250 and Enter: a third load case.
+TEST_F(PexaScreen, LoadsPage) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 940, 460), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    CPexaData data;
+    data.m_Typ = 1;
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.Norm = kPexaEc2De;
+    r.AnzLf = 2;
+    r.Lasttext[0] = "g+q";
+    r.Ved[0] = 420.0;
+    r.mx[0] = -35.0;
+    r.fakt[0] = 10.0;
+    r.Pressung[0] = 150.0;
+    r.Lasttext[1] = "g";
+    r.Ved[1] = 300.0;
+    r.fakt[1] = 10.0;
+    CPexaLastenDlg page;
+    page.SetData(&data);
+    ASSERT_TRUE(page.Create(CPexaLastenDlg::IDD, &host));
+    CRect client;
+    host.GetClientRect(&client);
+    page.MoveWindow(0, 0, client.Width(), client.Height());
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    CPexaLastenGrid& grid = page.m_grid;
+    CRect cell;
+    grid.GetCellBounds(3, CPexaLastenGrid::kColVed, &cell);
+    POINT p = cell.CenterPoint();
+    grid.ClientToScreen(&p);
+    CRect t;
+    host.GetWindowRect(&t);
+    win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
+    Settle();
+    for (UINT k : {UINT('2'), UINT('5'), UINT('0'), UINT(VK_RETURN)}) win::gtk::SimulateKey(host.m_hWnd, k);
+    Settle();
+    EXPECT_EQ(r.AnzLf, 3);
+    EXPECT_EQ(r.Ved[2].GetValue(), 250.0);
+    EXPECT_EQ(grid.GetRowCount(), 5);
+    EXPECT_GT(Shot(host.m_hWnd, "screen_loads_page.png"), 1000);
     page.DestroyWindow();
     host.DestroyWindow();
 }
