@@ -15,6 +15,7 @@
 #include "pexa/CPexaLastenDlg.h"
 #include "pexa/CPexaResultDlg.h"
 #include "pexa/CPexaSteuer.h"
+#include "pexa/CPexaSysDlg.h"
 #include "win/Backend.h"
 #include "win/CButton.h"
 #include "win/Screen.h"
@@ -191,6 +192,45 @@ TEST_F(PexaScreen, LoadsPage) {
     EXPECT_EQ(r.Ved[2].GetValue(), 250.0);
     EXPECT_EQ(grid.GetRowCount(), 5);
     EXPECT_GT(Shot(host.m_hWnd, "screen_loads_page.png"), 1000);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The system page of a rectangular inner column with stud rails; the user
+// clicks "Rechteck-Randstütze Rand || b": the grid takes the edge distance
+// and the edge's side, the patterns "D5" to "D8".
+TEST_F(PexaScreen, SystemPage) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 1000, 600), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    CPexaData data;
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.Norm = kPexaDin1045_1;
+    r.IbTyp = 3;
+    r.Fall = kFallRechteckInnen;
+    r.Plattendicke = 25.0;
+    r.Dicke = 30.0;
+    r.Breite = 30.0;
+    r.Asx = 10.0;
+    r.Asy = 10.0;
+    r.AnzAus = 1;
+    r.Baus[0] = 20.0;
+    r.Daus[0] = 20.0;
+    r.Xaus[0] = 60.0;
+    r.Yaus[0] = -10.0;
+    CPexaSysDlg page;
+    page.SetData(&data);
+    ASSERT_TRUE(page.Create(CPexaSysDlg::IDD, &host));
+    CRect client;
+    host.GetClientRect(&client);
+    page.MoveWindow(0, 0, client.Width(), client.Height());
+    page.ShowWindow(SW_SHOW);
+    page.ExchangeAll(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    ClickControl(page, CPexaSysDlg::kFallId + kFallRechteckRandB);
+    EXPECT_EQ(r.Fall, kFallRechteckRandB);
+    EXPECT_EQ(page.m_sysGrid.GetRowCount(), 9);
+    EXPECT_EQ(page.m_sysGrid.GetCellText(3, 0), "Randabstand d");
+    EXPECT_GT(Shot(host.m_hWnd, "screen_system_page.png"), 1000);
     page.DestroyWindow();
     host.DestroyWindow();
 }
