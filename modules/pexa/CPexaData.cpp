@@ -1,5 +1,7 @@
 #include "pexa/CPexaData.h"
 
+#include "pexa/CDlgPexaPreview.h"
+
 #include <algorithm>
 
 #include "frame/CRegSettings.h"
@@ -46,6 +48,8 @@ CPexaData::CPexaData() {
 }
 
 CPexaData::~CPexaData() {
+    // A preview that outlives its data object draws nothing more.
+    if (m_pPreview && m_pPreview->m_pData == this) m_pPreview->m_pData = nullptr;
     auto& v = lebende();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     // The library may be unloaded before the windows go.

@@ -11,7 +11,11 @@
 
 #include "PictureFolder.h"
 #include "draw/Pictures.h"
+#include "TempDir.h"
+#include "pexa/CDlgPexaPreview.h"
 #include "pexa/CPexaData.h"
+#include "PexaTestSupport.h"
+#include "qvdom/qvdom.h"
 #include "pexa/CPexaLastenDlg.h"
 #include "pexa/CPexaResultDlg.h"
 #include "pexa/CPexaSteuer.h"
@@ -233,4 +237,47 @@ TEST_F(PexaScreen, SystemPage) {
     EXPECT_GT(Shot(host.m_hWnd, "screen_system_page.png"), 1000);
     page.DestroyWindow();
     host.DestroyWindow();
+}
+
+// The preview of an inner column: the plan, then the 3D tab and the
+// document tab clicked; the document shows on white.
+TEST_F(PexaScreen, Preview) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 740, 600), "Vorschau", WS_VISIBLE));
+    kostra::testing::TempDir dir;
+    CPexaData data;
+    PexaCalcRecord& r = data.m_record;
+    r.Norm = 1, r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
+    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0;
+    r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
+    data.m_hDoc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
+    CDlgPexaPreview preview;
+    preview.Link(&data);
+    ASSERT_TRUE(preview.Create(CDlgPexaPreview::IDD, &host));
+    CRect client;
+    host.GetClientRect(&client);
+    preview.MoveWindow(0, 0, client.Width(), client.Height());
+    preview.ShowWindow(SW_SHOW);
+    data.Redraw(0);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_preview_2d.png"), 1000);
+    for (int tab : {CDlgPexaPreview::kTab3D, CDlgPexaPreview::kTabOutput}) {
+        CRect item;
+        preview.m_tab.GetItemRect(tab, &item);
+        POINT p = item.CenterPoint();
+        preview.m_tab.ClientToScreen(&p);
+        CRect t;
+        host.GetWindowRect(&t);
+        win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
+        Settle();
+        EXPECT_EQ(preview.m_tab.GetCurSel(), tab);
+        data.Redraw(0);
+        Settle();
+        EXPECT_GT(Shot(host.m_hWnd, tab == CDlgPexaPreview::kTab3D ? "screen_preview_3d.png" : "screen_preview_output.png"),
+                  1000);
+    }
+    EXPECT_TRUE(preview.m_rtf.IsWindowVisible());
+    preview.DestroyWindow();
+    host.DestroyWindow();
+    QVDOM_CloseDoc(data.m_hDoc);
 }
