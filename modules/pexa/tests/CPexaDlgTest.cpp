@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "PexaTestSupport.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
 #include "win/CButton.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         win::test::Reset();
         win::test::ResetMessageBoxes();
+        pexa_test::CalculateInThisProcess();
         ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1100, 750), "Host", WS_VISIBLE));
     }
     void TearDown() override {
@@ -82,6 +84,8 @@ TEST_F(MainDialog, TabsShowTheirPagesAndTheResultsTabCalculates) {
     const std::string text = dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
     EXPECT_EQ(text.rfind("Durchstanznachweis Deckenplatte für maßgebende Einwirkung ", 0), 0u) << text;
     EXPECT_EQ(text, CPexaResultDlg::BuildResultText(dlg.m_data));
+    EXPECT_GT(R().ucrit, 0.0);  // the summary is of this calculation
+    EXPECT_GT(R().beta, 1.0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));  // no document on this road
 
     // A position the calculation refuses shows no results of before.

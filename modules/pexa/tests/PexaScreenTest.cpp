@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "TempDir.h"
 #include "pexa/CDlgPexaPreview.h"
 #include "pexa/CPexaData.h"
+#include "pexa/CPexaDlg.h"
 #include "PexaTestSupport.h"
 #include "qvdom/qvdom.h"
 #include "pexa/CPexaLastenDlg.h"
@@ -23,6 +25,7 @@
 #include "win/Backend.h"
 #include "win/CButton.h"
 #include "win/Screen.h"
+#include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
 namespace {
@@ -84,6 +87,7 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
         win::test::Reset();
         ASSERT_STREQ(win::CurrentBackend().Name(), "gtk");
+        pexa_test::CalculateInThisProcess();
     }
     void TearDown() override { win::test::Reset(); }
 };
@@ -280,4 +284,81 @@ TEST_F(PexaScreen, Preview) {
     preview.DestroyWindow();
     host.DestroyWindow();
     QVDOM_CloseDoc(data.m_hDoc);
+}
+
+// The main dialog on the example position with its preview beside it, as
+// the host holds them: every tab clicked, the code changed to DIN 1045-1 on
+// the control page, a load typed on the loads page; the results tab
+// calculates. Each tab is kept as a picture.
+TEST_F(PexaScreen, MainDialogWalksEveryTab) {
+    kostra::testing::TempDir dir;
+    ASSERT_TRUE(std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/innenstuetze.qvx",
+                                           dir.file("pos.qvx")));
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(dir.file("pos.qvx"));
+    ASSERT_NE(doc, 0);
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(10, 10, 1250, 760), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    auto* dlg = new CPexaDlg;
+    ASSERT_TRUE(dlg->Create(CPexaDlg::IDD, &host));
+    dlg->MoveWindow(0, 0, 800, 750);
+    dlg->ShowWindow(SW_SHOW);
+    auto* preview = new CDlgPexaPreview;
+    preview->Link(&dlg->m_data);
+    ASSERT_TRUE(preview->Create(CDlgPexaPreview::IDD, &host));
+    preview->MoveWindow(800, 0, 440, 750);
+    preview->ShowWindow(SW_SHOW);
+    dlg->m_data.m_hDoc = doc;
+    dlg->m_data.ReadData(doc);
+    dlg->UpdateAllPages(FALSE);
+    dlg->OnTabChanged();
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    auto clickTab = [&](int tab) {
+        CRect item;
+        dlg->m_tab.GetItemRect(tab, &item);
+        POINT p = item.CenterPoint();
+        dlg->m_tab.ClientToScreen(&p);
+        CRect t;
+        host.GetWindowRect(&t);
+        win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
+        Settle();
+        EXPECT_EQ(dlg->m_tab.GetCurSel(), tab);
+    };
+    const char* names[] = {"screen_main_variables.png", "screen_main_control.png", "screen_main_system.png",
+                           "screen_main_loads.png", "screen_main_results.png"};
+    for (int tab = 0; tab < CPexaDlg::kTabs; ++tab) {
+        SCOPED_TRACE(tab);
+        clickTab(tab);
+        if (tab == CPexaDlg::kTabSteuer) {
+            win::test::ScriptMessageBoxAnswer(IDNO);  // the load factors stay
+            ClickControl(dlg->m_steuerPage, CPexaSteuer::kNormId);
+            EXPECT_EQ(dlg->m_data.m_pRecord->Norm, kPexaDin1045_1);
+        }
+        if (tab == CPexaDlg::kTabLasten) {
+            CPexaLastenGrid& grid = dlg->m_lastenPage.m_grid;
+            const int row = dlg->m_data.m_pRecord->LastfallAnzahl() + 1;
+            CRect cell;
+            grid.GetCellBounds(row, CPexaLastenGrid::kColVed, &cell);
+            POINT p = cell.CenterPoint();
+            grid.ClientToScreen(&p);
+            CRect t;
+            host.GetWindowRect(&t);
+            win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
+            Settle();
+            for (UINT k : {UINT('3'), UINT('0'), UINT('0'), UINT(VK_RETURN)}) win::gtk::SimulateKey(host.m_hWnd, k);
+            Settle();
+            EXPECT_EQ(dlg->m_data.m_pRecord->LastfallAnzahl(), row);
+        }
+        if (tab == CPexaDlg::kTabErgebnis) {
+            const std::string text = dlg->m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
+            EXPECT_NE(text.find("Durchstanznachweis"), std::string::npos) << text;
+            EXPECT_GT(dlg->m_data.m_pRecord->ucrit, 0.0);
+        }
+        EXPECT_GT(Shot(host.m_hWnd, names[tab]), 1000);
+    }
+    preview->DestroyWindow();
+    delete preview;
+    dlg->DestroyWindow();
+    delete dlg;
+    host.DestroyWindow();
+    QVDOM_CloseDoc(doc);
 }
