@@ -11,6 +11,9 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libcairo2-dev libfreetype-dev zlib1g-dev
           libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
           python3 libgtk-3-dev libxtst-dev xvfb xauth openbox libcurl4-openssl-dev)
+mode=${1:-build}
+# The tests read the reports as a person's viewer shows them.
+if [[ $mode == test ]]; then packages+=(libreoffice-writer-nogui poppler-utils); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,7 +28,6 @@ if ((${#missing[@]})); then
   apt-get install -y -qq "${missing[@]}"
 fi
 
-mode=${1:-build}
 jobs=${KOSTRA_JOBS:-$(nproc)}
 # A compiler cache, where one is installed, makes rebuilds after small changes quick.
 launcher=()

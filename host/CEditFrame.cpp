@@ -15,6 +15,7 @@
 #include "basedata/CBaseData.h"
 #include "draw/CDC.h"
 #include "frame/CProgInfo.h"
+#include "frame/CalcOutcome.h"
 #include "system/CCurrentDirGuard.h"
 #include "ui/ResultDocuments.h"
 #include "win/msgbox.h"
@@ -55,15 +56,6 @@ std::array<unsigned char, 16> digestOf(QVDOMHANDLE element) {
     std::array<unsigned char, 16> d{};
     if (element) QVDOM_GetFingerPrint(element, d.data());
     return d;
-}
-
-// The input is what the stored fingerprint says was calculated.
-bool inputAsCalculated(QVDOMHANDLE root) {
-    const std::vector<unsigned char> stored =
-        QVDOM_GetBinDataVector(QVDOM_FindFirstChild(root, "info"), "input_fingerprint");
-    const auto now = digestOf(QVDOM_FindFirstChild(root, "input"));
-    return stored.size() == now.size() && std::equal(now.begin(), now.end(), stored.begin()) &&
-           std::any_of(now.begin(), now.end(), [](unsigned char b) { return b != 0; });
 }
 
 DWORD CALLBACK fromString(DWORD_PTR cookie, BYTE* buffer, LONG bytes, LONG* done) {
@@ -249,36 +241,36 @@ void CEditFrame::Calculate() {
         return;
     }
     if (m_dialog) m_info->GetData(m_dialog, m_doc);
-    const QVDOMHANDLE root = QVDOM_GetRootElement(m_doc);
-    const QVDOMHANDLE before = resultOf(root);
-    std::int64_t answer = 0;
+    CalcOutcome outcome = CalcOutcome::Failed;
     {
         // The positions of a project find one another in the current directory.
         const CCurrentDirGuard guard;
         std::error_code ec;
         fs::current_path(fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(m_doc))).parent_path(), ec);
-        answer = m_info->SilentCalc(m_doc);
+        outcome = OutcomeOfSilentCalcAnswer(m_info->SilentCalc(m_doc));
     }
     if (!m_hWnd) return;
-    const QVDOMHANDLE result = resultOf(root);
+    // The line says what the module's frame decided.
+    const QVDOMHANDLE result = resultOf(QVDOM_GetRootElement(m_doc));
+    const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
     bool calculated = true;
-    if (result && result == before && inputAsCalculated(root)) {
-        Say(Format("%s: aktuell, nicht neu gerechnet", m_path));
-    } else if (!result && answer != 0) {
-        Say(Format("%s: gerechnet", m_path));
-    } else if (!result || result == before) {
-        calculated = false;
-        Message(Format("%s wurde nicht gerechnet; die Datei bleibt unverändert", m_path), MB_OK | MB_ICONEXCLAMATION);
-    } else if (QVDOM_GetInt(result, "abbruch") != 0) {
-        // The module's own words on why it stopped.
-        calculated = false;
-        const std::string message = QVDOM_GetString(result, "message");
-        Message(Format("%s: abgebrochen", m_path) + (message.empty() ? "" : " - " + message) + "\n" +
-                    Text("Die Datei bleibt unverändert."),
-                MB_OK | MB_ICONEXCLAMATION);
-    } else {
-        const std::string message = QVDOM_GetString(result, "message");
-        Say(Format("%s: gerechnet", m_path) + (message.empty() ? "" : " - " + message));
+    switch (outcome) {
+        case CalcOutcome::UpToDate: Say(Format("%s: aktuell, nicht neu gerechnet", m_path)); break;
+        case CalcOutcome::Calculated:
+            Say(Format("%s: gerechnet", m_path) + (message.empty() ? "" : " - " + message));
+            break;
+        case CalcOutcome::Stopped:
+            // The module's own words on why it stopped.
+            calculated = false;
+            Message(Format("%s: abgebrochen", m_path) + (message.empty() ? "" : " - " + message) + "\n" +
+                        Text("Die Datei bleibt unverändert."),
+                    MB_OK | MB_ICONEXCLAMATION);
+            break;
+        case CalcOutcome::Refused:
+        case CalcOutcome::Failed:
+            calculated = false;
+            Message(Format("%s wurde nicht gerechnet; die Datei bleibt unverändert", m_path), MB_OK | MB_ICONEXCLAMATION);
+            break;
     }
     if (!calculated) return;
     // A calculated position is saved with its results, as the host saves it.

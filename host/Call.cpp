@@ -11,9 +11,11 @@
 #include "HostText.h"
 #include "Installation.h"
 #include "frame/CProgInfo.h"
+#include "frame/CalcOutcome.h"
 #include "qvdom/qvdom.h"
 #include "win/CWnd.h"
 #include "win/module.h"
+#include "win/msgbox.h"
 
 namespace host {
 
@@ -37,6 +39,7 @@ struct Session {
     std::vector<CWnd*> dialogs;                  // created by the module; the host deletes them
     std::vector<std::unique_ptr<std::string>> strings;
     std::vector<std::unique_ptr<vecExportToStruct>> lists;
+    std::vector<std::string> boxes;  // the texts of the message boxes shown, in order
 
     ~Session() {
         for (CWnd* w : dialogs) {
@@ -129,6 +132,27 @@ std::int64_t send(CProgInfo& info, const std::string& action, const std::vector<
     return info.CallInterface(doc);
 }
 
+// Whether the module did what the command asks: a command it does not handle
+// (its message says so), a dialog it did not create, a position it did not
+// calculate. kDone, or kFailed after the line naming why.
+int judge(const Session& s, std::size_t boxesBefore, const std::string& action, std::int64_t result) {
+    const std::string notHandled = FormatTextV("Funktion '%s' nicht implementiert!", action);
+    for (std::size_t i = boxesBefore; i < s.boxes.size(); ++i)
+        if (s.boxes[i] == notHandled) {
+            Complain(Format("das Modul kennt den Befehl %s nicht", action));
+            return kFailed;
+        }
+    if ((action == "CreateInputDlg" || action == "CreatePreviewDlg") && !result) {
+        Complain(Format("das Modul hat auf %s keinen Dialog angelegt", action));
+        return kFailed;
+    }
+    if (action == "SilentCalc" && !ResultsBelongToInput(OutcomeOfSilentCalcAnswer(result))) {
+        Complain(Format("das Modul hat die Position auf %s nicht gerechnet", action));
+        return kFailed;
+    }
+    return kDone;
+}
+
 // After a call that reached no routine: why, from the loader. kDone when the
 // routine was called.
 int reachedTheModule(const CProgInfo& info) {
@@ -159,6 +183,12 @@ int RunCall(const Arguments& args) {
 
     Session s;
     s.window.CreateWnd(nullptr, 0, CRect(0, 0, 1024, 768), "kostra", WS_VISIBLE);
+    // The boxes are printed as always, and kept, so that a command the module
+    // does not handle can be told from one it answered.
+    win::SetMessageBoxSink([&s](const ShownMessageBox& box) {
+        PrintMessageBox(box);
+        s.boxes.push_back(box.text);
+    });
 
     std::vector<std::vector<std::string>> commands(1);
     for (std::size_t i = 1; i < args.words.size(); ++i) {
@@ -201,6 +231,7 @@ int RunCall(const Arguments& args) {
             values.push_back(v);
             printables.push_back(p);
         }
+        const std::size_t boxesBefore = s.boxes.size();
         const std::int64_t result = send(info, action, types, values);
         if (const int rc = reachedTheModule(info); rc != kDone) return rc;
         s.results.push_back(result);
@@ -213,6 +244,7 @@ int RunCall(const Arguments& args) {
             if (p.list)
                 for (const auto& [prog, module] : *p.list) Say("  " + Format("Ziel: %s %s", prog, module));
         }
+        if (const int rc = judge(s, boxesBefore, action, result); rc != kDone) return rc;
     }
     return kDone;
 }

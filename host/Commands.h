@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "win/msgbox.h"
+
 namespace host {
 
 inline constexpr int kDone = 0;
@@ -18,6 +20,9 @@ struct Arguments {
 
 // "Falscher Aufruf" line: names the word and points to --help; returns kWrongUsage.
 int WrongUsage(const std::string& what);
+
+// Prints a message box a module shows, on standard error.
+void PrintMessageBox(const ShownMessageBox& box);
 
 int RunList(const Arguments& args);
 int RunNew(const Arguments& args);

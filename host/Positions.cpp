@@ -1,5 +1,6 @@
 // The host's commands on the installation and on position files: list, new,
 // info and calc.
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "Positions.h"
 #include "basedata/CBaseData.h"
 #include "frame/CPosConverter.h"
+#include "frame/CalcOutcome.h"
 #include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"
 #include "helpers/NormCode.h"
@@ -174,13 +176,9 @@ Digest digestOf(QVDOMHANDLE element) {
     return d;
 }
 
-// The input is what the stored fingerprint says was calculated.
-bool inputAsCalculated(QVDOMHANDLE root) {
-    const std::vector<unsigned char> stored =
-        QVDOM_GetBinDataVector(QVDOM_FindFirstChild(root, "info"), "input_fingerprint");
-    const Digest now = digestOf(QVDOM_FindFirstChild(root, "input"));
-    return stored.size() == now.size() && std::equal(now.begin(), now.end(), stored.begin()) &&
-           std::any_of(now.begin(), now.end(), [](unsigned char b) { return b != 0; });
+// A file of the position document format (".qvx", any case).
+bool isPositionDocument(const std::string& path) {
+    return path.size() >= 4 && ::strcasecmp(path.c_str() + path.size() - 4, ".qvx") == 0;
 }
 
 // Labels of a header listing, padded to the widest in the chosen language.
@@ -194,6 +192,12 @@ public:
 private:
     std::size_t m_width = 0;
 };
+
+// The program's title and its module's, as the record names them.
+std::string titleOf(const CProgInfo& info) {
+    if (info.progName.empty()) return info.moduleName.empty() ? "-" : info.moduleName;
+    return info.moduleName.empty() ? info.progName : info.progName + ", " + info.moduleName;
+}
 
 std::string libraryLine(const std::string& name, const std::string& routine) {
     const LibraryState state = CheckLibrary(name, routine);
@@ -210,8 +214,9 @@ int RunList(const Arguments&) {
         Complain(Format("keine Programmeinträge in %s", win::JoinPath(GetProgramRootFolder(), "pi")));
         return kFailed;
     }
-    std::vector<std::array<std::string, 7>> rows{{Text("Programm"), Text("Modul"), Text("Bibliothek"), Text("Zustand"),
-                                                  Text("Rechenbibliothek"), Text("Zustand"), Text("Datei")}};
+    std::vector<std::array<std::string, 8>> rows{{Text("Programm"), Text("Modul"), Text("Titel"), Text("Bibliothek"),
+                                                  Text("Zustand"), Text("Rechenbibliothek"), Text("Zustand"),
+                                                  Text("Datei")}};
     std::vector<std::string> skipped;
     for (const ProgramRecord& r : records) {
         const std::string file = fs::path(r.file).filename().string();
@@ -222,10 +227,10 @@ int RunList(const Arguments&) {
         const CProgInfo& i = r.info;
         const LibraryState module = CheckLibrary(i.DLLName, i.ProcName);
         const LibraryState calc = CheckLibrary(i.calcDLLName, i.calcProcName);
-        rows.push_back({i.shortProgName, i.shortModuleName, i.DLLName.empty() ? "-" : i.DLLName, module.Word(),
-                        i.calcDLLName.empty() ? "-" : i.calcDLLName, calc.Word(), file});
+        rows.push_back({i.shortProgName, i.shortModuleName, titleOf(i), i.DLLName.empty() ? "-" : i.DLLName,
+                        module.Word(), i.calcDLLName.empty() ? "-" : i.calcDLLName, calc.Word(), file});
     }
-    std::array<std::size_t, 7> width{};
+    std::array<std::size_t, 8> width{};
     for (const auto& row : rows)
         for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], DisplayWidth(row[c]));
     for (const auto& row : rows) {
@@ -268,6 +273,11 @@ int RunNew(const Arguments& args) {
     if (!doc) {
         Complain(Format("das Modul %s hat kein leeres Dokument angelegt", info->DLLName));
         rc = kFailed;
+    } else if (QVDOM_GetString(QVDOM_GetRootElement(doc), "progname").empty()) {
+        // A document that names no program is no position: the module fills it only in its dialog.
+        Complain(Format("das Modul %s legt ohne seinen Dialog keine Position an; %s wird nicht geschrieben",
+                        info->DLLName, path));
+        rc = kFailed;
     } else if (!QVDOM_SaveDocAs(doc, path)) {
         complainNotSaved(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());
         rc = kFailed;
@@ -299,6 +309,14 @@ int RunInfo(const Arguments& args) {
         }
         info = &r->info;
     }
+    // A position document the document layer cannot read (a truncated one
+    // among them) is damaged; an older position of another format is listed
+    // without its header.
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    if (!doc && isPositionDocument(path)) {
+        Complain(Format("%s ist keine lesbare Positionsdatei", path));
+        return kFailed;
+    }
     const Listing listing{Deferred("Datei:"),     Deferred("Programm:"),  Deferred("Modul:"),
                           Deferred("Rechnung:"),  Deferred("Version:"),   Deferred("Norm:"),
                           Deferred("Kommentar:"), Deferred("Verfasser:"), Deferred("Erstellt:"),
@@ -307,7 +325,6 @@ int RunInfo(const Arguments& args) {
     listing.Line("Programm:", Key(*info) + " (" + info->progName + ", " + info->moduleName + ")");
     listing.Line("Modul:", libraryLine(info->DLLName, info->ProcName));
     listing.Line("Rechnung:", libraryLine(info->calcDLLName, info->calcProcName));
-    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
     if (!doc) return kDone;
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     const QVDOMHANDLE head = QVDOM_FindFirstChild(root, "info");
@@ -346,43 +363,49 @@ int calcPosition(const std::string& path, bool force) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     // Without a stored input fingerprint the module takes the input as changed.
     if (force) QVDOM_DeleteAttr(QVDOM_FindFirstChild(root, "info"), "input_fingerprint");
-    const QVDOMHANDLE before = resultOf(root);
     const Digest documentBefore = digestOf(root);
-    std::int64_t answer = 0;
+    CalcOutcome outcome = CalcOutcome::Failed;
     {
         // The positions of a project find one another in the current directory.
         const CCurrentDirGuard guard;
         std::error_code ec;
         fs::current_path(fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(doc))).parent_path(), ec);
-        answer = info->SilentCalc(doc);
+        outcome = OutcomeOfSilentCalcAnswer(info->SilentCalc(doc));
     }
+    // The line says what the module's frame decided; the document is saved
+    // when it holds what the calculation left (results or a stop record).
     const QVDOMHANDLE result = resultOf(root);
+    const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
     int rc = kDone;
     bool save = true;
-    if (result && result == before && inputAsCalculated(root)) {
-        // The module found nothing to calculate: input and report are as they were.
-        Say(Format("%s: aktuell, nicht neu gerechnet (--force rechnet neu)", path));
-        save = digestOf(root) != documentBefore;
-    } else if (!result && answer != 0) {
-        // A module that keeps its results to itself writes no "result": the frame's answer counts.
-        Say(Format("%s: gerechnet", path));
-    } else if (!result || result == before) {
-        // Refused or failed: the position stays as it was on disk.
-        Complain(Format("%s wurde nicht gerechnet; die Datei bleibt unverändert", path));
-        rc = kFailed;
-        save = false;
-    } else {
-        const bool aborted = QVDOM_GetInt(result, "abbruch") != 0;
-        const std::string message = QVDOM_GetString(result, "message");
-        Say((aborted ? Format("%s: abgebrochen", path) : Format("%s: gerechnet", path)) +
-            (message.empty() ? "" : " - " + message));
-        if (aborted) rc = kFailed;
+    switch (outcome) {
+        case CalcOutcome::Calculated:
+            Say(Format("%s: gerechnet", path) + (message.empty() ? "" : " - " + message));
+            break;
+        case CalcOutcome::UpToDate:
+            Say(Format("%s: aktuell, nicht neu gerechnet (--force rechnet neu)", path));
+            save = digestOf(root) != documentBefore;
+            break;
+        case CalcOutcome::Stopped:
+            Say(Format("%s: abgebrochen", path) + (message.empty() ? "" : " - " + message));
+            rc = kFailed;
+            break;
+        case CalcOutcome::Refused:
+            Complain(Format("%s wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei bleibt unverändert", path));
+            rc = kFailed;
+            save = false;
+            break;
+        case CalcOutcome::Failed:
+            Complain(Format("%s wurde nicht gerechnet; die Datei bleibt unverändert", path));
+            rc = kFailed;
+            save = false;
+            break;
     }
     if (save && !QVDOM_SaveDoc(doc)) {
         complainNotSaved(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());
         rc = kFailed;
     }
-    if (rc == kDone || save) {
+    if (rc == kDone) {
         const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(doc));
         if (fs::exists(win::ToNativePath(report))) Say(Format("Ausgabe: %s", report));
     }

@@ -147,6 +147,11 @@ bool asksForHelp(const char* word) {
 
 }  // namespace
 
+void PrintMessageBox(const ShownMessageBox& box) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "kostra: [%s] %s\n", box.caption.c_str(), box.text.c_str());
+}
+
 int WrongUsage(const std::string& what) {
     Complain(Format("%s (kostra --help zeigt die Befehle)", what));
     return kWrongUsage;
@@ -155,10 +160,7 @@ int WrongUsage(const std::string& what) {
 int Main(int argc, char** argv) {
     // Lines of both streams stay in the order they were written.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    win::SetMessageBoxSink([](const ShownMessageBox& box) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "kostra: [%s] %s\n", box.caption.c_str(), box.text.c_str());
-    });
+    win::SetMessageBoxSink(PrintMessageBox);
     if (argc < 2) return WrongUsage(Text("kein Befehl"));
     if (asksForHelp(argv[1])) {
         printHelp();

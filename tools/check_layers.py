@@ -10,10 +10,12 @@ it. The source tree is configured into a scratch folder of its own, so the
 check never touches a build tree in use.
 
 Besides the verdict it draws the structure of the tree: one box per folder of
-a library, module or program, one arrow per folder that another includes, the
-libraries in rows by their place in the link graph ("layers.svg" and
-"layers.dot" in the work folder). An arrow that runs upwards is drawn red; the
-check fails on it.
+a library, module or program, the libraries in rows by their place in the
+link graph, and one arrow per link between folders that no longer path of
+links already gives (the transitive reduction of the link graph), without
+the test programs and the folders of tests, fuzzing and the test fixtures
+("layers.svg" and "layers.dot" in the work folder). An include that runs
+upwards is drawn as a red arrow; the check fails on it.
 
     check_layers.py SOURCE_DIR WORK_DIR [-- extra cmake arguments]
 
@@ -224,6 +226,44 @@ def is_test_program(name, links):
     return name == 'kostra_testmain' or any(dep == 'kostra_testmain' for dep, _ in links.get(name, []))
 
 
+def drawn_targets(tree, links):
+    """The targets the drawing shows: no test program, nothing of the test
+    fixtures, fuzzing or tools."""
+    hidden = [os.path.join(tree.source, d) for d in ('testing', 'fuzz', 'tools')]
+    return {n for n, t in tree.targets.items()
+            if not is_test_program(n, links) and not any(t['folder'] == h or t['folder'].startswith(h + os.sep)
+                                                         for h in hidden)}
+
+
+def reduced_links(tree, links):
+    """Folder -> the folders it links, over the drawn targets, with every link
+    left out that a longer path of links already gives."""
+    drawn = drawn_targets(tree, links)
+    folder = {n: tree.targets[n]['folder'] for n in drawn}
+    edges = defaultdict(set)
+    for n in drawn:
+        for dep, _ in links.get(n, []):
+            if dep in drawn and folder[dep] != folder[n]:
+                edges[folder[n]].add(folder[dep])
+    closure = {}
+
+    def reachable(start):
+        if start not in closure:
+            seen, todo = set(), list(edges.get(start, ()))
+            while todo:
+                f = todo.pop()
+                if f not in seen:
+                    seen.add(f)
+                    todo.extend(edges.get(f, ()))
+            closure[start] = seen
+        return closure[start]
+
+    reduced = {}
+    for a, successors in edges.items():
+        reduced[a] = {b for b in successors if not any(b in reachable(c) for c in successors if c != b)}
+    return reduced
+
+
 def levels(tree, links):
     """Place of each drawn folder in the link graph (0 for a library that links
     no project library), and of each target."""
@@ -249,9 +289,10 @@ def draw(tree, links, arrows, included, work):
     """Writes layers.dot and layers.svg; returns the arrows that run upwards."""
     level, target_level = levels(tree, links)
     rel = lambda p: os.path.relpath(p, tree.source)
+    shown = drawn_targets(tree, links)
     names = defaultdict(list)
     for n, t in tree.targets.items():
-        if t['folder'] in level:
+        if t['folder'] in level and n in shown:
             names[t['folder']].append(n)
 
     # An arrow runs upwards when a library it stands for lies on the including
@@ -262,21 +303,23 @@ def draw(tree, links, arrows, included, work):
         return any(target_level(lib) >= level.get(a, 0) for lib in included[(a, b)])
 
     wrong = [(a, b) for a in arrows for b in arrows[a] if a != b and upwards(a, b)]
+    boxes = {f for f in level if names[f] or any(f in w for w in wrong)}
+    drawn = [(a, b) for a, bs in reduced_links(tree, links).items() for b in bs] + wrong
+    drawn = sorted(set((a, b) for a, b in drawn if a in boxes and b in boxes))
 
     with open(os.path.join(work, 'layers.dot'), 'w') as f:
         f.write('digraph layers {\n  rankdir=BT;\n  node [shape=box];\n')
-        for folder in sorted(level):
+        for folder in sorted(boxes):
             f.write('  "%s" [label="%s\\n%s"];\n' % (rel(folder), rel(folder), ' '.join(sorted(names[folder]))))
-        for a in sorted(arrows):
-            for b in sorted(arrows[a]):
-                if a != b:
-                    colour = ' [color=red]' if (a, b) in wrong else ''
-                    f.write('  "%s" -> "%s"%s;\n' % (rel(a), rel(b), colour))
+        for a, b in drawn:
+            colour = ' [color=red]' if (a, b) in wrong else ''
+            f.write('  "%s" -> "%s"%s;\n' % (rel(a), rel(b), colour))
         f.write('}\n')
 
     rows = defaultdict(list)
     for folder, lv in level.items():
-        rows[lv].append(folder)
+        if folder in boxes:
+            rows[lv].append(folder)
     top = max(rows) if rows else 0
     box_h, gap_x, gap_y, margin = 34, 18, 70, 20
     width_of = lambda folder: 7 * max(len(rel(folder)), len(' '.join(names[folder]))) + 16
@@ -297,18 +340,17 @@ def draw(tree, links, arrows, included, work):
            '<path d="M0,0 L8,4 L0,8 z" fill="#555"/></marker>'
            '<marker id="bad" markerWidth="8" markerHeight="8" refX="7" refY="4" orient="auto">'
            '<path d="M0,0 L8,4 L0,8 z" fill="red"/></marker></defs>']
-    for a in sorted(arrows):
-        for b in sorted(arrows[a]):
-            if a == b or a not in place or b not in place:
-                continue
-            ax, ay, aw = place[a]
-            bx, by, bw = place[b]
-            x1, x2 = ax + aw / 2, bx + bw / 2
-            y1, y2 = (ay + box_h, by) if by > ay else (ay, by + box_h)
-            bad = (a, b) in wrong
-            out.append('<line x1="%.0f" y1="%d" x2="%.0f" y2="%d" stroke="%s" stroke-opacity="%s" '
-                       'marker-end="url(#%s)"/>' % (x1, y1, x2, y2, 'red' if bad else '#555',
-                                                    '1' if bad else '0.45', 'bad' if bad else 'head'))
+    for a, b in drawn:
+        if a not in place or b not in place:
+            continue
+        ax, ay, aw = place[a]
+        bx, by, bw = place[b]
+        x1, x2 = ax + aw / 2, bx + bw / 2
+        y1, y2 = (ay + box_h, by) if by > ay else (ay, by + box_h)
+        bad = (a, b) in wrong
+        out.append('<line x1="%.0f" y1="%d" x2="%.0f" y2="%d" stroke="%s" stroke-opacity="%s" '
+                   'marker-end="url(#%s)"/>' % (x1, y1, x2, y2, 'red' if bad else '#555',
+                                                '1' if bad else '0.45', 'bad' if bad else 'head'))
     for folder, (x, y, w) in place.items():
         out.append('<rect x="%d" y="%d" width="%d" height="%d" rx="4" fill="#eef3fb" stroke="#335"/>'
                    % (x, y, w, box_h))

@@ -8,6 +8,7 @@
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "graphics/Primitives.h"
+#include "helpers/DesignCodes.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
@@ -42,26 +43,7 @@ void deriveDrawColors(const COLORREF scheme[13]) {
     g_DrawColors[23] = 0x10096DC;
 }
 
-bool endsWithNoCase(const std::string& s, const char* tail) {
-    const std::size_t n = std::strlen(tail);
-    return s.size() >= n && ::strcasecmp(s.c_str() + s.size() - n, tail) == 0;
-}
-
-std::string replaceQvxExtension(const std::string& path, const char* replacement) {
-    // Only the file's own extension changes; folders keep their names and case.
-    if (endsWithNoCase(path, ".qvx")) return path.substr(0, path.size() - 4) + replacement;
-    return path + replacement;
-}
-
 }  // namespace
-
-std::string GetOutputDocumentName(const std::string& positionPath) {
-    return positionPath.empty() ? std::string() : replaceQvxExtension(positionPath, ".rtf");
-}
-
-std::string GetVarTableFileName(const std::string& positionPath) {
-    return positionPath.empty() ? std::string() : replaceQvxExtension(positionPath, ".tmp.rtf");
-}
 
 CBaseData::CBaseData() {
     m_varDef.SetUVexData(&m_uVEXData);
@@ -122,7 +104,8 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
     m_materialGroup = static_cast<int>(QVDOM_GetInt(inf, "materialgroup"));
     // A text that names no design code stays unknown: it is shown as such and
     // never calculated (a number beyond an int once passed for a real code).
-    m_norm = QVDOM_HasAttr(inf, "norm") ? NormCodeFromText(QVDOM_GetString(inf, "norm")) : 0;
+    m_normText = QVDOM_HasAttr(inf, "norm") ? QVDOM_GetString(inf, "norm") : "0";
+    m_norm = NormCodeFromText(m_normText);
     m_countryCode = static_cast<int>(QVDOM_GetInt(inf, "laendercode"));
     m_lkNorm = static_cast<int>(QVDOM_GetInt(inf, "lknorm"));
     m_bIsTemplate = static_cast<int>(QVDOM_GetInt(inf, "bIsTemplate"));
@@ -264,6 +247,7 @@ void CBaseData::ResetPosInfo() {
     m_errors = 0;
     m_materialGroup = 0;
     m_norm = 0;
+    m_normText = "0";
     m_countryCode = 0;
     m_lkNorm = 0;
     m_bIsTemplate = 0;
@@ -381,7 +365,7 @@ bool CBaseData::FillTabulatedDefaults(TabulatedDefaults& record) const {
         {{0, 150, 180, 220, 250}, {0, 220, 280, 330, 370}, {0, 330, 380, 440, 500}},
         {{0, 120, 140, 160, 180}, {0, 170, 210, 250, 280}, {0, 280, 320, 360, 400}},
         {{0, 90, 110, 130, 150}, {0, 140, 180, 210, 230}, {0, 200, 240, 270, 300}}};
-    const double factor = (m_norm == 1 || (m_norm == 30 && m_countryCode == 0)) ? 1.4 : 1.0;
+    const double factor = (m_norm == kNormDin1045_1 || (m_norm == kNormEc2De && m_countryCode == 0)) ? 1.4 : 1.0;
     if (record.kind == 0) return false;
     const double* row = nullptr;
     if (record.case1 == 0)

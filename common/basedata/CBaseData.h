@@ -12,6 +12,8 @@
 #include "exchange/CLKData.h"
 #include "exchange/CLUData.h"
 #include "exchange/CVarDef.h"
+#include "frame/CalcOutcome.h"
+#include "frame/OutputDocument.h"
 #include "graphics/DrawColours.h"
 #include "helpers/CDouble.h"
 #include "helpers/CQVIParser.h"
@@ -35,13 +37,6 @@ public:
     bool operator==(const CFingerPrint& o) const { return m_digest == o.m_digest; }
 };
 
-// Output document of a position: the position file with its extension
-// replaced by ".rtf" (only the file's own extension; ".rtf" is appended when
-// the file has no ".qvx" extension); "" for a position without a file name.
-std::string GetOutputDocumentName(const std::string& positionPath);
-// Variable-table file of a calculation: the same with ".tmp.rtf".
-std::string GetVarTableFileName(const std::string& positionPath);
-
 class CBaseData : public CuVEXOwner {
 public:
     struct CalcResult {
@@ -49,6 +44,10 @@ public:
         int checksPassed = 0;
         int noResultElement = 0;
         int cancelled = 0;
+        // What the request came to, and why when the position was refused,
+        // stopped or failed (the messages the user was shown).
+        CalcOutcome outcome = CalcOutcome::Failed;
+        std::string reason;
     };
 
     // One result item read from the position's "result" element: a titled
@@ -128,10 +127,11 @@ public:
     virtual ~CBaseData();
     // The one road of a calculation. Output is refused, with a message, for a
     // position without a file name: the position is calculated without it.
+    // A request that fails or is refused leaves the results and the report
+    // as they were; one the routine stops leaves its stop record and no report.
     virtual CalcResult Calculate(BOOL bOutput, BOOL bRedraw);
-    // Calculates with output and writes the exports; TRUE when the position's
-    // results belong to its input afterwards (calculated now, or unchanged).
-    virtual BOOL SilentCalc();
+    // Calculates with output and writes the exports; the outcome of the calculation.
+    virtual CalcOutcome SilentCalc();
     virtual void ShowOutput(CWnd* viewer);
     virtual void OpenOutput();
     virtual void RecalculateAndOpenOutput();
@@ -210,6 +210,23 @@ public:
     // be read is not put into the variable table.
     int TakeOverValue(const std::string& varPath, const std::string& varName, std::string& message) override;
 
+    // The data object whose calculation is calling the routine for this
+    // document, handed to routines that live in the module's own library for
+    // the length of the call; null otherwise.
+    static CBaseData* CalculatingData(QVDOMHANDLE doc);
+    // Hands a data object over for the length of its life; the road makes one
+    // around the call of the routine.
+    class HandOver {
+    public:
+        explicit HandOver(CBaseData& data);
+        ~HandOver();
+        HandOver(const HandOver&) = delete;
+        HandOver& operator=(const HandOver&) = delete;
+
+    private:
+        CBaseData* m_previous;
+    };
+
     // Results. An item whose data holds infinity or "not a number" is left
     // out; groups deeper than kMaxResultDepth below the result are not read.
     void ReadResultItem(QVDOMHANDLE element, const std::string& parentPath, int nodeCount, int elemCount);
@@ -238,6 +255,8 @@ public:
     int m_errors = 0;
     int m_materialGroup = 0;
     NormCode m_norm = 0;
+    // The design code as the position names it, for messages about an unknown one.
+    std::string m_normText;
     int m_countryCode = 0;
     int m_lkNorm = 0;
     int m_bIsTemplate = 0;

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 #include "frame/CCalcDLL.h"
+#include "frame/CalcRoutine.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
@@ -49,38 +50,6 @@ bool canOpenForAppending(const std::string& path) {
     if (!f) return false;
     std::fclose(f);
     return true;
-}
-
-// The first number of a result element that is not finite, as "name = text"
-// (a value attribute such as A = inf, or an entry of an item's float data);
-// empty when every number is finite.
-std::string firstNonFinite(QVDOMHANDLE result) {
-    for (QVDOMHANDLE e = result; e;) {
-        for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(e); a; a = QVDOM_GetNextAttrHandle(a)) {
-            const std::string name = QVDOM_GetAttrNameByHandle(a);
-            if (name == "data") {
-                std::vector<unsigned char> bytes(static_cast<std::size_t>(QVDOM_GetBinDataByHandle(a, nullptr)));
-                QVDOM_GetBinDataByHandle(a, bytes.data());
-                for (std::size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
-                    float v;
-                    std::memcpy(&v, bytes.data() + i, sizeof v);
-                    if (!std::isfinite(v)) return QVDOM_GetString(e, "title") + ": " + name;
-                }
-                continue;
-            }
-            const std::string text = QVDOM_GetStringByHandle(a);
-            char* end = nullptr;
-            const double d = std::strtod(text.c_str(), &end);
-            if (end != text.c_str() && !std::isfinite(d)) return name + " = " + text;
-        }
-        if (const QVDOMHANDLE c = QVDOM_GetFirstChild(e)) {
-            e = c;
-            continue;
-        }
-        while (e && e != result && !QVDOM_GetNextChild(e)) e = QVDOM_GetParentElement(e);
-        e = e && e != result ? QVDOM_GetNextChild(e) : 0;
-    }
-    return {};
 }
 
 void digestElement(QVDOMHANDLE e, CFingerPrint& fp) {
@@ -173,51 +142,79 @@ void CBaseData::StoreVarTableRtf() {
     store();
 }
 
+namespace {
+
+// The data object whose calculation calls its routine, for the length of the call.
+CBaseData* g_calculatingData = nullptr;
+
+// The messages of a refused input, one a line.
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+CBaseData::CalcResult outcomeOnly(int checksPassed, CalcOutcome outcome, std::string reason = {}) {
+    CBaseData::CalcResult r;
+    r.checksPassed = checksPassed;
+    r.outcome = outcome;
+    r.reason = std::move(reason);
+    return r;
+}
+
+}  // namespace
+
+CBaseData::HandOver::HandOver(CBaseData& data) : m_previous(g_calculatingData) { g_calculatingData = &data; }
+
+CBaseData::HandOver::~HandOver() { g_calculatingData = m_previous; }
+
+CBaseData* CBaseData::CalculatingData(QVDOMHANDLE doc) {
+    return g_calculatingData && doc && g_calculatingData->m_hDoc == doc ? g_calculatingData : nullptr;
+}
+
 CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
-    if (m_bBusy) return {0, 1, 0, 0};  // a nested request while calculating
+    if (m_bBusy) return outcomeOnly(1, CalcOutcome::Failed);  // a nested request while calculating
     // Busy until the road ends, however it ends.
     struct BusyGuard {
         int& flag;
         explicit BusyGuard(int& f) : flag(f) { flag = 1; }
         ~BusyGuard() { flag = 0; }
     } busy(m_bBusy);
-    const char* failure = nullptr;
     std::string detail;
     try {
         return calculate(bOutput, bRedraw);
     } catch (const std::exception& e) {
-        failure = "Fehler bei der Berechnung der Position:\n%s";
         detail = e.what();
     } catch (...) {
-        failure = "Fehler bei der Berechnung der Position:\n%s";
         detail = "unbekannte Ausnahme";
     }
     // A failure of the road itself is reported as one of the routine is, and
     // logged; the next request calculates again.
     StartupLog().AppendLine(("CBaseData::Calculate: " + detail).c_str());
-    AfxMessageBox(FormatTextV(translate(failure), detail), MB_OK);
+    const std::string message = FormatTextV(translate("Fehler bei der Berechnung der Position:\n%s"), detail);
+    AfxMessageBox(message, MB_OK);
     if (root() && info()) InvalidateInputFingerprint();
-    return {0, 1, 0, 0};
+    return outcomeOnly(1, CalcOutcome::Failed, message);
 }
 
 CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
-    if (!m_hDoc) return {0, 1, 0, 0};
-    CalcResult result;
+    if (!m_hDoc) return outcomeOnly(1, CalcOutcome::Failed);
     if (m_norm == kUnknownNormCode) {
         // A design code nobody knows is never calculated under another's name.
-        AfxMessageBox(FormatTextV(translate("Die Position nennt die Norm '%s', die das Programm nicht kennt.\n"
-                                            "Sie wird nicht gerechnet."),
-                                  QVDOM_GetString(info(), "norm")),
-                      MB_OK);
-        return result;
+        const std::string message = FormatTextV(translate("Die Position nennt die Norm '%s', die das Programm nicht "
+                                                          "kennt.\nSie wird nicht gerechnet."),
+                                                m_normText);
+        AfxMessageBox(message, MB_OK);
+        return outcomeOnly(0, CalcOutcome::Refused, message);
     }
     const bool saveAlways = regFlag("bSaveAlways");
     WriteData(m_hDoc);
 
     const CProgInfo* prog = g_ProgDB.GetProgram(m_progName, m_moduleName);
     if (!prog) {
-        AfxMessageBox(FormatTextV(translate("Unbekannte Programm-Kennung %s/%s"), m_progName, m_moduleName), MB_OK);
-        return {0, 0, 0, 0};
+        const std::string message = FormatTextV(translate("Unbekannte Programm-Kennung %s/%s"), m_progName, m_moduleName);
+        AfxMessageBox(message, MB_OK);
+        return outcomeOnly(0, CalcOutcome::Failed, message);
     }
     const bool separateOutput = !prog->rtfDLLName.empty() && !prog->rtfProcName.empty();
 
@@ -231,17 +228,18 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         bOutput = FALSE;
     }
     bool inputChanged = IsInputChanged() != FALSE;
-    bool outputChanged = false;
-    if (bOutput) {
-        outputChanged = inputChanged || !fileExists(outputFile) || IsOutputChanged();
-        if (outputChanged) std::remove(win::ToNativePath(outputFile).c_str());
-    }
+    // The output document is not removed before the routine runs: the
+    // routine replaces it whole, and a request that fails keeps it.
+    const bool outputChanged = bOutput && (inputChanged || !fileExists(outputFile) || IsOutputChanged());
     if (prog->rtfDLLName.empty() && prog->rtfProcName.empty()) inputChanged = inputChanged || outputChanged;
     if (outputChanged) {
         m_lkData.StoreProtocols();
         StoreVarTableRtf();
     }
 
+    CalcResult result = outcomeOnly(0, CalcOutcome::UpToDate);
+    const ReportSnapshot reportBefore(outputChanged ? outputFile : std::string());
+    bool callOutputRoutine = outputChanged && separateOutput;
     if (inputChanged) {
         if (saveAlways) saveDocument();
         bool checksPassed = false;
@@ -249,6 +247,7 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         if (m_bPlausibilityV2) {
             CPlauCtrlV2 list;
             checksPassed = CheckPlausibility(list, 0);
+            for (int i = 0; i < list.GetCount(); ++i) messages.push_back(list.GetMessage(i).text);
             if (!checksPassed || list.GetWarningCount() > 0) {
                 CPlauCtrlV2::CPlauDlg dlg(nullptr);
                 dlg.SetMessageList(&list);
@@ -269,47 +268,66 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         result.checksPassed = checksPassed ? 1 : 0;
 
         if (checksPassed) {
+            const ResultSnapshot resultsBefore(m_hDoc);
             CCalcDLL calc(prog->calcDLLName, prog->calcProcName);
             const QVDOMHANDLE r = root();
             for (const char* name : {"result", "results", "exports"})
                 if (const QVDOMHANDLE e = QVDOM_FindFirstChild(r, name)) QVDOM_DeleteElement(e);
             const int flag = bOutput && prog->rtfDLLName.empty() ? 1 : 0;
-            const CCalcDLL::CallResult called = calc.Call(m_hDoc, flag);
-            const bool threw = called == CCalcDLL::CallResult::Threw;
+            CCalcDLL::CallResult called;
+            {
+                const HandOver handOver(*this);
+                called = calc.Call(m_hDoc, flag);
+            }
             QVDOMHANDLE res = QVDOM_FindFirstChild(r, "result");
             if (!res) res = QVDOM_FindFirstChild(r, "results");
-            std::string nonFinite = threw ? std::string() : firstNonFinite(res);
+            const bool ranToItsEnd = called == CCalcDLL::CallResult::Done || called == CCalcDLL::CallResult::Failed;
+            const std::string nonFinite = ranToItsEnd ? FirstNonFiniteNumber(res) : std::string();
             if (!nonFinite.empty()) {
                 // Infinity or "not a number" is no result: the calculation failed.
-                AfxMessageBox(FormatTextV(translate("Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
-                                                    "Es wird kein Ergebnis gespeichert."),
-                                          nonFinite),
-                              MB_OK);
+                result.reason = FormatTextV(translate("Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
+                                                      "Es wird kein Ergebnis gespeichert."),
+                                            nonFinite);
+                AfxMessageBox(result.reason, MB_OK);
             }
-            if (threw || !nonFinite.empty()) {
-                // A routine that threw has not finished: what it left is not a
-                // result, and the next request calculates again.
-                for (const char* name : {"result", "results"})
-                    while (const QVDOMHANDLE e = QVDOM_FindFirstChild(r, name)) QVDOM_DeleteElement(e);
-                if (flag) std::remove(win::ToNativePath(outputFile).c_str());
-                InvalidateInputFingerprint();
+            result.noResultElement = called != CCalcDLL::CallResult::Threw && !res ? 1 : 0;
+            if (!ranToItsEnd || !nonFinite.empty()) {
+                result.outcome = CalcOutcome::Failed;
+            } else if (res && QVDOM_GetIntWithDefault(res, "abbruch", 0) != 0) {
+                result.outcome = CalcOutcome::Stopped;
+                result.reason = QVDOM_GetString(res, "message");
             } else {
                 // A routine that returns 0 has failed; one that returns another
-                // value without writing "result" (its results stay in the module)
-                // has finished.
-                if (res) {
-                    result.calcFinished =
-                        QVDOM_GetIntWithDefault(res, "abbruch", 0) == 0 && called == CCalcDLL::CallResult::Done ? 1 : 0;
-                } else {
-                    result.noResultElement = 1;
-                    result.calcFinished = called == CCalcDLL::CallResult::Done ? 1 : 0;
-                }
-                StoreInputFingerprint();
+                // value without writing "result" (its results stay in the
+                // module) has finished.
+                result.outcome = called == CCalcDLL::CallResult::Done ? CalcOutcome::Calculated : CalcOutcome::Failed;
             }
-        } else if (!m_bPlausibilityV2) {
-            outputChanged = false;
-            result.calcFinished = 0;
-            if (!messages.empty()) {
+            switch (result.outcome) {
+                case CalcOutcome::Calculated:
+                    result.calcFinished = 1;
+                    StoreInputFingerprint();
+                    break;
+                case CalcOutcome::Stopped:
+                    // The stop record stands in place of the results, without a report.
+                    StoreInputFingerprint();
+                    if (!outputFile.empty()) std::remove(win::ToNativePath(outputFile).c_str());
+                    callOutputRoutine = false;
+                    break;
+                default:
+                    // Whatever the routine left is no result: the results and
+                    // the report are as they were, and the next request
+                    // calculates again.
+                    resultsBefore.Restore();
+                    reportBefore.Restore();
+                    InvalidateInputFingerprint();
+                    callOutputRoutine = false;
+                    break;
+            }
+        } else {
+            result.outcome = CalcOutcome::Refused;
+            result.reason = joined(messages);
+            callOutputRoutine = false;
+            if (!m_bPlausibilityV2 && !messages.empty()) {
                 CPlausibilitaetDlg dlg(nullptr);
                 dlg.SetMessages(messages);
                 dlg.DoModal();
@@ -318,7 +336,7 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         }
     }
 
-    if (outputChanged && separateOutput) {
+    if (callOutputRoutine) {
         CCalcDLL output(prog->rtfDLLName, prog->rtfProcName);
         output.Call(m_hDoc, 1);
     }
@@ -334,16 +352,14 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     return result;
 }
 
-BOOL CBaseData::SilentCalc() {
+CalcOutcome CBaseData::SilentCalc() {
     m_varDef.RefreshImportedValues();
     UpdateVariables();
     const CalcResult result = Calculate(TRUE, TRUE);
-    // The position's results belong to its input: calculated now, or unchanged since.
-    const BOOL upToDate = result.calcFinished || !IsInputChanged() ? TRUE : FALSE;
     const QVDOMHANDLE r = root();
     const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
     if (r && input) writeExportsAndCalculationDocument(r, input);
-    return upToDate;
+    return result.outcome;
 }
 
 void InsertImportedValue(CBaseData& data, const CImportData::ImpVal& value) {

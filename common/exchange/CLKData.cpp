@@ -64,10 +64,7 @@ const T* entryOrNull(const std::vector<T>& list, int i) {
 
 }  // namespace
 
-const char* CLKData::GetNormName(int code) {
-    static const char* const kNames[] = {"DIN 1055-100", "DIN 18800", "SIA 260:2003", "EC", "EC_NAD", "EC_NAF"};
-    return code >= 0 && code < 6 ? kNames[code] : "";
-}
+const char* CLKData::GetNormName(int code) { return LoadCombinationCodeName(code); }
 
 const std::array<const char*, CLKData::LK_SicherheitsbeiwerteType::kFactorCount>&
 CLKData::LK_SicherheitsbeiwerteType::FactorNames() {

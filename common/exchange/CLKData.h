@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/DesignCodes.h"
 #include "qvdom/qvdom.h"
 #include "win/windef.h"
 
@@ -16,12 +17,12 @@ class CLKData {
 public:
     // Load-combination codes (`lknorm`); other values are kept but select no
     // generator code.
-    static constexpr int kDin1055 = 0;
-    static constexpr int kDin18800 = 1;
-    static constexpr int kSia260 = 2;
-    static constexpr int kEc = 3;
-    static constexpr int kEcNad = 4;
-    static constexpr int kEcNaf = 5;
+    static constexpr int kDin1055 = kLkDin1055_100;
+    static constexpr int kDin18800 = kLkDin18800;
+    static constexpr int kSia260 = kLkSia260;
+    static constexpr int kEc = kLkEc;
+    static constexpr int kEcNad = kLkEcNad;
+    static constexpr int kEcNaf = kLkEcNaf;
     // The generator's name of a code; empty for a value outside 0 … 5.
     static const char* GetNormName(int lknorm);
 

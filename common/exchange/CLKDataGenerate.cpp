@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "exchange/CLKData.h"
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 #include "system/FormatText.h"
 #include "helpers/FileHelpers.h"
 #include "lingora/lingora.h"

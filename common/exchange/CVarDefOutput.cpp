@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "exchange/CVarDef.h"
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 #include "rtf/qvirtfx.h"
 #include "ui/CuVEXSubData.h"
 #include "win/paths.h"

@@ -471,4 +471,4 @@ int CMquer::ZeichenUmriss(int& anzahl, double* y, double* z, int* codes, double*
     return 0;
 }
 
-double CMquer::HoleEModul() const { return HoleBetonWert(norm, ibeton, 3, 1, 0, 1.0, 0); }
+double CMquer::HoleEModul() const { return HoleBetonWert(norm, ibeton, kBetonEcm, 1, 0, 1.0, 0); }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kTypKappe = 7;
 // Selectors of HoleBetonWert in the order of the material table's columns.
-constexpr int kBetonSpalten[7] = {3, 0, 1, 2, 4, 5, 6};
+constexpr int kBetonSpalten[7] = {kBetonEcm, kBetonFck, kBetonFcd, kBetonFcm, kBetonFctm, kBetonFctk005, kBetonFctk095};
 // Edge rows whose area lies below this (cm²) are left out of the table.
 constexpr double kMinKantenFlaeche = 0.001;
 // Sections above this area (cm²) are given in m.

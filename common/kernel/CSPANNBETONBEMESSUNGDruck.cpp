@@ -74,7 +74,7 @@ int CSPANNBETONBEMESSUNG::DruckeMaterialDefinition(CRtfOutput& out) const {
     for (const char* unit : {"MN/m²", "MN/m²", "‰", "‰", "MN/m²", "MN/m²", "MN/m²", "MN/m²"}) out.TextCell(unit);
     blanks(out, 2);
     for (double value : {fck * 0.001, fcd * 0.001, epsc2, epsc2u}) out.TextCell(twoDecimals(value));
-    for (int selector : {2, 4, 5, 6})
+    for (int selector : {kBetonFcm, kBetonFctm, kBetonFctk005, kBetonFctk095})
         out.TextCell(twoDecimals(HoleBetonWert(m_Norm, grade, selector, 1, 0, m_FaktorBeton, 0)));
 
     // Every reinforcing steel that a reinforcement point uses, numbered on from 2.

@@ -66,7 +66,7 @@ int CSPANNBETONBEMESSUNG::SetzeAusMquer(const CMquer& quer, double faktor, doubl
     m_BetGuete[1] = quer.iaufbeton;
     m_KsZeit[0] = 0.0;
     m_KernStahl = quer.istahl;
-    m_fcm = HoleBetonWert(m_Norm, m_BetGuete[0], 2, 1, 0, m_FaktorBeton, m_Kern.m_aussergew);
+    m_fcm = HoleBetonWert(m_Norm, m_BetGuete[0], kBetonFcm, 1, 0, m_FaktorBeton, m_Kern.m_aussergew);
 
     m_Kern.SetzeKernquerschnitt(quer);
     m_NSb = 0;

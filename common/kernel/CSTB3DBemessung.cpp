@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "helpers/DesignCodes.h"
 #include "kernel/CSTB3D.h"
 #include "kernel/KernelGlobals.h"
 
@@ -204,10 +205,10 @@ void BemesseneGruppen(CSTB3D& r, const Elastisch& elastisch, double m1, double m
 void Bewehrungsgrenzen(CSTB3D& r, double n) {
     if (r.m_asmin != 0) {
         r.SetzeAsMin(r.m_Norm, n);
-    } else if (r.m_Norm == 0 || r.m_Norm == 1 || r.m_Norm == 3 || r.m_Norm == 11) {
+    } else if (r.m_Norm == kBemDin1045 || r.m_Norm == kBemDin1045_1 || r.m_Norm == kBemSia262 || r.m_Norm == kBemEc2De) {
         r.m_minmue = 0.4;
         r.m_maxmue = 10.0;
-    } else if (r.m_Norm == 2 || r.m_Norm == 12 || r.m_Norm == 13) {
+    } else if (r.m_Norm == kBemEc2 || r.m_Norm == kBemEc2F || r.m_Norm == kBemEc2Gb) {
         r.m_minmue = 0.2;
         r.m_maxmue = 10.0;
     }
@@ -354,32 +355,32 @@ void CSTB3D::SetzeAsMin(int norm, double n) {
     double asmin = 0.0;
     bool mitMinimum = true;
     switch (norm) {
-        case 0:  // DIN 1045 (1988) 17.2.1: a ratio of 0.8 % of the concrete area
+        case kBemDin1045:  // DIN 1045 (1988) 17.2.1: a ratio of 0.8 % of the concrete area
             mitMinimum = false;
             m_minmue = 0.8;
             m_maxmue = 10.0;
             break;
-        case 1:  // DIN 1045-1 13.1.1: 0.15 |N| / fyd, at least 0.3 % of Ac
+        case kBemDin1045_1:  // DIN 1045-1 13.1.1: 0.15 |N| / fyd, at least 0.3 % of Ac
             asmin = std::max(c15, 0.003 * ac);
             m_maxmue = 9.0;
             break;
-        case 2:  // EC2 9.5.2 (2): 0.10 |N| / fyd, at least 0.2 % of Ac
+        case kBemEc2:  // EC2 9.5.2 (2): 0.10 |N| / fyd, at least 0.2 % of Ac
             asmin = std::max(c10, 0.002 * ac);
             m_maxmue = 8.0;
             break;
-        case 3:  // SIA 262 5.5.4.2: at least 0.6 % of Ac
+        case kBemSia262:  // SIA 262 5.5.4.2: at least 0.6 % of Ac
             asmin = std::max(c15, 0.006 * ac);
             m_maxmue = 8.0;
             break;
-        case 11:
-        case 12:
-        case 13:
+        case kBemEc2De:
+        case kBemEc2F:
+        case kBemEc2Gb:
             asmin = std::max(c15, 0.002 * ac);
             m_maxmue = 9.0;
             break;
         default:
             mitMinimum = false;
-            if (norm > 0) m_minmue = 0.0;
+            if (norm > kBemDin1045) m_minmue = 0.0;
             break;
     }
     if (mitMinimum && ac > 0.0) m_minmue = asmin / ac * 100.0;

@@ -75,7 +75,7 @@ double Kc(double sigc, double nenner) {
     return (kc < 0.0) ? 0.4 : kc;
 }
 
-double Fcteff(const CSTB3D& r) { return HoleBetonWert(r.m_Norm, r.m_ibeton, 4, 1, 0, 1.0, r.m_aussergew); }
+double Fcteff(const CSTB3D& r) { return HoleBetonWert(r.m_Norm, r.m_ibeton, kBetonFctm, 1, 0, 1.0, r.m_aussergew); }
 
 int RissNachweis(CSTB3D& r, Variante v, double maxsig, double actArg) {
     std::fill(r.m_brissErg, r.m_brissErg + 10, 0.0);
@@ -240,7 +240,7 @@ int CSTB3D::RissTabelle(double maxsig, double minsig, double act) {
     const int ib = std::clamp(m_ibeton, 0, 4);
     double betaBZ = 0.25 * std::pow(std::max(35.0, kBetaW1045[ib]), 2.0 / 3.0);
     if (k < 0) betaBZ *= 0.5;
-    const double sigZul = 0.8 * HoleStahlWert(m_Norm, m_istahl, 0, m_aussergew);
+    const double sigZul = 0.8 * HoleStahlWert(m_Norm, m_istahl, kStahlFyd, m_aussergew);
     if (sigs > sigZul) return -1;
     const double hoehenfaktor = std::max(1.0, m_hoehe / 0.5);
     int intervall = 0;
@@ -313,7 +313,7 @@ int CSTB3D::RissSIA(double maxsig, double, double) {
     const double sigzuw = m_erg[23] - m_erg[24];
     const int rand = HoleRand();
     m_brissErg[0] = sigzuw;
-    m_brissErg[2] = HoleStahlWert(m_Norm, m_istahl, 0, m_aussergew);
+    m_brissErg[2] = HoleStahlWert(m_Norm, m_istahl, kStahlFyd, m_aussergew);
     m_brissErg[3] = rand + 0.1;
     m_brissErg[4] = m_iwk;
     m_brissErg[5] = maxsig;

@@ -174,11 +174,11 @@ struct Ec2Baustoffe {
 Ec2Baustoffe LeseEc2Baustoffe(const CSTB3D& r, Ec2Art art) {
     const int norm = r.m_Norm, ib = r.m_ibeton, ag = r.m_aussergew;
     Ec2Baustoffe b{};
-    b.fck = HoleBetonWert(norm, ib, 0, 1, 0, 1.0, ag);
-    b.fctm = HoleBetonWert(norm, ib, 4, 1, 0, 1.0, ag);
-    b.gc = HoleBetonWert(norm, ib, 9, 1, 0, 1.0, ag);
-    b.fyd = HoleStahlWert(norm, r.m_istahl, 0, ag);
-    b.fyk = HoleStahlWert(norm, r.m_istahl, 1, ag);
+    b.fck = HoleBetonWert(norm, ib, kBetonFck, 1, 0, 1.0, ag);
+    b.fctm = HoleBetonWert(norm, ib, kBetonFctm, 1, 0, 1.0, ag);
+    b.gc = HoleBetonWert(norm, ib, kBetonGammaC, 1, 0, 1.0, ag);
+    b.fyd = HoleStahlWert(norm, r.m_istahl, kStahlFyd, ag);
+    b.fyk = HoleStahlWert(norm, r.m_istahl, kStahlFyk, ag);
     b.fctd = 0.7 * b.fctm / ((art == Ec2Art::Na) ? 1.5 : b.gc);
     b.fcd = ((art == Ec2Art::De) ? 0.85 : 1.0) * b.fck / b.gc;
     return b;
@@ -384,9 +384,9 @@ int SchubEC2Slab(CSTB3D& r, Ec2Art art) {
     const Einwirkung e = LeseEinwirkung(r, false);
     if (e.ved == 0.0) return 0;
     const int norm = r.m_Norm, ib = r.m_ibeton, ag = r.m_aussergew;
-    const double fck = HoleBetonWert(norm, ib, 0, 1, 0, 1.0, ag);
-    const double gc = HoleBetonWert(norm, ib, 9, 1, 0, 1.0, ag);
-    const double fyd = HoleStahlWert(norm, r.m_istahl, 0, ag);
+    const double fck = HoleBetonWert(norm, ib, kBetonFck, 1, 0, 1.0, ag);
+    const double gc = HoleBetonWert(norm, ib, kBetonGammaC, 1, 0, 1.0, ag);
+    const double fyd = HoleStahlWert(norm, r.m_istahl, kStahlFyd, ag);
     const double fcd = ((art == Ec2Art::De) ? 0.85 : 1.0) * fck / gc;
 
     // The tensioned reinforcement's sign tells the edge: negative the top.
@@ -550,7 +550,7 @@ int CSTB3D::Schub1045() {
     m_bwArt = breiteArt;
     const double h = m_hoehe, teff = m_tkern / 100.0, ak = m_akern, z = m_resultante[6];
     // DIN 1045 17.5.5: permissible steel stress beta_S / 1.75 (kN/m²).
-    const double sigs = HoleStahlWert(m_Norm, m_istahl, 0, m_aussergew) * 1000.0 / 1.75;
+    const double sigs = HoleStahlWert(m_Norm, m_istahl, kStahlFyd, m_aussergew) * 1000.0 / 1.75;
     double tgr = 0.0, t02 = 0.0, t03 = 0.0;
     SchubGrenzen1045(m_ibeton, 0, art, h, tgr, t02, t03);
     const double tauT = (t >= 0.001) ? t / (2.0 * ak * teff) : 0.0;
@@ -650,10 +650,10 @@ int CSTB3D::Schub1045() {
 int CSTB3D::Schub1045N() {
     const int norm = m_Norm, ag = m_aussergew;
     const Einwirkung e = LeseEinwirkung(*this, true);
-    const double fck = HoleBetonWert(norm, m_ibeton, 0, 1, 0, 1.0, ag);
-    const double gc = HoleBetonWert(norm, m_ibeton, 9, 1, 0, 1.0, ag);
+    const double fck = HoleBetonWert(norm, m_ibeton, kBetonFck, 1, 0, 1.0, ag);
+    const double gc = HoleBetonWert(norm, m_ibeton, kBetonGammaC, 1, 0, 1.0, ag);
     const double fcd = 0.85 * fck / gc;
-    const double fyd = HoleStahlWert(norm, m_istahl, 0, ag);
+    const double fyd = HoleStahlWert(norm, m_istahl, kStahlFyd, ag);
 
     const double bw = SchubBreite();
     const double asl = Asl(*this);
@@ -753,10 +753,10 @@ int CSTB3D::Schub1045NPlatte() {
     const Einwirkung e = LeseEinwirkung(*this, true);
     if (e.ved == 0.0) return 0;
     const int norm = m_Norm, ag = m_aussergew;
-    const double fck = HoleBetonWert(norm, m_ibeton, 0, 1, 0, 1.0, ag);
-    const double gc = HoleBetonWert(norm, m_ibeton, 9, 1, 0, 1.0, ag);
+    const double fck = HoleBetonWert(norm, m_ibeton, kBetonFck, 1, 0, 1.0, ag);
+    const double gc = HoleBetonWert(norm, m_ibeton, kBetonGammaC, 1, 0, 1.0, ag);
     const double fcd = 0.85 * fck / gc;
-    const double fyd = HoleStahlWert(norm, m_istahl, 0, ag);
+    const double fyd = HoleStahlWert(norm, m_istahl, kStahlFyd, ag);
 
     SchubBreite();
     const double asl = Asl(*this);
@@ -846,9 +846,9 @@ int CSTB3D::SchubSIA() {
     const double ved = std::hypot(m_last[1], m_last[2]) * 0.001;
     const double ted = std::fabs(m_last[3]) * 0.001;
     const double med = m_last[4] * 0.001;
-    const double fcd = HoleBetonWert(norm, m_ibeton, 1, 1, 0, 1.0, ag);
-    const double taucd = HoleBetonWert(norm, m_ibeton, 8, 1, 0, 1.0, ag);
-    const double fsd = HoleStahlWert(norm, m_istahl, 0, ag);
+    const double fcd = HoleBetonWert(norm, m_ibeton, kBetonFcd, 1, 0, 1.0, ag);
+    const double taucd = HoleBetonWert(norm, m_ibeton, kBetonTau, 1, 0, 1.0, ag);
+    const double fsd = HoleStahlWert(norm, m_istahl, kStahlFyd, ag);
 
     // SIA 262:2003 4.3.3.2.2: k_v = 2.2 m_d / m_Rd after a safety or design
     // run, else 2.2.
@@ -904,9 +904,9 @@ int CSTB3D::SchubSIAPlatte() {
     const double vz = m_last[2];
     const double ved = std::hypot(m_last[1], m_last[2]) * 0.001;
     const double med = m_last[4] * 0.001;
-    const double fcd = HoleBetonWert(norm, m_ibeton, 1, 1, 0, 1.0, ag);
-    const double taucd = HoleBetonWert(norm, m_ibeton, 8, 1, 0, 1.0, ag);
-    const double fsd = HoleStahlWert(norm, m_istahl, 0, ag);
+    const double fcd = HoleBetonWert(norm, m_ibeton, kBetonFcd, 1, 0, 1.0, ag);
+    const double taucd = HoleBetonWert(norm, m_ibeton, kBetonTau, 1, 0, 1.0, ag);
+    const double fsd = HoleStahlWert(norm, m_istahl, kStahlFyd, ag);
 
     const double d = Nutzhoehe(*this, med);
     const double zHebel = Hebelarm(*this, d);

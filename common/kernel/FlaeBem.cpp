@@ -40,7 +40,7 @@ int AsRissPlatte(Regel regel, const Zeilen& zeilen, double bezug, int norm, doub
     std::fill(out, out + kAsRissWerte, 0.0);
     const double act = h / 2.0;
     const double sigc = n * 0.001 / h;
-    const double fct = HoleBetonWert(norm, ibeton, 4, 1, 0, 1.0, 0);
+    const double fct = HoleBetonWert(norm, ibeton, kBetonFctm, 1, 0, 1.0, 0);
     if (fct <= 0.0) return 0;
     const double hStern = std::min(h, 1.0);
 

@@ -30,3 +30,22 @@ void CloseTraceFile();
 // Error log of the shear routines, and the number of entries written to it.
 extern FILE* g_kernelLog;
 extern int g_kernelLogCount;
+
+// The work arrays for one calculation of a module that designs sections:
+// allocated zero-filled and handed to the kernel while the object lives,
+// then freed and the previous ones restored. calloc leaves the zeroing of
+// the 4 MB to the pages a run touches (filling them cost a tenth of a whole
+// calculation of a T-beam). Throws std::bad_alloc when there is no memory.
+class KernelWorkArrays {
+public:
+    KernelWorkArrays();
+    ~KernelWorkArrays();
+    KernelWorkArrays(const KernelWorkArrays&) = delete;
+    KernelWorkArrays& operator=(const KernelWorkArrays&) = delete;
+
+private:
+    int* m_ints;
+    double* m_doubles;
+    int* m_previousInts;
+    double* m_previousDoubles;
+};

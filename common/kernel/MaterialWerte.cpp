@@ -56,14 +56,14 @@ double HoleBetonWert(int norm, int ibeton, int auswahl, int kriechmodell, int fe
         // DIN 1045:1988 designs with the calculation strength beta_R itself.
         const double fck = m.Value("beta_r");
         switch (auswahl) {
-        case 0:
-        case 1:
+        case kBetonFck:
+        case kBetonFcd:
             return fck;
-        case 2:
+        case kBetonFcm:
             return k / 1000.0;
-        case 3:
+        case kBetonEcm:
             return m.Value("E");
-        case 10:
+        case kBetonEc0m:
             return 9500.0 * std::pow(k / 1000.0, 0.3333);
         default:
             return 0.0;
@@ -83,33 +83,33 @@ double HoleBetonWert(int norm, int ibeton, int auswahl, int kriechmodell, int fe
     const double alpha = norm == kBemDin1045_1 ? 0.85 : norm == kBemEc2De ? 0.8 : 1.0;
     auto fcd = [&] { return KernelDivisorPositiv(m, gammaKey, gammaC) ? alpha * fck / gamma : 0.0; };
     switch (auswahl) {
-    case 0:
+    case kBetonFck:
         return fck;
-    case 1:
+    case kBetonFcd:
         return fcd();
-    case 2:
+    case kBetonFcm:
         return fcm;
-    case 3:
+    case kBetonEcm:
         // Creep after "Heft 525": E_cm = alpha_i E_c0m with
         // alpha_i = 0.8 + 0.2 f_cm / 88 (DIN 1045-1 9.1.3).
         if (norm == kBemDin1045_1 && kriechmodell == 0) return ec0m * (0.8 + 0.2 * fcm / 88.0);
         return m.Value("Ecm");
-    case 4:
+    case kBetonFctm:
         return fctm;
-    case 5:
+    case kBetonFctk005:
         return 0.7 * fctm;
-    case 6:
+    case kBetonFctk095:
         return 1.3 * fctm;
-    case 8:
+    case kBetonTau:
         if (norm == kBemDin1045_1) return fcd();
         if (norm == kBemSia262) {
             const double tau = m.Value("tau_cd");
             return tau < 0.0001 ? 1.0 : tau;
         }
         return 0.0;
-    case 9:
+    case kBetonGammaC:
         return gamma;
-    case 10:
+    case kBetonEc0m:
         return ec0m;
     default:
         return 0.0;
@@ -120,12 +120,12 @@ double HoleStahlWert(int norm, int istahl, int auswahl, int aussergewoehnlich) {
     if (!KernelHatMaterialien(norm)) return 0.0;
     const KernelMaterial m = KernelStahl(norm, istahl);
     if (norm == kBemDin1045) {
-        if (auswahl == 0 || auswahl == 1) return m.Value("beta_s");
+        if (auswahl == kStahlFyd || auswahl == kStahlFyk) return m.Value("beta_s");
         return 0.0;
     }
     const double fyk = m.Value("fyk");
-    if (auswahl == 1) return fyk;
-    if (auswahl != 0) return 0.0;
+    if (auswahl == kStahlFyk) return fyk;
+    if (auswahl != kStahlFyd) return 0.0;
     const char* key = aussergewoehnlich == 1 ? "gamma_sa" : "gamma_sg";
     const double gammaS = m.Value(key);
     return KernelDivisorPositiv(m, key, gammaS) ? fyk / gammaS : 0.0;

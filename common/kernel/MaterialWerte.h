@@ -5,16 +5,7 @@
 // which the material handler orders by priority.
 #include <string>
 
-// The kernel's design-code numbers.
-enum BemNorm {
-    kBemDin1045 = 0,   // "DIN 1045"
-    kBemDin1045_1 = 1, // "DIN 1045-1"
-    kBemEc2 = 2,       // "EC2"
-    kBemSia262 = 3,    // "SIA 262:2003"
-    kBemEc2De = 11,    // "EC2 NA (DE)"
-    kBemEc2F = 12,     // "EC2 NA (F)"
-    kBemEc2Gb = 13,    // "EC2 NA (GB)"
-};
+#include "helpers/DesignCodes.h"
 
 // Rows of the name tables of HoleMaterialNamen and HoleStabNamen.
 constexpr int kMaxBetonNamen = 30;
@@ -23,14 +14,33 @@ constexpr int kNamenLaenge = 15;
 constexpr int kMaxStaehle = 28;
 constexpr int kMaxStabNamen = 15;
 
-// One concrete value by selector: 0 f_ck, 1 f_cd, 2 f_cm, 3 E_cm, 4 f_ctm,
-// 5 0.7 f_ctm, 6 1.3 f_ctm, 7 0, 8 tau, 9 gamma (gamma_c k), 10 E_c0m.
+// The values of a concrete, by selector.
+enum BetonWert {
+    kBetonFck = 0,      // f_ck (DIN 1045: beta_R)
+    kBetonFcd = 1,      // f_cd
+    kBetonFcm = 2,      // f_cm
+    kBetonEcm = 3,      // E_cm
+    kBetonFctm = 4,     // f_ctm
+    kBetonFctk005 = 5,  // 0.7 f_ctm
+    kBetonFctk095 = 6,  // 1.3 f_ctm
+    kBetonNull = 7,     // always 0
+    kBetonTau = 8,      // DIN 1045-1: f_cd; SIA 262: tau_cd; else 0
+    kBetonGammaC = 9,   // gamma_c (times k)
+    kBetonEc0m = 10,    // E_c0m
+};
+// The values of a reinforcing steel, by selector.
+enum StahlWert {
+    kStahlFyd = 0,  // f_yd
+    kStahlFyk = 1,  // f_yk
+};
+
+// One concrete value by selector (BetonWert).
 // kriechmodell 0 ("Heft 525") makes E_cm of code 1 follow from f_cm. A grade
 // index beyond the list takes the last grade. A non-positive partial factor
 // in the database is refused with a message; the values that need it are 0.
 double HoleBetonWert(int norm, int ibeton, int auswahl, int kriechmodell, int fertigteil, double k,
                      int aussergewoehnlich);
-// Selector 0 f_yd, 1 f_yk; others 0.
+// One steel value by selector (StahlWert); other selectors 0.
 double HoleStahlWert(int norm, int istahl, int auswahl, int aussergewoehnlich);
 // Number of steels of the code, at most 28 (with a message when there are more).
 int HoleAnzahlStaehle(int norm);

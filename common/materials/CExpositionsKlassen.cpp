@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "helpers/DesignCodes.h"
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "rtf/qvirtfx.h"
@@ -61,7 +62,7 @@ std::string lower(std::string s) {
 }
 
 // Design-code name of the concrete lists: "EC2" for code 0, else DIN 1045-1.
-std::string materialNorm(int norm) { return norm == 0 ? "EC2" : "DIN 1045-I"; }
+std::string materialNorm(int norm) { return norm == kNormEc2 ? "EC2" : "DIN 1045-I"; }
 
 // The first concrete of the list (priority order) whose fck reaches the requirement.
 std::string weakestConcrete(int norm, const std::string& subcategory, double required) {
@@ -99,7 +100,7 @@ void CExpositionsKlassen::GetKlassenTexte(int norm, const std::string& group, st
     else if (g == "xs") texts = kXS;
     else if (g == "xf") texts = kXF;
     else if (g == "xa") texts = kXA;
-    else if (g == "xm") { if (norm == 1) texts = kXM; }
+    else if (g == "xm") { if (norm == kNormDin1045_1) texts = kXM; }
     else if (g == "w") texts = kW;
 }
 
@@ -111,16 +112,16 @@ std::string CExpositionsKlassen::GetGruppenText(int norm, const std::string& gro
     if (g == "xs") return "4 Bewehrungskorrosion durch Chloride aus Meerwasser";
     if (g == "xf") return "5 Betonangriff durch Frost ohne Taumittel";
     if (g == "xa") return "6 Betonangriff durch chemischen Angriff der Umgebung";
-    if (g == "xm") return norm == 1 ? "7 Betonangriff durch Verschleißbeanspruchung" : "";
+    if (g == "xm") return norm == kNormDin1045_1 ? "7 Betonangriff durch Verschleißbeanspruchung" : "";
     if (g == "w") {
-        if (norm == 1) return "8 Betonkorrosion infolge Alkali-Kieselsäurereaktion";
-        if (norm == 0 || norm == 30) return "7 Betonkorrosion infolge Alkali-Kieselsäurereaktion";
+        if (norm == kNormDin1045_1) return "8 Betonkorrosion infolge Alkali-Kieselsäurereaktion";
+        if (norm == kNormEc2 || norm == kNormEc2De) return "7 Betonkorrosion infolge Alkali-Kieselsäurereaktion";
     }
     return {};
 }
 
 std::string CExpositionsKlassen::GetMinBetonguete(int norm, const std::string& subcategory, int nationalAnnex) const {
-    const StrengthTable& t = norm == 1 || (norm == 30 && nationalAnnex == 0) ? kDin10451 : kEc2;
+    const StrengthTable& t = norm == kNormDin1045_1 || (norm == kNormEc2De && nationalAnnex == 0) ? kDin10451 : kEc2;
     const int required = std::max({at(t.x0, X0), at(t.xc, XC), at(t.xd, XD), at(t.xs, XS), at(t.xf, XF),
                                    at(t.xa, XA), at(t.xm, XM)});
     return weakestConcrete(norm, subcategory, required);
@@ -216,7 +217,7 @@ void CExpositionsKlassen::WriteDom(int norm, QVDOMHANDLE parent, int) const {
     QVDOM_SetInt(e, "XF", XF);
     QVDOM_SetInt(e, "XA", XA);
     QVDOM_SetInt(e, "W", W);
-    if (norm == 1) QVDOM_SetInt(e, "XM", XM);
+    if (norm == kNormDin1045_1) QVDOM_SetInt(e, "XM", XM);
     QVDOM_SetString(e, "X0_String", textAt(kX0, X0));
     QVDOM_SetString(e, "XC_String", textAt(kXC, XC));
     QVDOM_SetString(e, "XD_String", textAt(kXD, XD));
@@ -224,7 +225,7 @@ void CExpositionsKlassen::WriteDom(int norm, QVDOMHANDLE parent, int) const {
     QVDOM_SetString(e, "XF_String", textAt(kXF, XF));
     QVDOM_SetString(e, "XA_String", textAt(kXA, XA));
     QVDOM_SetString(e, "W_String", textAt(kW, W));
-    if (norm == 1) QVDOM_SetString(e, "XM_String", textAt(kXM, XM));
+    if (norm == kNormDin1045_1) QVDOM_SetString(e, "XM_String", textAt(kXM, XM));
 }
 
 void CExpositionsKlassen::WriteRtf(int norm, int level, double cmin_mm, const std::string& subcategory, int) const {
@@ -250,7 +251,7 @@ void CExpositionsKlassen::WriteRtf(int norm, int level, double cmin_mm, const st
     // W has no strength rule of its own; its row shows the grade the XA
     // class requires and c,nom = c,min + 15.
     const Row rows[] = {{"x0", X0, 0}, {"xc", XC, 1}, {"xd", XD, 2}, {"xs", XS, 3}, {"xf", XF, 4},
-                        {"xa", XA, 5}, {"xm", norm == 1 ? XM : 0, 6}, {"w", W, 5}};
+                        {"xa", XA, 5}, {"xm", norm == kNormDin1045_1 ? XM : 0, 6}, {"w", W, 5}};
     for (const Row& row : rows) {
         if (row.field == 0) continue;
         std::vector<std::string> texts;

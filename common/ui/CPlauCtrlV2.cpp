@@ -1,12 +1,16 @@
 #include "ui/CPlauCtrlV2.h"
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "frame/CFontCache.h"
 #include "grid/CQVIGridCtrl.h"
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
 #include "ui/CMainDlgBase.h"
+#include "win/msgbox.h"
 
 namespace plau {
 
@@ -205,7 +209,30 @@ BOOL CPlauCtrlV2::CPlauDlg::OnCmdMsg(UINT id, int code, void* extra, void* handl
     return CDialog::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
+namespace {
+
+// What an unattended run tells instead of showing the list: one line a
+// message, its kind first.
+void reportUnattended(const std::vector<std::pair<bool, std::string>>& messages) {
+    if (messages.empty()) return;
+    auto T = [](const char* german) { return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "PlauCtrlV2", german); };
+    std::string text = T("Plausibilitätskontrolle");
+    for (const auto& [error, message] : messages) text += "\n" + T(error ? "Fehler" : "Warnung") + ": " + message;
+    AfxMessageBox(text, MB_OK | (messages.front().first ? MB_ICONSTOP : MB_ICONEXCLAMATION));
+}
+
+}  // namespace
+
 void CPlauCtrlV2::CPlauDlg::OnDefaultModalAction() {
+    if (m_list) {
+        std::vector<std::pair<bool, std::string>> messages;
+        for (int i = 0; i < m_list->GetCount(); ++i) {
+            const CMessage m = m_list->GetMessage(i);
+            messages.emplace_back(m.kind == CPlauCtrlV2::kError, m.text);
+        }
+        std::stable_partition(messages.begin(), messages.end(), [](const auto& m) { return m.first; });
+        reportUnattended(messages);
+    }
     if (m_list && m_list->GetErrorCount() > 0)
         OnCancel();
     else
@@ -217,6 +244,13 @@ void CPlauCtrlV2::CPlauDlg::OnDefaultModalAction() {
 IMPLEMENT_DYNAMIC(CPlausibilitaetDlg, CDialog)
 
 CPlausibilitaetDlg::CPlausibilitaetDlg(CWnd* parent) : CDialog(plau::kTemplateId, parent) { plau::RegisterTemplate(); }
+
+void CPlausibilitaetDlg::OnDefaultModalAction() {
+    std::vector<std::pair<bool, std::string>> messages;
+    for (const Entry& e : m_entries) messages.emplace_back(true, e.text);
+    reportUnattended(messages);
+    CDialog::OnDefaultModalAction();
+}
 
 void CPlausibilitaetDlg::SetMessages(const std::vector<std::string>& messages) {
     m_entries.clear();

@@ -93,8 +93,9 @@ public:
     void OnSelChangedTree();
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
     // Without a script the dialog answers as an unattended run needs: it
-    // starts the calculation when there are warnings only, and cancels when
-    // there are errors.
+    // tells the list in one message box (errors first), then starts the
+    // calculation when there are warnings only, and cancels when there are
+    // errors.
     void OnDefaultModalAction() override;
 
 private:
@@ -122,6 +123,8 @@ public:
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // Without a script: the messages in one message box, then OK.
+    void OnDefaultModalAction() override;
 
 private:
     CTreeCtrl m_tree;

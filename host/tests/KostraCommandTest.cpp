@@ -46,7 +46,7 @@ std::map<std::string, std::vector<std::string>> ListRows(const std::string& list
             cells.push_back(line.substr(at, gap == std::string::npos ? std::string::npos : gap - at));
             at = gap == std::string::npos ? line.size() : line.find_first_not_of(' ', gap);
         }
-        if (cells.size() == 7) rows[cells[0] + "/" + cells[1]] = cells;
+        if (cells.size() == 8) rows[cells[0] + "/" + cells[1]] = cells;
     }
     return rows;
 }
@@ -267,23 +267,25 @@ TEST_F(Installation, ListShowsEveryRecordAndWhyALibraryIsMissing) {
     auto rows = listRows("", &out);
     using Row = std::vector<std::string>;
     EXPECT_EQ(rows["program/module"],
-              (Row{"program", "module", "library", "state", "calculation library", "state", "file"}));
-    EXPECT_EQ(rows["KOSTRATEST/TEST"], (Row{"KOSTRATEST", "TEST", "DlgKostraTest.dll", "present", "KostraTestCalc.dll",
-                                            "present", "DlgKostraTest.pi"}));
+              (Row{"program", "module", "title", "library", "state", "calculation library", "state", "file"}));
+    EXPECT_EQ(rows["KOSTRATEST/TEST"], (Row{"KOSTRATEST", "TEST", "Testmodul, Rechteck b x h", "DlgKostraTest.dll",
+                                            "present", "KostraTestCalc.dll", "present", "DlgKostraTest.pi"}));
     EXPECT_EQ(rows["FEHLT/B1"],
-              (Row{"FEHLT", "B1", "DlgFehlt.dll", "not built", "DlgFehlt.dll", "not built", "Fehlt.pi"}));
-    EXPECT_EQ(rows["FALSCH/B1"], (Row{"FALSCH", "B1", "KostraTestCalc.dll", "without interfaceFunc",
+              (Row{"FEHLT", "B1", "Titel, Modul", "DlgFehlt.dll", "not built", "DlgFehlt.dll", "not built", "Fehlt.pi"}));
+    EXPECT_EQ(rows["FALSCH/B1"], (Row{"FALSCH", "B1", "Titel, Modul", "KostraTestCalc.dll", "without interfaceFunc",
                                       "DlgKostraTest.dll", "without calcFunc", "Falsch.pi"}));
-    EXPECT_EQ(rows["HOST/B1"], (Row{"HOST", "B1", "kostra2005.exe", "in the host", "-", "none", "Host.pi"}));
-    EXPECT_EQ(rows["KAPUTT/B1"], (Row{"KAPUTT", "B1", "Kaputt.dll", "not built", "-", "none", "Kaputt.pi"}));
+    EXPECT_EQ(rows["HOST/B1"],
+              (Row{"HOST", "B1", "Titel, Modul", "kostra2005.exe", "in the host", "-", "none", "Host.pi"}));
+    EXPECT_EQ(rows["KAPUTT/B1"],
+              (Row{"KAPUTT", "B1", "Titel, Modul", "Kaputt.dll", "not built", "-", "none", "Kaputt.pi"}));
     EXPECT_EQ(rows.size(), 6u) << out;
     EXPECT_NE(out.find("\nskipped: Alt.pi (not of the modular generation)\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\nskipped: Ohne.pi (element \"icon\" is missing)\n"), std::string::npos) << out;
 
     rows = listRows("KOSTRA_MODULE_PATH='" + m_modules.path() + "'", &out);
-    EXPECT_EQ(rows["FEHLT/B1"][3], "not on the module path");
-    EXPECT_EQ(rows["KAPUTT/B1"][3], "not a library");
-    EXPECT_EQ(rows["KOSTRATEST/TEST"][3], "present");
+    EXPECT_EQ(rows["FEHLT/B1"][4], "not on the module path");
+    EXPECT_EQ(rows["KAPUTT/B1"][4], "not a library");
+    EXPECT_EQ(rows["KOSTRATEST/TEST"][4], "present");
 }
 
 // The shipped records: the test module is present, and each design module is
@@ -301,14 +303,17 @@ TEST(KostraList, ShowsTheShippedModulesAsBuiltOrNot) {
     };
     for (const auto& [key, cells] : rows) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(cells[3], state(cells[2]));
-        EXPECT_EQ(cells[5], state(cells[4]));
+        EXPECT_EQ(cells[4], state(cells[3]));
+        EXPECT_EQ(cells[6], state(cells[5]));
     }
     // Built in this tree: the test module and the watertight-concrete module.
-    EXPECT_EQ(rows["KOSTRATEST/TEST"][3], "present");
-    EXPECT_EQ(rows["KOSTRATEST/TEST"][5], "present");
-    EXPECT_EQ(rows["LITO/B1"][3], "present");
-    EXPECT_EQ(rows["ROVA/B1"][2], "DlgRova.dll");
+    EXPECT_EQ(rows["KOSTRATEST/TEST"][4], "present");
+    EXPECT_EQ(rows["KOSTRATEST/TEST"][6], "present");
+    EXPECT_EQ(rows["LITO/B1"][4], "present");
+    EXPECT_EQ(rows["ROVA/B1"][3], "DlgRova.dll");
+    // Each program's title beside its code, as its record names them.
+    EXPECT_EQ(rows["ROVA/B1"][2], "Stahlbetonbemessung, Rechteck und Plattenbalken");
+    EXPECT_EQ(rows["STOV/B1"][2].rfind("Treppen", 0), 0u) << rows["STOV/B1"][2];
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
 #include "frame/CProgInfo.h"
+#include "frame/CalcOutcome.h"
 #include "qvdom/qvdom.h"
 #include "win/CWnd.h"
 #include "win/module.h"
@@ -173,13 +174,14 @@ TEST_F(KostraHost, PositionsOfOneProjectPassValuesThroughTheModule) {
 
         // Without P1 the last values hold; every silent calculation has a data
         // object of its own and asks once.
+        // The input stays as calculated: the position is up to date.
         std::filesystem::remove(project.file("P1.qvx"));
-        EXPECT_EQ(m_info.SilentCalc(p2), 1);
+        EXPECT_EQ(m_info.SilentCalc(p2), SilentCalcAnswer(CalcOutcome::UpToDate));
         EXPECT_NEAR(area(p2), 0.60, 1e-12);
-        EXPECT_EQ(m_info.SilentCalc(p2), 1);
+        EXPECT_EQ(m_info.SilentCalc(p2), SilentCalcAnswer(CalcOutcome::UpToDate));
         EXPECT_EQ(warnings(), 2);
         g_RegSettings.SetRegInt("", "bLTWarning", 0);
-        EXPECT_EQ(m_info.SilentCalc(p2), 1);
+        EXPECT_EQ(m_info.SilentCalc(p2), SilentCalcAnswer(CalcOutcome::UpToDate));
         EXPECT_EQ(warnings(), 2);
         g_RegSettings.SetRegInt("", "bLTWarning", 1);
         ASSERT_EQ(QVDOM_SaveDoc(p2), 1);
@@ -216,11 +218,10 @@ TEST(KostraCommand, RunsACommandSequenceAndSavesTheDocument) {
     const std::string out =
         run(kostra + " call " + kModule +
                 " CreateInputDlg 'CWnd*=window' -- CreateEmptyDoc 'CWnd*=%1' -- GetData 'CWnd*=%1' int=%2"
-                " -- SilentCalc int=%2 -- save %2 " + dir.file("pos.qvx") + " -- PreTranslateMessage 'MSG*=0'",
+                " -- SilentCalc int=%2 -- save %2 " + dir.file("pos.qvx"),
             &status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("SilentCalc -> 1"), std::string::npos) << out;
-    EXPECT_NE(out.find("Funktion 'PreTranslateMessage' nicht implementiert!"), std::string::npos) << out;
     const QVDOMHANDLE doc = QVDOM_OpenDoc(dir.file("pos.qvx"));
     ASSERT_NE(doc, 0);
     EXPECT_NEAR(QVDOM_GetDouble(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "A"), 0.15, 1e-12);
@@ -232,6 +233,12 @@ TEST(KostraCommand, RunsACommandSequenceAndSavesTheDocument) {
         EXPECT_NE(help.find(usage), std::string::npos) << usage;
     run(kostra + " call " + kModule + " SetData 'CWnd*=%9'", &status);
     EXPECT_EQ(status, 2);
+
+    // A command the module does not handle: its message, and the call failed.
+    const std::string unhandled = run(kostra + " call " + kModule + " PreTranslateMessage 'MSG*=0'", &status);
+    EXPECT_EQ(status, 1) << unhandled;
+    EXPECT_NE(unhandled.find("Funktion 'PreTranslateMessage' nicht implementiert!"), std::string::npos) << unhandled;
+    EXPECT_NE(unhandled.find("das Modul kennt den Befehl PreTranslateMessage nicht"), std::string::npos) << unhandled;
 }
 
 namespace {

@@ -22,4 +22,8 @@ public:
     virtual void SelectTab(int tab) = 0;
     // Focuses the cell of the grid and scrolls it into view.
     virtual void SelectGridCell(BralGrid grid, int row, int column) = 0;
+    // The control-values page shows the three output switches ("2D Skizze
+    // ausgeben", "3D Skizze ausgeben", "Bewehrung ausgeben") as the data holds
+    // them, after a sketch's context menu toggled one.
+    virtual void ShowOutputSwitches() = 0;
 };

@@ -6,7 +6,7 @@
 // record begins with the result tree that the results page shows.
 #include <string>
 
-#include "stov_common/ResultTree.h"
+#include "stovbral/ResultTree.h"
 
 // The codes of the result tree's entries; the result sketches draw the
 // check whose code is selected.

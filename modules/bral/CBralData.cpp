@@ -4,15 +4,11 @@
 
 #include <iterator>
 
+#include "frame/RecordBinder.h"
+#include "helpers/DesignCodes.h"
 #include "materials/MaterialReference.h"
 
 namespace {
-
-// Design codes of the module for the default code of a template.
-constexpr int kNormEC2 = 0;
-constexpr int kNormDIN1045_1 = 1;
-constexpr int kNormSIA262 = 12;
-constexpr int kNormEC2NaDE = 30;
 
 // The colour a highlighted dimension gets back when it is released.
 constexpr COLORREF kDimensionColor = 0xC04040;
@@ -148,7 +144,7 @@ BOOL CBralData::ReadDocument(QVDOMHANDLE doc) {
     geom.mitbalken = m_moduleName == kModuleBalken ? 1 : 0;
 
     UpdateVariables();
-    ApplyDefaultNorm(kNormDIN1045_1, kNormEC2, kNormSIA262, kNormEC2NaDE);
+    ApplyDefaultNorm(kNormDin1045_1, kNormEc2, kNormSia262, kNormEc2De);
 
     ValidateMaterialObjekt(m_norm, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole);
     ValidateMaterialObjekt(m_norm, "Beton", mate.beton_balken_gruppe, mate.beton_balken);
@@ -160,7 +156,8 @@ BOOL CBralData::ReadDocument(QVDOMHANDLE doc) {
 void CBralData::WriteData(QVDOMHANDLE doc) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (!root) return;
-    if (const QVDOMHANDLE old = QVDOM_FindFirstChild(root, "input")) QVDOM_DeleteElement(old);
+    // A fresh "input" where the old one stood.
+    if (QVDOM_FindFirstChild(root, "input")) EmptiedChild(root, "input");
     CBaseData::WriteData(doc);
     QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (!input) input = QVDOM_AddChildElement(root, "input");

@@ -5,22 +5,25 @@
 // from and written to the module's part of "input", checks them before the
 // outside corbel calculation runs, and reads that calculation's results.
 //
-// Still to come with later parts of the module: the main dialog CBralDlg
-// (the data object reaches it through BralMainDialog), the preview and the
-// sketches (Redraw, Draw2D and Draw3D are the base's empty ones), so reading
-// a document restores no 3D perspective and the result tree is shown nowhere.
+// It draws the 2D and 3D sketches and the result sketches into the graph
+// controls the preview registers. Still to come with later parts of the
+// module: the main dialog CBralDlg (the data object reaches it through
+// BralMainDialog) and the preview (reached through BralPreviewWindow), so
+// reading a document restores no 3D perspective and the result tree is shown
+// nowhere.
 #include <string>
 #include <vector>
 
 #include "basedata/CBaseData.h"
 #include "bral/BralMainDialog.h"
+#include "bral/BralPreviewWindow.h"
 #include "bral/BralResult.h"
+#include "bral/SketchDimensions.h"
 #include "helpers/CDouble.h"
 #include "ui/SteuData.h"
 
 class CQuorvis2D;
 class CQuorvis3D;
-class CBralPreviewDlg;
 
 class CBralData : public CBaseData {
 public:
@@ -139,7 +142,35 @@ public:
     void ClearResultRecord();
 
     void SetMainDlg(BralMainDialog* dlg) { m_pMainDlg = dlg; }
-    void SetPreviewDlg(CBralPreviewDlg* dlg) { m_pPreviewDlg = dlg; }
+    void SetPreviewDlg(BralPreviewWindow* dlg) { m_pPreviewDlg = dlg; }
+
+    // --- sketches ------------------------------------------------------------
+    // Colours, values, labels and derived sizes from the geometry: an unset
+    // (zero) value takes its proportional size, its label its symbol.
+    void FillSketchDimensions(SketchDimensions& dims);
+    // Every point of both sketches (SketchPoint) from the filled record.
+    void BuildSketchPoints(SketchPointTable& points, SketchDimensions dims);
+    // The refresh after a change: draws what the preview's selected tab shows,
+    // then invalidates the three controls. Nothing without a preview.
+    void Redraw(int flag) override;
+    // The side and front views with their dimensions into the 2D control;
+    // nothing drawn without one.
+    void Draw2D(int flag) override;
+    // The bodies, extruded over their widths, into the 3D control; nothing
+    // drawn without one. Clears the 2D control, whose view fits the text height.
+    void Draw3D(int flag) override;
+    // The diagram of the check the result code names (BralResultCode) into the
+    // result control; another code draws nothing. Changes no data.
+    void DrawResultSketch(int code);
+    // One diagram each; each returns at once without the result control.
+    void DrawResuKonsoleZugband();
+    void DrawResuKonsoleDruckstrebe();
+    void DrawResuKonsoleAuflager();
+    void DrawResuKonsoleBuegel();
+    void DrawResuBalkenZugband();
+    void DrawResuBalkenDruckstrebe();
+    void DrawResuBalkenBuegel();
+    void DrawResuBalkenAufhaengung();
 
     // Copies the parser's variables, the header, the settings, materials,
     // records and results; graph controls and dialogs stay.
@@ -158,7 +189,7 @@ public:
     CQuorvis3D* m_p3DGraph = nullptr;
     CQuorvis2D* m_p2DGraph = nullptr;
     BralMainDialog* m_pMainDlg = nullptr;      // not owned
-    CBralPreviewDlg* m_pPreviewDlg = nullptr;  // not owned
+    BralPreviewWindow* m_pPreviewDlg = nullptr;  // not owned
 
     static constexpr const char* kProgName = "BRAL";
     static constexpr const char* kModuleKonsole = "B1";

@@ -1,7 +1,7 @@
 // The checks of a corbel position before its calculation: one error per
 // violated rule, each pointing at the tab, grid, row and column where the
 // value is entered.
-#include "bral/BralModule.h"
+#include "bral/BralText.h"
 #include "bral/CBralData.h"
 
 namespace {
@@ -18,7 +18,7 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
     list.m_pMainDlg = m_pMainDlg ? m_pMainDlg->Window() : nullptr;
     auto add = [&](bool failed, const char* text, int tab, BralGrid grid, int row, int column) {
         if (!failed) return;
-        list.AddGridMessage(CPlauCtrlV2::kError, TranslateBralData(text), tab, m_pMainDlg ? m_pMainDlg->Grid(grid) : nullptr,
+        list.AddGridMessage(CPlauCtrlV2::kError, BralTranslate("BralData", text), tab, m_pMainDlg ? m_pMainDlg->Grid(grid) : nullptr,
                             row, column);
     };
     auto geomRule = [&](bool failed, const char* text, BralGrid grid, int row) {

@@ -1,168 +1,104 @@
 // The records of a corbel position and their elements: geometry ("geom"),
 // loads ("last"), chosen reinforcement ("bewe") and materials ("mate").
 #include "bral/CBralData.h"
+#include "frame/RecordBinder.h"
 #include "materials/MaterialReference.h"
 
 namespace {
 
-// One stored key of a record: an integer, a text or a formula number. The
-// tables hold the keys in document order; a missing key reads as 0 or "".
-template <class R>
-struct Field {
-    const char* key;
-    int R::*integer;
-    std::string R::*text;
-    CDouble R::*number;
-};
-
-template <class R>
-constexpr Field<R> I(const char* key, int R::*member) {
-    return {key, member, nullptr, nullptr};
-}
-
-template <class R>
-constexpr Field<R> T(const char* key, std::string R::*member) {
-    return {key, nullptr, member, nullptr};
-}
-
-template <class R>
-constexpr Field<R> D(const char* key, CDouble R::*member) {
-    return {key, nullptr, nullptr, member};
-}
-
+// The stored keys of the records in document order; a missing key reads as 0 or "".
 using G = CBralData::BralGeom;
 using L = CBralData::BralLast;
 using B = CBralData::BralBewe;
+using GB = RecordBinder<G>;
+using LB = RecordBinder<L>;
+using BB = RecordBinder<B>;
 
-const Field<G> kGeomFields[] = {
-    I<G>("mitkonsole", &G::mitkonsole),
-    I<G>("mitbalken", &G::mitbalken),
-    T<G>("bral_bez", &G::bral_bez),
-    T<G>("balk_bez", &G::balk_bez),
-    D<G>("breite_s", &G::breite_s),
-    D<G>("dicke_s", &G::dicke_s),
-    D<G>("delta_s", &G::delta_s),
-    D<G>("hno_s", &G::hno_s),
-    D<G>("aufh", &G::aufh),
-    D<G>("hoehea_k", &G::hoehea_k),
-    D<G>("hoehev_k", &G::hoehev_k),
-    D<G>("dicke_k", &G::dicke_k),
-    D<G>("ausk_k", &G::ausk_k),
-    D<G>("dicke_l", &G::dicke_l),
-    D<G>("breite_l", &G::breite_l),
-    D<G>("hoehe_l", &G::hoehe_l),
-    D<G>("a_k", &G::a_k),
-    D<G>("a_b", &G::a_b),
-    D<G>("breite_b", &G::breite_b),
-    D<G>("hoehe_t", &G::hoehe_t),
-    D<G>("hoehe_b", &G::hoehe_b),
-    D<G>("ausk_b", &G::ausk_b),
-    D<G>("voute_b", &G::voute_b),
-    D<G>("hso_k", &G::hso_k),
-    D<G>("hss_k", &G::hss_k),
-    D<G>("hs_s", &G::hs_s),
-    D<G>("hs_b", &G::hs_b),
-    D<G>("dsn_k", &G::dsn_k),
-    D<G>("dsn_b", &G::dsn_b),
-    D<G>("sap", &G::sap),
-    D<G>("sdsn", &G::sdsn),
+const GB kGeomFields{
+    GB::Int("mitkonsole", &G::mitkonsole),
+    GB::Int("mitbalken", &G::mitbalken),
+    GB::Text("bral_bez", &G::bral_bez),
+    GB::Text("balk_bez", &G::balk_bez),
+    GB::Number("breite_s", &G::breite_s),
+    GB::Number("dicke_s", &G::dicke_s),
+    GB::Number("delta_s", &G::delta_s),
+    GB::Number("hno_s", &G::hno_s),
+    GB::Number("aufh", &G::aufh),
+    GB::Number("hoehea_k", &G::hoehea_k),
+    GB::Number("hoehev_k", &G::hoehev_k),
+    GB::Number("dicke_k", &G::dicke_k),
+    GB::Number("ausk_k", &G::ausk_k),
+    GB::Number("dicke_l", &G::dicke_l),
+    GB::Number("breite_l", &G::breite_l),
+    GB::Number("hoehe_l", &G::hoehe_l),
+    GB::Number("a_k", &G::a_k),
+    GB::Number("a_b", &G::a_b),
+    GB::Number("breite_b", &G::breite_b),
+    GB::Number("hoehe_t", &G::hoehe_t),
+    GB::Number("hoehe_b", &G::hoehe_b),
+    GB::Number("ausk_b", &G::ausk_b),
+    GB::Number("voute_b", &G::voute_b),
+    GB::Number("hso_k", &G::hso_k),
+    GB::Number("hss_k", &G::hss_k),
+    GB::Number("hs_s", &G::hs_s),
+    GB::Number("hs_b", &G::hs_b),
+    GB::Number("dsn_k", &G::dsn_k),
+    GB::Number("dsn_b", &G::dsn_b),
+    GB::Number("sap", &G::sap),
+    GB::Number("sdsn", &G::sdsn),
 };
 
-const Field<L> kLastFields[] = {
-    I<L>("nr", &L::nr),
-    T<L>("nameg", &L::nameg),
-    T<L>("nameq", &L::nameq),
-    D<L>("gamg", &L::gamg),
-    D<L>("gamq", &L::gamq),
-    D<L>("fvg", &L::fvg),
-    D<L>("fhg", &L::fhg),
-    D<L>("fvq", &L::fvq),
-    D<L>("fhq", &L::fhq),
-    T<L>("snameg", &L::snameg),
-    T<L>("snameq", &L::snameq),
-    D<L>("sfvg", &L::sfvg),
-    D<L>("smg", &L::smg),
-    D<L>("sfvq", &L::sfvq),
-    D<L>("smq", &L::smq),
+const LB kLastFields{
+    LB::Int("nr", &L::nr),
+    LB::Text("nameg", &L::nameg),
+    LB::Text("nameq", &L::nameq),
+    LB::Number("gamg", &L::gamg),
+    LB::Number("gamq", &L::gamq),
+    LB::Number("fvg", &L::fvg),
+    LB::Number("fhg", &L::fhg),
+    LB::Number("fvq", &L::fvq),
+    LB::Number("fhq", &L::fhq),
+    LB::Text("snameg", &L::snameg),
+    LB::Text("snameq", &L::snameq),
+    LB::Number("sfvg", &L::sfvg),
+    LB::Number("smg", &L::smg),
+    LB::Number("sfvq", &L::sfvq),
+    LB::Number("smq", &L::smq),
 };
 
-const Field<B> kBeweFields[] = {
-    I<B>("vb", &B::vb),
-    I<B>("bewe_aus", &B::bewe_aus),
-    D<B>("doz", &B::doz),
-    D<B>("asoz", &B::asoz),
-    D<B>("duz", &B::duz),
-    D<B>("asuz", &B::asuz),
-    D<B>("ds", &B::ds),
-    D<B>("ass", &B::ass),
-    D<B>("dv", &B::dv),
-    D<B>("asv", &B::asv),
-    D<B>("dh", &B::dh),
-    D<B>("ash", &B::ash),
-    D<B>("dhs", &B::dhs),
-    D<B>("ashs", &B::ashs),
+const BB kBeweFields{
+    BB::Int("vb", &B::vb),
+    BB::Int("bewe_aus", &B::bewe_aus),
+    BB::Number("doz", &B::doz),
+    BB::Number("asoz", &B::asoz),
+    BB::Number("duz", &B::duz),
+    BB::Number("asuz", &B::asuz),
+    BB::Number("ds", &B::ds),
+    BB::Number("ass", &B::ass),
+    BB::Number("dv", &B::dv),
+    BB::Number("asv", &B::asv),
+    BB::Number("dh", &B::dh),
+    BB::Number("ash", &B::ash),
+    BB::Number("dhs", &B::dhs),
+    BB::Number("ashs", &B::ashs),
 };
-
-template <class Rec, std::size_t N>
-void readFields(QVDOMHANDLE e, Rec& r, const Field<Rec> (&fields)[N]) {
-    for (const Field<Rec>& f : fields) {
-        if (f.integer)
-            r.*f.integer = static_cast<int>(QVDOM_GetInt(e, f.key));
-        else if (f.text)
-            r.*f.text = QVDOM_GetString(e, f.key);
-        else
-            (r.*f.number).ReadDom(e, f.key);
-    }
-}
-
-template <class Rec, std::size_t N>
-void writeFields(QVDOMHANDLE e, Rec& r, const Field<Rec> (&fields)[N]) {
-    for (const Field<Rec>& f : fields) {
-        if (f.integer)
-            QVDOM_SetInt(e, f.key, r.*f.integer);
-        else if (f.text)
-            QVDOM_SetString(e, f.key, r.*f.text);
-        else
-            DomSetCDouble(e, f.key, &(r.*f.number));
-    }
-}
-
-template <class Rec, std::size_t N>
-void resetFields(Rec& r, const Field<Rec> (&fields)[N]) {
-    for (const Field<Rec>& f : fields) {
-        if (f.integer)
-            r.*f.integer = 0;
-        else if (f.text)
-            (r.*f.text).clear();
-        else
-            (r.*f.number).Reset();
-    }
-}
-
-template <class Rec, std::size_t N>
-std::vector<CDouble*> numbersOf(Rec& r, const Field<Rec> (&fields)[N]) {
-    std::vector<CDouble*> numbers;
-    for (const Field<Rec>& f : fields)
-        if (f.number) numbers.push_back(&(r.*f.number));
-    return numbers;
-}
 
 }  // namespace
 
-void CBralData::BralGeom::ReadData(QVDOMHANDLE element) { readFields(element, *this, kGeomFields); }
-void CBralData::BralGeom::WriteData(QVDOMHANDLE element) { writeFields(element, *this, kGeomFields); }
-void CBralData::BralGeom::Reset() { resetFields(*this, kGeomFields); }
-std::vector<CDouble*> CBralData::BralGeom::Numbers() { return numbersOf(*this, kGeomFields); }
+void CBralData::BralGeom::ReadData(QVDOMHANDLE element) { kGeomFields.Read(element, *this); }
+void CBralData::BralGeom::WriteData(QVDOMHANDLE element) { kGeomFields.Write(element, *this); }
+void CBralData::BralGeom::Reset() { kGeomFields.Reset(*this); }
+std::vector<CDouble*> CBralData::BralGeom::Numbers() { return kGeomFields.Numbers(*this); }
 
-void CBralData::BralLast::ReadData(QVDOMHANDLE element) { readFields(element, *this, kLastFields); }
-void CBralData::BralLast::WriteData(QVDOMHANDLE element) { writeFields(element, *this, kLastFields); }
-void CBralData::BralLast::Reset() { resetFields(*this, kLastFields); }
-std::vector<CDouble*> CBralData::BralLast::Numbers() { return numbersOf(*this, kLastFields); }
+void CBralData::BralLast::ReadData(QVDOMHANDLE element) { kLastFields.Read(element, *this); }
+void CBralData::BralLast::WriteData(QVDOMHANDLE element) { kLastFields.Write(element, *this); }
+void CBralData::BralLast::Reset() { kLastFields.Reset(*this); }
+std::vector<CDouble*> CBralData::BralLast::Numbers() { return kLastFields.Numbers(*this); }
 
-void CBralData::BralBewe::ReadData(QVDOMHANDLE element) { readFields(element, *this, kBeweFields); }
-void CBralData::BralBewe::WriteData(QVDOMHANDLE element) { writeFields(element, *this, kBeweFields); }
-void CBralData::BralBewe::Reset() { resetFields(*this, kBeweFields); }
-std::vector<CDouble*> CBralData::BralBewe::Numbers() { return numbersOf(*this, kBeweFields); }
+void CBralData::BralBewe::ReadData(QVDOMHANDLE element) { kBeweFields.Read(element, *this); }
+void CBralData::BralBewe::WriteData(QVDOMHANDLE element) { kBeweFields.Write(element, *this); }
+void CBralData::BralBewe::Reset() { kBeweFields.Reset(*this); }
+std::vector<CDouble*> CBralData::BralBewe::Numbers() { return kBeweFields.Numbers(*this); }
 
 void CBralData::BralMate::ReadData(QVDOMHANDLE input) {
     const QVDOMHANDLE e = QVDOM_FindFirstChild(input, "mate");

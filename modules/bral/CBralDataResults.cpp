@@ -1,7 +1,7 @@
 // The results of the outside corbel calculation: the corbel's and the beam
 // end's check groups read from "result", their entries in the result tree,
 // and chosen areas still empty filled from the required ones.
-#include "bral/BralModule.h"
+#include "bral/BralText.h"
 #include "bral/CBralData.h"
 #include "helpers/TextFunctions.h"
 
@@ -110,7 +110,7 @@ void readBalken(QVDOMHANDLE part, BralResult::Balken& b) {
 class Rows {
 public:
     void Add(const char* label, const std::string& value) {
-        m_rows.push_back(MakeSTRVector(TranslateBralData(label), value));
+        m_rows.push_back(MakeSTRVector(BralTranslate("BralData", label), value));
     }
     void Number(const char* label, double value, const char* unit) { Add(label, FormatDouble(value, 2) + unit); }
     void Count(const char* label, int value) { Add(label, IntToString(value, 10)); }
@@ -131,8 +131,8 @@ private:
 // The path's levels translated one by one, so that a check's parent is the
 // folder of the same translated name.
 std::string path(const char* folder, const char* check = nullptr) {
-    std::string p = TranslateBralData(folder);
-    if (check) p += "\\" + TranslateBralData(check);
+    std::string p = BralTranslate("BralData", folder);
+    if (check) p += "\\" + BralTranslate("BralData", check);
     return p;
 }
 
@@ -168,7 +168,7 @@ void tieRows(Rows& rows, const BralTie& t, const char* z, const char* as, const 
 }
 
 std::string direction(const BralStirrups& s) {
-    return TranslateBralData(s.richtung == 1 ? "vertikal" : "horizontal");
+    return BralTranslate("BralData", s.richtung == 1 ? "vertikal" : "horizontal");
 }
 
 void konsoleEntries(const BralResult::Konsole& k, ResultTree& tree) {

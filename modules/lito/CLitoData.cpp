@@ -26,7 +26,7 @@ void CLitoData::UpdateVariables() {
 
 void CLitoData::Reset() {
     CBaseData::Reset();
-    m_nNorm = 1;
+    m_nNorm = kBemDin1045_1;
     m_nBetonID = 3;
     m_nBiegeStahlID = 0;
     m_expositionsKlassen.Reset();
@@ -47,7 +47,8 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
             m_nNorm = static_cast<int>(QVDOM_GetInt(system, "Norm"));
             m_nBetonID = static_cast<int>(QVDOM_GetInt(system, "BetonID"));
             m_nBiegeStahlID = static_cast<int>(QVDOM_GetInt(system, "BiegeStahlID"));
-            m_expositionsKlassen.ReadDom(m_nNorm, input);
+            adoptNorm();
+            m_expositionsKlassen.ReadDom(m_norm, input);
             m_rissBem.ReadInput(riss, version);
             if (!QVDOM_FindNextChild(input, "input"))
                 for (std::size_t i = 0; i < m_anmerkungen.size(); ++i)
@@ -55,17 +56,19 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
         }
         if (const QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result")) m_rissBem.ReadResult(result);
     }
+    adoptNorm();
     UpdateVariables();
 }
 
 void CLitoData::WriteData(QVDOMHANDLE doc) {
+    adoptNorm();
     CBaseData::WriteData(doc);
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (!root) return;
     QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (!input) input = QVDOM_AddChildElement(root, "input");
     for (std::size_t i = 0; i < m_anmerkungen.size(); ++i) QVDOM_SetString(input, remarkKey(i), m_anmerkungen[i]);
-    m_expositionsKlassen.WriteDom(m_nNorm, input);
+    m_expositionsKlassen.WriteDom(m_norm, input);
 
     QVDOM_DeleteAllElements(input, "system");
     const QVDOMHANDLE system = QVDOM_AddChildElement(input, "system");
@@ -80,6 +83,11 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
 
     QVDOM_DeleteAllElements(root, "result");
     m_rissBem.WriteResult(QVDOM_AddChildElement(root, "result"));
+}
+
+void CLitoData::adoptNorm() {
+    m_normText = std::to_string(m_nNorm);
+    m_norm = LitoMaterialNorm(m_nNorm).empty() ? kUnknownNormCode : NormOfKernelCode(m_nNorm);
 }
 
 void CLitoData::Redraw(int flag) {

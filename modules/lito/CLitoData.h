@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "basedata/CBaseData.h"
+#include "helpers/DesignCodes.h"
 #include "lito/CRissBem.h"
 #include "materials/CExpositionsKlassen.h"
 
@@ -44,7 +45,7 @@ public:
 
     int m_nBetonID = 3;       // "BetonID": concrete in the code's list
     int m_nBiegeStahlID = 0;  // "BiegeStahlID": reinforcing steel in the code's list
-    int m_nNorm = 1;          // "Norm": 1 DIN 1045-1, 2 EC2, 3 SIA 262:2003
+    int m_nNorm = kBemDin1045_1;  // "Norm": the kernel's DIN 1045-1, EC2 or SIA 262:2003
     CExpositionsKlassen m_expositionsKlassen;
     std::vector<std::string> m_anmerkungen;  // "Anmerkung_0" to "Anmerkung_4"
     CRissBem m_rissBem;
@@ -53,4 +54,9 @@ public:
 
     static constexpr const char* kProgName = "LITO";
     static constexpr const char* kModuleName = "B1";
+
+private:
+    // The header names the code the record calculates with (the document's
+    // numbering of m_nNorm).
+    void adoptNorm();
 };

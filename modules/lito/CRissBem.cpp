@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "lingora/lingora.h"
+#include "helpers/DesignCodes.h"
+#include "lito/LitoText.h"
 #include "lito/RissTables.h"
 #include "materials/CMateHandler.h"
 #include "win/msgbox.h"
@@ -19,15 +20,11 @@ bool IndexIn(int index, std::size_t count) { return index >= 0 && static_cast<st
 
 }  // namespace
 
-std::string LitoTranslate(std::string_view context, std::string_view german) {
-    return LINGORA_Translate("QVI Eingabe", "kostra_i_lito", context, german);
-}
-
 std::string LitoMaterialNorm(int norm) {
     switch (norm) {
-        case 1: return "DIN 1045-I";
-        case 2: return "EC2";
-        case 3: return "SIA 262:2003";
+        case kBemDin1045_1: return "DIN 1045-I";
+        case kBemEc2: return "EC2";
+        case kBemSia262: return "SIA 262:2003";
         default: return {};
     }
 }
@@ -37,7 +34,7 @@ CRissBem::CRissBem() { Reset(); }
 CRissBem::~CRissBem() = default;
 
 void CRissBem::Reset() {
-    Norm = 1;
+    Norm = kBemDin1045_1;
     BetonID = 3;
     AnfBetonID = 3;
     StahlID = 0;

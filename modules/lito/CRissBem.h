@@ -67,7 +67,7 @@ public:
     // the list "Bewehrung"/"Betonstahl"/"DIN 488"; 0 outside the list.
     int BarDiameter_mm() const;
 
-    int Norm;              // 1 DIN 1045-1, 2 EC2, 3 SIA 262:2003
+    int Norm;              // the kernel's code: DIN 1045-1, EC2 or SIA 262:2003
     int BetonID;           // concrete, index in the code's concrete list
     int AnfBetonID;        // minimum concrete of the requirement class (report)
     int StahlID;           // reinforcing steel, index in the code's steel list
@@ -182,9 +182,7 @@ private:
     bool Stop(std::string_view german, const std::vector<FormatArg>& args = {});
 };
 
-// Translation of the module's texts (section "QVI Eingabe", module "kostra_i_lito").
-std::string LitoTranslate(std::string_view context, std::string_view german);
-
-// Design-code level of the material lists for the code 1, 2 or 3 ("DIN 1045-I",
-// "EC2", "SIA 262:2003"); empty for any other code.
+// Design-code level of the material lists for the record's code (the
+// kernel's DIN 1045-1, EC2 or SIA 262: "DIN 1045-I", "EC2", "SIA 262:2003");
+// empty for any other code.
 std::string LitoMaterialNorm(int norm);

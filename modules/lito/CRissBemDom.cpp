@@ -1,7 +1,9 @@
 // The record in the position document: its input as "Rissdaten", its results
 // as "result", key by key in a fixed order.
 #include <cmath>
+#include <string_view>
 
+#include "frame/RecordBinder.h"
 #include "lito/CRissBem.h"
 
 namespace {
@@ -9,18 +11,12 @@ namespace {
 // A result that is no finite number cannot have come from a calculation.
 double FiniteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
-// One key of "Rissdaten": an integer or a formula-capable number.
-struct InputKey {
-    const char* key;
-    int CRissBem::*integer;
-    CDouble CRissBem::*number;
-};
+using Binder = RecordBinder<CRissBem>;
+constexpr auto I = Binder::Int;
+constexpr auto N = Binder::Number;
 
-constexpr InputKey I(const char* key, int CRissBem::*m) { return {key, m, nullptr}; }
-constexpr InputKey N(const char* key, CDouble CRissBem::*m) { return {key, nullptr, m}; }
-
-// In the order they are written.
-const InputKey kInputKeys[] = {
+// The keys of "Rissdaten", integers and formula-capable numbers, in the order they are written.
+const Binder kInputKeys{
     I("Norm", &CRissBem::Norm),
     I("BetonID", &CRissBem::BetonID),
     I("AnfBetonID", &CRissBem::AnfBetonID),
@@ -76,9 +72,7 @@ const InputKey kInputKeys[] = {
 };
 
 // The time factor entered the documents after version 1.1.
-bool IsTimeFactorKey(const char* key) {
-    return std::string_view(key) == "kztid" || std::string_view(key) == "kzt";
-}
+bool IsTimeFactorKey(std::string_view key) { return key == "kztid" || key == "kzt"; }
 constexpr double kTimeFactorVersion = 1.1;
 
 struct ResultKey {
@@ -106,23 +100,13 @@ const ResultKey kResultsAfter[] = {
 }  // namespace
 
 void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
-    for (const InputKey& k : kInputKeys) {
-        if (IsTimeFactorKey(k.key) && !(version > kTimeFactorVersion)) continue;
-        if (k.integer)
-            this->*k.integer = static_cast<int>(QVDOM_GetInt(element, k.key));
-        else
-            (this->*k.number).ReadDom(element, k.key);
-    }
+    const bool withTimeFactor = version > kTimeFactorVersion;
+    kInputKeys.Read(element, *this, [withTimeFactor](std::string_view key) {
+        return withTimeFactor || !IsTimeFactorKey(key);
+    });
 }
 
-void CRissBem::WriteInput(QVDOMHANDLE element) {
-    for (const InputKey& k : kInputKeys) {
-        if (k.integer)
-            QVDOM_SetInt(element, k.key, this->*k.integer);
-        else
-            (this->*k.number).WriteDom(element, k.key);
-    }
-}
+void CRissBem::WriteInput(QVDOMHANDLE element) { kInputKeys.Write(element, *this); }
 
 void CRissBem::ReadResult(QVDOMHANDLE element) {
     for (const ResultKey& r : kResultsBefore) this->*r.value = FiniteOrZero(QVDOM_GetDouble(element, r.key));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "lito/CRissBem.h"
+#include "lito/LitoText.h"
 #include "lito/RissTables.h"
 
 namespace {

@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "basedata/CBaseData.h"
-#include "exchange/ScratchFolder.h"
+#include "frame/ReportDraft.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
-#include "lingora/lingora.h"
 #include "lito/CLitoData.h"
+#include "lito/LitoText.h"
 #include "materials/CMateHandler.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kBeddings[8] = {"Gleitlager",
                                       "Kies",
@@ -65,26 +61,13 @@ const char* cementName(int id) {
     }
 }
 
-// Replaces the target by the finished file; false when it cannot be put there.
-bool moveInto(const std::string& from, const std::string& target) {
-    std::error_code ec;
-    fs::rename(from, target, ec);
-    if (!ec) return true;
-    // Another file system: copy, then drop the work file.
-    ec.clear();
-    fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
-    return !ec;
-}
-
 }  // namespace
 
 CRtf_Lito_Ausgabe::CRtf_Lito_Ausgabe() : m_pOutput(&m_library) {}
 
 CRtf_Lito_Ausgabe::~CRtf_Lito_Ausgabe() = default;
 
-std::string CRtf_Lito_Ausgabe::T(std::string_view german) const {
-    return LINGORA_Translate("QVI Eingabe", "kostra_o_lito", "CRtf_Lito_Ausgabe", german);
-}
+std::string CRtf_Lito_Ausgabe::T(std::string_view german) const { return LitoReportText(german); }
 
 std::string CRtf_Lito_Ausgabe::F(std::string_view german, const std::vector<FormatArg>& args) const {
     return FormatText(T(german), args);
@@ -142,50 +125,31 @@ std::string CRtf_Lito_Ausgabe::MaterialName(const char* category, const char* su
                                                                          : std::string();
 }
 
-bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, int startPage, int flag, int mode) {
+bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int startPage, int flag, int mode) {
     const CRissBem& r = m_pData->m_rissBem;
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    const std::string target = win::ToNativePath(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc)));
     m_failed = false;
-    m_normText = m_pData->m_nNorm == 2 ? "EC2" : m_pData->m_nNorm == 3 ? "SIA 262:2003" : "DIN 1045-I";
+    m_normText = LitoMaterialNorm(m_pData->m_nNorm);
+    if (m_normText.empty()) m_normText = "DIN 1045-I";
 
     auto fail = [&] {
-        std::error_code ec;
-        if (!QVDOM_GetCompleteFileName(doc).empty()) fs::remove(target, ec);
-        AfxMessageBox(F("Das Ausgabedokument %s konnte nicht geschrieben werden.", {target}), MB_OK);
+        AfxMessageBox(F("Das Ausgabedokument %s konnte nicht geschrieben werden.", {win::ToNativePath(draft.Target())}),
+                      MB_OK);
         return false;
     };
-    ScratchFolder work;
-    if (!root || QVDOM_GetCompleteFileName(doc).empty() || !work.IsValid()) return fail();
-    const std::string draft = work.File("ausgabe.rtf");
+    if (!root || !draft.IsValid()) return fail();
 
     // Header block: name, title, version and, with exactly one "input", its free text and page.
-    const std::string name = "QV-" + QVDOM_GetString(root, "progname");
-    const std::string title = T(r.Bauteil == 0 ? "Weisse Wanne (Bodenplatte)" : "Weisse Wanne (Wand auf Sohlplatte)");
-    const std::string version = FormatTextV("V %.2lf", QVDOM_GetDouble(root, "version"));
-    std::string header = "Name=" + name + '\0' + "Titel=" + title + '\0' + "Version=" + version + '\0';
+    ReportHeader header = PositionReportHeader(
+        doc, T(r.Bauteil == 0 ? "Weisse Wanne (Bodenplatte)" : "Weisse Wanne (Wand auf Sohlplatte)"));
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (input && !QVDOM_FindNextChild(input, "input")) {
-        header += "@T=" + QVDOM_GetString(input, "freeText") + '\0';
-        startPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
-    }
-    // The position on every page: its file's name and its description.
-    std::string position = fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(doc))).stem().string();
-    const std::string description = input ? QVDOM_GetString(input, "posDesc") : std::string();
-    if (!description.empty()) position += " – " + description;
-    header += "@P=" + position + '\0';
-    header += '\0';
+    if (!input || QVDOM_FindNextChild(input, "input")) header.startPage = startPage;
 
-    m_pOutput->SetOutputFile(draft);
-    if (!m_pOutput->Open("", flag, mode, startPage, header)) return fail();
+    m_pOutput->SetOutputFile(draft.Path());
+    if (!m_pOutput->Open("", flag, mode, header.startPage, header.block)) return fail();
 
     // The variable table the frame stored for this output goes in first.
-    const QVDOMHANDLE files = QVDOM_FindFirstChild(root, "rtfFiles");
-    if (QVDOM_GetBinDataLength(files, "vardef") > 0) {
-        const std::string table = work.File("vardef.rtf");
-        if (!QVDOM_LoadFileFromAttr(files, "vardef", table) || !m_pOutput->InsertRtfFile(table, "", 10, 0))
-            m_failed = true;
-    }
+    if (!InsertStoredVariableTable(*m_pOutput, doc, draft, "vardef.rtf")) m_failed = true;
 
     if (r.graf_System || r.graf_Lasten || r.num_System || r.num_Anforderung || r.num_Last || r.num_Mate) {
         Remark(1);
@@ -212,7 +176,7 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, int startPage, int flag, int mode
     if (r.num_As || r.num_GrenzD || r.num_Rissabstand || r.num_wk) WriteDesign();
     if (r.graf_ErgSkizze) LeaveOutPicture("graf_ErgSkizze", "Ansicht Bemessung");
 
-    if (!m_pOutput->Close(0) || m_failed || !moveInto(draft, target)) return fail();
+    if (!m_pOutput->Close(0) || m_failed) return fail();
     return true;
 }
 
@@ -272,7 +236,8 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
 
 void CRtf_Lito_Ausgabe::WriteRequirementClass() {
     const CRissBem& r = m_pData->m_rissBem;
-    m_pOutput->ExposureClasses(m_pData->m_expositionsKlassen, m_pData->m_nNorm, -3, r.BarDiameter_mm(), "Normalbeton");
+    // The exposure classes go by the document's numbering of the code.
+    m_pOutput->ExposureClasses(m_pData->m_expositionsKlassen, m_pData->m_norm, -3, r.BarDiameter_mm(), "Normalbeton");
     Paragraph(-3, T("Anforderungsklasse"));
     Table({9.0, 2.75, 2.75, 1.5});
     HeadingRows({T("\\ql Anforderungsklasse"), T("BWS OK Platte"), T("min. Betongüte"), T("zul. w{\\sub k}")},
@@ -292,9 +257,10 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     const CRissBem& r = m_pData->m_rissBem;
     const int norm = m_pData->m_nNorm;
     Paragraph(-3, T("Materialien"));
-    if (norm >= 1 && norm <= 3)
-        Paragraph(-4, T(norm == 1 ? "Normalbeton DIN 1045-1:2008" : norm == 2 ? "Normalbeton EC2:2005"
-                                                                               : "Normalbeton SIA 262"));
+    if (!LitoMaterialNorm(norm).empty())
+        Paragraph(-4, T(norm == kBemDin1045_1 ? "Normalbeton DIN 1045-1:2008"
+                        : norm == kBemEc2     ? "Normalbeton EC2:2005"
+                                              : "Normalbeton SIA 262"));
     const std::string concreteName = MaterialName("Beton", "Normalbeton", m_pData->m_nBetonID);
     const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", m_normText, concreteName);
     std::vector<std::string> first = {T("Name"), "f{\\sub ck}", T("E-Modul"), T("Schubmodul"), T("spez. Gewicht"),
@@ -318,9 +284,10 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     }
     EndTable();
 
-    if (norm >= 1 && norm <= 3)
-        Paragraph(-4, T(norm == 1 ? "Betonstahl DIN 1045-1:2008" : norm == 2 ? "Betonstahl EC2:2008"
-                                                                             : "Betonstahl SIA 262"));
+    if (!LitoMaterialNorm(norm).empty())
+        Paragraph(-4, T(norm == kBemDin1045_1 ? "Betonstahl DIN 1045-1:2008"
+                        : norm == kBemEc2     ? "Betonstahl EC2:2008"
+                                              : "Betonstahl SIA 262"));
     const std::string steelName = MaterialName("Stahl", "Betonstahl", m_pData->m_nBiegeStahlID);
     const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", m_normText, steelName);
     Table({2.0, 2.0, 2.0, 2.5});

@@ -15,18 +15,19 @@
 #include "qvdom/qvdom.h"
 
 class CLitoData;
+class ReportDraft;
 
 class CRtf_Lito_Ausgabe {
 public:
     CRtf_Lito_Ausgabe();
     virtual ~CRtf_Lito_Ausgabe();
 
-    // Writes the whole report of the data for the document, with the start
-    // page and the two integers passed on to the RTF component's open. The
-    // report is written whole or not at all: on any failure of the RTF
-    // component one message says so, no report file is left and false comes
-    // back. Work files live in a private temporary folder.
-    bool Write(QVDOMHANDLE doc, int startPage, int flag, int mode);
+    // Writes the whole report of the data for the document into the draft,
+    // with the start page and the two integers passed on to the RTF
+    // component's open. On any failure of the RTF component one message says
+    // so and false comes back; the draft then is no report. Work files live
+    // in the draft's private folder.
+    bool Write(QVDOMHANDLE doc, const ReportDraft& draft, int startPage, int flag, int mode);
 
     void WriteSystem();
     void WriteRequirementClass();

@@ -8,12 +8,13 @@
 
 class CLitoRtfOutput;
 
-// Calculates the position; with withOutput not 0 also writes the report,
+// Calculates the position in the shell of every calculation routine
+// (frame/CalcRoutine.h); with withOutput not 0 also writes the report,
 // through the given RTF component (the library itself when null). Returns 1
 // when the position was calculated. A calculation that stopped on an input
 // it cannot take leaves "result" with zero results, "abbruch" 1 and the
-// message, writes no report and returns 0; so does a document without root.
+// message, and no report; a document without root is not touched.
 int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output = nullptr);
 
-// The exported routine: LitoCalcPosition, with nothing thrown past it.
+// The exported routine.
 std::int64_t LitoCalcFunc(std::int64_t doc, int withOutput);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/CRegSettings.h"
+#include "frame/RecordBinder.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "kernel/DrawColors.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-// The live data objects of the library, so that the calculation routine finds
-// the one whose calculation called it.
+// The live data objects of the library, so that a graph control that goes
+// is forgotten by every record naming it.
 std::vector<CPexaData*>& lebende() {
     static std::vector<CPexaData*> objekte;
     return objekte;
@@ -33,6 +34,44 @@ void vergesseGrafik(HWND fenster) {
 int readInt(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
 void readDouble(QVDOMHANDLE e, const char* key, CDouble& value) { value = DomGetCDouble(e, key); }
 void writeDouble(QVDOMHANDLE e, const char* key, CDouble& value) { DomSetCDouble(e, key, &value); }
+
+// The keys of "system" in the order written: the data object's own, then the record's.
+using DB = RecordBinder<CPexaData>;
+const DB kDataFields{
+    DB::Number("len", &CPexaData::len),
+    DB::Number("width", &CPexaData::width),
+    DB::Int("Ausgabe_Eingabe", &CPexaData::Ausgabe_Eingabe),
+    DB::Int("Ausgabe_Ergebnis", &CPexaData::Ausgabe_Ergebnis),
+    DB::Int("Typ", &CPexaData::m_Typ),
+};
+using RB = RecordBinder<PexaCalcRecord>;
+const RB kRecordFields{
+    RB::Int("Norm", &PexaCalcRecord::Norm),
+    RB::Int("Fall", &PexaCalcRecord::Fall),
+    RB::Int("BetonID", &PexaCalcRecord::BetonID),
+    RB::Int("BetontahlID", &PexaCalcRecord::BetontahlID),
+    RB::Int("Lage", &PexaCalcRecord::Lage),
+    RB::Int("IbTyp", &PexaCalcRecord::IbTyp),
+    RB::Int("Bdur", &PexaCalcRecord::Bdur),
+    RB::Int("Bolbild", &PexaCalcRecord::Bolbild),
+    RB::Int("Sauf", &PexaCalcRecord::Sauf),
+    RB::Number("Plattendicke", &PexaCalcRecord::Plattendicke),
+    RB::Number("Breite", &PexaCalcRecord::Breite),
+    RB::Number("Dicke", &PexaCalcRecord::Dicke),
+    RB::Number("cx", &PexaCalcRecord::cx),
+    RB::Number("cy", &PexaCalcRecord::cy),
+    RB::Number("Asx", &PexaCalcRecord::Asx),
+    RB::Number("Asy", &PexaCalcRecord::Asy),
+    RB::Number("Rb", &PexaCalcRecord::Rb),
+    RB::Number("Rd", &PexaCalcRecord::Rd),
+    RB::Number("Lx", &PexaCalcRecord::Lx),
+    RB::Number("Ly", &PexaCalcRecord::Ly),
+    RB::Int("Verstaerkung", &PexaCalcRecord::Verstaerkung),
+    RB::Int("voute", &PexaCalcRecord::voute),
+    RB::Number("KopfHoehe", &PexaCalcRecord::KopfHoehe),
+    RB::Number("KopfBreite", &PexaCalcRecord::KopfBreite),
+    RB::Number("KopfDicke", &PexaCalcRecord::KopfDicke),
+};
 
 }  // namespace
 
@@ -56,13 +95,6 @@ CPexaData::~CPexaData() {
     if (v.empty()) win::UnwatchWindowDestruction(vergesseGrafik);
 }
 
-CPexaData* CPexaData::FindCalculating(QVDOMHANDLE doc) {
-    if (!doc) return nullptr;
-    for (CPexaData* d : lebende())
-        if (d->m_bBusy && d->m_hDoc == doc) return d;
-    return nullptr;
-}
-
 void CPexaData::UpdateVariables() {
     CBaseData::UpdateVariables();
     m_record.BindParser(&m_parser);
@@ -71,11 +103,9 @@ void CPexaData::UpdateVariables() {
 }
 
 CBaseData::CalcResult CPexaData::Calculate(BOOL bOutput, BOOL bRedraw) {
-    const CalcResult base = CBaseData::Calculate(bOutput, bRedraw);
+    CalcResult result = CBaseData::Calculate(bOutput, bRedraw);
     UpdateVariables();
-    // No "result" element in this module: finished as the frame reports it.
-    CalcResult result;
-    result.calcFinished = base.calcFinished;
+    // The results stay in the record: finished as the frame reports it.
     result.checksPassed = 1;
     result.noResultElement = 0;
     result.cancelled = 0;
@@ -102,38 +132,11 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     const QVDOMHANDLE system = QVDOM_FindFirstChild(input, "system");
     if (root && input && system) {
-        readDouble(system, "len", len);
-        readDouble(system, "width", width);
-        Ausgabe_Eingabe = readInt(system, "Ausgabe_Eingabe");
-        Ausgabe_Ergebnis = readInt(system, "Ausgabe_Ergebnis");
-        m_Typ = r.Typ = readInt(system, "Typ");
-        r.Norm = readInt(system, "Norm");
+        kDataFields.Read(system, *this);
+        r.Typ = m_Typ;
+        kRecordFields.Read(system, r);
         // The template value of older builds stands for the German annex.
         if (r.Norm == kPexaEcNaTemplate) r.Norm = kPexaEc2De;
-        r.Fall = readInt(system, "Fall");
-        r.BetonID = readInt(system, "BetonID");
-        r.BetontahlID = readInt(system, "BetontahlID");
-        r.Lage = readInt(system, "Lage");
-        r.IbTyp = readInt(system, "IbTyp");
-        r.Bdur = readInt(system, "Bdur");
-        r.Bolbild = readInt(system, "Bolbild");
-        r.Sauf = readInt(system, "Sauf");
-        readDouble(system, "Plattendicke", r.Plattendicke);
-        readDouble(system, "Breite", r.Breite);
-        readDouble(system, "Dicke", r.Dicke);
-        readDouble(system, "cx", r.cx);
-        readDouble(system, "cy", r.cy);
-        readDouble(system, "Asx", r.Asx);
-        readDouble(system, "Asy", r.Asy);
-        readDouble(system, "Rb", r.Rb);
-        readDouble(system, "Rd", r.Rd);
-        readDouble(system, "Lx", r.Lx);
-        readDouble(system, "Ly", r.Ly);
-        r.Verstaerkung = readInt(system, "Verstaerkung");
-        r.voute = readInt(system, "voute");
-        readDouble(system, "KopfHoehe", r.KopfHoehe);
-        readDouble(system, "KopfBreite", r.KopfBreite);
-        readDouble(system, "KopfDicke", r.KopfDicke);
 
         // Counts are taken as stored (the calculation refuses those beyond
         // the record); children are read only into the record's room.
@@ -160,7 +163,6 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
             readDouble(c, "Pressung", r.Pressung[i]);
         }
     }
-    UpdateVariables();
     if (m_bIsTemplate) {
         // A new position takes the default design code of the settings.
         const std::string& norm = g_RegSettings.defaultNorm;
@@ -173,9 +175,17 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
         else if (norm == "ECNA")
             r.Norm = kPexaEc2De;
     }
+    adoptNorm();
+    UpdateVariables();
+}
+
+void CPexaData::adoptNorm() {
+    m_normText = std::to_string(m_record.Norm);
+    m_norm = IsKernelCode(m_record.Norm) ? NormOfKernelCode(m_record.Norm) : kUnknownNormCode;
 }
 
 void CPexaData::WriteData(QVDOMHANDLE doc) {
+    adoptNorm();
     CBaseData::WriteData(doc);
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (!root) return;
@@ -185,36 +195,8 @@ void CPexaData::WriteData(QVDOMHANDLE doc) {
     const QVDOMHANDLE s = QVDOM_AddChildElement(input, "system");
     PexaCalcRecord& r = m_record;
     r.Typ = m_Typ;
-    writeDouble(s, "len", len);
-    writeDouble(s, "width", width);
-    QVDOM_SetInt(s, "Ausgabe_Eingabe", Ausgabe_Eingabe);
-    QVDOM_SetInt(s, "Ausgabe_Ergebnis", Ausgabe_Ergebnis);
-    QVDOM_SetInt(s, "Typ", m_Typ);
-    QVDOM_SetInt(s, "Norm", r.Norm);
-    QVDOM_SetInt(s, "Fall", r.Fall);
-    QVDOM_SetInt(s, "BetonID", r.BetonID);
-    QVDOM_SetInt(s, "BetontahlID", r.BetontahlID);
-    QVDOM_SetInt(s, "Lage", r.Lage);
-    QVDOM_SetInt(s, "IbTyp", r.IbTyp);
-    QVDOM_SetInt(s, "Bdur", r.Bdur);
-    QVDOM_SetInt(s, "Bolbild", r.Bolbild);
-    QVDOM_SetInt(s, "Sauf", r.Sauf);
-    writeDouble(s, "Plattendicke", r.Plattendicke);
-    writeDouble(s, "Breite", r.Breite);
-    writeDouble(s, "Dicke", r.Dicke);
-    writeDouble(s, "cx", r.cx);
-    writeDouble(s, "cy", r.cy);
-    writeDouble(s, "Asx", r.Asx);
-    writeDouble(s, "Asy", r.Asy);
-    writeDouble(s, "Rb", r.Rb);
-    writeDouble(s, "Rd", r.Rd);
-    writeDouble(s, "Lx", r.Lx);
-    writeDouble(s, "Ly", r.Ly);
-    QVDOM_SetInt(s, "Verstaerkung", r.Verstaerkung);
-    QVDOM_SetInt(s, "voute", r.voute);
-    writeDouble(s, "KopfHoehe", r.KopfHoehe);
-    writeDouble(s, "KopfBreite", r.KopfBreite);
-    writeDouble(s, "KopfDicke", r.KopfDicke);
+    kDataFields.Write(s, *this);
+    kRecordFields.Write(s, r);
     QVDOM_SetInt(s, "AnzAus", r.AnzAus);
     for (int i = 0; i < r.AussparungAnzahl(); ++i) {
         const QVDOMHANDLE c = QVDOM_AddChildElement(s, "Aussparung");

@@ -3,7 +3,9 @@
 // the element "system" under "input" of a position document. Every data
 // object owns its record, so a silent calculation of another position never
 // touches what an open dialog shows, and the record's formula numbers always
-// evaluate with the parser of the object that owns them.
+// evaluate with the parser of the object that owns them. The frame hands the
+// object to the module's calculation routine for the length of its
+// calculation (CBaseData::CalculatingData), so the results land in its record.
 //
 // Draw2D and Draw3D draw the punching sketch into the graph controls the
 // record names (the preview's); a control whose window is destroyed leaves
@@ -41,10 +43,6 @@ public:
     // Accepts every input: the calculation checks it and says what it refuses.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
 
-    // The record of the data object that is calculating this document through
-    // the frame, or null.
-    static CPexaData* FindCalculating(QVDOMHANDLE doc);
-
     int m_Typ = 0;             // the slab type, kept equal to the record's
     int Ausgabe_Eingabe = 1;   // report: print the input
     int Ausgabe_Ergebnis = 1;  // report: print the results
@@ -62,4 +60,8 @@ public:
 
     static constexpr const char* kProgName = "PEXA";
     static constexpr const char* kModuleName = "B1";
+
+private:
+    // The header names the code the record calculates with.
+    void adoptNorm();
 };

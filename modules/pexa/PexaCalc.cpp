@@ -4,61 +4,21 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <new>
+#include <optional>
 
 #include "kernel/FlaeBemKnoten.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelGlobals.h"
 #include "kernel/MaterialWerte.h"
 #include "pexa/PexaGeometry.h"
-#include "pexa/PexaTexts.h"
+#include "pexa/PexaText.h"
 
 namespace {
 
 // Shear stress limits tau_011 and tau_02 of DIN 1045 Tab. 13 [MN/m²], B 15 .. B 55.
 constexpr double kTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
 constexpr double kTau02[5] = {1.2, 1.8, 2.4, 2.7, 3.0};
-
-// The kernel's work arrays for one calculation: allocated zero-filled, handed
-// to the plate design, freed and the previous ones restored at the end.
-class KernelArbeitsspeicher {
-public:
-    KernelArbeitsspeicher()
-        : m_ints(static_cast<int*>(std::calloc(kKernelWorkInts, sizeof(int)))),
-          m_doubles(static_cast<double*>(std::calloc(kKernelWorkDoubles, sizeof(double)))),
-          m_alteInts(g_kernelWorkInts),
-          m_alteDoubles(g_kernelWorkDoubles) {
-        g_kernelWorkInts = m_ints;
-        g_kernelWorkDoubles = m_doubles;
-    }
-    ~KernelArbeitsspeicher() {
-        g_kernelWorkInts = m_alteInts;
-        g_kernelWorkDoubles = m_alteDoubles;
-        std::free(m_ints);
-        std::free(m_doubles);
-    }
-    KernelArbeitsspeicher(const KernelArbeitsspeicher&) = delete;
-    KernelArbeitsspeicher& operator=(const KernelArbeitsspeicher&) = delete;
-    bool ok() const { return m_ints && m_doubles; }
-
-private:
-    int* m_ints;
-    double* m_doubles;
-    int* m_alteInts;
-    double* m_alteDoubles;
-};
-
-bool istNorm(int norm) {
-    switch (norm) {
-        case kPexaDin1045:
-        case kPexaDin1045_1:
-        case kPexaEc2:
-        case kPexaSia262:
-        case kPexaEc2De:
-        case kPexaEc2F:
-        case kPexaEc2Gb: return true;
-        default: return false;
-    }
-}
 
 bool kraftNorm(int norm) { return norm == kPexaDin1045_1 || norm == kPexaSia262; }
 
@@ -99,7 +59,7 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
         return text("Die Anzahl der Einwirkungen %d liegt nicht zwischen 0 und %d.", r.AnzLf, kPexaMaxLastfaelle);
     if (r.AnzAus < 0 || r.AnzAus > kPexaMaxAussparungen)
         return text("Die Anzahl der Aussparungen %d liegt nicht zwischen 0 und %d.", r.AnzAus, kPexaMaxAussparungen);
-    if (!istNorm(r.Norm)) return text("Die Bemessungsnorm %d ist unbekannt.", r.Norm);
+    if (!IsKernelCode(r.Norm)) return text("Die Bemessungsnorm %d ist unbekannt.", r.Norm);
     if (r.Fall < 0 || r.Fall > 8) return text("Der Stützentyp %d ist unbekannt.", r.Fall);
 
     // Every number the calculation reads must be a number.
@@ -283,8 +243,10 @@ int RechneDurchstanzen(PexaCalcRecord& r) {
         PexaMessage(fehler);
         return 1;
     }
-    KernelArbeitsspeicher speicher;
-    if (!speicher.ok()) {
+    std::optional<KernelWorkArrays> speicher;
+    try {
+        speicher.emplace();
+    } catch (const std::bad_alloc&) {
         PexaMessage(PexaText("Pe1045", "Nicht genügend Arbeitsspeicher für die Berechnung."));
         return 1;
     }

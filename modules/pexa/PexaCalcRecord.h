@@ -11,22 +11,23 @@
 #include <string>
 
 #include "helpers/CDouble.h"
+#include "helpers/DesignCodes.h"
 #include "qvdom/qvdom.h"
 
 class CQVIParser;
 class CQuorvis2D;
 class CQuorvis3D;
 
-// Design codes of the record's `Norm`.
+// Design codes of the record's `Norm`: the kernel's numbers.
 enum PexaNorm {
-    kPexaDin1045 = 0,
-    kPexaDin1045_1 = 1,
-    kPexaEc2 = 2,
-    kPexaSia262 = 3,
+    kPexaDin1045 = kBemDin1045,
+    kPexaDin1045_1 = kBemDin1045_1,
+    kPexaEc2 = kBemEc2,
+    kPexaSia262 = kBemSia262,
     kPexaEcNaTemplate = 4,  // the template value of older builds; no code of its own
-    kPexaEc2De = 11,
-    kPexaEc2F = 12,
-    kPexaEc2Gb = 13,
+    kPexaEc2De = kBemEc2De,
+    kPexaEc2F = kBemEc2F,
+    kPexaEc2Gb = kBemEc2Gb,
 };
 
 // Column cases of the record's `Fall`.

@@ -5,7 +5,7 @@
 
 #include "kernel/KernelHelpers.h"
 #include "pexa/PexaCalc.h"
-#include "pexa/PexaTexts.h"
+#include "pexa/PexaText.h"
 
 const int kDuebelDurchmesser[kPexaDuebel] = {10, 12, 14, 16, 20, 25};
 const int kDuebelFlaeche[kPexaDuebel] = {79, 113, 154, 201, 314, 491};

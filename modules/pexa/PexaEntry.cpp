@@ -1,70 +1,81 @@
 #include "pexa/PexaEntry.h"
 
-#include <filesystem>
+#include <cmath>
 #include <memory>
-#include <system_error>
+#include <utility>
 
 #include "basedata/CBaseData.h"
+#include "frame/CalcRoutine.h"
 #include "kernel/KernelGlobals.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
 #include "pexa/PexaReport.h"
-#include "pexa/PexaTexts.h"
-#include "win/paths.h"
+#include "pexa/PexaText.h"
 
 namespace {
 
 FILE* g_checkLogFile = nullptr;
+PexaCheckLogScope* g_openLog = nullptr;
+
+// The first result of the record the report prints that is no finite number, as "name = value".
+std::string firstNonFiniteResult(const PexaCalcRecord& r) {
+    const std::pair<const char*, double> results[] = {
+        {"vEd", r.vEd},     {"vEdMax", r.vEdMax}, {"vRdc", r.vRdc},     {"vRdmax", r.vRdmax},
+        {"beta", r.beta},   {"ucrit", r.ucrit},   {"asxErf", r.asxErf}, {"asyErf", r.asyErf},
+        {"Asw", r.Asw},     {"rhol", r.rhol},     {"kappa", r.kappa},   {"vEdL", r.vEdL},
+    };
+    for (const auto& [name, value] : results)
+        if (!std::isfinite(value)) return FormatTextV("%s = %g", name, value);
+    return {};
+}
 
 }  // namespace
 
 void PexaSetCheckLogFile(FILE* file) { g_checkLogFile = file; }
 
-PexaCheckLogScope::PexaCheckLogScope() : m_previous(g_kernelLog), m_previousCount(g_kernelLogCount) {
+PexaCheckLogScope::PexaCheckLogScope()
+    : m_previous(g_kernelLog), m_previousCount(g_kernelLogCount), m_outer(g_openLog) {
     g_kernelLog = g_checkLogFile ? g_checkLogFile : stderr;
     g_kernelLogCount = 0;
+    g_openLog = this;
 }
 
 PexaCheckLogScope::~PexaCheckLogScope() {
     if (g_kernelLog) std::fflush(g_kernelLog);
     g_kernelLog = m_previous;
     g_kernelLogCount = m_previousCount;
+    g_openLog = m_outer;
+}
+
+void PexaCheckLogScope::Told(const std::string& text) {
+    if (g_openLog) g_openLog->m_lastMessage = text;
 }
 
 int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
-    if (!QVDOM_GetRootElement(doc)) return 0;
-    const PexaCheckLogScope log;
-    // The data object calculating this document has just written its record
-    // into it; any other caller gets a data object of its own.
-    CPexaData* data = CPexaData::FindCalculating(doc);
-    std::unique_ptr<CPexaData> eigene;
-    if (!data) {
-        eigene = std::make_unique<CPexaData>();
-        data = eigene.get();
-        data->Reset();
-        data->m_hDoc = doc;
-        data->ReadData(doc);
-    }
-    if (RechneDurchstanzen(data->m_record) != 0) {
-        // A report of earlier results must not stand beside a position that has none.
-        if (withOutput && !QVDOM_GetCompleteFileName(doc).empty()) {
-            std::error_code ec;
-            std::filesystem::remove(win::ToNativePath(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc))), ec);
+    return static_cast<int>(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
+        const PexaCheckLogScope log;
+        // The data object calculating this document has just written its
+        // record into it; any other caller gets a data object of its own.
+        CPexaData* data = dynamic_cast<CPexaData*>(CBaseData::CalculatingData(run.Document()));
+        std::unique_ptr<CPexaData> own;
+        if (!data) {
+            own = std::make_unique<CPexaData>();
+            data = own.get();
+            data->Reset();
+            data->m_hDoc = run.Document();
+            data->ReadData(run.Document());
         }
-        return 0;
-    }
-    if (withOutput && !PexaWriteReport(doc, *data, output)) return 0;
-    return 1;
+        if (RechneDurchstanzen(data->m_record) != 0) return RoutineResult::Stopped(log.LastMessage());
+        // The results stay in the record: the shell cannot see them, so the
+        // body looks at the ones the report prints.
+        if (const std::string bad = firstNonFiniteResult(data->m_record); !bad.empty()) {
+            TellNoFiniteResult(bad);
+            return RoutineResult::Failed();
+        }
+        if (run.WithOutput() && !PexaWriteReport(run.Document(), *data, run.Report(), output))
+            return RoutineResult::Failed();
+        return RoutineResult::Calculated();
+    }));
 }
 
-std::int64_t PexaCalcFunc(std::int64_t doc, int withOutput) {
-    try {
-        return PexaCalcPosition(doc, withOutput);
-    } catch (...) {
-        try {
-            PexaMessage(PexaText("Pe1045", "Fehler in der Rechenroutine."));
-        } catch (...) {
-        }
-        return 0;
-    }
-}
+std::int64_t PexaCalcFunc(std::int64_t doc, int withOutput) { return PexaCalcPosition(doc, withOutput); }

@@ -4,22 +4,26 @@
 // a position is calculated.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "qvdom/qvdom.h"
 
 class CPexaData;
 class CRtfOutput;
 
-// Calculates the position: with the record of the data object that is
-// calculating this document through the frame, else with a data object of
-// its own that reads the document. With withOutput not 0 the report is
-// written (through the given RTF component, the library itself when null).
-// Returns 1 when calculated (and, when asked for, reported); 0 when the input
-// was refused, a check could not be made or the report could not be written
-// (one message says why). Nothing is written into the document.
+// The routine: calculates the position in the shell of every calculation
+// routine (frame/CalcRoutine.h), with the record of the data object whose
+// calculation the frame handed over for this document, else with a data
+// object of its own that reads the document. With withOutput not 0 the
+// report is written (through the given RTF component, the library itself
+// when null). The results stay in the record; the document gets a result
+// element that only says how the calculation went. Returns 1 when
+// calculated (and, when asked for, reported); 0 when the input was refused
+// or a check could not be made (the message it showed is the stop reason),
+// or when the report could not be written.
 int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output = nullptr);
 
-// The exported routine: PexaCalcPosition with nothing thrown past it.
+// The exported routine.
 std::int64_t PexaCalcFunc(std::int64_t doc, int withOutput);
 
 // The check log: opened for every calculation. Its warning lines go to the
@@ -27,7 +31,8 @@ std::int64_t PexaCalcFunc(std::int64_t doc, int withOutput);
 // answers, unless a test names another file (null: the error stream again).
 void PexaSetCheckLogFile(FILE* file);
 
-// Opens the check log for its lifetime and restores the kernel's log after.
+// Opens the check log for its lifetime and restores the kernel's log after;
+// keeps the last message the calculation showed.
 class PexaCheckLogScope {
 public:
     PexaCheckLogScope();
@@ -35,7 +40,13 @@ public:
     PexaCheckLogScope(const PexaCheckLogScope&) = delete;
     PexaCheckLogScope& operator=(const PexaCheckLogScope&) = delete;
 
+    const std::string& LastMessage() const { return m_lastMessage; }
+    // A message shown to the user, kept by the scope that is open.
+    static void Told(const std::string& text);
+
 private:
     FILE* m_previous;
     int m_previousCount;
+    PexaCheckLogScope* m_outer;
+    std::string m_lastMessage;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "pexa/PexaTexts.h"
+#include "pexa/PexaText.h"
 
 namespace {
 

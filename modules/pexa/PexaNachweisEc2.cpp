@@ -52,10 +52,10 @@ int nachweis(PexaCalcRecord& r, int lf) {
     bool begrenzt = false;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
 
-    const double gc = HoleBetonWert(norm, r.BetonID, 9, 1, 0, 1.0, 0);
-    const double fck = HoleBetonWert(norm, r.BetonID, 0, 1, 0, 1.0, 0);
+    const double gc = HoleBetonWert(norm, r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    const double fck = HoleBetonWert(norm, r.BetonID, kBetonFck, 1, 0, 1.0, 0);
     // EC2 (9.11): the minimum shear reinforcement with f_yk.
-    const double fyk = HoleStahlWert(norm, r.BetontahlID, 1, 0);
+    const double fyk = HoleStahlWert(norm, r.BetontahlID, kStahlFyk, 0);
     const double fcd = fck / gc;
     const double s = r.Pressung[lf].GetValue();
     const bool bodenplatte = (ec2 || de) && std::fabs(s) > 1.0;

@@ -5,7 +5,7 @@
 
 #include "pexa/PexaCalc.h"
 #include "pexa/PexaGeometry.h"
-#include "pexa/PexaTexts.h"
+#include "pexa/PexaText.h"
 
 namespace pexa_detail {
 

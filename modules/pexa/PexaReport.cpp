@@ -2,40 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "basedata/CBaseData.h"
-#include "exchange/ScratchFolder.h"
+#include "frame/ReportDraft.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"
-#include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
 #include "pexa/PexaGeometry.h"
 #include "pexa/PexaReportPicture.h"
-#include "pexa/PexaTexts.h"
+#include "pexa/PexaText.h"
 #include "system/FormatText.h"
 #include "win/paths.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string fahrerText(std::string_view german) {
-    return LINGORA_Translate("QVI Ausgabe", "kostra_o_pexa", "PexaDrucken", german);
-}
-
-// Replaces the target by the finished file; false when it cannot be put there.
-bool verschiebe(const std::string& from, const std::string& target) {
-    std::error_code ec;
-    fs::rename(from, target, ec);
-    if (!ec) return true;
-    ec.clear();
-    fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
-    return !ec;
-}
+std::string fahrerText(std::string_view german) { return PexaReportText(german); }
 
 }  // namespace
 
@@ -49,9 +32,9 @@ void GetColumnCaseName(std::string& text, int fall) {
     text = PexaText("Vesklar", kNamen[fall]);
 }
 
-bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, CRtfOutput* output) {
+bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, const ReportDraft& draft, CRtfOutput* output) {
     CPexaReport report(data, output ? *output : CRtfOutput::Library());
-    return report.Write(doc);
+    return report.Write(doc, draft);
 }
 
 CPexaReport::CPexaReport(CPexaData& data, CRtfOutput& output)
@@ -83,53 +66,28 @@ void CPexaReport::Text(std::string_view text) { m_out.TextCell(text); }
 void CPexaReport::Int(std::string_view format, int value) { m_out.IntCell(format, value); }
 void CPexaReport::Number(std::string_view format, double value) { m_out.NumberCell(format, value); }
 
-bool CPexaReport::Write(QVDOMHANDLE doc) {
+bool CPexaReport::Write(QVDOMHANDLE doc, const ReportDraft& draft) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    const std::string position = QVDOM_GetCompleteFileName(doc);
-    const std::string target = win::ToNativePath(GetOutputDocumentName(position));
     m_failed = false;
-    ScratchFolder work;
     auto fehler = [&] {
-        std::error_code ec;
-        if (!position.empty()) fs::remove(target, ec);
-        PexaMessage(PexaFormat("Drucken", "Das Ausgabedokument %s konnte nicht geschrieben werden.", target));
+        PexaMessage(PexaFormat("Drucken", "Das Ausgabedokument %s konnte nicht geschrieben werden.",
+                               win::ToNativePath(draft.Target())));
         return false;
     };
-    if (!root || position.empty() || !work.IsValid()) return fehler();
-    const std::string entwurf = work.File("ausgabe.rtf");
-    m_skizze = work.File(kSketchPictureName);
+    if (!root || !draft.IsValid()) return fehler();
+    m_skizze = draft.WorkFile(kSketchPictureName);
 
     m_out.Reset();
-    // Header block: name, title, version and, with exactly one "input", its free text and page.
-    std::string kopf = "Name=QV-" + QVDOM_GetString(root, "progname") + '\0' + "Titel=" +
-                       fahrerText("Durchstanznachweis") + '\0' + "Version=" +
-                       FormatTextV("V %.2lf", QVDOM_GetDouble(root, "version")) + '\0';
-    int ersteSeite = 1;
-    const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (input && !QVDOM_FindNextChild(input, "input")) {
-        ersteSeite = static_cast<int>(QVDOM_GetInt(input, "nPage"));
-        kopf += "@T=" + QVDOM_GetString(input, "freeText") + '\0';
-    }
-    // The position on every page: its file's name and its description.
-    std::string name = fs::path(win::ToNativePath(position)).stem().string();
-    const std::string beschreibung = input ? QVDOM_GetString(input, "posDesc") : std::string();
-    if (!beschreibung.empty()) name += " – " + beschreibung;
-    kopf += "@P=" + name + '\0';
-    kopf += '\0';
-    m_out.SetOutputFile(entwurf);
-    if (!m_out.Open("", 0, 0, ersteSeite, kopf)) return fehler();
+    const ReportHeader kopf = PositionReportHeader(doc, fahrerText("Durchstanznachweis"));
+    m_out.SetOutputFile(draft.Path());
+    if (!m_out.Open("", 0, 0, kopf.startPage, kopf.block)) return fehler();
 
     if (!m_data.m_anmerkungen[0].empty()) {
         Para("");
         Para(m_data.m_anmerkungen[0]);
     }
     // The variable table the frame stored for this output.
-    const QVDOMHANDLE files = QVDOM_FindFirstChild(root, "rtfFiles");
-    if (QVDOM_GetBinDataLength(files, "vardef") > 0) {
-        const std::string tabelle = work.File("vardef.rtf");
-        if (!QVDOM_LoadFileFromAttr(files, "vardef", tabelle) || !m_out.InsertRtfFile(tabelle, "", 10, 0))
-            m_failed = true;
-    }
+    if (!InsertStoredVariableTable(m_out, doc, draft, "vardef.rtf")) m_failed = true;
     m_seite = r.Typ == 1 ? 'u' : 'o';
     if (m_data.Ausgabe_Eingabe) {
         Para(fahrerText("Eingabedaten"), -1);
@@ -148,7 +106,7 @@ bool CPexaReport::Write(QVDOMHANDLE doc) {
         }
         PexaReportVerdict();
     }
-    if (!m_out.Close(0) || m_failed || !verschiebe(entwurf, target)) return fehler();
+    if (!m_out.Close(0) || m_failed) return fehler();
     return true;
 }
 
@@ -230,7 +188,7 @@ void CPexaReport::PexaReportMaterials(std::string& text) {
     HoleBetonKennlinie(r.Norm, 0, 0, 0, r.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
     double fyd = 0.0, epsyd = 0.0, epssu = 0.0, es = 0.0, fyk = 0.0;
     HoleStahlKennlinie(r.Norm, r.BetontahlID, fyd, epsyd, epssu, es, fyk, 0.0, 0);
-    const bool neu = r.Norm == 1 || r.Norm == 2 || r.Norm == 3 || r.Norm == 11 || r.Norm == 12 || r.Norm == 13;
+    const bool neu = IsKernelCode(r.Norm) && r.Norm != kPexaDin1045;
 
     std::string b = F("Beton\t%s :\t", betonName);
     if (r.Norm == kPexaDin1045)

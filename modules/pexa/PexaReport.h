@@ -11,13 +11,13 @@
 #include "qvdom/qvdom.h"
 
 class CPexaData;
+class ReportDraft;
 
-// Writes the report of the data object's calculated record for the document.
-// Whole or not at all: the document is written in a private folder and put in
-// place only when every call of the RTF component succeeded; otherwise one
-// message says so, no report is left and false comes back. The RTF component
-// is the library itself when output is null.
-bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, CRtfOutput* output = nullptr);
+// Writes the report of the data object's calculated record for the document
+// into the draft. When a call of the RTF component fails one message says so
+// and false comes back; the draft then is no report. The RTF component is
+// the library itself when output is null.
+bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, const ReportDraft& draft, CRtfOutput* output = nullptr);
 
 // The translated name of a column case; other cases leave the text unchanged.
 void GetColumnCaseName(std::string& text, int fall);
@@ -26,7 +26,7 @@ class CPexaReport {
 public:
     CPexaReport(CPexaData& data, CRtfOutput& output);
 
-    bool Write(QVDOMHANDLE doc);
+    bool Write(QVDOMHANDLE doc, const ReportDraft& draft);
 
     void PexaReportInput();
     void PexaReportMaterials(std::string& text);

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <set>
 
-#include "lingora/lingora.h"
+#include "rova/RovaText.h"
 #include "rova/CRovaPreviewDlg.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
@@ -15,9 +15,7 @@ static_assert(std::endian::native == std::endian::little, "the edge reinforcemen
 
 namespace {
 
-std::string T(std::string_view german) {
-    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaData", german);
-}
+std::string T(std::string_view german) { return RovaTranslate("CRovaData", german); }
 
 template <class T>
 void put(unsigned char* out, std::size_t offset, T value) {

@@ -13,6 +13,7 @@
 
 #include "basedata/CBaseData.h"
 #include "helpers/CDouble.h"
+#include "helpers/DesignCodes.h"
 #include "materials/CExpositionsKlassen.h"
 
 class CQuorvis2D;
@@ -23,6 +24,22 @@ class CRovaDlgSystem;
 class CRovaDlgAuflager;
 class CRovaDlgLasten;
 class CRovaDlgErgebnisse;
+
+// The module's own numbers of its design codes ("Norm" of "system"): each the
+// kernel's code less one.
+enum RovaNorm {
+    kRovaDin1045_1 = kBemDin1045_1 - 1,
+    kRovaEc2 = kBemEc2 - 1,
+    kRovaSia262 = kBemSia262 - 1,
+    kRovaEc2De = kBemEc2De - 1,
+    kRovaEc2F = kBemEc2F - 1,
+    kRovaEc2Gb = kBemEc2Gb - 1,
+};
+// Whether the number is one of the module's design codes.
+constexpr bool IsRovaNorm(int norm) {
+    return norm == kRovaDin1045_1 || norm == kRovaEc2 || norm == kRovaSia262 || norm == kRovaEc2De ||
+           norm == kRovaEc2F || norm == kRovaEc2Gb;
+}
 
 class CRovaData : public CBaseData {
 public:
@@ -200,6 +217,8 @@ public:
     // Hands the load-combination code and the design-situation switches to
     // the load-combination data.
     void SetLoadCombinationNorm(int code);
+    // The kernel's code of the position's design code.
+    int KernelCode() const { return m_Norm + 1; }
 
     // Members with document keys.
     int m_BetonID = 3;
@@ -229,6 +248,8 @@ public:
     CDouble m_deck_unten_u, m_deck_oben_u, m_deck_unten_v, m_deck_oben_v;
     CDouble m_alfa_u, m_alfa_v;
     int m_TragSV = 1, m_TragA = 0, m_staendig = 0, m_haeufig = 0, m_nichthaeufig = 0, m_selten = 0;
+    // The design code in the module's own numbering ("Norm" of "system"):
+    // the kernel's code less one (RovaNorm).
     int m_Norm = 0;
     int m_Bildungsart = 2;
     int m_Belastungsart = 0;
@@ -270,4 +291,10 @@ public:
     std::array<std::pair<const char*, CDouble*>, 10> PlattenWerte();
 
     static constexpr const char* kProgName = "ROVA";
+
+private:
+    // The header names the code the module calculates with: the document's
+    // number of m_Norm, an unknown one for a number that is none of the
+    // module's codes.
+    void adoptNorm();
 };

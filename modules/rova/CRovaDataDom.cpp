@@ -9,8 +9,9 @@
 #include <cstring>
 
 #include "frame/CRegSettings.h"
-#include "lingora/lingora.h"
+#include "frame/RecordBinder.h"
 #include "rova/CRovaData.h"
+#include "rova/RovaText.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
 
@@ -19,18 +20,27 @@ namespace {
 constexpr double kVersionGanzzahligePunkte = 7.0;
 constexpr double kVersionBinaereLinien = 7.03;
 
-constexpr const char* kSystemInts[] = {"Norm",         "Bildungsart", "Belastungsart", "Nachweis_FB102",
-                                       "BetonID",      "BiegeStahlID", "SchubStahlID", "Querschnitt",
-                                       "wkid",         "Flaebem",     "LKManuell"};
+// The integers of "system", in the order they are written.
+const RecordBinder<CRovaData> kSystemInts{
+    RecordBinder<CRovaData>::Int("Norm", &CRovaData::m_Norm),
+    RecordBinder<CRovaData>::Int("Bildungsart", &CRovaData::m_Bildungsart),
+    RecordBinder<CRovaData>::Int("Belastungsart", &CRovaData::m_Belastungsart),
+    RecordBinder<CRovaData>::Int("Nachweis_FB102", &CRovaData::m_Nachweis_FB102),
+    RecordBinder<CRovaData>::Int("BetonID", &CRovaData::m_BetonID),
+    RecordBinder<CRovaData>::Int("BiegeStahlID", &CRovaData::m_BiegeStahlID),
+    RecordBinder<CRovaData>::Int("SchubStahlID", &CRovaData::m_SchubStahlID),
+    RecordBinder<CRovaData>::Int("Querschnitt", &CRovaData::m_Querschnitt),
+    RecordBinder<CRovaData>::Int("wkid", &CRovaData::m_wkid),
+    RecordBinder<CRovaData>::Int("Flaebem", &CRovaData::m_Flaebem),
+    RecordBinder<CRovaData>::Int("LKManuell", &CRovaData::m_LKManuell),
+};
 constexpr const char* kLastWerte[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
 constexpr const char* kNachweisSchalter[] = {"Nach_MN", "Nach_QT", "Nach_BEM", "Nach_ZI", "Nach_ZII", "Nach_RISS"};
 constexpr const char* kAusgabe[] = {"Berechnung", "GrafDehn", "GrafQuer", "GrafSpann",
                                     "TabEingabe", "TabNachweis", "Zusammenfassung"};
 constexpr const char* kEinwirkungen[] = {"TragSV", "TragA", "staendig", "haeufig", "nichthaeufig", "selten"};
 
-std::string translated(std::string_view german) {
-    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaData", german);
-}
+std::string translated(std::string_view german) { return RovaTranslate("CRovaData", german); }
 
 std::string key(const char* pattern, std::size_t i) { return FormatTextV(pattern, i); }
 
@@ -106,17 +116,14 @@ void CRovaData::ReadData(QVDOMHANDLE doc) {
     Reset();
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (root && input && !QVDOM_FindNextChild(input, "input")) {
+    const bool oneInput = root && input && !QVDOM_FindNextChild(input, "input");
+    if (oneInput) {
         const double version = QVDOM_GetDouble(root, "version");
-        m_expositionsKlassen.ReadDom(m_norm, input);
         for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)
             m_Anmerkungen[i] = QVDOM_GetString(input, key("Anmerkung_%d", i));
 
         if (const QVDOMHANDLE system = onlyChild(input, "system")) {
-            int* const ints[] = {&m_Norm,    &m_Bildungsart,  &m_Belastungsart, &m_Nachweis_FB102,
-                                 &m_BetonID, &m_BiegeStahlID, &m_SchubStahlID,  &m_Querschnitt,
-                                 &m_wkid,    &m_Flaebem,      &m_LKManuell};
-            for (std::size_t i = 0; i < std::size(kSystemInts); ++i) *ints[i] = toInt(QVDOM_GetInt(system, kSystemInts[i]));
+            kSystemInts.Read(system, *this);
 
             const bool ganzzahlig = version <= kVersionGanzzahligePunkte;
             std::size_t n = 0;
@@ -228,20 +235,33 @@ void CRovaData::ReadData(QVDOMHANDLE doc) {
     // A template takes the code of the default-code setting; "ECNA" is EC2
     // with the German annex, as the control-values page writes it.
     if (m_bIsTemplate) {
-        const std::pair<const char*, int> defaults[] = {{"DIN", 0}, {"EC", 1}, {"SIA", 2}, {"ECNA", 10}};
+        const std::pair<const char*, int> defaults[] = {
+            {"DIN", kRovaDin1045_1}, {"EC", kRovaEc2}, {"SIA", kRovaSia262}, {"ECNA", kRovaEc2De}};
         for (const auto& [name, norm] : defaults)
             if (::strcasecmp(g_RegSettings.defaultNorm.c_str(), name) == 0) m_Norm = norm;
     }
-    if (m_Norm == 0 || m_Norm == 10)
-        SetLoadCombinationNorm(0);
-    else if (m_Norm == 1 || m_Norm == 11 || m_Norm == 12)
-        SetLoadCombinationNorm(3);
-    else if (m_Norm == 2)
-        SetLoadCombinationNorm(2);
+    adoptNorm();
+    if (oneInput) m_expositionsKlassen.ReadDom(m_norm, input);
+    // The German annex takes the load combinations of DIN 1055-100, as DIN 1045-1 does.
+    switch (m_Norm) {
+        case kRovaDin1045_1:
+        case kRovaEc2De: SetLoadCombinationNorm(kLkDin1055_100); break;
+        case kRovaEc2:
+        case kRovaEc2F:
+        case kRovaEc2Gb: SetLoadCombinationNorm(kLkEc); break;
+        case kRovaSia262: SetLoadCombinationNorm(kLkSia260); break;
+        default: break;
+    }
     UpdateVariables();
 }
 
+void CRovaData::adoptNorm() {
+    m_normText = std::to_string(m_Norm);
+    m_norm = IsRovaNorm(m_Norm) ? NormOfKernelCode(KernelCode()) : kUnknownNormCode;
+}
+
 void CRovaData::WriteData(QVDOMHANDLE doc) {
+    adoptNorm();
     CBaseData::WriteData(doc);
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (!root) return;
@@ -253,9 +273,7 @@ void CRovaData::WriteData(QVDOMHANDLE doc) {
 
     const QVDOMHANDLE system = childToWrite(input, "system", false);
     if (!system) return;
-    const int ints[] = {m_Norm,    m_Bildungsart,  m_Belastungsart, m_Nachweis_FB102, m_BetonID, m_BiegeStahlID,
-                        m_SchubStahlID, m_Querschnitt, m_wkid,      m_Flaebem,        m_LKManuell};
-    for (std::size_t i = 0; i < std::size(kSystemInts); ++i) QVDOM_SetInt(system, kSystemInts[i], ints[i]);
+    kSystemInts.Write(system, *this);
     if (m_Punkte.empty()) {
         QVDOM_DeleteAttr(system, "Punkte");
     } else {

@@ -6,11 +6,7 @@
 #include "rova/RovaInterface.h"
 
 extern "C" __attribute__((visibility("default"))) std::int64_t interfaceFunc(std::int64_t callDoc) {
-    try {
-        return RovaInterface(callDoc);
-    } catch (...) {
-        return 0;
-    }
+    return RovaInterface(callDoc);
 }
 
 extern "C" __attribute__((visibility("default"))) std::int64_t rovaCalc(std::int64_t doc, int withOutput) {

@@ -11,21 +11,23 @@
 
 class CRovaData;
 class CRtfOutput;
+class ReportDraft;
 
 struct RovaCalcResult {
     bool calculated = false;
     std::string message;  // why it was not calculated
+    bool reported = true; // false: the report was asked for and could not be written
 };
 
 // The calculation body on a data object that holds a position. Input it
 // cannot take is refused with one message before anything is written; the
-// result records then stay empty. The report goes through out (the library
-// when null).
-RovaCalcResult RovaCalcPosition(CRovaData& data, int withOutput, CRtfOutput* out = nullptr);
+// result records then stay empty. With a report draft the report is written
+// into it, through out (the library when null).
+RovaCalcResult RovaCalcPosition(CRovaData& data, ReportDraft* report, CRtfOutput* out = nullptr);
 
 // The routine "rovaCalc": reads the position into a data object of its own,
-// calculates it and writes it back. A position that was not calculated is
-// left as it was, with "abbruch" 1 and the message in a "result" without
-// check results, and keeps no report. Returns 1 when calculated; nothing is
-// thrown past it.
+// calculates it and writes it back, in the shell of every calculation
+// routine (frame/CalcRoutine.h). A position that was not calculated gets
+// "abbruch" 1 and the message in a "result" without check results, and no
+// report. Returns 1 when calculated.
 std::int64_t RovaCalcFunc(std::int64_t doc, int withOutput, CRtfOutput* out = nullptr);

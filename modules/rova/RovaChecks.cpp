@@ -7,6 +7,7 @@
 #include "kernel/MaterialWerte.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaKernelInput.h"
+#include "rova/RovaText.h"
 #include "win/msgbox.h"
 
 CSPANNBETONBEMESSUNG g_RovaBemessung[kRovaBemessungen];
@@ -20,8 +21,6 @@ constexpr int kArtRiss = 5;       // "Nach_RISS"
 constexpr int kPlattenErgebnisse = 40;
 // Report class of the kernel's checks whose block shows stresses.
 constexpr int kKlasseSpannungen = 2;
-// The design code whose shear block has its own layout.
-constexpr int kNormSia = 2;
 
 // Sets a design record up from scratch with the factors, the control values
 // and the section; false when the section cannot be read.
@@ -110,7 +109,7 @@ PlattenLagen plateLayers(const CRovaData& d) {
 }
 
 int runPlate(CRovaData& d, FILE* input, std::string* fehler) {
-    const int norm = d.m_Norm + 1;
+    const int norm = d.KernelCode();
     const double dicke = d.m_MassLiniendaten.at(0).GetValue();
     const PlattenLagen lagen = plateLayers(d);
     const double winkel[2] = {d.m_alfa_u.GetValue(), d.m_alfa_v.GetValue()};
@@ -239,7 +238,7 @@ int RovaRunChecks(CRovaData& d, FILE* input, std::string* fehler) {
 
 void RovaMaxReinforcement(CRovaData& d, int count, double maxUnten, double maxOben, double& erfUnten,
                           double& erfOben) {
-    const bool sia = d.m_Norm == kNormSia;
+    const bool sia = d.KernelCode() == kBemSia262;
     for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()) && j < kRovaBemessungen; ++j) {
         const CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[j];
         CRovaData::RovaErg& e = d.m_Nachweis[static_cast<std::size_t>(j)];

@@ -1,15 +1,12 @@
 #include "rova/RovaInterface.h"
 
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 
-#include "frame/InterfaceCallDoc.h"
+#include "basedata/DataCommands.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaPreviewDlg.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -17,18 +14,10 @@ namespace {
 // pages will on every tab change.
 TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
 
-template <class T>
-T* fromValue(std::int64_t value) {
-    return reinterpret_cast<T*>(static_cast<std::uintptr_t>(value));
-}
+constexpr const char* kMainDialog = "CRovaDlg";
 
-// The window when its run-time class is the module's main dialog, else null.
-CRovaDlg* mainDialog(std::int64_t value) {
-    CWnd* wnd = fromValue<CWnd>(value);
-    if (!wnd || std::strcmp(wnd->GetRuntimeClass()->m_lpszClassName, "CRovaDlg") != 0) return nullptr;
-    return static_cast<CRovaDlg*>(wnd);
-}
-
+// The annotation of the selected tab into or out of the text; nothing
+// without a selected tab.
 std::int64_t annotation(CRovaDlg* dlg, std::string* text, std::int64_t store) {
     if (!dlg || !text) return 1;
     const int tab = dlg->GetCurSel();
@@ -43,98 +32,77 @@ std::int64_t annotation(CRovaDlg* dlg, std::string* text, std::int64_t store) {
 
 }  // namespace
 
-void ShowRovaRtfTip(const char* path) {
-    if (g_showRtfTip) g_showRtfTip(path);
+const ModuleCommandTable& RovaCommands() {
+    static const ModuleCommandTable table{
+        {"PreTranslateMessage", {"MSG*"}, [](const CommandArgs&) -> std::int64_t { return 0; }},
+        {"CreateInputDlg", {"CWnd*"},
+         [](const CommandArgs& a) -> std::int64_t {
+             auto dlg = std::make_unique<CRovaDlg>();
+             dlg->Create(CRovaDlg::kTemplate, nullptr);
+             dlg->SetParent(a.Pointer<CWnd>(0));
+             return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(dlg.release()));
+         }},
+        {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"},
+         [](const CommandArgs& a) -> std::int64_t {
+             // The preview shows the data object of the main dialog it is
+             // given; any other window gets none.
+             CRovaDlg* main = a.MainDialog<CRovaDlg>(1, kMainDialog);
+             if (!main) return 0;
+             CRovaData& data = main->m_data;
+             auto preview = std::make_unique<CRovaPreviewDlg>();
+             preview->AttachData(&data);
+             preview->Create(CRovaPreviewDlg::IDD, nullptr);
+             preview->SetParent(a.Pointer<CWnd>(0));
+             data.m_pPreviewDlg = preview.get();
+             data.m_pGraph2D = &preview->m_page2D.m_view;
+             data.m_pGraph2DAux = &preview->m_page2D.m_viewAux;
+             data.m_pGraph3D = &preview->m_page3D.m_view;
+             data.m_pGraph3DAux = &preview->m_page3D.m_viewAux;
+             preview->ShowWindow(SW_SHOWNORMAL);
+             data.Draw2D(0);
+             data.Draw3D(0);
+             return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(preview.release()));
+         }},
+        {"SetData", {"CWnd*", "int"},
+         [](const CommandArgs& a) -> std::int64_t {
+             if (CRovaDlg* dlg = a.MainDialog<CRovaDlg>(0, kMainDialog)) dlg->SetData(a.Document(1));
+             return 1;
+         }},
+        {"GetData", {"CWnd*", "int"},
+         [](const CommandArgs& a) -> std::int64_t {
+             if (CRovaDlg* dlg = a.MainDialog<CRovaDlg>(0, kMainDialog)) dlg->GetData(a.Document(1));
+             return 1;
+         }},
+        {"CreateEmptyDoc", {"CWnd*"},
+         [](const CommandArgs& a) -> std::int64_t {
+             return a.MainDialog<CRovaDlg>(0, kMainDialog) ? QVDOM_CreateDoc("") : 0;
+         }},
+        SilentCalcCommand<CRovaData>(),
+        {"Annotation", {"CWnd*", "CString*", "BOOL"},
+         [](const CommandArgs& a) -> std::int64_t {
+             return annotation(a.MainDialog<CRovaDlg>(0, kMainDialog), a.Pointer<std::string>(1), a.Value(2));
+         }},
+        {"PosAnnotation", {"CWnd*", "CString*", "BOOL"},
+         [](const CommandArgs& a) -> std::int64_t {
+             CRovaDlg* dlg = a.MainDialog<CRovaDlg>(0, kMainDialog);
+             std::string* text = a.Pointer<std::string>(1);
+             if (dlg && text) {
+                 if (a.Value(2))
+                     dlg->m_data.m_posDesc = *text;
+                 else
+                     *text = dlg->m_data.m_posDesc;
+             }
+             return 1;
+         }},
+        RegisterShowRtfTipCommand(g_showRtfTip),
+        CanExportToCommand({}),
+        ExportRefusedCommand([] { return std::string(kExportNotSupported); }),
+    };
+    return table;
 }
 
-std::int64_t RovaInterface(std::int64_t doc) {
-    const std::string action = GetInterfaceAction(doc);
-    std::vector<std::int64_t> v;
-    if (action == "PreTranslateMessage") {
-        if (!CheckInterfaceParams(doc, {"MSG*"}, v)) return 0;
-        return 0;
-    }
-    if (action == "CreateInputDlg") {
-        if (!CheckInterfaceParams(doc, {"CWnd*"}, v)) return 0;
-        auto dlg = std::make_unique<CRovaDlg>();
-        dlg->Create(CRovaDlg::kTemplate, nullptr);
-        dlg->SetParent(fromValue<CWnd>(v[0]));
-        return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(dlg.release()));
-    }
-    if (action == "CreatePreviewDlg") {
-        if (!CheckInterfaceParams(doc, {"CWnd*", "CWnd*", "BOOL"}, v)) return 0;
-        // The preview shows the data object of the main dialog it is given;
-        // any other window gets none.
-        CRovaDlg* main = mainDialog(v[1]);
-        if (!main) return 0;
-        CRovaData& data = main->m_data;
-        auto preview = std::make_unique<CRovaPreviewDlg>();
-        preview->AttachData(&data);
-        preview->Create(CRovaPreviewDlg::IDD, nullptr);
-        preview->SetParent(fromValue<CWnd>(v[0]));
-        data.m_pPreviewDlg = preview.get();
-        data.m_pGraph2D = &preview->m_page2D.m_view;
-        data.m_pGraph2DAux = &preview->m_page2D.m_viewAux;
-        data.m_pGraph3D = &preview->m_page3D.m_view;
-        data.m_pGraph3DAux = &preview->m_page3D.m_viewAux;
-        preview->ShowWindow(SW_SHOWNORMAL);
-        data.Draw2D(0);
-        data.Draw3D(0);
-        return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(preview.release()));
-    }
-    if (action == "SetData") {
-        if (!CheckInterfaceParams(doc, {"CWnd*", "int"}, v)) return 0;
-        if (CRovaDlg* dlg = mainDialog(v[0])) dlg->SetData(v[1]);
-        return 1;
-    }
-    if (action == "GetData") {
-        if (!CheckInterfaceParams(doc, {"CWnd*", "int"}, v)) return 0;
-        if (CRovaDlg* dlg = mainDialog(v[0])) dlg->GetData(v[1]);
-        return 1;
-    }
-    if (action == "CreateEmptyDoc") {
-        if (!CheckInterfaceParams(doc, {"CWnd*"}, v)) return 0;
-        return mainDialog(v[0]) ? QVDOM_CreateDoc("") : 0;
-    }
-    if (action == "SilentCalc") {
-        if (!CheckInterfaceParams(doc, {"int"}, v)) return 0;
-        auto data = std::make_unique<CRovaData>();
-        data->m_hDoc = v[0];
-        data->ReadData(v[0]);
-        data->SilentCalc();
-        return 1;
-    }
-    if (action == "Annotation") {
-        if (!CheckInterfaceParams(doc, {"CWnd*", "CString*", "BOOL"}, v)) return 0;
-        return annotation(mainDialog(v[0]), fromValue<std::string>(v[1]), v[2]);
-    }
-    if (action == "PosAnnotation") {
-        if (!CheckInterfaceParams(doc, {"CWnd*", "CString*", "BOOL"}, v)) return 0;
-        CRovaDlg* dlg = mainDialog(v[0]);
-        std::string* text = fromValue<std::string>(v[1]);
-        if (dlg && text) {
-            if (v[2])
-                dlg->m_data.m_posDesc = *text;
-            else
-                *text = dlg->m_data.m_posDesc;
-        }
-        return 1;
-    }
-    if (action == "RegisterShowRtfTip") {
-        if (!CheckInterfaceParams(doc, {"TYPE_SHOWRTFTIP"}, v)) return 0;
-        g_showRtfTip = reinterpret_cast<TYPE_SHOWRTFTIP>(static_cast<std::uintptr_t>(v[0]));
-        return 1;
-    }
-    if (action == "CanExportTo") {
-        if (!CheckInterfaceParams(doc, {"vecExportToStruct*", ""}, v, true)) return 0;
-        // The module offers no export target.
-        if (auto* targets = fromValue<vecExportToStruct>(v[0])) targets->clear();
-        return 1;
-    }
-    if (action == "Export") {
-        if (!CheckInterfaceParams(doc, {"int", "CString*", "CString*", "CString*"}, v)) return 0;
-        AfxMessageBox("Export wird von diesem Modul in der vorliegenden Version nicht unterstützt.", MB_OK);
-        return 0;
-    }
-    return ReportNotImplemented(doc);
+std::int64_t RovaInterface(std::int64_t callDoc) { return RovaCommands().Dispatch(callDoc); }
+
+void ShowRovaRtfTip(const char* path) {
+    if (g_showRtfTip) g_showRtfTip(path);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "lingora/lingora.h"
 #include "rova/CRovaData.h"
+#include "rova/RovaText.h"
 #include "system/FormatText.h"
 
 namespace {
@@ -33,10 +33,6 @@ constexpr int kPlattenbalkenKanten = 10;
 constexpr int kKreisKanten = 20;
 
 }  // namespace
-
-std::string RovaText(std::string_view german) {
-    return LINGORA_Translate("QVI Ausgabe", "kostra_o_rova", "Rova_Berechnen", german);
-}
 
 std::vector<int> RovaKernelEdges(const CRovaData& d) {
     std::vector<int> edges;
@@ -112,7 +108,7 @@ bool RovaWriteKernelInput(const CRovaData& d, FILE* f, RovaPassState& s) {
     auto masse = [&](std::size_t i) { return d.m_MassLiniendaten.at(i).GetValue(); };
     auto linie = [&](std::size_t i) { return d.m_Liniendaten.at(i).GetValue(); };
 
-    std::fprintf(f, " %d %d %d %d %d\n", d.m_Norm + 1, form.typ, form.werte, 0, 0);
+    std::fprintf(f, " %d %d %d %d %d\n", d.KernelCode(), form.typ, form.werte, 0, 0);
     std::fprintf(f, " %d %d %d\n", d.m_BetonID, 0, d.m_BiegeStahlID);
     if (isRectangular(kind)) {
         std::fprintf(f, " %lf %lf\n", masse(1), masse(0));

@@ -20,9 +20,6 @@ struct RovaPassState {
     double erfOben = 0.0;
 };
 
-// Messages of the calculation, translated for the module's calculation texts.
-std::string RovaText(std::string_view german);
-
 // The first reason the position cannot be calculated, as the message to
 // show; empty when it can. Checked: the section kind (double-T and general
 // sections have no kernel input), the stored dimensions and edge values the

@@ -1,15 +1,12 @@
 #include "rova/RovaReport.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "basedata/CBaseData.h"
-#include "exchange/ScratchFolder.h"
+#include "frame/ReportDraft.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
-#include "lingora/lingora.h"
 #include "qvdom/qvdom.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaChecks.h"
+#include "rova/RovaText.h"
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "system/Folders.h"
@@ -18,10 +15,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Kernel design codes.
-constexpr int kKernDin = 1, kKernEc2 = 2, kKernSia = 3, kKernEc2De = 11, kKernEc2F = 12, kKernEc2Gb = 13;
 // The check kinds with blocks of their own.
 constexpr int kArtSchub = 1;
 constexpr int kArtRiss = 5;
@@ -49,9 +42,9 @@ void annotation(RovaReportWriter& w, const CRovaData& d, std::size_t n) {
 // Draws a picture into a file of its own in the report's work folder and
 // inserts it at its size; a picture that cannot be drawn or written is left
 // out with one line in the start-up log.
-void insertPicture(RovaReportWriter& w, const CRovaData& d, const ScratchFolder& work, int& pictures, int mode,
+void insertPicture(RovaReportWriter& w, const CRovaData& d, const ReportDraft& work, int& pictures, int mode,
                    int record, double width_cm, double height_cm, std::string_view caption) {
-    const std::string file = work.File(FormatTextV("bild%d.emf", ++pictures));
+    const std::string file = work.WorkFile(FormatTextV("bild%d.emf", ++pictures));
     if (RovaDrawReportPicture(d, file, mode, record)) {
         w.Output().Picture(file, 1, width_cm, height_cm);
         return;
@@ -61,16 +54,6 @@ void insertPicture(RovaReportWriter& w, const CRovaData& d, const ScratchFolder&
                         .c_str());
 }
 
-// Replaces the target by the finished file; false when it cannot be put there.
-bool moveInto(const std::string& from, const std::string& target) {
-    std::error_code ec;
-    fs::rename(from, target, ec);
-    if (!ec) return true;
-    ec.clear();
-    fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
-    return !ec;
-}
-
 const CRovaData::RovaLasten* collectiveOf(const CRovaData& d, int nummer) {
     const int i = nummer / 100 - 1;
     if (i < 0 || i >= static_cast<int>(d.m_RovaLastdaten.size())) return nullptr;
@@ -78,20 +61,13 @@ const CRovaData::RovaLasten* collectiveOf(const CRovaData& d, int nummer) {
 }
 
 // The input, results and headings of one report.
-bool writeBody(RovaReportWriter& w, CRovaData& d, QVDOMHANDLE root, const ScratchFolder& work, int count,
-               double maxUnten, double maxOben, bool maxPassRan) {
+bool writeBody(RovaReportWriter& w, CRovaData& d, const ReportDraft& work, int count, double maxUnten,
+               double maxOben, bool maxPassRan) {
     const auto T = RovaReportWriter::T;
     const bool platte = d.m_Flaebem != 0;
 
     annotation(w, d, 0);
-    const QVDOMHANDLE files = QVDOM_FindFirstChild(root, "rtfFiles");
-    if (QVDOM_GetBinDataLength(files, "vardef") > 0) {
-        const std::string table = work.File("vardef.tmp.rtf");
-        if (!QVDOM_LoadFileFromAttr(files, "vardef", table) || !w.Output().InsertRtfFile(table, "", 10, 0))
-            w.Fail();
-        std::error_code ec;
-        fs::remove(table, ec);
-    }
+    if (!InsertStoredVariableTable(w.Output(), d.m_hDoc, work, "vardef.tmp.rtf")) w.Fail();
     annotation(w, d, 1);
 
     w.Paragraph(2, T("Eingabedaten (Nachweise nach ") + RovaReportCodeText(d));
@@ -133,12 +109,12 @@ bool writeBody(RovaReportWriter& w, CRovaData& d, QVDOMHANDLE root, const Scratc
         }
         if (d.m_TabNachweis) {
             RovaReportNumericResults(w, d, j, klasse, maxUnten, maxOben, maxPassRan, art);
-            const int code = d.m_Norm + 1;
+            const int code = d.KernelCode();
             if (art == kArtSchub) {
-                if (code == kKernDin) RovaReportShearDin(w, j);
-                if (code == kKernEc2) RovaReportShearEc2(w, j);
-                if (code == kKernEc2De || code == kKernEc2F || code == kKernEc2Gb) RovaReportShearEc2Na(w, j);
-                if (code == kKernSia) RovaReportShearSia(w, j);
+                if (code == kBemDin1045_1) RovaReportShearDin(w, j);
+                if (code == kBemEc2) RovaReportShearEc2(w, j);
+                if (code == kBemEc2De || code == kBemEc2F || code == kBemEc2Gb) RovaReportShearEc2Na(w, j);
+                if (code == kBemSia262) RovaReportShearSia(w, j);
             }
             if (art == kArtRiss) RovaReportCrack(w, j, code, maxUnten, maxOben);
         }
@@ -148,35 +124,27 @@ bool writeBody(RovaReportWriter& w, CRovaData& d, QVDOMHANDLE root, const Scratc
 
 }  // namespace
 
-std::string RovaReportWriter::T(std::string_view german) {
-    return LINGORA_Translate("QVI Ausgabe", "kostra_o_rova", "Rova_Berechnen", german);
-}
+std::string RovaReportWriter::T(std::string_view german) { return RovaText(german); }
 
 std::string RovaReportCodeText(const CRovaData& d) {
     std::string text;
-    switch (d.m_Norm + 1) {
-        case kKernDin: text = d.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
-        case kKernEc2: text = "EC2:2005)"; break;
-        case kKernSia: text = "SIA 262)"; break;
-        case kKernEc2De: text = "EC2 NA (DE))"; break;
-        case kKernEc2F: text = "EC2 NA (F))"; break;
-        case kKernEc2Gb: text = "EC2 NA (GB))"; break;
+    switch (d.KernelCode()) {
+        case kBemDin1045_1: text = d.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
+        case kBemEc2: text = "EC2:2005)"; break;
+        case kBemSia262: text = "SIA 262)"; break;
+        case kBemEc2De: text = "EC2 NA (DE))"; break;
+        case kBemEc2F: text = "EC2 NA (F))"; break;
+        case kBemEc2Gb: text = "EC2 NA (GB))"; break;
         default: return text;
     }
     if (d.m_Flaebem != 0) text = text.substr(0, text.size() - 1) + RovaReportWriter::T(" Flächenbemessung)");
     return text;
 }
 
-std::string RovaReportPositionText(const std::string& file, const std::string& description) {
-    std::string name = fs::path(win::ToNativePath(file)).stem().string();
-    if (!description.empty()) name += (name.empty() ? "" : " – ") + description;
-    return name;
-}
-
 std::string RovaReportCheckHeading(const CRovaData& d, int kind, const std::string& name, int collectiveNumber) {
     const auto T = RovaReportWriter::T;
     if (kind != kArtRiss) return FormatTextV(T("Nachweis %s für LastKollektiv %d"), name, collectiveNumber);
-    const bool wk = d.m_Norm == 0 || d.m_Norm == 1 || d.m_Norm == 10 || d.m_Norm == 11 || d.m_Norm == 12;
+    const bool wk = d.KernelCode() != kBemSia262;
     static const char* const kWk[3] = {"Nachweis %s für wk = 0.2 mm für LastKollektiv %d",
                                        "Nachweis %s für wk = 0.3 mm für LastKollektiv %d",
                                        "Nachweis %s für wk = 0.4 mm für LastKollektiv %d"};
@@ -185,48 +153,27 @@ std::string RovaReportCheckHeading(const CRovaData& d, int kind, const std::stri
                        collectiveNumber);
 }
 
-bool RovaWriteReport(CRovaData& d, int count, double maxUnten, double maxOben, bool maxPassRan, CRtfOutput& out) {
+bool RovaWriteReport(CRovaData& d, const ReportDraft& draft, int count, double maxUnten, double maxOben,
+                     bool maxPassRan, CRtfOutput& out) {
     const auto T = RovaReportWriter::T;
     const QVDOMHANDLE root = QVDOM_GetRootElement(d.m_hDoc);
-    const std::string position = QVDOM_GetCompleteFileName(d.m_hDoc);
-    const std::string target = win::ToNativePath(GetOutputDocumentName(position));
     auto fail = [&] {
-        std::error_code ec;
-        if (!position.empty()) fs::remove(target, ec);
-        AfxMessageBox(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."),
-                                  GetOutputDocumentName(position)),
-                      MB_OK);
+        AfxMessageBox(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."), draft.Target()), MB_OK);
         return false;
     };
-    const ScratchFolder work;
-    if (!root || position.empty() || !work.IsValid()) return fail();
-    const std::string draft = work.File("ausgabe.rtf");
-
-    // Header block: name, title, version and, with exactly one "input", its free text and page.
-    std::string header = "Name=QV-" + QVDOM_GetString(root, "progname") + '\0' + "Titel=" +
-                         T("Stahlbeton-Bemessung") + '\0' + "Version=" +
-                         FormatTextV("V %.2lf", QVDOM_GetDouble(root, "version")) + '\0';
-    int startPage = 1;
-    const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (input && !QVDOM_FindNextChild(input, "input")) {
-        header += "@T=" + QVDOM_GetString(input, "freeText") + '\0';
-        startPage = static_cast<int>(QVDOM_GetInt(input, "nPage"));
-    }
-    // The position on every page: its file's name and its description.
-    header += "@P=" + RovaReportPositionText(position, input ? QVDOM_GetString(input, "posDesc") : std::string()) + '\0';
-    header += '\0';
-
-    out.SetOutputFile(draft);
-    if (!out.Open("", 0, 0, startPage, header)) return fail();
+    if (!root || !draft.IsValid()) return fail();
+    const ReportHeader header = PositionReportHeader(d.m_hDoc, T("Stahlbeton-Bemessung"));
+    out.SetOutputFile(draft.Path());
+    if (!out.Open("", 0, 0, header.startPage, header.block)) return fail();
     RovaReportWriter w(out);
     bool complete = false;
     try {
-        complete = writeBody(w, d, root, work, count, maxUnten, maxOben, maxPassRan);
+        complete = writeBody(w, d, draft, count, maxUnten, maxOben, maxPassRan);
     } catch (...) {
         complete = false;
     }
     const bool closed = out.Close(0) != 0;
-    if (!complete || !closed || w.Failed() || !moveInto(draft, target)) return fail();
+    if (!complete || !closed || w.Failed()) return fail();
     return true;
 }
 
@@ -392,7 +339,7 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
     const CRovaData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
     // The shear forces of the collective the record belongs to.
     const CRovaData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
-    const bool sia = d.m_Norm == 2;
+    const bool sia = d.KernelCode() == kBemSia262;
     w.EmptyParagraph();
     w.Paragraph(3, FormatTextV(T("Schubbemessung für LastKollektiv %d"), collectiveNumber));
     for (const char* t : {"Index u = Bewehrungsrichtung u", "Index v = Bewehrungsrichtung v",

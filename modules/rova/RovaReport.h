@@ -12,6 +12,7 @@
 #include "frame/CRtfOutput.h"
 
 class CRovaData;
+class ReportDraft;
 class CSPANNBETONBEMESSUNG;
 
 // The writer the report's sections share: translation of the report texts,
@@ -41,13 +42,13 @@ private:
     bool m_failed = false;
 };
 
-// Writes the report of the calculated data: count result records, the
-// largest edge-group areas of property 1 and 2 (-1 for none) and whether the
-// maximum-reinforcement pass ran. Written whole or not at all: when the
-// library fails at any step one message says so, no report is left and
-// false comes back. Work files live in a private temporary folder.
-bool RovaWriteReport(CRovaData& data, int count, double maxUnten, double maxOben, bool maxPassRan,
-                     CRtfOutput& out = CRtfOutput::Library());
+// Writes the report of the calculated data into the draft: count result
+// records, the largest edge-group areas of property 1 and 2 (-1 for none)
+// and whether the maximum-reinforcement pass ran. When the library fails at
+// any step one message says so and false comes back; the draft then is no
+// report. Work files live in the draft's private folder.
+bool RovaWriteReport(CRovaData& data, const ReportDraft& draft, int count, double maxUnten, double maxOben,
+                     bool maxPassRan, CRtfOutput& out = CRtfOutput::Library());
 
 // The report's pictures: the section of design record 0 (mode 0), or the
 // stress and strain diagrams of design record `record` side by side (mode 1).
@@ -78,9 +79,6 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
 void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaData& data);
 // The heading that closes "Eingabedaten (Nachweise nach " for the data's code and mode.
 std::string RovaReportCodeText(const CRovaData& data);
-// The position as the page header names it: the file's name without folder
-// and extension, " – " and the description when there is one.
-std::string RovaReportPositionText(const std::string& file, const std::string& description);
 // The heading of beam check j of kind (0 to 5) with the kernel's check name.
 std::string RovaReportCheckHeading(const CRovaData& data, int kind, const std::string& name, int collectiveNumber);
 

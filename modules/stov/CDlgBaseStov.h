@@ -2,7 +2,7 @@
 // The bases of every page, dialog and grid of the stairs module: the page
 // and grid bases the stairs and corbel modules share, over the stairs data.
 #include "stov/CStovData.h"
-#include "stov_common/ModuleDlgBases.h"
+#include "stovbral/ModuleDlgBases.h"
 
 // Base of the stairs grids; the grids implement InitGrid, InitRow and
 // ExchangeData.

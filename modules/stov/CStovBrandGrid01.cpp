@@ -1,6 +1,6 @@
 #include "stov/CStovBrandGrid01.h"
 
-#include "stov/StovModule.h"
+#include "stov/StovText.h"
 
 namespace {
 

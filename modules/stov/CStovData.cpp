@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "frame/RecordBinder.h"
+#include "helpers/DesignCodes.h"
 #include "helpers/FileHelpers.h"
 #include "materials/MaterialReference.h"
 #include "win/msgbox.h"
@@ -13,12 +15,6 @@ namespace {
 // Positions before this version gave the loaded length at a flight's ends
 // instead of the landing part and the distance of the flight load.
 constexpr double kVersionFlightLoadsApart = 9.2;
-
-// Design codes of the module and the load-combination codes they take.
-constexpr int kNormEC2 = 0;
-constexpr int kNormDIN1045_1 = 1;
-constexpr int kNormSIA262 = 12;
-constexpr int kNormEC2NaDE = 30;
 
 int clampedIndex(long index, std::size_t count) {
     if (count == 0 || index < 0) return 0;
@@ -171,14 +167,8 @@ void CStovData::ReadData(QVDOMHANDLE doc) {
     UpdateVariables();
     if (m_pPreviewDlg) Draw2D(FALSE);
 
-    ApplyDefaultNorm(kNormDIN1045_1, kNormEC2, kNormSIA262, kNormEC2NaDE);
-    switch (m_norm) {
-        case kNormEC2:
-        case kNormEC2NaDE: m_lkNorm = CLKData::kEc; break;
-        case kNormDIN1045_1: m_lkNorm = CLKData::kDin1055; break;
-        case kNormSIA262: m_lkNorm = CLKData::kSia260; break;
-        default: break;
-    }
+    ApplyDefaultNorm(kNormDin1045_1, kNormEc2, kNormSia262, kNormEc2De);
+    if (const int lk = LoadCombinationCodeOfNorm(m_norm); lk >= 0) m_lkNorm = lk;
     ApplyLoadCombinationSettings();
 
     ValidateMaterialObjekt(m_norm, "Beton", m_mate.beton_lauf_gruppe, m_mate.beton_lauf);
@@ -203,7 +193,8 @@ void CStovData::migrateFlightLoads() {
 void CStovData::WriteData(QVDOMHANDLE doc) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (!root) return;
-    if (const QVDOMHANDLE old = QVDOM_FindFirstChild(root, "input")) QVDOM_DeleteElement(old);
+    // A fresh "input" where the old one stood.
+    if (QVDOM_FindFirstChild(root, "input")) EmptiedChild(root, "input");
     CBaseData::WriteData(doc);
     QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (!input) input = QVDOM_AddChildElement(root, "input");

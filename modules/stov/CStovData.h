@@ -16,7 +16,7 @@
 
 #include "basedata/CBaseData.h"
 #include "helpers/CDouble.h"
-#include "stov_common/ResultTree.h"
+#include "stovbral/ResultTree.h"
 #include "ui/SteuData.h"
 
 class CQuorvis2D;

@@ -6,7 +6,7 @@
 
 #include "helpers/VectorSearch.h"
 #include "stov/CStovData.h"
-#include "stov/StovModule.h"
+#include "stov/StovText.h"
 #include "system/FormatText.h"
 
 namespace {

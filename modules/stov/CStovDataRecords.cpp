@@ -1,146 +1,113 @@
 // The records of a stairs position and their elements: flights
 // ("laufgruppe"), landings ("podegruppe"), crack input ("rissenachweis") and
 // materials ("mate").
+#include "frame/RecordBinder.h"
 #include "materials/MaterialReference.h"
 #include "stov/CStovData.h"
 
 namespace {
 
-// One stored field of a record: an integer read without default, or a
-// formula number. Tables hold the fields in document order.
-template <class R>
-struct Field {
-    const char* key;
-    int R::*integer;
-    CDouble R::*number;
-};
-
-template <class R>
-constexpr Field<R> I(const char* key, int R::*member) {
-    return {key, member, nullptr};
-}
-
-template <class R>
-constexpr Field<R> D(const char* key, CDouble R::*member) {
-    return {key, nullptr, member};
-}
-
+// The stored fields of the records in document order: integers and formula
+// numbers; a missing key reads as 0.
 using L = CStovData::StovLauf;
 using P = CStovData::StovPode;
-
-// After "bezeichnung" and the four sketch switches.
-const Field<L> kLaufFields[] = {
-    I<L>("risse", &L::risse),
-    I<L>("durch", &L::durch),
-    I<L>("lauf_u_typ", &L::lauf_u_typ),
-    D<L>("lauf_u_g", &L::lauf_u_g),
-    D<L>("lauf_u_q", &L::lauf_u_q),
-    I<L>("lauf_u_lauf", &L::lauf_u_lauf),
-    I<L>("lauf_u_auflager", &L::lauf_u_auflager),
-    I<L>("lauf_o_typ", &L::lauf_o_typ),
-    D<L>("lauf_o_g", &L::lauf_o_g),
-    D<L>("lauf_o_q", &L::lauf_o_q),
-    I<L>("lauf_o_lauf", &L::lauf_o_lauf),
-    I<L>("lauf_o_auflager", &L::lauf_o_auflager),
-    D<L>("last_putz_lauf", &L::last_putz_lauf),
-    D<L>("last_putz_podest", &L::last_putz_podest),
-    D<L>("last_nutz_lauf", &L::last_nutz_lauf),
-    D<L>("last_nutz_podest", &L::last_nutz_podest),
-    D<L>("quer_h", &L::quer_h),
-    D<L>("quer_d", &L::quer_d),
-    D<L>("geom_laenge", &L::geom_laenge),
-    D<L>("geom_breite", &L::geom_breite),
-    D<L>("geom_steigung", &L::geom_steigung),
-    D<L>("geom_auftritt", &L::geom_auftritt),
-    D<L>("geom_u_c_unbe", &L::geom_u_c_unbe),
-    D<L>("geom_u_cl", &L::geom_u_cl),
-    D<L>("geom_u_c_be", &L::geom_u_c_be),
-    D<L>("geom_u_einsp", &L::geom_u_einsp),
-    D<L>("geom_o_c_unbe", &L::geom_o_c_unbe),
-    D<L>("geom_o_cl", &L::geom_o_cl),
-    D<L>("geom_o_c_be", &L::geom_o_c_be),
-    D<L>("geom_o_einsp", &L::geom_o_einsp),
-    D<L>("lpu", &L::lpu),
-    D<L>("lpo", &L::lpo),
-    D<L>("alu", &L::alu),
-    D<L>("alo", &L::alo),
-    D<L>("bewe_unten_gew_as1", &L::bewe_unten_gew_as1),
-    D<L>("bewe_unten_gew_as2", &L::bewe_unten_gew_as2),
-    D<L>("bewe_mitte_gew_as1", &L::bewe_mitte_gew_as1),
-    D<L>("bewe_mitte_gew_as2", &L::bewe_mitte_gew_as2),
-    D<L>("bewe_oben_gew_as1", &L::bewe_oben_gew_as1),
-    D<L>("bewe_oben_gew_as2", &L::bewe_oben_gew_as2),
-    D<L>("bewe_gew_as_min", &L::bewe_gew_as_min),
-};
-
-// After "bezeichnung" and the four sketch switches.
-const Field<P> kPodeFields[] = {
-    I<P>("risse", &P::risse),
-    I<P>("lagerungsart", &P::lagerungsart),
-    I<P>("rand_l_typ", &P::rand_l_typ),
-    D<P>("rand_l_g", &P::rand_l_g),
-    D<P>("rand_l_q", &P::rand_l_q),
-    I<P>("rand_l_lauf", &P::rand_l_lauf),
-    I<P>("rand_l_auflager", &P::rand_l_auflager),
-    I<P>("rand_r_typ", &P::rand_r_typ),
-    D<P>("rand_r_g", &P::rand_r_g),
-    D<P>("rand_r_q", &P::rand_r_q),
-    I<P>("rand_r_lauf", &P::rand_r_lauf),
-    I<P>("rand_r_auflager", &P::rand_r_auflager),
-    D<P>("last_putz", &P::last_putz),
-    D<P>("last_nutz", &P::last_nutz),
-    D<P>("quer_h", &P::quer_h),
-    D<P>("quer_d", &P::quer_d),
-    D<P>("geom_laenge", &P::geom_laenge),
-    D<P>("geom_breite", &P::geom_breite),
-    D<P>("geom_stov_breite", &P::geom_stov_breite),
-    D<P>("geom_abst", &P::geom_abst),
-    D<P>("bewe_mxr_gew_as1", &P::bewe_mxr_gew_as1),
-    D<P>("bewe_mxr_gew_as2", &P::bewe_mxr_gew_as2),
-    D<P>("bewe_mxm_gew_as1", &P::bewe_mxm_gew_as1),
-    D<P>("bewe_mxm_gew_as2", &P::bewe_mxm_gew_as2),
-    D<P>("bewe_mym_gew_as1", &P::bewe_mym_gew_as1),
-    D<P>("bewe_mym_gew_as2", &P::bewe_mym_gew_as2),
-    D<P>("bewe_md1_gew_as1", &P::bewe_md1_gew_as1),
-    D<P>("bewe_md1_gew_as2", &P::bewe_md1_gew_as2),
-    D<P>("bewe_md2_gew_as1", &P::bewe_md2_gew_as1),
-    D<P>("bewe_md2_gew_as2", &P::bewe_md2_gew_as2),
-    D<P>("bewe_gew_as_min", &P::bewe_gew_as_min),
-};
-
 using R = CStovData::StovRisse;
-const Field<R> kRisseFields[] = {
-    I<R>("last", &R::last),
-    I<R>("zwang", &R::zwang),
-    I<R>("rissweite", &R::rissweite),
-    I<R>("stabbuendel", &R::stabbuendel),
-    D<R>("stabdurchmessergeschaetzt", &R::stabdurchmessergeschaetzt),
-    D<R>("fcteff", &R::fcteff),
-    I<R>("kc", &R::kc),
-    I<R>("hydratation", &R::hydratation),
+using LB = RecordBinder<L>;
+using PB = RecordBinder<P>;
+using RB = RecordBinder<R>;
+
+// After "bezeichnung" and the four sketch switches.
+const LB kLaufFields{
+    LB::Int("risse", &L::risse),
+    LB::Int("durch", &L::durch),
+    LB::Int("lauf_u_typ", &L::lauf_u_typ),
+    LB::Number("lauf_u_g", &L::lauf_u_g),
+    LB::Number("lauf_u_q", &L::lauf_u_q),
+    LB::Int("lauf_u_lauf", &L::lauf_u_lauf),
+    LB::Int("lauf_u_auflager", &L::lauf_u_auflager),
+    LB::Int("lauf_o_typ", &L::lauf_o_typ),
+    LB::Number("lauf_o_g", &L::lauf_o_g),
+    LB::Number("lauf_o_q", &L::lauf_o_q),
+    LB::Int("lauf_o_lauf", &L::lauf_o_lauf),
+    LB::Int("lauf_o_auflager", &L::lauf_o_auflager),
+    LB::Number("last_putz_lauf", &L::last_putz_lauf),
+    LB::Number("last_putz_podest", &L::last_putz_podest),
+    LB::Number("last_nutz_lauf", &L::last_nutz_lauf),
+    LB::Number("last_nutz_podest", &L::last_nutz_podest),
+    LB::Number("quer_h", &L::quer_h),
+    LB::Number("quer_d", &L::quer_d),
+    LB::Number("geom_laenge", &L::geom_laenge),
+    LB::Number("geom_breite", &L::geom_breite),
+    LB::Number("geom_steigung", &L::geom_steigung),
+    LB::Number("geom_auftritt", &L::geom_auftritt),
+    LB::Number("geom_u_c_unbe", &L::geom_u_c_unbe),
+    LB::Number("geom_u_cl", &L::geom_u_cl),
+    LB::Number("geom_u_c_be", &L::geom_u_c_be),
+    LB::Number("geom_u_einsp", &L::geom_u_einsp),
+    LB::Number("geom_o_c_unbe", &L::geom_o_c_unbe),
+    LB::Number("geom_o_cl", &L::geom_o_cl),
+    LB::Number("geom_o_c_be", &L::geom_o_c_be),
+    LB::Number("geom_o_einsp", &L::geom_o_einsp),
+    LB::Number("lpu", &L::lpu),
+    LB::Number("lpo", &L::lpo),
+    LB::Number("alu", &L::alu),
+    LB::Number("alo", &L::alo),
+    LB::Number("bewe_unten_gew_as1", &L::bewe_unten_gew_as1),
+    LB::Number("bewe_unten_gew_as2", &L::bewe_unten_gew_as2),
+    LB::Number("bewe_mitte_gew_as1", &L::bewe_mitte_gew_as1),
+    LB::Number("bewe_mitte_gew_as2", &L::bewe_mitte_gew_as2),
+    LB::Number("bewe_oben_gew_as1", &L::bewe_oben_gew_as1),
+    LB::Number("bewe_oben_gew_as2", &L::bewe_oben_gew_as2),
+    LB::Number("bewe_gew_as_min", &L::bewe_gew_as_min),
+};
+
+// After "bezeichnung" and the four sketch switches.
+const PB kPodeFields{
+    PB::Int("risse", &P::risse),
+    PB::Int("lagerungsart", &P::lagerungsart),
+    PB::Int("rand_l_typ", &P::rand_l_typ),
+    PB::Number("rand_l_g", &P::rand_l_g),
+    PB::Number("rand_l_q", &P::rand_l_q),
+    PB::Int("rand_l_lauf", &P::rand_l_lauf),
+    PB::Int("rand_l_auflager", &P::rand_l_auflager),
+    PB::Int("rand_r_typ", &P::rand_r_typ),
+    PB::Number("rand_r_g", &P::rand_r_g),
+    PB::Number("rand_r_q", &P::rand_r_q),
+    PB::Int("rand_r_lauf", &P::rand_r_lauf),
+    PB::Int("rand_r_auflager", &P::rand_r_auflager),
+    PB::Number("last_putz", &P::last_putz),
+    PB::Number("last_nutz", &P::last_nutz),
+    PB::Number("quer_h", &P::quer_h),
+    PB::Number("quer_d", &P::quer_d),
+    PB::Number("geom_laenge", &P::geom_laenge),
+    PB::Number("geom_breite", &P::geom_breite),
+    PB::Number("geom_stov_breite", &P::geom_stov_breite),
+    PB::Number("geom_abst", &P::geom_abst),
+    PB::Number("bewe_mxr_gew_as1", &P::bewe_mxr_gew_as1),
+    PB::Number("bewe_mxr_gew_as2", &P::bewe_mxr_gew_as2),
+    PB::Number("bewe_mxm_gew_as1", &P::bewe_mxm_gew_as1),
+    PB::Number("bewe_mxm_gew_as2", &P::bewe_mxm_gew_as2),
+    PB::Number("bewe_mym_gew_as1", &P::bewe_mym_gew_as1),
+    PB::Number("bewe_mym_gew_as2", &P::bewe_mym_gew_as2),
+    PB::Number("bewe_md1_gew_as1", &P::bewe_md1_gew_as1),
+    PB::Number("bewe_md1_gew_as2", &P::bewe_md1_gew_as2),
+    PB::Number("bewe_md2_gew_as1", &P::bewe_md2_gew_as1),
+    PB::Number("bewe_md2_gew_as2", &P::bewe_md2_gew_as2),
+    PB::Number("bewe_gew_as_min", &P::bewe_gew_as_min),
+};
+
+const RB kRisseFields{
+    RB::Int("last", &R::last),
+    RB::Int("zwang", &R::zwang),
+    RB::Int("rissweite", &R::rissweite),
+    RB::Int("stabbuendel", &R::stabbuendel),
+    RB::Number("stabdurchmessergeschaetzt", &R::stabdurchmessergeschaetzt),
+    RB::Number("fcteff", &R::fcteff),
+    RB::Int("kc", &R::kc),
+    RB::Int("hydratation", &R::hydratation),
 };
 
 int readInt(QVDOMHANDLE e, const char* key) { return static_cast<int>(QVDOM_GetInt(e, key)); }
-
-template <class Rec, std::size_t N>
-void readFields(QVDOMHANDLE e, Rec& r, const Field<Rec> (&fields)[N]) {
-    for (const Field<Rec>& f : fields) {
-        if (f.integer)
-            r.*f.integer = readInt(e, f.key);
-        else
-            (r.*f.number).ReadDom(e, f.key);
-    }
-}
-
-template <class Rec, std::size_t N>
-void writeFields(QVDOMHANDLE e, Rec& r, const Field<Rec> (&fields)[N]) {
-    for (const Field<Rec>& f : fields) {
-        if (f.integer)
-            QVDOM_SetInt(e, f.key, r.*f.integer);
-        else
-            DomSetCDouble(e, f.key, &(r.*f.number));
-    }
-}
 
 // Name and sketch switches, which both records open with; the three sketch
 // kinds default to "skizze".
@@ -181,13 +148,13 @@ CStovData::StovLauf::~StovLauf() = default;
 
 void CStovData::StovLauf::ReadData(QVDOMHANDLE element) {
     readHead(element, *this);
-    readFields(element, *this, kLaufFields);
+    kLaufFields.Read(element, *this);
     readBrand(element, brand, 0);
 }
 
 void CStovData::StovLauf::WriteData(QVDOMHANDLE element) {
     writeHead(element, *this);
-    writeFields(element, *this, kLaufFields);
+    kLaufFields.Write(element, *this);
     writeBrand(element, brand);
 }
 
@@ -208,13 +175,13 @@ CStovData::StovPode::~StovPode() = default;
 
 void CStovData::StovPode::ReadData(QVDOMHANDLE element) {
     readHead(element, *this);
-    readFields(element, *this, kPodeFields);
+    kPodeFields.Read(element, *this);
     readBrand(element, brand, 1);
 }
 
 void CStovData::StovPode::WriteData(QVDOMHANDLE element) {
     writeHead(element, *this);
-    writeFields(element, *this, kPodeFields);
+    kPodeFields.Write(element, *this);
     writeBrand(element, brand);
 }
 
@@ -230,17 +197,13 @@ std::vector<CDouble*> CStovData::StovPode::Numbers() {
 
 BOOL CStovData::StovRisse::ReadData(QVDOMHANDLE element) {
     if (!element) return FALSE;
-    readFields(element, *this, kRisseFields);
+    kRisseFields.Read(element, *this);
     return TRUE;
 }
 
-void CStovData::StovRisse::WriteData(QVDOMHANDLE element) { writeFields(element, *this, kRisseFields); }
+void CStovData::StovRisse::WriteData(QVDOMHANDLE element) { kRisseFields.Write(element, *this); }
 
-void CStovData::StovRisse::Reset() {
-    last = zwang = rissweite = stabbuendel = kc = hydratation = 0;
-    stabdurchmessergeschaetzt.Reset();
-    fcteff.Reset();
-}
+void CStovData::StovRisse::Reset() { kRisseFields.Reset(*this); }
 
 void CStovData::StovMate::ReadData(QVDOMHANDLE input) {
     const QVDOMHANDLE mate = QVDOM_FindFirstChild(input, "mate");

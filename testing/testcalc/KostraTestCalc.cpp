@@ -7,44 +7,42 @@
 #include <string>
 
 #include "basedata/CBaseData.h"
+#include "frame/CRtfOutput.h"
+#include "frame/ReportDraft.h"
 #include "qvdom/qvdom.h"
-#include "rtf/qvirtfx.h"
 
 namespace {
 
-void writeReport(QVDOMHANDLE doc, double b, double h, double area) {
-    const std::string output = GetOutputDocumentName(QVDOM_GetCompleteFileName(doc));
+// The report, written into a draft and put in place whole; false when it
+// could not be written.
+bool writeReport(QVDOMHANDLE doc, double b, double h, double area) {
+    const ReportDraft draft(doc);
+    if (!draft.IsValid()) return false;
+    CRtfOutput& out = CRtfOutput::Library();
     static const char header[] = "Name=KOSTRATEST\0Titel=Rechteckquerschnitt\0Version=1.00\0";
-    QVIRTFX_Open(output, 0, 0, 1, std::string_view(header, sizeof header));
-    QVIRTFX_Paragraph(2, "Rechteckquerschnitt");
+    out.SetOutputFile(draft.Path());
+    if (!out.Open("", 0, 0, 1, std::string_view(header, sizeof header))) return false;
+    out.Paragraph(2, "Rechteckquerschnitt");
     // The variable table the frame stored for the output goes in first.
-    const QVDOMHANDLE files = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "rtfFiles");
-    if (QVDOM_GetBinDataLength(files, "vardef") > 0) {
-        const std::string table = output + ".vardef.rtf";
-        if (QVDOM_LoadFileFromAttr(files, "vardef", table)) {
-            QVIRTFX_InsertRtfFile(table, "", 10, 0);
-            std::remove(table.c_str());
-        }
-    }
+    InsertStoredVariableTable(out, doc, draft, "vardef.rtf");
     const double widths[3] = {6.0, 3.0, 2.0};
-    QVIRTFX_BeginTable(3, widths);
-    QVIRTFX_HeaderRows(1);
-    QVIRTFX_TextCell("Größe");
-    QVIRTFX_TextCell("\\qc Wert");
-    QVIRTFX_TextCell("Einheit");
-    QVIRTFX_HeaderRows(0);
+    out.BeginTable(3, widths);
+    out.HeaderRows(1);
+    out.TextCell("Größe");
+    out.TextCell("\\qc Wert");
+    out.TextCell("Einheit");
+    out.HeaderRows(0);
     const struct {
         const char* name;
         double value;
         const char* unit;
     } rows[] = {{"Breite b", b, "m"}, {"Höhe h", h, "m"}, {"Fläche A = b · h", area, "m²"}};
     for (const auto& r : rows) {
-        QVIRTFX_TextCell(r.name);
-        QVIRTFX_NumberCell("@3", r.value);
-        QVIRTFX_TextCell(r.unit);
+        out.TextCell(r.name);
+        out.NumberCell("@3", r.value);
+        out.TextCell(r.unit);
     }
-    QVIRTFX_EndTable();
-    QVIRTFX_Close(0);
+    return out.EndTable() && out.Close(0) && draft.PutInPlace();
 }
 
 std::int64_t calculate(QVDOMHANDLE doc, int withOutput) {
@@ -76,7 +74,8 @@ std::int64_t calculate(QVDOMHANDLE doc, int withOutput) {
     item.type = 0;
     item.data = {0.0f, 0.0f, static_cast<float>(h), static_cast<float>(area)};
     item.Write(result);
-    if (withOutput) writeReport(doc, b, h, area);
+    // A report that cannot be written leaves the one before in place: the calculation failed.
+    if (withOutput && !writeReport(doc, b, h, area)) return 0;
     return 1;
 }
 

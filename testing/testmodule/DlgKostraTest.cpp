@@ -10,8 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "basedata/CBaseData.h"
-#include "frame/InterfaceCallDoc.h"
+#include "basedata/DataCommands.h"
 #include "helpers/CDouble.h"
 #include "qvdom/qvdom.h"
 #include "system/Folders.h"
@@ -160,112 +159,89 @@ CTestPreviewDlg::~CTestPreviewDlg() {
     if (m_main && m_main->m_preview == this) m_main->m_preview = nullptr;
 }
 
-CTestMainDlg* mainDialog(std::int64_t value) {
-    auto* wnd = reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(value));
+CTestMainDlg* mainDialog(const CommandArgs& args, std::size_t index = 0) {
+    auto* wnd = args.Pointer<CWnd>(index);
     // Only a live window of this module's main-dialog class is accepted.
     if (!wnd || CWnd::FromHandle(wnd->m_hWnd) != wnd) return nullptr;
-    return std::string(wnd->GetRuntimeClass()->m_lpszClassName) == "CTestMainDlg" ? static_cast<CTestMainDlg*>(wnd)
-                                                                                  : nullptr;
+    return args.MainDialog<CTestMainDlg>(index, "CTestMainDlg");
 }
 
-std::int64_t dispatch(QVDOMHANDLE doc) {
-    const std::string action = GetInterfaceAction(doc);
-    std::vector<std::int64_t> v;
-    if (action == "CreateInputDlg") {
-        if (!CheckInterfaceParams(doc, {"CWnd*"}, v)) return 0;
-        auto* parent = reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(v[0]));
-        CTestMainDlg::RegisterTemplate();
-        auto dlg = std::make_unique<CTestMainDlg>();
-        if (!dlg->Create(CTestMainDlg::kTemplate, parent)) return 0;
-        return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(dlg.release()));
+// "SetData" moves the position into the dialog's data object, "GetData" back.
+std::int64_t exchange(const CommandArgs& a, bool set) {
+    CTestMainDlg* dlg = mainDialog(a);
+    if (!dlg || !QVDOM_GetRootElement(a.Document(1))) return 0;
+    CKostraTestData& data = dlg->m_data;
+    if (set) {
+        data.m_hDoc = a.Document(1);
+        data.Reset();
+        data.ReadData(a.Document(1));
+        data.UpdateVariables();  // as the pages do when they show the position
+        dlg->Show(a.Document(1));
+    } else {
+        dlg->UpdateData(TRUE);
+        data.WriteData(a.Document(1));
     }
-    if (action == "CreatePreviewDlg") {
-        if (!CheckInterfaceParams(doc, {"CWnd*", "CWnd*", "BOOL"}, v)) return 0;
-        CTestMainDlg* main = mainDialog(v[1]);
-        if (!main || main->m_preview) return 0;
-        CTestPreviewDlg::RegisterTemplate();
-        auto preview = std::make_unique<CTestPreviewDlg>();
-        if (!preview->Create(CTestPreviewDlg::kTemplate, reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(v[0]))))
-            return 0;
-        preview->m_main = main;
-        main->m_preview = preview.get();
-        preview->Show(main->m_data);
-        return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(preview.release()));
+    return 1;
+}
+
+std::int64_t annotation(const CommandArgs& a, bool ofPosition) {
+    CTestMainDlg* dlg = mainDialog(a);
+    auto* text = a.Pointer<std::string>(1);
+    if (!dlg || !text) return 0;
+    std::string stored = ofPosition ? dlg->m_data.m_posDesc : dlg->m_data.GetAnnotation(0);
+    if (a.Value(2)) {
+        if (ofPosition)
+            dlg->m_data.m_posDesc = *text;
+        else
+            dlg->m_data.SetAnnotation(0, *text);
+    } else {
+        *text = stored;
     }
-    if (action == "CreateEmptyDoc") {
-        if (!CheckInterfaceParams(doc, {"CWnd*"}, v)) return 0;
-        if (!mainDialog(v[0])) return 0;
-        const QVDOMHANDLE d = QVDOM_CreateDoc("");
-        CKostraTestData fresh;
-        fresh.WriteData(d);
-        return d;
-    }
-    if (action == "SetData" || action == "GetData") {
-        if (!CheckInterfaceParams(doc, {"CWnd*", "int"}, v)) return 0;
-        CTestMainDlg* dlg = mainDialog(v[0]);
-        if (!dlg || !QVDOM_GetRootElement(v[1])) return 0;
-        CKostraTestData& data = dlg->m_data;
-        if (action == "SetData") {
-            data.m_hDoc = v[1];
-            data.Reset();
-            data.ReadData(v[1]);
-            data.UpdateVariables();  // as the pages do when they show the position
-            dlg->Show(v[1]);
-        } else {
-            dlg->UpdateData(TRUE);
-            data.WriteData(v[1]);
-        }
-        return 1;
-    }
-    if (action == "SilentCalc") {
-        if (!CheckInterfaceParams(doc, {"int"}, v)) return 0;
-        if (!QVDOM_GetRootElement(v[0])) return 0;
-        auto data = std::make_unique<CKostraTestData>();
-        data->m_hDoc = v[0];
-        data->Reset();
-        data->ReadData(v[0]);
-        return data->SilentCalc() ? 1 : 0;
-    }
-    if (action == "Annotation" || action == "PosAnnotation") {
-        if (!CheckInterfaceParams(doc, {"CWnd*", "CString*", "BOOL"}, v)) return 0;
-        CTestMainDlg* dlg = mainDialog(v[0]);
-        auto* text = reinterpret_cast<std::string*>(static_cast<std::uintptr_t>(v[1]));
-        if (!dlg || !text) return 0;
-        if (action == "Annotation") {
-            if (v[2])
-                dlg->m_data.SetAnnotation(0, *text);
-            else
-                *text = dlg->m_data.GetAnnotation(0);
-        } else {
-            if (v[2])
-                dlg->m_data.m_posDesc = *text;
-            else
-                *text = dlg->m_data.m_posDesc;
-        }
-        return 1;
-    }
-    if (action == "RegisterShowRtfTip") {
-        if (!CheckInterfaceParams(doc, {"TYPE_SHOWRTFTIP"}, v)) return 0;
-        g_showRtfTip = reinterpret_cast<TYPE_SHOWRTFTIP>(static_cast<std::uintptr_t>(v[0]));
-        return 1;
-    }
-    if (action == "CanExportTo") {
-        if (!CheckInterfaceParams(doc, {"vecExportToStruct*", "CString*"}, v, true)) return 0;
-        auto* targets = reinterpret_cast<vecExportToStruct*>(static_cast<std::uintptr_t>(v[0]));
-        if (!targets) return 0;
-        targets->clear();
-        targets->emplace_back("KOSTRATEST", "EXPORT");
-        return 1;
-    }
-    return ReportNotImplemented(doc);
+    return 1;
+}
+
+const ModuleCommandTable& commands() {
+    static const ModuleCommandTable table{
+        {"CreateInputDlg", {"CWnd*"},
+         [](const CommandArgs& a) -> std::int64_t {
+             CTestMainDlg::RegisterTemplate();
+             auto dlg = std::make_unique<CTestMainDlg>();
+             if (!dlg->Create(CTestMainDlg::kTemplate, a.Pointer<CWnd>(0))) return 0;
+             return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(dlg.release()));
+         }},
+        {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"},
+         [](const CommandArgs& a) -> std::int64_t {
+             CTestMainDlg* main = mainDialog(a, 1);
+             if (!main || main->m_preview) return 0;
+             CTestPreviewDlg::RegisterTemplate();
+             auto preview = std::make_unique<CTestPreviewDlg>();
+             if (!preview->Create(CTestPreviewDlg::kTemplate, a.Pointer<CWnd>(0))) return 0;
+             preview->m_main = main;
+             main->m_preview = preview.get();
+             preview->Show(main->m_data);
+             return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(preview.release()));
+         }},
+        {"CreateEmptyDoc", {"CWnd*"},
+         [](const CommandArgs& a) -> std::int64_t {
+             if (!mainDialog(a)) return 0;
+             const QVDOMHANDLE d = QVDOM_CreateDoc("");
+             CKostraTestData fresh;
+             fresh.WriteData(d);
+             return d;
+         }},
+        {"SetData", {"CWnd*", "int"}, [](const CommandArgs& a) { return exchange(a, true); }},
+        {"GetData", {"CWnd*", "int"}, [](const CommandArgs& a) { return exchange(a, false); }},
+        SilentCalcCommand<CKostraTestData>(),
+        {"Annotation", {"CWnd*", "CString*", "BOOL"}, [](const CommandArgs& a) { return annotation(a, false); }},
+        {"PosAnnotation", {"CWnd*", "CString*", "BOOL"}, [](const CommandArgs& a) { return annotation(a, true); }},
+        RegisterShowRtfTipCommand(g_showRtfTip),
+        CanExportToCommand({{"KOSTRATEST", "EXPORT"}}),
+    };
+    return table;
 }
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) std::int64_t interfaceFunc(std::int64_t callDoc) {
-    try {
-        return dispatch(callDoc);
-    } catch (...) {
-        return 0;
-    }
+    return commands().Dispatch(callDoc);
 }

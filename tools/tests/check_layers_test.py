@@ -114,6 +114,35 @@ class LayeringCheck(unittest.TestCase):
         self.assertEqual(code, 0, out)
         self.assertIn('5 libraries, 0 violations', out)
 
+    def test_the_drawing_is_the_reduced_link_graph_without_tests(self):
+        # top links low besides high, which links it already; a test program links top.
+        with open(os.path.join(self.tree, 'common/top/CMakeLists.txt'), 'w') as f:
+            f.write('kostra_common_library(top SOURCES Top.cpp LINKS PUBLIC high PRIVATE low)\n')
+        extra = {
+            'testing/CMakeLists.txt': 'add_library(kostra_testmain STATIC Main.cpp)\n',
+            'testing/Main.cpp': 'int TestMain() { return 0; }\n',
+            'common/top/tests/CMakeLists.txt': 'add_executable(top_tests TopTest.cpp)\n'
+                                               'target_link_libraries(top_tests PRIVATE kostra_testmain top)\n',
+            'common/top/tests/TopTest.cpp': '#include "top/Top.h"\n\nint main() { return Top(); }\n',
+            'common/top/Top.h': '#pragma once\nint Top();\n',
+        }
+        for name, text in extra.items():
+            path = os.path.join(self.tree, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, 'w') as f:
+                f.write(text)
+        with open(os.path.join(self.tree, 'CMakeLists.txt'), 'a') as f:
+            f.write('add_subdirectory(testing)\nadd_subdirectory(common/top/tests)\n')
+        code, out, work = self.run_check()
+        self.assertEqual(code, 0, out)
+        with open(os.path.join(work, 'layers.dot')) as f:
+            dot = f.read()
+        self.assertIn('"common/top" -> "common/high";', dot)
+        self.assertIn('"common/high" -> "common/low";', dot)
+        self.assertNotIn('"common/top" -> "common/low"', dot)  # high gives it already
+        self.assertNotIn('top_tests', dot)
+        self.assertNotIn('testing', dot)
+
     def test_the_compiler_refuses_an_include_upwards_too(self):
         self.add_line('common/low/Low.cpp', '#include "high/High.h"')
         build = os.path.join(self.tree, 'build', 'compile')

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -35,6 +36,7 @@ struct RoutineScript {
     float entry = 1.0f;     // written as the one entry of an item's data
     bool writeResult = true;
     std::int64_t answer = 1;
+    const char* reportText = "{\\rtf1 Bericht}";
 };
 RoutineScript g_routine;
 
@@ -60,7 +62,7 @@ std::int64_t testRoutine(std::int64_t doc, int flag) {
     }
     if (flag && g_routine.writeOutput) {
         FILE* f = std::fopen(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc)).c_str(), "wb");
-        std::fputs("{\\rtf1 Bericht}", f);
+        std::fputs(g_routine.reportText, f);
         std::fclose(f);
     }
     return g_routine.answer;
@@ -675,36 +677,107 @@ TEST(CBaseDataResults, DeepGroupsAndNonFiniteDataAreLeftOut) {
     QVDOM_CloseDoc(doc);
 }
 
-// The routine's answer counts: 0 is a failure whatever it wrote; a module that
-// keeps its results to itself finishes without writing "result".
-TEST_F(CBaseDataRoad, TheRoutinesAnswerDecidesWhetherItFinished) {
+// The routine's answer and what it left decide the one outcome: 0 is a
+// failure whatever it wrote, a result with "abbruch" a stop with its
+// message, and a module that keeps its results to itself finishes without
+// writing "result".
+TEST_F(CBaseDataRoad, TheRoutinesAnswerAndResultDecideTheOutcome) {
     g_routine.writeResult = false;
     CBaseData::CalcResult r = m_data.Calculate(FALSE, FALSE);
     EXPECT_EQ(r.calcFinished, 1);
     EXPECT_EQ(r.noResultElement, 1);
+    EXPECT_EQ(r.outcome, CalcOutcome::Calculated);
     EXPECT_TRUE(m_data.IsInputChanged());  // no "result": calculated again next time
-    EXPECT_EQ(m_data.SilentCalc(), TRUE);
+    EXPECT_EQ(m_data.SilentCalc(), CalcOutcome::Calculated);
 
     g_routine.answer = 0;
     r = m_data.Calculate(FALSE, FALSE);
     EXPECT_EQ(r.calcFinished, 0);
     EXPECT_EQ(r.noResultElement, 1);
-    EXPECT_EQ(m_data.SilentCalc(), FALSE);
+    EXPECT_EQ(r.outcome, CalcOutcome::Failed);
+    EXPECT_EQ(m_data.SilentCalc(), CalcOutcome::Failed);
 
-    // A routine that fails but leaves a stopped result: not finished, and the
-    // position's results (the stop) belong to its input.
+    // A routine that stops leaves its stop record: not finished, stopped with its reason.
     g_routine.writeResult = true;
     g_routine.abbruch = 1;
     m_data.m_b = 0.45;
     r = m_data.Calculate(FALSE, FALSE);
     EXPECT_EQ(r.calcFinished, 0);
     EXPECT_EQ(r.noResultElement, 0);
-    EXPECT_EQ(m_data.SilentCalc(), TRUE);
+    EXPECT_EQ(r.outcome, CalcOutcome::Stopped);
+    EXPECT_EQ(m_data.SilentCalc(), CalcOutcome::Stopped);
     // A result without a stop from a routine answering 0 is no success either.
     g_routine.abbruch = 0;
     m_data.m_b = 0.5;
-    EXPECT_EQ(m_data.Calculate(FALSE, FALSE).calcFinished, 0);
+    r = m_data.Calculate(FALSE, FALSE);
+    EXPECT_EQ(r.calcFinished, 0);
+    EXPECT_EQ(r.outcome, CalcOutcome::Failed);
     EXPECT_TRUE(boxes().empty());
+}
+
+// Whatever a request comes to, the position's results and its report belong
+// together afterwards: a failed or refused request keeps the earlier ones, a
+// stopped one leaves its stop record and no report, a calculated one both
+// new ones.
+TEST_F(CBaseDataRoad, EveryOutcomeLeavesResultsAndReportTogether) {
+    enum class Left { New, Stop, Earlier };
+    struct Case {
+        const char* what;
+        std::function<void(CTestData&)> arrange;
+        CalcOutcome outcome;
+        Left left;
+    };
+    const Case cases[] = {
+        {"calculated", [](CTestData&) {}, CalcOutcome::Calculated, Left::New},
+        {"the routine answers 0", [](CTestData&) { g_routine.answer = 0; }, CalcOutcome::Failed, Left::Earlier},
+        {"the routine throws", [](CTestData&) { g_routine.throwIt = true; }, CalcOutcome::Failed, Left::Earlier},
+        {"a result that is not finite",
+         [](CTestData&) { g_routine.area = std::numeric_limits<double>::infinity(); }, CalcOutcome::Failed,
+         Left::Earlier},
+        {"the routine stops", [](CTestData&) { g_routine.abbruch = 1; }, CalcOutcome::Stopped, Left::Stop},
+        {"the checks refuse", [](CTestData& d) { d.m_messages = {"Breite fehlt"}; }, CalcOutcome::Refused,
+         Left::Earlier},
+        {"an unknown design code",
+         [](CTestData& d) {
+             d.m_norm = kUnknownNormCode;
+             d.m_normText = "77";
+         },
+         CalcOutcome::Refused, Left::Earlier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_routine = RoutineScript();
+        CTestData d;
+        d.m_hDoc = m_data.m_hDoc;
+        ASSERT_EQ(d.Calculate(TRUE, TRUE).outcome, CalcOutcome::Calculated);
+        g_routine.area = 0.25;
+        g_routine.reportText = "{\\rtf1 Neu}";
+        d.m_b += 0.1;  // changed input
+        c.arrange(d);
+        const CBaseData::CalcResult r = d.Calculate(TRUE, TRUE);
+        EXPECT_EQ(r.outcome, c.outcome);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(d.m_hDoc), "result");
+        const std::string report = kostra::testing::ReadFileBytes(m_dir.file("Pos 1.rtf"));
+        switch (c.left) {
+            case Left::New:
+                EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "A"), 0.25);
+                EXPECT_EQ(report, "{\\rtf1 Neu}");
+                break;
+            case Left::Stop:
+                EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
+                EXPECT_EQ(r.reason, "fertig");
+                EXPECT_FALSE(outputExists());
+                break;
+            case Left::Earlier:
+                EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "A"), 0.15);
+                EXPECT_EQ(report, "{\\rtf1 Bericht}");
+                if (c.outcome == CalcOutcome::Failed) EXPECT_TRUE(d.IsInputChanged());  // calculated again next time
+                break;
+        }
+        if (c.outcome == CalcOutcome::Refused) EXPECT_FALSE(r.reason.empty());
+        win::test::ResetMessageBoxes();
+        win::test::ResetModals();
+    }
 }
 
 // A value-takeover command of a calculation document names a source: only a

@@ -12,6 +12,7 @@
 #include <regex>
 
 #include "Golden.h"
+#include "OfficeReading.h"
 #include "TempDir.h"
 #include "frame/CProgInfo.h"
 #include "frame/CRegSettings.h"
@@ -22,23 +23,13 @@
 
 using kostra::testing::MatchesGolden;
 using kostra::testing::ReadFileBytes;
+using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
 
 namespace {
 
 const std::string kExample = std::string(KOSTRA_SOURCE_DIR) + "/examples/uvex/";
 const std::string kGolden = std::string(KOSTRA_TEST_DATA) + "/";
-
-std::string run(const std::string& command, int* status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    const int rc = pclose(p);
-    *status = WEXITSTATUS(rc);
-    return out;
-}
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
@@ -151,7 +142,7 @@ TEST_F(CalculationDocument, TheExampleIsRecalculatedExportedAndReported) {
 
 TEST_F(CalculationDocument, KostraCalcRecalculatesTheExample) {
     int status = -1;
-    const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + m_position + "'", &status);
+    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + m_position + "'", &status);
     ASSERT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
     EXPECT_TRUE(MatchesGolden(ReadFileBytes(m_report), kGolden + "traeger.golden.rtf"));
@@ -159,7 +150,7 @@ TEST_F(CalculationDocument, KostraCalcRecalculatesTheExample) {
 
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
     TempDir text;
-    const std::string log = run("HOME='" + text.path() + "' soffice -env:UserInstallation=file://" + text.path() +
+    const std::string log = RunCommand("HOME='" + text.path() + "' soffice -env:UserInstallation=file://" + text.path() +
                                     "/profile --headless --convert-to txt:Text --outdir '" + text.path() + "' '" +
                                     m_report + "'",
                                 &status);

@@ -5,7 +5,7 @@
 
 #include "basedata/CBaseData.h"
 #include "dialogs/CDlgImportVal.h"
-#include "exchange/ScratchFolder.h"
+#include "system/ScratchFolder.h"
 #include "lingora/lingora.h"
 #include "system/Folders.h"
 #include "system/FormatText.h"

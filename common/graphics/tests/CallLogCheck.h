@@ -12,6 +12,7 @@
 
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
+#include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 
@@ -106,5 +107,48 @@ inline Calls Named(const Calls& calls, const std::string& name) {
 }
 
 inline int Count(const Calls& calls, const std::string& name) { return static_cast<int>(Named(calls, name).size()); }
+
+// A style record unlike the defaults in every field, and the comparison of
+// two records that names the fields which differ.
+inline DrawStyleRecord Distinct() {
+    DrawStyleRecord r;
+    r.penFlag = 0;
+    r.reflective = false;
+    r.profileDetail = true;
+    r.colour = 0x123456;
+    r.lineStyle = 2;
+    r.fillColour = 0x654321;
+    r.fillStyle = 1;
+    r.textHeight = 2.5f;
+    r.fontSize = 12;
+    r.symbolSize = 1.5;
+    r.highlightColour = 0x111111;
+    r.shadeColour = 0x222222;
+    r.accentColour = 0x333333;
+    return r;
+}
+
+inline ::testing::AssertionResult SameRecord(const DrawStyleRecord& a, const DrawStyleRecord& e) {
+    std::string diff;
+    const auto field = [&](const char* name, double x, double y) {
+        if (x != y) diff += std::string(" ") + name + " " + std::to_string(x) + " (expected " + std::to_string(y) + ")";
+    };
+    field("penFlag", a.penFlag, e.penFlag);
+    field("reflective", a.reflective, e.reflective);
+    field("profileDetail", a.profileDetail, e.profileDetail);
+    field("colour", a.colour, e.colour);
+    field("lineStyle", a.lineStyle, e.lineStyle);
+    field("fillColour", a.fillColour, e.fillColour);
+    field("fillStyle", a.fillStyle, e.fillStyle);
+    field("textHeight", a.textHeight, e.textHeight);
+    field("fontSize", a.fontSize, e.fontSize);
+    field("symbolSize", a.symbolSize, e.symbolSize);
+    field("highlightColour", a.highlightColour, e.highlightColour);
+    field("shadeColour", a.shadeColour, e.shadeColour);
+    field("accentColour", a.accentColour, e.accentColour);
+    if (std::string(a.fontName) != e.fontName) diff += " fontName";
+    if (diff.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << diff;
+}
 
 }  // namespace sketchtest

@@ -15,48 +15,6 @@ using namespace sketchtest;
 
 namespace {
 
-// A record unlike the defaults in every field.
-DrawStyleRecord Distinct() {
-    DrawStyleRecord r;
-    r.penFlag = 0;
-    r.reflective = false;
-    r.profileDetail = true;
-    r.colour = 0x123456;
-    r.lineStyle = 2;
-    r.fillColour = 0x654321;
-    r.fillStyle = 1;
-    r.textHeight = 2.5f;
-    r.fontSize = 12;
-    r.symbolSize = 1.5;
-    r.highlightColour = 0x111111;
-    r.shadeColour = 0x222222;
-    r.accentColour = 0x333333;
-    return r;
-}
-
-::testing::AssertionResult SameRecord(const DrawStyleRecord& a, const DrawStyleRecord& e) {
-    std::string diff;
-    const auto field = [&](const char* name, double x, double y) {
-        if (x != y) diff += std::string(" ") + name + " " + std::to_string(x) + " (expected " + std::to_string(y) + ")";
-    };
-    field("penFlag", a.penFlag, e.penFlag);
-    field("reflective", a.reflective, e.reflective);
-    field("profileDetail", a.profileDetail, e.profileDetail);
-    field("colour", a.colour, e.colour);
-    field("lineStyle", a.lineStyle, e.lineStyle);
-    field("fillColour", a.fillColour, e.fillColour);
-    field("fillStyle", a.fillStyle, e.fillStyle);
-    field("textHeight", a.textHeight, e.textHeight);
-    field("fontSize", a.fontSize, e.fontSize);
-    field("symbolSize", a.symbolSize, e.symbolSize);
-    field("highlightColour", a.highlightColour, e.highlightColour);
-    field("shadeColour", a.shadeColour, e.shadeColour);
-    field("accentColour", a.accentColour, e.accentColour);
-    if (std::string(a.fontName) != e.fontName) diff += " fontName";
-    if (diff.empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << diff;
-}
-
 std::vector<ChartEntry> Chart() { return {ChartEntry(0, "h", {0, 10}, 1), ChartEntry(1, "a", {1, 2}, 1)}; }
 std::vector<DiagramPoint> Envelope() { return {{0, 0, 0}, {1, 2, -1}, {2, 0, 0}}; }
 std::vector<SketchValueTextItem> Bars() { return {SketchValueTextItem(0x40C040, 0x00C0FF, 0x4040C0, "a", 0.9, "")}; }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Golden.h"
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 #include "kernel/CMquer.h"
 #include "kernel/MaterialWerte.h"
 #include "win/msgbox.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 #include "kernel/CMquer.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Expectations.h"
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 #include "win/msgbox.h"
 
 namespace {

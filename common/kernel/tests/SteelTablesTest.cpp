@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

@@ -7,6 +7,7 @@
 #include "win/CPaintDC.h"
 #include "win/Input.h"
 #include "win/Screen.h"
+#include "win/msgbox.h"
 
 namespace {
 
@@ -221,4 +222,48 @@ TEST_F(PlauDialog, TheOlderListShowsEveryTextAsAnError) {
     ASSERT_EQ(dlg.GetEntries().size(), 3u);
     EXPECT_EQ(dlg.GetEntries()[2].kind, 1);
     EXPECT_EQ(dlg.GetEntries()[2].image, 0);
+}
+
+// A run nobody answers (no screen, no script) tells the list in one message
+// box, errors first, so that an unattended calculation says why it did not
+// run; a run a user answers shows no box.
+TEST_F(PlauDialog, AnUnattendedRunTellsTheListInOneMessage) {
+    struct Case {
+        const char* what;
+        int errors, warnings;
+        INT_PTR result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"errors and a warning", 1, 1, IDCANCEL,
+         "Plausibilitätskontrolle\nFehler: Eingabe\\Fehler\nWarnung: Eingabe\\Warnung"},
+        {"warnings only", 0, 2, 3, "Plausibilitätskontrolle\nWarnung: Eingabe\\Warnung\nWarnung: Eingabe\\Warnung"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        CPlauCtrlV2 list;
+        // The warning first: the box still names the errors first.
+        for (int i = 0; i < c.warnings; ++i) list.AddControlMessage(CPlauCtrlV2::kWarning, "Eingabe\\Warnung", -1, nullptr, FALSE);
+        for (int i = 0; i < c.errors; ++i) list.AddGridMessage(CPlauCtrlV2::kError, "Eingabe\\Fehler", 1, nullptr, 2, 3);
+        CPlauCtrlV2::CPlauDlg dlg;
+        dlg.SetMessageList(&list);
+        EXPECT_EQ(dlg.DoModal(), c.result);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text, c.text);
+    }
+    win::test::ResetMessageBoxes();
+    CPlausibilitaetDlg older;
+    older.SetMessages({"Breite fehlt", "Höhe fehlt"});
+    EXPECT_EQ(older.DoModal(), IDOK);
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Plausibilitätskontrolle\nFehler: Breite fehlt\nFehler: Höhe fehlt");
+
+    win::test::ResetMessageBoxes();
+    CPlauCtrlV2 list = listWith(1, 0);
+    CPlauCtrlV2::CPlauDlg answered;
+    answered.SetMessageList(&list);
+    win::test::ScriptModal("CPlauDlg", [](CDialog& d) { d.EndDialog(IDCANCEL); });
+    EXPECT_EQ(answered.DoModal(), IDCANCEL);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }

@@ -1,6 +1,7 @@
 // DlgBral across its library boundary, driven as the host drives it: the
-// protocol checks, the silent calculation through a program record, and the
-// conversion of a position into either variant.
+// silent calculation through a program record and the conversion of a
+// position into either variant (the protocol checks of every module are
+// host/tests/ModuleProtocolTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "BralTestPositions.h"
 #include "TempDir.h"
 #include "bral/CBralData.h"
+#include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
@@ -79,18 +81,6 @@ protected:
 };
 
 }  // namespace
-
-// Both variants are offered, in this order, whatever the list held before.
-TEST_F(DlgBral, OffersBothVariants) {
-    const vecExportToStruct both{{"BRAL", "B1"}, {"BRAL", "B2"}};
-    vecExportToStruct targets{{"LITO", "B1"}, {"ROVA", "B2"}, {"STOV", "B1"}};
-    std::string unused;
-    EXPECT_EQ(m_info.CanExportTo(&targets, &unused), 1);
-    EXPECT_EQ(targets, both);
-    vecExportToStruct empty;
-    EXPECT_EQ(m_info.CanExportTo(&empty, nullptr), 1);
-    EXPECT_EQ(empty, both);
-}
 
 // The target's module name decides the variant in any case; the position
 // reads back as that variant only, with every other input carried over.
@@ -183,7 +173,7 @@ TEST_F(DlgBral, SilentCalcWithoutItsCalculationLibraryReportsIt) {
         const QVDOMHANDLE doc = MakePosition(p, path);
         ASSERT_NE(doc, 0);
         const std::string before = kostra::testing::ReadFileBytes(path);
-        EXPECT_EQ(m_info.SilentCalc(doc), 1);
+        EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Failed));
         EXPECT_EQ(shownMessages(),
                   (std::vector<std::string>{std::string("Die dll '") + kMissingLibrary + "' wurde nicht gefunden!",
                                             "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht "
@@ -195,41 +185,20 @@ TEST_F(DlgBral, SilentCalcWithoutItsCalculationLibraryReportsIt) {
     }
 }
 
-// A position that fails its checks never reaches the calculation library.
+// A position that fails its checks never reaches the calculation library:
+// it is refused, and an unattended run says why in one message.
 TEST_F(DlgBral, SilentCalcOfAFaultyPositionStopsAtTheChecks) {
     Position p = Konsole();
     p.geom->values["hoehev_k"] = 0;
     const std::string path = m_dir.file("Fehler.qvx");
     const QVDOMHANDLE doc = MakePosition(p, path);
     const std::string before = kostra::testing::ReadFileBytes(path);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
-    EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Refused));
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Plausibilitätskontrolle\n"
+                                                        "Fehler: GEOM Konsole Höhe freies Ende <= 0\n"
+                                                        "Fehler: GEOM Konsole stat.Erg-höhe oben > Höhe freies "
+                                                        "Ende/2"});
     EXPECT_EQ(kostra::testing::ReadFileBytes(path), before);
     QVDOM_CloseDoc(doc);
 }
 
-TEST_F(DlgBral, ChecksItsArgumentsAndRefusesWhatItDoesNotOffer) {
-    QVDOMHANDLE d = CreateInterfaceDoc("SilentCalc", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // no argument
-    d = CreateInterfaceDoc("Export", 1);
-    AddInterfaceParam(d, "int", 0);
-    AddInterfaceParam(d, "int", 0);
-    AddInterfaceParam(d, "CString*", 0);
-    AddInterfaceParam(d, "CString*", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-    d = CreateInterfaceDoc("CanExportTo", 1);
-    AddInterfaceParam(d, "vecExportToStruct*", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // one argument short
-    EXPECT_EQ(m_info.SilentCalc(0), 0);     // no document
-    EXPECT_EQ(m_info.RegisterShowRtfTip([](const char*) {}), 1);
-
-    // The dialog commands come with the main dialog; an unknown command is
-    // named only when the caller asks for the warning.
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("CreateInputDlg", 1)), 0);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 0)), 0);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 1)), 0);
-    EXPECT_EQ(shownMessages(),
-              (std::vector<std::string>{"Wrong number of parameters!", "Type mismatch!", "Wrong number of parameters!",
-                                        "Funktion 'CreateInputDlg' nicht implementiert!",
-                                        "Funktion 'Frobnicate' nicht implementiert!"}));
-}

@@ -24,6 +24,7 @@ public:
     }
     void SelectTab(int tab) override { tabs.push_back(tab); }
     void SelectGridCell(BralGrid grid, int row, int column) override { cells.push_back({grid, row, column}); }
+    void ShowOutputSwitches() override { ++outputSwitchUpdates; }
     void Clear() {
         tabs.clear();
         cells.clear();
@@ -32,6 +33,7 @@ public:
     CWnd window;
     std::vector<int> tabs;
     std::vector<Cell> cells;
+    int outputSwitchUpdates = 0;
 
 private:
     std::array<char, 8> m_gridTags{};

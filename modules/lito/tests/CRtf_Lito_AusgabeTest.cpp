@@ -10,7 +10,7 @@
 
 #include "Golden.h"
 #include "LitoTestPositions.h"
-#include "RecordingRtfOutput.h"
+#include "LitoRecordingRtfOutput.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "lito/CLitoData.h"
@@ -25,26 +25,26 @@ using kostra::testing::TempDir;
 
 namespace {
 
-bool has(const RecordingRtfOutput& out, const std::string& line) {
+bool has(const LitoRecordingRtfOutput& out, const std::string& line) {
     const auto& lines = out.Lines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 // The line right after the first one equal to `line`; "" when there is none.
-std::string after(const RecordingRtfOutput& out, const std::string& line) {
+std::string after(const LitoRecordingRtfOutput& out, const std::string& line) {
     const auto& lines = out.Lines();
     const auto it = std::find(lines.begin(), lines.end(), line);
     return it == lines.end() || it + 1 == lines.end() ? std::string() : *(it + 1);
 }
 
-std::string before(const RecordingRtfOutput& out, const std::string& line) {
+std::string before(const LitoRecordingRtfOutput& out, const std::string& line) {
     const auto& lines = out.Lines();
     const auto it = std::find(lines.begin(), lines.end(), line);
     return it == lines.end() || it == lines.begin() ? std::string() : *(it - 1);
 }
 
 // The n lines before the first one equal to `line`, joined by "|".
-std::string preceding(const RecordingRtfOutput& out, const std::string& line, std::ptrdiff_t n) {
+std::string preceding(const LitoRecordingRtfOutput& out, const std::string& line, std::ptrdiff_t n) {
     const auto& lines = out.Lines();
     const auto it = std::find(lines.begin(), lines.end(), line);
     if (it == lines.end() || it - lines.begin() < n) return {};
@@ -58,7 +58,7 @@ protected:
     void SetUp() override { win::test::ResetMessageBoxes(); }
 
     // Calculates the position with the report and records the report's calls.
-    void calculate(const lito_test::Position& p, RecordingRtfOutput& out) {
+    void calculate(const lito_test::Position& p, LitoRecordingRtfOutput& out) {
         const std::string path = m_dir.file("pos.qvx");
         const QVDOMHANDLE doc = lito_test::MakePosition(p, path);
         ASSERT_NE(doc, 0);
@@ -78,7 +78,7 @@ TEST_F(CRtfLitoAusgabe, ExamplesMatchTheirGoldenLogsAndReports) {
         std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/" + name + ".qvx", path);
         const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
         ASSERT_NE(doc, 0);
-        RecordingRtfOutput out;
+        LitoRecordingRtfOutput out;
         EXPECT_EQ(LitoCalcPosition(doc, 1, &out), 1);
         QVDOM_CloseDoc(doc);
         EXPECT_TRUE(MatchesGolden(out.Dump(), std::string(KOSTRA_TEST_DATA) + "/" + name + ".ordinals.txt"));
@@ -93,7 +93,7 @@ TEST_F(CRtfLitoAusgabe, AllSwitchesOffLeaveOnlyTheHeader) {
     for (const char* s : {"num_System", "num_Anforderung", "num_Mate", "num_Last", "num_As", "num_GrenzD",
                           "num_Rissabstand", "num_wk", "graf_System", "graf_Lasten", "graf_ErgSkizze"})
         p.riss[s] = 0;
-    RecordingRtfOutput out;
+    LitoRecordingRtfOutput out;
     calculate(p, out);
     EXPECT_EQ(out.Dump(),
               "26 ausgabe.rtf\n"
@@ -107,7 +107,7 @@ TEST_F(CRtfLitoAusgabe, PicturesAreLeftOutWithALogLine) {
     TempDir root;
     kostra::testing::ScopedEnv env("KOSTRA_ROOT", root.path());
     const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
-    RecordingRtfOutput out;
+    LitoRecordingRtfOutput out;
     calculate(lito_test::SlabPosition(), out);  // every switch on
     for (const std::string caption : {"Systemansicht XZ-Ebene", "Belastung Ansicht XZ-Ebene", "Ansicht Bemessung"})
         EXPECT_FALSE(has(out, "7 -3 " + caption)) << caption;
@@ -128,7 +128,7 @@ TEST_F(CRtfLitoAusgabe, WallLoadsHeadingWithoutPictureOrTable) {
     p.riss["num_Last"] = 0;
     p.riss["graf_System"] = 0;
     p.riss["graf_ErgSkizze"] = 0;
-    RecordingRtfOutput out;
+    LitoRecordingRtfOutput out;
     calculate(p, out);
     EXPECT_TRUE(has(out, "7 -2 Belastungen"));
     EXPECT_FALSE(has(out, "7 -3 Belastungsdaten"));
@@ -188,7 +188,7 @@ TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RecordingRtfOutput out;
+        LitoRecordingRtfOutput out;
         calculate(c.p, out);
         for (const std::string& line : c.present) EXPECT_TRUE(has(out, line)) << line << "\n" << out.Dump();
         for (const std::string& line : c.absent) EXPECT_FALSE(has(out, line)) << line;
@@ -214,7 +214,7 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
                  {"deckung", 50},         {"wk", 0.2},            {"LastG", 5},           {"LastP", 10},
                  {"bUnterBoden", 1},      {"PlattenBreite", 12},  {"UnterBodenEs", 40000}, {"UnterBetonHoehe", 0.05},
                  {"UnterDeltaT", 10},     {"UnterBetonID", 0}};
-    RecordingRtfOutput out;
+    LitoRecordingRtfOutput out;
     calculate(slab, out);
     for (const std::string line :
          {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\sub μ},F{\\sub Boden})+ΔF{\\sub M},Fmin) "
@@ -230,7 +230,7 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
 
     lito_test::Position central = lito_test::SlabPosition();
     central.riss["ZugArt"] = 0;
-    RecordingRtfOutput c;
+    LitoRecordingRtfOutput c;
     calculate(central, c);
     for (const std::string line :
          {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(37.50, 124.80) = 124.80 kN/m, mit:",
@@ -245,7 +245,7 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
 // The crack-free wall length is the longest length below the actual one at
 // which the restraint stays below the strength: "up to" that length, not "from".
 TEST_F(CRtfLitoAusgabe, TheCrackFreeWallLengthReadsUpTo) {
-    RecordingRtfOutput out;
+    LitoRecordingRtfOutput out;
     calculate(lito_test::WallPosition(), out);
     std::string line;
     for (const std::string& l : out.Lines())
@@ -261,7 +261,7 @@ TEST_F(CRtfLitoAusgabe, RemarkLinesPrecedeTheirSections) {
         const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
         QVDOM_SetString(input, "Anmerkung_3", third);
         QVDOM_SetString(input, "Anmerkung_4", fourth);
-        RecordingRtfOutput out;
+        LitoRecordingRtfOutput out;
         ASSERT_EQ(LitoCalcPosition(doc, 1, &out), 1);
         QVDOM_CloseDoc(doc);
         EXPECT_EQ(preceding(out, "7 -2 Belastungen", 2), "7 0 |7 0 Lasten");
@@ -276,7 +276,7 @@ TEST_F(CRtfLitoAusgabe, RemarkLinesPrecedeTheirSections) {
 TEST_F(CRtfLitoAusgabe, NoReinforcementIsReportedAsSuch) {
     lito_test::Position p = lito_test::WallPosition();
     p.riss["TempPlatte"] = 40;
-    RecordingRtfOutput out;
+    LitoRecordingRtfOutput out;
     calculate(p, out);
     EXPECT_TRUE(has(out, "7 0 Rechnerisch ist keine Bewehrung zur Begrenzung der Rissbreite erforderlich."));
     EXPECT_EQ(before(out, "7 0 Rechnerisch ist keine Bewehrung zur Begrenzung der Rissbreite erforderlich."), "7 0 ");
@@ -297,7 +297,7 @@ TEST_F(CRtfLitoAusgabe, LongFreeTextAndPathAreKeptWhole) {
     const std::string freeText(3000, 'x');
     QVDOM_SetString(input, "freeText", freeText);
     QVDOM_SetInt(input, "nPage", 7);
-    RecordingRtfOutput out;
+    LitoRecordingRtfOutput out;
     ASSERT_EQ(LitoCalcPosition(doc, 1, &out), 1);
     QVDOM_CloseDoc(doc);
     EXPECT_EQ(out.Lines()[1], "1 '' 0 0 7 Name=QV-LITO|Titel=Weisse Wanne (Bodenplatte)|Version=V 2.00|@T=" + freeText +
@@ -337,7 +337,7 @@ TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
         r.num_GrenzD = r.num_Rissabstand = 0;
         r.erfAs = f.erfAs, r.vorhAs = f.vorhAs, r.vorhRiss = f.wk;
         r.zulwk = f.zulwk;
-        RecordingRtfOutput out;
+        LitoRecordingRtfOutput out;
         CRtf_Lito_Ausgabe report;
         report.m_pData = &data;
         report.m_pOutput = &out;

@@ -1,6 +1,6 @@
 // DlgLito across its library boundary, driven as the host drives it: the
-// protocol checks, the silent calculation through the program record and
-// the commands the module refuses.
+// silent calculation through the program record (the protocol checks of
+// every module are host/tests/ModuleProtocolTest.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "LitoTestPositions.h"
 #include "TempDir.h"
+#include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
@@ -41,7 +42,7 @@ TEST_F(DlgLito, SilentCalcCalculatesAndReports) {
     const std::string path = m_dir.file("Sohle.qvx");
     const QVDOMHANDLE doc = lito_test::MakePosition(lito_test::SlabPosition(), path);
     ASSERT_NE(doc, 0);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Calculated));
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     ASSERT_NE(result, 0);
     EXPECT_NEAR(QVDOM_GetDouble(result, "erfAs"), 7.9096, 1e-4);  // the hand-worked slab
@@ -56,7 +57,7 @@ TEST_F(DlgLito, SilentCalcOfAPositionItCannotTakeIsMarked) {
     p.riss["WandHoehe"] = 0;
     const std::string path = m_dir.file("Wand.qvx");
     const QVDOMHANDLE doc = lito_test::MakePosition(p, path);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Stopped));
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
     EXPECT_EQ(QVDOM_GetString(result, "message"), "Wandhöhe H muss größer als 0 sein. Bitte ändern.");
@@ -65,26 +66,3 @@ TEST_F(DlgLito, SilentCalcOfAPositionItCannotTakeIsMarked) {
     QVDOM_CloseDoc(doc);
 }
 
-TEST_F(DlgLito, ChecksItsArgumentsAndRefusesWhatItDoesNotOffer) {
-    QVDOMHANDLE d = CreateInterfaceDoc("SilentCalc", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // no argument
-    d = CreateInterfaceDoc("SilentCalc", 0);
-    AddInterfaceParam(d, "long", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-    EXPECT_EQ(m_info.SilentCalc(0), 0);  // no document
-
-    vecExportToStruct targets{{"LITO", "B1"}};
-    std::string text;
-    EXPECT_EQ(m_info.CanExportTo(&targets, &text), 1);
-    EXPECT_TRUE(targets.empty());
-    EXPECT_EQ(m_info.Export(0, &text, &text, &text), 0);
-    EXPECT_EQ(m_info.RegisterShowRtfTip([](const char*) {}), 1);
-
-    // Commands the module does not handle (yet): with the caller's warning flag and without.
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 1)), 0);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 0)), 0);
-    EXPECT_EQ(shownMessages(), (std::vector<std::string>{
-                                   "Wrong number of parameters!", "Type mismatch!",
-                                   "Export wird von diesem Modul in der vorliegenden Version nicht unterstützt.",
-                                   "Funktion 'Frobnicate' nicht implementiert!"}));
-}

@@ -5,11 +5,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "LitoTestPositions.h"
-#include "RecordingRtfOutput.h"
+#include "LitoRecordingRtfOutput.h"
 #include "TempDir.h"
 #include "lito/CLitoData.h"
 #include "lito/LitoCalc.h"
@@ -128,7 +130,9 @@ TEST_F(LitoCalc, StoppedCalculationIsMarkedAndWritesNoReport) {
 // An RTF component that fails at its open, in the middle (a table that cannot
 // be ended) or at its close leaves no report and one message; the position
 // keeps its results.
-TEST_F(LitoCalc, FailingRtfComponentLeavesNoReport) {
+// A report the RTF component fails is no report: the calculation failed, and
+// the earlier results and report stand as they were.
+TEST_F(LitoCalc, FailingRtfComponentKeepsTheEarlierResultsAndReport) {
     struct Case {
         const char* what;
         bool open;
@@ -144,18 +148,23 @@ TEST_F(LitoCalc, FailingRtfComponentLeavesNoReport) {
         const std::string out = dir.file("Pos 1.rtf");
         dir.write("Pos 1.rtf", "{\\rtf1 alter Bericht}");  // from an earlier run
         const QVDOMHANDLE doc = lito_test::MakePosition(lito_test::SlabPosition(), path);
-        RecordingRtfOutput rtf;
+        QVDOM_DeleteAllElements(QVDOM_GetRootElement(doc), "result");
+        QVDOM_SetDouble(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result"), "erfAs", 7.5);  // earlier
+        LitoRecordingRtfOutput rtf;
         rtf.failOpen = c.open;
         rtf.failEndTable = c.endTable;
         rtf.failClose = c.close;
-        EXPECT_EQ(LitoCalcPosition(doc, 1, &rtf), 1);
-        EXPECT_FALSE(std::filesystem::exists(out));
+        EXPECT_EQ(LitoCalcPosition(doc, 1, &rtf), 0);
+        EXPECT_EQ(kostra::testing::ReadFileBytes(out), "{\\rtf1 alter Bericht}");
         EXPECT_EQ(shownMessages(),
                   std::vector<std::string>{"Das Ausgabedokument " + out + " konnte nicht geschrieben werden."});
-        EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0);
+        EXPECT_EQ(QVDOM_GetDouble(resultOf(doc), "erfAs"), 7.5);
         QVDOM_CloseDoc(doc);
+        std::vector<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-            EXPECT_EQ(entry.path().filename().string(), "Pos 1.qvx");
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"Pos 1.qvx", "Pos 1.rtf"}));
     }
 }
 
@@ -171,7 +180,7 @@ TEST_F(LitoCalc, UsersFilesStayUntouched) {
     // A variable table stored for the output, as the frame leaves it.
     const std::string table = m_dir.write("table.rtf", "{\\rtf1\\ansi Variablen\\par}");
     QVDOM_StoreFileInAttr(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "rtfFiles"), "vardef", table, 1);
-    RecordingRtfOutput rtf;
+    LitoRecordingRtfOutput rtf;
     EXPECT_EQ(LitoCalcPosition(doc, 1, &rtf), 1);
     std::filesystem::current_path(cwd);
     QVDOM_CloseDoc(doc);

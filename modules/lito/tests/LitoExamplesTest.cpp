@@ -15,26 +15,20 @@
 
 #include "Golden.h"
 #include "LitoEvaluator.h"
+#include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::MatchesGolden;
+using kostra::testing::OfficeReading;
 using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
+using kostra::testing::ReadWithOffice;
+using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
 
 namespace {
-
-std::string run(const std::string& command, int* status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    *status = WEXITSTATUS(pclose(p));
-    return out;
-}
 
 // The examples' materials: C30/37 (fctm 2.9, Ec0m 31900 N/mm²), the blinding
 // concrete C12/15 (Ec0m 25800 N/mm²), BSt 500 SB, ds 14 and 12 (DIN 488).
@@ -69,7 +63,7 @@ TEST_P(LitoExamples, HostCalculatesTheExample) {
     const std::string pos = dir.file(name + ".qvx");
     std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/" + name + ".qvx", pos);
     int status = -1;
-    const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
@@ -94,22 +88,10 @@ TEST_P(LitoExamples, HostCalculatesTheExample) {
         EXPECT_NEAR(QVDOM_GetDouble(result, row.key), row.want, 1e-9 * std::max(1.0, std::fabs(row.want))) << row.key;
     QVDOM_CloseDoc(doc);
 
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
     TempDir pdf;
-    const std::string log = run("HOME='" + pdf.path() + "' soffice -env:UserInstallation=file://" + pdf.path() +
-                                    "/profile --headless --convert-to pdf --outdir '" + pdf.path() + "' '" + report + "'",
-                                &status);
-    EXPECT_EQ(status, 0) << log;
-    EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
-
-    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
-        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "poppler-utils are not installed";
-    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
-    EXPECT_EQ(status, 0);
-    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
-    ASSERT_EQ(status, 0);
-    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    const OfficeReading reading = ReadWithOffice(report, pdf, name);
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    const std::string& text = reading.text;
     for (const std::string& t : GetParam().texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 

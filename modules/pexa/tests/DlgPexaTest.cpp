@@ -1,6 +1,7 @@
 // DlgPexa across its library boundary, driven as the host drives it: the
-// silent calculation through the program record ("calcFunc" of DlgPexa.dll),
-// the frame's answer, the protocol checks and the commands the module refuses.
+// silent calculation through the program record ("calcFunc" of DlgPexa.dll)
+// and the frame's answer (the protocol checks of every module are
+// host/tests/ModuleProtocolTest.cpp).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,12 +11,15 @@
 #include <sstream>
 #include <string>
 
+#include "OfficeReading.h"
 #include "PexaTestSupport.h"
 #include "TempDir.h"
 #include "frame/CProgInfo.h"
+#include "frame/CalcOutcome.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
 
+using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
 
 namespace {
@@ -26,16 +30,6 @@ std::vector<std::string> shownMessages() {
     std::vector<std::string> texts;
     for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
     return texts;
-}
-
-std::string run(const std::string& command, int* status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    *status = WEXITSTATUS(pclose(p));
-    return out;
 }
 
 class DlgPexa : public ::testing::Test {
@@ -62,47 +56,31 @@ protected:
 TEST_F(DlgPexa, SilentCalcCalculatesAndReports) {
     const QVDOMHANDLE doc = position(25.0);
     ASSERT_NE(doc, 0);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
-    // The results stay in the module: no "result" element, a report beside the position.
-    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Calculated));
+    // The results stay in the module: the "result" element only says it was
+    // calculated, a report beside the position.
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
+    EXPECT_EQ(QVDOM_GetFirstChild(result), 0);
     EXPECT_TRUE(std::filesystem::exists(m_dir.file("Stuetze.rtf")));
     EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
     QVDOM_CloseDoc(doc);
 }
 
-TEST_F(DlgPexa, ARefusedPositionIsNotCalculated) {
+TEST_F(DlgPexa, APositionItCannotTakeStopsWithTheReason) {
     const QVDOMHANDLE doc = position(0.0);
-    EXPECT_EQ(m_info.SilentCalc(doc), 0);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Stopped));
     EXPECT_FALSE(std::filesystem::exists(m_dir.file("Stuetze.rtf")));
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"Die Plattendicke 0.00 cm muss größer als 0 sein."});
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
+    EXPECT_EQ(QVDOM_GetString(result, "message"), "Die Plattendicke 0.00 cm muss größer als 0 sein.");
     QVDOM_CloseDoc(doc);
-}
-
-TEST_F(DlgPexa, ChecksItsArgumentsAndRefusesWhatItDoesNotOffer) {
-    QVDOMHANDLE d = CreateInterfaceDoc("SilentCalc", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // no argument
-    d = CreateInterfaceDoc("SilentCalc", 0);
-    AddInterfaceParam(d, "long", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-    EXPECT_EQ(m_info.SilentCalc(0), 0);  // no document
-
-    vecExportToStruct targets{{"PEXA", "B2"}};
-    std::string text;
-    EXPECT_EQ(m_info.CanExportTo(&targets, &text), 1);
-    EXPECT_TRUE(targets.empty());
-    EXPECT_EQ(m_info.Export(0, &text, &text, &text), 0);
-    EXPECT_EQ(m_info.RegisterShowRtfTip([](const char*) {}), 1);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("CreateInputDlg", 1)), 0);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("CreateInputDlg", 0)), 0);
-    EXPECT_EQ(shownMessages(), (std::vector<std::string>{
-                                   "Wrong number of parameters!", "Type mismatch!",
-                                   "Export wird von diesem Modul in der vorliegenden Version nicht unterstützt.",
-                                   "Funktion 'CreateInputDlg' nicht implementiert!"}));
 }
 
 TEST(DlgPexaLibrary, ExportsOnlyItsEntryPoints) {
     int status = -1;
-    const std::string out = run("nm -D --defined-only " + kModule, &status);
+    const std::string out = RunCommand("nm -D --defined-only " + kModule, &status);
     ASSERT_EQ(status, 0) << out;
     std::vector<std::string> exported;
     std::istringstream lines(out);

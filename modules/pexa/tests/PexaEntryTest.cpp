@@ -1,12 +1,13 @@
 // The calculation entry: it calculates with the record of the data object
-// whose calculation called it, else reads the document itself; input it
-// cannot take is refused with one clear message, no report and the answer 0;
-// bounded loops end with a message.
+// the frame hands over for its calculation, else reads the document itself;
+// input it cannot take stops it with one clear message, which the stop
+// record keeps, no report and the answer 0; bounded loops end with a message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "PexaTestSupport.h"
@@ -106,9 +107,10 @@ TEST_P(PexaBadInput, IsRefusedWithOneMessageAndNoReport) {
     const QVDOMHANDLE doc = pexa_test::MakePosition(d, path);
     ASSERT_NE(doc, 0);
     if (bad.editDocument) bad.editDocument(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"));
+    std::optional<CBaseData::HandOver> handOver;
     if (bad.fromCalculatingData) {
         d.m_hDoc = doc;
-        d.m_bBusy = 1;
+        handOver.emplace(d);
     }
     // A report of an earlier calculation must go.
     std::filesystem::path report = dir.file("pos.rtf");
@@ -118,8 +120,9 @@ TEST_P(PexaBadInput, IsRefusedWithOneMessageAndNoReport) {
     EXPECT_EQ(PexaCalcPosition(doc, 1), 0);
     EXPECT_EQ(boxes(), std::vector<std::string>{bad.message});
     EXPECT_FALSE(std::filesystem::exists(report));
-    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
-    d.m_bBusy = 0;
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
+    EXPECT_EQ(QVDOM_GetString(result, "message"), bad.message);
     QVDOM_CloseDoc(doc);
 }
 
@@ -180,20 +183,47 @@ TEST(PexaEntry, UsesTheRecordOfTheCalculatingDataObject) {
                                          "Belastung"),
                     "Ved", 500.0);
     d.m_hDoc = doc;
-    d.m_bBusy = 1;
-    EXPECT_EQ(CPexaData::FindCalculating(doc), &d);
-    EXPECT_EQ(PexaCalcPosition(doc, 0), 1);
-    EXPECT_NEAR(d.m_record.vEd, 650 * 1.05, 1e-9);
+    {
+        const CBaseData::HandOver handOver(d);
+        EXPECT_EQ(CBaseData::CalculatingData(doc), &d);
+        EXPECT_EQ(PexaCalcPosition(doc, 0), 1);
+        EXPECT_NEAR(d.m_record.vEd, 650 * 1.05, 1e-9);
+    }
     // Not calculating: the routine reads the document into an object of its own.
-    d.m_bBusy = 0;
     d.m_record.vEd = 0.0;
-    EXPECT_EQ(CPexaData::FindCalculating(doc), nullptr);
+    EXPECT_EQ(CBaseData::CalculatingData(doc), nullptr);
     EXPECT_EQ(PexaCalcPosition(doc, 0), 1);
     EXPECT_EQ(d.m_record.vEd, 0.0);
-    // Nothing is written into the document, and without the flag no report.
-    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
+    // The results stay in the record: the document's result only says the
+    // position was calculated; without the flag no report.
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    ASSERT_NE(result, 0);
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
+    EXPECT_EQ(QVDOM_GetFirstChild(result), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));
     EXPECT_TRUE(boxes().empty());
     QVDOM_CloseDoc(doc);
     EXPECT_EQ(PexaCalcPosition(0, 1), 0);
+}
+
+// A load that overflows the check (vEd = infinity) gives no result: the
+// calculation failed, the report printing "inf" is never put in place and the
+// earlier result and report stand.
+TEST(PexaEntry, AResultThatIsNotFiniteFailsTheCalculation) {
+    win::test::ResetMessageBoxes();
+    TempDir dir;
+    CPexaData d;
+    basis(d.m_record);
+    d.m_record.Ved[0] = 1.7e308;
+    const QVDOMHANDLE doc = pexa_test::MakePosition(d, dir.file("pos.qvx"));
+    QVDOM_SetString(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result"), "message", "früher");
+    const std::string report = dir.write("pos.rtf", "{\\rtf1 alt}");
+    EXPECT_EQ(PexaCalcPosition(doc, 1), 0);
+    const std::vector<std::string> shown = boxes();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Die Berechnung hat kein endliches Ergebnis geliefert (vEd = inf).\n"
+                            "Es wird kein Ergebnis gespeichert.");
+    EXPECT_EQ(kostra::testing::ReadFileBytes(report), "{\\rtf1 alt}");
+    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message"), "früher");
+    QVDOM_CloseDoc(doc);
 }

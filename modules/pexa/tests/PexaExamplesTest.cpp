@@ -15,26 +15,20 @@
 
 #include "EmfPlayer.h"
 #include "Golden.h"
+#include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "draw/Pictures.h"
 
 using kostra::testing::MatchesGolden;
+using kostra::testing::OfficeReading;
 using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
+using kostra::testing::ReadWithOffice;
+using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
 
 namespace {
-
-std::string run(const std::string& command, int* status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    *status = WEXITSTATUS(pclose(p));
-    return out;
-}
 
 struct Example {
     const char* name;
@@ -69,7 +63,7 @@ TEST_P(PexaExamples, HostCalculatesTheExample) {
     const std::string pos = dir.file(name + ".qvx");
     std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/" + name + ".qvx", pos);
     int status = -1;
-    const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
@@ -87,22 +81,10 @@ TEST_P(PexaExamples, HostCalculatesTheExample) {
     shown.SetSize(241, 241);
     EXPECT_TRUE(draw::WritePng(shown, PicturePath(name + "_skizze.png")));
 
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
     TempDir pdf;
-    const std::string log = run("HOME='" + pdf.path() + "' soffice -env:UserInstallation=file://" + pdf.path() +
-                                    "/profile --headless --convert-to pdf --outdir '" + pdf.path() + "' '" + report + "'",
-                                &status);
-    EXPECT_EQ(status, 0) << log;
-    EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
-
-    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
-        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "poppler-utils are not installed";
-    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
-    EXPECT_EQ(status, 0);
-    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
-    ASSERT_EQ(status, 0);
-    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    const OfficeReading reading = ReadWithOffice(report, pdf, name);
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    const std::string& text = reading.text;
     for (const std::string& t : GetParam().texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
@@ -115,18 +97,23 @@ INSTANTIATE_TEST_SUITE_P(Examples, PexaExamples,
                                                     "1045-1:2008", "Durchstanznachweis erfüllt"}}),
                          [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
 
-TEST(PexaHost, ARefusedPositionFailsWithTheModulesMessage) {
+// A position the calculation cannot take stops: the host says so with the
+// module's reason, saves the stop in place of results and leaves no report.
+TEST(PexaHost, APositionItCannotTakeStopsWithTheModulesMessage) {
     TempDir dir;
     std::string xml = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/randstuetze.qvx");
     const std::string key = "Plattendicke=\"25\"";
     xml.replace(xml.find(key), key.size(), "Plattendicke=\"0\"");
     const std::string pos = dir.write("kaputt.qvx", xml);
     int status = -1;
-    const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
     EXPECT_EQ(status, 1) << out;
     EXPECT_NE(out.find("Die Plattendicke 0.00 cm muss größer als 0 sein."), std::string::npos) << out;
-    EXPECT_NE(out.find("wurde nicht gerechnet"), std::string::npos) << out;
-    EXPECT_EQ(ReadFileBytes(pos), xml);
+    EXPECT_NE(out.find("kaputt.qvx: abgebrochen - Die Plattendicke 0.00 cm muss größer als 0 sein."),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("gerechnet\n"), std::string::npos) << out;
+    EXPECT_NE(ReadFileBytes(pos).find("<result abbruch=\"1\" message=\"Die Plattendicke"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("kaputt.rtf")));
 }
 
@@ -183,7 +170,7 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
         TempDir dir;
         const std::string pos = dir.write(std::string(c.name) + ".qvx", c.xml);
         int status = -1;
-        const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+        const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
         ASSERT_EQ(status, 0) << out;
         EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
         if (c.message) {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "PexaTestSupport.h"
+#include "RecordingRtfOutput.h"
 #include "TempDir.h"
-#include "frame/RecordingRtfOutput.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
 #include "pexa/PexaEntry.h"
@@ -74,9 +74,9 @@ struct Reported {
         data.Ausgabe_Ergebnis = 1;
         doc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
         data.m_hDoc = doc;
-        data.m_bBusy = 1;
+        // The routine calculates the record of the data object handed to it.
+        const CBaseData::HandOver handOver(data);
         result = PexaCalcPosition(doc, 1, &out);
-        data.m_bBusy = 0;
     }
     ~Reported() { QVDOM_CloseDoc(doc); }
     TempDir dir;

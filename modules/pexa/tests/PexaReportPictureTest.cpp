@@ -16,7 +16,7 @@
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "draw/Pictures.h"
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 #include "kernel/DrawColors.h"
 #include "kernel/KernelDraw.h"
 #include "kernel/KernelSketch.h"

@@ -14,7 +14,7 @@
 #include "Golden.h"
 #include "PexaTestSupport.h"
 #include "TempDir.h"
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
 #include "pexa/PexaEntry.h"
@@ -102,9 +102,8 @@ struct Reported {
     explicit Reported(CPexaData& data, bool expectReport = true) {
         doc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
         data.m_hDoc = doc;
-        data.m_bBusy = 1;
+        const CBaseData::HandOver handOver(data);
         result = PexaCalcPosition(doc, 1, &out);
-        data.m_bBusy = 0;
         EXPECT_EQ(std::filesystem::exists(dir.file("pos.rtf")), expectReport);
     }
     ~Reported() { QVDOM_CloseDoc(doc); }

@@ -1,6 +1,6 @@
 // DlgRova across its library boundary, driven as the host drives it: the
-// protocol checks and the silent calculation through the program record,
-// without any window.
+// silent calculation through the program record, without any window (the
+// protocol checks of every module are host/tests/ModuleProtocolTest.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "Expectations.h"
 #include "TempDir.h"
+#include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
@@ -66,13 +67,13 @@ TEST_F(DlgRova, SilentCalcWithoutAnyWindow) {
     QVDOM_CloseDoc(doc);
 }
 
-// A position the kernel cannot take is marked and gets no report.
+// A position the kernel cannot take stops, is marked and gets no report.
 TEST_F(DlgRova, SilentCalcOfAPositionItCannotTakeIsMarked) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(Example("plattenbalken"));
     const QVDOMHANDLE system =
         QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
     QVDOM_SetInt(system, "Querschnitt", 4);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Stopped));
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     const std::string message =
         "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, Kreisring "
@@ -85,24 +86,3 @@ TEST_F(DlgRova, SilentCalcOfAPositionItCannotTakeIsMarked) {
     QVDOM_CloseDoc(doc);
 }
 
-TEST_F(DlgRova, ProtocolAcrossTheLibraryBoundary) {
-    QVDOMHANDLE d = CreateInterfaceDoc("SilentCalc", 1);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // no argument
-    d = CreateInterfaceDoc("SilentCalc", 1);
-    AddInterfaceParam(d, "long", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-    d = CreateInterfaceDoc("silentCalc", 1);
-    AddInterfaceParam(d, "int", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-
-    vecExportToStruct targets{{"ROVA", "B1"}};
-    std::string text;
-    EXPECT_EQ(m_info.CanExportTo(&targets, &text), 1);
-    EXPECT_TRUE(targets.empty());
-    EXPECT_EQ(m_info.Export(0, &text, &text, &text), 0);
-    EXPECT_EQ(m_info.RegisterShowRtfTip([](const char*) {}), 1);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 0)), 0);
-    EXPECT_EQ(Messages(), (Texts{"Wrong number of parameters!", "Type mismatch!",
-                                 "Funktion 'silentCalc' nicht implementiert!",
-                                 "Export wird von diesem Modul in der vorliegenden Version nicht unterstützt."}));
-}

@@ -15,7 +15,7 @@
 #include "RovaTestPositions.h"
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaChecks.h"
 #include "system/FormatText.h"

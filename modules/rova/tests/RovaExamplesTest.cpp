@@ -12,25 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
 
+using kostra::testing::OfficeReading;
 using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
+using kostra::testing::ReadWithOffice;
+using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
 
 namespace {
-
-std::string run(const std::string& command, int* status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    *status = WEXITSTATUS(pclose(p));
-    return out;
-}
 
 struct Example {
     const char* name;
@@ -70,7 +64,7 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
     const std::string pos = dir.file(name + ".qvx");
     std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/" + name + ".qvx", pos);
     int status = -1;
-    const std::string out = run(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
@@ -86,29 +80,17 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
 
     const std::string report = dir.file(name + ".rtf");
     EXPECT_EQ(ReadFileBytes(report).rfind("{\\rtf1", 0), 0u);
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
-    TempDir pdf;
-    const std::string log = run("HOME='" + pdf.path() + "' soffice -env:UserInstallation=file://" + pdf.path() +
-                                    "/profile --headless --convert-to pdf --outdir '" + pdf.path() + "' '" + report + "'",
-                                &status);
-    EXPECT_EQ(status, 0) << log;
-    EXPECT_EQ(ReadFileBytes(pdf.file(name + ".pdf")).rfind("%PDF", 0), 0u) << log;
-
     // Every page kept as a picture for review.
-    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0 ||
-        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "poppler-utils are not installed";
-    run("pdftoppm -r 60 -png '" + pdf.file(name + ".pdf") + "' '" + PicturePath(name) + "'", &status);
-    ASSERT_EQ(status, 0);
-    run("pdftotext -enc UTF-8 '" + pdf.file(name + ".pdf") + "' '" + pdf.file(name + ".txt") + "'", &status);
-    ASSERT_EQ(status, 0);
-    const std::string text = ReadFileBytes(pdf.file(name + ".txt"));
+    TempDir pdf;
+    const OfficeReading reading = ReadWithOffice(report, pdf, name);
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    const std::string& text = reading.text;
     for (const std::string& t : GetParam().texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     if (!GetParam().pictures) return;
 
     // The pages as pictures: the section's grey and its red bars, the light
     // grey tension zones of the diagrams and the blue axis cross show.
-    run("pdftoppm -r 60 '" + pdf.file(name + ".pdf") + "' '" + pdf.file("page") + "'", &status);
+    RunCommand("pdftoppm -r 60 '" + pdf.file(name + ".pdf") + "' '" + pdf.file("page") + "'", &status);
     ASSERT_EQ(status, 0);
     std::vector<std::string> pages;
     for (const auto& entry : std::filesystem::directory_iterator(pdf.path()))

@@ -1,6 +1,6 @@
-// The host's commands as the module answers them, in process: the protocol
-// checks, and the main dialog's shell with its tabs, annotations and
-// position documents.
+// The host's commands as the module answers them, in process: the main
+// dialog's shell with its tabs, annotations and position documents (the
+// protocol checks of every module are host/tests/ModuleProtocolTest.cpp).
 #include "rova/RovaInterface.h"
 
 #include <gtest/gtest.h>
@@ -47,48 +47,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(RovaInterfaceTest, ProtocolChecks) {
-    const struct {
-        const char* action;
-        Params params;
-        int warn;
-        std::int64_t result;
-        const char* message;  // or empty
-    } cases[] = {
-        {"SetData", {{"CWnd*", 0}}, 1, 0, "Wrong number of parameters!"},
-        {"SetData", {{"CWnd*", 0}, {"long", 0}}, 1, 0, "Type mismatch!"},
-        {"SilentCalc", {}, 0, 0, "Wrong number of parameters!"},
-        {"Annotation", {{"CWnd*", 0}, {"CString*", 0}, {"int", 0}}, 1, 0, "Type mismatch!"},
-        {"setdata", {{"CWnd*", 0}, {"int", 0}}, 1, 0, "Funktion 'setdata' nicht implementiert!"},
-        {"setdata", {{"CWnd*", 0}, {"int", 0}}, 0, 0, ""},
-        // No main dialog: no preview, and no message.
-        {"CreatePreviewDlg", {{"CWnd*", 0}, {"CWnd*", 0}, {"BOOL", 1}}, 1, 0, ""},
-        {"CreatePreviewDlg", {{"CWnd*", 0}, {"CWnd*", 0}}, 1, 0, "Wrong number of parameters!"},
-        {"PreTranslateMessage", {{"MSG*", 0}}, 1, 0, ""},
-        {"PreTranslateMessage", {{"MSG", 0}}, 1, 0, "Type mismatch!"},
-        {"Export", {{"int", 0}, {"CString*", 0}, {"CString*", 0}, {"CString*", 0}}, 1, 0,
-         "Export wird von diesem Modul in der vorliegenden Version nicht unterstützt."},
-        {"RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}}, 1, 1, ""},
-        // A window of another class: nothing read or written, result 1.
-        {"SetData", {{"CWnd*", 0}, {"int", 0}}, 1, 1, ""},
-        {"GetData", {{"CWnd*", 0}, {"int", 0}}, 1, 1, ""},
-        {"CreateEmptyDoc", {{"CWnd*", 0}}, 1, 0, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.action);
-        win::test::ResetMessageBoxes();
-        EXPECT_EQ(Call(c.action, c.params, c.warn), c.result);
-        EXPECT_EQ(Messages(), *c.message ? Texts{c.message} : Texts{});
-    }
-    // No root: no command, no message.
-    EXPECT_EQ(RovaInterface(0), 0);
-
-    // The export targets are emptied; the second argument's type is not checked.
-    vecExportToStruct targets{{"ROVA", "B1"}, {"PEXA", "B1"}};
-    EXPECT_EQ(Call("CanExportTo", {{"vecExportToStruct*", Value(&targets)}, {"irgendwas", 0}}), 1);
-    EXPECT_TRUE(targets.empty());
-}
 
 TEST_F(RovaInterfaceTest, MainDialogShell) {
     CRovaData a;

@@ -16,7 +16,7 @@
 #include "TempDir.h"
 #include "draw/CDC.h"
 #include "draw/Pictures.h"
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
 #include "kernel/DrawColors.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaCalc.h"

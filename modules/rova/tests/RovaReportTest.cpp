@@ -14,7 +14,8 @@
 #include "Golden.h"
 #include "RovaTestPositions.h"
 #include "TempDir.h"
-#include "frame/RecordingRtfOutput.h"
+#include "RecordingRtfOutput.h"
+#include "frame/ReportDraft.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaCalc.h"
 #include "rova/RovaChecks.h"
@@ -103,7 +104,9 @@ TEST_F(RovaReport, GoldenOrdinalLogs) {
 
 // Open, a table end, the inserted variable table or the close failing: no
 // report, an earlier one removed, one message; the results stay.
-TEST_F(RovaReport, FailingLibraryLeavesNoReport) {
+// A report the library fails is no report: the calculation failed, and the
+// earlier results and report stand as they were.
+TEST_F(RovaReport, FailingLibraryKeepsTheEarlierResultsAndReport) {
     const struct {
         const char* what;
         void (*fail)(RecordingRtfOutput&);
@@ -122,14 +125,18 @@ TEST_F(RovaReport, FailingLibraryLeavesNoReport) {
         const std::string table = m_dir.write("tabelle.rtf", "{\\rtf1\\ansi Variablen\\par}");
         QVDOM_StoreFileInAttr(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "rtfFiles"), "vardef", table, 1);
         const std::string report = m_dir.write("Balken.rtf", "alter Bericht");
+        QVDOM_DeleteAllElements(QVDOM_GetRootElement(doc), "result");
+        QVDOM_SetString(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result"), "message", "früher");
         RecordingRtfOutput rtf;
         c.fail(rtf);
-        EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
-        EXPECT_FALSE(fs::exists(report));
+        EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 0);
+        EXPECT_EQ(ReadFileBytes(report), "alter Bericht");
         const std::string name = QVDOM_GetCompleteFileName(doc);
         EXPECT_EQ(Messages(),
                   Lines{"Das Ausgabedokument " + name.substr(0, name.size() - 4) + ".rtf konnte nicht geschrieben werden."});
-        EXPECT_NE(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "Nachweis"), 0);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+        EXPECT_EQ(QVDOM_GetString(result, "message"), "früher");
+        EXPECT_EQ(QVDOM_FindFirstChild(result, "Nachweis"), 0);
     }
 }
 
@@ -156,8 +163,8 @@ TEST_F(RovaReport, InputHeadingByCode) {
 
 // Every page names the position: the file's name and its description.
 TEST_F(RovaReport, PositionOfThePageHeader) {
-    EXPECT_EQ(RovaReportPositionText("/tmp/p/plattenbalken.qvx", "Unterzug Achse B"), "plattenbalken – Unterzug Achse B");
-    EXPECT_EQ(RovaReportPositionText("/tmp/p/Pos 1.qvx", ""), "Pos 1");
+    EXPECT_EQ(PositionReportName("/tmp/p/plattenbalken.qvx", "Unterzug Achse B"), "plattenbalken – Unterzug Achse B");
+    EXPECT_EQ(PositionReportName("/tmp/p/Pos 1.qvx", ""), "Pos 1");
     CRovaData d;
     rova_test::Rectangle(d);
     d.m_posDesc = "Sturz über Tür";
@@ -532,9 +539,13 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
     QVDOM_DeleteElement(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"));
     d.m_TabEingabe = 0;
     RecordingRtfOutput rtf;
-    EXPECT_TRUE(RovaWriteReport(d, 1, -1, -1, false, rtf));
+    const ReportDraft draft(doc);
+    EXPECT_TRUE(RovaWriteReport(d, draft, 1, -1, -1, false, rtf));
     EXPECT_EQ(rtf.Lines(), (Lines{"26 ausgabe.rtf", "1 '' 0 0 1 Name=QV-ROVA|Titel=Stahlbeton-Bemessung|Version=V 7.10|@P=Ohne||",
                                   "7 2 Eingabedaten (Nachweise nach EC2:2005 Flächenbemessung)", "7 2 Ergebnisse",
                                   "2 0"}));
+    // The writer fills the draft; the routine's shell puts it in place.
+    EXPECT_FALSE(fs::exists(m_dir.file("Ohne.rtf")));
+    ASSERT_TRUE(draft.PutInPlace());
     EXPECT_TRUE(fs::exists(m_dir.file("Ohne.rtf")));
 }

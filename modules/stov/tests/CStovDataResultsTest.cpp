@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "../stov_common/tests/ResultTreeDump.h"
+#include "ResultTreeDump.h"
 #include "StovTestPositions.h"
 #include "helpers/TreePath.h"
 #include "stov/CStovData.h"
-#include "stov/StovModule.h"
-#include "stov_common/CCommonResultsDlg.h"
+#include "stov/StovText.h"
+#include "stovbral/CCommonResultsDlg.h"
 #include "win/msgbox.h"
 
 using namespace stov_test;

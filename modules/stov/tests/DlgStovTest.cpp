@@ -1,6 +1,7 @@
 // DlgStov across its library boundary, driven as the host drives it: the
-// protocol checks, the silent calculation through a program record, and the
-// export to the other edition.
+// silent calculation through a program record and the export to the other
+// edition (the protocol checks of every module are
+// host/tests/ModuleProtocolTest.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "StovTestPositions.h"
 #include "TempDir.h"
+#include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
@@ -64,16 +66,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(DlgStov, OffersExactlyTheOtherEdition) {
-    vecExportToStruct targets{{"LITO", "B1"}, {"ROVA", "B2"}};
-    std::string unused;
-    EXPECT_EQ(m_info.CanExportTo(&targets, &unused), 1);
-    EXPECT_EQ(targets, (vecExportToStruct{{"STOV", "B1"}}));
-    vecExportToStruct empty;
-    EXPECT_EQ(m_info.CanExportTo(&empty, nullptr), 1);
-    EXPECT_EQ(empty, (vecExportToStruct{{"STOV", "B1"}}));
-}
 
 // "stov"/"b1" is the target in any case: the position is written as one of
 // that edition into a new document under the path.
@@ -137,7 +129,7 @@ TEST_F(DlgStov, SilentCalcWithoutItsCalculationLibraryReportsIt) {
     const QVDOMHANDLE doc = MakePosition(FullPosition(), path);
     ASSERT_NE(doc, 0);
     const std::string before = kostra::testing::ReadFileBytes(path);
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Failed));
     EXPECT_EQ(shownMessages(),
               (std::vector<std::string>{std::string("Die dll '") + kMissingLibrary + "' wurde nicht gefunden!",
                                         "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet "
@@ -148,32 +140,18 @@ TEST_F(DlgStov, SilentCalcWithoutItsCalculationLibraryReportsIt) {
     QVDOM_CloseDoc(doc);
 }
 
-// A position with errors never reaches the calculation library.
+// A position with errors never reaches the calculation library: it is
+// refused, and an unattended run says why in one message.
 TEST_F(DlgStov, SilentCalcOfAFaultyPositionStopsAtTheChecks) {
     Position p = FullPosition();
     p.flights[0].values["quer_h"] = 0;
     p.flights[0].formulas.erase("quer_h");
     const QVDOMHANDLE doc = MakePosition(p, m_dir.file("Fehler.qvx"));
-    EXPECT_EQ(m_info.SilentCalc(doc), 1);
-    EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+    EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Refused));
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Plausibilitätskontrolle\n"
+                                                        "Fehler: LAUF Gesamthöhe des Laufs nicht definiert in \"L1\"\n"
+                                                        "Fehler: LAUF stat.Nutzhöhe > Gesamthöhe des Laufs in \"L1\""});
+    EXPECT_EQ(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), 0);
     QVDOM_CloseDoc(doc);
 }
 
-TEST_F(DlgStov, ChecksItsArgumentsAndRefusesWhatItDoesNotOffer) {
-    QVDOMHANDLE d = CreateInterfaceDoc("SilentCalc", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);  // no argument
-    d = CreateInterfaceDoc("Export", 1);
-    AddInterfaceParam(d, "int", 0);
-    AddInterfaceParam(d, "int", 0);
-    AddInterfaceParam(d, "CString*", 0);
-    AddInterfaceParam(d, "CString*", 0);
-    EXPECT_EQ(m_info.CallInterface(d), 0);
-    EXPECT_EQ(m_info.SilentCalc(0), 0);  // no document
-    EXPECT_EQ(m_info.RegisterShowRtfTip([](const char*) {}), 1);
-
-    // The dialog commands come with the main dialog.
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("CreateInputDlg", 1)), 0);
-    EXPECT_EQ(m_info.CallInterface(CreateInterfaceDoc("Frobnicate", 0)), 0);
-    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Wrong number of parameters!", "Type mismatch!",
-                                                         "Funktion 'CreateInputDlg' nicht implementiert!"}));
-}

@@ -1,0 +1,43 @@
+#pragma once
+// The one outcome of a request to calculate a position. A module answers the
+// host's "SilentCalc" with it: a positive answer says the position's results
+// belong to its input afterwards, any other that they do not.
+#include <cstdint>
+
+enum class CalcOutcome : int {
+    // The routine ran and left its results, and its report when one was asked for.
+    Calculated = 1,
+    // The input is as last calculated (and the report is there when one is
+    // wanted): nothing ran, results and report stand.
+    UpToDate = 2,
+    // The routine or the road failed (it threw, a library or routine is
+    // missing, a number came out not finite, the report could not be
+    // written): the previous results and report stand as they were.
+    Failed = 0,
+    // The input checks, or a design code nobody knows, refused the position:
+    // nothing ran, the previous results and report stand.
+    Refused = -1,
+    // The routine stopped and said why: a result with "abbruch" and the
+    // reason stands in place of the results, and there is no report.
+    Stopped = -2,
+};
+
+// The answer of "SilentCalc".
+constexpr std::int64_t SilentCalcAnswer(CalcOutcome outcome) { return static_cast<std::int64_t>(outcome); }
+
+// The outcome an answer of "SilentCalc" stands for; an answer no outcome has
+// reads as calculated when it is positive (an older module's 1), else as failed.
+constexpr CalcOutcome OutcomeOfSilentCalcAnswer(std::int64_t answer) {
+    switch (answer) {
+        case 1: return CalcOutcome::Calculated;
+        case 2: return CalcOutcome::UpToDate;
+        case -1: return CalcOutcome::Refused;
+        case -2: return CalcOutcome::Stopped;
+        default: return answer > 0 ? CalcOutcome::Calculated : CalcOutcome::Failed;
+    }
+}
+
+// Whether the position's results belong to its input after the outcome.
+constexpr bool ResultsBelongToInput(CalcOutcome outcome) {
+    return outcome == CalcOutcome::Calculated || outcome == CalcOutcome::UpToDate;
+}

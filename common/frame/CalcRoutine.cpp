@@ -1,0 +1,152 @@
+#include "frame/CalcRoutine.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "frame/ModuleText.h"
+#include "frame/OutputDocument.h"
+#include "win/msgbox.h"
+#include "win/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kResultNames[] = {"result", "results"};
+
+void deleteResults(QVDOMHANDLE root) {
+    for (const char* name : kResultNames)
+        while (const QVDOMHANDLE e = QVDOM_FindFirstChild(root, name)) QVDOM_DeleteElement(e);
+}
+
+// The result a stopped body leaves: the one it wrote in this run, marked,
+// or else a new one in place of whatever stood there before.
+void writeStopRecord(QVDOMHANDLE root, QVDOMHANDLE resultBefore, const std::string& reason) {
+    QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
+    if (!result || result == resultBefore) {
+        deleteResults(root);
+        result = QVDOM_AddChildElement(root, "result");
+    }
+    QVDOM_SetInt(result, "abbruch", 1);
+    QVDOM_SetString(result, "message", reason);
+}
+
+std::string routineFailedText() { return Translate(CommonTexts("CalcDLL"), "Fehler in der Rechenroutine."); }
+
+}  // namespace
+
+ResultSnapshot::ResultSnapshot(QVDOMHANDLE doc) : m_doc(doc), m_copies(QVDOM_CreateDoc("")) {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    const QVDOMHANDLE store = QVDOM_GetRootElement(m_copies);
+    for (QVDOMHANDLE e = QVDOM_GetFirstChild(root); e; e = QVDOM_GetNextChild(e)) {
+        const std::string name = QVDOM_GetElementName(e);
+        if (name == "result" || name == "results") QVDOM_CloneElementTree(e, QVDOM_AddChildElement(store, name));
+    }
+}
+
+ResultSnapshot::~ResultSnapshot() { QVDOM_CloseDoc(m_copies); }
+
+void ResultSnapshot::Restore() const {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(m_doc);
+    if (!root) return;
+    deleteResults(root);
+    const QVDOMHANDLE store = QVDOM_GetRootElement(m_copies);
+    for (QVDOMHANDLE e = QVDOM_GetFirstChild(store); e; e = QVDOM_GetNextChild(e))
+        QVDOM_CloneElementTree(e, QVDOM_AddChildElement(root, QVDOM_GetElementName(e)));
+}
+
+CalcRun::CalcRun(QVDOMHANDLE doc, int withOutput)
+    : m_doc(doc), m_withOutput(withOutput != 0), m_report(withOutput ? std::make_unique<ReportDraft>(doc) : nullptr) {}
+
+std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function<RoutineResult(CalcRun&)>& body) {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (!root) return 0;
+    try {
+        const ResultSnapshot before(doc);
+        const QVDOMHANDLE resultBefore = QVDOM_FindFirstChild(root, "result");
+        CalcRun run(doc, withOutput);
+        RoutineResult found = RoutineResult::Failed();
+        try {
+            found = body(run);
+        } catch (...) {
+            AfxMessageBox(routineFailedText(), MB_OK);
+            found = RoutineResult::Failed();
+        }
+        if (found.kind == RoutineResult::Kind::Calculated) {
+            QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
+            if (!result) result = QVDOM_FindFirstChild(root, "results");
+            if (const std::string bad = FirstNonFiniteNumber(result); !bad.empty()) {
+                // Infinity or "not a number" is no result.
+                TellNoFiniteResult(bad);
+                found = RoutineResult::Failed();
+            } else if (run.WithOutput() && !run.Report().PutInPlace()) {
+                AfxMessageBox(TranslateFormat(CommonTexts("CalcDLL"),
+                                              "Das Ausgabedokument %s konnte nicht geschrieben werden.",
+                                              run.Report().Target()),
+                              MB_OK);
+                found = RoutineResult::Failed();
+            } else if (!result) {
+                // A module that keeps its results to itself still says that it calculated.
+                QVDOM_SetInt(QVDOM_AddChildElement(root, "result"), "abbruch", 0);
+            }
+        }
+        switch (found.kind) {
+            case RoutineResult::Kind::Calculated: return 1;
+            case RoutineResult::Kind::Stopped:
+                writeStopRecord(root, resultBefore, found.reason);
+                // A report of earlier results must not stand beside a position that has none.
+                RemoveOutputDocument(doc);
+                return 0;
+            case RoutineResult::Kind::Failed: before.Restore(); return 0;
+        }
+        return 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+void TellNoFiniteResult(const std::string& which) {
+    AfxMessageBox(TranslateFormat(CommonTexts("BaseData"),
+                                  "Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
+                                  "Es wird kein Ergebnis gespeichert.",
+                                  which),
+                  MB_OK);
+}
+
+std::string FirstNonFiniteNumber(QVDOMHANDLE result) {
+    for (QVDOMHANDLE e = result; e;) {
+        for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(e); a; a = QVDOM_GetNextAttrHandle(a)) {
+            const std::string name = QVDOM_GetAttrNameByHandle(a);
+            if (name == "data") {
+                std::vector<unsigned char> bytes(static_cast<std::size_t>(QVDOM_GetBinDataByHandle(a, nullptr)));
+                QVDOM_GetBinDataByHandle(a, bytes.data());
+                for (std::size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
+                    float v;
+                    std::memcpy(&v, bytes.data() + i, sizeof v);
+                    if (!std::isfinite(v)) return QVDOM_GetString(e, "title") + ": " + name;
+                }
+                continue;
+            }
+            // Only a text that is a number as a whole: a message such as
+            // "Infolge ..." is no infinity.
+            const std::string text = QVDOM_GetStringByHandle(a);
+            char* end = nullptr;
+            const double d = std::strtod(text.c_str(), &end);
+            if (end != text.c_str() && *end == '\0' && !std::isfinite(d)) return name + " = " + text;
+        }
+        if (const QVDOMHANDLE c = QVDOM_GetFirstChild(e)) {
+            e = c;
+            continue;
+        }
+        while (e && e != result && !QVDOM_GetNextChild(e)) e = QVDOM_GetParentElement(e);
+        e = e && e != result ? QVDOM_GetNextChild(e) : 0;
+    }
+    return {};
+}
+

@@ -1,0 +1,79 @@
+#pragma once
+// The shell every calculation routine of the modules and calculation
+// libraries runs its body in. The body calculates the position and writes
+// its results and, with output, its report into a draft; the shell decides
+// what stands afterwards:
+// - calculated: the results, and the report put in place of the output
+//   document whole; the routine returns 1;
+// - stopped (the body says why): a result with "abbruch" 1 and the reason
+//   stands in place of the results, and no report beside it;
+// - failed (an exception, a report that could not be finished or put in
+//   place, a result number that is not finite): the message, and the
+//   document's results and the report as they were before the call.
+// A routine returns 0 for the last two and never lets an exception out.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frame/ReportDraft.h"
+#include "qvdom/qvdom.h"
+
+// The "result" and "results" elements of a document as they are now, to be
+// put back when a calculation fails.
+class ResultSnapshot {
+public:
+    explicit ResultSnapshot(QVDOMHANDLE doc);
+    ~ResultSnapshot();
+    ResultSnapshot(const ResultSnapshot&) = delete;
+    ResultSnapshot& operator=(const ResultSnapshot&) = delete;
+    // The document's result elements replaced by the ones taken.
+    void Restore() const;
+
+private:
+    QVDOMHANDLE m_doc;
+    QVDOMHANDLE m_copies;  // a document of its own holding the copies
+};
+
+// What a calculation body found.
+struct RoutineResult {
+    enum class Kind { Calculated, Stopped, Failed };
+    Kind kind = Kind::Failed;
+    std::string reason;  // Stopped: why, stored as the result's "message"
+
+    static RoutineResult Calculated() { return {Kind::Calculated, {}}; }
+    static RoutineResult Stopped(std::string reason) { return {Kind::Stopped, std::move(reason)}; }
+    // The body has told the user already (the report could not be written).
+    static RoutineResult Failed() { return {Kind::Failed, {}}; }
+};
+
+// One run of a routine as the body sees it.
+class CalcRun {
+public:
+    CalcRun(QVDOMHANDLE doc, int withOutput);
+    QVDOMHANDLE Document() const { return m_doc; }
+    QVDOMHANDLE Root() const { return QVDOM_GetRootElement(m_doc); }
+    bool WithOutput() const { return m_withOutput; }
+    // The draft of the report; only with output.
+    ReportDraft& Report() { return *m_report; }
+
+private:
+    QVDOMHANDLE m_doc;
+    bool m_withOutput;
+    std::unique_ptr<ReportDraft> m_report;
+};
+
+// Runs the body as the routine (document, output flag). Returns 1 when the
+// position was calculated, else 0; a document without root is not touched.
+std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function<RoutineResult(CalcRun&)>& body);
+
+// Tells the user that the calculation gave no finite result (which: the
+// first number that is none, "name = text"); a body that finds one in
+// results it keeps to itself then fails.
+void TellNoFiniteResult(const std::string& which);
+
+// The first number of a result element that is not finite, as "name = text"
+// (an attribute whose whole text is a number, such as A = inf, or "title:
+// data" for an item's float data); empty when every number is finite.
+std::string FirstNonFiniteNumber(QVDOMHANDLE result);
+

@@ -1,0 +1,82 @@
+#pragma once
+// The report of a calculation as the shell of the calculation routines
+// handles it: written into a draft in a private folder and put in place of
+// the output document whole, kept as it was when a calculation fails, and
+// the pieces every report opens with.
+#include <string>
+#include <string_view>
+
+#include "frame/CRtfOutput.h"
+#include "qvdom/qvdom.h"
+#include "system/ScratchFolder.h"
+
+// The report of one calculation with output: the writer writes the document
+// into Path() and its work files (pictures, the variable table) beside it;
+// the finished draft replaces the output document whole.
+class ReportDraft {
+public:
+    // For the position document; not valid for a document without a file
+    // name or when no work folder can be made.
+    explicit ReportDraft(QVDOMHANDLE doc);
+    ReportDraft(const ReportDraft&) = delete;
+    ReportDraft& operator=(const ReportDraft&) = delete;
+
+    bool IsValid() const { return !m_target.empty() && m_work.IsValid(); }
+    // Where the writer writes the document.
+    const std::string& Path() const { return m_path; }
+    // The output document (as the frame names it), for messages.
+    const std::string& Target() const { return m_target; }
+    // A further file in the draft's private folder.
+    std::string WorkFile(const std::string& name) const { return m_work.File(name); }
+    // Replaces the output document by the finished draft; false (and the
+    // output document as it was) when it cannot be put there.
+    bool PutInPlace() const;
+
+private:
+    std::string m_target;
+    ScratchFolder m_work;
+    std::string m_path;
+};
+
+// The output document as it is now (a path as the frame names it), to be put
+// back when a calculation fails.
+class ReportSnapshot {
+public:
+    explicit ReportSnapshot(std::string outputFile);
+    // The file as it was: written back whole when it was there and has
+    // changed, removed when it was not there.
+    void Restore() const;
+
+private:
+    std::string m_file;  // native path; empty: nothing kept
+    bool m_existed = false;
+    std::string m_bytes;
+};
+
+// The position as every page of its report names it: the file's name
+// without folder and extension and, when there is one, the description
+// after a dash ("plattenbalken – Unterzug Achse B"); the description alone
+// for a position without a file name.
+std::string PositionReportName(const std::string& file, const std::string& description);
+// The same for a position document: its file and the first input's "posDesc".
+std::string PositionReportName(QVDOMHANDLE doc);
+
+// The header block of a position's report for the RTF output's open: its
+// name "QV-" and program code, the title, "Version=V" and the version,
+// when the position has exactly one "input" its free text ("@T="), and the
+// position on every page ("@P=", PositionReportName); each entry ended by a
+// zero, the block by an empty one. The start page is the input's "nPage"
+// then, else 1.
+struct ReportHeader {
+    std::string block;
+    int startPage = 1;
+};
+ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title);
+
+// Inserts the variable table the frame stored for this output under
+// "rtfFiles", through the draft's work file of that name. True when there is
+// none or it went in; false when it could not be read or inserted.
+bool InsertStoredVariableTable(CRtfOutput& out, QVDOMHANDLE doc, const ReportDraft& draft, const std::string& fileName);
+
+// Removes the output document of the position, when it has one.
+void RemoveOutputDocument(QVDOMHANDLE doc);

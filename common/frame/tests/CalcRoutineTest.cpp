@@ -1,0 +1,249 @@
+// The shell of the calculation routines: what stands in the document and
+// beside it after a body that calculated, stopped, failed or threw, and
+// that a report is only ever put in place whole.
+#include "frame/CalcRoutine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "frame/CRtfOutput.h"
+#include "win/msgbox.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> boxes() {
+    std::vector<std::string> texts;
+    for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
+    return texts;
+}
+
+// A position beside an earlier report, with an earlier result.
+struct Position {
+    explicit Position(const TempDir& dir) : path(dir.file("pos.qvx")), report(dir.file("pos.rtf")) {
+        doc = QVDOM_CreateDoc(path);
+        QVDOM_SetString(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "input"), "b", "0.3");
+        const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+        QVDOM_SetString(result, "message", "früher");
+        QVDOM_SetInt(QVDOM_AddChildElement(result, "Nachweis"), "nr", 1);
+        dir.write("pos.rtf", "{\\rtf1 alt}");
+    }
+    ~Position() { QVDOM_CloseDoc(doc); }
+    QVDOMHANDLE result() const { return QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"); }
+    std::string path, report;
+    QVDOMHANDLE doc;
+};
+
+// A report of one paragraph written into the run's draft.
+bool writeReport(CalcRun& run, const char* text) {
+    CRtfOutput& out = CRtfOutput::Library();
+    out.SetOutputFile(run.Report().Path());
+    if (!out.Open("", 0, 0, 1, std::string_view("Name=T\0\0", 8))) return false;
+    out.Paragraph(0, text);
+    return out.Close(0) != 0;
+}
+
+// The new result a calculating body leaves.
+void newResult(CalcRun& run, double value) {
+    QVDOM_DeleteAllElements(run.Root(), "result");
+    const QVDOMHANDLE r = QVDOM_AddChildElement(run.Root(), "result");
+    QVDOM_SetInt(r, "abbruch", 0);
+    QVDOM_SetDouble(r, "A", value);
+}
+
+}  // namespace
+
+TEST(RunCalcRoutine, LeavesResultsAndReportAsTheBodyEnded) {
+    enum class Left { New, Stop, Earlier };
+    struct Case {
+        const char* what;
+        std::function<RoutineResult(CalcRun&)> body;
+        std::int64_t answer;
+        Left results;
+        bool reportThere;  // for New: the new report; for Earlier: the old one; Stop: none
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"calculated with its report",
+         [](CalcRun& run) {
+             newResult(run, 0.15);
+             return writeReport(run, "neu") ? RoutineResult::Calculated() : RoutineResult::Failed();
+         },
+         1, Left::New, true, {}},
+        {"stopped after writing a result of its own",
+         [](CalcRun& run) {
+             newResult(run, 0.0);
+             return RoutineResult::Stopped("Breite 0");
+         },
+         0, Left::Stop, false, {}},
+        {"stopped without a result of its own",
+         [](CalcRun&) { return RoutineResult::Stopped("Breite 0"); }, 0, Left::Stop, false, {}},
+        {"threw halfway",
+         [](CalcRun& run) -> RoutineResult {
+             newResult(run, 0.15);
+             throw std::runtime_error("halfway");
+         },
+         0, Left::Earlier, true, {"Fehler in der Rechenroutine."}},
+        {"failed at its report",
+         [](CalcRun& run) {
+             newResult(run, 0.15);
+             return RoutineResult::Failed();
+         },
+         0, Left::Earlier, true, {}},
+        {"a result that is not finite",
+         [](CalcRun& run) {
+             newResult(run, std::numeric_limits<double>::infinity());
+             return writeReport(run, "unendlich") ? RoutineResult::Calculated() : RoutineResult::Failed();
+         },
+         0, Left::Earlier, true,
+         {"Die Berechnung hat kein endliches Ergebnis geliefert (A = inf).\nEs wird kein Ergebnis gespeichert."}},
+        {"calculated but wrote no report",
+         [](CalcRun& run) {
+             newResult(run, 0.15);
+             return RoutineResult::Calculated();
+         },
+         0, Left::Earlier, true, {"Das Ausgabedokument @ konnte nicht geschrieben werden."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        TempDir dir;
+        Position p(dir);
+        EXPECT_EQ(RunCalcRoutine(p.doc, 1, c.body), c.answer);
+        std::vector<std::string> expected = c.messages;
+        for (std::string& m : expected)
+            if (const std::size_t at = m.find('@'); at != std::string::npos) m.replace(at, 1, p.report);
+        EXPECT_EQ(boxes(), expected);
+        const QVDOMHANDLE result = p.result();
+        ASSERT_NE(result, 0);
+        EXPECT_EQ(QVDOM_FindNextChild(result, "result"), 0);
+        switch (c.results) {
+            case Left::New:
+                EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "A"), 0.15);
+                EXPECT_NE(ReadFileBytes(p.report).find("neu"), std::string::npos);
+                break;
+            case Left::Stop:
+                EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
+                EXPECT_EQ(QVDOM_GetString(result, "message"), "Breite 0");
+                EXPECT_EQ(QVDOM_FindFirstChild(result, "Nachweis"), 0);  // nothing of the earlier results
+                EXPECT_FALSE(fs::exists(p.report));
+                break;
+            case Left::Earlier:
+                EXPECT_EQ(QVDOM_GetString(result, "message"), "früher");
+                EXPECT_NE(QVDOM_FindFirstChild(result, "Nachweis"), 0);
+                EXPECT_EQ(ReadFileBytes(p.report), "{\\rtf1 alt}");
+                break;
+        }
+        // The draft's folder is gone with the run: nothing but the two files beside each other.
+        std::size_t files = 0;
+        for (const auto& e : fs::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, c.reportThere ? 1u : 0u);  // the position is not saved by the shell
+    }
+}
+
+// A module that keeps its results to itself still leaves a result that says
+// it calculated; a document without root is not touched.
+TEST(RunCalcRoutine, ACalculatedPositionAlwaysHasAResult) {
+    TempDir dir;
+    const QVDOMHANDLE doc = QVDOM_CreateDoc(dir.file("p.qvx"));
+    EXPECT_EQ(RunCalcRoutine(doc, 0, [](CalcRun&) { return RoutineResult::Calculated(); }), 1);
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    ASSERT_NE(result, 0);
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
+    QVDOM_CloseDoc(doc);
+    int calls = 0;
+    EXPECT_EQ(RunCalcRoutine(0, 1, [&calls](CalcRun&) {
+                  ++calls;
+                  return RoutineResult::Calculated();
+              }),
+              0);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(FirstNonFiniteNumber, NamesTheFirstNumberThatIsNotFinite) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+    QVDOM_SetString(result, "message", "Infolge der Last ist nichts unendlich");  // a text, no number
+    QVDOM_SetDouble(result, "A", 1.5);
+    EXPECT_EQ(FirstNonFiniteNumber(result), "");
+    const QVDOMHANDLE item = QVDOM_AddChildElement(QVDOM_AddChildElement(result, "gruppe"), "item");
+    QVDOM_SetString(item, "title", "Moment");
+    const float data[] = {0.0f, 2.0f, 1.0f, std::numeric_limits<float>::quiet_NaN()};
+    QVDOM_SetBinData(item, "data", sizeof data, data);
+    EXPECT_EQ(FirstNonFiniteNumber(result), "Moment: data");
+    QVDOM_SetDouble(result, "B", -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(FirstNonFiniteNumber(result), "B = -inf");
+    EXPECT_EQ(FirstNonFiniteNumber(0), "");
+    QVDOM_CloseDoc(doc);
+}
+
+TEST(ReportSnapshot, PutsTheReportBackAsItWas) {
+    TempDir dir;
+    const std::string report = dir.write("r.rtf", "{\\rtf1 alt}");
+    {
+        const ReportSnapshot kept(report);
+        dir.write("r.rtf", "{\\rtf1 halb");
+        kept.Restore();
+    }
+    EXPECT_EQ(ReadFileBytes(report), "{\\rtf1 alt}");
+    {
+        const ReportSnapshot kept(report);
+        fs::remove(report);
+        kept.Restore();
+    }
+    EXPECT_EQ(ReadFileBytes(report), "{\\rtf1 alt}");
+    // A report that was not there is not there afterwards either.
+    const std::string none = dir.file("n.rtf");
+    const ReportSnapshot nothing(none);
+    dir.write("n.rtf", "neu");
+    nothing.Restore();
+    EXPECT_FALSE(fs::exists(none));
+    std::size_t files = 0;
+    for (const auto& e : fs::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1u);  // no work file left beside it
+}
+
+TEST(PositionReportHeader, NamesProgramTitleVersionTheOneInputsTextAndThePosition) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    QVDOM_SetString(root, "progname", "ROVA");
+    QVDOM_SetString(root, "version", "7.1");
+    const auto block = [](const auto& literal) { return std::string(literal, sizeof literal - 1); };
+    ReportHeader h = PositionReportHeader(doc, "Titel");
+    EXPECT_EQ(h.block, block("Name=QV-ROVA\0Titel=Titel\0Version=V 7.10\0@P=\0\0"));
+    EXPECT_EQ(h.startPage, 1);
+    const QVDOMHANDLE input = QVDOM_AddChildElement(root, "input");
+    QVDOM_SetString(input, "freeText", "frei");
+    QVDOM_SetInt(input, "nPage", 4);
+    QVDOM_SetString(input, "posDesc", "Unterzug Achse B");
+    h = PositionReportHeader(doc, "Titel");
+    EXPECT_EQ(h.block, block("Name=QV-ROVA\0Titel=Titel\0Version=V 7.10\0@T=frei\0@P=Unterzug Achse B\0\0"));
+    EXPECT_EQ(h.startPage, 4);
+    // Two inputs: neither text nor page.
+    QVDOM_AddChildElement(root, "input");
+    h = PositionReportHeader(doc, "Titel");
+    EXPECT_EQ(h.startPage, 1);
+    EXPECT_EQ(h.block.find("@T="), std::string::npos);
+    EXPECT_NE(h.block.find("@P=Unterzug Achse B"), std::string::npos);
+    QVDOM_CloseDoc(doc);
+}
+
+// The position line of every page: the file's name without folder and
+// extension, the description after a dash, either alone when the other is missing.
+TEST(PositionReportName, FileNameAndDescription) {
+    EXPECT_EQ(PositionReportName("/tmp/p/plattenbalken.qvx", "Unterzug Achse B"), "plattenbalken – Unterzug Achse B");
+    EXPECT_EQ(PositionReportName("/tmp/p/Pos 1.qvx", ""), "Pos 1");
+    EXPECT_EQ(PositionReportName("", "Unterzug"), "Unterzug");
+    EXPECT_EQ(PositionReportName("", ""), "");
+}

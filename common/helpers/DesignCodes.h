@@ -1,0 +1,53 @@
+#pragma once
+// The concrete design codes in the three numberings of the system and the
+// conversions between them: the position document's ("norm" of "info", a
+// NormCode), the design kernel's (BemNorm; the punching-shear and
+// watertight-concrete records store it as their own code, the cross-section
+// record stores it less one) and the load-combination generator's
+// ("lknorm" of "info").
+#include "helpers/NormCode.h"
+
+// The document's numbers of the concrete design codes.
+inline constexpr NormCode kNormEc2 = 0;         // "EC2"
+inline constexpr NormCode kNormDin1045_1 = 1;   // "DIN 1045-1"
+inline constexpr NormCode kNormDin1045 = 6;     // "DIN 1045"
+inline constexpr NormCode kNormSia262 = 12;     // "SIA 262:2003"
+inline constexpr NormCode kNormDin1045_1b = 29; // "DIN 1045-1" under a second number
+inline constexpr NormCode kNormEc2De = 30;      // "EC2 NA (DE)"
+
+// The kernel's numbers of the design codes.
+enum BemNorm {
+    kBemDin1045 = 0,   // "DIN 1045"
+    kBemDin1045_1 = 1, // "DIN 1045-1"
+    kBemEc2 = 2,       // "EC2"
+    kBemSia262 = 3,    // "SIA 262:2003"
+    kBemEc2De = 11,    // "EC2 NA (DE)"
+    kBemEc2F = 12,     // "EC2 NA (F)"
+    kBemEc2Gb = 13,    // "EC2 NA (GB)"
+};
+
+// The load-combination generator's codes.
+enum LoadCombinationCode {
+    kLkDin1055_100 = 0,  // "DIN 1055-100"
+    kLkDin18800 = 1,     // "DIN 18800"
+    kLkSia260 = 2,       // "SIA 260:2003"
+    kLkEc = 3,           // "EC" (recommended values)
+    kLkEcNad = 4,        // "EC_NAD"
+    kLkEcNaf = 5,        // "EC_NAF"
+};
+
+// Whether the number is one of the kernel's design codes.
+bool IsKernelCode(int kernelCode);
+// The kernel's code of a design code of the document; -1 for a code the
+// kernel does not design by.
+int KernelCodeOfNorm(NormCode code);
+// The document's code of a kernel code. The document has no codes of the
+// French and British annexes: they stand under EC2. kUnknownNormCode for a
+// number that is no kernel code.
+NormCode NormOfKernelCode(int kernelCode);
+// The load-combination code the stairs and corbel modules take for a design
+// code: EC for EC2 with or without the German annex, DIN 1055-100 for DIN
+// 1045-1, SIA 260 for SIA 262; -1 for other codes.
+int LoadCombinationCodeOfNorm(NormCode code);
+// The generator's name of a load-combination code; "" for other numbers.
+const char* LoadCombinationCodeName(int code);

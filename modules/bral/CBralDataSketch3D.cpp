@@ -1,0 +1,128 @@
+// The corbel's 3D sketch: column, corbel, bearing plate and the notched beam
+// end as their side-view outlines extruded over their widths, with the
+// dimension labels as texts in space.
+#include <algorithm>
+
+#include "basedata/CBaseDataGraphics.h"
+#include "bral/CBralData.h"
+#include "graphics/CDrawStyle.h"
+#include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
+#include "graphics/Primitives.h"
+#include "graphics/sketches/Annotations.h"
+
+namespace {
+
+// Sketch option flags in menu order: dimensions 0, font size 1, "Skizze in
+// Ausgabedokument übernehmen" (menu id 150) 10.
+constexpr int kOptionDimensions = 0;
+constexpr int kOptionFontSize = 1;
+constexpr int kOptionSketchToOutput = 10;
+constexpr int kMenuDimensions = 30;
+constexpr int kMenuSketchToOutput = 150;
+
+// The outline at both depths, then the faces of the edges named by their
+// corner indices (an edge face runs P, Q at z1, then Q, P at z2).
+XYZVectorVector extruded(const XYVector& outline, double z1, double z2,
+                         std::initializer_list<std::pair<int, int>> edges) {
+    XYZVector front, back;
+    for (const XY& p : outline) {
+        front.push_back(XYToXYZ(p, z1));
+        back.push_back(XYToXYZ(p, z2));
+    }
+    XYZVectorVector faces{front, back};
+    for (const auto& [a, b] : edges) {
+        const XY& P = outline[static_cast<std::size_t>(a)];
+        const XY& Q = outline[static_cast<std::size_t>(b)];
+        faces.push_back({XYToXYZ(P, z1), XYToXYZ(Q, z1), XYToXYZ(Q, z2), XYToXYZ(P, z2)});
+    }
+    return faces;
+}
+
+XYVector range(const SketchPointTable& p, int first, int count) {
+    return XYVector(p.begin() + first, p.begin() + first + count);
+}
+
+}  // namespace
+
+void CBralData::Draw3D(int) {
+    SketchDimensions dims;
+    FillSketchDimensions(dims);
+    SketchPointTable p;
+    BuildSketchPoints(p, dims);
+    CQuorvis3D* const g = m_p3DGraph;
+    if (!g) return;
+    const SketchPlaces s = SketchPlaces::Of(p, dims);
+    const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value;
+    const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, dy = dims.dy.value, d = s.d;
+    const double bys = dims.bys.value, byk = dims.byk.value, byl = dims.byl.value, byb = dims.byb.value;
+    const double bxl = dims.bxl.value;
+    const bool konsole = geom.mitkonsole != 0, balken = geom.mitbalken != 0;
+
+    // Depths: the bearing plate centred on the corbel, the beam on the column,
+    // the texts half a dimension offset in front of the beam, never behind the
+    // column's face.
+    const double zL = -dy - (byk - byl) / 2;
+    const double zb = -(bys - byb) / 2;
+    const double zd = std::max(s.d / 2 + zb, 0.0);
+
+    CDrawStyle style;
+    const double h = style.PrepareView(m_p2DGraph, p[kFrameMin], p[kFrameMax], steu.schriftgrad3d * 4, nullptr, false,
+                                       true);
+    style.SetTextSize3D(g, static_cast<float>(h), 16);
+    ClearGraph3D(g, FALSE, TRUE, TRUE);
+    if (m_p2DGraph) m_p2DGraph->SetViewFlag(FALSE);
+    SetGraph3DBackground(g, -1);
+    SketchDisplaySettings settings;
+    settings.fontScale3D = steu.schriftgrad3d;
+    settings.flags3D[kMenuDimensions] = steu.bemassung3d;
+    settings.flags3D[kMenuSketchToOutput] = steu.skizze3d;
+    SketchOptionFlags options;
+    options.flags[kOptionDimensions] = TRUE;
+    options.flags[kOptionFontSize] = TRUE;
+    options.flags[kOptionSketchToOutput] = TRUE;
+    AppendSketchOptions3D(g, settings, options);
+
+    if (konsole) {
+        style.SetColour3D(g, dims.colours[7], false);
+        style.DrawOutline3D(g, extruded(range(p, kSideColumn, 4), 0, -bys, {{0, 1}, {2, 3}, {0, 3}, {1, 2}}));
+        style.SetColour3D(g, dims.colours[8], false);
+        style.DrawOutline3D(g,
+                            extruded(range(p, kSideCorbel, 4), -dy, -dy - byk, {{0, 1}, {1, 2}, {2, 3}, {0, 3}}));
+        style.SetColour3D(g, dims.colours[9], false);
+        style.DrawOutline3D(g, extruded(range(p, kSidePlate, 4), zL, zL - byl, {{0, 1}, {1, 2}, {2, 3}}));
+    }
+    if (balken) {
+        style.SetColour3D(g, dims.colours[10], false);
+        style.DrawOutline3D(g, extruded(range(p, kSideBeam, 6), zb, zb - byb,
+                                        {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}}));
+    }
+
+    if (steu.bemassung3d) {
+        const auto P = [](double x, double y, double z) { return MakeXYZ(x, y, z); };
+        const auto text = [&](XYZ a, XYZ b, const SketchEntry& e) { style.DrawOrientedText3D(g, a, b, e.label); };
+        if (konsole) {
+            text(P(0, -d, zd), P(bxs, -d, zd), dims.bxs);
+            text(P(bxs, -d, zd), P(bxs + lk, -d, zd), dims.lk);
+            text(P(s.xC - bxl / 2, 0, zd), P(s.xC + bxl / 2, 0, zd), dims.bxl);
+            text(P(bxs, s.H, zd), P(s.xC, s.H, zd), dims.ac);
+            text(P(-d, s.yB, zd), P(-d, s.yT, zd), dims.hc);
+            text(P(bxs + lk + d, s.yT - hv, zd), P(bxs + lk + d, s.yT, zd), dims.hv);
+            text(P(bxs + lk + d, s.yT, zd), P(bxs + lk + d, s.yT + hl, zd), dims.hl);
+            text(P(0, -d, 0), P(0, -d, -bys), dims.bys);
+            text(P(bxs + lk + d, s.yT - hv, -dy), P(bxs + lk + d, s.yT - hv, -dy - byk), dims.byk);
+            text(P(s.xC, s.H, zL), P(s.xC, s.H, zL - byl), dims.byl);
+            if (dy > 0) text(P(bxs, s.H + d, 0), P(bxs, s.H + d, -dy), dims.dy);
+        }
+        if (balken) {
+            text(P(s.xN, s.yD(), zd), P(s.xN + la, s.yD(), zd), dims.la);
+            text(P(s.xN + la, s.yD(), zd), P(s.xN + la + lv, s.yD(), zd), dims.lv);
+            text(P(s.xE + d, s.yN, zd), P(s.xE + d, s.yTop, zd), dims.ha);
+            text(P(s.xE + 2 * d, s.yBot, zd), P(s.xE + 2 * d, s.yTop, zd), dims.hb);
+            text(P(s.xN + la - aa, s.yM(), zd), P(s.xN + la, s.yM(), zd), dims.aa);
+            text(P(s.xE + 2 * d, s.yBot, zb), P(s.xE + 2 * d, s.yBot, zb - byb), dims.byb);
+        }
+    }
+    ShowAxes3D(g, TRUE, "X", "-Z", "-Y");
+    RefreshGraph3D(g);
+}

@@ -1,0 +1,181 @@
+// The corbel's 3D sketch on the 3D control's call log: bodies as extruded
+// side outlines at their depths, dimension texts when wanted, the axes, and
+// what drawing in 3D does to the 2D control.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "SketchTestDialog.h"
+
+using namespace bral_test;
+
+namespace {
+
+// A face of the log: its corners as (x, y, z).
+struct Face {
+    std::vector<std::array<double, 3>> corners;
+    double MinZ() const {
+        double z = corners[0][2];
+        for (const auto& c : corners) z = std::min(z, c[2]);
+        return z;
+    }
+    double MaxZ() const {
+        double z = corners[0][2];
+        for (const auto& c : corners) z = std::max(z, c[2]);
+        return z;
+    }
+};
+
+std::vector<Face> faces(const std::vector<std::string>& calls) {
+    std::vector<Face> out;
+    for (const std::string& c : Named(calls, "DrawPolygon")) {
+        const std::vector<double> n = Numbers(c);
+        Face f;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n[0]); ++i)
+            f.corners.push_back({n[1 + 3 * i], n[2 + 3 * i], n[3 + 3 * i]});
+        out.push_back(f);
+    }
+    return out;
+}
+
+// The faces drawn after the body's colour was set (column 0x4040C0, corbel
+// 0x40C040, plate 0x000000, beam 0x40C0C0), up to the next colour.
+std::vector<Face> facesOf(const std::vector<std::string>& calls, const std::string& colour) {
+    std::vector<std::string> part;
+    bool in = false;
+    for (const std::string& c : calls) {
+        if (c.rfind("SetColor(", 0) == 0) in = c.rfind("SetColor(" + colour, 0) == 0;
+        if (in && c.rfind("DrawPolygon(", 0) == 0) part.push_back(c);
+    }
+    return faces(part);
+}
+
+}  // namespace
+
+// Without "bemassung3d" the bodies and the axes only; with it the labels,
+// dy's only for dy above 0. Faces: column and corbel 2 + 4, plate 2 + 3, beam 2 + 6.
+TEST(CBralSketch3D, BodiesTextsAndAxes) {
+    struct Case {
+        int bemassung;
+        double dy;
+        std::size_t texts;
+    };
+    // Corbel: bxs, lk, bxl, ac, hc, hv, hl, bys, byk, byl and dy; beam: la, lv
+    // (its symbol, though lv is 0), ha, hb, aa, byb.
+    const Case cases[] = {{0, 5, 0}, {1, 0, 10 + 6}, {1, 5, 11 + 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts);
+        SketchTestDialog dlg;
+        dlg.data.geom.mitkonsole = dlg.data.geom.mitbalken = 1;
+        dlg.data.geom.delta_s = c.dy;
+        dlg.data.steu.bemassung3d = c.bemassung;
+        dlg.Forget();
+        dlg.data.Draw3D(0);
+        const auto calls = dlg.Calls3D();
+        EXPECT_EQ(faces(calls).size(), 6u + 6u + 5u + 8u);
+        const auto texts = Named(calls, "DrawTextOriented");
+        EXPECT_EQ(texts.size(), c.texts);
+        EXPECT_EQ(Named(calls, "ShowAxes"), std::vector<std::string>{"ShowAxes(1, \"X\", \"-Z\", \"-Y\")"});
+        EXPECT_EQ(calls.back(), "Refresh()");
+        EXPECT_EQ(Named(calls, "Clear"), std::vector<std::string>{"Clear(0, 1, 1)"});
+        bool dyText = false;
+        for (const std::string& t : texts) dyText = dyText || Texts(t) == std::vector<std::string>{"5.0"};
+        EXPECT_EQ(dyText, c.bemassung && c.dy > 0);
+    }
+}
+
+// Depths worked by hand from the default sizes (bys 34, byk 34, byl 10,
+// byb 30, dimOffset 16.5): the corbel from -dy to -dy - 34; the plate from
+// zL = -dy - 12; the beam from zb = -(bys - byb) / 2; the texts at
+// zd = max(8.25 + zb, 0).
+TEST(CBralSketch3D, DepthsOfBodiesAndTexts) {
+    struct Case {
+        const char* name;
+        double dy, byl, byb;
+        double corbelFront, plateFront, plateBack, beamFront, textZ;
+    };
+    const Case cases[] = {
+        {"dy 0: corbel face in the column's face plane", 0, 10, 30, 0, -12, -22, -2, 6.25},
+        {"dy 6", 6, 10, 30, -6, -18, -28, -2, 6.25},
+        // byb 50 > bys 34: zb = 8, the beam stands out and the texts move to 16.25.
+        {"beam wider than the column", 0, 10, 50, 0, -12, -22, 8, 16.25},
+        // byb 10 <= bys - 16.5: zb = -12, zd = max(-3.75, 0) = 0.
+        {"narrow beam", 0, 10, 10, 0, -12, -22, -12, 0},
+        // byl 40 > byk 34 with dy 0: zL = 3, the plate stands out on both sides.
+        {"plate wider than the corbel", 0, 40, 30, 0, 3, -37, -2, 6.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SketchTestDialog dlg;
+        dlg.data.geom.mitkonsole = dlg.data.geom.mitbalken = 1;
+        dlg.data.geom.breite_s = 50.0;  // the reference: every other size its proportion
+        dlg.data.geom.delta_s = c.dy;
+        dlg.data.geom.dicke_l = c.byl;
+        dlg.data.geom.breite_b = c.byb;
+        dlg.Forget();
+        dlg.data.Draw3D(0);
+        const auto calls = dlg.Calls3D();
+        const auto column = facesOf(calls, "0x4040C0");
+        const auto corbel = facesOf(calls, "0x40C040");
+        const auto plate = facesOf(calls, "0x000000");
+        const auto beam = facesOf(calls, "0x40C0C0");
+        ASSERT_EQ(column.size(), 6u);
+        ASSERT_EQ(corbel.size(), 6u);
+        ASSERT_EQ(plate.size(), 5u);
+        ASSERT_EQ(beam.size(), 8u);
+        EXPECT_NEAR(column[0].MaxZ(), 0, 1e-4);
+        EXPECT_NEAR(column[1].MinZ(), -34, 1e-4);
+        EXPECT_NEAR(corbel[0].MaxZ(), c.corbelFront, 1e-4);
+        EXPECT_NEAR(corbel[1].MinZ(), c.corbelFront - 34, 1e-4);
+        EXPECT_NEAR(plate[0].MaxZ(), c.plateFront, 1e-4);
+        EXPECT_NEAR(plate[1].MinZ(), c.plateBack, 1e-4);
+        EXPECT_NEAR(beam[0].MaxZ(), c.beamFront, 1e-4);
+        EXPECT_NEAR(beam[1].MinZ(), c.beamFront - c.byb, 1e-4);
+        // The first text, bxs, stands at (0, -d, zd).
+        const std::vector<double> first = Numbers(Named(calls, "DrawTextOriented")[0]);
+        EXPECT_NEAR(first[0], 0, 1e-4);
+        EXPECT_NEAR(first[1], -16.5, 1e-4);
+        EXPECT_NEAR(first[2], c.textZ, 1e-4);
+    }
+}
+
+// Drawing in 3D measures the text height on the 2D control, which it clears
+// and whose view flag it switches off; showing the 2D tab again redraws the
+// 2D sketch in full, call for call as a first drawing.
+TEST(CBralSketch3D, ClearsThe2DControlWhichRedrawsInFullOnItsTab) {
+    SketchTestDialog dlg;
+    dlg.data.geom.mitkonsole = 1;
+    dlg.data.Draw2D(0);
+    const std::vector<std::string> first = dlg.Calls2D();
+    dlg.Forget();
+    dlg.tab = BralPreviewWindow::kTab3D;
+    dlg.data.Redraw(0);
+    const auto after3D = dlg.Calls2D();
+    EXPECT_EQ(after3D.back(), "SetViewFlag(0)");
+    EXPECT_EQ(std::count(after3D.begin(), after3D.end(), "Clear()"), 2);
+    EXPECT_TRUE(dlg.view2D.GetControl()->GetScene().Objects().empty());
+    EXPECT_TRUE(dlg.view2D.GetControl()->MenuItems().empty());
+    dlg.Forget();
+    dlg.tab = BralPreviewWindow::kTab2D;
+    dlg.data.Redraw(0);
+    EXPECT_EQ(dlg.Calls2D(), first);
+    EXPECT_FALSE(dlg.view2D.GetControl()->GetScene().Objects().empty());
+}
+
+// The 3D menu: the perspective items, the dimension switch, the font size
+// and the sketch switch, checked as the settings are.
+TEST(CBralSketch3D, MenuOffersPerspectiveDimensionsFontAndSketch) {
+    SketchTestDialog dlg;
+    dlg.data.geom.mitkonsole = 1;
+    dlg.data.steu.bemassung3d = 0;
+    dlg.data.steu.schriftgrad3d = 0.8;
+    dlg.data.Draw3D(0);
+    dlg.data.Draw3D(0);
+    const auto& menu = dlg.view3D.GetControl()->MenuItems();
+    std::vector<LONG> ids;
+    for (const auto& m : menu) ids.push_back(m.id);
+    EXPECT_EQ(ids, (std::vector<LONG>{10, 20, 2048, 30, 40, 50, 60, 2048, 150}));
+    EXPECT_FALSE(menu[3].checked);
+    EXPECT_EQ(menu[4].text, "Schriftgröße (80%)\\(+) erhöhen");
+    EXPECT_TRUE(menu[8].checked);
+}

@@ -1,0 +1,35 @@
+#include "bralcalc/BralCalc.h"
+
+#include "bralcalc/BralInput.h"
+#include "bralcalc/BralModels.h"
+#include "bralcalc/BralReport.h"
+#include "bralcalc/BralResult.h"
+#include "frame/CRtfOutput.h"
+#include "frame/CalcRoutine.h"
+#include "win/msgbox.h"
+
+namespace bralcalc {
+
+int Calculate(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
+    return static_cast<int>(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
+        const BralInput input = ReadInput(run.Document());
+        BralDesign design;
+        const std::string fault = Design(input, &design);
+        if (!fault.empty()) {
+            WriteStopped(run.Root(), fault);
+            return RoutineResult::Stopped(fault);
+        }
+        WriteResult(run.Root(), design);
+        if (run.WithOutput()) {
+            std::string failure;
+            if (!WriteReport(run.Document(), run.Report(), input, design, output ? *output : CRtfOutput::Library(),
+                             &failure)) {
+                AfxMessageBox(failure, MB_OK);
+                return RoutineResult::Failed();
+            }
+        }
+        return RoutineResult::Calculated();
+    }));
+}
+
+}  // namespace bralcalc

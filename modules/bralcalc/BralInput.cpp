@@ -1,0 +1,176 @@
+#include "bralcalc/BralInput.h"
+
+#include <cmath>
+
+#include "system/FormatText.h"
+
+namespace bralcalc {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::string format(const char* pattern, double value) { return FormatTextV(pattern, value); }
+
+// The embedded copy of a material: the "Eigenschaft" whose "Kurzname" is the
+// property, its value in "Wert01".
+BralMaterial readMaterial(QVDOMHANDLE mate, const char* reference, const char* property) {
+    BralMaterial m;
+    m.reference = reference;
+    const QVDOMHANDLE ref = QVDOM_FindFirstChild(mate, reference);
+    const QVDOMHANDLE object = QVDOM_FindFirstChild(ref, "objekt");
+    if (!ref || !object) return m;
+    m.present = true;
+    m.name = QVDOM_GetString(object, "Name");
+    if (m.name.empty()) m.name = QVDOM_GetString(ref, "spez");
+    m.normName = QVDOM_GetString(ref, "din");
+    for (QVDOMHANDLE p = QVDOM_FindFirstChild(object, "Eigenschaft"); p; p = QVDOM_FindNextChild(p, "Eigenschaft"))
+        if (QVDOM_GetString(p, "Kurzname") == property) m.strength = QVDOM_GetDouble(p, "Wert01");
+    return m;
+}
+
+const char* variantName(Variant v) { return v == Variant::Corbel ? "der Konsole" : "des Trägerendes"; }
+
+}  // namespace
+
+const std::vector<GeomField>& GeomFields() {
+    using I = BralInput;
+    static const std::vector<GeomField> fields = {
+        {"breite_s", &I::breite_s, "Stütze Breite in X", "bxS", "cm", Variant::Corbel, GeomField::Positive},
+        {"dicke_s", &I::dicke_s, "Stütze Breite in Y", "byS", "cm", Variant::Corbel, GeomField::NonNegative},
+        {"delta_s", &I::delta_s, "Stütze Abrückung", "dy", "cm", Variant::Corbel, GeomField::NonNegative},
+        {"hno_s", &I::hno_s, "Stütze Höhe oberhalb", "hoS", "cm", Variant::Corbel, GeomField::NonNegative},
+        {"aufh", &I::aufh, "Aufhängung", "", "%", Variant::Corbel, GeomField::OwnCheck},
+        {"hs_s", &I::hs_s, "Stütze stat. Ergänzungshöhe", "d1", "cm", Variant::Corbel, GeomField::Positive},
+        {"dsn_k", &I::dsn_k, "Druckstrebenneigung Konsole", "th", "°", Variant::Corbel, GeomField::OwnCheck},
+        {"hoehea_k", &I::hoehea_k, "Konsole Höhe Anschnitt", "hc", "cm", Variant::Corbel, GeomField::Positive},
+        {"dicke_k", &I::dicke_k, "Konsole Breite in Y", "byK", "cm", Variant::Corbel, GeomField::Positive},
+        {"hso_k", &I::hso_k, "Konsole stat. Erg.-höhe oben", "d2", "cm", Variant::Corbel, GeomField::Positive},
+        {"hoehev_k", &I::hoehev_k, "Konsole Höhe freies Ende", "hv", "cm", Variant::Corbel, GeomField::Positive},
+        {"ausk_k", &I::ausk_k, "Konsole Auskragung", "lk", "cm", Variant::Corbel, GeomField::Positive},
+        {"hss_k", &I::hss_k, "Konsole stat. Erg.-höhe seitlich", "d3", "cm", Variant::Corbel, GeomField::Positive},
+        {"a_k", &I::a_k, "Konsole Lastabstand Stützenrand", "ac", "cm", Variant::Corbel, GeomField::Positive},
+        {"breite_l", &I::breite_l, "Lagerplatte Breite in X", "bxL", "cm", Variant::Corbel, GeomField::Positive},
+        {"dicke_l", &I::dicke_l, "Lagerplatte Breite in Y", "byL", "cm", Variant::Corbel, GeomField::Positive},
+        {"hoehe_l", &I::hoehe_l, "Lagerplatte Dicke", "hL", "cm", Variant::Corbel, GeomField::NonNegative},
+        {"hoehe_t", &I::hoehe_t, "Balken Höhe", "hB", "cm", Variant::BeamEnd, GeomField::Positive},
+        {"breite_b", &I::breite_b, "Balken Breite in Y", "byB", "cm", Variant::BeamEnd, GeomField::Positive},
+        {"hs_b", &I::hs_b, "Balken stat. Ergänzungshöhe", "d1", "cm", Variant::BeamEnd, GeomField::Positive},
+        {"dsn_b", &I::dsn_b, "Druckstrebenneigung Balken", "th", "°", Variant::BeamEnd, GeomField::OwnCheck},
+        {"a_b", &I::a_b, "Ausklinkung Lastabstand", "aA", "cm", Variant::BeamEnd, GeomField::OwnCheck},
+        {"hoehe_b", &I::hoehe_b, "Ausklinkung Höhe", "hA", "cm", Variant::BeamEnd, GeomField::Positive},
+        {"ausk_b", &I::ausk_b, "Ausklinkung Länge", "lA", "cm", Variant::BeamEnd, GeomField::Positive},
+        {"voute_b", &I::voute_b, "Ausklinkung Länge Voute", "lV", "cm", Variant::BeamEnd, GeomField::NonNegative},
+        {"sap", &I::sap, "Sicherheitsbeiwert für Auflagerpressung", "nya", "-", Variant::Unknown, GeomField::OwnCheck},
+        {"sdsn", &I::sdsn, "Sicherheitsbeiwert für Druckstrebennachweis", "nyd", "-", Variant::Unknown, GeomField::OwnCheck},
+    };
+    return fields;
+}
+
+BralInput ReadInput(QVDOMHANDLE doc) {
+    BralInput in;
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    in.progName = QVDOM_GetString(root, "progname");
+    in.moduleName = QVDOM_GetString(root, "modulename");
+    in.version = QVDOM_GetDouble(root, "version");
+    in.norm = static_cast<int>(QVDOM_GetIntWithDefault(QVDOM_FindFirstChild(root, "info"), "norm", -1));
+    in.familyKnown = FamilyOfNorm(in.norm, &in.family);
+    // The variant follows the module name exactly, as the module sets its flags.
+    in.variant = in.moduleName == "B1" ? Variant::Corbel : in.moduleName == "B2" ? Variant::BeamEnd : Variant::Unknown;
+
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
+    if (input && !QVDOM_FindNextChild(input, "input")) {
+        in.freeText = QVDOM_GetString(input, "freeText");
+        in.startPage = static_cast<int>(QVDOM_GetIntWithDefault(input, "nPage", 1));
+    }
+
+    const QVDOMHANDLE geom = QVDOM_FindFirstChild(input, "geom");
+    in.bral_bez = QVDOM_GetString(geom, "bral_bez");
+    in.balk_bez = QVDOM_GetString(geom, "balk_bez");
+    for (const GeomField& f : GeomFields()) in.*f.value = QVDOM_GetDouble(geom, f.key);
+
+    const QVDOMHANDLE last = QVDOM_FindFirstChild(input, "last");
+    in.nameg = QVDOM_GetString(last, "nameg");
+    in.nameq = QVDOM_GetString(last, "nameq");
+    in.snameg = QVDOM_GetString(last, "snameg");
+    in.snameq = QVDOM_GetString(last, "snameq");
+    const struct {
+        const char* key;
+        double BralInput::*value;
+    } loads[] = {{"gamg", &BralInput::gamg}, {"gamq", &BralInput::gamq}, {"fvg", &BralInput::fvg},
+                 {"fhg", &BralInput::fhg},   {"fvq", &BralInput::fvq},   {"fhq", &BralInput::fhq},
+                 {"sfvg", &BralInput::sfvg}, {"smg", &BralInput::smg},   {"sfvq", &BralInput::sfvq},
+                 {"smq", &BralInput::smq}};
+    for (const auto& l : loads) in.*l.value = QVDOM_GetDouble(last, l.key);
+
+    const QVDOMHANDLE bewe = QVDOM_FindFirstChild(input, "bewe");
+    const struct {
+        const char* key;
+        double BralInput::*value;
+    } bars[] = {{"doz", &BralInput::doz}, {"asoz", &BralInput::asoz}, {"duz", &BralInput::duz},
+                {"asuz", &BralInput::asuz}, {"ds", &BralInput::ds},   {"ass", &BralInput::ass},
+                {"dv", &BralInput::dv},   {"asv", &BralInput::asv},   {"dh", &BralInput::dh},
+                {"ash", &BralInput::ash}, {"dhs", &BralInput::dhs},   {"ashs", &BralInput::ashs}};
+    for (const auto& b : bars) in.*b.value = QVDOM_GetDouble(bewe, b.key);
+
+    const QVDOMHANDLE mate = QVDOM_FindFirstChild(input, "mate");
+    const bool beam = in.variant == Variant::BeamEnd;
+    in.concrete = readMaterial(mate, beam ? "beton_balken" : "beton_konsole", "fck");
+    in.steel = readMaterial(mate, beam ? "betonstahl_balken" : "betonstahl_konsole", "fyk");
+
+    const QVDOMHANDLE steu = QVDOM_FindFirstChild(input, "steu");
+    in.skizze2d = static_cast<int>(QVDOM_GetIntWithDefault(steu, "skizze2d", 1));
+    in.skizze3d = static_cast<int>(QVDOM_GetIntWithDefault(steu, "skizze3d", 1));
+    in.skizze2d_datei = QVDOM_GetString(steu, "skizze2d_datei");
+    in.skizze3d_datei = QVDOM_GetString(steu, "skizze3d_datei");
+    return in;
+}
+
+std::string FirstInputFault(const BralInput& in) {
+    if (!in.familyKnown)
+        return "Die Bemessungsnorm " + std::to_string(in.norm) +
+               " wird nicht unterstützt (EC2, EC2 NA (DE), DIN 1045-1, SIA 262).";
+    if (in.variant == Variant::Unknown)
+        return "Unbekannte Variante \"" + in.moduleName + "\": erwartet B1 (Konsole) oder B2 (Ausklinkung).";
+
+    const bool corbel = in.variant == Variant::Corbel;
+    for (const GeomField& f : GeomFields()) {
+        if (f.variant != in.variant || f.need == GeomField::OwnCheck) continue;
+        const double v = in.*f.value;
+        const bool positive = f.need == GeomField::Positive;
+        if (!std::isfinite(v) || v < 0 || (positive && v == 0))
+            return std::string("Geometrie ") + variantName(in.variant) + " fehlt: " + f.label + " (" + f.key +
+                   ") = " + format("%.2f", v) + " " + f.unit + (positive ? " <= 0." : " < 0.");
+    }
+    if (!corbel && !(in.a_b > 0))
+        return "Lastabstand der Ausklinkung a_b = " + format("%.2f", in.a_b) + " cm <= 0.";
+    if (!corbel && in.hoehe_b >= in.hoehe_t)
+        return "Geometrie des Trägerendes: Höhe der Ausklinkung hA nicht kleiner als Balkenhöhe hB.";
+
+    const double fEd = in.FEd(), hEd = in.HEd();
+    if (!std::isfinite(fEd) || !std::isfinite(hEd) || fEd <= 0)
+        return "Keine Belastung: FEd = gamma_g Fv,g + gamma_q Fv,q = " + format("%.2f", fEd) + " kN <= 0.";
+    if (!(in.sdsn > 0)) return "Sicherheitsbeiwert für den Druckstrebennachweis sdsn <= 0.";
+    if (!(in.sap > 0)) return "Sicherheitsbeiwert für die Auflagerpressung sap <= 0.";
+    if (corbel && (!(in.aufh >= 0) || in.aufh > 100))
+        return "Aufhängung aufh = " + format("%.2f", in.aufh) + " % liegt nicht zwischen 0 und 100 %.";
+
+    const char* part = corbel ? "der Konsole" : "des Balkens";
+    if (!in.concrete.present || !(in.concrete.strength > 0))
+        return std::string("Material fehlt: Beton ") + part + " (" + in.concrete.reference + ").";
+    if (!in.steel.present || !(in.steel.strength > 0))
+        return std::string("Material fehlt: Betonstahl ") + part + " (" + in.steel.reference + ").";
+
+    const CodeValues& code = ValuesOf(in.family);
+    const double theta = corbel ? in.dsn_k : in.dsn_b;
+    const double tanTheta = std::tan(theta * kPi / 180.0);
+    // A hair of tolerance, so that 45° (tan 0.99999...) counts as 1.
+    if (!(theta > 0 && theta < 90) || tanTheta < code.tanThetaMin * (1 - 1e-9) ||
+        tanTheta > code.tanThetaMax * (1 + 1e-9))
+        return "Druckstrebenneigung " + format("%.2f", theta) + "° liegt außerhalb der Grenzen " +
+               format("%.2f", std::atan(code.tanThetaMin) * 180.0 / kPi) + "° bis " +
+               format("%.2f", std::atan(code.tanThetaMax) * 180.0 / kPi) + "° (" + code.thetaClause + ").";
+    return {};
+}
+
+}  // namespace bralcalc

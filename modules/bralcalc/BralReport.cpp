@@ -1,0 +1,401 @@
+#include "bralcalc/BralReport.h"
+
+#include <fnmatch.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "frame/OutputDocument.h"
+#include "frame/ReportDraft.h"
+#include "system/FormatText.h"
+#include "win/paths.h"
+
+namespace bralcalc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kCm = 100.0;  // cm per m
+constexpr double kPictureWidth_cm = 16.0;
+
+std::string num(double value, int decimals) { return FormatTextV("%." + std::to_string(decimals) + "f", value); }
+
+std::string decimals(int n) { return "@" + std::to_string(n); }
+
+// One table: widths in cm, a header row, then cells left to right. A table
+// end the output refuses marks the report as failed.
+class Table {
+public:
+    Table(CRtfOutput& out, bool& failed, std::initializer_list<double> widths,
+          std::initializer_list<const char*> heading)
+        : m_out(out), m_failed(failed) {
+        const std::vector<double> w(widths);
+        m_out.BeginTable(static_cast<int>(w.size()), w.data());
+        m_out.HeaderRows(1);
+        for (const char* h : heading) m_out.TextCell(h);
+        m_out.HeaderRows(0);
+    }
+    ~Table() {
+        if (!m_out.EndTable()) m_failed = true;
+    }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+    Table& Text(const std::string& text) {
+        m_out.TextCell(text);
+        return *this;
+    }
+    Table& Number(double value, int n) {
+        m_out.NumberCell(decimals(n), value);
+        return *this;
+    }
+    Table& Int(int value) {
+        m_out.IntCell("@0", value);
+        return *this;
+    }
+
+private:
+    CRtfOutput& m_out;
+    bool& m_failed;
+};
+
+// The sections of the report, written through one output.
+class Writer {
+public:
+    explicit Writer(CRtfOutput& out) : m_out(out) {}
+    bool Failed() const { return m_failed; }
+
+    void writeMaterials(const BralInput& in, const BralDesign& d);
+    void writeGeometry(const BralInput& in);
+    void writeLoads(const BralInput& in, const BralDesign& d);
+    void writeChosenBars(const BralInput& in);
+    void writeModel(const BralDesign& d);
+    void writeTies(const BralDesign& d);
+    void writeTieVerdicts(const BralDesign& d);
+    void writeStrut(const BralDesign& d, double sdsn);
+    void writeBearing(const BralDesign& d);
+    void writeLinks(const BralDesign& d);
+    void writePictures(QVDOMHANDLE doc, const BralInput& in);
+    void heading(int level, const std::string& text) { m_out.Paragraph(level, text); }
+    void line(const std::string& text) { m_out.Paragraph(0, text); }
+    // What was checked and its verdict in words ("erfüllt", or in red "nicht erfüllt").
+    void verdict(bool ok, const std::string& what) {
+        line((ok ? "" : "\\cf6 ") + what + (ok ? ": erfüllt" : ": nicht erfüllt"));
+    }
+
+private:
+    Table table(std::initializer_list<double> widths, std::initializer_list<const char*> head) {
+        return Table(m_out, m_failed, widths, head);
+    }
+
+    CRtfOutput& m_out;
+    bool m_failed = false;
+};
+
+void Writer::writeMaterials(const BralInput& in, const BralDesign& d) {
+    const CodeValues& code = ValuesOf(d.family);
+    heading(-3, "Baustoffe");
+    {
+        Table t = table({3.0, 3.0, 3.0, 3.0, 5.0}, {"Baustoff", "Sorte", "Kennwert [MN/m²]", "Bemessung [MN/m²]", "Regel"});
+        t.Text("Beton").Text(in.concrete.name).Text("fck = " + num(in.concrete.strength, 1));
+        t.Text("fcd = " + num(d.concrete.fcd, 2)).Text(std::string(code.fcdClause) + ", γ_c = " +
+                                                        num(code.gammaC, 2) + " (" + code.gammaClause + ")");
+        t.Text("Betonstahl").Text(in.steel.name).Text("fyk = " + num(in.steel.strength, 1));
+        t.Text("fyd = " + num(d.fyd, 2)).Text("fyd = fyk / γ_s, γ_s = " + num(code.gammaS, 2) + " (" +
+                                               code.gammaClause + ")");
+    }
+    if (!in.concrete.normName.empty() || !in.steel.normName.empty())
+        line("Werkstoffdaten aus der Materialdatenbank (" + in.concrete.normName + ").");
+}
+
+void Writer::writeGeometry(const BralInput& in) {
+    heading(-3, "Geometrie");
+    Table t = table({8.0, 2.0, 3.0, 2.0}, {"Größe", "Symbol", "Wert", "Einheit"});
+    for (const GeomField& f : GeomFields()) {
+        if (f.variant != in.variant && f.variant != Variant::Unknown) continue;
+        t.Text(f.label).Text(f.symbol).Number(in.*f.value, f.variant == Variant::Unknown ? 3 : 2).Text(f.unit);
+    }
+}
+
+void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
+    heading(-3, "Belastung");
+    {
+        Table t = table({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "γ", "Fv [kN]", "Fh [kN]"});
+        t.Text("ständig").Text(in.nameg).Number(in.gamg, 2).Number(in.fvg, 2).Number(in.fhg, 2);
+        t.Text("veränderlich").Text(in.nameq).Number(in.gamq, 2).Number(in.fvq, 2).Number(in.fhq, 2);
+    }
+    line("FEd = γ_g Fv,g + γ_q Fv,q = " + num(d.FEd, 2) + " kN; HEd = γ_g Fh,g + γ_q Fh,q = " +
+         num(d.HEdInput, 2) + " kN.");
+    if (d.HEdInput < 0)
+        line("HEd wirkt zum Auflager hin und entlastet das Zugband; bemessen wird mit HEd = 0.");
+    heading(-4, "Stützenlasten (nur berichtet)");
+    {
+        Table t = table({3.5, 5.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "N [kN]", "M [kNm]"});
+        t.Text("ständig").Text(in.snameg).Number(in.sfvg, 2).Number(in.smg, 2);
+        t.Text("veränderlich").Text(in.snameq).Number(in.sfvq, 2).Number(in.smq, 2);
+    }
+    line("Die Stützenlasten belasten die Stütze, nicht das Stabwerk der Konsole.");
+}
+
+void Writer::writeChosenBars(const BralInput& in) {
+    heading(-3, "Gewählte Bewehrung");
+    const bool corbel = in.variant == Variant::Corbel;
+    Table t = table({7.0, 3.0, 3.0}, {"Lage", "ds [mm]", "As gewählt [cm²]"});
+    t.Text(corbel ? "Zugband oben" : "Zugband unten in der Ausklinkung").Number(in.doz, 0).Number(in.asoz, 2);
+    t.Text(corbel ? "Zugband unten" : "Zugband im Balken").Number(in.duz, 0).Number(in.asuz, 2);
+    t.Text(corbel ? "Schrägaufhängung" : "Aufhängung").Number(in.ds, 0).Number(in.ass, 2);
+    t.Text("Bügel lotrecht").Number(in.dv, 0).Number(in.asv, 2);
+    t.Text("Bügel horizontal").Number(in.dh, 0).Number(in.ash, 2);
+    t.Text(corbel ? "Bügel horizontal über der Konsole" : "Zugband oben in der Ausklinkung")
+        .Number(in.dhs, 0)
+        .Number(in.ashs, 2);
+}
+
+const char* kindName(MemberKind k) {
+    switch (k) {
+        case MemberKind::Tie: return "Zugband";
+        case MemberKind::Strut: return "Druckstrebe";
+        case MemberKind::Chord: return "Druckgurt";
+    }
+    return "";
+}
+
+void Writer::writeModel(const BralDesign& d) {
+    const StrutTieModel& m = d.model;
+    heading(-2, "Stabwerkmodell");
+    const CodeValues& code = ValuesOf(d.family);
+    line(std::string(code.method) + "; " + (d.variant == Variant::Corbel ? code.corbelRule : code.beamRule) + ".");
+    if (d.variant == Variant::Corbel) {
+        line("x vom Stützenanschnitt zur Last, z von der Konsolenoberkante nach oben. Die Lagerkraft (FEd, HEd) "
+             "greift auf der Lagerplatte an, HEd aH = " + num(d.leverHorizontal * kCm, 2) +
+             " cm über dem Zugband; ihre Wirkungslinie schneidet die Zugbandebene bei x1 = ac + aH HEd / FEd = " +
+             num(d.loadNodeX * kCm, 2) + " cm. Innerer Hebelarm z0 = (x1 + d3) tan θ = " +
+             num(d.leverArm * kCm, 2) + " cm.");
+        if (d.suspensionShare > 0)
+            line("Die Schrägaufhängung trägt den Anteil aufh = " + num(d.suspensionShare * 100, 2) +
+                 " % von FEd in die Stütze oberhalb; sie ist wie die Druckstrebe geneigt.");
+    } else {
+        line("x von der Stirnfläche des Trägers, z von der Trägeroberkante nach oben. Die Auflagerkraft greift "
+             "an der Unterseite der Ausklinkung an, d1 = " + num(d.leverHorizontal * kCm, 2) +
+             " cm unter dem Zugband; ihre Wirkungslinie schneidet die Zugbandebene bei xA = " +
+             num(d.loadNodeX * kCm, 2) + " cm. Die Druckstrebe der Ausklinkung steigt um " +
+             num(d.leverArm * kCm, 2) + " cm bis zum Obergurt; dort steht die lotrechte Aufhängung, von ihrem Fuß "
+             "geht die erste Druckstrebe des Balkens unter derselben Neigung aus.");
+    }
+    heading(-3, "Knoten");
+    {
+        Table t = table({1.5, 10.0, 2.5, 2.5}, {"Knoten", "Bedeutung", "x [cm]", "z [cm]"});
+        for (const StNode& n : m.nodes)
+            t.Text(n.name).Text(n.role + (n.support ? " (Lager des Modells)" : "")).Number(n.x * kCm, 2).Number(
+                n.z * kCm, 2);
+    }
+    heading(-3, "Stäbe");
+    {
+        Table t = table({4.5, 3.0, 1.5, 1.5, 2.5, 3.0},
+                {"Stab", "Art", "von", "nach", "Neigung [°]", "Kraft [kN]"});
+        for (const StMember& s : m.members)
+            t.Text(s.role)
+                .Text(kindName(s.kind))
+                .Text(m.nodes[s.from].name)
+                .Text(m.nodes[s.to].name)
+                .Number(m.Inclination(s), 2)
+                .Number(s.force, 2);
+    }
+    line("Kräfte: Zug positiv, Druck negativ.");
+    heading(-3, "Knotengleichgewicht und Lagerkräfte");
+    {
+        Table t = table({1.5, 4.0, 4.0}, {"Knoten", "Rx [kN]", "Rz [kN]"});
+        for (int i = 0; i < static_cast<int>(m.nodes.size()); ++i) {
+            if (!m.nodes[i].support) continue;
+            const Vec2 r = m.Reaction(i);
+            t.Text(m.nodes[i].name).Number(r.x, 2).Number(r.z, 2);
+        }
+    }
+    line("Größter Rest der Gleichgewichtsbedingungen an den freien Knoten: " + num(m.LargestResidual(), 6) +
+         " kN.");
+}
+
+void Writer::writeTies(const BralDesign& d) {
+    const CodeValues& code = ValuesOf(d.family);
+    heading(-3, "Zugbänder");
+    line(std::string("As = Z / fyd, fyd = ") + num(d.fyd, 2) + " MN/m² (" + code.gammaClause +
+         "); Stabzahl n = aufgerundet As / As,Stab.");
+    Table t = table({5.0, 2.3, 2.6, 1.8, 1.2, 2.9}, {"Zugband", "Z [kN]", "erf. As [cm²]", "ds [mm]", "n", "vorh. As [cm²]"});
+    for (const TieDesign& tie : d.ties) {
+        t.Text(tie.label).Number(tie.force, 2).Number(tie.area, 2);
+        if (tie.diameter > 0) t.Number(tie.diameter, 0).Int(tie.bars).Number(tie.provided, 2);
+        else t.Text("-").Text("-").Text("-");
+    }
+}
+
+// Each tie's required area beside the area its bars give.
+void Writer::writeTieVerdicts(const BralDesign& d) {
+    for (const TieDesign& tie : d.ties) {
+        if (tie.diameter > 0) {
+            const bool ok = tie.area <= tie.provided + 0.005;
+            verdict(ok, tie.label + ": erf. As = " + num(tie.area, 2) + " cm² " + (ok ? "≤" : ">") + " vorh. As = " +
+                            num(tie.provided, 2) + " cm²");
+        } else {
+            line(tie.label + ": erf. As = " + num(tie.area, 2) + " cm²; ohne gewählten Stabdurchmesser nicht geprüft.");
+        }
+    }
+}
+
+void Writer::writeStrut(const BralDesign& d, double sdsn) {
+    const CodeValues& code = ValuesOf(d.family);
+    const StrutCheck& s = d.strut;
+    heading(-3, "Druckstrebe");
+    line("Neigung θ = " + num(s.theta, 2) + "°, zulässig " +
+         num(std::atan(code.tanThetaMin) * 180.0 / M_PI, 2) + "° bis " +
+         num(std::atan(code.tanThetaMax) * 180.0 / M_PI, 2) + "° (" + code.thetaClause + ").");
+    if (d.variant == Variant::BeamEnd)
+        line("Lagerlänge a1 = " + num(s.bearingLength * kCm, 2) +
+             " cm: das längste mittige Lager zwischen Stirnfläche und einspringender Ecke (keine Lagerplatte "
+             "eingegeben).");
+    line("Strebenbreite am Knoten: a = a1 sin θ + u cos θ = " + num(s.bearingLength * kCm, 2) + " sin θ + " +
+         num(s.tieZone * kCm, 2) + " cos θ = " + num(s.width * kCm, 2) + " cm (u = 2 d).");
+    line("Festigkeit der Druckstrebe " + num(d.concrete.strut, 2) + " MN/m² (" + code.strutClause +
+         "), des Knotens mit verankertem Zugband " + num(d.concrete.nodeCCT, 2) + " MN/m² (" + code.nodeClause +
+         "); maßgebend " + num(s.sigma, 2) + " MN/m².");
+    line("Aufnehmbar: σ a b / sdsn = " + num(s.sigma, 2) + " MN/m² × " + num(s.width, 4) + " m × " +
+         num(s.thickness, 4) + " m / " + num(sdsn, 3) + " = " + num(s.capacity, 2) + " kN; aufzunehmen " +
+         num(s.force, 2) + " kN; Ausnutzungsgrad " + num(s.utilisation, 2) + ".");
+    verdict(s.utilisation <= 1.0, "Druckstrebe: F = " + num(std::fabs(s.force), 2) + " kN " +
+                                      (s.utilisation <= 1.0 ? "≤" : ">") + " F_Rd = " + num(s.capacity, 2) + " kN");
+    if (d.variant == Variant::BeamEnd)
+        line("Erste Druckstrebe im Balken hinter der Aufhängung: " + num(s.inBeam, 2) + " kN.");
+}
+
+void Writer::writeBearing(const BralDesign& d) {
+    if (!d.hasBearing) return;
+    const BearingCheck& b = d.bearing;
+    heading(-3, "Auflagerpressung");
+    line("σ = FEd / (bxL byL) = " + num(d.FEd, 2) + " kN / " + num(b.area * 1e4, 1) + " cm² = " + num(b.vorh, 2) +
+         " MN/m²; zulässig Knotenfestigkeit / sap = " + num(b.zul, 2) + " MN/m² (" + ValuesOf(d.family).nodeClause +
+         "); Ausnutzungsgrad " + num(b.utilisation, 2) + ".");
+    verdict(b.utilisation <= 1.0, "Auflagerpressung: σ = " + num(b.vorh, 2) + " MN/m² " +
+                                      (b.utilisation <= 1.0 ? "≤" : ">") + " σ_Rd = " + num(b.zul, 2) + " MN/m²");
+}
+
+void Writer::writeLinks(const BralDesign& d) {
+    const LinkDesign& l = d.links;
+    heading(-3, "Bügel");
+    line(l.rule + ".");
+    line(std::string("Richtung: ") + (l.richtung == 1 ? "lotrecht (1)" : "horizontal (2)") + ", As,main = " +
+         num(l.asMain, 2) + " cm².");
+    if (l.resistanceUsed)
+        line("VRd,c = " + num(l.resistance, 2) + " kN (" + ValuesOf(d.family).vrdcClause + "), FEd = " +
+             num(d.FEd, 2) + " kN: " + (l.required ? "Bügel erforderlich." : "keine Bügel erforderlich."));
+    const TieDesign& b = l.richtung == 1 ? l.vertical : l.horizontal;
+    line("erf. As,lnk = " + num(b.area, 2) + " cm²" +
+         (b.diameter > 0 ? ", ds " + num(b.diameter, 0) + " mm: n = " + std::to_string(b.bars) + ", vorh. As = " +
+                               num(b.provided, 2) + " cm²."
+                         : "."));
+    if (b.diameter > 0) {
+        const bool ok = b.area <= b.provided + 0.005;
+        verdict(ok, "Bügel: erf. As,lnk = " + num(b.area, 2) + " cm² " + (ok ? "≤" : ">") + " vorh. As = " +
+                        num(b.provided, 2) + " cm²");
+    }
+}
+
+void Writer::writePictures(QVDOMHANDLE doc, const BralInput& in) {
+    const std::string position = QVDOM_GetCompleteFileName(doc);
+    const struct {
+        int on;
+        const std::string& name;
+        const char* what;
+    } sketches[] = {{in.skizze2d, in.skizze2d_datei, "2D-Skizze"}, {in.skizze3d, in.skizze3d_datei, "3D-Skizze"}};
+    bool headed = false;
+    for (const auto& s : sketches) {
+        if (!s.on || s.name.empty()) continue;
+        if (!headed) heading(-2, "Skizzen");
+        headed = true;
+        for (const SketchPicture& p : FindSketchPictures(position, s.name)) {
+            if (p.found) m_out.Picture(p.path, 1, kPictureWidth_cm, 0);
+            else line(std::string(s.what) + " \"" + p.name + "\" wurde neben der Position nicht gefunden.");
+        }
+    }
+}
+
+}  // namespace
+
+std::string OutputDocumentName(const std::string& positionPath) { return GetOutputDocumentName(positionPath); }
+
+std::vector<SketchPicture> FindSketchPictures(const std::string& positionPath, const std::string& name) {
+    const fs::path folder = fs::path(win::ToNativePath(positionPath)).parent_path();
+    // Only the file name counts: a picture is always looked for beside the position.
+    std::string file = name;
+    const std::size_t cut = file.find_last_of("\\/");
+    if (cut != std::string::npos) file = file.substr(cut + 1);
+    std::vector<SketchPicture> pictures;
+    if (file.find_first_of("*?") == std::string::npos) {
+        SketchPicture p{name, (folder / file).string(), false};
+        std::error_code ec;
+        p.found = !file.empty() && fs::is_regular_file(p.path, ec);
+        pictures.push_back(p);
+        return pictures;
+    }
+    std::vector<std::string> matches;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+        const std::string candidate = e.path().filename().string();
+        if (e.is_regular_file(ec) && ::fnmatch(file.c_str(), candidate.c_str(), 0) == 0) matches.push_back(candidate);
+    }
+    std::sort(matches.begin(), matches.end());
+    for (const std::string& m : matches) pictures.push_back({name, (folder / m).string(), true});
+    if (pictures.empty()) pictures.push_back({name, {}, false});
+    return pictures;
+}
+
+bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in, const BralDesign& d,
+                 CRtfOutput& out, std::string* failure) {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    if (!root || !draft.IsValid()) {
+        *failure = "Die Position hat keinen Dateinamen; kein Ausgabedokument.";
+        return false;
+    }
+    const std::string cannot = "Das Ausgabedokument " + win::ToNativePath(draft.Target()) + " kann nicht geschrieben werden.";
+    const bool corbel = d.variant == Variant::Corbel;
+    const std::string title = corbel ? "Konsole" : "Ausgeklinktes Trägerende";
+    std::string header = "Name=QV-" + (in.progName.empty() ? std::string("BRAL") : in.progName) + '\0' +
+                         "Titel=" + title + '\0' + "Version=" + FormatTextV("V %.2f", in.version) + '\0';
+    header += "@T=" + in.freeText + '\0';
+    header += "@P=" + PositionReportName(doc) + '\0';
+    header += '\0';
+    out.SetOutputFile(draft.Path());
+    if (!out.Open("", 0, 0, in.startPage, header)) {
+        *failure = cannot;
+        return false;
+    }
+    Writer w(out);
+    bool written = InsertStoredVariableTable(out, doc, draft, "vardef.rtf");
+
+    const std::string name = corbel ? in.bral_bez : in.balk_bez;
+    w.heading(-2, title + (name.empty() ? std::string() : ": " + name));
+    w.line("Bemessungsnorm: " + std::string(ValuesOf(d.family).name) + " (Normnummer " + std::to_string(in.norm) +
+           "); Modell: " + d.typ + ".");
+    w.heading(-2, "Eingabe");
+    w.writeMaterials(in, d);
+    w.writeGeometry(in);
+    w.writeLoads(in, d);
+    w.writeChosenBars(in);
+    w.writeModel(d);
+    w.heading(-2, "Bemessung und Nachweise");
+    w.writeTies(d);
+    w.writeTieVerdicts(d);
+    w.writeStrut(d, in.sdsn);
+    w.writeBearing(d);
+    w.writeLinks(d);
+    w.heading(-2, "Nicht berechnet");
+    for (const std::string& n : d.notComputed) w.line(n + ".");
+    w.writePictures(doc, in);
+    written = out.Close(0) != 0 && written && !w.Failed();
+    if (!written) *failure = cannot;
+    return written;
+}
+
+}  // namespace bralcalc

@@ -1,0 +1,36 @@
+#pragma once
+// The calculation document of a corbel position: header, the variable table
+// the frame stored, the input, the strut-and-tie model with its nodes and
+// member forces, the checks with their clauses, what was not computed, and
+// the sketch pictures the module saved beside the position.
+#include <string>
+
+#include "bralcalc/BralInput.h"
+#include "bralcalc/BralModels.h"
+#include "qvdom/qvdom.h"
+
+class CRtfOutput;
+class ReportDraft;
+
+namespace bralcalc {
+
+// The output document's name: the position's file name with ".qvx" replaced
+// by ".rtf" (the name the frame looks for).
+std::string OutputDocumentName(const std::string& positionPath);
+
+// The picture files a sketch name stands for, beside the position: a name
+// with "*" or "?" is a pattern matched against the folder's files (sorted),
+// any other name is its file name part in that folder. found tells which exist.
+struct SketchPicture {
+    std::string name;  // as "steu" holds it
+    std::string path;  // where it was looked for (empty for a pattern without match)
+    bool found = false;
+};
+std::vector<SketchPicture> FindSketchPictures(const std::string& positionPath, const std::string& name);
+
+// Writes the report into the draft through the RTF output. Returns false (and
+// the reason) when the document cannot be written.
+bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& input, const BralDesign& design,
+                 CRtfOutput& out, std::string* failure);
+
+}  // namespace bralcalc

@@ -1,0 +1,277 @@
+// The calculation on the position document: the result groups and keys the
+// corbel module reads, what is left out, the stops with their one message,
+// and the report beside the position.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "BralTestPositions.h"
+#include "TempDir.h"
+#include "basedata/CBaseData.h"
+#include "bralcalc/BralCalc.h"
+#include "bralcalc/BralReport.h"
+
+using bral_testing::MakeDocument;
+using bral_testing::Position;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+QVDOMHANDLE child(QVDOMHANDLE parent, const char* path) {
+    QVDOMHANDLE e = parent;
+    std::string rest = path;
+    while (!rest.empty()) {
+        const std::size_t cut = rest.find('/');
+        e = QVDOM_FindFirstChild(e, rest.substr(0, cut));
+        rest = cut == std::string::npos ? "" : rest.substr(cut + 1);
+    }
+    return e;
+}
+
+std::vector<std::string> attributes(QVDOMHANDLE e) {
+    std::vector<std::string> names;
+    for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(e); a; a = QVDOM_GetNextAttrHandle(a))
+        names.push_back(QVDOM_GetAttrNameByHandle(a));
+    return names;
+}
+
+std::vector<std::string> children(QVDOMHANDLE e) {
+    std::vector<std::string> names;
+    for (QVDOMHANDLE c = QVDOM_GetFirstChild(e); c; c = QVDOM_GetNextChild(c)) names.push_back(QVDOM_GetElementName(c));
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+// A 1 x 1 pixel PNG picture.
+const unsigned char kPng[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+                              0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+                              0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78,
+                              0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
+                              0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+}  // namespace
+
+// The corbel writes "konsole" with "typ", the tie group (top tie, no lower
+// tie, a suspension only with aufh), strut, bearing and links; the beam end
+// "balken" with its chord (lower ties), strut with "im_balken", links and the
+// hanger in "aufhaengung", no bearing. Values as the hand calculations give them.
+TEST(BralCalc, WritesTheGroupsTheModuleReads) {
+    {
+        const QVDOMHANDLE doc = MakeDocument(bral_testing::ShortCorbel());
+        EXPECT_EQ(bralcalc::Calculate(doc, 0), 1);
+        const QVDOMHANDLE result = child(QVDOM_GetRootElement(doc), "result");
+        EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
+        EXPECT_EQ(QVDOM_GetString(result, "message"), "Berechnung fehlerfrei");
+        EXPECT_EQ(children(result), Names{"konsole"});
+        const QVDOMHANDLE part = child(result, "konsole");
+        EXPECT_EQ(QVDOM_GetString(part, "typ"), "kurze Konsole");
+        EXPECT_EQ(children(part), (Names{"zuggurt", "druckstrebe", "auflager", "buegel"}));
+        EXPECT_EQ(attributes(child(part, "zuggurt")), (Names{"z_oben", "as_oben", "n_oben", "asv_oben"}));
+        EXPECT_NEAR(QVDOM_GetDouble(child(part, "zuggurt"), "z_oben"), 407.03, 0.01);
+        EXPECT_EQ(QVDOM_GetInt(child(part, "zuggurt"), "n_oben"), 3);
+        EXPECT_EQ(attributes(child(part, "druckstrebe")), (Names{"neigung", "aufzunehmen", "aufnehmbar"}));
+        EXPECT_NEAR(QVDOM_GetDouble(child(part, "druckstrebe"), "aufnehmbar"), 942.82, 0.01);
+        EXPECT_EQ(attributes(child(part, "auflager")), (Names{"vorh_sigma", "zul_sigma"}));
+        EXPECT_EQ(attributes(child(part, "buegel")),
+                  (Names{"richtung", "as_horizontal", "n_horizontal", "asv_horizontal"}));
+        EXPECT_EQ(QVDOM_GetInt(child(part, "buegel"), "richtung"), 2);
+        QVDOM_CloseDoc(doc);
+    }
+    {
+        Position p = bral_testing::ShortCorbel();
+        p.geom["aufh"] = 50;
+        const QVDOMHANDLE doc = MakeDocument(p);
+        EXPECT_EQ(bralcalc::Calculate(doc, 0), 1);
+        const QVDOMHANDLE ties = child(QVDOM_GetRootElement(doc), "result/konsole/zuggurt");
+        EXPECT_EQ(attributes(ties), (Names{"z_oben", "as_oben", "n_oben", "asv_oben", "z_aufhaengung",
+                                           "as_aufhaengung", "n_aufhaengung", "asv_aufhaengung"}));
+        // Half the load hung up at 60°: 352.5 / sin 60° = 407.03 kN; the top tie HEd + 0 = 0.
+        EXPECT_NEAR(QVDOM_GetDouble(ties, "z_aufhaengung"), 407.03, 0.01);
+        EXPECT_NEAR(QVDOM_GetDouble(ties, "z_oben"), 0, 1e-9);
+        QVDOM_CloseDoc(doc);
+    }
+    {
+        const QVDOMHANDLE doc = MakeDocument(bral_testing::BeamEnd());
+        EXPECT_EQ(bralcalc::Calculate(doc, 0), 1);
+        const QVDOMHANDLE part = child(QVDOM_GetRootElement(doc), "result/balken");
+        EXPECT_EQ(QVDOM_GetString(part, "typ"), "Ausklinkung mit lotrechter Aufhängung");
+        EXPECT_EQ(children(part), (Names{"zuggurt", "druckstrebe", "buegel", "aufhaengung"}));
+        EXPECT_EQ(attributes(child(part, "zuggurt")), (Names{"z_unten", "as_unten", "n_unten", "asv_unten",
+                                                             "z_unten_balken", "as_unten_balken", "n_unten_balken",
+                                                             "asv_unten_balken"}));
+        EXPECT_EQ(attributes(child(part, "druckstrebe")), (Names{"neigung", "aufzunehmen", "aufnehmbar", "im_balken"}));
+        EXPECT_EQ(attributes(child(part, "aufhaengung")),
+                  (Names{"z_aufhaengung", "as_aufhaengung", "n_aufhaengung", "asv_aufhaengung"}));
+        EXPECT_NEAR(QVDOM_GetDouble(child(part, "aufhaengung"), "z_aufhaengung"), 352.5, 1e-9);
+        EXPECT_EQ(QVDOM_GetInt(child(part, "aufhaengung"), "n_aufhaengung"), 8);  // 8.1075 / 1.131 = 7.17
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+// A chosen diameter of 0 leaves the bar count and the provided area out; a
+// strut that cannot carry its force is named in the message.
+TEST(BralCalc, LeavesOutCountsWithoutDiameterAndNamesFailedChecks) {
+    Position p = bral_testing::ShortCorbel();
+    p.bewe = {{"doz", 0}, {"dh", 0}};
+    p.geom["sdsn"] = 1.5;  // 942.82 / 1.5 = 628.55 kN < 814.06 kN
+    const QVDOMHANDLE doc = MakeDocument(p);
+    EXPECT_EQ(bralcalc::Calculate(doc, 0), 1);
+    const QVDOMHANDLE result = child(QVDOM_GetRootElement(doc), "result");
+    EXPECT_EQ(attributes(child(result, "konsole/zuggurt")), (Names{"z_oben", "as_oben"}));
+    EXPECT_EQ(attributes(child(result, "konsole/buegel")), (Names{"richtung", "as_horizontal"}));
+    EXPECT_NEAR(QVDOM_GetDouble(child(result, "konsole/druckstrebe"), "aufnehmbar"), 628.55, 0.01);
+    EXPECT_EQ(QVDOM_GetString(result, "message"), "Nachweis nicht erfüllt: Druckstrebe");
+    QVDOM_CloseDoc(doc);
+}
+
+// Each stop: "abbruch" 1, its one message, no result items, and the rest of
+// the document as it was.
+TEST(BralCalc, StopsWithOneMessageAndLeavesTheRestUnchanged) {
+    const auto corbel = [](auto change) {
+        Position p = bral_testing::ShortCorbel();
+        change(p);
+        return p;
+    };
+    const auto beam = [](auto change) {
+        Position p = bral_testing::BeamEnd();
+        change(p);
+        return p;
+    };
+    const struct {
+        const char* what;
+        Position position;
+        const char* message;
+    } cases[] = {
+        {"corbel without its geometry", corbel([](Position& p) { p.geom["hoehea_k"] = 0; }),
+         "Geometrie der Konsole fehlt: Konsole Höhe Anschnitt (hoehea_k) = 0.00 cm <= 0."},
+        {"beam end without its geometry", beam([](Position& p) { p.geom.erase("hoehe_t"); }),
+         "Geometrie des Trägerendes fehlt: Balken Höhe (hoehe_t) = 0.00 cm <= 0."},
+        {"beam geometry under a corbel's module name", beam([](Position& p) { p.module = "B1"; }),
+         "Geometrie der Konsole fehlt: Stütze Breite in X (breite_s) = 0.00 cm <= 0."},
+        {"unknown variant", corbel([](Position& p) { p.module = "b1"; }),
+         "Unbekannte Variante \"b1\": erwartet B1 (Konsole) oder B2 (Ausklinkung)."},
+        {"unknown code", corbel([](Position& p) { p.norm = 6; }),
+         "Die Bemessungsnorm 6 wird nicht unterstützt (EC2, EC2 NA (DE), DIN 1045-1, SIA 262)."},
+        {"missing concrete", corbel([](Position& p) { p.concrete = false; }),
+         "Material fehlt: Beton der Konsole (beton_konsole)."},
+        {"missing steel", beam([](Position& p) { p.steel = false; }),
+         "Material fehlt: Betonstahl des Balkens (betonstahl_balken)."},
+        {"strut too flat", corbel([](Position& p) { p.geom["dsn_k"] = 44.9; }),
+         "Druckstrebenneigung 44.90° liegt außerhalb der Grenzen 45.00° bis 68.20° (EC2 J.3 (2))."},
+        {"strut too steep", beam([](Position& p) { p.geom["dsn_b"] = 68.3; }),
+         "Druckstrebenneigung 68.30° liegt außerhalb der Grenzen 45.00° bis 68.20° (EC2 J.3 (2))."},
+        {"corbel node below the corbel", corbel([](Position& p) { p.geom["hoehea_k"] = 45; }),
+         "Knotengeometrie: mit 60.00° liegt der Druckknoten am Stützenanschnitt unterhalb der Konsole "
+         "(d2 + z0 = 48.30 cm > hc = 45.00 cm)."},
+        {"beam strut steeper than the nib allows", beam([](Position& p) { p.geom["dsn_b"] = 60; }),
+         "Knotengeometrie: die Druckstrebe mit 60.00° erreicht den Obergurt vor der einspringenden Ecke; für die "
+         "Aufhängung bleibt kein Platz (Neigung höchstens 55.78°)."},
+        {"nib too low for a strut", beam([](Position& p) { p.geom["hoehe_b"] = 10; }),
+         "Knotengeometrie: die Ausklinkung (hA = 10.00 cm) lässt zwischen Zugband und Obergurt (je d1 = 5.00 cm) "
+         "keine Druckstrebe."},
+        {"suspension above 100 %", corbel([](Position& p) { p.geom["aufh"] = 120; }),
+         "Aufhängung aufh = 120.00 % liegt nicht zwischen 0 und 100 %."},
+        {"suspension below 0 %", corbel([](Position& p) { p.geom["aufh"] = -5; }),
+         "Aufhängung aufh = -5.00 % liegt nicht zwischen 0 und 100 %."},
+        {"beam load distance 0", beam([](Position& p) { p.geom["a_b"] = 0; }),
+         "Lastabstand der Ausklinkung a_b = 0.00 cm <= 0."},
+        {"corbel strut factor 0", corbel([](Position& p) { p.geom["sdsn"] = 0; }),
+         "Sicherheitsbeiwert für den Druckstrebennachweis sdsn <= 0."},
+        {"corbel bearing factor negative", corbel([](Position& p) { p.geom["sap"] = -1; }),
+         "Sicherheitsbeiwert für die Auflagerpressung sap <= 0."},
+        {"beam strut factor 0", beam([](Position& p) { p.geom["sdsn"] = 0; }),
+         "Sicherheitsbeiwert für den Druckstrebennachweis sdsn <= 0."},
+        {"beam bearing factor 0", beam([](Position& p) { p.geom["sap"] = 0; }),
+         "Sicherheitsbeiwert für die Auflagerpressung sap <= 0."},
+        {"no load", corbel([](Position& p) { p.last["fvq"] = -200; p.last["fvg"] = 200; }),
+         "Keine Belastung: FEd = gamma_g Fv,g + gamma_q Fv,q = -30.00 kN <= 0."},
+        {"a new position", Position{}, "Geometrie der Konsole fehlt: Stütze Breite in X (breite_s) = 0.00 cm <= 0."},
+        // 1e300 kN needs more bars than any count holds.
+        {"a load no bar count carries", corbel([](Position& p) { p.last["fvg"] = 1e300; }),
+         "Das Zugband lässt sich mit keiner Stabzahl ausführen (Zugband oben)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.file("pos.qvx");
+        const QVDOMHANDLE doc = MakeDocument(c.position, path);
+        const std::string before = QVDOM_ToXml(doc);
+        dir.write("pos.rtf", "{\\rtf1 alt}");  // a report of an earlier run
+        EXPECT_EQ(bralcalc::Calculate(doc, 1), 0);
+        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
+        ASSERT_NE(result, 0);
+        EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
+        EXPECT_EQ(QVDOM_GetString(result, "message"), c.message);
+        EXPECT_EQ(attributes(result), (Names{"abbruch", "message"}));
+        EXPECT_EQ(children(result), Names{});
+        QVDOM_DeleteElement(result);
+        EXPECT_EQ(QVDOM_ToXml(doc), before);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+// A second run replaces the first result; a document without root is refused.
+TEST(BralCalc, ReplacesAnEarlierResult) {
+    const QVDOMHANDLE doc = MakeDocument(bral_testing::ShortCorbel());
+    QVDOM_SetInt(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "results"), "abbruch", 1);
+    EXPECT_EQ(bralcalc::Calculate(doc, 0), 1);
+    const std::string first = QVDOM_ToXml(doc);
+    EXPECT_EQ(bralcalc::Calculate(doc, 0), 1);
+    EXPECT_EQ(QVDOM_ToXml(doc), first);
+    EXPECT_EQ(children(QVDOM_GetRootElement(doc)), (Names{"info", "input", "result"}));
+    QVDOM_CloseDoc(doc);
+    EXPECT_EQ(bralcalc::Calculate(0, 1), 0);
+}
+
+// The report under the frame's output name: the stored variable table, the
+// model's nodes, the clauses of the checks, what was not computed, the 2D
+// picture found beside the position and the missing 3D picture named.
+TEST(BralCalc, ReportHoldsModelChecksAndPictures) {
+    TempDir dir;
+    dir.write("konsole2D.png", std::string(reinterpret_cast<const char*>(kPng), sizeof kPng));
+    Position p = bral_testing::ShortCorbel();
+    p.skizze2d = "C:\\elsewhere\\konsole2D.png";  // only the file name counts
+    p.skizze3d = "konsole3D.bmp";
+    const QVDOMHANDLE doc = MakeDocument(p, dir.file("Konsole.QVX"));
+    dir.write("vardef.rtf", "{\\rtf1\\ansi Variablentabelle b = 30\\par}");
+    const QVDOMHANDLE files = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "rtfFiles");
+    ASSERT_TRUE(QVDOM_StoreFileInAttr(files, "vardef", dir.file("vardef.rtf")));
+    EXPECT_EQ(bralcalc::Calculate(doc, 1), 1);
+    EXPECT_EQ(bralcalc::OutputDocumentName(dir.file("Konsole.QVX")), GetOutputDocumentName(dir.file("Konsole.QVX")));
+    const std::string rtf = ReadFileBytes(dir.file("Konsole.rtf"));
+    ASSERT_FALSE(rtf.empty());
+    for (const char* expected :
+         {"Variablentabelle b = 30", "{\\b QV-BRAL}", "K1", "K2", "K3", "EC2 J.3 (2)", "EC2 J.3 (3), k1 = 0,25",
+          "EC2 6.5.2 (2), (6.56)", "EC2 6.5.4 (4) b), (6.61), k2 = 0,85", "407.03", "942.82", "11.75",
+          "nNode, nElem", "z_unten, as_unten", "\\pngblip", "konsole3D.bmp"})
+        EXPECT_NE(rtf.find(expected), std::string::npos) << expected;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Konsole.rtf.vardef.rtf")));
+    QVDOM_CloseDoc(doc);
+}
+
+// Sketch names: a pattern takes every match beside the position, in order; a
+// pattern without match and a missing file are reported as not found.
+TEST(BralReport, FindsSketchPicturesBesideThePosition) {
+    TempDir dir;
+    dir.write("pos_a2D.emf", "x");
+    dir.write("pos_b2D.emf", "x");
+    dir.write("other.emf", "x");
+    const std::string position = dir.file("pos.qvx");
+    auto found = bralcalc::FindSketchPictures(position, "pos_*2D.emf");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].path, dir.file("pos_a2D.emf"));
+    EXPECT_EQ(found[1].path, dir.file("pos_b2D.emf"));
+    EXPECT_TRUE(found[1].found);
+    found = bralcalc::FindSketchPictures(position, "none_*3D.bmp");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].found);
+    found = bralcalc::FindSketchPictures(position, "../other.emf");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].path, dir.file("other.emf"));
+}

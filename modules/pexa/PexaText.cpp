@@ -1,0 +1,25 @@
+#include "pexa/PexaText.h"
+
+#include "kernel/KernelGlobals.h"
+#include "kernel/KernelHelpers.h"
+#include "pexa/PexaEntry.h"
+#include "win/msgbox.h"
+
+std::string PexaTranslate(std::string_view context, std::string_view german) {
+    return Translate({"QVI Eingabe", "kostra_i_pexa", context}, german);
+}
+
+std::string PexaText(std::string_view context, std::string_view german) {
+    return Translate({"QVI Ausgabe", "kostra_o_pexa_lib", context}, german);
+}
+
+std::string PexaReportText(std::string_view german) {
+    return Translate({"QVI Ausgabe", "kostra_o_pexa", "PexaDrucken"}, german);
+}
+
+void PexaMessage(const std::string& text) {
+    AfxMessageBox(text, MB_OK);
+    PexaCheckLogScope::Told(text);
+}
+
+void PexaWarning(const std::string& text) { LogErrorOrWarning(g_kernelLog, 0, text.c_str()); }

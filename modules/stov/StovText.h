@@ -1,0 +1,16 @@
+#pragma once
+// The texts of the stairs module in the translation dictionaries ("QVI
+// Eingabe", "kostra_i_stov"), and the host's help-tip routine that its pages
+// hand their tip files to.
+#include <string>
+#include <string_view>
+
+#include "frame/InterfaceCallDoc.h"
+#include "frame/ModuleText.h"
+
+// A text of the module, translated; context names the class family, e.g.
+// "StovData", "StovDlg", "StovBrand".
+std::string StovTranslate(std::string_view context, std::string_view german);
+
+// The host's tip routine, registered with "RegisterShowRtfTip"; null until then.
+extern TYPE_SHOWRTFTIP g_pfnShowRtfTip;

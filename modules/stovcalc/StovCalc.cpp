@@ -1,0 +1,26 @@
+#include "stovcalc/StovCalc.h"
+
+#include "frame/CalcRoutine.h"
+#include "stovcalc/StovReport.h"
+#include "stovcalc/StovResultWriter.h"
+#include "stovcalc/StovText.h"
+
+namespace stovcalc {
+
+int CalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
+    return static_cast<int>(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
+        Position position;
+        if (!ReadPosition(run.Root(), position))
+            return RoutineResult::Stopped(Tr("Die Position enthält keine Eingabe (\"input\")."));
+        const StovResult result = Calculate(position);
+        WriteResult(run.Root(), result);
+        if (result.abbruch) return RoutineResult::Stopped(result.message);
+        if (run.WithOutput() && !StovReport(output).Write(run.Document(), run.Report(), result))
+            return RoutineResult::Failed();
+        return RoutineResult::Calculated();
+    }));
+}
+
+std::int64_t CalcFunc(std::int64_t doc, int withOutput) { return CalcPosition(doc, withOutput); }
+
+}  // namespace stovcalc

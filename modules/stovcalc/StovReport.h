@@ -1,0 +1,66 @@
+#pragma once
+// The calculation document of a stairs position: header, the stored variable
+// table, the input, every step of the calculation with its method and
+// clause, the sketch pictures and what was not computed. Written as an RTF
+// file next to the position (".rtf" in place of ".qvx").
+#include <string>
+#include <vector>
+
+#include "qvdom/qvdom.h"
+
+class ReportDraft;
+#include "stovcalc/StovResults.h"
+#include "frame/CRtfOutput.h"
+
+namespace stovcalc {
+
+class StovReport {
+public:
+    // Writes through the given component (the RTF library when null).
+    explicit StovReport(CRtfOutput* output = nullptr);
+
+    // Writes the report into the draft. On any failure of the RTF component
+    // one message says so and false comes back; the draft then is no report.
+    // Work files live in the draft's private folder.
+    bool Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResult& result);
+
+    // The picture file a sketch pattern names for a member ("*" replaced by
+    // prefix and name), in the folder; empty when the pattern or the name
+    // would lead out of the folder.
+    static std::string PictureFile(const std::string& folder, const std::string& pattern, const std::string& prefix,
+                                   const std::string& name);
+    // Text as RTF text: backslashes and braces of user input stay text.
+    static std::string Escape(const std::string& text);
+
+private:
+    void basics();
+    void cracksInput();
+    void materials();
+    void methods();
+    void flight(const FlightResult& f, const Flight& in);
+    void landing(const LandingResult& l, const Landing& in);
+    void loads(const std::vector<LoadRow>& rows);
+    void placesTable(const std::vector<const Place*>& places, double asMin);
+    void shearTable(const std::vector<const ShearPoint*>& shears);
+    void cracksTable(const std::vector<const Place*>& places);
+    void fireTable(const std::vector<const Place*>& places);
+    void pictures(const std::string& prefix2d, const std::string& prefix3d, const std::string& name, int s2d,
+                  int s3d);
+    void closing();
+
+    void heading(int level, const std::string& text);
+    void text(const std::string& text);
+    // What was checked and its verdict in words ("erfüllt", or in red "nicht erfüllt").
+    void verdict(bool ok, const std::string& what);
+    void table(const std::vector<double>& widths, const std::vector<std::string>& head);
+    void cell(const std::string& text);
+    void number(double value, int decimals = 2);
+    void endTable();
+
+    CRtfOutput* m_out;
+    const StovResult* m_r = nullptr;
+    std::string m_folder;
+    bool m_failed = false;
+};
+
+}  // namespace stovcalc

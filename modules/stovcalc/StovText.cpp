@@ -1,0 +1,9 @@
+#include "stovcalc/StovText.h"
+
+#include "frame/ModuleText.h"
+
+namespace stovcalc {
+
+std::string Tr(std::string_view german) { return Translate({"QVI Ausgabe", "kostra_o_stov", "StovCalc"}, german); }
+
+}  // namespace stovcalc

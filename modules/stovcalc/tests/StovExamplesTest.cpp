@@ -1,0 +1,238 @@
+// The host on the stairs examples: "kostra calc" loads the stairs module and,
+// by the name its program record gives, this calculation library; the result
+// holds every element the module reads for the example, the report opens in
+// LibreOffice with its symbols and verdicts shown and its pages kept as
+// pictures, a second run gives the same results, and input the library
+// refuses stops with its message and leaves the position's input as it was.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "OfficeReading.h"
+#include "PictureFolder.h"
+#include "TempDir.h"
+#include "qvdom/qvdom.h"
+
+using kostra::testing::OfficeReading;
+using kostra::testing::PicturePath;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::ReadWithOffice;
+using kostra::testing::RunCommand;
+using kostra::testing::TempDir;
+
+namespace {
+
+std::string calc(const std::string& position, int* status, bool force = false) {
+    return RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'" + (force ? " --force" : ""), status);
+}
+
+std::string copyExample(const TempDir& dir, const std::string& name) {
+    const std::string pos = dir.file(name + ".qvx");
+    std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/" + name + ".qvx", pos);
+    return pos;
+}
+
+// The text of one element of the document, "" when there is none.
+std::string elementXml(const std::string& position, const char* name) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
+    if (!doc) return "";
+    const std::string xml = QVDOM_ToXml(doc);
+    QVDOM_CloseDoc(doc);
+    const std::size_t from = xml.find(std::string("<") + name);
+    if (from == std::string::npos) return "";
+    const std::string end = std::string("</") + name + ">";
+    const std::size_t to = xml.find(end, from);
+    return to == std::string::npos ? xml.substr(from, xml.find('>', from) + 1 - from)
+                                   : xml.substr(from, to + end.size() - from);
+}
+
+// Paths under "result" and the attributes the module reads there.
+struct Expected {
+    std::string path;
+    std::vector<std::string> attributes;
+};
+
+const std::vector<std::string> kShear = {"ved", "vrd1", "vrd2", "asw"};
+const std::vector<std::string> kLast = {"m_quasistaendig", "sigma_s", "ds1_stern", "ds1"};
+const std::vector<std::string> kZwang = {"typ", "sigma_s", "ds1_stern", "ds1", "asz"};
+
+std::vector<Expected> treppenhausExpected() {
+    const std::string l = "lauf/laufgruppe/", p = "podest/podestgruppe/";
+    return {
+        {"lauf/laufgruppe", {"bezeichnung"}},
+        {l + "biegung/feld", {"as1", "as2"}},
+        {l + "biegung/einspannung_unten", {"as1", "as2"}},
+        {l + "biegung/einspannung_oben", {"as1", "as2"}},
+        {l + "biegung/duktilitaet", {"as_min"}},
+        {l + "auflager/unten", {"g", "q"}},
+        {l + "auflager/oben", {"g", "q"}},
+        {l + "schub/unten", kShear},
+        {l + "schub/oben", kShear},
+        {l + "risse/feld/last", kLast},
+        {l + "risse/feld/zwang", kZwang},
+        {"podest/podestgruppe", {"bezeichnung"}},
+        {p + "biegung/ohne_lauf", {"as1", "as2"}},
+        {p + "biegung/mit_lauf", {"as1", "as2"}},
+        {p + "biegung/duktilitaet", {"as_min"}},
+        {p + "auflager/ohne_lauf", {"g_ohne", "q_ohne"}},
+        {p + "auflager/mit_lauf", {"g_links_mit", "q_links_mit", "g_rechts_mit", "q_rechts_mit"}},
+        {p + "schub/ohne_lauf", kShear},
+        {p + "schub/links", kShear},
+        {p + "schub/rechts", kShear},
+        {p + "risse/ohne_lauf/last", kLast},
+        {p + "risse/mit_lauf/last", kLast},
+    };
+}
+
+std::vector<Expected> podestExpected() {
+    const std::string p = "podest/podestgruppe/";
+    std::vector<Expected> e = {
+        {"podest/podestgruppe", {"bezeichnung"}},
+        {p + "biegung/duktilitaet", {"as_min"}},
+        {p + "auflager/seitlich", {"g", "q"}},
+        {p + "auflager/hinten", {"g", "q"}},
+        {p + "schub/seitlich", kShear},
+        {p + "schub/hinten", kShear},
+    };
+    const char* const places[] = {"mx_rand", "mx_mitte", "my_mitte", "m1_drill", "m2_drill"};
+    const char* const fire[] = {"mxr", "mxm", "mym", "mdrill1", "mdrill2"};
+    for (int k = 0; k < 5; ++k) {
+        e.push_back({p + "biegung/" + places[k], {"as1", "as2"}});
+        e.push_back({p + "risse/" + places[k] + "/last", kLast});
+        e.push_back({p + "risse/" + places[k] + "/zwang", kZwang});
+        e.push_back({p + "brand/" + fire[k], {"ort", "fwk", "mdfi", "u_min"}});
+    }
+    return e;
+}
+
+QVDOMHANDLE at(QVDOMHANDLE e, const std::string& path) {
+    std::size_t from = 0;
+    while (e) {
+        const std::size_t slash = path.find('/', from);
+        e = QVDOM_FindFirstChild(e, path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    return e;
+}
+
+class StovExamples : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST_P(StovExamples, HostCalculatesTheExample) {
+    const std::string name = GetParam();
+    TempDir dir;
+    const std::string pos = copyExample(dir, name);
+    int status = -1;
+    const std::string out = calc(pos, &status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
+    EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
+
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+    ASSERT_NE(doc, 0);
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    ASSERT_NE(result, 0);
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
+    for (const Expected& e : name == "treppenhaus" ? treppenhausExpected() : podestExpected()) {
+        const QVDOMHANDLE element = at(result, e.path);
+        ASSERT_NE(element, 0) << e.path;
+        for (const std::string& attribute : e.attributes)
+            EXPECT_TRUE(QVDOM_HasAttr(element, attribute)) << e.path << " " << attribute;
+    }
+    if (name == "treppenhaus") {
+        // Two flights; the second (fixed at its upper end, F 60-A) has its fire points.
+        const QVDOMHANDLE l2 = QVDOM_FindNextChild(at(result, "lauf/laufgruppe"), "laufgruppe");
+        ASSERT_NE(l2, 0);
+        EXPECT_EQ(QVDOM_GetString(l2, "bezeichnung"), "L2");
+        for (const char* key : {"ort", "fwk", "mdfi", "ausnutzungsgrad", "t_crit", "u_min"})
+            EXPECT_TRUE(QVDOM_HasAttr(at(l2, "brand/feld"), key)) << key;
+        EXPECT_NE(at(l2, "risse/einspannung_oben/last"), 0);
+        EXPECT_EQ(QVDOM_GetString(at(l2, "brand/feld"), "fwk"), "F 60-A");
+    } else {
+        // DIN 1045-1 with DIN 4102-4: no utilisation or critical temperature.
+        const QVDOMHANDLE point = at(result, "podest/podestgruppe/brand/mxm");
+        EXPECT_FALSE(QVDOM_HasAttr(point, "ausnutzungsgrad"));
+        EXPECT_FALSE(QVDOM_HasAttr(point, "t_crit"));
+        EXPECT_EQ(QVDOM_GetString(point, "fwk"), "F 90-A");
+        EXPECT_DOUBLE_EQ(QVDOM_GetDouble(point, "u_min"), 3.5);  // DIN 4102-4 Table 10, F 90-A
+        EXPECT_EQ(QVDOM_GetString(at(result, "podest/podestgruppe/risse/mx_rand/zwang"), "typ"), "zentrischer Zwang");
+    }
+    QVDOM_CloseDoc(doc);
+
+    // A second run gives the same results.
+    const std::string first = elementXml(pos, "result");
+    ASSERT_FALSE(first.empty());
+    const std::string again = calc(pos, &status, true);
+    ASSERT_EQ(status, 0) << again;
+    EXPECT_TRUE(elementXml(pos, "result") == first);
+
+    const std::string report = dir.file(name + ".rtf");
+    ASSERT_FALSE(ReadFileBytes(report).empty());
+    TempDir pdf;
+    const OfficeReading reading = ReadWithOffice(report, pdf, name);
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    const std::string& text = reading.text;
+    // Symbols, the position and the verdicts; the landing of the second
+    // example (h = 20 cm, d = 17 cm) lacks the 35 mm axis distance of F 90-A.
+    std::vector<std::string> texts = {"σs", "θ", "γ_G", "ψ", "Position: " + name, ": erfüllt"};
+    if (name == "podest")
+        texts.push_back("Achsabstand a = 30 mm < erf. u_min = 35 mm (F 90-A): nicht erfüllt");
+    for (const std::string& t : texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, StovExamples, ::testing::Values("treppenhaus", "podest"));
+
+// Flight loads the module lets through but the library refuses: a flight
+// resting on itself and one resting on a later flight.
+TEST(StovExamples, RefusedInputStopsWithItsMessage) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bezeichnung=\"L2\" skizze=\"1\" skizze2d=\"1\" skizze3d=\"0\" skizzeemf=\"1\" risse=\"1\" durch=\"0\" "
+         "lauf_u_typ=\"2\" lauf_u_g=\"0\" lauf_u_q=\"0\" lauf_u_lauf=\"0\"",
+         "bezeichnung=\"L2\" skizze=\"1\" skizze2d=\"1\" skizze3d=\"0\" skizzeemf=\"1\" risse=\"1\" durch=\"0\" "
+         "lauf_u_typ=\"0\" lauf_u_g=\"0\" lauf_u_q=\"0\" lauf_u_lauf=\"1\"",
+         "Lauf \"L2\": Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. 2)."},
+        {"lauf_o_typ=\"2\" lauf_o_g=\"0\" lauf_o_q=\"0\" lauf_o_lauf=\"0\" lauf_o_auflager=\"0\" last_putz_lauf=\"1.5\" "
+         "last_putz_podest=\"1.2\" last_nutz_lauf=\"3\" last_nutz_podest=\"3\" quer_h=\"18\" quer_d=\"15\" "
+         "geom_laenge=\"3.2\"",
+         "lauf_o_typ=\"0\" lauf_o_g=\"0\" lauf_o_q=\"0\" lauf_o_lauf=\"1\" lauf_o_auflager=\"0\" last_putz_lauf=\"1.5\" "
+         "last_putz_podest=\"1.2\" last_nutz_lauf=\"3\" last_nutz_podest=\"3\" quer_h=\"18\" quer_d=\"15\" "
+         "geom_laenge=\"3.2\"",
+         "Lauf \"L1\": Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. 2)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempDir dir;
+        const std::string pos = dir.file("treppenhaus.qvx");
+        std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx");
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        dir.write("treppenhaus.qvx", text);
+        int status = -1;
+        const std::string out = calc(pos, &status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(pos + ": abgebrochen - " + c.message), std::string::npos) << out;
+        // The input as the module wrote it when the host saved the position.
+        const std::string input = elementXml(pos, "input");
+        ASSERT_FALSE(input.empty());
+        EXPECT_EQ(elementXml(pos, "result").find("<lauf"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("treppenhaus.rtf")));
+        // Once more: the same message, the input unchanged.
+        const std::string second = calc(pos, &status, true);
+        EXPECT_NE(second.find(c.message), std::string::npos) << second;
+        EXPECT_TRUE(elementXml(pos, "input") == input);
+    }
+}
