@@ -1,6 +1,5 @@
 #include "pexa/CDlgPexaPreview.h"
 
-#include "frame/CRegSettings.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
 #include "lingora/lingora.h"
@@ -106,42 +105,7 @@ void CDlgPexaPreview::OnDestroy() {
 
 void CDlgPexaPreview::ShowCurrentPage() {
     if (!m_tab.m_hWnd) return;
-    const int t = m_tab.GetCurSel();
-    if (m_view2D.m_hWnd) m_view2D.ShowWindow(t == kTab2D ? SW_SHOW : SW_HIDE);
-    if (m_view3D.m_hWnd) m_view3D.ShowWindow(t == kTab3D ? SW_SHOW : SW_HIDE);
-    if (!m_rtf.m_hWnd) return;
-    m_rtf.ShowWindow(t == kTabOutput ? SW_SHOW : SW_HIDE);
-    m_rtf.EnableWindow(t == kTabOutput ? TRUE : FALSE);
-    if (t != kTabOutput) return;
-    int colour = 16777215;
-    g_RegSettings.GetRegInt(kColourKey, kColourName, colour, 16777215);
-    m_rtf.SetBackColor(static_cast<COLORREF>(colour));
-    if (m_pData) m_pData->ShowOutput(&m_rtf);
+    PreviewLayout::ShowPage(m_tab.GetCurSel(), m_view2D, m_view3D, m_rtf, m_pData);
 }
 
-void CDlgPexaPreview::RecalcLayout() {
-    if (!m_view2D.m_hWnd || !m_view3D.m_hWnd || !m_rtf.m_hWnd || !m_tab.m_hWnd) return;
-    if (m_resizer.GetCount() == 0) {
-        CRect tab, view;
-        rectOf(*this, m_tab, tab);
-        rectOf(*this, m_view3D, view);
-        const int d = view.left - tab.left;
-        const int top = view.top + d - tab.top;
-        for (CWnd* w : {static_cast<CWnd*>(&m_view3D), static_cast<CWnd*>(&m_view2D), static_cast<CWnd*>(&m_rtf)})
-            m_resizer.Add(w->m_hWnd, 0, 0, 100, 100, 2 * d, top, -2 * d, -2 * d);
-        m_resizer.Add(m_tab.m_hWnd, 0, 0, 100, 100, d, d, -d, -d);
-    }
-    CRect client;
-    GetClientRect(&client);
-    m_resizer.Resize(client);
-    CRect r;
-    rectOf(*this, m_view3D, r);
-    m_view3D.SetWindowRect(static_cast<short>(r.left), static_cast<short>(r.top), static_cast<short>(r.Width()),
-                           static_cast<short>(r.Height()));
-    rectOf(*this, m_view2D, r);
-    m_view2D.SetWindowRect(static_cast<short>(r.left), static_cast<short>(r.top), static_cast<short>(r.Width()),
-                           static_cast<short>(r.Height()));
-    rectOf(*this, m_rtf, r);
-    m_view3D.SetWindowRect(static_cast<short>(r.left), static_cast<short>(r.top), static_cast<short>(r.Width()),
-                           static_cast<short>(r.Height()));
-}
+void CDlgPexaPreview::RecalcLayout() { m_layout.Recalc(*this, m_tab, m_view2D, m_view3D, m_rtf); }

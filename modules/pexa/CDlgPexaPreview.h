@@ -6,7 +6,7 @@
 // itself, so nothing draws into a destroyed window.
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "helpers/CResizeCtrl.h"
+#include "basedata/TabbedDlgLayout.h"
 #include "ui/CRichTextViewer.h"
 #include "win/CDialog.h"
 #include "win/CTabCtrl.h"
@@ -21,10 +21,7 @@ public:
     static constexpr int kView2DId = 3500;
     static constexpr int kView3DId = 3501;
     static constexpr int kRtfId = 3502;
-    enum Tab { kTab2D = 0, kTab3D = 1, kTabOutput = 2 };
-    // The background colour of the document view (0x00BBGGRR), white unless set.
-    static constexpr const char* kColourKey = "Pexa";
-    static constexpr const char* kColourName = "rgb3";
+    enum Tab { kTab2D = PreviewLayout::kTab2D, kTab3D = PreviewLayout::kTab3D, kTabOutput = PreviewLayout::kTabOutput };
 
     explicit CDlgPexaPreview(CWnd* parent = nullptr);
     ~CDlgPexaPreview() override;
@@ -42,7 +39,8 @@ public:
     void OnCancel() override {}
 
     // The view of the selected tab shown, the others hidden; the document
-    // tab calculates with output when needed and loads the document.
+    // tab, on the background "rgb3" (white unless set), calculates with
+    // output when needed and loads the document.
     void ShowCurrentPage();
     // The three views on one rectangle inside the tab control.
     void RecalcLayout();
@@ -51,7 +49,7 @@ public:
     CQuorvis2D m_view2D;
     CQuorvis3D m_view3D;
     CRichTextViewer m_rtf;
-    CResizeCtrl m_resizer;
+    PreviewLayout m_layout;
     CPexaData* m_pData = nullptr;  // the main dialog's; not owned
 
 private:

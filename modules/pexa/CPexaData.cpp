@@ -1,6 +1,7 @@
 #include "pexa/CPexaData.h"
 
 #include "pexa/CDlgPexaPreview.h"
+#include "pexa/CPexaDlg.h"
 
 #include <algorithm>
 
@@ -223,6 +224,13 @@ void CPexaData::WriteData(QVDOMHANDLE doc) {
 
 void CPexaData::Redraw(int flag) {
     UpdateColors();
+    // The sketch shows what the pages show: the main dialog's pages go into
+    // the record first. A page exchange that redraws again draws only.
+    if (m_pMainDlg && !m_exchangingPages) {
+        m_exchangingPages = true;
+        m_pMainDlg->UpdateAllPages(TRUE);
+        m_exchangingPages = false;
+    }
     Draw2D(flag);
     Draw3D(flag);
 }

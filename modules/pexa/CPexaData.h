@@ -9,8 +9,9 @@
 //
 // Draw2D and Draw3D draw the punching sketch into the graph controls the
 // record names (the preview's); a control whose window is destroyed leaves
-// every record at once, so nothing draws into it afterwards. Redraw exchanges
-// no dialog pages until the module's dialogs exist.
+// every record at once, so nothing draws into it afterwards. Redraw takes
+// the main dialog's pages into the record first (a data object without main
+// dialog draws only).
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ public:
     static constexpr const char* kModuleName = "B1";
 
 private:
+    bool m_exchangingPages = false;  // Redraw is taking the pages into the record
     // The header names the code the record calculates with.
     void adoptNorm();
 };

@@ -29,13 +29,6 @@ void registerTemplate() {
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CPexaDlg::IDD, std::move(t));
 }
 
-CRect rectIn(CWnd& parent, CWnd& child) {
-    CRect r;
-    child.GetWindowRect(&r);
-    parent.ScreenToClient(&r);
-    return r;
-}
-
 }  // namespace
 
 CPexaDlg::CPexaDlg() : CMainDlgBase(IDD) {
@@ -176,22 +169,12 @@ void CPexaDlg::OnTabChanged() {
 }
 
 void CPexaDlg::RecalcLayout() {
-    if (!m_sysPage.m_hWnd || !m_tab.m_hWnd) return;
-    CWnd* frame = GetDlgItem(kFrameId);
-    if (!frame) return;
-    if (m_resizer.GetCount() == 0) {
-        const CRect tab = rectIn(*this, m_tab), area = rectIn(*this, *frame);
-        const int a = tab.left;
-        m_resizer.Add(m_tab.m_hWnd, 0, 0, 100, 100, a, a, -a, -a);
-        m_resizer.Add(frame->m_hWnd, 0, 0, 100, 100, 2 * a, area.top - tab.top + a, -2 * a, -2 * a);
-    }
-    CRect client;
-    GetClientRect(&client);
-    m_resizer.Resize(client);
-    const CRect area = rectIn(*this, *frame);
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = PageOf(t); page && page->m_hWnd)
-            page->SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!m_sysPage.m_hWnd) return;
+    CWnd* area = GetDlgItem(kFrameId);
+    if (!area) return;
+    std::vector<CWnd*> pages;
+    for (int t = 0; t < kTabs; ++t) pages.push_back(PageOf(t));
+    m_layout.Recalc(*this, m_tab, *area, pages);
 }
 
 void CPexaDlg::OnSize(UINT type, int cx, int cy) {

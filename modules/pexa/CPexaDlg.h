@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialogs/CDlgVarDef.h"
-#include "helpers/CResizeCtrl.h"
+#include "basedata/TabbedDlgLayout.h"
 #include "pexa/CPexaData.h"
 #include "pexa/CPexaLastenDlg.h"
 #include "pexa/CPexaResultDlg.h"
@@ -51,7 +51,7 @@ public:
     CPexaSteuer m_steuerPage;
     CPexaLastenDlg m_lastenPage;
     CTabCtrl m_tab;
-    CResizeCtrl m_resizer;
+    MainDlgLayout m_layout;
 
 private:
     void SteuerToData();

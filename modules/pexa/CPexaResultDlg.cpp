@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basedata/TabbedDlgLayout.h"
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
 #include "pexa/PexaCalc.h"
@@ -67,6 +68,7 @@ BOOL CPexaResultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CPexaResultDlg::UpdateResultText(BOOL blank) {
+    if (CWnd* text = GetDlgItem(kTextId)) SetResultTextTabStop(*this, *text);
     if (blank || !m_pData)
         m_text = " ";
     else

@@ -4,8 +4,7 @@
 // angle and slab type, and the output settings. Its choices become the
 // record's codes (`Norm`, `IbTyp`, `Sauf`) at every exchange.
 //
-// The pictures of the design codes are empty frames that are shown and
-// hidden as the code says: their bitmaps are not drawn yet.
+// The pictures of the design codes lie over one another; the code shows one.
 #include <functional>
 
 #include "win/CDialog.h"

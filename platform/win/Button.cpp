@@ -94,6 +94,12 @@ void Paint(HWND h) {
             if (d.image) {
                 PaintImage(dc, h, d.image, t, text);
                 if (t.Width() > 0) dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            } else if (w.style & BS_MULTILINE) {
+                // Lines break at "\n" and at word ends, centred both ways.
+                CRect lines = t;
+                dc.DrawText(text, &lines, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+                CRect placed(t.left, t.top + std::max(0, (t.Height() - lines.Height()) / 2), t.right, t.bottom);
+                dc.DrawText(text, &placed, DT_CENTER | DT_WORDBREAK);
             } else {
                 dc.DrawText(text, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             }
@@ -137,7 +143,16 @@ void Paint(HWND h) {
         else
             t.left = box.right + 4;
         if (!enabled) dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
-        dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        if (w.style & BS_MULTILINE) {
+            // The text wraps at word ends; the lines sit centred in the height.
+            CRect lines = t;
+            dc.DrawText(text, &lines, DT_LEFT | DT_WORDBREAK | DT_CALCRECT);
+            const int offset = std::max(0, (t.Height() - lines.Height()) / 2);
+            CRect placed(t.left, t.top + offset, t.right, t.bottom);
+            dc.DrawText(text, &placed, DT_LEFT | DT_WORDBREAK);
+        } else {
+            dc.DrawText(text, &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        }
         if (d.focus && !text.empty()) {
             CRect need = t;
             dc.DrawText(text, &need, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);

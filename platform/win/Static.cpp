@@ -2,13 +2,35 @@
 #include "win/CStatic.h"
 #include "win/ControlKit.h"
 
+#include <cstdlib>
+
+#include "win/CButton.h"
+
 using namespace win::detail;
 
 namespace {
 
 struct StaticData : ClassData {
     HICON icon = nullptr;
+    HBITMAP bitmap = nullptr;  // set by the program
+    CBitmap resource;          // the one the text names, loaded when first asked for
+    bool looked = false;
 };
+
+// The picture of an SS_BITMAP static: the program's, else the resource
+// "#<id>" of its text.
+HBITMAP PictureOf(HWND h) {
+    StaticData& d = DataOf<StaticData>(h);
+    if (d.bitmap) return d.bitmap;
+    const Window& w = Get(h);
+    if (!d.looked && (w.style & SS_TYPEMASK) == SS_BITMAP && w.text.size() > 1 && w.text[0] == '#') {
+        d.looked = true;
+        char* end = nullptr;
+        const unsigned long id = std::strtoul(w.text.c_str() + 1, &end, 10);
+        if (end && *end == '\0' && id > 0 && id <= 0xFFFF) LoadBitmapResource(&d.resource, static_cast<UINT>(id));
+    }
+    return d.resource.GetSafeHandle() ? static_cast<HBITMAP>(d.resource) : nullptr;
+}
 
 void Paint(HWND h) {
     PaintWith(h, [h](CDC& dc, const CRect& client) {
@@ -36,6 +58,17 @@ void Paint(HWND h) {
         }
         if (back) dc.FillRect(&r, back);
         if (w.style & SS_SUNKEN) dc.DrawEdge(&r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+        if (kind == SS_BITMAP) {
+            CBitmap* picture = CBitmap::FromHandle(PictureOf(h));
+            if (picture && picture->GetSafeHandle()) {
+                CDC memory;
+                memory.CreateCompatibleDC(&dc);
+                CBitmap* old = memory.SelectObject(picture);
+                dc.BitBlt(r.left, r.top, picture->Width(), picture->Height(), &memory, 0, 0, SRCCOPY);
+                memory.SelectObject(old);
+            }
+            return;
+        }
         if (kind == SS_ICON) {
             const HICON icon = DataOf<StaticData>(h).icon;
             if (icon) DrawSystemIcon(dc, icon, CRect(r.left, r.top, r.left + 32, r.top + 32));
@@ -76,6 +109,14 @@ LRESULT StaticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             ::InvalidateRect(h, nullptr, TRUE);
             return reinterpret_cast<LRESULT>(old);
         }
+        case STM_SETIMAGE: {
+            if (wParam != IMAGE_BITMAP) return 0;
+            const HBITMAP old = PictureOf(h);
+            DataOf<StaticData>(h).bitmap = reinterpret_cast<HBITMAP>(lParam);
+            ::InvalidateRect(h, nullptr, TRUE);
+            return reinterpret_cast<LRESULT>(old);
+        }
+        case STM_GETIMAGE: return wParam == IMAGE_BITMAP ? reinterpret_cast<LRESULT>(PictureOf(h)) : 0;
         case STM_GETICON: return reinterpret_cast<LRESULT>(DataOf<StaticData>(h).icon);
         case WM_SETTEXT: {
             const LRESULT r = ::DefWindowProc(h, message, wParam, lParam);
@@ -103,6 +144,21 @@ void RegisterStaticClass() {
 }
 }  // namespace win::detail
 
+namespace win {
+DialogItem Picture(UINT bitmapId, int id, int x, int y, int cx, int cy, DWORD style) {
+    DialogItem item;
+    item.className = WC_STATIC;
+    item.id = id;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    item.style = SS_BITMAP | style;
+    item.text = "#" + std::to_string(bitmapId);
+    return item;
+}
+}  // namespace win
+
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
 BOOL CStatic::Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
@@ -111,6 +167,14 @@ BOOL CStatic::Create(const char* text, DWORD style, const RECT& rect, CWnd* pare
 
 HICON CStatic::SetIcon(HICON icon) {
     return reinterpret_cast<HICON>(::SendMessage(m_hWnd, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0));
+}
+
+HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
+    return reinterpret_cast<HBITMAP>(::SendMessage(m_hWnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+}
+
+HBITMAP CStatic::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(::SendMessage(m_hWnd, STM_GETIMAGE, IMAGE_BITMAP, 0));
 }
 
 HICON CStatic::GetIcon() const { return reinterpret_cast<HICON>(::SendMessage(m_hWnd, STM_GETICON, 0, 0)); }

@@ -6,7 +6,11 @@
 
 #include <string>
 
+#include "basedata/TabbedDlgLayout.h"
+#include "draw/CDC.h"
 #include "pexa/CPexaData.h"
+#include "win/CEdit.h"
+#include "win/Screen.h"
 
 namespace {
 
@@ -191,6 +195,37 @@ TEST(CPexaResultDlg, PageShowsTheSummary) {
     page.UpdateResultText(TRUE);
     shown = page.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
     EXPECT_EQ(shown, " ");
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The text's one tab stop (300 average characters over the pixels of 100
+// dialog units of the page, about three characters): the three tabs after
+// "Ved" take the value two stops and more beyond the label, and no tab is
+// drawn as a character.
+TEST(CPexaResultDlg, TabsOfTheTextGoToItsStops) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
+    CPexaData data;
+    Calculated(data, 2);
+    CPexaResultDlg page;
+    page.m_pData = &data;
+    ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));
+    page.UpdateResultText(FALSE);
+    auto* text = static_cast<CEdit*>(page.GetDlgItem(CPexaResultDlg::kTextId));
+    EXPECT_GT(SetResultTextTabStop(page, *text), 0);
+    const std::string shown = text->GetWindowText();
+    auto valueAt = [&](const std::string& label) {
+        const std::size_t at = shown.find(label);
+        EXPECT_NE(at, std::string::npos) << label;
+        return text->PosFromChar(static_cast<UINT>(shown.find('=', at))).x;
+    };
+    const int ved = valueAt("Ved\t\t\t");
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(text->GetFont());
+    EXPECT_GT(ved - text->PosFromChar(static_cast<UINT>(shown.find("Ved"))).x, dc.GetTextExtent("Ved").cx + 2 * 5);
+    EXPECT_EQ(win::WindowPicture(text->m_hWnd).Dump().find('\t'), std::string::npos);
     page.DestroyWindow();
     host.DestroyWindow();
 }

@@ -8,7 +8,9 @@
 #include "pexa/CAusgabeSteuerung.h"
 #include "pexa/CPexaData.h"
 #include "win/CButton.h"
+#include "ui/CodePictures.h"
 #include "win/CComboBox.h"
+#include "win/CStatic.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
 
@@ -53,6 +55,21 @@ protected:
         }
         return bits;
     }
+    // The code picture the shown picture draws (its bitmap's pixels); 0 when none matches.
+    int ShownBitmap() {
+        for (int id : {CPexaSteuer::kBildDin, CPexaSteuer::kBildEn, CPexaSteuer::kBildSia, CPexaSteuer::kBildNaDe,
+                       CPexaSteuer::kBildNaAndere}) {
+            if (!Visible(id)) continue;
+            CBitmap* shown = CBitmap::FromHandle(static_cast<CStatic*>(page.GetDlgItem(id))->GetBitmap());
+            if (!shown || !shown->GetSafeHandle()) return 0;
+            std::vector<std::uint32_t> pixels = shown->Pixels();
+            for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+            for (int k : {codepictures::kSia262, codepictures::kDin1045_1, codepictures::kNaDeutschland,
+                          codepictures::kNaAndere, codepictures::kEc2})
+                if (pixels == codepictures::Picture(k).pixels) return k;
+        }
+        return 0;
+    }
     PexaCalcRecord& R() { return *data.m_pRecord; }
 
     CWnd host;
@@ -72,15 +89,16 @@ TEST_F(ControlPage, StoredCodeShowsAsChoiceAndIsWrittenBack) {
         int land;
         int written;
         int pictures;
+        int bitmap;  // the bitmap resource the shown picture draws
     };
     const Case cases[] = {
-        {1, CPexaSteuer::kWahlDin1045_1, 0, 1, 1},
-        {2, CPexaSteuer::kWahlEn, 0, 2, 2},
-        {3, CPexaSteuer::kWahlSia, 0, 3, 4},
-        {11, CPexaSteuer::kWahlNa, 0, 11, 8},
-        {12, CPexaSteuer::kWahlNa, 1, 12, 16},
-        {13, CPexaSteuer::kWahlNa, 2, 13, 16},
-        {4, CPexaSteuer::kWahlNa, 0, 11, 8},
+        {1, CPexaSteuer::kWahlDin1045_1, 0, 1, 1, 544},
+        {2, CPexaSteuer::kWahlEn, 0, 2, 2, 547},
+        {3, CPexaSteuer::kWahlSia, 0, 3, 4, 543},
+        {11, CPexaSteuer::kWahlNa, 0, 11, 8, 545},
+        {12, CPexaSteuer::kWahlNa, 1, 12, 16, 546},
+        {13, CPexaSteuer::kWahlNa, 2, 13, 16, 546},
+        {4, CPexaSteuer::kWahlNa, 0, 11, 8, 545},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -91,6 +109,7 @@ TEST_F(ControlPage, StoredCodeShowsAsChoiceAndIsWrittenBack) {
         EXPECT_EQ(page.m_land, c.land);
         EXPECT_EQ(R().Norm, c.written);
         EXPECT_EQ(Pictures(), c.pictures);
+        EXPECT_EQ(ShownBitmap(), c.bitmap);
         EXPECT_EQ(Enabled(CPexaSteuer::kLandId), c.choice == CPexaSteuer::kWahlNa);
         EXPECT_EQ(static_cast<CComboBox*>(page.GetDlgItem(CPexaSteuer::kLandId))->GetCurSel(), c.land);
         page.DestroyWindow();

@@ -13,6 +13,8 @@
 #include "win/CListBox.h"
 #include "win/CListCtrl.h"
 #include "win/CSpinButtonCtrl.h"
+#include "win/CStatic.h"
+#include "win/Screen.h"
 #include "win/CTabCtrl.h"
 #include "win/CToolTipCtrl.h"
 #include "win/CTreeCtrl.h"
@@ -168,6 +170,50 @@ TEST_F(ControlsTest, NumberAndMultiLineEdits) {
     EXPECT_EQ(lines.GetLineCount(), 2);
     EXPECT_EQ(lines.GetLine(1), "Zeile 2");
     EXPECT_EQ(lines.LineIndex(1), 9);  // after "Zeile 1\r\n"
+}
+
+// A multi-line edit puts the text after a tab at the next tab stop: every
+// 32 dialog template units unless set, every n units for one stop, at the
+// stops given for more, then every 32 beyond the last; units as the window
+// holding the edit maps them. No tab character is drawn.
+TEST_F(ControlsTest, AMultiLineEditExpandsTabsToItsStops) {
+    CEdit lines;
+    ASSERT_TRUE(lines.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOHSCROLL, CRect(10, 40, 490, 140), &host, 12));
+    auto at = [&](int units) {
+        CRect r(0, 0, units, 0);
+        host.MapDialogRect(&r);
+        return 2 + r.right;  // 2: the edit's margin
+    };
+    ASSERT_GT(at(32), 20);
+    struct Case {
+        const char* what;
+        std::vector<int> stops;  // empty: none set
+        const char* text;
+        std::vector<int> units;  // where the characters after the tabs start
+    };
+    const std::vector<Case> cases = {
+        {"default", {}, "a\tb\tc", {32, 64}},
+        {"one stop", {20}, "a\t\tb", {40}},
+        {"stops", {10, 50}, "a\tb\tc\td", {10, 50, 82}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.stops.empty()) ASSERT_TRUE(lines.SetTabStops(static_cast<int>(c.stops.size()), c.stops.data()));
+        lines.SetWindowText(c.text);
+        const std::string text = c.text;
+        std::size_t i = 0;
+        for (int units : c.units) {
+            i = text.find('\t', i);
+            while (text[i] == '\t') ++i;
+            EXPECT_EQ(lines.PosFromChar(static_cast<UINT>(i)).x, at(units)) << i;
+        }
+        EXPECT_EQ(win::WindowPicture(lines.m_hWnd).Dump().find('\t'), std::string::npos);
+    }
+    // A one-line edit keeps its tabs as characters.
+    CEdit single;
+    ASSERT_TRUE(single.Create(WS_CHILD | WS_VISIBLE, CRect(10, 150, 490, 170), &host, 13));
+    single.SetWindowText("a\tb");
+    EXPECT_LT(single.PosFromChar(2).x, at(32));
 }
 
 // A drop-down list opens on a click, and a click on an entry chooses it:
@@ -656,4 +702,59 @@ TEST_F(ListViewTest, TheViewScrollsToWhatIsToBeSeen) {
     EXPECT_EQ(host.heard.size(), 2u + 39u);  // then each of the 39 items
     EXPECT_EQ(list.GetTopIndex(), 0);
     EXPECT_EQ(list.GetSelectionMark(), -1);
+}
+
+// A picture of a dialog template shows the bitmap resource its id names;
+// hidden, shown and replaced by the program it keeps its place.
+TEST_F(ControlsTest, APictureShowsItsBitmapResource) {
+    win::RegisterBitmapResource(nullptr, 7544, win::BitmapResource{3, 2, std::vector<std::uint32_t>(6, 0xFF0000)});
+    win::DialogTemplate t;
+    t.items = {win::Picture(7544, 50, 5, 5, 20, 20), win::Picture(7999, 51, 30, 5, 20, 20)};
+    t.items[1].hidden = true;
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t, &host));
+    dlg.ShowWindow(SW_SHOW);
+    auto* shown = dynamic_cast<CStatic*>(dlg.GetDlgItem(50));
+    auto* missing = dynamic_cast<CStatic*>(dlg.GetDlgItem(51));
+    ASSERT_TRUE(shown && missing);
+    CBitmap* picture = CBitmap::FromHandle(shown->GetBitmap());
+    ASSERT_TRUE(picture && picture->GetSafeHandle());
+    EXPECT_EQ(picture->Width(), 3);
+    EXPECT_EQ(picture->Pixels()[0] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(missing->GetBitmap(), nullptr);  // no resource 7999: an empty picture
+    EXPECT_FALSE(missing->IsWindowVisible());
+    missing->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(missing->IsWindowVisible());
+    CBitmap own;
+    ASSERT_TRUE(own.CreateBitmap(4, 4, 1, 32, nullptr));
+    EXPECT_EQ(missing->SetBitmap(own), nullptr);
+    EXPECT_EQ(missing->GetBitmap(), static_cast<HBITMAP>(own));
+    dlg.DestroyWindow();
+}
+
+// A check box with BS_MULTILINE wraps its text at word ends inside its
+// height; without, the text stays one line. A push button breaks at "\n".
+TEST_F(ControlsTest, AMultiLineCheckBoxWrapsItsText) {
+    const char* text = "Zuerst aus allen Nachweisen die max. Bewehrung ermitteln";
+    CButton wrapped, single;
+    ASSERT_TRUE(wrapped.Create(text, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_MULTILINE, CRect(10, 10, 130, 70),
+                               &host, 60));
+    ASSERT_TRUE(single.Create(text, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(10, 80, 130, 100), &host, 61));
+    const std::string many = win::WindowPicture(wrapped.m_hWnd).Dump();
+    const std::string one = win::WindowPicture(single.m_hWnd).Dump();
+    auto lines = [](const std::string& dump) {
+        int n = 0;
+        for (std::size_t at = dump.find("text \""); at != std::string::npos; at = dump.find("text \"", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_GE(lines(many), 2) << many;
+    EXPECT_NE(many.find("\"Zuerst"), std::string::npos) << many;
+    EXPECT_EQ(lines(one), 1) << one;
+    // A push button breaks at its line feed.
+    CButton push;
+    ASSERT_TRUE(push.Create("Alle Kanten-\nbewehrungen löschen", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_MULTILINE,
+                            CRect(150, 10, 400, 50), &host, 62));
+    const std::string pushed = win::WindowPicture(push.m_hWnd).Dump();
+    EXPECT_EQ(lines(pushed), 2) << pushed;
+    EXPECT_NE(pushed.find("\"bewehrungen"), std::string::npos) << pushed;
 }
