@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../CEditFrame.h"
+#include "../Commands.h"
 #include "../Edit.h"
 #include "HostRun.h"
 #include "ScreenTest.h"
