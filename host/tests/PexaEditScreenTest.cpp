@@ -1,7 +1,8 @@
 // kostra edit with the punching-shear module on the GTK screen, driven as a
 // person does through the X server: the example opened in the module's main
 // dialog with its preview, every tab walked and shown, one load changed,
-// saved, its results shown and calculated.
+// saved, calculated and its results shown; a new position of the module
+// opened, refused, filled in and calculated.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "../CEditFrame.h"
 #include "../Commands.h"
 #include "../Edit.h"
+#include "HostRun.h"
 #include "ScreenTest.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
@@ -29,8 +31,9 @@ using kostra::testing::TempDir;
 namespace {
 
 // Controls of the module's dialog, by their ids: the main dialog's tab
-// control, the loads grid and the results text.
+// control, the system grid, the loads grid and the results text.
 constexpr int kTabControl = 26000;
+constexpr int kSystemGrid = 26001;
 constexpr int kLoadGrid = 26027;
 constexpr int kResultText = 14153;
 
@@ -45,6 +48,25 @@ CWnd* findBelow(CWnd* parent, int id) {
     return nullptr;
 }
 
+// The first grid below the given window with the id.
+CGridCtrl* gridBelow(CWnd* parent, int id) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child) continue;
+        if (auto* grid = dynamic_cast<CGridCtrl*>(child); grid && child->GetDlgCtrlID() == id) return grid;
+        if (CGridCtrl* found = gridBelow(child, id)) return found;
+    }
+    return nullptr;
+}
+
+// The row whose first cell reads the text; -1 when none does.
+int rowNamed(CGridCtrl& grid, const std::string& text) {
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        if (grid.GetTextAt(row, 0) == text) return row;
+    return -1;
+}
+
+std::string bin() { return fs::canonical(KOSTRA_BIN_DIR).string(); }
 
 class PexaEditOnScreen : public ::testing::Test {
 protected:
@@ -83,6 +105,17 @@ protected:
         tabs()->GetItemRect(tab, &item);
         clickAt(tabs()->m_hWnd, item);
     }
+    // A cell typed anew as a person does: clicked, emptied, the text typed, Enter.
+    void typeInto(CGridCtrl& grid, int row, int column, const std::string& text) {
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellBounds(row, column, &cell)) << row << "/" << column;
+        clickAt(grid.m_hWnd, cell);
+        win::gtk::SimulateKey(frame(), VK_END);
+        for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
+        for (char c : text) win::gtk::SimulateKey(frame(), static_cast<UINT>(c));
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+        Pump(200);
+    }
     void press(UINT button, UINT answer = 0) {
         if (answer)
             WhenReady(
@@ -108,8 +141,9 @@ QVDOMHANDLE firstLoad(QVDOMHANDLE doc) {
 
 // The example opens at its system tab with the preview beside the dialog;
 // each tab clicked shows its page (kept as a picture); the first load case's
-// punching load typed anew is saved; Berechnen calculates, saves and opens
-// the report; the results tab shows the summary of the saved load.
+// punching load typed anew is saved; the results tab shows the summary of
+// the saved load; Berechnen calculates, saves and opens the report, and the
+// results tab entered again shows that calculation's summary.
 TEST_F(PexaEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
     const std::string pos = m_dir.write("innenstuetze.qvx",
                                         ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/innenstuetze.qvx"));
@@ -168,4 +202,95 @@ TEST_F(PexaEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
     saved = QVDOM_OpenDoc(pos);
     EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result"), "abbruch"), 0);
     QVDOM_CloseDoc(saved);
+
+    // Entered again after Berechnen, the results tab shows that calculation's results.
+    clickTab(3);
+    clickTab(4);
+    const std::string again = findBelow(m_frame->MainDialog(), kResultText)->GetWindowText();
+    EXPECT_EQ(again, summary);
+}
+
+// "kostra new" writes an empty punching-shear position. It opens in the
+// dialog at its system tab with nothing over it; Berechnen stops at the slab
+// 0 cm thick with the module's message, once, and leaves the file as it is.
+// The user then types the slab, the column and a load, saves, and Berechnen
+// calculates the position; its results tab shows the load typed.
+TEST_F(PexaEditOnScreen, ANewPositionIsRefusedThenFilledInAndCalculated) {
+    const std::string pos = m_dir.file("neu.qvx");
+    int status = -1;
+    const std::string out = kostra::testing::RunCommand(bin() + "/kostra new PEXA B1 '" + pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    win::test::ResetMessageBoxes();
+    open(pos);
+    EXPECT_STREQ(m_frame->MainDialog()->GetRuntimeClass()->m_lpszClassName, "CPexaDlg");
+    EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_EQ(tabs()->GetCurSel(), 2);
+    KeepPicture(Screenshot(frame()), "new_position.png");
+
+    const std::string before = ReadFileBytes(pos);
+    // A second box, were one shown, is answered too, so that the test fails
+    // on it instead of waiting; the module's box has the caption "kostra".
+    WhenReady(
+        frame(),
+        [this] {
+            const HWND box = ActiveOtherThan(frame());
+            return win::test::MessageBoxLog().size() == 1 && box && win::gtk::IsDrawn(box) &&
+                   CWnd::FromHandle(box) && CWnd::FromHandle(box)->GetWindowText() == "neu.qvx";
+        },
+        [this] { win::gtk::SimulateKey(ActiveOtherThan(frame()), VK_RETURN); });
+    press(CEditFrame::kCalculate, VK_RETURN);
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_NE(win::test::MessageBoxLog().front().text.find("Die Plattendicke 0.00 cm muss größer als 0 sein."),
+              std::string::npos)
+        << win::test::MessageBoxLog().front().text;
+    EXPECT_TRUE(win::test::MessageBoxLog().front().shown);
+    EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+    EXPECT_EQ(ReadFileBytes(pos), before);
+    EXPECT_FALSE(fs::exists(m_opened));
+
+    // The slab, the column, the bars and one load, typed as a person types them.
+    CGridCtrl* system = gridBelow(m_frame->MainDialog(), kSystemGrid);
+    ASSERT_NE(system, nullptr);
+    const std::pair<const char*, const char*> values[] = {
+        {"Plattendicke", "25"}, {"Stützenbreite", "30"},         {"Stützendicke", "30"},        {"Schwerachsabst. dx", "3"},
+        {"Schwerachsabst. dy", "4"}, {"vorh. Bewehrung as,x", "10"}, {"vorh. Bewehrung as,y", "10"},
+    };
+    for (const auto& [row, value] : values) {
+        SCOPED_TRACE(row);
+        const int r = rowNamed(*system, row);
+        ASSERT_GE(r, 0);
+        typeInto(*system, r, 1, value);
+    }
+    clickTab(3);
+    CGridCtrl* loads = gridBelow(m_frame->MainDialog(), kLoadGrid);
+    ASSERT_NE(loads, nullptr);
+    typeInto(*loads, 1, 5, "400");
+    ASSERT_TRUE(UntilDrawn(frame()));
+    Pump(200);
+    KeepPicture(Screenshot(frame()), "new_position_filled_in.png");
+    press(CEditFrame::kSave);
+    QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE system0 =
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "input"), "system");
+    EXPECT_EQ(QVDOM_GetString(system0, "Plattendicke"), "25");
+    EXPECT_EQ(QVDOM_GetString(system0, "Breite"), "30");
+    EXPECT_EQ(QVDOM_GetString(firstLoad(saved), "Ved"), "400");
+    QVDOM_CloseDoc(saved);
+
+    win::test::ResetMessageBoxes();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    saved = QVDOM_OpenDoc(pos);
+    EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result"), "abbruch"), 0);
+    QVDOM_CloseDoc(saved);
+
+    // The results tab shows the results of that calculation.
+    clickTab(4);
+    const std::string summary = findBelow(m_frame->MainDialog(), kResultText)->GetWindowText();
+    EXPECT_NE(summary.find("Ved\t\t\t = 400.00[kN]"), std::string::npos) << summary;
+    ASSERT_TRUE(UntilDrawn(frame()));
+    Pump(200);
+    KeepPicture(Screenshot(frame()), "new_position_results.png");
 }

@@ -10,6 +10,7 @@
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "kernel/DrawColors.h"
+#include "pexa/PexaEntry.h"
 #include "pexa/PexaSketch.h"
 #include "win/CWnd.h"
 
@@ -246,3 +247,11 @@ void CPexaData::Draw3D(int) {
 }
 
 bool CPexaData::CheckInput(std::vector<std::string>&, int) { return true; }
+
+bool CPexaData::RecalculateUpToDateResults() {
+    const QVDOMHANDLE stored = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_hDoc), "result");
+    if (!stored || QVDOM_GetIntWithDefault(stored, "abbruch", 0) != 0 || IsInputChanged()) return false;
+    const PexaCheckLogScope log;
+    UpdateVariables();
+    return PexaCalculateRecord(m_record) == PexaRecordOutcome::Calculated;
+}

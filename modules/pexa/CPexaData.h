@@ -41,6 +41,12 @@ public:
     // the 2D (3D) control; every control the record names is drawn.
     void Draw2D(int flag) override;
     void Draw3D(int flag) override;
+    // The results of a position whose stored calculation is up to date (the
+    // frame does not calculate it again, and the results live in the record
+    // only): the record's results are calculated anew from the same input,
+    // the document stays as it is. False, and no results, for a stored stop
+    // or without stored results.
+    bool RecalculateUpToDateResults();
     // Accepts every input: the calculation checks it and says what it refuses.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
 

@@ -155,8 +155,12 @@ void CPexaDlg::OnTabChanged() {
             std::vector<std::string> messages;
             m_data.CheckInput(messages, 0);
             const CBaseData::CalcResult result = m_data.Calculate(FALSE, TRUE);
-            // A calculation that did not finish shows no results of an earlier one.
-            const BOOL blank = result.calcFinished ? FALSE : TRUE;
+            // The frame leaves a position whose calculation is up to date as
+            // it is: the record takes the results of that calculation. One
+            // that did not finish shows no results of an earlier one.
+            const bool shown = result.calcFinished ||
+                               (result.outcome == CalcOutcome::UpToDate && m_data.RecalculateUpToDateResults());
+            const BOOL blank = shown ? FALSE : TRUE;
             m_resultPage.UpdateResultText(blank);
             m_resultPage.UpdateData(FALSE);
             m_resultPage.UpdateResultText(blank);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "PexaTestSupport.h"
 #include "TempDir.h"
@@ -151,4 +153,51 @@ TEST_F(MainDialog, PagesFollowTheDialogsSize) {
                                dlg.GetWindowRect(&d);
                                return d.left;
                            }()));
+}
+
+// The host calculates a position with a data object of its own (as
+// "SilentCalc" does), so the dialog's frame finds it up to date and does not
+// calculate: the results tab still shows the results of that calculation, the
+// same text the tab shows when it calculates itself, and the position stays
+// up to date with its output. A stored stop shows no results and is not told again.
+TEST_F(MainDialog, AnUpToDatePositionShowsTheResultsOfItsStoredCalculation) {
+    Open("innenstuetze.qvx");
+    {
+        CPexaData host;
+        host.m_hDoc = doc;
+        host.ReadData(doc);
+        ASSERT_EQ(host.SilentCalc(), CalcOutcome::Calculated);
+    }
+    const QVDOMHANDLE info = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info");
+    const std::vector<unsigned char> outputBefore = QVDOM_GetBinDataVector(info, "output_fingerprint");
+    win::test::ResetMessageBoxes();
+    ClickTab(CPexaDlg::kTabErgebnis);
+    const std::string shown = dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
+    EXPECT_EQ(shown.rfind("Durchstanznachweis Deckenplatte für maßgebende Einwirkung ", 0), 0u) << shown;
+    EXPECT_FALSE(dlg.m_data.IsInputChanged());
+    EXPECT_EQ(QVDOM_GetBinDataVector(info, "output_fingerprint"), outputBefore);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+
+    // The tab calculating itself shows the same.
+    dlg.m_data.InvalidateInputFingerprint();
+    ClickTab(CPexaDlg::kTabSystem);
+    ClickTab(CPexaDlg::kTabErgebnis);
+    EXPECT_EQ(dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText(), shown);
+
+    // The host's calculation stops at a slab 0 cm thick (its message once).
+    ClickTab(CPexaDlg::kTabSystem);
+    R().Plattendicke = 0.0;
+    dlg.m_sysPage.m_sysGrid.Exchange(FALSE);
+    dlg.UpdateAllPages(TRUE);
+    dlg.m_data.WriteData(doc);
+    {
+        CPexaData host;
+        host.m_hDoc = doc;
+        host.ReadData(doc);
+        ASSERT_EQ(host.SilentCalc(), CalcOutcome::Stopped);
+    }
+    win::test::ResetMessageBoxes();
+    ClickTab(CPexaDlg::kTabErgebnis);
+    EXPECT_EQ(dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText(), " ");
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }
