@@ -242,17 +242,33 @@ void CEditFrame::Calculate() {
     }
     if (m_dialog) m_info->GetData(m_dialog, m_doc);
     CalcOutcome outcome = CalcOutcome::Failed;
+    // The boxes the module shows while it calculates are counted: where it
+    // has told the user why it did not calculate, the frame does not ask him
+    // to read it a second time.
+    std::size_t moduleBoxes = 0;
     {
         // The positions of a project find one another in the current directory.
         const CCurrentDirGuard guard;
         std::error_code ec;
         fs::current_path(fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(m_doc))).parent_path(), ec);
+        win::SetMessageBoxSink([&moduleBoxes](const ShownMessageBox& box) {
+            PrintMessageBox(box);
+            ++moduleBoxes;
+        });
         outcome = OutcomeOfSilentCalcAnswer(m_info->SilentCalc(m_doc));
+        win::SetMessageBoxSink(PrintMessageBox);
     }
     if (!m_hWnd) return;
     // The line says what the module's frame decided.
     const QVDOMHANDLE result = resultOf(QVDOM_GetRootElement(m_doc));
     const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
+    // Why nothing was calculated: in a box, or on the line after the module's own box.
+    auto notCalculated = [&](const std::string& text) {
+        if (moduleBoxes > 0)
+            Say(text);
+        else
+            Message(text, MB_OK | MB_ICONEXCLAMATION);
+    };
     bool calculated = true;
     switch (outcome) {
         case CalcOutcome::UpToDate: Say(Format("%s: aktuell, nicht neu gerechnet", m_path)); break;
@@ -262,14 +278,13 @@ void CEditFrame::Calculate() {
         case CalcOutcome::Stopped:
             // The module's own words on why it stopped.
             calculated = false;
-            Message(Format("%s: abgebrochen", m_path) + (message.empty() ? "" : " - " + message) + "\n" +
-                        Text("Die Datei bleibt unverändert."),
-                    MB_OK | MB_ICONEXCLAMATION);
+            notCalculated(Format("%s: abgebrochen", m_path) + (message.empty() ? "" : " - " + message) + "\n" +
+                          Text("Die Datei bleibt unverändert."));
             break;
         case CalcOutcome::Refused:
         case CalcOutcome::Failed:
             calculated = false;
-            Message(Format("%s wurde nicht gerechnet; die Datei bleibt unverändert", m_path), MB_OK | MB_ICONEXCLAMATION);
+            notCalculated(Format("%s wurde nicht gerechnet; die Datei bleibt unverändert", m_path));
             break;
     }
     if (!calculated) return;

@@ -48,7 +48,8 @@ public:
     // GetData into the document and the save; false after the message box that says why not.
     bool Save();
     // The calculation as the host starts it; a calculated position is saved
-    // and its report opened; a refused one stays as it is on the disk.
+    // and its report opened; a refused one stays as it is on the disk, and
+    // why is told in a box (on the line when the module has shown its own).
     void Calculate();
     // Shows or hides the preview (when the module made one).
     void TogglePreview();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Commands.h"
 #include "lingora/lingora.h"
 
 namespace host {
@@ -13,6 +14,11 @@ void Say(const std::string& line) { std::printf("%s\n", line.c_str()); }
 void Complain(const std::string& line) {
     std::fflush(stdout);
     std::fprintf(stderr, "kostra: %s\n", line.c_str());
+}
+
+void PrintMessageBox(const ShownMessageBox& box) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "kostra: [%s] %s\n", box.caption.c_str(), box.text.c_str());
 }
 
 std::size_t DisplayWidth(const std::string& utf8) {

@@ -148,11 +148,6 @@ bool asksForHelp(const char* word) {
 
 }  // namespace
 
-void PrintMessageBox(const ShownMessageBox& box) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "kostra: [%s] %s\n", box.caption.c_str(), box.text.c_str());
-}
-
 int WrongUsage(const std::string& what) {
     Complain(Format("%s (kostra --help zeigt die Befehle)", what));
     return kWrongUsage;

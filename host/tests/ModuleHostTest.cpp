@@ -1,7 +1,8 @@
 // What the host's "new" and "info" make of each of the five design modules
-// and their example positions, in the shipped installation: no module
-// creates a position without its dialog, so "new" writes nothing and says
-// why; "info" names the design code the module calculates the example with
+// and their example positions, in the shipped installation: a module with
+// its main dialog creates an empty position that "calc" takes or refuses
+// with the module's message; a module without one writes nothing, and "new"
+// says why; "info" names the design code the module calculates the example with
 // (the code its report names), and a truncated position is damaged.
 #include <gtest/gtest.h>
 
@@ -24,27 +25,30 @@ struct Module {
     const char* program;
     const char* module;
     const char* library;
-    const char* newLine;  // the reason "new" gives, after "kostra: "
+    const char* newLine;  // the reason "new" gives, after "kostra: "; null: it writes the position
+    const char* calcLine; // what "calc" says of the new position
     const char* example;  // below examples/
     const char* norm;     // the design code the example's report names
 };
 
 // The cross-section module answers "CreateEmptyDoc" with an empty document
-// that names no program; the others create no dialog to fill one.
+// that names no program; the punching-shear module writes its defaults,
+// whose slab of thickness 0 the calculation refuses; the others create no
+// dialog to fill one.
 const Module kModules[] = {
     {"ROVA", "B1", "DlgRova.dll",
      "das Modul DlgRova.dll legt ohne seinen Dialog keine Position an; {pos} wird nicht geschrieben",
-     "rova/plattenbalken.qvx", "EC2"},
+     nullptr, "rova/plattenbalken.qvx", "EC2"},
     {"ROVA", "B4", "DlgRova.dll",
      "das Modul DlgRova.dll legt ohne seinen Dialog keine Position an; {pos} wird nicht geschrieben",
-     "rova/platte.qvx", "EC2"},
-    {"PEXA", "B1", "DlgPexa.dll", "das Modul DlgPexa.dll hat keinen Dialog angelegt", "pexa/innenstuetze.qvx",
-     "EC2 NA (DE)"},
-    {"LITO", "B1", "DlgLito.dll", "das Modul DlgLito.dll hat keinen Dialog angelegt", "lito/bodenplatte.qvx",
+     nullptr, "rova/platte.qvx", "EC2"},
+    {"PEXA", "B1", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.",
+     "pexa/innenstuetze.qvx", "EC2 NA (DE)"},
+    {"LITO", "B1", "DlgLito.dll", "das Modul DlgLito.dll hat keinen Dialog angelegt", nullptr, "lito/bodenplatte.qvx",
      "DIN 1045-1"},
-    {"STOV", "B1", "DlgStov.dll", "das Modul DlgStov.dll hat keinen Dialog angelegt", "stov/treppenhaus.qvx",
+    {"STOV", "B1", "DlgStov.dll", "das Modul DlgStov.dll hat keinen Dialog angelegt", nullptr, "stov/treppenhaus.qvx",
      "EC2 NA (DE)"},
-    {"BRAL", "B1", "DlgBral.dll", "das Modul DlgBral.dll hat keinen Dialog angelegt", "bral/konsole.qvx",
+    {"BRAL", "B1", "DlgBral.dll", "das Modul DlgBral.dll hat keinen Dialog angelegt", nullptr, "bral/konsole.qvx",
      "EC2 NA (DE)"},
 };
 
@@ -61,11 +65,21 @@ protected:
 
 }  // namespace
 
-TEST_P(ModuleHost, NewWithoutTheDialogWritesNothingAndSaysWhy) {
+TEST_P(ModuleHost, NewWritesTheModulesDefaultsOrNothingAndSaysWhy) {
     const Module& m = GetParam();
     const std::string pos = m_dir.file("neu.qvx");
     int status = -1;
     const std::string out = runKostra(std::string("new ") + m.program + " " + m.module + " '" + pos + "'", &status);
+    if (!m.newLine) {
+        // The position the module's dialog filled with its defaults.
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_EQ(FirstLine(out), pos + ": neue Position " + m.program + "/" + m.module) << out;
+        ASSERT_TRUE(fs::exists(pos));
+        const std::string calc = runKostra("calc '" + pos + "'", &status);
+        EXPECT_EQ(status, 1) << calc;
+        EXPECT_NE(calc.find(m.calcLine), std::string::npos) << calc;
+        return;
+    }
     EXPECT_EQ(status, 1) << out;
     std::string reason = m.newLine;
     if (const std::size_t at = reason.find("{pos}"); at != std::string::npos) reason.replace(at, 5, pos);

@@ -1,5 +1,8 @@
 #include "pexa/CPexaData.h"
 
+#include "pexa/CDlgPexaPreview.h"
+#include "pexa/CPexaDlg.h"
+
 #include <algorithm>
 
 #include "frame/CRegSettings.h"
@@ -8,6 +11,7 @@
 #include "graphics/CQuorvis3D.h"
 #include "kernel/DrawColors.h"
 #include "pexa/PexaCalc.h"
+#include "pexa/PexaEntry.h"
 #include "pexa/PexaSketch.h"
 #include "win/CWnd.h"
 
@@ -86,6 +90,8 @@ CPexaData::CPexaData() {
 }
 
 CPexaData::~CPexaData() {
+    // A preview that outlives its data object draws nothing more.
+    if (m_pPreview && m_pPreview->m_pData == this) m_pPreview->m_pData = nullptr;
     auto& v = lebende();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     // The library may be unloaded before the windows go.
@@ -220,6 +226,13 @@ void CPexaData::WriteData(QVDOMHANDLE doc) {
 
 void CPexaData::Redraw(int flag) {
     UpdateColors();
+    // The sketch shows what the pages show: the main dialog's pages go into
+    // the record first. A page exchange that redraws again draws only.
+    if (m_pMainDlg && !m_exchangingPages) {
+        m_exchangingPages = true;
+        m_pMainDlg->UpdateAllPages(TRUE);
+        m_exchangingPages = false;
+    }
     Draw2D(flag);
     Draw3D(flag);
 }
@@ -240,4 +253,12 @@ bool CPexaData::CheckInput(std::vector<std::string>& messages, int) {
     const std::vector<std::string> bereich = PexaBereichsMeldungen(m_record);
     messages.insert(messages.end(), bereich.begin(), bereich.end());
     return bereich.empty();
+}
+
+bool CPexaData::RecalculateUpToDateResults() {
+    const QVDOMHANDLE stored = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_hDoc), "result");
+    if (!stored || QVDOM_GetIntWithDefault(stored, "abbruch", 0) != 0 || IsInputChanged()) return false;
+    const PexaCheckLogScope log;
+    UpdateVariables();
+    return PexaCalculateRecord(m_record) == PexaRecordOutcome::Calculated;
 }

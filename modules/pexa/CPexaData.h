@@ -9,8 +9,9 @@
 //
 // Draw2D and Draw3D draw the punching sketch into the graph controls the
 // record names (the preview's); a control whose window is destroyed leaves
-// every record at once, so nothing draws into it afterwards. Redraw exchanges
-// no dialog pages until the module's dialogs exist.
+// every record at once, so nothing draws into it afterwards. Redraw takes
+// the main dialog's pages into the record first (a data object without main
+// dialog draws only).
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     // the 2D (3D) control; every control the record names is drawn.
     void Draw2D(int flag) override;
     void Draw3D(int flag) override;
+    // The results of a position whose stored calculation is up to date (the
+    // frame does not calculate it again, and the results live in the record
+    // only): the record's results are calculated anew from the same input,
+    // the document stays as it is. False, and no results, for a stored stop
+    // or without stored results.
+    bool RecalculateUpToDateResults();
     // Accepts every input: the calculation checks it and says what it refuses.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
 
@@ -62,6 +69,7 @@ public:
     static constexpr const char* kModuleName = "B1";
 
 private:
+    bool m_exchangingPages = false;  // Redraw is taking the pages into the record
     // The header names the code the record calculates with.
     void adoptNorm();
 };

@@ -1,35 +1,12 @@
 // The entry points of DlgPexa: the host's commands through interfaceFunc and
 // the calculation routine calcFunc that the module's program records name.
-//
-// The dialog commands (main dialog, preview, "SetData", "GetData",
-// "CreateEmptyDoc", "Annotation", "PosAnnotation", "PreTranslateMessage") are
-// not offered yet: until the module's dialogs exist they are answered as
-// commands the module does not handle.
 #include <cstdint>
 
-#include "basedata/DataCommands.h"
-#include "pexa/CPexaData.h"
 #include "pexa/PexaEntry.h"
-
-namespace {
-
-// The host's tip routine; stored, never called: the module shows no help tips.
-TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
-
-const ModuleCommandTable& commands() {
-    static const ModuleCommandTable table{
-        SilentCalcCommand<CPexaData>(),
-        RegisterShowRtfTipCommand(g_showRtfTip),
-        CanExportToCommand({}),
-        ExportRefusedCommand([] { return std::string(kExportNotSupported); }),
-    };
-    return table;
-}
-
-}  // namespace
+#include "pexa/PexaInterface.h"
 
 extern "C" __attribute__((visibility("default"))) std::int64_t interfaceFunc(std::int64_t callDoc) {
-    return commands().Dispatch(callDoc);
+    return PexaInterface(callDoc);
 }
 
 extern "C" __attribute__((visibility("default"))) std::int64_t calcFunc(std::int64_t doc, int withOutput) {

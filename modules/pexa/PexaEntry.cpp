@@ -51,6 +51,17 @@ void PexaCheckLogScope::Told(const std::string& text) {
     if (g_openLog) g_openLog->m_lastMessage = text;
 }
 
+PexaRecordOutcome PexaCalculateRecord(PexaCalcRecord& record) {
+    if (RechneDurchstanzen(record) != 0) return PexaRecordOutcome::Stopped;
+    // The results stay in the record: the shell cannot see them, so the
+    // body looks at the ones the report prints.
+    if (const std::string bad = firstNonFiniteResult(record); !bad.empty()) {
+        TellNoFiniteResult(bad);
+        return PexaRecordOutcome::NoFiniteResult;
+    }
+    return PexaRecordOutcome::Calculated;
+}
+
 int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
     return static_cast<int>(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
         const PexaCheckLogScope log;
@@ -65,12 +76,10 @@ int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
             data->m_hDoc = run.Document();
             data->ReadData(run.Document());
         }
-        if (RechneDurchstanzen(data->m_record) != 0) return RoutineResult::Stopped(log.LastMessage());
-        // The results stay in the record: the shell cannot see them, so the
-        // body looks at the ones the report prints.
-        if (const std::string bad = firstNonFiniteResult(data->m_record); !bad.empty()) {
-            TellNoFiniteResult(bad);
-            return RoutineResult::Failed();
+        switch (PexaCalculateRecord(data->m_record)) {
+            case PexaRecordOutcome::Stopped: return RoutineResult::Stopped(log.LastMessage());
+            case PexaRecordOutcome::NoFiniteResult: return RoutineResult::Failed();
+            case PexaRecordOutcome::Calculated: break;
         }
         if (run.WithOutput() && !PexaWriteReport(run.Document(), *data, run.Report(), output))
             return RoutineResult::Failed();

@@ -9,6 +9,7 @@
 #include "qvdom/qvdom.h"
 
 class CPexaData;
+struct PexaCalcRecord;
 class CRtfOutput;
 
 // The routine: calculates the position in the shell of every calculation
@@ -22,6 +23,12 @@ class CRtfOutput;
 // or a check could not be made (the message it showed is the stop reason),
 // or when the report could not be written.
 int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output = nullptr);
+
+// What the calculation of a record alone came to; the check log must be open.
+enum class PexaRecordOutcome { Calculated, Stopped, NoFiniteResult };
+// Calculates the record as the routine does, after the message that says
+// why when it stops or gives a result that is no finite number.
+PexaRecordOutcome PexaCalculateRecord(PexaCalcRecord& record);
 
 // The exported routine.
 std::int64_t PexaCalcFunc(std::int64_t doc, int withOutput);

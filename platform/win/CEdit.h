@@ -4,7 +4,8 @@
 // keys, undo, the clipboard), a text limit, read-only, numbers only, upper
 // or lower case, password; EN_CHANGE, EN_UPDATE, EN_SETFOCUS, EN_KILLFOCUS and
 // EN_MAXTEXT to the parent. Positions are byte offsets into the UTF-8 text,
-// always at a character's start.
+// always at a character's start. A multi-line edit shows a tab character as
+// the room up to the next tab stop (every 32 dialog template units unless set).
 #include <string>
 
 #include "win/CWnd.h"
@@ -40,6 +41,12 @@ public:
     int LineFromChar(int charIndex = -1) const;
     std::string GetLine(int line) const;
     int GetLine(int line, char* buffer, int size) const;
+    // Tab stops in dialog template units, mapped as the dialog holding the
+    // edit maps them: none given, every 32; one, every so many; more, at
+    // those places, then every 32 beyond the last.
+    BOOL SetTabStops();
+    BOOL SetTabStops(const int& eachStop);
+    BOOL SetTabStops(int count, const int* stops);
     CPoint PosFromChar(UINT charIndex) const;
     int CharFromPos(CPoint point) const;
 };

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "draw/Fonts.h"
 #include "win/CEdit.h"
@@ -25,7 +27,10 @@ struct EditData : ClassData {
     int scrollX = 0;    // pixels the single line is scrolled left
     int firstLine = 0;  // lines of a multi-line edit scrolled off the top
     bool focus = false;
+    std::vector<int> tabStops;  // dialog template units; empty: every kDefaultTabStop
 };
+
+constexpr int kDefaultTabStop = 32;  // dialog template units
 
 struct Line {
     std::size_t start, end;  // [start, end) without the line break
@@ -56,7 +61,8 @@ std::size_t Snap(const std::string& t, std::size_t i) {
 
 bool IsWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80); }
 
-// A memory context with the edit's font, for measuring.
+// A memory context with the edit's font, for measuring. Widths are taken
+// from the start of a line, where a multi-line edit's tab stops count from.
 struct Measure {
     explicit Measure(HWND h) {
         dc.CreateCompatibleDC(nullptr);
@@ -65,15 +71,72 @@ struct Measure {
         dc.GetTextMetrics(&tm);
         lineHeight = tm.tmHeight;
         password = (Get(h).style & ES_PASSWORD) != 0;
+        tabs = Multi(h) && !password;
+        if (tabs) {
+            stops = DataOf<EditData>(h).tabStops;
+            unitsOf = CWnd::FromHandle(::GetParent(h));
+        }
     }
     int Width(std::string_view s) {
         if (password) return dc.GetTextExtent(std::string(draw::DecodeUtf8(s).size(), '*')).cx;
-        return dc.GetTextExtent(s).cx;
+        if (!tabs || s.find('\t') == std::string_view::npos) return dc.GetTextExtent(s).cx;
+        int x = 0;
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = s.find('\t', from);
+            x += dc.GetTextExtent(s.substr(from, tab == std::string_view::npos ? s.size() - from : tab - from)).cx;
+            if (tab == std::string_view::npos) return x;
+            x = NextStop(x);
+            from = tab + 1;
+        }
+    }
+    // Dialog template units in pixels, as the dialog holding the edit maps them.
+    int Pixels(int units) const {
+        CRect r(0, 0, units, 0);
+        if (unitsOf)
+            unitsOf->MapDialogRect(&r);
+        else
+            r.right = units * LOWORD(GetDialogBaseUnits()) / 4;
+        return r.right;
+    }
+    // The first tab stop right of x, in pixels from the line's start.
+    int NextStop(int x) const {
+        auto pixels = [this](int units) { return Pixels(units); };
+        int last = 0, step = kDefaultTabStop;
+        if (stops.size() == 1 && stops[0] > 0) step = stops[0];
+        if (stops.size() > 1) {
+            for (int stop : stops)
+                if (pixels(stop) > x) return pixels(stop);
+            last = stops.back();
+        }
+        int stop = last + step;
+        while (pixels(stop) <= x) stop += step;
+        return pixels(stop);
     }
     CDC dc;
     int lineHeight = 0;
     bool password = false;
+    bool tabs = false;
+    std::vector<int> stops;
+    CWnd* unitsOf = nullptr;
 };
+
+// Draws the characters [from, to) of a line whose start lies at x0, each
+// run between tabs where the tab stops put it.
+void DrawRun(CDC& dc, Measure& m, const std::string& t, std::size_t lineStart, std::size_t from, std::size_t to,
+             int x0, int y) {
+    if (!m.tabs) {
+        std::string shown = t.substr(from, to - from);
+        if (m.password) shown = std::string(draw::DecodeUtf8(shown).size(), '*');
+        dc.TextOut(x0 + m.Width(std::string_view(t).substr(lineStart, from - lineStart)), y, shown);
+        return;
+    }
+    for (std::size_t s = from; s < to;) {
+        std::size_t e = t.find('\t', s);
+        if (e == std::string::npos || e > to) e = to;
+        if (e > s) dc.TextOut(x0 + m.Width(std::string_view(t).substr(lineStart, s - lineStart)), y, t.substr(s, e - s));
+        s = e + 1;
+    }
+}
 
 std::vector<Line> Lines(HWND h, Measure& m) {
     const std::string& t = Text(h);
@@ -344,9 +407,7 @@ void Paint(HWND h) {
             const CPoint p = PointOf(h, m, line.start);
             if (p.y > client.bottom) break;
             if (p.y + m.lineHeight < client.top) continue;
-            std::string shown = t.substr(line.start, line.end - line.start);
-            if (m.password) shown = std::string(draw::DecodeUtf8(shown).size(), '*');
-            dc.TextOut(p.x, p.y, shown);
+            DrawRun(dc, m, t, line.start, line.start, line.end, p.x, p.y);
             if (showSelection) {
                 const std::size_t a = std::max(SelStart(d), line.start), b = std::min(SelEnd(d), line.end);
                 if (a < b) {
@@ -355,9 +416,7 @@ void Paint(HWND h) {
                     dc.FillSolidRect(&sel, GetSysColor(COLOR_HIGHLIGHT));
                     dc.SetBkMode(TRANSPARENT);
                     const COLORREF old = dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
-                    std::string part = t.substr(a, b - a);
-                    if (m.password) part = std::string(draw::DecodeUtf8(part).size(), '*');
-                    dc.TextOut(pa.x, pa.y, part);
+                    DrawRun(dc, m, t, line.start, a, b, p.x, pa.y);
                     dc.SetTextColor(old);
                 }
             }
@@ -494,6 +553,13 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             const std::size_t n = std::min<std::size_t>(room, line.end - line.start);
             std::memcpy(buffer, Text(h).data() + line.start, n);
             return static_cast<LRESULT>(n);
+        }
+        case EM_SETTABSTOPS: {
+            const auto* stops = reinterpret_cast<const int*>(lParam);
+            if (wParam > 0 && !stops) return FALSE;
+            d.tabStops.assign(stops, stops + wParam);
+            ::InvalidateRect(h, nullptr, TRUE);
+            return TRUE;
         }
         case EM_SCROLLCARET: ShowCaretPosition(h); return TRUE;
         case EM_POSFROMCHAR: {
@@ -735,6 +801,15 @@ int CEdit::GetLine(int line, char* buffer, int size) const {
     const WORD room = static_cast<WORD>(size);
     std::memcpy(buffer, &room, sizeof room);
     return static_cast<int>(::SendMessage(m_hWnd, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(buffer)));
+}
+
+BOOL CEdit::SetTabStops() { return static_cast<BOOL>(::SendMessage(m_hWnd, EM_SETTABSTOPS, 0, 0)); }
+BOOL CEdit::SetTabStops(const int& eachStop) {
+    return static_cast<BOOL>(::SendMessage(m_hWnd, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&eachStop)));
+}
+BOOL CEdit::SetTabStops(int count, const int* stops) {
+    return static_cast<BOOL>(
+        ::SendMessage(m_hWnd, EM_SETTABSTOPS, static_cast<WPARAM>(std::max(0, count)), reinterpret_cast<LPARAM>(stops)));
 }
 
 CPoint CEdit::PosFromChar(UINT charIndex) const {

@@ -147,3 +147,27 @@ TEST_F(CQVIGridCtrlEditEndTest, LeavingTheEditorSelectsOnlyTheCellTheUserGoesTo)
         EXPECT_EQ(heard, c.notes);
     }
 }
+
+// A page that is closed while a cell is being edited and opened again
+// creates its grid's window anew on the same grid object: the editor ends
+// as the focus leaves the old window (its text is stored), so the cell no
+// longer edits, and ending or starting an edit in the new window touches
+// nothing of the old editor.
+TEST_F(CQVIGridCtrlEditEndTest, AGridWhoseWindowIsMadeAgainForgetsTheEditorThatWentWithTheOld) {
+    EditingWindow w;
+    ASSERT_NE(EditorOf(w.grid, 1, 1), nullptr);
+    w.grid.DestroyWindow();
+    EXPECT_EQ(w.grid.GetTextAt(1, 1), "7");
+    EXPECT_FALSE(w.grid.GetCellObject(1, 1)->IsEditing());
+    EXPECT_EQ(w.grid.GetCellObject(1, 1)->GetEditorWindow(), nullptr);
+
+    ASSERT_TRUE(w.grid.Create(CRect(10, 40, 310, 240), &w.parent, 100, WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    win::PumpMessages();
+    EXPECT_EQ(w.grid.GetCellText(1, 2), "");  // ends a pending edit of the focus cell: there is none
+    win::test::Click(w.grid.m_hWnd, CentreOf(w.grid, 3, 2));
+    ASSERT_NE(EditorOf(w.grid, 3, 2), nullptr);
+    win::test::Type("5");
+    win::test::Key(VK_RETURN);
+    EXPECT_EQ(w.grid.GetTextAt(3, 2), "5");
+    EXPECT_EQ(w.grid.GetTextAt(1, 1), "7");
+}

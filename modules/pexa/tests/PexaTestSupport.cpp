@@ -1,6 +1,12 @@
 #include "PexaTestSupport.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "frame/CProgDB.h"
+#include "pexa/PexaEntry.h"
+#include "win/module.h"
 
 namespace pexa_test {
 
@@ -78,6 +84,24 @@ pexa_eval::PerimeterFn InnerCircle(const pexa_eval::Case& c) {
         p.aload = withLoadedArea(c.norm) ? kPi * c.D * c.D / 4 : 0.0;
         return p;
     };
+}
+
+namespace {
+std::int64_t calculateHere(std::int64_t doc, int withOutput) { return PexaCalcFunc(doc, withOutput); }
+}  // namespace
+
+void CalculateInThisProcess() {
+    win::RegisterHostRoutine(reinterpret_cast<const void*>(&calculateHere));
+    CProgInfo info;
+    if (const CProgInfo* known = g_ProgDB.GetProgram("PEXA", "B1")) info = *known;
+    info.shortProgName = "PEXA";
+    info.shortModuleName = "B1";
+    info.calcDLLName = "Kostra2005.exe";
+    char address[32];
+    std::snprintf(address, sizeof address, "%llx",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&calculateHere)));
+    info.calcProcName = address;
+    g_ProgDB.AddProgram("PEXA", "B1", info);
 }
 
 QVDOMHANDLE MakePosition(CPexaData& data, const std::string& path, const std::string& module) {

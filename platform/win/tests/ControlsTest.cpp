@@ -172,6 +172,50 @@ TEST_F(ControlsTest, NumberAndMultiLineEdits) {
     EXPECT_EQ(lines.LineIndex(1), 9);  // after "Zeile 1\r\n"
 }
 
+// A multi-line edit puts the text after a tab at the next tab stop: every
+// 32 dialog template units unless set, every n units for one stop, at the
+// stops given for more, then every 32 beyond the last; units as the window
+// holding the edit maps them. No tab character is drawn.
+TEST_F(ControlsTest, AMultiLineEditExpandsTabsToItsStops) {
+    CEdit lines;
+    ASSERT_TRUE(lines.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOHSCROLL, CRect(10, 40, 490, 140), &host, 12));
+    auto at = [&](int units) {
+        CRect r(0, 0, units, 0);
+        host.MapDialogRect(&r);
+        return 2 + r.right;  // 2: the edit's margin
+    };
+    ASSERT_GT(at(32), 20);
+    struct Case {
+        const char* what;
+        std::vector<int> stops;  // empty: none set
+        const char* text;
+        std::vector<int> units;  // where the characters after the tabs start
+    };
+    const std::vector<Case> cases = {
+        {"default", {}, "a\tb\tc", {32, 64}},
+        {"one stop", {20}, "a\t\tb", {40}},
+        {"stops", {10, 50}, "a\tb\tc\td", {10, 50, 82}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.stops.empty()) ASSERT_TRUE(lines.SetTabStops(static_cast<int>(c.stops.size()), c.stops.data()));
+        lines.SetWindowText(c.text);
+        const std::string text = c.text;
+        std::size_t i = 0;
+        for (int units : c.units) {
+            i = text.find('\t', i);
+            while (text[i] == '\t') ++i;
+            EXPECT_EQ(lines.PosFromChar(static_cast<UINT>(i)).x, at(units)) << i;
+        }
+        EXPECT_EQ(win::WindowPicture(lines.m_hWnd).Dump().find('\t'), std::string::npos);
+    }
+    // A one-line edit keeps its tabs as characters.
+    CEdit single;
+    ASSERT_TRUE(single.Create(WS_CHILD | WS_VISIBLE, CRect(10, 150, 490, 170), &host, 13));
+    single.SetWindowText("a\tb");
+    EXPECT_LT(single.PosFromChar(2).x, at(32));
+}
+
 // A drop-down list opens on a click, and a click on an entry chooses it:
 // the parent hears the opening, the end of the choice, the closing and the
 // new selection, in that order; the keyboard steps through it closed.

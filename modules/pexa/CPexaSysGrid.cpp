@@ -1,0 +1,482 @@
+#include "pexa/CPexaSysGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lingora/lingora.h"
+#include "materials/CMateHandler.h"
+#include "pexa/CPexaData.h"
+
+namespace {
+
+std::string translate(const char* context, const char* german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_pexa", context, german);
+}
+
+// --- the system grid's rows -------------------------------------------------------------------------
+
+enum Field { kPlatte, kDicke, kBreite, kRb, kRd, kCx, kCy, kAsx, kAsy, kLage };
+
+struct RowDef {
+    const char* label;
+    Field field;
+};
+
+const char* const kRand2OU[] = {"oben", "unten"};
+const char* const kRand2LR[] = {"links", "rechts"};
+const char* const kRand4[] = {"links", "rechts", "oben", "unten"};
+const char* const kEcken[] = {"links/oben", "rechts/oben", "links/unten", "rechts/unten"};
+
+struct CaseDef {
+    std::vector<RowDef> rows;
+    std::vector<const char*> lage;  // the choices of the list row, when the case has one
+};
+
+const CaseDef& caseDef(int fall) {
+    const RowDef platte{"Plattendicke", kPlatte}, sb{"Stützenbreite", kDicke}, sd{"Stützendicke", kBreite},
+        rb{"Randabstand b", kRb}, rd{"Randabstand d", kRd}, dx{"Schwerachsabst. dx", kCx},
+        dy{"Schwerachsabst. dy", kCy}, asx{"vorh. Bewehrung as,x", kAsx}, asy{"vorh. Bewehrung as,y", kAsy},
+        dm{"Stützendurchmesser", kDicke}, wand{"Wanddicke", kDicke};
+    static const CaseDef cases[9] = {
+        {{platte, sb, sd, dx, dy, asx, asy}, {}},
+        {{platte, sb, sd, rb, dx, dy, asx, asy, {"Lage des Randes", kLage}}, {kRand2OU[0], kRand2OU[1]}},
+        {{platte, sb, sd, rd, dx, dy, asx, asy, {"Lage des Randes", kLage}}, {kRand2LR[0], kRand2LR[1]}},
+        {{platte, sb, sd, rb, rd, dx, dy, asx, asy, {"Lage der Ecke", kLage}},
+         {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
+        {{platte, dm, dx, dy, asx, asy}, {}},
+        {{platte, dm, rb, dx, dy, asx, asy, {"Lage des Randes", kLage}}, {kRand4[0], kRand4[1], kRand4[2], kRand4[3]}},
+        {{platte, dm, rd, rb, dx, dy, asx, asy, {"Lage der Ecke", kLage}},
+         {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
+        {{platte, wand, dx, dy, asx, asy, {"Lage der Wandecke", kLage}}, {kEcken[0], kEcken[1], kEcken[2], kEcken[3]}},
+        {{platte, wand, dx, dy, asx, asy, {"Lage des Wandendes", kLage}},
+         {kRand4[0], kRand4[1], kRand4[2], kRand4[3]}},
+    };
+    return cases[std::clamp(fall, 0, 8)];
+}
+
+CDouble* fieldOf(PexaCalcRecord& r, Field f) {
+    switch (f) {
+        case kPlatte: return &r.Plattendicke;
+        case kDicke: return &r.Dicke;
+        case kBreite: return &r.Breite;
+        case kRb: return &r.Rb;
+        case kRd: return &r.Rd;
+        case kCx: return &r.cx;
+        case kCy: return &r.cy;
+        case kAsx: return &r.Asx;
+        case kAsy: return &r.Asy;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+CPexaSysGrid::CPexaSysGrid() { EnableHeaderStrip(TRUE); }
+CPexaSysGrid::~CPexaSysGrid() = default;
+
+void CPexaSysGrid::InitTitle() {
+    SetColumnTitle(0, translate("CPexaSysGrid", "Geometriedefinition").c_str());
+    SetColumnWidthPercent(0, 60);
+    SetColumnWidthPercent(1, 40);
+}
+
+void CPexaSysGrid::InitGrid() {
+    Init(7, 2, 0, 0);
+    InitTitle();
+    SetColumnReadOnly(0, TRUE);
+    AdjustLayout();
+    Exchange(FALSE);
+}
+
+void CPexaSysGrid::InitRow(int row) {
+    SetCellType(row, 0, kText);
+    SetCellType(row, 1, kCDouble);
+}
+
+void CPexaSysGrid::InitCaseRows(int fall) {
+    if (!m_pData) return;
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    const CaseDef& def = caseDef(fall);
+    const int n = static_cast<int>(def.rows.size());
+    // Made again, so that no cell keeps the type of another case.
+    ChangeRowCount(0);
+    ChangeRowCount(n);
+    if (fall == 0 || fall == 4)
+        r.Lage = 0;
+    else if ((fall == 1 || fall == 2) && (r.Lage < 0 || r.Lage > 1))
+        r.Lage = 0;
+    else if (r.Lage < 0)
+        r.Lage = 0;
+    for (int row = 0; row < n; ++row) {
+        const RowDef& d = def.rows[static_cast<std::size_t>(row)];
+        SetCellText(row, 0, translate("CPexaSysGrid", d.label));
+        SetCellReadOnly(row, 0, TRUE);
+        if (d.field == kLage) {
+            SetCellType(row, 1, kDropList);
+            std::vector<std::string> items;
+            for (const char* c : def.lage) items.push_back(translate("CPexaSysGrid", c));
+            SetComboItems(row, 1, items);
+            SetComboIndex(row, 1, std::min(r.Lage, static_cast<int>(items.size()) - 1));
+            continue;
+        }
+        SetCellType(row, 1, kCDouble);
+        const bool bars = d.field == kAsx || d.field == kAsy;
+        SetCellFormat(row, 1, "%lf", bars ? "%.2lf [cm²/m]" : "%.2lf [cm]", 1.0);
+        WriteCellCDouble(row, 1, *fieldOf(r, d.field));
+    }
+    AdjustLayout();
+}
+
+void CPexaSysGrid::ReadCaseRows(int fall) {
+    if (!m_pData) return;
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    const CaseDef& def = caseDef(fall);
+    const int n = std::min(static_cast<int>(def.rows.size()), GetRowCount());
+    for (int row = 0; row < n; ++row) {
+        const RowDef& d = def.rows[static_cast<std::size_t>(row)];
+        if (d.field == kLage) {
+            r.Lage = std::max(GetComboIndex(row, 1), 0);
+            continue;
+        }
+        *fieldOf(r, d.field) = GetCellCDouble(row, 1);
+        // Circular columns and walls have one size.
+        if (fall >= 4 && row == 1) r.Breite = r.Dicke;
+    }
+    if (fall == 0 || fall == 4) r.Lage = 0;
+}
+
+void CPexaSysGrid::Exchange(BOOL save) {
+    if (!m_pData) return;
+    if (save)
+        ReadCaseRows(m_pData->m_pRecord->Fall);
+    else
+        InitCaseRows(m_pData->m_pRecord->Fall);
+    Invalidate();
+}
+
+void CPexaSysGrid::OnCellChanged(int, int, int) {
+    if (!m_pData) return;
+    ReadCaseRows(m_pData->m_pRecord->Fall);
+    m_pData->Redraw(0);
+}
+
+void CPexaSysGrid::OnComboSelChanged(int row, int col, int) { OnCellChanged(row, col, kDropList); }
+
+// --- column head ----------------------------------------------------------------------------------------
+
+namespace {
+const char* const kKopfLabels[] = {"Verstärkung", "gevoutet", "Höhe", "zusatz Breite", "zusatz Dicke"};
+}
+
+CPexaSysGridKopf::CPexaSysGridKopf() { EnableHeaderStrip(TRUE); }
+CPexaSysGridKopf::~CPexaSysGridKopf() = default;
+
+void CPexaSysGridKopf::InitTitle() {
+    SetColumnTitle(0, translate("CPexaSysGridKopf", "Stützenkopfverstärkung").c_str());
+    SetColumnWidthPercent(0, 50);
+    SetColumnWidthPercent(1, 50);
+}
+
+void CPexaSysGridKopf::InitGrid() {
+    Init(5, 2, 0, 0);
+    InitTitle();
+    AdjustLayout();
+    Exchange(FALSE);
+}
+
+void CPexaSysGridKopf::InitCase(int fall) {
+    if (!m_pData) return;
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    const bool inner = fall == 0 || fall == 4;
+    const int rows = fall == 4 ? 4 : 5;
+    ChangeRowCount(0);
+    ChangeRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        SetCellText(row, 0, translate("CPexaSysGridKopf", kKopfLabels[row]));
+        SetCellReadOnly(row, 0, TRUE);
+        if (row <= kRowVoute) {
+            SetCellType(row, 1, kCheck);
+            SetCheck(row, 1, inner ? (row == kRowVerstaerkung ? r.Verstaerkung : r.voute) : 0);
+            SetCellEnabled(row, 1, inner ? TRUE : FALSE);
+            continue;
+        }
+        SetCellType(row, 1, kCDouble);
+        SetCellFormat(row, 1, "%lf", "%.2lf [cm]", 1.0);
+        if (inner) {
+            const CDouble& v = row == kRowHoehe ? r.KopfHoehe : row == kRowBreite ? r.KopfBreite : r.KopfDicke;
+            WriteCellCDouble(row, 1, v);
+            SetCellReadOnly(row, 1, FALSE);
+        } else {
+            WriteCellCDouble(row, 1, CDouble(0.0), TRUE);
+            SetCellText(row, 1, "");
+            SetCellReadOnly(row, 1, TRUE);
+        }
+    }
+    AdjustLayout();
+}
+
+void CPexaSysGridKopf::ToRecord(int fall) {
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    if (fall == 0 || fall == 4) {
+        r.Verstaerkung = GetCheck(kRowVerstaerkung, 1);
+        r.voute = GetCheck(kRowVoute, 1);
+        r.KopfHoehe = GetCellCDouble(kRowHoehe, 1);
+        r.KopfBreite = GetCellCDouble(kRowBreite, 1);
+        r.KopfDicke = fall == 4 ? r.KopfBreite : GetCellCDouble(kRowDicke, 1);
+    } else {
+        r.Verstaerkung = r.voute = 0;
+        r.KopfHoehe = r.KopfBreite = r.KopfDicke = 0.0;
+    }
+}
+
+void CPexaSysGridKopf::Exchange(BOOL save) {
+    if (!m_pData) return;
+    if (save)
+        ToRecord(m_pData->m_pRecord->Fall);
+    else
+        InitCase(m_pData->m_pRecord->Fall);
+    Invalidate();
+}
+
+void CPexaSysGridKopf::OnCellChanged(int, int, int) {
+    if (!m_pData) return;
+    ToRecord(m_pData->m_pRecord->Fall);
+    m_pData->Redraw(0);
+}
+
+void CPexaSysGridKopf::OnCheckChanged(int row, int col) {
+    if (!m_pData) return;
+    OnCellChanged(row, col, kCheck);
+    Exchange(TRUE);
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    if (row == kRowVerstaerkung && !r.Verstaerkung) {
+        // No strengthening: nothing of it stays.
+        r.voute = 0;
+        r.KopfHoehe = r.KopfBreite = r.KopfDicke = 0.0;
+        InitCase(r.Fall);
+        m_pData->Redraw(0);
+    } else if (row == kRowVerstaerkung) {
+        ToRecord(r.Fall);
+    } else if (row == kRowVoute) {
+        ToRecord(r.Fall);
+        m_pData->Redraw(0);
+    }
+}
+
+// --- openings ----------------------------------------------------------------------------------------
+
+namespace {
+const char* const kLochTitles[] = {"Nr.", "Typ", "Breite", "Höhe", "X-Abst.", "Y-Abst."};
+constexpr double kNoWidth = 0.000001;
+constexpr double kNoHeight = 0.00001;
+}  // namespace
+
+CPexaSysGridLoch::CPexaSysGridLoch() { EnableHeaderStrip(TRUE); }
+CPexaSysGridLoch::~CPexaSysGridLoch() = default;
+
+void CPexaSysGridLoch::InitTitle() {
+    SetColumnTitle(0, translate("CPexaSysGridLoch", "Deckendurchbrüche (max. Anzahl = 5)").c_str());
+    SetColumnWidthPercent(0, 10);
+    for (int c = 1; c < kColumns; ++c) SetColumnWidthPercent(c, 18);
+    for (int c = 0; c < kColumns; ++c) SetCellTextCentered(0, c, translate("CPexaSysGridLoch", kLochTitles[c]).c_str());
+}
+
+void CPexaSysGridLoch::InitGrid() {
+    Init(2, kColumns, 1, 0);
+    InitTitle();
+    AdjustLayout();
+    Exchange(FALSE);
+}
+
+void CPexaSysGridLoch::InitRow(int row) {
+    SetCellType(row, kColNr, kInt);
+    SetCellInt(row, kColNr, row);
+    SetCellReadOnly(row, kColNr, TRUE);
+    SetCellType(row, kColTyp, kDropList);
+    SetComboItems(row, kColTyp,
+                  {translate("CPexaSysGridLoch", "Rechteck"), translate("CPexaSysGridLoch", "Kreis")});
+    SetComboIndex(row, kColTyp, 0);
+    for (int c = kColBreite; c < kColumns; ++c) {
+        SetCellType(row, c, kCDouble);
+        SetCellFormat(row, c, "%lf", "%.2lf [cm]", 1.0);
+    }
+}
+
+void CPexaSysGridLoch::InitMenu() {
+    RemoveAllMenuItems();
+    if (!m_pData) return;
+    const int n = m_pData->m_pRecord->AussparungAnzahl();
+    if (n > 0) AddMenuItem(1, 0, n, kColumns - 1, translate("CPexaSysGridLoch", "Aussparung löschen").c_str(), kMenuDelete);
+}
+
+void CPexaSysGridLoch::Rebuild() {
+    if (!m_pData) return;
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    const int n = r.AussparungAnzahl();
+    // The rows made again, so that the free row is empty.
+    ChangeRowCount(1);
+    ChangeRowCount(n < kPexaMaxAussparungen ? n + 2 : n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const bool kreis = r.Typaus[i] == 1;
+        SetComboIndex(row, kColTyp, kreis ? 1 : 0);
+        WriteCellCDouble(row, kColBreite, r.Baus[i]);
+        WriteCellCDouble(row, kColHoehe, r.Daus[i]);
+        if (kreis) SetCellText(row, kColHoehe, "");
+        SetCellReadOnly(row, kColHoehe, kreis ? TRUE : FALSE);
+        WriteCellCDouble(row, kColX, r.Xaus[i]);
+        WriteCellCDouble(row, kColY, CDouble(-r.Yaus[i].GetValue()));
+    }
+    if (n == 0)
+        for (int c = kColBreite; c < kColumns; ++c) WriteCellCDouble(1, c, CDouble(0.0));
+    InitMenu();
+    Invalidate();
+}
+
+void CPexaSysGridLoch::Exchange(BOOL save) {
+    if (!m_pData) return;
+    if (!save) Rebuild();
+    Invalidate();
+}
+
+void CPexaSysGridLoch::OnComboSelChanged(int row, int col, int) { OnCellChanged(row, col, kDropList); }
+
+void CPexaSysGridLoch::OnCellChanged(int row, int col, int) {
+    if (!m_pData || row < 1 || row > kPexaMaxAussparungen) return;
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    const int i = row - 1;
+    if (col == kColTyp) {
+        if (GetComboIndex(row, kColTyp) == 1) {
+            r.Typaus[i] = 1;
+            r.Daus[i] = 0.0;
+        } else {
+            r.Typaus[i] = 0;
+        }
+        Rebuild();
+        m_pData->Redraw(0);
+        return;
+    }
+    if (col < kColBreite) return;
+    r.AnzAus = std::max(r.AussparungAnzahl(), row);
+    const bool kreis = GetComboIndex(row, kColTyp) == 1;
+    if (kreis && col == kColHoehe) return;
+    const CDouble b = GetCellCDouble(row, kColBreite);
+    const CDouble h = GetCellCDouble(row, kColHoehe);
+    const CDouble x = GetCellCDouble(row, kColX);
+    const double y = GetCellCDouble(row, kColY).GetValue();
+    if (kreis && b.GetValue() > kNoWidth) {
+        r.Typaus[i] = 1;
+        r.Baus[i] = b;
+        r.Daus[i] = 0.0;
+        r.Xaus[i] = x;
+        r.Yaus[i] = -y;
+    } else if (!kreis && b.GetValue() > kNoWidth && h.GetValue() > kNoHeight) {
+        r.Typaus[i] = 0;
+        r.Baus[i] = b;
+        r.Daus[i] = h;
+        r.Xaus[i] = x;
+        r.Yaus[i] = -y;
+    } else {
+        Invalidate();
+        SelectCell(row, col);
+        return;
+    }
+    Rebuild();
+    m_pData->Redraw(0);
+}
+
+void CPexaSysGridLoch::OnMenuCommand(int row, int, int id) {
+    if (!m_pData || id != kMenuDelete) return;
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    const int n = r.AussparungAnzahl();
+    if (n < 1 || row < 1 || row > n) return;
+    for (int i = row - 1; i < n - 1; ++i) {
+        r.Typaus[i] = r.Typaus[i + 1];
+        r.Baus[i] = r.Baus[i + 1];
+        r.Daus[i] = r.Daus[i + 1];
+        r.Xaus[i] = r.Xaus[i + 1];
+        r.Yaus[i] = r.Yaus[i + 1];
+    }
+    r.AnzAus = n - 1;
+    r.Typaus[n - 1] = 0;
+    r.Baus[n - 1] = r.Daus[n - 1] = r.Xaus[n - 1] = r.Yaus[n - 1] = 0.0;
+    Rebuild();
+    m_pData->Redraw(0);
+}
+
+// --- materials -----------------------------------------------------------------------------------------
+
+CPexaSysGridMate::CPexaSysGridMate() { EnableHeaderStrip(TRUE); }
+CPexaSysGridMate::~CPexaSysGridMate() = default;
+
+std::string CPexaSysGridMate::NormText(int norm) {
+    switch (norm) {
+        case kPexaDin1045_1: return "DIN 1045-I";
+        case kPexaEc2: return "EC2";
+        case kPexaSia262: return "SIA 262:2003";
+        case kPexaEc2De:
+        case kPexaEc2F:
+        case kPexaEc2Gb: return "EC2 NA (DE)";
+        default: return "";
+    }
+}
+
+void CPexaSysGridMate::InitTitle() {
+    SetColumnTitle(0, translate("CPexaSysGridMate", "Material").c_str());
+    SetColumnWidthPercent(0, 50);
+    SetColumnWidthPercent(1, 50);
+}
+
+void CPexaSysGridMate::InitGrid() {
+    Init(3, 2, 0, 0);
+    InitTitle();
+    SetCellText(kRowBeton, 0, translate("CPexaSysGridMate", "Beton"));
+    SetCellText(kRowStahl, 0, translate("CPexaSysGridMate", "Betonstahl"));
+    SetCellText(kRowEditor, 0, translate("CPexaSysGridMate", "Materialeditor"));
+    SetColumnReadOnly(0, TRUE);
+    SetCellType(kRowBeton, 1, kDropList);
+    SetCellType(kRowStahl, 1, kDropList);
+    SetCellType(kRowEditor, 1, kButton);
+    SetButtonText(kRowEditor, 1, translate("CPexaSysGridMate", "Materialeditor"));
+    AdjustLayout();
+    Exchange(FALSE);
+}
+
+void CPexaSysGridMate::FillLists() {
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    const std::string norm = NormText(r.Norm);
+    std::vector<std::string> beton, stahl;
+    if (!norm.empty()) {
+        mateHandler.GetObjectNames("Beton", "Normalbeton", norm, beton);
+        mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, stahl);
+        if (r.BetonID < 0 || r.BetonID >= static_cast<int>(beton.size())) r.BetonID = 2;
+        if (r.BetontahlID < 0 || r.BetontahlID >= static_cast<int>(stahl.size())) r.BetontahlID = 1;
+    }
+    SetComboItems(kRowBeton, 1, beton);
+    SetComboItems(kRowStahl, 1, stahl);
+    SetComboIndex(kRowBeton, 1, norm.empty() ? -1 : r.BetonID);
+    SetComboIndex(kRowStahl, 1, norm.empty() ? -1 : r.BetontahlID);
+}
+
+void CPexaSysGridMate::Exchange(BOOL save) {
+    if (!m_pData) return;
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    if (save) {
+        const int beton = GetComboIndex(kRowBeton, 1), stahl = GetComboIndex(kRowStahl, 1);
+        if (beton >= 0) r.BetonID = beton;
+        if (stahl >= 0) r.BetontahlID = stahl;
+    } else {
+        FillLists();
+    }
+    Invalidate();
+}
+
+void CPexaSysGridMate::OnButtonClicked(int row, int) {
+    if (!m_pData || row != kRowEditor) return;
+    const std::string norm = NormText(m_pData->m_pRecord->Norm);
+    if (!norm.empty()) {
+        std::string shown = GetComboText(kRowBeton, 1);
+        mateHandler.EditObject("Beton", "Normalbeton", norm, shown);
+    }
+    FillLists();
+}

@@ -1,0 +1,231 @@
+// The summary of the results page: its lines per design code, worked by
+// hand from the record's values, and the page that shows it.
+#include "pexa/CPexaResultDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "basedata/TabbedDlgLayout.h"
+#include "draw/CDC.h"
+#include "pexa/CPexaData.h"
+#include "win/CEdit.h"
+#include "win/Screen.h"
+
+namespace {
+
+bool Has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
+
+// A record after a calculation: inner column, governing load case 1 of 1.
+void Calculated(CPexaData& data, int norm) {
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.Norm = norm;
+    r.AnzLf = 1;
+    r.MassgLf = 0;
+    r.Ved[0] = 400.0;
+    r.beta = 1.15;
+    r.ucrit = 250.0;
+    r.vEd = 500.0;
+    r.vRdc = 600.0;
+    r.vRdmax = 900.0;
+    r.fck = 30.0;
+    r.kappa = 1.89;
+    r.Asx = 10.0;
+    r.Asy = 12.0;
+    r.Neubem = 0;
+    r.IbTyp = 0;
+}
+
+}  // namespace
+
+// The perimeter line: a force per metre of perimeter under DIN 1045-1 and
+// SIA 262 (500 kN / 2.50 m = 200 kN/m), the stress itself under the EC2
+// codes. The resistance and verdict lines of the French and British annexes
+// print their stresses as stresses, as EC2 and the German annex do.
+TEST(CPexaResultDlg, ShearValuesInTheUnitsOfTheCode) {
+    struct Case {
+        int norm;
+        const char* perimeter;
+        const char* resistance;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {1, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 200.00 kN/m\r\n", "VR,ct\t\t = 600.00 kN\t\tVRdmax\t = 900.00 kN\r\n",
+         "**** keine Schubbewehrung nötig, da VSd = 500.00 [kN] < VR,ct = 600.00 [kN] ****\r\n"},
+        {3, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 200.00 kN/m\r\n", "VR,ct\t\t = 600.00 kN\t\tVRdmax\t = 900.00 kN\r\n",
+         "**** keine Schubbewehrung nötig, da VSd = 500.00 [kN] < VR,ct = 600.00 [kN] ****\r\n"},
+        {2, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 500.00 kN/m²\r\n",
+         "vRd,c\t\t = 600.00 kN/m²\t\tvRdmax\t = 900.00 kN/m²\r\n",
+         "**** keine Schubbewehrung nötig, da vSd = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
+        {11, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 500.00 kN/m²\r\n",
+         "vRd,c\t\t = 600.00 kN/m²\t\tvRdmax\t = 900.00 kN/m²\r\n",
+         "**** keine Schubbewehrung nötig, da vSd = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
+        {12, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 500.00 kN/m²\r\n",
+         "vRd,c\t\t = 600.00 kN/m²\t\tvRdmax\t = 900.00 kN/m²\r\n",
+         "**** keine Schubbewehrung nötig, da vSd = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
+        {13, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 500.00 kN/m²\r\n",
+         "vRd,c\t\t = 600.00 kN/m²\t\tvRdmax\t = 900.00 kN/m²\r\n",
+         "**** keine Schubbewehrung nötig, da vSd = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.norm);
+        CPexaData data;
+        Calculated(data, c.norm);
+        const std::string text = CPexaResultDlg::BuildResultText(data);
+        EXPECT_TRUE(Has(text, std::string("Kritischer Rundschnitt:\r\n") + c.perimeter)) << text;
+        EXPECT_TRUE(Has(text, c.resistance)) << text;
+        EXPECT_TRUE(Has(text, c.verdict)) << text;
+        EXPECT_FALSE(c.norm >= 12 && Has(text, "[kN] ")) << text;
+    }
+}
+
+// Beyond the maximum resistance the French annex names a stress as well.
+TEST(CPexaResultDlg, ExceededMaximumUnderTheFrenchAnnexIsAStress) {
+    CPexaData data;
+    Calculated(data, 12);
+    data.m_pRecord->vEd = 950.0;
+    const std::string text = CPexaResultDlg::BuildResultText(data);
+    EXPECT_TRUE(Has(text, "**** Grenztragfähigkeit überschritten, da vSd = 950.00 [kN/m²] > vRdmax = 900.00 [kN/m²] "
+                          "****\r\n"))
+        << text;
+}
+
+// A base slab whose second load case governs: the header names the base
+// slab and case 2, the ground pressure follows the force line
+// (Acrit 25000 cm² = 2.50 m²; Vsd = 400 kN x 1.15 = 460 kN); every line
+// ends in CR LF.
+TEST(CPexaResultDlg, BaseSlabWithTheSecondCaseGoverning) {
+    CPexaData data;
+    Calculated(data, 2);
+    data.m_Typ = 1;
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.Typ = 1;
+    r.AnzLf = 2;
+    r.MassgLf = 1;
+    r.Ved[0] = 100.0;
+    r.Ved[1] = 400.0;
+    r.Pressung[1] = 150.0;
+    r.Acrit = 25000.0;
+    const std::string text = CPexaResultDlg::BuildResultText(data);
+    EXPECT_EQ(text.rfind("Durchstanznachweis Bodenplatte für maßgebende Einwirkung 2 mit:\r\n"
+                         "Ved\t\t\t = 400.00[kN]\tVsd\t\t = 460.00[kN]\r\n"
+                         "Sigma\t\t = 150.00[kN/m²]\tAcrit\t = 2.50 m²\r\n"
+                         "vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:\r\n"
+                         "unten: as,x\t = 10.00 [cm²/m]\tas,y\t\t = 12.00 [cm²/m]\r\n",
+                         0),
+              0u)
+        << text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << i;
+        if (text[i] == '\r') EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << i;
+    }
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+// Stud rails (DIN 1045-1) between the two resistances. VRd,sy = m n Aa fyd / eta:
+// 10 rails x 2 anchors x 79 mm² (10 mm) x 435 N/mm² = 687.3 kN, with dm 50 cm
+// eta = 1 + 0.6 (50 - 20) / 60 = 1.3, so 528.69 kN > 400 kN.
+// 100 rails x 10 anchors x 79 mm² x 435 N/mm² = 34365 kN with eta 1 (dm
+// below 20 cm) equals VSd 34365 kN: not sufficient, and that text has no
+// line break at its end.
+TEST(CPexaResultDlg, StudRailResistance) {
+    CPexaData data;
+    Calculated(data, 1);
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.IbTyp = 3;
+    r.vRdc = 300.0;
+    r.vRdmax = 800.0;
+    r.Bdur = 0;
+    r.nLeisten = 10;
+    r.nC = 2;
+    r.nD = 1;
+    r.lEinbau = 54.0;
+    r.dm = 50.0;
+    r.beta = 1.0;
+    std::string text = CPexaResultDlg::BuildResultText(data);
+    EXPECT_TRUE(Has(text, "gewählte Ausführung mit Ankerdurchmesser 10 mm Einbaulänge = 54.0 cm\r\n"
+                          "10 Dübelleisten mit je 2 Ankern im Bereich C und je 1 Ankern im Bereich D\r\n"
+                          "VRd,sy = m*n*Aa*fyd/eta = 528.69 kN > 400.00 kN = VSd\r\n"))
+        << text;
+
+    r.nLeisten = 100;
+    r.nC = 10;
+    r.dm = 15.0;
+    r.Ved[0] = 34365.0;
+    text = CPexaResultDlg::BuildResultText(data);
+    EXPECT_TRUE(Has(text, "VRd,sy = m*n*Aa*fyd/eta = 34365.00 kN < 34365.00 kN = VSd\r\nNachweis nicht erbracht!"))
+        << text;
+    EXPECT_FALSE(Has(text, "Nachweis nicht erbracht!\r\n")) << text;
+}
+
+// Shear reinforcement needed: the verdict and the area by the bend-up angle.
+TEST(CPexaResultDlg, ShearReinforcementByBendUpAngle) {
+    const char* areas[] = {"ASw = 12.50 cm² (Aufbiegungen unter 45°)\r\n", "ASw = 12.50 cm² (Aufbiegungen unter 60°)\r\n",
+                           "ASw = 12.50 cm² (senkrechte Bügel)\r\n"};
+    for (int sauf = 0; sauf < 3; ++sauf) {
+        CPexaData data;
+        Calculated(data, 1);
+        PexaCalcRecord& r = *data.m_pRecord;
+        r.IbTyp = 1;
+        r.vRdc = 300.0;
+        r.AnzReihen = 2;
+        r.Asw = 12.5;
+        r.Sauf = sauf;
+        const std::string text = CPexaResultDlg::BuildResultText(data);
+        EXPECT_TRUE(Has(text, "**** Schubbewehrung erforderlich, da VSd = 500.00 [kN] > VRd,ct = 300.00 [kN] ****\r\n"
+                              "erf. Schubbewehrung im kritischen Rundschnitt "))
+            << text;
+        EXPECT_TRUE(Has(text, areas[sauf])) << text;
+    }
+}
+
+// The page shows the summary in its control, or a single blank.
+TEST(CPexaResultDlg, PageShowsTheSummary) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
+    CPexaData data;
+    Calculated(data, 2);
+    CPexaResultDlg page;
+    page.m_pData = &data;
+    ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));
+    page.UpdateResultText(FALSE);
+    std::string shown;
+    shown = page.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
+    EXPECT_EQ(shown, CPexaResultDlg::BuildResultText(data));
+    page.UpdateResultText(TRUE);
+    shown = page.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
+    EXPECT_EQ(shown, " ");
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The text's one tab stop (300 average characters over the pixels of 100
+// dialog units of the page, about three characters): the three tabs after
+// "Ved" take the value two stops and more beyond the label, and no tab is
+// drawn as a character.
+TEST(CPexaResultDlg, TabsOfTheTextGoToItsStops) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
+    CPexaData data;
+    Calculated(data, 2);
+    CPexaResultDlg page;
+    page.m_pData = &data;
+    ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));
+    page.UpdateResultText(FALSE);
+    auto* text = static_cast<CEdit*>(page.GetDlgItem(CPexaResultDlg::kTextId));
+    EXPECT_GT(SetResultTextTabStop(page, *text), 0);
+    const std::string shown = text->GetWindowText();
+    auto valueAt = [&](const std::string& label) {
+        const std::size_t at = shown.find(label);
+        EXPECT_NE(at, std::string::npos) << label;
+        return text->PosFromChar(static_cast<UINT>(shown.find('=', at))).x;
+    };
+    const int ved = valueAt("Ved\t\t\t");
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(text->GetFont());
+    EXPECT_GT(ved - text->PosFromChar(static_cast<UINT>(shown.find("Ved"))).x, dc.GetTextExtent("Ved").cx + 2 * 5);
+    EXPECT_EQ(win::WindowPicture(text->m_hWnd).Dump().find('\t'), std::string::npos);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}

@@ -1,0 +1,306 @@
+// The system page and its four grids hosted in a plain window, worked as a
+// user would: column cases clicked, values typed into cells and fields,
+// openings deleted through the context menu.
+#include "pexa/CPexaSysDlg.h"
+
+#include <gtest/gtest.h>
+
+#include "pexa/CPexaData.h"
+#include "win/CButton.h"
+#include "win/CComboBox.h"
+#include "win/CMenu.h"
+#include "win/Input.h"
+#include "win/msgbox.h"
+
+namespace {
+
+class SystemPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        win::test::ResetMessageBoxes();
+        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1100, 700), "Host", WS_VISIBLE));
+        page.SetData(&data);
+        PexaCalcRecord& r = R();
+        r.Norm = kPexaDin1045_1;
+        r.Fall = kFallRechteckInnen;
+        r.Plattendicke = 25.0;
+        r.Dicke = 30.0;
+        r.Breite = 40.0;
+        r.cx = 4.0;
+        r.cy = 5.0;
+        r.Asx = 10.0;
+        r.Asy = 12.0;
+    }
+    void TearDown() override {
+        if (page.m_hWnd) page.DestroyWindow();
+        host.DestroyWindow();
+        win::test::Reset();
+    }
+    void Open() {
+        ASSERT_TRUE(page.Create(CPexaSysDlg::IDD, &host));
+        page.MoveWindow(0, 0, 1100, 700);
+        page.ShowWindow(SW_SHOW);
+        page.ExchangeAll(FALSE);
+        win::PumpMessages();
+    }
+    void Click(int id) {
+        CWnd* c = page.GetDlgItem(id);
+        ASSERT_NE(c, nullptr) << id;
+        CRect r;
+        c->GetClientRect(&r);
+        win::test::Click(c->m_hWnd, r.CenterPoint());
+    }
+    CPoint Centre(CQVIGridCtrl& g, int row, int col) {
+        g.ScrollCellIntoView(row, col);
+        CRect r;
+        g.GetCellBounds(row, col, &r);
+        return r.CenterPoint();
+    }
+    void TypeIn(CQVIGridCtrl& g, int row, int col, const std::string& text) {
+        win::test::Click(g.m_hWnd, Centre(g, row, col));
+        win::test::Key(VK_HOME);
+        win::test::Key(VK_END, MK_SHIFT);
+        win::test::Key(VK_DELETE);
+        win::test::Type(text);
+        win::test::Key(VK_RETURN);
+        win::PumpMessages();
+    }
+    void Pick(CQVIGridCtrl& g, int row, int col, int entry) {
+        win::test::Click(g.m_hWnd, Centre(g, row, col));
+        for (int i = 0; i < 8; ++i) win::test::Key(VK_UP);
+        for (int i = 0; i < entry; ++i) win::test::Key(VK_DOWN);
+        win::test::Key(VK_RETURN);
+        win::PumpMessages();
+    }
+    void Menu(CQVIGridCtrl& g, int row, int col, int command) {
+        win::test::ScriptMenuChoice(static_cast<UINT>(command));
+        win::test::RightClick(g.m_hWnd, Centre(g, row, col));
+        win::PumpMessages();
+        win::test::ResetMenus();
+    }
+    bool Visible(int id) { return (page.GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
+    std::vector<std::string> Patterns() {
+        auto* typ = static_cast<CComboBox*>(page.GetDlgItem(CPexaSysDlg::kTypId));
+        std::vector<std::string> out;
+        for (int i = 0; i < typ->GetCount(); ++i) out.push_back(typ->GetLBText(i));
+        return out;
+    }
+    PexaCalcRecord& R() { return *data.m_pRecord; }
+
+    CWnd host;
+    CPexaData data;
+    CPexaSysDlg page;
+};
+
+}  // namespace
+
+// From the rectangular to the circular inner column the slab values stay
+// and the former "Stützenbreite" is the diameter; a wall end is a case the
+// load factors change for, answered Yes: 35 % under DIN 1045-1.
+TEST_F(SystemPage, ColumnCaseKeepsTheSlabValues) {
+    Open();
+    EXPECT_EQ(page.m_sysGrid.GetRowCount(), 7);
+    Click(CPexaSysDlg::kFallId + kFallKreisInnen);
+    EXPECT_EQ(R().Fall, kFallKreisInnen);
+    ASSERT_EQ(page.m_sysGrid.GetRowCount(), 6);
+    EXPECT_EQ(page.m_sysGrid.GetCellText(1, 0), "Stützendurchmesser");
+    EXPECT_EQ(page.m_sysGrid.GetCellCDouble(1, 1).GetValue(), 30.0);
+    EXPECT_EQ(R().Breite.GetValue(), 30.0);
+    EXPECT_EQ(R().Plattendicke.GetValue(), 25.0);
+    EXPECT_EQ(R().cx.GetValue(), 4.0);
+    EXPECT_EQ(R().cy.GetValue(), 5.0);
+    EXPECT_EQ(R().Asx.GetValue(), 10.0);
+    EXPECT_EQ(R().Asy.GetValue(), 12.0);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());  // no load case: no question
+
+    R().AnzLf = 2;
+    R().fakt[0] = 5.0;
+    R().fakt[1] = CDouble("2+3");
+    win::test::ScriptMessageBoxAnswer(IDNO);
+    Click(CPexaSysDlg::kFallId + kFallWandende);
+    EXPECT_EQ(R().fakt[0].GetValue(), 5.0);
+    EXPECT_EQ(std::string(R().fakt[1].GetText()), "2+3");
+    win::test::ScriptMessageBoxAnswer(IDYES);
+    Click(CPexaSysDlg::kFallId + kFallRechteckRandD);
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 2u);
+    EXPECT_EQ(win::test::MessageBoxLog()[1].text, "Sollen die Lastfaktoren automatisch angepasst werden?");
+    EXPECT_EQ(R().fakt[0].GetValue(), 40.0);
+    EXPECT_EQ(std::string(R().fakt[1].GetText()), "40");  // a plain number now
+    EXPECT_EQ(page.m_sysGrid.GetCellText(8, 0), "Lage des Randes");
+}
+
+// Stud patterns by the column's proportions: 30 x 50 is elongated
+// (50 > 1.5 x 30 = 45), 30 x 40 is not.
+TEST_F(SystemPage, StudPatternsFollowTheColumn) {
+    struct Case {
+        int fall;
+        double dicke, breite;
+        std::vector<std::string> patterns;
+    };
+    const Case cases[] = {
+        {0, 30, 50, {"B10", "B14", "B18"}},
+        {0, 30, 40, {"A8", "A12", "A16", "A20"}},
+        {0, 50, 30, {"B10", "B14", "B18"}},
+        {1, 30, 30, {"D5", "D6", "D7", "D8"}},
+        {3, 30, 30, {"F3", "F4", "F5"}},
+        {4, 30, 30, {"C6", "C8", "C10", "C12", "C14", "C16"}},
+        {5, 30, 30, {"E5", "E6", "E7", "E8"}},
+        {6, 30, 30, {"G3", "G4", "G5"}},
+    };
+    R().IbTyp = 3;
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fall);
+        R().Fall = c.fall;
+        R().Dicke = c.dicke;
+        R().Breite = c.breite;
+        R().Verstaerkung = 1;
+        page.ExchangeAll(FALSE);
+        EXPECT_TRUE(Visible(CPexaSysDlg::kTypId));
+        EXPECT_EQ(Patterns(), c.patterns);
+        EXPECT_EQ(R().Verstaerkung, c.fall == 0 || c.fall == 4 ? 1 : 0);
+    }
+}
+
+// The spans: shown under "Stützweiten" for SIA 262, as foundation size for
+// an EC2 base slab, not at all for an EC2 floor slab; an empty span is 6 m;
+// a text that is no number is refused and the span stays.
+TEST_F(SystemPage, SpansByCodeAndSlab) {
+    R().Norm = kPexaSia262;
+    R().Lx = 0.0;
+    R().Ly = 7.25;
+    Open();
+    EXPECT_TRUE(Visible(CPexaSysDlg::kLxId));
+    EXPECT_EQ(page.GetDlgItem(CPexaSysDlg::kSpanGroupId)->GetWindowText(), "Stützweiten");
+    EXPECT_EQ(page.GetDlgItem(CPexaSysDlg::kLxId)->GetWindowText(), "6.00");
+    EXPECT_EQ(page.GetDlgItem(CPexaSysDlg::kLyId)->GetWindowText(), "7.25");
+    EXPECT_EQ(R().Lx.GetValue(), 6.0);
+
+    CWnd* ly = page.GetDlgItem(CPexaSysDlg::kLyId);
+    auto typeSpan = [&](const char* text) {
+        Click(CPexaSysDlg::kLyId);
+        win::test::Key(VK_HOME);
+        win::test::Key(VK_END, MK_SHIFT);
+        win::test::Type(text);
+        Click(CPexaSysDlg::kLxId);  // the focus leaves the field
+    };
+    typeSpan("8,5");
+    EXPECT_EQ(R().Ly.GetValue(), 8.5);
+    EXPECT_EQ(ly->GetWindowText(), "8.50");
+    typeSpan("abc");
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Die Stützweite muss eine Zahl sein.");
+    EXPECT_EQ(R().Ly.GetValue(), 8.5);
+    EXPECT_EQ(ly->GetWindowText(), "8.50");
+
+    R().Norm = kPexaEc2;
+    data.m_Typ = 0;
+    page.ExchangeAll(FALSE);
+    EXPECT_FALSE(Visible(CPexaSysDlg::kLxId));
+    EXPECT_FALSE(Visible(CPexaSysDlg::kSpanGroupId));
+    data.m_Typ = 1;
+    page.ExchangeAll(FALSE);
+    EXPECT_TRUE(Visible(CPexaSysDlg::kLxId));
+    EXPECT_EQ(page.GetDlgItem(CPexaSysDlg::kSpanGroupId)->GetWindowText(), "Fundamentabmessungen");
+}
+
+// EC2 and SIA 262 have no wall cases: both buttons hidden, a stored wall
+// corner or wall end read as a rectangular inner column.
+TEST_F(SystemPage, WallCasesUnderEc2AndSia) {
+    struct Case {
+        int norm, stored, shown;
+        bool walls;
+    };
+    const Case cases[] = {{2, 7, 0, false}, {2, 8, 0, false}, {3, 7, 0, false}, {1, 7, 7, true}, {11, 8, 8, true}};
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.norm * 10 + c.stored);
+        R().Norm = c.norm;
+        R().Fall = c.stored;
+        page.ExchangeAll(FALSE);
+        EXPECT_EQ(R().Fall, c.shown);
+        EXPECT_EQ(page.m_fall, c.shown);
+        EXPECT_EQ(Visible(CPexaSysDlg::kWandeckeId), c.walls);
+        EXPECT_EQ(Visible(CPexaSysDlg::kWandendeId), c.walls);
+    }
+}
+
+// Openings: Y is stored with the other sign; a circle has no height; the
+// second of three deleted moves the third up; five leave no free row.
+TEST_F(SystemPage, Openings) {
+    Open();
+    CPexaSysGridLoch& g = page.m_lochGrid;
+    TypeIn(g, 1, CPexaSysGridLoch::kColBreite, "20");
+    EXPECT_EQ(R().AnzAus, 1);  // counted, not yet stored without a height
+    TypeIn(g, 1, CPexaSysGridLoch::kColHoehe, "10");
+    TypeIn(g, 1, CPexaSysGridLoch::kColX, "50");
+    TypeIn(g, 1, CPexaSysGridLoch::kColY, "20");
+    EXPECT_EQ(R().Baus[0].GetValue(), 20.0);
+    EXPECT_EQ(R().Daus[0].GetValue(), 10.0);
+    EXPECT_EQ(R().Xaus[0].GetValue(), 50.0);
+    EXPECT_EQ(R().Yaus[0].GetValue(), -20.0);
+    EXPECT_EQ(g.GetCellCDouble(1, CPexaSysGridLoch::kColY).GetValue(), 20.0);
+
+    Pick(g, 1, CPexaSysGridLoch::kColTyp, 1);  // "Kreis"
+    EXPECT_EQ(R().Typaus[0], 1);
+    EXPECT_EQ(R().Daus[0].GetValue(), 0.0);
+    EXPECT_FALSE(g.IsCellEditable(1, CPexaSysGridLoch::kColHoehe));
+
+    for (int i = 1; i < 5; ++i) {
+        R().Typaus[i] = 0;
+        R().Baus[i] = 10.0 * (i + 1);
+        R().Daus[i] = 5.0;
+        R().Xaus[i] = 40.0;
+        R().Yaus[i] = -10.0 * i;
+    }
+    R().AnzAus = 5;
+    g.Exchange(FALSE);
+    EXPECT_EQ(g.GetRowCount(), 6);  // header and five openings: no sixth
+
+    R().AnzAus = 3;
+    g.Exchange(FALSE);
+    Menu(g, 2, CPexaSysGridLoch::kColBreite, CPexaSysGridLoch::kMenuDelete);
+    EXPECT_EQ(R().AnzAus, 2);
+    EXPECT_EQ(R().Baus[1].GetValue(), 30.0);
+    EXPECT_EQ(R().Yaus[1].GetValue(), -20.0);
+    EXPECT_EQ(g.GetCellCDouble(2, CPexaSysGridLoch::kColY).GetValue(), 20.0);
+    EXPECT_EQ(g.GetRowCount(), 4);
+}
+
+// Switching the strengthening off clears the haunch and the three lengths.
+TEST_F(SystemPage, HeadStrengtheningOffClearsTheHead) {
+    R().Verstaerkung = 1;
+    R().voute = 1;
+    R().KopfHoehe = 20.0;
+    R().KopfBreite = 15.0;
+    R().KopfDicke = 10.0;
+    Open();
+    CPexaSysGridKopf& g = page.m_kopfGrid;
+    ASSERT_EQ(g.GetCheck(CPexaSysGridKopf::kRowVerstaerkung, 1), 1);
+    win::test::Click(g.m_hWnd, Centre(g, CPexaSysGridKopf::kRowVerstaerkung, 1));
+    win::PumpMessages();
+    EXPECT_EQ(R().Verstaerkung, 0);
+    EXPECT_EQ(R().voute, 0);
+    EXPECT_EQ(R().KopfHoehe.GetValue(), 0.0);
+    EXPECT_EQ(R().KopfBreite.GetValue(), 0.0);
+    EXPECT_EQ(R().KopfDicke.GetValue(), 0.0);
+    EXPECT_EQ(g.GetCheck(CPexaSysGridKopf::kRowVoute, 1), 0);
+}
+
+// A concrete outside the list shows as the third of the code's concretes and
+// is stored so; the steel falls back to the second.
+TEST_F(SystemPage, MaterialOutsideTheListFallsBack) {
+    R().BetonID = 99;
+    R().BetontahlID = -1;
+    Open();
+    CPexaSysGridMate& g = page.m_mateGrid;
+    std::vector<std::string> beton;
+    g.GetComboItems(CPexaSysGridMate::kRowBeton, 1, beton);
+    ASSERT_GE(beton.size(), 3u);  // the concretes of DIN 1045-1 in the standard database
+    EXPECT_EQ(R().BetonID, 2);
+    EXPECT_EQ(g.GetComboText(CPexaSysGridMate::kRowBeton, 1), beton[2]);
+    EXPECT_EQ(R().BetontahlID, 1);
+    EXPECT_EQ(CPexaSysGridMate::NormText(12), "EC2 NA (DE)");
+    EXPECT_EQ(CPexaSysGridMate::NormText(0), "");
+}

@@ -1,0 +1,364 @@
+// The pages of the punching-shear dialog on the GTK screen, worked through
+// the X server as a person would: radio buttons clicked, keys pressed. What
+// the screen shows goes to the review pictures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PictureFolder.h"
+#include "draw/Pictures.h"
+#include "TempDir.h"
+#include "pexa/CDlgPexaPreview.h"
+#include "pexa/CPexaData.h"
+#include "pexa/CPexaDlg.h"
+#include "PexaTestSupport.h"
+#include "qvdom/qvdom.h"
+#include "pexa/CPexaLastenDlg.h"
+#include "pexa/CPexaResultDlg.h"
+#include "pexa/CPexaSteuer.h"
+#include "pexa/CPexaSysDlg.h"
+#include "win/Backend.h"
+#include "win/CButton.h"
+#include "win/Screen.h"
+#include "win/msgbox.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace {
+
+using kostra::testing::PicturePath;
+
+// The loop runs for a while, so that the screen shows what the windows drew.
+void Settle(int ms = 400) {
+    for (int i = 0; i < ms / 10; ++i) {
+        win::PumpMessages();
+        usleep(10000);
+    }
+}
+
+bool WaitDrawn(HWND h) {
+    for (int i = 0; i < 300; ++i) {
+        win::PumpMessages();
+        if (win::gtk::IsDrawn(h)) {
+            Settle();
+            return true;
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+// What the screen shows of a top-level window, kept as a review picture;
+// the number of pixels that are not the plain face colour.
+int Shot(HWND h, const std::string& name) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = win::gtk::Screenshot(h, width, height);
+    if (pixels.empty()) return 0;
+    draw::Recording shot(width, height);
+    shot.Draw(draw::Bitmap{{0, 0, double(width), double(height)}, width, height, pixels});
+    draw::WritePng(shot, PicturePath(name));
+    const std::uint32_t face = pixels[static_cast<std::size_t>(width) * (height / 2)];
+    int other = 0;
+    for (std::uint32_t p : pixels) other += (p & 0xFFFFFF) != (face & 0xFFFFFF);
+    return other;
+}
+
+void ClickControl(CWnd& page, int id) {
+    CWnd* c = page.GetDlgItem(id);
+    ASSERT_NE(c, nullptr) << id;
+    CRect r;
+    c->GetClientRect(&r);
+    POINT p = r.CenterPoint();
+    CWnd* top = c->GetTopLevelParent();
+    c->ClientToScreen(&p);
+    CRect t;
+    top->GetWindowRect(&t);
+    win::gtk::SimulateClick(top->m_hWnd, p.x - t.left, p.y - t.top);
+    Settle();
+}
+
+class PexaScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        win::test::Reset();
+        ASSERT_STREQ(win::CurrentBackend().Name(), "gtk");
+        pexa_test::CalculateInThisProcess();
+    }
+    void TearDown() override { win::test::Reset(); }
+};
+
+}  // namespace
+
+// The control page in a plain window: DIN 1045-1 with stud rails, then
+// "DIN EN 1992" clicked, which switches the studs off, then "nur
+// Schubbewehrung", which shows the bend-up angle.
+TEST_F(PexaScreen, ControlPage) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 760, 460), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    CPexaData data;
+    data.m_pRecord->Norm = kPexaDin1045_1;
+    data.m_pRecord->IbTyp = CPexaSteuer::kArtDuebel;
+    data.m_Typ = 0;
+    CPexaSteuer page;
+    page.m_pData = &data;
+    ASSERT_TRUE(page.Create(CPexaSteuer::IDD, &host));
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_control_page_studs.png"), 1000);
+
+    ClickControl(page, CPexaSteuer::kNormEnId);
+    EXPECT_EQ(data.m_pRecord->Norm, kPexaEc2);
+    EXPECT_EQ(data.m_pRecord->IbTyp, CPexaSteuer::kArtLaengs);
+    EXPECT_FALSE(page.GetDlgItem(CPexaSteuer::kArtDuebelId)->IsWindowEnabled());
+
+    ClickControl(page, CPexaSteuer::kArtSchubId);
+    EXPECT_EQ(data.m_pRecord->IbTyp, CPexaSteuer::kArtSchub);
+    EXPECT_TRUE(page.GetDlgItem(CPexaSteuer::kSaufId)->IsWindowVisible());
+    EXPECT_GT(Shot(host.m_hWnd, "screen_control_page_ec2.png"), 1000);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The results page with the summary of an EC2 position that needs shear
+// reinforcement; the user clicks into the text and goes to its end.
+TEST_F(PexaScreen, ResultsPage) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 760, 460), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    CPexaData data;
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.Norm = kPexaEc2;
+    r.AnzLf = 1;
+    r.Ved[0] = 400.0;
+    r.beta = 1.15;
+    r.ucrit = 250.0;
+    r.vEd = 700.0;
+    r.vRdc = 600.0;
+    r.vRdmax = 900.0;
+    r.fck = 30.0;
+    r.kappa = 1.89;
+    r.IbTyp = 1;
+    r.AnzReihen = 2;
+    r.Asw = 12.5;
+    CPexaResultDlg page;
+    page.m_pData = &data;
+    ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));
+    page.ShowWindow(SW_SHOW);
+    page.UpdateResultText(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    ClickControl(page, CPexaResultDlg::kTextId);
+    win::gtk::SimulateKey(host.m_hWnd, VK_END);
+    Settle();
+    EXPECT_EQ(::GetFocus(), page.GetDlgItem(CPexaResultDlg::kTextId)->m_hWnd);
+    EXPECT_GT(Shot(host.m_hWnd, "screen_results_page.png"), 1000);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The loads page with two load cases of a base slab; the user clicks the
+// punching load of the free row, types 250 and Enter: a third load case.
+TEST_F(PexaScreen, LoadsPage) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 940, 460), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    CPexaData data;
+    data.m_Typ = 1;
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.Norm = kPexaEc2De;
+    r.AnzLf = 2;
+    r.Lasttext[0] = "g+q";
+    r.Ved[0] = 420.0;
+    r.mx[0] = -35.0;
+    r.fakt[0] = 10.0;
+    r.Pressung[0] = 150.0;
+    r.Lasttext[1] = "g";
+    r.Ved[1] = 300.0;
+    r.fakt[1] = 10.0;
+    CPexaLastenDlg page;
+    page.SetData(&data);
+    ASSERT_TRUE(page.Create(CPexaLastenDlg::IDD, &host));
+    CRect client;
+    host.GetClientRect(&client);
+    page.MoveWindow(0, 0, client.Width(), client.Height());
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    CPexaLastenGrid& grid = page.m_grid;
+    CRect cell;
+    grid.GetCellBounds(3, CPexaLastenGrid::kColVed, &cell);
+    POINT p = cell.CenterPoint();
+    grid.ClientToScreen(&p);
+    CRect t;
+    host.GetWindowRect(&t);
+    win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
+    Settle();
+    for (UINT k : {UINT('2'), UINT('5'), UINT('0'), UINT(VK_RETURN)}) win::gtk::SimulateKey(host.m_hWnd, k);
+    Settle();
+    EXPECT_EQ(r.AnzLf, 3);
+    EXPECT_EQ(r.Ved[2].GetValue(), 250.0);
+    EXPECT_EQ(grid.GetRowCount(), 5);
+    EXPECT_GT(Shot(host.m_hWnd, "screen_loads_page.png"), 1000);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The system page of a rectangular inner column with stud rails; the user
+// clicks "Rechteck-Randstütze Rand || b": the grid takes the edge distance
+// and the edge's side, the patterns "D5" to "D8".
+TEST_F(PexaScreen, SystemPage) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 1000, 600), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    CPexaData data;
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.Norm = kPexaDin1045_1;
+    r.IbTyp = 3;
+    r.Fall = kFallRechteckInnen;
+    r.Plattendicke = 25.0;
+    r.Dicke = 30.0;
+    r.Breite = 30.0;
+    r.Asx = 10.0;
+    r.Asy = 10.0;
+    r.AnzAus = 1;
+    r.Baus[0] = 20.0;
+    r.Daus[0] = 20.0;
+    r.Xaus[0] = 60.0;
+    r.Yaus[0] = -10.0;
+    CPexaSysDlg page;
+    page.SetData(&data);
+    ASSERT_TRUE(page.Create(CPexaSysDlg::IDD, &host));
+    CRect client;
+    host.GetClientRect(&client);
+    page.MoveWindow(0, 0, client.Width(), client.Height());
+    page.ShowWindow(SW_SHOW);
+    page.ExchangeAll(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    ClickControl(page, CPexaSysDlg::kFallId + kFallRechteckRandB);
+    EXPECT_EQ(r.Fall, kFallRechteckRandB);
+    EXPECT_EQ(page.m_sysGrid.GetRowCount(), 9);
+    EXPECT_EQ(page.m_sysGrid.GetCellText(3, 0), "Randabstand d");
+    EXPECT_GT(Shot(host.m_hWnd, "screen_system_page.png"), 1000);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The preview of an inner column: the plan, then the 3D tab and the
+// document tab clicked; the document shows on white.
+TEST_F(PexaScreen, Preview) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 740, 600), "Vorschau", WS_VISIBLE));
+    kostra::testing::TempDir dir;
+    CPexaData data;
+    PexaCalcRecord& r = data.m_record;
+    r.Norm = 1, r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
+    r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0;
+    r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
+    data.m_hDoc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
+    CDlgPexaPreview preview;
+    preview.Link(&data);
+    ASSERT_TRUE(preview.Create(CDlgPexaPreview::IDD, &host));
+    CRect client;
+    host.GetClientRect(&client);
+    preview.MoveWindow(0, 0, client.Width(), client.Height());
+    preview.ShowWindow(SW_SHOW);
+    data.Redraw(0);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    EXPECT_GT(Shot(host.m_hWnd, "screen_preview_2d.png"), 1000);
+    for (int tab : {CDlgPexaPreview::kTab3D, CDlgPexaPreview::kTabOutput}) {
+        CRect item;
+        preview.m_tab.GetItemRect(tab, &item);
+        POINT p = item.CenterPoint();
+        preview.m_tab.ClientToScreen(&p);
+        CRect t;
+        host.GetWindowRect(&t);
+        win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
+        Settle();
+        EXPECT_EQ(preview.m_tab.GetCurSel(), tab);
+        data.Redraw(0);
+        Settle();
+        EXPECT_GT(Shot(host.m_hWnd, tab == CDlgPexaPreview::kTab3D ? "screen_preview_3d.png" : "screen_preview_output.png"),
+                  1000);
+    }
+    EXPECT_TRUE(preview.m_rtf.IsWindowVisible());
+    preview.DestroyWindow();
+    host.DestroyWindow();
+    QVDOM_CloseDoc(data.m_hDoc);
+}
+
+// The main dialog on the example position with its preview beside it, as
+// the host holds them: every tab clicked, the code changed to DIN 1045-1 on
+// the control page, a load typed on the loads page; the results tab
+// calculates. Each tab is kept as a picture.
+TEST_F(PexaScreen, MainDialogWalksEveryTab) {
+    kostra::testing::TempDir dir;
+    ASSERT_TRUE(std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/innenstuetze.qvx",
+                                           dir.file("pos.qvx")));
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(dir.file("pos.qvx"));
+    ASSERT_NE(doc, 0);
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(10, 10, 1250, 760), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    auto* dlg = new CPexaDlg;
+    ASSERT_TRUE(dlg->Create(CPexaDlg::IDD, &host));
+    dlg->MoveWindow(0, 0, 800, 750);
+    dlg->ShowWindow(SW_SHOW);
+    auto* preview = new CDlgPexaPreview;
+    preview->Link(&dlg->m_data);
+    ASSERT_TRUE(preview->Create(CDlgPexaPreview::IDD, &host));
+    preview->MoveWindow(800, 0, 440, 750);
+    preview->ShowWindow(SW_SHOW);
+    dlg->m_data.m_hDoc = doc;
+    dlg->m_data.ReadData(doc);
+    dlg->UpdateAllPages(FALSE);
+    dlg->OnTabChanged();
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    auto clickTab = [&](int tab) {
+        CRect item;
+        dlg->m_tab.GetItemRect(tab, &item);
+        POINT p = item.CenterPoint();
+        dlg->m_tab.ClientToScreen(&p);
+        CRect t;
+        host.GetWindowRect(&t);
+        win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
+        Settle();
+        EXPECT_EQ(dlg->m_tab.GetCurSel(), tab);
+    };
+    const char* names[] = {"screen_main_variables.png", "screen_main_control.png", "screen_main_system.png",
+                           "screen_main_loads.png", "screen_main_results.png"};
+    for (int tab = 0; tab < CPexaDlg::kTabs; ++tab) {
+        SCOPED_TRACE(tab);
+        clickTab(tab);
+        if (tab == CPexaDlg::kTabSteuer) {
+            win::test::ScriptMessageBoxAnswer(IDNO);  // the load factors stay
+            ClickControl(dlg->m_steuerPage, CPexaSteuer::kNormId);
+            EXPECT_EQ(dlg->m_data.m_pRecord->Norm, kPexaDin1045_1);
+        }
+        if (tab == CPexaDlg::kTabLasten) {
+            CPexaLastenGrid& grid = dlg->m_lastenPage.m_grid;
+            const int row = dlg->m_data.m_pRecord->LastfallAnzahl() + 1;
+            CRect cell;
+            grid.GetCellBounds(row, CPexaLastenGrid::kColVed, &cell);
+            POINT p = cell.CenterPoint();
+            grid.ClientToScreen(&p);
+            CRect t;
+            host.GetWindowRect(&t);
+            win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
+            Settle();
+            for (UINT k : {UINT('3'), UINT('0'), UINT('0'), UINT(VK_RETURN)}) win::gtk::SimulateKey(host.m_hWnd, k);
+            Settle();
+            EXPECT_EQ(dlg->m_data.m_pRecord->LastfallAnzahl(), row);
+        }
+        if (tab == CPexaDlg::kTabErgebnis) {
+            const std::string text = dlg->m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
+            EXPECT_NE(text.find("Durchstanznachweis"), std::string::npos) << text;
+            EXPECT_GT(dlg->m_data.m_pRecord->ucrit, 0.0);
+        }
+        EXPECT_GT(Shot(host.m_hWnd, names[tab]), 1000);
+    }
+    preview->DestroyWindow();
+    delete preview;
+    dlg->DestroyWindow();
+    delete dlg;
+    host.DestroyWindow();
+    QVDOM_CloseDoc(doc);
+}
