@@ -1,8 +1,11 @@
 // What the host's "new" and "info" make of each of the five design modules
-// and their example positions, in the shipped installation: no module
-// creates a position without its dialog, so "new" writes nothing and says
-// why; "info" names the design code the module calculates the example with
-// (the code its report names), and a truncated position is damaged.
+// and their example positions, in the shipped installation: the
+// cross-section module's dialog fills the empty document it gives into a
+// new position, which "calc" refuses with the module's reason until its
+// dimensions are entered; the modules without a dialog make none, so "new"
+// writes nothing and says why; "info" names the design code the module
+// calculates the example with (the code its report names), and a truncated
+// position is damaged.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,20 +27,16 @@ struct Module {
     const char* program;
     const char* module;
     const char* library;
-    const char* newLine;  // the reason "new" gives, after "kostra: "
+    const char* newLine;  // the reason "new" gives, after "kostra: "; null: it writes the position
     const char* example;  // below examples/
     const char* norm;     // the design code the example's report names
 };
 
 // The cross-section module answers "CreateEmptyDoc" with an empty document
-// that names no program; the others create no dialog to fill one.
+// that its dialog fills; the others create no dialog to fill one.
 const Module kModules[] = {
-    {"ROVA", "B1", "DlgRova.dll",
-     "das Modul DlgRova.dll legt ohne seinen Dialog keine Position an; {pos} wird nicht geschrieben",
-     "rova/plattenbalken.qvx", "EC2"},
-    {"ROVA", "B4", "DlgRova.dll",
-     "das Modul DlgRova.dll legt ohne seinen Dialog keine Position an; {pos} wird nicht geschrieben",
-     "rova/platte.qvx", "EC2"},
+    {"ROVA", "B1", "DlgRova.dll", nullptr, "rova/plattenbalken.qvx", "EC2"},
+    {"ROVA", "B4", "DlgRova.dll", nullptr, "rova/platte.qvx", "EC2"},
     {"PEXA", "B1", "DlgPexa.dll", "das Modul DlgPexa.dll hat keinen Dialog angelegt", "pexa/innenstuetze.qvx",
      "EC2 NA (DE)"},
     {"LITO", "B1", "DlgLito.dll", "das Modul DlgLito.dll hat keinen Dialog angelegt", "lito/bodenplatte.qvx",
@@ -61,11 +60,33 @@ protected:
 
 }  // namespace
 
-TEST_P(ModuleHost, NewWithoutTheDialogWritesNothingAndSaysWhy) {
+TEST_P(ModuleHost, NewWritesWhatTheDialogFillsOrNothingAndSaysWhy) {
     const Module& m = GetParam();
     const std::string pos = m_dir.file("neu.qvx");
     int status = -1;
     const std::string out = runKostra(std::string("new ") + m.program + " " + m.module + " '" + pos + "'", &status);
+    if (!m.newLine) {
+        ASSERT_EQ(status, 0) << out;
+        EXPECT_EQ(FirstLine(out), pos + ": neue Position " + m.program + "/" + m.module) << out;
+        const std::string bytes = ReadFileBytes(pos);
+        EXPECT_EQ(bytes.rfind(std::string("<root progname=\"") + m.program + "\" modulename=\"" + m.module +
+                                  "\" version=\"7.10\">",
+                              0),
+                  0u)
+            << bytes.substr(0, 200);
+        // Nothing entered yet: the calculation refuses with the module's reason.
+        const std::string calc = runKostra("calc '" + pos + "'", &status);
+        EXPECT_EQ(status, 1) << calc;
+        const std::string reason = "Die Abmessung \"Höhe\" ist noch nicht eingegeben.";
+        EXPECT_NE(calc.find(pos + ": abgebrochen - " + reason + "\n"), std::string::npos) << calc;
+        EXPECT_NE(calc.find("kostra: [kostra] " + reason), std::string::npos) << calc;  // its message box
+        // A second new on the same file needs --force.
+        EXPECT_NE(runKostra(std::string("new ") + m.program + " " + m.module + " '" + pos + "'", &status)
+                      .find("existiert bereits"),
+                  std::string::npos);
+        EXPECT_EQ(status, 1);
+        return;
+    }
     EXPECT_EQ(status, 1) << out;
     std::string reason = m.newLine;
     if (const std::size_t at = reason.find("{pos}"); at != std::string::npos) reason.replace(at, 5, pos);
