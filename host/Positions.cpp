@@ -270,11 +270,21 @@ int RunNew(const Arguments& args) {
     }
     const QVDOMHANDLE doc = info->CreateEmptyDoc(dlg);
     int rc = kDone;
+    if (doc && QVDOM_GetRootElement(doc) && QVDOM_GetString(QVDOM_GetRootElement(doc), "progname").empty()) {
+        // An empty document is opened in the module's dialog under the
+        // program chosen, as when a person starts a new position, and saved
+        // as the dialog gives it back: the module's defaults, whole.
+        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+        QVDOM_SetString(root, "progname", info->shortProgName);
+        QVDOM_SetString(root, "modulename", info->shortModuleName);
+        info->SetData(dlg, doc);
+        info->GetData(dlg, doc);
+    }
     if (!doc) {
         Complain(Format("das Modul %s hat kein leeres Dokument angelegt", info->DLLName));
         rc = kFailed;
-    } else if (QVDOM_GetString(QVDOM_GetRootElement(doc), "progname").empty()) {
-        // A document that names no program is no position: the module fills it only in its dialog.
+    } else if (!QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input")) {
+        // A document without input is no position: the module wrote nothing into it.
         Complain(Format("das Modul %s legt ohne seinen Dialog keine Position an; %s wird nicht geschrieben",
                         info->DLLName, path));
         rc = kFailed;

@@ -1,12 +1,14 @@
 // kostra edit on the GTK screen, driven as a person does through the X
 // server: the frame with the test module's dialog and its help tip, typing
 // into a field and saving, the question before unsaved changes are lost, a
-// calculation that is refused, one that is done and opens its report, and a
-// write-protected position.
+// calculation that is refused, one that is done and opens its report, a
+// write-protected position, and the cross-section module's tabbed dialog
+// walked tab by tab, as its example and as "kostra new" makes a position.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "qvdom/qvdom.h"
 #include "richedit/CRichEditCtrl.h"
 #include "win/Screen.h"
+#include "win/commctrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
@@ -93,6 +96,31 @@ protected:
         const int scale = win::gtk::ScreenScale();
         ASSERT_TRUE(win::gtk::SimulateClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
         Pump(100);
+    }
+    // Answers with the key each of up to `count` boxes that come up one
+    // after the other, once the screen shows it.
+    void answerBoxes(UINT key, int count) {
+        auto answered = std::make_shared<std::vector<HWND>>();
+        for (int k = 0; k < count; ++k)
+            WhenReady(
+                frame(),
+                [this, answered, k] {
+                    const HWND box = ActiveOtherThan(frame());
+                    return static_cast<int>(answered->size()) == k && box && win::gtk::IsDrawn(box) &&
+                           std::find(answered->begin(), answered->end(), box) == answered->end();
+                },
+                [this, answered, key] {
+                    const HWND box = ActiveOtherThan(frame());
+                    answered->push_back(box);
+                    win::gtk::SimulateKey(box, key);
+                });
+    }
+    // A click through the X server on a point of a window's client area.
+    void clickAt(HWND window, POINT at) {
+        const RECT spot = InTopLevel(window, RECT{at.x, at.y, at.x + 1, at.y + 1});
+        const int scale = win::gtk::ScreenScale();
+        ASSERT_TRUE(win::gtk::SimulateClick(frame(), spot.left / scale, spot.top / scale));
+        Pump(150);
     }
     // Replaces a field's text by typing: to its end, the old text deleted key by key, the new typed.
     void typeInto(int id, const std::string& digits) {
@@ -384,4 +412,125 @@ TEST_F(EditOnScreen, AWriteProtectedPositionOpensForReading) {
     EXPECT_EQ(ReadFileBytes(m_pos), before);
     EXPECT_FALSE(fs::exists(m_opened));
     ::chmod(m_pos.c_str(), 0644);
+}
+
+namespace {
+
+// The controls of the cross-section module's main dialog and its pages.
+constexpr int kRovaTabs = 22010, kRovaCrackWidth03 = 22297, kRovaResultsTree = 22152;
+
+// A window below the given one with that control id, at any depth.
+HWND descendant(HWND parent, int id) {
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (::GetDlgCtrlID(child) == id) return child;
+        if (HWND inner = descendant(child, id)) return inner;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The cross-section example in the frame: the module's tabbed dialog with
+// its preview; every tab clicked and kept as a picture, the crack width
+// changed on the checks tab, the results tab calculated; Speichern writes
+// the change, Berechnen calculates and opens the report.
+TEST_F(EditOnScreen, CrossSectionDialogWalksEveryTab) {
+    m_pos = m_dir.write("plattenbalken.qvx",
+                        ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx"));
+    open();
+    EXPECT_EQ(m_frame->GetWindowText(), "plattenbalken.qvx - ROVA/B1 Stahlbetonbemessung");
+    ASSERT_NE(m_frame->Preview(), nullptr);
+    EXPECT_TRUE(m_frame->Preview()->IsWindowVisible());
+    CWnd* tabs = control(kRovaTabs);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(::SendMessage(tabs->m_hWnd, TCM_GETITEMCOUNT, 0, 0), 6);
+    EXPECT_EQ(::SendMessage(tabs->m_hWnd, TCM_GETCURSEL, 0, 0), 2);  // "System" first
+    EXPECT_EQ(m_frame->TipFile(), "\\..\\rtftip\\rova_SystemDlg.rtf");
+    const char* const names[] = {"vortexte", "steuerwerte", "system", "belastung", "nachweise", "ergebnisse"};
+    const char* const tips[] = {"rova_VortexteDlg.rtf", "rova_SteuerwerteDlg.rtf", "rova_SystemDlg.rtf",
+                                "rova_LastDlg.rtf",     "rova_NachweiseDlg.rtf",   "rova_ErgebnisDlg.rtf"};
+    win::test::ResetMessageBoxes();
+    for (int tab = 0; tab < 6; ++tab) {
+        SCOPED_TRACE(names[tab]);
+        RECT r{};
+        ASSERT_TRUE(::SendMessage(tabs->m_hWnd, TCM_GETITEMRECT, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&r)));
+        clickAt(tabs->m_hWnd, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        ASSERT_EQ(::SendMessage(tabs->m_hWnd, TCM_GETCURSEL, 0, 0), tab);
+        // The module names its tips relative to the host program's folder.
+        EXPECT_EQ(m_frame->TipFile(), std::string("\\..\\rtftip\\") + tips[tab]);
+        if (tab == 4) {
+            // Collective 2 asks for the crack width: its group stands beside
+            // the grid, where the page reaches it with the preview hidden;
+            // 0.3 mm chosen.
+            press(CEditFrame::kPreview);
+            HWND width = descendant(m_frame->MainDialog()->m_hWnd, kRovaCrackWidth03);
+            ASSERT_NE(width, nullptr);
+            ASSERT_TRUE(::IsWindowVisible(width));
+            clickAt(width, POINT{5, 5});
+            EXPECT_EQ(::SendMessage(width, BM_GETCHECK, 0, 0), BST_CHECKED);
+            ASSERT_TRUE(UntilDrawn(frame()));
+            Pump(200);
+            KeepPicture(Screenshot(frame()), "edit_rova_nachweise_ohne_vorschau.png");
+            press(CEditFrame::kPreview);
+        }
+        if (tab == 5) {
+            // Calculated: the tree lists the checks the collectives ask for.
+            HWND tree = descendant(m_frame->MainDialog()->m_hWnd, kRovaResultsTree);
+            ASSERT_NE(tree, nullptr);
+            EXPECT_GT(::SendMessage(tree, TVM_GETCOUNT, 0, 0), 0);
+        }
+        ASSERT_TRUE(UntilDrawn(frame()));
+        Pump(200);
+        KeepPicture(Screenshot(frame()), std::string("edit_rova_") + names[tab] + ".png");
+    }
+    EXPECT_TRUE(win::test::MessageBoxLog().empty()) << win::test::MessageBoxLog().front().text;
+
+    EXPECT_TRUE(m_frame->HasChanges());
+    press(CEditFrame::kSave);
+    EXPECT_FALSE(m_frame->HasChanges());
+    QVDOMHANDLE saved = QVDOM_OpenDoc(m_pos);
+    ASSERT_NE(saved, 0);
+    EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(childOf(saved, "input"), "system"), "wkid"), 1);
+    QVDOM_CloseDoc(saved);
+
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("plattenbalken.rtf") + "\n");
+    int status = -1;
+    const std::string out = kostra::testing::RunCommand(bin() + "/kostra calc '" + m_pos + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(kostra::testing::FirstLine(out), m_pos + ": aktuell, nicht neu gerechnet (--force rechnet neu)");
+}
+
+// "kostra new" makes a cross-section position that the frame opens in the
+// module's dialog on its "System" tab with the dimensions still to be
+// entered; Berechnen refuses it with the module's reason and leaves it.
+TEST_F(EditOnScreen, ANewCrossSectionPositionOpensAndIsRefusedUntilFilledIn) {
+    m_pos = m_dir.file("neu.qvx");
+    int status = -1;
+    const std::string made = kostra::testing::RunCommand(bin() + "/kostra new ROVA B1 '" + m_pos + "'", &status);
+    ASSERT_EQ(status, 0) << made;
+    open();
+    EXPECT_EQ(m_frame->GetWindowText(), "neu.qvx - ROVA/B1 Stahlbetonbemessung");
+    CWnd* tabs = control(kRovaTabs);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(::SendMessage(tabs->m_hWnd, TCM_GETCURSEL, 0, 0), 2);
+    ASSERT_TRUE(UntilDrawn(frame()));
+    Pump(200);
+    KeepPicture(Screenshot(frame()), "edit_rova_new.png");
+    const std::string before = ReadFileBytes(m_pos);
+    win::test::ResetMessageBoxes();
+    // The module's own box while it calculates, then the frame's.
+    answerBoxes(VK_RETURN, 3);
+    press(CEditFrame::kCalculate);
+    std::vector<std::string> texts;
+    for (const auto& box : win::test::MessageBoxLog()) {
+        EXPECT_TRUE(box.shown);
+        texts.push_back(box.text);
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    for (const std::string& text : texts)
+        EXPECT_NE(text.find("Die Abmessung \"Höhe\" ist noch nicht eingegeben."), std::string::npos) << text;
+    EXPECT_EQ(ReadFileBytes(m_pos), before);
+    EXPECT_FALSE(fs::exists(m_opened));
 }

@@ -32,16 +32,14 @@ struct Module {
 };
 
 // The cross-section module answers "CreateEmptyDoc" with an empty document
-// that names no program; the punching-shear module writes its defaults,
+// that its dialog fills; the punching-shear module writes its defaults,
 // whose slab of thickness 0 the calculation refuses; the others create no
 // dialog to fill one.
 const Module kModules[] = {
-    {"ROVA", "B1", "DlgRova.dll",
-     "das Modul DlgRova.dll legt ohne seinen Dialog keine Position an; {pos} wird nicht geschrieben",
-     nullptr, "rova/plattenbalken.qvx", "EC2"},
-    {"ROVA", "B4", "DlgRova.dll",
-     "das Modul DlgRova.dll legt ohne seinen Dialog keine Position an; {pos} wird nicht geschrieben",
-     nullptr, "rova/platte.qvx", "EC2"},
+    {"ROVA", "B1", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.",
+     "rova/plattenbalken.qvx", "EC2"},
+    {"ROVA", "B4", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.", "rova/platte.qvx",
+     "EC2"},
     {"PEXA", "B1", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.",
      "pexa/innenstuetze.qvx", "EC2 NA (DE)"},
     {"LITO", "B1", "DlgLito.dll", "das Modul DlgLito.dll hat keinen Dialog angelegt", nullptr, "lito/bodenplatte.qvx",
@@ -65,13 +63,13 @@ protected:
 
 }  // namespace
 
-TEST_P(ModuleHost, NewWritesTheModulesDefaultsOrNothingAndSaysWhy) {
+TEST_P(ModuleHost, NewWritesWhatTheDialogFillsOrNothingAndSaysWhy) {
     const Module& m = GetParam();
     const std::string pos = m_dir.file("neu.qvx");
     int status = -1;
     const std::string out = runKostra(std::string("new ") + m.program + " " + m.module + " '" + pos + "'", &status);
     if (!m.newLine) {
-        // The position the module's dialog filled with its defaults.
+        // The position the module's dialog filled (nothing entered yet).
         EXPECT_EQ(status, 0) << out;
         EXPECT_EQ(FirstLine(out), pos + ": neue Position " + m.program + "/" + m.module) << out;
         ASSERT_TRUE(fs::exists(pos));

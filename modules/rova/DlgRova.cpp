@@ -5,6 +5,13 @@
 #include "rova/RovaCalc.h"
 #include "rova/RovaInterface.h"
 
+namespace {
+
+// The application object is made when the library is loaded.
+[[maybe_unused]] CDlgRovaApp& g_app = RovaApp();
+
+}  // namespace
+
 extern "C" __attribute__((visibility("default"))) std::int64_t interfaceFunc(std::int64_t callDoc) {
     return RovaInterface(callDoc);
 }

@@ -34,7 +34,8 @@ std::int64_t annotation(CRovaDlg* dlg, std::string* text, std::int64_t store) {
 
 const ModuleCommandTable& RovaCommands() {
     static const ModuleCommandTable table{
-        {"PreTranslateMessage", {"MSG*"}, [](const CommandArgs&) -> std::int64_t { return 0; }},
+        {"PreTranslateMessage", {"MSG*"},
+         [](const CommandArgs& a) -> std::int64_t { return RovaApp().PreTranslateMessage(a.Pointer<MSG>(0)); }},
         {"CreateInputDlg", {"CWnd*"},
          [](const CommandArgs& a) -> std::int64_t {
              auto dlg = std::make_unique<CRovaDlg>();
@@ -99,6 +100,11 @@ const ModuleCommandTable& RovaCommands() {
         ExportRefusedCommand([] { return std::string(kExportNotSupported); }),
     };
     return table;
+}
+
+CDlgRovaApp& RovaApp() {
+    static CDlgRovaApp app;
+    return app;
 }
 
 std::int64_t RovaInterface(std::int64_t callDoc) { return RovaCommands().Dispatch(callDoc); }

@@ -3,14 +3,18 @@
 // behind its interfaceFunc with the main dialog's shell ("CreateInputDlg",
 // "SetData", "GetData", "CreateEmptyDoc", "Annotation", "PosAnnotation"),
 // the preview ("CreatePreviewDlg"), the silent calculation, the help-tip
-// routine and the export commands.
-//
-// "PreTranslateMessage" translates nothing until the main dialog's pages exist.
+// routine, the export commands and "PreTranslateMessage" through the
+// library's application object.
 #include <cstdint>
 
 #include "frame/ModuleCommands.h"
+#include "rova/CDlgRovaApp.h"
 
 const ModuleCommandTable& RovaCommands();
+
+// The library's one application object, made at its first use (the plug-in
+// library makes it when it is loaded).
+CDlgRovaApp& RovaApp();
 
 // The command of the call document; its result.
 std::int64_t RovaInterface(std::int64_t callDoc);

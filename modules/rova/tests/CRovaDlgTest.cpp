@@ -6,12 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <regex>
 #include <filesystem>
 
 #include "Expectations.h"
+#include "Golden.h"
 #include "PictureFolder.h"
 #include "RovaPreviewHost.h"
 #include "helpers/TreePath.h"
+#include "dialogs/CLKDlg.h"
+#include "rova/CRovaDlgEinwirkung.h"
+#include "win/CListBox.h"
 #include "win/Screen.h"
 #include "win/msgbox.h"
 #include "win/shell.h"
@@ -302,4 +310,206 @@ TEST_F(RovaMainDialog, HelpFileBySectionKind) {
     }
     Main().SetCurSel(-1);
     EXPECT_EQ(Main().HelpTopic(), "Inhalt.htm");
+}
+
+// "PreTranslateMessage" offers a message to the library's windows from the
+// one it is for up to the main dialog: Enter on the control-values page moves
+// on as Tab does, F1 on the tab control opens the help of the section kind; a
+// message for a window of the host is left alone.
+TEST_F(RovaMainDialog, PreTranslateMessageWalksTheLibrarysWindows) {
+    CRovaData position;
+    rova_test::TBeam(position);
+    Open(position);
+    auto send = [](MSG& m) { return Call("PreTranslateMessage", {{"MSG*", Value(&m)}}); };
+
+    Main().SelectTab(CRovaDlg::kTabSteuer);
+    CWnd* exposure = Main().m_steuer.GetDlgItem(CRovaDlgSteuer::kExposure);
+    exposure->SetFocus();
+    MSG enter{};
+    enter.hwnd = exposure->m_hWnd;
+    enter.message = WM_KEYDOWN;
+    enter.wParam = VK_RETURN;
+    EXPECT_EQ(send(enter), 1);
+    EXPECT_EQ(enter.wParam, static_cast<WPARAM>(VK_TAB));
+    EXPECT_NE(::GetFocus(), exposure->m_hWnd);
+
+    struct Case {
+        HWND target;
+        std::int64_t handled;
+        std::size_t helpOpened;
+    };
+    const Case cases[] = {{Main().m_tab.m_hWnd, 1, 1}, {m_host.m_hWnd, 0, 0}};
+    for (const Case& c : cases) {
+        win::test::ResetShellExecute();
+        MSG f1{};
+        f1.hwnd = c.target;
+        f1.message = WM_KEYDOWN;
+        f1.wParam = VK_F1;
+        EXPECT_EQ(send(f1), c.handled);
+        ASSERT_EQ(win::test::ShellExecuteLog().size(), c.helpOpened);
+        if (c.helpOpened) {
+            EXPECT_EQ(std::filesystem::path(win::test::ShellExecuteLog()[0].file).filename(), "rova.chm");
+        }
+    }
+    MSG none{};
+    EXPECT_EQ(send(none), 0);
+}
+
+namespace {
+
+// A cell typed into and left, as the grid's editor ends it.
+void Type(CQVIGridCtrl& grid, int row, int col, const char* text) {
+    grid.SelectCell(row, col);
+    grid.OnEndEditCell(row, col, text);
+}
+
+// The document as text, as a golden file keeps it: the folder of the test's
+// position cut out, the report's fingerprint named (the report has a test
+// of its own), and the results to 6 significant digits with the rounding
+// noise of the iterations (below 1e-6) as 0.
+std::string Normalised(QVDOMHANDLE doc, const std::string& folder) {
+    std::string xml = QVDOM_ToXml(doc);
+    for (std::size_t at = xml.find(folder); at != std::string::npos; at = xml.find(folder, at))
+        xml.replace(at, folder.size(), "{folder}");
+    xml = std::regex_replace(xml, std::regex("output_fingerprint=\"[^\"]*\""), "output_fingerprint=\"{report}\"");
+    const std::size_t results = xml.find("<result>");
+    if (results == std::string::npos) return xml;
+    std::string tail = xml.substr(results), rounded;
+    static const std::regex number("=\"(-?[0-9.]+(e[-+][0-9]+)?)\"");
+    std::size_t last = 0;
+    for (std::sregex_iterator it(tail.begin(), tail.end(), number), end; it != end; ++it) {
+        const double v = std::stod((*it)[1].str());
+        char text[32];
+        std::snprintf(text, sizeof text, "=\"%.6g\"", std::fabs(v) < 1e-6 ? 0.0 : v);
+        rounded += tail.substr(last, static_cast<std::size_t>(it->position()) - last) + text;
+        last = static_cast<std::size_t>(it->position() + it->length());
+    }
+    return xml.substr(0, results) + rounded + tail.substr(last);
+}
+
+}  // namespace
+
+// The host's road through a T-beam position, start to end: tips of every
+// tab in order; on the loads tab three characteristic loads in two load
+// cases, the actions chosen (ultimate limit state and quasi-permanent),
+// load case 1 permanent and 2 imposed, the combinations formed by the
+// generator, two of them selected as collectives; the checks set; the
+// results tab adds bars and box, calculates and shows its leaves; "GetData"
+// gives the golden document.
+//
+// By hand (EN 1990 (6.10) with Table A1.2(B): gamma_G,sup 1.35,
+// gamma_G,inf 1.00, gamma_Q 1.50; Table A1.1 category A: psi_2 0.3):
+// load case 1 = loads 1 and 3: Vz 100 + 20 = 120 kN, My 150 + 30 = 180 kNm;
+// load case 2 = load 2: Vz 50 kN, My 100 kNm.
+// Ed       1.35 x (1) + 1.5 x (2): Vz 162 + 75 = 237 kN, My 243 + 150 = 393 kNm
+// Ed,perm  1.00 x (1) + 0.3 x (2): Vz 120 + 15 = 135 kN, My 180 + 30 = 210 kNm
+// (these two are selected; the others are G alone, 1.35 and 1.00, and
+// 1.00 x (1) + 1.5 x (2)).
+TEST_F(RovaMainDialog, HostScenarioFormsCombinationsAndGivesTheGoldenDocument) {
+    CRovaData position;
+    rova_test::TBeam(position);
+    rova_test::SetCollectives(position, {});
+    position.m_Belastungsart = 0;  // characteristic loads
+    position.m_Rand.clear();
+    position.m_SchubPX.clear();
+    position.m_SchubPY.clear();
+    position.m_nSchubPunkte = 0;
+    g_tips.clear();
+    Open(position);
+    CRovaDlg& m = Main();
+    for (int tab : {0, 1, 2, 4, 3}) m.SelectTab(tab);
+    // The dialog's window opens on the first tab, "SetData" selects the
+    // "System" tab, then the walk.
+    EXPECT_EQ(g_tips, (Texts{"\\..\\rtftip\\rova_VortexteDlg.rtf", "\\..\\rtftip\\rova_SystemDlg.rtf",
+                             "\\..\\rtftip\\rova_VortexteDlg.rtf", "\\..\\rtftip\\rova_SteuerwerteDlg.rtf", "\\..\\rtftip\\rova_SystemDlg.rtf",
+                             "\\..\\rtftip\\rova_NachweiseDlg.rtf", "\\..\\rtftip\\rova_LastDlg.rtf"}));
+
+    // Loads: load case, Vz and My of each.
+    CRovaDlgLastenGrid& loads = m.m_loads.m_grid;
+    const char* const typed[][3] = {{"1", "100", "150"}, {"2", "50", "100"}, {"1", "20", "30"}};
+    for (int row = 1; row <= 3; ++row) {
+        Type(loads, row, 1, typed[row - 1][0]);
+        Type(loads, row, 6, typed[row - 1][1]);
+        Type(loads, row, 8, typed[row - 1][2]);
+    }
+    ASSERT_EQ(Data().m_GridLastdaten.size(), 3u);
+    EXPECT_EQ(Data().m_nLastfaelle, 2);
+    // Load case 1 to action 1, load case 2 to action 2.
+    ASSERT_EQ(m.m_loads.m_lfGrid.GetRowCount(), 3);
+    Type(m.m_loads.m_lfGrid, 1, 2, "1");
+    Type(m.m_loads.m_lfGrid, 2, 2, "2");
+
+    win::test::ScriptModal("CRovaDlgEinwirkung", [](CDialog& d) {
+        d.CheckDlgButton(CRovaDlgEinwirkung::kStaendig, BST_CHECKED);
+        d.OnOK();
+    });
+    std::vector<std::string> groups;
+    win::test::ScriptModal("CLKDlg", [&](CDialog& d) {
+        auto& dlg = dynamic_cast<CLKDlg&>(d);
+        groups = dlg.grid.gruppen;
+        // Action 2 becomes imposed (category A, the first offered).
+        const auto imposed = std::find(groups.begin(), groups.end(), "Veränderliche Einwirkungen");
+        ASSERT_NE(imposed, groups.end());
+        const int index = static_cast<int>(imposed - groups.begin());
+        dlg.grid.SetComboIndex(2, 3, index);
+        dlg.grid.OnComboSelChanged(2, 3, index);
+        dlg.OnOK();
+    });
+    m.m_loads.OnFormCombinations();
+    auto& list = *dynamic_cast<CListBox*>(m.m_loads.GetDlgItem(CRovaDlgLasten::kList));
+    Texts entries;
+    for (int i = 0; i < list.GetCount(); ++i) entries.push_back(list.GetText(i));
+    // The variable action also stays away where it would relieve (its
+    // favourable factor 0): each situation with and without it.
+    EXPECT_EQ(entries, (Texts{"LK[0],Ed, = 1.35*(1)", "LK[1],Ed, = 1.35*(1)+1.5*(2)", "LK[2],Ed, = 1*(1)",
+                              "LK[3],Ed, = 1*(1)+1.5*(2)", "LK[4],Ed,perm, = 1*(1)",
+                              "LK[5],Ed,perm, = 1*(1)+0.3*(2)"}));
+    EXPECT_EQ(Data().m_Typ, (std::vector<int>{1, 1, 1, 1, 3, 3}));
+    for (int entry : {1, 5}) {
+        list.SetSel(entry, TRUE);
+        list.SetCaretIndex(entry);
+        m.m_loads.OnCollectiveSelChange();
+    }
+    ASSERT_EQ(Data().m_RovaLastdaten.size(), 2u);
+    const CRovaData::RovaLasten &ed = Data().m_RovaLastdaten[0], &perm = Data().m_RovaLastdaten[1];
+    EXPECT_NEAR(ed.Vz.GetValue(), 237.0, 1e-9);
+    EXPECT_NEAR(ed.My.GetValue(), 393.0, 1e-9);
+    EXPECT_NEAR(perm.Vz.GetValue(), 135.0, 1e-9);
+    EXPECT_NEAR(perm.My.GetValue(), 210.0, 1e-9);
+    // Each collective keeps the number of its entry and its rule as its text.
+    EXPECT_EQ(ed.Nummer, 1);
+    EXPECT_EQ(ed.Gruppe, 0);
+    EXPECT_EQ(perm.Nummer, 5);
+    EXPECT_EQ(perm.Gruppe, 2);
+
+    // Checks: M+N and Q+T of the first collective, the crack width of the second.
+    m.SelectTab(CRovaDlg::kTabNachweise);
+    for (auto [row, col] : {std::pair{1, 3}, std::pair{1, 4}, std::pair{2, 8}}) {
+        m.m_checks.m_grid.SetCheck(row, col, 1);
+        m.m_checks.m_grid.OnCheckChanged(row, col);
+    }
+
+    m.SelectTab(CRovaDlg::kTabErgebnisse);
+    EXPECT_EQ(Data().m_Rand.size(), 2u);      // the default bars, top and bottom
+    EXPECT_EQ(Data().m_SchubPX.size(), 4u);   // the default box
+    EXPECT_FALSE(Data().m_Nachweis.empty());
+    CTreeCtrl& tree = m.m_results.m_tree;
+    const std::pair<const char*, DWORD_PTR> leaves[] = {{"LK[1] Ed \\Bruchsicherheit (M+N)", 101},
+                                                        {"LK[1] Ed \\Schubnachweis (Q+T)", 102},
+                                                        {"LK[5] Ed,perm \\Rissnachweis", 206}};
+    HTREEITEM leaf = nullptr;
+    for (const auto& [path, number] : leaves) {
+        leaf = nullptr;
+        ASSERT_TRUE(TreeFindItem(leaf, nullptr, path, &tree, FALSE)) << path;
+        EXPECT_EQ(tree.GetItemData(leaf), number) << path;
+    }
+    tree.SelectItem(leaf);
+    m.m_results.OnSelChanged();
+    const std::string shown = m.m_results.GetDlgItem(CRovaDlgErgebnisse::kText)->GetWindowText();
+    EXPECT_EQ(shown.rfind("Rissnachweis\r\n", 0), 0u) << shown;
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+    ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&m))}, {"int", m_opened.m_doc}}), 1);
+    EXPECT_TRUE(kostra::testing::MatchesGolden(Normalised(m_opened.m_doc, m_opened.m_dir.path()),
+                                               std::string(KOSTRA_TEST_DATA) + "/host_scenario.GetData.xml"));
 }
