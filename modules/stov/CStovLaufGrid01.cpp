@@ -151,7 +151,8 @@ void CStovLaufGrid01::OnCheckChanged(int row, int) {
 }
 
 void CStovLaufGrid01::OnCellSelected(int row, int column) {
-    if (column == kNameColumn && row > 0 && (!m_pData || row - 1 != m_pData->m_nActiveLauf))
+    // The entry row's name is where a new name is typed: it chooses nothing.
+    if (column == kNameColumn && row > 0 && row < GetRowCount() - 1 && (!m_pData || row - 1 != m_pData->m_nActiveLauf))
         OnCheckChanged(row, kRadioColumn);
     CQVIGridCtrl::OnCellSelected(row, column);
     if (m_pData && row > 0) HighlightRow(row);

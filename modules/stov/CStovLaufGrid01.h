@@ -35,8 +35,9 @@ public:
     // flight): the page saved before and shown after, then the data redraws.
     // Rows above the list's first do nothing.
     void OnCheckChanged(int row, int column) override;
-    // A flight's name selected (column 2, below the header) chooses that
-    // flight as its radio does; then the typed grid's own selection.
+    // A flight's name selected (column 2, below the header, above the entry
+    // row) chooses that flight as its radio does, unless it is the active one
+    // already; then the typed grid's own selection.
     void OnCellSelected(int row, int column) override;
     // A name typed into the entry row (neither empty nor " ") makes a new
     // flight: a copy of the first flight, or a reset one, with a cleared

@@ -112,7 +112,8 @@ void CStovPodeGrid01::OnCheckChanged(int row, int) {
 }
 
 void CStovPodeGrid01::OnCellSelected(int row, int column) {
-    if (column == kNameColumn && row > 0 && (!m_pData || row - 1 != m_pData->m_nActivePode))
+    // The entry row's name is where a new name is typed: it chooses nothing.
+    if (column == kNameColumn && row > 0 && row < GetRowCount() - 1 && (!m_pData || row - 1 != m_pData->m_nActivePode))
         OnCheckChanged(row, kRadioColumn);
     CQVIGridCtrl::OnCellSelected(row, column);
     if (m_pData && row > 0) HighlightRow(row);

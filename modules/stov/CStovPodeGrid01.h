@@ -34,8 +34,9 @@ public:
     // landing): the page saved before and shown after, then the data redraws.
     // Rows above the list's first do nothing.
     void OnCheckChanged(int row, int column) override;
-    // A landing's name selected (column 2, below the header) chooses that
-    // landing as its radio does; then the typed grid's own selection.
+    // A landing's name selected (column 2, below the header, above the entry
+    // row) chooses that landing as its radio does, unless it is the active one
+    // already; then the typed grid's own selection.
     void OnCellSelected(int row, int column) override;
     // A name typed into the entry row (neither empty nor " ") makes a new
     // landing: a copy of the first landing, or a reset one, with a cleared
