@@ -60,7 +60,8 @@ public:
 void ClickCell(CGridCtrl& grid, int row, int col);
 // Click, the cell's text replaced by the typed one, Enter.
 void TypeInCell(CGridCtrl& grid, int row, int col, const std::string& text);
-// Click on a list cell, the list's entry (0 the first) chosen with the keys.
+// Click on a list cell, the list's entry (0 the first) chosen with the
+// keys and Enter; the editor Enter opens on the next cell is left with Escape.
 void PickInCell(CGridCtrl& grid, int row, int col, int entry);
 // A right click on the cell and the menu's command chosen.
 void MenuOnCell(CGridCtrl& grid, int row, int col, int command);
