@@ -92,8 +92,10 @@ void PickInCell(CGridCtrl& grid, int row, int col, int entry) {
     for (int i = 0; i < 24; ++i) win::test::Key(VK_UP);
     for (int i = 0; i < entry; ++i) win::test::Key(VK_DOWN);
     win::test::Key(VK_RETURN);
-    // Enter went on to the next cell and opened its editor: left unchanged.
-    win::test::Key(VK_ESCAPE);
+    // Enter went on to the next cell; an editor it opened there is left
+    // unchanged (Escape outside an editor would close a modal dialog).
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && focus != &grid && focus->GetParent() == &grid) win::test::Key(VK_ESCAPE);
     win::PumpMessages();
 }
 
