@@ -17,30 +17,30 @@ void registerTemplate() {
     t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
     t.fontFace = "MS Sans Serif";
     t.fontPointSize = 8;
-    t.cx = 430;
+    t.cx = 560;
     t.cy = 250;
     using C = CStovPodeDlg;
     t.items = {
-        win::Control("", C::kGrid01, "MFCGridCtrl", WS_TABSTOP, 7, 7, 125, 90),
-        win::AutoCheckBox("mit Skizze", C::kSkizze, 7, 102, 120, 10),
-        win::AutoCheckBox("2D Skizze", C::kSkizze2D, 7, 102, 120, 10),
-        win::AutoCheckBox("3D Skizze", C::kSkizze3D, 7, 114, 120, 10),
-        win::AutoCheckBox("Rechen-Systemskizze", C::kSkizzeEmf, 7, 126, 120, 10),
-        win::AutoCheckBox("Rissenachweis", C::kRisse, 7, 138, 120, 10),
-        win::AutoCheckBox("Brandschutznachweis", C::kBrand, 7, 150, 120, 10),
-        win::GroupBox("Lagerungsart", IDC_STATIC, 7, 164, 125, 30),
-        win::ComboBox(C::kLagerungsart, 13, 175, 113, 60),
-        win::PushButton("Material", C::kMaterial, 7, 200, 60, 14),
-        win::PushButton("Brandschutz", C::kBrandschutz, 72, 200, 60, 14),
-        win::PushButton("Bewehrung", C::kBewehrung, 7, 218, 60, 14),
-        win::GroupBox("Randlasten", IDC_STATIC, 138, 2, 285, 58),
-        win::Control("", C::kGrid02, "MFCGridCtrl", WS_TABSTOP, 143, 12, 275, 44),
-        win::GroupBox("Belastung", IDC_STATIC, 138, 62, 150, 58),
-        win::Control("", C::kGrid03, "MFCGridCtrl", WS_TABSTOP, 143, 72, 140, 44),
-        win::GroupBox("Querschnittswerte", IDC_STATIC, 293, 62, 130, 58),
-        win::Control("", C::kGrid04, "MFCGridCtrl", WS_TABSTOP, 298, 72, 120, 44),
-        win::GroupBox("Geometrie", IDC_STATIC, 138, 122, 150, 78),
-        win::Control("", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 143, 132, 140, 64),
+        win::Control("", C::kGrid01, "MFCGridCtrl", WS_TABSTOP, 7, 7, 140, 100),
+        win::AutoCheckBox("mit Skizze", C::kSkizze, 7, 112, 120, 10),
+        win::AutoCheckBox("2D Skizze", C::kSkizze2D, 7, 112, 120, 10),
+        win::AutoCheckBox("3D Skizze", C::kSkizze3D, 7, 124, 120, 10),
+        win::AutoCheckBox("Rechen-Systemskizze", C::kSkizzeEmf, 7, 136, 120, 10),
+        win::AutoCheckBox("Rissenachweis", C::kRisse, 7, 148, 120, 10),
+        win::AutoCheckBox("Brandschutznachweis", C::kBrand, 7, 160, 120, 10),
+        win::GroupBox("Lagerungsart", IDC_STATIC, 7, 174, 140, 30),
+        win::ComboBox(C::kLagerungsart, 13, 185, 128, 60),
+        win::PushButton("Material", C::kMaterial, 7, 210, 68, 14),
+        win::PushButton("Brandschutz", C::kBrandschutz, 79, 210, 68, 14),
+        win::PushButton("Bewehrung", C::kBewehrung, 7, 228, 68, 14),
+        win::GroupBox("Randlasten", IDC_STATIC, 155, 2, 398, 64),
+        win::Control("", C::kGrid02, "MFCGridCtrl", WS_TABSTOP, 160, 12, 388, 50),
+        win::GroupBox("Belastung", IDC_STATIC, 155, 70, 210, 64),
+        win::Control("", C::kGrid03, "MFCGridCtrl", WS_TABSTOP, 160, 80, 200, 50),
+        win::GroupBox("Querschnittswerte", IDC_STATIC, 370, 70, 183, 64),
+        win::Control("", C::kGrid04, "MFCGridCtrl", WS_TABSTOP, 375, 80, 173, 50),
+        win::GroupBox("Geometrie", IDC_STATIC, 155, 138, 210, 84),
+        win::Control("", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 160, 148, 200, 70),
     };
     for (win::DialogItem& item : t.items)
         if (item.id == C::kSkizze) item.hidden = true;

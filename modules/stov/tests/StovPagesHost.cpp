@@ -7,7 +7,7 @@
 namespace stov_test {
 
 CStovPagesHost::CStovPagesHost() {
-    frame.CreateWnd(nullptr, 0, CRect(0, 0, 900, 560), "Pos 1 - Treppe", WS_VISIBLE);
+    frame.CreateWnd(nullptr, 0, CRect(0, 0, 1000, 480), "Pos 1 - Treppe", WS_VISIBLE);
     data.SetMainDlg(this);
     preview.Attach(data);
     lauf.AttachData(&data);
