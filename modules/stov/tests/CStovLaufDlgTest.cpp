@@ -102,10 +102,10 @@ std::vector<int> landingReferences(const CStovData& data) {
 
 class CStovLaufDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::Reset(); }
-    void TearDown() override { win::test::Reset(); }
     CStovLaufDlg& page() { return host.lauf; }
     CCountedStovData& data() { return host.data; }
+    // The window layer is reset before the frame and its windows are made.
+    ResetWindows reset;
     CStovPagesHost host;
 };
 
@@ -434,4 +434,40 @@ TEST_F(CStovLaufDlgTest, AnAreaLoadTakesOverAValueOfAnotherPosition) {
     EXPECT_STREQ(q.GetText(), "Pos2_q");
     EXPECT_DOUBLE_EQ(q.GetValue(), 5.0);
     EXPECT_DOUBLE_EQ(data().m_lauf[0].last_nutz_podest.GetValue(), 0.0);
+}
+
+// A cell of the section, geometry and end-zone grids that gets the focus
+// highlights its dimension in the flight's 2D views (side view 2, plan 3,
+// sections 4 of the preview's 2D page), the element numbers the sketch
+// draws them under; the landing's grids do so in its plan and sections.
+TEST_F(CStovLaufDlgTest, AFocusedCellHighlightsItsDimension) {
+    fill(data(), 0);
+    host.OpenLauf();
+    struct Case {
+        CQVIGridCtrl* grid;
+        int row, col;
+        int view;  // 1 to 6, in page order
+        int element;
+    };
+    const Case cases[] = {
+        {&page().m_grid04, 2, 1, 4, 14}, {&page().m_grid05, 1, 1, 2, 4},  {&page().m_grid05, 2, 1, 3, 10},
+        {&page().m_grid06, 2, 1, 2, 15}, {&page().m_grid06, 5, 2, 2, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        host.preview.ForgetCalls();
+        ClickCell(*c.grid, c.row, c.col);
+        EXPECT_EQ(data().m_nHighlightId, c.element);
+        EXPECT_TRUE(Contains(host.preview.Calls(c.view), "SetObjectStyle(" + std::to_string(c.element) + ","))
+            << Joined(host.preview.Calls(c.view));
+    }
+    data().m_pode.assign(1, CStovData::StovPode());
+    host.OpenPode();
+    host.preview.ForgetCalls();
+    ClickCell(host.pode.m_grid05, 3, 1);
+    EXPECT_EQ(data().m_nHighlightId, 40);
+    EXPECT_TRUE(Contains(host.preview.Calls(5), "SetObjectStyle(40,")) << Joined(host.preview.Calls(5));
+    ClickCell(host.pode.m_grid04, 1, 1);
+    EXPECT_EQ(data().m_nHighlightId, 44);
+    EXPECT_TRUE(Contains(host.preview.Calls(6), "SetObjectStyle(44,")) << Joined(host.preview.Calls(6));
 }

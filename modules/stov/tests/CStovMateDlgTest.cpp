@@ -29,20 +29,20 @@ std::vector<std::string> groups() {
 class CStovMateDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        win::test::Reset();
         data().m_norm = 1;  // DIN 1045-1
         data().m_lauf.assign(1, CStovData::StovLauf());
         data().m_lauf[0].bezeichnung = "Lauf 1";
         host.OpenLauf();
         code = data().GetNormName(data().m_norm);
     }
-    void TearDown() override { win::test::Reset(); }
     CCountedStovData& data() { return host.data; }
     // "Material" on the flights page; the user's steps run in the dialog.
     void openMaterials(std::function<void(CStovMateDlg&)> steps) {
         win::test::ScriptModal("CStovMateDlg", [steps](CDialog& d) { steps(dynamic_cast<CStovMateDlg&>(d)); });
         ClickButton(host.lauf, CStovLaufDlg::kMaterial);
     }
+    // The window layer is reset before the frame and its windows are made.
+    ResetWindows reset;
     CStovPagesHost host;
     std::string code;
 };

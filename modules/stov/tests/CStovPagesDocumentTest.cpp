@@ -16,8 +16,11 @@ using namespace stov_test;
 namespace {
 
 // The document as text, without the embedded copies of the material
-// objects, which belong to the material database, not to the pages.
+// objects, which belong to the material database, not to the pages, and
+// without the program's description, which is there only once the program
+// records were read in the process.
 std::string documentXml(QVDOMHANDLE doc) {
+    QVDOM_DeleteAttr(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info"), "progDesc");
     const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
     const QVDOMHANDLE mate = QVDOM_FindFirstChild(input, "mate");
     for (const char* ref : {"beton_lauf", "beton_pode", "betonstahl_lauf", "betonstahl_pode"})

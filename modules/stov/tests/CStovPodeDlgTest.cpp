@@ -66,8 +66,6 @@ std::vector<std::string> resultNames(const CStovData& data) {
 
 class CStovPodeDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::Reset(); }
-    void TearDown() override { win::test::Reset(); }
     CStovPodeDlg& page() { return host.pode; }
     CCountedStovData& data() { return host.data; }
     // The user picks a kind of bearing in the dropped list: the list tells
@@ -80,6 +78,8 @@ protected:
                            reinterpret_cast<LPARAM>(kinds->m_hWnd));
         win::PumpMessages();
     }
+    // The window layer is reset before the frame and its windows are made.
+    ResetWindows reset;
     CStovPagesHost host;
 };
 

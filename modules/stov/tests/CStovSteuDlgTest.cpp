@@ -28,9 +28,7 @@ const std::vector<unsigned char> kCleared(16, 0);
 
 class CStovSteuDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { win::test::Reset(); }
     void TearDown() override {
-        win::test::Reset();
         if (doc) QVDOM_CloseDoc(doc);
     }
     CStovSteuDlg& page() { return host.steu; }
@@ -44,6 +42,8 @@ protected:
         data().StoreInputFingerprint();
         host.OpenSteu();
     }
+    // The window layer is reset before the frame and its windows are made.
+    ResetWindows reset;
     CStovPagesHost host;
     QVDOMHANDLE doc = 0;
 };

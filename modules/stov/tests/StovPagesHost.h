@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StovSketchTestDialog.h"
+#include "win/CDialog.h"
 #include "stov/CStovLaufDlg.h"
 #include "stov/CStovPodeDlg.h"
 #include "stov/CStovSteuDlg.h"
@@ -23,6 +24,12 @@ public:
         CStovData::Redraw(option);
     }
     int redraws = 0;
+};
+
+// A fixture member before the host: the window layer reset (windows, scripts,
+// logs) before the host makes its windows, which it destroys itself.
+struct ResetWindows {
+    ResetWindows() { win::test::Reset(); }
 };
 
 class CStovPagesHost : public StovMainDialog {
