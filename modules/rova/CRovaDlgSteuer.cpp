@@ -1,10 +1,7 @@
 #include "rova/CRovaDlgSteuer.h"
 
-#include <cmath>
-#include <cstdint>
-#include <vector>
-
 #include "basedata/CDlgAllg.h"
+#include "ui/DesignCodePictures.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgAusgabe.h"
@@ -19,54 +16,9 @@ std::string T(std::string_view german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaDlgSteuer", german);
 }
 
-// The code pictures, drawn here: 60 x 40 pixels, the flag of the code's
-// country or of Europe; the national annexes carry their country's colours
-// in a band below the European flag.
-win::BitmapResource Flag(int kind) {
-    constexpr int w = 60, h = 40;
-    win::BitmapResource b{w, h, std::vector<std::uint32_t>(w * h, 0x003399)};
-    auto at = [&b](int x, int y) -> std::uint32_t& { return b.pixels[static_cast<std::size_t>(y * w + x)]; };
-    auto stripes = [&](int top, int bottom, std::uint32_t c0, std::uint32_t c1, std::uint32_t c2, bool across) {
-        for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int part = across ? (y - top) * 3 / (bottom - top) : x * 3 / w;
-                at(x, y) = part == 0 ? c0 : part == 1 ? c1 : c2;
-            }
-    };
-    auto stars = [&](int cy, int radius) {
-        for (int k = 0; k < 12; ++k) {
-            const double a = k * 3.14159265358979 / 6.0;
-            const int sx = w / 2 + static_cast<int>(radius * std::cos(a)), sy = cy + static_cast<int>(radius * std::sin(a));
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (sx + dx >= 0 && sx + dx < w && sy + dy >= 0 && sy + dy < h) at(sx + dx, sy + dy) = 0xFFCC00;
-        }
-    };
-    switch (kind) {
-        case CRovaDlgSteuer::kBmpDin: stripes(0, h, 0x000000, 0xDD0000, 0xFFCE00, true); break;
-        case CRovaDlgSteuer::kBmpSia:
-            for (std::uint32_t& p : b.pixels) p = 0xD52B1E;
-            for (int y = 8; y < 32; ++y)
-                for (int x = 26; x < 34; ++x) at(x, y) = at(y + 10, x - 10) = 0xFFFFFF;
-            break;
-        case CRovaDlgSteuer::kBmpEc2: stars(h / 2, 13); break;
-        case CRovaDlgSteuer::kBmpNaF:
-            stars(14, 10);
-            stripes(30, h, 0x0055A4, 0xFFFFFF, 0xEF4135, false);
-            break;
-        default:
-            stars(14, 10);
-            stripes(30, h, 0x000000, 0xDD0000, 0xFFCE00, true);
-            break;
-    }
-    return b;
-}
-
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgSteuer::IDD)) return;
-    for (int bmp : {CRovaDlgSteuer::kBmpDin, CRovaDlgSteuer::kBmpEc2, CRovaDlgSteuer::kBmpSia, CRovaDlgSteuer::kBmpNaF,
-                    CRovaDlgSteuer::kBmpNaDe})
-        win::RegisterBitmapResource(AfxGetResourceHandle(), static_cast<UINT>(bmp), Flag(bmp));
+    RegisterDesignCodePictures();
     win::DialogTemplate t;
     t.caption = "";
     t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;

@@ -187,6 +187,9 @@ public:
     // The load-combination code goes to the position's load combinations,
     // whose own generation is switched off (mode 3, no rules protocol).
     void ApplyLoadCombinationSettings();
+    // "lknorm" as the control-values page stored it goes to the load
+    // combinations (ApplyLoadCombinationSettings).
+    void SetLoadNorm() { ApplyLoadCombinationSettings(); }
     void SetMainDlg(StovMainDialog* dlg) { m_pMainDlg = dlg; }
     void SetPreviewDlg(StovPreviewDialog* dlg) { m_pPreviewDlg = dlg; }
 

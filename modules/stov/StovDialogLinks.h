@@ -1,6 +1,7 @@
 #pragma once
 // What the stairs data asks of its main dialog and its preview: the main
 // dialog's current tab, a move to the grid cell where a value is entered,
+// the exchange of its pages with the data,
 // the preview's selected tab, its edit buttons and view visibility. The
 // main dialog and the preview implement these; the tests put small
 // recording stand-ins in their place.
@@ -25,6 +26,12 @@ public:
     // Gives the grid of the current page the focus on the cell; row 0 is the
     // header row, column 0 the column of row titles.
     virtual void SelectGridCell(StovGrid grid, int row, int column) = 0;
+    // The variable page, the flights page and the landings page exchange
+    // with the data (TRUE: the controls into the data, FALSE: the data into
+    // the controls). A main dialog without such a page does nothing.
+    virtual void UpdateVariablePage(int save) { (void)save; }
+    virtual void UpdateLaufPage(int save) { (void)save; }
+    virtual void UpdatePodePage(int save) { (void)save; }
 };
 
 class StovPreviewDialog {

@@ -178,11 +178,12 @@ TEST_F(StovDialogs, ANameChosenInTheListBecomesTheActiveRecord) {
     };
     const Case cases[] = {
         {&flights, 2, 2, 1, 0, 1},   // "Lauf 2"
-        {&flights, 3, 1, 1, 0, 0},   // the radio's column: no choice by selection
-        {&flights, 3, 2, 2, 0, 1},   // "Lauf 3"
-        {&flights, 4, 2, 3, 0, 1},   // the entry row: an index beyond the list
-        {nullptr, 2, 2, 3, 1, 1},    // "Podest 2"
-        {nullptr, 1, 2, 3, 0, 1},
+        {&flights, 3, 1, 2, 0, 1},   // the radio of "Lauf 3"
+        {&flights, 3, 2, 2, 0, 0},   // "Lauf 3" again: no new choice, no redraw
+        {&flights, 4, 2, 2, 0, 0},   // the entry row, where new names are typed: no choice
+        {&flights, 1, 2, 0, 0, 1},   // "Lauf 1"
+        {nullptr, 2, 2, 0, 1, 1},    // "Podest 2"
+        {nullptr, 1, 2, 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.flightList ? "flights " : "landings ") << c.row << "," << c.column);
@@ -201,8 +202,8 @@ TEST_F(StovDialogs, ANameChosenInTheListBecomesTheActiveRecord) {
     EXPECT_EQ(data.m_nActivePode, 1);
     // Without data the lists choose nothing.
     flights.m_pData = nullptr;
-    flights.OnCellSelected(1, 2);
-    EXPECT_EQ(data.m_nActiveLauf, 3);
+    flights.OnCellSelected(2, 2);
+    EXPECT_EQ(data.m_nActiveLauf, 0);
 }
 
 // The lists work on a copy of the active record whose formulas use the

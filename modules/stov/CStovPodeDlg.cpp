@@ -1,0 +1,159 @@
+#include "stov/CStovPodeDlg.h"
+
+#include "lingora/lingora.h"
+#include "stov/CStovBrandDlg.h"
+#include "stov/CStovMateDlg.h"
+#include "stov/StovText.h"
+#include "win/CComboBox.h"
+
+namespace {
+
+// Template 8534: the list with the switches, the bearing and the buttons on
+// the left, the number grids in their group boxes on the right.
+void registerTemplate() {
+    if (win::FindDialogTemplate(CStovPodeDlg::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "";
+    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 560;
+    t.cy = 250;
+    using C = CStovPodeDlg;
+    t.items = {
+        win::Control("", C::kGrid01, "MFCGridCtrl", WS_TABSTOP, 7, 7, 140, 100),
+        win::AutoCheckBox("mit Skizze", C::kSkizze, 7, 112, 120, 10),
+        win::AutoCheckBox("2D Skizze", C::kSkizze2D, 7, 112, 120, 10),
+        win::AutoCheckBox("3D Skizze", C::kSkizze3D, 7, 124, 120, 10),
+        win::AutoCheckBox("Rechen-Systemskizze", C::kSkizzeEmf, 7, 136, 120, 10),
+        win::AutoCheckBox("Rissenachweis", C::kRisse, 7, 148, 120, 10),
+        win::AutoCheckBox("Brandschutznachweis", C::kBrand, 7, 160, 120, 10),
+        win::GroupBox("Lagerungsart", IDC_STATIC, 7, 174, 140, 30),
+        win::ComboBox(C::kLagerungsart, 13, 185, 128, 60),
+        win::PushButton("Material", C::kMaterial, 7, 210, 68, 14),
+        win::PushButton("Brandschutz", C::kBrandschutz, 79, 210, 68, 14),
+        win::PushButton("Bewehrung", C::kBewehrung, 7, 228, 68, 14),
+        win::GroupBox("Randlasten", IDC_STATIC, 155, 2, 398, 64),
+        win::Control("", C::kGrid02, "MFCGridCtrl", WS_TABSTOP, 160, 12, 388, 50),
+        win::GroupBox("Belastung", IDC_STATIC, 155, 70, 210, 64),
+        win::Control("", C::kGrid03, "MFCGridCtrl", WS_TABSTOP, 160, 80, 200, 50),
+        win::GroupBox("Querschnittswerte", IDC_STATIC, 370, 70, 183, 64),
+        win::Control("", C::kGrid04, "MFCGridCtrl", WS_TABSTOP, 375, 80, 173, 50),
+        win::GroupBox("Geometrie", IDC_STATIC, 155, 138, 210, 84),
+        win::Control("", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 160, 148, 200, 70),
+    };
+    for (win::DialogItem& item : t.items)
+        if (item.id == C::kSkizze) item.hidden = true;
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CStovPodeDlg::IDD, std::move(t));
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CStovPodeDlg, CDlgBaseStov)
+
+CStovPodeDlg::CStovPodeDlg(CWnd* parent) : CDlgBaseStov(IDD, parent) { registerTemplate(); }
+
+std::vector<CQVIGridCtrlStov*> CStovPodeDlg::grids() { return {&m_grid01, &m_grid02, &m_grid03, &m_grid04, &m_grid05}; }
+
+void CStovPodeDlg::DoDataExchange(CDataExchange* dx) {
+    CDlgBaseStov::DoDataExchange(dx);
+    DDX_Control(dx, kGrid01, m_grid01);
+    DDX_Control(dx, kGrid02, m_grid02);
+    DDX_Control(dx, kGrid03, m_grid03);
+    DDX_Control(dx, kGrid04, m_grid04);
+    DDX_Control(dx, kGrid05, m_grid05);
+    DDX_Check(dx, kSkizze, m_bSkizze);
+    DDX_Check(dx, kSkizze2D, m_bSkizze2d);
+    DDX_Check(dx, kSkizze3D, m_bSkizze3d);
+    DDX_Check(dx, kSkizzeEmf, m_bSkizzeEmf);
+    DDX_Check(dx, kRisse, m_bRisse);
+    DDX_Check(dx, kBrand, m_bBrand);
+    DDX_CBIndex(dx, kLagerungsart, m_nLagerungsart);
+}
+
+BOOL CStovPodeDlg::OnInitDialog() {
+    CDlgBaseStov::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_stov", "StovPode", m_hWnd);
+    m_grid01.m_pPage = this;
+    for (CQVIGridCtrlStov* grid : grids()) AttachGrid(grid, m_pData);
+    LinkGrids(5, &m_grid01, &m_grid02, &m_grid03, &m_grid04, &m_grid05);
+    if (auto* kinds = dynamic_cast<CComboBox*>(GetDlgItem(kLagerungsart))) {
+        kinds->ResetContent();
+        kinds->AddString(StovTranslate("StovPode", "2-seitig gelagert").c_str());
+        kinds->AddString(StovTranslate("StovPode", "3-seitig gelagert").c_str());
+    }
+    return FALSE;
+}
+
+void CStovPodeDlg::UpdatePage(BOOL save) {
+    UpdateData(save);
+    CStovData::StovPode* pode = CStovPodeGrid01::ActiveLanding(m_pData);
+    if (pode) {
+        int* const page[] = {&m_bSkizze, &m_bSkizze2d, &m_bSkizze3d, &m_bSkizzeEmf,
+                             &m_bRisse,  &m_bBrand,    &m_nLagerungsart};
+        int* const landing[] = {&pode->skizze, &pode->skizze2d,    &pode->skizze3d,    &pode->skizzeemf,
+                                &pode->risse,  &pode->brand.brand, &pode->lagerungsart};
+        if (save) {
+            bool differs = false;
+            for (int i = 0; i < 7; ++i) differs = differs || *page[i] != *landing[i];
+            if (differs) {
+                for (int i = 0; i < 7; ++i) *landing[i] = *page[i];
+                m_pData->Redraw(0);
+            }
+        } else {
+            for (int i = 0; i < 7; ++i) *page[i] = *landing[i];
+            UpdateData(FALSE);
+        }
+    }
+    if (CWnd* button = GetDlgItem(kBrandschutz)) button->EnableWindow(pode && pode->brand.brand == 1);
+    for (CQVIGridCtrlStov* grid : grids()) grid->ExchangeData(save);
+}
+
+BOOL CStovPodeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    if (HIWORD(wParam) == CBN_SELCHANGE && id == kLagerungsart) {
+        UpdatePage(TRUE);
+        return TRUE;
+    }
+    if (HIWORD(wParam) == BN_CLICKED) {
+        switch (id) {
+            case kSkizze:
+            case kSkizze2D:
+            case kSkizze3D:
+            case kSkizzeEmf:
+            case kRisse:
+            case kBrand: UpdatePage(TRUE); return TRUE;
+            case kMaterial: OnMaterial(); return TRUE;
+            case kBrandschutz: OnBrandschutz(); return TRUE;
+            case kBewehrung: OnBewehrung(); return TRUE;
+            default: break;
+        }
+    }
+    return CDlgBaseStov::OnCommand(wParam, lParam);
+}
+
+void CStovPodeDlg::OnSize(UINT type, int cx, int cy) {
+    CDlgBaseStov::OnSize(type, cx, cy);
+    if (!m_hWnd || !GetDlgItem(kMaterial)) return;
+    for (CQVIGridCtrlStov* grid : grids())
+        if (grid->m_hWnd) grid->AdjustLayout();
+}
+
+void CStovPodeDlg::OnMaterial() {
+    if (!m_pData) return;
+    CStovMateDlg dlg;
+    dlg.AttachData(m_pData);
+    dlg.DoModal();
+}
+
+void CStovPodeDlg::OnBrandschutz() {
+    CStovData::StovPode* pode = CStovPodeGrid01::ActiveLanding(m_pData);
+    if (!pode) return;
+    CStovBrandDlg dlg;
+    dlg.AttachData(m_pData);
+    dlg.m_pBrand = &pode->brand;
+    dlg.DoModal();
+    UpdatePage(FALSE);
+}
+
+void CStovPodeDlg::OnBewehrung() {}

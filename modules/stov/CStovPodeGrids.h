@@ -1,0 +1,66 @@
+#pragma once
+// The number grids of the landings page, each on the active landing: the
+// loads or supports along its two edges (02), the area loads (03), the
+// section depths (04) and the geometry (05). Without an active landing they
+// show a reset landing and save nothing. Cells of 04 and 05 that get the
+// focus highlight their dimension in the landing's 2D sketch.
+#include "stov/CDlgBaseStov.h"
+
+// "Randlasten" (control 25768): per edge ("links", "rechts") its kind, the
+// line load g and q, and the flight and end it rests on (any flight of the
+// position). g and q only for "Linienlast", flight and end only for
+// "Auflager"; other cells show " ". Edited loads reach the data with the
+// page's save or the next change of kind.
+class CStovPodeGrid02 : public CQVIGridCtrlStov {
+    DECLARE_DYNAMIC(CStovPodeGrid02)
+public:
+    enum Column { kTypColumn = 1, kGColumn = 2, kQColumn = 3, kLaufColumn = 4, kAuflagerColumn = 5 };
+    enum Row { kLinks = 1, kRechts = 2 };
+
+    void InitGrid() override;
+    void InitRow(int row) override;
+    void ExchangeData(BOOL save) override;
+    void OnComboSelChanged(int row, int column, int option) override;
+    void EnableCells();
+
+private:
+    void fillOptions(int row);
+};
+
+// "Belastung" (control 25767): "Putz und Belag g" and "Nutzlast q", kN/m²;
+// saved without comparing. "Lastübernahme" (command 6) puts a value of
+// another position into a cell as a variable.
+class CStovPodeGrid03 : public CQVIGridCtrlStov {
+    DECLARE_DYNAMIC(CStovPodeGrid03)
+public:
+    static constexpr int kTakeOver = 6;
+
+    void InitGrid() override;
+    void InitRow(int row) override;
+    void ExchangeData(BOOL save) override;
+    void OnMenuCommand(int row, int column, int command) override;
+};
+
+// "Querschnittswerte" (control 25766): "Gesamthöhe h" and "statische Höhe
+// d", cm; saved only when a cell differs, then redrawn.
+class CStovPodeGrid04 : public CQVIGridCtrlStov {
+    DECLARE_DYNAMIC(CStovPodeGrid04)
+public:
+    void InitGrid() override;
+    void InitRow(int row) override;
+    void ExchangeData(BOOL save) override;
+    void OnCellChanged(int row, int column, int type) override;
+    void OnCellSelected(int row, int column) override;
+};
+
+// "Geometrie" (control 25762): "Länge", "Breite", "Treppenbreite",
+// "Randabstand", m; saved only when a cell differs, then redrawn.
+class CStovPodeGrid05 : public CQVIGridCtrlStov {
+    DECLARE_DYNAMIC(CStovPodeGrid05)
+public:
+    void InitGrid() override;
+    void InitRow(int row) override;
+    void ExchangeData(BOOL save) override;
+    void OnCellChanged(int row, int column, int type) override;
+    void OnCellSelected(int row, int column) override;
+};
