@@ -10,7 +10,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -119,10 +118,8 @@ public:
         for (std::size_t i = 0; i < m_made; ++i) m_data[i].~T();
         ::operator delete(m_data, std::align_val_t{alignof(T)});
     }
-    T* make() {
-        assert(m_made < m_capacity);
-        return new (m_data + m_made++) T;
-    }
+    // Null when the block is full.
+    T* make() { return m_made < m_capacity ? new (m_data + m_made++) T : nullptr; }
 
 private:
     T* m_data = nullptr;
@@ -536,8 +533,13 @@ Element* fromXml(const pugi::xml_node& top, Document* d, std::size_t maxElements
     d->elements = std::make_unique<Block<Element>>(maxElements);
     d->attrs = std::make_unique<Block<Attr>>(maxAttrs);
     auto make = [d](const pugi::xml_node& n) {
+        // The counts bound what the parse finds; should they not, the rest
+        // is allocated one by one.
         Element* e = d->elements->make();
-        e->pooled = true;
+        if (e)
+            e->pooled = true;
+        else
+            e = new Element;
         e->name.refer(n.name());
         e->doc = d;
         e->handle = table().add(Kind::Element, e);
@@ -551,7 +553,10 @@ Element* fromXml(const pugi::xml_node& top, Document* d, std::size_t maxElements
                 continue;
             }
             Attr* attr = d->attrs->make();
-            attr->pooled = true;
+            if (attr)
+                attr->pooled = true;
+            else
+                attr = new Attr;
             attr->name.refer(name);
             attr->value.refer(a.value());
             appendAttr(e, attr);
