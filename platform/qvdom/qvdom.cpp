@@ -1,6 +1,8 @@
 // In-memory trees with integer handles; XML through pugixml only at the file
 // boundary. Each handle carries a generation, so a handle of a deleted element
-// or a closed document is simply not found again.
+// or a closed document is simply not found again. A document read from a file
+// keeps the file's bytes: the elements and attributes read come from one block
+// each, their names and values are views into those bytes until written anew.
 #include "qvdom/qvdom.h"
 
 #include "qvdom/SharedDocuments.h"
@@ -17,6 +19,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <new>
 #include <sstream>
 
 #include "Md5.h"
@@ -30,17 +33,66 @@ enum class Kind : std::uint8_t { Free, Document, Element, Attribute };
 struct Element;
 struct Document;
 
+// A name or value of the tree: a view into the bytes of the document's file
+// as read, or a copy of its own once written (short texts inside it). It is
+// never copied or moved: elements and attributes stay where they were made.
+class Text {
+public:
+    Text() = default;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    ~Text() { release(); }
+    // Refers to bytes that outlive the text (the document's read buffer).
+    void refer(std::string_view s) {
+        release();
+        m_data = s.data();
+        m_size = s.size();
+    }
+    void assign(std::string_view s) {
+        char* p = s.size() <= sizeof m_small ? m_small : new char[s.size()];
+        if (p == m_small) {
+            // s may lie in m_small itself (a text assigned its own value).
+            if (!s.empty()) std::memmove(p, s.data(), s.size());
+            release();
+        } else {
+            std::memcpy(p, s.data(), s.size());
+            release();
+            m_heap = true;
+        }
+        m_data = p;
+        m_size = s.size();
+    }
+    std::string_view view() const { return {m_data, m_size}; }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+    bool operator==(std::string_view o) const { return view() == o; }
+
+private:
+    void release() {
+        if (m_heap) delete[] m_data;
+        m_heap = false;
+    }
+    const char* m_data = m_small;
+    std::size_t m_size = 0;
+    bool m_heap = false;
+    char m_small[15];
+};
+
 struct Attr {
-    std::string name;
-    std::string value;
+    Text name;
+    Text value;
     Element* owner = nullptr;
+    Attr* next = nullptr;    // in stored order
     QVDOMHANDLE handle = 0;  // given out lazily by the attribute walk
     bool number = false;     // last written as a number (QVDOM_SetInt, QVDOM_SetDouble)
+    bool pooled = false;     // lives in its document's block, freed with the document
 };
 
 struct Element {
-    std::string name;
-    std::vector<std::unique_ptr<Attr>> attrs;
+    Text name;
+    Attr* firstAttr = nullptr;
+    Attr* lastAttr = nullptr;
+    std::size_t attrCount = 0;
     Element* parent = nullptr;
     Element* firstChild = nullptr;
     Element* lastChild = nullptr;
@@ -48,6 +100,31 @@ struct Element {
     Element* next = nullptr;
     Document* doc = nullptr;
     QVDOMHANDLE handle = 0;
+    bool pooled = false;  // lives in its document's block, freed with the document
+};
+
+// Storage for up to a known number of objects, made one after another in
+// place; pages beyond the last one made are never touched.
+template <class T>
+class Block {
+public:
+    Block() = default;
+    explicit Block(std::size_t capacity)
+        : m_data(static_cast<T*>(::operator new(capacity * sizeof(T), std::align_val_t{alignof(T)}))),
+          m_capacity(capacity) {}
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    ~Block() {
+        for (std::size_t i = 0; i < m_made; ++i) m_data[i].~T();
+        ::operator delete(m_data, std::align_val_t{alignof(T)});
+    }
+    // Null when the block is full.
+    T* make() { return m_made < m_capacity ? new (m_data + m_made++) T : nullptr; }
+
+private:
+    T* m_data = nullptr;
+    std::size_t m_capacity = 0;
+    std::size_t m_made = 0;
 };
 
 // A number attribute whose text was not read whole: noted where it was read.
@@ -64,6 +141,12 @@ struct Document {
     QVDOMHANDLE handle = 0;
     std::vector<NumberFault> faults;
     std::uint64_t changes = 0;  // changes through the calls below since it was made
+    // What was read from the file: its bytes, parsed in place (the texts of
+    // the tree point into them), and the elements and attributes read, one
+    // block each. Elements and attributes made later are allocated one by one.
+    std::string bytes;
+    std::unique_ptr<Block<Element>> elements;
+    std::unique_ptr<Block<Attr>> attrs;
 };
 
 struct Slot {
@@ -74,6 +157,7 @@ struct Slot {
 
 class Table {
 public:
+    void reserve(std::size_t more) { m_slots.reserve(m_slots.size() + more); }
     QVDOMHANDLE add(Kind kind, void* object) {
         std::uint32_t index;
         if (!m_free.empty()) {
@@ -153,7 +237,7 @@ std::vector<Document*>& keptDocuments() {
 
 Element* newElement(std::string_view name, Document* d) {
     auto* e = new Element;
-    e->name = name;
+    e->name.assign(name);
     e->doc = d;
     e->handle = table().add(Kind::Element, e);
     return e;
@@ -179,6 +263,30 @@ void unlink(Element* e) {
 
 void freeAttr(Attr* a) {
     if (a->handle) table().remove(a->handle);
+    if (a->pooled) {
+        a->handle = 0;
+        a->value.assign({});  // the block keeps the attribute until the document goes
+    } else {
+        delete a;
+    }
+}
+
+void freeAttrs(Element* e) {
+    for (Attr* a = e->firstAttr; a;) {
+        Attr* next = a->next;
+        freeAttr(a);
+        a = next;
+    }
+    e->firstAttr = e->lastAttr = nullptr;
+    e->attrCount = 0;
+}
+
+void appendAttr(Element* e, Attr* a) {
+    a->owner = e;
+    a->next = nullptr;
+    (e->lastAttr ? e->lastAttr->next : e->firstAttr) = a;
+    e->lastAttr = a;
+    ++e->attrCount;
 }
 
 // Frees an element with its subtree. Documents may nest deeper than any
@@ -192,9 +300,9 @@ void freeTree(Element* top) {
             continue;
         }
         Element* up = e == top ? nullptr : e->parent;
-        for (auto& a : e->attrs) freeAttr(a.get());
+        freeAttrs(e);
         table().remove(e->handle);
-        delete e;
+        if (!e->pooled) delete e;
         e = up;
     }
 }
@@ -218,30 +326,28 @@ void clearContent(Element* e) {
         c = n;
     }
     e->firstChild = e->lastChild = nullptr;
-    for (auto& a : e->attrs) freeAttr(a.get());
-    e->attrs.clear();
+    freeAttrs(e);
 }
 
 Attr* findAttr(const Element* e, std::string_view name) {
     if (!e) return nullptr;
-    for (const auto& a : e->attrs)
-        if (a->name == name) return a.get();
+    for (Attr* a = e->firstAttr; a; a = a->next)
+        if (a->name == name) return a;
     return nullptr;
 }
 
-Attr& setAttr(Element* e, std::string_view name, std::string value, bool number = false) {
+Attr& setAttr(Element* e, std::string_view name, std::string_view value, bool number = false) {
     if (Attr* a = findAttr(e, name)) {
-        a->value = std::move(value);
+        a->value.assign(value);
         a->number = number;
         return *a;
     }
-    auto a = std::make_unique<Attr>();
-    a->name = name;
-    a->value = std::move(value);
+    auto* a = new Attr;
+    a->name.assign(name);
+    a->value.assign(value);
     a->number = number;
-    a->owner = e;
-    e->attrs.push_back(std::move(a));
-    return *e->attrs.back();
+    appendAttr(e, a);
+    return *a;
 }
 
 bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
@@ -286,9 +392,9 @@ void noteFault(const Attr* a, bool beyondInt = false) {
     if (!a || !a->owner || !a->owner->doc) return;
     Document* d = a->owner->doc;
     for (const NumberFault& f : d->faults)
-        if (f.element == a->owner->handle && f.attribute == a->name && f.text == a->value) return;
+        if (f.element == a->owner->handle && f.attribute == a->name.view() && f.text == a->value.view()) return;
     if (d->faults.size() >= 1000) return;  // a damaged file is refused long before
-    d->faults.push_back({a->owner->handle, a->name, a->value, beyondInt});
+    d->faults.push_back({a->owner->handle, a->name.str(), a->value.str(), beyondInt});
 }
 
 // The number of an attribute read whole; a text that is none reads as 0 and
@@ -309,7 +415,7 @@ long readLong(const Attr* a) {
         return 0;
     }
     long v = 0;
-    const std::string& s = a->value;
+    const std::string_view s = a->value;
     std::size_t b = 0;
     while (b < s.size() && isBlank(s[b])) ++b;
     if (b < s.size() && s[b] == '+') ++b;
@@ -355,7 +461,7 @@ std::string encodeBase64(const unsigned char* p, std::size_t n) {
 }
 
 // Decodes; false for text that is not base64.
-bool decodeBase64(const std::string& s, std::vector<unsigned char>& out) {
+bool decodeBase64(std::string_view s, std::vector<unsigned char>& out) {
     out.clear();
     if (s.size() % 4 != 0) return false;
     out.reserve(s.size() / 4 * 3);
@@ -401,36 +507,65 @@ QVDOMHANDLE newDocument(std::string path, Element* root) {
     return d->handle;
 }
 
-void setDocOfTree(Element* top, Document* d) {
-    for (Element* e = top; e; e = nextInTree(e, top)) e->doc = d;
-}
-
 // XML at the file boundary.
 
-Element* fromXml(const pugi::xml_node& top, Document* d) {
-    struct Open {
-        pugi::xml_node node;
-        Element* element;
-    };
+// How often c occurs in the bytes.
+std::size_t countOf(std::string_view bytes, char c) {
+    std::size_t n = 0;
+    for (const char* p = bytes.data(); (p = static_cast<const char*>(
+                                            std::memchr(p, c, bytes.size() - (p - bytes.data())))) != nullptr;
+         ++p)
+        ++n;
+    return n;
+}
+
+// Whether two names are the same, with the cheap tests first.
+inline bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+
+// The tree of the file's top element into d: every element and attribute
+// from the one block of each that the document keeps, names and values as
+// views into the parsed bytes, which the document keeps as well. The blocks
+// are sized by the file before it is parsed: every element opens with a '<'
+// and every attribute has its '='.
+Element* fromXml(const pugi::xml_node& top, Document* d, std::size_t maxElements, std::size_t maxAttrs) {
+    d->elements = std::make_unique<Block<Element>>(maxElements);
+    d->attrs = std::make_unique<Block<Attr>>(maxAttrs);
     auto make = [d](const pugi::xml_node& n) {
-        Element* e = newElement(n.name(), d);
-        std::size_t count = 0;
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) ++count;
-        e->attrs.reserve(count);
+        // The counts bound what the parse finds; should they not, the rest
+        // is allocated one by one.
+        Element* e = d->elements->make();
+        if (e)
+            e->pooled = true;
+        else
+            e = new Element;
+        e->name.refer(n.name());
+        e->doc = d;
+        e->handle = table().add(Kind::Element, e);
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
             const std::string_view name = a.name();
             // A name given twice keeps its last value, as a set does.
-            if (Attr* twice = findAttr(e, name)) {
-                twice->value = a.value();
+            Attr* twice = e->firstAttr;
+            while (twice && !sameName(twice->name, name)) twice = twice->next;
+            if (twice) {
+                twice->value.refer(a.value());
                 continue;
             }
-            auto attr = std::make_unique<Attr>();
-            attr->name.assign(name.data(), name.size());
-            attr->value.assign(a.value());
-            attr->owner = e;
-            e->attrs.push_back(std::move(attr));
+            Attr* attr = d->attrs->make();
+            if (attr)
+                attr->pooled = true;
+            else
+                attr = new Attr;
+            attr->name.refer(name);
+            attr->value.refer(a.value());
+            appendAttr(e, attr);
         }
         return e;
+    };
+    struct Open {
+        pugi::xml_node node;
+        Element* element;
     };
     Element* root = make(top);
     std::vector<Open> stack{{top.first_child(), root}};
@@ -453,7 +588,7 @@ Element* fromXml(const pugi::xml_node& top, Document* d) {
 // is not blown up by its own indentation when it is saved.
 constexpr std::size_t kMaxIndent = 32;
 
-void appendEscaped(std::string& out, const std::string& value) {
+void appendEscaped(std::string& out, std::string_view value) {
     for (const char ch : value) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == 0) break;  // the text ends there, as it does for the XML reader
@@ -475,13 +610,13 @@ void appendEscaped(std::string& out, const std::string& value) {
     }
 }
 
-void appendOpenTag(std::string& out, const Element* e, std::size_t depth) {
+void appendOpenTag(std::string& out, std::string_view name, const Element* e, std::size_t depth) {
     out.append(std::min(depth, kMaxIndent), '\t');
     out += '<';
-    out += e->name;
-    for (const auto& a : e->attrs) {
+    out += name;
+    for (const Attr* a = e->firstAttr; a; a = a->next) {
         out += ' ';
-        out += a->name;
+        out += a->name.view();
         out += "=\"";
         appendEscaped(out, a->value);
         out += '"';
@@ -494,17 +629,7 @@ std::string serialise(const Document* d) {
     std::string out;
     const Element* root = d->root;
     // The file's top element is always "root", whatever the tree calls it.
-    Element top;
-    top.name = "root";
-    for (const auto& a : root->attrs) {
-        auto copy = std::make_unique<Attr>();
-        copy->name = a->name;
-        copy->value = a->value;
-        copy->number = a->number;
-        top.attrs.push_back(std::move(copy));
-    }
-    top.firstChild = root->firstChild;
-    appendOpenTag(out, &top, 0);
+    appendOpenTag(out, "root", root, 0);
     if (!root->firstChild) return out;
     std::vector<const Element*> stack{root->firstChild};  // the element to write next, per level
     while (!stack.empty()) {
@@ -514,12 +639,12 @@ std::string serialise(const Document* d) {
             const Element* closed = stack.empty() ? root : stack.back();
             out.append(std::min(stack.size(), kMaxIndent), '\t');
             out += "</";
-            out += stack.empty() ? std::string("root") : closed->name;
+            out += stack.empty() ? std::string_view("root") : closed->name.view();
             out += ">\n";
             if (!stack.empty()) stack.back() = closed->next;
             continue;
         }
-        appendOpenTag(out, e, stack.size());
+        appendOpenTag(out, e->name, e, stack.size());
         if (e->firstChild)
             stack.push_back(e->firstChild);
         else
@@ -537,15 +662,15 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 void digestTree(const Element* top, qvdom::Md5& md5) {
     // Lengths go in with every text, so that different splits of the same
     // characters never give the same digest.
-    auto put = [&md5](const std::string& s) {
+    auto put = [&md5](std::string_view s) {
         const std::uint64_t n = s.size();
         md5.update(&n, sizeof n);
         md5.update(s.data(), s.size());
     };
     auto own = [&](const Element* e) {
-        const std::uint64_t counts[2] = {e->attrs.size(), 0};
+        const std::uint64_t counts[2] = {e->attrCount, 0};
         md5.update(counts, sizeof counts);
-        for (const auto& a : e->attrs) {
+        for (const Attr* a = e->firstAttr; a; a = a->next) {
             put(a->name);
             put(a->value);
         }
@@ -606,7 +731,7 @@ bool isInside(const Element* e, const Element* ancestor) {
 Element* cloneTree(const Element* src, Document* d) {
     auto copy = [d](const Element* from) {
         Element* e = newElement(from->name, d);
-        for (const auto& a : from->attrs) setAttr(e, a->name, a->value);
+        for (const Attr* a = from->firstAttr; a; a = a->next) setAttr(e, a->name, a->value);
         return e;
     };
     Element* top = copy(src);
@@ -656,9 +781,14 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
         os << in.rdbuf();
         bytes = os.str();
     }
+    // The document keeps the bytes where they are parsed: the texts of its
+    // tree point into them (a short text in a moved string would move).
+    auto d = std::make_unique<Document>();
+    d->bytes = std::move(bytes);
+    const std::size_t maxElements = countOf(d->bytes, '<'), maxAttrs = countOf(d->bytes, '=');
     pugi::xml_document x;
     const pugi::xml_parse_result r =
-        x.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
+        x.load_buffer_inplace(d->bytes.data(), d->bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
     if (!r) return 0;
     // A document has exactly one element at the top, named root; anything
     // else is not a document of ours.
@@ -673,10 +803,12 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
         }
     }
     if (elements != 1 || std::strcmp(top.name(), "root") != 0) return 0;
-    Element* root = fromXml(top, nullptr);
-    const QVDOMHANDLE h = newDocument(full, root);
-    setDocOfTree(root, doc(h));
-    return h;
+    table().reserve(maxElements);
+    d->root = fromXml(top, d.get(), maxElements, maxAttrs);
+    d->path = full;
+    d->handle = table().add(Kind::Document, d.get());
+    ++table().documents;
+    return d.release()->handle;
 }
 
 int QVDOM_SaveDoc(QVDOMHANDLE h) {
@@ -804,7 +936,7 @@ QVDOMHANDLE QVDOM_GetParentElement(QVDOMHANDLE element) {
 
 std::string QVDOM_GetElementName(QVDOMHANDLE element) {
     Element* e = elem(element);
-    return e ? e->name : std::string();
+    return e ? e->name.str() : std::string();
 }
 
 void QVDOM_DeleteElement(QVDOMHANDLE element) {
@@ -839,9 +971,12 @@ int QVDOM_CloneElementTree(QVDOMHANDLE source, QVDOMHANDLE target) {
     // Copy first: the source may be a descendant of the target.
     Element* copy = cloneTree(s, t->doc);
     clearContent(t);
-    t->attrs = std::move(copy->attrs);
-    for (auto& a : t->attrs) a->owner = t;
-    copy->attrs.clear();
+    t->firstAttr = copy->firstAttr;
+    t->lastAttr = copy->lastAttr;
+    t->attrCount = copy->attrCount;
+    for (Attr* a = t->firstAttr; a; a = a->next) a->owner = t;
+    copy->firstAttr = copy->lastAttr = nullptr;
+    copy->attrCount = 0;
     for (Element* c = copy->firstChild; c;) {
         Element* n = c->next;
         c->prev = c->next = nullptr;
@@ -907,11 +1042,12 @@ std::vector<QVDOM_NumberFault> QVDOM_GetNumberFaults(QVDOMHANDLE h) {
     for (const NumberFault& f : d->faults) {
         const Element* e = elem(f.element);
         const Attr* a = findAttr(e, f.attribute);
-        if (!a || a->value != f.text) continue;  // deleted or written anew since
+        if (!a || a->value.view() != f.text) continue;  // deleted or written anew since
         still.push_back(f);
         std::string path;
-        for (const Element* p = e; p && p != d->root; p = p->parent) path = p->name + (path.empty() ? "" : "\\") + path;
-        found.push_back({f.element, path.empty() ? e->name : path, f.attribute, f.text, f.beyondInt});
+        for (const Element* p = e; p && p != d->root; p = p->parent)
+            path = p->name.str() + (path.empty() ? "" : "\\") + path;
+        found.push_back({f.element, path.empty() ? e->name.str() : path, f.attribute, f.text, f.beyondInt});
     }
     d->faults = std::move(still);
     return found;
@@ -919,7 +1055,7 @@ std::vector<QVDOM_NumberFault> QVDOM_GetNumberFaults(QVDOMHANDLE h) {
 
 std::string QVDOM_GetString(QVDOMHANDLE element, std::string_view name) {
     const Attr* a = findAttr(elem(element), name);
-    return a ? a->value : std::string();
+    return a ? a->value.str() : std::string();
 }
 
 long QVDOM_GetIntWithDefault(QVDOMHANDLE element, std::string_view name, long def, int) {
@@ -962,11 +1098,13 @@ void QVDOM_SetString(QVDOMHANDLE element, std::string_view name, std::string_vie
 void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name) {
     Element* e = elem(element);
     if (!e) return;
-    for (auto it = e->attrs.begin(); it != e->attrs.end(); ++it)
-        if ((*it)->name == name) {
+    for (Attr *a = e->firstAttr, *before = nullptr; a; before = a, a = a->next)
+        if (a->name == name) {
             touch(e);
-            freeAttr(it->get());
-            e->attrs.erase(it);
+            (before ? before->next : e->firstAttr) = a->next;
+            if (e->lastAttr == a) e->lastAttr = before;
+            --e->attrCount;
+            freeAttr(a);
             return;
         }
 }
@@ -994,21 +1132,17 @@ static QVDOMHANDLE attrHandle(Attr* a) {
 
 QVDOMHANDLE QVDOM_GetFirstAttrHandle(QVDOMHANDLE element) {
     Element* e = elem(element);
-    return e && !e->attrs.empty() ? attrHandle(e->attrs.front().get()) : 0;
+    return e && e->firstAttr ? attrHandle(e->firstAttr) : 0;
 }
 
 QVDOMHANDLE QVDOM_GetNextAttrHandle(QVDOMHANDLE h) {
     Attr* a = attrOf(h);
-    if (!a) return 0;
-    auto& list = a->owner->attrs;
-    for (std::size_t i = 0; i + 1 < list.size(); ++i)
-        if (list[i].get() == a) return attrHandle(list[i + 1].get());
-    return 0;
+    return a && a->next ? attrHandle(a->next) : 0;
 }
 
 std::string QVDOM_GetAttrNameByHandle(QVDOMHANDLE h) {
     const Attr* a = attrOf(h);
-    return a ? a->name : std::string();
+    return a ? a->name.str() : std::string();
 }
 
 long QVDOM_GetIntByHandle(QVDOMHANDLE h) {
@@ -1023,7 +1157,7 @@ int QVDOM_IsNumberAttr(QVDOMHANDLE h) {
 
 std::string QVDOM_GetStringByHandle(QVDOMHANDLE h) {
     const Attr* a = attrOf(h);
-    return a ? a->value : std::string();
+    return a ? a->value.str() : std::string();
 }
 
 static long copyBytes(const Attr* a, void* buffer) {

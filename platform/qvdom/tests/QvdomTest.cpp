@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -319,6 +320,67 @@ TEST(Qvdom, ClonesATreeAcrossDocuments) {
     EXPECT_EQ(QVDOM_CloneElementTree(inner, src), 1);
     EXPECT_EQ(QVDOM_GetDouble(src, "Wert"), 30.0);
     EXPECT_EQ(QVDOM_GetFirstChild(src), 0);
+}
+
+// A document read from a file keeps its names and values where the file's
+// bytes were parsed; every change and every copy out of it must still hold
+// after those bytes are gone with the document.
+TEST(Qvdom, ADocumentReadFromAFileCanBeChangedCopiedAndSaved) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    // The smallest document fits the inline buffer of a string; an attribute
+    // given twice keeps its last value (as a set does).
+    const Case kFiles[] = {
+        {"tiny.qvx", "<root/>"},
+        {"small.qvx", "<root a=\"1\" a=\"2\"><x b=\"&lt;3&gt;\"/></root>"},
+    };
+    for (const Case& c : kFiles) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(c.name);
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fputs(c.text, f);
+            std::fclose(f);
+        }
+        QVDOMHANDLE copy = QVDOM_CreateDoc("");
+        {
+            Doc d(QVDOM_OpenDoc(path));
+            ASSERT_NE(d.h, 0);
+            const QVDOMHANDLE r = d.root();
+            if (QVDOM_HasAttr(r, "a")) {
+                EXPECT_EQ(QVDOM_GetInt(r, "a"), 2);
+                EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(r, "x"), "b"), "<3>");
+                QVDOMHANDLE attr = QVDOM_GetFirstAttrHandle(r);
+                EXPECT_EQ(QVDOM_GetAttrNameByHandle(attr), "a");
+                EXPECT_EQ(QVDOM_GetNextAttrHandle(attr), 0);
+            }
+            // Written anew: short, long, short again, deleted and given again.
+            QVDOM_SetString(r, "a", "kurz");
+            QVDOM_SetString(r, "a", std::string(100, 'L'));
+            EXPECT_EQ(QVDOM_GetString(r, "a"), std::string(100, 'L'));
+            QVDOM_SetString(r, "a", QVDOM_GetString(r, "a").substr(0, 3));
+            EXPECT_EQ(QVDOM_GetString(r, "a"), "LLL");
+            QVDOM_DeleteAttr(r, "a");
+            EXPECT_EQ(QVDOM_HasAttr(r, "a"), 0);
+            QVDOM_SetString(r, "z", "5abc");
+            EXPECT_EQ(QVDOM_GetDouble(r, "z"), 0.0);
+            EXPECT_EQ(QVDOM_GetNumberFaults(d.h).size(), 1u);
+            const QVDOMHANDLE neu = QVDOM_AddChildElement(r, "neu");
+            QVDOM_SetDouble(neu, "w", 2.5);
+            QVDOM_DeleteElement(QVDOM_FindFirstChild(r, "x"));
+            ASSERT_EQ(QVDOM_CloneElementTree(r, QVDOM_GetRootElement(copy)), 1);
+            ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+        }
+        // The copy outlives the document it was made from.
+        EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(copy), "z"), "5abc");
+        EXPECT_EQ(QVDOM_GetDouble(QVDOM_FindFirstChild(QVDOM_GetRootElement(copy), "neu"), "w"), 2.5);
+        QVDOM_CloseDoc(copy);
+        EXPECT_EQ(ReadFileBytes(path), "<root z=\"5abc\">\n\t<neu w=\"2.5\" />\n</root>\n");
+    }
 }
 
 TEST(Qvdom, PathsReachElementsBelowTheRoot) {
