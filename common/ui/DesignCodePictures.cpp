@@ -6,10 +6,28 @@
 
 #include "win/CDialog.h"
 
-win::BitmapResource DesignCodePicture(int kind) {
+namespace {
+
+bool isListed(int bitmapId) {
+    switch (bitmapId) {
+        case kDesignCodeBmpSia:
+        case kDesignCodeBmpDin:
+        case kDesignCodeBmpNaDe:
+        case kDesignCodeBmpNaF:
+        case kDesignCodeBmpEc2: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+win::BitmapResource DesignCodePicture(int bitmapId) { return DesignCodePicture(bitmapId, kDesignCodeBmpNaDe); }
+
+win::BitmapResource DesignCodePicture(int bitmapId, DesignCodeBitmap unknownAs) {
     constexpr int w = 60, h = 40;
     win::BitmapResource b{w, h, std::vector<std::uint32_t>(w * h, 0x003399)};
     auto at = [&b](int x, int y) -> std::uint32_t& { return b.pixels[static_cast<std::size_t>(y * w + x)]; };
+    // Three stripes, across (one above the other) or upright.
     auto stripes = [&](int top, int bottom, std::uint32_t c0, std::uint32_t c1, std::uint32_t c2, bool across) {
         for (int y = top; y < bottom; ++y)
             for (int x = 0; x < w; ++x) {
@@ -17,6 +35,7 @@ win::BitmapResource DesignCodePicture(int kind) {
                 at(x, y) = part == 0 ? c0 : part == 1 ? c1 : c2;
             }
     };
+    // Twelve golden stars in a ring.
     auto stars = [&](int cy, int radius) {
         for (int k = 0; k < 12; ++k) {
             const double a = k * 3.14159265358979 / 6.0;
@@ -26,7 +45,7 @@ win::BitmapResource DesignCodePicture(int kind) {
                     if (sx + dx >= 0 && sx + dx < w && sy + dy >= 0 && sy + dy < h) at(sx + dx, sy + dy) = 0xFFCC00;
         }
     };
-    switch (kind) {
+    switch (isListed(bitmapId) ? bitmapId : static_cast<int>(unknownAs)) {
         case kDesignCodeBmpDin: stripes(0, h, 0x000000, 0xDD0000, 0xFFCE00, true); break;
         case kDesignCodeBmpSia:
             for (std::uint32_t& p : b.pixels) p = 0xD52B1E;
@@ -38,10 +57,11 @@ win::BitmapResource DesignCodePicture(int kind) {
             stars(14, 10);
             stripes(30, h, 0x0055A4, 0xFFFFFF, 0xEF4135, false);
             break;
-        default:
+        case kDesignCodeBmpNaDe:
             stars(14, 10);
             stripes(30, h, 0x000000, 0xDD0000, 0xFFCE00, true);
             break;
+        default: break;  // an unknownAs not in the list: the blue ground alone
     }
     return b;
 }

@@ -4,7 +4,7 @@
 #include "lingora/lingora.h"
 #include "pexa/CAusgabeSteuerung.h"
 #include "pexa/CPexaData.h"
-#include "ui/CodePictures.h"
+#include "ui/DesignCodePictures.h"
 #include "win/CComboBox.h"
 #include "win/CStatic.h"
 #include "win/msgbox.h"
@@ -21,7 +21,7 @@ std::string translate(const char* german) {
 
 void registerTemplate() {
     if (win::FindDialogTemplate(CPexaSteuer::IDD)) return;
-    codepictures::Register();
+    RegisterDesignCodePictures();
     using P = CPexaSteuer;
     win::DialogTemplate t;
     t.cx = 400;
@@ -47,11 +47,11 @@ void registerTemplate() {
         win::GroupBox("Plattentyp", IDC_STATIC, 7, 186, 180, 36, WS_GROUP),
         win::AutoRadioButton("Deckenplatte", P::kTypId, 15, 200, 75, 10, WS_GROUP | WS_TABSTOP),
         win::AutoRadioButton("Bodenplatte", P::kTypBodenId, 95, 200, 75, 10),
-        win::Picture(codepictures::kDin1045_1, P::kBildDin, 200, 14, 40, 27, WS_GROUP),
-        win::Picture(codepictures::kEc2, P::kBildEn, 200, 14, 40, 27),
-        win::Picture(codepictures::kSia262, P::kBildSia, 200, 14, 40, 27),
-        win::Picture(codepictures::kNaDeutschland, P::kBildNaDe, 200, 14, 40, 27),
-        win::Picture(codepictures::kNaAndere, P::kBildNaAndere, 200, 14, 40, 27),
+        win::Picture(kDesignCodeBmpDin, P::kBildDin, 200, 14, 40, 27, WS_GROUP),
+        win::Picture(kDesignCodeBmpEc2, P::kBildEn, 200, 14, 40, 27),
+        win::Picture(kDesignCodeBmpSia, P::kBildSia, 200, 14, 40, 27),
+        win::Picture(kDesignCodeBmpNaDe, P::kBildNaDe, 200, 14, 40, 27),
+        win::Picture(kDesignCodeBmpNaF, P::kBildNaAndere, 200, 14, 40, 27),
         win::PushButton("Allgemeines", P::kAllgemeinesId, 310, 10, 80, 14, WS_GROUP | WS_TABSTOP),
         win::PushButton("Ausgabesteuerung", P::kAusgabeId, 310, 28, 80, 14),
     };

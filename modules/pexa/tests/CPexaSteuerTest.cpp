@@ -8,7 +8,7 @@
 #include "pexa/CAusgabeSteuerung.h"
 #include "pexa/CPexaData.h"
 #include "win/CButton.h"
-#include "ui/CodePictures.h"
+#include "ui/DesignCodePictures.h"
 #include "win/CComboBox.h"
 #include "win/CStatic.h"
 #include "win/Input.h"
@@ -64,9 +64,8 @@ protected:
             if (!shown || !shown->GetSafeHandle()) return 0;
             std::vector<std::uint32_t> pixels = shown->Pixels();
             for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
-            for (int k : {codepictures::kSia262, codepictures::kDin1045_1, codepictures::kNaDeutschland,
-                          codepictures::kNaAndere, codepictures::kEc2})
-                if (pixels == codepictures::Picture(k).pixels) return k;
+            for (int k : {kDesignCodeBmpSia, kDesignCodeBmpDin, kDesignCodeBmpNaDe, kDesignCodeBmpNaF, kDesignCodeBmpEc2})
+                if (pixels == DesignCodePicture(k, kDesignCodeBmpEc2).pixels) return k;
         }
         return 0;
     }
