@@ -1,8 +1,6 @@
 #include "stov/CStovLaufDlg.h"
 
 #include "lingora/lingora.h"
-#include "stov/CStovBrandDlg.h"
-#include "stov/CStovMateDlg.h"
 
 namespace {
 
@@ -10,15 +8,8 @@ namespace {
 // number grids in their group boxes on the right.
 void registerTemplate() {
     if (win::FindDialogTemplate(CStovLaufDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 560;
-    t.cy = 250;
     using C = CStovLaufDlg;
-    t.items = {
+    std::vector<win::DialogItem> items = {
         win::Control("", C::kGrid01, "MFCGridCtrl", WS_TABSTOP, 7, 7, 140, 100),
         win::AutoCheckBox("mit Skizze", C::kSkizze, 7, 112, 120, 10),
         win::AutoCheckBox("2D Skizze", C::kSkizze2D, 7, 112, 120, 10),
@@ -40,23 +31,28 @@ void registerTemplate() {
         win::Control("", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 160, 148, 200, 70),
         win::Control("", C::kGrid06, "MFCGridCtrl", WS_TABSTOP, 370, 142, 183, 96),
     };
-    for (win::DialogItem& item : t.items)
-        if (item.id == C::kSkizze) item.hidden = true;
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CStovLaufDlg::IDD, std::move(t));
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, C::PageTemplate(std::move(items), C::kSkizze));
 }
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CStovLaufDlg, CDlgBaseStov)
+IMPLEMENT_DYNAMIC(CStovLaufDlg, CStovListPageDlg)
 
-CStovLaufDlg::CStovLaufDlg(CWnd* parent) : CDlgBaseStov(IDD, parent) { registerTemplate(); }
+CStovLaufDlg::CStovLaufDlg(CWnd* parent)
+    : CStovListPageDlg(IDD, parent,
+                       {kMaterial,
+                        kBrandschutz,
+                        kBewehrung,
+                        {kSkizze, kSkizze2D, kSkizze3D, kSkizzeEmf, kRisse, kBrand, kDurch}}) {
+    registerTemplate();
+}
 
 std::vector<CQVIGridCtrlStov*> CStovLaufDlg::grids() {
     return {&m_grid01, &m_grid02, &m_grid03, &m_grid04, &m_grid05, &m_grid06};
 }
 
 void CStovLaufDlg::DoDataExchange(CDataExchange* dx) {
-    CDlgBaseStov::DoDataExchange(dx);
+    CStovListPageDlg::DoDataExchange(dx);
     DDX_Control(dx, kGrid01, m_grid01);
     DDX_Control(dx, kGrid02, m_grid02);
     DDX_Control(dx, kGrid03, m_grid03);
@@ -73,7 +69,7 @@ void CStovLaufDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CStovLaufDlg::OnInitDialog() {
-    CDlgBaseStov::OnInitDialog();
+    CStovListPageDlg::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_stov", "StovLauf", m_hWnd);
     m_grid01.m_pPage = this;
     m_grid06.m_pGrid02 = &m_grid02;
@@ -97,51 +93,12 @@ void CStovLaufDlg::UpdatePage(BOOL save) {
         }
         if (!save) UpdateData(FALSE);
     }
-    if (CWnd* button = GetDlgItem(kBrandschutz)) button->EnableWindow(lauf && lauf->brand.brand == 1);
-    for (CQVIGridCtrlStov* grid : grids()) grid->ExchangeData(save);
+    updateButtonsAndGrids(save);
 }
 
-BOOL CStovLaufDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_CLICKED) {
-        switch (LOWORD(wParam)) {
-            case kSkizze:
-            case kSkizze2D:
-            case kSkizze3D:
-            case kSkizzeEmf:
-            case kRisse:
-            case kBrand:
-            case kDurch: UpdatePage(TRUE); return TRUE;
-            case kMaterial: OnMaterial(); return TRUE;
-            case kBrandschutz: OnBrandschutz(); return TRUE;
-            case kBewehrung: OnBewehrung(); return TRUE;
-            default: break;
-        }
-    }
-    return CDlgBaseStov::OnCommand(wParam, lParam);
-}
-
-void CStovLaufDlg::OnSize(UINT type, int cx, int cy) {
-    CDlgBaseStov::OnSize(type, cx, cy);
-    if (!m_hWnd || !GetDlgItem(kMaterial)) return;
-    for (CQVIGridCtrlStov* grid : grids())
-        if (grid->m_hWnd) grid->AdjustLayout();
-}
-
-void CStovLaufDlg::OnMaterial() {
-    if (!m_pData) return;
-    CStovMateDlg dlg;
-    dlg.AttachData(m_pData);
-    dlg.DoModal();
-}
-
-void CStovLaufDlg::OnBrandschutz() {
+CStovData::StovBrand* CStovLaufDlg::activeBrand() {
     CStovData::StovLauf* lauf = CStovLaufGrid01::ActiveFlight(m_pData);
-    if (!lauf) return;
-    CStovBrandDlg dlg;
-    dlg.AttachData(m_pData);
-    dlg.m_pBrand = &lauf->brand;
-    dlg.DoModal();
-    UpdatePage(FALSE);
+    return lauf ? &lauf->brand : nullptr;
 }
 
 void CStovLaufDlg::OnBewehrung() {}

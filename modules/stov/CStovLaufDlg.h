@@ -5,11 +5,11 @@
 // Its buttons open the material page, the fire-protection dialog of the
 // active flight and, once it exists, the flights' reinforcement dialog (the
 // button "Bewehrung" opens nothing yet).
-#include "stov/CDlgBaseStov.h"
 #include "stov/CStovLaufGrid01.h"
 #include "stov/CStovLaufGrids.h"
+#include "stov/CStovListPageDlg.h"
 
-class CStovLaufDlg : public CDlgBaseStov {
+class CStovLaufDlg : public CStovListPageDlg {
     DECLARE_DYNAMIC(CStovLaufDlg)
 public:
     enum { IDD = 8523 };
@@ -39,20 +39,13 @@ public:
     // and shows the data) and links them. FALSE.
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    // Enter and Escape close nothing.
-    void OnOK() override {}
-    void OnCancel() override {}
-    void OnSize(UINT type, int cx, int cy) override;
 
     // The switches of the active flight (TRUE: the check boxes into it,
     // FALSE: shown from it; nothing outside the list), "Brandschutz" enabled
     // with its check, then the six grids in order.
-    void UpdatePage(BOOL save);
+    void UpdatePage(BOOL save) override;
 
-    void OnMaterial();
-    void OnBrandschutz();
-    void OnBewehrung();
+    void OnBewehrung() override;
 
     CStovLaufGrid01 m_grid01;
     CStovLaufGrid02 m_grid02;
@@ -63,6 +56,7 @@ public:
     int m_bSkizze = 0, m_bSkizze2d = 0, m_bSkizze3d = 0, m_bSkizzeEmf = 0;
     int m_bRisse = 0, m_bDurch = 0, m_bBrand = 0;
 
-private:
-    std::vector<CQVIGridCtrlStov*> grids();
+protected:
+    std::vector<CQVIGridCtrlStov*> grids() override;
+    CStovData::StovBrand* activeBrand() override;
 };

@@ -1,6 +1,5 @@
 #include "stov/CStovLaufGrids.h"
 
-#include "graphics/CQuorvis2D.h"
 #include "stov/CStovLaufGrid01.h"
 #include "stov/StovGridCells.h"
 #include "stov/StovText.h"
@@ -10,47 +9,29 @@ namespace {
 using Lauf = CStovData::StovLauf;
 using Cell = StovNumberCell<Lauf>;
 
-std::string translate(const std::string& german) { return StovTranslate("StovLauf", german); }
+constexpr const char* kContext = "StovLauf";
 
-constexpr COLORREF kDimensionColour = 0xC04040;
+std::string translate(const std::string& german) { return StovTranslate(kContext, german); }
 
-// The three 2D views of a flight: side view, plan, sections.
-CQuorvis2D* flightView(CStovData* data, int view) { return data ? data->m_p2DGraphs[1 + view] : nullptr; }
+// The highlight of the flight's three 2D views (side view, plan, sections)
+// moves to the element of the view.
+void highlight(CStovData* data, int view, int element) { StovHighlightDimension(data, 1, 3, view, element); }
 
-// The highlight of the flight's sketch moves to the element of the view.
-void highlight(CStovData* data, int view, int element) {
-    if (!data) return;
-    for (int v = 0; v < 3; ++v) data->HighlightGraphElement(flightView(data, v), 0, false, kDimensionColour);
-    if (element > 0) data->HighlightGraphElement(flightView(data, view), element, false, kDimensionColour);
-}
-
-// Column 0 of the row titles, read-only.
-void rowTitles(CQVIGridCtrl& grid, std::initializer_list<const char*> titles) {
-    int row = 1;
-    for (const char* title : titles) grid.SetCellText(row++, 0, translate(title));
-    grid.SetColumnReadOnly(0, TRUE);
-}
-
-constexpr const char* kKN = "%.2lf kN/m";
-constexpr const char* kKNm2 = "%.2lf kN/m\xC2\xB2";
-constexpr const char* kCm = "%.1lf cm";
-constexpr const char* kM = "%.3lf m";
-
-const Cell kLoads[] = {{1, 1, &Lauf::last_putz_lauf, kKNm2},
-                       {1, 2, &Lauf::last_putz_podest, kKNm2},
-                       {2, 1, &Lauf::last_nutz_lauf, kKNm2},
-                       {2, 2, &Lauf::last_nutz_podest, kKNm2}};
-const Cell kSection[] = {{1, 1, &Lauf::quer_h, kCm}, {2, 1, &Lauf::quer_d, kCm}};
-const Cell kGeometry[] = {{1, 1, &Lauf::geom_laenge, kM},
-                          {2, 1, &Lauf::geom_breite, kM},
-                          {3, 1, &Lauf::geom_steigung, kCm},
-                          {4, 1, &Lauf::geom_auftritt, kCm}};
+const Cell kLoads[] = {{1, 1, &Lauf::last_putz_lauf, kStovKNm2},
+                       {1, 2, &Lauf::last_putz_podest, kStovKNm2},
+                       {2, 1, &Lauf::last_nutz_lauf, kStovKNm2},
+                       {2, 2, &Lauf::last_nutz_podest, kStovKNm2}};
+const Cell kSection[] = {{1, 1, &Lauf::quer_h, kStovCm}, {2, 1, &Lauf::quer_d, kStovCm}};
+const Cell kGeometry[] = {{1, 1, &Lauf::geom_laenge, kStovM},
+                          {2, 1, &Lauf::geom_breite, kStovM},
+                          {3, 1, &Lauf::geom_steigung, kStovCm},
+                          {4, 1, &Lauf::geom_auftritt, kStovCm}};
 // Column 1 the lower end, column 2 the upper.
-const Cell kZones[] = {{1, 1, &Lauf::geom_u_c_unbe, kM}, {2, 1, &Lauf::lpu, kM},
-                       {3, 1, &Lauf::alu, kM},           {4, 1, &Lauf::geom_u_cl, kM},
-                       {5, 1, &Lauf::geom_u_einsp, "%.0lf"}, {1, 2, &Lauf::geom_o_c_unbe, kM},
-                       {2, 2, &Lauf::lpo, kM},           {3, 2, &Lauf::alo, kM},
-                       {4, 2, &Lauf::geom_o_cl, kM},     {5, 2, &Lauf::geom_o_einsp, "%.0lf"}};
+const Cell kZones[] = {{1, 1, &Lauf::geom_u_c_unbe, kStovM}, {2, 1, &Lauf::lpu, kStovM},
+                       {3, 1, &Lauf::alu, kStovM},           {4, 1, &Lauf::geom_u_cl, kStovM},
+                       {5, 1, &Lauf::geom_u_einsp, "%.0lf"}, {1, 2, &Lauf::geom_o_c_unbe, kStovM},
+                       {2, 2, &Lauf::lpo, kStovM},           {3, 2, &Lauf::alo, kStovM},
+                       {4, 2, &Lauf::geom_o_cl, kStovM},     {5, 2, &Lauf::geom_o_einsp, "%.0lf"}};
 
 // What a grid shows without an active flight.
 const Lauf& resetFlight() {
@@ -62,114 +43,34 @@ const Lauf& resetFlight() {
 
 // --- 02: loads at the ends --------------------------------------------------------------------------
 
-IMPLEMENT_DYNAMIC(CStovLaufGrid02, CQVIGridCtrlStov)
+IMPLEMENT_DYNAMIC(CStovLaufGrid02, CStovLoadEndsGrid)
 
-void CStovLaufGrid02::InitGrid() {
-    Init(3, 6, 1, 0);
-    SetCellTextCentered(0, kTypColumn, "");
-    SetCellTextCentered(0, kGColumn, translate("g").c_str());
-    SetCellTextCentered(0, kQColumn, translate("q").c_str());
-    SetCellTextCentered(0, kLaufColumn, translate("Lauf").c_str());
-    SetCellTextCentered(0, kAuflagerColumn, translate("Auflager").c_str());
-    rowTitles(*this, {"unten", "oben"});
-    const int widths[] = {10, 15, 18, 18, 25, 12};
-    for (int c = 0; c < 6; ++c) SetColumnWidthPercent(c, widths[c]);
+CStovLaufGrid02::CStovLaufGrid02() : CStovLoadEndsGrid(kContext, {"unten", "oben"}) {}
+
+std::optional<CStovLoadEndsGrid::End> CStovLaufGrid02::activeEnd(int row) {
+    Lauf* l = CStovLaufGrid01::ActiveFlight(m_pData);
+    if (!l) return std::nullopt;
+    if (row == kUnten) return End{l->lauf_u_typ, l->lauf_u_g, l->lauf_u_q, l->lauf_u_lauf, l->lauf_u_auflager};
+    return End{l->lauf_o_typ, l->lauf_o_g, l->lauf_o_q, l->lauf_o_lauf, l->lauf_o_auflager};
 }
 
-void CStovLaufGrid02::fillOptions(int row) {
-    SetComboItems(row, kTypColumn, {translate("Auflager"), translate("Linienlast"), translate("fehlt")});
-    // A flight rests only on a flight before it.
-    std::vector<std::string> flights;
-    if (m_pData)
-        for (int i = 0; i < m_pData->m_nActiveLauf && i < static_cast<int>(m_pData->m_lauf.size()); ++i)
-            flights.push_back(m_pData->m_lauf[static_cast<size_t>(i)].bezeichnung);
-    SetComboItems(row, kLaufColumn, flights);
-    SetComboItems(row, kAuflagerColumn, {translate("unten"), translate("oben")});
-}
-
-void CStovLaufGrid02::InitRow(int row) {
-    SetCellTypeFormat(row, kTypColumn, kDropList, "");
-    SetCellTypeFormat(row, kGColumn, kCDouble, kKN);
-    SetCellTypeFormat(row, kQColumn, kCDouble, kKN);
-    SetCellTypeFormat(row, kLaufColumn, kDropList, "");
-    SetCellTypeFormat(row, kAuflagerColumn, kDropList, "");
-    fillOptions(row);
-}
-
-void CStovLaufGrid02::EnableCells() {
-    const Lauf* lauf = CStovLaufGrid01::ActiveFlight(m_pData);
-    const bool first = !m_pData || m_pData->m_nActiveLauf <= 0;
-    for (int row : {kUnten, kOben}) {
-        const bool usable = !lauf || (row == kUnten ? lauf->geom_u_cl : lauf->geom_o_cl) > 0.0;
-        const int typ = GetComboIndex(row, kTypColumn);
-        const bool enabled[] = {usable, usable && typ == CStovData::kLinienlast,
-                                usable && typ == CStovData::kLinienlast,
-                                usable && typ == CStovData::kAuflager && !first,
-                                usable && typ == CStovData::kAuflager && !first};
-        for (int c = kTypColumn; c <= kAuflagerColumn; ++c) {
-            const bool on = enabled[c - kTypColumn];
-            SetCellEnabled(row, c, on);
-            if (!on) SetCellText(row, c, " ");
-        }
-    }
-}
-
-void CStovLaufGrid02::ExchangeData(BOOL save) {
-    if (m_bBusy || !m_pData || !IsInitialised()) return;
-    m_bBusy = TRUE;
-    Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
-    if (save) {
-        if (active) {
-            struct End {
-                int row;
-                int& typ;
-                CDouble &g, &q;
-                int &lauf, &auflager;
-                const CDouble& cl;
-            };
-            Lauf& l = *active;
-            const End ends[] = {{kUnten, l.lauf_u_typ, l.lauf_u_g, l.lauf_u_q, l.lauf_u_lauf, l.lauf_u_auflager, l.geom_u_cl},
-                                {kOben, l.lauf_o_typ, l.lauf_o_g, l.lauf_o_q, l.lauf_o_lauf, l.lauf_o_auflager, l.geom_o_cl}};
-            for (const End& e : ends) {
-                if (!(e.cl > 0.0)) continue;
-                if (e.typ == CStovData::kLinienlast) {
-                    e.g = GetCellCDouble(e.row, kGColumn);
-                    e.q = GetCellCDouble(e.row, kQColumn);
-                } else if (e.typ == CStovData::kAuflager) {
-                    e.lauf = GetComboIndex(e.row, kLaufColumn);
-                    e.auflager = GetComboIndex(e.row, kAuflagerColumn);
-                }
-                if (const int typ = GetComboIndex(e.row, kTypColumn); typ >= 0) e.typ = typ;
-            }
-        }
-        m_bBusy = FALSE;
-        return;
-    }
+CStovLoadEndsGrid::EndValues CStovLaufGrid02::shownEnd(int row) {
+    const Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
     const Lauf& l = active ? *active : resetFlight();
-    const int flightsBefore = m_pData->m_nActiveLauf;
-    auto option = [flightsBefore](int reference) { return reference >= 0 && reference < flightsBefore ? reference : -1; };
-    for (int row : {kUnten, kOben}) {
-        fillOptions(row);
-        const bool u = row == kUnten;
-        SetComboIndex(row, kTypColumn, u ? l.lauf_u_typ : l.lauf_o_typ);
-        SetCellCDouble(row, kGColumn, u ? l.lauf_u_g : l.lauf_o_g);
-        SetCellCDouble(row, kQColumn, u ? l.lauf_u_q : l.lauf_o_q);
-        SetComboIndex(row, kLaufColumn, option(u ? l.lauf_u_lauf : l.lauf_o_lauf));
-        const int auflager = u ? l.lauf_u_auflager : l.lauf_o_auflager;
-        SetComboIndex(row, kAuflagerColumn, auflager == 0 || auflager == 1 ? auflager : -1);
-    }
-    EnableCells();
-    InvalidateAll(TRUE);
-    m_bBusy = FALSE;
+    if (row == kUnten) return {l.lauf_u_typ, l.lauf_u_g, l.lauf_u_q, l.lauf_u_lauf, l.lauf_u_auflager};
+    return {l.lauf_o_typ, l.lauf_o_g, l.lauf_o_q, l.lauf_o_lauf, l.lauf_o_auflager};
 }
+
+int CStovLaufGrid02::referableFlights() const { return m_pData ? m_pData->m_nActiveLauf : 0; }
+
+bool CStovLaufGrid02::endUsable(int row) const {
+    const Lauf* lauf = CStovLaufGrid01::ActiveFlight(m_pData);
+    return !lauf || (row == kUnten ? lauf->geom_u_cl : lauf->geom_o_cl) > 0.0;
+}
+
+bool CStovLaufGrid02::supportsAllowed() const { return m_pData && m_pData->m_nActiveLauf > 0; }
 
 void CStovLaufGrid02::OnCellChanged(int, int, int) { ExchangeData(TRUE); }
-
-void CStovLaufGrid02::OnComboSelChanged(int, int, int) {
-    ExchangeData(TRUE);
-    EnableCells();
-    ExchangeData(FALSE);
-}
 
 // --- 03: area loads ---------------------------------------------------------------------------------
 
@@ -179,7 +80,7 @@ void CStovLaufGrid03::InitGrid() {
     Init(3, 3, 1, 0);
     SetCellTextCentered(0, 1, translate("Lauf").c_str());
     SetCellTextCentered(0, 2, translate("Podest").c_str());
-    rowTitles(*this, {"Putz und Belag g", "Nutzlast q"});
+    StovRowTitles(*this, kContext, {"Putz und Belag g", "Nutzlast q"});
     SetColumnWidthPercent(0, 50);
     SetColumnWidthPercent(1, 35);
     SetColumnWidthPercent(2, 35);
@@ -192,13 +93,7 @@ void CStovLaufGrid03::InitRow(int row) {
 
 void CStovLaufGrid03::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
-    Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
-    if (save) {
-        if (active) StovSaveNumbers<Lauf>(*this, kLoads, *active, false);
-        return;
-    }
-    StovShowNumbers<Lauf>(*this, kLoads, active ? *active : resetFlight());
-    InvalidateAll(TRUE);
+    StovExchangeNumbers<Lauf>(*this, kLoads, CStovLaufGrid01::ActiveFlight(m_pData), resetFlight(), save, false);
 }
 
 void CStovLaufGrid03::OnMenuCommand(int row, int column, int command) {
@@ -212,7 +107,7 @@ IMPLEMENT_DYNAMIC(CStovLaufGrid04, CQVIGridCtrlStov)
 
 void CStovLaufGrid04::InitGrid() {
     Init(3, 2, 1, 0);
-    rowTitles(*this, {"Gesamthöhe h", "statische Höhe d"});
+    StovRowTitles(*this, kContext, {"Gesamthöhe h", "statische Höhe d"});
     SetColumnWidthPercent(0, 50);
     SetColumnWidthPercent(1, 25);
 }
@@ -222,12 +117,7 @@ void CStovLaufGrid04::InitRow(int row) { StovSetNumberFormats<Lauf>(*this, kSect
 void CStovLaufGrid04::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
     Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
-    if (save) {
-        if (active && StovSaveNumbers<Lauf>(*this, kSection, *active, true)) m_pData->Redraw(0);
-        return;
-    }
-    StovShowNumbers<Lauf>(*this, kSection, active ? *active : resetFlight());
-    InvalidateAll(TRUE);
+    if (StovExchangeNumbers<Lauf>(*this, kSection, active, resetFlight(), save, true)) m_pData->Redraw(0);
 }
 
 void CStovLaufGrid04::OnCellChanged(int, int, int) { ExchangeData(TRUE); }
@@ -243,7 +133,7 @@ IMPLEMENT_DYNAMIC(CStovLaufGrid05, CQVIGridCtrlStov)
 
 void CStovLaufGrid05::InitGrid() {
     Init(5, 2, 1, 0);
-    rowTitles(*this, {"Gesamtlänge", "Breite", "Steigung", "Auftritt"});
+    StovRowTitles(*this, kContext, {"Gesamtlänge", "Breite", "Steigung", "Auftritt"});
     SetColumnWidthPercent(0, 40);
     SetColumnWidthPercent(1, 25);
 }
@@ -253,12 +143,7 @@ void CStovLaufGrid05::InitRow(int row) { StovSetNumberFormats<Lauf>(*this, kGeom
 void CStovLaufGrid05::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
     Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
-    if (save) {
-        if (active && StovSaveNumbers<Lauf>(*this, kGeometry, *active, true)) m_pData->Redraw(0);
-        return;
-    }
-    StovShowNumbers<Lauf>(*this, kGeometry, active ? *active : resetFlight());
-    InvalidateAll(TRUE);
+    if (StovExchangeNumbers<Lauf>(*this, kGeometry, active, resetFlight(), save, true)) m_pData->Redraw(0);
 }
 
 void CStovLaufGrid05::OnCellChanged(int, int, int) { ExchangeData(TRUE); }
@@ -285,8 +170,8 @@ void CStovLaufGrid06::InitGrid() {
     SetCellTextCentered(0, 0, translate("Teillänge").c_str());
     SetCellTextCentered(0, 1, translate("unten").c_str());
     SetCellTextCentered(0, 2, translate("oben").c_str());
-    rowTitles(*this, {"unbelastet", "Länge des Podestes", "Abstand der Lauflast", "Länge der Lauflast",
-                      "Einspannung %"});
+    StovRowTitles(*this, kContext,
+                  {"unbelastet", "Länge des Podestes", "Abstand der Lauflast", "Länge der Lauflast", "Einspannung %"});
     SetColumnWidthPercent(0, 50);
     SetColumnWidthPercent(1, 30);
     SetColumnWidthPercent(2, 30);
@@ -297,17 +182,12 @@ void CStovLaufGrid06::InitRow(int row) { StovSetNumberFormats<Lauf>(*this, kZone
 void CStovLaufGrid06::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
     Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
-    if (save) {
-        if (!active || !StovSaveNumbers<Lauf>(*this, kZones, *active, true)) return;
-        // The loaded part of each end: its landing portion less the unloaded part.
-        active->geom_u_c_be = active->lpu.GetValue() - active->geom_u_c_unbe.GetValue();
-        active->geom_o_c_be = active->lpo.GetValue() - active->geom_o_c_unbe.GetValue();
-        m_pData->Redraw(0);
-        if (m_pGrid02) m_pGrid02->ExchangeData(FALSE);
-        return;
-    }
-    StovShowNumbers<Lauf>(*this, kZones, active ? *active : resetFlight());
-    InvalidateAll(TRUE);
+    if (!StovExchangeNumbers<Lauf>(*this, kZones, active, resetFlight(), save, true)) return;
+    // The loaded part of each end: its landing portion less the unloaded part.
+    active->geom_u_c_be = active->lpu.GetValue() - active->geom_u_c_unbe.GetValue();
+    active->geom_o_c_be = active->lpo.GetValue() - active->geom_o_c_unbe.GetValue();
+    m_pData->Redraw(0);
+    if (m_pGrid02) m_pGrid02->ExchangeData(FALSE);
 }
 
 void CStovLaufGrid06::OnCellChanged(int, int, int) { ExchangeData(TRUE); }

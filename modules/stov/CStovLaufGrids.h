@@ -5,31 +5,28 @@
 // (06). Without an active flight they show a reset flight and save nothing.
 // Cells of 04 to 06 that get the focus highlight their dimension in the
 // flight's 2D sketch.
-#include "stov/CDlgBaseStov.h"
+#include "stov/CStovLoadEndsGrid.h"
 
 // "Lauflasten" (control 25753): per end ("unten", "oben") its kind, the line
 // load g and q, and the flight and end it rests on. An end is usable only
 // with a positive "Länge der Lauflast"; g and q only for "Linienlast"; the
 // flight and end only for "Auflager" and not on the first flight, which can
 // rest on none before it. Unusable cells show " ".
-class CStovLaufGrid02 : public CQVIGridCtrlStov {
+class CStovLaufGrid02 : public CStovLoadEndsGrid {
     DECLARE_DYNAMIC(CStovLaufGrid02)
 public:
-    enum Column { kTypColumn = 1, kGColumn = 2, kQColumn = 3, kLaufColumn = 4, kAuflagerColumn = 5 };
     enum Row { kUnten = 1, kOben = 2 };
 
-    void InitGrid() override;
-    void InitRow(int row) override;
-    void ExchangeData(BOOL save) override;
+    CStovLaufGrid02();
     void OnCellChanged(int row, int column, int type) override;
-    // A new kind takes effect: saved, then shown with the other kinds' cells blank.
-    void OnComboSelChanged(int row, int column, int option) override;
-    // The enabling by the kinds the cells show.
-    void EnableCells();
 
-private:
-    void fillOptions(int row);
-    BOOL m_bBusy = FALSE;
+protected:
+    std::optional<End> activeEnd(int row) override;
+    EndValues shownEnd(int row) override;
+    // The flights before the active one.
+    int referableFlights() const override;
+    bool endUsable(int row) const override;
+    bool supportsAllowed() const override;
 };
 
 // "Belastung" (control 25754): finishes and imposed load of the inclined

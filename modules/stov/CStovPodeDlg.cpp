@@ -1,8 +1,6 @@
 #include "stov/CStovPodeDlg.h"
 
 #include "lingora/lingora.h"
-#include "stov/CStovBrandDlg.h"
-#include "stov/CStovMateDlg.h"
 #include "stov/StovText.h"
 #include "win/CComboBox.h"
 
@@ -12,15 +10,8 @@ namespace {
 // the left, the number grids in their group boxes on the right.
 void registerTemplate() {
     if (win::FindDialogTemplate(CStovPodeDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.caption = "";
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 560;
-    t.cy = 250;
     using C = CStovPodeDlg;
-    t.items = {
+    std::vector<win::DialogItem> items = {
         win::Control("", C::kGrid01, "MFCGridCtrl", WS_TABSTOP, 7, 7, 140, 100),
         win::AutoCheckBox("mit Skizze", C::kSkizze, 7, 112, 120, 10),
         win::AutoCheckBox("2D Skizze", C::kSkizze2D, 7, 112, 120, 10),
@@ -42,21 +33,26 @@ void registerTemplate() {
         win::GroupBox("Geometrie", IDC_STATIC, 155, 138, 210, 84),
         win::Control("", C::kGrid05, "MFCGridCtrl", WS_TABSTOP, 160, 148, 200, 70),
     };
-    for (win::DialogItem& item : t.items)
-        if (item.id == C::kSkizze) item.hidden = true;
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CStovPodeDlg::IDD, std::move(t));
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, C::PageTemplate(std::move(items), C::kSkizze));
 }
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CStovPodeDlg, CDlgBaseStov)
+IMPLEMENT_DYNAMIC(CStovPodeDlg, CStovListPageDlg)
 
-CStovPodeDlg::CStovPodeDlg(CWnd* parent) : CDlgBaseStov(IDD, parent) { registerTemplate(); }
+CStovPodeDlg::CStovPodeDlg(CWnd* parent)
+    : CStovListPageDlg(IDD, parent,
+                       {kMaterial,
+                        kBrandschutz,
+                        kBewehrung,
+                        {kSkizze, kSkizze2D, kSkizze3D, kSkizzeEmf, kRisse, kBrand}}) {
+    registerTemplate();
+}
 
 std::vector<CQVIGridCtrlStov*> CStovPodeDlg::grids() { return {&m_grid01, &m_grid02, &m_grid03, &m_grid04, &m_grid05}; }
 
 void CStovPodeDlg::DoDataExchange(CDataExchange* dx) {
-    CDlgBaseStov::DoDataExchange(dx);
+    CStovListPageDlg::DoDataExchange(dx);
     DDX_Control(dx, kGrid01, m_grid01);
     DDX_Control(dx, kGrid02, m_grid02);
     DDX_Control(dx, kGrid03, m_grid03);
@@ -72,7 +68,7 @@ void CStovPodeDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CStovPodeDlg::OnInitDialog() {
-    CDlgBaseStov::OnInitDialog();
+    CStovListPageDlg::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_stov", "StovPode", m_hWnd);
     m_grid01.m_pPage = this;
     for (CQVIGridCtrlStov* grid : grids()) AttachGrid(grid, m_pData);
@@ -105,55 +101,20 @@ void CStovPodeDlg::UpdatePage(BOOL save) {
             UpdateData(FALSE);
         }
     }
-    if (CWnd* button = GetDlgItem(kBrandschutz)) button->EnableWindow(pode && pode->brand.brand == 1);
-    for (CQVIGridCtrlStov* grid : grids()) grid->ExchangeData(save);
+    updateButtonsAndGrids(save);
+}
+
+CStovData::StovBrand* CStovPodeDlg::activeBrand() {
+    CStovData::StovPode* pode = CStovPodeGrid01::ActiveLanding(m_pData);
+    return pode ? &pode->brand : nullptr;
 }
 
 BOOL CStovPodeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const int id = LOWORD(wParam);
-    if (HIWORD(wParam) == CBN_SELCHANGE && id == kLagerungsart) {
+    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == kLagerungsart) {
         UpdatePage(TRUE);
         return TRUE;
     }
-    if (HIWORD(wParam) == BN_CLICKED) {
-        switch (id) {
-            case kSkizze:
-            case kSkizze2D:
-            case kSkizze3D:
-            case kSkizzeEmf:
-            case kRisse:
-            case kBrand: UpdatePage(TRUE); return TRUE;
-            case kMaterial: OnMaterial(); return TRUE;
-            case kBrandschutz: OnBrandschutz(); return TRUE;
-            case kBewehrung: OnBewehrung(); return TRUE;
-            default: break;
-        }
-    }
-    return CDlgBaseStov::OnCommand(wParam, lParam);
-}
-
-void CStovPodeDlg::OnSize(UINT type, int cx, int cy) {
-    CDlgBaseStov::OnSize(type, cx, cy);
-    if (!m_hWnd || !GetDlgItem(kMaterial)) return;
-    for (CQVIGridCtrlStov* grid : grids())
-        if (grid->m_hWnd) grid->AdjustLayout();
-}
-
-void CStovPodeDlg::OnMaterial() {
-    if (!m_pData) return;
-    CStovMateDlg dlg;
-    dlg.AttachData(m_pData);
-    dlg.DoModal();
-}
-
-void CStovPodeDlg::OnBrandschutz() {
-    CStovData::StovPode* pode = CStovPodeGrid01::ActiveLanding(m_pData);
-    if (!pode) return;
-    CStovBrandDlg dlg;
-    dlg.AttachData(m_pData);
-    dlg.m_pBrand = &pode->brand;
-    dlg.DoModal();
-    UpdatePage(FALSE);
+    return CStovListPageDlg::OnCommand(wParam, lParam);
 }
 
 void CStovPodeDlg::OnBewehrung() {}

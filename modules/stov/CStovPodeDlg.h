@@ -5,11 +5,11 @@
 // depths and geometry. Its buttons open the material page, the
 // fire-protection dialog of the active landing and, once it exists, the
 // landings' reinforcement dialog (the button "Bewehrung" opens nothing yet).
-#include "stov/CDlgBaseStov.h"
+#include "stov/CStovListPageDlg.h"
 #include "stov/CStovPodeGrid01.h"
 #include "stov/CStovPodeGrids.h"
 
-class CStovPodeDlg : public CDlgBaseStov {
+class CStovPodeDlg : public CStovListPageDlg {
     DECLARE_DYNAMIC(CStovPodeDlg)
 public:
     enum { IDD = 8534 };
@@ -37,19 +37,15 @@ public:
     // offers the two kinds of bearing. FALSE.
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // A new kind of bearing saves the page; the rest as every list page.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void OnOK() override {}
-    void OnCancel() override {}
-    void OnSize(UINT type, int cx, int cy) override;
 
     // The switches and the kind of bearing of the active landing: FALSE
     // shows them; TRUE writes them only when one of them differs, and then
     // redraws. "Brandschutz" enabled with its check; then the five grids.
-    void UpdatePage(BOOL save);
+    void UpdatePage(BOOL save) override;
 
-    void OnMaterial();
-    void OnBrandschutz();
-    void OnBewehrung();
+    void OnBewehrung() override;
 
     CStovPodeGrid01 m_grid01;
     CStovPodeGrid02 m_grid02;
@@ -60,6 +56,7 @@ public:
     int m_bRisse = 0, m_bBrand = 0;
     int m_nLagerungsart = 0;  // 0 "2-seitig gelagert", 1 "3-seitig gelagert"
 
-private:
-    std::vector<CQVIGridCtrlStov*> grids();
+protected:
+    std::vector<CQVIGridCtrlStov*> grids() override;
+    CStovData::StovBrand* activeBrand() override;
 };

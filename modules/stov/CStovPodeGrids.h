@@ -4,27 +4,25 @@
 // section depths (04) and the geometry (05). Without an active landing they
 // show a reset landing and save nothing. Cells of 04 and 05 that get the
 // focus highlight their dimension in the landing's 2D sketch.
-#include "stov/CDlgBaseStov.h"
+#include "stov/CStovLoadEndsGrid.h"
 
 // "Randlasten" (control 25768): per edge ("links", "rechts") its kind, the
 // line load g and q, and the flight and end it rests on (any flight of the
 // position). g and q only for "Linienlast", flight and end only for
 // "Auflager"; other cells show " ". Edited loads reach the data with the
 // page's save or the next change of kind.
-class CStovPodeGrid02 : public CQVIGridCtrlStov {
+class CStovPodeGrid02 : public CStovLoadEndsGrid {
     DECLARE_DYNAMIC(CStovPodeGrid02)
 public:
-    enum Column { kTypColumn = 1, kGColumn = 2, kQColumn = 3, kLaufColumn = 4, kAuflagerColumn = 5 };
     enum Row { kLinks = 1, kRechts = 2 };
 
-    void InitGrid() override;
-    void InitRow(int row) override;
-    void ExchangeData(BOOL save) override;
-    void OnComboSelChanged(int row, int column, int option) override;
-    void EnableCells();
+    CStovPodeGrid02();
 
-private:
-    void fillOptions(int row);
+protected:
+    std::optional<End> activeEnd(int row) override;
+    EndValues shownEnd(int row) override;
+    // Every flight of the position.
+    int referableFlights() const override;
 };
 
 // "Belastung" (control 25767): "Putz und Belag g" and "Nutzlast q", kN/m²;

@@ -1,0 +1,78 @@
+#include "stov/CStovListPageDlg.h"
+
+#include <algorithm>
+
+#include "stov/CStovBrandDlg.h"
+#include "stov/CStovMateDlg.h"
+
+IMPLEMENT_DYNAMIC(CStovListPageDlg, CDlgBaseStov)
+
+CStovListPageDlg::CStovListPageDlg(UINT templateId, CWnd* parent, Controls controls)
+    : CDlgBaseStov(templateId, parent), m_controls(std::move(controls)) {}
+
+win::DialogTemplate CStovListPageDlg::PageTemplate(std::vector<win::DialogItem> items, int hidden) {
+    win::DialogTemplate t;
+    t.caption = "";
+    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 560;
+    t.cy = 250;
+    t.items = std::move(items);
+    for (win::DialogItem& item : t.items)
+        if (item.id == hidden) item.hidden = true;
+    return t;
+}
+
+void CStovListPageDlg::updateButtonsAndGrids(BOOL save) {
+    const CStovData::StovBrand* brand = activeBrand();
+    if (CWnd* button = GetDlgItem(m_controls.brandschutz)) button->EnableWindow(brand && brand->brand == 1);
+    for (CQVIGridCtrlStov* grid : grids()) grid->ExchangeData(save);
+}
+
+BOOL CStovListPageDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_CLICKED) {
+        const int id = LOWORD(wParam);
+        if (std::find(m_controls.switches.begin(), m_controls.switches.end(), id) != m_controls.switches.end()) {
+            UpdatePage(TRUE);
+            return TRUE;
+        }
+        if (id == m_controls.material) {
+            OnMaterial();
+            return TRUE;
+        }
+        if (id == m_controls.brandschutz) {
+            OnBrandschutz();
+            return TRUE;
+        }
+        if (id == m_controls.bewehrung) {
+            OnBewehrung();
+            return TRUE;
+        }
+    }
+    return CDlgBaseStov::OnCommand(wParam, lParam);
+}
+
+void CStovListPageDlg::OnSize(UINT type, int cx, int cy) {
+    CDlgBaseStov::OnSize(type, cx, cy);
+    if (!m_hWnd || !GetDlgItem(m_controls.material)) return;
+    for (CQVIGridCtrlStov* grid : grids())
+        if (grid->m_hWnd) grid->AdjustLayout();
+}
+
+void CStovListPageDlg::OnMaterial() {
+    if (!m_pData) return;
+    CStovMateDlg dlg;
+    dlg.AttachData(m_pData);
+    dlg.DoModal();
+}
+
+void CStovListPageDlg::OnBrandschutz() {
+    CStovData::StovBrand* brand = activeBrand();
+    if (!brand) return;
+    CStovBrandDlg dlg;
+    dlg.AttachData(m_pData);
+    dlg.m_pBrand = brand;
+    dlg.DoModal();
+    UpdatePage(FALSE);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The base of the flights and landings pages of the stairs main dialog: the
+// list of records with the input of the active one in number grids, check
+// boxes of its switches, and the buttons that open the material page, the
+// fire-protection dialog of the active record and the reinforcement dialog.
+#include <initializer_list>
+#include <vector>
+
+#include "stov/CDlgBaseStov.h"
+#include "win/CDialog.h"
+
+class CStovListPageDlg : public CDlgBaseStov {
+    DECLARE_DYNAMIC(CStovListPageDlg)
+public:
+    // The page's controls the base acts on.
+    struct Controls {
+        int material, brandschutz, bewehrung;
+        std::vector<int> switches;  // check boxes: a click saves the page
+    };
+
+    // A click on a switch saves the page, the buttons open their dialogs.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Enter and Escape close nothing.
+    void OnOK() override {}
+    void OnCancel() override {}
+    // The grids lay themselves out anew.
+    void OnSize(UINT type, int cx, int cy) override;
+
+    // TRUE: the page into the active record; FALSE: shown from it.
+    virtual void UpdatePage(BOOL save) = 0;
+
+    void OnMaterial();
+    // The fire-protection dialog on the active record's fire block; then the
+    // page shown anew. Nothing without an active record.
+    void OnBrandschutz();
+    virtual void OnBewehrung() = 0;
+
+    // The template of such a page: a child without caption, 560 x 250, in
+    // "MS Sans Serif" 8, with the given items; the item hidden stays hidden.
+    static win::DialogTemplate PageTemplate(std::vector<win::DialogItem> items, int hidden);
+
+protected:
+    CStovListPageDlg(UINT templateId, CWnd* parent, Controls controls);
+
+    // The grids in their order on the page.
+    virtual std::vector<CQVIGridCtrlStov*> grids() = 0;
+    // The fire block of the active record; null without one.
+    virtual CStovData::StovBrand* activeBrand() = 0;
+    // The end of UpdatePage: "Brandschutz" enabled with the active record's
+    // check, then the grids' exchange in order.
+    void updateButtonsAndGrids(BOOL save);
+
+private:
+    Controls m_controls;
+};
