@@ -2,16 +2,11 @@
 // the X server as a person would: radio buttons clicked, keys pressed. What
 // the screen shows goes to the review pictures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
-#include "PictureFolder.h"
-#include "draw/Pictures.h"
+#include "DialogScreenTest.h"
 #include "TempDir.h"
 #include "pexa/CDlgPexaPreview.h"
 #include "pexa/CPexaData.h"
@@ -22,7 +17,6 @@
 #include "pexa/CPexaResultDlg.h"
 #include "pexa/CPexaSteuer.h"
 #include "pexa/CPexaSysDlg.h"
-#include "win/Backend.h"
 #include "win/CButton.h"
 #include "win/Screen.h"
 #include "win/msgbox.h"
@@ -30,66 +24,17 @@
 
 namespace {
 
-using kostra::testing::PicturePath;
-
-// The loop runs for a while, so that the screen shows what the windows drew.
-void Settle(int ms = 400) {
-    for (int i = 0; i < ms / 10; ++i) {
-        win::PumpMessages();
-        usleep(10000);
-    }
-}
-
-bool WaitDrawn(HWND h) {
-    for (int i = 0; i < 300; ++i) {
-        win::PumpMessages();
-        if (win::gtk::IsDrawn(h)) {
-            Settle();
-            return true;
-        }
-        usleep(10000);
-    }
-    return false;
-}
-
-// What the screen shows of a top-level window, kept as a review picture;
-// the number of pixels that are not the plain face colour.
-int Shot(HWND h, const std::string& name) {
-    int width = 0, height = 0;
-    const std::vector<std::uint32_t> pixels = win::gtk::Screenshot(h, width, height);
-    if (pixels.empty()) return 0;
-    draw::Recording shot(width, height);
-    shot.Draw(draw::Bitmap{{0, 0, double(width), double(height)}, width, height, pixels});
-    draw::WritePng(shot, PicturePath(name));
-    const std::uint32_t face = pixels[static_cast<std::size_t>(width) * (height / 2)];
-    int other = 0;
-    for (std::uint32_t p : pixels) other += (p & 0xFFFFFF) != (face & 0xFFFFFF);
-    return other;
-}
+using namespace kostra::screentest;
 
 void ClickControl(CWnd& page, int id) {
     CWnd* c = page.GetDlgItem(id);
     ASSERT_NE(c, nullptr) << id;
-    CRect r;
-    c->GetClientRect(&r);
-    POINT p = r.CenterPoint();
-    CWnd* top = c->GetTopLevelParent();
-    c->ClientToScreen(&p);
-    CRect t;
-    top->GetWindowRect(&t);
-    win::gtk::SimulateClick(top->m_hWnd, p.x - t.left, p.y - t.top);
-    Settle();
+    ClickCentre(*c);
 }
 
-class PexaScreen : public ::testing::Test {
+class PexaScreen : public DialogScreenTest {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        win::test::Reset();
-        ASSERT_STREQ(win::CurrentBackend().Name(), "gtk");
-        pexa_test::CalculateInThisProcess();
-    }
-    void TearDown() override { win::test::Reset(); }
+    void Prepare() override { pexa_test::CalculateInThisProcess(); }
 };
 
 }  // namespace
@@ -188,12 +133,7 @@ TEST_F(PexaScreen, LoadsPage) {
     CPexaLastenGrid& grid = page.m_grid;
     CRect cell;
     grid.GetCellBounds(3, CPexaLastenGrid::kColVed, &cell);
-    POINT p = cell.CenterPoint();
-    grid.ClientToScreen(&p);
-    CRect t;
-    host.GetWindowRect(&t);
-    win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
-    Settle();
+    ClickOn(grid, cell.CenterPoint());
     for (UINT k : {UINT('2'), UINT('5'), UINT('0'), UINT(VK_RETURN)}) win::gtk::SimulateKey(host.m_hWnd, k);
     Settle();
     EXPECT_EQ(r.AnzLf, 3);
@@ -315,12 +255,7 @@ TEST_F(PexaScreen, MainDialogWalksEveryTab) {
     auto clickTab = [&](int tab) {
         CRect item;
         dlg->m_tab.GetItemRect(tab, &item);
-        POINT p = item.CenterPoint();
-        dlg->m_tab.ClientToScreen(&p);
-        CRect t;
-        host.GetWindowRect(&t);
-        win::gtk::SimulateClick(host.m_hWnd, p.x - t.left, p.y - t.top);
-        Settle();
+        ClickOn(dlg->m_tab, item.CenterPoint());
         EXPECT_EQ(dlg->m_tab.GetCurSel(), tab);
     };
     const char* names[] = {"screen_main_variables.png", "screen_main_control.png", "screen_main_system.png",

@@ -3,18 +3,14 @@
 // clicked, an edge picked, keys typed. What the screen shows goes to the
 // review pictures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "PictureFolder.h"
+#include "DialogScreenTest.h"
 #include "RovaPreviewHost.h"
-#include "draw/Pictures.h"
 #include "rova/CRovaDlgCoord.h"
 #include "rova/CRovaDlgAusgabe.h"
 #include "rova/CRovaDlgKantenBew.h"
@@ -25,14 +21,13 @@
 #include "rova/CRovaDlgSystem.h"
 #include "rova/CRovaEinstellungen.h"
 #include "ui/CRovaExpoDlg.h"
-#include "win/Backend.h"
 #include "win/Screen.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
 namespace {
 
-using kostra::testing::PicturePath;
+using namespace kostra::screentest;
 
 constexpr UINT_PTR kTick = 31;
 constexpr UINT kTickEvery = 100;
@@ -48,64 +43,6 @@ public:
             CWnd::OnTimer(id);
     }
 };
-
-// The loop runs for a while, so that the screen shows what the windows drew.
-void Settle(int ms = 400) {
-    for (int i = 0; i < ms / 10; ++i) {
-        win::PumpMessages();
-        usleep(10000);
-    }
-}
-
-bool WaitDrawn(HWND h) {
-    for (int i = 0; i < 300; ++i) {
-        win::PumpMessages();
-        if (win::gtk::IsDrawn(h)) {
-            Settle();
-            return true;
-        }
-        usleep(10000);
-    }
-    return false;
-}
-
-// What the screen shows of a top-level window, kept as a review picture;
-// the number of pixels that are not the plain face colour.
-int Shot(HWND h, const std::string& name) {
-    int width = 0, height = 0;
-    const std::vector<std::uint32_t> pixels = win::gtk::Screenshot(h, width, height);
-    if (pixels.empty()) return 0;
-    draw::Recording shot(width, height);
-    shot.Draw(draw::Bitmap{{0, 0, double(width), double(height)}, width, height, pixels});
-    draw::WritePng(shot, PicturePath(name));
-    const std::uint32_t face = pixels[static_cast<std::size_t>(width) * (height / 2)];
-    int other = 0;
-    for (std::uint32_t p : pixels) other += (p & 0xFFFFFF) != (face & 0xFFFFFF);
-    return other;
-}
-
-// A point of a window's client area in the coordinates of its top-level window.
-POINT InTopLevel(CWnd& w, POINT client, HWND& top) {
-    CWnd* t = w.GetTopLevelParent();
-    top = t->m_hWnd;
-    w.ClientToScreen(&client);
-    CRect r;
-    t->GetWindowRect(&r);
-    return POINT{client.x - r.left, client.y - r.top};
-}
-
-void ClickOn(CWnd& w, POINT client) {
-    HWND top = nullptr;
-    const POINT p = InTopLevel(w, client, top);
-    win::gtk::SimulateClick(top, p.x, p.y);
-    Settle();
-}
-
-void ClickCentre(CWnd& w) {
-    CRect r;
-    w.GetClientRect(&r);
-    ClickOn(w, r.CenterPoint());
-}
 
 void ClickTab(CTabCtrl& tab, int index) {
     CRect r;
@@ -123,15 +60,9 @@ T* Active() {
     return dynamic_cast<T*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
 }
 
-class RovaScreen : public ::testing::Test {
+class RovaScreen : public DialogScreenTest {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        win::test::Reset();
-        ASSERT_STREQ(win::CurrentBackend().Name(), "gtk");
-        rova_test::CalculateInThisProcess();
-    }
-    void TearDown() override { win::test::Reset(); }
+    void Prepare() override { rova_test::CalculateInThisProcess(); }
 };
 
 }  // namespace
