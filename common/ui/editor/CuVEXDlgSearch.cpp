@@ -5,10 +5,43 @@
 
 namespace {
 
-// The direction buttons answer only while "Gesamter Text" is unchecked.
-void EnableDirection(CDialog& dlg, int wholeText) {
+// The dialog's values read; the direction buttons answer only while
+// "Gesamter Text" is unchecked.
+template <class Dlg>
+void TakeValuesAndEnableDirection(Dlg& dlg) {
+    dlg.UpdateData(TRUE);
     for (int id : {11560, 11561})
-        if (CWnd* button = dlg.GetDlgItem(id)) button->EnableWindow(wholeText == 0);
+        if (CWnd* button = dlg.GetDlgItem(id)) button->EnableWindow(dlg.wholeText == 0);
+}
+
+// A click on "Gesamter Text" takes effect at once; TRUE when it was one.
+template <class Dlg>
+bool WholeTextClicked(Dlg& dlg, WPARAM wParam) {
+    if (LOWORD(wParam) != 11562 || HIWORD(wParam) != BN_CLICKED) return false;
+    TakeValuesAndEnableDirection(dlg);
+    return true;
+}
+
+// The search settings of the page into the dialog and, after OK, back; a
+// search over the whole text runs downwards from its start.
+template <class Dlg>
+void ShowSearchSettings(Dlg& dlg, const CuVEXSubData& data) {
+    dlg.matchCase = data.m_bMatchCase;
+    dlg.wholeWord = data.m_bWholeWord;
+    dlg.direction = data.m_nDirection;
+    dlg.searchText = data.m_searchText;
+}
+
+template <class Dlg>
+void TakeSearchSettings(Dlg& dlg, CuVEXSubData& data, CuVEXRichEditCtrl& edit) {
+    if (dlg.wholeText) {
+        dlg.direction = 1;
+        edit.SetSelection(0, 0);
+    }
+    data.m_bMatchCase = dlg.matchCase;
+    data.m_bWholeWord = dlg.wholeWord;
+    data.m_nDirection = dlg.direction;
+    data.m_searchText = dlg.searchText;
 }
 
 void AddCommonItems(win::DialogTemplate& t, int top) {
@@ -67,18 +100,12 @@ void CuVEXDlgSearch::DoDataExchange(CDataExchange* dx) {
 BOOL CuVEXDlgSearch::OnInitDialog() {
     CDialog::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_uVEX", "DlgSearch", m_hWnd);
-    UpdateData(TRUE);
-    EnableDirection(*this, wholeText);
+    TakeValuesAndEnableDirection(*this);
     return TRUE;
 }
 
 BOOL CuVEXDlgSearch::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == 11562 && HIWORD(wParam) == BN_CLICKED) {
-        UpdateData(TRUE);
-        EnableDirection(*this, wholeText);
-        return TRUE;
-    }
-    return CDialog::OnCommand(wParam, lParam);
+    return WholeTextClicked(*this, wParam) ? TRUE : CDialog::OnCommand(wParam, lParam);
 }
 
 IMPLEMENT_DYNAMIC(CuVEXDlgReplace, CDialog)
@@ -100,18 +127,12 @@ void CuVEXDlgReplace::DoDataExchange(CDataExchange* dx) {
 BOOL CuVEXDlgReplace::OnInitDialog() {
     CDialog::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_uVEX", "DlgReplace", m_hWnd);
-    UpdateData(TRUE);
-    EnableDirection(*this, wholeText);
+    TakeValuesAndEnableDirection(*this);
     return TRUE;
 }
 
 BOOL CuVEXDlgReplace::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == 11562 && HIWORD(wParam) == BN_CLICKED) {
-        UpdateData(TRUE);
-        EnableDirection(*this, wholeText);
-        return TRUE;
-    }
-    return CDialog::OnCommand(wParam, lParam);
+    return WholeTextClicked(*this, wParam) ? TRUE : CDialog::OnCommand(wParam, lParam);
 }
 
 // --- the page's commands --------------------------------------------------------------------------------
@@ -119,39 +140,19 @@ BOOL CuVEXDlgReplace::OnCommand(WPARAM wParam, LPARAM lParam) {
 void CuVEXSubDlg::Search() {
     if (!data) return;
     CuVEXDlgSearch dlg(this);
-    dlg.matchCase = data->m_bMatchCase;
-    dlg.wholeWord = data->m_bWholeWord;
-    dlg.direction = data->m_nDirection;
-    dlg.searchText = data->m_searchText;
+    ShowSearchSettings(dlg, *data);
     if (dlg.DoModal() != IDOK) return;
-    if (dlg.wholeText) {
-        dlg.direction = 1;
-        edit.SetSelection(0, 0);
-    }
-    data->m_bMatchCase = dlg.matchCase;
-    data->m_bWholeWord = dlg.wholeWord;
-    data->m_nDirection = dlg.direction;
-    data->m_searchText = dlg.searchText;
+    TakeSearchSettings(dlg, *data, edit);
     edit.Find(data->m_searchText, FALSE, data->m_bMatchCase, data->m_bWholeWord, data->m_nDirection == 1);
 }
 
 void CuVEXSubDlg::Replace() {
     if (!data) return;
     CuVEXDlgReplace dlg(this);
-    dlg.matchCase = data->m_bMatchCase;
-    dlg.wholeWord = data->m_bWholeWord;
-    dlg.direction = data->m_nDirection;
-    dlg.searchText = data->m_searchText;
+    ShowSearchSettings(dlg, *data);
     dlg.replaceText = data->m_replaceText;
     if (dlg.DoModal() != IDOK) return;
-    if (dlg.wholeText) {
-        dlg.direction = 1;
-        edit.SetSelection(0, 0);
-    }
-    data->m_bMatchCase = dlg.matchCase;
-    data->m_bWholeWord = dlg.wholeWord;
-    data->m_nDirection = dlg.direction;
-    data->m_searchText = dlg.searchText;
+    TakeSearchSettings(dlg, *data, edit);
     data->m_replaceText = dlg.replaceText;
     edit.Replace(data->m_searchText, data->m_replaceText, dlg.ask, dlg.replaceAll, data->m_bMatchCase,
                  data->m_bWholeWord, data->m_nDirection == 1);
