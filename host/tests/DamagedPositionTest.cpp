@@ -124,6 +124,19 @@ protected:
     static std::string calc(const std::string& path, int& status) {
         return RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + path + "'", &status);
     }
+    // What "kostra calc" makes of the example with one attribute set to a
+    // text: the file as placed, its path, what the run wrote and its status.
+    struct Outcome {
+        std::string xml, path, out;
+        int status = -1;
+    };
+    Outcome calcWith(const std::string& file, const char* element, const char* attribute, const std::string& value) {
+        Outcome o;
+        o.xml = damaged(example(file), element, attribute, value);
+        o.path = place(file, o.xml);
+        o.out = calc(o.path, o.status);
+        return o;
+    }
     TempDir m_dir;
 };
 
@@ -133,18 +146,15 @@ class DamagedPosition : public Positions, public ::testing::TestWithParam<Damage
 
 TEST_P(DamagedPosition, IsRefusedWithItsMessageAndTheFileStaysAsItWas) {
     const Damage& d = GetParam();
-    const std::string xml = damaged(example(d.example), d.element, d.attribute, d.value);
-    const std::string path = place(d.example, xml);
-    int status = -1;
-    const std::string out = calc(path, status);
-    SCOPED_TRACE(out);
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(out.find(path + " wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei bleibt unverändert"),
+    const Outcome o = calcWith(d.example, d.element, d.attribute, d.value);
+    SCOPED_TRACE(o.out);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.out.find(o.path + " wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei bleibt unverändert"),
               std::string::npos);
-    EXPECT_NE(out.find(d.message), std::string::npos);
-    EXPECT_EQ(out.find("runtime error"), std::string::npos);
-    EXPECT_EQ(ReadFileBytes(path), xml);
-    EXPECT_FALSE(fs::exists(path.substr(0, path.size() - 4) + ".rtf"));
+    EXPECT_NE(o.out.find(d.message), std::string::npos);
+    EXPECT_EQ(o.out.find("runtime error"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(o.path), o.xml);
+    EXPECT_FALSE(fs::exists(o.path.substr(0, o.path.size() - 4) + ".rtf"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, DamagedPosition, ::testing::ValuesIn(kDamages),
@@ -177,20 +187,18 @@ class DecimalComma : public Positions, public ::testing::TestWithParam<Comma> {}
 
 TEST_P(DecimalComma, CalculatesTheNumberItMeansAndIsSavedWithAPoint) {
     const Comma& c = GetParam();
-    const std::string source = example(c.example);
-    const std::string path = place(c.example, damaged(source, c.element, c.attribute, c.withComma));
-    int status = -1;
-    const std::string out = calc(path, status);
-    SCOPED_TRACE(out);
-    ASSERT_EQ(status, 0);
-    EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos);
-    const std::string saved = ReadFileBytes(path);
+    const Outcome o = calcWith(c.example, c.element, c.attribute, c.withComma);
+    SCOPED_TRACE(o.out);
+    ASSERT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find(o.path + ": gerechnet"), std::string::npos);
+    const std::string saved = ReadFileBytes(o.path);
     EXPECT_EQ(attributeText(saved, c.element, c.attribute), c.withPoint);
 
     // The same results as the position written with a point.
     TempDir other;
-    const std::string pointPath =
-        other.write(fs::path(c.example).filename().string(), damaged(source, c.element, c.attribute, c.withPoint));
+    const std::string pointPath = other.write(fs::path(c.example).filename().string(),
+                                              damaged(example(c.example), c.element, c.attribute, c.withPoint));
+    int status = -1;
     const std::string pointOut = calc(pointPath, status);
     ASSERT_EQ(status, 0) << pointOut;
     EXPECT_FALSE(resultElement(saved).empty());
@@ -223,12 +231,10 @@ TEST_F(TextsAndDocuments, NamesThatLookLikeNumbersAreNamesAndThePositionCalculat
     };
     for (const auto& n : names) {
         SCOPED_TRACE(std::string(n.example) + " " + n.value);
-        const std::string path = place(n.example, damaged(example(n.example), n.element, n.attribute, n.value));
-        int status = -1;
-        const std::string out = calc(path, status);
-        EXPECT_EQ(status, 0) << out;
-        EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos) << out;
-        EXPECT_EQ(attributeText(ReadFileBytes(path), n.element, n.attribute), n.value);
+        const Outcome o = calcWith(n.example, n.element, n.attribute, n.value);
+        EXPECT_EQ(o.status, 0) << o.out;
+        EXPECT_NE(o.out.find(o.path + ": gerechnet"), std::string::npos) << o.out;
+        EXPECT_EQ(attributeText(ReadFileBytes(o.path), n.element, n.attribute), n.value);
     }
 }
 
@@ -237,13 +243,10 @@ TEST_F(TextsAndDocuments, NamesThatLookLikeNumbersAreNamesAndThePositionCalculat
 TEST_F(TextsAndDocuments, AnEmptyOrUndecodableCalculationDocumentIsAnEmptyDocument) {
     for (const char* rtf : {"", "!!!", "QQ"}) {
         SCOPED_TRACE(rtf);
-        const std::string xml = damaged(example("uvex/traeger.qvx"), "uVEX", "rtfData", rtf);
-        const std::string path = place("uvex/traeger.qvx", xml);
-        int status = -1;
-        const std::string out = calc(path, status);
-        EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;
-        EXPECT_EQ(out.find("AddressSanitizer"), std::string::npos) << out;
-        EXPECT_EQ(status, 0) << out;
-        EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos) << out;
+        const Outcome o = calcWith("uvex/traeger.qvx", "uVEX", "rtfData", rtf);
+        EXPECT_EQ(o.out.find("runtime error"), std::string::npos) << o.out;
+        EXPECT_EQ(o.out.find("AddressSanitizer"), std::string::npos) << o.out;
+        EXPECT_EQ(o.status, 0) << o.out;
+        EXPECT_NE(o.out.find(o.path + ": gerechnet"), std::string::npos) << o.out;
     }
 }
