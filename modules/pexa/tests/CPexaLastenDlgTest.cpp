@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PexaPageHands.h"
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "pexa/CPexaData.h"
 #include "win/CMenu.h"
@@ -30,27 +31,9 @@ protected:
         page.ShowWindow(SW_SHOW);
         win::PumpMessages();
     }
-    CPoint Centre(int row, int col) {
-        grid().ScrollCellIntoView(row, col);
-        CRect r;
-        grid().GetCellBounds(row, col, &r);
-        return r.CenterPoint();
-    }
-    void TypeIn(int row, int col, const std::string& text) {
-        win::test::Click(grid().m_hWnd, Centre(row, col));
-        win::test::Key(VK_HOME);
-        win::test::Key(VK_END, MK_SHIFT);
-        win::test::Key(VK_DELETE);
-        win::test::Type(text);
-        win::test::Key(VK_RETURN);
-        win::PumpMessages();
-    }
-    void Menu(int row, int col, int command) {
-        win::test::ScriptMenuChoice(static_cast<UINT>(command));
-        win::test::RightClick(grid().m_hWnd, Centre(row, col));
-        win::PumpMessages();
-        win::test::ResetMenus();
-    }
+    CPoint Centre(int row, int col) { return pexa_test::CentreOf(grid(), row, col); }
+    void TypeIn(int row, int col, const std::string& text) { pexa_test::TypeInCell(grid(), row, col, text); }
+    void Menu(int row, int col, int command) { pexa_test::MenuOnCell(grid(), row, col, command); }
     // Load case i with the punching load v [kN].
     void Case(int i, double v, const char* text = "") {
         PexaCalcRecord& r = *data.m_pRecord;

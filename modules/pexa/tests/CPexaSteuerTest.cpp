@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PexaPageHands.h"
 #include "pexa/CAusgabeSteuerung.h"
 #include "pexa/CPexaData.h"
 #include "win/CButton.h"
@@ -35,13 +36,7 @@ protected:
         ASSERT_TRUE(page.Create(CPexaSteuer::IDD, &host));
         page.ShowWindow(SW_SHOW);
     }
-    void Click(int id) {
-        CWnd* c = page.GetDlgItem(id);
-        ASSERT_NE(c, nullptr) << id;
-        CRect r;
-        c->GetClientRect(&r);
-        win::test::Click(c->m_hWnd, r.CenterPoint());
-    }
+    void Click(int id) { pexa_test::ClickControl(page, id); }
     bool Checked(int id) { return static_cast<CButton*>(page.GetDlgItem(id))->GetCheck() == BST_CHECKED; }
     bool Visible(int id) { return (page.GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
     bool Enabled(int id) { return page.GetDlgItem(id)->IsWindowEnabled() != FALSE; }

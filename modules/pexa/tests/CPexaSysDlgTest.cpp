@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PexaPageHands.h"
 #include "pexa/CPexaData.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
@@ -44,27 +45,10 @@ protected:
         page.ExchangeAll(FALSE);
         win::PumpMessages();
     }
-    void Click(int id) {
-        CWnd* c = page.GetDlgItem(id);
-        ASSERT_NE(c, nullptr) << id;
-        CRect r;
-        c->GetClientRect(&r);
-        win::test::Click(c->m_hWnd, r.CenterPoint());
-    }
-    CPoint Centre(CQVIGridCtrl& g, int row, int col) {
-        g.ScrollCellIntoView(row, col);
-        CRect r;
-        g.GetCellBounds(row, col, &r);
-        return r.CenterPoint();
-    }
+    void Click(int id) { pexa_test::ClickControl(page, id); }
+    CPoint Centre(CQVIGridCtrl& g, int row, int col) { return pexa_test::CentreOf(g, row, col); }
     void TypeIn(CQVIGridCtrl& g, int row, int col, const std::string& text) {
-        win::test::Click(g.m_hWnd, Centre(g, row, col));
-        win::test::Key(VK_HOME);
-        win::test::Key(VK_END, MK_SHIFT);
-        win::test::Key(VK_DELETE);
-        win::test::Type(text);
-        win::test::Key(VK_RETURN);
-        win::PumpMessages();
+        pexa_test::TypeInCell(g, row, col, text);
     }
     void Pick(CQVIGridCtrl& g, int row, int col, int entry) {
         win::test::Click(g.m_hWnd, Centre(g, row, col));
@@ -73,12 +57,7 @@ protected:
         win::test::Key(VK_RETURN);
         win::PumpMessages();
     }
-    void Menu(CQVIGridCtrl& g, int row, int col, int command) {
-        win::test::ScriptMenuChoice(static_cast<UINT>(command));
-        win::test::RightClick(g.m_hWnd, Centre(g, row, col));
-        win::PumpMessages();
-        win::test::ResetMenus();
-    }
+    void Menu(CQVIGridCtrl& g, int row, int col, int command) { pexa_test::MenuOnCell(g, row, col, command); }
     bool Visible(int id) { return (page.GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
     std::vector<std::string> Patterns() {
         auto* typ = static_cast<CComboBox*>(page.GetDlgItem(CPexaSysDlg::kTypId));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Golden.h"
+#include "PexaPageHands.h"
 #include "PexaTestSupport.h"
 #include "TempDir.h"
 #include "frame/InterfaceCallDoc.h"
@@ -83,34 +84,12 @@ protected:
         dlg.m_tab.GetItemRect(tab, &r);
         win::test::Click(dlg.m_tab.m_hWnd, r.CenterPoint());
     }
-    static void Click(CWnd& page, int id) {
-        CWnd* c = page.GetDlgItem(id);
-        ASSERT_NE(c, nullptr) << id;
-        CRect r;
-        c->GetClientRect(&r);
-        win::test::Click(c->m_hWnd, r.CenterPoint());
-    }
-    static CPoint Centre(CQVIGridCtrl& g, int row, int col) {
-        g.ScrollCellIntoView(row, col);
-        CRect r;
-        g.GetCellBounds(row, col, &r);
-        return r.CenterPoint();
-    }
+    static void Click(CWnd& page, int id) { pexa_test::ClickControl(page, id); }
+    static CPoint Centre(CQVIGridCtrl& g, int row, int col) { return pexa_test::CentreOf(g, row, col); }
     static void TypeIn(CQVIGridCtrl& g, int row, int col, const std::string& text) {
-        win::test::Click(g.m_hWnd, Centre(g, row, col));
-        win::test::Key(VK_HOME);
-        win::test::Key(VK_END, MK_SHIFT);
-        win::test::Key(VK_DELETE);
-        win::test::Type(text);
-        win::test::Key(VK_RETURN);
-        win::PumpMessages();
+        pexa_test::TypeInCell(g, row, col, text);
     }
-    static void Menu(CQVIGridCtrl& g, int row, int col, int command) {
-        win::test::ScriptMenuChoice(static_cast<UINT>(command));
-        win::test::RightClick(g.m_hWnd, Centre(g, row, col));
-        win::PumpMessages();
-        win::test::ResetMenus();
-    }
+    static void Menu(CQVIGridCtrl& g, int row, int col, int command) { pexa_test::MenuOnCell(g, row, col, command); }
 
     TempDir dir;
     CWnd host;
