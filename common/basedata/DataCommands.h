@@ -1,6 +1,8 @@
 #pragma once
 // The commands of a module's table that work on its data object.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "basedata/CBaseData.h"
 #include "frame/ModuleCommands.h"
@@ -17,5 +19,25 @@ ModuleCommand SilentCalcCommand() {
                 data->m_hDoc = doc;
                 data->ReadData(doc);
                 return SilentCalcAnswer(data->SilentCalc());
+            }};
+}
+
+// "PosAnnotation": the position's description in the data object of the
+// module's main dialog (argument 0, a window of the class named): with TRUE
+// (argument 2) the text (argument 1) becomes it, with FALSE the text takes
+// it. 1, also without main dialog or text.
+template <class MainDlg>
+ModuleCommand PosAnnotationCommand(std::string_view mainDialogClass) {
+    return {"PosAnnotation", {"CWnd*", "CString*", "BOOL"},
+            [mainDialogClass](const CommandArgs& a) -> std::int64_t {
+                MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass);
+                std::string* text = a.Pointer<std::string>(1);
+                if (dlg && text) {
+                    if (a.Value(2))
+                        dlg->m_data.m_posDesc = *text;
+                    else
+                        *text = dlg->m_data.m_posDesc;
+                }
+                return 1;
             }};
 }

@@ -120,17 +120,7 @@ const ModuleCommandTable& PexaCommands() {
              if (std::string* text = a.Pointer<std::string>(1); dlg && text) annotation(*dlg, *text, a.Value(2) != 0);
              return 1;
          }},
-        {"PosAnnotation", {"CWnd*", "CString*", "BOOL"},
-         [](const CommandArgs& a) -> std::int64_t {
-             CPexaDlg* dlg = a.MainDialog<CPexaDlg>(0, kMainDialog);
-             if (std::string* text = a.Pointer<std::string>(1); dlg && text) {
-                 if (a.Value(2))
-                     dlg->m_data.m_posDesc = *text;
-                 else
-                     *text = dlg->m_data.m_posDesc;
-             }
-             return 1;
-         }},
+        PosAnnotationCommand<CPexaDlg>(kMainDialog),
         RegisterShowRtfTipCommand(g_showRtfTip),
         CanExportToCommand({}),
         ExportRefusedCommand([] { return std::string(kExportNotSupported); }),

@@ -83,18 +83,7 @@ const ModuleCommandTable& RovaCommands() {
          [](const CommandArgs& a) -> std::int64_t {
              return annotation(a.MainDialog<CRovaDlg>(0, kMainDialog), a.Pointer<std::string>(1), a.Value(2));
          }},
-        {"PosAnnotation", {"CWnd*", "CString*", "BOOL"},
-         [](const CommandArgs& a) -> std::int64_t {
-             CRovaDlg* dlg = a.MainDialog<CRovaDlg>(0, kMainDialog);
-             std::string* text = a.Pointer<std::string>(1);
-             if (dlg && text) {
-                 if (a.Value(2))
-                     dlg->m_data.m_posDesc = *text;
-                 else
-                     *text = dlg->m_data.m_posDesc;
-             }
-             return 1;
-         }},
+        PosAnnotationCommand<CRovaDlg>(kMainDialog),
         RegisterShowRtfTipCommand(g_showRtfTip),
         CanExportToCommand({}),
         ExportRefusedCommand([] { return std::string(kExportNotSupported); }),
