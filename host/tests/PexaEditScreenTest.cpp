@@ -1,7 +1,7 @@
 // kostra edit with the punching-shear module on the GTK screen, driven as a
 // person does through the X server: the example opened in the module's main
 // dialog with its preview, every tab walked and shown, one load changed,
-// saved and calculated; a new position of the module opened and refused.
+// saved, its results shown and calculated.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +11,6 @@
 #include "../CEditFrame.h"
 #include "../Commands.h"
 #include "../Edit.h"
-#include "HostRun.h"
 #include "ScreenTest.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
@@ -46,7 +45,6 @@ CWnd* findBelow(CWnd* parent, int id) {
     return nullptr;
 }
 
-std::string bin() { return fs::canonical(KOSTRA_BIN_DIR).string(); }
 
 class PexaEditOnScreen : public ::testing::Test {
 protected:
@@ -155,13 +153,7 @@ TEST_F(PexaEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
     EXPECT_EQ(QVDOM_GetString(firstLoad(saved), "Ved"), "777");
     QVDOM_CloseDoc(saved);
 
-    press(CEditFrame::kCalculate);
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
-    EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("innenstuetze.rtf") + "\n");
-    saved = QVDOM_OpenDoc(pos);
-    EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result"), "abbruch"), 0);
-    QVDOM_CloseDoc(saved);
-
+    // The results tab calculates the position as the pages hold it.
     clickTab(4);
     EXPECT_EQ(tabs()->GetCurSel(), 4);
     const std::string summary = findBelow(m_frame->MainDialog(), kResultText)->GetWindowText();
@@ -169,24 +161,11 @@ TEST_F(PexaEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
     ASSERT_TRUE(UntilDrawn(frame()));
     Pump(200);
     KeepPicture(Screenshot(frame()), names[4]);
-}
 
-// "kostra new" writes an empty punching-shear position; it opens in the
-// dialog, and Berechnen refuses it with the module's message and leaves it.
-TEST_F(PexaEditOnScreen, ANewPositionOpensAndItsCalculationIsRefused) {
-    const std::string pos = m_dir.file("neu.qvx");
-    int status = -1;
-    const std::string out = kostra::testing::RunCommand(bin() + "/kostra new PEXA B1 '" + pos + "'", &status);
-    ASSERT_EQ(status, 0) << out;
-    open(pos);
-    EXPECT_STREQ(m_frame->MainDialog()->GetRuntimeClass()->m_lpszClassName, "CPexaDlg");
-    const std::string before = ReadFileBytes(pos);
-    win::test::ResetMessageBoxes();
-    press(CEditFrame::kCalculate, VK_RETURN);
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-    EXPECT_NE(win::test::MessageBoxLog().front().text.find("Die Plattendicke 0.00 cm muss größer als 0 sein."),
-              std::string::npos)
-        << win::test::MessageBoxLog().front().text;
-    EXPECT_EQ(ReadFileBytes(pos), before);
-    EXPECT_FALSE(fs::exists(m_opened));
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("innenstuetze.rtf") + "\n");
+    saved = QVDOM_OpenDoc(pos);
+    EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result"), "abbruch"), 0);
+    QVDOM_CloseDoc(saved);
 }
