@@ -134,7 +134,9 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     EXPECT_EQ(data.m_pPreviewDlg, preview);
     EXPECT_EQ(preview->m_pData, &data);
     EXPECT_TRUE(preview->IsWindowVisible());
-    EXPECT_TRUE(preview->m_view2D.GetControl()->Calls().empty());  // it draws nothing itself
+    // It draws nothing itself: the layout places the control, no more.
+    for (const std::string& call : preview->m_view2D.GetControl()->Calls())
+        EXPECT_EQ(call.rfind("SetWindowRect(", 0), 0u) << call;
 
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     EXPECT_EQ(data.m_hDoc, doc);
@@ -150,15 +152,24 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     EXPECT_GT(Count(calls2D, "Clear()"), drawn);  // the tab change ran again
     data.m_rissBem.PlattenDicke = thickness;
 
-    // The results tab, entered twice without a change: it calculates each time.
+    // The results tab calculates what the data holds each time it is
+    // entered: a thicker slab (as typed on a page) needs more reinforcement
+    // (the minimum reinforcement grows with the tension area), and entering
+    // the tab again without a change shows the same results again.
     preview->SelectPage(CLitoPreviewDlg::kTab3D);
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        data.m_rissBem.erfAs = -1;  // no result of before can stay
-        ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
-        EXPECT_GT(data.m_rissBem.erfAs, 0.0);
-        ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
-    }
+    ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
+    const double erfAsThin = data.m_rissBem.erfAs;
+    EXPECT_GT(erfAsThin, 0.0);
+    ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
+    data.m_rissBem.PlattenDicke = thickness + 0.2;
+    ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
+    const double erfAsThick = data.m_rissBem.erfAs;
+    EXPECT_GT(erfAsThick, erfAsThin);
+    ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
+    ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
+    EXPECT_DOUBLE_EQ(data.m_rissBem.erfAs, erfAsThick);
+    ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
+    data.m_rissBem.PlattenDicke = thickness;
     ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
     EXPECT_TRUE(dlg->m_resultPage.IsWindowVisible());
     EXPECT_EQ(preview->m_tab.GetCurSel(), CLitoPreviewDlg::kTab2D);

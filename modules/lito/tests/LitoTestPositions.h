@@ -25,7 +25,8 @@ Position WallPosition();
 
 // The module's program record with this process's calculation as its
 // routine, so that a data object of the test process finds its record when
-// the frame calculates (the plug-in library has records of its own).
+// the frame calculates (the plug-in library has records of its own); only
+// in the tests that link the module's library (LitoCalcHere.cpp).
 void CalculateInThisProcess();
 
 }  // namespace lito_test
