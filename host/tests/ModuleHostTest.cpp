@@ -34,7 +34,8 @@ struct Module {
 // The cross-section module answers "CreateEmptyDoc" with an empty document
 // that names no program; the punching-shear module writes its defaults,
 // whose slab of thickness 0 the calculation refuses; the watertight-concrete
-// module writes defaults that calculate; the others create no dialog to fill one.
+// module writes its defaults, whose crack width of 0 mm the calculation stops
+// on with its message; the others create no dialog to fill one.
 const Module kModules[] = {
     {"ROVA", "B1", "DlgRova.dll",
      "das Modul DlgRova.dll legt ohne seinen Dialog keine Position an; {pos} wird nicht geschrieben",
@@ -44,7 +45,9 @@ const Module kModules[] = {
      nullptr, "rova/platte.qvx", "EC2"},
     {"PEXA", "B1", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.",
      "pexa/innenstuetze.qvx", "EC2 NA (DE)"},
-    {"LITO", "B1", "DlgLito.dll", nullptr, nullptr, "lito/bodenplatte.qvx", "DIN 1045-1"},
+    {"LITO", "B1", "DlgLito.dll", nullptr,
+     "Der Rechenwert der Rissbreite wk = 0.00 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.",
+     "lito/bodenplatte.qvx", "DIN 1045-1"},
     {"STOV", "B1", "DlgStov.dll", "das Modul DlgStov.dll hat keinen Dialog angelegt", nullptr, "stov/treppenhaus.qvx",
      "EC2 NA (DE)"},
     {"BRAL", "B1", "DlgBral.dll", "das Modul DlgBral.dll hat keinen Dialog angelegt", nullptr, "bral/konsole.qvx",
@@ -75,11 +78,6 @@ TEST_P(ModuleHost, NewWritesTheModulesDefaultsOrNothingAndSaysWhy) {
         EXPECT_EQ(FirstLine(out), pos + ": neue Position " + m.program + "/" + m.module) << out;
         ASSERT_TRUE(fs::exists(pos));
         const std::string calc = runKostra("calc '" + pos + "'", &status);
-        if (!m.calcLine) {  // the defaults calculate
-            EXPECT_EQ(status, 0) << calc;
-            EXPECT_NE(calc.find(pos + ": gerechnet"), std::string::npos) << calc;
-            return;
-        }
         EXPECT_EQ(status, 1) << calc;
         EXPECT_NE(calc.find(m.calcLine), std::string::npos) << calc;
         return;

@@ -489,6 +489,14 @@ draw::Box Scene::Extent() const {
                     Point u, t1, t2;
                     TwoValueOrdinates(o, u, t1, t2);
                     for (const Point& p : {o.points[0], o.points[1], t1, t2}) e.Add(p);
+                    // The texts beyond the ordinates, centred on them.
+                    const double gap = Length(o.offset);
+                    const Point along = Sub(o.points[1], o.points[0]);
+                    const double angle = std::atan2(along.y, along.x) * 180.0 / std::numbers::pi;
+                    AddTextCorners(e, m_axes, Add(t1, Mul(u, 1.5 * gap)), o.text, 2 * gap, angle,
+                                   TA_CENTER | TA_BASELINE);
+                    AddTextCorners(e, m_axes, Add(t2, Mul(u, 1.5 * gap)), o.text2, 2 * gap, angle,
+                                   TA_CENTER | TA_BASELINE);
                 }
                 break;
             default:
