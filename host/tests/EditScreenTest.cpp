@@ -520,7 +520,8 @@ TEST_F(EditOnScreen, ANewCrossSectionPositionOpensAndIsRefusedUntilFilledIn) {
     KeepPicture(Screenshot(frame()), "edit_rova_new.png");
     const std::string before = ReadFileBytes(m_pos);
     win::test::ResetMessageBoxes();
-    // The module's own box while it calculates, then the frame's.
+    // The module's own box while it calculates; the frame, seeing that the
+    // module has told the user, adds no second box.
     answerBoxes(VK_RETURN, 3);
     press(CEditFrame::kCalculate);
     std::vector<std::string> texts;
@@ -528,9 +529,8 @@ TEST_F(EditOnScreen, ANewCrossSectionPositionOpensAndIsRefusedUntilFilledIn) {
         EXPECT_TRUE(box.shown);
         texts.push_back(box.text);
     }
-    ASSERT_EQ(texts.size(), 2u);
-    for (const std::string& text : texts)
-        EXPECT_NE(text.find("Die Abmessung \"Höhe\" ist noch nicht eingegeben."), std::string::npos) << text;
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("Die Abmessung \"Höhe\" ist noch nicht eingegeben."), std::string::npos) << texts[0];
     EXPECT_EQ(ReadFileBytes(m_pos), before);
     EXPECT_FALSE(fs::exists(m_opened));
 }
