@@ -137,9 +137,9 @@ std::string FillRovaTemplate(const std::string& text, const std::vector<double>&
         if (conv < text.size() && text[conv] == 'l') ++conv;
         if (conv < text.size() && std::string_view("feg").find(text[conv]) != std::string_view::npos &&
             next < values.size()) {
-            const std::string spec = text.substr(i, j - i) + text[conv];
+            const std::string conversion = text.substr(i, j - i) + text[conv];
             char buffer[64];
-            std::snprintf(buffer, sizeof buffer, spec.c_str(), values[next++]);
+            std::snprintf(buffer, sizeof buffer, conversion.c_str(), values[next++]);
             out += buffer;
             i = conv + 1;
         } else if (i + 1 < text.size() && text[i + 1] == '%') {

@@ -13,7 +13,7 @@
 namespace {
 
 // Positions before this version gave the loaded length at a flight's ends
-// instead of the landing part and the distance of the flight load.
+// instead of the landing portion and the distance of the flight load.
 constexpr double kVersionFlightLoadsApart = 9.2;
 
 int clampedIndex(long index, std::size_t count) {
@@ -23,8 +23,8 @@ int clampedIndex(long index, std::size_t count) {
 
 // One end of a flight in the form before version 9.2: the loaded length
 // "c_be" beside the unloaded one and the length of the flight load. The
-// landing part becomes their sum, the flight load starts where the unloaded
-// length ends, and the loaded length is what the landing part leaves.
+// landing portion becomes their sum, the flight load starts where the unloaded
+// length ends, and the loaded length is what the landing portion leaves.
 void migrateEnd(CDouble& landing, CDouble& loadDistance, CDouble& loaded, const CDouble& unloaded,
                 const CDouble& loadLength) {
     landing = loaded.GetValue() + (unloaded.GetValue() + loadLength.GetValue());

@@ -48,7 +48,7 @@ public:
     enum EndKind { kAuflager = 0, kLinienlast = 1, kFehlt = 2 };
 
     // One flight: a slab of horizontal length "geom_laenge" made of a lower
-    // landing part "lpu", the inclined part and an upper landing part "lpo".
+    // landing portion "lpu", the inclined part and an upper landing portion "lpo".
     // Loads kN/m and kN/m², depths cm, lengths and widths m, riser and tread
     // cm, fixity %, reinforcement cm².
     class StovLauf {

@@ -37,7 +37,7 @@ void drawSideView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& 
     CDrawStyle style;
     startElementNumbers(v);
 
-    // Body: both landing parts, the steps and the soffit in one polygon.
+    // Body: both landing portions, the steps and the soffit in one polygon.
     XYVector body{P[0], P[1], P[2]};
     body.insert(body.end(), g.steps.begin(), g.steps.end());
     body.insert(body.end(), {P[3], P[4], P[5], P[6], P[7]});

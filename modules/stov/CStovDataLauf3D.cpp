@@ -1,7 +1,7 @@
 // The 3D system sketch of a flight: the slab with its steps and landing
 // parts extruded across the width, the supports coloured by their degree of
 // fixity, the wall blocks, the boundaries of the load zones, the dimensions
-// and fixities on the front face, and the flight loads on the landing parts.
+// and fixities on the front face, and the flight loads on the landing portions.
 #include <string>
 
 #include "graphics/CDrawStyle.h"
@@ -31,7 +31,7 @@ void dimension3D(CDrawStyle& style, CQuorvis3D* g, XY a, XY b, const std::string
     style.DrawOrientedText3D(g, XYToXYZ(a, 0), XYToXYZ(b, 0), label);
 }
 
-// A flight load over the landing part from a to b, across the whole width:
+// A flight load over the landing portion from a to b, across the whole width:
 // the diagram stands the support width high and points down.
 void flightLoad(CDrawStyle& style, CQuorvis3D* g, XY a, XY b, double width, double size, const std::string& label) {
     const std::vector<ValuePoint3D> values{MakeXYZValue(XYToXYZ(a, 0), 1.0f), MakeXYZValue(XYToXYZ(a, -width), 1.0f),

@@ -54,7 +54,7 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     P[29] = at(k.luu, h);
     P[30] = at(P[2].x - k.lbu, 0);
     P[31] = at(P[2].x - k.lbu, h);
-    // Dimension rows: part lengths at -s, landing parts at -2s, overall at -3s.
+    // Dimension rows: part lengths at -s, landing portions at -2s, overall at -3s.
     P[32] = at(0, -s);
     P[33] = at(k.luu, -s);
     P[34] = at(k.luu, -s);
@@ -90,7 +90,7 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     P[50] = at(k.lpu, -2 * s);
     P[51] = at(P[41].x, -2 * s);
     P[52] = at(P[41].x + k.lpo, -2 * s);
-    // Load distances s above the landing parts, the flight loads from there.
+    // Load distances s above the landing portions, the flight loads from there.
     P[53] = at(0, h + s);
     P[54] = at(k.alu, h + s);
     P[55] = at(P[4].x - k.alo, P[4].y + s);

@@ -172,7 +172,7 @@ void CStovData::BuildSketchRecord(StovSkizze& r) {
     r.ph = pode.GetValue("ph", FALSE);
     r.pd = pode.GetValueWithRef("pd", "ph", FALSE);
 
-    // The steps fill the run between the landing parts (as entered) with
+    // The steps fill the run between the landing portions (as entered) with
     // whole treads; the tread is fitted to the run.
     r.run = RoundTo(r.ll - r.lpu - r.lpo, 3) * 1.001;
     const double treads = r.la > 0 ? r.run / r.la + 0.05 : 0.0;

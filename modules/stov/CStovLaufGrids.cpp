@@ -299,7 +299,7 @@ void CStovLaufGrid06::ExchangeData(BOOL save) {
     Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
     if (save) {
         if (!active || !StovSaveNumbers<Lauf>(*this, kZones, *active, true)) return;
-        // The loaded part of each end: its landing part less the unloaded part.
+        // The loaded part of each end: its landing portion less the unloaded part.
         active->geom_u_c_be = active->lpu.GetValue() - active->geom_u_c_unbe.GetValue();
         active->geom_o_c_be = active->lpo.GetValue() - active->geom_o_c_unbe.GetValue();
         m_pData->Redraw(0);

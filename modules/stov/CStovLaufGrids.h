@@ -33,7 +33,7 @@ private:
 };
 
 // "Belastung" (control 25754): finishes and imposed load of the inclined
-// part and of the landing parts, kN/m². Saves without comparing and without
+// part and of the landing portions, kN/m². Saves without comparing and without
 // a redraw; its cells reach the data with the page's save. "Lastübernahme"
 // (command 6) puts a value of another position into a cell as a variable.
 class CStovLaufGrid03 : public CQVIGridCtrlStov {
@@ -72,7 +72,7 @@ public:
 };
 
 // The end zones (control 25757), "unten" in column 1 and "oben" in column
-// 2: unloaded part, landing part, distance and length of the flight load
+// 2: unloaded part, landing portion, distance and length of the flight load
 // m, fixity %. Saves only when a cell differs; then the loaded part of each
 // end ("geom_u_c_be" = "lpu" - "geom_u_c_unbe", the same above) is derived,
 // the data redraws and grid 02 shows the usability of its ends anew.

@@ -163,7 +163,7 @@ TEST_F(CStovDataDoc, ReadingIgnoresTheStoredNumbers) {
 }
 
 // Before version 9.2 the loaded length stood at a flight's ends; the
-// landing part and the distance of the flight load follow from it.
+// landing portion and the distance of the flight load follow from it.
 TEST_F(CStovDataDoc, OlderFlightsGetTheirLoadsConvertedOnce) {
     Position p;
     p.version = "9.10";

@@ -306,7 +306,7 @@ TEST_F(CStovLaufDlgTest, InsertedFlightsMoveLaterReferencesUp) {
 
 // "Länge der Lauflast" set to 0 at the foot disables and blanks the foot's
 // row of the end loads at once; its stored loads are then no longer written.
-// "Länge des Podestes" and "unbelastet" give the loaded part (landing part
+// "Länge des Podestes" and "unbelastet" give the loaded part (landing portion
 // 1.50 m less 0.30 m unloaded: 1.20 m; at the top 0.80 m less 0.10 m: 0.70 m).
 TEST_F(CStovLaufDlgTest, EndZonesDeriveTheLoadedPartAndTheUsableEnds) {
     fill(data(), 0);

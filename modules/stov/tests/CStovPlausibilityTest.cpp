@@ -11,7 +11,7 @@ namespace {
 using Lauf = CStovData::StovLauf;
 using Pode = CStovData::StovPode;
 
-// 3.00 m with landing parts of 0.50 m and 25 cm treads: eight treads exactly.
+// 3.00 m with landing portions of 0.50 m and 25 cm treads: eight treads exactly.
 Lauf validFlight(const std::string& name) {
     Lauf l;
     l.bezeichnung = name;
@@ -94,15 +94,15 @@ const std::vector<Case>& cases() {
         // Without a tread the deviation is not checked.
         {"no tread", [](CStovData& d) { l1(d).geom_auftritt = 0; },
          {{E, inL1("LAUF Auftritt nicht definiert"), 2, 4, 1}}},
-        {"landing parts longer than the flight", [](CStovData& d) { l1(d).lpu = 2.0; l1(d).lpo = 1.5; },
+        {"landing portions longer than the flight", [](CStovData& d) { l1(d).lpu = 2.0; l1(d).lpo = 1.5; },
          {{E, inL1("LAUF Gesamtlänge < Teillängen"), 2, 1, 1}}},
         {"no finishes on the flight", [](CStovData& d) { l1(d).last_putz_lauf = 0; },
          {{E, inL1("LAUF Gewicht Putz&Belag auf Lauf nicht definiert"), 2, 1, 1}}},
-        {"no finishes on the landing parts", [](CStovData& d) { l1(d).last_putz_podest = 0; },
+        {"no finishes on the landing portions", [](CStovData& d) { l1(d).last_putz_podest = 0; },
          {{E, inL1("LAUF Gewicht Putz&Belag auf Podest nicht definiert"), 2, 1, 2}}},
         {"no imposed load on the flight", [](CStovData& d) { l1(d).last_nutz_lauf = 0; },
          {{E, inL1("LAUF Nutzlast auf Lauf nicht definiert"), 2, 2, 1}}},
-        {"no imposed load on the landing parts", [](CStovData& d) { l1(d).last_nutz_podest = 0; },
+        {"no imposed load on the landing portions", [](CStovData& d) { l1(d).last_nutz_podest = 0; },
          {{E, inL1("LAUF Nutzlast auf Podest nicht definiert"), 2, 2, 2}}},
         {"fixity of 100 % at both ends", [](CStovData& d) { l1(d).geom_u_einsp = 100; l1(d).geom_o_einsp = 100; }, {}},
         {"lower fixity above 100 %", [](CStovData& d) { l1(d).geom_u_einsp = 100.5; },

@@ -30,7 +30,7 @@ TEST(CStovDataDraw2D, FlightsAndLandingsAreDrawnAndKept) {
     };
     const Case cases[] = {
         {"default_flight", CStovData::kTabLauf, false, [](Sketches& s) { s.AddLauf("Lauf 1"); }, {1, 2, 3, 4}},
-        {"flight_with_landing_parts", CStovData::kTabLauf, false, AddFlightWithLandingParts, {2}},
+        {"flight_with_landings", CStovData::kTabLauf, false, AddFlightWithLandings, {2}},
         {"default_flight_document", CStovData::kTabLauf, true, [](Sketches& s) { s.AddLauf("Lauf 1"); }, {2}},
         {"landing_two_sided", CStovData::kTabPode, false, [](Sketches& s) { s.AddPode("Podest 1"); }, {1, 5, 6}},
         {"landing_three_sided", CStovData::kTabPode, false, AddThreeSidedLanding, {5, 6}},

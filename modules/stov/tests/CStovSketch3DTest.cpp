@@ -236,7 +236,7 @@ TEST(CStovDataDrawLauf3D, BodiesAndTheirColours) {
     }
 }
 
-// The slab's outline: both landing parts, the 13 steps and the soffit in one
+// The slab's outline: both landing portions, the 13 steps and the soffit in one
 // profile of 34 points; the boundaries of the load zones stand 0.04 h =
 // 0.0064 beyond the slab's section at its front, back, top and bottom.
 TEST(CStovDataDrawLauf3D, SlabAndLoadZoneBoundaries) {
@@ -292,7 +292,7 @@ TEST(CStovDataDrawLauf3D, DimensionsAndFlightLoads) {
         if (c.diagrams == 0) continue;
         EXPECT_TRUE(Contains(diagrams, c.label));
         EXPECT_EQ(ColourBefore(calls, "DrawValueDiagram"), c.loadColour);
-        // Four corners over the landing part, each the support width 0.2 high, pointing down.
+        // Four corners over the landing portion, each the support width 0.2 high, pointing down.
         const std::vector<double> n = Numbers(diagrams[0]);
         EXPECT_EQ(n[0], 4);
         for (int k = 0; k < 4; ++k) EXPECT_NEAR(n[13 + k], 0.2, 1e-6);
@@ -462,7 +462,7 @@ TEST(CStovDataDraw3D, FlightsAndLandingsAreDrawnAndKept) {
         void (*fill)(Sketches&);
     };
     const Case cases[] = {
-        {"flight", CStovData::kTabLauf, false, AddFlightWithLandingParts},  // the flight of the 2D pictures
+        {"flight", CStovData::kTabLauf, false, AddFlightWithLandings},  // the flight of the 2D pictures
         {"flight_document", CStovData::kTabLauf, true, [](Sketches& s) { s.AddLauf("Lauf 1"); }},
         {"landing_two_sided", CStovData::kTabPode, false, [](Sketches& s) { s.AddPode("Podest 1"); }},
         {"landing_three_sided", CStovData::kTabPode, false, AddThreeSidedLanding},

@@ -68,7 +68,7 @@ TEST(CStovDataSketchRecord, FlightDefaultsStepsAndTexts) {
         // 4.0 - 1.0 - 0.5 = 2.5, x 1.001 = 2.5025; 2.5025 / 0.28 + 0.05 = 8.99 ->
         // 8 steps of 0.3128125, rise 8 x 0.17 = 1.36, atan(1.36 / 2.5025) =
         // 28.52 °; std = 0.2 x 4.0 / 3.4.
-        {"landing parts, riser and tread",
+        {"landing portions, riser and tread",
          {4.0, 0, 17, 28, 1.0, 0.5},
          4.0, 0.17, 2.5025, 0.3128125, 8, 1.36, 0.2 * 4.0 / 3.4, "28.52 °", "4.00", "0.17", "0.28", "1.00"},
         // Only the length 6.8 = 2 x 3.4: riser 0.26, tread 0.5, std 0.4; run
@@ -284,8 +284,8 @@ TEST(CStovDataSketchGeometry, MiddleStepAndNoSteps) {
         // 1.0 x 1.001 / 0.25 + 0.05 = 4.05 -> 4 steps: the second.
         {"4 steps", {1.0, 0, 0, 25}, 4, 1},
         {"no step", {0.125, 0, 0, 25}, 0, -1},
-        // 2.0 - 1.2 - 0.7 = 0.1 m of run: no step between the landing parts.
-        {"no step between landing parts", {2.0, 0, 0, 25, 1.2, 0.7}, 0, -1},
+        // 2.0 - 1.2 - 0.7 = 0.1 m of run: no step between the landing portions.
+        {"no step between landing portions", {2.0, 0, 0, 25, 1.2, 0.7}, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

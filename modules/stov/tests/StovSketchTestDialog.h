@@ -96,10 +96,10 @@ struct Sketches {
     }
 };
 
-// The flight the 2D and 3D pictures share: 4.0 m with landing parts 1.0 and
-// 0.5, unloaded 0.3 and 0.2, fixity 0 % and 100 %, flight loads 0.6 and 0.4
-// long 0.2 from the ends.
-inline void AddFlightWithLandingParts(Sketches& s) {
+// The flight the 2D and 3D pictures share: 4.0 m long, landings of 1.0 m
+// below and 0.5 m above with 0.3 m and 0.2 m unloaded, fixity 0 % and 100 %,
+// flight loads 0.6 m and 0.4 m long, 0.2 m from the ends.
+inline void AddFlightWithLandings(Sketches& s) {
     CStovData::StovLauf& l = s.AddLauf("Lauf EG-OG");
     l.geom_laenge = 4.0;
     l.geom_breite = 1.2;

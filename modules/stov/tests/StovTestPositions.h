@@ -42,7 +42,7 @@ struct Position {
 };
 
 // A flight and a landing that pass every check: the flight 3.00 m long with
-// landing parts of 0.50 m, treads of 25 cm (eight exactly), h 16 cm, d 13 cm;
+// landing portions of 0.50 m, treads of 25 cm (eight exactly), h 16 cm, d 13 cm;
 // the landing 2.60 m long for stairs 1.20 m wide 0.05 m from the edge.
 Record Flight(const std::string& name);
 Record Landing(const std::string& name);

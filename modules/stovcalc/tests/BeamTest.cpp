@@ -1,6 +1,6 @@
 // The strip statics against an independent solver that integrates the
 // bending line (tests/BeamSolver): pinned, fixed and partly fixed ends,
-// landing parts, flight loads, and a flight resting on another.
+// landing portions, flight loads, and a flight resting on another.
 #include "stovcalc/Beam.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST(Beam, MomentsAndReactionsAgreeWithTheBendingLine) {
         {"fixed", l, 1.0, 1.0, {{0, l, q}}, -ql2 / 12.0, -ql2 / 12.0, ql2 / 24.0},
         {"50 %", l, 0.5, 0.5, {{0, l, q}}, -ql2 / 24.0, -ql2 / 24.0, ql2 / 12.0},
         {"fixed and pinned", l, 1.0, 0.0, {{0, l, q}}, -ql2 / 8.0, 0.0, 9.0 * ql2 / 128.0},
-        {"landing parts, 30 % and 70 %", 3.6, 0.3, 0.7, {{0, 0.5, 5.1}, {0.5, 2.9, 9.4}, {2.9, 3.6, 5.1}}, 0, 0, 0},
+        {"landing portions, 30 % and 70 %", 3.6, 0.3, 0.7, {{0, 0.5, 5.1}, {0.5, 2.9, 9.4}, {2.9, 3.6, 5.1}}, 0, 0, 0},
         {"flight load spread over its length", 3.6, 0.0, 0.4, {{0, 3.6, 7.0}, {0.2, 0.6, 12.5 / 0.4}}, 0, 0, 0},
         {"flight load without length", 3.6, 0.2, 0.0, {{0, 3.6, 7.0}, {0.3, 0.3, 14.0}}, 0, 0, 0},
         {"load at the support", 3.0, 0.0, 0.0, {{0, 3.0, 7.0}, {0.0, 0.0, 9.0}}, 0, 0, 7.0 * 9.0 / 8.0},
@@ -88,7 +88,7 @@ TEST(Beam, CombinedBeamScalesEachPart) {
 }
 
 // Two flights: the second carries the upper reaction of the first on its
-// lower landing part, spread over 0.3 m at 0.2 m from its end. The second
+// lower landing portion, spread over 0.3 m at 0.2 m from its end. The second
 // flight's reactions and moments follow from the independent solver with the
 // first flight's reaction, itself from the solver.
 TEST(Beam, FlightRestingOnAnotherCarriesItsReaction) {
@@ -101,7 +101,7 @@ TEST(Beam, FlightRestingOnAnotherCarriesItsReaction) {
     ASSERT_FALSE(r.abbruch) << r.message;
 
     // The permanent loads as the model defines them (self-weight 25 kN/m³:
-    // h on the landing parts, h / cos α + s/2 on the incline; finishes).
+    // h on the landing portions, h / cos α + s/2 on the incline; finishes).
     auto permanent = [](const Flight& f) {
         const double alpha = std::atan(f.steigung / f.auftritt);
         const double h = f.h / 100.0;
@@ -110,7 +110,7 @@ TEST(Beam, FlightRestingOnAnotherCarriesItsReaction) {
             {0, a, 25 * h + f.putzPodest},
             {a, b, 25 * (h / std::cos(alpha) + f.steigung / 200.0) + f.putzLauf},
             {b, l, 25 * h + f.putzPodest}};
-        // A landing part of no length carries nothing (the solver would take it for a line load).
+        // A landing portion of no length carries nothing (the solver would take it for a line load).
         std::vector<beamtest::Load> g;
         for (const beamtest::Load& part : parts)
             if (part.x1 > part.x0) g.push_back(part);

@@ -9,7 +9,7 @@
 
 namespace calctest {
 
-// A flight of 3.2 m with a 0.4 m lower landing part, 17.5/28 cm steps,
+// A flight of 3.2 m with a 0.4 m lower landing portion, 17.5/28 cm steps,
 // h = 18 cm, d = 15 cm, no unloaded lengths, pinned ends, no end loads.
 stovcalc::Flight MakeFlight(const std::string& name);
 // A two-sided landing 2.6 × 1.4 m, flights 1.2 m wide at 0.05 m.

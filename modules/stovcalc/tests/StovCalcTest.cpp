@@ -231,7 +231,7 @@ TEST(StovCalc, TwoSidedLandingByHand) {
     EXPECT_NEAR(out.places[1].mEd, beamtest::Solve(len, 0, 0, ed).maxMoment, 5e-3);
 }
 
-// The self-weight of a flight: 25 kN/m³ times h on the landing parts and the
+// The self-weight of a flight: 25 kN/m³ times h on the landing portions and the
 // vertical depth h / cos α plus half a riser on the incline, by hand for
 // 17.5/28 cm steps and h = 18 cm: α = 32.005°, 25 (0.18 / 0.8480 + 0.0875) =
 // 7.494 kN/m²; the reactions of a pinned flight carry the whole load.
