@@ -1,0 +1,115 @@
+#pragma once
+// The commands of a module's table that work on its main dialog: the
+// dialog made, a message offered to its windows, the position document read
+// and written through it, an empty document of its data, and the notes of
+// the selected tab and of the position. The main dialog holds its data
+// object as m_data, its tab control as m_tab.
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "frame/ModuleCommands.h"
+#include "qvdom/qvdom.h"
+#include "win/CWnd.h"
+
+// A window as the answer of a command.
+inline std::int64_t WindowAnswer(CWnd* wnd) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(wnd));
+}
+
+// "PreTranslateMessage": the message offered to the windows it is meant
+// for, from its own up through its parents; TRUE when one of them took it.
+inline ModuleCommand PreTranslateMessageCommand() {
+    return {"PreTranslateMessage", {"MSG*"}, [](const CommandArgs& a) -> std::int64_t {
+                MSG* msg = a.Pointer<MSG>(0);
+                if (!msg) return FALSE;
+                for (HWND h = msg->hwnd; h; h = ::GetParent(h))
+                    if (CWnd* wnd = CWnd::FromHandle(h); wnd && wnd->PreTranslateMessage(msg)) return TRUE;
+                return FALSE;
+            }};
+}
+
+// "CreateInputDlg": the main dialog made on its template and put into the
+// host's window (argument 0); the window, 0 when it could not be made.
+template <class MainDlg>
+ModuleCommand CreateInputDlgCommand() {
+    return {"CreateInputDlg", {"CWnd*"}, [](const CommandArgs& a) -> std::int64_t {
+                auto dlg = std::make_unique<MainDlg>();
+                if (!dlg->Create(MainDlg::IDD, nullptr)) return 0;
+                dlg->SetParent(a.Pointer<CWnd>(0));
+                return WindowAnswer(dlg.release());
+            }};
+}
+
+// "SetData" or "GetData": the module's routine on the main dialog (argument
+// 0, a window of the class named) and the document (argument 1); 1, also
+// without a main dialog.
+template <class MainDlg>
+ModuleCommand DocumentCommand(const char* action, std::string_view mainDialogClass,
+                              void (*routine)(MainDlg&, QVDOMHANDLE)) {
+    return {action, {"CWnd*", "int"}, [mainDialogClass, routine](const CommandArgs& a) -> std::int64_t {
+                if (MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass)) routine(*dlg, a.Document(1));
+                return 1;
+            }};
+}
+
+// "CreateEmptyDoc": the main dialog's data reset and written into a new
+// document, which becomes its current one; the document, 0 without a main
+// dialog or document.
+template <class MainDlg>
+ModuleCommand CreateEmptyDocCommand(std::string_view mainDialogClass) {
+    return {"CreateEmptyDoc", {"CWnd*"}, [mainDialogClass](const CommandArgs& a) -> std::int64_t {
+                MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass);
+                if (!dlg) return 0;
+                auto& data = dlg->m_data;
+                data.Reset();
+                const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+                if (!doc) return 0;
+                data.m_hDoc = doc;
+                data.WriteData(doc);
+                return doc;
+            }};
+}
+
+// "Annotation": the note of the main dialog's selected tab (its data's
+// m_anmerkungen, one per tab): with TRUE (argument 2) the text (argument 1)
+// becomes it, with FALSE the text takes it; nothing without a selected
+// tab. 1, also without main dialog or text.
+template <class MainDlg>
+ModuleCommand AnnotationCommand(std::string_view mainDialogClass) {
+    return {"Annotation", {"CWnd*", "CString*", "BOOL"}, [mainDialogClass](const CommandArgs& a) -> std::int64_t {
+                MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass);
+                std::string* text = a.Pointer<std::string>(1);
+                if (!dlg || !text) return 1;
+                auto& notes = dlg->m_data.m_anmerkungen;
+                const int tab = dlg->m_tab.m_hWnd ? dlg->m_tab.GetCurSel() : -1;
+                if (tab < 0 || static_cast<std::size_t>(tab) >= std::size(notes)) return 1;
+                std::string& stored = notes[static_cast<std::size_t>(tab)];
+                if (a.Value(2))
+                    stored = *text;
+                else
+                    *text = stored;
+                return 1;
+            }};
+}
+
+// "PosAnnotation": the position's description in the main dialog's data:
+// with TRUE (argument 2) the text (argument 1) becomes it, with FALSE the
+// text takes it. 1, also without main dialog or text.
+template <class MainDlg>
+ModuleCommand PosAnnotationCommand(std::string_view mainDialogClass) {
+    return {"PosAnnotation", {"CWnd*", "CString*", "BOOL"},
+            [mainDialogClass](const CommandArgs& a) -> std::int64_t {
+                MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass);
+                std::string* text = a.Pointer<std::string>(1);
+                if (dlg && text) {
+                    if (a.Value(2))
+                        dlg->m_data.m_posDesc = *text;
+                    else
+                        *text = dlg->m_data.m_posDesc;
+                }
+                return 1;
+            }};
+}
