@@ -14,6 +14,7 @@
 #include "../Commands.h"
 #include "../Edit.h"
 #include "HostRun.h"
+#include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
@@ -24,6 +25,7 @@
 
 namespace fs = std::filesystem;
 using namespace kostra::screen;
+using namespace host_test;
 using host::CEditFrame;
 using kostra::testing::ReadFileBytes;
 using kostra::testing::TempDir;
@@ -35,64 +37,9 @@ constexpr int kTabControl = 26000;
 constexpr int kResultText = 26003;
 constexpr int kPreviewTabs = 26005;
 
-std::string bin() { return fs::canonical(KOSTRA_BIN_DIR).string(); }
-
-CWnd* findBelow(CWnd* parent, int id) {
-    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        CWnd* child = CWnd::FromHandle(h);
-        if (!child) continue;
-        if (child->GetDlgCtrlID() == id) return child;
-        if (CWnd* found = findBelow(child, id)) return found;
-    }
-    return nullptr;
-}
-
-class LitoEditOnScreen : public ::testing::Test {
+class LitoEditOnScreen : public ModuleEditOnScreen {
 protected:
-    void SetUp() override {
-        win::test::Reset();
-        std::string why;
-        if (!UseScreen(why)) GTEST_SKIP() << why;
-        m_opened = m_dir.file("opened.txt");
-        const std::string lister = m_dir.write("lister.sh", "#!/bin/sh\necho \"$1\" >> '" + m_opened + "'\n");
-        fs::permissions(lister, fs::perms::owner_all);
-        m_listerBefore = g_RegSettings.Lister;
-        g_RegSettings.Lister = lister;
-    }
-    void TearDown() override {
-        m_frame.reset();
-        g_RegSettings.Lister = m_listerBefore;
-        win::test::Reset();
-        win::SetBackend(nullptr);
-    }
-    void open(const std::string& path) {
-        ASSERT_EQ(host::OpenForEditing(path, m_frame), host::kDone);
-        ASSERT_TRUE(UntilDrawn(frame()));
-        Pump(200);
-    }
-    HWND frame() const { return m_frame->m_hWnd; }
     CTabCtrl* tabs() const { return static_cast<CTabCtrl*>(m_frame->MainDialog()->GetDlgItem(kTabControl)); }
-    void clickAt(HWND window, const RECT& client) {
-        const RECT at = InTopLevel(window, client);
-        const int scale = win::gtk::ScreenScale();
-        ASSERT_TRUE(win::gtk::SimulateClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
-        Pump(150);
-    }
-    void clickTab(CTabCtrl* control, int tab) {
-        CRect item;
-        control->GetItemRect(tab, &item);
-        clickAt(control->m_hWnd, item);
-    }
-    void press(UINT button) {
-        CRect r;
-        m_frame->GetDlgItem(button)->GetClientRect(&r);
-        clickAt(m_frame->GetDlgItem(button)->m_hWnd, r);
-        Pump(150);
-    }
-
-    TempDir m_dir;
-    std::string m_opened, m_listerBefore;
-    std::unique_ptr<CEditFrame> m_frame;
 };
 
 }  // namespace

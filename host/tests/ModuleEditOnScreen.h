@@ -1,0 +1,94 @@
+#pragma once
+// The fixture of the tests that run kostra edit with a module's dialog on
+// the GTK screen, driven through the X server: the screen put in place
+// (skipped without one), reports opened in a viewer that only notes what it
+// was given, the frame opened on a position, and clicks on its windows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../CEditFrame.h"
+#include "../Edit.h"
+#include "ScreenTest.h"
+#include "TempDir.h"
+#include "frame/CRegSettings.h"
+#include "win/CTabCtrl.h"
+#include "win/msgbox.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace host_test {
+
+// The program folder of the build.
+inline std::string bin() { return std::filesystem::canonical(KOSTRA_BIN_DIR).string(); }
+
+// The first window below the given one (depth first) with the id.
+inline CWnd* findBelow(CWnd* parent, int id) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child) continue;
+        if (child->GetDlgCtrlID() == id) return child;
+        if (CWnd* found = findBelow(child, id)) return found;
+    }
+    return nullptr;
+}
+
+class ModuleEditOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        std::string why;
+        if (!kostra::screen::UseScreen(why)) GTEST_SKIP() << why;
+        m_opened = m_dir.file("opened.txt");
+        const std::string lister = m_dir.write("lister.sh", "#!/bin/sh\necho \"$1\" >> '" + m_opened + "'\n");
+        std::filesystem::permissions(lister, std::filesystem::perms::owner_all);
+        m_listerBefore = g_RegSettings.Lister;
+        g_RegSettings.Lister = lister;
+    }
+    void TearDown() override {
+        m_frame.reset();
+        g_RegSettings.Lister = m_listerBefore;
+        win::test::Reset();
+        win::SetBackend(nullptr);
+    }
+    // The position opened in the frame, once the screen shows it.
+    void open(const std::string& path) {
+        ASSERT_EQ(host::OpenForEditing(path, m_frame), host::kDone);
+        ASSERT_TRUE(kostra::screen::UntilDrawn(frame()));
+        kostra::screen::Pump(200);
+    }
+    HWND frame() const { return m_frame->m_hWnd; }
+    // A click through the X server on the middle of a rectangle of a window's client area.
+    void clickAt(HWND window, const RECT& client) {
+        const RECT at = kostra::screen::InTopLevel(window, client);
+        const int scale = win::gtk::ScreenScale();
+        ASSERT_TRUE(
+            win::gtk::SimulateClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
+        kostra::screen::Pump(150);
+    }
+    void clickTab(CTabCtrl* control, int tab) {
+        CRect item;
+        control->GetItemRect(tab, &item);
+        clickAt(control->m_hWnd, item);
+    }
+    // Presses a button of the tool strip; the box it brings up is answered
+    // with the key once the screen shows it.
+    void press(UINT button, UINT answer = 0) {
+        using namespace kostra::screen;
+        if (answer)
+            WhenReady(
+                frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
+                [this, answer] { win::gtk::SimulateKey(ActiveOtherThan(frame()), answer); });
+        CRect r;
+        m_frame->GetDlgItem(button)->GetClientRect(&r);
+        clickAt(m_frame->GetDlgItem(button)->m_hWnd, r);
+        Pump(150);
+    }
+
+    kostra::testing::TempDir m_dir;
+    std::string m_opened, m_listerBefore;
+    std::unique_ptr<host::CEditFrame> m_frame;
+};
+
+}  // namespace host_test
