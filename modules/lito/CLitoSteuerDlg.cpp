@@ -144,6 +144,7 @@ void CLitoSteuerDlg::OnGraphicOutput() {
 void CLitoSteuerDlg::OnExposureClasses() {
     if (!m_pData) return;
     CLitoExpoDlg dlg;
-    dlg.AttachRecord(&m_pData->m_expositionsKlassen, m_pData->HeaderNorm());
+    // The module's own code number ("Norm", 1 to 3): never the older code 0.
+    dlg.AttachRecord(&m_pData->m_expositionsKlassen, m_pData->m_nNorm);
     dlg.DoModal();
 }

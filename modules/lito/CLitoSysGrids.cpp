@@ -381,13 +381,25 @@ void CLitoSysGrid::ExchangeData(BOOL save) {
 
 void CLitoSysGrid::OnComboSelChanged(int row, int column, int option) {
     CQVIGridCtrl::OnComboSelChanged(row, column, option);
-    if (!m_pData) return;
+    if (!m_pData || column != kValue || option < 0) return;
     m_pData->UpdateVariables();
-    const bool slab = m_pData->m_rissBem.Bauteil == 0;
-    if (slab)
-        SaveSlab();
-    else
-        SaveWall();
+    // The choice is taken from the hook: the list's editor is still open,
+    // and reading the cells now would end it with the old entry.
+    CRissBem& r = m_pData->m_rissBem;
+    const bool slab = r.Bauteil == 0;
+    if (slab && row == kFestPunkt) r.FestPunktID = option;
+    if ((slab && row == kSlabDurchmesser) || (!slab && row == kWallDurchmesser)) r.DurchmesserID = option;
+    if (slab && row == kLagerung) {
+        r.LagerungID = option;
+        if (option == 7) {
+            SetCellReadOnly(kReibung, kValue, FALSE);
+            WriteCellCDouble(kReibung, kValue, r.Reibung);
+        } else {
+            r.Reibung = CDouble(LitoFrictionOfBedding(option), &m_pData->GetFormulaParser());
+            WriteCellCDouble(kReibung, kValue, r.Reibung);
+            SetCellReadOnly(kReibung, kValue, TRUE);
+        }
+    }
     if (GetSafeHwnd()) Invalidate();
     if (slab && row == kLagerung && m_pPage) m_pPage->m_nachGrid.ExchangeData(FALSE);
 }
