@@ -16,6 +16,8 @@
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "lito/CLitoAusDlgs.h"
 #include "lito/CLitoDlg.h"
+#include "lito/CLitoPreviewDlg.h"
+#include "graph2d/Control.h"
 #include "materials/CMateHandler.h"
 #include "qvdom/qvdom.h"
 #include "ui/CRovaExpoDlg.h"
@@ -491,6 +493,14 @@ TEST_F(LitoPagesTest, TakeoverInTheContextMenu) {
     EXPECT_STREQ(riss().LastP.GetText(), "Pos2_g");
     EXPECT_DOUBLE_EQ(riss().LastP.GetValue(), 12.5);
     EXPECT_DOUBLE_EQ(riss().LastG.GetValue(), 5.0);
+
+    // The page's button: a cancelled value takeover changes nothing either.
+    ShowTab(CLitoDlg::kTabLasten);
+    const std::string taken = Xml();
+    win::test::ScriptModal("CDlgImportVal", [](CDialog& d) { d.EndDialog(IDCANCEL); });
+    Click(dlg->m_lastPage, CLitoLastDlg::kTakeoverButton);
+    EXPECT_EQ(win::test::ModalLog().back().className, "CDlgImportVal");
+    EXPECT_EQ(Xml(), taken);
 }
 
 // --- control values and output --------------------------------------------------------------------------------------
@@ -518,9 +528,20 @@ TEST_F(LitoPagesTest, ControlValuesShowTheCodeAndWriteTheSwitch) {
     }
     EXPECT_FALSE(page.GetDlgItem(CLitoSteuerDlg::kCodeEc2)->IsWindowEnabled());
     ShowTab(CLitoDlg::kTabSteuer);
+    // The preview, into which every redraw draws.
+    CLitoPreviewDlg preview;
+    preview.Link(&data());
+    ASSERT_TRUE(preview.Create(CLitoPreviewDlg::IDD, nullptr));
+    auto clears = [&] {
+        int n = 0;
+        for (const std::string& call : preview.m_view2D.GetControl()->Calls()) n += call == "Clear()";
+        return n;
+    };
+    const int drawn = clears();
     const int before = riss().bFmin;
     Click(page, CLitoSteuerDlg::kFmin);
     EXPECT_EQ(riss().bFmin, before ? 0 : 1);
+    EXPECT_GT(clears(), drawn);
     Click(page, CLitoSteuerDlg::kFmin);
     EXPECT_EQ(riss().bFmin, before);
 }
