@@ -2,8 +2,8 @@
 // through the X server: the slab example in the module's main dialog with
 // its preview, every tab walked and shown, saved and calculated; the results
 // tab shows the summary and the preview the reinforcement sketch; a new
-// position of the module opens. The input pages are shells as yet, so no
-// value is typed.
+// position of the module opens; the wall example is edited on its input
+// tabs, calculated and saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -346,6 +346,31 @@ TEST_F(LitoPagesTest, SubsoilSwitchAndBlindingRows) {
     EXPECT_FALSE(Shown(sys().m_nachGrid));
 }
 
+// The subsoil's defaults by bedding and thickness: gravel 15 with
+// 150000 kN/m², any other bedding 11 with 60000; the hydration warming 15 K
+// below 0.3 m, 20 K below 0.6 m, else 25 K.
+TEST_F(LitoPagesTest, SubsoilDefaultsByBeddingAndThickness) {
+    struct Case {
+        int bedding;
+        double h;
+        int soil;
+        double es, deltaT;
+    };
+    const Case cases[] = {{1, 0.29, 15, 150000, 15}, {1, 0.3, 15, 150000, 20}, {0, 0.59, 11, 60000, 20},
+                          {4, 0.6, 11, 60000, 25},   {7, 1.2, 11, 60000, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bedding << " " << c.h);
+        Load(Slab({{"LagerungID", c.bedding}, {"PlattenDicke", c.h}, {"UnterBetonID", 6}, {"UnterBetonHoehe", 0.1}}));
+        ShowTab(CLitoDlg::kTabSystem);
+        Click(sys(), CLitoSysDlg::kSoil);
+        EXPECT_EQ(riss().UnterBodenID, c.soil);
+        EXPECT_DOUBLE_EQ(riss().UnterBodenEs.GetValue(), c.es);
+        EXPECT_DOUBLE_EQ(riss().UnterDeltaT.GetValue(), c.deltaT);
+        EXPECT_EQ(riss().UnterBetonID, 3);
+        EXPECT_DOUBLE_EQ(riss().UnterBetonHoehe.GetValue(), 0.0);
+    }
+}
+
 // A position with the subsoil considered shows its grid; a wall has the box
 // disabled and stores no subsoil.
 TEST_F(LitoPagesTest, SubsoilGridOfALoadedPositionAndOfAWall) {
