@@ -13,6 +13,7 @@
 #include "basedata/DataCommands.h"
 #include "stov/CStovData.h"
 #include "stov/StovText.h"
+#include "win/CDialog.h"
 
 namespace {
 
@@ -56,5 +57,6 @@ const ModuleCommandTable& commands() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) std::int64_t interfaceFunc(std::int64_t callDoc) {
+    const win::ResourceScope resources(win::ModuleResources(reinterpret_cast<const void*>(&interfaceFunc)));
     return commands().Dispatch(callDoc);
 }
