@@ -2,8 +2,8 @@
 // through the X server: the slab example in the module's main dialog with
 // its preview, every tab walked and shown, saved and calculated; the results
 // tab shows the summary and the preview the reinforcement sketch; a new
-// position of the module opens. The input pages are shells as yet, so no
-// value is typed.
+// position of the module opens; the wall example is edited on its input
+// tabs, calculated and saved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,11 +13,13 @@
 #include "../CEditFrame.h"
 #include "../Commands.h"
 #include "../Edit.h"
+#include "Golden.h"
 #include "HostRun.h"
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
+#include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
 #include "win/CTabCtrl.h"
 #include "win/msgbox.h"
@@ -109,4 +111,106 @@ TEST_F(LitoEditOnScreen, ANewPositionOpensAndIsRefusedWithItsMessage) {
                               "und 0.4 mm. Bitte ändern."),
               std::string::npos)
         << calc;
+}
+
+namespace {
+
+// The first grid below the window with the id.
+CGridCtrl* gridBelow(CWnd* parent, int id) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child) continue;
+        if (auto* grid = dynamic_cast<CGridCtrl*>(child); grid && child->GetDlgCtrlID() == id) return grid;
+        if (CGridCtrl* found = gridBelow(child, id)) return found;
+    }
+    return nullptr;
+}
+
+QVDOMHANDLE rissdaten(QVDOMHANDLE doc) {
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    return QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "system"), "Rissdaten");
+}
+
+// "Rissdaten" of a saved position, one "key=value" line per attribute in stored order.
+std::string rissdatenLines(const std::string& path) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    std::string lines;
+    for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(rissdaten(doc)); a; a = QVDOM_GetNextAttrHandle(a))
+        lines += QVDOM_GetAttrNameByHandle(a) + "=" + QVDOM_GetStringByHandle(a) + "\n";
+    QVDOM_CloseDoc(doc);
+    return lines;
+}
+
+}  // namespace
+
+// The wall example edited on its input tabs as a person does: the
+// minimum-restraint box clicked on the control values, the cement content
+// typed on the system page, the fresh-concrete temperature on the loads
+// page; saved and calculated. The saved record is the golden one: the three
+// values changed, the derived ones as the pages set them.
+TEST_F(LitoEditOnScreen, TheWallIsEditedOnEveryTabSavedAndCalculated) {
+    const std::string pos =
+        m_dir.write("wand.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/wand.qvx"));
+    open(pos);
+    CWnd* dialog = m_frame->MainDialog();
+    const QVDOMHANDLE original = QVDOM_OpenDoc(pos);
+    const int fminBefore = QVDOM_GetInt32(rissdaten(original), "bFmin");
+    QVDOM_CloseDoc(original);
+    auto clickIn = [&](CWnd* w, const RECT& r) { clickAt(w->m_hWnd, r); };
+    auto typeInto = [&](CGridCtrl* grid, int row, std::initializer_list<UINT> digits) {
+        CRect cell;
+        grid->GetCellBounds(row, 1, &cell);
+        // Clicked until it is the focus cell: a first click may only end an edit elsewhere.
+        for (int i = 0; i < 3 && !(grid->GetFocusCell().row == row && grid->GetFocusCell().column == 1); ++i)
+            clickIn(grid, cell);
+        ASSERT_EQ(grid->GetFocusCell().row, row);
+        win::gtk::SimulateKey(frame(), VK_F2);
+        Pump(200);
+        win::gtk::SimulateKey(frame(), VK_HOME);
+        for (int i = 0; i < 16; ++i) win::gtk::SimulateKey(frame(), VK_DELETE);
+        for (UINT d : digits) win::gtk::SimulateKey(frame(), d);
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+        win::gtk::SimulateKey(frame(), VK_ESCAPE);
+        Pump(200);
+    };
+
+    clickTab(tabs(), 1);  // control values: the minimum-restraint box
+    CWnd* fmin = findBelow(dialog, 26016);
+    ASSERT_NE(fmin, nullptr);
+    CRect box;
+    fmin->GetClientRect(&box);
+    box.right = box.left + 12;
+    clickIn(fmin, box);
+    KeepPicture(Screenshot(frame()), "wall_tab1_control.png");
+
+    clickTab(tabs(), 2);  // system: the cement content (row 4 of the material grid)
+    CGridCtrl* material = gridBelow(dialog, 26002);
+    ASSERT_NE(material, nullptr);
+    typeInto(material, 4, {'3', '0', '0'});
+    KeepPicture(Screenshot(frame()), "wall_tab2_system.png");
+
+    clickTab(tabs(), 3);  // loads: the fresh-concrete temperature (row 9)
+    CGridCtrl* loads = gridBelow(dialog, 26010);
+    ASSERT_NE(loads, nullptr);
+    typeInto(loads, 9, {'2', '5'});
+    KeepPicture(Screenshot(frame()), "wall_tab3_loads.png");
+
+    clickTab(tabs(), 4);  // results: calculated with the edited values
+    ASSERT_TRUE(UntilDrawn(frame()));
+    KeepPicture(Screenshot(frame()), "wall_tab4_results.png");
+
+    press(CEditFrame::kSave);
+    EXPECT_FALSE(m_frame->HasChanges());
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE riss = rissdaten(saved);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "Zement"), 300.0);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "TempBeton"), 25.0);
+    EXPECT_EQ(QVDOM_GetInt32(riss, "bFmin"), fminBefore ? 0 : 1);
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result");
+    EXPECT_GT(QVDOM_GetDouble(result, "erfAs"), 0.0);
+    QVDOM_CloseDoc(saved);
+    EXPECT_TRUE(kostra::testing::MatchesGolden(rissdatenLines(pos),
+                                               std::string(KOSTRA_SOURCE_DIR) + "/host/tests/data/lito_wall_edited.txt"));
 }

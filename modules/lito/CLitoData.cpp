@@ -93,6 +93,10 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
     m_rissBem.WriteResult(QVDOM_AddChildElement(root, "result"));
 }
 
+int CLitoData::HeaderNorm() const {
+    return LitoMaterialNorm(m_nNorm).empty() ? kUnknownNormCode : NormOfKernelCode(m_nNorm);
+}
+
 void CLitoData::adoptNorm() {
     m_normText = std::to_string(m_nNorm);
     m_norm = LitoMaterialNorm(m_nNorm).empty() ? kUnknownNormCode : NormOfKernelCode(m_nNorm);

@@ -57,6 +57,8 @@ public:
     void DrawWallReinforcement(CQuorvis2D* view);
     // The module checks its input in the calculation itself: always true.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
+    // The header's code number of "Norm" (as the exposure classes take it).
+    int HeaderNorm() const;
 
     int m_nBetonID = 3;       // "BetonID": concrete in the code's list
     int m_nBiegeStahlID = 0;  // "BiegeStahlID": reinforcing steel in the code's list

@@ -10,7 +10,9 @@
 #include "dialogs/CDlgVarDef.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoResultDlg.h"
-#include "lito/LitoPages.h"
+#include "lito/CLitoLastDlg.h"
+#include "lito/CLitoSteuerDlg.h"
+#include "lito/CLitoSysDlg.h"
 #include "ui/CMainDlgBase.h"
 #include "win/CTabCtrl.h"
 

@@ -146,11 +146,17 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     const int drawn = Count(calls2D, "Clear()");
     EXPECT_GE(drawn, 1);  // the tab change drew the system sketch
     const double thickness = data.m_rissBem.PlattenDicke.GetValue();
-    data.m_rissBem.PlattenDicke = thickness + 0.1;  // as if typed, not yet saved
+    // The slab's thickness typed into the system page's grid.
+    auto typeThickness = [&](double h) {
+        CLitoSysGrid& grid = dlg->m_sysPage.m_sysGrid;
+        grid.SetCellCDouble(CLitoSysGrid::kPlattenDicke, 1, CDouble(h));
+        grid.OnCellChanged(CLitoSysGrid::kPlattenDicke, 1, CQVIGridCtrl::kCDouble);
+    };
+    typeThickness(thickness + 0.1);
     EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     EXPECT_NEAR(data.m_rissBem.PlattenDicke.GetValue(), thickness + 0.1, 1e-12);  // not read again
     EXPECT_GT(Count(calls2D, "Clear()"), drawn);  // the tab change ran again
-    data.m_rissBem.PlattenDicke = thickness;
+    typeThickness(thickness);
 
     // The results tab calculates what the data holds each time it is
     // entered: a thicker slab (as typed on a page) needs more reinforcement
@@ -161,7 +167,7 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     const double erfAsThin = data.m_rissBem.erfAs;
     EXPECT_GT(erfAsThin, 0.0);
     ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
-    data.m_rissBem.PlattenDicke = thickness + 0.2;
+    typeThickness(thickness + 0.2);
     ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
     const double erfAsThick = data.m_rissBem.erfAs;
     EXPECT_GT(erfAsThick, erfAsThin);
@@ -169,7 +175,7 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
     EXPECT_DOUBLE_EQ(data.m_rissBem.erfAs, erfAsThick);
     ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
-    data.m_rissBem.PlattenDicke = thickness;
+    typeThickness(thickness);
     ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
     EXPECT_TRUE(dlg->m_resultPage.IsWindowVisible());
     EXPECT_EQ(preview->m_tab.GetCurSel(), CLitoPreviewDlg::kTab2D);

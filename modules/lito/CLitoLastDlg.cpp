@@ -1,0 +1,319 @@
+#include "lito/CLitoLastDlg.h"
+
+#include "dialogs/CDlgImportVal.h"
+#include "dialogs/CDlgSimpleImportVal.h"
+#include "lingora/lingora.h"
+#include "lito/CLitoData.h"
+#include "lito/CLitoDlg.h"
+#include "win/msgbox.h"
+
+IMPLEMENT_DYNCREATE(CLitoLastDlgGrid, CQVIGridCtrl)
+IMPLEMENT_DYNAMIC(CLitoLastDlg, CDialog)
+
+namespace {
+
+std::string T(std::string_view german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_lito", "CLitoLastDlgGrid", german);
+}
+
+constexpr int kValue = 1;
+
+std::vector<std::string> Options(std::initializer_list<const char*> texts) {
+    std::vector<std::string> out;
+    for (const char* t : texts) out.push_back(T(t));
+    return out;
+}
+
+std::vector<std::string> TimeOptions() {
+    return Options({"Früher Zwang", "Hydratationszwang", "Später Zwang", "Eigene Angabe"});
+}
+
+void RegisterTemplate() {
+    if (win::FindDialogTemplate(CLitoLastDlg::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "";
+    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 392;
+    t.cy = 147;
+    t.items = {
+        win::Control("", CLitoLastDlg::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 22, 180, 99),
+        win::PushButton("Lastübernahme", CLitoLastDlg::kTakeoverButton, 7, 125, 83, 15, WS_TABSTOP | WS_GROUP),
+    };
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CLitoLastDlg::IDD, std::move(t));
+}
+
+}  // namespace
+
+// --- the grid ----------------------------------------------------------------------------------------------------
+
+double CLitoLastDlgGrid::KztOf(int kztid) {
+    switch (kztid) {
+        case 0: return 0.2;
+        case 1: return 0.5;
+        case 2: return 1.0;
+        default: return -1.0;
+    }
+}
+
+void CLitoLastDlgGrid::InitGrid() {
+    EnableHeaderStrip(TRUE);
+    Init(kRows, 2, 0, 0);
+    SetColumnTitle(0, T("Belastungsdaten").c_str());
+    SetColumnTitle(1, "");
+    for (int r = 0; r < kRows; ++r) {
+        SetCellType(r, 0, kText);
+        SetCellReadOnly(r, 0, TRUE);
+    }
+    for (int r : {kLastTyp, kZugArt, kSlabZeit, kWallZeit}) SetCellType(r, kValue, kDropList);
+    SetCellType(kEigengewicht, kValue, kCheck);
+    const struct {
+        int row;
+        const char* print;
+    } numbers[] = {{kLastG, "%.2lf [kN/m]"},   {kLastP, "%.2lf [kN/m]"},  {kPress, "%.2lf [kN/m²]"},
+                   {kSlabKzt, "%.2lf [-]"},     {kTempPlatte, "%.1lf [°C]"}, {kTempBeton, "%.1lf [°C]"},
+                   {kWallKzt, "%.2lf [-]"}};
+    for (const auto& n : numbers) {
+        SetCellType(n.row, kValue, kCDouble);
+        SetCellFormat(n.row, kValue, "%lf", n.print, 1.0);
+    }
+    SetColumnWidthPercent(0, 50);
+    SetColumnWidthPercent(1, 50);
+    AdjustLayout();
+}
+
+void CLitoLastDlgGrid::ShowKzt(int row) {
+    CRissBem& r = m_pData->m_rissBem;
+    const double kzt = KztOf(r.kztid);
+    if (kzt > 0) r.kzt = CDouble(kzt, &m_pData->GetFormulaParser());
+    SetCellType(row, kValue, kCDouble);
+    SetCellFormat(row, kValue, "%lf", "%.2lf [-]", 1.0);
+    WriteCellCDouble(row, kValue, r.kzt);
+    SetCellReadOnly(row, kValue, r.kztid == 3 ? FALSE : TRUE);
+}
+
+void CLitoLastDlgGrid::Menu() {
+    RemoveAllMenuItems();
+    AddMenuItem(kLastG, kValue, kPress, kValue, "Separator", -1);
+    AddMenuItem(kLastG, kValue, kPress, kValue, T("Lastübernahme").c_str(), kTakeover);
+    if (GetSafeHwnd()) Invalidate();
+}
+
+void CLitoLastDlgGrid::ExchangeData(BOOL save) {
+    if (!m_pData) return;
+    if (save) {
+        Menu();
+        return;
+    }
+    CRissBem& r = m_pData->m_rissBem;
+    if (r.Bauteil == 0) {
+        SetCellReadOnly(kSlabKzt, kValue, FALSE);
+        m_pData->UpdateVariables();
+        const char* labels[] = {"Beanspruchung",    "Eigengewicht", "Ständig",        "Veränderlich",
+                                "Bodenpressung",    "Zugbeanspruchung", "Zeitpunkt", "Zeitbeiwert kzt"};
+        for (int row = kLastTyp; row <= kSlabKzt; ++row) SetTextAt(row, 0, T(labels[row]).c_str());
+        SetCellFormat(kLastG, kValue, "%lf", "%.2lf [kN/m]", 1.0);
+        SetCellFormat(kLastP, kValue, "%lf", "%.2lf [kN/m]", 1.0);
+        SetCellFormat(kPress, kValue, "%lf", "%.2lf [kN/m²]", 1.0);
+        SetComboItems(kLastTyp, kValue, Options({"Belastung (design)", "Bodenpressung (design)"}));
+        SetComboIndex(kLastTyp, kValue, r.LastTyp == 0 ? 0 : 1);
+        if (r.LastTyp == 0) {
+            SetCheck(kEigengewicht, kValue, r.Eigengewicht);
+            WriteCellCDouble(kLastG, kValue, r.LastG);
+            WriteCellCDouble(kLastP, kValue, r.LastP);
+            SetCellEnabled(kEigengewicht, kValue, TRUE);
+            SetCellReadOnly(kLastG, kValue, FALSE);
+            SetCellReadOnly(kLastP, kValue, FALSE);
+            SetTextAt(kPress, kValue, "");
+            SetCellReadOnly(kPress, kValue, TRUE);
+        } else {
+            SetCheck(kEigengewicht, kValue, 0);
+            SetTextAt(kLastG, kValue, "");
+            SetTextAt(kLastP, kValue, "");
+            SetCellEnabled(kEigengewicht, kValue, FALSE);
+            SetCellReadOnly(kLastG, kValue, TRUE);
+            SetCellReadOnly(kLastP, kValue, TRUE);
+            WriteCellCDouble(kPress, kValue, r.Press);
+            SetCellReadOnly(kPress, kValue, FALSE);
+        }
+        SetComboItems(kZugArt, kValue, Options({"zentrisch", "Biegzug unten", "Biegzug oben"}));
+        SetComboIndex(kZugArt, kValue, r.ZugArt);
+        SetComboItems(kSlabZeit, kValue, TimeOptions());
+        SetComboIndex(kSlabZeit, kValue, r.kztid);
+        ShowKzt(kSlabKzt);
+        for (int row = 0; row < kRows; ++row) SetRowVisible(row, row <= kSlabKzt ? TRUE : FALSE);
+    } else {
+        SetCellReadOnly(kWallKzt, kValue, FALSE);
+        for (int row = 0; row < kRows; ++row) SetRowVisible(row, row >= kTempPlatte ? TRUE : FALSE);
+        m_pData->UpdateVariables();
+        SetTextAt(kTempPlatte, 0, T("Temperatur Sohlplatte").c_str());
+        SetTextAt(kTempBeton, 0, T("Frischbetontemperatur").c_str());
+        SetTextAt(kWallZeit, 0, T("Zeitpunkt").c_str());
+        SetTextAt(kWallKzt, 0, T("Zeitbeiwert kzt").c_str());
+        SetCellFormat(kTempPlatte, kValue, "%lf", "%.1lf [°C]", 1.0);
+        SetCellFormat(kTempBeton, kValue, "%lf", "%.1lf [°C]", 1.0);
+        WriteCellCDouble(kTempPlatte, kValue, r.TempPlatte);
+        WriteCellCDouble(kTempBeton, kValue, r.TempBeton);
+        SetComboItems(kWallZeit, kValue, TimeOptions());
+        SetComboIndex(kWallZeit, kValue, r.kztid);
+        ShowKzt(kWallKzt);
+    }
+    AdjustLayout();
+    Menu();
+}
+
+void CLitoLastDlgGrid::Redraw() {
+    m_pData->Draw2D(FALSE);
+    m_pData->Draw3D(TRUE);
+}
+
+void CLitoLastDlgGrid::OnCheckChanged(int row, int column) {
+    CQVIGridCtrl::OnCheckChanged(row, column);
+    if (!m_pData || row != kEigengewicht || column != kValue || m_pData->m_rissBem.LastTyp != 0) return;
+    m_pData->m_rissBem.Eigengewicht = GetCheck(row, column);
+    Redraw();
+}
+
+void CLitoLastDlgGrid::OnComboSelChanged(int row, int column, int option) {
+    CQVIGridCtrl::OnComboSelChanged(row, column, option);
+    if (!m_pData || column != kValue || option < 0) return;
+    CRissBem& r = m_pData->m_rissBem;
+    CQVIParser* parser = &m_pData->GetFormulaParser();
+    switch (row) {
+        case kLastTyp:
+            r.LastTyp = option;
+            if (option != 0) {
+                r.Eigengewicht = 0;
+                r.LastG = CDouble(0.0, parser);
+                r.LastP = CDouble(0.0, parser);
+            } else {
+                r.Press = CDouble(0.0, parser);
+            }
+            ExchangeData(FALSE);
+            Redraw();
+            break;
+        case kZugArt:
+            r.ZugArt = option;
+            ExchangeData(FALSE);
+            break;
+        case kSlabZeit:
+        case kWallZeit:
+            r.kztid = option;
+            ExchangeData(FALSE);
+            break;
+        default: break;
+    }
+}
+
+void CLitoLastDlgGrid::OnCellChanged(int row, int col, int type) {
+    CQVIGridCtrl::OnCellChanged(row, col, type);
+    if (!m_pData || col != kValue) return;
+    CRissBem& r = m_pData->m_rissBem;
+    CQVIParser* parser = &m_pData->GetFormulaParser();
+    if (row >= kEigengewicht && row <= kSlabZeit) {
+        if (r.LastTyp != 0) {
+            r.Eigengewicht = 0;
+            r.LastG = CDouble(0.0, parser);
+            r.LastP = CDouble(0.0, parser);
+            ReadCellCDouble(kPress, kValue, r.Press, FALSE);
+        } else {
+            ReadCellCDouble(kLastG, kValue, r.LastG, FALSE);
+            ReadCellCDouble(kLastP, kValue, r.LastP, FALSE);
+            r.Press = CDouble(0.0, parser);
+        }
+        m_pData->UpdateVariables();
+        Redraw();
+    } else if (row == kSlabKzt || row == kWallKzt) {
+        CDouble kzt = GetCellCDouble(row, col);
+        kzt.m_parser = parser;
+        const double value = kzt.GetValue();
+        if (value < 0.1 || value > 1.0) {
+            AfxMessageBox(T("Bitte 0.1<kzt<1.0 eingeben"), MB_OK | MB_ICONWARNING);
+            kzt = CDouble(1.0, parser);
+        }
+        r.kzt = kzt;
+        ExchangeData(FALSE);
+    } else if (row == kTempPlatte) {
+        ReadCellCDouble(row, col, r.TempPlatte, FALSE);
+    } else if (row == kTempBeton) {
+        ReadCellCDouble(row, col, r.TempBeton, FALSE);
+    }
+}
+
+void CLitoLastDlgGrid::OnMenuCommand(int row, int col, int id) {
+    if (id != kTakeover || !m_pData) {
+        CQVIGridCtrl::OnMenuCommand(row, col, id);
+        return;
+    }
+    CDlgSimpleImportVal dlg;
+    if (dlg.DoModal() != IDOK) return;
+    ExchangeData(TRUE);
+    dlg.AddValueTo(*m_pData);
+    // The cell becomes a formula of the new variable.
+    CDouble value = GetCellCDouble(row, col);
+    value.m_parser = &m_pData->GetFormulaParser();
+    value.SetText(dlg.picked.varName.c_str());
+    SetCellCDouble(row, col, value);
+    SelectCell(row, col);
+    if (m_pData->m_pMainDlg && m_pData->m_pMainDlg->m_varPage.m_hWnd) m_pData->m_pMainDlg->m_varPage.UpdatePage(FALSE);
+    OnCellChanged(row, col, kCDouble);
+}
+
+// --- the page -------------------------------------------------------------------------------------------------------
+
+CLitoLastDlg::CLitoLastDlg() : CDialog(IDD) { RegisterTemplate(); }
+
+CLitoLastDlg::~CLitoLastDlg() = default;
+
+void CLitoLastDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, kGrid, m_grid);
+}
+
+BOOL CLitoLastDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_lito", "CLitoLastDlg", m_hWnd);
+    m_grid.m_pData = m_pData;
+    m_grid.InitGrid();
+    m_gridReady = true;
+    return TRUE;
+}
+
+BOOL CLitoLastDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kTakeoverButton) {
+        OnLoadTakeover();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CLitoLastDlg::ExchangeData(BOOL save) {
+    m_grid.m_pData = m_pData;
+    if (m_gridReady) m_grid.ExchangeData(save);
+    if (m_hWnd) UpdateData(save);
+}
+
+void CLitoLastDlg::OnLoadTakeover() {
+    if (!m_pData) return;
+    ExchangeData(TRUE);
+    CDlgImportVal dlg(this);
+    dlg.data = m_pData;
+    if (dlg.DoModal() != IDOK) return;
+    if (CLitoDlg* main = m_pData->m_pMainDlg) {
+        if (main->m_varPage.m_hWnd) {
+            main->m_varPage.UpdatePage(FALSE);
+            main->m_varPage.UpdatePage(TRUE);
+        }
+        m_pData->UpdateVariables();
+        main->m_steuerPage.ExchangeData(FALSE);
+        main->m_sysPage.ExchangeData(FALSE);
+        ExchangeData(FALSE);
+        if (main->m_resultPage.m_hWnd) main->m_resultPage.FillResultText(FALSE);
+    } else {
+        m_pData->UpdateVariables();
+        ExchangeData(FALSE);
+    }
+    m_pData->Draw2D(FALSE);
+    m_pData->Draw3D(TRUE);
+}

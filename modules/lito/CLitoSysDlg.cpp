@@ -1,0 +1,138 @@
+#include "lito/CLitoSysDlg.h"
+
+#include "lingora/lingora.h"
+#include "lito/CLitoData.h"
+#include "win/CButton.h"
+
+IMPLEMENT_DYNAMIC(CLitoSysDlg, CDialog)
+
+namespace {
+
+void RegisterTemplate() {
+    if (win::FindDialogTemplate(CLitoSysDlg::IDD)) return;
+    using C = CLitoSysDlg;
+    win::DialogTemplate t;
+    t.caption = "";
+    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 655;
+    t.cy = 155;
+    t.items = {
+        win::GroupBox("Bauteil", IDC_STATIC, 7, 7, 68, 73),
+        win::AutoRadioButton("Bodenplatte", C::kSlab, 14, 24, 60, 12, WS_GROUP | WS_TABSTOP),
+        win::AutoRadioButton("Wand", C::kWall, 14, 47, 53, 12),
+        win::Control("", C::kAnfGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 7, 101, 260, 37),
+        win::Control("", C::kSysGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 278, 22, 190, 125),
+        win::AutoCheckBox("Nachgiebigkeit des Bodens berücksichtigen", C::kSoil, 485, 7, 155, 12,
+                          WS_TABSTOP | WS_GROUP),
+        win::Control("", C::kMateGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 93, 22, 173, 60),
+        win::Control("", C::kNachGrid, "MFCGridCtrl", WS_TABSTOP | WS_GROUP, 475, 33, 173, 82),
+    };
+    for (win::DialogItem& item : t.items)
+        if (item.id == C::kNachGrid) item.hidden = true;
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, std::move(t));
+}
+
+}  // namespace
+
+CLitoSysDlg::CLitoSysDlg() : CDialog(IDD) { RegisterTemplate(); }
+
+CLitoSysDlg::~CLitoSysDlg() = default;
+
+void CLitoSysDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, kAnfGrid, m_anfGrid);
+    DDX_Control(dx, kSysGrid, m_sysGrid);
+    DDX_Control(dx, kMateGrid, m_mateGrid);
+    DDX_Control(dx, kNachGrid, m_nachGrid);
+    DDX_Radio(dx, kSlab, m_nBauteil);
+    DDX_Check(dx, kSoil, m_bUnterBoden);
+}
+
+void CLitoSysDlg::BindGrids() {
+    m_sysGrid.m_pData = m_anfGrid.m_pData = m_mateGrid.m_pData = m_nachGrid.m_pData = m_pData;
+    m_sysGrid.m_pPage = m_anfGrid.m_pPage = m_mateGrid.m_pPage = this;
+}
+
+BOOL CLitoSysDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_lito", "CLitoSysDlg", m_hWnd);
+    BindGrids();
+    m_sysGrid.InitGrid();
+    m_anfGrid.InitGrid();
+    m_mateGrid.InitGrid();
+    m_nachGrid.InitGrid();
+    m_gridsReady = true;
+    return TRUE;
+}
+
+BOOL CLitoSysDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_CLICKED) {
+        switch (LOWORD(wParam)) {
+            case kSlab:
+            case kWall: ExchangeData(TRUE); return TRUE;
+            case kSoil: OnSoilFlexibility(); return TRUE;
+            default: break;
+        }
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CLitoSysDlg::Enable(int id, bool on) {
+    if (!m_hWnd) return;
+    if (CWnd* c = GetDlgItem(id)) c->EnableWindow(on ? TRUE : FALSE);
+}
+
+void CLitoSysDlg::ExchangeData(BOOL save) {
+    if (!m_pData) return;
+    BindGrids();
+    if (m_gridsReady) {
+        m_anfGrid.ExchangeData(save);
+        m_sysGrid.ExchangeData(save);
+        m_mateGrid.ExchangeData(save);
+    }
+    CRissBem& r = m_pData->m_rissBem;
+    const bool slab = r.Bauteil == 0;
+    if (save && m_hWnd) UpdateData(TRUE);
+    Enable(kSlab, slab);
+    Enable(kWall, !slab);
+    Enable(kSoil, slab);
+    if (save) {
+        if (!slab) m_bUnterBoden = 0;
+        r.bUnterBoden = m_bUnterBoden;
+    } else {
+        m_nBauteil = slab ? 0 : 1;
+        if (!slab) r.bUnterBoden = 0;
+        m_bUnterBoden = r.bUnterBoden;
+        if (m_bUnterBoden && m_gridsReady) m_nachGrid.ExchangeData(FALSE);
+    }
+    if (m_nachGrid.m_hWnd) m_nachGrid.ShowWindow(m_bUnterBoden ? SW_SHOW : SW_HIDE);
+    if (!save && m_hWnd) UpdateData(FALSE);
+}
+
+void CLitoSysDlg::OnSoilFlexibility() {
+    if (!m_pData) return;
+    ExchangeData(TRUE);
+    CRissBem& r = m_pData->m_rissBem;
+    r.UnterBetonHoehe = CDouble(0.0);
+    r.UnterBetonID = 3;
+    if (m_bUnterBoden) {
+        if (r.LagerungID == 1) {
+            r.UnterBodenEs = CDouble(150000.0);
+            r.UnterBodenID = 15;
+        } else {
+            r.UnterBodenEs = CDouble(60000.0);
+            r.UnterBodenID = 11;
+        }
+        const double h = r.PlattenDicke.GetValue();
+        r.UnterDeltaT = CDouble(h < 0.3 ? 15.0 : h < 0.6 ? 20.0 : 25.0);
+    } else {
+        r.UnterBodenEs = CDouble(0.0);
+        r.UnterBodenID = 11;
+        r.UnterDeltaT = CDouble(0.0);
+    }
+    r.PlattenBreite = CDouble(0.0);
+    m_pData->UpdateVariables();
+    ExchangeData(FALSE);
+}

@@ -1,0 +1,641 @@
+#include "lito/CLitoSysGrids.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "lingora/lingora.h"
+#include "lito/CLitoData.h"
+#include "lito/CLitoSysDlg.h"
+#include "materials/CMateHandler.h"
+#include "system/FormatText.h"
+#include "win/msgbox.h"
+
+IMPLEMENT_DYNCREATE(CLitoSysAnfGrid, CQVIGridCtrl)
+IMPLEMENT_DYNCREATE(CLitoSysGrid, CQVIGridCtrl)
+IMPLEMENT_DYNCREATE(CLitoSysMateGrid, CSimpleGrid)
+IMPLEMENT_DYNCREATE(CLitoSysNachGrid, CQVIGridCtrl)
+
+namespace {
+
+std::string T(const char* context, std::string_view german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_lito", context, german);
+}
+
+constexpr int kValue = 1;
+
+const char* const kBeddings[] = {"Gleitlager",
+                                 "Kies",
+                                 "Sandbett",
+                                 "PE-Folie auf Sandbett",
+                                 "PE-Folie auf Unterbeton",
+                                 "2x PE-Folie auf Unterbeton",
+                                 "PTFE-beschichtete Folie auf Unterbeton",
+                                 "Eigene Angabe"};
+constexpr double kFriction[] = {0.5, 1.75, 1.0, 0.6, 1.1, 0.8, 1.15};
+
+const char* const kClasses[] = {"Kein wasserundurchlässiges Bauteil",
+                                "WU-Bauteil bei Bodenfeuchte, Feuchtstellen zulässig (2B)",
+                                "WU-Bauteil bei Bodenfeuchte, Feuchtstellen nicht zulässig (2A)",
+                                "WU-Bauteil, Feuchtstellen zulässig (1B)",
+                                "WU-Bauteil, Feuchtstellen nicht zulässig (1A)"};
+constexpr int kClassConcrete[] = {0, 3, 3, 4, 4};
+constexpr double kClassCap[] = {0.3, 0.2, 0.2, 0.2, 0.2};
+
+struct Soil {
+    const char* name;
+    const char* range;
+};
+constexpr Soil kSoils[] = {
+    {"Torf", "400-1000"},
+    {"Schlick; Klei, org. fett", "500-3000"},
+    {"Ton, breiig", "400-1000"},
+    {"Ton, leicht knetbar,weich", "1500-3000"},
+    {"Schlick; Klei, org. mager", "2000-5000"},
+    {"Ton, leicht knetbar, steif", "3000-6000"},
+    {"Schluff", "3000-8000"},
+    {"Lehm, weich; Lößlehm", "4000-8000"},
+    {"Ton, halbfest", "6000-20000"},
+    {"Lehm, Geschiebemergel, fest", "6000-50000"},
+    {"Ton, hart", "8000-50000"},
+    {"Sand, locker, rund", "40000-80000"},
+    {"Sand, locker, eckig", "50000-100000"},
+    {"Sand, mitteldicht, rund", "80000-160000"},
+    {"Sand, mitteldicht, eckig", "100000-200000"},
+    {"Kies, ohne Sand, hart", "100000-200000"},
+    {"Naturschotter, scharfkantig", "150000-300000"},
+};
+constexpr int kSoilCount = static_cast<int>(sizeof kSoils / sizeof kSoils[0]);
+
+const char* const kCements[] = {"CEM I 32,5 R", "CEM III/A 42,5 N", "CEM III/A 32,5 N", "CEM III/B 32,5 N"};
+
+bool In(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+
+// The code's concrete list ("Beton"/"Normalbeton").
+std::vector<std::string> Concretes(int norm) {
+    std::vector<std::string> names;
+    mateHandler.OpenStandardDb(TRUE);
+    const std::string set = LitoMaterialNorm(norm);
+    if (!set.empty()) mateHandler.GetObjectNames("Beton", "Normalbeton", set, names);
+    return names;
+}
+
+}  // namespace
+
+double LitoFrictionOfBedding(int id) { return id >= 0 && id < 7 ? kFriction[id] : -1.0; }
+
+int LitoMinConcreteOfClass(int k) { return k >= 0 && k < 5 ? kClassConcrete[k] : 0; }
+
+double LitoCrackCapOfClass(int k) { return k >= 0 && k < 5 ? kClassCap[k] : 0.3; }
+
+double LitoSoilStiffness(int id) {
+    if (id < 0 || id >= kSoilCount) return 0;
+    const char* range = kSoils[id].range;
+    const char* dash = std::strchr(range, '-');
+    return (std::atoi(range) + (dash ? std::atoi(dash + 1) : 0)) / 2.0;
+}
+
+std::vector<std::string> LitoBarNames() {
+    std::vector<std::string> bars;
+    mateHandler.OpenStandardDb(TRUE);
+    mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
+    return bars;
+}
+
+// --- requirement ------------------------------------------------------------------------------------------
+
+void CLitoSysAnfGrid::InitGrid() {
+    EnableHeaderStrip(TRUE);
+    Init(2, 2, 0, 0);
+    SetColumnTitle(0, T("CLitoSysAnfGrid", "Anforderung").c_str());
+    SetColumnTitle(1, "");
+    for (int r = 0; r < 2; ++r) {
+        SetCellType(r, 0, kText);
+        SetCellReadOnly(r, 0, TRUE);
+    }
+    SetCellType(kRowKlasse, kValue, kDropList);
+    SetCellType(kRowWasser, kValue, kCDouble);
+    SetCellFormat(kRowWasser, kValue, "%lf", "%.2lf [m]", 1.0);
+    SetColumnWidthPercent(0, 27);
+    SetColumnWidthPercent(1, 73);
+    AdjustLayout();
+}
+
+void CLitoSysAnfGrid::ExchangeData(BOOL save) {
+    if (!m_pData) return;
+    m_pData->UpdateVariables();
+    CRissBem& r = m_pData->m_rissBem;
+    if (save) {
+        const int k = GetComboIndex(kRowKlasse, kValue);
+        if (k >= 0) r.AnfKlasse = k;
+        if (r.Bauteil != 0 || r.AnfKlasse >= 3)
+            ReadCellCDouble(kRowWasser, kValue, r.HoeheWasser, FALSE);
+        else
+            r.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
+    } else {
+        SetTextAt(kRowKlasse, 0, T("CLitoSysAnfGrid", "Anforderungsklasse").c_str());
+        std::vector<std::string> options;
+        for (const char* c : kClasses) options.push_back(T("CLitoSysAnfGrid", c));
+        SetComboItems(kRowKlasse, kValue, options);
+        SetComboIndex(kRowKlasse, kValue, In(r.AnfKlasse, options.size()) ? r.AnfKlasse : 0);
+        const bool water = r.Bauteil != 0 || r.AnfKlasse > 2;
+        if (water) {
+            SetTextAt(kRowWasser, 0, T("CLitoSysAnfGrid", "Höhe Wassersäule").c_str());
+            SetCellFormat(kRowWasser, kValue, "%lf", "%.2lf [m]", 1.0);
+            WriteCellCDouble(kRowWasser, kValue, r.HoeheWasser);
+        }
+        SetRowVisible(kRowWasser, water ? TRUE : FALSE);
+    }
+    SetColumnWidthPercent(0, 27);
+    SetColumnWidthPercent(1, 73);
+    AdjustLayout();
+    if (GetSafeHwnd()) Invalidate();
+}
+
+void CLitoSysAnfGrid::OnComboSelChanged(int row, int column, int option) {
+    CQVIGridCtrl::OnComboSelChanged(row, column, option);
+    if (!m_pData || row != kRowKlasse || column != kValue || option < 0) return;
+    CRissBem& r = m_pData->m_rissBem;
+    r.AnfKlasse = option;
+    int m = LitoMinConcreteOfClass(option);
+    const std::vector<std::string> names = Concretes(m_pData->m_nNorm);
+    // A list shorter than the class demands: its strongest concrete is the
+    // nearest the class can have.
+    if (!names.empty() && !In(m, names.size())) m = static_cast<int>(names.size()) - 1;
+    if (m_pData->m_nBetonID < m) {
+        const std::string name = In(m, names.size()) ? names[static_cast<std::size_t>(m)] : std::string();
+        AfxMessageBox(FormatText(T("CLitoSysAnfGrid",
+                                   "gem. WU Richtlinie ist min, %s zu wählen. Betongüte wird automatisch gesetzt."),
+                                 {name}),
+                      MB_OK | MB_ICONINFORMATION);
+        m_pData->m_nBetonID = m;
+    }
+    r.AnfBetonID = m;
+    if (r.Bauteil == 0 && option < 3) r.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
+    if (m_pPage) m_pPage->ExchangeData(FALSE);
+    m_pData->Redraw(FALSE);
+}
+
+void CLitoSysAnfGrid::OnCellChanged(int row, int col, int type) {
+    CQVIGridCtrl::OnCellChanged(row, col, type);
+    if (!m_pData || row != kRowWasser) return;
+    if (m_pPage) {
+        m_pPage->ExchangeData(TRUE);
+        m_pPage->ExchangeData(FALSE);
+    }
+    m_pData->Redraw(FALSE);
+}
+
+// --- system parameters ---------------------------------------------------------------------------------------
+
+void CLitoSysGrid::InitGrid() {
+    EnableHeaderStrip(TRUE);
+    Init(kRows, 2, 0, 0);
+    SetColumnTitle(0, T("CLitoSysGrid", "Systemparameter").c_str());
+    SetColumnTitle(1, "");
+    for (int r = 0; r < kRows; ++r) {
+        SetCellType(r, 0, kText);
+        SetCellReadOnly(r, 0, TRUE);
+    }
+    SetColumnWidthPercent(0, 45);
+    SetColumnWidthPercent(1, 55);
+    AdjustLayout();
+}
+
+void CLitoSysGrid::Number(int row, const char* label, const char* print, const CDouble& value, BOOL readOnly) {
+    SetTextAt(row, 0, T("CLitoSysGrid", label).c_str());
+    SetCellReadOnly(row, 0, TRUE);
+    SetCellType(row, kValue, kCDouble);
+    SetCellFormat(row, kValue, "%lf", print, 1.0);
+    WriteCellCDouble(row, kValue, value);
+    SetCellReadOnly(row, kValue, readOnly);
+}
+
+void CLitoSysGrid::List(int row, const char* label, const std::vector<std::string>& options, int index) {
+    SetTextAt(row, 0, T("CLitoSysGrid", label).c_str());
+    SetCellReadOnly(row, 0, TRUE);
+    SetCellType(row, kValue, kDropList);
+    SetComboItems(row, kValue, options);
+    SetComboIndex(row, kValue, In(index, options.size()) ? index : 0);
+    SetCellReadOnly(row, kValue, FALSE);
+}
+
+void CLitoSysGrid::DeriveCover() {
+    CRissBem& r = m_pData->m_rissBem;
+    const std::vector<std::string> bars = LitoBarNames();
+    // A stored bar outside the list is read as the fifth bar, as a negative one is.
+    if (!In(r.DurchmesserID, bars.size())) r.DurchmesserID = In(4, bars.size()) ? 4 : 0;
+    const double ds = In(r.DurchmesserID, bars.size())
+                          ? std::atof(bars[static_cast<std::size_t>(r.DurchmesserID)].c_str())
+                          : 0.0;
+    r.cnom = CDouble(m_pData->m_expositionsKlassen.GetCnom(m_pData->HeaderNorm(), ds),
+                     &m_pData->GetFormulaParser());
+}
+
+namespace {
+
+// The crack width the exposure classes allow: 0.2 for class 0, 0.3 for 1
+// and 2; any other answer leaves the stored value.
+void StartCrackWidth(CLitoData& d) {
+    const int k = d.m_expositionsKlassen.GetRissbreitenKlasse(d.HeaderNorm());
+    if (k == 0)
+        d.m_rissBem.zulwk = CDouble(0.2, &d.GetFormulaParser());
+    else if (k == 1 || k == 2)
+        d.m_rissBem.zulwk = CDouble(0.3, &d.GetFormulaParser());
+}
+
+void CapCrackWidth(CLitoData& d, double u) {
+    CRissBem& r = d.m_rissBem;
+    if (r.zulwk.GetValue() > u) r.zulwk = CDouble(u, &d.GetFormulaParser());
+    if (r.wk.GetValue() < 0.001) r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
+}
+
+}  // namespace
+
+void CLitoSysGrid::LoadSlab() {
+    CLitoData& d = *m_pData;
+    CRissBem& r = d.m_rissBem;
+    Number(kPlattenDicke, "Plattendicke", "%.2lf [m]", r.PlattenDicke, FALSE);
+    Number(kPlattenLaenge, "Plattenlänge", "%.2lf [m]", r.PlattenLaenge, FALSE);
+    List(kFestPunkt, "Festpunkt", {T("CLitoSysGrid", "ohne"), T("CLitoSysGrid", "einseitig")}, r.FestPunktID);
+    std::vector<std::string> beddings;
+    for (const char* b : kBeddings) beddings.push_back(T("CLitoSysGrid", b));
+    List(kLagerung, "Auflagerung", beddings, r.LagerungID);
+    if (r.LagerungID == 7)
+        Number(kReibung, "Reibungsbeiwert", "%.2lf [-]", r.Reibung, FALSE);
+    else
+        Number(kReibung, "Reibungsbeiwert", "%.2lf [-]", CDouble(LitoFrictionOfBedding(r.LagerungID)), TRUE);
+    DeriveCover();
+    List(kSlabDurchmesser, "gew. Stabdurchmesser", LitoBarNames(), r.DurchmesserID);
+    Number(kSlabCnom, "Betondeckung c,nom", "%.0lf [mm]", r.cnom, TRUE);
+    Number(kSlabDeckung, "Bewehrungslage d1", "%.0lf [mm]", r.deckung, FALSE);
+    StartCrackWidth(d);
+    double u = LitoCrackCapOfClass(r.AnfKlasse);
+    const double h = r.PlattenDicke.GetValue();
+    if (r.AnfKlasse > 2 && h > 0.01) {
+        const double q = r.HoeheWasser.GetValue() / h;
+        const CExpositionsKlassen& x = d.m_expositionsKlassen;
+        const bool aggressive = x.XD || x.XS || x.XF || x.XA || x.XM;
+        if (q <= 10)
+            u = aggressive ? 0.15 : 0.2;
+        else if (q > 15)
+            u = 0.1;
+        else
+            u = 0.15;
+    }
+    CapCrackWidth(d, u);
+    Number(kSlabZulwk, "Zul. Rissbreite wk", "%.2lf [mm]", r.zulwk, TRUE);
+    Number(kSlabWk, "Gew. Rissbreite wk", "%.2lf [mm]", r.wk, FALSE);
+    for (int row = 0; row < kRows; ++row) SetRowVisible(row, row < kWandDicke ? TRUE : FALSE);
+}
+
+void CLitoSysGrid::LoadWall() {
+    CLitoData& d = *m_pData;
+    CRissBem& r = d.m_rissBem;
+    Number(kWandDicke, "Wanddicke", "%.2lf [m]", r.WandDicke, FALSE);
+    Number(kWandLaenge, "Wandlänge", "%.2lf [m]", r.WandLaenge, FALSE);
+    Number(kWandHoehe, "Wandhöhe", "%.2lf [m]", r.WandHoehe, FALSE);
+    DeriveCover();
+    List(kWallDurchmesser, "gew. Stabdurchmesser", LitoBarNames(), r.DurchmesserID);
+    Number(kWallCnom, "Betondeckung c,nom", "%.0lf [mm]", r.cnom, TRUE);
+    Number(kWallDeckung, "Bewehrungslage d1", "%.0lf [mm]", r.deckung, FALSE);
+    StartCrackWidth(d);
+    double u = LitoCrackCapOfClass(r.AnfKlasse);
+    if (r.AnfKlasse > 0) {
+        if (r.HoeheWasser.GetValue() < -0.0001) {
+            AfxMessageBox(T("CLitoSysGrid", "Negative Wasserhöhe nicht zulässig. Höhe wird auf 1.0m gesetzt"),
+                          MB_OK | MB_ICONWARNING);
+            r.HoeheWasser = CDouble(1.0, &d.GetFormulaParser());
+        }
+        const double H = r.WandHoehe.GetValue();
+        if (std::fabs(H) > 0.001) {
+            const double t = (r.HoeheWasser.GetValue() - 0.25 * H) / H;
+            u = t <= 2.5 ? 0.2 : t <= 5 ? 0.15 : 0.1;
+        } else {
+            u = 0.2;
+        }
+    }
+    CapCrackWidth(d, u);
+    Number(kWallZulwk, "Zul. Rissbreite wk", "%.2lf [mm]", r.zulwk, TRUE);
+    Number(kWallWk, "Gew. Rissbreite wk", "%.2lf [mm]", r.wk, FALSE);
+    for (int row = 0; row < kRows; ++row) SetRowVisible(row, row >= kWandDicke ? TRUE : FALSE);
+}
+
+void CLitoSysGrid::SaveSlab() {
+    CLitoData& d = *m_pData;
+    CRissBem& r = d.m_rissBem;
+    ReadCellCDouble(kPlattenDicke, kValue, r.PlattenDicke, FALSE);
+    ReadCellCDouble(kPlattenLaenge, kValue, r.PlattenLaenge, FALSE);
+    if (const int n = GetComboIndex(kFestPunkt, kValue); n >= 0) r.FestPunktID = n;
+    if (const int n = GetComboIndex(kLagerung, kValue); n >= 0) r.LagerungID = n;
+    if (r.LagerungID == 7) {
+        SetCellReadOnly(kReibung, kValue, FALSE);
+        // Only an accepted friction is stored; a refused one gives way to the stored.
+        const CDouble entered = GetCellCDouble(kReibung, kValue);
+        if (entered.GetValue() >= -0.001)
+            ReadCellCDouble(kReibung, kValue, r.Reibung, FALSE);
+        else
+            WriteCellCDouble(kReibung, kValue, r.Reibung);
+    } else {
+        r.Reibung = CDouble(LitoFrictionOfBedding(r.LagerungID), &d.GetFormulaParser());
+        WriteCellCDouble(kReibung, kValue, r.Reibung);
+        SetCellReadOnly(kReibung, kValue, TRUE);
+    }
+    if (const int n = GetComboIndex(kSlabDurchmesser, kValue); n >= 0) r.DurchmesserID = n;
+    ReadCellCDouble(kSlabDeckung, kValue, r.deckung, FALSE);
+    ReadCellCDouble(kSlabZulwk, kValue, r.zulwk, FALSE);
+    ReadCellCDouble(kSlabWk, kValue, r.wk, FALSE);
+}
+
+void CLitoSysGrid::SaveWall() {
+    CRissBem& r = m_pData->m_rissBem;
+    ReadCellCDouble(kWandDicke, kValue, r.WandDicke, FALSE);
+    ReadCellCDouble(kWandLaenge, kValue, r.WandLaenge, FALSE);
+    ReadCellCDouble(kWandHoehe, kValue, r.WandHoehe, FALSE);
+    if (const int n = GetComboIndex(kWallDurchmesser, kValue); n >= 0) r.DurchmesserID = n;
+    ReadCellCDouble(kWallDeckung, kValue, r.deckung, FALSE);
+    ReadCellCDouble(kWallZulwk, kValue, r.zulwk, FALSE);
+    ReadCellCDouble(kWallWk, kValue, r.wk, FALSE);
+}
+
+void CLitoSysGrid::ExchangeData(BOOL save) {
+    if (!m_pData) return;
+    m_pData->UpdateVariables();
+    const bool slab = m_pData->m_rissBem.Bauteil == 0;
+    if (save) {
+        if (slab)
+            SaveSlab();
+        else
+            SaveWall();
+    } else {
+        if (slab)
+            LoadSlab();
+        else
+            LoadWall();
+        SetColumnWidthPercent(0, 45);
+        SetColumnWidthPercent(1, 55);
+        AdjustLayout();
+    }
+    if (GetSafeHwnd()) Invalidate();
+}
+
+void CLitoSysGrid::OnComboSelChanged(int row, int column, int option) {
+    CQVIGridCtrl::OnComboSelChanged(row, column, option);
+    if (!m_pData || column != kValue || option < 0) return;
+    m_pData->UpdateVariables();
+    // The choice is taken from the hook: the list's editor is still open,
+    // and reading the cells now would end it with the old entry.
+    CRissBem& r = m_pData->m_rissBem;
+    const bool slab = r.Bauteil == 0;
+    if (slab && row == kFestPunkt) r.FestPunktID = option;
+    if ((slab && row == kSlabDurchmesser) || (!slab && row == kWallDurchmesser)) r.DurchmesserID = option;
+    if (slab && row == kLagerung) {
+        r.LagerungID = option;
+        if (option == 7) {
+            SetCellReadOnly(kReibung, kValue, FALSE);
+            WriteCellCDouble(kReibung, kValue, r.Reibung);
+        } else {
+            r.Reibung = CDouble(LitoFrictionOfBedding(option), &m_pData->GetFormulaParser());
+            WriteCellCDouble(kReibung, kValue, r.Reibung);
+            SetCellReadOnly(kReibung, kValue, TRUE);
+        }
+    }
+    if (GetSafeHwnd()) Invalidate();
+    if (slab && row == kLagerung && m_pPage) m_pPage->m_nachGrid.ExchangeData(FALSE);
+}
+
+void CLitoSysGrid::OnCellChanged(int row, int col, int type) {
+    CQVIGridCtrl::OnCellChanged(row, col, type);
+    if (!m_pData) return;
+    CRissBem& r = m_pData->m_rissBem;
+    if (r.Bauteil == 0 && row == kReibung && r.LagerungID == 7) {
+        CDouble entered = GetCellCDouble(kReibung, kValue);
+        entered.m_parser = &m_pData->GetFormulaParser();
+        if (entered.GetValue() < -0.001) {
+            AfxMessageBox(T("CLitoSysGrid", "Reibungsbeiwert muß >= 0.0 sein. Bitte ändern."),
+                          MB_OK | MB_ICONWARNING);
+            // The refused value leaves the cell: it shows the stored friction again.
+            WriteCellCDouble(kReibung, kValue, r.Reibung);
+            if (GetSafeHwnd()) Invalidate();
+            return;
+        }
+    }
+    m_pData->Redraw(FALSE);
+}
+
+// --- materials ------------------------------------------------------------------------------------------------
+
+void CLitoSysMateGrid::UpdateNormName() {
+    if (!m_pData) return;
+    const std::string set = LitoMaterialNorm(m_pData->m_nNorm);
+    m_strNorm = set.empty() ? "DIN 1045-I" : set;
+}
+
+void CLitoSysMateGrid::InitGrid() {
+    EnableHeaderStrip(TRUE);
+    SetHeaderTitle(T("CLitoSysMateGrid", "Material"));
+    RemoveAllEntries();
+    m_strEditor = T("CLitoSysMateGrid", "Materialeditor");
+    AddDropListEntry(T("CLitoSysMateGrid", "Beton"), &m_nBeton, m_Betone);
+    AddDropListEntry(T("CLitoSysMateGrid", "Betonstahl"), &m_nStahl, m_Staehle);
+    AddButtonEntry(T("CLitoSysMateGrid", "Materialeditor"), &m_strEditor);
+    AddDropListEntry(T("CLitoSysMateGrid", "Zement"), m_pData ? &m_pData->m_rissBem.ZementID : nullptr, m_Zemente);
+    AddCDoubleEntry(T("CLitoSysMateGrid", "Zementgehalt"), m_pData ? &m_pData->m_rissBem.Zement : nullptr,
+                    "%.0lf [kg]");
+    CSimpleGrid::InitGrid();
+    SetColumnWidthPercent(0, 45);
+    SetColumnWidthPercent(1, 55);
+    AdjustLayout();
+    UpdateNormName();
+    FillConcreteCombo();
+    FillSteelCombo();
+    FillCementCombo();
+}
+
+void CLitoSysMateGrid::FillConcreteCombo() {
+    if (!m_pData) return;
+    m_nBeton = m_pData->m_nBetonID;
+    mateHandler.OpenStandardDb(TRUE);
+    m_Betone.clear();
+    mateHandler.GetObjectNames("Beton", "Normalbeton", m_strNorm, m_Betone);
+    if (m_nBeton != -1 && !In(m_nBeton, m_Betone.size())) m_nBeton = 0;
+    const std::string minimum = m_pData->m_expositionsKlassen.GetMinBetonguete(m_pData->HeaderNorm(), "Normalbeton", 0);
+    for (std::size_t i = 0; i < m_Betone.size(); ++i)
+        if (!minimum.empty() && m_Betone[i] == minimum) {
+            if (static_cast<int>(i) > m_nBeton) m_nBeton = m_pData->m_nBetonID = static_cast<int>(i);
+            break;
+        }
+    if (GetSafeHwnd() && kRowBeton < GetRowCount()) {
+        SetComboItems(kRowBeton, kValue, m_Betone);
+        SetComboIndex(kRowBeton, kValue, m_nBeton);
+        Invalidate();
+    }
+}
+
+void CLitoSysMateGrid::FillSteelCombo() {
+    if (!m_pData) return;
+    m_nStahl = m_pData->m_nBiegeStahlID;
+    mateHandler.OpenStandardDb(TRUE);
+    m_Staehle.clear();
+    mateHandler.GetObjectNames("Stahl", "Betonstahl", m_strNorm, m_Staehle);
+    if (!In(m_nStahl, m_Staehle.size())) m_nStahl = 0;
+    if (GetSafeHwnd() && kRowStahl < GetRowCount()) {
+        SetComboItems(kRowStahl, kValue, m_Staehle);
+        SetComboIndex(kRowStahl, kValue, m_nStahl);
+    }
+}
+
+void CLitoSysMateGrid::FillCementCombo() {
+    if (!m_pData) return;
+    m_Zemente.clear();
+    for (const char* c : kCements) m_Zemente.push_back(T("CLitoSysMateGrid", c));
+    int& id = m_pData->m_rissBem.ZementID;
+    if (!In(id, m_Zemente.size())) id = 0;
+    if (GetSafeHwnd() && kRowZement < GetRowCount()) {
+        SetComboItems(kRowZement, kValue, m_Zemente);
+        SetComboIndex(kRowZement, kValue, id);
+    }
+}
+
+BOOL CLitoSysMateGrid::ExchangeData(BOOL save) {
+    if (!m_pData) return TRUE;
+    if (save) {
+        CSimpleGrid::ExchangeData(TRUE);
+        // A list without a choice leaves the stored position.
+        if (m_nBeton >= 0) m_pData->m_nBetonID = m_nBeton;
+        if (m_nStahl >= 0) m_pData->m_nBiegeStahlID = m_nStahl;
+        return TRUE;
+    }
+    UpdateNormName();
+    FillConcreteCombo();
+    FillSteelCombo();
+    // The cement rows belong to a wall; a slab keeps them, hidden.
+    const bool wall = m_pData->m_rissBem.Bauteil == 1;
+    FillCementCombo();
+    SetEntry(kRowZement, T("CLitoSysMateGrid", "Zement"), &m_pData->m_rissBem.ZementID);
+    SetEntry(kRowZementgehalt, T("CLitoSysMateGrid", "Zementgehalt"), &m_pData->m_rissBem.Zement, "%.0lf [kg]");
+    SetRowVisible(kRowZement, wall ? TRUE : FALSE);
+    SetRowVisible(kRowZementgehalt, wall ? TRUE : FALSE);
+    CSimpleGrid::ExchangeData(FALSE);
+    if (GetSafeHwnd()) Invalidate();
+    return TRUE;
+}
+
+void CLitoSysMateGrid::OnComboSelChanged(int row, int column, int option) {
+    CSimpleGrid::OnComboSelChanged(row, column, option);
+    if (!m_pData || option == -1 || column != kValue) return;
+    if (row == kRowBeton)
+        m_nBeton = In(option, m_Betone.size()) ? option : 0;
+    else if (row == kRowStahl)
+        m_nStahl = In(option, m_Staehle.size()) ? option : 0;
+    else if (row == kRowZement)
+        m_pData->m_rissBem.ZementID = In(option, m_Zemente.size()) ? option : 0;
+    else
+        return;
+    ExchangeData(TRUE);
+}
+
+void CLitoSysMateGrid::OnCellChanged(int row, int col, int type) {
+    CSimpleGrid::OnCellChanged(row, col, type);
+    if (m_pData && row == kRowZementgehalt && col == kValue) ReadCellCDouble(row, col, m_pData->m_rissBem.Zement, FALSE);
+}
+
+void CLitoSysMateGrid::OnButtonClicked(int row, int column) {
+    if (row != kRowEditor || column != kValue || !m_pData) {
+        CSimpleGrid::OnButtonClicked(row, column);
+        return;
+    }
+    ExchangeData(TRUE);
+    const std::string name = In(m_nBeton, m_Betone.size()) ? m_Betone[static_cast<std::size_t>(m_nBeton)] : "";
+    mateHandler.EditObject("Beton", "Normalbeton", m_strNorm, name);
+    FillConcreteCombo();
+    ExchangeData(FALSE);
+    if (GetSafeHwnd()) Invalidate();
+}
+
+// --- subsoil -------------------------------------------------------------------------------------------------------
+
+void CLitoSysNachGrid::InitGrid() {
+    EnableHeaderStrip(TRUE);
+    Init(kRows, 2, 0, 0);
+    SetColumnTitle(0, T("LitoSysNachGrid", "Daten für Nachgiebigkeit").c_str());
+    SetColumnTitle(1, "");
+    const char* labels[] = {"Plattenbreite", "Hydrat. Wärme",  "Boden",
+                            "Steifeziffer",  "Unterbeton", "Höhe Unterbeton"};
+    for (int r = 0; r < kRows; ++r) {
+        SetCellType(r, 0, kText);
+        SetTextAt(r, 0, T("LitoSysNachGrid", labels[r]).c_str());
+        SetCellReadOnly(r, 0, TRUE);
+    }
+    const struct {
+        int row;
+        const char* print;
+    } numbers[] = {{kBreite, "%.2lf [m]"}, {kDeltaT, "%.1lf [K]"}, {kEs, "%.1lf [kN/m²]"},
+                   {kUnterBetonHoehe, "%.2lf [m]"}};
+    for (const auto& n : numbers) {
+        SetCellType(n.row, kValue, kCDouble);
+        SetCellFormat(n.row, kValue, "%lf", n.print, 1.0);
+    }
+    SetCellType(kBoden, kValue, kDropList);
+    SetCellType(kUnterBeton, kValue, kDropList);
+    SetColumnWidthPercent(0, 45);
+    SetColumnWidthPercent(1, 55);
+    AdjustLayout();
+}
+
+void CLitoSysNachGrid::ExchangeData(BOOL save) {
+    if (!m_pData || save) return;
+    CRissBem& r = m_pData->m_rissBem;
+    SetRowVisible(kUnterBeton, TRUE);
+    SetRowVisible(kUnterBetonHoehe, TRUE);
+    std::vector<std::string> blinding;
+    mateHandler.OpenStandardDb(TRUE);
+    mateHandler.GetObjectNames("Beton", "Normalbeton", m_pData->m_nNorm == kBemSia262 ? "SIA 262:2003" : "DIN 1045-I",
+                               blinding);
+    WriteCellCDouble(kBreite, kValue, r.PlattenBreite);
+    WriteCellCDouble(kDeltaT, kValue, r.UnterDeltaT);
+    std::vector<std::string> soils;
+    for (const Soil& s : kSoils) soils.push_back(T("LitoSysNachGrid", s.name) + "  " + s.range);
+    SetComboItems(kBoden, kValue, soils);
+    if (!In(r.UnterBodenID, soils.size())) r.UnterBodenID = 0;
+    SetComboIndex(kBoden, kValue, r.UnterBodenID);
+    WriteCellCDouble(kEs, kValue, r.UnterBodenEs);
+    if (r.LagerungID >= 4 && r.LagerungID <= 6) {
+        SetComboItems(kUnterBeton, kValue, blinding);
+        if (!In(r.UnterBetonID, blinding.size())) r.UnterBetonID = 0;
+        SetComboIndex(kUnterBeton, kValue, r.UnterBetonID);
+        WriteCellCDouble(kUnterBetonHoehe, kValue, r.UnterBetonHoehe);
+    } else {
+        SetRowVisible(kUnterBeton, FALSE);
+        SetRowVisible(kUnterBetonHoehe, FALSE);
+        r.UnterBetonID = 3;
+        r.UnterBetonHoehe = CDouble(0.0, &m_pData->GetFormulaParser());
+    }
+    if (GetSafeHwnd()) Invalidate();
+}
+
+void CLitoSysNachGrid::OnComboSelChanged(int row, int column, int option) {
+    CQVIGridCtrl::OnComboSelChanged(row, column, option);
+    if (!m_pData || option < 0 || column != kValue) return;
+    CRissBem& r = m_pData->m_rissBem;
+    if (row == kBoden) {
+        r.UnterBodenID = option;
+        r.UnterBodenEs = CDouble(LitoSoilStiffness(option), &m_pData->GetFormulaParser());
+        ExchangeData(FALSE);
+    } else if (row == kUnterBeton) {
+        r.UnterBetonID = option;
+    }
+}
+
+void CLitoSysNachGrid::OnCellChanged(int row, int col, int type) {
+    CQVIGridCtrl::OnCellChanged(row, col, type);
+    if (!m_pData || col != kValue) return;
+    CRissBem& r = m_pData->m_rissBem;
+    switch (row) {
+        case kBreite: ReadCellCDouble(row, col, r.PlattenBreite, FALSE); break;
+        case kDeltaT: ReadCellCDouble(row, col, r.UnterDeltaT, FALSE); break;
+        case kEs: ReadCellCDouble(row, col, r.UnterBodenEs, FALSE); break;
+        case kUnterBetonHoehe: ReadCellCDouble(row, col, r.UnterBetonHoehe, FALSE); break;
+        default: break;
+    }
+}

@@ -1,0 +1,251 @@
+// The system, loads and control-values pages of the watertight-concrete
+// main dialog and its three output and exposure dialogs on the GTK screen,
+// worked through the X server as a person works them: tabs and cells
+// clicked, lists dropped and picked with the keys, numbers typed, check
+// boxes and buttons clicked. What the screen shows goes to the review pictures.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "LitoTestPositions.h"
+#include "ScreenTest.h"
+#include "lito/CLitoAusDlgs.h"
+#include "lito/CLitoDlg.h"
+#include "ui/CRovaExpoDlg.h"
+#include "win/msgbox.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace {
+
+using namespace kostra::screen;
+
+class LitoPagesOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        std::string why;
+        if (!UseScreen(why)) GTEST_SKIP() << why;
+        win::test::ResetMessageBoxes();
+        frame.CreateWnd(nullptr, 0, CRect(0, 0, 1340, 420), "Pos 1 - WU-Beton", WS_VISIBLE);
+        dlg = std::make_unique<CLitoDlg>();
+        ASSERT_TRUE(dlg->Create(CLitoDlg::IDD, nullptr));
+        dlg->SetParent(&frame);
+        dlg->MoveWindow(0, 0, 1320, 380);
+        dlg->ShowWindow(SW_SHOW);
+    }
+    void TearDown() override {
+        dlg.reset();
+        if (frame.m_hWnd) frame.DestroyWindow();
+        for (QVDOMHANDLE doc : docs) QVDOM_CloseDoc(doc);
+        win::test::Reset();
+        win::SetBackend(nullptr);
+    }
+    void Load(const lito_test::Position& p) {
+        const QVDOMHANDLE doc = lito_test::MakePosition(p);
+        docs.push_back(doc);
+        dlg->m_data.m_hDoc = doc;
+        dlg->m_data.ReadData(doc);
+        dlg->UpdateAllPages(FALSE);
+        ASSERT_TRUE(UntilDrawn(frame.m_hWnd));
+    }
+    void clickAt(CWnd& window, const CRect& client) {
+        const RECT at = InTopLevel(window.m_hWnd, client);
+        const int scale = win::gtk::ScreenScale();
+        win::gtk::SimulateClick(window.GetTopLevelParent()->m_hWnd, (at.left + at.right) / 2 / scale,
+                                (at.top + at.bottom) / 2 / scale);
+        Pump(200);
+    }
+    void clickTab(int tab) {
+        CRect item;
+        dlg->m_tab.GetItemRect(tab, &item);
+        clickAt(dlg->m_tab, item);
+        ASSERT_EQ(dlg->m_tab.GetCurSel(), tab);
+    }
+    void clickCell(CQVIGridCtrl& grid, int row, int col) {
+        CRect cell;
+        grid.GetCellBounds(row, col, &cell);
+        clickAt(grid, cell);
+    }
+    // The box of a check box or a radio button, or the middle of a button.
+    void clickControl(CWnd& page, int id, bool box = true) {
+        CWnd* control = page.GetDlgItem(id);
+        ASSERT_NE(control, nullptr);
+        CRect r;
+        control->GetClientRect(&r);
+        if (box) r.right = r.left + 12;
+        clickAt(*control, r);
+    }
+    void keys(HWND on, std::initializer_list<UINT> virtualKeys) {
+        for (UINT k : virtualKeys) win::gtk::SimulateKey(on, k);
+        Pump(200);
+    }
+    // The cell clicked until it is the grid's focus cell (a first click may
+    // only end an edit elsewhere).
+    void focusCell(CQVIGridCtrl& grid, int row) {
+        clickCell(grid, row, 1);
+        for (int i = 0; i < 2 && !(grid.GetFocusRow() == row && grid.GetFocusColumn() == 1); ++i)
+            clickCell(grid, row, 1);
+        EXPECT_EQ(grid.GetFocusRow(), row);
+    }
+    // A list cell dropped open with F2 and moved down from the entry it shows.
+    void pick(CQVIGridCtrl& grid, int row, int downs) {
+        focusCell(grid, row);
+        keys(frame.m_hWnd, {VK_F2});
+        Pump(400);  // the list drawn before the keys move in it
+        for (int i = 0; i < downs; ++i) keys(frame.m_hWnd, {VK_DOWN});
+        // Enter takes the entry and opens the next cell's editor, which Escape leaves.
+        keys(frame.m_hWnd, {VK_RETURN});
+        keys(frame.m_hWnd, {VK_ESCAPE});
+    }
+    // The cell's editor opened with F2, its number replaced by the digits typed.
+    void type(CQVIGridCtrl& grid, int row, std::initializer_list<UINT> digits) {
+        focusCell(grid, row);
+        keys(frame.m_hWnd, {VK_F2});
+        keys(frame.m_hWnd, {VK_HOME});
+        for (int i = 0; i < 16; ++i) win::gtk::SimulateKey(frame.m_hWnd, VK_DELETE);
+        for (UINT d : digits) win::gtk::SimulateKey(frame.m_hWnd, d);
+        keys(frame.m_hWnd, {VK_RETURN});
+        keys(frame.m_hWnd, {VK_ESCAPE});
+    }
+    // A modal dialog of the page opened with its button, kept as a picture,
+    // then closed with OK (the script's step runs inside the modal run).
+    template <class Dialog>
+    bool openAndKeep(CWnd& page, int button, const std::string& picture, std::function<void(Dialog&)> work) {
+        bool shot = false;
+        Dialog* open = nullptr;
+        WhenReady(
+            frame.m_hWnd,
+            [&] {
+                open = dynamic_cast<Dialog*>(CWnd::FromHandlePermanent(ActiveOtherThan(frame.m_hWnd)));
+                return open && win::gtk::IsDrawn(open->m_hWnd);
+            },
+            [&] {
+                Pump(300);
+                work(*open);
+                Pump(200);
+                shot = KeepPicture(Screenshot(open->m_hWnd), picture);
+                CRect ok;
+                open->GetDlgItem(IDOK)->GetClientRect(&ok);
+                clickAt(*open->GetDlgItem(IDOK), ok);
+            });
+        clickControl(page, button, false);
+        return PumpUntil([&] { return ActiveOtherThan(frame.m_hWnd) == nullptr && shot; }, 8000) && shot;
+    }
+
+    CWnd frame;
+    std::unique_ptr<CLitoDlg> dlg;
+    std::vector<QVDOMHANDLE> docs;
+};
+
+}  // namespace
+
+// The slab on gravel ("Kies") on the system page: class 1A picked from the
+// requirement list (the concrete raised with its message), the slab length
+// typed, the soil box ticked, which opens the subsoil grid with the
+// gravel's soil.
+TEST_F(LitoPagesOnScreen, SystemPageOfASlab) {
+    lito_test::Position p = lito_test::SlabPosition();
+    p.beton = 2;
+    p.riss["HoeheWasser"] = 2.0;
+    p.riss["LagerungID"] = 1;  // "Kies"
+    Load(p);
+    clickTab(CLitoDlg::kTabSystem);
+    CLitoSysDlg& page = dlg->m_sysPage;
+    CRissBem& r = dlg->m_data.m_rissBem;
+
+    win::test::ScriptMessageBoxAnswer(IDOK);
+    pick(page.m_anfGrid, CLitoSysAnfGrid::kRowKlasse, 4);
+    EXPECT_EQ(r.AnfKlasse, 4);
+    EXPECT_EQ(dlg->m_data.m_nBetonID, 4);
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text,
+              "gem. WU Richtlinie ist min, C30/37 zu wählen. Betongüte wird automatisch gesetzt.");
+    EXPECT_TRUE(page.m_anfGrid.IsRowVisible(CLitoSysAnfGrid::kRowWasser));
+
+    type(page.m_sysGrid, CLitoSysGrid::kPlattenLaenge, {'1', '5'});
+    EXPECT_DOUBLE_EQ(r.PlattenLaenge.GetValue(), 15.0);
+
+    clickControl(page, CLitoSysDlg::kSoil);
+    EXPECT_EQ(r.bUnterBoden, 1);
+    EXPECT_EQ(r.UnterBodenID, 15);
+    EXPECT_TRUE(page.m_nachGrid.IsWindowVisible());
+    Pump(300);
+    EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "system_page_slab.png"));
+}
+
+// The wall on the system page: its rows and the cement, the soil box
+// disabled; then its loads page with the wall's four rows, a temperature
+// typed and "Eigene Angabe" picked, which opens kzt.
+TEST_F(LitoPagesOnScreen, SystemAndLoadsPagesOfAWall) {
+    lito_test::Position p = lito_test::WallPosition();
+    p.riss["AnfKlasse"] = 3;
+    p.riss["HoeheWasser"] = 6.0;
+    p.riss["WandHoehe"] = 2.0;
+    Load(p);
+    clickTab(CLitoDlg::kTabSystem);
+    CLitoSysDlg& page = dlg->m_sysPage;
+    EXPECT_FALSE(page.GetDlgItem(CLitoSysDlg::kSoil)->IsWindowEnabled());
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.zulwk.GetValue(), 0.15);
+    EXPECT_TRUE(page.m_mateGrid.IsRowVisible(CLitoSysMateGrid::kRowZement));
+    Pump(300);
+    EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "system_page_wall.png"));
+
+    clickTab(CLitoDlg::kTabLasten);
+    CLitoLastDlgGrid& grid = dlg->m_lastPage.m_grid;
+    EXPECT_FALSE(grid.IsRowVisible(CLitoLastDlgGrid::kLastTyp));
+    type(grid, CLitoLastDlgGrid::kTempBeton, {'2', '5'});
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.TempBeton.GetValue(), 25.0);
+    pick(grid, CLitoLastDlgGrid::kWallZeit, 2);  // from "Hydratationszwang"
+    EXPECT_EQ(dlg->m_data.m_rissBem.kztid, 3);
+    EXPECT_TRUE(grid.IsCellEditable(CLitoLastDlgGrid::kWallKzt, 1));
+    Pump(300);
+    EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "loads_page_wall.png"));
+}
+
+// The slab's loads page: "Bodenpressung (design)" picked locks the loads
+// and opens the pressure, which is typed.
+TEST_F(LitoPagesOnScreen, LoadsPageOfASlab) {
+    lito_test::Position p = lito_test::SlabPosition();
+    p.riss["LastG"] = 5;
+    Load(p);
+    clickTab(CLitoDlg::kTabLasten);
+    CLitoLastDlgGrid& grid = dlg->m_lastPage.m_grid;
+    pick(grid, CLitoLastDlgGrid::kLastTyp, 1);
+    EXPECT_EQ(dlg->m_data.m_rissBem.LastTyp, 1);
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.LastG.GetValue(), 0.0);
+    EXPECT_FALSE(grid.IsCellEditable(CLitoLastDlgGrid::kLastG, 1));
+    type(grid, CLitoLastDlgGrid::kPress, {'4', '0'});
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.Press.GetValue(), 40.0);
+    Pump(300);
+    EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "loads_page_slab.png"));
+}
+
+// The control-values page of an EC2 position: its picture; the
+// minimum-restraint box clicked; the numeric and graphic output switches
+// and the exposure classes opened with their buttons and kept as pictures.
+TEST_F(LitoPagesOnScreen, ControlValuesAndItsDialogs) {
+    lito_test::Position p = lito_test::SlabPosition();
+    p.norm = 2;
+    p.riss["bFmin"] = 0;
+    Load(p);
+    clickTab(CLitoDlg::kTabSteuer);
+    CLitoSteuerDlg& page = dlg->m_steuerPage;
+    EXPECT_TRUE(page.GetDlgItem(CLitoSteuerDlg::kPicEc2)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(CLitoSteuerDlg::kPicDin)->IsWindowVisible());
+    clickControl(page, CLitoSteuerDlg::kFmin);
+    EXPECT_EQ(dlg->m_data.m_rissBem.bFmin, 1);
+    Pump(300);
+    EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "control_values_page.png"));
+
+    EXPECT_TRUE(openAndKeep<CLitoAusNum>(page, CLitoSteuerDlg::kNumeric, "numeric_output.png", [&](CLitoAusNum& d) {
+        CRect cell;
+        d.m_grid.GetCellBounds(9, 1, &cell);
+        clickAt(d.m_grid, cell);
+    }));
+    EXPECT_EQ(dlg->m_data.m_rissBem.num_wk, 0);
+    EXPECT_TRUE(openAndKeep<CLitoAusGraf>(page, CLitoSteuerDlg::kGraphic, "graphic_output.png", [](CLitoAusGraf&) {}));
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.BildBreite.GetValue(), 16.0);
+    EXPECT_TRUE(
+        openAndKeep<CLitoExpoDlg>(page, CLitoSteuerDlg::kExposure, "exposure_classes.png", [](CLitoExpoDlg&) {}));
+}
