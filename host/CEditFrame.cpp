@@ -215,6 +215,10 @@ void CEditFrame::Message(const std::string& text, UINT type) {
 
 bool CEditFrame::Save() {
     if (m_dialog) m_info->GetData(m_dialog, m_doc);
+    return SaveDocument();
+}
+
+bool CEditFrame::SaveDocument() {
     if (ReadOnly()) {
         Message(m_readOnlyReason + "; " + Text("die Datei bleibt unverändert"), MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -288,9 +292,23 @@ void CEditFrame::Calculate() {
             break;
     }
     if (!calculated) return;
-    // A calculated position is saved with its results, as the host saves it.
-    if (!Save()) return;
-    if (m_dialog) m_info->SetData(m_dialog, m_doc);
+    // A calculated position is saved with its results, as the host saves it:
+    // the document as the calculation left it (the dialog still holds the
+    // results it had before), then handed to the dialog.
+    if (!SaveDocument()) return;
+    if (m_dialog) {
+        // A module reads a document only when it is another one than it has;
+        // the saved position is opened afresh and handed over, so the dialog
+        // takes the results (and a later save keeps them).
+        const QVDOMHANDLE fresh = QVDOM_OpenDoc(QVDOM_GetCompleteFileName(m_doc));
+        if (fresh) {
+            m_info->SetData(m_dialog, fresh);
+            QVDOM_CloseDoc(m_doc);
+            m_doc = fresh;
+        } else {
+            m_info->SetData(m_dialog, m_doc);
+        }
+    }
     Remember();
     const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(m_doc));
     if (fs::exists(win::ToNativePath(report))) {

@@ -48,7 +48,7 @@ public:
     // GetData into the document and the save; false after the message box that says why not.
     bool Save();
     // The calculation as the host starts it; a calculated position is saved
-    // and its report opened; a refused one stays as it is on the disk, and
+    // with its results, handed to the dialog afresh and its report opened; a refused one stays as it is on the disk, and
     // why is told in a box (on the line when the module has shown its own).
     void Calculate();
     // Shows or hides the preview (when the module made one).
@@ -79,6 +79,8 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
+    // Saves the document as it stands; false after the message box that says why not.
+    bool SaveDocument();
     void Layout();
     // Embeds a module window as a child of the frame.
     void Embed(CWnd* window);

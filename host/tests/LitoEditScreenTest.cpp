@@ -42,6 +42,14 @@ constexpr int kPreviewTabs = 26005;
 class LitoEditOnScreen : public ModuleEditOnScreen {
 protected:
     CTabCtrl* tabs() const { return static_cast<CTabCtrl*>(m_frame->MainDialog()->GetDlgItem(kTabControl)); }
+    // The summary on the results page (the system page has a grid of the same id).
+    std::string summary() const {
+        for (HWND h = ::GetWindow(m_frame->MainDialog()->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+            if (CWnd* page = CWnd::FromHandle(h);
+                page && std::string(page->GetRuntimeClass()->m_lpszClassName) == "CLitoResultDlg")
+                if (CWnd* text = page->GetDlgItem(kResultText)) return text->GetWindowText();
+        return "(no results page)";
+    }
 };
 
 }  // namespace
@@ -67,8 +75,7 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
         KeepPicture(shot, names[tab]);
     }
     // The results tab calculated: the summary of the slab.
-    const std::string summary = findBelow(m_frame->MainDialog(), kResultText)->GetWindowText();
-    EXPECT_EQ(summary.rfind("Zwangsbeanspruchng in Sohlplatte\r\n", 0), 0u) << summary;
+    EXPECT_EQ(summary().rfind("Zwangsbeanspruchng in Sohlplatte\r\n", 0), 0u) << summary();
     auto* previewTabs = static_cast<CTabCtrl*>(findBelow(m_frame->Preview(), kPreviewTabs));
     ASSERT_NE(previewTabs, nullptr);
     EXPECT_EQ(previewTabs->GetCurSel(), 0);
@@ -88,6 +95,34 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
     clickTab(previewTabs, 2);
     Pump(300);
     KeepPicture(Screenshot(frame()), "preview_report.png");
+}
+
+// "Berechnen" straight after opening, the results tab never visited: the
+// position is saved with the results of the calculation, not with the
+// empty ones the dialog still holds, and the dialog then shows them.
+TEST_F(LitoEditOnScreen, BerechnenKeepsTheResultsItCalculated) {
+    const std::string pos = m_dir.write("bodenplatte.qvx",
+                                        ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/bodenplatte.qvx"));
+    const QVDOMHANDLE before = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE oldResult = QVDOM_FindFirstChild(QVDOM_GetRootElement(before), "result");
+    const double erfAsBefore = oldResult ? QVDOM_GetDouble(oldResult, "erfAs") : 0.0;
+    QVDOM_CloseDoc(before);
+    EXPECT_EQ(erfAsBefore, 0.0);  // the example is stored uncalculated
+    open(pos);
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result");
+    ASSERT_TRUE(result);
+    const double erfAs = QVDOM_GetDouble(result, "erfAs");
+    QVDOM_CloseDoc(saved);
+    EXPECT_GT(erfAs, 0.0);
+    EXPECT_FALSE(m_frame->HasChanges());
+    // Saving again keeps them.
+    press(CEditFrame::kSave);
+    const QVDOMHANDLE again = QVDOM_OpenDoc(pos);
+    EXPECT_EQ(QVDOM_GetDouble(QVDOM_FindFirstChild(QVDOM_GetRootElement(again), "result"), "erfAs"), erfAs);
+    QVDOM_CloseDoc(again);
 }
 
 // "kostra new" writes a watertight-concrete position with the module's
