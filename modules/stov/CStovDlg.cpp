@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "basedata/CBaseDataGraphics.h"
+#include "frame/CalcOutcome.h"
 #include "frame/SketchFileName.h"
 #include "lingora/lingora.h"
 #include "stov/CStovPreviewDlg.h"
@@ -79,7 +80,7 @@ CStovDlg::CStovDlg() : CMainDlgBase(IDD) {
 
 CStovDlg::~CStovDlg() {
     // A preview that outlives this dialog lets go of the data it is given.
-    if (m_pPreview) m_pPreview->AttachData(nullptr);
+    if (CStovPreviewDlg* preview = GetPreview()) preview->AttachData(nullptr);
     m_data.SetMainDlg(nullptr);
 }
 
@@ -154,6 +155,8 @@ BOOL CStovDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     return CMainDlgBase::OnNotify(wParam, lParam, result);
 }
 
+CStovPreviewDlg* CStovDlg::GetPreview() const { return dynamic_cast<CStovPreviewDlg*>(m_data.m_pPreviewDlg); }
+
 int CStovDlg::GetCurrentTab() const { return m_tab.m_hWnd ? m_tab.GetCurSel() : -1; }
 
 void CStovDlg::SelectGridCell(StovGrid grid, int row, int column) {
@@ -203,6 +206,7 @@ void CStovDlg::ExchangeAllPages(int save) {
 }
 
 void CStovDlg::SetDocument(QVDOMHANDLE doc) {
+    CStovPreviewDlg* const preview = GetPreview();
     if (doc && doc != m_data.m_hDoc) {
         m_data.m_hDoc = doc;
         m_data.ReadData(doc);
@@ -211,16 +215,16 @@ void CStovDlg::SetDocument(QVDOMHANDLE doc) {
         UpdateLaufPage(FALSE);
         UpdatePodePage(FALSE);
         if (m_resuPage.m_hWnd) m_resuPage.UpdateData(FALSE);
-        if (m_pPreview && m_pPreview->m_hWnd) m_pPreview->UpdateData(FALSE);
+        if (preview && preview->m_hWnd) preview->UpdateData(FALSE);
         const int startTab = !m_data.m_lauf.empty() ? CStovData::kTabLauf
                              : !m_data.m_pode.empty() ? CStovData::kTabPode
                                                        : CStovData::kTabLauf;
         if (m_tab.m_hWnd) m_tab.SetCurSel(startTab);
-        if (m_pPreview) m_pPreview->ShowControls();
+        if (preview) preview->ShowControls();
         SelectTab(hasVariableDefinitions(m_data.m_varDef) ? CStovData::kTabVar : startTab);
     }
     SelectTab(m_data.GetStartPage(CStovData::kTabLauf));
-    if (m_pPreview) m_pPreview->SelectTab(StovPreviewDialog::kTab2D, TRUE);
+    if (preview) preview->SelectTab(StovPreviewDialog::kTab2D, TRUE);
     m_data.RefreshImportedValues();
     UpdateVariablePage(FALSE);
     m_data.UpdateVariables();
@@ -232,7 +236,7 @@ void CStovDlg::GetDocument(QVDOMHANDLE doc) {
     if (m_hWnd) UpdateData(TRUE);
     for (int t = CStovData::kTabVar; t <= CStovData::kTabPode; ++t) exchangePage(t, TRUE);
     if (m_resuPage.m_hWnd) m_resuPage.UpdateData(TRUE);
-    if (m_pPreview && m_pPreview->m_hWnd) m_pPreview->UpdateData(TRUE);
+    if (CStovPreviewDlg* preview = GetPreview(); preview && preview->m_hWnd) preview->UpdateData(TRUE);
     m_data.WriteData(doc);
     m_data.SetStartPage(GetCurrentTab());
 }
@@ -242,7 +246,8 @@ void CStovDlg::OnTabChanged() {
     if (tab < 0) return;
     m_resuPage.SetFollowSelection(FALSE);
     const bool laufBefore = shown(m_laufPage), podeBefore = shown(m_podePage), resuBefore = shown(m_resuPage);
-    if (resuBefore && tab != CStovData::kTabResu && m_pPreview) m_pPreview->SelectTab(m_pPreview->LastTab(), TRUE);
+    if (CStovPreviewDlg* preview = GetPreview(); resuBefore && tab != CStovData::kTabResu && preview)
+        preview->SelectTab(preview->LastTab(), TRUE);
 
     for (int t = CStovData::kTabVar; t <= CStovData::kTabResu; ++t) {
         CWnd* page = pageOf(t);
@@ -277,13 +282,15 @@ void CStovDlg::OnTabChanged() {
 
 void CStovDlg::enterResults() {
     ExportSketches();
-    if (m_pPreview) m_pPreview->SelectTab(StovPreviewDialog::kTabResult, FALSE);
+    if (CStovPreviewDlg* preview = GetPreview()) preview->SelectTab(StovPreviewDialog::kTabResult, FALSE);
     ShowCalculatingMessage(m_data.m_pResultGraph);
     // Entering the results always calculates afresh.
     m_data.InvalidateInputFingerprint();
     const CBaseData::CalcResult result = m_data.Calculate(FALSE, TRUE);
     if (result.noResultElement || result.cancelled) SelectTab(CStovData::kTabLauf);
-    if (result.calcFinished || !m_data.IsInputChanged()) {
+    // A stopped calculation leaves its stop record as the current state of
+    // the position, but it calculated nothing: it never shows as results.
+    if (result.calcFinished || (result.outcome != CalcOutcome::Stopped && !m_data.IsInputChanged())) {
         m_resuPage.SetResultTree(&m_data.m_resultTree);
         m_resuPage.FillTree(TRUE);
     } else {
@@ -299,14 +306,15 @@ void CStovDlg::ExportSketches() {
     const std::string p2 = pattern(output, "_*2D.emf"), p3 = pattern(output, "_*3D.bmp");
     m_data.m_steu.skizze2d_datei = p2;
     m_data.m_steu.skizze3d_datei = p3;
+    CStovPreviewDlg* const preview = GetPreview();
     // The pictures go beside the position; a position without a file has no place for them.
-    if (position.empty() || output.empty() || !m_pPreview || !m_pPreview->m_hWnd) return;
+    if (position.empty() || output.empty() || !preview || !preview->m_hWnd) return;
     const std::string folder = fs::path(win::ToNativePath(position)).parent_path().string();
-    CStovPreviewDlg2D& page2D = m_pPreview->m_page2D;
-    CStovPreviewDlg3D& page3D = m_pPreview->m_page3D;
+    CStovPreviewDlg2D& page2D = preview->m_page2D;
+    CStovPreviewDlg3D& page3D = preview->m_page3D;
 
     const int activeLauf = m_data.m_nActiveLauf;
-    m_pPreview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
+    preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
     for (std::size_t i = 0; i < m_data.m_lauf.size(); ++i) {
         if (!m_data.m_lauf[i].skizze2d) continue;
         page2D.EmptyResizer();
@@ -317,7 +325,7 @@ void CStovDlg::ExportSketches() {
         page2D.EmptyResizer();
         page2D.RecalcLayout(100);
     }
-    m_pPreview->SelectTab(StovPreviewDialog::kTab3D, FALSE);
+    preview->SelectTab(StovPreviewDialog::kTab3D, FALSE);
     for (std::size_t i = 0; i < m_data.m_lauf.size(); ++i) {
         if (!m_data.m_lauf[i].skizze3d) continue;
         m_data.m_nActiveLauf = static_cast<int>(i);
@@ -328,14 +336,14 @@ void CStovDlg::ExportSketches() {
     UpdateLaufPage(FALSE);
 
     const int activePode = m_data.m_nActivePode;
-    m_pPreview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
+    preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
     for (std::size_t i = 0; i < m_data.m_pode.size(); ++i) {
         if (!m_data.m_pode[i].skizze2d) continue;
         m_data.m_nActivePode = static_cast<int>(i);
         m_data.DrawPode2D(true);
         page2D.m_views[4].SaveMetafile(pictureFile(folder, p2, "pd", m_data.m_pode[i].bezeichnung));
     }
-    m_pPreview->SelectTab(StovPreviewDialog::kTab3D, FALSE);
+    preview->SelectTab(StovPreviewDialog::kTab3D, FALSE);
     for (std::size_t i = 0; i < m_data.m_pode.size(); ++i) {
         if (!m_data.m_pode[i].skizze3d) continue;
         m_data.m_nActivePode = static_cast<int>(i);

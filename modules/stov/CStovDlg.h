@@ -50,9 +50,9 @@ public:
     // "<name>_l<member>3D.bmp" for flights, "_pd" and "_p" for landings.
     // Without a preview nothing is written.
     void ExportSketches();
-    // The preview made for this dialog; null when it is gone.
-    void SetPreview(CStovPreviewDlg* preview) { m_pPreview = preview; }
-    CStovPreviewDlg* GetPreview() const { return m_pPreview; }
+    // The preview made for this dialog, as the data object knows it; null
+    // before it is made and after it is destroyed.
+    CStovPreviewDlg* GetPreview() const;
 
     // StovMainDialog
     int GetCurrentTab() const override;
@@ -76,5 +76,4 @@ private:
     CWnd* pageOf(int tab);
     void exchangePage(int tab, BOOL save);
     void enterResults();
-    CStovPreviewDlg* m_pPreview = nullptr;
 };
