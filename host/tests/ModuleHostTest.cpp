@@ -33,8 +33,9 @@ struct Module {
 
 // The cross-section module answers "CreateEmptyDoc" with an empty document
 // that its dialog fills; the punching-shear module writes its defaults,
-// whose slab of thickness 0 the calculation refuses; the others create no
-// dialog to fill one.
+// whose slab of thickness 0 the calculation refuses, the stairs module a
+// position without flights and landings, which it refuses too; the others
+// create no dialog to fill one.
 const Module kModules[] = {
     {"ROVA", "B1", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.",
      "rova/plattenbalken.qvx", "EC2"},
@@ -44,7 +45,7 @@ const Module kModules[] = {
      "pexa/innenstuetze.qvx", "EC2 NA (DE)"},
     {"LITO", "B1", "DlgLito.dll", "das Modul DlgLito.dll hat keinen Dialog angelegt", nullptr, "lito/bodenplatte.qvx",
      "DIN 1045-1"},
-    {"STOV", "B1", "DlgStov.dll", "das Modul DlgStov.dll hat keinen Dialog angelegt", nullptr, "stov/treppenhaus.qvx",
+    {"STOV", "B1", "DlgStov.dll", nullptr, "Die Position enthält weder Läufe noch Podeste.", "stov/treppenhaus.qvx",
      "EC2 NA (DE)"},
     {"BRAL", "B1", "DlgBral.dll", "das Modul DlgBral.dll hat keinen Dialog angelegt", nullptr, "bral/konsole.qvx",
      "EC2 NA (DE)"},
