@@ -25,6 +25,7 @@
 #include "graph3d/Control.h"
 #include "qvdom/qvdom.h"
 #include "stov/CStovDlg.h"
+#include "ui/CPlauCtrlV2.h"
 #include "stov/CStovPreviewDlg.h"
 #include "stovcalc/StovCalc.h"
 #include "win/module.h"
@@ -384,5 +385,28 @@ TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
     EXPECT_EQ(dlg->GetPreview(), nullptr);
     data.Redraw(0);
     dlg->SelectTab(CStovData::kTabPode);
+    QVDOM_CloseDoc(doc);
+}
+
+// With the main dialog a plausibility message leads to its tab and grid
+// cell: a flight without depth to "Gesamthöhe h" of the flights page.
+TEST_F(StovInterfaceTest, PlausibilityMessagesLeadToTheirGridCell) {
+    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    dlg->SelectTab(CStovData::kTabVar);
+    dlg->m_data.m_lauf[0].quer_h = 0.0;
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(dlg->m_data.CheckPlausibility(list, 0));
+    ASSERT_GE(list.GetCount(), 1);
+    const CPlauCtrlV2::CMessage m = list.GetMessage(0);
+    EXPECT_EQ(m.text, "LAUF Gesamthöhe des Laufs nicht definiert in \"L1\"");
+    EXPECT_EQ(m.grid, &dlg->m_laufPage.m_grid04);
+    EXPECT_EQ(list.m_pMainDlg, static_cast<CWnd*>(dlg));
+    list.GotoInput(m);
+    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
+    EXPECT_EQ(dlg->m_laufPage.m_grid04.GetFocusCell().row, 1);
+    EXPECT_EQ(dlg->m_laufPage.m_grid04.GetFocusCell().column, 1);
     QVDOM_CloseDoc(doc);
 }
