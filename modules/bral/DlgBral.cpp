@@ -14,6 +14,7 @@
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
 #include "basedata/DataCommands.h"
+#include "win/CDialog.h"
 
 namespace {
 
@@ -66,5 +67,6 @@ const ModuleCommandTable& commands() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) std::int64_t interfaceFunc(std::int64_t callDoc) {
+    const win::ResourceScope resources(win::ModuleResources(reinterpret_cast<const void*>(&interfaceFunc)));
     return commands().Dispatch(callDoc);
 }
