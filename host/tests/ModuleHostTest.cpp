@@ -35,7 +35,8 @@ struct Module {
 // that its dialog fills; the punching-shear module writes its defaults,
 // whose slab of thickness 0 the calculation refuses; the watertight-concrete
 // module writes its defaults, whose crack width of 0 mm the calculation stops
-// on with its message; the others create no dialog to fill one.
+// on with its message, the stairs module a position without flights and
+// landings, which it refuses; the others create no dialog to fill one.
 const Module kModules[] = {
     {"ROVA", "B1", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.",
      "rova/plattenbalken.qvx", "EC2"},
@@ -46,7 +47,7 @@ const Module kModules[] = {
     {"LITO", "B1", "DlgLito.dll", nullptr,
      "Der Rechenwert der Rissbreite wk = 0.00 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.",
      "lito/bodenplatte.qvx", "DIN 1045-1"},
-    {"STOV", "B1", "DlgStov.dll", "das Modul DlgStov.dll hat keinen Dialog angelegt", nullptr, "stov/treppenhaus.qvx",
+    {"STOV", "B1", "DlgStov.dll", nullptr, "Die Position enthält weder Läufe noch Podeste.", "stov/treppenhaus.qvx",
      "EC2 NA (DE)"},
     {"BRAL", "B1", "DlgBral.dll", "das Modul DlgBral.dll hat keinen Dialog angelegt", nullptr, "bral/konsole.qvx",
      "EC2 NA (DE)"},

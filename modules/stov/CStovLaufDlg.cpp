@@ -1,6 +1,7 @@
 #include "stov/CStovLaufDlg.h"
 
 #include "lingora/lingora.h"
+#include "stov/CStovBeweDlg.h"
 
 namespace {
 
@@ -101,4 +102,10 @@ CStovData::StovBrand* CStovLaufDlg::activeBrand() {
     return lauf ? &lauf->brand : nullptr;
 }
 
-void CStovLaufDlg::OnBewehrung() {}
+void CStovLaufDlg::OnBewehrung() {
+    if (!m_pData) return;
+    UpdatePage(TRUE);
+    CStovLaufBeweDlg dlg(this);
+    dlg.AttachData(m_pData);
+    dlg.DoModal();
+}

@@ -1,6 +1,7 @@
 #include "stov/CStovPodeDlg.h"
 
 #include "lingora/lingora.h"
+#include "stov/CStovBeweDlg.h"
 #include "stov/StovText.h"
 #include "win/CComboBox.h"
 
@@ -117,4 +118,10 @@ BOOL CStovPodeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CStovListPageDlg::OnCommand(wParam, lParam);
 }
 
-void CStovPodeDlg::OnBewehrung() {}
+void CStovPodeDlg::OnBewehrung() {
+    if (!m_pData) return;
+    UpdatePage(TRUE);
+    CStovPodeBeweDlg dlg(this);
+    dlg.AttachData(m_pData);
+    dlg.DoModal();
+}
