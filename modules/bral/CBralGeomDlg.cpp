@@ -119,7 +119,12 @@ BOOL CBralGeomDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
     if (code == EN_CHANGE && (id == kBralBez || id == kBalkBez)) {
-        if (!m_bExchanging && m_pData) {
+        // The page's own filling notifies as well, at once or later: only a
+        // text that differs from the stored one is the user's.
+        const std::string* stored = nullptr;
+        if (m_pData) stored = id == kBralBez ? &m_pData->geom.bral_bez : &m_pData->geom.balk_bez;
+        CWnd* edit = GetDlgItem(id);
+        if (!m_bExchanging && stored && edit && edit->GetWindowText() != *stored) {
             ExchangeData(TRUE);
             m_pData->Redraw(0);
         }

@@ -110,9 +110,11 @@ TEST_F(CBralGeomDlgTest, GridsShowTheirTitlesLabelsSymbolsAndValues) {
 // the same value but another text is a change; a new value is stored and redrawn.
 TEST_F(CBralGeomDlgTest, OnlyRealChangesAreStoredAndRedrawn) {
     open(Konsole());
-    host.OpenGeom();
-    CBralGeomGrid01& grid = page().m_grid01;
     data().redraws = 0;
+    host.OpenGeom();  // the page's own filling is no change
+    win::PumpMessages();
+    EXPECT_EQ(data().redraws, 0);
+    CBralGeomGrid01& grid = page().m_grid01;
 
     TypeInCell(grid, 1, 2, "40");  // "breite_s" is a plain 40
     EXPECT_EQ(data().redraws, 0);
@@ -141,7 +143,7 @@ TEST_F(CBralGeomDlgTest, OnlyRealChangesAreStoredAndRedrawn) {
     bez->SetWindowText("Konsole Achse 3");
     win::PumpMessages();
     EXPECT_EQ(data().geom.bral_bez, "Konsole Achse 3");
-    EXPECT_GE(data().redraws, 3);
+    EXPECT_EQ(data().redraws, 3);
 }
 
 // The dimension codes of the value cells (the table of the 2D sketch's
