@@ -1,8 +1,9 @@
 #pragma once
 // What the corbel data object and its pages ask of the main dialog: the
-// grids its input checks point at, bringing a tab and a grid cell before the
-// user when a dimension of the 2D sketch is clicked, and the pages shown anew. The main dialog implements it; the
-// data object holds it without owning it.
+// grids its input checks point at, bringing a tab and a grid cell before
+// the user when a dimension of the 2D sketch is clicked, and pages shown
+// anew after a takeover of values. The main dialog implements it; the data
+// object holds it without owning it.
 class CQVIGridCtrl;
 class CWnd;
 
