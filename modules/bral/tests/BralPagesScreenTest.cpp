@@ -9,6 +9,7 @@
 #include "BralPagesHost.h"
 #include "BralTestPositions.h"
 #include "ScreenTest.h"
+#include "bral/CBralMateDlg.h"
 #include "win_gtk/GtkBackend.h"
 
 namespace {
@@ -64,7 +65,7 @@ void typeInCell(HWND top, CQVIGridCtrl& grid, int row, int col, const std::strin
 }
 
 struct Screen {
-    Screen() : doc(MakePosition(Konsole())) { host.Read(doc.handle); }
+    explicit Screen(const Position& p = Konsole()) : doc(MakePosition(p)) { host.Read(doc.handle); }
     CBralPagesHost host;
     Doc doc;
 };
@@ -84,6 +85,64 @@ TEST_F(BralPagesOnScreen, GeometryPage) {
     EXPECT_FALSE(s.host.geom.GetDlgItem(CBralGeomDlg::kGrid05)->IsWindowVisible());
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(top), "geometry_page.png"));
+}
+
+// The geometry page of a beam end: the beam's group with grids 5 and 6
+// shown in place of the corbel's; the notch's length typed (30 cm).
+TEST_F(BralPagesOnScreen, GeometryPageOfABeamEnd) {
+    Screen s(Balken());
+    s.host.OpenGeom();
+    HWND top = s.host.frame.m_hWnd;
+    ASSERT_TRUE(UntilDrawn(top));
+    EXPECT_FALSE(s.host.geom.GetDlgItem(CBralGeomDlg::kGrid01)->IsWindowVisible());
+    EXPECT_TRUE(s.host.geom.GetDlgItem(CBralGeomDlg::kGrid06)->IsWindowVisible());
+    typeInCell(top, s.host.geom.m_grid06, 3, 2, "30");
+    EXPECT_DOUBLE_EQ(s.host.data.geom.ausk_b.GetValue(), 30.0);
+    Pump(300);
+    EXPECT_TRUE(KeepPicture(Screenshot(top), "geometry_page_beam_end.png"));
+}
+
+// The material page opened with the geometry page's button: the beam's
+// steel dropped open and the next one picked; its picture kept, then OK.
+TEST_F(BralPagesOnScreen, MaterialPage) {
+    Screen s;
+    s.host.OpenGeom();
+    HWND top = s.host.frame.m_hWnd;
+    ASSERT_TRUE(UntilDrawn(top));
+    const std::string before = s.host.data.mate.betonstahl_balken;
+    CBralMateDlg* dlg = nullptr;
+    bool shot = false;
+    std::string picked;
+    WhenReady(
+        top,
+        [&] {
+            dlg = dynamic_cast<CBralMateDlg*>(CWnd::FromHandlePermanent(ActiveOtherThan(top)));
+            return dlg && win::gtk::IsDrawn(dlg->m_hWnd);
+        },
+        [&] {
+            Pump(300);
+            CRect cell;
+            dlg->m_grid02.GetCellBounds(2, 1, &cell);
+            clickAt(dlg->m_grid02, cell);
+            keys(dlg->m_hWnd, {VK_F2});
+            keys(dlg->m_hWnd, {VK_DOWN, VK_RETURN});
+            picked = dlg->m_grid02.GetTextAt(2, 1);
+            dlg->m_grid01.GetCellBounds(1, 0, &cell);
+            clickAt(dlg->m_grid01, cell);
+            Pump(300);
+            shot = KeepPicture(Screenshot(dlg->m_hWnd), "material_page.png");
+            CRect ok;
+            dlg->GetDlgItem(IDOK)->GetClientRect(&ok);
+            clickAt(*dlg->GetDlgItem(IDOK), ok);
+        });
+    CWnd* material = s.host.geom.GetDlgItem(CBralGeomDlg::kMaterial);
+    CRect button;
+    material->GetClientRect(&button);
+    clickAt(*material, button);
+    EXPECT_TRUE(PumpUntil([&] { return ActiveOtherThan(top) == nullptr && shot; }, 8000));
+    EXPECT_TRUE(shot);
+    EXPECT_NE(picked, before);
+    EXPECT_EQ(s.host.data.mate.betonstahl_balken, picked);
 }
 
 // The loads page: the permanent vertical force typed (250 kN), which reaches
