@@ -201,6 +201,28 @@ TEST_F(CBralGeomDlgTest, ValueCellsHighlightTheirDimensionInThe2DSketch) {
     EXPECT_EQ(data().m_nHighlightId, 2);
 }
 
+// A click on dimension n of the 2D sketch brings the geometry tab and the
+// value cell whose row highlights n: the data's way back and the page's
+// table name the same pairs.
+TEST_F(CBralGeomDlgTest, ADimensionClickedInTheSketchLeadsToItsCell) {
+    open(Konsole());
+    data().geom.mitbalken = 1;
+    host.OpenGeom();
+    for (int code = 1; code <= 17; ++code) {
+        SCOPED_TRACE(code);
+        host.tab = CBralData::kTabLast;
+        data().ShowInputItem(&host.view2D, code);
+        EXPECT_EQ(host.tab, CBralData::kTabGeom);
+        int found = 0;
+        for (CBralGeomGrid* grid : page().Grids()) {
+            int row = -1, col = -1;
+            if (!grid->GetFocusCell(row, col)) continue;
+            if (col == CBralGeomGrid::kValueColumn && grid->DimensionOf(row) == code) ++found;
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 // "Material" runs the shared material page modally on the position.
 TEST_F(CBralGeomDlgTest, MaterialButtonRunsTheMaterialPageOnThePosition) {
     open(Konsole());

@@ -117,18 +117,19 @@ TEST_F(CBralLastDlgTest, OnlyForcesAndMomentsOfferTheTakeover) {
     }
 }
 
-// Cancelled, the takeover changes nothing; taken over, the cell holds the
+// Cancelled, the takeover changes nothing, not even the record; taken over, the cell holds the
 // variable as a formula, shows its value underlined, and a cell typed before
 // on the same grid is kept because the grid is saved first.
 TEST_F(CBralLastDlgTest, ACellTakesOverAValueAsAVariable) {
     const int variables = data().m_varDef.GetCount();
+    TypeInCell(page().m_grid1, 1, 3, "25");
     win::test::ScriptModal("CDlgSimpleImportVal", [](CDialog& d) { d.EndDialog(IDCANCEL); });
     MenuOnCell(page().m_grid1, 2, 2, CBralLastGrid::kTakeOver);
     EXPECT_EQ(data().m_varDef.GetCount(), variables);
     EXPECT_EQ(data().redraws, 0);
     EXPECT_TRUE(host.variablePageUpdates.empty());
+    EXPECT_DOUBLE_EQ(data().last.fhg.GetValue(), 20.0);  // cancelled: the grid is not saved
 
-    TypeInCell(page().m_grid1, 1, 3, "25");
     pick("Pos2_Fq", 175.0);
     MenuOnCell(page().m_grid1, 2, 2, CBralLastGrid::kTakeOver);
     EXPECT_EQ(data().m_varDef.GetCount(), variables + 1);
