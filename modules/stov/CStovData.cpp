@@ -165,7 +165,10 @@ void CStovData::ReadData(QVDOMHANDLE doc) {
     if (m_version < kVersionFlightLoadsApart && !m_lauf.empty()) migrateFlightLoads();
 
     UpdateVariables();
-    if (m_pPreviewDlg) Draw2D(FALSE);
+    if (m_pPreviewDlg) {
+        Draw2D(FALSE);
+        m_pPreviewDlg->RestorePerspective3D();
+    }
 
     ApplyDefaultNorm(kNormDin1045_1, kNormEc2, kNormSia262, kNormEc2De);
     if (const int lk = LoadCombinationCodeOfNorm(m_norm); lk >= 0) m_lkNorm = lk;

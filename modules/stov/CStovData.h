@@ -13,9 +13,8 @@
 // selected in the result tree is drawn as a result sketch; the preview's
 // page on screen is redrawn after a change.
 //
-// Still to come with later parts of the module: the main dialog and
-// preview: until they exist no plausibility message points at a grid, and
-// reading a document restores no 3D perspective.
+// Reading a document with a preview restores the stored 3D view. No
+// plausibility message points at a grid yet.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "stov/CStovLaufDlg.h"
 
 #include "lingora/lingora.h"
+#include "stov/CStovBeweDlg.h"
 #include "stov/CStovBrandDlg.h"
 #include "stov/CStovMateDlg.h"
 
@@ -144,4 +145,10 @@ void CStovLaufDlg::OnBrandschutz() {
     UpdatePage(FALSE);
 }
 
-void CStovLaufDlg::OnBewehrung() {}
+void CStovLaufDlg::OnBewehrung() {
+    if (!m_pData) return;
+    UpdatePage(TRUE);
+    CStovLaufBeweDlg dlg(this);
+    dlg.AttachData(m_pData);
+    dlg.DoModal();
+}

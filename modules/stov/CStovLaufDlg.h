@@ -3,8 +3,7 @@
 // input of the active flight: its sketch and check switches, the loads or
 // supports at its ends, area loads, section depths, geometry and end zones.
 // Its buttons open the material page, the fire-protection dialog of the
-// active flight and, once it exists, the flights' reinforcement dialog (the
-// button "Bewehrung" opens nothing yet).
+// active flight and the flights' reinforcement dialog.
 #include "stov/CDlgBaseStov.h"
 #include "stov/CStovLaufGrid01.h"
 #include "stov/CStovLaufGrids.h"

@@ -1,6 +1,7 @@
 #include "stov/CStovPodeDlg.h"
 
 #include "lingora/lingora.h"
+#include "stov/CStovBeweDlg.h"
 #include "stov/CStovBrandDlg.h"
 #include "stov/CStovMateDlg.h"
 #include "stov/StovText.h"
@@ -156,4 +157,10 @@ void CStovPodeDlg::OnBrandschutz() {
     UpdatePage(FALSE);
 }
 
-void CStovPodeDlg::OnBewehrung() {}
+void CStovPodeDlg::OnBewehrung() {
+    if (!m_pData) return;
+    UpdatePage(TRUE);
+    CStovPodeBeweDlg dlg(this);
+    dlg.AttachData(m_pData);
+    dlg.DoModal();
+}

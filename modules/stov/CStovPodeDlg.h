@@ -3,8 +3,8 @@
 // the input of the active landing: its sketch and check switches, the kind
 // of bearing, the loads or supports along its edges, area loads, section
 // depths and geometry. Its buttons open the material page, the
-// fire-protection dialog of the active landing and, once it exists, the
-// landings' reinforcement dialog (the button "Bewehrung" opens nothing yet).
+// fire-protection dialog of the active landing and the landings'
+// reinforcement dialog.
 #include "stov/CDlgBaseStov.h"
 #include "stov/CStovPodeGrid01.h"
 #include "stov/CStovPodeGrids.h"

@@ -4,6 +4,7 @@
 #include "dialogs/CDlgImportVal.h"
 #include "lingora/lingora.h"
 #include "materials/MaterialReference.h"
+#include "stov/CStovGebrDlg.h"
 #include "stov/StovText.h"
 #include "ui/DesignCodePictures.h"
 #include "win/CStatic.h"
@@ -148,7 +149,12 @@ void CStovSteuDlg::OnAllgemeines() {
     dlg.DoModal();
 }
 
-void CStovSteuDlg::OnRissesicherheit() {}
+void CStovSteuDlg::OnRissesicherheit() {
+    if (!m_pData) return;
+    CStovGebrDlg dlg(this);
+    dlg.m_pData = m_pData;
+    dlg.DoModal();
+}
 
 void CStovSteuDlg::OnLastuebernahme() {
     if (!m_pData) return;

@@ -5,8 +5,7 @@
 // crack-width input and the takeover of values from other positions. A
 // change of the code clears the input fingerprint (the next results view
 // recalculates) and replaces materials the database lacks under the new
-// code. The crack-width dialog does not exist yet: "Rissesicherheit" opens
-// nothing.
+// code.
 #include "helpers/CValueList.h"
 #include "stov/CDlgBaseStov.h"
 

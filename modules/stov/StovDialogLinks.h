@@ -32,6 +32,9 @@ public:
     virtual void UpdateVariablePage(int save) { (void)save; }
     virtual void UpdateLaufPage(int save) { (void)save; }
     virtual void UpdatePodePage(int save) { (void)save; }
+    // Every page with the data in the direction given (TRUE: the controls
+    // into the data); the preview asks for it before its output and result tabs.
+    virtual void ExchangeAllPages(int save) { (void)save; }
 };
 
 class StovPreviewDialog {
@@ -45,4 +48,14 @@ public:
     // Mode 2 shows the buttons "bearbeiten" and "drucken", any other hides
     // them; then the 2D page shows the views of the main dialog's tab.
     virtual void ShowEditButtons(int mode) = 0;
+    // Selects a tab as the main dialog asks for it: nothing for the tab shown;
+    // with the flag the result tab may switch the main dialog to its results.
+    virtual void SelectTab(int tab, int flag) { (void)tab, (void)flag; }
+    // The tab the preview last left for its result tab.
+    virtual int LastTab() const { return kTab3D; }
+    // The 2D page shows the flight views or the landing views of the main
+    // dialog's tab.
+    virtual void ShowControls() {}
+    // The stored 3D view into the 3D control, the 3D sketch redrawn on tab 0.
+    virtual void RestorePerspective3D() {}
 };

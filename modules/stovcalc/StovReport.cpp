@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "frame/ReportDraft.h"
+#include "frame/SketchFileName.h"
 #include "stovcalc/FireTables.h"
 #include "stovcalc/StovText.h"
 #include "win/msgbox.h"
@@ -63,10 +64,11 @@ std::string StovReport::Escape(const std::string& text) {
 std::string StovReport::PictureFile(const std::string& folder, const std::string& pattern, const std::string& prefix,
                                     const std::string& name) {
     // Patterns and names come from the document: only a plain file name in
-    // the position's folder is looked for.
+    // the position's folder is looked for, the member's name made as the
+    // module made it when it wrote the picture.
     const std::size_t star = pattern.find('*');
     if (pattern.empty() || star == std::string::npos) return "";
-    const std::string file = pattern.substr(0, star) + prefix + name + pattern.substr(star + 1);
+    const std::string file = pattern.substr(0, star) + prefix + SketchFileNamePart(name) + pattern.substr(star + 1);
     if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.find(':') != std::string::npos ||
         file == "." || file == "..")
         return "";

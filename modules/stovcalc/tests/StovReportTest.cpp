@@ -106,8 +106,9 @@ TEST(StovReport, WritesEverySectionAndTheSketchPictures) {
     p.skizze3dDatei = "treppe_*3D.bmp";
     const std::string position = dir.file("treppe.qvx");
     const QVDOMHANDLE doc = calctest::MakeDocument(p, position);
-    // The picture of the first flight's 3D sketch, as the module names it.
-    dir.write("treppe_lL{1}3D.bmp", smallBmp());
+    // The picture of the first flight's 3D sketch, as the module names it:
+    // the braces of "L{1}" are no letters.
+    dir.write("treppe_lL_1_3D.bmp", smallBmp());
     // The variable table the frame stores for the output.
     const std::string vardef = dir.write("vardef.rtf", "{\\rtf1\\ansi Variablentabelle b = 1,20 m\\par}");
     const QVDOMHANDLE files = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "rtfFiles");
@@ -135,8 +136,8 @@ TEST(StovReport, WritesEverySectionAndTheSketchPictures) {
     const std::string flight = "heading Lauf " + escaped;
     ASSERT_TRUE(out.has(flight));
     EXPECT_GT(out.index(flight), last);
-    EXPECT_TRUE(out.has("text Systemskizze: Bilddatei treppe_ls" + escaped + "2D.emf nicht gefunden."));
-    EXPECT_TRUE(out.has("picture treppe_lL{1}3D.bmp"));
+    EXPECT_TRUE(out.has("text Systemskizze: Bilddatei treppe_lsL_1_2D.emf nicht gefunden."));
+    EXPECT_TRUE(out.has("picture treppe_lL_1_3D.bmp"));
     EXPECT_TRUE(out.has("text 3D-Skizze"));
     EXPECT_NE(report.find("\\pngblip"), std::string::npos);  // the bitmap embedded as PNG
     EXPECT_GT(out.index("heading Lauf L2"), out.index(flight));
@@ -152,8 +153,9 @@ TEST(StovReport, WritesEverySectionAndTheSketchPictures) {
 
 TEST(StovReport, PictureFilesStayInThePositionsFolder) {
     EXPECT_EQ(StovReport::PictureFile("/p", "haus_*2D.emf", "ls", "L1"), "/p/haus_lsL12D.emf");
-    EXPECT_EQ(StovReport::PictureFile("/p", "haus_*3D.bmp", "p", "P 1"), "/p/haus_pP 13D.bmp");
-    EXPECT_EQ(StovReport::PictureFile("/p", "haus_*2D.emf", "ls", "../L1"), "");
+    EXPECT_EQ(StovReport::PictureFile("/p", "haus_*3D.bmp", "p", "P 1"), "/p/haus_pP_13D.bmp");
+    // A member's name passes the module's sanitiser: it never leaves the folder.
+    EXPECT_EQ(StovReport::PictureFile("/p", "haus_*2D.emf", "ls", "../L1"), "/p/haus_ls___L12D.emf");
     EXPECT_EQ(StovReport::PictureFile("/p", "../haus_*2D.emf", "ls", "L1"), "");
     EXPECT_EQ(StovReport::PictureFile("/p", "c:\\haus_*2D.emf", "ls", "L1"), "");
     EXPECT_EQ(StovReport::PictureFile("/p", "haus.emf", "ls", "L1"), "");

@@ -1,0 +1,79 @@
+#pragma once
+// The main dialog of the stairs module, embedded in a host window: five
+// tabs (variables, control values, flights, landings, results) on the data
+// object it owns. A tab change stores the pages left and loads the page
+// shown; entering the results writes the sketch pictures of the report
+// beside the position, calculates afresh and fills the results page, or
+// returns to the flights when nothing was calculated.
+#include <string>
+
+#include "dialogs/CDlgVarDef.h"
+#include "helpers/CResizeCtrl.h"
+#include "stov/CStovData.h"
+#include "stov/CStovLaufDlg.h"
+#include "stov/CStovPodeDlg.h"
+#include "stov/CStovSteuDlg.h"
+#include "stovbral/CCommonResultsDlg.h"
+#include "ui/CMainDlgBase.h"
+#include "win/CTabCtrl.h"
+
+class CStovPreviewDlg;
+
+class CStovDlg : public CMainDlgBase, public StovMainDialog {
+    DECLARE_DYNCREATE(CStovDlg)
+public:
+    enum { IDD = 8510 };
+    enum Control { kTab = 25514, kFrame = 25523 };
+    static constexpr int kTabs = 5;
+
+    CStovDlg();
+    ~CStovDlg() override;
+
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+    void OnTabChanged() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // The tab control and the page area follow the dialog; the pages lie on the area.
+    void RecalcLayout();
+
+    // "SetData": a new document read and shown, its start tab selected.
+    // Nothing for a window of another class (the command checks that).
+    void SetDocument(QVDOMHANDLE doc);
+    // "GetData": every page into the data and the data into the current
+    // document; another document is left alone.
+    void GetDocument(QVDOMHANDLE doc);
+    // The sketch pictures of the flights and landings that ask for them,
+    // beside the position document: "<name>_ls<member>2D.emf" and
+    // "<name>_l<member>3D.bmp" for flights, "_pd" and "_p" for landings.
+    // Without a preview nothing is written.
+    void ExportSketches();
+    // The preview made for this dialog, as the data object knows it; null
+    // before it is made and after it is destroyed.
+    CStovPreviewDlg* GetPreview() const;
+
+    // StovMainDialog
+    int GetCurrentTab() const override;
+    void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
+    void SelectGridCell(StovGrid grid, int row, int column) override;
+    void UpdateVariablePage(int save) override;
+    void UpdateLaufPage(int save) override;
+    void UpdatePodePage(int save) override;
+    void ExchangeAllPages(int save) override;
+
+    CStovData m_data;  // first, so that it goes last
+    CTabCtrl m_tab;
+    CDlgVarDef m_varPage;
+    CStovSteuDlg m_steuPage;
+    CStovLaufDlg m_laufPage;
+    CStovPodeDlg m_podePage;
+    CCommonResultsDlg m_resuPage;
+    CResizeCtrl m_resizer;
+
+private:
+    CWnd* pageOf(int tab);
+    void exchangePage(int tab, BOOL save);
+    void enterResults();
+};

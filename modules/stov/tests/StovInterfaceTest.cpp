@@ -1,0 +1,388 @@
+// The host's commands as the stairs module answers them, in process, with
+// the main dialog and its preview they make: the example set, its tabs
+// walked with their tips, the results entered (pictures beside the
+// position, the calculation, the result tree), a calculation that leaves no
+// result or stops, annotations, the document got back, and the preview's
+// tab logic (the protocol checks of every module are
+// host/tests/ModuleProtocolTest.cpp).
+#include "stov/StovInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Golden.h"
+#include "OfficeReading.h"
+#include "StovTestPositions.h"
+#include "TempDir.h"
+#include "frame/CProgDB.h"
+#include "frame/InterfaceCallDoc.h"
+#include "graph2d/Control.h"
+#include "graph3d/Control.h"
+#include "qvdom/qvdom.h"
+#include "stov/CStovDlg.h"
+#include "stov/CStovPreviewDlg.h"
+#include "stovcalc/StovCalc.h"
+#include "win/module.h"
+#include "win/msgbox.h"
+
+using kostra::testing::MatchesGolden;
+using kostra::testing::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Params = std::vector<std::pair<const char*, std::int64_t>>;
+
+std::int64_t Call(const char* action, const Params& params) {
+    const QVDOMHANDLE doc = CreateInterfaceDoc(action, 1);
+    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
+    const std::int64_t result = StovInterface(doc);
+    QVDOM_CloseDoc(doc);
+    return result;
+}
+
+template <class T>
+std::int64_t Value(T* p) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// What the calculation routine does: calculate, write no "result", or stop.
+enum class Routine { kCalculate, kNoResult, kStop };
+Routine g_routine = Routine::kCalculate;
+
+std::int64_t calculateHere(std::int64_t doc, int withOutput) {
+    switch (g_routine) {
+        case Routine::kNoResult: return 1;
+        case Routine::kStop: {
+            const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+            QVDOM_SetInt(result, "abbruch", 1);
+            QVDOM_SetString(result, "message", "Abbruch durch die Berechnung.");
+            return 1;
+        }
+        default: return stovcalc::CalcPosition(doc, withOutput);
+    }
+}
+
+// The stairs program record names this process's routine.
+void CalculateInThisProcess() {
+    win::RegisterHostRoutine(reinterpret_cast<const void*>(&calculateHere));
+    CProgInfo info;
+    if (const CProgInfo* known = g_ProgDB.GetProgram("STOV", "B1")) info = *known;
+    info.shortProgName = "STOV";
+    info.shortModuleName = "B1";
+    info.calcDLLName = "Kostra2005.exe";
+    char address[32];
+    std::snprintf(address, sizeof address, "%llx",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&calculateHere)));
+    info.calcProcName = address;
+    g_ProgDB.AddProgram("STOV", "B1", info);
+}
+
+std::vector<std::string> g_tips;
+void recordTip(const char* file) { g_tips.push_back(file ? file : ""); }
+
+class StovInterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        win::test::ResetMessageBoxes();
+        g_routine = Routine::kCalculate;
+        g_tips.clear();
+        CalculateInThisProcess();
+        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1500, 750), "Host", WS_VISIBLE));
+        ASSERT_EQ(Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", Value(reinterpret_cast<void*>(&recordTip))}}), 1);
+    }
+    void TearDown() override {
+        if (preview) preview->DestroyWindow();
+        delete preview;
+        if (dlg) dlg->DestroyWindow();
+        delete dlg;
+        host.DestroyWindow();
+        Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}});
+        win::test::Reset();
+    }
+    QVDOMHANDLE OpenExample(const char* example, const char* name) {
+        fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/" + example, dir.file(name));
+        return QVDOM_OpenDoc(dir.file(name));
+    }
+    // The main dialog and its preview, as the host makes them.
+    void Open() {
+        dlg = reinterpret_cast<CStovDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));
+        ASSERT_NE(dlg, nullptr);
+        dlg->MoveWindow(0, 0, 900, 600);
+        dlg->ShowWindow(SW_SHOW);
+        preview = reinterpret_cast<CStovPreviewDlg*>(static_cast<std::uintptr_t>(
+            Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", wnd()}, {"BOOL", 1}})));
+        ASSERT_NE(preview, nullptr);
+        preview->MoveWindow(900, 0, 600, 600);
+    }
+    std::int64_t wnd() const { return Value(static_cast<CWnd*>(dlg)); }
+    // Every call any preview control logged since the last ForgetCalls.
+    std::size_t drawCalls() const {
+        std::size_t n = preview->m_page3D.m_view.GetControl()->Calls().size() +
+                        preview->m_page3D.m_header.GetControl()->Calls().size() +
+                        preview->m_pageResu.m_view.GetControl()->Calls().size();
+        for (const CQuorvis2D& v : preview->m_page2D.m_views) n += v.GetControl()->Calls().size();
+        return n;
+    }
+    void forgetCalls() {
+        preview->m_page3D.m_view.GetControl()->ClearCalls();
+        preview->m_page3D.m_header.GetControl()->ClearCalls();
+        preview->m_pageResu.m_view.GetControl()->ClearCalls();
+        for (CQuorvis2D& v : preview->m_page2D.m_views) v.GetControl()->ClearCalls();
+    }
+    std::string firstTreeItem() const {
+        return dlg->m_resuPage.m_tree.GetItemText(dlg->m_resuPage.m_tree.GetRootItem());
+    }
+
+    TempDir dir;
+    CWnd host;
+    CStovDlg* dlg = nullptr;
+    CStovPreviewDlg* preview = nullptr;
+};
+
+}  // namespace
+
+// The example in the main dialog with its preview: tabs and their tips, the
+// results entered with the pictures written beside the position and the
+// tree filled, the way back, annotations and the document got back.
+TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
+    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
+    ASSERT_NE(doc, 0);
+    // The preview is made only for the module's main dialog.
+    EXPECT_EQ(Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", Value(&host)}, {"BOOL", 1}}), 0);
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_STREQ(dlg->GetRuntimeClass()->m_lpszClassName, "CStovDlg");
+    EXPECT_EQ(dlg->GetParent(), &host);
+    EXPECT_EQ(dlg->m_tab.GetItemCount(), 5);
+    EXPECT_EQ(preview->m_tab.GetItemCount(), 4);
+    EXPECT_EQ(dlg->m_data.m_pPreviewDlg, preview);
+    EXPECT_EQ(dlg->m_data.m_p3DGraph, &preview->m_page3D.m_view);
+
+    // A freshly loaded position opens on the flights tab, the preview on its 2D tab.
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
+    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
+    EXPECT_EQ(preview->SelectedTab(), StovPreviewDialog::kTab2D);
+    ASSERT_EQ(dlg->m_data.m_lauf.size(), 2u);
+    EXPECT_TRUE(dlg->m_laufPage.GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(dlg->m_podePage.GetStyle() & WS_VISIBLE);
+
+    // Each tab hands its tip to the host, in the order walked.
+    g_tips.clear();
+    for (int tab : {0, 1, 3, 2}) dlg->SelectTab(tab);
+    EXPECT_EQ(g_tips, (std::vector<std::string>{"common_stdValDlg.rtf", "StovSteuDlg.rtf", "StovPodeDlg.rtf",
+                                                 "StovLaufDlg.rtf"}));
+
+    // Between the variables and the control values nothing is redrawn.
+    dlg->SelectTab(0);
+    forgetCalls();
+    dlg->SelectTab(1);
+    EXPECT_EQ(drawCalls(), 0u);
+
+    // The results: one 2D picture per member asking for it, one 3D picture
+    // per member asking for it (L2 does not), all beside the position; the
+    // example calculated and its tree filled.
+    g_tips.clear();
+    dlg->SelectTab(CStovData::kTabResu);
+    EXPECT_EQ(dlg->m_data.m_steu.skizze2d_datei, "haus_*2D.emf");
+    EXPECT_EQ(dlg->m_data.m_steu.skizze3d_datei, "haus_*3D.bmp");
+    for (const char* file : {"haus_lsL12D.emf", "haus_lsL22D.emf", "haus_lL13D.bmp", "haus_pdP12D.emf", "haus_pP13D.bmp"})
+        EXPECT_TRUE(fs::is_regular_file(dir.file(file))) << file;
+    EXPECT_FALSE(fs::exists(dir.file("haus_lL23D.bmp")));
+    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabResu);
+    EXPECT_EQ(preview->SelectedTab(), StovPreviewDialog::kTabResult);
+    EXPECT_GT(dlg->m_data.m_resultTree.m_laufResults.size(), 0u);
+    EXPECT_GT(dlg->m_resuPage.m_tree.GetCount(), 1u);
+    EXPECT_NE(firstTreeItem(), "Keine Rechenergebnisse");
+    ASSERT_FALSE(g_tips.empty());
+    EXPECT_EQ(g_tips.back(), "StovResuDlg.rtf");
+
+    // Back to the flights: the preview returns to the tab it left, the
+    // sketches are redrawn.
+    forgetCalls();
+    dlg->SelectTab(CStovData::kTabLauf);
+    EXPECT_EQ(preview->SelectedTab(), preview->LastTab());
+    EXPECT_NE(preview->SelectedTab(), StovPreviewDialog::kTabResult);
+    EXPECT_GT(drawCalls(), 0u);
+
+    // The annotation of the landings tab is the one named "pode".
+    dlg->SelectTab(CStovData::kTabPode);
+    std::string text = "Podest im 1. OG";
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd()}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
+    EXPECT_EQ(dlg->m_data.GetAnnotation(CStovData::kTabPode), "Podest im 1. OG");
+    text.clear();
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd()}, {"CString*", Value(&text)}, {"BOOL", 0}}), 1);
+    EXPECT_EQ(text, "Podest im 1. OG");
+    std::string description = "Treppe Haus A";
+    EXPECT_EQ(Call("PosAnnotation", {{"CWnd*", wnd()}, {"CString*", Value(&description)}, {"BOOL", 1}}), 1);
+    EXPECT_EQ(dlg->m_data.m_posDesc, "Treppe Haus A");
+    // A window of another class is left alone.
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", Value(&host)}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
+
+    // GetData writes into no other document; into the current one it writes
+    // the pages and the tab to open at next time.
+    const QVDOMHANDLE other = OpenExample("podest.qvx", "other.qvx");
+    const std::string otherBefore = ReadFile(dir.file("other.qvx"));
+    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd()}, {"int", other}}), 1);
+    ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
+    EXPECT_EQ(ReadFile(dir.file("other.qvx")), otherBefore);
+    QVDOM_CloseDoc(other);
+    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
+    EXPECT_EQ(dlg->m_data.GetStartPage(-1), CStovData::kTabPode);
+    ASSERT_TRUE(QVDOM_SaveDocAs(doc, dir.file("saved.qvx")));
+    EXPECT_TRUE(MatchesGolden(ReadFile(dir.file("saved.qvx")),
+                              std::string(KOSTRA_SOURCE_DIR) + "/modules/stov/tests/data/scenario.golden.qvx"));
+    QVDOM_CloseDoc(doc);
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The output tab after the results: the report holds the pictures the
+// results tab wrote (three 2D sketches as metafiles, two 3D sketches as
+// bitmaps), and LibreOffice reads it with their captions.
+TEST_F(StovInterfaceTest, TheReportHoldsTheExportedPictures) {
+    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    dlg->SelectTab(CStovData::kTabResu);
+    dlg->SelectTab(CStovData::kTabLauf);
+    preview->SelectTab(StovPreviewDialog::kTabOutput, TRUE);
+    const std::string report = ReadFile(dir.file("haus.rtf"));
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(count(report, "\\emfblip"), 3u);
+    EXPECT_EQ(count(report, "\\pngblip"), 2u);
+    EXPECT_EQ(report.find("nicht gefunden"), std::string::npos);
+    EXPECT_FALSE(preview->m_pageRTF.m_viewer.GetRtf().empty());
+    QVDOM_CloseDoc(doc);
+
+    TempDir pdf;
+    const kostra::testing::OfficeReading reading = kostra::testing::ReadWithOffice(dir.file("haus.rtf"), pdf, "haus");
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    EXPECT_EQ(count(reading.text, "Systemskizze"), 3u) << reading.text;
+    EXPECT_EQ(count(reading.text, "3D-Skizze"), 2u) << reading.text;
+}
+
+// A position with two landings and no flights opens on the start page the
+// document asks for, the flights tab when freshly loaded; its preview shows
+// the landing views.
+TEST_F(StovInterfaceTest, LandingsOnlyPositionShowsLandingViews) {
+    stov_test::Position p = stov_test::FullPosition();
+    p.flights.clear();
+    ASSERT_EQ(p.landings.size(), 2u);
+    const QVDOMHANDLE doc = stov_test::MakePosition(p, dir.file("podeste.qvx"));
+    ASSERT_NE(doc, 0);
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
+    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
+    dlg->SelectTab(CStovData::kTabPode);
+    EXPECT_FALSE(preview->m_page2D.m_views[1].GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(preview->m_page2D.m_views[4].GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(preview->m_page2D.m_views[5].GetStyle() & WS_VISIBLE);
+    QVDOM_CloseDoc(doc);
+}
+
+// A calculation that leaves no "result" returns to the flights tab; one
+// that stops shows "Keine Rechenergebnisse".
+TEST_F(StovInterfaceTest, ResultsWithoutResultReturnToTheFlights) {
+    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+
+    g_routine = Routine::kNoResult;
+    dlg->SelectTab(CStovData::kTabResu);
+    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
+    EXPECT_NE(preview->SelectedTab(), StovPreviewDialog::kTabResult);
+
+    g_routine = Routine::kStop;
+    dlg->SelectTab(CStovData::kTabResu);
+    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabResu);
+    EXPECT_EQ(firstTreeItem(), "Keine Rechenergebnisse");
+    EXPECT_EQ(dlg->m_resuPage.m_tree.GetCount(), 1u);
+    QVDOM_CloseDoc(doc);
+}
+
+// The preview's tab logic and its output buttons; its 3D view saved and
+// restored; a destroyed preview leaves the data without its controls.
+TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
+    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    CStovData& data = dlg->m_data;
+
+    // The tab shown selected again does nothing, not even a redraw.
+    forgetCalls();
+    preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
+    EXPECT_EQ(drawCalls(), 0u);
+    // Result tab from the 2D tab and back: the 2D tab; twice in a row keeps it.
+    preview->SelectTab(StovPreviewDialog::kTabResult, FALSE);
+    preview->SelectTab(StovPreviewDialog::kTabResult, FALSE);
+    EXPECT_EQ(preview->LastTab(), StovPreviewDialog::kTab2D);
+    preview->SelectTab(preview->LastTab(), FALSE);
+    EXPECT_EQ(preview->SelectedTab(), StovPreviewDialog::kTab2D);
+
+    // "bearbeiten" and "drucken" only on the output tab.
+    for (int tab : {0, 1, 3, 2}) {
+        preview->m_tab.SetCurSel(tab);
+        preview->UpdateButtons(tab);
+        const bool shown = tab == StovPreviewDialog::kTabOutput;
+        EXPECT_EQ((preview->m_btnEdit.GetStyle() & WS_VISIBLE) != 0, shown) << tab;
+        EXPECT_EQ((preview->m_btnPrint.GetStyle() & WS_VISIBLE) != 0, shown) << tab;
+    }
+    preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
+
+    // A menu command the 2D options do not know redraws nothing.
+    forgetCalls();
+    EXPECT_FALSE(preview->m_page2D.OnMenuCommand(9999));
+    EXPECT_EQ(drawCalls(), 0u);
+    EXPECT_TRUE(preview->m_page2D.OnMenuCommand(40));  // lettering larger
+    EXPECT_GT(drawCalls(), 0u);
+
+    // Saving the 3D view keeps the control's parameters; restoring with none
+    // stored leaves the view alone but redraws the 3D sketch on the 3D tab.
+    preview->SelectTab(StovPreviewDialog::kTab3D, FALSE);
+    preview->m_page3D.SavePerspective();
+    const LONG count = preview->m_page3D.m_view.GetViewParamCount();
+    EXPECT_EQ(data.m_steu.perspektive3d.size(), static_cast<std::size_t>(count > 0 ? count : 0));
+    data.m_steu.perspektive3d.clear();
+    forgetCalls();
+    preview->RestorePerspective3D();
+    EXPECT_FALSE(preview->m_page3D.m_view.GetControl()->Calls().empty());
+
+    // The host destroys the preview: the data keeps no control of it, and a
+    // redraw draws nothing.
+    preview->DestroyWindow();
+    delete preview;
+    preview = nullptr;
+    EXPECT_EQ(data.m_pPreviewDlg, nullptr);
+    EXPECT_EQ(data.m_p3DGraph, nullptr);
+    EXPECT_EQ(data.m_pResultGraph, nullptr);
+    for (CQuorvis2D* g : data.m_p2DGraphs) EXPECT_EQ(g, nullptr);
+    EXPECT_EQ(dlg->GetPreview(), nullptr);
+    data.Redraw(0);
+    dlg->SelectTab(CStovData::kTabPode);
+    QVDOM_CloseDoc(doc);
+}
