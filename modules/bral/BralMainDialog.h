@@ -33,4 +33,11 @@ public:
     virtual void UpdateVariablePage(int save) { (void)save; }
     virtual void UpdateSteuPage(int save) { (void)save; }
     virtual void UpdateGeomPage(int save) { (void)save; }
+    // Every page with the data in the direction given (TRUE: the controls
+    // into the data); the preview asks for it before its output and result
+    // tabs and before it redraws a sketch.
+    virtual int ExchangeAllPages(int save) {
+        (void)save;
+        return 1;
+    }
 };
