@@ -33,8 +33,9 @@ struct Module {
 
 // The cross-section module answers "CreateEmptyDoc" with an empty document
 // that its dialog fills; the punching-shear module writes its defaults,
-// whose slab of thickness 0 the calculation refuses; the others create no
-// dialog to fill one.
+// whose slab of thickness 0 the calculation refuses; the corbel module's
+// empty position becomes a corbel or a beam end by the module named, whose
+// zero sizes its checks refuse; the others create no dialog to fill one.
 const Module kModules[] = {
     {"ROVA", "B1", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.",
      "rova/plattenbalken.qvx", "EC2"},
@@ -46,8 +47,8 @@ const Module kModules[] = {
      "DIN 1045-1"},
     {"STOV", "B1", "DlgStov.dll", "das Modul DlgStov.dll hat keinen Dialog angelegt", nullptr, "stov/treppenhaus.qvx",
      "EC2 NA (DE)"},
-    {"BRAL", "B1", "DlgBral.dll", "das Modul DlgBral.dll hat keinen Dialog angelegt", nullptr, "bral/konsole.qvx",
-     "EC2 NA (DE)"},
+    {"BRAL", "B1", "DlgBral.dll", nullptr, "Fehler: GEOM Stütze Breite in X <= 0", "bral/konsole.qvx", "EC2 NA (DE)"},
+    {"BRAL", "B2", "DlgBral.dll", nullptr, "Fehler: GEOM Balken Höhe <= 0", "bral/ausklinkung.qvx", "DIN 1045-1"},
 };
 
 void PrintTo(const Module& m, std::ostream* os) { *os << m.program << "/" << m.module; }

@@ -86,11 +86,17 @@ std::int64_t createPreviewDlg(const CommandArgs& a) {
     return windowAnswer(preview.release());
 }
 
+// A reset position. It names no variant, so it names no program either:
+// the host names program and module ("B1" corbel, "B2" beam end) and hands
+// it to the dialog, which reads the variant from the module name. Named
+// "BRAL" without a module it could be neither opened as one of the two nor
+// calculated.
 std::int64_t createEmptyDoc(CBralDlg& dlg) {
     dlg.m_data.Reset();
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
     if (!doc) return 0;
     dlg.m_data.WriteData(doc);
+    if (dlg.m_data.m_moduleName.empty()) QVDOM_SetString(QVDOM_GetRootElement(doc), "progname", "");
     return doc;
 }
 

@@ -310,6 +310,10 @@ TEST_P(BralHostScenario, WalksTheTabsCalculatesAndGivesTheDocumentBack) {
     EXPECT_EQ(dlg->m_data.geom.mitbalken, 0);
     EXPECT_EQ(dlg->m_data.last.fvg.GetValue(), 0.0);
     EXPECT_NE(QVDOM_FindFirstChild(QVDOM_GetRootElement(empty), "input"), 0);
+    // It keeps the variant of the dialog (a fresh dialog names none, and
+    // the host names it: host/tests/ModuleHostTest.cpp).
+    EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(empty), "progname"), "BRAL");
+    EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(empty), "modulename"), example.module);
     QVDOM_CloseDoc(empty);
     EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&host)}}), 0);
     QVDOM_CloseDoc(doc);
