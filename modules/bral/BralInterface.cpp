@@ -81,6 +81,8 @@ std::int64_t createPreviewDlg(const CommandArgs& a) {
     preview->RegisterControls();
     main->m_data.SetMainDlg(main);
     preview->ShowWindow(SW_SHOW);
+    // The preview's first page showed before the data knew it: drawn now.
+    main->m_data.Redraw(0);
     main->m_resuPage.SetResultGraph(&preview->m_pageResu.m_view);
     main->m_resuPage.SetResultTree(&main->m_data.result.tree);
     return windowAnswer(preview.release());

@@ -290,8 +290,17 @@ void CBralDlg::savePictures() {
 }
 
 void CBralDlg::enterResults() {
+    CBralPreviewDlg* const preview = GetPreview();
+    // The tab the preview returns to when the results are left: the one it
+    // showed before, not the one the pictures were drawn on.
+    const int former = !preview                                            ? -1
+                       : preview->SelectedTab() == BralPreviewWindow::kTabResult ? preview->LastTab()
+                                                                                 : preview->SelectedTab();
     savePictures();
-    if (CBralPreviewDlg* preview = GetPreview()) preview->SelectTab(BralPreviewWindow::kTabResult, FALSE);
+    if (preview) {
+        preview->SelectTab(former, FALSE);
+        preview->SelectTab(BralPreviewWindow::kTabResult, FALSE);
+    }
     ShowCalculatingMessage(m_data.m_pResultGraph);
     const CBaseData::CalcResult result = m_data.Calculate(FALSE, TRUE);
     if (result.cancelled || result.noResultElement) SelectTab(CBralData::kTabGeom);

@@ -93,6 +93,10 @@ BOOL CBralPreviewDlg3D::OnInitDialog() {
     CQuorvis3D::EventMap events;
     events.onEvent1 = [this](LONG command) { return OnMenuCommand(command); };
     m_view.SetEventMap(std::move(events));
+    // The control's z axis is up on the screen; the corbel's 3D sketch has
+    // y up and z from the front face backwards.
+    const float origin[3] = {0, 0, 0}, xAxis[3] = {1, 0, 0}, yAxis[3] = {0, 0, 1}, zAxis[3] = {0, -1, 0};
+    if (m_view.m_hWnd) m_view.SetCoordinateSystem(origin, xAxis, yAxis, zAxis, TRUE);
     return TRUE;
 }
 
@@ -198,6 +202,9 @@ BOOL CBralPreviewDlgResu::OnInitDialog() {
     CDlgBaseBral::OnInitDialog();
     translate(m_hWnd);
     UpdateData(FALSE);
+    // The result diagrams are built downwards (y down), as the common
+    // library's value labels and bars expect.
+    if (m_view.m_hWnd) m_view.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
     return TRUE;
 }
 

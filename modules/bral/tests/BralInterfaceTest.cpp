@@ -266,9 +266,10 @@ TEST_P(BralHostScenario, WalksTheTabsCalculatesAndGivesTheDocumentBack) {
         EXPECT_EQ(controlResult()->Calls().size(), 0u) << check;
     }
 
-    // Leaving the results: the preview returns to the tab it showed before.
+    // Leaving the results: the preview returns to the tab it showed before
+    // the results were entered, not the 3D tab the pictures were drawn on.
     dlg->SelectTab(CBralData::kTabLast);
-    EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTab3D);
+    EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTab2D);
     EXPECT_EQ(dlg->m_data.m_nCurResult, -1);
 
     // The note of the current tab, and the position's note.
@@ -466,5 +467,20 @@ TEST_F(BralInterfaceTest, ADestroyedPreviewLeavesTheDataWithoutItsControls) {
     dlg->SelectTab(CBralData::kTabSteu);
     dlg->SelectTab(CBralData::kTabResu);
     EXPECT_EQ(g_calls, 1);
+    QVDOM_CloseDoc(doc);
+}
+
+// The host gives the document before it makes the preview: the preview
+// opens on its 3D tab with the position drawn.
+TEST_F(BralInterfaceTest, APreviewMadeAfterTheDocumentShowsItAtOnce) {
+    const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
+    dlg = reinterpret_cast<CBralDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
+    preview = reinterpret_cast<CBralPreviewDlg*>(static_cast<std::uintptr_t>(
+        Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", wnd()}, {"BOOL", 0}})));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTab3D);
+    EXPECT_FALSE(control3D()->Calls().empty());
     QVDOM_CloseDoc(doc);
 }
