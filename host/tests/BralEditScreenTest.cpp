@@ -192,3 +192,47 @@ TEST_F(BralEditOnScreen, TheCorbelIsWalkedChangedSavedAndCalculated) {
     EXPECT_EQ(previewTabs()->GetCurSel(), 2);
     keep("preview_output.png");
 }
+
+// "kostra new" writes an empty beam end; it opens in the dialog at its
+// geometry tab, and Berechnen shows the list of the module's checks, which
+// the user closes: nothing is calculated, the host says so once, and the
+// file is left as it is.
+TEST_F(BralEditOnScreen, ANewBeamEndOpensAndIsRefused) {
+    const std::string pos = m_dir.file("neu.qvx");
+    int status = -1;
+    const std::string out =
+        kostra::testing::RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra new BRAL B2 '" + pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    open(pos);
+    ASSERT_NE(m_frame->MainDialog(), nullptr);
+    EXPECT_STREQ(m_frame->MainDialog()->GetRuntimeClass()->m_lpszClassName, "CBralDlg");
+    EXPECT_EQ(tabs()->GetCurSel(), 2);
+    keep("new_beam_end.png");
+
+    const std::string before = ReadFileBytes(pos);
+    win::test::ResetMessageBoxes();
+    // The list of the checks' messages, closed with Escape: nothing is
+    // calculated; a box that follows it is answered with Enter.
+    WhenReady(
+        frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
+        [this] {
+            const HWND list = ActiveOtherThan(frame());
+            KeepPicture(Screenshot(list), "new_beam_end_checks.png");
+            win::gtk::SimulateKey(list, VK_ESCAPE);
+            WhenReady(
+                frame(),
+                [this, list] {
+                    const HWND box = ActiveOtherThan(frame());
+                    return box && box != list && win::gtk::IsDrawn(box);
+                },
+                [this] { win::gtk::SimulateKey(ActiveOtherThan(frame()), VK_RETURN); });
+        });
+    press(CEditFrame::kCalculate);
+    // The host says the position was not calculated, once.
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_NE(win::test::MessageBoxLog().front().text.find("wurde nicht gerechnet"), std::string::npos)
+        << win::test::MessageBoxLog().front().text;
+    EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+    EXPECT_EQ(ReadFileBytes(pos), before);
+    EXPECT_FALSE(fs::exists(m_opened));
+}
