@@ -33,9 +33,12 @@ struct Module {
 
 // The cross-section module answers "CreateEmptyDoc" with an empty document
 // that its dialog fills; the punching-shear module writes its defaults,
-// whose slab of thickness 0 the calculation refuses; the corbel module's
-// empty position becomes a corbel or a beam end by the module named, whose
-// zero sizes its checks refuse; the others create no dialog to fill one.
+// whose slab of thickness 0 the calculation refuses; the watertight-concrete
+// module writes its defaults, whose crack width of 0 mm the calculation stops
+// on with its message, the stairs module a position without flights and
+// landings, which it refuses, and the corbel module an empty position that
+// becomes a corbel or a beam end by the module named, whose zero sizes its
+// checks refuse; the others create no dialog to fill one.
 const Module kModules[] = {
     {"ROVA", "B1", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.",
      "rova/plattenbalken.qvx", "EC2"},
@@ -43,9 +46,10 @@ const Module kModules[] = {
      "EC2"},
     {"PEXA", "B1", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.",
      "pexa/innenstuetze.qvx", "EC2 NA (DE)"},
-    {"LITO", "B1", "DlgLito.dll", "das Modul DlgLito.dll hat keinen Dialog angelegt", nullptr, "lito/bodenplatte.qvx",
-     "DIN 1045-1"},
-    {"STOV", "B1", "DlgStov.dll", "das Modul DlgStov.dll hat keinen Dialog angelegt", nullptr, "stov/treppenhaus.qvx",
+    {"LITO", "B1", "DlgLito.dll", nullptr,
+     "Der Rechenwert der Rissbreite wk = 0.00 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.",
+     "lito/bodenplatte.qvx", "DIN 1045-1"},
+    {"STOV", "B1", "DlgStov.dll", nullptr, "Die Position enthält weder Läufe noch Podeste.", "stov/treppenhaus.qvx",
      "EC2 NA (DE)"},
     {"BRAL", "B1", "DlgBral.dll", nullptr, "Fehler: GEOM Stütze Breite in X <= 0", "bral/konsole.qvx", "EC2 NA (DE)"},
     {"BRAL", "B2", "DlgBral.dll", nullptr, "Fehler: GEOM Balken Höhe <= 0", "bral/ausklinkung.qvx", "DIN 1045-1"},

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "bral/BralInterface.h"
+#include "win/CDialog.h"
 
 extern "C" __attribute__((visibility("default"))) std::int64_t interfaceFunc(std::int64_t callDoc) {
+    const win::ResourceScope resources(win::ModuleResources(reinterpret_cast<const void*>(&interfaceFunc)));
     return BralInterface(callDoc);
 }

@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
+#include "lito/CLitoDlg.h"
+#include "lito/CLitoPreviewDlg.h"
+
 namespace {
 
 std::string remarkKey(std::size_t index) {
@@ -17,7 +22,10 @@ CLitoData::CLitoData() : m_anmerkungen(kRemarkLines) {
     m_moduleName = kModuleName;
 }
 
-CLitoData::~CLitoData() = default;
+CLitoData::~CLitoData() {
+    // A preview that outlives its data object draws nothing more.
+    if (m_pPreviewDlg && m_pPreviewDlg->m_pData == this) m_pPreviewDlg->m_pData = nullptr;
+}
 
 void CLitoData::UpdateVariables() {
     CBaseData::UpdateVariables();
@@ -92,13 +100,40 @@ void CLitoData::adoptNorm() {
 
 void CLitoData::Redraw(int flag) {
     UpdateColors();
+    // The sketches show what the pages show; a page exchange that redraws again draws only.
+    if (m_pMainDlg && !m_exchangingPages) {
+        m_exchangingPages = true;
+        m_pMainDlg->UpdateAllPages(TRUE);
+        m_exchangingPages = false;
+    }
     Draw2D(flag);
     Draw3D(flag);
 }
 
-void CLitoData::Draw2D(int) {}
+void CLitoData::Draw2D(int) {
+    if (!m_pPreviewDlg || !m_pPreviewDlg->m_view2D.m_hWnd) return;
+    CQuorvis2D& v = m_pPreviewDlg->m_view2D;
+    v.Clear();
+    if (m_rissBem.Bauteil == 0)
+        DrawSlabSystem(&v, TRUE);
+    else
+        DrawWallSystem(&v, TRUE);
+    v.SetViewWindow(0, 0, 0, 0);
+    v.ShowAxes(TRUE, FALSE, "X", FALSE, "Z");
+    v.Refresh();
+}
 
-void CLitoData::Draw3D(int) {}
+void CLitoData::Draw3D(int) {
+    if (!m_pPreviewDlg || !m_pPreviewDlg->m_view3D.m_hWnd) return;
+    CQuorvis3D& v = m_pPreviewDlg->m_view3D;
+    v.Clear(TRUE, TRUE, TRUE);
+    v.SetBackground(0xFFFFFF);
+    if (m_rissBem.Bauteil == 0)
+        DrawSlab3D(&v);
+    else
+        DrawWall3D(&v);
+    v.Refresh();
+}
 
 // The indices, dimensions, loads and temperatures within their ranges; the
 // rest is checked by the calculation, which says why it stops.

@@ -4,9 +4,9 @@
 // five remark lines (one per tab of the main dialog) and the crack-width
 // record. It reads and writes the module's part of a position document.
 //
-// The sketches of the preview are not drawn yet: Draw2D and Draw3D are empty
-// until the module's drawings are built, and Redraw exchanges no dialog pages
-// until the main dialog exists.
+// Draw2D and Draw3D draw the system sketches into the preview's controls
+// (nothing without a preview); the six drawings take the control to draw
+// into, so the report draws the same into its off-screen control.
 #include <string>
 #include <vector>
 
@@ -16,6 +16,8 @@
 #include "materials/CExpositionsKlassen.h"
 
 class CLitoDlg;
+class CQuorvis2D;
+class CQuorvis3D;
 class CLitoPreviewDlg;
 
 class CLitoData : public CBaseData {
@@ -37,9 +39,22 @@ public:
     // The base reset, then code 1, concrete 3, steel 0, no exposure class,
     // five empty remark lines and the record's defaults.
     void Reset() override;
+    // The colours, the main dialog's pages into the data (when there is a
+    // main dialog), then both sketches.
     void Redraw(int flag) override;
+    // The system sketch (with loads) into the preview's 2D control, the 3D
+    // sketch into its 3D control, each cleared first; nothing without a preview.
     void Draw2D(int flag) override;
     void Draw3D(int flag) override;
+    // The drawings (lengths in m). The system and 3D sketches neither clear
+    // nor repaint the control; the reinforcement sketches clear it, fit the
+    // view and repaint. Geometry below 0.001 m draws nothing.
+    void DrawSlabSystem(CQuorvis2D* view, BOOL withLoads);
+    void DrawWallSystem(CQuorvis2D* view, BOOL unused);
+    void DrawSlab3D(CQuorvis3D* view);
+    void DrawWall3D(CQuorvis3D* view);
+    void DrawSlabReinforcement(CQuorvis2D* view);
+    void DrawWallReinforcement(CQuorvis2D* view);
     // The module checks its input in the calculation itself: always true.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
 
@@ -56,6 +71,7 @@ public:
     static constexpr const char* kModuleName = "B1";
 
 private:
+    bool m_exchangingPages = false;  // Redraw is taking the pages into the data
     // The header names the code the record calculates with (the document's
     // numbering of m_nNorm).
     void adoptNorm();

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "basedata/CBaseData.h"
 #include "frame/ReportDraft.h"
+#include "graphics/CQuorvis2D.h"
+#include "imvora/imvora.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "lito/CLitoData.h"
@@ -61,6 +65,28 @@ const char* cementName(int id) {
     }
 }
 
+// The off-screen 2D control of the report (640 x 480, hidden), with the
+// drawing layer's wrapper attached for the report's time; no view when the
+// control cannot be made.
+class OffScreenView {
+public:
+    OffScreenView() : m_handle(Imvora_Create2D(640, 480, 1)) {
+        if (const HWND window = Imvora_GetQuorvis2DPtr(m_handle)) m_attached = m_view.Attach(window) != FALSE;
+    }
+    ~OffScreenView() {
+        if (m_attached) m_view.Detach();
+        Imvora_Destroy(m_handle);
+    }
+    OffScreenView(const OffScreenView&) = delete;
+    OffScreenView& operator=(const OffScreenView&) = delete;
+    CQuorvis2D* View() { return m_attached ? &m_view : nullptr; }
+
+private:
+    int m_handle;
+    CQuorvis2D m_view;
+    bool m_attached = false;
+};
+
 }  // namespace
 
 CRtf_Lito_Ausgabe::CRtf_Lito_Ausgabe() : m_pOutput(&m_library) {}
@@ -105,11 +131,34 @@ void CRtf_Lito_Ausgabe::Remark(std::size_t line) {
     Paragraph(0, remarks[line]);
 }
 
-void CRtf_Lito_Ausgabe::LeaveOutPicture(const char* switchName, std::string_view caption) {
-    StartupLog()
-        .AppendLine(("CRtf_Lito_Ausgabe: Bild \"" + std::string(caption) + "\" (" + switchName +
-                     ") ausgelassen, die Zeichnungen des Moduls fehlen")
-                        .c_str());
+bool CRtf_Lito_Ausgabe::InsertPicture(CQuorvis2D* view, const ReportDraft& draft,
+                                      const std::function<void(CQuorvis2D&)>& drawing, const char* switchName,
+                                      std::string_view caption) {
+    auto leaveOut = [&](const char* why) {
+        StartupLog().AppendLine(("CRtf_Lito_Ausgabe: Bild \"" + std::string(caption) + "\" (" + switchName +
+                                 ") ausgelassen: " + why)
+                                    .c_str());
+        return false;
+    };
+    if (!view || !view->m_hWnd) return leaveOut("kein Grafikfenster");
+    const std::string file = draft.WorkFile(m_pictureName);
+    std::error_code ec;
+    std::filesystem::remove(win::ToNativePath(file), ec);  // never a picture of before
+    // Each picture in a cleared control.
+    view->Clear();
+    drawing(*view);
+    view->SetViewWindow(0, 0, 0, 0);
+    view->Refresh();
+    view->SaveMetafile(file);
+    if (!std::filesystem::is_regular_file(win::ToNativePath(file), ec) ||
+        std::filesystem::file_size(win::ToNativePath(file), ec) == 0) {
+        std::filesystem::remove(win::ToNativePath(file), ec);
+        return leaveOut("die Bilddatei wurde nicht geschrieben");
+    }
+    Paragraph(-3, T(caption));
+    m_pOutput->Picture(file, 0, m_pData->m_rissBem.BildBreite.GetValue(), 0.0);
+    std::filesystem::remove(win::ToNativePath(file), ec);
+    return true;
 }
 
 double CRtf_Lito_Ausgabe::ConcreteValue(const char* key) const {
@@ -151,6 +200,11 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
     // The variable table the frame stored for this output goes in first.
     if (!InsertStoredVariableTable(*m_pOutput, doc, draft, "vardef.rtf")) m_failed = true;
 
+    // The off-screen control the pictures are drawn into, under its hidden parent.
+    OffScreenView offScreen;
+    CQuorvis2D* view = offScreen.View();
+    const bool slab = r.Bauteil == 0;
+
     if (r.graf_System || r.graf_Lasten || r.num_System || r.num_Anforderung || r.num_Last || r.num_Mate) {
         Remark(1);
         Remark(2);
@@ -158,14 +212,26 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
         const char* code = m_pData->m_nNorm == 2 ? "EC2:2005" : m_pData->m_nNorm == 3 ? "SIA 262" : "DIN 1045-1:2008";
         Paragraph(-2, T("Systembeschreibung") + F(" (Nachweise nach %s)", {std::string(code)}));
     }
-    if (r.graf_System) LeaveOutPicture("graf_System", "Systemansicht XZ-Ebene");
+    if (r.graf_System)
+        InsertPicture(
+            view, draft,
+            [&](CQuorvis2D& v) {
+                if (slab)
+                    m_pData->DrawSlabSystem(&v, FALSE);
+                else
+                    m_pData->DrawWallSystem(&v, FALSE);
+            },
+            "graf_System", "Systemansicht XZ-Ebene");
     if (r.num_System) WriteSystem();
     if (r.num_Anforderung) WriteRequirementClass();
     if (r.num_Mate) WriteMaterials();
     if (r.num_Last || r.graf_Lasten) {
         Remark(3);
         Paragraph(-2, T("Belastungen"));
-        if (r.graf_Lasten && r.Bauteil == 0) LeaveOutPicture("graf_Lasten", "Belastung Ansicht XZ-Ebene");
+        if (r.graf_Lasten && slab)
+            InsertPicture(
+                view, draft, [&](CQuorvis2D& v) { m_pData->DrawSlabSystem(&v, TRUE); }, "graf_Lasten",
+                "Belastung Ansicht XZ-Ebene");
         if (r.num_Last) WriteLoads();
     }
     if (r.graf_ErgSkizze || r.num_As || r.num_GrenzD || r.num_Rissabstand || r.num_wk) {
@@ -174,7 +240,16 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
         WriteResults();
     }
     if (r.num_As || r.num_GrenzD || r.num_Rissabstand || r.num_wk) WriteDesign();
-    if (r.graf_ErgSkizze) LeaveOutPicture("graf_ErgSkizze", "Ansicht Bemessung");
+    if (r.graf_ErgSkizze)
+        InsertPicture(
+            view, draft,
+            [&](CQuorvis2D& v) {
+                if (slab)
+                    m_pData->DrawSlabReinforcement(&v);
+                else
+                    m_pData->DrawWallReinforcement(&v);
+            },
+            "graf_ErgSkizze", "Ansicht Bemessung");
 
     if (!m_pOutput->Close(0) || m_failed) return fail();
     return true;

@@ -3,9 +3,12 @@
 // class, materials, loads, results and design, written as an RTF document
 // next to the position file (".rtf" in place of ".qvx").
 //
-// The three pictures of the report (system view, slab loads, reinforcement)
-// are not drawn yet: a picture the switches ask for is left out with its
-// caption, and the start-up log says so, until the module's drawings exist.
+// The three pictures (system view, slab loads, reinforcement) are drawn into
+// an off-screen 2D control, each into the cleared control, saved as a
+// metafile in the draft's private folder, inserted and deleted; a picture
+// that cannot be made is left out with its caption and one line in the
+// start-up log.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "qvdom/qvdom.h"
 
 class CLitoData;
+class CQuorvis2D;
 class ReportDraft;
 
 class CRtf_Lito_Ausgabe {
@@ -40,6 +44,8 @@ public:
     CLitoData* m_pData = nullptr;  // not owned
     // The RTF component; the library itself unless a test sets another.
     CLitoRtfOutput* m_pOutput = nullptr;
+    // The metafile of a picture, in the draft's private folder.
+    std::string m_pictureName = "Bild.emf";
 
 private:
     std::string T(std::string_view german) const;
@@ -53,7 +59,12 @@ private:
     void Number(const char* format, double value);
     void EndTable();
     void Remark(std::size_t line);
-    void LeaveOutPicture(const char* switchName, std::string_view caption);
+    // The drawing in the cleared view saved as the picture file, its caption
+    // and the picture at "BildBreite", the file deleted; false, one line in the
+    // start-up log and nothing in the report when there is no view or the
+    // file was not written.
+    bool InsertPicture(CQuorvis2D* view, const ReportDraft& draft, const std::function<void(CQuorvis2D&)>& drawing,
+                       const char* switchName, std::string_view caption);
     // A name of the material list, "" outside it.
     std::string MaterialName(const char* category, const char* subcategory, int index) const;
     // A value of the "system" concrete of the code's list, as the database holds it.

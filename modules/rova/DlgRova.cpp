@@ -4,6 +4,7 @@
 
 #include "rova/RovaCalc.h"
 #include "rova/RovaInterface.h"
+#include "win/CDialog.h"
 
 namespace {
 
@@ -13,9 +14,11 @@ namespace {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) std::int64_t interfaceFunc(std::int64_t callDoc) {
+    const win::ResourceScope resources(win::ModuleResources(reinterpret_cast<const void*>(&interfaceFunc)));
     return RovaInterface(callDoc);
 }
 
 extern "C" __attribute__((visibility("default"))) std::int64_t rovaCalc(std::int64_t doc, int withOutput) {
+    const win::ResourceScope resources(win::ModuleResources(reinterpret_cast<const void*>(&rovaCalc)));
     return RovaCalcFunc(doc, withOutput);
 }

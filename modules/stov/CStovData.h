@@ -13,8 +13,8 @@
 // selected in the result tree is drawn as a result sketch; the preview's
 // page on screen is redrawn after a change.
 //
-// Reading a document with a preview restores the stored 3D view. No
-// plausibility message points at a grid yet.
+// Reading a document with a preview restores the stored 3D view; with a
+// main dialog a plausibility message leads to its grid cell.
 #include <string>
 #include <vector>
 

@@ -92,10 +92,18 @@ void checkLineLoads(Range& range, const char* loadFormat, const char* flightForm
 
 bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
     list.RemoveAll();
-    // The main dialog and the grids of its pages come with the dialog; until
-    // then no message leads to a grid (as in a calculation without dialog).
-    list.m_pMainDlg = nullptr;
-    auto grid = [](InputGrid) -> CQVIGridCtrl* { return nullptr; };
+    // With a main dialog a message leads to its tab and grid cell; without
+    // one (a calculation without dialog) it leads nowhere.
+    StovMainDialog* main = m_pMainDlg;
+    list.m_pMainDlg = main ? main->MainWindow() : nullptr;
+    list.m_pTabCtrl = main ? main->MainTabControl() : nullptr;
+    auto grid = [main](InputGrid g) -> CQVIGridCtrl* {
+        if (!main) return nullptr;
+        static constexpr StovGrid kGrids[] = {StovGrid::kLaufGrid03, StovGrid::kLaufGrid04, StovGrid::kLaufGrid05,
+                                              StovGrid::kLaufGrid06, StovGrid::kPodeGrid03, StovGrid::kPodeGrid04,
+                                              StovGrid::kPodeGrid05};
+        return main->GridOf(kGrids[static_cast<int>(g)]);
+    };
 
     const int error = CPlauCtrlV2::kError;
     for (std::size_t i = 0; i < m_lauf.size(); ++i) {

@@ -159,15 +159,21 @@ CStovPreviewDlg* CStovDlg::GetPreview() const { return dynamic_cast<CStovPreview
 
 int CStovDlg::GetCurrentTab() const { return m_tab.m_hWnd ? m_tab.GetCurSel() : -1; }
 
-void CStovDlg::SelectGridCell(StovGrid grid, int row, int column) {
-    CQVIGridCtrl* target = nullptr;
+CQVIGridCtrl* CStovDlg::GridOf(StovGrid grid) {
     switch (grid) {
-        case StovGrid::kLaufGrid04: target = &m_laufPage.m_grid04; break;
-        case StovGrid::kLaufGrid05: target = &m_laufPage.m_grid05; break;
-        case StovGrid::kLaufGrid06: target = &m_laufPage.m_grid06; break;
-        case StovGrid::kPodeGrid04: target = &m_podePage.m_grid04; break;
-        case StovGrid::kPodeGrid05: target = &m_podePage.m_grid05; break;
+        case StovGrid::kLaufGrid03: return &m_laufPage.m_grid03;
+        case StovGrid::kLaufGrid04: return &m_laufPage.m_grid04;
+        case StovGrid::kLaufGrid05: return &m_laufPage.m_grid05;
+        case StovGrid::kLaufGrid06: return &m_laufPage.m_grid06;
+        case StovGrid::kPodeGrid03: return &m_podePage.m_grid03;
+        case StovGrid::kPodeGrid04: return &m_podePage.m_grid04;
+        case StovGrid::kPodeGrid05: return &m_podePage.m_grid05;
     }
+    return nullptr;
+}
+
+void CStovDlg::SelectGridCell(StovGrid grid, int row, int column) {
+    CQVIGridCtrl* target = GridOf(grid);
     if (!target || !target->m_hWnd) return;
     target->SelectCell(row, column);
     target->SetFocus();

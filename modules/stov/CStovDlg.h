@@ -62,6 +62,9 @@ public:
     void UpdateLaufPage(int save) override;
     void UpdatePodePage(int save) override;
     void ExchangeAllPages(int save) override;
+    CWnd* MainWindow() override { return this; }
+    CTabCtrl* MainTabControl() override { return &m_tab; }
+    CQVIGridCtrl* GridOf(StovGrid grid) override;
 
     CStovData m_data;  // first, so that it goes last
     CTabCtrl m_tab;

@@ -14,7 +14,13 @@ enum class StovGrid {
     kLaufGrid06,  // flights page: the part lengths, "unten" and "oben"
     kPodeGrid04,  // landings page: "Gesamthöhe h", "statische Höhe d"
     kPodeGrid05,  // landings page: "Länge", "Breite", "Treppenbreite", "Randabstand"
+    kLaufGrid03,  // flights page: area loads
+    kPodeGrid03,  // landings page: area loads
 };
+
+class CQVIGridCtrl;
+class CTabCtrl;
+class CWnd;
 
 class StovMainDialog {
 public:
@@ -35,6 +41,11 @@ public:
     // Every page with the data in the direction given (TRUE: the controls
     // into the data); the preview asks for it before its output and result tabs.
     virtual void ExchangeAllPages(int save) { (void)save; }
+    // What a plausibility message leads to: the main dialog's window, its tab
+    // control and the grid of a page; null where there is none.
+    virtual CWnd* MainWindow() { return nullptr; }
+    virtual CTabCtrl* MainTabControl() { return nullptr; }
+    virtual CQVIGridCtrl* GridOf(StovGrid grid) { (void)grid; return nullptr; }
 };
 
 class StovPreviewDialog {

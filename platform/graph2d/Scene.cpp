@@ -120,10 +120,12 @@ void AddArrowHead(std::vector<draw::Primitive>& out, Point tip, Point direction,
     out.push_back(draw::Polygon{head, pen, brush});
 }
 
-// The two-value element, a load of two ordinates: the sizes stand at the two
-// points in the offset's direction (across the line when there is none).
+// The two-value element, a load of two ordinates: the offset is the
+// direction of the load's arrows, which point at the line, so the sizes
+// stand at the two points against it (across the line, to its left, when
+// there is no offset). u is the direction the ordinates stand in.
 void TwoValueOrdinates(const Object& o, Point& u, Point& t1, Point& t2) {
-    u = Unit(o.offset);
+    u = Mul(Unit(o.offset), -1);
     if (u.x == 0 && u.y == 0) {
         const Point d = Unit(Sub(o.points[1], o.points[0]));
         u = {-d.y, d.x};
@@ -487,6 +489,14 @@ draw::Box Scene::Extent() const {
                     Point u, t1, t2;
                     TwoValueOrdinates(o, u, t1, t2);
                     for (const Point& p : {o.points[0], o.points[1], t1, t2}) e.Add(p);
+                    // The texts beyond the ordinates, centred on them.
+                    const double gap = Length(o.offset);
+                    const Point along = Sub(o.points[1], o.points[0]);
+                    const double angle = std::atan2(along.y, along.x) * 180.0 / std::numbers::pi;
+                    AddTextCorners(e, m_axes, Add(t1, Mul(u, 1.5 * gap)), o.text, 2 * gap, angle,
+                                   TA_CENTER | TA_BASELINE);
+                    AddTextCorners(e, m_axes, Add(t2, Mul(u, 1.5 * gap)), o.text2, 2 * gap, angle,
+                                   TA_CENTER | TA_BASELINE);
                 }
                 break;
             default:

@@ -94,6 +94,30 @@ WIN_API void ResetModals();
 WIN_API HINSTANCE AfxGetResourceHandle();
 WIN_API void AfxSetResourceHandle(HINSTANCE resources);
 
+namespace win {
+
+// The resources of the shared library that holds the given address (its
+// instance handle); null when the address lies in no loaded library.
+WIN_API HINSTANCE ModuleResources(const void* addressInModule);
+
+// Makes the given resources current while it lives and then restores the
+// ones before. A module's entry points run under their own resources, so
+// its templates, pictures and menus never meet another module's of the same
+// id; the window layer does the same for every message to a window, with
+// the resources current when the window was made.
+class WIN_API ResourceScope {
+public:
+    explicit ResourceScope(HINSTANCE resources);
+    ~ResourceScope();
+    ResourceScope(const ResourceScope&) = delete;
+    ResourceScope& operator=(const ResourceScope&) = delete;
+
+private:
+    HINSTANCE m_before;
+};
+
+}  // namespace win
+
 // A dialog: modeless through Create, modal through DoModal. Its controls
 // come from its template (a template that is not registered gives an empty
 // dialog). OnInitDialog runs once, on WM_INITDIALOG.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <memory>
 
 #include "draw/CDC.h"
@@ -384,6 +385,19 @@ void ResetModals() {
 
 HINSTANCE AfxGetResourceHandle() { return St().resources; }
 void AfxSetResourceHandle(HINSTANCE resources) { St().resources = resources; }
+
+namespace win {
+
+HINSTANCE ModuleResources(const void* addressInModule) {
+    Dl_info info{};
+    if (!addressInModule || !dladdr(addressInModule, &info) || !info.dli_fbase) return nullptr;
+    return static_cast<HINSTANCE>(info.dli_fbase);
+}
+
+ResourceScope::ResourceScope(HINSTANCE resources) : m_before(St().resources) { St().resources = resources; }
+ResourceScope::~ResourceScope() { St().resources = m_before; }
+
+}  // namespace win
 
 // --- dialog items ----------------------------------------------------------------------------------
 

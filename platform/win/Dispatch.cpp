@@ -24,7 +24,10 @@ UINT CtlColorKind(UINT message) { return message - WM_CTLCOLORMSGBOX; }
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(hWnd);
     if (!w) return 0;
-    if (w->object) return w->object->WindowProc(message, wParam, lParam);
+    if (w->object) {
+        const win::ResourceScope resources(w->resources);
+        return w->object->WindowProc(message, wParam, lParam);
+    }
     return CallClassProc(hWnd, message, wParam, lParam);
 }
 

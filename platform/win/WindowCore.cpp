@@ -101,6 +101,7 @@ CPoint ClientOrigin(const Window& w) {
 LRESULT CallClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(h);
     if (!w) return 0;
+    const win::ResourceScope resources(w->resources);
     if (w->cls && w->cls->proc) return w->cls->proc(h, message, wParam, lParam);
     return ::DefWindowProc(h, message, wParam, lParam);
 }
@@ -120,7 +121,10 @@ std::vector<win::DestroyListener>& Listeners() {
 LRESULT Deliver(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(h);
     if (!w) return 0;
-    if (w->object) return w->object->WindowProc(message, wParam, lParam);
+    if (w->object) {
+        const win::ResourceScope resources(w->resources);
+        return w->object->WindowProc(message, wParam, lParam);
+    }
     return CallClassProc(h, message, wParam, lParam);
 }
 
@@ -197,6 +201,7 @@ HWND CreateWindowFor(CWnd* object, DWORD exStyle, const char* className, const c
     const HWND h = reinterpret_cast<HWND>(s.nextHandle++);
     w->handle = h;
     w->cls = cls;
+    w->resources = s.resources;
     w->style = style & ~WS_VISIBLE;
     w->exStyle = exStyle;
     if (style & DS_CONTROL) w->exStyle |= WS_EX_CONTROLPARENT;

@@ -65,6 +65,10 @@ struct Window {
     bool objectOwned = false;  // made by the system for this window, deleted with it
     HWND parent = nullptr;     // child windows
     HWND owner = nullptr;      // top-level windows
+    // The resources current when the window was made (a module's own, or
+    // null for the process): its messages are handled with them current, so
+    // what its handlers load comes from the module that made it.
+    HINSTANCE resources = nullptr;
     std::vector<HWND> children;  // z-order, the top one first
     UINT id = 0;
     DWORD style = 0, exStyle = 0;

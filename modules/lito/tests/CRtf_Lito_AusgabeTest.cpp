@@ -16,6 +16,7 @@
 #include "lito/CLitoData.h"
 #include "lito/CRtf_Lito_Ausgabe.h"
 #include "lito/LitoCalc.h"
+#include "frame/ReportDraft.h"
 #include "system/CLogFile.h"
 #include "win/msgbox.h"
 
@@ -101,20 +102,70 @@ TEST_F(CRtfLitoAusgabe, AllSwitchesOffLeaveOnlyTheHeader) {
               "2 0\n");
 }
 
-// Pictures wait for the module's drawings: a switch that asks for one leaves
-// it out with its caption, and the start-up log says so once per picture.
-TEST_F(CRtfLitoAusgabe, PicturesAreLeftOutWithALogLine) {
+// Each picture the switches ask for is drawn into the off-screen control,
+// saved as a metafile, inserted under its caption at "BildBreite" and
+// deleted: three for a slab, two for a wall (its loads heading has none).
+// No picture file stays behind, and the start-up log stays quiet.
+TEST_F(CRtfLitoAusgabe, PicturesAreDrawnInsertedAndDeleted) {
+    TempDir root;
+    kostra::testing::ScopedEnv env("KOSTRA_ROOT", root.path());
+    struct Case {
+        const char* what;
+        lito_test::Position position;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {"slab", lito_test::SlabPosition(),
+         {"Systemansicht XZ-Ebene", "Belastung Ansicht XZ-Ebene", "Ansicht Bemessung"}},
+        {"wall", lito_test::WallPosition(), {"Systemansicht XZ-Ebene", "Ansicht Bemessung"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
+        LitoRecordingRtfOutput out;
+        calculate(c.position, out);
+        std::vector<std::string> pictures;
+        for (const std::string& line : out.Lines())
+            if (line.rfind("9 ", 0) == 0) pictures.push_back(line);
+        EXPECT_EQ(pictures, std::vector<std::string>(c.captions.size(), "9 Bild.emf 0 16 0"));
+        for (const std::string& caption : c.captions) EXPECT_EQ(after(out, "7 -3 " + caption), "9 Bild.emf 0 16 0");
+        EXPECT_EQ(ReadFileBytes(GetStartupLogPath()).size(), logStart) << ReadFileBytes(GetStartupLogPath());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.path()))
+            EXPECT_NE(entry.path().extension(), ".emf") << entry.path();
+        EXPECT_FALSE(std::filesystem::exists("Bild.emf"));
+        std::filesystem::remove(m_dir.file("pos.rtf"));
+    }
+}
+
+// A metafile that cannot be written (its folder is missing) leaves its
+// picture out with its caption; the start-up log names each one once.
+TEST_F(CRtfLitoAusgabe, APictureThatCannotBeWrittenIsLeftOutWithALogLine) {
     TempDir root;
     kostra::testing::ScopedEnv env("KOSTRA_ROOT", root.path());
     const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
+    const QVDOMHANDLE doc = lito_test::MakePosition(lito_test::SlabPosition(), m_dir.file("pos.qvx"));
+    ASSERT_NE(doc, 0);
+    CLitoData data;
+    data.m_hDoc = doc;
+    data.ReadData(doc);
     LitoRecordingRtfOutput out;
-    calculate(lito_test::SlabPosition(), out);  // every switch on
+    CRtf_Lito_Ausgabe report;
+    report.m_pData = &data;
+    report.m_pOutput = &out;
+    report.m_pictureName = "fehlt/Bild.emf";
+    {
+        ReportDraft draft(doc);
+        EXPECT_TRUE(report.Write(doc, draft, 1, 0, 0));
+    }
+    QVDOM_CloseDoc(doc);
+    for (const std::string& line : out.Lines()) EXPECT_NE(line.rfind("9 ", 0), 0u) << line;
     for (const std::string caption : {"Systemansicht XZ-Ebene", "Belastung Ansicht XZ-Ebene", "Ansicht Bemessung"})
         EXPECT_FALSE(has(out, "7 -3 " + caption)) << caption;
-    for (const std::string& line : out.Lines()) EXPECT_NE(line.rfind("9 ", 0), 0u) << line;
     const std::string log = ReadFileBytes(GetStartupLogPath()).substr(logStart);
     for (const char* name : {"graf_System", "graf_Lasten", "graf_ErgSkizze"})
-        EXPECT_NE(log.find(std::string("(") + name + ") ausgelassen"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("(") + name + ") ausgelassen: die Bilddatei wurde nicht geschrieben"),
+                  std::string::npos)
+            << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
 }
 

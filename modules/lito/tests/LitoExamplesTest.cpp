@@ -1,8 +1,8 @@
 // The host on the module's two examples: "kostra calc" calculates each, its
 // results agree with the independent evaluator, the report is the one whose
 // calls the golden logs pin (the same bytes as the golden report), and
-// LibreOffice reads it, its symbols and verdict shown, its pages kept as
-// pictures.
+// LibreOffice reads it, its symbols, verdict and pictures shown, its pages
+// kept as pictures.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -49,6 +49,7 @@ lito_eval::Result expected(const std::string& name) {
 
 struct Example {
     const char* name;
+    std::size_t pictures;  // in the report
     // Texts the pages show once LibreOffice has read the report.
     std::vector<std::string> texts;
 };
@@ -70,6 +71,15 @@ TEST_P(LitoExamples, HostCalculatesTheExample) {
 
     const std::string report = dir.file(name + ".rtf");
     EXPECT_TRUE(MatchesGolden(ReadFileBytes(report), std::string(KOSTRA_TEST_DATA) + "/" + name + ".golden.rtf"));
+    // Its pictures: system, loads (a slab only) and reinforcement, each an
+    // enhanced metafile; no picture file is left behind.
+    const std::string rtf = ReadFileBytes(report);
+    std::size_t pictures = 0;
+    for (std::size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++pictures;
+    EXPECT_EQ(pictures, GetParam().pictures);
+    EXPECT_NE(rtf.find("\\emfblip"), std::string::npos);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().extension(), ".emf") << entry.path();
 
     const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
     ASSERT_NE(doc, 0);
@@ -96,10 +106,10 @@ TEST_P(LitoExamples, HostCalculatesTheExample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, LitoExamples,
-                         ::testing::Values(Example{"bodenplatte",
+                         ::testing::Values(Example{"bodenplatte", 3,
                                                    {"μ", "ε", "σ", "γ", "Position: bodenplatte – Bodenplatte Tiefgarage",
                                                     "DIN 1045-1:2008", "Nachweis erfüllt"}},
-                                           Example{"wand",
+                                           Example{"wand", 2,
                                                    {"Δ", "σ", "ε", "Position: wand – Aussenwand Achse 1",
                                                     "DIN 1045-1:2008", "Nachweis erfüllt"}}),
                          [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });

@@ -23,4 +23,10 @@ QVDOMHANDLE MakePosition(const Position& p, const std::string& path = "");
 Position SlabPosition();
 Position WallPosition();
 
+// The module's program record with this process's calculation as its
+// routine, so that a data object of the test process finds its record when
+// the frame calculates (the plug-in library has records of its own); only
+// in the tests that link the module's library (LitoCalcHere.cpp).
+void CalculateInThisProcess();
+
 }  // namespace lito_test

@@ -25,6 +25,7 @@
 #include "graph3d/Control.h"
 #include "qvdom/qvdom.h"
 #include "stov/CStovDlg.h"
+#include "ui/CPlauCtrlV2.h"
 #include "stov/CStovPreviewDlg.h"
 #include "stovcalc/StovCalc.h"
 #include "win/module.h"
@@ -235,6 +236,13 @@ TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
     // A window of another class is left alone.
     EXPECT_EQ(Call("Annotation", {{"CWnd*", Value(&host)}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
 
+    // A message for none of the module's windows is not taken.
+    MSG msg{};
+    msg.hwnd = host.m_hWnd;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_F5;
+    EXPECT_EQ(Call("PreTranslateMessage", {{"MSG*", Value(&msg)}}), 0);
+
     // GetData writes into no other document; into the current one it writes
     // the pages and the tab to open at next time.
     const QVDOMHANDLE other = OpenExample("podest.qvx", "other.qvx");
@@ -248,6 +256,16 @@ TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
     ASSERT_TRUE(QVDOM_SaveDocAs(doc, dir.file("saved.qvx")));
     EXPECT_TRUE(MatchesGolden(ReadFile(dir.file("saved.qvx")),
                               std::string(KOSTRA_SOURCE_DIR) + "/modules/stov/tests/data/scenario.golden.qvx"));
+
+    // An empty document: the data reset and written into it; none for
+    // another window.
+    const std::int64_t empty = Call("CreateEmptyDoc", {{"CWnd*", wnd()}});
+    ASSERT_NE(empty, 0);
+    EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(empty), "progname"), "STOV");
+    EXPECT_TRUE(dlg->m_data.m_lauf.empty());
+    EXPECT_TRUE(dlg->m_data.m_pode.empty());
+    EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&host)}}), 0);
+    QVDOM_CloseDoc(empty);
     QVDOM_CloseDoc(doc);
 }
 
@@ -372,6 +390,23 @@ TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
     preview->RestorePerspective3D();
     EXPECT_FALSE(preview->m_page3D.m_view.GetControl()->Calls().empty());
 
+    // A 3D page without its control stores an empty view.
+    {
+        CStovPreviewDlg3D unshown;
+        unshown.AttachData(&data);
+        data.m_steu.perspektive3d = {1.0f, 2.0f};
+        unshown.SavePerspective();
+        EXPECT_TRUE(data.m_steu.perspektive3d.empty());
+    }
+
+    // A dimension picked in the flight's sections leads to its cell:
+    // element 13, "Gesamthöhe h" of the flights page.
+    dlg->SelectTab(CStovData::kTabVar);
+    EXPECT_TRUE(preview->m_page2D.OnPicked(preview->m_page2D.m_views[3], 13));
+    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
+    EXPECT_EQ(dlg->m_laufPage.m_grid04.GetFocusCell().row, 1);
+    EXPECT_EQ(dlg->m_laufPage.m_grid04.GetFocusCell().column, 1);
+
     // The host destroys the preview: the data keeps no control of it, and a
     // redraw draws nothing.
     preview->DestroyWindow();
@@ -384,5 +419,28 @@ TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
     EXPECT_EQ(dlg->GetPreview(), nullptr);
     data.Redraw(0);
     dlg->SelectTab(CStovData::kTabPode);
+    QVDOM_CloseDoc(doc);
+}
+
+// With the main dialog a plausibility message leads to its tab and grid
+// cell: a flight without depth to "Gesamthöhe h" of the flights page.
+TEST_F(StovInterfaceTest, PlausibilityMessagesLeadToTheirGridCell) {
+    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    dlg->SelectTab(CStovData::kTabVar);
+    dlg->m_data.m_lauf[0].quer_h = 0.0;
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(dlg->m_data.CheckPlausibility(list, 0));
+    ASSERT_GE(list.GetCount(), 1);
+    const CPlauCtrlV2::CMessage m = list.GetMessage(0);
+    EXPECT_EQ(m.text, "LAUF Gesamthöhe des Laufs nicht definiert in \"L1\"");
+    EXPECT_EQ(m.grid, &dlg->m_laufPage.m_grid04);
+    EXPECT_EQ(list.m_pMainDlg, static_cast<CWnd*>(dlg));
+    list.GotoInput(m);
+    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
+    EXPECT_EQ(dlg->m_laufPage.m_grid04.GetFocusCell().row, 1);
+    EXPECT_EQ(dlg->m_laufPage.m_grid04.GetFocusCell().column, 1);
     QVDOM_CloseDoc(doc);
 }

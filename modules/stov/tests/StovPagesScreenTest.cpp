@@ -10,6 +10,8 @@
 
 #include "ScreenTest.h"
 #include "StovPagesHost.h"
+#include "stov/CStovBeweDlg.h"
+#include "stov/CStovGebrDlg.h"
 #include "stov/CStovMateDlg.h"
 #include "win/CComboBox.h"
 #include "win_gtk/GtkBackend.h"
@@ -208,4 +210,87 @@ TEST_F(StovPagesOnScreen, ControlValuesPage) {
     EXPECT_FALSE(page.GetDlgItem(CStovSteuDlg::kPicDin)->IsWindowVisible());
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(top), "control_values_page.png"));
+}
+
+// The flights' reinforcement dialog opened with the page's button: the
+// required values of the flight's result beside the chosen ones; a chosen
+// value typed, its picture kept, then OK.
+TEST_F(StovPagesOnScreen, FlightReinforcementDialog) {
+    CStovPagesHost host;
+    fill(host.data);
+    StovLaufResult result;
+    result.bBiegung = true;
+    result.feld_as1 = 4.52;
+    result.einspannung_unten_as2 = 1.88;
+    result.as_min = 1.13;
+    host.data.m_resultTree.m_laufResults = {result, result};
+    host.OpenLauf();
+    HWND top = host.frame.m_hWnd;
+    ASSERT_TRUE(UntilDrawn(top));
+    CStovLaufBeweDlg* dlg = nullptr;
+    bool shot = false;
+    std::string required;
+    WhenReady(
+        top,
+        [&] {
+            dlg = dynamic_cast<CStovLaufBeweDlg*>(CWnd::FromHandlePermanent(ActiveOtherThan(top)));
+            return dlg && win::gtk::IsDrawn(dlg->m_hWnd);
+        },
+        [&] {
+            Pump(300);
+            required = dlg->m_grid.GetTextAt(2, 1);
+            clickCell(dlg->m_grid, 2, 2);
+            keys(dlg->m_hWnd, {'5', VK_RETURN});
+            clickCell(dlg->m_grid, 1, 0);
+            Pump(300);
+            shot = KeepPicture(Screenshot(dlg->m_hWnd), "flight_reinforcement_dialog.png");
+            CRect ok;
+            dlg->GetDlgItem(IDOK)->GetClientRect(&ok);
+            clickAt(*dlg->GetDlgItem(IDOK), ok);
+        });
+    CWnd* button = host.lauf.GetDlgItem(CStovLaufDlg::kBewehrung);
+    CRect r;
+    button->GetClientRect(&r);
+    clickAt(*button, r);
+    EXPECT_TRUE(PumpUntil([&] { return ActiveOtherThan(top) == nullptr && shot; }, 8000));
+    EXPECT_EQ(required, "4.52 cm²");
+    EXPECT_DOUBLE_EQ(host.data.m_lauf[0].bewe_mitte_gew_as1.GetValue(), 5.0);
+}
+
+// The crack-width dialog opened with "Rissesicherheit": "Rissenachweis
+// infolge Zwang" of the flights clicked on makes the restraint rows
+// editable; its picture kept, then OK stores the check.
+TEST_F(StovPagesOnScreen, CrackWidthDialog) {
+    CStovPagesHost host;
+    fill(host.data);
+    host.OpenSteu();
+    HWND top = host.frame.m_hWnd;
+    ASSERT_TRUE(UntilDrawn(top));
+    CStovGebrDlg* dlg = nullptr;
+    bool shot = false, readOnlyBefore = false, editableAfter = false;
+    WhenReady(
+        top,
+        [&] {
+            dlg = dynamic_cast<CStovGebrDlg*>(CWnd::FromHandlePermanent(ActiveOtherThan(top)));
+            return dlg && win::gtk::IsDrawn(dlg->m_hWnd);
+        },
+        [&] {
+            Pump(300);
+            readOnlyBefore = dlg->m_gridLauf.IsCellReadOnly(CStovRisseGrid::kStabdurchmesser, 1);
+            clickCell(dlg->m_gridLauf, CStovRisseGrid::kZwang, 1);
+            editableAfter = !dlg->m_gridLauf.IsCellReadOnly(CStovRisseGrid::kStabdurchmesser, 1);
+            Pump(300);
+            shot = KeepPicture(Screenshot(dlg->m_hWnd), "crack_width_dialog.png");
+            CRect ok;
+            dlg->GetDlgItem(IDOK)->GetClientRect(&ok);
+            clickAt(*dlg->GetDlgItem(IDOK), ok);
+        });
+    CWnd* button = host.steu.GetDlgItem(CStovSteuDlg::kRissesicherheit);
+    CRect r;
+    button->GetClientRect(&r);
+    clickAt(*button, r);
+    EXPECT_TRUE(PumpUntil([&] { return ActiveOtherThan(top) == nullptr && shot; }, 8000));
+    EXPECT_TRUE(readOnlyBefore);
+    EXPECT_TRUE(editableAfter);
+    EXPECT_EQ(host.data.m_risseLauf.zwang, 1);
 }

@@ -105,6 +105,38 @@ TEST(Graph2D, FitViewShowsTheWholeDrawing) {
     }
 }
 
+// A load band: the offset is the direction of its arrows, which point at
+// the loaded line, so the band stands on the other side of the line, as a
+// load drawn above a slab with its arrows pointing down; without an offset
+// it stands to the left of the line's direction.
+TEST(Graph2D, ALoadBandStandsAgainstItsArrows) {
+    struct Case {
+        const char* what;
+        float x2, y2, dx, dy;
+        double x0, y0, x1, y1;  // the band's extent: the view window after a fit
+    };
+    const Case cases[] = {
+        {"arrows down onto a beam", 10, 0, 0, -0.5f, 0, 0, 10, 2},
+        {"arrows up onto a beam", 10, 0, 0, 0.5f, 0, -2, 10, 0},
+        {"arrows to the right onto a wall", 0, 10, 0.5f, 0, -2, 0, 0, 10},
+        {"no offset: left of the line", 10, 0, 0, 0, 0, 0, 10, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Control c;
+        c.SetWindowRect(0, 0, 400, 400);
+        c.SetPen(0, 0, 3, 1);
+        c.DrawDimensionTwoTexts(0, 0, k.x2, k.y2, k.dx, k.dy, 2, 2, "", "");
+        c.FitView();
+        double v[4];
+        c.GetViewWindow(&v[0], &v[1], &v[2], &v[3]);
+        EXPECT_NEAR(v[0], k.x0, 1e-9);
+        EXPECT_NEAR(v[1], k.y0, 1e-9);
+        EXPECT_NEAR(v[2], k.x1, 1e-9);
+        EXPECT_NEAR(v[3], k.y1, 1e-9);
+    }
+}
+
 // A view window set by the owner is shown as given; all zero is the whole drawing again.
 TEST(Graph2D, ViewWindowZoomAndPan) {
     Control c;

@@ -2,6 +2,10 @@
 // moved to, in screen pixels.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
+
 #include "win/CWnd.h"
 
 namespace {
@@ -49,5 +53,89 @@ TEST(ModelessDialog, OpensCentredAndMovesToScreenPoints) {
         EXPECT_EQ(r.Size(), size);
     }
     EXPECT_TRUE(dlg.DestroyWindow());
+    win::test::Reset();
+}
+
+namespace {
+
+// Two modules' templates of one id (their own resources) and a page whose
+// button opens another template of theirs.
+constexpr UINT kPage = 26002, kDetail = 26003, kOpen = 100, kLabel = 101;
+
+void RegisterModule(HINSTANCE module, const std::string& name) {
+    win::DialogTemplate page;
+    page.style = WS_CHILD | DS_CONTROL;
+    page.items = {win::LText(name, kLabel, 5, 5, 60, 10), win::PushButton("Details", kOpen, 5, 20, 60, 14)};
+    win::RegisterDialogTemplate(module, kPage, page);
+    win::DialogTemplate detail = page;
+    detail.items = {win::LText(name + " Details", kLabel, 5, 5, 60, 10)};
+    win::RegisterDialogTemplate(module, kDetail, detail);
+}
+
+class CDetailsPage : public CDialog {
+public:
+    CDetailsPage() : CDialog(kPage) {}
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (LOWORD(wParam) != kOpen) return CDialog::OnCommand(wParam, lParam);
+        m_detail = std::make_unique<CDialog>(kDetail);
+        m_detail->Create(kDetail, this);
+        return TRUE;
+    }
+    std::unique_ptr<CDialog> m_detail;
+};
+
+int ModuleMarker() { return 1; }
+
+std::string LabelOf(CWnd& dialog) {
+    CWnd* label = dialog.GetDlgItem(kLabel);
+    return label ? label->GetWindowText() : "(no template)";
+}
+
+}  // namespace
+
+// Each plug-in library brings dialogs under ids another one uses too. A
+// dialog made while a library's resources are current shows that library's
+// template, and so does a dialog its handlers open later from a click, when
+// the library's entry point has long returned.
+TEST(ModuleResources, TwoModulesKeepTheirDialogsOfOneId) {
+    win::test::Reset();
+    // Two libraries of this process: the test program and the C library.
+    const HINSTANCE first = win::ModuleResources(reinterpret_cast<const void*>(&ModuleMarker));
+    const HINSTANCE second = win::ModuleResources(reinterpret_cast<const void*>(&std::strlen));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    int onTheStack = 0;
+    EXPECT_EQ(win::ModuleResources(&onTheStack), nullptr);
+    EXPECT_EQ(win::ModuleResources(nullptr), nullptr);
+    RegisterModule(first, "Stütze");
+    RegisterModule(second, "Platte");
+
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 400, 300), "Host", WS_VISIBLE));
+    CDetailsPage pageOfFirst, pageOfSecond;
+    {
+        const win::ResourceScope scope(first);
+        ASSERT_TRUE(pageOfFirst.Create(kPage, &host));
+    }
+    {
+        const win::ResourceScope scope(second);
+        EXPECT_EQ(AfxGetResourceHandle(), second);
+        ASSERT_TRUE(pageOfSecond.Create(kPage, &host));
+    }
+    EXPECT_EQ(AfxGetResourceHandle(), nullptr);
+    EXPECT_EQ(LabelOf(pageOfFirst), "Stütze");
+    EXPECT_EQ(LabelOf(pageOfSecond), "Platte");
+
+    // The buttons pressed with no library's resources current.
+    for (CDetailsPage* page : {&pageOfSecond, &pageOfFirst})
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(kOpen, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(page->GetDlgItem(kOpen)->m_hWnd));
+    ASSERT_TRUE(pageOfFirst.m_detail && pageOfSecond.m_detail);
+    EXPECT_EQ(LabelOf(*pageOfFirst.m_detail), "Stütze Details");
+    EXPECT_EQ(LabelOf(*pageOfSecond.m_detail), "Platte Details");
+    EXPECT_EQ(AfxGetResourceHandle(), nullptr);
+    // Without a library's resources current, neither library's template is taken.
+    EXPECT_EQ(win::FindDialogTemplate(kPage), nullptr);
     win::test::Reset();
 }

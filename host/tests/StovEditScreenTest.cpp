@@ -1,0 +1,232 @@
+// kostra edit with the stairs module on the GTK screen, driven as a person
+// does through the X server: the example opened in the module's main dialog
+// with its preview, every tab walked and shown, one flight's imposed load changed,
+// saved, the results entered and the position calculated; a new position of
+// the module opened and refused with the module's message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../CEditFrame.h"
+#include "../Commands.h"
+#include "../Edit.h"
+#include "HostRun.h"
+#include "ScreenTest.h"
+#include "TempDir.h"
+#include "frame/CRegSettings.h"
+#include "grid/CGridCtrl.h"
+#include "qvdom/qvdom.h"
+#include "win/CTabCtrl.h"
+#include "win/CTreeCtrl.h"
+#include "win/msgbox.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace fs = std::filesystem;
+using namespace kostra::screen;
+using host::CEditFrame;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+// Controls of the module's dialog by their ids: the main dialog's tab
+// control, the flights page's area loads, the results page's tree, the
+// preview's tab control.
+constexpr int kTabControl = 25514;
+constexpr int kLoadGrid = 25754;
+constexpr int kResultTree = 53034;
+constexpr int kPreviewTabs = 25603;
+
+CWnd* findBelow(CWnd* parent, int id) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child) continue;
+        if (child->GetDlgCtrlID() == id) return child;
+        if (CWnd* found = findBelow(child, id)) return found;
+    }
+    return nullptr;
+}
+
+std::string bin() { return fs::canonical(KOSTRA_BIN_DIR).string(); }
+
+QVDOMHANDLE firstFlight(QVDOMHANDLE doc) {
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    return QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe");
+}
+
+class StovEditOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        std::string why;
+        if (!UseScreen(why)) GTEST_SKIP() << why;
+        m_opened = m_dir.file("opened.txt");
+        const std::string lister = m_dir.write("lister.sh", "#!/bin/sh\necho \"$1\" >> '" + m_opened + "'\n");
+        fs::permissions(lister, fs::perms::owner_all);
+        m_listerBefore = g_RegSettings.Lister;
+        g_RegSettings.Lister = lister;
+    }
+    void TearDown() override {
+        m_frame.reset();
+        g_RegSettings.Lister = m_listerBefore;
+        win::test::Reset();
+        win::SetBackend(nullptr);
+    }
+    void open(const std::string& path) {
+        ASSERT_EQ(host::OpenForEditing(path, m_frame), host::kDone);
+        ASSERT_TRUE(UntilDrawn(frame()));
+        Pump(200);
+    }
+    HWND frame() const { return m_frame->m_hWnd; }
+    CTabCtrl* tabs() const { return static_cast<CTabCtrl*>(m_frame->MainDialog()->GetDlgItem(kTabControl)); }
+    void clickAt(HWND window, const RECT& client) {
+        const RECT at = InTopLevel(window, client);
+        const int scale = win::gtk::ScreenScale();
+        ASSERT_TRUE(win::gtk::SimulateClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
+        Pump(150);
+    }
+    void clickTab(int tab) {
+        CRect item;
+        tabs()->GetItemRect(tab, &item);
+        clickAt(tabs()->m_hWnd, item);
+    }
+    void press(UINT button) {
+        CRect r;
+        m_frame->GetDlgItem(button)->GetClientRect(&r);
+        clickAt(m_frame->GetDlgItem(button)->m_hWnd, r);
+        Pump(150);
+    }
+    void keep(const char* name) {
+        ASSERT_TRUE(UntilDrawn(frame()));
+        Pump(200);
+        const Shot shot = Screenshot(frame());
+        ASSERT_FALSE(shot.pixels.empty());
+        KeepPicture(shot, name);
+    }
+
+    TempDir m_dir;
+    std::string m_opened, m_listerBefore;
+    std::unique_ptr<CEditFrame> m_frame;
+};
+
+}  // namespace
+
+// The example opens at its flights tab with the preview beside the dialog;
+// each tab clicked shows its page (kept as a picture); the first flight's
+// imposed load typed anew is saved; the results tab writes the sketch pictures
+// beside the position and shows the checks; Berechnen calculates, saves and
+// opens the report, which holds the pictures.
+TEST_F(StovEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
+    const std::string pos = m_dir.write("treppenhaus.qvx",
+                                        ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx"));
+    open(pos);
+    ASSERT_NE(m_frame->MainDialog(), nullptr);
+    EXPECT_STREQ(m_frame->MainDialog()->GetRuntimeClass()->m_lpszClassName, "CStovDlg");
+    ASSERT_NE(m_frame->Preview(), nullptr);
+    EXPECT_TRUE(m_frame->Preview()->IsWindowVisible());
+    EXPECT_EQ(tabs()->GetCurSel(), 2);
+
+    const char* names[] = {"stov_tab0_variables.png", "stov_tab1_control.png", "stov_tab2_flights.png",
+                           "stov_tab3_landings.png", "stov_tab4_results.png"};
+    for (int tab : {0, 1, 3, 2}) {
+        SCOPED_TRACE(tab);
+        clickTab(tab);
+        EXPECT_EQ(tabs()->GetCurSel(), tab);
+        keep(names[tab]);
+    }
+
+    // On the flights tab: the imposed load on the first flight typed anew, 5 kN/m².
+    auto* grid = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kLoadGrid));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetTextAt(2, 0), "Nutzlast q");
+    CRect cell;
+    ASSERT_TRUE(grid->GetCellBounds(2, 1, &cell));
+    clickAt(grid->m_hWnd, cell);
+    win::gtk::SimulateKey(frame(), VK_END);
+    for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
+    for (char c : std::string("5")) win::gtk::SimulateKey(frame(), static_cast<UINT>(c));
+    win::gtk::SimulateKey(frame(), VK_RETURN);
+    Pump(200);
+    EXPECT_TRUE(m_frame->HasChanges());
+    press(CEditFrame::kSave);
+    EXPECT_FALSE(m_frame->HasChanges());
+    QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    EXPECT_EQ(QVDOM_GetString(firstFlight(saved), "last_nutz_lauf"), "5");
+    QVDOM_CloseDoc(saved);
+
+    // The results tab: the pictures beside the position, the checks shown,
+    // the preview on its result tab.
+    clickTab(4);
+    EXPECT_EQ(tabs()->GetCurSel(), 4);
+    for (const char* file : {"treppenhaus_lsL12D.emf", "treppenhaus_lL13D.bmp", "treppenhaus_pdP12D.emf"})
+        EXPECT_TRUE(fs::is_regular_file(m_dir.file(file))) << file;
+    auto* tree = dynamic_cast<CTreeCtrl*>(findBelow(m_frame->MainDialog(), kResultTree));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GT(tree->GetCount(), 1u);
+    EXPECT_NE(tree->GetItemText(tree->GetRootItem()), "Keine Rechenergebnisse");
+    auto* previewTabs = dynamic_cast<CTabCtrl*>(findBelow(m_frame->Preview(), kPreviewTabs));
+    ASSERT_NE(previewTabs, nullptr);
+    EXPECT_EQ(previewTabs->GetCurSel(), 3);
+    keep(names[4]);
+
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("treppenhaus.rtf") + "\n");
+    const std::string report = ReadFileBytes(m_dir.file("treppenhaus.rtf"));
+    EXPECT_NE(report.find("\\emfblip"), std::string::npos);
+    EXPECT_NE(report.find("\\pngblip"), std::string::npos);
+    saved = QVDOM_OpenDoc(pos);
+    EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result"), "abbruch"), 0);
+    QVDOM_CloseDoc(saved);
+
+    // Back to the flights: the preview returns from its result tab.
+    clickTab(2);
+    EXPECT_NE(previewTabs->GetCurSel(), 3);
+}
+
+// "kostra new" writes a stairs position without flights and landings: it
+// opens on its flights tab, and Berechnen refuses it with the module's
+// message and leaves the file as it is.
+TEST_F(StovEditOnScreen, ANewPositionOpensAndIsRefused) {
+    const std::string pos = m_dir.file("neu.qvx");
+    int status = -1;
+    const std::string out = kostra::testing::RunCommand(bin() + "/kostra new STOV B1 '" + pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    win::test::ResetMessageBoxes();
+    open(pos);
+    EXPECT_STREQ(m_frame->MainDialog()->GetRuntimeClass()->m_lpszClassName, "CStovDlg");
+    EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+    EXPECT_EQ(tabs()->GetCurSel(), 2);
+    keep("stov_new_position.png");
+
+    const std::string before = ReadFileBytes(pos);
+    // Every window that comes up over the frame (the module's list of
+    // messages, a message box) is answered with Escape, as a person who
+    // has read it does; its caption is kept.
+    std::vector<std::string> answered;
+    std::function<void()> answerNext = [&] {
+        WhenReady(
+            frame(), [this] { const HWND w = ActiveOtherThan(frame()); return w && win::gtk::IsDrawn(w); },
+            [&, this] {
+                const HWND w = ActiveOtherThan(frame());
+                answered.push_back(CWnd::FromHandle(w) ? CWnd::FromHandle(w)->GetWindowText() : "");
+                win::gtk::SimulateKey(w, VK_ESCAPE);
+                if (answered.size() < 4) answerNext();
+            });
+    };
+    answerNext();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return !answered.empty() && ActiveOtherThan(frame()) == nullptr; }, 8000));
+    Pump(300);
+    EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+    ASSERT_FALSE(win::test::MessageBoxLog().empty()) << answered.size();
+    EXPECT_NE(win::test::MessageBoxLog().back().text.find("Die Position enthält weder Läufe noch Podeste."),
+              std::string::npos)
+        << win::test::MessageBoxLog().back().text;
+    EXPECT_EQ(ReadFileBytes(pos), before);
+    EXPECT_FALSE(fs::exists(m_opened));
+}

@@ -1,0 +1,403 @@
+// The six drawings of a watertight-concrete position: the system sketches of
+// a base slab (with its bearing and, when asked, its loads and water level)
+// and of a wall on a base slab, their 3D sketches, and the reinforcement
+// sketch of each, all drawn through the graph-control wrappers.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
+#include "graphics/DrawColours.h"
+#include "lito/C1Tetris.h"
+#include "lito/CLitoData.h"
+#include "lito/LitoText.h"
+#include "system/FormatText.h"
+
+namespace {
+
+// Below this a length counts as not entered: nothing is drawn.
+constexpr double kGeometryGuard = 0.001;
+// A load or water level up to this is no load.
+constexpr double kLoadGuard = 0.01;
+// Self-weight of the slab per metre of thickness and width (kN/m per m).
+constexpr double kSelfWeightFactor = 33.75;
+
+constexpr LONG kLoadRed = 0xC04040;
+constexpr LONG kFoilBlue = 0x4040C0;
+constexpr LONG kCoatedFoilGreen = 0x40C040;
+constexpr LONG kSand = 0x69E9A9;
+constexpr LONG kGravel2D = 0x505050;
+constexpr LONG kGravel3D = 0x787878;
+constexpr LONG kTopByte = 0x1000000;  // the colour number as the 3D control takes some colours
+
+// Pen line styles and fill styles of the 2D control.
+constexpr LONG kSolid = 0, kDashed = 1, kDotted = 2;
+constexpr LONG kFilled = 0, kOutline = 3;
+
+// Bearings ("LagerungID"): the order of the system grid's list.
+enum Bearing {
+    kGleitlager = 0,
+    kKies = 1,
+    kSandbett = 2,
+    kFolieSand = 3,
+    kFolieUnterbeton = 4,
+    kZweiFolienUnterbeton = 5,
+    kPtfeUnterbeton = 6,
+    kEigeneAngabe = 7,
+};
+
+LONG colour(int entry) { return static_cast<LONG>(g_DrawColors[entry]); }
+
+std::string T(std::string_view german) { return LitoTranslate("CLitoData", german); }
+
+void outlinePen(CQuorvis2D& v) { v.SetPen(0, kSolid, kOutline, FALSE); }
+
+// A polygon filled with the colour, then outlined in black.
+void filledPolygon(CQuorvis2D& v, LONG fill, std::initializer_list<double> xs, std::initializer_list<double> ys) {
+    const std::vector<double> x(xs), y(ys);
+    v.SetPen(fill, kSolid, kFilled, FALSE);
+    v.DrawPolygon(static_cast<LONG>(x.size()), x.data(), y.data());
+    outlinePen(v);
+    v.DrawPolygon(static_cast<LONG>(x.size()), x.data(), y.data());
+}
+
+void dimension(CQuorvis2D& v, double x1, double y1, double x2, double y2, double dx, double dy, short font,
+               double arrow, std::string_view text = "", short kind = 2, short side = 0) {
+    v.DrawDimensionPt(x1, y1, x2, y2, dx, dy, font, arrow, text, kind, FALSE, side);
+}
+
+// The water level: a triangle on its tip at (xw, yw), "BWS" above it and the
+// height dimension from (xBase, yBase) to (xBase, yw).
+void waterMarker2D(CQuorvis2D& v, double s, double xw, double yw, double xBase, double yBase, double offset,
+                   double arrow) {
+    v.SetPen(kLoadRed, kSolid, kOutline, FALSE);
+    v.DrawLine(xw, yw, xw - s / 2, yw + s);
+    v.DrawLine(xw - s / 2, yw + s, xw + s / 2, yw + s);
+    v.DrawLine(xw + s / 2, yw + s, xw, yw);
+    outlinePen(v);
+    v.DrawTextPt(xw - s / 2, yw + s + 0.02, 0, 12, "BWS");
+    dimension(v, xBase, yBase, xBase, yw, offset, 0, 12, arrow);
+}
+
+// One load block of the slab sketches: its value and label.
+struct LoadBlock {
+    double value;
+    std::string label;
+};
+
+// The slab's load blocks in drawing order and their reference value S; no
+// block when S is not above the guard.
+std::vector<LoadBlock> slabLoads(const CRissBem& r, double& reference) {
+    std::vector<LoadBlock> blocks;
+    const double d = r.PlattenDicke.GetValue();
+    reference = 0;
+    if (r.LastTyp == 0) {
+        const double self = kSelfWeightFactor * d;
+        if (r.Eigengewicht && self >= 0) reference = std::max(reference, self);
+        if (std::fabs(r.LastG.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastG.GetValue()));
+        if (std::fabs(r.LastP.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastP.GetValue()));
+        if (std::fabs(reference) <= kLoadGuard) return {};
+        if (r.Eigengewicht) blocks.push_back({self, FormatTextV(T("%.1lf kN/m (G)"), self)});
+        blocks.push_back({r.LastG.GetValue(), FormatTextV(T("%.1lf kN/m (G)"), r.LastG.GetValue())});
+        blocks.push_back({r.LastP.GetValue(), FormatTextV(T("%.1lf kN/m (P)"), r.LastP.GetValue())});
+    } else {
+        const double press = std::max(0.0, r.Press.GetValue());
+        if (press <= kLoadGuard) return {};
+        reference = press;
+        blocks.push_back({press, FormatTextV(T("%.1lf kN/m² (Sigma)"), press)});
+    }
+    return blocks;
+}
+
+void box3D(CQuorvis3D& v, LONG c, double textHeight, float x1, float y1, float z1, float x2, float y2, float z2) {
+    v.SetColor(c, FALSE, "Arial", 0, static_cast<float>(textHeight));
+    const float b[6] = {x1, y1, z1, x2, y2, z2};
+    v.DrawBox(b, TRUE, TRUE);
+}
+
+// A dimension element of the 3D control: two points, the label point and the direction.
+void dimension3D(CQuorvis3D& v, float x1, float y1, float z1, float x2, float y2, float z2, float lx, float ly,
+                 float lz, float dx, float dy, float dz) {
+    const float p1[3] = {x1, y1, z1}, p2[3] = {x2, y2, z2}, label[3] = {lx, ly, lz}, dir[3] = {dx, dy, dz};
+    v.DrawTextOriented(p1, p2, label, dir, "");
+}
+
+// The square water marker, extruded from (x, y, -(w + s)) to (x, y, -w), and "BWS" below it.
+void waterMarker3D(CQuorvis3D& v, double s, double x, double y, double w, double textHeight) {
+    v.SetColor(kLoadRed, TRUE, "Arial", 12, static_cast<float>(textHeight));
+    const float fs = static_cast<float>(s);
+    const float square[10] = {-fs, -fs, fs, -fs, fs, fs, -fs, fs, -fs, -fs};
+    const LONG profile = v.DefineProfile(5, square);
+    const float from[3] = {float(x), float(y), float(-(w + s))}, to[3] = {float(x), float(y), float(-w)};
+    v.ExtrudeProfile(from, to, profile, profile, 0);
+    v.SetColor(0, TRUE, "Arial", 12, static_cast<float>(textHeight));
+    const float at[3] = {float(x), float(y), float(-(w + s) - s)};
+    v.DrawText(at, T("BWS"));
+}
+
+// The depth of the effective tension zone (m) of a face: DIN 1045-1 Bild 53
+// by the ratio of thickness t to bar axis distance d1.
+double tensionZone(double t, double d1, int zugArt) {
+    if (d1 <= 0) return 0;
+    if (zugArt == 0) {
+        const double values[] = {0, 2.5, 5}, abscissae[] = {0, 5, 30};
+        return std::min(d1 * CRissBem::Interpolate(values, abscissae, 3, t / d1), t / 2);
+    }
+    const double values[] = {0, 2.5, 5}, abscissae[] = {0, 10, 60};
+    return std::min(d1 * CRissBem::Interpolate(values, abscissae, 3, t / d1), (t - 0.6 * (t - d1)) / 2);
+}
+
+// The cross-section strip of thickness t with its tension zones, bars at d1
+// from the faces asked for, dimensions and the reinforcement text.
+void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind, bool below, bool above,
+                       double diameterAt) {
+    const double d1 = r.deckung.GetValue() * 0.001;
+    filledPolygon(v, colour(6), {0, 1, 1, 0}, {0, 0, t, t});
+    outlinePen(v);
+    v.DrawLine(0, 0, 1, 0);
+    v.DrawLine(1, t, 0, t);
+    const double h = tensionZone(t, d1, zoneKind);
+    v.SetPen(0, kDotted, kOutline, FALSE);
+    v.DrawLine(0, h, 1, h);
+    v.DrawLine(1, t - h, 0, t - h);
+
+    const int ds_mm = r.BarDiameter_mm();
+    const double ds = ds_mm * 0.001;
+    const double spacing = r.AsAbst * 0.01;
+    // Bars only for a diameter of the list and a positive spacing: a row of
+    // a spacing of 0 or below would never end.
+    const bool bars = ds_mm > 0 && std::fabs(r.AsAbst) >= kGeometryGuard && spacing > 0;
+    if (!bars) return;
+    std::vector<double> xs;
+    v.SetPen(kLoadRed, kSolid, kFilled, FALSE);
+    for (int i = 0;; ++i) {
+        const double x = 0.05 + i * spacing;
+        if (x >= 1) break;
+        xs.push_back(x);
+        if (below) v.DrawArc(x, d1, x + ds / 2, d1, x + ds / 2, d1);
+        if (above) v.DrawArc(x, t - d1, x + ds / 2, t - d1, x + ds / 2, t - d1);
+    }
+    v.SetViewWindow(0, 0, 0, 0);
+    v.FitView();
+    outlinePen(v);
+    const double arrow = t / 10;
+    dimension(v, 0, 0, 1, 0, 0, -0.1, 14, arrow);
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) dimension(v, xs[i], t + 0.2, xs[i + 1], t + 0.2, 0, -0.1, 14, arrow, "", 3);
+    dimension(v, 0, diameterAt - ds / 2, 0, diameterAt + ds / 2, -0.1, 0, 14, arrow, FormatTextV("%d mm", ds_mm), 2, 1);
+    dimension(v, 1.3, 0, 1.3, h, -0.2, 0, 14, arrow);
+    dimension(v, 1.3, t - h, 1.3, t, -0.2, 0, 14, arrow);
+    dimension(v, 1.3, 0, 1.3, t, -0.1, 0, 14, arrow);
+    v.DrawTextPt(0, t + 0.2, 0, 20, FormatTextV(T("erf.As = %.2lf [cm²] < vorh. As = %.2lf [cm²]"), r.erfAs, r.vorhAs));
+}
+
+}  // namespace
+
+void CLitoData::DrawSlabSystem(CQuorvis2D* view, BOOL withLoads) {
+    if (!view) return;
+    CQuorvis2D& v = *view;
+    const CRissBem& r = m_rissBem;
+    const double L = r.PlattenLaenge.GetValue(), d = r.PlattenDicke.GetValue();
+    if (std::fabs(L) < kGeometryGuard || std::fabs(d) < kGeometryGuard) return;
+    filledPolygon(v, colour(6), {0, L, L, 0}, {0, 0, d, d});
+
+    double o = -4 * d;  // the offset of the length dimension below the bearing
+    switch (r.LagerungID) {
+        case kGleitlager:
+            v.SetPen(0, kSolid, kFilled, FALSE);
+            for (int i = 0; i <= 10; ++i) {
+                const double x = L * i / 10;
+                v.DrawArc(x, -0.1, x + 0.1, -0.1, x + 0.1, -0.1);
+            }
+            outlinePen(v);
+            v.DrawLine(0, -0.2, L, -0.2);
+            o = -0.2 - 2 * d;
+            break;
+        case kKies:
+        case kEigeneAngabe: filledPolygon(v, kGravel2D, {0, L, L, 0}, {0, 0, -2 * d, -2 * d}); break;
+        case kSandbett:
+        case kFolieSand:
+            filledPolygon(v, kSand, {0, L, L, 0}, {0, 0, -2 * d, -2 * d});
+            if (r.LagerungID == kSandbett)
+                outlinePen(v);
+            else
+                v.SetPen(kFoilBlue, kDashed, kOutline, FALSE);
+            v.DrawLine(0, 0, L, 0);
+            break;
+        case kFolieUnterbeton:
+        case kZweiFolienUnterbeton:
+        case kPtfeUnterbeton:
+            filledPolygon(v, colour(6), {0, L, L, 0}, {0, 0, -d, -d});
+            v.SetPen(kFoilBlue, kDashed, kOutline, FALSE);
+            v.DrawLine(0, 0, L, 0);
+            if (r.LagerungID == kZweiFolienUnterbeton) v.DrawLine(0, 0.01, L, 0.01);
+            o = -3 * d;
+            break;
+        default: break;
+    }
+    v.FitView();
+    outlinePen(v);
+    dimension(v, 0, 0, L, 0, 0, o, 12, L / 50);
+
+    if (withLoads) {
+        double S = 0;
+        const std::vector<LoadBlock> blocks = slabLoads(r, S);
+        const double R = 0.06 * L;
+        C1Tetris placer;
+        for (const LoadBlock& b : blocks) {
+            if (b.value == 0) continue;
+            const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, 1.5 * R, 0.01);
+            const double y = d + f;
+            const double h = std::fabs(b.value) * 0.75 * R / S + 0.25 * R;
+            const float vy = static_cast<float>(b.value > 0 ? -0.25 * R : 0.25 * R);
+            const float fh = static_cast<float>(std::fabs(h));
+            v.SetPen(colour(10), kSolid, kFilled, TRUE);
+            v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, "", "");
+            v.SetPen(h < 0 ? kFoilBlue : colour(10), kSolid, kOutline, FALSE);
+            v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, b.label, b.label);
+        }
+    }
+    const double w = r.HoeheWasser.GetValue();
+    if (w > kLoadGuard) {
+        const double s = L / 50;
+        waterMarker2D(v, s, L + s, w + d, L, d, L / 20, L / 50);
+    }
+    dimension(v, 0, 0, 0, d, -L / 20, 0, 12, L / 50);
+}
+
+void CLitoData::DrawWallSystem(CQuorvis2D* view, BOOL) {
+    if (!view) return;
+    CQuorvis2D& v = *view;
+    const CRissBem& r = m_rissBem;
+    const double WL = r.WandLaenge.GetValue(), WH = r.WandHoehe.GetValue(), WD = r.WandDicke.GetValue();
+    if (std::fabs(WL) < kGeometryGuard || std::fabs(WH) < kGeometryGuard || std::fabs(WD) < kGeometryGuard) return;
+    filledPolygon(v, colour(6), {0, WL, WL, 0}, {0, 0, WH, WH});
+    v.FitView();
+    dimension(v, 0, 0, WL, 0, 0, -WD - WL / 10, 12, WL / 50);
+    const double w = r.HoeheWasser.GetValue();
+    if (w > kLoadGuard) {
+        const double s = WL / 50;
+        waterMarker2D(v, s, WL + s, w, WL, 0, WL / 20, WL / 50);
+    }
+    dimension(v, 0, 0, 0, WH, -WL / 20, 0, 12, WL / 50);
+    filledPolygon(v, colour(6), {0, WL, WL, 0}, {0, 0, -WD, -WD});
+}
+
+void CLitoData::DrawSlab3D(CQuorvis3D* view) {
+    if (!view) return;
+    CQuorvis3D& v = *view;
+    const CRissBem& r = m_rissBem;
+    const double L = r.PlattenLaenge.GetValue(), d = r.PlattenDicke.GetValue();
+    if (std::fabs(L) < kGeometryGuard || std::fabs(d) < kGeometryGuard) return;
+    const float fL = float(L), fd = float(d);
+    const double th = L / 50;
+    box3D(v, colour(5), th, 0, 0, 0, fL, 1, fd);
+    const LONG leanConcrete = colour(5) + kTopByte;
+    switch (r.LagerungID) {
+        case kGleitlager: {
+            v.SetColor(0, FALSE, "Arial", 0, float(th));
+            float circle[48];
+            for (int k = 0; k < 24; ++k) {
+                const double a = 2 * 3.14159265358979 * k / 24;
+                circle[2 * k] = float(0.1 * std::cos(a));
+                circle[2 * k + 1] = float(0.1 * std::sin(a));
+            }
+            const LONG profile = v.DefineProfile(24, circle);
+            for (int i = 0; i <= 10; ++i) {
+                const float x = float(L * i / 10);
+                const float from[3] = {x, 0, fd + 0.1f}, to[3] = {x, 1, fd + 0.1f};
+                v.ExtrudeProfile(from, to, profile, profile, 0);
+            }
+            break;
+        }
+        case kKies:
+        case kEigeneAngabe: box3D(v, kGravel3D + kTopByte, th, 0, 0, fd, fL, 1, 2 * fd); break;
+        case kSandbett: box3D(v, kSand + kTopByte, th, 0, 0, fd, fL, 1, 2 * fd); break;
+        case kFolieSand:
+            box3D(v, kFoilBlue, th, 0, 0, fd, fL, 1, fd + 0.01f);
+            box3D(v, kSand + kTopByte, th, 0, 0, fd + 0.01f, fL, 1, 2 * fd + 0.01f);
+            break;
+        case kFolieUnterbeton:
+        case kZweiFolienUnterbeton:
+        case kPtfeUnterbeton: {
+            const float foil = r.LagerungID == kZweiFolienUnterbeton ? 0.02f : 0.01f;
+            box3D(v, r.LagerungID == kPtfeUnterbeton ? kCoatedFoilGreen : kFoilBlue, th, 0, 0, fd, fL, 1, fd + foil);
+            box3D(v, leanConcrete, th, 0, 0, fd + foil, fL, 1, 2 * fd + foil);
+            break;
+        }
+        default: break;
+    }
+    v.SetColor(0, TRUE, "Arial", 12, float(L / 40));
+    v.SetEdgeStyle(0, TRUE, 2, 1.0f);
+    dimension3D(v, 0, 1, 0, fL, 1, 0, fL / 2, 3, 0, 1, 0, 0);
+    dimension3D(v, 0, 1, 0, 0, 1, fd, -fL / 20, 1, fd / 2, 0, 0, 1);
+
+    v.SetColor(kLoadRed, TRUE, "Arial", 12, float(L / 50));
+    double S = 0;
+    const std::vector<LoadBlock> blocks = slabLoads(r, S);
+    const double R = 0.06 * L;
+    C1Tetris placer;
+    for (const LoadBlock& b : blocks) {
+        if (std::fabs(b.value) <= kLoadGuard) continue;
+        const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, 0.5 * R + R * std::fabs(b.value) / S, 0.01);
+        const float p1[3] = {0, 0.5f, float(-f)}, p2[3] = {fL, 0.5f, float(-f)}, dir[3] = {0, 0, 1};
+        const float height = float(R * b.value / S);
+        v.DrawDimension(p1, p2, dir, fL / 200, height, height, 5, b.label, b.label);
+    }
+    const double w = r.HoeheWasser.GetValue();
+    if (w > kLoadGuard) {
+        waterMarker3D(v, L / 100, L, 1, w, L / 40);
+        dimension3D(v, fL, 1, 0, fL, 1, float(-w), fL + fL / 20, 1, float(-w / 2), 0, 0, -1);
+    }
+}
+
+void CLitoData::DrawWall3D(CQuorvis3D* view) {
+    if (!view) return;
+    CQuorvis3D& v = *view;
+    const CRissBem& r = m_rissBem;
+    const double WL = r.WandLaenge.GetValue(), WH = r.WandHoehe.GetValue(), WD = r.WandDicke.GetValue();
+    if (std::fabs(WL) < kGeometryGuard || std::fabs(WH) < kGeometryGuard || std::fabs(WD) < kGeometryGuard) return;
+    const float L = float(WL), H = float(WH), D = float(WD);
+    box3D(v, colour(5), WL / 50, 0, 0, 0, L, D, -H);
+    v.SetColor(0, TRUE, "Arial", 12, L / 40);
+    v.SetEdgeStyle(0, TRUE, 2, 1.0f);
+    dimension3D(v, 0, 3 * D, 0, L, 3 * D, 0, L / 2, 3.5f * D, 0, 1, 0, 0);
+    dimension3D(v, 0, D, 0, 0, D, -H, -L / 20, D, -H / 2, 0, 0, -1);
+    dimension3D(v, 0, 0, -H, 0, D, -H, -L / 20, D / 2, -H, 0, 1, 0);
+    const double w = r.HoeheWasser.GetValue();
+    if (w > kLoadGuard) {
+        waterMarker3D(v, WL / 100, WL, WD, w, WL / 40);
+        dimension3D(v, L, D, 0, L, D, float(-w), L + L / 20, D, float(-w / 2), 0, 0, -1);
+        v.SetColor(kLoadRed, TRUE, "Arial", 12, L / 40);
+        const float water[10] = {0, 0, -L, 0, -L, -3 * D, 0, -3 * D, 0, 0};
+        const LONG profile = v.DefineProfile(5, water);
+        const float from[3] = {0, 0, 0}, to[3] = {0, 0, float(-w)};
+        v.ExtrudeProfile(from, to, profile, profile, 0);
+    }
+    box3D(v, colour(5), WL / 50, 0, 0, 0, L, 3 * D, D);
+}
+
+void CLitoData::DrawSlabReinforcement(CQuorvis2D* view) {
+    if (!view) return;
+    CQuorvis2D& v = *view;
+    const CRissBem& r = m_rissBem;
+    v.Clear();
+    const double L = r.PlattenLaenge.GetValue(), t = r.PlattenDicke.GetValue();
+    if (std::fabs(L) < kGeometryGuard || std::fabs(t) < kGeometryGuard) return;
+    const double d1 = r.deckung.GetValue() * 0.001;
+    const int kind = r.ZugArt;
+    drawReinforcement(v, r, t, kind, kind != 2, kind != 1, kind == 1 ? d1 : t - d1);
+    v.Refresh();
+}
+
+void CLitoData::DrawWallReinforcement(CQuorvis2D* view) {
+    if (!view) return;
+    CQuorvis2D& v = *view;
+    const CRissBem& r = m_rissBem;
+    v.Clear();
+    const double WL = r.WandLaenge.GetValue(), WH = r.WandHoehe.GetValue(), t = r.WandDicke.GetValue();
+    if (std::fabs(WL) < kGeometryGuard || std::fabs(WH) < kGeometryGuard || std::fabs(t) < kGeometryGuard) return;
+    const double d1 = r.deckung.GetValue() * 0.001;
+    drawReinforcement(v, r, t, 0, true, true, t - d1);
+    v.Refresh();
+}

@@ -1,0 +1,120 @@
+#include "lito/CLitoResultDlg.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "basedata/TabbedDlgLayout.h"
+#include "lingora/lingora.h"
+#include "lito/CLitoData.h"
+#include "lito/CLitoPreviewDlg.h"
+#include "system/FormatText.h"
+#include "win/paths.h"
+
+IMPLEMENT_DYNAMIC(CLitoResultDlg, CDialog)
+
+namespace {
+
+constexpr const char* kContext = "CLitoResultDlg";
+
+void registerTemplate() {
+    if (win::FindDialogTemplate(CLitoResultDlg::IDD)) return;
+    win::DialogTemplate t;
+    t.cx = 464;
+    t.cy = 145;
+    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+    t.fontFace = "MS Sans Serif";
+    t.items = {
+        win::EditText(CLitoResultDlg::kTextId, 7, 7, 203, 130,
+                      ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL | WS_BORDER),
+        win::PushButton("Ausgabe erzeugen", CLitoResultDlg::kAusgabeId, 222, 121, 95, 14),
+    };
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CLitoResultDlg::IDD, std::move(t));
+}
+
+}  // namespace
+
+CLitoResultDlg::CLitoResultDlg(CWnd* parent) : CDialog(IDD, parent) { registerTemplate(); }
+
+BOOL CLitoResultDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_lito", kContext, m_hWnd);
+    FillResultText(FALSE);
+    return TRUE;
+}
+
+void CLitoResultDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, kTextId, m_text);
+}
+
+BOOL CLitoResultDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kAusgabeId) {
+        OnCreateOutput();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+std::string CLitoResultDlg::BuildResultText(CLitoData& data) {
+    CRissBem& r = data.m_rissBem;
+    const double wk = r.wk.GetValue();
+    const char* format = r.Bauteil == 0
+                             ? "Zwangsbeanspruchng in Sohlplatte\n"
+                               "Direkte Berechnung der Rissbreite\n"
+                               "------------------------------------------------------------------------------\n"
+                               "erf As \t\t\t= %.2lf cm²/m\n"
+                               "s gew \t\t\t= %.1lf cm\n"
+                               "vorh. As \t\t= %.2lf cm²/m\n"
+                               "vorh. SigmaS \t= %.0lf N/mm²\n"
+                               "Grenzduchm. \t= %.0lf mm\n"
+                               "eps grenz \t\t= %.6lf \n"
+                               "eps vorh. \t\t= %.6lf\n"
+                               "max. Rissabst.\t= %.0lf mm\n"
+                               "vorh. Rissabst.\t= %.0lf mm\n"
+                               "rechn. wk \t\t= %.2lfmm\n"
+                               "gew. wk\t\t\t= %.2lfmm"
+                             : "Zwangsbeanspruchng in Wand auf Sohlplatte\n"
+                               "Direkte Berechnung der Rissbreite\n"
+                               "------------------------------------------------------------------------------\n"
+                               "erf As \t\t\t= %.2lf cm²/m\n"
+                               "s gew \t\t\t= %.1lf cm\n"
+                               "vorh. As \t\t= %.2lf cm²/m\n"
+                               "vorh. SigmaS \t= %.0lf N/mm²\n"
+                               "Grenzduchm. \t= %.0lf mm\n"
+                               "eps grenz \t\t= %.6lf \n"
+                               "eps vorh. \t\t= %.6lf\n"
+                               "max. Rissabst.\t= %.0lf mm\n"
+                               "vorh. Rissabst.\t= %.0lf mm\n"
+                               "rechn. wk \t\t= %.2lfmm\n"
+                               "gew. wk\t\t\t= %.2lfmm";
+    const std::string text =
+        FormatText(LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, format),
+                   {r.erfAs, r.AsAbst, r.vorhAs, r.vorhSigmaS, r.dsStern, r.zulDeltaEps, r.vorhDeltaEps, r.zulRissAbst,
+                    r.vorhRissAbst, r.vorhRiss, wk});
+    std::string lines;
+    for (char c : text) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
+    return lines;
+}
+
+void CLitoResultDlg::FillResultText(BOOL layoutOnly) {
+    if (CWnd* text = GetDlgItem(kTextId)) SetResultTextTabStop(*this, *text);
+    if (layoutOnly || !m_pData) return;
+    m_text = BuildResultText(*m_pData);
+    if (CWnd* text = GetDlgItem(kTextId)) text->SetWindowText(m_text.c_str());
+    if (CLitoPreviewDlg* preview = m_pData->m_pPreviewDlg; preview && preview->m_view2D.m_hWnd) {
+        if (m_pData->m_rissBem.Bauteil == 0)
+            m_pData->DrawSlabReinforcement(&preview->m_view2D);
+        else
+            m_pData->DrawWallReinforcement(&preview->m_view2D);
+    }
+}
+
+void CLitoResultDlg::OnCreateOutput() {
+    if (!m_pData) return;
+    std::error_code ec;
+    std::filesystem::remove(win::ToNativePath(m_pData->GetOutputFileName()), ec);
+    m_pData->OpenOutput();
+}

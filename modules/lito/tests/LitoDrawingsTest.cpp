@@ -1,0 +1,404 @@
+// The six drawings of a watertight-concrete position on the two graph
+// controls, read from the controls' call logs: load blocks stacked one
+// level each, the ground pressure as one block of the unit height, the water
+// marker only above 1 cm, the foils of the bearings, the bar row of the
+// reinforcement sketch and what a half-entered position draws (nothing).
+// Whole logs of every kind are golden, and each is kept as PNG and SVG.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Golden.h"
+#include "PictureFolder.h"
+#include "draw/Pictures.h"
+#include "graph2d/Control.h"
+#include "graph3d/Control.h"
+#include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
+#include "lito/CLitoData.h"
+#include "win/CWnd.h"
+
+using kostra::testing::MatchesGolden;
+using kostra::testing::PicturePath;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// The two controls in a window, as the preview holds them.
+class Views {
+public:
+    Views() {
+        m_host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 500), "", WS_VISIBLE);
+        view2D.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 440, 400), &m_host, 1);
+        view3D.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(450, 0, 890, 400), &m_host, 2);
+    }
+    void Clear() {
+        view2D.GetControl()->Clear();
+        view3D.GetControl()->Clear(TRUE, TRUE, TRUE);
+        view2D.GetControl()->ClearCalls();
+        view3D.GetControl()->ClearCalls();
+    }
+    const Calls& Calls2D() const { return view2D.GetControl()->Calls(); }
+    const Calls& Calls3D() const { return view3D.GetControl()->Calls(); }
+    void Keep(const std::string& name) {
+        view2D.SetViewWindow(0, 0, 0, 0);
+        view2D.Refresh();
+        draw::WritePng(view2D.GetControl()->Render(), PicturePath(name + "_2d.png"));
+        draw::WriteSvg(view2D.GetControl()->Render(), PicturePath(name + "_2d.svg"));
+        view3D.Refresh();
+        draw::WritePng(view3D.GetControl()->Render(), PicturePath(name + "_3d.png"));
+        draw::WriteSvg(view3D.GetControl()->Render(), PicturePath(name + "_3d.svg"));
+    }
+    CQuorvis2D view2D;
+    CQuorvis3D view3D;
+
+private:
+    CWnd m_host;
+};
+
+// A base slab 10 m long and 0.30 m thick on gravel, bars at 50 mm from the
+// faces, no loads and no water.
+void Slab(CLitoData& data) {
+    data.Reset();
+    data.UpdateColors();
+    CRissBem& r = data.m_rissBem;
+    r.Bauteil = 0;
+    r.PlattenLaenge = 10.0;
+    r.PlattenDicke = 0.3;
+    r.LagerungID = 1;
+    r.LastTyp = 0;
+    r.Eigengewicht = 0;
+    r.LastG = 0.0;
+    r.LastP = 0.0;
+    r.Press = 0.0;
+    r.HoeheWasser = 0.0;
+    r.deckung = 50.0;
+    r.ZugArt = 0;
+    r.AsAbst = 20.0;
+    r.erfAs = 5.12;
+    r.vorhAs = 5.65;
+}
+
+// A wall 8 m long, 3 m high and 0.3 m thick on its slab.
+void Wall(CLitoData& data) {
+    Slab(data);
+    CRissBem& r = data.m_rissBem;
+    r.Bauteil = 1;
+    r.WandLaenge = 8.0;
+    r.WandHoehe = 3.0;
+    r.WandDicke = 0.3;
+}
+
+int Count(const Calls& calls, const std::string& prefix) {
+    int n = 0;
+    for (const std::string& c : calls) n += c.rfind(prefix, 0) == 0;
+    return n;
+}
+
+// The arguments of a logged call, split at ", " (texts hold no comma here).
+std::vector<std::string> Args(const std::string& call) {
+    std::vector<std::string> args;
+    const std::size_t open = call.find('('), close = call.rfind(')');
+    std::string inner = call.substr(open + 1, close - open - 1);
+    for (std::size_t at = 0;;) {
+        const std::size_t comma = inner.find(", ", at);
+        args.push_back(inner.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (comma == std::string::npos) break;
+        at = comma + 2;
+    }
+    return args;
+}
+
+double Num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+// Every number of a logged call after its name, in order (hex colours skipped).
+std::vector<double> Numbers(const std::string& call) {
+    std::vector<double> out;
+    const char* p = call.c_str() + call.find('(') + 1;
+    while (*p) {
+        if ((*p == '-' || *p == '.' || (*p >= '0' && *p <= '9')) && !(p[0] == '0' && p[1] == 'x')) {
+            char* end = nullptr;
+            const double v = std::strtod(p, &end);
+            if (end != p) {
+                out.push_back(v);
+                p = end;
+                continue;
+            }
+        }
+        if (p[0] == '0' && p[1] == 'x') {
+            p += 2;
+            while (std::isxdigit(static_cast<unsigned char>(*p))) ++p;
+            continue;
+        }
+        ++p;
+    }
+    return out;
+}
+
+std::vector<std::string> With(const Calls& calls, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls)
+        if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+}
+
+std::string Joined(const Calls& calls) {
+    std::string s;
+    for (const std::string& c : calls) s += c + "\n";
+    return s;
+}
+
+}  // namespace
+
+// The load blocks of the slab sketch, with R = 0.06 L = 0.6 m and the
+// reference S the largest load: one block sits on the slab top at y = d;
+// three blocks over the same interval stack 1.5 R = 0.9 m apart; a ground
+// pressure is one block of the unit height R (0.75 R |p| / S + 0.25 R with p = S).
+TEST(LitoDrawings, SlabLoadBlocksStackOneLevelEach) {
+    struct Case {
+        const char* what;
+        int lastTyp, eigengewicht;
+        double g, p, press;
+        std::vector<double> levels;  // y of the blocks (m)
+        std::vector<double> heights;
+        std::vector<std::string> labels;
+    };
+    // Self-weight of 0.30 m: 33.75 x 0.30 = 10.125 kN/m, the largest, so S = 10.125.
+    const double S = 10.125, R = 0.6;
+    const Case cases[] = {
+        {"only LastP", 0, 0, 0.0, 5.0, 0.0, {0.3}, {0.75 * R + 0.25 * R}, {"5.0 kN/m (P)"}},
+        {"self-weight, LastG and LastP", 0, 1, 4.0, 5.0, 0.0, {0.3, 0.3 + 0.9, 0.3 + 1.8},
+         {R, 4.0 * 0.75 * R / S + 0.25 * R, 5.0 * 0.75 * R / S + 0.25 * R},
+         {"10.1 kN/m (G)", "4.0 kN/m (G)", "5.0 kN/m (P)"}},
+        {"ground pressure", 1, 1, 4.0, 5.0, 80.0, {0.3}, {R}, {"80.0 kN/m² (Sigma)"}},
+        {"ground pressure below zero", 1, 0, 0.0, 0.0, -5.0, {}, {}, {}},
+        {"no load", 0, 0, 0.0, 0.0, 0.0, {}, {}, {}},
+    };
+    Views v;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLitoData data;
+        Slab(data);
+        CRissBem& r = data.m_rissBem;
+        r.LastTyp = c.lastTyp;
+        r.Eigengewicht = c.eigengewicht;
+        r.LastG = c.g;
+        r.LastP = c.p;
+        r.Press = c.press;
+        v.Clear();
+        data.DrawSlabSystem(&v.view2D, TRUE);
+        const std::vector<std::string> blocks = With(v.Calls2D(), "DrawDimensionTwoTexts");
+        ASSERT_EQ(blocks.size(), 2 * c.levels.size()) << Joined(v.Calls2D());
+        for (std::size_t i = 0; i < c.levels.size(); ++i) {
+            const std::vector<std::string> fill = Args(blocks[2 * i]), outline = Args(blocks[2 * i + 1]);
+            EXPECT_NEAR(Num(fill[1]), c.levels[i], 1e-4) << i;
+            EXPECT_NEAR(Num(fill[3]), c.levels[i], 1e-4) << i;
+            EXPECT_NEAR(Num(fill[5]), -0.25 * R, 1e-6) << i;  // arrows point down at the slab
+            EXPECT_NEAR(Num(fill[6]), c.heights[i], 1e-4) << i;
+            EXPECT_EQ(fill[8], "\"\"");
+            EXPECT_EQ(outline[8], "\"" + c.labels[i] + "\"");
+        }
+        // Without loads asked for, no block.
+        v.Clear();
+        data.DrawSlabSystem(&v.view2D, FALSE);
+        EXPECT_EQ(Count(v.Calls2D(), "DrawDimensionTwoTexts"), 0);
+    }
+}
+
+// The water level is marked only above 1 cm: the triangle, "BWS" and the
+// height dimension from the slab top (2D, 3D and the wall).
+TEST(LitoDrawings, WaterMarkerOnlyAboveOneCentimetre) {
+    Views v;
+    for (const double w : {0.0, 0.01, 0.02, 1.5}) {
+        SCOPED_TRACE(w);
+        const bool marked = w > 0.01;
+        CLitoData data;
+        Slab(data);
+        data.m_rissBem.HoeheWasser = w;
+        v.Clear();
+        data.DrawSlabSystem(&v.view2D, TRUE);
+        data.DrawSlab3D(&v.view3D);
+        EXPECT_EQ(Count(v.Calls2D(), "DrawTextPt") == 1, marked) << Joined(v.Calls2D());
+        EXPECT_EQ(Count(v.Calls3D(), "DrawText("), marked ? 1 : 0) << Joined(v.Calls3D());
+        // Length, thickness and, with water, its height.
+        EXPECT_EQ(Count(v.Calls2D(), "DrawDimensionPt"), marked ? 3 : 2);
+        if (marked) {
+            const std::vector<std::string> bws = Args(With(v.Calls2D(), "DrawTextPt")[0]);
+            EXPECT_NEAR(Num(bws[1]), w + 0.3 + 10.0 / 50 + 0.02, 1e-9);  // above the triangle on the level
+        }
+        Wall(data);
+        data.m_rissBem.HoeheWasser = w;
+        v.Clear();
+        data.DrawWallSystem(&v.view2D, FALSE);
+        EXPECT_EQ(Count(v.Calls2D(), "DrawTextPt") == 1, marked);
+    }
+}
+
+// Bearing 5 (two foils on lean concrete): two dashed foil lines 0.01 apart
+// in 2D, a foil 0.02 thick in 3D; the other foil bearings have one line and
+// a foil of 0.01; the sliding bearing shows its eleven rollers.
+TEST(LitoDrawings, FoilsOfTheBearings) {
+    struct Case {
+        int bearing;
+        int foilLines;    // dashed lines of the foil colour in 2D
+        double foil;      // thickness of the 3D foil box (m); 0: none
+        int rollers;      // circles in 2D and extruded rollers in 3D
+    };
+    const Case cases[] = {
+        {0, 0, 0, 11}, {1, 0, 0, 0}, {2, 0, 0, 0}, {3, 1, 0.01, 0}, {4, 1, 0.01, 0},
+        {5, 2, 0.02, 0}, {6, 1, 0.01, 0}, {7, 0, 0, 0},
+    };
+    Views v;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bearing);
+        CLitoData data;
+        Slab(data);
+        data.m_rissBem.LagerungID = c.bearing;
+        v.Clear();
+        data.DrawSlabSystem(&v.view2D, FALSE);
+        data.DrawSlab3D(&v.view3D);
+        const Calls& calls = v.Calls2D();
+        // The lines drawn with the dashed foil pen, until the next pen.
+        int foilLines = 0;
+        std::vector<double> ys;
+        bool foilPen = false;
+        for (const std::string& call : calls) {
+            if (call.rfind("SetPen(", 0) == 0) foilPen = call.rfind("SetPen(0x4040C0, 1,", 0) == 0;
+            if (foilPen && call.rfind("DrawLine(", 0) == 0) {
+                ++foilLines;
+                ys.push_back(Numbers(call)[1]);
+            }
+        }
+        EXPECT_EQ(foilLines, c.foilLines) << Joined(calls);
+        if (c.foilLines == 2) EXPECT_NEAR(ys[1] - ys[0], 0.01, 1e-12);
+        EXPECT_EQ(Count(calls, "DrawArc"), c.rollers);
+        EXPECT_EQ(Count(v.Calls3D(), "ExtrudeProfile"), c.rollers);
+        const std::vector<std::string> boxes = With(v.Calls3D(), "DrawBox");
+        if (c.foil > 0) {
+            ASSERT_EQ(boxes.size(), 3u) << Joined(v.Calls3D());  // slab, foil, lean concrete or sand
+            const std::vector<double> foil = Numbers(boxes[1]);  // two corners, then the flags
+            EXPECT_NEAR(foil[2], 0.3, 1e-6) << boxes[1];
+            EXPECT_NEAR(foil[5] - foil[2], c.foil, 1e-6) << boxes[1];
+        }
+    }
+}
+
+// The reinforcement sketch of a slab in central tension: with "AsAbst" 20 cm
+// bars at x = 0.05, 0.25, 0.45, 0.65 and 0.85 on both faces and four spacing
+// dimensions; no bars, dimensions or text for a bar outside the list, a
+// spacing of 0 or a negative spacing (whose row would never end).
+TEST(LitoDrawings, ReinforcementBarsAndTheirRow) {
+    struct Case {
+        const char* what;
+        double spacing;
+        int diameterId;  // -1: the record's own
+        int zugArt;
+        std::vector<double> xs;
+        int rows;
+    };
+    const Case cases[] = {
+        {"spacing 20, central tension", 20, -1, 0, {0.05, 0.25, 0.45, 0.65, 0.85}, 2},
+        {"spacing 20, bending tension below", 20, -1, 1, {0.05, 0.25, 0.45, 0.65, 0.85}, 1},
+        {"spacing 30", 30, -1, 2, {0.05, 0.35, 0.65, 0.95}, 1},
+        {"spacing 0", 0, -1, 0, {}, 0},
+        {"negative spacing", -5, -1, 0, {}, 0},
+        {"bar outside the list", 20, 99, 0, {}, 0},
+    };
+    Views v;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLitoData data;
+        Slab(data);
+        CRissBem& r = data.m_rissBem;
+        r.AsAbst = c.spacing;
+        r.ZugArt = c.zugArt;
+        if (c.diameterId >= 0) r.DurchmesserID = c.diameterId;
+        v.Clear();
+        data.DrawSlabReinforcement(&v.view2D);
+        const Calls& calls = v.Calls2D();
+        EXPECT_EQ(calls.front(), "Clear()");
+        EXPECT_EQ(calls.back(), "Refresh()");
+        const std::vector<std::string> arcs = With(calls, "DrawArc");
+        ASSERT_EQ(arcs.size(), c.xs.size() * static_cast<std::size_t>(c.rows)) << Joined(calls);
+        for (std::size_t i = 0; i < c.xs.size(); ++i)
+            EXPECT_NEAR(Num(Args(arcs[i * static_cast<std::size_t>(c.rows)])[0]), c.xs[i], 1e-9) << i;
+        int chain = 0;
+        for (const std::string& d : With(calls, "DrawDimensionPt")) chain += Args(d)[9] == "3";
+        EXPECT_EQ(chain, c.xs.empty() ? 0 : static_cast<int>(c.xs.size()) - 1);
+        EXPECT_EQ(Count(calls, "DrawTextPt"), c.xs.empty() ? 0 : 1);
+    }
+}
+
+// Geometry below a millimetre draws nothing: the system and 3D sketches
+// leave the controls untouched, the reinforcement sketch only clears.
+TEST(LitoDrawings, HalfEnteredGeometryDrawsNothing) {
+    Views v;
+    CLitoData data;
+    Slab(data);
+    data.m_rissBem.PlattenLaenge = 0.0005;
+    v.Clear();
+    data.DrawSlabSystem(&v.view2D, TRUE);
+    data.DrawSlab3D(&v.view3D);
+    EXPECT_TRUE(v.Calls2D().empty()) << Joined(v.Calls2D());
+    EXPECT_TRUE(v.Calls3D().empty());
+    data.DrawSlabReinforcement(&v.view2D);
+    EXPECT_EQ(v.Calls2D(), Calls{"Clear()"});
+    Wall(data);
+    data.m_rissBem.WandHoehe = 0.0;
+    v.Clear();
+    data.DrawWallSystem(&v.view2D, FALSE);
+    data.DrawWall3D(&v.view3D);
+    EXPECT_TRUE(v.Calls2D().empty());
+    EXPECT_TRUE(v.Calls3D().empty());
+    data.DrawSlabSystem(nullptr, TRUE);  // no control: nothing
+}
+
+// Whole logs: the slab on each bearing with loads and water, the wall with
+// water, both 3D scenes and both reinforcement sketches; each kept as a picture.
+TEST(LitoDrawings, GoldenLogs) {
+    Views v;
+    std::string all;
+    for (int bearing = 0; bearing <= 7; ++bearing) {
+        CLitoData data;
+        Slab(data);
+        CRissBem& r = data.m_rissBem;
+        r.LagerungID = bearing;
+        r.Eigengewicht = 1;
+        r.LastG = 4.0;
+        r.LastP = 5.0;
+        r.HoeheWasser = 1.2;
+        v.Clear();
+        data.DrawSlabSystem(&v.view2D, TRUE);
+        all += "== slab, bearing " + std::to_string(bearing) + "\n" + Joined(v.Calls2D());
+        if (bearing == 5) {
+            data.DrawSlab3D(&v.view3D);
+            all += "== slab 3D, bearing 5\n" + Joined(v.Calls3D());
+            v.Keep("slab_bearing5");
+        }
+    }
+    CLitoData data;
+    Wall(data);
+    data.m_rissBem.HoeheWasser = 1.2;
+    v.Clear();
+    data.DrawWallSystem(&v.view2D, FALSE);
+    data.DrawWall3D(&v.view3D);
+    all += "== wall\n" + Joined(v.Calls2D()) + "== wall 3D\n" + Joined(v.Calls3D());
+    v.Keep("wall");
+    Slab(data);
+    v.Clear();
+    data.DrawSlabReinforcement(&v.view2D);
+    all += "== slab reinforcement\n" + Joined(v.Calls2D());
+    v.Keep("slab_reinforcement");
+    Wall(data);
+    v.Clear();
+    data.DrawWallReinforcement(&v.view2D);
+    all += "== wall reinforcement\n" + Joined(v.Calls2D());
+    v.Keep("wall_reinforcement");
+    EXPECT_TRUE(MatchesGolden(all, std::string(KOSTRA_TEST_DATA) + "/drawings.calls.txt"));
+}

@@ -1,0 +1,298 @@
+// The host's commands as the watertight-concrete module answers them, in
+// process, with the main dialog, its results page and the preview they make
+// (the protocol checks of every module are host/tests/ModuleProtocolTest.cpp).
+#include "lito/LitoInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LitoTestPositions.h"
+#include "TempDir.h"
+#include "frame/InterfaceCallDoc.h"
+#include "graph2d/Control.h"
+#include "lito/CLitoDlg.h"
+#include "lito/CLitoPreviewDlg.h"
+#include "qvdom/qvdom.h"
+#include "win/Input.h"
+#include "win/msgbox.h"
+#include "win/shell.h"
+
+using kostra::testing::TempDir;
+
+namespace {
+
+using Params = std::vector<std::pair<const char*, std::int64_t>>;
+
+std::int64_t Call(const char* action, const Params& params, int warn = 1) {
+    const QVDOMHANDLE doc = CreateInterfaceDoc(action, warn);
+    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
+    const std::int64_t result = LitoInterface(doc);
+    QVDOM_CloseDoc(doc);
+    return result;
+}
+
+template <class T>
+std::int64_t Value(T* p) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
+}
+
+std::vector<std::string> Messages() {
+    std::vector<std::string> texts;
+    for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
+    return texts;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int Count(const std::vector<std::string>& calls, const std::string& call) {
+    int n = 0;
+    for (const std::string& c : calls) n += c == call;
+    return n;
+}
+
+class LitoInterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        win::test::ResetMessageBoxes();
+        lito_test::CalculateInThisProcess();
+        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1700, 700), "Host", WS_VISIBLE));
+    }
+    void TearDown() override {
+        host.DestroyWindow();
+        win::test::Reset();
+    }
+    QVDOMHANDLE OpenExample(const char* example, const char* name) {
+        std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/" + example, dir.file(name));
+        return QVDOM_OpenDoc(dir.file(name));
+    }
+    CLitoDlg* MakeDialog() {
+        auto* dlg = reinterpret_cast<CLitoDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));
+        if (dlg) {
+            dlg->MoveWindow(0, 0, 1100, 500);
+            dlg->ShowWindow(SW_SHOW);
+        }
+        return dlg;
+    }
+    CLitoPreviewDlg* MakePreview(CLitoDlg* dlg) {
+        auto* preview = reinterpret_cast<CLitoPreviewDlg*>(static_cast<std::uintptr_t>(
+            Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", Value(static_cast<CWnd*>(dlg))}, {"BOOL", 1}})));
+        if (preview) preview->MoveWindow(1100, 0, 600, 500);
+        return preview;
+    }
+    static void ClickTab(CTabCtrl& tab, int index) {
+        CRect r;
+        tab.GetItemRect(index, &r);
+        win::test::Click(tab.m_hWnd, r.CenterPoint());
+    }
+    static void ClickButton(CWnd& page, int id) {
+        CWnd* c = page.GetDlgItem(id);
+        ASSERT_NE(c, nullptr);
+        CRect r;
+        c->GetClientRect(&r);
+        win::test::Click(c->m_hWnd, r.CenterPoint());
+    }
+
+    TempDir dir;
+    CWnd host;
+};
+
+}  // namespace
+
+// The host opens the slab example in the main dialog with its preview: the
+// second "SetData" with the same slab reads nothing but runs the tab change
+// again; the results tab calculates even when nothing changed, shows the slab
+// title and the chosen crack width as entered, line by line with CR LF, and
+// the preview goes back to its 2D tab with the reinforcement sketch.
+TEST_F(LitoInterfaceTest, HostScenario) {
+    const QVDOMHANDLE doc = OpenExample("bodenplatte.qvx", "pos.qvx");
+    ASSERT_NE(doc, 0);
+    CLitoDlg* dlg = MakeDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_STREQ(dlg->GetRuntimeClass()->m_lpszClassName, "CLitoDlg");
+    EXPECT_EQ(dlg->GetParent(), &host);
+    EXPECT_EQ(dlg->m_tab.GetItemCount(), 5);
+    const std::int64_t wnd = Value(static_cast<CWnd*>(dlg));
+    CLitoData& data = dlg->m_data;
+
+    // No preview for a window that is not the main dialog.
+    EXPECT_EQ(Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", Value(&host)}, {"BOOL", 1}}), 0);
+    EXPECT_EQ(data.m_pPreviewDlg, nullptr);
+    CLitoPreviewDlg* preview = MakePreview(dlg);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(data.m_pPreviewDlg, preview);
+    EXPECT_EQ(preview->m_pData, &data);
+    EXPECT_TRUE(preview->IsWindowVisible());
+    // It draws nothing itself: the layout places the control, no more.
+    for (const std::string& call : preview->m_view2D.GetControl()->Calls())
+        EXPECT_EQ(call.rfind("SetWindowRect(", 0), 0u) << call;
+
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
+    EXPECT_EQ(data.m_hDoc, doc);
+    EXPECT_EQ(data.m_rissBem.Bauteil, 0);
+    EXPECT_EQ(dlg->m_tab.GetCurSel(), CLitoDlg::kTabSystem);
+    const std::vector<std::string>& calls2D = preview->m_view2D.GetControl()->Calls();
+    const int drawn = Count(calls2D, "Clear()");
+    EXPECT_GE(drawn, 1);  // the tab change drew the system sketch
+    const double thickness = data.m_rissBem.PlattenDicke.GetValue();
+    data.m_rissBem.PlattenDicke = thickness + 0.1;  // as if typed, not yet saved
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
+    EXPECT_NEAR(data.m_rissBem.PlattenDicke.GetValue(), thickness + 0.1, 1e-12);  // not read again
+    EXPECT_GT(Count(calls2D, "Clear()"), drawn);  // the tab change ran again
+    data.m_rissBem.PlattenDicke = thickness;
+
+    // The results tab calculates what the data holds each time it is
+    // entered: a thicker slab (as typed on a page) needs more reinforcement
+    // (the minimum reinforcement grows with the tension area), and entering
+    // the tab again without a change shows the same results again.
+    preview->SelectPage(CLitoPreviewDlg::kTab3D);
+    ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
+    const double erfAsThin = data.m_rissBem.erfAs;
+    EXPECT_GT(erfAsThin, 0.0);
+    ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
+    data.m_rissBem.PlattenDicke = thickness + 0.2;
+    ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
+    const double erfAsThick = data.m_rissBem.erfAs;
+    EXPECT_GT(erfAsThick, erfAsThin);
+    ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
+    ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
+    EXPECT_DOUBLE_EQ(data.m_rissBem.erfAs, erfAsThick);
+    ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
+    data.m_rissBem.PlattenDicke = thickness;
+    ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
+    EXPECT_TRUE(dlg->m_resultPage.IsWindowVisible());
+    EXPECT_EQ(preview->m_tab.GetCurSel(), CLitoPreviewDlg::kTab2D);
+    EXPECT_TRUE(preview->m_view2D.IsWindowVisible());
+    const std::string text = dlg->m_resultPage.GetDlgItem(CLitoResultDlg::kTextId)->GetWindowText();
+    EXPECT_EQ(text.rfind("Zwangsbeanspruchng in Sohlplatte\r\nDirekte Berechnung der Rissbreite\r\n", 0), 0u) << text;
+    char chosen[64];
+    std::snprintf(chosen, sizeof chosen, "gew. wk\t\t\t= %.2lfmm", data.m_rissBem.wk.GetValue());
+    EXPECT_NE(text.find(chosen), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 13);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 13);
+    EXPECT_EQ(text.find("\n\r"), std::string::npos);
+    // The reinforcement sketch went into the preview's 2D control.
+    EXPECT_NE(std::find_if(calls2D.begin(), calls2D.end(),
+                           [](const std::string& c) { return c.rfind("DrawTextPt(0, ", 0) == 0 && c.find("erf.As") != std::string::npos; }),
+              calls2D.end());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));  // no report on this road
+
+    // "Ausgabe erzeugen" writes the report anew each time.
+    ClickButton(dlg->m_resultPage, CLitoResultDlg::kAusgabeId);
+    ASSERT_TRUE(std::filesystem::exists(dir.file("pos.rtf")));
+    { std::ofstream(dir.file("pos.rtf"), std::ios::trunc) << "alt"; }
+    ClickButton(dlg->m_resultPage, CLitoResultDlg::kAusgabeId);
+    EXPECT_NE(ReadFile(dir.file("pos.rtf")), "alt");
+    EXPECT_EQ(ReadFile(dir.file("pos.rtf")).rfind("{\\rtf", 0), 0u);
+
+    // Remarks by tab and the position's description.
+    std::string remark = "Sohle Achse A-C";
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd}, {"CString*", Value(&remark)}, {"BOOL", 1}}), 1);
+    EXPECT_EQ(data.m_anmerkungen[CLitoDlg::kTabErgebnis], "Sohle Achse A-C");
+    std::string description = "Bodenplatte";
+    EXPECT_EQ(Call("PosAnnotation", {{"CWnd*", wnd}, {"CString*", Value(&description)}, {"BOOL", 1}}), 1);
+    EXPECT_EQ(data.m_posDesc, "Bodenplatte");
+
+    // GetData writes nothing into another document, the data into its own.
+    const QVDOMHANDLE other = OpenExample("bodenplatte.qvx", "other.qvx");
+    ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
+    const std::string otherBefore = ReadFile(dir.file("other.qvx"));
+    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", other}}), 1);
+    ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
+    EXPECT_EQ(ReadFile(dir.file("other.qvx")), otherBefore);
+    QVDOM_CloseDoc(other);
+    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    EXPECT_EQ(QVDOM_GetString(input, "Anmerkung_4"), "Sohle Achse A-C");
+    EXPECT_EQ(QVDOM_GetString(input, "posDesc"), "Bodenplatte");
+
+    // A null document clears the handle and reads nothing.
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", 0}}), 1);
+    EXPECT_EQ(data.m_hDoc, 0);
+    EXPECT_EQ(data.m_rissBem.Bauteil, 0);
+
+    // An empty document: the module's complete defaults.
+    const std::int64_t empty = Call("CreateEmptyDoc", {{"CWnd*", wnd}});
+    ASSERT_NE(empty, 0);
+    EXPECT_EQ(data.m_hDoc, empty);
+    const QVDOMHANDLE riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(empty), "input"), "system"), "Rissdaten");
+    ASSERT_NE(riss, 0);
+    for (const char* key : {"PlattenDicke", "PlattenLaenge", "LagerungID", "DurchmesserID", "wk", "BildBreite"})
+        EXPECT_TRUE(QVDOM_HasAttr(riss, key)) << key;
+    EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&host)}}), 0);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+    // The data object goes first here: the preview draws nothing more.
+    delete dlg;
+    EXPECT_EQ(preview->m_pData, nullptr);
+    preview->SelectPage(CLitoPreviewDlg::kTabOutput);
+    preview->DestroyWindow();
+    delete preview;
+    QVDOM_CloseDoc(empty);
+    QVDOM_CloseDoc(doc);
+}
+
+// The preview goes first: the data object forgets it and draws nowhere.
+TEST_F(LitoInterfaceTest, APreviewThatGoesFirstIsForgotten) {
+    CLitoDlg* dlg = MakeDialog();
+    ASSERT_NE(dlg, nullptr);
+    CLitoPreviewDlg* preview = MakePreview(dlg);
+    ASSERT_NE(preview, nullptr);
+    preview->DestroyWindow();
+    EXPECT_EQ(dlg->m_data.m_pPreviewDlg, nullptr);
+    delete preview;
+    dlg->m_data.Redraw(0);  // draws nothing, touches nothing gone
+    dlg->m_resultPage.FillResultText(FALSE);
+    dlg->DestroyWindow();
+    delete dlg;
+}
+
+// Commands without a dialog: export refused with its message, no export
+// target, an unknown command silent unless the host asks for the warning;
+// F1 opens the help file of the tab.
+TEST_F(LitoInterfaceTest, CommandsWithoutDialogAndHelp) {
+    std::string in, out;
+    EXPECT_EQ(Call("Export", {{"int", 0}, {"CString*", Value(&in)}, {"CString*", Value(&in)}, {"CString*", Value(&out)}}), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Export wird von diesem Modul in der vorliegenden Version nicht unterstützt."});
+    win::test::ResetMessageBoxes();
+    vecExportToStruct targets = {{"X", "Y"}};
+    EXPECT_EQ(Call("CanExportTo", {{"vecExportToStruct*", Value(&targets)}, {"CString*", Value(&in)}}), 1);
+    EXPECT_TRUE(targets.empty());
+    EXPECT_EQ(Call("Unbekannt", {}, 0), 0);
+    EXPECT_TRUE(Messages().empty());
+
+    CLitoDlg* dlg = MakeDialog();
+    ASSERT_NE(dlg, nullptr);
+    struct Case {
+        int tab;
+        const char* file;
+    };
+    const Case cases[] = {{0, "Grundlagen.chm"}, {1, "lito.chm"}, {4, "lito.chm"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        dlg->m_tab.SetCurSel(c.tab);
+        win::test::ResetShellExecute();
+        MSG f1{};
+        f1.hwnd = dlg->m_tab.m_hWnd;
+        f1.message = WM_KEYDOWN;
+        f1.wParam = VK_F1;
+        EXPECT_EQ(Call("PreTranslateMessage", {{"MSG*", Value(&f1)}}), TRUE);
+        ASSERT_EQ(win::test::ShellExecuteLog().size(), 1u);
+        EXPECT_EQ(std::filesystem::path(win::test::ShellExecuteLog()[0].file).filename(), c.file);
+    }
+    EXPECT_STREQ(CLitoDlg::HelpTopic(2), "STB_System.htm");
+    dlg->DestroyWindow();
+    delete dlg;
+}
