@@ -172,19 +172,30 @@ static std::string pictureName(const std::string& outputFile, const char* tail) 
     return name.substr(0, name.find('.')) + tail;
 }
 
+// The picture's place: beside the position, where the calculation document
+// looks for it, whatever the working folder; the bare name for a position
+// without a file.
+static std::string picturePath(const std::string& outputFile, const std::string& name) {
+    const std::string native = win::ToNativePath(outputFile);
+    const std::size_t cut = native.find_last_of('/');
+    return cut == std::string::npos ? name : native.substr(0, cut + 1) + name;
+}
+
 std::string CBaseData::Save2DPicture(CQuorvis2D* graph, int flag) {
     if (!flag) return {};
-    const std::string name = pictureName(GetOutputFileName(), "2D.emf");
+    const std::string output = GetOutputFileName();
+    const std::string name = pictureName(output, "2D.emf");
     Draw2D(0);
-    if (graph) graph->SaveMetafile(name);
+    if (graph) graph->SaveMetafile(picturePath(output, name));
     return name;
 }
 
 std::string CBaseData::Save3DPicture(CQuorvis3D* graph, int flag) {
     if (!flag) return {};
-    const std::string name = pictureName(GetOutputFileName(), "3D.bmp");
+    const std::string output = GetOutputFileName();
+    const std::string name = pictureName(output, "3D.bmp");
     Draw3D(0);
-    if (graph) graph->SaveBitmap(name);
+    if (graph) graph->SaveBitmap(picturePath(output, name));
     return name;
 }
 

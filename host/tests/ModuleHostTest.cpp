@@ -36,7 +36,9 @@ struct Module {
 // whose slab of thickness 0 the calculation refuses; the watertight-concrete
 // module writes its defaults, whose crack width of 0 mm the calculation stops
 // on with its message, the stairs module a position without flights and
-// landings, which it refuses; the others create no dialog to fill one.
+// landings, which it refuses, and the corbel module an empty position that
+// becomes a corbel or a beam end by the module named, whose zero sizes its
+// checks refuse; the others create no dialog to fill one.
 const Module kModules[] = {
     {"ROVA", "B1", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.",
      "rova/plattenbalken.qvx", "EC2"},
@@ -49,8 +51,8 @@ const Module kModules[] = {
      "lito/bodenplatte.qvx", "DIN 1045-1"},
     {"STOV", "B1", "DlgStov.dll", nullptr, "Die Position enthält weder Läufe noch Podeste.", "stov/treppenhaus.qvx",
      "EC2 NA (DE)"},
-    {"BRAL", "B1", "DlgBral.dll", "das Modul DlgBral.dll hat keinen Dialog angelegt", nullptr, "bral/konsole.qvx",
-     "EC2 NA (DE)"},
+    {"BRAL", "B1", "DlgBral.dll", nullptr, "Fehler: GEOM Stütze Breite in X <= 0", "bral/konsole.qvx", "EC2 NA (DE)"},
+    {"BRAL", "B2", "DlgBral.dll", nullptr, "Fehler: GEOM Balken Höhe <= 0", "bral/ausklinkung.qvx", "DIN 1045-1"},
 };
 
 void PrintTo(const Module& m, std::ostream* os) { *os << m.program << "/" << m.module; }

@@ -126,7 +126,18 @@ const Module kModules[] = {
       {"Export", 0, {}}},
      {{"STOV", "B1"}}},
     {"DlgBral",
-     {{"SilentCalc", 0, {}}, {"RegisterShowRtfTip", 1, {}}, {"CanExportTo", 1, {}}, {"Export", 0, {}}},
+     {{"PreTranslateMessage", 0, {}},  // no message
+      {"CreateInputDlg", -1, {}},
+      {"CreatePreviewDlg", 0, {}},  // no main dialog of the module: no preview
+      {"SetData", 1, {}},
+      {"GetData", 1, {}},
+      {"CreateEmptyDoc", 0, {}},
+      {"SilentCalc", 0, {}},
+      {"Annotation", 1, {}},
+      {"PosAnnotation", 1, {}},
+      {"RegisterShowRtfTip", 1, {}},
+      {"CanExportTo", 1, {}},
+      {"Export", 0, {}}},
      {{"BRAL", "B1"}, {"BRAL", "B2"}}},
 };
 

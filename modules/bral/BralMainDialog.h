@@ -1,8 +1,9 @@
 #pragma once
-// What the corbel data object asks of its main dialog: the grids its input
-// checks point at, and bringing a tab and a grid cell before the user when a
-// dimension of the 2D sketch is clicked. The main dialog implements it; the
-// data object holds it without owning it.
+// What the corbel data object and its pages ask of the main dialog: the
+// grids its input checks point at, bringing a tab and a grid cell before
+// the user when a dimension of the 2D sketch is clicked, and pages shown
+// anew after a takeover of values. The main dialog implements it; the data
+// object holds it without owning it.
 class CQVIGridCtrl;
 class CWnd;
 
@@ -26,4 +27,17 @@ public:
     // ausgeben", "3D Skizze ausgeben", "Bewehrung ausgeben") as the data holds
     // them, after a sketch's context menu toggled one.
     virtual void ShowOutputSwitches() = 0;
+    // The pages exchange with the data (TRUE: the controls into the data,
+    // FALSE: the data into the controls), as the loads page asks after a
+    // takeover of values. A main dialog without such a page does nothing.
+    virtual void UpdateVariablePage(int save) { (void)save; }
+    virtual void UpdateSteuPage(int save) { (void)save; }
+    virtual void UpdateGeomPage(int save) { (void)save; }
+    // Every page with the data in the direction given (TRUE: the controls
+    // into the data); the preview asks for it before its output and result
+    // tabs and before it redraws a sketch.
+    virtual int ExchangeAllPages(int save) {
+        (void)save;
+        return 1;
+    }
 };

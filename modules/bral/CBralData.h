@@ -6,11 +6,9 @@
 // outside corbel calculation runs, and reads that calculation's results.
 //
 // It draws the 2D and 3D sketches and the result sketches into the graph
-// controls the preview registers. Still to come with later parts of the
-// module: the main dialog CBralDlg (the data object reaches it through
-// BralMainDialog) and the preview (reached through BralPreviewWindow), so
-// reading a document restores no 3D perspective and the result tree is shown
-// nowhere.
+// controls the preview registers. It reaches the main dialog CBralDlg
+// through BralMainDialog and the preview CBralPreviewDlg through
+// BralPreviewWindow, without owning either.
 #include <string>
 #include <vector>
 

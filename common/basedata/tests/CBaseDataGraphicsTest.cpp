@@ -126,3 +126,18 @@ TEST_F(GraphFixture, PicturesAreNamedAfterTheOutputDocument) {
     std::filesystem::current_path(cwd);
     QVDOM_CloseDoc(d.m_hDoc);
 }
+
+// The pictures lie beside the position, where its calculation document
+// looks for them, whatever the working folder is.
+TEST_F(GraphFixture, PicturesLieBesideThePosition) {
+    kostra::testing::TempDir dir, elsewhere;
+    CTestData d;
+    d.m_hDoc = QVDOM_CreateDoc(dir.file("Pos.1.qvx"));
+    const std::string cwd = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.path());
+    EXPECT_EQ(d.Save2DPicture(&m_graph, 1), "Pos2D.emf");
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("Pos2D.emf")));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.file("Pos2D.emf")));
+    QVDOM_CloseDoc(d.m_hDoc);
+}

@@ -1,0 +1,238 @@
+// kostra edit with the corbel module on the GTK screen, driven as a person
+// does through the X server: the corbel example opened in the module's main
+// dialog with its preview, every tab of both walked and shown, one load
+// changed and saved, the results tab calculating through the corbel
+// calculation library, and Berechnen writing the report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../CEditFrame.h"
+#include "../Commands.h"
+#include "../Edit.h"
+#include "HostRun.h"
+#include "ScreenTest.h"
+#include "TempDir.h"
+#include "frame/CRegSettings.h"
+#include "grid/CGridCtrl.h"
+#include "qvdom/qvdom.h"
+#include "win/CTabCtrl.h"
+#include "win/CTreeCtrl.h"
+#include "win/msgbox.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace fs = std::filesystem;
+using namespace kostra::screen;
+using host::CEditFrame;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+// Controls of the module's windows, by their ids: the main dialog's tab
+// control, the grid of the loads between beam and corbel, the results
+// tree, and the preview's tab control.
+constexpr int kTabControl = 53051;
+constexpr int kLoadGrid = 53055;
+constexpr int kResultTree = 53034;
+constexpr int kPreviewTabs = 53342;
+
+// The first window below the given one (depth first) with the id.
+CWnd* findBelow(CWnd* parent, int id) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child) continue;
+        if (child->GetDlgCtrlID() == id) return child;
+        if (CWnd* found = findBelow(child, id)) return found;
+    }
+    return nullptr;
+}
+
+QVDOMHANDLE loads(QVDOMHANDLE doc) {
+    return QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "last");
+}
+
+class BralEditOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        std::string why;
+        if (!UseScreen(why)) GTEST_SKIP() << why;
+        m_opened = m_dir.file("opened.txt");
+        const std::string lister = m_dir.write("lister.sh", "#!/bin/sh\necho \"$1\" >> '" + m_opened + "'\n");
+        fs::permissions(lister, fs::perms::owner_all);
+        m_listerBefore = g_RegSettings.Lister;
+        g_RegSettings.Lister = lister;
+    }
+    void TearDown() override {
+        m_frame.reset();
+        g_RegSettings.Lister = m_listerBefore;
+        win::test::Reset();
+        win::SetBackend(nullptr);
+    }
+    void open(const std::string& path) {
+        ASSERT_EQ(host::OpenForEditing(path, m_frame), host::kDone);
+        ASSERT_TRUE(UntilDrawn(frame()));
+        Pump(200);
+    }
+    HWND frame() const { return m_frame->m_hWnd; }
+    CTabCtrl* tabs() const { return static_cast<CTabCtrl*>(m_frame->MainDialog()->GetDlgItem(kTabControl)); }
+    CTabCtrl* previewTabs() const {
+        return static_cast<CTabCtrl*>(m_frame->Preview()->GetDlgItem(kPreviewTabs));
+    }
+    // A click through the X server at a point of a window's client area.
+    void clickAt(HWND window, const RECT& client) {
+        const RECT at = InTopLevel(window, client);
+        const int scale = win::gtk::ScreenScale();
+        ASSERT_TRUE(win::gtk::SimulateClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
+        Pump(150);
+    }
+    void clickTab(CTabCtrl* control, int tab) {
+        CRect item;
+        control->GetItemRect(tab, &item);
+        clickAt(control->m_hWnd, item);
+    }
+    void press(UINT button) {
+        CRect r;
+        m_frame->GetDlgItem(button)->GetClientRect(&r);
+        clickAt(m_frame->GetDlgItem(button)->m_hWnd, r);
+        Pump(150);
+    }
+    void keep(const char* name) {
+        ASSERT_TRUE(UntilDrawn(frame()));
+        Pump(200);
+        const Shot shot = Screenshot(frame());
+        ASSERT_FALSE(shot.pixels.empty());
+        KeepPicture(shot, name);
+    }
+
+    TempDir m_dir;
+    std::string m_opened, m_listerBefore;
+    std::unique_ptr<CEditFrame> m_frame;
+};
+
+}  // namespace
+
+// The corbel opens at its geometry tab with the preview beside it; each
+// tab of the dialog and of the preview clicked shows its page (kept as a
+// picture); the permanent load typed anew is saved; the results tab
+// calculates and shows the corbel's checks; Berechnen writes the report
+// and hands it to the viewer.
+TEST_F(BralEditOnScreen, TheCorbelIsWalkedChangedSavedAndCalculated) {
+    const std::string pos =
+        m_dir.write("konsole.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/konsole.qvx"));
+    open(pos);
+    ASSERT_NE(m_frame->MainDialog(), nullptr);
+    EXPECT_STREQ(m_frame->MainDialog()->GetRuntimeClass()->m_lpszClassName, "CBralDlg");
+    ASSERT_NE(m_frame->Preview(), nullptr);
+    EXPECT_TRUE(m_frame->Preview()->IsWindowVisible());
+    EXPECT_EQ(tabs()->GetCurSel(), 2);
+    // The host makes the preview after it gave the document: it opens on its 3D tab.
+    EXPECT_EQ(previewTabs()->GetCurSel(), 0);
+
+    const char* names[] = {"tab0_variables.png", "tab1_control_values.png", "tab2_geometry.png",
+                           "tab3_loads.png",     "tab4_reinforcement.png",  "tab5_results.png"};
+    for (int tab : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(tab);
+        clickTab(tabs(), tab);
+        EXPECT_EQ(tabs()->GetCurSel(), tab);
+        keep(names[tab]);
+    }
+    // The preview's 2D view; its output tab is shown after Berechnen.
+    clickTab(previewTabs(), 1);
+    EXPECT_EQ(previewTabs()->GetCurSel(), 1);
+    keep("preview_2d.png");
+
+    // On the loads tab: the permanent vertical load typed anew.
+    clickTab(tabs(), 3);
+    auto* grid = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kLoadGrid));
+    ASSERT_NE(grid, nullptr);
+    CRect cell;
+    ASSERT_TRUE(grid->GetCellBounds(1, 2, &cell));
+    clickAt(grid->m_hWnd, cell);
+    win::gtk::SimulateKey(frame(), VK_END);
+    for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
+    for (char c : std::string("300")) win::gtk::SimulateKey(frame(), static_cast<UINT>(c));
+    win::gtk::SimulateKey(frame(), VK_RETURN);
+    Pump(200);
+    EXPECT_TRUE(m_frame->HasChanges());
+    press(CEditFrame::kSave);
+    EXPECT_FALSE(m_frame->HasChanges());
+    QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    EXPECT_EQ(QVDOM_GetString(loads(saved), "fvg"), "300");
+    QVDOM_CloseDoc(saved);
+
+    // The results tab calculates; the preview shows the result diagram.
+    clickTab(tabs(), 5);
+    EXPECT_EQ(tabs()->GetCurSel(), 5);
+    EXPECT_EQ(previewTabs()->GetCurSel(), 3);
+    auto* tree = dynamic_cast<CTreeCtrl*>(findBelow(m_frame->MainDialog(), kResultTree));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Konsole");
+    EXPECT_GT(tree->GetCount(), 4u);
+    keep(names[5]);
+    EXPECT_TRUE(fs::exists(m_dir.file("konsole2D.emf")));
+    EXPECT_TRUE(fs::exists(m_dir.file("konsole3D.bmp")));
+
+    // Leaving the results returns the preview to its 2D tab.
+    clickTab(tabs(), 2);
+    EXPECT_EQ(previewTabs()->GetCurSel(), 1);
+
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+    EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("konsole.rtf") + "\n");
+    saved = QVDOM_OpenDoc(pos);
+    EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result"), "abbruch"), 0);
+    QVDOM_CloseDoc(saved);
+
+    // The output tab of the preview shows the report.
+    clickTab(previewTabs(), 2);
+    EXPECT_EQ(previewTabs()->GetCurSel(), 2);
+    keep("preview_output.png");
+}
+
+// "kostra new" writes an empty beam end; it opens in the dialog at its
+// geometry tab, and Berechnen shows the list of the module's checks, which
+// the user closes: nothing is calculated, the host says so once, and the
+// file is left as it is.
+TEST_F(BralEditOnScreen, ANewBeamEndOpensAndIsRefused) {
+    const std::string pos = m_dir.file("neu.qvx");
+    int status = -1;
+    const std::string out =
+        kostra::testing::RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra new BRAL B2 '" + pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    open(pos);
+    ASSERT_NE(m_frame->MainDialog(), nullptr);
+    EXPECT_STREQ(m_frame->MainDialog()->GetRuntimeClass()->m_lpszClassName, "CBralDlg");
+    EXPECT_EQ(tabs()->GetCurSel(), 2);
+    keep("new_beam_end.png");
+
+    const std::string before = ReadFileBytes(pos);
+    win::test::ResetMessageBoxes();
+    // The list of the checks' messages, closed with Escape: nothing is
+    // calculated; a box that follows it is answered with Enter.
+    WhenReady(
+        frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
+        [this] {
+            const HWND list = ActiveOtherThan(frame());
+            KeepPicture(Screenshot(list), "new_beam_end_checks.png");
+            win::gtk::SimulateKey(list, VK_ESCAPE);
+            WhenReady(
+                frame(),
+                [this, list] {
+                    const HWND box = ActiveOtherThan(frame());
+                    return box && box != list && win::gtk::IsDrawn(box);
+                },
+                [this] { win::gtk::SimulateKey(ActiveOtherThan(frame()), VK_RETURN); });
+        });
+    press(CEditFrame::kCalculate);
+    // The host says the position was not calculated, once.
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_NE(win::test::MessageBoxLog().front().text.find("wurde nicht gerechnet"), std::string::npos)
+        << win::test::MessageBoxLog().front().text;
+    EXPECT_EQ(ActiveOtherThan(frame()), nullptr);
+    EXPECT_EQ(ReadFileBytes(pos), before);
+    EXPECT_FALSE(fs::exists(m_opened));
+}

@@ -1,0 +1,161 @@
+#include "bral/BralInterface.h"
+
+#include <cctype>
+#include <cstdint>
+#include <memory>
+
+#include "basedata/DataCommands.h"
+#include "bral/BralText.h"
+#include "bral/CBralData.h"
+#include "bral/CBralDlg.h"
+#include "bral/CBralPreviewDlg.h"
+
+namespace {
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The two editions a corbel position converts to, in the order offered.
+const vecExportToStruct kExportTargets = {{CBralData::kProgName, CBralData::kModuleKonsole},
+                                          {CBralData::kProgName, CBralData::kModuleBalken}};
+
+// Writes the source position as one of the target variant into a new
+// document saved under the path. The variant follows the module name when
+// the position is read again. An unknown target writes nothing: FALSE.
+BOOL exportPosition(QVDOMHANDLE source, const std::string& program, const std::string& module, const std::string& path) {
+    const std::string target = upper(program) + upper(module);
+    const bool toKonsole = target == std::string(CBralData::kProgName) + CBralData::kModuleKonsole;
+    const bool toBalken = target == std::string(CBralData::kProgName) + CBralData::kModuleBalken;
+    if (!toKonsole && !toBalken) return FALSE;
+    if (!QVDOM_GetRootElement(source)) return FALSE;
+    const QVDOMHANDLE doc = QVDOM_CreateDoc(path);
+    if (!doc) return FALSE;
+    auto data = std::make_unique<CBralData>();
+    data->m_hDoc = doc;
+    data->ReadData(source);
+    if (toKonsole) {
+        data->geom.mitkonsole = 1;
+        data->m_moduleName = CBralData::kModuleKonsole;
+    } else {
+        data->geom.mitbalken = 1;
+        data->m_moduleName = CBralData::kModuleBalken;
+    }
+    data->WriteData(doc);
+    const int saved = QVDOM_SaveDocAs(doc, path);
+    QVDOM_CloseDoc(doc);
+    return saved ? TRUE : FALSE;
+}
+
+// Every command that takes a window checks it for this run-time class.
+constexpr const char* kMainDialog = "CBralDlg";
+
+std::int64_t windowAnswer(CWnd* wnd) { return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(wnd)); }
+
+// The message offered to the windows it is meant for, from its own up
+// through its parents, as the library's application object does.
+std::int64_t preTranslate(MSG* msg) {
+    if (!msg) return FALSE;
+    for (HWND h = msg->hwnd; h; h = ::GetParent(h))
+        if (CWnd* wnd = CWnd::FromHandle(h); wnd && wnd->PreTranslateMessage(msg)) return TRUE;
+    return FALSE;
+}
+
+std::int64_t createInputDlg(const CommandArgs& a) {
+    auto dlg = std::make_unique<CBralDlg>();
+    if (!dlg->Create(CBralDlg::IDD, nullptr)) return 0;
+    dlg->SetParent(a.Pointer<CWnd>(0));
+    return windowAnswer(dlg.release());
+}
+
+// The preview on the data of the main dialog given second; for a window of
+// any other class none is made.
+std::int64_t createPreviewDlg(const CommandArgs& a) {
+    CBralDlg* main = a.MainDialog<CBralDlg>(1, kMainDialog);
+    if (!main) return 0;
+    auto preview = std::make_unique<CBralPreviewDlg>();
+    preview->AttachData(&main->m_data);
+    if (!preview->Create(CBralPreviewDlg::IDD, nullptr)) return 0;
+    preview->SetParent(a.Pointer<CWnd>(0));
+    preview->RegisterControls();
+    main->m_data.SetMainDlg(main);
+    preview->ShowWindow(SW_SHOW);
+    // The preview's first page showed before the data knew it: drawn now.
+    main->m_data.Redraw(0);
+    main->m_resuPage.SetResultGraph(&preview->m_pageResu.m_view);
+    main->m_resuPage.SetResultTree(&main->m_data.result.tree);
+    return windowAnswer(preview.release());
+}
+
+// A reset position. It names no variant, so it names no program either:
+// the host names program and module ("B1" corbel, "B2" beam end) and hands
+// it to the dialog, which reads the variant from the module name. Named
+// "BRAL" without a module it could be neither opened as one of the two nor
+// calculated.
+std::int64_t createEmptyDoc(CBralDlg& dlg) {
+    dlg.m_data.Reset();
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    if (!doc) return 0;
+    dlg.m_data.WriteData(doc);
+    if (dlg.m_data.m_moduleName.empty()) QVDOM_SetString(QVDOM_GetRootElement(doc), "progname", "");
+    return doc;
+}
+
+// The annotation of the current tab into or out of the text.
+void annotation(CBralDlg& dlg, std::string& text, bool store) {
+    const int tab = dlg.GetCurrentTab();
+    if (store)
+        dlg.m_data.SetAnnotation(tab, text);
+    else
+        text = dlg.m_data.GetAnnotation(tab);
+}
+
+}  // namespace
+
+const ModuleCommandTable& BralCommands() {
+    static const ModuleCommandTable table{
+        {"PreTranslateMessage", {"MSG*"}, [](const CommandArgs& a) { return preTranslate(a.Pointer<MSG>(0)); }},
+        {"CreateInputDlg", {"CWnd*"}, createInputDlg},
+        {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"}, createPreviewDlg},
+        {"SetData", {"CWnd*", "int"},
+         [](const CommandArgs& a) -> std::int64_t {
+             if (CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog)) dlg->SetDocument(a.Document(1));
+             return 1;
+         }},
+        {"GetData", {"CWnd*", "int"},
+         [](const CommandArgs& a) -> std::int64_t {
+             if (CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog)) dlg->GetDocument(a.Document(1));
+             return 1;
+         }},
+        {"CreateEmptyDoc", {"CWnd*"},
+         [](const CommandArgs& a) -> std::int64_t {
+             CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog);
+             return dlg ? createEmptyDoc(*dlg) : 0;
+         }},
+        SilentCalcCommand<CBralData>(),
+        {"Annotation", {"CWnd*", "CString*", "BOOL"},
+         [](const CommandArgs& a) -> std::int64_t {
+             CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog);
+             if (std::string* text = a.Pointer<std::string>(1); dlg && text) annotation(*dlg, *text, a.Value(2) != 0);
+             return 1;
+         }},
+        {"PosAnnotation", {"CWnd*", "CString*", "BOOL"},
+         [](const CommandArgs& a) -> std::int64_t {
+             CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog);
+             if (std::string* text = a.Pointer<std::string>(1); dlg && text) {
+                 if (a.Value(2))
+                     dlg->m_data.m_posDesc = *text;
+                 else
+                     *text = dlg->m_data.m_posDesc;
+             }
+             return 1;
+         }},
+        RegisterShowRtfTipCommand(g_pfnShowRtfTip),
+        CanExportToCommand(kExportTargets),
+        ExportCommand(exportPosition),
+    };
+    return table;
+}
+
+std::int64_t BralInterface(std::int64_t callDoc) { return BralCommands().Dispatch(callDoc); }

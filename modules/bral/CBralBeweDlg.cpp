@@ -1,0 +1,106 @@
+#include "bral/CBralBeweDlg.h"
+
+#include "bral/BralText.h"
+#include "lingora/lingora.h"
+#include "stovbral/ModuleGridCells.h"
+
+namespace {
+
+using Bewe = CBralData::BralBewe;
+using Cell = ModuleNumberCell<Bewe>;
+
+std::string translate(const char* german) { return BralTranslate("BralBewe", german); }
+
+constexpr const char* kMm = "%.1lf mm";
+constexpr const char* kCm2 = "%.2lf cm\xC2\xB2";
+
+const Cell kCells[] = {
+    {1, 1, &Bewe::doz, kMm}, {1, 2, &Bewe::asoz, kCm2}, {2, 1, &Bewe::duz, kMm}, {2, 2, &Bewe::asuz, kCm2},
+    {3, 1, &Bewe::ds, kMm},  {3, 2, &Bewe::ass, kCm2},  {4, 1, &Bewe::dv, kMm},  {4, 2, &Bewe::asv, kCm2},
+    {5, 1, &Bewe::dh, kMm},  {5, 2, &Bewe::ash, kCm2},  {6, 1, &Bewe::dhs, kMm}, {6, 2, &Bewe::ashs, kCm2},
+};
+
+// Labels of rows 1 to 6: of a corbel, of a beam end.
+const char* const kLabels[6][2] = {
+    {"oberes Zugband", "unteres Zugband in der Ausklinkung"},
+    {"unteres Zugband", "Zugband im Balken"},
+    {"Schrägaufhängung", "Aufhängung"},
+    {"vertikale Bügel", "vertikale Bügel"},
+    {"horizontale Bügel", "horizontale Bügel"},
+    {"hor. Bügel über Konsole", "oberes Zugband in der Ausklinkung"},
+};
+
+// Template 6575.
+void registerTemplate() {
+    if (win::FindDialogTemplate(CBralBeweDlg::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "";
+    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 240;
+    t.cy = 154;
+    using C = CBralBeweDlg;
+    t.items = {
+        win::Control("", C::kGrid, "MFCGridCtrl", WS_TABSTOP, 7, 24, 226, 123),
+        win::LText("Verbundbereich", IDC_STATIC, 13, 10, 51, 8),
+        win::EditText(C::kVerbundbereich, 69, 8, 22, 14),
+    };
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralBeweDlg::IDD, std::move(t));
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CBralBeweGrid, CQVIGridCtrlBral)
+
+void CBralBeweGrid::InitGrid() {
+    Init(7, 3, 1, 1);
+    SetCellTextCentered(0, 0, translate("Bezeichnung").c_str());
+    SetCellTextCentered(0, 1, translate("Durchmesser").c_str());
+    SetCellTextCentered(0, 2, translate("gewählt: As").c_str());
+    SetColumnWidthPercent(0, 55);
+    SetColumnWidthPercent(1, 23);
+    SetColumnWidthPercent(2, 22);
+    AdjustLayout();
+}
+
+void CBralBeweGrid::InitRow(int row) {
+    if (row < 1 || row > 6) return;
+    ModuleSetNumberFormats<Bewe>(*this, kCells, row);
+    AdjustLayout();
+}
+
+void CBralBeweGrid::ExchangeData(BOOL save) {
+    if (!m_pData || !IsInitialised()) return;
+    if (save)
+        ModuleSaveNumbers<Bewe>(*this, kCells, m_pData->bewe, false);
+    else
+        ModuleShowNumbers<Bewe>(*this, kCells, m_pData->bewe);
+    const int variant = m_pData->geom.mitkonsole == 1 ? 0 : 1;
+    for (int row = 1; row <= 6; ++row) SetCellTextCentered(row, 0, translate(kLabels[row - 1][variant]).c_str());
+    SetCellTextCentered(0, 0, translate(variant == 0 ? "Konsole" : "Balken").c_str());
+    InvalidateAll(TRUE);
+}
+
+IMPLEMENT_DYNAMIC(CBralBeweDlg, CDlgBaseBral)
+
+CBralBeweDlg::CBralBeweDlg(CWnd* parent) : CDlgBaseBral(IDD, parent) { registerTemplate(); }
+
+void CBralBeweDlg::DoDataExchange(CDataExchange* dx) {
+    CDlgBaseBral::DoDataExchange(dx);
+    DDX_Control(dx, kGrid, m_grid);
+    if (m_pData) DDX_Text(dx, kVerbundbereich, m_pData->bewe.vb);
+}
+
+BOOL CBralBeweDlg::OnInitDialog() {
+    CDlgBaseBral::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_bral", "BralBewe", m_hWnd);
+    AttachGrid(&m_grid, m_pData);
+    return FALSE;
+}
+
+void CBralBeweDlg::ExchangeData(BOOL save) {
+    if (!m_hWnd) return;
+    m_grid.ExchangeData(save);
+    UpdateData(save);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// "Bewehrung" (page 6575 of the corbel main dialog): for six kinds of
+// reinforcement the bar diameter and the area chosen, and the bond zone.
+// The rows keep their keys in both variants; only their labels and the
+// title of the label column follow the variant (corbel or beam end).
+#include "bral/CDlgBaseBral.h"
+
+// The grid (22062): rows 1 to 6, diameter (mm) and chosen area (cm²).
+class CBralBeweGrid : public CQVIGridCtrlBral {
+    DECLARE_DYNAMIC(CBralBeweGrid)
+public:
+    void InitGrid() override;
+    void InitRow(int row) override;
+    // The twelve numbers in the direction, then the labels of the variant.
+    void ExchangeData(BOOL save) override;
+};
+
+class CBralBeweDlg : public CDlgBaseBral {
+    DECLARE_DYNAMIC(CBralBeweDlg)
+public:
+    enum { IDD = 6575 };
+    enum Control { kGrid = 22062, kVerbundbereich = 22063 };
+
+    explicit CBralBeweDlg(CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override {}
+
+    // The grid, then the bond zone, in the direction.
+    void ExchangeData(BOOL save);
+
+    CBralBeweGrid m_grid;
+};

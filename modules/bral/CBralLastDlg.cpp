@@ -1,0 +1,210 @@
+#include "bral/CBralLastDlg.h"
+
+#include "bral/BralText.h"
+#include "dialogs/CDlgImportVal.h"
+#include "lingora/lingora.h"
+#include "stovbral/ModuleGridCells.h"
+
+namespace {
+
+using Last = CBralData::BralLast;
+using Cell = ModuleNumberCell<Last>;
+
+std::string translate(const char* german) { return BralTranslate("BralLast", german); }
+
+constexpr const char* kKN = "%.2lf kN";
+constexpr const char* kKNm = "%.2lf kNm";
+constexpr const char* kFactor = "%.2lf";
+
+const Cell kBeamLoads[] = {{1, 2, &Last::fvg, kKN},    {1, 3, &Last::fhg, kKN}, {1, 4, &Last::gamg, kFactor},
+                           {2, 2, &Last::fvq, kKN},    {2, 3, &Last::fhq, kKN}, {2, 4, &Last::gamq, kFactor}};
+const Cell kColumnLoads[] = {
+    {1, 2, &Last::sfvg, kKN}, {1, 3, &Last::smg, kKNm}, {2, 2, &Last::sfvq, kKN}, {2, 3, &Last::smq, kKNm}};
+
+// The fixed row and column of both grids, centred.
+void headers(CQVIGridCtrl& grid, std::initializer_list<const char*> columns) {
+    int c = 1;
+    for (const char* title : columns) grid.SetCellTextCentered(0, c++, translate(title).c_str());
+    grid.SetCellTextCentered(1, 0, translate("ständige Last").c_str());
+    grid.SetCellTextCentered(2, 0, translate("veränderliche Last").c_str());
+}
+
+void widths(CQVIGridCtrl& grid, std::initializer_list<int> percents) {
+    int c = 0;
+    for (int p : percents) grid.SetColumnWidthPercent(c++, p);
+}
+
+// Forces and moments (columns 2 and 3 of rows 1 and 2) offer the takeover.
+void takeOverEntry(CQVIGridCtrl& grid) {
+    grid.AddMenuItem(1, 2, 2, 3, translate("Lastübernahme").c_str(), CBralLastGrid::kTakeOver);
+}
+
+bool takesOver(int row, int column, int command) {
+    return command == CBralLastGrid::kTakeOver && row >= 1 && row <= 2 && column >= 2 && column <= 3;
+}
+
+void takeOver(CQVIGridCtrlBral& grid, CBralData& data, int row, int column) {
+    ModuleTakeOverValue<CBralData>(grid, data, row, column, [&data] {
+        if (data.m_pMainDlg) data.m_pMainDlg->UpdateVariablePage(FALSE);
+    });
+}
+
+// Template 6533.
+void registerTemplate() {
+    if (win::FindDialogTemplate(CBralLastDlg::IDD)) return;
+    win::DialogTemplate t;
+    t.caption = "";
+    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+    t.fontFace = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.cx = 410;
+    t.cy = 146;
+    using C = CBralLastDlg;
+    t.items = {
+        win::GroupBox("Lasten zwischen Balken und Konsole", IDC_STATIC, 13, 8, 391, 57),
+        win::Control("BralLastGrid", C::kGrid1, "MFCGridCtrl", WS_TABSTOP, 18, 21, 377, 38),
+        win::GroupBox("Lasten in der Stütze über der Konsole", IDC_STATIC, 14, 69, 391, 57),
+        win::Control("BralLastGrid", C::kGrid2, "MFCGridCtrl", WS_TABSTOP, 18, 82, 377, 38),
+        win::PushButton("Lastübernahme", C::kLastuebernahme, 14, 128, 84, 14),
+    };
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralLastDlg::IDD, std::move(t));
+}
+
+}  // namespace
+
+// --- grid 1: between beam and corbel ----------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CBralLastGrid, CQVIGridCtrlBral)
+
+void CBralLastGrid::InitGrid() {
+    Init(3, 5, 1, 1);
+    headers(*this, {"Bezeichnung", "vertikal", "horizontal", "Teilsicherheitsbeiwerte"});
+    widths(*this, {25, 38, 15, 15, 27});
+    takeOverEntry(*this);
+    AdjustLayout();
+}
+
+void CBralLastGrid::InitRow(int row) {
+    if (row < 1 || row > 2) return;
+    SetCellType(row, 1, kText);
+    ModuleSetNumberFormats<Last>(*this, kBeamLoads, row);
+    AdjustLayout();
+}
+
+void CBralLastGrid::ExchangeData(BOOL save) {
+    if (!m_pData || !IsInitialised()) return;
+    Last& l = m_pData->last;
+    if (save) {
+        ReadCellText(1, 1, l.nameg);
+        ReadCellText(2, 1, l.nameq);
+        ModuleSaveNumbers<Last>(*this, kBeamLoads, l, false);
+    } else {
+        SetCellText(1, 1, l.nameg);
+        SetCellText(2, 1, l.nameq);
+        ModuleShowNumbers<Last>(*this, kBeamLoads, l);
+    }
+    InvalidateAll(TRUE);
+}
+
+void CBralLastGrid::OnMenuCommand(int row, int column, int command) {
+    if (m_pData && takesOver(row, column, command)) takeOver(*this, *m_pData, row, column);
+}
+
+// --- grid 2: in the column above the corbel ---------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CBralLastGrid2, CQVIGridCtrlBral)
+
+void CBralLastGrid2::InitGrid() {
+    Init(3, 4, 1, 1);
+    headers(*this, {"Bezeichnung", "vertikal", "Moment"});
+    widths(*this, {25, 38, 15, 15});
+    takeOverEntry(*this);
+    AdjustLayout();
+}
+
+void CBralLastGrid2::InitRow(int row) {
+    if (row < 1 || row > 2) return;
+    SetCellType(row, 1, kText);
+    ModuleSetNumberFormats<Last>(*this, kColumnLoads, row);
+    AdjustLayout();
+}
+
+void CBralLastGrid2::ExchangeData(BOOL save) {
+    if (!m_pData || !IsInitialised()) return;
+    Last& l = m_pData->last;
+    if (save) {
+        ReadCellText(1, 1, l.snameg);
+        ReadCellText(2, 1, l.snameq);
+        ModuleSaveNumbers<Last>(*this, kColumnLoads, l, false);
+    } else {
+        SetCellText(1, 1, l.snameg);
+        SetCellText(2, 1, l.snameq);
+        ModuleShowNumbers<Last>(*this, kColumnLoads, l);
+    }
+    InvalidateAll(TRUE);
+}
+
+void CBralLastGrid2::OnMenuCommand(int row, int column, int command) {
+    if (m_pData && takesOver(row, column, command)) takeOver(*this, *m_pData, row, column);
+}
+
+// --- the page ---------------------------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CBralLastDlg, CDlgBaseBral)
+
+CBralLastDlg::CBralLastDlg(CWnd* parent) : CDlgBaseBral(IDD, parent) { registerTemplate(); }
+
+void CBralLastDlg::DoDataExchange(CDataExchange* dx) {
+    CDlgBaseBral::DoDataExchange(dx);
+    DDX_Control(dx, kGrid1, m_grid1);
+    DDX_Control(dx, kGrid2, m_grid2);
+}
+
+BOOL CBralLastDlg::OnInitDialog() {
+    CDlgBaseBral::OnInitDialog();
+    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_bral", "BralLast", m_hWnd);
+    AttachGrid(&m_grid1, m_pData);
+    AttachGrid(&m_grid2, m_pData);
+    return FALSE;
+}
+
+void CBralLastDlg::ExchangeData(BOOL save) {
+    if (!m_hWnd) return;
+    m_grid1.ExchangeData(save);
+    m_grid2.ExchangeData(save);
+    UpdateData(save);
+}
+
+BOOL CBralLastDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kLastuebernahme) {
+        OnLastuebernahme();
+        return TRUE;
+    }
+    return CDlgBaseBral::OnCommand(wParam, lParam);
+}
+
+void CBralLastDlg::OnSize(UINT type, int cx, int cy) {
+    CDlgBaseBral::OnSize(type, cx, cy);
+    for (CQVIGridCtrl* grid : {static_cast<CQVIGridCtrl*>(&m_grid1), static_cast<CQVIGridCtrl*>(&m_grid2)})
+        if (grid->m_hWnd && grid->IsInitialised()) grid->AdjustLayout();
+}
+
+void CBralLastDlg::OnLastuebernahme() {
+    if (!m_pData) return;
+    m_grid1.ExchangeData(TRUE);
+    m_grid2.ExchangeData(TRUE);
+    UpdateData(TRUE);
+    CDlgImportVal dlg;
+    dlg.data = m_pData;
+    if (dlg.DoModal() != IDOK) return;
+    if (BralMainDialog* main = m_pData->m_pMainDlg) {
+        main->UpdateVariablePage(FALSE);
+        main->UpdateVariablePage(TRUE);
+        main->UpdateSteuPage(FALSE);
+        main->UpdateGeomPage(FALSE);
+    }
+    m_grid1.ExchangeData(FALSE);
+    m_grid2.ExchangeData(FALSE);
+    UpdateData(FALSE);
+    m_pData->Redraw(0);
+}

@@ -1,0 +1,486 @@
+// The host's commands as the corbel module answers them, in process, with
+// the main dialog and the preview they make: each example set, its tabs
+// walked with their tips, the results entered (pictures beside the
+// position, the outside calculation, the result tree, result sketches),
+// a calculation that leaves no result or stops, annotations, the document
+// got back, an empty document, and the preview's tabs, buttons and 3D view
+// (the protocol checks of every module are host/tests/ModuleProtocolTest.cpp).
+#include "bral/BralInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Golden.h"
+#include "OfficeReading.h"
+#include "TempDir.h"
+#include "bral/CBralDlg.h"
+#include "bral/CBralPreviewDlg.h"
+#include "bralcalc/BralCalc.h"
+#include "frame/CProgDB.h"
+#include "frame/InterfaceCallDoc.h"
+#include "graph2d/Control.h"
+#include "graph3d/Control.h"
+#include "helpers/TreePath.h"
+#include "qvdom/qvdom.h"
+#include "win/module.h"
+#include "win/msgbox.h"
+
+using kostra::testing::MatchesGolden;
+using kostra::testing::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Params = std::vector<std::pair<const char*, std::int64_t>>;
+
+std::int64_t Call(const char* action, const Params& params) {
+    const QVDOMHANDLE doc = CreateInterfaceDoc(action, 1);
+    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
+    const std::int64_t result = BralInterface(doc);
+    QVDOM_CloseDoc(doc);
+    return result;
+}
+
+template <class T>
+std::int64_t Value(T* p) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// What the calculation routine does: calculate through the corbel
+// library, write no "result", or stop with "abbruch".
+enum class Routine { kCalculate, kNoResult, kStop };
+Routine g_routine = Routine::kCalculate;
+int g_calls = 0;
+
+std::int64_t calculateHere(std::int64_t doc, int withOutput) {
+    ++g_calls;
+    switch (g_routine) {
+        case Routine::kNoResult: return 1;
+        case Routine::kStop: {
+            const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+            QVDOM_SetInt(result, "abbruch", 1);
+            QVDOM_SetString(result, "message", "Abbruch durch die Berechnung.");
+            return 1;
+        }
+        default: return bralcalc::Calculate(doc, withOutput);
+    }
+}
+
+// Both corbel program records name this process's routine.
+void CalculateInThisProcess() {
+    win::RegisterHostRoutine(reinterpret_cast<const void*>(&calculateHere));
+    for (const char* module : {"B1", "B2"}) {
+        CProgInfo info;
+        if (const CProgInfo* known = g_ProgDB.GetProgram("BRAL", module)) info = *known;
+        info.shortProgName = "BRAL";
+        info.shortModuleName = module;
+        info.calcDLLName = "Kostra2005.exe";
+        char address[32];
+        std::snprintf(address, sizeof address, "%llx",
+                      static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&calculateHere)));
+        info.calcProcName = address;
+        g_ProgDB.AddProgram("BRAL", module, info);
+    }
+}
+
+std::vector<std::string> g_tips;
+void recordTip(const char* file) { g_tips.push_back(file ? file : ""); }
+
+// One example: its file, its module, the checks its tree shows.
+struct Example {
+    const char* file;
+    const char* module;
+    std::vector<std::string> checks;
+};
+
+const Example kKonsole{"konsole.qvx", "B1",
+                       {"Konsole\\Zugband", "Konsole\\Druckstrebe", "Konsole\\Auflager", "Konsole\\Bügel"}};
+const Example kAusklinkung{"ausklinkung.qvx", "B2",
+                           {"Balken\\Zugband", "Balken\\Druckstrebe", "Balken\\Bügel", "Balken\\Aufhängung"}};
+
+class BralInterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        win::test::ResetMessageBoxes();
+        g_routine = Routine::kCalculate;
+        g_calls = 0;
+        g_tips.clear();
+        CalculateInThisProcess();
+        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1500, 750), "Host", WS_VISIBLE));
+        ASSERT_EQ(Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", Value(reinterpret_cast<void*>(&recordTip))}}), 1);
+    }
+    void TearDown() override {
+        if (preview) preview->DestroyWindow();
+        delete preview;
+        if (dlg) dlg->DestroyWindow();
+        delete dlg;
+        host.DestroyWindow();
+        Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}});
+        win::test::Reset();
+    }
+    QVDOMHANDLE OpenExample(const char* example, const char* name) {
+        fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/" + example, dir.file(name));
+        return QVDOM_OpenDoc(dir.file(name));
+    }
+    // The main dialog and its preview, as the host makes them.
+    void Open() {
+        dlg = reinterpret_cast<CBralDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));
+        ASSERT_NE(dlg, nullptr);
+        dlg->MoveWindow(0, 0, 900, 420);
+        dlg->ShowWindow(SW_SHOW);
+        preview = reinterpret_cast<CBralPreviewDlg*>(static_cast<std::uintptr_t>(
+            Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", wnd()}, {"BOOL", 1}})));
+        ASSERT_NE(preview, nullptr);
+        preview->MoveWindow(900, 0, 600, 420);
+    }
+    std::int64_t wnd() const { return Value(static_cast<CWnd*>(dlg)); }
+    graph2d::Control* control2D() { return preview->m_page2D.m_view.GetControl(); }
+    graph2d::Control* controlResult() { return preview->m_pageResu.m_view.GetControl(); }
+    graph3d::Control* control3D() { return preview->m_page3D.m_view.GetControl(); }
+    std::size_t drawCalls() {
+        return control2D()->Calls().size() + controlResult()->Calls().size() + control3D()->Calls().size();
+    }
+    void forgetCalls() {
+        control2D()->ClearCalls();
+        controlResult()->ClearCalls();
+        control3D()->ClearCalls();
+    }
+    std::string firstTreeItem() const {
+        return dlg->m_resuPage.m_tree.GetItemText(dlg->m_resuPage.m_tree.GetRootItem());
+    }
+    HTREEITEM itemAt(const std::string& path) {
+        HTREEITEM item = nullptr;
+        TreeFindItem(item, nullptr, path, &dlg->m_resuPage.m_tree, FALSE);
+        return item;
+    }
+
+    TempDir dir;
+    CWnd host;
+    CBralDlg* dlg = nullptr;
+    CBralPreviewDlg* preview = nullptr;
+};
+
+}  // namespace
+
+// Each example in the main dialog with its preview, as a host drives them.
+class BralHostScenario : public BralInterfaceTest, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(BralHostScenario, WalksTheTabsCalculatesAndGivesTheDocumentBack) {
+    const Example& example = GetParam();
+    const QVDOMHANDLE doc = OpenExample(example.file, "pos.qvx");
+    ASSERT_NE(doc, 0);
+    // The preview is made only for the module's main dialog.
+    EXPECT_EQ(Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", Value(&host)}, {"BOOL", 1}}), 0);
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_STREQ(dlg->GetRuntimeClass()->m_lpszClassName, "CBralDlg");
+    EXPECT_EQ(dlg->GetParent(), &host);
+    EXPECT_EQ(dlg->m_tab.GetItemCount(), 6);
+    EXPECT_EQ(preview->m_tab.GetItemCount(), 4);
+    EXPECT_EQ(dlg->m_data.m_pPreviewDlg, static_cast<BralPreviewWindow*>(preview));
+    EXPECT_EQ(dlg->m_data.m_p2DGraph, &preview->m_page2D.m_view);
+    EXPECT_EQ(dlg->m_data.m_p3DGraph, &preview->m_page3D.m_view);
+    EXPECT_EQ(dlg->m_data.m_pResultGraph, &preview->m_pageResu.m_view);
+
+    // A position without a stored start tab opens on "Geometrie", the
+    // preview on its 2D tab, which shows the sketch.
+    forgetCalls();
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
+    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabGeom);
+    EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTab2D);
+    EXPECT_EQ(dlg->m_data.m_moduleName, example.module);
+    EXPECT_TRUE(dlg->m_geomPage.GetStyle() & WS_VISIBLE);
+    EXPECT_GT(control2D()->Calls().size(), 0u);
+
+    // The same document again is not read again, but the start tab is
+    // selected anew.
+    const QVDOMHANDLE geom = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "geom");
+    const std::string height = QVDOM_GetString(geom, "hoehe_t");
+    const double shown = dlg->m_data.geom.hoehe_t.GetValue();
+    QVDOM_SetString(geom, "hoehe_t", "123");
+    dlg->SelectTab(CBralData::kTabSteu);
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
+    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabGeom);
+    EXPECT_DOUBLE_EQ(dlg->m_data.geom.hoehe_t.GetValue(), shown);
+    QVDOM_SetString(geom, "hoehe_t", height);
+
+    // Each input tab hands its tip to the host in the order walked;
+    // switching between them never calculates.
+    g_tips.clear();
+    for (int tab : {0, 1, 3, 4, 2}) dlg->SelectTab(tab);
+    EXPECT_EQ(g_tips, (std::vector<std::string>{"common_stdValDlg.rtf", "BralSteuDlg.rtf", "BralLastDlg.rtf",
+                                                "BralBeweDlg.rtf", "BralGeomDlg.rtf"}));
+    EXPECT_EQ(g_calls, 0);
+
+    // The results: the 2D and 3D pictures beside the position, named in the
+    // control values, the outside calculation, every check of the variant
+    // in the tree; the preview on its result tab.
+    g_tips.clear();
+    dlg->SelectTab(CBralData::kTabResu);
+    EXPECT_EQ(g_calls, 1);
+    EXPECT_EQ(dlg->m_data.steu.skizze2d_datei, "pos2D.emf");
+    EXPECT_EQ(dlg->m_data.steu.skizze3d_datei, "pos3D.bmp");
+    EXPECT_TRUE(fs::is_regular_file(dir.file("pos2D.emf")));
+    EXPECT_TRUE(fs::is_regular_file(dir.file("pos3D.bmp")));
+    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabResu);
+    EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTabResult);
+    EXPECT_NE(firstTreeItem(), "Keine Rechenergebnisse");
+    for (const std::string& check : example.checks) EXPECT_NE(itemAt(check), nullptr) << check;
+    ASSERT_FALSE(g_tips.empty());
+    EXPECT_EQ(g_tips.back(), "BralResuDlg.rtf");
+
+    // Selecting a check draws its diagram; the same check again draws
+    // nothing. The tree opens with its first item selected.
+    dlg->m_resuPage.m_tree.SelectItem(dlg->m_resuPage.m_tree.GetRootItem());
+    for (const std::string& check : example.checks) {
+        const HTREEITEM item = itemAt(check);
+        ASSERT_NE(item, nullptr) << check;
+        forgetCalls();
+        dlg->m_resuPage.m_tree.SelectItem(item);
+        EXPECT_EQ(dlg->m_data.m_nCurResult, static_cast<int>(dlg->m_resuPage.m_tree.GetItemData(item))) << check;
+        EXPECT_GT(controlResult()->Calls().size(), 0u) << check;
+        forgetCalls();
+        dlg->m_resuPage.m_tree.SelectItem(item);
+        EXPECT_EQ(controlResult()->Calls().size(), 0u) << check;
+    }
+
+    // Leaving the results: the preview returns to the tab it showed before
+    // the results were entered, not the 3D tab the pictures were drawn on.
+    dlg->SelectTab(CBralData::kTabLast);
+    EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTab2D);
+    EXPECT_EQ(dlg->m_data.m_nCurResult, -1);
+
+    // The note of the current tab, and the position's note.
+    std::string text = "Last aus Pos. 7";
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd()}, {"CString*", Value(&text)}, {"BOOL", 1}}), 1);
+    EXPECT_EQ(dlg->m_data.GetAnnotation(CBralData::kTabLast), "Last aus Pos. 7");
+    text.clear();
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", wnd()}, {"CString*", Value(&text)}, {"BOOL", 0}}), 1);
+    EXPECT_EQ(text, "Last aus Pos. 7");
+    std::string description = "Konsole Achse B";
+    EXPECT_EQ(Call("PosAnnotation", {{"CWnd*", wnd()}, {"CString*", Value(&description)}, {"BOOL", 1}}), 1);
+    description.clear();
+    EXPECT_EQ(Call("PosAnnotation", {{"CWnd*", wnd()}, {"CString*", Value(&description)}, {"BOOL", 0}}), 1);
+    EXPECT_EQ(description, "Konsole Achse B");
+    // A window of another class is left alone.
+    std::string untouched = "x";
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", Value(&host)}, {"CString*", Value(&untouched)}, {"BOOL", 0}}), 1);
+    EXPECT_EQ(untouched, "x");
+
+    // GetData writes into no other document; into the current one it
+    // writes the pages and the tab to open at next time.
+    const QVDOMHANDLE other = OpenExample(example.file, "other.qvx");
+    const std::string otherBefore = ReadFile(dir.file("other.qvx"));
+    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd()}, {"int", other}}), 1);
+    ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
+    EXPECT_EQ(ReadFile(dir.file("other.qvx")), otherBefore);
+    QVDOM_CloseDoc(other);
+    EXPECT_EQ(Call("GetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
+    EXPECT_EQ(dlg->m_data.GetStartPage(-1), CBralData::kTabLast);
+    ASSERT_TRUE(QVDOM_SaveDocAs(doc, dir.file("saved.qvx")));
+    EXPECT_TRUE(MatchesGolden(ReadFile(dir.file("saved.qvx")), std::string(KOSTRA_SOURCE_DIR) +
+                                                                   "/modules/bral/tests/data/scenario_" +
+                                                                   example.module + ".golden.qvx"));
+
+    // An empty document: a reset position with nothing of the example.
+    const QVDOMHANDLE empty = static_cast<QVDOMHANDLE>(Call("CreateEmptyDoc", {{"CWnd*", wnd()}}));
+    ASSERT_NE(empty, 0);
+    EXPECT_EQ(dlg->m_data.geom.mitkonsole, 0);
+    EXPECT_EQ(dlg->m_data.geom.mitbalken, 0);
+    EXPECT_EQ(dlg->m_data.last.fvg.GetValue(), 0.0);
+    EXPECT_NE(QVDOM_FindFirstChild(QVDOM_GetRootElement(empty), "input"), 0);
+    // It keeps the variant of the dialog (a fresh dialog names none, and
+    // the host names it: host/tests/ModuleHostTest.cpp).
+    EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(empty), "progname"), "BRAL");
+    EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(empty), "modulename"), example.module);
+    QVDOM_CloseDoc(empty);
+    EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&host)}}), 0);
+    QVDOM_CloseDoc(doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, BralHostScenario, ::testing::Values(kKonsole, kAusklinkung),
+                         [](const ::testing::TestParamInfo<Example>& info) {
+                             return std::string(info.param.module);
+                         });
+
+// The report of each example holds its two pictures, and LibreOffice reads it.
+TEST_P(BralHostScenario, TheReportHoldsThePictures) {
+    const QVDOMHANDLE doc = OpenExample(GetParam().file, "pos.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    dlg->SelectTab(CBralData::kTabResu);
+    dlg->SelectTab(CBralData::kTabGeom);
+    // The output tab produces the calculation document first and shows it.
+    preview->SelectTab(BralPreviewWindow::kTabOutput, TRUE);
+    const std::string report = ReadFile(dir.file("pos.rtf"));
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(count(report, "\\emfblip"), 1u);
+    EXPECT_EQ(count(report, "\\pngblip"), 1u);
+    EXPECT_EQ(report.find("nicht gefunden"), std::string::npos);
+    EXPECT_FALSE(preview->m_pageRTF.m_viewer.GetRtf().empty());
+    QVDOM_CloseDoc(doc);
+
+    TempDir pdf;
+    const kostra::testing::OfficeReading reading = kostra::testing::ReadWithOffice(dir.file("pos.rtf"), pdf, "pos");
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    EXPECT_NE(reading.text.find("Skizzen"), std::string::npos) << reading.text;
+}
+
+// A routine that leaves no "result" returns to "Geometrie"; one that stops
+// shows "Keine Rechenergebnisse", also when the input is unchanged since.
+TEST_F(BralInterfaceTest, ResultsWithoutResultReturnToTheGeometry) {
+    const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+
+    g_routine = Routine::kNoResult;
+    dlg->SelectTab(CBralData::kTabResu);
+    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabGeom);
+    EXPECT_NE(preview->SelectedTab(), BralPreviewWindow::kTabResult);
+
+    g_routine = Routine::kStop;
+    dlg->SelectTab(CBralData::kTabResu);
+    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabResu);
+    EXPECT_EQ(firstTreeItem(), "Keine Rechenergebnisse");
+    EXPECT_EQ(dlg->m_resuPage.m_tree.GetCount(), 1u);
+    dlg->SelectTab(CBralData::kTabGeom);
+    dlg->SelectTab(CBralData::kTabResu);
+    EXPECT_EQ(firstTreeItem(), "Keine Rechenergebnisse");
+
+    // Calculated, then entered again unchanged: the stored results show
+    // without a second run.
+    g_routine = Routine::kCalculate;
+    dlg->m_data.InvalidateInputFingerprint();
+    dlg->SelectTab(CBralData::kTabGeom);
+    dlg->SelectTab(CBralData::kTabResu);
+    const int calls = g_calls;
+    dlg->SelectTab(CBralData::kTabGeom);
+    dlg->SelectTab(CBralData::kTabResu);
+    EXPECT_EQ(g_calls, calls);
+    EXPECT_EQ(firstTreeItem(), "Konsole");
+    QVDOM_CloseDoc(doc);
+}
+
+// The preview's tabs: its result tab moves the main dialog to its results
+// and calculates there; the buttons show on the output tab only; leaving a
+// page stores it; the 3D view saved and restored.
+TEST_F(BralInterfaceTest, PreviewTabsButtonsAndPerspective) {
+    const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    CBralData& data = dlg->m_data;
+
+    // The user's click on the result tab: the main dialog's results.
+    preview->m_tab.SetCurSel(BralPreviewWindow::kTabResult);
+    preview->ShowCurrentPage(TRUE);
+    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabResu);
+    EXPECT_EQ(g_calls, 1);
+    dlg->SelectTab(CBralData::kTabGeom);
+
+    // The buttons only on the output tab; the shown page takes its
+    // controls, the hidden pages give theirs.
+    for (int tab : {0, 1, 3, 2}) {
+        preview->m_tab.SetCurSel(tab);
+        preview->ShowCurrentPage(FALSE);
+        const bool output = tab == BralPreviewWindow::kTabOutput;
+        EXPECT_EQ((preview->m_btnEdit.GetStyle() & WS_VISIBLE) != 0, output) << tab;
+        EXPECT_EQ((preview->m_btnPrint.GetStyle() & WS_VISIBLE) != 0, output) << tab;
+    }
+    dlg->SelectTab(CBralData::kTabGeom);
+
+    // The tab shown selected again does nothing, not even a redraw.
+    preview->SelectTab(BralPreviewWindow::kTab2D, FALSE);
+    forgetCalls();
+    preview->SelectTab(BralPreviewWindow::kTab2D, FALSE);
+    EXPECT_EQ(drawCalls(), 0u);
+
+    // A menu command the 2D options do not know redraws nothing.
+    EXPECT_FALSE(preview->m_page2D.OnMenuCommand(9999));
+    EXPECT_EQ(drawCalls(), 0u);
+
+    // The 3D view saved keeps the control's values; with none stored,
+    // restoring leaves the view alone but redraws on the 3D tab.
+    preview->SelectTab(BralPreviewWindow::kTab3D, FALSE);
+    preview->m_page3D.SavePerspective();
+    const LONG values = preview->m_page3D.m_view.GetViewParamCount();
+    EXPECT_EQ(data.steu.perspektive3d.size(), static_cast<std::size_t>(values > 0 ? values : 0));
+    data.steu.perspektive3d.clear();
+    forgetCalls();
+    preview->RestorePerspective3D();
+    EXPECT_FALSE(control3D()->Calls().empty());
+
+    // Without the host's tip routine tabs still change.
+    Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}});
+    g_tips.clear();
+    preview->SelectTab(BralPreviewWindow::kTab2D, FALSE);
+    dlg->SelectTab(CBralData::kTabLast);
+    EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTab2D);
+    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabLast);
+    EXPECT_TRUE(g_tips.empty());
+    QVDOM_CloseDoc(doc);
+}
+
+// The host destroys the preview first: the data keeps none of its controls,
+// and a tab change or redraw draws into none.
+TEST_F(BralInterfaceTest, ADestroyedPreviewLeavesTheDataWithoutItsControls) {
+    const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    CBralData& data = dlg->m_data;
+    preview->DestroyWindow();
+    EXPECT_EQ(data.m_pPreviewDlg, nullptr);
+    EXPECT_EQ(data.m_p2DGraph, nullptr);
+    EXPECT_EQ(data.m_p3DGraph, nullptr);
+    EXPECT_EQ(data.m_pResultGraph, nullptr);
+    EXPECT_EQ(dlg->GetPreview(), nullptr);
+    delete preview;
+    preview = nullptr;
+    data.Redraw(0);
+    data.Draw2D(0);
+    data.Draw3D(0);
+    dlg->SelectTab(CBralData::kTabSteu);
+    dlg->SelectTab(CBralData::kTabResu);
+    EXPECT_EQ(g_calls, 1);
+    QVDOM_CloseDoc(doc);
+}
+
+// The host gives the document before it makes the preview: the preview
+// opens on its 3D tab with the position drawn.
+TEST_F(BralInterfaceTest, APreviewMadeAfterTheDocumentShowsItAtOnce) {
+    const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
+    dlg = reinterpret_cast<CBralDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Call("SetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
+    preview = reinterpret_cast<CBralPreviewDlg*>(static_cast<std::uintptr_t>(
+        Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", wnd()}, {"BOOL", 0}})));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTab3D);
+    EXPECT_FALSE(control3D()->Calls().empty());
+    QVDOM_CloseDoc(doc);
+}
