@@ -95,6 +95,25 @@ ModuleCommand AnnotationCommand(std::string_view mainDialogClass) {
             }};
 }
 
+// "Annotation" of a main dialog that keeps its notes in its data by tab
+// (GetCurrentTab, the data's SetAnnotation and GetAnnotation): with TRUE
+// (argument 2) the text (argument 1) becomes the current tab's note, with
+// FALSE the text takes it. 1, also without main dialog or text.
+template <class MainDlg>
+ModuleCommand TabAnnotationCommand(std::string_view mainDialogClass) {
+    return {"Annotation", {"CWnd*", "CString*", "BOOL"}, [mainDialogClass](const CommandArgs& a) -> std::int64_t {
+                MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass);
+                std::string* text = a.Pointer<std::string>(1);
+                if (!dlg || !text) return 1;
+                const int tab = dlg->GetCurrentTab();
+                if (a.Value(2))
+                    dlg->m_data.SetAnnotation(tab, *text);
+                else
+                    *text = dlg->m_data.GetAnnotation(tab);
+                return 1;
+            }};
+}
+
 // "PosAnnotation": the position's description in the main dialog's data:
 // with TRUE (argument 2) the text (argument 1) becomes it, with FALSE the
 // text takes it. 1, also without main dialog or text.

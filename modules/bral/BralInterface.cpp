@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "basedata/DataCommands.h"
+#include "basedata/DialogCommands.h"
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
 #include "bral/CBralDlg.h"
@@ -51,24 +52,6 @@ BOOL exportPosition(QVDOMHANDLE source, const std::string& program, const std::s
 // Every command that takes a window checks it for this run-time class.
 constexpr const char* kMainDialog = "CBralDlg";
 
-std::int64_t windowAnswer(CWnd* wnd) { return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(wnd)); }
-
-// The message offered to the windows it is meant for, from its own up
-// through its parents, as the library's application object does.
-std::int64_t preTranslate(MSG* msg) {
-    if (!msg) return FALSE;
-    for (HWND h = msg->hwnd; h; h = ::GetParent(h))
-        if (CWnd* wnd = CWnd::FromHandle(h); wnd && wnd->PreTranslateMessage(msg)) return TRUE;
-    return FALSE;
-}
-
-std::int64_t createInputDlg(const CommandArgs& a) {
-    auto dlg = std::make_unique<CBralDlg>();
-    if (!dlg->Create(CBralDlg::IDD, nullptr)) return 0;
-    dlg->SetParent(a.Pointer<CWnd>(0));
-    return windowAnswer(dlg.release());
-}
-
 // The preview on the data of the main dialog given second; for a window of
 // any other class none is made.
 std::int64_t createPreviewDlg(const CommandArgs& a) {
@@ -85,7 +68,7 @@ std::int64_t createPreviewDlg(const CommandArgs& a) {
     main->m_data.Redraw(0);
     main->m_resuPage.SetResultGraph(&preview->m_pageResu.m_view);
     main->m_resuPage.SetResultTree(&main->m_data.result.tree);
-    return windowAnswer(preview.release());
+    return WindowAnswer(preview.release());
 }
 
 // A reset position. It names no variant, so it names no program either:
@@ -102,55 +85,23 @@ std::int64_t createEmptyDoc(CBralDlg& dlg) {
     return doc;
 }
 
-// The annotation of the current tab into or out of the text.
-void annotation(CBralDlg& dlg, std::string& text, bool store) {
-    const int tab = dlg.GetCurrentTab();
-    if (store)
-        dlg.m_data.SetAnnotation(tab, text);
-    else
-        text = dlg.m_data.GetAnnotation(tab);
-}
-
 }  // namespace
 
 const ModuleCommandTable& BralCommands() {
     static const ModuleCommandTable table{
-        {"PreTranslateMessage", {"MSG*"}, [](const CommandArgs& a) { return preTranslate(a.Pointer<MSG>(0)); }},
-        {"CreateInputDlg", {"CWnd*"}, createInputDlg},
+        PreTranslateMessageCommand(),
+        CreateInputDlgCommand<CBralDlg>(),
         {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"}, createPreviewDlg},
-        {"SetData", {"CWnd*", "int"},
-         [](const CommandArgs& a) -> std::int64_t {
-             if (CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog)) dlg->SetDocument(a.Document(1));
-             return 1;
-         }},
-        {"GetData", {"CWnd*", "int"},
-         [](const CommandArgs& a) -> std::int64_t {
-             if (CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog)) dlg->GetDocument(a.Document(1));
-             return 1;
-         }},
+        DocumentCommand<CBralDlg>("SetData", kMainDialog, [](CBralDlg& dlg, QVDOMHANDLE doc) { dlg.SetDocument(doc); }),
+        DocumentCommand<CBralDlg>("GetData", kMainDialog, [](CBralDlg& dlg, QVDOMHANDLE doc) { dlg.GetDocument(doc); }),
         {"CreateEmptyDoc", {"CWnd*"},
          [](const CommandArgs& a) -> std::int64_t {
              CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog);
              return dlg ? createEmptyDoc(*dlg) : 0;
          }},
         SilentCalcCommand<CBralData>(),
-        {"Annotation", {"CWnd*", "CString*", "BOOL"},
-         [](const CommandArgs& a) -> std::int64_t {
-             CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog);
-             if (std::string* text = a.Pointer<std::string>(1); dlg && text) annotation(*dlg, *text, a.Value(2) != 0);
-             return 1;
-         }},
-        {"PosAnnotation", {"CWnd*", "CString*", "BOOL"},
-         [](const CommandArgs& a) -> std::int64_t {
-             CBralDlg* dlg = a.MainDialog<CBralDlg>(0, kMainDialog);
-             if (std::string* text = a.Pointer<std::string>(1); dlg && text) {
-                 if (a.Value(2))
-                     dlg->m_data.m_posDesc = *text;
-                 else
-                     *text = dlg->m_data.m_posDesc;
-             }
-             return 1;
-         }},
+        TabAnnotationCommand<CBralDlg>(kMainDialog),
+        PosAnnotationCommand<CBralDlg>(kMainDialog),
         RegisterShowRtfTipCommand(g_pfnShowRtfTip),
         CanExportToCommand(kExportTargets),
         ExportCommand(exportPosition),

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "basedata/DataCommands.h"
+#include "basedata/DialogCommands.h"
 #include "stov/CStovData.h"
 #include "stov/CStovDlg.h"
 #include "stov/CStovPreviewDlg.h"
@@ -42,24 +43,6 @@ BOOL exportPosition(QVDOMHANDLE source, const std::string& program, const std::s
 // Every command that takes a window checks it for this run-time class.
 constexpr const char* kMainDialog = "CStovDlg";
 
-std::int64_t windowAnswer(CWnd* wnd) { return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(wnd)); }
-
-// The message offered to the windows it is meant for, from its own up
-// through its parents, as the library's application object does.
-std::int64_t preTranslate(MSG* msg) {
-    if (!msg) return FALSE;
-    for (HWND h = msg->hwnd; h; h = ::GetParent(h))
-        if (CWnd* wnd = CWnd::FromHandle(h); wnd && wnd->PreTranslateMessage(msg)) return TRUE;
-    return FALSE;
-}
-
-std::int64_t createInputDlg(const CommandArgs& a) {
-    auto dlg = std::make_unique<CStovDlg>();
-    if (!dlg->Create(CStovDlg::IDD, nullptr)) return 0;
-    dlg->SetParent(a.Pointer<CWnd>(0));
-    return windowAnswer(dlg.release());
-}
-
 // The preview on the data of the main dialog given second; for a window of
 // any other class none is made.
 std::int64_t createPreviewDlg(const CommandArgs& a) {
@@ -74,7 +57,7 @@ std::int64_t createPreviewDlg(const CommandArgs& a) {
     preview->ShowWindow(SW_SHOW);
     main->m_resuPage.SetResultTree(&main->m_data.m_resultTree);
     main->m_resuPage.SetResultGraph(&preview->m_pageResu.m_view);
-    return windowAnswer(preview.release());
+    return WindowAnswer(preview.release());
 }
 
 std::int64_t createEmptyDoc(CStovDlg& dlg) {
@@ -85,54 +68,22 @@ std::int64_t createEmptyDoc(CStovDlg& dlg) {
     return doc;
 }
 
-// The annotation of the current tab into or out of the text.
-void annotation(CStovDlg& dlg, std::string& text, bool store) {
-    const int tab = dlg.GetCurrentTab();
-    if (store)
-        dlg.m_data.SetAnnotation(tab, text);
-    else
-        text = dlg.m_data.GetAnnotation(tab);
-}
-
 }  // namespace
 
 const ModuleCommandTable& StovCommands() {
     static const ModuleCommandTable table{
-        {"PreTranslateMessage", {"MSG*"}, [](const CommandArgs& a) { return preTranslate(a.Pointer<MSG>(0)); }},
-        {"CreateInputDlg", {"CWnd*"}, createInputDlg},
+        PreTranslateMessageCommand(),
+        CreateInputDlgCommand<CStovDlg>(),
         {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"}, createPreviewDlg},
-        {"SetData", {"CWnd*", "int"},
-         [](const CommandArgs& a) -> std::int64_t {
-             if (CStovDlg* dlg = a.MainDialog<CStovDlg>(0, kMainDialog)) dlg->SetDocument(a.Document(1));
-             return 1;
-         }},
-        {"GetData", {"CWnd*", "int"},
-         [](const CommandArgs& a) -> std::int64_t {
-             if (CStovDlg* dlg = a.MainDialog<CStovDlg>(0, kMainDialog)) dlg->GetDocument(a.Document(1));
-             return 1;
-         }},
+        DocumentCommand<CStovDlg>("SetData", kMainDialog, [](CStovDlg& dlg, QVDOMHANDLE doc) { dlg.SetDocument(doc); }),
+        DocumentCommand<CStovDlg>("GetData", kMainDialog, [](CStovDlg& dlg, QVDOMHANDLE doc) { dlg.GetDocument(doc); }),
         {"CreateEmptyDoc", {"CWnd*"},
          [](const CommandArgs& a) -> std::int64_t {
              CStovDlg* dlg = a.MainDialog<CStovDlg>(0, kMainDialog);
              return dlg ? createEmptyDoc(*dlg) : 0;
          }},
-        {"Annotation", {"CWnd*", "CString*", "BOOL"},
-         [](const CommandArgs& a) -> std::int64_t {
-             CStovDlg* dlg = a.MainDialog<CStovDlg>(0, kMainDialog);
-             if (std::string* text = a.Pointer<std::string>(1); dlg && text) annotation(*dlg, *text, a.Value(2) != 0);
-             return 1;
-         }},
-        {"PosAnnotation", {"CWnd*", "CString*", "BOOL"},
-         [](const CommandArgs& a) -> std::int64_t {
-             CStovDlg* dlg = a.MainDialog<CStovDlg>(0, kMainDialog);
-             if (std::string* text = a.Pointer<std::string>(1); dlg && text) {
-                 if (a.Value(2))
-                     dlg->m_data.m_posDesc = *text;
-                 else
-                     *text = dlg->m_data.m_posDesc;
-             }
-             return 1;
-         }},
+        TabAnnotationCommand<CStovDlg>(kMainDialog),
+        PosAnnotationCommand<CStovDlg>(kMainDialog),
         SilentCalcCommand<CStovData>(),
         RegisterShowRtfTipCommand(g_pfnShowRtfTip),
         CanExportToCommand({{kExportProgram, kExportModule}}),
