@@ -37,14 +37,14 @@ T* window(std::int64_t value) {
 }  // namespace
 
 StovDialogs::StovDialogs() {
-    host.CreateWnd(nullptr, 0, CRect(0, 0, 1500, 800), "Pos 1 - Treppe", WS_VISIBLE);
+    host.CreateWnd(nullptr, 0, CRect(0, 0, 1800, 800), "Pos 1 - Treppe", WS_VISIBLE);
     dlg = window<CStovDlg>(call("CreateInputDlg", {{"CWnd*", windowValue(&host)}}));
     if (!dlg) return;
-    dlg->MoveWindow(0, 0, 900, 800);
+    dlg->MoveWindow(0, 0, 1200, 800);
     dlg->ShowWindow(SW_SHOW);
     preview = window<CStovPreviewDlg>(
         call("CreatePreviewDlg", {{"CWnd*", windowValue(&host)}, {"CWnd*", windowValue(dlg)}, {"BOOL", 1}}));
-    if (preview) preview->MoveWindow(900, 0, 600, 800);
+    if (preview) preview->MoveWindow(1200, 0, 600, 800);
     win::PumpMessages();
 }
 
