@@ -38,7 +38,9 @@ public:
     void Open(int tab) { dlg->SelectTab(tab); }
     // The main dialog on the tab without the tab change's exchange and
     // redraw (for the results tab, which would calculate).
-    void ShowTabOnly(int tab) { dlg->m_tab.SetCurSel(tab); }
+    void ShowTabOnly(int tab) {
+        if (dlg) dlg->m_tab.SetCurSel(tab);
+    }
 
     // The calls control i (1 to 6, in the 2D page's order) logged; those of
     // the 3D view, the 3D page's header strip and the result view.
@@ -54,6 +56,22 @@ public:
     CWnd host;
     CStovDlg* dlg = nullptr;
     CStovPreviewDlg* preview = nullptr;
+};
+
+// The dialogs with the main dialog showing a tab (without the tab change's
+// exchange and redraw), for drawing sketches on the preview's controls.
+struct StovSketches : StovDialogs {
+    explicit StovSketches(int tab = CStovData::kTabLauf) { ShowTabOnly(tab); }
+    CStovData::StovLauf& AddLauf(const std::string& name) {
+        data().m_lauf.emplace_back();
+        data().m_lauf.back().bezeichnung = name;
+        return data().m_lauf.back();
+    }
+    CStovData::StovPode& AddPode(const std::string& name) {
+        data().m_pode.emplace_back();
+        data().m_pode.back().bezeichnung = name;
+        return data().m_pode.back();
+    }
 };
 
 // Writes the window as <name>.png and <name>.svg into the pictures folder; TRUE when both are written.
