@@ -390,6 +390,8 @@ TEST(CStovDataResultSketch, OneSketchOfEachKindIsDrawnAndKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Results s;
+        // The result page shown, so that the kept picture shows the sketch.
+        s.preview->m_pageResu.ShowWindow(SW_SHOW);
         const std::string name = std::string("result_") + c.name;
         EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(s.Draw(c.code)), KOSTRA_TEST_DATA "/" + name + "_calls.txt"));
         EXPECT_TRUE(KeepWindow(s.preview->m_pageResu.m_view, name));
