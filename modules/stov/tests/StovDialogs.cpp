@@ -80,6 +80,37 @@ void StovDialogs::ForgetCalls() {
     for (CQuorvis2D& v : preview->m_page2D.m_views) v.GetControl()->ClearCalls();
 }
 
+void AddFlightWithLandings(StovSketches& s) {
+    CStovData::StovLauf& l = s.AddLauf("Lauf EG-OG");
+    l.geom_laenge = 4.0;
+    l.geom_breite = 1.2;
+    l.geom_steigung = 17;
+    l.geom_auftritt = 28;
+    l.lpu = 1.0;
+    l.lpo = 0.5;
+    l.geom_u_c_unbe = 0.3;
+    l.geom_o_c_unbe = 0.2;
+    l.geom_u_einsp = 0;
+    l.geom_o_einsp = 100;
+    l.alu = 0.2;
+    l.alo = 0.2;
+    l.geom_u_cl = 0.6;
+    l.geom_o_cl = 0.4;
+    l.quer_h = 18;
+    l.quer_d = 15;
+}
+
+void AddThreeSidedLanding(StovSketches& s) {
+    CStovData::StovPode& p = s.AddPode("Zwischenpodest");
+    p.lagerungsart = 1;
+    p.geom_laenge = 3.0;
+    p.geom_breite = 1.4;
+    p.geom_stov_breite = 1.2;
+    p.geom_abst = 0.15;
+    p.quer_h = 20;
+    p.quer_d = 17;
+}
+
 bool KeepWindow(CWnd& window, const std::string& name) {
     win::PumpMessages();
     const bool png = win::WriteWindowPng(window.m_hWnd, kostra::testing::PicturePath(name + ".png"));

@@ -59,9 +59,13 @@ public:
 };
 
 // The dialogs with the main dialog showing a tab (without the tab change's
-// exchange and redraw), for drawing sketches on the preview's controls.
+// exchange and redraw), for drawing sketches on the preview's controls; the
+// controls' logs start empty (what the preview drew when it was made goes).
 struct StovSketches : StovDialogs {
-    explicit StovSketches(int tab = CStovData::kTabLauf) { ShowTabOnly(tab); }
+    explicit StovSketches(int tab = CStovData::kTabLauf) {
+        ShowTabOnly(tab);
+        if (preview) ForgetCalls();
+    }
     CStovData::StovLauf& AddLauf(const std::string& name) {
         data().m_lauf.emplace_back();
         data().m_lauf.back().bezeichnung = name;
@@ -73,6 +77,13 @@ struct StovSketches : StovDialogs {
         return data().m_pode.back();
     }
 };
+
+// The flight the 2D and 3D pictures share: 4.0 m long, landings of 1.0 m
+// below and 0.5 m above with 0.3 m and 0.2 m unloaded, fixity 0 % and 100 %,
+// flight loads 0.6 m and 0.4 m long, 0.2 m from the ends.
+void AddFlightWithLandings(StovSketches& s);
+// A landing borne on three sides, 3.0 × 1.4 m beside a 1.2 m flight.
+void AddThreeSidedLanding(StovSketches& s);
 
 // Writes the window as <name>.png and <name>.svg into the pictures folder; TRUE when both are written.
 bool KeepWindow(CWnd& window, const std::string& name);
