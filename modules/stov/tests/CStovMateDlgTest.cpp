@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StovPagesHost.h"
+#include "StovDialogs.h"
 #include "materials/CMateHandler.h"
 #include "win/msgbox.h"
 
@@ -32,18 +32,21 @@ protected:
         data().m_norm = 1;  // DIN 1045-1
         data().m_lauf.assign(1, CStovData::StovLauf());
         data().m_lauf[0].bezeichnung = "Lauf 1";
-        host.OpenLauf();
+        // Every page shows the data, then the flights tab is chosen.
+        ASSERT_NE(host.preview, nullptr);
+        host.dlg->ExchangeAllPages(FALSE);
+        host.Open(CStovData::kTabLauf);
         code = data().GetNormName(data().m_norm);
     }
-    CCountedStovData& data() { return host.data; }
+    CStovData& data() { return host.data(); }
     // "Material" on the flights page; the user's steps run in the dialog.
     void openMaterials(std::function<void(CStovMateDlg&)> steps) {
         win::test::ScriptModal("CStovMateDlg", [steps](CDialog& d) { steps(dynamic_cast<CStovMateDlg&>(d)); });
-        ClickButton(host.lauf, CStovLaufDlg::kMaterial);
+        ClickButton(host.lauf(), CStovLaufDlg::kMaterial);
     }
-    // The window layer is reset before the frame and its windows are made.
+    // The window layer is reset before the dialogs are made.
     ResetWindows reset;
-    CStovPagesHost host;
+    StovDialogs host;
     std::string code;
 };
 

@@ -1,11 +1,11 @@
-// A position with two flights and two landings edited on all four pages as
-// a user edits it, then written back: the document is kept as a golden file
-// (what the pages wrote, key by key), and a few of its values are checked
-// against what was typed.
+// A position with two flights and two landings edited on all four pages of
+// the main dialog as a user edits it, then got back as the host gets it:
+// the document is kept as a golden file (what the pages wrote, key by key),
+// and a few of its values are checked against what was typed.
 #include <gtest/gtest.h>
 
 #include "Golden.h"
-#include "StovPagesHost.h"
+#include "StovDialogs.h"
 #include "StovTestPositions.h"
 #include "stov/CStovMateDlg.h"
 #include "win/CComboBox.h"
@@ -38,15 +38,15 @@ TEST(CStovPagesDocument, FlightsAndLandingsEditedOnAllFourPagesWriteTheGoldenDoc
     } position;
     const QVDOMHANDLE doc = position.handle;
     {
-        CStovPagesHost host;
-        CCountedStovData& data = host.data;
-        data.m_hDoc = doc;
-        data.ReadData(doc);
+        StovDialogs host;
+        ASSERT_NE(host.preview, nullptr);
+        CStovData& data = host.data();
+        host.dlg->SetDocument(doc);
 
         // Flights: a third flight from the entry row, its total length and
         // its top's loaded length changed, then it rests at its foot on L2.
-        host.OpenLauf();
-        CStovLaufDlg& lauf = host.lauf;
+        host.Open(CStovData::kTabLauf);
+        CStovLaufDlg& lauf = host.lauf();
         TypeInCell(lauf.m_grid01, 3, CStovLaufGrid01::kNameColumn, "L3");
         TypeInCell(lauf.m_grid05, 1, 1, "4,25");
         TypeInCell(lauf.m_grid06, CStovLaufGrid06::kLaenge, 1, "0.6");
@@ -58,12 +58,11 @@ TEST(CStovPagesDocument, FlightsAndLandingsEditedOnAllFourPagesWriteTheGoldenDoc
         ClickButton(lauf, CStovLaufDlg::kRisse);
         // L1 deleted: L3's reference to L2 moves down.
         MenuOnCell(lauf.m_grid01, 1, CStovLaufGrid01::kRadioColumn, CQVIGridCtrl::kDeleteRow);
-        host.LeaveLauf();
 
         // Landings: the second supported on two sides, its stairs 1.10 m wide,
         // its right edge on the new flight's top.
-        host.OpenPode();
-        CStovPodeDlg& pode = host.pode;
+        host.Open(CStovData::kTabPode);
+        CStovPodeDlg& pode = host.pode();
         auto* kinds = dynamic_cast<CComboBox*>(pode.GetDlgItem(CStovPodeDlg::kLagerungsart));
         ASSERT_NE(kinds, nullptr);
         kinds->SetCurSel(0);
@@ -72,7 +71,6 @@ TEST(CStovPagesDocument, FlightsAndLandingsEditedOnAllFourPagesWriteTheGoldenDoc
         TypeInCell(pode.m_grid05, 3, 1, "1.1");
         PickInCell(pode.m_grid02, CStovPodeGrid02::kRechts, CStovPodeGrid02::kLaufColumn, 1);
         PickInCell(pode.m_grid02, CStovPodeGrid02::kRechts, CStovPodeGrid02::kAuflagerColumn, 1);
-        host.LeavePode();
 
         // Materials: the flights' creep coefficient.
         win::test::ScriptModal("CStovMateDlg", [](CDialog& d) {
@@ -84,13 +82,14 @@ TEST(CStovPagesDocument, FlightsAndLandingsEditedOnAllFourPagesWriteTheGoldenDoc
         ClickButton(pode, CStovPodeDlg::kMaterial);
 
         // Control values: Eurocode with the German annex.
-        host.OpenSteu();
-        ClickButton(host.steu, CStovSteuDlg::kCodeEc2Na);
-        auto* countries = dynamic_cast<CComboBox*>(host.steu.GetDlgItem(CStovSteuDlg::kCountry));
+        host.Open(CStovData::kTabSteu);
+        CStovSteuDlg& steu = host.steu();
+        ClickButton(steu, CStovSteuDlg::kCodeEc2Na);
+        auto* countries = dynamic_cast<CComboBox*>(steu.GetDlgItem(CStovSteuDlg::kCountry));
         ASSERT_NE(countries, nullptr);
         countries->SetCurSel(0);
-        host.steu.SendMessage(WM_COMMAND, MAKEWPARAM(CStovSteuDlg::kCountry, CBN_SELCHANGE),
-                              reinterpret_cast<LPARAM>(countries->m_hWnd));
+        steu.SendMessage(WM_COMMAND, MAKEWPARAM(CStovSteuDlg::kCountry, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(countries->m_hWnd));
 
         // What was typed, as the data holds it.
         ASSERT_EQ(data.m_lauf.size(), 2u);
@@ -106,7 +105,7 @@ TEST(CStovPagesDocument, FlightsAndLandingsEditedOnAllFourPagesWriteTheGoldenDoc
         EXPECT_EQ(data.m_countryCode, 0);
         EXPECT_TRUE(win::test::MessageBoxLog().empty());
 
-        data.WriteData(doc);
+        host.dlg->GetDocument(doc);
     }
     EXPECT_TRUE(kostra::testing::MatchesGolden(documentXml(doc), KOSTRA_TEST_DATA "/pages_edited_position.xml"));
     win::test::Reset();

@@ -10,12 +10,18 @@
 
 #include "Golden.h"
 #include "ResultTreeDump.h"
-#include "StovSketchTestDialog.h"
+#include "CallLog.h"
+#include "StovDialogs.h"
 #include "graph2d/Control.h"
 #include "qvdom/qvdom.h"
 #include "stovcalc/StovCalc.h"
 
 using namespace stov_test;
+using calllog::Calls;
+using calllog::Contains;
+using calllog::Joined;
+using calllog::Named;
+using calllog::Numbers;
 
 namespace {
 
@@ -85,11 +91,11 @@ StovPodeResult Landing(const std::string& name, bool threeSided) {
 
 // A flight "L1" and a landing on two sides "P2" at index 0, a landing on
 // three sides "P3" at index 1; landing input 3.0 x 1.4, flights 1.2 wide at 0.15.
-struct Results : Sketches {
+struct Results : StovSketches {
     Results() {
-        data.m_resultTree.m_laufResults.push_back(Flight("L1"));
-        data.m_resultTree.m_podeResults.push_back(Landing("P2", false));
-        data.m_resultTree.m_podeResults.push_back(Landing("P3", true));
+        data().m_resultTree.m_laufResults.push_back(Flight("L1"));
+        data().m_resultTree.m_podeResults.push_back(Landing("P2", false));
+        data().m_resultTree.m_podeResults.push_back(Landing("P3", true));
         for (const char* name : {"P2", "P3"}) {
             CStovData::StovPode& p = AddPode(name);
             p.geom_laenge = 3.0;
@@ -98,10 +104,10 @@ struct Results : Sketches {
             p.geom_abst = 0.15;
         }
     }
-    const Calls& Draw(int code) {
-        preview.ForgetCalls();
-        data.DrawResultSketch(code);
-        return preview.CallsResult();
+    const calllog::Calls& Draw(int code) {
+        ForgetCalls();
+        data().DrawResultSketch(code);
+        return CallsResult();
     }
 };
 
@@ -185,19 +191,19 @@ TEST(CStovDataResultSketch, EveryCheckCodeReachesItsSketch) {
     // Crack reinforcement only in the crack sketches.
     EXPECT_FALSE(Contains(s.Draw(Code(0x1101, 0)), "as risse"));
     // Without a result control nothing is drawn.
-    s.data.m_pResultGraph = nullptr;
+    s.data().m_pResultGraph = nullptr;
     EXPECT_TRUE(s.Draw(Code(0x1101, 0)).empty());
 }
 
 // A fire check leaves the sketch shown before on the control.
 TEST(CStovDataResultSketch, FireChecksKeepThePreviousSketch) {
     Results s;
-    s.data.DrawResultSketch(Code(0x1300, 0));
-    const std::size_t objects = s.preview.result.GetControl()->GetScene().Objects().size();
-    s.data.DrawResultSketch(Code(0x1501, 0));
-    s.data.DrawResultSketch(Code(0x2504, 0));
-    EXPECT_EQ(s.preview.result.GetControl()->GetScene().Objects().size(), objects);
-    EXPECT_TRUE(Contains(s.preview.CallsResult(), "L1 - Schub am Auflager"));
+    s.data().DrawResultSketch(Code(0x1300, 0));
+    const std::size_t objects = s.preview->m_pageResu.m_view.GetControl()->GetScene().Objects().size();
+    s.data().DrawResultSketch(Code(0x1501, 0));
+    s.data().DrawResultSketch(Code(0x2504, 0));
+    EXPECT_EQ(s.preview->m_pageResu.m_view.GetControl()->GetScene().Objects().size(), objects);
+    EXPECT_TRUE(Contains(s.CallsResult(), "L1 - Schub am Auflager"));
 }
 
 // The crack reinforcement: beside as1 and as2 where they are not 0, or
@@ -224,7 +230,7 @@ TEST(CStovDataResultSketch, BendingEntries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.as1 << " " << c.as2 << " " << c.typ);
         Results s;
-        StovLaufResult& r = s.data.m_resultTree.m_laufResults[0];
+        StovLaufResult& r = s.data().m_resultTree.m_laufResults[0];
         r.feld_as1 = c.as1;
         r.feld_as2 = c.as2;
         r.risse[StovLaufResult::kRissFeld].zwang_typ = c.typ;
@@ -262,7 +268,7 @@ TEST(CStovDataResultSketch, LandingPictogram) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.l << " x " << c.b << " " << std::hex << c.code);
         Results s;
-        for (CStovData::StovPode& p : s.data.m_pode) {
+        for (CStovData::StovPode& p : s.data().m_pode) {
             p.geom_laenge = c.l;
             p.geom_breite = c.b;
         }
@@ -286,7 +292,7 @@ TEST(CStovDataResultSketch, SupportForces) {
     EXPECT_TRUE(Contains(both, "\"ohne Lauf\""));
     EXPECT_TRUE(Contains(both, "\"9.00\""));  // g left with the flight, the largest
 
-    StovPodeResult& r = s.data.m_resultTree.m_podeResults[0];
+    StovPodeResult& r = s.data().m_resultTree.m_podeResults[0];
     r.g_ohne = r.q_ohne = 0;
     const Calls lower = s.Draw(Code(0x2200, 0));
     EXPECT_TRUE(Contains(lower, "DrawLine(-70, -82, 175, -25)"));
@@ -313,14 +319,14 @@ TEST(CStovDataResultSketch, ShearAtTheSupports) {
     const Calls both = s.Draw(Code(0x2300, 0));
     EXPECT_EQ(Count(both, "\"asw = 0.50\""), 2);
     EXPECT_TRUE(Contains(both, "DrawText(30, 55, "));
-    StovPodeResult& r = s.data.m_resultTree.m_podeResults[0];
+    StovPodeResult& r = s.data().m_resultTree.m_podeResults[0];
     r.bSchubOhneLauf = false;
     const Calls lower = s.Draw(Code(0x2300, 0));
     EXPECT_EQ(Count(lower, "\"asw = 0.50\""), 0);
     EXPECT_TRUE(Contains(lower, "DrawLine(-90, -100, 265, -15)"));
     EXPECT_TRUE(Contains(lower, "DrawText(30, -20, "));
 
-    s.data.m_resultTree.m_laufResults[0].schub_oben.asw = 0;
+    s.data().m_resultTree.m_laufResults[0].schub_oben.asw = 0;
     const Calls flight = s.Draw(Code(0x1300, 0));
     EXPECT_EQ(Count(flight, "\"asw = "), 1);
     EXPECT_TRUE(Contains(flight, "\"unteres Auflager\""));
@@ -335,18 +341,19 @@ TEST(CStovDataResultSketch, TheExamplesResultTrees) {
         const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/" + name + ".qvx");
         ASSERT_NE(doc, 0);
         ASSERT_EQ(stovcalc::CalcPosition(doc, 0), 1);
-        Sketches s;
-        s.data.m_hDoc = doc;
-        s.data.ReadData(doc);
-        const ResultTree& tree = s.data.m_resultTree;
+        StovSketches s;
+        ASSERT_NE(s.preview, nullptr);
+        s.data().m_hDoc = doc;
+        s.data().ReadData(doc);
+        const ResultTree& tree = s.data().m_resultTree;
         ASSERT_FALSE(tree.m_entries.empty());
         const std::string before = DumpResultTree(tree);
         int drawn = 0;
         for (const ResultEntry& e : tree.m_entries) {
             SCOPED_TRACE(e.path);
-            s.preview.ForgetCalls();
-            s.data.DrawResultSketch(e.id);
-            const Calls& calls = s.preview.CallsResult();
+            s.ForgetCalls();
+            s.data().DrawResultSketch(e.id);
+            const Calls& calls = s.CallsResult();
             const int kind = ResultIdKind(e.id);
             if (kind == kKindLaufBrand || kind == kKindPodeBrand) {
                 EXPECT_TRUE(calls.empty());
@@ -383,8 +390,10 @@ TEST(CStovDataResultSketch, OneSketchOfEachKindIsDrawnAndKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Results s;
+        // The result page shown, so that the kept picture shows the sketch.
+        s.preview->m_pageResu.ShowWindow(SW_SHOW);
         const std::string name = std::string("result_") + c.name;
         EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(s.Draw(c.code)), KOSTRA_TEST_DATA "/" + name + "_calls.txt"));
-        EXPECT_TRUE(CTestPreviewDlg::KeepWindow(s.preview.result, name));
+        EXPECT_TRUE(KeepWindow(s.preview->m_pageResu.m_view, name));
     }
 }

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "Golden.h"
-#include "StovSketchTestDialog.h"
+#include "CallLog.h"
+#include "StovDialogs.h"
 #include "basedata/CBaseData.h"
 #include "frame/CRegSettings.h"
 #include "graphics/DrawColours.h"
@@ -22,6 +23,11 @@
 #include "win/Screen.h"
 
 using namespace stov_test;
+using calllog::Calls;
+using calllog::Contains;
+using calllog::Joined;
+using calllog::Named;
+using calllog::Numbers;
 
 namespace {
 
@@ -110,61 +116,63 @@ TEST(CStovDataRedraw, DrawsWhatThePreviewShowsAndInvalidatesEveryWindow) {
                           {StovPreviewDialog::kTabResult, false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
-        Sketches s;
+        StovSketches s;
         s.AddLauf("Lauf 1");
         StovLaufResult r;
         r.bezeichnung = "Lauf 1";
         r.feld_as1 = 3.0;
-        s.data.m_resultTree.m_laufResults.push_back(r);
-        s.data.m_nCurResult = 0x1101 << 16;
-        s.preview.tab = c.tab;
+        s.data().m_resultTree.m_laufResults.push_back(r);
+        s.data().m_nCurResult = 0x1101 << 16;
+        s.preview->m_tab.SetCurSel(c.tab);
         win::test::ClearPaintLogs();
         // A colour the user changed since: the redraw reads it.
         g_RegSettings.SetRegInt("", "rgb7", 0x102030);
-        s.data.Redraw(0);
+        s.data().Redraw(0);
         g_RegSettings.SetRegInt("", "rgb7", 0x808080);
         EXPECT_EQ(g_DrawColors[5], 0x102030u);
-        EXPECT_EQ(!s.preview.Calls(2).empty(), c.drawn2D);
-        EXPECT_EQ(!Named(s.preview.Calls3D(), "ExtrudeProfile").empty(), c.drawn3D);
-        EXPECT_EQ(!s.preview.CallsResult().empty(), c.drawnResult);
+        EXPECT_EQ(!s.Calls(2).empty(), c.drawn2D);
+        EXPECT_EQ(!Named(s.Calls3D(), "ExtrudeProfile").empty(), c.drawn3D);
+        EXPECT_EQ(!s.CallsResult().empty(), c.drawnResult);
         if (c.drawn3D) {
             // 1.1 x the side view's text height, which the 2D sketch drawn first set.
-            EXPECT_NEAR(DimensionTextHeight(s.preview.Calls3D()), s.data.m_skizze.textHeight3D, 1e-6);
-            EXPECT_NE(s.data.m_skizze.textHeight3D, 0.077);
-            EXPECT_EQ(BodyColours(s.preview.Calls3D())[0], 0x102030u);
+            EXPECT_NEAR(DimensionTextHeight(s.Calls3D()), s.data().m_skizze.textHeight3D, 1e-6);
+            EXPECT_NE(s.data().m_skizze.textHeight3D, 0.077);
+            EXPECT_EQ(BodyColours(s.Calls3D())[0], 0x102030u);
         }
-        EXPECT_TRUE(Invalidated(s.preview.result));
-        EXPECT_TRUE(Invalidated(s.preview.header3D));
-        EXPECT_TRUE(Invalidated(s.preview.view3D));
-        for (CQuorvis2D& v : s.preview.views) EXPECT_TRUE(Invalidated(v));
-        s.data.UpdateColors();
+        EXPECT_TRUE(Invalidated(s.preview->m_pageResu.m_view));
+        EXPECT_TRUE(Invalidated(s.preview->m_page3D.m_header));
+        EXPECT_TRUE(Invalidated(s.preview->m_page3D.m_view));
+        for (CQuorvis2D& v : s.preview->m_page2D.m_views) EXPECT_TRUE(Invalidated(v));
+        s.data().UpdateColors();
     }
 }
 
 // Before the preview exists nothing happens, not even the colour update.
 TEST(CStovDataRedraw, WithoutAPreviewNothingHappens) {
-    Sketches s;
+    StovSketches s;
     s.AddLauf("Lauf 1");
-    s.data.SetPreviewDlg(nullptr);
-    s.preview.tab = StovPreviewDialog::kTab3D;
-    s.data.UpdateColors();
+    s.data().SetPreviewDlg(nullptr);
+    s.preview->m_tab.SetCurSel(StovPreviewDialog::kTab3D);
+    s.data().UpdateColors();
     const COLORREF before = g_DrawColors[5];
     win::test::ClearPaintLogs();
     g_RegSettings.SetRegInt("", "rgb7", 0x102030);
-    s.data.Redraw(0);
-    s.data.Draw3D(0);
+    s.data().Redraw(0);
+    s.data().Draw3D(0);
     g_RegSettings.SetRegInt("", "rgb7", 0x808080);
     EXPECT_EQ(g_DrawColors[5], before);
-    EXPECT_TRUE(s.preview.Calls(2).empty());
-    EXPECT_TRUE(s.preview.Calls3D().empty());
+    EXPECT_TRUE(s.Calls(2).empty());
+    EXPECT_TRUE(s.Calls3D().empty());
     EXPECT_TRUE(win::test::Invalidations().empty());
     // Nor does the 3D sketch draw without a main dialog.
-    Sketches t;
+    StovSketches t;
     t.AddLauf("Lauf 1");
-    t.data.SetMainDlg(nullptr);
-    t.data.Draw3D(0);
-    EXPECT_TRUE(t.preview.Calls3D().empty());
-    EXPECT_TRUE(t.preview.editButtonModes.empty());
+    t.data().SetMainDlg(nullptr);
+    // The preview's output buttons shown: untouched, as the preview is not told.
+    t.preview->UpdateButtons(StovPreviewDialog::kTabOutput);
+    t.data().Draw3D(0);
+    EXPECT_TRUE(t.Calls3D().empty());
+    EXPECT_TRUE(t.preview->m_btnEdit.GetStyle() & WS_VISIBLE);
 }
 
 // The landings tab draws the active landing, every other tab the active
@@ -181,17 +189,21 @@ TEST(CStovDataDraw3D, TheMainDialogsTabChoosesFlightOrLanding) {
                           {CStovData::kTabResu, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
-        Sketches s(c.tab);
+        StovSketches s(c.tab);
         s.AddLauf("Lauf 1");
         s.AddPode("Podest 1");
-        s.data.Draw3D(1);
-        const Calls& calls = s.preview.Calls3D();
+        // The preview's output buttons shown: the sketch has them follow the 2D tab (hidden).
+        s.preview->UpdateButtons(StovPreviewDialog::kTabOutput);
+        ASSERT_TRUE(s.preview->m_btnEdit.GetStyle() & WS_VISIBLE);
+        s.data().Draw3D(1);
+        const Calls& calls = s.Calls3D();
         EXPECT_EQ(Contains(calls, "ShowAxes(1, \"-Y\", \"-Z\", \"X\")"), c.landing);
         EXPECT_EQ(Contains(calls, "ShowAxes(1, \"X\", \"-Z\", \"Y\")"), !c.landing);
-        EXPECT_TRUE(Contains(s.preview.CallsHeader3D(), c.landing ? "\"Podest 1\"" : "\"Lauf 1\""));
+        EXPECT_TRUE(Contains(s.CallsHeader3D(), c.landing ? "\"Podest 1\"" : "\"Lauf 1\""));
         // The record's height as it stands (no 2D sketch yet), not the report's share.
         EXPECT_NEAR(DimensionTextHeight(calls), 0.077, 1e-6);
-        EXPECT_EQ(s.preview.editButtonModes, std::vector<int>{1});
+        EXPECT_FALSE(s.preview->m_btnEdit.GetStyle() & WS_VISIBLE);
+        EXPECT_FALSE(s.preview->m_btnPrint.GetStyle() & WS_VISIBLE);
     }
 }
 
@@ -215,14 +227,14 @@ TEST(CStovDataDrawLauf3D, BodiesAndTheirColours) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lowerText);
-        Sketches s;
+        StovSketches s;
         CStovData::StovLauf& l = s.AddLauf("Lauf 1");
         l.geom_u_einsp = c.lower;
         l.geom_o_einsp = c.upper;
         l.lauf_u_typ = c.lowerEnd;
         l.lauf_o_typ = c.upperEnd;
-        s.data.DrawLauf3D(false);
-        const Calls& calls = s.preview.Calls3D();
+        s.data().DrawLauf3D(false);
+        const Calls& calls = s.Calls3D();
         EXPECT_EQ(BodyColours(calls),
                   (std::vector<unsigned>{kBody, c.lowerColour, c.upperColour, kBody + 0x1000000u, kBody + 0x1000000u}));
         EXPECT_TRUE(Contains(Named(calls, "DrawText"), c.lowerText));
@@ -240,14 +252,14 @@ TEST(CStovDataDrawLauf3D, BodiesAndTheirColours) {
 // profile of 34 points; the boundaries of the load zones stand 0.04 h =
 // 0.0064 beyond the slab's section at its front, back, top and bottom.
 TEST(CStovDataDrawLauf3D, SlabAndLoadZoneBoundaries) {
-    Sketches s;
+    StovSketches s;
     s.AddLauf("Lauf 1");
-    s.data.DrawLauf3D(false);
-    const Calls& calls = s.preview.Calls3D();
+    s.data().DrawLauf3D(false);
+    const Calls& calls = s.Calls3D();
     ASSERT_FALSE(Named(calls, "DefineProfile").empty());
     EXPECT_EQ(Numbers(Named(calls, "DefineProfile")[0])[0], 34);
     CStovData::StovLaufGeometrie g;
-    s.data.ComputeLaufGeometry(s.data.m_skizze, g);
+    s.data().ComputeLaufGeometry(s.data().m_skizze, g);
     const std::vector<Corners> zones = FacesIn(calls, kZone);
     ASSERT_EQ(zones.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -278,13 +290,13 @@ TEST(CStovDataDrawLauf3D, DimensionsAndFlightLoads) {
                           {1, 0, 0, 0, 0, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bemassung * 100 + c.diagrams);
-        Sketches s;
+        StovSketches s;
         CStovData::StovLauf& l = s.AddLauf("Lauf 1");
         l.geom_u_cl = c.lowerLoad;
         l.geom_o_cl = c.upperLoad;
-        s.data.m_steu.bemassung3d = c.bemassung;
-        s.data.DrawLauf3D(false);
-        const Calls& calls = s.preview.Calls3D();
+        s.data().m_steu.bemassung3d = c.bemassung;
+        s.data().DrawLauf3D(false);
+        const Calls& calls = s.Calls3D();
         EXPECT_EQ(Named(calls, "DrawTextOriented").size(), c.bemassung ? 10u : 0u);
         EXPECT_EQ(Contains(Named(calls, "DrawText"), "%\""), c.bemassung != 0);
         const Calls diagrams = Named(calls, "DrawValueDiagram");
@@ -305,43 +317,43 @@ TEST(CStovDataDrawLauf3D, DimensionsAndFlightLoads) {
 // afterwards uses the record's full height. Before any 2D sketch the record
 // holds 0.077.
 TEST(CStovDataDrawLauf3D, DocumentPicturesShareOneTextHeight) {
-    Sketches s;
+    StovSketches s;
     for (const char* name : {"Lauf 1", "Lauf 2", "Lauf 3"}) s.AddLauf(name);
     std::vector<double> heights;
     for (int i = 0; i < 3; ++i) {
-        s.data.m_nActiveLauf = i;
-        s.preview.ForgetCalls();
-        s.data.DrawLauf3D(true);
-        heights.push_back(DimensionTextHeight(s.preview.Calls3D()));
+        s.data().m_nActiveLauf = i;
+        s.ForgetCalls();
+        s.data().DrawLauf3D(true);
+        heights.push_back(DimensionTextHeight(s.Calls3D()));
     }
     for (double h : heights) EXPECT_NEAR(h, 0.6 * 0.077, 1e-6);
-    EXPECT_EQ(s.data.m_skizze.textHeight3D, 0.077);
-    s.preview.ForgetCalls();
-    s.data.DrawLauf3D(false);
-    EXPECT_NEAR(DimensionTextHeight(s.preview.Calls3D()), 0.077, 1e-6);
+    EXPECT_EQ(s.data().m_skizze.textHeight3D, 0.077);
+    s.ForgetCalls();
+    s.data().DrawLauf3D(false);
+    EXPECT_NEAR(DimensionTextHeight(s.Calls3D()), 0.077, 1e-6);
 }
 
 // No flights: the empty sketches, no body.
 TEST(CStovDataDrawLauf3D, WithoutFlightsTheEmptySketches) {
-    Sketches s;
+    StovSketches s;
     s.AddPode("Podest 1");
-    s.data.DrawLauf3D(false);
-    EXPECT_TRUE(Named(s.preview.Calls3D(), "ExtrudeProfile").empty());
-    EXPECT_TRUE(Contains(s.preview.Calls3D(), "Keine Läufe definiert..."));
+    s.data().DrawLauf3D(false);
+    EXPECT_TRUE(Named(s.Calls3D(), "ExtrudeProfile").empty());
+    EXPECT_TRUE(Contains(s.Calls3D(), "Keine Läufe definiert..."));
     // Without its controls nothing is drawn at all.
-    Sketches t;
+    StovSketches t;
     t.AddLauf("Lauf 1");
-    t.data.m_p3DHeaderGraph = nullptr;
-    t.data.DrawLauf3D(false);
-    t.data.DrawPode3D(false);
-    EXPECT_TRUE(t.preview.Calls3D().empty());
+    t.data().m_p3DHeaderGraph = nullptr;
+    t.data().DrawLauf3D(false);
+    t.data().DrawPode3D(false);
+    EXPECT_TRUE(t.Calls3D().empty());
 }
 
 // --- 3D landing --------------------------------------------------------------------------
 
 // A landing 3.0 long, 1.4 wide, flights 1.2 wide at 0.15 from the ends, h 20.
-struct Landing : Sketches {
-    explicit Landing(int lagerungsart, double length = 3.0) : Sketches(CStovData::kTabPode) {
+struct Landing : StovSketches {
+    explicit Landing(int lagerungsart, double length = 3.0) : StovSketches(CStovData::kTabPode) {
         CStovData::StovPode& p = AddPode("Podest 1");
         p.lagerungsart = lagerungsart;
         p.geom_laenge = length;
@@ -359,9 +371,9 @@ TEST(CStovDataDrawPode3D, SupportsFollowTheKindOfSupport) {
     for (int lagerungsart : {0, 1}) {
         SCOPED_TRACE(lagerungsart);
         Landing s(lagerungsart);
-        s.data.DrawPode3D(false);
-        const Calls& calls = s.preview.Calls3D();
-        const double half = s.data.m_skizze.std / 2;
+        s.data().DrawPode3D(false);
+        const Calls& calls = s.Calls3D();
+        const double half = s.data().m_skizze.std / 2;
         EXPECT_EQ(FacesIn(calls, kLanding).size(), 6u);
         const std::vector<Corners> supports = FacesIn(calls, kSupport);
         EXPECT_EQ(supports.size(), lagerungsart == 1 ? 15u : 10u);
@@ -384,9 +396,9 @@ TEST(CStovDataDrawPode3D, StubsOfAFixedSize) {
         CStovData::StovLauf& l = s.AddLauf("Lauf 1");
         l.geom_steigung = riser;
         l.geom_auftritt = 30;
-        s.data.DrawPode3D(false);
-        const Calls& calls = s.preview.Calls3D();
-        const double sw = s.data.m_skizze.std;
+        s.data().DrawPode3D(false);
+        const Calls& calls = s.Calls3D();
+        const double sw = s.data().m_skizze.std;
         const std::vector<Corners> stubs = FacesIn(calls, kStub);
         // Lower stub: 3 strips, 9 step faces, 2 sides, the end.
         ASSERT_EQ(stubs.size(), 30u);
@@ -417,8 +429,8 @@ TEST(CStovDataDrawPode3D, StubsOfAFixedSize) {
 // A landing 2.0 long: the stubs (0.15 + 1.2 > 1.0) overlap and are both drawn as computed.
 TEST(CStovDataDrawPode3D, OverlappingStubsAreDrawnAsComputed) {
     Landing s(0, 2.0);
-    s.data.DrawPode3D(false);
-    const std::vector<Corners> stubs = FacesIn(s.preview.Calls3D(), kStub);
+    s.data().DrawPode3D(false);
+    const std::vector<Corners> stubs = FacesIn(s.Calls3D(), kStub);
     ASSERT_EQ(stubs.size(), 30u);
     const std::vector<Corners> lower(stubs.begin(), stubs.begin() + 15), upper(stubs.begin() + 15, stubs.end());
     EXPECT_NEAR(Extreme(lower, 2, false), -1.35, 1e-6);
@@ -429,27 +441,27 @@ TEST(CStovDataDrawPode3D, OverlappingStubsAreDrawnAsComputed) {
 // The report's pictures write at 0.8 of the record's height, three in a row.
 TEST(CStovDataDrawPode3D, DimensionsAndDocumentPictures) {
     Landing with(0), without(0);
-    without.data.m_steu.bemassung3d = 0;
-    with.data.DrawPode3D(false);
-    without.data.DrawPode3D(false);
-    const Calls texts = Named(with.preview.Calls3D(), "DrawTextOriented");
+    without.data().m_steu.bemassung3d = 0;
+    with.data().DrawPode3D(false);
+    without.data().DrawPode3D(false);
+    const Calls texts = Named(with.Calls3D(), "DrawTextOriented");
     ASSERT_EQ(texts.size(), 7u);
     EXPECT_TRUE(Contains({texts[4]}, "\"1.40\""));
     EXPECT_TRUE(Contains({texts[5]}, "\"3.00\""));
     EXPECT_TRUE(Contains({texts[6]}, "\"20.0\""));
-    EXPECT_TRUE(Named(without.preview.Calls3D(), "DrawTextOriented").empty());
-    EXPECT_EQ(Named(with.preview.Calls3D(), "DrawPolygon"), Named(without.preview.Calls3D(), "DrawPolygon"));
+    EXPECT_TRUE(Named(without.Calls3D(), "DrawTextOriented").empty());
+    EXPECT_EQ(Named(with.Calls3D(), "DrawPolygon"), Named(without.Calls3D(), "DrawPolygon"));
 
     Landing three(1);
     three.AddPode("Podest 2");
     three.AddPode("Podest 3");
     for (int i = 0; i < 3; ++i) {
-        three.data.m_nActivePode = i;
-        three.preview.ForgetCalls();
-        three.data.DrawPode3D(true);
-        EXPECT_NEAR(DimensionTextHeight(three.preview.Calls3D()), 0.8 * 0.077, 1e-6);
+        three.data().m_nActivePode = i;
+        three.ForgetCalls();
+        three.data().DrawPode3D(true);
+        EXPECT_NEAR(DimensionTextHeight(three.Calls3D()), 0.8 * 0.077, 1e-6);
     }
-    EXPECT_EQ(three.data.m_skizze.textHeight3D, 0.077);
+    EXPECT_EQ(three.data().m_skizze.textHeight3D, 0.077);
 }
 
 // --- golden call logs and pictures -------------------------------------------------------
@@ -459,32 +471,35 @@ TEST(CStovDataDraw3D, FlightsAndLandingsAreDrawnAndKept) {
         const char* name;
         int tab;
         bool document;
-        void (*fill)(Sketches&);
+        void (*fill)(StovSketches&);
     };
     const Case cases[] = {
         {"flight", CStovData::kTabLauf, false, AddFlightWithLandings},  // the flight of the 2D pictures
-        {"flight_document", CStovData::kTabLauf, true, [](Sketches& s) { s.AddLauf("Lauf 1"); }},
-        {"landing_two_sided", CStovData::kTabPode, false, [](Sketches& s) { s.AddPode("Podest 1"); }},
+        {"flight_document", CStovData::kTabLauf, true, [](StovSketches& s) { s.AddLauf("Lauf 1"); }},
+        {"landing_two_sided", CStovData::kTabPode, false, [](StovSketches& s) { s.AddPode("Podest 1"); }},
         {"landing_three_sided", CStovData::kTabPode, false, AddThreeSidedLanding},
-        {"landing_document", CStovData::kTabPode, true, [](Sketches& s) { s.AddPode("Podest 1"); }},
+        {"landing_document", CStovData::kTabPode, true, [](StovSketches& s) { s.AddPode("Podest 1"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Sketches s(c.tab);
+        StovSketches s(c.tab);
         c.fill(s);
-        s.data.m_pode.emplace_back();
-        s.data.m_lauf.emplace_back();
+        s.data().m_pode.emplace_back();
+        s.data().m_lauf.emplace_back();
         // The 2D sketch first, as the preview draws it: it sets the 3D text height.
-        s.data.Draw2D(0);
-        s.preview.ForgetCalls();
+        s.data().Draw2D(0);
+        s.ForgetCalls();
         if (!c.document)
-            s.data.Draw3D(0);
+            s.data().Draw3D(0);
         else if (c.tab == CStovData::kTabPode)
-            s.data.DrawPode3D(true);
+            s.data().DrawPode3D(true);
         else
-            s.data.DrawLauf3D(true);
+            s.data().DrawLauf3D(true);
         const std::string name = std::string("sketch3d_") + c.name;
-        EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(s.preview.Calls3D()), KOSTRA_TEST_DATA "/" + name + "_calls.txt"));
-        EXPECT_TRUE(CTestPreviewDlg::KeepWindow(s.preview.view3D, name));
+        EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(s.Calls3D()), KOSTRA_TEST_DATA "/" + name + "_calls.txt"));
+        // The 3D page shown, so that the kept picture shows the sketch.
+        s.preview->m_page2D.ShowWindow(SW_HIDE);
+        s.preview->m_page3D.ShowWindow(SW_SHOW);
+        EXPECT_TRUE(KeepWindow(s.preview->m_page3D.m_view, name));
     }
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "StovSketchTestDialog.h"
+#include "StovDialogs.h"
 #include "stov/CStovData.h"
 
 using Skizze = CStovData::StovSkizze;
@@ -78,9 +78,11 @@ TEST(CStovDataSketchRecord, FlightDefaultsStepsAndTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CStovData data;
-        stov_test::CTestMainDlg main;
-        data.SetMainDlg(&main);
+        // The main dialog as the host makes it, on the flights tab.
+        stov_test::StovDialogs dialogs;
+        ASSERT_NE(dialogs.dlg, nullptr);
+        dialogs.ShowTabOnly(CStovData::kTabLauf);
+        CStovData& data = dialogs.data();
         data.m_lauf.push_back(Lauf(c.in));
         Skizze r;
         data.BuildSketchRecord(r);
@@ -179,10 +181,12 @@ TEST(CStovDataSketchRecord, SupportWidthFollowsTheMemberBeingEdited) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CStovData data;
-        stov_test::CTestMainDlg main;
-        main.tab = c.tab;
-        if (c.mainDialog) data.SetMainDlg(&main);
+        // The main dialog as the host makes it, showing the case's tab.
+        stov_test::StovDialogs dialogs;
+        ASSERT_NE(dialogs.dlg, nullptr);
+        dialogs.ShowTabOnly(c.tab);
+        CStovData alone;
+        CStovData& data = c.mainDialog ? dialogs.data() : alone;
         LaufInput in;
         in.ll = 6.8;
         data.m_lauf.push_back(Lauf(in));
@@ -233,9 +237,10 @@ TEST(CStovDataSketchRecord, ACopyKeepsEveryField) {
 TEST(CStovDataSketchGeometry, DefaultFlight) {
     // 13 steps of t = 0.2618, r = 0.13, h = 0.16, s = 0.2 on the flights page;
     // no part lengths: the steps start at the outer end.
-    CStovData data;
-    stov_test::CTestMainDlg main;
-    data.SetMainDlg(&main);
+    stov_test::StovDialogs dialogs;
+    ASSERT_NE(dialogs.dlg, nullptr);
+    dialogs.ShowTabOnly(CStovData::kTabLauf);
+    CStovData& data = dialogs.data();
     data.m_lauf.push_back(Lauf({}));
     Skizze r;
     data.BuildSketchRecord(r);
@@ -319,9 +324,10 @@ TEST(CStovDataSketchGeometry, PartLengthsPlaceBoundariesAndDimensions) {
     // ll 4.0 with lpu 1.0, lpo 0.5, unloaded 0.3 / 0.2, loaded 0.4 / 0.1,
     // loads 0.2 from the ends, 0.6 and 0.3 long; s = 0.2 x 4 / 3.4 on the
     // flights page, h = 0.16 x 4 / 3.4 (not entered).
-    CStovData data;
-    stov_test::CTestMainDlg main;
-    data.SetMainDlg(&main);
+    stov_test::StovDialogs dialogs;
+    ASSERT_NE(dialogs.dlg, nullptr);
+    dialogs.ShowTabOnly(CStovData::kTabLauf);
+    CStovData& data = dialogs.data();
     CStovData::StovLauf l = Lauf({4.0, 0, 17, 28, 1.0, 0.5});
     l.geom_u_c_unbe = 0.3;
     l.geom_u_c_be = 0.4;
@@ -374,10 +380,10 @@ TEST(CStovDataSketchGeometry, Landings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CStovData data;
-        stov_test::CTestMainDlg main;
-        main.tab = c.tab;
-        data.SetMainDlg(&main);
+        stov_test::StovDialogs dialogs;
+        ASSERT_NE(dialogs.dlg, nullptr);
+        dialogs.ShowTabOnly(c.tab);
+        CStovData& data = dialogs.data();
         CStovData::StovPode p = Pode(c.pl, c.pb, 0);
         p.geom_stov_breite = c.pbt;
         p.geom_abst = c.par;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StovDialogs.h"
 #include "StovSketchTestDialog.h"
 #include "win/CDialog.h"
 #include "stov/CStovLaufDlg.h"
@@ -24,12 +25,6 @@ public:
         CStovData::Redraw(option);
     }
     int redraws = 0;
-};
-
-// A fixture member before the host: the window layer reset (windows, scripts,
-// logs) before the host makes its windows, which it destroys itself.
-struct ResetWindows {
-    ResetWindows() { win::test::Reset(); }
 };
 
 class CStovPagesHost : public StovMainDialog {
@@ -62,18 +57,5 @@ public:
     int tab = CStovData::kTabLauf;
     std::vector<int> variablePageUpdates;
 };
-
-// The user's hand.
-void ClickCell(CGridCtrl& grid, int row, int col);
-// Click, the cell's text replaced by the typed one, Enter.
-void TypeInCell(CGridCtrl& grid, int row, int col, const std::string& text);
-// Click on a list cell, the list's entry (0 the first) chosen with the
-// keys and Enter; the editor Enter opens on the next cell is left with Escape.
-void PickInCell(CGridCtrl& grid, int row, int col, int entry);
-// A right click on the cell and the menu's command chosen.
-void MenuOnCell(CGridCtrl& grid, int row, int col, int command);
-void ClickButton(CWnd& page, int id);
-bool IsEnabled(CWnd& page, int id);
-bool IsShown(CWnd& page, int id);
 
 }  // namespace stov_test

@@ -1,0 +1,186 @@
+#include "StovDialogs.h"
+
+#include <cstdint>
+
+#include "PictureFolder.h"
+#include "frame/InterfaceCallDoc.h"
+#include "graph2d/Control.h"
+#include "graph3d/Control.h"
+#include "grid/CGridCtrl.h"
+#include "qvdom/qvdom.h"
+#include "stov/StovInterface.h"
+#include "win/CMenu.h"
+#include "win/Input.h"
+#include "win/Screen.h"
+
+namespace stov_test {
+
+ResetWindows::ResetWindows() { win::test::Reset(); }
+
+namespace {
+
+std::int64_t windowValue(CWnd* wnd) { return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(wnd)); }
+
+std::int64_t call(const char* action, std::initializer_list<std::pair<const char*, std::int64_t>> params) {
+    const QVDOMHANDLE doc = CreateInterfaceDoc(action, 1);
+    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
+    const std::int64_t result = StovInterface(doc);
+    QVDOM_CloseDoc(doc);
+    return result;
+}
+
+template <class T>
+T* window(std::int64_t value) {
+    return reinterpret_cast<T*>(static_cast<std::uintptr_t>(value));
+}
+
+}  // namespace
+
+StovDialogs::StovDialogs() {
+    host.CreateWnd(nullptr, 0, CRect(0, 0, 1800, 800), "Pos 1 - Treppe", WS_VISIBLE);
+    dlg = window<CStovDlg>(call("CreateInputDlg", {{"CWnd*", windowValue(&host)}}));
+    if (!dlg) return;
+    dlg->MoveWindow(0, 0, 1200, 800);
+    dlg->ShowWindow(SW_SHOW);
+    preview = window<CStovPreviewDlg>(
+        call("CreatePreviewDlg", {{"CWnd*", windowValue(&host)}, {"CWnd*", windowValue(dlg)}, {"BOOL", 1}}));
+    if (preview) preview->MoveWindow(1200, 0, 600, 800);
+    win::PumpMessages();
+}
+
+StovDialogs::~StovDialogs() {
+    if (preview) preview->DestroyWindow();
+    delete preview;
+    if (dlg) dlg->DestroyWindow();
+    delete dlg;
+    host.DestroyWindow();
+}
+
+const std::vector<std::string>& StovDialogs::Calls(int control) const {
+    return preview->m_page2D.m_views[control - 1].GetControl()->Calls();
+}
+const std::vector<std::string>& StovDialogs::Calls3D() const { return preview->m_page3D.m_view.GetControl()->Calls(); }
+const std::vector<std::string>& StovDialogs::CallsHeader3D() const {
+    return preview->m_page3D.m_header.GetControl()->Calls();
+}
+const std::vector<std::string>& StovDialogs::CallsResult() const {
+    return preview->m_pageResu.m_view.GetControl()->Calls();
+}
+
+std::size_t StovDialogs::DrawCalls() const {
+    std::size_t n = Calls3D().size() + CallsHeader3D().size() + CallsResult().size();
+    for (int i = 1; i <= 6; ++i) n += Calls(i).size();
+    return n;
+}
+
+void StovDialogs::ForgetCalls() {
+    preview->m_page3D.m_view.GetControl()->ClearCalls();
+    preview->m_page3D.m_header.GetControl()->ClearCalls();
+    preview->m_pageResu.m_view.GetControl()->ClearCalls();
+    for (CQuorvis2D& v : preview->m_page2D.m_views) v.GetControl()->ClearCalls();
+}
+
+void AddFlightWithLandings(StovSketches& s) {
+    CStovData::StovLauf& l = s.AddLauf("Lauf EG-OG");
+    l.geom_laenge = 4.0;
+    l.geom_breite = 1.2;
+    l.geom_steigung = 17;
+    l.geom_auftritt = 28;
+    l.lpu = 1.0;
+    l.lpo = 0.5;
+    l.geom_u_c_unbe = 0.3;
+    l.geom_o_c_unbe = 0.2;
+    l.geom_u_einsp = 0;
+    l.geom_o_einsp = 100;
+    l.alu = 0.2;
+    l.alo = 0.2;
+    l.geom_u_cl = 0.6;
+    l.geom_o_cl = 0.4;
+    l.quer_h = 18;
+    l.quer_d = 15;
+}
+
+void AddThreeSidedLanding(StovSketches& s) {
+    CStovData::StovPode& p = s.AddPode("Zwischenpodest");
+    p.lagerungsart = 1;
+    p.geom_laenge = 3.0;
+    p.geom_breite = 1.4;
+    p.geom_stov_breite = 1.2;
+    p.geom_abst = 0.15;
+    p.quer_h = 20;
+    p.quer_d = 17;
+}
+
+bool KeepWindow(CWnd& window, const std::string& name) {
+    win::PumpMessages();
+    const bool png = win::WriteWindowPng(window.m_hWnd, kostra::testing::PicturePath(name + ".png"));
+    const bool svg = win::WriteWindowSvg(window.m_hWnd, kostra::testing::PicturePath(name + ".svg"));
+    return png && svg;
+}
+
+namespace {
+
+CPoint centreOf(CGridCtrl& grid, int row, int col) {
+    grid.ScrollCellIntoView(row, col);
+    CRect r;
+    grid.GetCellBounds(row, col, &r);
+    return r.CenterPoint();
+}
+
+}  // namespace
+
+void ClickCell(CGridCtrl& grid, int row, int col) {
+    win::test::Click(grid.m_hWnd, centreOf(grid, row, col));
+    win::PumpMessages();
+}
+
+void TypeInCell(CGridCtrl& grid, int row, int col, const std::string& text) {
+    ClickCell(grid, row, col);
+    // An editor opens with the caret behind the text: the text goes first.
+    win::test::Key(VK_HOME);
+    win::test::Key(VK_END, MK_SHIFT);
+    win::test::Key(VK_DELETE);
+    win::test::Type(text);
+    win::test::Key(VK_RETURN);
+    win::PumpMessages();
+}
+
+void PickInCell(CGridCtrl& grid, int row, int col, int entry) {
+    ClickCell(grid, row, col);
+    for (int i = 0; i < 24; ++i) win::test::Key(VK_UP);
+    for (int i = 0; i < entry; ++i) win::test::Key(VK_DOWN);
+    win::test::Key(VK_RETURN);
+    // Enter went on to the next cell; an editor it opened there is left
+    // unchanged (Escape outside an editor would close a modal dialog).
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && focus != &grid && focus->GetParent() == &grid) win::test::Key(VK_ESCAPE);
+    win::PumpMessages();
+}
+
+void MenuOnCell(CGridCtrl& grid, int row, int col, int command) {
+    win::test::ScriptMenuChoice(static_cast<UINT>(command));
+    win::test::RightClick(grid.m_hWnd, centreOf(grid, row, col));
+    win::PumpMessages();
+    win::test::ResetMenus();
+}
+
+void ClickButton(CWnd& page, int id) {
+    CWnd* c = page.GetDlgItem(id);
+    if (!c) return;
+    CRect r;
+    c->GetClientRect(&r);
+    win::test::Click(c->m_hWnd, CPoint(4, r.Height() / 2));
+    win::PumpMessages();
+}
+
+bool IsEnabled(CWnd& page, int id) {
+    CWnd* c = page.GetDlgItem(id);
+    return c && c->IsWindowEnabled();
+}
+
+bool IsShown(CWnd& page, int id) {
+    CWnd* c = page.GetDlgItem(id);
+    return c && c->IsWindowVisible();
+}
+
+}  // namespace stov_test
