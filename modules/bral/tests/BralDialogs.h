@@ -71,19 +71,51 @@ public:
     CBralDlg* dlg = nullptr;
     CBralPreviewDlg* preview = nullptr;
 
-private:
+protected:
     template <class T>
     static std::int64_t address(T* p) {
         return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
     }
-    static std::int64_t call(const char* action, const std::vector<std::int64_t>& values) {
-        static const char* const kTypes[] = {"CWnd*", "CWnd*", "BOOL"};
+    static std::int64_t call(const char* action, const std::vector<std::int64_t>& values,
+                             const std::vector<const char*>& types = {"CWnd*", "CWnd*", "BOOL"}) {
         const QVDOMHANDLE doc = CreateInterfaceDoc(action, 1);
-        for (std::size_t i = 0; i < values.size(); ++i) AddInterfaceParam(doc, kTypes[i], values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i) AddInterfaceParam(doc, types[i], values[i]);
         const std::int64_t result = BralInterface(doc);
         QVDOM_CloseDoc(doc);
         return result;
     }
+};
+
+// The same dialogs for the tests of the input pages: the document read as
+// the host hands it over ("SetData"), a page's tab selected as the user
+// selects it (shown anew when it is the selected one), and left for the
+// geometry tab as the user leaves it.
+class BralPagesDialogs : public BralDialogs {
+public:
+    void Read(QVDOMHANDLE doc) {
+        call("SetData", {address(static_cast<CWnd*>(dlg)), static_cast<std::int64_t>(doc)}, {"CWnd*", "int"});
+    }
+    void Open(int tab) {
+        if (dlg->GetCurrentTab() == tab)
+            dlg->OnTabChanged();
+        else
+            dlg->SelectTab(tab);
+    }
+    void Leave(int tab) { Open(tab == CBralData::kTabGeom ? CBralData::kTabLast : CBralData::kTabGeom); }
+    void OpenGeom() { Open(CBralData::kTabGeom); }
+    void OpenLast() { Open(CBralData::kTabLast); }
+    void OpenSteu() { Open(CBralData::kTabSteu); }
+    void OpenBewe() { Open(CBralData::kTabBewe); }
+    void LeaveGeom() { Leave(CBralData::kTabGeom); }
+    void LeaveLast() { Leave(CBralData::kTabLast); }
+    void LeaveSteu() { Leave(CBralData::kTabSteu); }
+    void LeaveBewe() { Leave(CBralData::kTabBewe); }
+
+    CBralGeomDlg& geom = dlg->m_geomPage;
+    CBralLastDlg& last = dlg->m_lastPage;
+    CBralSteuDlg& steu = dlg->m_steuPage;
+    CBralBeweDlg& bewe = dlg->m_bewePage;
+    CBralData& data = dlg->m_data;
 };
 
 using calllog::Joined;
