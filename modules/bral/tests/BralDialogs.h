@@ -22,7 +22,9 @@ namespace bral_test {
 
 class BralDialogs {
 public:
-    BralDialogs() {
+    // With keptSizes the graph controls take the sizes the kept call logs
+    // were drawn at; without, they keep the preview's layout.
+    explicit BralDialogs(bool keptSizes = true) {
         host.CreateWnd(nullptr, 0, CRect(0, 0, 1700, 750), "Pos 1 - Konsole", WS_VISIBLE);
         dlg = reinterpret_cast<CBralDlg*>(static_cast<std::uintptr_t>(call("CreateInputDlg", {address(&host)})));
         if (!dlg) return;
@@ -35,9 +37,11 @@ public:
         preview->SelectTab(BralPreviewWindow::kTab2D, 0);
         // The controls at the sizes the kept call logs and pictures were
         // drawn at (the views fit the sketch to their control's shape).
-        View2D().MoveWindow(0, 0, 1000, 560);
-        View3D().MoveWindow(0, 0, 900, 640);
-        Result().MoveWindow(0, 0, 640, 420);
+        if (keptSizes) {
+            View2D().MoveWindow(0, 0, 1000, 560);
+            View3D().MoveWindow(0, 0, 900, 640);
+            Result().MoveWindow(0, 0, 640, 420);
+        }
         Forget();  // the drawings of the making
     }
     ~BralDialogs() {
@@ -92,6 +96,7 @@ protected:
 // geometry tab as the user leaves it.
 class BralPagesDialogs : public BralDialogs {
 public:
+    BralPagesDialogs() : BralDialogs(false) {}
     void Read(QVDOMHANDLE doc) {
         call("SetData", {address(static_cast<CWnd*>(dlg)), static_cast<std::int64_t>(doc)}, {"CWnd*", "int"});
     }
