@@ -25,15 +25,15 @@ public:
     // With keptSizes the graph controls take the sizes the kept call logs
     // were drawn at; without, they keep the preview's layout.
     explicit BralDialogs(bool keptSizes = true) {
-        host.CreateWnd(nullptr, 0, CRect(0, 0, 1700, 750), "Pos 1 - Konsole", WS_VISIBLE);
+        host.CreateWnd(nullptr, 0, CRect(0, 0, 1280, 750), "Pos 1 - Konsole", WS_VISIBLE);
         dlg = reinterpret_cast<CBralDlg*>(static_cast<std::uintptr_t>(call("CreateInputDlg", {address(&host)})));
         if (!dlg) return;
-        dlg->MoveWindow(0, 0, 1000, 480);
+        dlg->MoveWindow(0, 0, 760, 480);  // both on a screen 1280 wide
         dlg->ShowWindow(SW_SHOW);
         preview = reinterpret_cast<CBralPreviewDlg*>(static_cast<std::uintptr_t>(
             call("CreatePreviewDlg", {address(&host), address(static_cast<CWnd*>(dlg)), 1})));
         if (!preview) return;
-        preview->MoveWindow(1000, 0, 700, 750);
+        preview->MoveWindow(760, 0, 520, 750);
         preview->SelectTab(BralPreviewWindow::kTab2D, 0);
         // The controls at the sizes the kept call logs and pictures were
         // drawn at (the views fit the sketch to their control's shape).
