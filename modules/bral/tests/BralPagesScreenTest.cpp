@@ -1,12 +1,12 @@
 // The geometry, loads, control-values and reinforcement pages of the corbel
-// on the GTK screen, in the frame that plays the main dialog, worked through
+// on the GTK screen, in the corbel main dialog, worked through
 // the X server as a person works them: cells clicked and typed into, radio
 // buttons clicked. What the screen shows goes to the review pictures.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "BralPagesHost.h"
+#include "BralDialogs.h"
 #include "BralTestPositions.h"
 #include "ScreenTest.h"
 #include "bral/CBralMateDlg.h"
@@ -66,7 +66,7 @@ void typeInCell(HWND top, CQVIGridCtrl& grid, int row, int col, const std::strin
 
 struct Screen {
     explicit Screen(const Position& p = Konsole()) : doc(MakePosition(p)) { host.Read(doc.handle); }
-    CBralPagesHost host;
+    BralPagesDialogs host;
     Doc doc;
 };
 
@@ -77,7 +77,7 @@ struct Screen {
 TEST_F(BralPagesOnScreen, GeometryPage) {
     Screen s;
     s.host.OpenGeom();
-    HWND top = s.host.frame.m_hWnd;
+    HWND top = s.host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
     typeInCell(top, s.host.geom.m_grid02, 5, 2, "45");
     EXPECT_DOUBLE_EQ(s.host.data.geom.ausk_k.GetValue(), 45.0);
@@ -92,7 +92,7 @@ TEST_F(BralPagesOnScreen, GeometryPage) {
 TEST_F(BralPagesOnScreen, GeometryPageOfABeamEnd) {
     Screen s(Balken());
     s.host.OpenGeom();
-    HWND top = s.host.frame.m_hWnd;
+    HWND top = s.host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
     EXPECT_FALSE(s.host.geom.GetDlgItem(CBralGeomDlg::kGrid01)->IsWindowVisible());
     EXPECT_TRUE(s.host.geom.GetDlgItem(CBralGeomDlg::kGrid06)->IsWindowVisible());
@@ -107,7 +107,7 @@ TEST_F(BralPagesOnScreen, GeometryPageOfABeamEnd) {
 TEST_F(BralPagesOnScreen, MaterialPage) {
     Screen s;
     s.host.OpenGeom();
-    HWND top = s.host.frame.m_hWnd;
+    HWND top = s.host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
     const std::string before = s.host.data.mate.betonstahl_balken;
     CBralMateDlg* dlg = nullptr;
@@ -150,29 +150,33 @@ TEST_F(BralPagesOnScreen, MaterialPage) {
 TEST_F(BralPagesOnScreen, LoadsPage) {
     Screen s;
     s.host.OpenLast();
-    HWND top = s.host.frame.m_hWnd;
+    HWND top = s.host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
     typeInCell(top, s.host.last.m_grid1, 1, 2, "250");
     EXPECT_DOUBLE_EQ(s.host.data.last.fvg.GetValue(), 200.0);
     s.host.LeaveLast();
     EXPECT_DOUBLE_EQ(s.host.data.last.fvg.GetValue(), 250.0);
+    s.host.OpenLast();  // back on the tab for the picture
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(top), "loads_page.png"));
 }
 
 // The control-values page: "DIN EN 1992 NA" clicked and the tab left stores
-// code 30, shows the German annex's picture and enables the country list.
+// code 30; back on the tab the page shows the German annex's picture and
+// enables the country list.
 TEST_F(BralPagesOnScreen, ControlValuesPage) {
     Screen s;
     s.host.OpenSteu();
     s.host.steu.RefreshFromData();
-    HWND top = s.host.frame.m_hWnd;
+    HWND top = s.host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
     CBralSteuDlg& page = s.host.steu;
     EXPECT_TRUE(page.GetDlgItem(CBralSteuDlg::kPicDin)->IsWindowVisible());
     clickControl(page, CBralSteuDlg::kCodeEc2Na);
     s.host.LeaveSteu();
     EXPECT_EQ(s.host.data.m_norm, 30);
+    // Leaving hid the page: back on its tab it shows what was stored.
+    s.host.OpenSteu();
     EXPECT_TRUE(page.GetDlgItem(CBralSteuDlg::kPicNaDe)->IsWindowVisible());
     EXPECT_FALSE(page.GetDlgItem(CBralSteuDlg::kPicDin)->IsWindowVisible());
     EXPECT_TRUE(page.GetDlgItem(CBralSteuDlg::kCountry)->IsWindowEnabled());
@@ -185,11 +189,12 @@ TEST_F(BralPagesOnScreen, ControlValuesPage) {
 TEST_F(BralPagesOnScreen, ReinforcementPage) {
     Screen s;
     s.host.OpenBewe();
-    HWND top = s.host.frame.m_hWnd;
+    HWND top = s.host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
     typeInCell(top, s.host.bewe.m_grid, 3, 1, "14");
     s.host.LeaveBewe();
     EXPECT_DOUBLE_EQ(s.host.data.bewe.ds.GetValue(), 14.0);
+    s.host.OpenBewe();  // back on the tab for the picture
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(top), "reinforcement_page.png"));
 }

@@ -1,28 +1,30 @@
-// The reinforcement page in the frame that plays the main dialog: six rows
+// The reinforcement page in the corbel main dialog: six rows
 // of diameter and chosen area on fixed keys, labels by variant, formulas
 // through a save and a reload, and the areas a calculation fills in.
 #include "bral/CBralBeweDlg.h"
 
 #include <gtest/gtest.h>
 
-#include "BralPagesHost.h"
+#include "BralDialogs.h"
+#include "GridHand.h"
 #include "BralTestPositions.h"
 
 using namespace bral_test;
+using namespace gridhand;
 
 namespace {
 
 class CBralBeweDlgTest : public ::testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(host.Made()); }
     CBralBeweDlg& page() { return host.bewe; }
-    CCountedBralData& data() { return host.data; }
+    CBralData& data() { return host.data; }
     void open(const Position& p) {
         doc = std::make_unique<Doc>(MakePosition(p));
         host.Read(doc->handle);
         host.OpenBewe();
     }
-    ResetWindows reset;
-    CBralPagesHost host;
+    BralPagesDialogs host;
     std::unique_ptr<Doc> doc;
 };
 
@@ -105,7 +107,8 @@ TEST_F(CBralBeweDlgTest, AFormulaSurvivesASaveAndAReload) {
     host.LeaveBewe();
     data().WriteData(doc->handle);
 
-    CBralPagesHost again;
+    BralPagesDialogs again;
+    ASSERT_TRUE(again.Made());
     again.Read(doc->handle);
     again.OpenBewe();
     EXPECT_FALSE(again.data.bewe.asv.m_plain);

@@ -4,7 +4,8 @@
 // typed.
 #include <gtest/gtest.h>
 
-#include "BralPagesHost.h"
+#include "BralDialogs.h"
+#include "GridHand.h"
 #include "BralTestPositions.h"
 #include "Golden.h"
 #include "bral/CBralMateDlg.h"
@@ -12,6 +13,7 @@
 #include "win/msgbox.h"
 
 using namespace bral_test;
+using namespace gridhand;
 
 namespace {
 
@@ -41,7 +43,7 @@ void pick(const char* name, double value) {
 
 // The steps both positions share: loads with a takeover, the beam's steel
 // on the material page, the code and an output switch, the reinforcement.
-void editLoadsControlsReinforcement(CBralPagesHost& host, CBralGeomDlg& geom) {
+void editLoadsControlsReinforcement(BralPagesDialogs& host, CBralGeomDlg& geom) {
     // Loads: the permanent vertical force typed, the variable one taken over,
     // the column's moment a formula.
     host.OpenLast();
@@ -82,8 +84,9 @@ TEST(CBralPagesDocument, ACorbelEditedOnAllFourPagesWritesTheGoldenDocument) {
     win::test::Reset();
     Doc position(MakePosition(Konsole()));
     {
-        CBralPagesHost host;
-        CCountedBralData& data = host.data;
+        BralPagesDialogs host;
+        ASSERT_TRUE(host.Made());
+        CBralData& data = host.data;
         host.Read(position.handle);
 
         // Geometry: the corbel's projection, its free end as a formula, the designation.
@@ -117,8 +120,9 @@ TEST(CBralPagesDocument, ABeamEndEditedOnAllFourPagesWritesTheGoldenDocument) {
     win::test::Reset();
     Doc position(MakePosition(Balken()));
     {
-        CBralPagesHost host;
-        CCountedBralData& data = host.data;
+        BralPagesDialogs host;
+        ASSERT_TRUE(host.Made());
+        CBralData& data = host.data;
         host.Read(position.handle);
 
         // Geometry: the notch's height and haunch, the designation.

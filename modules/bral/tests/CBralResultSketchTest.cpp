@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "SketchTestDialog.h"
+#include "BralDialogs.h"
 
 using namespace bral_test;
 
@@ -41,7 +41,7 @@ void fillResult(BralResult& r) {
     b.aufhaengung.as = 2.9;
 }
 
-std::string caption(SketchTestDialog& dlg) { return dlg.result.GetControl()->GetCaption().text; }
+std::string caption(BralDialogs& dlg) { return dlg.Result().GetControl()->GetCaption().text; }
 
 // The texts the diagram wrote, in order.
 std::vector<std::string> writtenTexts(const std::vector<std::string>& calls) {
@@ -77,10 +77,11 @@ TEST(CBralResultSketch, EveryCodeReachesItsDiagram) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        SketchTestDialog dlg;
-        fillResult(dlg.data.result);
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        fillResult(dlg.Data().result);
         dlg.Forget();
-        dlg.data.DrawResultSketch(c.code);
+        dlg.Data().DrawResultSketch(c.code);
         EXPECT_EQ(caption(dlg), c.title);
         const auto calls = dlg.CallsResult();
         ASSERT_GE(calls.size(), 4u);
@@ -90,10 +91,11 @@ TEST(CBralResultSketch, EveryCodeReachesItsDiagram) {
     }
     // Other codes draw nothing.
     for (int code : {0, -1, 0x10005, 0x20005, 0x1000}) {
-        SketchTestDialog dlg;
-        fillResult(dlg.data.result);
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        fillResult(dlg.Data().result);
         dlg.Forget();
-        dlg.data.DrawResultSketch(code);
+        dlg.Data().DrawResultSketch(code);
         EXPECT_TRUE(dlg.CallsResult().empty()) << code;
     }
 }
@@ -101,42 +103,44 @@ TEST(CBralResultSketch, EveryCodeReachesItsDiagram) {
 // 0x10000 falls through tie, strut, bearing; 0x20000 tie, strut, stirrups;
 // with none of the three nothing is drawn and the last picture stays.
 TEST(CBralResultSketch, FolderCodesFallThroughToThePresentCheck) {
-    SketchTestDialog dlg;
-    fillResult(dlg.data.result);
-    dlg.data.result.konsole.bZugband = false;
-    dlg.data.DrawResultSketch(kResultKonsole);
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    fillResult(dlg.Data().result);
+    dlg.Data().result.konsole.bZugband = false;
+    dlg.Data().DrawResultSketch(kResultKonsole);
     EXPECT_EQ(caption(dlg), "Konsole - Druckstrebe");
-    dlg.data.result.konsole.bDruckstrebe = false;
-    dlg.data.DrawResultSketch(kResultKonsole);
+    dlg.Data().result.konsole.bDruckstrebe = false;
+    dlg.Data().DrawResultSketch(kResultKonsole);
     EXPECT_EQ(caption(dlg), "Konsole - Auflager");
-    dlg.data.result.balken.bZugband = dlg.data.result.balken.bDruckstrebe = false;
-    dlg.data.DrawResultSketch(kResultBalken);
+    dlg.Data().result.balken.bZugband = dlg.Data().result.balken.bDruckstrebe = false;
+    dlg.Data().DrawResultSketch(kResultBalken);
     EXPECT_EQ(caption(dlg), "Balken - Bügel (horizontal)");
 
-    dlg.data.result.konsole.bAuflager = false;
-    dlg.data.result.balken.bBuegel = false;
+    dlg.Data().result.konsole.bAuflager = false;
+    dlg.Data().result.balken.bBuegel = false;
     dlg.Forget();
-    dlg.data.DrawResultSketch(kResultKonsole);
-    dlg.data.DrawResultSketch(kResultBalken);
+    dlg.Data().DrawResultSketch(kResultKonsole);
+    dlg.Data().DrawResultSketch(kResultBalken);
     EXPECT_TRUE(dlg.CallsResult().empty());
     EXPECT_EQ(caption(dlg), "Balken - Bügel (horizontal)");
     // The explicit codes draw whether or not the check is present.
-    dlg.data.DrawResultSketch(kResultKonsoleAuflager);
+    dlg.Data().DrawResultSketch(kResultKonsoleAuflager);
     EXPECT_EQ(caption(dlg), "Konsole - Auflager");
 }
 
 // Entries only for values above 0, each "prefix value" with two decimals; the
 // scale maximum is the largest value listed, shown or not.
 TEST(CBralResultSketch, LabelDiagramsShowPositiveValuesOnTheLargestScale) {
-    SketchTestDialog dlg;
-    fillResult(dlg.data.result);
-    BralResult::Balken& b = dlg.data.result.balken;
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    fillResult(dlg.Data().result);
+    BralResult::Balken& b = dlg.Data().result.balken;
     b.unten.as = -2.0;  // never an entry
     b.unten.asv = 0;
     b.oben.as = 1.2;
     b.unten_balken.asv = 6.03;
     dlg.Forget();
-    dlg.data.DrawResuBalkenZugband();
+    dlg.Data().DrawResuBalkenZugband();
     const auto calls = dlg.CallsResult();
     EXPECT_FALSE(wrote(calls, "asu = -2.00"));
     EXPECT_FALSE(wrote(calls, "asvu = 0.00"));
@@ -153,7 +157,7 @@ TEST(CBralResultSketch, LabelDiagramsShowPositiveValuesOnTheLargestScale) {
     b.unten = b.oben = b.unten_balken = BralTie{};
     b.unten.as = -1;
     dlg.Forget();
-    dlg.data.DrawResuBalkenZugband();
+    dlg.Data().DrawResuBalkenZugband();
     EXPECT_EQ(caption(dlg), "Balken - Zugband");
     for (const std::string& t : writtenTexts(dlg.CallsResult())) EXPECT_EQ(t.find(" = "), std::string::npos) << t;
 }
@@ -161,13 +165,14 @@ TEST(CBralResultSketch, LabelDiagramsShowPositiveValuesOnTheLargestScale) {
 // " (vertikal)" only for "richtung" 1; every other value is horizontal.
 TEST(CBralResultSketch, StirrupTitleFollowsTheDirection) {
     for (int richtung : {1, 0, 2, -1}) {
-        SketchTestDialog dlg;
-        dlg.data.result.konsole.buegel.richtung = richtung;
-        dlg.data.result.balken.buegel.richtung = richtung;
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        dlg.Data().result.konsole.buegel.richtung = richtung;
+        dlg.Data().result.balken.buegel.richtung = richtung;
         const std::string tail = richtung == 1 ? " (vertikal)" : " (horizontal)";
-        dlg.data.DrawResuKonsoleBuegel();
+        dlg.Data().DrawResuKonsoleBuegel();
         EXPECT_EQ(caption(dlg), "Konsole - Bügel" + tail) << richtung;
-        dlg.data.DrawResuBalkenBuegel();
+        dlg.Data().DrawResuBalkenBuegel();
         EXPECT_EQ(caption(dlg), "Balken - Bügel" + tail) << richtung;
     }
 }
@@ -190,13 +195,14 @@ TEST(CBralResultSketch, BarsCompareDemandWithCapacity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SketchTestDialog dlg;
-        BralBearing& a = dlg.data.result.konsole.auflager;
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        BralBearing& a = dlg.Data().result.konsole.auflager;
         a.vorh_sigma = c.demand;
         a.zul_sigma = c.capacity;
         a.ausnutzung = c.utilisation;
         dlg.Forget();
-        dlg.data.DrawResuKonsoleAuflager();
+        dlg.Data().DrawResuKonsoleAuflager();
         const auto calls = dlg.CallsResult();
         for (const std::string& t : c.texts) EXPECT_TRUE(wrote(calls, t)) << t;
         EXPECT_TRUE(wrote(calls, "vorh.Sigma"));
@@ -224,14 +230,15 @@ TEST(CBralResultSketch, BarsCompareDemandWithCapacity) {
 // Without the result control every diagram returns at once and the other
 // controls are not touched; the data stays as it was.
 TEST(CBralResultSketch, WithoutResultControlNothingIsDrawn) {
-    SketchTestDialog dlg;
-    fillResult(dlg.data.result);
-    dlg.data.m_pResultGraph = nullptr;
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    fillResult(dlg.Data().result);
+    dlg.Data().m_pResultGraph = nullptr;
     dlg.Forget();
-    for (int code = kResultKonsole; code <= kResultKonsoleBuegel; ++code) dlg.data.DrawResultSketch(code);
-    for (int code = kResultBalken; code <= kResultBalkenAufhaengung; ++code) dlg.data.DrawResultSketch(code);
+    for (int code = kResultKonsole; code <= kResultKonsoleBuegel; ++code) dlg.Data().DrawResultSketch(code);
+    for (int code = kResultBalken; code <= kResultBalkenAufhaengung; ++code) dlg.Data().DrawResultSketch(code);
     EXPECT_TRUE(dlg.CallsResult().empty());
     EXPECT_TRUE(dlg.Calls2D().empty());
-    EXPECT_EQ(dlg.data.result.konsole.druckstrebe.aufzunehmen, 412);
-    EXPECT_EQ(dlg.data.m_nCurResult, -1);
+    EXPECT_EQ(dlg.Data().result.konsole.druckstrebe.aufzunehmen, 412);
+    EXPECT_EQ(dlg.Data().m_nCurResult, -1);
 }

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <map>
 
-#include "SketchTestDialog.h"
+#include "BralDialogs.h"
+#include "RecordingMainDialog.h"
 #include "bral/CBralData.h"
 #include "win/Screen.h"
 
@@ -166,10 +167,11 @@ TEST(SketchDimensions, PointsOfTheDefaultSketch) {
 TEST(CBralSketch2D, HiddenEdgeAndOffsetDimensionOnlyForPositiveDy) {
     for (double dy : {-3.0, 0.0, 5.0}) {
         SCOPED_TRACE(dy);
-        SketchTestDialog dlg;
-        dlg.data.geom.mitkonsole = 1;
-        enter(dlg.data, {{"breite_s", 50}, {"delta_s", dy}});
-        dlg.data.Draw2D(0);
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        dlg.Data().geom.mitkonsole = 1;
+        enter(dlg.Data(), {{"breite_s", 50}, {"delta_s", dy}});
+        dlg.Data().Draw2D(0);
         const auto calls = dlg.Calls2D();
         int dotted = 0;
         for (std::size_t i = 0; i + 1 < calls.size(); ++i)
@@ -215,16 +217,18 @@ TEST(CBralSketch2D, MembersAndTitleFollowTheFlags) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        SketchTestDialog dlg;
-        dlg.data.geom.mitkonsole = c.konsole;
-        dlg.data.geom.mitbalken = c.balken;
-        dlg.data.geom.bral_bez = c.bral_bez;
-        dlg.data.geom.balk_bez = c.balk_bez;
-        dlg.data.Draw2D(0);
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        dlg.Data().geom.mitkonsole = c.konsole;
+        dlg.Data().geom.mitbalken = c.balken;
+        dlg.Data().geom.bral_bez = c.bral_bez;
+        dlg.Data().geom.balk_bez = c.balk_bez;
+        const int refreshes = dlg.View2D().GetControl()->RefreshCount();
+        dlg.Data().Draw2D(0);
         const auto calls = dlg.Calls2D();
-        EXPECT_EQ(dlg.view2D.GetControl()->GetCaption().text, c.title);
-        EXPECT_EQ(dlg.view2D.GetControl()->GetCaption().position, 36);
-        EXPECT_EQ(dlg.view2D.GetControl()->GetCaption().size, 25);
+        EXPECT_EQ(dlg.View2D().GetControl()->GetCaption().text, c.title);
+        EXPECT_EQ(dlg.View2D().GetControl()->GetCaption().position, 36);
+        EXPECT_EQ(dlg.View2D().GetControl()->GetCaption().size, 25);
         EXPECT_EQ(static_cast<int>(bodies(calls).size()), c.bodies);
         EXPECT_EQ(static_cast<int>(Named(calls, "DrawDimension").size()), c.dimensions);
         // The empty dimension at the frame's corner comes first, before any body.
@@ -246,18 +250,19 @@ TEST(CBralSketch2D, MembersAndTitleFollowTheFlags) {
             EXPECT_NEAR(beam[2], 107.5, 1e-4);
             EXPECT_TRUE(dimensionsLabelled(calls, "bxS").empty());
         }
-        EXPECT_EQ(dlg.view2D.GetControl()->RefreshCount(), 1);
+        EXPECT_EQ(dlg.View2D().GetControl()->RefreshCount() - refreshes, 1);
     }
 }
 
 // A click on each dimension's line reaches ShowInputItem with its item and
 // brings the geometry cell of that item (the cells of the geometry page).
 TEST(CBralSketch2D, EveryPickedDimensionReachesItsGeometryCell) {
-    SketchTestDialog dlg;
-    dlg.data.geom.mitkonsole = 1;
-    dlg.data.geom.mitbalken = 1;
-    enter(dlg.data, {{"delta_s", 8}, {"voute_b", 10}});
-    dlg.data.Draw2D(0);
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    dlg.Data().geom.mitkonsole = 1;
+    dlg.Data().geom.mitbalken = 1;
+    enter(dlg.Data(), {{"delta_s", 8}, {"voute_b", 10}});
+    dlg.Data().Draw2D(0);
     struct Cell {
         BralGrid grid;
         int row;
@@ -270,41 +275,46 @@ TEST(CBralSketch2D, EveryPickedDimensionReachesItsGeometryCell) {
         {13, {BralGrid::Geom02, 2}}, {14, {BralGrid::Geom01, 2}}, {15, {BralGrid::Geom05, 2}},
         {16, {BralGrid::Geom06, 1}}, {17, {BralGrid::Geom03, 2}},
     };
-    graph2d::Control* control = dlg.view2D.GetControl();
+    graph2d::Control* control = dlg.View2D().GetControl();
     std::map<int, int> picked;
-    for (const graph2d::Object& o : control->GetScene().Objects()) {
+    // A copy: the dialog's answer to a pick may draw the sketch anew.
+    const std::vector<graph2d::Object> objects = control->GetScene().Objects();
+    for (const graph2d::Object& o : objects) {
         if (o.kind != graph2d::Kind::Dimension || o.number == 0) continue;
         // The middle of the dimension line, which lies on its points.
         const graph2d::Point mid{(o.points[0].x + o.points[1].x) / 2 + o.offset.x,
                                  (o.points[0].y + o.points[1].y) / 2 + o.offset.y};
         const graph2d::Point px = control->View().ToScreen(mid);
-        dlg.main.Clear();
         control->Click(CPoint(static_cast<LONG>(std::lround(px.x)), static_cast<LONG>(std::lround(px.y))));
         SCOPED_TRACE(o.number);
-        ASSERT_EQ(dlg.main.cells.size(), 1u);
         const Cell& want = cells.at(static_cast<int>(o.number));
-        EXPECT_EQ(dlg.main.cells[0], (RecordingMainDialog::Cell{want.grid, want.row, 2}));
-        EXPECT_EQ(dlg.main.tabs, std::vector<int>{CBralData::kTabGeom});
+        EXPECT_EQ(dlg.dlg->GetCurrentTab(), CBralData::kTabGeom);
+        const CCellID focus = dlg.dlg->Grid(want.grid)->GetFocusCell();  // the cell brought
+        EXPECT_EQ(focus.row, want.row);
+        EXPECT_EQ(focus.column, 2);
         ++picked[static_cast<int>(o.number)];
     }
     EXPECT_EQ(picked.size(), 17u);
     // A body is no input: a click on the column selects nothing.
-    dlg.main.Clear();
+    const int tab = dlg.dlg->GetCurrentTab();
+    const CCellID focus = dlg.dlg->Grid(BralGrid::Geom01)->GetFocusCell();
     const graph2d::Point column = control->View().ToScreen({25, 20});
     control->Click(CPoint(static_cast<LONG>(column.x), static_cast<LONG>(column.y)));
-    EXPECT_TRUE(dlg.main.cells.empty());
+    EXPECT_EQ(dlg.dlg->GetCurrentTab(), tab);
+    EXPECT_EQ(dlg.dlg->Grid(BralGrid::Geom01)->GetFocusCell().row, focus.row);
 }
 
 // The context menu is made anew with every drawing: the font-size items (the
 // factor in percent) and "Skizze in Ausgabedokument übernehmen", checked as
 // "skizze2d" is; drawing again, also after the 3D sketch, never adds to it.
 TEST(CBralSketch2D, MenuIsRebuiltNotGrownByRepeatedDrawing) {
-    SketchTestDialog dlg;
-    dlg.data.geom.mitkonsole = 1;
-    dlg.data.steu.schriftgrad2d = 1.5;
-    dlg.data.steu.skizze2d = 0;
-    dlg.data.Draw2D(0);
-    const std::vector<graph2d::MenuItem> first = dlg.view2D.GetControl()->MenuItems();
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    dlg.Data().geom.mitkonsole = 1;
+    dlg.Data().steu.schriftgrad2d = 1.5;
+    dlg.Data().steu.skizze2d = 0;
+    dlg.Data().Draw2D(0);
+    const std::vector<graph2d::MenuItem> first = dlg.View2D().GetControl()->MenuItems();
     ASSERT_EQ(first.size(), 5u);
     EXPECT_EQ(first[0].text, "Schriftgröße (150%)\\(+) erhöhen");
     EXPECT_EQ(first[0].id, 40);
@@ -312,12 +322,12 @@ TEST(CBralSketch2D, MenuIsRebuiltNotGrownByRepeatedDrawing) {
     EXPECT_EQ(first[4].text, "Skizze in Ausgabedokument übernehmen");
     EXPECT_EQ(first[4].id, 150);
     EXPECT_FALSE(first[4].checked);
-    dlg.data.Draw2D(0);
-    dlg.data.Draw3D(0);
-    dlg.data.Redraw(0);
-    dlg.data.Redraw(0);
-    ASSERT_EQ(dlg.view2D.GetControl()->MenuItems().size(), first.size());
-    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(dlg.view2D.GetControl()->MenuItems()[i].id, first[i].id);
+    dlg.Data().Draw2D(0);
+    dlg.Data().Draw3D(0);
+    dlg.Data().Redraw(0);
+    dlg.Data().Redraw(0);
+    ASSERT_EQ(dlg.View2D().GetControl()->MenuItems().size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(dlg.View2D().GetControl()->MenuItems()[i].id, first[i].id);
 }
 
 // The refresh draws what the selected tab shows, has the control-values page
@@ -329,58 +339,68 @@ TEST(CBralData, RedrawDrawsTheSelectedTabAndInvalidatesTheControls) {
         bool drawn2D, drawn3D, drawnResult;
     };
     const Case cases[] = {{0, false, true, false}, {1, true, false, false}, {2, false, false, false},
-                          {3, false, false, true}, {7, false, false, false}};
+                          {3, false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
-        SketchTestDialog dlg;
-        dlg.data.geom.mitkonsole = 1;
-        dlg.data.m_nCurResult = kResultKonsoleZugband;
-        dlg.tab = c.tab;
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        dlg.Data().geom.mitkonsole = 1;
+        dlg.Data().m_nCurResult = kResultKonsoleZugband;
+        RecordingMainDialog main;
+        dlg.Data().SetMainDlg(&main);
+        dlg.preview->m_tab.SetCurSel(c.tab);
+        ASSERT_EQ(dlg.preview->SelectedTab(), c.tab);
         dlg.Forget();
         win::test::ClearPaintLogs();
-        dlg.data.Redraw(0);
+        dlg.Data().Redraw(0);
         EXPECT_EQ(!Named(dlg.Calls2D(), "DrawPolygon").empty(), c.drawn2D);
         EXPECT_EQ(!Named(dlg.Calls3D(), "DrawPolygon").empty(), c.drawn3D);
         EXPECT_EQ(!dlg.CallsResult().empty(), c.drawnResult);
         if (!c.drawn3D) EXPECT_TRUE(dlg.Calls2D().empty() == !c.drawn2D);
-        EXPECT_EQ(dlg.main.outputSwitchUpdates, 1);
-        for (CWnd* w : {static_cast<CWnd*>(&dlg.view2D), static_cast<CWnd*>(&dlg.view3D),
-                        static_cast<CWnd*>(&dlg.result)}) {
+        EXPECT_EQ(main.outputSwitchUpdates, 1);
+        dlg.Data().SetMainDlg(dlg.dlg);
+        for (CWnd* w : {static_cast<CWnd*>(&dlg.View2D()), static_cast<CWnd*>(&dlg.View3D()),
+                        static_cast<CWnd*>(&dlg.Result())}) {
             bool invalidated = false;
             for (const win::test::Invalidation& i : win::test::Invalidations())
                 invalidated = invalidated || (i.hwnd == w->m_hWnd && i.erase);
             EXPECT_TRUE(invalidated);
         }
     }
-    SketchTestDialog dlg;
-    dlg.data.SetPreviewDlg(nullptr);
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    RecordingMainDialog main;
+    dlg.Data().SetMainDlg(&main);
+    dlg.Data().SetPreviewDlg(nullptr);
     dlg.Forget();
-    dlg.data.Redraw(0);
+    dlg.Data().Redraw(0);
     EXPECT_TRUE(dlg.Calls2D().empty());
     EXPECT_TRUE(dlg.Calls3D().empty());
-    EXPECT_EQ(dlg.main.outputSwitchUpdates, 0);
+    EXPECT_EQ(main.outputSwitchUpdates, 0);
+    dlg.Data().SetMainDlg(dlg.dlg);
 }
 
 // Each drawing draws only into its own control: without the 2D control the
 // 2D sketch draws nothing (the 3D control stays untouched), and the 3D sketch
 // still draws, its texts at height 0 for want of the 2D view to measure on.
 TEST(CBralSketch2D, EachSketchNeedsItsOwnControl) {
-    SketchTestDialog dlg;
-    dlg.data.geom.mitkonsole = 1;
-    dlg.data.m_p2DGraph = nullptr;
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    dlg.Data().geom.mitkonsole = 1;
+    dlg.Data().m_p2DGraph = nullptr;
     dlg.Forget();
-    dlg.data.Draw2D(0);
+    dlg.Data().Draw2D(0);
     EXPECT_TRUE(dlg.Calls2D().empty());
     EXPECT_TRUE(dlg.Calls3D().empty());
     EXPECT_TRUE(dlg.CallsResult().empty());
-    dlg.data.Draw3D(0);
+    dlg.Data().Draw3D(0);
     EXPECT_TRUE(dlg.Calls2D().empty());
     ASSERT_FALSE(dlg.Calls3D().empty());
     EXPECT_EQ(dlg.Calls3D()[0], "SetColor(0x000000, 1, \"Arial\", 16, 0)");
-    dlg.data.m_p3DGraph = nullptr;
+    dlg.Data().m_p3DGraph = nullptr;
     dlg.Forget();
-    dlg.data.Draw3D(0);
-    dlg.data.Redraw(0);
+    dlg.Data().Draw3D(0);
+    dlg.Data().Redraw(0);
     EXPECT_TRUE(dlg.Calls3D().empty());
     EXPECT_TRUE(dlg.CallsResult().empty());
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "SketchTestDialog.h"
+#include "BralDialogs.h"
 
 using namespace bral_test;
 
@@ -65,12 +65,13 @@ TEST(CBralSketch3D, BodiesTextsAndAxes) {
     const Case cases[] = {{0, 5, 0}, {1, 0, 10 + 6}, {1, 5, 11 + 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texts);
-        SketchTestDialog dlg;
-        dlg.data.geom.mitkonsole = dlg.data.geom.mitbalken = 1;
-        dlg.data.geom.delta_s = c.dy;
-        dlg.data.steu.bemassung3d = c.bemassung;
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        dlg.Data().geom.mitkonsole = dlg.Data().geom.mitbalken = 1;
+        dlg.Data().geom.delta_s = c.dy;
+        dlg.Data().steu.bemassung3d = c.bemassung;
         dlg.Forget();
-        dlg.data.Draw3D(0);
+        dlg.Data().Draw3D(0);
         const auto calls = dlg.Calls3D();
         EXPECT_EQ(faces(calls).size(), 6u + 6u + 5u + 8u);
         const auto texts = Named(calls, "DrawTextOriented");
@@ -106,14 +107,15 @@ TEST(CBralSketch3D, DepthsOfBodiesAndTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SketchTestDialog dlg;
-        dlg.data.geom.mitkonsole = dlg.data.geom.mitbalken = 1;
-        dlg.data.geom.breite_s = 50.0;  // the reference: every other size its proportion
-        dlg.data.geom.delta_s = c.dy;
-        dlg.data.geom.dicke_l = c.byl;
-        dlg.data.geom.breite_b = c.byb;
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        dlg.Data().geom.mitkonsole = dlg.Data().geom.mitbalken = 1;
+        dlg.Data().geom.breite_s = 50.0;  // the reference: every other size its proportion
+        dlg.Data().geom.delta_s = c.dy;
+        dlg.Data().geom.dicke_l = c.byl;
+        dlg.Data().geom.breite_b = c.byb;
         dlg.Forget();
-        dlg.data.Draw3D(0);
+        dlg.Data().Draw3D(0);
         const auto calls = dlg.Calls3D();
         const auto column = facesOf(calls, "0x4040C0");
         const auto corbel = facesOf(calls, "0x40C040");
@@ -143,35 +145,36 @@ TEST(CBralSketch3D, DepthsOfBodiesAndTexts) {
 // and whose view flag it switches off; showing the 2D tab again redraws the
 // 2D sketch in full, call for call as a first drawing.
 TEST(CBralSketch3D, ClearsThe2DControlWhichRedrawsInFullOnItsTab) {
-    SketchTestDialog dlg;
-    dlg.data.geom.mitkonsole = 1;
-    dlg.data.Draw2D(0);
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    dlg.Data().geom.mitkonsole = 1;
+    dlg.Forget();
+    dlg.Data().Draw2D(0);
     const std::vector<std::string> first = dlg.Calls2D();
     dlg.Forget();
-    dlg.tab = BralPreviewWindow::kTab3D;
-    dlg.data.Redraw(0);
+    dlg.ShowPreviewTab(BralPreviewWindow::kTab3D);  // the preview redraws
     const auto after3D = dlg.Calls2D();
     EXPECT_EQ(after3D.back(), "SetViewFlag(0)");
     EXPECT_EQ(std::count(after3D.begin(), after3D.end(), "Clear()"), 2);
-    EXPECT_TRUE(dlg.view2D.GetControl()->GetScene().Objects().empty());
-    EXPECT_TRUE(dlg.view2D.GetControl()->MenuItems().empty());
+    EXPECT_TRUE(dlg.View2D().GetControl()->GetScene().Objects().empty());
+    EXPECT_TRUE(dlg.View2D().GetControl()->MenuItems().empty());
     dlg.Forget();
-    dlg.tab = BralPreviewWindow::kTab2D;
-    dlg.data.Redraw(0);
+    dlg.ShowPreviewTab(BralPreviewWindow::kTab2D);  // the preview redraws
     EXPECT_EQ(dlg.Calls2D(), first);
-    EXPECT_FALSE(dlg.view2D.GetControl()->GetScene().Objects().empty());
+    EXPECT_FALSE(dlg.View2D().GetControl()->GetScene().Objects().empty());
 }
 
 // The 3D menu: the perspective items, the dimension switch, the font size
 // and the sketch switch, checked as the settings are.
 TEST(CBralSketch3D, MenuOffersPerspectiveDimensionsFontAndSketch) {
-    SketchTestDialog dlg;
-    dlg.data.geom.mitkonsole = 1;
-    dlg.data.steu.bemassung3d = 0;
-    dlg.data.steu.schriftgrad3d = 0.8;
-    dlg.data.Draw3D(0);
-    dlg.data.Draw3D(0);
-    const auto& menu = dlg.view3D.GetControl()->MenuItems();
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    dlg.Data().geom.mitkonsole = 1;
+    dlg.Data().steu.bemassung3d = 0;
+    dlg.Data().steu.schriftgrad3d = 0.8;
+    dlg.Data().Draw3D(0);
+    dlg.Data().Draw3D(0);
+    const auto& menu = dlg.View3D().GetControl()->MenuItems();
     std::vector<LONG> ids;
     for (const auto& m : menu) ids.push_back(m.id);
     EXPECT_EQ(ids, (std::vector<LONG>{10, 20, 2048, 30, 40, 50, 60, 2048, 150}));

@@ -1,12 +1,12 @@
 // The corbel sketches as a person sees them: corbel only, beam end only and
 // both, in 2D and 3D, and one result diagram of each kind, drawn into the
-// test dialog's controls, kept as PNG and SVG under
+// preview's controls, kept as PNG and SVG under
 // <build>/pictures/CBralSketchGallery/ and their call logs as golden files.
 #include <gtest/gtest.h>
 
 #include "Golden.h"
 #include "PictureFolder.h"
-#include "SketchTestDialog.h"
+#include "BralDialogs.h"
 #include "win/Screen.h"
 
 using namespace bral_test;
@@ -56,33 +56,36 @@ const Variant kVariants[] = {{"konsole", 1, 0}, {"balken", 0, 1}, {"beide", 1, 1
 TEST(CBralSketchGallery, SketchesIn2DAreDrawnShownAndKept) {
     for (const Variant& v : kVariants) {
         SCOPED_TRACE(v.name);
-        SketchTestDialog dlg;
-        enterExample(dlg.data, v.konsole, v.balken);
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        enterExample(dlg.Data(), v.konsole, v.balken);
         dlg.Forget();
-        dlg.data.Draw2D(0);
+        dlg.Data().Draw2D(0);
         EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(dlg.Calls2D()),
                                                    KOSTRA_TEST_DATA "/sketch2d_" + std::string(v.name) + "_calls.txt"));
-        keep(dlg.view2D, std::string("sketch2d_") + v.name);
+        keep(dlg.View2D(), std::string("sketch2d_") + v.name);
     }
 }
 
 TEST(CBralSketchGallery, SketchesIn3DAreDrawnShownAndKept) {
     for (const Variant& v : kVariants) {
         SCOPED_TRACE(v.name);
-        SketchTestDialog dlg;
-        enterExample(dlg.data, v.konsole, v.balken);
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        enterExample(dlg.Data(), v.konsole, v.balken);
         dlg.Forget();
-        dlg.data.Draw3D(0);
+        dlg.Data().Draw3D(0);
         EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(dlg.Calls3D()),
                                                    KOSTRA_TEST_DATA "/sketch3d_" + std::string(v.name) + "_calls.txt"));
-        keep(dlg.view3D, std::string("sketch3d_") + v.name);
+        keep(dlg.View3D(), std::string("sketch3d_") + v.name);
     }
 }
 
 // A tension tie with four areas (labels) and a strut at 80 % (bars).
 TEST(CBralSketchGallery, ResultSketchesAreDrawnShownAndKept) {
-    SketchTestDialog dlg;
-    BralResult::Konsole& k = dlg.data.result.konsole;
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    BralResult::Konsole& k = dlg.Data().result.konsole;
     k.bZugband = k.bDruckstrebe = true;
     k.unten.as = 4.2;
     k.unten.asv = 4.52;
@@ -98,9 +101,9 @@ TEST(CBralSketchGallery, ResultSketchesAreDrawnShownAndKept) {
     for (const auto& s : sketches) {
         SCOPED_TRACE(s.name);
         dlg.Forget();
-        dlg.data.DrawResultSketch(s.code);
+        dlg.Data().DrawResultSketch(s.code);
         EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(dlg.CallsResult()),
                                                    KOSTRA_TEST_DATA "/" + std::string(s.name) + "_calls.txt"));
-        keep(dlg.result, s.name);
+        keep(dlg.Result(), s.name);
     }
 }
