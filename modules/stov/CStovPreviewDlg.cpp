@@ -149,23 +149,8 @@ void CStovPreviewDlg::UpdateButtons(int tab) {
 }
 
 void CStovPreviewDlg::RecalcLayout() {
-    if (!m_tab.m_hWnd) return;
-    CWnd* area = GetDlgItem(kArea);
-    if (!area) return;
-    if (m_resizer.GetCount() == 0) {
-        m_resizer.Add(m_tab.m_hWnd, 0, 0, 100, 100, 2, 2, -2, -2);
-        m_resizer.Add(area->m_hWnd, 0, 0, 100, 100, 4, 23, -4, -4);
-    }
-    CRect client;
-    GetClientRect(&client);
-    m_resizer.Resize(client);
-    CRect place;
-    GetChildRect(m_hWnd, area->m_hWnd, &place);
-    for (CWnd* page : {static_cast<CWnd*>(&m_page2D), static_cast<CWnd*>(&m_page3D), static_cast<CWnd*>(&m_pageRTF),
-                       static_cast<CWnd*>(&m_pageResu)})
-        if (page->m_hWnd)
-            page->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
-                               SWP_NOZORDER | SWP_NOACTIVATE);
+    CWnd* const pages[PreviewTabs::kTabs] = {&m_page3D, &m_page2D, &m_pageRTF, &m_pageResu};
+    PreviewTabs::Layout(*this, m_resizer, m_tab, GetDlgItem(kArea), pages);
 }
 
 void CStovPreviewDlg::OnSize(UINT type, int cx, int cy) {

@@ -6,6 +6,9 @@
 // help tip of each tab and the tab that shows the output buttons.
 #include <string>
 
+#include "helpers/CResizeCtrl.h"
+#include "win/CWnd.h"
+
 class PreviewTabs {
 public:
     enum Tab { kTab3D = 0, kTab2D = 1, kTabOutput = 2, kTabResult = 3, kTabs = 4 };
@@ -23,6 +26,9 @@ public:
     std::string Tip(int tab) const;
     // "bearbeiten" and "drucken" are offered on the output tab only.
     static bool ShowsOutputButtons(int tab) { return tab == kTabOutput; }
+    // The preview's layout: the tab control fills the dialog, the page area
+    // inside it below the tab row, and every page that exists covers the area.
+    static void Layout(CWnd& preview, CResizeCtrl& resizer, CWnd& tabControl, CWnd* area, CWnd* const (&pages)[kTabs]);
 
 private:
     const char* const* m_tips;
