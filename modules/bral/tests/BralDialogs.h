@@ -17,8 +17,15 @@
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
 #include "qvdom/qvdom.h"
+#include "win/CWnd.h"
 
 namespace bral_test {
+
+// A fixture member before the dialogs: the window layer as a process starts
+// with it (no windows, empty message-box and menu logs) before they are made.
+struct ResetWindows {
+    ResetWindows() { win::test::Reset(); }
+};
 
 class BralDialogs {
 public:
@@ -70,6 +77,9 @@ public:
     const std::vector<std::string>& Calls2D() { return View2D().GetControl()->Calls(); }
     const std::vector<std::string>& Calls3D() { return View3D().GetControl()->Calls(); }
     const std::vector<std::string>& CallsResult() { return Result().GetControl()->Calls(); }
+    // The 2D sketches drawn since the last Forget: a drawing ends by
+    // refreshing the control once (a highlighted dimension only restyles).
+    int Drawings2D() { return static_cast<int>(calllog::Named(Calls2D(), "Refresh").size()); }
 
     CWnd host;
     CBralDlg* dlg = nullptr;

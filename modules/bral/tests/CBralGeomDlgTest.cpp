@@ -1,4 +1,4 @@
-// The geometry page in the frame that plays the main dialog: which grids
+// The geometry page in the corbel main dialog: which grids
 // take input and which groups show for each variant and module name, the
 // rule that only real changes are stored (and redrawn), the dimension each
 // value cell highlights in the 2D sketch, and the material button.
@@ -6,27 +6,32 @@
 
 #include <gtest/gtest.h>
 
-#include "BralPagesHost.h"
+#include "BralDialogs.h"
 #include "BralTestPositions.h"
 #include "CallLog.h"
+#include "GridHand.h"
 #include "bral/CBralMateDlg.h"
 #include "win/msgbox.h"
 
 using namespace bral_test;
+using namespace gridhand;
 
 namespace {
 
 class CBralGeomDlgTest : public ::testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(host.Made()); }
     CBralGeomDlg& page() { return host.geom; }
-    CCountedBralData& data() { return host.data; }
-    // The position read, then the flags and module name set as given, then the page opened.
+    CBralData& data() { return host.data; }
+    // The position read as the host hands it over.
     void open(const Position& p) {
         doc = std::make_unique<Doc>(MakePosition(p));
         host.Read(doc->handle);
     }
+    // The sketches redrawn into the preview's 2D tab since the last Forget.
+    int redraws() { return host.Drawings2D(); }
     ResetWindows reset;
-    CBralPagesHost host;
+    BralPagesDialogs host;
     std::unique_ptr<Doc> doc;
 };
 
@@ -110,32 +115,32 @@ TEST_F(CBralGeomDlgTest, GridsShowTheirTitlesLabelsSymbolsAndValues) {
 // the same value but another text is a change; a new value is stored and redrawn.
 TEST_F(CBralGeomDlgTest, OnlyRealChangesAreStoredAndRedrawn) {
     open(Konsole());
-    data().redraws = 0;
+    host.Forget();
     host.OpenGeom();  // the page's own filling is no change
     win::PumpMessages();
-    EXPECT_EQ(data().redraws, 0);
+    EXPECT_EQ(redraws(), 0);
     CBralGeomGrid01& grid = page().m_grid01;
 
     TypeInCell(grid, 1, 2, "40");  // "breite_s" is a plain 40
-    EXPECT_EQ(data().redraws, 0);
+    EXPECT_EQ(redraws(), 0);
     EXPECT_TRUE(data().geom.breite_s.m_plain);
 
     TypeInCell(grid, 1, 2, "20*2");
-    EXPECT_EQ(data().redraws, 1);
+    EXPECT_EQ(redraws(), 1);
     EXPECT_FALSE(data().geom.breite_s.m_plain);
     EXPECT_STREQ(data().geom.breite_s.GetText(), "20*2");
     EXPECT_DOUBLE_EQ(data().geom.breite_s.GetValue(), 40.0);
 
     TypeInCell(grid, 1, 2, "20*2");  // the same formula again
-    EXPECT_EQ(data().redraws, 1);
+    EXPECT_EQ(redraws(), 1);
 
     TypeInCell(grid, 2, 2, "45");  // "dicke_s" 40 becomes 45
-    EXPECT_EQ(data().redraws, 2);
+    EXPECT_EQ(redraws(), 2);
     EXPECT_DOUBLE_EQ(data().geom.dicke_s.GetValue(), 45.0);
 
     // Leaving the tab with nothing changed redraws nothing.
     host.LeaveGeom();
-    EXPECT_EQ(data().redraws, 2);
+    EXPECT_EQ(redraws(), 2);
 
     // A designation typed is stored and redrawn.
     CWnd* bez = page().GetDlgItem(CBralGeomDlg::kBralBez);
@@ -143,7 +148,7 @@ TEST_F(CBralGeomDlgTest, OnlyRealChangesAreStoredAndRedrawn) {
     bez->SetWindowText("Konsole Achse 3");
     win::PumpMessages();
     EXPECT_EQ(data().geom.bral_bez, "Konsole Achse 3");
-    EXPECT_EQ(data().redraws, 3);
+    EXPECT_EQ(redraws(), 3);
 }
 
 // The dimension codes of the value cells (the table of the 2D sketch's
@@ -210,9 +215,9 @@ TEST_F(CBralGeomDlgTest, ADimensionClickedInTheSketchLeadsToItsCell) {
     host.OpenGeom();
     for (int code = 1; code <= 17; ++code) {
         SCOPED_TRACE(code);
-        host.tab = CBralData::kTabLast;
-        data().ShowInputItem(&host.view2D, code);
-        EXPECT_EQ(host.tab, CBralData::kTabGeom);
+        host.OpenLast();
+        data().ShowInputItem(&host.View2D(), code);
+        EXPECT_EQ(host.dlg->GetCurrentTab(), CBralData::kTabGeom);
         int found = 0;
         for (CBralGeomGrid* grid : page().Grids()) {
             int row = -1, col = -1;

@@ -1,12 +1,15 @@
-// The loads page in the frame that plays the main dialog: the two grids on
+// The loads page in the corbel main dialog: the two grids on
 // the load record, what reaches the record when, and the takeover of values
 // of other positions cell by cell and for the whole page.
 #include "bral/CBralLastDlg.h"
 
 #include <gtest/gtest.h>
 
-#include "BralPagesHost.h"
+#include "BralDialogs.h"
 #include "BralTestPositions.h"
+#include "GridHand.h"
+#include "basedata/CBaseData.h"
+#include "win/CButton.h"
 #include "dialogs/CDlgImportVal.h"
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "win/CMenu.h"
@@ -14,21 +17,48 @@
 #include "win/msgbox.h"
 
 using namespace bral_test;
+using namespace gridhand;
 
 namespace {
 
 class CBralLastDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(host.Made());
         doc = std::make_unique<Doc>(MakePosition(Konsole()));
         host.Read(doc->handle);
         host.OpenLast();
-        data().redraws = 0;
+        host.Forget();
     }
     CBralLastDlg& page() { return host.last; }
-    CCountedBralData& data() { return host.data; }
+    CBralData& data() { return host.data; }
+    // The sketches redrawn into the preview's 2D tab since the last Forget.
+    int redraws() { return host.Drawings2D(); }
+    // Whether the main dialog's variable page lists the variable.
+    bool variablePageShows(const std::string& name) {
+        CQVIGridCtrl& grid = host.dlg->m_varPage.grid;
+        for (int r = 0; r < grid.GetRowCount(); ++r)
+            for (int c = 0; c < grid.GetColumnCount(); ++c)
+                if (grid.GetTextAt(r, c) == name) return true;
+        return false;
+    }
+    // A value of another position in the data's variable table, as a
+    // takeover puts it there, without the variable page knowing: the page
+    // lists it once it is loaded anew.
+    void addVariableBehindThePage(const char* name, double value) {
+        CImportData::ImpVal v;
+        v.varPath = std::string("Pos 3\\Lasten\\") + name;
+        v.varName = name;
+        v.value = value;
+        v.unit = "kN";
+        InsertImportedValue(data(), v);
+    }
+    bool codeChecked(int id) {
+        auto* button = dynamic_cast<CButton*>(host.steu.GetDlgItem(id));
+        return button && button->GetCheck() == BST_CHECKED;
+    }
     ResetWindows reset;
-    CBralPagesHost host;
+    BralPagesDialogs host;
     std::unique_ptr<Doc> doc;
 };
 
@@ -96,7 +126,7 @@ TEST_F(CBralLastDlgTest, AnEditedCellReachesTheRecordOnATabChange) {
     EXPECT_EQ(data().last.snameq, "Stütze Wind");
     EXPECT_STREQ(data().last.smg.GetText(), "12*3");
     EXPECT_DOUBLE_EQ(data().last.smg.GetValue(), 36.0);
-    EXPECT_EQ(data().redraws, 0);
+    EXPECT_EQ(redraws(), 0);
 }
 
 // Only the forces and the moments offer "Lastübernahme".
@@ -117,24 +147,28 @@ TEST_F(CBralLastDlgTest, OnlyForcesAndMomentsOfferTheTakeover) {
     }
 }
 
-// Cancelled, the takeover changes nothing, not even the record; taken over, the cell holds the
-// variable as a formula, shows its value underlined, and a cell typed before
-// on the same grid is kept because the grid is saved first.
+// Cancelled, the takeover changes nothing, not even the record, and leaves
+// the variable page as it was; taken over, the cell holds the variable as a
+// formula, shows its value underlined, the variable page is loaded anew, and
+// a cell typed before on the same grid is kept because the grid is saved first.
 TEST_F(CBralLastDlgTest, ACellTakesOverAValueAsAVariable) {
+    addVariableBehindThePage("Pos3_G", 12.0);
+    ASSERT_FALSE(variablePageShows("Pos3_G"));
     const int variables = data().m_varDef.GetCount();
     TypeInCell(page().m_grid1, 1, 3, "25");
     win::test::ScriptModal("CDlgSimpleImportVal", [](CDialog& d) { d.EndDialog(IDCANCEL); });
     MenuOnCell(page().m_grid1, 2, 2, CBralLastGrid::kTakeOver);
     EXPECT_EQ(data().m_varDef.GetCount(), variables);
-    EXPECT_EQ(data().redraws, 0);
-    EXPECT_TRUE(host.variablePageUpdates.empty());
+    EXPECT_EQ(redraws(), 0);
+    EXPECT_FALSE(variablePageShows("Pos3_G"));  // not loaded anew
     EXPECT_DOUBLE_EQ(data().last.fhg.GetValue(), 20.0);  // cancelled: the grid is not saved
 
     pick("Pos2_Fq", 175.0);
     MenuOnCell(page().m_grid1, 2, 2, CBralLastGrid::kTakeOver);
     EXPECT_EQ(data().m_varDef.GetCount(), variables + 1);
-    EXPECT_EQ(host.variablePageUpdates, std::vector<int>{0});
-    EXPECT_EQ(data().redraws, 1);
+    EXPECT_TRUE(variablePageShows("Pos3_G"));  // loaded anew from the data
+    EXPECT_TRUE(variablePageShows("Pos2_Fq"));
+    EXPECT_EQ(redraws(), 1);
     EXPECT_DOUBLE_EQ(data().last.fhg.GetValue(), 25.0);  // saved before the takeover
     EXPECT_EQ(page().m_grid1.GetTextAt(2, 2), "175.00 kN");
     const LOGFONT* font = page().m_grid1.GetFontAt(2, 2);
@@ -146,7 +180,8 @@ TEST_F(CBralLastDlgTest, ACellTakesOverAValueAsAVariable) {
     EXPECT_STREQ(data().last.fvq.GetText(), "Pos2_Fq");
     EXPECT_DOUBLE_EQ(data().last.fvq.GetValue(), 175.0);
 
-    // The column's moment in grid 2 as well.
+    // The column's moment in grid 2 as well, back on the tab.
+    host.OpenLast();
     pick("Pos2_M", 42.5);
     MenuOnCell(page().m_grid2, 1, 3, CBralLastGrid2::kTakeOver);
     host.LeaveLast();
@@ -155,32 +190,42 @@ TEST_F(CBralLastDlgTest, ACellTakesOverAValueAsAVariable) {
 }
 
 // The button stores the page before its dialog opens; cancelled it leaves
-// the variables and the sketches alone; with OK every input page shows the
-// data anew and the sketches are redrawn once.
+// the variables, the variable page and the sketches alone; with OK every
+// input page shows the data anew (the variable page loaded, then stored, so
+// that the values taken over stay in the table) and the sketches are
+// redrawn once.
 TEST_F(CBralLastDlgTest, TheButtonTakesOverAndRefreshesEveryPage) {
     host.OpenGeom();
     host.OpenLast();
+    host.Forget();
+    addVariableBehindThePage("Pos3_G", 12.0);
+    ASSERT_FALSE(variablePageShows("Pos3_G"));
+    ASSERT_TRUE(codeChecked(CBralSteuDlg::kCodeDin));  // the position's "DIN 1045-1"
     const int variables = data().m_varDef.GetCount();
     TypeInCell(page().m_grid2, 2, 2, "900");
     win::test::ScriptModal("CDlgImportVal", [](CDialog& d) { d.EndDialog(IDCANCEL); });
     ClickButton(page(), CBralLastDlg::kLastuebernahme);
     EXPECT_DOUBLE_EQ(data().last.sfvq.GetValue(), 900.0);  // stored before the dialog opened
     EXPECT_EQ(data().m_varDef.GetCount(), variables);
-    EXPECT_EQ(data().redraws, 0);
-    EXPECT_TRUE(host.variablePageUpdates.empty());
+    EXPECT_EQ(redraws(), 0);
+    EXPECT_FALSE(variablePageShows("Pos3_G"));
 
     // What a takeover changes in the data reaches every page.
     win::test::ScriptModal("CDlgImportVal", [this](CDialog& d) {
+        addVariableBehindThePage("Pos2_Fq", 175.0);
         data().last.fvg = 321.0;
         data().geom.breite_s = 55.0;
+        data().m_norm = 0;  // shown on the control-values page only when it is loaded
         d.EndDialog(IDOK);
     });
     ClickButton(page(), CBralLastDlg::kLastuebernahme);
-    EXPECT_EQ(host.variablePageUpdates, (std::vector<int>{0, 1}));
-    EXPECT_EQ(host.steuPageUpdates, std::vector<int>{0});
-    EXPECT_EQ(host.geomPageUpdates, std::vector<int>{0});
+    EXPECT_TRUE(variablePageShows("Pos3_G"));
+    EXPECT_TRUE(variablePageShows("Pos2_Fq"));
+    EXPECT_EQ(data().m_varDef.GetCount(), variables + 1);  // kept by the store after the load
+    EXPECT_TRUE(codeChecked(CBralSteuDlg::kCodeEc2));
+    EXPECT_FALSE(codeChecked(CBralSteuDlg::kCodeDin));
     EXPECT_EQ(page().m_grid1.GetTextAt(1, 2), "321.00 kN");
     EXPECT_EQ(host.geom.m_grid01.GetTextAt(1, 2), "55.00 cm");
-    EXPECT_EQ(data().redraws, 1);
+    EXPECT_EQ(redraws(), 1);
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }

@@ -1,4 +1,4 @@
-// The control-values page in the frame that plays the main dialog: the
+// The control-values page in the corbel main dialog: the
 // design code shown and chosen, its picture and country list, what a new
 // code does to the input fingerprint and the materials, and the output
 // switches of the grid.
@@ -8,8 +8,9 @@
 
 #include <algorithm>
 
-#include "BralPagesHost.h"
+#include "BralDialogs.h"
 #include "BralTestPositions.h"
+#include "GridHand.h"
 #include "basedata/CDlgAllg.h"
 #include "materials/CMateHandler.h"
 #include "win/CButton.h"
@@ -18,6 +19,7 @@
 #include "win/msgbox.h"
 
 using namespace bral_test;
+using namespace gridhand;
 
 namespace {
 
@@ -40,17 +42,25 @@ const int kPictures[] = {CBralSteuDlg::kPicDin, CBralSteuDlg::kPicEc2, CBralSteu
 
 class CBralSteuDlgTest : public ::testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(host.Made()); }
     CBralSteuDlg& page() { return host.steu; }
-    CCountedBralData& data() { return host.data; }
+    CBralData& data() { return host.data; }
     // The position read with its input fingerprint stored, the page shown.
     void open(Position p) {
         doc = std::make_unique<Doc>(MakePosition(p));
-        host.OpenSteu();
         host.Read(doc->handle);
         data().StoreInputFingerprint();
         host.OpenSteu();
-        data().redraws = 0;
+        host.Forget();
     }
+    // The tab left, which stores the page, and shown again, as the user
+    // comes back to see it or to click on it.
+    void leaveAndReturn() {
+        host.LeaveSteu();
+        host.OpenSteu();
+    }
+    // The sketches redrawn into the preview's 2D tab since the last Forget.
+    int redraws() { return host.Drawings2D(); }
     bool checked(int id) {
         auto* button = dynamic_cast<CButton*>(page().GetDlgItem(id));
         return button && button->GetCheck() == BST_CHECKED;
@@ -63,7 +73,7 @@ protected:
         return shown;
     }
     ResetWindows reset;
-    CBralPagesHost host;
+    BralPagesDialogs host;
     std::unique_ptr<Doc> doc;
 };
 
@@ -161,13 +171,13 @@ TEST_F(CBralSteuDlgTest, ACodeChosenOnThePageRunsTheRefreshSteps) {
     ASSERT_EQ(shownPicture(), CBralSteuDlg::kPicDin);
 
     // Leaving with the same code clears nothing.
-    host.LeaveSteu();
+    leaveAndReturn();
     EXPECT_NE(fingerprint(doc->handle), kCleared);
 
     // "DIN EN 1992": the concrete and the steels EC2 lacks are replaced.
     ClickButton(page(), CBralSteuDlg::kCodeEc2);
     EXPECT_EQ(data().m_norm, 1);
-    host.LeaveSteu();
+    leaveAndReturn();
     EXPECT_EQ(data().m_norm, 0);
     EXPECT_EQ(shownPicture(), CBralSteuDlg::kPicEc2);
     EXPECT_FALSE(IsEnabled(page(), CBralSteuDlg::kCountry));
@@ -182,7 +192,7 @@ TEST_F(CBralSteuDlgTest, ACodeChosenOnThePageRunsTheRefreshSteps) {
     // "DIN 1045 - 1" again: the EC2 steel DIN 1045-1 lacks is replaced, the concrete stays.
     data().StoreInputFingerprint();
     ClickButton(page(), CBralSteuDlg::kCodeDin);
-    host.LeaveSteu();
+    leaveAndReturn();
     EXPECT_EQ(data().m_norm, 1);
     EXPECT_EQ(shownPicture(), CBralSteuDlg::kPicDin);
     EXPECT_EQ(fingerprint(doc->handle), kCleared);
@@ -191,7 +201,7 @@ TEST_F(CBralSteuDlgTest, ACodeChosenOnThePageRunsTheRefreshSteps) {
 
     // The national annex enables the country list.
     ClickButton(page(), CBralSteuDlg::kCodeEc2Na);
-    host.LeaveSteu();
+    leaveAndReturn();
     EXPECT_EQ(data().m_norm, 30);
     EXPECT_EQ(shownPicture(), CBralSteuDlg::kPicNaDe);
     EXPECT_TRUE(IsEnabled(page(), CBralSteuDlg::kCountry));
@@ -203,7 +213,7 @@ TEST_F(CBralSteuDlgTest, AnUnknownCodeStaysUntilTheUserChooses) {
     Position p = Konsole();
     p.norm = 7;
     open(p);
-    host.LeaveSteu();
+    leaveAndReturn();
     EXPECT_EQ(data().m_norm, 7);
     ClickButton(page(), CBralSteuDlg::kCodeEc2);
     host.LeaveSteu();
@@ -222,14 +232,14 @@ TEST_F(CBralSteuDlgTest, OutputSwitchesStoreOnlyChanges) {
     const int before[] = {data().steu.skizze2d, data().steu.skizze3d, data().bewe.bewe_aus};
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(grid.GetCheck(r, 1) != 0, before[r - 1] != 0) << r;
 
-    host.LeaveSteu();
-    EXPECT_EQ(data().redraws, 0);
+    leaveAndReturn();
+    EXPECT_EQ(redraws(), 0);
 
     ClickCell(grid, 3, 1);  // the box is at the left of the cell: the click ticks it
     if (grid.GetCheck(3, 1) == (before[2] != 0)) win::test::Key(VK_SPACE);
     win::PumpMessages();
     EXPECT_EQ(data().bewe.bewe_aus, before[2] ? 0 : 1);
-    const int afterTick = data().redraws;
+    const int afterTick = redraws();
     EXPECT_EQ(afterTick, 1);
     win::test::Key(VK_SPACE);  // ticked back in the same cell
     win::PumpMessages();
@@ -237,7 +247,7 @@ TEST_F(CBralSteuDlgTest, OutputSwitchesStoreOnlyChanges) {
     EXPECT_EQ(data().steu.skizze2d, before[0]);
     EXPECT_EQ(data().steu.skizze3d, before[1]);
     host.LeaveSteu();
-    EXPECT_EQ(data().redraws, afterTick + 1);
+    EXPECT_EQ(redraws(), afterTick + 1);
 }
 
 // "Allgemeines" opens the general output settings on the position.
