@@ -206,25 +206,47 @@ TEST_F(CBralGeomDlgTest, ValueCellsHighlightTheirDimensionInThe2DSketch) {
     EXPECT_EQ(data().m_nHighlightId, 2);
 }
 
-// A click on dimension n of the 2D sketch brings the geometry tab and the
-// value cell whose row highlights n: the data's way back and the page's
-// table name the same pairs.
+// A click on dimension n of the 2D sketch, made while the loads tab is
+// shown, brings the geometry tab and focuses one cell only: the value cell
+// the corbel data's table of sketch items names for n (grid, row; column 2),
+// whose row highlights n on the page. The other grids give up their focus.
 TEST_F(CBralGeomDlgTest, ADimensionClickedInTheSketchLeadsToItsCell) {
     open(Konsole());
     data().geom.mitbalken = 1;
     host.OpenGeom();
-    for (int code = 1; code <= 17; ++code) {
-        SCOPED_TRACE(code);
+    CBralGeomDlg& p = page();
+    struct Case {
+        int code;
+        CBralGeomGrid* grid;
+        int row;
+    };
+    const Case cases[] = {
+        {1, &p.m_grid01, 1},  {2, &p.m_grid02, 5},  {3, &p.m_grid03, 1},  {4, &p.m_grid02, 7},
+        {5, &p.m_grid02, 1},  {6, &p.m_grid02, 4},  {7, &p.m_grid03, 3},  {8, &p.m_grid06, 3},
+        {9, &p.m_grid06, 4},  {10, &p.m_grid06, 2}, {11, &p.m_grid05, 1}, {12, &p.m_grid01, 3},
+        {13, &p.m_grid02, 2}, {14, &p.m_grid01, 2}, {15, &p.m_grid05, 2}, {16, &p.m_grid06, 1},
+        {17, &p.m_grid03, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
         host.OpenLast();
-        data().ShowInputItem(&host.View2D(), code);
+        ASSERT_EQ(host.dlg->GetCurrentTab(), CBralData::kTabLast);
+        data().ShowInputItem(&host.View2D(), c.code);
         EXPECT_EQ(host.dlg->GetCurrentTab(), CBralData::kTabGeom);
+        EXPECT_TRUE(p.IsWindowVisible());  // the page of the tab, not only the tab
         int found = 0;
-        for (CBralGeomGrid* grid : page().Grids()) {
-            int row = -1, col = -1;
-            if (!grid->GetFocusCell(row, col)) continue;
-            if (col == CBralGeomGrid::kValueColumn && grid->DimensionOf(row) == code) ++found;
+        for (CBralGeomGrid* grid : p.Grids()) {
+            const CCellID focus = grid->GetFocusCell();
+            if (grid != c.grid) {
+                EXPECT_EQ(focus.row, -1) << "another grid keeps a focus cell";
+                continue;
+            }
+            EXPECT_EQ(focus.row, c.row);
+            EXPECT_EQ(focus.column, CBralGeomGrid::kValueColumn);
+            if (focus.column == CBralGeomGrid::kValueColumn && grid->DimensionOf(focus.row) == c.code) ++found;
         }
         EXPECT_EQ(found, 1);
+        EXPECT_EQ(data().m_nHighlightId, c.code);
     }
 }
 
