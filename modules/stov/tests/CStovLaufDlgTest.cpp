@@ -257,6 +257,42 @@ TEST_F(CStovLaufDlgTest, DeletingAFlightRenumbersEveryReferenceToFlights) {
     EXPECT_EQ(data().m_lauf.size(), 3u);
 }
 
+// The landings page, hidden while flights are deleted or inserted, shows
+// the landings' renumbered references to flights afterwards: leaving the
+// flights tab for another tab than the landings, or the preview's output
+// tab, stores every page, and the landings must keep the references the
+// flights page gave them, not the ones the landings page showed before.
+TEST_F(CStovLaufDlgTest, LandingReferencesRenumberedOnTheFlightsTabSurviveTheOtherPagesStore) {
+    struct Case {
+        const char* what;
+        int row, command;
+        std::vector<int> landingRefs;  // left, right per landing; before (0,1) (2,1)
+        bool viaPreview;
+    };
+    const Case cases[] = {
+        {"first flight deleted, control values tab", 1, CQVIGridCtrl::kDeleteRow, {-1, 0, 1, 0}, false},
+        {"first flight deleted, output tab", 1, CQVIGridCtrl::kDeleteRow, {-1, 0, 1, 0}, true},
+        {"empty flight inserted first, control values tab", 1, CQVIGridCtrl::kInsertEmptyRow, {1, 2, 3, 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(data(), 0);
+        data().m_nActivePode = 1;
+        host.Load(CStovData::kTabLauf);
+        MenuOnCell(page().m_grid01, c.row, CStovLaufGrid01::kRadioColumn, c.command);
+        ASSERT_EQ(landingReferences(data()), c.landingRefs);
+        if (c.viaPreview)
+            host.preview->SelectTab(StovPreviewDialog::kTabOutput, FALSE);
+        else
+            host.Open(CStovData::kTabSteu);
+        EXPECT_EQ(landingReferences(data()), c.landingRefs);
+        // The landings page shows them as well.
+        host.Open(CStovData::kTabPode);
+        EXPECT_EQ(landingReferences(data()), c.landingRefs);
+        host.preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
+    }
+}
+
 // A flight pasted, duplicated or inserted empty before flight k becomes the
 // active one; references to flight k and later ones move up by one (those
 // of the inserted flight as well), in the flights and in the landings; the
