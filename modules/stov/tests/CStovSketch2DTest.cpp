@@ -368,8 +368,9 @@ TEST(CStovDataDrawResultSketch, PicksLeadToTheirInputCells) {
         StovSketches s;
         s.AddLauf("Lauf 1");
         s.AddPode("Podest 1");
-        // The pages show the position, the main dialog its flights tab.
-        s.Load(CStovData::kTabLauf);
+        // The pages show the position, the main dialog its control-values
+        // tab: every pick changes the tab.
+        s.Load(CStovData::kTabSteu);
         s.data().Draw2D(0);
         CQuorvis2D* picked = c.tab == 3 ? &s.preview->m_page2D.m_views[4] : &s.preview->m_page2D.m_views[1];
         s.ForgetCalls();
@@ -381,15 +382,14 @@ TEST(CStovDataDrawResultSketch, PicksLeadToTheirInputCells) {
         const CCellID focus = s.dlg->GridOf(c.grid)->GetFocusCell();
         EXPECT_EQ(focus.row, c.row);
         EXPECT_EQ(focus.column, c.column);
-        // Highlighted, and again after the page change redrew the sketch
-        // (only the landings tab's change redraws: the flights tab is shown);
+        // Highlighted, and again after the page change redrew the sketch;
         // between them the cell's focus highlights its dimension.
         const Calls& calls = picked->GetControl()->Calls();
         ASSERT_FALSE(calls.empty());
         const std::string highlight = "SetObjectStyle(" + std::to_string(c.number) + ", 0x4040C0, 1, 3)";
         EXPECT_EQ(calls.front(), highlight);
         EXPECT_EQ(calls.back(), highlight);
-        EXPECT_EQ(Contains(calls, "Clear()"), c.tab == CStovData::kTabPode);
+        EXPECT_TRUE(Contains(calls, "Clear()"));
         EXPECT_GE(Named(calls, "SetObjectStyle").size(), 3u);  // highlight, restore, highlight
     }
 }
