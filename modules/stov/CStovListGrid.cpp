@@ -59,6 +59,10 @@ void StovFlightList::Renumber(CStovData& data, int index, int delta) {
         renumber(pode.rand_l_lauf, index, delta);
         renumber(pode.rand_r_lauf, index, delta);
     }
+    // The landings page, hidden behind the flights page, shows the landings
+    // anew: the main dialog and the preview store every page, and it would
+    // otherwise write back the references it showed before.
+    if (data.m_pMainDlg) data.m_pMainDlg->UpdatePodePage(FALSE);
 }
 
 CStovData::StovPode StovLandingList::Reset() { return CStovData::StovPode(); }

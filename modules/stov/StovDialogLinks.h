@@ -3,8 +3,7 @@
 // dialog's current tab, a move to the grid cell where a value is entered,
 // the exchange of its pages with the data,
 // the preview's selected tab, its edit buttons and view visibility. The
-// main dialog and the preview implement these; the tests put small
-// recording stand-ins in their place.
+// main dialog and the preview implement these.
 
 // The grids of the flights and landings pages that a picked sketch element
 // leads to.

@@ -1,18 +1,21 @@
-// The flights page as a user works it, in the frame that plays the main
-// dialog: cells clicked and typed into, list entries picked, row-menu
+// The flights page as a user works it, in the main dialog with its
+// preview: cells clicked and typed into, list entries picked, row-menu
 // commands chosen, check boxes and buttons clicked; then what the position
 // holds, and how often the sketches were redrawn.
 #include "stov/CStovLaufDlg.h"
 
 #include <gtest/gtest.h>
 
-#include "StovPagesHost.h"
+#include "CallLog.h"
+#include "StovDialogs.h"
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "stov/CStovBrandDlg.h"
 #include "stov/CStovMateDlg.h"
 #include "win/msgbox.h"
 
 using namespace stov_test;
+using calllog::Contains;
+using calllog::Joined;
 
 namespace {
 
@@ -102,11 +105,11 @@ std::vector<int> landingReferences(const CStovData& data) {
 
 class CStovLaufDlgTest : public ::testing::Test {
 protected:
-    CStovLaufDlg& page() { return host.lauf; }
-    CCountedStovData& data() { return host.data; }
-    // The window layer is reset before the frame and its windows are made.
+    CStovLaufDlg& page() { return host.lauf(); }
+    CStovData& data() { return host.data(); }
+    // The window layer is reset before the dialogs are made.
     ResetWindows reset;
-    CStovPagesHost host;
+    StovDialogs host;
 };
 
 }  // namespace
@@ -119,7 +122,7 @@ TEST_F(CStovLaufDlgTest, OnlyALaterFlightRestsOnAFlightBeforeIt) {
     data().m_lauf[0].lauf_u_typ = CStovData::kAuflager;
     data().m_lauf[0].lauf_o_typ = CStovData::kLinienlast;
     data().m_lauf[0].lauf_o_g = 2.5;
-    host.OpenLauf();
+    host.Load(CStovData::kTabLauf);
     CStovLaufGrid02& g = page().m_grid02;
     using G = CStovLaufGrid02;
     auto expectBlank = [&g](int row, int col) {
@@ -147,7 +150,7 @@ TEST_F(CStovLaufDlgTest, OnlyALaterFlightRestsOnAFlightBeforeIt) {
     // A second flight, active: it rests on "Lauf 1", the only one offered.
     data().m_lauf.push_back(flight(1));
     data().m_nActiveLauf = 1;
-    host.OpenLauf();
+    host.Load(CStovData::kTabLauf);
     EXPECT_TRUE(g.IsCellEditable(G::kUnten, G::kLaufColumn));
     std::vector<std::string> offered;
     g.GetComboItems(G::kUnten, G::kLaufColumn, offered);
@@ -176,8 +179,8 @@ TEST_F(CStovLaufDlgTest, ANameInTheEntryRowCopiesTheFirstFlight) {
         data().m_lauf[0].brand = {0, 1, 1, 3};
         data().m_lauf[0].bewe_unten_gew_as1 = 5.13;
         if (!c.withResults) data().m_resultTree.m_laufResults.clear();
-        host.OpenLauf();
-        data().redraws = 0;
+        host.Load(CStovData::kTabLauf);
+        host.ForgetRedraws();
         TypeInCell(page().m_grid01, 4, CStovLaufGrid01::kNameColumn, c.typed);
         if (!c.made) {
             EXPECT_EQ(names(data()), (std::vector<std::string>{"Lauf 1", "Lauf 2", "Lauf 3"}));
@@ -196,7 +199,7 @@ TEST_F(CStovLaufDlgTest, ANameInTheEntryRowCopiesTheFirstFlight) {
         EXPECT_EQ(made.skizze2d, 1);
         EXPECT_EQ(made.brand.fwk, 3);
         EXPECT_EQ(data().m_nActiveLauf, 3);
-        EXPECT_GE(data().redraws, 1);
+        EXPECT_GE(host.Redraws(), 1);
         // The grid shows the new flight and a new entry row.
         EXPECT_EQ(page().m_grid01.GetRowCount(), 6);
         EXPECT_EQ(page().m_grid01.GetTextAt(4, CStovLaufGrid01::kNameColumn), "Lauf 4");
@@ -235,8 +238,8 @@ TEST_F(CStovLaufDlgTest, DeletingAFlightRenumbersEveryReferenceToFlights) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "row " << c.row << ", active " << c.active);
         fill(data(), c.active);
-        host.OpenLauf();
-        data().redraws = 0;
+        host.Load(CStovData::kTabLauf);
+        host.ForgetRedraws();
         MenuOnCell(page().m_grid01, c.row, CStovLaufGrid01::kRadioColumn, CQVIGridCtrl::kDeleteRow);
         EXPECT_EQ(names(data()), c.names);
         EXPECT_EQ(resultNames(data()), c.names);
@@ -245,13 +248,49 @@ TEST_F(CStovLaufDlgTest, DeletingAFlightRenumbersEveryReferenceToFlights) {
         EXPECT_EQ(data().m_nActiveLauf, c.activeAfter);
         EXPECT_EQ(page().m_grid01.GetRowCount(), 4);
         EXPECT_EQ(page().m_grid01.GetRadio(c.activeAfter + 1, CStovLaufGrid01::kRadioColumn), 1);
-        EXPECT_GE(data().redraws, 1);
+        EXPECT_GE(host.Redraws(), 1);
     }
     // The entry row takes no delete.
     fill(data(), 0);
-    host.OpenLauf();
+    host.Load(CStovData::kTabLauf);
     MenuOnCell(page().m_grid01, 4, CStovLaufGrid01::kRadioColumn, CQVIGridCtrl::kDeleteRow);
     EXPECT_EQ(data().m_lauf.size(), 3u);
+}
+
+// The landings page, hidden while flights are deleted or inserted, shows
+// the landings' renumbered references to flights afterwards: leaving the
+// flights tab for another tab than the landings, or the preview's output
+// tab, stores every page, and the landings must keep the references the
+// flights page gave them, not the ones the landings page showed before.
+TEST_F(CStovLaufDlgTest, LandingReferencesRenumberedOnTheFlightsTabSurviveTheOtherPagesStore) {
+    struct Case {
+        const char* what;
+        int row, command;
+        std::vector<int> landingRefs;  // left, right per landing; before (0,1) (2,1)
+        bool viaPreview;
+    };
+    const Case cases[] = {
+        {"first flight deleted, control values tab", 1, CQVIGridCtrl::kDeleteRow, {-1, 0, 1, 0}, false},
+        {"first flight deleted, output tab", 1, CQVIGridCtrl::kDeleteRow, {-1, 0, 1, 0}, true},
+        {"empty flight inserted first, control values tab", 1, CQVIGridCtrl::kInsertEmptyRow, {1, 2, 3, 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(data(), 0);
+        data().m_nActivePode = 1;
+        host.Load(CStovData::kTabLauf);
+        MenuOnCell(page().m_grid01, c.row, CStovLaufGrid01::kRadioColumn, c.command);
+        ASSERT_EQ(landingReferences(data()), c.landingRefs);
+        if (c.viaPreview)
+            host.preview->SelectTab(StovPreviewDialog::kTabOutput, FALSE);
+        else
+            host.Open(CStovData::kTabSteu);
+        EXPECT_EQ(landingReferences(data()), c.landingRefs);
+        // The landings page shows them as well.
+        host.Open(CStovData::kTabPode);
+        EXPECT_EQ(landingReferences(data()), c.landingRefs);
+        host.preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
+    }
 }
 
 // A flight pasted, duplicated or inserted empty before flight k becomes the
@@ -264,7 +303,7 @@ TEST_F(CStovLaufDlgTest, InsertedFlightsMoveLaterReferencesUp) {
     fill(data(), 2);
     data().m_lauf[2].bewe_unten_erf_as1 = 4.2;
     data().m_lauf[2].bewe_unten_gew_as1 = 5.13;
-    host.OpenLauf();
+    host.Load(CStovData::kTabLauf);
     CStovLaufGrid01& list = page().m_grid01;
     using G = CQVIGridCtrl;
 
@@ -310,7 +349,7 @@ TEST_F(CStovLaufDlgTest, InsertedFlightsMoveLaterReferencesUp) {
 // 1.50 m less 0.30 m unloaded: 1.20 m; at the top 0.80 m less 0.10 m: 0.70 m).
 TEST_F(CStovLaufDlgTest, EndZonesDeriveTheLoadedPartAndTheUsableEnds) {
     fill(data(), 0);
-    host.OpenLauf();
+    host.Load(CStovData::kTabLauf);
     CStovLaufGrid06& zones = page().m_grid06;
     CStovLaufGrid02& ends = page().m_grid02;
     using Z = CStovLaufGrid06;
@@ -329,7 +368,7 @@ TEST_F(CStovLaufDlgTest, EndZonesDeriveTheLoadedPartAndTheUsableEnds) {
     EXPECT_DOUBLE_EQ(data().m_lauf[0].lauf_u_g.GetValue(), 5.0);
     EXPECT_EQ(data().m_lauf[0].lauf_u_typ, CStovData::kLinienlast);
 
-    data().redraws = 0;
+    host.ForgetRedraws();
     TypeInCell(zones, Z::kPodest, 1, "1,5");
     TypeInCell(zones, Z::kUnbelastet, 1, "0.3");
     TypeInCell(zones, Z::kPodest, 2, "0.8");
@@ -338,7 +377,7 @@ TEST_F(CStovLaufDlgTest, EndZonesDeriveTheLoadedPartAndTheUsableEnds) {
     EXPECT_NEAR(l.geom_u_c_be.GetValue(), 1.2, 1e-12);
     EXPECT_TRUE(l.geom_u_c_be.m_plain);
     EXPECT_NEAR(l.geom_o_c_be.GetValue(), 0.7, 1e-12);
-    EXPECT_EQ(data().redraws, 3);
+    EXPECT_EQ(host.Redraws(), 3);
 }
 
 // Grids 04 to 06 store and redraw only what differs from the flight: the
@@ -347,7 +386,7 @@ TEST_F(CStovLaufDlgTest, EndZonesDeriveTheLoadedPartAndTheUsableEnds) {
 TEST_F(CStovLaufDlgTest, TheSameValuesAgainDoNotRedraw) {
     fill(data(), 1);
     data().GetFormulaParser().SetVariable("l", "Länge", "m", 1.6);
-    host.OpenLauf();
+    host.Load(CStovData::kTabLauf);
     CStovLaufGrid05& geometry = page().m_grid05;
     struct Case {
         const char* typed;
@@ -359,9 +398,9 @@ TEST_F(CStovLaufDlgTest, TheSameValuesAgainDoNotRedraw) {
                           {"l*2", 0, 3.2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        data().redraws = 0;
+        host.ForgetRedraws();
         TypeInCell(geometry, 1, 1, c.typed);
-        EXPECT_EQ(data().redraws, c.redraws);
+        EXPECT_EQ(host.Redraws(), c.redraws);
         EXPECT_NEAR(data().m_lauf[1].geom_laenge.GetValue(), c.value, 1e-12);
         EXPECT_EQ(data().m_lauf[1].geom_laenge.m_plain != 0, c.plain);
     }
@@ -375,7 +414,7 @@ TEST_F(CStovLaufDlgTest, TheSameValuesAgainDoNotRedraw) {
 // page on the position.
 TEST_F(CStovLaufDlgTest, SwitchesAndButtonsWorkOnTheActiveFlight) {
     fill(data(), 0);
-    host.OpenLauf();
+    host.Load(CStovData::kTabLauf);
     EXPECT_FALSE(IsEnabled(page(), CStovLaufDlg::kBrandschutz));
     ClickButton(page(), CStovLaufDlg::kBrand);
     ClickButton(page(), CStovLaufDlg::kRisse);
@@ -414,10 +453,10 @@ TEST_F(CStovLaufDlgTest, SwitchesAndButtonsWorkOnTheActiveFlight) {
 // variable page is shown anew. Cancel changes nothing.
 TEST_F(CStovLaufDlgTest, AnAreaLoadTakesOverAValueOfAnotherPosition) {
     fill(data(), 0);
-    host.OpenLauf();
+    host.Load(CStovData::kTabLauf);
     win::test::ScriptModal("CDlgSimpleImportVal", [](CDialog& d) { d.EndDialog(IDCANCEL); });
     MenuOnCell(page().m_grid03, 2, 1, CStovLaufGrid03::kTakeOver);
-    EXPECT_TRUE(host.variablePageUpdates.empty());
+    EXPECT_FALSE(host.VariablePageShows("Pos2_q"));
     win::test::ScriptModal("CDlgSimpleImportVal", [](CDialog& d) {
         auto& dlg = dynamic_cast<CDlgSimpleImportVal&>(d);
         dlg.picked.varPath = "Pos 2\\Nutzlast\\q";
@@ -427,7 +466,8 @@ TEST_F(CStovLaufDlgTest, AnAreaLoadTakesOverAValueOfAnotherPosition) {
         d.EndDialog(IDOK);
     });
     MenuOnCell(page().m_grid03, 2, 1, CStovLaufGrid03::kTakeOver);
-    EXPECT_EQ(host.variablePageUpdates, std::vector<int>{0});
+    // The variable page shows the new variable at once.
+    EXPECT_TRUE(host.VariablePageShows("Pos2_q"));
     page().UpdatePage(TRUE);
     const CDouble& q = data().m_lauf[0].last_nutz_lauf;
     EXPECT_FALSE(q.m_plain);
@@ -442,7 +482,7 @@ TEST_F(CStovLaufDlgTest, AnAreaLoadTakesOverAValueOfAnotherPosition) {
 // draws them under; the landing's grids do so in its plan and sections.
 TEST_F(CStovLaufDlgTest, AFocusedCellHighlightsItsDimension) {
     fill(data(), 0);
-    host.OpenLauf();
+    host.Load(CStovData::kTabLauf);
     struct Case {
         CQVIGridCtrl* grid;
         int row, col;
@@ -455,19 +495,19 @@ TEST_F(CStovLaufDlgTest, AFocusedCellHighlightsItsDimension) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
-        host.preview.ForgetCalls();
+        host.ForgetCalls();
         ClickCell(*c.grid, c.row, c.col);
         EXPECT_EQ(data().m_nHighlightId, c.element);
-        EXPECT_TRUE(Contains(host.preview.Calls(c.view), "SetObjectStyle(" + std::to_string(c.element) + ","))
-            << Joined(host.preview.Calls(c.view));
+        EXPECT_TRUE(Contains(host.Calls(c.view), "SetObjectStyle(" + std::to_string(c.element) + ","))
+            << Joined(host.Calls(c.view));
     }
     data().m_pode.assign(1, CStovData::StovPode());
-    host.OpenPode();
-    host.preview.ForgetCalls();
-    ClickCell(host.pode.m_grid05, 3, 1);
+    host.Load(CStovData::kTabPode);
+    host.ForgetCalls();
+    ClickCell(host.pode().m_grid05, 3, 1);
     EXPECT_EQ(data().m_nHighlightId, 40);
-    EXPECT_TRUE(Contains(host.preview.Calls(5), "SetObjectStyle(40,")) << Joined(host.preview.Calls(5));
-    ClickCell(host.pode.m_grid04, 1, 1);
+    EXPECT_TRUE(Contains(host.Calls(5), "SetObjectStyle(40,")) << Joined(host.Calls(5));
+    ClickCell(host.pode().m_grid04, 1, 1);
     EXPECT_EQ(data().m_nHighlightId, 44);
-    EXPECT_TRUE(Contains(host.preview.Calls(6), "SetObjectStyle(44,")) << Joined(host.preview.Calls(6));
+    EXPECT_TRUE(Contains(host.Calls(6), "SetObjectStyle(44,")) << Joined(host.Calls(6));
 }

@@ -1,11 +1,11 @@
-// The landings page as a user works it, in the frame that plays the main
-// dialog: the bearing chosen, edge kinds picked, names typed, row-menu
+// The landings page as a user works it, in the main dialog with its
+// preview: the bearing chosen, edge kinds picked, names typed, row-menu
 // commands chosen; then what the position holds and how often it redrew.
 #include "stov/CStovPodeDlg.h"
 
 #include <gtest/gtest.h>
 
-#include "StovPagesHost.h"
+#include "StovDialogs.h"
 #include "win/CComboBox.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
@@ -66,8 +66,8 @@ std::vector<std::string> resultNames(const CStovData& data) {
 
 class CStovPodeDlgTest : public ::testing::Test {
 protected:
-    CStovPodeDlg& page() { return host.pode; }
-    CCountedStovData& data() { return host.data; }
+    CStovPodeDlg& page() { return host.pode(); }
+    CStovData& data() { return host.data(); }
     // The user picks a kind of bearing in the dropped list: the list tells
     // the page, also when the entry picked is the one shown.
     void pickBearing(int index) {
@@ -78,9 +78,9 @@ protected:
                            reinterpret_cast<LPARAM>(kinds->m_hWnd));
         win::PumpMessages();
     }
-    // The window layer is reset before the frame and its windows are made.
+    // The window layer is reset before the dialogs are made.
     ResetWindows reset;
-    CStovPagesHost host;
+    StovDialogs host;
 };
 
 }  // namespace
@@ -89,21 +89,21 @@ protected:
 // redraw; another kind, and a switch, redraw once each.
 TEST_F(CStovPodeDlgTest, OnlyAChangedBearingOrSwitchRedraws) {
     fill(data(), 1);
-    host.OpenPode();
+    host.Load(CStovData::kTabPode);
     auto* kinds = dynamic_cast<CComboBox*>(page().GetDlgItem(CStovPodeDlg::kLagerungsart));
     ASSERT_NE(kinds, nullptr);
     EXPECT_EQ(kinds->GetCount(), 2);
     EXPECT_EQ(kinds->GetCurSel(), 1);
-    data().redraws = 0;
+    host.ForgetRedraws();
     pickBearing(1);
-    EXPECT_EQ(data().redraws, 0);
+    EXPECT_EQ(host.Redraws(), 0);
     EXPECT_EQ(data().m_pode[1].lagerungsart, 1);
     pickBearing(0);
-    EXPECT_EQ(data().redraws, 1);
+    EXPECT_EQ(host.Redraws(), 1);
     EXPECT_EQ(data().m_pode[1].lagerungsart, 0);
     EXPECT_EQ(data().m_pode[0].lagerungsart, 1);
     ClickButton(page(), CStovPodeDlg::kSkizzeEmf);
-    EXPECT_EQ(data().redraws, 2);
+    EXPECT_EQ(host.Redraws(), 2);
     EXPECT_EQ(data().m_pode[1].skizzeemf, 1);
     ClickButton(page(), CStovPodeDlg::kBrand);
     EXPECT_TRUE(IsEnabled(page(), CStovPodeDlg::kBrandschutz));
@@ -115,7 +115,7 @@ TEST_F(CStovPodeDlgTest, OnlyAChangedBearingOrSwitchRedraws) {
 // the flights page added since the page was shown last.
 TEST_F(CStovPodeDlgTest, TheEdgeKindChoosesItsCells) {
     fill(data(), 0);
-    host.OpenPode();
+    host.Load(CStovData::kTabPode);
     CStovPodeGrid02& g = page().m_grid02;
     using G = CStovPodeGrid02;
     auto editable = [&g](int row) {
@@ -146,11 +146,9 @@ TEST_F(CStovPodeDlgTest, TheEdgeKindChoosesItsCells) {
     EXPECT_DOUBLE_EQ(data().m_pode[0].rand_r_g.GetValue(), 4.0);
 
     // A flight added on the flights page is offered the next time.
-    host.LeavePode();
-    host.OpenLauf();
-    TypeInCell(host.lauf.m_grid01, 3, CStovLaufGrid01::kNameColumn, "Lauf 3");
-    host.LeaveLauf();
-    host.OpenPode();
+    host.Open(CStovData::kTabLauf);
+    TypeInCell(host.lauf().m_grid01, 3, CStovLaufGrid01::kNameColumn, "Lauf 3");
+    host.Open(CStovData::kTabPode);
     PickInCell(g, G::kRechts, G::kTypColumn, CStovData::kAuflager);
     std::vector<std::string> offered;
     g.GetComboItems(G::kRechts, G::kLaufColumn, offered);
@@ -172,7 +170,7 @@ TEST_F(CStovPodeDlgTest, ANameInTheEntryRowCopiesTheFirstLanding) {
         SCOPED_TRACE(std::string("\"") + c.typed + "\"");
         fill(data(), 1);
         data().m_pode[0].brand = {1, 1, 1, 2};
-        host.OpenPode();
+        host.Load(CStovData::kTabPode);
         TypeInCell(page().m_grid01, 4, CStovPodeGrid01::kNameColumn, c.typed);
         if (!c.made) {
             EXPECT_EQ(data().m_pode.size(), 3u);
@@ -199,7 +197,7 @@ TEST_F(CStovPodeDlgTest, ANameInTheEntryRowCopiesTheFirstLanding) {
 TEST_F(CStovPodeDlgTest, RowCommandsKeepTheFlightReferences) {
     fill(data(), 2);
     data().m_pode[2].rand_l_lauf = 1;
-    host.OpenPode();
+    host.Load(CStovData::kTabPode);
     CStovPodeGrid01& list = page().m_grid01;
     MenuOnCell(list, 1, 1, CQVIGridCtrl::kDeleteRow);
     EXPECT_EQ(names(data()), (std::vector<std::string>{"Podest 2", "Podest 3"}));
@@ -229,19 +227,19 @@ TEST_F(CStovPodeDlgTest, RowCommandsKeepTheFlightReferences) {
 // Section depths and geometry store and redraw only what differs.
 TEST_F(CStovPodeDlgTest, NumbersAreStoredWhenTheyDiffer) {
     fill(data(), 0);
-    host.OpenPode();
-    data().redraws = 0;
+    host.Load(CStovData::kTabPode);
+    host.ForgetRedraws();
     TypeInCell(page().m_grid05, 3, 1, "1.2");
-    EXPECT_EQ(data().redraws, 0);
+    EXPECT_EQ(host.Redraws(), 0);
     TypeInCell(page().m_grid05, 3, 1, "1,25");
-    EXPECT_EQ(data().redraws, 1);
+    EXPECT_EQ(host.Redraws(), 1);
     EXPECT_DOUBLE_EQ(data().m_pode[0].geom_stov_breite.GetValue(), 1.25);
     TypeInCell(page().m_grid04, 1, 1, "20");
-    EXPECT_EQ(data().redraws, 2);
+    EXPECT_EQ(host.Redraws(), 2);
     EXPECT_DOUBLE_EQ(data().m_pode[0].quer_h.GetValue(), 20.0);
     // The area loads go with the page's save.
     TypeInCell(page().m_grid03, 2, 1, "5");
     EXPECT_DOUBLE_EQ(data().m_pode[0].last_nutz.GetValue(), 3.5);
-    host.LeavePode();
+    host.Open(CStovData::kTabLauf);  // the tab left
     EXPECT_DOUBLE_EQ(data().m_pode[0].last_nutz.GetValue(), 5.0);
 }

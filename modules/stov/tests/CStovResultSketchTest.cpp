@@ -281,6 +281,28 @@ TEST(CStovDataResultSketch, LandingPictogram) {
     }
 }
 
+// The preview's result tab stores the main dialog's pages before it draws:
+// a landing's width typed on the landings page decides its pictogram there
+// (3.0 m long: 0.9 m <= l / 3 keeps "mit Lauf" alone, 1.4 m adds "ohne Lauf").
+TEST(CStovDataResultSketch, LandingPictogramOnTheResultTabFollowsTheLandingsPage) {
+    struct Case {
+        const char* width;
+        bool ohne;
+    };
+    for (const Case& c : {Case{"0.9", false}, Case{"1.4", true}}) {
+        SCOPED_TRACE(c.width);
+        Results s;
+        s.Load(CStovData::kTabPode);
+        TypeInCell(s.pode().m_grid05, 2, 1, c.width);
+        s.preview->SelectTab(StovPreviewDialog::kTabResult, FALSE);
+        ASSERT_EQ(s.preview->SelectedTab(), StovPreviewDialog::kTabResult);
+        const Calls& calls = s.Draw(Code(0x2104, 0));
+        EXPECT_TRUE(Contains(calls, "\"mit Lauf\""));
+        EXPECT_EQ(Contains(calls, "\"ohne Lauf\""), c.ohne);
+        EXPECT_DOUBLE_EQ(s.data().m_pode[0].geom_breite.GetValue(), std::stod(c.width));
+    }
+}
+
 // Support forces: the lower row of a landing on two sides only without forces
 // without the flight, and the view fitted to it; no force at all draws the
 // blocks without bars.

@@ -1,4 +1,5 @@
-// The 2D system sketches of the stairs on the graph controls' call logs:
+// The 2D system sketches of the stairs on the call logs of the graph
+// controls of the real preview's 2D page, beside the real main dialog:
 // the flight's side view, plan and sections, the landing's plan and
 // sections, the header strip, the empty sketches and the picking of an
 // element that leads to its input cell. Positions come from the sketch
@@ -11,11 +12,17 @@
 #include <vector>
 
 #include "Golden.h"
-#include "StovSketchTestDialog.h"
+#include "CallLog.h"
+#include "StovDialogs.h"
+#include "graphics/CQuorvis2D.h"
 #include "graph2d/Control.h"
 #include "stov/CStovData.h"
 
 using namespace stov_test;
+using calllog::Calls;
+using calllog::Contains;
+using calllog::Joined;
+using calllog::Named;
 
 
 // --- golden call logs and pictures ------------------------------------------------------
@@ -25,31 +32,34 @@ TEST(CStovDataDraw2D, FlightsAndLandingsAreDrawnAndKept) {
         const char* name;
         int tab;
         bool document;
-        void (*fill)(Sketches&);
+        void (*fill)(StovSketches&);
         std::vector<int> controls;
     };
     const Case cases[] = {
-        {"default_flight", CStovData::kTabLauf, false, [](Sketches& s) { s.AddLauf("Lauf 1"); }, {1, 2, 3, 4}},
+        {"default_flight", CStovData::kTabLauf, false, [](StovSketches& s) { s.AddLauf("Lauf 1"); }, {1, 2, 3, 4}},
         {"flight_with_landings", CStovData::kTabLauf, false, AddFlightWithLandings, {2}},
-        {"default_flight_document", CStovData::kTabLauf, true, [](Sketches& s) { s.AddLauf("Lauf 1"); }, {2}},
-        {"landing_two_sided", CStovData::kTabPode, false, [](Sketches& s) { s.AddPode("Podest 1"); }, {1, 5, 6}},
+        {"default_flight_document", CStovData::kTabLauf, true, [](StovSketches& s) { s.AddLauf("Lauf 1"); }, {2}},
+        {"landing_two_sided", CStovData::kTabPode, false, [](StovSketches& s) { s.AddPode("Podest 1"); }, {1, 5, 6}},
         {"landing_three_sided", CStovData::kTabPode, false, AddThreeSidedLanding, {5, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Sketches s(c.tab);
+        StovSketches s(c.tab);
         c.fill(s);
-        s.data.m_pode.emplace_back();  // a landing beside the flights, a flight beside the landings
-        s.data.m_lauf.emplace_back();
+        s.data().m_pode.emplace_back();  // a landing beside the flights, a flight beside the landings
+        s.data().m_lauf.emplace_back();
         if (c.document)
-            s.data.DrawLauf2D(true);
+            s.data().DrawLauf2D(true);
         else
-            s.data.Draw2D(0);
+            s.data().Draw2D(0);
+        // The 2D page shown, so that the kept pictures show the sketches.
+        s.preview->m_page3D.ShowWindow(SW_HIDE);
+        s.preview->m_page2D.ShowWindow(SW_SHOW);
         for (int control : c.controls) {
             const std::string name = std::string(c.name) + "_" + std::to_string(control);
-            EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(s.preview.Calls(control)),
+            EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(s.Calls(control)),
                                                        KOSTRA_TEST_DATA "/sketch_" + name + "_calls.txt"));
-            EXPECT_TRUE(s.preview.Keep(control, name));
+            EXPECT_TRUE(KeepWindow(s.preview->m_page2D.m_views[control - 1], name));
         }
     }
 }
@@ -69,13 +79,13 @@ TEST(CStovDataDrawLauf2D, SupportsAreColouredByFixityWithThePercentageAbove) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Sketches s;
+        StovSketches s;
         CStovData::StovLauf& l = s.AddLauf("Lauf 1");
         l.geom_u_einsp = c.fixity;
         l.geom_o_einsp = c.fixity;
-        s.data.Draw2D(0);
+        s.data().Draw2D(0);
         for (int control : {2, 3}) {
-            const Calls& calls = s.preview.Calls(control);
+            const Calls& calls = s.Calls(control);
             const Calls rectangles = Named(calls, "DrawRectangle");
             // The lower support: the pen before its first rectangle fills it.
             std::size_t first = 0;
@@ -90,12 +100,12 @@ TEST(CStovDataDrawLauf2D, SupportsAreColouredByFixityWithThePercentageAbove) {
         }
         // Side view: h = 0.16, block from x = -0.1 to 0; the text half a text
         // height above it, centred.
-        const CStovData::StovSkizze& k = s.data.m_skizze;
+        const CStovData::StovSkizze& k = s.data().m_skizze;
         const double th = k.textHeight3D / 1.1;
         EXPECT_NEAR(k.lowerFixityLabel.y, 0.16 + th / 2, 1e-12);
         EXPECT_NEAR(k.upperFixityLabel.y, 0.16 + 1.69 + th / 2, 1e-12);
         EXPECT_LT(k.lowerFixityLabel.x, -0.05);
-        const Calls& side = s.preview.Calls(2);
+        const Calls& side = s.Calls(2);
         bool found = false;
         for (std::size_t i = 1; i < side.size(); ++i)
             if (side[i].find("\"" + std::string(c.text) + "\"") != std::string::npos &&
@@ -118,12 +128,12 @@ TEST(CStovDataDrawLauf2D, FlightLoadsOnlyWhereTheyHaveALength) {
     const Case cases[] = {{0, 0, false, false}, {1.5, 0, true, false}, {0, 0.75, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lower + c.upper);
-        Sketches s;
+        StovSketches s;
         CStovData::StovLauf& l = s.AddLauf("Lauf 1");
         l.geom_u_cl = c.lower;
         l.geom_o_cl = c.upper;
-        s.data.Draw2D(0);
-        const Calls& side = s.preview.Calls(2);
+        s.data().Draw2D(0);
+        const Calls& side = s.Calls(2);
         EXPECT_EQ(Contains(side, "SetTextBackground(19, 0)"), c.lowerBand);
         EXPECT_EQ(Contains(side, "SetTextBackground(20, 0)"), c.upperBand);
         EXPECT_EQ(Contains(side, "\"1.50 m\""), c.lowerBand);
@@ -134,20 +144,20 @@ TEST(CStovDataDrawLauf2D, FlightLoadsOnlyWhereTheyHaveALength) {
 
 TEST(CStovDataDrawLauf2D, BodyIsOnePolygonAtAnyStepCount) {
     // 5.0 m of 1 cm treads: 5.005 / 0.01 + 0.05 -> 500 steps, 2 x 500 + 8 points.
-    Sketches s;
+    StovSketches s;
     CStovData::StovLauf& l = s.AddLauf("Lauf 1");
     l.geom_laenge = 5.0;
     l.geom_auftritt = 1;
     l.geom_steigung = 0.5;
-    s.data.Draw2D(0);
-    ASSERT_EQ(s.data.m_skizze.stepCount, 500);
-    const Calls polygons = Named(s.preview.Calls(2), "DrawPolygon");
+    s.data().Draw2D(0);
+    ASSERT_EQ(s.data().m_skizze.stepCount, 500);
+    const Calls polygons = Named(s.Calls(2), "DrawPolygon");
     int bodies = 0;
     for (const std::string& p : polygons) bodies += p.rfind("DrawPolygon(1008,", 0) == 0;
     EXPECT_EQ(bodies, 2);  // filled, then outlined
     // The plan: a line per riser and 14 others (first and last riser, five
     // boundaries, two wiped wall edges, the run arrow's two, three extent lines).
-    EXPECT_EQ(Named(s.preview.Calls(3), "DrawLine").size(), 500u + 14u);
+    EXPECT_EQ(Named(s.Calls(3), "DrawLine").size(), 500u + 14u);
 }
 
 namespace {
@@ -166,19 +176,20 @@ double TextHeight(const Calls& calls, const std::string& text) {
 }  // namespace
 
 TEST(CStovDataDrawLauf2D, DocumentTextsOfTheSideViewAreSmaller) {
-    Sketches screen, document;
+    StovSketches screen, document;
     screen.AddLauf("Lauf 1");
     document.AddLauf("Lauf 1");
-    screen.data.DrawLauf2D(false);
-    document.data.DrawLauf2D(true);
-    // 0.06 / 0.1 of the same fitted view.
-    const double side = TextHeight(screen.preview.Calls(2), "Seitenansicht");
+    screen.data().DrawLauf2D(false);
+    document.data().DrawLauf2D(true);
+    // 0.06 / 0.1 of the same fitted view; the log writes heights to six
+    // significant digits, so their ratio holds to about 1e-5.
+    const double side = TextHeight(screen.Calls(2), "Seitenansicht");
     ASSERT_GT(side, 0);
-    EXPECT_NEAR(TextHeight(document.preview.Calls(2), "Seitenansicht") / side, 0.6, 1e-6);
-    EXPECT_NEAR(TextHeight(document.preview.Calls(2), "0%") / TextHeight(screen.preview.Calls(2), "0%"), 0.6, 1e-6);
-    EXPECT_NEAR(TextHeight(document.preview.Calls(3), "Draufsicht"), TextHeight(screen.preview.Calls(3), "Draufsicht"),
+    EXPECT_NEAR(TextHeight(document.Calls(2), "Seitenansicht") / side, 0.6, 1e-5);
+    EXPECT_NEAR(TextHeight(document.Calls(2), "0%") / TextHeight(screen.Calls(2), "0%"), 0.6, 1e-5);
+    EXPECT_NEAR(TextHeight(document.Calls(3), "Draufsicht"), TextHeight(screen.Calls(3), "Draufsicht"),
                 1e-9);
-    EXPECT_NEAR(TextHeight(document.preview.Calls(4), "Feld"), TextHeight(screen.preview.Calls(4), "Feld"), 1e-9);
+    EXPECT_NEAR(TextHeight(document.Calls(4), "Feld"), TextHeight(screen.Calls(4), "Feld"), 1e-9);
 }
 
 TEST(CStovDataDrawLauf2D, DimensionsShowValuesOrSymbols) {
@@ -197,18 +208,18 @@ TEST(CStovDataDrawLauf2D, DimensionsShowValuesOrSymbols) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Sketches s;
+        StovSketches s;
         CStovData::StovLauf& l = s.AddLauf("Lauf 1");
         l.geom_laenge = c.ll;
         l.geom_auftritt = c.tread_cm;
-        s.data.Draw2D(0);
+        s.data().Draw2D(0);
         std::vector<std::string> labels;
-        for (const std::string& d : Named(s.preview.Calls(2), "DrawDimension")) {
+        for (const std::string& d : Named(s.Calls(2), "DrawDimension")) {
             const std::size_t a = d.find('"'), b = d.find('"', a + 1);
             labels.push_back(d.substr(a + 1, b - a - 1));
         }
         EXPECT_EQ(labels, c.labels);
-        EXPECT_EQ(Contains(s.preview.Calls(2), "\"26.41\""), false);
+        EXPECT_EQ(Contains(s.Calls(2), "\"26.41\""), false);
     }
 }
 
@@ -217,10 +228,10 @@ TEST(CStovDataDrawLauf2D, DimensionsShowValuesOrSymbols) {
 TEST(CStovDataDrawPode2D, DefaultLandingAndItsSupports) {
     for (int lagerungsart : {0, 1}) {
         SCOPED_TRACE(lagerungsart);
-        Sketches s(CStovData::kTabPode);
+        StovSketches s(CStovData::kTabPode);
         s.AddPode("Podest 1").lagerungsart = lagerungsart;
-        s.data.Draw2D(0);
-        const Calls& plan = s.preview.Calls(5);
+        s.data().Draw2D(0);
+        const Calls& plan = s.Calls(5);
         std::vector<std::string> labels;
         for (const std::string& d : Named(plan, "DrawDimension")) {
             const std::size_t a = d.find('"'), b = d.find('"', a + 1);
@@ -228,7 +239,7 @@ TEST(CStovDataDrawPode2D, DefaultLandingAndItsSupports) {
         }
         EXPECT_EQ(labels, (std::vector<std::string>{"aR", "bT", "bT", "aR", "l", "b"}));
         labels.clear();
-        for (const std::string& d : Named(s.preview.Calls(6), "DrawDimension")) {
+        for (const std::string& d : Named(s.Calls(6), "DrawDimension")) {
             const std::size_t a = d.find('"'), b = d.find('"', a + 1);
             labels.push_back(d.substr(a + 1, b - a - 1));
         }
@@ -241,17 +252,17 @@ TEST(CStovDataDrawPode2D, DefaultLandingAndItsSupports) {
         EXPECT_TRUE(Contains(plan, "DrawPolygon(4, [(-0.075,-1.5) (-0.075,0) (0,0) (0,-1.5)])"));
         EXPECT_TRUE(Contains(plan, "DrawPolygon(4, [(2.5,0) (2.575,0) (2.575,-1.5) (2.5,-1.5)])"));
         EXPECT_EQ(Contains(plan, "DrawPolygon(4, [(0,0) (0,0.075) (2.5,0.075) (2.5,0)])"), lagerungsart == 1);
-        EXPECT_EQ(s.data.m_skizze.edgeCount, 2 + lagerungsart);
+        EXPECT_EQ(s.data().m_skizze.edgeCount, 2 + lagerungsart);
     }
 }
 
 TEST(CStovDataDrawPode2D, DocumentFormEqualsTheScreen) {
-    Sketches screen(CStovData::kTabPode), document(CStovData::kTabPode);
+    StovSketches screen(CStovData::kTabPode), document(CStovData::kTabPode);
     screen.AddPode("Podest 1");
     document.AddPode("Podest 1");
-    screen.data.DrawPode2D(false);
-    document.data.DrawPode2D(true);
-    for (int control : {1, 5, 6}) EXPECT_EQ(screen.preview.Calls(control), document.preview.Calls(control));
+    screen.data().DrawPode2D(false);
+    document.data().DrawPode2D(true);
+    for (int control : {1, 5, 6}) EXPECT_EQ(screen.Calls(control), document.Calls(control));
 }
 
 // --- Draw2D, the frame and picking -------------------------------------------------------
@@ -264,34 +275,43 @@ TEST(CStovDataDraw2D, TheTabChoosesTheSketch) {
     const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
-        Sketches s(c.tab);
+        StovSketches s(c.tab);
         s.AddLauf("Lauf 1");
         s.AddPode("Podest 1");
-        s.data.Draw2D(0);
-        EXPECT_EQ(s.preview.editButtonModes, std::vector<int>{1});
-        EXPECT_EQ(s.preview.Calls(2).empty(), c.landing);
-        EXPECT_EQ(s.preview.Calls(5).empty(), !c.landing);
-        EXPECT_TRUE(Contains(s.preview.Calls(1), c.landing ? "\"Podest 1\"" : "\"Lauf 1\""));
+        // The preview's output buttons shown: the sketch has them follow the 2D tab (hidden).
+        s.preview->UpdateButtons(StovPreviewDialog::kTabOutput);
+        ASSERT_TRUE(s.preview->m_btnEdit.GetStyle() & WS_VISIBLE);
+        s.data().Draw2D(0);
+        EXPECT_FALSE(s.preview->m_btnEdit.GetStyle() & WS_VISIBLE);
+        EXPECT_FALSE(s.preview->m_btnPrint.GetStyle() & WS_VISIBLE);
+        // On the flights and landings tabs the 2D page shows that tab's views.
+        if (c.tab == CStovData::kTabLauf || c.tab == CStovData::kTabPode) {
+            EXPECT_EQ((s.preview->m_page2D.m_views[4].GetStyle() & WS_VISIBLE) != 0, c.landing);
+            EXPECT_EQ((s.preview->m_page2D.m_views[1].GetStyle() & WS_VISIBLE) != 0, !c.landing);
+        }
+        EXPECT_EQ(s.Calls(2).empty(), c.landing);
+        EXPECT_EQ(s.Calls(5).empty(), !c.landing);
+        EXPECT_TRUE(Contains(s.Calls(1), c.landing ? "\"Podest 1\"" : "\"Lauf 1\""));
     }
     // Without a main dialog or a preview nothing is drawn.
-    Sketches noMain;
+    StovSketches noMain;
     noMain.AddLauf("Lauf 1");
-    noMain.data.SetMainDlg(nullptr);
-    noMain.data.Draw2D(0);
-    Sketches noPreview;
+    noMain.data().SetMainDlg(nullptr);
+    noMain.data().Draw2D(0);
+    StovSketches noPreview;
     noPreview.AddLauf("Lauf 1");
-    noPreview.data.SetPreviewDlg(nullptr);
-    noPreview.data.Draw2D(0);
+    noPreview.data().SetPreviewDlg(nullptr);
+    noPreview.data().Draw2D(0);
     for (int control = 1; control <= 6; ++control) {
-        EXPECT_TRUE(noMain.preview.Calls(control).empty());
-        EXPECT_TRUE(noPreview.preview.Calls(control).empty());
+        EXPECT_TRUE(noMain.Calls(control).empty());
+        EXPECT_TRUE(noPreview.Calls(control).empty());
     }
     // A missing control: nothing at all.
-    Sketches missing;
+    StovSketches missing;
     missing.AddLauf("Lauf 1");
-    missing.data.m_p2DGraphs[3] = nullptr;
-    missing.data.Draw2D(0);
-    for (int control = 1; control <= 6; ++control) EXPECT_TRUE(missing.preview.Calls(control).empty());
+    missing.data().m_p2DGraphs[3] = nullptr;
+    missing.data().Draw2D(0);
+    for (int control = 1; control <= 6; ++control) EXPECT_TRUE(missing.Calls(control).empty());
 }
 
 TEST(CStovDataDraw2D, EmptySketchesSayWhatIsMissing) {
@@ -309,23 +329,23 @@ TEST(CStovDataDraw2D, EmptySketchesSayWhatIsMissing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Sketches s(c.tab);
+        StovSketches s(c.tab);
         for (int i = 0; i < c.flights; ++i) s.AddLauf("Lauf");
         for (int i = 0; i < c.landings; ++i) s.AddPode("Podest");
-        s.data.m_nActiveLauf = c.activeLauf;
-        s.data.m_nActivePode = c.activePode;
-        s.data.Draw2D(0);
+        s.data().m_nActiveLauf = c.activeLauf;
+        s.data().m_nActivePode = c.activePode;
+        s.data().Draw2D(0);
         const std::string caption = "SetCaption(\"" + std::string(c.message) + "\", 4, 30)";
         for (int control = 1; control <= 6; ++control) {
-            const Calls& calls = s.preview.Calls(control);
+            const Calls& calls = s.Calls(control);
             const bool captioned = control == 2 || control == 5;
             EXPECT_EQ(Contains(calls, caption), captioned) << control;
             EXPECT_EQ(calls.front(), "Clear()") << control;
             EXPECT_EQ(calls.back(), "SetViewWindow(0, 0, 0, 0)") << control;
             EXPECT_EQ(Named(calls, "DrawText").size(), 0u) << control;
         }
-        EXPECT_TRUE(Contains(s.preview.Calls3D(), "\"" + std::string(c.message) + "\""));
-        EXPECT_EQ(s.preview.CallsHeader3D().front(), "Clear()");
+        EXPECT_TRUE(Contains(s.Calls3D(), "\"" + std::string(c.message) + "\""));
+        EXPECT_EQ(s.CallsHeader3D().front(), "Clear()");
     }
 }
 
@@ -345,68 +365,78 @@ TEST(CStovDataDrawResultSketch, PicksLeadToTheirInputCells) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        Sketches s;
+        StovSketches s;
         s.AddLauf("Lauf 1");
         s.AddPode("Podest 1");
-        s.main.redraws = &s.data;
-        s.data.Draw2D(0);
-        CQuorvis2D* picked = c.tab == 3 ? &s.preview.views[4] : &s.preview.views[1];
-        s.preview.ForgetCalls();
-        s.data.DrawResultSketch(picked, c.number);
-        ASSERT_EQ(s.main.cells.size(), 1u);
-        EXPECT_EQ(s.main.cells[0].tab, c.tab);
-        EXPECT_EQ(s.main.cells[0].grid, c.grid);
-        EXPECT_EQ(s.main.cells[0].row, c.row);
-        EXPECT_EQ(s.main.cells[0].column, c.column);
-        EXPECT_EQ(s.main.selectedTabs, std::vector<int>{c.tab});
-        // Highlighted, and again after the page change redrew the sketch.
+        // The pages show the position, the main dialog its control-values
+        // tab: every pick changes the tab.
+        s.Load(CStovData::kTabSteu);
+        s.data().Draw2D(0);
+        CQuorvis2D* picked = c.tab == 3 ? &s.preview->m_page2D.m_views[4] : &s.preview->m_page2D.m_views[1];
+        s.ForgetCalls();
+        s.data().DrawResultSketch(picked, c.number);
+        // The main dialog on the tab of the input, its page shown, the grid's focus on the cell.
+        EXPECT_EQ(s.dlg->GetCurrentTab(), c.tab);
+        CWnd& page = c.tab == 3 ? static_cast<CWnd&>(s.pode()) : static_cast<CWnd&>(s.lauf());
+        EXPECT_TRUE(page.GetStyle() & WS_VISIBLE);
+        const CCellID focus = s.dlg->GridOf(c.grid)->GetFocusCell();
+        EXPECT_EQ(focus.row, c.row);
+        EXPECT_EQ(focus.column, c.column);
+        // Highlighted, and again after the page change redrew the sketch;
+        // between them the cell's focus highlights its dimension.
         const Calls& calls = picked->GetControl()->Calls();
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.back(), "SetObjectStyle(" + std::to_string(c.number) + ", 0x4040C0, 1, 3)");
-        EXPECT_EQ(Named(calls, "SetObjectStyle").size(), 3u);  // highlight, restore, highlight
+        const std::string highlight = "SetObjectStyle(" + std::to_string(c.number) + ", 0x4040C0, 1, 3)";
+        EXPECT_EQ(calls.front(), highlight);
+        EXPECT_EQ(calls.back(), highlight);
+        EXPECT_TRUE(Contains(calls, "Clear()"));
+        EXPECT_GE(Named(calls, "SetObjectStyle").size(), 3u);  // highlight, restore, highlight
     }
 }
 
 TEST(CStovDataDrawResultSketch, NumberZeroOnlyTakesTheHighlightOff) {
-    Sketches s;
+    StovSketches s;
     s.AddLauf("Lauf 1");
-    s.data.Draw2D(0);
-    s.data.DrawResultSketch(&s.preview.views[1], 9);
-    s.preview.ForgetCalls();
-    s.main.cells.clear();
-    s.main.selectedTabs.clear();
-    s.data.DrawResultSketch(&s.preview.views[1], 0);
-    EXPECT_EQ(s.preview.Calls(2), (Calls{"SetObjectStyle(9, 0xC04040, 0, 3)", "SetObjectStyle(9, 0xC04040, 0, 3)"}));
-    EXPECT_TRUE(s.main.cells.empty());
-    EXPECT_TRUE(s.main.selectedTabs.empty());
+    s.data().Draw2D(0);
+    s.data().DrawResultSketch(&s.preview->m_page2D.m_views[1], 9);
+    s.ForgetCalls();
+    // The main dialog elsewhere: a pick that leads to a cell would bring the flights tab.
+    s.Load(CStovData::kTabSteu);
+    s.ForgetCalls();
+    const CCellID focus = s.lauf().m_grid05.GetFocusCell();
+    s.data().DrawResultSketch(&s.preview->m_page2D.m_views[1], 0);
+    EXPECT_EQ(s.Calls(2), (Calls{"SetObjectStyle(9, 0xC04040, 0, 3)", "SetObjectStyle(9, 0xC04040, 0, 3)"}));
+    EXPECT_EQ(s.dlg->GetCurrentTab(), CStovData::kTabSteu);
     // A number outside the table moves the highlight only.
-    s.data.DrawResultSketch(&s.preview.views[1], 30);
-    EXPECT_TRUE(s.main.cells.empty());
-    EXPECT_EQ(s.preview.Calls(2).back(), "SetObjectStyle(30, 0x4040C0, 1, 3)");
+    s.data().DrawResultSketch(&s.preview->m_page2D.m_views[1], 30);
+    EXPECT_EQ(s.dlg->GetCurrentTab(), CStovData::kTabSteu);
+    EXPECT_EQ(s.lauf().m_grid05.GetFocusCell().row, focus.row);
+    EXPECT_EQ(s.lauf().m_grid05.GetFocusCell().column, focus.column);
+    EXPECT_EQ(s.Calls(2).back(), "SetObjectStyle(30, 0x4040C0, 1, 3)");
 }
 
 TEST(CStovDataDraw2D, DisplaySwitchesChangeNothingAndMenusStayEmpty) {
-    Sketches on, off;
+    StovSketches on, off;
     on.AddLauf("Lauf 1");
     off.AddLauf("Lauf 1");
-    off.data.m_steu.bemassung2d = 0;
-    off.data.m_steu.lasten2d = 0;
-    off.data.m_steu.auflager2d = 0;
-    off.data.m_steu.hlasten2d = 0;
-    off.data.m_steu.vlasten2d = 0;
-    off.data.m_steu.zlasten2d = 0;
-    off.data.m_steu.schriftgrad2d = 2.0;
-    on.data.Draw2D(0);
-    off.data.Draw2D(0);
+    off.data().m_steu.bemassung2d = 0;
+    off.data().m_steu.lasten2d = 0;
+    off.data().m_steu.auflager2d = 0;
+    off.data().m_steu.hlasten2d = 0;
+    off.data().m_steu.vlasten2d = 0;
+    off.data().m_steu.zlasten2d = 0;
+    off.data().m_steu.schriftgrad2d = 2.0;
+    on.data().Draw2D(0);
+    off.data().Draw2D(0);
     for (int control = 1; control <= 4; ++control) {
-        EXPECT_EQ(on.preview.Calls(control), off.preview.Calls(control)) << control;
-        EXPECT_FALSE(Contains(on.preview.Calls(control), "AddMenuItem")) << control;
+        EXPECT_EQ(on.Calls(control), off.Calls(control)) << control;
+        EXPECT_FALSE(Contains(on.Calls(control), "AddMenuItem")) << control;
     }
     // The 3D menu offers the two perspective commands.
-    on.data.AttachSketchMenu3D(&on.preview.view3D);
-    EXPECT_TRUE(Contains(on.preview.Calls3D(), "Perspektive merken"));
-    on.data.AttachSketchMenu2D(nullptr);
-    on.data.AttachSketchMenu3D(nullptr);
+    on.data().AttachSketchMenu3D(&on.preview->m_page3D.m_view);
+    EXPECT_TRUE(Contains(on.Calls3D(), "Perspektive merken"));
+    on.data().AttachSketchMenu2D(nullptr);
+    on.data().AttachSketchMenu3D(nullptr);
 }
 
 TEST(CStovDataDraw2D, APickedObjectReportsItsElementNumberOrNone) {
@@ -414,12 +444,12 @@ TEST(CStovDataDraw2D, APickedObjectReportsItsElementNumberOrNone) {
     // length's label in the plan, the fixity texts and the flight load in the
     // side view; the outlines, the titles and the header's name report 0,
     // which leads to no input; no element label sits on an opaque box.
-    Sketches s;
+    StovSketches s;
     CStovData::StovLauf& l = s.AddLauf("Lauf 1");
     l.geom_u_cl = 1.5;
     l.geom_u_einsp = 30;
     l.geom_o_einsp = 70;
-    s.data.Draw2D(0);
+    s.data().Draw2D(0);
     struct Case {
         int view;
         const char* text;
@@ -430,7 +460,7 @@ TEST(CStovDataDraw2D, APickedObjectReportsItsElementNumberOrNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         bool found = false;
-        for (const auto& o : s.preview.views[static_cast<std::size_t>(c.view)].GetControl()->GetScene().Objects())
+        for (const auto& o : s.preview->m_page2D.m_views[static_cast<std::size_t>(c.view)].GetControl()->GetScene().Objects())
             if (o.text == c.text) {
                 found = true;
                 EXPECT_EQ(o.number, c.number);
@@ -439,13 +469,13 @@ TEST(CStovDataDraw2D, APickedObjectReportsItsElementNumberOrNone) {
         EXPECT_TRUE(found);
     }
     for (int view = 0; view < 4; ++view) {
-        const auto& objects = s.preview.views[static_cast<std::size_t>(view)].GetControl()->GetScene().Objects();
+        const auto& objects = s.preview->m_page2D.m_views[static_cast<std::size_t>(view)].GetControl()->GetScene().Objects();
         ASSERT_FALSE(objects.empty());
         EXPECT_EQ(objects.front().number, 0) << view;
     }
     // The load's band: a numbered outline over what the drawing style drew.
     int band = 0;
-    for (const auto& o : s.preview.views[1].GetControl()->GetScene().Objects())
+    for (const auto& o : s.preview->m_page2D.m_views[1].GetControl()->GetScene().Objects())
         if (o.number == 19) ++band;
     EXPECT_EQ(band, 1);
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "StovPagesHost.h"
+#include "StovDialogs.h"
 #include "StovTestPositions.h"
 #include "basedata/CDlgAllg.h"
 #include "dialogs/CDlgImportVal.h"
@@ -31,20 +31,19 @@ protected:
     void TearDown() override {
         if (doc) QVDOM_CloseDoc(doc);
     }
-    CStovSteuDlg& page() { return host.steu; }
-    CCountedStovData& data() { return host.data; }
-    // The position read from a document with its input fingerprint stored,
-    // then the page shown for it.
+    CStovSteuDlg& page() { return host.steu(); }
+    CStovData& data() { return host.data(); }
+    // The position given to the main dialog as the host gives it, its input
+    // fingerprint stored, then the page shown for it.
     void open(Position p) {
         doc = MakePosition(p);
-        data().m_hDoc = doc;
-        data().ReadData(doc);
+        host.dlg->SetDocument(doc);
         data().StoreInputFingerprint();
-        host.OpenSteu();
+        host.Open(CStovData::kTabSteu);
     }
-    // The window layer is reset before the frame and its windows are made.
+    // The window layer is reset before the dialogs are made.
     ResetWindows reset;
-    CStovPagesHost host;
+    StovDialogs host;
     QVDOMHANDLE doc = 0;
 };
 
@@ -61,11 +60,11 @@ TEST_F(CStovSteuDlgTest, ShowingWritesNothingAndAnUnknownCountryStays) {
     data().m_countryCode = 5;
     data().StoreInputFingerprint();
     const std::vector<unsigned char> stored = fingerprint(doc);
-    data().redraws = 0;
+    host.ForgetRedraws();
     page().PrepareForDocument();
     EXPECT_EQ(data().m_countryCode, 5);
     EXPECT_EQ(fingerprint(doc), stored);
-    EXPECT_EQ(data().redraws, 1);
+    EXPECT_EQ(host.Redraws(), 1);
     EXPECT_TRUE(IsEnabled(page(), CStovSteuDlg::kCountry));
     auto* countries = dynamic_cast<CComboBox*>(page().GetDlgItem(CStovSteuDlg::kCountry));
     ASSERT_NE(countries, nullptr);
@@ -170,8 +169,8 @@ TEST_F(CStovSteuDlgTest, TheButtonsOpenTheirDialogs) {
     p.landings = {Landing("P1")};
     p.norm = 0;
     open(p);
-    host.OpenLauf();
-    host.OpenSteu();
+    host.Open(CStovData::kTabLauf);
+    host.Open(CStovData::kTabSteu);
 
     CBaseData* general = nullptr;
     win::test::ScriptModal("CDlgAllg", [&general](CDialog& d) {
@@ -181,15 +180,23 @@ TEST_F(CStovSteuDlgTest, TheButtonsOpenTheirDialogs) {
     ClickButton(page(), CStovSteuDlg::kAllgemeines);
     EXPECT_EQ(general, &data());
 
+    // A variable the variable page does not show yet: only a page shown
+    // anew shows it.
+    auto variable = std::make_unique<CVarDef::CVarDefVariable>();
+    variable->varName = "Pos2_q";
+    variable->val = 5.0;
+    data().m_varDef.Append(std::move(variable));
+    ASSERT_FALSE(host.VariablePageShows("Pos2_q"));
+
     win::test::ScriptModal("CDlgImportVal", [](CDialog& d) { d.EndDialog(IDCANCEL); });
-    data().redraws = 0;
+    host.ForgetRedraws();
     ClickButton(page(), CStovSteuDlg::kLastuebernahme);
-    EXPECT_TRUE(host.variablePageUpdates.empty());
-    EXPECT_EQ(data().redraws, 0);
+    EXPECT_FALSE(host.VariablePageShows("Pos2_q"));
+    EXPECT_EQ(host.Redraws(), 0);
 
     // A name edited on the flights page but not yet saved is shown anew
     // from the data after a takeover.
-    host.lauf.m_grid01.SetCellText(1, CStovLaufGrid01::kNameColumn, "ungespeichert");
+    host.lauf().m_grid01.SetCellText(1, CStovLaufGrid01::kNameColumn, "ungespeichert");
     CBaseData* takenInto = nullptr;
     win::test::ScriptModal("CDlgImportVal", [&takenInto](CDialog& d) {
         takenInto = dynamic_cast<CDlgImportVal&>(d).data;
@@ -197,8 +204,8 @@ TEST_F(CStovSteuDlgTest, TheButtonsOpenTheirDialogs) {
     });
     ClickButton(page(), CStovSteuDlg::kLastuebernahme);
     EXPECT_EQ(takenInto, &data());
-    EXPECT_EQ(host.variablePageUpdates, (std::vector<int>{0, 1}));
-    EXPECT_EQ(host.lauf.m_grid01.GetTextAt(1, CStovLaufGrid01::kNameColumn), "L1");
-    EXPECT_GE(data().redraws, 1);
+    EXPECT_TRUE(host.VariablePageShows("Pos2_q"));
+    EXPECT_EQ(host.lauf().m_grid01.GetTextAt(1, CStovLaufGrid01::kNameColumn), "L1");
+    EXPECT_GE(host.Redraws(), 1);
     EXPECT_EQ(data().m_norm, 0);
 }

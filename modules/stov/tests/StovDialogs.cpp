@@ -80,6 +80,23 @@ void StovDialogs::ForgetCalls() {
     for (CQuorvis2D& v : preview->m_page2D.m_views) v.GetControl()->ClearCalls();
 }
 
+int StovDialogs::Redraws() const {
+    int n = 0;
+    const HWND result = preview->m_pageResu.m_view.m_hWnd;
+    for (const win::test::Invalidation& i : win::test::Invalidations()) n += i.hwnd == result && i.erase;
+    return n;
+}
+
+void StovDialogs::ForgetRedraws() { win::test::ClearPaintLogs(); }
+
+bool StovDialogs::VariablePageShows(const std::string& text) const {
+    CGridCtrl& grid = dlg->m_varPage.grid;
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        for (int col = 0; col < grid.GetColumnCount(); ++col)
+            if (grid.GetTextAt(row, col) == text) return true;
+    return false;
+}
+
 void AddFlightWithLandings(StovSketches& s) {
     CStovData::StovLauf& l = s.AddLauf("Lauf EG-OG");
     l.geom_laenge = 4.0;

@@ -42,6 +42,24 @@ public:
         if (dlg) dlg->m_tab.SetCurSel(tab);
     }
 
+    // The pages as a new document leaves them, for data a test put into the
+    // position directly: every page filled from the data, then the tab
+    // shown as the user's tab change shows it (its page filled again, the
+    // pages left storing what they now show).
+    void Load(int tab) {
+        if (!dlg) return;
+        dlg->ExchangeAllPages(FALSE);
+        ShowTabOnly(tab);
+        dlg->OnTabChanged();
+    }
+
+    // Each redraw of the data invalidates the preview's controls with their
+    // background; counted on the result control, which nothing else erases.
+    int Redraws() const;
+    void ForgetRedraws();
+    // Whether a cell of the variable page's grid reads the text.
+    bool VariablePageShows(const std::string& text) const;
+
     // The calls control i (1 to 6, in the 2D page's order) logged; those of
     // the 3D view, the 3D page's header strip and the result view.
     const std::vector<std::string>& Calls(int control) const;

@@ -1,5 +1,5 @@
 // The flights, landings, material and control-values pages on the GTK
-// screen, in the frame that plays the main dialog, worked through the X
+// screen, in the real main dialog beside its preview, worked through the X
 // server as a person works them: cells clicked and typed into, lists
 // dropped and picked, check boxes, radio buttons and buttons clicked. What
 // the screen shows goes to the review pictures.
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ScreenTest.h"
-#include "StovPagesHost.h"
+#include "StovDialogs.h"
 #include "stov/CStovBeweDlg.h"
 #include "stov/CStovGebrDlg.h"
 #include "stov/CStovMateDlg.h"
@@ -31,6 +31,17 @@ protected:
     void TearDown() override {
         win::test::Reset();
         win::SetBackend(nullptr);
+    }
+};
+
+// The main dialog and its preview side by side on a screen 1280 wide, so
+// that the pictures show both.
+struct OnScreenDialogs : StovDialogs {
+    OnScreenDialogs() {
+        host.MoveWindow(0, 0, 1280, 800);
+        if (dlg) dlg->MoveWindow(0, 0, 920, 800);
+        if (preview) preview->MoveWindow(920, 0, 360, 800);
+        win::PumpMessages();
     }
 };
 
@@ -102,27 +113,27 @@ void fill(CStovData& data) {
 // the active one, the first flight chosen by its name, "Rissenachweis"
 // ticked for it, its total length typed (4 m); then the page as it stands.
 TEST_F(StovPagesOnScreen, FlightsPage) {
-    CStovPagesHost host;
-    fill(host.data);
-    host.OpenLauf();
-    HWND top = host.frame.m_hWnd;
+    OnScreenDialogs host;
+    fill(host.data());
+    host.Load(CStovData::kTabLauf);
+    HWND top = host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
-    CStovLaufDlg& page = host.lauf;
+    CStovLaufDlg& page = host.lauf();
 
     clickCell(page.m_grid01, 3, CStovLaufGrid01::kNameColumn);
     keys(top, {VK_HOME, VK_DELETE, 'N', 'E', 'U', VK_RETURN});
-    ASSERT_EQ(host.data.m_lauf.size(), 3u);
-    EXPECT_EQ(host.data.m_lauf[2].bezeichnung, "neu");
-    EXPECT_EQ(host.data.m_nActiveLauf, 2);
+    ASSERT_EQ(host.data().m_lauf.size(), 3u);
+    EXPECT_EQ(host.data().m_lauf[2].bezeichnung, "neu");
+    EXPECT_EQ(host.data().m_nActiveLauf, 2);
 
     clickCell(page.m_grid01, 1, CStovLaufGrid01::kNameColumn);
-    EXPECT_EQ(host.data.m_nActiveLauf, 0);
+    EXPECT_EQ(host.data().m_nActiveLauf, 0);
     clickControl(page, CStovLaufDlg::kRisse);
-    EXPECT_EQ(host.data.m_lauf[0].risse, 1);
+    EXPECT_EQ(host.data().m_lauf[0].risse, 1);
     clickCell(page.m_grid05, 1, 1);
     keys(top, {VK_HOME});
     keys(top, {VK_DELETE, VK_DELETE, VK_DELETE, VK_DELETE, VK_DELETE, VK_DELETE, VK_DELETE, VK_DELETE, '4', VK_RETURN});
-    EXPECT_DOUBLE_EQ(host.data.m_lauf[0].geom_laenge.GetValue(), 4.0);
+    EXPECT_DOUBLE_EQ(host.data().m_lauf[0].geom_laenge.GetValue(), 4.0);
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(top), "flights_page.png"));
 }
@@ -130,21 +141,21 @@ TEST_F(StovPagesOnScreen, FlightsPage) {
 // The landings page: the left edge's kind dropped open and "Linienlast"
 // picked with the keys, which opens g and q and blanks flight and end.
 TEST_F(StovPagesOnScreen, LandingsPage) {
-    CStovPagesHost host;
-    fill(host.data);
-    host.OpenPode();
-    HWND top = host.frame.m_hWnd;
+    OnScreenDialogs host;
+    fill(host.data());
+    host.Load(CStovData::kTabPode);
+    HWND top = host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
-    CStovPodeGrid02& edges = host.pode.m_grid02;
+    CStovPodeGrid02& edges = host.pode().m_grid02;
     clickCell(edges, CStovPodeGrid02::kLinks, CStovPodeGrid02::kTypColumn);
     keys(top, {VK_F2});
     keys(top, {VK_DOWN, VK_RETURN});
-    EXPECT_EQ(host.data.m_pode[0].rand_l_typ, CStovData::kLinienlast);
+    EXPECT_EQ(host.data().m_pode[0].rand_l_typ, CStovData::kLinienlast);
     EXPECT_TRUE(edges.IsCellEditable(CStovPodeGrid02::kLinks, CStovPodeGrid02::kGColumn));
     EXPECT_EQ(edges.GetTextAt(CStovPodeGrid02::kLinks, CStovPodeGrid02::kLaufColumn), " ");
-    clickControl(host.pode, CStovPodeDlg::kBrand);
-    EXPECT_EQ(host.data.m_pode[0].brand.brand, 1);
-    EXPECT_TRUE(host.pode.GetDlgItem(CStovPodeDlg::kBrandschutz)->IsWindowEnabled());
+    clickControl(host.pode(), CStovPodeDlg::kBrand);
+    EXPECT_EQ(host.data().m_pode[0].brand.brand, 1);
+    EXPECT_TRUE(host.pode().GetDlgItem(CStovPodeDlg::kBrandschutz)->IsWindowEnabled());
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(top), "landings_page.png"));
 }
@@ -152,10 +163,10 @@ TEST_F(StovPagesOnScreen, LandingsPage) {
 // The material page opened with the flights page's button: the landings'
 // group dropped open and the second group picked; its picture kept, then OK.
 TEST_F(StovPagesOnScreen, MaterialPage) {
-    CStovPagesHost host;
-    fill(host.data);
-    host.OpenLauf();
-    HWND top = host.frame.m_hWnd;
+    OnScreenDialogs host;
+    fill(host.data());
+    host.Load(CStovData::kTabLauf);
+    HWND top = host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
     CStovMateDlg* dlg = nullptr;
     bool shot = false, closed = false;
@@ -179,7 +190,7 @@ TEST_F(StovPagesOnScreen, MaterialPage) {
             dlg->GetDlgItem(IDOK)->GetClientRect(&ok);
             clickAt(*dlg->GetDlgItem(IDOK), ok);
         });
-    CWnd* material = host.lauf.GetDlgItem(CStovLaufDlg::kMaterial);
+    CWnd* material = host.lauf().GetDlgItem(CStovLaufDlg::kMaterial);
     CRect button;
     material->GetClientRect(&button);
     clickAt(*material, button);
@@ -187,24 +198,24 @@ TEST_F(StovPagesOnScreen, MaterialPage) {
     EXPECT_TRUE(closed);
     EXPECT_TRUE(shot);
     EXPECT_NE(pickedGroup, "Normalbeton");
-    EXPECT_EQ(host.data.m_mate.beton_pode_gruppe, pickedGroup);
-    EXPECT_EQ(host.data.m_mate.beton_lauf_gruppe, "Normalbeton");
+    EXPECT_EQ(host.data().m_mate.beton_pode_gruppe, pickedGroup);
+    EXPECT_EQ(host.data().m_mate.beton_lauf_gruppe, "Normalbeton");
 }
 
 // The control-values page: "DIN EN 1992 /NA" clicked enables the country
 // list and shows the German annex's picture; "Deutschland" picked.
 TEST_F(StovPagesOnScreen, ControlValuesPage) {
-    CStovPagesHost host;
-    fill(host.data);
-    host.OpenSteu();
-    HWND top = host.frame.m_hWnd;
+    OnScreenDialogs host;
+    fill(host.data());
+    host.Load(CStovData::kTabSteu);
+    HWND top = host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
-    CStovSteuDlg& page = host.steu;
+    CStovSteuDlg& page = host.steu();
     EXPECT_TRUE(page.GetDlgItem(CStovSteuDlg::kPicDin)->IsWindowVisible());
     EXPECT_FALSE(page.GetDlgItem(CStovSteuDlg::kCountry)->IsWindowEnabled());
     clickControl(page, CStovSteuDlg::kCodeEc2Na);
-    EXPECT_EQ(host.data.m_norm, 30);
-    EXPECT_EQ(host.data.m_lkNorm, 3);
+    EXPECT_EQ(host.data().m_norm, 30);
+    EXPECT_EQ(host.data().m_lkNorm, 3);
     EXPECT_TRUE(page.GetDlgItem(CStovSteuDlg::kCountry)->IsWindowEnabled());
     EXPECT_TRUE(page.GetDlgItem(CStovSteuDlg::kPicNaDe)->IsWindowVisible());
     EXPECT_FALSE(page.GetDlgItem(CStovSteuDlg::kPicDin)->IsWindowVisible());
@@ -216,16 +227,16 @@ TEST_F(StovPagesOnScreen, ControlValuesPage) {
 // required values of the flight's result beside the chosen ones; a chosen
 // value typed, its picture kept, then OK.
 TEST_F(StovPagesOnScreen, FlightReinforcementDialog) {
-    CStovPagesHost host;
-    fill(host.data);
+    OnScreenDialogs host;
+    fill(host.data());
     StovLaufResult result;
     result.bBiegung = true;
     result.feld_as1 = 4.52;
     result.einspannung_unten_as2 = 1.88;
     result.as_min = 1.13;
-    host.data.m_resultTree.m_laufResults = {result, result};
-    host.OpenLauf();
-    HWND top = host.frame.m_hWnd;
+    host.data().m_resultTree.m_laufResults = {result, result};
+    host.Load(CStovData::kTabLauf);
+    HWND top = host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
     CStovLaufBeweDlg* dlg = nullptr;
     bool shot = false;
@@ -248,23 +259,23 @@ TEST_F(StovPagesOnScreen, FlightReinforcementDialog) {
             dlg->GetDlgItem(IDOK)->GetClientRect(&ok);
             clickAt(*dlg->GetDlgItem(IDOK), ok);
         });
-    CWnd* button = host.lauf.GetDlgItem(CStovLaufDlg::kBewehrung);
+    CWnd* button = host.lauf().GetDlgItem(CStovLaufDlg::kBewehrung);
     CRect r;
     button->GetClientRect(&r);
     clickAt(*button, r);
     EXPECT_TRUE(PumpUntil([&] { return ActiveOtherThan(top) == nullptr && shot; }, 8000));
     EXPECT_EQ(required, "4.52 cm²");
-    EXPECT_DOUBLE_EQ(host.data.m_lauf[0].bewe_mitte_gew_as1.GetValue(), 5.0);
+    EXPECT_DOUBLE_EQ(host.data().m_lauf[0].bewe_mitte_gew_as1.GetValue(), 5.0);
 }
 
 // The crack-width dialog opened with "Rissesicherheit": "Rissenachweis
 // infolge Zwang" of the flights clicked on makes the restraint rows
 // editable; its picture kept, then OK stores the check.
 TEST_F(StovPagesOnScreen, CrackWidthDialog) {
-    CStovPagesHost host;
-    fill(host.data);
-    host.OpenSteu();
-    HWND top = host.frame.m_hWnd;
+    OnScreenDialogs host;
+    fill(host.data());
+    host.Load(CStovData::kTabSteu);
+    HWND top = host.host.m_hWnd;
     ASSERT_TRUE(UntilDrawn(top));
     CStovGebrDlg* dlg = nullptr;
     bool shot = false, readOnlyBefore = false, editableAfter = false;
@@ -285,12 +296,12 @@ TEST_F(StovPagesOnScreen, CrackWidthDialog) {
             dlg->GetDlgItem(IDOK)->GetClientRect(&ok);
             clickAt(*dlg->GetDlgItem(IDOK), ok);
         });
-    CWnd* button = host.steu.GetDlgItem(CStovSteuDlg::kRissesicherheit);
+    CWnd* button = host.steu().GetDlgItem(CStovSteuDlg::kRissesicherheit);
     CRect r;
     button->GetClientRect(&r);
     clickAt(*button, r);
     EXPECT_TRUE(PumpUntil([&] { return ActiveOtherThan(top) == nullptr && shot; }, 8000));
     EXPECT_TRUE(readOnlyBefore);
     EXPECT_TRUE(editableAfter);
-    EXPECT_EQ(host.data.m_risseLauf.zwang, 1);
+    EXPECT_EQ(host.data().m_risseLauf.zwang, 1);
 }
