@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Golden.h"
-#include "ModuleInterfaceHost.h"
+#include "ModuleInterfaceCases.h"
 #include "OfficeReading.h"
 #include "TempDir.h"
 #include "bral/CBralDlg.h"
@@ -46,6 +46,9 @@ struct BralModule {
     static constexpr const char* kModules[] = {"B1", "B2"};
     static constexpr const char* kExamples = "bral";
     static constexpr int kHeight = 420;
+    static constexpr const char* kExample = "konsole.qvx";
+    static constexpr int kResultsTab = CBralData::kTabResu;
+    static constexpr int kInputTab = CBralData::kTabGeom;  // "Geometrie"
     static std::int64_t Interface(QVDOMHANDLE doc) { return BralInterface(doc); }
     static std::int64_t Calculate(std::int64_t doc, int withOutput) { return bralcalc::Calculate(doc, withOutput); }
 };
@@ -250,23 +253,21 @@ TEST_P(BralHostScenario, TheReportHoldsThePictures) {
 }
 
 // A routine that leaves no "result" returns to "Geometrie"; one that stops
-// shows "Keine Rechenergebnisse", also when the input is unchanged since.
-TEST_F(BralInterfaceTest, ResultsWithoutResultReturnToTheGeometry) {
+// shows "Keine Rechenergebnisse".
+INSTANTIATE_TYPED_TEST_SUITE_P(Bral, ModuleInterfaceCases, BralModule);
+
+// A stopped calculation shows "Keine Rechenergebnisse" also when the tab is
+// entered again with the input unchanged since; results calculated and
+// entered again unchanged show without a second run.
+TEST_F(BralInterfaceTest, EnteringTheResultsAgainUnchangedCalculatesNothing) {
     const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
     Open();
     ASSERT_FALSE(HasFatalFailure());
     Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
 
-    routine = Routine::kNoResult;
-    dlg->SelectTab(CBralData::kTabResu);
-    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabGeom);
-    EXPECT_NE(preview->SelectedTab(), BralPreviewWindow::kTabResult);
-
     routine = Routine::kStop;
     dlg->SelectTab(CBralData::kTabResu);
-    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabResu);
     EXPECT_EQ(firstTreeItem(), "Keine Rechenergebnisse");
-    EXPECT_EQ(dlg->m_resuPage.m_tree.GetCount(), 1u);
     dlg->SelectTab(CBralData::kTabGeom);
     dlg->SelectTab(CBralData::kTabResu);
     EXPECT_EQ(firstTreeItem(), "Keine Rechenergebnisse");

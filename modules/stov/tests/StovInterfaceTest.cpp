@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Golden.h"
-#include "ModuleInterfaceHost.h"
+#include "ModuleInterfaceCases.h"
 #include "OfficeReading.h"
 #include "StovTestPositions.h"
 #include "TempDir.h"
@@ -45,6 +45,9 @@ struct StovModule {
     static constexpr const char* kModules[] = {"B1"};
     static constexpr const char* kExamples = "stov";
     static constexpr int kHeight = 600;
+    static constexpr const char* kExample = "treppenhaus.qvx";
+    static constexpr int kResultsTab = CStovData::kTabResu;
+    static constexpr int kInputTab = CStovData::kTabLauf;  // the flights
     static std::int64_t Interface(QVDOMHANDLE doc) { return StovInterface(doc); }
     static std::int64_t Calculate(std::int64_t doc, int withOutput) { return stovcalc::CalcPosition(doc, withOutput); }
 };
@@ -227,24 +230,7 @@ TEST_F(StovInterfaceTest, LandingsOnlyPositionShowsLandingViews) {
 
 // A calculation that leaves no "result" returns to the flights tab; one
 // that stops shows "Keine Rechenergebnisse".
-TEST_F(StovInterfaceTest, ResultsWithoutResultReturnToTheFlights) {
-    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
-    Open();
-    ASSERT_FALSE(HasFatalFailure());
-    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
-
-    routine = Routine::kNoResult;
-    dlg->SelectTab(CStovData::kTabResu);
-    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
-    EXPECT_NE(preview->SelectedTab(), StovPreviewDialog::kTabResult);
-
-    routine = Routine::kStop;
-    dlg->SelectTab(CStovData::kTabResu);
-    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabResu);
-    EXPECT_EQ(firstTreeItem(), "Keine Rechenergebnisse");
-    EXPECT_EQ(dlg->m_resuPage.m_tree.GetCount(), 1u);
-    QVDOM_CloseDoc(doc);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Stov, ModuleInterfaceCases, StovModule);
 
 // The preview's tab logic and its output buttons; its 3D view saved and
 // restored; a destroyed preview leaves the data without its controls.
