@@ -49,6 +49,7 @@ struct BralModule {
     static constexpr const char* kExample = "konsole.qvx";
     static constexpr int kResultsTab = CBralData::kTabResu;
     static constexpr int kInputTab = CBralData::kTabGeom;  // "Geometrie"
+    static std::vector<float>& StoredView(CBralDlg& dlg) { return dlg.m_data.steu.perspektive3d; }
     static std::int64_t Interface(QVDOMHANDLE doc) { return BralInterface(doc); }
     static std::int64_t Calculate(std::int64_t doc, int withOutput) { return bralcalc::Calculate(doc, withOutput); }
 };
@@ -252,8 +253,9 @@ TEST_P(BralHostScenario, TheReportHoldsThePictures) {
     EXPECT_NE(reading.text.find("Skizzen"), std::string::npos) << reading.text;
 }
 
-// A routine that leaves no "result" returns to "Geometrie"; one that stops
-// shows "Keine Rechenergebnisse".
+// A routine that leaves no "result" returns to "Geometrie", one that stops
+// shows "Keine Rechenergebnisse"; the output buttons and the 3D view saved
+// and restored: the cases the stairs module shares.
 INSTANTIATE_TYPED_TEST_SUITE_P(Bral, ModuleInterfaceCases, BralModule);
 
 // A stopped calculation shows "Keine Rechenergebnisse" also when the tab is
@@ -287,31 +289,19 @@ TEST_F(BralInterfaceTest, EnteringTheResultsAgainUnchangedCalculatesNothing) {
 }
 
 // The preview's tabs: its result tab moves the main dialog to its results
-// and calculates there; the buttons show on the output tab only; leaving a
-// page stores it; the 3D view saved and restored.
-TEST_F(BralInterfaceTest, PreviewTabsButtonsAndPerspective) {
+// and calculates there; a tab selected again draws nothing; tabs change
+// without the host's tip routine.
+TEST_F(BralInterfaceTest, PreviewTabsResultsAndTheTipRoutine) {
     const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
     Open();
     ASSERT_FALSE(HasFatalFailure());
     Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
-    CBralData& data = dlg->m_data;
 
     // The user's click on the result tab: the main dialog's results.
     preview->m_tab.SetCurSel(BralPreviewWindow::kTabResult);
     preview->ShowCurrentPage(TRUE);
     EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabResu);
     EXPECT_EQ(calls, 1);
-    dlg->SelectTab(CBralData::kTabGeom);
-
-    // The buttons only on the output tab; the shown page takes its
-    // controls, the hidden pages give theirs.
-    for (int tab : {0, 1, 3, 2}) {
-        preview->m_tab.SetCurSel(tab);
-        preview->ShowCurrentPage(FALSE);
-        const bool output = tab == BralPreviewWindow::kTabOutput;
-        EXPECT_EQ((preview->m_btnEdit.GetStyle() & WS_VISIBLE) != 0, output) << tab;
-        EXPECT_EQ((preview->m_btnPrint.GetStyle() & WS_VISIBLE) != 0, output) << tab;
-    }
     dlg->SelectTab(CBralData::kTabGeom);
 
     // The tab shown selected again does nothing, not even a redraw.
@@ -324,18 +314,8 @@ TEST_F(BralInterfaceTest, PreviewTabsButtonsAndPerspective) {
     EXPECT_FALSE(preview->m_page2D.OnMenuCommand(9999));
     EXPECT_EQ(drawCalls(), 0u);
 
-    // The 3D view saved keeps the control's values; with none stored,
-    // restoring leaves the view alone but redraws on the 3D tab.
-    preview->SelectTab(BralPreviewWindow::kTab3D, FALSE);
-    preview->m_page3D.SavePerspective();
-    const LONG values = preview->m_page3D.m_view.GetViewParamCount();
-    EXPECT_EQ(data.steu.perspektive3d.size(), static_cast<std::size_t>(values > 0 ? values : 0));
-    data.steu.perspektive3d.clear();
-    forgetCalls();
-    preview->RestorePerspective3D();
-    EXPECT_FALSE(control3D()->Calls().empty());
-
     // Without the host's tip routine tabs still change.
+    preview->SelectTab(BralPreviewWindow::kTab3D, FALSE);
     Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}});
     tips.clear();
     preview->SelectTab(BralPreviewWindow::kTab2D, FALSE);

@@ -48,6 +48,7 @@ struct StovModule {
     static constexpr const char* kExample = "treppenhaus.qvx";
     static constexpr int kResultsTab = CStovData::kTabResu;
     static constexpr int kInputTab = CStovData::kTabLauf;  // the flights
+    static std::vector<float>& StoredView(CStovDlg& dlg) { return dlg.m_data.m_steu.perspektive3d; }
     static std::int64_t Interface(QVDOMHANDLE doc) { return StovInterface(doc); }
     static std::int64_t Calculate(std::int64_t doc, int withOutput) { return stovcalc::CalcPosition(doc, withOutput); }
 };
@@ -228,13 +229,13 @@ TEST_F(StovInterfaceTest, LandingsOnlyPositionShowsLandingViews) {
     QVDOM_CloseDoc(doc);
 }
 
-// A calculation that leaves no "result" returns to the flights tab; one
-// that stops shows "Keine Rechenergebnisse".
+// A calculation that leaves no "result", the output buttons and the 3D view
+// saved and restored: the cases the corbel module shares.
 INSTANTIATE_TYPED_TEST_SUITE_P(Stov, ModuleInterfaceCases, StovModule);
 
-// The preview's tab logic and its output buttons; its 3D view saved and
-// restored; a destroyed preview leaves the data without its controls.
-TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
+// The preview's tab logic; a 3D page without its control; a dimension
+// picked; a destroyed preview leaves the data without its controls.
+TEST_F(StovInterfaceTest, PreviewTabsMenusPicksAndDestroying) {
     const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
     Open();
     ASSERT_FALSE(HasFatalFailure());
@@ -252,16 +253,6 @@ TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
     preview->SelectTab(preview->LastTab(), FALSE);
     EXPECT_EQ(preview->SelectedTab(), StovPreviewDialog::kTab2D);
 
-    // "bearbeiten" and "drucken" only on the output tab.
-    for (int tab : {0, 1, 3, 2}) {
-        preview->m_tab.SetCurSel(tab);
-        preview->UpdateButtons(tab);
-        const bool shown = tab == StovPreviewDialog::kTabOutput;
-        EXPECT_EQ((preview->m_btnEdit.GetStyle() & WS_VISIBLE) != 0, shown) << tab;
-        EXPECT_EQ((preview->m_btnPrint.GetStyle() & WS_VISIBLE) != 0, shown) << tab;
-    }
-    preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
-
     // A menu command the 2D options do not know redraws nothing.
     forgetCalls();
     EXPECT_FALSE(preview->m_page2D.OnMenuCommand(9999));
@@ -269,18 +260,9 @@ TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
     EXPECT_TRUE(preview->m_page2D.OnMenuCommand(40));  // lettering larger
     EXPECT_GT(drawCalls(), 0u);
 
-    // Saving the 3D view keeps the control's parameters; restoring with none
-    // stored leaves the view alone but redraws the 3D sketch on the 3D tab.
+    // The rest with the preview on its 3D tab. A 3D page without its
+    // control stores an empty view.
     preview->SelectTab(StovPreviewDialog::kTab3D, FALSE);
-    preview->m_page3D.SavePerspective();
-    const LONG count = preview->m_page3D.m_view.GetViewParamCount();
-    EXPECT_EQ(data.m_steu.perspektive3d.size(), static_cast<std::size_t>(count > 0 ? count : 0));
-    data.m_steu.perspektive3d.clear();
-    forgetCalls();
-    preview->RestorePerspective3D();
-    EXPECT_FALSE(preview->m_page3D.m_view.GetControl()->Calls().empty());
-
-    // A 3D page without its control stores an empty view.
     {
         CStovPreviewDlg3D unshown;
         unshown.AttachData(&data);
