@@ -2,7 +2,8 @@
 // The fixture of the tests that run kostra edit with a module's dialog on
 // the GTK screen, driven through the X server: the screen put in place
 // (skipped without one), reports opened in a viewer that only notes what it
-// was given, the frame opened on a position, and clicks on its windows.
+// was given, the frame opened on a position, clicks on its windows, cells
+// typed into, and pictures of the frame kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "ScreenTest.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
+#include "grid/CGridCtrl.h"
 #include "win/CTabCtrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
@@ -84,6 +86,26 @@ protected:
         m_frame->GetDlgItem(button)->GetClientRect(&r);
         clickAt(m_frame->GetDlgItem(button)->m_hWnd, r);
         Pump(150);
+    }
+
+    // A grid cell typed anew as a person does: clicked, emptied, the text typed, Enter.
+    void typeInto(CGridCtrl& grid, int row, int column, const std::string& text) {
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellBounds(row, column, &cell)) << row << "/" << column;
+        clickAt(grid.m_hWnd, cell);
+        win::gtk::SimulateKey(frame(), VK_END);
+        for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
+        for (char c : text) win::gtk::SimulateKey(frame(), static_cast<UINT>(c));
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+        kostra::screen::Pump(200);
+    }
+    // A picture of the frame, once the screen shows it, kept under the name.
+    void keep(const char* name) {
+        ASSERT_TRUE(kostra::screen::UntilDrawn(frame()));
+        kostra::screen::Pump(200);
+        const kostra::screen::Shot shot = kostra::screen::Screenshot(frame());
+        ASSERT_FALSE(shot.pixels.empty());
+        kostra::screen::KeepPicture(shot, name);
     }
 
     kostra::testing::TempDir m_dir;

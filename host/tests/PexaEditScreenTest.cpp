@@ -61,17 +61,6 @@ class PexaEditOnScreen : public ModuleEditOnScreen {
 protected:
     CTabCtrl* tabs() const { return static_cast<CTabCtrl*>(m_frame->MainDialog()->GetDlgItem(kTabControl)); }
     void clickTab(int tab) { ModuleEditOnScreen::clickTab(tabs(), tab); }
-    // A cell typed anew as a person does: clicked, emptied, the text typed, Enter.
-    void typeInto(CGridCtrl& grid, int row, int column, const std::string& text) {
-        CRect cell;
-        ASSERT_TRUE(grid.GetCellBounds(row, column, &cell)) << row << "/" << column;
-        clickAt(grid.m_hWnd, cell);
-        win::gtk::SimulateKey(frame(), VK_END);
-        for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
-        for (char c : text) win::gtk::SimulateKey(frame(), static_cast<UINT>(c));
-        win::gtk::SimulateKey(frame(), VK_RETURN);
-        Pump(200);
-    }
 };
 
 QVDOMHANDLE firstLoad(QVDOMHANDLE doc) {

@@ -7,17 +7,14 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "../CEditFrame.h"
 #include "../Commands.h"
-#include "../Edit.h"
 #include "HostRun.h"
+#include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
-#include "TempDir.h"
-#include "frame/CRegSettings.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
 #include "win/CTabCtrl.h"
@@ -27,9 +24,9 @@
 
 namespace fs = std::filesystem;
 using namespace kostra::screen;
+using namespace host_test;
 using host::CEditFrame;
 using kostra::testing::ReadFileBytes;
-using kostra::testing::TempDir;
 
 namespace {
 
@@ -41,76 +38,15 @@ constexpr int kLoadGrid = 25754;
 constexpr int kResultTree = 53034;
 constexpr int kPreviewTabs = 25603;
 
-CWnd* findBelow(CWnd* parent, int id) {
-    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        CWnd* child = CWnd::FromHandle(h);
-        if (!child) continue;
-        if (child->GetDlgCtrlID() == id) return child;
-        if (CWnd* found = findBelow(child, id)) return found;
-    }
-    return nullptr;
-}
-
-std::string bin() { return fs::canonical(KOSTRA_BIN_DIR).string(); }
-
 QVDOMHANDLE firstFlight(QVDOMHANDLE doc) {
     const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
     return QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe");
 }
 
-class StovEditOnScreen : public ::testing::Test {
+class StovEditOnScreen : public ModuleEditOnScreen {
 protected:
-    void SetUp() override {
-        win::test::Reset();
-        std::string why;
-        if (!UseScreen(why)) GTEST_SKIP() << why;
-        m_opened = m_dir.file("opened.txt");
-        const std::string lister = m_dir.write("lister.sh", "#!/bin/sh\necho \"$1\" >> '" + m_opened + "'\n");
-        fs::permissions(lister, fs::perms::owner_all);
-        m_listerBefore = g_RegSettings.Lister;
-        g_RegSettings.Lister = lister;
-    }
-    void TearDown() override {
-        m_frame.reset();
-        g_RegSettings.Lister = m_listerBefore;
-        win::test::Reset();
-        win::SetBackend(nullptr);
-    }
-    void open(const std::string& path) {
-        ASSERT_EQ(host::OpenForEditing(path, m_frame), host::kDone);
-        ASSERT_TRUE(UntilDrawn(frame()));
-        Pump(200);
-    }
-    HWND frame() const { return m_frame->m_hWnd; }
     CTabCtrl* tabs() const { return static_cast<CTabCtrl*>(m_frame->MainDialog()->GetDlgItem(kTabControl)); }
-    void clickAt(HWND window, const RECT& client) {
-        const RECT at = InTopLevel(window, client);
-        const int scale = win::gtk::ScreenScale();
-        ASSERT_TRUE(win::gtk::SimulateClick(frame(), (at.left + at.right) / 2 / scale, (at.top + at.bottom) / 2 / scale));
-        Pump(150);
-    }
-    void clickTab(int tab) {
-        CRect item;
-        tabs()->GetItemRect(tab, &item);
-        clickAt(tabs()->m_hWnd, item);
-    }
-    void press(UINT button) {
-        CRect r;
-        m_frame->GetDlgItem(button)->GetClientRect(&r);
-        clickAt(m_frame->GetDlgItem(button)->m_hWnd, r);
-        Pump(150);
-    }
-    void keep(const char* name) {
-        ASSERT_TRUE(UntilDrawn(frame()));
-        Pump(200);
-        const Shot shot = Screenshot(frame());
-        ASSERT_FALSE(shot.pixels.empty());
-        KeepPicture(shot, name);
-    }
-
-    TempDir m_dir;
-    std::string m_opened, m_listerBefore;
-    std::unique_ptr<CEditFrame> m_frame;
+    void clickTab(int tab) { ModuleEditOnScreen::clickTab(tabs(), tab); }
 };
 
 }  // namespace
@@ -143,14 +79,7 @@ TEST_F(StovEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
     auto* grid = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kLoadGrid));
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->GetTextAt(2, 0), "Nutzlast q");
-    CRect cell;
-    ASSERT_TRUE(grid->GetCellBounds(2, 1, &cell));
-    clickAt(grid->m_hWnd, cell);
-    win::gtk::SimulateKey(frame(), VK_END);
-    for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
-    for (char c : std::string("5")) win::gtk::SimulateKey(frame(), static_cast<UINT>(c));
-    win::gtk::SimulateKey(frame(), VK_RETURN);
-    Pump(200);
+    typeInto(*grid, 2, 1, "5");
     EXPECT_TRUE(m_frame->HasChanges());
     press(CEditFrame::kSave);
     EXPECT_FALSE(m_frame->HasChanges());

@@ -3,7 +3,6 @@
 #include "basedata/CBaseDataGraphics.h"
 #include "bral/BralText.h"
 #include "bral/CBralPreviewDlg.h"
-#include "lingora/lingora.h"
 #include "qvdom/qvdom.h"
 
 IMPLEMENT_DYNCREATE(CBralDlg, CMainDlgBase)
@@ -15,28 +14,13 @@ constexpr const char* kContext = "BralDlg";
 const char* const kTips[CBralDlg::kTabs] = {"common_stdValDlg.rtf", "BralSteuDlg.rtf", "BralGeomDlg.rtf",
                                             "BralLastDlg.rtf",      "BralBeweDlg.rtf", "BralResuDlg.rtf"};
 
-void registerTemplate() {
-    if (win::FindDialogTemplate(CBralDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.cx = 459;
-    t.cy = 193;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    win::DialogItem area = win::LText("", CBralDlg::kArea, 10, 16, 439, 171);
-    area.hidden = true;
-    t.items = {
-        win::Control("", CBralDlg::kTab, "SysTabControl32", WS_TABSTOP, 3, 3, 453, 187),
-        area,
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralDlg::IDD, std::move(t));
-}
+const char* const kTitles[CBralDlg::kTabs - 1] = {"Steuerwerte", "Geometrie", "Belastung", "Bewehrung",
+                                                  "Ergebnisse"};
+const ModuleMainDlgShape kShape = {CBralDlg::IDD, CBralDlg::kTabs, CBralDlg::kTab,  CBralDlg::kArea,
+                                   "kostra_i_bral", kContext,      kTips,          kTitles,
+                                   &BralTranslate,  &g_pfnShowRtfTip};
 
-void showTip(const char* file) {
-    if (g_pfnShowRtfTip) g_pfnShowRtfTip(BralTranslate(kContext, file).c_str());
-}
-
-bool shown(const CWnd& page) { return page.m_hWnd && (page.GetStyle() & WS_VISIBLE); }
+void registerTemplate() { RegisterModuleMainDlgTemplate(kShape, 459, 193, {3, 3, 453, 187}, {10, 16, 439, 171}); }
 
 // The position holds results of a calculation that ran to its end: a
 // "result" without the stop mark "abbruch".
@@ -47,14 +31,11 @@ bool holdsResults(QVDOMHANDLE doc) {
 
 }  // namespace
 
-CBralDlg::CBralDlg() : CMainDlgBase(IDD) {
+CBralDlg::CBralDlg() : CModuleMainDlg(kShape) {
     registerTemplate();
-    m_varPage.SetData(&m_data);
     for (CDlgBase* page : {static_cast<CDlgBase*>(&m_steuPage), static_cast<CDlgBase*>(&m_geomPage),
-                           static_cast<CDlgBase*>(&m_lastPage), static_cast<CDlgBase*>(&m_bewePage),
-                           static_cast<CDlgBase*>(&m_resuPage)})
+                           static_cast<CDlgBase*>(&m_lastPage), static_cast<CDlgBase*>(&m_bewePage)})
         page->AttachData(&m_data);
-    m_resuPage.SetShowTip(&g_pfnShowRtfTip);
     m_resuPage.SetResultTree(&m_data.result.tree);
     m_data.SetMainDlg(this);
 }
@@ -65,82 +46,24 @@ CBralDlg::~CBralDlg() {
     m_data.SetMainDlg(nullptr);
 }
 
-void CBralDlg::DoDataExchange(CDataExchange* dx) {
-    CMainDlgBase::DoDataExchange(dx);
-    DDX_Control(dx, kTab, m_tab);
-}
-
-CWnd* CBralDlg::pageOf(int tab) {
+CWnd* CBralDlg::ModulePage(int tab) {
     switch (tab) {
-        case CBralData::kTabVar: return &m_varPage;
         case CBralData::kTabSteu: return &m_steuPage;
         case CBralData::kTabGeom: return &m_geomPage;
         case CBralData::kTabLast: return &m_lastPage;
         case CBralData::kTabBewe: return &m_bewePage;
-        case CBralData::kTabResu: return &m_resuPage;
         default: return nullptr;
     }
 }
 
-BOOL CBralDlg::OnInitDialog() {
-    CMainDlgBase::OnInitDialog();
-    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_bral", kContext, m_hWnd);
-    m_varPage.Create(CDlgVarDef::IDD, this);
+void CBralDlg::CreatePages() {
     m_steuPage.Create(CBralSteuDlg::IDD, this);
     m_geomPage.Create(CBralGeomDlg::IDD, this);
     m_lastPage.Create(CBralLastDlg::IDD, this);
     m_bewePage.Create(CBralBeweDlg::IDD, this);
-    m_resuPage.Create(this);
-    // The pages lie above the tab control, hidden until their tab is shown.
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = pageOf(t); page->m_hWnd) {
-            ::SetWindowPos(page->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            page->ShowWindow(SW_HIDE);
-        }
-    m_tab.InsertItem(CBralData::kTabVar, m_data.GetVarTableTitle().c_str());
-    const char* texts[] = {"Steuerwerte", "Geometrie", "Belastung", "Bewehrung", "Ergebnisse"};
-    for (int i = 0; i < 5; ++i) m_tab.InsertItem(i + 1, BralTranslate(kContext, texts[i]).c_str());
-    RecalcLayout();
-    return FALSE;
-}
-
-void CBralDlg::RecalcLayout() {
-    if (!m_tab.m_hWnd) return;
-    CWnd* area = GetDlgItem(kArea);
-    if (!area) return;
-    if (m_resizer.GetCount() == 0) {
-        m_resizer.Add(m_tab.m_hWnd, 0, 0, 100, 100, 2, 2, -2, -2);
-        m_resizer.Add(area->m_hWnd, 0, 0, 100, 100, 4, 23, -4, -4);
-    }
-    CRect client;
-    GetClientRect(&client);
-    m_resizer.Resize(client);
-    CRect place;
-    GetChildRect(m_hWnd, area->m_hWnd, &place);
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = pageOf(t); page->m_hWnd)
-            page->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
-                               SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CBralDlg::OnSize(UINT type, int cx, int cy) {
-    CMainDlgBase::OnSize(type, cx, cy);
-    RecalcLayout();
-}
-
-BOOL CBralDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == static_cast<UINT_PTR>(kTab) && header->code == TCN_SELCHANGE) {
-        OnTabChanged();
-        if (result) *result = 0;
-        return TRUE;
-    }
-    return CMainDlgBase::OnNotify(wParam, lParam, result);
 }
 
 CBralPreviewDlg* CBralDlg::GetPreview() const { return dynamic_cast<CBralPreviewDlg*>(m_data.m_pPreviewDlg); }
-
-int CBralDlg::GetCurrentTab() const { return m_tab.m_hWnd ? m_tab.GetCurSel() : -1; }
 
 CQVIGridCtrl* CBralDlg::Grid(BralGrid grid) {
     switch (grid) {
@@ -155,20 +78,13 @@ CQVIGridCtrl* CBralDlg::Grid(BralGrid grid) {
     return nullptr;
 }
 
-void CBralDlg::SelectGridCell(BralGrid grid, int row, int column) {
-    CQVIGridCtrl* target = Grid(grid);
-    if (!target || !target->m_hWnd) return;
-    target->SelectCell(row, column);
-    target->SetFocus();
-}
+void CBralDlg::SelectGridCell(BralGrid grid, int row, int column) { FocusModuleGridCell(Grid(grid), row, column); }
 
 void CBralDlg::ShowOutputSwitches() {
     if (m_steuPage.m_hWnd) m_steuPage.m_grid.ExchangeData(FALSE);
 }
 
-void CBralDlg::UpdateVariablePage(int save) {
-    if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
-}
+void CBralDlg::UpdateVariablePage(int save) { ExchangePage(CBralData::kTabVar, save); }
 
 void CBralDlg::UpdateSteuPage(int save) {
     if (m_steuPage.m_hWnd) m_steuPage.ExchangePage(save);
@@ -180,9 +96,8 @@ void CBralDlg::UpdateGeomPage(int save) {
     if (!save) m_geomPage.UpdateControls();
 }
 
-void CBralDlg::exchangePage(int tab, BOOL save) {
+void CBralDlg::ExchangeModulePage(int tab, BOOL save) {
     switch (tab) {
-        case CBralData::kTabVar: UpdateVariablePage(save); break;
         case CBralData::kTabSteu: UpdateSteuPage(save); break;
         case CBralData::kTabGeom: UpdateGeomPage(save); break;
         case CBralData::kTabLast:
@@ -191,18 +106,11 @@ void CBralDlg::exchangePage(int tab, BOOL save) {
         case CBralData::kTabBewe:
             if (m_bewePage.m_hWnd) m_bewePage.ExchangeData(save);
             break;
-        case CBralData::kTabResu:
-            if (m_resuPage.m_hWnd) m_resuPage.UpdateData(save);
-            break;
         default: break;
     }
 }
 
-int CBralDlg::ExchangeAllPages(int save) {
-    const BOOL result = m_hWnd ? UpdateData(save) : FALSE;
-    for (int t = CBralData::kTabVar; t <= CBralData::kTabResu; ++t) exchangePage(t, save);
-    return result;
-}
+int CBralDlg::ExchangeAllPages(int save) { return ExchangeEveryPage(save); }
 
 void CBralDlg::SetDocument(QVDOMHANDLE doc) {
     CBralPreviewDlg* const preview = GetPreview();
@@ -214,9 +122,9 @@ void CBralDlg::SetDocument(QVDOMHANDLE doc) {
             UpdateVariablePage(FALSE);
             if (m_steuPage.m_hWnd) m_steuPage.RefreshFromData();
             UpdateGeomPage(FALSE);
-            exchangePage(CBralData::kTabLast, FALSE);
-            exchangePage(CBralData::kTabBewe, FALSE);
-            exchangePage(CBralData::kTabResu, FALSE);
+            ExchangePage(CBralData::kTabLast, FALSE);
+            ExchangePage(CBralData::kTabBewe, FALSE);
+            ExchangePage(CBralData::kTabResu, FALSE);
             if (preview) preview->RestorePerspective3D();
         }
     }
@@ -243,21 +151,11 @@ void CBralDlg::OnTabChanged() {
     // The results page draws into the preview's result control only while
     // the preview lives.
     m_resuPage.SetResultGraph(m_data.m_pResultGraph);
-    const bool resuBefore = shown(m_resuPage);
+    const bool resuBefore = Shown(m_resuPage);
     if (CBralPreviewDlg* preview = GetPreview(); resuBefore && tab != CBralData::kTabResu && preview)
         preview->SelectTab(preview->LastTab(), TRUE);
 
-    for (int t = CBralData::kTabVar; t <= CBralData::kTabResu; ++t) {
-        CWnd* page = pageOf(t);
-        if (t == tab) {
-            if (t != CBralData::kTabResu) showTip(kTips[t]);
-            if (page->m_hWnd) page->ShowWindow(SW_SHOW);
-            exchangePage(t, FALSE);
-        } else {
-            if (page->m_hWnd) page->ShowWindow(SW_HIDE);
-            exchangePage(t, TRUE);
-        }
-    }
+    ShowPageOf(tab);
 
     if (tab == CBralData::kTabResu && !resuBefore) {
         enterResults();
@@ -310,7 +208,7 @@ void CBralDlg::enterResults() {
         m_resuPage.FillTree(TRUE);
     else
         m_resuPage.ShowNoResults();
-    showTip(kTips[CBralData::kTabResu]);
+    ShowTip(CBralData::kTabResu);
     m_resuPage.SetFollowSelection(TRUE);
     m_data.Redraw(0);
 }

@@ -10,15 +10,11 @@
 #include "bral/CBralGeomDlg.h"
 #include "bral/CBralLastDlg.h"
 #include "bral/CBralSteuDlg.h"
-#include "dialogs/CDlgVarDef.h"
-#include "helpers/CResizeCtrl.h"
-#include "stovbral/CCommonResultsDlg.h"
-#include "ui/CMainDlgBase.h"
-#include "win/CTabCtrl.h"
+#include "stovbral/CModuleMainDlg.h"
 
 class CBralPreviewDlg;
 
-class CBralDlg : public CMainDlgBase, public BralMainDialog {
+class CBralDlg : public CModuleMainDlg<CBralData>, public BralMainDialog {
     DECLARE_DYNCREATE(CBralDlg)
 public:
     enum { IDD = 6531 };
@@ -28,15 +24,7 @@ public:
     CBralDlg();
     ~CBralDlg() override;
 
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    void OnOK() override {}
-    void OnCancel() override {}
     void OnTabChanged() override;
-    void OnSize(UINT type, int cx, int cy) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    // The tab control and the page area follow the dialog; the pages lie on the area.
-    void RecalcLayout();
 
     // "SetData": a document other than the current one read and moved into
     // every page; then, each time, the start tab selected, the preview on
@@ -49,8 +37,6 @@ public:
     // The preview made for this dialog, as the data object knows it; null
     // before it is made and after it is destroyed.
     CBralPreviewDlg* GetPreview() const;
-    // The selected tab; -1 without the tab control.
-    int GetCurrentTab() const;
 
     // BralMainDialog
     CWnd* Window() override { return this; }
@@ -65,21 +51,20 @@ public:
     // and the results page, in the direction given; the dialog's result.
     int ExchangeAllPages(int save) override;
 
-    CBralData m_data;  // first, so that it goes last
-    CTabCtrl m_tab;
-    CDlgVarDef m_varPage;
+    // m_data, m_tab, m_varPage, m_resuPage and m_resizer are the shell's.
     CBralSteuDlg m_steuPage;
     CBralGeomDlg m_geomPage;
     CBralLastDlg m_lastPage;
     CBralBeweDlg m_bewePage;
-    CCommonResultsDlg m_resuPage;
-    CResizeCtrl m_resizer;
     // The document "SetData" gave last.
     QVDOMHANDLE m_hCurrentDoc = 0;
 
+protected:
+    void CreatePages() override;
+    CWnd* ModulePage(int tab) override;
+    void ExchangeModulePage(int tab, BOOL save) override;
+
 private:
-    CWnd* pageOf(int tab);
-    void exchangePage(int tab, BOOL save);
     void enterResults();
     void savePictures();
 };

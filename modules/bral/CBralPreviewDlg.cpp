@@ -1,63 +1,28 @@
 #include "bral/CBralPreviewDlg.h"
 
-#include <string>
-
 #include "bral/BralText.h"
-#include "frame/CRegSettings.h"
-#include "lingora/lingora.h"
-#include "ui/ResultDocuments.h"
 
 namespace {
 
 const char* const kTips[PreviewTabs::kTabs] = {"BralPreview3DDlg.rtf", "BralPreview2DDlg.rtf",
                                                "BralPreviewRTFDlg.rtf", "BralPreviewRESUDlg.rtf"};
-constexpr const char* kContext = "BralPreview";
 
 using C = CBralPreviewDlg;
 
+const ModulePreviewShape kShape = {C::IDD,          C::kEdit,      C::kPrint,      C::kTab,         C::kArea,
+                                   "kostra_i_bral", "BralPreview", &BralTranslate, &g_pfnShowRtfTip};
+
 void registerTemplate() {
-    if (win::FindDialogTemplate(C::IDD)) return;
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = 481;
-    t.cy = 216;
-    win::DialogItem area = win::LText("", C::kArea, 13, 23, 398, 181);
-    area.hidden = true;
-    t.items = {
-        win::PushButton("bearbeiten", C::kEdit, 256, 3, 75, 14),
-        win::PushButton("drucken", C::kPrint, 337, 3, 75, 14),
-        win::Control("Tab1", C::kTab, WC_TABCONTROL, WS_TABSTOP, 7, 7, 467, 202),
-        area,
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, std::move(t));
+    RegisterModulePreviewTemplate(kShape, 481, {256, 3, 75, 14}, {337, 3, 75, 14}, {7, 7, 467, 202});
 }
 
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CBralPreviewDlg, CDlgBaseBral)
 
-CBralPreviewDlg::CBralPreviewDlg() : CDlgBaseBral(IDD), m_tabs(kTips) { registerTemplate(); }
+CBralPreviewDlg::CBralPreviewDlg() : CModulePreviewDlg(kShape, kTips) { registerTemplate(); }
 
-CBralPreviewDlg::~CBralPreviewDlg() { forgetLinks(); }
-
-void CBralPreviewDlg::forgetLinks() {
-    if (!m_pData || m_pData->m_pPreviewDlg != static_cast<BralPreviewWindow*>(this)) return;
-    m_pData->m_pPreviewDlg = nullptr;
-    m_pData->m_pResultGraph = nullptr;
-    m_pData->m_p3DGraph = nullptr;
-    m_pData->m_p2DGraph = nullptr;
-}
-
-void CBralPreviewDlg::AttachData(CBaseData* data) {
-    if (!data) forgetLinks();
-    CDlgBaseBral::AttachData(data);
-    m_page3D.AttachData(data);
-    m_page2D.AttachData(data);
-    m_pageRTF.AttachData(data);
-    m_pageResu.AttachData(data);
-}
+CBralPreviewDlg::~CBralPreviewDlg() { ForgetLinks(); }
 
 void CBralPreviewDlg::RegisterControls() {
     if (!m_pData) return;
@@ -67,120 +32,18 @@ void CBralPreviewDlg::RegisterControls() {
     m_pData->SetPreviewDlg(this);
 }
 
-void CBralPreviewDlg::DoDataExchange(CDataExchange* dx) {
-    CDlgBaseBral::DoDataExchange(dx);
-    DDX_Control(dx, kTab, m_tab);
-    DDX_Control(dx, kEdit, m_btnEdit);
-    DDX_Control(dx, kPrint, m_btnPrint);
-}
-
-BOOL CBralPreviewDlg::OnInitDialog() {
-    CDlgBaseBral::OnInitDialog();
-    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_bral", kContext, m_hWnd);
-    if (CWnd* area = GetDlgItem(kArea)) area->ShowWindow(SW_HIDE);
+void CBralPreviewDlg::CreatePages() {
     m_page3D.Create(CBralPreviewDlg3D::IDD, this);
     m_page2D.Create(CBralPreviewDlg2D::IDD, this);
     m_pageRTF.Create(CBralPreviewDlgRTF::IDD, this);
     m_pageResu.Create(CBralPreviewDlgResu::IDD, this);
-    // The pages and the buttons lie above the tab control.
-    for (CWnd* w : {static_cast<CWnd*>(&m_page3D), static_cast<CWnd*>(&m_page2D), static_cast<CWnd*>(&m_pageRTF),
-                    static_cast<CWnd*>(&m_pageResu), static_cast<CWnd*>(&m_btnEdit), static_cast<CWnd*>(&m_btnPrint)})
-        if (w->m_hWnd) ::SetWindowPos(w->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    const char* texts[PreviewTabs::kTabs] = {"3D - Ansicht", "2D - Ansicht", "Vorschau Ausgabe", "Ergebnis Ausgabe"};
-    for (int t = 0; t < PreviewTabs::kTabs; ++t) m_tab.InsertItem(t, BralTranslate(kContext, texts[t]).c_str());
-    m_tab.SetCurSel(PreviewTabs::kTab3D);
-    RecalcLayout();
-    ShowCurrentPage(TRUE);
-    m_page3D.SetFocus();
-    if (LoadBitmapResource(&m_editBitmap, kEditBitmap)) m_btnEdit.SetBitmap(m_editBitmap);
-    if (LoadBitmapResource(&m_printBitmap, kPrintBitmap)) m_btnPrint.SetBitmap(m_printBitmap);
-    m_btnEdit.SetWindowText(BralTranslate(kContext, "bearbeiten").c_str());
-    m_btnPrint.SetWindowText(BralTranslate(kContext, "drucken").c_str());
-    return TRUE;
 }
 
-int CBralPreviewDlg::SelectedTab() { return m_tab.m_hWnd ? m_tab.GetCurSel() : -1; }
-
-void CBralPreviewDlg::SelectTab(int tab, int follow) {
-    if (!m_tab.m_hWnd || !m_tabs.Select(m_tab.GetCurSel(), tab)) return;
-    m_tab.SetCurSel(tab);
-    ShowCurrentPage(follow);
-}
-
-void CBralPreviewDlg::ShowCurrentPage(BOOL follow) {
-    const int tab = SelectedTab();
-    if (g_pfnShowRtfTip) {
-        const std::string tip = m_tabs.Tip(tab);
-        if (!tip.empty()) g_pfnShowRtfTip(BralTranslate(kContext, tip).c_str());
+CDlgBaseBral* CBralPreviewDlg::PreviewPage(int tab) {
+    switch (tab) {
+        case PreviewTabs::kTab3D: return &m_page3D;
+        case PreviewTabs::kTab2D: return &m_page2D;
+        case PreviewTabs::kTabOutput: return &m_pageRTF;
+        default: return &m_pageResu;
     }
-    CDlgBaseBral* pages[PreviewTabs::kTabs] = {&m_page3D, &m_page2D, &m_pageRTF, &m_pageResu};
-    for (int t = 0; t < PreviewTabs::kTabs; ++t) {
-        if (!pages[t]->m_hWnd) continue;
-        pages[t]->ShowWindow(t == tab ? SW_SHOW : SW_HIDE);
-        pages[t]->UpdateData(t == tab ? FALSE : TRUE);
-    }
-    BralMainDialog* main = m_pData ? m_pData->m_pMainDlg : nullptr;
-    if (tab == PreviewTabs::kTabOutput) {
-        if (main) main->ExchangeAllPages(TRUE);
-        int colour = 0xFFFFFF;
-        g_RegSettings.GetRegInt("", "rgb3", colour, 0xFFFFFF);
-        m_pageRTF.m_viewer.SetBackColor(static_cast<COLORREF>(colour));
-        if (m_pData) m_pData->ShowOutput(&m_pageRTF.m_viewer);
-        if (m_pageRTF.m_viewer.m_hWnd) m_pageRTF.m_viewer.SetFocus();
-    } else if (tab == PreviewTabs::kTabResult && main) {
-        main->ExchangeAllPages(TRUE);
-        if (follow) main->SelectTab(CBralData::kTabResu);
-    }
-    const int show = PreviewTabs::ShowsOutputButtons(tab) ? SW_SHOW : SW_HIDE;
-    if (m_btnEdit.m_hWnd) m_btnEdit.ShowWindow(show);
-    if (m_btnPrint.m_hWnd) m_btnPrint.ShowWindow(show);
-    Invalidate(TRUE);
-    UpdateWindow();
-    if (m_pData) m_pData->Redraw(0);
-}
-
-void CBralPreviewDlg::RecalcLayout() {
-    CWnd* const pages[PreviewTabs::kTabs] = {&m_page3D, &m_page2D, &m_pageRTF, &m_pageResu};
-    PreviewTabs::Layout(*this, m_resizer, m_tab, GetDlgItem(kArea), pages);
-}
-
-void CBralPreviewDlg::OnSize(UINT type, int cx, int cy) {
-    CDlgBaseBral::OnSize(type, cx, cy);
-    RecalcLayout();
-}
-
-void CBralPreviewDlg::OnDestroy() {
-    forgetLinks();
-    CDlgBaseBral::OnDestroy();
-}
-
-BOOL CBralPreviewDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kEdit) {
-        OnEdit();
-        return TRUE;
-    }
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kPrint) {
-        OnPrint();
-        return TRUE;
-    }
-    return CDlgBaseBral::OnCommand(wParam, lParam);
-}
-
-BOOL CBralPreviewDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == static_cast<UINT_PTR>(kTab) && header->code == TCN_SELCHANGE) {
-        // A click changes the tab without touching the last tab.
-        ShowCurrentPage(TRUE);
-        if (result) *result = 0;
-        return TRUE;
-    }
-    return CDlgBaseBral::OnNotify(wParam, lParam, result);
-}
-
-void CBralPreviewDlg::OnEdit() {
-    if (m_pData) OpenResultDocument(m_pData->GetOutputFileName());
-}
-
-void CBralPreviewDlg::OnPrint() {
-    if (m_pData) PrintDocument(m_pData->GetOutputFileName().c_str());
 }

@@ -8,20 +8,14 @@ namespace {
 
 void translate(HWND window) { LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_bral", "BralPreview", window); }
 
-win::DialogTemplate childTemplate(short cx, short cy) {
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_SETFONT | DS_CONTROL;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = cx;
-    t.cy = cy;
-    return t;
-}
+// The output and the result page: their one control, and the default focus.
+const ModulePreviewPageShape kRTFShape = {CBralPreviewDlgRTF::IDD, CBralPreviewDlgRTF::kViewer, &translate, TRUE};
+const ModulePreviewPageShape kResuShape = {CBralPreviewDlgResu::IDD, CBralPreviewDlgResu::kView, &translate, TRUE};
 
 void register3D() {
     if (win::FindDialogTemplate(CBralPreviewDlg3D::IDD)) return;
     graph3d::RegisterWindowClass();
-    win::DialogTemplate t = childTemplate(289, 192);
+    win::DialogTemplate t = ModulePageTemplate(289, 192);
     t.items = {win::Control("", CBralPreviewDlg3D::kView, graph3d::kClassId, WS_TABSTOP, 7, 7, 275, 178)};
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralPreviewDlg3D::IDD, std::move(t));
 }
@@ -29,43 +23,22 @@ void register3D() {
 void register2D() {
     if (win::FindDialogTemplate(CBralPreviewDlg2D::IDD)) return;
     graph2d::RegisterWindowClass();
-    win::DialogTemplate t = childTemplate(412, 222);
+    win::DialogTemplate t = ModulePageTemplate(412, 222);
     t.items = {win::Control("", CBralPreviewDlg2D::kView, graph2d::kClassId, 0, 7, 7, 398, 208)};
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralPreviewDlg2D::IDD, std::move(t));
 }
 
 void registerRTF() {
     if (win::FindDialogTemplate(CBralPreviewDlgRTF::IDD)) return;
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralPreviewDlgRTF::IDD, childTemplate(94, 44));
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralPreviewDlgRTF::IDD, ModulePageTemplate(94, 44));
 }
 
 void registerResu() {
     if (win::FindDialogTemplate(CBralPreviewDlgResu::IDD)) return;
     graph2d::RegisterWindowClass();
-    win::DialogTemplate t = childTemplate(291, 138);
+    win::DialogTemplate t = ModulePageTemplate(291, 138);
     t.items = {win::Control("", CBralPreviewDlgResu::kView, graph2d::kClassId, 0, 7, 0, 277, 131)};
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CBralPreviewDlgResu::IDD, std::move(t));
-}
-
-// A graph control told its rectangle relative to the page, in pixels.
-template <class Control>
-void tellRect(CWnd& page, Control& control) {
-    if (!control.m_hWnd) return;
-    CRect r;
-    control.GetWindowRect(&r);
-    page.ScreenToClient(&r);
-    control.SetWindowRect(static_cast<short>(r.left), static_cast<short>(r.top), static_cast<short>(r.Width()),
-                          static_cast<short>(r.Height()));
-}
-
-// The page's one control registered once across the whole page, inset by
-// 2 pixels, then resized for the client rectangle.
-void layOut(CWnd& page, CWnd& control, CResizeCtrl& resizer) {
-    if (!control.m_hWnd) return;
-    if (resizer.GetCount() == 0) resizer.Add(control.m_hWnd, 0, 0, 100, 100, 2, 2, -2, -2);
-    CRect client;
-    page.GetClientRect(&client);
-    resizer.Resize(client);
 }
 
 }  // namespace
@@ -102,26 +75,17 @@ BOOL CBralPreviewDlg3D::OnInitDialog() {
 
 void CBralPreviewDlg3D::OnSize(UINT type, int cx, int cy) {
     CDlgBaseBral::OnSize(type, cx, cy);
-    layOut(*this, m_view, m_resizer);
-    tellRect(*this, m_view);
+    FitPageControl(*this, m_view, m_resizer);
+    TellPageRect(*this, m_view);
 }
 
 void CBralPreviewDlg3D::SavePerspective() {
-    if (!m_pData) return;
-    std::vector<float>& view = m_pData->steu.perspektive3d;
-    view.clear();
-    if (!m_view.m_hWnd) return;
-    const LONG count = m_view.GetViewParamCount();
-    // A control without view values leaves the stored view empty.
-    if (count <= 0) return;
-    view.assign(static_cast<std::size_t>(count), 0.0f);
-    m_view.GetViewParams(view.data());
+    if (m_pData) StoreViewParams(m_view, m_pData->steu.perspektive3d);
 }
 
 void CBralPreviewDlg3D::RestorePerspective() {
     if (!m_pData) return;
-    const std::vector<float>& view = m_pData->steu.perspektive3d;
-    if (!view.empty() && m_view.m_hWnd) m_view.SetViewParams(view.data());
+    LoadViewParams(m_view, m_pData->steu.perspektive3d);
     if (m_pData->m_pPreviewDlg && m_pData->m_pPreviewDlg->SelectedTab() == BralPreviewWindow::kTab3D)
         m_pData->Draw3D(0);
 }
@@ -154,8 +118,8 @@ BOOL CBralPreviewDlg2D::OnInitDialog() {
 
 void CBralPreviewDlg2D::OnSize(UINT type, int cx, int cy) {
     CDlgBaseBral::OnSize(type, cx, cy);
-    layOut(*this, m_view, m_resizer);
-    tellRect(*this, m_view);
+    FitPageControl(*this, m_view, m_resizer);
+    TellPageRect(*this, m_view);
 }
 
 BOOL CBralPreviewDlg2D::OnMenuCommand(LONG command) {
@@ -172,44 +136,12 @@ BOOL CBralPreviewDlg2D::OnPicked(LONG number) {
 
 // --- output page ---
 
-CBralPreviewDlgRTF::CBralPreviewDlgRTF() : CDlgBaseBral(IDD) { registerRTF(); }
-
-BOOL CBralPreviewDlgRTF::OnInitDialog() {
-    CDlgBaseBral::OnInitDialog();
-    translate(m_hWnd);
-    RECT place = {7, 7, 7 + 80, 7 + 30};
-    MapDialogRect(&place);
-    m_viewer.Create(WS_VISIBLE | WS_TABSTOP, place, this, kViewer);
-    m_viewer.SetWindowText("");
-    return TRUE;
-}
-
-void CBralPreviewDlgRTF::OnSize(UINT type, int cx, int cy) {
-    CDlgBaseBral::OnSize(type, cx, cy);
-    layOut(*this, m_viewer, m_resizer);
-}
+CBralPreviewDlgRTF::CBralPreviewDlgRTF() : CModulePreviewRTF(kRTFShape, {7, 7, 7 + 80, 7 + 30}) { registerRTF(); }
 
 // --- result page ---
 
-CBralPreviewDlgResu::CBralPreviewDlgResu() : CDlgBaseBral(IDD) { registerResu(); }
+CBralPreviewDlgResu::CBralPreviewDlgResu() : CModulePreviewResu(kResuShape) { registerResu(); }
 
-void CBralPreviewDlgResu::DoDataExchange(CDataExchange* dx) {
-    CDlgBaseBral::DoDataExchange(dx);
-    DDX_Control(dx, kView, m_view);
-}
-
-BOOL CBralPreviewDlgResu::OnInitDialog() {
-    CDlgBaseBral::OnInitDialog();
-    translate(m_hWnd);
-    UpdateData(FALSE);
-    // The result diagrams are built downwards (y down), as the common
-    // library's value labels and bars expect.
+void CBralPreviewDlgResu::SetUpView() {
     if (m_view.m_hWnd) m_view.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
-    return TRUE;
-}
-
-void CBralPreviewDlgResu::OnSize(UINT type, int cx, int cy) {
-    CDlgBaseBral::OnSize(type, cx, cy);
-    layOut(*this, m_view, m_resizer);
-    tellRect(*this, m_view);
 }

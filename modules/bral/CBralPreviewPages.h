@@ -7,7 +7,7 @@
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "helpers/CResizeCtrl.h"
-#include "ui/CRichTextViewer.h"
+#include "stovbral/ModulePreviewPages.h"
 
 class CBralPreviewDlg3D : public CDlgBaseBral {
     DECLARE_DYNAMIC(CBralPreviewDlg3D)
@@ -57,35 +57,27 @@ public:
     CResizeCtrl m_resizer;
 };
 
-class CBralPreviewDlgRTF : public CDlgBaseBral {
+class CBralPreviewDlgRTF : public CModulePreviewRTF<CDlgBaseBral> {
     DECLARE_DYNAMIC(CBralPreviewDlgRTF)
 public:
     enum { IDD = 6502 };
     enum Control { kViewer = 22039 };
 
     CBralPreviewDlgRTF();
-    BOOL OnInitDialog() override;
-    void OnOK() override {}
-    void OnCancel() override {}
-    void OnSize(UINT type, int cx, int cy) override;
-
-    CRichTextViewer m_viewer;
-    CResizeCtrl m_resizer;
+    // m_viewer and m_resizer are the shared output page's.
 };
 
-class CBralPreviewDlgResu : public CDlgBaseBral {
+class CBralPreviewDlgResu : public CModulePreviewResu<CDlgBaseBral, CQuorvis2D> {
     DECLARE_DYNAMIC(CBralPreviewDlgResu)
 public:
     enum { IDD = 6504 };
     enum Control { kView = 22043 };
 
     CBralPreviewDlgResu();
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
-    void OnOK() override {}
-    void OnCancel() override {}
-    void OnSize(UINT type, int cx, int cy) override;
+    // m_view and m_resizer are the shared result page's.
 
-    CQuorvis2D m_view;
-    CResizeCtrl m_resizer;
+protected:
+    // The result diagrams are built downwards (y down), as the common
+    // library's value labels and bars expect.
+    void SetUpView() override;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The bases of every page, dialog and grid of the stairs module: the page
 // and grid bases the stairs and corbel modules share, over the stairs data.
+#include <initializer_list>
+
 #include "stov/CStovData.h"
 #include "stovbral/ModuleDlgBases.h"
 
@@ -17,3 +19,21 @@ public:
     CDlgBaseStov() = default;
     explicit CDlgBaseStov(UINT templateId, CWnd* parent = nullptr) : CDlgBaseModule(templateId, parent) {}
 };
+
+// Print formats of the number cells of the flights and landings grids, with their units.
+inline constexpr const char* kStovKN = "%.2lf kN/m";
+inline constexpr const char* kStovKNm2 = "%.2lf kN/m\xC2\xB2";
+inline constexpr const char* kStovCm = "%.1lf cm";
+inline constexpr const char* kStovM = "%.3lf m";
+
+// Column 0 of rows 1, 2, ...: the titles translated in the page's context; read-only.
+void StovRowTitles(CQVIGridCtrl& grid, const char* context, std::initializer_list<const char*> titles);
+
+// The dimension highlight of a record's 2D sketches, the data's graphs
+// firstGraph to firstGraph + graphs - 1: cleared in all of them, then set on
+// the element of the one numbered graph (from 0); element 0 sets none.
+void StovHighlightDimension(CStovData* data, int firstGraph, int graphs, int graph, int element);
+
+// "Lastübernahme" into a cell of a flights or landings grid; on OK the
+// variable page is shown anew.
+void StovTakeOverValue(CQVIGridCtrlStov& grid, CStovData& data, int row, int column);

@@ -5,7 +5,6 @@
 #include "basedata/CBaseDataGraphics.h"
 #include "frame/CalcOutcome.h"
 #include "frame/SketchFileName.h"
-#include "lingora/lingora.h"
 #include "stov/CStovPreviewDlg.h"
 #include "stov/StovText.h"
 #include "win/paths.h"
@@ -20,34 +19,18 @@ constexpr const char* kContext = "StovDlg";
 // The help tips of the pages, in tab order.
 const char* const kTips[CStovDlg::kTabs] = {"common_stdValDlg.rtf", "StovSteuDlg.rtf", "StovLaufDlg.rtf",
                                             "StovPodeDlg.rtf", "StovResuDlg.rtf"};
+const char* const kTitles[CStovDlg::kTabs - 1] = {"Steuerwerte", "Läufe", "Podeste", "Ergebnisse"};
+const ModuleMainDlgShape kShape = {CStovDlg::IDD, CStovDlg::kTabs, CStovDlg::kTab,  CStovDlg::kFrame,
+                                   "kostra_i_stov", kContext,      kTips,          kTitles,
+                                   &StovTranslate,  &g_pfnShowRtfTip};
 
-void registerTemplate() {
-    if (win::FindDialogTemplate(CStovDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.cx = 440;
-    t.cy = 290;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    win::DialogItem frame = win::LText("", CStovDlg::kFrame, 8, 22, 424, 262);
-    frame.hidden = true;
-    t.items = {
-        win::Control("", CStovDlg::kTab, "SysTabControl32", WS_TABSTOP, 4, 4, 432, 282),
-        frame,
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CStovDlg::IDD, std::move(t));
-}
-
-void showTip(const char* file) {
-    if (g_pfnShowRtfTip) g_pfnShowRtfTip(StovTranslate(kContext, file).c_str());
-}
+void registerTemplate() { RegisterModuleMainDlgTemplate(kShape, 440, 290, {4, 4, 432, 282}, {8, 22, 424, 262}); }
 
 bool hasVariableDefinitions(const CVarDef& varDef) {
     for (int i = 0; i < varDef.GetCount(); ++i)
         if (varDef.GetEntry(i)) return true;
     return false;
 }
-
-bool shown(const CWnd& page) { return page.m_hWnd && (page.GetStyle() & WS_VISIBLE); }
 
 // The pattern with "*" replaced by the prefix and the member's name, in the folder.
 std::string pictureFile(const std::string& folder, const std::string& pattern, const char* prefix,
@@ -67,14 +50,11 @@ std::string pattern(const std::string& outputName, const char* ending) {
 
 }  // namespace
 
-CStovDlg::CStovDlg() : CMainDlgBase(IDD) {
+CStovDlg::CStovDlg() : CModuleMainDlg(kShape) {
     registerTemplate();
-    m_varPage.SetData(&m_data);
     m_steuPage.AttachData(&m_data);
     m_laufPage.AttachData(&m_data);
     m_podePage.AttachData(&m_data);
-    static_cast<CDlgBase&>(m_resuPage).AttachData(&m_data);
-    m_resuPage.SetShowTip(&g_pfnShowRtfTip);
     m_data.SetMainDlg(this);
 }
 
@@ -84,80 +64,22 @@ CStovDlg::~CStovDlg() {
     m_data.SetMainDlg(nullptr);
 }
 
-void CStovDlg::DoDataExchange(CDataExchange* dx) {
-    CMainDlgBase::DoDataExchange(dx);
-    DDX_Control(dx, kTab, m_tab);
-}
-
-CWnd* CStovDlg::pageOf(int tab) {
+CWnd* CStovDlg::ModulePage(int tab) {
     switch (tab) {
-        case CStovData::kTabVar: return &m_varPage;
         case CStovData::kTabSteu: return &m_steuPage;
         case CStovData::kTabLauf: return &m_laufPage;
         case CStovData::kTabPode: return &m_podePage;
-        case CStovData::kTabResu: return &m_resuPage;
         default: return nullptr;
     }
 }
 
-BOOL CStovDlg::OnInitDialog() {
-    CMainDlgBase::OnInitDialog();
-    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_stov", kContext, m_hWnd);
-    m_varPage.Create(CDlgVarDef::IDD, this);
+void CStovDlg::CreatePages() {
     m_steuPage.Create(CStovSteuDlg::IDD, this);
     m_laufPage.Create(CStovLaufDlg::IDD, this);
     m_podePage.Create(CStovPodeDlg::IDD, this);
-    m_resuPage.Create(this);
-    // The pages lie above the tab control.
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = pageOf(t); page->m_hWnd) {
-            ::SetWindowPos(page->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            page->ShowWindow(SW_HIDE);
-        }
-    m_tab.InsertItem(CStovData::kTabVar, m_data.GetVarTableTitle().c_str());
-    const char* texts[] = {"Steuerwerte", "Läufe", "Podeste", "Ergebnisse"};
-    for (int i = 0; i < 4; ++i) m_tab.InsertItem(i + 1, StovTranslate(kContext, texts[i]).c_str());
-    RecalcLayout();
-    return FALSE;
-}
-
-void CStovDlg::RecalcLayout() {
-    if (!m_tab.m_hWnd) return;
-    CWnd* frame = GetDlgItem(kFrame);
-    if (!frame) return;
-    if (m_resizer.GetCount() == 0) {
-        m_resizer.Add(m_tab.m_hWnd, 0, 0, 100, 100, 2, 2, -2, -2);
-        m_resizer.Add(frame->m_hWnd, 0, 0, 100, 100, 4, 23, -4, -4);
-    }
-    CRect client;
-    GetClientRect(&client);
-    m_resizer.Resize(client);
-    CRect place;
-    GetChildRect(m_hWnd, frame->m_hWnd, &place);
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = pageOf(t); page->m_hWnd)
-            page->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
-                               SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CStovDlg::OnSize(UINT type, int cx, int cy) {
-    CMainDlgBase::OnSize(type, cx, cy);
-    RecalcLayout();
-}
-
-BOOL CStovDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == static_cast<UINT_PTR>(kTab) && header->code == TCN_SELCHANGE) {
-        OnTabChanged();
-        if (result) *result = 0;
-        return TRUE;
-    }
-    return CMainDlgBase::OnNotify(wParam, lParam, result);
 }
 
 CStovPreviewDlg* CStovDlg::GetPreview() const { return dynamic_cast<CStovPreviewDlg*>(m_data.m_pPreviewDlg); }
-
-int CStovDlg::GetCurrentTab() const { return m_tab.m_hWnd ? m_tab.GetCurSel() : -1; }
 
 CQVIGridCtrl* CStovDlg::GridOf(StovGrid grid) {
     switch (grid) {
@@ -172,16 +94,9 @@ CQVIGridCtrl* CStovDlg::GridOf(StovGrid grid) {
     return nullptr;
 }
 
-void CStovDlg::SelectGridCell(StovGrid grid, int row, int column) {
-    CQVIGridCtrl* target = GridOf(grid);
-    if (!target || !target->m_hWnd) return;
-    target->SelectCell(row, column);
-    target->SetFocus();
-}
+void CStovDlg::SelectGridCell(StovGrid grid, int row, int column) { FocusModuleGridCell(GridOf(grid), row, column); }
 
-void CStovDlg::UpdateVariablePage(int save) {
-    if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
-}
+void CStovDlg::UpdateVariablePage(int save) { ExchangePage(CStovData::kTabVar, save); }
 
 void CStovDlg::UpdateLaufPage(int save) {
     if (m_laufPage.m_hWnd) m_laufPage.UpdatePage(save);
@@ -191,25 +106,18 @@ void CStovDlg::UpdatePodePage(int save) {
     if (m_podePage.m_hWnd) m_podePage.UpdatePage(save);
 }
 
-void CStovDlg::exchangePage(int tab, BOOL save) {
+void CStovDlg::ExchangeModulePage(int tab, BOOL save) {
     switch (tab) {
-        case CStovData::kTabVar: UpdateVariablePage(save); break;
         case CStovData::kTabSteu:
             if (m_steuPage.m_hWnd) m_steuPage.ExchangeControls(save);
             break;
         case CStovData::kTabLauf: UpdateLaufPage(save); break;
         case CStovData::kTabPode: UpdatePodePage(save); break;
-        case CStovData::kTabResu:
-            if (m_resuPage.m_hWnd) m_resuPage.UpdateData(save);
-            break;
         default: break;
     }
 }
 
-void CStovDlg::ExchangeAllPages(int save) {
-    if (m_hWnd) UpdateData(save);
-    for (int t = CStovData::kTabVar; t <= CStovData::kTabResu; ++t) exchangePage(t, save);
-}
+void CStovDlg::ExchangeAllPages(int save) { ExchangeEveryPage(save); }
 
 void CStovDlg::SetDocument(QVDOMHANDLE doc) {
     CStovPreviewDlg* const preview = GetPreview();
@@ -220,7 +128,7 @@ void CStovDlg::SetDocument(QVDOMHANDLE doc) {
         if (m_steuPage.m_hWnd) m_steuPage.PrepareForDocument();
         UpdateLaufPage(FALSE);
         UpdatePodePage(FALSE);
-        if (m_resuPage.m_hWnd) m_resuPage.UpdateData(FALSE);
+        ExchangePage(CStovData::kTabResu, FALSE);
         if (preview && preview->m_hWnd) preview->UpdateData(FALSE);
         const int startTab = !m_data.m_lauf.empty() ? CStovData::kTabLauf
                              : !m_data.m_pode.empty() ? CStovData::kTabPode
@@ -239,9 +147,7 @@ void CStovDlg::SetDocument(QVDOMHANDLE doc) {
 
 void CStovDlg::GetDocument(QVDOMHANDLE doc) {
     if (!doc || doc != m_data.m_hDoc) return;
-    if (m_hWnd) UpdateData(TRUE);
-    for (int t = CStovData::kTabVar; t <= CStovData::kTabPode; ++t) exchangePage(t, TRUE);
-    if (m_resuPage.m_hWnd) m_resuPage.UpdateData(TRUE);
+    ExchangeEveryPage(TRUE);
     if (CStovPreviewDlg* preview = GetPreview(); preview && preview->m_hWnd) preview->UpdateData(TRUE);
     m_data.WriteData(doc);
     m_data.SetStartPage(GetCurrentTab());
@@ -251,21 +157,11 @@ void CStovDlg::OnTabChanged() {
     const int tab = GetCurrentTab();
     if (tab < 0) return;
     m_resuPage.SetFollowSelection(FALSE);
-    const bool laufBefore = shown(m_laufPage), podeBefore = shown(m_podePage), resuBefore = shown(m_resuPage);
+    const bool laufBefore = Shown(m_laufPage), podeBefore = Shown(m_podePage), resuBefore = Shown(m_resuPage);
     if (CStovPreviewDlg* preview = GetPreview(); resuBefore && tab != CStovData::kTabResu && preview)
         preview->SelectTab(preview->LastTab(), TRUE);
 
-    for (int t = CStovData::kTabVar; t <= CStovData::kTabResu; ++t) {
-        CWnd* page = pageOf(t);
-        if (t == tab) {
-            if (t != CStovData::kTabResu) showTip(kTips[t]);
-            if (page->m_hWnd) page->ShowWindow(SW_SHOW);
-            exchangePage(t, FALSE);
-        } else {
-            if (page->m_hWnd) page->ShowWindow(SW_HIDE);
-            exchangePage(t, TRUE);
-        }
-    }
+    ShowPageOf(tab);
 
     if (tab != CStovData::kTabResu || resuBefore) {
         if (m_data.m_nCurResult != -1) {
@@ -275,7 +171,7 @@ void CStovDlg::OnTabChanged() {
             m_data.Draw3D(FALSE);
         }
         m_resuPage.SetFollowSelection(TRUE);
-        const bool resuNow = shown(m_resuPage);
+        const bool resuNow = Shown(m_resuPage);
         if (resuNow == resuBefore && !(tab == CStovData::kTabLauf && !laufBefore) &&
             !(tab == CStovData::kTabPode && !podeBefore))
             return;
@@ -302,7 +198,7 @@ void CStovDlg::enterResults() {
     } else {
         m_resuPage.ShowNoResults();
     }
-    showTip(kTips[CStovData::kTabResu]);
+    ShowTip(CStovData::kTabResu);
     m_resuPage.SetFollowSelection(TRUE);
 }
 

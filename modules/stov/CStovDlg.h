@@ -7,19 +7,15 @@
 // returns to the flights when nothing was calculated.
 #include <string>
 
-#include "dialogs/CDlgVarDef.h"
-#include "helpers/CResizeCtrl.h"
 #include "stov/CStovData.h"
 #include "stov/CStovLaufDlg.h"
 #include "stov/CStovPodeDlg.h"
 #include "stov/CStovSteuDlg.h"
-#include "stovbral/CCommonResultsDlg.h"
-#include "ui/CMainDlgBase.h"
-#include "win/CTabCtrl.h"
+#include "stovbral/CModuleMainDlg.h"
 
 class CStovPreviewDlg;
 
-class CStovDlg : public CMainDlgBase, public StovMainDialog {
+class CStovDlg : public CModuleMainDlg<CStovData>, public StovMainDialog {
     DECLARE_DYNCREATE(CStovDlg)
 public:
     enum { IDD = 8510 };
@@ -29,15 +25,7 @@ public:
     CStovDlg();
     ~CStovDlg() override;
 
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    void OnOK() override {}
-    void OnCancel() override {}
     void OnTabChanged() override;
-    void OnSize(UINT type, int cx, int cy) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    // The tab control and the page area follow the dialog; the pages lie on the area.
-    void RecalcLayout();
 
     // "SetData": a new document read and shown, its start tab selected.
     // Nothing for a window of another class (the command checks that).
@@ -55,7 +43,7 @@ public:
     CStovPreviewDlg* GetPreview() const;
 
     // StovMainDialog
-    int GetCurrentTab() const override;
+    int GetCurrentTab() const override { return CModuleMainDlg::GetCurrentTab(); }
     void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
     void SelectGridCell(StovGrid grid, int row, int column) override;
     void UpdateVariablePage(int save) override;
@@ -66,17 +54,16 @@ public:
     CTabCtrl* MainTabControl() override { return &m_tab; }
     CQVIGridCtrl* GridOf(StovGrid grid) override;
 
-    CStovData m_data;  // first, so that it goes last
-    CTabCtrl m_tab;
-    CDlgVarDef m_varPage;
+    // m_data, m_tab, m_varPage, m_resuPage and m_resizer are the shell's.
     CStovSteuDlg m_steuPage;
     CStovLaufDlg m_laufPage;
     CStovPodeDlg m_podePage;
-    CCommonResultsDlg m_resuPage;
-    CResizeCtrl m_resizer;
+
+protected:
+    void CreatePages() override;
+    CWnd* ModulePage(int tab) override;
+    void ExchangeModulePage(int tab, BOOL save) override;
 
 private:
-    CWnd* pageOf(int tab);
-    void exchangePage(int tab, BOOL save);
     void enterResults();
 };

@@ -1,13 +1,13 @@
 #include "stov/CStovLaufGrids.h"
 
 #include "stov/CStovLaufGrid01.h"
-#include "stov/StovGridCells.h"
 #include "stov/StovText.h"
+#include "stovbral/ModuleGridCells.h"
 
 namespace {
 
 using Lauf = CStovData::StovLauf;
-using Cell = StovNumberCell<Lauf>;
+using Cell = ModuleNumberCell<Lauf>;
 
 constexpr const char* kContext = "StovLauf";
 
@@ -87,13 +87,13 @@ void CStovLaufGrid03::InitGrid() {
 }
 
 void CStovLaufGrid03::InitRow(int row) {
-    StovSetNumberFormats<Lauf>(*this, kLoads, row);
+    ModuleSetNumberFormats<Lauf>(*this, kLoads, row);
     AddMenuItem(1, 1, 2, 2, translate("Lastübernahme").c_str(), kTakeOver);
 }
 
 void CStovLaufGrid03::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
-    StovExchangeNumbers<Lauf>(*this, kLoads, CStovLaufGrid01::ActiveFlight(m_pData), resetFlight(), save, false);
+    ModuleExchangeNumbers<Lauf>(*this, kLoads, CStovLaufGrid01::ActiveFlight(m_pData), resetFlight(), save, false);
 }
 
 void CStovLaufGrid03::OnMenuCommand(int row, int column, int command) {
@@ -112,12 +112,12 @@ void CStovLaufGrid04::InitGrid() {
     SetColumnWidthPercent(1, 25);
 }
 
-void CStovLaufGrid04::InitRow(int row) { StovSetNumberFormats<Lauf>(*this, kSection, row); }
+void CStovLaufGrid04::InitRow(int row) { ModuleSetNumberFormats<Lauf>(*this, kSection, row); }
 
 void CStovLaufGrid04::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
     Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
-    if (StovExchangeNumbers<Lauf>(*this, kSection, active, resetFlight(), save, true)) m_pData->Redraw(0);
+    if (ModuleExchangeNumbers<Lauf>(*this, kSection, active, resetFlight(), save, true)) m_pData->Redraw(0);
 }
 
 void CStovLaufGrid04::OnCellChanged(int, int, int) { ExchangeData(TRUE); }
@@ -138,12 +138,12 @@ void CStovLaufGrid05::InitGrid() {
     SetColumnWidthPercent(1, 25);
 }
 
-void CStovLaufGrid05::InitRow(int row) { StovSetNumberFormats<Lauf>(*this, kGeometry, row); }
+void CStovLaufGrid05::InitRow(int row) { ModuleSetNumberFormats<Lauf>(*this, kGeometry, row); }
 
 void CStovLaufGrid05::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
     Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
-    if (StovExchangeNumbers<Lauf>(*this, kGeometry, active, resetFlight(), save, true)) m_pData->Redraw(0);
+    if (ModuleExchangeNumbers<Lauf>(*this, kGeometry, active, resetFlight(), save, true)) m_pData->Redraw(0);
 }
 
 void CStovLaufGrid05::OnCellChanged(int, int, int) { ExchangeData(TRUE); }
@@ -177,12 +177,12 @@ void CStovLaufGrid06::InitGrid() {
     SetColumnWidthPercent(2, 30);
 }
 
-void CStovLaufGrid06::InitRow(int row) { StovSetNumberFormats<Lauf>(*this, kZones, row); }
+void CStovLaufGrid06::InitRow(int row) { ModuleSetNumberFormats<Lauf>(*this, kZones, row); }
 
 void CStovLaufGrid06::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
     Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
-    if (!StovExchangeNumbers<Lauf>(*this, kZones, active, resetFlight(), save, true)) return;
+    if (!ModuleExchangeNumbers<Lauf>(*this, kZones, active, resetFlight(), save, true)) return;
     // The loaded part of each end: its landing portion less the unloaded part.
     active->geom_u_c_be = active->lpu.GetValue() - active->geom_u_c_unbe.GetValue();
     active->geom_o_c_be = active->lpo.GetValue() - active->geom_o_c_unbe.GetValue();

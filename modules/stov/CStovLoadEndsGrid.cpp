@@ -1,6 +1,5 @@
 #include "stov/CStovLoadEndsGrid.h"
 
-#include "stov/StovGridCells.h"
 #include "stov/StovText.h"
 
 IMPLEMENT_DYNAMIC(CStovLoadEndsGrid, CQVIGridCtrlStov)

@@ -1,13 +1,13 @@
 #include "stov/CStovPodeGrids.h"
 
 #include "stov/CStovPodeGrid01.h"
-#include "stov/StovGridCells.h"
 #include "stov/StovText.h"
+#include "stovbral/ModuleGridCells.h"
 
 namespace {
 
 using Pode = CStovData::StovPode;
-using Cell = StovNumberCell<Pode>;
+using Cell = ModuleNumberCell<Pode>;
 
 constexpr const char* kContext = "StovPode";
 
@@ -65,13 +65,13 @@ void CStovPodeGrid03::InitGrid() {
 }
 
 void CStovPodeGrid03::InitRow(int row) {
-    StovSetNumberFormats<Pode>(*this, kLoads, row);
+    ModuleSetNumberFormats<Pode>(*this, kLoads, row);
     AddMenuItem(1, 1, 2, 1, translate("Lastübernahme").c_str(), kTakeOver);
 }
 
 void CStovPodeGrid03::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
-    StovExchangeNumbers<Pode>(*this, kLoads, CStovPodeGrid01::ActiveLanding(m_pData), resetLanding(), save, false);
+    ModuleExchangeNumbers<Pode>(*this, kLoads, CStovPodeGrid01::ActiveLanding(m_pData), resetLanding(), save, false);
 }
 
 void CStovPodeGrid03::OnMenuCommand(int row, int column, int command) {
@@ -90,12 +90,12 @@ void CStovPodeGrid04::InitGrid() {
     SetColumnWidthPercent(1, 25);
 }
 
-void CStovPodeGrid04::InitRow(int row) { StovSetNumberFormats<Pode>(*this, kSection, row); }
+void CStovPodeGrid04::InitRow(int row) { ModuleSetNumberFormats<Pode>(*this, kSection, row); }
 
 void CStovPodeGrid04::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
     Pode* active = CStovPodeGrid01::ActiveLanding(m_pData);
-    if (StovExchangeNumbers<Pode>(*this, kSection, active, resetLanding(), save, true)) m_pData->Redraw(0);
+    if (ModuleExchangeNumbers<Pode>(*this, kSection, active, resetLanding(), save, true)) m_pData->Redraw(0);
 }
 
 void CStovPodeGrid04::OnCellChanged(int, int, int) { ExchangeData(TRUE); }
@@ -116,12 +116,12 @@ void CStovPodeGrid05::InitGrid() {
     SetColumnWidthPercent(1, 25);
 }
 
-void CStovPodeGrid05::InitRow(int row) { StovSetNumberFormats<Pode>(*this, kGeometry, row); }
+void CStovPodeGrid05::InitRow(int row) { ModuleSetNumberFormats<Pode>(*this, kGeometry, row); }
 
 void CStovPodeGrid05::ExchangeData(BOOL save) {
     if (!m_pData || !IsInitialised()) return;
     Pode* active = CStovPodeGrid01::ActiveLanding(m_pData);
-    if (StovExchangeNumbers<Pode>(*this, kGeometry, active, resetLanding(), save, true)) m_pData->Redraw(0);
+    if (ModuleExchangeNumbers<Pode>(*this, kGeometry, active, resetLanding(), save, true)) m_pData->Redraw(0);
 }
 
 void CStovPodeGrid05::OnCellChanged(int, int, int) { ExchangeData(TRUE); }

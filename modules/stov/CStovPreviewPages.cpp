@@ -10,20 +10,14 @@ namespace {
 
 void translate(HWND window) { LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_stov", "StovPreview", window); }
 
-win::DialogTemplate childTemplate(short cx, short cy) {
-    win::DialogTemplate t;
-    t.style = WS_CHILD | DS_SETFONT | DS_CONTROL;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.cx = cx;
-    t.cy = cy;
-    return t;
-}
+// The output and the result page: their one control, and no default focus.
+const ModulePreviewPageShape kRTFShape = {CStovPreviewDlgRTF::IDD, CStovPreviewDlgRTF::kViewer, &translate, FALSE};
+const ModulePreviewPageShape kResuShape = {CStovPreviewDlgResu::IDD, CStovPreviewDlgResu::kView, &translate, FALSE};
 
 void register2D() {
     if (win::FindDialogTemplate(CStovPreviewDlg2D::IDD)) return;
     graph2d::RegisterWindowClass();
-    win::DialogTemplate t = childTemplate(485, 223);
+    win::DialogTemplate t = ModulePageTemplate(485, 223);
     using C = CStovPreviewDlg2D;
     t.items = {
         win::Control("", C::kHeader, graph2d::kClassId, 0, 7, 7, 471, 18),
@@ -40,7 +34,7 @@ void register3D() {
     if (win::FindDialogTemplate(CStovPreviewDlg3D::IDD)) return;
     graph2d::RegisterWindowClass();
     graph3d::RegisterWindowClass();
-    win::DialogTemplate t = childTemplate(485, 224);
+    win::DialogTemplate t = ModulePageTemplate(485, 224);
     t.items = {
         win::Control("", CStovPreviewDlg3D::kView, graph3d::kClassId, WS_TABSTOP, 7, 29, 471, 188),
         win::Control("", CStovPreviewDlg3D::kHeader, graph2d::kClassId, 0, 7, 7, 471, 18),
@@ -50,32 +44,15 @@ void register3D() {
 
 void registerRTF() {
     if (win::FindDialogTemplate(CStovPreviewDlgRTF::IDD)) return;
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CStovPreviewDlgRTF::IDD, childTemplate(314, 202));
+    win::RegisterDialogTemplate(AfxGetResourceHandle(), CStovPreviewDlgRTF::IDD, ModulePageTemplate(314, 202));
 }
 
 void registerResu() {
     if (win::FindDialogTemplate(CStovPreviewDlgResu::IDD)) return;
     graph2d::RegisterWindowClass();
-    win::DialogTemplate t = childTemplate(346, 215);
+    win::DialogTemplate t = ModulePageTemplate(346, 215);
     t.items = {win::Control("", CStovPreviewDlgResu::kView, graph2d::kClassId, 0, 7, 0, 335, 210)};
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CStovPreviewDlgResu::IDD, std::move(t));
-}
-
-// A graph control told its rectangle relative to the page, in pixels.
-template <class Control>
-void tellRect(CWnd& page, Control& control) {
-    if (!control.m_hWnd) return;
-    CRect r;
-    control.GetWindowRect(&r);
-    page.ScreenToClient(&r);
-    control.SetWindowRect(static_cast<short>(r.left), static_cast<short>(r.top), static_cast<short>(r.Width()),
-                          static_cast<short>(r.Height()));
-}
-
-void resizeToClient(CWnd& page, CResizeCtrl& resizer) {
-    CRect client;
-    page.GetClientRect(&client);
-    resizer.Resize(client);
 }
 
 }  // namespace
@@ -125,8 +102,8 @@ void CStovPreviewDlg2D::RecalcLayout(int widthPercent) {
         for (int i = 0; i < 6; ++i)
             m_resizer.Add(m_views[i].m_hWnd, shares[i][0], shares[i][1], shares[i][2], shares[i][3], 2, 2, -2, -2);
     }
-    resizeToClient(*this, m_resizer);
-    for (CQuorvis2D& view : m_views) tellRect(*this, view);
+    FitPageControls(*this, m_resizer);
+    for (CQuorvis2D& view : m_views) TellPageRect(*this, view);
 }
 
 void CStovPreviewDlg2D::ShowControls() {
@@ -187,27 +164,18 @@ void CStovPreviewDlg3D::RecalcLayout() {
         m_resizer.Add(m_header.m_hWnd, 0, 0, 100, 8, 2, 2, -2, -2);
         m_resizer.Add(m_view.m_hWnd, 0, 8, 100, 100, 2, 2, -2, -2);
     }
-    resizeToClient(*this, m_resizer);
-    tellRect(*this, m_header);
-    tellRect(*this, m_view);
+    FitPageControls(*this, m_resizer);
+    TellPageRect(*this, m_header);
+    TellPageRect(*this, m_view);
 }
 
 void CStovPreviewDlg3D::SavePerspective() {
-    if (!m_pData) return;
-    std::vector<float>& view = m_pData->m_steu.perspektive3d;
-    view.clear();
-    if (!m_view.m_hWnd) return;
-    const LONG count = m_view.GetViewParamCount();
-    // A control without view parameters leaves an empty stored view.
-    if (count <= 0) return;
-    view.assign(static_cast<std::size_t>(count), 0.0f);
-    m_view.GetViewParams(view.data());
+    if (m_pData) StoreViewParams(m_view, m_pData->m_steu.perspektive3d);
 }
 
 void CStovPreviewDlg3D::RestorePerspective() {
     if (!m_pData) return;
-    const std::vector<float>& view = m_pData->m_steu.perspektive3d;
-    if (!view.empty() && m_view.m_hWnd) m_view.SetViewParams(view.data());
+    LoadViewParams(m_view, m_pData->m_steu.perspektive3d);
     if (m_pData->m_pPreviewDlg && m_pData->m_pPreviewDlg->SelectedTab() == StovPreviewDialog::kTab3D)
         m_pData->Draw3D(0);
 }
@@ -220,45 +188,8 @@ BOOL CStovPreviewDlg3D::OnMenuCommand(LONG command) {
 
 // --- output page ---
 
-CStovPreviewDlgRTF::CStovPreviewDlgRTF() : CDlgBaseStov(IDD) { registerRTF(); }
-
-BOOL CStovPreviewDlgRTF::OnInitDialog() {
-    CDlgBaseStov::OnInitDialog();
-    translate(m_hWnd);
-    RECT place = {2, 3, 2 + 80, 3 + 30};
-    MapDialogRect(&place);
-    m_viewer.Create(WS_VISIBLE | WS_TABSTOP, place, this, kViewer);
-    m_viewer.SetWindowText("");
-    return FALSE;
-}
-
-void CStovPreviewDlgRTF::OnSize(UINT type, int cx, int cy) {
-    CDlgBaseStov::OnSize(type, cx, cy);
-    if (!m_viewer.m_hWnd) return;
-    if (m_resizer.GetCount() == 0) m_resizer.Add(m_viewer.m_hWnd, 0, 0, 100, 100, 2, 2, -2, -2);
-    resizeToClient(*this, m_resizer);
-}
+CStovPreviewDlgRTF::CStovPreviewDlgRTF() : CModulePreviewRTF(kRTFShape, {2, 3, 2 + 80, 3 + 30}) { registerRTF(); }
 
 // --- result page ---
 
-CStovPreviewDlgResu::CStovPreviewDlgResu() : CDlgBaseStov(IDD) { registerResu(); }
-
-void CStovPreviewDlgResu::DoDataExchange(CDataExchange* dx) {
-    CDlgBaseStov::DoDataExchange(dx);
-    DDX_Control(dx, kView, m_view);
-}
-
-BOOL CStovPreviewDlgResu::OnInitDialog() {
-    CDlgBaseStov::OnInitDialog();
-    translate(m_hWnd);
-    UpdateData(FALSE);
-    return FALSE;
-}
-
-void CStovPreviewDlgResu::OnSize(UINT type, int cx, int cy) {
-    CDlgBaseStov::OnSize(type, cx, cy);
-    if (!m_view.m_hWnd) return;
-    if (m_resizer.GetCount() == 0) m_resizer.Add(m_view.m_hWnd, 0, 0, 100, 100, 2, 2, -2, -2);
-    resizeToClient(*this, m_resizer);
-    tellRect(*this, m_view);
-}
+CStovPreviewDlgResu::CStovPreviewDlgResu() : CModulePreviewResu(kResuShape) { registerResu(); }

@@ -8,7 +8,7 @@
 #include "graphics/CQuorvis3D.h"
 #include "helpers/CResizeCtrl.h"
 #include "stov/CDlgBaseStov.h"
-#include "ui/CRichTextViewer.h"
+#include "stovbral/ModulePreviewPages.h"
 
 class CStovPreviewDlg2D : public CDlgBaseStov {
     DECLARE_DYNAMIC(CStovPreviewDlg2D)
@@ -73,35 +73,22 @@ public:
     CResizeCtrl m_resizer;
 };
 
-class CStovPreviewDlgRTF : public CDlgBaseStov {
+class CStovPreviewDlgRTF : public CModulePreviewRTF<CDlgBaseStov> {
     DECLARE_DYNAMIC(CStovPreviewDlgRTF)
 public:
     enum { IDD = 8532 };
     enum Control { kViewer = 25500 };
 
     CStovPreviewDlgRTF();
-    BOOL OnInitDialog() override;
-    void OnOK() override {}
-    void OnCancel() override {}
-    void OnSize(UINT type, int cx, int cy) override;
-
-    CRichTextViewer m_viewer;
-    CResizeCtrl m_resizer;
+    // m_viewer and m_resizer are the shared output page's.
 };
 
-class CStovPreviewDlgResu : public CDlgBaseStov {
+class CStovPreviewDlgResu : public CModulePreviewResu<CDlgBaseStov, CQuorvis2D> {
     DECLARE_DYNAMIC(CStovPreviewDlgResu)
 public:
     enum { IDD = 8531 };
     enum Control { kView = 25512 };
 
     CStovPreviewDlgResu();
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
-    void OnOK() override {}
-    void OnCancel() override {}
-    void OnSize(UINT type, int cx, int cy) override;
-
-    CQuorvis2D m_view;
-    CResizeCtrl m_resizer;
+    // m_view and m_resizer are the shared result page's.
 };

@@ -44,6 +44,19 @@ bool ModuleSaveNumbers(CQVIGridCtrl& grid, std::span<const ModuleNumberCell<Reco
     return true;
 }
 
+// A number grid's exchange with the active record. TRUE: the cells into
+// it (none without one), with compare only when one of them differs; TRUE
+// when written. FALSE: shown from it, or from reset without one, and the
+// grid repainted.
+template <class Record>
+bool ModuleExchangeNumbers(CQVIGridCtrl& grid, std::span<const ModuleNumberCell<Record>> cells, Record* active,
+                           const Record& reset, BOOL save, bool compare) {
+    if (save) return active && ModuleSaveNumbers<Record>(grid, cells, *active, compare);
+    ModuleShowNumbers<Record>(grid, cells, active ? *active : reset);
+    grid.InvalidateAll(TRUE);
+    return false;
+}
+
 // "Lastübernahme" on a cell: the single-value takeover dialog; any answer
 // but OK changes nothing. On OK the grid is saved, the value becomes a
 // variable of the position and the cell that variable's formula (the

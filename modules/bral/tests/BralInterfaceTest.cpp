@@ -9,103 +9,50 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Golden.h"
+#include "ModuleInterfaceCases.h"
 #include "OfficeReading.h"
 #include "TempDir.h"
 #include "bral/CBralDlg.h"
 #include "bral/CBralPreviewDlg.h"
 #include "bralcalc/BralCalc.h"
-#include "frame/CProgDB.h"
-#include "frame/InterfaceCallDoc.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
 #include "helpers/TreePath.h"
 #include "qvdom/qvdom.h"
-#include "win/module.h"
 #include "win/msgbox.h"
 
+using kostra::testing::CountOf;
 using kostra::testing::MatchesGolden;
+using kostra::testing::ReadWholeFile;
 using kostra::testing::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
 
-using Params = std::vector<std::pair<const char*, std::int64_t>>;
+using Routine = kostra::testing::CalcRoutine;
 
-std::int64_t Call(const char* action, const Params& params) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc(action, 1);
-    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
-    const std::int64_t result = BralInterface(doc);
-    QVDOM_CloseDoc(doc);
-    return result;
-}
-
-template <class T>
-std::int64_t Value(T* p) {
-    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
-}
-
-std::string ReadFile(const std::string& path) {
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
-std::size_t count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
-// What the calculation routine does: calculate through the corbel
-// library, write no "result", or stop with "abbruch".
-enum class Routine { kCalculate, kNoResult, kStop };
-Routine g_routine = Routine::kCalculate;
-int g_calls = 0;
-
-std::int64_t calculateHere(std::int64_t doc, int withOutput) {
-    ++g_calls;
-    switch (g_routine) {
-        case Routine::kNoResult: return 1;
-        case Routine::kStop: {
-            const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
-            QVDOM_SetInt(result, "abbruch", 1);
-            QVDOM_SetString(result, "message", "Abbruch durch die Berechnung.");
-            return 1;
-        }
-        default: return bralcalc::Calculate(doc, withOutput);
-    }
-}
-
-// Both corbel program records name this process's routine.
-void CalculateInThisProcess() {
-    win::RegisterHostRoutine(reinterpret_cast<const void*>(&calculateHere));
-    for (const char* module : {"B1", "B2"}) {
-        CProgInfo info;
-        if (const CProgInfo* known = g_ProgDB.GetProgram("BRAL", module)) info = *known;
-        info.shortProgName = "BRAL";
-        info.shortModuleName = module;
-        info.calcDLLName = "Kostra2005.exe";
-        char address[32];
-        std::snprintf(address, sizeof address, "%llx",
-                      static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&calculateHere)));
-        info.calcProcName = address;
-        g_ProgDB.AddProgram("BRAL", module, info);
-    }
-}
-
-std::vector<std::string> g_tips;
-void recordTip(const char* file) { g_tips.push_back(file ? file : ""); }
+// The corbel module as its interface tests host it: both its program
+// records name the test's routine, which calculates through the corbel
+// library.
+struct BralModule {
+    using Dlg = CBralDlg;
+    using Preview = CBralPreviewDlg;
+    static constexpr const char* kProgram = "BRAL";
+    static constexpr const char* kModules[] = {"B1", "B2"};
+    static constexpr const char* kExamples = "bral";
+    static constexpr int kHeight = 420;
+    static constexpr const char* kExample = "konsole.qvx";
+    static constexpr int kResultsTab = CBralData::kTabResu;
+    static constexpr int kInputTab = CBralData::kTabGeom;  // "Geometrie"
+    static std::vector<float>& StoredView(CBralDlg& dlg) { return dlg.m_data.steu.perspektive3d; }
+    static std::int64_t Interface(QVDOMHANDLE doc) { return BralInterface(doc); }
+    static std::int64_t Calculate(std::int64_t doc, int withOutput) { return bralcalc::Calculate(doc, withOutput); }
+};
 
 // One example: its file, its module, the checks its tree shows.
 struct Example {
@@ -119,43 +66,8 @@ const Example kKonsole{"konsole.qvx", "B1",
 const Example kAusklinkung{"ausklinkung.qvx", "B2",
                            {"Balken\\Zugband", "Balken\\Druckstrebe", "Balken\\Bügel", "Balken\\Aufhängung"}};
 
-class BralInterfaceTest : public ::testing::Test {
+class BralInterfaceTest : public kostra::testing::ModuleInterfaceHost<BralModule> {
 protected:
-    void SetUp() override {
-        win::test::Reset();
-        win::test::ResetMessageBoxes();
-        g_routine = Routine::kCalculate;
-        g_calls = 0;
-        g_tips.clear();
-        CalculateInThisProcess();
-        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1500, 750), "Host", WS_VISIBLE));
-        ASSERT_EQ(Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", Value(reinterpret_cast<void*>(&recordTip))}}), 1);
-    }
-    void TearDown() override {
-        if (preview) preview->DestroyWindow();
-        delete preview;
-        if (dlg) dlg->DestroyWindow();
-        delete dlg;
-        host.DestroyWindow();
-        Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}});
-        win::test::Reset();
-    }
-    QVDOMHANDLE OpenExample(const char* example, const char* name) {
-        fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/" + example, dir.file(name));
-        return QVDOM_OpenDoc(dir.file(name));
-    }
-    // The main dialog and its preview, as the host makes them.
-    void Open() {
-        dlg = reinterpret_cast<CBralDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));
-        ASSERT_NE(dlg, nullptr);
-        dlg->MoveWindow(0, 0, 900, 420);
-        dlg->ShowWindow(SW_SHOW);
-        preview = reinterpret_cast<CBralPreviewDlg*>(static_cast<std::uintptr_t>(
-            Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", wnd()}, {"BOOL", 1}})));
-        ASSERT_NE(preview, nullptr);
-        preview->MoveWindow(900, 0, 600, 420);
-    }
-    std::int64_t wnd() const { return Value(static_cast<CWnd*>(dlg)); }
     graph2d::Control* control2D() { return preview->m_page2D.m_view.GetControl(); }
     graph2d::Control* controlResult() { return preview->m_pageResu.m_view.GetControl(); }
     graph3d::Control* control3D() { return preview->m_page3D.m_view.GetControl(); }
@@ -167,19 +79,11 @@ protected:
         controlResult()->ClearCalls();
         control3D()->ClearCalls();
     }
-    std::string firstTreeItem() const {
-        return dlg->m_resuPage.m_tree.GetItemText(dlg->m_resuPage.m_tree.GetRootItem());
-    }
     HTREEITEM itemAt(const std::string& path) {
         HTREEITEM item = nullptr;
         TreeFindItem(item, nullptr, path, &dlg->m_resuPage.m_tree, FALSE);
         return item;
     }
-
-    TempDir dir;
-    CWnd host;
-    CBralDlg* dlg = nullptr;
-    CBralPreviewDlg* preview = nullptr;
 };
 
 }  // namespace
@@ -228,18 +132,18 @@ TEST_P(BralHostScenario, WalksTheTabsCalculatesAndGivesTheDocumentBack) {
 
     // Each input tab hands its tip to the host in the order walked;
     // switching between them never calculates.
-    g_tips.clear();
+    tips.clear();
     for (int tab : {0, 1, 3, 4, 2}) dlg->SelectTab(tab);
-    EXPECT_EQ(g_tips, (std::vector<std::string>{"common_stdValDlg.rtf", "BralSteuDlg.rtf", "BralLastDlg.rtf",
+    EXPECT_EQ(tips, (std::vector<std::string>{"common_stdValDlg.rtf", "BralSteuDlg.rtf", "BralLastDlg.rtf",
                                                 "BralBeweDlg.rtf", "BralGeomDlg.rtf"}));
-    EXPECT_EQ(g_calls, 0);
+    EXPECT_EQ(calls, 0);
 
     // The results: the 2D and 3D pictures beside the position, named in the
     // control values, the outside calculation, every check of the variant
     // in the tree; the preview on its result tab.
-    g_tips.clear();
+    tips.clear();
     dlg->SelectTab(CBralData::kTabResu);
-    EXPECT_EQ(g_calls, 1);
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(dlg->m_data.steu.skizze2d_datei, "pos2D.emf");
     EXPECT_EQ(dlg->m_data.steu.skizze3d_datei, "pos3D.bmp");
     EXPECT_TRUE(fs::is_regular_file(dir.file("pos2D.emf")));
@@ -248,8 +152,8 @@ TEST_P(BralHostScenario, WalksTheTabsCalculatesAndGivesTheDocumentBack) {
     EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTabResult);
     EXPECT_NE(firstTreeItem(), "Keine Rechenergebnisse");
     for (const std::string& check : example.checks) EXPECT_NE(itemAt(check), nullptr) << check;
-    ASSERT_FALSE(g_tips.empty());
-    EXPECT_EQ(g_tips.back(), "BralResuDlg.rtf");
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), "BralResuDlg.rtf");
 
     // Selecting a check draws its diagram; the same check again draws
     // nothing. The tree opens with its first item selected.
@@ -292,15 +196,15 @@ TEST_P(BralHostScenario, WalksTheTabsCalculatesAndGivesTheDocumentBack) {
     // GetData writes into no other document; into the current one it
     // writes the pages and the tab to open at next time.
     const QVDOMHANDLE other = OpenExample(example.file, "other.qvx");
-    const std::string otherBefore = ReadFile(dir.file("other.qvx"));
+    const std::string otherBefore = ReadWholeFile(dir.file("other.qvx"));
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd()}, {"int", other}}), 1);
     ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
-    EXPECT_EQ(ReadFile(dir.file("other.qvx")), otherBefore);
+    EXPECT_EQ(ReadWholeFile(dir.file("other.qvx")), otherBefore);
     QVDOM_CloseDoc(other);
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
     EXPECT_EQ(dlg->m_data.GetStartPage(-1), CBralData::kTabLast);
     ASSERT_TRUE(QVDOM_SaveDocAs(doc, dir.file("saved.qvx")));
-    EXPECT_TRUE(MatchesGolden(ReadFile(dir.file("saved.qvx")), std::string(KOSTRA_SOURCE_DIR) +
+    EXPECT_TRUE(MatchesGolden(ReadWholeFile(dir.file("saved.qvx")), std::string(KOSTRA_SOURCE_DIR) +
                                                                    "/modules/bral/tests/data/scenario_" +
                                                                    example.module + ".golden.qvx"));
 
@@ -335,10 +239,10 @@ TEST_P(BralHostScenario, TheReportHoldsThePictures) {
     dlg->SelectTab(CBralData::kTabGeom);
     // The output tab produces the calculation document first and shows it.
     preview->SelectTab(BralPreviewWindow::kTabOutput, TRUE);
-    const std::string report = ReadFile(dir.file("pos.rtf"));
+    const std::string report = ReadWholeFile(dir.file("pos.rtf"));
     ASSERT_FALSE(report.empty());
-    EXPECT_EQ(count(report, "\\emfblip"), 1u);
-    EXPECT_EQ(count(report, "\\pngblip"), 1u);
+    EXPECT_EQ(CountOf(report, "\\emfblip"), 1u);
+    EXPECT_EQ(CountOf(report, "\\pngblip"), 1u);
     EXPECT_EQ(report.find("nicht gefunden"), std::string::npos);
     EXPECT_FALSE(preview->m_pageRTF.m_viewer.GetRtf().empty());
     QVDOM_CloseDoc(doc);
@@ -349,68 +253,55 @@ TEST_P(BralHostScenario, TheReportHoldsThePictures) {
     EXPECT_NE(reading.text.find("Skizzen"), std::string::npos) << reading.text;
 }
 
-// A routine that leaves no "result" returns to "Geometrie"; one that stops
-// shows "Keine Rechenergebnisse", also when the input is unchanged since.
-TEST_F(BralInterfaceTest, ResultsWithoutResultReturnToTheGeometry) {
+// A routine that leaves no "result" returns to "Geometrie", one that stops
+// shows "Keine Rechenergebnisse"; the output buttons and the 3D view saved
+// and restored: the cases the stairs module shares.
+INSTANTIATE_TYPED_TEST_SUITE_P(Bral, ModuleInterfaceCases, BralModule);
+
+// A stopped calculation shows "Keine Rechenergebnisse" also when the tab is
+// entered again with the input unchanged since; results calculated and
+// entered again unchanged show without a second run.
+TEST_F(BralInterfaceTest, EnteringTheResultsAgainUnchangedCalculatesNothing) {
     const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
     Open();
     ASSERT_FALSE(HasFatalFailure());
     Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
 
-    g_routine = Routine::kNoResult;
+    routine = Routine::kStop;
     dlg->SelectTab(CBralData::kTabResu);
-    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabGeom);
-    EXPECT_NE(preview->SelectedTab(), BralPreviewWindow::kTabResult);
-
-    g_routine = Routine::kStop;
-    dlg->SelectTab(CBralData::kTabResu);
-    EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabResu);
     EXPECT_EQ(firstTreeItem(), "Keine Rechenergebnisse");
-    EXPECT_EQ(dlg->m_resuPage.m_tree.GetCount(), 1u);
     dlg->SelectTab(CBralData::kTabGeom);
     dlg->SelectTab(CBralData::kTabResu);
     EXPECT_EQ(firstTreeItem(), "Keine Rechenergebnisse");
 
     // Calculated, then entered again unchanged: the stored results show
     // without a second run.
-    g_routine = Routine::kCalculate;
+    routine = Routine::kCalculate;
     dlg->m_data.InvalidateInputFingerprint();
     dlg->SelectTab(CBralData::kTabGeom);
     dlg->SelectTab(CBralData::kTabResu);
-    const int calls = g_calls;
+    const int callsBefore = calls;
     dlg->SelectTab(CBralData::kTabGeom);
     dlg->SelectTab(CBralData::kTabResu);
-    EXPECT_EQ(g_calls, calls);
+    EXPECT_EQ(calls, callsBefore);
     EXPECT_EQ(firstTreeItem(), "Konsole");
     QVDOM_CloseDoc(doc);
 }
 
 // The preview's tabs: its result tab moves the main dialog to its results
-// and calculates there; the buttons show on the output tab only; leaving a
-// page stores it; the 3D view saved and restored.
-TEST_F(BralInterfaceTest, PreviewTabsButtonsAndPerspective) {
+// and calculates there; a tab selected again draws nothing; tabs change
+// without the host's tip routine.
+TEST_F(BralInterfaceTest, PreviewTabsResultsAndTheTipRoutine) {
     const QVDOMHANDLE doc = OpenExample("konsole.qvx", "pos.qvx");
     Open();
     ASSERT_FALSE(HasFatalFailure());
     Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
-    CBralData& data = dlg->m_data;
 
     // The user's click on the result tab: the main dialog's results.
     preview->m_tab.SetCurSel(BralPreviewWindow::kTabResult);
     preview->ShowCurrentPage(TRUE);
     EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabResu);
-    EXPECT_EQ(g_calls, 1);
-    dlg->SelectTab(CBralData::kTabGeom);
-
-    // The buttons only on the output tab; the shown page takes its
-    // controls, the hidden pages give theirs.
-    for (int tab : {0, 1, 3, 2}) {
-        preview->m_tab.SetCurSel(tab);
-        preview->ShowCurrentPage(FALSE);
-        const bool output = tab == BralPreviewWindow::kTabOutput;
-        EXPECT_EQ((preview->m_btnEdit.GetStyle() & WS_VISIBLE) != 0, output) << tab;
-        EXPECT_EQ((preview->m_btnPrint.GetStyle() & WS_VISIBLE) != 0, output) << tab;
-    }
+    EXPECT_EQ(calls, 1);
     dlg->SelectTab(CBralData::kTabGeom);
 
     // The tab shown selected again does nothing, not even a redraw.
@@ -423,25 +314,15 @@ TEST_F(BralInterfaceTest, PreviewTabsButtonsAndPerspective) {
     EXPECT_FALSE(preview->m_page2D.OnMenuCommand(9999));
     EXPECT_EQ(drawCalls(), 0u);
 
-    // The 3D view saved keeps the control's values; with none stored,
-    // restoring leaves the view alone but redraws on the 3D tab.
-    preview->SelectTab(BralPreviewWindow::kTab3D, FALSE);
-    preview->m_page3D.SavePerspective();
-    const LONG values = preview->m_page3D.m_view.GetViewParamCount();
-    EXPECT_EQ(data.steu.perspektive3d.size(), static_cast<std::size_t>(values > 0 ? values : 0));
-    data.steu.perspektive3d.clear();
-    forgetCalls();
-    preview->RestorePerspective3D();
-    EXPECT_FALSE(control3D()->Calls().empty());
-
     // Without the host's tip routine tabs still change.
+    preview->SelectTab(BralPreviewWindow::kTab3D, FALSE);
     Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}});
-    g_tips.clear();
+    tips.clear();
     preview->SelectTab(BralPreviewWindow::kTab2D, FALSE);
     dlg->SelectTab(CBralData::kTabLast);
     EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTab2D);
     EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabLast);
-    EXPECT_TRUE(g_tips.empty());
+    EXPECT_TRUE(tips.empty());
     QVDOM_CloseDoc(doc);
 }
 
@@ -466,7 +347,7 @@ TEST_F(BralInterfaceTest, ADestroyedPreviewLeavesTheDataWithoutItsControls) {
     data.Draw3D(0);
     dlg->SelectTab(CBralData::kTabSteu);
     dlg->SelectTab(CBralData::kTabResu);
-    EXPECT_EQ(g_calls, 1);
+    EXPECT_EQ(calls, 1);
     QVDOM_CloseDoc(doc);
 }
 

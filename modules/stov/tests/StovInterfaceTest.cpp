@@ -9,18 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Golden.h"
+#include "ModuleInterfaceCases.h"
 #include "OfficeReading.h"
 #include "StovTestPositions.h"
 #include "TempDir.h"
-#include "frame/CProgDB.h"
-#include "frame/InterfaceCallDoc.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
 #include "qvdom/qvdom.h"
@@ -28,111 +25,36 @@
 #include "ui/CPlauCtrlV2.h"
 #include "stov/CStovPreviewDlg.h"
 #include "stovcalc/StovCalc.h"
-#include "win/module.h"
 #include "win/msgbox.h"
 
+using kostra::testing::CountOf;
 using kostra::testing::MatchesGolden;
+using kostra::testing::ReadWholeFile;
 using kostra::testing::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
 
-using Params = std::vector<std::pair<const char*, std::int64_t>>;
+using Routine = kostra::testing::CalcRoutine;
 
-std::int64_t Call(const char* action, const Params& params) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc(action, 1);
-    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
-    const std::int64_t result = StovInterface(doc);
-    QVDOM_CloseDoc(doc);
-    return result;
-}
+// The stairs module as its interface tests host it.
+struct StovModule {
+    using Dlg = CStovDlg;
+    using Preview = CStovPreviewDlg;
+    static constexpr const char* kProgram = "STOV";
+    static constexpr const char* kModules[] = {"B1"};
+    static constexpr const char* kExamples = "stov";
+    static constexpr int kHeight = 600;
+    static constexpr const char* kExample = "treppenhaus.qvx";
+    static constexpr int kResultsTab = CStovData::kTabResu;
+    static constexpr int kInputTab = CStovData::kTabLauf;  // the flights
+    static std::vector<float>& StoredView(CStovDlg& dlg) { return dlg.m_data.m_steu.perspektive3d; }
+    static std::int64_t Interface(QVDOMHANDLE doc) { return StovInterface(doc); }
+    static std::int64_t Calculate(std::int64_t doc, int withOutput) { return stovcalc::CalcPosition(doc, withOutput); }
+};
 
-template <class T>
-std::int64_t Value(T* p) {
-    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
-}
-
-std::string ReadFile(const std::string& path) {
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
-// What the calculation routine does: calculate, write no "result", or stop.
-enum class Routine { kCalculate, kNoResult, kStop };
-Routine g_routine = Routine::kCalculate;
-
-std::int64_t calculateHere(std::int64_t doc, int withOutput) {
-    switch (g_routine) {
-        case Routine::kNoResult: return 1;
-        case Routine::kStop: {
-            const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
-            QVDOM_SetInt(result, "abbruch", 1);
-            QVDOM_SetString(result, "message", "Abbruch durch die Berechnung.");
-            return 1;
-        }
-        default: return stovcalc::CalcPosition(doc, withOutput);
-    }
-}
-
-// The stairs program record names this process's routine.
-void CalculateInThisProcess() {
-    win::RegisterHostRoutine(reinterpret_cast<const void*>(&calculateHere));
-    CProgInfo info;
-    if (const CProgInfo* known = g_ProgDB.GetProgram("STOV", "B1")) info = *known;
-    info.shortProgName = "STOV";
-    info.shortModuleName = "B1";
-    info.calcDLLName = "Kostra2005.exe";
-    char address[32];
-    std::snprintf(address, sizeof address, "%llx",
-                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&calculateHere)));
-    info.calcProcName = address;
-    g_ProgDB.AddProgram("STOV", "B1", info);
-}
-
-std::vector<std::string> g_tips;
-void recordTip(const char* file) { g_tips.push_back(file ? file : ""); }
-
-class StovInterfaceTest : public ::testing::Test {
+class StovInterfaceTest : public kostra::testing::ModuleInterfaceHost<StovModule> {
 protected:
-    void SetUp() override {
-        win::test::Reset();
-        win::test::ResetMessageBoxes();
-        g_routine = Routine::kCalculate;
-        g_tips.clear();
-        CalculateInThisProcess();
-        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1500, 750), "Host", WS_VISIBLE));
-        ASSERT_EQ(Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", Value(reinterpret_cast<void*>(&recordTip))}}), 1);
-    }
-    void TearDown() override {
-        if (preview) preview->DestroyWindow();
-        delete preview;
-        if (dlg) dlg->DestroyWindow();
-        delete dlg;
-        host.DestroyWindow();
-        Call("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}});
-        win::test::Reset();
-    }
-    QVDOMHANDLE OpenExample(const char* example, const char* name) {
-        fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/" + example, dir.file(name));
-        return QVDOM_OpenDoc(dir.file(name));
-    }
-    // The main dialog and its preview, as the host makes them.
-    void Open() {
-        dlg = reinterpret_cast<CStovDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));
-        ASSERT_NE(dlg, nullptr);
-        dlg->MoveWindow(0, 0, 900, 600);
-        dlg->ShowWindow(SW_SHOW);
-        preview = reinterpret_cast<CStovPreviewDlg*>(static_cast<std::uintptr_t>(
-            Call("CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", wnd()}, {"BOOL", 1}})));
-        ASSERT_NE(preview, nullptr);
-        preview->MoveWindow(900, 0, 600, 600);
-    }
-    std::int64_t wnd() const { return Value(static_cast<CWnd*>(dlg)); }
     // Every call any preview control logged since the last ForgetCalls.
     std::size_t drawCalls() const {
         std::size_t n = preview->m_page3D.m_view.GetControl()->Calls().size() +
@@ -147,14 +69,6 @@ protected:
         preview->m_pageResu.m_view.GetControl()->ClearCalls();
         for (CQuorvis2D& v : preview->m_page2D.m_views) v.GetControl()->ClearCalls();
     }
-    std::string firstTreeItem() const {
-        return dlg->m_resuPage.m_tree.GetItemText(dlg->m_resuPage.m_tree.GetRootItem());
-    }
-
-    TempDir dir;
-    CWnd host;
-    CStovDlg* dlg = nullptr;
-    CStovPreviewDlg* preview = nullptr;
 };
 
 }  // namespace
@@ -185,9 +99,9 @@ TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
     EXPECT_FALSE(dlg->m_podePage.GetStyle() & WS_VISIBLE);
 
     // Each tab hands its tip to the host, in the order walked.
-    g_tips.clear();
+    tips.clear();
     for (int tab : {0, 1, 3, 2}) dlg->SelectTab(tab);
-    EXPECT_EQ(g_tips, (std::vector<std::string>{"common_stdValDlg.rtf", "StovSteuDlg.rtf", "StovPodeDlg.rtf",
+    EXPECT_EQ(tips, (std::vector<std::string>{"common_stdValDlg.rtf", "StovSteuDlg.rtf", "StovPodeDlg.rtf",
                                                  "StovLaufDlg.rtf"}));
 
     // Between the variables and the control values nothing is redrawn.
@@ -199,7 +113,7 @@ TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
     // The results: one 2D picture per member asking for it, one 3D picture
     // per member asking for it (L2 does not), all beside the position; the
     // example calculated and its tree filled.
-    g_tips.clear();
+    tips.clear();
     dlg->SelectTab(CStovData::kTabResu);
     EXPECT_EQ(dlg->m_data.m_steu.skizze2d_datei, "haus_*2D.emf");
     EXPECT_EQ(dlg->m_data.m_steu.skizze3d_datei, "haus_*3D.bmp");
@@ -211,8 +125,8 @@ TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
     EXPECT_GT(dlg->m_data.m_resultTree.m_laufResults.size(), 0u);
     EXPECT_GT(dlg->m_resuPage.m_tree.GetCount(), 1u);
     EXPECT_NE(firstTreeItem(), "Keine Rechenergebnisse");
-    ASSERT_FALSE(g_tips.empty());
-    EXPECT_EQ(g_tips.back(), "StovResuDlg.rtf");
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), "StovResuDlg.rtf");
 
     // Back to the flights: the preview returns to the tab it left, the
     // sketches are redrawn.
@@ -246,15 +160,15 @@ TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
     // GetData writes into no other document; into the current one it writes
     // the pages and the tab to open at next time.
     const QVDOMHANDLE other = OpenExample("podest.qvx", "other.qvx");
-    const std::string otherBefore = ReadFile(dir.file("other.qvx"));
+    const std::string otherBefore = ReadWholeFile(dir.file("other.qvx"));
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd()}, {"int", other}}), 1);
     ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
-    EXPECT_EQ(ReadFile(dir.file("other.qvx")), otherBefore);
+    EXPECT_EQ(ReadWholeFile(dir.file("other.qvx")), otherBefore);
     QVDOM_CloseDoc(other);
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
     EXPECT_EQ(dlg->m_data.GetStartPage(-1), CStovData::kTabPode);
     ASSERT_TRUE(QVDOM_SaveDocAs(doc, dir.file("saved.qvx")));
-    EXPECT_TRUE(MatchesGolden(ReadFile(dir.file("saved.qvx")),
+    EXPECT_TRUE(MatchesGolden(ReadWholeFile(dir.file("saved.qvx")),
                               std::string(KOSTRA_SOURCE_DIR) + "/modules/stov/tests/data/scenario.golden.qvx"));
 
     // An empty document: the data reset and written into it; none for
@@ -269,12 +183,6 @@ TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
     QVDOM_CloseDoc(doc);
 }
 
-std::size_t count(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 // The output tab after the results: the report holds the pictures the
 // results tab wrote (three 2D sketches as metafiles, two 3D sketches as
 // bitmaps), and LibreOffice reads it with their captions.
@@ -286,10 +194,10 @@ TEST_F(StovInterfaceTest, TheReportHoldsTheExportedPictures) {
     dlg->SelectTab(CStovData::kTabResu);
     dlg->SelectTab(CStovData::kTabLauf);
     preview->SelectTab(StovPreviewDialog::kTabOutput, TRUE);
-    const std::string report = ReadFile(dir.file("haus.rtf"));
+    const std::string report = ReadWholeFile(dir.file("haus.rtf"));
     ASSERT_FALSE(report.empty());
-    EXPECT_EQ(count(report, "\\emfblip"), 3u);
-    EXPECT_EQ(count(report, "\\pngblip"), 2u);
+    EXPECT_EQ(CountOf(report, "\\emfblip"), 3u);
+    EXPECT_EQ(CountOf(report, "\\pngblip"), 2u);
     EXPECT_EQ(report.find("nicht gefunden"), std::string::npos);
     EXPECT_FALSE(preview->m_pageRTF.m_viewer.GetRtf().empty());
     QVDOM_CloseDoc(doc);
@@ -297,8 +205,8 @@ TEST_F(StovInterfaceTest, TheReportHoldsTheExportedPictures) {
     TempDir pdf;
     const kostra::testing::OfficeReading reading = kostra::testing::ReadWithOffice(dir.file("haus.rtf"), pdf, "haus");
     if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
-    EXPECT_EQ(count(reading.text, "Systemskizze"), 3u) << reading.text;
-    EXPECT_EQ(count(reading.text, "3D-Skizze"), 2u) << reading.text;
+    EXPECT_EQ(CountOf(reading.text, "Systemskizze"), 3u) << reading.text;
+    EXPECT_EQ(CountOf(reading.text, "3D-Skizze"), 2u) << reading.text;
 }
 
 // A position with two landings and no flights opens on the start page the
@@ -321,30 +229,13 @@ TEST_F(StovInterfaceTest, LandingsOnlyPositionShowsLandingViews) {
     QVDOM_CloseDoc(doc);
 }
 
-// A calculation that leaves no "result" returns to the flights tab; one
-// that stops shows "Keine Rechenergebnisse".
-TEST_F(StovInterfaceTest, ResultsWithoutResultReturnToTheFlights) {
-    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
-    Open();
-    ASSERT_FALSE(HasFatalFailure());
-    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+// A calculation that leaves no "result", the output buttons and the 3D view
+// saved and restored: the cases the corbel module shares.
+INSTANTIATE_TYPED_TEST_SUITE_P(Stov, ModuleInterfaceCases, StovModule);
 
-    g_routine = Routine::kNoResult;
-    dlg->SelectTab(CStovData::kTabResu);
-    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
-    EXPECT_NE(preview->SelectedTab(), StovPreviewDialog::kTabResult);
-
-    g_routine = Routine::kStop;
-    dlg->SelectTab(CStovData::kTabResu);
-    EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabResu);
-    EXPECT_EQ(firstTreeItem(), "Keine Rechenergebnisse");
-    EXPECT_EQ(dlg->m_resuPage.m_tree.GetCount(), 1u);
-    QVDOM_CloseDoc(doc);
-}
-
-// The preview's tab logic and its output buttons; its 3D view saved and
-// restored; a destroyed preview leaves the data without its controls.
-TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
+// The preview's tab logic; a 3D page without its control; a dimension
+// picked; a destroyed preview leaves the data without its controls.
+TEST_F(StovInterfaceTest, PreviewTabsMenusPicksAndDestroying) {
     const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
     Open();
     ASSERT_FALSE(HasFatalFailure());
@@ -362,16 +253,6 @@ TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
     preview->SelectTab(preview->LastTab(), FALSE);
     EXPECT_EQ(preview->SelectedTab(), StovPreviewDialog::kTab2D);
 
-    // "bearbeiten" and "drucken" only on the output tab.
-    for (int tab : {0, 1, 3, 2}) {
-        preview->m_tab.SetCurSel(tab);
-        preview->UpdateButtons(tab);
-        const bool shown = tab == StovPreviewDialog::kTabOutput;
-        EXPECT_EQ((preview->m_btnEdit.GetStyle() & WS_VISIBLE) != 0, shown) << tab;
-        EXPECT_EQ((preview->m_btnPrint.GetStyle() & WS_VISIBLE) != 0, shown) << tab;
-    }
-    preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
-
     // A menu command the 2D options do not know redraws nothing.
     forgetCalls();
     EXPECT_FALSE(preview->m_page2D.OnMenuCommand(9999));
@@ -379,18 +260,9 @@ TEST_F(StovInterfaceTest, PreviewTabsButtonsAndPerspective) {
     EXPECT_TRUE(preview->m_page2D.OnMenuCommand(40));  // lettering larger
     EXPECT_GT(drawCalls(), 0u);
 
-    // Saving the 3D view keeps the control's parameters; restoring with none
-    // stored leaves the view alone but redraws the 3D sketch on the 3D tab.
+    // The rest with the preview on its 3D tab. A 3D page without its
+    // control stores an empty view.
     preview->SelectTab(StovPreviewDialog::kTab3D, FALSE);
-    preview->m_page3D.SavePerspective();
-    const LONG count = preview->m_page3D.m_view.GetViewParamCount();
-    EXPECT_EQ(data.m_steu.perspektive3d.size(), static_cast<std::size_t>(count > 0 ? count : 0));
-    data.m_steu.perspektive3d.clear();
-    forgetCalls();
-    preview->RestorePerspective3D();
-    EXPECT_FALSE(preview->m_page3D.m_view.GetControl()->Calls().empty());
-
-    // A 3D page without its control stores an empty view.
     {
         CStovPreviewDlg3D unshown;
         unshown.AttachData(&data);
