@@ -1,6 +1,7 @@
 #include "ModuleHere.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"
@@ -38,6 +39,24 @@ std::vector<std::string> MessageTexts() {
     std::vector<std::string> texts;
     for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
     return texts;
+}
+
+void ModuleCommandTest::SetUp() {
+    win::test::Reset();
+    win::test::ResetMessageBoxes();
+    m_calculateHere();
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, m_hostRect, "Host", WS_VISIBLE));
+}
+
+void ModuleCommandTest::TearDown() {
+    host.DestroyWindow();
+    win::test::Reset();
+}
+
+QVDOMHANDLE ModuleCommandTest::OpenExample(const char* example, const char* name) {
+    std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + m_examples + "/" + example,
+                               dir.file(name));
+    return QVDOM_OpenDoc(dir.file(name));
 }
 
 }  // namespace kostra::testing

@@ -2,10 +2,16 @@
 // What the tests of a module that link its own library share: the module's
 // calculation run in this process, its commands called as the host calls
 // them, and the texts of the message boxes shown.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "TempDir.h"
+#include "qvdom/qvdom.h"
+#include "win/CWnd.h"
 
 namespace kostra::testing {
 
@@ -32,5 +38,29 @@ std::int64_t Value(T* p) {
 
 // The texts of the message boxes shown since the log was last reset, in order.
 std::vector<std::string> MessageTexts();
+
+// The fixture of a module's commands called in process: the windows and
+// message boxes reset, the module's calculation run in this process, a
+// visible host window the module's dialogs go into, and a temporary folder
+// for positions.
+class ModuleCommandTest : public ::testing::Test {
+protected:
+    // The examples of the module's folder under examples/ ("lito"), the host
+    // window's rectangle, the module's CalculateInThisProcess.
+    ModuleCommandTest(const char* examples, const CRect& hostRect, void (*calculateHere)())
+        : m_examples(examples), m_hostRect(hostRect), m_calculateHere(calculateHere) {}
+    void SetUp() override;
+    void TearDown() override;
+    // The example copied into the folder under the name, opened.
+    QVDOMHANDLE OpenExample(const char* example, const char* name);
+
+    TempDir dir;
+    CWnd host;
+
+private:
+    const char* m_examples;
+    CRect m_hostRect;
+    void (*m_calculateHere)();
+};
 
 }  // namespace kostra::testing

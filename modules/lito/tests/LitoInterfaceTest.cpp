@@ -15,7 +15,6 @@
 
 #include "LitoTestPositions.h"
 #include "ModuleHere.h"
-#include "TempDir.h"
 #include "frame/InterfaceCallDoc.h"
 #include "graph2d/Control.h"
 #include "lito/CLitoDlg.h"
@@ -27,7 +26,6 @@
 
 using kostra::testing::MessageTexts;
 using kostra::testing::ReadFileBytes;
-using kostra::testing::TempDir;
 using kostra::testing::Value;
 
 namespace {
@@ -42,22 +40,9 @@ int Count(const std::vector<std::string>& calls, const std::string& call) {
     return n;
 }
 
-class LitoInterfaceTest : public ::testing::Test {
+class LitoInterfaceTest : public kostra::testing::ModuleCommandTest {
 protected:
-    void SetUp() override {
-        win::test::Reset();
-        win::test::ResetMessageBoxes();
-        lito_test::CalculateInThisProcess();
-        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1700, 700), "Host", WS_VISIBLE));
-    }
-    void TearDown() override {
-        host.DestroyWindow();
-        win::test::Reset();
-    }
-    QVDOMHANDLE OpenExample(const char* example, const char* name) {
-        std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/" + example, dir.file(name));
-        return QVDOM_OpenDoc(dir.file(name));
-    }
+    LitoInterfaceTest() : ModuleCommandTest("lito", CRect(0, 0, 1700, 700), lito_test::CalculateInThisProcess) {}
     CLitoDlg* MakeDialog() {
         auto* dlg = reinterpret_cast<CLitoDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));
         if (dlg) {
@@ -84,9 +69,6 @@ protected:
         c->GetClientRect(&r);
         win::test::Click(c->m_hWnd, r.CenterPoint());
     }
-
-    TempDir dir;
-    CWnd host;
 };
 
 }  // namespace

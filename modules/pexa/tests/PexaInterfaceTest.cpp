@@ -17,7 +17,6 @@
 #include "PexaPageHands.h"
 #include "PexaTestSupport.h"
 #include "ModuleHere.h"
-#include "TempDir.h"
 #include "frame/InterfaceCallDoc.h"
 #include "pexa/CDlgPexaPreview.h"
 #include "pexa/CPexaDlg.h"
@@ -31,7 +30,6 @@
 using kostra::testing::MatchesGolden;
 using kostra::testing::MessageTexts;
 using kostra::testing::ReadFileBytes;
-using kostra::testing::TempDir;
 using kostra::testing::Value;
 
 namespace {
@@ -40,22 +38,9 @@ std::int64_t Call(const char* action, const kostra::testing::CommandParams& para
     return kostra::testing::CallCommand(PexaInterface, action, params, warn);
 }
 
-class PexaInterfaceTest : public ::testing::Test {
+class PexaInterfaceTest : public kostra::testing::ModuleCommandTest {
 protected:
-    void SetUp() override {
-        win::test::Reset();
-        win::test::ResetMessageBoxes();
-        pexa_test::CalculateInThisProcess();
-        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1500, 750), "Host", WS_VISIBLE));
-    }
-    void TearDown() override {
-        host.DestroyWindow();
-        win::test::Reset();
-    }
-    QVDOMHANDLE OpenExample(const char* example, const char* name) {
-        std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/" + example, dir.file(name));
-        return QVDOM_OpenDoc(dir.file(name));
-    }
+    PexaInterfaceTest() : ModuleCommandTest("pexa", CRect(0, 0, 1500, 750), pexa_test::CalculateInThisProcess) {}
     static void ClickTab(CPexaDlg& dlg, int tab) {
         CRect r;
         dlg.m_tab.GetItemRect(tab, &r);
@@ -67,9 +52,6 @@ protected:
         pexa_test::TypeInCell(g, row, col, text);
     }
     static void Menu(CQVIGridCtrl& g, int row, int col, int command) { pexa_test::MenuOnCell(g, row, col, command); }
-
-    TempDir dir;
-    CWnd host;
 };
 
 }  // namespace
