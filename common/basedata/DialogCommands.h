@@ -1,6 +1,6 @@
 #pragma once
 // The commands of a module's table that work on its main dialog: the
-// dialog made, a message offered to its windows, the position document read
+// dialog and its preview made, a message offered to its windows, the position document read
 // and written through it, an empty document of its data, and the notes of
 // the selected tab and of the position. The main dialog holds its data
 // object as m_data, its tab control as m_tab.
@@ -40,6 +40,28 @@ ModuleCommand CreateInputDlgCommand() {
                 if (!dlg->Create(MainDlg::IDD, nullptr)) return 0;
                 dlg->SetParent(a.Pointer<CWnd>(0));
                 return WindowAnswer(dlg.release());
+            }};
+}
+
+// "CreatePreviewDlg": the preview linked to the data object of the main
+// dialog (argument 1, a window of the class named), made on its template,
+// put into the host's window (argument 0) and shown with the show command;
+// then the routine, when one is given, on the main dialog. The window; 0 for
+// any other window or when the preview could not be made.
+template <class MainDlg, class Preview>
+ModuleCommand CreatePreviewDlgCommand(std::string_view mainDialogClass, int show,
+                                      void (*shown)(MainDlg&) = nullptr) {
+    return {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"},
+            [mainDialogClass, show, shown](const CommandArgs& a) -> std::int64_t {
+                MainDlg* main = a.MainDialog<MainDlg>(1, mainDialogClass);
+                if (!main) return 0;
+                auto preview = std::make_unique<Preview>();
+                preview->Link(&main->m_data);
+                if (!preview->Create(Preview::IDD, nullptr)) return 0;
+                preview->SetParent(a.Pointer<CWnd>(0));
+                preview->ShowWindow(show);
+                if (shown) shown(*main);
+                return WindowAnswer(preview.release());
             }};
 }
 

@@ -66,13 +66,7 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
                            "tab4_results.png"};
     for (int tab : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(tab);
-        clickTab(tabs(), tab);
-        EXPECT_EQ(tabs()->GetCurSel(), tab);
-        ASSERT_TRUE(UntilDrawn(frame()));
-        Pump(200);
-        const Shot shot = Screenshot(frame());
-        ASSERT_FALSE(shot.pixels.empty());
-        KeepPicture(shot, names[tab]);
+        ASSERT_NO_FATAL_FAILURE(showTab(tabs(), tab, names[tab]));
     }
     // The results tab calculated: the summary of the slab.
     EXPECT_EQ(summary().rfind("Zwangsbeanspruchng in Sohlplatte\r\n", 0), 0u) << summary();
@@ -149,17 +143,6 @@ TEST_F(LitoEditOnScreen, ANewPositionOpensAndIsRefusedWithItsMessage) {
 }
 
 namespace {
-
-// The first grid below the window with the id.
-CGridCtrl* gridBelow(CWnd* parent, int id) {
-    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        CWnd* child = CWnd::FromHandle(h);
-        if (!child) continue;
-        if (auto* grid = dynamic_cast<CGridCtrl*>(child); grid && child->GetDlgCtrlID() == id) return grid;
-        if (CGridCtrl* found = gridBelow(child, id)) return found;
-    }
-    return nullptr;
-}
 
 QVDOMHANDLE rissdaten(QVDOMHANDLE doc) {
     const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");

@@ -36,6 +36,17 @@ inline CWnd* findBelow(CWnd* parent, int id) {
     return nullptr;
 }
 
+// The first grid below the given window (depth first) with the id.
+inline CGridCtrl* gridBelow(CWnd* parent, int id) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child) continue;
+        if (auto* grid = dynamic_cast<CGridCtrl*>(child); grid && child->GetDlgCtrlID() == id) return grid;
+        if (CGridCtrl* found = gridBelow(child, id)) return found;
+    }
+    return nullptr;
+}
+
 class ModuleEditOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,6 +84,16 @@ protected:
         CRect item;
         control->GetItemRect(tab, &item);
         clickAt(control->m_hWnd, item);
+    }
+    // A tab clicked: it is selected, and the screen, once drawn, is kept as the picture.
+    void showTab(CTabCtrl* control, int tab, const std::string& picture) {
+        clickTab(control, tab);
+        EXPECT_EQ(control->GetCurSel(), tab);
+        ASSERT_TRUE(kostra::screen::UntilDrawn(frame()));
+        kostra::screen::Pump(200);
+        const kostra::screen::Shot shot = kostra::screen::Screenshot(frame());
+        ASSERT_FALSE(shot.pixels.empty());
+        kostra::screen::KeepPicture(shot, picture);
     }
     // Presses a button of the tool strip; the box it brings up is answered
     // with the key once the screen shows it.

@@ -39,17 +39,6 @@ constexpr int kSystemGrid = 26001;
 constexpr int kLoadGrid = 26027;
 constexpr int kResultText = 14153;
 
-// The first grid below the given window with the id.
-CGridCtrl* gridBelow(CWnd* parent, int id) {
-    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
-        CWnd* child = CWnd::FromHandle(h);
-        if (!child) continue;
-        if (auto* grid = dynamic_cast<CGridCtrl*>(child); grid && child->GetDlgCtrlID() == id) return grid;
-        if (CGridCtrl* found = gridBelow(child, id)) return found;
-    }
-    return nullptr;
-}
-
 // The row whose first cell reads the text; -1 when none does.
 int rowNamed(CGridCtrl& grid, const std::string& text) {
     for (int row = 0; row < grid.GetRowCount(); ++row)
@@ -89,13 +78,7 @@ TEST_F(PexaEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
                            "tab4_results.png"};
     for (int tab : {0, 1, 2, 3}) {
         SCOPED_TRACE(tab);
-        clickTab(tab);
-        EXPECT_EQ(tabs()->GetCurSel(), tab);
-        ASSERT_TRUE(UntilDrawn(frame()));
-        Pump(200);
-        const Shot shot = Screenshot(frame());
-        ASSERT_FALSE(shot.pixels.empty());
-        KeepPicture(shot, names[tab]);
+        ASSERT_NO_FATAL_FAILURE(showTab(tabs(), tab, names[tab]));
     }
 
     // On the loads tab: the first load case's punching load typed anew.

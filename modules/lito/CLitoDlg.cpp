@@ -1,39 +1,22 @@
 #include "lito/CLitoDlg.h"
 
+#include <string>
 #include <vector>
 
-#include "frame/CRegSettings.h"
-#include "lingora/lingora.h"
 #include "lito/CLitoPreviewDlg.h"
 
-IMPLEMENT_DYNCREATE(CLitoDlg, CMainDlgBase)
+IMPLEMENT_DYNCREATE(CLitoDlg, CTabbedMainDlg)
 
 namespace {
 
-constexpr const char* kContext = "CLitoDlg";
 // The module's own help file.
 constexpr const char* kHelpFile = "lito.chm";
 
-void registerTemplate() {
-    if (win::FindDialogTemplate(CLitoDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.cx = 660;
-    t.cy = 176;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    win::DialogItem frame = win::LText("", CLitoDlg::kFrameId, 8, 22, 644, 148);
-    frame.hidden = true;
-    t.items = {
-        frame,
-        win::Control("", CLitoDlg::kTabId, "SysTabControl32", WS_TABSTOP, 4, 4, 652, 168),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CLitoDlg::IDD, std::move(t));
-}
-
 }  // namespace
 
-CLitoDlg::CLitoDlg() : CMainDlgBase(IDD) {
-    registerTemplate();
+CLitoDlg::CLitoDlg() : CTabbedMainDlg("kostra_i_lito", "CLitoDlg") {
+    RegisterTemplate(660, 176);
+    Bind(m_data, {&m_varPage, &m_steuerPage, &m_sysPage, &m_lastPage, &m_resultPage});
     m_data.m_pMainDlg = this;
     m_data.m_anmerkungen.resize(CLitoData::kRemarkLines);
     m_varPage.SetData(&m_data);
@@ -45,44 +28,17 @@ CLitoDlg::CLitoDlg() : CMainDlgBase(IDD) {
 
 CLitoDlg::~CLitoDlg() { m_data.m_pMainDlg = nullptr; }
 
-void CLitoDlg::DoDataExchange(CDataExchange* dx) {
-    CMainDlgBase::DoDataExchange(dx);
-    DDX_Control(dx, kTabId, m_tab);
-}
-
-CWnd* CLitoDlg::PageOf(int tab) {
-    switch (tab) {
-        case kTabVar: return &m_varPage;
-        case kTabSteuer: return &m_steuerPage;
-        case kTabSystem: return &m_sysPage;
-        case kTabLasten: return &m_lastPage;
-        case kTabErgebnis: return &m_resultPage;
-        default: return nullptr;
-    }
-}
-
-BOOL CLitoDlg::OnInitDialog() {
-    CMainDlgBase::OnInitDialog();
-    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_lito", kContext, m_hWnd);
-    if (CWnd* frame = GetDlgItem(kFrameId)) frame->ShowWindow(SW_HIDE);
+void CLitoDlg::CreatePages() {
     m_varPage.Create(CDlgVarDef::IDD, this);
     m_steuerPage.Create(CLitoSteuerDlg::IDD, this);
     m_sysPage.Create(CLitoSysDlg::IDD, this);
     m_lastPage.Create(CLitoLastDlg::IDD, this);
     m_resultPage.Create(CLitoResultDlg::IDD, this);
-    // The pages lie above the tab control.
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = PageOf(t); page->m_hWnd)
-            ::SetWindowPos(page->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    m_tab.InsertItem(kTabVar, m_data.GetVarTableTitle().c_str());
-    const char* texts[] = {"Steuerwerte", "System", "Belastung", "Ergebnisse"};
-    for (int i = 0; i < 4; ++i)
-        m_tab.InsertItem(i + 1, LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, texts[i]).c_str());
+}
+
+void CLitoDlg::AfterInitDialog() {
     m_tab.SetCurSel(kTabVar);
-    OnTabChanged();
-    RecalcLayout();
     if (m_sysPage.m_hWnd) m_sysPage.SetFocus();
-    return TRUE;
 }
 
 void CLitoDlg::ExchangePage(int tab, BOOL save) {
@@ -103,12 +59,7 @@ void CLitoDlg::UpdateAllPages(BOOL save) {
     if (m_hWnd) UpdateData(save);
 }
 
-void CLitoDlg::OnTabChanged() {
-    if (!m_tab.m_hWnd) return;
-    const int tab = m_tab.GetCurSel();
-    if (tab < 0) return;
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = PageOf(t); page && page->m_hWnd) page->ShowWindow(t == tab ? SW_SHOW : SW_HIDE);
+void CLitoDlg::EnterTab(int tab) {
     for (int t : {kTabVar, kTabSteuer, kTabSystem, kTabLasten})
         if (t != tab) ExchangePage(t, TRUE);
     ExchangePage(tab, FALSE);
@@ -126,30 +77,6 @@ void CLitoDlg::OnTabChanged() {
     if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->SelectPage(CLitoPreviewDlg::kTab2D);
 }
 
-void CLitoDlg::RecalcLayout() {
-    if (!m_sysPage.m_hWnd) return;
-    CWnd* area = GetDlgItem(kFrameId);
-    if (!area) return;
-    std::vector<CWnd*> pages;
-    for (int t = 0; t < kTabs; ++t) pages.push_back(PageOf(t));
-    m_layout.Recalc(*this, m_tab, *area, pages);
-}
-
-void CLitoDlg::OnSize(UINT type, int cx, int cy) {
-    CMainDlgBase::OnSize(type, cx, cy);
-    RecalcLayout();
-}
-
-BOOL CLitoDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == static_cast<UINT_PTR>(kTabId) && header->code == TCN_SELCHANGE) {
-        OnTabChanged();
-        if (result) *result = 0;
-        return TRUE;
-    }
-    return CMainDlgBase::OnNotify(wParam, lParam, result);
-}
-
 const char* CLitoDlg::HelpFile(int tab) {
     if (tab == kTabVar) return "Grundlagen.chm";
     return tab > kTabVar && tab < kTabs ? kHelpFile : "";
@@ -159,15 +86,4 @@ const char* CLitoDlg::HelpTopic(int tab) {
     static const char* const topics[kTabs] = {"Vortexttabellen.htm", "STB_Steuerwerte.htm", "STB_System.htm",
                                                "STB_Belastung.htm", "Ergebnis.htm"};
     return tab >= 0 && tab < kTabs ? topics[tab] : "";
-}
-
-BOOL CLitoDlg::OnHelpInfo() {
-    const int tab = m_tab.m_hWnd ? m_tab.GetCurSel() : -1;
-    if (tab >= 0 && tab < kTabs) OpenFileInExeFolder(HelpFile(tab), HelpTopic(tab));
-    return TRUE;
-}
-
-BOOL CLitoDlg::PreTranslateMessage(MSG* msg) {
-    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1) return OnHelpInfo();
-    return CMainDlgBase::PreTranslateMessage(msg);
 }

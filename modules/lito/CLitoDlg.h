@@ -4,43 +4,25 @@
 // which the dialog owns. Entering the results tab always calculates, reads
 // the position back and refills the results page; the preview then shows
 // its 2D tab.
-#include <string>
-
-#include "basedata/TabbedDlgLayout.h"
+#include "basedata/CTabbedMainDlg.h"
 #include "dialogs/CDlgVarDef.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoResultDlg.h"
 #include "lito/CLitoLastDlg.h"
 #include "lito/CLitoSteuerDlg.h"
 #include "lito/CLitoSysDlg.h"
-#include "ui/CMainDlgBase.h"
-#include "win/CTabCtrl.h"
 
-class CLitoDlg : public CMainDlgBase {
+class CLitoDlg : public CTabbedMainDlg {
     DECLARE_DYNCREATE(CLitoDlg)
 public:
-    static constexpr UINT IDD = 26000;
-    static constexpr int kTabId = 26000;
-    static constexpr int kFrameId = 26006;  // never shown; marks the page area
-    enum Tab { kTabVar = 0, kTabSteuer = 1, kTabSystem = 2, kTabLasten = 3, kTabErgebnis = 4, kTabs = 5 };
-
     CLitoDlg();
     ~CLitoDlg() override;
 
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    void OnTabChanged() override;
     // Every page with the data, in the direction given, then the dialog's own controls.
     virtual void UpdateAllPages(BOOL save);
-    void RecalcLayout();
-    void OnSize(UINT type, int cx, int cy) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    BOOL PreTranslateMessage(MSG* msg) override;
     // F1: the help file of the tab ("Grundlagen.chm" on tab 0, else the module's).
-    BOOL OnHelpInfo();
     static const char* HelpFile(int tab);
     static const char* HelpTopic(int tab);
-    CWnd* PageOf(int tab);
 
     CLitoData m_data;  // first, so that it goes last
     CDlgVarDef m_varPage;
@@ -48,10 +30,17 @@ public:
     CLitoSysDlg m_sysPage;
     CLitoLastDlg m_lastPage;
     CLitoResultDlg m_resultPage;
-    CTabCtrl m_tab;
-    MainDlgLayout m_layout;
     // The preview is the data object's (m_data.m_pPreviewDlg): one pointer,
     // which the preview clears when it goes.
+
+protected:
+    void CreatePages() override;
+    // Every other page into the data and the tab's page from it; the
+    // results tab calculates and reads the position back, the others draw.
+    void EnterTab(int tab) override;
+    // The first tab selected and the system page focused.
+    void AfterInitDialog() override;
+    HelpPlace HelpOf(int tab) const override { return {HelpFile(tab), HelpTopic(tab)}; }
 
 private:
     // A page other than the variable page, into (TRUE) or from the data.

@@ -5,25 +5,13 @@
 // preview and the data object of the main dialog know each other; the host
 // destroys the two in any order, and whichever goes first unlinks itself, so
 // nothing draws into a destroyed control.
-#include "basedata/TabbedDlgLayout.h"
-#include "graphics/CQuorvis2D.h"
-#include "graphics/CQuorvis3D.h"
-#include "ui/CRichTextViewer.h"
-#include "win/CDialog.h"
-#include "win/CTabCtrl.h"
+#include "basedata/CTabbedPreviewDlg.h"
 
 class CLitoData;
 
-class CLitoPreviewDlg : public CDialog {
+class CLitoPreviewDlg : public CTabbedPreviewDlg {
     DECLARE_DYNAMIC(CLitoPreviewDlg)
 public:
-    static constexpr UINT IDD = 26003;
-    static constexpr int kTabId = 26005;
-    static constexpr int kView2DId = 3500;
-    static constexpr int kView3DId = 3501;
-    static constexpr int kRtfId = 3502;
-    enum Tab { kTab2D = PreviewLayout::kTab2D, kTab3D = PreviewLayout::kTab3D, kTabOutput = PreviewLayout::kTabOutput };
-
     explicit CLitoPreviewDlg(CWnd* parent = nullptr);
     ~CLitoPreviewDlg() override;
 
@@ -31,28 +19,9 @@ public:
     // (null: unlinked).
     void Link(CLitoData* data);
 
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    void OnSize(UINT type, int cx, int cy) override;
-    void OnDestroy() override;
-    void OnOK() override {}
-    void OnCancel() override {}
-
-    // The page switch: the view of the selected tab shown, the others hidden;
-    // the document tab calculates with output when needed and loads it.
-    void ShowCurrentPage();
-    // Selects the tab and shows its view (the main dialog after a calculation: tab 0).
-    void SelectPage(int tab);
-    void RecalcLayout();
-
-    CTabCtrl m_tab;
-    CQuorvis2D m_view2D;
-    CQuorvis3D m_view3D;
-    CRichTextViewer m_rtf;
     CLitoData* m_pData = nullptr;  // the main dialog's; not owned
-    PreviewLayout m_layout;
 
-private:
-    void Unlink();
+protected:
+    CBaseData* ShownData() const override;
+    void Unlink() override;
 };

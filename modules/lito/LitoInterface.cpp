@@ -16,19 +16,6 @@ TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
 
 constexpr const char* kMainDialog = "CLitoDlg";
 
-// The preview for the data object of the main dialog given second; none for
-// any other window. It draws nothing itself: the drawings come with the next tab change.
-std::int64_t createPreviewDlg(const CommandArgs& a) {
-    CLitoDlg* main = a.MainDialog<CLitoDlg>(1, kMainDialog);
-    if (!main) return 0;
-    auto preview = std::make_unique<CLitoPreviewDlg>();
-    preview->Link(&main->m_data);
-    if (!preview->Create(CLitoPreviewDlg::IDD, nullptr)) return 0;
-    preview->SetParent(a.Pointer<CWnd>(0));
-    preview->ShowWindow(SW_SHOWNORMAL);
-    return WindowAnswer(preview.release());
-}
-
 // Reads a document other than the current one; refreshes the imported
 // values and the variable page in every case.
 void setData(CLitoDlg& dlg, QVDOMHANDLE doc) {
@@ -61,7 +48,8 @@ const ModuleCommandTable& LitoCommands() {
     static const ModuleCommandTable table{
         PreTranslateMessageCommand(),
         CreateInputDlgCommand<CLitoDlg>(),
-        {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"}, createPreviewDlg},
+        // It draws nothing itself: the drawings come with the next tab change.
+        CreatePreviewDlgCommand<CLitoDlg, CLitoPreviewDlg>(kMainDialog, SW_SHOWNORMAL),
         DocumentCommand<CLitoDlg>("SetData", kMainDialog, setData),
         DocumentCommand<CLitoDlg>("GetData", kMainDialog, getData),
         CreateEmptyDocCommand<CLitoDlg>(kMainDialog),

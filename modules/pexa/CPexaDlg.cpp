@@ -1,38 +1,13 @@
 #include "pexa/CPexaDlg.h"
 
-#include "frame/CRegSettings.h"
-#include "lingora/lingora.h"
+#include <string>
+#include <vector>
 
-IMPLEMENT_DYNCREATE(CPexaDlg, CMainDlgBase)
+IMPLEMENT_DYNCREATE(CPexaDlg, CTabbedMainDlg)
 
-namespace {
-
-constexpr const char* kContext = "CPexaDlg";
-
-std::string translate(const char* german) {
-    return LINGORA_Translate("QVI Eingabe", "kostra_i_pexa", kContext, german);
-}
-
-void registerTemplate() {
-    if (win::FindDialogTemplate(CPexaDlg::IDD)) return;
-    win::DialogTemplate t;
-    t.cx = 440;
-    t.cy = 290;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    win::DialogItem frame = win::LText("", CPexaDlg::kFrameId, 8, 22, 424, 262);
-    frame.hidden = true;
-    t.items = {
-        frame,
-        win::Control("", CPexaDlg::kTabId, "SysTabControl32", WS_TABSTOP, 4, 4, 432, 282),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), CPexaDlg::IDD, std::move(t));
-}
-
-}  // namespace
-
-CPexaDlg::CPexaDlg() : CMainDlgBase(IDD) {
-    registerTemplate();
+CPexaDlg::CPexaDlg() : CTabbedMainDlg("kostra_i_pexa", "CPexaDlg") {
+    RegisterTemplate(440, 290);
+    Bind(m_data, {&m_varPage, &m_steuerPage, &m_sysPage, &m_lastenPage, &m_resultPage});
     m_varPage.SetData(&m_data);
     m_sysPage.SetData(&m_data);
     m_steuerPage.m_pData = &m_data;
@@ -47,41 +22,12 @@ CPexaDlg::CPexaDlg() : CMainDlgBase(IDD) {
 
 CPexaDlg::~CPexaDlg() { m_data.m_pMainDlg = nullptr; }
 
-void CPexaDlg::DoDataExchange(CDataExchange* dx) {
-    CMainDlgBase::DoDataExchange(dx);
-    DDX_Control(dx, kTabId, m_tab);
-}
-
-CWnd* CPexaDlg::PageOf(int tab) {
-    switch (tab) {
-        case kTabVar: return &m_varPage;
-        case kTabSteuer: return &m_steuerPage;
-        case kTabSystem: return &m_sysPage;
-        case kTabLasten: return &m_lastenPage;
-        case kTabErgebnis: return &m_resultPage;
-        default: return nullptr;
-    }
-}
-
-BOOL CPexaDlg::OnInitDialog() {
-    CMainDlgBase::OnInitDialog();
-    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_pexa", kContext, m_hWnd);
-    if (CWnd* frame = GetDlgItem(kFrameId)) frame->ShowWindow(SW_HIDE);
+void CPexaDlg::CreatePages() {
     m_varPage.Create(CDlgVarDef::IDD, this);
     m_sysPage.Create(CPexaSysDlg::IDD, this);
     m_steuerPage.Create(CPexaSteuer::IDD, this);
     m_lastenPage.Create(CPexaLastenDlg::IDD, this);
     m_resultPage.Create(CPexaResultDlg::IDD, this);
-    // The pages lie above the tab control.
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = PageOf(t); page->m_hWnd)
-            ::SetWindowPos(page->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    m_tab.InsertItem(kTabVar, m_data.GetVarTableTitle().c_str());
-    const char* texts[] = {"Steuerwerte", "System", "Belastung", "Ergebnisse"};
-    for (int i = 0; i < 4; ++i) m_tab.InsertItem(i + 1, translate(texts[i]).c_str());
-    OnTabChanged();
-    RecalcLayout();
-    return TRUE;
 }
 
 void CPexaDlg::SteuerToData() {
@@ -113,12 +59,7 @@ void CPexaDlg::UpdateAllPages(BOOL save) {
     if (m_hWnd) UpdateData(save);
 }
 
-void CPexaDlg::OnTabChanged() {
-    if (!m_tab.m_hWnd) return;
-    const int tab = m_tab.GetCurSel();
-    if (tab < 0) return;
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = PageOf(t); page && page->m_hWnd) page->ShowWindow(t == tab ? SW_SHOW : SW_HIDE);
+void CPexaDlg::EnterTab(int tab) {
     switch (tab) {
         case kTabVar:
             SteuerToData();
@@ -172,30 +113,6 @@ void CPexaDlg::OnTabChanged() {
     m_data.Draw3D(0);
 }
 
-void CPexaDlg::RecalcLayout() {
-    if (!m_sysPage.m_hWnd) return;
-    CWnd* area = GetDlgItem(kFrameId);
-    if (!area) return;
-    std::vector<CWnd*> pages;
-    for (int t = 0; t < kTabs; ++t) pages.push_back(PageOf(t));
-    m_layout.Recalc(*this, m_tab, *area, pages);
-}
-
-void CPexaDlg::OnSize(UINT type, int cx, int cy) {
-    CMainDlgBase::OnSize(type, cx, cy);
-    RecalcLayout();
-}
-
-BOOL CPexaDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == static_cast<UINT_PTR>(kTabId) && header->code == TCN_SELCHANGE) {
-        OnTabChanged();
-        if (result) *result = 0;
-        return TRUE;
-    }
-    return CMainDlgBase::OnNotify(wParam, lParam, result);
-}
-
 const char* CPexaDlg::HelpTopic(int tab) {
     static const char* const topics[kTabs] = {"Vortexttabellen.htm", "Steuerwerte.htm", "System.htm",
                                                "Belastung.htm", "Ergebnisse.htm"};
@@ -203,13 +120,3 @@ const char* CPexaDlg::HelpTopic(int tab) {
 }
 
 std::string CPexaDlg::HelpFile() const { return m_data.m_Typ == 1 ? "pexa-b2.chm" : "pexa.chm"; }
-
-BOOL CPexaDlg::OnHelpInfo() {
-    OpenFileInExeFolder(HelpFile(), HelpTopic(m_tab.m_hWnd ? m_tab.GetCurSel() : -1));
-    return TRUE;
-}
-
-BOOL CPexaDlg::PreTranslateMessage(MSG* msg) {
-    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1) return OnHelpInfo();
-    return CMainDlgBase::PreTranslateMessage(msg);
-}

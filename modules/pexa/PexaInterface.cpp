@@ -16,19 +16,10 @@ TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
 
 constexpr const char* kMainDialog = "CPexaDlg";
 
-// The preview bound to the data object of the main dialog given second; for
-// any other window none is made.
-std::int64_t createPreviewDlg(const CommandArgs& a) {
-    CPexaDlg* main = a.MainDialog<CPexaDlg>(1, kMainDialog);
-    if (!main) return 0;
-    auto preview = std::make_unique<CDlgPexaPreview>();
-    preview->Link(&main->m_data);
-    if (!preview->Create(CDlgPexaPreview::IDD, nullptr)) return 0;
-    preview->SetParent(a.Pointer<CWnd>(0));
-    preview->ShowWindow(SW_SHOW);
-    main->m_data.Draw2D(0);
-    main->m_data.Draw3D(0);
-    return WindowAnswer(preview.release());
+// The sketches drawn into the preview just made.
+void drawIntoPreview(CPexaDlg& dlg) {
+    dlg.m_data.Draw2D(0);
+    dlg.m_data.Draw3D(0);
 }
 
 // Reads the document only when it is not the current one already.
@@ -58,7 +49,7 @@ const ModuleCommandTable& PexaCommands() {
     static const ModuleCommandTable table{
         PreTranslateMessageCommand(),
         CreateInputDlgCommand<CPexaDlg>(),
-        {"CreatePreviewDlg", {"CWnd*", "CWnd*", "BOOL"}, createPreviewDlg},
+        CreatePreviewDlgCommand<CPexaDlg, CDlgPexaPreview>(kMainDialog, SW_SHOW, drawIntoPreview),
         DocumentCommand<CPexaDlg>("SetData", kMainDialog, setData),
         DocumentCommand<CPexaDlg>("GetData", kMainDialog, getData),
         CreateEmptyDocCommand<CPexaDlg>(kMainDialog),

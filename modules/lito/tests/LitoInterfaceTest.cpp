@@ -8,14 +8,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "LitoTestPositions.h"
-#include "TempDir.h"
+#include "ModuleHere.h"
 #include "frame/InterfaceCallDoc.h"
 #include "graph2d/Control.h"
 #include "lito/CLitoDlg.h"
@@ -25,34 +24,14 @@
 #include "win/msgbox.h"
 #include "win/shell.h"
 
-using kostra::testing::TempDir;
+using kostra::testing::MessageTexts;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::Value;
 
 namespace {
 
-using Params = std::vector<std::pair<const char*, std::int64_t>>;
-
-std::int64_t Call(const char* action, const Params& params, int warn = 1) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc(action, warn);
-    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
-    const std::int64_t result = LitoInterface(doc);
-    QVDOM_CloseDoc(doc);
-    return result;
-}
-
-template <class T>
-std::int64_t Value(T* p) {
-    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
-}
-
-std::vector<std::string> Messages() {
-    std::vector<std::string> texts;
-    for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
-    return texts;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::int64_t Call(const char* action, const kostra::testing::CommandParams& params, int warn = 1) {
+    return kostra::testing::CallCommand(LitoInterface, action, params, warn);
 }
 
 int Count(const std::vector<std::string>& calls, const std::string& call) {
@@ -61,22 +40,9 @@ int Count(const std::vector<std::string>& calls, const std::string& call) {
     return n;
 }
 
-class LitoInterfaceTest : public ::testing::Test {
+class LitoInterfaceTest : public kostra::testing::ModuleCommandTest {
 protected:
-    void SetUp() override {
-        win::test::Reset();
-        win::test::ResetMessageBoxes();
-        lito_test::CalculateInThisProcess();
-        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1700, 700), "Host", WS_VISIBLE));
-    }
-    void TearDown() override {
-        host.DestroyWindow();
-        win::test::Reset();
-    }
-    QVDOMHANDLE OpenExample(const char* example, const char* name) {
-        std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/" + example, dir.file(name));
-        return QVDOM_OpenDoc(dir.file(name));
-    }
+    LitoInterfaceTest() : ModuleCommandTest("lito", CRect(0, 0, 1700, 700), lito_test::CalculateInThisProcess) {}
     CLitoDlg* MakeDialog() {
         auto* dlg = reinterpret_cast<CLitoDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));
         if (dlg) {
@@ -103,9 +69,6 @@ protected:
         c->GetClientRect(&r);
         win::test::Click(c->m_hWnd, r.CenterPoint());
     }
-
-    TempDir dir;
-    CWnd host;
 };
 
 }  // namespace
@@ -199,8 +162,8 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     ASSERT_TRUE(std::filesystem::exists(dir.file("pos.rtf")));
     { std::ofstream(dir.file("pos.rtf"), std::ios::trunc) << "alt"; }
     ClickButton(dlg->m_resultPage, CLitoResultDlg::kAusgabeId);
-    EXPECT_NE(ReadFile(dir.file("pos.rtf")), "alt");
-    EXPECT_EQ(ReadFile(dir.file("pos.rtf")).rfind("{\\rtf", 0), 0u);
+    EXPECT_NE(ReadFileBytes(dir.file("pos.rtf")), "alt");
+    EXPECT_EQ(ReadFileBytes(dir.file("pos.rtf")).rfind("{\\rtf", 0), 0u);
 
     // Remarks by tab and the position's description.
     std::string remark = "Sohle Achse A-C";
@@ -213,10 +176,10 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     // GetData writes nothing into another document, the data into its own.
     const QVDOMHANDLE other = OpenExample("bodenplatte.qvx", "other.qvx");
     ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
-    const std::string otherBefore = ReadFile(dir.file("other.qvx"));
+    const std::string otherBefore = ReadFileBytes(dir.file("other.qvx"));
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", other}}), 1);
     ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
-    EXPECT_EQ(ReadFile(dir.file("other.qvx")), otherBefore);
+    EXPECT_EQ(ReadFileBytes(dir.file("other.qvx")), otherBefore);
     QVDOM_CloseDoc(other);
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
@@ -238,7 +201,7 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     for (const char* key : {"PlattenDicke", "PlattenLaenge", "LagerungID", "DurchmesserID", "wk", "BildBreite"})
         EXPECT_TRUE(QVDOM_HasAttr(riss, key)) << key;
     EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&host)}}), 0);
-    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
 
     // The data object goes first here: the preview draws nothing more.
     delete dlg;
@@ -271,13 +234,13 @@ TEST_F(LitoInterfaceTest, APreviewThatGoesFirstIsForgotten) {
 TEST_F(LitoInterfaceTest, CommandsWithoutDialogAndHelp) {
     std::string in, out;
     EXPECT_EQ(Call("Export", {{"int", 0}, {"CString*", Value(&in)}, {"CString*", Value(&in)}, {"CString*", Value(&out)}}), 0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Export wird von diesem Modul in der vorliegenden Version nicht unterstützt."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Export wird von diesem Modul in der vorliegenden Version nicht unterstützt."});
     win::test::ResetMessageBoxes();
     vecExportToStruct targets = {{"X", "Y"}};
     EXPECT_EQ(Call("CanExportTo", {{"vecExportToStruct*", Value(&targets)}, {"CString*", Value(&in)}}), 1);
     EXPECT_TRUE(targets.empty());
     EXPECT_EQ(Call("Unbekannt", {}, 0), 0);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(MessageTexts().empty());
 
     CLitoDlg* dlg = MakeDialog();
     ASSERT_NE(dlg, nullptr);

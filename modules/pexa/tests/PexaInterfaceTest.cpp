@@ -16,7 +16,7 @@
 #include "Golden.h"
 #include "PexaPageHands.h"
 #include "PexaTestSupport.h"
-#include "TempDir.h"
+#include "ModuleHere.h"
 #include "frame/InterfaceCallDoc.h"
 #include "pexa/CDlgPexaPreview.h"
 #include "pexa/CPexaDlg.h"
@@ -28,57 +28,19 @@
 #include "win/shell.h"
 
 using kostra::testing::MatchesGolden;
-using kostra::testing::TempDir;
+using kostra::testing::MessageTexts;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::Value;
 
 namespace {
 
-using Params = std::vector<std::pair<const char*, std::int64_t>>;
-
-std::int64_t Call(const char* action, const Params& params, int warn = 1) {
-    const QVDOMHANDLE doc = CreateInterfaceDoc(action, warn);
-    for (const auto& [type, value] : params) AddInterfaceParam(doc, type, value);
-    const std::int64_t result = PexaInterface(doc);
-    QVDOM_CloseDoc(doc);
-    return result;
+std::int64_t Call(const char* action, const kostra::testing::CommandParams& params, int warn = 1) {
+    return kostra::testing::CallCommand(PexaInterface, action, params, warn);
 }
 
-template <class T>
-std::int64_t Value(T* p) {
-    return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p));
-}
-
-std::vector<std::string> Messages() {
-    std::vector<std::string> texts;
-    for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
-    return texts;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
-class PexaInterfaceTest : public ::testing::Test {
+class PexaInterfaceTest : public kostra::testing::ModuleCommandTest {
 protected:
-    void SetUp() override {
-        win::test::Reset();
-        win::test::ResetMessageBoxes();
-        pexa_test::CalculateInThisProcess();
-        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 1500, 750), "Host", WS_VISIBLE));
-    }
-    void TearDown() override {
-        host.DestroyWindow();
-        win::test::Reset();
-    }
-    QVDOMHANDLE OpenExample(const char* example, const char* name) {
-        std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/" + example, dir.file(name));
-        return QVDOM_OpenDoc(dir.file(name));
-    }
+    PexaInterfaceTest() : ModuleCommandTest("pexa", CRect(0, 0, 1500, 750), pexa_test::CalculateInThisProcess) {}
     static void ClickTab(CPexaDlg& dlg, int tab) {
         CRect r;
         dlg.m_tab.GetItemRect(tab, &r);
@@ -90,9 +52,6 @@ protected:
         pexa_test::TypeInCell(g, row, col, text);
     }
     static void Menu(CQVIGridCtrl& g, int row, int col, int command) { pexa_test::MenuOnCell(g, row, col, command); }
-
-    TempDir dir;
-    CWnd host;
 };
 
 }  // namespace
@@ -156,7 +115,7 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     const double factor = r.fakt[0].GetValue();
     win::test::ScriptMessageBoxAnswer(IDNO);
     Click(dlg->m_steuerPage, CPexaSteuer::kNormId);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Sollen die Lastfaktoren automatisch angepasst werden?"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Sollen die Lastfaktoren automatisch angepasst werden?"});
     EXPECT_EQ(r.fakt[0].GetValue(), factor);
     win::test::ResetMessageBoxes();
     Click(dlg->m_steuerPage, CPexaSteuer::kArtDuebelId);
@@ -168,7 +127,7 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     win::test::ScriptMessageBoxAnswer(IDNO);
     Click(dlg->m_sysPage, CPexaSysDlg::kFallId + kFallRechteckRandD);
     EXPECT_EQ(r.Fall, kFallRechteckRandD);
-    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(MessageTexts().size(), 1u);
     win::test::ResetMessageBoxes();
     CPexaSysGridLoch& loch = dlg->m_sysPage.m_lochGrid;
     TypeIn(loch, 1, CPexaSysGridLoch::kColBreite, "20");
@@ -197,7 +156,7 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     EXPECT_NE(summary.find("Ved\t\t\t = 520.00[kN]"), std::string::npos) << summary;
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));  // no document on this road
     // The calculation's own word on the stud rails, per load case: none fits the default choice.
-    EXPECT_EQ(Messages(), std::vector<std::string>(2, "Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, "Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
     win::test::ResetMessageBoxes();
 
     // Annotation of the results tab and the position's description.
@@ -213,14 +172,14 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     // GetData writes into no other document; into the current one it writes
     // what the pages hold, and the tab to open at next time.
     const QVDOMHANDLE other = OpenExample("innenstuetze.qvx", "other.qvx");
-    const std::string otherBefore = ReadFile(dir.file("other.qvx"));
+    const std::string otherBefore = ReadFileBytes(dir.file("other.qvx"));
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", other}}), 1);
     ASSERT_TRUE(QVDOM_SaveDocAs(other, dir.file("other.qvx")));
-    EXPECT_EQ(ReadFile(dir.file("other.qvx")), otherBefore);
+    EXPECT_EQ(ReadFileBytes(dir.file("other.qvx")), otherBefore);
     QVDOM_CloseDoc(other);
     EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
     ASSERT_TRUE(QVDOM_SaveDocAs(doc, dir.file("saved.qvx")));
-    EXPECT_TRUE(MatchesGolden(ReadFile(dir.file("saved.qvx")),
+    EXPECT_TRUE(MatchesGolden(ReadFileBytes(dir.file("saved.qvx")),
                               std::string(KOSTRA_SOURCE_DIR) + "/modules/pexa/tests/data/scenario.golden.qvx"));
 
     // An empty document of the main dialog: the data reset (code 1, a floor
@@ -234,7 +193,7 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     EXPECT_EQ(QVDOM_GetInt(system, "Norm"), kPexaDin1045_1);
     EXPECT_EQ(QVDOM_GetInt(system, "Typ"), 0);
     EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&host)}}), 0);
-    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
 
     // The host destroys the preview first here (the other order is the preview's test).
     preview->DestroyWindow();
@@ -254,15 +213,15 @@ TEST_F(PexaInterfaceTest, CommandsWithoutDialog) {
     std::string in, out;
     EXPECT_EQ(Call("Export", {{"int", 0}, {"CString*", Value(&in)}, {"CString*", Value(&in)}, {"CString*", Value(&out)}}),
               0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Export wird von diesem Modul in der vorliegenden Version nicht unterstützt."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Export wird von diesem Modul in der vorliegenden Version nicht unterstützt."});
     win::test::ResetMessageBoxes();
     vecExportToStruct targets = {{"X", "Y"}};
     EXPECT_EQ(Call("CanExportTo", {{"vecExportToStruct*", Value(&targets)}, {"CString*", Value(&in)}}), 1);
     EXPECT_TRUE(targets.empty());
     EXPECT_EQ(Call("Unbekannt", {}, 0), 0);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(MessageTexts().empty());
     EXPECT_EQ(Call("Unbekannt", {}, 1), 0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Funktion 'Unbekannt' nicht implementiert!"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Funktion 'Unbekannt' nicht implementiert!"});
 
     // F1 in the main dialog opens the module's help through the dialog.
     auto* dlg = reinterpret_cast<CPexaDlg*>(static_cast<std::uintptr_t>(Call("CreateInputDlg", {{"CWnd*", Value(&host)}})));

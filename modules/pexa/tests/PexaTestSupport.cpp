@@ -2,11 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
-#include "frame/CProgDB.h"
+#include "ModuleHere.h"
 #include "pexa/PexaEntry.h"
-#include "win/module.h"
 
 namespace pexa_test {
 
@@ -86,23 +84,7 @@ pexa_eval::PerimeterFn InnerCircle(const pexa_eval::Case& c) {
     };
 }
 
-namespace {
-std::int64_t calculateHere(std::int64_t doc, int withOutput) { return PexaCalcFunc(doc, withOutput); }
-}  // namespace
-
-void CalculateInThisProcess() {
-    win::RegisterHostRoutine(reinterpret_cast<const void*>(&calculateHere));
-    CProgInfo info;
-    if (const CProgInfo* known = g_ProgDB.GetProgram("PEXA", "B1")) info = *known;
-    info.shortProgName = "PEXA";
-    info.shortModuleName = "B1";
-    info.calcDLLName = "Kostra2005.exe";
-    char address[32];
-    std::snprintf(address, sizeof address, "%llx",
-                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&calculateHere)));
-    info.calcProcName = address;
-    g_ProgDB.AddProgram("PEXA", "B1", info);
-}
+void CalculateInThisProcess() { kostra::testing::CalculateInThisProcess("PEXA", "B1", &PexaCalcFunc); }
 
 QVDOMHANDLE MakePosition(CPexaData& data, const std::string& path, const std::string& module) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
