@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GridHand.h"
 #include "stov/CStovDlg.h"
 #include "stov/CStovPreviewDlg.h"
 #include "win/CWnd.h"
@@ -106,17 +107,13 @@ void AddThreeSidedLanding(StovSketches& s);
 // Writes the window as <name>.png and <name>.svg into the pictures folder; TRUE when both are written.
 bool KeepWindow(CWnd& window, const std::string& name);
 
-// The user's hand.
-void ClickCell(CGridCtrl& grid, int row, int col);
-// Click, the cell's text replaced by the typed one, Enter.
-void TypeInCell(CGridCtrl& grid, int row, int col, const std::string& text);
-// Click on a list cell, the list's entry (0 the first) chosen with the
-// keys and Enter; the editor Enter opens on the next cell is left with Escape.
-void PickInCell(CGridCtrl& grid, int row, int col, int entry);
-// A right click on the cell and the menu's command chosen.
-void MenuOnCell(CGridCtrl& grid, int row, int col, int command);
-void ClickButton(CWnd& page, int id);
-bool IsEnabled(CWnd& page, int id);
-bool IsShown(CWnd& page, int id);
+// The user's hand on the pages.
+using gridhand::ClickButton;
+using gridhand::ClickCell;
+using gridhand::IsEnabled;
+using gridhand::IsShown;
+using gridhand::MenuOnCell;
+using gridhand::PickInCell;
+using gridhand::TypeInCell;
 
 }  // namespace stov_test
