@@ -1,62 +1,35 @@
 #include "basedata/CTabbedMainDlg.h"
 
-#include <vector>
-
 #include "frame/CRegSettings.h"
-#include "lingora/lingora.h"
 
 IMPLEMENT_DYNAMIC(CTabbedMainDlg, CMainDlgBase)
 
 namespace {
 
-constexpr const char* kSection = "QVI Eingabe";
+const char* const kTitles[CTabbedMainDlg::kTabs - 1] = {"Steuerwerte", "System", "Belastung", "Ergebnisse"};
+
+TabbedShellShape shapeOf(const char* dictionary, const char* context) {
+    return {CTabbedMainDlg::IDD, CTabbedMainDlg::kTabs, CTabbedMainDlg::kTabId, CTabbedMainDlg::kFrameId,
+            dictionary, context, kTitles};
+}
 
 }  // namespace
 
 CTabbedMainDlg::CTabbedMainDlg(const char* dictionary, const char* context)
-    : CMainDlgBase(IDD), m_dictionary(dictionary), m_context(context) {}
+    : CTabbedShellDlg(shapeOf(dictionary, context)) {}
 
 void CTabbedMainDlg::RegisterTemplate(int cx, int cy) {
-    if (win::FindDialogTemplate(IDD)) return;
-    win::DialogTemplate t;
-    t.cx = cx;
-    t.cy = cy;
-    t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-    t.fontFace = "MS Sans Serif";
-    win::DialogItem frame = win::LText("", kFrameId, 8, 22, cx - 16, cy - 28);
-    frame.hidden = true;
-    t.items = {
-        frame,
-        win::Control("", kTabId, "SysTabControl32", WS_TABSTOP, 4, 4, cx - 8, cy - 8),
-    };
-    win::RegisterDialogTemplate(AfxGetResourceHandle(), IDD, std::move(t));
+    RegisterTabbedShellTemplate(shapeOf("", ""), cx, cy, {4, 4, cx - 8, cy - 8}, {8, 22, cx - 16, cy - 28});
 }
 
 void CTabbedMainDlg::Bind(CBaseData& data, const std::array<CWnd*, kTabs>& pages) {
-    m_pBaseData = &data;
+    BindData(data);
     m_pages = pages;
-}
-
-void CTabbedMainDlg::DoDataExchange(CDataExchange* dx) {
-    CMainDlgBase::DoDataExchange(dx);
-    DDX_Control(dx, kTabId, m_tab);
 }
 
 CWnd* CTabbedMainDlg::PageOf(int tab) { return tab >= 0 && tab < kTabs ? m_pages[tab] : nullptr; }
 
-BOOL CTabbedMainDlg::OnInitDialog() {
-    CMainDlgBase::OnInitDialog();
-    LINGORA_HWNDTranslate(kSection, m_dictionary, m_context, m_hWnd);
-    if (CWnd* frame = GetDlgItem(kFrameId)) frame->ShowWindow(SW_HIDE);
-    CreatePages();
-    // The pages lie above the tab control.
-    for (int t = 0; t < kTabs; ++t)
-        if (CWnd* page = PageOf(t); page && page->m_hWnd)
-            ::SetWindowPos(page->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    m_tab.InsertItem(kTabVar, m_pBaseData ? m_pBaseData->GetVarTableTitle().c_str() : "");
-    const char* texts[] = {"Steuerwerte", "System", "Belastung", "Ergebnisse"};
-    for (int i = 0; i < 4; ++i)
-        m_tab.InsertItem(i + 1, LINGORA_Translate(kSection, m_dictionary, m_context, texts[i]).c_str());
+BOOL CTabbedMainDlg::AfterPagesMade() {
     OnTabChanged();
     RecalcLayout();
     AfterInitDialog();
@@ -70,30 +43,6 @@ void CTabbedMainDlg::OnTabChanged() {
     for (int t = 0; t < kTabs; ++t)
         if (CWnd* page = PageOf(t); page && page->m_hWnd) page->ShowWindow(t == tab ? SW_SHOW : SW_HIDE);
     EnterTab(tab);
-}
-
-void CTabbedMainDlg::RecalcLayout() {
-    CWnd* system = PageOf(kTabSystem);
-    if (!system || !system->m_hWnd) return;
-    CWnd* area = GetDlgItem(kFrameId);
-    if (!area) return;
-    const std::vector<CWnd*> pages(m_pages.begin(), m_pages.end());
-    m_layout.Recalc(*this, m_tab, *area, pages);
-}
-
-void CTabbedMainDlg::OnSize(UINT type, int cx, int cy) {
-    CMainDlgBase::OnSize(type, cx, cy);
-    RecalcLayout();
-}
-
-BOOL CTabbedMainDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == static_cast<UINT_PTR>(kTabId) && header->code == TCN_SELCHANGE) {
-        OnTabChanged();
-        if (result) *result = 0;
-        return TRUE;
-    }
-    return CMainDlgBase::OnNotify(wParam, lParam, result);
 }
 
 BOOL CTabbedMainDlg::OnHelpInfo() {

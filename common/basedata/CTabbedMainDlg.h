@@ -1,19 +1,15 @@
 #pragma once
-// The shell of a module main dialog with five tabbed pages (variables,
-// control values, system, loads, results) on one data object: its template,
-// the pages on the area inside the tab control, the page of the selected tab
-// shown, the layout that follows the dialog's size and the help key. A
-// module names its pages and data, creates its pages and says what entering
-// a tab exchanges and calculates.
+// The main dialog of a module with five tabbed pages (variables, control
+// values, system, loads, results) on one data object, on the tabbed shell:
+// one template of its own size, the page of the selected tab shown and the
+// help key. A module names its pages and data, creates its pages and says
+// what entering a tab exchanges and calculates.
 #include <array>
 #include <string>
 
-#include "basedata/CBaseData.h"
-#include "basedata/TabbedDlgLayout.h"
-#include "ui/CMainDlgBase.h"
-#include "win/CTabCtrl.h"
+#include "basedata/CTabbedShellDlg.h"
 
-class CTabbedMainDlg : public CMainDlgBase {
+class CTabbedMainDlg : public CTabbedShellDlg {
     DECLARE_DYNAMIC(CTabbedMainDlg)
 public:
     static constexpr UINT IDD = 26000;
@@ -21,29 +17,16 @@ public:
     static constexpr int kFrameId = 26006;  // never shown; marks the page area
     enum Tab { kTabVar = 0, kTabSteuer = 1, kTabSystem = 2, kTabLasten = 3, kTabErgebnis = 4, kTabs = 5 };
 
-    void DoDataExchange(CDataExchange* dx) override;
-    // Creates the pages (the module's order), lays them above the tab
-    // control, names the tabs (the variable tab by the data's table title,
-    // the others translated), shows the first tab and lays out.
-    BOOL OnInitDialog() override;
     // The page of the selected tab shown, the others hidden; then the
     // module's EnterTab. Nothing without a tab control or a selection.
     void OnTabChanged() override;
-    // The tab control and the page area follow the dialog; the pages lie on
-    // the area. Nothing before the system page has its window.
-    void RecalcLayout();
-    void OnSize(UINT type, int cx, int cy) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     // F1 opens the help of the selected tab.
     BOOL PreTranslateMessage(MSG* msg) override;
     // The module's help file at the topic of the selected tab; nothing where
     // the module names no file.
     BOOL OnHelpInfo();
     // The page of a tab; null outside the tabs.
-    CWnd* PageOf(int tab);
-
-    CTabCtrl m_tab;
-    MainDlgLayout m_layout;
+    CWnd* PageOf(int tab) override;
 
 protected:
     // The translations of the dialog's texts come from the dictionary
@@ -57,8 +40,9 @@ protected:
     // The data object and the page of each tab, in tab order.
     void Bind(CBaseData& data, const std::array<CWnd*, kTabs>& pages);
 
-    // Creates the five page windows on this dialog.
-    virtual void CreatePages() = 0;
+    // The first tab shown and the layout made (the pages are made by the
+    // module's CreatePages), then AfterInitDialog.
+    BOOL AfterPagesMade() override;
     // What entering the tab exchanges, calculates and draws; its page is shown.
     virtual void EnterTab(int tab) = 0;
     // The last step of OnInitDialog, after the first layout.
@@ -70,8 +54,5 @@ protected:
     virtual HelpPlace HelpOf(int tab) const = 0;
 
 private:
-    const char* m_dictionary;
-    const char* m_context;
-    CBaseData* m_pBaseData = nullptr;  // the module's m_data; not owned
     std::array<CWnd*, kTabs> m_pages{};
 };

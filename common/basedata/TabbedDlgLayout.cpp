@@ -21,13 +21,19 @@ void tellRect(View& view, const CRect& r) {
 
 }  // namespace
 
-void MainDlgLayout::Recalc(CWnd& dialog, CWnd& tab, CWnd& area, const std::vector<CWnd*>& pages) {
+void MainDlgLayout::Recalc(CWnd& dialog, CWnd& tab, CWnd& area, const std::vector<CWnd*>& pages,
+                           const MainDlgInsets* insets) {
     if (!dialog.m_hWnd || !tab.m_hWnd || !area.m_hWnd) return;
     if (m_resizer.GetCount() == 0) {
-        const CRect t = rectIn(dialog, tab), a = rectIn(dialog, area);
-        const int inset = t.left;
-        m_resizer.Add(tab.m_hWnd, 0, 0, 100, 100, inset, inset, -inset, -inset);
-        m_resizer.Add(area.m_hWnd, 0, 0, 100, 100, 2 * inset, a.top - t.top + inset, -2 * inset, -2 * inset);
+        MainDlgInsets in{};
+        if (insets) {
+            in = *insets;
+        } else {
+            const CRect t = rectIn(dialog, tab), a = rectIn(dialog, area);
+            in = {t.left, 2 * t.left, a.top - t.top + t.left};
+        }
+        m_resizer.Add(tab.m_hWnd, 0, 0, 100, 100, in.tab, in.tab, -in.tab, -in.tab);
+        m_resizer.Add(area.m_hWnd, 0, 0, 100, 100, in.areaSide, in.areaTop, -in.areaSide, -in.areaSide);
     }
     CRect client;
     dialog.GetClientRect(&client);

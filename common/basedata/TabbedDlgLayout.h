@@ -13,17 +13,28 @@
 #include "helpers/CResizeCtrl.h"
 #include "ui/CRichTextViewer.h"
 
+// Pixel distances of a main dialog's tab control from every side of the
+// dialog, and of its page area from the left, right and bottom sides and
+// from the top.
+struct MainDlgInsets {
+    int tab;
+    int areaSide;
+    int areaTop;
+};
+
 // The main dialog: its tab control and the hidden text control that marks
 // the page area follow the dialog's size; every page lies on that area.
 class MainDlgLayout {
 public:
     // Nothing while the tab control has no window. The first time anchors
-    // the tab control to every side, inset by its distance a from the
-    // dialog's left edge, and the area inset by 2a left, right and bottom,
+    // the tab control to every side and the area to every side by the
+    // insets given; without them the tab control is inset by its distance a
+    // from the dialog's left edge and the area by 2a left, right and bottom,
     // its top keeping its distance from the tab control's top plus a. Then
     // resizes for the client rectangle and moves every page that has a
     // window onto the area (the Z order kept).
-    void Recalc(CWnd& dialog, CWnd& tab, CWnd& area, const std::vector<CWnd*>& pages);
+    void Recalc(CWnd& dialog, CWnd& tab, CWnd& area, const std::vector<CWnd*>& pages,
+                const MainDlgInsets* insets = nullptr);
 
     CResizeCtrl m_resizer;
 };

@@ -16,11 +16,14 @@ const char* const kTips[CBralDlg::kTabs] = {"common_stdValDlg.rtf", "BralSteuDlg
 
 const char* const kTitles[CBralDlg::kTabs - 1] = {"Steuerwerte", "Geometrie", "Belastung", "Bewehrung",
                                                   "Ergebnisse"};
-const ModuleMainDlgShape kShape = {CBralDlg::IDD, CBralDlg::kTabs, CBralDlg::kTab,  CBralDlg::kArea,
-                                   "kostra_i_bral", kContext,      kTips,          kTitles,
-                                   &BralTranslate,  &g_pfnShowRtfTip};
+const ModuleMainDlgShape kShape = {
+    {CBralDlg::IDD, CBralDlg::kTabs, CBralDlg::kTab, CBralDlg::kArea, "kostra_i_bral", kContext, kTitles},
+    kTips,
+    &g_pfnShowRtfTip};
 
-void registerTemplate() { RegisterModuleMainDlgTemplate(kShape, 459, 193, {3, 3, 453, 187}, {10, 16, 439, 171}); }
+void registerTemplate() {
+    RegisterTabbedShellTemplate(kShape.shell, 459, 193, {3, 3, 453, 187}, {10, 16, 439, 171});
+}
 
 // The position holds results of a calculation that ran to its end: a
 // "result" without the stop mark "abbruch".
@@ -56,7 +59,7 @@ CWnd* CBralDlg::ModulePage(int tab) {
     }
 }
 
-void CBralDlg::CreatePages() {
+void CBralDlg::CreateModulePages() {
     m_steuPage.Create(CBralSteuDlg::IDD, this);
     m_geomPage.Create(CBralGeomDlg::IDD, this);
     m_lastPage.Create(CBralLastDlg::IDD, this);

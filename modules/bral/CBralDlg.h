@@ -51,7 +51,7 @@ public:
     // and the results page, in the direction given; the dialog's result.
     int ExchangeAllPages(int save) override;
 
-    // m_data, m_tab, m_varPage, m_resuPage and m_resizer are the shell's.
+    // m_data, m_varPage and m_resuPage are CModuleMainDlg's, m_tab and m_layout the tabbed shell's.
     CBralSteuDlg m_steuPage;
     CBralGeomDlg m_geomPage;
     CBralLastDlg m_lastPage;
@@ -60,7 +60,7 @@ public:
     QVDOMHANDLE m_hCurrentDoc = 0;
 
 protected:
-    void CreatePages() override;
+    void CreateModulePages() override;
     CWnd* ModulePage(int tab) override;
     void ExchangeModulePage(int tab, BOOL save) override;
 

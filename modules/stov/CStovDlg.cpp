@@ -20,11 +20,12 @@ constexpr const char* kContext = "StovDlg";
 const char* const kTips[CStovDlg::kTabs] = {"common_stdValDlg.rtf", "StovSteuDlg.rtf", "StovLaufDlg.rtf",
                                             "StovPodeDlg.rtf", "StovResuDlg.rtf"};
 const char* const kTitles[CStovDlg::kTabs - 1] = {"Steuerwerte", "Läufe", "Podeste", "Ergebnisse"};
-const ModuleMainDlgShape kShape = {CStovDlg::IDD, CStovDlg::kTabs, CStovDlg::kTab,  CStovDlg::kFrame,
-                                   "kostra_i_stov", kContext,      kTips,          kTitles,
-                                   &StovTranslate,  &g_pfnShowRtfTip};
+const ModuleMainDlgShape kShape = {
+    {CStovDlg::IDD, CStovDlg::kTabs, CStovDlg::kTab, CStovDlg::kFrame, "kostra_i_stov", kContext, kTitles},
+    kTips,
+    &g_pfnShowRtfTip};
 
-void registerTemplate() { RegisterModuleMainDlgTemplate(kShape, 440, 290, {4, 4, 432, 282}, {8, 22, 424, 262}); }
+void registerTemplate() { RegisterTabbedShellTemplate(kShape.shell, 440, 290, {4, 4, 432, 282}, {8, 22, 424, 262}); }
 
 bool hasVariableDefinitions(const CVarDef& varDef) {
     for (int i = 0; i < varDef.GetCount(); ++i)
@@ -73,7 +74,7 @@ CWnd* CStovDlg::ModulePage(int tab) {
     }
 }
 
-void CStovDlg::CreatePages() {
+void CStovDlg::CreateModulePages() {
     m_steuPage.Create(CStovSteuDlg::IDD, this);
     m_laufPage.Create(CStovLaufDlg::IDD, this);
     m_podePage.Create(CStovPodeDlg::IDD, this);

@@ -54,13 +54,13 @@ public:
     CTabCtrl* MainTabControl() override { return &m_tab; }
     CQVIGridCtrl* GridOf(StovGrid grid) override;
 
-    // m_data, m_tab, m_varPage, m_resuPage and m_resizer are the shell's.
+    // m_data, m_varPage and m_resuPage are CModuleMainDlg's, m_tab and m_layout the tabbed shell's.
     CStovSteuDlg m_steuPage;
     CStovLaufDlg m_laufPage;
     CStovPodeDlg m_podePage;
 
 protected:
-    void CreatePages() override;
+    void CreateModulePages() override;
     CWnd* ModulePage(int tab) override;
     void ExchangeModulePage(int tab, BOOL save) override;
 
