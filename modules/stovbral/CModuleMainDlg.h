@@ -1,12 +1,4 @@
 #pragma once
-// The shell of the tabbed main dialog the stairs and the corbel module
-// share, written once over the module's data type: the data object, the tab
-// control, the variable page first and the results page last, with the
-// module's own pages between them. The shell lays the pages over the hidden
-// page area, follows the dialog's size, turns a click on a tab into
-// OnTabChanged, shows the page of the tab chosen and stores the others, and
-// hands each page's help tip to the host. What a module adds comes through
-// three hooks: its pages made, its page of a tab, and that page's exchange.
 // The main dialog the stairs and the corbel module share, written once over
 // the module's data type on the tabbed shell: the data object, the variable
 // page first and the results page last, with the module's own pages between
