@@ -23,6 +23,16 @@ constexpr double kTau02[5] = {1.2, 1.8, 2.4, 2.7, 3.0};
 
 bool kraftNorm(int norm) { return norm == kPexaDin1045_1 || norm == kPexaSia262; }
 
+// The stud rails' resistance V_Rd,sy = m n A_a f_yd / eta [kN] and the load it carries, beta V_Ed.
+struct Duebelwiderstand {
+    double vrdsy, vsd;
+};
+Duebelwiderstand duebelwiderstand(const PexaCalcRecord& r) {
+    const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
+    const double ved = r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue();
+    return {r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm), ved * r.beta};
+}
+
 int pruefe(PexaCalcRecord& r, int lf) {
     switch (r.Norm) {
         case kPexaDin1045: return PexaaNachweis(r, lf);
@@ -153,13 +163,10 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
                     h, r.cx.GetValue(), r.cy.GetValue());
     if (r.Norm == kPexaSia262 && h - (r.cx.GetValue() + r.cy.GetValue()) <= 0.0)
         return text("Die Plattendicke abzüglich beider Schwerachsabstände muss größer als 0 sein.");
+    // A circular column has its one size, the diameter "Dicke"; the width a
+    // position may still store is not taken (PexaStuetzenBreite).
     if (r.Dicke.GetValue() <= 0.0 || (r.Fall <= kFallRechteckEcke && r.Breite.GetValue() <= 0.0))
         return text("Die Abmessungen der Stütze müssen größer als 0 sein.");
-    // The perimeter at the face, the loaded area and the load introduction of a
-    // circular column take its diameter from "Breite" as well.
-    if (r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke && r.Breite.GetValue() <= 0.0)
-        return text("Der Durchmesser der Kreisstütze im Feld \"Breite\" ist %.2f cm: er muss größer als 0 sein.",
-                    r.Breite.GetValue());
     if (r.Asx.GetValue() < 0.0 || r.Asy.GetValue() < 0.0)
         return text("Die vorhandene Bewehrung as,x = %.2f, as,y = %.2f cm²/m darf nicht negativ sein.",
                     r.Asx.GetValue(), r.Asy.GetValue());
@@ -199,7 +206,7 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
                     r.Ly.GetValue());
     if (r.Norm == kPexaEc2De && bodenplatte) {
         const bool kreisOderWand = r.Fall >= kFallKreisInnen;
-        const double B = r.Breite.GetValue() / 100.0, D = r.Dicke.GetValue() / 100.0;
+        const double B = PexaStuetzenBreite(r) / 100.0, D = r.Dicke.GetValue() / 100.0;
         const double lx = r.Lx.GetValue(), ly = r.Ly.GetValue();
         const double alim = kreisOderWand ? std::min((lx - D) / 2.0, (ly - B) / 2.0) : std::min((lx - B) / 2.0, (ly - D) / 2.0);
         if (alim <= 0.0)
@@ -309,6 +316,8 @@ void RechneBiegung(PexaCalcRecord& r, int lf) {
 }
 
 int RechneDurchstanzen(PexaCalcRecord& r) {
+    // A calculation that stops leaves no summary of an earlier one behind.
+    r.ResultText.clear();
     const std::string fehler = PexaPruefeEingabe(r);
     if (!fehler.empty()) {
         PexaMessage(fehler);
@@ -345,13 +354,49 @@ bool PexaNachweisErfuellt(const PexaCalcRecord& r) {
     if (!(r.vRdmax > r.vEd) || PexaAnschnittUeberschritten(r)) return false;
     if (!(r.vEd > r.vRdc)) return true;
     if (r.IbTyp == 3) {
-        const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
-        const double vrdsy = r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm);
-        return vrdsy > r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue() * r.beta;
+        const Duebelwiderstand w = duebelwiderstand(r);
+        return w.vrdsy > w.vsd;
     }
     return r.AnzReihen >= 0;
 }
 
+std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
+    auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
+    const int norm = r.Norm;
+    std::vector<std::string> v;
+    const bool anschnitt = PexaAnschnittUeberschritten(r);
+    if (anschnitt)
+        v.push_back(T("**** Grenztragfähigkeit am Stützenanschnitt überschritten, da ved,0 = %.2lf [kN/m²] > vRdmax = "
+                      "%.2lf [kN/m²] ****",
+                      r.vEd0, r.vRdmax));
+    if (!anschnitt && r.vRdmax > r.vEd && r.vEd > r.vRdc) {
+        if (r.IbTyp == 3) {
+            const Duebelwiderstand w = duebelwiderstand(r);
+            if (!(w.vrdsy > w.vsd))
+                v.push_back(T("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN < %.2lf kN = VSd. Nachweis nicht erbracht!", w.vrdsy,
+                              w.vsd));
+        } else if (PexaErhoehungReichtNicht(r)) {
+            v.push_back(T("**** Nachweis nicht erbracht: nur Erhöhung der Längsbewehrung reicht nicht aus ****"));
+        }
+    }
+    if (r.vEd > r.vRdmax) {
+        if (kraftNorm(norm))
+            v.push_back(T("**** Grenztragfähigkeit überschritten, da VSd = %.2lf [kN] > VRdmax = %.2lf [kN] ****", r.vEd,
+                          r.vRdmax));
+        else if (PexaIstEc2(norm))
+            v.push_back(T("**** Grenztragfähigkeit überschritten, da ved = %.2lf [kN/m²] > vRdmax = %.2lf [kN/m²] ****",
+                          r.vEd, r.vRdmax));
+        else if (norm == kPexaDin1045)
+            // DIN 1045 works with shear stresses in kN/cm²; stated in MN/m² as the report does.
+            v.push_back(T("**** Grenztragfähigkeit überschritten, da tauR = %.2lf [MN/m²] > tau2 = %.2lf [MN/m²] ****",
+                          r.vEd * 10.0, r.vRdmax * 10.0));
+    }
+    return v;
+}
+
+// The summary of the governing load case, the one text the results page shows:
+// a check that does not hold opens it with its verdict and the failures, each
+// on one line, before the values; one that holds closes with its verdict.
 void SchreibeErgebnistext(PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
     const int norm = r.Norm;
@@ -368,8 +413,11 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
                  : "Durchstanznachweis Deckenplatte für maßgebende Einwirkung %d mit:\n",
            r.MassgLf + 1);
     t += T("Ved\t\t\t = %.2lf[kN]\tVsd\t\t = %.2lf[kN]\n", ved, ved * r.beta);
+    if (boden) t += T("Sigma\t\t = %.2lf[kN/m²]\tAcrit\t = %.2lf m²\n", r.Pressung[lf].GetValue(), r.Acrit * 0.0001);
     if (r.Neubem) {
-        t += T("Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:\n");
+        // EC2 with the recommended values designs for the moments alone.
+        t += T(norm == kPexaEc2 ? "Neubemessung für vorhandene Momente:\n"
+                                : "Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:\n");
         t += T(ersteSeite, r.asxErf, r.asyErf);
         if (r.asxErf2 + r.asyErf2 > 0.00001) t += T(zweiteSeite, r.asxErf2, r.asyErf2);
     } else {
@@ -394,10 +442,6 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
         t += T("vRd,c\t\t = %.2f kN/m²\t\tvRdmax\t = %.2f kN/m²\n", r.vRdc, r.vRdmax);
     const bool anschnitt = PexaAnschnittUeberschritten(r);
     if (r.u0 > 0.0) t += T("u0\t\t\t = %.2f m\t\tved,0\t\t = %.2lf kN/m²\n", r.u0 / 100.0, r.vEd0);
-    if (anschnitt)
-        t += T("**** Grenztragfähigkeit am Stützenanschnitt überschritten, da ved,0 = %.2lf [kN/m²] > vRdmax = %.2lf "
-               "[kN/m²] ****\n",
-               r.vEd0, r.vRdmax);
     if (r.vRdc > r.vEd && !anschnitt) {
         if (kraft)
             t += T("**** keine Schubbewehrung nötig, da VSd = %.2lf [kN] < VR,ct = %.2lf [kN] ****\n", r.vEd, r.vRdc);
@@ -405,20 +449,16 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
             t += T("**** keine Schubbewehrung nötig, da ved = %.2lf [kN/m²] < vRd,c = %.2lf [kN/m²] ****\n", r.vEd,
                    r.vRdc);
     }
-    if (r.vRdmax > r.vEd && !anschnitt) {
-        if (r.IbTyp == 3 && r.vEd > r.vRdc) {
+    if (r.vRdmax > r.vEd && r.vEd > r.vRdc && !anschnitt) {
+        if (r.IbTyp == 3) {
             const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
             t += T("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm\n", kDuebelDurchmesser[bd],
                    r.lEinbau);
             t += T("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D\n", r.nLeisten, r.nC,
                    r.nD);
-            const double vrdsy = r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm);
-            const double vsd = ved * r.beta;
-            if (vrdsy > vsd)
-                t += T("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN > %.2lf kN = VSd\n", vrdsy, vsd);
-            else
-                t += T("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN < %.2lf kN = VSd. Nachweis nicht erbracht!\n", vrdsy, vsd);
-        } else if (r.IbTyp != 3 && r.vEd > r.vRdc && r.AnzReihen >= 0) {
+            const Duebelwiderstand w = duebelwiderstand(r);
+            if (w.vrdsy > w.vsd) t += T("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN > %.2lf kN = VSd\n", w.vrdsy, w.vsd);
+        } else if (!PexaErhoehungReichtNicht(r)) {
             if (kraft)
                 t += T("**** Schubbewehrung erforderlich, da VSd = %.2lf [kN] > VRd,ct = %.2lf [kN] ****\n", r.vEd,
                        r.vRdc);
@@ -430,30 +470,21 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
                 "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (Aufbiegungen unter 60°)\n",
                 "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (senkrechte Bügel)\n"};
             t += T(kAsw[std::clamp(r.Sauf, 0, 2)], r.Asw);
-        } else if (r.IbTyp != 3 && r.vEd > r.vRdc) {
-            t += T("**** Nachweis nicht erbracht: nur Erhöhung der Längsbewehrung reicht nicht aus ****\n");
         }
     }
     if (r.Verstaerkung && r.dri == 0.0)
         t += T("**** Nachweis im Bereich der Stützenkopfverstärkung nicht erforderlich ****\n");
-    if (r.vEd > r.vRdmax) {
-        if (kraft)
-            t += T("**** Grenztragfähigkeit überschritten, da VSd = %.2lf [kN] > VRdmax = %.2lf [kN] ****\n", r.vEd,
-                   r.vRdmax);
-        else if (spannung)
-            t += T("**** Grenztragfähigkeit überschritten, da ved = %.2lf [kN/m²] > vRdmax = %.2lf [kN/m²] ****\n",
-                   r.vEd, r.vRdmax);
-        else if (norm == kPexaDin1045)
-            // DIN 1045 works with shear stresses in kN/cm²; stated in MN/m² as the report does.
-            t += T("**** Grenztragfähigkeit überschritten, da tauR = %.2lf [MN/m²] > tau2 = %.2lf [MN/m²] ****\n",
-                   r.vEd * 10.0, r.vRdmax * 10.0);
-    }
     if (norm == kPexaDin1045)
         // DIN 1045: the shear stress at the perimeter beside its limits (MN/m²).
         t += T("tauR\t\t = %.2lf MN/m²\ttau1\t = %.2lf MN/m²\ttau2\t = %.2lf MN/m²\n", r.vEd * 10.0,
                r.vRdc * 10.0, r.vRdmax * 10.0);
-    t += T(PexaNachweisErfuellt(r) ? "**** Durchstanznachweis erfüllt ****\n"
-                                   : "**** Durchstanznachweis nicht erfüllt ****\n");
+    if (PexaNachweisErfuellt(r)) {
+        t += T("**** Durchstanznachweis erfüllt ****\n");
+    } else {
+        std::string zuerst = T("**** Durchstanznachweis nicht erfüllt ****\n");
+        for (const std::string& zeile : PexaVersagen(r)) zuerst += zeile + "\n";
+        t = zuerst + t;
+    }
     std::string crlf;
     crlf.reserve(t.size() + 32);
     for (char c : t) {

@@ -31,7 +31,14 @@ std::vector<std::string> PexaBereichsMeldungen(const PexaCalcRecord& r);
 void RechneMaterialwerte(PexaCalcRecord& r);
 void RechneBiegung(PexaCalcRecord& r, int lf);
 void RechneMindestmomente(PexaCalcRecord& r, double V);
+// The summary of the governing load case into `ResultText`, lines ended by CR
+// LF: the one text the results page shows. A check that does not hold opens
+// it with its verdict and each failure; one that holds closes it with its verdict.
 void SchreibeErgebnistext(PexaCalcRecord& r);
+// What fails in the calculated record, one line each in the summary's words
+// (the column face, the maximum resistance, raising the bars alone, stud rails
+// that do not carry V_Sd); empty when nothing does.
+std::vector<std::string> PexaVersagen(const PexaCalcRecord& r);
 // Whether the calculated record passes: the design shear below the maximum
 // resistance, also at the column face, and, where it exceeds the resistance
 // without shear reinforcement, reinforcement found (stud rails that carry V_Sd).

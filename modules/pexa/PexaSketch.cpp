@@ -354,7 +354,7 @@ void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom
         // perimeter also takes the opposite side.
         const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
         if (r.Norm == kPexaSia262 && innen &&
-            (r.kcrit * r.dm + 0.5 * std::sqrt(r.Breite.GetValue() * r.Dicke.GetValue())) * winkel > 2.0 * r.dm)
+            (r.kcrit * r.dm + 0.5 * std::sqrt(PexaStuetzenBreite(r) * r.Dicke.GetValue())) * winkel > 2.0 * r.dm)
             strahlen(r, hdc, c, opposite);
     }
 }

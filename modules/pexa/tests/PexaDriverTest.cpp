@@ -44,26 +44,7 @@ std::vector<std::string> boxes() {
     return texts;
 }
 
-// The check log written into a file the test reads.
-class CheckLog {
-public:
-    CheckLog() : m_file(std::tmpfile()) { PexaSetCheckLogFile(m_file); }
-    ~CheckLog() {
-        PexaSetCheckLogFile(nullptr);
-        std::fclose(m_file);
-    }
-    std::string Text() const {
-        std::fflush(m_file);
-        std::rewind(m_file);
-        std::string s;
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, m_file)) s += buf;
-        return s;
-    }
-
-private:
-    FILE* m_file;
-};
+using pexa_test::CheckLog;
 
 class PexaDriver : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "qvdom/qvdom.h"
 #include "pexa/CPexaLastenDlg.h"
 #include "pexa/CPexaResultDlg.h"
+#include "pexa/PexaCalc.h"
 #include "pexa/CPexaSteuer.h"
 #include "pexa/CPexaSysDlg.h"
 #include "win/CButton.h"
@@ -89,6 +90,7 @@ TEST_F(PexaScreen, ResultsPage) {
     r.IbTyp = 1;
     r.AnzReihen = 2;
     r.Asw = 12.5;
+    SchreibeErgebnistext(r);
     CPexaResultDlg page;
     page.m_pData = &data;
     ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));

@@ -105,4 +105,20 @@ QVDOMHANDLE MakePosition(CPexaData& data, const std::string& path, const std::st
     return doc;
 }
 
+CheckLog::CheckLog() : m_file(std::tmpfile()) { PexaSetCheckLogFile(m_file); }
+
+CheckLog::~CheckLog() {
+    PexaSetCheckLogFile(nullptr);
+    std::fclose(m_file);
+}
+
+std::string CheckLog::Text() const {
+    std::fflush(m_file);
+    std::rewind(m_file);
+    std::string s;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, m_file)) s += buf;
+    return s;
+}
+
 }  // namespace pexa_test
