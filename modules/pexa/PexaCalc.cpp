@@ -340,17 +340,25 @@ int RechneDurchstanzen(PexaCalcRecord& r) {
     return 0;
 }
 
-bool PexaNachweisErfuellt(const PexaCalcRecord& r) {
+std::vector<std::string> PexaNichtErfuellt(const PexaCalcRecord& r) {
+    std::vector<std::string> checks;
+    auto T = [](std::string_view german) { return PexaText("Pe1045", german); };
     // Equal values take the side of "not", as the checks themselves do.
-    if (!(r.vRdmax > r.vEd) || PexaAnschnittUeberschritten(r)) return false;
-    if (!(r.vEd > r.vRdc)) return true;
+    if (!(r.vRdmax > r.vEd)) checks.push_back(T("Durchstanzwiderstand im kritischen Rundschnitt (Grenztragfähigkeit)"));
+    if (PexaAnschnittUeberschritten(r)) checks.push_back(T("Durchstanzwiderstand am Stützenanschnitt"));
+    if (!checks.empty() || !(r.vEd > r.vRdc)) return checks;
     if (r.IbTyp == 3) {
         const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
         const double vrdsy = r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm);
-        return vrdsy > r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue() * r.beta;
+        if (!(vrdsy > r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue() * r.beta))
+            checks.push_back(T("Tragfähigkeit der Dübelleisten"));
+    } else if (r.AnzReihen < 0) {
+        checks.push_back(T("Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus"));
     }
-    return r.AnzReihen >= 0;
+    return checks;
 }
+
+bool PexaNachweisErfuellt(const PexaCalcRecord& r) { return PexaNichtErfuellt(r).empty(); }
 
 void SchreibeErgebnistext(PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
