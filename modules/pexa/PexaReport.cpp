@@ -411,7 +411,7 @@ void CPexaReport::PexaReportResultDin1045() {
     Para(F("Bewehrungsgrad μ = %.2f%%", r.rhol) + U(" %c μ{\\sub gr} %.2f%%", CompareChar(r.rhol, r.rholMax), r.rholMax) +
          F(" und %c min μ =0.5%%", CompareChar(r.rhol, 0.5)));
     Para(F("mit κ{\\sub 1} = %.2f", r.kappa1) + U(" ⇒ τ{\\sub R,1} = %.2f MN/m{\\super 2}", r.vRdc * 10.0) +
-         U(" , κ{\\sub 2} = %.2f ", r.kappa2) + U(" ⇒ τ{\\sub 2} = %.2f MN/m{\\super 2}", r.vRdmax * 10.0) +
+         U(" , κ{\\sub 2} = %.2f ", r.kappa2) + U("⇒ τ{\\sub 2} = %.2f MN/m{\\super 2}", r.vRdmax * 10.0) +
          U(" (τ{\\sub 011} = %.2f ", r.tau012 * 10.0) + U(", τ{\\sub 02} = %.2f MN/m{\\super 2})", r.tau02 * 10.0));
     if (r.vRdc > r.vEd) Para(T("\\b keine Schubbewehrung nötig, da τ{\\sub r} < τ{\\sub 1}"));
     if (r.IbTyp < 3) {

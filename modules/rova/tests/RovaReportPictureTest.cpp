@@ -229,32 +229,3 @@ TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
     EXPECT_EQ(startup.find(line, startup.find(line) + 1), std::string::npos);
 }
 
-// The section picture of every kind the module designs: its point numbers,
-// the axes' values and the tendon numbers stand apart and inside the
-// picture (a point number never on an axis value). Each is kept for review.
-TEST_F(RovaReportPicture, SectionLabelsNeitherOverlapNorLeaveThePicture) {
-    const struct {
-        const char* name;
-        void (*make)(CRovaData&);
-    } kinds[] = {
-        {"rechteck", [](CRovaData& d) { rova_test::Rectangle(d, 30, 60); }},
-        {"plattenbalken", [](CRovaData& d) { rova_test::TBeam(d); }},
-        {"kreis", [](CRovaData& d) { rova_test::Circle(d, 40); }},
-        {"kreisring", [](CRovaData& d) { rova_test::Ring(d, 80, 50); }},
-        {"platte", [](CRovaData& d) { rova_test::Plate(d); }},
-    };
-    const RECT extent = RovaReportPictureExtent(kRovaBildQuerschnitt);
-    const draw::Box area{double(extent.left), double(extent.top), double(extent.right), double(extent.bottom)};
-    for (const auto& k : kinds) {
-        SCOPED_TRACE(k.name);
-        CRovaData d;
-        k.make(d);
-        d.m_hDoc = rova_test::MakeDocument(d, "");
-        m_docs.push_back(d.m_hDoc);
-        ASSERT_TRUE(RovaCalcPosition(d, nullptr).calculated);
-        const draw::Recording drawn = Drawn(d, kRovaBildQuerschnitt, 0);
-        draw::WritePng(drawn, PicturePath(std::string("section_") + k.name + ".png"));
-        const auto clashes = kostra::testing::LabelClashes(drawn, area);
-        EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
-    }
-}

@@ -47,7 +47,11 @@ RecordingRtfOutput Offline() {
 Lines Paragraphs(const Lines& log) {
     Lines texts;
     for (const std::string& l : log)
-        if (l.rfind("7 0 ", 0) == 0) texts.push_back(l.substr(4));
+        if (l.rfind("7 0 ", 0) == 0) {
+            // A line that heads the next is kept with it ("\\keepn"); the text is what counts here.
+            const std::string t = l.substr(4);
+            texts.push_back(t.rfind("\\keepn ", 0) == 0 ? t.substr(7) : t);
+        }
     return texts;
 }
 
