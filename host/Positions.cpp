@@ -386,14 +386,24 @@ int calcPosition(const std::string& path, bool force) {
     // when it holds what the calculation left (results or a stop record).
     const QVDOMHANDLE result = resultOf(root);
     const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
+    // The verdict of results that belong to the input: the checks that do
+    // not hold, one a line, in place of the module's message that names them.
+    const std::vector<std::string> unsatisfied =
+        ResultsBelongToInput(outcome) ? UnsatisfiedChecks(root) : std::vector<std::string>{};
+    std::string verdict;
+    for (const std::string& check : unsatisfied) verdict += "\n  " + check;
     int rc = kDone;
     bool save = true;
     switch (outcome) {
         case CalcOutcome::Calculated:
-            Say(Format("%s: gerechnet", path) + (message.empty() ? "" : " - " + message));
+            if (!unsatisfied.empty())
+                Say(Format("%s: gerechnet - nicht erfüllt:", path) + verdict);
+            else
+                Say(Format("%s: gerechnet", path) + (message.empty() ? "" : " - " + message));
             break;
         case CalcOutcome::UpToDate:
             Say(Format("%s: aktuell, nicht neu gerechnet (--force rechnet neu)", path));
+            if (!unsatisfied.empty()) Say(Text("nicht erfüllt:") + verdict);
             save = digestOf(root) != documentBefore;
             break;
         case CalcOutcome::Stopped:
@@ -418,6 +428,7 @@ int calcPosition(const std::string& path, bool force) {
     if (rc == kDone) {
         const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(doc));
         if (fs::exists(win::ToNativePath(report))) Say(Format("Ausgabe: %s", report));
+        if (!unsatisfied.empty()) rc = kUnsatisfied;
     }
     QVDOM_CloseDoc(doc);
     return rc;
@@ -441,7 +452,9 @@ int RunCalc(const Arguments& args) {
     int rc = kDone;
     for (const std::string& file : ConvertPositionForWork(path)) {
         if (file != path) Say(Format("%s: umgewandelt in %s", path, file));
-        rc = std::max(rc, calcPosition(file, args.force));
+        // A failure weighs more than a verdict: 1 before 3 before 0.
+        const int one = calcPosition(file, args.force);
+        if (one == kFailed || rc == kDone) rc = rc == kFailed ? kFailed : one;
     }
     return rc;
 }

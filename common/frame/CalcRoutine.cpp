@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "frame/CalcOutcome.h"
 #include "frame/ModuleText.h"
 #include "frame/OutputDocument.h"
 #include "win/msgbox.h"
@@ -96,6 +97,7 @@ std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function
                 // A module that keeps its results to itself still says that it calculated.
                 QVDOM_SetInt(QVDOM_AddChildElement(root, "result"), "abbruch", 0);
             }
+            if (found.kind == RoutineResult::Kind::Calculated) StoreUnsatisfiedChecks(root, found.unsatisfied);
         }
         switch (found.kind) {
             case RoutineResult::Kind::Calculated: return 1;

@@ -143,15 +143,15 @@ std::string FirstInputFault(const BralInput& in) {
                    ") = " + format("%.2f", v) + " " + f.unit + (positive ? " <= 0." : " < 0.");
     }
     if (!corbel && !(in.a_b > 0))
-        return "Lastabstand der Ausklinkung a_b = " + format("%.2f", in.a_b) + " cm <= 0.";
+        return "Lastabstand der Ausklinkung aA = " + format("%.2f", in.a_b) + " cm <= 0.";
     if (!corbel && in.hoehe_b >= in.hoehe_t)
         return "Geometrie des Trägerendes: Höhe der Ausklinkung hA nicht kleiner als Balkenhöhe hB.";
 
     const double fEd = in.FEd(), hEd = in.HEd();
     if (!std::isfinite(fEd) || !std::isfinite(hEd) || fEd <= 0)
         return "Keine Belastung: FEd = gamma_g Fv,g + gamma_q Fv,q = " + format("%.2f", fEd) + " kN <= 0.";
-    if (!(in.sdsn > 0)) return "Sicherheitsbeiwert für den Druckstrebennachweis sdsn <= 0.";
-    if (!(in.sap > 0)) return "Sicherheitsbeiwert für die Auflagerpressung sap <= 0.";
+    if (!(in.sdsn > 0)) return "Sicherheitsbeiwert für den Druckstrebennachweis <= 0.";
+    if (!(in.sap > 0)) return "Sicherheitsbeiwert für die Auflagerpressung <= 0.";
     if (corbel && (!(in.aufh >= 0) || in.aufh > 100))
         return "Aufhängung aufh = " + format("%.2f", in.aufh) + " % liegt nicht zwischen 0 und 100 %.";
 

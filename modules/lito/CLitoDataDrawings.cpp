@@ -62,8 +62,10 @@ void filledPolygon(CQuorvis2D& v, LONG fill, std::initializer_list<double> xs, s
     v.DrawPolygon(static_cast<LONG>(x.size()), x.data(), y.data());
 }
 
+// A dimension whose value stands beside its line (side 1), where neither the
+// line nor its arrows run through it.
 void dimension(CQuorvis2D& v, double x1, double y1, double x2, double y2, double dx, double dy, short font,
-               double arrow, std::string_view text = "", short kind = 2, short side = 0) {
+               double arrow, std::string_view text = "", short kind = 2, short side = 1) {
     v.DrawDimensionPt(x1, y1, x2, y2, dx, dy, font, arrow, text, kind, FALSE, side);
 }
 

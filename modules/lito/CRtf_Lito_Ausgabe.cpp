@@ -612,8 +612,9 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
     }
     EndTable();
     // What the check demands beside what the section holds, and the verdict.
-    const bool asOk = r.erfAs <= r.vorhAs + 0.005;
-    const bool wkOk = r.vorhRiss <= r.zulwk.GetValue() + 1e-9;
+    const LitoDesignVerdict verdict = LitoVerdict(r);
+    const bool asOk = verdict.asOk;
+    const bool wkOk = verdict.wkOk;
     EmptyParagraph();
     Paragraph(0, F(asOk ? "erf. A{\\sub s} = %.2lf cm²/m ≤ vorh. A{\\sub s} = %.2lf cm²/m: erfüllt"
                         : "\\cf6 erf. A{\\sub s} = %.2lf cm²/m > vorh. A{\\sub s} = %.2lf cm²/m: nicht erfüllt",
@@ -622,4 +623,24 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
                         : "\\cf6 w{\\sub k,rechn.} = %.2lf mm > w{\\sub k,zul.} = %.2lf mm: nicht erfüllt",
                    {r.vorhRiss, r.zulwk.GetValue()}));
     Paragraph(0, T(asOk && wkOk ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
+}
+
+LitoDesignVerdict LitoVerdict(const CRissBem& r) {
+    LitoDesignVerdict v;
+    if (!(r.erfAs > 0)) return v;
+    v.asOk = r.erfAs <= r.vorhAs + 0.005;
+    v.wkOk = r.vorhRiss <= r.zulwk.GetValue() + 1e-9;
+    return v;
+}
+
+std::vector<std::string> LitoNichtErfuellt(const CRissBem& r) {
+    const LitoDesignVerdict v = LitoVerdict(r);
+    std::vector<std::string> checks;
+    if (!v.asOk)
+        checks.push_back(FormatTextV(LitoReportText("Bewehrung: erf. As = %.2f cm²/m > vorh. As = %.2f cm²/m"), r.erfAs,
+                                     r.vorhAs));
+    if (!v.wkOk)
+        checks.push_back(FormatTextV(LitoReportText("Rissbreite: wk,rechn. = %.2f mm > wk,zul. = %.2f mm"), r.vorhRiss,
+                                     r.zulwk.GetValue()));
+    return checks;
 }

@@ -349,17 +349,30 @@ int RechneDurchstanzen(PexaCalcRecord& r) {
     return 0;
 }
 
-bool PexaNachweisErfuellt(const PexaCalcRecord& r) {
+std::vector<std::string> PexaNichtErfuellt(const PexaCalcRecord& r) {
+    std::vector<std::string> checks;
+    auto T = [](std::string_view german) { return PexaText("Pe1045", german); };
     // Equal values take the side of "not", as the checks themselves do.
-    if (!(r.vRdmax > r.vEd) || PexaAnschnittUeberschritten(r)) return false;
-    if (!(r.vEd > r.vRdc)) return true;
+    if (!(r.vRdmax > r.vEd)) checks.push_back(T("Durchstanzwiderstand im kritischen Rundschnitt (Grenztragfähigkeit)"));
+    if (PexaAnschnittUeberschritten(r)) checks.push_back(T("Durchstanzwiderstand am Stützenanschnitt"));
+    if (!checks.empty() || !(r.vEd > r.vRdc)) return checks;
     if (r.IbTyp == 3) {
+<<<<<<< HEAD
         const Duebelwiderstand w = duebelwiderstand(r);
         return w.vrdsy > w.vsd;
+=======
+        const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
+        const double vrdsy = r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm);
+        if (!(vrdsy > r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue() * r.beta))
+            checks.push_back(T("Tragfähigkeit der Dübelleisten"));
+    } else if (r.AnzReihen < 0) {
+        checks.push_back(T("Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus"));
+>>>>>>> reports
     }
-    return r.AnzReihen >= 0;
+    return checks;
 }
 
+<<<<<<< HEAD
 std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
     const int norm = r.Norm;
@@ -397,6 +410,10 @@ std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
 // The summary of the governing load case, the one text the results page shows:
 // a check that does not hold opens it with its verdict and the failures, each
 // on one line, before the values; one that holds closes with its verdict.
+=======
+bool PexaNachweisErfuellt(const PexaCalcRecord& r) { return PexaNichtErfuellt(r).empty(); }
+
+>>>>>>> reports
 void SchreibeErgebnistext(PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
     const int norm = r.Norm;

@@ -43,6 +43,9 @@ std::vector<std::string> PexaVersagen(const PexaCalcRecord& r);
 // resistance, also at the column face, and, where it exceeds the resistance
 // without shear reinforcement, reinforcement found (stud rails that carry V_Sd).
 bool PexaNachweisErfuellt(const PexaCalcRecord& r);
+// The checks of the calculated record that do not hold, in the report's words
+// (empty when it passes): the ones PexaNachweisErfuellt weighs.
+std::vector<std::string> PexaNichtErfuellt(const PexaCalcRecord& r);
 
 // The check at the column face failed (EC2 6.4.5 (3)): v_Ed,0 above v_Rd,max.
 inline bool PexaAnschnittUeberschritten(const PexaCalcRecord& r) { return r.u0 > 0.0 && r.vEd0 > r.vRdmax; }

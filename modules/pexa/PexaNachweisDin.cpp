@@ -163,6 +163,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
         double asw = (vEd - vRdct) * uu * 0.1 / (ks * r.fyd);
         const double rwmin = 0.5 * tabelleRhoW(r.BetonID);
         double rw = 1000.0 * (asw * sina / (dm * uu));
+        r.rhowErf = rw;
         if (rwmin > rw) {
             asw = dm * uu * rwmin / sina * 0.001;
             rw = rwmin;

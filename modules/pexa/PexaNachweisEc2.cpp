@@ -235,6 +235,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
         const double flaeche = acritKrit;
         auto verhaeltnisW = [&](double a) { return flaeche > 0.0 ? 1000.0 * a / flaeche : 0.0; };
         r.rhow = verhaeltnisW(asw);
+        r.rhowErf = r.rhow;
         r.rhowMin = verhaeltnisW(aswmin);
         if (aswmin > asw) {
             asw = aswmin;

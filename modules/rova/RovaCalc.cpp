@@ -67,6 +67,8 @@ RovaCalcResult RovaCalcPosition(CRovaData& data, ReportDraft* report, CRtfOutput
             }
         }
         RovaCalcResult result{true, {}};
+        result.unsatisfied =
+            RovaUnsatisfiedChecks(RovaCheckVerdicts(data, count, state.maxUnten, state.maxOben, state.maxPass));
         if (report) {
             InitDrawColors();
             result.reported = RovaWriteReport(data, *report, count, state.maxUnten, state.maxOben, state.maxPass,
@@ -85,6 +87,6 @@ std::int64_t RovaCalcFunc(std::int64_t doc, int withOutput, CRtfOutput* out) {
         if (!result.calculated) return RoutineResult::Stopped(result.message);
         if (!result.reported) return RoutineResult::Failed();
         data.WriteData(run.Document());
-        return RoutineResult::Calculated();
+        return RoutineResult::Calculated(result.unsatisfied);
     });
 }

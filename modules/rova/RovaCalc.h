@@ -6,6 +6,7 @@
 // the edge groups, and on request the report.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qvdom/qvdom.h"
 
@@ -17,6 +18,8 @@ struct RovaCalcResult {
     bool calculated = false;
     std::string message;  // why it was not calculated
     bool reported = true; // false: the report was asked for and could not be written
+    // The checks that do not hold, as the report heads them (calculated only).
+    std::vector<std::string> unsatisfied;
 };
 
 // The calculation body on a data object that holds a position. Input it

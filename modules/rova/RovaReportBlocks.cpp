@@ -33,6 +33,9 @@ constexpr int kBlockTRdMax = 20;
 
 std::string T(std::string_view german) { return RovaReportWriter::T(german); }
 
+// A line that heads the lines below it: kept on the page of the next line.
+std::string Kopf(std::string_view german) { return "\\keepn " + T(german); }
+
 const CSPANNBETONBEMESSUNG& record(int j) { return g_RovaBemessung[j]; }
 
 double block(int j, int i) { return RovaSchubBlock(record(j), i); }
@@ -56,17 +59,24 @@ void group(RovaReportWriter& w, const CRovaData::RovaErg& e, double gWert, doubl
         return text;
     };
     auto factorLine = [&](double shown) { w.Paragraph(0, FormatTextV(T("Gruppe %d Faktor = %.4f"), g, shown)); };
+    // The group's status line and its verdict: what it needs beside what it holds.
+    auto status = [&](bool ok, double value) {
+        w.Paragraph(0, T(ok ? kAusreichend : kNichtAusreichend) + area(value));
+        std::string comparison = FormatTextV(T(g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²"), value);
+        if (a > 0.0) comparison += FormatTextV(T(" %s vorh. A{\\sub s} = %.2f cm²"), value <= a + 0.005 ? "≤" : ">", a);
+        w.Verdict(comparison, ok);
+    };
     const bool abweichend = a > 0.0 && std::fabs(r - f * a) > 0.01;
     if (f > 1.0) {
         if (abweichend && same) {
             factorLine(r / a);
-            w.Paragraph(0, T(r / a > 1.0 ? kNichtAusreichend : kAusreichend) + area(r));
+            status(!(r / a > 1.0), r);
         } else if (abweichend) {
             factorLine(f);
-            w.Paragraph(0, T(kNichtAusreichend) + area(f * a));
+            status(false, f * a);
         } else {
             factorLine(f);
-            w.Paragraph(0, T(kNichtAusreichend) + area(r));
+            status(false, r);
         }
         return;
     }
@@ -75,11 +85,11 @@ void group(RovaReportWriter& w, const CRovaData::RovaErg& e, double gWert, doubl
         w.Paragraph(0, g == 1 ? FormatTextV(T("\\b minimal einzulegende Bewehrung (unten) as= %.2lf cm²"), e.m_G1erfAs)
                               : FormatTextV(T("\\b minimal einzulegende Bewehrung (oben) as= %.2lf cm²"), e.m_G2erfAs));
     } else if (abweichend && same) {
-        w.Paragraph(0, T(f * r / a >= 1.0 ? kNichtAusreichend : kAusreichend) + area(f * r));
+        status(!(f * r / a >= 1.0), f * r);
     } else if (abweichend) {
-        w.Paragraph(0, T(kAusreichend) + area(f * a));
+        status(true, f * a);
     } else {
-        w.Paragraph(0, T(kAusreichend) + area(r));
+        status(true, r);
     }
 }
 
@@ -110,18 +120,26 @@ bool stressLimits(RovaReportWriter& w, const CRovaData& d, int j, const double* 
     const double k1 = quasiStaendig ? 0.45 : 0.60;
     const double druck = std::max(0.0, -v[22]);
     const bool betonOk = druck <= k1 * fck;
+    w.Verdict(FormatTextV(T("|σ{\\sub c}| = %.2f MN/m² %s %.2f f{\\sub ck} = %.2f MN/m²"), druck, Vergleich(betonOk), k1,
+                          k1 * fck),
+              betonOk);
     w.Paragraph(0, FormatTextV(T("Betondruckspannung:\t\t|σ{\\sub c}| = %.2f MN/m² %s %.2f f{\\sub ck} = %.2f MN/m² (%s): "),
                                druck, Vergleich(betonOk), k1, k1 * fck,
                                din ? (quasiStaendig ? "DIN 1045-1 11.1.2 (2)" : "DIN 1045-1 11.1.2 (1)")
                                    : (quasiStaendig ? "EC2 7.2 (3)" : "EC2 7.2 (2)")) +
                        Urteil(betonOk));
     const bool stahlOk = v[23] <= 0.8 * fyk;
+    w.Verdict(FormatTextV(T("σ{\\sub s} = %.1f MN/m² %s 0.80 f{\\sub yk} = %.1f MN/m²"), v[23], Vergleich(stahlOk), 0.8 * fyk),
+              stahlOk);
     w.Paragraph(0, FormatTextV(T("Stahlspannung:\t\t\tσ{\\sub s} = %.1f MN/m² %s 0.80 f{\\sub yk} = %.1f MN/m² (%s): "), v[23],
                                Vergleich(stahlOk), 0.8 * fyk, din ? "DIN 1045-1 11.1.3" : "EC2 7.2 (5)") +
                        Urteil(stahlOk));
     bool zugOk = true;
     if (zustandI) {
         zugOk = v[21] <= fctm;
+        w.Verdict(FormatTextV(T("σ{\\sub ct} = %.2f MN/m² %s f{\\sub ctm} = %.2f MN/m²"), std::max(0.0, v[21]),
+                              Vergleich(zugOk), fctm),
+                  zugOk);
         w.Paragraph(0, FormatTextV(T(zugOk ? "Betonzugspannung:\t\tσ{\\sub ct} = %.2f MN/m² ≤ f{\\sub ctm} = %.2f MN/m²: "
                                              "ungerissen, Zustand I gilt"
                                            : "\\cf6 Betonzugspannung:\t\tσ{\\sub ct} = %.2f MN/m² > f{\\sub ctm} = %.2f "
@@ -135,14 +153,17 @@ bool stressLimits(RovaReportWriter& w, const CRovaData& d, int j, const double* 
 bool failedCheck(RovaReportWriter& w, int j) {
     switch (record(j).m_ErgStatus) {
         case kNachweisKernFehler:
+            w.Verdict(T("der Querschnitt trägt die Schnittgrößen nicht"), false);
             w.Paragraph(0, T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen nicht, die "
                              "Bewehrung kann nicht erhöht werden"));
             return true;
         case kNachweisBewehrungsgrenze:
+            w.Verdict(T("der Querschnitt trägt die Schnittgrößen auch mit 10 % Bewehrung nicht"), false);
             w.Paragraph(0, T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen auch mit 10 % "
                              "Bewehrung nicht"));
             return true;
         case kNachweisEingabeFehler:
+            w.Verdict(T("Nachweis nicht geführt: der Querschnitt ist fehlerhaft"), false);
             w.Paragraph(0, T("\\cf6 \\b Nachweis nicht geführt: der Querschnitt ist fehlerhaft"));
             return true;
         default: return false;
@@ -153,7 +174,7 @@ bool failedCheck(RovaReportWriter& w, int j) {
 double crackMinimum(int j, int layer) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
     const double dm_cm = layer == 0 ? rec.m_Kern.m_dsu : rec.m_Kern.m_dso;
-    const int index = HoleStabIndex(static_cast<int>(dm_cm * 10.0));
+    const int index = HoleStabIndex(static_cast<int>(std::lround(dm_cm * 10.0)));
     return index >= 0 && index < 10 ? rec.m_AsRiss[layer][index] : 0.0;
 }
 
@@ -162,7 +183,7 @@ double crackMinimum(int j, int layer) {
 void crackLayer(RovaReportWriter& w, int j, bool din, bool top, double diameter, double spacing, double as,
                 double vorh) {
     const CSTB3D& k = record(j).m_Kern;
-    w.Paragraph(0, top ? T("oben:") : T("unten:"));
+    w.Paragraph(0, top ? Kopf("oben:") : Kopf("unten:"));
     const double ds = 10.0 * (top ? k.m_dso : k.m_dsu), s = 10.0 * k.m_sabst[top ? 1 : 0];
     const std::string grenz =
         din ? FormatTextV(T("Grenzdurchmesser nach Tab. %s         = %.0f mm"),
@@ -177,6 +198,10 @@ void crackLayer(RovaReportWriter& w, int j, bool din, bool top, double diameter,
                                as));
     if (vorh > 0.0) {
         const bool ok = as <= vorh + 0.05;
+        w.Verdict(FormatTextV(T(top ? "oben: erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²"
+                                    : "unten: erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²"),
+                              as, Vergleich(ok), vorh),
+                  ok);
         w.Paragraph(0, FormatTextV(T("erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²: "), as, Vergleich(ok), vorh) +
                            Urteil(ok));
     }
@@ -188,6 +213,7 @@ void crackDinEc2(RovaReportWriter& w, int j, bool din, double vorhUnten, double 
     crackLayer(w, j, din, oben, block(j, 35), block(j, 30), block(j, 33), oben ? vorhOben : vorhUnten);
     if (lage > 2.0) crackLayer(w, j, din, false, block(j, 38), block(j, 37), block(j, 31), vorhUnten);
     bool ok = record(j).m_ErgStatus != kNachweisRissNichtErfuellt;
+    if (!ok) w.Verdict(T("Grenzdurchmesser oder Höchstwert des Stababstands überschritten"), false);
     const double vorhErster = oben ? vorhOben : vorhUnten;
     if (vorhErster > 0.0) ok = ok && block(j, 33) <= vorhErster + 0.05;
     if (lage > 2.0 && vorhUnten > 0.0) ok = ok && block(j, 31) <= vorhUnten + 0.05;
@@ -209,9 +235,9 @@ void shearWidth(RovaReportWriter& w, int j) {
 
 void shearDinEc2(RovaReportWriter& w, int j, bool din) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
-    w.Paragraph(0, T(RovaTorsionsAnzeiger(rec) > 0.0 ? "\\b Schub aus Querkraft+Torsion"
-                                                      : "\\b Schub aus Querkraft,Torsion"));
-    w.Paragraph(0, T("\\b 1. Bemessung für Querkraft"));
+    w.Paragraph(0, Kopf(RovaTorsionsAnzeiger(rec) > 0.0 ? "\\b Schub aus Querkraft+Torsion"
+                                                         : "\\b Schub aus Querkraft,Torsion"));
+    w.Paragraph(0, Kopf("\\b 1. Bemessung für Querkraft"));
     shearWidth(w, j);
     const double ved = block(j, kBlockVEd), vrdc = block(j, 4), vrdmax = block(j, 6);
     const char* vrdcName = din ? "V{\\sub Rd,ct}" : "V{\\sub Rd,c}";
@@ -220,6 +246,7 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
                        FormatTextV(T("\tDruckstrebe\t\tV{\\sub Rd,max}  = %.1f kN"), vrdmax));
     w.Paragraph(0, FormatTextV(T("\t\t\t\tcot θ   = %.2f"), block(j, kBlockCotTheta)));
     const bool mitHebel = block(j, kBlockHebelarm) > 0.0;
+    if (!mitHebel) w.Verdict(T("a{\\sub sw} nicht berechnet da z<0"), false);
     if (mitHebel)
         w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = %.2f cm²/m"), block(j, 3)) +
                            FormatTextV(T("\t(min a{\\sub sw} = %.2f cm²/m)"), block(j, 26)));
@@ -232,6 +259,7 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
                                               "erforderlich (Mindestbewehrung)"),
                                ved, vrdcName, vrdc));
     const bool strebe = ved <= vrdmax;
+    w.Verdict(FormatTextV(T("V{\\sub Ed} = %.1f kN %s V{\\sub Rd,max} = %.1f kN"), ved, Vergleich(strebe), vrdmax), strebe);
     w.Paragraph(0, FormatTextV(T(strebe ? "V{\\sub Ed} = %.1f kN ≤ V{\\sub Rd,max} = %.1f kN: Druckstrebe erfüllt"
                                         : "\\cf6 V{\\sub Ed} = %.1f kN > V{\\sub Rd,max} = %.1f kN: Druckstrebe nicht "
                                           "erfüllt"),
@@ -240,7 +268,7 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
     const double ted = std::fabs(rec.m_Lf[0][3]);
     if (ted > 0.0) {
         const double trdmax = block(j, kBlockTRdMax);
-        w.Paragraph(0, T("\\b 2. Bemessung für Torsion"));
+        w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
         w.Paragraph(0, FormatTextV(T("Bemessungsmoment\t\tT{\\sub Ed}  = %.2f kNm"), ted) +
                            FormatTextV(T("\tDruckstrebe\t\tT{\\sub Rd,max}  = %.2f kNm"), trdmax));
         w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m"), block(j, 18)) +
@@ -249,6 +277,10 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
         const double t = trdmax > 0.0 ? ted / trdmax : 0.0, v = vrdmax > 0.0 ? ved / vrdmax : 0.0;
         const double wert = din ? t * t + v * v : t + v;
         torsion = wert <= 1.0;
+        w.Verdict(FormatTextV(T(din ? "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = %.2f %s 1"
+                                    : "T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = %.2f %s 1"),
+                              wert, Vergleich(torsion)),
+                  torsion);
         const char* formel = din ? "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = %.2f %s 1: %s"
                                  : "T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = %.2f %s 1: %s";
         w.Paragraph(0, (torsion ? std::string() : std::string("\\cf6 ")) +
@@ -295,6 +327,7 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaData& d, int j, in
                                      "kNm\tM{\\sub z,U} = %.2f kNm"),
                                    v[0], v[1], v[2]));
         const bool ok = v[12] >= 1.0 || CompareChar(v[12], 1.0) == '=';
+        w.Verdict(FormatTextV(T("ν = %.3f %s 1"), v[12], ok ? "≥" : "<"), ok);
         w.Paragraph(0, FormatTextV(T("\\cf%d \\b Bruchsicherheit:\t\tν       = %.3f %c 1: "), ok ? 1 : 6, v[12],
                                    CompareChar(v[12], 1.0)) +
                            Urteil(ok));
@@ -310,8 +343,10 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaData& d, int j, in
         group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan);
         group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan);
     }
-    if (rec.m_ErgStatus == kNachweisRissNichtGeprueft)
+    if (rec.m_ErgStatus == kNachweisRissNichtGeprueft) {
+        w.Verdict(T("Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"), false);
         w.Paragraph(0, T("\\cf6 \\b Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"));
+    }
 }
 
 void RovaReportShearDin(RovaReportWriter& w, int j) { shearDinEc2(w, j, true); }
@@ -323,8 +358,8 @@ void RovaReportShearEc2Na(RovaReportWriter& w, int j) { shearDinEc2(w, j, false)
 void RovaReportShearSia(RovaReportWriter& w, int j) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
     const bool torsion = RovaTorsionsAnzeiger(rec) > 0.0;
-    w.Paragraph(0, T(torsion ? "\\b Schub aus Querkraft+Torsion" : "\\b Schub aus Querkraft,Torsion"));
-    w.Paragraph(0, T("\\b 1. Bemessung für Querkraft"));
+    w.Paragraph(0, Kopf(torsion ? "\\b Schub aus Querkraft+Torsion" : "\\b Schub aus Querkraft,Torsion"));
+    w.Paragraph(0, Kopf("\\b 1. Bemessung für Querkraft"));
     shearWidth(w, j);
     const double vrd = block(j, 4), vd = block(j, 3);
     w.Paragraph(0, FormatTextV(T("Querkrafttragfähigkeit\t\tV{\\sub Rd}    = %.1f kN"), vrd) +
@@ -342,12 +377,13 @@ void RovaReportShearSia(RovaReportWriter& w, int j) {
                                             "erforderlich (Mindestbewehrung)"),
                                vd, vrd));
     bool ok = erf <= bw + 1e-6;
+    w.Verdict(FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm"), 100.0 * erf, Vergleich(ok), 100.0 * bw), ok);
     w.Paragraph(0, FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld "), 100.0 * erf,
                                Vergleich(ok), 100.0 * bw) +
                        Urteil(ok));
     if (torsion) {
         const double erfT = block(j, 13);
-        w.Paragraph(0, T("\\b 2. Bemessung für Torsion"));
+        w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
         w.Paragraph(0, FormatTextV(T("Querschnittsfläche ideell\tA{\\sub k}      = %.3f m²"), block(j, 8) * 1e-4) +
                            FormatTextV(T("\tUmfang ideell\t\tu{\\sub k}     = %.2f m "), block(j, 9)));
         w.Paragraph(0, FormatTextV(T("Torsionstragfähigkeit\t\tV{\\sub Rdt}   = %.1f kN "), block(j, 4)) +
@@ -356,6 +392,9 @@ void RovaReportShearSia(RovaReportWriter& w, int j) {
                            FormatTextV(T("\tStahlspannung\t\tf{\\sub sd}     = %.0f MN/m²"), block(j, 7)));
         w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f cm²/m"), block(j, 10)));
         const bool okT = erfT <= bw + 1e-6;
+        w.Verdict(FormatTextV(T("Torsion: b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm"), 100.0 * erfT, Vergleich(okT),
+                              100.0 * bw),
+                  okT);
         w.Paragraph(0, FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld der Torsion "),
                                    100.0 * erfT, Vergleich(okT), 100.0 * bw) +
                            Urteil(okT));
@@ -380,7 +419,7 @@ void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnte
                                             "\\b Nachweis für Anforderungsklasse C"};
     // The kernel's requirement class, numbered like "wkid": 0 A, 1 B, 2 C.
     const int klasse = static_cast<int>(block(j, 33));
-    if (klasse >= 0 && klasse <= 2) w.Paragraph(0, T(kKlassen[klasse]));
+    if (klasse >= 0 && klasse <= 2) w.Paragraph(0, Kopf(kKlassen[klasse]));
     w.Paragraph(0, FormatTextV(T("Stahlspannung\t\t\tf{\\sub sd}       = %.0f MN/m²"), block(j, 31)) +
                        FormatTextV(T("\tvorh. Stahlspannung:\tσ{\\sub s}    = %.1f MN/m²"), block(j, 29)));
     // SIA 262 Fig. 31: the largest bar spacing for the steel stress, beside
@@ -399,6 +438,8 @@ void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnte
     } else {
         zeile(lage >= 1.0, block(j, 30));
     }
+    if (record(j).m_ErgStatus == kNachweisRissNichtErfuellt)
+        w.Verdict(T("Höchstabstand der Stäbe überschritten"), false);
     w.Paragraph(0, T(record(j).m_ErgStatus != kNachweisRissNichtErfuellt ? "\\b Rissnachweis erfüllt"
                                                                          : "\\cf6 \\b Rissnachweis nicht erfüllt"));
 }

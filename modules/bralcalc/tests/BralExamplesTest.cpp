@@ -191,11 +191,11 @@ TEST(BralExampleStops, LeaveTheRestOfTheFileUnchanged) {
         {"konsole.qvx", "geom", "dsn_k", "30",
          "Druckstrebenneigung 30.00° liegt außerhalb der Grenzen 45.00° bis 68.20° (EC2 J.3 (2))."},
         {"konsole.qvx", "geom", "aufh", "150", "Aufhängung aufh = 150.00 % liegt nicht zwischen 0 und 100 %."},
-        {"konsole.qvx", "geom", "sap", "0", "Sicherheitsbeiwert für die Auflagerpressung sap <= 0."},
+        {"konsole.qvx", "geom", "sap", "0", "Sicherheitsbeiwert für die Auflagerpressung <= 0."},
         {"konsole.qvx", "geom", "hoehea_k", "0",
          "Geometrie der Konsole fehlt: Konsole Höhe Anschnitt (hoehea_k) = 0.00 cm <= 0."},
-        {"ausklinkung.qvx", "geom", "a_b", "-3", "Lastabstand der Ausklinkung a_b = -3.00 cm <= 0."},
-        {"ausklinkung.qvx", "geom", "sdsn", "0", "Sicherheitsbeiwert für den Druckstrebennachweis sdsn <= 0."},
+        {"ausklinkung.qvx", "geom", "a_b", "-3", "Lastabstand der Ausklinkung aA = -3.00 cm <= 0."},
+        {"ausklinkung.qvx", "geom", "sdsn", "0", "Sicherheitsbeiwert für den Druckstrebennachweis <= 0."},
         {"ausklinkung.qvx", "mate", "", "", "Material fehlt: Beton des Balkens (beton_balken)."},
     };
     for (const auto& c : cases) {

@@ -160,8 +160,9 @@ TEST_F(PexaInterfaceTest, HostScenario) {
         << summary;
     EXPECT_NE(summary.find("Ved\t\t\t = 520.00[kN]"), std::string::npos) << summary;
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));  // no document on this road
-    // The calculation's own word on the stud rails, per load case: none fits the default choice.
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, "Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
+    // The calculation's own word on the stud rails: none fits the default
+    // choice; said once, though both load cases find it.
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>(1, "Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
     win::test::ResetMessageBoxes();
 
     // Annotation of the results tab and the position's description.

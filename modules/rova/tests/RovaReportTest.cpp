@@ -15,6 +15,7 @@
 #include "RovaTestPositions.h"
 #include "TempDir.h"
 #include "RecordingRtfOutput.h"
+#include "frame/CalcOutcome.h"
 #include "frame/ReportDraft.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaCalc.h"
@@ -46,7 +47,11 @@ RecordingRtfOutput Offline() {
 Lines Paragraphs(const Lines& log) {
     Lines texts;
     for (const std::string& l : log)
-        if (l.rfind("7 0 ", 0) == 0) texts.push_back(l.substr(4));
+        if (l.rfind("7 0 ", 0) == 0) {
+            // A line that heads the next is kept with it ("\\keepn"); the text is what counts here.
+            const std::string t = l.substr(4);
+            texts.push_back(t.rfind("\\keepn ", 0) == 0 ? t.substr(7) : t);
+        }
     return texts;
 }
 
@@ -548,4 +553,66 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
     EXPECT_FALSE(fs::exists(m_dir.file("Ohne.rtf")));
     ASSERT_TRUE(draft.PutInPlace());
     EXPECT_TRUE(fs::exists(m_dir.file("Ohne.rtf")));
+}
+
+// The numeric summary ("nur numerische Zusammenfassung") stands for the
+// checks' sections: one table row per check with its collective, what it
+// compares and its verdict, then the checks that do not hold; no numeric
+// block and no diagram. The verdicts are the report's own: the T-beam's
+// second collective cracks in state I (σ_ct = 5.88 > f_ctm = 2.90 MN/m²,
+// C30/37 by EC2 Table 3.1), every other check holds.
+TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
+    CRovaData d;
+    rova_test::TBeam(d);
+    d.m_Zusammenfassung = 1;
+    d.m_GrafSpann = d.m_GrafDehn = 1;  // the summary alone, whatever else is set
+    const QVDOMHANDLE doc = Position(d, "Summe");
+    RecordingRtfOutput rtf;
+    EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    const Lines& lines = rtf.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "7 4 numerische Ergebnisse"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "7 4 Grafische Darstellung der Spannungen + Dehnungen"), 0);
+    const auto heading = std::find(lines.begin(), lines.end(), "7 3 Zusammenfassung der Nachweise");
+    ASSERT_NE(heading, lines.end());
+    // Six checks, each a row of collective, name, comparisons and verdict.
+    Lines verdicts;
+    for (auto it = heading; it != lines.end(); ++it)
+        if (it->rfind("18 \\qc ", 0) == 0 && it->find("erfüllt") != std::string::npos) verdicts.push_back(it->substr(7));
+    EXPECT_EQ(verdicts, (Lines{"erfüllt", "erfüllt", "erfüllt", "\\cf6 \\b nicht erfüllt", "erfüllt", "erfüllt"}));
+    EXPECT_NE(std::find_if(heading, lines.end(),
+                           [](const std::string& l) {
+                               return l.rfind("18 ", 0) == 0 &&
+                                      l.find("\\line {\\cf6 σ{\\sub ct} = 5.88 MN/m² > f{\\sub ctm} = 2.90 MN/m²}") !=
+                                          std::string::npos;
+                           }),
+              lines.end());
+    EXPECT_NE(std::find(heading, lines.end(), "7 0 \\cf6 Nachweis Spannungen nach Z I für LastKollektiv 2"), lines.end());
+    // What the summary says is what the position stores and the host prints.
+    EXPECT_EQ(UnsatisfiedChecks(QVDOM_GetRootElement(doc)), (Lines{"Nachweis Spannungen nach Z I für LastKollektiv 2"}));
+}
+
+// The verdict of every check is the report's: a check whose block prints
+// "nicht erfüllt" in red is listed, one whose block holds is not, whether
+// or not the output switches print the block.
+TEST_F(RovaReport, VerdictsAreTheBlocksOwn) {
+    CRovaData d;
+    d.m_Nachweis.resize(2);
+    d.m_Nachweis[0].m_Nummer = 101;
+    d.m_Nachweis[1].m_Nummer = 201;
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "a", {0, 0, 0, 0, 100, 0, 0, 0}, {1, 0, 0, 0, 0, 0}),
+                                  rova_test::Collective(2, 0, "b", {0, 0, 0, 0, 300, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
+    // Safety 1.2 holds, 0.8 does not (ν ≥ 1, DIN 1045-1 10.2 as the kernel reports it).
+    for (int j = 0; j < 2; ++j) {
+        CSPANNBETONBEMESSUNG& r = Record(j, 1, {{12, j == 0 ? 1.2 : 0.8}, {25, 40}, {26, 30}});
+        r.m_ErgStatus = kNachweisErfuellt;
+    }
+    d.m_TabNachweis = 0;
+    const std::vector<RovaCheckVerdict> v = RovaCheckVerdicts(d, 2, -1, -1, false);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_TRUE(v[0].Holds());
+    EXPECT_FALSE(v[1].Holds());
+    EXPECT_EQ(v[1].verdicts.size(), 1u);
+    EXPECT_EQ(v[1].verdicts[0].comparison, "ν = 0.800 < 1");
+    EXPECT_EQ(RovaUnsatisfiedChecks(v), (Lines{v[1].check}));
+    EXPECT_EQ(v[1].collective, 2);
 }

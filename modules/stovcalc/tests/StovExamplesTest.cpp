@@ -132,8 +132,17 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
     const std::string pos = copyExample(dir, name);
     int status = -1;
     const std::string out = calc(pos, &status);
-    ASSERT_EQ(status, 0) << out;
+    // The landing with fire resistance F 90-A has its bars at a = 30 mm where
+    // DIN 4102-4 Table 10 asks 35 mm: its checks do not all hold (exit 3),
+    // and the host names each place after "gerechnet".
+    const int verdict = name == "podest" ? 3 : 0;
+    ASSERT_EQ(status, verdict) << out;
     EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
+    if (verdict == 3)
+        EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n  Podest \"P1\", M.x Rand: Achsabstand a = 30 mm "
+                               "kleiner als der für F 90-A erforderliche 35 mm.\n"),
+                  std::string::npos)
+            << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
 
     const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
@@ -171,7 +180,7 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
     const std::string first = elementXml(pos, "result");
     ASSERT_FALSE(first.empty());
     const std::string again = calc(pos, &status, true);
-    ASSERT_EQ(status, 0) << again;
+    ASSERT_EQ(status, verdict) << again;
     EXPECT_TRUE(elementXml(pos, "result") == first);
 
     const std::string report = dir.file(name + ".rtf");
