@@ -357,22 +357,17 @@ std::vector<std::string> PexaNichtErfuellt(const PexaCalcRecord& r) {
     if (PexaAnschnittUeberschritten(r)) checks.push_back(T("Durchstanzwiderstand am Stützenanschnitt"));
     if (!checks.empty() || !(r.vEd > r.vRdc)) return checks;
     if (r.IbTyp == 3) {
-<<<<<<< HEAD
         const Duebelwiderstand w = duebelwiderstand(r);
-        return w.vrdsy > w.vsd;
-=======
-        const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
-        const double vrdsy = r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm);
-        if (!(vrdsy > r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue() * r.beta))
-            checks.push_back(T("Tragfähigkeit der Dübelleisten"));
-    } else if (r.AnzReihen < 0) {
+        if (!(w.vrdsy > w.vsd)) checks.push_back(T("Tragfähigkeit der Dübelleisten"));
+    } else if (PexaErhoehungReichtNicht(r)) {
         checks.push_back(T("Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus"));
->>>>>>> reports
     }
     return checks;
 }
 
-<<<<<<< HEAD
+bool PexaNachweisErfuellt(const PexaCalcRecord& r) { return PexaNichtErfuellt(r).empty(); }
+
+
 std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
     const int norm = r.Norm;
@@ -410,10 +405,6 @@ std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
 // The summary of the governing load case, the one text the results page shows:
 // a check that does not hold opens it with its verdict and the failures, each
 // on one line, before the values; one that holds closes with its verdict.
-=======
-bool PexaNachweisErfuellt(const PexaCalcRecord& r) { return PexaNichtErfuellt(r).empty(); }
-
->>>>>>> reports
 void SchreibeErgebnistext(PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
     const int norm = r.Norm;
