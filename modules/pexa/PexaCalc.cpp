@@ -367,7 +367,6 @@ std::vector<std::string> PexaNichtErfuellt(const PexaCalcRecord& r) {
 
 bool PexaNachweisErfuellt(const PexaCalcRecord& r) { return PexaNichtErfuellt(r).empty(); }
 
-
 std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
     const int norm = r.Norm;
