@@ -75,7 +75,10 @@ int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunk
             if (gebrauch) {
                 // Elastic with E_s up to f_yk, then the plateau at f_yk.
                 if (HoleStahlGebrauch(m_Norm, s, fyd, epsyd, es) != 0) refused = true;
-                if (m_GebrauchEs == 0.0) m_GebrauchEs = es, m_GebrauchFyk = fyd * 0.001;
+                if (m_GebrauchEs == 0.0) {
+                    m_GebrauchEs = es;
+                    m_GebrauchFyk = fyd * 0.001;
+                }
             } else {
                 HoleStahlKennlinie(m_Norm, s, fyd, epsyd, epssu, es, fyk, m_FaktorStahl, k.m_aussergew);
             }

@@ -265,19 +265,18 @@ int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
     struct Spannungszustand {
         double erg[30], sig[CSTB3D::kMaxPunkte], eps[CSTB3D::kMaxPunkte], sigMaxMin[4], as[CSTB3D::kMaxPunkte];
     };
-    Spannungszustand gegebenWerte;
-    Spannungszustand* const gegeben = &gegebenWerte;
-    std::copy(std::begin(m_Erg), std::end(m_Erg), gegeben->erg);
-    std::copy(std::begin(m_SigPkt), std::end(m_SigPkt), gegeben->sig);
-    std::copy(std::begin(m_EpsPkt), std::end(m_EpsPkt), gegeben->eps);
-    std::copy(std::begin(m_SigMaxMin), std::end(m_SigMaxMin), gegeben->sigMaxMin);
-    std::copy(std::begin(m_GrafikAs), std::end(m_GrafikAs), gegeben->as);
+    Spannungszustand gegeben;
+    std::copy(std::begin(m_Erg), std::end(m_Erg), gegeben.erg);
+    std::copy(std::begin(m_SigPkt), std::end(m_SigPkt), gegeben.sig);
+    std::copy(std::begin(m_EpsPkt), std::end(m_EpsPkt), gegeben.eps);
+    std::copy(std::begin(m_SigMaxMin), std::end(m_SigMaxMin), gegeben.sigMaxMin);
+    std::copy(std::begin(m_GrafikAs), std::end(m_GrafikAs), gegeben.as);
     auto zurueck = [&] {
-        std::copy(std::begin(gegeben->erg), std::end(gegeben->erg), m_Erg);
-        std::copy(std::begin(gegeben->sig), std::end(gegeben->sig), m_SigPkt);
-        std::copy(std::begin(gegeben->eps), std::end(gegeben->eps), m_EpsPkt);
-        std::copy(std::begin(gegeben->sigMaxMin), std::end(gegeben->sigMaxMin), m_SigMaxMin);
-        std::copy(std::begin(gegeben->as), std::end(gegeben->as), m_GrafikAs);
+        std::copy(std::begin(gegeben.erg), std::end(gegeben.erg), m_Erg);
+        std::copy(std::begin(gegeben.sig), std::end(gegeben.sig), m_SigPkt);
+        std::copy(std::begin(gegeben.eps), std::end(gegeben.eps), m_EpsPkt);
+        std::copy(std::begin(gegeben.sigMaxMin), std::end(gegeben.sigMaxMin), m_SigMaxMin);
+        std::copy(std::begin(gegeben.as), std::end(gegeben.as), m_GrafikAs);
     };
     std::fill(std::begin(k.m_brissErg), std::end(k.m_brissErg), 0.0);
     k.m_Norm = m_Norm;
