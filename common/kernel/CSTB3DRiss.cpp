@@ -54,6 +54,13 @@ enum class Variante { Din, DinFB, Ec2, Ec2De, Ec2Na };
 
 double AmStahl(const double* zeile, double sig) { return InterpolateTable(zeile, kSigst, 8, sig); }
 
+// The row of limit diameters of a variant and crack class (0 to 2).
+const double* GrenzZeile(Variante v, int klasse) {
+    if (v == Variante::Ec2De) return kGrenzEc2De[klasse];
+    if (v == Variante::Ec2 || v == Variante::Ec2Na) return kGrenzEc2[klasse];
+    return kGrenzDin[klasse];
+}
+
 // Height factor k of the minimum reinforcement: DIN 1045-1 11.2.2 (5).
 double KDin(double h) {
     if (h <= 0.3) return 0.8;
@@ -93,9 +100,7 @@ int RissNachweis(CSTB3D& r, Variante v, double maxsig, double actArg) {
     const double dm = ((e == 0) ? r.m_dsu : r.m_dso) * 10.0;
     const double fct = Fcteff(r);
 
-    const double* grenz = (v == Variante::Ec2De) ? kGrenzEc2De[klasse]
-                          : (v == Variante::Ec2 || v == Variante::Ec2Na) ? kGrenzEc2[klasse]
-                                                                         : kGrenzDin[klasse];
+    const double* grenz = GrenzZeile(v, klasse);
     const double* abst = kAbstand[klasse];
     const double sigZul = kSigst[kIdgr[klasse]];
     if (sigzuw > sigZul) return -1;
@@ -231,6 +236,18 @@ bool SiaKlasse(int klasse, double sig, double s, double& zulAbstand) {
 }
 
 }  // namespace
+
+double CSTB3D::GrenzdurchmesserTabelle(int norm, int klasse, double sigma) {
+    if (klasse < 0 || klasse > 2) return 0.0;
+    switch (norm) {
+    case kBemDin1045_1: return AmStahl(GrenzZeile(Variante::Din, klasse), sigma);
+    case kBemEc2: return AmStahl(GrenzZeile(Variante::Ec2, klasse), sigma);
+    case kBemEc2De: return AmStahl(GrenzZeile(Variante::Ec2De, klasse), sigma);
+    case kBemEc2F:
+    case kBemEc2Gb: return AmStahl(GrenzZeile(Variante::Ec2Na, klasse), sigma);
+    default: return 0.0;
+    }
+}
 
 int CSTB3D::RissTabelle(double maxsig, double minsig, double act) {
     if ((maxsig <= 0.0 && minsig <= 0.0) || act <= 0.0) return 1;

@@ -2,6 +2,7 @@
 // stresses, safety or reinforcement groups; the shear block and the crack
 // block of the design code. All values come from the check's design record.
 #include <cmath>
+#include <cstdlib>
 
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/KernelHelpers.h"
@@ -30,6 +31,13 @@ constexpr int kBlockCotTheta = 0;
 // The acting shear force and the torsional resistance (kN, kNm) of the beam routines.
 constexpr int kBlockVEd = 14;
 constexpr int kBlockTRdMax = 20;
+// Torsion of the beam routines: f_yd (MN/m²), t_ef (m), A_k (m²), the links
+// from T_Ed and their minimum per leg (cm²/m).
+constexpr int kBlockFyd = 1;
+constexpr int kBlockTef = 7;
+constexpr int kBlockAk = 16;
+constexpr int kBlockAswT = 21;
+constexpr int kBlockAswTMin = 27;
 
 std::string T(std::string_view german) { return RovaReportWriter::T(german); }
 
@@ -149,6 +157,27 @@ bool stressLimits(RovaReportWriter& w, const CRovaData& d, int j, const double* 
     return betonOk && stahlOk && zugOk;
 }
 
+// The material law the service stresses were computed with, as the kernel
+// used it: linear-elastic with gamma_M = 1.0 (EC2 2.4.2.4 (2), 7.1, 7.2;
+// DIN 1045-1 11.1), the concrete with E_cm or, under creep, E_cm / (1 + phi),
+// the steel with E_s up to its yield strength.
+void serviceLaw(RovaReportWriter& w, int j) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    if (rec.m_GebrauchEc <= 0.0) return;
+    const bool din1045 = rec.m_Norm == kBemDin1045;
+    std::string text = T("Werkstoffgesetz:\t\t\tlinear-elastisch, ");
+    if (rec.m_GebrauchPhi > 0.0)
+        text += FormatTextV("E{\\sub c,eff} = E{\\sub cm}/(1+φ) = %.0f MN/m² (φ = %.2f)", rec.m_GebrauchEc,
+                            rec.m_GebrauchPhi);
+    else
+        text += FormatTextV(din1045 ? "E{\\sub b} = %.0f MN/m²" : "E{\\sub cm} = %.0f MN/m²", rec.m_GebrauchEc);
+    if (rec.m_GebrauchEs > 0.0)
+        text += FormatTextV(T(din1045 ? ", E{\\sub s} = %.0f MN/m² bis β{\\sub S} = %.0f MN/m²"
+                                      : ", E{\\sub s} = %.0f MN/m² bis f{\\sub yk} = %.0f MN/m²"),
+                            rec.m_GebrauchEs, rec.m_GebrauchFyk);
+    w.Paragraph(0, text + ", γ{\\sub M} = 1.0");
+}
+
 // A check the kernel could not complete: its values are no result.
 bool failedCheck(RovaReportWriter& w, int j) {
     switch (record(j).m_ErgStatus) {
@@ -178,18 +207,45 @@ double crackMinimum(int j, int layer) {
     return index >= 0 && index < 10 ? rec.m_AsRiss[layer][index] : 0.0;
 }
 
+// How the limit diameter of a layer came about: the diameter of the code's
+// table at the steel stress the check took, and the diameter the check
+// compares with the bars after modifying it for the tension zone (EC2
+// 7.3.3 (2) eq. 7.6N, German annex eq. 7.7.1DE, DIN 1045-1 eq. 131) or, for
+// DIN-FB 102, converting it to f_ct,eff. The label names which.
+struct Grenzdurchmesser {
+    const char* tabelle;
+    const char* modifikation;
+    const char* zeichen;
+};
+
+Grenzdurchmesser grenzdurchmesser(const CSPANNBETONBEMESSUNG& rec) {
+    switch (rec.m_Norm) {
+        case kBemDin1045_1:
+            if (rec.m_Steuer[0] == 1) return {"Tab. 4.130", "umgerechnet d{\\sub s}*·3.0/f{\\sub ct,eff}", "d"};
+            return {"Tab. 20", "modifiziert nach Gl. (131)", "d"};
+        case kBemEc2De: return {"Tab. 7.2DE", "modifiziert nach Gl. (7.7.1DE)", "φ"};
+        default: return {"Tab. 7.2N", "modifiziert nach Gl. (7.6N)", "φ"};
+    }
+}
+
 // One tensioned layer: the limits of the tables beside the bars provided,
-// the reinforcement the check needs beside what the section holds.
-void crackLayer(RovaReportWriter& w, int j, bool din, bool top, double diameter, double spacing, double as,
+// the reinforcement the check needs beside what the section holds. sigma is
+// the steel stress the tables were read at (MN/m²), diameter the modified
+// limit diameter (mm).
+void crackLayer(RovaReportWriter& w, int j, bool top, double sigma, double diameter, double spacing, double as,
                 double vorh) {
-    const CSTB3D& k = record(j).m_Kern;
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    const CSTB3D& k = rec.m_Kern;
     w.Paragraph(0, top ? Kopf("oben:") : Kopf("unten:"));
     const double ds = 10.0 * (top ? k.m_dso : k.m_dsu), s = 10.0 * k.m_sabst[top ? 1 : 0];
-    const std::string grenz =
-        din ? FormatTextV(T("Grenzdurchmesser nach Tab. %s         = %.0f mm"),
-                          record(j).m_Steuer[0] == 1 ? "4.130" : "20", diameter)
-            : FormatTextV(T("Grenzdurchmesser nach Tab. 7.2         = %.0f mm"), diameter);
-    w.Paragraph(0, grenz + FormatTextV(T(" %s vorh. d{\\sub s} = %.0f mm"), ds <= diameter + 0.5 ? "≥" : "<", ds));
+    const Grenzdurchmesser g = grenzdurchmesser(rec);
+    const int klasse = rec.m_Norm == kBemDin1045_1 && rec.m_Steuer[0] != 1 ? std::abs(k.m_iwk) : k.m_iwk;
+    const double tabelle = CSTB3D::GrenzdurchmesserTabelle(rec.m_Norm, klasse, sigma);
+    w.Paragraph(0, FormatTextV(T("Grenzdurchmesser %s{\\sub s}* (%s) bei σ{\\sub s} = %.1f MN/m² = %.1f mm"), g.zeichen,
+                               g.tabelle, sigma, tabelle));
+    w.Paragraph(0, FormatTextV(T("%s:\t%s{\\sub s} = %.0f mm"), T(g.modifikation).c_str(), g.zeichen, diameter) +
+                       FormatTextV(T(" %s vorh. %s{\\sub s} = %.0f mm"), ds <= diameter + 0.5 ? "≥" : "<", g.zeichen,
+                                   ds));
     w.Paragraph(0, FormatTextV(T("Höchstwert Stababstand        = %.0f mm"), spacing) +
                        FormatTextV(T(" %s vorh. s = %.0f mm"), s <= spacing + 0.5 ? "≥" : "<", s));
     const bool minimum = std::fabs(as - crackMinimum(j, top ? 1 : 0)) < 0.001;
@@ -207,11 +263,11 @@ void crackLayer(RovaReportWriter& w, int j, bool din, bool top, double diameter,
     }
 }
 
-void crackDinEc2(RovaReportWriter& w, int j, bool din, double vorhUnten, double vorhOben) {
+void crackDinEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
     const double lage = block(j, 32);
     const bool oben = lage >= 0.2;
-    crackLayer(w, j, din, oben, block(j, 35), block(j, 30), block(j, 33), oben ? vorhOben : vorhUnten);
-    if (lage > 2.0) crackLayer(w, j, din, false, block(j, 38), block(j, 37), block(j, 31), vorhUnten);
+    crackLayer(w, j, oben, block(j, 29), block(j, 35), block(j, 30), block(j, 33), oben ? vorhOben : vorhUnten);
+    if (lage > 2.0) crackLayer(w, j, false, block(j, 36), block(j, 38), block(j, 37), block(j, 31), vorhUnten);
     bool ok = record(j).m_ErgStatus != kNachweisRissNichtErfuellt;
     if (!ok) w.Verdict(T("Grenzdurchmesser oder Höchstwert des Stababstands überschritten"), false);
     const double vorhErster = oben ? vorhOben : vorhUnten;
@@ -271,7 +327,19 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
         w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
         w.Paragraph(0, FormatTextV(T("Bemessungsmoment\t\tT{\\sub Ed}  = %.2f kNm"), ted) +
                            FormatTextV(T("\tDruckstrebe\t\tT{\\sub Rd,max}  = %.2f kNm"), trdmax));
-        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m"), block(j, 18)) +
+        // The links per leg: what the torque needs beside the minimum of a
+        // wall of thickness t_ef, the larger of the two is required.
+        const double ausT = block(j, kBlockAswT), minimum = block(j, kBlockAswTMin);
+        w.Paragraph(0, FormatTextV(T("Torsionsbügel aus T{\\sub Ed}\ta{\\sub sw,T}   = T{\\sub Ed}/(2 A{\\sub k} f{\\sub yd} "
+                                     "cot θ) = %.2f cm²/m (%s)"),
+                                   ausT, din ? "DIN 1045-1 10.4.2" : "EC2 6.3.2 (3)") +
+                           FormatTextV(T(", A{\\sub k} = %.4f m², f{\\sub yd} = %.1f MN/m²"), block(j, kBlockAk),
+                                       block(j, kBlockFyd)));
+        w.Paragraph(0, FormatTextV(T("Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = %.2f "
+                                     "cm²/m (%s), t{\\sub ef} = %.1f cm"),
+                                   minimum, din ? "DIN 1045-1 13.2.3" : "EC2 9.2.2 (5), 9.2.3", 100.0 * block(j, kBlockTef)));
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m je Schenkel"), block(j, 18)) +
+                           T(ausT >= minimum ? " (aus T{\\sub Ed})" : " (Mindestwert)") +
                            FormatTextV(T("\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = %.2f cm²"), block(j, 19)));
         // EC2 6.3.2 (4) eq. 6.29 as the kernel checks it; DIN 1045-1 10.4.2 (5) eq. 94.
         const double t = trdmax > 0.0 ? ted / trdmax : 0.0, v = vrdmax > 0.0 ? ved / vrdmax : 0.0;
@@ -307,6 +375,7 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaData& d, int j, in
     w.Paragraph(0, FormatTextV(T("Hebelarm der inneren Kräfte:\tz        = %.2f cm "), z) +
                        FormatTextV(T("\tb{\\sub 0}     = %.2f cm"), v[26]));
     const bool zustandI = kind == kArtZustandI;
+    if (zustandI || kind == kArtZustandII || kind == kArtRiss) serviceLaw(w, j);
     if (outputClass == kKlasseSpannungen || zustandI) {
         w.Paragraph(0, FormatTextV(T("max. Betonspannung:\t\tσ{\\sub c}      = %.2f MN/m²"), v[21]) +
                            FormatTextV(T("\tmin. Betonspannung:\tσ{\\sub c}    = %.2f MN/m²"), v[22]));
@@ -445,13 +514,13 @@ void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnte
 }
 
 void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
-    crackDinEc2(w, j, true, vorhUnten, vorhOben);
+    crackDinEc2(w, j, vorhUnten, vorhOben);
 }
 
 void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
-    crackDinEc2(w, j, false, vorhUnten, vorhOben);
+    crackDinEc2(w, j, vorhUnten, vorhOben);
 }
 
 void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
-    crackDinEc2(w, j, false, vorhUnten, vorhOben);
+    crackDinEc2(w, j, vorhUnten, vorhOben);
 }

@@ -386,8 +386,12 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,ct} = 120.0 kN: keine Querkraftbewehrung erforderlich (Mindestbewehrung)",
           "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
           "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
-          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = "
-          "4.40 cm²",
+          "Torsionsbügel aus T{\\sub Ed}\ta{\\sub sw,T}   = T{\\sub Ed}/(2 A{\\sub k} f{\\sub yd} cot θ) = 1.20 cm²/m "
+          "(DIN 1045-1 10.4.2), A{\\sub k} = 0.2500 m², f{\\sub yd} = 434.8 MN/m²",
+          "Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = 0.79 cm²/m (DIN 1045-1 13.2.3), "
+          "t{\\sub ef} = 8.0 cm",
+          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m je Schenkel (aus T{\\sub Ed})\t\\b erf. "
+          "Torsionslängsbewehrung A{\\sub sl,T} = 4.40 cm²",
           // (30 / 40)² + (100 / 400)² = 0.5625 + 0.0625 = 0.625 (DIN 1045-1 eq. 94).
           "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = 0.62 ≤ 1: erfüllt",
           "\\b Nachweis erfüllt"}},
@@ -401,8 +405,12 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "V{\\sub Ed} = 300.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
           "V{\\sub Ed} = 300.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
           "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
-          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = "
-          "4.40 cm²",
+          "Torsionsbügel aus T{\\sub Ed}\ta{\\sub sw,T}   = T{\\sub Ed}/(2 A{\\sub k} f{\\sub yd} cot θ) = 1.20 cm²/m "
+          "(EC2 6.3.2 (3)), A{\\sub k} = 0.2500 m², f{\\sub yd} = 434.8 MN/m²",
+          "Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = 0.79 cm²/m (EC2 9.2.2 (5), 9.2.3), "
+          "t{\\sub ef} = 8.0 cm",
+          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m je Schenkel (aus T{\\sub Ed})\t\\b erf. "
+          "Torsionslängsbewehrung A{\\sub sl,T} = 4.40 cm²",
           // EC2 6.3.2 (4) eq. 6.29: 30 / 40 + 300 / 400 = 1.50.
           "\\cf6 T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = 1.50 > 1: nicht erfüllt",
           "\\cf6 \\b Nachweis nicht erfüllt"}},
@@ -420,8 +428,12 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
         r.m_SchubErg[5] = 120.0;
         r.m_SchubErg[7] = f.vrdmax;
         r.m_SchubErg[15] = f.ved;
-        r.m_SchubErg[17] = 0.25;  // A_k: no stirrup value
-        r.m_SchubErg[19] = 1.2;
+        r.m_SchubErg[2] = 434.78;  // f_yd
+        r.m_SchubErg[8] = 0.08;    // t_ef
+        r.m_SchubErg[17] = 0.25;   // A_k: no stirrup value
+        r.m_SchubErg[19] = 1.2;    // the larger of the two that follow
+        r.m_SchubErg[22] = 1.2;    // the links from T_Ed
+        r.m_SchubErg[28] = 0.79;   // their minimum
         r.m_SchubErg[20] = 4.4;
         r.m_SchubErg[21] = f.trdmax;
         r.m_SchubErg[25] = f.z;
@@ -470,16 +482,24 @@ TEST_F(RovaReport, CrackBlocks) {
     r.m_Kern.m_sabst[1] = 12.5;
     r.m_AsRiss[1][3] = 5.0;  // 12 mm: index 3
     r.m_AsRiss[0][6] = 5.0;  // 20 mm: index 6
+    // DIN-FB 102, wk 0.2 mm: the table's d_s* at the steel stress of each
+    // layer (DIN 1045-1 Tab. 20 row: 13 mm at 240, 18 mm at 200 MN/m²),
+    // then the diameter the check converted and compares.
+    r.m_Norm = 1;
     r.m_Steuer[0] = 1;
+    r.m_RissErg[0] = 240.0;  // steel stress of the top layer
+    r.m_RissErg[7] = 200.0;  // and of the bottom layer
     RecordingRtfOutput din = Offline();
     RovaReportWriter w(din);
     RovaReportCrack(w, 0, 1, 2.0, 8.0);
     EXPECT_EQ(Paragraphs(din.Lines()),
-              (Lines{"oben:", "Grenzdurchmesser nach Tab. 4.130         = 16 mm ≥ vorh. d{\\sub s} = 12 mm",
+              (Lines{"oben:", "Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = 240.0 MN/m² = 13.0 mm",
+                     "umgerechnet d{\\sub s}*·3.0/f{\\sub ct,eff}:\td{\\sub s} = 16 mm ≥ vorh. d{\\sub s} = 12 mm",
                      "Höchstwert Stababstand        = 150 mm ≥ vorh. s = 125 mm",
                      "\\b ⇒ Rissbewehrung\t\tA{\\sub s,riss} = 8.0 cm²",
                      "erf. A{\\sub s} = 8.0 cm² ≤ vorh. A{\\sub s} = 8.00 cm²: erfüllt", "unten:",
-                     "Grenzdurchmesser nach Tab. 4.130         = 20 mm ≥ vorh. d{\\sub s} = 20 mm",
+                     "Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = 200.0 MN/m² = 18.0 mm",
+                     "umgerechnet d{\\sub s}*·3.0/f{\\sub ct,eff}:\td{\\sub s} = 20 mm ≥ vorh. d{\\sub s} = 20 mm",
                      "Höchstwert Stababstand        = 200 mm < vorh. s = 250 mm",
                      "\\b ⇒ Mindestbewehrung\t\tA{\\sub s,min} = 5.0 cm²",
                      "erf. A{\\sub s} = 5.0 cm² > vorh. A{\\sub s} = 2.00 cm²: \\cf6 nicht erfüllt",
