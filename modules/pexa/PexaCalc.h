@@ -52,6 +52,13 @@ inline bool PexaAnschnittUeberschritten(const PexaCalcRecord& r) { return r.u0 >
 // Raising the longitudinal bars alone was not enough (reinforcement kind 0).
 inline bool PexaErhoehungReichtNicht(const PexaCalcRecord& r) { return r.AnzReihen < 0; }
 
+// DIN 1045 works with service loads and one global safety factor: its shear
+// reinforcement, bent-up bars included, is designed at the steel stress
+// beta_S / 1.75 (17.5.5, for punching 22.5.2.2). In MN/m², from the record's
+// steel strength `fyd`, which holds beta_S itself for this code.
+constexpr double kPexaSicherheit1045 = 1.75;
+inline double PexaStahlspannung1045(const PexaCalcRecord& r) { return r.fyd / kPexaSicherheit1045; }
+
 // The checks of one load case by design code.
 int PexaaNachweis(PexaCalcRecord& r, int lf);          // DIN 1045
 int PexaaNachweis1045_1(PexaCalcRecord& r, int lf);    // DIN 1045-1

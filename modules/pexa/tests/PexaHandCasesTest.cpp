@@ -488,6 +488,54 @@ TEST_F(PexaHandCases, Din1045EdgeAndCornerColumns) {
     }
 }
 
+// DIN 1045 works with service loads: 22.5.2.2 designs the punching shear
+// reinforcement for 0.75 max Q_r at the steel stress beta_S / 1.75 (the
+// global safety factor 17.5.5 gives every shear reinforcement). Inner column
+// 40 x 40 cm, slab 25 cm, axes 4 and 5 cm (h_m = 20.5 cm), B 25, BSt 420 S
+// (beta_S = 420, sigma_s = 240 MN/m²), as = 12 cm²/m, V = 300 kN:
+// u = pi (1.13 sqrt(40 40) + 20.5) = 206.40 cm (22.5.1.1), tau_R = 300 /
+// (206.40 20.5) = 0.709 MN/m² between tau_1 = 1.3 1.3 sqrt(0.5854) 0.5 = 0.647
+// and tau_2 = 0.45 1.3 sqrt(0.5854) 1.8 = 0.806 MN/m²: shear reinforcement
+// for 0.75 300 = 225 kN, A_s = 225 / (sin alpha 24.0 kN/cm²) with the module's
+// sin alpha 0.707 (45°) and 0.866 (60°): 13.26, 10.83 and, for vertical
+// stirrups, 9.38 cm² (with beta_S itself it read 7.58, 6.19 and 5.36).
+// Through the position, the report and the summary; 0.01 cm².
+TEST_F(PexaHandCases, Din1045ShearReinforcementAtTheServiceSteelStress) {
+    struct Case {
+        int sauf;
+        double asw;  // cm²
+        const char* art;
+    };
+    const Case cases[] = {
+        {0, 225.0 / (0.707 * 24.0), "(Aufbiegungen unter 45°)"},
+        {1, 225.0 / (0.866 * 24.0), "(Aufbiegungen unter 60°)"},
+        {2, 225.0 / 24.0, "(senkrechte Bügel)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.art);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaDin1045, p.beton = 1, p.sauf = c.sauf, p.V = 300;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        const PexaCalcRecord& r = d.m_record;
+        EXPECT_NEAR(r.ucrit, kPi * 65.7, 1e-3);
+        EXPECT_NEAR(r.vEd * 10, 300.0 / (kPi * 65.7 * 20.5) * 10, 1e-6);
+        EXPECT_NEAR(r.Asw, c.asw, 0.01);
+        char line[200];
+        std::snprintf(line, sizeof line, "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} %s",
+                      c.asw, c.art);
+        EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+        EXPECT_EQ(paragraphs(rep.out, "bemessen für 0.75 · τ{\\sub R} · u{\\sub i} · d{\\sub m} = 0.75 · 300.00 kN mit "
+                                      "σ{\\sub s} = β{\\sub S}/1.75 = 240.00 MN/m{\\super 2}"),
+                  1);
+        std::snprintf(line, sizeof line, "ASw = %.2f cm²", c.asw);
+        EXPECT_TRUE(contains(r.ResultText, line)) << r.ResultText;
+        EXPECT_TRUE(contains(r.ResultText, "**** Durchstanznachweis erfüllt ****"));
+    }
+}
+
 // EN 1992-1-1 6.4.4 (1): v_Rd,c = max(C_Rd,c k (100 rho f_ck)^(1/3), v_min) with
 // v_min = 0.035 k^1.5 f_ck^0.5 (6.3N). 40 x 40 cm, d = 20.5 cm, C30/37, as = 4 cm²/m:
 // rho = sqrt(0.04/21 x 0.04/20) = 0.19518 %, k = 1.98773, the formula gives 429.67 but
