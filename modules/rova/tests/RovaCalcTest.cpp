@@ -325,10 +325,12 @@ TEST_F(RovaCalc, ShearResistsOverTheWeb) {
 // 23.4 mm (0.3 mm), 32 - 12 * 6.91 / 40 = 29.9 mm (0.4 mm), and the diameter
 // modified by eq. 7.6N, phi_s = phi_s* (f_ct,eff / 2.9) k_c h_cr / (2 (h -
 // d)) with f_ct,eff = f_ctm = 2.9, k_c = 0.4 (pure bending), h - d = 4.75
-// cm and h_cr as the check takes it, A_ct / A_c h: the cracked section's
-// tension zone (20 - 11.12) 100 + 50 x 30 = 2388 cm² of A_c = 3500 cm², h_cr
-// = 47.76 cm, factor 2.011: 31, 47 and 60 mm. It was labelled "nach Tab.
-// 7.2".
+// cm and h_cr the depth of the tension zone just before the first crack
+// (7.3.3 (2)): without axial force the zero line of the uncracked section
+// through its centroid, (30 x 50 x 25 + 100 x 20 x 60) / 3500 = 45.0 cm
+// above the bottom face; factor 0.4 x 45.0 / 9.5 = 1.8947: 29, 44 and 57
+// mm. It was labelled "nach Tab. 7.2"; the tension zone of the cracked
+// section (47.76 cm, A_ct / A_c h) gave 31, 47 and 60 mm.
 TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
     struct Fall {
         int wkid;
@@ -337,8 +339,8 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         const char* tabelle;
         const char* modifiziert;
     };
-    for (const Fall& f : {Fall{0, "0.2", 141.36, "15.3", "31"}, Fall{1, "0.3", 241.36, "23.4", "47"},
-                          Fall{2, "0.4", 291.36, "29.9", "60"}}) {
+    for (const Fall& f : {Fall{0, "0.2", 141.36, "15.3", "29"}, Fall{1, "0.3", 241.36, "23.4", "44"},
+                          Fall{2, "0.4", 291.36, "29.9", "57"}}) {
         SCOPED_TRACE(f.wk);
         CRovaData d;
         rova_test::TBeam(d);
