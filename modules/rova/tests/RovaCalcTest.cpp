@@ -371,6 +371,65 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
     }
 }
 
+// DIN-FB 102 (DIN 1045-1 with "Nachweis_FB102") converts the limit
+// diameter of the table, which holds for f_ct,0 = 3.0 MN/m², to the
+// concrete: d_s = d_s* f_ct,eff / 3.0 (as DIN 1045-1 11.2.2, 11.2.3). The
+// 30 x 70 rectangle of ServiceStressesOfTheLinearElasticSection under My =
+// 330 kNm, wk 0.3 mm, the cracked section by hand as there: C30/37 (E_cm
+// 28300) sigma_s = 286.60, C20/25 (E_cm 24900, alpha_e = 8.0321, x = 21.077
+// cm, I = 406276 cm⁴) sigma_s = 288.19 MN/m². DIN 1045-1 Tab. 20 between 280
+// (14 mm) and 320 MN/m² (11 mm): d_s* = 13.51 and 13.39 mm; with f_ctm 2.9
+// and 2.2 (Tab. 9): d_s = 13.06 and 9.82 mm (the inverted conversion gave
+// 13.97 and 18.25 mm, larger bars for the weaker concrete). Tab. 21: 141.75
+// and 139.76 mm times max(f_ct,eff/3, 0.4 0.56 0.35 / (4 0.0475) f_ct,eff/3)
+// = f_ct,eff/3 (h_t = 0.35 m before cracking): 137.0 and 102.5 mm, which the
+// 68 mm spacing keeps, so the check holds by its spacing.
+TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
+    struct Fall {
+        const char* beton;
+        int betonId;
+        double sigmaS, tabelle, umgerechnet, abstand;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"C30/37", 4, 286.60, 13.5, 13.06, 137.03,
+         "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 13 mm < vorh. d{\\sub s} = 25 mm"},
+        {"C20/25", 2, 288.19, 13.4, 9.82, 102.49,
+         "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 10 mm < vorh. d{\\sub s} = 25 mm"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.beton);
+        CRovaData d;
+        rova_test::Rectangle(d, 30.0, 70.0);
+        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        d.m_Norm = 0;
+        d.m_BetonID = f.betonId;
+        d.m_Nachweis_FB102 = 1;
+        d.m_wkid = 1;
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "quasi-ständig", {0, 0, 0, 0, 330.0, 0, 0, 0},
+                                                            {0, 0, 0, 0, 0, 1})});
+        const QVDOMHANDLE doc = Position(d, std::string("FB ") + std::to_string(f.betonId));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        const CRovaData::RovaErg& e = back.m_Nachweis[0];
+        EXPECT_NEAR(e.m_Riss_MaxSigS, f.sigmaS, 0.01);
+        EXPECT_NEAR(e.m_Riss_Alfa, f.umgerechnet, 0.01);
+        EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);
+        const Texts& lines = rtf.Lines();
+        EXPECT_EQ(LineStartingWith(lines, "Grenzdurchmesser"),
+                  FormatTextV("Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = %.1f MN/m² = %.1f mm",
+                              f.sigmaS, f.tabelle));
+        EXPECT_EQ(LineStartingWith(lines, "umgerechnet"), f.zeile);
+        EXPECT_EQ(LineStartingWith(lines, "Höchstwert Stababstand"),
+                  FormatTextV("Höchstwert Stababstand        = %.0f mm ≥ vorh. s = 68 mm", f.abstand));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "7 0 \\b Rissnachweis erfüllt"), lines.end());
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
 // The service stresses through the whole road (position, calculation, stored
 // results, report lines) with the linear-elastic law of the serviceability
 // limit state (EC2 2.4.2.4 (2): gamma_M = 1.0; 7.1 (2), 7.2; DIN 1045-1
