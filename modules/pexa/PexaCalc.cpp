@@ -11,6 +11,7 @@
 #include "kernel/FlaeBemKnoten.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelGlobals.h"
+#include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
 #include "pexa/PexaGeometry.h"
 #include "pexa/PexaText.h"
@@ -216,6 +217,8 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
     return {};
 }
 
+double PexaBetaWN1045(int betonId) { return KernelBeton(kBemDin1045, betonId).Value("beta_wn"); }
+
 void RechneMaterialwerte(PexaCalcRecord& r) {
     r.AsVorh = r.Asx.GetValue() != 0.0 || r.Asy.GetValue() != 0.0 ? 1 : 0;
     RechneDma(r);
@@ -226,6 +229,7 @@ void RechneMaterialwerte(PexaCalcRecord& r) {
     HoleBetonKennlinie(r.Norm, 0, 0, 0, r.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
     r.fck = fck * 0.001;
     r.fcdGrenz = fcd * 0.001;
+    if (r.Norm == kPexaDin1045) r.fcdGrenz = PexaBetaWN1045(r.BetonID);
     double fyd = 0.0, epsyd = 0.0, epssu = 0.0, es = 0.0, fyk = 0.0;
     HoleStahlKennlinie(r.Norm, r.BetontahlID, fyd, epsyd, epssu, es, fyk, 0.0, 0);
     r.fyd = fyd * 0.001;

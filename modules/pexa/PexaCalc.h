@@ -58,6 +58,10 @@ inline bool PexaErhoehungReichtNicht(const PexaCalcRecord& r) { return r.AnzReih
 // steel strength `fyd`, which holds beta_S itself for this code.
 constexpr double kPexaSicherheit1045 = 1.75;
 inline double PexaStahlspannung1045(const PexaCalcRecord& r) { return r.fyd / kPexaSicherheit1045; }
+// The nominal strength beta_WN of a DIN 1045 concrete (B 25: 25 MN/m²), in
+// MN/m²: the bound 25 beta_WN / beta_S of the ratio (22.5.1.1) takes it, not
+// the calculation strength beta_R the kernel designs with.
+double PexaBetaWN1045(int betonId);
 
 // The checks of one load case by design code.
 int PexaaNachweis(PexaCalcRecord& r, int lf);          // DIN 1045

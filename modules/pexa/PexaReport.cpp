@@ -201,7 +201,7 @@ void CPexaReport::PexaReportMaterials(std::string& text) {
 
     std::string b = F("Beton\t%s :\t", betonName);
     if (r.Norm == kPexaDin1045)
-        b += U("β{\\sub R} = %.2f,\t", fck * 0.001) + U("β{\\sub W,N} = %.2f MN/m{\\super 2} ", fcd * 0.001);
+        b += U("β{\\sub R} = %.2f,\t", fck * 0.001) + U("β{\\sub W,N} = %.2f MN/m{\\super 2} ", PexaBetaWN1045(r.BetonID));
     else if (neu)
         b += U("f {\\sub ck} = %.2f,\t", fck * 0.001) + U("f {\\sub cd} = %.2f MN/m{\\super 2} ", fcd * 0.001);
     text += "\\ql{" + b + "}\\par";

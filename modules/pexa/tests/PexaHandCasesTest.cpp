@@ -439,17 +439,19 @@ TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
     }
 
     // DIN 1045 22.5.2, B 25 with BSt 420 S (alpha_s 1.3), tau_02 = 1.8 MN/m²: beyond the
-    // limit at the largest ratio mu_g = min(1.5, 25 17.5 / 420) = 1.0417 % the printed
-    // kappa_2 is that ratio's, 0.45 1.3 sqrt(1.0417) = 0.60, and 0.60 x 1.80 = tau_2 =
-    // 1.07 MN/m² (with the entered 0.585 % it read 0.45).
+    // limit at the largest ratio mu_g = min(1.5, 25 beta_WN / beta_S) = 25 25 / 420 =
+    // 1.4881 % (22.5.1.1; beta_WN = 25 for B 25, not beta_R = 17.5, which gave 1.0417 %)
+    // the printed kappa_2 is that ratio's, 0.45 1.3 sqrt(1.4881) = 0.71, and 0.71 x 1.80 =
+    // tau_2 = 1.28 MN/m² (with the entered 0.585 % it read 0.45).
     CPexaData din;
     Position q;
     q.norm = kPexaDin1045, q.beton = 1, q.sauf = 0, q.V = 900;
     setUp(din.m_record, q);
     Reported rep(din);
-    EXPECT_NEAR(din.m_record.kappa2, 0.597063, 1e-6);
-    EXPECT_NEAR(din.m_record.vRdmax * 10, 1.074714, 1e-6);
-    EXPECT_EQ(paragraphs(rep.out, " , κ{\\sub 2} = 0.60 ⇒ τ{\\sub 2} = 1.07 MN/m{\\super 2}"), 1);
+    EXPECT_NEAR(din.m_record.rholMax, 1.488095, 1e-6);
+    EXPECT_NEAR(din.m_record.kappa2, 0.713627, 1e-6);
+    EXPECT_NEAR(din.m_record.vRdmax * 10, 1.284528, 1e-6);
+    EXPECT_EQ(paragraphs(rep.out, " , κ{\\sub 2} = 0.71 ⇒ τ{\\sub 2} = 1.28 MN/m{\\super 2}"), 1);
 }
 
 // DIN 1045 22.5.1 edge and corner columns: a sector of 216 and 108 degrees of the
