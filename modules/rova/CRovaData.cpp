@@ -393,10 +393,10 @@ std::string CRovaData::FormCollectives() {
     if (m_Belastungsart != 0) return {};
     std::string first;
     for (RovaLasten& k : m_RovaLastdaten) {
-        // The formula of the generated combination the collective was
-        // selected as; without one, the formula the collective holds.
-        const bool generated = k.Nummer >= 0 && static_cast<std::size_t>(k.Nummer) < m_Formel.size();
-        const std::string formula = generated ? m_Formel[static_cast<std::size_t>(k.Nummer)] : k.Lasttext;
+        // The formula the collective was formed from, which the report
+        // prints as its text (the list of generated combinations may have
+        // been formed anew since).
+        const std::string& formula = k.Lasttext;
         double factors[kMaxLastfaelle];
         int loadCases[kMaxLastfaelle];
         std::string fehler;
@@ -407,9 +407,6 @@ std::string CRovaData::FormCollectives() {
                                     formula, count < 0 ? fehler : T("sie nennt keinen Lastfall."));
             continue;
         }
-        k.Lasttext = formula;
-        if (generated && static_cast<std::size_t>(k.Nummer) < m_Typ.size())
-            k.Gruppe = m_Typ[static_cast<std::size_t>(k.Nummer)] - 1;
         SumLoadCases(factors, loadCases, k);
     }
     return first;

@@ -223,9 +223,9 @@ public:
     static int ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
                                      std::string& message);
     // A collective of characteristic loads is derived data: each is formed
-    // afresh from the formula of its generated combination ("Formel" at its
-    // number; without one, its own text) and the load rows, keeping its
-    // number and check switches. Runs whenever the rows or their values
+    // afresh from its combination formula (its text, as AddCollective took
+    // it from "Formel") and the load rows, keeping number, group, text and
+    // check switches. Runs whenever the rows or their values
     // change (UpdateVariables, the loads page) and at the start of every
     // calculation. Returns the first collective that cannot be formed (a
     // formula that cannot be read or names no load case) as a message; that
