@@ -22,20 +22,21 @@ const RovaEdgeName kTBeamEdges[] = {{"Voute Steg rechts", 1},   {"Voute Platte r
 const char* const kCircleQuarters[] = {"Unten rechts", "Oben rechts", "Oben links", "Unten links"};
 constexpr int kSegmente = 20;
 
-// What the kernel takes as one point and as no area (CSPANNBETONBEMESSUNG).
+// The area below which the kernel lays no bar for a row
+// (CSPANNBETONBEMESSUNG::SetzeSchlaffUm).
 constexpr double kKeineFlaeche_cm2 = 0.1;
 // Rounding of the coordinates: a bar whose surface meets the concrete's
 // (edge distance 0) lies inside.
 constexpr double kToleranz_cm = 1e-6;
-// More points than the kernel takes in one section; it refuses such a
-// section itself.
+// One bar more than the kernel takes in one section, which it refuses
+// itself: enough to judge a row by.
 constexpr int kMaxPunkte = CSPANNBETONBEMESSUNG::kMaxSb + 1;
 
 bool IsRound(int kind) { return kind == CRovaData::kKreis || kind == CRovaData::kKreisring; }
 
 std::string Edge(std::string_view german) { return RovaTranslate("CRovaDlgKantenBew", german); }
 
-// Winding test of a closed polygon.
+// Even-odd crossing test of a point and a closed polygon.
 bool Inside(const std::vector<double>& y, const std::vector<double>& z, double py, double pz) {
     bool inside = false;
     const std::size_t n = y.size();
@@ -195,6 +196,10 @@ std::string RovaEdgeRecordMessage(const CRovaData& d, const CRovaData::QData::S_
         return FormatTextV(
             RovaText("Die Randbewehrung der Kante %s hat die Fläche As = %.2f cm²; sie muss größer als 0 sein."), kante,
             r.as);
+    if (r.as < kKeineFlaeche_cm2)
+        return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat die Fläche As = %.2f cm²; die Bemessung legt "
+                                    "erst ab %.2f cm² Stäbe."),
+                           kante, r.as, kKeineFlaeche_cm2);
     if (r.durchmesser <= 0)
         return FormatTextV(
             RovaText("Die Randbewehrung der Kante %s hat den Stabdurchmesser %d mm; er muss größer als 0 sein."), kante,
@@ -216,7 +221,7 @@ std::string RovaEdgeRecordMessage(const CRovaData& d, const CRovaData::QData::S_
     const double ds_cm = r.durchmesser * 0.1;
     // Bars spread over the edge: as many as fit at the spacing, never fewer
     // than the record holds (the kernel would lay its area into fewer bars).
-    if (r.verteilung == 4 && static_cast<int>(bars.size()) < r.anzahl && r.as >= kKeineFlaeche_cm2)
+    if (r.verteilung == 4 && static_cast<int>(bars.size()) < r.anzahl)
         return FormatTextV(RovaText("Die %d Stäbe Ø %d mm der Kante %s passen im Abstand %.2f cm nicht auf die Kante: "
                                     "dort ist Platz für %d."),
                            static_cast<int>(r.anzahl), static_cast<int>(r.durchmesser), kante, r.abstand,

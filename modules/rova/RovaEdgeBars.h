@@ -50,7 +50,8 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
                                             const CRovaData::QData::S_Rand& r);
 
 // Why record r cannot be calculated as it stands, naming its edge; empty
-// when it can: fewer than one bar, an area or a bar diameter not above 0, a
+// when it can: fewer than one bar, an area not above 0 or below the 0.1 cm²
+// the kernel lays as bars, a bar diameter not above 0, a
 // spacing not above 0 for bars spread over the edge, a distribution the
 // kernel does not know, an edge the section does not have, fewer bars on
 // the edge than the record holds, bars lying on one another, or a bar not

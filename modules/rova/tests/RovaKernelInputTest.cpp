@@ -327,6 +327,10 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
          "Die Randbewehrung der Kante \"Breite unten\" hat die Fläche As = 0.00 cm²; sie muss größer als 0 sein."},
         {"negative area", [&](CRovaData& d) { d.m_Rand[1].as = -1.0; },
          "Die Randbewehrung der Kante \"Breite oben\" hat die Fläche As = -1.00 cm²; sie muss größer als 0 sein."},
+        // The kernel lays no bar for less than 0.1 cm²: the layer would vanish.
+        {"area the kernel drops", [&](CRovaData& d) { bottom(d).as = 0.05; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat die Fläche As = 0.05 cm²; die Bemessung legt erst ab 0.10 "
+         "cm² Stäbe."},
         {"no diameter", [&](CRovaData& d) { bottom(d).durchmesser = 0; },
          "Die Randbewehrung der Kante \"Breite unten\" hat den Stabdurchmesser 0 mm; er muss größer als 0 sein."},
         {"spread without spacing", [&](CRovaData& d) { bottom(d).abstand = 0.0; },
