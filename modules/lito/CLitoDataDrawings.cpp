@@ -20,8 +20,6 @@ namespace {
 constexpr double kGeometryGuard = 0.001;
 // A load or water level up to this is no load.
 constexpr double kLoadGuard = 0.01;
-// Self-weight of the slab per metre of thickness and width (kN/m per m).
-constexpr double kSelfWeightFactor = 33.75;
 
 constexpr LONG kLoadRed = 0xC04040;
 constexpr LONG kFoilBlue = 0x4040C0;
@@ -93,7 +91,8 @@ std::vector<LoadBlock> slabLoads(const CRissBem& r, double& reference) {
     const double d = r.PlattenDicke.GetValue();
     reference = 0;
     if (r.LastTyp == 0) {
-        const double self = kSelfWeightFactor * d;
+        // The self weight as the calculation takes it: unfactored, with the concrete's unit weight.
+        const double self = r.ConcreteUnitWeight_kNm3() * d;
         if (r.Eigengewicht && self >= 0) reference = std::max(reference, self);
         if (std::fabs(r.LastG.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastG.GetValue()));
         if (std::fabs(r.LastP.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastP.GetValue()));

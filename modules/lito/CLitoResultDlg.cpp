@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "basedata/TabbedDlgLayout.h"
 #include "lingora/lingora.h"
@@ -87,10 +88,16 @@ std::string CLitoResultDlg::BuildResultText(CLitoData& data) {
                                "vorh. Rissabst.\t= %.0lf mm\n"
                                "rechn. wk \t\t= %.2lfmm\n"
                                "gew. wk\t\t\t= %.2lfmm";
-    const std::string text =
+    std::string text =
         FormatText(LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, format),
                    {r.erfAs, r.AsAbst, r.vorhAs, r.vorhSigmaS, r.dsStern, r.zulDeltaEps, r.vorhDeltaEps, r.zulRissAbst,
                     r.vorhRissAbst, r.vorhRiss, wk});
+    // A check that does not hold is said below the numbers, with its reason.
+    const std::vector<std::string> unsatisfied = r.UnsatisfiedChecks();
+    if (!unsatisfied.empty()) {
+        text += "\n\n" + LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, "Nachweis nicht erfüllt:");
+        for (const std::string& check : unsatisfied) text += "\n" + check;
+    }
     std::string lines;
     for (char c : text) {
         if (c == '\n') lines += '\r';
