@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CalcOutcome.h"
 #include "lito/CLitoPreviewDlg.h"
 
 IMPLEMENT_DYNCREATE(CLitoDlg, CTabbedMainDlg)
@@ -70,10 +71,18 @@ void CLitoDlg::EnterTab(int tab) {
     }
     std::vector<std::string> messages;
     m_data.CheckInput(messages, 0);
-    m_data.Calculate(FALSE, TRUE);
-    // The calculation wrote its results into the position: read them back.
-    if (m_data.m_hDoc) m_data.ReadData(m_data.m_hDoc);
-    m_resultPage.FillResultText(FALSE);
+    const CBaseData::CalcResult calc = m_data.Calculate(FALSE, TRUE);
+    // Only a position the calculation wrote, with its results or its stop
+    // record, is read back. A request refused or failed may have left the
+    // document as it was before the dialog's edits: reading it would undo
+    // every value typed, so the data keep them and the page says why nothing
+    // was calculated.
+    if (ResultsBelongToInput(calc.outcome) || calc.outcome == CalcOutcome::Stopped) {
+        if (m_data.m_hDoc) m_data.ReadData(m_data.m_hDoc);
+        m_resultPage.FillResultText(FALSE);
+    } else {
+        m_resultPage.ShowNotCalculated(calc.reason);
+    }
     if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->SelectPage(CLitoPreviewDlg::kTab2D);
 }
 

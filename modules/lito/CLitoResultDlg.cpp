@@ -32,6 +32,16 @@ void registerTemplate() {
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CLitoResultDlg::IDD, std::move(t));
 }
 
+// The lines of a text ended by CR LF, as the edit control shows them.
+std::string WithCrLf(const std::string& text) {
+    std::string lines;
+    for (char c : text) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
+    return lines;
+}
+
 }  // namespace
 
 CLitoResultDlg::CLitoResultDlg(CWnd* parent) : CDialog(IDD, parent) { registerTemplate(); }
@@ -98,12 +108,7 @@ std::string CLitoResultDlg::BuildResultText(CLitoData& data) {
         text += "\n\n" + LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, "Nachweis nicht erfüllt:");
         for (const std::string& check : unsatisfied) text += "\n" + check;
     }
-    std::string lines;
-    for (char c : text) {
-        if (c == '\n') lines += '\r';
-        lines += c;
-    }
-    return lines;
+    return WithCrLf(text);
 }
 
 void CLitoResultDlg::FillResultText(BOOL layoutOnly) {
@@ -117,6 +122,15 @@ void CLitoResultDlg::FillResultText(BOOL layoutOnly) {
         else
             m_pData->DrawWallReinforcement(&preview->m_view2D);
     }
+}
+
+void CLitoResultDlg::ShowNotCalculated(const std::string& reason) {
+    if (CWnd* text = GetDlgItem(kTextId)) SetResultTextTabStop(*this, *text);
+    std::string text = LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, "Die Position wurde nicht gerechnet.");
+    if (!reason.empty()) text += "\n" + reason;
+    m_text = WithCrLf(text);
+    if (CWnd* box = GetDlgItem(kTextId)) box->SetWindowText(m_text.c_str());
+    if (m_pData) m_pData->Draw2D(FALSE);
 }
 
 void CLitoResultDlg::OnCreateOutput() {
