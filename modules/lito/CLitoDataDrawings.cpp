@@ -135,18 +135,6 @@ void waterMarker3D(CQuorvis3D& v, double s, double x, double y, double w, double
     v.DrawText(at, T("BWS"));
 }
 
-// The depth of the effective tension zone (m) of a face: DIN 1045-1 Bild 53
-// by the ratio of thickness t to bar axis distance d1.
-double tensionZone(double t, double d1, int zugArt) {
-    if (d1 <= 0) return 0;
-    if (zugArt == 0) {
-        const double values[] = {0, 2.5, 5}, abscissae[] = {0, 5, 30};
-        return std::min(d1 * CRissBem::Interpolate(values, abscissae, 3, t / d1), t / 2);
-    }
-    const double values[] = {0, 2.5, 5}, abscissae[] = {0, 10, 60};
-    return std::min(d1 * CRissBem::Interpolate(values, abscissae, 3, t / d1), (t - 0.6 * (t - d1)) / 2);
-}
-
 // The cross-section strip of thickness t with its tension zones, bars at d1
 // from the faces asked for, dimensions and the reinforcement text.
 void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind, bool below, bool above,
@@ -156,7 +144,10 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     outlinePen(v);
     v.DrawLine(0, 0, 1, 0);
     v.DrawLine(1, t, 0, t);
-    const double h = tensionZone(t, d1, zoneKind);
+    // The effective tension zone of a face as the calculation took it (DIN 1045-1 Bild 53).
+    const double h = d1 > 0 ? CRissBem::EffectiveTensionZone(zoneKind == 0, r.Bauteil != 0 || r.SlabHasFriction(), t, d1)
+                                  .depth
+                            : 0;
     v.SetPen(0, kDotted, kOutline, FALSE);
     v.DrawLine(0, h, 1, h);
     v.DrawLine(1, t - h, 0, t - h);

@@ -35,7 +35,10 @@ public:
     // above 1.1 (older ones keep the values held).
     void ReadInput(QVDOMHANDLE element, double version);
     void WriteInput(QVDOMHANDLE element);
-    // "result": every result key; "Acteff" as a plain number.
+    // "result": every result key; "Acteff" as a plain number; a stop record
+    // ("abbruch" with its "message") into m_stopMessage and back, so that a
+    // stopped position written again stays stopped; the checks that do not
+    // hold as "message".
     void ReadResult(QVDOMHANDLE element);
     void WriteResult(QVDOMHANDLE element);
 
@@ -208,7 +211,7 @@ public:
     int graf_ErgSkizze;
     CDouble BildBreite;    // width of the report pictures, cm
 
-    std::string m_stopMessage;  // why the last calculation stopped; empty when it finished
+    std::string m_stopMessage;  // why the last calculation stopped (or the stored stop record); empty when it finished
 
     // Every index, dimension, load and temperature outside its range, one
     // message each (empty when all lie within); the module's input check

@@ -125,6 +125,8 @@ void CRissBem::ReadResult(QVDOMHANDLE element) {
     SMinBewe = QVDOM_GetString(element, "SMinBewe");
     Acteff = FiniteOrZero(QVDOM_GetDouble(element, "Acteff"));
     for (const ResultKey& r : kResultsAfter) this->*r.value = FiniteOrZero(QVDOM_GetDouble(element, r.key));
+    // A calculation that stopped left its reason in place of the results.
+    m_stopMessage = QVDOM_GetIntWithDefault(element, "abbruch", 0) != 0 ? QVDOM_GetString(element, "message") : "";
 }
 
 void CRissBem::WriteResult(QVDOMHANDLE element) {
@@ -132,6 +134,11 @@ void CRissBem::WriteResult(QVDOMHANDLE element) {
     QVDOM_SetString(element, "SMinBewe", SMinBewe);
     QVDOM_SetDouble(element, "Acteff", Acteff.GetValue());
     for (const ResultKey& r : kResultsAfter) QVDOM_SetDouble(element, r.key, this->*r.value);
-    if (const std::string message = UnsatisfiedMessage(UnsatisfiedChecks()); !message.empty())
+    if (!m_stopMessage.empty()) {
+        // The stop record stays one: written back, a stopped position never reads as calculated.
+        QVDOM_SetInt(element, "abbruch", 1);
+        QVDOM_SetString(element, "message", m_stopMessage);
+    } else if (const std::string message = UnsatisfiedMessage(UnsatisfiedChecks()); !message.empty()) {
         QVDOM_SetString(element, "message", message);
+    }
 }

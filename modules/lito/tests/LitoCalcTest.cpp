@@ -243,3 +243,31 @@ TEST_F(LitoCalc, BarsThatDoNotFitFailTheCheckInResultAndReport) {
         QVDOM_CloseDoc(doc);
     }
 }
+
+// A position whose calculation stopped, read and written again (as the main
+// dialog does on its next calculation, or a save), keeps its stop record: it
+// never turns into zero results that read as calculated.
+TEST_F(LitoCalc, AStopRecordSurvivesWritingThePositionAgain) {
+    lito_test::Position p = lito_test::SlabPosition();
+    p.riss["wk"] = 0.5;
+    const QVDOMHANDLE doc = lito_test::MakePosition(p);
+    EXPECT_EQ(LitoCalcPosition(doc, 0), 0);
+    const std::string message =
+        "Der Rechenwert der Rissbreite wk = 0.50 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
+    CLitoData data;
+    data.m_hDoc = doc;
+    data.ReadData(doc);
+    data.WriteData(doc);
+    const QVDOMHANDLE result = resultOf(doc);
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
+    EXPECT_EQ(QVDOM_GetString(result, "message"), message);
+    // The next calculation that finishes replaces it with results.
+    QVDOMHANDLE riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    QVDOM_SetDouble(riss, "wk", 0.2);
+    EXPECT_EQ(LitoCalcPosition(doc, 0), 1);
+    EXPECT_FALSE(QVDOM_HasAttr(resultOf(doc), "abbruch"));
+    EXPECT_FALSE(QVDOM_HasAttr(resultOf(doc), "message"));
+    EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0.0);
+    QVDOM_CloseDoc(doc);
+}

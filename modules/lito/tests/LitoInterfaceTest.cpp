@@ -224,6 +224,9 @@ TEST_F(LitoInterfaceTest, HostScenario) {
 //   why; Speichern ("GetData") then writes 0.45;
 // - a thickness beyond the input check's range (6 m > 5 m) refuses it after
 //   the data went into the document: dialog, data and document hold 6;
+// - a thickness below the bar axis (0.04 m < d1 = 50 mm) stops the
+//   calculation, which wrote the document: it is read back, and the page
+//   gives the reason instead of zero results;
 // - a clean position calculates and is read back with its results.
 TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
     struct Case {
@@ -239,6 +242,8 @@ TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
         {"a damaged number elsewhere", "0.45", 0.45, true, false, 0.3,
          "Der Wert \"5abc\" von \"LastG\" in \"input\\system\\Rissdaten\" ist keine Zahl."},
         {"a thickness beyond its range", "6", 6.0, false, false, 6.0, ""},
+        {"a thickness the calculation stops on", "0.04", 0.04, false, false, 0.04,
+         "Der Randabstand d1 = 50.0 mm muss kleiner als die Dicke von 40.0 mm sein. Bitte ändern."},
         {"a clean position", "0.45", 0.45, false, true, 0.45, ""},
     };
     for (const Case& c : cases) {
