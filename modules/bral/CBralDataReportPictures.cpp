@@ -2,9 +2,11 @@
 // data alone before a calculation document is made, so that a position
 // calculated without a screen gets the pictures one calculated on it does.
 #include "bral/CBralData.h"
+#include "frame/CalcRoutine.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "stovbral/OffScreenSketches.h"
+#include "ui/CPlauCtrlV2.h"
 
 namespace {
 // The controls' size (pixels).
@@ -18,6 +20,11 @@ void CBralData::WriteReportPictures() {
     steu.skizze3d_datei.clear();
     // A position without a file has no place for them.
     if ((!steu.skizze2d && !steu.skizze3d) || GetOutputFileName().empty()) return;
+    // Input the checks refuse is neither calculated nor drawn: a number read
+    // only in part, or a position the plausibility check stops.
+    if (!UnreadableNumbersMessage(m_hDoc).empty()) return;
+    CPlauCtrlV2 checks;
+    if (!CheckPlausibility(checks, 0)) return;
     COffScreenSketches offScreen(1, kBildBreite, kBildHoehe);
     CQuorvis2D* const saved2D = m_p2DGraph;
     CQuorvis3D* const saved3D = m_p3DGraph;

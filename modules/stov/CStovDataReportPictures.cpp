@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "frame/SketchFileName.h"
+#include "frame/CalcRoutine.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "stov/CStovData.h"
 #include "stovbral/OffScreenSketches.h"
+#include "ui/CPlauCtrlV2.h"
 #include "win/paths.h"
 
 namespace {
@@ -45,6 +47,11 @@ void CStovData::WriteReportPictures() {
     m_steu.skizze3d_datei = p3;
     // The pictures go beside the position; a position without a file has no place for them.
     if (position.empty() || output.empty()) return;
+    // Input the checks refuse is neither calculated nor drawn: a number read
+    // only in part, or a position the plausibility check stops.
+    if (!UnreadableNumbersMessage(m_hDoc).empty()) return;
+    CPlauCtrlV2 checks;
+    if (!CheckPlausibility(checks, 0)) return;
     const std::string folder = fs::path(win::ToNativePath(position)).parent_path().string();
 
     std::vector<std::string> names;

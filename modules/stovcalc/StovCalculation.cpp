@@ -133,9 +133,14 @@ void cracks(Place& place, const Material& mat, double h, double d, const Cracks&
         if (!place.last.ok)
             throw Stop(TrF("%s: Die Stahlspannung für den Rissnachweis (%s) ist nicht bestimmbar.", member,
                            place.label));
-        if (place.last.raised)
-            r.warnings.push_back(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m.", member,
-                                     place.label, place.last.as));
+        // A designed reinforcement is raised to what the crack width needs;
+        // a chosen one short of it fails.
+        if (place.chosen && place.last.as > place.asProv + 0.005)
+            r.warnings.push_back(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m > vorh. As = %.2f cm²/m.",
+                                     member, place.label, place.last.as, place.asProv));
+        if (!place.last.inTable && mat.norm != kNormSia262)
+            r.warnings.push_back(TrF("%s, %s: Rissbreite nicht nachgewiesen (σs = %.1f N/mm² jenseits der Tabelle).",
+                                     member, place.label, place.last.sigmaS));
     }
 }
 

@@ -426,6 +426,10 @@ void StovReport::cracksTable(const std::vector<const Place*>& places) {
         // a chosen reinforcement must hold it, a designed one is raised to it.
         for (const Place* p : places) {
             if (!p->crackLast || !p->last.ok) continue;
+            if (!p->last.inTable && m_r->position.norm != kNormSia262) {
+                notProven(TrF("%s: Rissbreite", p->label));
+                continue;
+            }
             const double vorh = p->chosen ? p->asProv : std::max(p->asProv, p->last.as);
             const bool ok = p->last.as <= vorh + 0.005;
             verdict(ok, TrF("%s: Rissbreite: erf. As = %.2f cm²/m %s vorh. As = %.2f cm²/m", p->label, p->last.as,
