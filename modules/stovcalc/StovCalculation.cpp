@@ -82,6 +82,9 @@ double restraintNeed(const Place& place) {
 void provide(Place& place, const Chosen& chosen, double asMin, double h, StovResult& r, const std::string& member) {
     place.chosen = chosen.as1 > 0.0;
     place.asProv = place.chosen ? chosen.as1 : std::max({place.bending.as1, asMin, restraintNeed(place)});
+    if (place.chosen && place.bending.as1 > place.asProv + 0.005)
+        r.warnings.push_back(TrF("%s, %s: Biegung: erf. As1 = %.2f cm²/m > vorh. As = %.2f cm²/m.", member,
+                                 place.label, place.bending.as1, place.asProv));
     const CompressionZone& z = place.bending.zone;
     if (!z.ok)
         r.warnings.push_back(z.xi >= 0.0

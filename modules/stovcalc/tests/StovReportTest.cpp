@@ -482,3 +482,47 @@ TEST(StovChecks, FireClassesAndChecksNotComputed) {
                   !c.proven);
     }
 }
+
+// A chosen reinforcement is compared with each requirement, and a shortfall
+// is a failed check, listed and stored, never only a red line: the bending
+// reinforcement (about 1.6 cm²/m for M_Ed = 10.3 kNm/m at d = 15 cm) and the
+// reinforcement the crack width needs under the quasi-permanent moment
+// (w_k = 0.3 mm, Table 7.2DE), or a crack width that cannot be proven. A
+// designed reinforcement the crack width raises is no failure.
+TEST(StovChecks, ChosenReinforcementShortOfARequirementFails) {
+    struct Case {
+        const char* what;
+        double chosen;
+        bool bendingOk, crackOk;
+    };
+    const Case cases[] = {
+        {"designed", 0.0, true, true},
+        {"chosen 10 cm²/m", 10.0, true, true},
+        {"chosen 0.5 cm²/m", 0.5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Position p = oneLanding(kNormEc2De, 2.6, 18, 15, 1.2, 3.0);
+        p.landings[0].risse = true;
+        p.rissePode = {true, false, 1, 1, 10.0, 0.0, 0, false};
+        p.landings[0].mxm.as1 = p.landings[0].mxr.as1 = c.chosen;
+        Checked k;
+        check(p, k);
+        if (::testing::Test::HasFatalFailure()) return;
+        const Place& place = k.r.landings[0].places[0];
+        ASSERT_TRUE(place.crackLast);
+        EXPECT_GT(place.bending.as1, 1.0);
+        EXPECT_EQ(mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Biegung: erf. As1 = "), !c.bendingOk) << k.message;
+        EXPECT_EQ(k.verdict("text \\cf6 ohne Lauf: erf. As1 = ", ": nicht erfüllt"), !c.bendingOk);
+        // 0.5 cm²/m leave σs = M_perm / (A_s z) beyond the table's 450 N/mm²:
+        // the crack width is not proven, which fails as a shortfall does.
+        const bool crackListed = mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Rissbreitenbegrenzung erfordert As = ") ||
+                                 mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Rissbreite nicht nachgewiesen");
+        EXPECT_EQ(crackListed, !c.crackOk) << k.message;
+        const bool crackRed = k.verdict("text \\cf6 ohne Lauf: Rissbreite: erf. As = ", ": nicht erfüllt") ||
+                              k.line("text \\cf6 ohne Lauf: Rissbreite: nicht nachgewiesen");
+        EXPECT_EQ(crackRed, !c.crackOk);
+        EXPECT_EQ(k.verdict("text ohne Lauf: Rissbreite: erf. As = ", ": erfüllt"), c.crackOk);
+        EXPECT_EQ(k.message.empty(), c.bendingOk && c.crackOk) << k.message;
+    }
+}
