@@ -122,9 +122,13 @@ void restraint(Place& place, const Material& mat, double h, double d, const Crac
         place.zwang = CheckCrackRestraint(mat, h, d, c.ds_mm, c.kc, c.fcteff, c.hydratation, c.rissweite);
 }
 
-void checkShear(ShearPoint& s, const Material& mat, double h, double d, const std::string& member) {
+void checkShear(ShearPoint& s, const Material& mat, double h, double d, const std::string& member, StovResult& r) {
     s.shear = CheckShear(mat, h, d, s.vEd, s.mEd, s.asUnten, s.asOben);
     if (!s.shear.ok) throw Stop(TrF("%s: Der Querkraftnachweis (%s) ist nicht möglich.", member, s.label));
+    // The strut that cannot carry the shear force fails as the report says.
+    if (s.shear.vrd2 > 0.0 && s.shear.ved > s.shear.vrd2)
+        r.warnings.push_back(TrF("%s, %s: Querkraft: V_Ed = %.2f > V_Rd,max = %.2f kN/m.", member, s.label,
+                                 s.shear.ved, s.shear.vrd2));
 }
 
 // Cracks under load and restraint at a place, as the crack input asks.
@@ -330,7 +334,7 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
         s.mEd = end.mEd;
         s.asUnten = 0.5 * out.feld.asProv;
         s.asOben = end.mEd < 0.0 ? end.asProv : 0.0;
-        checkShear(s, mat, in.h, in.d, member);
+        checkShear(s, mat, in.h, in.d, member, r);
     };
     shear(out.su, "unten", "unten", out.au.g, out.au.q, out.unten);
     shear(out.so, "oben", "oben", out.ao.g, out.ao.q, out.oben);
@@ -449,7 +453,7 @@ void landingTwoSides(const Position& pos, const Landing& in, const Material& mat
         s.label = Tr(label);
         s.vEd = LoadFactors::Extreme(f.ultimate, vG, vQ);
         s.asUnten = 0.5 * p.asProv;
-        checkShear(s, mat, in.h, in.d, member);
+        checkShear(s, mat, in.h, in.d, member, r);
         out.shears.push_back(s);
     };
     shear("ohne_lauf", "ohne Lauf", g0.ReactionStart(), q0.ReactionStart(), out.places[0]);
@@ -553,7 +557,7 @@ void landingPlate(const Position& pos, const Landing& in, const Material& mat, c
         s.label = Tr(label);
         s.vEd = vEd;
         s.asUnten = 0.5 * p.asProv;
-        checkShear(s, mat, in.h, in.d, member);
+        checkShear(s, mat, in.h, in.d, member, r);
         out.shears.push_back(s);
     };
     shear("seitlich", "seitlich", sideEd, out.places[1]);

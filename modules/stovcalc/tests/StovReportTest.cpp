@@ -526,3 +526,23 @@ TEST(StovChecks, ChosenReinforcementShortOfARequirementFails) {
         EXPECT_EQ(k.message.empty(), c.bendingOk && c.crackOk) << k.message;
     }
 }
+
+// A strut that cannot carry the shear force fails, listed and stored: a
+// landing 0.2 m long, h = 10, d = 7 cm, under 2665 kN/m² imposed load
+// (EC2 NA (DE), C25/30): w = 1.35 · 2.5 + 1.5 · 2665 = 4000.875 kN/m²,
+// V_Ed = w · 0.1 = 400.09 kN/m; V_Rd,cc = 0.24 · 25^(1/3) · 0.063 = 44.21 kN/m,
+// cot θ = 1.2 / (1 - 44.21 / 400.09) = 1.349 (NA (6.7aDE)), V_Rd,max = 0.75 ·
+// 14.167 · 0.063 / (1.349 + 0.741) = 320.2 kN/m (NA 6.2.3 (3)). The bending
+// holds: M_Ed = w · 0.04 / 8 = 20.00 kNm/m, μ_Ed = 0.2882 ≤ 0.2961.
+TEST(StovChecks, StrutThatCannotCarryTheShearFails) {
+    Checked k;
+    check(oneLanding(kNormEc2De, 0.2, 10, 7, 0.0, 2665.0), k);
+    if (::testing::Test::HasFatalFailure()) return;
+    const Shear& v = k.r.landings[0].shears[0].shear;  // "ohne Lauf"
+    EXPECT_NEAR(v.ved, 400.09, 0.01);
+    EXPECT_NEAR(v.vrd2, 320.2, 0.5);
+    EXPECT_NEAR(k.r.landings[0].places[0].bending.zone.mu, 0.2882, 2e-4);
+    EXPECT_TRUE(k.r.landings[0].places[0].bending.zone.ok);
+    EXPECT_TRUE(mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Querkraft: V_Ed = 400.09 > V_Rd,max = ")) << k.message;
+    EXPECT_TRUE(k.verdict("text \\cf6 ohne Lauf: V_Ed = 400.09 > V_Rd,max = ", ": nicht erfüllt"));
+}
