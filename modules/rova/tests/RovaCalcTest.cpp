@@ -510,6 +510,7 @@ TEST_F(RovaCalc, TorsionLinksSayWhetherTheTorqueOrTheMinimumGoverns) {
                       f.massgebend + ")");
     }
     EXPECT_TRUE(Messages().empty());
+}
 
 // Edge reinforcement and hollow box that do not lie in the concrete as
 // described: the calculation refuses the position with the input check's
