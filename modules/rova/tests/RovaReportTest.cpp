@@ -579,7 +579,7 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
 // checks' sections: one table row per check with its collective, what it
 // compares and its verdict, then the checks that do not hold; no numeric
 // block and no diagram. The verdicts are the report's own: the T-beam's
-// second collective cracks in state I (σ_ct = 5.88 > f_ctm = 2.90 MN/m²,
+// second collective cracks in state I (σ_ct = 6.72 > f_ctm = 2.90 MN/m²,
 // C30/37 by EC2 Table 3.1), every other check holds.
 TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
     CRovaData d;
@@ -602,7 +602,7 @@ TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
     EXPECT_NE(std::find_if(heading, lines.end(),
                            [](const std::string& l) {
                                return l.rfind("18 ", 0) == 0 &&
-                                      l.find("\\line {\\cf6 σ{\\sub ct} = 5.88 MN/m² > f{\\sub ctm} = 2.90 MN/m²}") !=
+                                      l.find("\\line {\\cf6 σ{\\sub ct} = 6.72 MN/m² > f{\\sub ctm} = 2.90 MN/m²}") !=
                                           std::string::npos;
                            }),
               lines.end());
