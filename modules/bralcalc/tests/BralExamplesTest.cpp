@@ -217,8 +217,9 @@ TEST(BralExampleFails, SaysWhyAndKeepsItsSketches) {
     const std::string position = dir.write("versagt.qvx", text);
     int status = -1;
     const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'", &status);
-    EXPECT_NE(status, 1) << out;  // calculated: the host's status for checks not satisfied is its own
-    EXPECT_NE(out.find("gerechnet - Nachweis nicht erfüllt: Druckstrebe, Auflagerpressung"), std::string::npos) << out;
+    EXPECT_EQ(status, 3) << out;  // calculated, with checks not satisfied
+    EXPECT_NE(out.find(position + ": gerechnet - nicht erfüllt:\n  Druckstrebe\n  Auflagerpressung\n"), std::string::npos)
+        << out;
     expectSketchesWithoutScreen(dir.file("versagt.rtf"));
 }
 

@@ -128,9 +128,8 @@ TEST(LitoHost, ACalculatedWallWhoseBarsDoNotFitSaysSo) {
     QVDOM_CloseDoc(lito_test::MakePosition(p, pos));
     int status = -1;
     const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
-    EXPECT_NE(status, 1) << out;  // calculated: neither refused nor failed
-    EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
-    EXPECT_NE(out.find("nicht erfüllt"), std::string::npos) << out;
+    EXPECT_EQ(status, 3) << out;  // calculated, with checks not satisfied
+    EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n  "), std::string::npos) << out;
     EXPECT_NE(out.find("Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm (EN 1992-1-1 8.2 "
                        "(2)): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, ein größerer ist "
                        "zu wählen"),

@@ -301,10 +301,9 @@ TEST(StovExamples, FailingPositionSaysWhyAndKeepsItsPictures) {
     const std::string pos = dir.file("duenn.qvx");
     int status = -1;
     const std::string out = calc(pos, &status);
-    // Calculated: the host's status for checks not satisfied is its own (not 1).
-    EXPECT_NE(status, 1) << out;
+    EXPECT_EQ(status, 3) << out;  // calculated, with checks not satisfied
     const std::string why = "Lauf \"L1\", Feld: Biegung: Druckzone überlastet, μ_Ed = 1.064 > μ_Ed,lim = 0.296";
-    EXPECT_NE(out.find(pos + ": gerechnet - "), std::string::npos) << out;
+    EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n  "), std::string::npos) << out;
     EXPECT_NE(out.find(why), std::string::npos) << out;
     EXPECT_NE(out.find("A_s1 + A_s2 = "), std::string::npos) << out;
     const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
