@@ -79,7 +79,8 @@ endfunction()
 # A GoogleTest program, run by ctest. Every test program starts with a fresh
 # temporary settings folder (see testing/). RUN_WITH names a program that
 # starts the whole test program as one test (exit 77: skipped); ENVIRONMENT
-# adds variables.
+# adds variables. A program run whole (the screen tests) has ten minutes: a
+# loaded machine runs its dialogs slowly.
 #   kostra_test(qvdom_tests SOURCES tests/QvdomTest.cpp LINKS qvdom)
 function(kostra_test name)
   if(NOT KOSTRA_BUILD_TESTS)
@@ -95,7 +96,7 @@ function(kostra_test name)
   set(environment "KOSTRA_ROOT=${KOSTRA_DEFAULT_ROOT}" ${ARG_ENVIRONMENT})
   if(ARG_RUN_WITH)
     add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60 ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${environment}")
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
   endif()

@@ -142,6 +142,16 @@ public:
     void SetMainDlg(BralMainDialog* dlg) { m_pMainDlg = dlg; }
     void SetPreviewDlg(BralPreviewWindow* dlg) { m_pPreviewDlg = dlg; }
 
+    // --- report pictures -------------------------------------------------------
+    // The 2D and 3D sketches the control values ask for ("skizze2d",
+    // "skizze3d"), each drawn in a control off the screen from the data
+    // alone and written beside the position (Save2DPicture, Save3DPicture);
+    // their names go into the sketch settings.
+    void WriteReportPictures();
+    // Before a calculation document is made (the results page's button, and
+    // "SilentCalc" of the host): the report pictures.
+    void BeforeCreateOutput() override;
+
     // --- sketches ------------------------------------------------------------
     // Colours, values, labels and derived sizes from the geometry: an unset
     // (zero) value takes its proportional size, its label its symbol.

@@ -86,7 +86,7 @@ void CRissBem::Reset() {
 void CRissBem::ClearResults() {
     for (double* r : {&erfAs, &vorhAs, &AsAbst, &zulDeltaEps, &vorhDeltaEps, &zulRissAbst, &vorhRissAbst, &vorhRiss,
                       &vorhSigmaS, &dsStern, &Fnue, &Fmin, &Fcr, &Fs, &Funter, &mzw, &DelatTbh, &Tbm, &DeltaTbwf,
-                      &SigmaCt, &SigmaCtd, &Qh, &kctd, &MinWandLaenge})
+                      &SigmaCt, &SigmaCtd, &Qh, &kctd, &MinWandLaenge, &aLicht, &aLichtMin})
         *r = 0;
     Acteff = 0.0;
     SMinBewe.clear();
@@ -288,11 +288,56 @@ bool CRissBem::LookupMaterials(bool slab, Materials& m) {
     return true;
 }
 
+CRissBem::TensionZone CRissBem::EffectiveTensionZone(bool central, bool friction, double h, double d1) {
+    using namespace riss_tables;
+    TensionZone z;
+    if (central) {
+        z.ratio = h / d1;
+        z.factor = Interpolate(kEffectiveRatio, kThicknessRatioCentral, 3, z.ratio);
+        z.cap = h / 2;
+    } else {
+        z.ratio = friction ? h / d1 : 0.5 * h / d1;
+        z.factor = Interpolate(kEffectiveRatio, kThicknessRatioBending, 3, z.ratio);
+        z.cap = 0.5 * (h - 0.6 * (h - d1));
+    }
+    z.heff = z.factor * d1;
+    z.depth = std::min(z.heff, z.cap);
+    return z;
+}
+
+double CRissBem::HeatReduction(double d) { return Interpolate(riss_tables::kRt, riss_tables::kRtThickness, 5, d); }
+
+double CRissBem::PeakAge_days(double d, int zementId) {
+    using namespace riss_tables;
+    const int cement = zementId >= 1 && zementId <= 3 ? zementId : 0;
+    return d >= 1.0 ? 0.8 * d + 1 : Interpolate(kPeakHours[cement], kWallThickness, 4, d) / 24;
+}
+
+double CRissBem::FreshConcreteFactor(double d) { return d < 0.5 ? 0.5 : d > 3.0 ? 1.0 : 0.5 + (d - 0.5) * 0.5 / 2.5; }
+
+double CRissBem::ModulusFactor(double age_h) {
+    return Interpolate(riss_tables::kModulusFactor, riss_tables::kAge_h, 7, age_h);
+}
+
+double CRissBem::ConcreteUnitWeight_kNm3() const {
+    const std::string norm = LitoMaterialNorm(Norm);
+    if (norm.empty()) return 0;
+    std::vector<std::string> concretes;
+    mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
+    if (!IndexIn(BetonID, concretes.size())) return 0;
+    return ToNumber(mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(BetonID)])
+                        .GetValue("gamma"));
+}
+
 double CRissBem::ThicknessFactor(double h) { return h < 0.3 ? 0.8 : h > 0.8 ? 0.5 : 0.8 - 0.6 * (h - 0.3); }
+
+double CRissBem::MinimumRestraintForce(double k, double fcteff, double h) { return 0.4 * k * fcteff * h / 2; }
 
 double CRissBem::BendingShare(double M, double F, double h, double d1) {
     return (std::fabs(M) - (h / 2 - d1) * F) / (h - d1);
 }
+
+bool CRissBem::SlabHasFriction() const { return std::fabs(Fnue * (ZugArt == 0 ? 2 : 1)) >= 0.001; }
 
 double CRissBem::SlabRestraintForce() const { return bUnterBoden == 1 && Fnue > Funter ? Funter : Fnue; }
 
@@ -319,6 +364,12 @@ bool CRissBem::FinalSteps(const FinalInput& in) {
                     {static_cast<double>(bars)});
     AsAbst = BarSpacing(erfAs, in.AsBar);
     vorhAs = in.AsBar * 100 / AsAbst;
+    // The bars must fit at that spacing (EN 1992-1-1 8.2 (2)); the diameter is
+    // the person's choice, so a bar too thick or too thin for it fails the
+    // check instead of being changed here.
+    const double ds_mm = in.ds * 1000;
+    aLicht = AsAbst * 10 - ds_mm;
+    aLichtMin = MinClearSpacing_mm(ds_mm);
     vorhSigmaS = in.Fs * 10 / vorhAs;
 
     if (vorhSigmaS > 450) {
@@ -349,6 +400,31 @@ bool CRissBem::FinalSteps(const FinalInput& in) {
     return true;
 }
 
+double CRissBem::MinClearSpacing_mm(double ds_mm) { return std::max({ds_mm, kMaxAggregate_mm + 5, 20.0}); }
+
+bool CRissBem::ReinforcementSuffices() const { return !(erfAs > 0) || erfAs <= vorhAs + 0.005; }
+
+bool CRissBem::CrackWidthHolds() const { return !(erfAs > 0) || vorhRiss <= zulwk.GetValue() + 1e-9; }
+
+bool CRissBem::BarsFit() const { return !(erfAs > 0) || aLicht >= aLichtMin; }
+
+std::vector<std::string> CRissBem::UnsatisfiedChecks() const {
+    std::vector<std::string> checks;
+    auto add = [&checks](const char* german, const std::vector<FormatArg>& args) {
+        checks.push_back(FormatText(LitoTranslate(kContext, german), args));
+    };
+    if (!ReinforcementSuffices())
+        add("Bewehrung: erf. As = %.2lf cm²/m > vorh. As = %.2lf cm²/m", {erfAs, vorhAs});
+    if (!CrackWidthHolds())
+        add("Rissbreite: wk,rechn. = %.2lf mm > wk,zul. = %.2lf mm", {vorhRiss, zulwk.GetValue()});
+    if (!BarsFit())
+        add("Stababstand: Ø%d in s = %.1lf cm, lichter Abstand a = %.0lf mm < min a = %.0lf mm "
+            "(EN 1992-1-1 8.2 (2)): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, "
+            "ein größerer ist zu wählen",
+            {static_cast<long long>(BarDiameter_mm()), AsAbst, aLicht, aLichtMin});
+    return checks;
+}
+
 bool CRissBem::CheckResultsFinite() {
     const std::pair<const char*, double> results[] = {
         {"erfAs", erfAs},         {"vorhAs", vorhAs},         {"AsAbst", AsAbst},
@@ -359,7 +435,7 @@ bool CRissBem::CheckResultsFinite() {
         {"mzw", mzw},             {"Acteff", Acteff.GetValue()}, {"DelatTbh", DelatTbh},
         {"Tbm", Tbm},             {"DeltaTbwf", DeltaTbwf},   {"SigmaCt", SigmaCt},
         {"SigmaCtd", SigmaCtd},   {"Qh", Qh},                 {"kctd", kctd},
-        {"MinWandLaenge", MinWandLaenge}};
+        {"MinWandLaenge", MinWandLaenge}, {"aLicht", aLicht}, {"aLichtMin", aLichtMin}};
     for (const auto& [name, value] : results)
         if (!std::isfinite(value))
             return Stop("Die Eingaben ergeben für %s keinen endlichen Wert. Bitte Eingaben prüfen.", {name});

@@ -268,6 +268,8 @@ void CRovaDlgLastenGrid::OnCellChanged(int row, int col, int type) {
         RecountLoadCases();
         if (row + 1 < GetRowCount()) SetCellInt(row + 1, 0, row + 1);
     }
+    // The selected combinations follow the rows at once.
+    d.FormCollectives();
     InvalidateAll(TRUE);
     ExchangeData(FALSE);
     d.Draw2D(0);
@@ -297,6 +299,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
                 if (d.m_nAktKollektiv >= static_cast<int>(d.m_RovaLastdaten.size()))
                     d.m_nAktKollektiv = static_cast<int>(d.m_RovaLastdaten.size()) - 1;
             }
+            d.FormCollectives();
             ExchangeData(FALSE);
             break;
         case kCopyLoad: {
@@ -306,6 +309,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
             d.m_GridLastdaten.push_back(copy);
             d.UpdateCollectiveFromRow(-1);
             RecountLoadCases();
+            d.FormCollectives();
             ExchangeData(FALSE);
             break;
         }

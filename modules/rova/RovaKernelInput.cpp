@@ -6,6 +6,7 @@
 #include "frame/InputRange.h"
 #include "kernel/MaterialWerte.h"
 #include "rova/CRovaData.h"
+#include "rova/RovaEdgeBars.h"
 #include "rova/RovaText.h"
 #include "system/FormatText.h"
 
@@ -172,7 +173,10 @@ std::string RovaCheckInput(const CRovaData& d) {
     if (!gewaehlt) return RovaText("Bitte mindestens einen Nachweis auswählen.");
     // After the checks above, which say what they find in their own words.
     if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
-    return {};
+    // Bars and the hollow box where the kernel will take them: nothing of
+    // the concrete's reinforcement is moved or merged without a word.
+    if (std::string message = RovaEdgeReinforcementMessage(d); !message.empty()) return message;
+    return RovaHollowBoxMessage(d);
 }
 
 bool RovaWriteKernelInput(const CRovaData& d, FILE* f, RovaPassState& s) {

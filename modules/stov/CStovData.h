@@ -236,6 +236,19 @@ public:
     // fixed size with their pitch planes, dimensions; forDocument at 80 %.
     void DrawPode3D(bool forDocument);
 
+    // --- report pictures --------------------------------------------------------------
+    // The side view or plan and the 3D sketch of every flight and landing
+    // that asks for them ("skizze2d", "skizze3d"), each drawn in a control
+    // off the screen from the data alone and written beside the position as
+    // "<output>_ls<name>2D.emf", "<output>_l<name>3D.bmp", "<output>_pd<name>2D.emf",
+    // "<output>_p<name>3D.bmp" (names that map to one file numbered,
+    // SketchFileNameParts); the patterns go into the sketch settings. The
+    // same with a screen and without one. No files for a position without one.
+    void WriteReportPictures();
+    // Before a calculation document is made (the results page's button, and
+    // "SilentCalc" of the host): the report pictures.
+    void BeforeCreateOutput() override;
+
     // --- result sketches --------------------------------------------------------------
     // The sketch of a result-tree code: bits 16 up name the check, bits 0
     // to 15 the flight or landing. Fire checks and unknown codes, and an

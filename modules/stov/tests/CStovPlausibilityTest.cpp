@@ -126,6 +126,13 @@ const std::vector<Case>& cases() {
          {{E, "LAUF Unterpositionsnamen müssen unterschiedlich sein", 2, -1, -1},
           {E, "LAUF Unterpositionsnamen müssen unterschiedlich sein", 2, -1, -1}}},
         {"flights L1 and L2", [](CStovData& d) { d.m_lauf.push_back(validFlight("L2")); }, {}},
+        // Names whose picture files would meet are no identical names: their
+        // pictures are numbered apart.
+        {"flights L 1, L_1 and L/1",
+         [](CStovData& d) {
+             for (const char* name : {"L 1", "L_1", "L/1"}) d.m_lauf.push_back(validFlight(name));
+         },
+         {}},
         // Landing checks 1 to 10.
         {"landing without depth", [](CStovData& d) { p1(d).quer_h = 0; },
          {{E, inP1("PODE Gesamthöhe des Podests nicht definiert"), 3, 1, 1},
