@@ -71,6 +71,8 @@ const Binder kInputKeys{
     N("BildBreite", &CRissBem::BildBreite),
 };
 
+std::optional<double> CRissBem::StoredValue(std::string_view key) const { return kInputKeys.ValueOf(*this, key); }
+
 // The time factor entered the documents after version 1.1.
 bool IsTimeFactorKey(std::string_view key) { return key == "kztid" || key == "kzt"; }
 constexpr double kTimeFactorVersion = 1.1;
