@@ -336,6 +336,7 @@ protected:
     BOOL m_bEndEditGuard = FALSE;
     std::string m_textBeforeEdit;   // the edited cell's text as it was shown before its editor opened
     std::string m_editorStartText;  // the text its editor opened with
+    CCellID m_editCell{-1, -1};     // the cell those two belong to
     BYTE m_bEntered = 0;
     BYTE m_bEnteredBackwards = 0;
     BYTE m_bClickInProgress = 0;

@@ -87,6 +87,7 @@ void CQVIGridCtrl::OnEditCell(int row, int column, CPoint point, UINT character)
     const cellInfo* info = FindInfo(row, column);
     const int type = info ? info->type : kText;
     m_textBeforeEdit = GetTextAt(row, column);
+    m_editCell = CCellID(row, column);
     // The editor shows the full value, not the rounded display.
     if (type == kDouble || (type == kCDouble && info->value && info->value->m_plain)) {
         double x = 0.0;
@@ -179,6 +180,11 @@ void CQVIGridCtrl::OnEndEditCell(int row, int column, std::string text) {
     m_bEndEditGuard = TRUE;
     cellInfo* info = FindInfo(row, column);
     const int type = info ? info->type : kText;
+    // The cell's text before the edit (an end of editing without its start,
+    // as a program may call it, finds the cell as it was).
+    const bool started = m_editCell == CCellID(row, column);
+    if (!started) m_textBeforeEdit = m_editorStartText = GetTextAt(row, column);
+    m_editCell = CCellID(-1, -1);
     // An editor left as it opened changes nothing: an empty (open) number
     // stays empty, and Escape never asks for a number.
     const bool untouched = text == m_editorStartText;

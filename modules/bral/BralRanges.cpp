@@ -7,7 +7,9 @@ namespace {
 // within a right angle; safety and load factors up to 10; forces up to
 // 10^5 kN and moments up to 10^5 kNm (a hundred times the largest corbel
 // loads); bar diameters up to 50 mm (the largest bars of EN 1992-1-1) and
-// reinforcement areas up to 1000 cm².
+// reinforcement areas up to 1000 cm². The sign of the column's offset and
+// height above, the suspension share and the notch's load distance and
+// haunch is not checked.
 const FieldRange kRanges[] = {
     {"geom", "breite_s", "Wert \"breite_s\"", 0.0, 5000.0, "cm"},
     {"geom", "dicke_s", "Wert \"dicke_s\"", 0.0, 5000.0, "cm"},
@@ -22,12 +24,12 @@ const FieldRange kRanges[] = {
     {"geom", "breite_l", "Wert \"breite_l\"", 0.0, 5000.0, "cm"},
     {"geom", "hoehe_l", "Wert \"hoehe_l\"", 0.0, 5000.0, "cm"},
     {"geom", "a_k", "Wert \"a_k\"", 0.0, 5000.0, "cm"},
-    {"geom", "a_b", "Wert \"a_b\"", 0.0, 5000.0, "cm"},
+    {"geom", "a_b", "Wert \"a_b\"", -5000.0, 5000.0, "cm"},
     {"geom", "breite_b", "Wert \"breite_b\"", 0.0, 5000.0, "cm"},
     {"geom", "hoehe_t", "Wert \"hoehe_t\"", 0.0, 5000.0, "cm"},
     {"geom", "hoehe_b", "Wert \"hoehe_b\"", 0.0, 5000.0, "cm"},
     {"geom", "ausk_b", "Wert \"ausk_b\"", 0.0, 5000.0, "cm"},
-    {"geom", "voute_b", "Wert \"voute_b\"", 0.0, 5000.0, "cm"},
+    {"geom", "voute_b", "Wert \"voute_b\"", -5000.0, 5000.0, "cm"},
     {"geom", "hso_k", "Wert \"hso_k\"", 0.0, 5000.0, "cm"},
     {"geom", "hss_k", "Wert \"hss_k\"", 0.0, 5000.0, "cm"},
     {"geom", "hs_s", "Wert \"hs_s\"", 0.0, 5000.0, "cm"},

@@ -145,11 +145,21 @@ bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args)
     return false;
 }
 
-// Every number and choice within its range of the module's table.
+// Every number and choice within its range of the module's table; a choice
+// only where the member takes it (the slab's kind of tension, fixed point,
+// bedding and load kind, the wall's cement, the soil of a yielding sub-base).
 std::vector<std::string> CRissBem::RangeMessages() const {
     std::vector<std::string> m;
+    const bool slab = Bauteil == 0;
+    auto taken = [&](std::string_view key) {
+        if (key == "ZugArt" || key == "FestPunktID" || key == "LagerungID" || key == "LastTyp") return slab;
+        if (key == "ZementID") return !slab;
+        if (key == "UnterBodenID") return slab && bUnterBoden == 1;
+        return true;
+    };
     for (const FieldRange& f : LitoFieldRanges())
-        if (const std::optional<double> value = StoredValue(f.key))
+        if (!taken(f.key)) continue;
+        else if (const std::optional<double> value = StoredValue(f.key))
             if (std::string message = FieldOutOfRange(f, LitoTranslate(kContext, f.label), *value); !message.empty())
                 m.push_back(std::move(message));
     return m;

@@ -71,8 +71,6 @@ const Binder kInputKeys{
     N("BildBreite", &CRissBem::BildBreite),
 };
 
-std::optional<double> CRissBem::StoredValue(std::string_view key) const { return kInputKeys.ValueOf(*this, key); }
-
 // The time factor entered the documents after version 1.1.
 bool IsTimeFactorKey(std::string_view key) { return key == "kztid" || key == "kzt"; }
 constexpr double kTimeFactorVersion = 1.1;
@@ -100,6 +98,8 @@ const ResultKey kResultsAfter[] = {
 };
 
 }  // namespace
+
+std::optional<double> CRissBem::StoredValue(std::string_view key) const { return kInputKeys.ValueOf(*this, key); }
 
 void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
     const bool withTimeFactor = version > kTimeFactorVersion;

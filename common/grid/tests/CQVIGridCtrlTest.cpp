@@ -281,7 +281,9 @@ TEST_F(CQVIGridCtrlTest, ATypedValueIsCheckedWhenTheCellIsLeft) {
         } else {
             EXPECT_TRUE(win::test::MessageBoxLog().empty());
         }
-        if (c.type == CQVIGridCtrl::kCDouble && *c.message) EXPECT_EQ(g.GetCellCDouble(1, 1).GetValue(), 30.0);
+        if (c.type == CQVIGridCtrl::kCDouble && *c.message) {
+            EXPECT_EQ(g.GetCellCDouble(1, 1).GetValue(), 30.0);
+        }
     }
 }
 

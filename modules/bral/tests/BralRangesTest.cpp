@@ -33,7 +33,8 @@ struct Expected {
 };
 
 // Plausibility bounds of the module (its documented ranges: dimensions up to
-// 50 m, strut inclinations within a right angle, safety and load factors up
+// 50 m, the signs of offsets, the suspension share and the notch's load
+// distance and haunch unchecked, strut inclinations within a right angle, safety and load factors up
 // to 10, forces and moments up to 10^5 kN and kNm); bars up to 50 mm, the
 // largest of EN 1992-1-1, and reinforcement up to 1000 cm² (10 000 cm² used
 // to pass).
@@ -44,10 +45,10 @@ const Expected kExpected[] = {
     {"geom", "hoehev_k", 0, 5000, false, true},    {"geom", "dicke_k", 0, 5000, false, true},
     {"geom", "ausk_k", 0, 5000, false, true},      {"geom", "dicke_l", 0, 5000, false, true},
     {"geom", "breite_l", 0, 5000, false, true},    {"geom", "hoehe_l", 0, 5000, false, true},
-    {"geom", "a_k", 0, 5000, false, true},         {"geom", "a_b", 0, 5000, true, false},
+    {"geom", "a_k", 0, 5000, false, true},         {"geom", "a_b", -5000, 5000, true, false},
     {"geom", "breite_b", 0, 5000, true, true},     {"geom", "hoehe_t", 0, 5000, true, true},
     {"geom", "hoehe_b", 0, 5000, true, true},      {"geom", "ausk_b", 0, 5000, true, true},
-    {"geom", "voute_b", 0, 5000, true, false},     {"geom", "hso_k", 0, 5000, false, true},
+    {"geom", "voute_b", -5000, 5000, true, false},     {"geom", "hso_k", 0, 5000, false, true},
     {"geom", "hss_k", 0, 5000, false, true},       {"geom", "hs_s", 0, 5000, false, true},
     {"geom", "hs_b", 0, 5000, true, true},         {"geom", "dsn_k", 0, 90, false, true},
     {"geom", "dsn_b", 0, 90, true, true},          {"geom", "sap", 0, 10, false, true},

@@ -60,9 +60,11 @@ const Expected* expectedOf(std::string_view key) {
     return nullptr;
 }
 
-// The range messages of the slab example with one key set to a value.
+// The range messages of the slab example with one key set to a value (the
+// wall example for its cement, the slab on a yielding sub-base for its soil).
 std::vector<std::string> messagesWith(const char* key, double value) {
-    lito_test::Position p = lito_test::SlabPosition();
+    lito_test::Position p = std::string_view(key) == "ZementID" ? lito_test::WallPosition() : lito_test::SlabPosition();
+    if (std::string_view(key) == "UnterBodenID") p.riss["bUnterBoden"] = 1;
     p.riss[key] = value;
     const QVDOMHANDLE doc = lito_test::MakePosition(p);
     const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
