@@ -86,8 +86,11 @@ void CQVIGridCtrl::OnBeginEdit(int row, int col, int) {
 void CQVIGridCtrl::OnEditCell(int row, int column, CPoint point, UINT character) {
     const cellInfo* info = FindInfo(row, column);
     const int type = info ? info->type : kText;
-    m_textBeforeEdit = GetTextAt(row, column);
-    m_editCell = CCellID(row, column);
+    // Asked again while its editor is open, the cell keeps what it showed before.
+    if (!(m_editCell == CCellID(row, column) && IsCellEditing(row, column))) {
+        m_textBeforeEdit = GetTextAt(row, column);
+        m_editCell = CCellID(row, column);
+    }
     // The editor shows the full value, not the rounded display.
     if (type == kDouble || (type == kCDouble && info->value && info->value->m_plain)) {
         double x = 0.0;
@@ -182,14 +185,20 @@ void CQVIGridCtrl::OnEndEditCell(int row, int column, std::string text) {
     const int type = info ? info->type : kText;
     // The cell's text before the edit (an end of editing without its start,
     // as a program may call it, finds the cell as it was).
-    const bool started = m_editCell == CCellID(row, column);
-    if (!started) m_textBeforeEdit = m_editorStartText = GetTextAt(row, column);
-    m_editCell = CCellID(-1, -1);
+    // (Another cell's end, as a new editor takes the focus, leaves this one's.)
+    std::string before, start;
+    if (m_editCell == CCellID(row, column)) {
+        before = m_textBeforeEdit;
+        start = m_editorStartText;
+        m_editCell = CCellID(-1, -1);
+    } else {
+        before = start = GetTextAt(row, column);
+    }
     // An editor left as it opened changes nothing: an empty (open) number
     // stays empty, and Escape never asks for a number.
-    const bool untouched = text == m_editorStartText;
+    const bool untouched = text == start;
     if (untouched && IsNumberType(type) && text.find_first_not_of(" \t") == std::string::npos) {
-        SetTextAt(row, column, m_textBeforeEdit.c_str());
+        SetTextAt(row, column, before.c_str());
         if (CGridCellBase* cell = GetCellObject(row, column)) cell->EditingEnded();
         RepaintCell(row, column);
         m_bEndEditGuard = FALSE;
@@ -198,7 +207,7 @@ void CQVIGridCtrl::OnEndEditCell(int row, int column, std::string text) {
     // A value that is no number, or none the field may hold, is refused
     // where it was typed: the cell shows and keeps what it held.
     if (const std::string refusal = untouched ? std::string() : CheckTypedValue(row, column, text); !refusal.empty()) {
-        SetTextAt(row, column, m_textBeforeEdit.c_str());
+        SetTextAt(row, column, before.c_str());
         if (CGridCellBase* cell = GetCellObject(row, column)) cell->EditingEnded();
         RepaintCell(row, column);
         AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "HostRun.h"
@@ -55,8 +54,13 @@ private:
 
 // The shipped database with every value of a property replaced.
 std::string withEvery(const std::string& property, const std::string& value) {
-    const std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/data/standard.material.dat");
-    return std::regex_replace(text, std::regex("(Kurzname=\"" + property + "\" Wert01=\")[^\"]*\""), "$1" + value + "\"");
+    std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/data/standard.material.dat");
+    const std::string key = "Kurzname=\"" + property + "\" Wert01=\"";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size())) {
+        const std::size_t begin = at + key.size();
+        text.replace(begin, text.find('"', begin) - begin, value);
+    }
+    return text;
 }
 
 // The line of the first property of that name in the shipped database.
@@ -205,9 +209,10 @@ TEST_F(PositionFiles, ASettingsFolderThatCannotHoldTheSettingsIsSaidOnce) {
     }
 }
 
-// A Latin-1 position was saved back as invalid UTF-8: it keeps its encoding
-// and its declaration.
-TEST_F(PositionFiles, ALatin1PositionIsSavedInLatin1) {
+// A Latin-1 position was saved back as invalid UTF-8. The calculation adds
+// texts Latin-1 has no byte for (the load combinations' "≤"): the file is
+// saved in UTF-8 and says so, its own text read as the characters it meant.
+TEST_F(PositionFiles, ALatin1PositionIsSavedWithTheDeclarationThatMatches) {
     std::string text = example("rechteck.qvx");
     text.replace(text.find("Unterzug Achse B"), 16, "St\xFCtze Achse B");
     text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + text;
@@ -216,9 +221,10 @@ TEST_F(PositionFiles, ALatin1PositionIsSavedInLatin1) {
     const std::string out = calc(pos, status);
     ASSERT_EQ(status, 0) << out;
     const std::string saved = ReadFileBytes(pos);
-    EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<root ", 0), 0u) << saved;
-    EXPECT_NE(saved.find("posDesc=\"St\xFCtze Achse B\""), std::string::npos) << saved;
-    EXPECT_EQ(saved.find("\xC3\xBC"), std::string::npos);
+    EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root ", 0), 0u) << saved.substr(0, 200);
+    EXPECT_NE(saved.find("posDesc=\"St\xC3\xBCtze Achse B\""), std::string::npos);
+    EXPECT_NE(saved.find("\xE2\x89\xA4"), std::string::npos);  // "≤" in UTF-8
+    EXPECT_EQ(saved.find("St\xFCtze"), std::string::npos);       // no byte of Latin-1 left
 }
 
 // "kill -9" between writing and renaming left "<file>.<pid>-1.~tmp" beside
