@@ -47,7 +47,7 @@ const Module kModules[] = {
     {"PEXA", "B1", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.",
      "pexa/innenstuetze.qvx", "EC2 NA (DE)"},
     {"LITO", "B1", "DlgLito.dll", nullptr,
-     "Der Rechenwert der Rissbreite wk = 0.00 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.",
+     "Fehler: Rechenwert der Rissbreite wk = 0 mm liegt nicht zwischen 0.1 und 0.4 mm.",
      "lito/bodenplatte.qvx", "DIN 1045-1"},
     {"STOV", "B1", "DlgStov.dll", nullptr, "Die Position enthält weder Läufe noch Podeste.", "stov/treppenhaus.qvx",
      "EC2 NA (DE)"},

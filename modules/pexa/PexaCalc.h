@@ -28,6 +28,11 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r);
 // message each (empty when all lie within): the module's input check refuses
 // such a position before anything is calculated.
 std::vector<std::string> PexaBereichsMeldungen(const PexaCalcRecord& r);
+// The concrete and steel of the record: an empty list of the code names the
+// database, an index outside a list is named as the file has it with the
+// list's range, a value of the database that is no positive number of the
+// code tables' range is named; empty when both can be designed with.
+std::string PexaMaterialMeldung(const PexaCalcRecord& r);
 void RechneMaterialwerte(PexaCalcRecord& r);
 void RechneBiegung(PexaCalcRecord& r, int lf);
 void RechneMindestmomente(PexaCalcRecord& r, double V);

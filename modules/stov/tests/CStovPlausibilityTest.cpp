@@ -106,9 +106,9 @@ const std::vector<Case>& cases() {
          {{E, inL1("LAUF Nutzlast auf Podest nicht definiert"), 2, 2, 2}}},
         {"fixity of 100 % at both ends", [](CStovData& d) { l1(d).geom_u_einsp = 100; l1(d).geom_o_einsp = 100; }, {}},
         {"lower fixity above 100 %", [](CStovData& d) { l1(d).geom_u_einsp = 100.5; },
-         {{E, inL1("LAUF Einspannungsgrad unten > 100%"), 2, 5, 1}}},
+         {{E, inL1("LAUF Einspannungsgrad unten = 100.5 % liegt nicht zwischen 0 und 100 %"), 2, 5, 1}}},
         {"upper fixity above 100 %", [](CStovData& d) { l1(d).geom_o_einsp = 100.5; },
-         {{E, inL1("LAUF Einspannungsgrad oben >100%"), 2, 5, 2}}},
+         {{E, inL1("LAUF Einspannungsgrad oben = 100.5 % liegt nicht zwischen 0 und 100 %"), 2, 5, 2}}},
         // Check 16, the treads: 2.00 m of 28 cm treads leave 4 cm (7 × 0.28 =
         // 1.96 and 8 × 0.28 = 2.24); a warning, so the check still passes.
         {"treads of 28 cm", [](CStovData& d) { onlyL1(d); l1(d).geom_auftritt = 28; },
