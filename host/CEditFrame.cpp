@@ -150,6 +150,11 @@ BOOL CEditFrame::Open(const Position& position) {
     const int top = std::max<int>(work.top, work.top + (work.Height() - height) / 2);
     MoveWindow(left, top, std::min<int>(width, work.Width()), std::min<int>(height, work.Height()), TRUE);
     Layout();
+    // The position as the dialog gives it back is what later changes are
+    // measured against. A module's first writing into a document that lacks
+    // some of its elements puts them in its own order, so the second one is
+    // taken, once that order has settled.
+    m_info->GetData(m_dialog, m_doc);
     Remember();
     ShowWindow(SW_SHOW);
     if (CWnd* first = m_dialog->GetNextDlgTabItem(nullptr)) first->SetFocus();
@@ -204,7 +209,19 @@ void CEditFrame::ShowTip(const std::string& file) {
 
 std::array<unsigned char, 16> CEditFrame::CurrentDigest() {
     if (m_dialog) m_info->GetData(m_dialog, m_doc);
-    return digestOf(QVDOM_GetRootElement(m_doc));
+    // What the person can change: the position without what a calculation
+    // leaves (results, exported values, the report's pictures, the
+    // fingerprints). A calculation made by looking at the results is no
+    // change to ask about; the next look calculates it again.
+    const QVDOMHANDLE copy = QVDOM_CreateDoc("");
+    const QVDOMHANDLE root = QVDOM_GetRootElement(copy);
+    QVDOM_CloneElementTree(QVDOM_GetRootElement(m_doc), root);
+    for (const char* derived : {"result", "results", "exports", "rtfFiles"}) QVDOM_DeleteAllElements(root, derived);
+    if (const QVDOMHANDLE info = QVDOM_FindFirstChild(root, "info"))
+        for (const char* fingerprint : {"input_fingerprint", "output_fingerprint"}) QVDOM_DeleteAttr(info, fingerprint);
+    const auto digest = digestOf(root);
+    QVDOM_CloseDoc(copy);
+    return digest;
 }
 
 bool CEditFrame::HasChanges() { return CurrentDigest() != m_saved; }

@@ -57,7 +57,9 @@ public:
     // position has unsaved changes; false when the user kept it open.
     bool Close();
 
-    // The module's input as it now stands differs from the one last saved or opened.
+    // The module's input as it now stands differs from the one last saved or
+    // opened; results, exported values and fingerprints a calculation left do
+    // not count.
     bool HasChanges();
 
     CWnd* MainDialog() const { return m_dialog; }

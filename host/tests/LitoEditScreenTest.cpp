@@ -69,7 +69,7 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
         ASSERT_NO_FATAL_FAILURE(showTab(tabs(), tab, names[tab]));
     }
     // The results tab calculated: the summary of the slab.
-    EXPECT_EQ(summary().rfind("Zwangsbeanspruchng in Sohlplatte\r\n", 0), 0u) << summary();
+    EXPECT_EQ(summary().rfind("Zwangsbeanspruchung in Sohlplatte\r\n", 0), 0u) << summary();
     auto* previewTabs = static_cast<CTabCtrl*>(findBelow(m_frame->Preview(), kPreviewTabs));
     ASSERT_NE(previewTabs, nullptr);
     EXPECT_EQ(previewTabs->GetCurSel(), 0);
