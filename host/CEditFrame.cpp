@@ -1,7 +1,12 @@
 #include "CEditFrame.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +20,16 @@
 #include "basedata/CBaseData.h"
 #include "draw/CDC.h"
 #include "frame/CProgInfo.h"
+#include "frame/CRegSettings.h"
 #include "frame/CalcOutcome.h"
 #include "system/CCurrentDirGuard.h"
 #include "ui/ResultDocuments.h"
+#include "win/CTabCtrl.h"
+#include "win/commctrl.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
+
+extern char** environ;
 
 namespace host {
 
@@ -44,6 +54,43 @@ const StripButton kStripButtons[] = {{CEditFrame::kSave, Deferred("&Speichern")}
                                      {CEditFrame::kCalculate, Deferred("&Berechnen")},
                                      {CEditFrame::kPreview, Deferred("&Vorschau")},
                                      {CEditFrame::kClose, Deferred("S&chließen")}};
+
+// How often a desktop opener that runs is asked whether it has ended.
+constexpr UINT_PTR kViewerTimer = 1;
+constexpr UINT kViewerPoll_ms = 200;
+
+// The program of the name in a folder of PATH; empty when none is there.
+std::string programOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = folders.substr(start, end - start);
+        if (!folder.empty()) {
+            const std::string candidate = folder + "/" + name;
+            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+// The module's tab control: the first below its main dialog.
+CTabCtrl* tabsOf(CWnd* dialog) {
+    if (!dialog || !dialog->m_hWnd) return nullptr;
+    for (HWND h = ::GetWindow(dialog->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (auto* tabs = dynamic_cast<CTabCtrl*>(CWnd::FromHandle(h))) return tabs;
+    return nullptr;
+}
+
+// A tab selected as a click selects it: the control and then its parent,
+// which shows the tab's page, are told.
+void selectTab(CTabCtrl& tabs, int tab) {
+    tabs.SetCurSel(tab);
+    NMHDR change{tabs.m_hWnd, static_cast<UINT_PTR>(tabs.GetDlgCtrlID()), TCN_SELCHANGE};
+    tabs.GetParent()->SendMessage(WM_NOTIFY, static_cast<WPARAM>(change.idFrom), reinterpret_cast<LPARAM>(&change));
+}
 
 CWnd* windowOf(std::int64_t address) { return reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(address)); }
 
@@ -103,6 +150,10 @@ BOOL CEditFrame::Open(const Position& position) {
         ::SendMessage(button, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
         x += kButtonWidth + kGap;
     }
+    // The frame's line, right of the buttons.
+    const HWND line = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, x + kGap,
+                                       kGap + 4, 100, kButtonHeight - 4, m_hWnd, kStatusLine, nullptr, nullptr);
+    ::SendMessage(line, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
     AfxInitRichEdit();
     m_tip.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, CRect(0, 0, 10, 10), this,
                  kTipArea);
@@ -184,6 +235,11 @@ void CEditFrame::Layout() {
         m_preview->ShowWindow(m_previewShown ? SW_SHOW : SW_HIDE);
         if (m_previewShown) m_preview->MoveWindow(client.right - previewWidth, bodyTop, previewWidth, bodyBottom - bodyTop, TRUE);
     }
+    if (CWnd* line = GetDlgItem(kStatusLine)) {
+        const int left = static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + 2 * kGap;
+        line->MoveWindow(left, kGap + 4, std::max(0, static_cast<int>(client.Width()) - left - kGap), kButtonHeight - 4,
+                         TRUE);
+    }
     if (m_tip.m_hWnd)
         m_tip.MoveWindow(kGap, bodyBottom + kGap, std::max(0, static_cast<int>(client.Width()) - 2 * kGap),
                          std::max(0, static_cast<int>(client.bottom) - bodyBottom - 2 * kGap), TRUE);
@@ -226,6 +282,20 @@ std::array<unsigned char, 16> CEditFrame::CurrentDigest() {
 
 bool CEditFrame::HasChanges() { return CurrentDigest() != m_saved; }
 
+std::string CEditFrame::StatusLine() const {
+    const CWnd* line = GetDlgItem(kStatusLine);
+    return line ? line->GetWindowText() : std::string();
+}
+
+void CEditFrame::Tell(const std::string& text, bool print) {
+    if (print) Say(text);
+    // The line shows the first line of it.
+    if (CWnd* line = GetDlgItem(kStatusLine)) {
+        line->SetWindowText(text.substr(0, text.find('\n')));
+        line->Invalidate();
+    }
+}
+
 void CEditFrame::Message(const std::string& text, UINT type) {
     ::MessageBox(m_hWnd, text, fs::path(win::ToNativePath(m_path)).filename().string(), type);
 }
@@ -252,7 +322,7 @@ bool CEditFrame::SaveDocument() {
         return false;
     }
     Remember();
-    Say(Format("%s: gespeichert", m_path));
+    Tell(Format("%s: gespeichert", m_path));
     return true;
 }
 
@@ -285,16 +355,23 @@ void CEditFrame::Calculate() {
     const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
     // Why nothing was calculated: in a box, or on the line after the module's own box.
     auto notCalculated = [&](const std::string& text) {
-        if (moduleBoxes > 0)
-            Say(text);
-        else
-            Message(text, MB_OK | MB_ICONEXCLAMATION);
+        Tell(text);
+        if (moduleBoxes == 0) Message(text, MB_OK | MB_ICONEXCLAMATION);
     };
+    // The tab the person is on: the dialog is given the calculated position
+    // afresh and shown on it again.
+    CTabCtrl* const tabs = tabsOf(m_dialog);
+    const int tab = tabs ? tabs->GetCurSel() : -1;
     bool calculated = true;
+    std::string said;  // what the line says once the position is saved
     switch (outcome) {
-        case CalcOutcome::UpToDate: Say(Format("%s: aktuell, nicht neu gerechnet", m_path)); break;
+        case CalcOutcome::UpToDate: Tell(said = Format("%s: aktuell, nicht neu gerechnet", m_path)); break;
         case CalcOutcome::Calculated:
-            Say(Format("%s: gerechnet", m_path) + (message.empty() ? "" : " - " + message));
+            Tell(said = Format("%s: gerechnet", m_path) + (message.empty() ? "" : " - " + message));
+            // A message of more than one line names the checks that are not
+            // satisfied: each in the box, not only the first on the line.
+            if (message.find('\n') != std::string::npos && moduleBoxes == 0)
+                Message(Format("%s: gerechnet", m_path) + "\n\n" + message, MB_OK | MB_ICONINFORMATION);
             break;
         case CalcOutcome::Stopped:
             // The module's own words on why it stopped.
@@ -313,6 +390,7 @@ void CEditFrame::Calculate() {
     // the document as the calculation left it (the dialog still holds the
     // results it had before), then handed to the dialog.
     if (!SaveDocument()) return;
+    Tell(said, false);  // the save's line gives way to the outcome again
     if (m_dialog) {
         // A module reads a document only when it is another one than it has;
         // the saved position is opened afresh and handed over, so the dialog
@@ -325,13 +403,64 @@ void CEditFrame::Calculate() {
         } else {
             m_info->SetData(m_dialog, m_doc);
         }
+        if (tabs && tab >= 0 && tabs->GetCurSel() != tab) selectTab(*tabs, tab);
     }
     Remember();
     const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(m_doc));
     if (fs::exists(win::ToNativePath(report))) {
         Say(Format("Ausgabe: %s", report));
-        OpenResultDocument(report);
+        OpenReport(report);
     }
+}
+
+void CEditFrame::OpenReport(const std::string& report) {
+    int format = 0;
+    g_RegSettings.GetRegInt("", "formatOutput", format, 0);
+    if (format != 0 || !g_RegSettings.Lister.empty()) {
+        OpenResultDocument(report);
+        return;
+    }
+    if (m_viewer > 0) return;  // one desktop opener at a time
+    const std::string native = win::ToNativePath(report);
+    const std::string opener = programOnPath("xdg-open");
+    pid_t pid = -1;
+    if (!opener.empty()) {
+        char* const argv[] = {const_cast<char*>(opener.c_str()), const_cast<char*>(native.c_str()), nullptr};
+        if (::posix_spawn(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) pid = -1;
+    }
+    if (pid <= 0) {
+        NoViewer(report);
+        return;
+    }
+    m_viewer = pid;
+    m_viewerFile = report;
+    SetTimer(kViewerTimer, kViewerPoll_ms);
+}
+
+void CEditFrame::NoViewer(const std::string& report) {
+    Tell(Format("Ausgabe %s: kein Programm öffnet sie", report));
+    Message(Format("Die Ausgabe %s lässt sich nicht öffnen: kein Programm öffnet RTF-Dateien (weder die Einstellung "
+                   "\"Lister\" noch xdg-open nennt eines).",
+                   report),
+            MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CEditFrame::OnTimer(UINT_PTR id) {
+    if (id != kViewerTimer) {
+        CWnd::OnTimer(id);
+        return;
+    }
+    if (m_viewer <= 0) {
+        KillTimer(kViewerTimer);
+        return;
+    }
+    int status = 0;
+    const pid_t done = ::waitpid(m_viewer, &status, WNOHANG);
+    if (done == 0) return;  // still at work: the viewer it found runs, or it is still looking
+    KillTimer(kViewerTimer);
+    m_viewer = 0;
+    // xdg-open that finds no program for the file ends with an error (3 or 4).
+    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) NoViewer(m_viewerFile);
 }
 
 void CEditFrame::TogglePreview() {
