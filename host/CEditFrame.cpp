@@ -44,7 +44,8 @@ CEditFrame* g_open = nullptr;
 constexpr int kGap = 4;
 constexpr int kButtonWidth = 92, kButtonHeight = 24;
 constexpr int kStrip = kButtonHeight + 2 * kGap;
-constexpr int kTipHeight = 96;
+constexpr int kTipHeight = 96, kMinTipHeight = 48;
+constexpr int kMinPreviewWidth = 240;
 
 struct StripButton {
     UINT id;
@@ -74,6 +75,26 @@ std::string programOnPath(const std::string& name) {
         start = end + 1;
     }
     return {};
+}
+
+// The room a window's controls take, from its top-left corner to the
+// bottom-right corner of the farthest window below it. Hidden pages count:
+// every tab's page is to fit.
+void extendBy(HWND window, const CRect& outer, CSize& extent) {
+    for (HWND h = ::GetWindow(window, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CRect r;
+        ::GetWindowRect(h, &r);
+        extent.cx = std::max<LONG>(extent.cx, r.right - outer.left);
+        extent.cy = std::max<LONG>(extent.cy, r.bottom - outer.top);
+        extendBy(h, outer, extent);
+    }
+}
+CSize extentOf(CWnd* window) {
+    CRect outer;
+    window->GetWindowRect(&outer);
+    CSize extent = outer.Size();
+    extendBy(window->m_hWnd, outer, extent);
+    return extent;
 }
 
 // The module's tab control: the first below its main dialog.
@@ -121,6 +142,7 @@ CEditFrame::~CEditFrame() {
     if (m_hWnd) DestroyWindow();
     if (m_doc) QVDOM_CloseDoc(m_doc);
     if (g_open == this) g_open = nullptr;
+    m_projectFolder.reset();  // the current directory as it was before
 }
 
 void CEditFrame::ShowRtfTip(const char* file) {
@@ -128,9 +150,17 @@ void CEditFrame::ShowRtfTip(const char* file) {
 }
 
 BOOL CEditFrame::Open(const Position& position) {
-    m_path = position.path;
+    // Absolute: the current directory becomes the position's folder below.
+    std::error_code absent;
+    const fs::path whole = fs::absolute(win::ToNativePath(position.path), absent);
+    m_path = absent ? position.path : whole.string();
     m_info = position.info;
     m_doc = position.doc;
+    {
+        m_projectFolder = std::make_unique<CCurrentDirGuard>();
+        std::error_code ec;
+        fs::current_path(fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(m_doc))).parent_path(), ec);
+    }
     m_readOnlyReason = position.readOnlyReason;
     const std::string name = fs::path(win::ToNativePath(m_path)).filename().string();
     std::string title = name + " - " + Key(*m_info) + " " + m_info->progName;
@@ -168,11 +198,15 @@ BOOL CEditFrame::Open(const Position& position) {
     }
     Embed(m_dialog);
     CRect r;
-    m_dialog->GetWindowRect(&r);
-    m_dialogSize = r.Size();
     if (!m_info->SetData(m_dialog, m_doc)) {
         Complain(Format("das Modul %s hat die Position nicht angenommen", m_info->DLLName));
         return FALSE;
+    }
+    // The dialog's size as the module made it, widened to what its pages hold.
+    m_dialogSize = extentOf(m_dialog) + CSize(kGap, kGap);
+    if (std::getenv("KOSTRA_DEBUG_LAYOUT")) {
+        m_dialog->GetWindowRect(&r);
+        std::fprintf(stderr, "dialog %ldx%ld needs %ldx%ld\n", (long)r.Width(), (long)r.Height(), (long)m_dialogSize.cx, (long)m_dialogSize.cy);
     }
     BOOL previewFlag = TRUE;
     m_preview = windowOf(m_info->CreatePreviewDlg(this, m_dialog, previewFlag));
@@ -190,6 +224,7 @@ BOOL CEditFrame::Open(const Position& position) {
     const int clientWidth = std::max(static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + kGap,
                                      m_dialogSize.cx + (m_preview ? m_previewSize.cx : 0));
     const int clientHeight = kStrip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) + kTipHeight;
+    if (std::getenv("KOSTRA_DEBUG_LAYOUT") && m_preview) std::fprintf(stderr, "preview %ldx%ld\n", (long)m_previewSize.cx, (long)m_previewSize.cy);
     CRect window, client;
     GetWindowRect(&window);
     GetClientRect(&client);
@@ -226,8 +261,19 @@ void CEditFrame::Layout() {
     if (!m_hWnd) return;
     CRect client;
     GetClientRect(&client);
-    const int bodyTop = kStrip, bodyBottom = std::max(bodyTop, static_cast<int>(client.bottom) - kTipHeight);
-    const int previewWidth = m_preview && m_previewShown ? std::min<int>(m_previewSize.cx, client.Width() / 2) : 0;
+    // The tip area yields height down to a few lines where the screen is low.
+    const int tipHeight = std::clamp(static_cast<int>(client.Height()) - kStrip - static_cast<int>(m_dialogSize.cy),
+                                     kMinTipHeight, kTipHeight);
+    const int bodyTop = kStrip, bodyBottom = std::max(bodyTop, static_cast<int>(client.bottom) - tipHeight);
+    // The dialog keeps the room its pages need; the preview takes what is
+    // left, at least a narrow strip and at most its own width or half the
+    // frame, whichever is more.
+    int previewWidth = 0;
+    if (m_preview && m_previewShown) {
+        const int width = client.Width();
+        const int most = std::max<int>(m_previewSize.cx, width / 2);
+        previewWidth = std::clamp(width - static_cast<int>(m_dialogSize.cx), std::min(kMinPreviewWidth, most), most);
+    }
     if (m_dialog)
         m_dialog->MoveWindow(0, bodyTop, std::max(0, static_cast<int>(client.Width()) - previewWidth), bodyBottom - bodyTop,
                              TRUE);

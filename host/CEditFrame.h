@@ -9,6 +9,7 @@
 // changes are lost.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "qvdom/qvdom.h"
@@ -16,6 +17,7 @@
 #include "win/CWnd.h"
 
 class CProgInfo;
+class CCurrentDirGuard;
 
 namespace host {
 
@@ -125,6 +127,10 @@ private:
     std::string m_tipFile;
     CFont m_font;
     std::array<unsigned char, 16> m_saved{};
+    // While the frame is open the current directory is the position's
+    // folder: the positions of its project, whose values the module's
+    // takeover dialogs offer, lie there.
+    std::unique_ptr<CCurrentDirGuard> m_projectFolder;
 };
 
 }  // namespace host

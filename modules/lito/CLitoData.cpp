@@ -33,6 +33,14 @@ void CLitoData::UpdateVariables() {
     for (auto& [key, number] : m_rissBem.FormulaNumbers()) number->m_parser = &m_parser;
 }
 
+void CLitoData::SetNewPositionDefaults() {
+    // The values the system page derives, derived for the reset input.
+    UpdateVariables();
+    LitoDeriveCover(*this);
+    LitoDeriveFriction(*this);
+    LitoDeriveCrackWidth(*this, false);
+}
+
 void CLitoData::Reset() {
     CBaseData::Reset();
     m_nNorm = kBemDin1045_1;

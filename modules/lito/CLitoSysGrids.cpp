@@ -243,7 +243,7 @@ int shownBar(int id) {
 void CapCrackWidth(CLitoData& d, double u) {
     CRissBem& r = d.m_rissBem;
     if (r.zulwk.GetValue() > u) r.zulwk = CDouble(u, &d.GetFormulaParser());
-    if (r.wk.GetValue() < 0.001) r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
+    if (r.wk.m_plain && r.wk.GetValue() < 0.001) r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
 }
 
 }  // namespace
@@ -298,7 +298,7 @@ void LitoDeriveWhatIsNotStored(CLitoData& d, QVDOMHANDLE riss) {
     CRissBem& r = d.m_rissBem;
     if (!QVDOM_HasAttr(riss, "zulwk"))
         LitoDeriveCrackWidth(d, false);
-    else if (r.wk.GetValue() < 0.001)
+    else if (r.wk.m_plain && r.wk.GetValue() < 0.001)
         r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
 }
 

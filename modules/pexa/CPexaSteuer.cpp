@@ -209,13 +209,12 @@ BOOL CPexaSteuer::OnCommand(WPARAM wParam, LPARAM lParam) {
             case kArtId:
             case kArtSchubId:
             case kArtBeidesId:
-            case kArtDuebelId: {
-                const int kindBefore = m_pData ? m_pData->m_pRecord->IbTyp : -1;
+            case kArtDuebelId:
+                // The person's choice of a kind: what it does not use is cleared.
                 UpdateData(TRUE);
                 UpdatePage(TRUE);
-                if (m_pData && m_pData->m_pRecord->IbTyp != kindBefore) ClearValuesOfOtherKinds();
+                ClearValuesOfOtherKinds();
                 return TRUE;
-            }
             case kTypId:
             case kTypBodenId:
                 UpdateData(TRUE);

@@ -65,9 +65,9 @@ public:
     std::function<void()> m_adaptLoadFactors;
 
 private:
-    // After the person chose another kind of punching reinforcement (or a
-    // code without the chosen kind): the stud-rail diameter and pattern and
-    // the bend-up angle the new kind does not use are cleared.
+    // After the person chose a kind of punching reinforcement (or a code
+    // without the chosen kind): the stud-rail diameter and pattern and the
+    // bend-up angle the kind does not use are cleared.
     void ClearValuesOfOtherKinds();
     void OnCodeChanged();
     void OnLandChanged();
