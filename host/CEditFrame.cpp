@@ -485,8 +485,8 @@ void CEditFrame::OpenReport(const std::string& report) {
 
 void CEditFrame::NoViewer(const std::string& report) {
     Tell(Format("Ausgabe %s: kein Programm öffnet sie", report));
-    Message(Format("Die Ausgabe %s lässt sich nicht öffnen: kein Programm öffnet RTF-Dateien (weder die Einstellung "
-                   "\"Lister\" noch xdg-open nennt eines).",
+    // The words the output routing says where it finds no program at all.
+    Message(Format("Kein Programm öffnet die Datei %s (weder die Einstellung \"Lister\" noch xdg-open nennt eines).",
                    report),
             MB_OK | MB_ICONEXCLAMATION);
 }

@@ -173,8 +173,8 @@ TEST_F(CalculateOnScreen, AReportNoProgramOpensIsSaidOnTheScreen) {
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_TRUE(win::test::MessageBoxLog().back().shown);
     const std::string report = m_dir.file("konsole.rtf");
-    EXPECT_EQ(win::test::MessageBoxLog().back().text, "Die Ausgabe " + report +
-                                 " lässt sich nicht öffnen: kein Programm öffnet RTF-Dateien (weder die Einstellung "
-                                 "\"Lister\" noch xdg-open nennt eines).");
+    EXPECT_EQ(win::test::MessageBoxLog().back().text,
+              "Kein Programm öffnet die Datei " + report +
+                  " (weder die Einstellung \"Lister\" noch xdg-open nennt eines).");
     EXPECT_EQ(m_frame->StatusLine(), "Ausgabe " + report + ": kein Programm öffnet sie");
 }

@@ -74,6 +74,7 @@ TEST_F(EditDetailsOnScreen, TheValueTakeoverListsThePositionsOfTheProject) {
     CWnd* takeover = findBelow(m_frame->MainDialog(), 14156);
     ASSERT_NE(takeover, nullptr);
     ASSERT_TRUE(takeover->IsWindowVisible());
+    keep("loads_tab.png");
     std::vector<std::string> listed;
     clickAndLook(takeover, [&](CWnd& dialog) {
         KeepPicture(Screenshot(dialog.m_hWnd), "value_takeover.png");
