@@ -362,8 +362,15 @@ int RunInfo(const Arguments& args) {
         for (const auto& [label, name] : texts)
             if (const std::string v = QVDOM_GetString(head, name); !v.empty()) listing.Line(label, v);
     }
+    // Calculated means: a result there, and the input fingerprint a
+    // calculation stores beside it. A position never calculated (a new one
+    // holds an empty result element and no fingerprint, or the sixteen zero
+    // bytes a save without a calculation writes) has none.
     const QVDOMHANDLE result = resultOf(root);
-    listing.Line("Ergebnis:", !result                           ? Text("keines")
+    const std::vector<unsigned char> print = QVDOM_GetBinDataVector(head, "input_fingerprint");
+    const bool fingerprinted =
+        print.size() == 16 && std::any_of(print.begin(), print.end(), [](unsigned char b) { return b != 0; });
+    listing.Line("Ergebnis:", !result || !fingerprinted         ? Text("keines")
                               : QVDOM_GetInt(result, "abbruch") ? Text("abgebrochen")
                                                                 : Text("gerechnet"));
     QVDOM_CloseDoc(doc);

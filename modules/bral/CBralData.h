@@ -129,6 +129,10 @@ public:
     // and reinforcement evaluate with the position's parser.
     void UpdateVariables() override;
     void Reset() override;
+    // What a new position starts with beyond the reset: the output
+    // switches, safety and partial factors, materials and code the module
+    // names as its defaults (the material database's default grades).
+    void SetNewPositionDefaults();
     // Reads the position (ReadDocument).
     void ReadData(QVDOMHANDLE doc) override;
     // Reads the position; FALSE when it has no "input", which leaves the

@@ -262,7 +262,10 @@ void RechneBiegung(PexaCalcRecord& r, int lf) {
     }
     if (!bemessen) return;
 
-    r.NeubemLf[lf] = 1;
+    // The required reinforcement is designed whatever the load case's
+    // "Neubemessung" says; whether the check then takes it is the person's
+    // choice, which the calculation never changes (the box, the record and
+    // the results agree).
     // Without moments there is nothing to design.
     if (std::fabs(mx) < 1e-9 && std::fabs(my) < 1e-9 && std::fabs(mxy) < 1e-9) return;
     const double achsabstand[4] = {r.cx.GetValue(), r.cx.GetValue(), r.cy.GetValue(), r.cy.GetValue()};
@@ -403,6 +406,11 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
     } else {
         t += T("vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:\n");
         t += T(ersteSeite, r.Asx.GetValue(), r.Asy.GetValue());
+        if (PexaBewehrungZuKlein(r)) {
+            t += T("Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne Neubemessung nicht "
+                   "angesetzt):\n");
+            t += T(ersteSeite, r.asxErf, r.asyErf);
+        }
     }
     t += "Kritischer Rundschnitt:\n";
     const double um = r.ucrit / 100.0;

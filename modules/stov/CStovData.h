@@ -191,6 +191,10 @@ public:
     // the document has none).
     void ReadResults(QVDOMHANDLE doc) override;
     void Reset() override;
+    // What a new position starts with beyond the reset: the output
+    // switches, safety and partial factors, materials and code the module
+    // names as its defaults (the material database's default grades).
+    void SetNewPositionDefaults();
     // The module reports nothing through the message list: TRUE.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
     // The flight and landing checks into the list; TRUE when no error.

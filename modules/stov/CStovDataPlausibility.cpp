@@ -20,13 +20,23 @@ namespace {
 enum class InputGrid { Lauf03, Lauf04, Lauf05, Lauf06, Pode03, Pode04, Pode05 };
 
 // A flight's inclined part should hold a whole number of treads: its
-// horizontal length's distance from the nearest multiple of the tread (m).
-double treadDeviation(const CStovData::StovLauf& l) {
+// horizontal length (total length less both landing parts) against the
+// nearest multiples of the tread below and above it (m).
+struct TreadFit {
+    double inclined = 0;         // the inclined part's horizontal length
+    double below = 0, above = 0;  // the whole numbers of treads around it
+    int treadsBelow = 0;
+    double deviation() const { return std::min(inclined - below, above - inclined); }
+};
+TreadFit treadFit(const CStovData::StovLauf& l) {
+    TreadFit f;
     const double tread_cm = l.geom_auftritt.GetValue();
     const double tread = tread_cm / 100.0;
-    const double length = l.geom_laenge.GetValue() - l.lpu.GetValue() - l.lpo.GetValue();
-    const double n = std::trunc(length * 100.0 / tread_cm);
-    return std::min(std::fabs(length - n * tread), std::fabs(length - (n + 1) * tread));
+    f.inclined = l.geom_laenge.GetValue() - l.lpu.GetValue() - l.lpo.GetValue();
+    f.treadsBelow = static_cast<int>(std::max(0.0, std::trunc(f.inclined * 100.0 / tread_cm)));
+    f.below = f.treadsBelow * tread;
+    f.above = (f.treadsBelow + 1) * tread;
+    return f;
 }
 
 constexpr double kTreadTolerance = 0.005;  // m
@@ -160,7 +170,14 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         add(l.geom_breite.GetValue() <= 0, "LAUF Breite nicht definiert", InputGrid::Lauf05, 2, 1);
         add(l.geom_steigung.GetValue() <= 0, "LAUF Steigung nicht definiert", InputGrid::Lauf05, 3, 1);
         add(l.geom_auftritt.GetValue() <= 0, "LAUF Auftritt nicht definiert", InputGrid::Lauf05, 4, 1);
-        add(l.lpu.GetValue() + l.lpo.GetValue() > length, "LAUF Gesamtlänge < Teillängen", InputGrid::Lauf05, 1, 1);
+        if (const double parts = l.lpu.GetValue() + l.lpo.GetValue(); parts > length)
+            list.AddGridMessage(error,
+                                FormatTextV(text("LAUF Gesamtlänge %.2lf m < Teillängen %.2lf m (Podestlänge unten "
+                                                 "%.2lf m + oben %.2lf m): Gesamtlänge um mindestens %.2lf m "
+                                                 "vergrößern oder die Podestlängen verkleinern"),
+                                            length, parts, l.lpu.GetValue(), l.lpo.GetValue(), parts - length) +
+                                    in,
+                                kTabLauf, grid(InputGrid::Lauf05), 1, 1);
         add(l.last_putz_lauf.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Lauf nicht definiert", InputGrid::Lauf03, 1,
             1);
         add(l.last_putz_podest.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Podest nicht definiert",
@@ -180,13 +197,22 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
             list.AddGridMessage(error, text("LAUF Unterpositionsnamen müssen unterschiedlich sein"), kTabLauf, nullptr,
                                 -1, -1);
         // Without a tread the deviation means nothing; the tread error stands.
-        if (l.geom_auftritt.GetValue() > 0) {
-            const double deviation = treadDeviation(l);
-            if (deviation > kTreadTolerance)
+        // The message names the length to change and by how much: the total
+        // length shortened to the treads below or lengthened to those above.
+        if (l.geom_auftritt.GetValue() > 0 && l.lpu.GetValue() + l.lpo.GetValue() <= length) {
+            const TreadFit f = treadFit(l);
+            if (f.deviation() > kTreadTolerance)
                 list.AddGridMessage(
                     CPlauCtrlV2::kWarning,
-                    FormatTextV(text("LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt %.1lf cm%s"),
-                                deviation * 100.0, in),
+                    FormatTextV(text("LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt %.1lf cm: der "
+                                     "geneigte Teil (Gesamtlänge %.2lf m - Podestlängen %.2lf m) = %.2lf m ist kein "
+                                     "Vielfaches des Auftritts %.1lf cm; Gesamtlänge um %.1lf cm auf %.2lf m "
+                                     "verkleinern (%d Auftritte) oder um %.1lf cm auf %.2lf m vergrößern (%d "
+                                     "Auftritte)%s"),
+                                f.deviation() * 100.0, length, l.lpu.GetValue() + l.lpo.GetValue(), f.inclined,
+                                l.geom_auftritt.GetValue(), (f.inclined - f.below) * 100.0,
+                                length - (f.inclined - f.below), f.treadsBelow, (f.above - f.inclined) * 100.0,
+                                length + (f.above - f.inclined), f.treadsBelow + 1, in),
                     kTabLauf, grid(InputGrid::Lauf05), 1, 1);
         }
     }

@@ -1,6 +1,10 @@
 // The records of a stairs position and their elements: flights
 // ("laufgruppe"), landings ("podegruppe"), crack input ("rissenachweis") and
 // materials ("mate").
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "frame/InputRange.h"
 #include "frame/RecordBinder.h"
 #include "materials/MaterialReference.h"
@@ -229,6 +233,22 @@ void CStovData::StovRisse::WriteData(QVDOMHANDLE element) { kRisseFields.Write(e
 
 void CStovData::StovRisse::Reset() { kRisseFields.Reset(*this); }
 
+namespace {
+
+// A stored ratio in per mille, as a decimal shifted by three places: the
+// product's last binary digit is rounded away (0.0005 gives 0.5, not
+// 0.5000000000000001), so that writing it back divided by 1000 gives the
+// stored text again and opening a position changes nothing.
+double PerMilleOfRatio(double ratio) {
+    const double v = ratio * 1000.0;
+    if (!std::isfinite(v) || v == 0.0) return v;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
 void CStovData::StovMate::ReadData(QVDOMHANDLE input) {
     const QVDOMHANDLE mate = QVDOM_FindFirstChild(input, "mate");
     if (!mate) return;
@@ -237,7 +257,7 @@ void CStovData::StovMate::ReadData(QVDOMHANDLE input) {
     DomGetMaterialRef(mate, "betonstahl_lauf", nullptr, nullptr, &betonstahl_lauf, nullptr, TRUE);
     DomGetMaterialRef(mate, "betonstahl_pode", nullptr, nullptr, &betonstahl_pode, nullptr, TRUE);
     if (const QVDOMHANDLE beton = QVDOM_FindFirstChild(mate, "beton_lauf"))
-        epsL = QVDOM_HasAttr(beton, "epsL") ? QVDOM_GetDouble(beton, "epsL") * 1000.0 : 0.5;
+        epsL = QVDOM_HasAttr(beton, "epsL") ? PerMilleOfRatio(QVDOM_GetDouble(beton, "epsL")) : 0.5;
 }
 
 void CStovData::StovMate::WriteData(QVDOMHANDLE input, NormCode norm) {

@@ -39,6 +39,8 @@ IMPLEMENT_DYNAMIC(CStovGebrDlg, CDialog)
 void CStovRisseGrid::Bind(CStovData::StovRisse& r, const std::string& title, bool sia,
                           const std::vector<std::string>& requirements, const std::vector<std::string>& kinds) {
     RemoveAllEntries();
+    // The strip above the grid names it: the flights' or the landings'.
+    EnableHeaderStrip(TRUE);
     SetHeaderTitle(title);
     AddDropListEntry(translate(sia ? "Anforderung" : "Rechenwert der Rissbreite"), &r.rissweite, requirements);
     AddIntEntry(translate("Anzahl der Stäbe bei Stabbündel(1,2,3)"), &r.stabbuendel);
