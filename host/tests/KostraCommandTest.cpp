@@ -425,7 +425,8 @@ TEST(KostraStart, AReportMeasuresItsTextsWithoutTheScreenStack) {
     const std::string out = RunCommand("KOSTRA_SETTINGS='" + dir.file("settings") + "' LD_DEBUG=files " + bin() +
                                            "/kostra calc '" + dir.file("p.qvx") + "'",
                                        &status);
-    ASSERT_EQ(status, 0) << out;
+    // Calculated (the T-beam has a check that is not satisfied: status 3).
+    ASSERT_EQ(status, 3) << out;
     EXPECT_TRUE(fs::exists(dir.file("p.rtf")));
     EXPECT_NE(out.find("/libdraw_ft.so"), std::string::npos) << out;
     for (const char* library : {"libdraw_cairo.so", "libcairo.so", "libfontconfig.so", "libX11.so"})

@@ -520,8 +520,10 @@ TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(kostra::testing::ReadFileBytes(rova), unconverted);
     out = run(m_kostra + " calc '" + rova + "'", &status);
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find(rova + ": gerechnet"), std::string::npos) << out;
+    // The T-beam holds a load collective whose state-I stresses are not
+    // satisfied: calculated, with its own status.
+    EXPECT_EQ(status, 3) << out;
+    EXPECT_NE(out.find(rova + ": gerechnet - nicht erfüllt:"), std::string::npos) << out;
     const QVDOMHANDLE doc = QVDOM_OpenDoc(rova);
     EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(doc), "modulename"), "B1") << out;
     EXPECT_EQ(QVDOM_GetIntByPath(doc, "info", "bModularisieren", -1), 1) << out;
