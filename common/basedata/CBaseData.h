@@ -200,6 +200,9 @@ public:
     // returns the picture's bare file name, or "" when flag is 0.
     std::string Save2DPicture(CQuorvis2D* graph, int flag);
     std::string Save3DPicture(CQuorvis3D* graph, int flag);
+    // The bare file name those two give their picture: the output document's
+    // name up to its first dot, then the tail ("2D.emf", "3D.bmp").
+    std::string PictureName(const char* tail) const;
 
     // What the calculation document asks of its position: the formula
     // parser, the position file, and the imported values of the variable table.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "frame/InputRange.h"
+#include "lito/LitoRanges.h"
+#include "materials/MaterialChecks.h"
 #include "helpers/DesignCodes.h"
 #include "lito/LitoText.h"
 #include "lito/RissTables.h"
@@ -142,51 +145,23 @@ bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args)
     return false;
 }
 
-// Plausible ranges: slabs and walls up to 5 m thick, 1 km long or wide and
-// 100 m high (watertight basements are a fraction of that), the water level
-// up to 100 m; the bar axis up to 1 m and the cover up to 200 mm from the
-// face; permissible crack widths up to 1 mm; surcharges and contact pressure
-// up to 10^4 kN/m² (about a 400 m column of earth); the friction coefficient
-// up to 10 and the time factor up to 1; the soil's stiffness up to 10^7 kN/m²
-// (rock is about 10^6 kN/m²), the blinding up to 5 m; cement contents up to
-// 1000 kg/m³ (ordinary mixes hold 250 to 450 kg/m³) and temperatures from
-// -50 to 100 °C, their differences up to 100 K. (A cement kind outside
-// the four is calculated as CEM I, as the report names it.)
+// Every number and choice within its range of the module's table; a choice
+// only where the member takes it (the slab's kind of tension, fixed point,
+// bedding and load kind, the wall's cement, the soil of a yielding sub-base).
 std::vector<std::string> CRissBem::RangeMessages() const {
     std::vector<std::string> m;
-    auto add = [&m](std::string message) {
-        if (!message.empty()) m.push_back(std::move(message));
+    const bool slab = Bauteil == 0;
+    auto taken = [&](std::string_view key) {
+        if (key == "ZugArt" || key == "FestPunktID" || key == "LagerungID" || key == "LastTyp") return slab;
+        if (key == "ZementID") return !slab;
+        if (key == "UnterBodenID") return slab && bUnterBoden == 1;
+        return true;
     };
-    auto T = [](const char* label) { return LitoTranslate(kContext, label); };
-    const struct {
-        const CDouble& value;
-        const char* label;
-        double min, max;
-        const char* unit;
-    } ranges[] = {
-        {PlattenDicke, "Plattendicke h", 0.0, 5.0, "m"},
-        {PlattenLaenge, "Plattenlänge L", 0.0, 1000.0, "m"},
-        {PlattenBreite, "Plattenbreite B", 0.0, 1000.0, "m"},
-        {WandDicke, "Wanddicke d", 0.0, 5.0, "m"},
-        {WandLaenge, "Wandlänge L", 0.0, 1000.0, "m"},
-        {WandHoehe, "Wandhöhe H", 0.0, 100.0, "m"},
-        {HoeheWasser, "Bemessungswasserstand", -100.0, 100.0, "m"},
-        {Reibung, "Reibungsbeiwert", 0.0, 10.0, ""},
-        {deckung, "Randabstand d1", 0.0, 1000.0, "mm"},
-        {cnom, "Betondeckung cnom", 0.0, 200.0, "mm"},
-        {zulwk, "zulässige Rissbreite", 0.0, 1.0, "mm"},
-        {LastG, "ständige Last g", -1e4, 1e4, "kN/m²"},
-        {LastP, "veränderliche Last p", -1e4, 1e4, "kN/m²"},
-        {Press, "Bodenpressung", -1e4, 1e4, "kN/m²"},
-        {kzt, "Zeitbeiwert", 0.0, 1.0, ""},
-        {UnterBodenEs, "Steifeziffer des Bodens", 0.0, 1e7, "kN/m²"},
-        {UnterBetonHoehe, "Höhe Unterbeton", 0.0, 5.0, "m"},
-        {UnterDeltaT, "Temperaturdifferenz des Unterbodens", -100.0, 100.0, "K"},
-        {Zement, "Zementgehalt", 0.0, 1000.0, "kg/m³"},
-        {TempPlatte, "Temperatur der Sohlplatte", -50.0, 100.0, "°C"},
-        {TempBeton, "Temperatur des Frischbetons", -50.0, 100.0, "°C"},
-    };
-    for (const auto& r : ranges) add(NumberOutOfRange(T(r.label), r.value.GetValue(), r.min, r.max, r.unit));
+    for (const FieldRange& f : LitoFieldRanges())
+        if (!taken(f.key)) continue;
+        else if (const std::optional<double> value = StoredValue(f.key))
+            if (std::string message = FieldOutOfRange(f, LitoTranslate(kContext, f.label), *value); !message.empty())
+                m.push_back(std::move(message));
     return m;
 }
 
@@ -249,12 +224,58 @@ bool CRissBem::CheckInput(bool slab) {
     return true;
 }
 
+std::string CRissBem::MaterialMessage(bool slab) const {
+    const std::string norm = LitoMaterialNorm(Norm);
+    if (norm.empty()) return {};
+    std::vector<std::string> concretes, steels, bars;
+    mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
+    mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, steels);
+    mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
+    // An empty list names the database and its damage.
+    for (const auto& [list, category, subcategory, level] :
+         {std::tuple{&concretes, "Beton", "Normalbeton", norm.c_str()},
+          std::tuple{&steels, "Stahl", "Betonstahl", norm.c_str()},
+          std::tuple{&bars, "Bewehrung", "Betonstahl", "DIN 488"}})
+        if (std::string empty = EmptyMaterialListMessage(static_cast<int>(list->size()), category, subcategory, level);
+            !empty.empty())
+            return empty;
+    // An index outside a list has a message of its own (LookupMaterials).
+    if (!IndexIn(BetonID, concretes.size()) || !IndexIn(StahlID, steels.size()) ||
+        !IndexIn(DurchmesserID, bars.size()))
+        return {};
+    // Every value the calculation takes or the report shows is a positive
+    // number of the code tables' range: a damaged database is never used.
+    const std::string& concreteName = concretes[static_cast<std::size_t>(BetonID)];
+    const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", norm, concreteName);
+    for (const char* key : {"fck", "gamma", "fctm", "Ec0m"})
+        if (std::string bad = MaterialValueMessage(concreteName, key, concrete.GetValue(key)); !bad.empty())
+            return bad;
+    const std::string& steelName = steels[static_cast<std::size_t>(StahlID)];
+    const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", norm, steelName);
+    for (const char* key : {"E", "fyk"})
+        if (std::string bad = MaterialValueMessage(steelName, key, steel.GetValue(key)); !bad.empty()) return bad;
+    const std::string& bar = bars[static_cast<std::size_t>(DurchmesserID)];
+    if (std::string bad =
+            MaterialValueMessage(bar, "As", mateHandler.GetObject("Bewehrung", "Betonstahl", "DIN 488", bar).GetValue("As"));
+        !bad.empty())
+        return bad;
+    if (slab && bUnterBoden == 1 && IndexIn(UnterBetonID, concretes.size())) {
+        const std::string& name = concretes[static_cast<std::size_t>(UnterBetonID)];
+        if (std::string bad =
+                MaterialValueMessage(name, "Ec0m", mateHandler.GetObject("Beton", "Normalbeton", norm, name).GetValue("Ec0m"));
+            !bad.empty())
+            return bad;
+    }
+    return {};
+}
+
 // Concrete, steel and bar values of the code's lists (the lists the report
 // shows), in kN and m; the blinding concrete's modulus in the same units as
 // the slab's, since both enter one stiffness ratio.
 bool CRissBem::LookupMaterials(bool slab, Materials& m) {
     const std::string norm = LitoMaterialNorm(Norm);
     if (norm.empty()) return Stop("Bemessungsnorm nicht vorhanden. Bitte ändern.");
+    if (const std::string bad = MaterialMessage(slab); !bad.empty()) return Stop("%s", {bad});
     std::vector<std::string> concretes, steels, bars;
     mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
     if (!IndexIn(BetonID, concretes.size())) return Stop("Betonauswahl nicht vorhanden. Bitte ändern.");

@@ -4,6 +4,7 @@
 // friction on the subsoil, a yielding sub-base and hydration, or a wall cast
 // on a hardened base slab. One record holds the input, the results and the
 // report switches; it travels in a position as "Rissdaten" and "result".
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -217,6 +218,14 @@ public:
     // message each (empty when all lie within); the module's input check
     // refuses such a position before anything is calculated.
     std::vector<std::string> RangeMessages() const;
+    // The number stored under a key of "Rissdaten" (an integer, a formula
+    // number's value); nothing for a key the record does not store.
+    std::optional<double> StoredValue(std::string_view key) const;
+    // Why the materials of the record cannot be used: an empty list (the
+    // database's problem, or the level it lacks) or a value the calculation
+    // takes or the report shows that is no positive number of the code
+    // tables' range; empty when they can be used.
+    std::string MaterialMessage(bool slab) const;
 
 private:
     // Material and bar values in kN and m (bar area in cm²).

@@ -111,6 +111,8 @@ std::string UnsatisfiedMessage(const std::vector<std::string>& checks) {
 
 }  // namespace
 
+std::optional<double> CRissBem::StoredValue(std::string_view key) const { return kInputKeys.ValueOf(*this, key); }
+
 void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
     const bool withTimeFactor = version > kTimeFactorVersion;
     kInputKeys.Read(element, *this, [withTimeFactor](std::string_view key) {

@@ -304,6 +304,11 @@ void CPexaReport::PexaReportReinforcement() {
     if (!r.Neubem) {
         Para(T("vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:"));
         Para(F(haupt, r.Asx.GetValue()) + U("  a{\\sub sy} = %.2f cm{\\super 2}/m", r.Asy.GetValue()));
+        if (PexaBewehrungZuKlein(r)) {
+            Para(T("Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne Neubemessung nicht "
+                   "angesetzt):"));
+            Para(F(haupt, r.asxErf) + U("  a{\\sub sy} = %.2f cm{\\super 2}/m", r.asyErf));
+        }
         return;
     }
     Para(T(r.Norm == kPexaEc2 ? "Neubemessung für vorhandene Momente:"

@@ -154,6 +154,13 @@ CRovaData::~CRovaData() {
     if (m_pPreviewDlg) m_pPreviewDlg->AttachData(nullptr);
 }
 
+void CRovaData::SetNewPositionDefaults() {
+    // The report of a new position holds the input in tables, the section's
+    // picture, every check's table and its stress and strain diagrams.
+    m_TabEingabe = m_GrafQuer = m_TabNachweis = m_GrafSpann = m_GrafDehn = 1;
+    m_Berechnung = m_Zusammenfassung = 0;
+}
+
 void CRovaData::Reset() {
     CBaseData::Reset();
     m_BetonID = 3;

@@ -165,6 +165,10 @@ public:
     void ReadData(QVDOMHANDLE doc) override;
     void WriteData(QVDOMHANDLE doc) override;
     void Reset() override;
+    // What a new position starts with beyond the reset: the output
+    // switches, safety and partial factors, materials and code the module
+    // names as its defaults (the material database's default grades).
+    void SetNewPositionDefaults();
     // The 2D sketch: outline, reinforcement, dimensions and caption in the
     // preview's 2D view. It rewrites the outline points ("Punkte"), the
     // centroid and, in edge picking (interaction mode 2), the edge lengths of

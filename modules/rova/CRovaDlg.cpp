@@ -222,7 +222,12 @@ void CRovaDlg::OnTabChanged() {
     CWnd* pages[] = {&m_varDef, &m_steuer, &m_system, &m_loads, &m_checks, &m_results};
     for (int i = 0; i < 6; ++i)
         if (pages[i]->GetSafeHwnd()) pages[i]->ShowWindow(i == t ? SW_SHOW : SW_HIDE);
-    if (CWnd* takeover = GetDlgItem(kValueTakeover)) takeover->ShowWindow(t == kTabLasten ? SW_SHOW : SW_HIDE);
+    if (CWnd* takeover = GetDlgItem(kValueTakeover)) {
+        takeover->ShowWindow(t == kTabLasten ? SW_SHOW : SW_HIDE);
+        // The tab control, stretched over the whole dialog, lies where the
+        // button is: the button is kept above it, where it can be seen and clicked.
+        if (t == kTabLasten) ::SetWindowPos(takeover->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
     if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->RestoreLastViewPage();
     m_data.m_nAktKollektiv = -1;
     if (t < 0 || t > kTabErgebnisse) return;

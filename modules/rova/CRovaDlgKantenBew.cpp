@@ -163,7 +163,7 @@ BOOL CRovaDlgKantenBew::OnInitDialog() {
     Show(kAlleLoeschen, false);
     if (CComboBox* p = Combo(kEigenschaft)) {
         p->ResetContent();
-        for (const char* text : {"Grundbewehrung, wird nicht verändert", "gehört zu As unten -> wrid erhöht",
+        for (const char* text : {"Grundbewehrung, wird nicht verändert", "gehört zu As unten -> wird erhöht",
                                  "gehört zu As oben -> wird erhöht"})
             p->AddString(T(text).c_str());
     }

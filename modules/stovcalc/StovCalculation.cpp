@@ -235,7 +235,7 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
     for (const EndLoad* e : {&in.lower, &in.upper})
         if (e->kind == EndLoadKind::FromFlight && (e->flight < 0 || static_cast<std::size_t>(e->flight) >= i))
             throw Stop(TrF("%s: Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. %d).",
-                           member, e->flight + 1));
+                           member, static_cast<long long>(e->flight) + 1));  // no overflow for the largest int
 
     out.span = l;
     out.etaU = std::clamp(in.einspU / 100.0, 0.0, 1.0);
@@ -369,7 +369,7 @@ EdgeLoads edgeLoads(const Position& pos, const Landing& in, const std::vector<Re
         if (l->kind == EndLoadKind::FromFlight &&
             (l->flight < 0 || static_cast<std::size_t>(l->flight) >= pos.flights.size()))
             throw Stop(TrF("%s: Die Randlast verweist auf einen Lauf, den es nicht gibt (Nr. %d).", member,
-                           l->flight + 1));
+                           static_cast<long long>(l->flight) + 1));  // no overflow for the largest int
     e.left = endLoad(in.left, reactions, e.gL, e.qL);
     e.right = endLoad(in.right, reactions, e.gR, e.qR);
     if ((e.left || e.right) && in.stovBreite <= 0.0)

@@ -127,6 +127,11 @@ bool FindMaterial(int norm, const std::string& beton, const std::string& stahl, 
         const auto it = std::find(names.begin(), names.end(), name);
         return it == names.end() ? -1 : static_cast<int>(it - names.begin());
     };
+    // An empty list names the database and its damage.
+    if (KernelBetonNamen(m.kernNorm).empty() || KernelStahlNamen(m.kernNorm).empty()) {
+        message = KernelMaterialMeldung(m.kernNorm, 0, 0);
+        return false;
+    }
     m.ibeton = index(KernelBetonNamen(m.kernNorm), beton);
     if (m.ibeton < 0) {
         message = TrF("Der Beton \"%s\" fehlt in der Materialdatenbank.", beton);
@@ -135,6 +140,11 @@ bool FindMaterial(int norm, const std::string& beton, const std::string& stahl, 
     m.istahl = index(KernelStahlNamen(m.kernNorm), stahl);
     if (m.istahl < 0) {
         message = TrF("Der Betonstahl \"%s\" fehlt in der Materialdatenbank.", stahl);
+        return false;
+    }
+    // Values that are no positive numbers of the code tables' range are never designed with.
+    if (std::string bad = KernelMaterialMeldung(m.kernNorm, m.ibeton, m.istahl); !bad.empty()) {
+        message = bad;
         return false;
     }
     m.fck = HoleBetonWert(m.kernNorm, m.ibeton, kBetonFck, 1, 0, 1.0, 0);

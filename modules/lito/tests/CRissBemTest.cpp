@@ -274,8 +274,6 @@ TEST_F(CRissBemCalc, WallMatchesTheEvaluator) {
         {"CEM I 32,5 R", wall([](auto& w) { w.zement = 0; })},
         {"CEM III/A 32,5 N", wall([](auto& w) { w.zement = 2; })},
         {"CEM III/B 32,5 N", wall([](auto& w) { w.zement = 3; })},
-        {"cement 5 is CEM I", wall([](auto& w) { w.zement = 5; })},
-        {"cement -1 is CEM I", wall([](auto& w) { w.zement = -1; })},
         {"d 0.5: between the peak table rows", wall([](auto& w) { w.d = 0.5; })},
         {"d 0.7", wall([](auto& w) { w.d = 0.7, w.d1 = 60; }), kC30, kDs20},
         {"d 1.2: peak at 0.8 d + 1", wall([](auto& w) { w.d = 1.2, w.d1 = 60; }), kC30, kDs20},
@@ -580,11 +578,11 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
     };
     const Case cases[] = {
         {"wk below 0.1", [](CRissBem& r) { r.wk = 0.09; },
-         "Der Rechenwert der Rissbreite wk = 0.09 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+         "Rechenwert der Rissbreite wk = 0.09 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
         {"wk above 0.4", [](CRissBem& r) { r.wk = 0.5; },
-         "Der Rechenwert der Rissbreite wk = 0.50 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+         "Rechenwert der Rissbreite wk = 0.5 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
         {"wk not entered", [](CRissBem& r) { r.wk = 0.0; },
-         "Der Rechenwert der Rissbreite wk = 0.00 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+         "Rechenwert der Rissbreite wk = 0 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
         {"thickness 0", [](CRissBem& r) { r.PlattenDicke = 0.0; }, "Plattendicke h muss größer als 0 sein. Bitte ändern."},
         {"length negative", [](CRissBem& r) { r.PlattenLaenge = -5.0; },
          "Plattenlänge L muss größer als 0 sein. Bitte ändern."},
@@ -607,13 +605,13 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
         {"minimum concrete outside its list", [](CRissBem& r) { r.AnfBetonID = 99; },
          "Mindestbetongüte nicht vorhanden. Bitte ändern."},
         {"kind of restraint outside its list", [](CRissBem& r) { r.ZugArt = 3; },
-         "Zugbeanspruchung nicht vorhanden. Bitte ändern."},
+         "Zugbeanspruchung 3 liegt nicht zwischen 0 und 2. Bitte ändern."},
         {"bedding outside its list", [](CRissBem& r) { r.LagerungID = 8; },
-         "Auflagerung nicht vorhanden. Bitte ändern."},
+         "Auflagerung 8 liegt nicht zwischen 0 und 7. Bitte ändern."},
         {"requirement class outside its list", [](CRissBem& r) { r.AnfKlasse = 5; },
-         "Anforderungsklasse nicht vorhanden. Bitte ändern."},
+         "Anforderungsklasse 5 liegt nicht zwischen 0 und 4. Bitte ändern."},
         {"soil outside its list", [](CRissBem& r) { r.bUnterBoden = 1, r.UnterBodenID = 17; },
-         "Bodenart nicht vorhanden. Bitte ändern."},
+         "Bodenart 17 liegt nicht zwischen 0 und 16. Bitte ändern."},
         // A negative surcharge leaves q = 2 kN/m² for p = 20 kN/m²: kt = 2.4 and
         // √(1 - kt) is no number, which never reaches the results.
         {"surcharge lifting the slab",
@@ -663,7 +661,10 @@ TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
         {"temperature not finite", [](CRissBem& r) { r.TempBeton = INFINITY; },
          "Temperatur des Frischbetons: der Wert ist keine endliche Zahl. Bitte ändern."},
         {"wk 0.05", [](CRissBem& r) { r.wk = 0.05; },
-         "Der Rechenwert der Rissbreite wk = 0.05 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+         "Rechenwert der Rissbreite wk = 0.05 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+        // A cement outside the four of the list was calculated as CEM I.
+        {"cement 5", [](CRissBem& r) { r.ZementID = 5; }, "Zementart 5 liegt nicht zwischen 0 und 3. Bitte ändern."},
+        {"cement -1", [](CRissBem& r) { r.ZementID = -1; }, "Zementart -1 liegt nicht zwischen 0 und 3. Bitte ändern."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -70,13 +70,21 @@ TEST_F(LitoCalc, CalculatingTwiceGivesEqualResults) {
     EXPECT_TRUE(shownMessages().empty());
 }
 
-// "Bauteil" 0 is the slab; 1 and any other value the wall (it has hydration results).
+// "Bauteil" 0 is the slab, 1 the wall (it has hydration results); any other
+// value is no member of the list and was calculated as a wall: it stops.
 TEST_F(LitoCalc, ComponentSelectsSlabOrWall) {
     for (const auto& [bauteil, wall] : {std::pair{0, false}, {1, true}, {2, true}}) {
         lito_test::Position p = lito_test::WallPosition();
         p.riss["Bauteil"] = bauteil;
         p.riss["PlattenDicke"] = 0.3, p.riss["PlattenLaenge"] = 20, p.riss["deckung"] = 50;
         const QVDOMHANDLE doc = lito_test::MakePosition(p);
+        if (bauteil > 1) {
+            EXPECT_EQ(LitoCalcPosition(doc, 0), 0);
+            EXPECT_EQ(QVDOM_GetString(resultOf(doc), "message"), "Bauteil 2 liegt nicht zwischen 0 und 1. Bitte ändern.");
+            QVDOM_CloseDoc(doc);
+            win::test::ResetMessageBoxes();
+            continue;
+        }
         ASSERT_EQ(LitoCalcPosition(doc, 0), 1);
         EXPECT_EQ(QVDOM_GetDouble(resultOf(doc), "Qh") > 0, wall) << bauteil;
         QVDOM_CloseDoc(doc);
@@ -112,7 +120,7 @@ TEST_F(LitoCalc, StoppedCalculationIsMarkedAndWritesNoReport) {
     win::test::ResetMessageBoxes();
     EXPECT_EQ(LitoCalcFunc(doc, 1), 0);
     const std::string message =
-        "Der Rechenwert der Rissbreite wk = 0.50 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
+        "Rechenwert der Rissbreite wk = 0.5 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
     EXPECT_EQ(shownMessages(), std::vector<std::string>{message});
     const QVDOMHANDLE result = resultOf(doc);
     EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);

@@ -144,7 +144,7 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     EXPECT_EQ(preview->m_tab.GetCurSel(), CLitoPreviewDlg::kTab2D);
     EXPECT_TRUE(preview->m_view2D.IsWindowVisible());
     const std::string text = dlg->m_resultPage.GetDlgItem(CLitoResultDlg::kTextId)->GetWindowText();
-    EXPECT_EQ(text.rfind("Zwangsbeanspruchng in Sohlplatte\r\nDirekte Berechnung der Rissbreite\r\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Zwangsbeanspruchung in Sohlplatte\r\nDirekte Berechnung der Rissbreite\r\n", 0), 0u) << text;
     char chosen[64];
     std::snprintf(chosen, sizeof chosen, "gew. wk\t\t\t= %.2lfmm", data.m_rissBem.wk.GetValue());
     EXPECT_NE(text.find(chosen), std::string::npos) << text;

@@ -106,7 +106,7 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     a.m_record.mx[0] = -40.0;
     a.m_record.my[0] = -100.0;
     RechneBiegung(a.m_record, 0);
-    EXPECT_EQ(a.m_record.NeubemLf[0], 1);
+    EXPECT_EQ(a.m_record.NeubemLf[0], 0);  // the person's "Neubemessung" is never changed
     EXPECT_GT(a.m_record.asxErf, 0.0);  // hogging: the top layer
     EXPECT_EQ(a.m_record.asxErf2, 0.0);
     // A larger moment than the minimum: no design.
@@ -121,7 +121,7 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     e.m_record.mx[0] = 80.0;
     e.m_record.my[0] = -60.0;
     RechneBiegung(e.m_record, 0);
-    EXPECT_EQ(e.m_record.NeubemLf[0], 1);
+    EXPECT_EQ(e.m_record.NeubemLf[0], 0);
     EXPECT_GT(e.m_record.asxErf, 0.0);  // sagging in x: bottom layer first
     EXPECT_GT(e.m_record.asyErf, 0.0);
     EXPECT_GT(e.m_record.asxErf, e.m_record.asyErf);
@@ -131,15 +131,26 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     RechneBiegung(din.m_record, 0);
     EXPECT_EQ(din.m_record.NeubemLf[0], 0);
 
-    // The check takes the larger of entered and designed bars.
-    CPexaData f;
-    basis(f.m_record);
-    f.m_record.Asx = 2.0;
-    f.m_record.mx[0] = -10.0;
-    ASSERT_EQ(RechneDurchstanzen(f.m_record), 0);
-    EXPECT_EQ(f.m_record.Neubem, 1);
-    EXPECT_EQ(f.m_record.AsErh, 0);
-    EXPECT_DOUBLE_EQ(f.m_record.asx0, std::max(2.0, f.m_record.asxErf));
+    // With "Neubemessung" the check takes the larger of entered and designed
+    // bars; without it the entered ones, and the summary says that the design
+    // needs more. The flag stays as the person set it, either way.
+    for (const int neubem : {1, 0}) {
+        SCOPED_TRACE(neubem);
+        CPexaData f;
+        basis(f.m_record);
+        f.m_record.Asx = 2.0;
+        f.m_record.mx[0] = -10.0;
+        f.m_record.NeubemLf[0] = neubem;
+        ASSERT_EQ(RechneDurchstanzen(f.m_record), 0);
+        EXPECT_EQ(f.m_record.NeubemLf[0], neubem);
+        EXPECT_EQ(f.m_record.Neubem, neubem);
+        EXPECT_EQ(f.m_record.AsErh, 0);
+        EXPECT_GT(f.m_record.asxErf, 2.0);
+        EXPECT_DOUBLE_EQ(f.m_record.asx0, neubem ? f.m_record.asxErf : 2.0);
+        const std::string& text = f.m_record.ResultText;
+        EXPECT_EQ(text.find("Neubemessung für vorhandene Momente unter") != std::string::npos, neubem == 1) << text;
+        EXPECT_EQ(text.find("erfordert mehr Bewehrung") != std::string::npos, neubem == 0) << text;
+    }
     g_kernelWorkInts = nullptr;
     g_kernelWorkDoubles = nullptr;
 }

@@ -418,14 +418,16 @@ TEST_F(PexaHandCases, AColumnHeadsPerimetersCountFromTheFace) {
 
 // The report prints the values the check worked with.
 TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
-    // A redesign for the minimum moments (DIN 1045-1 10.5.6): the check starts from
-    // the larger of entered and required bars, and the report says so.
+    // A redesign for the minimum moments (DIN 1045-1 10.5.6), "Neubemessung"
+    // ticked: the check starts from the larger of entered and required bars,
+    // and the report says so.
     for (const double entered : {2.0, 30.0}) {
         SCOPED_TRACE(entered);
         CPexaData d;
         Position p;
         p.norm = kPexaDin1045_1, p.as = entered, p.V = 300;
         setUp(d.m_record, p);
+        d.m_record.NeubemLf[0] = 1;
         d.m_record.mx[0] = d.m_record.my[0] = 0.0;  // the minimum moments 0.125 V govern
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
@@ -436,6 +438,24 @@ TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
         char line[160];
         std::snprintf(line, sizeof line, "im Nachweis angesetzt: a{\\sub sx,o} = max(vorh., erf.) = %.2f", used);
         EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+    }
+    // Not ticked: the check takes the entered 2.00 cm²/m, and the report says
+    // that the minimum moments need more, with the required bars.
+    {
+        CPexaData d;
+        Position p;
+        p.norm = kPexaDin1045_1, p.as = 2.0, p.V = 300;
+        setUp(d.m_record, p);
+        d.m_record.mx[0] = d.m_record.my[0] = 0.0;
+        Reported rep(d);
+        const PexaCalcRecord& r = d.m_record;
+        ASSERT_EQ(r.Neubem, 0);
+        EXPECT_EQ(r.NeubemLf[0], 0);
+        EXPECT_DOUBLE_EQ(r.asx0, 2.0);
+        ASSERT_GT(r.asxErf, 2.0);
+        EXPECT_EQ(paragraphs(rep.out, "Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne "
+                                      "Neubemessung nicht angesetzt):"),
+                  1);
     }
 
     // DIN 1045 22.5.2, B 25 with BSt 420 S (alpha_s 1.3), tau_02 = 1.8 MN/m²: beyond the
