@@ -419,7 +419,9 @@ int SchubEC2Slab(CSTB3D& r, Ec2Art art) {
             (e.ved < vrdcc) ? 3.0 : std::min(3.0, (1.2 + 1.4 * sigcp / fcd) / (1.0 - vrdcc / e.ved));
         cot = (r.m_ctgtheta != 0.0) ? r.m_ctgtheta : cotV;
         cot = std::min(std::max(cot, 1.0), cotV);
-        vrdmax = 0.675 * fcd * z / CotPlusTan(cot);
+        // German annex eq. 6.9 with nu_1 = 0.75 nu_2, nu_2 = 1.1 - f_ck / 500 <= 1.0
+        // (NA to 6.2.3 (3)), as for the beam.
+        vrdmax = 0.75 * std::min(1.0, 1.1 - fck / 500.0) * fcd * z / CotPlusTan(cot);
     }
     double asw = e.ved / (z * fyd * cot) * 1e4;
 

@@ -79,8 +79,11 @@ double HoleBetonWert(int norm, int ibeton, int auswahl, int kriechmodell, int fe
     const char* gammaKey = GammaCKey(fertigteil, aussergewoehnlich);
     const double gammaC = m.Value(gammaKey);
     const double gamma = gammaC * k;
-    // f_cd = alpha f_ck / gamma_c with the reduction alpha of the code.
-    const double alpha = norm == kBemDin1045_1 ? 0.85 : norm == kBemEc2De ? 0.8 : 1.0;
+    // f_cd = alpha f_ck / gamma_c with the reduction alpha of the code:
+    // DIN 1045-1 9.1.6 (2) alpha = 0.85, the German annex to EN 1992-1-1
+    // 3.1.6 (1)P alpha_cc = 0.85 (the same as the design curve takes),
+    // otherwise the recommended 1.0.
+    const double alpha = (norm == kBemDin1045_1 || norm == kBemEc2De) ? 0.85 : 1.0;
     auto fcd = [&] { return KernelDivisorPositiv(m, gammaKey, gammaC) ? alpha * fck / gamma : 0.0; };
     switch (auswahl) {
     case kBetonFck:

@@ -334,13 +334,6 @@ Shear CheckShear(const Material& m, double h, double d, double vEd, double mEd, 
     s.d = out[10];
     s.rhoL = out[14];
     s.vrd1 = out[5];
-    if (m.norm == kNormEc2De && s.z > 0.0 && s.cot > 0.0 && m.gammaC > 0.0) {
-        // DIN EN 1992-1-1/NA 6.2.3 (3) (6.9): V_Rd,max = ν1 f_cd z / (cot θ + tan θ)
-        // with ν1 = 0.75 ν2, ν2 = 1.1 - f_ck / 500 ≤ 1.0 and f_cd = 0.85 f_ck / γ_c.
-        const double nu1 = 0.75 * std::min(1.0, 1.1 - m.fck / 500.0);
-        const double fcd = 0.85 * m.fck / m.gammaC;
-        s.vrd2 = nu1 * fcd * s.z / (s.cot + 1.0 / s.cot) * 1000.0;
-    }
     const bool sia = m.kernNorm == kBemSia262;
     s.needsReinforcement = sia ? s.asw > 0.0 : out[0] >= 1.0;
     if (s.needsReinforcement && !sia) {

@@ -207,7 +207,7 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
             const double vcc = 0.24 * std::cbrt(kFck) * (1 - 1.2 * scp / fcd) * z;
             const double cotV = v < vcc ? 3.0 : std::min(3.0, (1.2 + 1.4 * scp / fcd) / (1 - vcc / v));
             cot = std::min(std::max(f.cot != 0 ? f.cot : cotV, 1.0), cotV);
-            vrdmax = 0.675 * fcd * z / (cot + 1 / cot);
+            vrdmax = 0.75 * std::min(1.0, 1.1 - kFck / 500) * fcd * z / (cot + 1 / cot);
         }
         const bool noetig = v > std::max(vrdc, vmin);
         const double asw = noetig ? v / (z * kFydS * cot) * 1e4 : 0.0;
@@ -1175,4 +1175,39 @@ TEST(CSTB3DSchub, Ec2TorsionMinimaOfAWeakConcrete) {
     ASSERT_EQ(r.SchubEC2(), 0);
     EXPECT_NEAR(r.m_schuberg[29], 0.0013 * 0.08 * 0.56 * 1e4, 1e-12);
     EXPECT_NEAR(r.m_schuberg[28], 0.08 * std::sqrt(20.0) / 500 * 0.08 * 1e4, 1e-12);
+}
+
+TEST(CSTB3DSchub, SlabStrutLimitPerAnnex) {
+    // Slab strip 100 x 25 cm, tension bars 4 cm from the edge: d = 0.21 m,
+    // z = 0.9 d = 0.189 m; cot theta = 1 prescribed (V_Ed = 200 kN leaves the
+    // German annex's own limit at 3.0, so the prescribed angle holds).
+    // German annex 6.2.3 (3) eq. 6.9: V_Rd,max = nu_1 f_cd z / (cot + tan) with
+    // nu_1 = 0.75 nu_2, nu_2 = 1.1 - f_ck / 500 <= 1.0 and f_cd = 0.85 f_ck / 1.5:
+    //   C30/37: 0.75 * 17.0 * 0.189 / 2 = 1204.875 kN/m
+    //   C70/85: 0.75 * 0.96 * 39.667 * 0.189 / 2 = 2698.92 kN/m
+    // EN 1992-1-1 6.2.3 (3) recommended nu = 0.6 (1 - f_ck / 250), f_cd = f_ck / 1.5
+    // (the French annex keeps it): C30/37: 0.528 * 20 * 0.189 / 2 = 997.92 kN/m.
+    struct Stufe {
+        int norm;
+        const char* beton;
+        double vrdmax;
+    };
+    const Stufe faelle[] = {
+        {11, "C30/37", 1204.875},
+        {11, "C70/85", 2698.92},
+        {2, "C30/37", 997.92},
+        {12, "C30/37", 997.92},
+    };
+    for (const Stufe& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.norm) + " " + f.beton);
+        Fall platte = kPlatten[1];
+        platte.cot = 1.0;
+        Aufbau a = Baue(platte, f.norm);
+        CSTB3D& r = a.balken.rec();
+        r.m_ibeton = HoleBetonIndex(f.norm, f.beton);
+        Rufe(r, f.norm, true);
+        EXPECT_NEAR(r.m_schuberg[1], 0.21, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[13], 1.0, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[7], f.vrdmax, 0.01);
+    }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -480,6 +481,35 @@ TEST(StovChecks, FireClassesAndChecksNotComputed) {
         EXPECT_EQ(std::any_of(k.out.calls.begin(), k.out.calls.end(),
                               [](const std::string& l) { return l.find("nicht berechnet") != std::string::npos; }),
                   !c.proven);
+    }
+}
+
+// Under EN 1992-1-2 5.2 (5) the axis distance a of Table 5.8 changes by
+// Δa = 0.1 (500 - θ_cr) mm, which leaves a fraction of a millimetre; the
+// report and the check take the next whole millimetre above it, never the
+// one below (17.5 mm needs 18). REI 60 of Table 5.8: a = 20 mm. The flight
+// of the two-flight position: EC2 and the German annex name the class REI 60.
+TEST(StovChecks, RequiredAxisDistanceIsPrintedRoundedUp) {
+    for (int norm : {kNormEc2De, kNormEc2}) {
+        SCOPED_TRACE(norm);
+        Position p = calctest::TwoFlights();
+        p.norm = norm;
+        p.flights[0].brand = {true, 0, 1};
+        Checked k;
+        check(p, k);
+        if (::testing::Test::HasFatalFailure()) return;
+        const FirePoint& f = k.r.flights[0].feld.firePoint;
+        ASSERT_TRUE(f.hasUmin);
+        EXPECT_EQ(f.fwk, "REI 60");
+        EXPECT_EQ(f.aTable_mm, 20.0);
+        const double need = std::max(10.0, f.aTable_mm + f.deltaA_mm);
+        // The case is only worth its name where the requirement is no whole number.
+        ASSERT_GT(need - std::floor(need), 0.05) << need;
+        EXPECT_EQ(f.umin_cm * 10.0, std::floor(need) + 1.0);
+        const std::string printed = "erf. u_min = " + std::to_string(static_cast<int>(std::floor(need)) + 1) + " mm (REI 60)";
+        EXPECT_TRUE(std::any_of(k.out.calls.begin(), k.out.calls.end(), [&](const std::string& l) {
+            return l.find("Feld: Achsabstand a = ") != std::string::npos && l.find(printed) != std::string::npos;
+        })) << printed;
     }
 }
 
