@@ -1,7 +1,8 @@
 #pragma once
 // The host's commands. Each takes its words (the command name left out) and
 // returns the exit status: 0 done, 1 refused or failed (after one line naming
-// the cause), 2 wrong usage.
+// the cause), 2 wrong usage, 3 calculated (or up to date) with checks that do
+// not hold (after the lines naming them).
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace host {
 inline constexpr int kDone = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kWrongUsage = 2;
+inline constexpr int kUnsatisfied = 3;
 
 struct Arguments {
     std::vector<std::string> words;  // positional words

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -35,16 +36,25 @@ namespace fs = std::filesystem;
 
 class CHostWnd : public CWnd {};
 
-// A file a command reads: kDone when it is there and no folder.
+// A file a command reads: kDone when it is a regular file. A named pipe
+// would wait for a writer and a device never end: neither is read.
 int checkFile(const std::string& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
+    if (ec && ec.value() == ELOOP) {
+        Complain(Format("%s ist eine Schleife symbolischer Verknüpfungen", path));
+        return kFailed;
+    }
     if (!fs::exists(status)) {
         Complain(Format("%s existiert nicht", path));
         return kFailed;
     }
     if (fs::is_directory(status)) {
         Complain(Format("%s ist ein Ordner", path));
+        return kFailed;
+    }
+    if (!fs::is_regular_file(status)) {
+        Complain(Format("%s ist keine gewöhnliche Datei", path));
         return kFailed;
     }
     return kDone;
@@ -68,6 +78,8 @@ std::string notSavedReason(win::SaveError error, const std::string& file) {
             return Format("%s kann nicht gespeichert werden: der Datenträger ist voll; die Datei bleibt unverändert",
                           file);
         case win::SaveError::Other: return Format("%s kann nicht gespeichert werden; die Datei bleibt unverändert", file);
+        case win::SaveError::ChangedMeanwhile:
+            return Format("%s wurde inzwischen von einem anderen Programm geändert; sie wird nicht überschrieben", file);
     }
     return {};
 }
@@ -103,6 +115,7 @@ win::SaveError lastSaveError() {
         case QVDOM_SAVE_NO_FOLDER: return win::SaveError::NoFolder;
         case QVDOM_SAVE_FOLDER_NOT_WRITABLE: return win::SaveError::FolderNotWritable;
         case QVDOM_SAVE_DISK_FULL: return win::SaveError::DiskFull;
+        case QVDOM_SAVE_CHANGED_MEANWHILE: return win::SaveError::ChangedMeanwhile;
         default: return win::SaveError::Other;
     }
 }
@@ -393,14 +406,24 @@ int calcPosition(const std::string& path, bool force) {
     // when it holds what the calculation left (results or a stop record).
     const QVDOMHANDLE result = resultOf(root);
     const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
+    // The verdict of results that belong to the input: the checks that do
+    // not hold, one a line, in place of the module's message that names them.
+    const std::vector<std::string> unsatisfied =
+        ResultsBelongToInput(outcome) ? UnsatisfiedChecks(root) : std::vector<std::string>{};
+    std::string verdict;
+    for (const std::string& check : unsatisfied) verdict += "\n  " + check;
     int rc = kDone;
     bool save = true;
     switch (outcome) {
         case CalcOutcome::Calculated:
-            Say(Format("%s: gerechnet", path) + (message.empty() ? "" : " - " + message));
+            if (!unsatisfied.empty())
+                Say(Format("%s: gerechnet - nicht erfüllt:", path) + verdict);
+            else
+                Say(Format("%s: gerechnet", path) + (message.empty() ? "" : " - " + message));
             break;
         case CalcOutcome::UpToDate:
             Say(Format("%s: aktuell, nicht neu gerechnet (--force rechnet neu)", path));
+            if (!unsatisfied.empty()) Say(Text("nicht erfüllt:") + verdict);
             save = digestOf(root) != documentBefore;
             break;
         case CalcOutcome::Stopped:
@@ -425,6 +448,7 @@ int calcPosition(const std::string& path, bool force) {
     if (rc == kDone) {
         const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(doc));
         if (fs::exists(win::ToNativePath(report))) Say(Format("Ausgabe: %s", report));
+        if (!unsatisfied.empty()) rc = kUnsatisfied;
     }
     QVDOM_CloseDoc(doc);
     return rc;
@@ -448,7 +472,9 @@ int RunCalc(const Arguments& args) {
     int rc = kDone;
     for (const std::string& file : ConvertPositionForWork(path)) {
         if (file != path) Say(Format("%s: umgewandelt in %s", path, file));
-        rc = std::max(rc, calcPosition(file, args.force));
+        // A failure weighs more than a verdict: 1 before 3 before 0.
+        const int one = calcPosition(file, args.force);
+        if (one == kFailed || rc == kDone) rc = rc == kFailed ? kFailed : one;
     }
     return rc;
 }

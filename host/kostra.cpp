@@ -2,8 +2,8 @@
 // them through the caller side of the command protocol, as the desktop host
 // would, and prints the message boxes the modules show. Each command is one
 // function of the table below; the exit status tells a script whether the
-// command did what was asked (0), was refused or failed (1), or was called
-// wrongly (2).
+// command did what was asked (0), was refused or failed (1), was called
+// wrongly (2), or calculated a position whose checks do not all hold (3).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -79,7 +79,8 @@ const char* const kHelpTail = Deferred(
     "Meldungsfenster werden ausgegeben; ohne Bildschirm beantwortet sie ihre\n"
     "Vorgabeschaltfläche, auf dem Bildschirm (KOSTRA_DISPLAY=gtk) wartet jedes auf eine Antwort.\n"
     "Rückgabewert: 0 erledigt, 1 abgelehnt oder fehlgeschlagen (eine Zeile nennt den\n"
-    "Grund), 2 falscher Aufruf.\n"
+    "Grund), 2 falscher Aufruf, 3 gerechnet, aber nicht jeder Nachweis ist erfüllt\n"
+    "(calc nennt nach \"gerechnet\" die nicht erfüllten Nachweise, eine Zeile je Nachweis).\n"
     "Umgebung: KOSTRA_ROOT Installationsordner (sonst das mitgelieferte data/),\n"
     "KOSTRA_MODULE_PATH weitere Ordner für Bibliotheken (durch ':' getrennt),\n"
     "KOSTRA_SETTINGS Ordner der Einstellungen, KOSTRA_LANGUAGE Sprache (en: Englisch),\n"

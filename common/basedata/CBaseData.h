@@ -149,6 +149,8 @@ public:
     virtual void ReservedHook4(int, int, int, int, int, int, int, int, int) {}
     virtual void ReservedHook5(int) {}
     virtual void ReservedHook6(int, int) {}
+    // Before a calculation document is made: by the results page of the
+    // stairs and corbel modules and by SilentCalc. Empty here.
     virtual void BeforeCreateOutput() {}
     virtual bool CheckInput(std::vector<std::string>& messages, int flag) = 0;
     virtual bool CheckPlausibility(CPlauCtrlV2& list, int) {

@@ -3,6 +3,10 @@
 // host's "SilentCalc" with it: a positive answer says the position's results
 // belong to its input afterwards, any other that they do not.
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "qvdom/qvdom.h"
 
 enum class CalcOutcome : int {
     // The routine ran and left its results, and its report when one was asked for.
@@ -41,3 +45,14 @@ constexpr CalcOutcome OutcomeOfSilentCalcAnswer(std::int64_t answer) {
 constexpr bool ResultsBelongToInput(CalcOutcome outcome) {
     return outcome == CalcOutcome::Calculated || outcome == CalcOutcome::UpToDate;
 }
+
+// The checks of a calculated position that do not hold, in the words of its
+// module (the check as its report names it): stored with the results, as a
+// "nichtErfuellt" element under "result" holding one "nachweis" element with
+// the "text" per check. A calculated position without it satisfies every
+// check. Storing an empty list removes the element; a document without
+// "result" is not touched.
+void StoreUnsatisfiedChecks(QVDOMHANDLE root, const std::vector<std::string>& checks);
+// The checks the position's results say do not hold, in stored order; empty
+// when every check holds or there is no result.
+std::vector<std::string> UnsatisfiedChecks(QVDOMHANDLE root);

@@ -3,8 +3,8 @@
 // libraries runs its body in. The body calculates the position and writes
 // its results and, with output, its report into a draft; the shell decides
 // what stands afterwards:
-// - calculated: the results, and the report put in place of the output
-//   document whole; the routine returns 1;
+// - calculated: the results with the checks that do not hold, and the
+//   report put in place of the output document whole; the routine returns 1;
 // - stopped (the body says why): a result with "abbruch" 1 and the reason
 //   stands in place of the results, and no report beside it;
 // - failed (an exception, a report that could not be finished or put in
@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/ReportDraft.h"
 #include "qvdom/qvdom.h"
@@ -40,11 +41,16 @@ struct RoutineResult {
     enum class Kind { Calculated, Stopped, Failed };
     Kind kind = Kind::Failed;
     std::string reason;  // Stopped: why, stored as the result's "message"
+    // Calculated: the checks that do not hold, in the module's words; the
+    // shell stores them with the results (StoreUnsatisfiedChecks).
+    std::vector<std::string> unsatisfied;
 
-    static RoutineResult Calculated() { return {Kind::Calculated, {}}; }
-    static RoutineResult Stopped(std::string reason) { return {Kind::Stopped, std::move(reason)}; }
+    static RoutineResult Calculated(std::vector<std::string> unsatisfied = {}) {
+        return {Kind::Calculated, {}, std::move(unsatisfied)};
+    }
+    static RoutineResult Stopped(std::string reason) { return {Kind::Stopped, std::move(reason), {}}; }
     // The body has told the user already (the report could not be written).
-    static RoutineResult Failed() { return {Kind::Failed, {}}; }
+    static RoutineResult Failed() { return {Kind::Failed, {}, {}}; }
 };
 
 // One run of a routine as the body sees it.
@@ -79,8 +85,9 @@ std::string FirstNonFiniteNumber(QVDOMHANDLE result);
 
 
 // Why a position is not calculated when a number attribute of its document
-// was not read whole (outside its results, exports and stored files, which
-// the calculation writes itself): one line per attribute naming the
-// element, the attribute and the text, then that the position is not
-// calculated; empty when every number was read whole.
+// was not read whole, an integer had a fraction or stored bytes were damaged
+// (outside its results, exports and stored files, which the calculation
+// writes itself): one line per attribute naming the element, the attribute
+// and the text, then that the position is not calculated; empty when
+// everything was read whole.
 std::string UnreadableNumbersMessage(QVDOMHANDLE doc);

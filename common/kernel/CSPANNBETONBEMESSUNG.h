@@ -169,9 +169,15 @@ struct CSPANNBETONBEMESSUNG {
     int HoleGruppeKopie(int typ, int& anzahl, int gruppe) const;
 
     // Materials and groups of the core.
+    // The material law of a core run: the design law of the ultimate checks
+    // (f_cd, f_yd), or the linear-elastic law of the service checks (E_cm,
+    // E_s, gamma_M = 1.0; HoleBetonGebrauch, HoleStahlGebrauch).
+    enum class Gesetz { Bemessung, Gebrauch };
     // Resets the core and defines its materials and groups. 0; -1 when the
-    // core refuses a material or group (message shown).
-    int SetzeMaterialGruppen(int aufbeton, int b, int zeitpunkt, int nachweis, int zugAus);
+    // core refuses a material or group, or a material has no service law
+    // (message shown).
+    int SetzeMaterialGruppen(int aufbeton, int b, int zeitpunkt, int nachweis, int zugAus,
+                             Gesetz gesetz = Gesetz::Bemessung);
 
     // The record.
     int m_Norm{};
@@ -298,6 +304,10 @@ struct CSPANNBETONBEMESSUNG {
     // strain state (mode 2, m²); read by no operation.
     double m_ZustW1{}, m_ZustW2{};
     double m_AsRiss[2][10]{};
+    // The service law of the last set-up (MN/m²): the concrete modulus of the
+    // main part with the creep coefficient it was reduced by, the modulus and
+    // f_yk of the first steel in use; all 0 after a set-up with the design law.
+    double m_GebrauchEc{}, m_GebrauchPhi{}, m_GebrauchEs{}, m_GebrauchFyk{};
     double m_FaktorBeton{}, m_FaktorStahl{}, m_FaktorSpann{};
     double m_Lagen[14]{};
     CSTB3D m_Kern;

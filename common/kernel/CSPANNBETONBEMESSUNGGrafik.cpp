@@ -28,6 +28,8 @@ constexpr int kTypSpannSV = 2;
 // Radii of the dots (device units) and the corners of the 18-gon that
 // marks an unbonded tendon without strands.
 constexpr int kPunktRadius = 2;
+// Device units between a corner of the outline and its number.
+constexpr int kPunktAbstand = 3;
 constexpr int kSpannRadius = 4;
 constexpr int kEckenSpannglied = 18;
 constexpr double kSpannRadiusCm = 4.5;
@@ -129,9 +131,15 @@ int CSPANNBETONBEMESSUNG::ZeichneQuerschnitt(HDC hdc, const RECT& r, int a) cons
 
     const int mitteX = (r.right - a) / 2;
     Flaeche(hdc, polygon(m_YquerF, m_ZquerF, n), ColorGrey192);
+    // The point numbers stand inside the outline, towards its middle, where
+    // the axes' values in the margins never reach.
+    const POINT mitte = at(-(umin + umax) / 2, (zmin + zmax) / 2);
     for (int j = 0; j < n; ++j) {
         const POINT p = at(m_YquerF[j], m_ZquerF[j]);
-        DrawNumberLabel(hdc, p.x, p.y, j + 1, mitteX, 0);
+        const UINT seite = p.x < mitte.x ? TA_LEFT : TA_RIGHT;
+        const UINT hoehe = p.y < mitte.y ? TA_TOP : TA_BOTTOM;
+        DrawRotatedText(hdc, p.x + (p.x < mitte.x ? kPunktAbstand : -kPunktAbstand), p.y, seite | hoehe, 0.0,
+                        kLabelHeight, std::to_string(j + 1), ColorBlack);
     }
     for (int k = 0; k < std::min(m_Nausp, kMaxAusp); ++k)
         Flaeche(hdc, polygon(m_AuspY[k], m_AuspZ[k], std::clamp(m_AuspNpkt[k], 0, kAuspPunkte)), ColorWhite);

@@ -19,10 +19,13 @@ constexpr double kPolygon = -1e9;
 
 }  // namespace
 
-int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunkt, int nachweis, int zugAus) {
+int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunkt, int nachweis, int zugAus,
+                                               Gesetz gesetz) {
     (void)nachweis;  // pre-strains from an earlier check: no caller asks for them
     CSTB3D& k = m_Kern;
     k.SetzeMaterial(-1);
+    const bool gebrauch = gesetz == Gesetz::Gebrauch;
+    m_GebrauchEc = m_GebrauchPhi = m_GebrauchEs = m_GebrauchFyk = 0.0;
     int nMat = 0;
     bool refused = false;
     auto material = [&](const double* werte) {
@@ -36,17 +39,32 @@ int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunk
 
     // Concrete: parabola-rectangle law stretched by creep, shrinkage as
     // pre-strain, tensile peak at 0.95 of the compressive one (at most 1.99).
+    // The service law is a straight line (n = 1) of the effective modulus up
+    // to the ultimate strain, and where tension is on the same line in
+    // tension. Returns the modulus of the service law (0 for the design law).
     auto beton = [&](int grade, double phi, double epsT, bool mitZeit) {
-        double fck = 0.0, fcd = 0.0, epsc2 = 0.0, epsc2u = 0.0, ecm = 0.0, n = 0.0;
-        HoleBetonKennlinie(m_Norm, 0, 0, 1, grade, fck, fcd, epsc2, epsc2u, ecm, n, m_FaktorBeton, k.m_aussergew);
-        double w[7] = {fcd, epsc2 * (1.0 + phi), epsc2u * (1.0 + phi), mitZeit ? -epsT * 0.01 : 0.0, 0.0, n, 0.0};
+        double w[7] = {0.0, 0.0, 0.0, mitZeit ? -epsT * 0.01 : 0.0, 0.0, 0.0, 0.0};
+        double ec = 0.0;
+        if (gebrauch) {
+            double f = 0.0, eps1 = 0.0;
+            if (HoleBetonGebrauch(m_Norm, grade, phi, f, eps1, ec) != 0) refused = true;
+            w[0] = f, w[1] = eps1, w[2] = eps1, w[5] = 1.0;
+        } else {
+            double fck = 0.0, fcd = 0.0, epsc2 = 0.0, epsc2u = 0.0, ecm = 0.0, n = 0.0;
+            HoleBetonKennlinie(m_Norm, 0, 0, 1, grade, fck, fcd, epsc2, epsc2u, ecm, n, m_FaktorBeton,
+                               k.m_aussergew);
+            w[0] = fcd, w[1] = epsc2 * (1.0 + phi), w[2] = epsc2u * (1.0 + phi), w[5] = n;
+        }
         w[4] = -0.95 * w[1];
         if (w[4] > 2.0) w[4] = 1.99;
         if (zugAus) w[4] = 0.0;
         material(w);
+        return ec;
     };
     const bool mitZeit = zeitpunkt >= 0 && zeitpunkt < kMaxKs;
-    beton(m_BetGuete[0], mitZeit ? m_PhiF[zeitpunkt] : 0.0, mitZeit ? m_EpsF[zeitpunkt] : 0.0, mitZeit);
+    const double phiF = mitZeit ? m_PhiF[zeitpunkt] : 0.0;
+    m_GebrauchEc = beton(m_BetGuete[0], phiF, mitZeit ? m_EpsF[zeitpunkt] : 0.0, mitZeit);
+    if (gebrauch) m_GebrauchPhi = std::max(phiF, 0.0);
     if (aufbeton == 1) beton(m_BetGuete[1], mitZeit ? m_PhiA[zeitpunkt] : 0.0, mitZeit ? m_EpsA[zeitpunkt] : 0.0, mitZeit);
 
     const int anzStaehle = std::min(HoleAnzahlStaehle(m_Norm), kMaxStaehle);
@@ -54,7 +72,16 @@ int CSPANNBETONBEMESSUNG::SetzeMaterialGruppen(int aufbeton, int b, int zeitpunk
         for (int s = 0; s < anzStaehle; ++s) {
             if (m_Sb_Stsor[s] < 0) continue;
             double fyd = 0.0, epsyd = 0.0, epssu = 0.0, es = 0.0, fyk = 0.0;
-            HoleStahlKennlinie(m_Norm, s, fyd, epsyd, epssu, es, fyk, m_FaktorStahl, k.m_aussergew);
+            if (gebrauch) {
+                // Elastic with E_s up to f_yk, then the plateau at f_yk.
+                if (HoleStahlGebrauch(m_Norm, s, fyd, epsyd, es) != 0) refused = true;
+                if (m_GebrauchEs == 0.0) {
+                    m_GebrauchEs = es;
+                    m_GebrauchFyk = fyd * 0.001;
+                }
+            } else {
+                HoleStahlKennlinie(m_Norm, s, fyd, epsyd, epssu, es, fyk, m_FaktorStahl, k.m_aussergew);
+            }
             const double w[7] = {fyd, epsyd, 25.0, 0.0, -epsyd, 1.0, 0.0};
             m_StahlMat[s] = material(w);
         }

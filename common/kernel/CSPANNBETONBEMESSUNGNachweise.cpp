@@ -19,6 +19,14 @@ constexpr int kModus[7] = {3, 4, 4, 2, 2, 2, 2};
 constexpr double kErhoehung = 1.02;
 constexpr double kMaxBewehrungsgrad = 0.1;
 
+// The service checks (stresses in states I and II, crack checks, shear in
+// the serviceability state) take the linear-elastic law with gamma_M = 1.0
+// (EN 1992-1-1 2.4.2.4 (2), 7.1, 7.2; DIN 1045-1 11.1); the ultimate checks
+// (kinds 1 to 3) the design law.
+CSPANNBETONBEMESSUNG::Gesetz GesetzDerArt(int art) {
+    return art >= 4 ? CSPANNBETONBEMESSUNG::Gesetz::Gebrauch : CSPANNBETONBEMESSUNG::Gesetz::Bemessung;
+}
+
 bool MitSicherheit(int norm) {
     return norm == kBemDin1045_1 || norm == kBemEc2 || norm == kBemSia262 || norm == kBemEc2De ||
            norm == kBemEc2F || norm == kBemEc2Gb;
@@ -41,6 +49,7 @@ void CSPANNBETONBEMESSUNG::LoescheErgebnisse() {
     std::fill(std::begin(m_SigNV), std::end(m_SigNV), 0.0);
     m_NNVErg = m_ZustW1 = m_ZustW2 = 0.0;
     std::fill(&m_AsRiss[0][0], &m_AsRiss[0][0] + 20, 0.0);
+    m_GebrauchEc = m_GebrauchPhi = m_GebrauchEs = m_GebrauchFyk = 0.0;
     m_GrafikN = 0;
     std::fill(std::begin(m_GrafikNpkt), std::end(m_GrafikNpkt), 0);
     std::fill(std::begin(m_GrafikIndex), std::end(m_GrafikIndex), 0);
@@ -97,7 +106,7 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
         for (;;) {
             for (int i = 0; i < 6; ++i) m_Akt[i] = (lf >= 1 && lf <= m_NLf) ? m_Lf[lf - 1][i] : 0.0;
             // Concrete tension only for the stresses in state I.
-            if (SetzeMaterialGruppen(0, 1, -1, -1, art == 4 ? 0 : 1) != 0) {
+            if (SetzeMaterialGruppen(0, 1, -1, -1, art == 4 ? 0 : 1, GesetzDerArt(art)) != 0) {
                 m_ErgStatus = kNachweisEingabeFehler;
                 return -1;
             }
@@ -139,7 +148,9 @@ int CSPANNBETONBEMESSUNG::RechneNachweise() {
                 k.AsBewehrung(bild, as);
             }
             if (art == 2) NachweisSchub(c);
-            if (art == 5 || art == 6) NachweisSpannungRiss(c);
+            // The stresses in state II are those of the section as given:
+            // only the crack check raises the bars for its reinforcement.
+            if (art == 6) NachweisSpannungRiss(c);
         }
         ++c;
     }
@@ -248,6 +259,25 @@ int CSPANNBETONBEMESSUNG::sucheErg(int tag, int c, int slot) {
 
 int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
     CSTB3D& k = m_Kern;
+    // The check's stresses, strains and result block stay those of the
+    // section as given; the crack values come from the state the increase
+    // reached (their steel stress is the one the tables were read at).
+    struct Spannungszustand {
+        double erg[30], sig[CSTB3D::kMaxPunkte], eps[CSTB3D::kMaxPunkte], sigMaxMin[4], as[CSTB3D::kMaxPunkte];
+    };
+    Spannungszustand gegeben;
+    std::copy(std::begin(m_Erg), std::end(m_Erg), gegeben.erg);
+    std::copy(std::begin(m_SigPkt), std::end(m_SigPkt), gegeben.sig);
+    std::copy(std::begin(m_EpsPkt), std::end(m_EpsPkt), gegeben.eps);
+    std::copy(std::begin(m_SigMaxMin), std::end(m_SigMaxMin), gegeben.sigMaxMin);
+    std::copy(std::begin(m_GrafikAs), std::end(m_GrafikAs), gegeben.as);
+    auto zurueck = [&] {
+        std::copy(std::begin(gegeben.erg), std::end(gegeben.erg), m_Erg);
+        std::copy(std::begin(gegeben.sig), std::end(gegeben.sig), m_SigPkt);
+        std::copy(std::begin(gegeben.eps), std::end(gegeben.eps), m_EpsPkt);
+        std::copy(std::begin(gegeben.sigMaxMin), std::end(gegeben.sigMaxMin), m_SigMaxMin);
+        std::copy(std::begin(gegeben.as), std::end(gegeben.as), m_GrafikAs);
+    };
     std::fill(std::begin(k.m_brissErg), std::end(k.m_brissErg), 0.0);
     k.m_Norm = m_Norm;
     k.m_schub3 = m_NvKraft;
@@ -266,8 +296,9 @@ int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
         case kBemSia262:
             // Both only report: their result is not improved by more steel here.
             erhoehen = false;
-            if (SetzeMaterialGruppen(0, 1, -1, -1, 1) != 0) {
+            if (SetzeMaterialGruppen(0, 1, -1, -1, 1, Gesetz::Gebrauch) != 0) {
                 m_ErgStatus = kNachweisEingabeFehler;
+                zurueck();
                 return -1;
             }
             if (k.stbm3d(2, option, m_Akt) != 0) {
@@ -320,10 +351,12 @@ int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
         do {
             if (ErhoeheBewehrung() != 0) {
                 m_ErgStatus = kNachweisRissNichtErfuellt;
+                zurueck();
                 return 0;
             }
-            if (SetzeMaterialGruppen(0, 1, -1, -1, 1) != 0) {
+            if (SetzeMaterialGruppen(0, 1, -1, -1, 1, Gesetz::Gebrauch) != 0) {
                 m_ErgStatus = kNachweisEingabeFehler;
+                zurueck();
                 return -1;
             }
             r = k.stbm3d(2, option, m_Akt);
@@ -336,6 +369,7 @@ int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
 
     if (riss == NichtGeprueft) {
         m_ErgStatus = kNachweisRissNichtGeprueft;
+        zurueck();
         return 0;
     }
     if (m_Norm != kBemDin1045 && m_Norm != kBemSia262) {
@@ -359,6 +393,7 @@ int CSPANNBETONBEMESSUNG::NachweisSpannungRiss(int c) {
     }
     std::copy(std::begin(k.m_brissErg), std::end(k.m_brissErg), m_RissErg);
     if (riss == NichtErfuellt) m_ErgStatus = kNachweisRissNichtErfuellt;
+    zurueck();
     return 0;
 }
 

@@ -132,6 +132,11 @@ struct CSTB3D {
     // Mode 1 section forces of a limit-strain state, 2 strain state under the
     // forces, 3 safety of the forces, 4 reinforcement design. 0 when done.
     int stbm3d(int mode, const int* option, const double* last);
+    // Mode 2 with the strain-state iteration starting from the given plane
+    // (eps0 per mille, ky, kz as m_eps0, m_ky, m_kz) instead of a uniform
+    // -0.3 per mille: a law with a kink (cracked concrete that stays linear)
+    // settles only from a plane near its state. 0 when done.
+    int stbm3d(int mode, const int* option, const double* last, const double* startEbene);
     int Vorbemessung(double n, double my, double mz);
     // abbruch: 0 done, 1 no convergence, 2 even the largest ratio does not suffice.
     int BewIteration(double s, double& n, double& my, double& mz, double muemin, double muemax, double& mue,
@@ -215,6 +220,12 @@ struct CSTB3D {
     int RissEC2NA12(double maxsig, double minsig, double act);
     int RissEC2NA13(double maxsig, double minsig, double act);
     int RissSIA(double maxsig, double minsig, double act);
+    // The limit diameter of the code's table (mm) at the steel stress sigma
+    // (MN/m²) for the crack class the checks take (0 to 2: wk 0.2, 0.3, 0.4
+    // mm), before the checks modify it for the tension zone: DIN 1045-1 Tab.
+    // 20, EC2 Tab. 7.2N (also the French and British annexes), German annex
+    // Tab. 7.2DE. 0 for a class or code without a table.
+    static double GrenzdurchmesserTabelle(int norm, int klasse, double sigma);
     // Minimum crack reinforcement of the EC2 codes per bar diameter into
     // m_asriss for the axial force *n (kN); 0 done, -1 for a crack class
     // without a table (the rows are then 0).

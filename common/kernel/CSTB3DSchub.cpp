@@ -359,6 +359,9 @@ void SchreibeEc2Balken(CSTB3D& r, Ec2Art art, const Einwirkung& e, const Ec2Baus
     s[19] = std::max(as.aswTmin, as.aswT);
     s[20] = std::max(as.aslmin, as.aslT);
     s[21] = w.trdmax * 1000.0;
+    // The torsion links the torque needs before the minimum (EC2 6.3.2 (3)),
+    // so that the report can show which of the two governs element 19.
+    s[22] = as.aswT;
     s[23] = as.wert23;
     s[24] = 0.0;
     s[25] = q.z;
@@ -739,6 +742,9 @@ int CSTB3D::Schub1045N() {
     s[19] = std::max(aswTmin, aswT);
     s[20] = std::max(aslTmin, aslT);
     s[21] = trdmax * 1000.0;
+    // The torsion links the torque needs before the minimum (DIN 1045-1
+    // 10.4.2), so that the report can show which of the two governs element 19.
+    s[22] = aswT;
     s[23] = r;
     s[24] = 0.0;
     s[25] = z;

@@ -1,5 +1,6 @@
 #include "kernel/Kennlinien.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/KernelMaterial.h"
@@ -124,4 +125,30 @@ int HoleStahlKennlinie(int norm, int istahl, double& fyd, double& epsyd, double&
 int HoleStahlKennlinie2(int norm, int istahl, double& fyd, double& epsyd, double& epssu, double& es, double& fyk,
                         double k, int aussergewoehnlich) {
     return StahlKennlinie(true, norm, istahl, fyd, epsyd, epssu, es, fyk, k, aussergewoehnlich);
+}
+
+int HoleBetonGebrauch(int norm, int ibeton, double phi, double& f, double& eps1, double& ec) {
+    if (!KernelHatMaterialien(norm)) return -1;
+    const KernelMaterial m = KernelBeton(norm, ibeton);
+    const bool din1045 = norm == kBemDin1045;
+    const char* eKey = din1045 ? "E" : "Ecm";
+    const double e = m.Value(eKey);
+    if (!KernelDivisorPositiv(m, eKey, e)) return -1;
+    const double kriechen = 1.0 + std::max(phi, 0.0);
+    ec = e / kriechen;
+    eps1 = m.Value(din1045 ? "epsilon_u" : "epsilon_c2u") * kriechen;
+    // A modulus in MN/m² times a strain in per mille is a stress in kN/m².
+    f = ec * std::fabs(eps1);
+    return 0;
+}
+
+int HoleStahlGebrauch(int norm, int istahl, double& fyk, double& epsyk, double& es) {
+    if (!KernelHatMaterialien(norm)) return -1;
+    const KernelMaterial m = KernelStahl(norm, istahl);
+    const double e = m.Value("E");
+    if (!KernelDivisorPositiv(m, "E", e)) return -1;
+    fyk = m.Value(norm == kBemDin1045 ? "beta_s" : "fyk") * 1000.0;
+    es = e;
+    epsyk = -fyk / e;
+    return 0;
 }

@@ -23,3 +23,16 @@ int HoleStahlKennlinie(int norm, int istahl, double& fyd, double& epsyd, double&
                        double k, int aussergewoehnlich);
 int HoleStahlKennlinie2(int norm, int istahl, double& fyd, double& epsyd, double& epssu, double& es, double& fyk,
                         double k, int aussergewoehnlich);
+
+// The linear-elastic law of the serviceability limit state, gamma_M = 1.0
+// (EN 1992-1-1 2.4.2.4 (2), 7.1 (2), 7.2; DIN 1045-1 11.1): concrete with
+// the secant modulus E_cm (DIN 1045: "E"), under creep the effective modulus
+// E_cm / (1 + phi), straight up to the code's ultimate strain stretched by
+// 1 + phi as in the design law; steel with E_s up to f_yk (DIN 1045:
+// beta_S). Concrete: f (kN/m², the stress the line reaches at eps1), eps1
+// (per mille, negative), the modulus used (MN/m²). Steel: f_yk (kN/m²),
+// eps_yk = -f_yk / E_s (per mille, negative), E_s (MN/m²). Returns 0; -1
+// for a code without materials or a modulus that is not positive (message
+// shown), the outputs then as they were.
+int HoleBetonGebrauch(int norm, int ibeton, double phi, double& f, double& eps1, double& ec);
+int HoleStahlGebrauch(int norm, int istahl, double& fyk, double& epsyk, double& es);

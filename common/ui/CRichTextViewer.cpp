@@ -54,7 +54,8 @@ int CRichTextViewer::OnCreate(LPCREATESTRUCT createStruct) {
     if (CWnd::OnCreate(createStruct) == -1) return -1;
     CRect client;
     GetClientRect(&client);
-    if (!m_rich.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, client, this, kInnerId)) return -1;
+    // The report scrolls: a vertical scroll bar, the wheel and the keys move it.
+    if (!m_rich.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, client, this, kInnerId)) return -1;
     if (m_ownBackColour) m_rich.SetBackgroundColor(FALSE, m_backColour);
     ShowDocument();
     return 0;

@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "EmfPlayer.h"
 #include "HostRun.h"
 #include "TempDir.h"
+#include "OfficeReading.h"
 #include "frame/CalcOutcome.h"
+#include "qvdom/qvdom.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::RunCommand;
@@ -39,7 +42,14 @@ struct Example {
     const char* badInputReason;  // the line that says why, without a screen
     Damage overflow;  // a load of 1.7e308, beyond every plausible range
     CalcOutcome overflowOutcome;
+    Damage failing;            // a plausible load or dimension under which a check does not hold
+    const char* failingCheck;  // part of the module's words for that check
 };
+
+// Words a person must never read in a report: the names of the positions'
+// fields and of the calculation's variables.
+const char* const kInternalNames[] = {"sdsn", "sap ", "vrd3", "z_aufhaengung", "as_aufhaengung", "nNode",
+                                      "snameg", "u_min", "t_crit", "\"expo\"", "vRd3", "auflager:"};
 
 // The outcomes of the variants are the modules' own: the stairs and corbel
 // modules check a position before their calculation library runs (refused);
@@ -50,20 +60,30 @@ const Example kExamples[] = {
     {"rova/plattenbalken.qvx", {"system", "Norm", "77"}, {"system", "Querschnitt", "4"}, CalcOutcome::Stopped,
      "abgebrochen - Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, "
      "Kreisring oder Platte/Schale wählen.",
-     {"RovaLastdaten", "My", "1.7e308"}, CalcOutcome::Refused},
+     {"RovaLastdaten", "My", "1.7e308"}, CalcOutcome::Refused,
+     // 1500 kNm on the T-beam: its ultimate moment is 537.89 kNm.
+     {"RovaLastdaten", "My", "1500"}, "Nachweis Bruchsicherheit für LastKollektiv 1"},
     {"pexa/innenstuetze.qvx", {"system", "Norm", "77"}, {"system", "Plattendicke", "0"}, CalcOutcome::Stopped,
      "abgebrochen - Die Plattendicke 0.00 cm muss größer als 0 sein.",
-     {"Belastung", "Ved", "1.7e308"}, CalcOutcome::Refused},
+     {"Belastung", "Ved", "1.7e308"}, CalcOutcome::Refused,
+     // 2500 kN on a 45 cm column in a 26 cm slab: v_Ed = 2894.89 kN/m² beyond v_Rd,max = 1348.23 kN/m².
+     {"Belastung", "Ved", "2500"}, "Durchstanzwiderstand im kritischen Rundschnitt"},
     {"lito/bodenplatte.qvx", {"system", "Norm", "77"}, {"Rissdaten", "PlattenDicke", "0"}, CalcOutcome::Stopped,
      "abgebrochen - Plattendicke h muss größer als 0 sein. Bitte ändern.",
-     {"Rissdaten", "LastG", "1.7e308"}, CalcOutcome::Refused},
+     {"Rissdaten", "LastG", "1.7e308"}, CalcOutcome::Refused,
+     // A crack width limit of 0.1 mm where the slab reaches 0.18 mm.
+     {"Rissdaten", "zulwk", "0.1"}, "Rissbreite"},
     {"stov/treppenhaus.qvx", {"info", "norm", "77"}, {"podegruppe", "geom_laenge", "2.4"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: PODE Länge < 2*(Treppenbreite+Randabstand) in \"P1\"",
-     {"laufgruppe", "last_nutz_lauf", "1.7e308"}, CalcOutcome::Refused},
+     {"laufgruppe", "last_nutz_lauf", "1.7e308"}, CalcOutcome::Refused,
+     // No single plausible value of the example's first flight makes a check fail.
+     {nullptr, nullptr, nullptr}, nullptr},
     {"bral/konsole.qvx", {"info", "norm", "77"}, {"geom", "hoehev_k", "0"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: GEOM Konsole Höhe freies Ende <= 0\n"
      "Fehler: GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",
-     {"last", "fvg", "1.7e308"}, CalcOutcome::Refused},
+     {"last", "fvg", "1.7e308"}, CalcOutcome::Refused,
+     // 900 kN permanent load on the corbel: its strut carries less.
+     {"last", "fvg", "900"}, "Druckstrebe"},
 };
 
 void PrintTo(const Example& e, std::ostream* os) { *os << e.file; }
@@ -112,13 +132,13 @@ protected:
         switch (outcome) {
             case CalcOutcome::Calculated:
                 EXPECT_NE(r.output.find(m_pos + ": gerechnet"), std::string::npos);
-                EXPECT_EQ(r.status, 0);
+                expectVerdict(r, m_pos + ": gerechnet - nicht erfüllt:");
                 EXPECT_EQ(r.file, Change::Changed);
                 EXPECT_EQ(r.report, Change::Changed);
                 break;
             case CalcOutcome::UpToDate:
                 EXPECT_NE(r.output.find(m_pos + ": aktuell, nicht neu gerechnet"), std::string::npos);
-                EXPECT_EQ(r.status, 0);
+                expectVerdict(r, "\nnicht erfüllt:");
                 EXPECT_EQ(r.file, Change::Same);
                 EXPECT_EQ(r.report, Change::Same);
                 break;
@@ -150,6 +170,44 @@ protected:
         }
         // No number that is not finite in what is stored.
         EXPECT_FALSE(std::regex_search(ReadFileBytes(m_pos), std::regex("=\"-?(inf|nan)\"")));
+    }
+
+    // The checks the saved position says do not hold.
+    std::vector<std::string> storedVerdict() const {
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(m_pos);
+        std::vector<std::string> checks = UnsatisfiedChecks(QVDOM_GetRootElement(doc));
+        QVDOM_CloseDoc(doc);
+        return checks;
+    }
+
+    // A run whose results belong to the input says the verdict they hold:
+    // exit 0 when every check holds, else 3 after the line that begins the
+    // list and one line per check, in the stored order.
+    void expectVerdict(const Run& r, const std::string& head) {
+        const std::vector<std::string> checks = storedVerdict();
+        if (checks.empty()) {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.output.find("nicht erfüllt:"), std::string::npos);
+            return;
+        }
+        EXPECT_EQ(r.status, 3);
+        std::string list = head;
+        for (const std::string& c : checks) list += "\n  " + c;
+        EXPECT_NE(r.output.find(list + "\n"), std::string::npos) << list;
+    }
+
+    // Every metafile picture of the report reads back, and none of its
+    // labels lies on another or reaches beyond the picture.
+    void expectLegiblePictures() {
+        const std::vector<kostra::testing::EmfPlayback> pictures = kostra::testing::MetafilesOfRtf(ReadFileBytes(m_report));
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            SCOPED_TRACE("picture " + std::to_string(i + 1));
+            ASSERT_TRUE(pictures[i].ok) << pictures[i].error;
+            const RECT b = pictures[i].bounds;
+            const draw::Box area{double(b.left), double(b.top), double(b.right + 1), double(b.bottom + 1)};
+            const auto clashes = kostra::testing::LabelClashes(pictures[i].picture, area);
+            EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
+        }
     }
 
     // The example calculated once, with its report beside it.
@@ -197,3 +255,36 @@ TEST_P(CalcOutcomeTable, AnOverflowingLoadIsNeverCalculatedIntoInfinity) {
 INSTANTIATE_TEST_SUITE_P(Examples, CalcOutcomeTable, ::testing::ValuesIn(kExamples), [](const auto& info) {
     return fs::path(info.param.file).stem().string();
 });
+
+// A plausible position whose checks do not all hold is calculated, saved
+// and reported: "kostra calc" names the checks that do not hold as the
+// position stores them and exits with 3; the report, read as a person's
+// viewer shows it, says so and shows none of the fields' internal names,
+// and neither does the example's report.
+TEST_P(CalcOutcomeTable, AFailingCheckIsNamedAndEndsWithItsOwnStatus) {
+    const std::string xml = calculated();
+    expectLegiblePictures();
+    if (!GetParam().failing.element) GTEST_SKIP() << "no failing variant of this example";
+    kostra::testing::TempDir pdf;
+    const kostra::testing::OfficeReading example = kostra::testing::ReadWithOffice(
+        m_report, pdf, "verdict_" + fs::path(GetParam().file).stem().string());
+    m_dir.write(fs::path(m_pos).filename().string(), damaged(xml, GetParam().failing));
+    const Run r = calc();
+    expectOutcome(r, CalcOutcome::Calculated);
+    const std::vector<std::string> checks = storedVerdict();
+    ASSERT_FALSE(checks.empty()) << r.output;
+    EXPECT_EQ(r.status, 3);
+    std::string all;
+    for (const std::string& c : checks) all += c + "\n";
+    EXPECT_NE(all.find(GetParam().failingCheck), std::string::npos) << all;
+    // Up to date, the verdict still stands.
+    expectOutcome(calc(), CalcOutcome::UpToDate);
+
+    expectLegiblePictures();
+    const kostra::testing::OfficeReading failing = kostra::testing::ReadWithOffice(
+        m_report, pdf, "verdict_" + fs::path(GetParam().file).stem().string() + "_failing");
+    if (!failing.skip.empty()) GTEST_SKIP() << failing.skip;
+    EXPECT_NE(failing.text.find("nicht erfüllt"), std::string::npos) << failing.text;
+    for (const kostra::testing::OfficeReading* reading : {&example, &failing})
+        for (const char* name : kInternalNames) EXPECT_EQ(reading->text.find(name), std::string::npos) << name;
+}

@@ -28,7 +28,7 @@ int Calculate(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
                 return RoutineResult::Failed();
             }
         }
-        return RoutineResult::Calculated();
+        return RoutineResult::Calculated(design.failedChecks);
     }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "helpers/MaterialValues.h"
 #include "system/FormatText.h"
 
 namespace bralcalc {
@@ -143,15 +144,15 @@ std::string FirstInputFault(const BralInput& in) {
                    ") = " + format("%.2f", v) + " " + f.unit + (positive ? " <= 0." : " < 0.");
     }
     if (!corbel && !(in.a_b > 0))
-        return "Lastabstand der Ausklinkung a_b = " + format("%.2f", in.a_b) + " cm <= 0.";
+        return "Lastabstand der Ausklinkung aA = " + format("%.2f", in.a_b) + " cm <= 0.";
     if (!corbel && in.hoehe_b >= in.hoehe_t)
         return "Geometrie des Trägerendes: Höhe der Ausklinkung hA nicht kleiner als Balkenhöhe hB.";
 
     const double fEd = in.FEd(), hEd = in.HEd();
     if (!std::isfinite(fEd) || !std::isfinite(hEd) || fEd <= 0)
         return "Keine Belastung: FEd = gamma_g Fv,g + gamma_q Fv,q = " + format("%.2f", fEd) + " kN <= 0.";
-    if (!(in.sdsn > 0)) return "Sicherheitsbeiwert für den Druckstrebennachweis sdsn <= 0.";
-    if (!(in.sap > 0)) return "Sicherheitsbeiwert für die Auflagerpressung sap <= 0.";
+    if (!(in.sdsn > 0)) return "Sicherheitsbeiwert für den Druckstrebennachweis <= 0.";
+    if (!(in.sap > 0)) return "Sicherheitsbeiwert für die Auflagerpressung <= 0.";
     if (corbel && (!(in.aufh >= 0) || in.aufh > 100))
         return "Aufhängung aufh = " + format("%.2f", in.aufh) + " % liegt nicht zwischen 0 und 100 %.";
 
@@ -160,6 +161,10 @@ std::string FirstInputFault(const BralInput& in) {
         return std::string("Material fehlt: Beton ") + part + " (" + in.concrete.reference + ").";
     if (!in.steel.present || !(in.steel.strength > 0))
         return std::string("Material fehlt: Betonstahl ") + part + " (" + in.steel.reference + ").";
+    // A strength beyond the code tables (a damaged database copied into the
+    // position) is never designed with.
+    if (std::string bad = MaterialValueMessage(in.concrete.name, "fck", in.concrete.strength); !bad.empty()) return bad;
+    if (std::string bad = MaterialValueMessage(in.steel.name, "fyk", in.steel.strength); !bad.empty()) return bad;
 
     const CodeValues& code = ValuesOf(in.family);
     const double theta = corbel ? in.dsn_k : in.dsn_b;

@@ -44,8 +44,7 @@ TieDesign tie(std::string key, std::string label, const char* diameterKey, doubl
 void noteDiameters(BralDesign* d) {
     auto note = [d](const TieDesign& t) {
         if (t.diameter <= 0)
-            d->notComputed.push_back("n_" + t.key + ", asv_" + t.key + ": kein Stabdurchmesser gewählt (" +
-                                     t.diameterKey + " = 0)");
+            d->notComputed.push_back(t.label + ": Stabzahl und vorhandene Bewehrung, kein Stabdurchmesser gewählt");
     };
     for (const TieDesign& t : d->ties) note(t);
     if (d->links.richtung == 1) note(d->links.vertical);
@@ -87,7 +86,7 @@ LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDist
 void finishChecks(BralDesign* d) {
     if (d->strut.utilisation > 1.0) d->failedChecks.push_back("Druckstrebe");
     if (d->hasBearing && d->bearing.utilisation > 1.0) d->failedChecks.push_back("Auflagerpressung");
-    d->notComputed.push_back("nNode, nElem: kein Elementmodell, die Rechnung ist ein Stabwerk");
+    d->notComputed.push_back("Knoten- und Elementanzahl: kein Elementmodell, die Rechnung ist ein Stabwerk");
 }
 
 std::string designCorbel(const BralInput& in, BralDesign* d) {
@@ -151,9 +150,9 @@ std::string designCorbel(const BralInput& in, BralDesign* d) {
     d->ties.push_back(tie("oben", "Zugband oben", "doz", in.doz, top, d->fyd));
     if (alpha > 0) d->ties.push_back(tie("aufhaengung", "Schrägaufhängung", "ds", in.ds, suspension, d->fyd));
     else
-        d->notComputed.push_back("z_aufhaengung, as_aufhaengung, n_aufhaengung, asv_aufhaengung: aufh = 0 %, das "
-                                 "Modell hat keine Schrägaufhängung");
-    d->notComputed.push_back("z_unten, as_unten, n_unten, asv_unten: das Stabwerk der Konsole hat kein unteres "
+        d->notComputed.push_back("Schrägaufhängung (Zugkraft, Bewehrung, Stabzahl): Anteil aufh = 0 %, das Modell hat "
+                                 "keine Schrägaufhängung");
+    d->notComputed.push_back("Zugband unten (Zugkraft, Bewehrung, Stabzahl): das Stabwerk der Konsole hat kein unteres "
                              "Zugband (der Druckknoten K2 liegt im Stützenanschnitt)");
 
     StrutCheck& s = d->strut;
@@ -175,7 +174,7 @@ std::string designCorbel(const BralInput& in, BralDesign* d) {
 
     d->links = designLinks(in, *d, ac, hc, bk, hc - d2, d->ties.front().area, "(Konsole)");
     noteDiameters(d);
-    d->notComputed.push_back("Stützenlasten (snameg, snameq, sfvg, smg, sfvq, smq): sie belasten die Stütze, "
+    d->notComputed.push_back("Stützenlasten: sie belasten die Stütze, "
                              "nicht das Stabwerk der Konsole, und werden nur berichtet");
     finishChecks(d);
     return {};
@@ -235,11 +234,11 @@ std::string designBeamEnd(const BralInput& in, BralDesign* d) {
     d->ties.push_back(tie("unten", "Zugband unten in der Ausklinkung", "doz", in.doz, lower, d->fyd));
     d->ties.push_back(tie("unten_balken", "Zugband unten im Balken", "duz", in.duz, r / t, d->fyd));
     d->ties.push_back(tie("aufhaengung", "Aufhängebewehrung", "ds", in.ds, r, d->fyd));
-    d->notComputed.push_back("z_oben, as_oben, n_oben, asv_oben: über der Aufhängung liegt der Druckgurt, das "
-                             "Modell hat kein oberes Zugband in der Ausklinkung");
-    d->notComputed.push_back("auflager: die Eingabe des Trägerendes hat keine Lagerplatte");
+    d->notComputed.push_back("Zugband oben in der Ausklinkung (Zugkraft, Bewehrung, Stabzahl): über der Aufhängung "
+                             "liegt der Druckgurt, das Modell hat kein oberes Zugband in der Ausklinkung");
+    d->notComputed.push_back("Auflagerpressung: die Eingabe des Trägerendes hat keine Lagerplatte");
     if (in.aufh != 0)
-        d->notComputed.push_back("aufh: der Anteil gilt für die Schrägaufhängung der Konsole; die Aufhängung des "
+        d->notComputed.push_back("Anteil der Schrägaufhängung aufh: der Anteil gilt für die Schrägaufhängung der Konsole; die Aufhängung des "
                                  "Trägerendes trägt die ganze Auflagerkraft");
 
     StrutCheck& s = d->strut;

@@ -27,6 +27,15 @@ std::string num(double value, int decimals) { return FormatTextV("%." + std::to_
 
 std::string decimals(int n) { return "@" + std::to_string(n); }
 
+// The symbol of an input as the report writes it: the dialog's spelled-out
+// Greek letters as letters (the safety factors ν_a and ν_d, the strut angle θ).
+std::string reportSymbol(const std::string& symbol) {
+    if (symbol == "nya") return "ν{\\sub a}";
+    if (symbol == "nyd") return "ν{\\sub d}";
+    if (symbol == "th") return "θ";
+    return symbol;
+}
+
 // One table: widths in cm, a header row, then cells left to right. A table
 // end the output refuses marks the report as failed.
 class Table {
@@ -117,7 +126,7 @@ void Writer::writeGeometry(const BralInput& in) {
     Table t = table({8.0, 2.0, 3.0, 2.0}, {"Größe", "Symbol", "Wert", "Einheit"});
     for (const GeomField& f : GeomFields()) {
         if (f.variant != in.variant && f.variant != Variant::Unknown) continue;
-        t.Text(f.label).Text(f.symbol).Number(in.*f.value, f.variant == Variant::Unknown ? 3 : 2).Text(f.unit);
+        t.Text(f.label).Text(reportSymbol(f.symbol)).Number(in.*f.value, f.variant == Variant::Unknown ? 3 : 2).Text(f.unit);
     }
 }
 
@@ -261,7 +270,7 @@ void Writer::writeStrut(const BralDesign& d, double sdsn) {
     line("Festigkeit der Druckstrebe " + num(d.concrete.strut, 2) + " MN/m² (" + code.strutClause +
          "), des Knotens mit verankertem Zugband " + num(d.concrete.nodeCCT, 2) + " MN/m² (" + code.nodeClause +
          "); maßgebend " + num(s.sigma, 2) + " MN/m².");
-    line("Aufnehmbar: σ a b / sdsn = " + num(s.sigma, 2) + " MN/m² × " + num(s.width, 4) + " m × " +
+    line("Aufnehmbar: σ a b / ν{\\sub d} = " + num(s.sigma, 2) + " MN/m² × " + num(s.width, 4) + " m × " +
          num(s.thickness, 4) + " m / " + num(sdsn, 3) + " = " + num(s.capacity, 2) + " kN; aufzunehmen " +
          num(s.force, 2) + " kN; Ausnutzungsgrad " + num(s.utilisation, 2) + ".");
     verdict(s.utilisation <= 1.0, "Druckstrebe: F = " + num(std::fabs(s.force), 2) + " kN " +
@@ -275,7 +284,7 @@ void Writer::writeBearing(const BralDesign& d) {
     const BearingCheck& b = d.bearing;
     heading(-3, "Auflagerpressung");
     line("σ = FEd / (bxL byL) = " + num(d.FEd, 2) + " kN / " + num(b.area * 1e4, 1) + " cm² = " + num(b.vorh, 2) +
-         " MN/m²; zulässig Knotenfestigkeit / sap = " + num(b.zul, 2) + " MN/m² (" + ValuesOf(d.family).nodeClause +
+         " MN/m²; zulässig Knotenfestigkeit / ν{\\sub a} = " + num(b.zul, 2) + " MN/m² (" + ValuesOf(d.family).nodeClause +
          "); Ausnutzungsgrad " + num(b.utilisation, 2) + ".");
     verdict(b.utilisation <= 1.0, "Auflagerpressung: σ = " + num(b.vorh, 2) + " MN/m² " +
                                       (b.utilisation <= 1.0 ? "≤" : ">") + " σ_Rd = " + num(b.zul, 2) + " MN/m²");

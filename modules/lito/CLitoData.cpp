@@ -155,7 +155,13 @@ void CLitoData::Draw3D(int) {
 // The indices, dimensions, loads and temperatures within their ranges; the
 // rest is checked by the calculation, which says why it stops.
 bool CLitoData::CheckInput(std::vector<std::string>& messages, int) {
-    const std::vector<std::string> bereich = m_rissBem.RangeMessages();
+    std::vector<std::string> bereich = m_rissBem.RangeMessages();
+    // An exposure class outside its list is neither reset nor calculated.
+    if (std::string klasse = m_expositionsKlassen.ReadFaultMessage(); !klasse.empty())
+        bereich.insert(bereich.begin(), std::move(klasse));
+    // A damaged material database is refused before anything is calculated.
+    if (std::string material = m_rissBem.MaterialMessage(m_rissBem.Bauteil == 0); !material.empty())
+        bereich.push_back(std::move(material));
     messages.insert(messages.end(), bereich.begin(), bereich.end());
     return bereich.empty();
 }

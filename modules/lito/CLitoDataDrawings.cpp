@@ -20,8 +20,6 @@ namespace {
 constexpr double kGeometryGuard = 0.001;
 // A load or water level up to this is no load.
 constexpr double kLoadGuard = 0.01;
-// Self-weight of the slab per metre of thickness and width (kN/m per m).
-constexpr double kSelfWeightFactor = 33.75;
 
 constexpr LONG kLoadRed = 0xC04040;
 constexpr LONG kFoilBlue = 0x4040C0;
@@ -62,8 +60,10 @@ void filledPolygon(CQuorvis2D& v, LONG fill, std::initializer_list<double> xs, s
     v.DrawPolygon(static_cast<LONG>(x.size()), x.data(), y.data());
 }
 
+// A dimension whose value stands beside its line (side 1), where neither the
+// line nor its arrows run through it.
 void dimension(CQuorvis2D& v, double x1, double y1, double x2, double y2, double dx, double dy, short font,
-               double arrow, std::string_view text = "", short kind = 2, short side = 0) {
+               double arrow, std::string_view text = "", short kind = 2, short side = 1) {
     v.DrawDimensionPt(x1, y1, x2, y2, dx, dy, font, arrow, text, kind, FALSE, side);
 }
 
@@ -93,7 +93,8 @@ std::vector<LoadBlock> slabLoads(const CRissBem& r, double& reference) {
     const double d = r.PlattenDicke.GetValue();
     reference = 0;
     if (r.LastTyp == 0) {
-        const double self = kSelfWeightFactor * d;
+        // The self weight as the calculation takes it: unfactored, with the concrete's unit weight.
+        const double self = r.ConcreteUnitWeight_kNm3() * d;
         if (r.Eigengewicht && self >= 0) reference = std::max(reference, self);
         if (std::fabs(r.LastG.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastG.GetValue()));
         if (std::fabs(r.LastP.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastP.GetValue()));
@@ -136,18 +137,6 @@ void waterMarker3D(CQuorvis3D& v, double s, double x, double y, double w, double
     v.DrawText(at, T("BWS"));
 }
 
-// The depth of the effective tension zone (m) of a face: DIN 1045-1 Bild 53
-// by the ratio of thickness t to bar axis distance d1.
-double tensionZone(double t, double d1, int zugArt) {
-    if (d1 <= 0) return 0;
-    if (zugArt == 0) {
-        const double values[] = {0, 2.5, 5}, abscissae[] = {0, 5, 30};
-        return std::min(d1 * CRissBem::Interpolate(values, abscissae, 3, t / d1), t / 2);
-    }
-    const double values[] = {0, 2.5, 5}, abscissae[] = {0, 10, 60};
-    return std::min(d1 * CRissBem::Interpolate(values, abscissae, 3, t / d1), (t - 0.6 * (t - d1)) / 2);
-}
-
 // The cross-section strip of thickness t with its tension zones, bars at d1
 // from the faces asked for, dimensions and the reinforcement text.
 void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind, bool below, bool above,
@@ -157,7 +146,10 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     outlinePen(v);
     v.DrawLine(0, 0, 1, 0);
     v.DrawLine(1, t, 0, t);
-    const double h = tensionZone(t, d1, zoneKind);
+    // The effective tension zone of a face as the calculation took it (DIN 1045-1 Bild 53).
+    const double h = d1 > 0 ? CRissBem::EffectiveTensionZone(zoneKind == 0, r.Bauteil != 0 || r.SlabHasFriction(), t, d1)
+                                  .depth
+                            : 0;
     v.SetPen(0, kDotted, kOutline, FALSE);
     v.DrawLine(0, h, 1, h);
     v.DrawLine(1, t - h, 0, t - h);

@@ -7,6 +7,7 @@
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoSysDlg.h"
+#include "lito/LitoRanges.h"
 #include "materials/CMateHandler.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
@@ -211,6 +212,7 @@ void CLitoSysGrid::Number(int row, const char* label, const char* print, const C
     SetCellFormat(row, kValue, "%lf", print, 1.0);
     WriteCellCDouble(row, kValue, value);
     SetCellReadOnly(row, kValue, readOnly);
+    if (m_pData) SetLitoCellRange(*this, row, kValue, m_pData->m_rissBem, value, T("CLitoSysGrid", label));
 }
 
 void CLitoSysGrid::List(int row, const char* label, const std::vector<std::string>& options, int index) {
@@ -638,6 +640,10 @@ void CLitoSysNachGrid::ExchangeData(BOOL save) {
                                blinding);
     WriteCellCDouble(kBreite, kValue, r.PlattenBreite);
     WriteCellCDouble(kDeltaT, kValue, r.UnterDeltaT);
+    const std::pair<int, const CDouble*> limited[] = {
+        {kBreite, &r.PlattenBreite}, {kDeltaT, &r.UnterDeltaT}, {kEs, &r.UnterBodenEs},
+        {kUnterBetonHoehe, &r.UnterBetonHoehe}};
+    for (const auto& [row, value] : limited) SetLitoCellRange(*this, row, kValue, r, *value, GetTextAt(row, 0));
     std::vector<std::string> soils;
     for (const Soil& s : kSoils) soils.push_back(T("LitoSysNachGrid", s.name) + "  " + s.range);
     SetComboItems(kBoden, kValue, soils);

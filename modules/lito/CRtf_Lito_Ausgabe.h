@@ -19,6 +19,7 @@
 
 class CLitoData;
 class CQuorvis2D;
+class CRissBem;
 class ReportDraft;
 
 class CRtf_Lito_Ausgabe {

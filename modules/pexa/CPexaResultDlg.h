@@ -1,8 +1,8 @@
 #pragma once
-// The results page "Ergebnisse" of the punching-shear dialog: a short plain
-// text on the governing load case of the last calculation, and the button
-// that writes the calculation document. The main dialog fills the text each
-// time the tab is entered, right after it calculated.
+// The results page "Ergebnisse" of the punching-shear dialog: the summary the
+// last calculation stored for its governing load case (failures first), and
+// the button that writes the calculation document. The main dialog fills the
+// text each time the tab is entered, right after it calculated.
 #include <string>
 
 #include "win/CDialog.h"
@@ -24,12 +24,9 @@ public:
     void OnOK() override {}
     void OnCancel() override {}
 
-    // The summary into the control; with blank TRUE a single blank instead.
+    // The calculation's summary (`ResultText` of the record, built by
+    // SchreibeErgebnistext) into the control; with blank TRUE a single blank instead.
     void UpdateResultText(BOOL blank);
-    // The summary of the data object's record, lines ended by CR LF. Under
-    // the EC2 codes (2, 11, 12, 13) the shear values are stresses and are
-    // printed as such.
-    static std::string BuildResultText(const CPexaData& data);
 
     std::string m_text;
     CPexaData* m_pData = nullptr;  // the main dialog's; not owned

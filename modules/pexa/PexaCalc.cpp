@@ -11,8 +11,10 @@
 #include "kernel/FlaeBemKnoten.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelGlobals.h"
+#include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
 #include "pexa/PexaGeometry.h"
+#include "pexa/PexaRanges.h"
 #include "pexa/PexaText.h"
 
 namespace {
@@ -22,6 +24,16 @@ constexpr double kTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
 constexpr double kTau02[5] = {1.2, 1.8, 2.4, 2.7, 3.0};
 
 bool kraftNorm(int norm) { return norm == kPexaDin1045_1 || norm == kPexaSia262; }
+
+// The stud rails' resistance V_Rd,sy = m n A_a f_yd / eta [kN] and the load it carries, beta V_Ed.
+struct Duebelwiderstand {
+    double vrdsy, vsd;
+};
+Duebelwiderstand duebelwiderstand(const PexaCalcRecord& r) {
+    const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
+    const double ved = r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue();
+    return {r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm), ved * r.beta};
+}
 
 int pruefe(PexaCalcRecord& r, int lf) {
     switch (r.Norm) {
@@ -54,74 +66,50 @@ bool endlich(const CDouble& c) { return std::isfinite(c.GetValue()); }
 
 }  // namespace
 
-// Plausible ranges (units of the record): a slab up to 5 m thick (the
-// thickest foundation slabs), columns, walls and heads up to 20 m, cover to
-// the bar axes up to 1 m, edge distances, openings and their places up to
-// 100 m, spans up to 100 m; reinforcement up to 1000 cm²/m; moments up to
-// 10^5 kNm/m, the punching load up to 10^6 kN (about ten times the largest
-// column loads of high-rise buildings), ground pressure up to 10^5 kN/m² and
-// the load factors up to 1000.
+// Every number and choice within its range of the module's table: the slab
+// and column, then each load case and each opening the record holds.
 std::vector<std::string> PexaBereichsMeldungen(const PexaCalcRecord& r) {
     std::vector<std::string> m;
-    auto add = [&m](std::string message) {
-        if (!message.empty()) m.push_back(std::move(message));
-    };
+    if (std::string material = PexaMaterialMeldung(r); !material.empty()) m.push_back(std::move(material));
     auto T = [](std::string_view german) { return PexaFormat("Pe1045", german); };
-    add(IndexOutOfRange(T("Die Anzahl der Einwirkungen"), r.AnzLf, 0, kPexaMaxLastfaelle));
-    add(IndexOutOfRange(T("Die Anzahl der Aussparungen"), r.AnzAus, 0, kPexaMaxAussparungen));
-    add(IndexOutOfRange(T("Der Stützentyp \"Fall\""), r.Fall, 0, 8));
-    add(IndexOutOfRange(T("Die Bewehrungsart \"IbTyp\""), r.IbTyp, 0, 3));
-    add(IndexOutOfRange(T("Der Aufbiegewinkel \"Sauf\""), r.Sauf, 0, 2));
-    add(IndexOutOfRange(T("Der Ankerdurchmesser \"Bdur\""), r.Bdur, 0, kPexaDuebel - 1));
-    add(IndexOutOfRange(T("Die Plattenart \"Typ\""), r.Typ, 0, 1));
-    const struct {
-        const char* name;
-        const CDouble& value;
-        double min, max;
-        const char* unit;
-    } werte[] = {
-        {"Plattendicke", r.Plattendicke, 0.0, 500.0, "cm"},
-        {"Schwerachsabstand cx", r.cx, 0.0, 100.0, "cm"},
-        {"Schwerachsabstand cy", r.cy, 0.0, 100.0, "cm"},
-        {"Stützenbreite", r.Breite, 0.0, 2000.0, "cm"},
-        {"Stützendicke", r.Dicke, 0.0, 2000.0, "cm"},
-        {"Höhe des Stützenkopfs", r.KopfHoehe, 0.0, 2000.0, "cm"},
-        {"Breite des Stützenkopfs", r.KopfBreite, 0.0, 2000.0, "cm"},
-        {"Dicke des Stützenkopfs", r.KopfDicke, 0.0, 2000.0, "cm"},
-        {"Bewehrung as,x", r.Asx, 0.0, 1000.0, "cm²/m"},
-        {"Bewehrung as,y", r.Asy, 0.0, 1000.0, "cm²/m"},
-        {"Randabstand Rd", r.Rd, -10000.0, 10000.0, "cm"},
-        {"Randabstand Rb", r.Rb, -10000.0, 10000.0, "cm"},
-        {"Stützweite lx", r.Lx, 0.0, 100.0, "m"},
-        {"Stützweite ly", r.Ly, 0.0, 100.0, "m"},
+    auto check = [&m](const FieldRange& f, const std::string& label, std::optional<double> value) {
+        if (!value) return;
+        if (std::string message = FieldOutOfRange(f, label, *value); !message.empty()) m.push_back(std::move(message));
     };
-    for (const auto& w : werte) add(NumberOutOfRange(T(w.name), w.value.GetValue(), w.min, w.max, w.unit));
-    for (int i = 0; i < r.LastfallAnzahl(); ++i) {
-        const struct {
-            const char* name;
-            const CDouble& value;
-            double limit;
-            const char* unit;
-        } lasten[] = {
-            {"mx", r.mx[i], 1e5, "kNm/m"},   {"my", r.my[i], 1e5, "kNm/m"},   {"mxy", r.mxy[i], 1e5, "kNm/m"},
-            {"VEd", r.Ved[i], 1e6, "kN"},    {"fakt", r.fakt[i], 1e3, ""},    {"faktdyn", r.faktdyn[i], 1e3, ""},
-            {"Bodenpressung", r.Pressung[i], 1e5, "kN/m²"},
-        };
-        for (const auto& l : lasten)
-            add(NumberOutOfRange(PexaFormat("Pe1045", "%s der Einwirkung %d", T(l.name), i + 1), l.value.GetValue(),
-                                 -l.limit, l.limit, l.unit));
-    }
-    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-        add(NumberOutOfRange(PexaFormat("Pe1045", "Breite der Aussparung %d", i + 1), r.Baus[i].GetValue(), 0.0,
-                             10000.0, "cm"));
-        add(NumberOutOfRange(PexaFormat("Pe1045", "Dicke der Aussparung %d", i + 1), r.Daus[i].GetValue(), 0.0,
-                             10000.0, "cm"));
-        add(NumberOutOfRange(PexaFormat("Pe1045", "Lage x der Aussparung %d", i + 1), r.Xaus[i].GetValue(),
-                             -10000.0, 10000.0, "cm"));
-        add(NumberOutOfRange(PexaFormat("Pe1045", "Lage y der Aussparung %d", i + 1), r.Yaus[i].GetValue(),
-                             -10000.0, 10000.0, "cm"));
-    }
+    for (const FieldRange& f : PexaFieldRanges())
+        if (std::string_view(f.element) == "system") check(f, T(f.label), PexaStoredValue(r, f.element, f.key, 0));
+    for (int i = 0; i < r.LastfallAnzahl(); ++i)
+        for (const FieldRange& f : PexaFieldRanges())
+            if (std::string_view(f.element) == "Belastung")
+                check(f, PexaFormat("Pe1045", "%s der Einwirkung %d", T(f.label), i + 1),
+                      PexaStoredValue(r, f.element, f.key, i));
+    for (int i = 0; i < r.AussparungAnzahl(); ++i)
+        for (const FieldRange& f : PexaFieldRanges())
+            if (std::string_view(f.element) == "Aussparung")
+                check(f, PexaFormat("Pe1045", "%s der Aussparung %d", T(f.label), i + 1),
+                      PexaStoredValue(r, f.element, f.key, i));
     return m;
+}
+
+std::string PexaMaterialMeldung(const PexaCalcRecord& r) {
+    if (!IsKernelCode(r.Norm)) return {};
+    auto text = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
+    char beton[kMaxBetonNamen][kNamenLaenge];
+    char stahl[kMaxStahlNamen][kNamenLaenge];
+    int anzBeton = 0, anzStahl = 0;
+    HoleMaterialNamen(r.Norm, beton, stahl, anzBeton, anzStahl);
+    if (r.Norm == kPexaDin1045) anzBeton = std::min(anzBeton, 5);
+    if (r.Norm == kPexaDin1045_1) anzBeton = std::min(anzBeton, 15);
+    // An empty list names the database, not an index range "0 to -1".
+    if (anzBeton == 0 || anzStahl == 0) return KernelMaterialMeldung(r.Norm, 0, 0);
+    // The index as the file has it: one added to the largest int would overflow.
+    if (r.BetonID < 0 || r.BetonID >= anzBeton)
+        return text("Der Beton \"BetonID\" %d ist in der Liste der Norm nicht vorhanden (0 bis %d).", r.BetonID,
+                    anzBeton - 1);
+    if (r.BetontahlID < 0 || r.BetontahlID >= anzStahl)
+        return text("Der Betonstahl \"BetontahlID\" %d ist in der Liste der Norm nicht vorhanden (0 bis %d).",
+                    r.BetontahlID, anzStahl - 1);
+    return KernelMaterialMeldung(r.Norm, r.BetonID, r.BetontahlID);
 }
 
 std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
@@ -153,37 +141,26 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
                     h, r.cx.GetValue(), r.cy.GetValue());
     if (r.Norm == kPexaSia262 && h - (r.cx.GetValue() + r.cy.GetValue()) <= 0.0)
         return text("Die Plattendicke abzüglich beider Schwerachsabstände muss größer als 0 sein.");
+    // A circular column has its one size, the diameter "Dicke"; the width a
+    // position may still store is not taken (PexaStuetzenBreite).
     if (r.Dicke.GetValue() <= 0.0 || (r.Fall <= kFallRechteckEcke && r.Breite.GetValue() <= 0.0))
         return text("Die Abmessungen der Stütze müssen größer als 0 sein.");
-    // The perimeter at the face, the loaded area and the load introduction of a
-    // circular column take its diameter from "Breite" as well.
-    if (r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke && r.Breite.GetValue() <= 0.0)
-        return text("Der Durchmesser der Kreisstütze im Feld \"Breite\" ist %.2f cm: er muss größer als 0 sein.",
-                    r.Breite.GetValue());
     if (r.Asx.GetValue() < 0.0 || r.Asy.GetValue() < 0.0)
         return text("Die vorhandene Bewehrung as,x = %.2f, as,y = %.2f cm²/m darf nicht negativ sein.",
                     r.Asx.GetValue(), r.Asy.GetValue());
 
-    char beton[kMaxBetonNamen][kNamenLaenge];
-    char stahl[kMaxStahlNamen][kNamenLaenge];
-    int anzBeton = 0, anzStahl = 0;
-    HoleMaterialNamen(r.Norm, beton, stahl, anzBeton, anzStahl);
-    if (r.Norm == kPexaDin1045) anzBeton = std::min(anzBeton, 5);
-    if (r.Norm == kPexaDin1045_1) anzBeton = std::min(anzBeton, 15);
-    if (r.BetonID < 0 || r.BetonID >= anzBeton)
-        return text("Der Beton Nr. %d ist in der Liste der Norm nicht vorhanden.", r.BetonID + 1);
-    if (r.BetontahlID < 0 || r.BetontahlID >= anzStahl)
-        return text("Der Betonstahl Nr. %d ist in der Liste der Norm nicht vorhanden.", r.BetontahlID + 1);
+    if (std::string material = PexaMaterialMeldung(r); !material.empty()) return material;
     if (r.IbTyp < 0 || r.IbTyp > 3) return text("Die Bewehrungsart %d ist unbekannt.", r.IbTyp);
     if (r.IbTyp == 3 && PexaIstEc2(r.Norm))
         return text("Dübelleisten werden nach dieser Norm nicht bemessen: bitte eine andere Bewehrungsart wählen.");
-    if (r.Sauf < 0 || r.Sauf > 2) return text("Der Aufbiegewinkel Nr. %d ist unbekannt.", r.Sauf + 1);
-    if (r.Bdur < 0 || r.Bdur >= kPexaDuebel) return text("Der Ankerdurchmesser Nr. %d ist unbekannt.", r.Bdur + 1);
+    if (r.Sauf < 0 || r.Sauf > 2) return text("Der Aufbiegewinkel \"Sauf\" %d ist unbekannt.", r.Sauf);
+    if (r.Bdur < 0 || r.Bdur >= kPexaDuebel) return text("Der Ankerdurchmesser \"Bdur\" %d ist unbekannt.", r.Bdur);
     if (r.IbTyp == 3) {
         int erstes = 0, anzahl = 0;
         DuebelFamilie(r, erstes, anzahl);
         if (r.Bolbild < 0 || r.Bolbild >= anzahl)
-            return text("Die Leistenanordnung Nr. %d gibt es für diesen Stützentyp nicht.", r.Bolbild + 1);
+            return text("Die Leistenanordnung \"Bolbild\" %d gibt es für diesen Stützentyp nicht (0 bis %d).",
+                        r.Bolbild, anzahl - 1);
     }
     for (int i = 0; i < r.AussparungAnzahl(); ++i) {
         if (r.Typaus[i] == 0) continue;
@@ -199,7 +176,7 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
                     r.Ly.GetValue());
     if (r.Norm == kPexaEc2De && bodenplatte) {
         const bool kreisOderWand = r.Fall >= kFallKreisInnen;
-        const double B = r.Breite.GetValue() / 100.0, D = r.Dicke.GetValue() / 100.0;
+        const double B = PexaStuetzenBreite(r) / 100.0, D = r.Dicke.GetValue() / 100.0;
         const double lx = r.Lx.GetValue(), ly = r.Ly.GetValue();
         const double alim = kreisOderWand ? std::min((lx - D) / 2.0, (ly - B) / 2.0) : std::min((lx - B) / 2.0, (ly - D) / 2.0);
         if (alim <= 0.0)
@@ -208,6 +185,8 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
     }
     return {};
 }
+
+double PexaBetaWN1045(int betonId) { return KernelBeton(kBemDin1045, betonId).Value("beta_wn"); }
 
 void RechneMaterialwerte(PexaCalcRecord& r) {
     r.AsVorh = r.Asx.GetValue() != 0.0 || r.Asy.GetValue() != 0.0 ? 1 : 0;
@@ -219,6 +198,7 @@ void RechneMaterialwerte(PexaCalcRecord& r) {
     HoleBetonKennlinie(r.Norm, 0, 0, 0, r.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
     r.fck = fck * 0.001;
     r.fcdGrenz = fcd * 0.001;
+    if (r.Norm == kPexaDin1045) r.fcdGrenz = PexaBetaWN1045(r.BetonID);
     double fyd = 0.0, epsyd = 0.0, epssu = 0.0, es = 0.0, fyk = 0.0;
     HoleStahlKennlinie(r.Norm, r.BetontahlID, fyd, epsyd, epssu, es, fyk, 0.0, 0);
     r.fyd = fyd * 0.001;
@@ -312,6 +292,8 @@ void RechneBiegung(PexaCalcRecord& r, int lf) {
 }
 
 int RechneDurchstanzen(PexaCalcRecord& r) {
+    // A calculation that stops leaves no summary of an earlier one behind.
+    r.ResultText.clear();
     const std::string fehler = PexaPruefeEingabe(r);
     if (!fehler.empty()) {
         PexaMessage(fehler);
@@ -343,18 +325,61 @@ int RechneDurchstanzen(PexaCalcRecord& r) {
     return 0;
 }
 
-bool PexaNachweisErfuellt(const PexaCalcRecord& r) {
+std::vector<std::string> PexaNichtErfuellt(const PexaCalcRecord& r) {
+    std::vector<std::string> checks;
+    auto T = [](std::string_view german) { return PexaText("Pe1045", german); };
     // Equal values take the side of "not", as the checks themselves do.
-    if (!(r.vRdmax > r.vEd) || PexaAnschnittUeberschritten(r)) return false;
-    if (!(r.vEd > r.vRdc)) return true;
+    if (!(r.vRdmax > r.vEd)) checks.push_back(T("Durchstanzwiderstand im kritischen Rundschnitt (Grenztragfähigkeit)"));
+    if (PexaAnschnittUeberschritten(r)) checks.push_back(T("Durchstanzwiderstand am Stützenanschnitt"));
+    if (!checks.empty() || !(r.vEd > r.vRdc)) return checks;
     if (r.IbTyp == 3) {
-        const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
-        const double vrdsy = r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm);
-        return vrdsy > r.Ved[std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1)].GetValue() * r.beta;
+        const Duebelwiderstand w = duebelwiderstand(r);
+        if (!(w.vrdsy > w.vsd)) checks.push_back(T("Tragfähigkeit der Dübelleisten"));
+    } else if (PexaErhoehungReichtNicht(r)) {
+        checks.push_back(T("Durchstanzbewehrung: die Erhöhung der Längsbewehrung allein reicht nicht aus"));
     }
-    return r.AnzReihen >= 0;
+    return checks;
 }
 
+bool PexaNachweisErfuellt(const PexaCalcRecord& r) { return PexaNichtErfuellt(r).empty(); }
+
+std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
+    auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
+    const int norm = r.Norm;
+    std::vector<std::string> v;
+    const bool anschnitt = PexaAnschnittUeberschritten(r);
+    if (anschnitt)
+        v.push_back(T("**** Grenztragfähigkeit am Stützenanschnitt überschritten, da ved,0 = %.2lf [kN/m²] > vRdmax = "
+                      "%.2lf [kN/m²] ****",
+                      r.vEd0, r.vRdmax));
+    if (!anschnitt && r.vRdmax > r.vEd && r.vEd > r.vRdc) {
+        if (r.IbTyp == 3) {
+            const Duebelwiderstand w = duebelwiderstand(r);
+            if (!(w.vrdsy > w.vsd))
+                v.push_back(T("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN < %.2lf kN = VSd. Nachweis nicht erbracht!", w.vrdsy,
+                              w.vsd));
+        } else if (PexaErhoehungReichtNicht(r)) {
+            v.push_back(T("**** Nachweis nicht erbracht: nur Erhöhung der Längsbewehrung reicht nicht aus ****"));
+        }
+    }
+    if (r.vEd > r.vRdmax) {
+        if (kraftNorm(norm))
+            v.push_back(T("**** Grenztragfähigkeit überschritten, da VSd = %.2lf [kN] > VRdmax = %.2lf [kN] ****", r.vEd,
+                          r.vRdmax));
+        else if (PexaIstEc2(norm))
+            v.push_back(T("**** Grenztragfähigkeit überschritten, da ved = %.2lf [kN/m²] > vRdmax = %.2lf [kN/m²] ****",
+                          r.vEd, r.vRdmax));
+        else if (norm == kPexaDin1045)
+            // DIN 1045 works with shear stresses in kN/cm²; stated in MN/m² as the report does.
+            v.push_back(T("**** Grenztragfähigkeit überschritten, da tauR = %.2lf [MN/m²] > tau2 = %.2lf [MN/m²] ****",
+                          r.vEd * 10.0, r.vRdmax * 10.0));
+    }
+    return v;
+}
+
+// The summary of the governing load case, the one text the results page shows:
+// a check that does not hold opens it with its verdict and the failures, each
+// on one line, before the values; one that holds closes with its verdict.
 void SchreibeErgebnistext(PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
     const int norm = r.Norm;
@@ -371,8 +396,11 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
                  : "Durchstanznachweis Deckenplatte für maßgebende Einwirkung %d mit:\n",
            r.MassgLf + 1);
     t += T("Ved\t\t\t = %.2lf[kN]\tVsd\t\t = %.2lf[kN]\n", ved, ved * r.beta);
+    if (boden) t += T("Sigma\t\t = %.2lf[kN/m²]\tAcrit\t = %.2lf m²\n", r.Pressung[lf].GetValue(), r.Acrit * 0.0001);
     if (r.Neubem) {
-        t += T("Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:\n");
+        // EC2 with the recommended values designs for the moments alone.
+        t += T(norm == kPexaEc2 ? "Neubemessung für vorhandene Momente:\n"
+                                : "Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:\n");
         t += T(ersteSeite, r.asxErf, r.asyErf);
         if (r.asxErf2 + r.asyErf2 > 0.00001) t += T(zweiteSeite, r.asxErf2, r.asyErf2);
     } else {
@@ -402,10 +430,6 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
         t += T("vRd,c\t\t = %.2f kN/m²\t\tvRdmax\t = %.2f kN/m²\n", r.vRdc, r.vRdmax);
     const bool anschnitt = PexaAnschnittUeberschritten(r);
     if (r.u0 > 0.0) t += T("u0\t\t\t = %.2f m\t\tved,0\t\t = %.2lf kN/m²\n", r.u0 / 100.0, r.vEd0);
-    if (anschnitt)
-        t += T("**** Grenztragfähigkeit am Stützenanschnitt überschritten, da ved,0 = %.2lf [kN/m²] > vRdmax = %.2lf "
-               "[kN/m²] ****\n",
-               r.vEd0, r.vRdmax);
     if (r.vRdc > r.vEd && !anschnitt) {
         if (kraft)
             t += T("**** keine Schubbewehrung nötig, da VSd = %.2lf [kN] < VR,ct = %.2lf [kN] ****\n", r.vEd, r.vRdc);
@@ -413,20 +437,16 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
             t += T("**** keine Schubbewehrung nötig, da ved = %.2lf [kN/m²] < vRd,c = %.2lf [kN/m²] ****\n", r.vEd,
                    r.vRdc);
     }
-    if (r.vRdmax > r.vEd && !anschnitt) {
-        if (r.IbTyp == 3 && r.vEd > r.vRdc) {
+    if (r.vRdmax > r.vEd && r.vEd > r.vRdc && !anschnitt) {
+        if (r.IbTyp == 3) {
             const int bd = std::clamp(r.Bdur, 0, kPexaDuebel - 1);
             t += T("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm\n", kDuebelDurchmesser[bd],
                    r.lEinbau);
             t += T("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D\n", r.nLeisten, r.nC,
                    r.nD);
-            const double vrdsy = r.nLeisten * r.nC * kDuebelFlaeche[bd] * 0.001 * kDuebelFyd / DuebelEta(r.dm);
-            const double vsd = ved * r.beta;
-            if (vrdsy > vsd)
-                t += T("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN > %.2lf kN = VSd\n", vrdsy, vsd);
-            else
-                t += T("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN < %.2lf kN = VSd. Nachweis nicht erbracht!\n", vrdsy, vsd);
-        } else if (r.IbTyp != 3 && r.vEd > r.vRdc && r.AnzReihen >= 0) {
+            const Duebelwiderstand w = duebelwiderstand(r);
+            if (w.vrdsy > w.vsd) t += T("VRd,sy = m*n*Aa*fyd/eta = %.2lf kN > %.2lf kN = VSd\n", w.vrdsy, w.vsd);
+        } else if (!PexaErhoehungReichtNicht(r)) {
             if (kraft)
                 t += T("**** Schubbewehrung erforderlich, da VSd = %.2lf [kN] > VRd,ct = %.2lf [kN] ****\n", r.vEd,
                        r.vRdc);
@@ -438,30 +458,21 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
                 "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (Aufbiegungen unter 60°)\n",
                 "erf. Schubbewehrung im kritischen Rundschnitt ASw = %.2lf cm² (senkrechte Bügel)\n"};
             t += T(kAsw[std::clamp(r.Sauf, 0, 2)], r.Asw);
-        } else if (r.IbTyp != 3 && r.vEd > r.vRdc) {
-            t += T("**** Nachweis nicht erbracht: nur Erhöhung der Längsbewehrung reicht nicht aus ****\n");
         }
     }
     if (r.Verstaerkung && r.dri == 0.0)
         t += T("**** Nachweis im Bereich der Stützenkopfverstärkung nicht erforderlich ****\n");
-    if (r.vEd > r.vRdmax) {
-        if (kraft)
-            t += T("**** Grenztragfähigkeit überschritten, da VSd = %.2lf [kN] > VRdmax = %.2lf [kN] ****\n", r.vEd,
-                   r.vRdmax);
-        else if (spannung)
-            t += T("**** Grenztragfähigkeit überschritten, da ved = %.2lf [kN/m²] > vRdmax = %.2lf [kN/m²] ****\n",
-                   r.vEd, r.vRdmax);
-        else if (norm == kPexaDin1045)
-            // DIN 1045 works with shear stresses in kN/cm²; stated in MN/m² as the report does.
-            t += T("**** Grenztragfähigkeit überschritten, da tauR = %.2lf [MN/m²] > tau2 = %.2lf [MN/m²] ****\n",
-                   r.vEd * 10.0, r.vRdmax * 10.0);
-    }
     if (norm == kPexaDin1045)
         // DIN 1045: the shear stress at the perimeter beside its limits (MN/m²).
         t += T("tauR\t\t = %.2lf MN/m²\ttau1\t = %.2lf MN/m²\ttau2\t = %.2lf MN/m²\n", r.vEd * 10.0,
                r.vRdc * 10.0, r.vRdmax * 10.0);
-    t += T(PexaNachweisErfuellt(r) ? "**** Durchstanznachweis erfüllt ****\n"
-                                   : "**** Durchstanznachweis nicht erfüllt ****\n");
+    if (PexaNachweisErfuellt(r)) {
+        t += T("**** Durchstanznachweis erfüllt ****\n");
+    } else {
+        std::string zuerst = T("**** Durchstanznachweis nicht erfüllt ****\n");
+        for (const std::string& zeile : PexaVersagen(r)) zuerst += zeile + "\n";
+        t = zuerst + t;
+    }
     std::string crlf;
     crlf.reserve(t.size() + 32);
     for (char c : t) {

@@ -28,14 +28,29 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r);
 // message each (empty when all lie within): the module's input check refuses
 // such a position before anything is calculated.
 std::vector<std::string> PexaBereichsMeldungen(const PexaCalcRecord& r);
+// The concrete and steel of the record: an empty list of the code names the
+// database, an index outside a list is named as the file has it with the
+// list's range, a value of the database that is no positive number of the
+// code tables' range is named; empty when both can be designed with.
+std::string PexaMaterialMeldung(const PexaCalcRecord& r);
 void RechneMaterialwerte(PexaCalcRecord& r);
 void RechneBiegung(PexaCalcRecord& r, int lf);
 void RechneMindestmomente(PexaCalcRecord& r, double V);
+// The summary of the governing load case into `ResultText`, lines ended by CR
+// LF: the one text the results page shows. A check that does not hold opens
+// it with its verdict and each failure; one that holds closes it with its verdict.
 void SchreibeErgebnistext(PexaCalcRecord& r);
+// What fails in the calculated record, one line each in the summary's words
+// (the column face, the maximum resistance, raising the bars alone, stud rails
+// that do not carry V_Sd); empty when nothing does.
+std::vector<std::string> PexaVersagen(const PexaCalcRecord& r);
 // Whether the calculated record passes: the design shear below the maximum
 // resistance, also at the column face, and, where it exceeds the resistance
 // without shear reinforcement, reinforcement found (stud rails that carry V_Sd).
 bool PexaNachweisErfuellt(const PexaCalcRecord& r);
+// The checks of the calculated record that do not hold, in the report's words
+// (empty when it passes): the ones PexaNachweisErfuellt weighs.
+std::vector<std::string> PexaNichtErfuellt(const PexaCalcRecord& r);
 
 // The check at the column face failed (EC2 6.4.5 (3)): v_Ed,0 above v_Rd,max.
 inline bool PexaAnschnittUeberschritten(const PexaCalcRecord& r) { return r.u0 > 0.0 && r.vEd0 > r.vRdmax; }
@@ -47,6 +62,17 @@ inline bool PexaBewehrungZuKlein(const PexaCalcRecord& r) {
 }
 // Raising the longitudinal bars alone was not enough (reinforcement kind 0).
 inline bool PexaErhoehungReichtNicht(const PexaCalcRecord& r) { return r.AnzReihen < 0; }
+
+// DIN 1045 works with service loads and one global safety factor: its shear
+// reinforcement, bent-up bars included, is designed at the steel stress
+// beta_S / 1.75 (17.5.5, for punching 22.5.2.2). In MN/m², from the record's
+// steel strength `fyd`, which holds beta_S itself for this code.
+constexpr double kPexaSicherheit1045 = 1.75;
+inline double PexaStahlspannung1045(const PexaCalcRecord& r) { return r.fyd / kPexaSicherheit1045; }
+// The nominal strength beta_WN of a DIN 1045 concrete (B 25: 25 MN/m²), in
+// MN/m²: the bound 25 beta_WN / beta_S of the ratio (22.5.1.1) takes it, not
+// the calculation strength beta_R the kernel designs with.
+double PexaBetaWN1045(int betonId);
 
 // The checks of one load case by design code.
 int PexaaNachweis(PexaCalcRecord& r, int lf);          // DIN 1045

@@ -32,7 +32,7 @@ PexaCalcRecord::PexaCalcRecord() {
     fck = fcdGrenz = fyd = tau012 = tau02 = dm = asx0 = asy0 = 0.0;
     msdxOben = msdxUnten = msdyOben = msdyUnten = 0.0;
     asxErf = asyErf = asxErf2 = asyErf2 = ucrit = beta = vEdMax = kappa = vEdL = 0.0;
-    rhol = rholx = rholy = rholMax = rhow = rhowMin = lw = sw = kappaA = vRdcta = u0 = vEd0 = 0.0;
+    rhol = rholx = rholy = rholMax = rhow = rhowMin = rhowErf = lw = sw = kappaA = vRdcta = u0 = vEd0 = 0.0;
     fill(AswReihe, 0.0), fill(uReihe, 0.0), fill(vEdReihe, 0.0), fill(lReihe, 0.0);
     taur = fakTau = kappa1 = kappa2 = kappa1g = kappa2g = 0.0;
     kcrit = hmi = hma = dri = dra = Dx = Dy = Dxbem = Dybem = dxSt = dySt = rStuetze = rKopf = 0.0;
@@ -111,6 +111,7 @@ void PexaCalcRecord::Assign(const PexaCalcRecord& o) {
     ucrit = o.ucrit, beta = o.beta, vEd = o.vEd, vRdc = o.vRdc, vRdmax = o.vRdmax, vEdMax = o.vEdMax;
     kappa = o.kappa, Asw = o.Asw, vEdL = o.vEdL;
     rhol = o.rhol, rholx = o.rholx, rholy = o.rholy, rholMax = o.rholMax, rhow = o.rhow, rhowMin = o.rhowMin;
+    rhowErf = o.rhowErf;
     lw = o.lw, sw = o.sw;
     copy(AswReihe, o.AswReihe), copy(uReihe, o.uReihe), copy(vEdReihe, o.vEdReihe), copy(lReihe, o.lReihe);
     kappaA = o.kappaA, vRdcta = o.vRdcta, u0 = o.u0, vEd0 = o.vEd0;

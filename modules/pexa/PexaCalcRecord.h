@@ -165,6 +165,7 @@ struct PexaCalcRecord {
     double rholMax;
     double rhow;
     double rhowMin;
+    double rhowErf;  // the shear reinforcement ratio the design needs before the minimum is taken (‰)
     double lw;
     double sw;
     double AswReihe[kPexaReihen];

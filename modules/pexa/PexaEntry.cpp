@@ -1,5 +1,6 @@
 #include "pexa/PexaEntry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -48,7 +49,13 @@ PexaCheckLogScope::~PexaCheckLogScope() {
 }
 
 void PexaCheckLogScope::Told(const std::string& text) {
-    if (g_openLog) g_openLog->m_lastMessage = text;
+    if (!g_openLog) return;
+    g_openLog->m_lastMessage = text;
+    g_openLog->m_told.push_back(text);
+}
+
+bool PexaCheckLogScope::AlreadyTold(const std::string& text) {
+    return g_openLog && std::find(g_openLog->m_told.begin(), g_openLog->m_told.end(), text) != g_openLog->m_told.end();
 }
 
 PexaRecordOutcome PexaCalculateRecord(PexaCalcRecord& record) {
@@ -83,7 +90,7 @@ int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
         }
         if (run.WithOutput() && !PexaWriteReport(run.Document(), *data, run.Report(), output))
             return RoutineResult::Failed();
-        return RoutineResult::Calculated();
+        return RoutineResult::Calculated(PexaNichtErfuellt(data->m_record));
     }));
 }
 

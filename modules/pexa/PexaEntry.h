@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "qvdom/qvdom.h"
 
@@ -50,10 +51,14 @@ public:
     const std::string& LastMessage() const { return m_lastMessage; }
     // A message shown to the user, kept by the scope that is open.
     static void Told(const std::string& text);
+    // Whether the scope that is open has shown this text already: a check
+    // repeated for the governing load case says nothing new.
+    static bool AlreadyTold(const std::string& text);
 
 private:
     FILE* m_previous;
     int m_previousCount;
     PexaCheckLogScope* m_outer;
     std::string m_lastMessage;
+    std::vector<std::string> m_told;
 };

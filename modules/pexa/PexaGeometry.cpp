@@ -177,6 +177,12 @@ bool PexaIstEc2(int norm) {
     return norm == kPexaEc2 || norm == kPexaEc2De || norm == kPexaEc2F || norm == kPexaEc2Gb;
 }
 
+bool PexaIstKreisstuetze(int fall) { return fall >= kFallKreisInnen && fall <= kFallKreisEcke; }
+
+double PexaStuetzenBreite(const PexaCalcRecord& r) {
+    return PexaIstKreisstuetze(r.Fall) ? r.Dicke.GetValue() : r.Breite.GetValue();
+}
+
 namespace {
 
 // Depths and head zones; returns the radius of the loaded area a head's
@@ -294,7 +300,7 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
     if (kopf && r.dri > 0.000001) r.dm = kopfZonenTiefe(r, rLast, k > 0.0 ? k : r.kcrit);
 
     const double Rb = r.Rb.GetValue(), Rd = r.Rd.GetValue();
-    const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
+    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
     double sal = 0.0, slf = 0.0, fehlf = 0.0;
     RechneAussparungen(r, sal, slf, fehlf);
 
@@ -574,9 +580,9 @@ double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
 }
 
 void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf) {
-    const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
+    // A circular column's shadows count from its radius (sqrt(B D)/2 with B = D).
+    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
     double tx = D / 2.0, ty = B / 2.0;
-    if (r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke) ty = D / 2.0;
     if (r.Fall == kFallWandecke || r.Fall == kFallWandende) ty = D;
     const double d = r.dm;
     const double bd = std::sqrt(B * D) / 2.0;
@@ -732,7 +738,7 @@ double RechneLasteinleitung(PexaCalcRecord& r, double V, double& ared, double& d
     const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
     const int fall = r.FallRs;
     double a0 = B * D;
-    if (fall >= kFallKreisInnen && fall <= kFallKreisEcke) a0 = kPi * B * B / 4.0;
+    if (PexaIstKreisstuetze(fall)) a0 = kPi * D * D / 4.0;
     if (fall == kFallWandecke || fall == kFallWandende) a0 = D * D;
     // SIA 262 4.3.3.2.?: the area needed to bring the load in at f_cd.
     ared = V > 0.0 ? V * 10.0 / r.fcdGrenz : a0 / 4.0;

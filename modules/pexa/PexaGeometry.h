@@ -16,6 +16,12 @@ enum PexaUmrissArt { kUmrissKreis = 0, kUmrissPolygon = 1, kUmrissTeile = 2 };
 double PexaKcrit(int norm);
 bool PexaIstEc2(int norm);
 
+// Column cases 4 to 6: a circular column, whose one size is its diameter `Dicke`.
+bool PexaIstKreisstuetze(int fall);
+// The column's `Breite` as the calculation takes it [cm]: a circular column's
+// diameter `Dicke`, whatever width the position still stores; `Breite` else.
+double PexaStuetzenBreite(const PexaCalcRecord& r);
+
 // Mean effective depth, distance factors and column-head zones from the input.
 void RechneDma(PexaCalcRecord& r);
 

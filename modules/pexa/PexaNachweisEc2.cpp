@@ -22,9 +22,18 @@ constexpr double kBetaFGb[9] = {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.15, 1.15}
 
 double u(PexaCalcRecord& r, double V, double k, int areas) { return RechneRundschnitt(r, V, k, areas); }
 
-// The perimeter at the column face u0 (EC2 6.4.5 (3)).
+// The factor k of the maximum shear v_Rd,max = k nu f_cd, nu = 0.6 (1 - f_ck/250)
+// (6.6N), at the column face (6.4.5 (3)): the recommended value is 0.4 since the
+// note was corrected (EN 1992-1-1:2004/AC:2010); the French annex (NF EN
+// 1992-1-1/NA, 6.4.5 (3)) and the British one (NA to BS EN 1992-1-1, Table NA.1,
+// 6.4.5 (3)) keep 0.5. The German annex has no check at the face: its maximum is
+// 1.4 v_Rd,c in the critical perimeter u1 (DIN EN 1992-1-1/NA, NDP to 6.4.5 (3)).
+double faktorVRdMax(int norm) { return norm == kPexaEc2 ? 0.4 : 0.5; }
+
+// The perimeter at the column face u0 (EC2 6.4.5 (3)); a circular column's
+// diameter is `Dicke`.
 double umfangU0(PexaCalcRecord& r, double V) {
-    const double B = r.Breite.GetValue(), D = r.Dicke.GetValue(), d = r.dm;
+    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue(), d = r.dm;
     switch (r.Fall) {
         case kFallRechteckInnen: return std::min(2.0 * (B + D), 11.0 * d);
         case kFallRechteckRandD: return std::min({3.0 * d + D, 2.0 * B + D, 5.5 * d});
@@ -94,7 +103,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
         uu = u(r, V, 1.0, 1);
         aStern = 1.0;
         const bool kreisOderWand = r.Fall >= kFallKreisInnen;
-        const double B = r.Breite.GetValue() / 100.0, D = r.Dicke.GetValue() / 100.0;
+        const double B = PexaStuetzenBreite(r) / 100.0, D = r.Dicke.GetValue() / 100.0;
         const double lx = r.Lx.GetValue(), ly = r.Ly.GetValue();
         const double alim = kreisOderWand ? std::min((lx - D) / 2.0, (ly - B) / 2.0)
                                           : std::min((lx - B) / 2.0, (ly - D) / 2.0);
@@ -151,7 +160,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
         if (de) {
             if (r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen) {
                 const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
-                const double u0 = r.Fall == kFallRechteckInnen ? 2.0 * (B + D) : kPi * B;
+                const double u0 = r.Fall == kFallRechteckInnen ? 2.0 * (B + D) : kPi * D;
                 if (u0 / dm < 4.0) cRdc = 0.18 / gc * (0.1 * u0 / dm + 0.6);
             }
             if (bodenplatte && gesucht) cRdc = 0.15 / gc;
@@ -162,7 +171,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
         double vRdcG = std::max(cRdc * k * std::pow(100.0 * rmax * fck, 0.333), vmin) * 1000.0;
         if (bodenplatte) vRdc *= 2.0 / aStern, vRdcG *= 2.0 / aStern;
         const double vRdmax = de ? 1.4 * (r.IbTyp == 1 ? vRdc : std::max(vRdc, vRdcG))
-                                 : 0.5 * 0.6 * (1.0 - fck / 250.0) * fcd * 1000.0;
+                                 : faktorVRdMax(norm) * 0.6 * (1.0 - fck / 250.0) * fcd * 1000.0;
         auto speichere = [&] {
             r.vRdc = vRdc;
             r.vRdmax = vRdmax;
@@ -226,6 +235,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
         const double flaeche = acritKrit;
         auto verhaeltnisW = [&](double a) { return flaeche > 0.0 ? 1000.0 * a / flaeche : 0.0; };
         r.rhow = verhaeltnisW(asw);
+        r.rhowErf = r.rhow;
         r.rhowMin = verhaeltnisW(aswmin);
         if (aswmin > asw) {
             asw = aswmin;

@@ -173,6 +173,15 @@ void CPexaReport::PexaReportInput() {
     Text(text);
     PexaReportSketchCell(m_out, r, m_skizze);
     EndTable();
+    // What the sketch beside the input shows.
+    std::string legende = T("Skizze: Draufsicht, Maße in cm; grün die Stütze, dunkelgrau die Fläche innerhalb des "
+                            "kritischen Rundschnitts") +
+                          F(" (u = %.2f m)", r.ucrit / 100.0);
+    const double aussen = r.lReihe[kPexaReihen - 1];
+    if (aussen > 0.0)
+        legende += T(", rot der äußere Rundschnitt") + F(" im Abstand von %.1f cm vom Stützenrand", aussen);
+    if (r.IbTyp == 3) legende += T(", die Dübelleisten als Reihen ihrer Dübel");
+    Para(legende + T(", hellgrau die Platte."));
     if (r.AnzAus > 0) PexaReportOpenings();
     PexaReportLoads();
 }
@@ -192,7 +201,7 @@ void CPexaReport::PexaReportMaterials(std::string& text) {
 
     std::string b = F("Beton\t%s :\t", betonName);
     if (r.Norm == kPexaDin1045)
-        b += U("β{\\sub R} = %.2f,\t", fck * 0.001) + U("β{\\sub W,N} = %.2f MN/m{\\super 2} ", fcd * 0.001);
+        b += U("β{\\sub R} = %.2f,\t", fck * 0.001) + U("β{\\sub W,N} = %.2f MN/m{\\super 2} ", PexaBetaWN1045(r.BetonID));
     else if (neu)
         b += U("f {\\sub ck} = %.2f,\t", fck * 0.001) + U("f {\\sub cd} = %.2f MN/m{\\super 2} ", fcd * 0.001);
     text += "\\ql{" + b + "}\\par";
@@ -267,7 +276,7 @@ void CPexaReport::Einwirkung(bool duebel) {
     const double ved = r.Ved[lf].GetValue();
     std::string t = F(duebel ? "maßgebende Einwirkung %d mit A{\\sub d} = %.2f kN" : "maßgebende Einwirkung %d mit V{\\sub ed} = %.2f kN",
                       r.MassgLf + 1, ved);
-    t += U("⇒ V{\\sub Sd} = %.2f kN", ved * r.beta);
+    t += U(" ⇒ V{\\sub Sd} = %.2f kN", ved * r.beta);
     t += F(" (mit β = %.2f)", r.beta);
     Para(t);
 }
@@ -382,6 +391,12 @@ void CPexaReport::PexaReportSections() {
 // The depth the critical perimeter was built with (the check leaves it in dm).
 std::string CPexaReport::Nutzhoehe() const { return F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm); }
 
+std::string CPexaReport::MindestSchubbewehrung() const {
+    return F("Mindestbewehrung: min ρ{\\sub w} = %.2f ‰", r.rhowMin) +
+           U(" %c erf. ρ{\\sub w} = %.2f ‰", CompareChar(r.rhowMin, r.rhowErf), r.rhowErf) +
+           F(" ⇒ maßgebend ρ{\\sub w} = %.2f ‰ ", r.rhow);
+}
+
 void CPexaReport::AeussererSchnitt() {
     Para(T("Äuß. Schnitt") + F(" im Abst. von %.1f cm vom Stützenrand:", r.lReihe[9]));
 }
@@ -391,7 +406,7 @@ void CPexaReport::PexaReportResultDin1045() {
     if (r.Nicht1045) Para(T("\\b Fall nicht in 1045 enthalten. Kritischer Rundschnitt nach 1045-1 mit 0.5*d{\\sub m}!"));
     const int lf = std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1);
     const double ved = r.Ved[lf].GetValue();
-    Para(F("maßgebender Lastfall %d mit A = %.2f kN", r.MassgLf + 1, ved) + F("⇒ mit Q{\\sub R} = %.2f kN", ved * r.beta) +
+    Para(F("maßgebender Lastfall %d mit A = %.2f kN", r.MassgLf + 1, ved) + F(" ⇒ mit Q{\\sub R} = %.2f kN", ved * r.beta) +
          F(" (mit β = %.2f)", r.beta));
     PexaReportReinforcement();
     Para(F("krit. Rundschnitt u{\\sub i} = %.2f m ⇒ τ{\\sub R} = %.2f MN/m{\\super 2}", r.ucrit / 100.0,
@@ -400,7 +415,7 @@ void CPexaReport::PexaReportResultDin1045() {
     Erhoehung();
     Para(F("Bewehrungsgrad μ = %.2f%%", r.rhol) + U(" %c μ{\\sub gr} %.2f%%", CompareChar(r.rhol, r.rholMax), r.rholMax) +
          F(" und %c min μ =0.5%%", CompareChar(r.rhol, 0.5)));
-    Para(F("mit κ{\\sub 1} = %.2f", r.kappa1) + U("⇒ τ{\\sub R,1} = %.2f MN/m{\\super 2}", r.vRdc * 10.0) +
+    Para(F("mit κ{\\sub 1} = %.2f", r.kappa1) + U(" ⇒ τ{\\sub R,1} = %.2f MN/m{\\super 2}", r.vRdc * 10.0) +
          U(" , κ{\\sub 2} = %.2f ", r.kappa2) + U("⇒ τ{\\sub 2} = %.2f MN/m{\\super 2}", r.vRdmax * 10.0) +
          U(" (τ{\\sub 011} = %.2f ", r.tau012 * 10.0) + U(", τ{\\sub 02} = %.2f MN/m{\\super 2})", r.tau02 * 10.0));
     if (r.vRdc > r.vEd) Para(T("\\b keine Schubbewehrung nötig, da τ{\\sub r} < τ{\\sub 1}"));
@@ -409,6 +424,9 @@ void CPexaReport::PexaReportResultDin1045() {
             if (!Schubbewehrung(F("\\b Schubbewehrung erforderlich, da τ{\\sub R} = %.2f > τ{\\sub R,1}", r.vEd * 10.0),
                                 T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
                 return;
+            // What the area was designed for (DIN 1045 22.5.2.2 with 17.5.5).
+            Para(F("bemessen für 0.75 · τ{\\sub R} · u{\\sub i} · d{\\sub m} = 0.75 · %.2f kN", r.vEd * r.ucrit * r.dm) +
+                 U(" mit σ{\\sub s} = β{\\sub S}/1.75 = %.2f MN/m{\\super 2}", PexaStahlspannung1045(r)));
             Para(T("äuß. Schnitt") + F(" im Abst. vom %s %.1f cm :", T("Stützenrand"), r.lReihe[9]) +
                  F(" Umfang %.2f m", r.uReihe[9]) + U(" τ{\\sub R} = %.2f", r.vEdReihe[9] * 10.0) +
                  U(" %c τ{\\sub R1} = %.2f MN/m{\\super 2}", CompareChar(r.vEdReihe[9], r.vRdc), r.vRdc * 10.0));
@@ -418,7 +436,8 @@ void CPexaReport::PexaReportResultDin1045() {
         PexaReportStudRails();
     }
     if (r.vEd > r.vRdmax) {
-        PexaWarning(FormatTextV("vSd = %.2f > vRd3 = %.2f", r.vEd * 10.0, r.vRdmax * 10.0));
+        PexaWarning(FormatTextV(T("Grenztragfähigkeit überschritten: τ_R = %.2f MN/m² > τ_2 = %.2f MN/m²"), r.vEd * 10.0,
+                                r.vRdmax * 10.0));
         Para(T("\\b **** Grenztragfähigkeit überschritten, da") +
              U(" τ{\\sub R} = %.2f > τ{\\sub 2} = %.2f MN/m{\\super 2} ****", r.vEd * 10.0, r.vRdmax * 10.0));
     }
@@ -429,7 +448,7 @@ void CPexaReport::PexaReportResultDin10451() {
     const double vsd = std::fabs(r.ucrit) < 0.000001 ? 0.0 : r.vEd / (r.ucrit / 100.0);
     auto grenzwerte = [&](bool kr) {
         Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(kr ? ", und kr = %.2f" : ", und k = %.2f", r.kappa) +
-             F("⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
+             F(" ⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
     };
     auto kapazitaet = [&] {
         if (r.vEd > r.vRdmax)
@@ -453,14 +472,13 @@ void CPexaReport::PexaReportResultDin10451() {
     Erhoehung();
     Bewehrungsgrad();
     Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(", und k = %.2f", r.kappa) +
-         F("⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
+         F(" ⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
     if (r.vRdc > r.vEd) Para(T("\\b **** keine Schubbewehrung nötig, da V{\\sub Sd} < V{\\sub R,ct} ****"));
     if (r.vRdmax > r.vEd && r.vEd > r.vRdc) {
         if (!Schubbewehrung(T("\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub Rd,ct}"),
                             T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
             return;
-        Para(F("Mindestbewehrung: min ρ{\\sub w} = %.2f %c ρ{\\sub w} = %.2f ‰", r.rhowMin,
-               CompareChar(r.rhowMin, r.rhow), r.rhow) +
+        Para(MindestSchubbewehrung() +
              F("(mit A{\\sub crit} = %.f A{\\sub load} = %.f cm{\\super 2})", r.Acrit, r.Aload));
         Para(F("Bewehrung in einzelnen Schnitten (l{\\sub w} = %.2f, s{\\sub w} = %.2f cm):", r.lw, r.sw));
         PexaReportSections();
@@ -485,7 +503,7 @@ void CPexaReport::PexaReportResultEc2() {
     Erhoehung();
     Bewehrungsgrad();
     Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(", und k = %.2f", r.kappa) +
-         F("⇒ Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN/m²", r.vRdmax));
+         F(" ⇒ Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", r.vRdc) + F(", V{\\sub Rdmax} = %.2f kN/m²", r.vRdmax));
     const bool anschnitt = PexaAnschnittUeberschritten(r);
     if (r.u0 > 0.0)
         Para(F("Nachweis am Stützenanschnitt: u{\\sub 0} = %.2f m ⇒ v{\\sub Ed,0} = %.2f kN/m²", r.u0 / 100.0, r.vEd0) +
@@ -497,8 +515,7 @@ void CPexaReport::PexaReportResultEc2() {
                             T(de ? "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw1+2} = %.2f cm{\\super 2} "
                                  : "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
             return;
-        Para(F("Mindestbewehrung: min ρ{\\sub w} = %.2f %c ρ{\\sub w} = %.2f ‰", r.rhowMin,
-               CompareChar(r.rhowMin, r.rhow), r.rhow) +
+        Para(MindestSchubbewehrung() +
              F("(mit A{\\sub crit} = %.f A{\\sub load} = %.f cm{\\super 2})", r.Acrit, r.Aload));
         Para(F("Bewehrung in einzelnen Schnitten (l{\\sub w} = %.2f, s{\\sub w} = %.2f cm):", r.lw, r.sw));
         PexaReportSections();
@@ -529,7 +546,7 @@ void CPexaReport::PexaReportResultSia262() {
         Para(F("krit. Rundschnitt u{\\sub i} = %.2f m ⇒ v{\\sub Sd} = %.2f kN/m", r.ucrit / 100.0, vsd) +
              F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm));
         Para(F("mit f{\\sub ck} = %.2f MN/m{\\super 2}", r.fck) + F(", und kr = %.2f", r.kappa) +
-             F("⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
+             F(" ⇒ Grenzwerte V{\\sub R,ct} = %.2f kN", r.vRdc) + U(", V{\\sub Rdmax} = %.2f kN", r.vRdmax));
         if (r.vRdmax > r.vEd && r.vEd > r.vRdc) PexaReportStudRails();
         PexaReportHeadNote();
         kapazitaet();
@@ -540,8 +557,8 @@ void CPexaReport::PexaReportResultSia262() {
     std::string umfang = F("krit. Rundschnitte: u{\\sub i} = %.2f m", r.ucrit / 100.0);
     if (r.uReihe[9] > 0.0) umfang += U(", u{\\sub a} = %.2f m", r.uReihe[9]);
     Para(umfang + F(" ,Nutzhöhe d{\\sub m} = %.2f cm", r.dm));
-    Para(F("mit τ{\\sub cd} = %.2f MN/m{\\super 2}", r.tau012) + F("⇒ Grenzwert V{\\sub R} = %.2f kN", r.vRdc) +
-         U("⇒ V{\\sub R,max} = %.2f kN", r.vRdmax));
+    Para(F("mit τ{\\sub cd} = %.2f MN/m{\\super 2}", r.tau012) + F(" ⇒ Grenzwert V{\\sub R} = %.2f kN", r.vRdc) +
+         U(" ⇒ V{\\sub R,max} = %.2f kN", r.vRdmax));
     Erhoehung();
     Para(F("Bewehrungsgrad ρ{\\sub l} = %.2f%%", r.rhol) + U(" %c ρ{\\sub max} =%.2f%%", CompareChar(r.rhol, r.rholMax), r.rholMax) +
          F(" (mit ρ{\\sub xl} = %.2f%%", r.rholx) + U(" ρ{\\sub yl} = %.2f%%)", r.rholy));

@@ -67,6 +67,8 @@ private:
     // Block S; false when it ends the section (no layout).
     bool Schubbewehrung(const std::string& erforderlich, const std::string& menge);
     std::string Nutzhoehe() const;
+    // The minimum shear reinforcement ratio beside the one the design needs, and the one that governs.
+    std::string MindestSchubbewehrung() const;
     void AngesetzteBewehrung();
     void AeussererSchnitt();
 

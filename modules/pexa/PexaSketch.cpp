@@ -177,10 +177,25 @@ void slab3D(const PexaCalcRecord& r, CQuorvis3D* g, int left, int top, int right
     }
 }
 
-// The dimensions of the column and its head in 2D, and as texts in 3D at
-// the level z.
-void masse(const PexaCalcRecord& r, const std::vector<Mass>& liste, float z) {
+// Device units between a side of the column and its dimension line in a picture.
+constexpr double kMassAbstand = 12.0;
+
+// The dimensions of the column and its head in 2D, in a picture (a chain
+// above the side it measures, or left of it, with its value in cm), and as
+// texts in 3D at the level z.
+void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, float z) {
     for (const Mass& m : liste) Dimension2D(r.pGraph2D, m.x1, m.y1, m.x2, m.y2, m.dx, m.dy, m.value, m.side);
+    if (hdc)
+        for (const Mass& m : liste) {
+            const double length = m.vertical ? std::fabs(m.y2 - m.y1) : std::fabs(m.x2 - m.x1);
+            if (length < 1.0 || !(m.value > 0.0)) continue;
+            if (m.vertical)
+                DrawScaledDimensionChain(hdc, Round(m.x1 - kMassAbstand), Round(std::max(m.y1, m.y2)), &m.value, 1, 1,
+                                         length / m.value);
+            else
+                DrawScaledDimensionChain(hdc, Round(std::min(m.x1, m.x2)), Round(m.y1 - kMassAbstand), &m.value, 1, 0,
+                                         length / m.value);
+        }
     CQuorvis3D* g = r.pGraph3D;
     if (!g) return;
     for (const Mass& m : liste) {
@@ -258,7 +273,7 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
             box3D(g, xc - cw, yc - ch, xc + cw, yc + ch, S * (T + hh), kColumnHeight * S * T);
         }
     }
-    masse(r, liste, float(kopf ? S * (T + hh) : kColumnHeight * S * T));
+    masse(r, hdc, liste, float(kopf ? S * (T + hh) : kColumnHeight * S * T));
     if (kopf) kopfHoehe3D(r, right, bottom, S * th / 2.0, S * (T + hh), 0.1 * th, z);
 }
 
@@ -297,7 +312,7 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, i
             g->DrawColumnBody(unten, rest, float(rc), float(rc));
         }
     }
-    masse(r, liste, float(kopf ? S * (th + hh) : kCircleTextHeight * S * th));
+    masse(r, hdc, liste, float(kopf ? S * (th + hh) : kCircleTextHeight * S * th));
     if (kopf) kopfHoehe3D(r, right, bottom, S * th / 2.0, S * (th + hh), th, z);
 }
 
@@ -360,7 +375,7 @@ void oeffnungen(const PexaCalcRecord& r, HDC hdc, POINT c, int right, int bottom
         // perimeter also takes the opposite side.
         const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
         if (r.Norm == kPexaSia262 && innen &&
-            (r.kcrit * r.dm + 0.5 * std::sqrt(r.Breite.GetValue() * r.Dicke.GetValue())) * winkel > 2.0 * r.dm)
+            (r.kcrit * r.dm + 0.5 * std::sqrt(PexaStuetzenBreite(r) * r.Dicke.GetValue())) * winkel > 2.0 * r.dm)
             strahlen(r, hdc, c, opposite);
     }
 }

@@ -18,6 +18,7 @@ std::string PexaReportText(std::string_view german) {
 }
 
 void PexaMessage(const std::string& text) {
+    if (PexaCheckLogScope::AlreadyTold(text)) return;
     AfxMessageBox(text, MB_OK);
     PexaCheckLogScope::Told(text);
 }

@@ -33,6 +33,9 @@ RovaCalcResult refuse(CRovaData& data, const std::string& message) {
 }  // namespace
 
 RovaCalcResult RovaCalcPosition(CRovaData& data, ReportDraft* report, CRtfOutput* out) {
+    // The collectives are designed for the loads the rows hold now, not for
+    // sums a position kept from an earlier state.
+    if (const std::string message = data.FormCollectives(); !message.empty()) return refuse(data, message);
     if (const std::string message = RovaCheckInput(data); !message.empty()) return refuse(data, message);
     const ScratchFolder work;
     if (!work.IsValid()) return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden."));
@@ -67,6 +70,8 @@ RovaCalcResult RovaCalcPosition(CRovaData& data, ReportDraft* report, CRtfOutput
             }
         }
         RovaCalcResult result{true, {}};
+        result.unsatisfied =
+            RovaUnsatisfiedChecks(RovaCheckVerdicts(data, count, state.maxUnten, state.maxOben, state.maxPass));
         if (report) {
             InitDrawColors();
             result.reported = RovaWriteReport(data, *report, count, state.maxUnten, state.maxOben, state.maxPass,
@@ -85,6 +90,6 @@ std::int64_t RovaCalcFunc(std::int64_t doc, int withOutput, CRtfOutput* out) {
         if (!result.calculated) return RoutineResult::Stopped(result.message);
         if (!result.reported) return RoutineResult::Failed();
         data.WriteData(run.Document());
-        return RoutineResult::Calculated();
+        return RoutineResult::Calculated(result.unsatisfied);
     });
 }

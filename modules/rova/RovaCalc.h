@@ -6,6 +6,7 @@
 // the edge groups, and on request the report.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "qvdom/qvdom.h"
 
@@ -17,9 +18,13 @@ struct RovaCalcResult {
     bool calculated = false;
     std::string message;  // why it was not calculated
     bool reported = true; // false: the report was asked for and could not be written
+    // The checks that do not hold, as the report heads them (calculated only).
+    std::vector<std::string> unsatisfied;
 };
 
-// The calculation body on a data object that holds a position. Input it
+// The calculation body on a data object that holds a position. It first
+// forms the collectives of characteristic loads afresh from their formulas
+// and the load rows (CRovaData::FormCollectives). Input it
 // cannot take is refused with one message before anything is written; the
 // result records then stay empty. With a report draft the report is written
 // into it, through out (the library when null).

@@ -1,8 +1,11 @@
 #include "rova/RovaReport.h"
 
+#include <cmath>
+
 #include "basedata/CBaseData.h"
 #include "frame/ReportDraft.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
+#include "kernel/FlaeBemKnoten.h"
 #include "qvdom/qvdom.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaChecks.h"
@@ -26,6 +29,11 @@ constexpr double kPlattenStabFlaeche[6] = {0.28, 0.50, 0.79, 1.13, 1.54, 2.01};
 double PlattenBewehrung(int index, double abstand_cm) {
     const double stab = index >= 0 && index < 6 ? kPlattenStabFlaeche[index] : 0.0;
     return abstand_cm > 0.0 ? stab * 100.0 / abstand_cm : 0.0;
+}
+
+// The plate's thickness (cm), as the plate design takes it.
+double PlattenDicke(const CRovaData& d) {
+    return d.m_MassLiniendaten.empty() ? 0.0 : d.m_MassLiniendaten.front().GetValue();
 }
 
 const char* actionText(int gruppe) {
@@ -60,6 +68,60 @@ const CRovaData::RovaLasten* collectiveOf(const CRovaData& d, int nummer) {
     return &d.m_RovaLastdaten[static_cast<std::size_t>(i)];
 }
 
+// What result record j is: the number, its collective (null when the number
+// points outside the list), for a beam check the kernel's check kind, name and
+// output class, and the heading of its section (empty for a plate record of
+// a kind that has none).
+struct RecordCheck {
+    int nummer = 0;
+    const CRovaData::RovaLasten* collective = nullptr;
+    int art = -1;
+    int klasse = 0;
+    std::string name;
+    std::string heading;
+};
+
+RecordCheck recordCheck(const CRovaData& d, int j) {
+    const auto T = RovaReportWriter::T;
+    RecordCheck c;
+    c.nummer = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer;
+    c.collective = collectiveOf(d, c.nummer);
+    if (!c.collective) return c;
+    if (d.m_Flaebem != 0) {
+        const int kind = c.nummer % 100;
+        if (kind == 2) c.name = T("Schubbemessung");
+        if (kind == 3) c.name = T("Biegebemessung");
+        if (kind == 2) c.heading = FormatTextV(T("Schubbemessung für LastKollektiv %d"), c.collective->Nummer);
+        if (kind == 3) c.heading = FormatTextV(T("Biegebemessung für LastKollektiv %d"), c.collective->Nummer);
+        return c;
+    }
+    if (j >= kRovaBemessungen) return c;
+    int tag = 0, lastfall = 0;
+    c.art = g_RovaBemessung[j].HoleNachweis(0, c.name, tag, lastfall, c.klasse) - 1;
+    c.heading = RovaReportCheckHeading(d, c.art, c.name, c.collective->Nummer);
+    return c;
+}
+
+// The blocks of record j that carry its verdict: the plate section of its
+// kind, or the beam check's numeric block with its shear or crack block.
+void writeCheckBlocks(RovaReportWriter& w, const CRovaData& d, int j, const RecordCheck& c, double maxUnten,
+                      double maxOben, bool maxPassRan) {
+    if (d.m_Flaebem != 0) {
+        if (c.nummer % 100 == 2) RovaReportPlateShear(w, c.collective->Nummer, j, d);
+        if (c.nummer % 100 == 3) RovaReportPlateBending(w, c.collective->Nummer, j, d);
+        return;
+    }
+    RovaReportNumericResults(w, d, j, c.klasse, maxUnten, maxOben, maxPassRan, c.art);
+    const int code = d.KernelCode();
+    if (c.art == kArtSchub) {
+        if (code == kBemDin1045_1) RovaReportShearDin(w, j);
+        if (code == kBemEc2) RovaReportShearEc2(w, j);
+        if (code == kBemEc2De || code == kBemEc2F || code == kBemEc2Gb) RovaReportShearEc2Na(w, j);
+        if (code == kBemSia262) RovaReportShearSia(w, j);
+    }
+    if (c.art == kArtRiss) RovaReportCrack(w, j, code, maxUnten, maxOben);
+}
+
 // The input, results and headings of one report.
 bool writeBody(RovaReportWriter& w, CRovaData& d, const ReportDraft& work, int count, double maxUnten,
                double maxOben, bool maxPassRan) {
@@ -86,41 +148,54 @@ bool writeBody(RovaReportWriter& w, CRovaData& d, const ReportDraft& work, int c
     annotation(w, d, 5);
     w.Paragraph(2, T("Ergebnisse"));
 
+    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j)
+        if (!recordCheck(d, j).collective || (!platte && j >= kRovaBemessungen)) return false;
+    // The summary alone stands for the checks' sections.
+    if (d.m_Zusammenfassung) {
+        RovaReportSummary(w, RovaCheckVerdicts(d, count, maxUnten, maxOben, maxPassRan));
+        return true;
+    }
     for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j) {
-        const int nummer = d.m_Nachweis[static_cast<std::size_t>(j)].m_Nummer;
-        const CRovaData::RovaLasten* k = collectiveOf(d, nummer);
-        if (!k) return false;
+        const RecordCheck c = recordCheck(d, j);
         if (platte) {
-            if (nummer % 100 == 2) RovaReportPlateShear(w, k->Nummer, j, d);
-            if (nummer % 100 == 3) RovaReportPlateBending(w, k->Nummer, j, d);
+            writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
             continue;
         }
-        if (j >= kRovaBemessungen) return false;
-        const CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[j];
-        std::string name;
-        int tag = 0, lastfall = 0, klasse = 0;
-        const int art = rec.HoleNachweis(0, name, tag, lastfall, klasse) - 1;
-        if (d.m_TabNachweis || d.m_GrafDehn || d.m_GrafSpann)
-            w.Paragraph(3, RovaReportCheckHeading(d, art, name, k->Nummer));
+        if (d.m_TabNachweis || d.m_GrafDehn || d.m_GrafSpann) w.Paragraph(3, c.heading);
         if (d.m_GrafDehn || d.m_GrafSpann) {
             w.Paragraph(4, T("Grafische Darstellung der Spannungen + Dehnungen"));
             insertPicture(w, d, work, pictures, kRovaBildDiagramme, j, kRovaBildDiagrammeBreiteCm,
-                          kRovaBildDiagrammeHoeheCm, FormatTextV("Spannungen + Dehnungen, Nachweis %d", nummer));
+                          kRovaBildDiagrammeHoeheCm, FormatTextV("Spannungen + Dehnungen, Nachweis %d", c.nummer));
         }
-        if (d.m_TabNachweis) {
-            RovaReportNumericResults(w, d, j, klasse, maxUnten, maxOben, maxPassRan, art);
-            const int code = d.KernelCode();
-            if (art == kArtSchub) {
-                if (code == kBemDin1045_1) RovaReportShearDin(w, j);
-                if (code == kBemEc2) RovaReportShearEc2(w, j);
-                if (code == kBemEc2De || code == kBemEc2F || code == kBemEc2Gb) RovaReportShearEc2Na(w, j);
-                if (code == kBemSia262) RovaReportShearSia(w, j);
-            }
-            if (art == kArtRiss) RovaReportCrack(w, j, code, maxUnten, maxOben);
-        }
+        if (d.m_TabNachweis) writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
     }
     return true;
 }
+
+// An output that takes every call and writes nothing: the check blocks
+// written into it leave only their verdicts.
+class DiscardingOutput : public CRtfOutput {
+public:
+    void SetOutputFile(std::string_view) override {}
+    int Open(std::string_view, int, int, int, std::string_view) override { return 1; }
+    int Close(int) override { return 1; }
+    void RawText(std::string_view) override {}
+    void Paragraph(int, std::string_view) override {}
+    void Picture(std::string_view, int, double, double) override {}
+    void FreePicture(std::string_view, int, double, double) override {}
+    void BeginTable(int, const double*) override {}
+    void HeaderRows(int) override {}
+    int EndTable() override { return 1; }
+    void IntCell(std::string_view, int) override {}
+    void FloatCell(std::string_view, float) override {}
+    void NumberCell(std::string_view, double) override {}
+    void TextCell(std::string_view) override {}
+    void PictureCell(std::string_view, int, double, double) override {}
+    void Reset() override {}
+    int Setting(std::string_view, std::string&, int) override { return 0; }
+    void Message(std::string_view) override {}
+    int InsertRtfFile(std::string_view, std::string_view, int, int) override { return 1; }
+};
 
 }  // namespace
 
@@ -182,7 +257,7 @@ void RovaReportLoadTable(RovaReportWriter& w, const CRovaData& d) {
     const bool platte = d.m_Flaebem != 0;
     annotation(w, d, 3);
     w.Paragraph(3, T("Schnittgrößen"));
-    w.Paragraph(0, T("\\b die eingegebenen Schnittgrößen sind auch Nachweisschnittgrößen !"));
+    w.Paragraph(0, "\\keepn " + T("\\b die eingegebenen Schnittgrößen sind auch Nachweisschnittgrößen !"));
     if (platte) {
         w.Table({1.2, 3.0, 1.8, 1.3, 1.3, 1.3, 1.3, 1.3, 1.3, 1.3, 1.3});
         w.HeaderRows(1);
@@ -252,7 +327,7 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaData& d) {
     w.EndTable();
 
     w.EmptyParagraph();
-    w.Paragraph(0, T("\\b Definition der Schlaffstahlgruppen"));
+    w.Paragraph(0, "\\keepn " + T("\\b Definition der Schlaffstahlgruppen"));
     w.Paragraph(0, FormatTextV(T("Winkel x-u=  %.2lf Grad"), d.m_alfa_u.GetValue()));
     w.Paragraph(0, FormatTextV(T("Winkel x-v=  %.2lf Grad"), d.m_alfa_v.GetValue()));
     w.Table({4.0, 3.0, 3.0, 3.0, 3.0});
@@ -312,6 +387,26 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
                      e.m_Flae_asunten_v, e.m_Flae_asoben_v})
         w.Number("@2", v);
     w.EndTable();
+    // Where the forces of the reinforcement directions come from.
+    const double h_m = PlattenDicke(d) / 100.0;
+    w.Paragraph(0, FormatTextV(T("m{\\sub u}, n{\\sub u}, m{\\sub v}, n{\\sub v}: Bemessungsschnittgrößen der "
+                                 "Bewehrungsrichtungen aus einem Schichtenmodell (%d Schichten über die Dicke h = "
+                                 "%.2f m): jede Schicht gibt ihre Normalkraft und den Betrag ihrer Schubkraft an die "
+                                 "Bewehrung (n + |n{\\sub xy}| bei rechtwinkliger Bewehrung), den Rest an eine "
+                                 "Betondruckstrebe. Das Drillmoment m{\\sub xy} gibt den Schichten Schubkräfte, "
+                                 "deren Beträge sich über die Dicke nicht aufheben: es ergibt in beiden Richtungen "
+                                 "die Zugkraft 3 |m{\\sub xy}| / h."),
+                               kFlaeBemSchichten, h_m));
+    // The hand value beside the design's, where the rule holds in every layer
+    // as written: bars along x and y, no membrane forces.
+    const CRovaData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
+    if (k && h_m > 0.0 && d.m_alfa_u.GetValue() == 0.0 && d.m_alfa_v.GetValue() == 90.0 && k->Vz.GetValue() == 0.0 &&
+        k->Mt.GetValue() == 0.0 && k->My.GetValue() == 0.0) {
+        const double mxy = std::fabs(k->mxy.GetValue());
+        w.Paragraph(0, FormatTextV(T("Hier ohne Scheibenkräfte: n{\\sub u} = n{\\sub v} = 3 |m{\\sub xy}| / h = 3 · "
+                                     "%.2f / %.2f = %.2f kN/m"),
+                                   mxy, h_m, 3.0 * mxy / h_m));
+    }
     // What each layer needs beside what the plate holds, and the verdict.
     const struct {
         const char* name;
@@ -327,6 +422,8 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
         const double vorh = PlattenBewehrung(l.index, l.abstand);
         const bool ok = l.erf <= vorh + 0.005;
         alle = alle && ok;
+        w.Verdict(FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m"), T(l.name), l.erf, ok ? "≤" : ">", vorh),
+                  ok);
         w.Paragraph(0, FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m: "), T(l.name), l.erf,
                                    ok ? "≤" : ">", vorh) +
                            T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"));
@@ -371,8 +468,61 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
                                            "erforderlich"),
                                    ved, e.m_Schub_Vrct));
     const bool ok = ved <= e.m_Schub_Vrdmax;
+    w.Verdict(FormatTextV(T("v{\\sub ed} = %.2f kN/m %s v{\\sub rdmax} = %.2f kN/m"), ved, ok ? "≤" : ">",
+                          e.m_Schub_Vrdmax),
+              ok);
     w.Paragraph(0, FormatTextV(T(ok ? "v{\\sub ed} = %.2f kN/m ≤ v{\\sub rdmax} = %.2f kN/m: \\b Nachweis erfüllt"
                                     : "\\cf6 v{\\sub ed} = %.2f kN/m > v{\\sub rdmax} = %.2f kN/m: \\b Nachweis nicht "
                                       "erfüllt"),
                                ved, e.m_Schub_Vrdmax));
+}
+
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaData& d, int count, double maxUnten, double maxOben,
+                                                bool maxPassRan) {
+    DiscardingOutput nothing;
+    RovaReportWriter w(nothing);
+    std::vector<RovaCheckVerdict> verdicts;
+    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j) {
+        const RecordCheck c = recordCheck(d, j);
+        if (!c.collective || c.heading.empty()) continue;
+        writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+        verdicts.push_back({j, c.collective->Nummer, c.name, c.heading, w.TakeVerdicts()});
+    }
+    return verdicts;
+}
+
+std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts) {
+    std::vector<std::string> checks;
+    for (const RovaCheckVerdict& v : verdicts)
+        if (!v.Holds()) checks.push_back(v.check);
+    return checks;
+}
+
+void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts) {
+    const auto T = RovaReportWriter::T;
+    w.Paragraph(3, T("Zusammenfassung der Nachweise"));
+    w.Table({1.0, 4.2, 9.0, 2.2});
+    w.HeaderRows(1);
+    for (const char* t : {"\\qc Lk.", "Nachweis", "Nachweisgrößen (Einwirkung und Widerstand)", "\\qc Ergebnis"})
+        w.Text(T(t));
+    w.HeaderRows(0);
+    for (const RovaCheckVerdict& v : verdicts) {
+        w.Int("\\qc @0", v.collective);
+        w.Text(v.name);
+        std::string comparisons;
+        for (const RovaVerdict& c : v.verdicts)
+            comparisons += (comparisons.empty() ? "" : "\\line ") + std::string(c.ok ? "" : "{\\cf6 ") + c.comparison +
+                           (c.ok ? "" : "}");
+        w.Text(comparisons.empty() ? std::string("-") : comparisons);
+        w.Text(T(v.Holds() ? "\\qc erfüllt" : "\\qc \\cf6 \\b nicht erfüllt"));
+    }
+    w.EndTable();
+    const std::vector<std::string> failed = RovaUnsatisfiedChecks(verdicts);
+    w.EmptyParagraph();
+    if (failed.empty()) {
+        w.Paragraph(0, T("\\b Alle Nachweise sind erfüllt."));
+        return;
+    }
+    w.Paragraph(0, T("\\cf6 \\b Nicht erfüllt:"));
+    for (const std::string& check : failed) w.Paragraph(0, "\\cf6 " + check);
 }

@@ -6,6 +6,7 @@
 // RTF file next to the position file.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "draw/wingdi.h"
@@ -15,8 +16,32 @@ class CRovaData;
 class ReportDraft;
 class CSPANNBETONBEMESSUNG;
 
+// One comparison a check makes: what is demanded beside what is resisted
+// (RTF text as the report shows it, "V{\sub Ed} = 120.0 kN ≤ V{\sub Rd,max} =
+// 310.5 kN") and whether it holds.
+struct RovaVerdict {
+    std::string comparison;
+    bool ok = true;
+};
+
+// The verdict of one result record: the check as the report heads it (plain
+// text), its collective's number and its comparisons.
+struct RovaCheckVerdict {
+    int record = 0;
+    int collective = 0;
+    std::string name;   // the check's name ("Bruchsicherheit (M+N)", "Biegebemessung")
+    std::string check;  // its heading, with the collective
+    std::vector<RovaVerdict> verdicts;
+    bool Holds() const {
+        for (const RovaVerdict& v : verdicts)
+            if (!v.ok) return false;
+        return true;
+    }
+};
+
 // The writer the report's sections share: translation of the report texts,
-// the RTF output, and whether any operation of the library failed.
+// the RTF output, whether any operation of the library failed, and the
+// comparisons the check blocks made since the last TakeVerdicts.
 class RovaReportWriter {
 public:
     explicit RovaReportWriter(CRtfOutput& out) : m_out(out) {}
@@ -36,10 +61,14 @@ public:
     void Fail() { m_failed = true; }
     bool Failed() const { return m_failed; }
     CRtfOutput& Output() { return m_out; }
+    // A comparison of the check being written (see RovaVerdict).
+    void Verdict(std::string comparison, bool ok) { m_verdicts.push_back({std::move(comparison), ok}); }
+    std::vector<RovaVerdict> TakeVerdicts() { return std::exchange(m_verdicts, {}); }
 
 private:
     CRtfOutput& m_out;
     bool m_failed = false;
+    std::vector<RovaVerdict> m_verdicts;
 };
 
 // Writes the report of the calculated data into the draft: count result
@@ -70,6 +99,18 @@ bool RovaDrawReportPicture(const CRovaData& data, HDC hdc, int mode, int record)
 // Draws the picture as an enhanced metafile into the file; false when it
 // cannot be drawn or written, and then no file is left.
 bool RovaDrawReportPicture(const CRovaData& data, const std::string& file, int mode, int record);
+
+// The verdict of each of the first count result records of the calculated
+// data, made by the report's own check blocks (whatever the output switches
+// say): the same comparisons the report prints. Needs the kernel's design
+// records of the run.
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaData& data, int count, double maxUnten, double maxOben,
+                                                bool maxPassRan);
+// The checks of the verdicts that do not hold, as the report heads them.
+std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts);
+// The numeric summary of the results ("Zusammenfassung"): one table row per
+// check with its collective, its comparisons and its verdict.
+void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts);
 
 // The sections of the report.
 void RovaReportLoadTable(RovaReportWriter& w, const CRovaData& data);

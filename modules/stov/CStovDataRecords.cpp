@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frame/InputRange.h"
 #include "frame/RecordBinder.h"
 #include "materials/MaterialReference.h"
 #include "stov/CStovData.h"
+#include "stov/StovRanges.h"
 
 namespace {
 
@@ -175,7 +177,29 @@ std::vector<CDouble*> CStovData::StovLauf::Numbers() {
             &bewe_mitte_gew_as2, &bewe_oben_gew_as1,  &bewe_oben_gew_as2,  &bewe_gew_as_min};
 }
 
+std::optional<double> CStovData::StovLauf::StoredValue(std::string_view key) const {
+    return kLaufFields.ValueOf(*this, key);
+}
+
+const FieldRange* CStovData::StovLauf::RangeOf(CDouble StovLauf::*field) {
+    const char* key = kLaufFields.KeyOf(field);
+    return key ? FindField(StovFieldRanges(), "laufgruppe", key) : nullptr;
+}
+
 CStovData::StovPode::~StovPode() = default;
+
+std::optional<double> CStovData::StovPode::StoredValue(std::string_view key) const {
+    return kPodeFields.ValueOf(*this, key);
+}
+
+const FieldRange* CStovData::StovPode::RangeOf(CDouble StovPode::*field) {
+    const char* key = kPodeFields.KeyOf(field);
+    return key ? FindField(StovFieldRanges(), "podegruppe", key) : nullptr;
+}
+
+std::optional<double> CStovData::StovRisse::StoredValue(std::string_view key) const {
+    return kRisseFields.ValueOf(*this, key);
+}
 
 void CStovData::StovPode::ReadData(QVDOMHANDLE element) {
     readHead(element, *this);

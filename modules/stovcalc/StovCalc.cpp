@@ -17,7 +17,7 @@ int CalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
         if (result.abbruch) return RoutineResult::Stopped(result.message);
         if (run.WithOutput() && !StovReport(output).Write(run.Document(), run.Report(), result))
             return RoutineResult::Failed();
-        return RoutineResult::Calculated();
+        return RoutineResult::Calculated(result.warnings);
     }));
 }
 

@@ -2,6 +2,7 @@
 // selection, the messages that read and change them, undo, the clipboard,
 // the events it tells its parent, and the text object model.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -52,6 +53,8 @@ struct ControlState {
     RichOle* ole = nullptr;
     bool mouseSelecting = false;
     std::shared_ptr<COleDropTarget> dropTarget;  // data dropped on the control
+    int scrollY = 0;  // pixels of the document above the formatting rectangle's top
+    SCROLLINFO shownScroll{};  // what the vertical scroll bar shows
 };
 
 std::map<HWND, ControlState>& States() {
@@ -1026,7 +1029,68 @@ LayoutContext LayoutFor(HWND h, const ControlState& s) {
     c.font = s.font;
     c.selStart = SelStart(s);
     c.selEnd = SelEnd(s);
+    c.scrollY = s.scrollY;
     return c;
+}
+
+// The height of one line of the default text (pixels at the zoom): the step of the arrows and the wheel.
+int LineStep(const ControlState& s) { return std::max(1, static_cast<int>(std::lround(16.0 * Zoom(s)))); }
+
+// How far the document can be scrolled: its height beyond the formatting rectangle's (pixels).
+int ScrollLimit(HWND h, const ControlState& s) {
+    const HDC hdc = ::GetDC(h);
+    int limit = 0;
+    if (CDC* dc = CDC::FromHandle(hdc)) {
+        const LayoutContext c = LayoutFor(h, s);
+        limit = std::max(0, ContentHeight(*dc, c) - static_cast<int>(c.area.bottom - c.area.top));
+    }
+    ::ReleaseDC(h, hdc);
+    return limit;
+}
+
+// The vertical scroll bar of a control that has one shows the document's
+// height, the rectangle's and the place; it is set only when that changes.
+void ShowScrollPlace(HWND h, ControlState& s, int limit) {
+    if (!(::GetWindowLongPtr(h, GWL_STYLE) & WS_VSCROLL)) return;
+    const RECT area = FormatRect(h, s);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    si.nPage = static_cast<UINT>(std::max(0L, static_cast<long>(area.bottom - area.top)));
+    si.nMax = limit + static_cast<int>(si.nPage) - 1;
+    si.nPos = s.scrollY;
+    if (si.nMax == s.shownScroll.nMax && si.nPage == s.shownScroll.nPage && si.nPos == s.shownScroll.nPos) return;
+    s.shownScroll = si;
+    ::SetScrollInfo(h, SB_VERT, &si, TRUE);
+}
+
+// Scrolls the document to a place (pixels from its top), kept within its height.
+void ScrollTo(HWND h, ControlState& s, int y) {
+    const int limit = ScrollLimit(h, s);
+    y = std::clamp(y, 0, limit);
+    if (y != s.scrollY) {
+        s.scrollY = y;
+        ::InvalidateRect(h, nullptr, TRUE);
+    }
+    ShowScrollPlace(h, s, limit);
+}
+
+// The place a scroll-bar request (SB_...) moves to.
+int ScrollRequest(HWND h, const ControlState& s, int code, int thumb) {
+    const RECT area = FormatRect(h, s);
+    const int page = std::max(1, static_cast<int>(area.bottom - area.top) - LineStep(s));
+    switch (code) {
+        case SB_LINEUP: return s.scrollY - LineStep(s);
+        case SB_LINEDOWN: return s.scrollY + LineStep(s);
+        case SB_PAGEUP: return s.scrollY - page;
+        case SB_PAGEDOWN: return s.scrollY + page;
+        case SB_TOP: return 0;
+        case SB_BOTTOM: return 1 << 28;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: return thumb;
+        default: return s.scrollY;
+    }
 }
 
 long HitTest(HWND h, const ControlState& s, POINT p) {
@@ -1273,7 +1337,13 @@ LRESULT RichEditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             if ((style & ES_MULTILINE) && (style & ES_WANTRETURN)) code |= DLGC_WANTMESSAGE;
             return code;
         }
-        case WM_KEYDOWN: return KeyDown(h, s, static_cast<UINT>(wParam));
+        case WM_KEYDOWN:
+            // Page keys turn the pages of a long document.
+            if (wParam == VK_NEXT || wParam == VK_PRIOR) {
+                ScrollTo(h, s, ScrollRequest(h, s, wParam == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, 0));
+                return 0;
+            }
+            return KeyDown(h, s, static_cast<UINT>(wParam));
         case WM_CHAR:
         case WM_IME_CHAR: Char(h, s, static_cast<UINT>(wParam)); return 0;
         case WM_SETFOCUS:
@@ -1310,8 +1380,36 @@ LRESULT RichEditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return ::DefWindowProc(h, message, wParam, lParam);
         }
+        case WM_VSCROLL:
+            ScrollTo(h, s, ScrollRequest(h, s, LOWORD(wParam), static_cast<short>(HIWORD(wParam))));
+            return 0;
+        case EM_SCROLL: {
+            const int before = s.scrollY;
+            ScrollTo(h, s, ScrollRequest(h, s, static_cast<int>(wParam), s.scrollY));
+            const int step = LineStep(s);
+            // The lines scrolled in the low word (negative upwards), TRUE in the high one.
+            return static_cast<LRESULT>((static_cast<DWORD>(TRUE) << 16) |
+                                        static_cast<WORD>(static_cast<short>((s.scrollY - before) / step)));
+        }
+        case EM_LINESCROLL:
+            ScrollTo(h, s, s.scrollY + static_cast<int>(lParam) * LineStep(s));
+            return TRUE;
+        case EM_GETFIRSTVISIBLELINE: return s.scrollY / LineStep(s);
         case WM_MOUSEWHEEL: {
-            if (!(LOWORD(wParam) & MK_CONTROL)) return ::DefWindowProc(h, message, wParam, lParam);
+            if (!(LOWORD(wParam) & MK_CONTROL)) {
+                // Lines by the system's setting, three by default; a page where it says so.
+                UINT lines = 3;
+                ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+                const int notches = static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
+                const RECT area = FormatRect(h, s);
+                const int step = lines == WHEEL_PAGESCROLL ? static_cast<int>(area.bottom - area.top)
+                                                           : static_cast<int>(lines) * LineStep(s);
+                const int before = s.scrollY;
+                ScrollTo(h, s, s.scrollY - notches * step);
+                // A wheel turned at either end goes on to the parent, as the window layer passes it.
+                if (s.scrollY == before && notches != 0) return ::DefWindowProc(h, message, wParam, lParam);
+                return 0;
+            }
             const int notches = static_cast<short>(HIWORD(wParam)) / 120;
             int percent = s.zoomNum > 0 && s.zoomDen > 0 ? (s.zoomNum * 100 + s.zoomDen / 2) / s.zoomDen : 100;
             percent = std::clamp(percent + 10 * notches, 10, 500);
@@ -1328,7 +1426,12 @@ LRESULT RichEditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                 CRect client;
                 ::GetClientRect(h, &client);
                 dc->FillSolidRect(&client, Background(s));
+                // A document that changed or a window that was sized keeps its place within reach.
+                const RECT area = FormatRect(h, s);
                 LayoutContext c = LayoutFor(h, s);
+                const int limit = std::max(0, ContentHeight(*dc, c) - static_cast<int>(area.bottom - area.top));
+                if (s.scrollY > limit) s.scrollY = limit, c.scrollY = limit;
+                ShowScrollPlace(h, s, limit);
                 c.caret = ::GetFocus() == h && SelStart(s) == SelEnd(s) ? s.caret : -1;
                 Paint(*dc, c, client);
             }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "draw/CGdiObject.h"
+#include "richedit/RichEditPictures.h"
 #include "richedit/DocumentEdit.h"
 #include "win/CWnd.h"
 
@@ -46,7 +47,7 @@ public:
 
     void Build() {
         const Document& doc = *m_c.document;
-        int y = m_c.area.top;
+        int y = m_c.area.top - m_c.scrollY;
         long pos = 0;
         const int left = m_c.area.left;
         int right = m_c.area.right;
@@ -392,6 +393,7 @@ void Paint(CDC& dc, const LayoutContext& c, const CRect& client) {
         DrawText(dc, layout, box, text, doc.Colour(box.format->colour, ::GetSysColor(COLOR_WINDOWTEXT)), box.x);
     for (const Box& b : layout.boxes) {
         if (b.top >= client.bottom) break;
+        if (b.top + std::max(b.height, b.ascent + b.descent) < client.top) continue;
         const bool selected = b.pos >= c.selStart && b.pos < c.selEnd;
         if (selected) {
             const int w = b.kind == Kind::ParagraphMark || b.kind == Kind::CellMark ? layout.Px(100) : b.width;
@@ -408,6 +410,11 @@ void Paint(CDC& dc, const LayoutContext& c, const CRect& client) {
         }
         if (b.kind == Kind::Object) {
             const CRect box(b.x, b.baseline - b.ascent, b.x + b.width, b.baseline);
+            // A picture is drawn at its place; an object the control cannot show is a framed box.
+            if (const draw::Recording* picture = PictureOfGroup(layout.Object(b.pos))) {
+                dc.PlayPicture(*picture, &box);
+                continue;
+            }
             dc.FillSolidRect(&box, kObjectFill);
             CPen pen(PS_SOLID, 1, kObjectFrame);
             CPen* old = dc.SelectObject(&pen);
@@ -430,6 +437,17 @@ void Paint(CDC& dc, const LayoutContext& c, const CRect& client) {
             break;
         }
     }
+}
+
+int ContentHeight(CDC& dc, const LayoutContext& c) {
+    LayoutContext top = c;
+    top.scrollY = 0;
+    Layout layout(dc, top);
+    layout.Build();
+    int bottom = c.area.top;
+    for (const Box& b : layout.boxes) bottom = std::max(bottom, b.top + std::max(b.height, b.ascent + b.descent));
+    for (const Frame& f : layout.frames) bottom = std::max(bottom, static_cast<int>(f.rect.bottom));
+    return bottom - c.area.top;
 }
 
 long PositionAt(CDC& dc, const LayoutContext& c, POINT point) {

@@ -5,6 +5,10 @@
 // count, text set with or without undo, zoom, events and the target device.
 #include "win/winuser.h"
 
+// The edit control's scrolling messages, as the rich-edit control answers them.
+constexpr UINT EM_SCROLL = 0x00B5;              // wParam: SB_LINEUP, SB_LINEDOWN, SB_PAGEUP or SB_PAGEDOWN
+constexpr UINT EM_LINESCROLL = 0x00B6;          // lParam: lines down (negative: up)
+constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;
 constexpr UINT EM_GETRECT = 0x00B2;
 constexpr UINT EM_SETRECT = 0x00B3;
 constexpr UINT EM_CANPASTE = WM_USER + 50;

@@ -1,26 +1,35 @@
 #pragma once
-// A small player of enhanced metafiles for tests: it reads the records the
-// drawing library writes (mapping, pens, brushes, fonts, stock objects,
-// polylines, polygons, rectangles, ellipses, arcs, texts, clipping, bitmaps)
-// and plays them back as primitives onto a recording, so that a picture on
-// disk can be compared with what was drawn, and rendered to PNG or SVG.
+// The tests' player of enhanced metafiles: the drawing library's reader, so
+// that a picture on disk can be compared with what was drawn and rendered to
+// PNG or SVG; and the check of a picture's labels against one another.
 #include <string>
 #include <vector>
 
-#include "draw/Recording.h"
+#include "draw/EmfReader.h"
 
 namespace kostra::testing {
 
-struct EmfPlayback {
-    bool ok = false;
-    std::string error;         // what stopped the playback, when not ok
-    draw::Recording picture;   // in device units of the reference device
-    RECT bounds;               // the header's bounds (device units, inclusive)
-    RECT frame;                // the header's frame (0.01 mm)
-    std::vector<std::string> unknown;  // record types played as nothing ("type 70")
-};
+using EmfPlayback = draw::EmfPicture;
 
-EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes);
-EmfPlayback PlayEmfFile(const std::string& path);
+inline EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) { return draw::ReadEmf(bytes); }
+inline EmfPlayback PlayEmfFile(const std::string& path) { return draw::ReadEmfFile(path); }
+
+// Two texts of a picture whose boxes overlap, or one that reaches beyond the
+// picture's area.
+struct LabelClash {
+    std::string first;
+    std::string second;  // empty: the first reaches beyond the area
+};
+// The clashes of the picture's texts: boxes (each text's cell box, turned as
+// drawn, shrunk by `slack` pixels on every side) that overlap, and, with an
+// area of positive size, boxes that reach beyond it. Empty texts and texts
+// of blanks do not count.
+std::vector<LabelClash> LabelClashes(const draw::Recording& picture, const draw::Box& area = {}, double slack = 0.5);
+std::string Describe(const std::vector<LabelClash>& clashes);
+
+// The enhanced metafiles an RTF document embeds ("\\emfblip" pictures), in
+// document order, each as read back (EmfPlayback::ok false for one that
+// cannot be read).
+std::vector<EmfPlayback> MetafilesOfRtf(const std::string& rtf);
 
 }  // namespace kostra::testing

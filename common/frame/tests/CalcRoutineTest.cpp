@@ -14,6 +14,7 @@
 
 #include "TempDir.h"
 #include "frame/CRtfOutput.h"
+#include "frame/CalcOutcome.h"
 #include "win/msgbox.h"
 
 using kostra::testing::ReadFileBytes;
@@ -285,4 +286,52 @@ TEST(PositionReportName, FileNameAndDescription) {
     EXPECT_EQ(PositionReportName("/tmp/p/Pos 1.qvx", ""), "Pos 1");
     EXPECT_EQ(PositionReportName("", "Unterzug"), "Unterzug");
     EXPECT_EQ(PositionReportName("", ""), "");
+}
+
+// The checks that do not hold stand with the results of a calculation and
+// nowhere else: a stopped or failed run leaves none of its own, a later
+// calculation in which every check holds takes them away.
+TEST(RunCalcRoutine, StoresTheChecksThatDoNotHoldWithTheResults) {
+    TempDir dir;
+    Position p(dir);
+    auto run = [&](std::function<RoutineResult(CalcRun&)> body) { return RunCalcRoutine(p.doc, 0, body); };
+    const QVDOMHANDLE root = QVDOM_GetRootElement(p.doc);
+    EXPECT_TRUE(UnsatisfiedChecks(root).empty());
+
+    EXPECT_EQ(run([](CalcRun& r) {
+                  newResult(r, 1.0);
+                  return RoutineResult::Calculated({"Druckstrebe", "Auflagerpressung"});
+              }),
+              1);
+    EXPECT_EQ(UnsatisfiedChecks(root), (std::vector<std::string>{"Druckstrebe", "Auflagerpressung"}));
+
+    // A body that fails puts the earlier results back, their verdict with them.
+    EXPECT_EQ(run([](CalcRun& r) {
+                  newResult(r, 2.0);
+                  return RoutineResult::Failed();
+              }),
+              0);
+    EXPECT_EQ(UnsatisfiedChecks(root), (std::vector<std::string>{"Druckstrebe", "Auflagerpressung"}));
+
+    // A module that keeps its results to itself still has its verdict stored.
+    EXPECT_EQ(run([](CalcRun& r) {
+                  QVDOM_DeleteAllElements(r.Root(), "result");
+                  return RoutineResult::Calculated({"Durchstanzwiderstand am Stützenanschnitt"});
+              }),
+              1);
+    EXPECT_EQ(UnsatisfiedChecks(root), (std::vector<std::string>{"Durchstanzwiderstand am Stützenanschnitt"}));
+
+    // Every check holds: no list remains.
+    EXPECT_EQ(run([](CalcRun& r) {
+                  newResult(r, 3.0);
+                  QVDOM_AddChildElement(QVDOM_FindFirstChild(r.Root(), "result"), "nichtErfuellt");
+                  return RoutineResult::Calculated();
+              }),
+              1);
+    EXPECT_TRUE(UnsatisfiedChecks(root).empty());
+    EXPECT_EQ(QVDOM_FindFirstChild(p.result(), "nichtErfuellt"), 0);
+
+    // A stop leaves its reason and no verdict.
+    EXPECT_EQ(run([](CalcRun&) { return RoutineResult::Stopped("Eingabe fehlt"); }), 0);
+    EXPECT_TRUE(UnsatisfiedChecks(root).empty());
 }

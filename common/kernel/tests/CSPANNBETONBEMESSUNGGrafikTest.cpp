@@ -128,12 +128,15 @@ TEST(ZeichneQuerschnitt, ScalesTheSectionIntoTheRectangle) {
     const auto outline = pic.Filled(ColorGrey192);
     ASSERT_EQ(outline.size(), 1u);
     EXPECT_EQ(Corners(*outline[0]), (Points{{260, 250}, {260, 50}, {140, 50}, {140, 250}}));
-    // The point numbers: right of the centre (400 - 50) / 2 left-aligned, left of it right-aligned.
+    // The point numbers stand inside the outline (x 140 to 260), 3 units from
+    // their corner: left of the section's middle x = 200 left-aligned, right
+    // of it right-aligned, so no axis value in the margin meets them.
     std::vector<std::string> numbers;
     for (const draw::Text* t : pic.All<draw::Text>())
         if (t->text.size() == 1 && t->text[0] >= '1' && t->text[0] <= '4') {
             numbers.push_back(t->text);
-            EXPECT_EQ(t->align & TA_RIGHT, t->at.x < 175 ? TA_RIGHT : 0u) << t->text;
+            EXPECT_EQ(t->align & TA_RIGHT, t->at.x < 200 ? 0u : TA_RIGHT) << t->text;
+            EXPECT_TRUE(t->at.x == 143 || t->at.x == 257) << t->text << " at " << t->at.x;
         }
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4"}));
     // Bars as red dots of radius 2, the torsion core closed in grey 128.

@@ -136,21 +136,34 @@ private:
 // gamma_c = 1.5; f_yd = 500 / 1.15; DIN 1045 designs with beta_R = 17.5 and
 // beta_S = 500 and a line up to beta_R / E_b; SIA 262 with eps_cu = -3.0
 // and its own eps_yd.
+// The service checks (kinds 4 to 7) take the linear-elastic law with
+// gamma_M = 1.0 (EC2 2.4.2.4 (2), 7.1, 7.2; DIN 1045-1 11.1): the concrete a
+// line of the secant modulus up to the ultimate strain, the steel E_s up to
+// f_yk. E_cm of C30/37: 33000 MN/m² (EC2 Table 3.1, also the annexes),
+// 28300 (DIN 1045-1 Table 9), 10000 f_cm^(1/3) = 33619.8 (SIA 262 (10));
+// DIN 1045 B 25: E_b = 30000 (Table 11). E_s 200000 (EC2 3.2.7 (4), DIN
+// 1045-1 9.2.4), 205000 (SIA 262 3.2.2.4), 210000 (DIN 1045 BSt 500 S).
 struct Code {
     int norm;
     int beton;
     Gesetze g;
     double mBemessung;  // design moment of kinds 2 and 3 (kNm)
+    Gesetze gebrauch;
 };
 const double kFyd = 500000.0 / 1.15;
+// The service law of a concrete modulus and ultimate strain and a steel modulus (MN/m², per mille).
+Gesetze Gebrauch(double ecm, double epscu, double es) {
+    return {ecm * -epscu, epscu, epscu, 1.0, 500000.0, 500.0 / es * 1000.0};
+}
 const Code kCodes[] = {
-    {0, 1, {17500.0, -17.5 / 30000.0 * 1000.0, -3.5, 1.0, 500000.0, 500.0 / 210000.0 * 1000.0}, 170.0},
-    {1, 4, {17000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0},
-    {2, 4, {20000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0},
-    {3, 4, {20000.0, -2.0, -3.0, 2.0, kFyd, 2.12089}, 280.0},
-    {11, 4, {17000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0},
-    {12, 4, {20000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0},
-    {13, 4, {20000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0},
+    {0, 1, {17500.0, -17.5 / 30000.0 * 1000.0, -3.5, 1.0, 500000.0, 500.0 / 210000.0 * 1000.0}, 170.0,
+     Gebrauch(30000.0, -3.5, 210000.0)},
+    {1, 4, {17000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0, Gebrauch(28300.0, -3.5, 200000.0)},
+    {2, 4, {20000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0, Gebrauch(33000.0, -3.5, 200000.0)},
+    {3, 4, {20000.0, -2.0, -3.0, 2.0, kFyd, 2.12089}, 280.0, Gebrauch(10000.0 * std::cbrt(38.0), -3.0, 205000.0)},
+    {11, 4, {17000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0, Gebrauch(33000.0, -3.5, 200000.0)},
+    {12, 4, {20000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0, Gebrauch(33000.0, -3.5, 200000.0)},
+    {13, 4, {20000.0, -2.0, -3.5, 2.0, kFyd, kFyd / 200000.0}, 280.0, Gebrauch(33000.0, -3.5, 200000.0)},
 };
 constexpr double kAUnten = 9.42e-4;
 
@@ -264,23 +277,36 @@ TEST_F(RechneNachweiseTest, EveryKindAndCodeAgreesWithTheFibreModel) {
 
         // Kind 4: state I, concrete tension on, My = 20 kNm.
         ASSERT_EQ(Pruefe(*r, q, 4, 0.0, 20.0), 0);
-        const std::vector<double> s1 = Spannungen(Faser(c.g, kAUnten, true), 20.0);
+        const std::vector<double> s1 = Spannungen(Faser(c.gebrauch, kAUnten, true), 20.0);
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(r->m_SigMaxMin[i], s1[i], 1e-3) << "state I " << i;
         EXPECT_GT(r->m_SigMaxMin[0], 0.5);  // the concrete carries tension
 
-        // Kinds 5, 6 and 7: state II, My = 120 kNm; the crack checks take
-        // the steel stress of the bottom bars. The crack table of DIN 1045
-        // asks for concrete tension, which the cracked section never shows:
-        // that check is reported as not run.
-        const std::vector<double> s2 = Spannungen(Faser(c.g, kAUnten, false), 120.0);
+        // Kinds 5, 6 and 7: state II, My = 120 kNm; the crack check (kind 6)
+        // takes the steel stress of the bottom bars, the stresses of kind 5
+        // run no crack check. The crack table of DIN 1045 asks for concrete
+        // tension, which the cracked section never shows: that check is
+        // reported as not run.
+        const std::vector<double> s2 = Spannungen(Faser(c.gebrauch, kAUnten, false), 120.0);
         for (int art : {5, 6, 7}) {
             SCOPED_TRACE(art);
-            const bool geprueft = art == 7 || c.norm != 0;
+            const bool geprueft = art != 6 || c.norm != 0;
             EXPECT_EQ(Pruefe(*r, q, art, 0.0, 120.0), geprueft ? 0 : -1);
             EXPECT_EQ(r->m_ErgStatus, geprueft ? kNachweisErfuellt : kNachweisRissNichtGeprueft);
             for (int i = 0; i < 4; ++i) EXPECT_NEAR(r->m_SigMaxMin[i], s2[i], 1e-3) << "state II " << i;
             EXPECT_NEAR(r->m_SigMaxMin[0], 0.0, 1e-9);
-            EXPECT_NEAR(r->m_RissErg[0], art == 7 || !geprueft ? 0.0 : s2[2], 1e-3);
+            if (art == 6 && (c.norm == 12 || c.norm == 13)) {
+                // The French and British annexes ask for the diameter too:
+                // (7.6N) with h_cr = h/2 = 0.30 m before cracking, k_c = 0.4,
+                // h - d = 0.05 m, f_ct,eff = 2.9: phi_s = 1.2 phi_s*, so the
+                // 20 mm bars need phi_s* >= 16.67 mm, a steel stress of at
+                // most 240 - 40 (0.667 / 9) = 237.04 MN/m² (Table 7.2N, wk
+                // 0.3). The bottom bars grow by 2 % steps until it holds.
+                ASSERT_GT(s2[2], 237.04);
+                EXPECT_LE(r->m_RissErg[0], 237.04);
+                EXPECT_GT(r->m_RissErg[0], 237.04 / 1.03);
+                continue;
+            }
+            EXPECT_NEAR(r->m_RissErg[0], art != 6 || !geprueft ? 0.0 : s2[2], 1e-3);
         }
     }
 }
@@ -292,22 +318,21 @@ TEST_F(RechneNachweiseTest, CrackAndShearValuesOfEc2) {
     const Code& c = kCodes[2];
     const CMquer q = Fixture(2, 4);
 
-    // Kind 5: bar spacing by Table 7.3N at the steel stress, the bottom edge
+    // Kind 6: bar spacing by Table 7.3N at the steel stress, the bottom edge
     // in tension, the provided bottom area as the crack reinforcement.
-    ASSERT_EQ(Pruefe(*r, q, 5, 0.0, 120.0), 0);
-    const double sigma = Spannungen(Faser(c.g, kAUnten, false), 120.0)[2];
+    ASSERT_EQ(Pruefe(*r, q, 6, 0.0, 120.0), 0);
+    const double sigma = Spannungen(Faser(c.gebrauch, kAUnten, false), 120.0)[2];
     ASSERT_GT(sigma, 240.0);
     ASSERT_LT(sigma, 280.0);
     EXPECT_NEAR(r->m_RissErg[1], 200.0 - (sigma - 240.0) / 40.0 * 50.0, 1e-2);
     EXPECT_NEAR(r->m_RissErg[3], 0.1, 1e-12);
     EXPECT_NEAR(r->m_RissErg[4], 9.42, 1e-9);
 
-    // Kind 6: minimum crack reinforcement under pure bending, bottom edge,
+    // The same check: minimum crack reinforcement under pure bending, bottom edge,
     // bar 20 mm: kc = 0.4, k = 1 - 0.35 (0.6 - 0.3) / 0.5 = 0.79,
     // f_ct,eff = f_ctm = 2.9, A_ct = 0.30 x 0.30 below the centroid;
     // phi* = 20 x 3.0 / 2.9 = 20.69 mm gives sigma_s = 200 + (25 - 20.69) /
     // (25 - 16) x 40 MN/m² from Table 7.2N.
-    ASSERT_EQ(Pruefe(*r, q, 6, 0.0, 120.0), 0);
     const double sigmaS = 200.0 + (25.0 - 20.0 * 3.0 / 2.9) / 9.0 * 40.0;
     const double asMin = 0.4 * 0.79 * 2.9 * 0.09 / sigmaS * 1e4;
     EXPECT_NEAR(r->m_AsRiss[0][6], asMin, 1e-3);
@@ -364,10 +389,10 @@ TEST_F(RechneNachweiseTest, FailedChecksReportWhyAndNeverShowEarlierResults) {
         {"kind 7 ends at once", 2, 4, 7, 0.0, 1000.0, 0, 1, nichts, kNachweisKernFehler, false, false},
         {"no bar on the tension side", 2, 4, 5, 0.0, -1000.0, 0, 1, obenOhneGruppe, kNachweisKernFehler, false,
          false},
-        {"an unknown crack switch", 1, 4, 5, 0.0, 120.0, 5, 1, nichts, kNachweisRissNichtGeprueft, true, false},
-        {"SIA spacing above 300 mm in class A", 3, 4, 5, 0.0, 120.0, 0, 0, untenWeit, kNachweisRissNichtErfuellt,
+        {"an unknown crack switch", 1, 4, 6, 0.0, 120.0, 5, 1, nichts, kNachweisRissNichtGeprueft, true, false},
+        {"SIA spacing above 300 mm in class A", 3, 4, 6, 0.0, 120.0, 0, 0, untenWeit, kNachweisRissNichtErfuellt,
          true, false},
-        {"a crack check more steel cannot satisfy", 12, 4, 5, 0.0, 120.0, 0, 0, untenWeit,
+        {"a crack check more steel cannot satisfy", 12, 4, 6, 0.0, 120.0, 0, 0, untenWeit,
          kNachweisRissNichtErfuellt, true, true},
         {"a DIN 1045 shear limit", 0, 2, 2, 3000.0, 170.0, 0, 1, nichts, kNachweisSchubGrenze, true, false},
         {"a section the record cannot hold", 2, 4, 1, 0.0, 150.0, 0, 1, sechsAussparungen, kNachweisEingabeFehler,
@@ -377,7 +402,7 @@ TEST_F(RechneNachweiseTest, FailedChecksReportWhyAndNeverShowEarlierResults) {
         SCOPED_TRACE(f.was);
         win::test::ResetMessageBoxes();
         auto r = std::make_unique<Record>();
-        ASSERT_EQ(Pruefe(*r, Fixture(2, 4), 5, 0.0, 120.0), 0);
+        ASSERT_EQ(Pruefe(*r, Fixture(2, 4), 6, 0.0, 120.0), 0);
         ASSERT_GT(r->m_Erg[1], 0.0);
         ASSERT_GT(r->m_RissErg[0], 0.0);
 
@@ -413,29 +438,39 @@ TEST_F(RechneNachweiseTest, FailedChecksReportWhyAndNeverShowEarlierResults) {
 }
 
 // A crack check that is not satisfied raises the bottom bars by 2 % steps
-// until it is: EC2 with wk 0.2 mm and 20 mm bars at 100 mm.
+// until it is: EC2 with wk 0.2 mm and 20 mm bars at 100 mm under My = 140
+// kNm, where the cracked section's steel stress lies above the 280 MN/m²
+// that the tables allow for wk 0.2 mm.
 TEST_F(RechneNachweiseTest, CrackCheckRaisesTheReinforcementUntilSatisfied) {
     auto r = std::make_unique<Record>();
     const CMquer q = Fixture(2, 4);
-    ASSERT_EQ(Pruefe(*r, q, 5, 0.0, 120.0, 0, 0), 0);
+    const double my = 140.0;
+    const std::vector<double> gegeben = Spannungen(Faser(kCodes[2].gebrauch, kAUnten, false), my);
+    ASSERT_GT(gegeben[2], 280.0);
+    ASSERT_EQ(Pruefe(*r, q, 6, 0.0, my, 0, 0), 0);
     EXPECT_EQ(r->m_ErgStatus, kNachweisErfuellt);
     const double faktor = r->m_Sb_A[4] / 3.14e-4;
     EXPECT_GT(faktor, 1.02);
-    // The results are those of the raised section: the steel stress of the
-    // fibre model with the raised bottom bars.
-    const double sigma = Spannungen(Faser(kCodes[2].g, kAUnten * faktor, false), 120.0)[2];
+    // The crack values are those of the raised section: the steel stress of
+    // the fibre model with the raised bottom bars. The check's stresses stay
+    // those of the section as given, which the raised bars would hide.
+    const double sigma = Spannungen(Faser(kCodes[2].gebrauch, kAUnten * faktor, false), my)[2];
     EXPECT_NEAR(r->m_RissErg[0], sigma, 1e-3);
-    EXPECT_NEAR(r->m_SigMaxMin[2], sigma, 1e-3);
     EXPECT_NEAR(r->m_RissErg[4], 9.42 * faktor, 1e-9);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(r->m_SigMaxMin[i], gegeben[i], 1e-3) << i;
+    EXPECT_NEAR(r->m_Erg[23], gegeben[2], 1e-3);
+    EXPECT_NEAR(r->m_GrafikAs[r->m_Indgr[5] - 1], 3.14e-4, 1e-12);  // a bottom bar as given
     // The strain state's tension zone and tensioned bars, kept from the
-    // core's state block: the raised bottom bars and a row above them.
-    EXPECT_EQ(r->m_ZustW1, r->m_Kern.m_zustand.m_azug[1]);
+    // core's state block: the raised bottom bars and a row above them. The
+    // core runs once more after the results are kept, and its iteration
+    // stops on a force residual, so the two agree to that residual.
+    EXPECT_NEAR(r->m_ZustW1, r->m_Kern.m_zustand.m_azug[1], 1e-6);
     EXPECT_GT(r->m_ZustW1, 0.0);
-    EXPECT_EQ(r->m_ZustW2, r->m_Kern.m_zustand.m_aszug[1]);
+    EXPECT_NEAR(r->m_ZustW2, r->m_Kern.m_zustand.m_aszug[1], 1e-9);
     EXPECT_GT(r->m_ZustW2, 9.42e-4 * faktor);
     // With My negative the order is smallest, largest concrete, smallest,
     // largest steel stress.
-    ASSERT_EQ(Pruefe(*r, q, 5, 0.0, -40.0), 0);
+    ASSERT_EQ(Pruefe(*r, q, 6, 0.0, -40.0), 0);
     EXPECT_LT(r->m_SigMaxMin[0], r->m_SigMaxMin[1]);
     EXPECT_LT(r->m_SigMaxMin[2], r->m_SigMaxMin[3]);
     EXPECT_NEAR(r->m_SigMaxMin[1], 0.0, 1e-9);

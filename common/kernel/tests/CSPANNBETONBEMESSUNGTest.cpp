@@ -321,6 +321,53 @@ TEST_F(CSPANNBETONBEMESSUNGTest, DefinesMaterialsFromTheDesignCode) {
     }
 }
 
+// The linear-elastic law of the service checks (gamma_M = 1.0, EC2 2.4.2.4
+// (2), 7.1, 7.2), on the same section: C30/37 with E_cm = 33000 MN/m² (EC2
+// Table 3.1) as a straight line up to eps_cu2 = -3.5 per mille, where it
+// reaches 33000 x 0.0035 = 115.5 MN/m²; under creep phi = 1.5 the effective
+// modulus E_cm / (1 + phi) = 13200 MN/m² (EC2 7.4.3 (5) eq. 7.20) up to
+// -3.5 x 2.5 = -8.75 per mille (the same 115.5 MN/m²). B500B elastic with
+// E_s = 200000 MN/m² (3.2.7 (4)) up to f_yk = 500 MN/m² (Annex C): eps_yk =
+// 2.5 per mille. The record keeps the moduli for the report; a set-up with
+// the design law clears them.
+TEST_F(CSPANNBETONBEMESSUNGTest, DefinesTheLinearElasticServiceLaw) {
+    auto r = SetUpRecord(ReadSection("RectangleRovaInput.dat"));
+    const double stahl[6] = {500000.0, -2.5, 25.0, 0.0, 2.5, 1.0};
+    struct Case {
+        double phi;
+        int zugAus, zeitpunkt;
+        double beton[6];
+        double ec;
+    };
+    const Case cases[] = {
+        {0.0, 1, -1, {115500.0, -3.5, -3.5, 0.0, 0.0, 1.0}, 33000.0},
+        {0.0, 0, -1, {115500.0, -3.5, -3.5, 0.0, 1.99, 1.0}, 33000.0},
+        {1.5, 1, 0, {115500.0, -8.75, -8.75, 0.0, 0.0, 1.0}, 13200.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phi);
+        r->m_PhiF[0] = c.phi;
+        r->m_EpsF[0] = 0.0;
+        ASSERT_EQ(r->SetzeMaterialGruppen(0, 1, c.zeitpunkt, -1, c.zugAus, CSPANNBETONBEMESSUNG::Gesetz::Gebrauch), 0);
+        const CSTB3D& k = r->m_Kern;
+        for (int v = 0; v < 6; ++v) {
+            EXPECT_NEAR(k.Mat(v, 1), c.beton[v], 1e-9) << v;
+            EXPECT_NEAR(k.Mat(v, 2), stahl[v], 1e-9) << v;
+        }
+        // The concrete stays concrete and the steel steel for the core.
+        EXPECT_EQ(k.m_beton[0], 1);
+        EXPECT_EQ(k.m_beton[1], 0);
+        EXPECT_NEAR(r->m_GebrauchEc, c.ec, 1e-9);
+        EXPECT_NEAR(r->m_GebrauchPhi, c.phi, 1e-12);
+        EXPECT_NEAR(r->m_GebrauchEs, 200000.0, 1e-9);
+        EXPECT_NEAR(r->m_GebrauchFyk, 500.0, 1e-9);
+    }
+    ASSERT_EQ(r->SetzeMaterialGruppen(0, 1, -1, -1, 1), 0);
+    EXPECT_NEAR(r->m_Kern.Mat(0, 1), 20000.0, 1e-9);
+    EXPECT_EQ(r->m_GebrauchEc, 0.0);
+    EXPECT_EQ(r->m_GebrauchEs, 0.0);
+}
+
 TEST_F(CSPANNBETONBEMESSUNGTest, GivesEveryHoleItsOwnGroup) {
     CMquer q = Rectangle(60, 60);
     AddRow(q, 1, 4, 10, 6.0, 5);

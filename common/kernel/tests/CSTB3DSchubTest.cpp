@@ -167,7 +167,7 @@ Soll Din1045_1(const Fall& f, bool platte) {
     s[0] = it + 0.1, s[1] = cot, s[2] = kFydS, s[4] = std::max(asw, aswmin), s[5] = vrdct * 1000;
     s[6] = vrdc * 1000, s[7] = vrdmax * 1000, s[8] = g.teff, s[9] = vmin * 1000, s[10] = bk, s[11] = kappa;
     s[12] = rho, s[13] = 0.525, s[14] = 2.4, s[15] = v * 1000, s[16] = scd, s[17] = g.ak, s[18] = g.uk;
-    s[19] = std::max(aswTmin, aswT), s[20] = std::max(aslTmin, aslT), s[21] = trdmax * 1000, s[23] = r;
+    s[19] = std::max(aswTmin, aswT), s[20] = std::max(aslTmin, aslT), s[21] = trdmax * 1000, s[22] = aswT, s[23] = r;
     s[25] = z, s[26] = 0.1, s[27] = aswmin, s[28] = aswTmin, s[29] = aslTmin;
     return o;
 }
@@ -294,7 +294,8 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
     s[0] = state + 0.1, s[1] = cot, s[2] = kFydS, s[4] = std::max(aswmin, asw), s[5] = s[6] = vrdc * 1000;
     s[7] = vrdmax * 1000, s[8] = g.teff, s[9] = vmin * 1000, s[10] = bk, s[11] = k, s[12] = rho, s[13] = 1;
     s[15] = v * 1000, s[16] = norm == 2 ? ned / g.ac : scp, s[17] = g.ak, s[18] = g.uk;
-    s[19] = std::max(aswTmin, aswT), s[20] = std::max(aslmin, aslT), s[21] = trdmax * 1000, s[23] = w23;
+    s[19] = std::max(aswTmin, aswT), s[20] = std::max(aslmin, aslT), s[21] = trdmax * 1000, s[22] = aswT;
+    s[23] = w23;
     s[25] = z, s[26] = 0.1, s[27] = aswmin, s[28] = aswTmin, s[29] = aslmin;
     return o;
 }

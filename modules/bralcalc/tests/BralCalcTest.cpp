@@ -178,15 +178,15 @@ TEST(BralCalc, StopsWithOneMessageAndLeavesTheRestUnchanged) {
         {"suspension below 0 %", corbel([](Position& p) { p.geom["aufh"] = -5; }),
          "Aufhängung aufh = -5.00 % liegt nicht zwischen 0 und 100 %."},
         {"beam load distance 0", beam([](Position& p) { p.geom["a_b"] = 0; }),
-         "Lastabstand der Ausklinkung a_b = 0.00 cm <= 0."},
+         "Lastabstand der Ausklinkung aA = 0.00 cm <= 0."},
         {"corbel strut factor 0", corbel([](Position& p) { p.geom["sdsn"] = 0; }),
-         "Sicherheitsbeiwert für den Druckstrebennachweis sdsn <= 0."},
+         "Sicherheitsbeiwert für den Druckstrebennachweis <= 0."},
         {"corbel bearing factor negative", corbel([](Position& p) { p.geom["sap"] = -1; }),
-         "Sicherheitsbeiwert für die Auflagerpressung sap <= 0."},
+         "Sicherheitsbeiwert für die Auflagerpressung <= 0."},
         {"beam strut factor 0", beam([](Position& p) { p.geom["sdsn"] = 0; }),
-         "Sicherheitsbeiwert für den Druckstrebennachweis sdsn <= 0."},
+         "Sicherheitsbeiwert für den Druckstrebennachweis <= 0."},
         {"beam bearing factor 0", beam([](Position& p) { p.geom["sap"] = 0; }),
-         "Sicherheitsbeiwert für die Auflagerpressung sap <= 0."},
+         "Sicherheitsbeiwert für die Auflagerpressung <= 0."},
         {"no load", corbel([](Position& p) { p.last["fvq"] = -200; p.last["fvg"] = 200; }),
          "Keine Belastung: FEd = gamma_g Fv,g + gamma_q Fv,q = -30.00 kN <= 0."},
         {"a new position", Position{}, "Geometrie der Konsole fehlt: Stütze Breite in X (breite_s) = 0.00 cm <= 0."},
@@ -249,7 +249,7 @@ TEST(BralCalc, ReportHoldsModelChecksAndPictures) {
     for (const char* expected :
          {"Variablentabelle b = 30", "{\\b QV-BRAL}", "K1", "K2", "K3", "EC2 J.3 (2)", "EC2 J.3 (3), k1 = 0,25",
           "EC2 6.5.2 (2), (6.56)", "EC2 6.5.4 (4) b), (6.61), k2 = 0,85", "407.03", "942.82", "11.75",
-          "nNode, nElem", "z_unten, as_unten", "\\pngblip", "konsole3D.bmp"})
+          "Knoten- und Elementanzahl: kein Elementmodell", "Zugband unten (Zugkraft, Bewehrung, Stabzahl)", "\\pngblip", "konsole3D.bmp"})
         EXPECT_NE(rtf.find(expected), std::string::npos) << expected;
     EXPECT_FALSE(std::filesystem::exists(dir.file("Konsole.rtf.vardef.rtf")));
     QVDOM_CloseDoc(doc);

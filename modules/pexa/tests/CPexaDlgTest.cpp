@@ -40,6 +40,15 @@ protected:
                                                dir.file("pos.qvx")));
         doc = QVDOM_OpenDoc(dir.file("pos.qvx"));
         ASSERT_NE(doc, 0);
+        Show();
+    }
+    // The position of the data object, saved and read as "SetData" reads it.
+    void Open(CPexaData& made) {
+        doc = pexa_test::MakePosition(made, dir.file("pos.qvx"));
+        ASSERT_NE(doc, 0);
+        Show();
+    }
+    void Show() {
         ASSERT_TRUE(dlg.Create(CPexaDlg::IDD, &host));
         dlg.MoveWindow(0, 0, 1100, 750);
         dlg.ShowWindow(SW_SHOW);
@@ -85,7 +94,7 @@ TEST_F(MainDialog, TabsShowTheirPagesAndTheResultsTabCalculates) {
     EXPECT_TRUE(dlg.m_resultPage.IsWindowVisible());
     const std::string text = dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
     EXPECT_EQ(text.rfind("Durchstanznachweis Deckenplatte für maßgebende Einwirkung ", 0), 0u) << text;
-    EXPECT_EQ(text, CPexaResultDlg::BuildResultText(dlg.m_data));
+    EXPECT_EQ(text, R().ResultText);  // the summary the calculation stored
     EXPECT_GT(R().ucrit, 0.0);  // the summary is of this calculation
     EXPECT_GT(R().beta, 1.0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));  // no document on this road
@@ -97,6 +106,39 @@ TEST_F(MainDialog, TabsShowTheirPagesAndTheResultsTabCalculates) {
     win::test::ResetMessageBoxes();
     ClickTab(CPexaDlg::kTabErgebnis);
     EXPECT_EQ(dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText(), " ");
+}
+
+// The results page shows the summary the calculation stored, failures first.
+// The column (EC2 with the recommended values): 20 x 20 cm in a 25 cm slab, the
+// axes 3.5 and 4 cm from the face (d = 21.25 cm), C35/45, as = 20 cm²/m, V_Ed =
+// 780 kN: v_Ed,0 = 1.15 780 / (0.80 0.2125) = 5276.47 kN/m² > v_Rd,max = 0.4 nu
+// f_cd = 0.4 0.516 23.333 = 4816.00 kN/m² (EN 1992-1-1 6.4.5 (3), the note as
+// corrected in 2010; nu by (6.6N)). The control perimeter alone would ask for
+// shear reinforcement only (1216.35 > 757.00 kN/m²): the page states the failure
+// at the face first and never reads "keine Schubbewehrung nötig".
+TEST_F(MainDialog, TheResultsPageShowsTheStoredSummaryFailuresFirst) {
+    CPexaData made;
+    PexaCalcRecord& m = made.m_record;
+    m.Norm = kPexaEc2, m.Fall = kFallRechteckInnen, m.BetonID = 5, m.BetontahlID = 0, m.IbTyp = 1, m.Sauf = 2;
+    m.Plattendicke = 25.0, m.cx = 3.5, m.cy = 4.0, m.Breite = 20.0, m.Dicke = 20.0, m.Asx = 20.0, m.Asy = 20.0;
+    m.Lx = 6.0, m.Ly = 6.0, m.AnzLf = 1, m.Ved[0] = 780.0;
+    Open(made);
+    win::test::ResetMessageBoxes();
+    ClickTab(CPexaDlg::kTabErgebnis);
+    const std::string text = dlg.m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
+    EXPECT_EQ(text, R().ResultText);
+    EXPECT_EQ(text.rfind("**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am Stützenanschnitt "
+                         "überschritten, da ved,0 = 5276.47 [kN/m²] > vRdmax = 4816.00 [kN/m²] ****\r\n"
+                         "Durchstanznachweis Deckenplatte für maßgebende Einwirkung 1 mit:\r\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("u0\t\t\t = 0.80 m\t\tved,0\t\t = 5276.47 kN/m²\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("keine Schubbewehrung"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Durchstanznachweis erfüllt"), std::string::npos) << text;
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog().front().text,
+              "Achtung am Stützenanschnitt: vEd,0 = 5276.47 kN/m² > vRdmax = 4816.00 kN/m² (Abmessungen verändern)!");
 }
 
 // A change on the control page reaches the system page: DIN 1045-1 with

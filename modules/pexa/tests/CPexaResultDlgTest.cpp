@@ -1,5 +1,6 @@
-// The summary of the results page: its lines per design code, worked by
-// hand from the record's values, and the page that shows it.
+// The summary of the results page, the one text the calculation stores
+// (SchreibeErgebnistext): its lines per design code, worked by hand from the
+// record's values, failures first, and the page that shows it.
 #include "pexa/CPexaResultDlg.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,19 @@
 #include "basedata/TabbedDlgLayout.h"
 #include "draw/CDC.h"
 #include "pexa/CPexaData.h"
+#include "pexa/PexaCalc.h"
 #include "win/CEdit.h"
 #include "win/Screen.h"
 
 namespace {
 
 bool Has(const std::string& text, const std::string& line) { return text.find(line) != std::string::npos; }
+
+// The summary the calculation stores for the record as it stands.
+std::string Summary(CPexaData& data) {
+    SchreibeErgebnistext(*data.m_pRecord);
+    return data.m_pRecord->ResultText;
+}
 
 // A record after a calculation: inner column, governing load case 1 of 1.
 void Calculated(CPexaData& data, int norm) {
@@ -54,24 +62,24 @@ TEST(CPexaResultDlg, ShearValuesInTheUnitsOfTheCode) {
          "**** keine Schubbewehrung nötig, da VSd = 500.00 [kN] < VR,ct = 600.00 [kN] ****\r\n"},
         {3, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 200.00 kN/m\r\n", "VR,ct\t\t = 600.00 kN\t\tVRdmax\t = 900.00 kN\r\n",
          "**** keine Schubbewehrung nötig, da VSd = 500.00 [kN] < VR,ct = 600.00 [kN] ****\r\n"},
-        {2, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 500.00 kN/m²\r\n",
+        {2, "ui\t\t\t = 2.50 m\t\tved\t\t = 500.00 kN/m²\r\n",
          "vRd,c\t\t = 600.00 kN/m²\t\tvRdmax\t = 900.00 kN/m²\r\n",
-         "**** keine Schubbewehrung nötig, da vSd = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
-        {11, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 500.00 kN/m²\r\n",
+         "**** keine Schubbewehrung nötig, da ved = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
+        {11, "ui\t\t\t = 2.50 m\t\tved\t\t = 500.00 kN/m²\r\n",
          "vRd,c\t\t = 600.00 kN/m²\t\tvRdmax\t = 900.00 kN/m²\r\n",
-         "**** keine Schubbewehrung nötig, da vSd = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
-        {12, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 500.00 kN/m²\r\n",
+         "**** keine Schubbewehrung nötig, da ved = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
+        {12, "ui\t\t\t = 2.50 m\t\tved\t\t = 500.00 kN/m²\r\n",
          "vRd,c\t\t = 600.00 kN/m²\t\tvRdmax\t = 900.00 kN/m²\r\n",
-         "**** keine Schubbewehrung nötig, da vSd = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
-        {13, "ui\t\t\t = 2.50 m\t\tvsd\t\t = 500.00 kN/m²\r\n",
+         "**** keine Schubbewehrung nötig, da ved = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
+        {13, "ui\t\t\t = 2.50 m\t\tved\t\t = 500.00 kN/m²\r\n",
          "vRd,c\t\t = 600.00 kN/m²\t\tvRdmax\t = 900.00 kN/m²\r\n",
-         "**** keine Schubbewehrung nötig, da vSd = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
+         "**** keine Schubbewehrung nötig, da ved = 500.00 [kN/m²] < vRd,c = 600.00 [kN/m²] ****\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.norm);
         CPexaData data;
         Calculated(data, c.norm);
-        const std::string text = CPexaResultDlg::BuildResultText(data);
+        const std::string text = Summary(data);
         EXPECT_TRUE(Has(text, std::string("Kritischer Rundschnitt:\r\n") + c.perimeter)) << text;
         EXPECT_TRUE(Has(text, c.resistance)) << text;
         EXPECT_TRUE(Has(text, c.verdict)) << text;
@@ -79,15 +87,55 @@ TEST(CPexaResultDlg, ShearValuesInTheUnitsOfTheCode) {
     }
 }
 
-// Beyond the maximum resistance the French annex names a stress as well.
+// Beyond the maximum resistance the French annex names a stress as well,
+// right after the verdict that opens the summary.
 TEST(CPexaResultDlg, ExceededMaximumUnderTheFrenchAnnexIsAStress) {
     CPexaData data;
     Calculated(data, 12);
     data.m_pRecord->vEd = 950.0;
-    const std::string text = CPexaResultDlg::BuildResultText(data);
-    EXPECT_TRUE(Has(text, "**** Grenztragfähigkeit überschritten, da vSd = 950.00 [kN/m²] > vRdmax = 900.00 [kN/m²] "
-                          "****\r\n"))
+    const std::string text = Summary(data);
+    EXPECT_EQ(text.rfind("**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit überschritten, da ved "
+                         "= 950.00 [kN/m²] > vRdmax = 900.00 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte",
+                         0),
+              0u)
         << text;
+}
+
+// Every failure opens the summary, after the verdict, before the values; the
+// lines that would tell of a slab without need of shear reinforcement are not
+// there. At the column face (EC2 6.4.5 (3)): u0 0.80 m, v_Ed,0 5276.47 kN/m² >
+// v_Rd,max 4816.00 kN/m², though the control perimeter (500 < 600 kN/m²) would
+// need none; raising the bars alone not enough (kind 0, AnzReihen -1).
+TEST(CPexaResultDlg, FailuresComeFirst) {
+    struct Case {
+        const char* name;
+        void (*set)(PexaCalcRecord&);
+        const char* start;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"the column face",
+         [](PexaCalcRecord& r) { r.u0 = 80.0, r.vEd0 = 5276.47, r.vRdmax = 4816.0; },
+         "**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am Stützenanschnitt überschritten, da "
+         "ved,0 = 5276.47 [kN/m²] > vRdmax = 4816.00 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte für maßgebende "
+         "Einwirkung 1 mit:\r\n",
+         "keine Schubbewehrung"},
+        {"raising the bars alone",
+         [](PexaCalcRecord& r) { r.vRdc = 300.0, r.AnzReihen = -1, r.AsErh = 1; },
+         "**** Durchstanznachweis nicht erfüllt ****\r\n**** Nachweis nicht erbracht: nur Erhöhung der "
+         "Längsbewehrung reicht nicht aus ****\r\nDurchstanznachweis Deckenplatte",
+         "Schubbewehrung erforderlich"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPexaData data;
+        Calculated(data, 2);
+        c.set(*data.m_pRecord);
+        const std::string text = Summary(data);
+        EXPECT_EQ(text.rfind(c.start, 0), 0u) << text;
+        EXPECT_FALSE(Has(text, c.absent)) << text;
+        EXPECT_FALSE(Has(text, "**** Durchstanznachweis erfüllt")) << text;
+    }
 }
 
 // A base slab whose second load case governs: the header names the base
@@ -106,7 +154,7 @@ TEST(CPexaResultDlg, BaseSlabWithTheSecondCaseGoverning) {
     r.Ved[1] = 400.0;
     r.Pressung[1] = 150.0;
     r.Acrit = 25000.0;
-    const std::string text = CPexaResultDlg::BuildResultText(data);
+    const std::string text = Summary(data);
     EXPECT_EQ(text.rfind("Durchstanznachweis Bodenplatte für maßgebende Einwirkung 2 mit:\r\n"
                          "Ved\t\t\t = 400.00[kN]\tVsd\t\t = 460.00[kN]\r\n"
                          "Sigma\t\t = 150.00[kN/m²]\tAcrit\t = 2.50 m²\r\n"
@@ -126,8 +174,7 @@ TEST(CPexaResultDlg, BaseSlabWithTheSecondCaseGoverning) {
 // 10 rails x 2 anchors x 79 mm² (10 mm) x 435 N/mm² = 687.3 kN, with dm 50 cm
 // eta = 1 + 0.6 (50 - 20) / 60 = 1.3, so 528.69 kN > 400 kN.
 // 100 rails x 10 anchors x 79 mm² x 435 N/mm² = 34365 kN with eta 1 (dm
-// below 20 cm) equals VSd 34365 kN: not sufficient, and that text has no
-// line break at its end.
+// below 20 cm) equals VSd 34365 kN: not sufficient, said first.
 TEST(CPexaResultDlg, StudRailResistance) {
     CPexaData data;
     Calculated(data, 1);
@@ -142,7 +189,7 @@ TEST(CPexaResultDlg, StudRailResistance) {
     r.lEinbau = 54.0;
     r.dm = 50.0;
     r.beta = 1.0;
-    std::string text = CPexaResultDlg::BuildResultText(data);
+    std::string text = Summary(data);
     EXPECT_TRUE(Has(text, "gewählte Ausführung mit Ankerdurchmesser 10 mm Einbaulänge = 54.0 cm\r\n"
                           "10 Dübelleisten mit je 2 Ankern im Bereich C und je 1 Ankern im Bereich D\r\n"
                           "VRd,sy = m*n*Aa*fyd/eta = 528.69 kN > 400.00 kN = VSd\r\n"))
@@ -152,10 +199,12 @@ TEST(CPexaResultDlg, StudRailResistance) {
     r.nC = 10;
     r.dm = 15.0;
     r.Ved[0] = 34365.0;
-    text = CPexaResultDlg::BuildResultText(data);
-    EXPECT_TRUE(Has(text, "VRd,sy = m*n*Aa*fyd/eta = 34365.00 kN < 34365.00 kN = VSd\r\nNachweis nicht erbracht!"))
+    text = Summary(data);
+    EXPECT_EQ(text.rfind("**** Durchstanznachweis nicht erfüllt ****\r\nVRd,sy = m*n*Aa*fyd/eta = 34365.00 kN < "
+                         "34365.00 kN = VSd. Nachweis nicht erbracht!\r\nDurchstanznachweis",
+                         0),
+              0u)
         << text;
-    EXPECT_FALSE(Has(text, "Nachweis nicht erbracht!\r\n")) << text;
 }
 
 // Shear reinforcement needed: the verdict and the area by the bend-up angle.
@@ -171,7 +220,7 @@ TEST(CPexaResultDlg, ShearReinforcementByBendUpAngle) {
         r.AnzReihen = 2;
         r.Asw = 12.5;
         r.Sauf = sauf;
-        const std::string text = CPexaResultDlg::BuildResultText(data);
+        const std::string text = Summary(data);
         EXPECT_TRUE(Has(text, "**** Schubbewehrung erforderlich, da VSd = 500.00 [kN] > VRd,ct = 300.00 [kN] ****\r\n"
                               "erf. Schubbewehrung im kritischen Rundschnitt "))
             << text;
@@ -179,7 +228,8 @@ TEST(CPexaResultDlg, ShearReinforcementByBendUpAngle) {
     }
 }
 
-// The page shows the summary in its control, or a single blank.
+// The page shows the summary the calculation stored in its control, a single
+// blank when asked to or when there is none; it builds no text of its own.
 TEST(CPexaResultDlg, PageShowsTheSummary) {
     CWnd host;
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
@@ -189,9 +239,15 @@ TEST(CPexaResultDlg, PageShowsTheSummary) {
     page.m_pData = &data;
     ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));
     page.UpdateResultText(FALSE);
-    std::string shown;
+    std::string shown = page.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
+    EXPECT_EQ(shown, " ");
+    const std::string stored = Summary(data);
+    page.UpdateResultText(FALSE);
     shown = page.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
-    EXPECT_EQ(shown, CPexaResultDlg::BuildResultText(data));
+    EXPECT_EQ(shown, stored);
+    data.m_pRecord->ResultText = "Zusammenfassung\r\n";
+    page.UpdateResultText(FALSE);
+    EXPECT_EQ(page.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText(), "Zusammenfassung\r\n");
     page.UpdateResultText(TRUE);
     shown = page.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
     EXPECT_EQ(shown, " ");
@@ -208,6 +264,7 @@ TEST(CPexaResultDlg, TabsOfTheTextGoToItsStops) {
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
     CPexaData data;
     Calculated(data, 2);
+    SchreibeErgebnistext(*data.m_pRecord);
     CPexaResultDlg page;
     page.m_pData = &data;
     ASSERT_TRUE(page.Create(CPexaResultDlg::IDD, &host));

@@ -217,7 +217,9 @@ const Row kRows[] = {
     {"DIN 1045 inner, no shear reinforcement", make(0, 0, 1, 150), 0, din1045Circle, Expect::NoShear},
     {"DIN 1045 inner, raising", make(0, 0, 0, 260, [](Case& c) { c.asx = c.asy = 8; }), 0, din1045Circle,
      Expect::Raised},
-    {"DIN 1045 inner, capped", make(0, 0, 0, 420), 0, din1045Circle, Expect::Capped},
+    // tau_R = 480 / (206.40 20.5) = 1.134 MN/m² above tau_1 at the cap 25 beta_WN / beta_S =
+    // 1.4881 %: 1.3 1.3 sqrt(1.4881) 0.5 = 1.031 MN/m² (DIN 1045 22.5.1.1).
+    {"DIN 1045 inner, capped", make(0, 0, 0, 480), 0, din1045Circle, Expect::Capped},
     {"DIN 1045 inner, exceeded", make(0, 0, 1, 900), 0, din1045Circle, Expect::Exceeded},
     // DIN 1045 lays out no rails: only the outer zone.
     {"DIN 1045 stud rails", make(0, 0, 3, 350), 0, din1045Circle, Expect::Shear},
@@ -235,7 +237,7 @@ const Row kRows[] = {
     {"EC2 wall end", make(2, 8, 1, 300, [](Case& c) { c.D = 25; }), 3, wallEnd, Expect::Shear},
     {"EC2 opening", make(2, 0, 1, 500), 0, rectangleWithOpening(10, 60, 30), Expect::Shear},
     {"EC2 column with a head", withHead(make(2, 0, 1, 900)), 0, headCircle, Expect::Shear},
-    {"EC2 base slab, searched distance", make(2, 0, 1, 3000, [](Case& c) { c.s = 200, c.h = 50, c.asx = c.asy = 25; }),
+    {"EC2 base slab, searched distance", make(2, 0, 1, 2700, [](Case& c) { c.s = 200, c.h = 50, c.asx = c.asy = 25; }),
      0, rect, Expect::Shear},
     // German annex
     {"EC2 NA (DE) inner, small column", make(11, 0, 1, 420, [](Case& c) { c.B = c.D = 20; }), 0, rect, Expect::Shear},
@@ -386,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PexaChecks, ::testing::ValuesIn(kRows), [](const
 // The evaluator itself against values worked by hand (the same cases as the
 // module's hand tests), so that it is not a copy of the module's code:
 // EN 1992-1-1 6.4.5 (3) for a 20 x 20 column, d = 30 cm, C20/25, 870 kN:
-// u0 = 80 cm, v_Ed,0 = 1.15 870 / 0.24 = 4168.75 > v_Rd,max = 3680 kN/m²;
+// u0 = 80 cm, v_Ed,0 = 1.15 870 / 0.24 = 4168.75 > v_Rd,max = 0.4 0.6 0.92 13.33 = 2944 kN/m²;
 // DIN 1045-1 base slab, circular column 40 cm, d = 26 cm, C30/37, 20 cm²/m,
 // 200 kN/m², 830 kN: at 1.0 d (731.90 kN <= 756.67 kN at 1.5 d) v_Sd =
 // 253.23 kN/m, stored as 731.90 kN against V_R,ct = 720.36 kN;
@@ -401,7 +403,7 @@ TEST(PexaEvaluator, AgreesWithHandCalculations) {
     const Result f = pexa_eval::Ec2(face, c20, pexa_test::InnerRectangle(face));
     EXPECT_NEAR(f.u0, 80.0, 1e-9);
     EXPECT_NEAR(f.vEd0, 4168.75, 0.01);
-    EXPECT_NEAR(f.vRdmax, 3680.0, 0.01);
+    EXPECT_NEAR(f.vRdmax, 2944.0, 0.01);
     EXPECT_NEAR(f.vEd, 729.77, 0.01);
     EXPECT_EQ(f.Asw, 0.0);
 

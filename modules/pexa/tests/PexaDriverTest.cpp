@@ -44,26 +44,7 @@ std::vector<std::string> boxes() {
     return texts;
 }
 
-// The check log written into a file the test reads.
-class CheckLog {
-public:
-    CheckLog() : m_file(std::tmpfile()) { PexaSetCheckLogFile(m_file); }
-    ~CheckLog() {
-        PexaSetCheckLogFile(nullptr);
-        std::fclose(m_file);
-    }
-    std::string Text() const {
-        std::fflush(m_file);
-        std::rewind(m_file);
-        std::string s;
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, m_file)) s += buf;
-        return s;
-    }
-
-private:
-    FILE* m_file;
-};
+using pexa_test::CheckLog;
 
 class PexaDriver : public ::testing::Test {
 protected:
@@ -276,7 +257,8 @@ TEST_F(PexaDriver, WarningsGoToTheCheckLog) {
 // MN/m². 40 x 40 column, d = 20.5 cm, B 25, BSt 420 S, 10.25 cm²/m: the circle of
 // 1.13 x 40 + 20.5 = 65.7 cm gives u = 206.40 cm and at 900 kN tau_R = 900 /
 // (206.40 x 20.5) = 0.21270 kN/cm² = 2.13 MN/m² above tau_2 = 0.45 x 1.3 x
-// sqrt(1.0417) x 1.8 = 1.07 MN/m² (DIN 1045 22.5.2).
+// sqrt(1.4881) x 1.8 = 1.28 MN/m² at the largest ratio mu_g = 25 beta_WN /
+// beta_S = 25 x 25 / 420 = 1.4881 % (DIN 1045 22.5.1.1, 22.5.2).
 TEST_F(PexaDriver, Din1045LogsAnExceededLimitAsStresses) {
     const CheckLog log;
     CPexaData d;
@@ -284,7 +266,7 @@ TEST_F(PexaDriver, Din1045LogsAnExceededLimitAsStresses) {
     d.m_record.Ved[0] = 900.0;
     const PexaCheckLogScope open;
     ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
-    EXPECT_NE(log.Text().find("WARNUNG:  tauR = 2.13 MN/m² > tau2 = 1.07 MN/m² (Abmessungen verändern)!\n"),
+    EXPECT_NE(log.Text().find("WARNUNG:  tauR = 2.13 MN/m² > tau2 = 1.28 MN/m² (Abmessungen verändern)!\n"),
               std::string::npos)
         << log.Text();
     EXPECT_EQ(log.Text().find("kN/m"), std::string::npos) << log.Text();

@@ -58,17 +58,10 @@ const BadInput kBad[] = {
     {"unknown column case", [](CPexaData& d) { d.m_record.Fall = 9; }, {}, "Der Stützentyp 9 ist unbekannt."},
     {"column without size", [](CPexaData& d) { d.m_record.Dicke = 0.0; }, {},
      "Die Abmessungen der Stütze müssen größer als 0 sein."},
-    // A circular column's diameter stands in "Breite" too (the face perimeter pi B of
-    // EC2 6.4.5 (3), the loaded area of SIA 262): without it u0 = 0 divides by zero.
-    {"circular inner column without Breite",
-     [](CPexaData& d) { d.m_record.Norm = 2, d.m_record.Fall = 4, d.m_record.Breite = 0.0; }, {},
-     "Der Durchmesser der Kreisstütze im Feld \"Breite\" ist 0.00 cm: er muss größer als 0 sein."},
-    {"circular edge column with a negative Breite",
-     [](CPexaData& d) { d.m_record.Fall = 5, d.m_record.Breite = -5.0, d.m_record.Rb = 10.0; }, {},
-     "Der Durchmesser der Kreisstütze im Feld \"Breite\" ist -5.00 cm: er muss größer als 0 sein."},
-    {"circular corner column without Breite",
-     [](CPexaData& d) { d.m_record.Norm = 13, d.m_record.Fall = 6, d.m_record.Breite = 0.0; }, {},
-     "Der Durchmesser der Kreisstütze im Feld \"Breite\" ist 0.00 cm: er muss größer als 0 sein."},
+    // A circular column's one size is its diameter "Dicke" (whatever "Breite" holds).
+    {"circular column without diameter",
+     [](CPexaData& d) { d.m_record.Norm = 2, d.m_record.Fall = 4, d.m_record.Dicke = 0.0, d.m_record.Breite = 40.0; },
+     {}, "Die Abmessungen der Stütze müssen größer als 0 sein."},
     {"circular opening around the centre",
      [](CPexaData& d) {
          d.m_record.AnzAus = 1, d.m_record.Typaus[0] = 1, d.m_record.Baus[0] = 100.0, d.m_record.Xaus[0] = 10.0;
@@ -76,8 +69,12 @@ const BadInput kBad[] = {
      {}, "Die kreisförmige Aussparung 1 umschließt den Stützenmittelpunkt."},
     {"negative bars", [](CPexaData& d) { d.m_record.Asx = -1.0; }, {},
      "Die vorhandene Bewehrung as,x = -1.00, as,y = 0.00 cm²/m darf nicht negativ sein."},
+    // The index as the position holds it, with the list's range.
     {"concrete outside the list", [](CPexaData& d) { d.m_record.BetonID = 40; }, {},
-     "Der Beton Nr. 41 ist in der Liste der Norm nicht vorhanden."},
+     "Der Beton \"BetonID\" 40 ist in der Liste der Norm nicht vorhanden (0 bis 14)."},
+    // One added to the largest int overflowed (the Release build printed -2147483648).
+    {"concrete index of the largest int", [](CPexaData& d) { d.m_record.BetonID = 2147483647; }, {},
+     "Der Beton \"BetonID\" 2147483647 ist in der Liste der Norm nicht vorhanden (0 bis 14)."},
     {"stud rails under EC2", [](CPexaData& d) { d.m_record.Norm = 2, d.m_record.IbTyp = 3; }, {},
      "Dübelleisten werden nach dieser Norm nicht bemessen: bitte eine andere Bewehrungsart wählen."},
     {"SIA 262 without spans", [](CPexaData& d) { d.m_record.Norm = 3, d.m_record.Lx = 0.0; }, {},

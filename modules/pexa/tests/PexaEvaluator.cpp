@@ -240,7 +240,8 @@ Result Din1045(const Case& c, const Material& m, const PerimeterFn& u) {
         }
         double sw = 0;
         if (c.ibTyp != 3) {
-            r.Asw = 7.5 * tau * pc.u * d / (sinA(c.sauf) * m.fyd);
+            // DIN 1045 22.5.2.2: 0.75 max Q_r at the steel stress beta_S / 1.75 (17.5.5).
+            r.Asw = 0.75 * tau * pc.u * d / (sinA(c.sauf) * m.fyd / 1.75 * 0.1);
             sw = c.sauf == 2 ? 0.75 * d : d;
         }
         double kj = 0, uj = 0, ta = 0;
@@ -307,9 +308,10 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
             case 1: u0 = std::min({3 * d + D, 2 * B + D, 5.5 * d}); break;
             case 2: u0 = std::min({3 * d + B, 2 * D + B, 5.5 * d}); break;
             case 3: u0 = std::min({3 * d, B + D, 2.8 * d}); break;
-            case 4: u0 = std::min(kPi * B, 11 * d); break;
-            case 5: u0 = std::min({3 * d + B, B + kPi * B / 2, 5.5 * d}); break;
-            case 6: u0 = std::min({3 * d, B + kPi * B / 4, 2.8 * d}); break;
+            // A circular column's diameter is D.
+            case 4: u0 = std::min(kPi * D, 11 * d); break;
+            case 5: u0 = std::min({3 * d + D, D + kPi * D / 2, 5.5 * d}); break;
+            case 6: u0 = std::min({3 * d, D + kPi * D / 4, 2.8 * d}); break;
             default: u0 = u(2.0).u; break;
         }
         r.u0 = u0;
@@ -332,7 +334,7 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
         double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(m.fck);
         if (de) {
             if (c.fall == 0 || c.fall == 4) {
-                const double u0 = c.fall == 0 ? 2 * (c.B + c.D) : kPi * c.B;
+                const double u0 = c.fall == 0 ? 2 * (c.B + c.D) : kPi * c.D;
                 if (u0 / d < 4) C *= 0.1 * u0 / d + 0.6;
             }
             if (base && searched) C = 0.15 / m.gc;
@@ -342,8 +344,11 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
         const double scale = base ? 2 / a : 1;
         const double vc = std::max(C * k * std::pow(100 * rho * m.fck, 0.333), vmin) * 1000 * scale;
         const double vcG = std::max(C * k * std::pow(100 * rmax * m.fck, 0.333), vmin) * 1000 * scale;
+        // v_Rd,max = k nu f_cd at the face, nu = 0.6 (1 - f_ck/250): k = 0.4 recommended
+        // (EN 1992-1-1 6.4.5 (3), corrected 2010), 0.5 by the French and British annexes.
+        const double kmax = c.norm == 2 ? 0.4 : 0.5;
         const double vmax = de ? 1.4 * (c.ibTyp == 1 ? vc : std::max(vc, vcG))
-                               : 0.5 * 0.6 * (1 - m.fck / 250) * (m.fck / m.gc) * 1000;
+                               : kmax * 0.6 * (1 - m.fck / 250) * (m.fck / m.gc) * 1000;
         r.vEd = vEd, r.vRdc = vc, r.vRdmax = vmax;
         if (!de && r.vEd0 > vmax) return r;
         if (vc >= vEd) return r;

@@ -133,9 +133,9 @@ std::string position(int infoNorm, const std::string& system, const std::string&
 
 }  // namespace
 
-// Through the host, two slabs worked by hand. EC2 (EN 1992-1-1 6.4.5 (3)): a 20 x 20
+// Through the host, slabs worked by hand. EC2 (EN 1992-1-1 6.4.5 (3)): a 20 x 20
 // column in a 35 cm slab (d = 30 cm), C20/25, as = 60 cm²/m, 870 kN: v_Ed,0 =
-// 1.15 870 / (0.80 0.30) = 4168.75 > v_Rd,max = 3680 kN/m², so the slab fails at the
+// 1.15 870 / (0.80 0.30) = 4168.75 > v_Rd,max = 0.4 nu f_cd = 2944 kN/m², so the slab fails at the
 // face though the control perimeter needs no shear reinforcement (729.77 < 744.56).
 // DIN 1045-1 base slab, circular column 40 cm, d = 26 cm, C30/37, as = 20 cm²/m,
 // 200 kN/m², 830 kN: the pressure inside u at 1.0 d counted once gives v_Sd =
@@ -152,10 +152,22 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
                   "Typ=\"0\" Norm=\"2\" Fall=\"0\" BetonID=\"2\" BetontahlID=\"0\" IbTyp=\"1\" Sauf=\"2\" "
                   "Plattendicke=\"35\" Breite=\"20\" Dicke=\"20\" cx=\"5\" cy=\"5\" Asx=\"60\" Asy=\"60\"",
                   "mx=\"0\" my=\"0\" mxy=\"0\" Ved=\"870\" Pressung=\"0\""),
-         {"v{\\sub Ed,0} = 4168.75 kN/m\\'b2 > v{\\sub Rd,max} = 3680.00 kN/m\\'b2 - nicht erf\\'fcllt",
+         {"v{\\sub Ed,0} = 4168.75 kN/m\\'b2 > v{\\sub Rd,max} = 2944.00 kN/m\\'b2 - nicht erf\\'fcllt",
           "Grenztragf\\'e4higkeit am St\\'fctzenanschnitt \\'fcberschritten"},
          {"keine Schubbewehrung", "Schubbewehrung erforderlich"},
-         "vEd,0 = 4168.75 kN/m² > vRdmax = 3680.00 kN/m²"},
+         "vEd,0 = 4168.75 kN/m² > vRdmax = 2944.00 kN/m²"},
+        // The same by the column: 20 x 20 cm, h 25 cm with the axes 3.5 and 4 cm
+        // (d = 21.25 cm), C35/45, 780 kN: v_Ed,0 = 1.15 780 / (0.80 0.2125) = 5276.47 >
+        // 0.4 0.516 23.333 = 4816.00 kN/m² (0.5 nu f_cd = 6020.00 kN/m² would let it pass).
+        {"stuetzenanschnitt_c35",
+         position(0,
+                  "Typ=\"0\" Norm=\"2\" Fall=\"0\" BetonID=\"5\" BetontahlID=\"0\" IbTyp=\"1\" Sauf=\"2\" "
+                  "Plattendicke=\"25\" Breite=\"20\" Dicke=\"20\" cx=\"3.5\" cy=\"4\" Asx=\"20\" Asy=\"20\"",
+                  "mx=\"0\" my=\"0\" mxy=\"0\" Ved=\"780\" Pressung=\"0\""),
+         {"v{\\sub Ed,0} = 5276.47 kN/m\\'b2 > v{\\sub Rd,max} = 4816.00 kN/m\\'b2 - nicht erf\\'fcllt",
+          "Grenztragf\\'e4higkeit am St\\'fctzenanschnitt \\'fcberschritten"},
+         {"keine Schubbewehrung", "Schubbewehrung erforderlich"},
+         "vEd,0 = 5276.47 kN/m² > vRdmax = 4816.00 kN/m²"},
         {"bodenplatte",
          position(1,
                   "Typ=\"1\" Norm=\"1\" Fall=\"4\" BetonID=\"4\" BetontahlID=\"0\" IbTyp=\"1\" Sauf=\"2\" "

@@ -92,10 +92,12 @@ protected:
 
 }  // namespace
 
-// EN 1992-1-1 6.4.5 (3): v_Ed,0 = beta V_Ed / (u0 d) <= v_Rd,max = 0.5 nu f_cd,
-// nu = 0.6 (1 - f_ck/250), checked in every case, before the control perimeter
-// decides on shear reinforcement; the French and British annexes keep it, the
-// German one replaces it by 1.4 v_Rd,c at u1 (NA 6.4.5 (3)). Tolerance 0.01 kN/m².
+// EN 1992-1-1 6.4.5 (3): v_Ed,0 = beta V_Ed / (u0 d) <= v_Rd,max = k nu f_cd,
+// nu = 0.6 (1 - f_ck/250) (6.6N), checked in every case, before the control
+// perimeter decides on shear reinforcement. k = 0.4 is the recommended value of
+// the note as corrected in 2010 (EN 1992-1-1:2004/AC:2010); the French and British
+// annexes keep 0.5, the German one replaces the check by 1.4 v_Rd,c at u1 (NA
+// 6.4.5 (3)). Tolerance 0.01 kN/m².
 TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     struct Case {
         const char* name;
@@ -105,7 +107,8 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     };
     // 20 x 20 cm column, slab 35 cm with the bars' axes 5 cm from the face (d = 30 cm),
     // C20/25, as = 60 cm²/m (rho at its cap 0.02), beta 1.15: u0 = min(2 (20 + 20), 11 d)
-    // = 80 cm, v_Rd,max = 0.5 0.6 0.92 13.33 = 3680 kN/m². At u1 = 80 + 4 pi d = 456.99 cm
+    // = 80 cm, nu f_cd = 0.6 0.92 13.33 = 7.36 MN/m²: v_Rd,max = 2944 kN/m² (EC2),
+    // 3680 kN/m² (the French and British annexes). At u1 = 80 + 4 pi d = 456.99 cm
     // v_Ed = 1.15 870 / (4.5699 0.30) = 729.77 kN/m² < v_Rd,c = 0.12 1.8165 40^0.333 =
     // 744.56 kN/m², so the control perimeter alone needs no shear reinforcement.
     auto small = [](int norm, double V) {
@@ -115,23 +118,26 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     };
     // Edge column with the edge parallel to d (case 1), B = 40, D = 30, h 25, axes 5 cm
     // (d = 20 cm), C30/37, beta 1.4: u0 = min(3 d + D, 2 B + D, 5.5 d) = 90 cm and
-    // v_Rd,max = 0.5 0.6 0.88 20 = 5280 kN/m², so the face holds up to
-    // V = 5280 0.9 0.2 / 1.4 = 678.86 kN.
+    // v_Rd,max = 0.4 0.6 0.88 20 = 4224 kN/m², so the face holds up to
+    // V = 4224 0.9 0.2 / 1.4 = 543.09 kN.
     auto edge = [](double V) {
         Position p;
         p.norm = 2, p.fall = 1, p.B = 40, p.D = 30, p.cx = p.cy = 5, p.as = 40, p.V = V;
         return p;
     };
     const Case cases[] = {
-        // 1.15 870 / (0.80 0.30) = 4168.75 > 3680: fails at the face.
-        {"EC2 small column, V 870", small(kPexaEc2, 870), 80, 4168.75, 3680.0, true},
-        // 1.15 760 / 0.24 = 3641.67 <= 3680.
-        {"EC2 small column, V 760", small(kPexaEc2, 760), 80, 3641.67, 3680.0, false},
+        // 1.15 870 / (0.80 0.30) = 4168.75 > 2944: fails at the face.
+        {"EC2 small column, V 870", small(kPexaEc2, 870), 80, 4168.75, 2944.0, true},
+        // 1.15 600 / 0.24 = 2875.00 <= 2944.
+        {"EC2 small column, V 600", small(kPexaEc2, 600), 80, 2875.0, 2944.0, false},
         {"EC2 NA (F) small column, V 870", small(kPexaEc2F, 870), 80, 4168.75, 3680.0, true},
         {"EC2 NA (GB) small column, V 870", small(kPexaEc2Gb, 870), 80, 4168.75, 3680.0, true},
-        // 1.4 670 / (0.90 0.20) = 5211.11 and 1.4 690 / 0.18 = 5366.67.
-        {"EC2 edge column below the limit", edge(670), 90, 5211.11, 5280.0, false},
-        {"EC2 edge column above the limit", edge(690), 90, 5366.67, 5280.0, true},
+        // 1.15 760 / 0.24 = 3641.67: above the recommended 2944, below the annexes' 3680.
+        {"EC2 NA (F) small column, V 760", small(kPexaEc2F, 760), 80, 3641.67, 3680.0, false},
+        {"EC2 NA (GB) small column, V 760", small(kPexaEc2Gb, 760), 80, 3641.67, 3680.0, false},
+        // 1.4 530 / (0.90 0.20) = 4122.22 and 1.4 550 / 0.18 = 4277.78.
+        {"EC2 edge column below the limit", edge(530), 90, 4122.22, 4224.0, false},
+        {"EC2 edge column above the limit", edge(550), 90, 4277.78, 4224.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +154,12 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
         // Failed: no reinforcement laid out, the summary and the message name v_Ed,0.
         EXPECT_EQ(r.Asw, 0.0);
         EXPECT_EQ(r.AnzReihen, 0);
-        EXPECT_TRUE(contains(r.ResultText, "**** Grenztragfähigkeit am Stützenanschnitt überschritten")) << r.ResultText;
+        // The summary opens with the verdict and the failure.
+        EXPECT_EQ(r.ResultText.rfind("**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am "
+                                     "Stützenanschnitt überschritten",
+                                     0),
+                  0u)
+            << r.ResultText;
         EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
         EXPECT_FALSE(contains(r.ResultText, "Schubbewehrung erforderlich")) << r.ResultText;
         char message[200];
@@ -171,7 +182,7 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
 // A failed check is stated in the report by the check's name, both values and
 // its verdict, and no reinforcement is printed for a slab that fails.
 TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
-    // The small EC2 column of the face table at 870 kN (4168.75 > 3680 kN/m²).
+    // The small EC2 column of the face table at 870 kN (4168.75 > 2944 kN/m²).
     CPexaData face;
     Position p;
     p.B = p.D = 20, p.h = 35, p.cx = p.cy = 5, p.beton = 2, p.as = 60, p.V = 870;
@@ -179,37 +190,39 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
     Reported f(face);
     ASSERT_EQ(f.result, 1);
     EXPECT_EQ(paragraphs(f.out, "Nachweis am Stützenanschnitt: u{\\sub 0} = 0.80 m ⇒ v{\\sub Ed,0} = 4168.75 "
-                                "kN/m² > v{\\sub Rd,max} = 3680.00 kN/m² - nicht erfüllt"),
+                                "kN/m² > v{\\sub Rd,max} = 2944.00 kN/m² - nicht erfüllt"),
               1);
     EXPECT_EQ(paragraphs(f.out, "\\b **** Grenztragfähigkeit am Stützenanschnitt überschritten, da v{\\sub Ed,0} = "
-                                "4168.75 kN/m² > v{\\sub Rd,max} = 3680.00 kN/m² ****"),
+                                "4168.75 kN/m² > v{\\sub Rd,max} = 2944.00 kN/m² ****"),
               1);
     EXPECT_EQ(paragraphs(f.out, "keine Schubbewehrung"), 0);
     EXPECT_EQ(paragraphs(f.out, "Schubbewehrung erforderlich"), 0);
     // The closing verdict sets the face beside the perimeter and fails in words,
     // though the control perimeter alone would pass (729.77 < 744.56 kN/m²).
-    EXPECT_EQ(paragraphs(f.out, "Stützenanschnitt: v{\\sub Ed,0} = 4168.75 kN/m² > v{\\sub Rd,max} = 3680.00 kN/m²"), 1);
+    EXPECT_EQ(paragraphs(f.out, "Stützenanschnitt: v{\\sub Ed,0} = 4168.75 kN/m² > v{\\sub Rd,max} = 2944.00 kN/m²"), 1);
     EXPECT_EQ(paragraphs(f.out, "\\cf6 \\b Durchstanznachweis nicht erfüllt"), 1);
     EXPECT_EQ(paragraphs(f.out, "\\b Durchstanznachweis erfüllt"), 0);
     EXPECT_EQ(paragraphs(f.out, "A{\\sub Sw} = 0.00"), 0);
     EXPECT_EQ(paragraphs(f.out, "Umfang = 0.00 m"), 0);
 
     // The edge column of the table at 690 kN needs shear reinforcement at u1
-    // (2049.5 > 744.9 kN/m²) but fails at the face first: no reinforcement printed.
+    // (2049.5 > 744.9 kN/m²) but fails at the face first (1.4 690 / 0.18 = 5366.67 >
+    // 4224 kN/m²): no reinforcement printed.
     CPexaData edge;
     Position e;
     e.fall = 1, e.B = 40, e.D = 30, e.cx = e.cy = 5, e.as = 40, e.V = 690;
     setUp(edge.m_record, e);
     Reported g(edge);
-    EXPECT_EQ(paragraphs(g.out, "v{\\sub Ed,0} = 5366.67 kN/m² > v{\\sub Rd,max} = 5280.00 kN/m² ****"), 1);
+    EXPECT_EQ(paragraphs(g.out, "v{\\sub Ed,0} = 5366.67 kN/m² > v{\\sub Rd,max} = 4224.00 kN/m² ****"), 1);
     EXPECT_EQ(paragraphs(g.out, "Schubbewehrung erforderlich"), 0);
     EXPECT_EQ(paragraphs(g.out, "erf. Schubbewehrung"), 0);
-    // Below the limit the face check passes and says so.
+    // Below the limit the face check passes and says so; at 530 kN the control
+    // perimeter needs shear reinforcement (2049.5 530 / 690 = 1574.3 > 744.9 kN/m²).
     CPexaData ok;
-    e.V = 670;
+    e.V = 530;
     setUp(ok.m_record, e);
     Reported h(ok);
-    EXPECT_EQ(paragraphs(h.out, "v{\\sub Ed,0} = 5211.11 kN/m² ≤ v{\\sub Rd,max} = 5280.00 kN/m² - erfüllt"), 1);
+    EXPECT_EQ(paragraphs(h.out, "v{\\sub Ed,0} = 4122.22 kN/m² ≤ v{\\sub Rd,max} = 4224.00 kN/m² - erfüllt"), 1);
     EXPECT_EQ(paragraphs(h.out, "Schubbewehrung erforderlich"), 1);
 
     // Raising the bars alone (kind 0) is not enough: stated as such, with the
@@ -446,17 +459,19 @@ TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
     }
 
     // DIN 1045 22.5.2, B 25 with BSt 420 S (alpha_s 1.3), tau_02 = 1.8 MN/m²: beyond the
-    // limit at the largest ratio mu_g = min(1.5, 25 17.5 / 420) = 1.0417 % the printed
-    // kappa_2 is that ratio's, 0.45 1.3 sqrt(1.0417) = 0.60, and 0.60 x 1.80 = tau_2 =
-    // 1.07 MN/m² (with the entered 0.585 % it read 0.45).
+    // limit at the largest ratio mu_g = min(1.5, 25 beta_WN / beta_S) = 25 25 / 420 =
+    // 1.4881 % (22.5.1.1; beta_WN = 25 for B 25, not beta_R = 17.5, which gave 1.0417 %)
+    // the printed kappa_2 is that ratio's, 0.45 1.3 sqrt(1.4881) = 0.71, and 0.71 x 1.80 =
+    // tau_2 = 1.28 MN/m² (with the entered 0.585 % it read 0.45).
     CPexaData din;
     Position q;
     q.norm = kPexaDin1045, q.beton = 1, q.sauf = 0, q.V = 900;
     setUp(din.m_record, q);
     Reported rep(din);
-    EXPECT_NEAR(din.m_record.kappa2, 0.597063, 1e-6);
-    EXPECT_NEAR(din.m_record.vRdmax * 10, 1.074714, 1e-6);
-    EXPECT_EQ(paragraphs(rep.out, " , κ{\\sub 2} = 0.60 ⇒ τ{\\sub 2} = 1.07 MN/m{\\super 2}"), 1);
+    EXPECT_NEAR(din.m_record.rholMax, 1.488095, 1e-6);
+    EXPECT_NEAR(din.m_record.kappa2, 0.713627, 1e-6);
+    EXPECT_NEAR(din.m_record.vRdmax * 10, 1.284528, 1e-6);
+    EXPECT_EQ(paragraphs(rep.out, " , κ{\\sub 2} = 0.71 ⇒ τ{\\sub 2} = 1.28 MN/m{\\super 2}"), 1);
 }
 
 // DIN 1045 22.5.1 edge and corner columns: a sector of 216 and 108 degrees of the
@@ -495,6 +510,54 @@ TEST_F(PexaHandCases, Din1045EdgeAndCornerColumns) {
     }
 }
 
+// DIN 1045 works with service loads: 22.5.2.2 designs the punching shear
+// reinforcement for 0.75 max Q_r at the steel stress beta_S / 1.75 (the
+// global safety factor 17.5.5 gives every shear reinforcement). Inner column
+// 40 x 40 cm, slab 25 cm, axes 4 and 5 cm (h_m = 20.5 cm), B 25, BSt 420 S
+// (beta_S = 420, sigma_s = 240 MN/m²), as = 12 cm²/m, V = 300 kN:
+// u = pi (1.13 sqrt(40 40) + 20.5) = 206.40 cm (22.5.1.1), tau_R = 300 /
+// (206.40 20.5) = 0.709 MN/m² between tau_1 = 1.3 1.3 sqrt(0.5854) 0.5 = 0.647
+// and tau_2 = 0.45 1.3 sqrt(0.5854) 1.8 = 0.806 MN/m²: shear reinforcement
+// for 0.75 300 = 225 kN, A_s = 225 / (sin alpha 24.0 kN/cm²) with the module's
+// sin alpha 0.707 (45°) and 0.866 (60°): 13.26, 10.83 and, for vertical
+// stirrups, 9.38 cm² (with beta_S itself it read 7.58, 6.19 and 5.36).
+// Through the position, the report and the summary; 0.01 cm².
+TEST_F(PexaHandCases, Din1045ShearReinforcementAtTheServiceSteelStress) {
+    struct Case {
+        int sauf;
+        double asw;  // cm²
+        const char* art;
+    };
+    const Case cases[] = {
+        {0, 225.0 / (0.707 * 24.0), "(Aufbiegungen unter 45°)"},
+        {1, 225.0 / (0.866 * 24.0), "(Aufbiegungen unter 60°)"},
+        {2, 225.0 / 24.0, "(senkrechte Bügel)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.art);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaDin1045, p.beton = 1, p.sauf = c.sauf, p.V = 300;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        const PexaCalcRecord& r = d.m_record;
+        EXPECT_NEAR(r.ucrit, kPi * 65.7, 1e-3);
+        EXPECT_NEAR(r.vEd * 10, 300.0 / (kPi * 65.7 * 20.5) * 10, 1e-6);
+        EXPECT_NEAR(r.Asw, c.asw, 0.01);
+        char line[200];
+        std::snprintf(line, sizeof line, "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} %s",
+                      c.asw, c.art);
+        EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+        EXPECT_EQ(paragraphs(rep.out, "bemessen für 0.75 · τ{\\sub R} · u{\\sub i} · d{\\sub m} = 0.75 · 300.00 kN mit "
+                                      "σ{\\sub s} = β{\\sub S}/1.75 = 240.00 MN/m{\\super 2}"),
+                  1);
+        std::snprintf(line, sizeof line, "ASw = %.2f cm²", c.asw);
+        EXPECT_TRUE(contains(r.ResultText, line)) << r.ResultText;
+        EXPECT_TRUE(contains(r.ResultText, "**** Durchstanznachweis erfüllt ****"));
+    }
+}
+
 // EN 1992-1-1 6.4.4 (1): v_Rd,c = max(C_Rd,c k (100 rho f_ck)^(1/3), v_min) with
 // v_min = 0.035 k^1.5 f_ck^0.5 (6.3N). 40 x 40 cm, d = 20.5 cm, C30/37, as = 4 cm²/m:
 // rho = sqrt(0.04/21 x 0.04/20) = 0.19518 %, k = 1.98773, the formula gives 429.67 but
@@ -529,4 +592,257 @@ TEST_F(PexaHandCases, Din10451DeepSlab) {
     EXPECT_NEAR(r.vRdc / (r.ucrit / 100), 299.19, 0.01);
     EXPECT_NEAR(r.vEd / (r.ucrit / 100), 365.95, 0.01);
     EXPECT_NEAR(r.AswReihe[0], 40.40, 0.01);
+}
+
+// The inner column, 20 x 20 cm in a 25 cm slab with the axes 3.5 and
+// 4 cm from the face (d = 21.25 cm), C35/45, as = 20 cm²/m, V_Ed = 780 kN, by
+// each code's own limit at the face (EN 1992-1-1 6.4.5 (3), nu from (6.6N)):
+// nu = 0.6 (1 - 35/250) = 0.516, f_cd = 35/1.5 = 23.333 MN/m²;
+//   EC2 recommended (note as corrected 2010): 0.4 nu f_cd = 4816.00 kN/m²,
+//   French annex (NF EN 1992-1-1/NA) and British annex (NA to BS EN 1992-1-1,
+//   Table NA.1): 0.5 nu f_cd = 6020.00 kN/m²;
+//   v_Ed,0 = 1.15 780 / (0.80 0.2125) = 5276.47 kN/m² (beta 1.15, Fig. 6.21N).
+// So the slab fails at the face by the recommended value and holds by the two
+// annexes, which then need shear reinforcement at u1 = 80 + 4 pi 21.25 =
+// 347.04 cm: v_Ed = 897 / (3.4704 0.2125) = 1216.35 > v_Rd,c = 0.12 k (100 rho
+// f_ck)^0.333 = 757.00 kN/m² (k = 1.97014, rho = sqrt(0.2/21.5 x 0.2/21.0) =
+// 0.94124 %). The German annex has no face check (DIN EN 1992-1-1/NA, NDP to
+// 6.4.5 (3)): at u1, beta 1.10, v_Ed = 1163.47 kN/m² against v_Rd,max = 1.4
+// v_Rd,c = 1.4 739.19 = 1034.86 kN/m², with C_Rd,c = 0.12 (0.1 80/21.25 + 0.6) =
+// 0.117176 for u0/d < 4 (NDP to 6.4.4 (1)): it fails there.
+TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
+    struct Case {
+        int norm;
+        double u0, vEd0, vRdmax;
+        bool faceFails, passes;
+        const char* reportLine;  // the face or the limit, as the report states it
+        const char* summaryStart;
+        const char* message;  // the message box, "" for none
+    };
+    const Case cases[] = {
+        {kPexaEc2, 80, 5276.47, 4816.00, true, false,
+         "Nachweis am Stützenanschnitt: u{\\sub 0} = 0.80 m ⇒ v{\\sub Ed,0} = 5276.47 kN/m² > v{\\sub Rd,max} = "
+         "4816.00 kN/m² - nicht erfüllt",
+         "**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit am Stützenanschnitt überschritten, da "
+         "ved,0 = 5276.47 [kN/m²] > vRdmax = 4816.00 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte",
+         "Achtung am Stützenanschnitt: vEd,0 = 5276.47 kN/m² > vRdmax = 4816.00 kN/m² (Abmessungen verändern)!"},
+        {kPexaEc2F, 80, 5276.47, 6020.00, false, true,
+         "Nachweis am Stützenanschnitt: u{\\sub 0} = 0.80 m ⇒ v{\\sub Ed,0} = 5276.47 kN/m² ≤ v{\\sub Rd,max} = "
+         "6020.00 kN/m² - erfüllt",
+         "Durchstanznachweis Deckenplatte für maßgebende Einwirkung 1 mit:\r\n", ""},
+        {kPexaEc2Gb, 80, 5276.47, 6020.00, false, true,
+         "Nachweis am Stützenanschnitt: u{\\sub 0} = 0.80 m ⇒ v{\\sub Ed,0} = 5276.47 kN/m² ≤ v{\\sub Rd,max} = "
+         "6020.00 kN/m² - erfüllt",
+         "Durchstanznachweis Deckenplatte für maßgebende Einwirkung 1 mit:\r\n", ""},
+        {kPexaEc2De, 0, 0, 1034.86, false, false,
+         "\\b **** Grenztragfähigkeit überschritten, da V{\\sub Sd} = 1163.47 kN/m² > v{\\sub Rdmax} = 1034.86 kN/m² ****",
+         "**** Durchstanznachweis nicht erfüllt ****\r\n**** Grenztragfähigkeit überschritten, da ved = 1163.47 [kN/m²] "
+         "> vRdmax = 1034.86 [kN/m²] ****\r\nDurchstanznachweis Deckenplatte",
+         "Achtung im krit. Rundschnitt: vsd = 1163.47 kN/m² > vRdmax(2%) = 1034.86 kN/m² (Abmessungen verändern)!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.norm);
+        win::test::ResetMessageBoxes();
+        CPexaData d;
+        Position p;
+        p.norm = c.norm, p.B = p.D = 20, p.h = 25, p.cx = 3.5, p.cy = 4, p.beton = 5, p.as = 20, p.V = 780;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        const PexaCalcRecord& r = d.m_record;
+        ASSERT_DOUBLE_EQ(r.fck, 35.0);  // C35/45
+        EXPECT_NEAR(r.u0, c.u0, 1e-9);
+        EXPECT_NEAR(r.vEd0, c.vEd0, 0.01);
+        EXPECT_NEAR(r.vRdmax, c.vRdmax, 0.01);
+        EXPECT_EQ(PexaAnschnittUeberschritten(r), c.faceFails);
+        EXPECT_EQ(PexaNachweisErfuellt(r), c.passes);
+        EXPECT_EQ(paragraphs(rep.out, c.reportLine), 1) << c.reportLine;
+        EXPECT_EQ(r.ResultText.rfind(c.summaryStart, 0), 0u) << r.ResultText;
+        EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
+        if (c.passes) {
+            // The annexes' control perimeter: 1216.35 > 757.00 kN/m².
+            EXPECT_NEAR(r.vEd, 1216.35, 0.01);
+            EXPECT_NEAR(r.vRdc, 757.00, 0.01);
+            EXPECT_TRUE(contains(r.ResultText, "**** Schubbewehrung erforderlich, da ved = 1216.35 [kN/m²] > vRd,c = "
+                                               "757.00 [kN/m²] ****\r\n"))
+                << r.ResultText;
+            const std::string schluss = "**** Durchstanznachweis erfüllt ****\r\n";
+            EXPECT_EQ(r.ResultText.rfind(schluss), r.ResultText.size() - schluss.size()) << r.ResultText;
+            EXPECT_EQ(paragraphs(rep.out, "\\b Durchstanznachweis erfüllt"), 1);
+        } else {
+            EXPECT_EQ(paragraphs(rep.out, "\\cf6 \\b Durchstanznachweis nicht erfüllt"), 1);
+        }
+        if (*c.message) {
+            EXPECT_EQ(boxes(), std::vector<std::string>{c.message});
+        } else {
+            EXPECT_TRUE(boxes().empty());
+        }
+    }
+}
+
+// A circular column has one size, its diameter "Dicke"; a width the position
+// still stores (an older file, a case changed by hand) is no part of it.
+// DIN 1045 (22.5.1.1; the opening rule 1 + 0.5 A_opening / A_column of the
+// shear stress): circular inner column D = 40 cm with "Breite" 60 stored, slab
+// 25 cm (h_m = 20.5 cm), B 25, BSt 420 S, as = 12 cm²/m, V = 200 kN, a 20 x 20 cm
+// opening 35 cm from the column axis. The perimeter at 0.5 h_m is a circle of
+// R = 20 + 10.25 = 30.25 cm, 2 pi R = 190.07 cm; the opening shadows 2 atan(10/35) =
+// 31.891 degrees of it, R 0.55660 = 16.84 cm: u = 173.23 cm. A = pi 40² / 4 =
+// 1256.64 cm² (not 60 x 40 = 2400), so the factor is 1 + 0.5 400 / 1256.64 = 1.1592
+// (not 1.0833) and the opening exceeds A/4 = 314.16 cm²: tau_r = 1.1592 200 /
+// (173.23 20.5) = 0.6528 MN/m² > tau_1 = 1.3 1.3 sqrt(0.5854) 0.5 = 0.6465 MN/m²:
+// shear reinforcement (with B D it read 0.6101 and none).
+TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
+    auto din1045 = [](double breite) {
+        Position p;
+        p.norm = kPexaDin1045, p.fall = kFallKreisInnen, p.beton = 1, p.D = 40, p.B = breite, p.V = 200;
+        return p;
+    };
+    auto opening = [](PexaCalcRecord& r) {
+        r.AnzAus = 1, r.Typaus[0] = 0, r.Baus[0] = 20.0, r.Daus[0] = 20.0, r.Xaus[0] = 45.0, r.Yaus[0] = 0.0;
+    };
+    {
+        const pexa_test::CheckLog log;
+        CPexaData d;
+        setUp(d.m_record, din1045(60));
+        opening(d.m_record);
+        Reported rep(d);
+        const PexaCalcRecord& r = d.m_record;
+        EXPECT_NEAR(r.Sal.GetValue(), 31.8908, 1e-4);
+        EXPECT_NEAR(r.ucrit, 173.229, 1e-3);
+        EXPECT_NEAR(r.fakTau, 1.159155, 1e-6);
+        EXPECT_NEAR(r.vEd * 10, 0.652825, 1e-6);
+        EXPECT_NEAR(r.vRdc * 10, 0.646503, 1e-6);
+        EXPECT_EQ(paragraphs(rep.out, "krit. Rundschnitt u{\\sub i} = 1.73 m ⇒ τ{\\sub R} = 0.65 MN/m{\\super 2} (Faktor "
+                                      "für τ = 1.16) ,Nutzhöhe d{\\sub m} = 20.50 cm"),
+                  1);
+        EXPECT_EQ(paragraphs(rep.out, "\\b Schubbewehrung erforderlich, da τ{\\sub R} = 0.65 > τ{\\sub R,1}"), 1);
+        EXPECT_EQ(paragraphs(rep.out, "keine Schubbewehrung"), 0);
+        EXPECT_TRUE(contains(log.Text(), "Deckendurchbrüche > 1/4*Stützenfläche")) << log.Text();
+    }
+
+    // The diameter reaches every rule that takes the column's size, with the
+    // slab of the tables above (d = 20.5 cm, C30/37, as = 12 cm²/m) and "Breite" 60:
+    // EC2 6.4.5 (3): u0 = min(pi 40, 11 d) = 125.66 cm, v_Ed,0 = 1.15 500 /
+    // (1.2566 0.205) = 2232.05 kN/m² (pi 60 gave 188.50 cm); British annex, circular
+    // edge column: u0 = min(3 d + D, D + pi D / 2, 5.5 d) = 101.5 cm, v_Ed,0 = 1.4 300 /
+    // (1.015 0.205) = 2018.50 kN/m² (with 60: 112.75 cm); German annex, D = 20 cm
+    // ("Breite" 30): u0 / d = pi 20 / 20.5 = 3.065 < 4, C_Rd,c = 0.12 (0.3065 + 0.6)
+    // = 0.108780 (NDP to 6.4.4 (1)), v_Rd,c = 0.108780 1.98773 (100 0.58554 % 30)^0.333
+    // = 561.54 kN/m² (pi 30 / 20.5 > 4 gave 619.46).
+    struct Case {
+        const char* name;
+        int norm, fall;
+        double D, breite, V;
+        double u0, vEd0, vRdc;  // 0: not the case's figure
+    };
+    const Case cases[] = {
+        {"EC2 inner", kPexaEc2, kFallKreisInnen, 40, 60, 500, 125.664, 2232.05, 0},
+        {"EC2 NA (GB) edge", kPexaEc2Gb, kFallKreisRand, 40, 60, 300, 101.5, 2018.50, 0},
+        {"EC2 NA (DE) inner", kPexaEc2De, kFallKreisInnen, 20, 30, 200, 0, 0, 561.54},
+        {"DIN 1045-1 corner", kPexaDin1045_1, kFallKreisEcke, 40, 60, 100, 0, 0, 0},
+        {"SIA 262 edge", kPexaSia262, kFallKreisRand, 40, 60, 400, 0, 0, 0},
+        {"DIN 1045 edge", kPexaDin1045, kFallKreisRand, 40, 60, 150, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same position with "Breite" equal to the diameter, with another width, with
+        // none and with a negative one: the same results, whose values the hand figures
+        // above give.
+        std::vector<PexaCalcRecord> results;
+        for (const double breite : {c.D, c.breite, 0.0, -5.0}) {
+            CPexaData d;
+            Position p;
+            p.norm = c.norm, p.fall = c.fall, p.beton = c.norm == kPexaDin1045 ? 1 : 4, p.D = c.D, p.B = breite;
+            p.V = c.V, p.rb = 10, p.rd = 10;
+            setUp(d.m_record, p);
+            opening(d.m_record);
+            ASSERT_EQ(RechneDurchstanzen(d.m_record), 0) << breite << ::testing::PrintToString(boxes());
+            results.push_back(d.m_record);
+        }
+        const PexaCalcRecord& r = results.front();
+        if (c.u0 > 0) {
+            EXPECT_NEAR(r.u0, c.u0, 1e-3);
+            EXPECT_NEAR(r.vEd0, c.vEd0, 0.01);
+        }
+        if (c.vRdc > 0) {
+            EXPECT_NEAR(r.vRdc, c.vRdc, 0.01);
+        }
+        for (std::size_t i = 1; i < results.size(); ++i) {
+            const PexaCalcRecord& o = results[i];
+            SCOPED_TRACE(i);
+            EXPECT_DOUBLE_EQ(o.ucrit, r.ucrit);
+            EXPECT_DOUBLE_EQ(o.Sal.GetValue(), r.Sal.GetValue());
+            EXPECT_DOUBLE_EQ(o.Acrit, r.Acrit);
+            EXPECT_DOUBLE_EQ(o.Aload, r.Aload);
+            EXPECT_DOUBLE_EQ(o.u0, r.u0);
+            EXPECT_DOUBLE_EQ(o.vEd0, r.vEd0);
+            EXPECT_DOUBLE_EQ(o.vEd, r.vEd);
+            EXPECT_DOUBLE_EQ(o.vRdc, r.vRdc);
+            EXPECT_DOUBLE_EQ(o.vRdmax, r.vRdmax);
+            EXPECT_DOUBLE_EQ(o.Asw, r.Asw);
+            EXPECT_EQ(o.ResultText, r.ResultText);
+        }
+    }
+}
+
+// The area a perimeter encloses counts the loaded area once: a part circle of
+// phi degrees (DIN 1045 22.5.1.1, edge columns 216 and corner columns 108 degrees
+// of the circle) encloses phi/360 of the loaded circle, not all of it; a column
+// head's circle about the centre encloses the head (Aload + Acrit = pi R²). Slab
+// 25 cm, h_m = 20.5 cm:
+//   DIN 1045 circular edge column D = 40: R = 20 + 10.25 = 30.25 cm, u = 0.6 2 pi R =
+//     114.04 cm, Acrit = 0.6 pi (30.25² - 20²) = 970.87 cm² (the whole disc taken
+//     out of the sector left 468.22);
+//   DIN 1045 rectangular corner column 40 x 40: r0 = 1.13 40 / 2 = 22.6 cm, R = 32.85
+//     cm, u = 0.3 2 pi R = 61.92 cm, Acrit = 0.3 pi (32.85² - 22.6²) = 535.67 cm²;
+//   DIN 1045 circular inner column D = 40 with a head 10 cm high reaching 10 cm (22.5.1.1:
+//     d_r = D + 2 l_s + h_m = 80.5 cm about the head of 60 cm): R = 40.25 cm, u =
+//     252.90 cm, Acrit = pi (40.25² - 30²) = 2262.14 cm²;
+//   EC2 circular inner column D = 40 with a steep head (h_H = 10, l_H = 15 < 2 h_H,
+//     6.4.2 (8)): r_cont = 2 d + l_H + D/2 = 76 cm, u = 477.52 cm, Aload = pi 20² =
+//     1256.64 cm², Acrit = pi 76² - Aload = 16889.20 cm².
+TEST_F(PexaHandCases, APartOrHeadCircleEnclosesTheLoadedAreaOnce) {
+    struct Case {
+        const char* name;
+        Position p;
+        double kopfHoehe, kopfReichweite;
+        double u, aload, acrit;
+    };
+    auto column = [](int norm, int fall, double B, double D) {
+        Position p;
+        p.norm = norm, p.fall = fall, p.beton = norm == kPexaDin1045 ? 1 : 4, p.B = B, p.D = D, p.V = 100;
+        // A base slab, so that the summary states the area; under EC2 without a ground
+        // pressure, which would move its control perimeter (6.4.4 (2)).
+        p.rb = 10, p.rd = 10, p.typ = 1, p.s = norm == kPexaDin1045 ? 50 : 0;
+        return p;
+    };
+    const Case cases[] = {
+        {"DIN 1045 circular edge column", column(kPexaDin1045, kFallKreisRand, 40, 40), 0, 0, 114.040, 0, 970.870},
+        {"DIN 1045 rectangular corner column", column(kPexaDin1045, kFallRechteckEcke, 40, 40), 0, 0, 61.921, 0,
+         535.669},
+        {"DIN 1045 circular column with a head", column(kPexaDin1045, kFallKreisInnen, 40, 40), 10, 10, 252.898, 0,
+         2262.143},
+        {"EC2 circular column with a steep head", column(kPexaEc2, kFallKreisInnen, 40, 40), 10, 15, 477.522,
+         1256.637, 16889.202},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPexaData d;
+        PexaCalcRecord& r = d.m_record;
+        setUp(r, c.p);
+        if (c.kopfHoehe > 0) {
+            r.Verstaerkung = 1, r.KopfHoehe = c.kopfHoehe, r.KopfBreite = c.kopfReichweite;
+            r.KopfDicke = c.kopfReichweite;
+        }
+        RechneMaterialwerte(r);
+        EXPECT_NEAR(RechneRundschnitt(r, c.p.V, 0.0, 1), c.u, 1e-3);
+        EXPECT_NEAR(r.Aload, c.aload, 1e-3);
+        EXPECT_NEAR(r.Acrit, c.acrit, 1e-3);
+        // Through the calculation: the summary of a base slab states the area.
+        ASSERT_EQ(RechneDurchstanzen(r), 0);
+        EXPECT_NEAR(r.ucrit, c.u, 1e-3);
+        char line[80];
+        std::snprintf(line, sizeof line, "Sigma\t\t = %.2f[kN/m²]\tAcrit\t = %.2f m²\r\n", c.p.s, c.acrit * 1e-4);
+        EXPECT_TRUE(contains(r.ResultText, line)) << r.ResultText;
+    }
 }

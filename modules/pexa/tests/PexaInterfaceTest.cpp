@@ -149,14 +149,20 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     TypeIn(lasten, 2, CPexaLastenGrid::kColMxx, "-60");
     EXPECT_EQ(r.AnzLf, 2);
 
-    // Results: calculated on entering the tab; the second case governs.
+    // Results: calculated on entering the tab; the second case governs. The
+    // rails the calculation could lay out do not carry V_Sd: the summary says so first.
     ClickTab(*dlg, CPexaDlg::kTabErgebnis);
     const std::string summary = dlg->m_resultPage.GetDlgItem(CPexaResultDlg::kTextId)->GetWindowText();
-    EXPECT_EQ(summary.rfind("Durchstanznachweis Deckenplatte für maßgebende Einwirkung 2 mit:\r\n", 0), 0u) << summary;
+    EXPECT_EQ(summary.rfind("**** Durchstanznachweis nicht erfüllt ****\r\nVRd,sy = m*n*Aa*fyd/eta = ", 0), 0u) << summary;
+    EXPECT_NE(summary.find(" kN = VSd. Nachweis nicht erbracht!\r\nDurchstanznachweis Deckenplatte für maßgebende "
+                           "Einwirkung 2 mit:\r\n"),
+              std::string::npos)
+        << summary;
     EXPECT_NE(summary.find("Ved\t\t\t = 520.00[kN]"), std::string::npos) << summary;
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));  // no document on this road
-    // The calculation's own word on the stud rails, per load case: none fits the default choice.
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>(2, "Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
+    // The calculation's own word on the stud rails: none fits the default
+    // choice; said once, though both load cases find it.
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>(1, "Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
     win::test::ResetMessageBoxes();
 
     // Annotation of the results tab and the position's description.

@@ -18,7 +18,9 @@ pexa_eval::Material MaterialOf(int norm) {
     m.fck = 30, m.gc = 1.5, m.fyk = 500, m.fyd = 500 / 1.15;
     switch (norm) {
         case 0:
-            m.fck = 17.5, m.fcd = 17.5, m.fyd = 420, m.tau011 = 0.5, m.tau02 = 1.8;
+            // B 25 (beta_R 17.5, beta_WN 25; the ratio's bound 25 beta_WN / beta_S of
+            // DIN 1045 22.5.1.1 takes beta_WN), BSt 420 S.
+            m.fck = 17.5, m.fcd = 25.0, m.fyd = 420, m.tau011 = 0.5, m.tau02 = 1.8;
             break;
         case 1:
         case 11: m.fcd = 0.85 * 30 / 1.5; break;
@@ -103,6 +105,22 @@ QVDOMHANDLE MakePosition(CPexaData& data, const std::string& path, const std::st
         return 0;
     }
     return doc;
+}
+
+CheckLog::CheckLog() : m_file(std::tmpfile()) { PexaSetCheckLogFile(m_file); }
+
+CheckLog::~CheckLog() {
+    PexaSetCheckLogFile(nullptr);
+    std::fclose(m_file);
+}
+
+std::string CheckLog::Text() const {
+    std::fflush(m_file);
+    std::rewind(m_file);
+    std::string s;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, m_file)) s += buf;
+    return s;
 }
 
 }  // namespace pexa_test

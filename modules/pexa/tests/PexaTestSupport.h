@@ -1,5 +1,6 @@
 #pragma once
 // Positions, perimeters and materials the punching-shear tests share.
+#include <cstdio>
 #include <string>
 
 #include "PexaEvaluator.h"
@@ -35,5 +36,18 @@ QVDOMHANDLE MakePosition(CPexaData& data, const std::string& path, const std::st
 // routine, so that a data object of the test process finds its record when
 // the frame calculates (the plug-in library has records of its own).
 void CalculateInThisProcess();
+
+// The check log written into a file the test reads, while the object lives.
+class CheckLog {
+public:
+    CheckLog();
+    ~CheckLog();
+    CheckLog(const CheckLog&) = delete;
+    CheckLog& operator=(const CheckLog&) = delete;
+    std::string Text() const;
+
+private:
+    std::FILE* m_file;
+};
 
 }  // namespace pexa_test

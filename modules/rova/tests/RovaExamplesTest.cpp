@@ -29,6 +29,8 @@ namespace {
 struct Example {
     const char* name;
     int checks;
+    // The checks that do not hold, as "kostra calc" names them after "gerechnet".
+    std::vector<std::string> unsatisfied;
     bool pictures;  // the report shows the section and the diagrams
     // Texts the report's pages show once LibreOffice has read it: the
     // symbols (blank where a reader lacks the Symbol font) and the verdicts.
@@ -65,8 +67,10 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
     std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/" + name + ".qvx", pos);
     int status = -1;
     const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
-    ASSERT_EQ(status, 0) << out;
+    // A position whose checks do not all hold ends with 3, after the lines naming them.
+    ASSERT_EQ(status, GetParam().unsatisfied.empty() ? 0 : 3) << out;
     EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
+    for (const std::string& check : GetParam().unsatisfied) EXPECT_NE(out.find("\n  " + check + "\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
 
     const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
@@ -103,11 +107,14 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RovaExamples,
-                         ::testing::Values(Example{"plattenbalken", 6, true,
+                         ::testing::Values(Example{"plattenbalken", 6,
+                                                   // The second collective cracks the beam in state I:
+                                                   // σ_ct = 6.72 MN/m² > f_ctm = 2.90 MN/m² (C30/37, EC2 Table 3.1).
+                                                   {"Nachweis Spannungen nach Z I für LastKollektiv 2"}, true,
                                                    {"ε", "σ", "‰", "θ", "⇒", "MN/m²", "V", "Nachweis erfüllt",
                                                     "Rissnachweis erfüllt", "Spannungsnachweis erfüllt",
                                                     "Position: plattenbalken – Unterzug Achse B", "EC2:2005"}},
-                                           Example{"platte", 3, false,
+                                           Example{"platte", 3, {}, false,
                                                    {"ε", "‰", "θ", "Nachweis erfüllt",
                                                     "Position: platte – Decke über Keller, Feldmitte"}}),
                          [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });

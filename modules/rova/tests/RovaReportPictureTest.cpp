@@ -228,3 +228,4 @@ TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
     ASSERT_NE(startup.find(line), std::string::npos);
     EXPECT_EQ(startup.find(line, startup.find(line) + 1), std::string::npos);
 }
+

@@ -15,6 +15,7 @@
 #include "RovaTestPositions.h"
 #include "TempDir.h"
 #include "RecordingRtfOutput.h"
+#include "frame/CalcOutcome.h"
 #include "frame/ReportDraft.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaCalc.h"
@@ -46,7 +47,11 @@ RecordingRtfOutput Offline() {
 Lines Paragraphs(const Lines& log) {
     Lines texts;
     for (const std::string& l : log)
-        if (l.rfind("7 0 ", 0) == 0) texts.push_back(l.substr(4));
+        if (l.rfind("7 0 ", 0) == 0) {
+            // A line that heads the next is kept with it ("\\keepn"); the text is what counts here.
+            const std::string t = l.substr(4);
+            texts.push_back(t.rfind("\\keepn ", 0) == 0 ? t.substr(7) : t);
+        }
     return texts;
 }
 
@@ -381,8 +386,12 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,ct} = 120.0 kN: keine Querkraftbewehrung erforderlich (Mindestbewehrung)",
           "V{\\sub Ed} = 100.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
           "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
-          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = "
-          "4.40 cm²",
+          "Torsionsbügel aus T{\\sub Ed}\ta{\\sub sw,T}   = T{\\sub Ed}/(2 A{\\sub k} f{\\sub yd} cot θ) = 1.20 cm²/m "
+          "(DIN 1045-1 10.4.2), A{\\sub k} = 0.2500 m², f{\\sub yd} = 434.8 MN/m²",
+          "Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = 0.79 cm²/m (DIN 1045-1 13.2.3), "
+          "t{\\sub ef} = 8.0 cm",
+          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m je Schenkel (aus T{\\sub Ed})\t\\b erf. "
+          "Torsionslängsbewehrung A{\\sub sl,T} = 4.40 cm²",
           // (30 / 40)² + (100 / 400)² = 0.5625 + 0.0625 = 0.625 (DIN 1045-1 eq. 94).
           "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = 0.62 ≤ 1: erfüllt",
           "\\b Nachweis erfüllt"}},
@@ -396,8 +405,12 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
           "V{\\sub Ed} = 300.0 kN > V{\\sub Rd,c} = 120.0 kN: Querkraftbewehrung erforderlich",
           "V{\\sub Ed} = 300.0 kN ≤ V{\\sub Rd,max} = 400.0 kN: Druckstrebe erfüllt", "\\b 2. Bemessung für Torsion",
           "Bemessungsmoment\t\tT{\\sub Ed}  = 30.00 kNm\tDruckstrebe\t\tT{\\sub Rd,max}  = 40.00 kNm",
-          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = "
-          "4.40 cm²",
+          "Torsionsbügel aus T{\\sub Ed}\ta{\\sub sw,T}   = T{\\sub Ed}/(2 A{\\sub k} f{\\sub yd} cot θ) = 1.20 cm²/m "
+          "(EC2 6.3.2 (3)), A{\\sub k} = 0.2500 m², f{\\sub yd} = 434.8 MN/m²",
+          "Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = 0.79 cm²/m (EC2 9.2.2 (5), 9.2.3), "
+          "t{\\sub ef} = 8.0 cm",
+          "\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = 1.20 cm²/m je Schenkel (aus T{\\sub Ed})\t\\b erf. "
+          "Torsionslängsbewehrung A{\\sub sl,T} = 4.40 cm²",
           // EC2 6.3.2 (4) eq. 6.29: 30 / 40 + 300 / 400 = 1.50.
           "\\cf6 T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = 1.50 > 1: nicht erfüllt",
           "\\cf6 \\b Nachweis nicht erfüllt"}},
@@ -415,8 +428,12 @@ TEST_F(RovaReport, ShearBlockOfDinAndEc2) {
         r.m_SchubErg[5] = 120.0;
         r.m_SchubErg[7] = f.vrdmax;
         r.m_SchubErg[15] = f.ved;
-        r.m_SchubErg[17] = 0.25;  // A_k: no stirrup value
-        r.m_SchubErg[19] = 1.2;
+        r.m_SchubErg[2] = 434.78;  // f_yd
+        r.m_SchubErg[8] = 0.08;    // t_ef
+        r.m_SchubErg[17] = 0.25;   // A_k: no stirrup value
+        r.m_SchubErg[19] = 1.2;    // the larger of the two that follow
+        r.m_SchubErg[22] = 1.2;    // the links from T_Ed
+        r.m_SchubErg[28] = 0.79;   // their minimum
         r.m_SchubErg[20] = 4.4;
         r.m_SchubErg[21] = f.trdmax;
         r.m_SchubErg[25] = f.z;
@@ -456,25 +473,34 @@ TEST_F(RovaReport, CrackBlocks) {
     r.m_RissErg[3] = 2.1;   // both layers
     r.m_RissErg[4] = 8.0;   // top
     r.m_RissErg[2] = 5.0;   // bottom
-    r.m_RissErg[6] = 16;
+    r.m_RissErg[6] = 12.57;
     r.m_RissErg[8] = 200;
-    r.m_RissErg[9] = 20;
+    r.m_RissErg[9] = 17.4;
     r.m_Kern.m_dso = 1.2;
     r.m_Kern.m_dsu = 2.0;
     r.m_Kern.m_sabst[0] = 25.0;
     r.m_Kern.m_sabst[1] = 12.5;
     r.m_AsRiss[1][3] = 5.0;  // 12 mm: index 3
     r.m_AsRiss[0][6] = 5.0;  // 20 mm: index 6
+    // DIN-FB 102, wk 0.2 mm: the table's d_s* at the steel stress of each
+    // layer (DIN 1045-1 Tab. 20 row: 13 mm at 240, 18 mm at 200 MN/m²),
+    // then the diameter the check converted to f_ct,eff = 2.9 MN/m² and
+    // compares: 13 x 2.9 / 3.0 = 12.57 and 18 x 2.9 / 3.0 = 17.4 mm.
+    r.m_Norm = 1;
     r.m_Steuer[0] = 1;
+    r.m_RissErg[0] = 240.0;  // steel stress of the top layer
+    r.m_RissErg[7] = 200.0;  // and of the bottom layer
     RecordingRtfOutput din = Offline();
     RovaReportWriter w(din);
     RovaReportCrack(w, 0, 1, 2.0, 8.0);
     EXPECT_EQ(Paragraphs(din.Lines()),
-              (Lines{"oben:", "Grenzdurchmesser nach Tab. 4.130         = 16 mm ≥ vorh. d{\\sub s} = 12 mm",
+              (Lines{"oben:", "Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = 240.0 MN/m² = 13.0 mm",
+                     "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 13 mm ≥ vorh. d{\\sub s} = 12 mm",
                      "Höchstwert Stababstand        = 150 mm ≥ vorh. s = 125 mm",
                      "\\b ⇒ Rissbewehrung\t\tA{\\sub s,riss} = 8.0 cm²",
                      "erf. A{\\sub s} = 8.0 cm² ≤ vorh. A{\\sub s} = 8.00 cm²: erfüllt", "unten:",
-                     "Grenzdurchmesser nach Tab. 4.130         = 20 mm ≥ vorh. d{\\sub s} = 20 mm",
+                     "Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = 200.0 MN/m² = 18.0 mm",
+                     "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 17 mm < vorh. d{\\sub s} = 20 mm",
                      "Höchstwert Stababstand        = 200 mm < vorh. s = 250 mm",
                      "\\b ⇒ Mindestbewehrung\t\tA{\\sub s,min} = 5.0 cm²",
                      "erf. A{\\sub s} = 5.0 cm² > vorh. A{\\sub s} = 2.00 cm²: \\cf6 nicht erfüllt",
@@ -548,4 +574,71 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
     EXPECT_FALSE(fs::exists(m_dir.file("Ohne.rtf")));
     ASSERT_TRUE(draft.PutInPlace());
     EXPECT_TRUE(fs::exists(m_dir.file("Ohne.rtf")));
+}
+
+// The numeric summary ("nur numerische Zusammenfassung") stands for the
+// checks' sections: one table row per check with its collective, what it
+// compares and its verdict, then the checks that do not hold; no numeric
+// block and no diagram. The verdicts are the report's own: the T-beam's
+// second collective cracks in state I (σ_ct = 6.72 > f_ctm = 2.90 MN/m²,
+// C30/37 by EC2 Table 3.1), every other check holds. State I with the
+// linear-elastic law: the gross T-section (A = 3500 cm², centroid 45.0 cm
+// above the bottom face, I = 1429167 cm⁴) with the bars added as
+// alpha_e A_s (alpha_e = 200000 / 33000): 4 Ø 25 at 4.75 cm and 5.50 cm² at
+// 66.5 cm move the centroid to 43.89 cm and give I = 1632774 cm⁴, so
+// σ_ct = 25000 43.89 / 1632774 kN/cm² = 6.72 MN/m² under M = 250 kNm.
+TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
+    CRovaData d;
+    rova_test::TBeam(d);
+    d.m_Zusammenfassung = 1;
+    d.m_GrafSpann = d.m_GrafDehn = 1;  // the summary alone, whatever else is set
+    const QVDOMHANDLE doc = Position(d, "Summe");
+    RecordingRtfOutput rtf;
+    EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    const Lines& lines = rtf.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "7 4 numerische Ergebnisse"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "7 4 Grafische Darstellung der Spannungen + Dehnungen"), 0);
+    const auto heading = std::find(lines.begin(), lines.end(), "7 3 Zusammenfassung der Nachweise");
+    ASSERT_NE(heading, lines.end());
+    // Six checks, each a row of collective, name, comparisons and verdict.
+    Lines verdicts;
+    for (auto it = heading; it != lines.end(); ++it)
+        if (it->rfind("18 \\qc ", 0) == 0 && it->find("erfüllt") != std::string::npos) verdicts.push_back(it->substr(7));
+    EXPECT_EQ(verdicts, (Lines{"erfüllt", "erfüllt", "erfüllt", "\\cf6 \\b nicht erfüllt", "erfüllt", "erfüllt"}));
+    EXPECT_NE(std::find_if(heading, lines.end(),
+                           [](const std::string& l) {
+                               return l.rfind("18 ", 0) == 0 &&
+                                      l.find("\\line {\\cf6 σ{\\sub ct} = 6.72 MN/m² > f{\\sub ctm} = 2.90 MN/m²}") !=
+                                          std::string::npos;
+                           }),
+              lines.end());
+    EXPECT_NE(std::find(heading, lines.end(), "7 0 \\cf6 Nachweis Spannungen nach Z I für LastKollektiv 2"), lines.end());
+    // What the summary says is what the position stores and the host prints.
+    EXPECT_EQ(UnsatisfiedChecks(QVDOM_GetRootElement(doc)), (Lines{"Nachweis Spannungen nach Z I für LastKollektiv 2"}));
+}
+
+// The verdict of every check is the report's: a check whose block prints
+// "nicht erfüllt" in red is listed, one whose block holds is not, whether
+// or not the output switches print the block.
+TEST_F(RovaReport, VerdictsAreTheBlocksOwn) {
+    CRovaData d;
+    d.m_Nachweis.resize(2);
+    d.m_Nachweis[0].m_Nummer = 101;
+    d.m_Nachweis[1].m_Nummer = 201;
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "a", {0, 0, 0, 0, 100, 0, 0, 0}, {1, 0, 0, 0, 0, 0}),
+                                  rova_test::Collective(2, 0, "b", {0, 0, 0, 0, 300, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
+    // Safety 1.2 holds, 0.8 does not (ν ≥ 1, DIN 1045-1 10.2 as the kernel reports it).
+    for (int j = 0; j < 2; ++j) {
+        CSPANNBETONBEMESSUNG& r = Record(j, 1, {{12, j == 0 ? 1.2 : 0.8}, {25, 40}, {26, 30}});
+        r.m_ErgStatus = kNachweisErfuellt;
+    }
+    d.m_TabNachweis = 0;
+    const std::vector<RovaCheckVerdict> v = RovaCheckVerdicts(d, 2, -1, -1, false);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_TRUE(v[0].Holds());
+    EXPECT_FALSE(v[1].Holds());
+    EXPECT_EQ(v[1].verdicts.size(), 1u);
+    EXPECT_EQ(v[1].verdicts[0].comparison, "ν = 0.800 < 1");
+    EXPECT_EQ(RovaUnsatisfiedChecks(v), (Lines{v[1].check}));
+    EXPECT_EQ(v[1].collective, 2);
 }

@@ -116,9 +116,9 @@ const std::vector<Case>& cases() {
          {{E, inL1("LAUF Nutzlast auf Podest nicht definiert"), 2, 2, 2}}},
         {"fixity of 100 % at both ends", [](CStovData& d) { l1(d).geom_u_einsp = 100; l1(d).geom_o_einsp = 100; }, {}},
         {"lower fixity above 100 %", [](CStovData& d) { l1(d).geom_u_einsp = 100.5; },
-         {{E, inL1("LAUF Einspannungsgrad unten > 100%"), 2, 5, 1}}},
+         {{E, inL1("LAUF Einspannungsgrad unten = 100.5 % liegt nicht zwischen 0 und 100 %"), 2, 5, 1}}},
         {"upper fixity above 100 %", [](CStovData& d) { l1(d).geom_o_einsp = 100.5; },
-         {{E, inL1("LAUF Einspannungsgrad oben >100%"), 2, 5, 2}}},
+         {{E, inL1("LAUF Einspannungsgrad oben = 100.5 % liegt nicht zwischen 0 und 100 %"), 2, 5, 2}}},
         // Check 16, the treads: 2.00 m of 28 cm treads leave 4 cm (7 × 0.28 =
         // 1.96 and 8 × 0.28 = 2.24); a warning, so the check still passes. It
         // says which length to change and by how much: the total length 4 cm
@@ -143,6 +143,13 @@ const std::vector<Case>& cases() {
          {{E, "LAUF Unterpositionsnamen müssen unterschiedlich sein", 2, -1, -1},
           {E, "LAUF Unterpositionsnamen müssen unterschiedlich sein", 2, -1, -1}}},
         {"flights L1 and L2", [](CStovData& d) { d.m_lauf.push_back(validFlight("L2")); }, {}},
+        // Names whose picture files would meet are no identical names: their
+        // pictures are numbered apart.
+        {"flights L 1, L_1 and L/1",
+         [](CStovData& d) {
+             for (const char* name : {"L 1", "L_1", "L/1"}) d.m_lauf.push_back(validFlight(name));
+         },
+         {}},
         // Landing checks 1 to 10.
         {"landing without depth", [](CStovData& d) { p1(d).quer_h = 0; },
          {{E, inP1("PODE Gesamthöhe des Podests nicht definiert"), 3, 1, 1},

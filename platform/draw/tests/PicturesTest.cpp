@@ -318,3 +318,47 @@ TEST(Pictures, EmfPlaysBackToItsRecording) {
     cut.resize(cut.size() - 20);
     EXPECT_FALSE(kostra::testing::PlayEmf(cut).ok);
 }
+
+// Pictures a document embeds are read back to the pixels they were written
+// from: a PNG written through cairo (with whatever row filters it chose)
+// and a bitmap's device-independent part; damaged data reads as nothing.
+TEST(PixelReaders, PngAndBitmapsReadBackToTheirPixels) {
+    draw::Recording r(37, 23);  // odd sizes: rows padded in the bitmap
+    draw::Brush fill;
+    fill.kind = draw::Brush::Solid;
+    fill.colour = RGB(200, 30, 90);
+    r.Draw(draw::Ellipse{{3, 2, 30, 20}, draw::Pen{draw::LineStyle::Solid, 2.0, RGB(0, 120, 0)}, fill});
+    r.Draw(draw::Polyline{{{0, 22}, {36, 0}}, draw::Pen{draw::LineStyle::Solid, 1.0, RGB(0, 0, 255)}});
+    const std::vector<std::uint32_t> expected = draw::Rasterize(r);
+    TempDir dir;
+    ASSERT_TRUE(draw::WritePng(r, dir.file("p.png")));
+    ASSERT_TRUE(draw::WriteBmp(r, dir.file("p.bmp")));
+    const std::string png = ReadFileBytes(dir.file("p.png")), bmp = ReadFileBytes(dir.file("p.bmp"));
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool (*read)(const std::vector<unsigned char>&, draw::Recording&);
+    };
+    const Case cases[] = {
+        {"png", {png.begin(), png.end()}, &draw::ReadPngPixels},
+        {"bitmap without its file header", {bmp.begin() + 14, bmp.end()}, &draw::ReadDibPixels},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw::Recording back;
+        ASSERT_TRUE(c.read(c.bytes, back));
+        EXPECT_EQ(back.Width(), 37);
+        EXPECT_EQ(back.Height(), 23);
+        ASSERT_EQ(back.Items().size(), 1u);
+        const auto& b = std::get<draw::Bitmap>(back.Items()[0]);
+        EXPECT_EQ(b.pixels, expected);
+        // Cut short or with a byte changed in its header, it is no picture.
+        std::vector<unsigned char> cut(c.bytes.begin(), c.bytes.begin() + static_cast<long>(c.bytes.size() / 2));
+        draw::Recording none;
+        EXPECT_FALSE(c.read(cut, none));
+        std::vector<unsigned char> damaged = c.bytes;
+        damaged[c.what[0] == 'p' ? 24 : 14] = 5;  // a bit depth of 5
+        EXPECT_FALSE(c.read(damaged, none));
+        EXPECT_TRUE(none.IsEmpty());
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <variant>
 
+#include "TempDir.h"
+#include "draw/Pictures.h"
 #include "richedit/CRichEditCtrl.h"
 #include "win/Screen.h"
 #include "win/commctrl.h"
@@ -161,4 +163,127 @@ TEST_F(RichEditCtrlTest, MultiLineControlsBreakBetweenWords) {
     for (std::size_t i = 1; i < texts.size(); ++i) lines += texts[i].at.y > texts[i - 1].at.y;
     EXPECT_GE(lines, 3);  // the first paragraph does not fit 60 pixels
     box.DestroyWindow();
+}
+
+namespace {
+
+std::string Hex(const std::vector<unsigned char>& bytes) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 64 == 0) out += '\n';
+        out += kDigits[bytes[i] >> 4];
+        out += kDigits[bytes[i] & 15];
+    }
+    return out;
+}
+
+// A small picture: a red square with a word in it.
+draw::Recording Sketch() {
+    draw::Recording r(80, 40);
+    draw::Brush red;
+    red.kind = draw::Brush::Solid;
+    red.colour = RGB(255, 0, 0);
+    r.Draw(draw::Rectangle{{10, 5, 50, 35}, draw::Pen{}, red});
+    draw::Text t;
+    t.at = {55, 10};
+    t.text = "Bild";
+    r.Draw(t);
+    return r;
+}
+
+}  // namespace
+
+// A report's pictures show in the control as they were drawn, a metafile's
+// primitives and a PNG's pixels, at the size the document gives them; an
+// object it cannot draw stays a framed box.
+TEST_F(RichEditCtrlTest, PicturesAreDrawnFromTheirData) {
+    rich.MoveWindow(10, 10, 280, 180);
+    const draw::Recording sketch = Sketch();
+    kostra::testing::TempDir dir;
+    ASSERT_TRUE(draw::WritePng(sketch, dir.file("bild.png")));
+    const std::string png = kostra::testing::ReadFileBytes(dir.file("bild.png"));
+    Stream(kDoc + " Oben\\par {\\pict\\emfblip\\picwgoal1200\\pichgoal600 " + Hex(draw::EmfBytes(sketch)) +
+           "}\\par {\\*\\shppict{\\pict\\pngblip\\picwgoal1200\\pichgoal600 " +
+           Hex(std::vector<unsigned char>(png.begin(), png.end())) + "}}\\par {\\pict\\jpegblip\\picwgoal600\\pichgoal300 ffd8}}");
+    const draw::Recording picture = win::WindowPicture(rich.m_hWnd);
+    int words = 0, reds = 0, bitmaps = 0;
+    double bitmapWidth = 0;
+    for (const auto& p : picture.Items()) {
+        if (const auto* t = std::get_if<draw::Text>(&p); t && t->text == "Bild") ++words;
+        if (const auto* r = std::get_if<draw::Rectangle>(&p); r && r->brush.colour == RGB(255, 0, 0)) {
+            ++reds;
+            // 1200 twips are 80 pixels at 96 dpi: the picture is drawn about its own size
+            // (the metafile spans what was drawn).
+            EXPECT_GT(r->box.Width(), 36.0);
+            EXPECT_LT(r->box.Width(), 80.0);
+        }
+        if (const auto* b = std::get_if<draw::Bitmap>(&p)) {
+            ++bitmaps;
+            bitmapWidth = b->dest.Width();
+            // The PNG's pixels: red where the square is, white beside it.
+            ASSERT_EQ(b->width, 80);
+            EXPECT_EQ(b->pixels[20 * 80 + 30], 0xFF0000u);
+            EXPECT_EQ(b->pixels[20 * 80 + 5], 0xFFFFFFu);
+        }
+    }
+    EXPECT_EQ(words, 1);  // the metafile's text; the PNG's is pixels
+    EXPECT_EQ(reds, 1);
+    EXPECT_EQ(bitmaps, 1);
+    EXPECT_NEAR(bitmapWidth, 80.0, 1.0);
+    // The JPEG is no picture the control draws: a framed grey box of its size.
+    bool box = false;
+    for (const auto& p : picture.Items())
+        if (const auto* r = std::get_if<draw::Rectangle>(&p); r && r->brush.colour == 0xF0F0F0) box = true;
+    EXPECT_TRUE(box);
+}
+
+// A document taller than the control scrolls: the scroll bar's requests,
+// the wheel and the page keys move it, never beyond its ends.
+TEST_F(RichEditCtrlTest, ALongDocumentScrolls) {
+    rich.DestroyWindow();
+    ASSERT_TRUE(rich.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, CRect(10, 10, 210, 110), &parent, 0xFFFF));
+    std::string doc = kDoc;
+    for (int i = 1; i <= 40; ++i) doc += " Zeile " + std::to_string(i) + "\\par";
+    Stream(doc + "}");
+    auto firstShown = [&] {
+        for (const draw::Text& t : Texts(rich.m_hWnd))
+            if (t.at.y >= 0) return t.text;
+        return std::string();
+    };
+    EXPECT_EQ(firstShown(), "Zeile");
+    auto topLine = [&] {
+        // The number of the line whose text is drawn highest at or below the top.
+        const auto texts = Texts(rich.m_hWnd);
+        double best = 1e9;
+        std::string number;
+        for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+            if (texts[i].text == "Zeile" && texts[i].at.y >= 0 && texts[i].at.y < best)
+                best = texts[i].at.y, number = texts[i + 1].text;
+        return number.empty() ? 0 : std::stoi(number);
+    };
+    EXPECT_EQ(topLine(), 1);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(rich.m_hWnd, SB_VERT, &si));
+    EXPECT_EQ(si.nPos, 0);
+    EXPECT_GT(si.nMax, static_cast<int>(si.nPage));
+
+    rich.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    const int afterPage = topLine();
+    EXPECT_GT(afterPage, 4);
+    rich.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_GT(topLine(), afterPage);
+    rich.SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+    rich.SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+    rich.SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+    EXPECT_EQ(topLine(), 1);
+    rich.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    ASSERT_TRUE(::GetScrollInfo(rich.m_hWnd, SB_VERT, &si));
+    EXPECT_EQ(si.nPos + static_cast<int>(si.nPage), si.nMax + 1);
+    bool lastShown = false;
+    for (const draw::Text& t : Texts(rich.m_hWnd))
+        if (t.text == "40" && t.at.y > 0 && t.at.y < 100) lastShown = true;
+    EXPECT_TRUE(lastShown);
 }

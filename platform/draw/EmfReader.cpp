@@ -1,4 +1,4 @@
-#include "EmfPlayer.h"
+#include "draw/EmfReader.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 #include "draw/Fonts.h"
 
-namespace kostra::testing {
+namespace draw {
 namespace {
 
 enum : std::uint32_t {
@@ -61,10 +61,10 @@ struct Reader {
 };
 
 struct Object {
-    enum Kind { Pen, Brush, Font } kind = Pen;
-    draw::Pen pen;
-    draw::Brush brush;
-    draw::Font font;
+    enum Kind { PenObject, BrushObject, FontObject } kind = PenObject;
+    Pen pen;
+    Brush brush;
+    Font font;
     double angle = 0.0;
 };
 
@@ -78,10 +78,10 @@ std::string Utf16ToUtf8(const std::vector<std::uint16_t>& units) {
         }
         chars.push_back(c);
     }
-    return draw::EncodeUtf8(chars);
+    return EncodeUtf8(chars);
 }
 
-double AngleOf(const draw::Box& box, double x, double y) {
+double AngleOf(const Box& box, double x, double y) {
     const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
     const double rx = box.Width() / 2.0, ry = box.Height() / 2.0;
     double a = std::atan2(-(y - cy) / (ry ? ry : 1.0), (x - cx) / (rx ? rx : 1.0)) * 180.0 / std::numbers::pi;
@@ -91,8 +91,8 @@ double AngleOf(const draw::Box& box, double x, double y) {
 
 }  // namespace
 
-EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
-    EmfPlayback out;
+EmfPicture ReadEmf(const std::vector<unsigned char>& bytes) {
+    EmfPicture out;
     Reader r{bytes};
     if (bytes.size() < 88) {
         out.error = "too short for a header";
@@ -111,10 +111,10 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
     }
 
     std::map<std::uint32_t, Object> objects;
-    draw::Pen pen;  // BLACK_PEN
-    draw::Brush brush;
-    brush.kind = draw::Brush::Solid, brush.colour = RGB(255, 255, 255);  // WHITE_BRUSH
-    draw::Font font;
+    Pen pen;  // BLACK_PEN
+    Brush brush;
+    brush.kind = Brush::Solid, brush.colour = RGB(255, 255, 255);  // WHITE_BRUSH
+    Font font;
     double fontAngle = 0.0;
     UINT align = TA_LEFT | TA_TOP;
     COLORREF textColour = 0, bkColour = RGB(255, 255, 255);
@@ -123,9 +123,9 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
     int mapMode = MM_TEXT;
     double windowExt = 1.0, viewportExt = 1.0;
     auto dev = [&](std::int32_t v) { return v / k; };
-    auto point = [&](std::size_t at) { return draw::Point{dev(r.I32(at)), dev(r.I32(at + 4))}; };
+    auto point = [&](std::size_t at) { return Point{dev(r.I32(at)), dev(r.I32(at + 4))}; };
     auto box = [&](std::size_t at) {
-        return draw::Box{dev(r.I32(at)), dev(r.I32(at + 4)), dev(r.I32(at + 8)), dev(r.I32(at + 12))};
+        return Box{dev(r.I32(at)), dev(r.I32(at + 4)), dev(r.I32(at + 8)), dev(r.I32(at + 12))};
     };
 
     std::size_t at = 0;
@@ -169,9 +169,9 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
                 break;
             case EMR_CREATEPEN: {
                 Object o;
-                o.kind = Object::Pen;
+                o.kind = Object::PenObject;
                 const std::uint32_t style = r.U32(12) & 0x0F;
-                o.pen.style = style <= PS_NULL ? static_cast<draw::LineStyle>(style) : draw::LineStyle::Solid;
+                o.pen.style = style <= PS_NULL ? static_cast<LineStyle>(style) : LineStyle::Solid;
                 const std::int32_t w = r.I32(16);
                 o.pen.width = w <= 0 ? 1.0 : std::max(1.0, dev(w));
                 o.pen.colour = r.U32(24) & 0xFFFFFF;
@@ -180,11 +180,11 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
             }
             case EMR_CREATEBRUSHINDIRECT: {
                 Object o;
-                o.kind = Object::Brush;
+                o.kind = Object::BrushObject;
                 const std::uint32_t style = r.U32(12);
-                o.brush.kind = style == BS_SOLID     ? draw::Brush::Solid
-                               : style == BS_HATCHED ? draw::Brush::Hatched
-                                                     : draw::Brush::None;
+                o.brush.kind = style == BS_SOLID     ? Brush::Solid
+                               : style == BS_HATCHED ? Brush::Hatched
+                                                     : Brush::None;
                 o.brush.colour = r.U32(16) & 0xFFFFFF;
                 o.brush.hatch = static_cast<int>(r.U32(20));
                 objects[r.U32(8)] = o;
@@ -192,9 +192,9 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
             }
             case EMR_EXTCREATEFONTINDIRECTW: {
                 Object o;
-                o.kind = Object::Font;
+                o.kind = Object::FontObject;
                 const std::int32_t h = r.I32(12);
-                o.font.size = h < 0 ? -h / k : draw::EmForCellHeight(h > 0 ? h / k : 16.0);
+                o.font.size = h < 0 ? -h / k : EmForCellHeight(h > 0 ? h / k : 16.0);
                 o.angle = r.I32(20) / 10.0;
                 o.font.weight = r.I32(28);
                 o.font.italic = r.U8(32) != 0;
@@ -209,12 +209,12 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
                 const std::uint32_t index = r.U32(8);
                 if (index & kStock) {
                     switch (index & ~kStock) {
-                        case WHITE_BRUSH: brush = {draw::Brush::Solid, RGB(255, 255, 255)}; break;
-                        case BLACK_BRUSH: brush = {draw::Brush::Solid, 0}; break;
-                        case NULL_BRUSH: brush = draw::Brush{}; break;
-                        case WHITE_PEN: pen = draw::Pen{draw::LineStyle::Solid, 1.0, RGB(255, 255, 255)}; break;
-                        case BLACK_PEN: pen = draw::Pen{}; break;
-                        case NULL_PEN: pen.style = draw::LineStyle::None; break;
+                        case WHITE_BRUSH: brush = {Brush::Solid, RGB(255, 255, 255)}; break;
+                        case BLACK_BRUSH: brush = {Brush::Solid, 0}; break;
+                        case NULL_BRUSH: brush = Brush{}; break;
+                        case WHITE_PEN: pen = Pen{LineStyle::Solid, 1.0, RGB(255, 255, 255)}; break;
+                        case BLACK_PEN: pen = Pen{}; break;
+                        case NULL_PEN: pen.style = LineStyle::None; break;
                         default: out.unknown.push_back("stock object " + std::to_string(index & ~kStock)); break;
                     }
                     break;
@@ -224,9 +224,9 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
                     out.error = "selects object " + std::to_string(index) + ", which does not exist";
                     return out;
                 }
-                if (it->second.kind == Object::Pen) pen = it->second.pen;
-                if (it->second.kind == Object::Brush) brush = it->second.brush;
-                if (it->second.kind == Object::Font) font = it->second.font, fontAngle = it->second.angle;
+                if (it->second.kind == Object::PenObject) pen = it->second.pen;
+                if (it->second.kind == Object::BrushObject) brush = it->second.brush;
+                if (it->second.kind == Object::FontObject) font = it->second.font, fontAngle = it->second.angle;
                 break;
             }
             case EMR_DELETEOBJECT:
@@ -239,25 +239,25 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
                     out.error = "a shape's points run past its record";
                     return out;
                 }
-                std::vector<draw::Point> points;
+                std::vector<Point> points;
                 for (std::uint32_t i = 0; i < n; ++i) points.push_back(point(28 + 8 * i));
                 if (type == EMR_POLYLINE)
-                    out.picture.Draw(draw::Polyline{points, pen});
+                    out.picture.Draw(Polyline{points, pen});
                 else
-                    out.picture.Draw(draw::Polygon{points, pen, brush});
+                    out.picture.Draw(Polygon{points, pen, brush});
                 break;
             }
             case EMR_RECTANGLE:
-                out.picture.Draw(draw::Rectangle{box(8), pen, brush});
+                out.picture.Draw(Rectangle{box(8), pen, brush});
                 break;
             case EMR_ELLIPSE:
-                out.picture.Draw(draw::Ellipse{box(8), pen, brush});
+                out.picture.Draw(Ellipse{box(8), pen, brush});
                 break;
             case EMR_ARC:
             case EMR_PIE: {
-                draw::Arc arc;
+                Arc arc;
                 arc.box = box(8);
-                const draw::Point a = point(24), z = point(32);
+                const Point a = point(24), z = point(32);
                 arc.start = AngleOf(arc.box, a.x, a.y);
                 double end = AngleOf(arc.box, z.x, z.y);
                 arc.sweep = end > arc.start ? end - arc.start : end + 360.0 - arc.start;
@@ -268,7 +268,7 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
                 break;
             }
             case EMR_EXTTEXTOUTW: {
-                draw::Text t;
+                Text t;
                 t.at = point(36);
                 const std::uint32_t n = r.U32(44), offString = r.U32(48);
                 if (!r.In(offString, std::size_t{n} * 2)) {
@@ -288,12 +288,12 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
                 break;
             }
             case EMR_EXTSELECTCLIPRGN: {
-                draw::Clip c;
+                Clip c;
                 const std::uint32_t bytesOfRegion = r.U32(8);
                 if (bytesOfRegion >= 32) {
                     c.on = true;
                     const std::uint32_t n = r.U32(24);
-                    c.box = draw::Box{double(r.I32(32)), double(r.I32(36)), double(r.I32(40)), double(r.I32(44))};
+                    c.box = Box{double(r.I32(32)), double(r.I32(36)), double(r.I32(40)), double(r.I32(44))};
                     if (n > 1)
                         for (std::uint32_t i = 0; i < n; ++i) {
                             const std::size_t p = 48 + 16 * i;
@@ -305,7 +305,7 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
                 break;
             }
             case EMR_STRETCHDIBITS: {
-                draw::Bitmap bmp;
+                Bitmap bmp;
                 const double x = dev(r.I32(24)), y = dev(r.I32(28));
                 bmp.dest = {x, y, x + dev(r.I32(72)), y + dev(r.I32(76))};
                 const std::uint32_t offBmi = r.U32(48), offBits = r.U32(56);
@@ -345,15 +345,15 @@ EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) {
     return out;
 }
 
-EmfPlayback PlayEmfFile(const std::string& path) {
+EmfPicture ReadEmfFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        EmfPlayback out;
+        EmfPicture out;
         out.error = "cannot read " + path;
         return out;
     }
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return PlayEmf(bytes);
+    return ReadEmf(bytes);
 }
 
-}  // namespace kostra::testing
+}  // namespace draw
