@@ -39,6 +39,10 @@ std::string pictureFile(const std::string& folder, const std::string& pattern, c
 
 void CStovData::BeforeCreateOutput() { WriteReportPictures(); }
 
+std::string CStovData::SketchPattern(const std::string& outputName, const char* ending) {
+    return pattern(outputName, ending);
+}
+
 void CStovData::WriteReportPictures() {
     const std::string position = GetPositionFileName();
     const std::string output = fs::path(GetOutputFileName()).filename().string();

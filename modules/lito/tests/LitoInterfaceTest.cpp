@@ -291,7 +291,7 @@ TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
         const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
         if (c.calculated) {
             EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
-            EXPECT_EQ(text.rfind("Zwangsbeanspruchng in Sohlplatte\r\n", 0), 0u) << text;
+            EXPECT_EQ(text.rfind("Zwangsbeanspruchung in Sohlplatte\r\n", 0), 0u) << text;
             EXPECT_GT(QVDOM_GetDouble(result, "erfAs"), 0.0);
             EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.erfAs, QVDOM_GetDouble(result, "erfAs"));
         } else {
