@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "Commands.h"
@@ -135,6 +136,105 @@ DWORD CALLBACK fromString(DWORD_PTR cookie, BYTE* buffer, LONG bytes, LONG* done
 
 }  // namespace
 
+// --- the part the dialog is seen in -----------------------------------------------------------------
+
+void CDialogViewport::Hold(CWnd* content, CSize need) {
+    m_content = content;
+    m_need = need;
+    Place();
+}
+
+void CDialogViewport::Place() {
+    if (!m_hWnd || !m_content || m_placing) return;
+    m_placing = true;
+    // The bars where the dialog does not fit; one bar takes room from the
+    // other direction, so the question is asked twice.
+    bool across = false, down = false;
+    CRect c;
+    for (int pass = 0; pass < 2; ++pass) {
+        ShowScrollBar(SB_HORZ, across ? TRUE : FALSE);
+        ShowScrollBar(SB_VERT, down ? TRUE : FALSE);
+        GetClientRect(&c);
+        across = m_need.cx > c.Width();
+        down = m_need.cy > c.Height();
+    }
+    ShowScrollBar(SB_HORZ, across ? TRUE : FALSE);
+    ShowScrollBar(SB_VERT, down ? TRUE : FALSE);
+    GetClientRect(&c);
+    const int width = std::max<int>(m_need.cx, c.Width()), height = std::max<int>(m_need.cy, c.Height());
+    m_x = std::clamp(m_x, 0, width - static_cast<int>(c.Width()));
+    m_y = std::clamp(m_y, 0, height - static_cast<int>(c.Height()));
+    for (const auto& [bar, size, page, at] : {std::tuple{SB_HORZ, width, static_cast<int>(c.Width()), m_x},
+                                             std::tuple{SB_VERT, height, static_cast<int>(c.Height()), m_y}}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = size - 1;
+        info.nPage = static_cast<UINT>(page);
+        info.nPos = at;
+        SetScrollInfo(bar, &info, TRUE);
+    }
+    m_content->MoveWindow(-m_x, -m_y, width, height, TRUE);
+    m_placing = false;
+}
+
+int CDialogViewport::Scroll(int bar, UINT code, UINT pos, int now, int page, int most) {
+    constexpr int kLine = 24;
+    switch (code) {
+        case SB_LINEUP: now -= kLine; break;
+        case SB_LINEDOWN: now += kLine; break;
+        case SB_PAGEUP: now -= page; break;
+        case SB_PAGEDOWN: now += page; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: now = static_cast<int>(pos); break;
+        case SB_TOP: now = 0; break;
+        case SB_BOTTOM: now = most; break;
+        default: break;
+    }
+    (void)bar;
+    return std::clamp(now, 0, std::max(0, most));
+}
+
+void CDialogViewport::OnHScroll(UINT code, UINT pos, CScrollBar*) {
+    CRect c;
+    GetClientRect(&c);
+    m_x = Scroll(SB_HORZ, code, pos, m_x, c.Width(), static_cast<int>(m_need.cx - c.Width()));
+    Place();
+}
+
+void CDialogViewport::OnVScroll(UINT code, UINT pos, CScrollBar*) {
+    CRect c;
+    GetClientRect(&c);
+    m_y = Scroll(SB_VERT, code, pos, m_y, c.Height(), static_cast<int>(m_need.cy - c.Height()));
+    Place();
+}
+
+BOOL CDialogViewport::OnMouseWheel(UINT flags, short delta, CPoint) {
+    // The wheel scrolls down and up, with Shift across.
+    const bool acrossOnly = (flags & MK_SHIFT) != 0;
+    const UINT code = delta > 0 ? SB_LINEUP : SB_LINEDOWN;
+    if (acrossOnly)
+        OnHScroll(code, 0, nullptr);
+    else
+        OnVScroll(code, 0, nullptr);
+    return TRUE;
+}
+
+void CDialogViewport::OnSize(UINT type, int cx, int cy) {
+    CWnd::OnSize(type, cx, cy);
+    Place();
+}
+
+BOOL CDialogViewport::OnEraseBkgnd(CDC* dc) {
+    CRect box;
+    dc->GetClipBox(&box);
+    dc->FillSolidRect(&box, ::GetSysColor(COLOR_3DFACE));
+    return TRUE;
+}
+
+// --- the frame --------------------------------------------------------------------------------------------
+
 CEditFrame::CEditFrame() = default;
 
 CEditFrame::~CEditFrame() {
@@ -189,6 +289,9 @@ BOOL CEditFrame::Open(const Position& position) {
                  kTipArea);
 
     // The module's main dialog in the frame, with the position, and its preview beside it.
+    m_viewport.CreateWnd(this, 0, CRect(0, kStrip, 10, kStrip + 10), "",
+                         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL);
+    m_viewport.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     m_info->RegisterShowRtfTip(&CEditFrame::ShowRtfTip);
     m_dialog = windowOf(m_info->CreateInputDlg(this));
     if (!m_dialog || !::IsWindow(m_dialog->m_hWnd)) {
@@ -196,7 +299,7 @@ BOOL CEditFrame::Open(const Position& position) {
         m_dialog = nullptr;
         return FALSE;
     }
-    Embed(m_dialog);
+    Embed(m_dialog, &m_viewport);
     CRect r;
     if (!m_info->SetData(m_dialog, m_doc)) {
         Complain(Format("das Modul %s hat die Position nicht angenommen", m_info->DLLName));
@@ -211,7 +314,7 @@ BOOL CEditFrame::Open(const Position& position) {
     BOOL previewFlag = TRUE;
     m_preview = windowOf(m_info->CreatePreviewDlg(this, m_dialog, previewFlag));
     if (m_preview && ::IsWindow(m_preview->m_hWnd)) {
-        Embed(m_preview);
+        Embed(m_preview, this);
         m_preview->GetWindowRect(&r);
         m_previewSize = r.Size();
         m_previewShown = true;
@@ -223,7 +326,9 @@ BOOL CEditFrame::Open(const Position& position) {
     // The frame around what the module made, centred on the work area.
     const int clientWidth = std::max(static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + kGap,
                                      m_dialogSize.cx + (m_preview ? m_previewSize.cx : 0));
-    const int clientHeight = kStrip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) + kTipHeight;
+    // Room for a scroll bar below the dialog, where the screen is too narrow for it.
+    const int clientHeight = kStrip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) +
+                             ::GetSystemMetrics(SM_CYHSCROLL) + kTipHeight;
     if (std::getenv("KOSTRA_DEBUG_LAYOUT") && m_preview) std::fprintf(stderr, "preview %ldx%ld\n", (long)m_previewSize.cx, (long)m_previewSize.cy);
     CRect window, client;
     GetWindowRect(&window);
@@ -247,13 +352,13 @@ BOOL CEditFrame::Open(const Position& position) {
     return TRUE;
 }
 
-void CEditFrame::Embed(CWnd* window) {
+void CEditFrame::Embed(CWnd* window, CWnd* parent) {
     // A module's dialog lives as a control parent inside the frame, whatever
     // its template made of it (a pop-up owned by the frame becomes its child).
-    const bool child = (window->GetStyle() & WS_CHILD) && window->GetParent() == this;
+    const bool child = (window->GetStyle() & WS_CHILD) && window->GetParent() == parent;
     window->ModifyStyle(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_MODALFRAME, WS_CHILD);
     window->ModifyStyleEx(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE, WS_EX_CONTROLPARENT);
-    if (!child) window->SetParent(this);
+    if (!child) window->SetParent(parent);
     window->ShowWindow(SW_SHOW);
 }
 
@@ -262,8 +367,10 @@ void CEditFrame::Layout() {
     CRect client;
     GetClientRect(&client);
     // The tip area yields height down to a few lines where the screen is low.
-    const int tipHeight = std::clamp(static_cast<int>(client.Height()) - kStrip - static_cast<int>(m_dialogSize.cy),
-                                     kMinTipHeight, kTipHeight);
+    const int tipHeight =
+        std::clamp(static_cast<int>(client.Height()) - kStrip - static_cast<int>(m_dialogSize.cy) -
+                       ::GetSystemMetrics(SM_CYHSCROLL),
+                   kMinTipHeight, kTipHeight);
     const int bodyTop = kStrip, bodyBottom = std::max(bodyTop, static_cast<int>(client.bottom) - tipHeight);
     // The dialog keeps the room its pages need; the preview takes what is
     // left, at least a narrow strip and at most its own width or half the
@@ -274,9 +381,11 @@ void CEditFrame::Layout() {
         const int most = std::max<int>(m_previewSize.cx, width / 2);
         previewWidth = std::clamp(width - static_cast<int>(m_dialogSize.cx), std::min(kMinPreviewWidth, most), most);
     }
-    if (m_dialog)
-        m_dialog->MoveWindow(0, bodyTop, std::max(0, static_cast<int>(client.Width()) - previewWidth), bodyBottom - bodyTop,
-                             TRUE);
+    if (m_viewport.m_hWnd) {
+        m_viewport.MoveWindow(0, bodyTop, std::max(0, static_cast<int>(client.Width()) - previewWidth),
+                              bodyBottom - bodyTop, TRUE);
+        if (m_dialog) m_viewport.Hold(m_dialog, m_dialogSize);
+    }
     if (m_preview) {
         m_preview->ShowWindow(m_previewShown ? SW_SHOW : SW_HIDE);
         if (m_previewShown) m_preview->MoveWindow(client.right - previewWidth, bodyTop, previewWidth, bodyBottom - bodyTop, TRUE);

@@ -21,6 +21,32 @@ class CCurrentDirGuard;
 
 namespace host {
 
+// The part of the frame where the module's main dialog is seen: the dialog
+// keeps at least the room its pages need, and where the frame has less, the
+// part scrolls it (scroll bars, the wheel).
+class CDialogViewport : public CWnd {
+public:
+    // The dialog and the room it needs; placed anew.
+    void Hold(CWnd* content, CSize need);
+    // The dialog sized to the part (at least to its need) and moved by the
+    // scrolled distance; the scroll bars shown where it does not fit.
+    void Place();
+    CPoint Scrolled() const { return CPoint(m_x, m_y); }
+
+    void OnHScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint screenPoint) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+
+private:
+    int Scroll(int bar, UINT code, UINT pos, int now, int page, int most);
+    CWnd* m_content = nullptr;
+    CSize m_need;
+    int m_x = 0, m_y = 0;
+    bool m_placing = false;
+};
+
 class CEditFrame : public CWnd {
 public:
     // The tool strip's buttons.
@@ -72,6 +98,8 @@ public:
     bool HasChanges();
 
     CWnd* MainDialog() const { return m_dialog; }
+    // The part of the frame the dialog is seen in.
+    CDialogViewport& DialogArea() { return m_viewport; }
     CWnd* Preview() const { return m_preview; }
     CRichEditCtrl& TipArea() { return m_tip; }
     // The help-tip file last shown in the tip area; empty before the first.
@@ -96,8 +124,9 @@ private:
     // Saves the document as it stands; false after the message box that says why not.
     bool SaveDocument();
     void Layout();
-    // Embeds a module window as a child of the frame.
-    void Embed(CWnd* window);
+    // Embeds a module window as a child of the parent (the frame or the part
+    // the dialog is seen in).
+    void Embed(CWnd* window, CWnd* parent);
     void ShowTip(const std::string& file);
     // The document's digest after GetData: what "unsaved changes" compares.
     std::array<unsigned char, 16> CurrentDigest();
@@ -117,6 +146,7 @@ private:
     CProgInfo* m_info = nullptr;
     QVDOMHANDLE m_doc = 0;
     std::string m_readOnlyReason;
+    CDialogViewport m_viewport;  // holds the dialog
     CWnd* m_dialog = nullptr;   // the module's; deleted by the frame
     CWnd* m_preview = nullptr;  // the module's; deleted by the frame
     bool m_previewShown = false;

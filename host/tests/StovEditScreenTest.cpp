@@ -37,6 +37,18 @@ constexpr int kTabControl = 25514;
 constexpr int kLoadGrid = 25754;
 constexpr int kResultTree = 53034;
 constexpr int kPreviewTabs = 25603;
+constexpr int k3DView = 25606;  // on the preview's 3D page (the 2D page's header has the id too)
+
+// The shown window with the id below the parent (depth first).
+CWnd* visibleBelow(CWnd* parent, int id) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child || !child->IsWindowVisible()) continue;
+        if (child->GetDlgCtrlID() == id) return child;
+        if (CWnd* found = visibleBelow(child, id)) return found;
+    }
+    return nullptr;
+}
 
 QVDOMHANDLE firstFlight(QVDOMHANDLE doc) {
     const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
@@ -65,6 +77,19 @@ TEST_F(StovEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
     ASSERT_NE(m_frame->Preview(), nullptr);
     EXPECT_TRUE(m_frame->Preview()->IsWindowVisible());
     EXPECT_EQ(tabs()->GetCurSel(), 2);
+    // The preview opens on its 3D view, and the view shows the flights at
+    // once, before any other tab is visited: it holds more than its
+    // background (the colour of its corner).
+    {
+        CWnd* view = visibleBelow(m_frame->Preview(), k3DView);
+        ASSERT_NE(view, nullptr);
+        CRect client;
+        view->GetClientRect(&client);
+        const Shot shot = Screenshot(frame());
+        const RECT area = InTopLevel(view->m_hWnd, client);
+        EXPECT_GT(PixelsNotLike(shot, area, shot.At(area.left + 2, area.top + 2)), 200);
+        KeepPicture(shot, "stov_opened_3d.png");
+    }
 
     const char* names[] = {"stov_tab0_variables.png", "stov_tab1_control.png", "stov_tab2_flights.png",
                            "stov_tab3_landings.png", "stov_tab4_results.png"};

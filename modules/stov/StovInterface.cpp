@@ -55,6 +55,9 @@ std::int64_t createPreviewDlg(const CommandArgs& a) {
     preview->RegisterControls();
     main->m_data.SetMainDlg(main);
     preview->ShowWindow(SW_SHOW);
+    // The preview's first page (the 3D view) showed before the data knew
+    // it: drawn now, not only once another tab is visited.
+    main->m_data.Redraw(0);
     main->m_resuPage.SetResultTree(&main->m_data.m_resultTree);
     main->m_resuPage.SetResultGraph(&preview->m_pageResu.m_view);
     return WindowAnswer(preview.release());

@@ -150,20 +150,31 @@ void AddDimensionEnds(std::vector<draw::Primitive>& out, Point q1, Point q2, int
 }
 
 // Texts of a dimension line between two screen points: one above, one below
-// or one on the line (side 0).
+// or one on the line (side 0). A text on the line that does not fit between
+// the two ends (arrowheads or ticks of `endPixels`) stands beyond the second
+// end instead, clear of its head.
 void AddDimensionText(std::vector<draw::Primitive>& out, Point q1, Point q2, const std::string& s, double cellPixels,
-                      int side, const Object& o) {
+                      double endPixels, int side, const Object& o) {
     if (s.empty() || !(cellPixels > 0)) return;
     const Point d = Sub(q2, q1);
     const double angle = Length(d) > 0 ? Readable(VisualAngle(d)) : 0.0;
     const Point mid = Mul(Add(q1, q2), 0.5);
     const double gap = 0.2 * cellPixels;
-    if (side > 0)
+    if (side > 0) {
         out.push_back(MakeText(Add(mid, Mul(Up(angle), gap)), s, cellPixels, angle, TA_CENTER | TA_BOTTOM, o));
-    else if (side < 0)
+        return;
+    }
+    if (side < 0) {
         out.push_back(MakeText(Sub(mid, Mul(Up(angle), gap)), s, cellPixels, angle, TA_CENTER | TA_TOP, o));
-    else
-        out.push_back(CentredText(mid, s, cellPixels, angle, o));
+        return;
+    }
+    draw::Text text = CentredText(mid, s, cellPixels, angle, o);
+    const std::vector<Point> corners = draw::TextCorners(text);
+    const double width = corners.size() >= 2 ? Length(Sub(corners[1], corners[0])) : 0.0;
+    const double room = Length(d) - 2 * std::max(0.0, endPixels) - 2 * gap;
+    if (width > room && Length(d) > 0)
+        text = CentredText(Add(q2, Mul(Unit(d), std::max(0.0, endPixels) / 2 + gap + width / 2)), s, cellPixels, angle, o);
+    out.push_back(text);
 }
 
 // What one object shows on the screen; invisible outlines are kept (pen
@@ -274,7 +285,7 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
             AddDimensionEnds(out, q1, q2, o.code, o.size * v.Scale(), pen);
             const std::string label = o.text.empty() ? Format2(Length(Sub(o.points[1], o.points[0]))) : o.text;
             const double cell = o.kind == Kind::Dimension ? o.height * v.Scale() : PointsToPixels(o.height);
-            AddDimensionText(out, q1, q2, label, cell, o.side, o);
+            AddDimensionText(out, q1, q2, label, cell, o.size * v.Scale(), o.side, o);
             break;
         }
         case Kind::Arrow:

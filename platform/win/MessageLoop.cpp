@@ -38,9 +38,14 @@ void Took(const MSG& m) {
         }
         case WM_KEYUP:
         case WM_SYSKEYUP: keys[m.wParam & 0xFF] &= ~0x80; break;
+        // The button's state, whether it went down on the client area or on
+        // the frame (a scroll bar, the caption).
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: keys[VK_LBUTTON] |= 0x80; break;
-        case WM_LBUTTONUP: keys[VK_LBUTTON] &= ~0x80; break;
+        case WM_LBUTTONDBLCLK:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONDBLCLK: keys[VK_LBUTTON] |= 0x80; break;
+        case WM_LBUTTONUP:
+        case WM_NCLBUTTONUP: keys[VK_LBUTTON] &= ~0x80; break;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK: keys[VK_RBUTTON] |= 0x80; break;
         case WM_RBUTTONUP: keys[VK_RBUTTON] &= ~0x80; break;

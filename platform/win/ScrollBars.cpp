@@ -137,7 +137,13 @@ void Track(HWND capture, HWND target, HWND control, bool vertical, CRect bar, CP
             }
             continue;
         }
+        // A release the screen gave before the capture began reached the
+        // queue as one on the frame: it ends the press all the same.
+        if (::PeekMessage(&m, nullptr, WM_NCLBUTTONUP, WM_NCLBUTTONUP, PM_REMOVE)) break;
         if (!backend.Interactive() || !Find(capture)) break;  // nothing more will come
+        // Released while a loop further in handled the screen's events: its
+        // release never reaches this one, the button's state tells.
+        if (guard > 0 && ::GetKeyState(VK_LBUTTON) >= 0) break;
         backend.Step(true, 50);
     }
     if (::GetCapture() == capture) ::ReleaseCapture();

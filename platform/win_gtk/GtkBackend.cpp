@@ -618,12 +618,16 @@ bool PointerClick(POINT screen) {
     if (!HasTestExtension(x)) return false;
     PointerTo(x, screen);
     Settle(30);
+    // Press and release reach the server together, as a quick hand gives
+    // them: a press that starts a loop of its own (a scroll bar's arrow
+    // follows the button while it is down) finds the release waiting and
+    // ends, instead of waiting inside this call for a release never sent.
     XTestFakeButtonEvent(x, 1, True, CurrentTime);
     XFlush(x);
-    Settle(30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     XTestFakeButtonEvent(x, 1, False, CurrentTime);
     XFlush(x);
-    Settle(60);
+    Settle(90);
     return true;
 }
 

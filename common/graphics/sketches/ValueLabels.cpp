@@ -100,6 +100,26 @@ void CDrawStyle::DrawValueLabels(CQuorvis2D* view, XY p1, XY p2, int scaleKind, 
     else
         DrawRotatedText(view, 0.0, XY{x1 + (w - titleWidth) / 2, y1 - g - maxWidth - 1.2 * th}, title, 0);
 
+    // Each entry's text ends at the far side of the member, along its line.
+    // Texts of near values would lie on one another: a text whose band
+    // across the scale meets one already written moves along its line to
+    // end a small gap before that one starts.
+    struct Written {
+        double band, start, end;  // where its band across the scale begins; where the text begins and ends
+    };
+    std::vector<Written> written;
+    const double gap = 0.5 * th;
+    const auto endBefore = [&](double band, double end, double width) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Written& o : written)
+                if (std::fabs(o.band - band) < 1.1 * th && end - width < o.end + gap && end > o.start - gap) {
+                    end = o.start - gap;
+                    moved = true;
+                }
+        }
+        return end;
+    };
     for (const SketchValueItem& item : items) {
         if (!(item.value > 0)) continue;
         const double p = base + sign * 3 * m * item.value / maxValue;
@@ -124,6 +144,12 @@ void CDrawStyle::DrawValueLabels(CQuorvis2D* view, XY p1, XY p2, int scaleKind, 
                 at = XY{x2 - textWidth, p + 0.2 * th};
                 break;
         }
+        // Across the scale the text's band begins at `band`; along its line it
+        // runs from `start` to the member's far side.
+        double& band = vertical ? at.y : at.x;
+        double& start = vertical ? at.x : at.y;
+        start = endBefore(band, start + textWidth, textWidth) - textWidth;
+        written.push_back({band, start, start + textWidth});
         view->SetTextBackground(0, 0);
         ApplyPen(view);
         view->DrawText(at.x, at.y, labelAngle, th, item.text);

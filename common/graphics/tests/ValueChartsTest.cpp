@@ -119,6 +119,49 @@ TEST(CDrawStyleValueLabels, ScaleTicksAndEntriesStandWhereTheirValuesSay) {
     EXPECT_TRUE(SameCall(Named(v.Calls2D(), "DrawPolygon")[0], "DrawPolygon(3, [(0,0) (-1.2,3.6) (1.2,3.6)])"));
 }
 
+// Entries of near values (a corbel's tie: aso = 9.05 and asvo = 9.42 cm²)
+// would write their texts on one another at the member's far side: the
+// second text ends half a text height before the first begins, still on its
+// own line; an entry far from both keeps its place. Kind 4, member
+// (0, 0)-(150, 60), maximum 9.42: 3 m = 51.428571; 9.42 lies at 8.571429,
+// 9.05 at 60 - 51.428571 x 9.05 / 9.42 = 10.591447, 3.00 at 43.621474; each
+// text 0.2 x 6 = 1.2 above its line. Across kind 1 the same, turned.
+TEST(CDrawStyleValueLabels, TextsOfNearValuesStandSideBySide) {
+    const double wAso = Width(6, "aso = 9.05"), wAsvo = Width(6, "asvo = 9.42"), wAs = Width(6, "as = 3.00");
+    struct Case {
+        const char* what;
+        int kind;
+        Calls texts;
+    };
+    const Case cases[] = {
+        {"kind 4: texts along the lines across the member",
+         4,
+         {"DrawText(" + Num(150 - wAso) + ", 11.791447, 0, 6, \"aso = 9.05\")",
+          "DrawText(" + Num(150 - wAso - 3 - wAsvo) + ", 9.771429, 0, 6, \"asvo = 9.42\")",
+          "DrawText(" + Num(150 - wAs) + ", 44.821474, 0, 6, \"as = 3.00\")"}},
+        // m = 150 / 3.5 = 42.857143: 9.42 at 150 - 128.571429 = 21.428571,
+        // 9.05 at 150 - 128.571429 x 9.05 / 9.42 = 26.478618, 3.00 at
+        // 109.053685; the texts 1.2 x 6 = 7.2 beyond their lines, up to y2 = 60.
+        {"kind 1: texts turned along the lines",
+         1,
+         {"DrawText(33.678618, " + Num(60 - wAso) + ", 90, 6, \"aso = 9.05\")",
+          "DrawText(28.628571, " + Num(60 - wAso - 3 - wAsvo) + ", 90, 6, \"asvo = 9.42\")",
+          "DrawText(116.253685, " + Num(60 - wAs) + ", 90, 6, \"as = 3.00\")"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Views v;
+        CDrawStyle style;
+        style.DrawValueLabels(&v.view2D, XY{0, 0}, XY{150, 60}, c.kind, 6, 9.42,
+                              {SketchValueItem(0x40C040, "aso = 9.05", 9.05), SketchValueItem(0x40C040, "asvo = 9.42", 9.42),
+                               SketchValueItem(0x4040C0, "as = 3.00", 3.0)},
+                              "", "");
+        const Calls texts = Named(v.Calls2D(), "DrawText");
+        const Calls entries(texts.end() - 3, texts.end());
+        EXPECT_TRUE(SameCalls(entries, c.texts));
+    }
+}
+
 TEST(CDrawStyleValueBars, BarsStandOnTheBaseLineScaledToTheUnitLine) {
     const auto bars = [](std::vector<double> values) {
         std::vector<SketchBarItem> items;

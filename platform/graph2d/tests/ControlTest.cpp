@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <variant>
 
 #include "Golden.h"
 #include "PictureFolder.h"
@@ -134,6 +135,51 @@ TEST(Graph2D, ALoadBandStandsAgainstItsArrows) {
         EXPECT_NEAR(v[1], k.y0, 1e-9);
         EXPECT_NEAR(v[2], k.x1, 1e-9);
         EXPECT_NEAR(v[3], k.y1, 1e-9);
+    }
+}
+
+// A dimension's text on its line stands between the two arrowheads where it
+// fits; where the line is too short for it (a flange 15 cm high beside a
+// section 40 m wide), it stands beyond the second end, clear of both heads:
+// every corner of its box lies past the end, along the line.
+TEST(Graph2D, ADimensionTextTooLongForItsLineStandsBeyondItsEnd) {
+    struct Case {
+        const char* what;
+        double x1, y1, x2, y2, dx, dy;
+        bool between;
+    };
+    const Case cases[] = {
+        {"across the section: between the heads", 0, 0, 40, 0, 0, -2, true},
+        {"a short height: beyond the upper end", 0, 0, 0, 0.15, -2, 0, false},
+        {"a short width: beyond the right end", 10, 10, 10.2, 10, 0, 2, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Control c;
+        Prepare(c);
+        c.SetPen(0, 0, 3, 1);
+        c.DrawRectangle(0, 0, 40, 30);
+        c.DrawDimension(k.x1, k.y1, k.x2, k.y2, k.dx, k.dy, 1.0, 0.5, "15.00", 1, 0, 0);
+        c.FitView();
+        c.Refresh();
+        const draw::Text* text = nullptr;
+        for (const draw::Primitive& p : c.Screen().Items())
+            if (const auto* t = std::get_if<draw::Text>(&p); t && t->text == "15.00") text = t;
+        ASSERT_NE(text, nullptr);
+        const draw::Point q1 = c.View().ToScreen({k.x1 + k.dx, k.y1 + k.dy});
+        const draw::Point q2 = c.View().ToScreen({k.x2 + k.dx, k.y2 + k.dy});
+        const double length = std::hypot(q2.x - q1.x, q2.y - q1.y);
+        const double ux = (q2.x - q1.x) / length, uy = (q2.y - q1.y) / length;
+        const double head = 0.5 * c.View().Scale();  // the arrowheads' length in pixels
+        for (const draw::Point& corner : draw::TextCorners(*text)) {
+            const double along = (corner.x - q1.x) * ux + (corner.y - q1.y) * uy;
+            if (k.between) {
+                EXPECT_GE(along, head);
+                EXPECT_LE(along, length - head);
+            } else {
+                EXPECT_GE(along, length);
+            }
+        }
     }
 }
 

@@ -1,0 +1,165 @@
+// kostra edit on the GTK screen, at the size the test run chose
+// (KOSTRA_XVFB_SCREEN: 1280 x 1024 and 1600 x 1000): every input is in view.
+// Each example of every module is opened with its preview shown, each tab
+// of its main dialog clicked, and every control the page shows lies inside
+// the part of the frame where the dialog is seen, not under the preview or
+// beyond the window. Each page is kept as a review picture whose name
+// carries the screen's size.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../CEditFrame.h"
+#include "../Commands.h"
+#include "../Edit.h"
+#include "ModuleEditOnScreen.h"
+#include "ScreenTest.h"
+#include "TempDir.h"
+#include "win/CTabCtrl.h"
+#include "win/msgbox.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace fs = std::filesystem;
+using namespace kostra::screen;
+using namespace host_test;
+using kostra::testing::ReadFileBytes;
+
+namespace {
+
+struct Example {
+    const char* file;  // below examples/
+    int tabs;          // the main dialog's tab control
+    int resultsTab;
+};
+const Example kExamples[] = {
+    {"rova/plattenbalken.qvx", 22010, 5}, {"rova/platte.qvx", 22010, 5},   {"pexa/innenstuetze.qvx", 26000, 4},
+    {"pexa/randstuetze.qvx", 26000, 4},   {"lito/bodenplatte.qvx", 26000, 4}, {"lito/wand.qvx", 26000, 4},
+    {"stov/treppenhaus.qvx", 25514, 4},   {"stov/podest.qvx", 25514, 4},   {"bral/konsole.qvx", 53051, 5},
+    {"bral/ausklinkung.qvx", 53051, 5},
+};
+
+// The screen's size as the review pictures name it ("1280x1024").
+std::string screenSize() {
+    return std::to_string(::GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(::GetSystemMetrics(SM_CYSCREEN));
+}
+
+// The controls a page shows that lie, wholly or in part, outside the area:
+// one line each, with its id, class and rectangle. Controls inside a
+// control (a grid's cell editor, a combo box's parts) go with it.
+void outside(HWND window, const CRect& area, std::string& lines) {
+    for (HWND h = ::GetWindow(window, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(h)) continue;
+        CRect r;
+        ::GetWindowRect(h, &r);
+        if (r.Width() <= 0 || r.Height() <= 0) continue;
+        CWnd* w = CWnd::FromHandle(h);
+        const bool container = w && (w->GetStyle() & WS_CHILD) && dynamic_cast<CDialog*>(w);
+        if (container) {
+            outside(h, area, lines);
+            continue;
+        }
+        if (r.left < area.left || r.top < area.top || r.right > area.right || r.bottom > area.bottom) {
+            const std::string text = w ? w->GetWindowText() : std::string();
+            lines += std::to_string(::GetDlgCtrlID(h)) + " " + (w ? w->GetRuntimeClass()->m_lpszClassName : "?") +
+                     " '" + text.substr(0, 30) + "' at " + std::to_string(r.left - area.left) + "," +
+                     std::to_string(r.top - area.top) + " to " + std::to_string(r.right - area.left) + "," +
+                     std::to_string(r.bottom - area.top) + "\n";
+        }
+    }
+}
+
+class LayoutOnScreen : public ModuleEditOnScreen {};
+
+}  // namespace
+
+// Every control on every tab of every example's main dialog is in view
+// beside the preview; each page is kept as a review picture.
+TEST_F(LayoutOnScreen, EveryInputIsInViewBesideThePreview) {
+    const std::string size = screenSize();
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(e.file);
+        const std::string name = fs::path(e.file).filename().string();
+        const std::string pos = m_dir.write(name, ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + e.file));
+        ASSERT_NO_FATAL_FAILURE(open(pos));
+        ASSERT_NE(m_frame->Preview(), nullptr);
+        ASSERT_TRUE(m_frame->Preview()->IsWindowVisible());
+        auto* tabs = dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), e.tabs));
+        ASSERT_NE(tabs, nullptr);
+        for (int tab = 0; tab < tabs->GetItemCount(); ++tab) {
+            SCOPED_TRACE(tab);
+            if (tab == e.resultsTab) continue;  // the results: the calculation's, not inputs
+            clickTab(tabs, tab);
+            ASSERT_EQ(tabs->GetCurSel(), tab);
+            // Every control lies on the dialog, and the dialog in the frame
+            // left of the preview; where the part the dialog is seen in is
+            // smaller than the dialog, it scrolls.
+            CRect dialog, client, preview, part;
+            m_frame->MainDialog()->GetWindowRect(&dialog);
+            m_frame->GetClientRect(&client);
+            m_frame->ClientToScreen(&client);
+            m_frame->Preview()->GetWindowRect(&preview);
+            m_frame->DialogArea().GetWindowRect(&part);
+            std::string lines;
+            outside(m_frame->MainDialog()->m_hWnd, dialog, lines);
+            EXPECT_EQ(lines, "") << size << " tab " << tab;
+            EXPECT_LE(part.right, preview.left);
+            EXPECT_LE(part.right, client.right);
+            EXPECT_LE(part.bottom, client.bottom);
+            const DWORD style = m_frame->DialogArea().GetStyle();
+            CRect seen;
+            m_frame->DialogArea().GetClientRect(&seen);
+            if (dialog.Width() > seen.Width()) EXPECT_TRUE(style & WS_HSCROLL) << size << " tab " << tab;
+            if (dialog.Height() > seen.Height()) EXPECT_TRUE(style & WS_VSCROLL) << size << " tab " << tab;
+            keep((size + "_" + name.substr(0, name.size() - 4) + "_tab" + std::to_string(tab) + ".png").c_str());
+        }
+        m_frame.reset();
+    }
+}
+
+// Where the screen is too narrow for the whole cross-section dialog beside
+// its preview, the dialog scrolls: the loads page's "Lastübernahme", out of
+// view, is brought into it with the scroll bar's arrow, clicked, and opens
+// the value takeover.
+TEST_F(LayoutOnScreen, APageScrollsToWhatLiesBeyondTheFrame) {
+    const std::string pos =
+        m_dir.write("plattenbalken.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx"));
+    ASSERT_NO_FATAL_FAILURE(open(pos));
+    auto* tabs = dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), 22010));
+    ASSERT_NE(tabs, nullptr);
+    clickTab(tabs, 3);
+    CWnd* takeover = findBelow(m_frame->MainDialog(), 14156);
+    ASSERT_NE(takeover, nullptr);
+    host::CDialogViewport& part = m_frame->DialogArea();
+    auto inView = [&] {
+        CRect button, seen;
+        takeover->GetWindowRect(&button);
+        part.GetClientRect(&seen);
+        part.ClientToScreen(&seen);
+        return button.left >= seen.left && button.right <= seen.right;
+    };
+    for (int clicks = 0; clicks < 60 && !inView(); ++clicks) {
+        ASSERT_TRUE(part.GetStyle() & WS_HSCROLL);
+        CRect client;
+        part.GetClientRect(&client);
+        part.ClientToScreen(&client);
+        // The right arrow of the bar below the part's client area, clicked
+        // with the X server's pointer (the bar follows the button while it is down).
+        ASSERT_TRUE(win::gtk::PointerClick(POINT{client.right - 6, client.bottom + 6}));
+        Pump(50);
+    }
+    ASSERT_TRUE(inView());
+    keep((std::to_string(::GetSystemMetrics(SM_CXSCREEN)) + "_scrolled_to_the_takeover.png").c_str());
+    auto opened = std::make_shared<bool>(false);
+    WhenReady(
+        frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
+        [this, opened] {
+            *opened = CWnd::FromHandle(ActiveOtherThan(frame()))->GetWindowText() == "Wertübernahme";
+            win::gtk::SimulateKey(ActiveOtherThan(frame()), VK_ESCAPE);
+        });
+    CRect r;
+    takeover->GetClientRect(&r);
+    clickAt(takeover->m_hWnd, r);
+    ASSERT_TRUE(PumpUntil([&] { return *opened && !ActiveOtherThan(frame()); }));
+}
