@@ -264,10 +264,11 @@ INSTANTIATE_TEST_SUITE_P(Examples, CalcOutcomeTable, ::testing::ValuesIn(kExampl
 TEST_P(CalcOutcomeTable, AFailingCheckIsNamedAndEndsWithItsOwnStatus) {
     const std::string xml = calculated();
     expectLegiblePictures();
-    if (!GetParam().failing.element) GTEST_SKIP() << "no failing variant of this example";
     kostra::testing::TempDir pdf;
     const kostra::testing::OfficeReading example = kostra::testing::ReadWithOffice(
         m_report, pdf, "verdict_" + fs::path(GetParam().file).stem().string());
+    for (const char* name : kInternalNames) EXPECT_EQ(example.text.find(name), std::string::npos) << name;
+    if (!GetParam().failing.element) GTEST_SKIP() << "no failing variant of this example";
     m_dir.write(fs::path(m_pos).filename().string(), damaged(xml, GetParam().failing));
     const Run r = calc();
     expectOutcome(r, CalcOutcome::Calculated);
@@ -285,6 +286,5 @@ TEST_P(CalcOutcomeTable, AFailingCheckIsNamedAndEndsWithItsOwnStatus) {
         m_report, pdf, "verdict_" + fs::path(GetParam().file).stem().string() + "_failing");
     if (!failing.skip.empty()) GTEST_SKIP() << failing.skip;
     EXPECT_NE(failing.text.find("nicht erfüllt"), std::string::npos) << failing.text;
-    for (const kostra::testing::OfficeReading* reading : {&example, &failing})
-        for (const char* name : kInternalNames) EXPECT_EQ(reading->text.find(name), std::string::npos) << name;
+    for (const char* name : kInternalNames) EXPECT_EQ(failing.text.find(name), std::string::npos) << name;
 }

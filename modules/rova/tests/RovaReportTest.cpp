@@ -579,8 +579,12 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
 // checks' sections: one table row per check with its collective, what it
 // compares and its verdict, then the checks that do not hold; no numeric
 // block and no diagram. The verdicts are the report's own: the T-beam's
-// second collective cracks in state I (σ_ct = 5.88 > f_ctm = 2.90 MN/m²,
-// C30/37 by EC2 Table 3.1), every other check holds.
+// second collective cracks in state I (σ_ct = 6.72 > f_ctm = 2.90 MN/m²,
+// C30/37 by EC2 Table 3.1), every other check holds. By hand, the
+// uncracked section with the bars at n = E_s / E_cm = 200000 / 33000 = 6.06
+// (4 x 4.9 cm² at 65.2 cm, 7 x 0.8 cm² at 3.5 cm from the top): A_i =
+// 3652.8 cm², its centroid 26.11 cm below the top, I_i = 1 632 412 cm⁴,
+// σ_ct = M y / I_i = 25000 kNcm x 43.89 cm / 1 632 412 cm⁴ = 6.72 MN/m².
 TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
     CRovaData d;
     rova_test::TBeam(d);
@@ -602,7 +606,7 @@ TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
     EXPECT_NE(std::find_if(heading, lines.end(),
                            [](const std::string& l) {
                                return l.rfind("18 ", 0) == 0 &&
-                                      l.find("\\line {\\cf6 σ{\\sub ct} = 5.88 MN/m² > f{\\sub ctm} = 2.90 MN/m²}") !=
+                                      l.find("\\line {\\cf6 σ{\\sub ct} = 6.72 MN/m² > f{\\sub ctm} = 2.90 MN/m²}") !=
                                           std::string::npos;
                            }),
               lines.end());
