@@ -79,13 +79,24 @@ endfunction()
 # A GoogleTest program, run by ctest. Every test program starts with a fresh
 # temporary settings folder (see testing/). RUN_WITH names a program that
 # starts the whole test program as one test (exit 77: skipped); ENVIRONMENT
-# adds variables.
+# adds variables; TIMEOUT (seconds) bounds such a program: a minute by
+# default, ten minutes for a program run whole (the screen tests), since a
+# loaded machine runs its dialogs slowly. Without
+# KOSTRA_BUILD_TESTS nothing is declared, so callers name no test target
+# outside `if(TARGET ...)`.
 #   kostra_test(qvdom_tests SOURCES tests/QvdomTest.cpp LINKS qvdom)
 function(kostra_test name)
   if(NOT KOSTRA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "RUN_WITH" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "RUN_WITH;TIMEOUT" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    if(ARG_RUN_WITH)
+      set(ARG_TIMEOUT 600)
+    else()
+      set(ARG_TIMEOUT 60)
+    endif()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kostra_testmain ${ARG_LINKS})
   target_compile_definitions(${name} PRIVATE
@@ -95,7 +106,7 @@ function(kostra_test name)
   set(environment "KOSTRA_ROOT=${KOSTRA_DEFAULT_ROOT}" ${ARG_ENVIRONMENT})
   if(ARG_RUN_WITH)
     add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60 ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
   endif()

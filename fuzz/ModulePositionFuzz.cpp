@@ -9,6 +9,7 @@
 // them. Whatever the file holds: reading and checking change no file, a
 // number that was not read whole is named, and a position whose checks all
 // pass holds no index outside the tables its calculation reads.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -114,11 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
     if (doc) {
         checkModule(module, doc);
-        // Every number not read whole is named with its text.
+        // Every number not read whole is named with its text: no number, or
+        // an integer that is none.
         for (const QVDOM_NumberFault& f : QVDOM_GetNumberFaults(doc)) {
             double d = 0.0;
             FUZZ_CHECK(!f.attribute.empty());
-            FUZZ_CHECK(f.beyondInt || !QVDOM_ParseNumber(f.text, d));
+            if (f.kind == QVDOM_FaultKind::NotANumber) FUZZ_CHECK(!QVDOM_ParseNumber(f.text, d));
+            if (f.kind == QVDOM_FaultKind::NotWhole) FUZZ_CHECK(QVDOM_ParseNumber(f.text, d) && d != std::trunc(d));
         }
         UnreadableNumbersMessage(doc);
         QVDOM_CloseDoc(doc);

@@ -1,7 +1,12 @@
 #include "CEditFrame.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +20,16 @@
 #include "basedata/CBaseData.h"
 #include "draw/CDC.h"
 #include "frame/CProgInfo.h"
+#include "frame/CRegSettings.h"
 #include "frame/CalcOutcome.h"
 #include "system/CCurrentDirGuard.h"
 #include "ui/ResultDocuments.h"
+#include "win/CTabCtrl.h"
+#include "win/commctrl.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
+
+extern char** environ;
 
 namespace host {
 
@@ -34,7 +44,8 @@ CEditFrame* g_open = nullptr;
 constexpr int kGap = 4;
 constexpr int kButtonWidth = 92, kButtonHeight = 24;
 constexpr int kStrip = kButtonHeight + 2 * kGap;
-constexpr int kTipHeight = 96;
+constexpr int kTipHeight = 96, kMinTipHeight = 48;
+constexpr int kMinPreviewWidth = 240;
 
 struct StripButton {
     UINT id;
@@ -44,6 +55,63 @@ const StripButton kStripButtons[] = {{CEditFrame::kSave, Deferred("&Speichern")}
                                      {CEditFrame::kCalculate, Deferred("&Berechnen")},
                                      {CEditFrame::kPreview, Deferred("&Vorschau")},
                                      {CEditFrame::kClose, Deferred("S&chließen")}};
+
+// How often a desktop opener that runs is asked whether it has ended.
+constexpr UINT_PTR kViewerTimer = 1;
+constexpr UINT kViewerPoll_ms = 200;
+
+// The program of the name in a folder of PATH; empty when none is there.
+std::string programOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = folders.substr(start, end - start);
+        if (!folder.empty()) {
+            const std::string candidate = folder + "/" + name;
+            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+// The room a window's controls take, from its top-left corner to the
+// bottom-right corner of the farthest window below it. Hidden pages count:
+// every tab's page is to fit.
+void extendBy(HWND window, const CRect& outer, CSize& extent) {
+    for (HWND h = ::GetWindow(window, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CRect r;
+        ::GetWindowRect(h, &r);
+        extent.cx = std::max<LONG>(extent.cx, r.right - outer.left);
+        extent.cy = std::max<LONG>(extent.cy, r.bottom - outer.top);
+        extendBy(h, outer, extent);
+    }
+}
+CSize extentOf(CWnd* window) {
+    CRect outer;
+    window->GetWindowRect(&outer);
+    CSize extent = outer.Size();
+    extendBy(window->m_hWnd, outer, extent);
+    return extent;
+}
+
+// The module's tab control: the first below its main dialog.
+CTabCtrl* tabsOf(CWnd* dialog) {
+    if (!dialog || !dialog->m_hWnd) return nullptr;
+    for (HWND h = ::GetWindow(dialog->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (auto* tabs = dynamic_cast<CTabCtrl*>(CWnd::FromHandle(h))) return tabs;
+    return nullptr;
+}
+
+// A tab selected as a click selects it: the control and then its parent,
+// which shows the tab's page, are told.
+void selectTab(CTabCtrl& tabs, int tab) {
+    tabs.SetCurSel(tab);
+    NMHDR change{tabs.m_hWnd, static_cast<UINT_PTR>(tabs.GetDlgCtrlID()), TCN_SELCHANGE};
+    tabs.GetParent()->SendMessage(WM_NOTIFY, static_cast<WPARAM>(change.idFrom), reinterpret_cast<LPARAM>(&change));
+}
 
 CWnd* windowOf(std::int64_t address) { return reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(address)); }
 
@@ -74,6 +142,7 @@ CEditFrame::~CEditFrame() {
     if (m_hWnd) DestroyWindow();
     if (m_doc) QVDOM_CloseDoc(m_doc);
     if (g_open == this) g_open = nullptr;
+    m_projectFolder.reset();  // the current directory as it was before
 }
 
 void CEditFrame::ShowRtfTip(const char* file) {
@@ -81,9 +150,17 @@ void CEditFrame::ShowRtfTip(const char* file) {
 }
 
 BOOL CEditFrame::Open(const Position& position) {
-    m_path = position.path;
+    // Absolute: the current directory becomes the position's folder below.
+    std::error_code absent;
+    const fs::path whole = fs::absolute(win::ToNativePath(position.path), absent);
+    m_path = absent ? position.path : whole.string();
     m_info = position.info;
     m_doc = position.doc;
+    {
+        m_projectFolder = std::make_unique<CCurrentDirGuard>();
+        std::error_code ec;
+        fs::current_path(fs::path(win::ToNativePath(QVDOM_GetCompleteFileName(m_doc))).parent_path(), ec);
+    }
     m_readOnlyReason = position.readOnlyReason;
     const std::string name = fs::path(win::ToNativePath(m_path)).filename().string();
     std::string title = name + " - " + Key(*m_info) + " " + m_info->progName;
@@ -103,6 +180,10 @@ BOOL CEditFrame::Open(const Position& position) {
         ::SendMessage(button, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
         x += kButtonWidth + kGap;
     }
+    // The frame's line, right of the buttons.
+    const HWND line = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, x + kGap,
+                                       kGap + 4, 100, kButtonHeight - 4, m_hWnd, kStatusLine, nullptr, nullptr);
+    ::SendMessage(line, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), FALSE);
     AfxInitRichEdit();
     m_tip.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, CRect(0, 0, 10, 10), this,
                  kTipArea);
@@ -117,11 +198,15 @@ BOOL CEditFrame::Open(const Position& position) {
     }
     Embed(m_dialog);
     CRect r;
-    m_dialog->GetWindowRect(&r);
-    m_dialogSize = r.Size();
     if (!m_info->SetData(m_dialog, m_doc)) {
         Complain(Format("das Modul %s hat die Position nicht angenommen", m_info->DLLName));
         return FALSE;
+    }
+    // The dialog's size as the module made it, widened to what its pages hold.
+    m_dialogSize = extentOf(m_dialog) + CSize(kGap, kGap);
+    if (std::getenv("KOSTRA_DEBUG_LAYOUT")) {
+        m_dialog->GetWindowRect(&r);
+        std::fprintf(stderr, "dialog %ldx%ld needs %ldx%ld\n", (long)r.Width(), (long)r.Height(), (long)m_dialogSize.cx, (long)m_dialogSize.cy);
     }
     BOOL previewFlag = TRUE;
     m_preview = windowOf(m_info->CreatePreviewDlg(this, m_dialog, previewFlag));
@@ -139,6 +224,7 @@ BOOL CEditFrame::Open(const Position& position) {
     const int clientWidth = std::max(static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + kGap,
                                      m_dialogSize.cx + (m_preview ? m_previewSize.cx : 0));
     const int clientHeight = kStrip + std::max(m_dialogSize.cy, m_preview ? m_previewSize.cy : 0) + kTipHeight;
+    if (std::getenv("KOSTRA_DEBUG_LAYOUT") && m_preview) std::fprintf(stderr, "preview %ldx%ld\n", (long)m_previewSize.cx, (long)m_previewSize.cy);
     CRect window, client;
     GetWindowRect(&window);
     GetClientRect(&client);
@@ -150,6 +236,11 @@ BOOL CEditFrame::Open(const Position& position) {
     const int top = std::max<int>(work.top, work.top + (work.Height() - height) / 2);
     MoveWindow(left, top, std::min<int>(width, work.Width()), std::min<int>(height, work.Height()), TRUE);
     Layout();
+    // The position as the dialog gives it back is what later changes are
+    // measured against. A module's first writing into a document that lacks
+    // some of its elements puts them in its own order, so the second one is
+    // taken, once that order has settled.
+    m_info->GetData(m_dialog, m_doc);
     Remember();
     ShowWindow(SW_SHOW);
     if (CWnd* first = m_dialog->GetNextDlgTabItem(nullptr)) first->SetFocus();
@@ -170,14 +261,30 @@ void CEditFrame::Layout() {
     if (!m_hWnd) return;
     CRect client;
     GetClientRect(&client);
-    const int bodyTop = kStrip, bodyBottom = std::max(bodyTop, static_cast<int>(client.bottom) - kTipHeight);
-    const int previewWidth = m_preview && m_previewShown ? std::min<int>(m_previewSize.cx, client.Width() / 2) : 0;
+    // The tip area yields height down to a few lines where the screen is low.
+    const int tipHeight = std::clamp(static_cast<int>(client.Height()) - kStrip - static_cast<int>(m_dialogSize.cy),
+                                     kMinTipHeight, kTipHeight);
+    const int bodyTop = kStrip, bodyBottom = std::max(bodyTop, static_cast<int>(client.bottom) - tipHeight);
+    // The dialog keeps the room its pages need; the preview takes what is
+    // left, at least a narrow strip and at most its own width or half the
+    // frame, whichever is more.
+    int previewWidth = 0;
+    if (m_preview && m_previewShown) {
+        const int width = client.Width();
+        const int most = std::max<int>(m_previewSize.cx, width / 2);
+        previewWidth = std::clamp(width - static_cast<int>(m_dialogSize.cx), std::min(kMinPreviewWidth, most), most);
+    }
     if (m_dialog)
         m_dialog->MoveWindow(0, bodyTop, std::max(0, static_cast<int>(client.Width()) - previewWidth), bodyBottom - bodyTop,
                              TRUE);
     if (m_preview) {
         m_preview->ShowWindow(m_previewShown ? SW_SHOW : SW_HIDE);
         if (m_previewShown) m_preview->MoveWindow(client.right - previewWidth, bodyTop, previewWidth, bodyBottom - bodyTop, TRUE);
+    }
+    if (CWnd* line = GetDlgItem(kStatusLine)) {
+        const int left = static_cast<int>(std::size(kStripButtons)) * (kButtonWidth + kGap) + 2 * kGap;
+        line->MoveWindow(left, kGap + 4, std::max(0, static_cast<int>(client.Width()) - left - kGap), kButtonHeight - 4,
+                         TRUE);
     }
     if (m_tip.m_hWnd)
         m_tip.MoveWindow(kGap, bodyBottom + kGap, std::max(0, static_cast<int>(client.Width()) - 2 * kGap),
@@ -204,10 +311,36 @@ void CEditFrame::ShowTip(const std::string& file) {
 
 std::array<unsigned char, 16> CEditFrame::CurrentDigest() {
     if (m_dialog) m_info->GetData(m_dialog, m_doc);
-    return digestOf(QVDOM_GetRootElement(m_doc));
+    // What the person can change: the position without what a calculation
+    // leaves (results, exported values, the report's pictures, the
+    // fingerprints). A calculation made by looking at the results is no
+    // change to ask about; the next look calculates it again.
+    const QVDOMHANDLE copy = QVDOM_CreateDoc("");
+    const QVDOMHANDLE root = QVDOM_GetRootElement(copy);
+    QVDOM_CloneElementTree(QVDOM_GetRootElement(m_doc), root);
+    for (const char* derived : {"result", "results", "exports", "rtfFiles"}) QVDOM_DeleteAllElements(root, derived);
+    if (const QVDOMHANDLE info = QVDOM_FindFirstChild(root, "info"))
+        for (const char* fingerprint : {"input_fingerprint", "output_fingerprint"}) QVDOM_DeleteAttr(info, fingerprint);
+    const auto digest = digestOf(root);
+    QVDOM_CloseDoc(copy);
+    return digest;
 }
 
 bool CEditFrame::HasChanges() { return CurrentDigest() != m_saved; }
+
+std::string CEditFrame::StatusLine() const {
+    const CWnd* line = GetDlgItem(kStatusLine);
+    return line ? line->GetWindowText() : std::string();
+}
+
+void CEditFrame::Tell(const std::string& text, bool print) {
+    if (print) Say(text);
+    // The line shows the first line of it.
+    if (CWnd* line = GetDlgItem(kStatusLine)) {
+        line->SetWindowText(text.substr(0, text.find('\n')));
+        line->Invalidate();
+    }
+}
 
 void CEditFrame::Message(const std::string& text, UINT type) {
     ::MessageBox(m_hWnd, text, fs::path(win::ToNativePath(m_path)).filename().string(), type);
@@ -235,7 +368,7 @@ bool CEditFrame::SaveDocument() {
         return false;
     }
     Remember();
-    Say(Format("%s: gespeichert", m_path));
+    Tell(Format("%s: gespeichert", m_path));
     return true;
 }
 
@@ -268,16 +401,23 @@ void CEditFrame::Calculate() {
     const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
     // Why nothing was calculated: in a box, or on the line after the module's own box.
     auto notCalculated = [&](const std::string& text) {
-        if (moduleBoxes > 0)
-            Say(text);
-        else
-            Message(text, MB_OK | MB_ICONEXCLAMATION);
+        Tell(text);
+        if (moduleBoxes == 0) Message(text, MB_OK | MB_ICONEXCLAMATION);
     };
+    // The tab the person is on: the dialog is given the calculated position
+    // afresh and shown on it again.
+    CTabCtrl* const tabs = tabsOf(m_dialog);
+    const int tab = tabs ? tabs->GetCurSel() : -1;
     bool calculated = true;
+    std::string said;  // what the line says once the position is saved
     switch (outcome) {
-        case CalcOutcome::UpToDate: Say(Format("%s: aktuell, nicht neu gerechnet", m_path)); break;
+        case CalcOutcome::UpToDate: Tell(said = Format("%s: aktuell, nicht neu gerechnet", m_path)); break;
         case CalcOutcome::Calculated:
-            Say(Format("%s: gerechnet", m_path) + (message.empty() ? "" : " - " + message));
+            Tell(said = Format("%s: gerechnet", m_path) + (message.empty() ? "" : " - " + message));
+            // A message of more than one line names the checks that are not
+            // satisfied: each in the box, not only the first on the line.
+            if (message.find('\n') != std::string::npos && moduleBoxes == 0)
+                Message(Format("%s: gerechnet", m_path) + "\n\n" + message, MB_OK | MB_ICONINFORMATION);
             break;
         case CalcOutcome::Stopped:
             // The module's own words on why it stopped.
@@ -296,6 +436,7 @@ void CEditFrame::Calculate() {
     // the document as the calculation left it (the dialog still holds the
     // results it had before), then handed to the dialog.
     if (!SaveDocument()) return;
+    Tell(said, false);  // the save's line gives way to the outcome again
     if (m_dialog) {
         // A module reads a document only when it is another one than it has;
         // the saved position is opened afresh and handed over, so the dialog
@@ -308,13 +449,64 @@ void CEditFrame::Calculate() {
         } else {
             m_info->SetData(m_dialog, m_doc);
         }
+        if (tabs && tab >= 0 && tabs->GetCurSel() != tab) selectTab(*tabs, tab);
     }
     Remember();
     const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(m_doc));
     if (fs::exists(win::ToNativePath(report))) {
         Say(Format("Ausgabe: %s", report));
-        OpenResultDocument(report);
+        OpenReport(report);
     }
+}
+
+void CEditFrame::OpenReport(const std::string& report) {
+    int format = 0;
+    g_RegSettings.GetRegInt("", "formatOutput", format, 0);
+    if (format != 0 || !g_RegSettings.Lister.empty()) {
+        OpenResultDocument(report);
+        return;
+    }
+    if (m_viewer > 0) return;  // one desktop opener at a time
+    const std::string native = win::ToNativePath(report);
+    const std::string opener = programOnPath("xdg-open");
+    pid_t pid = -1;
+    if (!opener.empty()) {
+        char* const argv[] = {const_cast<char*>(opener.c_str()), const_cast<char*>(native.c_str()), nullptr};
+        if (::posix_spawn(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) pid = -1;
+    }
+    if (pid <= 0) {
+        NoViewer(report);
+        return;
+    }
+    m_viewer = pid;
+    m_viewerFile = report;
+    SetTimer(kViewerTimer, kViewerPoll_ms);
+}
+
+void CEditFrame::NoViewer(const std::string& report) {
+    Tell(Format("Ausgabe %s: kein Programm öffnet sie", report));
+    // The words the output routing says where it finds no program at all.
+    Message(Format("Kein Programm öffnet die Datei %s (weder die Einstellung \"Lister\" noch xdg-open nennt eines).",
+                   report),
+            MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CEditFrame::OnTimer(UINT_PTR id) {
+    if (id != kViewerTimer) {
+        CWnd::OnTimer(id);
+        return;
+    }
+    if (m_viewer <= 0) {
+        KillTimer(kViewerTimer);
+        return;
+    }
+    int status = 0;
+    const pid_t done = ::waitpid(m_viewer, &status, WNOHANG);
+    if (done == 0) return;  // still at work: the viewer it found runs, or it is still looking
+    KillTimer(kViewerTimer);
+    m_viewer = 0;
+    // xdg-open that finds no program for the file ends with an error (3 or 4).
+    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) NoViewer(m_viewerFile);
 }
 
 void CEditFrame::TogglePreview() {

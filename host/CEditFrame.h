@@ -9,6 +9,7 @@
 // changes are lost.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "qvdom/qvdom.h"
@@ -16,6 +17,7 @@
 #include "win/CWnd.h"
 
 class CProgInfo;
+class CCurrentDirGuard;
 
 namespace host {
 
@@ -24,6 +26,9 @@ public:
     // The tool strip's buttons.
     static constexpr UINT kSave = 101, kCalculate = 102, kPreview = 103, kClose = 104;
     static constexpr UINT kTipArea = 110;
+    // The frame's line beside the tool strip: what came of the last save or
+    // calculation.
+    static constexpr UINT kStatusLine = 111;
 
     // The position to edit: its file, its program record, the open document
     // (the frame closes it), and why it cannot be saved (empty when it can).
@@ -48,8 +53,12 @@ public:
     // GetData into the document and the save; false after the message box that says why not.
     bool Save();
     // The calculation as the host starts it; a calculated position is saved
-    // with its results, handed to the dialog afresh and its report opened; a refused one stays as it is on the disk, and
-    // why is told in a box (on the line when the module has shown its own).
+    // with its results, handed to the dialog afresh (on the tab the person
+    // was on) and its report opened; the line says what came of it
+    // ("gerechnet", "aktuell", with the module's message), and a box lists
+    // the module's message when it names more than one thing (the checks not
+    // satisfied). A refused one stays as it is on the disk, and why is told
+    // in a box (on the line when the module has shown its own).
     void Calculate();
     // Shows or hides the preview (when the module made one).
     void TogglePreview();
@@ -57,7 +66,9 @@ public:
     // position has unsaved changes; false when the user kept it open.
     bool Close();
 
-    // The module's input as it now stands differs from the one last saved or opened.
+    // The module's input as it now stands differs from the one last saved or
+    // opened; results, exported values and fingerprints a calculation left do
+    // not count.
     bool HasChanges();
 
     CWnd* MainDialog() const { return m_dialog; }
@@ -65,6 +76,8 @@ public:
     CRichEditCtrl& TipArea() { return m_tip; }
     // The help-tip file last shown in the tip area; empty before the first.
     const std::string& TipFile() const { return m_tipFile; }
+    // What the frame's line shows.
+    std::string StatusLine() const;
     QVDOMHANDLE Document() const { return m_doc; }
     bool ReadOnly() const { return !m_readOnlyReason.empty(); }
 
@@ -75,6 +88,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnClose() override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnTimer(UINT_PTR id) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     BOOL PreTranslateMessage(MSG* msg) override;
 
@@ -89,6 +103,14 @@ private:
     std::array<unsigned char, 16> CurrentDigest();
     void Remember() { m_saved = CurrentDigest(); }
     void Message(const std::string& text, UINT type);
+    // The line printed (with print) and shown in the frame's line.
+    void Tell(const std::string& line, bool print = true);
+    // The report handed to the viewer the output settings name; without one,
+    // to the desktop's program for RTF files (xdg-open), watched until it
+    // ends: where it finds none, a box says so.
+    void OpenReport(const std::string& report);
+    // Says on the screen that no program opens the report.
+    void NoViewer(const std::string& report);
     void DestroyModuleWindows();
 
     std::string m_path;
@@ -100,9 +122,15 @@ private:
     bool m_previewShown = false;
     CSize m_dialogSize, m_previewSize;  // as the module made them
     CRichEditCtrl m_tip;
+    int m_viewer = 0;           // the desktop's opener while it runs
+    std::string m_viewerFile;   // the report it was given
     std::string m_tipFile;
     CFont m_font;
     std::array<unsigned char, 16> m_saved{};
+    // While the frame is open the current directory is the position's
+    // folder: the positions of its project, whose values the module's
+    // takeover dialogs offer, lie there.
+    std::unique_ptr<CCurrentDirGuard> m_projectFolder;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -35,16 +36,25 @@ namespace fs = std::filesystem;
 
 class CHostWnd : public CWnd {};
 
-// A file a command reads: kDone when it is there and no folder.
+// A file a command reads: kDone when it is a regular file. A named pipe
+// would wait for a writer and a device never end: neither is read.
 int checkFile(const std::string& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
+    if (ec && ec.value() == ELOOP) {
+        Complain(Format("%s ist eine Schleife symbolischer Verknüpfungen", path));
+        return kFailed;
+    }
     if (!fs::exists(status)) {
         Complain(Format("%s existiert nicht", path));
         return kFailed;
     }
     if (fs::is_directory(status)) {
         Complain(Format("%s ist ein Ordner", path));
+        return kFailed;
+    }
+    if (!fs::is_regular_file(status)) {
+        Complain(Format("%s ist keine gewöhnliche Datei", path));
         return kFailed;
     }
     return kDone;
@@ -68,6 +78,8 @@ std::string notSavedReason(win::SaveError error, const std::string& file) {
             return Format("%s kann nicht gespeichert werden: der Datenträger ist voll; die Datei bleibt unverändert",
                           file);
         case win::SaveError::Other: return Format("%s kann nicht gespeichert werden; die Datei bleibt unverändert", file);
+        case win::SaveError::ChangedMeanwhile:
+            return Format("%s wurde inzwischen von einem anderen Programm geändert; sie wird nicht überschrieben", file);
     }
     return {};
 }
@@ -103,6 +115,7 @@ win::SaveError lastSaveError() {
         case QVDOM_SAVE_NO_FOLDER: return win::SaveError::NoFolder;
         case QVDOM_SAVE_FOLDER_NOT_WRITABLE: return win::SaveError::FolderNotWritable;
         case QVDOM_SAVE_DISK_FULL: return win::SaveError::DiskFull;
+        case QVDOM_SAVE_CHANGED_MEANWHILE: return win::SaveError::ChangedMeanwhile;
         default: return win::SaveError::Other;
     }
 }
@@ -349,8 +362,15 @@ int RunInfo(const Arguments& args) {
         for (const auto& [label, name] : texts)
             if (const std::string v = QVDOM_GetString(head, name); !v.empty()) listing.Line(label, v);
     }
+    // Calculated means: a result there, and the input fingerprint a
+    // calculation stores beside it. A position never calculated (a new one
+    // holds an empty result element and no fingerprint, or the sixteen zero
+    // bytes a save without a calculation writes) has none.
     const QVDOMHANDLE result = resultOf(root);
-    listing.Line("Ergebnis:", !result                           ? Text("keines")
+    const std::vector<unsigned char> print = QVDOM_GetBinDataVector(head, "input_fingerprint");
+    const bool fingerprinted =
+        print.size() == 16 && std::any_of(print.begin(), print.end(), [](unsigned char b) { return b != 0; });
+    listing.Line("Ergebnis:", !result || !fingerprinted         ? Text("keines")
                               : QVDOM_GetInt(result, "abbruch") ? Text("abgebrochen")
                                                                 : Text("gerechnet"));
     QVDOM_CloseDoc(doc);

@@ -149,6 +149,8 @@ public:
     virtual void ReservedHook4(int, int, int, int, int, int, int, int, int) {}
     virtual void ReservedHook5(int) {}
     virtual void ReservedHook6(int, int) {}
+    // Before a calculation document is made: by the results page of the
+    // stairs and corbel modules and by SilentCalc. Empty here.
     virtual void BeforeCreateOutput() {}
     virtual bool CheckInput(std::vector<std::string>& messages, int flag) = 0;
     virtual bool CheckPlausibility(CPlauCtrlV2& list, int) {
@@ -198,6 +200,9 @@ public:
     // returns the picture's bare file name, or "" when flag is 0.
     std::string Save2DPicture(CQuorvis2D* graph, int flag);
     std::string Save3DPicture(CQuorvis3D* graph, int flag);
+    // The bare file name those two give their picture: the output document's
+    // name up to its first dot, then the tail ("2D.emf", "3D.bmp").
+    std::string PictureName(const char* tail) const;
 
     // What the calculation document asks of its position: the formula
     // parser, the position file, and the imported values of the variable table.

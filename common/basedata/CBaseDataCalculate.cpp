@@ -365,6 +365,9 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
 CalcOutcome CBaseData::SilentCalc() {
     m_varDef.RefreshImportedValues();
     UpdateVariables();
+    // What a module prepares for its calculation document (the stairs and
+    // corbel modules: their sketch pictures) is prepared here as on the screen.
+    BeforeCreateOutput();
     const CalcResult result = Calculate(TRUE, TRUE);
     const QVDOMHANDLE r = root();
     const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");

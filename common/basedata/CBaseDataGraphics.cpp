@@ -181,6 +181,8 @@ static std::string picturePath(const std::string& outputFile, const std::string&
     return cut == std::string::npos ? name : native.substr(0, cut + 1) + name;
 }
 
+std::string CBaseData::PictureName(const char* tail) const { return pictureName(GetOutputFileName(), tail); }
+
 std::string CBaseData::Save2DPicture(CQuorvis2D* graph, int flag) {
     if (!flag) return {};
     const std::string output = GetOutputFileName();

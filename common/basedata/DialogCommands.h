@@ -87,6 +87,8 @@ ModuleCommand CreateEmptyDocCommand(std::string_view mainDialogClass) {
                 if (!dlg) return 0;
                 auto& data = dlg->m_data;
                 data.Reset();
+                // What a new position starts with beyond the reset, where the module names it.
+                if constexpr (requires { data.SetNewPositionDefaults(); }) data.SetNewPositionDefaults();
                 const QVDOMHANDLE doc = QVDOM_CreateDoc("");
                 if (!doc) return 0;
                 data.m_hDoc = doc;

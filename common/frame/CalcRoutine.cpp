@@ -160,13 +160,30 @@ std::string UnreadableNumbersMessage(QVDOMHANDLE doc) {
         const std::string top = f.elementPath.substr(0, f.elementPath.find('\\'));
         // What the calculation writes itself, and rewrites before it runs.
         if (top == "result" || top == "results" || top == "rtfFiles" || top == "exports") continue;
-        const std::string line =
-            f.beyondInt ? TranslateFormat(CommonTexts("BaseData"),
-                                          "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine ganze Zahl zwischen %d und %d.",
-                                          f.text, f.attribute, f.elementPath, std::numeric_limits<int>::min(),
-                                          std::numeric_limits<int>::max())
-                        : TranslateFormat(CommonTexts("BaseData"), "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine Zahl.",
-                                          f.text, f.attribute, f.elementPath);
+        std::string line;
+        switch (f.kind) {
+            case QVDOM_FaultKind::BeyondInt:
+                line = TranslateFormat(CommonTexts("BaseData"),
+                                       "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine ganze Zahl zwischen %d und %d.",
+                                       f.text, f.attribute, f.elementPath, std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max());
+                break;
+            case QVDOM_FaultKind::NotWhole:
+                line = TranslateFormat(CommonTexts("BaseData"),
+                                       "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine ganze Zahl.", f.text,
+                                       f.attribute, f.elementPath);
+                break;
+            case QVDOM_FaultKind::NotBase64:
+                // The text may be long: it is not repeated.
+                line = TranslateFormat(CommonTexts("BaseData"),
+                                       "Die Daten \"%s\" in \"%s\" sind beschädigt (kein gültiges Base64).",
+                                       f.attribute, f.elementPath);
+                break;
+            case QVDOM_FaultKind::NotANumber:
+                line = TranslateFormat(CommonTexts("BaseData"), "Der Wert \"%s\" von \"%s\" in \"%s\" ist keine Zahl.",
+                                       f.text, f.attribute, f.elementPath);
+                break;
+        }
         text += line + "\n";
     }
     if (text.empty()) return text;

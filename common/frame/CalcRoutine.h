@@ -85,8 +85,9 @@ std::string FirstNonFiniteNumber(QVDOMHANDLE result);
 
 
 // Why a position is not calculated when a number attribute of its document
-// was not read whole (outside its results, exports and stored files, which
-// the calculation writes itself): one line per attribute naming the
-// element, the attribute and the text, then that the position is not
-// calculated; empty when every number was read whole.
+// was not read whole, an integer had a fraction or stored bytes were damaged
+// (outside its results, exports and stored files, which the calculation
+// writes itself): one line per attribute naming the element, the attribute
+// and the text, then that the position is not calculated; empty when
+// everything was read whole.
 std::string UnreadableNumbersMessage(QVDOMHANDLE doc);

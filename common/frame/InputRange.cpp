@@ -32,3 +32,17 @@ std::string IndexOutOfRange(std::string_view field, long value, long min, long m
     if (value >= min && value <= max) return {};
     return TranslateFormat(kTexts, "%s %ld liegt nicht zwischen %ld und %ld.", std::string(field), value, min, max);
 }
+
+const FieldRange* FindField(std::span<const FieldRange> table, std::string_view element, std::string_view key) {
+    for (const FieldRange& f : table)
+        if (element == f.element && key == f.key) return &f;
+    return nullptr;
+}
+
+std::string FieldOutOfRange(const FieldRange& field, std::string_view label, double value) {
+    if (field.Holds(value)) return {};
+    if (field.kind == FieldRange::kIndex && std::isfinite(value) && std::fabs(value) < 9e18)
+        return IndexOutOfRange(label, static_cast<long>(value), static_cast<long>(field.min),
+                               static_cast<long>(field.max));
+    return NumberOutOfRange(label, value, field.min, field.max, field.unit ? field.unit : "");
+}

@@ -4,8 +4,11 @@
 // high, a section 50,000 km wide, a bar-diameter index 99 of a table of 12)
 // is refused with a message that names the field, the value as the file has
 // it and the range allowed. Each module lists its ranges beside its checks.
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "helpers/FieldRange.h"
 
 // A number: "<field> = <value> <unit> liegt nicht zwischen <min> und <max> <unit>.";
 // empty when min <= value <= max.
@@ -16,3 +19,10 @@ std::string IndexOutOfRange(std::string_view field, long value, long min, long m
 // A number written the way the messages write it: shortest, a point as the
 // decimal sign, an exponent only where needed (1e+160).
 std::string RangeNumberText(double value);
+
+// The field of a module's table stored under that element and key; null
+// when the table has none.
+const FieldRange* FindField(std::span<const FieldRange> table, std::string_view element, std::string_view key);
+// The field's message for a value outside its range, in the form above for
+// its kind, with the label as the caller translated it; empty when inside.
+std::string FieldOutOfRange(const FieldRange& field, std::string_view label, double value);

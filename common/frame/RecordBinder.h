@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -91,6 +92,26 @@ public:
         for (const Field& f : m_fields)
             if (auto n = std::get_if<CDouble R::*>(&f.member)) numbers.push_back(&(record.**n));
         return numbers;
+    }
+
+    // The number stored under the key (an integer, a formula number's value
+    // or a plain number); nothing for a text or a key the table lacks.
+    std::optional<double> ValueOf(const R& record, std::string_view key) const {
+        for (const Field& f : m_fields) {
+            if (key != f.key) continue;
+            if (auto p = std::get_if<int R::*>(&f.member)) return static_cast<double>(record.**p);
+            if (auto n = std::get_if<CDouble R::*>(&f.member)) return (record.**n).GetValue();
+            if (auto d = std::get_if<double R::*>(&f.member)) return record.**d;
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // The key a formula number is stored under; null for a member the table lacks.
+    const char* KeyOf(CDouble R::*member) const {
+        for (const Field& f : m_fields)
+            if (auto n = std::get_if<CDouble R::*>(&f.member); n && *n == member) return f.key;
+        return nullptr;
     }
 
     std::size_t Size() const { return m_fields.size(); }

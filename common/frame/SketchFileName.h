@@ -4,7 +4,9 @@
 // looks it up in the report make the name with this one function, so that a
 // name such as "../EG" or "a/b" can neither leave the position's folder nor
 // meet another member's file.
+#include <set>
 #include <string>
+#include <vector>
 
 // Letters (ASCII and the Latin letters of U+00C0 to U+024F), digits, "-" and
 // "_" are kept; every other character (one UTF-8 sequence, or one byte that
@@ -38,4 +40,27 @@ inline std::string SketchFileNamePart(const std::string& name) {
         i += length;
     }
     return out;
+}
+
+// The name parts of the members of one kind, in their order: each member's
+// SketchFileNamePart; where it would name the file of an earlier member
+// ("Lauf 1", "Lauf_1" and "Lauf/1" all make "Lauf_1"; letters compared
+// without their case, as a file system may), a running number "_2", "_3", ...
+// is appended until the file is its own.
+inline std::vector<std::string> SketchFileNameParts(const std::vector<std::string>& names) {
+    auto key = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return s;
+    };
+    std::vector<std::string> parts;
+    std::set<std::string> taken;
+    for (const std::string& name : names) {
+        const std::string base = SketchFileNamePart(name);
+        std::string part = base;
+        for (int n = 2; taken.count(key(part)) > 0; ++n) part = base + "_" + std::to_string(n);
+        taken.insert(key(part));
+        parts.push_back(part);
+    }
+    return parts;
 }

@@ -202,8 +202,22 @@ UINT CInPlaceList::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
 BOOL CInPlaceList::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (message != WM_COMMAND) return CComboBox::OnChildNotify(message, wParam, lParam, result);
     switch (HIWORD(wParam)) {
-        case CBN_DROPDOWN: SetDroppedWidth(static_cast<UINT>(MeasureDroppedWidth())); return TRUE;
+        case CBN_DROPDOWN:
+            m_cancelled = false;
+            m_selectionAtDrop = GetCurSel();
+            SetDroppedWidth(static_cast<UINT>(MeasureDroppedWidth()));
+            return TRUE;
+        // Escape on the open list (or the focus lost) cancels the choice: the
+        // list closes on the entry it had when it dropped, and nothing is chosen.
+        case CBN_SELENDCANCEL:
+            m_cancelled = true;
+            if (GetCurSel() != m_selectionAtDrop) SetCurSel(m_selectionAtDrop);
+            return TRUE;
         case CBN_CLOSEUP: {
+            if (m_cancelled) {
+                m_cancelled = false;
+                return TRUE;
+            }
             if (!m_grid || !::IsWindow(m_grid->m_hWnd)) return TRUE;
             const int selected = GetCurSel();
             if (selected == CB_ERR) return TRUE;

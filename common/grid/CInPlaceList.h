@@ -76,6 +76,8 @@ protected:
     int m_row;
     int m_column;
     UINT m_lastKey = 0;
+    bool m_cancelled = false;   // the dropped list was closed without a choice
+    int m_selectionAtDrop = -1;
     BOOL m_exitOnArrows = FALSE;
     COLORREF m_textColour;
     COLORREF m_backColour;

@@ -162,19 +162,29 @@ void CQVIGridCtrl::SetCellTypeFormat(int row, int col, int type, const std::stri
 
 // --- formatting ----------------------------------------------------------------------------------------
 
+// Written whole, however long ("%.2lf" of 1e300 has more than 300
+// characters): a number cut short would be read back as another.
 std::string CQVIGridCtrl::FormatInt(const cellInfo& info, long n) const {
-    char text[128];
     // The print format is the program's; a long goes only where it asks for one.
-    if (info.printFormat.find('l') != std::string::npos)
-        std::snprintf(text, sizeof text, info.printFormat.c_str(), n);
+    const bool asLong = info.printFormat.find('l') != std::string::npos;
+    const int length = asLong ? std::snprintf(nullptr, 0, info.printFormat.c_str(), n)
+                              : std::snprintf(nullptr, 0, info.printFormat.c_str(), static_cast<int>(n));
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    if (asLong)
+        std::snprintf(text.data(), text.size(), info.printFormat.c_str(), n);
     else
-        std::snprintf(text, sizeof text, info.printFormat.c_str(), static_cast<int>(n));
+        std::snprintf(text.data(), text.size(), info.printFormat.c_str(), static_cast<int>(n));
+    text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
 std::string CQVIGridCtrl::FormatDouble(const std::string& format, double x) const {
-    char text[128];
-    std::snprintf(text, sizeof text, format.c_str(), x);
+    const int length = std::snprintf(nullptr, 0, format.c_str(), x);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format.c_str(), x);
+    text.resize(static_cast<std::size_t>(length));
     return text;
 }
 

@@ -18,6 +18,7 @@
 
 #include "grid/CGridCtrl.h"
 #include "helpers/CDouble.h"
+#include "helpers/FieldRange.h"
 
 class CQVIGridCtrl : public CGridCtrl {
     DECLARE_DYNCREATE(CQVIGridCtrl)
@@ -46,6 +47,13 @@ public:
         std::string printFormat;  // printf format of the number written
         double factor = 1.0;      // a double cell shows value * factor
         std::unique_ptr<CDouble> value;  // formula numbers only
+        // What a typed value may be (integer, double and formula cells): the
+        // field's name in the message of a refused value (empty: the row's
+        // title) and, when limited, its bounds in the record's unit.
+        std::string field;
+        bool limited = false;
+        double min = 0.0, max = 0.0;
+        std::string unit;
     };
 
     struct menuItem {
@@ -85,6 +93,19 @@ public:
     // SetCellType, the print format when given, and the alignment by type.
     void SetCellTypeFormat(int row, int col, int type, const std::string& print);
     const cellInfo* GetCellInfoOf(int row, int col) const;
+
+    // --- what a typed value may be -----------------------------------------------------------------
+    // A number cell's text is checked when its editor is left: a text that is
+    // not wholly a number (nor, in a formula cell, a formula the cell's parser
+    // evaluates without a warning), an integer cell's number with a fraction,
+    // or a value outside the cell's range is refused in a message naming the
+    // field and what was typed, and the cell keeps its value. The field's name
+    // (translated) and the range in the record's unit come from the module's
+    // table; a cell without a name is named by its row's title.
+    void SetCellRange(int row, int col, const FieldRange& range, const std::string& label);
+    void SetCellField(int row, int col, const std::string& label);
+    // Why the text would be refused in that cell; empty when it is taken.
+    std::string CheckTypedValue(int row, int col, const std::string& text);
 
     // --- typed getters: each ends a pending edit first; the neutral value for another type ----------
     std::string GetCellText(int row, int col);  // cells without descriptor
@@ -291,6 +312,8 @@ protected:
     // The text colour of the default cells, the header strip's included.
     void SetDefaultTextColour(COLORREF text);
     BOOL FindEditableCell(CCellID& cell, BOOL editable, bool forwards);
+    // The field a cell holds as messages name it.
+    std::string FieldNameOf(int row, int col);
     void LayoutHeaderStrip();
     CWnd* NextCaptionedControl(BOOL previous);
 
@@ -311,6 +334,9 @@ protected:
     BOOL m_bHeaderStrip = FALSE;
     BOOL m_bRowHighlight = FALSE;
     BOOL m_bEndEditGuard = FALSE;
+    std::string m_textBeforeEdit;   // the edited cell's text as it was shown before its editor opened
+    std::string m_editorStartText;  // the text its editor opened with
+    CCellID m_editCell{-1, -1};     // the cell those two belong to
     BYTE m_bEntered = 0;
     BYTE m_bEnteredBackwards = 0;
     BYTE m_bClickInProgress = 0;

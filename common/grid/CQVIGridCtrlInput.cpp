@@ -2,12 +2,16 @@
 // comma and formula numbers, context menus per cell range with the
 // parser's variables, and the focus entering and leaving by Tab.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "grid/CQVIGridCells.h"
 #include "grid/CQVIGridCtrl.h"
 #include "helpers/CMenuCreator.h"
+#include "lingora/lingora.h"
+#include "system/FormatText.h"
 #include "win/CEdit.h"
+#include "win/msgbox.h"
 #include "win/winuser.h"
 
 namespace {
@@ -16,6 +20,22 @@ std::string CommasToPoints(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
 }
+
+std::string T(const char* german) { return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "QVIGridCtrl", german); }
+
+// A bound as the messages write it: shortest, exponent only where needed.
+std::string BoundText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+bool IsNumberType(int type) {
+    return type == CQVIGridCtrl::kInt || type == CQVIGridCtrl::kDouble || type == CQVIGridCtrl::kCDouble;
+}
+
+// What is typed is quoted as typed, cut where a message would not hold it.
+std::string Typed(const std::string& text) { return text.size() > 80 ? text.substr(0, 80) + "..." : text; }
 
 // Whole-grid context-menu entries reach this far.
 constexpr int kWholeGrid = 0x40000000;
@@ -66,6 +86,11 @@ void CQVIGridCtrl::OnBeginEdit(int row, int col, int) {
 void CQVIGridCtrl::OnEditCell(int row, int column, CPoint point, UINT character) {
     const cellInfo* info = FindInfo(row, column);
     const int type = info ? info->type : kText;
+    // Asked again while its editor is open, the cell keeps what it showed before.
+    if (!(m_editCell == CCellID(row, column) && IsCellEditing(row, column))) {
+        m_textBeforeEdit = GetTextAt(row, column);
+        m_editCell = CCellID(row, column);
+    }
     // The editor shows the full value, not the rounded display.
     if (type == kDouble || (type == kCDouble && info->value && info->value->m_plain)) {
         double x = 0.0;
@@ -77,8 +102,80 @@ void CQVIGridCtrl::OnEditCell(int row, int column, CPoint point, UINT character)
     }
     if ((type == kCombo || type == kDropList || type == kRich) && character == VK_TAB) return;
     if (type == kCDouble && info->value && !info->value->m_plain) SetTextAt(row, column, info->value->GetText());
+    m_editorStartText = GetTextAt(row, column);
     CGridCtrl::OnEditCell(row, column, point, character);
+    // A number opened by a click is selected whole: what is typed replaces it
+    // (a click into the editor places the caret for a change of a digit).
+    if (IsNumberType(type) && character == VK_LBUTTON)
+        if (CGridCellBase* cell = GetCellObject(row, column); cell && cell->IsEditing())
+            if (CWnd* editor = cell->GetEditorWindow()) editor->SendMessage(EM_SETSEL, 0, -1);
     OnBeginEdit(row, column, type);
+}
+
+// --- what a typed value may be -------------------------------------------------------------------------
+
+void CQVIGridCtrl::SetCellRange(int row, int col, const FieldRange& range, const std::string& label) {
+    cellInfo* info = FindInfo(row, col);
+    if (!info) return;
+    info->field = label;
+    info->limited = true;
+    info->min = range.min;
+    info->max = range.max;
+    info->unit = range.unit ? range.unit : "";
+}
+
+void CQVIGridCtrl::SetCellField(int row, int col, const std::string& label) {
+    if (cellInfo* info = FindInfo(row, col)) info->field = label;
+}
+
+std::string CQVIGridCtrl::FieldNameOf(int row, int col) {
+    if (const cellInfo* info = FindInfo(row, col); info && !info->field.empty()) return info->field;
+    std::string name = col > 0 ? GetTextAt(row, 0) : std::string();
+    if (name.empty() && col >= 0 && col < static_cast<int>(m_columnTitles.size()))
+        name = m_columnTitles[static_cast<std::size_t>(col)];
+    if (name.empty() && GetFixedRowCount() > 0 && row > 0) name = GetTextAt(0, col);
+    if (name.empty()) name = FormatTextV(T("Zeile %d, Spalte %d"), row, col);
+    return name;
+}
+
+std::string CQVIGridCtrl::CheckTypedValue(int row, int col, const std::string& text) {
+    const cellInfo* info = FindInfo(row, col);
+    if (!info || !IsNumberType(info->type)) return {};
+    double x = 0.0;
+    if (!ReadTypedNumber(text, x)) {
+        // A formula cell takes a formula its parser evaluates to a finite
+        // number without a warning (an unknown name is one).
+        bool formula = false;
+        if (info->type == kCDouble && text.find_first_not_of(" \t") != std::string::npos) {
+            CQVIParser* parser = info->value && info->value->m_parser ? info->value->m_parser : &g_GlobalParser;
+            std::string normalised = text;
+            NormalizeFormula(normalised);
+            double result = 0.0;
+            const bool evaluated = parser->Evaluate(normalised, &result) != FALSE;
+            const bool warned = std::any_of(parser->m_warnings.begin(), parser->m_warnings.end(),
+                                            [](const CQVIParser::CParserWarning& w) { return w.m_code != 1; });
+            if (evaluated && !warned && std::isfinite(result)) {
+                formula = true;
+                x = result;
+            } else if (!warned || parser->m_warnings.empty()) {
+                return FormatTextV(T("%s: \"%s\" ist keine Zahl und keine auswertbare Formel."),
+                                   FieldNameOf(row, col), Typed(text));
+            } else {
+                const auto w = std::find_if(parser->m_warnings.begin(), parser->m_warnings.end(),
+                                            [](const CQVIParser::CParserWarning& p) { return p.m_code != 1; });
+                return FormatTextV(T("%s: \"%s\" ist keine Zahl und keine auswertbare Formel (%s)."),
+                                   FieldNameOf(row, col), Typed(text), w->m_text);
+            }
+        }
+        if (!formula) return FormatTextV(T("%s: \"%s\" ist keine Zahl."), FieldNameOf(row, col), Typed(text));
+    }
+    if (info->type == kInt && x != std::trunc(x))
+        return FormatTextV(T("%s: \"%s\" ist keine ganze Zahl."), FieldNameOf(row, col), Typed(text));
+    const double value = info->type == kDouble && info->factor != 0.0 ? x / info->factor : x;
+    if (info->limited && !(value >= info->min && value <= info->max))
+        return FormatTextV(T("%s: \"%s\" liegt nicht zwischen %s und %s%s."), FieldNameOf(row, col), Typed(text),
+                           BoundText(info->min), BoundText(info->max), info->unit.empty() ? "" : " " + info->unit);
+    return {};
 }
 
 void CQVIGridCtrl::OnEndEditCell(int row, int column, std::string text) {
@@ -86,6 +183,37 @@ void CQVIGridCtrl::OnEndEditCell(int row, int column, std::string text) {
     m_bEndEditGuard = TRUE;
     cellInfo* info = FindInfo(row, column);
     const int type = info ? info->type : kText;
+    // The cell's text before the edit (an end of editing without its start,
+    // as a program may call it, finds the cell as it was).
+    // (Another cell's end, as a new editor takes the focus, leaves this one's.)
+    std::string before, start;
+    if (m_editCell == CCellID(row, column)) {
+        before = m_textBeforeEdit;
+        start = m_editorStartText;
+        m_editCell = CCellID(-1, -1);
+    } else {
+        before = start = GetTextAt(row, column);
+    }
+    // An editor left as it opened changes nothing: an empty (open) number
+    // stays empty, and Escape never asks for a number.
+    const bool untouched = text == start;
+    if (untouched && IsNumberType(type) && text.find_first_not_of(" \t") == std::string::npos) {
+        SetTextAt(row, column, before.c_str());
+        if (CGridCellBase* cell = GetCellObject(row, column)) cell->EditingEnded();
+        RepaintCell(row, column);
+        m_bEndEditGuard = FALSE;
+        return;
+    }
+    // A value that is no number, or none the field may hold, is refused
+    // where it was typed: the cell shows and keeps what it held.
+    if (const std::string refusal = untouched ? std::string() : CheckTypedValue(row, column, text); !refusal.empty()) {
+        SetTextAt(row, column, before.c_str());
+        if (CGridCellBase* cell = GetCellObject(row, column)) cell->EditingEnded();
+        RepaintCell(row, column);
+        AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
+        m_bEndEditGuard = FALSE;
+        return;
+    }
     if (type == kDouble) {
         text = CommasToPoints(text);
         double x = 0.0;

@@ -222,13 +222,19 @@ int CFlaeBemQuerschnitt::SetzeStaebe(double a, double b, double c, double d) {
     return 1;
 }
 
-int CFlaeBemQuerschnitt::SetzeMaterialien(int, int, int, int, int betonZugAus) {
+int CFlaeBemQuerschnitt::SetzeMaterialien(int, int, int, int, int betonZugAus, bool gebrauch) {
     CSTB3D& k = m_kern;
     k.SetzeMaterial(-1);
 
     double fck = 0, fcd = 0, epsc2 = 0, epsc2u = 0, ecm = 0, n = 2.0;
-    if (HoleBetonKennlinie(m_Norm, 0, 0, 0, m_ibeton, fck, fcd, epsc2, epsc2u, ecm, n, m_kBeton, k.m_aussergew) != 0)
+    if (gebrauch) {
+        // A straight line of E_cm up to the ultimate strain (n = 1).
+        if (HoleBetonGebrauch(m_Norm, m_ibeton, 0.0, fcd, epsc2, ecm) != 0) return 1;
+        epsc2u = epsc2, n = 1.0;
+    } else if (HoleBetonKennlinie(m_Norm, 0, 0, 0, m_ibeton, fck, fcd, epsc2, epsc2u, ecm, n, m_kBeton,
+                                  k.m_aussergew) != 0) {
         return 1;
+    }
     double zug = -0.95 * epsc2;
     if (zug > 2.0) zug = 1.99;
     if (betonZugAus) zug = 0.0;
@@ -237,6 +243,9 @@ int CFlaeBemQuerschnitt::SetzeMaterialien(int, int, int, int, int betonZugAus) {
     if (m_nstaebe > 0) {
         double fyd = 0, epsyd = 0, epssu = 0, es = 0, fyk = 0;
         if (HoleStahlKennlinie(m_Norm, m_istahl, fyd, epsyd, epssu, es, fyk, m_kStahl, k.m_aussergew) != 0) return 1;
+        // The service law: E_s up to f_yk, then the plateau at f_yk; the
+        // limit strain stays the steel's.
+        if (gebrauch && HoleStahlGebrauch(m_Norm, m_istahl, fyd, epsyd, es) != 0) return 1;
         const double stahl[7] = {fyd, epsyd, epssu, 0.0, -epsyd, 1.0, es};
         k.SetzeMaterial(2, stahl);
     }
@@ -482,8 +491,15 @@ int CFlaeBemQuerschnitt::BerechneRiss(int norm, int qtyp, int ibeton, int istahl
 
     int ergebnis = -1;
     for (;;) {
+        // The cracked strip under its service loads: the linear-elastic law.
+        // Its iteration starts from the plane of the design law, which lies
+        // near and settles from the usual start.
         if (SetzeMaterialien(0, 0, 0, 0, 1) != 0) return 1;
-        if (m_kern.stbm3d(2, option, m_last) != 0) return 1;
+        double start[3] = {-0.3, 0.0, 0.0};
+        if (m_kern.stbm3d(2, option, m_last) == 0)
+            start[0] = m_kern.m_eps0, start[1] = m_kern.m_ky, start[2] = m_kern.m_kz;
+        if (SetzeMaterialien(0, 0, 0, 0, 1, true) != 0) return 1;
+        if (m_kern.stbm3d(2, option, m_last, start) != 0) return 1;
         ergebnis = Rissnachweis();
         if (ergebnis >= 0) break;
         // Beyond 10 % of the concrete area the strip is no longer a

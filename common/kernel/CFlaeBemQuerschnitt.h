@@ -53,7 +53,8 @@ public:
     int BerechneBiegung(int norm, int qtyp, int ibeton, int istahl, int stabart, const double* abm, int asmin,
                         int nlf, const double* lastfaelle, int& zustand, double* as4, const double* quer);
     // Crack check, raising the tensioned layer by 2 % a pass until the check
-    // of the design code passes. Out: edge code + 0.1, crack reinforcement of
+    // of the design code passes. The steel stresses of the cracked strip
+    // follow the linear-elastic service law (EC2 7.1, 7.2; DIN 1045-1 11.1). Out: edge code + 0.1, crack reinforcement of
     // the first tension edge, its admissible spacing (mm), bottom
     // reinforcement (cm²), the bottom edge's steel stress (MN/m²), admissible
     // spacing (mm) and admissible diameter (mm) of the second pass, the first
@@ -92,8 +93,11 @@ public:
     // message "Die Stabanordnung %d wird nicht unterstützt.").
     int SetzeStaebe(double a, double b, double c, double d);
     // Resets the core and fills it with materials and groups; 1 when a
-    // material or a group cannot be set.
-    int SetzeMaterialien(int, int, int, int, int betonZugAus);
+    // material or a group cannot be set. With gebrauch the materials follow
+    // the linear-elastic law of the serviceability limit state (E_cm, E_s up
+    // to f_yk, gamma_M = 1.0: HoleBetonGebrauch, HoleStahlGebrauch) instead
+    // of the design law.
+    int SetzeMaterialien(int, int, int, int, int betonZugAus, bool gebrauch = false);
     // Appends a load case (six values). Returns 0.
     int NeuerLastfall(int art, const double* werte);
     // Torsion box: the outline moved inwards by h = the smaller of width and

@@ -132,6 +132,11 @@ struct CSTB3D {
     // Mode 1 section forces of a limit-strain state, 2 strain state under the
     // forces, 3 safety of the forces, 4 reinforcement design. 0 when done.
     int stbm3d(int mode, const int* option, const double* last);
+    // Mode 2 with the strain-state iteration starting from the given plane
+    // (eps0 per mille, ky, kz as m_eps0, m_ky, m_kz) instead of a uniform
+    // -0.3 per mille: a law with a kink (cracked concrete that stays linear)
+    // settles only from a plane near its state. 0 when done.
+    int stbm3d(int mode, const int* option, const double* last, const double* startEbene);
     int Vorbemessung(double n, double my, double mz);
     // abbruch: 0 done, 1 no convergence, 2 even the largest ratio does not suffice.
     int BewIteration(double s, double& n, double& my, double& mz, double muemin, double muemax, double& mue,

@@ -231,6 +231,11 @@ void CSTB3D::Referenzpunkt() {
 }
 
 int CSTB3D::stbm3d(int mode, const int* option, const double* last) {
+    static const double kStart[3] = {-0.3, 0.0, 0.0};
+    return stbm3d(mode, option, last, kStart);
+}
+
+int CSTB3D::stbm3d(int mode, const int* option, const double* last, const double* startEbene) {
     m_eps2b = 1e9;
     m_reserve = 0;
     std::fill(std::begin(m_bemgr), std::end(m_bemgr), 0);
@@ -267,7 +272,7 @@ int CSTB3D::stbm3d(int mode, const int* option, const double* last) {
         case 2: {
             ErgebnisAusgabe(2, 1, n, my, mz, s, p, q);
             int flag = 0;
-            DEHNZU(n, my, mz, -0.3, 0.0, 0.0, s, flag);
+            DEHNZU(n, my, mz, startEbene[0], startEbene[1], startEbene[2], s, flag);
             if (flag != 0) return flag;
             ErgebnisAusgabe(2, 2, n, my, mz, s, p, q);
             return 0;

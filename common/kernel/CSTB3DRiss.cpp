@@ -54,6 +54,16 @@ enum class Variante { Din, DinFB, Ec2, Ec2De, Ec2Na };
 
 double AmStahl(const double* zeile, double sig) { return InterpolateTable(zeile, kSigst, 8, sig); }
 
+// Tensile strength the limit diameters of DIN 1045-1 Tab. 20 hold for (MN/m²).
+constexpr double kFct0 = 3.0;
+
+// The limit diameter of the table converted to the concrete's effective
+// tensile strength, d_s = d_s* f_ct,eff / f_ct,0 (DIN 1045-1 11.2.2 and
+// 11.2.3, likewise DIN-FB 102): the crack spacing grows as
+// sigma_s d_s / (3.6 f_ct,eff), so the same width at the same steel stress
+// allows a diameter in proportion to f_ct,eff: thinner bars below f_ct,0.
+double UmgerechneterDurchmesser(double dsStern, double fct) { return dsStern * fct / kFct0; }
+
 // The row of limit diameters of a variant and crack class (0 to 2).
 const double* GrenzZeile(Variante v, int klasse) {
     if (v == Variante::Ec2De) return kGrenzEc2De[klasse];
@@ -83,6 +93,33 @@ double Kc(double sigc, double nenner) {
 }
 
 double Fcteff(const CSTB3D& r) { return HoleBetonWert(r.m_Norm, r.m_ibeton, kBetonFctm, 1, 0, 1.0, r.m_aussergew); }
+
+// Depth h_cr (m) of the tension zone at an edge (0 bottom, the side of
+// larger z; 1 top) just before the first crack (EC2 7.3.2 (2) and 7.3.3 (2),
+// DIN 1045-1 11.2.2: h_t before the first crack): the uncracked concrete
+// section with f_ct,eff at the edge and the axial stress sigc (MN/m²,
+// tension positive) at its centroid, the stress linear between them; the
+// whole depth when the zero line lies beyond the far edge. Not the tension
+// zone of the cracked section, which reaches deeper and would raise the
+// limit diameter.
+double ZugzoneVorDemRiss(const CSTB3D& r, int kante, double sigc, double fct) {
+    double zmin = 1e30, zmax = -1e30;
+    for (int g = 0; g < r.m_nqgr; ++g) {
+        const int mat = r.m_isdlgr[g];
+        if (r.m_flaech[g] != 1 || mat < 1 || mat > CSTB3D::kMaxMaterial || r.m_beton[mat - 1] != 1) continue;
+        for (int i = r.m_bindexr[g] - 1; i >= 0 && i < r.m_bindexr[g] - 1 + r.m_bnpgr[g]; ++i) {
+            zmin = std::min(zmin, r.m_zpkt[i]);
+            zmax = std::max(zmax, r.m_zpkt[i]);
+        }
+    }
+    double ys = 0.0, zs = 0.0, a = 0.0, iy = 0.0, iz = 0.0;
+    r.Querschnittswerte(ys, zs, a, iy, iz);
+    const double h = zmax - zmin;
+    if (!(h > 0.0) || !(a > 0.0)) return 0.0;
+    if (!(fct > sigc)) return h;
+    const double abstand = kante == 0 ? zmax - zs : zs - zmin;
+    return std::min(h, abstand * fct / (fct - sigc));
+}
 
 int RissNachweis(CSTB3D& r, Variante v, double maxsig, double actArg) {
     std::fill(r.m_brissErg, r.m_brissErg + 10, 0.0);
@@ -115,29 +152,30 @@ int RissNachweis(CSTB3D& r, Variante v, double maxsig, double actArg) {
     const double kc = Kc(sigc, din ? k1 * fct : h / hStern * k1 * fct);
     const double k = din ? KDin(h) : KEc2(h);
     const double act = (v == Variante::Ec2) ? r.m_azug : actArg;
-    const double ht = std::fabs(act / r.m_abeton * h);
+    const double ht = ZugzoneVorDemRiss(r, e, sigc, fct);
 
     // Modification of the limit diameter for the tension zone (DIN 1045-1
-    // eq. 131, EC2 eq. 7.6N, German annex eq. 7.7.1DE); hd = h - d in m.
-    auto modifikation = [&](double hd) {
+    // eq. 131, EC2 eq. 7.6N, German annex eq. 7.7.1DE); hd = h - d in m,
+    // hcr = h_cr of the edge in m.
+    auto modifikation = [&](double hd, double hcr) {
         switch (v) {
         case Variante::Din:
         case Variante::DinFB:
-            return std::max(fct / 3.0, kc * k * ht / (4.0 * hd) * fct / 3.0);
+            return std::max(fct / 3.0, kc * k * hcr / (4.0 * hd) * fct / 3.0);
         case Variante::Ec2De:
-            return std::max(fct / 2.9, kc * k * ht / (4.0 * hd) * fct / 2.9);
+            return std::max(fct / 2.9, kc * k * hcr / (4.0 * hd) * fct / 2.9);
         case Variante::Ec2:
         case Variante::Ec2Na:
             break;
         }
-        return kc * ht / (2.0 * hd) * fct / 2.9;
+        return kc * hcr / (2.0 * hd) * fct / 2.9;
     };
 
-    const double j = modifikation(((e == 0) ? r.m_au : r.m_ao) / 100.0);
+    const double j = modifikation(((e == 0) ? r.m_au : r.m_ao) / 100.0, ht);
     double grenzdm = 0.0;
     if (v == Variante::DinFB) {
         dss *= j;
-        grenzdm = AmStahl(grenz, sigzuw) * 3.0 / fct;
+        grenzdm = UmgerechneterDurchmesser(AmStahl(grenz, sigzuw), fct);
         if (dm > grenzdm && s > dss) return -1;
     } else if (v == Variante::Ec2Na) {
         grenzdm = AmStahl(grenz, sigzuw) * j;
@@ -157,22 +195,24 @@ int RissNachweis(CSTB3D& r, Variante v, double maxsig, double actArg) {
     r.m_brissErg[6] = grenzdm;
     if (rand != 2) return 0;
 
-    // Both edges in tension: the bottom edge with the stress of its lowest bar.
+    // Both edges in tension: the bottom edge with the stress of its lowest bar
+    // and its own tension zone before cracking.
     const double sig2 = r.StahlspannungRand();
+    const double htUnten = ZugzoneVorDemRiss(r, 0, sigc, fct);
     const double s2 = r.m_sabst[0] * 10.0;
     const double dm2 = r.m_dsu * 10.0;
     if (sig2 > sigZul) return -1;
     const double dss2 = AmStahl(abst, sig2);
     double grenzdm2 = 0.0;
     if (v == Variante::DinFB) {
-        grenzdm2 = AmStahl(grenz, sig2) * 3.0 / fct;
+        grenzdm2 = UmgerechneterDurchmesser(AmStahl(grenz, sig2), fct);
         if (dm2 > grenzdm2 && s2 > dss2) return -1;
     } else if (v == Variante::Ec2Na) {
         if (s2 > dss2) return -1;
-        grenzdm2 = modifikation(r.m_au / 100.0) * AmStahl(grenz, sig2);
+        grenzdm2 = modifikation(r.m_au / 100.0, htUnten) * AmStahl(grenz, sig2);
         if (dm2 > grenzdm2) return -1;
     } else {
-        grenzdm2 = modifikation(r.m_au / 100.0) * AmStahl(grenz, sig2);
+        grenzdm2 = modifikation(r.m_au / 100.0, htUnten) * AmStahl(grenz, sig2);
         if (dm2 > grenzdm2 && std::min(abst[0], s2) > dss2) return -1;
     }
     r.m_brissErg[7] = sig2;

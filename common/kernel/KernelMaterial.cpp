@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "kernel/MaterialWerte.h"
+#include "materials/MaterialChecks.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -82,4 +83,33 @@ bool KernelDivisorPositiv(const KernelMaterial& m, const char* kurzname, double 
                               kurzname, m.Name().empty() ? "?" : m.Name(), m.Norm()),
                   MB_OK);
     return false;
+}
+
+std::string KernelMaterialMeldung(int norm, int ibeton, int istahl) {
+    const char* liste = ListenNorm(norm);
+    if (!liste) return {};
+    const std::vector<std::string> beton = Namen(kBeton[0], kBeton[1], liste);
+    const std::vector<std::string> stahl = Namen(kStahl[0], kStahl[1], liste);
+    if (std::string leer = EmptyMaterialListMessage(static_cast<int>(beton.size()), kBeton[0], kBeton[1], liste);
+        !leer.empty())
+        return leer;
+    if (std::string leer = EmptyMaterialListMessage(static_cast<int>(stahl.size()), kStahl[0], kStahl[1], liste);
+        !leer.empty())
+        return leer;
+    // An index outside a list is the range check's to name.
+    if (ibeton < 0 || ibeton >= static_cast<int>(beton.size()) || istahl < 0 ||
+        istahl >= static_cast<int>(stahl.size()))
+        return {};
+    const KernelMaterial b = KernelBeton(norm, ibeton);
+    const KernelMaterial s = KernelStahl(norm, istahl);
+    const bool din1045 = norm == kBemDin1045;
+    const std::vector<const char*> betonWerte =
+        din1045 ? std::vector<const char*>{"beta_r", "E"} : std::vector<const char*>{"fck", "fctm", "Ecm"};
+    const std::vector<const char*> stahlWerte =
+        din1045 ? std::vector<const char*>{"beta_s", "E"} : std::vector<const char*>{"fyk", "E"};
+    for (const char* k : betonWerte)
+        if (std::string m = MaterialValueMessage(b.Name(), k, b.Text(k)); !m.empty()) return m;
+    for (const char* k : stahlWerte)
+        if (std::string m = MaterialValueMessage(s.Name(), k, s.Text(k)); !m.empty()) return m;
+    return {};
 }

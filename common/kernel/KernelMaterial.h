@@ -17,6 +17,8 @@ public:
 
     // The property's value text read as a number; an absent property reads as 0.
     double Value(const char* kurzname) const;
+    // The property's value text as the database holds it; empty when absent.
+    std::string Text(const char* kurzname) const { return m_obj.GetValue(kurzname); }
     const std::string& Name() const { return m_name; }
     const std::string& Norm() const { return m_norm; }
 
@@ -41,6 +43,14 @@ KernelMaterial KernelBeton(int norm, int index);
 KernelMaterial KernelStahl(int norm, int index);
 // The bar of that name (its diameter in mm as text).
 KernelMaterial KernelStab(const std::string& name);
+
+// Why the concrete and the steel at these indices of the code's lists cannot
+// be designed with: an empty list (the database's problem, or the level it
+// lacks), an index outside a list, or a value the design takes from them that
+// is no positive finite number within the code tables' range. Empty when
+// both can be used. The design code's own values: DIN 1045 beta_R and E,
+// the others f_ck, f_ctm and E_cm; for the steel f_yk (DIN 1045 beta_S) and E.
+std::string KernelMaterialMeldung(int norm, int ibeton, int istahl);
 
 // Guards a divisor read from the database: true when it is positive;
 // otherwise the refusal is shown, naming the property and the material.

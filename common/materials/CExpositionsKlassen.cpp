@@ -9,6 +9,7 @@
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "rtf/qvirtfx.h"
+#include "system/FormatText.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ std::string textAt(const std::vector<std::string>& texts, int index) {
 
 void CExpositionsKlassen::Reset() {
     X0 = XC = XD = XS = XF = XA = XM = W = 0;
+    m_faultGroup.clear();
     std::fill(std::begin(reserved), std::end(reserved), 0);
 }
 
@@ -197,17 +199,31 @@ BOOL CExpositionsKlassen::ReadDom(int, QVDOMHANDLE parent, int) {
                             {"XS", &XS, kXS.size()}, {"XF", &XF, kXF.size()}, {"XA", &XA, kXA.size()},
                             {"XM", &XM, kXM.size()}, {"W", &W, kW.size()}};
     // A stored index outside its list cannot be shown, stored back or
-    // printed: such an element is refused whole.
+    // printed: such an element is refused whole, and named.
+    m_faultGroup.clear();
     long read[std::size(fields)];
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         read[i] = QVDOM_GetInt(e, fields[i].name);
-        if (read[i] < 0 || static_cast<std::size_t>(read[i]) >= fields[i].count) return FALSE;
+        if (read[i] < 0 || static_cast<std::size_t>(read[i]) >= fields[i].count) {
+            m_faultGroup = fields[i].name;
+            m_faultText = QVDOM_GetString(e, fields[i].name);
+            m_faultMax = static_cast<int>(fields[i].count) - 1;
+            return FALSE;
+        }
     }
     for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i].target = static_cast<int>(read[i]);
     return TRUE;
 }
 
+std::string CExpositionsKlassen::ReadFaultMessage() const {
+    if (m_faultGroup.empty()) return {};
+    return FormatTextV(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "ExpoDlg",
+                                         "Die Expositionsklasse %s = %s liegt nicht zwischen 0 und %d."),
+                       m_faultGroup, m_faultText, m_faultMax);
+}
+
 void CExpositionsKlassen::WriteDom(int norm, QVDOMHANDLE parent, int) const {
+    if (!m_faultGroup.empty() && QVDOM_FindFirstChild(parent, "expositionsKlassen")) return;
     QVDOMHANDLE e = QVDOM_FindFirstChild(parent, "expositionsKlassen");
     if (!e) e = QVDOM_AddChildElement(parent, "expositionsKlassen");
     QVDOM_SetInt(e, "X0", X0);

@@ -35,11 +35,20 @@ public:
     int GetChloridFrostKlasse(int unused1 = 0, int unused2 = 0) const;
 
     // Reads the child "expositionsKlassen" of parent. FALSE, with the record
-    // unchanged, when it is missing or holds an index outside its group's list.
+    // unchanged, when it is missing or holds an index outside its group's
+    // list; the first such index is kept as the read fault.
     BOOL ReadDom(int norm, QVDOMHANDLE parent, int unused = 0);
     // Writes or refreshes the child "expositionsKlassen": the indices and the
-    // class texts ("XM" only under design code 1).
+    // class texts ("XM" only under design code 1). While a read fault stands
+    // the element is left as the file has it: what was read is neither reset
+    // nor calculated, and the input check names it.
     void WriteDom(int norm, QVDOMHANDLE parent, int unused = 0) const;
+    // The class of the last ReadDom outside its list: "Die Expositionsklasse
+    // XF = -5 liegt nicht zwischen 0 und 4." (the text as the file has it);
+    // empty when every class was in its list or the classes were chosen anew.
+    std::string ReadFaultMessage() const;
+    // The classes were chosen anew (the dialog): the read fault is gone.
+    void ClearReadFault() { m_faultGroup.clear(); }
     // Title and table of the chosen classes with minimum grade and c,nom for
     // the report; nothing when no class is chosen.
     void WriteRtf(int norm, int level, double cmin_mm, const std::string& subcategory, int unused = 0) const;
@@ -53,4 +62,9 @@ public:
     int XM = 0;
     int W = 0;
     int reserved[5] = {0, 0, 0, 0, 0};
+
+private:
+    std::string m_faultGroup;  // "XF": the group read outside its list
+    std::string m_faultText;   // the index as the file has it
+    int m_faultMax = 0;        // the group's highest index
 };

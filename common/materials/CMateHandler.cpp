@@ -108,6 +108,7 @@ void CMateHandler::OpenStandardDb(BOOL open) {
     if (open) {
         if (m_databases[0]) return;
         m_databases[0] = QVMATE_OpenStandard();
+        m_standardProblem = m_databases[0] ? std::string() : qvmate::LastError();
     } else {
         if (!m_databases[0]) return;
         QVMATE_Close(m_databases[0]);
@@ -505,4 +506,10 @@ void DumpProperties(std::FILE* file, QVDOMHANDLE element, const std::string& ind
                      QVDOM_GetString(p, "Einheit").c_str(), QVDOM_GetString(p, "Wert01").c_str(),
                      translateName(QVDOM_GetString(p, "Name")).c_str());
     });
+}
+
+std::string CMateHandler::StandardDatabaseProblem() const {
+    if (m_databases[0]) return {};
+    return m_standardProblem.empty() ? "Die Materialdatenbank " + qvmate::StandardDatabasePath() + " ist nicht geöffnet."
+                                     : m_standardProblem;
 }

@@ -21,6 +21,10 @@ public:
     CMateHandler& operator=(const CMateHandler&) = delete;
 
     void OpenStandardDb(BOOL open);
+    // Why the standard database is not open (missing, not a document, a
+    // value that is no number with its line), naming its file; empty while
+    // it is open.
+    std::string StandardDatabaseProblem() const;
     void OpenUserDb(BOOL open);
     BOOL SetUserMode(BOOL mode);
 
@@ -95,6 +99,7 @@ private:
     std::string m_cacheKey;
     QVDOMHANDLE m_databases[3] = {0, 0, 0};  // standard, user, end of list
     unsigned char m_userMode = 0;
+    std::string m_standardProblem;  // why the last open of the standard database failed
 };
 
 // The material handler of this library, made while it loads.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "materials/CMateHandler.h"
+#include "win/msgbox.h"
 
 namespace {
 
@@ -52,8 +53,11 @@ void DomGetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::stri
     const std::string spez = QVDOM_GetString(ref, "spez");
     const std::string din = QVDOM_GetString(ref, "din");
     if (check) {
+        // Without a person at a screen nothing is asked: a question would
+        // only be answered by its default and logged.
+        const BOOL silent = win::CanAskQuestions() ? FALSE : TRUE;
         if (const QVDOMHANDLE embedded = QVDOM_FindFirstChild(ref, "objekt"))
-            mateHandler.ImportObject(cat, sub, din, embedded, FALSE);
+            mateHandler.ImportObject(cat, sub, din, embedded, silent);
     }
     if (category) *category = cat;
     if (subcategory) *subcategory = sub;

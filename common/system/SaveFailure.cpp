@@ -23,6 +23,10 @@ std::string SaveFailureMessage(const std::string& path) {
             text = "Auf dem Datenträger ist kein Platz für die Datei '%s'.\n"
                    "Sie wurde nicht gespeichert; ihr bisheriger Inhalt ist erhalten.";
             break;
+        case QVDOM_SAVE_CHANGED_MEANWHILE:
+            text = "Die Datei '%s' wurde inzwischen von einem anderen Programm geändert.\n"
+                   "Sie wurde nicht überschrieben.";
+            break;
         default:
             text = "Die Datei '%s' konnte nicht gespeichert werden.\nIhr bisheriger Inhalt ist erhalten.";
             break;

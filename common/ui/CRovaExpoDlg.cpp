@@ -92,6 +92,8 @@ void CRovaExpoDlg::OnOK() {
             if (*chosen < 0) *chosen = *Field(before, m_nNorm, g);
             *Field(*m_pKlassen, m_nNorm, g) = *chosen;
         }
+        // Chosen here: a class the file held outside its list is replaced.
+        m_pKlassen->ClearReadFault();
     }
     CDialog::OnOK();
 }

@@ -12,6 +12,13 @@ std::string indexed(const char* name, std::size_t i) { return name + std::to_str
 // A count read from a document: what cannot be a count gives 0.
 std::size_t countOf(long n) { return n > 0 && n <= 100000 ? static_cast<std::size_t>(n) : 0; }
 
+// The stored text of a bytes attribute that held text and gave no bytes:
+// damaged base64 (empty when the attribute is missing or blank).
+std::string unreadText(QVDOMHANDLE element, const char* name) {
+    const std::string text = QVDOM_GetString(element, name);
+    return text.find_first_not_of(" \t\r\n") == std::string::npos ? std::string() : text;
+}
+
 // Deletes the element's children of that name and adds a new one.
 QVDOMHANDLE freshChild(QVDOMHANDLE parent, const char* name) {
     QVDOM_DeleteAllElements(parent, name);
@@ -71,6 +78,8 @@ void CuVEXSubData::Reset() {
     m_bIsEmpty = 1;
     m_bRepaste = false;
     m_vbScript.clear();
+    m_unreadRtf.clear();
+    m_unreadScript.clear();
     m_nPage = 1;
 }
 
@@ -81,6 +90,10 @@ void CuVEXSubData::Load(QVDOMHANDLE uvex) {
     m_rtf.AppendBlock(reinterpret_cast<const char*>(rtf.data()), static_cast<int>(rtf.size()));
     const std::vector<unsigned char> script = QVDOM_GetBinDataVector(uvex, "VBScript");
     if (!script.empty()) m_vbScript.assign(script.begin(), script.end());
+    // Bytes that could not be read (the document notes them, and no
+    // calculation runs) are kept as the file has them.
+    m_unreadRtf = rtf.empty() ? unreadText(uvex, "rtfData") : std::string();
+    m_unreadScript = script.empty() ? unreadText(uvex, "VBScript") : std::string();
     m_bIsEmpty = QVDOM_GetInt32(uvex, "isEmpty");
 
     if (const QVDOMHANDLE table = QVDOM_FindFirstChild(uvex, "tableProp")) m_tableProp.Load(table);
@@ -120,11 +133,17 @@ void CuVEXSubData::Load(QVDOMHANDLE uvex) {
 void CuVEXSubData::Save(QVDOMHANDLE uvex, QVDOMHANDLE exports) {
     if (!uvex) return;
     QVDOM_SetInt(uvex, "iPage", m_nPage);
-    if (m_rtf.GetBlockCount() > 0)
+    const bool pageEmpty = m_rtf.GetBlockCount() == 0 || m_rtf.GetBlockSize(0) == 0;
+    if (!m_unreadRtf.empty() && pageEmpty)
+        QVDOM_SetString(uvex, "rtfData", m_unreadRtf);
+    else if (m_rtf.GetBlockCount() > 0)
         QVDOM_SetBinData(uvex, "rtfData", m_rtf.GetBlockSize(0), m_rtf.GetBlock(0), 1);
     else
         QVDOM_SetBinData(uvex, "rtfData", 0, "", 1);
-    QVDOM_SetBinData(uvex, "VBScript", static_cast<long>(m_vbScript.size()), m_vbScript.data(), 1);
+    if (!m_unreadScript.empty() && m_vbScript.empty())
+        QVDOM_SetString(uvex, "VBScript", m_unreadScript);
+    else
+        QVDOM_SetBinData(uvex, "VBScript", static_cast<long>(m_vbScript.size()), m_vbScript.data(), 1);
     QVDOM_SetInt(uvex, "isEmpty", m_bIsEmpty);
 
     m_tableProp.Save(freshChild(uvex, "tableProp"));

@@ -106,7 +106,9 @@ public:
     // table; a page without owner skips them.
     void Load(QVDOMHANDLE uvex);
     // Writes the page into "uVEX" and adds its exported values below
-    // "exports", then runs "OnExitDocument".
+    // "exports", then runs "OnExitDocument". A text or macro part whose
+    // stored bytes were damaged is left as the file has it until the page
+    // holds something new in its place.
     void Save(QVDOMHANDLE uvex, QVDOMHANDLE exports);
 
     // Fills the macro session: the shared macro file, the user macro file,
@@ -157,6 +159,11 @@ public:
     CuVEXOwner* m_pOwner = nullptr;
     CWnd* m_pPage = nullptr;     // the editor page showing the document, if any
     std::string m_vbScript;      // "VBScript": the page's own macro functions
+    // "rtfData" and "VBScript" as the file held them when their bytes could
+    // not be read (damaged base64): written back unchanged while the page
+    // holds nothing new in their place, never as an empty text.
+    std::string m_unreadRtf;
+    std::string m_unreadScript;
 
 private:
     void updateVariables(BOOL suppressFormulaPass);

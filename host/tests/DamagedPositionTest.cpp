@@ -106,6 +106,48 @@ const Damage kDamages[] = {
      "Der Wert \"280 kN\" von \"fvg\" in \"input\\last\" ist keine Zahl."},
     {"CorbelOf50000km", "bral/konsole.qvx", "geom", "hoehea_k", "5e9",
      "GEOM Wert \"hoehea_k\" = 5e+09 cm liegt nicht zwischen 0 und 5000 cm"},
+    // An integer is read whole: "4.9" was calculated as the fourth concrete
+    // and saved as 4, "2,5" as 2.
+    {"ConcreteIndexWithAFraction", "pexa/innenstuetze.qvx", "system", "BetonID", "4.9",
+     "Der Wert \"4.9\" von \"BetonID\" in \"input\\system\" ist keine ganze Zahl."},
+    {"PunchingRedesignWithAComma", "pexa/innenstuetze.qvx", "Belastung", "Neubem", "2,5",
+     "Der Wert \"2,5\" von \"Neubem\" in \"input\\system\\Belastung\" ist keine ganze Zahl."},
+    {"CheckSwitchWithAComma", "rova/plattenbalken.qvx", "RovaLastdaten", "Nach_ZI", "2,5",
+     "Der Wert \"2,5\" von \"Nach_ZI\" in \"input\\Belastung\\RovaLastdaten\" ist keine ganze Zahl."},
+    {"ActionGroupWithAFraction", "rova/plattenbalken.qvx", "RovaLastdaten", "Gruppe", "0.5",
+     "Der Wert \"0.5\" von \"Gruppe\" in \"input\\Belastung\\RovaLastdaten\" ist keine ganze Zahl."},
+    {"SituationWithAComma", "rova/plattenbalken.qvx", "Einwirkungen", "staendig", "2,5",
+     "Der Wert \"2,5\" von \"staendig\" in \"input\\Einwirkungen\" ist keine ganze Zahl."},
+    {"LandingSupportWithAComma", "stov/treppenhaus.qvx", "podegruppe", "lagerungsart", "2,5",
+     "Der Wert \"2,5\" von \"lagerungsart\" in \"input\\pode\\podegruppe\" ist keine ganze Zahl."},
+    {"LoadKindWithAFraction", "lito/bodenplatte.qvx", "Rissdaten", "LastTyp", "0.5",
+     "Der Wert \"0.5\" von \"LastTyp\" in \"input\\system\\Rissdaten\" ist keine ganze Zahl."},
+    // A choice out of its list was read as "the other one".
+    {"FixedPointBeyondItsList", "lito/bodenplatte.qvx", "Rissdaten", "FestPunktID", "1e6",
+     "Festpunkt 1000000 liegt nicht zwischen 0 und 1."},
+    {"FixedPointBelowItsList", "lito/bodenplatte.qvx", "Rissdaten", "FestPunktID", "-5",
+     "Festpunkt -5 liegt nicht zwischen 0 und 1."},
+    {"LoadKindBelowItsList", "lito/bodenplatte.qvx", "Rissdaten", "LastTyp", "-5",
+     "Beanspruchung -5 liegt nicht zwischen 0 und 1."},
+    {"LandingSupportBeyondItsList", "stov/treppenhaus.qvx", "podegruppe", "lagerungsart", "2",
+     "PODE Lagerungsart 2 liegt nicht zwischen 0 und 1 in \"P1\""},
+    {"CrackWidthClassBeyondItsTable", "stov/treppenhaus.qvx", "lauf", "rissweite", "3",
+     "LAUF Rissnachweis: Rissbreite 3 liegt nicht zwischen 0 und 2"},
+    // An exposure class out of its list reset every class (watertight) or
+    // was kept and calculated (cross-section).
+    {"FrostClassBelowItsList", "lito/bodenplatte.qvx", "expositionsKlassen", "XF", "-5",
+     "Die Expositionsklasse XF = -5 liegt nicht zwischen 0 und 4."},
+    {"AlkaliClassBeyondItsList", "lito/bodenplatte.qvx", "expositionsKlassen", "W", "1e308",
+     "Die Expositionsklasse W = 1e308 liegt nicht zwischen 0 und 4."},
+    {"ChlorideClassBeyondItsList", "rova/platte.qvx", "expositionsKlassen", "XD", "1e6",
+     "Die Expositionsklasse XD = 1e6 liegt nicht zwischen 0 und 3."},
+    // One added to the largest int overflowed in the message (the Release
+    // build printed -2147483648): the number as the file has it.
+    {"ConcreteIndexOfTheLargestInt", "pexa/innenstuetze.qvx", "system", "BetonID", "2147483647",
+     "Der Beton \"BetonID\" 2147483647 ist in der Liste der Norm nicht vorhanden"},
+    // A flight's f_ct,eff of 99 N/mm² gave 531 cm²/m of minimum reinforcement.
+    {"TensileStrengthBeyondTheCodeTables", "stov/treppenhaus.qvx", "lauf", "fcteff", "99",
+     "LAUF Rissnachweis: wirksame Zugfestigkeit fct,eff = 99 N/mm² liegt nicht zwischen 0 und 5.2 N/mm²"},
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
@@ -239,15 +281,42 @@ TEST_F(TextsAndDocuments, NamesThatLookLikeNumbersAreNamesAndThePositionCalculat
     }
 }
 
-// An empty calculation document, or one whose bytes are no base64, is an
-// empty document: the position calculates, and no null pointer is handed on.
-TEST_F(TextsAndDocuments, AnEmptyOrUndecodableCalculationDocumentIsAnEmptyDocument) {
-    for (const char* rtf : {"", "!!!", "QQ"}) {
-        SCOPED_TRACE(rtf);
-        const Outcome o = calcWith("uvex/traeger.qvx", "uVEX", "rtfData", rtf);
+// A calculation document is never erased. An empty one is an empty
+// document, and the line breaks and blanks an editor puts into the base64
+// text are passed over: the position calculates. Any other damage (a control
+// byte, an extra "=", text that is no base64) refuses the position and leaves
+// its file byte for byte; it was calculated as an empty page and saved with
+// rtfData="".
+TEST_F(TextsAndDocuments, ACalculationDocumentIsReadPastWhiteSpaceAndDamageIsRefused) {
+    const std::string stored = attributeText(example("uvex/traeger.qvx"), "uVEX", "rtfData");
+    ASSERT_GT(stored.size(), 80u);
+    const std::string folded = stored.substr(0, 40) + "\n\t" + stored.substr(40, 40) + " " + stored.substr(80);
+    const struct {
+        const char* name;
+        std::string rtf;
+        bool calculates;
+    } cases[] = {
+        {"empty", "", true},
+        {"line breaks and blanks", folded, true},
+        {"a control byte", stored.substr(0, 40) + "\x01" + stored.substr(40), false},
+        {"an extra =", stored + "=", false},
+        {"no base64", "!!!", false},
+        {"cut short", "QQ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = calcWith("uvex/traeger.qvx", "uVEX", "rtfData", c.rtf);
         EXPECT_EQ(o.out.find("runtime error"), std::string::npos) << o.out;
         EXPECT_EQ(o.out.find("AddressSanitizer"), std::string::npos) << o.out;
-        EXPECT_TRUE(o.status == 0 || o.status == 3) << o.out;
-        EXPECT_NE(o.out.find(o.path + ": gerechnet"), std::string::npos) << o.out;
+        if (c.calculates) {
+            EXPECT_TRUE(o.status == 0 || o.status == 3) << o.out;
+            EXPECT_NE(o.out.find(o.path + ": gerechnet"), std::string::npos) << o.out;
+            if (!c.rtf.empty()) EXPECT_NE(attributeText(ReadFileBytes(o.path), "uVEX", "rtfData"), "");
+        } else {
+            EXPECT_EQ(o.status, 1) << o.out;
+            EXPECT_NE(o.out.find("Die Daten \"rtfData\" in \"input\\uVEX\" sind beschädigt"), std::string::npos)
+                << o.out;
+            EXPECT_EQ(ReadFileBytes(o.path), o.xml);
+        }
     }
 }

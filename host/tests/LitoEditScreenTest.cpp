@@ -69,7 +69,7 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
         ASSERT_NO_FATAL_FAILURE(showTab(tabs(), tab, names[tab]));
     }
     // The results tab calculated: the summary of the slab.
-    EXPECT_EQ(summary().rfind("Zwangsbeanspruchng in Sohlplatte\r\n", 0), 0u) << summary();
+    EXPECT_EQ(summary().rfind("Zwangsbeanspruchung in Sohlplatte\r\n", 0), 0u) << summary();
     auto* previewTabs = static_cast<CTabCtrl*>(findBelow(m_frame->Preview(), kPreviewTabs));
     ASSERT_NE(previewTabs, nullptr);
     EXPECT_EQ(previewTabs->GetCurSel(), 0);
@@ -120,10 +120,9 @@ TEST_F(LitoEditOnScreen, BerechnenKeepsTheResultsItCalculated) {
 }
 
 // "kostra new" writes a watertight-concrete position with the module's
-// defaults; it opens in the dialog, and "kostra calc" (off the screen, where
-// its messages are printed) stops on the default crack width of 0 mm with
-// the module's message, saving the reason in place of results.
-TEST_F(LitoEditOnScreen, ANewPositionOpensAndIsRefusedWithItsMessage) {
+// defaults (the crack width its system page derives among them); it opens
+// in the dialog, and "kostra calc" (off the screen) calculates it.
+TEST_F(LitoEditOnScreen, ANewPositionOpensAndCalculatesOffTheScreen) {
     const std::string pos = m_dir.file("neu.qvx");
     int status = -1;
     const std::string out = kostra::testing::RunCommand(bin() + "/kostra new LITO B1 '" + pos + "'", &status);
@@ -135,11 +134,8 @@ TEST_F(LitoEditOnScreen, ANewPositionOpensAndIsRefusedWithItsMessage) {
     m_frame.reset();
     const std::string calc =
         kostra::testing::RunCommand("env -u KOSTRA_DISPLAY " + bin() + "/kostra calc '" + pos + "'", &status);
-    EXPECT_EQ(status, 1) << calc;
-    EXPECT_NE(calc.find(pos + ": abgebrochen - Der Rechenwert der Rissbreite wk = 0.00 mm liegt nicht zwischen 0.1 "
-                              "und 0.4 mm. Bitte ändern."),
-              std::string::npos)
-        << calc;
+    EXPECT_EQ(status, 0) << calc;
+    EXPECT_NE(calc.find(pos + ": gerechnet"), std::string::npos) << calc;
 }
 
 namespace {

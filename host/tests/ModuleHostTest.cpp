@@ -11,6 +11,7 @@
 
 #include "HostRun.h"
 #include "TempDir.h"
+#include "qvdom/qvdom.h"
 
 using kostra::testing::FirstLine;
 using kostra::testing::ReadFileBytes;
@@ -27,6 +28,7 @@ struct Module {
     const char* library;
     const char* newLine;  // the reason "new" gives, after "kostra: "; null: it writes the position
     const char* calcLine; // what "calc" says of the new position
+    int calcStatus;       // and its exit status
     const char* example;  // below examples/
     const char* norm;     // the design code the example's report names
 };
@@ -34,25 +36,24 @@ struct Module {
 // The cross-section module answers "CreateEmptyDoc" with an empty document
 // that its dialog fills; the punching-shear module writes its defaults,
 // whose slab of thickness 0 the calculation refuses; the watertight-concrete
-// module writes its defaults, whose crack width of 0 mm the calculation stops
-// on with its message, the stairs module a position without flights and
-// landings, which it refuses, and the corbel module an empty position that
-// becomes a corbel or a beam end by the module named, whose zero sizes its
-// checks refuse; the others create no dialog to fill one.
+// module writes its defaults, a slab of 0.25 m on 10 m with the crack width
+// its page derives, which calculates; the stairs module a position without
+// flights and landings, which it refuses, and the corbel module an empty
+// position that becomes a corbel or a beam end by the module named, whose
+// zero sizes its checks refuse; the others create no dialog to fill one.
 const Module kModules[] = {
-    {"ROVA", "B1", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.",
+    {"ROVA", "B1", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.", 1,
      "rova/plattenbalken.qvx", "EC2"},
-    {"ROVA", "B4", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.", "rova/platte.qvx",
+    {"ROVA", "B4", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.", 1, "rova/platte.qvx",
      "EC2"},
-    {"PEXA", "B1", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.",
+    {"PEXA", "B1", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.", 1,
      "pexa/innenstuetze.qvx", "EC2 NA (DE)"},
-    {"LITO", "B1", "DlgLito.dll", nullptr,
-     "Der Rechenwert der Rissbreite wk = 0.00 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.",
-     "lito/bodenplatte.qvx", "DIN 1045-1"},
-    {"STOV", "B1", "DlgStov.dll", nullptr, "Die Position enthält weder Läufe noch Podeste.", "stov/treppenhaus.qvx",
+    {"LITO", "B1", "DlgLito.dll", nullptr, "neu.qvx: gerechnet", 0, "lito/bodenplatte.qvx", "DIN 1045-1"},
+    {"STOV", "B1", "DlgStov.dll", nullptr, "Die Position enthält weder Läufe noch Podeste.", 1,
+     "stov/treppenhaus.qvx", "EC2 NA (DE)"},
+    {"BRAL", "B1", "DlgBral.dll", nullptr, "Fehler: GEOM Stütze Breite in X <= 0", 1, "bral/konsole.qvx",
      "EC2 NA (DE)"},
-    {"BRAL", "B1", "DlgBral.dll", nullptr, "Fehler: GEOM Stütze Breite in X <= 0", "bral/konsole.qvx", "EC2 NA (DE)"},
-    {"BRAL", "B2", "DlgBral.dll", nullptr, "Fehler: GEOM Balken Höhe <= 0", "bral/ausklinkung.qvx", "DIN 1045-1"},
+    {"BRAL", "B2", "DlgBral.dll", nullptr, "Fehler: GEOM Balken Höhe <= 0", 1, "bral/ausklinkung.qvx", "DIN 1045-1"},
 };
 
 void PrintTo(const Module& m, std::ostream* os) { *os << m.program << "/" << m.module; }
@@ -78,9 +79,14 @@ TEST_P(ModuleHost, NewWritesWhatTheDialogFillsOrNothingAndSaysWhy) {
         EXPECT_EQ(status, 0) << out;
         EXPECT_EQ(FirstLine(out), pos + ": neue Position " + m.program + "/" + m.module) << out;
         ASSERT_TRUE(fs::exists(pos));
+        // Never calculated: "info" says it has no result.
+        std::string info = runKostra("info '" + pos + "'", &status);
+        EXPECT_NE(info.find("Ergebnis:   keines\n"), std::string::npos) << info;
         const std::string calc = runKostra("calc '" + pos + "'", &status);
-        EXPECT_EQ(status, 1) << calc;
+        EXPECT_EQ(status, m.calcStatus) << calc;
         EXPECT_NE(calc.find(m.calcLine), std::string::npos) << calc;
+        info = runKostra("info '" + pos + "'", &status);
+        EXPECT_NE(info.find(m.calcStatus == 0 ? "Ergebnis:   gerechnet\n" : "Ergebnis:   "), std::string::npos) << info;
         return;
     }
     EXPECT_EQ(status, 1) << out;
@@ -114,3 +120,63 @@ TEST_P(ModuleHost, InfoNamesTheCodeOfTheReportAndADamagedFileFails) {
 INSTANTIATE_TEST_SUITE_P(Modules, ModuleHost, ::testing::ValuesIn(kModules), [](const auto& info) {
     return std::string(info.param.program) + info.param.module;
 });
+
+// A new position starts with what its module names as defaults, so that it
+// calculates into a full report once the member is entered: the
+// cross-section report's tables and diagrams switched on; the corbel's
+// extra safety factors 1.0 and the partial factors 1.35 and 1.5 of EN 1990
+// Table A1.2(B); the material database's default grades (C25/30, B500B) for
+// the corbel and the stairs, whose final creep value is the 0.5 ‰ a position
+// without one reads; the watertight slab's chosen crack width the
+// permissible 0.3 mm of DIN 1045-1 Tables 18 and 19 for its exposure class.
+TEST(NewPosition, StartsWithTheModulesDefaults) {
+    struct Case {
+        const char* program;
+        const char* module;
+        const char* path;  // element below the root, '/'-separated
+        const char* attribute;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"ROVA", "B1", "input/Ausgabe", "TabEingabe", "1"},
+        {"ROVA", "B1", "input/Ausgabe", "GrafQuer", "1"},
+        {"ROVA", "B1", "input/Ausgabe", "TabNachweis", "1"},
+        {"ROVA", "B1", "input/Ausgabe", "GrafSpann", "1"},
+        {"ROVA", "B1", "input/Ausgabe", "GrafDehn", "1"},
+        {"ROVA", "B1", "input/Ausgabe", "Zusammenfassung", "0"},
+        {"BRAL", "B1", "input/geom", "sap", "1"},
+        {"BRAL", "B1", "input/geom", "sdsn", "1"},
+        {"BRAL", "B1", "input/last", "gamg", "1.35"},
+        {"BRAL", "B1", "input/last", "gamq", "1.5"},
+        {"BRAL", "B1", "input/mate/beton_konsole", "spez", "C25/30"},
+        {"BRAL", "B1", "input/mate/betonstahl_konsole", "spez", "B500B"},
+        {"BRAL", "B2", "input/mate/beton_balken", "spez", "C25/30"},
+        {"BRAL", "B2", "input/last", "gamq", "1.5"},
+        {"STOV", "B1", "input/mate/beton_lauf", "spez", "C25/30"},
+        {"STOV", "B1", "input/mate/beton_pode", "spez", "C25/30"},
+        {"STOV", "B1", "input/mate/betonstahl_lauf", "spez", "B500B"},
+        {"STOV", "B1", "input/mate/beton_lauf", "epsL", "5e-04"},
+        {"LITO", "B1", "input/system/Rissdaten", "zulwk", "0.3"},
+        {"LITO", "B1", "input/system/Rissdaten", "wk", "0.3"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + "/" + c.module + " " + c.path + "@" + c.attribute);
+        const std::string pos = dir.file(std::string(c.program) + c.module + ".qvx");
+        int status = -1;
+        if (!fs::exists(pos)) {
+            const std::string out = runKostra(std::string("new ") + c.program + " " + c.module + " '" + pos + "'", &status);
+            ASSERT_EQ(status, 0) << out;
+        }
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        QVDOMHANDLE e = QVDOM_GetRootElement(doc);
+        for (std::string rest = c.path; e && !rest.empty();) {
+            const std::size_t cut = rest.find('/');
+            e = QVDOM_FindFirstChild(e, rest.substr(0, cut));
+            rest = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
+        }
+        ASSERT_TRUE(e);
+        EXPECT_EQ(QVDOM_GetString(e, c.attribute), c.value);
+        QVDOM_CloseDoc(doc);
+    }
+}

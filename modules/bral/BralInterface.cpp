@@ -78,6 +78,7 @@ std::int64_t createPreviewDlg(const CommandArgs& a) {
 // calculated.
 std::int64_t createEmptyDoc(CBralDlg& dlg) {
     dlg.m_data.Reset();
+    dlg.m_data.SetNewPositionDefaults();
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
     if (!doc) return 0;
     dlg.m_data.WriteData(doc);

@@ -6,6 +6,8 @@
 
 #include "frame/RecordBinder.h"
 #include "helpers/DesignCodes.h"
+#include "helpers/NormCode.h"
+#include "materials/CMateHandler.h"
 #include "materials/MaterialReference.h"
 
 namespace {
@@ -81,6 +83,23 @@ std::vector<CDouble*> CBralData::numbers() {
 void CBralData::UpdateVariables() {
     CBaseData::UpdateVariables();
     for (CDouble* number : numbers()) number->m_parser = &m_parser;
+}
+
+void CBralData::SetNewPositionDefaults() {
+    // No extra safety on the bearing pressure and the struts; the partial
+    // factors of permanent and variable actions of EN 1990 Table A1.2(B)
+    // (DIN 1055-100 Table A.3 alike).
+    geom.sap = 1.0;
+    geom.sdsn = 1.0;
+    last.gamg = 1.35;
+    last.gamq = 1.5;
+    // The material database's default concrete and steel of the position's code.
+    const std::string code = NormCodeToName(m_norm, 0);
+    mate.beton_konsole_gruppe = mate.beton_balken_gruppe = "Normalbeton";
+    mateHandler.OpenStandardDb(TRUE);
+    mate.beton_konsole = mate.beton_balken = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
+    mate.betonstahl_konsole = mate.betonstahl_balken = mateHandler.GetDefaultObjectName("Stahl", "Betonstahl", code);
+    UpdateVariables();
 }
 
 void CBralData::Reset() {

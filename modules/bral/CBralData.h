@@ -9,7 +9,9 @@
 // controls the preview registers. It reaches the main dialog CBralDlg
 // through BralMainDialog and the preview CBralPreviewDlg through
 // BralPreviewWindow, without owning either.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basedata/CBaseData.h"
@@ -18,6 +20,7 @@
 #include "bral/BralResult.h"
 #include "bral/SketchDimensions.h"
 #include "helpers/CDouble.h"
+#include "helpers/FieldRange.h"
 #include "ui/SteuData.h"
 
 class CQuorvis2D;
@@ -54,6 +57,11 @@ public:
         void Reset();
         // The 27 formula numbers, "breite_s" to "sdsn" in document order.
         std::vector<CDouble*> Numbers();
+        // The number stored under a key of the record; nothing for a text
+        // or a key it does not store.
+        std::optional<double> StoredValue(std::string_view key) const;
+        // The range of a formula number of the record in the module's table; null without one.
+        static const FieldRange* RangeOf(CDouble BralGeom::*field);
 
         int mitkonsole = 0;  // the corbel is designed
         int mitbalken = 0;   // the notched beam end is designed
@@ -76,6 +84,11 @@ public:
         void Reset();
         // The 10 formula numbers, "gamg" to "smq" in document order.
         std::vector<CDouble*> Numbers();
+        // The number stored under a key of the record; nothing for a text
+        // or a key it does not store.
+        std::optional<double> StoredValue(std::string_view key) const;
+        // The range of a formula number of the record in the module's table; null without one.
+        static const FieldRange* RangeOf(CDouble BralLast::*field);
 
         int nr = 0;  // kept for the document
         std::string nameg, nameq;
@@ -94,6 +107,11 @@ public:
         void Reset();
         // The 12 formula numbers, "doz" to "ashs" in document order.
         std::vector<CDouble*> Numbers();
+        // The number stored under a key of the record; nothing for a text
+        // or a key it does not store.
+        std::optional<double> StoredValue(std::string_view key) const;
+        // The range of a formula number of the record in the module's table; null without one.
+        static const FieldRange* RangeOf(CDouble BralBewe::*field);
 
         int vb = 0;        // bond zone ("Verbundbereich")
         int bewe_aus = 0;  // switch of the control-values page
@@ -111,6 +129,10 @@ public:
     // and reinforcement evaluate with the position's parser.
     void UpdateVariables() override;
     void Reset() override;
+    // What a new position starts with beyond the reset: the output
+    // switches, safety and partial factors, materials and code the module
+    // names as its defaults (the material database's default grades).
+    void SetNewPositionDefaults();
     // Reads the position (ReadDocument).
     void ReadData(QVDOMHANDLE doc) override;
     // Reads the position; FALSE when it has no "input", which leaves the
@@ -141,6 +163,16 @@ public:
 
     void SetMainDlg(BralMainDialog* dlg) { m_pMainDlg = dlg; }
     void SetPreviewDlg(BralPreviewWindow* dlg) { m_pPreviewDlg = dlg; }
+
+    // --- report pictures -------------------------------------------------------
+    // The 2D and 3D sketches the control values ask for ("skizze2d",
+    // "skizze3d"), each drawn in a control off the screen from the data
+    // alone and written beside the position (Save2DPicture, Save3DPicture);
+    // their names go into the sketch settings.
+    void WriteReportPictures();
+    // Before a calculation document is made (the results page's button, and
+    // "SilentCalc" of the host): the report pictures.
+    void BeforeCreateOutput() override;
 
     // --- sketches ------------------------------------------------------------
     // Colours, values, labels and derived sizes from the geometry: an unset

@@ -1,6 +1,10 @@
 // The checks of a corbel position before its calculation: one error per
 // violated rule, each pointing at the tab, grid, row and column where the
 // value is entered.
+#include <optional>
+#include <string_view>
+
+#include "bral/BralRanges.h"
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
 #include "frame/InputRange.h"
@@ -12,14 +16,41 @@ namespace {
 constexpr int kValueColumn = 2;
 constexpr int kFactorColumn = 4;
 
-// Plausible ranges (units as the pages enter them): dimensions up to 50 m
-// (5000 cm), far beyond any corbel, notch or column; strut inclinations
-// within a right angle; safety and load factors up to 10; forces up to
-// 10^5 kN and moments up to 10^5 kNm (a hundred times the largest corbel
-// loads); bar diameters up to 50 mm (the largest bars of the codes) and
-// reinforcement areas up to 1000 cm².
-constexpr double kMaxMass_cm = 5000.0;
-constexpr double kMaxLast = 1e5;
+// The ranges are the module's table (BralRanges.cpp). The grid of the
+// geometry page a value is entered in, and whether it belongs to the notched
+// beam (else to the column and corbel).
+struct GeomPlace {
+    const char* key;
+    BralGrid grid;
+    bool beam;
+};
+constexpr GeomPlace kGeomPlaces[] = {
+    {"breite_s", BralGrid::Geom01, false}, {"dicke_s", BralGrid::Geom01, false}, {"delta_s", BralGrid::Geom01, false},
+    {"hno_s", BralGrid::Geom01, false},    {"aufh", BralGrid::Geom01, false},    {"hoehea_k", BralGrid::Geom02, false},
+    {"hoehev_k", BralGrid::Geom02, false}, {"dicke_k", BralGrid::Geom02, false}, {"ausk_k", BralGrid::Geom02, false},
+    {"dicke_l", BralGrid::Geom03, false},  {"breite_l", BralGrid::Geom03, false}, {"hoehe_l", BralGrid::Geom03, false},
+    {"a_k", BralGrid::Geom02, false},      {"a_b", BralGrid::Geom06, true},      {"breite_b", BralGrid::Geom05, true},
+    {"hoehe_t", BralGrid::Geom05, true},   {"hoehe_b", BralGrid::Geom06, true},  {"ausk_b", BralGrid::Geom06, true},
+    {"voute_b", BralGrid::Geom06, true},   {"hso_k", BralGrid::Geom02, false},   {"hss_k", BralGrid::Geom02, false},
+    {"hs_s", BralGrid::Geom01, false},     {"hs_b", BralGrid::Geom05, true},     {"dsn_k", BralGrid::Geom01, false},
+    {"dsn_b", BralGrid::Geom05, true},     {"sap", BralGrid::Geom04, false},     {"sdsn", BralGrid::Geom04, false},
+};
+
+// The geometry values whose zero or negative text the rules above the
+// ranges name ("<= 0"): below their range only that rule speaks.
+bool ruledBelowZero(std::string_view key) {
+    for (const char* k : {"breite_s", "dicke_s", "hoehea_k", "hoehev_k", "dicke_k", "ausk_k", "a_k", "hs_s", "hso_k",
+                          "hss_k", "breite_l", "dicke_l", "hoehe_l", "dsn_k", "sdsn", "sap", "hoehe_t", "breite_b",
+                          "hoehe_b", "ausk_b", "hs_b", "dsn_b"})
+        if (key == k) return true;
+    return false;
+}
+
+const GeomPlace* geomPlace(std::string_view key) {
+    for (const GeomPlace& g : kGeomPlaces)
+        if (key == g.key) return &g;
+    return nullptr;
+}
 
 // A range message as a finding of the list, which has no full stops.
 std::string finding(const char* area, std::string message) {
@@ -88,82 +119,30 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
                             column);
     };
     const auto T = [](const char* german) { return BralTranslate("BralData", german); };
-    const struct {
-        const char* key;
-        const CDouble& value;
-        double min, max;
-        const char* unit;
-        BralGrid grid;
-        bool beam;  // a value of the notched beam, else of the column and corbel
-    } masse[] = {
-        {"breite_s", g.breite_s, 0.0, kMaxMass_cm, "cm", BralGrid::Geom01, false},
-        {"dicke_s", g.dicke_s, 0.0, kMaxMass_cm, "cm", BralGrid::Geom01, false},
-        {"delta_s", g.delta_s, -kMaxMass_cm, kMaxMass_cm, "cm", BralGrid::Geom01, false},
-        {"hno_s", g.hno_s, -kMaxMass_cm, kMaxMass_cm, "cm", BralGrid::Geom01, false},
-        {"aufh", g.aufh, -kMaxMass_cm, kMaxMass_cm, "cm", BralGrid::Geom01, false},
-        {"hoehea_k", g.hoehea_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
-        {"hoehev_k", g.hoehev_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
-        {"dicke_k", g.dicke_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
-        {"ausk_k", g.ausk_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
-        {"dicke_l", g.dicke_l, 0.0, kMaxMass_cm, "cm", BralGrid::Geom03, false},
-        {"breite_l", g.breite_l, 0.0, kMaxMass_cm, "cm", BralGrid::Geom03, false},
-        {"hoehe_l", g.hoehe_l, 0.0, kMaxMass_cm, "cm", BralGrid::Geom03, false},
-        {"a_k", g.a_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
-        {"a_b", g.a_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06, true},
-        {"breite_b", g.breite_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom05, true},
-        {"hoehe_t", g.hoehe_t, 0.0, kMaxMass_cm, "cm", BralGrid::Geom05, true},
-        {"hoehe_b", g.hoehe_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06, true},
-        {"ausk_b", g.ausk_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06, true},
-        {"voute_b", g.voute_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom06, true},
-        {"hso_k", g.hso_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
-        {"hss_k", g.hss_k, 0.0, kMaxMass_cm, "cm", BralGrid::Geom02, false},
-        {"hs_s", g.hs_s, 0.0, kMaxMass_cm, "cm", BralGrid::Geom01, false},
-        {"hs_b", g.hs_b, 0.0, kMaxMass_cm, "cm", BralGrid::Geom05, true},
-        {"dsn_k", g.dsn_k, 0.0, 90.0, "°", BralGrid::Geom01, false},
-        {"dsn_b", g.dsn_b, 0.0, 90.0, "°", BralGrid::Geom05, true},
-        {"sap", g.sap, 0.0, 10.0, "", BralGrid::Geom04, false},
-        {"sdsn", g.sdsn, 0.0, 10.0, "", BralGrid::Geom04, false},
-    };
-    // Only the values of the variants the position has; zero and negative
-    // values are the rules' above.
-    for (const auto& m : masse) {
-        if (!(m.beam ? g.mitbalken : g.mitkonsole) || m.value.GetValue() <= 0.0) continue;
-        range(finding("GEOM", NumberOutOfRange(FormatTextV(T("Wert \"%s\""), m.key), m.value.GetValue(), m.min,
-                                               m.max, m.unit)),
-              kTabGeom, m.grid, 1, kValueColumn);
+    for (const FieldRange& f : BralFieldRanges()) {
+        const std::string_view element = f.element;
+        std::optional<double> value;
+        if (element == "geom") {
+            const GeomPlace* at = geomPlace(f.key);
+            // Only the values of the variants the position has.
+            if (!at || !(at->beam ? g.mitbalken : g.mitkonsole)) continue;
+            value = g.StoredValue(f.key);
+            if (!value || (*value < f.min && ruledBelowZero(f.key))) continue;
+            range(finding("GEOM", FieldOutOfRange(f, FormatTextV(T("Wert \"%s\""), f.key), *value)), kTabGeom, at->grid,
+                  1, kValueColumn);
+        } else if (element == "last") {
+            if ((value = last.StoredValue(f.key)))
+                range(finding("LAST", FieldOutOfRange(f, FormatTextV(T("Wert \"%s\""), f.key), *value)), kTabLast,
+                      BralGrid::Last, 1, kValueColumn);
+        } else if (element == "bewe") {
+            // The reinforcement page has no grid a message could lead to.
+            if ((value = bewe.StoredValue(f.key)))
+                if (const std::string message =
+                        finding("BEWE", FieldOutOfRange(f, FormatTextV(T("Wert \"%s\""), f.key), *value));
+                    !message.empty())
+                    list.AddGridMessage(CPlauCtrlV2::kError, message, kTabBewe, nullptr, -1, -1);
+        }
     }
-    const struct {
-        const char* key;
-        const CDouble& value;
-        double limit;
-        const char* unit;
-    } lasten[] = {
-        {"gamg", last.gamg, 10.0, ""}, {"gamq", last.gamq, 10.0, ""}, {"fvg", last.fvg, kMaxLast, "kN"},
-        {"fhg", last.fhg, kMaxLast, "kN"}, {"fvq", last.fvq, kMaxLast, "kN"}, {"fhq", last.fhq, kMaxLast, "kN"},
-        {"sfvg", last.sfvg, kMaxLast, "kN"}, {"smg", last.smg, kMaxLast, "kNm"}, {"sfvq", last.sfvq, kMaxLast, "kN"},
-        {"smq", last.smq, kMaxLast, "kNm"},
-    };
-    for (const auto& l : lasten)
-        range(finding("LAST", NumberOutOfRange(FormatTextV(T("Wert \"%s\""), l.key), l.value.GetValue(), -l.limit,
-                                               l.limit, l.unit)),
-              kTabLast, BralGrid::Last, 1, kValueColumn);
-    const struct {
-        const char* key;
-        const CDouble& value;
-        double max;
-        const char* unit;
-    } bewehrung[] = {
-        {"doz", bewe.doz, 50.0, "mm"},   {"asoz", bewe.asoz, 1000.0, "cm²"}, {"duz", bewe.duz, 50.0, "mm"},
-        {"asuz", bewe.asuz, 1000.0, "cm²"}, {"ds", bewe.ds, 50.0, "mm"},   {"ass", bewe.ass, 1000.0, "cm²"},
-        {"dv", bewe.dv, 50.0, "mm"},     {"asv", bewe.asv, 1000.0, "cm²"},  {"dh", bewe.dh, 50.0, "mm"},
-        {"ash", bewe.ash, 1000.0, "cm²"}, {"dhs", bewe.dhs, 50.0, "mm"},   {"ashs", bewe.ashs, 1000.0, "cm²"},
-    };
-    // The reinforcement page has no grid a message could lead to.
-    for (const auto& b : bewehrung)
-        if (const std::string message = finding(
-                "BEWE", NumberOutOfRange(FormatTextV(T("Wert \"%s\""), b.key), b.value.GetValue(), 0.0, b.max, b.unit));
-            !message.empty())
-            list.AddGridMessage(CPlauCtrlV2::kError, message, kTabBewe, nullptr, -1, -1);
 
     add(last.fvg + last.fvq <= 0, "LAST keine Belastung eingegeben", kTabLast, BralGrid::Last, 1, kValueColumn);
     add(last.gamg <= 0.0, "LAST gamma_g <= 0", kTabLast, BralGrid::Last, 1, kFactorColumn);

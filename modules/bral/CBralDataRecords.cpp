@@ -1,6 +1,8 @@
 // The records of a corbel position and their elements: geometry ("geom"),
 // loads ("last"), chosen reinforcement ("bewe") and materials ("mate").
+#include "bral/BralRanges.h"
 #include "bral/CBralData.h"
+#include "frame/InputRange.h"
 #include "frame/RecordBinder.h"
 #include "materials/MaterialReference.h"
 
@@ -89,16 +91,37 @@ void CBralData::BralGeom::ReadData(QVDOMHANDLE element) { kGeomFields.Read(eleme
 void CBralData::BralGeom::WriteData(QVDOMHANDLE element) { kGeomFields.Write(element, *this); }
 void CBralData::BralGeom::Reset() { kGeomFields.Reset(*this); }
 std::vector<CDouble*> CBralData::BralGeom::Numbers() { return kGeomFields.Numbers(*this); }
+std::optional<double> CBralData::BralGeom::StoredValue(std::string_view key) const {
+    return kGeomFields.ValueOf(*this, key);
+}
+const FieldRange* CBralData::BralGeom::RangeOf(CDouble BralGeom::*field) {
+    const char* key = kGeomFields.KeyOf(field);
+    return key ? FindField(BralFieldRanges(), "geom", key) : nullptr;
+}
 
 void CBralData::BralLast::ReadData(QVDOMHANDLE element) { kLastFields.Read(element, *this); }
 void CBralData::BralLast::WriteData(QVDOMHANDLE element) { kLastFields.Write(element, *this); }
 void CBralData::BralLast::Reset() { kLastFields.Reset(*this); }
 std::vector<CDouble*> CBralData::BralLast::Numbers() { return kLastFields.Numbers(*this); }
+std::optional<double> CBralData::BralLast::StoredValue(std::string_view key) const {
+    return kLastFields.ValueOf(*this, key);
+}
+const FieldRange* CBralData::BralLast::RangeOf(CDouble BralLast::*field) {
+    const char* key = kLastFields.KeyOf(field);
+    return key ? FindField(BralFieldRanges(), "last", key) : nullptr;
+}
 
 void CBralData::BralBewe::ReadData(QVDOMHANDLE element) { kBeweFields.Read(element, *this); }
 void CBralData::BralBewe::WriteData(QVDOMHANDLE element) { kBeweFields.Write(element, *this); }
 void CBralData::BralBewe::Reset() { kBeweFields.Reset(*this); }
 std::vector<CDouble*> CBralData::BralBewe::Numbers() { return kBeweFields.Numbers(*this); }
+std::optional<double> CBralData::BralBewe::StoredValue(std::string_view key) const {
+    return kBeweFields.ValueOf(*this, key);
+}
+const FieldRange* CBralData::BralBewe::RangeOf(CDouble BralBewe::*field) {
+    const char* key = kBeweFields.KeyOf(field);
+    return key ? FindField(BralFieldRanges(), "bewe", key) : nullptr;
+}
 
 void CBralData::BralMate::ReadData(QVDOMHANDLE input) {
     const QVDOMHANDLE e = QVDOM_FindFirstChild(input, "mate");

@@ -122,6 +122,15 @@ void CBralDlg::SetDocument(QVDOMHANDLE doc) {
         if (doc) {
             m_data.m_hDoc = doc;
             m_data.ReadData(doc);
+            // The sketch pictures are named after the position, as entering the
+            // results names them: an opened position holds their names at once,
+            // so that looking at its results changes nothing.
+            if (!m_data.GetOutputFileName().empty()) {
+                if (m_data.steu.skizze2d && m_data.steu.skizze2d_datei.empty())
+                    m_data.steu.skizze2d_datei = m_data.PictureName("2D.emf");
+                if (m_data.steu.skizze3d && m_data.steu.skizze3d_datei.empty())
+                    m_data.steu.skizze3d_datei = m_data.PictureName("3D.bmp");
+            }
             UpdateVariablePage(FALSE);
             if (m_steuPage.m_hWnd) m_steuPage.RefreshFromData();
             UpdateGeomPage(FALSE);

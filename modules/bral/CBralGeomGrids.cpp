@@ -91,6 +91,8 @@ void CBralGeomGrid::InitGrid() {
 void CBralGeomGrid::InitRow(int row) {
     if (row < 1 || row > static_cast<int>(m_rows.size())) return;
     SetCellTypeFormat(row, kValueColumn, kCDouble, m_rows[static_cast<std::size_t>(row - 1)].format);
+    if (const FieldRange* range = Geom::RangeOf(m_rows[static_cast<std::size_t>(row - 1)].field))
+        SetCellRange(row, kValueColumn, *range, translate(m_rows[static_cast<std::size_t>(row - 1)].label));
     SetColumnReadOnly(0, TRUE);
     SetColumnReadOnly(1, TRUE);
     AdjustLayout();

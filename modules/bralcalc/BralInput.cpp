@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "helpers/MaterialValues.h"
 #include "system/FormatText.h"
 
 namespace bralcalc {
@@ -160,6 +161,10 @@ std::string FirstInputFault(const BralInput& in) {
         return std::string("Material fehlt: Beton ") + part + " (" + in.concrete.reference + ").";
     if (!in.steel.present || !(in.steel.strength > 0))
         return std::string("Material fehlt: Betonstahl ") + part + " (" + in.steel.reference + ").";
+    // A strength beyond the code tables (a damaged database copied into the
+    // position) is never designed with.
+    if (std::string bad = MaterialValueMessage(in.concrete.name, "fck", in.concrete.strength); !bad.empty()) return bad;
+    if (std::string bad = MaterialValueMessage(in.steel.name, "fyk", in.steel.strength); !bad.empty()) return bad;
 
     const CodeValues& code = ValuesOf(in.family);
     const double theta = corbel ? in.dsn_k : in.dsn_b;

@@ -9,11 +9,10 @@ IMPLEMENT_DYNAMIC(CLitoAusGraf, CDialog)
 
 namespace {
 
-void Register(UINT id, int grid, int cy, int gridHeight) {
+void Register(UINT id, const char* caption, int grid, int cy, int gridHeight) {
     if (win::FindDialogTemplate(id)) return;
     win::DialogTemplate t;
-    // Both carry the numeric dialog's caption unless a translation gives another.
-    t.caption = "Steuerung der numerischen Ausgabe";
+    t.caption = caption;
     t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
     t.fontFace = "MS Sans Serif";
     t.fontPointSize = 8;
@@ -44,7 +43,7 @@ void LayOut(CSimpleGrid& grid) {
 // --- numeric output --------------------------------------------------------------------------------------------
 
 CLitoAusNum::CLitoAusNum(CLitoData* data, CWnd* parent) : CDialog(IDD, parent), m_pData(data) {
-    Register(IDD, kGrid, 157, 122);
+    Register(IDD, "Steuerung der numerischen Ausgabe", kGrid, 157, 122);
 }
 
 CLitoAusNum::~CLitoAusNum() = default;
@@ -90,7 +89,7 @@ void CLitoAusNum::OnOK() {
 // --- graphic output ---------------------------------------------------------------------------------------------
 
 CLitoAusGraf::CLitoAusGraf(CLitoData* data, CWnd* parent) : CDialog(IDD, parent), m_pData(data) {
-    Register(IDD, kGrid, 109, 74);
+    Register(IDD, "Steuerung der grafischen Ausgabe", kGrid, 109, 74);
 }
 
 CLitoAusGraf::~CLitoAusGraf() = default;

@@ -9,6 +9,7 @@
 #include "graphics/CQuorvis3D.h"
 #include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
+#include "lito/CLitoSysGrids.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ CLitoData::~CLitoData() {
 void CLitoData::UpdateVariables() {
     CBaseData::UpdateVariables();
     for (auto& [key, number] : m_rissBem.FormulaNumbers()) number->m_parser = &m_parser;
+}
+
+void CLitoData::SetNewPositionDefaults() {
+    // The values the system page derives, derived for the reset input.
+    UpdateVariables();
+    LitoDeriveCover(*this);
+    LitoDeriveFriction(*this);
+    LitoDeriveCrackWidth(*this, false);
 }
 
 void CLitoData::Reset() {
@@ -61,6 +70,10 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
             adoptNorm();
             m_expositionsKlassen.ReadDom(m_norm, input);
             m_rissBem.ReadInput(riss, version);
+            // Screen, file and report show one value: what the position does
+            // not hold is derived here, for the pages and the calculation alike.
+            UpdateVariables();
+            LitoDeriveWhatIsNotStored(*this, riss);
             if (!QVDOM_FindNextChild(input, "input"))
                 for (std::size_t i = 0; i < m_anmerkungen.size(); ++i)
                     m_anmerkungen[i] = QVDOM_GetString(input, remarkKey(i));
@@ -148,7 +161,13 @@ void CLitoData::Draw3D(int) {
 // The indices, dimensions, loads and temperatures within their ranges; the
 // rest is checked by the calculation, which says why it stops.
 bool CLitoData::CheckInput(std::vector<std::string>& messages, int) {
-    const std::vector<std::string> bereich = m_rissBem.RangeMessages();
+    std::vector<std::string> bereich = m_rissBem.RangeMessages();
+    // An exposure class outside its list is neither reset nor calculated.
+    if (std::string klasse = m_expositionsKlassen.ReadFaultMessage(); !klasse.empty())
+        bereich.insert(bereich.begin(), std::move(klasse));
+    // A damaged material database is refused before anything is calculated.
+    if (std::string material = m_rissBem.MaterialMessage(m_rissBem.Bauteil == 0); !material.empty())
+        bereich.push_back(std::move(material));
     messages.insert(messages.end(), bereich.begin(), bereich.end());
     return bereich.empty();
 }

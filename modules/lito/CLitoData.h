@@ -39,6 +39,10 @@ public:
     // The base reset, then code 1, concrete 3, steel 0, no exposure class,
     // five empty remark lines and the record's defaults.
     void Reset() override;
+    // What a new position starts with beyond the reset: the output
+    // switches, safety and partial factors, materials and code the module
+    // names as its defaults (the material database's default grades).
+    void SetNewPositionDefaults();
     // The colours, the main dialog's pages into the data (when there is a
     // main dialog), then both sketches.
     void Redraw(int flag) override;

@@ -23,8 +23,6 @@ constexpr double kGeometryGuard = 0.001;
 constexpr double kLoadGuard = 0.01;
 // Height of one level of the slab's load blocks, in block heights R.
 constexpr double kLoadLevel = 1.75;
-// Self-weight of the slab per metre of thickness and width (kN/m per m).
-constexpr double kSelfWeightFactor = 33.75;
 
 constexpr LONG kLoadRed = 0xC04040;
 constexpr LONG kFoilBlue = 0x4040C0;
@@ -98,7 +96,8 @@ std::vector<LoadBlock> slabLoads(const CRissBem& r, double& reference) {
     const double d = r.PlattenDicke.GetValue();
     reference = 0;
     if (r.LastTyp == 0) {
-        const double self = kSelfWeightFactor * d;
+        // The self weight as the calculation takes it: unfactored, with the concrete's unit weight.
+        const double self = r.ConcreteUnitWeight_kNm3() * d;
         if (r.Eigengewicht && self >= 0) reference = std::max(reference, self);
         if (std::fabs(r.LastG.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastG.GetValue()));
         if (std::fabs(r.LastP.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastP.GetValue()));
@@ -141,18 +140,6 @@ void waterMarker3D(CQuorvis3D& v, double s, double x, double y, double w, double
     v.DrawText(at, T("BWS"));
 }
 
-// The depth of the effective tension zone (m) of a face: DIN 1045-1 Bild 53
-// by the ratio of thickness t to bar axis distance d1.
-double tensionZone(double t, double d1, int zugArt) {
-    if (d1 <= 0) return 0;
-    if (zugArt == 0) {
-        const double values[] = {0, 2.5, 5}, abscissae[] = {0, 5, 30};
-        return std::min(d1 * CRissBem::Interpolate(values, abscissae, 3, t / d1), t / 2);
-    }
-    const double values[] = {0, 2.5, 5}, abscissae[] = {0, 10, 60};
-    return std::min(d1 * CRissBem::Interpolate(values, abscissae, 3, t / d1), (t - 0.6 * (t - d1)) / 2);
-}
-
 // The cross-section strip of thickness t with its tension zones, bars at d1
 // from the faces asked for, dimensions and the reinforcement text.
 void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind, bool below, bool above,
@@ -162,7 +149,10 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     outlinePen(v);
     v.DrawLine(0, 0, 1, 0);
     v.DrawLine(1, t, 0, t);
-    const double h = tensionZone(t, d1, zoneKind);
+    // The effective tension zone of a face as the calculation took it (DIN 1045-1 Bild 53).
+    const double h = d1 > 0 ? CRissBem::EffectiveTensionZone(zoneKind == 0, r.Bauteil != 0 || r.SlabHasFriction(), t, d1)
+                                  .depth
+                            : 0;
     v.SetPen(0, kDotted, kOutline, FALSE);
     v.DrawLine(0, h, 1, h);
     v.DrawLine(1, t - h, 0, t - h);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CalcOutcome.h"
 #include "lito/CLitoPreviewDlg.h"
 
 IMPLEMENT_DYNCREATE(CLitoDlg, CTabbedMainDlg)
@@ -70,10 +71,24 @@ void CLitoDlg::EnterTab(int tab) {
     }
     std::vector<std::string> messages;
     m_data.CheckInput(messages, 0);
-    m_data.Calculate(FALSE, TRUE);
-    // The calculation wrote its results into the position: read them back.
-    if (m_data.m_hDoc) m_data.ReadData(m_data.m_hDoc);
-    m_resultPage.FillResultText(FALSE);
+    const CBaseData::CalcResult calc = m_data.Calculate(FALSE, TRUE);
+    // Only a position the calculation wrote, with its results or its stop
+    // record, is read back. A request refused or failed may have left the
+    // document as it was before the dialog's edits: reading it would undo
+    // every value typed, so the data keep them. Where nothing was
+    // calculated the page says why instead of showing results.
+    const bool written = ResultsBelongToInput(calc.outcome) || calc.outcome == CalcOutcome::Stopped;
+    if (written && m_data.m_hDoc) m_data.ReadData(m_data.m_hDoc);
+    // A stop record stands in place of the results, also when the input is
+    // unchanged since the calculation stopped.
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "result");
+    const bool stopped = written && result && QVDOM_GetIntWithDefault(result, "abbruch", 0) != 0;
+    if (!ResultsBelongToInput(calc.outcome))
+        m_resultPage.ShowNotCalculated(calc.reason);
+    else if (stopped)
+        m_resultPage.ShowNotCalculated(QVDOM_GetString(result, "message"));
+    else
+        m_resultPage.FillResultText(FALSE);
     if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->SelectPage(CLitoPreviewDlg::kTab2D);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The main dialog of the watertight-concrete module: five tabbed pages
 // (variables, control values, system, loads, results) on one data object,
-// which the dialog owns. Entering the results tab always calculates, reads
-// the position back and refills the results page; the preview then shows
-// its 2D tab.
+// which the dialog owns. Entering the results tab always calculates; a
+// position the calculation wrote is read back and the results page
+// refilled, a refused or failed one keeps what the pages hold and the page
+// says why; the preview then shows its 2D tab.
 #include "basedata/CTabbedMainDlg.h"
 #include "dialogs/CDlgVarDef.h"
 #include "lito/CLitoData.h"

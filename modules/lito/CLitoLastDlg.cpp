@@ -5,6 +5,7 @@
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoDlg.h"
+#include "lito/LitoRanges.h"
 #include "win/msgbox.h"
 
 IMPLEMENT_DYNCREATE(CLitoLastDlgGrid, CQVIGridCtrl)
@@ -91,6 +92,7 @@ void CLitoLastDlgGrid::ShowKzt(int row) {
     SetCellFormat(row, kValue, "%lf", "%.2lf [-]", 1.0);
     WriteCellCDouble(row, kValue, r.kzt);
     SetCellReadOnly(row, kValue, r.kztid == 3 ? FALSE : TRUE);
+    SetLitoCellRange(*this, row, kValue, r, r.kzt, GetTextAt(row, 0));
 }
 
 void CLitoLastDlgGrid::Menu() {
@@ -122,6 +124,8 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
             SetCheck(kEigengewicht, kValue, r.Eigengewicht);
             WriteCellCDouble(kLastG, kValue, r.LastG);
             WriteCellCDouble(kLastP, kValue, r.LastP);
+            SetLitoCellRange(*this, kLastG, kValue, r, r.LastG, GetTextAt(kLastG, 0));
+            SetLitoCellRange(*this, kLastP, kValue, r, r.LastP, GetTextAt(kLastP, 0));
             SetCellEnabled(kEigengewicht, kValue, TRUE);
             SetCellReadOnly(kLastG, kValue, FALSE);
             SetCellReadOnly(kLastP, kValue, FALSE);
@@ -135,6 +139,7 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
             SetCellReadOnly(kLastG, kValue, TRUE);
             SetCellReadOnly(kLastP, kValue, TRUE);
             WriteCellCDouble(kPress, kValue, r.Press);
+            SetLitoCellRange(*this, kPress, kValue, r, r.Press, GetTextAt(kPress, 0));
             SetCellReadOnly(kPress, kValue, FALSE);
         }
         SetComboItems(kZugArt, kValue, Options({"zentrisch", "Biegzug unten", "Biegzug oben"}));
@@ -155,6 +160,8 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
         SetCellFormat(kTempBeton, kValue, "%lf", "%.1lf [°C]", 1.0);
         WriteCellCDouble(kTempPlatte, kValue, r.TempPlatte);
         WriteCellCDouble(kTempBeton, kValue, r.TempBeton);
+        SetLitoCellRange(*this, kTempPlatte, kValue, r, r.TempPlatte, GetTextAt(kTempPlatte, 0));
+        SetLitoCellRange(*this, kTempBeton, kValue, r, r.TempBeton, GetTextAt(kTempBeton, 0));
         SetComboItems(kWallZeit, kValue, TimeOptions());
         SetComboIndex(kWallZeit, kValue, r.kztid);
         ShowKzt(kWallKzt);

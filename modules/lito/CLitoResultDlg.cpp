@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "basedata/TabbedDlgLayout.h"
 #include "lingora/lingora.h"
@@ -29,6 +30,16 @@ void registerTemplate() {
         win::PushButton("Ausgabe erzeugen", CLitoResultDlg::kAusgabeId, 222, 121, 95, 14),
     };
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CLitoResultDlg::IDD, std::move(t));
+}
+
+// The lines of a text ended by CR LF, as the edit control shows them.
+std::string WithCrLf(const std::string& text) {
+    std::string lines;
+    for (char c : text) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -59,44 +70,45 @@ std::string CLitoResultDlg::BuildResultText(CLitoData& data) {
     CRissBem& r = data.m_rissBem;
     const double wk = r.wk.GetValue();
     const char* format = r.Bauteil == 0
-                             ? "Zwangsbeanspruchng in Sohlplatte\n"
+                             ? "Zwangsbeanspruchung in Sohlplatte\n"
                                "Direkte Berechnung der Rissbreite\n"
                                "------------------------------------------------------------------------------\n"
                                "erf As \t\t\t= %.2lf cm²/m\n"
                                "s gew \t\t\t= %.1lf cm\n"
                                "vorh. As \t\t= %.2lf cm²/m\n"
                                "vorh. SigmaS \t= %.0lf N/mm²\n"
-                               "Grenzduchm. \t= %.0lf mm\n"
+                               "Grenzdurchm. \t= %.0lf mm\n"
                                "eps grenz \t\t= %.6lf \n"
                                "eps vorh. \t\t= %.6lf\n"
                                "max. Rissabst.\t= %.0lf mm\n"
                                "vorh. Rissabst.\t= %.0lf mm\n"
                                "rechn. wk \t\t= %.2lfmm\n"
                                "gew. wk\t\t\t= %.2lfmm"
-                             : "Zwangsbeanspruchng in Wand auf Sohlplatte\n"
+                             : "Zwangsbeanspruchung in Wand auf Sohlplatte\n"
                                "Direkte Berechnung der Rissbreite\n"
                                "------------------------------------------------------------------------------\n"
                                "erf As \t\t\t= %.2lf cm²/m\n"
                                "s gew \t\t\t= %.1lf cm\n"
                                "vorh. As \t\t= %.2lf cm²/m\n"
                                "vorh. SigmaS \t= %.0lf N/mm²\n"
-                               "Grenzduchm. \t= %.0lf mm\n"
+                               "Grenzdurchm. \t= %.0lf mm\n"
                                "eps grenz \t\t= %.6lf \n"
                                "eps vorh. \t\t= %.6lf\n"
                                "max. Rissabst.\t= %.0lf mm\n"
                                "vorh. Rissabst.\t= %.0lf mm\n"
                                "rechn. wk \t\t= %.2lfmm\n"
                                "gew. wk\t\t\t= %.2lfmm";
-    const std::string text =
+    std::string text =
         FormatText(LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, format),
                    {r.erfAs, r.AsAbst, r.vorhAs, r.vorhSigmaS, r.dsStern, r.zulDeltaEps, r.vorhDeltaEps, r.zulRissAbst,
                     r.vorhRissAbst, r.vorhRiss, wk});
-    std::string lines;
-    for (char c : text) {
-        if (c == '\n') lines += '\r';
-        lines += c;
+    // A check that does not hold is said below the numbers, with its reason.
+    const std::vector<std::string> unsatisfied = r.UnsatisfiedChecks();
+    if (!unsatisfied.empty()) {
+        text += "\n\n" + LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, "Nachweis nicht erfüllt:");
+        for (const std::string& check : unsatisfied) text += "\n" + check;
     }
-    return lines;
+    return WithCrLf(text);
 }
 
 void CLitoResultDlg::FillResultText(BOOL layoutOnly) {
@@ -110,6 +122,15 @@ void CLitoResultDlg::FillResultText(BOOL layoutOnly) {
         else
             m_pData->DrawWallReinforcement(&preview->m_view2D);
     }
+}
+
+void CLitoResultDlg::ShowNotCalculated(const std::string& reason) {
+    if (CWnd* text = GetDlgItem(kTextId)) SetResultTextTabStop(*this, *text);
+    std::string text = LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, "Die Position wurde nicht gerechnet.");
+    if (!reason.empty()) text += "\n" + reason;
+    m_text = WithCrLf(text);
+    if (CWnd* box = GetDlgItem(kTextId)) box->SetWindowText(m_text.c_str());
+    if (m_pData) m_pData->Draw2D(FALSE);
 }
 
 void CLitoResultDlg::OnCreateOutput() {

@@ -26,6 +26,10 @@ public:
     // data object's results into the control and, with a preview, the
     // reinforcement sketch into its 2D control.
     void FillResultText(BOOL layoutOnly);
+    // In place of the results: that the position was not calculated and why
+    // (the messages the user was shown, one a line), the system sketch in the
+    // preview's 2D control; results of an earlier input are not shown.
+    void ShowNotCalculated(const std::string& reason);
     // "Ausgabe erzeugen": the position's report file deleted, then the
     // calculation with output and the report handed to the user.
     void OnCreateOutput();

@@ -4,6 +4,7 @@
 #include "lingora/lingora.h"
 #include "lito/CLitoAusDlgs.h"
 #include "lito/CLitoData.h"
+#include "lito/CLitoSysGrids.h"
 #include "ui/CRovaExpoDlg.h"
 #include "ui/DesignCodePictures.h"
 #include "win/CButton.h"
@@ -111,7 +112,10 @@ void CLitoSteuerDlg::ApplyCode(BOOL apply) {
             if (m_hWnd)
                 for (int i = 0; i < 3; ++i)
                     if (CWnd* p = GetDlgItem(pictures[i])) p->ShowWindow(i == m_nCode ? SW_SHOW : SW_HIDE);
+            const int before = m_pData->m_nNorm;
             m_pData->m_nNorm = m_nCode + 1;
+            // Another code: the values the system page derives follow it.
+            if (m_pData->m_nNorm != before) LitoDeriveAfterChange(*m_pData, true);
         }
         m_pData->m_rissBem.bFmin = m_bFmin;
     } else {
@@ -146,5 +150,6 @@ void CLitoSteuerDlg::OnExposureClasses() {
     CLitoExpoDlg dlg;
     // The module's own code number ("Norm", 1 to 3): never the older code 0.
     dlg.AttachRecord(&m_pData->m_expositionsKlassen, m_pData->m_nNorm);
-    dlg.DoModal();
+    // Other exposure classes: the nominal cover and the permissible crack width follow them.
+    if (dlg.DoModal() == IDOK) LitoDeriveAfterChange(*m_pData, true);
 }

@@ -7,6 +7,7 @@
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoSysDlg.h"
+#include "lito/LitoRanges.h"
 #include "materials/CMateHandler.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
@@ -172,6 +173,7 @@ void CLitoSysAnfGrid::OnComboSelChanged(int row, int column, int option) {
     }
     r.AnfBetonID = m;
     if (r.Bauteil == 0 && option < 3) r.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
+    LitoDeriveAfterChange(*m_pData, false);
     if (m_pPage) m_pPage->ExchangeData(FALSE);
     m_pData->Redraw(FALSE);
 }
@@ -181,6 +183,7 @@ void CLitoSysAnfGrid::OnCellChanged(int row, int col, int type) {
     if (!m_pData || row != kRowWasser) return;
     if (m_pPage) {
         m_pPage->ExchangeData(TRUE);
+        LitoDeriveAfterChange(*m_pData, false);
         m_pPage->ExchangeData(FALSE);
     }
     m_pData->Redraw(FALSE);
@@ -209,6 +212,7 @@ void CLitoSysGrid::Number(int row, const char* label, const char* print, const C
     SetCellFormat(row, kValue, "%lf", print, 1.0);
     WriteCellCDouble(row, kValue, value);
     SetCellReadOnly(row, kValue, readOnly);
+    if (m_pData) SetLitoCellRange(*this, row, kValue, m_pData->m_rissBem, value, T("CLitoSysGrid", label));
 }
 
 void CLitoSysGrid::List(int row, const char* label, const std::vector<std::string>& options, int index) {
@@ -218,18 +222,6 @@ void CLitoSysGrid::List(int row, const char* label, const std::vector<std::strin
     SetComboItems(row, kValue, options);
     SetComboIndex(row, kValue, In(index, options.size()) ? index : 0);
     SetCellReadOnly(row, kValue, FALSE);
-}
-
-void CLitoSysGrid::DeriveCover() {
-    CRissBem& r = m_pData->m_rissBem;
-    const std::vector<std::string> bars = LitoBarNames();
-    // A stored bar outside the list is read as the fifth bar, as a negative one is.
-    if (!In(r.DurchmesserID, bars.size())) r.DurchmesserID = In(4, bars.size()) ? 4 : 0;
-    const double ds = In(r.DurchmesserID, bars.size())
-                          ? std::atof(bars[static_cast<std::size_t>(r.DurchmesserID)].c_str())
-                          : 0.0;
-    r.cnom = CDouble(m_pData->m_expositionsKlassen.GetCnom(m_pData->HeaderNorm(), ds),
-                     &m_pData->GetFormulaParser());
 }
 
 namespace {
@@ -244,13 +236,86 @@ void StartCrackWidth(CLitoData& d) {
         d.m_rissBem.zulwk = CDouble(0.3, &d.GetFormulaParser());
 }
 
+// The bar the list shows for a stored index: one outside the list shows as the fifth.
+int shownBar(int id) {
+    const std::size_t n = LitoBarNames().size();
+    return In(id, n) ? id : In(4, n) ? 4 : 0;
+}
+
 void CapCrackWidth(CLitoData& d, double u) {
     CRissBem& r = d.m_rissBem;
     if (r.zulwk.GetValue() > u) r.zulwk = CDouble(u, &d.GetFormulaParser());
-    if (r.wk.GetValue() < 0.001) r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
+    if (r.wk.m_plain && r.wk.GetValue() < 0.001) r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
 }
 
 }  // namespace
+
+void LitoDeriveCover(CLitoData& d) {
+    CRissBem& r = d.m_rissBem;
+    const std::vector<std::string> bars = LitoBarNames();
+    const int id = shownBar(r.DurchmesserID);
+    const double ds = In(id, bars.size()) ? std::atof(bars[static_cast<std::size_t>(id)].c_str()) : 0.0;
+    r.cnom = CDouble(d.m_expositionsKlassen.GetCnom(d.HeaderNorm(), ds), &d.GetFormulaParser());
+}
+
+bool LitoDeriveCrackWidth(CLitoData& d, bool replaceNegativeWater) {
+    CRissBem& r = d.m_rissBem;
+    bool waterKept = true;
+    StartCrackWidth(d);
+    double u = LitoCrackCapOfClass(r.AnfKlasse);
+    if (r.Bauteil == 0) {
+        const double h = r.PlattenDicke.GetValue();
+        if (r.AnfKlasse > 2 && h > 0.01) {
+            const double q = r.HoeheWasser.GetValue() / h;
+            const CExpositionsKlassen& x = d.m_expositionsKlassen;
+            const bool aggressive = x.XD || x.XS || x.XF || x.XA || x.XM;
+            if (q <= 10)
+                u = aggressive ? 0.15 : 0.2;
+            else if (q > 15)
+                u = 0.1;
+            else
+                u = 0.15;
+        }
+    } else if (r.AnfKlasse > 0) {
+        if (replaceNegativeWater && r.HoeheWasser.GetValue() < -0.0001) {
+            r.HoeheWasser = CDouble(1.0, &d.GetFormulaParser());
+            waterKept = false;
+        }
+        const double H = r.WandHoehe.GetValue();
+        if (std::fabs(H) > 0.001) {
+            const double t = (r.HoeheWasser.GetValue() - 0.25 * H) / H;
+            u = t <= 2.5 ? 0.2 : t <= 5 ? 0.15 : 0.1;
+        } else {
+            u = 0.2;
+        }
+    }
+    CapCrackWidth(d, u);
+    return waterKept;
+}
+
+void LitoDeriveWhatIsNotStored(CLitoData& d, QVDOMHANDLE riss) {
+    if (!riss) return;
+    if (!QVDOM_HasAttr(riss, "cnom")) LitoDeriveCover(d);
+    if (!QVDOM_HasAttr(riss, "Reibung")) LitoDeriveFriction(d);
+    CRissBem& r = d.m_rissBem;
+    if (!QVDOM_HasAttr(riss, "zulwk"))
+        LitoDeriveCrackWidth(d, false);
+    else if (r.wk.m_plain && r.wk.GetValue() < 0.001)
+        r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
+}
+
+void LitoDeriveFriction(CLitoData& d) {
+    CRissBem& r = d.m_rissBem;
+    if (r.LagerungID != 7 && LitoFrictionOfBedding(r.LagerungID) >= 0.0)
+        r.Reibung = CDouble(LitoFrictionOfBedding(r.LagerungID), &d.GetFormulaParser());
+}
+
+void LitoDeriveAfterChange(CLitoData& d, bool cover) {
+    if (cover) LitoDeriveCover(d);
+    if (!LitoDeriveCrackWidth(d))
+        AfxMessageBox(T("CLitoSysGrid", "Negative Wasserhöhe nicht zulässig. Höhe wird auf 1.0m gesetzt"),
+                      MB_OK | MB_ICONWARNING);
+}
 
 void CLitoSysGrid::LoadSlab() {
     CLitoData& d = *m_pData;
@@ -261,29 +326,12 @@ void CLitoSysGrid::LoadSlab() {
     std::vector<std::string> beddings;
     for (const char* b : kBeddings) beddings.push_back(T("CLitoSysGrid", b));
     List(kLagerung, "Auflagerung", beddings, r.LagerungID);
-    if (r.LagerungID == 7)
-        Number(kReibung, "Reibungsbeiwert", "%.2lf [-]", r.Reibung, FALSE);
-    else
-        Number(kReibung, "Reibungsbeiwert", "%.2lf [-]", CDouble(LitoFrictionOfBedding(r.LagerungID)), TRUE);
-    DeriveCover();
-    List(kSlabDurchmesser, "gew. Stabdurchmesser", LitoBarNames(), r.DurchmesserID);
+    // The friction as stored: a bedding of the table shows it read-only.
+    Number(kReibung, "Reibungsbeiwert", "%.2lf [-]", r.Reibung, r.LagerungID == 7 ? FALSE : TRUE);
+    const std::vector<std::string> bars = LitoBarNames();
+    List(kSlabDurchmesser, "gew. Stabdurchmesser", bars, shownBar(r.DurchmesserID));
     Number(kSlabCnom, "Betondeckung c,nom", "%.0lf [mm]", r.cnom, TRUE);
     Number(kSlabDeckung, "Bewehrungslage d1", "%.0lf [mm]", r.deckung, FALSE);
-    StartCrackWidth(d);
-    double u = LitoCrackCapOfClass(r.AnfKlasse);
-    const double h = r.PlattenDicke.GetValue();
-    if (r.AnfKlasse > 2 && h > 0.01) {
-        const double q = r.HoeheWasser.GetValue() / h;
-        const CExpositionsKlassen& x = d.m_expositionsKlassen;
-        const bool aggressive = x.XD || x.XS || x.XF || x.XA || x.XM;
-        if (q <= 10)
-            u = aggressive ? 0.15 : 0.2;
-        else if (q > 15)
-            u = 0.1;
-        else
-            u = 0.15;
-    }
-    CapCrackWidth(d, u);
     Number(kSlabZulwk, "Zul. Rissbreite wk", "%.2lf [mm]", r.zulwk, TRUE);
     Number(kSlabWk, "Gew. Rissbreite wk", "%.2lf [mm]", r.wk, FALSE);
     for (int row = 0; row < kRows; ++row) SetRowVisible(row, row < kWandDicke ? TRUE : FALSE);
@@ -295,27 +343,10 @@ void CLitoSysGrid::LoadWall() {
     Number(kWandDicke, "Wanddicke", "%.2lf [m]", r.WandDicke, FALSE);
     Number(kWandLaenge, "Wandlänge", "%.2lf [m]", r.WandLaenge, FALSE);
     Number(kWandHoehe, "Wandhöhe", "%.2lf [m]", r.WandHoehe, FALSE);
-    DeriveCover();
-    List(kWallDurchmesser, "gew. Stabdurchmesser", LitoBarNames(), r.DurchmesserID);
+    const std::vector<std::string> bars = LitoBarNames();
+    List(kWallDurchmesser, "gew. Stabdurchmesser", bars, shownBar(r.DurchmesserID));
     Number(kWallCnom, "Betondeckung c,nom", "%.0lf [mm]", r.cnom, TRUE);
     Number(kWallDeckung, "Bewehrungslage d1", "%.0lf [mm]", r.deckung, FALSE);
-    StartCrackWidth(d);
-    double u = LitoCrackCapOfClass(r.AnfKlasse);
-    if (r.AnfKlasse > 0) {
-        if (r.HoeheWasser.GetValue() < -0.0001) {
-            AfxMessageBox(T("CLitoSysGrid", "Negative Wasserhöhe nicht zulässig. Höhe wird auf 1.0m gesetzt"),
-                          MB_OK | MB_ICONWARNING);
-            r.HoeheWasser = CDouble(1.0, &d.GetFormulaParser());
-        }
-        const double H = r.WandHoehe.GetValue();
-        if (std::fabs(H) > 0.001) {
-            const double t = (r.HoeheWasser.GetValue() - 0.25 * H) / H;
-            u = t <= 2.5 ? 0.2 : t <= 5 ? 0.15 : 0.1;
-        } else {
-            u = 0.2;
-        }
-    }
-    CapCrackWidth(d, u);
     Number(kWallZulwk, "Zul. Rissbreite wk", "%.2lf [mm]", r.zulwk, TRUE);
     Number(kWallWk, "Gew. Rissbreite wk", "%.2lf [mm]", r.wk, FALSE);
     for (int row = 0; row < kRows; ++row) SetRowVisible(row, row >= kWandDicke ? TRUE : FALSE);
@@ -337,11 +368,11 @@ void CLitoSysGrid::SaveSlab() {
         else
             WriteCellCDouble(kReibung, kValue, r.Reibung);
     } else {
-        r.Reibung = CDouble(LitoFrictionOfBedding(r.LagerungID), &d.GetFormulaParser());
-        WriteCellCDouble(kReibung, kValue, r.Reibung);
+        // A bedding of the table: the friction stays as stored (the choice of
+        // a bedding sets it, OnComboSelChanged).
         SetCellReadOnly(kReibung, kValue, TRUE);
     }
-    if (const int n = GetComboIndex(kSlabDurchmesser, kValue); n >= 0) r.DurchmesserID = n;
+    if (const int n = GetComboIndex(kSlabDurchmesser, kValue); n >= 0 && n != shownBar(r.DurchmesserID)) r.DurchmesserID = n;
     ReadCellCDouble(kSlabDeckung, kValue, r.deckung, FALSE);
     ReadCellCDouble(kSlabZulwk, kValue, r.zulwk, FALSE);
     ReadCellCDouble(kSlabWk, kValue, r.wk, FALSE);
@@ -352,7 +383,7 @@ void CLitoSysGrid::SaveWall() {
     ReadCellCDouble(kWandDicke, kValue, r.WandDicke, FALSE);
     ReadCellCDouble(kWandLaenge, kValue, r.WandLaenge, FALSE);
     ReadCellCDouble(kWandHoehe, kValue, r.WandHoehe, FALSE);
-    if (const int n = GetComboIndex(kWallDurchmesser, kValue); n >= 0) r.DurchmesserID = n;
+    if (const int n = GetComboIndex(kWallDurchmesser, kValue); n >= 0 && n != shownBar(r.DurchmesserID)) r.DurchmesserID = n;
     ReadCellCDouble(kWallDeckung, kValue, r.deckung, FALSE);
     ReadCellCDouble(kWallZulwk, kValue, r.zulwk, FALSE);
     ReadCellCDouble(kWallWk, kValue, r.wk, FALSE);
@@ -388,14 +419,19 @@ void CLitoSysGrid::OnComboSelChanged(int row, int column, int option) {
     CRissBem& r = m_pData->m_rissBem;
     const bool slab = r.Bauteil == 0;
     if (slab && row == kFestPunkt) r.FestPunktID = option;
-    if ((slab && row == kSlabDurchmesser) || (!slab && row == kWallDurchmesser)) r.DurchmesserID = option;
+    if ((slab && row == kSlabDurchmesser) || (!slab && row == kWallDurchmesser)) {
+        // Another bar: the nominal cover follows it.
+        r.DurchmesserID = option;
+        LitoDeriveCover(*m_pData);
+        WriteCellCDouble(slab ? kSlabCnom : kWallCnom, kValue, r.cnom);
+    }
     if (slab && row == kLagerung) {
         r.LagerungID = option;
         if (option == 7) {
             SetCellReadOnly(kReibung, kValue, FALSE);
             WriteCellCDouble(kReibung, kValue, r.Reibung);
         } else {
-            r.Reibung = CDouble(LitoFrictionOfBedding(option), &m_pData->GetFormulaParser());
+            LitoDeriveFriction(*m_pData);
             WriteCellCDouble(kReibung, kValue, r.Reibung);
             SetCellReadOnly(kReibung, kValue, TRUE);
         }
@@ -420,7 +456,17 @@ void CLitoSysGrid::OnCellChanged(int row, int col, int type) {
             return;
         }
     }
+    // The member's size and the water pressure set the permissible crack width.
+    if ((r.Bauteil == 0 && row == kPlattenDicke) || (r.Bauteil != 0 && row == kWandHoehe)) {
+        SaveAndDerive();
+    }
     m_pData->Redraw(FALSE);
+}
+
+void CLitoSysGrid::SaveAndDerive() {
+    ExchangeData(TRUE);
+    LitoDeriveAfterChange(*m_pData, false);
+    ExchangeData(FALSE);
 }
 
 // --- materials ------------------------------------------------------------------------------------------------
@@ -594,6 +640,10 @@ void CLitoSysNachGrid::ExchangeData(BOOL save) {
                                blinding);
     WriteCellCDouble(kBreite, kValue, r.PlattenBreite);
     WriteCellCDouble(kDeltaT, kValue, r.UnterDeltaT);
+    const std::pair<int, const CDouble*> limited[] = {
+        {kBreite, &r.PlattenBreite}, {kDeltaT, &r.UnterDeltaT}, {kEs, &r.UnterBodenEs},
+        {kUnterBetonHoehe, &r.UnterBetonHoehe}};
+    for (const auto& [row, value] : limited) SetLitoCellRange(*this, row, kValue, r, *value, GetTextAt(row, 0));
     std::vector<std::string> soils;
     for (const Soil& s : kSoils) soils.push_back(T("LitoSysNachGrid", s.name) + "  " + s.range);
     SetComboItems(kBoden, kValue, soils);

@@ -9,6 +9,7 @@
 
 #include "grid/CQVIGridCtrl.h"
 #include "grid/CSimpleGrid.h"
+#include "qvdom/qvdom.h"
 
 class CLitoData;
 class CLitoSysDlg;
@@ -26,6 +27,27 @@ double LitoSoilStiffness(int unterBodenId);
 // Bar-diameter list of the system grid ("Bewehrung"/"Betonstahl"/"DIN 488").
 std::vector<std::string> LitoBarNames();
 
+// The values the system page derives from others, written into the record.
+// The page derives them when the person changes what they follow (the bar,
+// the exposure classes, the code, the requirement class, the water height,
+// the member's size, the bedding); the reading of a position derives only
+// those it does not hold, so that screen, file and report show one value and
+// a stored value that differs from the rule is shown, not overwritten.
+// The nominal cover c,nom of the exposure classes and the chosen bar (a bar
+// outside the list counts as the fifth).
+void LitoDeriveCover(CLitoData& data);
+// The permissible crack width of the exposure classes, capped by the
+// requirement class, the water pressure and the member; a chosen width of 0
+// takes it. With replaceNegativeWater, a wall's negative water height becomes
+// 1.0 m, and the answer is false (the caller says so).
+bool LitoDeriveCrackWidth(CLitoData& data, bool replaceNegativeWater = true);
+// What a position read does not hold of these values, derived as the page
+// derives them (an attribute missing from "Rissdaten"); a chosen crack width
+// of 0 takes the permissible one.
+void LitoDeriveWhatIsNotStored(CLitoData& data, QVDOMHANDLE rissdaten);
+// The friction coefficient of a bedding of the table (not of "Eigene Angabe").
+void LitoDeriveFriction(CLitoData& data);
+
 class CLitoSysAnfGrid : public CQVIGridCtrl {
     DECLARE_DYNCREATE(CLitoSysAnfGrid)
 public:
@@ -38,6 +60,11 @@ public:
     CLitoData* m_pData = nullptr;
     CLitoSysDlg* m_pPage = nullptr;
 };
+
+// Derives the permissible crack width (and with cover, the nominal cover)
+// after a person's change, saying so when a wall's negative water height
+// was replaced.
+void LitoDeriveAfterChange(CLitoData& data, bool cover);
 
 class CLitoSysGrid : public CQVIGridCtrl {
     DECLARE_DYNCREATE(CLitoSysGrid)
@@ -57,6 +84,8 @@ public:
     CLitoSysDlg* m_pPage = nullptr;  // for the subsoil grid, which follows the bedding
 
 private:
+    // The page's cells into the record, the derived values anew, and shown.
+    void SaveAndDerive();
     void LoadSlab();
     void LoadWall();
     void SaveSlab();
@@ -64,7 +93,6 @@ private:
     void Number(int row, const char* label, const char* print, const CDouble& value, BOOL readOnly);
     void List(int row, const char* label, const std::vector<std::string>& options, int index);
     // "cnom" of the stored bar; a "DurchmesserID" outside the bar list becomes 4.
-    void DeriveCover();
 };
 
 class CLitoSysMateGrid : public CSimpleGrid {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "frame/InputRange.h"
+#include "lito/LitoRanges.h"
+#include "materials/MaterialChecks.h"
 #include "helpers/DesignCodes.h"
 #include "lito/LitoText.h"
 #include "lito/RissTables.h"
@@ -86,7 +89,7 @@ void CRissBem::Reset() {
 void CRissBem::ClearResults() {
     for (double* r : {&erfAs, &vorhAs, &AsAbst, &zulDeltaEps, &vorhDeltaEps, &zulRissAbst, &vorhRissAbst, &vorhRiss,
                       &vorhSigmaS, &dsStern, &Fnue, &Fmin, &Fcr, &Fs, &Funter, &mzw, &DelatTbh, &Tbm, &DeltaTbwf,
-                      &SigmaCt, &SigmaCtd, &Qh, &kctd, &MinWandLaenge})
+                      &SigmaCt, &SigmaCtd, &Qh, &kctd, &MinWandLaenge, &aLicht, &aLichtMin})
         *r = 0;
     Acteff = 0.0;
     SMinBewe.clear();
@@ -142,51 +145,23 @@ bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args)
     return false;
 }
 
-// Plausible ranges: slabs and walls up to 5 m thick, 1 km long or wide and
-// 100 m high (watertight basements are a fraction of that), the water level
-// up to 100 m; the bar axis up to 1 m and the cover up to 200 mm from the
-// face; permissible crack widths up to 1 mm; surcharges and contact pressure
-// up to 10^4 kN/m² (about a 400 m column of earth); the friction coefficient
-// up to 10 and the time factor up to 1; the soil's stiffness up to 10^7 kN/m²
-// (rock is about 10^6 kN/m²), the blinding up to 5 m; cement contents up to
-// 1000 kg/m³ (ordinary mixes hold 250 to 450 kg/m³) and temperatures from
-// -50 to 100 °C, their differences up to 100 K. (A cement kind outside
-// the four is calculated as CEM I, as the report names it.)
+// Every number and choice within its range of the module's table; a choice
+// only where the member takes it (the slab's kind of tension, fixed point,
+// bedding and load kind, the wall's cement, the soil of a yielding sub-base).
 std::vector<std::string> CRissBem::RangeMessages() const {
     std::vector<std::string> m;
-    auto add = [&m](std::string message) {
-        if (!message.empty()) m.push_back(std::move(message));
+    const bool slab = Bauteil == 0;
+    auto taken = [&](std::string_view key) {
+        if (key == "ZugArt" || key == "FestPunktID" || key == "LagerungID" || key == "LastTyp") return slab;
+        if (key == "ZementID") return !slab;
+        if (key == "UnterBodenID") return slab && bUnterBoden == 1;
+        return true;
     };
-    auto T = [](const char* label) { return LitoTranslate(kContext, label); };
-    const struct {
-        const CDouble& value;
-        const char* label;
-        double min, max;
-        const char* unit;
-    } ranges[] = {
-        {PlattenDicke, "Plattendicke h", 0.0, 5.0, "m"},
-        {PlattenLaenge, "Plattenlänge L", 0.0, 1000.0, "m"},
-        {PlattenBreite, "Plattenbreite B", 0.0, 1000.0, "m"},
-        {WandDicke, "Wanddicke d", 0.0, 5.0, "m"},
-        {WandLaenge, "Wandlänge L", 0.0, 1000.0, "m"},
-        {WandHoehe, "Wandhöhe H", 0.0, 100.0, "m"},
-        {HoeheWasser, "Bemessungswasserstand", -100.0, 100.0, "m"},
-        {Reibung, "Reibungsbeiwert", 0.0, 10.0, ""},
-        {deckung, "Randabstand d1", 0.0, 1000.0, "mm"},
-        {cnom, "Betondeckung cnom", 0.0, 200.0, "mm"},
-        {zulwk, "zulässige Rissbreite", 0.0, 1.0, "mm"},
-        {LastG, "ständige Last g", -1e4, 1e4, "kN/m²"},
-        {LastP, "veränderliche Last p", -1e4, 1e4, "kN/m²"},
-        {Press, "Bodenpressung", -1e4, 1e4, "kN/m²"},
-        {kzt, "Zeitbeiwert", 0.0, 1.0, ""},
-        {UnterBodenEs, "Steifeziffer des Bodens", 0.0, 1e7, "kN/m²"},
-        {UnterBetonHoehe, "Höhe Unterbeton", 0.0, 5.0, "m"},
-        {UnterDeltaT, "Temperaturdifferenz des Unterbodens", -100.0, 100.0, "K"},
-        {Zement, "Zementgehalt", 0.0, 1000.0, "kg/m³"},
-        {TempPlatte, "Temperatur der Sohlplatte", -50.0, 100.0, "°C"},
-        {TempBeton, "Temperatur des Frischbetons", -50.0, 100.0, "°C"},
-    };
-    for (const auto& r : ranges) add(NumberOutOfRange(T(r.label), r.value.GetValue(), r.min, r.max, r.unit));
+    for (const FieldRange& f : LitoFieldRanges())
+        if (!taken(f.key)) continue;
+        else if (const std::optional<double> value = StoredValue(f.key))
+            if (std::string message = FieldOutOfRange(f, LitoTranslate(kContext, f.label), *value); !message.empty())
+                m.push_back(std::move(message));
     return m;
 }
 
@@ -249,12 +224,58 @@ bool CRissBem::CheckInput(bool slab) {
     return true;
 }
 
+std::string CRissBem::MaterialMessage(bool slab) const {
+    const std::string norm = LitoMaterialNorm(Norm);
+    if (norm.empty()) return {};
+    std::vector<std::string> concretes, steels, bars;
+    mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
+    mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, steels);
+    mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
+    // An empty list names the database and its damage.
+    for (const auto& [list, category, subcategory, level] :
+         {std::tuple{&concretes, "Beton", "Normalbeton", norm.c_str()},
+          std::tuple{&steels, "Stahl", "Betonstahl", norm.c_str()},
+          std::tuple{&bars, "Bewehrung", "Betonstahl", "DIN 488"}})
+        if (std::string empty = EmptyMaterialListMessage(static_cast<int>(list->size()), category, subcategory, level);
+            !empty.empty())
+            return empty;
+    // An index outside a list has a message of its own (LookupMaterials).
+    if (!IndexIn(BetonID, concretes.size()) || !IndexIn(StahlID, steels.size()) ||
+        !IndexIn(DurchmesserID, bars.size()))
+        return {};
+    // Every value the calculation takes or the report shows is a positive
+    // number of the code tables' range: a damaged database is never used.
+    const std::string& concreteName = concretes[static_cast<std::size_t>(BetonID)];
+    const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", norm, concreteName);
+    for (const char* key : {"fck", "gamma", "fctm", "Ec0m"})
+        if (std::string bad = MaterialValueMessage(concreteName, key, concrete.GetValue(key)); !bad.empty())
+            return bad;
+    const std::string& steelName = steels[static_cast<std::size_t>(StahlID)];
+    const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", norm, steelName);
+    for (const char* key : {"E", "fyk"})
+        if (std::string bad = MaterialValueMessage(steelName, key, steel.GetValue(key)); !bad.empty()) return bad;
+    const std::string& bar = bars[static_cast<std::size_t>(DurchmesserID)];
+    if (std::string bad =
+            MaterialValueMessage(bar, "As", mateHandler.GetObject("Bewehrung", "Betonstahl", "DIN 488", bar).GetValue("As"));
+        !bad.empty())
+        return bad;
+    if (slab && bUnterBoden == 1 && IndexIn(UnterBetonID, concretes.size())) {
+        const std::string& name = concretes[static_cast<std::size_t>(UnterBetonID)];
+        if (std::string bad =
+                MaterialValueMessage(name, "Ec0m", mateHandler.GetObject("Beton", "Normalbeton", norm, name).GetValue("Ec0m"));
+            !bad.empty())
+            return bad;
+    }
+    return {};
+}
+
 // Concrete, steel and bar values of the code's lists (the lists the report
 // shows), in kN and m; the blinding concrete's modulus in the same units as
 // the slab's, since both enter one stiffness ratio.
 bool CRissBem::LookupMaterials(bool slab, Materials& m) {
     const std::string norm = LitoMaterialNorm(Norm);
     if (norm.empty()) return Stop("Bemessungsnorm nicht vorhanden. Bitte ändern.");
+    if (const std::string bad = MaterialMessage(slab); !bad.empty()) return Stop("%s", {bad});
     std::vector<std::string> concretes, steels, bars;
     mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
     if (!IndexIn(BetonID, concretes.size())) return Stop("Betonauswahl nicht vorhanden. Bitte ändern.");
@@ -288,11 +309,56 @@ bool CRissBem::LookupMaterials(bool slab, Materials& m) {
     return true;
 }
 
+CRissBem::TensionZone CRissBem::EffectiveTensionZone(bool central, bool friction, double h, double d1) {
+    using namespace riss_tables;
+    TensionZone z;
+    if (central) {
+        z.ratio = h / d1;
+        z.factor = Interpolate(kEffectiveRatio, kThicknessRatioCentral, 3, z.ratio);
+        z.cap = h / 2;
+    } else {
+        z.ratio = friction ? h / d1 : 0.5 * h / d1;
+        z.factor = Interpolate(kEffectiveRatio, kThicknessRatioBending, 3, z.ratio);
+        z.cap = 0.5 * (h - 0.6 * (h - d1));
+    }
+    z.heff = z.factor * d1;
+    z.depth = std::min(z.heff, z.cap);
+    return z;
+}
+
+double CRissBem::HeatReduction(double d) { return Interpolate(riss_tables::kRt, riss_tables::kRtThickness, 5, d); }
+
+double CRissBem::PeakAge_days(double d, int zementId) {
+    using namespace riss_tables;
+    const int cement = zementId >= 1 && zementId <= 3 ? zementId : 0;
+    return d >= 1.0 ? 0.8 * d + 1 : Interpolate(kPeakHours[cement], kWallThickness, 4, d) / 24;
+}
+
+double CRissBem::FreshConcreteFactor(double d) { return d < 0.5 ? 0.5 : d > 3.0 ? 1.0 : 0.5 + (d - 0.5) * 0.5 / 2.5; }
+
+double CRissBem::ModulusFactor(double age_h) {
+    return Interpolate(riss_tables::kModulusFactor, riss_tables::kAge_h, 7, age_h);
+}
+
+double CRissBem::ConcreteUnitWeight_kNm3() const {
+    const std::string norm = LitoMaterialNorm(Norm);
+    if (norm.empty()) return 0;
+    std::vector<std::string> concretes;
+    mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
+    if (!IndexIn(BetonID, concretes.size())) return 0;
+    return ToNumber(mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(BetonID)])
+                        .GetValue("gamma"));
+}
+
 double CRissBem::ThicknessFactor(double h) { return h < 0.3 ? 0.8 : h > 0.8 ? 0.5 : 0.8 - 0.6 * (h - 0.3); }
+
+double CRissBem::MinimumRestraintForce(double k, double fcteff, double h) { return 0.4 * k * fcteff * h / 2; }
 
 double CRissBem::BendingShare(double M, double F, double h, double d1) {
     return (std::fabs(M) - (h / 2 - d1) * F) / (h - d1);
 }
+
+bool CRissBem::SlabHasFriction() const { return std::fabs(Fnue * (ZugArt == 0 ? 2 : 1)) >= 0.001; }
 
 double CRissBem::SlabRestraintForce() const { return bUnterBoden == 1 && Fnue > Funter ? Funter : Fnue; }
 
@@ -319,6 +385,12 @@ bool CRissBem::FinalSteps(const FinalInput& in) {
                     {static_cast<double>(bars)});
     AsAbst = BarSpacing(erfAs, in.AsBar);
     vorhAs = in.AsBar * 100 / AsAbst;
+    // The bars must fit at that spacing (EN 1992-1-1 8.2 (2)); the diameter is
+    // the person's choice, so a bar too thick or too thin for it fails the
+    // check instead of being changed here.
+    const double ds_mm = in.ds * 1000;
+    aLicht = AsAbst * 10 - ds_mm;
+    aLichtMin = MinClearSpacing_mm(ds_mm);
     vorhSigmaS = in.Fs * 10 / vorhAs;
 
     if (vorhSigmaS > 450) {
@@ -349,6 +421,31 @@ bool CRissBem::FinalSteps(const FinalInput& in) {
     return true;
 }
 
+double CRissBem::MinClearSpacing_mm(double ds_mm) { return std::max({ds_mm, kMaxAggregate_mm + 5, 20.0}); }
+
+bool CRissBem::ReinforcementSuffices() const { return !(erfAs > 0) || erfAs <= vorhAs + 0.005; }
+
+bool CRissBem::CrackWidthHolds() const { return !(erfAs > 0) || vorhRiss <= zulwk.GetValue() + 1e-9; }
+
+bool CRissBem::BarsFit() const { return !(erfAs > 0) || aLicht >= aLichtMin; }
+
+std::vector<std::string> CRissBem::UnsatisfiedChecks() const {
+    std::vector<std::string> checks;
+    auto add = [&checks](const char* german, const std::vector<FormatArg>& args) {
+        checks.push_back(FormatText(LitoTranslate(kContext, german), args));
+    };
+    if (!ReinforcementSuffices())
+        add("Bewehrung: erf. As = %.2lf cm²/m > vorh. As = %.2lf cm²/m", {erfAs, vorhAs});
+    if (!CrackWidthHolds())
+        add("Rissbreite: wk,rechn. = %.2lf mm > wk,zul. = %.2lf mm", {vorhRiss, zulwk.GetValue()});
+    if (!BarsFit())
+        add("Stababstand: Ø%d in s = %.1lf cm, lichter Abstand a = %.0lf mm < min a = %.0lf mm "
+            "(EN 1992-1-1 8.2 (2)): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, "
+            "ein größerer ist zu wählen",
+            {static_cast<long long>(BarDiameter_mm()), AsAbst, aLicht, aLichtMin});
+    return checks;
+}
+
 bool CRissBem::CheckResultsFinite() {
     const std::pair<const char*, double> results[] = {
         {"erfAs", erfAs},         {"vorhAs", vorhAs},         {"AsAbst", AsAbst},
@@ -359,7 +456,7 @@ bool CRissBem::CheckResultsFinite() {
         {"mzw", mzw},             {"Acteff", Acteff.GetValue()}, {"DelatTbh", DelatTbh},
         {"Tbm", Tbm},             {"DeltaTbwf", DeltaTbwf},   {"SigmaCt", SigmaCt},
         {"SigmaCtd", SigmaCtd},   {"Qh", Qh},                 {"kctd", kctd},
-        {"MinWandLaenge", MinWandLaenge}};
+        {"MinWandLaenge", MinWandLaenge}, {"aLicht", aLicht}, {"aLichtMin", aLichtMin}};
     for (const auto& [name, value] : results)
         if (!std::isfinite(value))
             return Stop("Die Eingaben ergeben für %s keinen endlichen Wert. Bitte Eingaben prüfen.", {name});

@@ -4,6 +4,7 @@
 // friction on the subsoil, a yielding sub-base and hydration, or a wall cast
 // on a hardened base slab. One record holds the input, the results and the
 // report switches; it travels in a position as "Rissdaten" and "result".
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,7 +36,10 @@ public:
     // above 1.1 (older ones keep the values held).
     void ReadInput(QVDOMHANDLE element, double version);
     void WriteInput(QVDOMHANDLE element);
-    // "result": every result key; "Acteff" as a plain number.
+    // "result": every result key; "Acteff" as a plain number; a stop record
+    // ("abbruch" with its "message") into m_stopMessage and back, so that a
+    // stopped position written again stays stopped; the checks that do not
+    // hold as "message".
     void ReadResult(QVDOMHANDLE element);
     void WriteResult(QVDOMHANDLE element);
 
@@ -48,14 +52,74 @@ public:
     // for n bars per metre, taken down to a multiple of 0.5 cm; 0 for no bars.
     static double BarSpacing(double erfAs_cm2, double AsBar_cm2);
 
+    // The largest aggregate the calculation assumes, mm: the coarsest grading
+    // of structural concrete (DIN 1045-2, EN 12620), so that the bar spacing
+    // is checked for any mix; the position has no input for it.
+    static constexpr double kMaxAggregate_mm = 32;
+    // The smallest clear spacing of parallel bars of diameter ds (mm),
+    // EN 1992-1-1 8.2 (2) with k1 = 1 and k2 = 5 mm: max(ds, d_g + 5 mm, 20 mm).
+    static double MinClearSpacing_mm(double ds_mm);
+    // The three checks of a design with bars, each true without bars
+    // (nothing to place): the provided reinforcement covers the required
+    // (to the hundredth of a cm²/m the report shows), the crack width stays
+    // within the permissible, and the chosen bars fit at the spacing the
+    // design needs.
+    bool ReinforcementSuffices() const;
+    bool CrackWidthHolds() const;
+    bool BarsFit() const;
+    // The checks of the last calculation that do not hold, one plain text
+    // each (demand, resistance, why): the reinforcement, the crack width and
+    // the clear spacing of the bars; empty when every check holds or no bars
+    // are needed.
+    std::vector<std::string> UnsatisfiedChecks() const;
+
     // The thickness factor k of the slab's minimum restraint force, h in m
     // (DIN 1045-1 11.2.2 (5)): 0.8 up to 0.3 m, 0.5 from 0.8 m, linear between.
     static double ThicknessFactor(double h_m);
+    // The slab's minimum restraint force kc k f_ct,eff A_ct (kN/m) with kc =
+    // 0.4 and A_ct = h/2 per metre (DIN 1045-1 11.2.2 (5), Gl. (127)), for the
+    // thickness factor, f_ct,eff in kN/m² and h in m.
+    static double MinimumRestraintForce(double k, double fcteff_kNm2, double h_m);
     // The share of the restraint moment M (kNm/m) in the tension force of the
     // bars at d1 (m) from the face of a slab h (m) under the restraint force F
     // (kN/m): with the compression at the other face, F + dF = (M + F h/2) /
     // (h - d1), so dF = (|M| - (h/2 - d1) F) / (h - d1), in kN/m.
     static double BendingShare(double M_kNm, double F_kN, double h_m, double d1_m);
+    // The effective tension zone per metre of a face (DIN 1045-1 11.2.2 (5),
+    // Bild 53): h_eff = factor * d1 with the factor interpolated over h/d1 (for
+    // central tension 0, 2.5, 5.0 over 0, 5, 30; for bending over 0, 10, 60,
+    // with half the thickness for a slab without friction), at most the cap
+    // (central: h/2; bending: (h - x)/2 with x = 0.6 (h - d1)). Lengths in m;
+    // the area per metre is the depth in m²/m.
+    struct TensionZone {
+        double ratio = 0;   // the abscissa taken: h/d1 (or 0.5 h/d1)
+        double factor = 0;  // h_eff / d1
+        double heff = 0;    // m
+        double cap = 0;     // m
+        double depth = 0;   // min(heff, cap), m
+    };
+    static TensionZone EffectiveTensionZone(bool central, bool friction, double h_m, double d1_m);
+
+    // The steps of the wall's hydration (DIN 1045-1 11.2.2, the tables of
+    // RissTables.h): the reduction R_t of the adiabatic temperature rise by the
+    // wall thickness d (m); the age at the temperature peak in days for the
+    // cement (ZementID; other values are CEM I); the share f of the fresh
+    // concrete's temperature in the mean member temperature; the share of the
+    // final modulus of elasticity reached at an age in hours.
+    static double HeatReduction(double d_m);
+    static double PeakAge_days(double d_m, int zementId);
+    static double FreshConcreteFactor(double d_m);
+    static double ModulusFactor(double age_h);
+    // The heat capacity of fresh concrete, kJ/(m³K).
+    static constexpr double kHeatCapacity = 2500;
+
+    // The unit weight of the concrete BetonID of the code's list, kN/m³, as
+    // the slab's self weight is calculated with; 0 outside the list.
+    double ConcreteUnitWeight_kNm3() const;
+
+    // Whether the last slab calculation found friction on the subsoil (a
+    // friction force of at least 0.001 kN/m before central tension halves it).
+    bool SlabHasFriction() const;
     // The slab's restraint force before the minimum (kN/m): the friction force,
     // or the sub-base's where that is smaller, as the last calculation found them.
     double SlabRestraintForce() const;
@@ -133,6 +197,8 @@ public:
     double Qh;             // heat of hydration, kJ/kg
     double kctd;           // restraint factor by L/H
     double MinWandLaenge;  // wall length below which no cracks are expected, m
+    double aLicht;         // clear spacing of the chosen bars at AsAbst, mm (0 without bars)
+    double aLichtMin;      // the smallest clear spacing the bars may have, mm (0 without bars)
     int num_System;        // report switches
     int num_Anforderung;
     int num_Mate;
@@ -146,12 +212,20 @@ public:
     int graf_ErgSkizze;
     CDouble BildBreite;    // width of the report pictures, cm
 
-    std::string m_stopMessage;  // why the last calculation stopped; empty when it finished
+    std::string m_stopMessage;  // why the last calculation stopped (or the stored stop record); empty when it finished
 
     // Every index, dimension, load and temperature outside its range, one
     // message each (empty when all lie within); the module's input check
     // refuses such a position before anything is calculated.
     std::vector<std::string> RangeMessages() const;
+    // The number stored under a key of "Rissdaten" (an integer, a formula
+    // number's value); nothing for a key the record does not store.
+    std::optional<double> StoredValue(std::string_view key) const;
+    // Why the materials of the record cannot be used: an empty list (the
+    // database's problem, or the level it lacks) or a value the calculation
+    // takes or the report shows that is no positive number of the code
+    // tables' range; empty when they can be used.
+    std::string MaterialMessage(bool slab) const;
 
 private:
     // Material and bar values in kN and m (bar area in cm²).

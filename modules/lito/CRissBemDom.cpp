@@ -1,10 +1,13 @@
 // The record in the position document: its input as "Rissdaten", its results
 // as "result", key by key in a fixed order.
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/RecordBinder.h"
 #include "lito/CRissBem.h"
+#include "lito/LitoText.h"
 
 namespace {
 
@@ -95,9 +98,20 @@ const ResultKey kResultsAfter[] = {
     {"DelatTbh", &CRissBem::DelatTbh}, {"Tbm", &CRissBem::Tbm},           {"DeltaTbwf", &CRissBem::DeltaTbwf},
     {"SigmaCt", &CRissBem::SigmaCt},   {"SigmaCtd", &CRissBem::SigmaCtd}, {"Qh", &CRissBem::Qh},
     {"kctd", &CRissBem::kctd},         {"MinWandLaenge", &CRissBem::MinWandLaenge},
+    {"aLicht", &CRissBem::aLicht},     {"aLichtMin", &CRissBem::aLichtMin},
 };
 
+// The verdict of a design whose checks do not all hold, as the calculation's
+// outcome names it ("message", as the other modules keep it).
+std::string UnsatisfiedMessage(const std::vector<std::string>& checks) {
+    std::string message;
+    for (const std::string& check : checks) message += (message.empty() ? "" : "; ") + check;
+    return message.empty() ? message : LitoTranslate("CRissBem", "Nachweis nicht erfüllt:") + " " + message;
+}
+
 }  // namespace
+
+std::optional<double> CRissBem::StoredValue(std::string_view key) const { return kInputKeys.ValueOf(*this, key); }
 
 void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
     const bool withTimeFactor = version > kTimeFactorVersion;
@@ -113,6 +127,8 @@ void CRissBem::ReadResult(QVDOMHANDLE element) {
     SMinBewe = QVDOM_GetString(element, "SMinBewe");
     Acteff = FiniteOrZero(QVDOM_GetDouble(element, "Acteff"));
     for (const ResultKey& r : kResultsAfter) this->*r.value = FiniteOrZero(QVDOM_GetDouble(element, r.key));
+    // A calculation that stopped left its reason in place of the results.
+    m_stopMessage = QVDOM_GetIntWithDefault(element, "abbruch", 0) != 0 ? QVDOM_GetString(element, "message") : "";
 }
 
 void CRissBem::WriteResult(QVDOMHANDLE element) {
@@ -120,4 +136,11 @@ void CRissBem::WriteResult(QVDOMHANDLE element) {
     QVDOM_SetString(element, "SMinBewe", SMinBewe);
     QVDOM_SetDouble(element, "Acteff", Acteff.GetValue());
     for (const ResultKey& r : kResultsAfter) QVDOM_SetDouble(element, r.key, this->*r.value);
+    if (!m_stopMessage.empty()) {
+        // The stop record stays one: written back, a stopped position never reads as calculated.
+        QVDOM_SetInt(element, "abbruch", 1);
+        QVDOM_SetString(element, "message", m_stopMessage);
+    } else if (const std::string message = UnsatisfiedMessage(UnsatisfiedChecks()); !message.empty()) {
+        QVDOM_SetString(element, "message", message);
+    }
 }

@@ -71,21 +71,17 @@ bool CRissBem::CalcBaseSlab() {
 
     // Thickness factor k (DIN 1045-1 11.2.2 (5)).
     const double k = ThicknessFactor(h);
-    // A slab without friction has no minimum restraint force.
-    const bool withFmin = friction && bFmin == 1;
-    Fmin = withFmin ? 0.2 * k * mat.fctm * h : 0;
     const double fcteff = kztUsed * mat.fctm;
+    // The minimum restraint force is the force that cracks the section at the
+    // time of cracking, Fmin = kc k f_ct,eff A_ct with kc = 0.4 and A_ct = h/2
+    // per metre (DIN 1045-1 11.2.2 (5), Gl. (127)): the strength of the
+    // concrete at that time, not the mean one of 28 days. A slab without
+    // friction has none.
+    const bool withFmin = friction && bFmin == 1;
+    Fmin = withFmin ? MinimumRestraintForce(k, fcteff, h) : 0;
 
     // Effective tension area per metre.
-    double Act = 0;
-    if (ZugArt == 0) {
-        const double heff = Interpolate(kEffectiveRatio, kThicknessRatioCentral, 3, h / d1) * d1;
-        Act = std::min(heff, h / 2);
-    } else {
-        const double ratio = friction ? h / d1 : 0.5 * h / d1;
-        const double heff = Interpolate(kEffectiveRatio, kThicknessRatioBending, 3, ratio) * d1;
-        Act = std::min(heff, 0.5 * (h - 0.6 * (h - d1)));
-    }
+    const double Act = EffectiveTensionZone(ZugArt == 0, friction, h, d1).depth;
     Acteff = Act;
     const double X = Act / k;
 
@@ -138,7 +134,7 @@ bool CRissBem::CalcBaseSlab() {
 
     // Age of the slab at cracking, hours; the modular ratio with the modulus at that age.
     const double age_h = (0.8 * h + 1) * 24;
-    const double EcAtAge = Interpolate(kModulusFactor, kAge_h, 7, age_h) * mat.Ec;
+    const double EcAtAge = ModulusFactor(age_h) * mat.Ec;
     if (!FinalSteps({force, Act, kt, fcteff, mat.Es, EcAtAge, mat.ds, mat.AsBar, wk.GetValue()})) return false;
     return CheckResultsFinite();
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-// Heat capacity of fresh concrete, kJ/(m³K).
-constexpr double kHeatCapacity = 2500;
 // Steps of the search for the crack-free wall length, m.
 constexpr double kLengthStep = 0.1;
 
@@ -29,17 +27,16 @@ bool CRissBem::CalcWall() {
     const int cement = ZementID >= 1 && ZementID <= 3 ? ZementID : 0;
 
     // Hydration: reduction by the thickness, time of the peak (days), heat, temperature rise.
-    const double Rt = Interpolate(kRt, kRtThickness, 5, d);
-    const double t_days = d >= 1.0 ? 0.8 * d + 1 : Interpolate(kPeakHours[cement], kWallThickness, 4, d) / 24;
+    const double Rt = HeatReduction(d);
+    const double t_days = PeakAge_days(d, ZementID);
     Qh = Interpolate(kHeat[cement], kDays, 7, t_days);
     DelatTbh = Zement.GetValue() * Rt * Qh / kHeatCapacity;
 
-    const double f = d < 0.5 ? 0.5 : d > 3.0 ? 1.0 : 0.5 + (d - 0.5) * 0.5 / 2.5;
-    Tbm = TempBeton.GetValue() * f + DelatTbh;
+    Tbm = TempBeton.GetValue() * FreshConcreteFactor(d) + DelatTbh;
     DeltaTbwf = Tbm - TempPlatte.GetValue();
 
     // Restraint stress (units of 10 kN/m²) with the modulus at the time of the peak.
-    const double EcAtPeak = Interpolate(kModulusFactor, kAge_h, 7, t_days * 24) * mat.Ec;
+    const double EcAtPeak = ModulusFactor(t_days * 24) * mat.Ec;
     SigmaCt = EcAtPeak * 1e-6 * DeltaTbwf;
     kctd = Interpolate(kKctd, kLengthRatio, 7, L / H);
     SigmaCtd = kctd * SigmaCt;
@@ -74,8 +71,7 @@ bool CRissBem::CalcWall() {
     }
 
     // Effective tension area of both faces.
-    const double heff = Interpolate(kEffectiveRatio, kThicknessRatioCentral, 3, d / d1) * d1;
-    const double Act = 2 * std::min(heff, d / 2);
+    const double Act = 2 * EffectiveTensionZone(true, true, d, d1).depth;
 
     // Reinforcement of both faces, m²/m; a restraint that is not tension needs none.
     double As = 0;

@@ -296,7 +296,7 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
             Paragraph(-4, T("Nachgiebigkeit Boden"));
             const bool blinding = r.LagerungID >= 4 && r.LagerungID <= 6;
             std::vector<std::string> first = {T("Plattenbreite"), T("Hydrat. Wärme"), T("Boden"), T("Steifeziffer")};
-            std::vector<std::string> second = {"[m]", "[°K]", "[-]", "[kN/m²]"};
+            std::vector<std::string> second = {"[m]", "[K]", "[-]", "[kN/m²]"};
             if (blinding) {
                 Table({2.5, 3.0, 3.5, 2.0, 2.0, 3.0});
                 first.insert(first.end(), {T("Unterbeton"), T("Höhe Unterbeton")});
@@ -311,7 +311,7 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
             Number("@1", r.UnterBodenEs.GetValue());
             if (blinding) {
                 Text(MaterialName("Beton", "Normalbeton", r.UnterBetonID));
-                Number("@1", r.UnterBetonHoehe.GetValue());
+                Number("@2", r.UnterBetonHoehe.GetValue());
             }
             EndTable();
         }
@@ -361,7 +361,8 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     HeadingRows(first, second);
     Text(concreteName);
     for (const char* value : {"fck", "Ecm", "G"}) Number("@2", std::strtod(concrete.GetValue(value).c_str(), nullptr));
-    Text("25.00");
+    // The unit weight the self weight is calculated with.
+    Text(FormatTextV("%.2lf", r.ConcreteUnitWeight_kNm3()));
     Number("@0", r.deckung.GetValue());
     if (r.Bauteil != 0) {
         Text(T(cementName(r.ZementID)));
@@ -386,15 +387,22 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
 void CRtf_Lito_Ausgabe::WriteLoads() {
     const CRissBem& r = m_pData->m_rissBem;
     Paragraph(-3, T("Belastungsdaten"));
+    // The effective tension area as the calculation found it: the factor of
+    // d1 read from the thickness ratio, and the cap it is held to.
     const double area_cm2 = r.Acteff.GetValue() * 10000;
-    const char* central =
-        "Zugbeanspruchung: Zentrisch (A{\\sub c,eff} = %.2lf cm² = (2.5,,,,5.0)*d{\\sub 1}*b{\\sub b} <= "
-        "0.5*h{\\sub b}*b{\\sub b})";
-    const char* bending =
-        "Zugbeanspruchung: Biegung (A{\\sub c,eff} = %.2lf cm² = (2.5,,,,5.0)*d{\\sub 1}*b{\\sub b} <= "
-        "0.5*(h{\\sub b}-x)*b{\\sub b})";
+    const bool central = r.Bauteil != 0 || r.ZugArt == 0;
+    const double thickness = r.Bauteil != 0 ? r.WandDicke.GetValue() : r.PlattenDicke.GetValue();
+    const double d1 = r.deckung.GetValue() / 1000;
+    const CRissBem::TensionZone zone = CRissBem::EffectiveTensionZone(central, r.SlabHasFriction(), thickness, d1);
+    const std::string tension =
+        central ? F("Zugbeanspruchung: Zentrisch (A{\\sub c,eff} = min(%.2lf*d{\\sub 1}; 0.5*h{\\sub b})*b{\\sub b} = "
+                    "min(%.2lf; %.2lf) cm * 100 cm = %.2lf cm²)",
+                    {zone.factor, zone.heff * 100, zone.cap * 100, area_cm2})
+                : F("Zugbeanspruchung: Biegung (A{\\sub c,eff} = min(%.2lf*d{\\sub 1}; 0.5*(h{\\sub b}-x))*b{\\sub b} = "
+                    "min(%.2lf; %.2lf) cm * 100 cm = %.2lf cm², x = 0.6*(h{\\sub b}-d{\\sub 1}) = %.2lf cm)",
+                    {zone.factor, zone.heff * 100, zone.cap * 100, area_cm2, 0.6 * (thickness - d1) * 100});
     if (r.Bauteil != 0) {
-        Paragraph(0, F(central, {area_cm2}));
+        Paragraph(0, tension);
         EmptyParagraph();
         Table({3.0, 3.0});
         HeadingRows({T("Bauteil"), T("Temperatur")}, {" ", "[°C]"});
@@ -403,7 +411,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
         Text(T("Frischbeton Wand"));
         Number("@0", r.TempBeton.GetValue());
     } else {
-        Paragraph(0, F(r.ZugArt == 0 ? central : bending, {area_cm2}));
+        Paragraph(0, tension);
         EmptyParagraph();
         if (r.LastTyp != 0) {
             Table({3.0, 3.0});
@@ -418,7 +426,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
                         {" ", " ", " ", "[kN/m³]", "[kN/m]"});
             if (r.Eigengewicht) {
                 for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.00"),
-                                                std::string("25.00"), std::string(" ")})
+                                                FormatTextV("%.2lf", r.ConcreteUnitWeight_kNm3()), std::string(" ")})
                     Text(cell);
             }
             if (std::fabs(r.LastG.GetValue()) > 0.01) {
@@ -470,6 +478,8 @@ void CRtf_Lito_Ausgabe::WriteResults() {
             Paragraph(0, T(line));
         EmptyParagraph();
         if (std::fabs(r.Fnue) > 0.01) {
+            const double fctm_kNm2 = ConcreteValue("fctm") * 1000;
+            const double fcteff = kztUsed * fctm_kNm2;
             // The rule the force of the bars is formed by, with its numbers, all per
             // metre of slab width: the restraint force, with a yielding sub-base the
             // smaller of friction and sub-base plus the restraint moment's share, and
@@ -486,20 +496,30 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                 Paragraph(0, F("Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(%.2lf, %.2lf) = "
                                 "%.2lf kN/m, mit:",
                                 {force, r.Fmin, r.Fs}));
-            Paragraph(0, F("Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.2lf kN/m", {r.Fcr}));
-            std::string t1, t2, t3;
+            Paragraph(0, F("Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = %.1lf*%.4lf = %.2lf kN/m",
+                           {fcteff, r.Acteff.GetValue(), r.Fcr}));
+            // The ground pressure as the calculation forms it, each term with
+            // its number: the self weight with the concrete's unit weight,
+            // unfactored, as the loads table and the sketch show it.
+            std::string terms, numbers;
+            auto term = [&](const std::string& symbol, const std::string& number) {
+                terms += (terms.empty() ? "" : "+") + symbol;
+                numbers += (numbers.empty() ? "" : "+") + number;
+            };
             if (r.LastTyp != 0) {
-                t1 = "σ";
+                term("σ", FormatTextV("%.2lf", r.Press.GetValue()));
             } else {
-                // The unit weight the calculation takes: the concrete's.
-                if (r.Eigengewicht) t1 = FormatTextV("%.1lf*h", ConcreteValue("gamma"));
-                if (r.LastG.GetValue() != 0) t2 = t1.empty() ? "G" : "+G";
-                if (r.LastP.GetValue() != 0) t3 = t1.empty() && t2.empty() ? "P" : "+P";
+                if (r.Eigengewicht) term("γ*h", FormatTextV("%.1lf*%.2lf", r.ConcreteUnitWeight_kNm3(), h));
+                if (r.LastG.GetValue() != 0) term("G", FormatTextV("%.2lf", r.LastG.GetValue()));
+                if (r.LastP.GetValue() != 0) term("P", FormatTextV("%.2lf", r.LastP.GetValue()));
             }
+            const double L = r.PlattenLaenge.GetValue();
+            const double Lr = r.FestPunktID == 0 ? L / 2 : L;
             // Central tension shares the friction force between both faces.
-            Paragraph(0, F("Resultierende Zugkraft F{\\sub μ}\t\t= μ*%s*(%s%s%s)%s = %.2lf kN/m",
-                           {std::string(r.FestPunktID == 0 ? "L/2.0" : "L"), t1, t2, t3,
-                            std::string(r.ZugArt == 0 ? "/2" : ""), r.Fnue}));
+            const std::string half = r.ZugArt == 0 ? "/2" : "";
+            Paragraph(0, F("Resultierende Zugkraft F{\\sub μ}\t\t= μ*%s*(%s)%s = %.2lf*%.2lf*(%s)%s = %.2lf kN/m",
+                           {std::string(r.FestPunktID == 0 ? "L/2.0" : "L"), terms, half, r.Reibung.GetValue(), Lr,
+                            numbers, half, r.Fnue}));
             if (r.bUnterBoden)
                 Paragraph(0, F("Zwangskraft aus Nachgiebigkeit F{\\sub Boden}\t= C{\\sub u}*B*(ε{\\sub b0}-"
                                "ε{\\sub c0})-C{\\sub e}*ε{\\sub b0}/(1+C{\\sub u}/C{\\sub b}+C{\\sub e}/C{\\sub "
@@ -511,11 +531,12 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                 Paragraph(0, F("Biegeanteil ΔF{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = %.2lf kN/m",
                                {dF}));
             }
-            // Fmin = kc k fctm Act with kc = 0.4 and Act = h/2 per metre (DIN 1045-1 11.2.2 (5)).
+            // Fmin = kc k f_ct,eff Act with kc = 0.4 and Act = h/2 per metre
+            // (DIN 1045-1 11.2.2 (5), Gl. (127)), f_ct,eff as stated below.
             if (r.Fmin > 0)
-                Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub ctm}*A{\\sub ct} = "
-                               "0.4*%.2lf*%.0lf*%.3lf = %.2lf kN/m",
-                               {CRissBem::ThicknessFactor(h), ConcreteValue("fctm") * 1000, h / 2, r.Fmin}));
+                Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
+                               "0.4*%.2lf*(%.2lf*%.1lf)*%.3lf = %.2lf kN/m",
+                               {CRissBem::ThicknessFactor(h), kztUsed, fctm_kNm2, h / 2, r.Fmin}));
             else
                 Paragraph(0, T("Mindestzwangsschnittgröße Fmin\t= 0 (nicht angesetzt)"));
         } else {
@@ -534,17 +555,36 @@ void CRtf_Lito_Ausgabe::WriteResults() {
         return;
     }
 
+    // The temperature chain of the hydration, each step with its factors:
+    // temperatures in °C, their differences in K (DIN 1045-1 11.2.2).
+    const double d = r.WandDicke.GetValue(), L = r.WandLaenge.GetValue(), H = r.WandHoehe.GetValue();
+    const double tPeak = CRissBem::PeakAge_days(d, r.ZementID);
+    const double modulus = CRissBem::ModulusFactor(tPeak * 24);
     EmptyParagraph();
-    Paragraph(0, F("Temperaturerhöhung durch Hydratation: ΔT{\\sub b,H}\t= %.2lf K. mit:", {r.DelatTbh}));
-    Paragraph(0, F("Hydratationswärme:\t\t\tQ{\\sub H}\t= %.2lf kJ/kg.", {r.Qh}));
-    Paragraph(0, T("Wärmekapatzität:\t\t\tQ{\\sub C0}\t= 2500.00 kJ/(m³*K)"));
-    Paragraph(0, F("Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= %.2lf K.", {r.Tbm}));
-    Paragraph(0, F("Wirksame Temperaturdifferenz:\t\tΔT{\\sub b,W-F}\t= %.2lf K.", {r.DeltaTbwf}));
-    Paragraph(0, F("=> rechnerische Zwangsspannung:\tσ{\\sub ct}\t= %.2lf kN/m²", {r.SigmaCt * 10}));
+    Paragraph(0, F("Temperaturerhöhung durch Hydratation:\tΔT{\\sub b,H}\t= R{\\sub t}*z*Q{\\sub H}/c = "
+                   "%.2lf*%.0lf*%.2lf/%.0lf = %.2lf K, mit:",
+                   {CRissBem::HeatReduction(d), r.Zement.GetValue(), r.Qh, CRissBem::kHeatCapacity, r.DelatTbh}));
+    Paragraph(0, F("Abminderung für die Wanddicke d = %.2lf m:\tR{\\sub t}\t= %.2lf",
+                   {d, CRissBem::HeatReduction(d)}));
+    Paragraph(0, F("Zementgehalt (%s):\t\tz\t= %.0lf kg/m³", {T(cementName(r.ZementID)), r.Zement.GetValue()}));
+    Paragraph(0, F("Hydratationswärme nach t = %.2lf d:\tQ{\\sub H}\t= %.2lf kJ/kg", {tPeak, r.Qh}));
+    Paragraph(0, F("Wärmekapazität:\t\t\tc\t= %.2lf kJ/(m³*K)", {CRissBem::kHeatCapacity}));
+    Paragraph(0, F("Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= f*T{\\sub b0}+ΔT{\\sub b,H} = "
+                   "%.2lf*%.1lf °C+%.2lf K = %.2lf °C",
+                   {CRissBem::FreshConcreteFactor(d), r.TempBeton.GetValue(), r.DelatTbh, r.Tbm}));
+    Paragraph(0, F("Wirksame Temperaturdifferenz:\t\tΔT{\\sub b,W-F}\t= T{\\sub b,m}-T{\\sub Platte} = "
+                   "%.2lf °C-%.1lf °C = %.2lf K",
+                   {r.Tbm, r.TempPlatte.GetValue(), r.DeltaTbwf}));
+    Paragraph(0, F("=> rechnerische Zwangsspannung:\tσ{\\sub ct}\t= E{\\sub c}(t)*α{\\sub T}*ΔT{\\sub b,W-F} = "
+                   "%.3lf*%.0lf MN/m²*1E-5/K*%.2lf K = %.2lf kN/m²",
+                   {modulus, ConcreteValue("Ec0m"), r.DeltaTbwf, r.SigmaCt * 10}));
     Paragraph(0, T("Bemessungswert der Zwangsspannung"));
-    Paragraph(0, F("in 1/4 der Wandhöhe:\t\t\tσ{\\sub ct,d}\t= %.2lf kN/m². Mit k{\\sub ct,d} = %.2lf.",
-                   {r.SigmaCtd * 10, r.kctd}));
-    Paragraph(0, F("Stahlzugkraft je Bewehrungslage:\tFs\t= 0.5*σ{\\sub ct.d}*A{\\sub ct} = %.2lf kN.", {r.Fs}));
+    Paragraph(0, F("in 1/4 der Wandhöhe:\t\t\tσ{\\sub ct,d}\t= k{\\sub ct,d}*σ{\\sub ct} = %.3lf*%.2lf kN/m² = "
+                   "%.2lf kN/m², k{\\sub ct,d} für L/H = %.2lf/%.2lf = %.2lf",
+                   {r.kctd, r.SigmaCt * 10, r.SigmaCtd * 10, L, H, H > 0 ? L / H : 0.0}));
+    Paragraph(0, F("Stahlzugkraft je Bewehrungslage:\tFs\t= 0.5*σ{\\sub ct,d}*d = 0.5*%.2lf kN/m²*%.2lf m = "
+                   "%.2lf kN/m",
+                   {r.SigmaCtd * 10, d, r.Fs}));
     EmptyParagraph();
     timeFactor();
     crackWidthLines(
@@ -621,10 +661,8 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
         Text(F("\\ql wk{\\sub zul.}\t = %.2lf\t [mm]", {r.zulwk.GetValue()}));
     }
     EndTable();
-    // What the check demands beside what the section holds, and the verdict.
-    const LitoDesignVerdict verdict = LitoVerdict(r);
-    const bool asOk = verdict.asOk;
-    const bool wkOk = verdict.wkOk;
+    // What each check demands beside what the section holds, and the verdict.
+    const bool asOk = r.ReinforcementSuffices(), wkOk = r.CrackWidthHolds(), barsFit = r.BarsFit();
     EmptyParagraph();
     Paragraph(0, F(asOk ? "erf. A{\\sub s} = %.2lf cm²/m ≤ vorh. A{\\sub s} = %.2lf cm²/m: erfüllt"
                         : "\\cf6 erf. A{\\sub s} = %.2lf cm²/m > vorh. A{\\sub s} = %.2lf cm²/m: nicht erfüllt",
@@ -632,25 +670,19 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
     Paragraph(0, F(wkOk ? "w{\\sub k,rechn.} = %.2lf mm ≤ w{\\sub k,zul.} = %.2lf mm: erfüllt"
                         : "\\cf6 w{\\sub k,rechn.} = %.2lf mm > w{\\sub k,zul.} = %.2lf mm: nicht erfüllt",
                    {r.vorhRiss, r.zulwk.GetValue()}));
-    Paragraph(0, T(asOk && wkOk ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
-}
-
-LitoDesignVerdict LitoVerdict(const CRissBem& r) {
-    LitoDesignVerdict v;
-    if (!(r.erfAs > 0)) return v;
-    v.asOk = r.erfAs <= r.vorhAs + 0.005;
-    v.wkOk = r.vorhRiss <= r.zulwk.GetValue() + 1e-9;
-    return v;
-}
-
-std::vector<std::string> LitoNichtErfuellt(const CRissBem& r) {
-    const LitoDesignVerdict v = LitoVerdict(r);
-    std::vector<std::string> checks;
-    if (!v.asOk)
-        checks.push_back(FormatTextV(LitoReportText("Bewehrung: erf. As = %.2f cm²/m > vorh. As = %.2f cm²/m"), r.erfAs,
-                                     r.vorhAs));
-    if (!v.wkOk)
-        checks.push_back(FormatTextV(LitoReportText("Rissbreite: wk,rechn. = %.2f mm > wk,zul. = %.2f mm"), r.vorhRiss,
-                                     r.zulwk.GetValue()));
-    return checks;
+    // The clear spacing of the chosen bars at the spacing the design needs
+    // (EN 1992-1-1 8.2 (2), k1 = 1, k2 = 5 mm, the largest aggregate assumed).
+    const double ds = r.BarDiameter_mm();
+    const std::vector<FormatArg> spacing = {r.AsAbst * 10, ds, r.aLicht, ds, CRissBem::kMaxAggregate_mm, r.aLichtMin};
+    Paragraph(0, F(barsFit ? "lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm ≥ min a = "
+                             "max(%.0lf; d{\\sub g} + 5 = %.0lf + 5; 20) = %.0lf mm: erfüllt"
+                           : "\\cf6 lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm < min a = "
+                             "max(%.0lf; d{\\sub g} + 5 = %.0lf + 5; 20) = %.0lf mm: nicht erfüllt",
+                   spacing));
+    Paragraph(0, F("(EN 1992-1-1 8.2 (2), Größtkorn d{\\sub g} = %.0lf mm angenommen)", {CRissBem::kMaxAggregate_mm}));
+    if (!barsFit)
+        Paragraph(0, F("\\cf6 Der gewählte Durchmesser d{\\sub s} = %.0lf mm passt nicht in den erforderlichen "
+                       "Abstand; ein größerer Durchmesser ist zu wählen.",
+                       {ds}));
+    Paragraph(0, T(asOk && wkOk && barsFit ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }

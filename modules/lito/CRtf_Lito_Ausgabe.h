@@ -22,17 +22,6 @@ class CQuorvis2D;
 class CRissBem;
 class ReportDraft;
 
-// The verdict of a calculated design: the reinforcement it needs against
-// what is provided, the crack width it reaches against the limit. A design
-// that needs no reinforcement satisfies both.
-struct LitoDesignVerdict {
-    bool asOk = true;
-    bool wkOk = true;
-};
-LitoDesignVerdict LitoVerdict(const CRissBem& r);
-// The checks of the verdict that do not hold, in the report's words.
-std::vector<std::string> LitoNichtErfuellt(const CRissBem& r);
-
 class CRtf_Lito_Ausgabe {
 public:
     CRtf_Lito_Ausgabe();

@@ -33,7 +33,7 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
             if (!report.Write(run.Document(), run.Report(), kStartPage, kOpenFlag, kOpenMode))
                 return RoutineResult::Failed();
         }
-        return RoutineResult::Calculated(LitoNichtErfuellt(riss));
+        return RoutineResult::Calculated(riss.UnsatisfiedChecks());
     }));
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
+#include "pexa/PexaRanges.h"
 
 IMPLEMENT_DYNAMIC(CPexaLastenDlg, CDialog)
 
@@ -115,6 +116,22 @@ void CPexaLastenGrid::InitRow(int row) {
         }
         SetCellType(row, c, kCDouble);
         SetCellFormat(row, c, "%lf", kColumnsLook[c].format, 1.0);
+        // The load increases are entered in per cent, not as the stored factor.
+        const char* key = c == kColMxx   ? "mx"
+                          : c == kColMyy ? "my"
+                          : c == kColMxy ? "mxy"
+                          : c == kColVed ? "Ved"
+                          : c == kColPressung ? "Pressung"
+                                              : nullptr;
+        // The field as the two header lines name it ("Durch-" "stanzlast": "Durchstanzlast").
+        std::string strip = c == kColMxx ? std::string() : translate(kColumnsLook[c].strip);
+        if (!strip.empty() && strip.back() == '-') strip.pop_back();
+        else if (!strip.empty()) strip += ' ';
+        const std::string field = strip + translate(kColumnsLook[c].title);
+        if (const FieldRange* range = key ? PexaField("Belastung", key) : nullptr)
+            SetCellRange(row, c, *range, field);
+        else
+            SetCellField(row, c, field);
     }
 }
 

@@ -123,27 +123,15 @@ void CPexaSteuer::UpdatePage(BOOL save) {
         }
         // Stud rails belong to DIN 1045-1 only.
         if (m_norm != kWahlDin1045_1 && m_norm >= 0 && m_art == kArtDuebel) m_art = kArtLaengs;
+        // The values of the other kinds stay as stored: only a kind the person
+        // chooses clears them (ClearValuesOfOtherKinds), so that opening and
+        // looking at the page changes nothing.
         r.IbTyp = m_art;
-        switch (m_art) {
-            case kArtLaengs:
-                ShowItem(kSaufId, false);
-                ShowItem(kSaufLabelId, false);
-                r.Bdur = r.Bolbild = r.Sauf = 0;
-                break;
-            case kArtSchub:
-            case kArtBeides:
-                ShowItem(kSaufId, true);
-                ShowItem(kSaufLabelId, true);
-                r.Bdur = r.Bolbild = 0;
-                if (CComboBox* sauf = combo(*this, kSaufId)) sauf->SetCurSel(r.Sauf);
-                break;
-            case kArtDuebel:
-                ShowItem(kSaufId, false);
-                ShowItem(kSaufLabelId, false);
-                r.Sauf = 0;
-                break;
-            default: break;
-        }
+        const bool bendUp = m_art == kArtSchub || m_art == kArtBeides;
+        ShowItem(kSaufId, bendUp);
+        ShowItem(kSaufLabelId, bendUp);
+        if (bendUp)
+            if (CComboBox* sauf = combo(*this, kSaufId)) sauf->SetCurSel(r.Sauf);
         // Only the two slab types the record knows are written.
         if (m_typ == 0 || m_typ == 1) {
             m_pData->m_Typ = m_typ;
@@ -167,9 +155,23 @@ void CPexaSteuer::UpdatePage(BOOL save) {
     m_pData->Draw3D(0);
 }
 
+void CPexaSteuer::ClearValuesOfOtherKinds() {
+    if (!m_pData) return;
+    PexaCalcRecord& r = *m_pData->m_pRecord;
+    switch (r.IbTyp) {
+        case kArtLaengs: r.Bdur = r.Bolbild = r.Sauf = 0; break;
+        case kArtSchub:
+        case kArtBeides: r.Bdur = r.Bolbild = 0; break;
+        case kArtDuebel: r.Sauf = 0; break;
+        default: break;
+    }
+}
+
 void CPexaSteuer::OnCodeChanged() {
+    const int kindBefore = m_pData ? m_pData->m_pRecord->IbTyp : -1;
     UpdateData(TRUE);
     UpdatePage(TRUE);
+    if (m_pData && m_pData->m_pRecord->IbTyp != kindBefore) ClearValuesOfOtherKinds();
     UpdateData(FALSE);  // a kind the code does not offer shows as switched
     if (m_adaptLoadFactors) m_adaptLoadFactors();
 }
@@ -208,6 +210,11 @@ BOOL CPexaSteuer::OnCommand(WPARAM wParam, LPARAM lParam) {
             case kArtSchubId:
             case kArtBeidesId:
             case kArtDuebelId:
+                // The person's choice of a kind: what it does not use is cleared.
+                UpdateData(TRUE);
+                UpdatePage(TRUE);
+                ClearValuesOfOtherKinds();
+                return TRUE;
             case kTypId:
             case kTypBodenId:
                 UpdateData(TRUE);

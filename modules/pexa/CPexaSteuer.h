@@ -65,6 +65,10 @@ public:
     std::function<void()> m_adaptLoadFactors;
 
 private:
+    // After the person chose a kind of punching reinforcement (or a code
+    // without the chosen kind): the stud-rail diameter and pattern and the
+    // bend-up angle the kind does not use are cleared.
+    void ClearValuesOfOtherKinds();
     void OnCodeChanged();
     void OnLandChanged();
     void OnSaufChanged();

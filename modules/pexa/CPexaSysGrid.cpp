@@ -6,6 +6,7 @@
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "pexa/CPexaData.h"
+#include "pexa/PexaRanges.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ struct CaseDef {
 };
 
 const CaseDef& caseDef(int fall) {
-    const RowDef platte{"Plattendicke", kPlatte}, sb{"Stützenbreite", kDicke}, sd{"Stützendicke", kBreite},
+    // Each row writes the field it names.
+    const RowDef platte{"Plattendicke", kPlatte}, sb{"Stützenbreite", kBreite}, sd{"Stützendicke", kDicke},
         rb{"Randabstand b", kRb}, rd{"Randabstand d", kRd}, dx{"Schwerachsabst. dx", kCx},
         dy{"Schwerachsabst. dy", kCy}, asx{"vorh. Bewehrung as,x", kAsx}, asy{"vorh. Bewehrung as,y", kAsy},
         dm{"Stützendurchmesser", kDicke}, wand{"Wanddicke", kDicke};
@@ -52,6 +54,22 @@ const CaseDef& caseDef(int fall) {
          {kRand4[0], kRand4[1], kRand4[2], kRand4[3]}},
     };
     return cases[std::clamp(fall, 0, 8)];
+}
+
+// The stored key of a row's field in the module's table.
+const char* keyOf(Field f) {
+    switch (f) {
+        case kPlatte: return "Plattendicke";
+        case kDicke: return "Dicke";
+        case kBreite: return "Breite";
+        case kRb: return "Rb";
+        case kRd: return "Rd";
+        case kCx: return "cx";
+        case kCy: return "cy";
+        case kAsx: return "Asx";
+        case kAsy: return "Asy";
+        default: return "";
+    }
 }
 
 CDouble* fieldOf(PexaCalcRecord& r, Field f) {
@@ -123,6 +141,8 @@ void CPexaSysGrid::InitCaseRows(int fall) {
         const bool bars = d.field == kAsx || d.field == kAsy;
         SetCellFormat(row, 1, "%lf", bars ? "%.2lf [cm²/m]" : "%.2lf [cm]", 1.0);
         WriteCellCDouble(row, 1, *fieldOf(r, d.field));
+        if (const FieldRange* range = PexaField("system", keyOf(d.field)))
+            SetCellRange(row, 1, *range, translate("CPexaSysGrid", d.label));
     }
     AdjustLayout();
 }
@@ -206,6 +226,9 @@ void CPexaSysGridKopf::InitCase(int fall) {
             const CDouble& v = row == kRowHoehe ? r.KopfHoehe : row == kRowBreite ? r.KopfBreite : r.KopfDicke;
             WriteCellCDouble(row, 1, v);
             SetCellReadOnly(row, 1, FALSE);
+            const char* key = row == kRowHoehe ? "KopfHoehe" : row == kRowBreite ? "KopfBreite" : "KopfDicke";
+            if (const FieldRange* range = PexaField("system", key))
+                SetCellRange(row, 1, *range, translate("CPexaSysGridKopf", kKopfLabels[row]));
         } else {
             WriteCellCDouble(row, 1, CDouble(0.0), TRUE);
             SetCellText(row, 1, "");
@@ -296,9 +319,13 @@ void CPexaSysGridLoch::InitRow(int row) {
     SetComboItems(row, kColTyp,
                   {translate("CPexaSysGridLoch", "Rechteck"), translate("CPexaSysGridLoch", "Kreis")});
     SetComboIndex(row, kColTyp, 0);
+    // Y is shown with the sign turned: its range is symmetric.
+    const char* const keys[] = {"Baus", "Daus", "Xaus", "Yaus"};
     for (int c = kColBreite; c < kColumns; ++c) {
         SetCellType(row, c, kCDouble);
         SetCellFormat(row, c, "%lf", "%.2lf [cm]", 1.0);
+        if (const FieldRange* range = PexaField("Aussparung", keys[c - kColBreite]))
+            SetCellRange(row, c, *range, translate("CPexaSysGridLoch", kLochTitles[c]));
     }
 }
 

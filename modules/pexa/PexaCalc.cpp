@@ -11,8 +11,10 @@
 #include "kernel/FlaeBemKnoten.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelGlobals.h"
+#include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
 #include "pexa/PexaGeometry.h"
+#include "pexa/PexaRanges.h"
 #include "pexa/PexaText.h"
 
 namespace {
@@ -64,74 +66,50 @@ bool endlich(const CDouble& c) { return std::isfinite(c.GetValue()); }
 
 }  // namespace
 
-// Plausible ranges (units of the record): a slab up to 5 m thick (the
-// thickest foundation slabs), columns, walls and heads up to 20 m, cover to
-// the bar axes up to 1 m, edge distances, openings and their places up to
-// 100 m, spans up to 100 m; reinforcement up to 1000 cm²/m; moments up to
-// 10^5 kNm/m, the punching load up to 10^6 kN (about ten times the largest
-// column loads of high-rise buildings), ground pressure up to 10^5 kN/m² and
-// the load factors up to 1000.
+// Every number and choice within its range of the module's table: the slab
+// and column, then each load case and each opening the record holds.
 std::vector<std::string> PexaBereichsMeldungen(const PexaCalcRecord& r) {
     std::vector<std::string> m;
-    auto add = [&m](std::string message) {
-        if (!message.empty()) m.push_back(std::move(message));
-    };
+    if (std::string material = PexaMaterialMeldung(r); !material.empty()) m.push_back(std::move(material));
     auto T = [](std::string_view german) { return PexaFormat("Pe1045", german); };
-    add(IndexOutOfRange(T("Die Anzahl der Einwirkungen"), r.AnzLf, 0, kPexaMaxLastfaelle));
-    add(IndexOutOfRange(T("Die Anzahl der Aussparungen"), r.AnzAus, 0, kPexaMaxAussparungen));
-    add(IndexOutOfRange(T("Der Stützentyp \"Fall\""), r.Fall, 0, 8));
-    add(IndexOutOfRange(T("Die Bewehrungsart \"IbTyp\""), r.IbTyp, 0, 3));
-    add(IndexOutOfRange(T("Der Aufbiegewinkel \"Sauf\""), r.Sauf, 0, 2));
-    add(IndexOutOfRange(T("Der Ankerdurchmesser \"Bdur\""), r.Bdur, 0, kPexaDuebel - 1));
-    add(IndexOutOfRange(T("Die Plattenart \"Typ\""), r.Typ, 0, 1));
-    const struct {
-        const char* name;
-        const CDouble& value;
-        double min, max;
-        const char* unit;
-    } werte[] = {
-        {"Plattendicke", r.Plattendicke, 0.0, 500.0, "cm"},
-        {"Schwerachsabstand cx", r.cx, 0.0, 100.0, "cm"},
-        {"Schwerachsabstand cy", r.cy, 0.0, 100.0, "cm"},
-        {"Stützenbreite", r.Breite, 0.0, 2000.0, "cm"},
-        {"Stützendicke", r.Dicke, 0.0, 2000.0, "cm"},
-        {"Höhe des Stützenkopfs", r.KopfHoehe, 0.0, 2000.0, "cm"},
-        {"Breite des Stützenkopfs", r.KopfBreite, 0.0, 2000.0, "cm"},
-        {"Dicke des Stützenkopfs", r.KopfDicke, 0.0, 2000.0, "cm"},
-        {"Bewehrung as,x", r.Asx, 0.0, 1000.0, "cm²/m"},
-        {"Bewehrung as,y", r.Asy, 0.0, 1000.0, "cm²/m"},
-        {"Randabstand Rd", r.Rd, -10000.0, 10000.0, "cm"},
-        {"Randabstand Rb", r.Rb, -10000.0, 10000.0, "cm"},
-        {"Stützweite lx", r.Lx, 0.0, 100.0, "m"},
-        {"Stützweite ly", r.Ly, 0.0, 100.0, "m"},
+    auto check = [&m](const FieldRange& f, const std::string& label, std::optional<double> value) {
+        if (!value) return;
+        if (std::string message = FieldOutOfRange(f, label, *value); !message.empty()) m.push_back(std::move(message));
     };
-    for (const auto& w : werte) add(NumberOutOfRange(T(w.name), w.value.GetValue(), w.min, w.max, w.unit));
-    for (int i = 0; i < r.LastfallAnzahl(); ++i) {
-        const struct {
-            const char* name;
-            const CDouble& value;
-            double limit;
-            const char* unit;
-        } lasten[] = {
-            {"mx", r.mx[i], 1e5, "kNm/m"},   {"my", r.my[i], 1e5, "kNm/m"},   {"mxy", r.mxy[i], 1e5, "kNm/m"},
-            {"VEd", r.Ved[i], 1e6, "kN"},    {"fakt", r.fakt[i], 1e3, ""},    {"faktdyn", r.faktdyn[i], 1e3, ""},
-            {"Bodenpressung", r.Pressung[i], 1e5, "kN/m²"},
-        };
-        for (const auto& l : lasten)
-            add(NumberOutOfRange(PexaFormat("Pe1045", "%s der Einwirkung %d", T(l.name), i + 1), l.value.GetValue(),
-                                 -l.limit, l.limit, l.unit));
-    }
-    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-        add(NumberOutOfRange(PexaFormat("Pe1045", "Breite der Aussparung %d", i + 1), r.Baus[i].GetValue(), 0.0,
-                             10000.0, "cm"));
-        add(NumberOutOfRange(PexaFormat("Pe1045", "Dicke der Aussparung %d", i + 1), r.Daus[i].GetValue(), 0.0,
-                             10000.0, "cm"));
-        add(NumberOutOfRange(PexaFormat("Pe1045", "Lage x der Aussparung %d", i + 1), r.Xaus[i].GetValue(),
-                             -10000.0, 10000.0, "cm"));
-        add(NumberOutOfRange(PexaFormat("Pe1045", "Lage y der Aussparung %d", i + 1), r.Yaus[i].GetValue(),
-                             -10000.0, 10000.0, "cm"));
-    }
+    for (const FieldRange& f : PexaFieldRanges())
+        if (std::string_view(f.element) == "system") check(f, T(f.label), PexaStoredValue(r, f.element, f.key, 0));
+    for (int i = 0; i < r.LastfallAnzahl(); ++i)
+        for (const FieldRange& f : PexaFieldRanges())
+            if (std::string_view(f.element) == "Belastung")
+                check(f, PexaFormat("Pe1045", "%s der Einwirkung %d", T(f.label), i + 1),
+                      PexaStoredValue(r, f.element, f.key, i));
+    for (int i = 0; i < r.AussparungAnzahl(); ++i)
+        for (const FieldRange& f : PexaFieldRanges())
+            if (std::string_view(f.element) == "Aussparung")
+                check(f, PexaFormat("Pe1045", "%s der Aussparung %d", T(f.label), i + 1),
+                      PexaStoredValue(r, f.element, f.key, i));
     return m;
+}
+
+std::string PexaMaterialMeldung(const PexaCalcRecord& r) {
+    if (!IsKernelCode(r.Norm)) return {};
+    auto text = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
+    char beton[kMaxBetonNamen][kNamenLaenge];
+    char stahl[kMaxStahlNamen][kNamenLaenge];
+    int anzBeton = 0, anzStahl = 0;
+    HoleMaterialNamen(r.Norm, beton, stahl, anzBeton, anzStahl);
+    if (r.Norm == kPexaDin1045) anzBeton = std::min(anzBeton, 5);
+    if (r.Norm == kPexaDin1045_1) anzBeton = std::min(anzBeton, 15);
+    // An empty list names the database, not an index range "0 to -1".
+    if (anzBeton == 0 || anzStahl == 0) return KernelMaterialMeldung(r.Norm, 0, 0);
+    // The index as the file has it: one added to the largest int would overflow.
+    if (r.BetonID < 0 || r.BetonID >= anzBeton)
+        return text("Der Beton \"BetonID\" %d ist in der Liste der Norm nicht vorhanden (0 bis %d).", r.BetonID,
+                    anzBeton - 1);
+    if (r.BetontahlID < 0 || r.BetontahlID >= anzStahl)
+        return text("Der Betonstahl \"BetontahlID\" %d ist in der Liste der Norm nicht vorhanden (0 bis %d).",
+                    r.BetontahlID, anzStahl - 1);
+    return KernelMaterialMeldung(r.Norm, r.BetonID, r.BetontahlID);
 }
 
 std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
@@ -171,26 +149,18 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
         return text("Die vorhandene Bewehrung as,x = %.2f, as,y = %.2f cm²/m darf nicht negativ sein.",
                     r.Asx.GetValue(), r.Asy.GetValue());
 
-    char beton[kMaxBetonNamen][kNamenLaenge];
-    char stahl[kMaxStahlNamen][kNamenLaenge];
-    int anzBeton = 0, anzStahl = 0;
-    HoleMaterialNamen(r.Norm, beton, stahl, anzBeton, anzStahl);
-    if (r.Norm == kPexaDin1045) anzBeton = std::min(anzBeton, 5);
-    if (r.Norm == kPexaDin1045_1) anzBeton = std::min(anzBeton, 15);
-    if (r.BetonID < 0 || r.BetonID >= anzBeton)
-        return text("Der Beton Nr. %d ist in der Liste der Norm nicht vorhanden.", r.BetonID + 1);
-    if (r.BetontahlID < 0 || r.BetontahlID >= anzStahl)
-        return text("Der Betonstahl Nr. %d ist in der Liste der Norm nicht vorhanden.", r.BetontahlID + 1);
+    if (std::string material = PexaMaterialMeldung(r); !material.empty()) return material;
     if (r.IbTyp < 0 || r.IbTyp > 3) return text("Die Bewehrungsart %d ist unbekannt.", r.IbTyp);
     if (r.IbTyp == 3 && PexaIstEc2(r.Norm))
         return text("Dübelleisten werden nach dieser Norm nicht bemessen: bitte eine andere Bewehrungsart wählen.");
-    if (r.Sauf < 0 || r.Sauf > 2) return text("Der Aufbiegewinkel Nr. %d ist unbekannt.", r.Sauf + 1);
-    if (r.Bdur < 0 || r.Bdur >= kPexaDuebel) return text("Der Ankerdurchmesser Nr. %d ist unbekannt.", r.Bdur + 1);
+    if (r.Sauf < 0 || r.Sauf > 2) return text("Der Aufbiegewinkel \"Sauf\" %d ist unbekannt.", r.Sauf);
+    if (r.Bdur < 0 || r.Bdur >= kPexaDuebel) return text("Der Ankerdurchmesser \"Bdur\" %d ist unbekannt.", r.Bdur);
     if (r.IbTyp == 3) {
         int erstes = 0, anzahl = 0;
         DuebelFamilie(r, erstes, anzahl);
         if (r.Bolbild < 0 || r.Bolbild >= anzahl)
-            return text("Die Leistenanordnung Nr. %d gibt es für diesen Stützentyp nicht.", r.Bolbild + 1);
+            return text("Die Leistenanordnung \"Bolbild\" %d gibt es für diesen Stützentyp nicht (0 bis %d).",
+                        r.Bolbild, anzahl - 1);
     }
     for (int i = 0; i < r.AussparungAnzahl(); ++i) {
         if (r.Typaus[i] == 0) continue;
@@ -216,6 +186,8 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
     return {};
 }
 
+double PexaBetaWN1045(int betonId) { return KernelBeton(kBemDin1045, betonId).Value("beta_wn"); }
+
 void RechneMaterialwerte(PexaCalcRecord& r) {
     r.AsVorh = r.Asx.GetValue() != 0.0 || r.Asy.GetValue() != 0.0 ? 1 : 0;
     RechneDma(r);
@@ -226,6 +198,7 @@ void RechneMaterialwerte(PexaCalcRecord& r) {
     HoleBetonKennlinie(r.Norm, 0, 0, 0, r.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
     r.fck = fck * 0.001;
     r.fcdGrenz = fcd * 0.001;
+    if (r.Norm == kPexaDin1045) r.fcdGrenz = PexaBetaWN1045(r.BetonID);
     double fyd = 0.0, epsyd = 0.0, epssu = 0.0, es = 0.0, fyk = 0.0;
     HoleStahlKennlinie(r.Norm, r.BetontahlID, fyd, epsyd, epssu, es, fyk, 0.0, 0);
     r.fyd = fyd * 0.001;
@@ -289,7 +262,10 @@ void RechneBiegung(PexaCalcRecord& r, int lf) {
     }
     if (!bemessen) return;
 
-    r.NeubemLf[lf] = 1;
+    // The required reinforcement is designed whatever the load case's
+    // "Neubemessung" says; whether the check then takes it is the person's
+    // choice, which the calculation never changes (the box, the record and
+    // the results agree).
     // Without moments there is nothing to design.
     if (std::fabs(mx) < 1e-9 && std::fabs(my) < 1e-9 && std::fabs(mxy) < 1e-9) return;
     const double achsabstand[4] = {r.cx.GetValue(), r.cx.GetValue(), r.cy.GetValue(), r.cy.GetValue()};
@@ -430,6 +406,11 @@ void SchreibeErgebnistext(PexaCalcRecord& r) {
     } else {
         t += T("vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:\n");
         t += T(ersteSeite, r.Asx.GetValue(), r.Asy.GetValue());
+        if (PexaBewehrungZuKlein(r)) {
+            t += T("Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne Neubemessung nicht "
+                   "angesetzt):\n");
+            t += T(ersteSeite, r.asxErf, r.asyErf);
+        }
     }
     t += "Kritischer Rundschnitt:\n";
     const double um = r.ucrit / 100.0;

@@ -315,9 +315,12 @@ int PexaaNachweis(PexaCalcRecord& r, int lf) {
         }
         double sw = 0.0;
         if (schub) {
-            // Shear reinforcement for 75 % of the shear (DIN 1045 22.5.2.2).
+            // DIN 1045 22.5.2.2: the shear reinforcement carries 0.75 max Q_r
+            // (here with the factor of tau) at the service-load steel stress
+            // beta_S / 1.75 of 17.5.5; 0.1 turns MN/m² into kN/cm².
             const double sina = SinAlpha(r.Sauf);
-            r.Asw = 7.5 * tau * uu * dm / (sina * r.fyd);
+            const double qr = tau * uu * dm;  // kN
+            r.Asw = 0.75 * qr / (sina * PexaStahlspannung1045(r) * 0.1);
             sw = r.Sauf == 2 ? 0.75 * dm : dm;
         }
         // The outer zone where t1 suffices.

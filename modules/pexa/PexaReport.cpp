@@ -201,7 +201,7 @@ void CPexaReport::PexaReportMaterials(std::string& text) {
 
     std::string b = F("Beton\t%s :\t", betonName);
     if (r.Norm == kPexaDin1045)
-        b += U("β{\\sub R} = %.2f,\t", fck * 0.001) + U("β{\\sub W,N} = %.2f MN/m{\\super 2} ", fcd * 0.001);
+        b += U("β{\\sub R} = %.2f,\t", fck * 0.001) + U("β{\\sub W,N} = %.2f MN/m{\\super 2} ", PexaBetaWN1045(r.BetonID));
     else if (neu)
         b += U("f {\\sub ck} = %.2f,\t", fck * 0.001) + U("f {\\sub cd} = %.2f MN/m{\\super 2} ", fcd * 0.001);
     text += "\\ql{" + b + "}\\par";
@@ -304,6 +304,11 @@ void CPexaReport::PexaReportReinforcement() {
     if (!r.Neubem) {
         Para(T("vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:"));
         Para(F(haupt, r.Asx.GetValue()) + U("  a{\\sub sy} = %.2f cm{\\super 2}/m", r.Asy.GetValue()));
+        if (PexaBewehrungZuKlein(r)) {
+            Para(T("Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne Neubemessung nicht "
+                   "angesetzt):"));
+            Para(F(haupt, r.asxErf) + U("  a{\\sub sy} = %.2f cm{\\super 2}/m", r.asyErf));
+        }
         return;
     }
     Para(T(r.Norm == kPexaEc2 ? "Neubemessung für vorhandene Momente:"
@@ -419,6 +424,9 @@ void CPexaReport::PexaReportResultDin1045() {
             if (!Schubbewehrung(F("\\b Schubbewehrung erforderlich, da τ{\\sub R} = %.2f > τ{\\sub R,1}", r.vEd * 10.0),
                                 T("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ")))
                 return;
+            // What the area was designed for (DIN 1045 22.5.2.2 with 17.5.5).
+            Para(F("bemessen für 0.75 · τ{\\sub R} · u{\\sub i} · d{\\sub m} = 0.75 · %.2f kN", r.vEd * r.ucrit * r.dm) +
+                 U(" mit σ{\\sub s} = β{\\sub S}/1.75 = %.2f MN/m{\\super 2}", PexaStahlspannung1045(r)));
             Para(T("äuß. Schnitt") + F(" im Abst. vom %s %.1f cm :", T("Stützenrand"), r.lReihe[9]) +
                  F(" Umfang %.2f m", r.uReihe[9]) + U(" τ{\\sub R} = %.2f", r.vEdReihe[9] * 10.0) +
                  U(" %c τ{\\sub R1} = %.2f MN/m{\\super 2}", CompareChar(r.vEdReihe[9], r.vRdc), r.vRdc * 10.0));

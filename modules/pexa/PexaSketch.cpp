@@ -223,8 +223,10 @@ void box3D(CQuorvis3D* g, int x1, int y1, int x2, int y2, double z1, double z2) 
     g->DrawBox(box, TRUE, TRUE);
 }
 
-// Step 11 for rectangular columns (cases 0 to 3).
-void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, int bottom, const Sizes& z) {
+// Step 11 for rectangular columns (cases 0 to 3); a column the position does
+// not give yet (drawn with the shown defaults) carries no dimensions.
+void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, int bottom, const Sizes& z,
+                     bool dimensioned) {
     const double s = z.s;
     const double D = r.Dicke.GetValue(), B = r.Breite.GetValue();
     const bool kopf = r.Verstaerkung != 0;
@@ -241,8 +243,10 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
         liste.push_back(vertical(xc - hx, yc + hy - kd, yc + hy, xc, xc, right, lsy, -1));
     }
     FilledSolidRectangle(hdc, r.pGraph2D, xc - cw, yc - ch, xc + cw, yc + ch, ColorGreen);
-    liste.push_back(vertical(xc - cw, yc - ch, yc + ch, xc, xc, right, B, 0));
-    liste.push_back(horizontal(xc - cw, xc + cw, yc - ch, yc, yc, bottom, D, 0));
+    if (dimensioned) {
+        liste.push_back(vertical(xc - cw, yc - ch, yc + ch, xc, xc, right, B, 0));
+        liste.push_back(horizontal(xc - cw, xc + cw, yc - ch, yc, yc, bottom, D, 0));
+    }
 
     const double th = Round(r.Plattendicke.GetValue() / s), hh = Round(r.KopfHoehe.GetValue() / s);
     const double S = z.S, T = z.T;
@@ -273,8 +277,10 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
     if (kopf) kopfHoehe3D(r, right, bottom, S * th / 2.0, S * (T + hh), 0.1 * th, z);
 }
 
-// Step 11 for circular columns (cases 4 to 6).
-void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, int bottom, const Sizes& z) {
+// Step 11 for circular columns (cases 4 to 6); likewise without dimensions
+// for a column not given yet.
+void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, int bottom, const Sizes& z,
+                  bool dimensioned) {
     const double s = z.s;
     const double D = r.Dicke.GetValue();
     const bool kopf = r.Verstaerkung != 0;
@@ -288,7 +294,7 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, i
         liste.push_back(horizontal(xc + rand, xc + rand + kb, yc, yc, yc, bottom, r.KopfBreite.GetValue(), 1));
     }
     FilledCircle(hdc, r.pGraph2D, xc, yc, rc, ColorGreen);
-    liste.push_back(horizontal(xc - rc, xc + rc, yc, yc, yc, bottom, D, 0));
+    if (dimensioned) liste.push_back(horizontal(xc - rc, xc + rc, yc, yc, yc, bottom, D, 0));
 
     const double th = Round(r.Plattendicke.GetValue() / s), hh = Round(r.KopfHoehe.GetValue() / s);
     const double S = z.S;
@@ -434,17 +440,17 @@ void rundschnitte(PexaCalcRecord& w, HDC hdc, const Flaeche& f) {
 }
 
 // The column or wall by case, then the centre cross.
-void stuetze(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z) {
+void stuetze(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z, bool dimensioned) {
     const double D = w.Dicke.GetValue();
     const bool kreis = isCircle(w.Fall);
     if (kreis)
-        kreisStuetze(w, hdc, f.xc, f.yc, f.right, f.bottom, z);
+        kreisStuetze(w, hdc, f.xc, f.yc, f.right, f.bottom, z, dimensioned);
     else if (w.Fall == kFallWandecke)
         DrawWallCorner(w, hdc, w.Lage, f.xc, f.yc, D);
     else if (w.Fall == kFallWandende)
         DrawWallEnd(w, hdc, w.Lage, f.xc, f.yc, D);
     else
-        rechteckStuetze(w, hdc, f.xc, f.yc, f.right, f.bottom, z);
+        rechteckStuetze(w, hdc, f.xc, f.yc, f.right, f.bottom, z, dimensioned);
     DrawCentreCross(w, hdc, f.xc, f.yc, Round(0.25 * std::min(D, kreis ? D : w.Breite.GetValue()) / z.s));
 }
 
@@ -486,6 +492,8 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
         if (DrawScale > 0.0f && std::isfinite(DrawScale))
             oeffnungen(w, hdc, PexaSketchCentres[centreIndex], right, bottom, A, B);
     } else {
+        // The column's sizes as the position gives them: shown defaults carry no dimensions.
+        const bool columnGiven = w.Dicke.GetValue() > 0.0 && (isCircle(w.Fall) || w.Breite.GetValue() > 0.0);
         standardwerte(w);
         const double extent = (w.Verstaerkung ? 2.0 : 1.0) * kExtentDm * w.dm;
         DrawScale = ComputeSketchScale(extent, extent, left, top, right, bottom, margin);
@@ -494,7 +502,7 @@ void DrawPunchingSketch(const PexaCalcRecord& record, HDC hdc, int left, int top
             const Sizes z = SizesOf(w);
             platte(w, hdc, f, z);
             rundschnitte(w, hdc, f);
-            stuetze(w, hdc, f, z);
+            stuetze(w, hdc, f, z, columnGiven);
             raender(w, hdc, f);
             if (w.IbTyp == kDuebelleisten)
                 DrawStudRails(w, hdc, f.xc, f.yc, w.Dicke.GetValue(),

@@ -154,6 +154,13 @@ CRovaData::~CRovaData() {
     if (m_pPreviewDlg) m_pPreviewDlg->AttachData(nullptr);
 }
 
+void CRovaData::SetNewPositionDefaults() {
+    // The report of a new position holds the input in tables, the section's
+    // picture, every check's table and its stress and strain diagrams.
+    m_TabEingabe = m_GrafQuer = m_TabNachweis = m_GrafSpann = m_GrafDehn = 1;
+    m_Berechnung = m_Zusammenfassung = 0;
+}
+
 void CRovaData::Reset() {
     CBaseData::Reset();
     m_BetonID = 3;
@@ -230,6 +237,9 @@ void CRovaData::UpdateVariables() {
         for (CDouble* v : row.Werte()) v->m_parser = &m_parser;
     for (RovaLasten& k : m_RovaLastdaten)
         for (CDouble* v : k.Werte()) v->m_parser = &m_parser;
+    // The load rows may have changed with the variables. A collective that
+    // cannot be formed keeps its values; the calculation refuses it.
+    FormCollectives();
 }
 
 // The indices, dimensions and loads of the position within their ranges; the
@@ -270,9 +280,17 @@ void CRovaData::UpdateCollectiveFromRow(int row) {
 }
 
 int CRovaData::ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases) {
+    std::string fehler;
+    const int count = ReadCollectiveFormula(formula, factors, loadCases, fehler);
+    if (count < 0) AfxMessageBox(fehler, MB_OK);
+    return count;
+}
+
+int CRovaData::ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
+                                     std::string& message) {
     for (int i = 0; i < kMaxLastfaelle; ++i) factors[i] = 0.0, loadCases[i] = 0;
-    auto refuse = [](const std::string& message) {
-        AfxMessageBox(message, MB_OK);
+    auto refuse = [&message](const std::string& text) {
+        message = text;
         return -1;
     };
     if (formula.size() > kMaxFormelLaenge)
@@ -342,6 +360,20 @@ int CRovaData::ParseCollectiveFormula(const std::string& formula, double* factor
     return count;
 }
 
+void CRovaData::SumLoadCases(const double* factors, const int* loadCases, RovaLasten& k) const {
+    double sums[8] = {};
+    for (int c = 0; c < kMaxLastfaelle; ++c) {
+        if (loadCases[c] == 0) continue;
+        for (const GridLasten& row : m_GridLastdaten) {
+            if (row.Lastfall != loadCases[c]) continue;
+            const auto values = row.Werte();
+            for (std::size_t v = 0; v < values.size(); ++v) sums[v] += factors[c] * values[v]->GetValue();
+        }
+    }
+    const auto values = k.Werte();
+    for (std::size_t v = 0; v < values.size(); ++v) *values[v] = sums[v];
+}
+
 int CRovaData::AddCollective(int index) {
     if (m_nLastfaelle > kMaxLastfaelle) {
         AfxMessageBox(T("Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."),
@@ -359,19 +391,32 @@ int CRovaData::AddCollective(int index) {
     k.Nummer = index;
     k.Gruppe = typ - 1;
     k.Lasttext = formula;
-    double sums[8] = {};
-    for (int c = 0; c < kMaxLastfaelle; ++c) {
-        if (loadCases[c] == 0) continue;
-        for (const GridLasten& row : m_GridLastdaten) {
-            if (row.Lastfall != loadCases[c]) continue;
-            const auto values = row.Werte();
-            for (std::size_t v = 0; v < values.size(); ++v) sums[v] += factors[c] * values[v]->GetValue();
-        }
-    }
-    const auto values = k.Werte();
-    for (std::size_t v = 0; v < values.size(); ++v) *values[v] = sums[v];
+    SumLoadCases(factors, loadCases, k);
     m_RovaLastdaten.push_back(k);
     return static_cast<int>(m_RovaLastdaten.size()) - 1;
+}
+
+std::string CRovaData::FormCollectives() {
+    if (m_Belastungsart != 0) return {};
+    std::string first;
+    for (RovaLasten& k : m_RovaLastdaten) {
+        // The formula the collective was formed from, which the report
+        // prints as its text (the list of generated combinations may have
+        // been formed anew since).
+        const std::string& formula = k.Lasttext;
+        double factors[kMaxLastfaelle];
+        int loadCases[kMaxLastfaelle];
+        std::string fehler;
+        const int count = ReadCollectiveFormula(formula, factors, loadCases, fehler);
+        if (count <= 0) {
+            if (first.empty())
+                first = FormatTextV(T("Die Lastkombination LK[%d] \"%s\" kann nicht gebildet werden: %s"), k.Nummer,
+                                    formula, count < 0 ? fehler : T("sie nennt keinen Lastfall."));
+            continue;
+        }
+        SumLoadCases(factors, loadCases, k);
+    }
+    return first;
 }
 
 int CRovaData::RemoveCollective(int number) {

@@ -156,13 +156,19 @@ public:
     };
 
     CRovaData();
-    // Base behaviour, then every formula value binds to the position's parser.
+    // Base behaviour, then every formula value binds to the position's
+    // parser and the collectives of characteristic loads are formed afresh
+    // (FormCollectives).
     void UpdateVariables() override;
     ~CRovaData() override;
     void ReadResults(QVDOMHANDLE doc) override;
     void ReadData(QVDOMHANDLE doc) override;
     void WriteData(QVDOMHANDLE doc) override;
     void Reset() override;
+    // What a new position starts with beyond the reset: the output
+    // switches, safety and partial factors, materials and code the module
+    // names as its defaults (the material database's default grades).
+    void SetNewPositionDefaults();
     // The 2D sketch: outline, reinforcement, dimensions and caption in the
     // preview's 2D view. It rewrites the outline points ("Punkte"), the
     // centroid and, in edge picking (interaction mode 2), the edge lengths of
@@ -216,8 +222,25 @@ public:
     // a message when the text breaks a limit (199 characters, 11 per number,
     // cases 1 to 100).
     int ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases);
+    // ParseCollectiveFormula without a message box: a refusal returns -1
+    // with its message in message.
+    static int ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
+                                     std::string& message);
+    // A collective of characteristic loads is derived data: each is formed
+    // afresh from its combination formula (its text, as AddCollective took
+    // it from "Formel") and the load rows, keeping number, group, text and
+    // check switches. Runs whenever the rows or their values
+    // change (UpdateVariables, the loads page) and at the start of every
+    // calculation. Returns the first collective that cannot be formed (a
+    // formula that cannot be read or names no load case) as a message; that
+    // collective keeps its values. Design loads mirror their rows already:
+    // nothing happens.
+    std::string FormCollectives();
     // Removes the first collective with that number; returns -1.
     int RemoveCollective(int number);
+    // The collective's eight values: the factored sums of the load rows of
+    // each load case named (factors and cases as ReadCollectiveFormula gives them).
+    void SumLoadCases(const double* factors, const int* loadCases, RovaLasten& k) const;
     // Hands the load-combination code and the design-situation switches to
     // the load-combination data.
     void SetLoadCombinationNorm(int code);

@@ -118,6 +118,8 @@ void CRovaData::ReadData(QVDOMHANDLE doc) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     const bool oneInput = root && input && !QVDOM_FindNextChild(input, "input");
+    // A document without input is a new position (the host's "CreateEmptyDoc").
+    if (root && !input) SetNewPositionDefaults();
     if (oneInput) {
         const double version = QVDOM_GetDouble(root, "version");
         for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)

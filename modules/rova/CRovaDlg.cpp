@@ -222,7 +222,12 @@ void CRovaDlg::OnTabChanged() {
     CWnd* pages[] = {&m_varDef, &m_steuer, &m_system, &m_loads, &m_checks, &m_results};
     for (int i = 0; i < 6; ++i)
         if (pages[i]->GetSafeHwnd()) pages[i]->ShowWindow(i == t ? SW_SHOW : SW_HIDE);
-    if (CWnd* takeover = GetDlgItem(kValueTakeover)) takeover->ShowWindow(t == kTabLasten ? SW_SHOW : SW_HIDE);
+    if (CWnd* takeover = GetDlgItem(kValueTakeover)) {
+        takeover->ShowWindow(t == kTabLasten ? SW_SHOW : SW_HIDE);
+        // The tab control, stretched over the whole dialog, lies where the
+        // button is: the button is kept above it, where it can be seen and clicked.
+        if (t == kTabLasten) ::SetWindowPos(takeover->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
     if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->RestoreLastViewPage();
     m_data.m_nAktKollektiv = -1;
     if (t < 0 || t > kTabErgebnisse) return;
@@ -376,24 +381,42 @@ void CRovaDlg::SetDefaultShearSection() {
     CRovaData& d = m_data;
     auto edge = [&](std::size_t i) { return i < d.m_Liniendaten.size() ? d.m_Liniendaten[i].GetValue() : 0.0; };
     auto dim = [&](std::size_t i) { return i < d.m_MassLiniendaten.size() ? d.m_MassLiniendaten[i].GetValue() : 0.0; };
-    double t = 0.0;
+    // The box's reference size d_m and its default wall: d_m / 6, for a
+    // ring a quarter of the wall.
+    double dm = 0.0, t = 0.0;
     int divisor = 0;
+    switch (d.m_Querschnitt) {
+        case CRovaData::kRechteck: dm = std::min(edge(0), edge(1)); break;
+        case CRovaData::kPlattenbalken: dm = std::min(dim(kBs), dim(kHpl) + dim(kHvl) + dim(kHs)); break;
+        case CRovaData::kKreis:
+        case CRovaData::kKreisring: dm = edge(0); break;
+        default: break;
+    }
+    if (d.m_Querschnitt == CRovaData::kKreisring) {
+        t = (dm - edge(1)) / 4;
+        divisor = t > 0 ? static_cast<int>(dm / t + 0.5) : 0;
+    } else if (d.m_Querschnitt == CRovaData::kRechteck || d.m_Querschnitt == CRovaData::kPlattenbalken ||
+               d.m_Querschnitt == CRovaData::kKreis) {
+        t = dm / 6;
+        divisor = 6;
+    }
+    // SIA 262 4.3.6: the wall of the substitute box is at most d_m / 8 thick.
+    if (d.m_Norm == kRovaSia262 && dm > 0.0 && (divisor < 8 || t > dm / 8)) {
+        t = dm / 8;
+        divisor = 8;
+    }
+    const double r = t / 2;
     std::vector<double> py, pz;
     switch (d.m_Querschnitt) {
         case CRovaData::kRechteck: {
             const double h = edge(0), b = edge(1);
-            t = std::min(h, b) / 6;
-            divisor = 6;
-            const double r = t / 2;
             py = {-(b / 2 - r), -(b / 2 - r), b / 2 - r, b / 2 - r};
             pz = {-r, r - h, r - h, -r};
             break;
         }
         case CRovaData::kPlattenbalken: {
             const double H = dim(kHpl) + dim(kHvl) + dim(kHs), bs = dim(kBs), hs = dim(kHs);
-            t = std::min(bs, H) / 6;
-            divisor = 6;
-            const double r = t / 2, A = bs / 2 - r;
+            const double A = bs / 2 - r;
             // The web's haunches widen the box towards the flange; a web of
             // no height has none.
             const double left = hs > 0 ? dim(kBsr) * H / hs : 0.0, right = hs > 0 ? dim(kBsl) * H / hs : 0.0;
@@ -403,15 +426,7 @@ void CRovaDlg::SetDefaultShearSection() {
         }
         case CRovaData::kKreis:
         case CRovaData::kKreisring: {
-            const double D = edge(0);
-            if (d.m_Querschnitt == CRovaData::kKreis) {
-                t = D / 6;
-                divisor = 6;
-            } else {
-                t = (D - edge(1)) / 4;
-                divisor = t > 0 ? static_cast<int>(D / t + 0.5) : 0;
-            }
-            const double R = D / 2 - t / 2;
+            const double R = dm / 2 - r;
             for (int i = 0; i < 20; ++i) {
                 const double phi = i * 0.3141592653589793;
                 py.push_back(R * std::sin(phi));

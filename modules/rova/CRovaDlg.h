@@ -62,7 +62,8 @@ public:
     // Appends default edge records: count 1 one top record, -1 one bottom
     // record, 2 top and bottom, any other count one bottom bar per edge.
     void AddDefaultEdgeBars(int count, const std::vector<int>& edges);
-    // The equivalent hollow box for shear and torsion of the section kind.
+    // The equivalent hollow box for shear and torsion of the section kind;
+    // under SIA 262 its wall is at most d_m / 8 (divisor 8).
     void SetDefaultShearSection();
     void LayoutPages();
     // "Lastübernahme": the value-takeover dialog; on OK every page reloads.

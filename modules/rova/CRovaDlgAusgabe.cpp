@@ -79,17 +79,17 @@ void CRovaDlgAusgabe::OnOK() {
     CDialog::OnOK();
 }
 
+// Each graphics switch is the person's own: a graphic switched on ends the
+// summary-only report, and leaves the other graphic as it was.
 void CRovaDlgAusgabe::OnGrafDehn() {
     UpdateData(TRUE);
-    if (m_Zusammenfassung) m_Zusammenfassung = 0;
-    m_GrafSpann = m_GrafDehn;
+    if (m_GrafDehn) m_Zusammenfassung = 0;
     UpdateData(FALSE);
 }
 
 void CRovaDlgAusgabe::OnGrafSpann() {
     UpdateData(TRUE);
-    if (m_Zusammenfassung) m_Zusammenfassung = 0;
-    m_GrafDehn = m_GrafSpann;
+    if (m_GrafSpann) m_Zusammenfassung = 0;
     UpdateData(FALSE);
 }
 

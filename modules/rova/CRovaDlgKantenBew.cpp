@@ -6,6 +6,8 @@
 
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
+#include "rova/RovaEdgeBars.h"
+#include "system/FormatText.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
 #include "win/msgbox.h"
@@ -37,16 +39,6 @@ int ReadInt(const std::string& text, int previous) {
     return std::sscanf(text.c_str(), "%d", &v) == 1 ? v : previous;
 }
 
-struct EdgeName {
-    const char* name;
-    int eigenschaft;
-};
-const EdgeName kRectangleEdges[] = {{"Höhe rechts", 0}, {"Breite oben", 2}, {"Höhe links", 0}, {"Breite unten", 1}};
-const EdgeName kTBeamEdges[] = {{"Voute Steg rechts", 1},    {"Voute Platte rechts", 0}, {"Breite Platte rechts", 2},
-                                {"Höhe Platte rechts", 2},   {"Breite Platte oben", 2},  {"Höhe Platte links", 2},
-                                {"Breits Platte links", 2},  {"Voute Platte links", 0},  {"Voute Steg links", 1},
-                                {"Breite Steg unten", 1}};
-const char* const kCircleQuarters[] = {"Unten rechts", "Oben rechts", "Oben links", "Unten links"};
 const char* const kCircleBars[] = {"6", "8", "10", "12", "16", "20"};
 
 void RegisterTemplate() {
@@ -171,7 +163,7 @@ BOOL CRovaDlgKantenBew::OnInitDialog() {
     Show(kAlleLoeschen, false);
     if (CComboBox* p = Combo(kEigenschaft)) {
         p->ResetContent();
-        for (const char* text : {"Grundbewehrung, wird nicht verändert", "gehört zu As unten -> wrid erhöht",
+        for (const char* text : {"Grundbewehrung, wird nicht verändert", "gehört zu As unten -> wird erhöht",
                                  "gehört zu As oben -> wird erhöht"})
             p->AddString(T(text).c_str());
     }
@@ -219,21 +211,13 @@ void CRovaDlgKantenBew::InitEdge(Kind kind) {
         Show(kKanteLoeschen, true);
         Show(kAlleLoeschen, true);
     }
-    std::string caption;
-    if (round) {
-        if (m_nKante >= 0 && m_nKante < kSegmente) {
-            caption = kCircleQuarters[m_nKante / 5];
-            m_nEigenschaft = 1;
-        }
-    } else if (kind == Kind::kTBeam) {
-        if (m_nKante >= 0 && m_nKante < static_cast<int>(std::size(kTBeamEdges))) {
-            caption = kTBeamEdges[m_nKante].name;
-            m_nEigenschaft = kTBeamEdges[m_nKante].eigenschaft;
-        }
-    } else if (m_nKante >= 0 && m_nKante < static_cast<int>(std::size(kRectangleEdges))) {
-        caption = kRectangleEdges[m_nKante].name;
-        m_nEigenschaft = kRectangleEdges[m_nKante].eigenschaft;
-    }
+    const int querschnitt = kind == Kind::kTBeam  ? CRovaData::kPlattenbalken
+                            : kind == Kind::kCircle ? CRovaData::kKreis
+                            : kind == Kind::kRing   ? CRovaData::kKreisring
+                                                    : CRovaData::kRechteck;
+    const RovaEdgeName name = RovaEdgeNameOf(querschnitt, m_nKante);
+    const std::string caption = name.name ? name.name : "";
+    if (name.name) m_nEigenschaft = name.eigenschaft;
     const int value = m_nKante + (kind == Kind::kCircle ? 1 : kind == Kind::kRing ? 2 : 0);
     m_dKantenLaenge = 0.0;
     if (m_pData && value >= 0 && value < static_cast<int>(m_pData->m_Liniendaten.size()))
@@ -266,6 +250,8 @@ void CRovaDlgKantenBew::InitEdge(Kind kind) {
         }
     }
     m_strLastAbstand = m_strAbstand;
+    m_strLastRandabstand = m_strRandabstand;
+    m_strLastLaenge = m_strLaenge;
 
     if (round) {
         m_strAnzahl = "1";
@@ -300,12 +286,20 @@ void CRovaDlgKantenBew::InitEdge(Kind kind) {
     SetWindowText(caption.empty() ? "" : T(caption).c_str());
 }
 
+std::string CRovaDlgKantenBew::SelectedDiameter() {
+    CComboBox* list = Combo(kDurchmesser);
+    return list && list->GetCurSel() >= 0 ? list->GetLBText(list->GetCurSel()) : std::string();
+}
+
+int CRovaDlgKantenBew::SelectedDiameter_mm() {
+    const std::string diameter = SelectedDiameter();
+    return diameter == T("variabel") ? 6 : ReadInt(diameter, 0);
+}
+
 int CRovaDlgKantenBew::Recalculate() {
-    std::string diameter;
-    if (CComboBox* list = Combo(kDurchmesser); list && list->GetCurSel() >= 0)
-        diameter = list->GetLBText(list->GetCurSel());
+    const std::string diameter = SelectedDiameter();
     const bool variabel = diameter == T("variabel");
-    const double ds = variabel ? 0.6 : ReadInt(diameter, 0) * 0.1;
+    const double ds = SelectedDiameter_mm() * 0.1;
     const double a1 =
         variabel ? 0.0 : ReadDouble(mateHandler.GetObjectValue(kBars[0], kBars[1], kBars[2], diameter, "As"), 0.0);
     double as = ReadDouble(m_strAs, 0.0);
@@ -347,8 +341,18 @@ int CRovaDlgKantenBew::Recalculate() {
 }
 
 void CRovaDlgKantenBew::StoreEdge(int edge) {
-    UpdateData(TRUE);
     if (!m_pData) return;
+    const CRovaData::QData::S_Rand r = MakeRecord(edge);
+    for (CRovaData::QData::S_Rand& old : m_pData->m_Rand)
+        if (old.kante == edge) {
+            old = r;
+            return;
+        }
+    m_pData->m_Rand.push_back(r);
+}
+
+CRovaData::QData::S_Rand CRovaDlgKantenBew::MakeRecord(int edge) {
+    UpdateData(TRUE);
     CRovaData::QData::S_Rand r;
     CComboBox* list = Combo(kDurchmesser);
     const int selected = list ? list->GetCurSel() : -1;
@@ -367,9 +371,9 @@ void CRovaDlgKantenBew::StoreEdge(int edge) {
     r.as = ReadDouble(m_strAs, 0.0);
     r.c = ReadDouble(m_strRandabstand, 0.0);
     r.laenge = ReadDouble(m_strLaenge, 0.0);
-    const auto& points = m_pData->m_Punkte;
-    const int count = static_cast<int>(points.size());
+    const int count = m_pData ? static_cast<int>(m_pData->m_Punkte.size()) : 0;
     if (edge >= 0 && edge < count) {
+        const auto& points = m_pData->m_Punkte;
         const auto& a = points[static_cast<std::size_t>(edge)];
         const auto& b = points[static_cast<std::size_t>(edge + 1 < count ? edge + 1 : 0)];
         r.y1 = a.y;
@@ -379,24 +383,35 @@ void CRovaDlgKantenBew::StoreEdge(int edge) {
     }
     r.verteilung = m_nVerteilung;
     r.modus = m_nAsModus;
-    for (CRovaData::QData::S_Rand& old : m_pData->m_Rand)
-        if (old.kante == edge) {
-            old = r;
-            return;
-        }
-    m_pData->m_Rand.push_back(r);
+    return r;
+}
+
+std::vector<int> CRovaDlgKantenBew::ChosenSegments() {
+    CComboBox* c = Combo(kKreisEisen);
+    const int selected = c ? c->GetCurSel() : -1;
+    if (selected < 0 || selected >= static_cast<int>(std::size(kCircleBars))) return {};
+    return CircleSegments(ReadInt(kCircleBars[selected], 0));
 }
 
 void CRovaDlgKantenBew::DistributeOnCircle() {
-    CComboBox* c = Combo(kKreisEisen);
-    const int selected = c ? c->GetCurSel() : -1;
-    if (selected < 0 || selected >= static_cast<int>(std::size(kCircleBars))) return;
-    for (int segment : CircleSegments(ReadInt(kCircleBars[selected], 0))) StoreEdge(segment);
+    for (int segment : ChosenSegments()) StoreEdge(segment);
 }
 
 void CRovaDlgKantenBew::OnOK() {
     UpdateData(TRUE);
-    if (m_bGleichmaessig && IsRound())
+    const bool evenly = m_bGleichmaessig && IsRound();
+    // Bars the calculation would refuse are not stored: the dialog stays
+    // open with what was entered.
+    if (m_pData) {
+        for (int edge : evenly ? ChosenSegments() : std::vector<int>{m_nKante}) {
+            const std::string refusal = RovaEdgeRecordMessage(*m_pData, MakeRecord(edge));
+            if (refusal.empty()) continue;
+            AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
+            UpdateData(FALSE);
+            return;
+        }
+    }
+    if (evenly)
         DistributeOnCircle();
     else
         StoreEdge(m_nKante);
@@ -447,10 +462,56 @@ BOOL CRovaDlgKantenBew::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CDialog::OnCommand(wParam, lParam);
 }
 
+bool CRovaDlgKantenBew::AcceptEdgeDistance(double c) {
+    const int ds_mm = SelectedDiameter_mm();
+    const double ds = ds_mm * 0.1;
+    const std::string edge = RovaEdgeLabel(m_pData ? m_pData->m_Querschnitt : CRovaData::kRechteck, m_nKante);
+    std::string refusal;
+    if (!IsRound()) {
+        // The bars lie at c + ds/2 from both ends of the edge: at least one
+        // bar needs the length less 2c to hold its diameter.
+        const double largest = (m_dKantenLaenge - ds) * 0.5;
+        if (!(c >= 0.0) || !(c <= largest + 1e-9))
+            refusal = FormatTextV(T("Der Randabstand c = %.2f cm passt nicht zur Kante %s (Länge %.2f cm): für Stäbe "
+                                    "Ø %d mm muss c zwischen 0 und %.2f cm liegen."),
+                                  c, edge, m_dKantenLaenge, ds_mm, std::max(largest, 0.0));
+    } else if (!(c >= 0.0)) {
+        refusal = FormatTextV(T("Der Randabstand c = %.2f cm der Kante %s muss mindestens 0 sein."), c, edge);
+    } else if (m_pData) {
+        CRovaData::QData::S_Rand r = MakeRecord(m_nKante);
+        r.c = c;
+        if (!RovaEdgeRecordMessage(*m_pData, r).empty())
+            refusal = FormatTextV(T("Mit dem Randabstand c = %.2f cm läge der Stab Ø %d mm der Kante %s nicht ganz im "
+                                    "Querschnitt."),
+                                  c, ds_mm, edge);
+    }
+    if (refusal.empty()) return true;
+    AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
+    m_strRandabstand = m_strLastRandabstand;
+    m_strLaenge = m_strLastLaenge;
+    UpdateData(FALSE);
+    return false;
+}
+
 void CRovaDlgKantenBew::OnLengthChanged() {
     UpdateData(TRUE);
-    const double length = ReadDouble(m_strLaenge, 0.0);
+    if (IsRound()) {
+        // A segment's length is its chord, not a length less 2c: the edge
+        // distance does not follow it.
+        m_strLaenge = m_strLastLaenge;
+        UpdateData(FALSE);
+        return;
+    }
+    const double length = ReadDouble(m_strLaenge, NAN);
+    // A text that is no number leaves the previous length.
+    if (std::isnan(length) || !AcceptEdgeDistance((m_dKantenLaenge - length) * 0.5)) {
+        m_strLaenge = m_strLastLaenge;
+        UpdateData(FALSE);
+        return;
+    }
     m_strRandabstand = Format2((m_dKantenLaenge - length) * 0.5);
+    m_strLastRandabstand = m_strRandabstand;
+    m_strLastLaenge = m_strLaenge;
     UpdateData(FALSE);
     Recalculate();
     UpdateData(FALSE);
@@ -458,8 +519,17 @@ void CRovaDlgKantenBew::OnLengthChanged() {
 
 void CRovaDlgKantenBew::OnCoverChanged() {
     UpdateData(TRUE);
-    const double c = ReadDouble(m_strRandabstand, 0.0);
-    m_strLaenge = Format2(m_dKantenLaenge - 2.0 * c);
+    const double c = ReadDouble(m_strRandabstand, NAN);
+    // A text that is no number leaves the previous distance.
+    if (std::isnan(c) || !AcceptEdgeDistance(c)) {
+        m_strRandabstand = m_strLastRandabstand;
+        UpdateData(FALSE);
+        return;
+    }
+    // A segment of a circle shows its whole length whatever the distance.
+    if (!IsRound()) m_strLaenge = Format2(m_dKantenLaenge - 2.0 * c);
+    m_strLastRandabstand = m_strRandabstand;
+    m_strLastLaenge = m_strLaenge;
     UpdateData(FALSE);
     Recalculate();
     UpdateData(FALSE);

@@ -50,7 +50,9 @@ public:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Stores this edge, or with the evenly switch every segment of the
-    // chosen bar count; closes with OK.
+    // chosen bar count; closes with OK. A record the calculation would
+    // refuse (RovaEdgeRecordMessage) is not stored: its message is shown
+    // and the dialog stays open.
     void OnOK() override;
 
     void InitRectangleEdge();
@@ -64,6 +66,8 @@ public:
     // Writes the dialog's values as the record of that edge (replacing one
     // with the same index, else appended).
     void StoreEdge(int edge);
+    // The record the dialog's values make for that edge, stored nowhere.
+    CRovaData::QData::S_Rand MakeRecord(int edge);
     // Every segment of the chosen bar count gets the dialog's record.
     void DistributeOnCircle();
 
@@ -72,6 +76,12 @@ public:
     void OnDistribution();
     void OnDeleteEdge();
     void OnDeleteAll();
+    // The length less 2c and the edge distance follow each other (on a
+    // circle's segment the length is the chord and follows nothing). A
+    // distance below 0, or one that leaves no room for a bar (on a straight
+    // edge c above (edge - ds) / 2, on a circle's segment a bar not wholly
+    // in the concrete), is refused with a message; both keep their
+    // previous values.
     void OnLengthChanged();
     void OnCoverChanged();
 
@@ -103,6 +113,15 @@ private:
     // Spacing row or number row; the number edit enabled or not.
     void ShowSpacingRow(bool spacing, bool numberEditable);
     const CRovaData::QData::S_Rand* FindRecord() const;
+    // The selected entry of the diameter list, and its diameter (6 mm for "variabel").
+    std::string SelectedDiameter();
+    int SelectedDiameter_mm();
+    // True when the edge distance c (cm) leaves room for the bars; else the
+    // message, and the previous distance and length are shown again.
+    bool AcceptEdgeDistance(double c);
+    // The segments the chosen number of bars takes on a circle.
+    std::vector<int> ChosenSegments();
     std::string m_strLastAbstand;  // the spacing last accepted
+    std::string m_strLastRandabstand, m_strLastLaenge;  // edge distance and length last accepted
     std::vector<std::string> m_diameters;
 };

@@ -7,6 +7,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaDlgEinwirkung.h"
+#include "rova/RovaRanges.h"
 #include "win/CComboBox.h"
 #include "win/CListBox.h"
 #include "win/CStatic.h"
@@ -106,11 +107,14 @@ void CRovaDlgLastenGrid::InitRow(int row) {
     SetComboItems(row, 2, groups);
     SetComboIndex(row, 2, 0);
     SetCellType(row, 3, kText);
+    static const char* const kKeys[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
     for (int c = kFirstValue; c < kCols; ++c) {
         SetCellType(row, c, kCDouble);
         SetCellFormat(row, c, "%lf", BeamFormat(c), 1.0);
         SetCellCDouble(row, c, CDouble(0.0, parser));
         SetTextAt(row, c, "");
+        // Named by the column's title, as the header shows it.
+        SetCellRange(row, c, RovaField("GridLastdaten", kKeys[c - kFirstValue]), GetTextAt(0, c));
     }
     SetCellInt(row, 0, m_pData ? static_cast<int>(m_pData->m_GridLastdaten.size()) + 1 : row);
     SetCellInt(row, 1, m_pData ? m_pData->m_nLastfaelle : 0);
@@ -268,6 +272,8 @@ void CRovaDlgLastenGrid::OnCellChanged(int row, int col, int type) {
         RecountLoadCases();
         if (row + 1 < GetRowCount()) SetCellInt(row + 1, 0, row + 1);
     }
+    // The selected combinations follow the rows at once.
+    d.FormCollectives();
     InvalidateAll(TRUE);
     ExchangeData(FALSE);
     d.Draw2D(0);
@@ -297,6 +303,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
                 if (d.m_nAktKollektiv >= static_cast<int>(d.m_RovaLastdaten.size()))
                     d.m_nAktKollektiv = static_cast<int>(d.m_RovaLastdaten.size()) - 1;
             }
+            d.FormCollectives();
             ExchangeData(FALSE);
             break;
         case kCopyLoad: {
@@ -306,6 +313,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
             d.m_GridLastdaten.push_back(copy);
             d.UpdateCollectiveFromRow(-1);
             RecountLoadCases();
+            d.FormCollectives();
             ExchangeData(FALSE);
             break;
         }

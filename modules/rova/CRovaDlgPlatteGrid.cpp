@@ -4,6 +4,7 @@
 
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
+#include "rova/RovaRanges.h"
 
 namespace {
 
@@ -62,12 +63,18 @@ void CRovaDlgPlatteGrid::InitRow(int row) {
     }
     SetCellCDouble(row, 2, CDouble(20.0, parser));
     SetCellCDouble(row, 3, CDouble(3.0, parser));
+    // The layers in the order of the rows: unten u, oben u, unten v, oben v.
+    static const char* const kLayers[] = {"unten_u", "oben_u", "unten_v", "oben_v"};
+    const std::string layer = kLayers[row % 4];
+    SetCellRange(row, 2, RovaField("PlatData", ("abst_" + layer).c_str()), std::string());
+    SetCellRange(row, 3, RovaField("PlatData", ("deck_" + layer).c_str()), std::string());
     if (row % 2 == 0) {
         SetCellType(row, 4, kText);
         SetTextAt(row, 4, T(row == 0 ? "x-u" : "x-v").c_str());
         SetCellReadOnly(row, 4, TRUE);
     } else {
         SetCellCDouble(row, 4, CDouble(row == 1 ? 0.0 : 90.0, parser));
+        SetCellRange(row, 4, RovaField("PlatData", row == 1 ? "alfa_u" : "alfa_v"), std::string());
     }
 }
 

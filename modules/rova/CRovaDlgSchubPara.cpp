@@ -227,14 +227,23 @@ void CRovaDlgSchubPara::OnOK() {
         return;
     }
     d.m_Schub = 1;
-    if (d.m_Norm == 2 && m_nTeiler < 8) {
-        // SIA 262 4.3.6.2: the wall of the substitute box is at least dm / 8.
-        AfxMessageBox(T("Wanddicke des Ersatzholkasten muss mind. dm/8 betragen.\n dm wird auf 8.0 gesetzt."), MB_OK);
-        m_nTeiler = 8;
-    }
-    d.m_SchubDm = m_nTeiler;
     double teff = d.m_SchubTeff, theta = d.m_SchubTheta;
     ReadDouble(m_strWanddicke, teff);
+    // SIA 262 4.3.6: the wall of the substitute box is at most d_m / 8: the
+    // divisor becomes 8 and the wall follows it. The wall shown to one
+    // place stands for the wall dm / n it shows (3.8 for 30 / 8 = 3.75).
+    const double dm = ReferenceSize();
+    const bool sia = d.m_Norm == kRovaSia262;
+    if (sia && m_strWanddicke == Format1(m_dWanddicke)) teff = m_dWanddicke;
+    if (sia && (m_nTeiler < 8 || (dm > 0.0 && teff > dm / 8 + 1e-9))) {
+        AfxMessageBox(T("Wanddicke des Ersatzholkasten muss mind. dm/8 betragen.\n dm wird auf 8.0 gesetzt."), MB_OK);
+        m_nTeiler = 8;
+        if (dm > 0.0) {
+            DivisorToThickness();
+            teff = m_dWanddicke;
+        }
+    }
+    d.m_SchubDm = m_nTeiler;
     ReadDouble(m_strCotTheta, theta);
     d.m_SchubTeff = teff;
     d.m_SchubTheta = theta;

@@ -26,7 +26,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     // Stores the shear fields and the hollow box's centre line; a ring
-    // whose box would lie inside the hole keeps the dialog open.
+    // whose box would lie inside the hole keeps the dialog open. Under SIA
+    // 262 a divisor below 8 or a wall above dm / 8 is corrected, with a
+    // message, to the divisor 8 and the wall dm / 8.
     void OnOK() override;
     // Removes the shear section from the data.
     void OnCancel() override;

@@ -7,6 +7,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgSystem.h"
+#include "rova/RovaRanges.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -65,7 +66,18 @@ void CRovaDlgSystemGrid::InitRow(int row) {
     SetCellType(row, kValueColumn, kCDouble);
     SetCellFormat(row, kValueColumn, "%lf", "%.2lf [cm]", 1.0);
     SetCellReadOnly(row, kValueColumn, FALSE);
-    SetCellCDouble(row, kValueColumn, CDouble(-1.0, m_pData ? &m_pData->GetFormulaParser() : nullptr));
+    // An open dimension is shown open: empty, its name in the title column
+    // and the sketch, never as the -1 that marks it.
+    ShowValue(row, CDouble(-1.0, m_pData ? &m_pData->GetFormulaParser() : nullptr));
+    // A dimension is entered as a length: none below 0.
+    FieldRange range = RovaField("MassLiniendaten", "Wert");
+    range.min = 0.0;
+    SetCellRange(row, kValueColumn, range, std::string());
+}
+
+void CRovaDlgSystemGrid::ShowValue(int row, const CDouble& value) {
+    SetCellCDouble(row, kValueColumn, value);
+    if (value.GetValue() < 0.0) SetTextAt(row, kValueColumn, "");
 }
 
 void CRovaDlgSystemGrid::BuildRows(int kind) {
@@ -315,7 +327,10 @@ void CRovaDlgSystemGrid::OnCellSelected(int row, int column) {
 }
 
 void CRovaDlgSystemGrid::RestoreRemembered(int row, int col) {
-    SetCellCDouble(row, col, m_remembered);
+    if (col == kValueColumn)
+        ShowValue(row, m_remembered);
+    else
+        SetCellCDouble(row, col, m_remembered);
     InvalidateAll(TRUE);
 }
 

@@ -59,6 +59,8 @@ private:
     void BuildRows(int kind);
     // The remembered value back into the cell.
     void RestoreRemembered(int row, int col);
+    // A value in the value column; an open dimension (below 0) shown empty.
+    void ShowValue(int row, const CDouble& value);
     // The plate grid follows in plate mode.
     void ExchangePlateGrid(BOOL bSave);
     void RedrawKeepingView();

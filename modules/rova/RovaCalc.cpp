@@ -33,6 +33,9 @@ RovaCalcResult refuse(CRovaData& data, const std::string& message) {
 }  // namespace
 
 RovaCalcResult RovaCalcPosition(CRovaData& data, ReportDraft* report, CRtfOutput* out) {
+    // The collectives are designed for the loads the rows hold now, not for
+    // sums a position kept from an earlier state.
+    if (const std::string message = data.FormCollectives(); !message.empty()) return refuse(data, message);
     if (const std::string message = RovaCheckInput(data); !message.empty()) return refuse(data, message);
     const ScratchFolder work;
     if (!work.IsValid()) return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden."));

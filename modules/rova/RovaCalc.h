@@ -22,7 +22,9 @@ struct RovaCalcResult {
     std::vector<std::string> unsatisfied;
 };
 
-// The calculation body on a data object that holds a position. Input it
+// The calculation body on a data object that holds a position. It first
+// forms the collectives of characteristic loads afresh from their formulas
+// and the load rows (CRovaData::FormCollectives). Input it
 // cannot take is refused with one message before anything is written; the
 // result records then stay empty. With a report draft the report is written
 // into it, through out (the library when null).

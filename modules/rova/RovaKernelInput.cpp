@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "frame/InputRange.h"
+#include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
 #include "rova/CRovaData.h"
+#include "rova/RovaEdgeBars.h"
+#include "rova/RovaRanges.h"
 #include "rova/RovaText.h"
 #include "system/FormatText.h"
 
@@ -49,72 +54,108 @@ std::vector<int> RovaKernelEdges(const CRovaData& d) {
     return edges;
 }
 
-// Plausible ranges (units as the pages enter them): a section dimension or
-// edge value up to 100 m (10000 cm), the largest members built are a fraction
-// of that; section forces up to 10^6 kN and moments up to 10^6 kNm (a bridge
-// pier carries about 10^5 kN); the plate's bar spacing 1 to 100 cm, its
-// cover 0 to 50 cm and its directions within one turn either way.
-constexpr double kMaxAbmessung_cm = 10000.0;
-constexpr double kMaxSchnittgroesse = 1e6;
-constexpr int kPlattenStaebe = 6;  // bar diameters 6, 8, 10, 12, 14, 16 mm
-
+// The ranges are the module's table (RovaRanges.cpp).
 std::vector<std::string> RovaRangeMessages(const CRovaData& d) {
     std::vector<std::string> m;
     auto add = [&m](std::string message) {
         if (!message.empty()) m.push_back(std::move(message));
     };
+    // A field of the table with its label completed by the caller.
+    auto check = [&add](const FieldRange& f, const std::string& label, double value) {
+        add(FieldOutOfRange(f, label, value));
+    };
+    // An exposure class outside its list is neither reset nor calculated.
+    add(d.m_expositionsKlassen.ReadFaultMessage());
     char beton[kMaxBetonNamen][kNamenLaenge];
     char stahl[kMaxStahlNamen][kNamenLaenge];
     int anzBeton = 0, anzStahl = 0;
     HoleMaterialNamen(d.KernelCode(), beton, stahl, anzBeton, anzStahl);
-    add(IndexOutOfRange(RovaText("Beton \"BetonID\""), d.m_BetonID, 0, anzBeton - 1));
-    add(IndexOutOfRange(RovaText("Biegestahl \"BiegeStahlID\""), d.m_BiegeStahlID, 0, anzStahl - 1));
-    add(IndexOutOfRange(RovaText("Schubstahl \"SchubStahlID\""), d.m_SchubStahlID, 0, anzStahl - 1));
-    add(IndexOutOfRange(RovaText("Rissbreite \"wkid\""), d.m_wkid, 0, 2));
-    for (std::size_t i = 0; i < d.m_MassLiniendaten.size(); ++i)
-        add(NumberOutOfRange(FormatTextV(RovaText("Abmessung %d des Querschnitts"), static_cast<int>(i + 1)),
-                             d.m_MassLiniendaten[i].GetValue(), -kMaxAbmessung_cm, kMaxAbmessung_cm, "cm"));
-    for (std::size_t i = 0; i < d.m_Liniendaten.size(); ++i)
-        add(NumberOutOfRange(FormatTextV(RovaText("Kantenwert %d des Querschnitts"), static_cast<int>(i + 1)),
-                             d.m_Liniendaten[i].GetValue(), -kMaxAbmessung_cm, kMaxAbmessung_cm, "cm"));
-    for (std::size_t i = 0; i < d.m_SchubPX.size(); ++i) {
-        add(NumberOutOfRange(FormatTextV(RovaText("Ersatzhohlkasten Punkt %d y"), static_cast<int>(i + 1)),
-                             d.m_SchubPX[i], -kMaxAbmessung_cm, kMaxAbmessung_cm, "cm"));
-        add(NumberOutOfRange(FormatTextV(RovaText("Ersatzhohlkasten Punkt %d z"), static_cast<int>(i + 1)),
-                             i < d.m_SchubPY.size() ? d.m_SchubPY[i] : 0.0, -kMaxAbmessung_cm, kMaxAbmessung_cm,
-                             "cm"));
+    if (anzBeton > 0 && anzStahl > 0) {
+        add(IndexOutOfRange(RovaText("Beton \"BetonID\""), d.m_BetonID, 0, anzBeton - 1));
+        add(IndexOutOfRange(RovaText("Biegestahl \"BiegeStahlID\""), d.m_BiegeStahlID, 0, anzStahl - 1));
+        add(IndexOutOfRange(RovaText("Schubstahl \"SchubStahlID\""), d.m_SchubStahlID, 0, anzStahl - 1));
     }
-    add(NumberOutOfRange(RovaText("Wanddicke des Ersatzhohlkastens"), d.m_SchubTeff, 0.0, kMaxAbmessung_cm, "cm"));
+    // An empty list names the database; a value of the chosen materials that
+    // is no positive number in the code tables' range is never designed with.
+    add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_BiegeStahlID));
+    if (d.m_SchubStahlID != d.m_BiegeStahlID) add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_SchubStahlID));
+    const FieldRange& wkid = RovaField("system", "wkid");
+    check(wkid, RovaText(wkid.label), d.m_wkid);
+    const FieldRange& masse = RovaField("MassLiniendaten", "Wert");
+    for (std::size_t i = 0; i < d.m_MassLiniendaten.size(); ++i)
+        check(masse, FormatTextV(RovaText(masse.label), static_cast<int>(i + 1)), d.m_MassLiniendaten[i].GetValue());
+    const FieldRange& kanten = RovaField("Liniendaten", "Wert");
+    for (std::size_t i = 0; i < d.m_Liniendaten.size(); ++i)
+        check(kanten, FormatTextV(RovaText(kanten.label), static_cast<int>(i + 1)), d.m_Liniendaten[i].GetValue());
+    const FieldRange& py = RovaField("system", "SchubPX");
+    const FieldRange& pz = RovaField("system", "SchubPY");
+    for (std::size_t i = 0; i < d.m_SchubPX.size(); ++i) {
+        check(py, FormatTextV(RovaText(py.label), static_cast<int>(i + 1)), d.m_SchubPX[i]);
+        check(pz, FormatTextV(RovaText(pz.label), static_cast<int>(i + 1)),
+              i < d.m_SchubPY.size() ? d.m_SchubPY[i] : 0.0);
+    }
+    const FieldRange& teff = RovaField("system", "SchubTeff");
+    check(teff, RovaText(teff.label), d.m_SchubTeff);
     static const char* const kLast[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
+    static const char* const kSchalter[] = {"Nach_MN", "Nach_QT", "Nach_BEM", "Nach_ZI", "Nach_ZII", "Nach_RISS"};
     for (const CRovaData::RovaLasten& k : d.m_RovaLastdaten) {
         const auto werte = k.Werte();
-        for (std::size_t i = 0; i < werte.size(); ++i)
-            add(NumberOutOfRange(FormatTextV(RovaText("Last %s der Kombination %d"), kLast[i], k.Nummer),
-                                 werte[i]->GetValue(), -kMaxSchnittgroesse, kMaxSchnittgroesse, ""));
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const FieldRange& f = RovaField("RovaLastdaten", kLast[i]);
+            check(f, FormatTextV(RovaText(f.label), kLast[i], k.Nummer), werte[i]->GetValue());
+        }
+        const FieldRange& gruppe = RovaField("RovaLastdaten", "Gruppe");
+        check(gruppe, FormatTextV(RovaText(gruppe.label), k.Nummer), k.Gruppe);
+        const auto schalter = k.Schalter();
+        for (std::size_t i = 0; i < schalter.size(); ++i) {
+            const FieldRange& f = RovaField("RovaLastdaten", kSchalter[i]);
+            check(f, FormatTextV(RovaText(f.label), k.Nummer), *schalter[i]);
+        }
     }
     for (const CRovaData::GridLasten& row : d.m_GridLastdaten) {
         const auto werte = row.Werte();
-        for (std::size_t i = 0; i < werte.size(); ++i)
-            add(NumberOutOfRange(FormatTextV(RovaText("Last %s des Lastfalls %d"), kLast[i], row.Nummer),
-                                 werte[i]->GetValue(), -kMaxSchnittgroesse, kMaxSchnittgroesse, ""));
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const FieldRange& f = RovaField("GridLastdaten", kLast[i]);
+            check(f, FormatTextV(RovaText(f.label), kLast[i], row.Nummer), werte[i]->GetValue());
+        }
+        const FieldRange& gruppe = RovaField("GridLastdaten", "Gruppe");
+        check(gruppe, FormatTextV(RovaText(gruppe.label), row.Nummer), row.Gruppe);
+    }
+    const std::pair<const char*, int> situationen[] = {{"TragSV", d.m_TragSV},     {"TragA", d.m_TragA},
+                                                       {"staendig", d.m_staendig}, {"haeufig", d.m_haeufig},
+                                                       {"nichthaeufig", d.m_nichthaeufig}, {"selten", d.m_selten}};
+    for (const auto& [key, value] : situationen) {
+        const FieldRange& f = RovaField("Einwirkungen", key);
+        check(f, RovaText(f.label), value);
     }
     if (d.m_Querschnitt == CRovaData::kPlatte || d.m_Flaebem != 0) {
-        const int stab[4] = {d.m_durch_unten_u, d.m_durch_oben_u, d.m_durch_unten_v, d.m_durch_oben_v};
-        const char* const stabName[4] = {"durch_unten_u", "durch_oben_u", "durch_unten_v", "durch_oben_v"};
-        for (int i = 0; i < 4; ++i)
-            add(IndexOutOfRange(FormatTextV(RovaText("Stabdurchmesser \"%s\""), stabName[i]), stab[i], 0,
-                                kPlattenStaebe - 1));
-        const CDouble* abstand[4] = {&d.m_abst_unten_u, &d.m_abst_oben_u, &d.m_abst_unten_v, &d.m_abst_oben_v};
-        const CDouble* deckung[4] = {&d.m_deck_unten_u, &d.m_deck_oben_u, &d.m_deck_unten_v, &d.m_deck_oben_v};
-        const char* const lage[4] = {"unten u", "oben u", "unten v", "oben v"};
-        for (int i = 0; i < 4; ++i) {
-            add(NumberOutOfRange(FormatTextV(RovaText("Stababstand %s"), lage[i]), abstand[i]->GetValue(), 1.0, 100.0,
-                                 "cm"));
-            add(NumberOutOfRange(FormatTextV(RovaText("Betondeckung %s"), lage[i]), deckung[i]->GetValue(), 0.0,
-                                 50.0, "cm"));
+        const std::pair<const char*, int> stab[4] = {{"durch_unten_u", d.m_durch_unten_u},
+                                                     {"durch_oben_u", d.m_durch_oben_u},
+                                                     {"durch_unten_v", d.m_durch_unten_v},
+                                                     {"durch_oben_v", d.m_durch_oben_v}};
+        for (const auto& [key, value] : stab) {
+            const FieldRange& f = RovaField("PlatData", key);
+            check(f, FormatTextV(RovaText(f.label), key), value);
         }
-        add(NumberOutOfRange(RovaText("Winkel x-u"), d.m_alfa_u.GetValue(), -360.0, 360.0, "Grad"));
-        add(NumberOutOfRange(RovaText("Winkel x-v"), d.m_alfa_v.GetValue(), -360.0, 360.0, "Grad"));
+        const std::pair<const char*, const CDouble*> werte[] = {
+            {"abst_unten_u", &d.m_abst_unten_u}, {"abst_oben_u", &d.m_abst_oben_u},
+            {"abst_unten_v", &d.m_abst_unten_v}, {"abst_oben_v", &d.m_abst_oben_v},
+            {"deck_unten_u", &d.m_deck_unten_u}, {"deck_oben_u", &d.m_deck_oben_u},
+            {"deck_unten_v", &d.m_deck_unten_v}, {"deck_oben_v", &d.m_deck_oben_v},
+            {"alfa_u", &d.m_alfa_u},             {"alfa_v", &d.m_alfa_v}};
+        // The layer the message names: "unten u" for "abst_unten_u".
+        auto lage = [](std::string_view key) {
+            std::string text(key.substr(key.find('_') + 1));
+            text[text.find('_')] = ' ';
+            return text;
+        };
+        for (const auto& [key, value] : werte) {
+            const FieldRange& f = RovaField("PlatData", key);
+            const std::string label = std::string_view(key).substr(0, 4) == "alfa"
+                                          ? RovaText(f.label)
+                                          : FormatTextV(RovaText(f.label), lage(key));
+            check(f, label, value->GetValue());
+        }
     }
     return m;
 }
@@ -172,7 +213,10 @@ std::string RovaCheckInput(const CRovaData& d) {
     if (!gewaehlt) return RovaText("Bitte mindestens einen Nachweis auswählen.");
     // After the checks above, which say what they find in their own words.
     if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
-    return {};
+    // Bars and the hollow box where the kernel will take them: nothing of
+    // the concrete's reinforcement is moved or merged without a word.
+    if (std::string message = RovaEdgeReinforcementMessage(d); !message.empty()) return message;
+    return RovaHollowBoxMessage(d);
 }
 
 bool RovaWriteKernelInput(const CRovaData& d, FILE* f, RovaPassState& s) {

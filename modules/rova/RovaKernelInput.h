@@ -24,7 +24,10 @@ struct RovaPassState {
 // show; empty when it can. Checked: the section kind (double-T and general
 // sections have no kernel input), the stored dimensions and edge values the
 // kind needs, open dimensions, a damaged document, the hollow-box points in
-// beam mode, one edge reinforcement per edge, and at least one selected check.
+// beam mode, one edge reinforcement per edge, at least one selected check,
+// the ranges of RovaRangeMessages, every edge reinforcement whose bars the
+// kernel would not place as recorded and a hollow box outside the section
+// (RovaEdgeBars.h).
 std::string RovaCheckInput(const CRovaData& data);
 // Every index, dimension and load of the position outside its range, one
 // message each (empty when all lie within): the module's input check refuses

@@ -221,7 +221,7 @@ struct Grenzdurchmesser {
 Grenzdurchmesser grenzdurchmesser(const CSPANNBETONBEMESSUNG& rec) {
     switch (rec.m_Norm) {
         case kBemDin1045_1:
-            if (rec.m_Steuer[0] == 1) return {"Tab. 4.130", "umgerechnet d{\\sub s}*·3.0/f{\\sub ct,eff}", "d"};
+            if (rec.m_Steuer[0] == 1) return {"Tab. 4.130", "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0", "d"};
             return {"Tab. 20", "modifiziert nach Gl. (131)", "d"};
         case kBemEc2De: return {"Tab. 7.2DE", "modifiziert nach Gl. (7.7.1DE)", "φ"};
         default: return {"Tab. 7.2N", "modifiziert nach Gl. (7.6N)", "φ"};

@@ -7,6 +7,8 @@
 #include "frame/RecordBinder.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/FileHelpers.h"
+#include "helpers/NormCode.h"
+#include "materials/CMateHandler.h"
 #include "materials/MaterialReference.h"
 #include "win/msgbox.h"
 
@@ -58,6 +60,19 @@ void CStovData::UpdateVariables() {
         risse->stabdurchmessergeschaetzt.m_parser = &m_parser;
         risse->fcteff.m_parser = &m_parser;
     }
+}
+
+void CStovData::SetNewPositionDefaults() {
+    // The material database's default concrete and steel of the position's
+    // code, and the final creep value a position without one reads (0.5 ‰).
+    const std::string code = NormCodeToName(m_norm, 0);
+    mateHandler.OpenStandardDb(TRUE);
+    m_mate.beton_lauf_gruppe = m_mate.beton_pode_gruppe = "Normalbeton";
+    m_mate.beton_lauf = m_mate.beton_pode = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
+    m_mate.betonstahl_lauf = m_mate.betonstahl_pode = mateHandler.GetDefaultObjectName("Stahl", "Betonstahl", code);
+    m_mate.epsL = 0.5;
+    // Single bars, not bundles.
+    m_risseLauf.stabbuendel = m_rissePode.stabbuendel = 1;
 }
 
 void CStovData::Reset() {

@@ -15,11 +15,14 @@
 //
 // Reading a document with a preview restores the stored 3D view; with a
 // main dialog a plausibility message leads to its grid cell.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basedata/CBaseData.h"
 #include "helpers/CDouble.h"
+#include "helpers/FieldRange.h"
 #include "helpers/XYRecords.h"
 #include "stov/StovDialogLinks.h"
 #include "stovbral/ResultTree.h"
@@ -62,6 +65,11 @@ public:
         // Every formula number: the four end loads, then "last_putz_lauf" to
         // "bewe_gew_as_min" with the required reinforcement (36).
         std::vector<CDouble*> Numbers();
+        // The number stored under a key of the record (an integer, a formula
+        // number's value); nothing for a key it does not store.
+        std::optional<double> StoredValue(std::string_view key) const;
+        // The range of a formula number of the record in the module's table; null without one.
+        static const FieldRange* RangeOf(CDouble StovLauf::*field);
 
         std::string bezeichnung;
         int skizze = 0, skizze2d = 0, skizze3d = 0, skizzeemf = 0;
@@ -102,6 +110,10 @@ public:
         // The four edge loads, then "last_putz" to "bewe_gew_as_min" with the
         // required reinforcement (30).
         std::vector<CDouble*> Numbers();
+        // The number stored under a key of the record (an integer, a formula
+        // number's value); nothing for a key it does not store.
+        std::optional<double> StoredValue(std::string_view key) const;
+        static const FieldRange* RangeOf(CDouble StovPode::*field);
 
         std::string bezeichnung;
         int skizze = 0, skizze2d = 0, skizze3d = 0, skizzeemf = 0;
@@ -131,6 +143,7 @@ public:
     public:
         // FALSE and no change without an element.
         BOOL ReadData(QVDOMHANDLE element);
+        std::optional<double> StoredValue(std::string_view key) const;
         void WriteData(QVDOMHANDLE element);
         void Reset();
 
@@ -178,6 +191,10 @@ public:
     // the document has none).
     void ReadResults(QVDOMHANDLE doc) override;
     void Reset() override;
+    // What a new position starts with beyond the reset: the output
+    // switches, safety and partial factors, materials and code the module
+    // names as its defaults (the material database's default grades).
+    void SetNewPositionDefaults();
     // The module reports nothing through the message list: TRUE.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
     // The flight and landing checks into the list; TRUE when no error.
@@ -235,6 +252,19 @@ public:
     // The active landing as a solid: slab, supports, two flight stubs of a
     // fixed size with their pitch planes, dimensions; forDocument at 80 %.
     void DrawPode3D(bool forDocument);
+
+    // --- report pictures --------------------------------------------------------------
+    // The side view or plan and the 3D sketch of every flight and landing
+    // that asks for them ("skizze2d", "skizze3d"), each drawn in a control
+    // off the screen from the data alone and written beside the position as
+    // "<output>_ls<name>2D.emf", "<output>_l<name>3D.bmp", "<output>_pd<name>2D.emf",
+    // "<output>_p<name>3D.bmp" (names that map to one file numbered,
+    // SketchFileNameParts); the patterns go into the sketch settings. The
+    // same with a screen and without one. No files for a position without one.
+    void WriteReportPictures();
+    // Before a calculation document is made (the results page's button, and
+    // "SilentCalc" of the host): the report pictures.
+    void BeforeCreateOutput() override;
 
     // --- result sketches --------------------------------------------------------------
     // The sketch of a result-tree code: bits 16 up name the check, bits 0

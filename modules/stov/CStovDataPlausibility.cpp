@@ -3,10 +3,14 @@
 // entered.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "frame/InputRange.h"
 #include "helpers/VectorSearch.h"
 #include "stov/CStovData.h"
+#include "stov/StovRanges.h"
 #include "stov/StovText.h"
 #include "system/FormatText.h"
 
@@ -16,13 +20,23 @@ namespace {
 enum class InputGrid { Lauf03, Lauf04, Lauf05, Lauf06, Pode03, Pode04, Pode05 };
 
 // A flight's inclined part should hold a whole number of treads: its
-// horizontal length's distance from the nearest multiple of the tread (m).
-double treadDeviation(const CStovData::StovLauf& l) {
+// horizontal length (total length less both landing parts) against the
+// nearest multiples of the tread below and above it (m).
+struct TreadFit {
+    double inclined = 0;         // the inclined part's horizontal length
+    double below = 0, above = 0;  // the whole numbers of treads around it
+    int treadsBelow = 0;
+    double deviation() const { return std::min(inclined - below, above - inclined); }
+};
+TreadFit treadFit(const CStovData::StovLauf& l) {
+    TreadFit f;
     const double tread_cm = l.geom_auftritt.GetValue();
     const double tread = tread_cm / 100.0;
-    const double length = l.geom_laenge.GetValue() - l.lpu.GetValue() - l.lpo.GetValue();
-    const double n = std::trunc(length * 100.0 / tread_cm);
-    return std::min(std::fabs(length - n * tread), std::fabs(length - (n + 1) * tread));
+    f.inclined = l.geom_laenge.GetValue() - l.lpu.GetValue() - l.lpo.GetValue();
+    f.treadsBelow = static_cast<int>(std::max(0.0, std::trunc(f.inclined * 100.0 / tread_cm)));
+    f.below = f.treadsBelow * tread;
+    f.above = (f.treadsBelow + 1) * tread;
+    return f;
 }
 
 constexpr double kTreadTolerance = 0.005;  // m
@@ -38,18 +52,40 @@ STRVector otherNames(const std::vector<Rec>& records, std::size_t self) {
     return names;
 }
 
-// Plausible ranges (units as the pages enter them): slab depths up to 2 m,
-// lengths and widths up to 100 m, risers and treads up to 1 m; finishes and
-// imposed loads up to 100 kN/m² (the heaviest imposed loads of the codes,
-// for plant and storage, are about a third of that) and line loads at the
-// ends up to 1000 kN/m; chosen reinforcement up to 1000 cm²/m.
-constexpr double kMaxTiefe_cm = 200.0;
-constexpr double kMaxLaenge_m = 100.0;
-constexpr double kMaxFlaechenlast = 100.0;
-constexpr double kMaxLinienlast = 1000.0;
-constexpr double kMaxBewehrung = 1000.0;
-constexpr int kEndTypen = 3;       // 0 from a flight, 1 given, 2 none
-constexpr int kFeuerwiderstand = 5;  // "F 30-A" ... "F 180-A"
+// The ranges are the module's table (StovRanges.cpp). Where a value leads
+// on the pages: grid, row and column of its cell.
+struct Place {
+    InputGrid grid;
+    int row, column;
+};
+
+Place placeOf(std::string_view element, std::string_view key) {
+    const bool lauf = element == "laufgruppe";
+    auto starts = [&key](std::string_view prefix) { return key.substr(0, prefix.size()) == prefix; };
+    if (key == "quer_h" || key == "fwk" || key == "ort") return {lauf ? InputGrid::Lauf04 : InputGrid::Pode04, 1, 1};
+    if (key == "quer_d") return {lauf ? InputGrid::Lauf04 : InputGrid::Pode04, 2, 1};
+    if (starts("bewe_")) return {lauf ? InputGrid::Lauf04 : InputGrid::Pode04, 3, 1};
+    if (key == "geom_laenge" || key == "geom_abst") return {lauf ? InputGrid::Lauf05 : InputGrid::Pode05, 1, 1};
+    if (key == "geom_breite") return {lauf ? InputGrid::Lauf05 : InputGrid::Pode05, 2, 1};
+    if (key == "geom_steigung" || key == "geom_stov_breite") return {lauf ? InputGrid::Lauf05 : InputGrid::Pode05, 3, 1};
+    if (key == "geom_auftritt") return {InputGrid::Lauf05, 4, 1};
+    if (key == "geom_u_einsp") return {InputGrid::Lauf06, 5, 1};
+    if (key == "geom_o_einsp") return {InputGrid::Lauf06, 5, 2};
+    if (lauf && (key == "lpu" || key == "lpo" || starts("geom_"))) return {InputGrid::Lauf06, 1, 1};
+    if (key == "last_nutz") return {InputGrid::Pode03, 2, 1};
+    if (starts("lauf_") || starts("rand_")) return {lauf ? InputGrid::Lauf03 : InputGrid::Pode03, 3, 1};
+    return {lauf ? InputGrid::Lauf03 : InputGrid::Pode03, 1, 1};
+}
+
+// The values whose zero or negative text the rules above the ranges name
+// ("nicht definiert"): below their range only that rule speaks.
+bool ruledBelowZero(std::string_view key) {
+    for (const char* k : {"quer_h", "quer_d", "geom_laenge", "geom_breite", "geom_steigung", "geom_auftritt",
+                          "geom_stov_breite", "last_putz_lauf", "last_putz_podest", "last_nutz_lauf",
+                          "last_nutz_podest", "last_putz", "last_nutz"})
+        if (key == k) return true;
+    return false;
+}
 
 // A range message as a finding of the list: without its closing full stop,
 // as the place follows it. Zero and negative values of a range that starts
@@ -70,21 +106,33 @@ struct LineLoad {
     const char* name;  // "unten", "oben", "links", "rechts"
 };
 
-// The ranges of a member's two line loads; the formats name the load
-// ("Auflagerlast %s") and the flight it comes from ("Lauf der Auflagerlast %s").
+// The flight a member's end or edge load comes from (kind 0) is one of the
+// position's; the format names the load ("Lauf der Auflagerlast %s").
 template <class Range>
-void checkLineLoads(Range& range, const char* loadFormat, const char* flightFormat, const LineLoad (&loads)[2],
-                    std::size_t flights, InputGrid g) {
-    for (const LineLoad& e : loads) {
-        range(IndexOutOfRange(FormatTextV(text(loadFormat), text(e.name)), e.typ, 0, kEndTypen - 1), g, 3, 1);
+void checkLoadFlights(Range& range, const char* flightFormat, const LineLoad (&loads)[2], std::size_t flights,
+                      InputGrid g) {
+    for (const LineLoad& e : loads)
         if (e.typ == 0)
             range(IndexOutOfRange(FormatTextV(text(flightFormat), text(e.name)), e.lauf, 0,
                                   static_cast<long>(flights) - 1),
                   g, 3, 1);
-        for (const CDouble* v : {&e.g, &e.q})
-            range(NumberOutOfRange(FormatTextV(text("Linienlast %s"), text(e.name)), v->GetValue(), -kMaxLinienlast,
-                                   kMaxLinienlast, "kN/m"),
-                  g, 3, 1);
+}
+
+// Every value of a record within its range of the table; the fire values
+// only where the member has a fire check.
+template <class Rec, class Range>
+void checkRanges(Range& range, std::string_view element, const Rec& r) {
+    for (const FieldRange& f : StovFieldRanges()) {
+        if (element != f.element) continue;
+        const std::string_view key = f.key;
+        std::optional<double> value = r.StoredValue(key);
+        if (key == "fwk" || key == "ort") {
+            if (!r.brand.brand) continue;
+            value = key == "fwk" ? r.brand.fwk : r.brand.ort;
+        }
+        if (!value || (*value < f.min && ruledBelowZero(key))) continue;
+        const Place at = placeOf(element, key);
+        range(FieldOutOfRange(f, text(f.label), *value), at.grid, at.row, at.column);
     }
 }
 
@@ -122,67 +170,49 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         add(l.geom_breite.GetValue() <= 0, "LAUF Breite nicht definiert", InputGrid::Lauf05, 2, 1);
         add(l.geom_steigung.GetValue() <= 0, "LAUF Steigung nicht definiert", InputGrid::Lauf05, 3, 1);
         add(l.geom_auftritt.GetValue() <= 0, "LAUF Auftritt nicht definiert", InputGrid::Lauf05, 4, 1);
-        add(l.lpu.GetValue() + l.lpo.GetValue() > length, "LAUF Gesamtlänge < Teillängen", InputGrid::Lauf05, 1, 1);
+        if (const double parts = l.lpu.GetValue() + l.lpo.GetValue(); parts > length)
+            list.AddGridMessage(error,
+                                FormatTextV(text("LAUF Gesamtlänge %.2lf m < Teillängen %.2lf m (Podestlänge unten "
+                                                 "%.2lf m + oben %.2lf m): Gesamtlänge um mindestens %.2lf m "
+                                                 "vergrößern oder die Podestlängen verkleinern"),
+                                            length, parts, l.lpu.GetValue(), l.lpo.GetValue(), parts - length) +
+                                    in,
+                                kTabLauf, grid(InputGrid::Lauf05), 1, 1);
         add(l.last_putz_lauf.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Lauf nicht definiert", InputGrid::Lauf03, 1,
             1);
         add(l.last_putz_podest.GetValue() <= 0, "LAUF Gewicht Putz&Belag auf Podest nicht definiert",
             InputGrid::Lauf03, 1, 2);
         add(l.last_nutz_lauf.GetValue() <= 0, "LAUF Nutzlast auf Lauf nicht definiert", InputGrid::Lauf03, 2, 1);
         add(l.last_nutz_podest.GetValue() <= 0, "LAUF Nutzlast auf Podest nicht definiert", InputGrid::Lauf03, 2, 2);
-        add(l.geom_u_einsp.GetValue() > 100, "LAUF Einspannungsgrad unten > 100%", InputGrid::Lauf06, 5, 1);
-        add(l.geom_o_einsp.GetValue() > 100, "LAUF Einspannungsgrad oben >100%", InputGrid::Lauf06, 5, 2);
         auto range = [&](const std::string& message, InputGrid g, int row, int column) {
             if (!message.empty()) list.AddGridMessage(error, "LAUF " + finding(message) + in, kTabLauf, grid(g), row, column);
         };
-        auto positive = [](double v) { return v > 0.0 ? v : 0.0; };
-        range(NumberOutOfRange(text("Gesamthöhe h"), positive(h), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Lauf04, 1, 1);
-        range(NumberOutOfRange(text("statische Nutzhöhe d"), positive(d), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Lauf04, 2, 1);
-        range(NumberOutOfRange(text("Gesamtlänge"), positive(length), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf05, 1, 1);
-        range(NumberOutOfRange(text("Breite"), positive(l.geom_breite.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf05, 2, 1);
-        range(NumberOutOfRange(text("Steigung"), positive(l.geom_steigung.GetValue()), 0.0, 100.0, "cm"), InputGrid::Lauf05, 3, 1);
-        range(NumberOutOfRange(text("Auftritt"), positive(l.geom_auftritt.GetValue()), 0.0, 100.0, "cm"), InputGrid::Lauf05, 4, 1);
-        const struct {
-            const CDouble& value;
-            const char* name;
-        } laengen[] = {{l.lpu, "Podestlänge unten"},           {l.lpo, "Podestlänge oben"},
-                       {l.geom_u_c_unbe, "Auflagerlänge unten"}, {l.geom_u_cl, "Lastlänge unten"},
-                       {l.geom_u_c_be, "belastete Länge unten"}, {l.geom_o_c_unbe, "Auflagerlänge oben"},
-                       {l.geom_o_cl, "Lastlänge oben"},          {l.geom_o_c_be, "belastete Länge oben"}};
-        for (const auto& x : laengen)
-            range(NumberOutOfRange(text(x.name), positive(x.value.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Lauf06, 1, 1);
-        const struct {
-            const CDouble& value;
-            const char* name;
-        } flaechenlasten[] = {{l.last_putz_lauf, "Putz&Belag auf Lauf"}, {l.last_putz_podest, "Putz&Belag auf Podest"},
-                              {l.last_nutz_lauf, "Nutzlast auf Lauf"},   {l.last_nutz_podest, "Nutzlast auf Podest"}};
-        for (const auto& x : flaechenlasten)
-            range(NumberOutOfRange(text(x.name), positive(x.value.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"), InputGrid::Lauf03,
-                  1, 1);
-        checkLineLoads(range, "Auflagerlast %s", "Lauf der Auflagerlast %s",
-                       {{l.lauf_u_typ, l.lauf_u_lauf, l.lauf_u_g, l.lauf_u_q, "unten"},
-                        {l.lauf_o_typ, l.lauf_o_lauf, l.lauf_o_g, l.lauf_o_q, "oben"}},
-                       m_lauf.size(), InputGrid::Lauf03);
-        for (const CDouble* v : {&l.bewe_unten_gew_as1, &l.bewe_unten_gew_as2, &l.bewe_mitte_gew_as1,
-                                 &l.bewe_mitte_gew_as2, &l.bewe_oben_gew_as1, &l.bewe_oben_gew_as2, &l.bewe_gew_as_min})
-            range(NumberOutOfRange(text("gewählte Bewehrung"), positive(v->GetValue()), 0.0, kMaxBewehrung, "cm²/m"),
-                  InputGrid::Lauf04, 3, 1);
-        if (l.brand.brand) {
-            range(IndexOutOfRange(text("Feuerwiderstandsklasse"), l.brand.fwk, 0, kFeuerwiderstand - 1),
-                  InputGrid::Lauf04, 1, 1);
-            range(IndexOutOfRange(text("Lage des Bauteils"), l.brand.ort, 0, 1), InputGrid::Lauf04, 1, 1);
-        }
+        checkRanges(range, "laufgruppe", l);
+        checkLoadFlights(range, "Lauf der Auflagerlast %s",
+                         {{l.lauf_u_typ, l.lauf_u_lauf, l.lauf_u_g, l.lauf_u_q, "unten"},
+                          {l.lauf_o_typ, l.lauf_o_lauf, l.lauf_o_g, l.lauf_o_q, "oben"}},
+                         m_lauf.size(), InputGrid::Lauf03);
         const STRVector others = otherNames(m_lauf, i);
         if (FindStringIndex(&others, l.bezeichnung, FALSE) >= 0)
             list.AddGridMessage(error, text("LAUF Unterpositionsnamen müssen unterschiedlich sein"), kTabLauf, nullptr,
                                 -1, -1);
         // Without a tread the deviation means nothing; the tread error stands.
-        if (l.geom_auftritt.GetValue() > 0) {
-            const double deviation = treadDeviation(l);
-            if (deviation > kTreadTolerance)
+        // The message names the length to change and by how much: the total
+        // length shortened to the treads below or lengthened to those above.
+        if (l.geom_auftritt.GetValue() > 0 && l.lpu.GetValue() + l.lpo.GetValue() <= length) {
+            const TreadFit f = treadFit(l);
+            if (f.deviation() > kTreadTolerance)
                 list.AddGridMessage(
                     CPlauCtrlV2::kWarning,
-                    FormatTextV(text("LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt %.1lf cm%s"),
-                                deviation * 100.0, in),
+                    FormatTextV(text("LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt %.1lf cm: der "
+                                     "geneigte Teil (Gesamtlänge %.2lf m - Podestlängen %.2lf m) = %.2lf m ist kein "
+                                     "Vielfaches des Auftritts %.1lf cm; Gesamtlänge um %.1lf cm auf %.2lf m "
+                                     "verkleinern (%d Auftritte) oder um %.1lf cm auf %.2lf m vergrößern (%d "
+                                     "Auftritte)%s"),
+                                f.deviation() * 100.0, length, l.lpu.GetValue() + l.lpo.GetValue(), f.inclined,
+                                l.geom_auftritt.GetValue(), (f.inclined - f.below) * 100.0,
+                                length - (f.inclined - f.below), f.treadsBelow, (f.above - f.inclined) * 100.0,
+                                length + (f.above - f.inclined), f.treadsBelow + 1, in),
                     kTabLauf, grid(InputGrid::Lauf05), 1, 1);
         }
     }
@@ -210,35 +240,26 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
         auto range = [&](const std::string& message, InputGrid g, int row, int column) {
             if (!message.empty()) list.AddGridMessage(error, "PODE " + finding(message) + in, kTabPode, grid(g), row, column);
         };
-        auto positive = [](double v) { return v > 0.0 ? v : 0.0; };
-        range(NumberOutOfRange(text("Gesamthöhe h"), positive(h), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Pode04, 1, 1);
-        range(NumberOutOfRange(text("statische Nutzhöhe d"), positive(d), 0.0, kMaxTiefe_cm, "cm"), InputGrid::Pode04, 2, 1);
-        range(NumberOutOfRange(text("Länge"), positive(length), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 1, 1);
-        range(NumberOutOfRange(text("Breite"), positive(p.geom_breite.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 2, 1);
-        range(NumberOutOfRange(text("Treppenbreite"), positive(stairWidth), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 3, 1);
-        range(NumberOutOfRange(text("Randabstand"), positive(p.geom_abst.GetValue()), 0.0, kMaxLaenge_m, "m"), InputGrid::Pode05, 1, 1);
-        range(NumberOutOfRange(text("Putz&Belag"), positive(p.last_putz.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"),
-              InputGrid::Pode03, 1, 1);
-        range(NumberOutOfRange(text("Nutzlast"), positive(p.last_nutz.GetValue()), 0.0, kMaxFlaechenlast, "kN/m²"),
-              InputGrid::Pode03, 2, 1);
-        checkLineLoads(range, "Randlast %s", "Lauf der Randlast %s",
-                       {{p.rand_l_typ, p.rand_l_lauf, p.rand_l_g, p.rand_l_q, "links"},
-                        {p.rand_r_typ, p.rand_r_lauf, p.rand_r_g, p.rand_r_q, "rechts"}},
-                       m_lauf.size(), InputGrid::Pode03);
-        for (const CDouble* v : {&p.bewe_mxr_gew_as1, &p.bewe_mxr_gew_as2, &p.bewe_mxm_gew_as1, &p.bewe_mxm_gew_as2,
-                                 &p.bewe_mym_gew_as1, &p.bewe_mym_gew_as2, &p.bewe_md1_gew_as1, &p.bewe_md1_gew_as2,
-                                 &p.bewe_md2_gew_as1, &p.bewe_md2_gew_as2, &p.bewe_gew_as_min})
-            range(NumberOutOfRange(text("gewählte Bewehrung"), positive(v->GetValue()), 0.0, kMaxBewehrung, "cm²/m"),
-                  InputGrid::Pode04, 3, 1);
-        if (p.brand.brand) {
-            range(IndexOutOfRange(text("Feuerwiderstandsklasse"), p.brand.fwk, 0, kFeuerwiderstand - 1),
-                  InputGrid::Pode04, 1, 1);
-            range(IndexOutOfRange(text("Lage des Bauteils"), p.brand.ort, 0, 1), InputGrid::Pode04, 1, 1);
-        }
+        checkRanges(range, "podegruppe", p);
+        checkLoadFlights(range, "Lauf der Randlast %s",
+                         {{p.rand_l_typ, p.rand_l_lauf, p.rand_l_g, p.rand_l_q, "links"},
+                          {p.rand_r_typ, p.rand_r_lauf, p.rand_r_g, p.rand_r_q, "rechts"}},
+                         m_lauf.size(), InputGrid::Pode03);
         const STRVector others = otherNames(m_pode, i);
         if (FindStringIndex(&others, p.bezeichnung, FALSE) >= 0)
             list.AddGridMessage(error, text("PODE Unterpositionsnamen müssen unterschiedlich sein"), kTabPode, nullptr,
                                 -1, -1);
     }
+    // The crack input of the flights and of the landings, entered in its own
+    // dialog, which no message leads to.
+    const std::pair<const StovRisse*, const char*> risse[] = {{&m_risseLauf, "LAUF "}, {&m_rissePode, "PODE "}};
+    for (const auto& [r, area] : risse)
+        for (const FieldRange& f : StovFieldRanges()) {
+            if (std::string_view(f.element) != "rissenachweis") continue;
+            if (const std::optional<double> value = r->StoredValue(f.key))
+                if (std::string message = FieldOutOfRange(f, text(f.label), *value); !message.empty())
+                    list.AddGridMessage(error, area + text("Rissnachweis") + ": " + finding(message), -1, nullptr, -1,
+                                        -1);
+        }
     return list.GetErrorCount() == 0;
 }

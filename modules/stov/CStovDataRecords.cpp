@@ -1,9 +1,15 @@
 // The records of a stairs position and their elements: flights
 // ("laufgruppe"), landings ("podegruppe"), crack input ("rissenachweis") and
 // materials ("mate").
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/InputRange.h"
 #include "frame/RecordBinder.h"
 #include "materials/MaterialReference.h"
 #include "stov/CStovData.h"
+#include "stov/StovRanges.h"
 
 namespace {
 
@@ -171,7 +177,29 @@ std::vector<CDouble*> CStovData::StovLauf::Numbers() {
             &bewe_mitte_gew_as2, &bewe_oben_gew_as1,  &bewe_oben_gew_as2,  &bewe_gew_as_min};
 }
 
+std::optional<double> CStovData::StovLauf::StoredValue(std::string_view key) const {
+    return kLaufFields.ValueOf(*this, key);
+}
+
+const FieldRange* CStovData::StovLauf::RangeOf(CDouble StovLauf::*field) {
+    const char* key = kLaufFields.KeyOf(field);
+    return key ? FindField(StovFieldRanges(), "laufgruppe", key) : nullptr;
+}
+
 CStovData::StovPode::~StovPode() = default;
+
+std::optional<double> CStovData::StovPode::StoredValue(std::string_view key) const {
+    return kPodeFields.ValueOf(*this, key);
+}
+
+const FieldRange* CStovData::StovPode::RangeOf(CDouble StovPode::*field) {
+    const char* key = kPodeFields.KeyOf(field);
+    return key ? FindField(StovFieldRanges(), "podegruppe", key) : nullptr;
+}
+
+std::optional<double> CStovData::StovRisse::StoredValue(std::string_view key) const {
+    return kRisseFields.ValueOf(*this, key);
+}
 
 void CStovData::StovPode::ReadData(QVDOMHANDLE element) {
     readHead(element, *this);
@@ -205,6 +233,22 @@ void CStovData::StovRisse::WriteData(QVDOMHANDLE element) { kRisseFields.Write(e
 
 void CStovData::StovRisse::Reset() { kRisseFields.Reset(*this); }
 
+namespace {
+
+// A stored ratio in per mille, as a decimal shifted by three places: the
+// product's last binary digit is rounded away (0.0005 gives 0.5, not
+// 0.5000000000000001), so that writing it back divided by 1000 gives the
+// stored text again and opening a position changes nothing.
+double PerMilleOfRatio(double ratio) {
+    const double v = ratio * 1000.0;
+    if (!std::isfinite(v) || v == 0.0) return v;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
 void CStovData::StovMate::ReadData(QVDOMHANDLE input) {
     const QVDOMHANDLE mate = QVDOM_FindFirstChild(input, "mate");
     if (!mate) return;
@@ -213,7 +257,7 @@ void CStovData::StovMate::ReadData(QVDOMHANDLE input) {
     DomGetMaterialRef(mate, "betonstahl_lauf", nullptr, nullptr, &betonstahl_lauf, nullptr, TRUE);
     DomGetMaterialRef(mate, "betonstahl_pode", nullptr, nullptr, &betonstahl_pode, nullptr, TRUE);
     if (const QVDOMHANDLE beton = QVDOM_FindFirstChild(mate, "beton_lauf"))
-        epsL = QVDOM_HasAttr(beton, "epsL") ? QVDOM_GetDouble(beton, "epsL") * 1000.0 : 0.5;
+        epsL = QVDOM_HasAttr(beton, "epsL") ? PerMilleOfRatio(QVDOM_GetDouble(beton, "epsL")) : 0.5;
 }
 
 void CStovData::StovMate::WriteData(QVDOMHANDLE input, NormCode norm) {

@@ -4,7 +4,6 @@
 
 #include "basedata/CBaseDataGraphics.h"
 #include "frame/CalcOutcome.h"
-#include "frame/SketchFileName.h"
 #include "stov/CStovPreviewDlg.h"
 #include "stov/StovText.h"
 #include "win/paths.h"
@@ -31,22 +30,6 @@ bool hasVariableDefinitions(const CVarDef& varDef) {
     for (int i = 0; i < varDef.GetCount(); ++i)
         if (varDef.GetEntry(i)) return true;
     return false;
-}
-
-// The pattern with "*" replaced by the prefix and the member's name, in the folder.
-std::string pictureFile(const std::string& folder, const std::string& pattern, const char* prefix,
-                        const std::string& name) {
-    const std::size_t star = pattern.find('*');
-    if (star == std::string::npos) return "";
-    return (fs::path(folder) / (pattern.substr(0, star) + prefix + SketchFileNamePart(name) + pattern.substr(star + 1)))
-        .string();
-}
-
-// "haus.rtf" with ".rtf" replaced; a name without it gets the ending appended.
-std::string pattern(const std::string& outputName, const char* ending) {
-    std::string base = outputName;
-    if (base.size() >= 4 && base.compare(base.size() - 4, 4, ".rtf") == 0) base.resize(base.size() - 4);
-    return base + ending;
 }
 
 }  // namespace
@@ -125,6 +108,13 @@ void CStovDlg::SetDocument(QVDOMHANDLE doc) {
     if (doc && doc != m_data.m_hDoc) {
         m_data.m_hDoc = doc;
         m_data.ReadData(doc);
+        // The sketch pictures are named after the position, as entering the
+        // results names them: an opened position holds their names at once,
+        // so that looking at its results changes nothing.
+        if (const std::string output = fs::path(m_data.GetOutputFileName()).filename().string(); !output.empty()) {
+            if (m_data.m_steu.skizze2d_datei.empty()) m_data.m_steu.skizze2d_datei = pattern(output, "_*2D.emf");
+            if (m_data.m_steu.skizze3d_datei.empty()) m_data.m_steu.skizze3d_datei = pattern(output, "_*3D.bmp");
+        }
         UpdateVariablePage(FALSE);
         if (m_steuPage.m_hWnd) m_steuPage.PrepareForDocument();
         UpdateLaufPage(FALSE);
@@ -204,55 +194,8 @@ void CStovDlg::enterResults() {
 }
 
 void CStovDlg::ExportSketches() {
-    const std::string position = m_data.GetPositionFileName();
-    const std::string output = fs::path(m_data.GetOutputFileName()).filename().string();
-    const std::string p2 = pattern(output, "_*2D.emf"), p3 = pattern(output, "_*3D.bmp");
-    m_data.m_steu.skizze2d_datei = p2;
-    m_data.m_steu.skizze3d_datei = p3;
-    CStovPreviewDlg* const preview = GetPreview();
-    // The pictures go beside the position; a position without a file has no place for them.
-    if (position.empty() || output.empty() || !preview || !preview->m_hWnd) return;
-    const std::string folder = fs::path(win::ToNativePath(position)).parent_path().string();
-    CStovPreviewDlg2D& page2D = preview->m_page2D;
-    CStovPreviewDlg3D& page3D = preview->m_page3D;
-
-    const int activeLauf = m_data.m_nActiveLauf;
-    preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
-    for (std::size_t i = 0; i < m_data.m_lauf.size(); ++i) {
-        if (!m_data.m_lauf[i].skizze2d) continue;
-        page2D.EmptyResizer();
-        page2D.RecalcLayout(50);
-        m_data.m_nActiveLauf = static_cast<int>(i);
-        m_data.DrawLauf2D(true);
-        page2D.m_views[1].SaveMetafile(pictureFile(folder, p2, "ls", m_data.m_lauf[i].bezeichnung));
-        page2D.EmptyResizer();
-        page2D.RecalcLayout(100);
-    }
-    preview->SelectTab(StovPreviewDialog::kTab3D, FALSE);
-    for (std::size_t i = 0; i < m_data.m_lauf.size(); ++i) {
-        if (!m_data.m_lauf[i].skizze3d) continue;
-        m_data.m_nActiveLauf = static_cast<int>(i);
-        m_data.DrawLauf3D(true);
-        page3D.m_view.SaveBitmap(pictureFile(folder, p3, "l", m_data.m_lauf[i].bezeichnung));
-    }
-    m_data.m_nActiveLauf = activeLauf;
-    UpdateLaufPage(FALSE);
-
-    const int activePode = m_data.m_nActivePode;
-    preview->SelectTab(StovPreviewDialog::kTab2D, FALSE);
-    for (std::size_t i = 0; i < m_data.m_pode.size(); ++i) {
-        if (!m_data.m_pode[i].skizze2d) continue;
-        m_data.m_nActivePode = static_cast<int>(i);
-        m_data.DrawPode2D(true);
-        page2D.m_views[4].SaveMetafile(pictureFile(folder, p2, "pd", m_data.m_pode[i].bezeichnung));
-    }
-    preview->SelectTab(StovPreviewDialog::kTab3D, FALSE);
-    for (std::size_t i = 0; i < m_data.m_pode.size(); ++i) {
-        if (!m_data.m_pode[i].skizze3d) continue;
-        m_data.m_nActivePode = static_cast<int>(i);
-        m_data.DrawPode3D(true);
-        page3D.m_view.SaveBitmap(pictureFile(folder, p3, "p", m_data.m_pode[i].bezeichnung));
-    }
-    m_data.m_nActivePode = activePode;
-    UpdatePodePage(FALSE);
+    // Drawn off the screen from the data alone, as "SilentCalc" draws them:
+    // the preview's state (its captions, its tab, its size) is no part of a
+    // report picture.
+    m_data.WriteReportPictures();
 }

@@ -35,8 +35,8 @@ public:
     void GetDocument(QVDOMHANDLE doc);
     // The sketch pictures of the flights and landings that ask for them,
     // beside the position document: "<name>_ls<member>2D.emf" and
-    // "<name>_l<member>3D.bmp" for flights, "_pd" and "_p" for landings.
-    // Without a preview nothing is written.
+    // "<name>_l<member>3D.bmp" for flights, "_pd" and "_p" for landings,
+    // drawn off the screen from the data (CStovData::WriteReportPictures).
     void ExportSketches();
     // The preview made for this dialog, as the data object knows it; null
     // before it is made and after it is destroyed.

@@ -1,6 +1,9 @@
 #include "stov/CStovGebrDlg.h"
 
+#include <utility>
+
 #include "lingora/lingora.h"
+#include "stov/StovRanges.h"
 #include "stov/StovText.h"
 
 namespace {
@@ -36,6 +39,8 @@ IMPLEMENT_DYNAMIC(CStovGebrDlg, CDialog)
 void CStovRisseGrid::Bind(CStovData::StovRisse& r, const std::string& title, bool sia,
                           const std::vector<std::string>& requirements, const std::vector<std::string>& kinds) {
     RemoveAllEntries();
+    // The strip above the grid names it: the flights' or the landings'.
+    EnableHeaderStrip(TRUE);
     SetHeaderTitle(title);
     AddDropListEntry(translate(sia ? "Anforderung" : "Rechenwert der Rissbreite"), &r.rissweite, requirements);
     AddIntEntry(translate("Anzahl der Stäbe bei Stabbündel(1,2,3)"), &r.stabbuendel);
@@ -45,6 +50,18 @@ void CStovRisseGrid::Bind(CStovData::StovRisse& r, const std::string& title, boo
     AddCDoubleEntry(translate("wirksame Zugfestigkeit fct-eff"), &r.fcteff, "%6.2lf MN/m\xC2\xB2");
     AddDropListEntry(translate("Zwangsart"), &r.kc, kinds);
     AddCheckEntry(translate("Ursache Hydratation (fct_eff wird halbiert)"), &r.hydratation);
+}
+
+void CStovRisseGrid::InitGrid() {
+    CSimpleGrid::InitGrid();
+    if (GetEntryCount() < kRows) return;
+    const std::pair<int, const char*> limited[] = {{kStabdurchmesser, "stabdurchmessergeschaetzt"},
+                                                   {kFcteff, "fcteff"}};
+    for (const auto& [entry, key] : limited) {
+        int tr = 0, tc = 0, vr = 0, vc = 0;
+        GetEntryCells(entry, tr, tc, vr, vc);
+        SetCellRange(vr, vc, StovField("rissenachweis", key), GetTextAt(tr, tc));
+    }
 }
 
 void CStovRisseGrid::SetRowEditable(int row, bool editable) {

@@ -30,6 +30,9 @@ public:
     // The row's value cell editable or read-only.
     void SetRowEditable(int row, bool editable);
     void HideRow(int row) { SetRowHeight(row, 0); }
+    // The entries laid out; the estimated diameter and f_ct,eff take their
+    // ranges from the module's table.
+    void InitGrid() override;
 };
 
 class CStovGebrDlg : public CDialog {

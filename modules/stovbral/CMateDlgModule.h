@@ -91,7 +91,7 @@ public:
         if (Traits::kCreep) {
             this->SetCellTypeFormat(row, kCreepColumn, GridBase::kCDouble, "");
             if (row == 1)
-                this->SetCellFormat(row, kCreepColumn, "%lf", "%.2lf %%o", 1.0);
+                this->SetCellFormat(row, kCreepColumn, "%lf", "%.2lf ‰", 1.0);
             else
                 this->SetCellReadOnly(row, kCreepColumn, TRUE);
         }

@@ -19,11 +19,17 @@ struct ModuleNumberCell {
     const char* format;  // print format with the unit
 };
 
-// The formula-number type and print format of the table's cells in the row.
+// The formula-number type and print format of the table's cells in the row;
+// a record that names its fields' ranges (Record::RangeOf) gives each cell
+// its range, the cell's row title naming it in a refusal.
 template <class Record>
 void ModuleSetNumberFormats(CQVIGridCtrl& grid, std::span<const ModuleNumberCell<Record>> cells, int row) {
-    for (const ModuleNumberCell<Record>& c : cells)
-        if (c.row == row) grid.SetCellTypeFormat(c.row, c.column, CQVIGridCtrl::kCDouble, c.format);
+    for (const ModuleNumberCell<Record>& c : cells) {
+        if (c.row != row) continue;
+        grid.SetCellTypeFormat(c.row, c.column, CQVIGridCtrl::kCDouble, c.format);
+        if constexpr (requires(CDouble Record::*field) { Record::RangeOf(field); })
+            if (const FieldRange* range = Record::RangeOf(c.field)) grid.SetCellRange(c.row, c.column, *range, {});
+    }
 }
 
 template <class Record>

@@ -1,11 +1,13 @@
 #include "stovcalc/FireTables.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stovcalc {
 namespace {
 
 const char* const kClassTexts[kFireClasses] = {"F 30-A", "F 60-A", "F 90-A", "F 120-A", "F 180-A"};
+const char* const kEnClassTexts[kFireClasses] = {"REI 30", "REI 60", "REI 90", "REI 120", "REI 180"};
 
 // EN 1992-1-2 Table 5.8, REI 30 to REI 180: h_s and a of a one-way slab (mm).
 const double kEnH[kFireClasses] = {60, 80, 100, 120, 150};
@@ -19,7 +21,10 @@ bool valid(int fwk) { return fwk >= 0 && fwk < kFireClasses; }
 
 }  // namespace
 
-std::string FireClassText(int fwk) { return valid(fwk) ? kClassTexts[fwk] : ""; }
+std::string FireClassText(int fwk, bool en1992) {
+    if (!valid(fwk)) return "";
+    return en1992 ? kEnClassTexts[fwk] : kClassTexts[fwk];
+}
 
 std::string FirePlaceText(int ort) { return ort == 1 ? "außen" : "innen"; }
 
@@ -58,5 +63,7 @@ bool CriticalTemperature(double ks, double& theta) {
 }
 
 double AxisDistanceChange(double thetaCr) { return 0.1 * (500.0 - thetaCr); }
+
+double RequiredAxisDistance(double a_mm) { return std::ceil(a_mm - 1e-9); }
 
 }  // namespace stovcalc

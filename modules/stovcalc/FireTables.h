@@ -11,8 +11,10 @@ namespace stovcalc {
 
 constexpr int kFireClasses = 5;
 
+// The class as the table's code names it: EN 1992-1-2 Table 5.8 (a slab's
+// load-bearing, integrity and insulation) "REI 30" ... "REI 180", DIN 4102-4
 // "F 30-A" ... "F 180-A"; empty outside 0..4.
-std::string FireClassText(int fwk);
+std::string FireClassText(int fwk, bool en1992);
 // "innen" / "außen".
 std::string FirePlaceText(int ort);
 
@@ -35,5 +37,9 @@ bool CriticalTemperature(double ks, double& theta);
 double SteelStrengthRatio(double theta);
 // Δa = 0.1 (500 - θcr) mm, EN 1992-1-2 5.2 (7).
 double AxisDistanceChange(double thetaCr);
+// A required axis distance (mm) rounded up to the whole millimetre it is
+// given in, never down (17.5 mm needs 18); a value a hair above a whole one
+// from the arithmetic stays that one.
+double RequiredAxisDistance(double a_mm);
 
 }  // namespace stovcalc

@@ -68,11 +68,43 @@ std::string endLoadText(const EndLoad& e, const Position& p) {
     return TrF(e.end == 0 ? "Auflager unten von Lauf %s" : "Auflager oben von Lauf %s", quoted(name));
 }
 
-// The chosen reinforcement where the user chose one, else the required one,
-// at least the minimum reinforcement.
-void provide(Place& place, const Chosen& chosen, double asMin) {
+// The restraint reinforcement a place needs per face (cm²/m), 0 where none
+// is asked for or none could be determined.
+double restraintNeed(const Place& place) {
+    return place.crackZwang && place.zwang.inTable ? place.zwang.asz : 0.0;
+}
+
+// The chosen reinforcement where the user chose one, else the required one:
+// the bending reinforcement, at least the minimum reinforcement and the
+// restraint reinforcement. Then the checks of what is provided: the
+// compression zone, A_s,max, and a chosen reinforcement against the
+// restraint reinforcement.
+void provide(Place& place, const Chosen& chosen, double asMin, double h, StovResult& r, const std::string& member) {
     place.chosen = chosen.as1 > 0.0;
-    place.asProv = place.chosen ? chosen.as1 : std::max(place.bending.as1, asMin);
+    place.asProv = place.chosen ? chosen.as1 : std::max({place.bending.as1, asMin, restraintNeed(place)});
+    if (place.chosen && place.bending.as1 > place.asProv + 0.005)
+        r.warnings.push_back(TrF("%s, %s: Biegung: erf. As1 = %.2f cm²/m > vorh. As = %.2f cm²/m.", member,
+                                 place.label, place.bending.as1, place.asProv));
+    const CompressionZone& z = place.bending.zone;
+    if (!z.ok)
+        r.warnings.push_back(z.xi >= 0.0
+                                 ? TrF("%s, %s: Biegung: Druckzone überlastet, μ_Ed = %.3f > μ_Ed,lim = %.3f "
+                                       "(x/d = %.2f > %.2f).",
+                                       member, place.label, z.mu, z.muLim, z.xi, z.xiLim)
+                                 : TrF("%s, %s: Biegung: Druckzone überlastet, μ_Ed = %.3f > μ_Ed,lim = %.3f "
+                                       "(x/d > 1, Grenze %.2f).",
+                                       member, place.label, z.mu, z.muLim, z.xiLim));
+    place.asMax = MaximumReinforcement(h);
+    if (place.AsTotal() > place.asMax + 0.005)
+        r.warnings.push_back(TrF("%s, %s: Biegung: A_s1 + A_s2 = %.2f > A_s,max = 0,04 A_c = %.2f cm²/m.", member,
+                                 place.label, place.AsTotal(), place.asMax));
+    if (place.crackZwang && place.zwang.ok && !place.zwang.inTable)
+        r.warnings.push_back(TrF("%s, %s: Zwang: die Zwangbewehrung ist nicht bestimmbar (ds* jenseits der "
+                                 "Tabelle oder kein Stabdurchmesser geschätzt); nicht nachgewiesen.",
+                                 member, place.label));
+    if (place.chosen && restraintNeed(place) > place.asProv + 0.005)
+        r.warnings.push_back(TrF("%s, %s: Zwang: erf. As = %.2f cm²/m > vorh. As = %.2f cm²/m.", member,
+                                 place.label, restraintNeed(place), place.asProv));
 }
 
 void design(Place& place, const Material& mat, double h, double d, const std::string& member) {
@@ -82,27 +114,41 @@ void design(Place& place, const Material& mat, double h, double d, const std::st
                        place.mEd));
 }
 
-void checkShear(ShearPoint& s, const Material& mat, double h, double d, const std::string& member) {
+// The restraint reinforcement of a place, where the crack input asks for it:
+// it does not depend on the reinforcement, and may govern it.
+void restraint(Place& place, const Material& mat, double h, double d, const Cracks& c, bool on) {
+    place.crackZwang = on && c.zwang && mat.norm != kNormSia262;
+    if (place.crackZwang)
+        place.zwang = CheckCrackRestraint(mat, h, d, c.ds_mm, c.kc, c.fcteff, c.hydratation, c.rissweite);
+}
+
+void checkShear(ShearPoint& s, const Material& mat, double h, double d, const std::string& member, StovResult& r) {
     s.shear = CheckShear(mat, h, d, s.vEd, s.mEd, s.asUnten, s.asOben);
     if (!s.shear.ok) throw Stop(TrF("%s: Der Querkraftnachweis (%s) ist nicht möglich.", member, s.label));
+    // The strut that cannot carry the shear force fails as the report says.
+    if (s.shear.vrd2 > 0.0 && s.shear.ved > s.shear.vrd2)
+        r.warnings.push_back(TrF("%s, %s: Querkraft: V_Ed = %.2f > V_Rd,max = %.2f kN/m.", member, s.label,
+                                 s.shear.ved, s.shear.vrd2));
 }
 
 // Cracks under load and restraint at a place, as the crack input asks.
 void cracks(Place& place, const Material& mat, double h, double d, const Cracks& c, const LoadFactors& f,
             StovResult& r, const std::string& member) {
     place.crackLast = c.last && !f.quasiPermanent.empty();
-    place.crackZwang = c.zwang && mat.norm != kNormSia262;
     if (place.crackLast) {
         place.last = CheckCrackLoad(mat, h, d, place.mPerm, place.asProv, c.rissweite, c.fcteff);
         if (!place.last.ok)
             throw Stop(TrF("%s: Die Stahlspannung für den Rissnachweis (%s) ist nicht bestimmbar.", member,
                            place.label));
-        if (place.last.raised)
-            r.warnings.push_back(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m.", member,
-                                     place.label, place.last.as));
+        // A designed reinforcement is raised to what the crack width needs;
+        // a chosen one short of it fails.
+        if (place.chosen && place.last.as > place.asProv + 0.005)
+            r.warnings.push_back(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m > vorh. As = %.2f cm²/m.",
+                                     member, place.label, place.last.as, place.asProv));
+        if (!place.last.inTable && mat.norm != kNormSia262)
+            r.warnings.push_back(TrF("%s, %s: Rissbreite nicht nachgewiesen (σs = %.1f N/mm² jenseits der Tabelle).",
+                                     member, place.label, place.last.sigmaS));
     }
-    if (place.crackZwang)
-        place.zwang = CheckCrackRestraint(mat, h, d, c.ds_mm, c.kc, c.fcteff, c.hydratation, c.rissweite);
 }
 
 // Fire at a place: the design moment of the fire situation, and by the
@@ -113,15 +159,16 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
     place.fire = true;
     FirePoint& p = place.firePoint;
     auto notComputed = [&p](const std::string& why) { p.whyNot += (p.whyNot.empty() ? "" : "; ") + why; };
+    const bool en = mat.norm == kNormEc2 || mat.norm == kNormEc2De;
     p.ort = FirePlaceText(in.ort);
-    p.fwk = FireClassText(in.fwk);
+    p.fwk = FireClassText(in.fwk, en);
     p.mdfi = LoadFactors::Extreme(f.fire, place.mG, place.mQ);
     p.topReinforcement = !bottomBars;
-    const bool en = mat.norm == kNormEc2 || mat.norm == kNormEc2De;
     const FireTableRow row = en ? En1992Table58(in.fwk) : Din4102Table10(in.fwk);
     if (!row.ok) {
         p.beyondTable = true;
         notComputed(Tr("Feuerwiderstandsklasse außerhalb der Tabelle"));
+        r.warnings.push_back(TrF("%s, %s: Brandschutz nicht nachgewiesen (%s).", member, place.label, p.whyNot));
         return;
     }
     p.hMin_mm = row.hMin_mm;
@@ -143,21 +190,22 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
         } else {
             notComputed(Tr("ohne Bemessungsmoment keine Ausnutzung"));
         }
-    } else {
-        notComputed(Tr("DIN 4102-4 bemisst ohne Ausnutzungsgrad und kritische Temperatur"));
     }
-    if (!bottomBars) {
-        notComputed(Tr("obere Bewehrung: Achsabstand nicht tabelliert (Tabelle gilt für die untere Bewehrung)"));
-        return;
-    }
+    // What the check needs and could not get leaves it not proven.
+    if (!p.whyNot.empty())
+        r.warnings.push_back(TrF("%s, %s: Brandschutz %s nicht nachgewiesen (%s).", member, place.label, p.fwk,
+                                 p.whyNot));
+    // The tables give the axis distance of the bottom bars, on the face the
+    // fire reaches; the top bars of a fixed end lie on the other face.
+    if (!bottomBars) return;
     if (en) {
         if (!p.hasUtilisation) return;
         // A cool bar may lie closer to the surface, but not closer than the
         // table's least axis distance (REI 30).
         p.deltaA_mm = AxisDistanceChange(p.thetaCr);
-        p.umin_cm = std::max(En1992Table58(0).a_mm, p.aTable_mm + p.deltaA_mm) / 10.0;
+        p.umin_cm = RequiredAxisDistance(std::max(En1992Table58(0).a_mm, p.aTable_mm + p.deltaA_mm)) / 10.0;
     } else {
-        p.umin_cm = p.aTable_mm / 10.0;
+        p.umin_cm = RequiredAxisDistance(p.aTable_mm) / 10.0;
     }
     p.hasUmin = true;
     // The bottom bars lie h - d above the face the fire reaches.
@@ -187,7 +235,7 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
     for (const EndLoad* e : {&in.lower, &in.upper})
         if (e->kind == EndLoadKind::FromFlight && (e->flight < 0 || static_cast<std::size_t>(e->flight) >= i))
             throw Stop(TrF("%s: Die Lauflast verweist auf den Lauf selbst oder einen späteren Lauf (Nr. %d).",
-                           member, e->flight + 1));
+                           member, static_cast<long long>(e->flight) + 1));  // no overflow for the largest int
 
     out.span = l;
     out.etaU = std::clamp(in.einspU / 100.0, 0.0, 1.0);
@@ -263,10 +311,15 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
     design(out.feld, mat, in.h, in.d, member);
     design(out.unten, mat, in.h, in.d, member);
     design(out.oben, mat, in.h, in.d, member);
-    provide(out.feld, in.mitte, out.asMin);
+    const Cracks& c = pos.risseLauf;
+    out.cracks = in.risse && (c.last || c.zwang);
+    restraint(out.feld, mat, in.h, in.d, c, out.cracks);
+    restraint(out.unten, mat, in.h, in.d, c, out.cracks && out.etaU > 0.0);
+    restraint(out.oben, mat, in.h, in.d, c, out.cracks && out.etaO > 0.0);
+    provide(out.feld, in.mitte, out.asMin, in.h, r, member);
     // An end without fixity has no moment: nothing to provide there.
-    provide(out.unten, in.unten, out.etaU > 0.0 ? out.asMin : 0.0);
-    provide(out.oben, in.oben, out.etaO > 0.0 ? out.asMin : 0.0);
+    provide(out.unten, in.unten, out.etaU > 0.0 ? out.asMin : 0.0, in.h, r, member);
+    provide(out.oben, in.oben, out.etaO > 0.0 ? out.asMin : 0.0, in.h, r, member);
 
     out.au = {"unten", Tr("unten"), g.ReactionStart(), q.ReactionStart()};
     out.ao = {"oben", Tr("oben"), g.ReactionEnd(), q.ReactionEnd()};
@@ -281,13 +334,11 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
         s.mEd = end.mEd;
         s.asUnten = 0.5 * out.feld.asProv;
         s.asOben = end.mEd < 0.0 ? end.asProv : 0.0;
-        checkShear(s, mat, in.h, in.d, member);
+        checkShear(s, mat, in.h, in.d, member, r);
     };
     shear(out.su, "unten", "unten", out.au.g, out.au.q, out.unten);
     shear(out.so, "oben", "oben", out.ao.g, out.ao.q, out.oben);
 
-    const Cracks& c = pos.risseLauf;
-    out.cracks = in.risse && (c.last || c.zwang);
     if (out.cracks) {
         cracks(out.feld, mat, in.h, in.d, c, f, r, member);
         if (out.etaU > 0.0) cracks(out.unten, mat, in.h, in.d, c, f, r, member);
@@ -318,7 +369,7 @@ EdgeLoads edgeLoads(const Position& pos, const Landing& in, const std::vector<Re
         if (l->kind == EndLoadKind::FromFlight &&
             (l->flight < 0 || static_cast<std::size_t>(l->flight) >= pos.flights.size()))
             throw Stop(TrF("%s: Die Randlast verweist auf einen Lauf, den es nicht gibt (Nr. %d).", member,
-                           l->flight + 1));
+                           static_cast<long long>(l->flight) + 1));  // no overflow for the largest int
     e.left = endLoad(in.left, reactions, e.gL, e.qL);
     e.right = endLoad(in.right, reactions, e.gR, e.qR);
     if ((e.left || e.right) && in.stovBreite <= 0.0)
@@ -388,9 +439,11 @@ void landingTwoSides(const Position& pos, const Landing& in, const Material& mat
     // The chosen reinforcement of a landing with and without the flights
     // stands in its first two rows: "mit Lauf", then "ohne Lauf".
     design(out.places[0], mat, in.h, in.d, member);
-    provide(out.places[0], in.mxm, out.asMin);
+    restraint(out.places[0], mat, in.h, in.d, pos.rissePode, out.cracks);
+    provide(out.places[0], in.mxm, out.asMin, in.h, r, member);
     design(out.places[1], mat, in.h, in.d, member);
-    provide(out.places[1], in.mxr, out.asMin);
+    restraint(out.places[1], mat, in.h, in.d, pos.rissePode, out.cracks);
+    provide(out.places[1], in.mxr, out.asMin, in.h, r, member);
     out.supports.push_back({"ohne_lauf", Tr("ohne Lauf"), g0.ReactionStart(), q0.ReactionStart()});
     out.supports.push_back({"mit_lauf_links", Tr("mit Lauf, links"), gm.ReactionStart(), qm.ReactionStart()});
     out.supports.push_back({"mit_lauf_rechts", Tr("mit Lauf, rechts"), gm.ReactionEnd(), qm.ReactionEnd()});
@@ -400,14 +453,12 @@ void landingTwoSides(const Position& pos, const Landing& in, const Material& mat
         s.label = Tr(label);
         s.vEd = LoadFactors::Extreme(f.ultimate, vG, vQ);
         s.asUnten = 0.5 * p.asProv;
-        checkShear(s, mat, in.h, in.d, member);
+        checkShear(s, mat, in.h, in.d, member, r);
         out.shears.push_back(s);
     };
     shear("ohne_lauf", "ohne Lauf", g0.ReactionStart(), q0.ReactionStart(), out.places[0]);
     shear("links", "mit Lauf, links", gm.ReactionStart(), qm.ReactionStart(), out.places[1]);
     shear("rechts", "mit Lauf, rechts", gm.ReactionEnd(), qm.ReactionEnd(), out.places[1]);
-    (void)pos;
-    (void)r;
 }
 
 // Characteristic values of the plate under G and under Q at a point.
@@ -416,8 +467,8 @@ struct PlatePoint {
     Plate::Values g, q;
 };
 
-void landingPlate(const Landing& in, const Material& mat, const LoadFactors& f, const EdgeLoads& e,
-                  LandingResult& out, const std::string& member) {
+void landingPlate(const Position& pos, const Landing& in, const Material& mat, const LoadFactors& f,
+                  const EdgeLoads& e, LandingResult& out, StovResult& r, const std::string& member) {
     const double a = in.laenge, b = in.breite;
     Plate g(a, b, kQuerdehnung, Plate::FarEdge::Free, kHarmonische);
     Plate q(a, b, kQuerdehnung, Plate::FarEdge::Free, kHarmonische);
@@ -481,7 +532,8 @@ void landingPlate(const Landing& in, const Material& mat, const LoadFactors& f, 
             p.bothFaces = true;
             p.bending.as2 = p.bending.as1;
         }
-        provide(p, *chosen[k], out.asMin);
+        restraint(p, mat, in.h, in.d, pos.rissePode, out.cracks);
+        provide(p, *chosen[k], out.asMin, in.h, r, member);
     }
 
     // Reactions: the Kirchhoff edge forces, the largest along each edge.
@@ -505,7 +557,7 @@ void landingPlate(const Landing& in, const Material& mat, const LoadFactors& f, 
         s.label = Tr(label);
         s.vEd = vEd;
         s.asUnten = 0.5 * p.asProv;
-        checkShear(s, mat, in.h, in.d, member);
+        checkShear(s, mat, in.h, in.d, member, r);
         out.shears.push_back(s);
     };
     shear("seitlich", "seitlich", sideEd, out.places[1]);
@@ -528,13 +580,13 @@ LandingResult landing(const Position& pos, std::size_t j, const Material& mat, c
     out.loads.push_back({Tr("Eigengewicht"), 0.0, in.laenge, out.gSw, 0.0, false});
     out.loads.push_back({Tr("Belag und Nutzlast"), 0.0, in.laenge, in.putz, in.nutz, false});
     const EdgeLoads e = edgeLoads(pos, in, reactions, member);
+    const Cracks& c = pos.rissePode;
+    out.cracks = in.risse && (c.last || c.zwang);
     if (out.plate)
-        landingPlate(in, mat, f, e, out, member);
+        landingPlate(pos, in, mat, f, e, out, r, member);
     else
         landingTwoSides(pos, in, mat, f, e, out, r, member);
 
-    const Cracks& c = pos.rissePode;
-    out.cracks = in.risse && (c.last || c.zwang);
     out.fire = in.brand.on && pos.norm != kNormSia262;
     for (Place& p : out.places) {
         if (out.cracks) cracks(p, mat, in.h, in.d, c, f, r, member);

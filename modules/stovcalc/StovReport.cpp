@@ -62,13 +62,13 @@ std::string StovReport::Escape(const std::string& text) {
 }
 
 std::string StovReport::PictureFile(const std::string& folder, const std::string& pattern, const std::string& prefix,
-                                    const std::string& name) {
+                                    const std::string& part) {
     // Patterns and names come from the document: only a plain file name in
-    // the position's folder is looked for, the member's name made as the
+    // the position's folder is looked for, the member's part made as the
     // module made it when it wrote the picture.
     const std::size_t star = pattern.find('*');
     if (pattern.empty() || star == std::string::npos) return "";
-    const std::string file = pattern.substr(0, star) + prefix + SketchFileNamePart(name) + pattern.substr(star + 1);
+    const std::string file = pattern.substr(0, star) + prefix + SketchFileNamePart(part) + pattern.substr(star + 1);
     if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.find(':') != std::string::npos ||
         file == "." || file == "..")
         return "";
@@ -139,8 +139,16 @@ bool StovReport::Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResu
     }
     materials();
     methods();
-    for (std::size_t i = 0; i < r.flights.size(); ++i) flight(r.flights[i], r.position.flights[i]);
-    for (std::size_t j = 0; j < r.landings.size(); ++j) landing(r.landings[j], r.position.landings[j]);
+    // The members' parts of the picture names, as the module made them.
+    std::vector<std::string> names;
+    for (const Flight& f : r.position.flights) names.push_back(f.name);
+    const std::vector<std::string> flightParts = SketchFileNameParts(names);
+    names.clear();
+    for (const Landing& l : r.position.landings) names.push_back(l.name);
+    const std::vector<std::string> landingParts = SketchFileNameParts(names);
+    for (std::size_t i = 0; i < r.flights.size(); ++i) flight(r.flights[i], r.position.flights[i], flightParts[i]);
+    for (std::size_t j = 0; j < r.landings.size(); ++j)
+        landing(r.landings[j], r.position.landings[j], landingParts[j]);
     closing();
 
     if (!m_out->Close(0) || m_failed) return fail();
@@ -318,18 +326,33 @@ void StovReport::placesTable(const std::vector<const Place*>& places, double asM
     }
     endTable();
     text(TrF("Momente in kNm/m, Bewehrung in cm²/m. Mindestbewehrung As,min = %.2f cm²/m. As vorh.: die gewählte "
-             "Bewehrung, sonst max(As1; As,min); sie gilt für Risse und Brand.",
+             "Bewehrung, sonst max(As1; As,min; As,Zwang); sie gilt für Querkraft, Risse und Brand.",
              asMin));
+    const int norm = m_r->position.norm;
+    text(TrF("Druckzone ohne Druckbewehrung: μ_Ed = |M_Ed| / (b d² f_cd) ≤ μ_Ed,lim = α_R ξ_lim (1 − k_a ξ_lim) "
+             "(Parabel-Rechteck-Diagramm), %s. A_s1 + A_s2 ≤ A_s,max = 0,04 A_c (EN 1992-1-1, 9.2.1.1 (3); "
+             "DIN 1045-1, 13.1.1).",
+             CompressionZoneClause(norm)));
     for (const Place* p : places) {
         const bool ok = p->bending.as1 <= p->asProv + 0.005;
         verdict(ok, TrF("%s: erf. As1 = %.2f cm²/m %s vorh. As = %.2f cm²/m", p->label, p->bending.as1,
                         ok ? "≤" : ">", p->asProv));
+        const CompressionZone& z = p->bending.zone;
+        const std::string xi = z.xi >= 0.0 ? TrF("x/d = %.2f %s %.2f", z.xi, z.ok ? "≤" : ">", z.xiLim)
+                                           : TrF("x/d > 1, Grenze %.2f", z.xiLim);
+        verdict(z.ok, TrF("%s: Druckzone: μ_Ed = %.3f %s μ_Ed,lim = %.3f (%s, f_cd = %.2f N/mm²)", p->label, z.mu,
+                          z.ok ? "≤" : ">", z.muLim, xi, z.fcd));
+        const bool maxOk = p->AsTotal() <= p->asMax + 0.005;
+        verdict(maxOk, TrF("%s: A_s1 + A_s2 = %.2f %s A_s,max = %.2f cm²/m", p->label, p->AsTotal(),
+                           maxOk ? "≤" : ">", p->asMax));
     }
 }
 
 void StovReport::verdict(bool ok, const std::string& what) {
     text((ok ? std::string() : std::string("\\cf6 ")) + what + ": " + Tr(ok ? "erfüllt" : "nicht erfüllt"));
 }
+
+void StovReport::notProven(const std::string& what) { text("\\cf6 " + what + ": " + Tr("nicht nachgewiesen")); }
 
 void StovReport::shearTable(const std::vector<const ShearPoint*>& shears) {
     table({3.4, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0}, {Tr("Auflager"), "V_Ed", "V_Rd,c", "V_Rd,max", "a_sw", "V_Rd,s", "cot θ"});
@@ -403,6 +426,10 @@ void StovReport::cracksTable(const std::vector<const Place*>& places) {
         // a chosen reinforcement must hold it, a designed one is raised to it.
         for (const Place* p : places) {
             if (!p->crackLast || !p->last.ok) continue;
+            if (!p->last.inTable && m_r->position.norm != kNormSia262) {
+                notProven(TrF("%s: Rissbreite", p->label));
+                continue;
+            }
             const double vorh = p->chosen ? p->asProv : std::max(p->asProv, p->last.as);
             const bool ok = p->last.as <= vorh + 0.005;
             verdict(ok, TrF("%s: Rissbreite: erf. As = %.2f cm²/m %s vorh. As = %.2f cm²/m", p->label, p->last.as,
@@ -438,6 +465,18 @@ void StovReport::cracksTable(const std::vector<const Place*>& places) {
                 text(TrF("%s: Für ds = %.1f mm liegt ds* jenseits der Tabelle (oder es ist kein Durchmesser "
                          "geschätzt); die Zwangbewehrung wird nicht angegeben.",
                          p->label, p->zwang.ds));
+        // The restraint reinforcement beside what the place has: it raises a
+        // designed reinforcement, a chosen one must hold it.
+        for (const Place* p : places) {
+            if (!p->crackZwang) continue;
+            if (!p->zwang.inTable) {
+                notProven(TrF("%s: Zwang", p->label));
+                continue;
+            }
+            const bool ok = p->zwang.asz <= p->asProv + 0.005;
+            verdict(ok, TrF("%s: Zwang: erf. As = %.2f cm²/m je Seite %s vorh. As = %.2f cm²/m", p->label,
+                            p->zwang.asz, ok ? "≤" : ">", p->asProv));
+        }
     }
 }
 
@@ -484,12 +523,21 @@ void StovReport::fireTable(const std::vector<const Place*>& places) {
         if (f.hasUmin)
             verdict(f.axisOk, TrF("%s: Achsabstand a = %.0f mm %s erf. u_min = %.0f mm (%s)", p->label, f.aVorh_mm,
                                   f.axisOk ? "≥" : "<", f.umin_cm * 10.0, f.fwk));
-        if (!f.whyNot.empty()) text(TrF("%s: nicht berechnet: %s.", p->label, f.whyNot));
-        verdict(f.depthOk && (!f.hasUmin || f.axisOk), TrF("%s: Brandschutz %s", p->label, f.fwk));
+        if (f.topReinforcement)
+            text(TrF("%s: Die obere Bewehrung liegt auf der dem Brand abgewandten Seite; die Tabelle verlangt für "
+                     "sie keinen Achsabstand.",
+                     p->label));
+        // What was not computed leaves the check not proven: never "erfüllt".
+        if (!f.whyNot.empty()) {
+            text(TrF("%s: nicht berechnet: %s.", p->label, f.whyNot));
+            notProven(f.fwk.empty() ? TrF("%s: Brandschutz", p->label) : TrF("%s: Brandschutz %s", p->label, f.fwk));
+            continue;
+        }
+        verdict(f.depthOk && (f.topReinforcement || (f.hasUmin && f.axisOk)), TrF("%s: Brandschutz %s", p->label, f.fwk));
     }
 }
 
-void StovReport::pictures(const std::string& prefix2d, const std::string& prefix3d, const std::string& name,
+void StovReport::pictures(const std::string& prefix2d, const std::string& prefix3d, const std::string& part,
                           int s2d, int s3d) {
     const Position& p = m_r->position;
     auto one = [&](int on, const std::string& pattern, const std::string& prefix, const char* caption) {
@@ -498,7 +546,7 @@ void StovReport::pictures(const std::string& prefix2d, const std::string& prefix
             text(TrF("%s: keine Bilddatei vorgegeben.", Tr(caption)));
             return;
         }
-        const std::string file = PictureFile(m_folder, pattern, prefix, name);
+        const std::string file = PictureFile(m_folder, pattern, prefix, part);
         std::error_code ec;
         if (file.empty() || !fs::is_regular_file(file, ec)) {
             const std::string shown = file.empty() ? pattern : fs::path(file).filename().string();
@@ -512,9 +560,9 @@ void StovReport::pictures(const std::string& prefix2d, const std::string& prefix
     one(s3d, p.skizze3dDatei, prefix3d, "3D-Skizze");
 }
 
-void StovReport::flight(const FlightResult& f, const Flight& in) {
+void StovReport::flight(const FlightResult& f, const Flight& in, const std::string& part) {
     heading(-3, TrF("Lauf %s", Escape(f.name)));
-    pictures("ls", "l", in.name, in.skizze2d, in.skizze3d);
+    pictures("ls", "l", part, in.skizze2d, in.skizze3d);
     table({7.0, 3.0, 6.0}, {Tr("Eingabe"), Tr("Wert"), Tr("Einheit")});
     auto row = [&](const char* what, double v, const char* unit, int dec = 2) {
         cell(Tr(what));
@@ -565,9 +613,9 @@ void StovReport::flight(const FlightResult& f, const Flight& in) {
     }
 }
 
-void StovReport::landing(const LandingResult& l, const Landing& in) {
+void StovReport::landing(const LandingResult& l, const Landing& in, const std::string& part) {
     heading(-3, TrF("Podest %s", Escape(l.name)));
-    pictures("pd", "p", in.name, in.skizze2d, in.skizze3d);
+    pictures("pd", "p", part, in.skizze2d, in.skizze3d);
     table({7.0, 3.0, 6.0}, {Tr("Eingabe"), Tr("Wert"), Tr("Einheit")});
     auto row = [&](const char* what, double v, const char* unit, int dec = 2) {
         cell(Tr(what));

@@ -25,10 +25,10 @@ public:
     bool Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResult& result);
 
     // The picture file a sketch pattern names for a member ("*" replaced by
-    // prefix and name), in the folder; empty when the pattern or the name
-    // would lead out of the folder.
+    // the prefix and the member's part of the name, SketchFileNameParts), in
+    // the folder; empty when the pattern would lead out of the folder.
     static std::string PictureFile(const std::string& folder, const std::string& pattern, const std::string& prefix,
-                                   const std::string& name);
+                                   const std::string& part);
     // Text as RTF text: backslashes and braces of user input stay text.
     static std::string Escape(const std::string& text);
 
@@ -37,14 +37,14 @@ private:
     void cracksInput();
     void materials();
     void methods();
-    void flight(const FlightResult& f, const Flight& in);
-    void landing(const LandingResult& l, const Landing& in);
+    void flight(const FlightResult& f, const Flight& in, const std::string& part);
+    void landing(const LandingResult& l, const Landing& in, const std::string& part);
     void loads(const std::vector<LoadRow>& rows);
     void placesTable(const std::vector<const Place*>& places, double asMin);
     void shearTable(const std::vector<const ShearPoint*>& shears);
     void cracksTable(const std::vector<const Place*>& places);
     void fireTable(const std::vector<const Place*>& places);
-    void pictures(const std::string& prefix2d, const std::string& prefix3d, const std::string& name, int s2d,
+    void pictures(const std::string& prefix2d, const std::string& prefix3d, const std::string& part, int s2d,
                   int s3d);
     void closing();
 
@@ -52,6 +52,8 @@ private:
     void text(const std::string& text);
     // What was checked and its verdict in words ("erfüllt", or in red "nicht erfüllt").
     void verdict(bool ok, const std::string& what);
+    // A check that could not be made for want of a value, in red: never "erfüllt".
+    void notProven(const std::string& what);
     void table(const std::vector<double>& widths, const std::vector<std::string>& head);
     void cell(const std::string& text);
     void number(double value, int decimals = 2);

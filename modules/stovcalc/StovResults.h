@@ -52,8 +52,14 @@ struct Place {
     double mEd = 0, mPerm = 0;
     Bending bending;
     bool chosen = false;   // the user chose the reinforcement
-    double asProv = 0.0;   // tension reinforcement for cracks and fire (cm²/m)
+    // Tension reinforcement (cm²/m): the chosen one, else the largest of the
+    // bending, the minimum and the restraint reinforcement; it serves shear,
+    // cracks and fire.
+    double asProv = 0.0;
     bool bothFaces = false;  // twisting: As1 = As2 at both faces
+    double asMax = 0.0;      // A_s,max of the strip (cm²/m)
+    // The reinforcement of both faces: As vorh. and As2 (twisting: As vorh. at each).
+    double AsTotal() const { return asProv + (bothFaces ? asProv : bending.as2); }
     bool crackLast = false, crackZwang = false;
     CrackLoad last;
     CrackRestraint zwang;

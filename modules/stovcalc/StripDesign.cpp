@@ -127,6 +127,11 @@ bool FindMaterial(int norm, const std::string& beton, const std::string& stahl, 
         const auto it = std::find(names.begin(), names.end(), name);
         return it == names.end() ? -1 : static_cast<int>(it - names.begin());
     };
+    // An empty list names the database and its damage.
+    if (KernelBetonNamen(m.kernNorm).empty() || KernelStahlNamen(m.kernNorm).empty()) {
+        message = KernelMaterialMeldung(m.kernNorm, 0, 0);
+        return false;
+    }
     m.ibeton = index(KernelBetonNamen(m.kernNorm), beton);
     if (m.ibeton < 0) {
         message = TrF("Der Beton \"%s\" fehlt in der Materialdatenbank.", beton);
@@ -135,6 +140,11 @@ bool FindMaterial(int norm, const std::string& beton, const std::string& stahl, 
     m.istahl = index(KernelStahlNamen(m.kernNorm), stahl);
     if (m.istahl < 0) {
         message = TrF("Der Betonstahl \"%s\" fehlt in der Materialdatenbank.", stahl);
+        return false;
+    }
+    // Values that are no positive numbers of the code tables' range are never designed with.
+    if (std::string bad = KernelMaterialMeldung(m.kernNorm, m.ibeton, m.istahl); !bad.empty()) {
+        message = bad;
         return false;
     }
     m.fck = HoleBetonWert(m.kernNorm, m.ibeton, kBetonFck, 1, 0, 1.0, 0);
@@ -150,8 +160,120 @@ bool FindMaterial(int norm, const std::string& beton, const std::string& stahl, 
     return true;
 }
 
+namespace {
+
+// The parabola-rectangle diagram of EN 1992-1-1 3.1.7 (1) with n, ε_c2 and
+// ε_cu2 of Table 3.1 (DIN 1045-1 9.1.6 and Table 9 alike; SIA 262 4.2.1 with
+// ε_c2 = 2 ‰, ε_cu2 = 3 ‰): the compression force α_R f_cd b x and its
+// distance k_a x from the compressed edge.
+struct StressBlock {
+    double alphaR = 0.0, ka = 0.0;
+};
+
+StressBlock stressBlock(const Material& m) {
+    double n = 2.0, ec2 = 2.0, ecu2 = 3.5;  // ‰
+    if (m.norm == kNormSia262) {
+        ecu2 = 3.0;
+    } else if (m.fck > 50.0) {
+        const double r = (90.0 - m.fck) / 100.0;
+        n = 1.4 + 23.4 * std::pow(r, 4.0);
+        ec2 = 2.0 + 0.085 * std::pow(m.fck - 50.0, 0.53);
+        ecu2 = 2.6 + 35.0 * std::pow(r, 4.0);
+    }
+    // Over the strain from the edge (ε_cu2) to the neutral axis (0): the
+    // stress σ/f_cd = 1 - (1 - ε/ε_c2)^n up to ε_c2, then 1.
+    constexpr int kSchritte = 4000;
+    double force = 0.0, moment = 0.0;
+    for (int i = 0; i < kSchritte; ++i) {
+        const double e = ecu2 * (i + 0.5) / kSchritte;
+        const double sigma = e < ec2 ? 1.0 - std::pow(1.0 - e / ec2, n) : 1.0;
+        force += sigma;
+        moment += sigma * e;
+    }
+    StressBlock b;
+    b.alphaR = force / kSchritte;
+    // The centroid lies e_s / ε_cu2 · x from the neutral axis.
+    b.ka = 1.0 - moment / force / ecu2;
+    return b;
+}
+
+// α_cc of the code for f_cd = α_cc f_ck / γ_c: EN 1992-1-1 3.1.6 (1)P
+// recommends 1.0, the German annex and DIN 1045-1 9.1.6 (2) take 0.85;
+// SIA 262:2003 4.2.1.2 (2) η_fc = (30 / f_ck)^(1/3) ≤ 1.
+double alphaCc(const Material& m) {
+    switch (m.norm) {
+    case kNormEc2:
+        return 1.0;
+    case kNormSia262:
+        return std::min(1.0, std::cbrt(30.0 / m.fck));
+    default:
+        return 0.85;
+    }
+}
+
+// The limit of x/d of a section designed by linear analysis without
+// redistribution: EN 1992-1-1 5.5 (4) with δ = 1, x/d ≤ (1 - k1) / k2 with
+// k1 = 0.44, k2 = 1.25 (0.6 + 0.0014 / ε_cu2), above C50/60 k3 = 0.54 and
+// k4 = k2; the German annex 5.5 (4) and DIN 1045-1 8.2 (3) 0.45, above
+// C50/60 0.35; SIA 262:2003 4.1.4.2 0.5.
+double xiLimit(const Material& m) {
+    switch (m.norm) {
+    case kNormEc2: {
+        const double ecu2 = m.fck > 50.0 ? 2.6 + 35.0 * std::pow((90.0 - m.fck) / 100.0, 4.0) : 3.5;
+        const double k2 = 1.25 * (0.6 + 1.4 / ecu2);
+        return ((m.fck > 50.0 ? 1.0 - 0.54 : 1.0 - 0.44)) / k2;
+    }
+    case kNormSia262:
+        return 0.5;
+    default:
+        return m.fck > 50.0 ? 0.35 : 0.45;
+    }
+}
+
+}  // namespace
+
+CompressionZone CheckCompressionZone(const Material& m, double d, double mEd) {
+    CompressionZone z;
+    if (m.gammaC <= 0.0 || d <= 0.0) {
+        z.ok = false;
+        return z;
+    }
+    z.fcd = alphaCc(m) * m.fck / m.gammaC;
+    const StressBlock b = stressBlock(m);
+    const double dm = d / 100.0;
+    z.mu = std::fabs(mEd) / 1000.0 / (1.0 * dm * dm * z.fcd);
+    z.xiLim = xiLimit(m);
+    z.muLim = b.alphaR * z.xiLim * (1.0 - b.ka * z.xiLim);
+    // μ = α_R ξ (1 - k_a ξ), the smaller root; none up to ξ = 1 beyond α_R (1 - k_a).
+    const double disc = 1.0 - 4.0 * b.ka * z.mu / b.alphaR;
+    if (disc >= 0.0) {
+        const double xi = (1.0 - std::sqrt(disc)) / (2.0 * b.ka);
+        if (xi <= 1.0) z.xi = xi;
+    }
+    z.ok = z.mu <= z.muLim + 1e-9;
+    return z;
+}
+
+std::string CompressionZoneClause(int norm) {
+    switch (norm) {
+    case kNormEc2:
+        return "f_cd = α_cc f_ck / γ_c mit α_cc = 1,0 (EN 1992-1-1, 3.1.6 (1)P); x/d ≤ (1 − k1)/k2 "
+               "(EN 1992-1-1, 5.5 (4), δ = 1)";
+    case kNormEc2De:
+        return "f_cd = α_cc f_ck / γ_c mit α_cc = 0,85 (DIN EN 1992-1-1/NA, 3.1.6 (1)P); x/d ≤ 0,45 "
+               "(DIN EN 1992-1-1/NA, 5.5 (4), δ = 1)";
+    case kNormDin1045_1:
+        return "f_cd = α f_ck / γ_c mit α = 0,85 (DIN 1045-1, 9.1.6 (2)); x/d ≤ 0,45 (DIN 1045-1, 8.2 (3))";
+    default:
+        return "f_cd = η_fc f_ck / γ_c (SIA 262:2003, 4.2.1.2); x/d ≤ 0,5 (SIA 262:2003, 4.1.4.2)";
+    }
+}
+
+double MaximumReinforcement(double h) { return 0.04 * kBreite * h; }
+
 Bending DesignBending(const Material& m, double h, double d, double mEd) {
     Bending b;
+    b.zone = CheckCompressionZone(m, d, mEd);
     if (std::fabs(mEd) < kKeinMoment) {
         b.ok = true;
         return b;
@@ -212,6 +334,13 @@ Shear CheckShear(const Material& m, double h, double d, double vEd, double mEd, 
     s.d = out[10];
     s.rhoL = out[14];
     s.vrd1 = out[5];
+    if (m.norm == kNormEc2De && s.z > 0.0 && s.cot > 0.0 && m.gammaC > 0.0) {
+        // DIN EN 1992-1-1/NA 6.2.3 (3) (6.9): V_Rd,max = ν1 f_cd z / (cot θ + tan θ)
+        // with ν1 = 0.75 ν2, ν2 = 1.1 - f_ck / 500 ≤ 1.0 and f_cd = 0.85 f_ck / γ_c.
+        const double nu1 = 0.75 * std::min(1.0, 1.1 - m.fck / 500.0);
+        const double fcd = 0.85 * m.fck / m.gammaC;
+        s.vrd2 = nu1 * fcd * s.z / (s.cot + 1.0 / s.cot) * 1000.0;
+    }
     const bool sia = m.kernNorm == kBemSia262;
     s.needsReinforcement = sia ? s.asw > 0.0 : out[0] >= 1.0;
     if (s.needsReinforcement && !sia) {

@@ -27,14 +27,35 @@ int KernelNorm(int norm);
 // when the code or a grade is missing (or the grade has no usable values).
 bool FindMaterial(int norm, const std::string& beton, const std::string& stahl, Material& m, std::string& message);
 
+// The compression zone of the strip without compression reinforcement, by
+// hand: μ_Ed = |M_Ed| / (b d² f_cd) against the limit μ_Ed,lim of the limit
+// x/d of the code, with x/d of the parabola-rectangle diagram.
+struct CompressionZone {
+    double fcd = 0.0;    // MN/m², the code's α_cc f_ck / γ_c
+    double mu = 0.0;     // μ_Ed
+    double muLim = 0.0;  // μ_Ed,lim at x/d = xiLim
+    double xi = -1.0;    // x/d that carries μ_Ed; -1 when no x/d up to 1 carries it
+    double xiLim = 0.0;  // limit of x/d
+    bool ok = true;      // μ_Ed ≤ μ_Ed,lim
+};
+CompressionZone CheckCompressionZone(const Material& m, double d, double mEd);
+// The clauses of f_cd and of the limit x/d for the report.
+std::string CompressionZoneClause(int norm);
+
 struct Bending {
     bool ok = false;
     double asUnten = 0.0, asOben = 0.0;
     // Tension and compression side: As1 (tension), As2 (compression).
     double as1 = 0.0, as2 = 0.0;
+    CompressionZone zone;
 };
-// Design for the moment (sagging positive); a moment below 0.01 kNm/m needs nothing.
+// Design for the moment (sagging positive); a moment below 0.01 kNm/m needs
+// nothing. The compression zone is checked whatever the kernel designs.
 Bending DesignBending(const Material& m, double h, double d, double mEd);
+
+// The largest reinforcement of the strip, tension and compression together:
+// A_s,max = 0.04 A_c (EN 1992-1-1 9.2.1.1 (3), DIN 1045-1 13.1.1), cm²/m.
+double MaximumReinforcement(double h);
 
 struct Shear {
     bool ok = false;

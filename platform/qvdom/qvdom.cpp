@@ -7,9 +7,15 @@
 
 #include "qvdom/SharedDocuments.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -127,19 +133,29 @@ private:
     std::size_t m_made = 0;
 };
 
-// A number attribute whose text was not read whole: noted where it was read.
+// An attribute whose text was not read whole: noted where it was read.
 struct NumberFault {
     QVDOMHANDLE element = 0;
     std::string attribute;
     std::string text;
-    bool beyondInt = false;  // a whole number that does not fit an int
+    QVDOM_FaultKind kind = QVDOM_FaultKind::NotANumber;
 };
+
+// How the file spells its characters: the tree always holds UTF-8; a file
+// in a one-byte encoding is read into UTF-8 and written back in it.
+enum class Encoding : std::uint8_t { Utf8, Latin1, Windows1252 };
 
 struct Document {
     std::string path;  // absolute
     Element* root = nullptr;
     QVDOMHANDLE handle = 0;
     std::vector<NumberFault> faults;
+    Encoding encoding = Encoding::Utf8;
+    std::string declaration;  // the file's XML declaration with its line end, written back as it was
+    // What the file held when it was read or last written: a save of the
+    // document refuses to replace what another program wrote meanwhile.
+    bool knowsFile = false;
+    win::FileContent onDisk;
     std::uint64_t changes = 0;  // changes through the calls below since it was made
     // What was read from the file: its bytes, parsed in place (the texts of
     // the tree point into them), and the elements and attributes read, one
@@ -210,7 +226,8 @@ static_assert(static_cast<int>(win::SaveError::ReadOnly) == QVDOM_SAVE_READONLY 
               static_cast<int>(win::SaveError::NoFolder) == QVDOM_SAVE_NO_FOLDER &&
               static_cast<int>(win::SaveError::FolderNotWritable) == QVDOM_SAVE_FOLDER_NOT_WRITABLE &&
               static_cast<int>(win::SaveError::DiskFull) == QVDOM_SAVE_DISK_FULL &&
-              static_cast<int>(win::SaveError::Other) == QVDOM_SAVE_FAILED);
+              static_cast<int>(win::SaveError::Other) == QVDOM_SAVE_FAILED &&
+              static_cast<int>(win::SaveError::ChangedMeanwhile) == QVDOM_SAVE_CHANGED_MEANWHILE);
 
 win::SaveResult& lastSave() {
     static win::SaveResult r;
@@ -388,13 +405,13 @@ bool QVDOM_ParseNumber(std::string_view text, double& out) {
 
 namespace {
 
-void noteFault(const Attr* a, bool beyondInt = false) {
+void noteFault(const Attr* a, QVDOM_FaultKind kind = QVDOM_FaultKind::NotANumber) {
     if (!a || !a->owner || !a->owner->doc) return;
     Document* d = a->owner->doc;
     for (const NumberFault& f : d->faults)
         if (f.element == a->owner->handle && f.attribute == a->name.view() && f.text == a->value.view()) return;
     if (d->faults.size() >= 1000) return;  // a damaged file is refused long before
-    d->faults.push_back({a->owner->handle, a->name.str(), a->value.str(), beyondInt});
+    d->faults.push_back({a->owner->handle, a->name.str(), a->value.str(), kind});
 }
 
 // The number of an attribute read whole; a text that is none reads as 0 and
@@ -407,13 +424,15 @@ double readDouble(const Attr* a) {
 }
 
 // Integers are stored as decimal text; a number with a fraction reads as its
-// whole part, one beyond a long saturates.
+// whole part and is noted (the calculation refuses it), one beyond a long
+// saturates.
 long readLong(const Attr* a) {
     double d = 0.0;
     if (!QVDOM_ParseNumber(a->value, d)) {
         noteFault(a);
         return 0;
     }
+    if (d != std::trunc(d)) noteFault(a, QVDOM_FaultKind::NotWhole);
     long v = 0;
     const std::string_view s = a->value;
     std::size_t b = 0;
@@ -431,7 +450,7 @@ long readLong(const Attr* a) {
 int readInt32(const Attr* a) {
     const long v = readLong(a);
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-        noteFault(a, true);
+        noteFault(a, QVDOM_FaultKind::BeyondInt);
         return 0;
     }
     return static_cast<int>(v);
@@ -460,9 +479,15 @@ std::string encodeBase64(const unsigned char* p, std::size_t n) {
     return out;
 }
 
-// Decodes; false for text that is not base64.
-bool decodeBase64(std::string_view s, std::vector<unsigned char>& out) {
+// Decodes; white space (the line breaks and indentation an editor or a mail
+// program puts in) is passed over; false for any other text that is not
+// base64, padding included that is too long or stands inside.
+bool decodeBase64(std::string_view text, std::vector<unsigned char>& out) {
     out.clear();
+    std::string s;
+    s.reserve(text.size());
+    for (const char c : text)
+        if (!isBlank(c)) s += c;
     if (s.size() % 4 != 0) return false;
     out.reserve(s.size() / 4 * 3);
     for (std::size_t i = 0; i < s.size(); i += 4) {
@@ -490,6 +515,18 @@ bool decodeBase64(std::string_view s, std::vector<unsigned char>& out) {
     return true;
 }
 
+// The bytes of an attribute; damaged base64 reads as none and is noted.
+bool readBytes(const Attr* a, std::vector<unsigned char>& bytes) {
+    if (!a) {
+        bytes.clear();
+        return false;
+    }
+    if (decodeBase64(a->value, bytes)) return true;
+    noteFault(a, QVDOM_FaultKind::NotBase64);
+    bytes.clear();
+    return false;
+}
+
 std::string absolutePath(std::string_view path) {
     if (path.empty()) return {};
     std::error_code ec;
@@ -508,6 +545,150 @@ QVDOMHANDLE newDocument(std::string path, Element* root) {
 }
 
 // XML at the file boundary.
+
+// Windows-1252's characters 0x80 to 0x9F (the five it leaves free stand for
+// themselves, so that every byte comes back as it was).
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The next character of UTF-8 text at i (advanced); false for a byte
+// sequence that is no UTF-8.
+bool nextUtf8(std::string_view s, std::size_t& i, char32_t& c) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int more = 0;
+    if (b < 0x80) {
+        c = b;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        c = b & 0x1F;
+        more = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        c = b & 0x0F;
+        more = 2;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        c = b & 0x07;
+        more = 3;
+    } else {
+        return false;
+    }
+    for (int k = 1; k <= more; ++k) {
+        if (i + static_cast<std::size_t>(k) >= s.size()) return false;
+        const auto n = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((n & 0xC0) != 0x80) return false;
+        c = c << 6 | (n & 0x3F);
+    }
+    if ((more == 2 && c < 0x800) || (more == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
+        return false;
+    i += static_cast<std::size_t>(more) + 1;
+    return true;
+}
+
+bool isUtf8(std::string_view s) {
+    char32_t c;
+    for (std::size_t i = 0; i < s.size();)
+        if (!nextUtf8(s, i, c)) return false;
+    return true;
+}
+
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The XML declaration at the start of the bytes with the line end after it
+// (empty when there is none), and the encoding it names (lower case).
+std::string declarationOf(std::string_view bytes, std::string& encoding) {
+    encoding.clear();
+    if (bytes.substr(0, 5) != "<?xml") return {};
+    std::size_t end = bytes.find("?>");
+    if (end == std::string_view::npos) return {};
+    const std::string_view inner = bytes.substr(0, end);
+    if (const std::size_t at = inner.find("encoding"); at != std::string_view::npos) {
+        std::size_t q = inner.find_first_of("\"'", at);
+        if (q != std::string_view::npos) {
+            const std::size_t close = inner.find(inner[q], q + 1);
+            if (close != std::string_view::npos) encoding = lowered(inner.substr(q + 1, close - q - 1));
+        }
+    }
+    end += 2;
+    while (end < bytes.size() && (bytes[end] == '\r' || bytes[end] == '\n')) ++end;
+    return std::string(bytes.substr(0, end));
+}
+
+// The encoding of a file's bytes: as its declaration names it; without one,
+// bytes that are no UTF-8 are the Windows code page such files were written in.
+Encoding encodingOf(std::string_view bytes, const std::string& declared) {
+    if (declared == "iso-8859-1" || declared == "iso8859-1" || declared == "latin1" || declared == "latin-1" ||
+        declared == "l1" || declared == "iso_8859-1")
+        return Encoding::Latin1;
+    if (declared == "windows-1252" || declared == "cp1252") return Encoding::Windows1252;
+    if (declared.empty() && !isUtf8(bytes)) return Encoding::Windows1252;
+    return Encoding::Utf8;
+}
+
+std::string toUtf8(std::string_view bytes, Encoding e) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out += ch;
+        else if (e == Encoding::Windows1252 && b < 0xA0)
+            appendUtf8(out, kCp1252High[b - 0x80]);
+        else
+            appendUtf8(out, b);
+    }
+    return out;
+}
+
+// UTF-8 text in the one-byte encoding; false when a character has no byte there.
+bool fromUtf8(std::string_view text, Encoding e, std::string& out) {
+    out.clear();
+    out.reserve(text.size());
+    char32_t c;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!nextUtf8(text, i, c)) return false;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (e == Encoding::Latin1 && c <= 0xFF)) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        const char16_t* hit =
+            e == Encoding::Windows1252 ? std::find(std::begin(kCp1252High), std::end(kCp1252High), c) : nullptr;
+        if (!hit || hit == std::end(kCp1252High)) return false;
+        out += static_cast<char>(0x80 + (hit - std::begin(kCp1252High)));
+    }
+    return true;
+}
+
+// The bytes a document is written as: in the encoding the file was read in,
+// with its declaration; UTF-8 (with a declaration saying so where the file
+// had one) when a character has no byte in that encoding.
+std::string fileBytes(const Document* d, const std::string& xml) {
+    if (d->encoding == Encoding::Utf8) return d->declaration + xml;
+    std::string narrow;
+    if (fromUtf8(xml, d->encoding, narrow)) return d->declaration + narrow;
+    return (d->declaration.empty() ? std::string() : std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) + xml;
+}
 
 // How often c occurs in the bytes.
 std::size_t countOf(std::string_view bytes, char c) {
@@ -653,10 +834,44 @@ std::string serialise(const Document* d) {
     return out;
 }
 
-bool writeFile(const std::string& path, const std::string& bytes) {
-    const win::SaveResult r = win::SaveFileReplacing(path, bytes);
+// Writes the document into a file; guarded, only while the file still holds
+// what the document knows of it. Afterwards the document knows the file as written.
+bool writeDocument(Document* d, const std::string& path, bool guarded) {
+    const std::string bytes = fileBytes(d, serialise(d));
+    const win::SaveResult r = win::SaveFileReplacing(path, bytes, guarded ? &d->onDisk : nullptr);
     lastSave() = r;
-    return static_cast<bool>(r);
+    if (!r) return false;
+    d->knowsFile = true;
+    d->onDisk = {bytes.size(), win::ContentDigest(bytes)};
+    return true;
+}
+
+// The whole content of a regular file; false for anything else (a named
+// pipe would wait for a writer, a device never end) or a file that cannot be read.
+bool readRegularFile(const std::string& native, std::string& bytes) {
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    bytes.clear();
+    if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) < (std::uintmax_t{1} << 40))
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
 }
 
 void digestTree(const Element* top, qvdom::Md5& md5) {
@@ -765,25 +980,17 @@ QVDOMHANDLE QVDOM_CreateDoc(std::string_view fileName) {
 QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
     if (path.empty()) return 0;
     const std::string full = absolutePath(path);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return 0;
     std::string bytes;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(full, ec);
-    if (!ec && size < (std::uintmax_t{1} << 40)) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-        // A file that grew meanwhile is read to its end.
-        if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } else {
-        std::ostringstream os;
-        os << in.rdbuf();
-        bytes = os.str();
-    }
+    if (!readRegularFile(win::ToNativePath(full), bytes)) return 0;
     // The document keeps the bytes where they are parsed: the texts of its
     // tree point into them (a short text in a moved string would move).
     auto d = std::make_unique<Document>();
+    d->knowsFile = true;
+    d->onDisk = {bytes.size(), win::ContentDigest(bytes)};
+    std::string declared;
+    d->declaration = declarationOf(bytes, declared);
+    d->encoding = encodingOf(bytes, declared);
+    if (d->encoding != Encoding::Utf8) bytes = toUtf8(bytes, d->encoding);
     d->bytes = std::move(bytes);
     const std::size_t maxElements = countOf(d->bytes, '<'), maxAttrs = countOf(d->bytes, '=');
     pugi::xml_document x;
@@ -814,14 +1021,15 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
 int QVDOM_SaveDoc(QVDOMHANDLE h) {
     Document* d = doc(h);
     if (!d) return 0;
-    return writeFile(d->path, serialise(d)) ? 1 : 0;
+    return writeDocument(d, d->path, d->knowsFile) ? 1 : 0;
 }
 
 int QVDOM_SaveDocAs(QVDOMHANDLE h, std::string_view path) {
     Document* d = doc(h);
     if (!d || path.empty()) return 0;
     const std::string full = absolutePath(path);
-    if (!writeFile(full, serialise(d))) return 0;
+    // Its own file is guarded as by a save; another is written as asked.
+    if (!writeDocument(d, full, d->knowsFile && full == d->path)) return 0;
     d->path = full;
     ++d->changes;
     return 1;
@@ -1047,7 +1255,7 @@ std::vector<QVDOM_NumberFault> QVDOM_GetNumberFaults(QVDOMHANDLE h) {
         std::string path;
         for (const Element* p = e; p && p != d->root; p = p->parent)
             path = p->name.str() + (path.empty() ? "" : "\\") + path;
-        found.push_back({f.element, path.empty() ? e->name.str() : path, f.attribute, f.text, f.beyondInt});
+        found.push_back({f.element, path.empty() ? e->name.str() : path, f.attribute, f.text, f.kind});
     }
     d->faults = std::move(still);
     return found;
@@ -1162,7 +1370,7 @@ std::string QVDOM_GetStringByHandle(QVDOMHANDLE h) {
 
 static long copyBytes(const Attr* a, void* buffer) {
     std::vector<unsigned char> bytes;
-    if (!a || !decodeBase64(a->value, bytes)) return 0;
+    if (!readBytes(a, bytes)) return 0;
     if (buffer && !bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
     return static_cast<long>(bytes.size());
 }
@@ -1186,8 +1394,7 @@ long QVDOM_GetBinData(QVDOMHANDLE element, std::string_view name, void* buffer) 
 
 std::vector<unsigned char> QVDOM_GetBinDataVector(QVDOMHANDLE element, std::string_view name) {
     std::vector<unsigned char> bytes;
-    const Attr* a = findAttr(elem(element), name);
-    if (!a || !decodeBase64(a->value, bytes)) bytes.clear();
+    readBytes(findAttr(elem(element), name), bytes);
     return bytes;
 }
 
@@ -1205,9 +1412,8 @@ int QVDOM_StoreFileInAttr(QVDOMHANDLE element, std::string_view name, std::strin
 }
 
 int QVDOM_LoadFileFromAttr(QVDOMHANDLE element, std::string_view name, std::string_view path) {
-    const Attr* a = findAttr(elem(element), name);
     std::vector<unsigned char> bytes;
-    if (!a || !decodeBase64(a->value, bytes)) return 0;
+    if (!readBytes(findAttr(elem(element), name), bytes)) return 0;
     std::ofstream out(win::ToNativePath(path), std::ios::binary | std::ios::trunc);
     if (!out) return 0;
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

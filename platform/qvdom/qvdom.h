@@ -21,7 +21,11 @@ QVDOM_API void QVDOM_CloseDoc(QVDOMHANDLE doc);                     // frees wit
 // A save writes a temporary file beside the document's file and renames it
 // over the file only when all of it reached the disk: a failed save leaves the
 // old file exactly as it was. A symbolic link is followed to its file, whose
-// mode and owner are kept; a write-protected file is refused.
+// mode and owner are kept; a write-protected file is refused. Only regular
+// files are opened (a named pipe or a device gives 0). A file in ISO-8859-1
+// or Windows-1252 (as its declaration says, or without one when its bytes are
+// no UTF-8) is read into UTF-8 and saved back in its encoding, its
+// declaration as it was.
 constexpr int QVDOM_SAVE_OK = 0;
 constexpr int QVDOM_SAVE_READONLY = 1;             // the file is write-protected
 constexpr int QVDOM_SAVE_NOT_A_FILE = 2;           // the path names a folder or device
@@ -29,6 +33,9 @@ constexpr int QVDOM_SAVE_NO_FOLDER = 3;            // the file's folder does not
 constexpr int QVDOM_SAVE_FOLDER_NOT_WRITABLE = 4;  // no file can be created in the folder
 constexpr int QVDOM_SAVE_DISK_FULL = 5;            // no room for the content
 constexpr int QVDOM_SAVE_FAILED = 6;               // any other failure
+// Another program changed the document's file since it was read (or last
+// saved): a save of the document never replaces that without a word.
+constexpr int QVDOM_SAVE_CHANGED_MEANWHILE = 7;
 // Why the last save (or save as) of this process failed; QVDOM_SAVE_OK after
 // one that succeeded. The file it meant: the target of a link, else the path.
 QVDOM_API int QVDOM_GetLastSaveError();
@@ -80,17 +87,28 @@ QVDOM_API void QVDOM_DeleteAttr(QVDOMHANDLE element, std::string_view name);
 // empty text is 0; any other text ("5abc", "1.#INF", "inf", "0x10") is no
 // number. Such a text reads as 0 and is noted against the document where it
 // was read; the calculation asks for the notes before it runs, so that no
-// value is calculated or saved from a number half read.
+// value is calculated or saved from a number half read. An integer is read
+// whole as well: a number with a fraction ("4.9", "2,5") read as an integer
+// reads as its whole part and is noted, as is one beyond an int where an int
+// is read. Bytes stored as base64 are read past white space (line breaks of
+// an editor); any other damage reads as no bytes and is noted.
 QVDOM_API bool QVDOM_ParseNumber(std::string_view text, double& out);
+enum class QVDOM_FaultKind {
+    NotANumber,  // no number at all
+    BeyondInt,   // a whole number read as an int that does not fit one
+    NotWhole,    // a number with a fraction read as an integer
+    NotBase64,   // bytes whose base64 text is damaged
+};
 struct QVDOM_NumberFault {
     QVDOMHANDLE element;
     std::string elementPath;  // element names below the root joined by "\"
     std::string attribute;
     std::string text;
-    bool beyondInt;  // a whole number read as an int that does not fit one
+    QVDOM_FaultKind kind;
 };
-// The number texts read from the document that were no number and still
-// stand as they were read (a text written anew since is forgotten).
+// The texts read from the document that were not what they were read as
+// (numbers, integers, bytes) and still stand as they were read (a text
+// written anew since is forgotten).
 QVDOM_API std::vector<QVDOM_NumberFault> QVDOM_GetNumberFaults(QVDOMHANDLE doc);
 
 // Paths are element names below the root joined by "\".

@@ -3,8 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -65,20 +69,70 @@ void forget(std::vector<Database>::iterator it) {
     state().databases.erase(it);
 }
 
+// The value of an attribute in the text of a tag (its quotes' content).
+std::string attributeIn(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t p = at + name.size();
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+        if (p >= tag.size() || tag[p] != '=') continue;
+        ++p;
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+        if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+        const std::size_t close = tag.find(tag[p], p + 1);
+        if (close == std::string_view::npos) return {};
+        return std::string(tag.substr(p + 1, close - p - 1));
+    }
+    return {};
+}
+
+// The first property of a database file whose value is no number, as the
+// message naming the file, its line, the property and the text; empty when
+// every "Wert01" is a number. Comments are passed over.
+std::string firstDamagedValue(const std::string& path) {
+    std::ifstream in(win::ToNativePath(path), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t line = 1, counted = 0;
+    for (std::size_t p = 0; p < text.size();) {
+        const std::size_t open = text.find('<', p);
+        if (open == std::string::npos) break;
+        if (text.compare(open, 4, "<!--") == 0) {
+            const std::size_t end = text.find("-->", open + 4);
+            p = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        const std::size_t close = text.find('>', open);
+        if (close == std::string::npos) break;
+        const std::string_view tag(text.data() + open, close - open);
+        p = close + 1;
+        if (tag.substr(0, 12) != "<Eigenschaft" || (tag.size() > 12 && !std::isspace(static_cast<unsigned char>(tag[12]))))
+            continue;
+        const std::string value = attributeIn(tag, "Wert01");
+        double number = 0.0;
+        if (value.find_first_not_of(" \t\r\n") != std::string::npos && QVDOM_ParseNumber(value, number)) continue;
+        line += static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                                                    text.begin() + static_cast<std::ptrdiff_t>(open), '\n'));
+        counted = open;
+        return "Die Materialdatenbank " + path + " ist beschädigt: Zeile " + std::to_string(line) + ", der Wert \"" +
+               value.substr(0, 40) + "\" von \"" + attributeIn(tag, "Kurzname") + "\" ist keine Zahl.";
+    }
+    return {};
+}
+
 QVDOMHANDLE openDatabase(const std::string& path, bool createMissing) {
     State& s = state();
     s.lastError.clear();
     FileStamp stamp;
     if (!stampOf(win::ToNativePath(path), stamp)) {
         if (!createMissing) {
-            s.lastError = "material database not found: " + path;
+            s.lastError = "Die Materialdatenbank " + path + " fehlt.";
             return 0;
         }
         const QVDOMHANDLE fresh = QVDOM_CreateDoc(path);
         const int written = QVDOM_SaveDoc(fresh);
         QVDOM_CloseDoc(fresh);
         if (!written || !stampOf(win::ToNativePath(path), stamp)) {
-            s.lastError = "material database cannot be created: " + path;
+            s.lastError = "Die Materialdatenbank " + path + " kann nicht angelegt werden.";
             return 0;
         }
     }
@@ -96,7 +150,14 @@ QVDOMHANDLE openDatabase(const std::string& path, bool createMissing) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
     ++parses();
     if (!doc) {
-        s.lastError = "material database unreadable (not a document): " + path;
+        s.lastError = "Die Materialdatenbank " + path + " ist keine lesbare Datei.";
+        return 0;
+    }
+    // A value that is no number would be taken as 0 by every look-up: the
+    // database is refused whole, with the place of the damage.
+    if (std::string damaged = firstDamagedValue(path); !damaged.empty()) {
+        QVDOM_CloseDoc(doc);
+        s.lastError = std::move(damaged);
         return 0;
     }
     s.databases.push_back({path, stamp, doc, 1, QVDOM_GetChangeCount(doc)});

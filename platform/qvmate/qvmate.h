@@ -30,7 +30,10 @@ namespace qvmate {
 
 QVMATE_API std::string StandardDatabasePath();
 QVMATE_API std::string UserDatabasePath();
-// Why the last open failed, naming the file; empty after a successful open.
+// Why the last open failed, naming the file, as a sentence for the user
+// (a damaged value also with its line and property); empty after a
+// successful open. A database whose "Wert01" of a property is no number is
+// refused whole.
 QVMATE_API std::string LastError();
 
 namespace test {

@@ -61,6 +61,8 @@ int DefaultMessageBoxAnswer(UINT type) {
 
 void SetMessageBoxSink(MessageBoxSink sink) { state().sink = std::move(sink); }
 
+bool CanAskQuestions() { return !state().script.empty() || CurrentBackend().Interactive(); }
+
 namespace test {
 void ScriptMessageBoxAnswer(int answer) { state().script.push_back(answer); }
 const std::vector<ShownMessageBox>& MessageBoxLog() { return state().log; }

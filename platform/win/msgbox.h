@@ -35,6 +35,11 @@ namespace win {
 // The answer the default button of a box of this type gives.
 WIN_API int DefaultMessageBoxAnswer(UINT type);
 
+// Whether a question asked now reaches someone: a person at a screen, or a
+// test's script. Without either a box is answered by its default button, so
+// code that would ask a question decides quietly instead.
+WIN_API bool CanAskQuestions();
+
 using MessageBoxSink = std::function<void(const ShownMessageBox&)>;
 WIN_API void SetMessageBoxSink(MessageBoxSink sink);
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -144,6 +145,29 @@ std::string InstallationRoot() {
     return withoutTrailingSeparator(KOSTRA_DEFAULT_ROOT);
 }
 
+// A settings folder that cannot hold the settings is said once per process
+// and folder, on one line of the error stream; the work goes on without
+// what would have been stored there (settings, user databases, the log).
+static void warnIfUnusable(const std::string& folder) {
+    static std::mutex mutex;
+    static std::vector<std::string> warned;
+    struct stat st;
+    const char* problem = nullptr;
+    if (::stat(folder.c_str(), &st) != 0)
+        problem = "kann nicht angelegt werden";
+    else if (!S_ISDIR(st.st_mode))
+        problem = "ist kein Ordner";
+    else if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        problem = "ist schreibgeschützt";
+    if (!problem) return;
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (const std::string& w : warned)
+        if (w == folder) return;
+    warned.push_back(folder);
+    std::fprintf(stderr, "Warnung: der Ordner der Einstellungen %s %s; Einstellungen werden nicht gespeichert\n",
+                 folder.c_str(), problem);
+}
+
 std::string SettingsFolder() {
     std::string folder;
     if (const char* env = std::getenv("KOSTRA_SETTINGS"); env && *env) {
@@ -158,6 +182,7 @@ std::string SettingsFolder() {
     folder = withoutTrailingSeparator(folder);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    warnIfUnusable(folder);
     return folder;
 }
 

@@ -31,7 +31,9 @@ WIN_API std::string JoinPath(std::string_view folder, std::string_view name);
 WIN_API std::string InstallationRoot();
 
 // Settings folder of the current user: $KOSTRA_SETTINGS, else
-// $XDG_CONFIG_HOME/kostra or ~/.config/kostra. Created on first use.
+// $XDG_CONFIG_HOME/kostra or ~/.config/kostra. Created on first use; one
+// that cannot be created or written, or a file in its place, is said once on
+// stderr ("Warnung: ...") and the path is returned all the same.
 WIN_API std::string SettingsFolder();
 
 // Full path of the running program (what GetModuleFileName(NULL) gives).

@@ -1,11 +1,13 @@
 #include "win/savefile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -51,14 +53,74 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A name beside the file that no other save, in this or another process,
-// uses at the same time; short enough for every file system.
-std::string temporaryName(const std::filesystem::path& file) {
-    static std::atomic<unsigned> counter{0};
+// The file's name as its temporaries begin, short enough for every file system.
+std::string temporaryBase(const std::filesystem::path& file) {
     std::string base = file.filename().string();
     if (base.size() > 200) base.resize(200);
-    return (file.parent_path() / (base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".~tmp"))
+    return base + ".";
+}
+
+// A name beside the file that no other save, in this or another process,
+// uses at the same time.
+std::string temporaryName(const std::filesystem::path& file) {
+    static std::atomic<unsigned> counter{0};
+    return (file.parent_path() /
+            (temporaryBase(file) + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".~tmp"))
         .string();
+}
+
+// Removes the temporaries of this file that processes no longer running
+// left behind (killed between writing and renaming). A process still
+// running may be saving: its temporaries stay.
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    const std::string base = temporaryBase(file);
+    std::error_code ec;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        constexpr std::string_view kTail = ".~tmp";
+        if (name.size() <= base.size() + kTail.size() || name.compare(0, base.size(), base) != 0 ||
+            name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0)
+            continue;
+        // "<pid>-<n>" between the base and the tail, digits only.
+        const std::string_view middle(name.data() + base.size(), name.size() - base.size() - kTail.size());
+        const std::size_t dash = middle.find('-');
+        if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size() ||
+            middle.find_first_not_of("0123456789-") != std::string_view::npos ||
+            middle.find('-', dash + 1) != std::string_view::npos)
+            continue;
+        long pid = 0;
+        const auto r = std::from_chars(middle.data(), middle.data() + dash, pid);
+        if (r.ec != std::errc() || pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// Whether the file still holds what was read: the same size and digest, or
+// no file at all.
+bool stillAsRead(const std::string& file, const FileContent& expected) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) != expected.size) {
+        ::close(fd);
+        return false;
+    }
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    char more;
+    const bool grew = got == bytes.size() && ::read(fd, &more, 1) > 0;
+    ::close(fd);
+    return got == bytes.size() && !grew && ContentDigest(bytes) == expected.digest;
 }
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -69,6 +131,15 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+std::uint64_t ContentDigest(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
 
 std::string FollowLinks(const std::string& nativePath) {
     std::string p = nativePath;
@@ -124,7 +195,7 @@ SaveResult CheckSaveable(std::string_view path) {
     return checkSaveable(path, old);
 }
 
-SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes) {
+SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes, const FileContent* expected) {
     struct stat old;
     SaveResult r = checkSaveable(path, old);
     if (!r) return r;
@@ -137,6 +208,7 @@ SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes) {
     const std::filesystem::path file(r.file);
     const std::filesystem::path folder = file.parent_path();
 
+    removeStaleTemporaries(file);
     const std::string temp = temporaryName(file);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
     if (fd < 0) return fail(classify(errno), errno);
@@ -158,6 +230,12 @@ SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes) {
         const int e = errno;
         ::unlink(temp.c_str());
         return fail(classify(e), e);
+    }
+    // Compared as late as possible: what another program wrote since the
+    // file was read is never replaced without a word.
+    if (expected && !stillAsRead(r.file, *expected)) {
+        ::unlink(temp.c_str());
+        return fail(SaveError::ChangedMeanwhile, 0);
     }
     if (::rename(temp.c_str(), r.file.c_str()) != 0) {
         const int e = errno;

@@ -3,6 +3,7 @@
 // temporary file beside the real one, reaches the disk, and only then takes
 // the real file's place. A symbolic link is followed to the file it names,
 // the file keeps its mode and owner, and a read-only file is refused.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ enum class SaveError {
     FolderNotWritable,  // no file can be created in the folder
     DiskFull,           // the disk (or the user's file-size limit) has no room for the content
     Other,              // any other failure of the file system
+    ChangedMeanwhile,   // another program changed the file since it was read
 };
 
 struct SaveResult {
@@ -27,9 +29,23 @@ struct SaveResult {
     explicit operator bool() const { return error == SaveError::None; }
 };
 
+// What the file held when it was read: a save that expects it refuses to
+// replace a file another program has written since (its content differs; a
+// file that is gone meanwhile is written anew).
+struct FileContent {
+    std::uint64_t size = 0;
+    std::uint64_t digest = 0;  // ContentDigest of the bytes
+};
+// A digest of bytes (64-bit FNV-1a): equal bytes, equal digest.
+WIN_API std::uint64_t ContentDigest(std::string_view bytes);
+
 // Replaces the content of the file (created when missing). On failure the old
-// file is exactly as it was and no temporary file is left behind.
-WIN_API SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes);
+// file is exactly as it was and no temporary file is left behind. With an
+// expectation, the file is compared with it just before the new content
+// takes its place. Temporaries that a process killed while saving left
+// beside the file (its name, ".<pid>-<n>.~tmp") are removed first.
+WIN_API SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes,
+                                     const FileContent* expected = nullptr);
 
 // What SaveFileReplacing checks before it writes anything: whether the file
 // can be saved at all (write-protected, no file, no folder, a folder where no

@@ -79,6 +79,10 @@ guint KeyvalOf(UINT vk) {
     if (vk >= 'A' && vk <= 'Z') return GDK_KEY_a + (vk - 'A');
     if (vk >= '0' && vk <= '9') return GDK_KEY_0 + (vk - '0');
     if (vk >= VK_F1 && vk <= VK_F12) return GDK_KEY_F1 + (vk - VK_F1);
+    // Keys that give only their character: the signs of a number.
+    if (vk == VK_OEM_MINUS) return GDK_KEY_minus;
+    if (vk == VK_OEM_PERIOD) return GDK_KEY_period;
+    if (vk == VK_OEM_COMMA) return GDK_KEY_comma;
     for (guint k : {GDK_KEY_Return, GDK_KEY_Tab, GDK_KEY_Escape, GDK_KEY_BackSpace, GDK_KEY_Delete, GDK_KEY_Home,
                     GDK_KEY_End, GDK_KEY_Left, GDK_KEY_Right, GDK_KEY_Up, GDK_KEY_Down, GDK_KEY_space})
         if (VirtualKey(k) == vk) return k;

@@ -31,8 +31,8 @@ WIN_GTK_API std::vector<std::uint32_t> ScreenshotOfArea(const RECT& area, int& w
 // coordinates), sent through the X server as a user's click would come.
 WIN_GTK_API bool SimulateClick(HWND hWnd, int x, int y);
 // A press and release of a key (virtual key: letters, digits, Enter, Tab,
-// Escape, the arrows, the function keys and a few more) sent to the window
-// through the X server.
+// Escape, the arrows, the function keys, minus, period, comma and a few
+// more) sent to the window through the X server.
 WIN_GTK_API bool SimulateKey(HWND hWnd, UINT virtualKey);
 // Whether the window has been drawn on the screen since it was shown.
 WIN_GTK_API bool IsDrawn(HWND hWnd);

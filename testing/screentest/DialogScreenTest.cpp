@@ -52,4 +52,25 @@ void ClickCentre(CWnd& window) {
     ClickOn(window, r.CenterPoint());
 }
 
+void TypeKeys(CWnd& window, std::string_view text) {
+    HWND top = window.GetTopLevelParent()->m_hWnd;
+    for (const char c : text) {
+        UINT key = 0;
+        if (c >= '0' && c <= '9') key = static_cast<UINT>(c);
+        if (c >= 'a' && c <= 'z') key = static_cast<UINT>(c - 'a' + 'A');
+        if (c >= 'A' && c <= 'Z') key = static_cast<UINT>(c);
+        if (c == '-') key = VK_OEM_MINUS;
+        if (c == '.') key = VK_OEM_PERIOD;
+        if (c == ',') key = VK_OEM_COMMA;
+        if (c == ' ') key = VK_SPACE;
+        if (key) win::gtk::SimulateKey(top, key);
+    }
+    Settle();
+}
+
+void PressKey(CWnd& window, UINT virtualKey) {
+    win::gtk::SimulateKey(window.GetTopLevelParent()->m_hWnd, virtualKey);
+    Settle();
+}
+
 }  // namespace kostra::screentest

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "win/CWnd.h"
 
@@ -33,5 +34,11 @@ int Shot(HWND topLevel, const std::string& name);
 // its middle; then settled.
 void ClickOn(CWnd& window, POINT client);
 void ClickCentre(CWnd& window);
+// Keys pressed through the X server, one a character of the text (letters,
+// digits, '-', '.', ',' and blanks), into the top-level window of the
+// window, as a person types; then settled.
+void TypeKeys(CWnd& window, std::string_view text);
+// A key pressed through the X server into the window's top-level window; then settled.
+void PressKey(CWnd& window, UINT virtualKey);
 
 }  // namespace kostra::screentest

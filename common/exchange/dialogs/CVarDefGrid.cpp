@@ -244,6 +244,10 @@ void CVarDefGrid::ExchangeData(BOOL save) {
     if (!data) return;
     CVarDef& table = data->m_varDef;
     if (save) {
+        // A pending edit ends first: the texts are read from the cells as
+        // they stand, and the first row's would be read before any number
+        // getter ended the edit (its text was lost).
+        StopEditing();
         const int rows = GetRowCount();
         const int n = std::max(0, rows - (rows > 1 && kindOf(rows - 1) >= 0 ? 1 : 2));
         table.SetCount(n);

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "GridTestSupport.h"
 #include "helpers/CValueList.h"
 #include "win/Input.h"
+#include "win/msgbox.h"
 
 using gridtest::GridTest;
 
@@ -198,10 +200,12 @@ TEST_F(CQVIGridCtrlTest, EditingShowsTheFullValueAndTakesTheDecimalComma) {
     EXPECT_EQ(g.GetTextAt(1, 1), "2.25");
     EXPECT_DOUBLE_EQ(g.GetCellDouble(1, 1), 2.25);
     g.OnEditCell(1, 1, CPoint(-1, -1), 0);
-    typeAndEnter("zwei");  // unreadable: kept as typed
-    EXPECT_EQ(g.GetTextAt(1, 1), "zwei");
+    win::test::ResetMessageBoxes();
+    typeAndEnter("zwei");  // no number: refused, the cell keeps its value
+    EXPECT_EQ(g.GetTextAt(1, 1), "2.25");
+    EXPECT_EQ(win::test::MessageBoxLog().size(), 1u);
 
-    // A formula opens as its text, and an empty text makes its number a plain 0.
+    // A formula opens as its text; an empty text is no number and is refused.
     g.SetCellType(2, 1, CQVIGridCtrl::kCDouble);
     g.OnEditCell(2, 1, CPoint(-1, -1), 0);
     typeAndEnter("1+2");
@@ -210,13 +214,112 @@ TEST_F(CQVIGridCtrlTest, EditingShowsTheFullValueAndTakesTheDecimalComma) {
     g.OnEditCell(2, 1, CPoint(-1, -1), 0);
     EXPECT_EQ(CWnd::GetFocus()->GetWindowText(), "1+2");
     typeAndEnter("");
-    EXPECT_EQ(g.GetTextAt(2, 1), "");
-    const CDouble zero = g.GetCellCDouble(2, 1);
-    EXPECT_TRUE(zero.m_plain);
-    EXPECT_EQ(zero.GetValue(), 0.0);
+    EXPECT_EQ(g.GetTextAt(2, 1), "3");
+    const CDouble kept = g.GetCellCDouble(2, 1);
+    EXPECT_FALSE(kept.m_plain);
+    EXPECT_EQ(kept.GetValue(), 3.0);
     // Every end of an edit is reported, also of the editors that Enter opened in the next cell.
     EXPECT_NE(std::find(g.changed.begin(), g.changed.end(), CCellID(1, 1)), g.changed.end());
     EXPECT_NE(std::find(g.changed.begin(), g.changed.end(), CCellID(2, 1)), g.changed.end());
+}
+
+// What a person types into a number cell is checked when the cell is left:
+// a text that is not wholly a number ("7abc" became 7, "1e400" 0.00, "abc"
+// a formula of value 0, "" a 0), an integer with a fraction, or a value out
+// of the field's range ("-5" where it is not allowed) is refused in a message
+// naming the field and what was typed, and the cell keeps its value; a
+// formula the parser evaluates is taken, and a decimal comma is a point.
+TEST_F(CQVIGridCtrlTest, ATypedValueIsCheckedWhenTheCellIsLeft) {
+    const FieldRange breite{"system", "Breite", "Stützenbreite", 0.0, 2000.0, "cm"};
+    const std::string longNumber(300, '1');
+    struct Case {
+        int type;
+        std::string typed;
+        const char* shown;    // the cell afterwards
+        const char* message;  // empty: taken
+    };
+    const Case cases[] = {
+        {CQVIGridCtrl::kCDouble, "7abc", "30.00 [cm]", "Stützenbreite: \"7abc\" ist keine Zahl"},
+        {CQVIGridCtrl::kCDouble, "1e400", "30.00 [cm]", "Stützenbreite: \"1e400\" ist keine Zahl"},
+        {CQVIGridCtrl::kCDouble, "abc", "30.00 [cm]", "Stützenbreite: \"abc\" ist keine Zahl und keine auswertbare"},
+        {CQVIGridCtrl::kCDouble, "", "30.00 [cm]", "Stützenbreite: \"\" ist keine Zahl"},
+        {CQVIGridCtrl::kCDouble, "-5", "30.00 [cm]", "Stützenbreite: \"-5\" liegt nicht zwischen 0 und 2000 cm."},
+        {CQVIGridCtrl::kCDouble, longNumber, "30.00 [cm]", "Stützenbreite: \"11111111111111111111"},
+        {CQVIGridCtrl::kCDouble, "2000,5", "30.00 [cm]", "liegt nicht zwischen 0 und 2000 cm."},
+        {CQVIGridCtrl::kCDouble, "2000", "2000.00 [cm]", ""},
+        {CQVIGridCtrl::kCDouble, "0", "0.00 [cm]", ""},
+        {CQVIGridCtrl::kCDouble, "12,5", "12.50 [cm]", ""},
+        {CQVIGridCtrl::kCDouble, "2*20", "40.00 [cm]", ""},
+        {CQVIGridCtrl::kDouble, "7abc", "30.00 [cm]", "Stützenbreite: \"7abc\" ist keine Zahl."},
+        {CQVIGridCtrl::kDouble, "-5", "30.00 [cm]", "liegt nicht zwischen 0 und 2000 cm."},
+        {CQVIGridCtrl::kDouble, " 45 ", "45.00 [cm]", ""},
+        {CQVIGridCtrl::kInt, "4.9", "30", "Stützenbreite: \"4.9\" ist keine ganze Zahl."},
+        {CQVIGridCtrl::kInt, "17", "17", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.typed.substr(0, 20));
+        TypedWindow w(3, 3);
+        CRecordingGrid& g = w.grid;
+        g.SetCellType(1, 1, c.type);
+        const bool integer = c.type == CQVIGridCtrl::kInt;
+        g.SetCellFormat(1, 1, integer ? "%ld" : "%lf", integer ? "%ld" : "%.2lf [cm]", 1.0);
+        if (c.type == CQVIGridCtrl::kCDouble) g.SetCellCDouble(1, 1, CDouble(30.0));
+        if (c.type == CQVIGridCtrl::kDouble) g.SetCellDouble(1, 1, 30.0);
+        if (integer) g.SetCellInt(1, 1, 30);
+        g.SetCellRange(1, 1, breite, "Stützenbreite");
+        g.SetFocus();
+        g.OnEditCell(1, 1, CPoint(-1, -1), 0);
+        win::test::ResetMessageBoxes();
+        CWnd::GetFocus()->SetWindowText(c.typed);
+        win::test::Key(VK_RETURN);
+        EXPECT_EQ(g.GetTextAt(1, 1), c.shown);
+        if (*c.message) {
+            ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+            EXPECT_NE(win::test::MessageBoxLog()[0].text.find(c.message), std::string::npos)
+                << win::test::MessageBoxLog()[0].text;
+            EXPECT_EQ(std::count(g.changed.begin(), g.changed.end(), CCellID(1, 1)), 0);
+        } else {
+            EXPECT_TRUE(win::test::MessageBoxLog().empty());
+        }
+        if (c.type == CQVIGridCtrl::kCDouble && *c.message) {
+            EXPECT_EQ(g.GetCellCDouble(1, 1).GetValue(), 30.0);
+        }
+    }
+}
+
+// A cell without a name of its own is named by its row's title.
+TEST_F(CQVIGridCtrlTest, ARefusalNamesTheRowsTitleWhereTheCellHasNoName) {
+    TypedWindow w(3, 3);
+    CRecordingGrid& g = w.grid;
+    g.SetTextAt(1, 0, "Plattendicke");
+    g.SetCellType(1, 1, CQVIGridCtrl::kCDouble);
+    g.SetCellCDouble(1, 1, CDouble(25.0));
+    // The parser says what it could not read.
+    EXPECT_EQ(g.CheckTypedValue(1, 1, "25 cm"),
+              "Plattendicke: \"25 cm\" ist keine Zahl und keine auswertbare Formel (Unerwartete Zeichen: cm).");
+    EXPECT_EQ(g.CheckTypedValue(1, 1, "25"), "");
+}
+
+// A number opened by a click is selected whole: "30" typed replaces the
+// open dimension's "-1" ("-130" before); a number no cell width holds is
+// written whole, not cut at 127 characters.
+TEST_F(CQVIGridCtrlTest, ANumberOpenedByAClickIsReplacedByWhatIsTyped) {
+    TypedWindow w(3, 3);
+    CRecordingGrid& g = w.grid;
+    g.SetCellType(1, 1, CQVIGridCtrl::kCDouble);
+    g.SetCellFormat(1, 1, "%lf", "%.2lf [cm]", 1.0);
+    g.SetCellCDouble(1, 1, CDouble(-1.0));
+    g.SetFocus();
+    g.OnEditCell(1, 1, CPoint(5, 5), VK_LBUTTON);
+    win::test::Type("30");
+    win::test::Key(VK_RETURN);
+    EXPECT_EQ(g.GetTextAt(1, 1), "30.00 [cm]");
+    EXPECT_EQ(g.GetCellCDouble(1, 1).GetValue(), 30.0);
+
+    g.SetCellCDouble(1, 1, CDouble(1e300));
+    const std::string shown = g.GetTextAt(1, 1);
+    EXPECT_EQ(shown.size(), 301u + 3u + 5u);  // 301 digits, ".00" and " [cm]"
+    EXPECT_EQ(shown.substr(shown.size() - 8), ".00 [cm]");
 }
 
 TEST_F(CQVIGridCtrlTest, ValueListsExchangeTheTypedCells) {

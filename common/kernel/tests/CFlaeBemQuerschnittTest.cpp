@@ -237,6 +237,43 @@ TEST(CFlaeBemQuerschnitt, CrackCheckRaisesTheTensionedLayer) {
     EXPECT_GT(r[6], 0.0);  // steel stress of the bottom edge
 }
 
+// The crack check's steel stress is that of the service state: linear-elastic
+// concrete with E_cm and no tension, steel with E_s (EC2 7.1 (2), 7.2;
+// DIN 1045-1 11.1), not the design law with f_cd. Strip 100 x 20 cm, C30/37,
+// B500B, M = 6 kNm/m sagging; the bottom layer 2.08 cm² at d = 17 cm, the
+// top one the two 12 mm bars of an empty layer (2.26 cm²) 3 cm below the top
+// face, both below the zero line. By hand, alpha_e = E_s / E_cm:
+// 50 x² = alpha_e (2.08 (17 - x) + 2.26 (3 - x)) gives x; the moment about
+// the top face M = sum A_s alpha_e sigma_c (d_i - x) / x d_i - 50 x sigma_c
+// x / 3 gives sigma_c and sigma_s = alpha_e sigma_c (17 - x) / x.
+//   EC2 (E_cm = 33000, Tab. 3.1): alpha_e = 6.0606, x = 2.0123 cm,
+//   sigma_c = 3.874, sigma_s = 174.87 MN/m²;
+//   DIN 1045-1 (E_cm = 28300, Tab. 9): alpha_e = 7.0671, x = 2.1530 cm,
+//   sigma_c = 3.604, sigma_s = 175.64 MN/m².
+// The check passes with the 10 mm bars, so nothing is raised. 0.05 MN/m².
+TEST(CFlaeBemQuerschnitt, CrackCheckTakesTheSteelStressOfTheServiceLaw) {
+    struct Fall {
+        int norm;
+        double sigmaS;  // MN/m²
+    };
+    const Fall faelle[] = {{2, 174.87}, {1, 175.64}};
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.norm);
+        const Streifen s(2.08, 0.0);
+        const double lf[6] = {0, 0, 0, 0, 6.0, 0};
+        int zustand = 9;
+        double r[CFlaeBemQuerschnitt::kRissWerte];
+        CFlaeBemQuerschnitt& f = Front(2);
+        ASSERT_EQ(f.BerechneRiss(c.norm, 1, HoleBetonIndex(c.norm, "C30/37"), HoleStahlIndex(c.norm, "B500B"), 0,
+                                 s.abm, 0, 1, lf, zustand, r, s.quer),
+                  0);
+        EXPECT_EQ(zustand, 0);
+        EXPECT_NEAR(r[0], 0.1, 1e-12);    // the bottom edge in tension
+        EXPECT_NEAR(r[1], 2.08, 1e-9);   // not raised
+        EXPECT_NEAR(r[6], c.sigmaS, 0.05);
+    }
+}
+
 // A crack check that can never pass (a crack row without a table) stops when
 // the bars exceed 10 % of the concrete, and design code 0 has no strip check:
 // both fail without handing out crack results, even stale ones.

@@ -294,6 +294,18 @@ TEST_F(RechneNachweiseTest, EveryKindAndCodeAgreesWithTheFibreModel) {
             EXPECT_EQ(r->m_ErgStatus, geprueft ? kNachweisErfuellt : kNachweisRissNichtGeprueft);
             for (int i = 0; i < 4; ++i) EXPECT_NEAR(r->m_SigMaxMin[i], s2[i], 1e-3) << "state II " << i;
             EXPECT_NEAR(r->m_SigMaxMin[0], 0.0, 1e-9);
+            if (art == 6 && (c.norm == 12 || c.norm == 13)) {
+                // The French and British annexes ask for the diameter too:
+                // (7.6N) with h_cr = h/2 = 0.30 m before cracking, k_c = 0.4,
+                // h - d = 0.05 m, f_ct,eff = 2.9: phi_s = 1.2 phi_s*, so the
+                // 20 mm bars need phi_s* >= 16.67 mm, a steel stress of at
+                // most 240 - 40 (0.667 / 9) = 237.04 MN/m² (Table 7.2N, wk
+                // 0.3). The bottom bars grow by 2 % steps until it holds.
+                ASSERT_GT(s2[2], 237.04);
+                EXPECT_LE(r->m_RissErg[0], 237.04);
+                EXPECT_GT(r->m_RissErg[0], 237.04 / 1.03);
+                continue;
+            }
             EXPECT_NEAR(r->m_RissErg[0], art != 6 || !geprueft ? 0.0 : s2[2], 1e-3);
         }
     }

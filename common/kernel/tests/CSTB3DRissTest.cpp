@@ -136,10 +136,19 @@ double KVon(Variante v, double h) {
     return Gerade({{0.3, oben}, {0.8, unten}}, h);
 }
 
+// Depth of the tension zone just before the first crack (EC2 7.3.3 (2)
+// h_cr, DIN 1045-1 h_t): the uncracked rectangle with f_ct,eff at the edge
+// and N / A_c at mid-depth, the stress linear between them; at most h.
+double HcrVon(const Eingabe& x) {
+    const double sigc = x.n_kN / 1000.0 / x.ac;
+    if (sigc >= x.fct) return x.h;
+    return std::min(x.h, x.h / 2 * x.fct / (x.fct - sigc));
+}
+
 // Factor on the limit diameter for the tension zone.
 double JVon(const Eingabe& x, double hd) {
     const double kc = KcVon(x), k = KVon(x.v, x.h);
-    const double ht = std::fabs(x.act / x.ac * x.h);
+    const double ht = HcrVon(x);
     switch (x.v) {
     case kDin:
     case kDinFB: return std::max(x.fct / 3.0, kc * k * ht / (4 * hd) * x.fct / 3.0);
@@ -185,7 +194,7 @@ Riss Erwarte(const Eingabe& x) {
         dss = UeberSpannung(sp, sig);
         if (x.v == kDinFB) {
             if (erste) dss *= JVon(x, hd);
-            grenz = UeberSpannung(ds, sig) * 3.0 / x.fct;
+            grenz = UeberSpannung(ds, sig) * x.fct / 3.0;
             return !(dm > grenz && s > dss);
         }
         grenz = UeberSpannung(ds, sig) * JVon(x, hd);
@@ -318,17 +327,92 @@ TEST(CSTB3DRiss, HandValuesOfTheDin1045_1Check) {
     // 30 x 50 cm, bottom bar 196 MN/m², wk 0.3, N = 0, C30/37 (f_ct,eff 2.9).
     // DIN 1045-1 Tab. 21: s = 300 - 50 (196 - 160) / 40 = 255 mm; Tab. 20:
     // ds* = 42 - 14 (36 / 40) = 29.4 mm. kc = 0.4, k = 0.8 - 0.6 * 0.2 = 0.68,
-    // h_t = 0.5 * 1.2 / 2.2 = 0.2727 m (the tension zone reaches 1.2 / 2.2 of
-    // h), J = max(2.9/3, 0.4 * 0.68 * 0.11364 / (4 * 0.05) * 2.9/3).
+    // h_t = 0.25 m (before the first crack the zero line lies at mid-depth),
+    // J = max(2.9/3, 0.4 * 0.68 * 0.25 / (4 * 0.05) * 2.9/3).
     Aufbau a = Baue(kSzenarien[0], kDin);
     CSTB3D& r = a.balken.rec();
     ASSERT_EQ(r.RissFb102(1.0, 0.0, r.m_azug), 0);
-    const double j = std::max(2.9 / 3, 0.4 * 0.68 * (0.5 * 1.2 / 2.2) / 0.2 * 2.9 / 3);
+    const double j = std::max(2.9 / 3, 0.4 * 0.68 * 0.25 / 0.2 * 2.9 / 3);
     EXPECT_NEAR(r.m_brissErg[0], 196.0, 1e-9);
     EXPECT_NEAR(r.m_brissErg[1], 255.0, 1e-9);
     EXPECT_NEAR(r.m_brissErg[3], 0.1, 1e-12);
     EXPECT_NEAR(r.m_brissErg[6], 29.4 * j, 1e-9);
     EXPECT_NEAR(j, 2.9 / 3, 1e-12);  // the lower bound governs here
+}
+
+// DIN-FB 102 (the Fachbericht switch of DIN 1045-1) converts the limit
+// diameter of the table, which holds for f_ct,0 = 3.0 MN/m², to the
+// concrete's effective tensile strength: d_s = d_s* f_ct,eff / 3.0 (as
+// DIN 1045-1 11.2.2 and 11.2.3). 30 x 50 cm, bottom bar at 196 MN/m²,
+// wk 0.3: d_s* = 29.4 mm (Tab. 20); f_ctm of DIN 1045-1 Tab. 9: C20/25 2.2,
+// C30/37 2.9, C50/60 4.1 MN/m² give 21.56, 28.42 and 40.18 mm (the inverted
+// conversion gave 40.09, 30.41 and 21.51 mm). Spacing 300 mm against
+// 255 f_ct,eff / 3.0 (J at its lower bound: 0.4 0.68 0.25 / 0.2 = 0.34 < 1),
+// so a 25 mm bar fails in C20/25 and passes in the others.
+TEST(CSTB3DRiss, FachberichtConvertsTheLimitDiameterToTheTensileStrength) {
+    struct Fall {
+        const char* beton;
+        double fct, grenzdm, dss;
+        int ergebnis;
+    };
+    const Fall faelle[] = {
+        {"C20/25", 2.2, 29.4 * 2.2 / 3.0, 255.0 * 2.2 / 3.0, -1},
+        {"C30/37", 2.9, 29.4 * 2.9 / 3.0, 255.0 * 2.9 / 3.0, 0},
+        {"C50/60", 4.1, 29.4 * 4.1 / 3.0, 255.0 * 4.1 / 3.0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.beton);
+        Aufbau a = Baue({"wide spacing", kBiegung, 0, 1, 30, 30, 2.5, 1.0, 0}, kDinFB);
+        CSTB3D& r = a.balken.rec();
+        r.m_ibeton = HoleBetonIndex(1, f.beton);
+        ASSERT_NEAR(HoleBetonWert(1, r.m_ibeton, kBetonFctm, 1, 0, 1.0, 0), f.fct, 1e-12);
+        EXPECT_EQ(r.RissFb102FB(1.0, 0.0, r.m_azug), f.ergebnis);
+        if (f.ergebnis != 0) continue;
+        EXPECT_NEAR(r.m_brissErg[0], 196.0, 1e-9);
+        EXPECT_NEAR(r.m_brissErg[1], f.dss, 1e-9);
+        EXPECT_NEAR(r.m_brissErg[6], f.grenzdm, 1e-9);
+    }
+}
+
+// The modification of the limit diameter takes the depth of the tension
+// zone just before the first crack (EC2 7.3.3 (2) h_cr; DIN 1045-1 and the
+// German annex h_t), not that of the cracked section under the load. 30 x
+// 50 cm, bars 5 cm from the edges (h - d = 0.05 m), C30/37 (f_ct,eff 2.9),
+// bottom bar at 196 MN/m² (the cracked zone reaches 1.2/2.2 h = 0.2727 m).
+//   N = 0: h_cr = h/2 = 0.25 m. EC2 (7.6N): 0.4 0.25 / (2 0.05) 2.9/2.9 =
+//   1.0, d_s = 25 mm at wk 0.3 (Tab. 7.2N, 25 mm at 196 MN/m²); with the
+//   cracked zone it read 1.0909 and 27.27 mm.
+//   N = -500 kN (sigma_c = -3.333 MN/m²): h_cr = 0.25 2.9 / (2.9 + 3.333)
+//   = 0.11631 m; k_c = 0.4 (1 - 3.333 / (1.5 2.9)) = 0.093487 (7.2);
+//   J = 0.093487 0.11631 / 0.1 = 0.10874, d_s = 2.72 mm.
+//   German annex (7.7.1DE) with N = 0, k = 1.0 - 0.7 0.2 = 0.86:
+//   max(2.9/2.9, 0.4 0.86 0.25 / (4 0.05)) = max(1.0, 0.43) = 1.0, d_s =
+//   d_s* = 41 - 15 (36/40) = 27.5 mm (Tab. 7.2DE).
+TEST(CSTB3DRiss, LimitDiameterTakesTheTensionZoneBeforeCracking) {
+    struct Fall {
+        const char* was;
+        Variante v;
+        double n_kN;
+        double grenzdm;
+    };
+    const double sigc = -500.0 / 1000.0 / 0.15;
+    const double kc = 0.4 * (1.0 + sigc / (1.5 * 2.9));
+    const double hcr = 0.25 * 2.9 / (2.9 - sigc);
+    const Fall faelle[] = {
+        {"EC2, N = 0", kEc2, 0.0, 25.0},
+        {"EC2, N = -500 kN", kEc2, -500.0, 25.0 * kc * hcr / 0.1},
+        {"German annex, N = 0", kEc2De, 0.0, 41.0 - 15.0 * 36.0 / 40.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Aufbau a = Baue({"bending", kBiegung, f.n_kN, 1, 15, 15, 0.0, 1.0, 0}, f.v);
+        CSTB3D& r = a.balken.rec();
+        ASSERT_NEAR(r.m_azug, 0.3 * 0.5 * 1.2 / 2.2, 1e-12);  // the cracked zone the checks do not take
+        EXPECT_EQ(Pruefe(r, f.v, 1.0, r.m_azug), 0);
+        EXPECT_NEAR(r.m_brissErg[6], f.grenzdm, 1e-9);
+    }
+    EXPECT_NEAR(hcr, 0.116311, 1e-6);
+    EXPECT_NEAR(kc, 0.093487, 1e-6);
 }
 
 TEST(CSTB3DRiss, StressSweepHitsEveryTableEntry) {
@@ -350,7 +434,7 @@ TEST(CSTB3DRiss, StressSweepHitsEveryTableEntry) {
             const double* ds = din ? kDsDin[klasse] : v == kEc2De ? kDsDe[klasse] : kDsEc2[klasse];
             const double j = v == kDinFB ? 1.0 : JVon(x, 0.05);
             const double jDss = v == kDinFB ? JVon(x, 0.05) : 1.0;
-            const double jDs = v == kDinFB ? 3.0 / 2.9 : j;
+            const double jDs = v == kDinFB ? 2.9 / 3.0 : j;
             const int letzter = klasse == 0 ? 3 : 5;
             for (int i = 0; i <= letzter; ++i) {
                 for (double anteil : {0.0, 0.5}) {

@@ -314,9 +314,8 @@ TEST(CMateHandler, MissingOrCorruptDatabasesGiveAnEmptyHandlerAndALogLine) {
         const char* logged;
     };
     const Case cases[] = {
-        {nullptr, "CMateHandler(): no standard material database: material database not found: "},
-        {"<root><Kategorie Name=\"Beton\">", "CMateHandler(): no standard material database: "
-                                             "material database unreadable (not a document): "},
+        {nullptr, "CMateHandler(): no standard material database: Die Materialdatenbank "},
+        {"<root><Kategorie Name=\"Beton\">", "CMateHandler(): no standard material database: Die Materialdatenbank "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);
@@ -328,6 +327,8 @@ TEST(CMateHandler, MissingOrCorruptDatabasesGiveAnEmptyHandlerAndALogLine) {
         const std::string log = ReadFileBytes(db.settings().file("startup.log"));
         EXPECT_NE(log.find(std::string(c.logged) + db.root().file("standard.material.dat")), std::string::npos)
             << log;
+        EXPECT_EQ(handler.StandardDatabaseProblem().rfind("Die Materialdatenbank " + db.root().file("standard.material.dat"), 0),
+                  0u);
         const auto at110 = log.find("CMateHandler():110");
         const auto at117 = log.find("CMateHandler():117");
         EXPECT_TRUE(at110 != std::string::npos && at117 != std::string::npos && at110 < at117);
@@ -525,14 +526,15 @@ TEST(CMateHandler, DumpListsEveryLevelWithItsProperties) {
 TEST(CMateHandler, ZeroValuesAreThoseThatReadAsTheNumberZero) {
     Databases db(Database("Stahl", "Betonstahl", "EC2",
                           Objekt("full", "0", Prop("fyk", "500") + Prop("E", "200000")) +
-                              Objekt("zero", "1", Prop("fyk", "500") + Prop("E", "0.0")) +
-                              Objekt("text", "2", Prop("fyk", "500") + Prop("note", "n/a"))),
+                              Objekt("zero", "1", Prop("fyk", "500") + Prop("E", "0.0"))),
                  "");
     struct Case {
         const char* object;
         BOOL zero;
     };
-    const Case cases[] = {{"full", FALSE}, {"zero", TRUE}, {"text", TRUE}, {"missing", FALSE}};
+    // (A value that is no number, which atof would read as 0, is never
+    // read: the database holding it is refused whole.)
+    const Case cases[] = {{"full", FALSE}, {"zero", TRUE}, {"missing", FALSE}};
     for (const Case& c : cases) EXPECT_EQ(mateHandler.HasZeroValue("Stahl", "Betonstahl", "EC2", c.object), c.zero) << c.object;
 }
 
@@ -552,18 +554,21 @@ TEST(CMateHandler, TranslatedMessagesAreNeverUsedAsFormats) {
     EXPECT_EQ(win::test::MessageBoxLog()[0].text, "materialEditor|software\\QVI\\Brenmolt|%s|%s|%n|%d|%x|%p");
 }
 
-// A value that is not a finite number is no value: it never reaches a
-// calculation through the material, directly or through a formula.
-TEST(CMateHandler, NonFiniteValuesAreNoValues) {
-    Databases db(Database("Beton", "Normalbeton", "EC2",
-                          Objekt("C30/37", "0",
-                                 Prop("fck", "inf") + Prop("fcm", "nan") + Prop("Ecm", "1e999") + Prop("gamma", "1.5") +
-                                     Prop("fcd", "0", "fck/gamma"))),
-                 "");
-    for (const char* name : {"fck", "fcm", "Ecm"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(mateHandler.GetObjectValue("Beton", "Normalbeton", "EC2", "C30/37", name), "");
+// A value that is not a finite number never reaches a calculation: the
+// database holding it is refused, and why (its file, line and value) is
+// what the handler says of its standard database.
+TEST(CMateHandler, ADatabaseWithAValueThatIsNoFiniteNumberIsRefused) {
+    for (const char* value : {"inf", "nan", "1e999", "30 MN"}) {
+        SCOPED_TRACE(value);
+        Databases db(Database("Beton", "Normalbeton", "EC2",
+                              Objekt("C30/37", "0", Prop("gamma", "1.5") + Prop("fck", value))),
+                     "");
+        EXPECT_EQ(mateHandler.GetObjectValue("Beton", "Normalbeton", "EC2", "C30/37", "gamma"), "");
+        const std::string problem = mateHandler.StandardDatabaseProblem();
+        EXPECT_EQ(problem.rfind("Die Materialdatenbank " + db.root().file("standard.material.dat") + " ist beschädigt: Zeile ", 0),
+                  0u)
+            << problem;
+        EXPECT_NE(problem.find("der Wert \"" + std::string(value) + "\" von \"fck\" ist keine Zahl."), std::string::npos)
+            << problem;
     }
-    EXPECT_EQ(mateHandler.GetObjectValue("Beton", "Normalbeton", "EC2", "C30/37", "gamma"), "1.5");
-    EXPECT_EQ(mateHandler.GetObjectValue("Beton", "Normalbeton", "EC2", "C30/37", "fcd"), "0");
 }

@@ -1,6 +1,8 @@
 #include "ui/editor/CuVEXDlgFormula.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +19,27 @@ constexpr int kTypeText = 0, kTypeDouble = 2, kTypeCheck = 3;
 
 std::string Header(const char* text) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_uVEX", "FormulaGrid", text);
+}
+
+// The number a cell's text is when it is one whole (blanks around it, a
+// decimal comma for the point): the text with the point; empty otherwise.
+std::string WholeNumber(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+    double value = 0;
+    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return {};
+    return text;
+}
+
+double NumberOf(const std::string& number) {
+    double value = 0;
+    const char* begin = number.data() + (!number.empty() && number[0] == '+' ? 1 : 0);
+    std::from_chars(begin, number.data() + number.size(), value);
+    return value;
 }
 
 }  // namespace
@@ -40,6 +63,21 @@ void RegisterFormulaDialogResources() {
     i.items = {win::Control("", CuVEXDlgInputVal::kGrid, "MFCGridCtrl", WS_TABSTOP | WS_BORDER, 7, 7, 258, 110),
                win::DefPushButton("OK", IDOK, 155, 124, 50, 14), win::PushButton("Abbrechen", IDCANCEL, 215, 124, 50, 14)};
     win::RegisterDialogTemplate(nullptr, CuVEXDlgInputVal::IDD, i);
+}
+
+std::string InputValueText(double value, int minDecimals) {
+    char buffer[512];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    const int decimals = DecimalsOf(text);
+    if (decimals < minDecimals) text += std::string(decimals == 0 ? "." : "") + std::string(minDecimals - decimals, '0');
+    return text;
+}
+
+int DecimalsOf(const std::string& number) {
+    if (number.find_first_of("eE") != std::string::npos) return 0;
+    const std::size_t point = number.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
 }
 
 // --- the grid of the overview ----------------------------------------------------------------------------
@@ -156,6 +194,12 @@ BOOL CuVEXDlgInputVal::OnInitDialog() {
     }
     grid.InitGrid();
     grid.ExchangeData(FALSE);
+    m_shown.clear();
+    for (int i = 0; i < grid.GetEntryCount(); ++i) {
+        int tr = 0, tc = 0, vr = 0, vc = 0;
+        grid.GetEntryCells(i, tr, tc, vr, vc);
+        m_shown.push_back(grid.GetTextAt(vr, vc));
+    }
     grid.SetColumnWidthPercent(0, 75);
     grid.SetColumnWidthPercent(1, 25);
     grid.AdjustLayout();
@@ -163,8 +207,61 @@ BOOL CuVEXDlgInputVal::OnInitDialog() {
 }
 
 void CuVEXDlgInputVal::OnOK() {
+    std::vector<double> before;
+    if (inputValues)
+        for (const CuVEXSubData::CVariableDef& v : *inputValues) before.push_back(v.val);
     grid.ExchangeData(TRUE);
+    typedNumbers.assign(before.size(), std::string());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        int tr = 0, tc = 0, vr = 0, vc = 0;
+        grid.GetEntryCells(static_cast<int>(i), tr, tc, vr, vc);
+        double& value = (*inputValues)[i].val;
+        if (std::string typed = grid.TypedNumber(vr, vc); !typed.empty()) {
+            value = NumberOf(typed);
+            typedNumbers[i] = std::move(typed);
+        } else if (i < m_shown.size() && grid.GetTextAt(vr, vc) == m_shown[i]) {
+            value = before[i];
+        }
+    }
     CDialog::OnOK();
+}
+
+std::string CInputValueGrid::TypedNumber(int row, int col) {
+    const auto it = m_typed.find({row, col});
+    return it != m_typed.end() && GetTextAt(row, col) == it->second.shown ? it->second.number : std::string();
+}
+
+void CInputValueGrid::OnEditCell(int row, int column, CPoint point, UINT character) {
+    for (int i = 0; i < GetEntryCount(); ++i) {
+        int tr = 0, tc = 0, vr = 0, vc = 0;
+        GetEntryCells(i, tr, tc, vr, vc);
+        const auto at = static_cast<std::size_t>(i);
+        if (vr != row || vc != column || m_types[at] != kDouble || !m_vars[at]) continue;
+        // The cell's text read as its number is what the editor opens on.
+        const std::string typed = TypedNumber(row, column);
+        SetTextAt(row, column, typed.empty() ? InputValueText(*static_cast<double*>(m_vars[at]), 0).c_str()
+                                             : typed.c_str());
+        break;
+    }
+    CSimpleGrid::OnEditCell(row, column, point, character);
+    m_opened[{row, column}] = GetTextAt(row, column);
+}
+
+void CInputValueGrid::OnEndEditCell(int row, int column, std::string text) {
+    const auto opened = m_opened.find({row, column});
+    const bool unchanged = opened != m_opened.end() && opened->second == text;
+    if (opened != m_opened.end()) m_opened.erase(opened);
+    const std::string number = WholeNumber(text);
+    CSimpleGrid::OnEndEditCell(row, column, std::move(text));
+    if (unchanged) {
+        // Left as it opened (Escape, or nothing typed): the value stays as it was.
+        if (auto it = m_typed.find({row, column}); it != m_typed.end()) it->second.shown = GetTextAt(row, column);
+        return;
+    }
+    if (number.empty())
+        m_typed.erase({row, column});
+    else
+        m_typed[{row, column}] = {number, GetTextAt(row, column)};
 }
 
 // --- the page's operations --------------------------------------------------------------------------------
@@ -209,13 +306,17 @@ BOOL CuVEXSubDlg::AskInputValues(CuVEXSubData& document) {
         parser = own.get();
     }
     const std::int64_t session = data ? data->MacroSession() : document.MacroSession();
-    for (const CuVEXSubData::CVariableDef& v : document.m_inputValues) {
+    for (std::size_t k = 0; k < document.m_inputValues.size(); ++k) {
+        const CuVEXSubData::CVariableDef& v = document.m_inputValues[k];
+        const int typedDecimals = k < dlg.typedNumbers.size() ? DecimalsOf(dlg.typedNumbers[k]) : 0;
         for (std::size_t i = 0; i < formulas.size(); ++i) {
             CuVEXRichEditCtrl::CFormula& f = formulas[i];
             if (f.kind != CuVEXRichEditCtrl::CFormula::kDefinition || f.resultPos < 0 || f.variable != v.varName)
                 continue;
-            char number[64];
-            std::snprintf(number, sizeof number, "%.*lf", f.precision, v.val);
+            // The value as typed, never cut to the decimals the line showed:
+            // full precision, at least the decimals typed and the line's own.
+            const std::string number = InputValueText(v.val, std::max(f.precision, typedDecimals));
+            f.precision = DecimalsOf(number);
             f.expression = number;
             f.result = number;
             EvaluateFormula(formulas, static_cast<int>(i), session, parser, nullptr);

@@ -86,6 +86,31 @@ protected:
 
 }  // namespace
 
+// A page whose stored bytes cannot be read (damaged base64) was saved as an
+// empty page, the whole sheet gone: its text stays as the file has it until
+// the page holds something new in its place.
+TEST_F(UVexPage, DamagedBytesAreWrittenBackAsTheyStoodNeverEmpty) {
+    const std::string damagedRtf = "e1xydGYx\x01XGFuc2k=";
+    const std::string damagedScript = "RGltIHg6IHggPSAx=====";
+    Doc doc("<root><uVEX iPage=\"1\" isEmpty=\"0\"/></root>");
+    QVDOM_SetString(doc.uvex(), "rtfData", damagedRtf);
+    QVDOM_SetString(doc.uvex(), "VBScript", damagedScript);
+    CuVEXSubData page;
+    page.Load(doc.uvex());
+    EXPECT_EQ(page.m_rtf.GetBlockSize(0), 0);
+    page.Save(doc.uvex(), 0);
+    EXPECT_EQ(QVDOM_GetString(doc.uvex(), "rtfData"), damagedRtf);
+    EXPECT_EQ(QVDOM_GetString(doc.uvex(), "VBScript"), damagedScript);
+
+    // A page written anew replaces them.
+    const std::string rtf = CalcPage({"a = 1"});
+    page.m_rtf.SetText(rtf);
+    page.m_vbScript = "Dim y\n";
+    page.Save(doc.uvex(), 0);
+    EXPECT_EQ(QVDOM_GetBinDataVector(doc.uvex(), "rtfData").size(), rtf.size() + 1);
+    EXPECT_EQ(QVDOM_GetString(doc.uvex(), "VBScript"), "RGltIHkK");
+}
+
 TEST_F(UVexPage, ReadsAndWritesItsElement) {
     Doc doc(
         "<root><uVEX iPage=\"3\" isEmpty=\"0\">"

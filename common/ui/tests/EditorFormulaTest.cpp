@@ -135,3 +135,63 @@ TEST_F(FormulaOverview, AnInputValueSetsEveryDefinitionOfItsVariable) {
     EXPECT_NE(text.find("M1 = 2*l = 12.80 [kNm]"), std::string::npos) << text;  // 2 x 6.4
     EXPECT_NE(text.find("M2 = 3*l = 19.20 [kNm]"), std::string::npos) << text;  // 3 x 6.4
 }
+
+// A value typed into the input-values dialog is written into its definition
+// lines as typed, however few decimals the line showed: full precision, at
+// least the decimals typed and the line's own. The dialog shows each value
+// with two decimals; a value nobody typed keeps its full value. Typed on the
+// page's Shift+F5 command, each cell: click, F2, the old number deleted, the
+// new one typed, Enter; then OK.
+TEST_F(FormulaOverview, ATypedInputValueIsWrittenAsTyped) {
+    Open(CalcPage({"#Eingaben", "a = 12 [kN]", "b = 0.1 [m]", "c = 2.00 [m]", "d = 0.1234 [m]", "e = 4.0 [m]",
+                   "M = a*b = 0.00 [kNm]", "A = c*e*d = 0.00 [m3]"}));
+    data.m_inputValues = {{"Last", "a", "kN", 12},   {"Hebel", "b", "m", 0.1},  {"Breite", "c", "m", 2},
+                          {"Tiefe", "d", "m", 0.1234}, {"Länge", "e", "m", 4}};
+    struct Entry {
+        const char* typed;  // nothing typed: null
+        const char* shown;  // what the cell shows after
+        double value;
+    };
+    const Entry entries[] = {
+        {"12,5", "12.50 [kN]", 12.5}, {"0.08", "0.08 [m]", 0.08}, {"3", "3.00 [m]", 3.0},
+        {nullptr, "0.12 [m]", 0.1234}, {"4.50", "4.50 [m]", 4.5},
+    };
+    std::vector<std::string> shown;
+    win::test::ScriptModal("CuVEXDlgInputVal", [&](CDialog& d) {
+        CInputValueGrid& g = static_cast<CuVEXDlgInputVal&>(d).grid;
+        ASSERT_EQ(g.GetEntryCount(), 5);
+        for (int i = 0; i < 5; ++i) {
+            if (!entries[i].typed) continue;
+            int tr, tc, vr, vc;
+            g.GetEntryCells(i, tr, tc, vr, vc);
+            CRect cell;
+            ASSERT_TRUE(g.GetCellBounds(vr, vc, &cell));
+            win::test::Click(g.m_hWnd, cell.CenterPoint());
+            win::test::Key(VK_F2);
+            win::test::Key(VK_HOME);
+            for (int k = 0; k < 16; ++k) win::test::Key(VK_DELETE);
+            win::test::Type(entries[i].typed);
+            win::test::Key(VK_RETURN);
+            win::test::Key(VK_ESCAPE);
+        }
+        for (int i = 0; i < 5; ++i) {
+            int tr, tc, vr, vc;
+            g.GetEntryCells(i, tr, tc, vr, vc);
+            shown.push_back(g.GetTextAt(vr, vc));
+        }
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    page().SendMessage(WM_COMMAND, 40052, 0);  // Shift+F5
+    ASSERT_EQ(win::test::ModalLog().size(), 1u);
+    ASSERT_EQ(shown.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[i], entries[i].shown);  // the dialog shows what was typed
+        EXPECT_DOUBLE_EQ(data.m_inputValues[i].val, entries[i].value);
+    }
+    const std::string text = Text();
+    for (const char* line : {"a = 12.5 [kN]", "b = 0.08 [m]", "c = 3.00 [m]", "d = 0.1234 [m]", "e = 4.50 [m]",
+                             // 12.5 x 0.08 = 1.00; 3 x 4.5 x 0.1234 = 1.6659
+                             "M = a*b = 1.00 [kNm]", "A = c*e*d = 1.67 [m3]"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}

@@ -8,8 +8,11 @@
 
 #include "BralDialogs.h"
 #include "BralTestPositions.h"
+#include "DialogScreenTest.h"
 #include "ScreenTest.h"
 #include "bral/CBralMateDlg.h"
+#include "qvdom/qvdom.h"
+#include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
 namespace {
@@ -85,6 +88,45 @@ TEST_F(BralPagesOnScreen, GeometryPage) {
     EXPECT_FALSE(s.host.geom.GetDlgItem(CBralGeomDlg::kGrid05)->IsWindowVisible());
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(top), "geometry_page.png"));
+}
+
+// What a person types into the geometry page is checked when the cell is
+// left: "7abc", "1e400", "abc", "", "-5" and a long number are refused naming
+// the field and the text; the cell, the corbel and the saved position keep
+// its projection.
+TEST_F(BralPagesOnScreen, GeometryPageRefusesWhatIsNoValueOfTheField) {
+    Screen s;
+    s.host.OpenGeom();
+    HWND top = s.host.host.m_hWnd;
+    ASSERT_TRUE(UntilDrawn(top));
+    CQVIGridCtrl& grid = s.host.geom.m_grid02;
+    const int row = 5, col = 2;
+    const double projection = s.host.data.geom.ausk_k.GetValue();
+    const std::string shown = grid.GetTextAt(row, col);
+    const std::string title = grid.GetTextAt(row, 0);
+    for (const std::string& typed : {std::string("7abc"), std::string("1e400"), std::string("abc"), std::string(),
+                                     std::string("-5"), std::string(150, '9')}) {
+        SCOPED_TRACE(typed.substr(0, 10));
+        win::test::ResetMessageBoxes();
+        win::test::ScriptMessageBoxAnswer(IDOK);
+        CRect cell;
+        grid.GetCellBounds(row, col, &cell);
+        clickAt(grid, cell);
+        if (typed.empty()) keys(top, {VK_DELETE});
+        kostra::screentest::TypeKeys(grid, typed);
+        keys(top, {VK_RETURN, VK_ESCAPE});
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text.rfind(title + ": \"" + typed.substr(0, 80), 0), 0u)
+            << win::test::MessageBoxLog()[0].text;
+        EXPECT_EQ(grid.GetTextAt(row, col), shown);
+        EXPECT_DOUBLE_EQ(s.host.data.geom.ausk_k.GetValue(), projection);
+    }
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    s.host.data.WriteData(doc);
+    const QVDOMHANDLE geom = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "geom");
+    EXPECT_EQ(QVDOM_GetDouble(geom, "ausk_k"), projection);
+    EXPECT_EQ(QVDOM_FindFirstChild(geom, "ausk_k"), 0);
+    QVDOM_CloseDoc(doc);
 }
 
 // The geometry page of a beam end: the beam's group with grids 5 and 6

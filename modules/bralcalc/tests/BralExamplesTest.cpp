@@ -133,6 +133,33 @@ struct Example {
 void PrintTo(const Example& e, std::ostream* os) { *os << e.file; }
 class BralExamples : public ::testing::TestWithParam<Example> {};
 
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// A report calculated without a screen holds the strut-and-tie sketch (the
+// 2D sketch, a metafile) and the 3D sketch (a bitmap), as one calculated on
+// the screen does: counted in the RTF, and seen in the PDF LibreOffice makes
+// (the bitmap as an image of its page, the metafile by the view titles it
+// draws, which the report's own text never writes).
+void expectSketchesWithoutScreen(const std::string& report) {
+    const std::string rtf = ReadFileBytes(report);
+    EXPECT_EQ(count(rtf, "{\\pict"), 2u);
+    EXPECT_EQ(count(rtf, "\\emfblip"), 1u);
+    EXPECT_EQ(count(rtf, "\\pngblip"), 1u);
+    EXPECT_EQ(rtf.find("nicht gefunden"), std::string::npos);
+    TempDir pdf;
+    const OfficeReading reading = ReadWithOffice(report, pdf, fs::path(report).stem().string());
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    int status = -1;
+    const std::string list = RunCommand("pdfimages -list '" + reading.pdf + "'", &status);
+    ASSERT_EQ(status, 0) << list;
+    EXPECT_EQ(count(list, " image "), 1u) << list;
+    EXPECT_NE(reading.text.find("Seitenansicht (XZ-Ebene)"), std::string::npos) << reading.text;
+}
+
 }  // namespace
 
 TEST_P(BralExamples, CalculatedThroughTheRecordsLibrary) {
@@ -171,7 +198,29 @@ TEST_P(BralExamples, HostCalculatesTheExample) {
     ASSERT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
     expectResult(position, *e.keys);
-    EXPECT_TRUE(fs::exists(position.substr(0, position.size() - 4) + ".rtf"));
+    const std::string report = position.substr(0, position.size() - 4) + ".rtf";
+    EXPECT_TRUE(fs::exists(report));
+    expectSketchesWithoutScreen(report);
+}
+
+// A corbel whose strut and bearing cannot carry five times the example's
+// vertical loads (F_Ed = 1.35 · 1400 + 1.5 · 600 = 2790 kN): "kostra calc"
+// names the checks that fail, and the report has its sketches as one that passes.
+TEST(BralExampleFails, SaysWhyAndKeepsItsSketches) {
+    if (!fs::exists(std::string(KOSTRA_BIN_DIR) + "/DlgBral.so")) GTEST_SKIP() << "the corbel module is not built";
+    TempDir dir;
+    std::string text = ReadFileBytes(example("konsole.qvx"));
+    const std::string from = "fvg=\"280\" fhg=\"28\" fvq=\"120\"";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "fvg=\"1400\" fhg=\"28\" fvq=\"600\"");
+    const std::string position = dir.write("versagt.qvx", text);
+    int status = -1;
+    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'", &status);
+    EXPECT_EQ(status, 3) << out;  // calculated, with checks not satisfied
+    EXPECT_NE(out.find(position + ": gerechnet - nicht erfüllt:\n  Druckstrebe\n  Auflagerpressung\n"), std::string::npos)
+        << out;
+    expectSketchesWithoutScreen(dir.file("versagt.rtf"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, BralExamples,

@@ -160,12 +160,17 @@ TEST(CLitoData, EveryFormulaNumberUsesThePositionsParser) {
     }
 }
 
-TEST(CLitoData, HasNoInputCheckOfItsOwnAndDrawsNothingWithoutPreview) {
+// The input check is the record's ranges (a crack width of 0 is none the
+// tables hold); the rest the calculation checks.
+TEST(CLitoData, ChecksTheRangesAndDrawsNothingWithoutPreview) {
     CLitoData d;
     std::vector<std::string> messages;
-    d.m_rissBem.wk = 0.0;
+    d.m_rissBem.wk = 0.2;
     EXPECT_TRUE(d.CheckInput(messages, 0));
     EXPECT_TRUE(messages.empty());
+    d.m_rissBem.wk = 0.0;  // the record's default: no crack width chosen yet
+    EXPECT_FALSE(d.CheckInput(messages, 0));
+    EXPECT_EQ(messages, std::vector<std::string>{"Rechenwert der Rissbreite wk = 0 mm liegt nicht zwischen 0.1 und 0.4 mm."});
     d.Redraw(0);
     d.Draw2D(0);
     d.Draw3D(0);

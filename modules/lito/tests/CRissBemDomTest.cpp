@@ -110,7 +110,7 @@ TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
     for (double* p : {&r.erfAs, &r.vorhAs, &r.AsAbst, &r.zulDeltaEps, &r.vorhDeltaEps, &r.zulRissAbst,
                       &r.vorhRissAbst, &r.vorhRiss, &r.vorhSigmaS, &r.dsStern, &r.Fnue, &r.Fmin, &r.Fcr, &r.Fs,
                       &r.Funter, &r.mzw, &r.DelatTbh, &r.Tbm, &r.DeltaTbwf, &r.SigmaCt, &r.SigmaCtd, &r.Qh, &r.kctd,
-                      &r.MinWandLaenge})
+                      &r.MinWandLaenge, &r.aLicht, &r.aLichtMin})
         *p = v++ + 0.25;
     r.SMinBewe = "Die Mindestbewehrung wird ermittelt.";
     g_GlobalParser.SetVariable("a", "", "", 0.075);
@@ -120,12 +120,20 @@ TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
               (std::vector<std::string>{"erfAs", "vorhAs", "AsAbst", "zulDeltaEps", "vorhDeltaEps", "zulRissAbst",
                                         "vorhRissAbst", "vorhRiss", "vorhSigmaS", "dsStern", "Fnue", "Fmin", "Fcr",
                                         "Fs", "Funter", "mzw", "SMinBewe", "Acteff", "DelatTbh", "Tbm", "DeltaTbwf",
-                                        "SigmaCt", "SigmaCtd", "Qh", "kctd", "MinWandLaenge"}));
+                                        "SigmaCt", "SigmaCtd", "Qh", "kctd", "MinWandLaenge", "aLicht", "aLichtMin",
+                                        "message"}));
+    // The checks that fail are named where the calculation's outcome is read:
+    // wk 8.25 mm > 0.20 mm, a clear spacing of 25.25 mm < 26.25 mm.
+    EXPECT_EQ(QVDOM_GetString(e, "message"),
+              "Nachweis nicht erfüllt: Rissbreite: wk,rechn. = 8.25 mm > wk,zul. = 0.20 mm; Stababstand: Ø14 in s = "
+              "3.2 cm, lichter Abstand a = 25 mm < min a = 26 mm (EN 1992-1-1 8.2 (2)): der gewählte Durchmesser "
+              "passt nicht in den erforderlichen Abstand, ein größerer ist zu wählen");
     EXPECT_FALSE(QVDOM_FindFirstChild(e, "Acteff"));
     CRissBem back;
     back.ReadResult(e);
     EXPECT_DOUBLE_EQ(back.erfAs, 1.25);
     EXPECT_DOUBLE_EQ(back.MinWandLaenge, 24.25);
+    EXPECT_DOUBLE_EQ(back.aLichtMin, 26.25);
     EXPECT_EQ(back.SMinBewe, r.SMinBewe);
     EXPECT_TRUE(back.Acteff.m_plain);
     EXPECT_DOUBLE_EQ(back.Acteff.GetValue(), 0.075);

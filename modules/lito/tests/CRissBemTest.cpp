@@ -7,6 +7,7 @@
 // standard material database holds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ using lito_eval::Result;
 
 // Indices in the standard database's lists.
 constexpr int kC12 = 0, kC25 = 3, kC30 = 4, kC100 = 14;
-constexpr int kDs6 = 0, kDs12 = 3, kDs14 = 4, kDs20 = 6;
+constexpr int kDs6 = 0, kDs8 = 1, kDs12 = 3, kDs14 = 4, kDs20 = 6, kDs28 = 8, kDs32 = 9, kDs40 = 10;
 
 Materials din(int concrete, int bar) {
     Materials m;
@@ -155,12 +156,14 @@ TEST(CRissBem, InterpolatesPiecewiseLinearAndClampsAtTheEnds) {
 
 // DIN 1045-1 11.2.2 with 11.2.4 by hand: h = 0.3 m, L = 20 m (no fixed
 // point: Lr = 10 m), µ = 1, self weight only (q = 7.5 kN/m²), bending above,
-// C25/30, ds 14, d1 = 50 mm, wk = 0.2 mm, kzt = 0.5.
-// Fm = 75 kN/m < Fmin = 0.2·0.8·2600·0.3 = 124.8 kN/m governs (kt 0.4);
-// h/d1 = 6: h_eff = 1.5·d1 = 0.075 m = 0.5·(h - 0.6(h - d1)); Fcr = 97.5 kN/m;
-// As = √(85.8·0.075·0.014 / (3.6·2e8·2e-4)) = 7.910 cm²/m; 5.136 bars: s = 19.0 cm,
-// as,prov = 8.105 cm²/m, σs = 153.97 N/mm², ds* = 28 mm; t = 29.76 h: f = 0.722,
-// αe = 9.082; Δε = 5.057e-4; sr = 14/(3.6·0.010807) = 359.8 mm; wk = 0.182 mm.
+// C25/30, ds 14, d1 = 50 mm, wk = 0.2 mm, kzt = 0.5 (f_ct,eff = 1300 kN/m²).
+// Fm = 75 kN/m governs over Fmin = 0.4·0.8·1300·0.15 = 62.4 kN/m (Gl. (127)
+// with f_ct,eff; kt 0.4); h/d1 = 6: h_eff = 1.5·d1 = 0.075 m = 0.5·(h - 0.6(h - d1));
+// Fcr = 97.5 kN/m > Fs: As = √(0.6·0.014·75² / (3.6·2e8·2e-4·1300)) = 5.024 cm²/m;
+// 3.262 bars: s = 30.5 cm, as,prov = 5.049 cm²/m, σs = 148.54 N/mm², ds* = 28 mm;
+// t = 29.76 h: f = 0.722, αe = 9.082, ρ = 0.006732; Δε = max(3.329e-4, 0.6·σs/Es
+// = 4.456e-4); sr = min(14/(3.6·ρ) = 577.7, σs·ds/(3.6·f_ct,eff) = 444.3) mm;
+// wk = 4.456e-4·444.3 = 0.198 mm.
 TEST_F(CRissBemCalc, SlabMatchesAHandCalculation) {
     lito_eval::Slab s;
     s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
@@ -169,15 +172,16 @@ TEST_F(CRissBemCalc, SlabMatchesAHandCalculation) {
     const struct {
         const char* name;
         double got, hand, tolerance;
-    } rows[] = {{"Fnue", r.Fnue, 75.0, 1e-9},        {"Fmin", r.Fmin, 124.8, 1e-9},
-                {"Fs", r.Fs, 124.8, 1e-9},          {"Fcr", r.Fcr, 97.5, 1e-9},
-                {"Acteff", r.Acteff.GetValue(), 0.075, 1e-12}, {"erfAs", r.erfAs, 7.910, 0.005},
-                {"AsAbst", r.AsAbst, 19.0, 0},      {"vorhAs", r.vorhAs, 8.105, 0.001},
-                {"vorhSigmaS", r.vorhSigmaS, 153.97, 0.01}, {"dsStern", r.dsStern, 28.0, 1e-9},
-                {"vorhDeltaEps", r.vorhDeltaEps, 5.057e-4, 1e-6}, {"vorhRissAbst", r.vorhRissAbst, 359.8, 0.1},
-                {"vorhRiss", r.vorhRiss, 0.182, 0.001}};
+    } rows[] = {{"Fnue", r.Fnue, 75.0, 1e-9},        {"Fmin", r.Fmin, 62.4, 1e-9},
+                {"Fs", r.Fs, 75.0, 1e-9},           {"Fcr", r.Fcr, 97.5, 1e-9},
+                {"Acteff", r.Acteff.GetValue(), 0.075, 1e-12}, {"erfAs", r.erfAs, 5.024, 0.001},
+                {"AsAbst", r.AsAbst, 30.5, 0},      {"vorhAs", r.vorhAs, 5.049, 0.001},
+                {"vorhSigmaS", r.vorhSigmaS, 148.54, 0.01}, {"dsStern", r.dsStern, 28.0, 1e-9},
+                {"zulDeltaEps", r.zulDeltaEps, 4.456e-4, 1e-7}, {"vorhDeltaEps", r.vorhDeltaEps, 4.456e-4, 1e-7},
+                {"zulRissAbst", r.zulRissAbst, 444.3, 0.1}, {"vorhRissAbst", r.vorhRissAbst, 444.3, 0.1},
+                {"vorhRiss", r.vorhRiss, 0.198, 0.001}};
     for (const auto& row : rows) EXPECT_NEAR(row.got, row.hand, row.tolerance) << row.name;
-    EXPECT_EQ(r.SMinBewe, "Die Rissbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.");
+    EXPECT_EQ(r.SMinBewe, "Die Mindestbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.");
     EXPECT_TRUE(shownMessages().empty());
 }
 
@@ -270,8 +274,6 @@ TEST_F(CRissBemCalc, WallMatchesTheEvaluator) {
         {"CEM I 32,5 R", wall([](auto& w) { w.zement = 0; })},
         {"CEM III/A 32,5 N", wall([](auto& w) { w.zement = 2; })},
         {"CEM III/B 32,5 N", wall([](auto& w) { w.zement = 3; })},
-        {"cement 5 is CEM I", wall([](auto& w) { w.zement = 5; })},
-        {"cement -1 is CEM I", wall([](auto& w) { w.zement = -1; })},
         {"d 0.5: between the peak table rows", wall([](auto& w) { w.d = 0.5; })},
         {"d 0.7", wall([](auto& w) { w.d = 0.7, w.d1 = 60; }), kC30, kDs20},
         {"d 1.2: peak at 0.8 d + 1", wall([](auto& w) { w.d = 1.2, w.d1 = 60; }), kC30, kDs20},
@@ -298,13 +300,15 @@ TEST_F(CRissBemCalc, WallMatchesTheEvaluator) {
 
 // Values worked by hand from the tables.
 TEST_F(CRissBemCalc, MatchesWorkedValues) {
-    // Thickness factor k through Fmin = 0.2·k·fctm·h (C25/30, fctm 2600 kN/m², friction governs nothing).
-    for (const auto& [h, k] : {std::pair{0.3, 0.8}, {0.8, 0.5}, {0.55, 0.65}}) {
+    // Thickness factor k through Fmin = kc·k·f_ct,eff·h/2 with kc 0.4 and f_ct,eff
+    // = 0.5·2600 kN/m² (C25/30): 0.4·0.8·1300·0.15 = 62.4, 0.4·0.5·1300·0.4 = 104.0,
+    // 0.4·0.65·1300·0.275 = 92.95 kN/m.
+    for (const auto& [h, fmin] : {std::pair{0.3, 62.4}, {0.8, 104.0}, {0.55, 92.95}}) {
         lito_eval::Slab s;
         s.h = h, s.L = 20, s.d1 = 50, s.wk = 0.2;
         CRissBem r = slabRecord(s, kC25, kDs14);
         ASSERT_TRUE(r.CalcBaseSlab());
-        EXPECT_NEAR(r.Fmin, 0.2 * k * 2600 * h, 1e-9) << "h " << h;
+        EXPECT_NEAR(r.Fmin, fmin, 1e-9) << "h " << h;
     }
     // Friction length: L/2 without fixed point, L with one; central tension halves Fm.
     for (const auto& [fixed, zug, fnue] : {std::tuple{0, 2, 75.0}, {1, 2, 150.0}, {0, 0, 37.5}}) {
@@ -344,6 +348,71 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
     }
 }
 
+// The chosen bars must fit at the spacing the design needs: clear spacing
+// a = s - ds >= max(ds, d_g + 5 mm, 20 mm) with the largest aggregate d_g =
+// 32 mm assumed (EN 1992-1-1 8.2 (2), k1 = 1, k2 = 5 mm); the diameter stays
+// the person's choice. The wall of the case, worked by hand: d = 0.8 m, L =
+// 10 m, H = 3 m, d1 = 50 mm, C30/37 (fctm 2.9, Ec0m 31900 N/mm²), CEM III/A
+// 42,5 N with z = 500 kg/m³, wk = 0.1 mm, 20 °C on a slab of 15 °C, kzt 0.5:
+// peak at 32 h = 1.333 d, Q_H = 170 + 70·0.333 = 193.33 kJ/kg, R_t = 0.85,
+// ΔT = 0.85·500·193.33/2500 = 32.87 K, T_b,m = 0.56·20 + 32.87 = 44.07 °C,
+// ΔT_W-F = 29.07 K, Ec(32 h) = 0.75·31900, σ_ct = 0.75·31900·1e-5·29.07 =
+// 6.954 MN/m², k_ct,d(3.33) = 0.6333, σ_ct,d = 4404.3 kN/m², F = 0.8·4404.3 =
+// 3523.5 kN/m; h/d1 = 16: h_eff = 3.6·d1 = 0.18 m, A_ct = 0.36 m²/m. Ø8:
+// A = min(0.008·0.36/3.6e-4, 3523.5·0.008/(3.6·1450·1e-4)) = 8.0 m, B = 0.2·8·
+// 1450/3.19e7 = 7.27e-5, As = √(B² + (3523.5 - 0.4·1450·0.36)·8/2e8) - B =
+// 114.42 cm²/m for both faces, 57.21 per face: 113.74 bars of 0.503 cm², s = 0.5
+// cm, a = 5 - 8 = -3 mm < 37 mm. The same wall with larger bars (per face):
+// Ø28 106.44 cm²/m, 17.28 bars of 6.16 cm², s = 5.5 cm, a = 27 mm < 37 mm;
+// Ø32 113.70, 14.14 bars of 8.04, s = 7.0 cm, a = 38 mm >= 37 mm; Ø40 126.93,
+// 10.10 bars of 12.57, s = 9.5 cm, a = 55 mm >= 40 mm (ds governs). The slab
+// worked by hand above: Ø14 at 30.5 cm, a = 291 mm.
+TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
+    lito_eval::Wall w;
+    w.d = 0.8, w.L = 10, w.H = 3, w.d1 = 50, w.wk = 0.1, w.zement = 1, w.cement = 500;
+    struct Case {
+        const char* what;
+        int bar;
+        double erfAs, s_cm, a_mm, aMin_mm;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"Ø8 at 0.5 cm", kDs8, 57.21, 0.5, -3, 37, false},
+        {"Ø28 at 5.5 cm", kDs28, 106.44, 5.5, 27, 37, false},
+        {"Ø32 at 7.0 cm", kDs32, 113.70, 7.0, 38, 37, true},
+        {"Ø40 at 9.5 cm: the diameter governs", kDs40, 126.93, 9.5, 55, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRissBem r = wallRecord(w, kC30, c.bar);
+        ASSERT_TRUE(r.CalcWall()) << r.m_stopMessage;  // a failed check is a result, not a stop
+        EXPECT_NEAR(r.erfAs, c.erfAs, 0.01);
+        EXPECT_DOUBLE_EQ(r.AsAbst, c.s_cm);
+        EXPECT_DOUBLE_EQ(r.aLicht, c.a_mm);
+        EXPECT_DOUBLE_EQ(r.aLichtMin, c.aMin_mm);
+        EXPECT_EQ(r.BarsFit(), c.fits);
+        const std::vector<std::string> unsatisfied = r.UnsatisfiedChecks();
+        const bool spacingNamed = std::any_of(unsatisfied.begin(), unsatisfied.end(), [](const std::string& t) {
+            return t.rfind("Stababstand:", 0) == 0;
+        });
+        EXPECT_EQ(spacingNamed, !c.fits);
+    }
+    CRissBem r = wallRecord(w, kC30, kDs8);
+    ASSERT_TRUE(r.CalcWall());
+    EXPECT_EQ(r.UnsatisfiedChecks().back(),
+              "Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm (EN 1992-1-1 8.2 (2)): der "
+              "gewählte Durchmesser passt nicht in den erforderlichen Abstand, ein größerer ist zu wählen");
+
+    lito_eval::Slab s;
+    s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
+    CRissBem slab = slabRecord(s, kC25, kDs14);
+    ASSERT_TRUE(slab.CalcBaseSlab());
+    EXPECT_DOUBLE_EQ(slab.aLicht, 291.0);
+    EXPECT_DOUBLE_EQ(slab.aLichtMin, 37.0);
+    EXPECT_TRUE(slab.UnsatisfiedChecks().empty());
+    EXPECT_TRUE(shownMessages().empty());
+}
+
 // The slab without friction takes the larger strain difference, so the
 // bound holds (the smaller one would give too small a crack width). Central
 // tension, h = 0.3 m, d1 = 50 mm: A_c,eff = 2.6·d1 = 0.13 m²/m; the slab's age
@@ -356,8 +425,9 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
 // 1) the watertight example: C30/37 (fctm 2.9), h 0.40, L 30, mu 0.8, g 5, p 10,
 //    d1 50 mm, B 12, Es 40000, hu 0.05, dT 10: F_mu = 0.8 x 25 x 15 = 300,
 //    F_Boden = 37.453 / 1.15347 = 32.470, M = 0.16/6 (1450 - 81.18) = 36.502,
-//    share (36.502 - 0.15 x 32.470) / 0.35 = 90.376, F + share = 122.85 below
-//    Fmin = 0.2 x 0.74 x 2900 x 0.40 = 171.68, which governs (kt 0.4).
+//    share (36.502 - 0.15 x 32.470) / 0.35 = 90.376, F + share = 122.846 above
+//    Fmin = 0.4 x 0.74 x (0.5 x 2900) x 0.20 = 85.84 (Gl. (127) with f_ct,eff),
+//    so Fs = 122.846 kN/m (kt 0.6 of the sub-base).
 // 2) C25/30 (fctm 2.6), h 0.25, L 20, mu 1.5, d1 30 mm, B 10, Es 40000, hu 0.05,
 //    dT 40, without Fmin: F_mu = 1.5 x 6.25 x 10 = 93.75, Cu = 40000 (33.333 +
 //    44.444 x 0.5236) = 2264170, F_Boden = 90.567 / 1.23397 = 73.395, M =
@@ -379,7 +449,7 @@ TEST_F(CRissBemCalc, TheSteelForceIsTheRestraintForcePlusItsBendingShare) {
     thin.h = 0.25, thin.L = 20, thin.mu = 1.5, thin.d1 = 30, thin.wk = 0.2, thin.bFmin = 0, thin.unterBoden = 1;
     thin.B = 10, thin.EsSoil = 40000, thin.hu = 0.05, thin.dT = 40;
     const Case cases[] = {
-        {"the example, Fmin governs", example, kC30, 32.470, 36.502, 90.376, 171.680, 171.680},
+        {"the example, restraint and bending govern", example, kC30, 32.470, 36.502, 90.376, 85.840, 122.846},
         {"a thin slab without Fmin", thin, kC25, 73.395, 10.4835, 15.959, 0.0, 89.354},
     };
     for (const Case& c : cases) {
@@ -406,8 +476,8 @@ TEST(LitoEvaluator, AgreesWithTheHandWorkedSlabs) {
     EXPECT_NEAR(e.Fnue, 300.0, 1e-9);
     EXPECT_NEAR(e.Funter, 32.470, 0.001);
     EXPECT_NEAR(e.mzw, 36.502, 0.001);
-    EXPECT_NEAR(e.Fmin, 171.680, 0.001);
-    EXPECT_NEAR(e.Fs, 171.680, 0.001);
+    EXPECT_NEAR(e.Fmin, 85.840, 0.001);
+    EXPECT_NEAR(e.Fs, 122.846, 0.001);
     lito_eval::Slab thin;
     thin.h = 0.25, thin.L = 20, thin.mu = 1.5, thin.d1 = 30, thin.bFmin = 0, thin.unterBoden = 1;
     thin.B = 10, thin.EsSoil = 40000, thin.hu = 0.05, thin.dT = 40;
@@ -508,11 +578,11 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
     };
     const Case cases[] = {
         {"wk below 0.1", [](CRissBem& r) { r.wk = 0.09; },
-         "Der Rechenwert der Rissbreite wk = 0.09 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+         "Rechenwert der Rissbreite wk = 0.09 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
         {"wk above 0.4", [](CRissBem& r) { r.wk = 0.5; },
-         "Der Rechenwert der Rissbreite wk = 0.50 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+         "Rechenwert der Rissbreite wk = 0.5 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
         {"wk not entered", [](CRissBem& r) { r.wk = 0.0; },
-         "Der Rechenwert der Rissbreite wk = 0.00 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+         "Rechenwert der Rissbreite wk = 0 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
         {"thickness 0", [](CRissBem& r) { r.PlattenDicke = 0.0; }, "Plattendicke h muss größer als 0 sein. Bitte ändern."},
         {"length negative", [](CRissBem& r) { r.PlattenLaenge = -5.0; },
          "Plattenlänge L muss größer als 0 sein. Bitte ändern."},
@@ -535,13 +605,13 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
         {"minimum concrete outside its list", [](CRissBem& r) { r.AnfBetonID = 99; },
          "Mindestbetongüte nicht vorhanden. Bitte ändern."},
         {"kind of restraint outside its list", [](CRissBem& r) { r.ZugArt = 3; },
-         "Zugbeanspruchung nicht vorhanden. Bitte ändern."},
+         "Zugbeanspruchung 3 liegt nicht zwischen 0 und 2. Bitte ändern."},
         {"bedding outside its list", [](CRissBem& r) { r.LagerungID = 8; },
-         "Auflagerung nicht vorhanden. Bitte ändern."},
+         "Auflagerung 8 liegt nicht zwischen 0 und 7. Bitte ändern."},
         {"requirement class outside its list", [](CRissBem& r) { r.AnfKlasse = 5; },
-         "Anforderungsklasse nicht vorhanden. Bitte ändern."},
+         "Anforderungsklasse 5 liegt nicht zwischen 0 und 4. Bitte ändern."},
         {"soil outside its list", [](CRissBem& r) { r.bUnterBoden = 1, r.UnterBodenID = 17; },
-         "Bodenart nicht vorhanden. Bitte ändern."},
+         "Bodenart 17 liegt nicht zwischen 0 und 16. Bitte ändern."},
         // A negative surcharge leaves q = 2 kN/m² for p = 20 kN/m²: kt = 2.4 and
         // √(1 - kt) is no number, which never reaches the results.
         {"surcharge lifting the slab",
@@ -591,7 +661,10 @@ TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
         {"temperature not finite", [](CRissBem& r) { r.TempBeton = INFINITY; },
          "Temperatur des Frischbetons: der Wert ist keine endliche Zahl. Bitte ändern."},
         {"wk 0.05", [](CRissBem& r) { r.wk = 0.05; },
-         "Der Rechenwert der Rissbreite wk = 0.05 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+         "Rechenwert der Rissbreite wk = 0.05 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+        // A cement outside the four of the list was calculated as CEM I.
+        {"cement 5", [](CRissBem& r) { r.ZementID = 5; }, "Zementart 5 liegt nicht zwischen 0 und 3. Bitte ändern."},
+        {"cement -1", [](CRissBem& r) { r.ZementID = -1; }, "Zementart -1 liegt nicht zwischen 0 und 3. Bitte ändern."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

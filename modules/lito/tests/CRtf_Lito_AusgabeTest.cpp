@@ -220,20 +220,27 @@ TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {
         {"SIA 262 names its own concrete and steel", sia,
          {"7 -4 Normalbeton SIA 262", "7 -4 Betonstahl SIA 262", "18 C25/30", "18 B500A", "17 @2 205000"},
          {"18 BSt 500 SA"}},
-        {"central tension: the area in cm²", slab({{"ZugArt", 0}}),
-         {"7 0 Zugbeanspruchung: Zentrisch (A{\\sub c,eff} = 1300.00 cm² = (2.5,,,,5.0)*d{\\sub 1}*b{\\sub b} <= "
-          "0.5*h{\\sub b}*b{\\sub b})",
+        // h/d1 = 300/50 = 6: h_eff = (2.5 + 2.5·1/25)·d1 = 2.60·5 cm = 13 cm below h/2 = 15 cm (DIN 1045-1 Bild 53).
+        {"central tension: the area in cm² with its factor", slab({{"ZugArt", 0}}),
+         {"7 0 Zugbeanspruchung: Zentrisch (A{\\sub c,eff} = min(2.60*d{\\sub 1}; 0.5*h{\\sub b})*b{\\sub b} = "
+          "min(13.00; 15.00) cm * 100 cm = 1300.00 cm²)",
           "7 0 As je m Plattenbreite, jeweils unten und oben"},
+         {}},
+        // Bending: 2.5·6/10 = 1.50·d1 = 7.5 cm, x = 0.6·(30 - 5) = 15 cm, (h - x)/2 = 7.5 cm.
+        {"bending: the area with its factor and the cap", slab({}),
+         {"7 0 Zugbeanspruchung: Biegung (A{\\sub c,eff} = min(1.50*d{\\sub 1}; 0.5*(h{\\sub b}-x))*b{\\sub b} = "
+          "min(7.50; 7.50) cm * 100 cm = 750.00 cm², x = 0.6*(h{\\sub b}-d{\\sub 1}) = 15.00 cm)"},
          {}},
         {"no load: hydration only", slab({{"Eigengewicht", 0}}),
          {"7 0 Bemessung erfolgt nur für Hydratationszwang. Keine Lasten vorhanden."},
-         {"7 0 Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 97.50 kN/m"}},
+         {"7 0 Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 1300.0*0.0750 = 97.50 kN/m"}},
         {"contact pressure", slab({{"LastTyp", 1}, {"Press", 40}}),
          {"18 Bodenpressung", "17 @2 40",
-          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(σ) = 400.00 kN/m"},
+          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(σ) = 1.00*10.00*(40.00) = 400.00 kN/m"},
          {}},
         {"loads g and p with a fixed point", slab({{"LastG", 5}, {"LastP", 10}, {"FestPunktID", 1}}),
-         {"7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L*(25.0*h+G+P) = 450.00 kN/m", "17 @2 5",
+         {"7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L*(γ*h+G+P) = 1.00*20.00*(25.0*0.30+5.00+10.00) = 450.00 kN/m",
+          "17 @2 5",
           "18 veränderlich additiv"},
          {}},
     };
@@ -250,14 +257,16 @@ TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {
 // The force the bars are designed for is printed with the rule that forms it
 // and that rule's numbers, per metre: with a yielding sub-base the smaller of
 // friction and sub-base force plus the restraint moment's share, never below
-// Fmin = kc k fctm Act with kc 0.4 and Act = h/2 (DIN 1045-1 11.2.2 (5)). The
-// slab of the watertight example worked by hand (see CRissBemTest): F_Boden
-// 32.47, M = 36.50 kNm/m, share 90.38, Fmin = 0.4 x 0.74 x 2900 x 0.200 = 171.68.
+// Fmin = kc k f_ct,eff Act with kc 0.4 and Act = h/2 (DIN 1045-1 11.2.2 (5),
+// Gl. (127)). The slab of the watertight example worked by hand (see
+// CRissBemTest): F_Boden 32.47, M = 36.50 kNm/m, share 90.38, Fmin = 0.4 x 0.74
+// x (0.5 x 2900) x 0.200 = 85.84, so 32.47 + 90.38 = 122.85 governs. The
+// friction force with its numbers: 0.8 x 15 x (25 x 0.40 + 5 + 10) = 300.
 // Under central tension the heading compares Fcr with Fs per face as the
-// calculation does: h 0.30, L 20, C25/30: F_mu = 1 x 7.5 x 10 / 2 = 37.50,
-// Fs = Fmin = 0.2 x 0.8 x 2600 x 0.3 = 124.80 < Fcr = 0.13 x 1300 = 169.00:
-// minimum reinforcement (doubling Fs said crack reinforcement). No load factor
-// enters the restraint: the loads table shows 1.00.
+// calculation does: h 0.30, L 20, C25/30: F_mu = 1 x 10 x (25 x 0.30) / 2 =
+// 37.50, Fs = Fmin = 0.4 x 0.8 x 1300 x 0.15 = 62.40 < Fcr = 1300 x 0.13 =
+// 169.00: minimum reinforcement. No load factor enters the restraint: the
+// loads table shows 1.00.
 TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
     lito_test::Position slab = lito_test::SlabPosition();
     slab.beton = 4;
@@ -269,12 +278,13 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
     calculate(slab, out);
     for (const std::string line :
          {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(min(F{\\sub μ},F{\\sub Boden})+ΔF{\\sub M},Fmin) "
-          "= max(32.47+90.38, 171.68) = 171.68 kN/m, mit:",
-          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(25.0*h+G+P) = 300.00 kN/m",
+          "= max(32.47+90.38, 85.84) = 122.85 kN/m, mit:",
+          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(γ*h+G+P) = 0.80*15.00*(25.0*0.40+5.00+10.00) = "
+          "300.00 kN/m",
           "7 0 Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F/A{\\sub b}) = 36.50 kNm/m",
           "7 0 Biegeanteil ΔF{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = 90.38 kN/m",
-          "7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub ctm}*A{\\sub ct} = 0.4*0.74*2900*0.200 = "
-          "171.68 kN/m",
+          "7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
+          "0.4*0.74*(0.50*2900.0)*0.200 = 85.84 kN/m",
           "18 1.00"})
         EXPECT_TRUE(has(out, line)) << line << "\n" << out.Dump();
     for (const std::string line : {"18 1.35", "18 1.50"}) EXPECT_FALSE(has(out, line)) << line;
@@ -284,13 +294,77 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
     LitoRecordingRtfOutput c;
     calculate(central, c);
     for (const std::string line :
-         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(37.50, 124.80) = 124.80 kN/m, mit:",
-          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(25.0*h)/2 = 37.50 kN/m",
-          "7 0 Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 169.00 kN/m",
+         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(37.50, 62.40) = 62.40 kN/m, mit:",
+          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(γ*h)/2 = 1.00*10.00*(25.0*0.30)/2 = 37.50 kN/m",
+          "7 0 Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 1300.0*0.1300 = 169.00 kN/m",
           "7 0 Die Mindestbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.",
           "7 0 \\b Ermittlung der Mindestbewehrung unter Berücksichtigung der Rissbreite"})
         EXPECT_TRUE(has(c, line)) << line << "\n" << c.Dump();
     EXPECT_FALSE(has(c, "7 0 \\b Ermittlung der Rissbewehrung unter Berücksichtigung der Rissbreite"));
+}
+
+// One story per number: what the report prints is the number calculated,
+// with the factors that formed it. Worked by hand:
+// - the wall of CRissBemTest (d 0.8 m, C30/37, CEM III/A 42,5 N 500 kg/m³, 20
+//   °C on 15 °C, L/H = 10/3): R_t 0.85, peak at 32 h = 1.33 d, Q_H = 193.33
+//   kJ/kg, ΔT = 0.85·500·193.33/2500 = 32.87 K, f = 0.5 + 0.3·0.2 = 0.56, T_b,m
+//   = 0.56·20 + 32.87 = 44.07 °C, ΔT_W-F = 29.07 K, Ec(32 h)/Ec0m = 0.750, σ_ct
+//   = 0.750·31900·1e-5·29.07 = 6.9542 MN/m², k_ct,d = 0.633, σ_ct,d = 4404.33
+//   kN/m², Fs = 0.5·4404.33·0.80 = 1761.73 kN/m; temperatures in °C,
+//   differences in K;
+// - the slab worked by hand in CRissBemTest (h 0.3, C25/30): Fmin = 0.4·0.80·
+//   (0.50·2600)·0.150 = 62.40 kN/m with f_ct,eff, the crack width 0.198 mm
+//   printed rounded (0.20, never cut to 0.19), the self weight 25·0.30 kN/m²
+//   unfactored (load factor 1.00);
+// - a sub-base of 0.05 m printed with two decimals, its temperature
+//   difference in K.
+TEST_F(CRtfLitoAusgabe, EveryPrintedNumberIsTheOneCalculated) {
+    lito_test::Position wall = lito_test::WallPosition();
+    wall.beton = 4;
+    wall.riss["WandDicke"] = 0.8, wall.riss["Zement"] = 500, wall.riss["wk"] = 0.1, wall.riss["DurchmesserID"] = 9;
+    lito_test::Position subBase = lito_test::SlabPosition();
+    subBase.riss["bUnterBoden"] = 1, subBase.riss["LagerungID"] = 4, subBase.riss["PlattenBreite"] = 10;
+    subBase.riss["UnterBodenEs"] = 40000, subBase.riss["UnterBetonHoehe"] = 0.05, subBase.riss["UnterDeltaT"] = 10;
+    subBase.riss["UnterBetonID"] = 0;
+    struct Case {
+        const char* what;
+        lito_test::Position p;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {"the wall's temperature chain", wall,
+         {"7 0 Temperaturerhöhung durch Hydratation:\tΔT{\\sub b,H}\t= R{\\sub t}*z*Q{\\sub H}/c = "
+          "0.85*500*193.33/2500 = 32.87 K, mit:",
+          "7 0 Abminderung für die Wanddicke d = 0.80 m:\tR{\\sub t}\t= 0.85",
+          "7 0 Zementgehalt (CEM III/A 42,5 N):\t\tz\t= 500 kg/m³",
+          "7 0 Hydratationswärme nach t = 1.33 d:\tQ{\\sub H}\t= 193.33 kJ/kg",
+          "7 0 Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= f*T{\\sub b0}+ΔT{\\sub b,H} = 0.56*20.0 °C+32.87 K = "
+          "44.07 °C",
+          "7 0 Wirksame Temperaturdifferenz:\t\tΔT{\\sub b,W-F}\t= T{\\sub b,m}-T{\\sub Platte} = 44.07 °C-15.0 °C = "
+          "29.07 K",
+          "7 0 => rechnerische Zwangsspannung:\tσ{\\sub ct}\t= E{\\sub c}(t)*α{\\sub T}*ΔT{\\sub b,W-F} = "
+          "0.750*31900 MN/m²*1E-5/K*29.07 K = 6954.20 kN/m²",
+          "7 0 in 1/4 der Wandhöhe:\t\t\tσ{\\sub ct,d}\t= k{\\sub ct,d}*σ{\\sub ct} = 0.633*6954.20 kN/m² = "
+          "4404.33 kN/m², k{\\sub ct,d} für L/H = 10.00/3.00 = 3.33",
+          "7 0 Stahlzugkraft je Bewehrungslage:\tFs\t= 0.5*σ{\\sub ct,d}*d = 0.5*4404.33 kN/m²*0.80 m = 1761.73 kN/m"},
+         {}},
+        {"the slab's minimum force, crack width and self weight", lito_test::SlabPosition(),
+         {"7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = 0.4*0.80*(0.50*2600.0)*0.150 "
+          "= 62.40 kN/m",
+          "7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(75.00, 62.40) = 75.00 kN/m, mit:",
+          "18 \\ql wk{\\sub rechn.}\t= 0.20\t    [mm]", "7 0 w{\\sub k,rechn.} = 0.20 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt",
+          "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(γ*h) = 1.00*10.00*(25.0*0.30) = 75.00 kN/m",
+          "18 Eigengewicht", "18 1.00", "18 25.00"},
+         {"18 \\ql wk{\\sub rechn.}\t= 0.19\t    [mm]", "18 1.35"}},
+        {"the sub-base", subBase, {"17 @2 0.05", "18 [K]", "17 @1 10"}, {"17 @1 0.05", "18 [°K]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LitoRecordingRtfOutput out;
+        calculate(c.p, out);
+        for (const std::string& line : c.present) EXPECT_TRUE(has(out, line)) << line << "\n" << out.Dump();
+        for (const std::string& line : c.absent) EXPECT_FALSE(has(out, line)) << line;
+    }
 }
 
 // The crack-free wall length is the longest length below the actual one at
@@ -358,26 +432,42 @@ TEST_F(CRtfLitoAusgabe, LongFreeTextAndPathAreKeptWhole) {
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }
 
-// The design section ends with what the check demands beside what the
+// The design section ends with what each check demands beside what the
 // section holds, and the verdict in words: the reinforcement required
 // against the reinforcement chosen, the crack width computed against the
-// crack width allowed.
+// crack width allowed, the clear spacing of the chosen bars (ds 14) against
+// max(ds, d_g + 5 mm, 20 mm) = 37 mm with d_g = 32 mm (EN 1992-1-1 8.2 (2)):
+// s = 12.0 cm leaves 120 - 14 = 106 mm, s = 4.5 cm only 45 - 14 = 31 mm.
 TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
     struct Fall {
         const char* was;
-        double erfAs, vorhAs, wk, zulwk;
+        double erfAs, vorhAs, wk, zulwk, s_cm, a_mm;
         std::vector<std::string> zeilen;
     };
+    const std::string fits = "7 0 lichter Stababstand a = s - d{\\sub s} = 120 - 14 = 106 mm ≥ min a = max(14; d{\\sub g} + 5 = "
+                             "32 + 5; 20) = 37 mm: erfüllt";
+    const std::string assumed = "7 0 (EN 1992-1-1 8.2 (2), Größtkorn d{\\sub g} = 32 mm angenommen)";
     const Fall faelle[] = {
-        {"both hold", 12.74, 12.83, 0.19, 0.20,
+        {"all hold", 12.74, 12.83, 0.19, 0.20, 12.0, 106,
          {"7 0 erf. A{\\sub s} = 12.74 cm²/m ≤ vorh. A{\\sub s} = 12.83 cm²/m: erfüllt",
-          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", "7 0 \\b Nachweis erfüllt"}},
-        {"too little steel", 14.0, 12.83, 0.19, 0.20,
+          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", fits, assumed,
+          "7 0 \\b Nachweis erfüllt"}},
+        {"too little steel", 14.0, 12.83, 0.19, 0.20, 12.0, 106,
          {"7 0 \\cf6 erf. A{\\sub s} = 14.00 cm²/m > vorh. A{\\sub s} = 12.83 cm²/m: nicht erfüllt",
-          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", "7 0 \\cf6 \\b Nachweis nicht erfüllt"}},
-        {"cracks too wide", 12.74, 12.83, 0.25, 0.20,
+          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", fits, assumed,
+          "7 0 \\cf6 \\b Nachweis nicht erfüllt"}},
+        {"cracks too wide", 12.74, 12.83, 0.25, 0.20, 12.0, 106,
          {"7 0 erf. A{\\sub s} = 12.74 cm²/m ≤ vorh. A{\\sub s} = 12.83 cm²/m: erfüllt",
-          "7 0 \\cf6 w{\\sub k,rechn.} = 0.25 mm > w{\\sub k,zul.} = 0.20 mm: nicht erfüllt",
+          "7 0 \\cf6 w{\\sub k,rechn.} = 0.25 mm > w{\\sub k,zul.} = 0.20 mm: nicht erfüllt", fits, assumed,
+          "7 0 \\cf6 \\b Nachweis nicht erfüllt"}},
+        {"the bars do not fit", 34.1, 34.22, 0.19, 0.20, 4.5, 31,
+         {"7 0 erf. A{\\sub s} = 34.10 cm²/m ≤ vorh. A{\\sub s} = 34.22 cm²/m: erfüllt",
+          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt",
+          "7 0 \\cf6 lichter Stababstand a = s - d{\\sub s} = 45 - 14 = 31 mm < min a = max(14; d{\\sub g} + 5 = "
+          "32 + 5; 20) = 37 mm: nicht erfüllt",
+          assumed,
+          "7 0 \\cf6 Der gewählte Durchmesser d{\\sub s} = 14 mm passt nicht in den erforderlichen Abstand; ein "
+          "größerer Durchmesser ist zu wählen.",
           "7 0 \\cf6 \\b Nachweis nicht erfüllt"}},
     };
     for (const Fall& f : faelle) {
@@ -388,6 +478,7 @@ TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
         r.num_GrenzD = r.num_Rissabstand = 0;
         r.erfAs = f.erfAs, r.vorhAs = f.vorhAs, r.vorhRiss = f.wk;
         r.zulwk = f.zulwk;
+        r.AsAbst = f.s_cm, r.aLicht = f.a_mm, r.aLichtMin = 37;
         LitoRecordingRtfOutput out;
         CRtf_Lito_Ausgabe report;
         report.m_pData = &data;

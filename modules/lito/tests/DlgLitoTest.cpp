@@ -45,7 +45,7 @@ TEST_F(DlgLito, SilentCalcCalculatesAndReports) {
     EXPECT_EQ(m_info.SilentCalc(doc), SilentCalcAnswer(CalcOutcome::Calculated));
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
     ASSERT_NE(result, 0);
-    EXPECT_NEAR(QVDOM_GetDouble(result, "erfAs"), 7.9096, 1e-4);  // the hand-worked slab
+    EXPECT_NEAR(QVDOM_GetDouble(result, "erfAs"), 5.0240, 1e-4);  // the hand-worked slab of CRissBemTest
     EXPECT_FALSE(QVDOM_HasAttr(result, "abbruch"));
     EXPECT_TRUE(std::filesystem::exists(m_dir.file("Sohle.rtf")));
     EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();

@@ -70,13 +70,21 @@ TEST_F(LitoCalc, CalculatingTwiceGivesEqualResults) {
     EXPECT_TRUE(shownMessages().empty());
 }
 
-// "Bauteil" 0 is the slab; 1 and any other value the wall (it has hydration results).
+// "Bauteil" 0 is the slab, 1 the wall (it has hydration results); any other
+// value is no member of the list and was calculated as a wall: it stops.
 TEST_F(LitoCalc, ComponentSelectsSlabOrWall) {
     for (const auto& [bauteil, wall] : {std::pair{0, false}, {1, true}, {2, true}}) {
         lito_test::Position p = lito_test::WallPosition();
         p.riss["Bauteil"] = bauteil;
         p.riss["PlattenDicke"] = 0.3, p.riss["PlattenLaenge"] = 20, p.riss["deckung"] = 50;
         const QVDOMHANDLE doc = lito_test::MakePosition(p);
+        if (bauteil > 1) {
+            EXPECT_EQ(LitoCalcPosition(doc, 0), 0);
+            EXPECT_EQ(QVDOM_GetString(resultOf(doc), "message"), "Bauteil 2 liegt nicht zwischen 0 und 1. Bitte ändern.");
+            QVDOM_CloseDoc(doc);
+            win::test::ResetMessageBoxes();
+            continue;
+        }
         ASSERT_EQ(LitoCalcPosition(doc, 0), 1);
         EXPECT_EQ(QVDOM_GetDouble(resultOf(doc), "Qh") > 0, wall) << bauteil;
         QVDOM_CloseDoc(doc);
@@ -112,7 +120,7 @@ TEST_F(LitoCalc, StoppedCalculationIsMarkedAndWritesNoReport) {
     win::test::ResetMessageBoxes();
     EXPECT_EQ(LitoCalcFunc(doc, 1), 0);
     const std::string message =
-        "Der Rechenwert der Rissbreite wk = 0.50 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
+        "Rechenwert der Rissbreite wk = 0.5 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
     EXPECT_EQ(shownMessages(), std::vector<std::string>{message});
     const QVDOMHANDLE result = resultOf(doc);
     EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
@@ -189,4 +197,85 @@ TEST_F(LitoCalc, UsersFilesStayUntouched) {
     EXPECT_EQ(rtf.Lines()[2], "35 vardef.rtf '' 10 0");
     EXPECT_NE(ReadFileBytes(report()).find("Variablen"), std::string::npos);
     EXPECT_TRUE(shownMessages().empty());
+}
+
+// Bars that do not fit at the spacing the design needs are a failed check of
+// a calculated position (EN 1992-1-1 8.2 (2)): the stored result holds the
+// clear spacing, its minimum and the verdict with its reason, the report
+// shows demand, resistance and verdict, and the routine still calculated.
+// The wall worked by hand in CRissBemTest (d 0.8 m, CEM III/A 42,5 N 500
+// kg/m³, wk 0.1 mm): Ø8 at s = 0.5 cm leaves a = 5 - 8 = -3 mm < 37 mm; Ø32
+// at 7.0 cm leaves 70 - 32 = 38 mm >= 37 mm.
+TEST_F(LitoCalc, BarsThatDoNotFitFailTheCheckInResultAndReport) {
+    struct Case {
+        const char* what;
+        int bar;
+        double a, aMin;
+        std::string spacingLine, verdict;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"Ø8", 1, -3, 37,
+         "7 0 \\cf6 lichter Stababstand a = s - d{\\sub s} = 5 - 8 = -3 mm < min a = max(8; d{\\sub g} + 5 = 32 + 5; "
+         "20) = 37 mm: nicht erfüllt",
+         "7 0 \\cf6 \\b Nachweis nicht erfüllt", true},
+        {"Ø32", 9, 38, 37,
+         "7 0 lichter Stababstand a = s - d{\\sub s} = 70 - 32 = 38 mm ≥ min a = max(32; d{\\sub g} + 5 = 32 + 5; 20) "
+         "= 37 mm: erfüllt",
+         "7 0 \\b Nachweis erfüllt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        lito_test::Position p = lito_test::WallPosition();
+        p.beton = 4;  // C30/37
+        p.riss["WandDicke"] = 0.8, p.riss["Zement"] = 500, p.riss["wk"] = 0.1, p.riss["DurchmesserID"] = c.bar;
+        const QVDOMHANDLE doc = lito_test::MakePosition(p, pos());
+        LitoRecordingRtfOutput out;
+        ASSERT_EQ(LitoCalcPosition(doc, 1, &out), 1);
+        const QVDOMHANDLE result = resultOf(doc);
+        EXPECT_FALSE(QVDOM_HasAttr(result, "abbruch"));
+        EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "aLicht"), c.a);
+        EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "aLichtMin"), c.aMin);
+        const std::string message = QVDOM_GetString(result, "message");
+        if (c.fails)
+            EXPECT_EQ(message.rfind("Nachweis nicht erfüllt: ", 0), 0u) << message;
+        EXPECT_EQ(message.find("Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm") !=
+                      std::string::npos,
+                  c.fails)
+            << message;
+        const std::vector<std::string>& lines = out.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.spacingLine), lines.end()) << out.Dump();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.verdict), lines.end());
+        EXPECT_TRUE(shownMessages().empty());
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+// A position whose calculation stopped, read and written again (as the main
+// dialog does on its next calculation, or a save), keeps its stop record: it
+// never turns into zero results that read as calculated.
+TEST_F(LitoCalc, AStopRecordSurvivesWritingThePositionAgain) {
+    lito_test::Position p = lito_test::SlabPosition();
+    p.riss["wk"] = 0.5;
+    const QVDOMHANDLE doc = lito_test::MakePosition(p);
+    EXPECT_EQ(LitoCalcPosition(doc, 0), 0);
+    const std::string message =
+        "Der Rechenwert der Rissbreite wk = 0.50 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
+    CLitoData data;
+    data.m_hDoc = doc;
+    data.ReadData(doc);
+    data.WriteData(doc);
+    const QVDOMHANDLE result = resultOf(doc);
+    EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
+    EXPECT_EQ(QVDOM_GetString(result, "message"), message);
+    // The next calculation that finishes replaces it with results.
+    QVDOMHANDLE riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    QVDOM_SetDouble(riss, "wk", 0.2);
+    EXPECT_EQ(LitoCalcPosition(doc, 0), 1);
+    EXPECT_FALSE(QVDOM_HasAttr(resultOf(doc), "abbruch"));
+    EXPECT_FALSE(QVDOM_HasAttr(resultOf(doc), "message"));
+    EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0.0);
+    QVDOM_CloseDoc(doc);
 }

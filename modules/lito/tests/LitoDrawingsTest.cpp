@@ -171,13 +171,14 @@ TEST(LitoDrawings, SlabLoadBlocksStackOneLevelEach) {
         std::vector<double> heights;
         std::vector<std::string> labels;
     };
-    // Self-weight of 0.30 m: 33.75 x 0.30 = 10.125 kN/m, the largest, so S = 10.125.
-    const double S = 10.125, R = 0.6;
+    // Self-weight of 0.30 m as the calculation takes it, unfactored with the
+    // unit weight of C25/30 (25 kN/m³): 25 x 0.30 = 7.5 kN/m, the largest, so S = 7.5.
+    const double S = 7.5, R = 0.6;
     const Case cases[] = {
         {"only LastP", 0, 0, 0.0, 5.0, 0.0, {0.3}, {0.75 * R + 0.25 * R}, {"5.0 kN/m (P)"}},
         {"self-weight, LastG and LastP", 0, 1, 4.0, 5.0, 0.0, {0.3, 0.3 + 1.05, 0.3 + 2.1},
          {R, 4.0 * 0.75 * R / S + 0.25 * R, 5.0 * 0.75 * R / S + 0.25 * R},
-         {"10.1 kN/m (G)", "4.0 kN/m (G)", "5.0 kN/m (P)"}},
+         {"7.5 kN/m (G)", "4.0 kN/m (G)", "5.0 kN/m (P)"}},
         {"ground pressure", 1, 1, 4.0, 5.0, 80.0, {0.3}, {R}, {"80.0 kN/m² (Sigma)"}},
         {"ground pressure below zero", 1, 0, 0.0, 0.0, -5.0, {}, {}, {}},
         {"no load", 0, 0, 0.0, 0.0, 0.0, {}, {}, {}},

@@ -107,8 +107,9 @@ Result EvaluateSlab(const Slab& s, const Materials& m) {
         }
     }
     const double k = std::clamp(0.8 - 0.6 * (s.h - 0.3), 0.5, 0.8);
-    r.Fmin = withFriction && s.bFmin == 1 ? 0.2 * k * fctm * s.h : 0;
     const double fcteff = kzt * fctm;
+    // The minimum restraint force kc k f_ct,eff A_ct, kc = 0.4, A_ct = h/2 (DIN 1045-1 Gl. (127)).
+    r.Fmin = withFriction && s.bFmin == 1 ? 0.4 * k * fcteff * s.h / 2 : 0;
     double Act;
     if (s.zugArt == 0) {
         Act = std::min(lookup({{0, 0}, {5, 2.5}, {30, 5}}, s.h / d1) * d1, s.h / 2);

@@ -15,6 +15,7 @@
 
 #include "Golden.h"
 #include "LitoEvaluator.h"
+#include "LitoTestPositions.h"
 #include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
@@ -113,3 +114,33 @@ INSTANTIATE_TEST_SUITE_P(Examples, LitoExamples,
                                                    {"Δ", "σ", "ε", "Position: wand – Aussenwand Achse 1",
                                                     "DIN 1045-1:2008", "Nachweis erfüllt"}}),
                          [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
+
+// A wall whose chosen bars do not fit at the spacing the design needs (the
+// hand-worked wall of CRissBemTest: Ø8 at s = 0.5 cm, a = 5 - 8 = -3 mm < 37
+// mm, EN 1992-1-1 8.2 (2)): "kostra calc" calculates it, says which check
+// does not hold and why, and saves the verdict with the results.
+TEST(LitoHost, ACalculatedWallWhoseBarsDoNotFitSaysSo) {
+    TempDir dir;
+    const std::string pos = dir.file("wand.qvx");
+    lito_test::Position p = lito_test::WallPosition();
+    p.beton = 4;
+    p.riss["WandDicke"] = 0.8, p.riss["Zement"] = 500, p.riss["wk"] = 0.1, p.riss["DurchmesserID"] = 1;
+    QVDOM_CloseDoc(lito_test::MakePosition(p, pos));
+    int status = -1;
+    const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+    EXPECT_EQ(status, 3) << out;  // calculated, with checks not satisfied
+    EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n  "), std::string::npos) << out;
+    EXPECT_NE(out.find("Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm (EN 1992-1-1 8.2 "
+                       "(2)): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, ein größerer ist "
+                       "zu wählen"),
+              std::string::npos)
+        << out;
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+    ASSERT_NE(doc, 0);
+    const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "AsAbst"), 0.5);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "aLicht"), -3.0);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "aLichtMin"), 37.0);
+    QVDOM_CloseDoc(doc);
+    EXPECT_NE(ReadFileBytes(dir.file("wand.rtf")).find("Stababstand"), std::string::npos);
+}

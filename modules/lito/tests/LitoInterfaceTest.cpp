@@ -144,7 +144,7 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     EXPECT_EQ(preview->m_tab.GetCurSel(), CLitoPreviewDlg::kTab2D);
     EXPECT_TRUE(preview->m_view2D.IsWindowVisible());
     const std::string text = dlg->m_resultPage.GetDlgItem(CLitoResultDlg::kTextId)->GetWindowText();
-    EXPECT_EQ(text.rfind("Zwangsbeanspruchng in Sohlplatte\r\nDirekte Berechnung der Rissbreite\r\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Zwangsbeanspruchung in Sohlplatte\r\nDirekte Berechnung der Rissbreite\r\n", 0), 0u) << text;
     char chosen[64];
     std::snprintf(chosen, sizeof chosen, "gew. wk\t\t\t= %.2lfmm", data.m_rissBem.wk.GetValue());
     EXPECT_NE(text.find(chosen), std::string::npos) << text;
@@ -211,6 +211,105 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     delete preview;
     QVDOM_CloseDoc(empty);
     QVDOM_CloseDoc(doc);
+}
+
+// A value typed in the main dialog survives a calculation that is refused:
+// the dialog reads the position back only when the calculation wrote it. A
+// slab's thickness 0.30 m is typed as 0.45 into the system page (click, F2,
+// the old number deleted, the new one typed, Enter), then the results tab is
+// clicked:
+// - a damaged number elsewhere in the position ("5abc" as the permanent load)
+//   refuses it before anything is written: the dialog and the data keep 0.45,
+//   the document still holds 0.3 and the damaged text, the results page says
+//   why; Speichern ("GetData") then writes 0.45;
+// - a thickness beyond the input check's range (6 m > 5 m) refuses it after
+//   the data went into the document: dialog, data and document hold 6;
+// - a thickness below the bar axis (0.04 m < d1 = 50 mm) stops the
+//   calculation, which wrote the document: it is read back, and the page
+//   gives the reason instead of zero results;
+// - a clean position calculates and is read back with its results.
+TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
+    struct Case {
+        const char* what;
+        const char* typed;
+        double value;
+        bool damaged;
+        bool calculated;
+        double inDocument;  // the thickness the document holds after the click
+        std::string why;    // the first line the results page shows
+    };
+    const Case cases[] = {
+        {"a damaged number elsewhere", "0.45", 0.45, true, false, 0.3,
+         "Der Wert \"5abc\" von \"LastG\" in \"input\\system\\Rissdaten\" ist keine Zahl."},
+        {"a thickness beyond its range", "6", 6.0, false, false, 6.0, ""},
+        {"a thickness the calculation stops on", "0.04", 0.04, false, false, 0.04,
+         "Der Randabstand d1 = 50.0 mm muss kleiner als die Dicke von 40.0 mm sein. Bitte ändern."},
+        {"a clean position", "0.45", 0.45, false, true, 0.45, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        lito_test::Position p = lito_test::SlabPosition();  // h = 0.30 m
+        const QVDOMHANDLE doc = lito_test::MakePosition(p, dir.file("pos.qvx"));
+        ASSERT_NE(doc, 0);
+        // The record as the document holds it now (a calculation that writes
+        // the document makes it anew).
+        auto riss = [doc] {
+            return QVDOM_FindFirstChild(
+                QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+        };
+        if (c.damaged) QVDOM_SetString(riss(), "LastG", "5abc");
+        CLitoDlg* dlg = MakeDialog();
+        ASSERT_NE(dlg, nullptr);
+        const std::int64_t wnd = Value(static_cast<CWnd*>(dlg));
+        ASSERT_EQ(Call("SetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
+        ASSERT_EQ(dlg->m_tab.GetCurSel(), CLitoDlg::kTabSystem);
+
+        CLitoSysGrid& grid = dlg->m_sysPage.m_sysGrid;
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellBounds(CLitoSysGrid::kPlattenDicke, 1, &cell));
+        win::test::Click(grid.m_hWnd, cell.CenterPoint());
+        win::test::Key(VK_F2);
+        win::test::Key(VK_HOME);
+        for (int i = 0; i < 16; ++i) win::test::Key(VK_DELETE);
+        win::test::Type(c.typed);
+        win::test::Key(VK_RETURN);
+        win::test::Key(VK_ESCAPE);  // Enter opened the next cell's editor
+        ASSERT_DOUBLE_EQ(dlg->m_data.m_rissBem.PlattenDicke.GetValue(), c.value);
+
+        ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
+        ASSERT_EQ(dlg->m_tab.GetCurSel(), CLitoDlg::kTabErgebnis);
+        // What the dialog holds: the typed value, on the page and in the data.
+        EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.PlattenDicke.GetValue(), c.value);
+        ClickTab(dlg->m_tab, CLitoDlg::kTabSystem);
+        EXPECT_EQ(grid.GetTextAt(CLitoSysGrid::kPlattenDicke, 1).rfind(c.typed, 0), 0u)
+            << grid.GetTextAt(CLitoSysGrid::kPlattenDicke, 1);
+        ClickTab(dlg->m_tab, CLitoDlg::kTabErgebnis);
+        const std::string text = dlg->m_resultPage.GetDlgItem(CLitoResultDlg::kTextId)->GetWindowText();
+        // What the document holds.
+        EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss(), "PlattenDicke"), c.inDocument);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+        if (c.calculated) {
+            EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+            EXPECT_EQ(text.rfind("Zwangsbeanspruchng in Sohlplatte\r\n", 0), 0u) << text;
+            EXPECT_GT(QVDOM_GetDouble(result, "erfAs"), 0.0);
+            EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.erfAs, QVDOM_GetDouble(result, "erfAs"));
+        } else {
+            // The refusal was shown, and the results page says it instead of results.
+            EXPECT_FALSE(MessageTexts().empty());
+            EXPECT_EQ(text.rfind("Die Position wurde nicht gerechnet.\r\n" + c.why, 0), 0u) << text;
+            EXPECT_EQ(text.find("erf As"), std::string::npos) << text;
+        }
+        if (c.damaged) {
+            EXPECT_EQ(QVDOM_GetString(riss(), "LastG"), "5abc");
+            EXPECT_NE(MessageTexts().front().find("\"5abc\""), std::string::npos) << MessageTexts().front();
+            // Speichern writes what the dialog holds.
+            EXPECT_EQ(Call("GetData", {{"CWnd*", wnd}, {"int", doc}}), 1);
+            EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss(), "PlattenDicke"), 0.45);
+        }
+        delete dlg;
+        QVDOM_CloseDoc(doc);
+    }
 }
 
 // The preview goes first: the data object forgets it and draws nowhere.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "DialogScreenTest.h"
 #include "LitoTestPositions.h"
 #include "ScreenTest.h"
 #include "lito/CLitoAusDlgs.h"
@@ -172,6 +173,49 @@ TEST_F(LitoPagesOnScreen, SystemPageOfASlab) {
     EXPECT_TRUE(page.m_nachGrid.IsWindowVisible());
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "system_page_slab.png"));
+}
+
+// What a person types into the system page is checked when the cell is left:
+// "7abc" became 7, "1e400" 0, "abc" 0 saved with a formula, "" 0, "-5" was
+// taken, a long number cut; each is refused naming the field and the text,
+// and the cell, the record and the saved position keep the slab's length.
+TEST_F(LitoPagesOnScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
+    Load(lito_test::SlabPosition());
+    clickTab(CLitoDlg::kTabSystem);
+    CLitoSysDlg& page = dlg->m_sysPage;
+    CRissBem& r = dlg->m_data.m_rissBem;
+    CQVIGridCtrl& grid = page.m_sysGrid;
+    const int row = CLitoSysGrid::kPlattenLaenge;
+    const double length = r.PlattenLaenge.GetValue();
+    const std::string shown = grid.GetTextAt(row, 1);
+    const std::string title = grid.GetTextAt(row, 0);
+    const std::string long9(150, '9');
+    for (const std::string& typed : {std::string("7abc"), std::string("1e400"), std::string("abc"), std::string(),
+                                     std::string("-5"), long9}) {
+        SCOPED_TRACE(typed.substr(0, 10));
+        win::test::ResetMessageBoxes();
+        win::test::ScriptMessageBoxAnswer(IDOK);
+        focusCell(grid, row);
+        keys(frame.m_hWnd, {VK_F2});
+        keys(frame.m_hWnd, {VK_HOME});
+        for (int i = 0; i < 16; ++i) win::gtk::SimulateKey(frame.m_hWnd, VK_DELETE);
+        kostra::screentest::TypeKeys(grid, typed);
+        keys(frame.m_hWnd, {VK_RETURN});
+        keys(frame.m_hWnd, {VK_ESCAPE});
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text.rfind(title + ": \"" + typed.substr(0, 80), 0), 0u)
+            << win::test::MessageBoxLog()[0].text;
+        EXPECT_EQ(grid.GetTextAt(row, 1), shown);
+        EXPECT_EQ(r.PlattenLaenge.GetValue(), length);
+    }
+    dlg->UpdateAllPages(TRUE);
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    docs.push_back(doc);
+    dlg->m_data.WriteData(doc);
+    const QVDOMHANDLE riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    EXPECT_EQ(QVDOM_GetDouble(riss, "PlattenLaenge"), length);
+    EXPECT_EQ(QVDOM_FindFirstChild(riss, "PlattenLaenge"), 0);
 }
 
 // The wall on the system page: its rows and the cement, the soil box

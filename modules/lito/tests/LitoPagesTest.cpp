@@ -219,7 +219,9 @@ TEST_F(LitoPagesTest, AShortConcreteListNamesItsLastConcrete) {
 // classes, capped by q = water height / thickness (0.25 m): up to 10 at
 // 0.2 mm (0.15 with an XD, XS, XF, XA or XM class), above 15 at 0.1, between
 // at 0.15. The wall in class 1B: t = (6 - 0.25 * 2) / 2 = 2.75 gives 0.15.
-// A chosen width of 0 takes the permissible one.
+// Opened, the position shows the width it stores (0.4 here, whatever the
+// rule gives); the person's choice of the requirement class derives it, and
+// a chosen width of 0 takes the permissible one.
 TEST_F(LitoPagesTest, PermissibleCrackWidthFollowsWaterAndClasses) {
     struct Case {
         bool wall;
@@ -244,11 +246,14 @@ TEST_F(LitoPagesTest, PermissibleCrackWidthFollowsWaterAndClasses) {
         else
             values["PlattenDicke"] = 0.25;
         Load(c.wall ? Wall(values) : Slab(values));
+        EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), 0.4);
+        EXPECT_EQ(sys().m_sysGrid.GetTextAt(c.wall ? CLitoSysGrid::kWallZulwk : CLitoSysGrid::kSlabZulwk, 1),
+                  "0.40 [mm]");
         CExpositionsKlassen& x = data().m_expositionsKlassen;
         int* groups[] = {nullptr, &x.XD, &x.XS, &x.XF, &x.XA, &x.XM};
         if (c.exposure) *groups[c.exposure] = 1;
         riss().wk = CDouble(0.0);
-        Reload();
+        Pick(sys().m_anfGrid, CLitoSysAnfGrid::kRowKlasse, c.klasse);
         EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), c.zulwk);
         EXPECT_DOUBLE_EQ(riss().wk.GetValue(), c.zulwk);
         Save();
@@ -256,29 +261,51 @@ TEST_F(LitoPagesTest, PermissibleCrackWidthFollowsWaterAndClasses) {
     }
 }
 
-// A negative water height of a wall is replaced by 1.0 m with its message.
+// A negative water height of a wall, typed, is replaced by 1.0 m with its
+// message; a stored one is shown as it stands.
 TEST_F(LitoPagesTest, ANegativeWaterHeightOfAWallBecomesOneMetre) {
     Load(Wall({{"AnfKlasse", 3}, {"HoeheWasser", -2.0}}));
+    EXPECT_DOUBLE_EQ(riss().HoeheWasser.GetValue(), -2.0);
+    EXPECT_TRUE(Messages().empty());
+    Type(sys().m_anfGrid, CLitoSysAnfGrid::kRowWasser, -3.0);
     EXPECT_DOUBLE_EQ(riss().HoeheWasser.GetValue(), 1.0);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Negative Wasserhöhe nicht zulässig. Höhe wird auf 1.0m gesetzt"});
 }
 
 // The nominal cover c,nom = c,min + 15 mm with c,min the bar diameter when
-// no exposure class asks more (DIN 1045-1 6.3): the 8 mm bar gives 23 mm.
-// A stored bar outside the list, negative or beyond, reads as the fifth
-// bar (14 mm, 29 mm).
+// no exposure class asks more (DIN 1045-1 6.3): the 8 mm bar gives 23 mm,
+// the 14 mm bar 29 mm. A stored bar outside the list, negative or beyond,
+// shows as the fifth bar (14 mm). Opened, the position shows the cover it
+// stores (20 mm here); the person's choice of a bar derives it, and a
+// position that stores none gets it derived on reading, as its calculation does.
 TEST_F(LitoPagesTest, NominalCoverOfTheBar) {
     struct Case {
-        int stored, shown;
+        int stored, shown, picked;
         double cnom;
     };
-    for (const Case& c : {Case{1, 1, 23.0}, Case{-1, 4, 29.0}, Case{11, 4, 29.0}, Case{200, 4, 29.0}}) {
+    for (const Case& c : {Case{1, 1, 1, 23.0}, Case{-1, 4, 4, 29.0}, Case{11, 4, 4, 29.0}, Case{200, 4, 1, 23.0}}) {
         SCOPED_TRACE(c.stored);
         Load(Slab({{"DurchmesserID", c.stored}}));
-        EXPECT_EQ(riss().DurchmesserID, c.shown);
-        EXPECT_DOUBLE_EQ(riss().cnom.GetValue(), c.cnom);
+        EXPECT_EQ(riss().DurchmesserID, c.stored);
+        EXPECT_DOUBLE_EQ(riss().cnom.GetValue(), 20.0);
         EXPECT_EQ(sys().m_sysGrid.GetComboIndex(CLitoSysGrid::kSlabDurchmesser, 1), c.shown);
+        Pick(sys().m_sysGrid, CLitoSysGrid::kSlabDurchmesser, c.picked);
+        EXPECT_EQ(riss().DurchmesserID, c.picked);
+        EXPECT_DOUBLE_EQ(riss().cnom.GetValue(), c.cnom);
+        EXPECT_EQ(sys().m_sysGrid.GetTextAt(CLitoSysGrid::kSlabCnom, 1), c.cnom == 23.0 ? "23 [mm]" : "29 [mm]");
     }
+    // Without a stored cover: derived on reading for the fifth bar (14 mm).
+    Position p = Slab({});
+    p.riss["cnom"] = -1;  // marker: written, then removed below
+    const QVDOMHANDLE doc = MakePosition(p);
+    docs.push_back(doc);
+    const QVDOMHANDLE riss0 = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    QVDOM_DeleteAttr(riss0, "cnom");
+    data().m_hDoc = doc;
+    data().ReadData(doc);
+    dlg->UpdateAllPages(FALSE);
+    EXPECT_DOUBLE_EQ(riss().cnom.GetValue(), 29.0);
 }
 
 // Friction by bedding; "Eigene Angabe" takes the user's value, and a

@@ -142,6 +142,27 @@ TEST_F(ControlPage, OtherCodeThanDin1045_1SwitchesStudsOff) {
     EXPECT_EQ(adaptions, 3);
 }
 
+// Opening the page changes nothing it does not show: a stud design keeps its
+// stored bend-up angle (the edge-column example stores "Sauf" 2). Only the
+// person's choice of another kind clears what the new kind does not use.
+TEST_F(ControlPage, OpeningKeepsTheValuesOfOtherKinds) {
+    R().Norm = kPexaDin1045_1;
+    R().IbTyp = CPexaSteuer::kArtDuebel;
+    R().Bdur = 3;
+    R().Sauf = 2;
+    Open();
+    page.UpdatePage(TRUE);
+    EXPECT_EQ(R().Sauf, 2);
+    EXPECT_EQ(R().Bdur, 3);
+
+    Click(CPexaSteuer::kArtSchubId);
+    EXPECT_EQ(R().IbTyp, CPexaSteuer::kArtSchub);
+    EXPECT_EQ(R().Bdur, 0);
+    EXPECT_EQ(R().Sauf, 2);
+    Click(CPexaSteuer::kArtDuebelId);
+    EXPECT_EQ(R().Sauf, 0);
+}
+
 // A stored stud design under another code than DIN 1045-1 is read as raised bars.
 TEST_F(ControlPage, StoredStudsUnderEc2ReadAsRaisedBars) {
     R().Norm = kPexaEc2;

@@ -217,7 +217,9 @@ const Row kRows[] = {
     {"DIN 1045 inner, no shear reinforcement", make(0, 0, 1, 150), 0, din1045Circle, Expect::NoShear},
     {"DIN 1045 inner, raising", make(0, 0, 0, 260, [](Case& c) { c.asx = c.asy = 8; }), 0, din1045Circle,
      Expect::Raised},
-    {"DIN 1045 inner, capped", make(0, 0, 0, 420), 0, din1045Circle, Expect::Capped},
+    // tau_R = 480 / (206.40 20.5) = 1.134 MN/m² above tau_1 at the cap 25 beta_WN / beta_S =
+    // 1.4881 %: 1.3 1.3 sqrt(1.4881) 0.5 = 1.031 MN/m² (DIN 1045 22.5.1.1).
+    {"DIN 1045 inner, capped", make(0, 0, 0, 480), 0, din1045Circle, Expect::Capped},
     {"DIN 1045 inner, exceeded", make(0, 0, 1, 900), 0, din1045Circle, Expect::Exceeded},
     // DIN 1045 lays out no rails: only the outer zone.
     {"DIN 1045 stud rails", make(0, 0, 3, 350), 0, din1045Circle, Expect::Shear},

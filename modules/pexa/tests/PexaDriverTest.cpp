@@ -106,7 +106,7 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     a.m_record.mx[0] = -40.0;
     a.m_record.my[0] = -100.0;
     RechneBiegung(a.m_record, 0);
-    EXPECT_EQ(a.m_record.NeubemLf[0], 1);
+    EXPECT_EQ(a.m_record.NeubemLf[0], 0);  // the person's "Neubemessung" is never changed
     EXPECT_GT(a.m_record.asxErf, 0.0);  // hogging: the top layer
     EXPECT_EQ(a.m_record.asxErf2, 0.0);
     // A larger moment than the minimum: no design.
@@ -121,7 +121,7 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     e.m_record.mx[0] = 80.0;
     e.m_record.my[0] = -60.0;
     RechneBiegung(e.m_record, 0);
-    EXPECT_EQ(e.m_record.NeubemLf[0], 1);
+    EXPECT_EQ(e.m_record.NeubemLf[0], 0);
     EXPECT_GT(e.m_record.asxErf, 0.0);  // sagging in x: bottom layer first
     EXPECT_GT(e.m_record.asyErf, 0.0);
     EXPECT_GT(e.m_record.asxErf, e.m_record.asyErf);
@@ -131,15 +131,26 @@ TEST_F(PexaDriver, BendingDesignWhereTheCodeAsksForIt) {
     RechneBiegung(din.m_record, 0);
     EXPECT_EQ(din.m_record.NeubemLf[0], 0);
 
-    // The check takes the larger of entered and designed bars.
-    CPexaData f;
-    basis(f.m_record);
-    f.m_record.Asx = 2.0;
-    f.m_record.mx[0] = -10.0;
-    ASSERT_EQ(RechneDurchstanzen(f.m_record), 0);
-    EXPECT_EQ(f.m_record.Neubem, 1);
-    EXPECT_EQ(f.m_record.AsErh, 0);
-    EXPECT_DOUBLE_EQ(f.m_record.asx0, std::max(2.0, f.m_record.asxErf));
+    // With "Neubemessung" the check takes the larger of entered and designed
+    // bars; without it the entered ones, and the summary says that the design
+    // needs more. The flag stays as the person set it, either way.
+    for (const int neubem : {1, 0}) {
+        SCOPED_TRACE(neubem);
+        CPexaData f;
+        basis(f.m_record);
+        f.m_record.Asx = 2.0;
+        f.m_record.mx[0] = -10.0;
+        f.m_record.NeubemLf[0] = neubem;
+        ASSERT_EQ(RechneDurchstanzen(f.m_record), 0);
+        EXPECT_EQ(f.m_record.NeubemLf[0], neubem);
+        EXPECT_EQ(f.m_record.Neubem, neubem);
+        EXPECT_EQ(f.m_record.AsErh, 0);
+        EXPECT_GT(f.m_record.asxErf, 2.0);
+        EXPECT_DOUBLE_EQ(f.m_record.asx0, neubem ? f.m_record.asxErf : 2.0);
+        const std::string& text = f.m_record.ResultText;
+        EXPECT_EQ(text.find("Neubemessung für vorhandene Momente unter") != std::string::npos, neubem == 1) << text;
+        EXPECT_EQ(text.find("erfordert mehr Bewehrung") != std::string::npos, neubem == 0) << text;
+    }
     g_kernelWorkInts = nullptr;
     g_kernelWorkDoubles = nullptr;
 }
@@ -246,7 +257,8 @@ TEST_F(PexaDriver, WarningsGoToTheCheckLog) {
 // MN/m². 40 x 40 column, d = 20.5 cm, B 25, BSt 420 S, 10.25 cm²/m: the circle of
 // 1.13 x 40 + 20.5 = 65.7 cm gives u = 206.40 cm and at 900 kN tau_R = 900 /
 // (206.40 x 20.5) = 0.21270 kN/cm² = 2.13 MN/m² above tau_2 = 0.45 x 1.3 x
-// sqrt(1.0417) x 1.8 = 1.07 MN/m² (DIN 1045 22.5.2).
+// sqrt(1.4881) x 1.8 = 1.28 MN/m² at the largest ratio mu_g = 25 beta_WN /
+// beta_S = 25 x 25 / 420 = 1.4881 % (DIN 1045 22.5.1.1, 22.5.2).
 TEST_F(PexaDriver, Din1045LogsAnExceededLimitAsStresses) {
     const CheckLog log;
     CPexaData d;
@@ -254,7 +266,7 @@ TEST_F(PexaDriver, Din1045LogsAnExceededLimitAsStresses) {
     d.m_record.Ved[0] = 900.0;
     const PexaCheckLogScope open;
     ASSERT_EQ(RechneDurchstanzen(d.m_record), 0);
-    EXPECT_NE(log.Text().find("WARNUNG:  tauR = 2.13 MN/m² > tau2 = 1.07 MN/m² (Abmessungen verändern)!\n"),
+    EXPECT_NE(log.Text().find("WARNUNG:  tauR = 2.13 MN/m² > tau2 = 1.28 MN/m² (Abmessungen verändern)!\n"),
               std::string::npos)
         << log.Text();
     EXPECT_EQ(log.Text().find("kN/m"), std::string::npos) << log.Text();

@@ -69,8 +69,12 @@ const BadInput kBad[] = {
      {}, "Die kreisförmige Aussparung 1 umschließt den Stützenmittelpunkt."},
     {"negative bars", [](CPexaData& d) { d.m_record.Asx = -1.0; }, {},
      "Die vorhandene Bewehrung as,x = -1.00, as,y = 0.00 cm²/m darf nicht negativ sein."},
+    // The index as the position holds it, with the list's range.
     {"concrete outside the list", [](CPexaData& d) { d.m_record.BetonID = 40; }, {},
-     "Der Beton Nr. 41 ist in der Liste der Norm nicht vorhanden."},
+     "Der Beton \"BetonID\" 40 ist in der Liste der Norm nicht vorhanden (0 bis 14)."},
+    // One added to the largest int overflowed (the Release build printed -2147483648).
+    {"concrete index of the largest int", [](CPexaData& d) { d.m_record.BetonID = 2147483647; }, {},
+     "Der Beton \"BetonID\" 2147483647 ist in der Liste der Norm nicht vorhanden (0 bis 14)."},
     {"stud rails under EC2", [](CPexaData& d) { d.m_record.Norm = 2, d.m_record.IbTyp = 3; }, {},
      "Dübelleisten werden nach dieser Norm nicht bemessen: bitte eine andere Bewehrungsart wählen."},
     {"SIA 262 without spans", [](CPexaData& d) { d.m_record.Norm = 3, d.m_record.Lx = 0.0; }, {},

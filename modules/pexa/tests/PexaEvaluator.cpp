@@ -240,7 +240,8 @@ Result Din1045(const Case& c, const Material& m, const PerimeterFn& u) {
         }
         double sw = 0;
         if (c.ibTyp != 3) {
-            r.Asw = 7.5 * tau * pc.u * d / (sinA(c.sauf) * m.fyd);
+            // DIN 1045 22.5.2.2: 0.75 max Q_r at the steel stress beta_S / 1.75 (17.5.5).
+            r.Asw = 0.75 * tau * pc.u * d / (sinA(c.sauf) * m.fyd / 1.75 * 0.1);
             sw = c.sauf == 2 ? 0.75 * d : d;
         }
         double kj = 0, uj = 0, ta = 0;

@@ -418,14 +418,16 @@ TEST_F(PexaHandCases, AColumnHeadsPerimetersCountFromTheFace) {
 
 // The report prints the values the check worked with.
 TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
-    // A redesign for the minimum moments (DIN 1045-1 10.5.6): the check starts from
-    // the larger of entered and required bars, and the report says so.
+    // A redesign for the minimum moments (DIN 1045-1 10.5.6), "Neubemessung"
+    // ticked: the check starts from the larger of entered and required bars,
+    // and the report says so.
     for (const double entered : {2.0, 30.0}) {
         SCOPED_TRACE(entered);
         CPexaData d;
         Position p;
         p.norm = kPexaDin1045_1, p.as = entered, p.V = 300;
         setUp(d.m_record, p);
+        d.m_record.NeubemLf[0] = 1;
         d.m_record.mx[0] = d.m_record.my[0] = 0.0;  // the minimum moments 0.125 V govern
         Reported rep(d);
         const PexaCalcRecord& r = d.m_record;
@@ -437,19 +439,39 @@ TEST_F(PexaHandCases, TheReportPrintsTheComputedValues) {
         std::snprintf(line, sizeof line, "im Nachweis angesetzt: a{\\sub sx,o} = max(vorh., erf.) = %.2f", used);
         EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
     }
+    // Not ticked: the check takes the entered 2.00 cm²/m, and the report says
+    // that the minimum moments need more, with the required bars.
+    {
+        CPexaData d;
+        Position p;
+        p.norm = kPexaDin1045_1, p.as = 2.0, p.V = 300;
+        setUp(d.m_record, p);
+        d.m_record.mx[0] = d.m_record.my[0] = 0.0;
+        Reported rep(d);
+        const PexaCalcRecord& r = d.m_record;
+        ASSERT_EQ(r.Neubem, 0);
+        EXPECT_EQ(r.NeubemLf[0], 0);
+        EXPECT_DOUBLE_EQ(r.asx0, 2.0);
+        ASSERT_GT(r.asxErf, 2.0);
+        EXPECT_EQ(paragraphs(rep.out, "Die Bemessung für die vorhandenen Momente erfordert mehr Bewehrung (ohne "
+                                      "Neubemessung nicht angesetzt):"),
+                  1);
+    }
 
     // DIN 1045 22.5.2, B 25 with BSt 420 S (alpha_s 1.3), tau_02 = 1.8 MN/m²: beyond the
-    // limit at the largest ratio mu_g = min(1.5, 25 17.5 / 420) = 1.0417 % the printed
-    // kappa_2 is that ratio's, 0.45 1.3 sqrt(1.0417) = 0.60, and 0.60 x 1.80 = tau_2 =
-    // 1.07 MN/m² (with the entered 0.585 % it read 0.45).
+    // limit at the largest ratio mu_g = min(1.5, 25 beta_WN / beta_S) = 25 25 / 420 =
+    // 1.4881 % (22.5.1.1; beta_WN = 25 for B 25, not beta_R = 17.5, which gave 1.0417 %)
+    // the printed kappa_2 is that ratio's, 0.45 1.3 sqrt(1.4881) = 0.71, and 0.71 x 1.80 =
+    // tau_2 = 1.28 MN/m² (with the entered 0.585 % it read 0.45).
     CPexaData din;
     Position q;
     q.norm = kPexaDin1045, q.beton = 1, q.sauf = 0, q.V = 900;
     setUp(din.m_record, q);
     Reported rep(din);
-    EXPECT_NEAR(din.m_record.kappa2, 0.597063, 1e-6);
-    EXPECT_NEAR(din.m_record.vRdmax * 10, 1.074714, 1e-6);
-    EXPECT_EQ(paragraphs(rep.out, " , κ{\\sub 2} = 0.60 ⇒ τ{\\sub 2} = 1.07 MN/m{\\super 2}"), 1);
+    EXPECT_NEAR(din.m_record.rholMax, 1.488095, 1e-6);
+    EXPECT_NEAR(din.m_record.kappa2, 0.713627, 1e-6);
+    EXPECT_NEAR(din.m_record.vRdmax * 10, 1.284528, 1e-6);
+    EXPECT_EQ(paragraphs(rep.out, " , κ{\\sub 2} = 0.71 ⇒ τ{\\sub 2} = 1.28 MN/m{\\super 2}"), 1);
 }
 
 // DIN 1045 22.5.1 edge and corner columns: a sector of 216 and 108 degrees of the
@@ -485,6 +507,54 @@ TEST_F(PexaHandCases, Din1045EdgeAndCornerColumns) {
         EXPECT_NEAR(r.lReihe[9], c.kOuter * 20.5, 1e-9);
         EXPECT_NEAR(r.uReihe[9], c.uOuter, 1e-9);
         EXPECT_GT(r.Asw, 0.0);
+    }
+}
+
+// DIN 1045 works with service loads: 22.5.2.2 designs the punching shear
+// reinforcement for 0.75 max Q_r at the steel stress beta_S / 1.75 (the
+// global safety factor 17.5.5 gives every shear reinforcement). Inner column
+// 40 x 40 cm, slab 25 cm, axes 4 and 5 cm (h_m = 20.5 cm), B 25, BSt 420 S
+// (beta_S = 420, sigma_s = 240 MN/m²), as = 12 cm²/m, V = 300 kN:
+// u = pi (1.13 sqrt(40 40) + 20.5) = 206.40 cm (22.5.1.1), tau_R = 300 /
+// (206.40 20.5) = 0.709 MN/m² between tau_1 = 1.3 1.3 sqrt(0.5854) 0.5 = 0.647
+// and tau_2 = 0.45 1.3 sqrt(0.5854) 1.8 = 0.806 MN/m²: shear reinforcement
+// for 0.75 300 = 225 kN, A_s = 225 / (sin alpha 24.0 kN/cm²) with the module's
+// sin alpha 0.707 (45°) and 0.866 (60°): 13.26, 10.83 and, for vertical
+// stirrups, 9.38 cm² (with beta_S itself it read 7.58, 6.19 and 5.36).
+// Through the position, the report and the summary; 0.01 cm².
+TEST_F(PexaHandCases, Din1045ShearReinforcementAtTheServiceSteelStress) {
+    struct Case {
+        int sauf;
+        double asw;  // cm²
+        const char* art;
+    };
+    const Case cases[] = {
+        {0, 225.0 / (0.707 * 24.0), "(Aufbiegungen unter 45°)"},
+        {1, 225.0 / (0.866 * 24.0), "(Aufbiegungen unter 60°)"},
+        {2, 225.0 / 24.0, "(senkrechte Bügel)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.art);
+        CPexaData d;
+        Position p;
+        p.norm = kPexaDin1045, p.beton = 1, p.sauf = c.sauf, p.V = 300;
+        setUp(d.m_record, p);
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        const PexaCalcRecord& r = d.m_record;
+        EXPECT_NEAR(r.ucrit, kPi * 65.7, 1e-3);
+        EXPECT_NEAR(r.vEd * 10, 300.0 / (kPi * 65.7 * 20.5) * 10, 1e-6);
+        EXPECT_NEAR(r.Asw, c.asw, 0.01);
+        char line[200];
+        std::snprintf(line, sizeof line, "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} %s",
+                      c.asw, c.art);
+        EXPECT_EQ(paragraphs(rep.out, line), 1) << line;
+        EXPECT_EQ(paragraphs(rep.out, "bemessen für 0.75 · τ{\\sub R} · u{\\sub i} · d{\\sub m} = 0.75 · 300.00 kN mit "
+                                      "σ{\\sub s} = β{\\sub S}/1.75 = 240.00 MN/m{\\super 2}"),
+                  1);
+        std::snprintf(line, sizeof line, "ASw = %.2f cm²", c.asw);
+        EXPECT_TRUE(contains(r.ResultText, line)) << r.ResultText;
+        EXPECT_TRUE(contains(r.ResultText, "**** Durchstanznachweis erfüllt ****"));
     }
 }
 

@@ -185,6 +185,86 @@ TEST_F(PexaScreen, SystemPage) {
     host.DestroyWindow();
 }
 
+// What a person types into the system page is checked when the cell is left:
+// "7abc" became 7, "1e400" 0.00, "abc" 0.00 saved with a child <attr
+// exp="abc"/>, "" 0, "-5" was taken, a long number was cut; each is refused
+// naming the field and the text, and the cell and the record keep 30 cm.
+// The "Stützendicke" row writes the thickness (it wrote the width).
+TEST_F(PexaScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 1000, 600), "Pos 1 - Durchstanznachweis", WS_VISIBLE));
+    CPexaData data;
+    PexaCalcRecord& r = *data.m_pRecord;
+    r.Norm = kPexaDin1045_1;
+    r.Fall = kFallRechteckInnen;
+    r.Plattendicke = 25.0;
+    r.Breite = 30.0;
+    r.Dicke = 40.0;
+    r.cx = r.cy = 3.0;
+    CPexaSysDlg page;
+    page.SetData(&data);
+    ASSERT_TRUE(page.Create(CPexaSysDlg::IDD, &host));
+    CRect client;
+    host.GetClientRect(&client);
+    page.MoveWindow(0, 0, client.Width(), client.Height());
+    page.ShowWindow(SW_SHOW);
+    page.ExchangeAll(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    CPexaSysGrid& grid = page.m_sysGrid;
+    ASSERT_EQ(grid.GetTextAt(1, 0), "Stützenbreite");
+    ASSERT_EQ(grid.GetTextAt(2, 0), "Stützendicke");
+    EXPECT_EQ(grid.GetTextAt(1, 1), "30.00 [cm]");
+    EXPECT_EQ(grid.GetTextAt(2, 1), "40.00 [cm]");
+    const auto clickCell = [&](int row) {
+        CRect cell;
+        grid.GetCellBounds(row, 1, &cell);
+        ClickOn(grid, cell.CenterPoint());
+    };
+    const struct {
+        std::string typed;
+        const char* says;
+    } bad[] = {
+        {"7abc", "ist keine Zahl"},         {"1e400", "ist keine Zahl"},
+        {"abc", "ist keine Zahl"},          {"", "ist keine Zahl"},
+        {"-5", "liegt nicht zwischen 0 und 2000 cm."}, {std::string(150, '9'), "liegt nicht zwischen 0 und 2000 cm."},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.typed.substr(0, 10));
+        win::test::ResetMessageBoxes();
+        win::test::ScriptMessageBoxAnswer(IDOK);
+        clickCell(1);
+        if (b.typed.empty()) PressKey(grid, VK_DELETE);
+        TypeKeys(grid, b.typed);
+        PressKey(grid, VK_RETURN);
+        PressKey(grid, VK_ESCAPE);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        const std::string& text = win::test::MessageBoxLog()[0].text;
+        EXPECT_EQ(text.rfind("Stützenbreite: \"" + b.typed.substr(0, 80), 0), 0u) << text;
+        EXPECT_NE(text.find(b.says), std::string::npos) << text;
+        EXPECT_EQ(grid.GetTextAt(1, 1), "30.00 [cm]");
+        EXPECT_EQ(r.Breite.GetValue(), 30.0);
+    }
+    win::test::ResetMessageBoxes();
+    clickCell(2);
+    TypeKeys(grid, "45");
+    PressKey(grid, VK_RETURN);
+    PressKey(grid, VK_ESCAPE);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_EQ(r.Dicke.GetValue(), 45.0);
+    EXPECT_EQ(r.Breite.GetValue(), 30.0);
+
+    // The saved position holds what was taken, and no formula of a refused text.
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    data.WriteData(doc);
+    const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
+    EXPECT_EQ(QVDOM_GetString(system, "Breite"), "30");
+    EXPECT_EQ(QVDOM_GetString(system, "Dicke"), "45");
+    EXPECT_EQ(QVDOM_FindFirstChild(system, "Breite"), 0);
+    QVDOM_CloseDoc(doc);
+    page.DestroyWindow();
+    host.DestroyWindow();
+}
+
 // The preview of an inner column: the plan, then the 3D tab and the
 // document tab clicked; the document shows on white.
 TEST_F(PexaScreen, Preview) {

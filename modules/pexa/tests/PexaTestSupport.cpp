@@ -18,7 +18,9 @@ pexa_eval::Material MaterialOf(int norm) {
     m.fck = 30, m.gc = 1.5, m.fyk = 500, m.fyd = 500 / 1.15;
     switch (norm) {
         case 0:
-            m.fck = 17.5, m.fcd = 17.5, m.fyd = 420, m.tau011 = 0.5, m.tau02 = 1.8;
+            // B 25 (beta_R 17.5, beta_WN 25; the ratio's bound 25 beta_WN / beta_S of
+            // DIN 1045 22.5.1.1 takes beta_WN), BSt 420 S.
+            m.fck = 17.5, m.fcd = 25.0, m.fyd = 420, m.tau011 = 0.5, m.tau02 = 1.8;
             break;
         case 1:
         case 11: m.fcd = 0.85 * 30 / 1.5; break;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -237,4 +238,104 @@ TEST_F(CRovaDataTest, FormulaValuesUseThePositionsVariables) {
     EXPECT_EQ(d.m_MassLiniendaten[0].GetValue(), 60.0);
     EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 120.0);
     EXPECT_EQ(d.m_abst_oben_v.GetValue(), 15.0);
+}
+
+// A collective of characteristic loads is derived data: formed afresh from
+// its combination formula and the rows whenever the rows change, whatever
+// sums it held. By hand (EN 1990 (6.10), gamma_G 1.35, gamma_Q 1.50):
+// load case 1 My 150, load case 2 My 60: 1.35 x 150 + 1.50 x 60 = 292.5 kNm;
+// load case 1 at 300: 405 + 90 = 495 kNm; a second row of load case 1 with
+// 50 adds 1.35 x 50 = 67.5: 562.5 kNm; load case 2 moved to load case 3
+// (no longer named): 405 kNm.
+TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
+    const struct {
+        const char* what;
+        void (*change)(CRovaData&);
+        double my;
+    } cases[] = {
+        {"as selected", [](CRovaData&) {}, 292.5},
+        {"load case 1 at 300", [](CRovaData& d) { d.m_GridLastdaten[0].My = 300.0; }, 495.0},
+        {"a second row of load case 1", [](CRovaData& d) {
+             d.m_GridLastdaten[0].My = 300.0;
+             d.m_GridLastdaten.push_back(Row(1, 0, 50));
+         },
+         562.5},
+        {"load case 2 assigned to load case 3", [](CRovaData& d) {
+             d.m_GridLastdaten[0].My = 300.0;
+             d.m_GridLastdaten[1].Lastfall = 3;
+         },
+         405.0},
+        // A row given as a formula of a variable: the variable changes, the collective follows.
+        {"variable of the row", [](CRovaData& d) {
+             auto variable = std::make_unique<CVarDef::CVarDefVariable>();
+             variable->varName = "mg";
+             variable->val = 300.0;
+             d.m_varDef.Append(std::move(variable));
+             d.m_GridLastdaten[0].My.SetText("mg");
+         },
+         495.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaData d;
+        d.m_GridLastdaten = {Row(1, 0, 150), Row(2, 0, 60)};
+        d.CountLoadCases();
+        d.m_Formel = {"1.35*(1)+1.50*(2)"};
+        d.m_Typ = {1};
+        d.m_Aktiv = {1};
+        ASSERT_EQ(d.AddCollective(0), 0);
+        d.m_RovaLastdaten[0].Nach_MN = 1;
+        d.UpdateVariables();
+        c.change(d);
+        d.UpdateVariables();
+        const CRovaData::RovaLasten& k = d.m_RovaLastdaten.at(0);
+        EXPECT_NEAR(k.My.GetValue(), c.my, 1e-9);
+        EXPECT_EQ(k.Nummer, 0);
+        EXPECT_EQ(k.Lasttext, "1.35*(1)+1.50*(2)");
+        EXPECT_EQ(k.Nach_MN, 1);  // the check switches stay
+        EXPECT_EQ(d.FormCollectives(), "");
+    }
+}
+
+// A position saved with sums its rows do not give designs for the rows. A
+// collective that cannot be formed says why and keeps its values; design
+// loads are left as they are.
+TEST_F(CRovaDataTest, FormingCollectivesTellsWhatCannotBeFormed) {
+    auto position = [](CRovaData& d, const std::string& formula, const std::string& text) {
+        d.m_GridLastdaten = {Row(1, 0, 300), Row(2, 0, 60)};
+        d.m_Formel = {formula};
+        d.m_Typ = {3};
+        d.m_Aktiv = {1};
+        d.m_RovaLastdaten = {rova_test::Collective(0, 0, text, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
+    };
+    // Saved with the sums of load case 1 at 150.
+    CRovaData stale;
+    position(stale, "1.35*(1)+1.50*(2)", "1.35*(1)+1.50*(2)");
+    EXPECT_EQ(stale.FormCollectives(), "");
+    EXPECT_NEAR(stale.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
+    EXPECT_EQ(stale.m_RovaLastdaten[0].Nach_MN, 1);
+
+    const struct {
+        const char* formula;
+        const char* message;
+    } refused[] = {
+        {"1.0*(101)", "Die Lastkombination LK[0] \"1.0*(101)\" kann nicht gebildet werden: Die Lastkombination nennt "
+                      "den Lastfall 101; erlaubt sind die Lastfälle 1 bis 100."},
+        {"Volllast", "Die Lastkombination LK[0] \"Volllast\" kann nicht gebildet werden: sie nennt keinen Lastfall."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.formula);
+        CRovaData d;
+        position(d, r.formula, r.formula);
+        EXPECT_EQ(d.FormCollectives(), r.message);
+        EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 292.5);
+        EXPECT_TRUE(Messages().empty());
+    }
+
+    CRovaData design;
+    position(design, "1.35*(1)+1.50*(2)", "Bemessungswert");
+    design.m_Belastungsart = 1;
+    EXPECT_EQ(design.FormCollectives(), "");
+    EXPECT_EQ(design.m_RovaLastdaten[0].My.GetValue(), 292.5);
+    EXPECT_EQ(design.m_RovaLastdaten[0].Lasttext, "Bemessungswert");
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "Expectations.h"
 #include "RovaTestPositions.h"
 #include "win/CComboBox.h"
 #include "win/Input.h"
@@ -16,6 +17,8 @@
 namespace {
 
 using C = CRovaDlgKantenBew;
+using Texts = std::vector<std::string>;
+Texts Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
 
 // What a user does to the dialog's controls.
 struct User {
@@ -209,4 +212,94 @@ TEST_F(CRovaDlgKantenBewTest, SpacingOfZeroIsRefused) {
         EXPECT_EQ(u.d.m_strAnzahl, "1");
         u.Click(IDCANCEL);
     });
+}
+
+// An edge distance that leaves no room for a bar is refused with a message
+// and the previous distance and length stay. By hand on the rectangle's
+// 30 cm bottom edge with 10 mm bars: a bar needs 30 - 2c >= 1.0 cm, so
+// 0 <= c <= 14.5 cm; "35" once gave the length -40, n = -3 and As = -2.35.
+// Typing the length L sets c = (30 - L) / 2 under the same limit. On a
+// circle of 40 cm the bar of a segment lies a = c + 0.5 cm inside the chord
+// 20 cos 9° = 19.75 cm from the centre: c = 40 puts it 20.75 cm beyond.
+TEST_F(CRovaDlgKantenBewTest, EdgeDistanceThatLeavesNoRoomIsRefused) {
+    const std::string rangeOfBottom = "(Länge 30.00 cm): für Stäbe Ø 10 mm muss c zwischen 0 und 14.50 cm liegen.";
+    const struct {
+        bool circle;
+        int field;
+        const char* typed;
+        const char* c;       // the edge distance shown afterwards
+        const char* length;  // the length shown afterwards
+        std::string message;  // empty: taken
+    } cases[] = {
+        {false, C::kRandabstand, "35", "3.50", "23.00",
+         "Der Randabstand c = 35.00 cm passt nicht zur Kante \"Breite unten\" " + rangeOfBottom},
+        {false, C::kRandabstand, "15", "3.50", "23.00",
+         "Der Randabstand c = 15.00 cm passt nicht zur Kante \"Breite unten\" " + rangeOfBottom},
+        {false, C::kRandabstand, "-1", "3.50", "23.00",
+         "Der Randabstand c = -1.00 cm passt nicht zur Kante \"Breite unten\" " + rangeOfBottom},
+        {false, C::kRandabstand, "14,5", "14,5", "1.00", ""},
+        {false, C::kLaenge, "-2", "3.50", "23.00",
+         "Der Randabstand c = 16.00 cm passt nicht zur Kante \"Breite unten\" " + rangeOfBottom},
+        {false, C::kLaenge, "0.5", "3.50", "23.00",
+         "Der Randabstand c = 14.75 cm passt nicht zur Kante \"Breite unten\" " + rangeOfBottom},
+        {false, C::kLaenge, "1", "14.50", "1", ""},
+        {true, C::kRandabstand, "40", "3.50", "6.26",
+         "Mit dem Randabstand c = 40.00 cm läge der Stab Ø 10 mm der Kante \"Unten rechts\", Segment 5 nicht ganz im "
+         "Querschnitt."},
+        {true, C::kRandabstand, "5", "5", "6.26", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        win::test::ResetMessageBoxes();
+        if (c.circle)
+            rova_test::Circle(data, 40.0);
+        else
+            rova_test::Rectangle(data, 30.0, 50.0);
+        data.m_Rand.clear();
+        std::string asBefore, asAfter;
+        Open(c.circle ? 4 : 3, [&](User& u) {
+            asBefore = u.Text(C::kAs);
+            u.Type(c.field, c.typed);
+            EXPECT_EQ(u.Text(C::kRandabstand), c.c);
+            EXPECT_EQ(u.Text(C::kLaenge), c.length);
+            asAfter = u.Text(C::kAs);
+            u.Click(IDCANCEL);
+        });
+        EXPECT_TRUE(data.m_Rand.empty());
+        if (c.message.empty()) {
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+            continue;
+        }
+        EXPECT_EQ(Messages(), Texts{c.message});
+        EXPECT_EQ(asAfter, asBefore);
+    }
+}
+
+// A record the calculation would refuse is not stored: c = 14.5 leaves room
+// for one 10 mm bar (n = int((1.0 - 1.0) / 10 + 1) = 1, As 0.79); with
+// 12 mm bars chosen afterwards n = int((1.0 - 1.2) / 10 + 1) = 0. Leaving
+// the edge distance for OK names its limit for 12 mm bars ((30 - 1.2) / 2
+// = 14.4 cm), and OK shows why it stores nothing and keeps the dialog open
+// with what was entered.
+TEST_F(CRovaDlgKantenBewTest, OkStoresNoRecordWithoutABar) {
+    rova_test::Rectangle(data, 30.0, 50.0);
+    data.m_Rand.clear();
+    bool open = false;
+    const INT_PTR result = Open(3, [&](User& u) {
+        u.Type(C::kRandabstand, "14.5");
+        EXPECT_EQ(u.Text(C::kAs), "0.79");
+        u.Choose(C::kDurchmesser, "12");
+        EXPECT_EQ(u.Text(C::kAs), "0.00");
+        u.Click(IDOK);
+        open = u.d.IsModalRunning();
+        EXPECT_EQ(u.Text(C::kRandabstand), "14.5");
+        u.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(data.m_Rand.empty());
+    EXPECT_EQ(Messages(),
+              (Texts{"Der Randabstand c = 14.50 cm passt nicht zur Kante \"Breite unten\" (Länge 30.00 cm): für Stäbe "
+                     "Ø 12 mm muss c zwischen 0 und 14.40 cm liegen.",
+                     "Die Randbewehrung der Kante \"Breite unten\" hat 0 Stäbe; es muss mindestens ein Stab sein."}));
 }

@@ -192,3 +192,49 @@ TEST_F(CRovaDlgSchubParaTest, ZeroDivisorAndPlateAreGuarded) {
     EXPECT_EQ(data.m_Schub, 1);
     EXPECT_TRUE(data.m_SchubPX.empty());
 }
+
+// SIA 262 4.3.6: the wall of the substitute box is at most d_m / 8. For the
+// rectangle 30 x 60 (d_m = 30): 30 / 8 = 3.75 cm, the box's centre line
+// 1.875 cm inside: (-13.125, -1.875), (-13.125, -58.125), (13.125,
+// -58.125), (13.125, -1.875). A divisor below 8, or a wall typed above
+// 3.75 whose divisor rounds to 8 (3.9: int(30 / 3.9 + 0.5) = 8), is
+// corrected with the message to the divisor 8 and the wall 3.75; the wall
+// followed the divisor only in the message before. A divisor of 10 keeps
+// its wall of 3.0 cm.
+TEST_F(CRovaDlgSchubParaTest, SiaWallFollowsTheCorrectedDivisor) {
+    const std::string corrected = "Wanddicke des Ersatzholkasten muss mind. dm/8 betragen.\n dm wird auf 8.0 gesetzt.";
+    const struct {
+        int field;  // 0: nothing typed
+        const char* typed;
+        int n;
+        double teff;
+        bool message;
+    } cases[] = {
+        {0, "", 8, 3.75, true},
+        {C::kTeiler, "7", 8, 3.75, true},
+        {C::kWanddicke, "3.9", 8, 3.75, true},
+        {C::kTeiler, "8", 8, 3.75, false},
+        {C::kTeiler, "10", 10, 3.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        win::test::ResetMessageBoxes();
+        rova_test::Rectangle(data, 30.0, 60.0);
+        data.m_Norm = 2;
+        data.m_Schub = 0;
+        Open([&](User& u) {
+            if (c.field) u.Type(c.field, c.typed);
+            u.d.OnOK();
+        });
+        EXPECT_EQ(data.m_SchubDm, c.n);
+        EXPECT_NEAR(data.m_SchubTeff, c.teff, 1e-12);
+        const double m = 15.0 - c.teff / 2, r = c.teff / 2;
+        const std::vector<double> py = {-m, -m, m, m}, pz = {-r, r - 60.0, r - 60.0, -r};
+        ASSERT_EQ(data.m_SchubPX.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(data.m_SchubPX[i], py[i], 1e-12) << i;
+            EXPECT_NEAR(data.m_SchubPY[i], pz[i], 1e-12) << i;
+        }
+        EXPECT_EQ(Boxes(), c.message ? std::vector<std::string>{corrected} : std::vector<std::string>{});
+    }
+}

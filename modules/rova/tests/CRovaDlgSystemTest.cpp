@@ -257,7 +257,7 @@ TEST_F(CRovaDlgSystemTest, KindChangeAsksOnceADimensionIsEntered) {
     EXPECT_EQ(Messages(), Texts{kKindBox});
     EXPECT_EQ(data().m_Querschnitt, CRovaData::kPlattenbalken);
     EXPECT_EQ(grid().GetRowCount(), 12);
-    for (int r = 0; r < 12; ++r) EXPECT_EQ(Cell(r), "-1.00 [cm]") << r;
+    for (int r = 0; r < 12; ++r) EXPECT_EQ(Cell(r), "") << r;  // open: shown empty
     EXPECT_EQ(data().m_Namen.size(), 12u);
     EXPECT_EQ(data().m_Namen[2], "hs");
     EXPECT_EQ(data().m_MassLiniendaten.size(), 12u);
@@ -285,7 +285,7 @@ TEST_F(CRovaDlgSystemTest, NewPositionAndKindsWithoutInput) {
     data().m_Querschnitt = CRovaData::kKreisring;
     Open("B2");
     EXPECT_EQ(grid().GetRowCount(), 2);
-    EXPECT_EQ(Cell(0), "-1.00 [cm]");
+    EXPECT_EQ(Cell(0), "");  // open: shown empty
     EXPECT_EQ(data().m_Namen, (Texts{"Außendurchmesser", "Innendurchmesser"}));
     EXPECT_EQ(data().m_Liniendaten.size(), 22u);
     EXPECT_EQ(data().m_MassLiniendaten.size(), 2u);
@@ -308,9 +308,10 @@ TEST_F(CRovaDlgSystemTest, NewPositionAndKindsWithoutInput) {
     EXPECT_EQ(XmlOf(data()), before);
 }
 
-// A dimension below 0 puts the previous value back; the same value again
-// stores nothing and draws nothing (the outline points stay as they were);
-// another value is stored by the rectangle's rule and drawn.
+// A dimension below 0 is refused, naming it (it was put back without a
+// word); the same value again stores nothing and draws nothing (the outline
+// points stay as they were); another value is stored by the rectangle's rule
+// and drawn.
 TEST_F(CRovaDlgSystemTest, NegativeAndUnchangedValues) {
     rova_test::Rectangle(data(), 30, 60);
     data().m_Rand.clear();
@@ -321,6 +322,8 @@ TEST_F(CRovaDlgSystemTest, NegativeAndUnchangedValues) {
     Enter(0, "-5");
     EXPECT_EQ(Cell(0), "30.00 [cm]");
     EXPECT_EQ(XmlOf(data()), before);
+    EXPECT_EQ(Messages(), Texts{"Breite: \"-5\" liegt nicht zwischen 0 und 10000 cm."});
+    win::test::ResetMessageBoxes();
 
     data().m_Punkte.clear();
     Enter(0, "30.0000001");
@@ -390,7 +393,7 @@ TEST_F(CRovaDlgSystemTest, RingWithInnerLargerThanOuterIsRefused) {
     EXPECT_EQ(data().m_Namen, (Texts{"", "Innendurchmesser"}));
     Enter(1, "50");
     EXPECT_EQ(Messages(), Texts{kRingBox});
-    EXPECT_EQ(Cell(1), "-1.00 [cm]");
+    EXPECT_EQ(Cell(1), "");  // open: shown empty
     EXPECT_EQ(data().m_Namen, (Texts{"", "Innendurchmesser"}));
     EXPECT_DOUBLE_EQ(Edge(1), 0.0);
     EXPECT_DOUBLE_EQ(Dimension(1), 0.0);

@@ -11,15 +11,21 @@
 #include <cstdio>
 #include <regex>
 #include <filesystem>
+#include <memory>
 
 #include "Expectations.h"
+#include "GridHand.h"
 #include "Golden.h"
 #include "PictureFolder.h"
 #include "RovaPreviewHost.h"
 #include "helpers/TreePath.h"
 #include "dialogs/CLKDlg.h"
+#include "dialogs/CVarDefGrid.h"
+#include "rova/CRovaDlgKantenBew.h"
+#include "rova/CRovaDlgSystem.h"
 #include "rova/CRovaDlgEinwirkung.h"
 #include "win/CListBox.h"
+#include "win/Input.h"
 #include "win/Screen.h"
 #include "win/msgbox.h"
 #include "win/shell.h"
@@ -62,6 +68,13 @@ protected:
     }
     CRovaDlg& Main() { return *m_opened.m_main; }
     CRovaData& Data() { return Main().m_data; }
+    // The preview below the main dialog (the host places both at its top
+    // left), so that a click on either finds the window it is meant for.
+    void PreviewBelow() {
+        m_host.MoveWindow(0, 0, 1200, 830);
+        m_opened.m_preview->MoveWindow(0, 410, 1150, 400);
+        win::PumpMessages();
+    }
 
     CWnd m_host;
     rova_test::PreviewHost m_opened;
@@ -512,4 +525,261 @@ TEST_F(RovaMainDialog, HostScenarioFormsCombinationsAndGivesTheGoldenDocument) {
     ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&m))}, {"int", m_opened.m_doc}}), 1);
     EXPECT_TRUE(kostra::testing::MatchesGolden(Normalised(m_opened.m_doc, m_opened.m_dir.path()),
                                                std::string(KOSTRA_TEST_DATA) + "/host_scenario.GetData.xml"));
+}
+
+namespace {
+
+// A number of the position's first load collective as the document holds it.
+double StoredCollective(QVDOMHANDLE doc, const char* value) {
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+    const QVDOMHANDLE k = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "Belastung"), "RovaLastdaten");
+    return k ? QVDOM_GetDouble(k, value) : NAN;
+}
+
+// The first check result the document holds, or none.
+QVDOMHANDLE FirstCheck(QVDOMHANDLE doc) {
+    return QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "Nachweis");
+}
+
+}  // namespace
+
+// Load collectives of characteristic loads in the main dialog: the
+// combination 1.35 x (1) + 1.50 x (2) is selected with load case 1 at My
+// 150 kNm, Vz 100 kN and load case 2 at My 60 kNm, Vz 40 kN: 292.5 kNm and
+// 195 kN (EN 1990 (6.10), gamma_G 1.35, gamma_Q 1.50). The engineer types
+// 300 for load case 1's My on the loads page: the collective is 405 + 90 =
+// 495 kNm at once, "GetData" saves it, and the results tab designs for it:
+// the ultimate check's moment at failure over its safety factor is the
+// 495 kNm of the combination, not 292.5.
+TEST_F(RovaMainDialog, TypedLoadReachesTheSelectedCombination) {
+    CRovaData position;
+    rova_test::TBeam(position);
+    rova_test::SetCollectives(position, {});
+    position.m_Belastungsart = 0;
+    CRovaData::GridLasten g1, g2;
+    g1.Nummer = 1, g1.Lastfall = 1, g1.Vz = 100.0, g1.My = 150.0;
+    g2.Nummer = 2, g2.Lastfall = 2, g2.Vz = 40.0, g2.My = 60.0;
+    position.m_GridLastdaten = {g1, g2};
+    CLKData::LK_ResultType ed;
+    ed.art = "Ed";
+    ed.regel = "1.35*(1)+1.50*(2)";
+    position.m_lkData.results = {ed};
+    position.m_Formel = {ed.regel};
+    position.m_Name = {ed.art};
+    position.m_Typ = {1};
+    position.m_Aktiv = {1};
+    position.CountLoadCases();
+    ASSERT_EQ(position.AddCollective(0), 0);
+    position.m_RovaLastdaten[0].Nach_MN = 1;
+    ASSERT_NEAR(position.m_RovaLastdaten[0].My.GetValue(), 292.5, 1e-9);
+    Open(position);
+    PreviewBelow();
+
+    Main().SelectTab(CRovaDlg::kTabLasten);
+    gridhand::TypeInCell(Main().m_loads.m_grid, 1, 8, "300");
+    ASSERT_EQ(Data().m_RovaLastdaten.size(), 1u);
+    EXPECT_NEAR(Data().m_GridLastdaten[0].My.GetValue(), 300.0, 1e-9);
+    EXPECT_NEAR(Data().m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
+    EXPECT_NEAR(Data().m_RovaLastdaten[0].Vz.GetValue(), 195.0, 1e-9);
+
+    ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&Main()))}, {"int", m_opened.m_doc}}), 1);
+    EXPECT_NEAR(StoredCollective(m_opened.m_doc, "My"), 495.0, 1e-9);
+
+    Main().SelectTab(CRovaDlg::kTabErgebnisse);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(Data().m_Nachweis.size(), 1u);
+    const CRovaData::RovaErg& e = Data().m_Nachweis[0];
+    EXPECT_EQ(e.m_Nummer, 101);
+    ASSERT_GT(e.m_BruchSicherheit, 0.0);
+    EXPECT_NEAR(e.m_Myu / e.m_BruchSicherheit, 495.0, 0.5);
+}
+
+namespace {
+
+// A text typed into an edit of a modal dialog and left.
+void TypeAndLeave(CDialog& d, int id, const char* text) {
+    d.GetDlgItem(id)->SetWindowText(text);
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(d.GetDlgItem(id)->m_hWnd));
+}
+
+}  // namespace
+
+// Edge reinforcement in the main dialog: "1. Kantenbewehrung", the bottom
+// edge picked in the preview, its edge distance typed. On the 30 cm edge
+// with 20 mm bars a bar needs 30 - 2c >= 2.0 cm, so c <= 14 cm: "35" is
+// refused and 3.50 stays (it once gave n = -3 and a negative As, and the
+// report a steel stress of -10000000 "erfüllt"); "5" gives the length
+// 30 - 10 = 20 cm, n = int((20 - 2.0) / 10 + 1) = 2 and As = 2 x 3.14 =
+// 6.28 cm² (DIN 488 20 mm: 3.14 cm²). "GetData" saves the record and the
+// results tab calculates with it.
+TEST_F(RovaMainDialog, EdgeDistanceTypedInTheEdgeDialog) {
+    CRovaData position;
+    rova_test::Rectangle(position, 30, 50);
+    Open(position);
+    PreviewBelow();
+    Main().SelectTab(CRovaDlg::kTabSystem);
+    gridhand::ClickButton(Main().m_system, CRovaDlgSystem::kKantenbewehrung);
+    ASSERT_EQ(Data().m_nInteraktion, 2);
+    std::vector<std::string> shown;
+    win::test::ScriptModal("CRovaDlgKantenBew", [&](CDialog& d) {
+        TypeAndLeave(d, CRovaDlgKantenBew::kRandabstand, "35");
+        shown.push_back(d.GetDlgItem(CRovaDlgKantenBew::kRandabstand)->GetWindowText());
+        TypeAndLeave(d, CRovaDlgKantenBew::kRandabstand, "5");
+        shown.push_back(d.GetDlgItem(CRovaDlgKantenBew::kLaenge)->GetWindowText());
+        shown.push_back(d.GetDlgItem(CRovaDlgKantenBew::kAs)->GetWindowText());
+        d.OnOK();
+    });
+    // The bottom edge runs from outline point 3 back to point 0.
+    const auto& p = Data().m_Punkte;
+    ASSERT_EQ(p.size(), 4u);
+    win::test::Click(m_opened.m_preview->m_page2D.m_view.m_hWnd,
+                     rova_test::PixelOf(m_opened.m_preview->m_page2D.m_view, (p[3].y + p[0].y) / 2,
+                                        (p[3].z + p[0].z) / 2));
+    EXPECT_EQ(shown, (Texts{"3.50", "20.00", "6.28"}));
+    EXPECT_EQ(Messages(), Texts{"Der Randabstand c = 35.00 cm passt nicht zur Kante \"Breite unten\" (Länge 30.00 cm): "
+                                "für Stäbe Ø 20 mm muss c zwischen 0 und 14.00 cm liegen."});
+    const auto bottom = std::find_if(Data().m_Rand.begin(), Data().m_Rand.end(), [](const auto& r) { return r.kante == 3; });
+    ASSERT_NE(bottom, Data().m_Rand.end());
+    EXPECT_DOUBLE_EQ(bottom->c, 5.0);
+    EXPECT_EQ(bottom->anzahl, 2);
+    EXPECT_NEAR(bottom->as, 6.28, 1e-9);
+
+    ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&Main()))}, {"int", m_opened.m_doc}}), 1);
+    CRovaData saved;
+    saved.ReadData(m_opened.m_doc);
+    ASSERT_EQ(saved.m_Rand.size(), 2u);
+    EXPECT_DOUBLE_EQ(saved.m_Rand[0].c, 5.0);
+    win::test::ResetMessageBoxes();
+    Main().SelectTab(CRovaDlg::kTabErgebnisse);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    // The checks page keeps the ultimate checks of the "Ed" collective.
+    std::vector<int> numbers;
+    for (const CRovaData::RovaErg& e : Data().m_Nachweis) numbers.push_back(e.m_Nummer);
+    EXPECT_EQ(numbers, (std::vector<int>{101, 102, 103}));
+}
+
+// A position whose edge record an earlier dialog wrote with c = 35 cm on the
+// 30 cm bottom edge (n = -3, As = -2.35 cm²), and one whose T-beam web a
+// variable narrowed from 30 to 15 cm under four 25 mm bars at 6.8 cm (room
+// 15 - 2 x 4.75 = 5.5 cm: one bar at 6.8 cm, where the kernel laid all
+// 19.63 cm²): the results tab shows the input check's message naming the
+// edge, calculates nothing and writes no report. The web typed back to
+// 30 cm calculates.
+TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
+    CRovaData damaged;
+    rova_test::Rectangle(damaged, 30, 50);
+    damaged.m_Rand[0] = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
+    damaged.m_Rand[0].anzahl = -3;
+    damaged.m_Rand[0].laenge = -40.0;
+    Open(damaged);
+    Main().SelectTab(CRovaDlg::kTabErgebnisse);
+    EXPECT_EQ(Messages(),
+              Texts{"Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."});
+    EXPECT_TRUE(Data().m_Nachweis.empty());
+    EXPECT_EQ(FirstCheck(m_opened.m_doc), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
+
+    TearDown();
+    SetUp();
+    CRovaData tbeam;
+    rova_test::TBeam(tbeam);
+    tbeam.m_Rand[0].anzahl = 4;
+    auto web = std::make_unique<CVarDef::CVarDefVariable>();
+    web->desc = "Stegbreite";
+    web->varName = "bw";
+    web->unit = "cm";
+    web->val = 30.0;
+    tbeam.m_varDef.Append(std::move(web));
+    tbeam.m_MassLiniendaten[6].SetText("bw");
+    Open(tbeam);
+    PreviewBelow();
+    Main().SelectTab(CRovaDlg::kTabVarDef);
+    CVarDefGrid& variables = Main().m_varDef.grid;
+    int row = -1;
+    for (int r = 1; r < variables.GetRowCount(); ++r)
+        if (variables.GetTextAt(r, 2) == "bw") row = r;
+    ASSERT_GT(row, 0);
+    gridhand::TypeInCell(variables, row, 3, "15");
+    Main().SelectTab(CRovaDlg::kTabErgebnisse);
+    EXPECT_NEAR(Data().m_MassLiniendaten[6].GetValue(), 15.0, 1e-12);
+    EXPECT_EQ(Messages(), Texts{"Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht "
+                                "auf die Kante: dort ist Platz für 1."});
+    EXPECT_TRUE(Data().m_Nachweis.empty());
+    EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
+
+    win::test::ResetMessageBoxes();
+    Main().SelectTab(CRovaDlg::kTabVarDef);
+    gridhand::TypeInCell(variables, row, 3, "30");
+    Main().SelectTab(CRovaDlg::kTabErgebnisse);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_FALSE(Data().m_Nachweis.empty());
+}
+
+// The hollow box the results tab writes for a SIA 262 position without one
+// (SIA 262 4.3.6: wall at most d_m / 8): the rectangle 30 x 60 gets the wall
+// 30 / 8 = 3.75 cm and the divisor 8, its centre line 1.875 cm inside; the
+// torsion check then takes the box of A_k = 26.25 x 56.25 = 1476.56 cm²
+// (with d_m / 6 it took 25 x 55 = 1375 cm²).
+TEST_F(RovaMainDialog, SiaDefaultBoxHasTheWallOfItsDivisor) {
+    CRovaData position;
+    rova_test::Rectangle(position, 30, 60);
+    position.m_Norm = 2;
+    position.m_SchubPX.clear();
+    position.m_SchubPY.clear();
+    rova_test::SetCollectives(position, {Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+    Open(position);
+    Main().SelectTab(CRovaDlg::kTabErgebnisse);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(Data().m_SchubDm, 8);
+    EXPECT_DOUBLE_EQ(Data().m_SchubTeff, 3.75);
+    EXPECT_EQ(Data().m_SchubPX, (std::vector<double>{-13.125, -13.125, 13.125, 13.125}));
+    EXPECT_EQ(Data().m_SchubPY, (std::vector<double>{-1.875, -58.125, -58.125, -1.875}));
+    ASSERT_EQ(Data().m_Nachweis.size(), 1u);
+    // Torsion stirrups T_d / (2 A_k f_sd cot theta) = 0.100 / (2 x 0.147656 x
+    // 434.78 x 1.0) = 7.79 cm²/m (8.36 with the box of d_m / 6).
+    EXPECT_NEAR(Data().m_Nachweis[0].m_Schub_Aswb, 7.79, 0.005);
+}
+
+// The default box by section kind under SIA 262 (wall at most d_m / 8) and
+// under EC2 (d_m / 6): rectangle 30 x 60 and T-beam (web 30, height 70):
+// d_m = 30; circle 40: d_m = 40; ring 60/40: a quarter of the wall, 5 cm,
+// is thinner than 60 / 8 and keeps its divisor int(60 / 5 + 0.5) = 12; ring
+// 100/20: 20 cm is thicker than 100 / 8 = 12.5 and becomes it.
+TEST_F(RovaMainDialog, DefaultShearSectionWallByCode) {
+    struct Case {
+        const char* what;
+        void (*fill)(CRovaData&);
+        int norm;
+        int divisor;
+        double teff;
+    };
+    const Case cases[] = {
+        {"rectangle", [](CRovaData& d) { rova_test::Rectangle(d, 30, 60); }, 2, 8, 3.75},
+        {"rectangle EC2", [](CRovaData& d) { rova_test::Rectangle(d, 30, 60); }, 1, 6, 5.0},
+        {"T-beam", [](CRovaData& d) { rova_test::TBeam(d); }, 2, 8, 3.75},
+        {"circle", [](CRovaData& d) { rova_test::Circle(d, 40); }, 2, 8, 5.0},
+        {"ring 60/40", [](CRovaData& d) { rova_test::Ring(d, 60, 40); }, 2, 12, 5.0},
+        {"ring 100/20", [](CRovaData& d) { rova_test::Ring(d, 100, 20); }, 2, 8, 12.5},
+    };
+    CRovaData position;
+    rova_test::Rectangle(position, 30, 60);
+    Open(position);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data().Reset();
+        c.fill(Data());
+        Data().m_Norm = c.norm;
+        Main().SetDefaultShearSection();
+        EXPECT_EQ(Data().m_SchubDm, c.divisor);
+        EXPECT_DOUBLE_EQ(Data().m_SchubTeff, c.teff);
+        EXPECT_EQ(Data().m_Schub, 1);
+    }
+    // The circle's 20 points on the radius 20 - 5 / 2 = 17.5 (phi 0 and pi / 2).
+    Data().Reset();
+    rova_test::Circle(Data(), 40);
+    Data().m_Norm = 2;
+    Main().SetDefaultShearSection();
+    ASSERT_EQ(Data().m_SchubPY.size(), 20u);
+    EXPECT_NEAR(Data().m_SchubPY[0], 17.5, 1e-12);
+    EXPECT_NEAR(Data().m_SchubPX[5], 17.5, 1e-12);
 }

@@ -325,10 +325,12 @@ TEST_F(RovaCalc, ShearResistsOverTheWeb) {
 // 23.4 mm (0.3 mm), 32 - 12 * 6.91 / 40 = 29.9 mm (0.4 mm), and the diameter
 // modified by eq. 7.6N, phi_s = phi_s* (f_ct,eff / 2.9) k_c h_cr / (2 (h -
 // d)) with f_ct,eff = f_ctm = 2.9, k_c = 0.4 (pure bending), h - d = 4.75
-// cm and h_cr as the check takes it, A_ct / A_c h: the cracked section's
-// tension zone (20 - 11.12) 100 + 50 x 30 = 2388 cm² of A_c = 3500 cm², h_cr
-// = 47.76 cm, factor 2.011: 31, 47 and 60 mm. It was labelled "nach Tab.
-// 7.2".
+// cm and h_cr the depth of the tension zone just before the first crack
+// (7.3.3 (2)): without axial force the zero line of the uncracked section
+// through its centroid, (30 x 50 x 25 + 100 x 20 x 60) / 3500 = 45.0 cm
+// above the bottom face; factor 0.4 x 45.0 / 9.5 = 1.8947: 29, 44 and 57
+// mm. It was labelled "nach Tab. 7.2"; the tension zone of the cracked
+// section (47.76 cm, A_ct / A_c h) gave 31, 47 and 60 mm.
 TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
     struct Fall {
         int wkid;
@@ -337,8 +339,8 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         const char* tabelle;
         const char* modifiziert;
     };
-    for (const Fall& f : {Fall{0, "0.2", 141.36, "15.3", "31"}, Fall{1, "0.3", 241.36, "23.4", "47"},
-                          Fall{2, "0.4", 291.36, "29.9", "60"}}) {
+    for (const Fall& f : {Fall{0, "0.2", 141.36, "15.3", "29"}, Fall{1, "0.3", 241.36, "23.4", "44"},
+                          Fall{2, "0.4", 291.36, "29.9", "57"}}) {
         SCOPED_TRACE(f.wk);
         CRovaData d;
         rova_test::TBeam(d);
@@ -367,6 +369,65 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
                   std::string("modifiziert nach Gl. (7.6N):\tφ{\\sub s} = ") + f.modifiziert +
                       " mm ≥ vorh. φ{\\sub s} = 25 mm");
     }
+}
+
+// DIN-FB 102 (DIN 1045-1 with "Nachweis_FB102") converts the limit
+// diameter of the table, which holds for f_ct,0 = 3.0 MN/m², to the
+// concrete: d_s = d_s* f_ct,eff / 3.0 (as DIN 1045-1 11.2.2, 11.2.3). The
+// 30 x 70 rectangle of ServiceStressesOfTheLinearElasticSection under My =
+// 330 kNm, wk 0.3 mm, the cracked section by hand as there: C30/37 (E_cm
+// 28300) sigma_s = 286.60, C20/25 (E_cm 24900, alpha_e = 8.0321, x = 21.077
+// cm, I = 406276 cm⁴) sigma_s = 288.19 MN/m². DIN 1045-1 Tab. 20 between 280
+// (14 mm) and 320 MN/m² (11 mm): d_s* = 13.51 and 13.39 mm; with f_ctm 2.9
+// and 2.2 (Tab. 9): d_s = 13.06 and 9.82 mm (the inverted conversion gave
+// 13.97 and 18.25 mm, larger bars for the weaker concrete). Tab. 21: 141.75
+// and 139.76 mm times max(f_ct,eff/3, 0.4 0.56 0.35 / (4 0.0475) f_ct,eff/3)
+// = f_ct,eff/3 (h_t = 0.35 m before cracking): 137.0 and 102.5 mm, which the
+// 68 mm spacing keeps, so the check holds by its spacing.
+TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
+    struct Fall {
+        const char* beton;
+        int betonId;
+        double sigmaS, tabelle, umgerechnet, abstand;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"C30/37", 4, 286.60, 13.5, 13.06, 137.03,
+         "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 13 mm < vorh. d{\\sub s} = 25 mm"},
+        {"C20/25", 2, 288.19, 13.4, 9.82, 102.49,
+         "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 10 mm < vorh. d{\\sub s} = 25 mm"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.beton);
+        CRovaData d;
+        rova_test::Rectangle(d, 30.0, 70.0);
+        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        d.m_Norm = 0;
+        d.m_BetonID = f.betonId;
+        d.m_Nachweis_FB102 = 1;
+        d.m_wkid = 1;
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "quasi-ständig", {0, 0, 0, 0, 330.0, 0, 0, 0},
+                                                            {0, 0, 0, 0, 0, 1})});
+        const QVDOMHANDLE doc = Position(d, std::string("FB ") + std::to_string(f.betonId));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        const CRovaData::RovaErg& e = back.m_Nachweis[0];
+        EXPECT_NEAR(e.m_Riss_MaxSigS, f.sigmaS, 0.01);
+        EXPECT_NEAR(e.m_Riss_Alfa, f.umgerechnet, 0.01);
+        EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);
+        const Texts& lines = rtf.Lines();
+        EXPECT_EQ(LineStartingWith(lines, "Grenzdurchmesser"),
+                  FormatTextV("Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = %.1f MN/m² = %.1f mm",
+                              f.sigmaS, f.tabelle));
+        EXPECT_EQ(LineStartingWith(lines, "umgerechnet"), f.zeile);
+        EXPECT_EQ(LineStartingWith(lines, "Höchstwert Stababstand"),
+                  FormatTextV("Höchstwert Stababstand        = %.0f mm ≥ vorh. s = 68 mm", f.abstand));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "7 0 \\b Rissnachweis erfüllt"), lines.end());
+    }
+    EXPECT_TRUE(Messages().empty());
 }
 
 // The service stresses through the whole road (position, calculation, stored
@@ -510,4 +571,166 @@ TEST_F(RovaCalc, TorsionLinksSayWhetherTheTorqueOrTheMinimumGoverns) {
                       f.massgebend + ")");
     }
     EXPECT_TRUE(Messages().empty());
+}
+
+// Edge reinforcement and hollow box that do not lie in the concrete as
+// described: the calculation refuses the position with the input check's
+// message naming the edge, writes "abbruch" and no report. The record of
+// c = 35 cm on the rectangle's 30 cm bottom edge once went through with
+// n = -3 and As = -2.35 cm² and a report of "σs = -10000000.0 MN/m² ≤
+// 400.0: erfüllt"; the T-beam web narrowed from 30 to 15 cm under four
+// 25 mm bars at 6.8 cm (room 15 - 2 x 4.75 = 5.5 cm) became one bar of
+// 19.63 cm² at y = 2.75 cm, its crack check still at s = 68 mm.
+TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
+    const struct {
+        const char* what;
+        void (*change)(CRovaData&);
+        const char* message;
+    } cases[] = {
+        {"edge distance beyond half the edge",
+         [](CRovaData& d) {
+             d.m_Rand[0] = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
+             d.m_Rand[0].anzahl = -3;
+         },
+         "Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."},
+        {"web narrowed under four bars",
+         [](CRovaData& d) {
+             rova_test::TBeam(d);
+             d.m_MassLiniendaten[6] = 15.0;
+             d.m_Rand[0].anzahl = 4;
+         },
+         "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
+         "Platz für 1."},
+        {"hollow box of the wider web",
+         [](CRovaData& d) {
+             rova_test::TBeam(d);
+             d.m_MassLiniendaten[6] = 15.0;
+             d.m_Rand[0].anzahl = 2;
+             d.m_Rand[0].abstand = 5.0;
+         },
+         "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
+         "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        CRovaData d;
+        rova_test::Rectangle(d);
+        c.change(d);
+        const QVDOMHANDLE doc = Position(d);
+        RecordingRtfOutput rtf;
+        EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 0);
+        EXPECT_EQ(Messages(), Texts{c.message});
+        EXPECT_EQ(QVDOM_GetInt(Result(doc), "abbruch"), 1);
+        EXPECT_EQ(QVDOM_GetString(Result(doc), "message"), c.message);
+        EXPECT_EQ(QVDOM_FindFirstChild(Result(doc), "Nachweis"), 0);
+        EXPECT_TRUE(rtf.Lines().empty());
+    }
+}
+
+// Two 25 mm bars at 5 cm on the web narrowed to 15 cm, with a hollow box
+// of that web: the kernel lays them where the record says, a = 3.5 + 1.25 =
+// 4.75 cm from the bottom and from both sides of the web: y = +-(7.5 -
+// 4.75) = +-2.75 cm, each 19.63 / 2 = 9.815 cm².
+TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
+    CRovaData d;
+    rova_test::TBeam(d);
+    d.m_MassLiniendaten[6] = 15.0;
+    d.m_Rand[0].anzahl = 2;
+    d.m_Rand[0].abstand = 5.0;
+    d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 200, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
+    ASSERT_TRUE(RovaCalcPosition(d, 0).calculated);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    const CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[0];
+    std::vector<std::pair<double, double>> bottom;
+    for (int i = 0; i < rec.m_NSb; ++i)
+        if (rec.m_Sb_Stgru[i] == 1) bottom.emplace_back(rec.m_Sb_Y[i], rec.m_Sb_A[i] * 1e4);
+    ASSERT_EQ(bottom.size(), 2u);
+    std::sort(bottom.begin(), bottom.end());
+    EXPECT_NEAR(bottom[0].first, -2.75, 1e-9);
+    EXPECT_NEAR(bottom[1].first, 2.75, 1e-9);
+    EXPECT_NEAR(bottom[0].second, 9.815, 1e-9);
+}
+
+// A position saved with collective sums its rows no longer give designs for
+// the rows: the combination 1.35 x (1) + 1.50 x (2) (EN 1990 (6.10)) with
+// load case 1 at My 300 kNm and load case 2 at 60 kNm is 405 + 90 =
+// 495 kNm, where the position held the 292.5 kNm of load case 1 at 150.
+// The document and the report's load table carry 495; the ultimate check
+// finds its failure moment at 495 times its safety factor. A formula that
+// names no load case is refused.
+TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
+    auto characteristic = [](CRovaData& d, const std::string& formula) {
+        rova_test::TBeam(d);
+        rova_test::SetCollectives(d, {});
+        d.m_Belastungsart = 0;
+        CRovaData::GridLasten g1, g2;
+        g1.Nummer = 1, g1.Lastfall = 1, g1.My = 300.0;
+        g2.Nummer = 2, g2.Lastfall = 2, g2.My = 60.0;
+        d.m_GridLastdaten = {g1, g2};
+        d.m_Formel = {formula};
+        d.m_Name = {"Ed"};
+        d.m_Typ = {1};
+        d.m_Aktiv = {1};
+        d.m_RovaLastdaten = {rova_test::Collective(0, 0, formula, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
+    };
+    CRovaData d;
+    characteristic(d, "1.35*(1)+1.50*(2)");
+    const QVDOMHANDLE doc = Position(d);
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    CRovaData back;
+    back.m_hDoc = doc;
+    back.ReadData(doc);
+    ASSERT_EQ(back.m_RovaLastdaten.size(), 1u);
+    EXPECT_NEAR(back.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
+    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    EXPECT_NEAR(back.m_Nachweis[0].m_Myu / back.m_Nachweis[0].m_BruchSicherheit, 495.0, 0.5);
+    const Texts& lines = rtf.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "17 \\qc @1 495"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "17 \\qc @1 292.5"), lines.end());
+
+    win::test::ResetMessageBoxes();
+    CRovaData none;
+    characteristic(none, "Volllast");
+    const QVDOMHANDLE refused = Position(none, "Pos 2");
+    EXPECT_EQ(RovaCalcFunc(refused, 1, &rtf), 0);
+    const char* const message =
+        "Die Lastkombination LK[0] \"Volllast\" kann nicht gebildet werden: sie nennt keinen Lastfall.";
+    EXPECT_EQ(Messages(), Texts{message});
+    EXPECT_EQ(QVDOM_GetString(Result(refused), "message"), message);
+}
+
+// The torsion check of SIA 262 through the whole road with the hollow box
+// the shear dialog writes (wall d_m / 8 = 30 / 8 = 3.75 cm for the
+// rectangle 30 x 60): A_k = 26.25 x 56.25 = 1476.56 cm² = 0.148 m², u_k =
+// 1.65 m; T_d = 100 kNm needs torsion stirrups T_d / (2 A_k f_sd cot theta)
+// = 0.100 / (2 x 0.147656 x 434.78 x 1.0) = 7.79 cm²/m (f_sd = 500 / 1.15,
+// cot theta = 1.0 as the box gives it). With the wall d_m / 6 the box was
+// 25 x 55: 0.138 m², 1.60 m and 8.36 cm²/m.
+TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
+    CRovaData d;
+    rova_test::Rectangle(d, 30.0, 60.0);
+    d.m_Norm = 2;
+    d.m_SchubDm = 8;
+    d.m_SchubTeff = 3.75;
+    d.m_SchubTheta = 1.0;
+    d.m_SchubPX = {-13.125, -13.125, 13.125, 13.125};
+    d.m_SchubPY = {-1.875, -58.125, -58.125, -1.875};
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+    const QVDOMHANDLE doc = Position(d);
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    CRovaData back;
+    back.ReadResults(doc);
+    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    const CRovaData::RovaErg& e = back.m_Nachweis[0];
+    EXPECT_NEAR(e.m_Schub_Aswb, 7.79, 0.005);  // the torsion stirrups
+    const Texts& lines = rtf.Lines();
+    EXPECT_EQ(LineStartingWith(lines, "Querschnittsfläche ideell"),
+              "Querschnittsfläche ideell\tA{\\sub k}      = 0.148 m²\tUmfang ideell\t\tu{\\sub k}     = 1.65 m ");
+    EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung(Tor.)"),
+              "\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = 7.79 cm²/m");
 }

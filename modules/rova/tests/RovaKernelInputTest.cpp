@@ -274,3 +274,154 @@ TEST(RovaKernelInput, InputTheKernelCannotTake) {
     rova_test::TBeam(tbeam);
     EXPECT_EQ(RovaCheckInput(tbeam), "");
 }
+
+namespace {
+
+// The record the edge dialog wrote before it refused anything: the
+// rectangle's 30 cm bottom edge with c = 35 cm and 10 mm bars at 10 cm:
+// length 30 - 2 x 35 = -40 cm, n = int((-40 - 1.0) / 10 + 1) = -3,
+// As = -3 x 0.785 = -2.35 cm².
+CRovaData::QData::S_Rand EdgeDistanceBeyondHalfTheEdge() {
+    CRovaData::QData::S_Rand r = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
+    r.laenge = -40.0;
+    r.anzahl = -3;
+    return r;
+}
+
+// The T-beam's web narrowed from 30 to 15 cm under its four 25 mm bars at
+// 6.8 cm (the dialog counted int((23 - 2.5) / 6.8 + 1) = 4 on the 30 cm web).
+void NarrowWeb(CRovaData& d) {
+    rova_test::TBeam(d);
+    d.m_MassLiniendaten[6] = 15.0;
+    d.m_Rand[0].anzahl = 4;
+}
+
+}  // namespace
+
+// Edge reinforcement the kernel cannot place as the record describes it:
+// one message naming the edge, before anything is written. By hand, with
+// the axis distance a = c + ds/2 from the edge and from both its ends:
+// - rectangle 30 x 50, bottom edge, 20 mm bars: a = 4.5 cm, room along the
+//   edge 30 - 9 = 21 cm;
+// - web narrowed to 15 cm, 25 mm bars: a = 4.75, room 15 - 9.5 = 5.5 cm
+//   < 3 x 6.8 = 20.4 cm: one bar at 6.8 cm fits (the kernel put all
+//   19.63 cm² there), not four;
+// - the T-beam's hollow box (wall 9 cm) has its corners at y = +-10.5 cm,
+//   outside a web of +-7.5 cm;
+// - ring 60/30, 16 mm bar in the middle of segment 1 at c = 16: a = 16.8
+//   from a chord 30 cos 9° = 29.63 cm from the centre, 12.83 cm from it,
+//   inside the hole of radius 15.
+TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
+    using Change = std::function<void(CRovaData&)>;
+    auto bottom = [](CRovaData& d) -> CRovaData::QData::S_Rand& { return d.m_Rand[0]; };
+    const struct {
+        const char* what;
+        Change change;
+        const char* message;
+    } cases[] = {
+        {"edge distance beyond half the edge", [&](CRovaData& d) { bottom(d) = EdgeDistanceBeyondHalfTheEdge(); },
+         "Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."},
+        {"no bar", [&](CRovaData& d) { bottom(d).anzahl = 0; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat 0 Stäbe; es muss mindestens ein Stab sein."},
+        {"no area", [&](CRovaData& d) { bottom(d).as = 0.0; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat die Fläche As = 0.00 cm²; sie muss größer als 0 sein."},
+        {"negative area", [&](CRovaData& d) { d.m_Rand[1].as = -1.0; },
+         "Die Randbewehrung der Kante \"Breite oben\" hat die Fläche As = -1.00 cm²; sie muss größer als 0 sein."},
+        // The kernel lays no bar for less than 0.1 cm²: the layer would vanish.
+        {"area the kernel drops", [&](CRovaData& d) { bottom(d).as = 0.05; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat die Fläche As = 0.05 cm²; die Bemessung legt erst ab 0.10 "
+         "cm² Stäbe."},
+        {"no diameter", [&](CRovaData& d) { bottom(d).durchmesser = 0; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat den Stabdurchmesser 0 mm; er muss größer als 0 sein."},
+        {"spread without spacing", [&](CRovaData& d) { bottom(d).abstand = 0.0; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat den Stababstand 0.00 cm; er muss größer als 0 sein."},
+        {"unknown distribution", [&](CRovaData& d) { bottom(d).verteilung = 5; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat die Verteilung 5; bekannt sind 0 bis 4."},
+        {"edge the rectangle lacks", [&](CRovaData& d) { bottom(d).kante = 4; },
+         "Die Randbewehrung der Kante Nr. 5 liegt auf keiner Kante des Querschnitts."},
+        {"T-beam haunch of no length", [](CRovaData& d) {
+             rova_test::TBeam(d);
+             d.m_Rand.push_back(rova_test::Edge(1, 0, 1, 2, 10, 0.79, 3.0, 0.0));
+         },
+         "Die Randbewehrung der Kante \"Voute Platte rechts\" liegt auf keiner Kante des Querschnitts."},
+        {"edge values of another outline", [](CRovaData& d) {
+             rova_test::TBeam(d);
+             d.m_Liniendaten[1] = 12.0;
+         },
+         "Die Kantenlängen des Querschnitts passen nicht zu seinen Abmessungen: 9 Kanten mit einer Länge über 0, der "
+         "Umriss hat 8. Bitte den Querschnitt in der Vorschau neu zeichnen lassen und die Kantenbewehrung prüfen."},
+        // 51 cm above the bottom of a 50 cm section.
+        {"bars above the section", [&](CRovaData& d) { bottom(d).c = 50.0; },
+         "Die Stäbe Ø 20 mm der Kante \"Breite unten\" liegen mit dem Randabstand c = 50.00 cm nicht ganz im "
+         "Querschnitt."},
+        // The bar's centre on the surface: half of it outside.
+        {"negative edge distance", [&](CRovaData& d) { bottom(d).c = -1.0; },
+         "Die Stäbe Ø 20 mm der Kante \"Breite unten\" liegen mit dem Randabstand c = -1.00 cm nicht ganz im "
+         "Querschnitt."},
+        {"web narrowed under four bars", NarrowWeb,
+         "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
+         "Platz für 1."},
+        // 21 cm of room at 1.5 cm: 15 bars, 1.5 cm apart, each 2 cm thick.
+        {"bars closer than their diameter", [&](CRovaData& d) { bottom(d).abstand = 1.5; },
+         "Die Stäbe Ø 20 mm der Kante \"Breite unten\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
+         "Stabdurchmesser."},
+        // Corner bars 12 mm at c = 14.2 on the 30 cm top: a = 14.8, 0.4 cm apart.
+        {"corner bars on one another", [](CRovaData& d) { d.m_Rand[1].c = 14.2; },
+         "Die Stäbe Ø 12 mm der Kante \"Breite oben\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
+         "Stabdurchmesser."},
+        {"hollow box of the wider web", [](CRovaData& d) {
+             NarrowWeb(d);
+             // Two bars at 5 cm fit the narrow web: 1 x 5 <= 5.5 cm.
+             d.m_Rand[0].anzahl = 2;
+             d.m_Rand[0].abstand = 5.0;
+         },
+         "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
+         "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
+        {"ring bar in the hole", [](CRovaData& d) {
+             rova_test::Ring(d, 60, 30);
+             d.m_Rand[0].c = 16.0;
+             d.m_Rand[0].verteilung = 1;
+         },
+         "Die Stäbe Ø 16 mm der Kante \"Unten rechts\", Segment 1 liegen mit dem Randabstand c = 16.00 cm nicht ganz "
+         "im Querschnitt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaData d;
+        rova_test::Rectangle(d);
+        c.change(d);
+        EXPECT_EQ(RovaCheckInput(d), c.message);
+    }
+
+    // What fits passes: the positions of the tests, the narrowed web with
+    // two bars and a box of its own, edge distance 0 (the bar's surface on
+    // the concrete's) and a ring's bar at c = 12 (a = 12.8, 16.83 cm from
+    // the centre, clear of the hole by more than its radius).
+    const Change fits[] = {
+        [](CRovaData& d) { rova_test::Rectangle(d); },
+        [](CRovaData& d) { rova_test::TBeam(d); },
+        [](CRovaData& d) { rova_test::Circle(d, 40); },
+        [](CRovaData& d) { rova_test::Ring(d, 60, 30); },
+        [](CRovaData& d) {
+            NarrowWeb(d);
+            d.m_Rand[0].anzahl = 2;
+            d.m_Rand[0].abstand = 5.0;
+            d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+        },
+        [](CRovaData& d) {
+            rova_test::Rectangle(d);
+            d.m_Rand[0].c = 0.0;
+        },
+        [](CRovaData& d) {
+            rova_test::Ring(d, 60, 30);
+            d.m_Rand[0].c = 12.0;
+            d.m_Rand[0].verteilung = 1;
+        },
+    };
+    for (std::size_t i = 0; i < std::size(fits); ++i) {
+        SCOPED_TRACE(i);
+        CRovaData d;
+        fits[i](d);
+        EXPECT_EQ(RovaCheckInput(d), "");
+    }
+}

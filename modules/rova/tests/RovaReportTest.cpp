@@ -473,9 +473,9 @@ TEST_F(RovaReport, CrackBlocks) {
     r.m_RissErg[3] = 2.1;   // both layers
     r.m_RissErg[4] = 8.0;   // top
     r.m_RissErg[2] = 5.0;   // bottom
-    r.m_RissErg[6] = 16;
+    r.m_RissErg[6] = 12.57;
     r.m_RissErg[8] = 200;
-    r.m_RissErg[9] = 20;
+    r.m_RissErg[9] = 17.4;
     r.m_Kern.m_dso = 1.2;
     r.m_Kern.m_dsu = 2.0;
     r.m_Kern.m_sabst[0] = 25.0;
@@ -484,7 +484,8 @@ TEST_F(RovaReport, CrackBlocks) {
     r.m_AsRiss[0][6] = 5.0;  // 20 mm: index 6
     // DIN-FB 102, wk 0.2 mm: the table's d_s* at the steel stress of each
     // layer (DIN 1045-1 Tab. 20 row: 13 mm at 240, 18 mm at 200 MN/m²),
-    // then the diameter the check converted and compares.
+    // then the diameter the check converted to f_ct,eff = 2.9 MN/m² and
+    // compares: 13 x 2.9 / 3.0 = 12.57 and 18 x 2.9 / 3.0 = 17.4 mm.
     r.m_Norm = 1;
     r.m_Steuer[0] = 1;
     r.m_RissErg[0] = 240.0;  // steel stress of the top layer
@@ -494,12 +495,12 @@ TEST_F(RovaReport, CrackBlocks) {
     RovaReportCrack(w, 0, 1, 2.0, 8.0);
     EXPECT_EQ(Paragraphs(din.Lines()),
               (Lines{"oben:", "Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = 240.0 MN/m² = 13.0 mm",
-                     "umgerechnet d{\\sub s}*·3.0/f{\\sub ct,eff}:\td{\\sub s} = 16 mm ≥ vorh. d{\\sub s} = 12 mm",
+                     "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 13 mm ≥ vorh. d{\\sub s} = 12 mm",
                      "Höchstwert Stababstand        = 150 mm ≥ vorh. s = 125 mm",
                      "\\b ⇒ Rissbewehrung\t\tA{\\sub s,riss} = 8.0 cm²",
                      "erf. A{\\sub s} = 8.0 cm² ≤ vorh. A{\\sub s} = 8.00 cm²: erfüllt", "unten:",
                      "Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = 200.0 MN/m² = 18.0 mm",
-                     "umgerechnet d{\\sub s}*·3.0/f{\\sub ct,eff}:\td{\\sub s} = 20 mm ≥ vorh. d{\\sub s} = 20 mm",
+                     "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 17 mm < vorh. d{\\sub s} = 20 mm",
                      "Höchstwert Stababstand        = 200 mm < vorh. s = 250 mm",
                      "\\b ⇒ Mindestbewehrung\t\tA{\\sub s,min} = 5.0 cm²",
                      "erf. A{\\sub s} = 5.0 cm² > vorh. A{\\sub s} = 2.00 cm²: \\cf6 nicht erfüllt",
@@ -580,11 +581,12 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
 // compares and its verdict, then the checks that do not hold; no numeric
 // block and no diagram. The verdicts are the report's own: the T-beam's
 // second collective cracks in state I (σ_ct = 6.72 > f_ctm = 2.90 MN/m²,
-// C30/37 by EC2 Table 3.1), every other check holds. By hand, the
-// uncracked section with the bars at n = E_s / E_cm = 200000 / 33000 = 6.06
-// (4 x 4.9 cm² at 65.2 cm, 7 x 0.8 cm² at 3.5 cm from the top): A_i =
-// 3652.8 cm², its centroid 26.11 cm below the top, I_i = 1 632 412 cm⁴,
-// σ_ct = M y / I_i = 25000 kNcm x 43.89 cm / 1 632 412 cm⁴ = 6.72 MN/m².
+// C30/37 by EC2 Table 3.1), every other check holds. State I with the
+// linear-elastic law: the gross T-section (A = 3500 cm², centroid 45.0 cm
+// above the bottom face, I = 1429167 cm⁴) with the bars added as
+// alpha_e A_s (alpha_e = 200000 / 33000): 4 Ø 25 at 4.75 cm and 5.50 cm² at
+// 66.5 cm move the centroid to 43.89 cm and give I = 1632774 cm⁴, so
+// σ_ct = 25000 43.89 / 1632774 kN/cm² = 6.72 MN/m² under M = 250 kNm.
 TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
     CRovaData d;
     rova_test::TBeam(d);

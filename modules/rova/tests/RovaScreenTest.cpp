@@ -383,6 +383,61 @@ TEST_F(RovaScreen, SystemPage) {
     page.reset();
 }
 
+// A new rectangle shows its open dimensions empty (they showed "-1.00 [cm]",
+// and a click, "30" and Enter gave -130). What is typed is checked when the
+// cell is left: "7abc", "1e400", "abc", "-5" and a long number are refused
+// naming the dimension and the text, and the height stays open.
+TEST_F(RovaScreen, SystemPageOfANewPositionTakesWhatIsTypedAndRefusesTheRest) {
+    CHost host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 940, 520), "Pos 1 - System", WS_VISIBLE));
+    CRovaData data;
+    data.m_moduleName = "B1";
+    auto page = std::make_unique<CRovaDlgSystem>();
+    page->AttachData(&data);
+    ASSERT_TRUE(page->Create(CRovaDlgSystem::IDD, &host));
+    page->MoveWindow(0, 0, 880, 460);
+    page->ShowWindow(SW_SHOW);
+    page->UpdatePage(FALSE);
+    ASSERT_TRUE(WaitDrawn(host.m_hWnd));
+    CRovaDlgSystemGrid& grid = page->m_sectionGrid;
+    ASSERT_EQ(data.m_Querschnitt, CRovaData::kRechteck);
+    EXPECT_EQ(grid.GetTextAt(0, 0), "Breite");
+    EXPECT_EQ(grid.GetTextAt(0, 1), "");
+    EXPECT_EQ(grid.GetTextAt(1, 1), "");
+    const auto clickCell = [&](int row) {
+        CRect cell;
+        grid.GetCellBounds(row, 1, &cell);
+        ClickOn(grid, cell.CenterPoint());
+    };
+    clickCell(0);
+    TypeKeys(grid, "30");
+    PressKey(grid, VK_RETURN);
+    PressKey(grid, VK_ESCAPE);
+    EXPECT_EQ(grid.GetTextAt(0, 1), "30.00 [cm]");
+    ASSERT_GE(data.m_Liniendaten.size(), 2u);
+    EXPECT_DOUBLE_EQ(data.m_Liniendaten[1].GetValue(), 30.0);
+
+    for (const std::string& typed : {std::string("7abc"), std::string("1e400"), std::string("abc"), std::string("-5"),
+                                     std::string(150, '9')}) {
+        SCOPED_TRACE(typed.substr(0, 10));
+        win::test::ResetMessageBoxes();
+        win::test::ScriptMessageBoxAnswer(IDOK);
+        clickCell(1);
+        TypeKeys(grid, typed);
+        PressKey(grid, VK_RETURN);
+        PressKey(grid, VK_ESCAPE);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text.rfind("Höhe: \"" + typed.substr(0, 80), 0), 0u)
+            << win::test::MessageBoxLog()[0].text;
+        EXPECT_EQ(grid.GetTextAt(1, 1), "");
+    }
+    // The height is still to be entered: the calculation says so.
+    ASSERT_FALSE(data.m_Namen.empty());
+    EXPECT_EQ(data.m_Namen[0], "Höhe");
+    page->DestroyWindow();
+    page.reset();
+}
+
 // The main dialog in the host's frame with its preview below: every tab
 // clicked in turn and kept as a picture; on the loads tab a shear force is
 // typed into load 1; the results tab calculates and shows its tree, a leaf

@@ -115,7 +115,7 @@ TEST_F(CStovMateDlgTest, ANewGroupResetsItsRowsGrade) {
             CStovMateGrid01& concrete = dlg.m_grid01;
             EXPECT_FALSE(concrete.IsCellEditable(2, CStovMateGrid01::kCreepColumn));
             EXPECT_TRUE(concrete.IsCellEditable(1, CStovMateGrid01::kCreepColumn));
-            EXPECT_EQ(concrete.GetTextAt(1, CStovMateGrid01::kCreepColumn), "2.50 %o");
+            EXPECT_EQ(concrete.GetTextAt(1, CStovMateGrid01::kCreepColumn), "2.50 ‰");
             PickInCell(concrete, 2, CStovMateGrid01::kGroupColumn, 1);
             EXPECT_EQ(dlg.m_copy.m_mate.beton_pode_gruppe, g[1]);
             EXPECT_EQ(dlg.m_copy.m_mate.beton_pode, otherGrades.front());

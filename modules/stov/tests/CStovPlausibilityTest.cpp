@@ -72,6 +72,13 @@ void onlyL1(CStovData& d) { d.m_pode.clear(); }
 Lauf& l1(CStovData& d) { return d.m_lauf[0]; }
 Pode& p1(CStovData& d) { return d.m_pode[0]; }
 
+// The tread warning of a flight 3.00 m long with landing parts of 0.50 m
+// and treads of 28 cm.
+const std::string kTreads28 =
+    "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 4.0 cm: der geneigte Teil (Gesamtlänge 3.00 m - "
+    "Podestlängen 1.00 m) = 2.00 m ist kein Vielfaches des Auftritts 28.0 cm; Gesamtlänge um 4.0 cm auf 2.96 m "
+    "verkleinern (7 Auftritte) oder um 24.0 cm auf 3.24 m vergrößern (8 Auftritte) in \"L1\"";
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
         {"empty position", [](CStovData& d) { d.m_lauf.clear(); d.m_pode.clear(); }, {}},
@@ -95,7 +102,10 @@ const std::vector<Case>& cases() {
         {"no tread", [](CStovData& d) { l1(d).geom_auftritt = 0; },
          {{E, inL1("LAUF Auftritt nicht definiert"), 2, 4, 1}}},
         {"landing portions longer than the flight", [](CStovData& d) { l1(d).lpu = 2.0; l1(d).lpo = 1.5; },
-         {{E, inL1("LAUF Gesamtlänge < Teillängen"), 2, 1, 1}}},
+         // 2.00 + 1.50 = 3.50 m of landing parts on a flight 3.00 m long: 0.50 m too short.
+         {{E, inL1("LAUF Gesamtlänge 3.00 m < Teillängen 3.50 m (Podestlänge unten 2.00 m + oben 1.50 m): "
+                   "Gesamtlänge um mindestens 0.50 m vergrößern oder die Podestlängen verkleinern"),
+           2, 1, 1}}},
         {"no finishes on the flight", [](CStovData& d) { l1(d).last_putz_lauf = 0; },
          {{E, inL1("LAUF Gewicht Putz&Belag auf Lauf nicht definiert"), 2, 1, 1}}},
         {"no finishes on the landing portions", [](CStovData& d) { l1(d).last_putz_podest = 0; },
@@ -106,26 +116,40 @@ const std::vector<Case>& cases() {
          {{E, inL1("LAUF Nutzlast auf Podest nicht definiert"), 2, 2, 2}}},
         {"fixity of 100 % at both ends", [](CStovData& d) { l1(d).geom_u_einsp = 100; l1(d).geom_o_einsp = 100; }, {}},
         {"lower fixity above 100 %", [](CStovData& d) { l1(d).geom_u_einsp = 100.5; },
-         {{E, inL1("LAUF Einspannungsgrad unten > 100%"), 2, 5, 1}}},
+         {{E, inL1("LAUF Einspannungsgrad unten = 100.5 % liegt nicht zwischen 0 und 100 %"), 2, 5, 1}}},
         {"upper fixity above 100 %", [](CStovData& d) { l1(d).geom_o_einsp = 100.5; },
-         {{E, inL1("LAUF Einspannungsgrad oben >100%"), 2, 5, 2}}},
+         {{E, inL1("LAUF Einspannungsgrad oben = 100.5 % liegt nicht zwischen 0 und 100 %"), 2, 5, 2}}},
         // Check 16, the treads: 2.00 m of 28 cm treads leave 4 cm (7 × 0.28 =
-        // 1.96 and 8 × 0.28 = 2.24); a warning, so the check still passes.
+        // 1.96 and 8 × 0.28 = 2.24); a warning, so the check still passes. It
+        // says which length to change and by how much: the total length 4 cm
+        // shorter (2.96 m) or 24 cm longer (3.24 m).
         {"treads of 28 cm", [](CStovData& d) { onlyL1(d); l1(d).geom_auftritt = 28; },
-         {{W, "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 4.0 cm in \"L1\"", 2, 1, 1}}},
+         {{W, kTreads28, 2, 1, 1}}},
         {"treads of 28 cm as a formula",
          [](CStovData& d) { onlyL1(d); l1(d).geom_auftritt.SetText("14*2"); l1(d).geom_laenge.SetText("2+1"); },
-         {{W, "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 4.0 cm in \"L1\"", 2, 1, 1}}},
-        // 1.996 m and 2.006 m of 25 cm treads: 4 mm pass, 6 mm are reported.
+         {{W, kTreads28, 2, 1, 1}}},
+        // 1.996 m and 2.006 m of 25 cm treads: 4 mm pass, 6 mm are reported
+        // (8 × 0.25 = 2.00: 0.6 cm shorter, to 3.00 m; 9 × 0.25 = 2.25: 24.4 cm longer, to 3.25 m).
         {"treads off by 4 mm", [](CStovData& d) { l1(d).geom_laenge = 2.996; }, {}},
         {"treads off by 6 mm", [](CStovData& d) { l1(d).geom_laenge = 3.006; },
-         {{W, "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 0.6 cm in \"L1\"", 2, 1, 1}}},
+         {{W,
+           "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 0.6 cm: der geneigte Teil (Gesamtlänge "
+           "3.01 m - Podestlängen 1.00 m) = 2.01 m ist kein Vielfaches des Auftritts 25.0 cm; Gesamtlänge um 0.6 cm "
+           "auf 3.00 m verkleinern (8 Auftritte) oder um 24.4 cm auf 3.25 m vergrößern (9 Auftritte) in \"L1\"",
+           2, 1, 1}}},
         // Names compared without regard to case: one error for each flight.
         {"flights L1 and l1",
          [](CStovData& d) { d.m_lauf.push_back(validFlight("l1")); },
          {{E, "LAUF Unterpositionsnamen müssen unterschiedlich sein", 2, -1, -1},
           {E, "LAUF Unterpositionsnamen müssen unterschiedlich sein", 2, -1, -1}}},
         {"flights L1 and L2", [](CStovData& d) { d.m_lauf.push_back(validFlight("L2")); }, {}},
+        // Names whose picture files would meet are no identical names: their
+        // pictures are numbered apart.
+        {"flights L 1, L_1 and L/1",
+         [](CStovData& d) {
+             for (const char* name : {"L 1", "L_1", "L/1"}) d.m_lauf.push_back(validFlight(name));
+         },
+         {}},
         // Landing checks 1 to 10.
         {"landing without depth", [](CStovData& d) { p1(d).quer_h = 0; },
          {{E, inP1("PODE Gesamthöhe des Podests nicht definiert"), 3, 1, 1},
@@ -200,7 +224,7 @@ TEST(CStovDataPlausibility, ChecksEveryRecordInOrder) {
     ASSERT_EQ(list.GetCount(), 4);
     EXPECT_EQ(list.GetMessage(0).text, "LAUF Breite nicht definiert in \"L1\"");
     EXPECT_EQ(list.GetMessage(1).text, "LAUF Breite nicht definiert in \"L3\"");
-    EXPECT_EQ(list.GetMessage(2).text, "LAUF Differenz zwischen Gesamtlänge und Einzellängen beträgt 4.0 cm in \"L3\"");
+    EXPECT_EQ(list.GetMessage(2).text, kTreads28.substr(0, kTreads28.size() - 4) + "\"L3\"");
     EXPECT_EQ(list.GetMessage(3).text, "PODE Nutzlast nicht definiert in \"P2\"");
     EXPECT_EQ(list.GetErrorCount(), 3);
     EXPECT_EQ(list.GetWarningCount(), 1);

@@ -209,6 +209,63 @@ TEST_F(StovInterfaceTest, TheReportHoldsTheExportedPictures) {
     EXPECT_EQ(CountOf(reading.text, "3D-Skizze"), 2u) << reading.text;
 }
 
+namespace {
+
+// The text as a metafile's text records hold it (UTF-16, little endian).
+std::string utf16(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+}  // namespace
+
+// Report pictures are drawn on controls of their own from the data alone:
+// a position without landings whose landings page was visited carries the
+// preview's "Keine Podeste definiert..." on its views, but not into the
+// flights' side views. Flights whose names map to one file ("Lauf 1",
+// "Lauf_1", "Lauf/1", "Lauf.1") get files of their own, numbered in their
+// order, and the report embeds each; the plausibility check lets them pass
+// (it refuses identical names only).
+TEST_F(StovInterfaceTest, ReportPicturesFromTheDataAloneEachInItsOwnFile) {
+    stov_test::Position p = stov_test::FullPosition();
+    p.landings.clear();
+    p.activePode = 0;
+    p.flights.clear();
+    for (const char* name : {"Lauf 1", "Lauf_1", "Lauf/1", "Lauf.1"}) {
+        stov_test::Record flight = stov_test::Flight(name);
+        flight.values["lauf_u_typ"] = flight.values["lauf_o_typ"] = 2;  // no flight loads
+        p.flights.push_back(flight);
+    }
+    const QVDOMHANDLE doc = stov_test::MakePosition(p, dir.file("laeufe.qvx"));
+    ASSERT_NE(doc, 0);
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    dlg->SelectTab(CStovData::kTabPode);  // the preview's views take the caption of no landing
+    dlg->SelectTab(CStovData::kTabResu);
+    const char* const files[] = {"laeufe_lsLauf_12D.emf", "laeufe_lsLauf_1_22D.emf", "laeufe_lsLauf_1_32D.emf",
+                                 "laeufe_lsLauf_1_42D.emf"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const std::string emf = ReadWholeFile(dir.file(file));
+        ASSERT_FALSE(emf.empty());
+        EXPECT_NE(emf.find(utf16("Seitenansicht")), std::string::npos);
+        EXPECT_EQ(emf.find(utf16("Keine Podeste")), std::string::npos);
+    }
+    // The report embeds all four.
+    dlg->SelectTab(CStovData::kTabLauf);
+    preview->SelectTab(StovPreviewDialog::kTabOutput, TRUE);
+    const std::string report = ReadWholeFile(dir.file("laeufe.rtf"));
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(CountOf(report, "\\emfblip"), 4u);
+    EXPECT_EQ(report.find("nicht gefunden"), std::string::npos);
+    QVDOM_CloseDoc(doc);
+}
+
 // A position with two landings and no flights opens on the start page the
 // document asks for, the flights tab when freshly loaded; its preview shows
 // the landing views.

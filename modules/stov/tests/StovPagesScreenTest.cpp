@@ -8,12 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "DialogScreenTest.h"
 #include "ScreenTest.h"
 #include "StovDialogs.h"
+#include "qvdom/qvdom.h"
 #include "stov/CStovBeweDlg.h"
 #include "stov/CStovGebrDlg.h"
 #include "stov/CStovMateDlg.h"
 #include "win/CComboBox.h"
+#include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
 namespace {
@@ -136,6 +139,45 @@ TEST_F(StovPagesOnScreen, FlightsPage) {
     EXPECT_DOUBLE_EQ(host.data().m_lauf[0].geom_laenge.GetValue(), 4.0);
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(top), "flights_page.png"));
+}
+
+// What a person types into the flights page is checked when the cell is
+// left: "7abc", "1e400", "abc", "", "-5" and a long number are refused
+// naming the field and the text; the cell, the flight and the saved
+// position keep the flight's length.
+TEST_F(StovPagesOnScreen, FlightsPageRefusesWhatIsNoValueOfTheField) {
+    OnScreenDialogs host;
+    fill(host.data());
+    host.Load(CStovData::kTabLauf);
+    HWND top = host.host.m_hWnd;
+    ASSERT_TRUE(UntilDrawn(top));
+    CStovLaufDlg& page = host.lauf();
+    clickCell(page.m_grid01, 1, CStovLaufGrid01::kNameColumn);
+    CQVIGridCtrl& grid = page.m_grid05;
+    const std::string shown = grid.GetTextAt(1, 1);
+    const std::string title = grid.GetTextAt(1, 0);
+    for (const std::string& typed : {std::string("7abc"), std::string("1e400"), std::string("abc"), std::string(),
+                                     std::string("-5"), std::string(150, '9')}) {
+        SCOPED_TRACE(typed.substr(0, 10));
+        win::test::ResetMessageBoxes();
+        win::test::ScriptMessageBoxAnswer(IDOK);
+        clickCell(grid, 1, 1);
+        if (typed.empty()) keys(top, {VK_DELETE});
+        kostra::screentest::TypeKeys(grid, typed);
+        keys(top, {VK_RETURN, VK_ESCAPE});
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(win::test::MessageBoxLog()[0].text.rfind(title + ": \"" + typed.substr(0, 80), 0), 0u)
+            << win::test::MessageBoxLog()[0].text;
+        EXPECT_EQ(grid.GetTextAt(1, 1), shown);
+        EXPECT_DOUBLE_EQ(host.data().m_lauf[0].geom_laenge.GetValue(), 3.0);
+    }
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    host.data().WriteData(doc);
+    const QVDOMHANDLE flight = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "lauf"), "laufgruppe");
+    EXPECT_EQ(QVDOM_GetDouble(flight, "geom_laenge"), 3.0);
+    EXPECT_EQ(QVDOM_FindFirstChild(flight, "geom_laenge"), 0);
+    QVDOM_CloseDoc(doc);
 }
 
 // The landings page: the left edge's kind dropped open and "Linienlast"

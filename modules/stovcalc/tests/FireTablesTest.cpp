@@ -18,17 +18,19 @@ using namespace stovcalc;
 TEST(FireTables, BothTablesForEveryClass) {
     struct Row {
         int fwk;
-        const char* text;
+        const char* text;     // DIN 4102-4
+        const char* enText;   // EN 1992-1-2, Table 5.8 (REI)
         double enH, enA, dinD, dinU;
     };
-    const Row rows[] = {{0, "F 30-A", 60, 10, 60, 10},
-                        {1, "F 60-A", 80, 20, 80, 25},
-                        {2, "F 90-A", 100, 30, 100, 35},
-                        {3, "F 120-A", 120, 40, 120, 45},
-                        {4, "F 180-A", 150, 55, 150, 60}};
+    const Row rows[] = {{0, "F 30-A", "REI 30", 60, 10, 60, 10},
+                        {1, "F 60-A", "REI 60", 80, 20, 80, 25},
+                        {2, "F 90-A", "REI 90", 100, 30, 100, 35},
+                        {3, "F 120-A", "REI 120", 120, 40, 120, 45},
+                        {4, "F 180-A", "REI 180", 150, 55, 150, 60}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(FireClassText(row.fwk), row.text);
+        EXPECT_EQ(FireClassText(row.fwk, false), row.text);
+        EXPECT_EQ(FireClassText(row.fwk, true), row.enText);
         const FireTableRow en = En1992Table58(row.fwk), din = Din4102Table10(row.fwk);
         ASSERT_TRUE(en.ok);
         ASSERT_TRUE(din.ok);
@@ -40,7 +42,8 @@ TEST(FireTables, BothTablesForEveryClass) {
     for (int fwk : {-1, 5}) {
         EXPECT_FALSE(En1992Table58(fwk).ok);
         EXPECT_FALSE(Din4102Table10(fwk).ok);
-        EXPECT_EQ(FireClassText(fwk), "");
+        EXPECT_EQ(FireClassText(fwk, false), "");
+        EXPECT_EQ(FireClassText(fwk, true), "");
     }
     EXPECT_EQ(FirePlaceText(0), "innen");
     EXPECT_EQ(FirePlaceText(1), "außen");
@@ -112,7 +115,7 @@ TEST(FireTables, FireResultsOfAFlightUnderEachCode) {
             ASSERT_TRUE(f.fire);
             const FirePoint& fp = f.feld.firePoint;
             EXPECT_EQ(fp.ort, "außen");
-            EXPECT_EQ(fp.fwk, FireClassText(fwk));
+            EXPECT_EQ(fp.fwk, FireClassText(fwk, norm == kNormEc2De));
             EXPECT_NEAR(fp.mdfi, LoadFactors::Extreme(r.factors.fire, f.feld.mG, f.feld.mQ), 1e-12);
             EXPECT_EQ(fp.depthOk, fwk != 4);
             ASSERT_TRUE(fp.hasUmin);
@@ -123,9 +126,12 @@ TEST(FireTables, FireResultsOfAFlightUnderEachCode) {
                 double theta = 0.0;
                 ASSERT_TRUE(CriticalTemperature(ks, theta));
                 EXPECT_NEAR(fp.thetaCr, theta, 1e-9);
-                // Not below the table's least axis distance of 10 mm.
-                EXPECT_NEAR(fp.umin_cm, std::max(10.0, En1992Table58(fwk).a_mm + 0.1 * (500.0 - theta)) / 10.0,
-                            1e-9);
+                // Not below the table's least axis distance of 10 mm, and
+                // rounded up to the whole millimetre.
+                const double need = std::max(10.0, En1992Table58(fwk).a_mm + 0.1 * (500.0 - theta));
+                EXPECT_GE(fp.umin_cm * 10.0, need - 1e-9);
+                EXPECT_LT(fp.umin_cm * 10.0, need + 1.0);
+                EXPECT_NEAR(fp.umin_cm * 10.0, std::round(fp.umin_cm * 10.0), 1e-9);
             } else {
                 EXPECT_FALSE(fp.hasUtilisation);
                 EXPECT_NEAR(fp.umin_cm, Din4102Table10(fwk).a_mm / 10.0, 1e-12);

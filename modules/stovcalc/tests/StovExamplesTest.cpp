@@ -124,6 +124,37 @@ QVDOMHANDLE at(QVDOMHANDLE e, const std::string& path) {
 
 class StovExamples : public ::testing::TestWithParam<const char*> {};
 
+// The sketch pictures of a report: metafiles (side views and plans) and bitmaps (3D sketches).
+struct PictureCount {
+    std::size_t emf, bmp;
+};
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Counted in the RTF, none named as missing.
+void expectPictures(const std::string& report, PictureCount want) {
+    const std::string rtf = ReadFileBytes(report);
+    EXPECT_EQ(count(rtf, "{\\pict"), want.emf + want.bmp);
+    EXPECT_EQ(count(rtf, "\\emfblip"), want.emf);
+    EXPECT_EQ(count(rtf, "\\pngblip"), want.bmp);
+    EXPECT_EQ(rtf.find("nicht gefunden"), std::string::npos);
+}
+
+// Seen in the PDF LibreOffice makes: each bitmap an image of its page, each
+// metafile by the title it draws ("Seitenansicht" of a flight, "Draufsicht"
+// of a landing's plan), which the report's own text never writes.
+void expectPicturesSeen(const OfficeReading& reading, PictureCount want) {
+    int status = -1;
+    const std::string list = RunCommand("pdfimages -list '" + reading.pdf + "'", &status);
+    ASSERT_EQ(status, 0) << list;
+    EXPECT_EQ(count(list, " image "), want.bmp) << list;
+    EXPECT_EQ(count(reading.text, "Seitenansicht") + count(reading.text, "Draufsicht"), want.emf) << reading.text;
+}
+
 }  // namespace
 
 TEST_P(StovExamples, HostCalculatesTheExample) {
@@ -164,13 +195,14 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
         for (const char* key : {"ort", "fwk", "mdfi", "ausnutzungsgrad", "t_crit", "u_min"})
             EXPECT_TRUE(QVDOM_HasAttr(at(l2, "brand/feld"), key)) << key;
         EXPECT_NE(at(l2, "risse/einspannung_oben/last"), 0);
-        EXPECT_EQ(QVDOM_GetString(at(l2, "brand/feld"), "fwk"), "F 60-A");
+        // EC2 NA (DE): the class as EN 1992-1-2 names it.
+        EXPECT_EQ(QVDOM_GetString(at(l2, "brand/feld"), "fwk"), "REI 60");
     } else {
         // DIN 1045-1 with DIN 4102-4: no utilisation or critical temperature.
         const QVDOMHANDLE point = at(result, "podest/podestgruppe/brand/mxm");
         EXPECT_FALSE(QVDOM_HasAttr(point, "ausnutzungsgrad"));
         EXPECT_FALSE(QVDOM_HasAttr(point, "t_crit"));
-        EXPECT_EQ(QVDOM_GetString(point, "fwk"), "F 90-A");
+        EXPECT_EQ(QVDOM_GetString(point, "fwk"), "F 90-A");  // DIN 1045-1: as DIN 4102-4 names it
         EXPECT_DOUBLE_EQ(QVDOM_GetDouble(point, "u_min"), 3.5);  // DIN 4102-4 Table 10, F 90-A
         EXPECT_EQ(QVDOM_GetString(at(result, "podest/podestgruppe/risse/mx_rand/zwang"), "typ"), "zentrischer Zwang");
     }
@@ -185,10 +217,16 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
 
     const std::string report = dir.file(name + ".rtf");
     ASSERT_FALSE(ReadFileBytes(report).empty());
+    // Without a screen every sketch the members ask for is drawn and embedded:
+    // treppenhaus the side views of L1 and L2 and the plan of P1 (metafiles),
+    // the 3D sketches of L1 and P1 (bitmaps); podest the plan and the 3D sketch of P1.
+    const PictureCount want = name == "treppenhaus" ? PictureCount{3, 2} : PictureCount{1, 1};
+    expectPictures(report, want);
     TempDir pdf;
     const OfficeReading reading = ReadWithOffice(report, pdf, name);
     if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
     const std::string& text = reading.text;
+    expectPicturesSeen(reading, want);
     // Symbols, the position and the verdicts; the landing of the second
     // example (h = 20 cm, d = 17 cm) lacks the 35 mm axis distance of F 90-A.
     std::vector<std::string> texts = {"σs", "θ", "γ_G", "ψ", "Position: " + name, ": erfüllt"};
@@ -244,4 +282,41 @@ TEST(StovExamples, RefusedInputStopsWithItsMessage) {
         EXPECT_NE(second.find(c.message), std::string::npos) << second;
         EXPECT_TRUE(elementXml(pos, "input") == input);
     }
+}
+
+// A position whose flight cannot carry its moment (10 cm thick, d = 7 cm,
+// 6.0 m, imposed load 5 kN/m²; M_Ed = 73.88 kNm/m, μ_Ed = 0.07388 / (0.0049 ·
+// 14.167) = 1.064, beyond μ_Ed,lim = 0.296 of x/d = 0.45, DIN EN 1992-1-1/NA
+// 5.5 (4)) is calculated without a screen: "kostra calc" names the checks that
+// fail, the stored result holds them, the report lists them, and every
+// sketch picture is there as for a position that passes.
+TEST(StovExamples, FailingPositionSaysWhyAndKeepsItsPictures) {
+    TempDir dir;
+    std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/treppenhaus.qvx");
+    const std::string from = "last_nutz_lauf=\"3\" last_nutz_podest=\"3\" quer_h=\"18\" quer_d=\"15\" geom_laenge=\"3.2\"";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "last_nutz_lauf=\"5\" last_nutz_podest=\"5\" quer_h=\"10\" quer_d=\"7\" geom_laenge=\"6\"");
+    dir.write("duenn.qvx", text);
+    const std::string pos = dir.file("duenn.qvx");
+    int status = -1;
+    const std::string out = calc(pos, &status);
+    EXPECT_EQ(status, 3) << out;  // calculated, with checks not satisfied
+    const std::string why = "Lauf \"L1\", Feld: Biegung: Druckzone überlastet, μ_Ed = 1.064 > μ_Ed,lim = 0.296";
+    EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n  "), std::string::npos) << out;
+    EXPECT_NE(out.find(why), std::string::npos) << out;
+    EXPECT_NE(out.find("A_s1 + A_s2 = "), std::string::npos) << out;
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+    ASSERT_NE(doc, 0);
+    const std::string stored = QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message");
+    QVDOM_CloseDoc(doc);
+    EXPECT_NE(stored.find(why), std::string::npos) << stored;
+    const std::string report = dir.file("duenn.rtf");
+    expectPictures(report, {3, 2});
+    TempDir pdf;
+    const OfficeReading reading = ReadWithOffice(report, pdf, "duenn");
+    if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+    expectPicturesSeen(reading, {3, 2});
+    EXPECT_NE(reading.text.find("Nicht erfüllte Nachweise"), std::string::npos);
+    EXPECT_NE(reading.text.find("Feld: Druckzone: μ_Ed = 1.064 > μ_Ed,lim = 0.296"), std::string::npos) << reading.text;
 }

@@ -13,7 +13,9 @@
 
 #include "CalcPositions.h"
 #include "TempDir.h"
+#include "stovcalc/FireTables.h"
 #include "stovcalc/StovCalc.h"
+#include "stovcalc/StovResults.h"
 #include "win/msgbox.h"
 
 using namespace stovcalc;
@@ -153,8 +155,8 @@ TEST(StovReport, WritesEverySectionAndTheSketchPictures) {
 
 TEST(StovReport, PictureFilesStayInThePositionsFolder) {
     EXPECT_EQ(StovReport::PictureFile("/p", "haus_*2D.emf", "ls", "L1"), "/p/haus_lsL12D.emf");
-    EXPECT_EQ(StovReport::PictureFile("/p", "haus_*3D.bmp", "p", "P 1"), "/p/haus_pP_13D.bmp");
-    // A member's name passes the module's sanitiser: it never leaves the folder.
+    EXPECT_EQ(StovReport::PictureFile("/p", "haus_*3D.bmp", "p", "P_1"), "/p/haus_pP_13D.bmp");
+    // A part that was not made by the module's sanitiser is sanitised: it never leaves the folder.
     EXPECT_EQ(StovReport::PictureFile("/p", "haus_*2D.emf", "ls", "../L1"), "/p/haus_ls___L12D.emf");
     EXPECT_EQ(StovReport::PictureFile("/p", "../haus_*2D.emf", "ls", "L1"), "");
     EXPECT_EQ(StovReport::PictureFile("/p", "c:\\haus_*2D.emf", "ls", "L1"), "");
@@ -236,4 +238,311 @@ TEST(StovReport, ChecksEndInTheirVerdicts) {
         return c.rfind("text ohne Lauf: erf. As1 = ", 0) == 0 && c.find(": erfüllt") != std::string::npos;
     }));
     QVDOM_CloseDoc(doc);
+}
+
+namespace {
+
+// Calculates the position with its report; the result's message (the list
+// of checks not satisfied) and the report's lines.
+struct Checked {
+    StovResult r;
+    std::string message;
+    RecordingOutput out;
+    bool line(const std::string& l) const { return out.has(l); }
+    // A report line that begins with the text and ends in the verdict.
+    bool verdict(const std::string& begin, const std::string& end) const {
+        return std::any_of(out.calls.begin(), out.calls.end(), [&](const std::string& c) {
+            return c.rfind(begin, 0) == 0 && c.size() >= end.size() && c.compare(c.size() - end.size(), end.size(), end) == 0;
+        });
+    }
+};
+
+void check(const Position& p, Checked& c) {
+    TempDir dir;
+    c.r = Calculate(p);
+    ASSERT_FALSE(c.r.abbruch) << c.r.message;
+    const QVDOMHANDLE doc = calctest::MakeDocument(p, dir.file("treppe.qvx"));
+    ASSERT_EQ(CalcPosition(doc, 1, &c.out), 1);
+    c.message = QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message");
+    QVDOM_CloseDoc(doc);
+}
+
+// A position of one two-sided landing without edge loads, l (m), h and d
+// (cm), finishes g and imposed load q (kN/m²): M_Ed = (1.35 (25 h + g) +
+// 1.5 q) l² / 8 under "EC".
+Position oneLanding(int norm, double l, double h, double d, double g, double q) {
+    Position p = calctest::TwoFlights();
+    p.norm = norm;
+    p.flights.clear();
+    Landing land = calctest::MakeLanding("P1");
+    land.laenge = l, land.h = h, land.d = d, land.putz = g, land.nutz = q;
+    p.landings = {land};
+    return p;
+}
+
+bool mentions(const std::vector<std::string>& list, const std::string& text) {
+    return std::any_of(list.begin(), list.end(), [&](const std::string& s) { return s.find(text) != std::string::npos; });
+}
+
+}  // namespace
+
+// The compression zone of a slab without compression reinforcement, by hand:
+// μ_Ed = M_Ed / (b d² f_cd) with f_cd = 0.85 · 25 / 1.5 = 14.167 N/mm² (C25/30,
+// DIN EN 1992-1-1/NA 3.1.6 (1)P) or 25 / 1.5 = 16.667 (EN 1992-1-1 α_cc = 1.0);
+// the parabola-rectangle diagram gives α_R = 17/21 = 0.8095, k_a = 99/238 =
+// 0.4160 (EN 1992-1-1 3.1.7 (1), Table 3.1), so μ_Ed,lim = α_R ξ (1 - k_a ξ) =
+// 0.2961 at x/d = 0.45 (NA 5.5 (4)) and 0.2951 at x/d = (1 - 0.44)/1.25 = 0.448
+// (EN 1992-1-1 5.5 (4)); A_s1 + A_s2 ≤ 0.04 A_c (EN 1992-1-1 9.2.1.1 (3),
+// DIN 1045-1 13.1.1). A section that cannot carry its moment so fails, with
+// the reason in the result's message and the report.
+TEST(StovChecks, CompressionZoneAndMaximumReinforcement) {
+    struct Case {
+        const char* what;
+        int norm;
+        double l, h, d, g, q, chosen;
+        double mu, muLim, xi;  // xi -1: no x/d up to 1
+        bool zoneOk, maxOk;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // g = 25 · 0.18 + 1.2 = 5.7: M_Ed = (7.695 + 4.5) 2.6² / 8 = 10.305 kNm/m.
+        {"ordinary landing", kNormEc2De, 2.6, 18, 15, 1.2, 3.0, 0.0, 0.03233, 0.2961, 0.0407, true, true, nullptr},
+        // 10 cm thick, d = 7 cm, 6.0 m: g = 3.5, M_Ed = (4.725 + 7.5) · 4.5 = 55.01 kNm/m,
+        // μ_Ed = 0.05501 / (0.0049 · 14.167) = 0.7925: beyond α_R (1 - k_a) = 0.4728, no x/d ≤ 1;
+        // what the kernel then designs on both faces exceeds 0.04 · 100 · 10 = 40 cm²/m as well.
+        {"overloaded thin slab", kNormEc2De, 6.0, 10, 7, 1.0, 5.0, 0.0, 0.7925, 0.2961, -1.0, false, false,
+         "Druckzone überlastet, μ_Ed = 0.792 > μ_Ed,lim = 0.296 (x/d > 1, Grenze 0.45)"},
+        // h = 20, d = 17, 5.0 m, g = 5.0: q = 21 gives M_Ed = 38.25 · 3.125 = 119.53 kNm/m,
+        // μ_Ed = 0.11953 / (0.0289 · 14.167) = 0.2920 ≤ 0.2961, x/d = (1 - √(1 - 4 k_a μ / α_R)) / (2 k_a) = 0.442.
+        {"just below the limit", kNormEc2De, 5.0, 20, 17, 0.0, 21.0, 0.0, 0.2920, 0.2961, 0.4419, true, true, nullptr},
+        // q = 23: M_Ed = 41.25 · 3.125 = 128.91 kNm/m, μ_Ed = 0.3149, x/d = 0.488 > 0.45.
+        {"just above the limit", kNormEc2De, 5.0, 20, 17, 0.0, 23.0, 0.0, 0.3149, 0.2961, 0.4880, false, true,
+         "Druckzone überlastet, μ_Ed = 0.315 > μ_Ed,lim = 0.296 (x/d = 0.49 > 0.45)"},
+        // The same under EN 1992-1-1 (α_cc = 1.0): μ_Ed = 0.12891 / (0.0289 · 16.667) = 0.2676.
+        {"EN 1992-1-1, alpha_cc 1.0", kNormEc2, 5.0, 20, 17, 0.0, 23.0, 0.0, 0.2676, 0.2951, 0.3957, true, true,
+         nullptr},
+        // 75 cm²/m chosen in an 18 cm slab: 75 > 0.04 · 100 · 18 = 72 cm²/m.
+        {"chosen beyond A_s,max", kNormEc2De, 2.6, 18, 15, 1.2, 3.0, 75.0, 0.03233, 0.2961, 0.0407, true, false,
+         "A_s1 + A_s2 = 75.00 > A_s,max = 0,04 A_c = 72.00 cm²/m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Position p = oneLanding(c.norm, c.l, c.h, c.d, c.g, c.q);
+        p.landings[0].mxm.as1 = p.landings[0].mxr.as1 = c.chosen;
+        Checked k;
+        check(p, k);
+        if (::testing::Test::HasFatalFailure()) return;
+        const Place& place = k.r.landings[0].places[0];  // "ohne Lauf"
+        const CompressionZone& z = place.bending.zone;
+        EXPECT_NEAR(z.mu, c.mu, 2e-4);
+        EXPECT_NEAR(z.muLim, c.muLim, 1e-4);
+        if (c.xi < 0.0)
+            EXPECT_LT(z.xi, 0.0);
+        else
+            EXPECT_NEAR(z.xi, c.xi, 1e-3);
+        EXPECT_EQ(z.ok, c.zoneOk);
+        EXPECT_EQ(place.AsTotal() <= place.asMax + 0.005, c.maxOk) << place.AsTotal();
+        EXPECT_EQ(k.verdict("text ohne Lauf: Druckzone: μ_Ed = ", ": erfüllt"), c.zoneOk);
+        EXPECT_EQ(k.verdict("text \\cf6 ohne Lauf: Druckzone: μ_Ed = ", ": nicht erfüllt"), !c.zoneOk);
+        EXPECT_EQ(k.verdict("text ohne Lauf: A_s1 + A_s2 = ", ": erfüllt"), c.maxOk);
+        EXPECT_EQ(k.verdict("text \\cf6 ohne Lauf: A_s1 + A_s2 = ", ": nicht erfüllt"), !c.maxOk);
+        if (c.reason) {
+            EXPECT_TRUE(mentions(k.r.warnings, std::string("Podest \"P1\", ohne Lauf: Biegung: ") + c.reason))
+                << k.message;
+            EXPECT_NE(k.message.find(c.reason), std::string::npos) << k.message;
+            EXPECT_TRUE(k.line("heading Nicht erfüllte Nachweise"));
+        } else {
+            EXPECT_TRUE(k.r.warnings.empty()) << k.message;
+            EXPECT_EQ(k.message, "");
+            EXPECT_FALSE(k.line("heading Nicht erfüllte Nachweise"));
+        }
+    }
+}
+
+// The restraint reinforcement is compared with what is provided: it raises a
+// designed reinforcement, a chosen one short of it fails. By hand for the
+// landing of 2.6 m (h = 18, d = 15 cm, C25/30, EC2 NA (DE)), ds = 10 mm,
+// f_ct,eff = 3.0 MN/m², w_k = 0.3 mm, bending restraint: k_c = 0.4, k = 0.8
+// (h ≤ 300 mm, NA 7.3.2 (2)), A_ct = 100 · 9 = 900 cm²/m; (7.7DE) gives
+// ds* = 10 · 2.9 / 3.0 = 9.667 mm, Table 7.2DE σs = 320 + 40 / 6 = 326.67
+// N/mm², A_s = 0.4 · 0.8 · 3.0 · 900 / 326.67 = 2.645 cm²/m per face (7.1),
+// above A_s,min = f_ctm h² / 6 / (f_yk 0.9 d) = 2.6 · 0.0324 / 6 / 67.5 =
+// 2.080 cm²/m and A_s1 (about 1.6). From hydration f_ct,eff = 1.5: ds* =
+// 19.33 mm, σs = 200 + 40 · 5/6 = 233.33, A_s = 432 / 233.33 = 1.851: the
+// minimum reinforcement governs.
+TEST(StovChecks, RestraintReinforcementIsComparedAndGoverns) {
+    struct Case {
+        const char* what;
+        double chosen;
+        bool hydration;
+        double asz, asProv;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"designed: the restraint governs", 0.0, false, 2.645, 2.645, true},
+        {"chosen above it", 3.0, false, 2.645, 3.0, true},
+        {"chosen short of it", 2.0, false, 2.645, 2.0, false},
+        {"hydration: the minimum governs", 0.0, true, 1.851, 2.080, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Position p = oneLanding(kNormEc2De, 2.6, 18, 15, 1.2, 3.0);
+        p.landings[0].risse = true;
+        p.rissePode = {false, true, 1, 1, 10.0, 3.0, 0, c.hydration};
+        p.landings[0].mxm.as1 = p.landings[0].mxr.as1 = c.chosen;
+        Checked k;
+        check(p, k);
+        if (::testing::Test::HasFatalFailure()) return;
+        const Place& place = k.r.landings[0].places[0];
+        ASSERT_TRUE(place.zwang.inTable);
+        EXPECT_NEAR(place.zwang.asz, c.asz, 0.001);
+        EXPECT_NEAR(place.asProv, c.asProv, 0.001);
+        EXPECT_NEAR(k.r.landings[0].asMin, 2.080, 0.001);
+        const std::string need = c.hydration ? "1.85" : "2.64";
+        EXPECT_EQ(k.verdict("text ohne Lauf: Zwang: erf. As = " + need, ": erfüllt"), c.ok);
+        EXPECT_EQ(k.verdict("text \\cf6 ohne Lauf: Zwang: erf. As = " + need, ": nicht erfüllt"), !c.ok);
+        const std::string shortfall = "Podest \"P1\", ohne Lauf: Zwang: erf. As = 2.64 cm²/m > vorh. As = 2.00 cm²/m.";
+        EXPECT_EQ(mentions(k.r.warnings, shortfall), !c.ok) << k.message;
+        EXPECT_EQ(k.message.find(shortfall) != std::string::npos, !c.ok) << k.message;
+    }
+}
+
+// Shear under EC2 with the German annex: V_Rd,max = ν1 f_cd z / (cot θ + tan θ)
+// with ν1 = 0.75 ν2 = 0.75 (NA 6.2.3 (3)): d = 15 cm, z = 0.135 m, f_cd =
+// 14.167, cot θ = 3.0 (V_Ed below V_Rd,cc = 0.24 · 25^(1/3) · 0.135 = 94.7 kN/m):
+// 0.75 · 14.167 · 0.135 / 3.333 = 430.31 kN/m (not 387.28 with 0.675). EN
+// 1992-1-1 (6.9) with ν = 0.6 (1 - 25/250), cot θ = 2.5: 0.54 · 16.667 · 0.135
+// / 2.9 = 418.97 kN/m.
+TEST(StovChecks, ShearResistanceOfTheStrutByCode) {
+    struct Case {
+        int norm;
+        double vrdMax;
+    };
+    for (const Case& c : {Case{kNormEc2De, 430.31}, Case{kNormEc2, 418.97}}) {
+        SCOPED_TRACE(c.norm);
+        Position p = calctest::TwoFlights();
+        p.norm = c.norm;
+        const StovResult r = Calculate(p);
+        ASSERT_FALSE(r.abbruch) << r.message;
+        for (const ShearPoint* s : {&r.flights[0].su, &r.flights[0].so}) EXPECT_NEAR(s->shear.vrd2, c.vrdMax, 0.01);
+    }
+}
+
+// A required axis distance is rounded up to the whole millimetre, never down;
+// what the arithmetic leaves a hair above a whole millimetre is that one.
+TEST(StovChecks, RequiredAxisDistanceIsRoundedUp) {
+    const double cases[][2] = {{17.5, 18.0}, {17.0, 17.0}, {17.0 + 1e-12, 17.0}, {10.01, 11.0}, {35.0, 35.0}};
+    for (const auto& c : cases) EXPECT_EQ(RequiredAxisDistance(c[0]), c[1]) << c[0];
+}
+
+// Fire classes are named as the table's code names them: under EC2 by
+// EN 1992-1-2 (REI 60), under DIN 1045-1 by DIN 4102-4 (F 60-A). A point that
+// was not computed (a class beyond the table) shows "nicht nachgewiesen", never
+// "erfüllt", and is listed; the top bars of a fixed end are explained, not
+// left as "nicht berechnet".
+TEST(StovChecks, FireClassesAndChecksNotComputed) {
+    struct Case {
+        const char* what;
+        int norm, fwk;
+        const char* klass;
+        bool proven;
+    };
+    const Case cases[] = {
+        {"EC2 NA (DE)", kNormEc2De, 1, "REI 60", true},
+        {"DIN 1045-1", kNormDin1045_1, 1, "F 60-A", true},
+        {"class beyond the table", kNormEc2De, 5, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Position p = calctest::TwoFlights();
+        p.norm = c.norm;
+        if (c.norm == kNormDin1045_1) {
+            p.lknorm = 0;
+            p.stahlLauf.spez = p.stahlPode.spez = "BSt 500 SB";
+        }
+        p.flights[1].brand = {true, 0, c.fwk};  // L2: fixed at its upper end
+        Checked k;
+        check(p, k);
+        if (::testing::Test::HasFatalFailure()) return;
+        const FlightResult& f = k.r.flights[1];
+        EXPECT_EQ(f.feld.firePoint.fwk, c.klass);
+        EXPECT_EQ(f.oben.firePoint.fwk, c.klass);
+        for (const std::string label : {"Feld", "Einspannung oben"}) {
+            SCOPED_TRACE(label);
+            const std::string klass = *c.klass ? std::string(" ") + c.klass : std::string();
+            EXPECT_EQ(k.line("text " + label + ": Brandschutz" + klass + ": erfüllt"), c.proven);
+            EXPECT_EQ(k.line("text \\cf6 " + label + ": Brandschutz" + klass + ": nicht nachgewiesen"), !c.proven);
+            EXPECT_EQ(mentions(k.r.warnings, "Lauf \"L2\", " + label + ": Brandschutz" + klass + " nicht nachgewiesen"),
+                      !c.proven);
+        }
+        EXPECT_TRUE(k.line("text Einspannung oben: Die obere Bewehrung liegt auf der dem Brand abgewandten Seite; die "
+                           "Tabelle verlangt für sie keinen Achsabstand."));
+        EXPECT_EQ(std::any_of(k.out.calls.begin(), k.out.calls.end(),
+                              [](const std::string& l) { return l.find("nicht berechnet") != std::string::npos; }),
+                  !c.proven);
+    }
+}
+
+// A chosen reinforcement is compared with each requirement, and a shortfall
+// is a failed check, listed and stored, never only a red line: the bending
+// reinforcement (about 1.6 cm²/m for M_Ed = 10.3 kNm/m at d = 15 cm) and the
+// reinforcement the crack width needs under the quasi-permanent moment
+// (w_k = 0.3 mm, Table 7.2DE), or a crack width that cannot be proven. A
+// designed reinforcement the crack width raises is no failure.
+TEST(StovChecks, ChosenReinforcementShortOfARequirementFails) {
+    struct Case {
+        const char* what;
+        double chosen;
+        bool bendingOk, crackOk;
+    };
+    const Case cases[] = {
+        {"designed", 0.0, true, true},
+        {"chosen 10 cm²/m", 10.0, true, true},
+        {"chosen 0.5 cm²/m", 0.5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Position p = oneLanding(kNormEc2De, 2.6, 18, 15, 1.2, 3.0);
+        p.landings[0].risse = true;
+        p.rissePode = {true, false, 1, 1, 10.0, 0.0, 0, false};
+        p.landings[0].mxm.as1 = p.landings[0].mxr.as1 = c.chosen;
+        Checked k;
+        check(p, k);
+        if (::testing::Test::HasFatalFailure()) return;
+        const Place& place = k.r.landings[0].places[0];
+        ASSERT_TRUE(place.crackLast);
+        EXPECT_GT(place.bending.as1, 1.0);
+        EXPECT_EQ(mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Biegung: erf. As1 = "), !c.bendingOk) << k.message;
+        EXPECT_EQ(k.verdict("text \\cf6 ohne Lauf: erf. As1 = ", ": nicht erfüllt"), !c.bendingOk);
+        // 0.5 cm²/m leave σs = M_perm / (A_s z) beyond the table's 450 N/mm²:
+        // the crack width is not proven, which fails as a shortfall does.
+        const bool crackListed = mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Rissbreitenbegrenzung erfordert As = ") ||
+                                 mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Rissbreite nicht nachgewiesen");
+        EXPECT_EQ(crackListed, !c.crackOk) << k.message;
+        const bool crackRed = k.verdict("text \\cf6 ohne Lauf: Rissbreite: erf. As = ", ": nicht erfüllt") ||
+                              k.line("text \\cf6 ohne Lauf: Rissbreite: nicht nachgewiesen");
+        EXPECT_EQ(crackRed, !c.crackOk);
+        EXPECT_EQ(k.verdict("text ohne Lauf: Rissbreite: erf. As = ", ": erfüllt"), c.crackOk);
+        EXPECT_EQ(k.message.empty(), c.bendingOk && c.crackOk) << k.message;
+    }
+}
+
+// A strut that cannot carry the shear force fails, listed and stored: a
+// landing 0.2 m long, h = 10, d = 7 cm, under 2665 kN/m² imposed load
+// (EC2 NA (DE), C25/30): w = 1.35 · 2.5 + 1.5 · 2665 = 4000.875 kN/m²,
+// V_Ed = w · 0.1 = 400.09 kN/m; V_Rd,cc = 0.24 · 25^(1/3) · 0.063 = 44.21 kN/m,
+// cot θ = 1.2 / (1 - 44.21 / 400.09) = 1.349 (NA (6.7aDE)), V_Rd,max = 0.75 ·
+// 14.167 · 0.063 / (1.349 + 0.741) = 320.2 kN/m (NA 6.2.3 (3)). The bending
+// holds: M_Ed = w · 0.04 / 8 = 20.00 kNm/m, μ_Ed = 0.2882 ≤ 0.2961.
+TEST(StovChecks, StrutThatCannotCarryTheShearFails) {
+    Checked k;
+    check(oneLanding(kNormEc2De, 0.2, 10, 7, 0.0, 2665.0), k);
+    if (::testing::Test::HasFatalFailure()) return;
+    const Shear& v = k.r.landings[0].shears[0].shear;  // "ohne Lauf"
+    EXPECT_NEAR(v.ved, 400.09, 0.01);
+    EXPECT_NEAR(v.vrd2, 320.2, 0.5);
+    EXPECT_NEAR(k.r.landings[0].places[0].bending.zone.mu, 0.2882, 2e-4);
+    EXPECT_TRUE(k.r.landings[0].places[0].bending.zone.ok);
+    EXPECT_TRUE(mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Querkraft: V_Ed = 400.09 > V_Rd,max = ")) << k.message;
+    EXPECT_TRUE(k.verdict("text \\cf6 ohne Lauf: V_Ed = 400.09 > V_Rd,max = ", ": nicht erfüllt"));
 }

@@ -558,19 +558,82 @@ TEST(Qvdom, NumbersNotReadWholeAreNotedUntilWrittenAnew) {
     EXPECT_EQ(QVDOM_GetInt32WithDefault(system, "missing", 7), 7);
 
     std::vector<QVDOM_NumberFault> faults = QVDOM_GetNumberFaults(d.h);
-    ASSERT_EQ(faults.size(), 2u);  // "b" once, though read twice, and "n"
+    // "b" once, though read twice; "h" as an integer, which 2.5 is not; "n".
+    ASSERT_EQ(faults.size(), 3u);
     EXPECT_EQ(faults[0].elementPath, "input\\system");
     EXPECT_EQ(faults[0].attribute, "b");
     EXPECT_EQ(faults[0].text, "5abc");
-    EXPECT_FALSE(faults[0].beyondInt);
-    EXPECT_EQ(faults[1].attribute, "n");
-    EXPECT_EQ(faults[1].text, "2147483648");
-    EXPECT_TRUE(faults[1].beyondInt);
+    EXPECT_EQ(faults[0].kind, QVDOM_FaultKind::NotANumber);
+    EXPECT_EQ(faults[1].attribute, "h");
+    EXPECT_EQ(faults[1].text, "2,5");
+    EXPECT_EQ(faults[1].kind, QVDOM_FaultKind::NotWhole);
+    EXPECT_EQ(faults[2].attribute, "n");
+    EXPECT_EQ(faults[2].text, "2147483648");
+    EXPECT_EQ(faults[2].kind, QVDOM_FaultKind::BeyondInt);
 
     QVDOM_SetDouble(system, "b", 5.0);
+    QVDOM_SetInt(system, "h", 2);
     QVDOM_DeleteAttr(system, "n");
     EXPECT_TRUE(QVDOM_GetNumberFaults(d.h).empty());
     EXPECT_TRUE(QVDOM_GetNumberFaults(0).empty());
+}
+
+// An integer is read whole: a fraction is noted whatever its decimal sign,
+// an integral number is whole however it is written.
+TEST(Qvdom, AnIntegerWithAFractionIsNoted) {
+    const struct {
+        const char* text;
+        long value;
+        bool noted;
+    } cases[] = {
+        {"4", 4, false},    {" 4 ", 4, false},    {"4.0", 4, false},   {"1e3", 1000, false}, {"-7", -7, false},
+        {"4.9", 4, true},   {"2,5", 2, true},     {"-0.5", 0, true},   {"1e-3", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Doc d(QVDOM_CreateDoc(""));
+        QVDOM_SetString(d.root(), "BetonID", c.text);
+        EXPECT_EQ(QVDOM_GetInt32(d.root(), "BetonID"), c.value);
+        const std::vector<QVDOM_NumberFault> faults = QVDOM_GetNumberFaults(d.h);
+        ASSERT_EQ(faults.size(), c.noted ? 1u : 0u);
+        if (c.noted) {
+            EXPECT_EQ(faults[0].kind, QVDOM_FaultKind::NotWhole);
+        }
+    }
+}
+
+// Stored bytes are read past the white space an editor puts into a long line;
+// any other damage gives no bytes and is noted against the document.
+TEST(Qvdom, Base64IsReadPastWhiteSpaceAndDamageIsNoted) {
+    // RFC 4648 section 10: BASE64("foobar") = "Zm9vYmFy", BASE64("fo") = "Zm8=".
+    const struct {
+        const char* text;
+        const char* bytes;  // null: damaged
+    } cases[] = {
+        {"Zm9vYmFy", "foobar"},      {"Zm9v YmFy", "foobar"},     {"Zm9v\nYmFy\n", "foobar"},
+        {"\tZm8=\r\n", "fo"},       {"", ""},                    {"Zm9v\x01YmFy", nullptr},
+        {"Zm8==", nullptr},          {"Zm8=Zm8=", nullptr},       {"Zm9vYmF", nullptr},
+        {"Zm9v!mFy", nullptr},       {"=Zm8", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Doc d(QVDOM_CreateDoc(""));
+        const QVDOMHANDLE uvex = QVDOM_AddChildElement(QVDOM_AddChildElement(d.root(), "input"), "uVEX");
+        QVDOM_SetString(uvex, "rtfData", c.text);
+        const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(uvex, "rtfData");
+        EXPECT_EQ(QVDOM_GetBinDataLength(uvex, "rtfData"), static_cast<long>(bytes.size()));
+        const std::vector<QVDOM_NumberFault> faults = QVDOM_GetNumberFaults(d.h);
+        if (c.bytes) {
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes);
+            EXPECT_TRUE(faults.empty());
+        } else {
+            EXPECT_TRUE(bytes.empty());
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_EQ(faults[0].kind, QVDOM_FaultKind::NotBase64);
+            EXPECT_EQ(faults[0].elementPath, "input\\uVEX");
+            EXPECT_EQ(faults[0].attribute, "rtfData");
+        }
+    }
 }
 
 // The attribute walk tells the numbers written as numbers from texts.
@@ -693,6 +756,107 @@ TEST(QvdomSave, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved anyway, 2: another error";
     EXPECT_EQ(ReadFileBytes(path), kOld);
     EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"pos.qvx"});
+}
+
+// A position another program wrote while it was open (an editor, a second
+// calculation) is not overwritten: the save is refused and the other
+// program's content stays; a save after the document's own save is its own
+// content again, and a file only touched (same content) is saved.
+TEST(QvdomSave, AFileChangedByAnotherProgramMeanwhileIsNotOverwritten) {
+    TempDir dir;
+    const std::string path = dir.write("pos.qvx", kOld);
+    Doc d(QVDOM_OpenDoc(path));
+    QVDOM_SetString(d.root(), "progname", "NEU");
+    const std::string theirs = "<root progname=\"ANDERES\" />\n";
+    dir.write("pos.qvx", theirs);
+    EXPECT_EQ(QVDOM_SaveDoc(d.h), 0);
+    EXPECT_EQ(QVDOM_GetLastSaveError(), QVDOM_SAVE_CHANGED_MEANWHILE);
+    EXPECT_EQ(ReadFileBytes(path), theirs);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"pos.qvx"});
+
+    // Written back as it was read: the document's own saves go on.
+    dir.write("pos.qvx", kOld);
+    ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    QVDOM_SetString(d.root(), "progname", "NEUER");
+    ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    EXPECT_EQ(ReadFileBytes(path), "<root progname=\"NEUER\" />\n");
+    // "Save as" onto another file writes as asked.
+    const std::string other = dir.write("andere.qvx", theirs);
+    ASSERT_EQ(QVDOM_SaveDocAs(d.h, other), 1);
+    EXPECT_EQ(ReadFileBytes(other), "<root progname=\"NEUER\" />\n");
+}
+
+// A save killed between writing and renaming leaves "<file>.<pid>-<n>.~tmp";
+// the next save of that file removes the temporaries of processes no longer
+// running and keeps those of a running process (it may be saving) and every
+// other file.
+TEST(QvdomSave, TemporariesOfDeadProcessesAreRemovedOnTheNextSave) {
+    TempDir dir;
+    const std::string path = dir.write("pos.qvx", kOld);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string dead = "pos.qvx." + std::to_string(child) + "-1.~tmp";
+    const std::string living = "pos.qvx." + std::to_string(::getppid()) + "-3.~tmp";
+    dir.write(dead, "halb");
+    dir.write(living, "halb");
+    dir.write("pos.qvx.notes-1.~tmp", "keine Zahl");
+    dir.write("andere.qvx." + std::to_string(child) + "-1.~tmp", "fremd");
+    Doc d(QVDOM_OpenDoc(path));
+    ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"pos.qvx", living, "pos.qvx.notes-1.~tmp",
+                                                          "andere.qvx." + std::to_string(child) + "-1.~tmp"}));
+}
+
+// A position in ISO-8859-1 or Windows-1252 (as its declaration says, or
+// without one when its bytes are no UTF-8) is read as the characters it means
+// and saved back in its encoding with its declaration, byte for byte where
+// nothing changed; a character the encoding lacks turns the file into UTF-8
+// with a declaration that says so.
+TEST(QvdomEncoding, AOneByteEncodingIsReadAsItsCharactersAndKept) {
+    const std::string latin1Declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* text;  // the attribute as read, UTF-8
+    };
+    const Case cases[] = {
+        {"declared ISO-8859-1", latin1Declared + "<root t=\"St\xFCtze \xE4\xF6\xDF\" />\n", "Stütze äöß"},
+        {"declared windows-1252", "<?xml version='1.0' encoding='windows-1252'?>\r\n<root t=\"\x80 \x84x\x93\" />\n",
+         "€ „x“"},
+        {"undeclared, no UTF-8", "<root t=\"W\xE4nde\" />\n", "Wände"},
+        {"UTF-8", "<root t=\"W\xC3\xA4nde\" />\n", "Wände"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.write("pos.qvx", c.file);
+        Doc d(QVDOM_OpenDoc(path));
+        ASSERT_NE(d.h, 0);
+        EXPECT_EQ(QVDOM_GetString(d.root(), "t"), c.text);
+        ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+        EXPECT_EQ(ReadFileBytes(path), c.file);
+    }
+    // A character ISO-8859-1 lacks: the file becomes UTF-8 and says so.
+    TempDir dir;
+    const std::string path = dir.write("pos.qvx", latin1Declared + "<root t=\"\xE4\" />\n");
+    Doc d(QVDOM_OpenDoc(path));
+    QVDOM_SetString(d.root(), "t", "ä ≤ €");
+    ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    EXPECT_EQ(ReadFileBytes(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root t=\"ä ≤ €\" />\n");
+    Doc again(QVDOM_OpenDoc(path));
+    EXPECT_EQ(QVDOM_GetString(again.root(), "t"), "ä ≤ €");
+}
+
+// Only regular files are read: a named pipe would wait for a writer for ever.
+TEST(QvdomOpen, ANamedPipeOrAFolderIsNoDocument) {
+    TempDir dir;
+    const std::string fifo = dir.file("pipe.qvx");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(QVDOM_OpenDoc(fifo), 0);
+    EXPECT_EQ(QVDOM_OpenDoc(dir.path()), 0);
 }
 
 // A library that shares a parsed document (the material databases) keeps it

@@ -69,15 +69,49 @@ TEST(Qvmate, MissingOrCorruptFilesGiveNoDatabaseAndSayWhy) {
     {
         ScopedEnv env("KOSTRA_ROOT", folder.path());
         EXPECT_EQ(QVMATE_OpenStandard(), 0);
-        EXPECT_EQ(qvmate::LastError(), "material database not found: " + folder.file("standard.material.dat"));
+        EXPECT_EQ(qvmate::LastError(), "Die Materialdatenbank " + folder.file("standard.material.dat") + " fehlt.");
     }
     {
         ScopedEnv env("KOSTRA_SETTINGS", folder.path());
         const std::string garbage = "<root><Kategorie Name=\"Beton\"></root>";
         const std::string path = folder.write("user.material.dat", garbage);
         EXPECT_EQ(QVMATE_OpenUser(0), 0);
-        EXPECT_EQ(qvmate::LastError(), "material database unreadable (not a document): " + path);
+        EXPECT_EQ(qvmate::LastError(), "Die Materialdatenbank " + path + " ist keine lesbare Datei.");
         EXPECT_EQ(ReadFileBytes(path), garbage);  // never overwritten
+    }
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
+}
+
+// A property value that is no number would be read as 0 by every look-up:
+// the database is refused, and the message names the file, the line and the
+// property (comments that mention properties are passed over).
+TEST(Qvmate, ADatabaseWithAValueThatIsNoNumberIsRefusedNamingFileAndLine) {
+    const struct {
+        const char* value;
+        bool refused;
+    } cases[] = {{"30", false}, {"-30", false}, {"1e308", false}, {"3,5", false},
+                 {"abc", true},  {"", true},     {"30 MN", true},  {"1.#INF", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        TempDir folder;
+        ScopedEnv env("KOSTRA_ROOT", folder.path());
+        const std::string text = std::string("<root>\n<!-- <Eigenschaft Kurzname=\"x\" Wert01=\"no\"/> -->\n") +
+                                 "<Kategorie Name=\"Beton\">\n"
+                                 "  <Eigenschaft Name=\"Wichte\" Kurzname=\"gamma\" Wert01=\"25\" Formel=\"\"/>\n"
+                                 "  <Eigenschaft Name=\"Festigkeit\" Kurzname=\"fck\" Wert01=\"" +
+                                 c.value + "\" Formel=\"\"/>\n</Kategorie>\n</root>\n";
+        const std::string path = folder.write("standard.material.dat", text);
+        const QVDOMHANDLE root = QVMATE_OpenStandard();
+        if (c.refused) {
+            EXPECT_EQ(root, 0);
+            EXPECT_EQ(qvmate::LastError(), "Die Materialdatenbank " + path + " ist beschädigt: Zeile 5, der Wert \"" +
+                                               c.value + "\" von \"fck\" ist keine Zahl.");
+        } else {
+            EXPECT_NE(root, 0);
+            EXPECT_TRUE(qvmate::LastError().empty());
+            QVMATE_Close(root);
+        }
+        EXPECT_EQ(ReadFileBytes(path), text);
     }
     EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
 }

@@ -128,6 +128,19 @@ TEST_F(VarDefPage, AKindPickedInTheLastRowMakesTheEntryAndANewEmptyRow) {
     EXPECT_EQ(data.redraws, data.updates);
 }
 
+// The page is saved while the editor of the first row is still open (the
+// main dialog's Speichern or Berechnen): the text typed there is saved. It
+// was read from the cell before any number of the table ended the edit.
+TEST_F(VarDefPage, TheTextBeingTypedInTheFirstRowIsSaved) {
+    PickInCell(grid(), 1, 0, CVarDef::kText);
+    scenario::ClickCell(grid(), 1, 1);
+    win::test::Type("Durchstanzen Stuetze B2");
+    ASSERT_TRUE(grid().IsCellEditing(1, 1));
+    grid().ExchangeData(TRUE);
+    ASSERT_EQ(table().GetCount(), 1);
+    EXPECT_EQ(at<CVarDef::CVarDefText>(0).text, "Durchstanzen Stuetze B2");
+}
+
 // A new kind replaces the entry by one of that kind, which takes what it
 // reads from the row's cells; the cells change their type with the kind.
 TEST_F(VarDefPage, ChangingTheKindOfARowReplacesItsEntry) {

@@ -1,0 +1,15 @@
+#include "materials/MaterialChecks.h"
+
+#include "lingora/lingora.h"
+#include "materials/CMateHandler.h"
+#include "qvmate/qvmate.h"
+#include "system/FormatText.h"
+
+std::string EmptyMaterialListMessage(int count, const std::string& category, const std::string& subcategory,
+                                     const std::string& norm) {
+    if (count > 0) return {};
+    if (std::string problem = mateHandler.StandardDatabaseProblem(); !problem.empty()) return problem;
+    return FormatTextV(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "MateHandler",
+                                         "Die Materialdatenbank %s enthält keine Materialien \"%s / %s / %s\"."),
+                       qvmate::StandardDatabasePath(), category, subcategory, norm);
+}

@@ -1,0 +1,119 @@
+// kostra edit on the GTK screen, driven through the X server: the smaller
+// things a person sees. The value takeover lists the positions of the
+// project; the cross-section output control switches each graphic on its
+// own; Escape on an open list in a grid cell keeps the former choice; the
+// stairs crack-width dialog names its two grids; the watertight output
+// dialogs carry their own titles; the stairs creep value reads per mille;
+// the variable table draws its header on the first paint.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../CEditFrame.h"
+#include "../Commands.h"
+#include "../Edit.h"
+#include "HostRun.h"
+#include "ModuleEditOnScreen.h"
+#include "ScreenTest.h"
+#include "TempDir.h"
+#include "grid/CGridCtrl.h"
+#include "qvdom/qvdom.h"
+#include "win/CListCtrl.h"
+#include "win/CTabCtrl.h"
+#include "win/msgbox.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace fs = std::filesystem;
+using namespace kostra::screen;
+using namespace host_test;
+using host::CEditFrame;
+using kostra::testing::ReadFileBytes;
+
+namespace {
+
+class EditDetailsOnScreen : public ModuleEditOnScreen {
+protected:
+    std::string copyOf(const std::string& example) {
+        return m_dir.write(fs::path(example).filename().string(),
+                           ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + example));
+    }
+    CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
+    // A click on a control of the main dialog; the dialog it brings up is
+    // handed to look (once the screen shows it), which closes it.
+    void clickAndLook(CWnd* control, std::function<void(CWnd& dialog)> look) {
+        auto looked = std::make_shared<bool>(false);
+        WhenReady(
+            frame(), [this] { return ActiveOtherThan(frame()) && win::gtk::IsDrawn(ActiveOtherThan(frame())); },
+            [this, looked, look] {
+                CWnd* dialog = CWnd::FromHandle(ActiveOtherThan(frame()));
+                *looked = true;
+                look(*dialog);
+            });
+        CRect r;
+        control->GetClientRect(&r);
+        clickAt(control->m_hWnd, r);
+        ASSERT_TRUE(PumpUntil([&] { return *looked && !ActiveOtherThan(frame()); }, 8000));
+    }
+};
+
+}  // namespace
+
+// "Lastübernahme" on the cross-section loads page opens the value takeover:
+// its list names the positions beside the position, its project, whatever
+// folder the host was started in.
+TEST_F(EditDetailsOnScreen, TheValueTakeoverListsThePositionsOfTheProject) {
+    const std::string pos = copyOf("rova/plattenbalken.qvx");
+    copyOf("pexa/innenstuetze.qvx");
+    copyOf("bral/konsole.qvx");
+    open(pos);
+    clickTab(tabs(22010), 3);
+    CWnd* takeover = findBelow(m_frame->MainDialog(), 14156);
+    ASSERT_NE(takeover, nullptr);
+    ASSERT_TRUE(takeover->IsWindowVisible());
+    keep("loads_tab.png");
+    std::vector<std::string> listed;
+    clickAndLook(takeover, [&](CWnd& dialog) {
+        KeepPicture(Screenshot(dialog.m_hWnd), "value_takeover.png");
+        auto* list = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(11076));
+        if (list)
+            for (int row = 0; row < list->GetItemCount(); ++row) listed.push_back(list->GetItemText(row, 0));
+        win::gtk::SimulateKey(dialog.m_hWnd, VK_ESCAPE);
+    });
+    EXPECT_EQ(listed, (std::vector<std::string>{"innenstuetze", "konsole", "plattenbalken"}));
+}
+
+// The bedding of the watertight slab chosen in its grid cell: the list opens,
+// two entries are passed with the arrow keys, Escape closes it: the cell
+// shows the bedding it had, and the position keeps its bedding and friction.
+TEST_F(EditDetailsOnScreen, EscapeOnAnOpenListInAGridCellCancelsTheChoice) {
+    const std::string pos = copyOf("lito/bodenplatte.qvx");
+    open(pos);
+    clickTab(tabs(26000), 2);
+    CGridCtrl* grid = gridBelow(m_frame->MainDialog(), 26003);
+    ASSERT_NE(grid, nullptr);
+    constexpr int kBedding = 3;
+    const std::string before = grid->GetTextAt(kBedding, 1);
+    CRect cell;
+    ASSERT_TRUE(grid->GetCellBounds(kBedding, 1, &cell));
+    clickAt(grid->m_hWnd, cell);
+    for (UINT key : {VK_DOWN, VK_DOWN}) win::gtk::SimulateKey(frame(), key);
+    Pump(200);
+    keep("list_open_before_escape.png");
+    win::gtk::SimulateKey(frame(), VK_ESCAPE);
+    Pump(200);
+    win::gtk::SimulateKey(frame(), VK_ESCAPE);
+    Pump(200);
+    EXPECT_EQ(grid->GetTextAt(kBedding, 1), before);
+    keep("list_cancelled.png");
+    press(CEditFrame::kSave);
+    const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "input"), "system"), "Rissdaten");
+    EXPECT_EQ(QVDOM_GetString(riss, "LagerungID"), "4");
+    EXPECT_EQ(QVDOM_GetString(riss, "Reibung"), "0.8");
+    QVDOM_CloseDoc(saved);
+}

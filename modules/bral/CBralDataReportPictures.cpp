@@ -1,0 +1,40 @@
+// The sketch pictures of the corbel report, drawn off the screen from the
+// data alone before a calculation document is made, so that a position
+// calculated without a screen gets the pictures one calculated on it does.
+#include "bral/CBralData.h"
+#include "frame/CalcRoutine.h"
+#include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
+#include "stovbral/OffScreenSketches.h"
+#include "ui/CPlauCtrlV2.h"
+
+namespace {
+// The controls' size (pixels).
+constexpr int kBildBreite = 800, kBildHoehe = 600;
+}  // namespace
+
+void CBralData::BeforeCreateOutput() { WriteReportPictures(); }
+
+void CBralData::WriteReportPictures() {
+    steu.skizze2d_datei.clear();
+    steu.skizze3d_datei.clear();
+    // A position without a file has no place for them.
+    if ((!steu.skizze2d && !steu.skizze3d) || GetOutputFileName().empty()) return;
+    // Input the checks refuse is neither calculated nor drawn: a number read
+    // only in part, or a position the plausibility check stops.
+    if (!UnreadableNumbersMessage(m_hDoc).empty()) return;
+    CPlauCtrlV2 checks;
+    if (!CheckPlausibility(checks, 0)) return;
+    COffScreenSketches offScreen(1, kBildBreite, kBildHoehe);
+    CQuorvis2D* const saved2D = m_p2DGraph;
+    CQuorvis3D* const saved3D = m_p3DGraph;
+    m_p2DGraph = offScreen.View2D(0);
+    m_p3DGraph = offScreen.View3D();
+    offScreen.RestoreView3D(steu.perspektive3d);
+    // Save2DPicture and Save3DPicture draw into these controls and write
+    // beside the position; the 3D sketch sizes its texts by the 2D control.
+    if (steu.skizze2d && m_p2DGraph) steu.skizze2d_datei = Save2DPicture(m_p2DGraph, 1);
+    if (steu.skizze3d && m_p3DGraph) steu.skizze3d_datei = Save3DPicture(m_p3DGraph, 1);
+    m_p2DGraph = saved2D;
+    m_p3DGraph = saved3D;
+}

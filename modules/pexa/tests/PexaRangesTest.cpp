@@ -1,0 +1,113 @@
+// Every range of the punching-shear module at both its bounds: the bound
+// itself is taken, the value just beyond it refused with a message naming the
+// field and its range. The bounds expected here are stated independently of
+// the module's table, so a wrong bound there fails; every field of the table
+// must be listed here.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RangeBounds.h"
+#include "frame/InputRange.h"
+#include "pexa/CPexaData.h"
+#include "pexa/PexaCalc.h"
+#include "pexa/PexaRanges.h"
+#include "qvdom/qvdom.h"
+
+using kostra::testing::BoundCases;
+using kostra::testing::BoundText;
+using kostra::testing::NumberText;
+
+namespace {
+
+struct Expected {
+    const char* element;
+    const char* key;
+    double min, max;
+    bool index;
+};
+
+// Plausibility bounds of the module (its documented ranges: a slab up to 5 m,
+// columns and heads up to 20 m, bar axes up to 1 m, edge distances and
+// openings up to 100 m, spans up to 100 m, reinforcement up to 1000 cm²/m,
+// moments up to 10^5 kNm/m, V_Ed up to 10^6 kN, ground pressure up to 10^5
+// kN/m², load factors up to 1000). Choices by their lists on the pages: 20
+// load cases and 5 openings at most, nine column kinds, four kinds of
+// reinforcement, three bend-up angles (30°, 45°, 60°), six stud diameters
+// (10 to 25 mm), floor or base slab, four sides or corners, head switches,
+// a rectangular or circular opening, redesign on or off.
+const Expected kExpected[] = {
+    {"system", "AnzLf", 0, 20, true},          {"system", "AnzAus", 0, 5, true},
+    {"system", "Fall", 0, 8, true},            {"system", "IbTyp", 0, 3, true},
+    {"system", "Sauf", 0, 2, true},            {"system", "Bdur", 0, 5, true},
+    {"system", "Typ", 0, 1, true},             {"system", "Lage", 0, 3, true},
+    {"system", "Verstaerkung", 0, 1, true},    {"system", "voute", 0, 1, true},
+    {"system", "Plattendicke", 0, 500, false}, {"system", "cx", 0, 100, false},
+    {"system", "cy", 0, 100, false},           {"system", "Breite", 0, 2000, false},
+    {"system", "Dicke", 0, 2000, false},       {"system", "KopfHoehe", 0, 2000, false},
+    {"system", "KopfBreite", 0, 2000, false},  {"system", "KopfDicke", 0, 2000, false},
+    {"system", "Asx", 0, 1000, false},         {"system", "Asy", 0, 1000, false},
+    {"system", "Rd", -1e4, 1e4, false},        {"system", "Rb", -1e4, 1e4, false},
+    {"system", "Lx", 0, 100, false},           {"system", "Ly", 0, 100, false},
+    {"Belastung", "mx", -1e5, 1e5, false},     {"Belastung", "my", -1e5, 1e5, false},
+    {"Belastung", "mxy", -1e5, 1e5, false},    {"Belastung", "Ved", -1e6, 1e6, false},
+    {"Belastung", "fakt", -1e3, 1e3, false},   {"Belastung", "faktdyn", -1e3, 1e3, false},
+    {"Belastung", "Pressung", -1e5, 1e5, false}, {"Belastung", "Neubem", 0, 1, true},
+    {"Aussparung", "Typaus", 0, 1, true},      {"Aussparung", "Baus", 0, 1e4, false},
+    {"Aussparung", "Daus", 0, 1e4, false},     {"Aussparung", "Xaus", -1e4, 1e4, false},
+    {"Aussparung", "Yaus", -1e4, 1e4, false},
+};
+
+const Expected* expectedOf(std::string_view element, std::string_view key) {
+    for (const Expected& e : kExpected)
+        if (element == e.element && key == e.key) return &e;
+    return nullptr;
+}
+
+// The range messages of the inner-column example with one value set; an
+// opening of the example is added for the opening's values.
+std::vector<std::string> messagesWith(const FieldRange& f, double value) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/innenstuetze.qvx");
+    const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
+    QVDOMHANDLE target = system;
+    if (std::string_view(f.element) == "Belastung") target = QVDOM_FindFirstChild(system, "Belastung");
+    if (std::string_view(f.element) == "Aussparung") {
+        QVDOM_SetInt(system, "AnzAus", 1);
+        target = QVDOM_AddChildElement(system, "Aussparung");
+        for (const char* k : {"Typaus", "Baus", "Daus"}) QVDOM_SetInt(target, k, k[0] == 'T' ? 0 : 20);
+        QVDOM_SetInt(target, "Xaus", 100);
+        QVDOM_SetInt(target, "Yaus", 100);
+    }
+    QVDOM_SetString(target, f.key, NumberText(value));
+    CPexaData d;
+    d.ReadData(doc);
+    QVDOM_CloseDoc(doc);
+    return PexaBereichsMeldungen(d.m_record);
+}
+
+}  // namespace
+
+TEST(PexaRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
+    for (const FieldRange& f : PexaFieldRanges()) {
+        SCOPED_TRACE(std::string(f.element) + " " + f.key);
+        const Expected* e = expectedOf(f.element, f.key);
+        ASSERT_NE(e, nullptr) << "a range this test does not know";
+        EXPECT_EQ(f.kind == FieldRange::kIndex, e->index);
+        for (const auto& c : BoundCases(e->min, e->max, e->index)) {
+            SCOPED_TRACE(std::string(c.which) + " " + NumberText(c.value));
+            std::string found;
+            for (const std::string& m : messagesWith(f, c.value))
+                if (m.rfind(std::string(f.label) + " ", 0) == 0) found = m;
+            if (c.taken) {
+                EXPECT_EQ(found, "");
+            } else {
+                EXPECT_NE(found.find("liegt nicht zwischen " + BoundText(e->min) + " und " + BoundText(e->max)),
+                          std::string::npos)
+                    << found;
+            }
+        }
+    }
+    for (const Expected& e : kExpected) EXPECT_NE(PexaField(e.element, e.key), nullptr) << e.key;
+}

@@ -1,0 +1,103 @@
+#include "stov/StovRanges.h"
+
+#include <cassert>
+
+#include "frame/InputRange.h"
+
+namespace {
+
+constexpr auto I = FieldRange::kIndex;
+
+// Plausible ranges (units as the pages enter them): slab depths up to 2 m,
+// lengths and widths up to 100 m, risers and treads up to 1 m; finishes and
+// imposed loads up to 100 kN/m² (the heaviest imposed loads of the codes,
+// for plant and storage, are about a third of that) and line loads at the
+// ends up to 1000 kN/m; chosen reinforcement up to 1000 cm²/m; the degree of
+// fixity up to 100 %. The crack input: the three crack widths of the
+// limiting-diameter table's rows (DIN 1045-1 Tabelle 20, EN 1992-1-1 Table
+// 7.2N), an estimated bar diameter up to 50 mm (the largest bar of EN
+// 1992-1-1), and the effective tensile strength f_ct,eff, which may stand in
+// for f_ctm (0: f_ctm itself), at most the largest f_ctm of the code tables,
+// 5.2 N/mm² (DIN 1045-1 Tabelle 9, C100/115). The choices have the entries
+// of their lists: end loads from a flight, given or none; the five fire
+// resistance classes F 30 to F 180; a landing on two or three sides.
+const FieldRange kRanges[] = {
+    {"laufgruppe", "quer_h", "Gesamthöhe h", 0.0, 200.0, "cm"},
+    {"laufgruppe", "quer_d", "statische Nutzhöhe d", 0.0, 200.0, "cm"},
+    {"laufgruppe", "geom_laenge", "Gesamtlänge", 0.0, 100.0, "m"},
+    {"laufgruppe", "geom_breite", "Breite", 0.0, 100.0, "m"},
+    {"laufgruppe", "geom_steigung", "Steigung", 0.0, 100.0, "cm"},
+    {"laufgruppe", "geom_auftritt", "Auftritt", 0.0, 100.0, "cm"},
+    {"laufgruppe", "lpu", "Podestlänge unten", 0.0, 100.0, "m"},
+    {"laufgruppe", "lpo", "Podestlänge oben", 0.0, 100.0, "m"},
+    {"laufgruppe", "geom_u_c_unbe", "Auflagerlänge unten", 0.0, 100.0, "m"},
+    {"laufgruppe", "geom_u_cl", "Lastlänge unten", 0.0, 100.0, "m"},
+    {"laufgruppe", "geom_u_c_be", "belastete Länge unten", 0.0, 100.0, "m"},
+    {"laufgruppe", "geom_o_c_unbe", "Auflagerlänge oben", 0.0, 100.0, "m"},
+    {"laufgruppe", "geom_o_cl", "Lastlänge oben", 0.0, 100.0, "m"},
+    {"laufgruppe", "geom_o_c_be", "belastete Länge oben", 0.0, 100.0, "m"},
+    {"laufgruppe", "geom_u_einsp", "Einspannungsgrad unten", 0.0, 100.0, "%"},
+    {"laufgruppe", "geom_o_einsp", "Einspannungsgrad oben", 0.0, 100.0, "%"},
+    {"laufgruppe", "last_putz_lauf", "Putz&Belag auf Lauf", 0.0, 100.0, "kN/m²"},
+    {"laufgruppe", "last_putz_podest", "Putz&Belag auf Podest", 0.0, 100.0, "kN/m²"},
+    {"laufgruppe", "last_nutz_lauf", "Nutzlast auf Lauf", 0.0, 100.0, "kN/m²"},
+    {"laufgruppe", "last_nutz_podest", "Nutzlast auf Podest", 0.0, 100.0, "kN/m²"},
+    {"laufgruppe", "lauf_u_typ", "Auflagerlast unten", 0, 2, "", I},
+    {"laufgruppe", "lauf_o_typ", "Auflagerlast oben", 0, 2, "", I},
+    {"laufgruppe", "lauf_u_g", "Linienlast unten g", -1000.0, 1000.0, "kN/m"},
+    {"laufgruppe", "lauf_u_q", "Linienlast unten q", -1000.0, 1000.0, "kN/m"},
+    {"laufgruppe", "lauf_o_g", "Linienlast oben g", -1000.0, 1000.0, "kN/m"},
+    {"laufgruppe", "lauf_o_q", "Linienlast oben q", -1000.0, 1000.0, "kN/m"},
+    {"laufgruppe", "bewe_unten_gew_as1", "gewählte Bewehrung unten as1", 0.0, 1000.0, "cm²/m"},
+    {"laufgruppe", "bewe_unten_gew_as2", "gewählte Bewehrung unten as2", 0.0, 1000.0, "cm²/m"},
+    {"laufgruppe", "bewe_mitte_gew_as1", "gewählte Bewehrung Mitte as1", 0.0, 1000.0, "cm²/m"},
+    {"laufgruppe", "bewe_mitte_gew_as2", "gewählte Bewehrung Mitte as2", 0.0, 1000.0, "cm²/m"},
+    {"laufgruppe", "bewe_oben_gew_as1", "gewählte Bewehrung oben as1", 0.0, 1000.0, "cm²/m"},
+    {"laufgruppe", "bewe_oben_gew_as2", "gewählte Bewehrung oben as2", 0.0, 1000.0, "cm²/m"},
+    {"laufgruppe", "bewe_gew_as_min", "gewählte Mindestbewehrung", 0.0, 1000.0, "cm²/m"},
+    {"laufgruppe", "fwk", "Feuerwiderstandsklasse", 0, 4, "", I},
+    {"laufgruppe", "ort", "Lage des Bauteils", 0, 1, "", I},
+    {"podegruppe", "quer_h", "Gesamthöhe h", 0.0, 200.0, "cm"},
+    {"podegruppe", "quer_d", "statische Nutzhöhe d", 0.0, 200.0, "cm"},
+    {"podegruppe", "geom_laenge", "Länge", 0.0, 100.0, "m"},
+    {"podegruppe", "geom_breite", "Breite", 0.0, 100.0, "m"},
+    {"podegruppe", "geom_stov_breite", "Treppenbreite", 0.0, 100.0, "m"},
+    {"podegruppe", "geom_abst", "Randabstand", 0.0, 100.0, "m"},
+    {"podegruppe", "last_putz", "Putz&Belag", 0.0, 100.0, "kN/m²"},
+    {"podegruppe", "last_nutz", "Nutzlast", 0.0, 100.0, "kN/m²"},
+    {"podegruppe", "lagerungsart", "Lagerungsart", 0, 1, "", I},
+    {"podegruppe", "rand_l_typ", "Randlast links", 0, 2, "", I},
+    {"podegruppe", "rand_r_typ", "Randlast rechts", 0, 2, "", I},
+    {"podegruppe", "rand_l_g", "Linienlast links g", -1000.0, 1000.0, "kN/m"},
+    {"podegruppe", "rand_l_q", "Linienlast links q", -1000.0, 1000.0, "kN/m"},
+    {"podegruppe", "rand_r_g", "Linienlast rechts g", -1000.0, 1000.0, "kN/m"},
+    {"podegruppe", "rand_r_q", "Linienlast rechts q", -1000.0, 1000.0, "kN/m"},
+    {"podegruppe", "bewe_mxr_gew_as1", "gewählte Bewehrung mx,Rand as1", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_mxr_gew_as2", "gewählte Bewehrung mx,Rand as2", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_mxm_gew_as1", "gewählte Bewehrung mx,Mitte as1", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_mxm_gew_as2", "gewählte Bewehrung mx,Mitte as2", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_mym_gew_as1", "gewählte Bewehrung my,Mitte as1", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_mym_gew_as2", "gewählte Bewehrung my,Mitte as2", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_md1_gew_as1", "gewählte Bewehrung md1 as1", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_md1_gew_as2", "gewählte Bewehrung md1 as2", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_md2_gew_as1", "gewählte Bewehrung md2 as1", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_md2_gew_as2", "gewählte Bewehrung md2 as2", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "bewe_gew_as_min", "gewählte Mindestbewehrung", 0.0, 1000.0, "cm²/m"},
+    {"podegruppe", "fwk", "Feuerwiderstandsklasse", 0, 4, "", I},
+    {"podegruppe", "ort", "Lage des Bauteils", 0, 1, "", I},
+    {"rissenachweis", "rissweite", "Rissbreite", 0, 2, "", I},
+    {"rissenachweis", "stabdurchmessergeschaetzt", "geschätzter Stabdurchmesser", 0.0, 50.0, "mm"},
+    {"rissenachweis", "fcteff", "wirksame Zugfestigkeit fct,eff", 0.0, 5.2, "N/mm²"},
+    {"rissenachweis", "kc", "Zwangart", 0, 1, "", I},
+};
+
+}  // namespace
+
+std::span<const FieldRange> StovFieldRanges() { return kRanges; }
+
+const FieldRange& StovField(std::string_view element, std::string_view key) {
+    const FieldRange* f = FindField(kRanges, element, key);
+    assert(f && "a field the stairs table lacks");
+    static const FieldRange kNone{"", "", "", -1e300, 1e300, ""};
+    return f ? *f : kNone;
+}

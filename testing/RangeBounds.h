@@ -1,0 +1,41 @@
+#pragma once
+// The values a test of a module's range table tries on each field: each
+// bound itself, which is taken, and the value just beyond it, which is
+// refused (an index one beyond, a measure a billionth of the bound beyond,
+// at least 1e-9). Values as the document holds them: the shortest text that
+// reads back exactly.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kostra::testing {
+
+struct BoundCase {
+    double value;
+    bool taken;
+    const char* which;  // "min", "below min", "max", "above max"
+};
+
+inline std::vector<BoundCase> BoundCases(double min, double max, bool index) {
+    auto step = [index](double bound) { return index ? 1.0 : std::max(1e-9, std::fabs(bound) * 1e-9); };
+    return {{min, true, "min"}, {min - step(min), false, "below min"}, {max, true, "max"},
+            {max + step(max), false, "above max"}};
+}
+
+// A bound as the range messages write it ("%.6g": 1e+06, 0.4, 10000).
+inline std::string BoundText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    return buffer;
+}
+
+inline std::string NumberText(double value) {
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, r.ptr);
+}
+
+}  // namespace kostra::testing
