@@ -148,8 +148,11 @@ const Example kExamples[] = {
     {"stov/treppenhaus.qvx", {"info", "norm", "77"}, {"podegruppe", "geom_laenge", "2.4"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: PODE Länge < 2*(Treppenbreite+Randabstand) in \"P1\"",
      {"laufgruppe", "last_nutz_lauf", "1.7e308"}, CalcOutcome::Refused,
-     // No single plausible value of the example's first flight makes a check fail.
-     {nullptr, nullptr, nullptr}, nullptr},
+     // The first flight (3.2 m, 18 cm thick) with an effective depth of 5 cm:
+     // g = 25 0.18 / 0.848 + 25 0.175 / 2 + 1.5 = 9.0 kN/m², q = 3 kN/m²,
+     // M_Ed = (1.35 9.0 + 1.5 3) 3.2² / 8 = 21 kNm/m, μ_Ed = 0.021 / (0.05² 14.17)
+     // = 0.60 beyond μ_Ed,lim = 0.296 (x/d = 0.45, DIN EN 1992-1-1/NA 5.5 (4)).
+     {"laufgruppe", "quer_d", "5"}, "Druckzone überlastet"},
     {"bral/konsole.qvx", {"info", "norm", "77"}, {"geom", "hoehev_k", "0"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: GEOM Konsole Höhe freies Ende <= 0\n"
      "Fehler: GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",
@@ -282,6 +285,14 @@ protected:
         }
     }
 
+    // The pictures embedded in the report.
+    std::size_t pictureCount() const {
+        const std::string rtf = ReadFileBytes(m_report);
+        std::size_t n = 0;
+        for (std::size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++n;
+        return n;
+    }
+
     // The example calculated once, with its report beside it.
     std::string calculated() {
         expectOutcome(calc(), CalcOutcome::Calculated);
@@ -337,12 +348,15 @@ INSTANTIATE_TEST_SUITE_P(Examples, CalcOutcomeTable, ::testing::ValuesIn(kExampl
 TEST_P(CalcOutcomeTable, AFailingCheckIsNamedAndEndsWithItsOwnStatus) {
     const std::string xml = calculated();
     expectLegiblePictures();
+    // The example's pictures, drawn without a screen; the failing variant has
+    // the same ones: a check that does not hold takes no picture away.
+    const std::size_t pictures = pictureCount();
+    EXPECT_GT(pictures, 0u);
     kostra::testing::TempDir pdf;
     const kostra::testing::OfficeReading example = kostra::testing::ReadWithOffice(
         m_report, pdf, "verdict_" + fs::path(GetParam().file).stem().string());
     for (const char* name : kInternalNames) EXPECT_EQ(example.text.find(name), std::string::npos) << name;
     expectNoHeadingAtAPagesFoot(m_report, example.text);
-    if (!GetParam().failing.element) GTEST_SKIP() << "no failing variant of this example";
     m_dir.write(fs::path(m_pos).filename().string(), damaged(xml, GetParam().failing));
     const Run r = calc();
     expectOutcome(r, CalcOutcome::Calculated);
@@ -357,10 +371,14 @@ TEST_P(CalcOutcomeTable, AFailingCheckIsNamedAndEndsWithItsOwnStatus) {
     expectOutcome(calc(), CalcOutcome::UpToDate);
 
     expectLegiblePictures();
+    EXPECT_EQ(pictureCount(), pictures);
     const kostra::testing::OfficeReading failing = kostra::testing::ReadWithOffice(
         m_report, pdf, "verdict_" + fs::path(GetParam().file).stem().string() + "_failing");
     if (!failing.skip.empty()) GTEST_SKIP() << failing.skip;
-    EXPECT_NE(failing.text.find("nicht erfüllt"), std::string::npos) << failing.text;
+    // "nicht erfüllt" in a verdict line, "Nicht erfüllte Nachweise" as the stairs report's heading.
+    EXPECT_TRUE(failing.text.find("nicht erfüllt") != std::string::npos ||
+                failing.text.find("Nicht erfüllt") != std::string::npos)
+        << failing.text;
     for (const char* name : kInternalNames) EXPECT_EQ(failing.text.find(name), std::string::npos) << name;
     expectNoHeadingAtAPagesFoot(m_report, failing.text);
 }
