@@ -183,7 +183,9 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
         const std::string pos = dir.write(std::string(c.name) + ".qvx", c.xml);
         int status = -1;
         const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
-        ASSERT_EQ(status, 0) << out;
+        // Calculated; a check that does not hold ends the run with 3 and is named.
+        ASSERT_TRUE(status == 0 || status == 3) << out;
+        EXPECT_EQ(status == 3, out.find(pos + ": gerechnet - nicht erfüllt:") != std::string::npos) << out;
         EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
         if (c.message) {
             EXPECT_NE(out.find(c.message), std::string::npos) << out;

@@ -223,8 +223,8 @@ TEST(PexaSketch, BaseSlabMirrorsEveryZAndKeepsThePlan) {
             EXPECT_EQ(boden.g2, decke.g2);
             const bool wand = fall == kFallWandecke || fall == kFallWandende;
             EXPECT_EQ(normalisedAll(boden.g3, false, wand), normalisedAll(decke.g3, true, wand));
-            // The device context has no text, the controls have the values.
-            EXPECT_EQ(CountLines(decke.dc, "text"), 0);
+            // The controls have the values (the device context's dimension
+            // values, where a case has them, are the same for both, above).
             EXPECT_GT(Count(decke.g2, "DrawDimensionPt("), 0);
             EXPECT_GT(Count(decke.g3, "DrawTextOriented("), 0);
         }
