@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "PictureFolder.h"
 
@@ -40,7 +42,13 @@ OfficeReading ReadWithOffice(const std::string& report, const TempDir& folder, c
         RunCommand("HOME='" + folder.path() + "' soffice -env:UserInstallation=file://" + folder.path() +
                        "/profile --headless --convert-to pdf --outdir '" + folder.path() + "' '" + report + "'",
                    &status);
+    // LibreOffice names the PDF after the report; the reading keeps it under its own name.
     reading.pdf = folder.file(name + ".pdf");
+    const std::string converted = folder.file(std::filesystem::path(report).stem().string() + ".pdf");
+    if (converted != reading.pdf) {
+        std::error_code ec;
+        std::filesystem::rename(converted, reading.pdf, ec);
+    }
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(ReadFileBytes(reading.pdf).rfind("%PDF", 0), 0u) << log;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/CSPANNBETONBEMESSUNG.h"
@@ -30,6 +31,10 @@ constexpr int kTypSpannSV = 2;
 constexpr int kPunktRadius = 2;
 // Device units between a corner of the outline and its number.
 constexpr int kPunktAbstand = 3;
+// A point number kept clear of bars and other numbers moves away from its
+// corner in these steps, this far at most (device units).
+constexpr int kWegSchritt = 2;
+constexpr int kMaxWeg = 40;
 constexpr int kSpannRadius = 4;
 constexpr int kEckenSpannglied = 18;
 constexpr double kSpannRadiusCm = 4.5;
@@ -54,6 +59,23 @@ std::vector<POINT> Punkte(const double* u, const double* z, int n, int x0, int y
     std::vector<POINT> p(static_cast<std::size_t>(std::max(0, n)));
     for (int i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = {x0 + Rnd(s * u[i]), y0 + Rnd(s * z[i])};
     return p;
+}
+
+bool Ueberlappen(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the point lies inside the closed polygon (even-odd rule).
+bool InPolygon(const std::vector<POINT>& polygon, POINT p) {
+    bool inside = false;
+    for (std::size_t i = 0, k = polygon.size() - 1; i < polygon.size(); k = i++) {
+        const POINT& a = polygon[i];
+        const POINT& b = polygon[k];
+        if ((a.y > p.y) != (b.y > p.y) &&
+            p.x < a.x + static_cast<double>(b.x - a.x) * (p.y - a.y) / static_cast<double>(b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
 }
 
 void Flaeche(HDC hdc, const std::vector<POINT>& p, COLORREF colour) {
@@ -131,15 +153,62 @@ int CSPANNBETONBEMESSUNG::ZeichneQuerschnitt(HDC hdc, const RECT& r, int a) cons
 
     const int mitteX = (r.right - a) / 2;
     Flaeche(hdc, polygon(m_YquerF, m_ZquerF, n), ColorGrey192);
-    // The point numbers stand inside the outline, towards its middle, where
-    // the axes' values in the margins never reach.
+
+    // The point numbers stand inside the outline, where the axes' values in
+    // the margins never reach, clear of the bars, the tendons and one
+    // another: in the corner's quadrant towards the middle of the section,
+    // else in another the outline fills, moved away from the corner as far
+    // as a free place needs.
+    const std::vector<POINT> umriss = polygon(m_YquerF, m_ZquerF, n);
+    std::vector<RECT> belegt;
+    for (int i = 0; i < std::min(m_NSb, kMaxSb); ++i) {
+        const POINT p = at(m_Sb_Y[i], m_Sb_Z[i]);
+        belegt.push_back({p.x - kPunktRadius, p.y - kPunktRadius, p.x + kPunktRadius, p.y + kPunktRadius});
+    }
+    for (int i = 0; i < std::min(m_NSpNV, kMaxNV); ++i) {
+        const POINT p = at(m_Nv_y[i], m_Nv_z[i]);
+        const int radius = m_Nv_anz[i] != 0.0 ? kSpannRadius : std::max(kSpannRadius, Rnd(kSpannRadiusCm * s));
+        belegt.push_back({p.x - radius, p.y - radius, p.x + radius, p.y + radius});
+    }
     const POINT mitte = at(-(umin + umax) / 2, (zmin + zmax) / 2);
     for (int j = 0; j < n; ++j) {
-        const POINT p = at(m_YquerF[j], m_ZquerF[j]);
-        const UINT seite = p.x < mitte.x ? TA_LEFT : TA_RIGHT;
-        const UINT hoehe = p.y < mitte.y ? TA_TOP : TA_BOTTOM;
-        DrawRotatedText(hdc, p.x + (p.x < mitte.x ? kPunktAbstand : -kPunktAbstand), p.y, seite | hoehe, 0.0,
-                        kLabelHeight, std::to_string(j + 1), ColorBlack);
+        const POINT p = umriss[static_cast<std::size_t>(j)];
+        const std::string text = std::to_string(j + 1);
+        const int w = MeasureTextWidth(hdc, kLabelHeight, text);
+        const int richtungX = p.x < mitte.x ? 1 : -1, richtungY = p.y < mitte.y ? 1 : -1;
+        // The label's box in the quadrant (dx, dy), moved by `weg` along x or y.
+        auto box = [&](int dx, int dy, int wegX, int wegY) {
+            const int x = p.x + dx * (kPunktAbstand + wegX), y = p.y + dy * wegY;
+            return RECT{dx > 0 ? x : x - w, dy > 0 ? y : y - kLabelHeight, dx > 0 ? x + w : x,
+                        dy > 0 ? y + kLabelHeight : y};
+        };
+        auto innen = [&](const RECT& b) {
+            for (const POINT& c : {POINT{b.left + 1, b.top + 1}, POINT{b.right - 1, b.top + 1},
+                                   POINT{b.right - 1, b.bottom - 1}, POINT{b.left + 1, b.bottom - 1}})
+                if (!InPolygon(umriss, c)) return false;
+            return true;
+        };
+        auto frei = [&](const RECT& b) {
+            return std::none_of(belegt.begin(), belegt.end(), [&](const RECT& r) { return Ueberlappen(r, b); });
+        };
+        RECT gewaehlt = box(richtungX, richtungY, 0, 0);
+        bool gefunden = false, innenGefunden = false;
+        for (int weg = 0; weg <= kMaxWeg && !gefunden; weg += kWegSchritt)
+            for (const auto [fx, fy] : {std::pair{1, 1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{-1, -1}}) {
+                const int dx = fx * richtungX, dy = fy * richtungY;
+                for (const RECT& b : {box(dx, dy, 0, weg), box(dx, dy, weg, 0)}) {
+                    if (!innen(b)) continue;
+                    if (!innenGefunden) gewaehlt = b, innenGefunden = true;
+                    if (frei(b)) {
+                        gewaehlt = b, gefunden = true;
+                        break;
+                    }
+                }
+                if (gefunden) break;
+            }
+        belegt.push_back(gewaehlt);
+        // Texts stand on their bottom line.
+        DrawRotatedText(hdc, gewaehlt.left, gewaehlt.bottom, TA_LEFT, 0.0, kLabelHeight, text, ColorBlack);
     }
     for (int k = 0; k < std::min(m_Nausp, kMaxAusp); ++k)
         Flaeche(hdc, polygon(m_AuspY[k], m_AuspZ[k], std::clamp(m_AuspNpkt[k], 0, kAuspPunkte)), ColorWhite);
@@ -167,8 +236,12 @@ int CSPANNBETONBEMESSUNG::ZeichneQuerschnitt(HDC hdc, const RECT& r, int a) cons
             DrawNumberLabel(hdc, p.x, p.y, kErsteSpanngliedNummer + i, mitteX, 8);
         }
     }
-    DrawLineEx(hdc, x0, y0, x0 - 2 * a, y0, 2, ColorBlue, kLineSolid);
-    DrawLineEx(hdc, x0, y0, x0, y0 + 2 * a, 2, ColorBlue, kLineSolid);
+    // The axis cross ends before the axes' values: the horizontal axis's
+    // labels stand below the area, from its line (bottom + a - 3) up by the
+    // long tick (2 (a / 4)) and a label's height; the vertical axis's left of it.
+    const int ueberWerten = r.bottom - a + a - 3 - 2 * (a / 4) - kLabelHeight - 1;
+    DrawLineEx(hdc, x0, y0, std::max(x0 - 2 * a, static_cast<int>(r.left) + a), y0, 2, ColorBlue, kLineSolid);
+    DrawLineEx(hdc, x0, y0, x0, std::max(y0, std::min(y0 + 2 * a, ueberWerten)), 2, ColorBlue, kLineSolid);
     FillCircle(hdc, x0, y0, kSpannRadius, ColorBlue);
     return 0;
 }
@@ -231,10 +304,6 @@ int CSPANNBETONBEMESSUNG::ZeichneQuerschnittGespeichert(HDC hdc, const RECT& r, 
 
 namespace {
 
-bool Ueberlappen(const RECT& a, const RECT& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 bool Leer(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 bool Innen(const RECT& box, const RECT& rahmen) {
@@ -285,12 +354,18 @@ void CSPANNBETONBEMESSUNG::DiagrammBeschriftung(HDC hdc, int n, int x0, int y0, 
             Flaeche(hdc, loch, grau ? ColorGrey247 : ColorWhite);
         }
     }
-    // The dots first, so that no label lies below one drawn later.
+    // The dots first, so that no label lies below one drawn later; no label
+    // covers a dot.
     std::vector<Beschriftung> werte;
+    std::vector<RECT> punkte;
     for (int i = 0; i < n; ++i) {
         const int x = x0 + Rnd(s * u[i]);
         const int v = y0 + Rnd(s * z[i]);
-        if (typ[i] >= kTypStab) FillCircle(hdc, x, v, typ[i] < 3 ? kPunktRadius : kSpannRadius, RGB(128, 128, 128));
+        if (typ[i] >= kTypStab) {
+            const int radius = typ[i] < 3 ? kPunktRadius : kSpannRadius;
+            FillCircle(hdc, x, v, radius, RGB(128, 128, 128));
+            punkte.push_back({x - radius, v - radius, x + radius, v + radius});
+        }
         if (std::fabs(wert[i]) < kMinWert) continue;
         char text[64];
         std::snprintf(text, sizeof text, typ[i] >= kTypStab && ganzzahlig ? "%.0f" : "%.2f", wert[i]);
@@ -301,6 +376,7 @@ void CSPANNBETONBEMESSUNG::DiagrammBeschriftung(HDC hdc, int n, int x0, int y0, 
     // its label finds a free place inside the frame.
     const int h = m_Dia.m_hoehe;
     std::vector<RECT> belegt = m_Dia.m_belegt;
+    belegt.insert(belegt.end(), punkte.begin(), punkte.end());
     std::vector<bool> erledigt(werte.size(), false);
     for (std::size_t i = 0; i < werte.size(); ++i) {
         if (erledigt[i]) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,31 @@ std::string IntText(const char* format, int v) {
     return buf;
 }
 
+// One tick of an axis: where it stands along the axis (device units), its
+// counter, whether it is a half-period and a period tick, and the label a
+// period tick may carry (empty: none).
+struct AxisTick {
+    int at;
+    int c;
+    bool half;
+    bool labelled;
+    std::string text;
+};
+
+// Device units labels keep apart along their axis.
+constexpr int kLabelGap = 3;
+// The label period grows through these multiples of the tick period until
+// neighbouring labels stand apart.
+constexpr int kLabelMultiples[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
+
+// The label period (in counter units): the smallest multiple of the base
+// whose labels stand at least `needed` device units apart at the scale.
+int LabelPeriod(int base, double scale, int needed) {
+    for (const int m : kLabelMultiples)
+        if (base * m * scale >= needed) return base * m;
+    return base * kLabelMultiples[std::size(kLabelMultiples) - 1];
+}
+
 // Records a point while there is room.
 void Record(POINT* points, int capacity, int& recorded, int x, int y) {
     if (points && recorded < capacity) points[recorded++] = POINT{x, y};
@@ -79,6 +105,7 @@ void DrawAxisWithTicks(HDC hdc, int left, int top, int right, int bottom, int or
     const int H = L / 2;
     int recorded = 0;
     const int cap = std::max(0, capacity);
+    std::vector<AxisTick> ticks;
 
     if (orientation == kAxisHorizontal) {
         const int y = bottom + tickLength - 3;
@@ -89,29 +116,39 @@ void DrawAxisWithTicks(HDC hdc, int left, int top, int right, int bottom, int or
             int c = RoundToInt(wmin) * D;
             int x = origin + RoundToInt(c * scale);
             for (int n = 0; x <= xe && x <= right && n < kMaxTicks; ++n) {
-                if (c % H != 0) {
-                    Tick(hdc, x, y, x, y - q, ColorGrey192);
-                } else {
-                    Record(points, cap, recorded, x, y);
+                AxisTick t{x, c, c % H == 0, c % L == 0, {}};
+                if (t.labelled) {
                     const double v = c * direction * labelFactor;
-                    std::string text;
                     if (std::fabs(labelFactor) < 0.1) {
                         char buf[32];
                         std::snprintf(buf, sizeof buf, "%.1f", v);
-                        text = buf;
+                        t.text = buf;
                     } else {
-                        text = IntText("%d", RoundToInt(v) / D);
+                        t.text = IntText("%d", RoundToInt(v) / D);
                     }
-                    const bool dropped = S == 1 && RoundToInt(v) % 20 != 0 && amax > 100.0;
-                    if (c % L == 0) {
-                        Tick(hdc, x, y, x, y - 2 * q, ColorBlack);
-                        if (!dropped) Label(hdc, x, y - 2 * q, kAlignCentre, text);
-                    } else {
-                        Tick(hdc, x, y, x, y - RoundToInt(1.5 * q), ColorBlack);
-                    }
+                    if (S == 1 && RoundToInt(v) % 20 != 0 && amax > 100.0) t.text.clear();
                 }
+                ticks.push_back(std::move(t));
                 c += S;
                 x = origin + RoundToInt(c * scale);
+            }
+        }
+        // Labels are centred on their ticks: neighbours stand a label's width and a gap apart.
+        int widest = 0;
+        for (const AxisTick& t : ticks)
+            if (!t.text.empty()) widest = std::max(widest, MeasureTextWidth(hdc, kLabelHeight, t.text));
+        const int period = LabelPeriod(L, scale, widest + kLabelGap);
+        for (const AxisTick& t : ticks) {
+            if (!t.half) {
+                Tick(hdc, t.at, y, t.at, y - q, ColorGrey192);
+                continue;
+            }
+            Record(points, cap, recorded, t.at, y);
+            if (t.labelled) {
+                Tick(hdc, t.at, y, t.at, y - 2 * q, ColorBlack);
+                if (!t.text.empty() && t.c % period == 0) Label(hdc, t.at, y - 2 * q, kAlignCentre, t.text);
+            } else {
+                Tick(hdc, t.at, y, t.at, y - RoundToInt(1.5 * q), ColorBlack);
             }
         }
     } else {
@@ -131,29 +168,35 @@ void DrawAxisWithTicks(HDC hdc, int left, int top, int right, int bottom, int or
         // Between 1 and 20 every tick carries its value.
         const bool everyTick = amax > 1.0 && amax < 20.0;
         const int base = RoundToInt(scale * wmin) * D + bottom;
+        // Every tick, the first included, stands where its value lies: the
+        // axis line's rounded end may lie a few units beyond it.
+        auto at = [&](int counter) {
+            return direction < 0 ? origin + RoundToInt(counter * scale) : base - RoundToInt(counter * scale);
+        };
         if (yStart >= yEnd) {
-            int y = yStart;
-            for (int n = 0; y >= yEnd && y >= top && n < kMaxTicks; ++n) {
-                if (c % H != 0) {
-                    Tick(hdc, x, y, x + q, y, everyTick ? ColorBlack : ColorGrey192);
+            for (int n = 0, y = at(c); y >= yEnd && y >= top && n < kMaxTicks; ++n) {
+                ticks.push_back({y, c, c % H == 0, c % L == 0, {}});
+                c += direction < 0 ? -S : S;
+                y = at(c);
+            }
+        }
+        // Labels stand one above the other: neighbours a label's height and a gap apart.
+        const int period = LabelPeriod(everyTick ? S : L, scale, kLabelHeight + kLabelGap);
+        for (const AxisTick& t : ticks) {
+            if (!t.half) {
+                Tick(hdc, x, t.at, x + q, t.at, everyTick ? ColorBlack : ColorGrey192);
+            } else {
+                Record(points, cap, recorded, x, t.at);
+                if (t.labelled) {
+                    Tick(hdc, x, t.at, x + 2 * q, t.at, ColorBlack);
+                    if (!everyTick && t.c % period == 0)
+                        Label(hdc, x + 2 * q + 1, t.at + 7, kAlignLeft, IntText("%d", t.c / D));
                 } else {
-                    Record(points, cap, recorded, x, y);
-                    if (c % L == 0) {
-                        Tick(hdc, x, y, x + 2 * q, y, ColorBlack);
-                        if (!everyTick) Label(hdc, x + 2 * q + 1, y + 7, kAlignLeft, IntText("%d", c / D));
-                    } else {
-                        Tick(hdc, x, y, x + RoundToInt(1.5 * q), y, ColorBlack);
-                    }
-                }
-                if (everyTick) Label(hdc, x + q + 1, y + 7, kAlignLeft, IntText(c >= 0 ? " %d" : "%d", c / D));
-                if (direction < 0) {
-                    c -= S;
-                    y = origin + RoundToInt(c * scale);
-                } else {
-                    c += S;
-                    y = base - RoundToInt(c * scale);
+                    Tick(hdc, x, t.at, x + RoundToInt(1.5 * q), t.at, ColorBlack);
                 }
             }
+            if (everyTick && t.c % period == 0)
+                Label(hdc, x + q + 1, t.at + 7, kAlignLeft, IntText(t.c >= 0 ? " %d" : "%d", t.c / D));
         }
     }
     if (count) *count = recorded;

@@ -1,7 +1,8 @@
 #pragma once
 // Scale axes of the kernel's sketches: the axis line, ticks of three lengths
-// at a step that suits the drawing scale, and number labels; and a grid of
-// dashed lines through the ticks of two such axes.
+// at a step that suits the drawing scale, and number labels spaced by their
+// measured size so that none overprints its neighbour; and a grid of dashed
+// lines through the ticks of two such axes.
 #include "kernel/KernelDraw.h"
 
 // Orientations of DrawAxisWithTicks.
@@ -9,6 +10,10 @@ constexpr int kAxisHorizontal = 0;  // below the rectangle
 constexpr int kAxisVertical = 1;    // left of the rectangle
 
 // One axis for the values wmin to wmax at scale device units per value unit.
+// The labelled ticks are those of the scale's label period, or of the
+// smallest multiple of it (2, 5, 10, 20, ... times) at which neighbouring
+// labels stand apart: the labels' measured width and a gap on the
+// horizontal axis, their height and a gap on the vertical one.
 // origin: the device coordinate of the value 0 along the axis (x for the
 // horizontal axis, y for the vertical one); tickLength: the long tick's
 // length reference; labelFactor multiplies the horizontal axis's labels;

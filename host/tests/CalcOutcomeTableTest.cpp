@@ -7,8 +7,11 @@
 // always belong together, and no number that is not finite is stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,9 +50,78 @@ struct Example {
 };
 
 // Words a person must never read in a report: the names of the positions'
-// fields and of the calculation's variables.
-const char* const kInternalNames[] = {"sdsn", "sap ", "vrd3", "z_aufhaengung", "as_aufhaengung", "nNode",
-                                      "snameg", "u_min", "t_crit", "\"expo\"", "vRd3", "auflager:"};
+// fields and of the calculation's variables (where a name is also a symbol
+// of the report, as u_min, only the name in quotes).
+const char* const kInternalNames[] = {"sdsn", "sap ", "vrd3", "z_aufhaengung", "as_aufhaengung", "nNode", "nElem",
+                                      "snameg", "\"u_min\"", "t_crit", "\"expo\"", "vRd3", "auflager:",
+                                      "skizze2d_datei", "skizze3d_datei", " aufh ", "\"brand\"", "ausnutzungsgrad\""};
+
+// The texts of the report's headings and of the paragraphs it keeps with the
+// next one, as a reader shows them (markup dropped, symbols decoded).
+std::vector<std::string> keptTexts(const std::string& rtf) {
+    std::vector<std::string> texts;
+    const std::regex paragraph(R"(\\pard\\plain(\\keepn)?\\s([0-4])((?:\\[a-z]+-?[0-9]*)*) ((?:[^\n])*?)\\par\n)");
+    for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), paragraph); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        std::string body = m[4].str();
+        const bool kept = m[1].matched || m[2].str() != "0" || m[3].str().find("\\keepn") != std::string::npos ||
+                          body.rfind("\\keepn", 0) == 0;
+        if (!kept) continue;
+        std::string text;
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            if (body[i] == '{' || body[i] == '}') continue;
+            if (body[i] != '\\') {
+                text += body[i];
+                continue;
+            }
+            if (body.compare(i, 2, "\\'") == 0 && i + 3 < body.size()) {
+                // Windows-1252 bytes of Latin-1 letters: as UTF-8.
+                const int c = std::stoi(body.substr(i + 2, 2), nullptr, 16);
+                text += static_cast<char>(0xC0 | (c >> 6));
+                text += static_cast<char>(0x80 | (c & 0x3F));
+                i += 3;
+                continue;
+            }
+            std::size_t j = i + 1;
+            while (j < body.size() && (std::isalpha(static_cast<unsigned char>(body[j])) || body[j] == '-' ||
+                                       std::isdigit(static_cast<unsigned char>(body[j]))))
+                ++j;
+            if (j < body.size() && (body[j] == ' ' || body[j] == '?')) ++j;
+            i = j - 1;
+        }
+        const std::size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
+        if (a != std::string::npos) texts.push_back(text.substr(a, b - a + 1));
+    }
+    return texts;
+}
+
+// The last line of each page above its footer ("Seite N"), from the pages'
+// text as poppler gives it (pages separated by form feeds).
+std::vector<std::string> pageEnds(const std::string& text) {
+    std::vector<std::string> ends;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\f', start);
+        if (end == std::string::npos) end = text.size();
+        std::string last;
+        std::istringstream page(text.substr(start, end - start));
+        for (std::string line; std::getline(page, line);)
+            if (line.find_first_not_of(' ') != std::string::npos && line.rfind("Seite ", 0) != 0) last = line;
+        if (!last.empty()) ends.push_back(last);
+        start = end + 1;
+    }
+    return ends;
+}
+
+// No page of the report ends with one of its headings: each stands on the
+// page of what it heads.
+void expectNoHeadingAtAPagesFoot(const std::string& report, const std::string& pages) {
+    const std::vector<std::string> headings = keptTexts(kostra::testing::ReadFileBytes(report));
+    const std::vector<std::string> ends = pageEnds(pages);
+    for (std::size_t p = 0; p + 1 < ends.size(); ++p)
+        EXPECT_EQ(std::find(headings.begin(), headings.end(), ends[p]), headings.end())
+            << "page " << p + 1 << " ends with the heading \"" << ends[p] << "\"";
+}
 
 // The outcomes of the variants are the modules' own: the stairs and corbel
 // modules check a position before their calculation library runs (refused);
@@ -76,8 +148,11 @@ const Example kExamples[] = {
     {"stov/treppenhaus.qvx", {"info", "norm", "77"}, {"podegruppe", "geom_laenge", "2.4"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: PODE Länge < 2*(Treppenbreite+Randabstand) in \"P1\"",
      {"laufgruppe", "last_nutz_lauf", "1.7e308"}, CalcOutcome::Refused,
-     // No single plausible value of the example's first flight makes a check fail.
-     {nullptr, nullptr, nullptr}, nullptr},
+     // The first flight (3.2 m, 18 cm thick) with an effective depth of 5 cm:
+     // g = 25 0.18 / 0.848 + 25 0.175 / 2 + 1.5 = 9.0 kN/m², q = 3 kN/m²,
+     // M_Ed = (1.35 9.0 + 1.5 3) 3.2² / 8 = 21 kNm/m, μ_Ed = 0.021 / (0.05² 14.17)
+     // = 0.60 beyond μ_Ed,lim = 0.296 (x/d = 0.45, DIN EN 1992-1-1/NA 5.5 (4)).
+     {"laufgruppe", "quer_d", "5"}, "Druckzone überlastet"},
     {"bral/konsole.qvx", {"info", "norm", "77"}, {"geom", "hoehev_k", "0"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: GEOM Konsole Höhe freies Ende <= 0\n"
      "Fehler: GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",
@@ -210,6 +285,14 @@ protected:
         }
     }
 
+    // The pictures embedded in the report.
+    std::size_t pictureCount() const {
+        const std::string rtf = ReadFileBytes(m_report);
+        std::size_t n = 0;
+        for (std::size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++n;
+        return n;
+    }
+
     // The example calculated once, with its report beside it.
     std::string calculated() {
         expectOutcome(calc(), CalcOutcome::Calculated);
@@ -242,8 +325,9 @@ TEST_P(CalcOutcomeTable, InputTheModuleCannotTakeIsNeverCalculated) {
     m_dir.write(fs::path(m_pos).filename().string(), damaged(xml, GetParam().badInput));
     const Run r = calc();
     expectOutcome(r, GetParam().badInputOutcome);
-    // Why, also where no screen shows the checks' list.
+    // Why, also where no screen shows the checks' list, in the report's words.
     EXPECT_NE(r.output.find(GetParam().badInputReason), std::string::npos) << r.output;
+    for (const char* name : kInternalNames) EXPECT_EQ(r.output.find(name), std::string::npos) << name;
 }
 
 TEST_P(CalcOutcomeTable, AnOverflowingLoadIsNeverCalculatedIntoInfinity) {
@@ -264,10 +348,15 @@ INSTANTIATE_TEST_SUITE_P(Examples, CalcOutcomeTable, ::testing::ValuesIn(kExampl
 TEST_P(CalcOutcomeTable, AFailingCheckIsNamedAndEndsWithItsOwnStatus) {
     const std::string xml = calculated();
     expectLegiblePictures();
-    if (!GetParam().failing.element) GTEST_SKIP() << "no failing variant of this example";
+    // The example's pictures, drawn without a screen; the failing variant has
+    // the same ones: a check that does not hold takes no picture away.
+    const std::size_t pictures = pictureCount();
+    EXPECT_GT(pictures, 0u);
     kostra::testing::TempDir pdf;
     const kostra::testing::OfficeReading example = kostra::testing::ReadWithOffice(
         m_report, pdf, "verdict_" + fs::path(GetParam().file).stem().string());
+    for (const char* name : kInternalNames) EXPECT_EQ(example.text.find(name), std::string::npos) << name;
+    expectNoHeadingAtAPagesFoot(m_report, example.text);
     m_dir.write(fs::path(m_pos).filename().string(), damaged(xml, GetParam().failing));
     const Run r = calc();
     expectOutcome(r, CalcOutcome::Calculated);
@@ -277,14 +366,19 @@ TEST_P(CalcOutcomeTable, AFailingCheckIsNamedAndEndsWithItsOwnStatus) {
     std::string all;
     for (const std::string& c : checks) all += c + "\n";
     EXPECT_NE(all.find(GetParam().failingCheck), std::string::npos) << all;
+    for (const char* name : kInternalNames) EXPECT_EQ(r.output.find(name), std::string::npos) << name;
     // Up to date, the verdict still stands.
     expectOutcome(calc(), CalcOutcome::UpToDate);
 
     expectLegiblePictures();
+    EXPECT_EQ(pictureCount(), pictures);
     const kostra::testing::OfficeReading failing = kostra::testing::ReadWithOffice(
         m_report, pdf, "verdict_" + fs::path(GetParam().file).stem().string() + "_failing");
     if (!failing.skip.empty()) GTEST_SKIP() << failing.skip;
-    EXPECT_NE(failing.text.find("nicht erfüllt"), std::string::npos) << failing.text;
-    for (const kostra::testing::OfficeReading* reading : {&example, &failing})
-        for (const char* name : kInternalNames) EXPECT_EQ(reading->text.find(name), std::string::npos) << name;
+    // "nicht erfüllt" in a verdict line, "Nicht erfüllte Nachweise" as the stairs report's heading.
+    EXPECT_TRUE(failing.text.find("nicht erfüllt") != std::string::npos ||
+                failing.text.find("Nicht erfüllt") != std::string::npos)
+        << failing.text;
+    for (const char* name : kInternalNames) EXPECT_EQ(failing.text.find(name), std::string::npos) << name;
+    expectNoHeadingAtAPagesFoot(m_report, failing.text);
 }

@@ -154,7 +154,7 @@ std::string FirstInputFault(const BralInput& in) {
     if (!(in.sdsn > 0)) return "Sicherheitsbeiwert für den Druckstrebennachweis <= 0.";
     if (!(in.sap > 0)) return "Sicherheitsbeiwert für die Auflagerpressung <= 0.";
     if (corbel && (!(in.aufh >= 0) || in.aufh > 100))
-        return "Aufhängung aufh = " + format("%.2f", in.aufh) + " % liegt nicht zwischen 0 und 100 %.";
+        return "Anteil der Schrägaufhängung " + format("%.2f", in.aufh) + " % liegt nicht zwischen 0 und 100 %.";
 
     const char* part = corbel ? "der Konsole" : "des Balkens";
     if (!in.concrete.present || !(in.concrete.strength > 0))

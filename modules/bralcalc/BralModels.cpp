@@ -150,7 +150,7 @@ std::string designCorbel(const BralInput& in, BralDesign* d) {
     d->ties.push_back(tie("oben", "Zugband oben", "doz", in.doz, top, d->fyd));
     if (alpha > 0) d->ties.push_back(tie("aufhaengung", "Schrägaufhängung", "ds", in.ds, suspension, d->fyd));
     else
-        d->notComputed.push_back("Schrägaufhängung (Zugkraft, Bewehrung, Stabzahl): Anteil aufh = 0 %, das Modell hat "
+        d->notComputed.push_back("Schrägaufhängung (Zugkraft, Bewehrung, Stabzahl): ihr Anteil ist 0 %, das Modell hat "
                                  "keine Schrägaufhängung");
     d->notComputed.push_back("Zugband unten (Zugkraft, Bewehrung, Stabzahl): das Stabwerk der Konsole hat kein unteres "
                              "Zugband (der Druckknoten K2 liegt im Stützenanschnitt)");
@@ -238,7 +238,7 @@ std::string designBeamEnd(const BralInput& in, BralDesign* d) {
                              "liegt der Druckgurt, das Modell hat kein oberes Zugband in der Ausklinkung");
     d->notComputed.push_back("Auflagerpressung: die Eingabe des Trägerendes hat keine Lagerplatte");
     if (in.aufh != 0)
-        d->notComputed.push_back("Anteil der Schrägaufhängung aufh: der Anteil gilt für die Schrägaufhängung der Konsole; die Aufhängung des "
+        d->notComputed.push_back("Anteil der Schrägaufhängung: er gilt für die Schrägaufhängung der Konsole; die Aufhängung des "
                                  "Trägerendes trägt die ganze Auflagerkraft");
 
     StrutCheck& s = d->strut;

@@ -185,7 +185,7 @@ void Writer::writeModel(const BralDesign& d) {
              num(d.loadNodeX * kCm, 2) + " cm. Innerer Hebelarm z0 = (x1 + d3) tan θ = " +
              num(d.leverArm * kCm, 2) + " cm.");
         if (d.suspensionShare > 0)
-            line("Die Schrägaufhängung trägt den Anteil aufh = " + num(d.suspensionShare * 100, 2) +
+            line("Die Schrägaufhängung trägt den Anteil " + num(d.suspensionShare * 100, 2) +
                  " % von FEd in die Stütze oberhalb; sie ist wie die Druckstrebe geneigt.");
     } else {
         line("x von der Stirnfläche des Trägers, z von der Trägeroberkante nach oben. Die Auflagerkraft greift "

@@ -1,7 +1,10 @@
 #include "lito/CLitoData.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "frame/CalcOutcome.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "lito/CLitoDlg.h"
@@ -102,8 +105,11 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
     m_rissBem.StahlID = m_nBiegeStahlID;
     m_rissBem.WriteInput(riss);
 
+    // The verdict the calculation stored stays with the results written back.
+    const std::vector<std::string> verdict = UnsatisfiedChecks(root);
     QVDOM_DeleteAllElements(root, "result");
     m_rissBem.WriteResult(QVDOM_AddChildElement(root, "result"));
+    StoreUnsatisfiedChecks(root, verdict);
 }
 
 int CLitoData::HeaderNorm() const {

@@ -2,6 +2,7 @@
 // a base slab (with its bearing and, when asked, its loads and water level)
 // and of a wall on a base slab, their 3D sketches, and the reinforcement
 // sketch of each, all drawn through the graph-control wrappers.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ namespace {
 constexpr double kGeometryGuard = 0.001;
 // A load or water level up to this is no load.
 constexpr double kLoadGuard = 0.01;
+// Height of one level of the slab's load blocks, in block heights R.
+constexpr double kLoadLevel = 1.75;
 
 constexpr LONG kLoadRed = 0xC04040;
 constexpr LONG kFoilBlue = 0x4040C0;
@@ -175,7 +178,12 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     outlinePen(v);
     const double arrow = t / 10;
     dimension(v, 0, 0, 1, 0, 0, -0.1, 14, arrow);
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i) dimension(v, xs[i], t + 0.2, xs[i + 1], t + 0.2, 0, -0.1, 14, arrow, "", 3);
+    // The bars' spacing: a tick at every bar, and the spacing once for the
+    // whole row, where a value per gap would overprint its neighbours.
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) dimension(v, xs[i], t + 0.2, xs[i + 1], t + 0.2, 0, -0.1, 14, arrow, " ", 3);
+    if (xs.size() > 1)
+        dimension(v, xs.front(), t + 0.2, xs.back(), t + 0.2, 0, -0.1, 14, arrow,
+                  FormatTextV(T("%d × %.3f"), static_cast<int>(xs.size() - 1), spacing), 3);
     dimension(v, 0, diameterAt - ds / 2, 0, diameterAt + ds / 2, -0.1, 0, 14, arrow, FormatTextV("%d mm", ds_mm), 2, 1);
     dimension(v, 1.3, 0, 1.3, h, -0.2, 0, 14, arrow);
     dimension(v, 1.3, t - h, 1.3, t, -0.2, 0, 14, arrow);
@@ -231,6 +239,7 @@ void CLitoData::DrawSlabSystem(CQuorvis2D* view, BOOL withLoads) {
     outlinePen(v);
     dimension(v, 0, 0, L, 0, 0, o, 12, L / 50);
 
+    double beyond = 0;  // how far the loads' values reach right of the slab
     if (withLoads) {
         double S = 0;
         const std::vector<LoadBlock> blocks = slabLoads(r, S);
@@ -238,7 +247,10 @@ void CLitoData::DrawSlabSystem(CQuorvis2D* view, BOOL withLoads) {
         C1Tetris placer;
         for (const LoadBlock& b : blocks) {
             if (b.value == 0) continue;
-            const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, 1.5 * R, 0.01);
+            // A block is at most R high, its values 0.25 R above it and 0.5 R
+            // high: each level holds 1.75 R, so that no value of a block lies
+            // on the block above it.
+            const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, kLoadLevel * R, 0.01);
             const double y = d + f;
             const double h = std::fabs(b.value) * 0.75 * R / S + 0.25 * R;
             const float vy = static_cast<float>(b.value > 0 ? -0.25 * R : 0.25 * R);
@@ -247,12 +259,15 @@ void CLitoData::DrawSlabSystem(CQuorvis2D* view, BOOL withLoads) {
             v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, "", "");
             v.SetPen(h < 0 ? kFoilBlue : colour(10), kSolid, kOutline, FALSE);
             v.DrawDimensionTwoTexts(0, float(y), float(L), float(y), 0, vy, fh, fh, b.label, b.label);
+            // The value at the right end is centred on it, 0.5 R high.
+            beyond = std::max(beyond, v.GetTextWidth(0.5 * R, b.label) / 2);
         }
     }
     const double w = r.HoeheWasser.GetValue();
     if (w > kLoadGuard) {
+        // The water level stands right of the loads' values.
         const double s = L / 50;
-        waterMarker2D(v, s, L + s, w + d, L, d, L / 20, L / 50);
+        waterMarker2D(v, s, L + s + beyond, w + d, L, d, L / 20 + beyond, L / 50);
     }
     dimension(v, 0, 0, 0, d, -L / 20, 0, 12, L / 50);
 }

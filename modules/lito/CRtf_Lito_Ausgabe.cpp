@@ -20,6 +20,9 @@
 
 namespace {
 
+// The margin around a report picture, a share of its larger side.
+constexpr double kPictureMargin = 0.08;
+
 constexpr const char* kBeddings[8] = {"Gleitlager",
                                       "Kies",
                                       "Sandbett",
@@ -148,6 +151,13 @@ bool CRtf_Lito_Ausgabe::InsertPicture(CQuorvis2D* view, const ReportDraft& draft
     view->Clear();
     drawing(*view);
     view->SetViewWindow(0, 0, 0, 0);
+    // The drawing's extent holds its lines and points; the values of its
+    // dimensions stand beside them at a size of their own. A margin keeps
+    // them inside the picture.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    view->GetViewWindow(&x1, &y1, &x2, &y2);
+    const double margin = kPictureMargin * std::max(std::fabs(x2 - x1), std::fabs(y2 - y1));
+    if (margin > 0 && std::isfinite(margin)) view->SetViewWindow(x1 - margin, y1 - margin, x2 + margin, y2 + margin);
     view->Refresh();
     view->SaveMetafile(file);
     if (!std::filesystem::is_regular_file(win::ToNativePath(file), ec) ||

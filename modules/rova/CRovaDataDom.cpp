@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "frame/CRegSettings.h"
+#include "frame/CalcOutcome.h"
 #include "frame/RecordBinder.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgSystem.h"
@@ -369,12 +370,16 @@ void CRovaData::WriteData(QVDOMHANDLE doc) {
 
     const QVDOMHANDLE result = childToWrite(root, "result", true);
     if (!result) return;
+    // The verdict stays behind the checks it judges, where the calculation
+    // put it: a position written back unchanged stays the same document.
+    const std::vector<std::string> verdict = UnsatisfiedChecks(root);
     QVDOM_DeleteAllElements(result, "Nachweis");
     for (const RovaErg& erg : m_Nachweis) {
         const QVDOMHANDLE e = QVDOM_AddChildElement(result, "Nachweis");
         QVDOM_SetInt(e, "m_Nummer", erg.m_Nummer);
         for (const RovaErg::Feld& f : RovaErg::Felder()) QVDOM_SetDouble(e, f.name, erg.*f.wert);
     }
+    StoreUnsatisfiedChecks(root, verdict);
 }
 
 void CRovaData::ReadResults(QVDOMHANDLE doc) {

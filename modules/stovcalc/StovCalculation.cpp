@@ -606,9 +606,8 @@ void forEachPlace(StovResult& r, F f) {
 
 void notComputed(StovResult& r) {
     const Position& p = r.position;
-    r.notComputed.push_back(Tr("Expositionsklasse (\"expo\"): die Eingabe enthält keine Expositionsklasse."));
-    r.notComputed.push_back(Tr("Knoten- und Elementanzahl (\"nNode\", \"nElem\"): die Berechnung verwendet kein "
-                               "Elementmodell."));
+    r.notComputed.push_back(Tr("Expositionsklasse: die Eingabe enthält keine Expositionsklasse."));
+    r.notComputed.push_back(Tr("Knoten- und Elementanzahl: die Berechnung verwendet kein Elementmodell."));
     bool fire = false, crackLast = false, durch = false;
     for (const Flight& f : p.flights) {
         fire = fire || f.brand.on;
@@ -621,10 +620,10 @@ void notComputed(StovResult& r) {
     }
     if (fire && p.norm == kNormSia262)
         r.notComputed.push_back(Tr("Brandschutz nach SIA 262: die Berechnung kennt dafür keine Tabellenwerte; "
-                                   "es wird kein \"brand\" geschrieben."));
+                                   "es wird kein Brandschutznachweis geschrieben."));
     if (fire && p.norm == kNormDin1045_1)
-        r.notComputed.push_back(Tr("Ausnutzungsgrad und kritische Temperatur (\"ausnutzungsgrad\", \"t_crit\"): "
-                                   "DIN 4102-4 bemisst nach Tabellen ohne diese Werte."));
+        r.notComputed.push_back(Tr("Ausnutzungsgrad und kritische Temperatur: DIN 4102-4 bemisst nach Tabellen ohne diese "
+                                   "Werte."));
     bool topFire = false, beyond = false;
     forEachPlace(r, [&](const Place& place) {
         if (place.fire) {
@@ -635,15 +634,15 @@ void notComputed(StovResult& r) {
         if (place.crackZwang && !place.zwang.inTable) beyond = true;
     });
     if (topFire)
-        r.notComputed.push_back(Tr("Achsabstand der oberen Bewehrung an Einspannungen (\"u_min\"): die "
-                                   "Brandschutztabellen gelten für die untere Bewehrung."));
+        r.notComputed.push_back(Tr("Achsabstand der oberen Bewehrung an Einspannungen: die Brandschutztabellen gelten für "
+                                   "die untere Bewehrung."));
     bool withoutStirrups = false;
     for (const FlightResult& f : r.flights)
         withoutStirrups = withoutStirrups || f.su.shear.asw <= 0.0 || f.so.shear.asw <= 0.0;
     for (const LandingResult& l : r.landings)
         for (const ShearPoint& s : l.shears) withoutStirrups = withoutStirrups || s.shear.asw <= 0.0;
     if (withoutStirrups)
-        r.notComputed.push_back(Tr("Querkraftwiderstand mit Querkraftbewehrung (\"vrd3\"): nur geschrieben, wo "
+        r.notComputed.push_back(Tr("Querkraftwiderstand mit Querkraftbewehrung V_Rd,s: nur angegeben, wo "
                                    "Querkraftbewehrung erforderlich ist."));
     if (beyond)
         r.notComputed.push_back(Tr("Werte jenseits ihrer Tabelle (Grenzdurchmesser, Zwangbewehrung, kritische "

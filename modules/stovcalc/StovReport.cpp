@@ -543,7 +543,7 @@ void StovReport::pictures(const std::string& prefix2d, const std::string& prefix
     auto one = [&](int on, const std::string& pattern, const std::string& prefix, const char* caption) {
         if (!on) return;
         if (pattern.empty()) {
-            text(TrF("%s: keine Bilddatei vorgegeben (\"skizze2d_datei\"/\"skizze3d_datei\" leer).", Tr(caption)));
+            text(TrF("%s: keine Bilddatei vorgegeben.", Tr(caption)));
             return;
         }
         const std::string file = PictureFile(m_folder, pattern, prefix, part);

@@ -25,6 +25,34 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
     return !in.bad();
 }
 
+// The paragraph of 1 point that stands between a picture and a paragraph
+// kept with the next.
+constexpr const char* kSpacerAfterPicture = "\\pard\\plain\\s0\\fs2\\par\n";
+
+// Whether a body text asks to be kept with the next paragraph.
+bool KeptWithNext(std::string_view text) {
+    const std::size_t at = text.find("\\keepn");
+    return at != std::string_view::npos && (at + 7 == text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 7])));
+}
+
+// A table keeps at most this many texts before it on its page, each at
+// most this long (bytes of report text: about a line).
+constexpr std::size_t kLeadInParagraphs = 4;
+constexpr std::size_t kLeadInLength = 160;
+
+// A tab goes to the next tab stop, which may lie right where the text before
+// it ends ("71.4 kN" and "Druckstrebe" would run together): a tab after a
+// character other than a blank or a tab keeps a blank before it.
+std::string SpacedTabs(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\t' && i > 0 && text[i - 1] != ' ' && text[i - 1] != '\t') out += ' ';
+        out += text[i];
+    }
+    return out;
+}
+
 // Paragraph style of a level: headings ranked by the absolute value.
 int StyleOfLevel(int level) {
     const int rank = std::abs(level);
@@ -49,6 +77,8 @@ bool RtfWriter::Open(const std::string& path, std::string_view headerBlock, int 
     m_tableOpen = false;
     m_table = Table();
     m_rawDepth = 0;
+    m_pictureEnd = std::string::npos;
+    m_leadIns.clear();
     // Entries separated by zero bytes, up to an empty entry or the end.
     while (!headerBlock.empty()) {
         const std::size_t end = std::min(headerBlock.find('\0'), headerBlock.size());
@@ -69,6 +99,7 @@ bool RtfWriter::Close() {
     if (m_tableOpen) EndTable();
     m_body.append(static_cast<std::size_t>(m_rawDepth), '}');
     m_rawDepth = 0;
+    m_pictureEnd = std::string::npos;
     std::string document = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\\deflang1031\n";
     document += m_header.Write();
     document += kPageSetup;
@@ -136,12 +167,23 @@ void RtfWriter::RawText(std::string_view rtf) {
         return;
     }
     m_body += DropUnopenedCloses(EncodeText(rtf), m_rawDepth);
+    m_leadIns.clear();
 }
 
 void RtfWriter::Paragraph(int level, std::string_view text) {
     if (!m_file) return;
     FinishRow();
-    m_body += "\\pard\\plain" + RtfHeader::StyleWords(StyleOfLevel(level)) + " " + BalancedText(EncodeText(text)) +
+    const int style = StyleOfLevel(level);
+    // Writer carries a paragraph kept with the next one (a heading, or one
+    // that says \keepn) over to the next page with it, except straight after
+    // a picture: a blank line of the smallest size between them lets it.
+    if (m_body.size() == m_pictureEnd && (style != 0 || KeptWithNext(text))) m_body += kSpacerAfterPicture;
+    // Short body texts may lead into a table; a heading or a longer text ends the lead-in.
+    if (style == 0 && text.size() <= kLeadInLength)
+        m_leadIns.push_back(m_body.size());
+    else
+        m_leadIns.clear();
+    m_body += "\\pard\\plain" + RtfHeader::StyleWords(style) + " " + BalancedText(EncodeText(SpacedTabs(text))) +
               "\\par\n";
 }
 
@@ -153,6 +195,8 @@ void RtfWriter::Picture(const std::string& path, bool centred, double width_cm, 
     if (group.empty()) return;
     FinishRow();
     m_body += "\\pard\\plain" + RtfHeader::StyleWords(0) + (centred ? "\\qc " : "\\ql ") + group + "\\par\n";
+    m_pictureEnd = m_body.size();
+    m_leadIns.clear();
 }
 
 bool RtfWriter::InsertFile(const std::string& path) {
@@ -166,12 +210,18 @@ bool RtfWriter::InsertFile(const std::string& path) {
 void RtfWriter::Merge(std::string_view document) {
     FinishRow();
     m_body += MergeRtfBody(document, m_header);
+    m_leadIns.clear();
 }
 
 void RtfWriter::BeginTable(int columns, const double* widths_cm) {
     if (!m_file) return;
     if (m_tableOpen) EndTable();
     m_table = Table();
+    // The texts that lead into the table stay on its page: kept with the next.
+    const std::size_t kept = std::min(m_leadIns.size(), kLeadInParagraphs);
+    for (std::size_t i = m_leadIns.size(); i-- > m_leadIns.size() - kept;)
+        m_body.insert(m_leadIns[i] + std::string_view("\\pard\\plain").size(), "\\keepn");
+    m_leadIns.clear();
     // A table without columns could never end a row: it gets one of full width.
     const int count = columns > 0 && widths_cm ? columns : 1;
     double edge_cm = 0.0;
@@ -241,6 +291,7 @@ void RtfWriter::EndTable() {
     m_table = Table();
     // What follows stands outside the table, raw text included.
     m_body += "\\pard\\plain" + RtfHeader::StyleWords(0) + "\n";
+    m_leadIns.clear();
 }
 
 }  // namespace rtf

@@ -66,6 +66,8 @@ private:
     bool m_tableOpen = false;
     Table m_table;
     int m_rawDepth = 0;  // groups that raw text left open
+    std::size_t m_pictureEnd = std::string::npos;  // where the body's last picture paragraph ends
+    std::vector<std::size_t> m_leadIns;  // where the short texts that end the body begin
 };
 
 }  // namespace rtf

@@ -14,16 +14,19 @@ using EmfPlayback = draw::EmfPicture;
 inline EmfPlayback PlayEmf(const std::vector<unsigned char>& bytes) { return draw::ReadEmf(bytes); }
 inline EmfPlayback PlayEmfFile(const std::string& path) { return draw::ReadEmfFile(path); }
 
-// Two texts of a picture whose boxes overlap, or one that reaches beyond the
-// picture's area.
+// Two texts of a picture whose boxes overlap, a text that covers a dot, or
+// one that reaches beyond the picture's area.
 struct LabelClash {
     std::string first;
-    std::string second;  // empty: the first reaches beyond the area
+    std::string second;  // empty: the first reaches beyond the area (or covers a dot)
+    bool dot = false;    // the first covers a dot
 };
 // The clashes of the picture's texts: boxes (each text's cell box, turned as
-// drawn, shrunk by `slack` pixels on every side) that overlap, and, with an
-// area of positive size, boxes that reach beyond it. Empty texts and texts
-// of blanks do not count.
+// drawn, shrunk by `slack` pixels on every side) that overlap one another or
+// a dot (a filled circle of at most kLargestDot pixels across: a bar, a
+// tendon, a marked point), and, with an area of positive size, boxes that
+// reach beyond it. Empty texts and texts of blanks do not count.
+constexpr double kLargestDot = 10.0;
 std::vector<LabelClash> LabelClashes(const draw::Recording& picture, const draw::Box& area = {}, double slack = 0.5);
 std::string Describe(const std::vector<LabelClash>& clashes);
 

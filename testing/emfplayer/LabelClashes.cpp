@@ -58,8 +58,21 @@ std::vector<LabelClash> LabelClashes(const draw::Recording& picture, const draw:
         std::vector<draw::Point> c = Shrunk(draw::TextCorners(*t), slack);
         if (!c.empty()) labels.push_back({t->text, std::move(c)});
     }
+    std::vector<std::vector<draw::Point>> dots;
+    for (const draw::Primitive& p : picture.Items()) {
+        const auto* e = std::get_if<draw::Ellipse>(&p);
+        if (!e || e->brush.kind == draw::Brush::None) continue;
+        const draw::Box& b = e->box;
+        if (b.Width() <= kLargestDot && b.Height() <= kLargestDot)
+            dots.push_back({{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}});
+    }
     std::vector<LabelClash> clashes;
     for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (const std::vector<draw::Point>& d : dots)
+            if (Overlap(labels[i].corners, d)) {
+                clashes.push_back({labels[i].text, {}, true});
+                break;
+            }
         for (std::size_t j = i + 1; j < labels.size(); ++j)
             if (Overlap(labels[i].corners, labels[j].corners)) clashes.push_back({labels[i].text, labels[j].text});
         if (area.Width() > 0 && area.Height() > 0)
@@ -75,8 +88,9 @@ std::vector<LabelClash> LabelClashes(const draw::Recording& picture, const draw:
 std::string Describe(const std::vector<LabelClash>& clashes) {
     std::string out;
     for (const LabelClash& c : clashes)
-        out += c.second.empty() ? "\"" + c.first + "\" reaches beyond the picture\n"
-                                : "\"" + c.first + "\" overlaps \"" + c.second + "\"\n";
+        out += c.dot              ? "\"" + c.first + "\" covers a dot\n"
+               : c.second.empty() ? "\"" + c.first + "\" reaches beyond the picture\n"
+                                  : "\"" + c.first + "\" overlaps \"" + c.second + "\"\n";
     return out;
 }
 

@@ -128,17 +128,30 @@ TEST(ZeichneQuerschnitt, ScalesTheSectionIntoTheRectangle) {
     const auto outline = pic.Filled(ColorGrey192);
     ASSERT_EQ(outline.size(), 1u);
     EXPECT_EQ(Corners(*outline[0]), (Points{{260, 250}, {260, 50}, {140, 50}, {140, 250}}));
-    // The point numbers stand inside the outline (x 140 to 260), 3 units from
-    // their corner: left of the section's middle x = 200 left-aligned, right
-    // of it right-aligned, so no axis value in the margin meets them.
-    std::vector<std::string> numbers;
+    // The point numbers stand inside the outline (x 140 to 260, y 50 to 250),
+    // in the corner's quadrant towards its middle (200, 150), 3 units from
+    // the corner along x: right of the middle ending there, left of it
+    // beginning there; a corner above the middle has its number below it,
+    // one below the middle above it. Their boxes as drawn:
+    struct Number {
+        std::string text;
+        double left, right, top, bottom;
+    };
+    std::vector<Number> numbers;
     for (const draw::Text* t : pic.All<draw::Text>())
         if (t->text.size() == 1 && t->text[0] >= '1' && t->text[0] <= '4') {
-            numbers.push_back(t->text);
-            EXPECT_EQ(t->align & TA_RIGHT, t->at.x < 200 ? 0u : TA_RIGHT) << t->text;
-            EXPECT_TRUE(t->at.x == 143 || t->at.x == 257) << t->text << " at " << t->at.x;
+            const std::vector<draw::Point> c = draw::TextCorners(*t);
+            numbers.push_back({t->text, c[0].x, c[1].x, c[0].y, c[2].y});
         }
-    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4"}));
+    ASSERT_EQ(numbers.size(), 4u);
+    const double ends[4][2] = {{257, 250}, {257, 65}, {143, 65}, {143, 250}};  // x (right or left), bottom
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        SCOPED_TRACE(numbers[i].text);
+        EXPECT_EQ(numbers[i].text, std::to_string(i + 1));
+        EXPECT_NEAR(i < 2 ? numbers[i].right : numbers[i].left, ends[i][0], 1.0);
+        EXPECT_NEAR(numbers[i].bottom, ends[i][1], 1e-9);
+        EXPECT_NEAR(numbers[i].bottom - numbers[i].top, kLabelHeight, 1e-9);
+    }
     // Bars as red dots of radius 2, the torsion core closed in grey 128.
     std::vector<draw::Box> red;
     for (const draw::Ellipse* e : pic.All<draw::Ellipse>())

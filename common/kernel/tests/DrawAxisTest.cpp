@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/CDC.h"
+#include "draw/Recording.h"
 #include "kernel/DrawColors.h"
 
 namespace {
@@ -62,8 +63,12 @@ int CountTicks(const Axis& a, int length, COLORREF colour) {
 }  // namespace
 
 // Scale 5 over 0..60: the scale falls to 0.5 with D = 10, so S = 2 and
-// L = 20: a tick every device unit, a medium one every 5, a long labelled
-// one every 10, labels 0, 2, 4, ... (the value in tens).
+// L = 20: a tick every device unit, a medium one every 5, a long one every
+// 10. A label of two digits is 2 x 0.636 em = 16.4 units wide (the digit
+// advance of the bundled DejaVu Sans at the 12.89 em of a 15-unit cell, 16
+// whole units), with the gap of 3 more than the 10 units between long ticks
+// and less than 20: every other long tick is labelled, 0, 4, 8, ... (the
+// value in tens).
 TEST(DrawAxisWithTicks, HorizontalAxisReducesTheScale) {
     const Axis a = Draw(kAxisHorizontal, 0.0, 60.0, 5.0, 1, 100);
     ASSERT_FALSE(a.lines.empty());
@@ -77,12 +82,12 @@ TEST(DrawAxisWithTicks, HorizontalAxisReducesTheScale) {
     EXPECT_EQ(CountTicks(a, 5, ColorGrey192), 301 - 61);  // q = 20 / 4
     EXPECT_EQ(CountTicks(a, 8, ColorBlack), 30);           // medium: round(1.5 q)
     EXPECT_EQ(CountTicks(a, 10, ColorBlack), 31);          // long: 2 q
-    ASSERT_EQ(a.labels.size(), 31u);
+    ASSERT_EQ(a.labels.size(), 16u);
     EXPECT_EQ(a.labels[0], "0");
-    EXPECT_EQ(a.labels[1], "2");
-    EXPECT_EQ(a.labels[2], "4");
-    EXPECT_EQ(a.labels[30], "60");
-    EXPECT_EQ(a.labelAt[1].x, 10);
+    EXPECT_EQ(a.labels[1], "4");
+    EXPECT_EQ(a.labels[2], "8");
+    EXPECT_EQ(a.labels[15], "60");
+    EXPECT_EQ(a.labelAt[1].x, 20);
     EXPECT_EQ(a.labelAt[1].y, 417 - 10);
     EXPECT_EQ(a.align[1], static_cast<UINT>(TA_CENTER | TA_BOTTOM));
     EXPECT_EQ(a.count, 61);
@@ -112,16 +117,22 @@ TEST(DrawAxisWithTicks, EdgeCases) {
     EXPECT_EQ(few.points[3].x, -1);
     EXPECT_EQ(CountTicks(few, 10, ColorBlack), 31);
 
-    // Direction -1 with label factor 1: the labels count the other way.
+    // Direction -1 with label factor 1: the labels count the other way. With
+    // its hyphen (0.361 em) "-28" is 1.633 em = 21 units wide, more than 20
+    // units: every fifth long tick is labelled, 30, 20, ..., -30.
     const Axis left = Draw(kAxisHorizontal, -30.0, 30.0, 5.0, -1);
-    ASSERT_FALSE(left.labels.empty());
+    ASSERT_EQ(left.labels.size(), 7u);
     EXPECT_EQ(left.labels.front(), "30");
+    EXPECT_EQ(left.labels[3], "0");
     EXPECT_EQ(left.labels.back(), "-30");
 
-    // A label factor below 0.1 writes the value with one decimal.
+    // A label factor below 0.1 writes the value with one decimal: "0.2" is
+    // 2 x 0.636 + 0.318 em = 20.5 units wide, more than 20 units: every
+    // fifth long tick (50 units) is labelled.
     const Axis fine = Draw(kAxisHorizontal, 0.0, 60.0, 5.0, 1, 0, 0.01);
     ASSERT_GT(fine.labels.size(), 1u);
-    EXPECT_EQ(fine.labels[1], "0.2");
+    EXPECT_EQ(fine.labels[1], "1.0");
+    EXPECT_EQ(fine.labelAt[1].x, 50);
 
     // The rectangle's right edge ends the ticks; an inverted range draws only the axis line.
     EXPECT_EQ(Draw(kAxisHorizontal, 0.0, 60.0, 5.0, 1, 0, 1.0, RECT{0, 0, 100, 400}).lines.size(), 1u + 101u);
@@ -134,7 +145,9 @@ TEST(DrawAxisWithTicks, EdgeCases) {
 }
 
 // amax = 10 lies between 1 and 20: the scale stays, and every tick of a
-// vertical axis carries its value (" %d" for values from 0 up).
+// vertical axis may carry its value (" %d" for values from 0 up); ticks 5
+// units apart, and 10 for every other one, are closer than a label's
+// 15-unit cell and the gap of 3, so every fifth tick (25 units) carries it.
 TEST(DrawAxisWithTicks, VerticalAxisBetweenOneAndTwentyLabelsEveryTick) {
     const Axis a = Draw(kAxisVertical, 0.0, 10.0, 5.0, -1, 10, 1.0, RECT{50, 0, 1000, 400}, 100);
     const Tick& axis = a.lines.front();
@@ -143,12 +156,12 @@ TEST(DrawAxisWithTicks, VerticalAxisBetweenOneAndTwentyLabelsEveryTick) {
     EXPECT_EQ(axis.y2, 100);
     EXPECT_EQ(a.lines.size(), 1u + 11u);
     for (std::size_t i = 1; i < a.lines.size(); ++i) EXPECT_EQ(a.lines[i].colour, ColorBlack);
-    ASSERT_EQ(a.labels.size(), 11u);
+    ASSERT_EQ(a.labels.size(), 3u);
     EXPECT_EQ(a.labels[0], " 10");
-    EXPECT_EQ(a.labels[1], " 9");
-    EXPECT_EQ(a.labels[10], " 0");
+    EXPECT_EQ(a.labels[1], " 5");
+    EXPECT_EQ(a.labels[2], " 0");
     EXPECT_EQ(a.labelAt[1].x, 33 + 5 + 1);
-    EXPECT_EQ(a.labelAt[1].y, 145 + 7);
+    EXPECT_EQ(a.labelAt[1].y, 125 + 7);
     EXPECT_EQ(a.align[0], static_cast<UINT>(TA_LEFT | TA_BOTTOM));
     EXPECT_EQ(a.count, 3);  // 10, 5 and 0
 
@@ -160,7 +173,8 @@ TEST(DrawAxisWithTicks, VerticalAxisBetweenOneAndTwentyLabelsEveryTick) {
 }
 
 // Direction +1 starts at the rectangle's bottom and climbs; with the scale
-// reduced (amax 60) only the long ticks carry labels, at x + 2q + 1.
+// reduced (amax 60) only the long ticks carry labels, at x + 2q + 1, and of
+// those, 10 units apart, every other one (20 units: a cell of 15 and the gap of 3).
 TEST(DrawAxisWithTicks, VerticalAxisUpwardsFromTheBottom) {
     const Axis a = Draw(kAxisVertical, 0.0, 60.0, 5.0, 1, 100);
     const Tick& axis = a.lines.front();
@@ -168,13 +182,70 @@ TEST(DrawAxisWithTicks, VerticalAxisUpwardsFromTheBottom) {
     EXPECT_EQ(axis.y2, 100);
     EXPECT_EQ(a.lines.size(), 1u + 301u);
     EXPECT_EQ(a.lines[2].y1, 399);
-    ASSERT_EQ(a.labels.size(), 31u);
-    EXPECT_EQ(a.labels[1], "2");
+    ASSERT_EQ(a.labels.size(), 16u);
+    EXPECT_EQ(a.labels[1], "4");
     EXPECT_EQ(a.labelAt[1].x, 33 + 10 + 1);
-    EXPECT_EQ(a.labelAt[1].y, 390 + 7);
+    EXPECT_EQ(a.labelAt[1].y, 380 + 7);
     EXPECT_EQ(a.count, 61);
     // The top of the rectangle ends the ticks.
     EXPECT_EQ(Draw(kAxisVertical, 0.0, 60.0, 5.0, 1, 0, 1.0, RECT{50, 300, 1000, 400}).lines.size(), 1u + 101u);
+}
+
+// The axes of sections as the report draws them (330 units for the longer
+// side): whatever the range and scale, no label's box overlaps another's.
+TEST(DrawAxisWithTicks, LabelsNeverOverlap) {
+    struct Case {
+        const char* what;
+        int orientation;
+        double wmin, wmax, scale;
+    };
+    const Case cases[] = {
+        {"rectangle 30 x 60, height", kAxisVertical, -60.0, 0.0, 5.5},
+        {"rectangle 30 x 60, width", kAxisHorizontal, -15.0, 15.0, 5.5},
+        {"circle 40, height", kAxisVertical, -20.0, 20.0, 8.25},
+        {"circle 40, width", kAxisHorizontal, -20.0, 20.0, 8.25},
+        {"plate 100 x 20, height", kAxisVertical, -20.0, 0.0, 3.3},
+        {"plate 100 x 20, width", kAxisHorizontal, -50.0, 50.0, 3.3},
+        {"slab 12 cm thick", kAxisVertical, -12.0, 0.0, 27.5},
+        {"wall 500 cm", kAxisHorizontal, -250.0, 250.0, 0.66},
+        {"beam 25 cm wide", kAxisHorizontal, -12.5, 12.5, 13.2},
+        {"strip 2.4 cm high", kAxisVertical, -1.2, 1.2, 137.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitDrawColors();
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        DrawAxisWithTicks(dc.GetSafeHdc(), 50, 50, 380, 380, 215, c.orientation, c.wmin, c.wmax, c.scale, 1.0, 50, -1,
+                          nullptr, nullptr, 0);
+        std::vector<draw::Box> boxes;
+        for (const draw::Primitive& p : dc.GetRecording().Items())
+            if (const auto* t = std::get_if<draw::Text>(&p)) {
+                const std::vector<draw::Point> k = draw::TextCorners(*t);
+                boxes.push_back({k[0].x, k[0].y, k[2].x, k[2].y});
+            }
+        EXPECT_GE(boxes.size(), 2u);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_TRUE(boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left ||
+                            boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top)
+                    << i << " and " << j;
+    }
+}
+
+// Every tick stands where its value lies, the first one too: the circle of
+// 40 cm at 8.25 units per cm, its middle at 215, has its value 20 at
+// 215 + 20 x 8.25 = 380, though the axis line's end rounds to 385
+// (round(0.825 x 20) x 10).
+TEST(DrawAxisWithTicks, TheFirstTickStandsAtItsValue) {
+    const Axis a = Draw(kAxisVertical, -20.0, 20.0, 8.25, -1, 0, 1.0, RECT{50, 50, 380, 380}, 215, 50);
+    ASSERT_GE(a.lines.size(), 3u);
+    EXPECT_EQ(a.lines[0].y1, 385);  // the axis line
+    EXPECT_EQ(a.lines[1].y1, 380);  // value 20
+    EXPECT_EQ(a.lines[2].y1, 378);  // value 19.8
+    ASSERT_FALSE(a.labels.empty());
+    EXPECT_EQ(a.labels.front(), "20");
+    EXPECT_EQ(a.labelAt.front().y, 380 + 7);
 }
 
 // The grid: both axes and a dashed grey line through every half-period tick.

@@ -174,9 +174,9 @@ TEST(BralCalc, StopsWithOneMessageAndLeavesTheRestUnchanged) {
          "Knotengeometrie: die Ausklinkung (hA = 10.00 cm) lässt zwischen Zugband und Obergurt (je d1 = 5.00 cm) "
          "keine Druckstrebe."},
         {"suspension above 100 %", corbel([](Position& p) { p.geom["aufh"] = 120; }),
-         "Aufhängung aufh = 120.00 % liegt nicht zwischen 0 und 100 %."},
+         "Anteil der Schrägaufhängung 120.00 % liegt nicht zwischen 0 und 100 %."},
         {"suspension below 0 %", corbel([](Position& p) { p.geom["aufh"] = -5; }),
-         "Aufhängung aufh = -5.00 % liegt nicht zwischen 0 und 100 %."},
+         "Anteil der Schrägaufhängung -5.00 % liegt nicht zwischen 0 und 100 %."},
         {"beam load distance 0", beam([](Position& p) { p.geom["a_b"] = 0; }),
          "Lastabstand der Ausklinkung aA = 0.00 cm <= 0."},
         {"corbel strut factor 0", corbel([](Position& p) { p.geom["sdsn"] = 0; }),

@@ -239,7 +239,7 @@ TEST(BralExampleStops, LeaveTheRestOfTheFileUnchanged) {
     } cases[] = {
         {"konsole.qvx", "geom", "dsn_k", "30",
          "Druckstrebenneigung 30.00° liegt außerhalb der Grenzen 45.00° bis 68.20° (EC2 J.3 (2))."},
-        {"konsole.qvx", "geom", "aufh", "150", "Aufhängung aufh = 150.00 % liegt nicht zwischen 0 und 100 %."},
+        {"konsole.qvx", "geom", "aufh", "150", "Anteil der Schrägaufhängung 150.00 % liegt nicht zwischen 0 und 100 %."},
         {"konsole.qvx", "geom", "sap", "0", "Sicherheitsbeiwert für die Auflagerpressung <= 0."},
         {"konsole.qvx", "geom", "hoehea_k", "0",
          "Geometrie der Konsole fehlt: Konsole Höhe Anschnitt (hoehea_k) = 0.00 cm <= 0."},

@@ -158,7 +158,9 @@ std::string Joined(const Calls& calls) {
 
 // The load blocks of the slab sketch, with R = 0.06 L = 0.6 m and the
 // reference S the largest load: one block sits on the slab top at y = d;
-// three blocks over the same interval stack 1.5 R = 0.9 m apart; a ground
+// three blocks over the same interval stack 1.75 R = 1.05 m apart (a block
+// of the full height R with its values 0.25 R above it, 0.5 R high, reaches
+// 1.625 R: the next block stands clear of them); a ground
 // pressure is one block of the unit height R (0.75 R |p| / S + 0.25 R with p = S).
 TEST(LitoDrawings, SlabLoadBlocksStackOneLevelEach) {
     struct Case {
@@ -174,7 +176,7 @@ TEST(LitoDrawings, SlabLoadBlocksStackOneLevelEach) {
     const double S = 7.5, R = 0.6;
     const Case cases[] = {
         {"only LastP", 0, 0, 0.0, 5.0, 0.0, {0.3}, {0.75 * R + 0.25 * R}, {"5.0 kN/m (P)"}},
-        {"self-weight, LastG and LastP", 0, 1, 4.0, 5.0, 0.0, {0.3, 0.3 + 0.9, 0.3 + 1.8},
+        {"self-weight, LastG and LastP", 0, 1, 4.0, 5.0, 0.0, {0.3, 0.3 + 1.05, 0.3 + 2.1},
          {R, 4.0 * 0.75 * R / S + 0.25 * R, 5.0 * 0.75 * R / S + 0.25 * R},
          {"7.5 kN/m (G)", "4.0 kN/m (G)", "5.0 kN/m (P)"}},
         {"ground pressure", 1, 1, 4.0, 5.0, 80.0, {0.3}, {R}, {"80.0 kN/m² (Sigma)"}},
@@ -291,9 +293,10 @@ TEST(LitoDrawings, FoilsOfTheBearings) {
 }
 
 // The reinforcement sketch of a slab in central tension: with "AsAbst" 20 cm
-// bars at x = 0.05, 0.25, 0.45, 0.65 and 0.85 on both faces and four spacing
-// dimensions; no bars, dimensions or text for a bar outside the list, a
-// spacing of 0 or a negative spacing (whose row would never end).
+// bars at x = 0.05, 0.25, 0.45, 0.65 and 0.85 on both faces, four spacing
+// dimensions without values and one over the row that says "4 × 0.200"; no
+// bars, dimensions or text for a bar outside the list, a spacing of 0 or a
+// negative spacing (whose row would never end).
 TEST(LitoDrawings, ReinforcementBarsAndTheirRow) {
     struct Case {
         const char* what;
@@ -329,9 +332,14 @@ TEST(LitoDrawings, ReinforcementBarsAndTheirRow) {
         ASSERT_EQ(arcs.size(), c.xs.size() * static_cast<std::size_t>(c.rows)) << Joined(calls);
         for (std::size_t i = 0; i < c.xs.size(); ++i)
             EXPECT_NEAR(Num(Args(arcs[i * static_cast<std::size_t>(c.rows)])[0]), c.xs[i], 1e-9) << i;
-        int chain = 0;
-        for (const std::string& d : With(calls, "DrawDimensionPt")) chain += Args(d)[9] == "3";
-        EXPECT_EQ(chain, c.xs.empty() ? 0 : static_cast<int>(c.xs.size()) - 1);
+        std::vector<std::string> chain;
+        for (const std::string& d : With(calls, "DrawDimensionPt"))
+            if (Args(d)[9] == "3") chain.push_back(Args(d)[8]);
+        const std::size_t gaps = c.xs.empty() ? 0 : c.xs.size() - 1;
+        ASSERT_EQ(chain.size(), c.xs.empty() ? 0 : gaps + 1);
+        for (std::size_t i = 0; i < gaps; ++i) EXPECT_EQ(chain[i], "\" \"") << i;  // logged in quotes
+        if (!chain.empty())
+            EXPECT_EQ(chain.back(), "\"" + std::to_string(gaps) + " × " + (c.spacing == 20 ? "0.200" : "0.300") + "\"");
         EXPECT_EQ(Count(calls, "DrawTextPt"), c.xs.empty() ? 0 : 1);
     }
 }

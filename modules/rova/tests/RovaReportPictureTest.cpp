@@ -153,7 +153,8 @@ TEST_F(RovaReportPicture, PicturesPlayBackToTheirDrawing) {
 }
 
 // The diagrams of every check of the example read cleanly: no two of their
-// texts (titles and values) overlap, and each stays inside its panel.
+// texts (titles and values) overlap, none covers a bar's dot, and each stays
+// inside its panel.
 TEST_F(RovaReportPicture, DiagramLabelsNeitherOverlapNorLeaveTheirPanel) {
     CRovaData d;
     RecordingRtfOutput log;
@@ -183,11 +184,9 @@ TEST_F(RovaReportPicture, DiagramLabelsNeitherOverlapNorLeaveTheirPanel) {
             EXPECT_LE(boxes[i].right, links + panel) << i;
             EXPECT_GE(boxes[i].top, 0.0) << i;
             EXPECT_LE(boxes[i].bottom, panel) << i;
-            for (std::size_t k = i + 1; k < boxes.size(); ++k)
-                EXPECT_TRUE(boxes[i].right <= boxes[k].left || boxes[k].right <= boxes[i].left ||
-                            boxes[i].bottom <= boxes[k].top || boxes[k].bottom <= boxes[i].top)
-                    << i << " and " << k;
         }
+        const auto clashes = kostra::testing::LabelClashes(drawn);
+        EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
     }
 }
 
@@ -229,3 +228,43 @@ TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
     EXPECT_EQ(startup.find(line, startup.find(line) + 1), std::string::npos);
 }
 
+
+// The section picture of every kind the module designs: its point numbers,
+// the axes' values and the tendon numbers stand apart, off the bars' dots
+// and inside the picture (a point number never on an axis value); so do the
+// values of its first check's diagrams. Each is kept for review.
+TEST_F(RovaReportPicture, SectionLabelsNeitherOverlapNorLeaveThePicture) {
+    const struct {
+        const char* name;
+        void (*make)(CRovaData&);
+    } kinds[] = {
+        {"rechteck", [](CRovaData& d) { rova_test::Rectangle(d, 30, 60); }},
+        {"plattenbalken", [](CRovaData& d) { rova_test::TBeam(d); }},
+        {"kreis", [](CRovaData& d) { rova_test::Circle(d, 40); }},
+        {"kreisring", [](CRovaData& d) { rova_test::Ring(d, 80, 50); }},
+        {"platte", [](CRovaData& d) { rova_test::Plate(d); }},
+    };
+    const RECT extent = RovaReportPictureExtent(kRovaBildQuerschnitt);
+    const draw::Box area{double(extent.left), double(extent.top), double(extent.right), double(extent.bottom)};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        CRovaData d;
+        k.make(d);
+        d.m_hDoc = rova_test::MakeDocument(d, "");
+        m_docs.push_back(d.m_hDoc);
+        ASSERT_TRUE(RovaCalcPosition(d, nullptr).calculated);
+        const draw::Recording drawn = Drawn(d, kRovaBildQuerschnitt, 0);
+        draw::WritePng(drawn, PicturePath(std::string("section_") + k.name + ".png"));
+        const auto clashes = kostra::testing::LabelClashes(drawn, area);
+        EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
+        // The diagrams of the first check over the same section (a plate's
+        // report has none).
+        if (d.m_Flaebem != 0) continue;
+        const draw::Recording diagrams = Drawn(d, kRovaBildDiagramme, 0);
+        draw::WritePng(diagrams, PicturePath(std::string("diagrams_") + k.name + ".png"));
+        const RECT panels = RovaReportPictureExtent(kRovaBildDiagramme);
+        const auto onDiagrams = kostra::testing::LabelClashes(
+            diagrams, draw::Box{0.0, 0.0, double(panels.right), double(panels.bottom)});
+        EXPECT_TRUE(onDiagrams.empty()) << kostra::testing::Describe(onDiagrams);
+    }
+}

@@ -148,7 +148,7 @@ TEST(StovReport, WritesEverySectionAndTheSketchPictures) {
                              "heading Querkraft", "heading Rissbreitenbegrenzung", "heading Brandschutz",
                              "heading Nicht berechnet", "close"})
         EXPECT_TRUE(out.has(line)) << line;
-    EXPECT_TRUE(out.has("text Expositionsklasse (\"expo\"): die Eingabe enthält keine Expositionsklasse."));
+    EXPECT_TRUE(out.has("text Expositionsklasse: die Eingabe enthält keine Expositionsklasse."));
     // The user's name stays text: it opens no group.
     EXPECT_EQ(report.find("L{1}"), std::string::npos);
     QVDOM_CloseDoc(doc);

@@ -342,7 +342,7 @@ TEST_F(Qvirtfx, EscapesUnicodeText) {
         {"1 € – „x“ ‰", "1 \\u8364? \\u8211? \\u8222?x\\u8220? \\u8240?"},
         {"ε σ ≤ Δ", "\\u949? \\u963? \\u8804? \\u916?"},  // outside the code page
         {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},        // U+1F600 as a surrogate pair
-        {"a\tb", "a\\tab b"},
+        {"a\tb", "a \\tab b"},  // a tab keeps a blank after the word before it
         {"Stra\xDF" "e", "Stra\\'dfe"},  // not UTF-8: taken as a Windows-1252 byte
         {"{\\f2 Þ} \\b fett", "{\\f2 \\'de} \\b fett"},  // markup passes unchanged
     };
@@ -800,6 +800,98 @@ TEST_F(Qvirtfx, ConvertsToPdfWithLibreOffice) {
     const std::string pdf = ReadFileBytes(m_dir.file("Bericht.pdf"));
     ASSERT_FALSE(pdf.empty());
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+}
+
+// A tab after a word keeps a blank before it, so that the next tab stop
+// never joins the words on either side ("71.4 kNDruckstrebe").
+TEST_F(Qvirtfx, KeepsABlankBetweenAWordAndItsTab) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"V{\\sub Rd,c}  = 71.4 kN\tDruckstrebe", "= 71.4 kN \\tab Druckstrebe"},
+        {"Stegbreite\t\t\tb{\\sub w}", "Stegbreite \\tab \\tab \\tab b{\\sub w}"},
+        {"z = 58.73 cm \tb{\\sub 0}", "z = 58.73 cm \\tab b{\\sub 0}"},
+        {"\tA{\\sub s}", " \\tab A{\\sub s}\\par"},
+        {"N{\\sub Ed}\t= 0", "N{\\sub Ed} \\tab = 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string path = OpenPlain();
+        QVIRTFX_Paragraph(0, c.text);
+        EXPECT_NE(CloseAndReadBody(path).find(c.written), std::string::npos);
+    }
+}
+
+// A heading, or a text kept with the next one, that follows a picture gets a
+// paragraph of 1 point before it; elsewhere, and before a text that is not
+// kept, nothing is added.
+TEST_F(Qvirtfx, SetsAKeptParagraphApartFromAPictureBeforeIt) {
+    const std::string emf = WriteBytes(m_dir, "bild.emf", MakeEmf());
+    const std::string spacer = "\\pard\\plain\\s0\\fs2\\par\n";
+    const struct {
+        bool picture;
+        int level;
+        const char* text;
+        bool spaced;
+    } cases[] = {
+        {true, -3, "Belastungsdaten", true},
+        {true, 2, "Ergebnisse", true},
+        {true, 0, "\\keepn \\b numerische Ergebnisse", true},
+        {true, 0, "Skizze: Draufsicht", false},
+        {true, 0, "\\keepnext ist kein Steuerwort dieser Art", false},
+        {false, -3, "Belastungsdaten", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string path = OpenPlain();
+        QVIRTFX_Paragraph(0, "davor");
+        if (c.picture) QVIRTFX_Picture(emf, 0, 8.0, 0.0);
+        QVIRTFX_Paragraph(c.level, c.text);
+        const std::string body = CloseAndReadBody(path);
+        EXPECT_EQ(Count(body, spacer), c.spaced ? 1u : 0u);
+    }
+}
+
+// The short texts that lead into a table (up to four, after a heading or a
+// longer text) are kept with it, so that no caption stays behind at the
+// foot of a page; other texts are not.
+TEST_F(Qvirtfx, KeepsTheTextsThatLeadIntoATableWithIt) {
+    const std::string longText(200, 'x');
+    const struct {
+        const char* what;
+        std::vector<std::string> before;  // "#" a heading, else a body text
+        std::vector<bool> kept;           // per text before the table
+    } cases[] = {
+        {"a caption", {"Anzahl der erforderlichen Einzelanker"}, {true}},
+        {"a heading, index lines and a blank",
+         {"#Schubbemessung", "Index u = Bewehrungsrichtung u", "Index v = Bewehrungsrichtung v", " "},
+         {true, true, true, true}},
+        {"five lines: the last four", {"a", "b", "c", "d", "e"}, {false, true, true, true, true}},
+        {"a long text ends the lead-in", {"a", longText, "b"}, {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = OpenPlain();
+        for (const std::string& t : c.before)
+            QVIRTFX_Paragraph(t[0] == '#' ? -3 : 0, t[0] == '#' ? t.substr(1) : t);
+        const double widths[] = {4.0};
+        QVIRTFX_BeginTable(1, widths);
+        QVIRTFX_TextCell("Zelle");
+        QVIRTFX_EndTable();
+        QVIRTFX_Paragraph(0, "danach");
+        const std::string body = CloseAndReadBody(path);
+        for (std::size_t i = 0; i < c.before.size(); ++i) {
+            const std::string& t = c.before[i];
+            if (t[0] == '#') continue;  // a heading is kept by its style
+            SCOPED_TRACE(t.substr(0, 20));
+            const std::size_t at = body.find(" " + t + "\\par");
+            ASSERT_NE(at, std::string::npos);
+            const std::string start = body.substr(body.rfind("\\pard", at), 20);
+            EXPECT_EQ(start.rfind("\\pard\\plain\\keepn\\s0", 0) == 0, c.kept[i]) << start;
+        }
+        EXPECT_NE(body.find("\\pard\\plain\\s0\\f0\\fs20 danach"), std::string::npos);
+    }
 }
 
 TEST_F(Qvirtfx, RecordsEveryCallByOrdinalBesideTheDocument) {

@@ -1,0 +1,69 @@
+// The label check on hand-made pictures: texts on one another, a text on a
+// dot, a text beyond the picture, and what does not count.
+#include <gtest/gtest.h>
+
+#include "EmfPlayer.h"
+#include "draw/Recording.h"
+
+namespace {
+
+draw::Text Label(const char* text, double x, double y) {
+    draw::Text t;
+    t.text = text;
+    t.at = {x, y};
+    t.font.size = 12.0;
+    t.align = TA_LEFT | TA_TOP;
+    return t;
+}
+
+draw::Ellipse Circle(double x, double y, double r, bool filled) {
+    draw::Ellipse e;
+    e.box = {x - r, y - r, x + r, y + r};
+    if (filled) e.brush = {draw::Brush::Solid, RGB(255, 0, 0)};
+    return e;
+}
+
+}  // namespace
+
+TEST(LabelClashes, FindsTextsOnTextsDotsAndBeyondThePicture) {
+    struct Case {
+        const char* what;
+        std::vector<draw::Primitive> drawn;
+        const char* described;  // Describe() of the clashes
+    };
+    // A 12-pixel em of DejaVu Sans has a cell of 12 x 1.164 = 14 pixels; its
+    // digits are 0.636 em = 7.6 pixels wide.
+    const Case cases[] = {
+        {"apart", {Label("10", 0, 0), Label("20", 30, 0), Label("30", 0, 30)}, ""},
+        {"side by side", {Label("10", 0, 0), Label("20", 12, 0)}, "\"10\" overlaps \"20\"\n"},
+        {"one below the other", {Label("10", 0, 0), Label("20", 0, 10)}, "\"10\" overlaps \"20\"\n"},
+        {"touching within the slack", {Label("10", 0, 0), Label("20", 15.0, 0)}, ""},
+        {"a bar dot under a digit", {Circle(4, 7, 2, true), Label("7", 0, 0)}, "\"7\" covers a dot\n"},
+        {"a dot beside it", {Circle(20, 7, 2, true), Label("7", 0, 0)}, ""},
+        {"an open circle", {Circle(4, 7, 2, false), Label("7", 0, 0)}, ""},
+        {"a filled area, no dot", {Circle(4, 7, 30, true), Label("7", 0, 0)}, ""},
+        {"beyond the left edge", {Label("-50", -5, 20)}, "\"-50\" reaches beyond the picture\n"},
+        {"beyond the bottom", {Label("0", 50, 95)}, "\"0\" reaches beyond the picture\n"},
+        {"blanks", {Label(" ", 0, 0), Label("10", 0, 0)}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw::Recording picture;
+        for (const draw::Primitive& p : c.drawn) picture.Draw(p);
+        EXPECT_EQ(kostra::testing::Describe(kostra::testing::LabelClashes(picture, draw::Box{0, 0, 200, 100})),
+                  c.described);
+    }
+}
+
+// A text turned by 90 degrees stands along its turned box: a label beside
+// it clashes only where that box reaches.
+TEST(LabelClashes, TurnedTextsClashByTheirTurnedBox) {
+    draw::Text turned = Label("Stütze 1", 50, 80);
+    turned.angle = 90.0;  // upwards from (50, 80): its box spans x 50 to 64, y about 30 to 80
+    draw::Recording picture;
+    picture.Draw(turned);
+    picture.Draw(Label("A", 70, 40));  // right of the box
+    EXPECT_TRUE(kostra::testing::LabelClashes(picture).empty());
+    picture.Draw(Label("B", 52, 50));  // inside it
+    EXPECT_EQ(kostra::testing::Describe(kostra::testing::LabelClashes(picture)), "\"Stütze 1\" overlaps \"B\"\n");
+}
