@@ -59,7 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QVDOMHANDLE again = QVDOM_OpenDoc(saved);
     FUZZ_CHECK(again != 0);
     FUZZ_CHECK(digest(QVDOM_GetRootElement(again)) == before);
-    FUZZ_CHECK(QVDOM_ToXml(again) == fuzz::ReadFile(saved));
+    // The file keeps the encoding it was read in: read back it gives the same
+    // text, and written again the same bytes.
+    FUZZ_CHECK(QVDOM_ToXml(again) == QVDOM_ToXml(doc));
+    const std::string savedAgain = fuzz::WorkFolder() + "/qvdom/saved-again.qvx";
+    FUZZ_CHECK(QVDOM_SaveDocAs(again, savedAgain) == 1);
+    FUZZ_CHECK(fuzz::ReadFile(savedAgain) == fuzz::ReadFile(saved));
 
     // A clone into another document carries the same content; deleting the
     // children of the original leaves the clone whole.

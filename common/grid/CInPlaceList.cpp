@@ -207,11 +207,11 @@ BOOL CInPlaceList::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
             m_selectionAtDrop = GetCurSel();
             SetDroppedWidth(static_cast<UINT>(MeasureDroppedWidth()));
             return TRUE;
-        // Escape on the open list (or the focus lost) cancels the choice: the
-        // list closes on the entry it had when it dropped, and nothing is chosen.
+        // Escape on the open list cancels the choice: the list has gone back
+        // to the entry it had when it dropped, and nothing is chosen. A list
+        // that loses the focus with another entry picked keeps that choice.
         case CBN_SELENDCANCEL:
-            m_cancelled = true;
-            if (GetCurSel() != m_selectionAtDrop) SetCurSel(m_selectionAtDrop);
+            m_cancelled = GetCurSel() == m_selectionAtDrop;
             return TRUE;
         case CBN_CLOSEUP: {
             if (m_cancelled) {

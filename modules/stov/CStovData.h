@@ -262,9 +262,9 @@ public:
     // SketchFileNameParts); the patterns go into the sketch settings. The
     // same with a screen and without one. No files for a position without one.
     void WriteReportPictures();
-    // The picture name pattern of an output name: "haus.rtf" with ".rtf"
-    // replaced by the ending ("_*2D.emf"); a name without it gets the ending appended.
-    static std::string SketchPattern(const std::string& outputName, const char* ending);
+    // The pattern of the report pictures' names after the output file
+    // ("haus.rtf", ending "_*2D.emf": "haus_*2D.emf").
+    static std::string ReportPicturePattern(const std::string& outputName, const char* ending);
     // Before a calculation document is made (the results page's button, and
     // "SilentCalc" of the host): the report pictures.
     void BeforeCreateOutput() override;

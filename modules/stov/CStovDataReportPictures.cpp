@@ -30,7 +30,8 @@ std::string pictureFile(const std::string& folder, const std::string& pattern, c
 
 }  // namespace
 
-std::string CStovData::SketchPattern(const std::string& outputName, const char* ending) {
+// "haus.rtf" with ".rtf" replaced; a name without it gets the ending appended.
+std::string CStovData::ReportPicturePattern(const std::string& outputName, const char* ending) {
     std::string base = outputName;
     if (base.size() >= 4 && base.compare(base.size() - 4, 4, ".rtf") == 0) base.resize(base.size() - 4);
     return base + ending;
@@ -41,7 +42,7 @@ void CStovData::BeforeCreateOutput() { WriteReportPictures(); }
 void CStovData::WriteReportPictures() {
     const std::string position = GetPositionFileName();
     const std::string output = fs::path(GetOutputFileName()).filename().string();
-    const std::string p2 = SketchPattern(output, "_*2D.emf"), p3 = SketchPattern(output, "_*3D.bmp");
+    const std::string p2 = ReportPicturePattern(output, "_*2D.emf"), p3 = ReportPicturePattern(output, "_*3D.bmp");
     m_steu.skizze2d_datei = p2;
     m_steu.skizze3d_datei = p3;
     // The pictures go beside the position; a position without a file has no place for them.

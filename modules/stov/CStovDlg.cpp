@@ -112,8 +112,8 @@ void CStovDlg::SetDocument(QVDOMHANDLE doc) {
         // results names them: an opened position holds their names at once,
         // so that looking at its results changes nothing.
         if (const std::string output = fs::path(m_data.GetOutputFileName()).filename().string(); !output.empty()) {
-            if (m_data.m_steu.skizze2d_datei.empty()) m_data.m_steu.skizze2d_datei = CStovData::SketchPattern(output, "_*2D.emf");
-            if (m_data.m_steu.skizze3d_datei.empty()) m_data.m_steu.skizze3d_datei = CStovData::SketchPattern(output, "_*3D.bmp");
+            if (m_data.m_steu.skizze2d_datei.empty()) m_data.m_steu.skizze2d_datei = CStovData::ReportPicturePattern(output, "_*2D.emf");
+            if (m_data.m_steu.skizze3d_datei.empty()) m_data.m_steu.skizze3d_datei = CStovData::ReportPicturePattern(output, "_*3D.bmp");
         }
         UpdateVariablePage(FALSE);
         if (m_steuPage.m_hWnd) m_steuPage.PrepareForDocument();

@@ -261,7 +261,7 @@ TEST_F(LitoCalc, AStopRecordSurvivesWritingThePositionAgain) {
     const QVDOMHANDLE doc = lito_test::MakePosition(p);
     EXPECT_EQ(LitoCalcPosition(doc, 0), 0);
     const std::string message =
-        "Der Rechenwert der Rissbreite wk = 0.50 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
+        "Rechenwert der Rissbreite wk = 0.5 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.";
     CLitoData data;
     data.m_hDoc = doc;
     data.ReadData(doc);

@@ -222,8 +222,8 @@ TEST_F(LitoInterfaceTest, HostScenario) {
 //   refuses it before anything is written: the dialog and the data keep 0.45,
 //   the document still holds 0.3 and the damaged text, the results page says
 //   why; Speichern ("GetData") then writes 0.45;
-// - a thickness beyond the input check's range (6 m > 5 m) refuses it after
-//   the data went into the document: dialog, data and document hold 6;
+// (a thickness beyond its range, 6 m > 5 m, is refused in its cell already,
+// where it was typed: the page tests of the ranges show it);
 // - a thickness below the bar axis (0.04 m < d1 = 50 mm) stops the
 //   calculation, which wrote the document: it is read back, and the page
 //   gives the reason instead of zero results;
@@ -241,7 +241,6 @@ TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
     const Case cases[] = {
         {"a damaged number elsewhere", "0.45", 0.45, true, false, 0.3,
          "Der Wert \"5abc\" von \"LastG\" in \"input\\system\\Rissdaten\" ist keine Zahl."},
-        {"a thickness beyond its range", "6", 6.0, false, false, 6.0, ""},
         {"a thickness the calculation stops on", "0.04", 0.04, false, false, 0.04,
          "Der Randabstand d1 = 50.0 mm muss kleiner als die Dicke von 40.0 mm sein. Bitte ändern."},
         {"a clean position", "0.45", 0.45, false, true, 0.45, ""},
@@ -291,7 +290,7 @@ TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
         const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
         if (c.calculated) {
             EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
-            EXPECT_EQ(text.rfind("Zwangsbeanspruchng in Sohlplatte\r\n", 0), 0u) << text;
+            EXPECT_EQ(text.rfind("Zwangsbeanspruchung in Sohlplatte\r\n", 0), 0u) << text;
             EXPECT_GT(QVDOM_GetDouble(result, "erfAs"), 0.0);
             EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.erfAs, QVDOM_GetDouble(result, "erfAs"));
         } else {

@@ -146,6 +146,7 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
         std::string xml;
         std::vector<std::string> present, absent;
         const char* message;
+        int status;  // of kostra calc: 3 where a check is not satisfied
     } cases[] = {
         {"stuetzenanschnitt",
          position(0,
@@ -155,7 +156,7 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
          {"v{\\sub Ed,0} = 4168.75 kN/m\\'b2 > v{\\sub Rd,max} = 2944.00 kN/m\\'b2 - nicht erf\\'fcllt",
           "Grenztragf\\'e4higkeit am St\\'fctzenanschnitt \\'fcberschritten"},
          {"keine Schubbewehrung", "Schubbewehrung erforderlich"},
-         "vEd,0 = 4168.75 kN/m² > vRdmax = 2944.00 kN/m²"},
+         "vEd,0 = 4168.75 kN/m² > vRdmax = 2944.00 kN/m²", 3},
         // The same by the column: 20 x 20 cm, h 25 cm with the axes 3.5 and 4 cm
         // (d = 21.25 cm), C35/45, 780 kN: v_Ed,0 = 1.15 780 / (0.80 0.2125) = 5276.47 >
         // 0.4 0.516 23.333 = 4816.00 kN/m² (0.5 nu f_cd = 6020.00 kN/m² would let it pass).
@@ -167,7 +168,7 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
          {"v{\\sub Ed,0} = 5276.47 kN/m\\'b2 > v{\\sub Rd,max} = 4816.00 kN/m\\'b2 - nicht erf\\'fcllt",
           "Grenztragf\\'e4higkeit am St\\'fctzenanschnitt \\'fcberschritten"},
          {"keine Schubbewehrung", "Schubbewehrung erforderlich"},
-         "vEd,0 = 5276.47 kN/m² > vRdmax = 4816.00 kN/m²"},
+         "vEd,0 = 5276.47 kN/m² > vRdmax = 4816.00 kN/m²", 3},
         {"bodenplatte",
          position(1,
                   "Typ=\"1\" Norm=\"1\" Fall=\"4\" BetonID=\"4\" BetontahlID=\"0\" IbTyp=\"1\" Sauf=\"2\" "
@@ -175,7 +176,7 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
                   "mx=\"-8300\" my=\"-8300\" mxy=\"0\" Ved=\"830\" Pressung=\"200\""),
          {"v{\\sub Sd} = 253.23 kN/m", "V{\\sub R,ct} = 720.36 kN", "Schubbewehrung erforderlich"},
          {"keine Schubbewehrung"},
-         nullptr},
+         nullptr, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,8 +184,11 @@ TEST(PexaHost, ReportsWhatTheHandCalculationGives) {
         const std::string pos = dir.write(std::string(c.name) + ".qvx", c.xml);
         int status = -1;
         const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
-        ASSERT_EQ(status, 0) << out;
-        EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
+        ASSERT_EQ(status, c.status) << out;
+        EXPECT_NE(out.find(pos + (c.status == 3 ? ": gerechnet - nicht erfüllt:\n  Durchstanzwiderstand am Stützenanschnitt"
+                                                : ": gerechnet\n")),
+                  std::string::npos)
+            << out;
         if (c.message) {
             EXPECT_NE(out.find(c.message), std::string::npos) << out;
         } else {

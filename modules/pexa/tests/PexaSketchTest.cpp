@@ -223,8 +223,9 @@ TEST(PexaSketch, BaseSlabMirrorsEveryZAndKeepsThePlan) {
             EXPECT_EQ(boden.g2, decke.g2);
             const bool wand = fall == kFallWandecke || fall == kFallWandende;
             EXPECT_EQ(normalisedAll(boden.g3, false, wand), normalisedAll(decke.g3, true, wand));
-            // The device context has no text, the controls have the values.
-            EXPECT_EQ(CountLines(decke.dc, "text"), 0);
+            // The report's picture dimensions a column (a wall end or corner
+            // has its thickness in the input table only), the controls have the values.
+            if (!wand) EXPECT_GT(CountLines(decke.dc, "text"), 0);
             EXPECT_GT(Count(decke.g2, "DrawDimensionPt("), 0);
             EXPECT_GT(Count(decke.g3, "DrawTextOriented("), 0);
         }
