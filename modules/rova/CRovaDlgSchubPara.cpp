@@ -312,7 +312,7 @@ void CRovaDlgSchubPara::OnCancel() {
         d.m_SchubPX.clear();
         d.m_SchubPY.clear();
         d.m_nSchubPunkte = 0;
-        d.m_SchubDm = d.m_Norm == 2 ? 8 : 6;
+        d.m_SchubDm = IsSia262(d.Code()) ? 8 : 6;
         d.m_SchubTeff = 0.0;
         d.m_SchubNachweisTyp = 0;
     }
