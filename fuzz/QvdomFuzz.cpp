@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The file keeps the encoding it was read in: read back it gives the same
     // text, and written again the same bytes.
     FUZZ_CHECK(QVDOM_ToXml(again) == QVDOM_ToXml(doc));
+    FUZZ_CHECK(QVDOM_ToXml(again) == fuzz::ReadFile(saved));
     const std::string savedAgain = fuzz::WorkFolder() + "/qvdom/saved-again.qvx";
     FUZZ_CHECK(QVDOM_SaveDocAs(again, savedAgain) == 1);
     FUZZ_CHECK(fuzz::ReadFile(savedAgain) == fuzz::ReadFile(saved));

@@ -295,7 +295,9 @@ void CBralData::Draw2D(int) {
         dimension(style, g, {bxs, s.H}, {s.xC, s.H}, dims.ac, 4);
         dimension(style, g, {-d, s.yB}, {-d, s.yT}, dims.hc, 5);
         dimension(style, g, {bxs + lk + d, s.yT - hv}, {bxs + lk + d, s.yT}, dims.hv, 6);
-        dimension(style, g, {bxs + lk + d, s.yT}, {bxs + lk + d, s.yT + hl}, dims.hl, 7);
+        // The plate's height one offset further out: a thin plate's value
+        // would stand on the haunch's below it.
+        dimension(style, g, {bxs + lk + 2 * d, s.yT}, {bxs + lk + 2 * d, s.yT + hl}, dims.hl, 7);
     }
     if (balken) {
         dimension(style, g, {s.xN + la - aa, s.yM()}, {s.xN + la, s.yM()}, dims.aa, 16);

@@ -2,6 +2,7 @@
 // a landing, in metres. Every placement of the sketches is decided here: the
 // dimension rows of the side view lie at multiples of the support width s
 // below the slab, the landing's dimension chain 3.25 s below its flight edge.
+#include <algorithm>
 #include "stov/CStovData.h"
 
 namespace {
@@ -80,8 +81,11 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
         const XY A = g.steps[static_cast<std::size_t>(j)];
         P[44] = at(A.x - s / 2, A.y);
         P[45] = at(A.x - s / 2, A.y + r);
-        P[46] = at(A.x, A.y + r + s / 2);
-        P[47] = at(A.x + t, A.y + r + s / 2);
+        // The tread one step further up, so that its value stands clear of
+        // the riser's.
+        const XY B = n > 1 ? g.steps[std::min(static_cast<std::size_t>(j) + 2, g.steps.size() - 2)] : A;
+        P[46] = at(B.x, B.y + r + s / 2);
+        P[47] = at(B.x + t, B.y + r + s / 2);
     } else {
         P[44] = P[45] = P[46] = P[47] = at(-1, -1);
     }

@@ -1081,7 +1081,7 @@ void QVDOM_KeepUntilExit(QVDOMHANDLE h) {
 
 std::string QVDOM_ToXml(QVDOMHANDLE h) {
     Document* d = doc(h);
-    return d ? serialise(d) : std::string();
+    return d ? fileBytes(d, serialise(d)) : std::string();
 }
 
 // Elements.

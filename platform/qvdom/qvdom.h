@@ -146,5 +146,5 @@ QVDOM_API int QVDOM_GetFingerPrintOfFile(std::string_view path, unsigned char di
 
 // For tests and diagnostics: number of documents currently open.
 QVDOM_API int QVDOM_OpenDocumentCount();
-// The document as the file would hold it.
+// The document as the file would hold it: its declaration, in its encoding.
 QVDOM_API std::string QVDOM_ToXml(QVDOMHANDLE doc);

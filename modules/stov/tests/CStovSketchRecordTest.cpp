@@ -3,6 +3,7 @@
 // riser 0.13, tread 0.25, h 0.16, d 0.14 for a flight; 2.5 x 1.5 with stairs
 // 1.0 wide 0.1 from the edge for a landing), the steps fill the run with
 // whole treads, slope = atan(rise / run), soffit offset = h tan(slope / 2).
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -256,8 +257,9 @@ TEST(CStovDataSketchGeometry, DefaultFlight) {
         {6, 3.4034 + e, 1.69}, {7, e, 0},           {28, 0, 0},            {29, 0, h},
         {30, 0, 0},          {31, 0, h},            {36, 0, -0.6},         {37, 3.4034, -0.6},
         {42, 3.9034, h},     {43, 3.9034, h + 1.69}, {48, e + 0.6, 0},
-        // The seventh step (index 6): nosing (6 t, h + 7 r).
-        {44, 6 * t - 0.1, h + 0.91}, {45, 6 * t - 0.1, h + 1.04}, {46, 6 * t, h + 1.14}, {47, 7 * t, h + 1.14},
+        // The riser at the seventh step (index 6): nosing (6 t, h + 7 r); the
+        // tread one step up, nosing (7 t, h + 8 r), its line r + s/2 above it.
+        {44, 6 * t - 0.1, h + 0.91}, {45, 6 * t - 0.1, h + 1.04}, {46, 7 * t, h + 1.27}, {47, 8 * t, h + 1.27},
     };
     for (const Point& p : points) {
         SCOPED_TRACE(p.index);
@@ -315,8 +317,11 @@ TEST(CStovDataSketchGeometry, MiddleStepAndNoSteps) {
         const XY nosing{g.P[2].x + c.middle * r.la, r.lh + (c.middle + 1) * r.ls};
         EXPECT_NEAR(g.P[44].x, nosing.x - r.std / 2, 1e-12);
         EXPECT_NEAR(g.P[44].y, nosing.y, 1e-12);
-        EXPECT_NEAR(g.P[47].x, nosing.x + r.la, 1e-12);
-        EXPECT_NEAR(g.P[47].y, nosing.y + r.ls + r.std / 2, 1e-12);
+        // The tread's dimension one step further up, where there is one.
+        const int up = std::min(c.middle + 1, c.steps - 1) - c.middle;
+        const XY tread{nosing.x + up * r.la, nosing.y + up * r.ls};
+        EXPECT_NEAR(g.P[47].x, tread.x + r.la, 1e-12);
+        EXPECT_NEAR(g.P[47].y, tread.y + r.ls + r.std / 2, 1e-12);
     }
 }
 

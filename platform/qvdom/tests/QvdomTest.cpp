@@ -813,7 +813,7 @@ TEST(QvdomSave, TemporariesOfDeadProcessesAreRemovedOnTheNextSave) {
 // A position in ISO-8859-1 or Windows-1252 (as its declaration says, or
 // without one when its bytes are no UTF-8) is read as the characters it means
 // and saved back in its encoding with its declaration, byte for byte where
-// nothing changed; a character the encoding lacks turns the file into UTF-8
+// nothing changed (its text form too); a character the encoding lacks turns the file into UTF-8
 // with a declaration that says so.
 TEST(QvdomEncoding, AOneByteEncodingIsReadAsItsCharactersAndKept) {
     const std::string latin1Declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
@@ -836,6 +836,8 @@ TEST(QvdomEncoding, AOneByteEncodingIsReadAsItsCharactersAndKept) {
         Doc d(QVDOM_OpenDoc(path));
         ASSERT_NE(d.h, 0);
         EXPECT_EQ(QVDOM_GetString(d.root(), "t"), c.text);
+        // The text form is the file's, declaration and encoding alike.
+        EXPECT_EQ(QVDOM_ToXml(d.h), c.file);
         ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
         EXPECT_EQ(ReadFileBytes(path), c.file);
     }
