@@ -52,3 +52,11 @@ const char* LoadCombinationCodeName(int code) {
     static const char* const kNames[] = {"DIN 1055-100", "DIN 18800", "SIA 260:2003", "EC", "EC_NAD", "EC_NAF"};
     return code >= 0 && code < 6 ? kNames[code] : "";
 }
+
+DesignCode DesignCodeOfKernel(int kernelCode) {
+    return IsKernelCode(kernelCode) ? static_cast<DesignCode>(kernelCode) : DesignCode::Unknown;
+}
+
+DesignCode DesignCodeOfNorm(NormCode code) { return DesignCodeOfKernel(KernelCodeOfNorm(code)); }
+
+NormCode NormOfDesignCode(DesignCode c) { return NormOfKernelCode(KernelCodeOf(c)); }

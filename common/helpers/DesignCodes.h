@@ -36,6 +36,49 @@ enum LoadCombinationCode {
     kLkEcNaf = 5,        // "EC_NAF"
 };
 
+// A concrete design code as the modules reason about it. The values are the
+// kernel's numbers, so that the conversion to and from the kernel is plain;
+// documents and records keep their own numbers and are converted where they
+// are read (DesignCodeOfNorm, DesignCodeOfKernel). Being an enum class, a
+// design code does not compare with a bare number: ask the predicates below.
+enum class DesignCode : int {
+    Unknown = -1,          // a number that is no design code of the kernel
+    Din1045 = kBemDin1045,
+    Din1045_1 = kBemDin1045_1,
+    Ec2 = kBemEc2,         // EC2 with its recommended values
+    Sia262 = kBemSia262,
+    Ec2De = kBemEc2De,
+    Ec2F = kBemEc2F,
+    Ec2Gb = kBemEc2Gb,
+};
+
+constexpr bool IsKnown(DesignCode c) { return c != DesignCode::Unknown; }
+constexpr bool IsDin1045(DesignCode c) { return c == DesignCode::Din1045; }
+constexpr bool IsDin1045_1(DesignCode c) { return c == DesignCode::Din1045_1; }
+constexpr bool IsSia262(DesignCode c) { return c == DesignCode::Sia262; }
+// EC2 with its recommended values, without a national annex.
+constexpr bool IsEc2Recommended(DesignCode c) { return c == DesignCode::Ec2; }
+// EC2 under one of the national annexes.
+constexpr bool HasNationalAnnex(DesignCode c) {
+    return c == DesignCode::Ec2De || c == DesignCode::Ec2F || c == DesignCode::Ec2Gb;
+}
+// EC2 under the German national annex.
+constexpr bool IsGermanAnnex(DesignCode c) { return c == DesignCode::Ec2De; }
+// EC2, with or without a national annex.
+constexpr bool IsEc2(DesignCode c) { return IsEc2Recommended(c) || HasNationalAnnex(c); }
+
+// The design code of a kernel number; Unknown for a number that is none.
+DesignCode DesignCodeOfKernel(int kernelCode);
+// The kernel's number of a design code; -1 for Unknown.
+constexpr int KernelCodeOf(DesignCode c) { return static_cast<int>(c); }
+// The design code of a document's code ("norm" of "info"): the second number
+// of DIN 1045-1 is DIN 1045-1, "EC2 NA (DE)" is EC2 under the German annex;
+// Unknown for codes that are no concrete design code.
+DesignCode DesignCodeOfNorm(NormCode code);
+// The document's code of a design code; the French and British annexes stand
+// under EC2; kUnknownNormCode for Unknown.
+NormCode NormOfDesignCode(DesignCode c);
+
 // Whether the number is one of the kernel's design codes.
 bool IsKernelCode(int kernelCode);
 // The kernel's code of a design code of the document; -1 for a code the

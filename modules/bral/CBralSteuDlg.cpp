@@ -2,6 +2,7 @@
 
 #include "basedata/CDlgAllg.h"
 #include "bral/BralText.h"
+#include "helpers/DesignCodes.h"
 #include "lingora/lingora.h"
 #include "materials/MaterialReference.h"
 #include "ui/DesignCodePictures.h"
@@ -12,8 +13,8 @@ namespace {
 
 std::string translate(const char* german) { return BralTranslate("BralSteu", german); }
 
-// The codes of the radio buttons 0 to 3.
-constexpr int kCodes[] = {0, 1, 12, 30};
+// The document's codes of the radio buttons 0 to 3.
+constexpr NormCode kCodes[] = {kNormEc2, kNormDin1045_1, kNormSia262, kNormEc2De};
 
 bool isPageCode(int norm) {
     for (int c : kCodes)
@@ -128,7 +129,7 @@ BOOL CBralSteuDlg::ExchangePage(BOOL save) {
     m_grid.ExchangeData(save);
     if (!m_pData) return UpdateData(save);
     const int before = m_pData->m_norm;
-    const BOOL result = ExchangeRadioValue(save, &m_pData->m_norm, &m_nRadio, 0, 1, 12, 30);
+    const BOOL result = ExchangeRadioValue(save, &m_pData->m_norm, &m_nRadio, kCodes[0], kCodes[1], kCodes[2], kCodes[3]);
     if (!save && !isPageCode(m_pData->m_norm)) {
         m_nRadio = -1;
         UpdateData(FALSE);
@@ -142,14 +143,14 @@ void CBralSteuDlg::ShowPictures() {
     const struct {
         int id;
         int norm;
-    } pictures[] = {{kPicDin, 1}, {kPicEc2, 0}, {kPicSia, 12}, {kPicNaDe, 30}};
+    } pictures[] = {{kPicDin, kNormDin1045_1}, {kPicEc2, kNormEc2}, {kPicSia, kNormSia262}, {kPicNaDe, kNormEc2De}};
     for (const auto& p : pictures)
         if (CWnd* picture = GetDlgItem(p.id)) picture->ShowWindow(p.norm == norm ? SW_SHOW : SW_HIDE);
 }
 
 void CBralSteuDlg::codeChanged() {
     ShowPictures();
-    if (CWnd* country = GetDlgItem(kCountry)) country->EnableWindow(m_pData && m_pData->m_norm == 30);
+    if (CWnd* country = GetDlgItem(kCountry)) country->EnableWindow(m_pData && HasNationalAnnex(DesignCodeOfNorm(m_pData->m_norm)));
     if (!m_pData) return;
     m_pData->InvalidateInputFingerprint();
     CBralData::BralMate& m = m_pData->mate;

@@ -1,6 +1,9 @@
 #include "lito/CLitoSteuerDlg.h"
 
+#include <iterator>
+
 #include "basedata/CDlgAllg.h"
+#include "helpers/DesignCodes.h"
 #include "lingora/lingora.h"
 #include "lito/CLitoAusDlgs.h"
 #include "lito/CLitoData.h"
@@ -14,6 +17,18 @@
 IMPLEMENT_DYNAMIC(CLitoSteuerDlg, CDialog)
 
 namespace {
+
+// The design codes of the radio buttons 0 to 2.
+constexpr DesignCode kChoiceCodes[] = {DesignCode::Din1045_1, DesignCode::Ec2, DesignCode::Sia262};
+
+// The radio button of the record's code ("Norm", the kernel's number); -1,
+// no button, for a code the page does not offer.
+int ChoiceOfCode(int kernelCode) {
+    const DesignCode code = DesignCodeOfKernel(kernelCode);
+    for (int i = 0; i < static_cast<int>(std::size(kChoiceCodes)); ++i)
+        if (kChoiceCodes[i] == code) return i;
+    return -1;
+}
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CLitoSteuerDlg::IDD)) return;
@@ -107,19 +122,19 @@ void CLitoSteuerDlg::ExchangeData(BOOL save) {
 void CLitoSteuerDlg::ApplyCode(BOOL apply) {
     if (!m_pData) return;
     if (apply) {
-        if (m_nCode >= 0 && m_nCode <= 2) {
+        if (m_nCode >= 0 && m_nCode < static_cast<int>(std::size(kChoiceCodes))) {
             const int pictures[] = {kPicDin, kPicEc2, kPicSia};
             if (m_hWnd)
                 for (int i = 0; i < 3; ++i)
                     if (CWnd* p = GetDlgItem(pictures[i])) p->ShowWindow(i == m_nCode ? SW_SHOW : SW_HIDE);
             const int before = m_pData->m_nNorm;
-            m_pData->m_nNorm = m_nCode + 1;
+            m_pData->m_nNorm = KernelCodeOf(kChoiceCodes[m_nCode]);
             // Another code: the values the system page derives follow it.
             if (m_pData->m_nNorm != before) LitoDeriveAfterChange(*m_pData, true);
         }
         m_pData->m_rissBem.bFmin = m_bFmin;
     } else {
-        m_nCode = m_pData->m_nNorm - 1;
+        m_nCode = ChoiceOfCode(m_pData->m_nNorm);
         m_bFmin = m_pData->m_rissBem.bFmin;
     }
     m_pData->Draw2D(FALSE);

@@ -9,6 +9,7 @@
 #include "basedata/CBaseData.h"
 #include "frame/ReportDraft.h"
 #include "graphics/CQuorvis2D.h"
+#include "helpers/DesignCodes.h"
 #include "imvora/imvora.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
@@ -219,7 +220,8 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
         Remark(1);
         Remark(2);
         // The first heading names the design code the position is checked by.
-        const char* code = m_pData->m_nNorm == 2 ? "EC2:2005" : m_pData->m_nNorm == 3 ? "SIA 262" : "DIN 1045-1:2008";
+        const DesignCode design = DesignCodeOfKernel(m_pData->m_nNorm);
+        const char* code = IsEc2Recommended(design) ? "EC2:2005" : IsSia262(design) ? "SIA 262" : "DIN 1045-1:2008";
         Paragraph(-2, T("Systembeschreibung") + F(" (Nachweise nach %s)", {std::string(code)}));
     }
     if (r.graf_System)

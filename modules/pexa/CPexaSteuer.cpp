@@ -141,7 +141,7 @@ void CPexaSteuer::UpdatePage(BOOL save) {
         }
     } else {
         m_typ = m_pData->m_Typ;
-        if (r.Norm <= 10) {
+        if (r.Norm < kPexaEc2De) {
             m_norm = r.Norm - 1;
         } else {
             m_norm = kWahlNa;

@@ -246,6 +246,8 @@ public:
     void SetLoadCombinationNorm(int code);
     // The kernel's code of the position's design code.
     int KernelCode() const { return m_Norm + 1; }
+    // The position's design code.
+    DesignCode Code() const { return DesignCodeOfKernel(KernelCode()); }
 
     // Members with document keys.
     int m_BetonID = 3;

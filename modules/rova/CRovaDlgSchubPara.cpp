@@ -61,12 +61,12 @@ void RegisterTemplate() {
 }
 
 // cot theta range of a code; false for the codes that are not checked.
-bool ThetaRange(int norm, double& low, double& high) {
-    switch (norm) {
-        case 0: low = 0.58; high = 3.0; return true;    // DIN 1045-1 10.3.4 (3)
-        case 1: low = 1.0; high = 2.5; return true;     // EC2 6.2.3 (2)
-        case 2: low = 1.0; high = 2.1445; return true;  // SIA 262 4.3.3.3.2: 25 to 45 degrees
-        case 10: low = 1.0; high = 3.0; return true;    // EC2 NA (DE) 6.2.3 (2)
+bool ThetaRange(DesignCode code, double& low, double& high) {
+    switch (code) {
+        case DesignCode::Din1045_1: low = 0.58; high = 3.0; return true;  // DIN 1045-1 10.3.4 (3)
+        case DesignCode::Ec2: low = 1.0; high = 2.5; return true;         // EC2 6.2.3 (2)
+        case DesignCode::Sia262: low = 1.0; high = 2.1445; return true;   // SIA 262 4.3.3.3.2: 25 to 45 degrees
+        case DesignCode::Ec2De: low = 1.0; high = 3.0; return true;       // EC2 NA (DE) 6.2.3 (2)
         default: return false;
     }
 }
@@ -249,7 +249,7 @@ void CRovaDlgSchubPara::OnOK() {
     d.m_SchubTheta = theta;
     const double t = teff * 0.5;
     double low = 0.0, high = 0.0;
-    if (std::fabs(theta) > 1e-6 && ThetaRange(d.m_Norm, low, high) && (theta < low || theta > high)) {
+    if (std::fabs(theta) > 1e-6 && ThetaRange(d.Code(), low, high) && (theta < low || theta > high)) {
         AfxMessageBox(T("Druckfeldneigung nicht im zulässigen Bereich.\nDruckfeldneigung wird auf 1.0 gesetzt."), MB_OK);
         d.m_SchubTheta = 1.0;
     }
@@ -312,7 +312,7 @@ void CRovaDlgSchubPara::OnCancel() {
         d.m_SchubPX.clear();
         d.m_SchubPY.clear();
         d.m_nSchubPunkte = 0;
-        d.m_SchubDm = d.m_Norm == 2 ? 8 : 6;
+        d.m_SchubDm = IsSia262(d.Code()) ? 8 : 6;
         d.m_SchubTeff = 0.0;
         d.m_SchubNachweisTyp = 0;
     }

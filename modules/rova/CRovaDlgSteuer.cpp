@@ -121,26 +121,26 @@ void CRovaDlgSteuer::ShowCode(int code, int country) {
     auto show = [this](int id, bool visible) {
         if (CWnd* c = GetDlgItem(id)) c->ShowWindow(visible ? SW_SHOW : SW_HIDE);
     };
-    show(kPicNaDe, code == 3 && country == 0);
-    show(kPicNaF, code == 3 && country != 0);
-    show(kPicDin, code == 0);
-    show(kPicEc2, code == 1);
-    show(kPicSia, code == 2);
-    show(kFb102, code == 0);
-    show(kForcesFb102, code == 0);
-    show(kExposure, code == 0);
+    show(kPicNaDe, code == kChoiceNa && country == 0);
+    show(kPicNaF, code == kChoiceNa && country != 0);
+    show(kPicDin, code == kChoiceDin1045_1);
+    show(kPicEc2, code == kChoiceEc2);
+    show(kPicSia, code == kChoiceSia262);
+    show(kFb102, code == kChoiceDin1045_1);
+    show(kForcesFb102, code == kChoiceDin1045_1);
+    show(kExposure, code == kChoiceDin1045_1);
     const char* design[] = {"design Schnittgrößen gem. DIN 1045-1", "design Schnittgrößen gem. EC2",
                             "design Schnittgrößen gem. SIA 262", "design Schnittgrößen gem. EC2 NA"};
-    if (code >= 0 && code <= 3)
+    if (code >= kChoiceDin1045_1 && code <= kChoiceNa)
         if (CWnd* c = GetDlgItem(kForcesDesign)) c->SetWindowText(T(design[code]).c_str());
-    if (CWnd* c = GetDlgItem(kCountry)) c->EnableWindow(code == 3);
+    if (CWnd* c = GetDlgItem(kCountry)) c->EnableWindow(code == kChoiceNa);
 }
 
 void CRovaDlgSteuer::UpdateControls(BOOL bSave) {
     if (!m_pData) return;
     if (!bSave) {
         const int norm = m_pData->m_Norm;
-        m_nCode = norm < kNormNa ? norm : 3;
+        m_nCode = norm < kNormNa ? norm : kChoiceNa;
         m_nCountry = norm < kNormNa ? 0 : norm - kNormNa;
         m_nForces = m_pData->m_Belastungsart;
         m_bFb102 = m_pData->m_Nachweis_FB102;
@@ -149,8 +149,8 @@ void CRovaDlgSteuer::UpdateControls(BOOL bSave) {
         return;
     }
     ShowCode(m_nCode, m_nCountry);
-    m_pData->m_Norm = m_nCode == 3 ? kNormNa + m_nCountry : m_nCode;
-    if (m_nCode != 0) m_bFb102 = 0;
+    m_pData->m_Norm = m_nCode == kChoiceNa ? kNormNa + m_nCountry : m_nCode;
+    if (m_nCode != kChoiceDin1045_1) m_bFb102 = 0;
     m_pData->m_Nachweis_FB102 = m_bFb102;
     m_pData->m_Belastungsart = m_nForces;
 }
@@ -179,7 +179,7 @@ void CRovaDlgSteuer::OnCodeEc2Na() { OnCodeEc2(); }
 
 void CRovaDlgSteuer::OnFb102() {
     UpdateData(TRUE);
-    if (m_bFb102 && m_nCode == 1) ClearFb102();
+    if (m_bFb102 && m_nCode == kChoiceEc2) ClearFb102();
     UpdateData(TRUE);
     UpdateControls(TRUE);
 }

@@ -7,6 +7,7 @@
 // data object ("Norm", "Belastungsart", "Nachweis_FB102").
 #include <functional>
 
+#include "rova/CRovaData.h"
 #include "ui/CDlgBase.h"
 #include "win/CStatic.h"
 
@@ -37,8 +38,12 @@ public:
     };
     // Bitmap resources of the five pictures.
     enum { kBmpDin = 544, kBmpEc2 = 547, kBmpSia = 543, kBmpNaF = 546, kBmpNaDe = 545 };
-    // "Norm" of Eurocode with a national annex: 10 + country index.
-    static constexpr int kNormNa = 10;
+    // "Norm" of Eurocode with a national annex: the German annex's number +
+    // country index.
+    static constexpr int kNormNa = kRovaEc2De;
+    // The choices of the code radio buttons (m_nCode); the first three are
+    // the record's numbers of their codes.
+    enum { kChoiceDin1045_1 = kRovaDin1045_1, kChoiceEc2 = kRovaEc2, kChoiceSia262 = kRovaSia262, kChoiceNa = 3 };
 
     explicit CRovaDlgSteuer(CWnd* parent = nullptr);
     ~CRovaDlgSteuer() override;

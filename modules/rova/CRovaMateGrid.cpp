@@ -19,14 +19,14 @@ IMPLEMENT_DYNCREATE(CRovaMateGrid, CSimpleGrid)
 
 void CRovaMateGrid::UpdateNormName() {
     if (!m_pData) return;
-    const int norm = m_pData->m_Norm;
-    if (norm == 0)
+    const DesignCode code = m_pData->Code();
+    if (IsDin1045_1(code))
         m_strNorm = "DIN 1045-I";
-    else if (norm == 1)
+    else if (IsEc2Recommended(code))
         m_strNorm = "EC2";
-    else if (norm == 2)
+    else if (IsSia262(code))
         m_strNorm = "SIA 262:2003";
-    else if (norm >= 10 && norm <= 12)
+    else if (HasNationalAnnex(code))
         m_strNorm = "EC2 NA (DE)";
 }
 

@@ -2,6 +2,7 @@
 
 #include "basedata/CDlgAllg.h"
 #include "dialogs/CDlgImportVal.h"
+#include "helpers/DesignCodes.h"
 #include "lingora/lingora.h"
 #include "materials/MaterialReference.h"
 #include "stov/CStovGebrDlg.h"
@@ -73,26 +74,27 @@ BOOL CStovSteuDlg::ExchangeControls(BOOL save) {
     BOOL result = TRUE;
     if (m_pData) {
         result = ExchangeRadioValue(save, &m_pData->m_lkNorm, &m_nRadio, 3, 0, 2, 3);
-        ExchangeRadioValue(save, &m_pData->m_norm, &m_nRadio, 0, 1, 12, 30);
+        ExchangeRadioValue(save, &m_pData->m_norm, &m_nRadio, kNormEc2, kNormDin1045_1, kNormSia262, kNormEc2De);
         if (save) m_pData->SetLoadNorm();
     }
-    if (CWnd* country = GetDlgItem(kCountry)) country->EnableWindow(m_pData && m_pData->m_norm == 30);
+    if (CWnd* country = GetDlgItem(kCountry)) country->EnableWindow(m_pData && HasNationalAnnex(DesignCodeOfNorm(m_pData->m_norm)));
     return result;
 }
 
 void CStovSteuDlg::ShowPictures() {
-    const int norm = m_pData ? m_pData->m_norm : -1;
+    const NormCode norm = m_pData ? m_pData->m_norm : kUnknownNormCode;
+    const bool annex = HasNationalAnnex(DesignCodeOfNorm(norm));
     const int country = m_pData ? m_pData->m_countryCode : -1;
     const struct {
         int id;
         bool shown;
     } pictures[] = {
-        {kPicDin, norm == 1},
-        {kPicEc2, norm == 0},
-        {kPicSia, norm == 12},
-        {kPicNaDe, norm == 30 && country == 0},
-        {kPicNaF, norm == 30 && country == 1},
-        {kPicNaGb, norm == 30 && country == 2},
+        {kPicDin, norm == kNormDin1045_1},
+        {kPicEc2, norm == kNormEc2},
+        {kPicSia, norm == kNormSia262},
+        {kPicNaDe, annex && country == 0},
+        {kPicNaF, annex && country == 1},
+        {kPicNaGb, annex && country == 2},
     };
     for (const auto& p : pictures)
         if (CWnd* picture = GetDlgItem(p.id)) picture->ShowWindow(p.shown ? SW_SHOW : SW_HIDE);

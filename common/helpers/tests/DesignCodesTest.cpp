@@ -67,3 +67,69 @@ TEST(DesignCodes, LoadCombinationCodesHaveTheGeneratorsNames) {
     EXPECT_STREQ(LoadCombinationCodeName(-1), "");
     EXPECT_STREQ(LoadCombinationCodeName(6), "");
 }
+
+namespace {
+
+// A design code compares with a number only through a cast.
+template <typename T>
+concept ComparesWithInt = requires(T t) { t == 2; };
+static_assert(!ComparesWithInt<DesignCode>);
+
+struct Predicates {
+    DesignCode code;
+    const char* name;
+    bool din1045, din1045_1, sia262, ec2, recommended, annex, german;
+};
+
+// EC2 with the German, French and British annexes is EC2 (EN 1992-1-1 with
+// its national annex); DIN 1045, DIN 1045-1 and SIA 262 are codes of their own.
+const Predicates kPredicates[] = {
+    {DesignCode::Din1045, "DIN 1045", true, false, false, false, false, false, false},
+    {DesignCode::Din1045_1, "DIN 1045-1", false, true, false, false, false, false, false},
+    {DesignCode::Sia262, "SIA 262", false, false, true, false, false, false, false},
+    {DesignCode::Ec2, "EC2", false, false, false, true, true, false, false},
+    {DesignCode::Ec2De, "EC2 NA (DE)", false, false, false, true, false, true, true},
+    {DesignCode::Ec2F, "EC2 NA (F)", false, false, false, true, false, true, false},
+    {DesignCode::Ec2Gb, "EC2 NA (GB)", false, false, false, true, false, true, false},
+    {DesignCode::Unknown, "none", false, false, false, false, false, false, false},
+};
+
+}  // namespace
+
+TEST(DesignCodes, PredicatesTellTheCodesApart) {
+    for (const Predicates& p : kPredicates) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(IsKnown(p.code), p.code != DesignCode::Unknown);
+        EXPECT_EQ(IsDin1045(p.code), p.din1045);
+        EXPECT_EQ(IsDin1045_1(p.code), p.din1045_1);
+        EXPECT_EQ(IsSia262(p.code), p.sia262);
+        EXPECT_EQ(IsEc2(p.code), p.ec2);
+        EXPECT_EQ(IsEc2Recommended(p.code), p.recommended);
+        EXPECT_EQ(HasNationalAnnex(p.code), p.annex);
+        EXPECT_EQ(IsGermanAnnex(p.code), p.german);
+    }
+}
+
+TEST(DesignCodes, DocumentAndKernelNumbersConvertToTheDesignCode) {
+    // The document's numbers of the table above, and its second DIN 1045-1.
+    const struct {
+        NormCode document;
+        DesignCode code;
+    } kDocument[] = {{0, DesignCode::Ec2},     {1, DesignCode::Din1045_1},  {6, DesignCode::Din1045},
+                     {12, DesignCode::Sia262}, {29, DesignCode::Din1045_1}, {30, DesignCode::Ec2De},
+                     {2, DesignCode::Unknown}, {31, DesignCode::Unknown},   {kUnknownNormCode, DesignCode::Unknown}};
+    for (const auto& d : kDocument) {
+        SCOPED_TRACE(d.document);
+        EXPECT_EQ(DesignCodeOfNorm(d.document), d.code);
+    }
+    for (const Code& c : kCodes) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NormOfDesignCode(DesignCodeOfNorm(c.document)), c.document);
+        EXPECT_EQ(KernelCodeOf(DesignCodeOfKernel(c.kernel)), c.kernel);
+    }
+    EXPECT_EQ(DesignCodeOfKernel(kBemEc2F), DesignCode::Ec2F);
+    EXPECT_EQ(NormOfDesignCode(DesignCode::Ec2Gb), kNormEc2);
+    EXPECT_EQ(NormOfDesignCode(DesignCode::Unknown), kUnknownNormCode);
+    for (int kernel : {-1, 4, 10, 14}) EXPECT_EQ(DesignCodeOfKernel(kernel), DesignCode::Unknown) << kernel;
+    EXPECT_EQ(KernelCodeOf(DesignCode::Unknown), -1);
+}
