@@ -29,13 +29,15 @@ CInPlaceEdit::CInPlaceEdit(CGridCtrl* grid, const CRect& rect, DWORD style, UINT
         SetSel(length, -1);
     } else if (firstCharacter == VK_BACK) {
         SetSel(length, -1);
-        PostMessage(WM_CHAR, VK_BACK);
+        SendMessage(WM_CHAR, VK_BACK);
     } else if (firstCharacter == VK_TAB || firstCharacter == VK_SPACE || IsNavigationKey(firstCharacter)) {
         SetSel(0, -1);
     } else {
-        // Typing replaces the text.
+        // Typing replaces the text. The key that opened the editor is taken
+        // at once: posted, it could come after the keys typed behind it,
+        // which reach the editor straight from the screen ("45" read "54").
         SetSel(0, -1);
-        PostMessage(firstCharacter > 127 ? WM_IME_CHAR : WM_CHAR, firstCharacter);
+        SendMessage(firstCharacter > 127 ? WM_IME_CHAR : WM_CHAR, firstCharacter);
     }
 }
 

@@ -220,24 +220,26 @@ TEST_F(EditOnScreen, VorschauHidesAndShowsThePreview) {
     EXPECT_TRUE(preview->GetStyle() & WS_CHILD);
     EXPECT_FALSE(preview->GetStyle() & (WS_POPUP | WS_CAPTION));
     EXPECT_NE(preview->GetDlgItemText(kPreviewText).find("b = 0.300 m"), std::string::npos);
-    CRect dialog, beside, client;
-    m_frame->MainDialog()->GetWindowRect(&dialog);
+    // The dialog is seen in its part of the frame (which scrolls it where
+    // the dialog is wider); the preview stands right beside that part.
+    CRect area, beside, client;
+    m_frame->DialogArea().GetWindowRect(&area);
     preview->GetWindowRect(&beside);
     m_frame->GetClientRect(&client);
     EXPECT_TRUE(preview->IsWindowVisible());
-    EXPECT_EQ(beside.left, dialog.right);
-    EXPECT_EQ(dialog.Width() + beside.Width(), client.Width());
+    EXPECT_EQ(beside.left, area.right);
+    EXPECT_EQ(area.Width() + beside.Width(), client.Width());
     struct Case {
         bool shown;
-        int dialogWidth;
+        int areaWidth;
     };
-    const Case cases[] = {{false, client.Width()}, {true, dialog.Width()}};
+    const Case cases[] = {{false, client.Width()}, {true, area.Width()}};
     for (const Case& c : cases) {
         press(CEditFrame::kPreview);
         EXPECT_EQ(preview->IsWindowVisible() != FALSE, c.shown);
         CRect now;
-        m_frame->MainDialog()->GetWindowRect(&now);
-        EXPECT_EQ(now.Width(), c.dialogWidth);
+        m_frame->DialogArea().GetWindowRect(&now);
+        EXPECT_EQ(now.Width(), c.areaWidth);
     }
     // The preview follows what was saved and calculated.
     typeInto(kWidth, "4");
@@ -498,7 +500,9 @@ TEST_F(EditOnScreen, CrossSectionDialogWalksEveryTab) {
     EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("plattenbalken.rtf") + "\n");
     int status = -1;
     const std::string out = kostra::testing::RunCommand(bin() + "/kostra calc '" + m_pos + "'", &status);
-    EXPECT_EQ(status, 0) << out;
+    // Up to date, with the stored verdict: the T-beam holds a load collective
+    // whose state-I stresses are not satisfied (status 3).
+    EXPECT_EQ(status, 3) << out;
     EXPECT_EQ(kostra::testing::FirstLine(out), m_pos + ": aktuell, nicht neu gerechnet (--force rechnet neu)");
 }
 

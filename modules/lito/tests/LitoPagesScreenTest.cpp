@@ -230,7 +230,9 @@ TEST_F(LitoPagesOnScreen, SystemAndLoadsPagesOfAWall) {
     clickTab(CLitoDlg::kTabSystem);
     CLitoSysDlg& page = dlg->m_sysPage;
     EXPECT_FALSE(page.GetDlgItem(CLitoSysDlg::kSoil)->IsWindowEnabled());
-    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.zulwk.GetValue(), 0.15);
+    // The stored crack width stays as it was saved: opening a position
+    // changes nothing, even where its water height would cap a new one.
+    EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.zulwk.GetValue(), 0.2);
     EXPECT_TRUE(page.m_mateGrid.IsRowVisible(CLitoSysMateGrid::kRowZement));
     Pump(300);
     EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "system_page_wall.png"));
