@@ -106,6 +106,19 @@ CTabCtrl* tabsOf(CWnd* dialog) {
     return nullptr;
 }
 
+// The width a window needs to show every tab of its tab control (the right
+// end of the last tab, in the window's client coordinates, and a margin);
+// 0 without one.
+int tabStripWidth(CWnd* window) {
+    CTabCtrl* const tabs = tabsOf(window);
+    if (!tabs || tabs->GetItemCount() <= 0) return 0;
+    RECT last{};
+    if (!tabs->GetItemRect(tabs->GetItemCount() - 1, &last)) return 0;
+    POINT end{last.right, last.top};
+    ::MapWindowPoints(tabs->m_hWnd, window->m_hWnd, &end, 1);
+    return end.x + 8;
+}
+
 // A tab selected as a click selects it: the control and then its parent,
 // which shows the tab's page, are told.
 void selectTab(CTabCtrl& tabs, int tab) {
@@ -379,7 +392,10 @@ void CEditFrame::Layout() {
     if (m_preview && m_previewShown) {
         const int width = client.Width();
         const int most = std::max<int>(m_previewSize.cx, width / 2);
-        previewWidth = std::clamp(width - static_cast<int>(m_dialogSize.cx), std::min(kMinPreviewWidth, most), most);
+        // Never narrower than its tabs: a tab beyond the window could not be
+        // reached (the dialog's part scrolls instead).
+        const int least = std::min(std::max(kMinPreviewWidth, tabStripWidth(m_preview)), most);
+        previewWidth = std::clamp(width - static_cast<int>(m_dialogSize.cx), least, most);
     }
     if (m_viewport.m_hWnd) {
         m_viewport.MoveWindow(0, bodyTop, std::max(0, static_cast<int>(client.Width()) - previewWidth),

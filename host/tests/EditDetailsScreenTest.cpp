@@ -70,6 +70,9 @@ TEST_F(EditDetailsOnScreen, TheValueTakeoverListsThePositionsOfTheProject) {
     copyOf("pexa/innenstuetze.qvx");
     copyOf("bral/konsole.qvx");
     open(pos);
+    // Vorschau hides the preview, so that the whole loads page is in view
+    // (the frame's layout test reaches the button by scrolling instead).
+    press(CEditFrame::kPreview);
     clickTab(tabs(22010), 3);
     CWnd* takeover = findBelow(m_frame->MainDialog(), 14156);
     ASSERT_NE(takeover, nullptr);
