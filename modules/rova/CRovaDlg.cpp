@@ -157,9 +157,9 @@ void CRovaDlg::GetData(QVDOMHANDLE doc) {
         const auto typ = d.m_SchubNachweisTyp;
         SetDefaultShearSection();
         const auto zero = [](double v) { return v == 0.0; };
-        if (std::all_of(d.m_SchubPX.begin(), d.m_SchubPX.end(), zero) &&
-            std::all_of(d.m_SchubPY.begin(), d.m_SchubPY.end(), zero)) {
-            // No dimensions yet: no box.
+        if (!(d.m_SchubTeff > 0.0) || (std::all_of(d.m_SchubPX.begin(), d.m_SchubPX.end(), zero) &&
+                                       std::all_of(d.m_SchubPY.begin(), d.m_SchubPY.end(), zero))) {
+            // No dimensions yet (open ones are -1): no box.
             d.m_SchubPX.clear();
             d.m_SchubPY.clear();
             d.m_nSchubPunkte = 0;
