@@ -148,28 +148,7 @@ void CRovaDlg::GetData(QVDOMHANDLE doc) {
     // A section with its dimensions but no hollow box for shear and torsion
     // gets the default box, as entering the results gives it, so that the
     // frame's Berechnen calculates what the results tab would.
-    if (m_data.m_SchubPX.empty()) {
-        CRovaData& d = m_data;
-        const auto schub = d.m_Schub;
-        const auto dm = d.m_SchubDm;
-        const auto teff = d.m_SchubTeff;
-        const auto theta = d.m_SchubTheta;
-        const auto typ = d.m_SchubNachweisTyp;
-        SetDefaultShearSection();
-        const auto zero = [](double v) { return v == 0.0; };
-        if (!(d.m_SchubTeff > 0.0) || (std::all_of(d.m_SchubPX.begin(), d.m_SchubPX.end(), zero) &&
-                                       std::all_of(d.m_SchubPY.begin(), d.m_SchubPY.end(), zero))) {
-            // No dimensions yet (open ones are -1): no box.
-            d.m_SchubPX.clear();
-            d.m_SchubPY.clear();
-            d.m_nSchubPunkte = 0;
-            d.m_Schub = schub;
-            d.m_SchubDm = dm;
-            d.m_SchubTeff = teff;
-            d.m_SchubTheta = theta;
-            d.m_SchubNachweisTyp = typ;
-        }
-    }
+    if (m_data.m_SchubPX.empty()) SetDefaultShearSection();
     m_data.WriteData(doc);
     m_data.SetStartPage(GetCurSel());
 }
@@ -430,6 +409,8 @@ void CRovaDlg::SetDefaultShearSection() {
         t = dm / 8;
         divisor = 8;
     }
+    // A section without its dimensions (open ones are -1) has no box yet.
+    if (!(t > 0.0)) return;
     const double r = t / 2;
     std::vector<double> py, pz;
     switch (d.m_Querschnitt) {
