@@ -1,5 +1,6 @@
 #include "frame/InputRange.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -37,6 +38,13 @@ const FieldRange* FindField(std::span<const FieldRange> table, std::string_view 
     for (const FieldRange& f : table)
         if (element == f.element && key == f.key) return &f;
     return nullptr;
+}
+
+const FieldRange& RequiredField(std::span<const FieldRange> table, std::string_view element, std::string_view key) {
+    const FieldRange* f = FindField(table, element, key);
+    assert(f && "a field the module's table lacks");
+    static const FieldRange kNone{"", "", "", -1e300, 1e300, ""};
+    return f ? *f : kNone;
 }
 
 std::string FieldOutOfRange(const FieldRange& field, std::string_view label, double value) {

@@ -23,6 +23,9 @@ std::string RangeNumberText(double value);
 // The field of a module's table stored under that element and key; null
 // when the table has none.
 const FieldRange* FindField(std::span<const FieldRange> table, std::string_view element, std::string_view key);
+// The same for a field the caller knows the table has: one it lacks is a
+// programming error (asserted; unbounded in a release build).
+const FieldRange& RequiredField(std::span<const FieldRange> table, std::string_view element, std::string_view key);
 // The field's message for a value outside its range, in the form above for
 // its kind, with the label as the caller translated it; empty when inside.
 std::string FieldOutOfRange(const FieldRange& field, std::string_view label, double value);

@@ -3,16 +3,26 @@
 // document order with the member it fills, and the table reads, writes and
 // resets the record and lists its formula numbers. A key the element lacks
 // reads as 0, 0.0 or "" (a formula number as the plain 0).
+//
+// A table made over the module's field declarations (helpers/FieldRange.h)
+// binds each key to its declaration: the reset takes the declared value of
+// a new record, the pages' cells take the declared format, unit and bounds
+// (DeclarationOf), and the input check visits every value outside its
+// bounds (OutOfRange). A key without a declaration (a text, a switch) is
+// only stored.
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "helpers/CDouble.h"
+#include "helpers/DesignCodes.h"
+#include "helpers/FieldRange.h"
 #include "qvdom/qvdom.h"
 
 // The first child of that name emptied of its attributes and children where
@@ -30,18 +40,34 @@ inline QVDOMHANDLE EmptiedChild(QVDOMHANDLE parent, std::string_view name) {
 template <class R>
 class RecordBinder {
 public:
-    // One key and its member: an integer, a text, a formula number or a plain number.
+    // One key and its member: an integer, a text, a formula number, a plain
+    // number or a design code (stored as the kernel's number plus the
+    // record's offset; a number that is no code is kept as it stands, and
+    // IsKnown says so).
     struct Field {
         const char* key;
-        std::variant<int R::*, std::string R::*, CDouble R::*, double R::*> member;
+        std::variant<int R::*, std::string R::*, CDouble R::*, double R::*, DesignCode R::*> member;
+        const FieldRange* declared = nullptr;  // set by a table made over declarations
+        int codeOffset = 0;                    // a design code: the stored number less the kernel's
     };
 
     static Field Int(const char* key, int R::*member) { return {key, member}; }
     static Field Text(const char* key, std::string R::*member) { return {key, member}; }
     static Field Number(const char* key, CDouble R::*member) { return {key, member}; }
     static Field Real(const char* key, double R::*member) { return {key, member}; }
+    static Field Code(const char* key, DesignCode R::*member, int storedLessKernel = 0) {
+        return {key, member, nullptr, storedLessKernel};
+    }
 
     RecordBinder(std::initializer_list<Field> fields) : m_fields(fields) {}
+    // Each key bound to its declaration in the element of the module's
+    // table, when it has one.
+    RecordBinder(const char* element, std::span<const FieldRange> declarations, std::initializer_list<Field> fields)
+        : m_fields(fields) {
+        for (Field& f : m_fields)
+            for (const FieldRange& d : declarations)
+                if (std::string_view(element) == d.element && std::string_view(f.key) == d.key) f.declared = &d;
+    }
 
     // Reads every key, or only those the filter wants.
     void Read(QVDOMHANDLE element, R& record, const std::function<bool(std::string_view key)>& wanted = {}) const {
@@ -53,6 +79,8 @@ public:
                 record.**t = QVDOM_GetString(element, f.key);
             else if (auto n = std::get_if<CDouble R::*>(&f.member))
                 (record.**n).ReadDom(element, f.key);
+            else if (auto c = std::get_if<DesignCode R::*>(&f.member))
+                record.**c = StoredDesignCode(QVDOM_GetInt32(element, f.key) - f.codeOffset);
             else
                 record.*std::get<double R::*>(f.member) = QVDOM_GetDouble(element, f.key);
         }
@@ -67,22 +95,29 @@ public:
                 QVDOM_SetString(element, f.key, record.**t);
             else if (auto n = std::get_if<CDouble R::*>(&f.member))
                 DomSetCDouble(element, f.key, &(record.**n));
+            else if (auto c = std::get_if<DesignCode R::*>(&f.member))
+                QVDOM_SetInt(element, f.key, KernelCodeOf(record.**c) + f.codeOffset);
             else
                 QVDOM_SetDouble(element, f.key, record.*std::get<double R::*>(f.member));
         }
     }
 
-    // Every key's member to 0, "" or the plain 0; other members stay.
+    // Every key's member to its declared value, else to 0, "" or the plain
+    // 0; other members stay.
     void Reset(R& record) const {
         for (const Field& f : m_fields) {
+            const double def = f.declared ? f.declared->def : 0.0;
             if (auto p = std::get_if<int R::*>(&f.member))
-                record.**p = 0;
+                record.**p = static_cast<int>(def);
             else if (auto t = std::get_if<std::string R::*>(&f.member))
                 (record.**t).clear();
-            else if (auto n = std::get_if<CDouble R::*>(&f.member))
+            else if (auto n = std::get_if<CDouble R::*>(&f.member)) {
                 (record.**n).Reset();
+                if (def != 0.0) record.**n = def;
+            } else if (auto c = std::get_if<DesignCode R::*>(&f.member))
+                record.**c = StoredDesignCode(static_cast<int>(def) - f.codeOffset);
             else
-                record.*std::get<double R::*>(f.member) = 0.0;
+                record.*std::get<double R::*>(f.member) = def;
         }
     }
 
@@ -102,6 +137,8 @@ public:
             if (auto p = std::get_if<int R::*>(&f.member)) return static_cast<double>(record.**p);
             if (auto n = std::get_if<CDouble R::*>(&f.member)) return (record.**n).GetValue();
             if (auto d = std::get_if<double R::*>(&f.member)) return record.**d;
+            if (auto c = std::get_if<DesignCode R::*>(&f.member))
+                return static_cast<double>(KernelCodeOf(record.**c) + f.codeOffset);
             return std::nullopt;
         }
         return std::nullopt;
@@ -112,6 +149,30 @@ public:
         for (const Field& f : m_fields)
             if (auto n = std::get_if<CDouble R::*>(&f.member); n && *n == member) return f.key;
         return nullptr;
+    }
+
+    // The declaration of a member or key; null for one the table lacks or
+    // that has none.
+    template <class T>
+    const FieldRange* DeclarationOf(T R::*member) const {
+        for (const Field& f : m_fields)
+            if (auto m = std::get_if<T R::*>(&f.member); m && *m == member) return f.declared;
+        return nullptr;
+    }
+    const FieldRange* DeclarationOf(std::string_view key) const {
+        for (const Field& f : m_fields)
+            if (key == f.key) return f.declared;
+        return nullptr;
+    }
+
+    // Every declared number of the record outside its bounds, in table
+    // order, with the value stored.
+    void OutOfRange(const R& record, const std::function<void(const FieldRange&, double value)>& visit) const {
+        for (const Field& f : m_fields) {
+            if (!f.declared) continue;
+            const std::optional<double> value = ValueOf(record, f.key);
+            if (value && !f.declared->Holds(*value)) visit(*f.declared, *value);
+        }
     }
 
     std::size_t Size() const { return m_fields.size(); }

@@ -104,6 +104,9 @@ public:
     // table; a cell without a name is named by its row's title.
     void SetCellRange(int row, int col, const FieldRange& range, const std::string& label);
     void SetCellField(int row, int col, const std::string& label);
+    // A formula-number cell of a declared field: the declaration's print
+    // format (when it has one), its bounds and unit, the label naming it.
+    void SetCellDeclared(int row, int col, const FieldRange& field, const std::string& label);
     // Why the text would be refused in that cell; empty when it is taken.
     std::string CheckTypedValue(int row, int col, const std::string& text);
 

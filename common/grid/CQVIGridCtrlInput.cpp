@@ -124,6 +124,11 @@ void CQVIGridCtrl::SetCellRange(int row, int col, const FieldRange& range, const
     info->unit = range.unit ? range.unit : "";
 }
 
+void CQVIGridCtrl::SetCellDeclared(int row, int col, const FieldRange& field, const std::string& label) {
+    SetCellTypeFormat(row, col, kCDouble, field.format ? field.format : "");
+    SetCellRange(row, col, field, label);
+}
+
 void CQVIGridCtrl::SetCellField(int row, int col, const std::string& label) {
     if (cellInfo* info = FindInfo(row, col)) info->field = label;
 }

@@ -52,7 +52,20 @@ enum class DesignCode : int {
     Ec2Gb = kBemEc2Gb,
 };
 
-constexpr bool IsKnown(DesignCode c) { return c != DesignCode::Unknown; }
+// A code of the kernel; false for Unknown and for a stored number that is no
+// code (StoredDesignCode keeps such a number).
+constexpr bool IsKnown(DesignCode c) {
+    switch (c) {
+        case DesignCode::Din1045:
+        case DesignCode::Din1045_1:
+        case DesignCode::Ec2:
+        case DesignCode::Sia262:
+        case DesignCode::Ec2De:
+        case DesignCode::Ec2F:
+        case DesignCode::Ec2Gb: return true;
+        default: return false;
+    }
+}
 constexpr bool IsDin1045(DesignCode c) { return c == DesignCode::Din1045; }
 constexpr bool IsDin1045_1(DesignCode c) { return c == DesignCode::Din1045_1; }
 constexpr bool IsSia262(DesignCode c) { return c == DesignCode::Sia262; }
@@ -69,8 +82,13 @@ constexpr bool IsEc2(DesignCode c) { return IsEc2Recommended(c) || HasNationalAn
 
 // The design code of a kernel number; Unknown for a number that is none.
 DesignCode DesignCodeOfKernel(int kernelCode);
-// The kernel's number of a design code; -1 for Unknown.
+// The kernel's number of a design code; -1 for Unknown, a stored number that
+// is no code as it stands.
 constexpr int KernelCodeOf(DesignCode c) { return static_cast<int>(c); }
+// A record's stored kernel number as a design code, kept as it stands even
+// when it is no code (IsKnown false), so that a position is written back as
+// it was read.
+constexpr DesignCode StoredDesignCode(int kernelNumber) { return static_cast<DesignCode>(kernelNumber); }
 // The design code of a document's code ("norm" of "info"): the second number
 // of DIN 1045-1 is DIN 1045-1, "EC2 NA (DE)" is EC2 under the German annex;
 // Unknown for codes that are no concrete design code.

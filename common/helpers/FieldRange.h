@@ -1,9 +1,14 @@
 #pragma once
-// The plausible range of one input field. Each module lists its fields in one
-// table: the element of the record the field is stored in, its key there, its
-// name as the messages and the pages say it (German; translated where shown),
-// its bounds (both allowed) and its unit. The module's input check, the
-// cells of its pages and its tests take the bounds from that table.
+// One input field as it is declared once: the element of the record the
+// field is stored in, its key there, its name as the messages and the pages
+// say it (German; translated where shown), its plausible bounds (both
+// allowed), its unit, whether it is a measure or an index, the print format
+// of the cells that show it, where its bounds come from (a code clause or
+// table, or what is plausible), and the value of a new record. Each module
+// declares its records' fields in one table; the record binder
+// (frame/RecordBinder.h) reads, writes and resets the record from it, the
+// input check refuses what lies outside the bounds, the cells of the pages
+// take format, unit and bounds from it, and the calculation reads its keys.
 #include <string>
 #include <string_view>
 
@@ -16,6 +21,9 @@ struct FieldRange {
     double max;
     const char* unit;  // "m"; "" without
     Kind kind = kNumber;
+    const char* format = nullptr;  // "%.2lf kN": the cell's print format with the unit; null: no number cell
+    const char* source = nullptr;  // "EN 1992-1-1 Table 7.2N", or null for a bound of plausibility
+    double def = 0.0;              // the value of a new or reset record
 
     bool Holds(double value) const { return value >= min && value <= max; }
 };

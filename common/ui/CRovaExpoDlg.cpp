@@ -33,13 +33,13 @@ CRovaExpoDlg::CRovaExpoDlg(CWnd* parent) : CDialog(IDD, parent) { RegisterTempla
 
 CRovaExpoDlg::~CRovaExpoDlg() = default;
 
-std::vector<std::string> CRovaExpoDlg::GroupKeys(int norm) {
-    if (norm == 0) return {"1", "2", "3", "4", "5"};
+std::vector<std::string> CRovaExpoDlg::GroupKeys(DesignCode code) {
+    if (IsDin1045(code)) return {"1", "2", "3", "4", "5"};
     return {"x0", "xc", "xd", "xs", "xf", "xa", "xm"};
 }
 
-int* CRovaExpoDlg::Field(CExpositionsKlassen& k, int norm, int group) {
-    if (norm == 0) return group < 5 ? &k.reserved[group] : nullptr;
+int* CRovaExpoDlg::Field(CExpositionsKlassen& k, DesignCode code, int group) {
+    if (IsDin1045(code)) return group < 5 ? &k.reserved[group] : nullptr;
     int* fields[kGroups] = {&k.X0, &k.XC, &k.XD, &k.XS, &k.XF, &k.XA, &k.XM};
     return group < kGroups ? fields[group] : nullptr;
 }
@@ -47,7 +47,7 @@ int* CRovaExpoDlg::Field(CExpositionsKlassen& k, int norm, int group) {
 INT_PTR CRovaExpoDlg::DoModal() {
     // The older code has groups without captions or classes: a grid of empty
     // rows would offer nothing to choose and could only spoil the record.
-    if (m_nNorm == 0) {
+    if (IsDin1045(m_code) || !IsKnown(m_code)) {
         AfxMessageBox(T("Für die Norm der Position gibt es keine Expositionsklassen."), MB_OK | MB_ICONINFORMATION);
         return IDCANCEL;
     }
@@ -63,14 +63,15 @@ BOOL CRovaExpoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_common", "ExpoDlg", m_hWnd);
     if (m_pKlassen) m_copy = *m_pKlassen;
-    const std::vector<std::string> keys = GroupKeys(m_nNorm);
+    const std::vector<std::string> keys = GroupKeys(m_code);
+    const NormCode norm = DocumentNorm();
     m_grid.RemoveAllEntries();
     for (std::size_t g = 0; g < keys.size(); ++g) {
-        m_copy.GetKlassenTexte(m_nNorm, keys[g], m_lists[g]);
+        m_copy.GetKlassenTexte(norm, keys[g], m_lists[g]);
         for (std::string& text : m_lists[g]) text = T(text);
-        m_captions[g] = m_copy.GetGruppenText(m_nNorm, keys[g]);
+        m_captions[g] = m_copy.GetGruppenText(norm, keys[g]);
         m_grid.AddDropListEntry(m_captions[g].empty() ? std::string() : T(m_captions[g]),
-                                Field(m_copy, m_nNorm, static_cast<int>(g)), m_lists[g]);
+                                Field(m_copy, m_code, static_cast<int>(g)), m_lists[g]);
     }
     m_grid.InitGrid();
     m_grid.SetColumnWidthPercent(0, 50);
@@ -86,11 +87,11 @@ void CRovaExpoDlg::OnOK() {
     m_grid.ExchangeData(TRUE);
     UpdateData(TRUE);
     if (m_pKlassen) {
-        for (int g = 0; g < static_cast<int>(GroupKeys(m_nNorm).size()); ++g) {
-            int* chosen = Field(m_copy, m_nNorm, g);
+        for (int g = 0; g < static_cast<int>(GroupKeys(m_code).size()); ++g) {
+            int* chosen = Field(m_copy, m_code, g);
             // An empty list has no position to choose: the stored one stays.
-            if (*chosen < 0) *chosen = *Field(before, m_nNorm, g);
-            *Field(*m_pKlassen, m_nNorm, g) = *chosen;
+            if (*chosen < 0) *chosen = *Field(before, m_code, g);
+            *Field(*m_pKlassen, m_code, g) = *chosen;
         }
         // Chosen here: a class the file held outside its list is replaced.
         m_pKlassen->ClearReadFault();

@@ -3,12 +3,13 @@
 // position's design code, each with the class that applies or "irrelevant".
 // The cross-section module opens it as CRovaExpoDlg, the watertight-concrete
 // module as CLitoExpoDlg; both hand over their data's exposure-class record
-// and the code number of the position header.
+// and the position's design code.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "grid/CSimpleGrid.h"
+#include "helpers/DesignCodes.h"
 #include "materials/CExpositionsKlassen.h"
 #include "win/CDialog.h"
 
@@ -22,14 +23,15 @@ public:
     explicit CRovaExpoDlg(CWnd* parent = nullptr);
     ~CRovaExpoDlg() override;
 
-    // The record edited (not owned) and the header's design code ("norm").
-    void AttachRecord(CExpositionsKlassen* record, int norm) {
+    // The record edited (not owned) and the position's design code.
+    void AttachRecord(CExpositionsKlassen* record, DesignCode code) {
         m_pKlassen = record;
-        m_nNorm = norm;
+        m_code = code;
     }
 
-    // Code 0 has no exposure classes: one message says so, no dialog opens,
-    // the record stays as it is and the result is IDCANCEL.
+    // The older DIN 1045 (and a number that is no code) has no exposure
+    // classes: one message says so, no dialog opens, the record stays as it
+    // is and the result is IDCANCEL.
     INT_PTR DoModal() override;
     void DoDataExchange(CDataExchange* dx) override;
     // Fills the grid with the groups of the code and shows the record's choices.
@@ -40,19 +42,21 @@ public:
     // Closes; the record keeps what it held when the dialog opened.
     void OnCancel() override;
 
-    // The groups of a code: "x0" to "xm", or "1" to "5" for code 0.
-    static std::vector<std::string> GroupKeys(int norm);
+    // The groups of a code: "x0" to "xm", or "1" to "5" for DIN 1045.
+    static std::vector<std::string> GroupKeys(DesignCode code);
 
     CSimpleGrid m_grid;
     CExpositionsKlassen* m_pKlassen = nullptr;
-    int m_nNorm = 0;
+    DesignCode m_code = DesignCode::Din1045_1;
     std::array<std::vector<std::string>, kGroups> m_lists;
     std::array<std::string, kGroups> m_captions;
 
 private:
     // The grid edits this copy; OK copies it into the record.
     CExpositionsKlassen m_copy;
-    static int* Field(CExpositionsKlassen& k, int norm, int group);
+    static int* Field(CExpositionsKlassen& k, DesignCode code, int group);
+    // The code in the document's numbering, as the record's texts take it.
+    NormCode DocumentNorm() const { return NormOfDesignCode(m_code); }
 };
 
 // The watertight-concrete module's name for the same dialog.

@@ -1,10 +1,9 @@
 #pragma once
-// The plausible range of every number of a corbel position, one table: the
+// The plausible range of every number of a corbel position: the fields as
+// the calculation declares them (bralcalc/BralFields.h), one table for the
 // geometry ("geom"), the loads ("last") and the chosen reinforcement
 // ("bewe"). The input check, the cells of the pages and the tests take the
 // bounds from it.
-#include <span>
+#include "bralcalc/BralFields.h"
 
-#include "helpers/FieldRange.h"
-
-std::span<const FieldRange> BralFieldRanges();
+inline std::span<const FieldRange> BralFieldRanges() { return bralcalc::BralFields(); }

@@ -11,13 +11,11 @@ using Cell = ModuleNumberCell<Bewe>;
 
 std::string translate(const char* german) { return BralTranslate("BralBewe", german); }
 
-constexpr const char* kMm = "%.1lf mm";
-constexpr const char* kCm2 = "%.2lf cm\xC2\xB2";
-
+// Format, unit and range of each cell are the field's declared ones.
 const Cell kCells[] = {
-    {1, 1, &Bewe::doz, kMm}, {1, 2, &Bewe::asoz, kCm2}, {2, 1, &Bewe::duz, kMm}, {2, 2, &Bewe::asuz, kCm2},
-    {3, 1, &Bewe::ds, kMm},  {3, 2, &Bewe::ass, kCm2},  {4, 1, &Bewe::dv, kMm},  {4, 2, &Bewe::asv, kCm2},
-    {5, 1, &Bewe::dh, kMm},  {5, 2, &Bewe::ash, kCm2},  {6, 1, &Bewe::dhs, kMm}, {6, 2, &Bewe::ashs, kCm2},
+    {1, 1, &Bewe::doz}, {1, 2, &Bewe::asoz}, {2, 1, &Bewe::duz}, {2, 2, &Bewe::asuz},
+    {3, 1, &Bewe::ds},  {3, 2, &Bewe::ass},  {4, 1, &Bewe::dv},  {4, 2, &Bewe::asv},
+    {5, 1, &Bewe::dh},  {5, 2, &Bewe::ash},  {6, 1, &Bewe::dhs}, {6, 2, &Bewe::ashs},
 };
 
 // Labels of rows 1 to 6: of a corbel, of a beam end.

@@ -60,8 +60,9 @@ public:
         // The number stored under a key of the record; nothing for a text
         // or a key it does not store.
         std::optional<double> StoredValue(std::string_view key) const;
-        // The range of a formula number of the record in the module's table; null without one.
-        static const FieldRange* RangeOf(CDouble BralGeom::*field);
+        // The declaration of a formula number of the record (format, unit,
+        // range); null without one.
+        static const FieldRange* DeclarationOf(CDouble BralGeom::*field);
 
         int mitkonsole = 0;  // the corbel is designed
         int mitbalken = 0;   // the notched beam end is designed
@@ -87,8 +88,9 @@ public:
         // The number stored under a key of the record; nothing for a text
         // or a key it does not store.
         std::optional<double> StoredValue(std::string_view key) const;
-        // The range of a formula number of the record in the module's table; null without one.
-        static const FieldRange* RangeOf(CDouble BralLast::*field);
+        // The declaration of a formula number of the record (format, unit,
+        // range); null without one.
+        static const FieldRange* DeclarationOf(CDouble BralLast::*field);
 
         int nr = 0;  // kept for the document
         std::string nameg, nameq;
@@ -110,8 +112,9 @@ public:
         // The number stored under a key of the record; nothing for a text
         // or a key it does not store.
         std::optional<double> StoredValue(std::string_view key) const;
-        // The range of a formula number of the record in the module's table; null without one.
-        static const FieldRange* RangeOf(CDouble BralBewe::*field);
+        // The declaration of a formula number of the record (format, unit,
+        // range); null without one.
+        static const FieldRange* DeclarationOf(CDouble BralBewe::*field);
 
         int vb = 0;        // bond zone ("Verbundbereich")
         int bewe_aus = 0;  // switch of the control-values page

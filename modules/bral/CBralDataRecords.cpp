@@ -1,14 +1,14 @@
 // The records of a corbel position and their elements: geometry ("geom"),
 // loads ("last"), chosen reinforcement ("bewe") and materials ("mate").
-#include "bral/BralRanges.h"
+#include "bralcalc/BralFields.h"
 #include "bral/CBralData.h"
-#include "frame/InputRange.h"
 #include "frame/RecordBinder.h"
 #include "materials/MaterialReference.h"
 
 namespace {
 
-// The stored keys of the records in document order; a missing key reads as 0 or "".
+// The stored keys of the records in document order, each bound to its
+// declaration; a missing key reads as 0 or "".
 using G = CBralData::BralGeom;
 using L = CBralData::BralLast;
 using B = CBralData::BralBewe;
@@ -16,7 +16,7 @@ using GB = RecordBinder<G>;
 using LB = RecordBinder<L>;
 using BB = RecordBinder<B>;
 
-const GB kGeomFields{
+const GB kGeomFields{"geom", bralcalc::BralFields(), {
     GB::Int("mitkonsole", &G::mitkonsole),
     GB::Int("mitbalken", &G::mitbalken),
     GB::Text("bral_bez", &G::bral_bez),
@@ -48,9 +48,9 @@ const GB kGeomFields{
     GB::Number("dsn_b", &G::dsn_b),
     GB::Number("sap", &G::sap),
     GB::Number("sdsn", &G::sdsn),
-};
+}};
 
-const LB kLastFields{
+const LB kLastFields{"last", bralcalc::BralFields(), {
     LB::Int("nr", &L::nr),
     LB::Text("nameg", &L::nameg),
     LB::Text("nameq", &L::nameq),
@@ -66,9 +66,9 @@ const LB kLastFields{
     LB::Number("smg", &L::smg),
     LB::Number("sfvq", &L::sfvq),
     LB::Number("smq", &L::smq),
-};
+}};
 
-const BB kBeweFields{
+const BB kBeweFields{"bewe", bralcalc::BralFields(), {
     BB::Int("vb", &B::vb),
     BB::Int("bewe_aus", &B::bewe_aus),
     BB::Number("doz", &B::doz),
@@ -83,7 +83,7 @@ const BB kBeweFields{
     BB::Number("ash", &B::ash),
     BB::Number("dhs", &B::dhs),
     BB::Number("ashs", &B::ashs),
-};
+}};
 
 }  // namespace
 
@@ -94,9 +94,8 @@ std::vector<CDouble*> CBralData::BralGeom::Numbers() { return kGeomFields.Number
 std::optional<double> CBralData::BralGeom::StoredValue(std::string_view key) const {
     return kGeomFields.ValueOf(*this, key);
 }
-const FieldRange* CBralData::BralGeom::RangeOf(CDouble BralGeom::*field) {
-    const char* key = kGeomFields.KeyOf(field);
-    return key ? FindField(BralFieldRanges(), "geom", key) : nullptr;
+const FieldRange* CBralData::BralGeom::DeclarationOf(CDouble BralGeom::*field) {
+    return kGeomFields.DeclarationOf(field);
 }
 
 void CBralData::BralLast::ReadData(QVDOMHANDLE element) { kLastFields.Read(element, *this); }
@@ -106,9 +105,8 @@ std::vector<CDouble*> CBralData::BralLast::Numbers() { return kLastFields.Number
 std::optional<double> CBralData::BralLast::StoredValue(std::string_view key) const {
     return kLastFields.ValueOf(*this, key);
 }
-const FieldRange* CBralData::BralLast::RangeOf(CDouble BralLast::*field) {
-    const char* key = kLastFields.KeyOf(field);
-    return key ? FindField(BralFieldRanges(), "last", key) : nullptr;
+const FieldRange* CBralData::BralLast::DeclarationOf(CDouble BralLast::*field) {
+    return kLastFields.DeclarationOf(field);
 }
 
 void CBralData::BralBewe::ReadData(QVDOMHANDLE element) { kBeweFields.Read(element, *this); }
@@ -118,9 +116,8 @@ std::vector<CDouble*> CBralData::BralBewe::Numbers() { return kBeweFields.Number
 std::optional<double> CBralData::BralBewe::StoredValue(std::string_view key) const {
     return kBeweFields.ValueOf(*this, key);
 }
-const FieldRange* CBralData::BralBewe::RangeOf(CDouble BralBewe::*field) {
-    const char* key = kBeweFields.KeyOf(field);
-    return key ? FindField(BralFieldRanges(), "bewe", key) : nullptr;
+const FieldRange* CBralData::BralBewe::DeclarationOf(CDouble BralBewe::*field) {
+    return kBeweFields.DeclarationOf(field);
 }
 
 void CBralData::BralMate::ReadData(QVDOMHANDLE input) {

@@ -9,49 +9,45 @@ using Geom = CBralData::BralGeom;
 using Cell = ModuleNumberCell<Geom>;
 
 constexpr COLORREF kDimensionColour = 0xC04040;
-constexpr const char* kCm = "%.2lf cm";
-constexpr const char* kPercent = "%.2lf %%";
-constexpr const char* kDegree = "%.2lf \xC2\xB0";
-constexpr const char* kFactor = "%.3lf";
 
 const BralGeomRow kStuetze[] = {
-    {"Breite in X", "bxS", &Geom::breite_s, kCm, 1},
-    {"Breite in Y", "byS", &Geom::dicke_s, kCm, 14},
-    {"Abrückung", "dy", &Geom::delta_s, kCm, 12},
-    {"Höhe oberhalb", "hoS", &Geom::hno_s, kCm, 0},
-    {"Aufhängung", "", &Geom::aufh, kPercent, 0},
-    {"stat. Ergänzungshöhe", "d1", &Geom::hs_s, kCm, 0},
-    {"Druckstrebenneigung", "th", &Geom::dsn_k, kDegree, 0},
+    {"Breite in X", "bxS", &Geom::breite_s, 1},
+    {"Breite in Y", "byS", &Geom::dicke_s, 14},
+    {"Abrückung", "dy", &Geom::delta_s, 12},
+    {"Höhe oberhalb", "hoS", &Geom::hno_s, 0},
+    {"Aufhängung", "", &Geom::aufh, 0},
+    {"stat. Ergänzungshöhe", "d1", &Geom::hs_s, 0},
+    {"Druckstrebenneigung", "th", &Geom::dsn_k, 0},
 };
 const BralGeomRow kKonsole[] = {
-    {"Höhe Anschnitt", "hc", &Geom::hoehea_k, kCm, 5},
-    {"Breite in Y", "byK", &Geom::dicke_k, kCm, 13},
-    {"stat.Erg.-höhe oben", "d2", &Geom::hso_k, kCm, 0},
-    {"Höhe freies Ende", "hv", &Geom::hoehev_k, kCm, 6},
-    {"Auskragung", "lk", &Geom::ausk_k, kCm, 2},
-    {"stat.Erg.-höhe seitlich", "d3", &Geom::hss_k, kCm, 0},
-    {"Lastabstand Stützenrand", "ac", &Geom::a_k, kCm, 4},
+    {"Höhe Anschnitt", "hc", &Geom::hoehea_k, 5},
+    {"Breite in Y", "byK", &Geom::dicke_k, 13},
+    {"stat.Erg.-höhe oben", "d2", &Geom::hso_k, 0},
+    {"Höhe freies Ende", "hv", &Geom::hoehev_k, 6},
+    {"Auskragung", "lk", &Geom::ausk_k, 2},
+    {"stat.Erg.-höhe seitlich", "d3", &Geom::hss_k, 0},
+    {"Lastabstand Stützenrand", "ac", &Geom::a_k, 4},
 };
 const BralGeomRow kLagerplatte[] = {
-    {"Breite in X", "bxL", &Geom::breite_l, kCm, 3},
-    {"Breite in Y", "byL", &Geom::dicke_l, kCm, 17},
-    {"Dicke", "hL", &Geom::hoehe_l, kCm, 7},
+    {"Breite in X", "bxL", &Geom::breite_l, 3},
+    {"Breite in Y", "byL", &Geom::dicke_l, 17},
+    {"Dicke", "hL", &Geom::hoehe_l, 7},
 };
 const BralGeomRow kSicherheit[] = {
-    {"für Auflagerpressung", "nya", &Geom::sap, kFactor, 0},
-    {"für Druckstrebennachweis", "nyd", &Geom::sdsn, kFactor, 0},
+    {"für Auflagerpressung", "nya", &Geom::sap, 0},
+    {"für Druckstrebennachweis", "nyd", &Geom::sdsn, 0},
 };
 const BralGeomRow kBalken[] = {
-    {"Höhe", "hB", &Geom::hoehe_t, kCm, 11},
-    {"Breite in Y", "byB", &Geom::breite_b, kCm, 15},
-    {"stat. Ergänzungshöhe", "d1", &Geom::hs_b, kCm, 0},
-    {"Druckstrebenneigung", "th", &Geom::dsn_b, kDegree, 0},
+    {"Höhe", "hB", &Geom::hoehe_t, 11},
+    {"Breite in Y", "byB", &Geom::breite_b, 15},
+    {"stat. Ergänzungshöhe", "d1", &Geom::hs_b, 0},
+    {"Druckstrebenneigung", "th", &Geom::dsn_b, 0},
 };
 const BralGeomRow kAusklinkung[] = {
-    {"Lastabstand", "aA", &Geom::a_b, kCm, 16},
-    {"Höhe", "hA", &Geom::hoehe_b, kCm, 10},
-    {"Länge", "lA", &Geom::ausk_b, kCm, 8},
-    {"Länge Voute", "lV", &Geom::voute_b, kCm, 9},
+    {"Lastabstand", "aA", &Geom::a_b, 16},
+    {"Höhe", "hA", &Geom::hoehe_b, 10},
+    {"Länge", "lA", &Geom::ausk_b, 8},
+    {"Länge Voute", "lV", &Geom::voute_b, 9},
 };
 
 const int kWide[] = {58, 12, 30};    // grids 1 and 3
@@ -63,7 +59,7 @@ std::string translate(const char* german) { return BralTranslate("BralGeom", ger
 std::vector<Cell> cellsOf(std::span<const BralGeomRow> rows) {
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        cells.push_back({static_cast<int>(i) + 1, CBralGeomGrid::kValueColumn, rows[i].field, rows[i].format});
+        cells.push_back({static_cast<int>(i) + 1, CBralGeomGrid::kValueColumn, rows[i].field});
     return cells;
 }
 
@@ -90,9 +86,9 @@ void CBralGeomGrid::InitGrid() {
 
 void CBralGeomGrid::InitRow(int row) {
     if (row < 1 || row > static_cast<int>(m_rows.size())) return;
-    SetCellTypeFormat(row, kValueColumn, kCDouble, m_rows[static_cast<std::size_t>(row - 1)].format);
-    if (const FieldRange* range = Geom::RangeOf(m_rows[static_cast<std::size_t>(row - 1)].field))
-        SetCellRange(row, kValueColumn, *range, translate(m_rows[static_cast<std::size_t>(row - 1)].label));
+    const BralGeomRow& r = m_rows[static_cast<std::size_t>(row - 1)];
+    if (const FieldRange* declared = Geom::DeclarationOf(r.field))
+        SetCellDeclared(row, kValueColumn, *declared, translate(r.label));
     SetColumnReadOnly(0, TRUE);
     SetColumnReadOnly(1, TRUE);
     AdjustLayout();

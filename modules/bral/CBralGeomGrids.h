@@ -14,8 +14,7 @@
 struct BralGeomRow {
     const char* label;   // German, translated with "BralGeom"
     const char* symbol;  // shown as it stands
-    CDouble CBralData::BralGeom::*field;
-    const char* format;
+    CDouble CBralData::BralGeom::*field;  // format, unit and range: the field's declared ones
     int dimension;  // the 2D sketch's dimension code; 0 none
 };
 

@@ -12,14 +12,10 @@ using Cell = ModuleNumberCell<Last>;
 
 std::string translate(const char* german) { return BralTranslate("BralLast", german); }
 
-constexpr const char* kKN = "%.2lf kN";
-constexpr const char* kKNm = "%.2lf kNm";
-constexpr const char* kFactor = "%.2lf";
-
-const Cell kBeamLoads[] = {{1, 2, &Last::fvg, kKN},    {1, 3, &Last::fhg, kKN}, {1, 4, &Last::gamg, kFactor},
-                           {2, 2, &Last::fvq, kKN},    {2, 3, &Last::fhq, kKN}, {2, 4, &Last::gamq, kFactor}};
-const Cell kColumnLoads[] = {
-    {1, 2, &Last::sfvg, kKN}, {1, 3, &Last::smg, kKNm}, {2, 2, &Last::sfvq, kKN}, {2, 3, &Last::smq, kKNm}};
+// Format, unit and range of each cell are the field's declared ones.
+const Cell kBeamLoads[] = {{1, 2, &Last::fvg}, {1, 3, &Last::fhg}, {1, 4, &Last::gamg},
+                           {2, 2, &Last::fvq}, {2, 3, &Last::fhq}, {2, 4, &Last::gamq}};
+const Cell kColumnLoads[] = {{1, 2, &Last::sfvg}, {1, 3, &Last::smg}, {2, 2, &Last::sfvq}, {2, 3, &Last::smq}};
 
 // The fixed row and column of both grids, centred.
 void headers(CQVIGridCtrl& grid, std::initializer_list<const char*> columns) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "bralcalc/BralFields.h"
+#include "frame/RecordBinder.h"
 #include "helpers/MaterialValues.h"
 #include "system/FormatText.h"
 
@@ -29,6 +31,21 @@ BralMaterial readMaterial(QVDOMHANDLE mate, const char* reference, const char* p
         if (QVDOM_GetString(p, "Kurzname") == property) m.strength = QVDOM_GetDouble(p, "Wert01");
     return m;
 }
+
+// The numbers of "last" and "bewe" as the module declares them (BralFields).
+using IB = RecordBinder<BralInput>;
+const IB kLastFields{"last", BralFields(), {
+    IB::Text("nameg", &BralInput::nameg), IB::Text("nameq", &BralInput::nameq),
+    IB::Text("snameg", &BralInput::snameg), IB::Text("snameq", &BralInput::snameq),
+    IB::Real("gamg", &BralInput::gamg), IB::Real("gamq", &BralInput::gamq), IB::Real("fvg", &BralInput::fvg),
+    IB::Real("fhg", &BralInput::fhg),   IB::Real("fvq", &BralInput::fvq),   IB::Real("fhq", &BralInput::fhq),
+    IB::Real("sfvg", &BralInput::sfvg), IB::Real("smg", &BralInput::smg),   IB::Real("sfvq", &BralInput::sfvq),
+    IB::Real("smq", &BralInput::smq)}};
+const IB kBeweFields{"bewe", BralFields(), {
+    IB::Real("doz", &BralInput::doz), IB::Real("asoz", &BralInput::asoz), IB::Real("duz", &BralInput::duz),
+    IB::Real("asuz", &BralInput::asuz), IB::Real("ds", &BralInput::ds),   IB::Real("ass", &BralInput::ass),
+    IB::Real("dv", &BralInput::dv),   IB::Real("asv", &BralInput::asv),   IB::Real("dh", &BralInput::dh),
+    IB::Real("ash", &BralInput::ash), IB::Real("dhs", &BralInput::dhs),   IB::Real("ashs", &BralInput::ashs)}};
 
 const char* variantName(Variant v) { return v == Variant::Corbel ? "der Konsole" : "des Trägerendes"; }
 
@@ -91,28 +108,10 @@ BralInput ReadInput(QVDOMHANDLE doc) {
     for (const GeomField& f : GeomFields()) in.*f.value = QVDOM_GetDouble(geom, f.key);
 
     const QVDOMHANDLE last = QVDOM_FindFirstChild(input, "last");
-    in.nameg = QVDOM_GetString(last, "nameg");
-    in.nameq = QVDOM_GetString(last, "nameq");
-    in.snameg = QVDOM_GetString(last, "snameg");
-    in.snameq = QVDOM_GetString(last, "snameq");
-    const struct {
-        const char* key;
-        double BralInput::*value;
-    } loads[] = {{"gamg", &BralInput::gamg}, {"gamq", &BralInput::gamq}, {"fvg", &BralInput::fvg},
-                 {"fhg", &BralInput::fhg},   {"fvq", &BralInput::fvq},   {"fhq", &BralInput::fhq},
-                 {"sfvg", &BralInput::sfvg}, {"smg", &BralInput::smg},   {"sfvq", &BralInput::sfvq},
-                 {"smq", &BralInput::smq}};
-    for (const auto& l : loads) in.*l.value = QVDOM_GetDouble(last, l.key);
+    kLastFields.Read(last, in);
 
     const QVDOMHANDLE bewe = QVDOM_FindFirstChild(input, "bewe");
-    const struct {
-        const char* key;
-        double BralInput::*value;
-    } bars[] = {{"doz", &BralInput::doz}, {"asoz", &BralInput::asoz}, {"duz", &BralInput::duz},
-                {"asuz", &BralInput::asuz}, {"ds", &BralInput::ds},   {"ass", &BralInput::ass},
-                {"dv", &BralInput::dv},   {"asv", &BralInput::asv},   {"dh", &BralInput::dh},
-                {"ash", &BralInput::ash}, {"dhs", &BralInput::dhs},   {"ashs", &BralInput::ashs}};
-    for (const auto& b : bars) in.*b.value = QVDOM_GetDouble(bewe, b.key);
+    kBeweFields.Read(bewe, in);
 
     const QVDOMHANDLE mate = QVDOM_FindFirstChild(input, "mate");
     const bool beam = in.variant == Variant::BeamEnd;

@@ -46,7 +46,7 @@ void CLitoData::SetNewPositionDefaults() {
 
 void CLitoData::Reset() {
     CBaseData::Reset();
-    m_nNorm = kBemDin1045_1;
+    m_nNorm = DesignCode::Din1045_1;
     m_nBetonID = 3;
     m_nBiegeStahlID = 0;
     m_expositionsKlassen.Reset();
@@ -64,7 +64,7 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
         const QVDOMHANDLE riss = QVDOM_FindFirstChild(system, "Rissdaten");
         if (input && system && riss) {
             const double version = QVDOM_GetDouble(root, "version");
-            m_nNorm = QVDOM_GetInt32(system, "Norm");
+            m_nNorm = StoredDesignCode(QVDOM_GetInt32(system, "Norm"));
             m_nBetonID = QVDOM_GetInt32(system, "BetonID");
             m_nBiegeStahlID = QVDOM_GetInt32(system, "BiegeStahlID");
             adoptNorm();
@@ -96,7 +96,7 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
 
     QVDOM_DeleteAllElements(input, "system");
     const QVDOMHANDLE system = QVDOM_AddChildElement(input, "system");
-    QVDOM_SetInt(system, "Norm", m_nNorm);
+    QVDOM_SetInt(system, "Norm", KernelCodeOf(m_nNorm));
     QVDOM_SetInt(system, "BetonID", m_nBetonID);
     QVDOM_SetInt(system, "BiegeStahlID", m_nBiegeStahlID);
     const QVDOMHANDLE riss = QVDOM_AddChildElement(system, "Rissdaten");
@@ -113,12 +113,12 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
 }
 
 int CLitoData::HeaderNorm() const {
-    return LitoMaterialNorm(m_nNorm).empty() ? kUnknownNormCode : NormOfKernelCode(m_nNorm);
+    return LitoMaterialNorm(m_nNorm).empty() ? kUnknownNormCode : NormOfDesignCode(m_nNorm);
 }
 
 void CLitoData::adoptNorm() {
-    m_normText = std::to_string(m_nNorm);
-    m_norm = LitoMaterialNorm(m_nNorm).empty() ? kUnknownNormCode : NormOfKernelCode(m_nNorm);
+    m_normText = std::to_string(KernelCodeOf(m_nNorm));
+    m_norm = HeaderNorm();
 }
 
 void CLitoData::Redraw(int flag) {

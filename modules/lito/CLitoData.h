@@ -66,7 +66,7 @@ public:
 
     int m_nBetonID = 3;       // "BetonID": concrete in the code's list
     int m_nBiegeStahlID = 0;  // "BiegeStahlID": reinforcing steel in the code's list
-    int m_nNorm = kBemDin1045_1;  // "Norm": the kernel's DIN 1045-1, EC2 or SIA 262:2003
+    DesignCode m_nNorm = DesignCode::Din1045_1;  // "Norm" (the kernel's number): DIN 1045-1, EC2 or SIA 262:2003
     CExpositionsKlassen m_expositionsKlassen;
     std::vector<std::string> m_anmerkungen;  // "Anmerkung_0" to "Anmerkung_4"
     CRissBem m_rissBem;

@@ -23,8 +23,7 @@ constexpr DesignCode kChoiceCodes[] = {DesignCode::Din1045_1, DesignCode::Ec2, D
 
 // The radio button of the record's code ("Norm", the kernel's number); -1,
 // no button, for a code the page does not offer.
-int ChoiceOfCode(int kernelCode) {
-    const DesignCode code = DesignCodeOfKernel(kernelCode);
+int ChoiceOfCode(DesignCode code) {
     for (int i = 0; i < static_cast<int>(std::size(kChoiceCodes)); ++i)
         if (kChoiceCodes[i] == code) return i;
     return -1;
@@ -127,8 +126,8 @@ void CLitoSteuerDlg::ApplyCode(BOOL apply) {
             if (m_hWnd)
                 for (int i = 0; i < 3; ++i)
                     if (CWnd* p = GetDlgItem(pictures[i])) p->ShowWindow(i == m_nCode ? SW_SHOW : SW_HIDE);
-            const int before = m_pData->m_nNorm;
-            m_pData->m_nNorm = KernelCodeOf(kChoiceCodes[m_nCode]);
+            const DesignCode before = m_pData->m_nNorm;
+            m_pData->m_nNorm = kChoiceCodes[m_nCode];
             // Another code: the values the system page derives follow it.
             if (m_pData->m_nNorm != before) LitoDeriveAfterChange(*m_pData, true);
         }
@@ -163,7 +162,6 @@ void CLitoSteuerDlg::OnGraphicOutput() {
 void CLitoSteuerDlg::OnExposureClasses() {
     if (!m_pData) return;
     CLitoExpoDlg dlg;
-    // The module's own code number ("Norm", 1 to 3): never the older code 0.
     dlg.AttachRecord(&m_pData->m_expositionsKlassen, m_pData->m_nNorm);
     // Other exposure classes: the nominal cover and the permissible crack width follow them.
     if (dlg.DoModal() == IDOK) LitoDeriveAfterChange(*m_pData, true);

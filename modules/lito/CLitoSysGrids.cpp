@@ -73,7 +73,7 @@ const char* const kCements[] = {"CEM I 32,5 R", "CEM III/A 42,5 N", "CEM III/A 3
 bool In(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 
 // The code's concrete list ("Beton"/"Normalbeton").
-std::vector<std::string> Concretes(int norm) {
+std::vector<std::string> Concretes(DesignCode norm) {
     std::vector<std::string> names;
     mateHandler.OpenStandardDb(TRUE);
     const std::string set = LitoMaterialNorm(norm);
@@ -636,7 +636,7 @@ void CLitoSysNachGrid::ExchangeData(BOOL save) {
     SetRowVisible(kUnterBetonHoehe, TRUE);
     std::vector<std::string> blinding;
     mateHandler.OpenStandardDb(TRUE);
-    mateHandler.GetObjectNames("Beton", "Normalbeton", m_pData->m_nNorm == kBemSia262 ? "SIA 262:2003" : "DIN 1045-I",
+    mateHandler.GetObjectNames("Beton", "Normalbeton", IsSia262(m_pData->m_nNorm) ? "SIA 262:2003" : "DIN 1045-I",
                                blinding);
     WriteCellCDouble(kBreite, kValue, r.PlattenBreite);
     WriteCellCDouble(kDeltaT, kValue, r.UnterDeltaT);

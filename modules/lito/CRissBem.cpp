@@ -24,11 +24,11 @@ bool IndexIn(int index, std::size_t count) { return index >= 0 && static_cast<st
 
 }  // namespace
 
-std::string LitoMaterialNorm(int norm) {
+std::string LitoMaterialNorm(DesignCode norm) {
     switch (norm) {
-        case kBemDin1045_1: return "DIN 1045-I";
-        case kBemEc2: return "EC2";
-        case kBemSia262: return "SIA 262:2003";
+        case DesignCode::Din1045_1: return "DIN 1045-I";
+        case DesignCode::Ec2: return "EC2";
+        case DesignCode::Sia262: return "SIA 262:2003";
         default: return {};
     }
 }
@@ -38,7 +38,7 @@ CRissBem::CRissBem() { Reset(); }
 CRissBem::~CRissBem() = default;
 
 void CRissBem::Reset() {
-    Norm = kBemDin1045_1;
+    Norm = DesignCode::Din1045_1;
     BetonID = 3;
     AnfBetonID = 3;
     StahlID = 0;
@@ -170,38 +170,28 @@ std::vector<std::string> CRissBem::RangeMessages() const {
 // the section, a crack width the limiting-diameter table does not cover, and
 // choices outside their lists.
 bool CRissBem::CheckInput(bool slab) {
-    struct Named {
-        const CDouble* value;
-        const char* label;
-    };
-    const std::vector<Named> used =
-        slab ? std::vector<Named>{{&PlattenDicke, "Plattendicke h"}, {&PlattenLaenge, "Plattenlänge L"},
-                                  {&PlattenBreite, "Plattenbreite B"}, {&Reibung, "Reibungsbeiwert"},
-                                  {&deckung, "Randabstand d1"}, {&wk, "Rechenwert der Rissbreite wk"},
-                                  {&LastG, "ständige Last g"}, {&LastP, "veränderliche Last p"},
-                                  {&Press, "Bodenpressung"}, {&kzt, "Zeitbeiwert"},
-                                  {&UnterBodenEs, "Steifeziffer des Bodens"}, {&UnterBetonHoehe, "Höhe Unterbeton"},
-                                  {&UnterDeltaT, "Temperaturdifferenz des Unterbodens"}}
-             : std::vector<Named>{{&WandDicke, "Wanddicke d"}, {&WandLaenge, "Wandlänge L"},
-                                  {&WandHoehe, "Wandhöhe H"}, {&deckung, "Randabstand d1"},
-                                  {&wk, "Rechenwert der Rissbreite wk"}, {&kzt, "Zeitbeiwert"},
-                                  {&Zement, "Zementgehalt"}, {&TempPlatte, "Temperatur der Sohlplatte"},
-                                  {&TempBeton, "Temperatur des Frischbetons"}};
-    for (const Named& n : used)
-        if (!std::isfinite(n.value->GetValue()))
-            return Stop("%s: der Wert ist keine endliche Zahl. Bitte ändern.", {LitoTranslate(kContext, n.label)});
+    // Each value by its key, named as its declaration names it.
+    const auto label = [](const char* key) { return LitoTranslate(kContext, DeclarationOf(key)->label); };
+    const std::vector<const char*> used =
+        slab ? std::vector<const char*>{"PlattenDicke", "PlattenLaenge", "PlattenBreite", "Reibung", "deckung", "wk",
+                                        "LastG", "LastP", "Press", "kzt", "UnterBodenEs", "UnterBetonHoehe",
+                                        "UnterDeltaT"}
+             : std::vector<const char*>{"WandDicke", "WandLaenge", "WandHoehe", "deckung", "wk", "kzt", "Zement",
+                                        "TempPlatte", "TempBeton"};
+    for (const char* key : used)
+        if (!std::isfinite(*StoredValue(key)))
+            return Stop("%s: der Wert ist keine endliche Zahl. Bitte ändern.", {label(key)});
 
-    std::vector<Named> positive;
+    std::vector<const char*> positive;
     if (slab) {
-        positive = {{&PlattenDicke, "Plattendicke h"}, {&PlattenLaenge, "Plattenlänge L"}};
-        if (bUnterBoden == 1) positive.push_back({&PlattenBreite, "Plattenbreite B"});
+        positive = {"PlattenDicke", "PlattenLaenge"};
+        if (bUnterBoden == 1) positive.push_back("PlattenBreite");
     } else {
-        positive = {{&WandDicke, "Wanddicke d"}, {&WandLaenge, "Wandlänge L"}, {&WandHoehe, "Wandhöhe H"}};
+        positive = {"WandDicke", "WandLaenge", "WandHoehe"};
     }
-    positive.push_back({&deckung, "Randabstand d1"});
-    for (const Named& n : positive)
-        if (!(n.value->GetValue() > 0))
-            return Stop("%s muss größer als 0 sein. Bitte ändern.", {LitoTranslate(kContext, n.label)});
+    positive.push_back("deckung");
+    for (const char* key : positive)
+        if (!(*StoredValue(key) > 0)) return Stop("%s muss größer als 0 sein. Bitte ändern.", {label(key)});
 
     if (const std::vector<std::string> bereich = RangeMessages(); !bereich.empty())
         return Stop("%s Bitte ändern.", {bereich.front()});
@@ -210,10 +200,6 @@ bool CRissBem::CheckInput(bool slab) {
     if (!(deckung.GetValue() < thickness_mm))
         return Stop("Der Randabstand d1 = %.1lf mm muss kleiner als die Dicke von %.1lf mm sein. Bitte ändern.",
                     {deckung.GetValue(), thickness_mm});
-    const double w = wk.GetValue();
-    if (!(w >= 0.1 && w <= 0.4))
-        return Stop("Der Rechenwert der Rissbreite wk = %.2lf mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.",
-                    {w});
 
     if (!IndexIn(AnfKlasse, 5)) return Stop("Anforderungsklasse nicht vorhanden. Bitte ändern.");
     if (slab) {

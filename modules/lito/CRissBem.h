@@ -12,6 +12,8 @@
 
 #include "system/FormatText.h"
 #include "helpers/CDouble.h"
+#include "helpers/DesignCodes.h"
+#include "helpers/FieldRange.h"
 #include "qvdom/qvdom.h"
 
 class CRissBem {
@@ -131,7 +133,7 @@ public:
     // the list "Bewehrung"/"Betonstahl"/"DIN 488"; 0 outside the list.
     int BarDiameter_mm() const;
 
-    int Norm;              // the kernel's code: DIN 1045-1, EC2 or SIA 262:2003
+    DesignCode Norm;       // DIN 1045-1, EC2 or SIA 262:2003, stored as the kernel's number
     int BetonID;           // concrete, index in the code's concrete list
     int AnfBetonID;        // minimum concrete of the requirement class (report)
     int StahlID;           // reinforcing steel, index in the code's steel list
@@ -221,6 +223,9 @@ public:
     // The number stored under a key of "Rissdaten" (an integer, a formula
     // number's value); nothing for a key the record does not store.
     std::optional<double> StoredValue(std::string_view key) const;
+    // The declaration of a key of "Rissdaten" (name, unit, range); null
+    // for a key without one.
+    static const FieldRange* DeclarationOf(std::string_view key);
     // Why the materials of the record cannot be used: an empty list (the
     // database's problem, or the level it lacks) or a value the calculation
     // takes or the report shows that is no positive number of the code
@@ -264,4 +269,4 @@ private:
 // Design-code level of the material lists for the record's code (the
 // kernel's DIN 1045-1, EC2 or SIA 262: "DIN 1045-I", "EC2", "SIA 262:2003");
 // empty for any other code.
-std::string LitoMaterialNorm(int norm);
+std::string LitoMaterialNorm(DesignCode norm);

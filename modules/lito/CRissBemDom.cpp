@@ -7,6 +7,7 @@
 
 #include "frame/RecordBinder.h"
 #include "lito/CRissBem.h"
+#include "lito/LitoRanges.h"
 #include "lito/LitoText.h"
 
 namespace {
@@ -18,9 +19,10 @@ using Binder = RecordBinder<CRissBem>;
 constexpr auto I = Binder::Int;
 constexpr auto N = Binder::Number;
 
-// The keys of "Rissdaten", integers and formula-capable numbers, in the order they are written.
-const Binder kInputKeys{
-    I("Norm", &CRissBem::Norm),
+// The keys of "Rissdaten", integers and formula-capable numbers, in the
+// order they are written, each bound to its declaration (LitoFieldRanges).
+const Binder kInputKeys{"Rissdaten", LitoFieldRanges(), {
+    Binder::Code("Norm", &CRissBem::Norm),
     I("BetonID", &CRissBem::BetonID),
     I("AnfBetonID", &CRissBem::AnfBetonID),
     I("StahlID", &CRissBem::StahlID),
@@ -72,7 +74,7 @@ const Binder kInputKeys{
     I("num_System", &CRissBem::num_System),
     I("num_wk", &CRissBem::num_wk),
     N("BildBreite", &CRissBem::BildBreite),
-};
+}};
 
 // The time factor entered the documents after version 1.1.
 bool IsTimeFactorKey(std::string_view key) { return key == "kztid" || key == "kzt"; }
@@ -112,6 +114,8 @@ std::string UnsatisfiedMessage(const std::vector<std::string>& checks) {
 }  // namespace
 
 std::optional<double> CRissBem::StoredValue(std::string_view key) const { return kInputKeys.ValueOf(*this, key); }
+
+const FieldRange* CRissBem::DeclarationOf(std::string_view key) { return kInputKeys.DeclarationOf(key); }
 
 void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
     const bool withTimeFactor = version > kTimeFactorVersion;

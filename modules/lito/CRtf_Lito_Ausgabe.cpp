@@ -220,7 +220,7 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
         Remark(1);
         Remark(2);
         // The first heading names the design code the position is checked by.
-        const DesignCode design = DesignCodeOfKernel(m_pData->m_nNorm);
+        const DesignCode design = m_pData->m_nNorm;
         const char* code = IsEc2Recommended(design) ? "EC2:2005" : IsSia262(design) ? "SIA 262" : "DIN 1045-1:2008";
         Paragraph(-2, T("Systembeschreibung") + F(" (Nachweise nach %s)", {std::string(code)}));
     }
@@ -342,12 +342,12 @@ void CRtf_Lito_Ausgabe::WriteRequirementClass() {
 
 void CRtf_Lito_Ausgabe::WriteMaterials() {
     const CRissBem& r = m_pData->m_rissBem;
-    const int norm = m_pData->m_nNorm;
+    const DesignCode norm = m_pData->m_nNorm;
     Paragraph(-3, T("Materialien"));
     if (!LitoMaterialNorm(norm).empty())
-        Paragraph(-4, T(norm == kBemDin1045_1 ? "Normalbeton DIN 1045-1:2008"
-                        : norm == kBemEc2     ? "Normalbeton EC2:2005"
-                                              : "Normalbeton SIA 262"));
+        Paragraph(-4, T(IsDin1045_1(norm)             ? "Normalbeton DIN 1045-1:2008"
+                        : IsEc2Recommended(norm) ? "Normalbeton EC2:2005"
+                                                 : "Normalbeton SIA 262"));
     const std::string concreteName = MaterialName("Beton", "Normalbeton", m_pData->m_nBetonID);
     const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", m_normText, concreteName);
     std::vector<std::string> first = {T("Name"), "f{\\sub ck}", T("E-Modul"), T("Schubmodul"), T("spez. Gewicht"),
@@ -373,9 +373,9 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     EndTable();
 
     if (!LitoMaterialNorm(norm).empty())
-        Paragraph(-4, T(norm == kBemDin1045_1 ? "Betonstahl DIN 1045-1:2008"
-                        : norm == kBemEc2     ? "Betonstahl EC2:2008"
-                                              : "Betonstahl SIA 262"));
+        Paragraph(-4, T(IsDin1045_1(norm)             ? "Betonstahl DIN 1045-1:2008"
+                        : IsEc2Recommended(norm) ? "Betonstahl EC2:2008"
+                                                 : "Betonstahl SIA 262"));
     const std::string steelName = MaterialName("Stahl", "Betonstahl", m_pData->m_nBiegeStahlID);
     const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", m_normText, steelName);
     Table({2.0, 2.0, 2.0, 2.5});

@@ -68,7 +68,7 @@ void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CRissBem& record, co
                       const std::string& label) {
     for (const auto& [key, number] : record.FormulaNumbers())
         if (number == &value)
-            if (const FieldRange* f = FindField(kRanges, "Rissdaten", key)) {
+            if (const FieldRange* f = CRissBem::DeclarationOf(key)) {
                 grid.SetCellRange(row, col, *f, label);
                 return;
             }

@@ -11,6 +11,7 @@
 #include "graphics/CQuorvis3D.h"
 #include "kernel/DrawColors.h"
 #include "pexa/PexaCalc.h"
+#include "pexa/PexaRanges.h"
 #include "pexa/PexaEntry.h"
 #include "pexa/PexaSketch.h"
 #include "win/CWnd.h"
@@ -46,34 +47,6 @@ const DB kDataFields{
     DB::Int("Ausgabe_Eingabe", &CPexaData::Ausgabe_Eingabe),
     DB::Int("Ausgabe_Ergebnis", &CPexaData::Ausgabe_Ergebnis),
     DB::Int("Typ", &CPexaData::m_Typ),
-};
-using RB = RecordBinder<PexaCalcRecord>;
-const RB kRecordFields{
-    RB::Int("Norm", &PexaCalcRecord::Norm),
-    RB::Int("Fall", &PexaCalcRecord::Fall),
-    RB::Int("BetonID", &PexaCalcRecord::BetonID),
-    RB::Int("BetontahlID", &PexaCalcRecord::BetontahlID),
-    RB::Int("Lage", &PexaCalcRecord::Lage),
-    RB::Int("IbTyp", &PexaCalcRecord::IbTyp),
-    RB::Int("Bdur", &PexaCalcRecord::Bdur),
-    RB::Int("Bolbild", &PexaCalcRecord::Bolbild),
-    RB::Int("Sauf", &PexaCalcRecord::Sauf),
-    RB::Number("Plattendicke", &PexaCalcRecord::Plattendicke),
-    RB::Number("Breite", &PexaCalcRecord::Breite),
-    RB::Number("Dicke", &PexaCalcRecord::Dicke),
-    RB::Number("cx", &PexaCalcRecord::cx),
-    RB::Number("cy", &PexaCalcRecord::cy),
-    RB::Number("Asx", &PexaCalcRecord::Asx),
-    RB::Number("Asy", &PexaCalcRecord::Asy),
-    RB::Number("Rb", &PexaCalcRecord::Rb),
-    RB::Number("Rd", &PexaCalcRecord::Rd),
-    RB::Number("Lx", &PexaCalcRecord::Lx),
-    RB::Number("Ly", &PexaCalcRecord::Ly),
-    RB::Int("Verstaerkung", &PexaCalcRecord::Verstaerkung),
-    RB::Int("voute", &PexaCalcRecord::voute),
-    RB::Number("KopfHoehe", &PexaCalcRecord::KopfHoehe),
-    RB::Number("KopfBreite", &PexaCalcRecord::KopfBreite),
-    RB::Number("KopfDicke", &PexaCalcRecord::KopfDicke),
 };
 
 }  // namespace
@@ -137,7 +110,7 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
     if (root && input && system) {
         kDataFields.Read(system, *this);
         r.Typ = m_Typ;
-        kRecordFields.Read(system, r);
+        PexaSystemFields().Read(system, r);
         // The template value of older builds stands for the German annex.
         if (r.Norm == kPexaEcNaTemplate) r.Norm = kPexaEc2De;
 
@@ -183,8 +156,8 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
 }
 
 void CPexaData::adoptNorm() {
-    m_normText = std::to_string(m_record.Norm);
-    m_norm = IsKernelCode(m_record.Norm) ? NormOfKernelCode(m_record.Norm) : kUnknownNormCode;
+    m_normText = std::to_string(KernelCodeOf(m_record.Norm));
+    m_norm = IsKnown(m_record.Norm) ? NormOfDesignCode(m_record.Norm) : kUnknownNormCode;
 }
 
 void CPexaData::WriteData(QVDOMHANDLE doc) {
@@ -199,7 +172,7 @@ void CPexaData::WriteData(QVDOMHANDLE doc) {
     PexaCalcRecord& r = m_record;
     r.Typ = m_Typ;
     kDataFields.Write(s, *this);
-    kRecordFields.Write(s, r);
+    PexaSystemFields().Write(s, r);
     QVDOM_SetInt(s, "AnzAus", r.AnzAus);
     for (int i = 0; i < r.AussparungAnzahl(); ++i) {
         const QVDOMHANDLE c = QVDOM_AddChildElement(s, "Aussparung");

@@ -63,7 +63,7 @@ CPexaLastenGrid::CPexaLastenGrid() { EnableHeaderStrip(TRUE); }
 
 CPexaLastenGrid::~CPexaLastenGrid() = default;
 
-double CPexaLastenGrid::DefaultLoadIncrease(int fall, int norm) {
+double CPexaLastenGrid::DefaultLoadIncrease(int fall, DesignCode norm) {
     // Columns: DIN 1045-1; EC2 and SIA 262; German annex; French and British annexes.
     int column = -1;
     switch (norm) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "grid/CQVIGridCtrl.h"
+#include "helpers/DesignCodes.h"
 #include "win/CDialog.h"
 
 class CPexaData;
@@ -46,7 +47,7 @@ public:
 
     // The load increase [%] the empty first row offers, by column case and
     // code; 0 where the table has none.
-    static double DefaultLoadIncrease(int fall, int norm);
+    static double DefaultLoadIncrease(int fall, DesignCode norm);
 
     CPexaData* m_pData = nullptr;  // not owned
     bool m_bTakeover = false;      // a taken-over value is being stored

@@ -115,7 +115,7 @@ void CPexaSteuer::UpdatePage(BOOL save) {
             case kWahlSia: r.Norm = kPexaSia262; break;
             case kWahlNa:
                 EnableItem(kLandId, true);
-                r.Norm = kPexaEc2De + m_land;
+                r.Norm = StoredDesignCode(KernelCodeOf(kPexaEc2De) + m_land);
                 ShowItem(kBildNaDe, m_land == 0);
                 ShowItem(kBildNaAndere, m_land != 0);
                 break;
@@ -141,11 +141,11 @@ void CPexaSteuer::UpdatePage(BOOL save) {
         }
     } else {
         m_typ = m_pData->m_Typ;
-        if (r.Norm < kPexaEc2De) {
-            m_norm = r.Norm - 1;
+        if (KernelCodeOf(r.Norm) < KernelCodeOf(kPexaEc2De)) {
+            m_norm = KernelCodeOf(r.Norm) - 1;
         } else {
             m_norm = kWahlNa;
-            m_land = r.Norm - kPexaEc2De;
+            m_land = KernelCodeOf(r.Norm) - KernelCodeOf(kPexaEc2De);
         }
         if (r.Norm != kPexaDin1045_1 && r.IbTyp == kArtDuebel) r.IbTyp = kArtLaengs;
         m_art = r.IbTyp;

@@ -65,7 +65,7 @@ void registerTemplate() {
 CComboBox* combo(CWnd& page, int id) { return dynamic_cast<CComboBox*>(page.GetDlgItem(id)); }
 
 // The load increase [%] by column case and code; 0 without a case.
-double loadIncrease(int fall, int norm) {
+double loadIncrease(int fall, DesignCode norm) {
     int column = -1;  // DIN 1045-1; EC2, SIA 262 and the French and British annexes; the German annex
     if (norm == kPexaDin1045_1)
         column = 0;

@@ -436,7 +436,7 @@ void CPexaSysGridLoch::OnMenuCommand(int row, int, int id) {
 CPexaSysGridMate::CPexaSysGridMate() { EnableHeaderStrip(TRUE); }
 CPexaSysGridMate::~CPexaSysGridMate() = default;
 
-std::string CPexaSysGridMate::NormText(int norm) {
+std::string CPexaSysGridMate::NormText(DesignCode norm) {
     switch (norm) {
         case kPexaDin1045_1: return "DIN 1045-I";
         case kPexaEc2: return "EC2";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/CQVIGridCtrl.h"
+#include "helpers/DesignCodes.h"
 
 class CPexaData;
 
@@ -88,7 +89,7 @@ public:
     void Exchange(BOOL save);
     void OnButtonClicked(int row, int col) override;
     // The code text of the material database for a design code; empty for none.
-    static std::string NormText(int norm);
+    static std::string NormText(DesignCode norm);
 
     CPexaData* m_pData = nullptr;  // not owned
 

@@ -23,7 +23,7 @@ namespace {
 constexpr double kTau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
 constexpr double kTau02[5] = {1.2, 1.8, 2.4, 2.7, 3.0};
 
-bool kraftNorm(int norm) { return norm == kPexaDin1045_1 || norm == kPexaSia262; }
+bool kraftNorm(DesignCode norm) { return norm == kPexaDin1045_1 || norm == kPexaSia262; }
 
 // The stud rails' resistance V_Rd,sy = m n A_a f_yd / eta [kN] and the load it carries, beta V_Ed.
 struct Duebelwiderstand {
@@ -92,16 +92,16 @@ std::vector<std::string> PexaBereichsMeldungen(const PexaCalcRecord& r) {
 }
 
 std::string PexaMaterialMeldung(const PexaCalcRecord& r) {
-    if (!IsKernelCode(r.Norm)) return {};
+    if (!IsKnown(r.Norm)) return {};
     auto text = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
     char beton[kMaxBetonNamen][kNamenLaenge];
     char stahl[kMaxStahlNamen][kNamenLaenge];
     int anzBeton = 0, anzStahl = 0;
-    HoleMaterialNamen(r.Norm, beton, stahl, anzBeton, anzStahl);
+    HoleMaterialNamen(KernelCodeOf(r.Norm), beton, stahl, anzBeton, anzStahl);
     if (r.Norm == kPexaDin1045) anzBeton = std::min(anzBeton, 5);
     if (r.Norm == kPexaDin1045_1) anzBeton = std::min(anzBeton, 15);
     // An empty list names the database, not an index range "0 to -1".
-    if (anzBeton == 0 || anzStahl == 0) return KernelMaterialMeldung(r.Norm, 0, 0);
+    if (anzBeton == 0 || anzStahl == 0) return KernelMaterialMeldung(KernelCodeOf(r.Norm), 0, 0);
     // The index as the file has it: one added to the largest int would overflow.
     if (r.BetonID < 0 || r.BetonID >= anzBeton)
         return text("Der Beton \"BetonID\" %d ist in der Liste der Norm nicht vorhanden (0 bis %d).", r.BetonID,
@@ -109,7 +109,7 @@ std::string PexaMaterialMeldung(const PexaCalcRecord& r) {
     if (r.BetontahlID < 0 || r.BetontahlID >= anzStahl)
         return text("Der Betonstahl \"BetontahlID\" %d ist in der Liste der Norm nicht vorhanden (0 bis %d).",
                     r.BetontahlID, anzStahl - 1);
-    return KernelMaterialMeldung(r.Norm, r.BetonID, r.BetontahlID);
+    return KernelMaterialMeldung(KernelCodeOf(r.Norm), r.BetonID, r.BetontahlID);
 }
 
 std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
@@ -118,7 +118,7 @@ std::string PexaPruefeEingabe(const PexaCalcRecord& r) {
         return text("Die Anzahl der Einwirkungen %d liegt nicht zwischen 0 und %d.", r.AnzLf, kPexaMaxLastfaelle);
     if (r.AnzAus < 0 || r.AnzAus > kPexaMaxAussparungen)
         return text("Die Anzahl der Aussparungen %d liegt nicht zwischen 0 und %d.", r.AnzAus, kPexaMaxAussparungen);
-    if (!IsKernelCode(r.Norm)) return text("Die Bemessungsnorm %d ist unbekannt.", r.Norm);
+    if (!IsKnown(r.Norm)) return text("Die Bemessungsnorm %d ist unbekannt.", KernelCodeOf(r.Norm));
     if (r.Fall < 0 || r.Fall > 8) return text("Der Stützentyp %d ist unbekannt.", r.Fall);
 
     // Every number the calculation reads must be a number.
@@ -195,12 +195,12 @@ void RechneMaterialwerte(PexaCalcRecord& r) {
     if (r.Asx.GetValue() == 0.0) r.Asx = 0.5 * r.dm;
     if (r.Asy.GetValue() == 0.0) r.Asy = 0.5 * r.dm;
     double fck = 0.0, fcd = 0.0, e1 = 0.0, e2 = 0.0, ecm = 0.0, n = 0.0;
-    HoleBetonKennlinie(r.Norm, 0, 0, 0, r.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
+    HoleBetonKennlinie(KernelCodeOf(r.Norm), 0, 0, 0, r.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
     r.fck = fck * 0.001;
     r.fcdGrenz = fcd * 0.001;
     if (r.Norm == kPexaDin1045) r.fcdGrenz = PexaBetaWN1045(r.BetonID);
     double fyd = 0.0, epsyd = 0.0, epssu = 0.0, es = 0.0, fyk = 0.0;
-    HoleStahlKennlinie(r.Norm, r.BetontahlID, fyd, epsyd, epssu, es, fyk, 0.0, 0);
+    HoleStahlKennlinie(KernelCodeOf(r.Norm), r.BetontahlID, fyd, epsyd, epssu, es, fyk, 0.0, 0);
     r.fyd = fyd * 0.001;
     if (r.Norm == kPexaDin1045) {
         const int i = std::clamp(r.BetonID, 0, 4);
@@ -275,7 +275,7 @@ void RechneBiegung(PexaCalcRecord& r, int lf) {
     int massgebend[4] = {};
     const int stab[4] = {0, 0, 0, 0};
     const double abstand[4] = {0.0, 0.0, 0.0, 0.0};
-    const int code = FlaeBemKnoten(r.Norm, r.BetonID, r.BetontahlID, r.Plattendicke.GetValue(), achsabstand,
+    const int code = FlaeBemKnoten(KernelCodeOf(r.Norm), r.BetonID, r.BetontahlID, r.Plattendicke.GetValue(), achsabstand,
                                    richtungen, 1, kraefte, erg, massgebend, kFlaeBemBiegung, 0, stab, abstand, 0, 0);
     if (code != 0)
         PexaWarning(PexaFormat("Pe1045", "Biegebemessung der Einwirkung %d nicht möglich (Rückgabe %d).", lf + 1, code));
@@ -345,7 +345,7 @@ bool PexaNachweisErfuellt(const PexaCalcRecord& r) { return PexaNichtErfuellt(r)
 
 std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
-    const int norm = r.Norm;
+    const DesignCode norm = r.Norm;
     std::vector<std::string> v;
     const bool anschnitt = PexaAnschnittUeberschritten(r);
     if (anschnitt)
@@ -382,7 +382,7 @@ std::vector<std::string> PexaVersagen(const PexaCalcRecord& r) {
 // on one line, before the values; one that holds closes with its verdict.
 void SchreibeErgebnistext(PexaCalcRecord& r) {
     auto T = [](std::string_view german, auto... args) { return PexaFormat("Pe1045", german, args...); };
-    const int norm = r.Norm;
+    const DesignCode norm = r.Norm;
     const bool kraft = kraftNorm(norm), spannung = PexaIstEc2(norm);
     const bool boden = r.Typ == 1;
     const int lf = std::clamp(r.MassgLf, 0, kPexaMaxLastfaelle - 1);

@@ -64,7 +64,7 @@ void PexaCalcRecord::Reset() {
     IbTyp = 0;
     AnzLf = 0;
     Bdur = 0;
-    Norm = 1;
+    Norm = kPexaDin1045_1;
     Verstaerkung = 0;
     Lage = 0;
     Neubem = 0;
@@ -167,7 +167,7 @@ void PexaCalcRecord::ReadCompact(QVDOMHANDLE e) {
     Ischub = readInt(e, "Ischub");
     IbTyp = readInt(e, "IbTyp");
     Bdur = readInt(e, "Bdur");
-    Norm = readInt(e, "BemV");
+    Norm = StoredDesignCode(readInt(e, "BemV"));
     Verstaerkung = readInt(e, "StuV");
     Lage = readInt(e, "Lage");
     Neubem = readInt(e, "Neubem");
@@ -240,7 +240,7 @@ void PexaCalcRecord::WriteCompact(QVDOMHANDLE e) {
     QVDOM_SetInt(e, "IbTyp", IbTyp);
     QVDOM_SetInt(e, "Lf", LastfallAnzahl());
     QVDOM_SetInt(e, "Bdur", Bdur);
-    QVDOM_SetInt(e, "BemV", Norm);
+    QVDOM_SetInt(e, "BemV", KernelCodeOf(Norm));
     QVDOM_SetInt(e, "StuV", Verstaerkung);
     QVDOM_SetInt(e, "Lage", Lage);
     QVDOM_SetInt(e, "Neubem", Neubem);

@@ -18,17 +18,16 @@ class CQVIParser;
 class CQuorvis2D;
 class CQuorvis3D;
 
-// Design codes of the record's `Norm`: the kernel's numbers.
-enum PexaNorm {
-    kPexaDin1045 = kBemDin1045,
-    kPexaDin1045_1 = kBemDin1045_1,
-    kPexaEc2 = kBemEc2,
-    kPexaSia262 = kBemSia262,
-    kPexaEcNaTemplate = 4,  // the template value of older builds; no code of its own
-    kPexaEc2De = kBemEc2De,
-    kPexaEc2F = kBemEc2F,
-    kPexaEc2Gb = kBemEc2Gb,
-};
+// Design codes of the record's `Norm` (stored as the kernel's numbers).
+inline constexpr DesignCode kPexaDin1045 = DesignCode::Din1045;
+inline constexpr DesignCode kPexaDin1045_1 = DesignCode::Din1045_1;
+inline constexpr DesignCode kPexaEc2 = DesignCode::Ec2;
+inline constexpr DesignCode kPexaSia262 = DesignCode::Sia262;
+// The template value of older builds; no code of its own.
+inline constexpr DesignCode kPexaEcNaTemplate = StoredDesignCode(4);
+inline constexpr DesignCode kPexaEc2De = DesignCode::Ec2De;
+inline constexpr DesignCode kPexaEc2F = DesignCode::Ec2F;
+inline constexpr DesignCode kPexaEc2Gb = DesignCode::Ec2Gb;
 
 // Column cases of the record's `Fall`.
 enum PexaFall {
@@ -78,7 +77,7 @@ struct PexaCalcRecord {
     int IbTyp;    // 0 raise the longitudinal bars, 1 shear reinforcement only, 2 both, 3 stud rails
     int AnzLf;    // as stored; see LastfallAnzahl
     int Bdur;     // stud diameter index
-    int Norm;
+    DesignCode Norm;  // stored as the kernel's number
     int Verstaerkung;
     int Lage;
     int Neubem;   // redesign flag of the load case calculated last

@@ -160,7 +160,7 @@ void siaRaender(PexaCalcRecord& r, const double ex[4], const double ey[4]) {
 
 }  // namespace
 
-double PexaKcrit(int norm) {
+double PexaKcrit(DesignCode norm) {
     switch (norm) {
         case kPexaDin1045:
         case kPexaSia262: return 0.5;
@@ -173,9 +173,7 @@ double PexaKcrit(int norm) {
     }
 }
 
-bool PexaIstEc2(int norm) {
-    return norm == kPexaEc2 || norm == kPexaEc2De || norm == kPexaEc2F || norm == kPexaEc2Gb;
-}
+bool PexaIstEc2(DesignCode norm) { return IsEc2(norm); }
 
 bool PexaIstKreisstuetze(int fall) { return fall >= kFallKreisInnen && fall <= kFallKreisEcke; }
 

@@ -13,8 +13,8 @@ enum PexaUmrissArt { kUmrissKreis = 0, kUmrissPolygon = 1, kUmrissTeile = 2 };
 
 // Distance factor of the critical perimeter of a design code: 0.5 (DIN 1045,
 // SIA 262), 1.5 (DIN 1045-1), 2.0 (EC2 and its annexes); 0 for another code.
-double PexaKcrit(int norm);
-bool PexaIstEc2(int norm);
+double PexaKcrit(DesignCode norm);
+bool PexaIstEc2(DesignCode norm);
 
 // Column cases 4 to 6: a circular column, whose one size is its diameter `Dicke`.
 bool PexaIstKreisstuetze(int fall);

@@ -30,7 +30,7 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
     r.AsErh = 0;
     bool begrenzt = false;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    const double gc = HoleBetonWert(r.Norm, r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    const double gc = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
     const double c = 0.21 / gc;  // DIN 1045-1 (105): 0.14 eta1 kappa ... with gamma_c
 
     const double u1 = u(r, V, 1.0, 1);

@@ -28,7 +28,7 @@ double u(PexaCalcRecord& r, double V, double k, int areas) { return RechneRundsc
 // 1992-1-1/NA, 6.4.5 (3)) and the British one (NA to BS EN 1992-1-1, Table NA.1,
 // 6.4.5 (3)) keep 0.5. The German annex has no check at the face: its maximum is
 // 1.4 v_Rd,c in the critical perimeter u1 (DIN EN 1992-1-1/NA, NDP to 6.4.5 (3)).
-double faktorVRdMax(int norm) { return norm == kPexaEc2 ? 0.4 : 0.5; }
+double faktorVRdMax(DesignCode norm) { return norm == kPexaEc2 ? 0.4 : 0.5; }
 
 // The perimeter at the column face u0 (EC2 6.4.5 (3)); a circular column's
 // diameter is `Dicke`.
@@ -52,7 +52,7 @@ double umfangU0(PexaCalcRecord& r, double V) {
 }
 
 int nachweis(PexaCalcRecord& r, int lf) {
-    const int norm = r.Norm;
+    const DesignCode norm = r.Norm;
     const bool ec2 = norm == kPexaEc2, de = norm == kPexaEc2De;
     const bool fgb = norm == kPexaEc2F || norm == kPexaEc2Gb;
     const double V = std::fabs(r.Ved[lf].GetValue());
@@ -61,10 +61,10 @@ int nachweis(PexaCalcRecord& r, int lf) {
     bool begrenzt = false;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
 
-    const double gc = HoleBetonWert(norm, r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
-    const double fck = HoleBetonWert(norm, r.BetonID, kBetonFck, 1, 0, 1.0, 0);
+    const double gc = HoleBetonWert(KernelCodeOf(norm), r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    const double fck = HoleBetonWert(KernelCodeOf(norm), r.BetonID, kBetonFck, 1, 0, 1.0, 0);
     // EC2 (9.11): the minimum shear reinforcement with f_yk.
-    const double fyk = HoleStahlWert(norm, r.BetontahlID, kStahlFyk, 0);
+    const double fyk = HoleStahlWert(KernelCodeOf(norm), r.BetontahlID, kStahlFyk, 0);
     const double fcd = fck / gc;
     const double s = r.Pressung[lf].GetValue();
     const bool bodenplatte = (ec2 || de) && std::fabs(s) > 1.0;

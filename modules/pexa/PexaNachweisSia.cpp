@@ -31,9 +31,9 @@ int PexaaNachweisSIA262(PexaCalcRecord& r, int lf) {
     BeginneNachweis(r);
     r.AsErh = 0;
     if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
-    const double tcd = HoleBetonWert(r.Norm, r.BetonID, kBetonTau, 1, 0, 1.0, 0);
+    const double tcd = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonTau, 1, 0, 1.0, 0);
     r.tau012 = tcd;
-    const double fcd = HoleBetonWert(r.Norm, r.BetonID, kBetonFcd, 1, 0, 1.0, 0);
+    const double fcd = HoleBetonWert(KernelCodeOf(r.Norm), r.BetonID, kBetonFcd, 1, 0, 1.0, 0);
     const double uu = RechneRundschnitt(r, V, r.kcrit, 1);
     r.ucrit = uu;
     r.Acrit = 0.0;

@@ -59,7 +59,40 @@ const FieldRange kRanges[] = {
     {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm"},
 };
 
+// The record's keys of "system" in the order written (after the data
+// object's own), each bound to its declaration above.
+using RB = RecordBinder<PexaCalcRecord>;
+const RB kSystemFields{"system", kRanges, {
+    RB::Code("Norm", &PexaCalcRecord::Norm),
+    RB::Int("Fall", &PexaCalcRecord::Fall),
+    RB::Int("BetonID", &PexaCalcRecord::BetonID),
+    RB::Int("BetontahlID", &PexaCalcRecord::BetontahlID),
+    RB::Int("Lage", &PexaCalcRecord::Lage),
+    RB::Int("IbTyp", &PexaCalcRecord::IbTyp),
+    RB::Int("Bdur", &PexaCalcRecord::Bdur),
+    RB::Int("Bolbild", &PexaCalcRecord::Bolbild),
+    RB::Int("Sauf", &PexaCalcRecord::Sauf),
+    RB::Number("Plattendicke", &PexaCalcRecord::Plattendicke),
+    RB::Number("Breite", &PexaCalcRecord::Breite),
+    RB::Number("Dicke", &PexaCalcRecord::Dicke),
+    RB::Number("cx", &PexaCalcRecord::cx),
+    RB::Number("cy", &PexaCalcRecord::cy),
+    RB::Number("Asx", &PexaCalcRecord::Asx),
+    RB::Number("Asy", &PexaCalcRecord::Asy),
+    RB::Number("Rb", &PexaCalcRecord::Rb),
+    RB::Number("Rd", &PexaCalcRecord::Rd),
+    RB::Number("Lx", &PexaCalcRecord::Lx),
+    RB::Number("Ly", &PexaCalcRecord::Ly),
+    RB::Int("Verstaerkung", &PexaCalcRecord::Verstaerkung),
+    RB::Int("voute", &PexaCalcRecord::voute),
+    RB::Number("KopfHoehe", &PexaCalcRecord::KopfHoehe),
+    RB::Number("KopfBreite", &PexaCalcRecord::KopfBreite),
+    RB::Number("KopfDicke", &PexaCalcRecord::KopfDicke),
+}};
+
 }  // namespace
+
+const RecordBinder<PexaCalcRecord>& PexaSystemFields() { return kSystemFields; }
 
 std::span<const FieldRange> PexaFieldRanges() { return kRanges; }
 
@@ -68,29 +101,10 @@ const FieldRange* PexaField(std::string_view element, std::string_view key) { re
 std::optional<double> PexaStoredValue(const PexaCalcRecord& r, std::string_view element, std::string_view key,
                                       int i) {
     if (element == "system") {
-        const struct {
-            const char* key;
-            int PexaCalcRecord::*member;
-        } ints[] = {{"AnzLf", &PexaCalcRecord::AnzLf},   {"AnzAus", &PexaCalcRecord::AnzAus},
-                    {"Fall", &PexaCalcRecord::Fall},     {"IbTyp", &PexaCalcRecord::IbTyp},
-                    {"Sauf", &PexaCalcRecord::Sauf},     {"Bdur", &PexaCalcRecord::Bdur},
-                    {"Typ", &PexaCalcRecord::Typ},       {"Lage", &PexaCalcRecord::Lage},
-                    {"Verstaerkung", &PexaCalcRecord::Verstaerkung}, {"voute", &PexaCalcRecord::voute}};
-        for (const auto& f : ints)
-            if (key == f.key) return r.*f.member;
-        const struct {
-            const char* key;
-            CDouble PexaCalcRecord::*member;
-        } numbers[] = {{"Plattendicke", &PexaCalcRecord::Plattendicke}, {"cx", &PexaCalcRecord::cx},
-                       {"cy", &PexaCalcRecord::cy},         {"Breite", &PexaCalcRecord::Breite},
-                       {"Dicke", &PexaCalcRecord::Dicke},   {"KopfHoehe", &PexaCalcRecord::KopfHoehe},
-                       {"KopfBreite", &PexaCalcRecord::KopfBreite}, {"KopfDicke", &PexaCalcRecord::KopfDicke},
-                       {"Asx", &PexaCalcRecord::Asx},       {"Asy", &PexaCalcRecord::Asy},
-                       {"Rd", &PexaCalcRecord::Rd},         {"Rb", &PexaCalcRecord::Rb},
-                       {"Lx", &PexaCalcRecord::Lx},         {"Ly", &PexaCalcRecord::Ly}};
-        for (const auto& f : numbers)
-            if (key == f.key) return (r.*f.member).GetValue();
-        return std::nullopt;
+        if (key == "AnzLf") return r.AnzLf;
+        if (key == "AnzAus") return r.AnzAus;
+        if (key == "Typ") return r.Typ;
+        return kSystemFields.ValueOf(r, key);
     }
     if (element == "Belastung" && i >= 0 && i < kPexaMaxLastfaelle) {
         if (key == "Neubem") return r.NeubemLf[i];

@@ -7,11 +7,15 @@
 #include <span>
 #include <string_view>
 
+#include "frame/RecordBinder.h"
 #include "helpers/FieldRange.h"
 
 struct PexaCalcRecord;
 
 std::span<const FieldRange> PexaFieldRanges();
+// The record's keys of "system" (but the counts and the kind of slab, which
+// the data object writes in their places), bound to their declarations.
+const RecordBinder<PexaCalcRecord>& PexaSystemFields();
 // The field of the table; null when it lacks one.
 const FieldRange* PexaField(std::string_view element, std::string_view key);
 // The number stored under a key of the record: for "system" the slab and

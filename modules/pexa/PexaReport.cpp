@@ -190,14 +190,14 @@ void CPexaReport::PexaReportMaterials(std::string& text) {
     char beton[kMaxBetonNamen][kNamenLaenge] = {};
     char stahl[kMaxStahlNamen][kNamenLaenge] = {};
     int anzBeton = 0, anzStahl = 0;
-    HoleMaterialNamen(r.Norm, beton, stahl, anzBeton, anzStahl);
+    HoleMaterialNamen(KernelCodeOf(r.Norm), beton, stahl, anzBeton, anzStahl);
     const std::string betonName = r.BetonID >= 0 && r.BetonID < anzBeton ? beton[r.BetonID] : "";
     const std::string stahlName = r.BetontahlID >= 0 && r.BetontahlID < anzStahl ? stahl[r.BetontahlID] : "";
     double fck = 0.0, fcd = 0.0, e1 = 0.0, e2 = 0.0, ecm = 0.0, n = 0.0;
-    HoleBetonKennlinie(r.Norm, 0, 0, 0, r.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
+    HoleBetonKennlinie(KernelCodeOf(r.Norm), 0, 0, 0, r.BetonID, fck, fcd, e1, e2, ecm, n, 0.0, 0);
     double fyd = 0.0, epsyd = 0.0, epssu = 0.0, es = 0.0, fyk = 0.0;
-    HoleStahlKennlinie(r.Norm, r.BetontahlID, fyd, epsyd, epssu, es, fyk, 0.0, 0);
-    const bool neu = IsKernelCode(r.Norm) && r.Norm != kPexaDin1045;
+    HoleStahlKennlinie(KernelCodeOf(r.Norm), r.BetontahlID, fyd, epsyd, epssu, es, fyk, 0.0, 0);
+    const bool neu = IsKnown(r.Norm) && r.Norm != kPexaDin1045;
 
     std::string b = F("Beton\t%s :\t", betonName);
     if (r.Norm == kPexaDin1045)

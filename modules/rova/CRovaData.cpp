@@ -144,7 +144,7 @@ CRovaData::CRovaData() {
     m_progName = kProgName;
     m_moduleName.clear();
     m_version = 0.1;
-    m_norm = 1;
+    m_norm = kNormDin1045_1;
     Reset();
 }
 
@@ -194,7 +194,7 @@ void CRovaData::Reset() {
     m_alfa_v = 90.0;
     m_TragSV = 1;
     m_TragA = m_staendig = m_haeufig = m_nichthaeufig = m_selten = 0;
-    m_Norm = 0;
+    m_Norm = DesignCode::Din1045_1;
     m_Bildungsart = 2;
     m_Belastungsart = 0;
     m_Nachweis_FB102 = 0;
@@ -426,6 +426,15 @@ int CRovaData::RemoveCollective(int number) {
             break;
         }
     return -1;
+}
+
+void CRovaData::SetLoadCombinationOfCode() {
+    if (IsDin1045_1(m_Norm) || IsGermanAnnex(m_Norm))
+        SetLoadCombinationNorm(kLkDin1055_100);
+    else if (IsEc2(m_Norm))
+        SetLoadCombinationNorm(kLkEc);
+    else if (IsSia262(m_Norm))
+        SetLoadCombinationNorm(kLkSia260);
 }
 
 void CRovaData::SetLoadCombinationNorm(int code) {

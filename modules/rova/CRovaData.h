@@ -39,11 +39,13 @@ enum RovaNorm {
     kRovaEc2F = kBemEc2F - 1,
     kRovaEc2Gb = kBemEc2Gb - 1,
 };
-// Whether the number is one of the module's design codes.
-constexpr bool IsRovaNorm(int norm) {
-    return norm == kRovaDin1045_1 || norm == kRovaEc2 || norm == kRovaSia262 || norm == kRovaEc2De ||
-           norm == kRovaEc2F || norm == kRovaEc2Gb;
-}
+// The module's number of a design code, and the design code of a module's
+// number (kept as it stands when it is no code).
+constexpr int RovaNumberOf(DesignCode code) { return KernelCodeOf(code) - 1; }
+constexpr DesignCode RovaCodeOf(int number) { return StoredDesignCode(number + 1); }
+// Whether the code is one the module designs by: every code of the kernel
+// but the older DIN 1045.
+constexpr bool IsRovaCode(DesignCode code) { return IsKnown(code) && !IsDin1045(code); }
 
 class CRovaData : public CBaseData {
 public:
@@ -244,8 +246,12 @@ public:
     // Hands the load-combination code and the design-situation switches to
     // the load-combination data.
     void SetLoadCombinationNorm(int code);
+    // The same for the position's design code: DIN 1055-100 for DIN 1045-1
+    // and the German annex, EC for EC2 and its other annexes, SIA 260 for
+    // SIA 262; nothing for another code.
+    void SetLoadCombinationOfCode();
     // The kernel's code of the position's design code.
-    int KernelCode() const { return m_Norm + 1; }
+    int KernelCode() const { return KernelCodeOf(m_Norm); }
     // The position's design code.
     DesignCode Code() const { return DesignCodeOfKernel(KernelCode()); }
 
@@ -277,9 +283,9 @@ public:
     CDouble m_deck_unten_u, m_deck_oben_u, m_deck_unten_v, m_deck_oben_v;
     CDouble m_alfa_u, m_alfa_v;
     int m_TragSV = 1, m_TragA = 0, m_staendig = 0, m_haeufig = 0, m_nichthaeufig = 0, m_selten = 0;
-    // The design code in the module's own numbering ("Norm" of "system"):
-    // the kernel's code less one (RovaNorm).
-    int m_Norm = 0;
+    // The design code ("Norm" of "system", stored in the module's own
+    // numbering: the kernel's code less one, RovaNorm).
+    DesignCode m_Norm = DesignCode::Din1045_1;
     int m_Bildungsart = 2;
     int m_Belastungsart = 0;
     int m_wkid = 0;

@@ -13,6 +13,7 @@
 #include "frame/RecordBinder.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgSystem.h"
+#include "rova/RovaRanges.h"
 #include "rova/RovaText.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
@@ -22,9 +23,10 @@ namespace {
 constexpr double kVersionGanzzahligePunkte = 7.0;
 constexpr double kVersionBinaereLinien = 7.03;
 
-// The integers of "system", in the order they are written.
-const RecordBinder<CRovaData> kSystemInts{
-    RecordBinder<CRovaData>::Int("Norm", &CRovaData::m_Norm),
+// The integers of "system", in the order they are written, each bound to
+// its declaration (RovaFieldRanges) where it has one.
+const RecordBinder<CRovaData> kSystemInts{"system", RovaFieldRanges(), {
+    RecordBinder<CRovaData>::Code("Norm", &CRovaData::m_Norm, -1),
     RecordBinder<CRovaData>::Int("Bildungsart", &CRovaData::m_Bildungsart),
     RecordBinder<CRovaData>::Int("Belastungsart", &CRovaData::m_Belastungsart),
     RecordBinder<CRovaData>::Int("Nachweis_FB102", &CRovaData::m_Nachweis_FB102),
@@ -35,7 +37,7 @@ const RecordBinder<CRovaData> kSystemInts{
     RecordBinder<CRovaData>::Int("wkid", &CRovaData::m_wkid),
     RecordBinder<CRovaData>::Int("Flaebem", &CRovaData::m_Flaebem),
     RecordBinder<CRovaData>::Int("LKManuell", &CRovaData::m_LKManuell),
-};
+}};
 constexpr const char* kLastWerte[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
 constexpr const char* kNachweisSchalter[] = {"Nach_MN", "Nach_QT", "Nach_BEM", "Nach_ZI", "Nach_ZII", "Nach_RISS"};
 constexpr const char* kAusgabe[] = {"Berechnung", "GrafDehn", "GrafQuer", "GrafSpann",
@@ -238,31 +240,25 @@ void CRovaData::ReadData(QVDOMHANDLE doc) {
     // A template takes the code of the default-code setting; "ECNA" is EC2
     // with the German annex, as the control-values page writes it.
     if (m_bIsTemplate) {
-        const std::pair<const char*, int> defaults[] = {
-            {"DIN", kRovaDin1045_1}, {"EC", kRovaEc2}, {"SIA", kRovaSia262}, {"ECNA", kRovaEc2De}};
+        const std::pair<const char*, DesignCode> defaults[] = {{"DIN", DesignCode::Din1045_1},
+                                                               {"EC", DesignCode::Ec2},
+                                                               {"SIA", DesignCode::Sia262},
+                                                               {"ECNA", DesignCode::Ec2De}};
         for (const auto& [name, norm] : defaults)
             if (::strcasecmp(g_RegSettings.defaultNorm.c_str(), name) == 0) m_Norm = norm;
     }
     adoptNorm();
     if (oneInput) m_expositionsKlassen.ReadDom(m_norm, input);
     // The German annex takes the load combinations of DIN 1055-100, as DIN 1045-1 does.
-    switch (m_Norm) {
-        case kRovaDin1045_1:
-        case kRovaEc2De: SetLoadCombinationNorm(kLkDin1055_100); break;
-        case kRovaEc2:
-        case kRovaEc2F:
-        case kRovaEc2Gb: SetLoadCombinationNorm(kLkEc); break;
-        case kRovaSia262: SetLoadCombinationNorm(kLkSia260); break;
-        default: break;
-    }
+    SetLoadCombinationOfCode();
     UpdateVariables();
     // The system page's section grid takes the upper half for plates ("B4").
     if (m_pSystemDlg) m_pSystemDlg->LayoutControls();
 }
 
 void CRovaData::adoptNorm() {
-    m_normText = std::to_string(m_Norm);
-    m_norm = IsRovaNorm(m_Norm) ? NormOfKernelCode(KernelCode()) : kUnknownNormCode;
+    m_normText = std::to_string(RovaNumberOf(m_Norm));
+    m_norm = IsRovaCode(m_Norm) ? NormOfDesignCode(m_Norm) : kUnknownNormCode;
 }
 
 void CRovaData::WriteData(QVDOMHANDLE doc) {

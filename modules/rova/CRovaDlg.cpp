@@ -405,7 +405,7 @@ void CRovaDlg::SetDefaultShearSection() {
         divisor = 6;
     }
     // SIA 262 4.3.6: the wall of the substitute box is at most d_m / 8 thick.
-    if (d.m_Norm == kRovaSia262 && dm > 0.0 && (divisor < 8 || t > dm / 8)) {
+    if (IsSia262(d.m_Norm) && dm > 0.0 && (divisor < 8 || t > dm / 8)) {
         t = dm / 8;
         divisor = 8;
     }

@@ -201,20 +201,19 @@ void CRovaDlgAuflager::ShowCrackWidthGroup(BOOL bShow) {
     auto text = [this](int id, const std::string& s) {
         if (CWnd* c = GetDlgItem(id)) c->SetWindowText(s);
     };
-    const int norm = m_pData->m_Norm;
-    if (norm == kRovaSia262) {
+    const DesignCode norm = m_pData->m_Norm;
+    if (IsSia262(norm)) {
         text(kCrackGroup, PageText("Anforderung"));
         text(kWidth02, "A (Tab 16)");
         text(kWidth03, "B (Tab 16)");
         text(kWidth04, "C (Tab 16)");
-    } else if (norm == kRovaDin1045_1 || norm == kRovaEc2 || norm == kRovaEc2De || norm == kRovaEc2F ||
-               norm == kRovaEc2Gb) {
+    } else if (IsDin1045_1(norm) || IsEc2(norm)) {
         text(kCrackGroup, PageText("Rissbreite wk"));
         text(kWidth02, "0.2 mm");
         text(kWidth03, "0.3 mm");
         text(kWidth04, "0.4 mm");
         // DIN FB-102 allows 0.2 and 0.3 mm only.
-        if (norm == kRovaDin1045_1 && m_pData->m_Nachweis_FB102) Show(kWidth04, false);
+        if (IsDin1045_1(norm) && m_pData->m_Nachweis_FB102) Show(kWidth04, false);
     }
     for (int i = 0; i < 3; ++i) CheckDlgButton(kWidth02 + i, i == m_nWidth ? BST_CHECKED : BST_UNCHECKED);
 }

@@ -87,9 +87,8 @@ const std::string kT18 = kCrackHead + "abst unten \t= %.0lf mm\nabst oben \t= %.
 const std::string kT19 = kCrackHead + "abst unten \t= %.0lf mm";
 const std::string kT20 = kCrackHead + "abst oben \t= %.0lf mm";
 
-bool IsEc2OrDin(int norm) {
-    return norm == kRovaDin1045_1 || norm == kRovaEc2 || norm == kRovaEc2De || norm == kRovaEc2F ||
-           norm == kRovaEc2Gb;
+bool IsEc2OrDin(DesignCode norm) {
+    return IsDin1045_1(norm) || IsEc2(norm);
 }
 
 using E = CRovaData::RovaErg;
@@ -254,7 +253,7 @@ void CRovaDlgErgebnisse::FormatResult(int number) {
         if (e.m_Nummer == number) found = &e;  // the last one wins
     if (!found) return;
     const E e = *found;
-    const int norm = m_pData->m_Norm;
+    const DesignCode norm = m_pData->m_Norm;
     const bool plate = m_pData->m_Flaebem != 0;
     const bool beamType = m_pData->m_SchubNachweisTyp == 0;
     const std::vector<double> ultimate =
@@ -269,7 +268,7 @@ void CRovaDlgErgebnisse::FormatResult(int number) {
                 const std::vector<double> v =
                     Values(e, {&E::m_Schub_qr, &E::m_Schub_Alfa, &E::m_Schub_Vrct, &E::m_Schub_Vrdc, &E::m_Schub_Vrdmax,
                                &E::m_Schub_asxq, &E::m_Schub_asxl, &E::m_Schub_asyq, &E::m_Schub_asyl});
-                m_strErgebnis = Fill(norm == kRovaSia262 ? kT3 : kT2, v);
+                m_strErgebnis = Fill(IsSia262(norm) ? kT3 : kT2, v);
             } else if (IsEc2OrDin(norm)) {
                 const std::vector<double> base = StressValues(e) + shear;
                 if (e.m_HebelZ >= 0)
@@ -277,7 +276,7 @@ void CRovaDlgErgebnisse::FormatResult(int number) {
                                              : Fill(kT5, base + Values(e, {&E::m_Schub_Asw}));
                 else
                     m_strErgebnis = beamType ? Fill(kT6, base + torsion) : Fill(kT7, base);
-            } else if (norm == kRovaSia262) {
+            } else if (IsSia262(norm)) {
                 m_strErgebnis = Fill(kT8, StressValues(e) + Values(e, {&E::m_Schub_Vrct, &E::m_Schub_Vrdc,
                                                                        &E::m_Schub_Alfa, &E::m_Schub_Fyd,
                                                                        &E::m_Schub_Asw, &E::m_Schub_Vrct,
@@ -311,7 +310,7 @@ void CRovaDlgErgebnisse::FormatResult(int number) {
             if (IsEc2OrDin(norm)) {
                 m_strErgebnis =
                     Fill(kT17, StressValues(e) + Values(e, {&E::m_Riss_Alfa, &E::m_Riss_D, &E::m_Riss_Asmin}));
-            } else if (norm == kRovaSia262) {
+            } else if (IsSia262(norm)) {
                 if (e.m_Riss_AsRand > 2)
                     m_strErgebnis = Fill(kT18, StressValues(e) + Values(e, {&E::m_Riss_Fy, &E::m_Riss_D}));
                 else if (e.m_Riss_AsRand < 1)

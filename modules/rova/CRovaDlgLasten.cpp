@@ -488,15 +488,7 @@ void CRovaDlgLasten::OnFormCombinations() {
     CRovaDlgEinwirkung actions(this);
     actions.CopyFrom(d);
     if (actions.DoModal() == IDOK) actions.CopyTo(d);
-    switch (d.m_Norm) {
-        case kRovaDin1045_1:
-        case kRovaEc2De: d.SetLoadCombinationNorm(kLkDin1055_100); break;
-        case kRovaEc2:
-        case kRovaEc2F:
-        case kRovaEc2Gb: d.SetLoadCombinationNorm(kLkEc); break;
-        case kRovaSia262: d.SetLoadCombinationNorm(kLkSia260); break;
-        default: break;
-    }
+    d.SetLoadCombinationOfCode();
     m_lfGrid.ExchangeData(TRUE);
     CLKDlg dlg;
     dlg.pLKData = &d.m_lkData;

@@ -233,7 +233,7 @@ void CRovaDlgSchubPara::OnOK() {
     // divisor becomes 8 and the wall follows it. The wall shown to one
     // place stands for the wall dm / n it shows (3.8 for 30 / 8 = 3.75).
     const double dm = ReferenceSize();
-    const bool sia = d.m_Norm == kRovaSia262;
+    const bool sia = IsSia262(d.m_Norm);
     if (sia && m_strWanddicke == Format1(m_dWanddicke)) teff = m_dWanddicke;
     if (sia && (m_nTeiler < 8 || (dm > 0.0 && teff > dm / 8 + 1e-9))) {
         AfxMessageBox(T("Wanddicke des Ersatzholkasten muss mind. dm/8 betragen.\n dm wird auf 8.0 gesetzt."), MB_OK);

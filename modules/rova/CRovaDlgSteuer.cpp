@@ -139,7 +139,7 @@ void CRovaDlgSteuer::ShowCode(int code, int country) {
 void CRovaDlgSteuer::UpdateControls(BOOL bSave) {
     if (!m_pData) return;
     if (!bSave) {
-        const int norm = m_pData->m_Norm;
+        const int norm = RovaNumberOf(m_pData->m_Norm);
         m_nCode = norm < kNormNa ? norm : kChoiceNa;
         m_nCountry = norm < kNormNa ? 0 : norm - kNormNa;
         m_nForces = m_pData->m_Belastungsart;
@@ -149,7 +149,7 @@ void CRovaDlgSteuer::UpdateControls(BOOL bSave) {
         return;
     }
     ShowCode(m_nCode, m_nCountry);
-    m_pData->m_Norm = m_nCode == kChoiceNa ? kNormNa + m_nCountry : m_nCode;
+    m_pData->m_Norm = RovaCodeOf(m_nCode == kChoiceNa ? kNormNa + m_nCountry : m_nCode);
     if (m_nCode != kChoiceDin1045_1) m_bFb102 = 0;
     m_pData->m_Nachweis_FB102 = m_bFb102;
     m_pData->m_Belastungsart = m_nForces;
@@ -229,7 +229,7 @@ void CRovaDlgSteuer::OnCountryChange() {
 void CRovaDlgSteuer::OnExposureClasses() {
     if (!m_pData) return;
     CRovaExpoDlg dlg(this);
-    dlg.AttachRecord(&m_pData->m_expositionsKlassen, m_pData->m_norm);
+    dlg.AttachRecord(&m_pData->m_expositionsKlassen, m_pData->Code());
     dlg.DoModal();
 }
 

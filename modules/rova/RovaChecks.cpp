@@ -238,7 +238,7 @@ int RovaRunChecks(CRovaData& d, FILE* input, std::string* fehler) {
 
 void RovaMaxReinforcement(CRovaData& d, int count, double maxUnten, double maxOben, double& erfUnten,
                           double& erfOben) {
-    const bool sia = d.KernelCode() == kBemSia262;
+    const bool sia = IsSia262(d.m_Norm);
     for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()) && j < kRovaBemessungen; ++j) {
         const CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[j];
         CRovaData::RovaErg& e = d.m_Nachweis[static_cast<std::size_t>(j)];

@@ -1,7 +1,5 @@
 #include "rova/RovaRanges.h"
 
-#include <cassert>
-
 #include "frame/InputRange.h"
 
 namespace {
@@ -75,8 +73,5 @@ const FieldRange kRanges[] = {
 std::span<const FieldRange> RovaFieldRanges() { return kRanges; }
 
 const FieldRange& RovaField(std::string_view element, std::string_view key) {
-    const FieldRange* f = FindField(kRanges, element, key);
-    assert(f && "a field the cross-section table lacks");
-    static const FieldRange kNone{"", "", "", -1e300, 1e300, ""};
-    return f ? *f : kNone;
+    return RequiredField(kRanges, element, key);
 }

@@ -112,14 +112,14 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaData& d, int j, const Reco
         return;
     }
     RovaReportNumericResults(w, d, j, c.klasse, maxUnten, maxOben, maxPassRan, c.art);
-    const int code = d.KernelCode();
+    const DesignCode code = d.m_Norm;
     if (c.art == kArtSchub) {
-        if (code == kBemDin1045_1) RovaReportShearDin(w, j);
-        if (code == kBemEc2) RovaReportShearEc2(w, j);
-        if (code == kBemEc2De || code == kBemEc2F || code == kBemEc2Gb) RovaReportShearEc2Na(w, j);
-        if (code == kBemSia262) RovaReportShearSia(w, j);
+        if (IsDin1045_1(code)) RovaReportShearDin(w, j);
+        if (IsEc2Recommended(code)) RovaReportShearEc2(w, j);
+        if (HasNationalAnnex(code)) RovaReportShearEc2Na(w, j);
+        if (IsSia262(code)) RovaReportShearSia(w, j);
     }
-    if (c.art == kArtRiss) RovaReportCrack(w, j, code, maxUnten, maxOben);
+    if (c.art == kArtRiss) RovaReportCrack(w, j, d.KernelCode(), maxUnten, maxOben);
 }
 
 // The input, results and headings of one report.
@@ -203,13 +203,13 @@ std::string RovaReportWriter::T(std::string_view german) { return RovaText(germa
 
 std::string RovaReportCodeText(const CRovaData& d) {
     std::string text;
-    switch (d.KernelCode()) {
-        case kBemDin1045_1: text = d.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
-        case kBemEc2: text = "EC2:2005)"; break;
-        case kBemSia262: text = "SIA 262)"; break;
-        case kBemEc2De: text = "EC2 NA (DE))"; break;
-        case kBemEc2F: text = "EC2 NA (F))"; break;
-        case kBemEc2Gb: text = "EC2 NA (GB))"; break;
+    switch (d.m_Norm) {
+        case DesignCode::Din1045_1: text = d.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
+        case DesignCode::Ec2: text = "EC2:2005)"; break;
+        case DesignCode::Sia262: text = "SIA 262)"; break;
+        case DesignCode::Ec2De: text = "EC2 NA (DE))"; break;
+        case DesignCode::Ec2F: text = "EC2 NA (F))"; break;
+        case DesignCode::Ec2Gb: text = "EC2 NA (GB))"; break;
         default: return text;
     }
     if (d.m_Flaebem != 0) text = text.substr(0, text.size() - 1) + RovaReportWriter::T(" Flächenbemessung)");
@@ -219,7 +219,7 @@ std::string RovaReportCodeText(const CRovaData& d) {
 std::string RovaReportCheckHeading(const CRovaData& d, int kind, const std::string& name, int collectiveNumber) {
     const auto T = RovaReportWriter::T;
     if (kind != kArtRiss) return FormatTextV(T("Nachweis %s für LastKollektiv %d"), name, collectiveNumber);
-    const bool wk = d.KernelCode() != kBemSia262;
+    const bool wk = !IsSia262(d.m_Norm);
     static const char* const kWk[3] = {"Nachweis %s für wk = 0.2 mm für LastKollektiv %d",
                                        "Nachweis %s für wk = 0.3 mm für LastKollektiv %d",
                                        "Nachweis %s für wk = 0.4 mm für LastKollektiv %d"};
@@ -436,7 +436,7 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
     const CRovaData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
     // The shear forces of the collective the record belongs to.
     const CRovaData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
-    const bool sia = d.KernelCode() == kBemSia262;
+    const bool sia = IsSia262(d.m_Norm);
     w.EmptyParagraph();
     w.Paragraph(3, FormatTextV(T("Schubbemessung für LastKollektiv %d"), collectiveNumber));
     for (const char* t : {"Index u = Bewehrungsrichtung u", "Index v = Bewehrungsrichtung v",

@@ -1,6 +1,7 @@
 #include "stov/CStovBeweDlg.h"
 
 #include <span>
+#include <utility>
 
 #include "lingora/lingora.h"
 #include "stov/CStovLaufGrid01.h"
@@ -69,7 +70,12 @@ void initRow(CQVIGridCtrlStov& grid, const std::vector<StovBeweRow<Record>>& row
     for (int c = kRequired1; c <= kChosen2; ++c) grid.SetCellTypeFormat(row, c, CQVIGridCtrl::kCDouble, kCm2);
     grid.SetCellReadOnly(row, kRequired1, TRUE);
     grid.SetCellReadOnly(row, kRequired2, TRUE);
-    if (!rows[static_cast<std::size_t>(row - 1)].chosen2) grid.SetCellReadOnly(row, kChosen2, TRUE);
+    const StovBeweRow<Record>& r = rows[static_cast<std::size_t>(row - 1)];
+    if (!r.chosen2) grid.SetCellReadOnly(row, kChosen2, TRUE);
+    // The chosen areas refuse what the input check refuses.
+    for (const auto& [column, field] : {std::pair{kChosen1, r.chosen1}, std::pair{kChosen2, r.chosen2}})
+        if (const FieldRange* declared = field ? Record::DeclarationOf(field) : nullptr)
+            grid.SetCellRange(row, column, *declared, {});
 }
 
 // The record into the cells; the required columns empty when the member has no result.

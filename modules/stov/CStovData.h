@@ -68,8 +68,9 @@ public:
         // The number stored under a key of the record (an integer, a formula
         // number's value); nothing for a key it does not store.
         std::optional<double> StoredValue(std::string_view key) const;
-        // The range of a formula number of the record in the module's table; null without one.
-        static const FieldRange* RangeOf(CDouble StovLauf::*field);
+        // The declaration of a formula number of the record (its range and
+        // unit in the module's table); null without one.
+        static const FieldRange* DeclarationOf(CDouble StovLauf::*field);
 
         std::string bezeichnung;
         int skizze = 0, skizze2d = 0, skizze3d = 0, skizzeemf = 0;
@@ -113,7 +114,7 @@ public:
         // The number stored under a key of the record (an integer, a formula
         // number's value); nothing for a key it does not store.
         std::optional<double> StoredValue(std::string_view key) const;
-        static const FieldRange* RangeOf(CDouble StovPode::*field);
+        static const FieldRange* DeclarationOf(CDouble StovPode::*field);
 
         std::string bezeichnung;
         int skizze = 0, skizze2d = 0, skizze3d = 0, skizzeemf = 0;

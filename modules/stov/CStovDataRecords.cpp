@@ -14,7 +14,8 @@
 namespace {
 
 // The stored fields of the records in document order: integers and formula
-// numbers; a missing key reads as 0.
+// numbers, each bound to its declaration in the module's table; a missing
+// key reads as 0.
 using L = CStovData::StovLauf;
 using P = CStovData::StovPode;
 using R = CStovData::StovRisse;
@@ -23,7 +24,7 @@ using PB = RecordBinder<P>;
 using RB = RecordBinder<R>;
 
 // After "bezeichnung" and the four sketch switches.
-const LB kLaufFields{
+const LB kLaufFields{"laufgruppe", StovFieldRanges(), {
     LB::Int("risse", &L::risse),
     LB::Int("durch", &L::durch),
     LB::Int("lauf_u_typ", &L::lauf_u_typ),
@@ -65,10 +66,10 @@ const LB kLaufFields{
     LB::Number("bewe_oben_gew_as1", &L::bewe_oben_gew_as1),
     LB::Number("bewe_oben_gew_as2", &L::bewe_oben_gew_as2),
     LB::Number("bewe_gew_as_min", &L::bewe_gew_as_min),
-};
+}};
 
 // After "bezeichnung" and the four sketch switches.
-const PB kPodeFields{
+const PB kPodeFields{"podegruppe", StovFieldRanges(), {
     PB::Int("risse", &P::risse),
     PB::Int("lagerungsart", &P::lagerungsart),
     PB::Int("rand_l_typ", &P::rand_l_typ),
@@ -100,9 +101,9 @@ const PB kPodeFields{
     PB::Number("bewe_md2_gew_as1", &P::bewe_md2_gew_as1),
     PB::Number("bewe_md2_gew_as2", &P::bewe_md2_gew_as2),
     PB::Number("bewe_gew_as_min", &P::bewe_gew_as_min),
-};
+}};
 
-const RB kRisseFields{
+const RB kRisseFields{"rissenachweis", StovFieldRanges(), {
     RB::Int("last", &R::last),
     RB::Int("zwang", &R::zwang),
     RB::Int("rissweite", &R::rissweite),
@@ -111,7 +112,7 @@ const RB kRisseFields{
     RB::Number("fcteff", &R::fcteff),
     RB::Int("kc", &R::kc),
     RB::Int("hydratation", &R::hydratation),
-};
+}};
 
 int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
 
@@ -181,9 +182,8 @@ std::optional<double> CStovData::StovLauf::StoredValue(std::string_view key) con
     return kLaufFields.ValueOf(*this, key);
 }
 
-const FieldRange* CStovData::StovLauf::RangeOf(CDouble StovLauf::*field) {
-    const char* key = kLaufFields.KeyOf(field);
-    return key ? FindField(StovFieldRanges(), "laufgruppe", key) : nullptr;
+const FieldRange* CStovData::StovLauf::DeclarationOf(CDouble StovLauf::*field) {
+    return kLaufFields.DeclarationOf(field);
 }
 
 CStovData::StovPode::~StovPode() = default;
@@ -192,9 +192,8 @@ std::optional<double> CStovData::StovPode::StoredValue(std::string_view key) con
     return kPodeFields.ValueOf(*this, key);
 }
 
-const FieldRange* CStovData::StovPode::RangeOf(CDouble StovPode::*field) {
-    const char* key = kPodeFields.KeyOf(field);
-    return key ? FindField(StovFieldRanges(), "podegruppe", key) : nullptr;
+const FieldRange* CStovData::StovPode::DeclarationOf(CDouble StovPode::*field) {
+    return kPodeFields.DeclarationOf(field);
 }
 
 std::optional<double> CStovData::StovRisse::StoredValue(std::string_view key) const {

@@ -54,6 +54,11 @@ std::optional<CStovLoadEndsGrid::End> CStovLaufGrid02::activeEnd(int row) {
     return End{l->lauf_o_typ, l->lauf_o_g, l->lauf_o_q, l->lauf_o_lauf, l->lauf_o_auflager};
 }
 
+const FieldRange* CStovLaufGrid02::declaredLoad(int row, bool q) const {
+    if (row == kUnten) return Lauf::DeclarationOf(q ? &Lauf::lauf_u_q : &Lauf::lauf_u_g);
+    return Lauf::DeclarationOf(q ? &Lauf::lauf_o_q : &Lauf::lauf_o_g);
+}
+
 CStovLoadEndsGrid::EndValues CStovLaufGrid02::shownEnd(int row) {
     const Lauf* active = CStovLaufGrid01::ActiveFlight(m_pData);
     const Lauf& l = active ? *active : resetFlight();

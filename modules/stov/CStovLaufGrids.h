@@ -27,6 +27,7 @@ protected:
     int referableFlights() const override;
     bool endUsable(int row) const override;
     bool supportsAllowed() const override;
+    const FieldRange* declaredLoad(int row, bool q) const override;
 };
 
 // "Belastung" (control 25754): finishes and imposed load of the inclined

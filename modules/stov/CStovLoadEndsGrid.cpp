@@ -1,5 +1,7 @@
 #include "stov/CStovLoadEndsGrid.h"
 
+#include <utility>
+
 #include "stov/StovText.h"
 
 IMPLEMENT_DYNAMIC(CStovLoadEndsGrid, CQVIGridCtrlStov)
@@ -35,6 +37,9 @@ void CStovLoadEndsGrid::InitRow(int row) {
     SetCellTypeFormat(row, kTypColumn, kDropList, "");
     SetCellTypeFormat(row, kGColumn, kCDouble, kStovKN);
     SetCellTypeFormat(row, kQColumn, kCDouble, kStovKN);
+    // The line loads refuse what the input check refuses.
+    for (const auto& [column, q] : {std::pair{kGColumn, false}, std::pair{kQColumn, true}})
+        if (const FieldRange* declared = declaredLoad(row, q)) SetCellRange(row, column, *declared, {});
     SetCellTypeFormat(row, kLaufColumn, kDropList, "");
     SetCellTypeFormat(row, kAuflagerColumn, kDropList, "");
     fillOptions(row);

@@ -54,6 +54,8 @@ protected:
     virtual bool endUsable(int) const { return true; }
     // Whether an end may rest on a flight.
     virtual bool supportsAllowed() const { return true; }
+    // The declaration of the row's line load g or q (its range); null without one.
+    virtual const FieldRange* declaredLoad(int, bool /*q*/) const { return nullptr; }
 
 private:
     std::string translate(const char* german) const;

@@ -44,6 +44,11 @@ std::optional<CStovLoadEndsGrid::End> CStovPodeGrid02::activeEnd(int row) {
     return End{p->rand_r_typ, p->rand_r_g, p->rand_r_q, p->rand_r_lauf, p->rand_r_auflager};
 }
 
+const FieldRange* CStovPodeGrid02::declaredLoad(int row, bool q) const {
+    if (row == kLinks) return Pode::DeclarationOf(q ? &Pode::rand_l_q : &Pode::rand_l_g);
+    return Pode::DeclarationOf(q ? &Pode::rand_r_q : &Pode::rand_r_g);
+}
+
 CStovLoadEndsGrid::EndValues CStovPodeGrid02::shownEnd(int row) {
     const Pode* active = CStovPodeGrid01::ActiveLanding(m_pData);
     const Pode& p = active ? *active : resetLanding();

@@ -23,6 +23,7 @@ protected:
     EndValues shownEnd(int row) override;
     // Every flight of the position.
     int referableFlights() const override;
+    const FieldRange* declaredLoad(int row, bool q) const override;
 };
 
 // "Belastung" (control 25767): "Putz und Belag g" and "Nutzlast q", kN/m²;

@@ -1,7 +1,5 @@
 #include "stov/StovRanges.h"
 
-#include <cassert>
-
 #include "frame/InputRange.h"
 
 namespace {
@@ -96,8 +94,5 @@ const FieldRange kRanges[] = {
 std::span<const FieldRange> StovFieldRanges() { return kRanges; }
 
 const FieldRange& StovField(std::string_view element, std::string_view key) {
-    const FieldRange* f = FindField(kRanges, element, key);
-    assert(f && "a field the stairs table lacks");
-    static const FieldRange kNone{"", "", "", -1e300, 1e300, ""};
-    return f ? *f : kNone;
+    return RequiredField(kRanges, element, key);
 }

@@ -16,19 +16,26 @@ template <class Record>
 struct ModuleNumberCell {
     int row, column;
     CDouble Record::*field;
-    const char* format;  // print format with the unit
+    const char* format = nullptr;  // print format with the unit; null: the field's declared one
 };
 
 // The formula-number type and print format of the table's cells in the row;
-// a record that names its fields' ranges (Record::RangeOf) gives each cell
-// its range, the cell's row title naming it in a refusal.
+// a record that declares its fields (Record::DeclarationOf) gives each cell
+// its declared format, unit and range, the cell's row title naming it in a
+// refusal.
 template <class Record>
 void ModuleSetNumberFormats(CQVIGridCtrl& grid, std::span<const ModuleNumberCell<Record>> cells, int row) {
     for (const ModuleNumberCell<Record>& c : cells) {
         if (c.row != row) continue;
-        grid.SetCellTypeFormat(c.row, c.column, CQVIGridCtrl::kCDouble, c.format);
-        if constexpr (requires(CDouble Record::*field) { Record::RangeOf(field); })
-            if (const FieldRange* range = Record::RangeOf(c.field)) grid.SetCellRange(c.row, c.column, *range, {});
+        const FieldRange* declared = nullptr;
+        if constexpr (requires(CDouble Record::*field) { Record::DeclarationOf(field); })
+            declared = Record::DeclarationOf(c.field);
+        if (declared && !c.format)
+            grid.SetCellDeclared(c.row, c.column, *declared, {});
+        else {
+            grid.SetCellTypeFormat(c.row, c.column, CQVIGridCtrl::kCDouble, c.format ? c.format : "");
+            if (declared) grid.SetCellRange(c.row, c.column, *declared, {});
+        }
     }
 }
 

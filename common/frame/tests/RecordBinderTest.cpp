@@ -1,10 +1,15 @@
 // The table of a record's stored keys: one table reads, writes and resets
-// the record and lists its formula numbers, keys in the order of the table.
+// the record and lists its formula numbers, keys in the order of the table;
+// made over declarations, it hands out each field's declaration.
 #include "frame/RecordBinder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/InputRange.h"
 
 namespace {
 
@@ -82,4 +87,96 @@ TEST(RecordBinder, MissingKeysReadAsNothingAndAFilterSkipsKeys) {
     EXPECT_EQ(r.name, "bleibt");
     EXPECT_DOUBLE_EQ(r.factor, 0.0);  // missing: 0
     EXPECT_DOUBLE_EQ(r.length.GetValue(), 0.0);
+}
+
+namespace {
+
+// Declarations of the element "probe"; "faktor" of another element is no
+// field of this table.
+const FieldRange kDeclared[] = {
+    {"probe", "laenge", "Länge", 0.0, 100.0, "m", FieldRange::kNumber, "%.2lf m", nullptr, 2.5},
+    {"probe", "anzahl", "Anzahl", 1, 12, "", FieldRange::kIndex, nullptr, "DIN 1045-1 Tabelle 20", 1},
+    {"andere", "faktor", "Faktor", -1.0, 1.0, ""},
+};
+const Binder kDeclaredFields{"probe", kDeclared, {
+    Binder::Int("anzahl", &Record::count),
+    Binder::Text("name", &Record::name),
+    Binder::Number("laenge", &Record::length),
+    Binder::Real("faktor", &Record::factor),
+}};
+
+}  // namespace
+
+// A table over declarations hands each member its declaration (by member
+// or key), resets to the declared values and visits every declared value
+// outside its bounds; an undeclared key is only stored.
+TEST(RecordBinder, DeclaredFieldsGiveBoundsFormatAndTheValueOfANewRecord) {
+    const FieldRange* length = kDeclaredFields.DeclarationOf(&Record::length);
+    ASSERT_NE(length, nullptr);
+    EXPECT_STREQ(length->format, "%.2lf m");
+    EXPECT_EQ(kDeclaredFields.DeclarationOf("anzahl"), &kDeclared[1]);
+    EXPECT_EQ(kDeclaredFields.DeclarationOf(&Record::factor), nullptr);
+    EXPECT_EQ(kDeclaredFields.DeclarationOf("name"), nullptr);
+    EXPECT_EQ(kFields.DeclarationOf(&Record::length), nullptr);
+
+    Record r;
+    r.count = 7;
+    r.length = 40.0;
+    kDeclaredFields.Reset(r);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_TRUE(r.length.m_plain);
+    EXPECT_DOUBLE_EQ(r.length.GetValue(), 2.5);
+    EXPECT_DOUBLE_EQ(r.factor, 0.0);
+
+    const struct {
+        int count;
+        double length, factor;
+        std::vector<std::string> outside;
+    } cases[] = {
+        {1, 0.0, 5.0, {}},  // both bounds taken; "faktor" has no bounds here
+        {12, 100.0, -5.0, {}},
+        {0, 100.5, 0.0, {"anzahl=0", "laenge=100.5"}},  // in table order
+        {13, -0.1, 0.0, {"anzahl=13", "laenge=-0.1"}},
+    };
+    for (const auto& c : cases) {
+        r.count = c.count;
+        r.length = c.length;
+        r.factor = c.factor;
+        std::vector<std::string> seen;
+        kDeclaredFields.OutOfRange(r, [&seen](const FieldRange& f, double value) {
+            seen.push_back(std::string(f.key) + "=" + RangeNumberText(value));
+        });
+        EXPECT_EQ(seen, c.outside) << c.count;
+    }
+}
+
+// A design code is stored as the kernel's number (EC2 with the German annex
+// is 11, DIN 1045-1 is 1); a number that is no code is read and written back
+// as it stands and is not taken for a code.
+TEST(RecordBinder, ADesignCodeIsStoredAsTheKernelNumberAndAStrangeOneStays) {
+    struct Coded {
+        DesignCode code = DesignCode::Din1045_1;
+    };
+    using CB = RecordBinder<Coded>;
+    const CB fields{CB::Code("Norm", &Coded::code)};
+    for (const auto& [code, stored] : {std::pair{DesignCode::Ec2De, 11}, std::pair{DesignCode::Din1045_1, 1}}) {
+        Doc d;
+        Coded c;
+        c.code = code;
+        fields.Write(d.e, c);
+        EXPECT_EQ(QVDOM_GetInt(d.e, "Norm"), stored);
+        Coded back;
+        back.code = DesignCode::Sia262;
+        fields.Read(d.e, back);
+        EXPECT_EQ(back.code, code);
+    }
+    Doc d;
+    QVDOM_SetInt(d.e, "Norm", 57);
+    Coded strange;
+    fields.Read(d.e, strange);
+    EXPECT_FALSE(IsKnown(strange.code));
+    EXPECT_FALSE(IsEc2(strange.code));
+    Doc again;
+    fields.Write(again.e, strange);
+    EXPECT_EQ(QVDOM_GetInt(again.e, "Norm"), 57);
 }

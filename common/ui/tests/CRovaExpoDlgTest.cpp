@@ -34,18 +34,21 @@ Shown Capture(CRovaExpoDlg& d) {
 
 }  // namespace
 
-// DIN 1045-1 (code 1) has seven groups, the last the wear classes XM1 to
-// XM3; another code keeps the seventh row but without caption or classes.
-// A new record shows "irrelevant" in every row.
+// DIN 1045-1 has seven groups, the last the wear classes XM1 to XM3; EC2,
+// with or without the German annex, keeps the seventh row but without
+// caption or classes (EC2, number 0 of the document, was once taken for the
+// older code and refused). A new record shows "irrelevant" in every row.
 TEST_F(CRovaExpoDlgTest, RowsFollowTheDesignCode) {
     struct Case {
-        int norm;
+        DesignCode code;
         const char* lastCaption;
         std::size_t xmClasses;
     };
-    const Case cases[] = {{1, "7 Betonangriff durch Verschleißbeanspruchung", 4}, {30, "", 0}};
+    const Case cases[] = {{DesignCode::Din1045_1, "7 Betonangriff durch Verschleißbeanspruchung", 4},
+                          {DesignCode::Ec2De, "", 0},
+                          {DesignCode::Ec2, "", 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.norm);
+        SCOPED_TRACE(KernelCodeOf(c.code));
         win::test::Reset();
         CExpositionsKlassen record;
         Shown shown;
@@ -54,7 +57,7 @@ TEST_F(CRovaExpoDlgTest, RowsFollowTheDesignCode) {
             d.EndDialog(IDCANCEL);
         });
         CRovaExpoDlg dlg;
-        dlg.AttachRecord(&record, c.norm);
+        dlg.AttachRecord(&record, c.code);
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         ASSERT_EQ(shown.captions.size(), 7u);
         EXPECT_EQ(shown.captions[0], "1 Kein Korrosions- oder Angriffsrisiko");
@@ -71,14 +74,15 @@ TEST_F(CRovaExpoDlgTest, RowsFollowTheDesignCode) {
 }
 
 // "XC3 - Mäßige Feuchte" chosen: OK stores 3 in XC and leaves the others,
-// the empty wear row of code 30 included; Cancel stores nothing.
+// the empty wear row of EC2 with the German annex included; Cancel stores
+// nothing.
 TEST_F(CRovaExpoDlgTest, OkStoresTheChoiceAndCancelKeepsTheRecord) {
     for (const int answer : {IDOK, IDCANCEL}) {
         SCOPED_TRACE(answer);
         win::test::Reset();
         CExpositionsKlassen record;
         record.XD = 2;
-        record.XM = 1;  // stored by code 1 before; code 30 offers no wear classes
+        record.XM = 1;  // stored under DIN 1045-1 before; the German annex offers no wear classes
         win::test::ScriptModal("CRovaExpoDlg", [&](CDialog& d) {
             auto& dlg = dynamic_cast<CRovaExpoDlg&>(d);
             EXPECT_EQ(dlg.m_grid.GetTextAt(2, 1), "XD2 - Nass, selten trocken");
@@ -89,7 +93,7 @@ TEST_F(CRovaExpoDlgTest, OkStoresTheChoiceAndCancelKeepsTheRecord) {
                 dlg.OnCancel();
         });
         CRovaExpoDlg dlg;
-        dlg.AttachRecord(&record, 30);
+        dlg.AttachRecord(&record, DesignCode::Ec2De);
         EXPECT_EQ(dlg.DoModal(), answer);
         EXPECT_EQ(record.XC, answer == IDOK ? 3 : 0);
         EXPECT_EQ(record.XD, 2);
@@ -98,13 +102,14 @@ TEST_F(CRovaExpoDlgTest, OkStoresTheChoiceAndCancelKeepsTheRecord) {
     }
 }
 
-// Code 0 has no exposure classes: one message says so, no dialog runs and
-// the record is kept as stored. The watertight module's name opens the same.
+// The older DIN 1045 has no exposure classes: one message says so, no dialog
+// runs and the record is kept as stored. The watertight module's name opens
+// the same.
 TEST_F(CRovaExpoDlgTest, OlderCodeShowsAMessageAndKeepsTheRecord) {
     CExpositionsKlassen record;
     record.reserved[1] = 2;
     CLitoExpoDlg dlg;
-    dlg.AttachRecord(&record, 0);
+    dlg.AttachRecord(&record, DesignCode::Din1045);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(win::test::ModalLog().empty());
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);

@@ -114,6 +114,31 @@ TEST_F(CBralLastDlgTest, GridsShowTheLoadRecord) {
     EXPECT_EQ(g2.GetTextAt(2, 2), "800.00 kN");
 }
 
+// Each load cell takes its bound and refuses what lies beyond it, in the
+// unit of its field: forces and moments within 10^5 kN and kNm, the load
+// factors within 10 (the module's plausible ranges); the cell keeps its value.
+TEST_F(CBralLastDlgTest, EveryLoadCellRefusesAValueBeyondItsRange) {
+    const struct {
+        CQVIGridCtrl& grid;
+        int row, column;
+        const char* bound;
+        const char* beyond;
+        const char* range;
+    } cases[] = {
+        {page().m_grid1, 1, 2, "-100000", "-100001", "liegt nicht zwischen -100000 und 100000 kN."},
+        {page().m_grid1, 2, 3, "100000", "100000.5", "liegt nicht zwischen -100000 und 100000 kN."},
+        {page().m_grid1, 2, 4, "10", "10.01", "liegt nicht zwischen -10 und 10."},
+        {page().m_grid2, 1, 3, "-100000", "-1e6", "liegt nicht zwischen -100000 und 100000 kNm."},
+        {page().m_grid2, 2, 2, "100000", "2e5", "liegt nicht zwischen -100000 und 100000 kN."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.column));
+        EXPECT_EQ(c.grid.CheckTypedValue(c.row, c.column, c.bound), "");
+        const std::string refused = c.grid.CheckTypedValue(c.row, c.column, c.beyond);
+        EXPECT_NE(refused.find(c.range), std::string::npos) << refused;
+    }
+}
+
 // A typed cell reaches the record when the tab is left, not before; the
 // grids store without comparing and redraw nothing.
 TEST_F(CBralLastDlgTest, AnEditedCellReachesTheRecordOnATabChange) {

@@ -24,7 +24,7 @@ struct Doc {
 };
 
 void fill(CLitoData& d) {
-    d.m_nNorm = 2;
+    d.m_nNorm = StoredDesignCode(2);
     d.m_nBetonID = 5;
     d.m_nBiegeStahlID = 1;
     d.m_expositionsKlassen.XC = 2;
@@ -56,7 +56,7 @@ TEST(CLitoData, DocumentRoundTripKeepsTheModuleInput) {
 
     CLitoData read;
     read.ReadData(doc.handle);
-    EXPECT_EQ(read.m_nNorm, 2);
+    EXPECT_EQ(KernelCodeOf(read.m_nNorm), 2);
     EXPECT_EQ(read.m_nBetonID, 5);
     EXPECT_EQ(read.m_nBiegeStahlID, 1);
     EXPECT_EQ(read.m_expositionsKlassen.XC, 2);
@@ -102,7 +102,7 @@ TEST(CLitoData, MissingElementsLeaveTheResetValues) {
     CLitoData d;
     fill(d);
     d.ReadData(doc.handle);
-    EXPECT_EQ(d.m_nNorm, 1);
+    EXPECT_EQ(KernelCodeOf(d.m_nNorm), 1);
     EXPECT_EQ(d.m_nBetonID, 3);
     EXPECT_EQ(d.m_nBiegeStahlID, 0);
     EXPECT_EQ(d.m_expositionsKlassen.XC, 0);
@@ -130,7 +130,7 @@ TEST(CLitoData, ResetForgetsThePreviousPosition) {
     CLitoData d;
     fill(d);
     d.Reset();
-    EXPECT_EQ(d.m_nNorm, 1);
+    EXPECT_EQ(KernelCodeOf(d.m_nNorm), 1);
     EXPECT_EQ(d.m_nBetonID, 3);
     EXPECT_EQ(d.m_nBiegeStahlID, 0);
     EXPECT_EQ(d.m_expositionsKlassen.XC, 0);

@@ -56,7 +56,8 @@ TEST(CRissBemDom, InputRoundTripKeepsValuesAndFormulas) {
     Doc doc;
     const QVDOMHANDLE e = doc.child("Rissdaten");
     CRissBem r;
-    r.Norm = 2, r.BetonID = 5, r.AnfBetonID = 2, r.StahlID = 1, r.Bauteil = 1, r.ZugArt = 0, r.AnfKlasse = 4;
+    r.Norm = StoredDesignCode(2), r.BetonID = 5, r.AnfBetonID = 2, r.StahlID = 1, r.Bauteil = 1, r.ZugArt = 0;
+    r.AnfKlasse = 4;
     r.HoeheWasser = 2.5, r.PlattenLaenge = 33.0, r.Reibung = 0.7, r.FestPunktID = 1, r.LagerungID = 5;
     r.DurchmesserID = 6, r.cnom = 45.0, r.deckung = 55.0, r.zulwk = 0.15, r.wk = 0.15, r.LastTyp = 1;
     r.Eigengewicht = 0, r.LastG = 3.0, r.LastP = 4.0, r.Press = 55.0, r.kztid = 3, r.kzt = 0.65, r.bFmin = 0;

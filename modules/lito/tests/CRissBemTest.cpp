@@ -560,7 +560,7 @@ TEST_F(CRissBemCalc, CalculatesWithTheMaterialListsOfTheCode) {
     for (const auto& c : codes) {
         SCOPED_TRACE(c.norm);
         CRissBem r = slabRecord(s, kC25, kDs14);
-        r.Norm = c.norm;
+        r.Norm = StoredDesignCode(c.norm);
         ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
         Materials m = din(kC25, kDs14);
         m.fctm = c.fctm, m.Ec0m = c.Ec0m, m.EcBlinding = c.EcBlinding, m.Es = c.Es;
@@ -593,7 +593,8 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
          "Der Randabstand d1 = 300.0 mm muss kleiner als die Dicke von 300.0 mm sein. Bitte ändern."},
         {"load not finite", [](CRissBem& r) { r.LastG = std::nan(""); },
          "ständige Last g: der Wert ist keine endliche Zahl. Bitte ändern."},
-        {"code outside its list", [](CRissBem& r) { r.Norm = 4; }, "Bemessungsnorm nicht vorhanden. Bitte ändern."},
+        {"code outside its list", [](CRissBem& r) { r.Norm = StoredDesignCode(4); },
+         "Bemessungsnorm nicht vorhanden. Bitte ändern."},
         {"concrete outside its list", [](CRissBem& r) { r.BetonID = 15; },
          "Betonauswahl nicht vorhanden. Bitte ändern."},
         {"concrete negative", [](CRissBem& r) { r.BetonID = -1; }, "Betonauswahl nicht vorhanden. Bitte ändern."},

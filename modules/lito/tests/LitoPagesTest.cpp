@@ -576,7 +576,7 @@ TEST_F(LitoPagesTest, ControlValuesShowTheCodeAndWriteTheSwitch) {
             EXPECT_EQ(page.IsDlgButtonChecked(radios[i]) == BST_CHECKED, i == c.norm - 1) << i;
         for (int pic : {CLitoSteuerDlg::kPicDin, CLitoSteuerDlg::kPicEc2, CLitoSteuerDlg::kPicSia})
             EXPECT_EQ(Shown(*page.GetDlgItem(pic)), pic == c.picture) << pic;
-        EXPECT_EQ(data().m_nNorm, c.norm);
+        EXPECT_EQ(KernelCodeOf(data().m_nNorm), c.norm);
     }
     EXPECT_FALSE(page.GetDlgItem(CLitoSteuerDlg::kCodeEc2)->IsWindowEnabled());
     ShowTab(CLitoDlg::kTabSteuer);

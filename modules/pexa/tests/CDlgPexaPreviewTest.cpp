@@ -128,7 +128,7 @@ TEST_F(Preview, DocumentTabCalculatesAndShowsTheReport) {
     TempDir dir;
     CPexaData data;
     PexaCalcRecord& r = data.m_record;
-    r.Norm = 1, r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
+    r.Norm = StoredDesignCode(1), r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
     r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0;
     r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
     data.m_hDoc = pexa_test::MakePosition(data, dir.file("pos.qvx"));

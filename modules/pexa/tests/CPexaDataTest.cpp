@@ -40,7 +40,7 @@ void fill(CPexaData& d) {
     d.Ausgabe_Eingabe = 0;
     d.Ausgabe_Ergebnis = 1;
     d.m_Typ = 1;
-    r.Norm = 11, r.Fall = 3, r.BetonID = 5, r.BetontahlID = 1, r.Lage = 2, r.IbTyp = 2, r.Bdur = 4, r.Bolbild = 1;
+    r.Norm = StoredDesignCode(11), r.Fall = 3, r.BetonID = 5, r.BetontahlID = 1, r.Lage = 2, r.IbTyp = 2, r.Bdur = 4, r.Bolbild = 1;
     r.Sauf = 1, r.Verstaerkung = 1, r.voute = 1;
     r.Plattendicke = 30.0, r.Breite = 45.0, r.Dicke = 35.0, r.cx = 4.0, r.cy = 5.5, r.Asx = 12.5, r.Asy = 11.0;
     r.Rb = 7.0, r.Rd = 9.0, r.Lx = 6.5, r.Ly = 7.25, r.KopfHoehe = 10.0, r.KopfBreite = 20.0, r.KopfDicke = 25.0;
@@ -86,7 +86,8 @@ TEST(CPexaData, SystemRoundTrip) {
     EXPECT_EQ(read.Ausgabe_Ergebnis, 1);
     EXPECT_EQ(read.m_Typ, 1);
     EXPECT_EQ(b.Typ, 1);
-    for (auto [x, y] : {std::pair{a.Norm, b.Norm}, {a.Fall, b.Fall}, {a.BetonID, b.BetonID},
+    EXPECT_EQ(a.Norm, b.Norm);
+    for (auto [x, y] : {std::pair{a.Fall, b.Fall}, {a.BetonID, b.BetonID},
                         {a.BetontahlID, b.BetontahlID}, {a.Lage, b.Lage}, {a.IbTyp, b.IbTyp}, {a.Bdur, b.Bdur},
                         {a.Bolbild, b.Bolbild}, {a.Sauf, b.Sauf}, {a.Verstaerkung, b.Verstaerkung},
                         {a.voute, b.voute}, {a.AnzAus, b.AnzAus}, {a.AnzLf, b.AnzLf}})
@@ -140,7 +141,7 @@ TEST(CPexaData, StoredCountsAgainstTheChildrenPresent) {
     EXPECT_DOUBLE_EQ(d.m_record.Pressung[0].GetValue(), 120.0);
     d.Reset();
     EXPECT_DOUBLE_EQ(d.m_record.Pressung[0].GetValue(), 0.0);
-    EXPECT_EQ(d.m_record.Norm, 1);
+    EXPECT_EQ(KernelCodeOf(d.m_record.Norm), 1);
     EXPECT_EQ(d.m_record.Typ, 0);
 
     // More children than the record holds: only 20 are read, the count stays as stored.
@@ -171,27 +172,27 @@ TEST(CPexaData, TemplateTakesTheDefaultDesignCode) {
     for (const auto& c : cases) {
         Doc doc;
         CPexaData d;
-        d.m_record.Norm = 13;
+        d.m_record.Norm = StoredDesignCode(13);
         d.WriteData(doc.handle);
         QVDOM_SetInt(QVDOM_FindFirstChild(doc.root(), "info"), "bIsTemplate", 1);
         g_RegSettings.defaultNorm = c.setting;
         CPexaData read;
         read.ReadData(doc.handle);
-        EXPECT_EQ(read.m_record.Norm, c.want) << c.setting;
+        EXPECT_EQ(KernelCodeOf(read.m_record.Norm), c.want) << c.setting;
     }
     // Not a template: the stored code stays.
     Doc doc;
     CPexaData d;
-    d.m_record.Norm = 13;
+    d.m_record.Norm = StoredDesignCode(13);
     d.WriteData(doc.handle);
     g_RegSettings.defaultNorm = "EC";
     CPexaData read;
     read.ReadData(doc.handle);
-    EXPECT_EQ(read.m_record.Norm, 13);
+    EXPECT_EQ(KernelCodeOf(read.m_record.Norm), 13);
     // The template value of older builds reads as the German annex.
     QVDOM_SetInt(doc.system(), "Norm", 4);
     read.ReadData(doc.handle);
-    EXPECT_EQ(read.m_record.Norm, 11);
+    EXPECT_EQ(KernelCodeOf(read.m_record.Norm), 11);
     g_RegSettings.defaultNorm = before;
 }
 
@@ -210,7 +211,7 @@ TEST(CPexaData, CompactFormRoundTrip) {
     EXPECT_EQ(countChildren(e, "Lasten"), 2);
     PexaCalcRecord b;
     b.ReadCompact(e);
-    EXPECT_EQ(b.Norm, 11);
+    EXPECT_EQ(KernelCodeOf(b.Norm), 11);
     EXPECT_EQ(b.Ischub, 1);
     EXPECT_EQ(b.Fund, 2);
     EXPECT_EQ(b.iNode, 7);
@@ -243,7 +244,7 @@ TEST(CPexaData, EveryDataObjectOwnsItsRecordBoundToItsParser) {
     CPexaData b;
     fill(b);
     b.m_record.Plattendicke = 60.0;
-    b.m_record.Norm = 3;
+    b.m_record.Norm = StoredDesignCode(3);
     b.WriteData(second.handle);
 
     CPexaData open;
@@ -255,7 +256,7 @@ TEST(CPexaData, EveryDataObjectOwnsItsRecordBoundToItsParser) {
         EXPECT_DOUBLE_EQ(silent.m_record.Plattendicke.GetValue(), 60.0);
     }
     EXPECT_DOUBLE_EQ(open.m_record.Plattendicke.GetValue(), 30.0);
-    EXPECT_EQ(open.m_record.Norm, 11);
+    EXPECT_EQ(KernelCodeOf(open.m_record.Norm), 11);
     EXPECT_EQ(open.m_pRecord, &open.m_record);
 
     // Formulas evaluate with the position's variables.
@@ -275,7 +276,7 @@ TEST(CPexaData, CalculatesThroughTheFrame) {
     TempDir dir;
     CPexaData d;
     PexaCalcRecord& r = d.m_record;
-    r.Norm = 1, r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
+    r.Norm = StoredDesignCode(1), r.Fall = 0, r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2;
     r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0;
     r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
     d.m_hDoc = pexa_test::MakePosition(d, dir.file("pos.qvx"));

@@ -64,13 +64,13 @@ TEST(CPexaLastenGrid, DefaultLoadIncreaseByCaseAndCode) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.fall);
-        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, 1), r.din1045_1);
-        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, 2), r.ec2);
-        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, 3), r.sia);
-        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, 11), r.naDe);
-        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, 12), r.naF);
-        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, 13), r.naGb);
-        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, 0), r.din1045);
+        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, StoredDesignCode(1)), r.din1045_1);
+        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, StoredDesignCode(2)), r.ec2);
+        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, StoredDesignCode(3)), r.sia);
+        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, StoredDesignCode(11)), r.naDe);
+        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, StoredDesignCode(12)), r.naF);
+        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, StoredDesignCode(13)), r.naGb);
+        EXPECT_EQ(CPexaLastenGrid::DefaultLoadIncrease(r.fall, StoredDesignCode(0)), r.din1045);
     }
 }
 

@@ -27,7 +27,7 @@ std::string Summary(CPexaData& data) {
 // A record after a calculation: inner column, governing load case 1 of 1.
 void Calculated(CPexaData& data, int norm) {
     PexaCalcRecord& r = *data.m_pRecord;
-    r.Norm = norm;
+    r.Norm = StoredDesignCode(norm);
     r.AnzLf = 1;
     r.MassgLf = 0;
     r.Ved[0] = 400.0;

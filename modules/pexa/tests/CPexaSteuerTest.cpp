@@ -96,12 +96,12 @@ TEST_F(ControlPage, StoredCodeShowsAsChoiceAndIsWrittenBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        R().Norm = c.stored;
+        R().Norm = StoredDesignCode(c.stored);
         page.m_land = 0;  // the country of a newly made page
         Open();
         EXPECT_EQ(page.m_norm, c.choice);
         EXPECT_EQ(page.m_land, c.land);
-        EXPECT_EQ(R().Norm, c.written);
+        EXPECT_EQ(KernelCodeOf(R().Norm), c.written);
         EXPECT_EQ(Pictures(), c.pictures);
         EXPECT_EQ(ShownBitmap(), c.bitmap);
         EXPECT_EQ(Enabled(CPexaSteuer::kLandId), c.choice == CPexaSteuer::kWahlNa);

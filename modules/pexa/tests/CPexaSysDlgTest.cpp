@@ -195,7 +195,7 @@ TEST_F(SystemPage, WallCasesUnderEc2AndSia) {
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.norm * 10 + c.stored);
-        R().Norm = c.norm;
+        R().Norm = StoredDesignCode(c.norm);
         R().Fall = c.stored;
         page.ExchangeAll(FALSE);
         EXPECT_EQ(R().Fall, c.shown);
@@ -280,6 +280,6 @@ TEST_F(SystemPage, MaterialOutsideTheListFallsBack) {
     EXPECT_EQ(R().BetonID, 2);
     EXPECT_EQ(g.GetComboText(CPexaSysGridMate::kRowBeton, 1), beton[2]);
     EXPECT_EQ(R().BetontahlID, 1);
-    EXPECT_EQ(CPexaSysGridMate::NormText(12), "EC2 NA (DE)");
-    EXPECT_EQ(CPexaSysGridMate::NormText(0), "");
+    EXPECT_EQ(CPexaSysGridMate::NormText(StoredDesignCode(12)), "EC2 NA (DE)");
+    EXPECT_EQ(CPexaSysGridMate::NormText(StoredDesignCode(0)), "");
 }

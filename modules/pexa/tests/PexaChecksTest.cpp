@@ -435,7 +435,7 @@ TEST(PexaExamplesChecked, AgreeWithTheEvaluator) {
         ASSERT_EQ(RechneDurchstanzen(r), 0);
         const int lf = r.MassgLf;
         Case c;
-        c.norm = r.Norm, c.fall = r.Fall, c.ibTyp = r.IbTyp, c.sauf = r.Sauf, c.beton = r.BetonID, c.bdur = r.Bdur;
+        c.norm = KernelCodeOf(r.Norm), c.fall = r.Fall, c.ibTyp = r.IbTyp, c.sauf = r.Sauf, c.beton = r.BetonID, c.bdur = r.Bdur;
         c.bolbild = 0;
         c.h = r.Plattendicke.GetValue(), c.cx = r.cx.GetValue(), c.cy = r.cy.GetValue();
         c.B = r.Breite.GetValue(), c.D = r.Dicke.GetValue();

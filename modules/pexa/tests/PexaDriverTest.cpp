@@ -19,7 +19,7 @@ namespace {
 
 // A DIN 1045-1 inner column 40 x 40 cm in a 25 cm slab (d = 20.5 cm), C30/37, BSt 500.
 void basis(PexaCalcRecord& r, int norm = 1) {
-    r.Norm = norm;
+    r.Norm = StoredDesignCode(norm);
     r.Fall = 0;
     r.BetonID = norm == 0 ? 1 : 4;
     r.BetontahlID = 0;

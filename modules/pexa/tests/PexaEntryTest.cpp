@@ -22,7 +22,7 @@ using kostra::testing::TempDir;
 namespace {
 
 void basis(PexaCalcRecord& r) {
-    r.Norm = 1, r.Fall = 0, r.BetonID = 4, r.BetontahlID = 0, r.IbTyp = 1, r.Sauf = 2;
+    r.Norm = StoredDesignCode(1), r.Fall = 0, r.BetonID = 4, r.BetontahlID = 0, r.IbTyp = 1, r.Sauf = 2;
     r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0, r.Lx = 6.0, r.Ly = 6.0;
     r.AnzLf = 1, r.Ved[0] = 650.0, r.mx[0] = -200.0, r.my[0] = -200.0;
 }
@@ -54,13 +54,13 @@ const BadInput kBad[] = {
      "Die Plattendicke 0.00 cm muss größer als 0 sein."},
     {"no effective depth", [](CPexaData& d) { d.m_record.cx = 30.0, d.m_record.cy = 30.0; }, {},
      "Die Nutzhöhe der Platte muss größer als 0 sein (Plattendicke 25.00 cm, Schwerachsabstände 30.00 und 30.00 cm)."},
-    {"unknown code", [](CPexaData& d) { d.m_record.Norm = 7; }, {}, "Die Bemessungsnorm 7 ist unbekannt."},
+    {"unknown code", [](CPexaData& d) { d.m_record.Norm = StoredDesignCode(7); }, {}, "Die Bemessungsnorm 7 ist unbekannt."},
     {"unknown column case", [](CPexaData& d) { d.m_record.Fall = 9; }, {}, "Der Stützentyp 9 ist unbekannt."},
     {"column without size", [](CPexaData& d) { d.m_record.Dicke = 0.0; }, {},
      "Die Abmessungen der Stütze müssen größer als 0 sein."},
     // A circular column's one size is its diameter "Dicke" (whatever "Breite" holds).
     {"circular column without diameter",
-     [](CPexaData& d) { d.m_record.Norm = 2, d.m_record.Fall = 4, d.m_record.Dicke = 0.0, d.m_record.Breite = 40.0; },
+     [](CPexaData& d) { d.m_record.Norm = StoredDesignCode(2), d.m_record.Fall = 4, d.m_record.Dicke = 0.0, d.m_record.Breite = 40.0; },
      {}, "Die Abmessungen der Stütze müssen größer als 0 sein."},
     {"circular opening around the centre",
      [](CPexaData& d) {
@@ -75,9 +75,9 @@ const BadInput kBad[] = {
     // One added to the largest int overflowed (the Release build printed -2147483648).
     {"concrete index of the largest int", [](CPexaData& d) { d.m_record.BetonID = 2147483647; }, {},
      "Der Beton \"BetonID\" 2147483647 ist in der Liste der Norm nicht vorhanden (0 bis 14)."},
-    {"stud rails under EC2", [](CPexaData& d) { d.m_record.Norm = 2, d.m_record.IbTyp = 3; }, {},
+    {"stud rails under EC2", [](CPexaData& d) { d.m_record.Norm = StoredDesignCode(2), d.m_record.IbTyp = 3; }, {},
      "Dübelleisten werden nach dieser Norm nicht bemessen: bitte eine andere Bewehrungsart wählen."},
-    {"SIA 262 without spans", [](CPexaData& d) { d.m_record.Norm = 3, d.m_record.Lx = 0.0; }, {},
+    {"SIA 262 without spans", [](CPexaData& d) { d.m_record.Norm = StoredDesignCode(3), d.m_record.Lx = 0.0; }, {},
      "Die Stützweiten lx = 0.00 und ly = 6.00 m müssen größer als 0 sein."},
     {"a load that is no number", [](CPexaData& d) { d.m_record.Ved[0] = std::numeric_limits<double>::infinity(); }, {},
      "Eine Eingabe der Einwirkung 1 ist keine Zahl.", true},
@@ -135,7 +135,7 @@ TEST(PexaEntry, ChecksRefuseBarsGivingNoRatio) {
     for (int norm : {0, 1, 2, 3, 11, 12, 13}) {
         CPexaData d;
         basis(d.m_record);
-        d.m_record.Norm = norm;
+        d.m_record.Norm = StoredDesignCode(norm);
         d.m_record.BetonID = norm == 0 ? 1 : 4;
         RechneMaterialwerte(d.m_record);
         d.m_record.asx0 = 0.0;

@@ -19,7 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 // A record with its depths set up: h 25 cm, covers 4 and 5 (d = 20.5 cm).
 struct Geo {
     explicit Geo(int norm, int fall, double B = 40, double D = 40, int lage = 0) {
-        r.Norm = norm;
+        r.Norm = StoredDesignCode(norm);
         r.Fall = fall;
         r.Lage = lage;
         r.Plattendicke = 25.0;

@@ -33,7 +33,8 @@ constexpr double kPi = 3.14159265358979323846;
 // One load case on a column; the moments hog so strongly that no minimum
 // moment governs, or are none under EC2 (whose design then finds nothing).
 struct Position {
-    int norm = 2, fall = 0, lage = 0, beton = 4, ibTyp = 1, sauf = 2, typ = 0;
+    DesignCode norm = kPexaEc2;
+    int fall = 0, lage = 0, beton = 4, ibTyp = 1, sauf = 2, typ = 0;
     double h = 25, cx = 4, cy = 5, B = 40, D = 40, as = 12;
     double V = 500, s = 0, rb = 0, rd = 0;
     double lx = 6, ly = 6;
@@ -111,7 +112,7 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     // 3680 kN/m² (the French and British annexes). At u1 = 80 + 4 pi d = 456.99 cm
     // v_Ed = 1.15 870 / (4.5699 0.30) = 729.77 kN/m² < v_Rd,c = 0.12 1.8165 40^0.333 =
     // 744.56 kN/m², so the control perimeter alone needs no shear reinforcement.
-    auto small = [](int norm, double V) {
+    auto small = [](DesignCode norm, double V) {
         Position p;
         p.norm = norm, p.B = p.D = 20, p.h = 35, p.cx = p.cy = 5, p.beton = 2, p.as = 60, p.V = V;
         return p;
@@ -122,7 +123,7 @@ TEST_F(PexaHandCases, TheColumnFaceIsCheckedBeforeTheControlPerimeter) {
     // V = 4224 0.9 0.2 / 1.4 = 543.09 kN.
     auto edge = [](double V) {
         Position p;
-        p.norm = 2, p.fall = 1, p.B = 40, p.D = 30, p.cx = p.cy = 5, p.as = 40, p.V = V;
+        p.norm = kPexaEc2, p.fall = 1, p.B = 40, p.D = 30, p.cx = p.cy = 5, p.as = 40, p.V = V;
         return p;
     };
     const Case cases[] = {
@@ -227,8 +228,8 @@ TEST_F(PexaHandCases, AFailedCheckIsStatedInTheReport) {
 
     // Raising the bars alone (kind 0) is not enough: stated as such, with the
     // maximum resistance as computed and no exceeded capacity.
-    for (const int norm : {kPexaDin1045_1, kPexaEc2}) {
-        SCOPED_TRACE(norm);
+    for (const DesignCode norm : {kPexaDin1045_1, kPexaEc2}) {
+        SCOPED_TRACE(KernelCodeOf(norm));
         CPexaData k;
         Position q;
         q.norm = norm, q.ibTyp = 0, q.V = norm == kPexaEc2 ? 800 : 900;
@@ -612,7 +613,7 @@ TEST_F(PexaHandCases, Din10451DeepSlab) {
 // 0.117176 for u0/d < 4 (NDP to 6.4.4 (1)): it fails there.
 TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
     struct Case {
-        int norm;
+        DesignCode norm;
         double u0, vEd0, vRdmax;
         bool faceFails, passes;
         const char* reportLine;  // the face or the limit, as the report states it
@@ -641,7 +642,7 @@ TEST_F(PexaHandCases, TheColumnFaceTakesTheLimitOfTheCode) {
          "Achtung im krit. Rundschnitt: vsd = 1163.47 kN/m² > vRdmax(2%) = 1034.86 kN/m² (Abmessungen verändern)!"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.norm);
+        SCOPED_TRACE(KernelCodeOf(c.norm));
         win::test::ResetMessageBoxes();
         CPexaData d;
         Position p;
@@ -731,7 +732,8 @@ TEST_F(PexaHandCases, ACircularColumnIsItsDiameterWhateverWidthIsStored) {
     // = 561.54 kN/m² (pi 30 / 20.5 > 4 gave 619.46).
     struct Case {
         const char* name;
-        int norm, fall;
+        DesignCode norm;
+        int fall;
         double D, breite, V;
         double u0, vEd0, vRdc;  // 0: not the case's figure
     };
@@ -808,7 +810,7 @@ TEST_F(PexaHandCases, APartOrHeadCircleEnclosesTheLoadedAreaOnce) {
         double kopfHoehe, kopfReichweite;
         double u, aload, acrit;
     };
-    auto column = [](int norm, int fall, double B, double D) {
+    auto column = [](DesignCode norm, int fall, double B, double D) {
         Position p;
         p.norm = norm, p.fall = fall, p.beton = norm == kPexaDin1045 ? 1 : 4, p.B = B, p.D = D, p.V = 100;
         // A base slab, so that the summary states the area; under EC2 without a ground

@@ -196,7 +196,7 @@ TEST_F(PexaInterfaceTest, HostScenario) {
     EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(empty), "progname"), "PEXA");
     const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(empty), "input"), "system");
     ASSERT_NE(system, 0);
-    EXPECT_EQ(QVDOM_GetInt(system, "Norm"), kPexaDin1045_1);
+    EXPECT_EQ(QVDOM_GetInt(system, "Norm"), KernelCodeOf(kPexaDin1045_1));
     EXPECT_EQ(QVDOM_GetInt(system, "Typ"), 0);
     EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Value(&host)}}), 0);
     EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();

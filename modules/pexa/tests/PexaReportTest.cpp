@@ -29,7 +29,7 @@ namespace {
 
 void basis(CPexaData& d, int norm) {
     PexaCalcRecord& r = d.m_record;
-    r.Norm = norm, r.Fall = 0, r.BetonID = norm == 0 ? 1 : 4, r.BetontahlID = 0, r.IbTyp = 1, r.Sauf = 2;
+    r.Norm = StoredDesignCode(norm), r.Fall = 0, r.BetonID = norm == 0 ? 1 : 4, r.BetontahlID = 0, r.IbTyp = 1, r.Sauf = 2;
     r.Plattendicke = 25.0, r.cx = 4.0, r.cy = 5.0, r.Breite = 40.0, r.Dicke = 40.0, r.Lx = 6.0, r.Ly = 6.5;
     r.AnzLf = 2;
     r.Lasttext[0] = "G+Q", r.Ved[0] = 500.0, r.mx[0] = -200.0, r.my[0] = -180.0, r.mxy[0] = 5.0;
@@ -362,7 +362,7 @@ TEST(PexaReport, VerdictOfThePunchingCheck) {
         SCOPED_TRACE(f.was);
         CPexaData d;
         PexaCalcRecord& r = d.m_record;
-        r.Norm = f.norm, r.IbTyp = f.ibTyp, r.AnzReihen = f.anzReihen;
+        r.Norm = StoredDesignCode(f.norm), r.IbTyp = f.ibTyp, r.AnzReihen = f.anzReihen;
         r.vEd = f.vEd, r.vRdc = f.vRdc, r.vRdmax = f.vRdmax, r.u0 = f.u0, r.vEd0 = f.vEd0;
         r.nLeisten = 12, r.nC = 2, r.Bdur = 3, r.dm = 20.0, r.MassgLf = 0, r.Ved[0] = f.ved, r.beta = 1.05;
         EXPECT_EQ(PexaNachweisErfuellt(r), f.erfuellt);

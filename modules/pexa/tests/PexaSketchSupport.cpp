@@ -13,7 +13,7 @@
 
 namespace pexa_sketch_test {
 
-void Basis(PexaCalcRecord& r, int fall, int norm) {
+void Basis(PexaCalcRecord& r, int fall, DesignCode norm) {
     r.Reset();
     r.Norm = norm;
     r.Fall = fall;

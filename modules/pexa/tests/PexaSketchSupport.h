@@ -20,7 +20,7 @@ namespace pexa_sketch_test {
 // distances Rb 24 and Rd 36 cm (20 and 30 units); a steep column head of
 // KopfBreite 12, KopfDicke 24 and KopfHoehe 24 cm (DIN 1045-1: 1.5 x 24
 // exceeds both overhangs, so dm stays 23 and 24 dm give 2.4 cm per unit).
-void Basis(PexaCalcRecord& r, int fall = kFallRechteckInnen, int norm = kPexaDin1045_1);
+void Basis(PexaCalcRecord& r, int fall = kFallRechteckInnen, DesignCode norm = kPexaDin1045_1);
 void Kopf(PexaCalcRecord& r, bool voute = false);
 
 class Targets {

@@ -301,7 +301,7 @@ TEST(PexaSketch, WallsAreLightGreenInThePictureAndRedInThePreview) {
 // its load-introduction area in dark grey; the other codes draw neither.
 TEST(PexaSketch, DesignCodeMarks) {
     struct Case {
-        int norm;
+        DesignCode norm;
         int fall;
         bool dinKreis;
         bool siaFlaeche;
@@ -313,7 +313,7 @@ TEST(PexaSketch, DesignCodeMarks) {
                           {kPexaSia262, 0, false, false}};
     Targets t;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.norm);
+        SCOPED_TRACE(KernelCodeOf(c.norm));
         PexaCalcRecord r;
         Basis(r, c.fall, c.norm);
         t.Attach(r);
@@ -335,7 +335,7 @@ TEST(PexaSketch, DesignCodeMarks) {
 TEST(PexaSketch, ShadowRaysOfOpenings) {
     struct Case {
         const char* name;
-        int norm;
+        DesignCode norm;
         int fall;
         int typ;  // 1 circle, 0 rectangle
         double b, d, x, y;

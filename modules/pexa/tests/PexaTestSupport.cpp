@@ -35,7 +35,7 @@ pexa_eval::Material MaterialOf(int norm) {
 int ConcreteIndex(int norm) { return norm == 0 ? 1 : 4; }
 
 void SetUpRecord(PexaCalcRecord& r, const pexa_eval::Case& c, int lage) {
-    r.Norm = c.norm;
+    r.Norm = StoredDesignCode(c.norm);
     r.Fall = c.fall;
     r.Lage = lage;
     r.BetonID = c.beton;
@@ -95,7 +95,7 @@ QVDOMHANDLE MakePosition(CPexaData& data, const std::string& path, const std::st
     QVDOM_SetString(root, "modulename", module);
     QVDOM_SetString(root, "version", "3.00");
     const QVDOMHANDLE info = QVDOM_AddChildElement(root, "info");
-    QVDOM_SetInt(info, "norm", data.m_record.Norm);
+    QVDOM_SetInt(info, "norm", KernelCodeOf(data.m_record.Norm));
     const QVDOMHANDLE input = QVDOM_AddChildElement(root, "input");
     QVDOM_SetInt(input, "nPage", 1);
     data.m_moduleName = module;

@@ -281,11 +281,11 @@ TEST_F(CRovaDataDom, TemplateTakesTheDefaultCode) {
         g_RegSettings.defaultNorm = c.setting;
         CRovaData a;
         rova_test::Rectangle(a);
-        a.m_Norm = 12;
+        a.m_Norm = RovaCodeOf(12);
         const QVDOMHANDLE doc = Document(a);
         QVDOM_SetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "info"), "bIsTemplate", 1);
         const auto d = Read(doc);
-        EXPECT_EQ(d->m_Norm, c.norm);
+        EXPECT_EQ(RovaNumberOf(d->m_Norm), c.norm);
         EXPECT_EQ(d->m_lkData.lknorm, c.lknorm);
     }
     g_RegSettings.defaultNorm = before;
@@ -301,7 +301,7 @@ TEST_F(CRovaDataDom, LoadCombinationCodeFollowsTheCode) {
         SCOPED_TRACE(c.norm);
         CRovaData a;
         rova_test::Rectangle(a);
-        a.m_Norm = c.norm;
+        a.m_Norm = RovaCodeOf(c.norm);
         a.m_lkNorm = 5;
         EXPECT_EQ(Read(Document(a))->m_lkData.lknorm, c.lknorm);
     }

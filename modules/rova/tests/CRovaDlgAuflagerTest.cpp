@@ -140,7 +140,7 @@ TEST_F(CRovaDlgAuflagerTest, CrackWidthGroupByDesignCode) {
         SCOPED_TRACE(c.norm * 10 + c.fb102);
         TearDown();
         SetUp();
-        data.m_Norm = c.norm;
+        data.m_Norm = RovaCodeOf(c.norm);
         data.m_Nachweis_FB102 = c.fb102;
         data.m_wkid = 1;
         data.m_RovaLastdaten = {Collective(1, 2, "quasi", {}, {0, 0, 0, 0, 0, 1})};

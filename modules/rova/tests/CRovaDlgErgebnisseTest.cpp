@@ -174,7 +174,7 @@ TEST_F(CRovaDlgErgebnisseTest, ShearTextByCodeAndLeverArm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contains);
-        data.m_Norm = c.norm;
+        data.m_Norm = RovaCodeOf(c.norm);
         data.m_SchubNachweisTyp = c.typ;
         data.m_Flaebem = c.plate;
         e.m_HebelZ = c.z;
@@ -232,7 +232,7 @@ TEST_F(CRovaDlgErgebnisseTest, CrackTextByEdgeReinforcement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asRand);
-        data.m_Norm = c.norm;
+        data.m_Norm = RovaCodeOf(c.norm);
         CRovaData::RovaErg e = Record(206);
         e.m_Riss_AsRand = c.asRand;
         e.m_Riss_D = 150;
@@ -257,10 +257,10 @@ TEST_F(CRovaDlgErgebnisseTest, LeafWithoutTemplateShowsNothing) {
     page.ShowResult(102);  // no record
     EXPECT_EQ(Shown(), "");
     page.ShowResult(101);
-    data.m_Norm = 7;
+    data.m_Norm = RovaCodeOf(7);
     page.ShowResult(202);
     EXPECT_EQ(Shown(), "");
-    data.m_Norm = kRovaEc2;
+    data.m_Norm = RovaCodeOf(kRovaEc2);
     page.ShowResult(101);
     page.ShowResult(107);
     EXPECT_EQ(Shown(), "");

@@ -130,7 +130,7 @@ TEST_F(CRovaDlgSchubParaTest, CodeLimitsCorrectWithABox) {
         SCOPED_TRACE(std::to_string(c.norm) + " " + c.theta);
         win::test::ResetMessageBoxes();
         rova_test::Rectangle(data, 30.0, 60.0);
-        data.m_Norm = c.norm;
+        data.m_Norm = RovaCodeOf(c.norm);
         Open([&](User& u) {
             u.Type(C::kTeiler, c.n);
             u.Type(C::kCotTheta, c.theta);
@@ -147,7 +147,7 @@ TEST_F(CRovaDlgSchubParaTest, CodeLimitsCorrectWithABox) {
 TEST_F(CRovaDlgSchubParaTest, CancelRemovesTheShearSection) {
     for (int norm : {1, 2}) {
         rova_test::Rectangle(data, 30.0, 60.0);
-        data.m_Norm = norm;
+        data.m_Norm = RovaCodeOf(norm);
         data.m_Schub = 1;
         data.m_SchubPX = {1, 2, 3, 4};
         data.m_SchubPY = {1, 2, 3, 4};
@@ -220,7 +220,7 @@ TEST_F(CRovaDlgSchubParaTest, SiaWallFollowsTheCorrectedDivisor) {
         SCOPED_TRACE(c.typed);
         win::test::ResetMessageBoxes();
         rova_test::Rectangle(data, 30.0, 60.0);
-        data.m_Norm = 2;
+        data.m_Norm = RovaCodeOf(2);
         data.m_Schub = 0;
         Open([&](User& u) {
             if (c.field) u.Type(c.field, c.typed);

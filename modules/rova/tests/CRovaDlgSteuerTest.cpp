@@ -86,7 +86,7 @@ TEST_F(CRovaDlgSteuerTest, FillingShowsTheStoredCodeAndChangesNothing) {
         SCOPED_TRACE(c.norm);
         TearDown();
         SetUp();
-        data.m_Norm = c.norm;
+        data.m_Norm = RovaCodeOf(c.norm);
         data.m_Belastungsart = 1;
         const std::string before = XmlOf(data);
         Open();
@@ -113,7 +113,7 @@ TEST_F(CRovaDlgSteuerTest, FillingShowsTheStoredCodeAndChangesNothing) {
 // the forces are design values by FB-102 makes them characteristic and
 // keeps the loads; France is turned back to Germany with its box.
 TEST_F(CRovaDlgSteuerTest, StoringFollowsTheChosenCode) {
-    data.m_Norm = 0;
+    data.m_Norm = RovaCodeOf(0);
     data.m_Nachweis_FB102 = 1;
     data.m_Belastungsart = 2;
     const std::size_t loads = data.m_RovaLastdaten.size();
@@ -124,25 +124,25 @@ TEST_F(CRovaDlgSteuerTest, StoringFollowsTheChosenCode) {
     page.m_nCode = 2;
     page.UpdateData(FALSE);
     Leave();
-    EXPECT_EQ(data.m_Norm, 2);
+    EXPECT_EQ(RovaNumberOf(data.m_Norm), 2);
     EXPECT_EQ(data.m_Nachweis_FB102, 0);
     EXPECT_EQ(Text(CRovaDlgSteuer::kForcesDesign), "design Schnittgrößen gem. SIA 262");
     EXPECT_TRUE(Visible(CRovaDlgSteuer::kPicSia));
 
-    data.m_Norm = 0;
+    data.m_Norm = RovaCodeOf(0);
     data.m_Nachweis_FB102 = 1;
     data.m_Belastungsart = 2;
     page.UpdateControls(FALSE);
     page.UpdateData(FALSE);
     Click(CRovaDlgSteuer::kCodeEc2);
-    EXPECT_EQ(data.m_Norm, 1);
+    EXPECT_EQ(RovaNumberOf(data.m_Norm), 1);
     EXPECT_EQ(data.m_Belastungsart, 0);
     EXPECT_EQ(data.m_Nachweis_FB102, 0);
     EXPECT_EQ(data.m_RovaLastdaten.size(), loads);
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
 
     Click(CRovaDlgSteuer::kCodeEc2Na);
-    EXPECT_EQ(data.m_Norm, 10);
+    EXPECT_EQ(RovaNumberOf(data.m_Norm), 10);
     auto* country = dynamic_cast<CComboBox*>(page.GetDlgItem(CRovaDlgSteuer::kCountry));
     ASSERT_NE(country, nullptr);
     EXPECT_TRUE(country->IsWindowEnabled());
@@ -153,7 +153,7 @@ TEST_F(CRovaDlgSteuerTest, StoringFollowsTheChosenCode) {
     EXPECT_EQ(win::test::MessageBoxLog()[0].text,
               "Nationales Anwendungsdokument in Vorbereitung.\nLändercode wird auf Deutschland gesetzt.");
     EXPECT_EQ(country->GetCurSel(), 0);
-    EXPECT_EQ(data.m_Norm, 10);
+    EXPECT_EQ(RovaNumberOf(data.m_Norm), 10);
     EXPECT_TRUE(Visible(CRovaDlgSteuer::kPicNaDe));
 }
 
@@ -205,7 +205,7 @@ TEST_F(CRovaDlgSteuerTest, ChangingTheKindOfForcesAsksBeforeTheLoadsGo) {
 // the output control whose switches come back only on OK, the general
 // output settings on the data.
 TEST_F(CRovaDlgSteuerTest, ButtonsOpenTheirDialogs) {
-    data.m_Norm = 0;
+    data.m_Norm = RovaCodeOf(0);
     data.m_norm = 1;
     data.m_GrafDehn = 1;
     Open();
@@ -243,7 +243,7 @@ TEST_F(CRovaDlgSteuerTest, ButtonsOpenTheirDialogs) {
 
 // Enter in the page moves the focus on, as Tab does, and closes nothing.
 TEST_F(CRovaDlgSteuerTest, EnterActsAsTab) {
-    data.m_Norm = 0;  // DIN 1045-1 shows the FB-102 box after "Expositionsklassen"
+    data.m_Norm = RovaCodeOf(0);  // DIN 1045-1 shows the FB-102 box after "Expositionsklassen"
     Open();
     page.GetDlgItem(CRovaDlgSteuer::kExposure)->SetFocus();
     win::test::Key(VK_RETURN);

@@ -723,7 +723,7 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
 TEST_F(RovaMainDialog, SiaDefaultBoxHasTheWallOfItsDivisor) {
     CRovaData position;
     rova_test::Rectangle(position, 30, 60);
-    position.m_Norm = 2;
+    position.m_Norm = RovaCodeOf(2);
     position.m_SchubPX.clear();
     position.m_SchubPY.clear();
     rova_test::SetCollectives(position, {Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
@@ -768,7 +768,7 @@ TEST_F(RovaMainDialog, DefaultShearSectionWallByCode) {
         SCOPED_TRACE(c.what);
         Data().Reset();
         c.fill(Data());
-        Data().m_Norm = c.norm;
+        Data().m_Norm = RovaCodeOf(c.norm);
         Main().SetDefaultShearSection();
         EXPECT_EQ(Data().m_SchubDm, c.divisor);
         EXPECT_DOUBLE_EQ(Data().m_SchubTeff, c.teff);
@@ -777,7 +777,7 @@ TEST_F(RovaMainDialog, DefaultShearSectionWallByCode) {
     // The circle's 20 points on the radius 20 - 5 / 2 = 17.5 (phi 0 and pi / 2).
     Data().Reset();
     rova_test::Circle(Data(), 40);
-    Data().m_Norm = 2;
+    Data().m_Norm = RovaCodeOf(2);
     Main().SetDefaultShearSection();
     ASSERT_EQ(Data().m_SchubPY.size(), 20u);
     EXPECT_NEAR(Data().m_SchubPY[0], 17.5, 1e-12);

@@ -47,7 +47,7 @@ TEST_F(CRovaMateGridTest, ListsFollowTheDesignCode) {
     for (const Case& c : {Case{11, "EC2 NA (DE)"}, Case{10, "EC2 NA (DE)"}, Case{1, "EC2"}, Case{0, "DIN 1045-I"}}) {
         SCOPED_TRACE(c.norm);
         CRovaMateGrid g;
-        data.m_Norm = c.norm;
+        data.m_Norm = RovaCodeOf(c.norm);
         data.m_BetonID = 0;
         g.m_pData = &data;
         ASSERT_TRUE(g.Create(CRect(10, 10, 410, 150), &page, 22032, WS_CHILD | WS_VISIBLE));
@@ -88,7 +88,7 @@ TEST_F(CRovaMateGridTest, AChoiceIsStoredAtOnce) {
 // first is shown, one message names the row and the material now chosen,
 // and storing writes 0.
 TEST_F(CRovaMateGridTest, AStoredPositionBeyondTheListIsNamed) {
-    data.m_Norm = 1;
+    data.m_Norm = RovaCodeOf(1);
     data.m_BetonID = 70;
     data.m_SchubStahlID = 50;
     Open();
@@ -109,7 +109,7 @@ TEST_F(CRovaMateGridTest, AStoredPositionBeyondTheListIsNamed) {
 // The editor button stores the choices first, runs the editor (here none is
 // set up, which the handler says) and lists again.
 TEST_F(CRovaMateGridTest, EditorButtonStoresThenListsAgain) {
-    data.m_Norm = 1;
+    data.m_Norm = RovaCodeOf(1);
     data.m_BetonID = 0;
     Open();
     grid.SetTextAt(0, 1, grid.m_Betone[2].c_str());

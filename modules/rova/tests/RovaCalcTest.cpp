@@ -402,7 +402,7 @@ TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
         CRovaData d;
         rova_test::Rectangle(d, 30.0, 70.0);
         d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
-        d.m_Norm = 0;
+        d.m_Norm = RovaCodeOf(0);
         d.m_BetonID = f.betonId;
         d.m_Nachweis_FB102 = 1;
         d.m_wkid = 1;
@@ -501,7 +501,7 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
         SCOPED_TRACE(f.was);
         CRovaData d;
         f.position(d);
-        d.m_Norm = f.norm;
+        d.m_Norm = RovaCodeOf(f.norm);
         rova_test::Schalter schalter{};
         schalter[static_cast<std::size_t>(f.art)] = 1;
         rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "häufig", {0, 0, 0, 0, f.my, 0, 0, 0}, schalter)});
@@ -713,7 +713,7 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
 TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
     CRovaData d;
     rova_test::Rectangle(d, 30.0, 60.0);
-    d.m_Norm = 2;
+    d.m_Norm = RovaCodeOf(2);
     d.m_SchubDm = 8;
     d.m_SchubTeff = 3.75;
     d.m_SchubTheta = 1.0;

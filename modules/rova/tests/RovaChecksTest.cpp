@@ -325,7 +325,7 @@ TEST_F(RovaChecks, CrackReinforcementRaisesItsOwnLayer) {
     // SIA 262 keeps its requirement class where the others keep the area.
     CRovaData sia;
     rova_test::Rectangle(sia);
-    sia.m_Norm = 2;
+    sia.m_Norm = RovaCodeOf(2);
     sia.m_Nachweis.resize(1);
     sia.m_Nachweis[0].m_Nummer = 106;
     Record(0, 6, {});
@@ -340,7 +340,7 @@ TEST_F(RovaChecks, ShearResultsByCode) {
     for (int norm : {1, 2}) {
         SCOPED_TRACE(norm);
         CRovaData d;
-        d.m_Norm = norm;
+        d.m_Norm = RovaCodeOf(norm);
         d.m_Nachweis.resize(1);
         d.m_Nachweis[0].m_Nummer = 102;
         Record(0, 2, {});

@@ -66,7 +66,7 @@ std::vector<double> AreasOf(const Lines& groupLines) {
 TEST(RovaKernelInput, RectangleLineByLine) {
     CRovaData d;
     rova_test::Rectangle(d);
-    d.m_Norm = 0;
+    d.m_Norm = RovaCodeOf(0);
     const std::string text = Write(d);
     EXPECT_TRUE(MatchesGolden(text, KOSTRA_TEST_DATA "/rechteck.RovaInput.dat"));
     const Lines lines = LinesOf(text);

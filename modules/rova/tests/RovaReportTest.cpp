@@ -159,7 +159,7 @@ TEST_F(RovaReport, InputHeadingByCode) {
     };
     for (const auto& c : cases) {
         CRovaData d;
-        d.m_Norm = c.norm;
+        d.m_Norm = RovaCodeOf(c.norm);
         d.m_Nachweis_FB102 = c.fb102;
         d.m_Flaebem = c.flaebem;
         EXPECT_EQ(RovaReportCodeText(d), c.text) << c.norm;
@@ -193,7 +193,7 @@ TEST_F(RovaReport, CheckHeadings) {
     };
     for (const auto& c : cases) {
         CRovaData d;
-        d.m_Norm = c.norm;
+        d.m_Norm = RovaCodeOf(c.norm);
         d.m_wkid = c.wkid;
         EXPECT_EQ(RovaReportCheckHeading(d, c.kind, "Rissesicherung", 3), c.text) << c.norm << " " << c.wkid;
     }

@@ -204,10 +204,10 @@ TEST_F(RovaScreen, ControlValuesPageAndItsDialogs) {
     EXPECT_GT(Shot(host.m_hWnd, "screen_control_values_ec2.png"), 1000);
 
     ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kCodeSia));
-    EXPECT_EQ(data.m_Norm, 2);
+    EXPECT_EQ(RovaNumberOf(data.m_Norm), 2);
     EXPECT_TRUE(page.GetDlgItem(CRovaDlgSteuer::kPicSia)->IsWindowVisible());
     ClickCentre(*page.GetDlgItem(CRovaDlgSteuer::kCodeDin));
-    EXPECT_EQ(data.m_Norm, 0);
+    EXPECT_EQ(RovaNumberOf(data.m_Norm), 0);
     ASSERT_TRUE(page.GetDlgItem(CRovaDlgSteuer::kExposure)->IsWindowVisible());
     Settle();
     EXPECT_GT(Shot(host.m_hWnd, "screen_control_values_din.png"), 1000);

@@ -8,7 +8,7 @@ namespace rova_test {
 namespace {
 
 void Materials(CRovaData& d) {
-    d.m_Norm = 1;
+    d.m_Norm = RovaCodeOf(1);
     d.m_BetonID = 4;
     d.m_BiegeStahlID = 1;
     d.m_SchubStahlID = 1;

@@ -103,6 +103,35 @@ TEST_F(StovBeweDlgs, FlightShowsRequiredBesideChosenAndOkStores) {
     EXPECT_DOUBLE_EQ(data.m_lauf[0].bewe_oben_erf_as2.GetValue(), 6.66);
 }
 
+// The chosen areas of flight and landing refuse in the cell what the input
+// check refuses (0 to 1000 cm²/m, the module's plausible range of chosen
+// reinforcement), both bounds taken; the required columns are only shown.
+TEST_F(StovBeweDlgs, ChosenAreasRefuseWhatTheInputCheckRefuses) {
+    data.m_nActiveLauf = 0;
+    data.m_nActivePode = 0;
+    const auto check = [](CQVIGridCtrl& g, int rows) {
+        for (int r = 1; r <= rows; ++r)
+            for (int c : {2, 4}) {
+                if (g.IsCellReadOnly(r, c)) continue;
+                SCOPED_TRACE(std::to_string(r) + "/" + std::to_string(c));
+                EXPECT_EQ(g.CheckTypedValue(r, c, "0"), "");
+                EXPECT_EQ(g.CheckTypedValue(r, c, "1000"), "");
+                EXPECT_NE(g.CheckTypedValue(r, c, "1000.5").find("liegt nicht zwischen 0 und 1000 cm²/m."),
+                          std::string::npos);
+                EXPECT_NE(g.CheckTypedValue(r, c, "-0.5").find("liegt nicht zwischen 0 und 1000 cm²/m."),
+                          std::string::npos);
+            }
+    };
+    run<CStovLaufBeweDlg>("CStovLaufBeweDlg", [&](CStovLaufBeweDlg& d) {
+        check(d.m_grid, d.m_grid.GetRowCount() - 1);
+        clickButton(d, IDCANCEL);
+    });
+    run<CStovPodeBeweDlg>("CStovPodeBeweDlg", [&](CStovPodeBeweDlg& d) {
+        check(d.m_grid, d.m_grid.GetRowCount() - 1);
+        clickButton(d, IDCANCEL);
+    });
+}
+
 // A member without a result record shows empty required columns and its own
 // chosen values, never another member's; a result without "biegung" shows
 // zeros; Cancel keeps the chosen values while the required ones were refreshed.

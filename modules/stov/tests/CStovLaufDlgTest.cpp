@@ -114,6 +114,26 @@ protected:
 
 }  // namespace
 
+// The line loads at both ends take their bounds and refuse what the input
+// check refuses (within 1000 kN/m either way, the module's plausible range
+// of end loads).
+TEST_F(CStovLaufDlgTest, EndLoadsRefuseWhatTheInputCheckRefuses) {
+    data().m_lauf = {flight(0)};
+    data().m_lauf[0].lauf_u_typ = CStovData::kLinienlast;
+    data().m_lauf[0].lauf_o_typ = CStovData::kLinienlast;
+    host.Load(CStovData::kTabLauf);
+    CStovLaufGrid02& g = page().m_grid02;
+    using G = CStovLaufGrid02;
+    for (int row : {G::kUnten, G::kOben})
+        for (int column : {G::kGColumn, G::kQColumn}) {
+            SCOPED_TRACE(std::to_string(row) + "/" + std::to_string(column));
+            EXPECT_EQ(g.CheckTypedValue(row, column, "-1000"), "");
+            EXPECT_EQ(g.CheckTypedValue(row, column, "1000"), "");
+            EXPECT_NE(g.CheckTypedValue(row, column, "1000.5").find("liegt nicht zwischen -1000 und 1000 kN/m."),
+                      std::string::npos);
+        }
+}
+
 // With one flight the flight and end columns of the end loads stay disabled
 // and blank, whatever the kind; g and q only for "Linienlast". The second
 // flight may rest on the first, which is then the only flight offered.

@@ -110,6 +110,22 @@ TEST_F(CStovPodeDlgTest, OnlyAChangedBearingOrSwitchRedraws) {
     EXPECT_EQ(data().m_pode[1].brand.brand, 1);
 }
 
+// The line loads at both edges refuse what the input check refuses (within
+// 1000 kN/m either way).
+TEST_F(CStovPodeDlgTest, EdgeLoadsRefuseWhatTheInputCheckRefuses) {
+    fill(data(), 0);
+    host.Load(CStovData::kTabPode);
+    CStovPodeGrid02& g = page().m_grid02;
+    using G = CStovPodeGrid02;
+    for (int row : {G::kLinks, G::kRechts})
+        for (int column : {G::kGColumn, G::kQColumn}) {
+            SCOPED_TRACE(std::to_string(row) + "/" + std::to_string(column));
+            EXPECT_EQ(g.CheckTypedValue(row, column, "1000"), "");
+            EXPECT_NE(g.CheckTypedValue(row, column, "-1001").find("liegt nicht zwischen -1000 und 1000 kN/m."),
+                      std::string::npos);
+        }
+}
+
 // "Linienlast" opens g and q and blanks the flight and its end; "fehlt"
 // blanks all four; "Auflager" offers every flight of the position, also one
 // the flights page added since the page was shown last.
