@@ -1,4 +1,4 @@
-#include "helpers/InternetTransfer.h"
+#include "filetransfer/InternetTransfer.h"
 
 #include <algorithm>
 #include <cctype>

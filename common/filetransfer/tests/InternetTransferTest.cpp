@@ -1,7 +1,7 @@
 // Transfers against HTTP and FTP servers the tests start on 127.0.0.1; the
 // names in the URLs are sent there by the client's test map, so no other
 // host is ever asked.
-#include "helpers/InternetTransfer.h"
+#include "filetransfer/InternetTransfer.h"
 
 #include <gtest/gtest.h>
 
