@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "kernel/KernelHelpers.h"
-#include "pexa/PexaCalc.h"
-#include "pexa/PexaText.h"
+#include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaText.h"
 
 const int kDuebelDurchmesser[kPexaDuebel] = {10, 12, 14, 16, 20, 25};
 const int kDuebelFlaeche[kPexaDuebel] = {79, 113, 154, 201, 314, 491};

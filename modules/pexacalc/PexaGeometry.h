@@ -6,7 +6,7 @@
 // its length less what openings shadow, and the loaded and enclosed areas.
 // Axes: x along `Dicke`, y along `Breite` towards the side called "unten",
 // origin at the column centre; lengths in cm.
-#include "pexa/PexaCalcRecord.h"
+#include "pexacalc/PexaCalcRecord.h"
 
 // Kinds of RechneUkr and RechneFlaeche.
 enum PexaUmrissArt { kUmrissKreis = 0, kUmrissPolygon = 1, kUmrissTeile = 2 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pexa/PexaCalcRecord.h"
+#include "pexacalc/PexaCalcRecord.h"
 
 // Results of the checks: 0 checked, 1 raising the longitudinal bars alone is
 // not enough (reinforcement kind 0), kPexaAbbruch the check could not be

@@ -1,7 +1,7 @@
-#include "pexa/PexaRanges.h"
+#include "pexacalc/PexaRanges.h"
 
 #include "frame/InputRange.h"
-#include "pexa/PexaCalcRecord.h"
+#include "pexacalc/PexaCalcRecord.h"
 
 namespace {
 

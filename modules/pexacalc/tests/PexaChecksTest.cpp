@@ -11,10 +11,8 @@
 #include <string>
 
 #include "PexaEvaluator.h"
-#include "PexaTestSupport.h"
-#include "pexa/CPexaData.h"
-#include "pexa/PexaCalc.h"
-#include "qvdom/qvdom.h"
+#include "PexaCalcTestSupport.h"
+#include "pexacalc/PexaCalc.h"
 #include "win/msgbox.h"
 
 using pexa_eval::Case;
@@ -51,18 +49,7 @@ Case make(int norm, int fall, int ibTyp, double V, std::function<void(Case&)> ed
     return c;
 }
 
-// Edge column, edge across x at the distance e on the +x side (case 2, Lage 1):
-// the parts on that side run to the edge; taken where shorter than the ring.
-std::function<PerimeterFn(const Case&)> edgeX(double e) {
-    return [e](const Case& c) -> PerimeterFn {
-        return [c, e](double k) {
-            const double a = k * c.d();
-            pexa_eval::Perimeter p;
-            p.u = std::min(c.B + 2 * c.D + kPi * a + 2 * e, 2 * (c.B + c.D) + 2 * kPi * a);
-            return p;
-        };
-    };
-}
+std::function<PerimeterFn(const Case&)> edgeX(double e) { return pexa_test::EdgeAcrossX(e); }
 
 // Corner column with edges at -x (Rd) and -y (Rb) (case 3, Lage 0).
 std::function<PerimeterFn(const Case&)> corner(double rd, double rb) {
@@ -174,17 +161,9 @@ Case withHead(Case c) {
 PerimeterFn rect(const Case& c) { return pexa_test::InnerRectangle(c); }
 PerimeterFn circle(const Case& c) { return pexa_test::InnerCircle(c); }
 
+using pexa_test::ExpectNear;
 Result evaluate(const Case& c, const PerimeterFn& u, const pexa_eval::Material& m) {
-    switch (c.norm) {
-        case 0: return pexa_eval::Din1045(c, m, u);
-        case 1: return pexa_eval::Din1045_1(c, m, u);
-        case 3: return pexa_eval::Sia262(c, m, u);
-        default: return pexa_eval::Ec2(c, m, u);
-    }
-}
-
-void expectNear(const char* what, double module, double want) {
-    EXPECT_NEAR(module, want, 1e-7 * std::max(1.0, std::fabs(want))) << what;
+    return pexa_test::EvaluateByCode(c, u, m);
 }
 
 const Row kRows[] = {
@@ -280,8 +259,7 @@ TEST_P(PexaChecks, AgreeWithTheEvaluator) {
     const double v = std::fabs(c.V);
     if (c.fall == 0 || c.fall == 4) c.msxO = 0.125 * v, c.msyO = 0.125 * v;
 
-    CPexaData data;
-    PexaCalcRecord& r = data.m_record;
+    PexaCalcRecord r;
     pexa_test::SetUpRecord(r, c, row.lage);
     r.Rd = row.rd;
     r.Rb = row.rb;
@@ -310,42 +288,42 @@ TEST_P(PexaChecks, AgreeWithTheEvaluator) {
     if (std::getenv("PEXA_SHOW"))
         std::printf("%-45s vEd %10.3f vRdc %10.3f vRdmax %10.3f AsErh %d Reihen %d Asw %.3f\n", row.name, r.vEd, r.vRdc,
                     r.vRdmax, r.AsErh, r.AnzReihen, r.Asw);
-    expectNear("beta", r.beta, e.beta);
-    expectNear("ucrit", r.ucrit, e.ucrit);
-    expectNear("vEd", r.vEd, e.vEd);
-    expectNear("vRdc", r.vRdc, e.vRdc);
-    expectNear("vRdmax", r.vRdmax, e.vRdmax);
-    expectNear("rhol", r.rhol, e.rhol);
-    expectNear("asx0", r.asx0, e.asx0);
-    expectNear("asy0", r.asy0, e.asy0);
-    if (c.norm != 0) expectNear("kappa", r.kappa, e.kappa);
+    ExpectNear("beta", r.beta, e.beta);
+    ExpectNear("ucrit", r.ucrit, e.ucrit);
+    ExpectNear("vEd", r.vEd, e.vEd);
+    ExpectNear("vRdc", r.vRdc, e.vRdc);
+    ExpectNear("vRdmax", r.vRdmax, e.vRdmax);
+    ExpectNear("rhol", r.rhol, e.rhol);
+    ExpectNear("asx0", r.asx0, e.asx0);
+    ExpectNear("asy0", r.asy0, e.asy0);
+    if (c.norm != 0) ExpectNear("kappa", r.kappa, e.kappa);
     EXPECT_EQ(r.AsErh, e.asErh);
     EXPECT_EQ(r.AnzReihen, e.anzReihen);
-    expectNear("Asw", r.Asw, e.Asw);
+    ExpectNear("Asw", r.Asw, e.Asw);
     // Rows whose hand perimeter gives no areas leave the ratio of the shear reinforcement out.
     if (row.perimeter(c)(2.0).acrit > 0.0) {
-        expectNear("rhow", r.rhow, e.rhow);
-        expectNear("rhowMin", r.rhowMin, e.rhowMin);
+        ExpectNear("rhow", r.rhow, e.rhow);
+        ExpectNear("rhowMin", r.rhowMin, e.rhowMin);
     }
-    expectNear("lw", r.lw, e.lw);
-    expectNear("sw", r.sw, e.sw);
-    expectNear("u0", r.u0, e.u0);
-    expectNear("vEd0", r.vEd0, e.vEd0);
+    ExpectNear("lw", r.lw, e.lw);
+    ExpectNear("sw", r.sw, e.sw);
+    ExpectNear("u0", r.u0, e.u0);
+    ExpectNear("vEd0", r.vEd0, e.vEd0);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
-        expectNear("AswReihe", r.AswReihe[i], e.AswReihe[i]);
-        expectNear("uReihe", r.uReihe[i], e.uReihe[i]);
-        expectNear("vEdReihe", r.vEdReihe[i], e.vEdReihe[i]);
-        expectNear("lReihe", r.lReihe[i], e.lReihe[i]);
+        ExpectNear("AswReihe", r.AswReihe[i], e.AswReihe[i]);
+        ExpectNear("uReihe", r.uReihe[i], e.uReihe[i]);
+        ExpectNear("vEdReihe", r.vEdReihe[i], e.vEdReihe[i]);
+        ExpectNear("lReihe", r.lReihe[i], e.lReihe[i]);
     }
-    if (c.norm == 1 && row.expect == Expect::Shear) expectNear("vRdcta", r.vRdcta, e.vRdcta);
+    if (c.norm == 1 && row.expect == Expect::Shear) ExpectNear("vRdcta", r.vRdcta, e.vRdcta);
     if (row.expect == Expect::Studs) {
         for (int k = 0; k < 6; ++k) EXPECT_EQ(r.nic[k], e.nic[k]) << "diameter " << k;
         EXPECT_EQ(r.nLeisten, e.nLeisten);
         EXPECT_EQ(r.nD, e.nD);
         EXPECT_EQ(r.Bolbild, e.bolbild);
-        expectNear("lEinbau", r.lEinbau, e.lEinbau);
-        expectNear("ls", r.ls, e.ls);
+        ExpectNear("lEinbau", r.lEinbau, e.lEinbau);
+        ExpectNear("ls", r.ls, e.ls);
     }
 
     // The branch the row is meant to reach.
@@ -420,51 +398,4 @@ TEST(PexaEvaluator, AgreesWithHandCalculations) {
     const Result w = pexa_eval::Ec2(wall, pexa_test::MaterialOf(11), wallEnd(wall));
     EXPECT_DOUBLE_EQ(w.beta, 1.35);
     EXPECT_NEAR(w.vEd, 969.36, 0.01);
-}
-
-// The two examples: the governing load case of each against the evaluator.
-TEST(PexaExamplesChecked, AgreeWithTheEvaluator) {
-    for (const char* name : {"innenstuetze", "randstuetze"}) {
-        SCOPED_TRACE(name);
-        const QVDOMHANDLE doc = QVDOM_OpenDoc(std::string(KOSTRA_SOURCE_DIR) + "/examples/pexa/" + name + ".qvx");
-        ASSERT_NE(doc, 0);
-        CPexaData data;
-        data.ReadData(doc);
-        QVDOM_CloseDoc(doc);
-        PexaCalcRecord& r = data.m_record;
-        ASSERT_EQ(RechneDurchstanzen(r), 0);
-        const int lf = r.MassgLf;
-        Case c;
-        c.norm = r.Norm, c.fall = r.Fall, c.ibTyp = r.IbTyp, c.sauf = r.Sauf, c.beton = r.BetonID, c.bdur = r.Bdur;
-        c.bolbild = 0;
-        c.h = r.Plattendicke.GetValue(), c.cx = r.cx.GetValue(), c.cy = r.cy.GetValue();
-        c.B = r.Breite.GetValue(), c.D = r.Dicke.GetValue();
-        // The bars the check started from: entered, or the bending design's where it ran.
-        c.asx = r.Neubem ? std::max(r.Asx.GetValue(), r.asxErf) : r.Asx.GetValue();
-        c.asy = r.Neubem ? std::max(r.Asy.GetValue(), r.asyErf) : r.Asy.GetValue();
-        c.V = r.Ved[lf].GetValue(), c.fakt = r.fakt[lf].GetValue();
-        pexa_eval::Material m = pexa_test::MaterialOf(c.norm);
-        PerimeterFn u;
-        if (std::string(name) == "innenstuetze") {
-            // EC2 NA (DE), C35/45, B500B; inner column 45 x 45.
-            m.fck = 35, m.fcd = 0.85 * 35 / 1.5;
-            EXPECT_EQ(lf, 1);
-            u = rect(c);
-        } else {
-            // DIN 1045-1, C30/37, BSt 500 SA; edge column 40 x 35 with the edge 5 cm away.
-            u = edgeX(r.Rd.GetValue())(c);
-        }
-        const Result e = evaluate(c, u, m);
-        expectNear("vEd", r.vEd, e.vEd);
-        expectNear("vRdc", r.vRdc, e.vRdc);
-        expectNear("vRdmax", r.vRdmax, e.vRdmax);
-        expectNear("Asw", r.Asw, e.Asw);
-        expectNear("lw", r.lw, e.lw);
-        EXPECT_EQ(r.AnzReihen, e.anzReihen);
-        for (int i = 0; i < 10; ++i) expectNear("AswReihe", r.AswReihe[i], e.AswReihe[i]);
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.nic[k], e.nic[k]);
-        EXPECT_EQ(r.nLeisten, e.nLeisten);
-        EXPECT_GT(r.vEd, r.vRdc);
-        EXPECT_GT(r.vRdmax, r.vEd);
-    }
 }

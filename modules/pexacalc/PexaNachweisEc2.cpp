@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "kernel/MaterialWerte.h"
-#include "pexa/PexaNachweisHilfen.h"
+#include "pexacalc/PexaNachweisHilfen.h"
 
 using namespace pexa_detail;
 

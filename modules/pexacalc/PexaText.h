@@ -26,8 +26,8 @@ std::string PexaFormat(std::string_view context, std::string_view german, const 
 // A frame text of the report, translated.
 std::string PexaReportText(std::string_view german);
 
-// A message box with OK; the check log open for the calculation keeps it as
-// its last message.
+// A message for the user: the check log open for the calculation tells it
+// to its caller's teller once and keeps it as its last message.
 void PexaMessage(const std::string& text);
 // A warning line in the module's check log (nothing while no log is open).
 void PexaWarning(const std::string& text);

@@ -1,10 +1,10 @@
-#include "pexa/PexaGeometry.h"
+#include "pexacalc/PexaGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "pexa/PexaText.h"
+#include "pexacalc/PexaText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pexa/PexaCalcRecord.h"
+#include "pexacalc/PexaCalcRecord.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,8 @@
-#include "pexa/PexaText.h"
+#include "pexacalc/PexaText.h"
 
 #include "kernel/KernelGlobals.h"
 #include "kernel/KernelHelpers.h"
-#include "pexa/PexaEntry.h"
-#include "win/msgbox.h"
+#include "pexacalc/PexaCalcRun.h"
 
 std::string PexaTranslate(std::string_view context, std::string_view german) {
     return Translate({"QVI Eingabe", "kostra_i_pexa", context}, german);
@@ -19,7 +18,6 @@ std::string PexaReportText(std::string_view german) {
 
 void PexaMessage(const std::string& text) {
     if (PexaCheckLogScope::AlreadyTold(text)) return;
-    AfxMessageBox(text, MB_OK);
     PexaCheckLogScope::Told(text);
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pexa/PexaCalc.h"
-#include "pexa/PexaGeometry.h"
-#include "pexa/PexaText.h"
+#include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaGeometry.h"
+#include "pexacalc/PexaText.h"
 
 namespace pexa_detail {
 

@@ -1,4 +1,4 @@
-#include "pexa/PexaCalc.h"
+#include "pexacalc/PexaCalc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,9 @@
 #include "kernel/KernelGlobals.h"
 #include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
-#include "pexa/PexaGeometry.h"
-#include "pexa/PexaRanges.h"
-#include "pexa/PexaText.h"
+#include "pexacalc/PexaGeometry.h"
+#include "pexacalc/PexaRanges.h"
+#include "pexacalc/PexaText.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "pexa/PexaCalc.h"
-#include "pexa/PexaGeometry.h"
+#include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaGeometry.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "kernel/KernelHelpers.h"
 #include "kernel/MaterialWerte.h"
-#include "pexa/PexaNachweisHilfen.h"
+#include "pexacalc/PexaNachweisHilfen.h"
 
 using namespace pexa_detail;
 
