@@ -1,17 +1,12 @@
 #pragma once
-// The plausible range of every number and choice of a watertight-concrete
-// position (its "Rissdaten"), one table: the input check, the cells of the
-// pages and the tests take the bounds from it.
-#include <span>
+// The range of a record's value on the cell of a page that shows it, from
+// the module's table of ranges (litocalc/LitoRanges.h).
 #include <string>
-
-#include "helpers/FieldRange.h"
 
 class CDouble;
 class CQVIGridCtrl;
 class CRissBem;
 
-std::span<const FieldRange> LitoFieldRanges();
 // The cell showing a value of the record takes the value's range from the
 // table (and the label as the field's name); a value the table lacks only its name.
 void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CRissBem& record, const CDouble& value,

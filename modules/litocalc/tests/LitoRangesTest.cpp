@@ -12,8 +12,8 @@
 #include "LitoTestPositions.h"
 #include "RangeBounds.h"
 #include "frame/InputRange.h"
-#include "lito/CRissBem.h"
-#include "lito/LitoRanges.h"
+#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRanges.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::BoundCases;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frame/RecordBinder.h"
-#include "lito/CRissBem.h"
-#include "lito/LitoText.h"
+#include "litocalc/CRissBem.h"
+#include "litocalc/LitoText.h"
 
 namespace {
 

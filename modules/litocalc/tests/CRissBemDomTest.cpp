@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lito/CRissBem.h"
+#include "litocalc/CRissBem.h"
 #include "qvdom/qvdom.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lito/CRissBem.h"
-#include "lito/RissTables.h"
+#include "litocalc/CRissBem.h"
+#include "litocalc/RissTables.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "LitoEvaluator.h"
-#include "lito/CRissBem.h"
-#include "lito/RissTables.h"
+#include "litocalc/CRissBem.h"
+#include "litocalc/RissTables.h"
 #include "win/msgbox.h"
 
 namespace {

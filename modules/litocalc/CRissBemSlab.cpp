@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lito/CRissBem.h"
-#include "lito/LitoText.h"
-#include "lito/RissTables.h"
+#include "litocalc/CRissBem.h"
+#include "litocalc/LitoText.h"
+#include "litocalc/RissTables.h"
 
 namespace {
 

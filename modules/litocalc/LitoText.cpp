@@ -1,4 +1,4 @@
-#include "lito/LitoText.h"
+#include "litocalc/LitoText.h"
 
 std::string LitoTranslate(std::string_view context, std::string_view german) {
     return Translate({"QVI Eingabe", "kostra_i_lito", context}, german);

@@ -1,4 +1,4 @@
-#include "lito/CRissBem.h"
+#include "litocalc/CRissBem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <tuple>
 
 #include "frame/InputRange.h"
-#include "lito/LitoRanges.h"
+#include "litocalc/LitoRanges.h"
 #include "materials/MaterialChecks.h"
 #include "helpers/DesignCodes.h"
-#include "lito/LitoText.h"
-#include "lito/RissTables.h"
+#include "litocalc/LitoText.h"
+#include "litocalc/RissTables.h"
 #include "materials/CMateHandler.h"
 #include "win/msgbox.h"
 

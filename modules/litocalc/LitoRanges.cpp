@@ -1,10 +1,9 @@
-#include "lito/LitoRanges.h"
+#include "litocalc/LitoRanges.h"
 
 #include <string_view>
 
 #include "frame/InputRange.h"
-#include "grid/CQVIGridCtrl.h"
-#include "lito/CRissBem.h"
+#include "litocalc/CRissBem.h"
 
 namespace {
 
@@ -63,14 +62,3 @@ const FieldRange kRanges[] = {
 }  // namespace
 
 std::span<const FieldRange> LitoFieldRanges() { return kRanges; }
-
-void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CRissBem& record, const CDouble& value,
-                      const std::string& label) {
-    for (const auto& [key, number] : record.FormulaNumbers())
-        if (number == &value)
-            if (const FieldRange* f = FindField(kRanges, "Rissdaten", key)) {
-                grid.SetCellRange(row, col, *f, label);
-                return;
-            }
-    grid.SetCellField(row, col, label);
-}
