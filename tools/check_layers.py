@@ -15,7 +15,9 @@ link graph, and one arrow per link between folders that no longer path of
 links already gives (the transitive reduction of the link graph), without
 the test programs and the folders of tests, fuzzing and the test fixtures
 ("layers.svg" and "layers.dot" in the work folder). An include that runs
-upwards is drawn as a red arrow; the check fails on it.
+upwards is drawn as a red arrow; the check fails on it. It fails as well
+where a calculation library links, directly or through other libraries, a
+library of the window layer.
 
     check_layers.py SOURCE_DIR WORK_DIR [-- extra cmake arguments]
 
@@ -99,6 +101,34 @@ def read_targets(tree, source):
                 sources.append(path)
         targets[t['name']] = {'type': t['type'], 'folder': folder, 'sources': sources}
     return targets
+
+
+# The calculation libraries stand apart from the windows: none of them may
+# reach a library of the window layer through any of its links, PUBLIC or
+# PRIVATE (the window API stand-in "win" itself lies under the whole tree).
+CALCULATION_LIBRARIES = {'stovcalc', 'StovCalc', 'bralcalc', 'BralCalc', 'pexacalc', 'litocalc'}
+WINDOW_LAYER = {'win_gtk', 'graph2d', 'graph3d', 'imvora', 'richedit', 'graphics', 'grid', 'ui', 'basedata',
+                'dialogs'}
+
+
+def window_links(tree, links):
+    """A text per calculation library that reaches the window layer, naming the chain of links."""
+    problems = []
+    for name in sorted(CALCULATION_LIBRARIES & set(tree.libraries)):
+        via, todo = {name: None}, [name]
+        while todo:
+            lib = todo.pop()
+            for dep, _ in links.get(lib, []):
+                if dep not in via:
+                    via[dep] = lib
+                    todo.append(dep)
+        for bad in sorted(WINDOW_LAYER & set(via)):
+            chain = [bad]
+            while via[chain[-1]] is not None:
+                chain.append(via[chain[-1]])
+            problems.append('the calculation library %s links the window layer: %s' %
+                            (name, ' -> '.join(reversed(chain))))
+    return problems
 
 
 def allowed_libraries(name, links):
@@ -377,6 +407,7 @@ def main(argv):
     problems, arrows, included = check(tree, links)
     upwards = draw(tree, links, arrows, included, work)
     problems += ['%s includes %s, a folder on the same level or above it' % w for w in upwards]
+    problems += window_links(tree, links)
     for p in problems:
         print('layering: ' + p)
     print('layering: %d libraries, %d violations; drawing in %s' %
