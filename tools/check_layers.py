@@ -6,7 +6,7 @@ The link graph comes from CMake itself (cmake --graphviz: a solid edge is a
 PUBLIC link, a dotted one PRIVATE, a dashed one INTERFACE), the sources of each
 target from CMake's file API. Headers belong to the library whose folder holds
 them; a header under a tests/ folder belongs to the test programs that include
-it. The source tree is configured into a scratch folder of its own, so the
+it, of that folder or linking a library of it. The source tree is configured into a scratch folder of its own, so the
 check never touches a build tree in use.
 
 Besides the verdict it draws the structure of the tree: one box per folder of
@@ -237,8 +237,12 @@ def check(tree, links):
                     continue
                 owner = tree.owner_library(found)
                 if owner is None:
-                    if os.path.dirname(found) != os.path.dirname(path) and not found.startswith(
-                            target['folder'] + os.sep):
+                    # A test header of the target's folder, or of the folder of
+                    # a library it links (the fixtures a calculation's tests
+                    # share with its module's).
+                    folders = [target['folder']] + [tree.targets[l]['folder'] for l in allowed if l in tree.targets]
+                    if os.path.dirname(found) != os.path.dirname(path) and not any(
+                            found.startswith(f + os.sep) for f in folders):
                         problems.add('%s: "%s" belongs to no library this target links' % (where, inc))
                     todo.append(found)  # a header of the target's own tests
                     continue

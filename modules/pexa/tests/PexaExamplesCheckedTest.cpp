@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "PexaEvaluator.h"
+#include "../../pexacalc/tests/PexaEvaluator.h"
 #include "PexaTestSupport.h"
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaCalc.h"

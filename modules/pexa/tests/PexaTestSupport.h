@@ -3,7 +3,7 @@
 // records, perimeters and materials of the calculation's tests.
 #include <string>
 
-#include "PexaCalcTestSupport.h"
+#include "../../pexacalc/tests/PexaCalcTestSupport.h"
 #include "pexa/CPexaData.h"
 #include "qvdom/qvdom.h"
 
