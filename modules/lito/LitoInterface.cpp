@@ -7,7 +7,7 @@
 #include "basedata/DialogCommands.h"
 #include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
-#include "lito/LitoText.h"
+#include "litocalc/LitoText.h"
 
 namespace {
 
