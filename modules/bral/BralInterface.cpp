@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "basedata/DataCommands.h"
-#include "basedata/DialogCommands.h"
+#include "dialogkit/DialogCommands.h"
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
 #include "bral/CBralDlg.h"

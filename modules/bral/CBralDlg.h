@@ -10,7 +10,7 @@
 #include "bral/CBralGeomDlg.h"
 #include "bral/CBralLastDlg.h"
 #include "bral/CBralSteuDlg.h"
-#include "stovbral/CModuleMainDlg.h"
+#include "dialogkit/CModuleMainDlg.h"
 
 class CBralPreviewDlg;
 

@@ -9,7 +9,7 @@
 // draws into a destroyed window.
 #include "bral/CBralPreviewPages.h"
 #include "bral/CDlgBaseBral.h"
-#include "stovbral/CModulePreviewDlg.h"
+#include "dialogkit/CModulePreviewDlg.h"
 
 class CBralPreviewDlg : public CModulePreviewDlg<CDlgBaseBral, BralPreviewWindow> {
     DECLARE_DYNAMIC(CBralPreviewDlg)

@@ -5,7 +5,7 @@
 // position the calculation wrote is read back and the results page
 // refilled, a refused or failed one keeps what the pages hold and the page
 // says why; the preview then shows its 2D tab.
-#include "basedata/CTabbedMainDlg.h"
+#include "dialogkit/CTabbedMainDlg.h"
 #include "dialogs/CDlgVarDef.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoResultDlg.h"

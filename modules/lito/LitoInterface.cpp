@@ -4,7 +4,7 @@
 #include <string>
 
 #include "basedata/DataCommands.h"
-#include "basedata/DialogCommands.h"
+#include "dialogkit/DialogCommands.h"
 #include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
 #include "lito/LitoText.h"

@@ -5,7 +5,7 @@
 // calculation document and shows the summary.
 #include <string>
 
-#include "basedata/CTabbedMainDlg.h"
+#include "dialogkit/CTabbedMainDlg.h"
 #include "dialogs/CDlgVarDef.h"
 #include "pexa/CPexaData.h"
 #include "pexa/CPexaLastenDlg.h"

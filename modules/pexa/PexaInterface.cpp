@@ -4,7 +4,7 @@
 #include <string>
 
 #include "basedata/DataCommands.h"
-#include "basedata/DialogCommands.h"
+#include "dialogkit/DialogCommands.h"
 #include "pexa/CDlgPexaPreview.h"
 #include "pexa/CPexaData.h"
 #include "pexa/CPexaDlg.h"

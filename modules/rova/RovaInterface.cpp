@@ -4,7 +4,7 @@
 #include <string>
 
 #include "basedata/DataCommands.h"
-#include "basedata/DialogCommands.h"
+#include "dialogkit/DialogCommands.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaPreviewDlg.h"

@@ -11,7 +11,7 @@
 #include "stov/CStovLaufDlg.h"
 #include "stov/CStovPodeDlg.h"
 #include "stov/CStovSteuDlg.h"
-#include "stovbral/CModuleMainDlg.h"
+#include "dialogkit/CModuleMainDlg.h"
 
 class CStovPreviewDlg;
 

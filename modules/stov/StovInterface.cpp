@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "basedata/DataCommands.h"
-#include "basedata/DialogCommands.h"
+#include "dialogkit/DialogCommands.h"
 #include "stov/CStovData.h"
 #include "stov/CStovDlg.h"
 #include "stov/CStovPreviewDlg.h"

@@ -10,7 +10,7 @@
 #include "helpers/TreePath.h"
 #include "stov/CStovData.h"
 #include "stov/StovText.h"
-#include "stovbral/CCommonResultsDlg.h"
+#include "dialogkit/CCommonResultsDlg.h"
 #include "win/msgbox.h"
 
 using namespace stov_test;
@@ -43,7 +43,7 @@ TEST(CStovDataResults, ReadingAPositionFillsTheResultTree) {
     data->ReadData(doc.doc());
 
     EXPECT_EQ(data->m_resultMessage, "Berechnung beendet");  // the frame's part of "result"
-    const ResultTree& tree = data->m_resultTree;
+    const StovResultTree& tree = data->m_resultTree;
     ASSERT_EQ(tree.m_laufResults.size(), 1u);
     ASSERT_EQ(tree.m_podeResults.size(), 1u);
     EXPECT_EQ(tree.m_laufResults[0].feld_as1, 5.5);
