@@ -29,6 +29,17 @@ void CTabbedMainDlg::Bind(CBaseData& data, const std::array<CWnd*, kTabs>& pages
 
 CWnd* CTabbedMainDlg::PageOf(int tab) { return tab >= 0 && tab < kTabs ? m_pages[tab] : nullptr; }
 
+std::optional<std::string> CTabbedMainDlg::TabNote(int tab) {
+    const std::span<std::string> notes = NoteList();
+    if (tab < 0 || static_cast<std::size_t>(tab) >= notes.size()) return std::nullopt;
+    return notes[static_cast<std::size_t>(tab)];
+}
+
+void CTabbedMainDlg::SetTabNote(int tab, const std::string& text) {
+    const std::span<std::string> notes = NoteList();
+    if (tab >= 0 && static_cast<std::size_t>(tab) < notes.size()) notes[static_cast<std::size_t>(tab)] = text;
+}
+
 BOOL CTabbedMainDlg::AfterPagesMade() {
     OnTabChanged();
     RecalcLayout();

@@ -5,6 +5,8 @@
 // help key. A module names its pages and data, creates its pages and says
 // what entering a tab exchanges and calculates.
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "dialogkit/CTabbedShellDlg.h"
@@ -27,6 +29,10 @@ public:
     BOOL OnHelpInfo();
     // The page of a tab; null outside the tabs.
     CWnd* PageOf(int tab) override;
+    // The notes are the module's list (NoteList), one per tab; nullopt and
+    // nothing kept for a tab beyond it.
+    std::optional<std::string> TabNote(int tab) override;
+    void SetTabNote(int tab, const std::string& text) override;
 
 protected:
     // The translations of the dialog's texts come from the dictionary
@@ -52,6 +58,8 @@ protected:
         std::string topic;
     };
     virtual HelpPlace HelpOf(int tab) const = 0;
+    // The data's notes, one per tab in tab order.
+    virtual std::span<std::string> NoteList() = 0;
 
 private:
     std::array<CWnd*, kTabs> m_pages{};

@@ -52,6 +52,15 @@ BOOL CTabbedShellDlg::OnInitDialog() {
     return AfterPagesMade();
 }
 
+std::optional<std::string> CTabbedShellDlg::TabNote(int tab) {
+    if (!m_pBaseData) return std::nullopt;
+    return m_pBaseData->GetAnnotation(tab);
+}
+
+void CTabbedShellDlg::SetTabNote(int tab, const std::string& text) {
+    if (m_pBaseData) m_pBaseData->SetAnnotation(tab, text);
+}
+
 void CTabbedShellDlg::RecalcLayout() {
     if (!m_pagesMade) return;
     CWnd* area = GetDlgItem(m_shape.area);

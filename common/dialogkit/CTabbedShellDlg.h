@@ -55,6 +55,13 @@ public:
     int TabCount() const { return m_shape.tabs; }
     // The page of a tab; null outside the tabs.
     virtual CWnd* PageOf(int tab) = 0;
+    // The note of a tab ("Annotation"): here the data's notes by tab
+    // (CBaseData::GetAnnotation, "" for a tab without one); nullopt for a
+    // tab that keeps none. A module that keeps its notes in a list of its
+    // own says so (CTabbedMainDlg::NoteList).
+    virtual std::optional<std::string> TabNote(int tab);
+    // The text becomes the tab's note; nothing for a tab that keeps none.
+    virtual void SetTabNote(int tab, const std::string& text);
 
     CTabCtrl m_tab;
     MainDlgLayout m_layout;

@@ -3,10 +3,11 @@
 // dialog and its preview made, a message offered to its windows, the position document read
 // and written through it, an empty document of its data, and the notes of
 // the selected tab and of the position. The main dialog holds its data
-// object as m_data, its tab control as m_tab.
+// object as m_data.
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -97,43 +98,21 @@ ModuleCommand CreateEmptyDocCommand(std::string_view mainDialogClass) {
             }};
 }
 
-// "Annotation": the note of the main dialog's selected tab (its data's
-// m_anmerkungen, one per tab): with TRUE (argument 2) the text (argument 1)
-// becomes it, with FALSE the text takes it; nothing without a selected
-// tab. 1, also without main dialog or text.
+// "Annotation": the note of the main dialog's selected tab, as the dialog
+// keeps it (TabNote, SetTabNote): with TRUE (argument 2) the text (argument
+// 1) becomes it, with FALSE the text takes it; nothing for a tab that keeps
+// no note or without a selected tab. 1, also without main dialog or text.
 template <class MainDlg>
 ModuleCommand AnnotationCommand(std::string_view mainDialogClass) {
     return {"Annotation", {"CWnd*", "CString*", "BOOL"}, [mainDialogClass](const CommandArgs& a) -> std::int64_t {
                 MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass);
                 std::string* text = a.Pointer<std::string>(1);
                 if (!dlg || !text) return 1;
-                auto& notes = dlg->m_data.m_anmerkungen;
-                const int tab = dlg->m_tab.m_hWnd ? dlg->m_tab.GetCurSel() : -1;
-                if (tab < 0 || static_cast<std::size_t>(tab) >= std::size(notes)) return 1;
-                std::string& stored = notes[static_cast<std::size_t>(tab)];
-                if (a.Value(2))
-                    stored = *text;
-                else
-                    *text = stored;
-                return 1;
-            }};
-}
-
-// "Annotation" of a main dialog that keeps its notes in its data by tab
-// (GetCurrentTab, the data's SetAnnotation and GetAnnotation): with TRUE
-// (argument 2) the text (argument 1) becomes the current tab's note, with
-// FALSE the text takes it. 1, also without main dialog or text.
-template <class MainDlg>
-ModuleCommand TabAnnotationCommand(std::string_view mainDialogClass) {
-    return {"Annotation", {"CWnd*", "CString*", "BOOL"}, [mainDialogClass](const CommandArgs& a) -> std::int64_t {
-                MainDlg* dlg = a.MainDialog<MainDlg>(0, mainDialogClass);
-                std::string* text = a.Pointer<std::string>(1);
-                if (!dlg || !text) return 1;
                 const int tab = dlg->GetCurrentTab();
                 if (a.Value(2))
-                    dlg->m_data.SetAnnotation(tab, *text);
-                else
-                    *text = dlg->m_data.GetAnnotation(tab);
+                    dlg->SetTabNote(tab, *text);
+                else if (const std::optional<std::string> note = dlg->TabNote(tab))
+                    *text = *note;
                 return 1;
             }};
 }

@@ -25,7 +25,7 @@ public:
     void RegisterControls();
 
     // BralPreviewWindow
-    int SelectedTab() override { return CurrentTab(); }
+    int SelectedTab() const override { return CurrentTab(); }
     void RestorePerspective3D() override { m_page3D.RestorePerspective(); }
 
     // m_tab, m_btnEdit, m_btnPrint, m_tabs and m_resizer are the shell's.

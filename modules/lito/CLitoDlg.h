@@ -42,6 +42,7 @@ protected:
     // The first tab selected and the system page focused.
     void AfterInitDialog() override;
     HelpPlace HelpOf(int tab) const override { return {HelpFile(tab), HelpTopic(tab)}; }
+    std::span<std::string> NoteList() override { return m_data.m_anmerkungen; }
 
 private:
     // A page other than the variable page, into (TRUE) or from the data.

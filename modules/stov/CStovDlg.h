@@ -49,7 +49,7 @@ public:
     void UpdateVariablePage(int save) override;
     void UpdateLaufPage(int save) override;
     void UpdatePodePage(int save) override;
-    void ExchangeAllPages(int save) override;
+    int ExchangeAllPages(int save) override;
     CWnd* MainWindow() override { return this; }
     CTabCtrl* MainTabControl() override { return &m_tab; }
     CQVIGridCtrl* GridOf(StovGrid grid) override;

@@ -52,6 +52,8 @@ protected:
     }
     void EnterTab(int tab) override { m_entered.push_back(tab); }
     void AfterInitDialog() override { m_initDone = true; }
+    std::span<std::string> NoteList() override { return m_notes; }
+    std::string m_notes[kTabs];
     // The control values have no help of their own.
     HelpPlace HelpOf(int tab) const override {
         if (tab == kTabSteuer) return {};

@@ -97,11 +97,11 @@ TEST(CStovDataResults, TheResultsPageShowsTheTreeAndTellsTheData) {
         CCommonResultsDlg page;
         page.AttachData(&data);
         page.SetResultTree(&data.m_resultTree);
-        page.SetShowTip(&g_pfnShowRtfTip);
+        page.SetShowTip(&g_showRtfTip);
         ASSERT_TRUE(page.Create(&host));
         static std::vector<std::string> tips;
         tips.clear();
-        g_pfnShowRtfTip = [](const char* file) { tips.emplace_back(file); };
+        g_showRtfTip = [](const char* file) { tips.emplace_back(file); };
         page.FillTree(TRUE);
         EXPECT_EQ(page.m_tree.GetCount(), 8u);
         EXPECT_EQ(data.m_nCurResult, MakeResultId(0x10, 0, 0));
@@ -111,7 +111,7 @@ TEST(CStovDataResults, TheResultsPageShowsTheTreeAndTellsTheData) {
         EXPECT_EQ(data.m_nCurResult, MakeResultId(0x21, 4, 0));
         EXPECT_EQ(page.m_list.GetItemText(0, 1), "3.00 cm²/m");
         EXPECT_EQ(tips.size(), 2u);
-        g_pfnShowRtfTip = nullptr;
+        g_showRtfTip = nullptr;
     }
     win::test::Reset();
 }
