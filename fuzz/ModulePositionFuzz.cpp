@@ -22,7 +22,7 @@
 #else
 #include "lito/CLitoData.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaCalc.h"
+#include "pexacalc/PexaCalc.h"
 #include "rova/CRovaData.h"
 #include "rova/RovaKernelInput.h"
 #include "stov/CStovData.h"

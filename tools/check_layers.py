@@ -6,7 +6,7 @@ The link graph comes from CMake itself (cmake --graphviz: a solid edge is a
 PUBLIC link, a dotted one PRIVATE, a dashed one INTERFACE), the sources of each
 target from CMake's file API. Headers belong to the library whose folder holds
 them; a header under a tests/ folder belongs to the test programs that include
-it. The source tree is configured into a scratch folder of its own, so the
+it, of that folder or linking a library of it. The source tree is configured into a scratch folder of its own, so the
 check never touches a build tree in use.
 
 Besides the verdict it draws the structure of the tree: one box per folder of
@@ -15,7 +15,9 @@ link graph, and one arrow per link between folders that no longer path of
 links already gives (the transitive reduction of the link graph), without
 the test programs and the folders of tests, fuzzing and the test fixtures
 ("layers.svg" and "layers.dot" in the work folder). An include that runs
-upwards is drawn as a red arrow; the check fails on it.
+upwards is drawn as a red arrow; the check fails on it. It fails as well
+where a calculation library links, directly or through other libraries, a
+library of the window layer.
 
     check_layers.py SOURCE_DIR WORK_DIR [-- extra cmake arguments]
 
@@ -99,6 +101,34 @@ def read_targets(tree, source):
                 sources.append(path)
         targets[t['name']] = {'type': t['type'], 'folder': folder, 'sources': sources}
     return targets
+
+
+# The calculation libraries stand apart from the windows: none of them may
+# reach a library of the window layer through any of its links, PUBLIC or
+# PRIVATE (the window API stand-in "win" itself lies under the whole tree).
+CALCULATION_LIBRARIES = {'stovcalc', 'StovCalc', 'bralcalc', 'BralCalc', 'pexacalc', 'litocalc'}
+WINDOW_LAYER = {'win_gtk', 'graph2d', 'graph3d', 'imvora', 'richedit', 'graphics', 'grid', 'ui', 'basedata',
+                'dialogs'}
+
+
+def window_links(tree, links):
+    """A text per calculation library that reaches the window layer, naming the chain of links."""
+    problems = []
+    for name in sorted(CALCULATION_LIBRARIES & set(tree.libraries)):
+        via, todo = {name: None}, [name]
+        while todo:
+            lib = todo.pop()
+            for dep, _ in links.get(lib, []):
+                if dep not in via:
+                    via[dep] = lib
+                    todo.append(dep)
+        for bad in sorted(WINDOW_LAYER & set(via)):
+            chain = [bad]
+            while via[chain[-1]] is not None:
+                chain.append(via[chain[-1]])
+            problems.append('the calculation library %s links the window layer: %s' %
+                            (name, ' -> '.join(reversed(chain))))
+    return problems
 
 
 def allowed_libraries(name, links):
@@ -207,8 +237,12 @@ def check(tree, links):
                     continue
                 owner = tree.owner_library(found)
                 if owner is None:
-                    if os.path.dirname(found) != os.path.dirname(path) and not found.startswith(
-                            target['folder'] + os.sep):
+                    # A test header of the target's folder, or of the folder of
+                    # a library it links (the fixtures a calculation's tests
+                    # share with its module's).
+                    folders = [target['folder']] + [tree.targets[l]['folder'] for l in allowed if l in tree.targets]
+                    if os.path.dirname(found) != os.path.dirname(path) and not any(
+                            found.startswith(f + os.sep) for f in folders):
                         problems.add('%s: "%s" belongs to no library this target links' % (where, inc))
                     todo.append(found)  # a header of the target's own tests
                     continue
@@ -377,6 +411,7 @@ def main(argv):
     problems, arrows, included = check(tree, links)
     upwards = draw(tree, links, arrows, included, work)
     problems += ['%s includes %s, a folder on the same level or above it' % w for w in upwards]
+    problems += window_links(tree, links)
     for p in problems:
         print('layering: ' + p)
     print('layering: %d libraries, %d violations; drawing in %s' %

@@ -12,6 +12,7 @@
 #include "exchange/CLKData.h"
 #include "exchange/CLUData.h"
 #include "exchange/CVarDef.h"
+#include "frame/CCalcDLL.h"
 #include "frame/CalcOutcome.h"
 #include "frame/OutputDocument.h"
 #include "graphics/DrawColours.h"
@@ -19,10 +20,10 @@
 #include "helpers/CQVIParser.h"
 #include "helpers/NormCode.h"
 #include "qvdom/qvdom.h"
-#include "ui/CPlauCtrlV2.h"
 #include "ui/CuVEXSubData.h"
 #include "win/windef.h"
 
+class CPlauCtrlV2;
 class CQuorvis2D;
 class CQuorvis3D;
 class CWnd;
@@ -132,6 +133,11 @@ public:
     virtual CalcResult Calculate(BOOL bOutput, BOOL bRedraw);
     // Calculates with output and writes the exports; the outcome of the calculation.
     virtual CalcOutcome SilentCalc();
+    // Calls the position's calculation routine on the road, with the output
+    // flag: the routine the program record names. A module whose data object
+    // calculates its own record in this process calls its calculation instead.
+    virtual CCalcDLL::CallResult CallCalcRoutine(const std::string& library, const std::string& routine,
+                                                 int withOutput);
     virtual void ShowOutput(CWnd* viewer);
     virtual void OpenOutput();
     virtual void RecalculateAndOpenOutput();
@@ -218,23 +224,6 @@ public:
     void UpdateOwnerVariables() override { UpdateVariables(); }
     void WriteOwnDocument() override { WriteData(m_hDoc); }
     void OpenOwnerOutput() override { OpenOutput(); }
-
-    // The data object whose calculation is calling the routine for this
-    // document, handed to routines that live in the module's own library for
-    // the length of the call; null otherwise.
-    static CBaseData* CalculatingData(QVDOMHANDLE doc);
-    // Hands a data object over for the length of its life; the road makes one
-    // around the call of the routine.
-    class HandOver {
-    public:
-        explicit HandOver(CBaseData& data);
-        ~HandOver();
-        HandOver(const HandOver&) = delete;
-        HandOver& operator=(const HandOver&) = delete;
-
-    private:
-        CBaseData* m_previous;
-    };
 
     // Results. An item whose data holds infinity or "not a number" is left
     // out; groups deeper than kMaxResultDepth below the result are not read.

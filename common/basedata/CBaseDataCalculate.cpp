@@ -21,6 +21,7 @@
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "system/SaveFailure.h"
+#include "ui/CPlauCtrlV2.h"
 #include "ui/CRichTextViewer.h"
 #include "ui/ResultDocuments.h"
 #include "win/CWnd.h"
@@ -144,9 +145,6 @@ void CBaseData::StoreVarTableRtf() {
 
 namespace {
 
-// The data object whose calculation calls its routine, for the length of the call.
-CBaseData* g_calculatingData = nullptr;
-
 // The messages of a refused input, one a line.
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -164,12 +162,10 @@ CBaseData::CalcResult outcomeOnly(int checksPassed, CalcOutcome outcome, std::st
 
 }  // namespace
 
-CBaseData::HandOver::HandOver(CBaseData& data) : m_previous(g_calculatingData) { g_calculatingData = &data; }
-
-CBaseData::HandOver::~HandOver() { g_calculatingData = m_previous; }
-
-CBaseData* CBaseData::CalculatingData(QVDOMHANDLE doc) {
-    return g_calculatingData && doc && g_calculatingData->m_hDoc == doc ? g_calculatingData : nullptr;
+CCalcDLL::CallResult CBaseData::CallCalcRoutine(const std::string& library, const std::string& routine,
+                                                int withOutput) {
+    CCalcDLL calc(library, routine);
+    return calc.Call(m_hDoc, withOutput);
 }
 
 CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
@@ -274,16 +270,11 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
 
         if (checksPassed) {
             const ResultSnapshot resultsBefore(m_hDoc);
-            CCalcDLL calc(prog->calcDLLName, prog->calcProcName);
             const QVDOMHANDLE r = root();
             for (const char* name : {"result", "results", "exports"})
                 if (const QVDOMHANDLE e = QVDOM_FindFirstChild(r, name)) QVDOM_DeleteElement(e);
             const int flag = bOutput && prog->rtfDLLName.empty() ? 1 : 0;
-            CCalcDLL::CallResult called;
-            {
-                const HandOver handOver(*this);
-                called = calc.Call(m_hDoc, flag);
-            }
+            const CCalcDLL::CallResult called = CallCalcRoutine(prog->calcDLLName, prog->calcProcName, flag);
             QVDOMHANDLE res = QVDOM_FindFirstChild(r, "result");
             if (!res) res = QVDOM_FindFirstChild(r, "results");
             const bool ranToItsEnd = called == CCalcDLL::CallResult::Done || called == CCalcDLL::CallResult::Failed;

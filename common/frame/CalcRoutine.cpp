@@ -114,13 +114,14 @@ std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function
     }
 }
 
-void TellNoFiniteResult(const std::string& which) {
-    AfxMessageBox(TranslateFormat(CommonTexts("BaseData"),
-                                  "Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
-                                  "Es wird kein Ergebnis gespeichert.",
-                                  which),
-                  MB_OK);
+std::string NoFiniteResultMessage(const std::string& which) {
+    return TranslateFormat(CommonTexts("BaseData"),
+                           "Die Berechnung hat kein endliches Ergebnis geliefert (%s).\n"
+                           "Es wird kein Ergebnis gespeichert.",
+                           which);
 }
+
+void TellNoFiniteResult(const std::string& which) { AfxMessageBox(NoFiniteResultMessage(which), MB_OK); }
 
 std::string FirstNonFiniteNumber(QVDOMHANDLE result) {
     for (QVDOMHANDLE e = result; e;) {

@@ -77,6 +77,8 @@ std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function
 // first number that is none, "name = text"); a body that finds one in
 // results it keeps to itself then fails.
 void TellNoFiniteResult(const std::string& which);
+// The words of that message, for a calculation that leaves telling to its caller.
+std::string NoFiniteResultMessage(const std::string& which);
 
 // The first number of a result element that is not finite, as "name = text"
 // (an attribute whose whole text is a number, such as A = inf, or "title:

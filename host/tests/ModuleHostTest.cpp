@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Modules, ModuleHost, ::testing::ValuesIn(kModules), [](
 
 // A new position starts with what its module names as defaults, so that it
 // calculates into a full report once the member is entered: the
-// cross-section report's tables and diagrams switched on; the corbel's
+// cross-section report's tables and diagrams switched on and its loads
+// taken as design values (each row checked as it stands); the corbel's
 // extra safety factors 1.0 and the partial factors 1.35 and 1.5 of EN 1990
 // Table A1.2(B); the material database's default grades (C25/30, B500B) for
 // the corbel and the stairs, whose final creep value is the 0.5 ‰ a position
@@ -144,6 +145,8 @@ TEST(NewPosition, StartsWithTheModulesDefaults) {
         {"ROVA", "B1", "input/Ausgabe", "GrafSpann", "1"},
         {"ROVA", "B1", "input/Ausgabe", "GrafDehn", "1"},
         {"ROVA", "B1", "input/Ausgabe", "Zusammenfassung", "0"},
+        {"ROVA", "B1", "input/system", "Belastungsart", "1"},
+        {"ROVA", "B4", "input/system", "Belastungsart", "1"},
         {"BRAL", "B1", "input/geom", "sap", "1"},
         {"BRAL", "B1", "input/geom", "sdsn", "1"},
         {"BRAL", "B1", "input/last", "gamg", "1.35"},

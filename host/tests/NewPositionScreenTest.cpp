@@ -56,12 +56,7 @@ protected:
 // Berechnen calculates and the report holds what a report of the module
 // holds: the input in tables, the section's picture, every check's table
 // and its stress and strain diagrams (pictures), not two headings alone.
-// Not run yet: a load typed into the first row of a new position is a
-// characteristic load (LF 0), which asks for load collectives to be formed
-// and one chosen before anything is checked, so Berechnen stops with
-// "Bitte mindestens einen Nachweis auswählen." The defaults of a new load row
-// are still to be settled.
-TEST_F(NewPositionOnScreen, DISABLED_ANewCrossSectionCalculatesIntoAFullReport) {
+TEST_F(NewPositionOnScreen, ANewCrossSectionCalculatesIntoAFullReport) {
     const std::string pos = made("ROVA", "B1");
     open(pos);
     CTabCtrl* t = tabs(22010);

@@ -9,6 +9,7 @@
 #include "bral/CBralData.h"
 #include "frame/InputRange.h"
 #include "system/FormatText.h"
+#include "ui/CPlauCtrlV2.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "basedata/CBaseData.h"
 #include "helpers/DesignCodes.h"
-#include "lito/CRissBem.h"
+#include "litocalc/CRissBem.h"
 #include "materials/CExpositionsKlassen.h"
 
 class CLitoDlg;

@@ -12,7 +12,7 @@
 #include "graphics/DrawColours.h"
 #include "lito/C1Tetris.h"
 #include "lito/CLitoData.h"
-#include "lito/LitoText.h"
+#include "litocalc/LitoText.h"
 #include "system/FormatText.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoDlg.h"
-#include "lito/LitoRanges.h"
+#include "lito/LitoRangeCells.h"
 #include "win/msgbox.h"
 
 IMPLEMENT_DYNCREATE(CLitoLastDlgGrid, CQVIGridCtrl)

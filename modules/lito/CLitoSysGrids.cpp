@@ -7,7 +7,7 @@
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoSysDlg.h"
-#include "lito/LitoRanges.h"
+#include "lito/LitoRangeCells.h"
 #include "materials/CMateHandler.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"

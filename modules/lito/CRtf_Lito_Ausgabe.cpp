@@ -14,7 +14,7 @@
 #include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "lito/CLitoData.h"
-#include "lito/LitoText.h"
+#include "litocalc/LitoText.h"
 #include "materials/CMateHandler.h"
 #include "win/msgbox.h"
 #include "win/paths.h"

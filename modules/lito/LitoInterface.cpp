@@ -8,7 +8,7 @@
 #include "dialogkit/ShowTip.h"
 #include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
-#include "lito/LitoText.h"
+#include "litocalc/LitoText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "kernel/DrawColors.h"
-#include "pexa/PexaCalc.h"
+#include "pexacalc/PexaCalc.h"
 #include "pexa/PexaEntry.h"
 #include "pexa/PexaSketch.h"
 #include "win/CWnd.h"
@@ -85,6 +85,9 @@ CPexaData::CPexaData() {
     width = 0.0;
     lebende().push_back(this);
     win::WatchWindowDestruction(vergesseGrafik);
+    // A step of the calculation run outside a calculation (the sketch's
+    // perimeters) tells what it has to say in the module's message box.
+    PexaSetUnscopedTeller(PexaShowMessage);
     // The colours of the sketch's drawing routines.
     InitDrawColors();
 }
@@ -258,7 +261,12 @@ bool CPexaData::CheckInput(std::vector<std::string>& messages, int) {
 bool CPexaData::RecalculateUpToDateResults() {
     const QVDOMHANDLE stored = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_hDoc), "result");
     if (!stored || QVDOM_GetIntWithDefault(stored, "abbruch", 0) != 0 || IsInputChanged()) return false;
-    const PexaCheckLogScope log;
+    const PexaCheckLogScope log(PexaShowMessage);
     UpdateVariables();
-    return PexaCalculateRecord(m_record) == PexaRecordOutcome::Calculated;
+    return PexaCalculateRecord(m_record).outcome == CalcOutcome::Calculated;
+}
+
+CCalcDLL::CallResult CPexaData::CallCalcRoutine(const std::string&, const std::string&, int withOutput) {
+    return PexaCalcPosition(m_hDoc, withOutput, nullptr, this) ? CCalcDLL::CallResult::Done
+                                                                 : CCalcDLL::CallResult::Failed;
 }

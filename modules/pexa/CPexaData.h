@@ -3,9 +3,9 @@
 // the element "system" under "input" of a position document. Every data
 // object owns its record, so a silent calculation of another position never
 // touches what an open dialog shows, and the record's formula numbers always
-// evaluate with the parser of the object that owns them. The frame hands the
-// object to the module's calculation routine for the length of its
-// calculation (CBaseData::CalculatingData), so the results land in its record.
+// evaluate with the parser of the object that owns them. On the frame's
+// road the object calculates its own record in this process (the module's
+// routine, given the object), so the results land in its record.
 //
 // Draw2D and Draw3D draw the punching sketch into the graph controls the
 // record names (the preview's); a control whose window is destroyed leaves
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "basedata/CBaseData.h"
-#include "pexa/PexaCalcRecord.h"
+#include "pexacalc/PexaCalcRecord.h"
 
 class CPexaDlg;
 class CDlgPexaPreview;
@@ -33,6 +33,9 @@ public:
     // The frame's calculation, then the record's numbers bound to this
     // object's parser again; finished as the frame says, checks passed.
     CalcResult Calculate(BOOL bOutput, BOOL bRedraw) override;
+    // The road's routine: the module's, on this object's record.
+    CCalcDLL::CallResult CallCalcRoutine(const std::string& library, const std::string& routine,
+                                         int withOutput) override;
     void ReadData(QVDOMHANDLE doc) override;
     void WriteData(QVDOMHANDLE doc) override;
     void Reset() override;

@@ -7,7 +7,7 @@
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaRanges.h"
+#include "pexacalc/PexaRanges.h"
 
 IMPLEMENT_DYNAMIC(CPexaLastenDlg, CDialog)
 

@@ -6,7 +6,7 @@
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaRanges.h"
+#include "pexacalc/PexaRanges.h"
 
 namespace {
 

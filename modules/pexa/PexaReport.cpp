@@ -9,10 +9,10 @@
 #include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaCalc.h"
-#include "pexa/PexaGeometry.h"
+#include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaGeometry.h"
 #include "pexa/PexaReportPicture.h"
-#include "pexa/PexaText.h"
+#include "pexacalc/PexaText.h"
 #include "system/FormatText.h"
 #include "win/paths.h"
 

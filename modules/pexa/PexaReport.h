@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "pexa/PexaCalcRecord.h"
+#include "pexacalc/PexaCalcRecord.h"
 #include "frame/CRtfOutput.h"
 #include "qvdom/qvdom.h"
 

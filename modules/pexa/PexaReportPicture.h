@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/CRtfOutput.h"
-#include "pexa/PexaCalcRecord.h"
+#include "pexacalc/PexaCalcRecord.h"
 
 // The picture's area (units), the margin of the sketch in it, its size in
 // the report (cm) and its file name in the report's work folder.

@@ -11,7 +11,7 @@
 #include "kernel/DrawColors.h"
 #include "kernel/KernelDraw.h"
 #include "kernel/KernelSketch.h"
-#include "pexa/PexaGeometry.h"
+#include "pexacalc/PexaGeometry.h"
 #include "pexa/PexaSketchTargets.h"
 
 using namespace pexa_sketch;

@@ -8,7 +8,7 @@
 #include "draw/CDC.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "pexa/PexaCalcRecord.h"
+#include "pexacalc/PexaCalcRecord.h"
 
 namespace pexa_sketch {
 

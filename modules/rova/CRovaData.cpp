@@ -30,6 +30,11 @@ T get(const unsigned char* in, std::size_t offset) {
     return value;
 }
 
+// Design situations of a collective ("Gruppe"): 0 "Ed" and 1 "Ed A" are
+// ultimate limit states, 2 to 5 serviceability states.
+bool IsDesignSituation(int gruppe) { return gruppe >= 0 && gruppe <= 5; }
+bool IsUltimate(int gruppe) { return gruppe == 0 || gruppe == 1; }
+
 }  // namespace
 
 void CRovaData::QData::S_Rand::ToBytes(unsigned char* out) const {
@@ -159,6 +164,10 @@ void CRovaData::SetNewPositionDefaults() {
     // picture, every check's table and its stress and strain diagrams.
     m_TabEingabe = m_GrafQuer = m_TabNachweis = m_GrafSpann = m_GrafDehn = 1;
     m_Berechnung = m_Zusammenfassung = 0;
+    // A load typed into a new position is a design value (each row its own
+    // collective), checked as it stands. Characteristic loads, combined by
+    // the generator, are one choice away on the control-values page.
+    m_Belastungsart = 1;
 }
 
 void CRovaData::Reset() {
@@ -270,13 +279,29 @@ void CRovaData::UpdateCollectiveFromRow(int row) {
     if (row < 0) {
         RovaLasten k;
         take(k, m_GridLastdaten.at(m_GridLastdaten.size() - 1));
+        DefaultChecks(k);
         m_RovaLastdaten.push_back(k);
         m_nAktKollektiv = static_cast<int>(m_RovaLastdaten.size()) - 1;
         return;
     }
     const GridLasten& g = m_GridLastdaten.at(static_cast<std::size_t>(row));
-    take(m_RovaLastdaten.at(static_cast<std::size_t>(row)), g);
+    RovaLasten& k = m_RovaLastdaten.at(static_cast<std::size_t>(row));
+    const int before = k.Gruppe;
+    take(k, g);
     m_nAktKollektiv = row;
+    // A row moved between an ultimate and a serviceability situation keeps
+    // no check of the other kind (the checks page would clear them only when
+    // it is shown next, and the calculation would run them): it takes the
+    // defaults of its new situation.
+    if (IsDesignSituation(before) && IsDesignSituation(k.Gruppe) && IsUltimate(before) != IsUltimate(k.Gruppe)) {
+        for (int* flag : k.Schalter()) *flag = 0;
+        DefaultChecks(k);
+    }
+}
+
+void CRovaData::DefaultChecks(RovaLasten& k) {
+    for (int* flag : k.Schalter()) *flag = 0;
+    if (IsDesignSituation(k.Gruppe) && IsUltimate(k.Gruppe)) k.Nach_QT = k.Nach_BEM = 1;
 }
 
 int CRovaData::ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases) {

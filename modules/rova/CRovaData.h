@@ -167,7 +167,9 @@ public:
     void Reset() override;
     // What a new position starts with beyond the reset: the output
     // switches, safety and partial factors, materials and code the module
-    // names as its defaults (the material database's default grades).
+    // names as its defaults (the material database's default grades), and
+    // loads given as design values, so that a load typed in is checked as it
+    // stands.
     void SetNewPositionDefaults();
     // The 2D sketch: outline, reinforcement, dimensions and caption in the
     // preview's 2D view. It rewrites the outline points ("Punkte"), the
@@ -209,9 +211,17 @@ public:
     // The number of distinct load cases above 0 among the load rows.
     void CountLoadCases();
     // With design loads ("Belastungsart" not 0): row < 0 copies the last load
-    // row into a new collective; row >= 0 updates collective row from load
-    // row row, keeping its check switches. The current collective follows.
+    // row into a new collective with the default checks of its design
+    // situation (DefaultChecks); row >= 0 updates collective row from load
+    // row row, keeping the check switches its design situation permits (none
+    // left after a change between ultimate and serviceability states: the
+    // new situation's defaults). The current collective follows.
     void UpdateCollectiveFromRow(int row);
+    // The checks a collective of a design situation starts with: an ultimate
+    // limit state ("Ed", "Ed A") is designed for its reinforcement
+    // ("Bemessung"); the serviceability checks ask for limits the engineer
+    // chooses and start off.
+    static void DefaultChecks(RovaLasten& collective);
     // Builds the collective of generated combination index from every load
     // case its formula names and appends it; its index, or 0 after a message
     // (more than 100 load cases, or a formula that cannot be read) with

@@ -150,6 +150,20 @@ void CRovaDlg::GetData(QVDOMHANDLE doc) {
     // gets the default box, as entering the results gives it, so that the
     // frame's Berechnen calculates what the results tab would.
     if (m_data.m_SchubPX.empty()) SetDefaultShearSection();
+    // Loads on a section with the lengths of its edges but without any edge
+    // reinforcement: the default bars, as entering the results gives them,
+    // so that Berechnen designs what the results tab would.
+    if (m_data.m_Rand.empty() && !m_data.m_RovaLastdaten.empty()) {
+        const DefaultBars bars = DefaultBarsOfKind();
+        const int shift = m_data.m_Querschnitt == CRovaData::kKreis        ? 1
+                          : m_data.m_Querschnitt == CRovaData::kKreisring ? 2
+                                                                           : 0;
+        const bool lengths = std::all_of(bars.edges.begin(), bars.edges.end(), [&](int e) {
+            const std::size_t i = static_cast<std::size_t>(e + shift);
+            return i < m_data.m_Liniendaten.size() && m_data.m_Liniendaten[i].GetValue() > 0.0;
+        });
+        if (lengths) AddDefaultEdgeBarsOfKind();
+    }
     m_data.WriteData(doc);
     m_data.SetStartPage(GetCurSel());
 }
@@ -304,9 +318,7 @@ BOOL CRovaDlg::CheckReinforcement() {
     const bool round = kind == CRovaData::kKreis || kind == CRovaData::kKreisring;
     const int records = static_cast<int>(d.m_Rand.size());
     if (!base && !bottom && !top) {
-        if (rectangle) AddDefaultEdgeBars(2, {1, 3});
-        if (tBeam) AddDefaultEdgeBars(2, {4, 9});
-        if (round) AddDefaultEdgeBars(6, {0, 3, 7, 10, 13, 17});
+        AddDefaultEdgeBarsOfKind();
     } else if (top && !base && !bottom) {
         if (rectangle) AddDefaultEdgeBars(-1, {3});
         if (tBeam) AddDefaultEdgeBars(-1, {9});
@@ -326,6 +338,21 @@ BOOL CRovaDlg::CheckReinforcement() {
     d.Draw2D(0);
     d.Draw3D(0);
     return TRUE;
+}
+
+CRovaDlg::DefaultBars CRovaDlg::DefaultBarsOfKind() const {
+    switch (m_data.m_Querschnitt) {
+        case CRovaData::kRechteck: return {2, {1, 3}};
+        case CRovaData::kPlattenbalken: return {2, {4, 9}};
+        case CRovaData::kKreis:
+        case CRovaData::kKreisring: return {6, {0, 3, 7, 10, 13, 17}};
+        default: return {0, {}};
+    }
+}
+
+void CRovaDlg::AddDefaultEdgeBarsOfKind() {
+    const DefaultBars bars = DefaultBarsOfKind();
+    if (!bars.edges.empty()) AddDefaultEdgeBars(bars.count, bars.edges);
 }
 
 void CRovaDlg::AddDefaultEdgeBars(int count, const std::vector<int>& edges) {

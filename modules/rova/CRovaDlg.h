@@ -62,6 +62,14 @@ public:
     // Appends default edge records: count 1 one top record, -1 one bottom
     // record, 2 top and bottom, any other count one bottom bar per edge.
     void AddDefaultEdgeBars(int count, const std::vector<int>& edges);
+    // The default bars of the section kind (AddDefaultEdgeBars' count and
+    // edges; no edges for kinds without), and those bars appended.
+    struct DefaultBars {
+        int count = 0;
+        std::vector<int> edges;
+    };
+    DefaultBars DefaultBarsOfKind() const;
+    void AddDefaultEdgeBarsOfKind();
     // The equivalent hollow box for shear and torsion of the section kind;
     // under SIA 262 its wall is at most d_m / 8 (divisor 8).
     void SetDefaultShearSection();

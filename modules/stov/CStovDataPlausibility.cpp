@@ -13,6 +13,7 @@
 #include "stov/StovRanges.h"
 #include "stov/StovText.h"
 #include "system/FormatText.h"
+#include "ui/CPlauCtrlV2.h"
 
 namespace {
 

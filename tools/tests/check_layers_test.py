@@ -5,7 +5,8 @@ upwards, one of a library reached only through a PRIVATE link and one of no
 header at all each fail it with the file, the line and the reason. The include
 roots of the build make the compiler refuse the upward include as well. A
 program that links a module's own library, beside the module's plug-in in
-that folder, passes.
+that folder, passes. A calculation library that reaches a library of the
+window layer through its links fails it.
 
     check_layers_test.py CHECK_LAYERS_PY CMAKE_HELPERS_DIR
 """
@@ -42,14 +43,17 @@ add_subdirectory(common/top)
 class LayeringCheck(unittest.TestCase):
     def setUp(self):
         self.tree = tempfile.mkdtemp(prefix='kostra-layers-')
-        for name, text in FILES.items():
+        self.write(FILES)
+
+    def tearDown(self):
+        shutil.rmtree(self.tree, ignore_errors=True)
+
+    def write(self, files):
+        for name, text in files.items():
             path = os.path.join(self.tree, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, 'w') as f:
                 f.write(text)
-
-    def tearDown(self):
-        shutil.rmtree(self.tree, ignore_errors=True)
 
     def add_line(self, name, line):
         path = os.path.join(self.tree, name)
@@ -103,16 +107,31 @@ class LayeringCheck(unittest.TestCase):
             'bench/CMakeLists.txt': 'add_executable(bench_mod Bench.cpp)\ntarget_link_libraries(bench_mod PRIVATE mod)\n',
             'bench/Bench.cpp': '#include "mod/Mod.h"\n\nint main() { return Mod(); }\n',
         }
-        for name, text in module.items():
-            path = os.path.join(self.tree, name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, 'w') as f:
-                f.write(text)
+        self.write(module)
         with open(os.path.join(self.tree, 'CMakeLists.txt'), 'a') as f:
             f.write('add_subdirectory(modules/mod)\nadd_subdirectory(bench)\n')
         code, out, _ = self.run_check()
         self.assertEqual(code, 0, out)
         self.assertIn('5 libraries, 0 violations', out)
+
+    def test_a_calculation_library_that_reaches_the_window_layer_fails(self):
+        calc = {
+            'common/ui/CMakeLists.txt': 'kostra_common_library(ui SOURCES Ui.cpp LINKS PUBLIC low)\n',
+            'common/ui/Ui.cpp': '#include "low/Low.h"\n\nint Ui() { return Low(); }\n',
+            'modules/pexacalc/CMakeLists.txt': 'kostra_module_library(pexacalc SOURCES Calc.cpp LINKS PRIVATE high)\n',
+            'modules/pexacalc/Calc.cpp': '#include "high/High.h"\n\nint Calc() { return High(); }\n',
+        }
+        self.write(calc)
+        with open(os.path.join(self.tree, 'CMakeLists.txt'), 'a') as f:
+            f.write('add_subdirectory(common/ui)\nadd_subdirectory(modules/pexacalc)\n')
+        code, out, _ = self.run_check()
+        self.assertEqual(code, 0, out)
+        # high links the dialog layer, which the calculation then reaches privately.
+        with open(os.path.join(self.tree, 'common/high/CMakeLists.txt'), 'w') as f:
+            f.write('kostra_common_library(high SOURCES High.cpp LINKS PRIVATE low ui)\n')
+        code, out, _ = self.run_check()
+        self.assertEqual(code, 1, out)
+        self.assertIn('the calculation library pexacalc links the window layer: pexacalc -> high -> ui', out)
 
     def test_the_drawing_is_the_reduced_link_graph_without_tests(self):
         # top links low besides high, which links it already; a test program links top.
@@ -126,11 +145,7 @@ class LayeringCheck(unittest.TestCase):
             'common/top/tests/TopTest.cpp': '#include "top/Top.h"\n\nint main() { return Top(); }\n',
             'common/top/Top.h': '#pragma once\nint Top();\n',
         }
-        for name, text in extra.items():
-            path = os.path.join(self.tree, name)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, 'w') as f:
-                f.write(text)
+        self.write(extra)
         with open(os.path.join(self.tree, 'CMakeLists.txt'), 'a') as f:
             f.write('add_subdirectory(testing)\nadd_subdirectory(common/top/tests)\n')
         code, out, work = self.run_check()

@@ -16,6 +16,7 @@
 #include "frame/CRegSettings.h"
 #include "graphics/Primitives.h"
 #include "system/CLogFile.h"
+#include "ui/CPlauCtrlV2.h"
 #include "win/module.h"
 #include "win/msgbox.h"
 

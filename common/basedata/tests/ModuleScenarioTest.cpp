@@ -15,6 +15,7 @@
 #include "grid/CQVIGridCtrl.h"
 #include "ui/CDlgBase.h"
 #include "ui/CMainDlgBase.h"
+#include "ui/CPlauCtrlV2.h"
 #include "ui/CQVITabCtrl.h"
 #include "win/Input.h"
 #include "win/Screen.h"

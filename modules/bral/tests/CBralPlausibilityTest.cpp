@@ -6,6 +6,7 @@
 
 #include "RecordingMainDialog.h"
 #include "bral/CBralData.h"
+#include "ui/CPlauCtrlV2.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Golden.h"
-#include "LitoTestPositions.h"
+#include "../../litocalc/tests/LitoTestPositions.h"
 #include "LitoRecordingRtfOutput.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "LitoTestPositions.h"
+#include "../../litocalc/tests/LitoTestPositions.h"
 #include "TempDir.h"
 #include "frame/CalcOutcome.h"
 #include "frame/CProgInfo.h"

@@ -1,6 +1,6 @@
 // The module's program record pointed at this process's calculation, for the
 // tests that link the module's own library.
-#include "LitoTestPositions.h"
+#include "../../litocalc/tests/LitoTestPositions.h"
 #include "ModuleHere.h"
 #include "lito/LitoCalc.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Golden.h"
-#include "LitoEvaluator.h"
-#include "LitoTestPositions.h"
+#include "../../litocalc/tests/LitoEvaluator.h"
+#include "../../litocalc/tests/LitoTestPositions.h"
 #include "OfficeReading.h"
 #include "PictureFolder.h"
 #include "TempDir.h"

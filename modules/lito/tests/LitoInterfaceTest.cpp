@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "LitoTestPositions.h"
+#include "../../litocalc/tests/LitoTestPositions.h"
 #include "ModuleHere.h"
 #include "frame/InterfaceCallDoc.h"
 #include "graph2d/Control.h"

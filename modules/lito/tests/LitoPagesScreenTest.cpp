@@ -9,7 +9,7 @@
 #include <string>
 
 #include "DialogScreenTest.h"
-#include "LitoTestPositions.h"
+#include "../../litocalc/tests/LitoTestPositions.h"
 #include "ScreenTest.h"
 #include "lito/CLitoAusDlgs.h"
 #include "lito/CLitoDlg.h"

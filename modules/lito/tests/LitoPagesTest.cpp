@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "LitoTestPositions.h"
+#include "../../litocalc/tests/LitoTestPositions.h"
 #include "TempDir.h"
 #include "basedata/CDlgAllg.h"
 #include "dialogs/CDlgSimpleImportVal.h"

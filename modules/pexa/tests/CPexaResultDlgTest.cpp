@@ -10,7 +10,7 @@
 #include "dialogkit/TabbedDlgLayout.h"
 #include "draw/CDC.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaCalc.h"
+#include "pexacalc/PexaCalc.h"
 #include "win/CEdit.h"
 #include "win/Screen.h"
 

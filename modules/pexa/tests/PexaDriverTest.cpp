@@ -11,7 +11,7 @@
 #include "PexaTestSupport.h"
 #include "kernel/KernelGlobals.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaCalc.h"
+#include "pexacalc/PexaCalc.h"
 #include "pexa/PexaEntry.h"
 #include "win/msgbox.h"
 

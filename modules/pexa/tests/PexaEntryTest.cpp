@@ -7,13 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "PexaTestSupport.h"
 #include "TempDir.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaCalc.h"
+#include "pexacalc/PexaCalc.h"
 #include "pexa/PexaEntry.h"
 #include "win/msgbox.h"
 
@@ -104,17 +103,18 @@ TEST_P(PexaBadInput, IsRefusedWithOneMessageAndNoReport) {
     const QVDOMHANDLE doc = pexa_test::MakePosition(d, path);
     ASSERT_NE(doc, 0);
     if (bad.editDocument) bad.editDocument(QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"));
-    std::optional<CBaseData::HandOver> handOver;
+    // The data object calculating the document is given to the routine.
+    CPexaData* calculating = nullptr;
     if (bad.fromCalculatingData) {
         d.m_hDoc = doc;
-        handOver.emplace(d);
+        calculating = &d;
     }
     // A report of an earlier calculation must go.
     std::filesystem::path report = dir.file("pos.rtf");
     std::FILE* f = std::fopen(report.c_str(), "w");
     std::fputs("{\\rtf1 alt}", f);
     std::fclose(f);
-    EXPECT_EQ(PexaCalcPosition(doc, 1), 0);
+    EXPECT_EQ(PexaCalcPosition(doc, 1, nullptr, calculating), 0);
     EXPECT_EQ(boxes(), std::vector<std::string>{bad.message});
     EXPECT_FALSE(std::filesystem::exists(report));
     const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
@@ -169,7 +169,7 @@ TEST(PexaEntry, TooManyRowsOfShearReinforcementAreRefused) {
     EXPECT_NE(boxes()[0].find("Reihen werden nicht ausgelegt"), std::string::npos) << boxes()[0];
 }
 
-TEST(PexaEntry, UsesTheRecordOfTheCalculatingDataObject) {
+TEST(PexaEntry, UsesTheRecordOfTheDataObjectGiven) {
     win::test::ResetMessageBoxes();
     TempDir dir;
     CPexaData d;
@@ -180,15 +180,10 @@ TEST(PexaEntry, UsesTheRecordOfTheCalculatingDataObject) {
                                          "Belastung"),
                     "Ved", 500.0);
     d.m_hDoc = doc;
-    {
-        const CBaseData::HandOver handOver(d);
-        EXPECT_EQ(CBaseData::CalculatingData(doc), &d);
-        EXPECT_EQ(PexaCalcPosition(doc, 0), 1);
-        EXPECT_NEAR(d.m_record.vEd, 650 * 1.05, 1e-9);
-    }
-    // Not calculating: the routine reads the document into an object of its own.
+    EXPECT_EQ(PexaCalcPosition(doc, 0, nullptr, &d), 1);
+    EXPECT_NEAR(d.m_record.vEd, 650 * 1.05, 1e-9);
+    // None given: the routine reads the document into an object of its own.
     d.m_record.vEd = 0.0;
-    EXPECT_EQ(CBaseData::CalculatingData(doc), nullptr);
     EXPECT_EQ(PexaCalcPosition(doc, 0), 1);
     EXPECT_EQ(d.m_record.vEd, 0.0);
     // The results stay in the record: the document's result only says the

@@ -19,9 +19,9 @@
 #include "RecordingRtfOutput.h"
 #include "TempDir.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaCalc.h"
+#include "pexacalc/PexaCalc.h"
 #include "pexa/PexaEntry.h"
-#include "pexa/PexaGeometry.h"
+#include "pexacalc/PexaGeometry.h"
 #include "win/msgbox.h"
 
 using kostra::testing::TempDir;
@@ -74,9 +74,8 @@ struct Reported {
         data.Ausgabe_Ergebnis = 1;
         doc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
         data.m_hDoc = doc;
-        // The routine calculates the record of the data object handed to it.
-        const CBaseData::HandOver handOver(data);
-        result = PexaCalcPosition(doc, 1, &out);
+        // The routine calculates the record of the data object given to it.
+        result = PexaCalcPosition(doc, 1, &out, &data);
     }
     ~Reported() { QVDOM_CloseDoc(doc); }
     TempDir dir;

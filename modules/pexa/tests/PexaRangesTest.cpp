@@ -12,8 +12,8 @@
 #include "RangeBounds.h"
 #include "frame/InputRange.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaCalc.h"
-#include "pexa/PexaRanges.h"
+#include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaRanges.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::BoundCases;

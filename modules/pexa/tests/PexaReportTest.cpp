@@ -16,7 +16,7 @@
 #include "TempDir.h"
 #include "RecordingRtfOutput.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaCalc.h"
+#include "pexacalc/PexaCalc.h"
 #include "pexa/PexaEntry.h"
 #include "pexa/PexaReport.h"
 #include "win/msgbox.h"
@@ -102,8 +102,8 @@ struct Reported {
     explicit Reported(CPexaData& data, bool expectReport = true) {
         doc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
         data.m_hDoc = doc;
-        const CBaseData::HandOver handOver(data);
-        result = PexaCalcPosition(doc, 1, &out);
+        // The routine calculates the record of the data object given to it.
+        result = PexaCalcPosition(doc, 1, &out, &data);
         EXPECT_EQ(std::filesystem::exists(dir.file("pos.rtf")), expectReport);
     }
     ~Reported() { QVDOM_CloseDoc(doc); }

@@ -15,7 +15,7 @@
 #include "qvdom/qvdom.h"
 #include "pexa/CPexaLastenDlg.h"
 #include "pexa/CPexaResultDlg.h"
-#include "pexa/PexaCalc.h"
+#include "pexacalc/PexaCalc.h"
 #include "pexa/CPexaSteuer.h"
 #include "pexa/CPexaSysDlg.h"
 #include "win/CButton.h"

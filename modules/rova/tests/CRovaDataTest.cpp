@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Expectations.h"
 #include "RovaTestPositions.h"
+#include "qvdom/qvdom.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -191,11 +194,91 @@ TEST_F(CRovaDataTest, CollectivesFollowTheLoadRowsOfDesignValues) {
     EXPECT_EQ(d.m_nAktKollektiv, 0);
 
     d.m_RovaLastdaten[0].Nach_RISS = 1;
+    d.m_GridLastdaten[0].Gruppe = 5;  // serviceability as before
     d.UpdateCollectiveFromRow(0);
     EXPECT_EQ(d.m_RovaLastdaten[0].Nummer, 1);
     EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 100);
     EXPECT_EQ(d.m_RovaLastdaten[0].Nach_RISS, 1);  // the switches stay
     EXPECT_THROW(d.UpdateCollectiveFromRow(1), std::out_of_range);
+}
+
+// A load row typed in as a design value is checked as it stands: its
+// collective of an ultimate limit state ("Ed", "Ed A") is designed for
+// bending and for shear and torsion, every internal force the row can give
+// (the ultimate safety check M+N compares with reinforcement the engineer
+// sets, so it waits for him); a serviceability collective asks for limits
+// he chooses and starts without a check. A row moved between the two kinds
+// of state drops the checks of the other kind and takes the defaults of its
+// new one; within one kind the checks stay.
+TEST_F(CRovaDataTest, ACollectiveOfDesignValuesStartsWithTheChecksOfItsSituation) {
+    using Flags = std::array<int, 6>;  // M+N, Q+T, Bemessung, Z I, Z II, Riss
+    const auto flags = [](const CRovaData::RovaLasten& k) {
+        return Flags{k.Nach_MN, k.Nach_QT, k.Nach_BEM, k.Nach_ZI, k.Nach_ZII, k.Nach_RISS};
+    };
+    struct New {
+        int gruppe;
+        Flags expected;
+    };
+    const New made[] = {
+        {0, {0, 1, 1, 0, 0, 0}}, {1, {0, 1, 1, 0, 0, 0}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {9, {}},
+    };
+    for (const New& c : made) {
+        SCOPED_TRACE(c.gruppe);
+        CRovaData d;
+        d.m_Belastungsart = 1;
+        d.m_GridLastdaten = {Row(1, 0, 150)};
+        d.m_GridLastdaten[0].Gruppe = c.gruppe;
+        d.UpdateCollectiveFromRow(-1);
+        ASSERT_EQ(d.m_RovaLastdaten.size(), 1u);
+        EXPECT_EQ(flags(d.m_RovaLastdaten[0]), c.expected);
+    }
+
+    struct Moved {
+        int from;
+        Flags before;
+        int to;
+        Flags expected;
+    };
+    const Moved moved[] = {
+        {0, {1, 1, 1, 0, 0, 0}, 1, {1, 1, 1, 0, 0, 0}},  // "Ed" to "Ed A": kept
+        {0, {1, 0, 1, 0, 0, 0}, 3, {0, 0, 0, 0, 0, 0}},  // to "Ed,frequ": nothing of the ultimate state
+        {3, {0, 0, 0, 1, 1, 1}, 5, {0, 0, 0, 1, 1, 1}},  // "Ed,frequ" to "Ed,rare": kept
+        {3, {0, 0, 0, 0, 0, 1}, 0, {0, 1, 1, 0, 0, 0}},  // to "Ed": the ultimate defaults
+        {0, {0, 0, 1, 0, 0, 0}, 9, {0, 0, 1, 0, 0, 0}},  // to no known situation: kept
+    };
+    for (const Moved& c : moved) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        CRovaData d;
+        d.m_Belastungsart = 1;
+        d.m_GridLastdaten = {Row(1, 0, 150)};
+        d.m_GridLastdaten[0].Gruppe = c.from;
+        d.UpdateCollectiveFromRow(-1);
+        CRovaData::RovaLasten& k = d.m_RovaLastdaten[0];
+        std::tie(k.Nach_MN, k.Nach_QT, k.Nach_BEM, k.Nach_ZI, k.Nach_ZII, k.Nach_RISS) =
+            std::tuple(c.before[0], c.before[1], c.before[2], c.before[3], c.before[4], c.before[5]);
+        d.m_GridLastdaten[0].Gruppe = c.to;
+        d.UpdateCollectiveFromRow(0);
+        EXPECT_EQ(d.m_RovaLastdaten[0].Gruppe, c.to);
+        EXPECT_EQ(flags(d.m_RovaLastdaten[0]), c.expected);
+    }
+}
+
+// A new position (a document without input, as the host's "CreateEmptyDoc"
+// gives it) takes its loads as design values; a position read from its file
+// keeps the kind it holds, and a reset the kind of the data object's own
+// defaults (characteristic).
+TEST_F(CRovaDataTest, ANewPositionTakesItsLoadsAsDesignValues) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    CRovaData d;
+    d.ReadData(doc);
+    EXPECT_EQ(d.m_Belastungsart, 1);
+    d.Reset();
+    EXPECT_EQ(d.m_Belastungsart, 0);
+    d.WriteData(doc);
+    d.m_Belastungsart = 2;
+    d.ReadData(doc);
+    EXPECT_EQ(d.m_Belastungsart, 0);
+    QVDOM_CloseDoc(doc);
 }
 
 TEST_F(CRovaDataTest, RemoveCollectiveTakesTheFirstWithTheNumber) {

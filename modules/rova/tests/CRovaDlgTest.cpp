@@ -241,6 +241,65 @@ TEST_F(RovaMainDialog, DefaultEdgeBarsOfARectangle) {
     EXPECT_DOUBLE_EQ(Data().m_Rand[0].y2, Data().m_Punkte[2].y);
 }
 
+// "GetData" of a section with its edge lengths and a load but without edge
+// reinforcement hands over the default bars that entering the results gives
+// (a rectangle's edges 1 and 3, a T-beam's 4 and 9), so that the frame's
+// Berechnen designs what the results tab would; without a load, with its
+// dimensions still open or with bars of its own, the bars are handed over
+// as they are.
+TEST_F(RovaMainDialog, GetDataHandsOverTheDefaultBarsOfALoadedSection) {
+    struct Case {
+        const char* what;
+        void (*make)(CRovaData&);
+        std::vector<int> edges;  // of the records handed over, in order
+    };
+    const Case cases[] = {
+        {"rectangle with a load",
+         [](CRovaData& d) {
+             rova_test::Rectangle(d, 30, 60);
+             d.m_Rand.clear();
+         },
+         {1, 3}},
+        {"T-beam with a load",
+         [](CRovaData& d) {
+             rova_test::TBeam(d);
+             d.m_Rand.clear();
+         },
+         {4, 9}},
+        {"rectangle without a load",
+         [](CRovaData& d) {
+             rova_test::Rectangle(d, 30, 60);
+             d.m_Rand.clear();
+             rova_test::SetCollectives(d, {});
+         },
+         {}},
+        {"dimensions still open",
+         [](CRovaData& d) {
+             rova_test::Rectangle(d, 30, 60);
+             d.m_Rand.clear();
+             d.m_Liniendaten = {CDouble(-1.0), CDouble(-1.0), CDouble(0.0), CDouble(0.0)};
+             d.m_MassLiniendaten = {CDouble(-1.0), CDouble(-1.0)};
+             d.m_Namen = {"Höhe", "Breite"};
+         },
+         {}},
+        {"bars of its own", [](CRovaData& d) { rova_test::Rectangle(d, 30, 60); }, {3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_opened.Close();
+        CRovaData position;
+        c.make(position);
+        Open(position);
+        ASSERT_EQ(Call("GetData", {{"CWnd*", Value(static_cast<CWnd*>(&Main()))}, {"int", m_opened.m_doc}}), 1);
+        CRovaData handed;
+        handed.ReadData(m_opened.m_doc);
+        std::vector<int> edges;
+        for (const CRovaData::QData::S_Rand& r : handed.m_Rand) edges.push_back(r.kante);
+        EXPECT_EQ(edges, c.edges);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
 // The default hollow box: 30 x 60 (edge values 60 and 30): t = 30 / 6 = 5,
 // divisor 6, corners at b/2 - t/2 = 12.5 and t/2 = 2.5 inside; a ring 60/40:
 // t = (60 - 40) / 4 = 5, divisor int(60 / 5 + 0.5) = 12, 20 points on the

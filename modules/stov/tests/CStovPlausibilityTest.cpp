@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "stov/CStovData.h"
+#include "ui/CPlauCtrlV2.h"
 
 namespace {
 

@@ -1,0 +1,13 @@
+#pragma once
+// The range of a record's value on the cell of a page that shows it, from
+// the module's table of ranges (litocalc/LitoRanges.h).
+#include <string>
+
+class CDouble;
+class CQVIGridCtrl;
+class CRissBem;
+
+// The cell showing a value of the record takes the value's range from the
+// table (and the label as the field's name); a value the table lacks only its name.
+void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CRissBem& record, const CDouble& value,
+                      const std::string& label);

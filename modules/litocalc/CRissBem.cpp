@@ -1,0 +1,464 @@
+#include "litocalc/CRissBem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <tuple>
+
+#include "frame/InputRange.h"
+#include "litocalc/LitoRanges.h"
+#include "materials/MaterialChecks.h"
+#include "helpers/DesignCodes.h"
+#include "litocalc/LitoText.h"
+#include "litocalc/RissTables.h"
+#include "materials/CMateHandler.h"
+#include "win/msgbox.h"
+
+namespace {
+
+constexpr const char* kContext = "CRissBem";
+
+double ToNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+bool IndexIn(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+
+}  // namespace
+
+std::string LitoMaterialNorm(int norm) {
+    switch (norm) {
+        case kBemDin1045_1: return "DIN 1045-I";
+        case kBemEc2: return "EC2";
+        case kBemSia262: return "SIA 262:2003";
+        default: return {};
+    }
+}
+
+CRissBem::CRissBem() { Reset(); }
+
+CRissBem::~CRissBem() = default;
+
+void CRissBem::Reset() {
+    Norm = kBemDin1045_1;
+    BetonID = 3;
+    AnfBetonID = 3;
+    StahlID = 0;
+    Bauteil = 0;
+    ZugArt = 2;
+    AnfKlasse = 0;
+    HoeheWasser = 0.0;
+    PlattenDicke = 0.25;
+    PlattenLaenge = 10.0;
+    Reibung = 1.0;
+    FestPunktID = 0;
+    LagerungID = 0;
+    DurchmesserID = 4;
+    cnom = 20.0;
+    deckung = 30.0;
+    zulwk = 0.2;
+    wk = 0.0;
+    LastTyp = 0;
+    Eigengewicht = 1;
+    LastG = 0.0;
+    LastP = 0.0;
+    Press = 0.0;
+    kztid = 1;
+    kzt = 0.5;
+    bFmin = 1;
+    bUnterBoden = 0;
+    PlattenBreite = 1.0;
+    UnterBodenID = 3;
+    UnterBetonID = 3;
+    UnterBetonHoehe = 0.0;
+    UnterDeltaT = 0.0;
+    UnterBodenEs = 0.0;
+    WandDicke = 0.3;
+    WandLaenge = 5.0;
+    WandHoehe = 4.0;
+    ZementID = 1;
+    Zement = 330.0;
+    TempPlatte = 15.0;
+    TempBeton = 20.0;
+    for (int* s : {&num_System, &num_Anforderung, &num_Mate, &num_Last, &num_As, &num_GrenzD, &num_Rissabstand,
+                   &num_wk, &graf_System, &graf_Lasten, &graf_ErgSkizze})
+        *s = 1;
+    BildBreite = 16.0;
+    ClearResults();
+    m_stopMessage.clear();
+}
+
+void CRissBem::ClearResults() {
+    for (double* r : {&erfAs, &vorhAs, &AsAbst, &zulDeltaEps, &vorhDeltaEps, &zulRissAbst, &vorhRissAbst, &vorhRiss,
+                      &vorhSigmaS, &dsStern, &Fnue, &Fmin, &Fcr, &Fs, &Funter, &mzw, &DelatTbh, &Tbm, &DeltaTbwf,
+                      &SigmaCt, &SigmaCtd, &Qh, &kctd, &MinWandLaenge, &aLicht, &aLichtMin})
+        *r = 0;
+    Acteff = 0.0;
+    SMinBewe.clear();
+}
+
+std::vector<std::pair<const char*, CDouble*>> CRissBem::FormulaNumbers() {
+    return {{"HoeheWasser", &HoeheWasser},   {"PlattenDicke", &PlattenDicke},
+            {"PlattenLaenge", &PlattenLaenge}, {"Reibung", &Reibung},
+            {"Acteff", &Acteff},             {"cnom", &cnom},
+            {"deckung", &deckung},           {"wk", &wk},
+            {"zulwk", &zulwk},               {"LastG", &LastG},
+            {"LastP", &LastP},               {"Press", &Press},
+            {"kzt", &kzt},                   {"PlattenBreite", &PlattenBreite},
+            {"UnterBodenEs", &UnterBodenEs}, {"UnterBetonHoehe", &UnterBetonHoehe},
+            {"UnterDeltaT", &UnterDeltaT},   {"Zement", &Zement},
+            {"WandDicke", &WandDicke},       {"WandLaenge", &WandLaenge},
+            {"WandHoehe", &WandHoehe},       {"TempPlatte", &TempPlatte},
+            {"TempBeton", &TempBeton},       {"BildBreite", &BildBreite}};
+}
+
+int CRissBem::BarDiameter_mm() const {
+    std::vector<std::string> bars;
+    mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
+    return IndexIn(DurchmesserID, bars.size()) ? std::atoi(bars[static_cast<std::size_t>(DurchmesserID)].c_str()) : 0;
+}
+
+double CRissBem::Interpolate(const double* values, const double* abscissae, int count, double x) {
+    if (!values || !abscissae || count < 1) return 0;
+    if (count == 1) return values[0];
+    const double* a = abscissae;
+    const double* y = values;
+    const int n = count;
+    if (a[1] > a[0]) {
+        if (x <= a[0]) return y[0];
+        if (x >= a[n - 1]) return y[n - 1];
+        for (int i = 0; i + 1 < n; ++i)
+            if (a[i] <= x && x <= a[i + 1])
+                return a[i + 1] == a[i] ? y[i] : y[i] + (y[i + 1] - y[i]) * (x - a[i]) / (a[i + 1] - a[i]);
+    } else {
+        if (x >= a[0]) return y[0];
+        if (x <= a[n - 1]) return y[n - 1];
+        for (int i = 0; i + 1 < n; ++i)
+            if (a[i] >= x && x >= a[i + 1])
+                return a[i + 1] == a[i] ? y[i] : y[i] - (y[i + 1] - y[i]) * (a[i] - x) / (a[i + 1] - a[i]);
+    }
+    return 0;
+}
+
+bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args) {
+    m_stopMessage = FormatText(LitoTranslate(kContext, german), args);
+    AfxMessageBox(m_stopMessage, MB_OK);
+    ClearResults();
+    return false;
+}
+
+// Every number and choice within its range of the module's table; a choice
+// only where the member takes it (the slab's kind of tension, fixed point,
+// bedding and load kind, the wall's cement, the soil of a yielding sub-base).
+std::vector<std::string> CRissBem::RangeMessages() const {
+    std::vector<std::string> m;
+    const bool slab = Bauteil == 0;
+    auto taken = [&](std::string_view key) {
+        if (key == "ZugArt" || key == "FestPunktID" || key == "LagerungID" || key == "LastTyp") return slab;
+        if (key == "ZementID") return !slab;
+        if (key == "UnterBodenID") return slab && bUnterBoden == 1;
+        return true;
+    };
+    for (const FieldRange& f : LitoFieldRanges())
+        if (!taken(f.key)) continue;
+        else if (const std::optional<double> value = StoredValue(f.key))
+            if (std::string message = FieldOutOfRange(f, LitoTranslate(kContext, f.label), *value); !message.empty())
+                m.push_back(std::move(message));
+    return m;
+}
+
+// The inputs a calculation cannot take, each named in its message: numbers
+// that are not finite, dimensions that are not positive, a bar axis outside
+// the section, a crack width the limiting-diameter table does not cover, and
+// choices outside their lists.
+bool CRissBem::CheckInput(bool slab) {
+    struct Named {
+        const CDouble* value;
+        const char* label;
+    };
+    const std::vector<Named> used =
+        slab ? std::vector<Named>{{&PlattenDicke, "Plattendicke h"}, {&PlattenLaenge, "Plattenlänge L"},
+                                  {&PlattenBreite, "Plattenbreite B"}, {&Reibung, "Reibungsbeiwert"},
+                                  {&deckung, "Randabstand d1"}, {&wk, "Rechenwert der Rissbreite wk"},
+                                  {&LastG, "ständige Last g"}, {&LastP, "veränderliche Last p"},
+                                  {&Press, "Bodenpressung"}, {&kzt, "Zeitbeiwert"},
+                                  {&UnterBodenEs, "Steifeziffer des Bodens"}, {&UnterBetonHoehe, "Höhe Unterbeton"},
+                                  {&UnterDeltaT, "Temperaturdifferenz des Unterbodens"}}
+             : std::vector<Named>{{&WandDicke, "Wanddicke d"}, {&WandLaenge, "Wandlänge L"},
+                                  {&WandHoehe, "Wandhöhe H"}, {&deckung, "Randabstand d1"},
+                                  {&wk, "Rechenwert der Rissbreite wk"}, {&kzt, "Zeitbeiwert"},
+                                  {&Zement, "Zementgehalt"}, {&TempPlatte, "Temperatur der Sohlplatte"},
+                                  {&TempBeton, "Temperatur des Frischbetons"}};
+    for (const Named& n : used)
+        if (!std::isfinite(n.value->GetValue()))
+            return Stop("%s: der Wert ist keine endliche Zahl. Bitte ändern.", {LitoTranslate(kContext, n.label)});
+
+    std::vector<Named> positive;
+    if (slab) {
+        positive = {{&PlattenDicke, "Plattendicke h"}, {&PlattenLaenge, "Plattenlänge L"}};
+        if (bUnterBoden == 1) positive.push_back({&PlattenBreite, "Plattenbreite B"});
+    } else {
+        positive = {{&WandDicke, "Wanddicke d"}, {&WandLaenge, "Wandlänge L"}, {&WandHoehe, "Wandhöhe H"}};
+    }
+    positive.push_back({&deckung, "Randabstand d1"});
+    for (const Named& n : positive)
+        if (!(n.value->GetValue() > 0))
+            return Stop("%s muss größer als 0 sein. Bitte ändern.", {LitoTranslate(kContext, n.label)});
+
+    if (const std::vector<std::string> bereich = RangeMessages(); !bereich.empty())
+        return Stop("%s Bitte ändern.", {bereich.front()});
+
+    const double thickness_mm = (slab ? PlattenDicke.GetValue() : WandDicke.GetValue()) * 1000;
+    if (!(deckung.GetValue() < thickness_mm))
+        return Stop("Der Randabstand d1 = %.1lf mm muss kleiner als die Dicke von %.1lf mm sein. Bitte ändern.",
+                    {deckung.GetValue(), thickness_mm});
+    const double w = wk.GetValue();
+    if (!(w >= 0.1 && w <= 0.4))
+        return Stop("Der Rechenwert der Rissbreite wk = %.2lf mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern.",
+                    {w});
+
+    if (!IndexIn(AnfKlasse, 5)) return Stop("Anforderungsklasse nicht vorhanden. Bitte ändern.");
+    if (slab) {
+        if (!IndexIn(ZugArt, 3)) return Stop("Zugbeanspruchung nicht vorhanden. Bitte ändern.");
+        if (!IndexIn(LagerungID, 8)) return Stop("Auflagerung nicht vorhanden. Bitte ändern.");
+        if (bUnterBoden == 1 && !IndexIn(UnterBodenID, 17)) return Stop("Bodenart nicht vorhanden. Bitte ändern.");
+    }
+    return true;
+}
+
+std::string CRissBem::MaterialMessage(bool slab) const {
+    const std::string norm = LitoMaterialNorm(Norm);
+    if (norm.empty()) return {};
+    std::vector<std::string> concretes, steels, bars;
+    mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
+    mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, steels);
+    mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
+    // An empty list names the database and its damage.
+    for (const auto& [list, category, subcategory, level] :
+         {std::tuple{&concretes, "Beton", "Normalbeton", norm.c_str()},
+          std::tuple{&steels, "Stahl", "Betonstahl", norm.c_str()},
+          std::tuple{&bars, "Bewehrung", "Betonstahl", "DIN 488"}})
+        if (std::string empty = EmptyMaterialListMessage(static_cast<int>(list->size()), category, subcategory, level);
+            !empty.empty())
+            return empty;
+    // An index outside a list has a message of its own (LookupMaterials).
+    if (!IndexIn(BetonID, concretes.size()) || !IndexIn(StahlID, steels.size()) ||
+        !IndexIn(DurchmesserID, bars.size()))
+        return {};
+    // Every value the calculation takes or the report shows is a positive
+    // number of the code tables' range: a damaged database is never used.
+    const std::string& concreteName = concretes[static_cast<std::size_t>(BetonID)];
+    const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", norm, concreteName);
+    for (const char* key : {"fck", "gamma", "fctm", "Ec0m"})
+        if (std::string bad = MaterialValueMessage(concreteName, key, concrete.GetValue(key)); !bad.empty())
+            return bad;
+    const std::string& steelName = steels[static_cast<std::size_t>(StahlID)];
+    const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", norm, steelName);
+    for (const char* key : {"E", "fyk"})
+        if (std::string bad = MaterialValueMessage(steelName, key, steel.GetValue(key)); !bad.empty()) return bad;
+    const std::string& bar = bars[static_cast<std::size_t>(DurchmesserID)];
+    if (std::string bad =
+            MaterialValueMessage(bar, "As", mateHandler.GetObject("Bewehrung", "Betonstahl", "DIN 488", bar).GetValue("As"));
+        !bad.empty())
+        return bad;
+    if (slab && bUnterBoden == 1 && IndexIn(UnterBetonID, concretes.size())) {
+        const std::string& name = concretes[static_cast<std::size_t>(UnterBetonID)];
+        if (std::string bad =
+                MaterialValueMessage(name, "Ec0m", mateHandler.GetObject("Beton", "Normalbeton", norm, name).GetValue("Ec0m"));
+            !bad.empty())
+            return bad;
+    }
+    return {};
+}
+
+// Concrete, steel and bar values of the code's lists (the lists the report
+// shows), in kN and m; the blinding concrete's modulus in the same units as
+// the slab's, since both enter one stiffness ratio.
+bool CRissBem::LookupMaterials(bool slab, Materials& m) {
+    const std::string norm = LitoMaterialNorm(Norm);
+    if (norm.empty()) return Stop("Bemessungsnorm nicht vorhanden. Bitte ändern.");
+    if (const std::string bad = MaterialMessage(slab); !bad.empty()) return Stop("%s", {bad});
+    std::vector<std::string> concretes, steels, bars;
+    mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
+    if (!IndexIn(BetonID, concretes.size())) return Stop("Betonauswahl nicht vorhanden. Bitte ändern.");
+    if (!IndexIn(AnfBetonID, concretes.size())) return Stop("Mindestbetongüte nicht vorhanden. Bitte ändern.");
+    if (slab && bUnterBoden == 1) {
+        if (!IndexIn(UnterBetonID, concretes.size()))
+            return Stop("Betonauswahl Unterboden nicht vorhanden. Bitte ändern.");
+        const CMateObj blinding =
+            mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(UnterBetonID)]);
+        m.EcU = ToNumber(blinding.GetValue("Ec0m")) * 1000;
+    }
+    mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, steels);
+    if (!IndexIn(StahlID, steels.size())) return Stop("Betonstahl nicht vorhanden. Bitte ändern.");
+
+    const CMateObj concrete =
+        mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(BetonID)]);
+    const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", norm, steels[static_cast<std::size_t>(StahlID)]);
+    m.gamma = ToNumber(concrete.GetValue("gamma"));
+    m.fctm = ToNumber(concrete.GetValue("fctm")) * 1000;
+    m.Ec = ToNumber(concrete.GetValue("Ec0m")) * 1000;
+    m.Es = ToNumber(steel.GetValue("E")) * 1000;
+    m.fyk = ToNumber(steel.GetValue("fyk")) * 1000;
+
+    mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
+    if (!IndexIn(DurchmesserID, bars.size())) return Stop("Durchmesser nicht vorhanden. Bitte ändern.");
+    const std::string& bar = bars[static_cast<std::size_t>(DurchmesserID)];
+    m.ds = std::atoi(bar.c_str()) / 1000.0;
+    m.AsBar = ToNumber(mateHandler.GetObject("Bewehrung", "Betonstahl", "DIN 488", bar).GetValue("As"));
+    // A bar without a diameter or an area cannot be laid.
+    if (!(m.ds > 0) || !(m.AsBar > 0)) return Stop("Durchmesser nicht vorhanden. Bitte ändern.");
+    return true;
+}
+
+CRissBem::TensionZone CRissBem::EffectiveTensionZone(bool central, bool friction, double h, double d1) {
+    using namespace riss_tables;
+    TensionZone z;
+    if (central) {
+        z.ratio = h / d1;
+        z.factor = Interpolate(kEffectiveRatio, kThicknessRatioCentral, 3, z.ratio);
+        z.cap = h / 2;
+    } else {
+        z.ratio = friction ? h / d1 : 0.5 * h / d1;
+        z.factor = Interpolate(kEffectiveRatio, kThicknessRatioBending, 3, z.ratio);
+        z.cap = 0.5 * (h - 0.6 * (h - d1));
+    }
+    z.heff = z.factor * d1;
+    z.depth = std::min(z.heff, z.cap);
+    return z;
+}
+
+double CRissBem::HeatReduction(double d) { return Interpolate(riss_tables::kRt, riss_tables::kRtThickness, 5, d); }
+
+double CRissBem::PeakAge_days(double d, int zementId) {
+    using namespace riss_tables;
+    const int cement = zementId >= 1 && zementId <= 3 ? zementId : 0;
+    return d >= 1.0 ? 0.8 * d + 1 : Interpolate(kPeakHours[cement], kWallThickness, 4, d) / 24;
+}
+
+double CRissBem::FreshConcreteFactor(double d) { return d < 0.5 ? 0.5 : d > 3.0 ? 1.0 : 0.5 + (d - 0.5) * 0.5 / 2.5; }
+
+double CRissBem::ModulusFactor(double age_h) {
+    return Interpolate(riss_tables::kModulusFactor, riss_tables::kAge_h, 7, age_h);
+}
+
+double CRissBem::ConcreteUnitWeight_kNm3() const {
+    const std::string norm = LitoMaterialNorm(Norm);
+    if (norm.empty()) return 0;
+    std::vector<std::string> concretes;
+    mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
+    if (!IndexIn(BetonID, concretes.size())) return 0;
+    return ToNumber(mateHandler.GetObject("Beton", "Normalbeton", norm, concretes[static_cast<std::size_t>(BetonID)])
+                        .GetValue("gamma"));
+}
+
+double CRissBem::ThicknessFactor(double h) { return h < 0.3 ? 0.8 : h > 0.8 ? 0.5 : 0.8 - 0.6 * (h - 0.3); }
+
+double CRissBem::MinimumRestraintForce(double k, double fcteff, double h) { return 0.4 * k * fcteff * h / 2; }
+
+double CRissBem::BendingShare(double M, double F, double h, double d1) {
+    return (std::fabs(M) - (h / 2 - d1) * F) / (h - d1);
+}
+
+bool CRissBem::SlabHasFriction() const { return std::fabs(Fnue * (ZugArt == 0 ? 2 : 1)) >= 0.001; }
+
+double CRissBem::SlabRestraintForce() const { return bUnterBoden == 1 && Fnue > Funter ? Funter : Fnue; }
+
+double CRissBem::BarSpacing(double erfAs_cm2, double AsBar_cm2) {
+    if (!(erfAs_cm2 > 0) || !(AsBar_cm2 > 0)) return 0;
+    // The bar count per metre is taken in single precision.
+    const float bars = static_cast<float>(erfAs_cm2 / AsBar_cm2);
+    return std::trunc(200.0 / static_cast<double>(bars)) * 0.5;
+}
+
+// Bars, steel stress, limiting diameter, crack spacing and crack width, the
+// same for slab and wall (DIN 1045-1 11.2.4, Gl. (135) to (137)).
+bool CRissBem::FinalSteps(const FinalInput& in) {
+    using namespace riss_tables;
+    if (std::isnan(erfAs) || std::isinf(erfAs)) return CheckResultsFinite();
+    if (!(erfAs > 0)) {
+        // No tension to carry: no bars, no stress, no crack.
+        erfAs = 0;
+        return true;
+    }
+    const float bars = static_cast<float>(erfAs / in.AsBar);  // per metre
+    if (bars > 200.0f)
+        return Stop("Je Meter wären %.1lf Stäbe erforderlich, mehr als 200. Bitte einen größeren Durchmesser wählen.",
+                    {static_cast<double>(bars)});
+    AsAbst = BarSpacing(erfAs, in.AsBar);
+    vorhAs = in.AsBar * 100 / AsAbst;
+    // The bars must fit at that spacing (EN 1992-1-1 8.2 (2)); the diameter is
+    // the person's choice, so a bar too thick or too thin for it fails the
+    // check instead of being changed here.
+    const double ds_mm = in.ds * 1000;
+    aLicht = AsAbst * 10 - ds_mm;
+    aLichtMin = MinClearSpacing_mm(ds_mm);
+    vorhSigmaS = in.Fs * 10 / vorhAs;
+
+    if (vorhSigmaS > 450) {
+        // Beyond the table: no limiting diameter.
+        dsStern = 0;
+        AfxMessageBox(FormatTextV(LitoTranslate(kContext, "Die Stahlspannung σs = %.1lf N/mm² liegt über 450 N/mm². "
+                                                          "Der Grenzdurchmesser ds* ist dafür nicht bestimmt."),
+                                  vorhSigmaS),
+                      MB_OK);
+    } else {
+        int row = 0;  // the lower row of the band holding wk
+        while (row < 3 && in.wk_mm > kCrackWidths[row + 1]) ++row;
+        const double a = Interpolate(kLimitDiameter[row], kSteelStress, 8, vorhSigmaS);
+        const double b = Interpolate(kLimitDiameter[row + 1], kSteelStress, 8, vorhSigmaS);
+        dsStern = a + (b - a) * (in.wk_mm - kCrackWidths[row]) / (kCrackWidths[row + 1] - kCrackWidths[row]);
+    }
+
+    const double rho = vorhAs * 0.0001 / in.Act;
+    const double alphaE = in.Es / in.EcAlpha;
+    // Mean strain difference, never below its bound (DIN 1045-1 Gl. (137)).
+    vorhDeltaEps = (vorhSigmaS * 1000 - in.kt * in.fcteff / rho * (1 + alphaE * rho)) / in.Es;
+    zulDeltaEps = (1 - in.kt) * 1000 * vorhSigmaS / in.Es;
+    vorhDeltaEps = std::max(vorhDeltaEps, zulDeltaEps);
+    // Crack spacing (DIN 1045-1 Gl. (136)), bounded by the one the stress allows.
+    zulRissAbst = vorhSigmaS * 1e6 * in.ds / (3.6 * in.fcteff);
+    vorhRissAbst = std::min(in.ds * 1000 / (3.6 * rho), zulRissAbst);
+    vorhRiss = vorhDeltaEps * vorhRissAbst;
+    return true;
+}
+
+double CRissBem::MinClearSpacing_mm(double ds_mm) { return std::max({ds_mm, kMaxAggregate_mm + 5, 20.0}); }
+
+bool CRissBem::ReinforcementSuffices() const { return !(erfAs > 0) || erfAs <= vorhAs + 0.005; }
+
+bool CRissBem::CrackWidthHolds() const { return !(erfAs > 0) || vorhRiss <= zulwk.GetValue() + 1e-9; }
+
+bool CRissBem::BarsFit() const { return !(erfAs > 0) || aLicht >= aLichtMin; }
+
+std::vector<std::string> CRissBem::UnsatisfiedChecks() const {
+    std::vector<std::string> checks;
+    auto add = [&checks](const char* german, const std::vector<FormatArg>& args) {
+        checks.push_back(FormatText(LitoTranslate(kContext, german), args));
+    };
+    if (!ReinforcementSuffices())
+        add("Bewehrung: erf. As = %.2lf cm²/m > vorh. As = %.2lf cm²/m", {erfAs, vorhAs});
+    if (!CrackWidthHolds())
+        add("Rissbreite: wk,rechn. = %.2lf mm > wk,zul. = %.2lf mm", {vorhRiss, zulwk.GetValue()});
+    if (!BarsFit())
+        add("Stababstand: Ø%d in s = %.1lf cm, lichter Abstand a = %.0lf mm < min a = %.0lf mm "
+            "(EN 1992-1-1 8.2 (2)): der gewählte Durchmesser passt nicht in den erforderlichen Abstand, "
+            "ein größerer ist zu wählen",
+            {static_cast<long long>(BarDiameter_mm()), AsAbst, aLicht, aLichtMin});
+    return checks;
+}
+
+bool CRissBem::CheckResultsFinite() {
+    const std::pair<const char*, double> results[] = {
+        {"erfAs", erfAs},         {"vorhAs", vorhAs},         {"AsAbst", AsAbst},
+        {"zulDeltaEps", zulDeltaEps}, {"vorhDeltaEps", vorhDeltaEps}, {"zulRissAbst", zulRissAbst},
+        {"vorhRissAbst", vorhRissAbst}, {"vorhRiss", vorhRiss}, {"vorhSigmaS", vorhSigmaS},
+        {"dsStern", dsStern},     {"Fnue", Fnue},             {"Fmin", Fmin},
+        {"Fcr", Fcr},             {"Fs", Fs},                 {"Funter", Funter},
+        {"mzw", mzw},             {"Acteff", Acteff.GetValue()}, {"DelatTbh", DelatTbh},
+        {"Tbm", Tbm},             {"DeltaTbwf", DeltaTbwf},   {"SigmaCt", SigmaCt},
+        {"SigmaCtd", SigmaCtd},   {"Qh", Qh},                 {"kctd", kctd},
+        {"MinWandLaenge", MinWandLaenge}, {"aLicht", aLicht}, {"aLichtMin", aLichtMin}};
+    for (const auto& [name, value] : results)
+        if (!std::isfinite(value))
+            return Stop("Die Eingaben ergeben für %s keinen endlichen Wert. Bitte Eingaben prüfen.", {name});
+    return true;
+}

@@ -1,0 +1,148 @@
+// "Rissdaten" and "result" in the document: order, formulas, the version
+// gate of the time factor, and results that are no numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "litocalc/CRissBem.h"
+#include "qvdom/qvdom.h"
+
+namespace {
+
+std::vector<std::string> attributeNames(QVDOMHANDLE e) {
+    std::vector<std::string> names;
+    for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(e); a; a = QVDOM_GetNextAttrHandle(a))
+        names.push_back(QVDOM_GetAttrNameByHandle(a));
+    return names;
+}
+
+struct Doc {
+    Doc() : handle(QVDOM_CreateDoc("")), root(QVDOM_GetRootElement(handle)) {}
+    ~Doc() { QVDOM_CloseDoc(handle); }
+    QVDOMHANDLE child(const char* name) { return QVDOM_AddChildElement(root, name); }
+    QVDOMHANDLE handle, root;
+};
+
+}  // namespace
+
+TEST(CRissBemDom, WritesEveryInputKeyInItsOrder) {
+    Doc doc;
+    const QVDOMHANDLE e = doc.child("Rissdaten");
+    CRissBem r;
+    r.WriteInput(e);
+    const std::vector<std::string> expected = {
+        "Norm", "BetonID", "AnfBetonID", "StahlID", "Bauteil", "ZugArt", "AnfKlasse", "HoeheWasser", "PlattenDicke",
+        "PlattenLaenge", "Reibung", "FestPunktID", "LagerungID", "DurchmesserID", "cnom", "deckung", "zulwk", "wk",
+        "LastTyp", "Eigengewicht", "LastG", "LastP", "Press", "kztid", "kzt", "bFmin", "bUnterBoden", "PlattenBreite",
+        "UnterBodenID", "UnterBetonID", "UnterBetonHoehe", "UnterDeltaT", "UnterBodenEs", "WandDicke", "WandLaenge",
+        "WandHoehe", "ZementID", "Zement", "TempPlatte", "TempBeton", "graf_ErgSkizze", "graf_Lasten", "graf_System",
+        "num_Anforderung", "num_As", "num_GrenzD", "num_Last", "num_Mate", "num_Rissabstand", "num_System", "num_wk",
+        "BildBreite"};
+    EXPECT_EQ(attributeNames(e), expected);
+    // Defaults of a new record.
+    EXPECT_EQ(QVDOM_GetInt(e, "BetonID"), 3);
+    EXPECT_EQ(QVDOM_GetInt(e, "ZugArt"), 2);
+    EXPECT_EQ(QVDOM_GetInt(e, "DurchmesserID"), 4);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(e, "PlattenDicke"), 0.25);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(e, "kzt"), 0.5);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(e, "Zement"), 330);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(e, "BildBreite"), 16);
+    EXPECT_EQ(QVDOM_GetInt(e, "num_wk"), 1);
+}
+
+TEST(CRissBemDom, InputRoundTripKeepsValuesAndFormulas) {
+    Doc doc;
+    const QVDOMHANDLE e = doc.child("Rissdaten");
+    CRissBem r;
+    r.Norm = 2, r.BetonID = 5, r.AnfBetonID = 2, r.StahlID = 1, r.Bauteil = 1, r.ZugArt = 0, r.AnfKlasse = 4;
+    r.HoeheWasser = 2.5, r.PlattenLaenge = 33.0, r.Reibung = 0.7, r.FestPunktID = 1, r.LagerungID = 5;
+    r.DurchmesserID = 6, r.cnom = 45.0, r.deckung = 55.0, r.zulwk = 0.15, r.wk = 0.15, r.LastTyp = 1;
+    r.Eigengewicht = 0, r.LastG = 3.0, r.LastP = 4.0, r.Press = 55.0, r.kztid = 3, r.kzt = 0.65, r.bFmin = 0;
+    r.bUnterBoden = 1, r.PlattenBreite = 12.0, r.UnterBodenID = 14, r.UnterBetonID = 1, r.UnterBetonHoehe = 0.08;
+    r.UnterDeltaT = 12.0, r.UnterBodenEs = 60000.0, r.WandDicke = 0.45, r.WandLaenge = 14.0, r.WandHoehe = 3.2;
+    r.ZementID = 3, r.Zement = 290.0, r.TempPlatte = 12.0, r.TempBeton = 22.0, r.graf_System = 0, r.num_Mate = 0;
+    r.BildBreite = 12.0;
+    g_GlobalParser.SetVariable("hPlatte", "", "m", 0.35);
+    r.PlattenDicke.SetText("hPlatte+0,05");
+    r.WriteInput(e);
+    // A formula: its value as the attribute, the text in a child of that name.
+    EXPECT_NEAR(QVDOM_GetDouble(e, "PlattenDicke"), 0.40, 1e-12);
+    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(e, "PlattenDicke"), "exp"), "hPlatte+0.05");
+
+    CRissBem back;
+    back.ReadInput(e, 2.0);
+    Doc again;
+    const QVDOMHANDLE e2 = again.child("Rissdaten");
+    back.WriteInput(e2);
+    EXPECT_EQ(QVDOM_ToXml(again.handle), QVDOM_ToXml(doc.handle));
+    EXPECT_FALSE(back.PlattenDicke.m_plain);
+    g_GlobalParser.SetVariable("hPlatte", "", "m", 0.5);
+    EXPECT_NEAR(back.PlattenDicke.GetValue(), 0.55, 1e-12);
+    g_GlobalParser.RemoveAllVariables();
+}
+
+// The time factor entered the documents after version 1.1: older documents
+// keep the defaults, and the next save writes them.
+TEST(CRissBemDom, ReadsTheTimeFactorOnlyAfterVersion11) {
+    for (const auto& [version, kztid, kzt] : {std::tuple{1.1, 1, 0.5}, {1.0, 1, 0.5}, {1.11, 3, 0.9}, {2.0, 3, 0.9}}) {
+        SCOPED_TRACE(version);
+        Doc doc;
+        const QVDOMHANDLE e = doc.child("Rissdaten");
+        QVDOM_SetInt(e, "kztid", 3);
+        QVDOM_SetDouble(e, "kzt", 0.9);
+        CRissBem r;
+        r.ReadInput(e, version);
+        EXPECT_EQ(r.kztid, kztid);
+        EXPECT_DOUBLE_EQ(r.kzt.GetValue(), kzt);
+        Doc saved;
+        r.WriteInput(saved.child("Rissdaten"));
+        EXPECT_DOUBLE_EQ(QVDOM_GetDouble(QVDOM_FindFirstChild(saved.root, "Rissdaten"), "kzt"), kzt);
+    }
+}
+
+TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
+    Doc doc;
+    const QVDOMHANDLE e = doc.child("result");
+    CRissBem r;
+    double v = 1;
+    for (double* p : {&r.erfAs, &r.vorhAs, &r.AsAbst, &r.zulDeltaEps, &r.vorhDeltaEps, &r.zulRissAbst,
+                      &r.vorhRissAbst, &r.vorhRiss, &r.vorhSigmaS, &r.dsStern, &r.Fnue, &r.Fmin, &r.Fcr, &r.Fs,
+                      &r.Funter, &r.mzw, &r.DelatTbh, &r.Tbm, &r.DeltaTbwf, &r.SigmaCt, &r.SigmaCtd, &r.Qh, &r.kctd,
+                      &r.MinWandLaenge, &r.aLicht, &r.aLichtMin})
+        *p = v++ + 0.25;
+    r.SMinBewe = "Die Mindestbewehrung wird ermittelt.";
+    g_GlobalParser.SetVariable("a", "", "", 0.075);
+    r.Acteff.SetText("a");  // a formula is stored as its number only
+    r.WriteResult(e);
+    EXPECT_EQ(attributeNames(e),
+              (std::vector<std::string>{"erfAs", "vorhAs", "AsAbst", "zulDeltaEps", "vorhDeltaEps", "zulRissAbst",
+                                        "vorhRissAbst", "vorhRiss", "vorhSigmaS", "dsStern", "Fnue", "Fmin", "Fcr",
+                                        "Fs", "Funter", "mzw", "SMinBewe", "Acteff", "DelatTbh", "Tbm", "DeltaTbwf",
+                                        "SigmaCt", "SigmaCtd", "Qh", "kctd", "MinWandLaenge", "aLicht", "aLichtMin",
+                                        "message"}));
+    // The checks that fail are named where the calculation's outcome is read:
+    // wk 8.25 mm > 0.20 mm, a clear spacing of 25.25 mm < 26.25 mm.
+    EXPECT_EQ(QVDOM_GetString(e, "message"),
+              "Nachweis nicht erfüllt: Rissbreite: wk,rechn. = 8.25 mm > wk,zul. = 0.20 mm; Stababstand: Ø14 in s = "
+              "3.2 cm, lichter Abstand a = 25 mm < min a = 26 mm (EN 1992-1-1 8.2 (2)): der gewählte Durchmesser "
+              "passt nicht in den erforderlichen Abstand, ein größerer ist zu wählen");
+    EXPECT_FALSE(QVDOM_FindFirstChild(e, "Acteff"));
+    CRissBem back;
+    back.ReadResult(e);
+    EXPECT_DOUBLE_EQ(back.erfAs, 1.25);
+    EXPECT_DOUBLE_EQ(back.MinWandLaenge, 24.25);
+    EXPECT_DOUBLE_EQ(back.aLichtMin, 26.25);
+    EXPECT_EQ(back.SMinBewe, r.SMinBewe);
+    EXPECT_TRUE(back.Acteff.m_plain);
+    EXPECT_DOUBLE_EQ(back.Acteff.GetValue(), 0.075);
+    g_GlobalParser.RemoveAllVariables();
+
+    // A result that is no number reads as 0.
+    QVDOM_SetString(e, "vorhRiss", "nan");
+    QVDOM_SetString(e, "Fs", "inf");
+    back.ReadResult(e);
+    EXPECT_EQ(back.vorhRiss, 0.0);
+    EXPECT_EQ(back.Fs, 0.0);
+}

@@ -1,0 +1,680 @@
+// The crack-width calculation against the independent evaluator over tables
+// of slab and wall cases, against hand-worked values, and on input it must
+// refuse. Material values of the cases are those of DIN 1045-1 Tabelle 9
+// (C12/15 Ec0m 25800, C25/30 fctm 2.6 / Ec0m 30500, C30/37 2.9 / 31900,
+// C100/115 5.2 / 45200 N/mm²), EC2 Tabelle 3.1 (C25/30 Ec0m 32550 in the
+// database) and DIN 488 (ds 6: 0.283 cm², 12: 1.13, 14: 1.54, 20: 3.14), as the
+// standard material database holds them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "LitoEvaluator.h"
+#include "litocalc/CRissBem.h"
+#include "litocalc/RissTables.h"
+#include "win/msgbox.h"
+
+namespace {
+
+using lito_eval::Materials;
+using lito_eval::Result;
+
+// Indices in the standard database's lists.
+constexpr int kC12 = 0, kC25 = 3, kC30 = 4, kC100 = 14;
+constexpr int kDs6 = 0, kDs8 = 1, kDs12 = 3, kDs14 = 4, kDs20 = 6, kDs28 = 8, kDs32 = 9, kDs40 = 10;
+
+Materials din(int concrete, int bar) {
+    Materials m;
+    switch (concrete) {
+        case kC30: m.fctm = 2.9, m.Ec0m = 31900; break;
+        case kC100: m.fctm = 5.2, m.Ec0m = 45200; break;
+        default: m.fctm = 2.6, m.Ec0m = 30500; break;
+    }
+    switch (bar) {
+        case kDs6: m.ds = 6, m.AsBar = 0.283; break;
+        case kDs12: m.ds = 12, m.AsBar = 1.13; break;
+        case kDs20: m.ds = 20, m.AsBar = 3.14; break;
+        default: m.ds = 14, m.AsBar = 1.54; break;
+    }
+    return m;
+}
+
+CRissBem slabRecord(const lito_eval::Slab& s, int concrete, int bar) {
+    CRissBem r;
+    r.Bauteil = 0;
+    r.BetonID = concrete;
+    r.DurchmesserID = bar;
+    r.PlattenDicke = s.h;
+    r.PlattenLaenge = s.L;
+    r.PlattenBreite = s.B;
+    r.Reibung = s.mu;
+    r.deckung = s.d1;
+    r.wk = s.wk;
+    r.ZugArt = s.zugArt;
+    r.FestPunktID = s.festPunkt;
+    r.LastTyp = s.lastTyp;
+    r.Eigengewicht = s.eigengewicht;
+    r.LastG = s.g;
+    r.LastP = s.p;
+    r.Press = s.press;
+    r.kzt = s.kzt;
+    r.bFmin = s.bFmin;
+    r.bUnterBoden = s.unterBoden;
+    r.UnterBodenEs = s.EsSoil;
+    r.UnterBetonHoehe = s.hu;
+    r.UnterDeltaT = s.dT;
+    r.UnterBetonID = kC12;
+    return r;
+}
+
+CRissBem wallRecord(const lito_eval::Wall& w, int concrete, int bar) {
+    CRissBem r;
+    r.Bauteil = 1;
+    r.BetonID = concrete;
+    r.DurchmesserID = bar;
+    r.WandDicke = w.d;
+    r.WandLaenge = w.L;
+    r.WandHoehe = w.H;
+    r.deckung = w.d1;
+    r.wk = w.wk;
+    r.kzt = w.kzt;
+    r.ZementID = w.zement;
+    r.Zement = w.cement;
+    r.TempPlatte = w.tSlab;
+    r.TempBeton = w.tConcrete;
+    return r;
+}
+
+// Results agree to 1e-9 relative: both sides evaluate the same formulas in
+// double precision, in a different order.
+void expectSame(const CRissBem& r, const Result& e) {
+    const struct {
+        const char* name;
+        double got, want;
+    } rows[] = {{"erfAs", r.erfAs, e.erfAs},
+                {"vorhAs", r.vorhAs, e.vorhAs},
+                {"AsAbst", r.AsAbst, e.AsAbst},
+                {"zulDeltaEps", r.zulDeltaEps, e.zulDeltaEps},
+                {"vorhDeltaEps", r.vorhDeltaEps, e.vorhDeltaEps},
+                {"zulRissAbst", r.zulRissAbst, e.zulRissAbst},
+                {"vorhRissAbst", r.vorhRissAbst, e.vorhRissAbst},
+                {"vorhRiss", r.vorhRiss, e.vorhRiss},
+                {"vorhSigmaS", r.vorhSigmaS, e.vorhSigmaS},
+                {"dsStern", r.dsStern, e.dsStern},
+                {"Fnue", r.Fnue, e.Fnue},
+                {"Fmin", r.Fmin, e.Fmin},
+                {"Fcr", r.Fcr, e.Fcr},
+                {"Fs", r.Fs, e.Fs},
+                {"Funter", r.Funter, e.Funter},
+                {"mzw", r.mzw, e.mzw},
+                {"Acteff", r.Acteff.GetValue(), e.Acteff},
+                {"DelatTbh", r.DelatTbh, e.DelatTbh},
+                {"Tbm", r.Tbm, e.Tbm},
+                {"DeltaTbwf", r.DeltaTbwf, e.DeltaTbwf},
+                {"SigmaCt", r.SigmaCt, e.SigmaCt},
+                {"SigmaCtd", r.SigmaCtd, e.SigmaCtd},
+                {"Qh", r.Qh, e.Qh},
+                {"kctd", r.kctd, e.kctd},
+                {"MinWandLaenge", r.MinWandLaenge, e.MinWandLaenge}};
+    for (const auto& row : rows) EXPECT_NEAR(row.got, row.want, 1e-9 * std::max(1.0, std::fabs(row.want))) << row.name;
+}
+
+std::vector<std::string> shownMessages() {
+    std::vector<std::string> texts;
+    for (const auto& box : win::test::MessageBoxLog()) texts.push_back(box.text);
+    return texts;
+}
+
+class CRissBemCalc : public ::testing::Test {
+protected:
+    void SetUp() override { win::test::ResetMessageBoxes(); }
+};
+
+}  // namespace
+
+TEST(CRissBem, InterpolatesPiecewiseLinearAndClampsAtTheEnds) {
+    const double up[3] = {0, 5, 30}, vals[3] = {0, 2.5, 5.0};
+    const double down[3] = {30, 5, 0}, valsDown[3] = {5.0, 2.5, 0};
+    const struct {
+        const double* x;
+        const double* y;
+        double at, want;
+    } cases[] = {
+        {up, vals, -1, 0},         {up, vals, 0, 0},           {up, vals, 2.5, 1.25},
+        {up, vals, 17.5, 3.75},    {up, vals, 30, 5},          {up, vals, 40, 5},
+        {down, valsDown, 40, 5},   {down, valsDown, 17.5, 3.75}, {down, valsDown, 2.5, 1.25},
+        {down, valsDown, -1, 0},   {up, vals, std::nan(""), 0},  // a value that is no number lies in no segment
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        EXPECT_NEAR(CRissBem::Interpolate(c.y, c.x, 3, c.at), c.want, 1e-12);
+    }
+}
+
+// DIN 1045-1 11.2.2 with 11.2.4 by hand: h = 0.3 m, L = 20 m (no fixed
+// point: Lr = 10 m), µ = 1, self weight only (q = 7.5 kN/m²), bending above,
+// C25/30, ds 14, d1 = 50 mm, wk = 0.2 mm, kzt = 0.5 (f_ct,eff = 1300 kN/m²).
+// Fm = 75 kN/m governs over Fmin = 0.4·0.8·1300·0.15 = 62.4 kN/m (Gl. (127)
+// with f_ct,eff; kt 0.4); h/d1 = 6: h_eff = 1.5·d1 = 0.075 m = 0.5·(h - 0.6(h - d1));
+// Fcr = 97.5 kN/m > Fs: As = √(0.6·0.014·75² / (3.6·2e8·2e-4·1300)) = 5.024 cm²/m;
+// 3.262 bars: s = 30.5 cm, as,prov = 5.049 cm²/m, σs = 148.54 N/mm², ds* = 28 mm;
+// t = 29.76 h: f = 0.722, αe = 9.082, ρ = 0.006732; Δε = max(3.329e-4, 0.6·σs/Es
+// = 4.456e-4); sr = min(14/(3.6·ρ) = 577.7, σs·ds/(3.6·f_ct,eff) = 444.3) mm;
+// wk = 4.456e-4·444.3 = 0.198 mm.
+TEST_F(CRissBemCalc, SlabMatchesAHandCalculation) {
+    lito_eval::Slab s;
+    s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
+    CRissBem r = slabRecord(s, kC25, kDs14);
+    ASSERT_TRUE(r.CalcBaseSlab());
+    const struct {
+        const char* name;
+        double got, hand, tolerance;
+    } rows[] = {{"Fnue", r.Fnue, 75.0, 1e-9},        {"Fmin", r.Fmin, 62.4, 1e-9},
+                {"Fs", r.Fs, 75.0, 1e-9},           {"Fcr", r.Fcr, 97.5, 1e-9},
+                {"Acteff", r.Acteff.GetValue(), 0.075, 1e-12}, {"erfAs", r.erfAs, 5.024, 0.001},
+                {"AsAbst", r.AsAbst, 30.5, 0},      {"vorhAs", r.vorhAs, 5.049, 0.001},
+                {"vorhSigmaS", r.vorhSigmaS, 148.54, 0.01}, {"dsStern", r.dsStern, 28.0, 1e-9},
+                {"zulDeltaEps", r.zulDeltaEps, 4.456e-4, 1e-7}, {"vorhDeltaEps", r.vorhDeltaEps, 4.456e-4, 1e-7},
+                {"zulRissAbst", r.zulRissAbst, 444.3, 0.1}, {"vorhRissAbst", r.vorhRissAbst, 444.3, 0.1},
+                {"vorhRiss", r.vorhRiss, 0.198, 0.001}};
+    for (const auto& row : rows) EXPECT_NEAR(row.got, row.hand, row.tolerance) << row.name;
+    EXPECT_EQ(r.SMinBewe, "Die Mindestbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.");
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(CRissBemCalc, SlabMatchesTheEvaluator) {
+    struct Case {
+        const char* what;
+        lito_eval::Slab s;
+        int concrete = kC25, bar = kDs14;
+    };
+    auto slab = [](auto change) {
+        lito_eval::Slab s;
+        s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
+        change(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"friction, bending above", slab([](auto&) {})},
+        {"no friction: µ = 0", slab([](auto& s) { s.mu = 0; })},
+        {"no friction: no load", slab([](auto& s) { s.eigengewicht = 0; })},
+        {"central tension halves the friction force", slab([](auto& s) { s.zugArt = 0, s.h = 0.4, s.L = 40; })},
+        {"central tension without friction", slab([](auto& s) { s.zugArt = 0, s.mu = 0; })},
+        {"bending below", slab([](auto& s) { s.zugArt = 1, s.L = 50; })},
+        {"bending without friction, thin", slab([](auto& s) { s.zugArt = 1, s.mu = 0, s.h = 0.2, s.d1 = 30; })},
+        {"fixed point at one end", slab([](auto& s) { s.festPunkt = 1, s.L = 30; })},
+        {"surcharges: kt from the share of p", slab([](auto& s) { s.g = 10, s.p = 20, s.L = 30; })},
+        {"only p: kt 0.6", slab([](auto& s) { s.eigengewicht = 0, s.p = 20, s.L = 30; })},
+        {"contact pressure", slab([](auto& s) { s.lastTyp = 1, s.press = 60, s.L = 30; })},
+        {"friction force above the minimum", slab([](auto& s) { s.L = 60, s.mu = 1.5; })},
+        {"without minimum force", slab([](auto& s) { s.bFmin = 0; })},
+        {"cracking force above the force", slab([](auto& s) { s.bFmin = 0, s.zugArt = 0, s.L = 10; })},
+        {"thick slab: k = 0.5", slab([](auto& s) { s.h = 1.0, s.L = 60; }), kC30, kDs20},
+        {"thin slab: k = 0.8", slab([](auto& s) { s.h = 0.2, s.d1 = 35; }), kC25, kDs12},
+        {"k between: h = 0.55", slab([](auto& s) { s.h = 0.55, s.L = 40; }), kC30, kDs14},
+        {"wk 0.1", slab([](auto& s) { s.wk = 0.1; })},
+        {"wk 0.15", slab([](auto& s) { s.wk = 0.15; })},
+        {"wk 0.25", slab([](auto& s) { s.wk = 0.25; })},
+        {"wk 0.3", slab([](auto& s) { s.wk = 0.3; })},
+        {"wk 0.4", slab([](auto& s) { s.wk = 0.4; })},
+        {"sub-base", slab([](auto& s) { s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10; })},
+        {"sub-base, early restraint kzt 0.05", slab([](auto& s) {
+             s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10, s.kzt = 0.05;
+         })},
+        {"sub-base, kzt 0.2", slab([](auto& s) {
+             s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10, s.kzt = 0.2;
+         })},
+        {"sub-base, kzt 0.3", slab([](auto& s) {
+             s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10, s.kzt = 0.3;
+         })},
+        {"sub-base, late restraint kzt 0.51", slab([](auto& s) {
+             s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10, s.kzt = 0.51;
+         })},
+        {"sub-base weaker than friction: kt 0.6", slab([](auto& s) {
+             s.unterBoden = 1, s.B = 12, s.EsSoil = 20000, s.hu = 0.1, s.dT = 5, s.L = 60, s.mu = 1.5;
+         })},
+        {"sub-base without friction", slab([](auto& s) {
+             s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10, s.mu = 0;
+         })},
+        {"sub-base, central tension", slab([](auto& s) {
+             s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 15, s.zugArt = 0, s.L = 30;
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Materials m = din(c.concrete, c.bar);
+        m.EcBlinding = 25800;  // C12/15
+        CRissBem r = slabRecord(c.s, c.concrete, c.bar);
+        ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
+        const Result e = lito_eval::EvaluateSlab(c.s, m);
+        ASSERT_FALSE(e.tooManyBars);
+        expectSame(r, e);
+        EXPECT_GE(r.vorhDeltaEps, r.zulDeltaEps);
+    }
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(CRissBemCalc, WallMatchesTheEvaluator) {
+    struct Case {
+        const char* what;
+        lito_eval::Wall w;
+        int concrete = kC30, bar = kDs12;
+    };
+    auto wall = [](auto change) {
+        lito_eval::Wall w;
+        w.d = 0.3, w.L = 10, w.H = 3, w.d1 = 50, w.wk = 0.2, w.zement = 1, w.cement = 320;
+        change(w);
+        return w;
+    };
+    const Case cases[] = {
+        {"CEM III/A 42,5 N", wall([](auto&) {})},
+        {"CEM I 32,5 R", wall([](auto& w) { w.zement = 0; })},
+        {"CEM III/A 32,5 N", wall([](auto& w) { w.zement = 2; })},
+        {"CEM III/B 32,5 N", wall([](auto& w) { w.zement = 3; })},
+        {"d 0.5: between the peak table rows", wall([](auto& w) { w.d = 0.5; })},
+        {"d 0.7", wall([](auto& w) { w.d = 0.7, w.d1 = 60; }), kC30, kDs20},
+        {"d 1.2: peak at 0.8 d + 1", wall([](auto& w) { w.d = 1.2, w.d1 = 60; }), kC30, kDs20},
+        {"d 2.5: full fresh-concrete factor band", wall([](auto& w) { w.d = 2.5, w.d1 = 80; }), kC25, kDs20},
+        {"d 3.5", wall([](auto& w) { w.d = 3.5, w.d1 = 80; }), kC25, kDs20},
+        {"L/H 0.5 held at 0.35", wall([](auto& w) { w.L = 1.5; })},
+        {"L/H 10 held at 1.0", wall([](auto& w) { w.L = 30; })},
+        {"L/H 5", wall([](auto& w) { w.L = 15; })},
+        {"small restraint: no crack-free length", wall([](auto& w) { w.tSlab = 26; })},
+        {"slab warmer than the wall: no tension", wall([](auto& w) { w.tSlab = 40; })},
+        {"early kzt 0.05", wall([](auto& w) { w.kzt = 0.05; })},
+        {"wk 0.1", wall([](auto& w) { w.wk = 0.1; })},
+        {"wk 0.4", wall([](auto& w) { w.wk = 0.4; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRissBem r = wallRecord(c.w, c.concrete, c.bar);
+        ASSERT_TRUE(r.CalcWall()) << r.m_stopMessage;
+        const Result e = lito_eval::EvaluateWall(c.w, din(c.concrete, c.bar));
+        expectSame(r, e);
+    }
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+// Values worked by hand from the tables.
+TEST_F(CRissBemCalc, MatchesWorkedValues) {
+    // Thickness factor k through Fmin = kc·k·f_ct,eff·h/2 with kc 0.4 and f_ct,eff
+    // = 0.5·2600 kN/m² (C25/30): 0.4·0.8·1300·0.15 = 62.4, 0.4·0.5·1300·0.4 = 104.0,
+    // 0.4·0.65·1300·0.275 = 92.95 kN/m.
+    for (const auto& [h, fmin] : {std::pair{0.3, 62.4}, {0.8, 104.0}, {0.55, 92.95}}) {
+        lito_eval::Slab s;
+        s.h = h, s.L = 20, s.d1 = 50, s.wk = 0.2;
+        CRissBem r = slabRecord(s, kC25, kDs14);
+        ASSERT_TRUE(r.CalcBaseSlab());
+        EXPECT_NEAR(r.Fmin, fmin, 1e-9) << "h " << h;
+    }
+    // Friction length: L/2 without fixed point, L with one; central tension halves Fm.
+    for (const auto& [fixed, zug, fnue] : {std::tuple{0, 2, 75.0}, {1, 2, 150.0}, {0, 0, 37.5}}) {
+        lito_eval::Slab s;
+        s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2, s.festPunkt = fixed, s.zugArt = zug;
+        CRissBem r = slabRecord(s, kC25, kDs14);
+        ASSERT_TRUE(r.CalcBaseSlab());
+        EXPECT_NEAR(r.Fnue, fnue, 1e-9);  // µ·q·Lr with q = 0.3·25 = 7.5 kN/m²
+    }
+    // The spacing 100/n cm taken down to 0.5 cm: n = 3.3 gives 30.0 cm.
+    EXPECT_DOUBLE_EQ(CRissBem::BarSpacing(3.3 * 1.54, 1.54), 30.0);
+    EXPECT_DOUBLE_EQ(CRissBem::BarSpacing(5.0 * 1.54, 1.54), 20.0);
+    EXPECT_DOUBLE_EQ(CRissBem::BarSpacing(0, 1.54), 0.0);
+
+    // Wall d = 1.2 m: peak at t = 0.8·1.2 + 1 = 1.96 d for every cement; Rt = 0.95 + 0.2·0.05 = 0.96.
+    const double heatAt196[4] = {200 + 70 * 0.96, 170 + 70 * 0.96, 150 + 60 * 0.96, 125 + 45 * 0.96};
+    for (int cement = 0; cement < 4; ++cement) {
+        lito_eval::Wall w;
+        w.d = 1.2, w.L = 10, w.H = 3, w.d1 = 60, w.zement = cement, w.cement = 300;
+        CRissBem r = wallRecord(w, kC30, kDs20);
+        ASSERT_TRUE(r.CalcWall());
+        EXPECT_NEAR(r.Qh, heatAt196[cement], 1e-9) << "cement " << cement;
+        EXPECT_NEAR(r.DelatTbh, 300 * 0.96 * heatAt196[cement] / 2500, 1e-9);
+    }
+    // d = 0.3 m with CEM I 32,5 R: t = 22/24 d, held at the first day: Q = 200 kJ/kg.
+    lito_eval::Wall thin;
+    thin.d = 0.3, thin.L = 10, thin.H = 3, thin.d1 = 50, thin.zement = 0;
+    CRissBem r = wallRecord(thin, kC30, kDs12);
+    ASSERT_TRUE(r.CalcWall());
+    EXPECT_DOUBLE_EQ(r.Qh, 200.0);
+    // kct,d by L/H: 10 gives 1.0, 0.5 gives 0.35, 5 gives 0.775.
+    for (const auto& [L, kct] : {std::pair{30.0, 1.0}, {1.5, 0.35}, {15.0, 0.775}}) {
+        thin.L = L;
+        CRissBem w = wallRecord(thin, kC30, kDs12);
+        ASSERT_TRUE(w.CalcWall());
+        EXPECT_NEAR(w.kctd, kct, 1e-12) << "L " << L;
+    }
+}
+
+// The chosen bars must fit at the spacing the design needs: clear spacing
+// a = s - ds >= max(ds, d_g + 5 mm, 20 mm) with the largest aggregate d_g =
+// 32 mm assumed (EN 1992-1-1 8.2 (2), k1 = 1, k2 = 5 mm); the diameter stays
+// the person's choice. The wall of the case, worked by hand: d = 0.8 m, L =
+// 10 m, H = 3 m, d1 = 50 mm, C30/37 (fctm 2.9, Ec0m 31900 N/mm²), CEM III/A
+// 42,5 N with z = 500 kg/m³, wk = 0.1 mm, 20 °C on a slab of 15 °C, kzt 0.5:
+// peak at 32 h = 1.333 d, Q_H = 170 + 70·0.333 = 193.33 kJ/kg, R_t = 0.85,
+// ΔT = 0.85·500·193.33/2500 = 32.87 K, T_b,m = 0.56·20 + 32.87 = 44.07 °C,
+// ΔT_W-F = 29.07 K, Ec(32 h) = 0.75·31900, σ_ct = 0.75·31900·1e-5·29.07 =
+// 6.954 MN/m², k_ct,d(3.33) = 0.6333, σ_ct,d = 4404.3 kN/m², F = 0.8·4404.3 =
+// 3523.5 kN/m; h/d1 = 16: h_eff = 3.6·d1 = 0.18 m, A_ct = 0.36 m²/m. Ø8:
+// A = min(0.008·0.36/3.6e-4, 3523.5·0.008/(3.6·1450·1e-4)) = 8.0 m, B = 0.2·8·
+// 1450/3.19e7 = 7.27e-5, As = √(B² + (3523.5 - 0.4·1450·0.36)·8/2e8) - B =
+// 114.42 cm²/m for both faces, 57.21 per face: 113.74 bars of 0.503 cm², s = 0.5
+// cm, a = 5 - 8 = -3 mm < 37 mm. The same wall with larger bars (per face):
+// Ø28 106.44 cm²/m, 17.28 bars of 6.16 cm², s = 5.5 cm, a = 27 mm < 37 mm;
+// Ø32 113.70, 14.14 bars of 8.04, s = 7.0 cm, a = 38 mm >= 37 mm; Ø40 126.93,
+// 10.10 bars of 12.57, s = 9.5 cm, a = 55 mm >= 40 mm (ds governs). The slab
+// worked by hand above: Ø14 at 30.5 cm, a = 291 mm.
+TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
+    lito_eval::Wall w;
+    w.d = 0.8, w.L = 10, w.H = 3, w.d1 = 50, w.wk = 0.1, w.zement = 1, w.cement = 500;
+    struct Case {
+        const char* what;
+        int bar;
+        double erfAs, s_cm, a_mm, aMin_mm;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"Ø8 at 0.5 cm", kDs8, 57.21, 0.5, -3, 37, false},
+        {"Ø28 at 5.5 cm", kDs28, 106.44, 5.5, 27, 37, false},
+        {"Ø32 at 7.0 cm", kDs32, 113.70, 7.0, 38, 37, true},
+        {"Ø40 at 9.5 cm: the diameter governs", kDs40, 126.93, 9.5, 55, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRissBem r = wallRecord(w, kC30, c.bar);
+        ASSERT_TRUE(r.CalcWall()) << r.m_stopMessage;  // a failed check is a result, not a stop
+        EXPECT_NEAR(r.erfAs, c.erfAs, 0.01);
+        EXPECT_DOUBLE_EQ(r.AsAbst, c.s_cm);
+        EXPECT_DOUBLE_EQ(r.aLicht, c.a_mm);
+        EXPECT_DOUBLE_EQ(r.aLichtMin, c.aMin_mm);
+        EXPECT_EQ(r.BarsFit(), c.fits);
+        const std::vector<std::string> unsatisfied = r.UnsatisfiedChecks();
+        const bool spacingNamed = std::any_of(unsatisfied.begin(), unsatisfied.end(), [](const std::string& t) {
+            return t.rfind("Stababstand:", 0) == 0;
+        });
+        EXPECT_EQ(spacingNamed, !c.fits);
+    }
+    CRissBem r = wallRecord(w, kC30, kDs8);
+    ASSERT_TRUE(r.CalcWall());
+    EXPECT_EQ(r.UnsatisfiedChecks().back(),
+              "Stababstand: Ø8 in s = 0.5 cm, lichter Abstand a = -3 mm < min a = 37 mm (EN 1992-1-1 8.2 (2)): der "
+              "gewählte Durchmesser passt nicht in den erforderlichen Abstand, ein größerer ist zu wählen");
+
+    lito_eval::Slab s;
+    s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
+    CRissBem slab = slabRecord(s, kC25, kDs14);
+    ASSERT_TRUE(slab.CalcBaseSlab());
+    EXPECT_DOUBLE_EQ(slab.aLicht, 291.0);
+    EXPECT_DOUBLE_EQ(slab.aLichtMin, 37.0);
+    EXPECT_TRUE(slab.UnsatisfiedChecks().empty());
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+// The slab without friction takes the larger strain difference, so the
+// bound holds (the smaller one would give too small a crack width). Central
+// tension, h = 0.3 m, d1 = 50 mm: A_c,eff = 2.6·d1 = 0.13 m²/m; the slab's age
+// 29.76 h gives Ec(t) = 0.722·Ec.
+// With a yielding sub-base the bars carry, per metre and in kN, the restraint
+// force F = min(F_mu, F_Boden) plus the share of the restraint moment M = W
+// (f_ct,eff - F/A) (kNm/m): moments about the compressed face give Fs (h - d1)
+// = M + F h/2 (EN 1992-1-1 7.3.2, DIN 1045-1 11.2.2), never less than Fmin.
+// Hand-worked (fct,eff = 0.5 fctm, Ec,eff = 0.85 Ec, blinding C12/15 Ec0m 25800):
+// 1) the watertight example: C30/37 (fctm 2.9), h 0.40, L 30, mu 0.8, g 5, p 10,
+//    d1 50 mm, B 12, Es 40000, hu 0.05, dT 10: F_mu = 0.8 x 25 x 15 = 300,
+//    F_Boden = 37.453 / 1.15347 = 32.470, M = 0.16/6 (1450 - 81.18) = 36.502,
+//    share (36.502 - 0.15 x 32.470) / 0.35 = 90.376, F + share = 122.846 above
+//    Fmin = 0.4 x 0.74 x (0.5 x 2900) x 0.20 = 85.84 (Gl. (127) with f_ct,eff),
+//    so Fs = 122.846 kN/m (kt 0.6 of the sub-base).
+// 2) C25/30 (fctm 2.6), h 0.25, L 20, mu 1.5, d1 30 mm, B 10, Es 40000, hu 0.05,
+//    dT 40, without Fmin: F_mu = 1.5 x 6.25 x 10 = 93.75, Cu = 40000 (33.333 +
+//    44.444 x 0.5236) = 2264170, F_Boden = 90.567 / 1.23397 = 73.395, M =
+//    0.0625/6 (1300 - 293.58) = 10.4835, share (10.4835 - 0.095 x 73.395) / 0.22
+//    = 15.959, Fs = 89.354 kN/m (kt 0.6).
+// Tolerance 0.001 kN/m, kNm/m.
+TEST_F(CRissBemCalc, TheSteelForceIsTheRestraintForcePlusItsBendingShare) {
+    struct Case {
+        const char* what;
+        lito_eval::Slab s;
+        int concrete;
+        double Funter, mzw, share, Fmin, Fs;
+    };
+    lito_eval::Slab example;
+    example.h = 0.4, example.L = 30, example.mu = 0.8, example.g = 5, example.p = 10, example.d1 = 50;
+    example.wk = 0.2, example.unterBoden = 1, example.B = 12, example.EsSoil = 40000, example.hu = 0.05;
+    example.dT = 10;
+    lito_eval::Slab thin;
+    thin.h = 0.25, thin.L = 20, thin.mu = 1.5, thin.d1 = 30, thin.wk = 0.2, thin.bFmin = 0, thin.unterBoden = 1;
+    thin.B = 10, thin.EsSoil = 40000, thin.hu = 0.05, thin.dT = 40;
+    const Case cases[] = {
+        {"the example, restraint and bending govern", example, kC30, 32.470, 36.502, 90.376, 85.840, 122.846},
+        {"a thin slab without Fmin", thin, kC25, 73.395, 10.4835, 15.959, 0.0, 89.354},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRissBem r = slabRecord(c.s, c.concrete, kDs14);
+        ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
+        EXPECT_NEAR(r.Funter, c.Funter, 0.001);
+        EXPECT_NEAR(r.mzw, c.mzw, 0.001);
+        EXPECT_NEAR(CRissBem::BendingShare(r.mzw, r.SlabRestraintForce(), c.s.h, c.s.d1 / 1000), c.share, 0.001);
+        EXPECT_NEAR(r.Fmin, c.Fmin, 0.001);
+        EXPECT_NEAR(r.Fs, c.Fs, 0.001);
+    }
+}
+
+// The evaluator on the same two slabs worked by hand, so that it is not a copy
+// of the calculation: F_Boden, M, Fmin and Fs as above.
+TEST(LitoEvaluator, AgreesWithTheHandWorkedSlabs) {
+    lito_eval::Slab example;
+    example.h = 0.4, example.L = 30, example.mu = 0.8, example.g = 5, example.p = 10, example.d1 = 50;
+    example.unterBoden = 1, example.B = 12, example.EsSoil = 40000, example.hu = 0.05, example.dT = 10;
+    Materials c30 = din(kC30, kDs14);
+    c30.EcBlinding = 25800;
+    const Result e = lito_eval::EvaluateSlab(example, c30);
+    EXPECT_NEAR(e.Fnue, 300.0, 1e-9);
+    EXPECT_NEAR(e.Funter, 32.470, 0.001);
+    EXPECT_NEAR(e.mzw, 36.502, 0.001);
+    EXPECT_NEAR(e.Fmin, 85.840, 0.001);
+    EXPECT_NEAR(e.Fs, 122.846, 0.001);
+    lito_eval::Slab thin;
+    thin.h = 0.25, thin.L = 20, thin.mu = 1.5, thin.d1 = 30, thin.bFmin = 0, thin.unterBoden = 1;
+    thin.B = 10, thin.EsSoil = 40000, thin.hu = 0.05, thin.dT = 40;
+    Materials c25 = din(kC25, kDs14);
+    c25.EcBlinding = 25800;
+    const Result t = lito_eval::EvaluateSlab(thin, c25);
+    EXPECT_NEAR(t.Funter, 73.395, 0.001);
+    EXPECT_NEAR(t.mzw, 10.4835, 0.001);
+    EXPECT_NEAR(t.Fs, 89.354, 0.001);
+}
+
+TEST_F(CRissBemCalc, SlabWithoutFrictionKeepsTheStrainBound) {
+    lito_eval::Slab s;
+    s.h = 0.3, s.mu = 0, s.d1 = 50, s.wk = 0.2, s.zugArt = 0;
+    CRissBem r = slabRecord(s, kC25, kDs14);
+    ASSERT_TRUE(r.CalcBaseSlab());
+    EXPECT_NEAR(r.Acteff.GetValue(), 0.13, 1e-12);
+    const double rho = r.vorhAs * 1e-4 / 0.13, alpha = 2e8 / (0.722 * 3.05e7);
+    const double formula = (r.vorhSigmaS * 1000 - 0.4 * 1300 / rho * (1 + alpha * rho)) / 2e8;
+    EXPECT_LT(formula, r.zulDeltaEps);  // the bound governs here
+    EXPECT_DOUBLE_EQ(r.vorhDeltaEps, r.zulDeltaEps);
+    EXPECT_NEAR(r.vorhRiss, r.zulDeltaEps * r.vorhRissAbst, 1e-12);
+}
+
+// Above 450 N/mm² the table gives no limiting diameter: ds* stays 0 and a
+// message says so. C100/115, ds 6, no friction, kzt 1, wk 0.4 mm: σs = 551 N/mm².
+TEST_F(CRissBemCalc, SteelStressAboveTheTableLeavesNoLimitingDiameter) {
+    lito_eval::Slab s;
+    s.h = 0.3, s.mu = 0, s.d1 = 50, s.wk = 0.4, s.kzt = 1.0, s.zugArt = 0;
+    CRissBem r = slabRecord(s, kC100, kDs6);
+    ASSERT_TRUE(r.CalcBaseSlab());
+    const Result e = lito_eval::EvaluateSlab(s, din(kC100, kDs6));
+    expectSame(r, e);
+    EXPECT_GT(r.vorhSigmaS, 450);
+    EXPECT_EQ(r.dsStern, 0);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], "Die Stahlspannung σs = 551.2 N/mm² liegt über 450 N/mm². Der Grenzdurchmesser "
+                                  "ds* ist dafür nicht bestimmt.");
+}
+
+// A wall whose slab is warmer has no restraint tension: no bars are needed,
+// and no spacing, stress or crack width is given.
+TEST_F(CRissBemCalc, NoTensionNeedsNoReinforcement) {
+    lito_eval::Wall w;
+    w.d = 0.3, w.L = 10, w.H = 3, w.d1 = 50, w.tSlab = 40;
+    CRissBem r = wallRecord(w, kC30, kDs12);
+    ASSERT_TRUE(r.CalcWall());
+    EXPECT_LT(r.Fs, 0);
+    for (double v : {r.erfAs, r.vorhAs, r.AsAbst, r.vorhSigmaS, r.dsStern, r.vorhDeltaEps, r.zulDeltaEps,
+                     r.zulRissAbst, r.vorhRissAbst, r.vorhRiss, r.MinWandLaenge})
+        EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+// The inputs the calculation keeps: the time factor is raised to 0.1 and the
+// minimum force dropped without friction only for the calculation itself.
+TEST_F(CRissBemCalc, CalculationLeavesItsInputsAlone) {
+    lito_eval::Slab s;
+    s.h = 0.3, s.mu = 0, s.d1 = 50, s.wk = 0.2, s.kzt = 0.05;
+    CRissBem r = slabRecord(s, kC25, kDs14);
+    ASSERT_TRUE(r.CalcBaseSlab());
+    EXPECT_EQ(r.kzt.GetValue(), 0.05);
+    EXPECT_EQ(r.bFmin, 1);
+    EXPECT_EQ(r.Fmin, 0);
+    CRissBem again = r;
+    ASSERT_TRUE(again.CalcBaseSlab());
+    expectSame(again, lito_eval::EvaluateSlab(s, din(kC25, kDs14)));
+}
+
+// The code chosen selects the lists the report shows: EC2 concrete C25/30
+// has Ec0m 32550 N/mm² (DIN 1045-1: 30500), which the sub-base force and the
+// modular ratio see; the blinding concrete comes from the same list.
+TEST_F(CRissBemCalc, CalculatesWithTheMaterialListsOfTheCode) {
+    lito_eval::Slab s;
+    s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2, s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10;
+    const struct {
+        int norm;
+        double fctm, Ec0m, EcBlinding, Es;
+    } codes[] = {{1, 2.6, 30500, 25800, 200000}, {2, 2.6, 32550, 28350, 200000}, {3, 2.56496, 32075.3, 27144.2, 205000}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.norm);
+        CRissBem r = slabRecord(s, kC25, kDs14);
+        r.Norm = c.norm;
+        ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
+        Materials m = din(kC25, kDs14);
+        m.fctm = c.fctm, m.Ec0m = c.Ec0m, m.EcBlinding = c.EcBlinding, m.Es = c.Es;
+        expectSame(r, lito_eval::EvaluateSlab(s, m));
+    }
+}
+
+// Input the calculation cannot take stops it with a message naming the
+// input; every result is then 0 and no NaN or infinity is left.
+TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
+    struct Case {
+        const char* what;
+        void (*change)(CRissBem&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wk below 0.1", [](CRissBem& r) { r.wk = 0.09; },
+         "Rechenwert der Rissbreite wk = 0.09 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+        {"wk above 0.4", [](CRissBem& r) { r.wk = 0.5; },
+         "Rechenwert der Rissbreite wk = 0.5 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+        {"wk not entered", [](CRissBem& r) { r.wk = 0.0; },
+         "Rechenwert der Rissbreite wk = 0 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+        {"thickness 0", [](CRissBem& r) { r.PlattenDicke = 0.0; }, "Plattendicke h muss größer als 0 sein. Bitte ändern."},
+        {"length negative", [](CRissBem& r) { r.PlattenLaenge = -5.0; },
+         "Plattenlänge L muss größer als 0 sein. Bitte ändern."},
+        {"width 0 with sub-base", [](CRissBem& r) { r.bUnterBoden = 1, r.PlattenBreite = 0.0; },
+         "Plattenbreite B muss größer als 0 sein. Bitte ändern."},
+        {"d1 0", [](CRissBem& r) { r.deckung = 0.0; }, "Randabstand d1 muss größer als 0 sein. Bitte ändern."},
+        {"d1 not below the thickness", [](CRissBem& r) { r.deckung = 300.0; },
+         "Der Randabstand d1 = 300.0 mm muss kleiner als die Dicke von 300.0 mm sein. Bitte ändern."},
+        {"load not finite", [](CRissBem& r) { r.LastG = std::nan(""); },
+         "ständige Last g: der Wert ist keine endliche Zahl. Bitte ändern."},
+        {"code outside its list", [](CRissBem& r) { r.Norm = 4; }, "Bemessungsnorm nicht vorhanden. Bitte ändern."},
+        {"concrete outside its list", [](CRissBem& r) { r.BetonID = 15; },
+         "Betonauswahl nicht vorhanden. Bitte ändern."},
+        {"concrete negative", [](CRissBem& r) { r.BetonID = -1; }, "Betonauswahl nicht vorhanden. Bitte ändern."},
+        {"blinding concrete outside its list", [](CRissBem& r) { r.bUnterBoden = 1, r.UnterBetonID = 20; },
+         "Betonauswahl Unterboden nicht vorhanden. Bitte ändern."},
+        {"steel outside its list", [](CRissBem& r) { r.StahlID = 4; }, "Betonstahl nicht vorhanden. Bitte ändern."},
+        {"bar outside its list", [](CRissBem& r) { r.DurchmesserID = 11; },
+         "Durchmesser nicht vorhanden. Bitte ändern."},
+        {"minimum concrete outside its list", [](CRissBem& r) { r.AnfBetonID = 99; },
+         "Mindestbetongüte nicht vorhanden. Bitte ändern."},
+        {"kind of restraint outside its list", [](CRissBem& r) { r.ZugArt = 3; },
+         "Zugbeanspruchung 3 liegt nicht zwischen 0 und 2. Bitte ändern."},
+        {"bedding outside its list", [](CRissBem& r) { r.LagerungID = 8; },
+         "Auflagerung 8 liegt nicht zwischen 0 und 7. Bitte ändern."},
+        {"requirement class outside its list", [](CRissBem& r) { r.AnfKlasse = 5; },
+         "Anforderungsklasse 5 liegt nicht zwischen 0 und 4. Bitte ändern."},
+        {"soil outside its list", [](CRissBem& r) { r.bUnterBoden = 1, r.UnterBodenID = 17; },
+         "Bodenart 17 liegt nicht zwischen 0 und 16. Bitte ändern."},
+        // A negative surcharge leaves q = 2 kN/m² for p = 20 kN/m²: kt = 2.4 and
+        // √(1 - kt) is no number, which never reaches the results.
+        {"surcharge lifting the slab",
+         [](CRissBem& r) { r.LastG = -25.5, r.LastP = 20.0, r.bFmin = 0; },
+         "Die Eingaben ergeben für erfAs keinen endlichen Wert. Bitte Eingaben prüfen."},
+        // ds 6 with µ = 2 on 120 m: 213 bars of 0.283 cm² per metre.
+        {"over 200 bars per metre",
+         [](CRissBem& r) {
+             r.PlattenDicke = 1.0, r.PlattenLaenge = 120.0, r.Reibung = 2.0, r.wk = 0.1, r.DurchmesserID = kDs6;
+         },
+         "Je Meter wären 213.6 Stäbe erforderlich, mehr als 200. Bitte einen größeren Durchmesser wählen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        lito_eval::Slab s;
+        s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
+        CRissBem r = slabRecord(s, kC25, kDs14);
+        r.erfAs = r.Fs = r.vorhRiss = 99;  // results of an earlier run
+        c.change(r);
+        EXPECT_FALSE(r.CalcBaseSlab());
+        EXPECT_EQ(r.m_stopMessage, c.message);
+        EXPECT_EQ(shownMessages(), std::vector<std::string>{c.message});
+        for (double v : {r.erfAs, r.Fs, r.vorhRiss, r.Fnue, r.Acteff.GetValue(), r.vorhSigmaS}) EXPECT_EQ(v, 0.0);
+        EXPECT_TRUE(r.SMinBewe.empty());
+    }
+    // Without a sub-base neither the width nor the blinding concrete or the soil is asked for.
+    lito_eval::Slab s;
+    s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2;
+    CRissBem r = slabRecord(s, kC25, kDs14);
+    r.PlattenBreite = 0.0, r.UnterBetonID = 40, r.UnterBodenID = 40;
+    EXPECT_TRUE(r.CalcBaseSlab());
+}
+
+TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
+    struct Case {
+        const char* what;
+        void (*change)(CRissBem&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"thickness 0", [](CRissBem& r) { r.WandDicke = 0.0; }, "Wanddicke d muss größer als 0 sein. Bitte ändern."},
+        {"length 0", [](CRissBem& r) { r.WandLaenge = 0.0; }, "Wandlänge L muss größer als 0 sein. Bitte ändern."},
+        {"height negative", [](CRissBem& r) { r.WandHoehe = -3.0; }, "Wandhöhe H muss größer als 0 sein. Bitte ändern."},
+        {"d1 beyond the thickness", [](CRissBem& r) { r.deckung = 350.0; },
+         "Der Randabstand d1 = 350.0 mm muss kleiner als die Dicke von 300.0 mm sein. Bitte ändern."},
+        {"temperature not finite", [](CRissBem& r) { r.TempBeton = INFINITY; },
+         "Temperatur des Frischbetons: der Wert ist keine endliche Zahl. Bitte ändern."},
+        {"wk 0.05", [](CRissBem& r) { r.wk = 0.05; },
+         "Rechenwert der Rissbreite wk = 0.05 mm liegt nicht zwischen 0.1 und 0.4 mm. Bitte ändern."},
+        // A cement outside the four of the list was calculated as CEM I.
+        {"cement 5", [](CRissBem& r) { r.ZementID = 5; }, "Zementart 5 liegt nicht zwischen 0 und 3. Bitte ändern."},
+        {"cement -1", [](CRissBem& r) { r.ZementID = -1; }, "Zementart -1 liegt nicht zwischen 0 und 3. Bitte ändern."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        lito_eval::Wall w;
+        w.d = 0.3, w.L = 10, w.H = 3, w.d1 = 50;
+        CRissBem r = wallRecord(w, kC30, kDs12);
+        c.change(r);
+        EXPECT_FALSE(r.CalcWall());
+        EXPECT_EQ(shownMessages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(r.SigmaCtd, 0.0);
+    }
+}

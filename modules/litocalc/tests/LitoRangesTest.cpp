@@ -1,0 +1,102 @@
+// Every range of the watertight-concrete module at both its bounds: the bound
+// itself is taken, the value just beyond it refused with a message naming the
+// field and its range. The bounds expected here are stated independently of
+// the module's table, so a wrong bound there fails; every field of the table
+// must be listed here.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LitoTestPositions.h"
+#include "RangeBounds.h"
+#include "frame/InputRange.h"
+#include "litocalc/CRissBem.h"
+#include "litocalc/LitoRanges.h"
+#include "qvdom/qvdom.h"
+
+using kostra::testing::BoundCases;
+using kostra::testing::BoundText;
+using kostra::testing::NumberText;
+
+namespace {
+
+struct Expected {
+    const char* key;
+    double min, max;
+    bool index;
+};
+
+// Plausibility bounds of the module (its documented ranges: members up to 5 m
+// thick, 1 km long, 100 m high; water level ±100 m; d1 up to 1 m, c,nom up
+// to 200 mm; loads ±10^4 kN/m²; soil stiffness up to 10^7 kN/m²; cement up
+// to 1000 kg/m³; temperatures -50 to 100 °C, differences ±100 K); code
+// bounds: the design crack width 0.1 to 0.4 mm of the limiting-diameter
+// table (DIN 1045-1 11.2.3 Tabelle 20), the permissible crack width up to
+// 1 mm, the time factor of f_ct,eff up to 1 (f_ct,eff <= f_ctm, DIN 1045-1
+// 11.2.2 (5)); choices by the entries of their lists on the pages.
+const Expected kExpected[] = {
+    {"PlattenDicke", 0, 5, false},        {"PlattenLaenge", 0, 1000, false},   {"PlattenBreite", 0, 1000, false},
+    {"WandDicke", 0, 5, false},           {"WandLaenge", 0, 1000, false},      {"WandHoehe", 0, 100, false},
+    {"HoeheWasser", -100, 100, false},    {"Reibung", 0, 10, false},           {"deckung", 0, 1000, false},
+    {"cnom", 0, 200, false},              {"zulwk", 0, 1, false},              {"wk", 0.1, 0.4, false},
+    {"LastG", -1e4, 1e4, false},          {"LastP", -1e4, 1e4, false},         {"Press", -1e4, 1e4, false},
+    {"kzt", 0, 1, false},                 {"UnterBodenEs", 0, 1e7, false},     {"UnterBetonHoehe", 0, 5, false},
+    {"UnterDeltaT", -100, 100, false},    {"Zement", 0, 1000, false},          {"TempPlatte", -50, 100, false},
+    {"TempBeton", -50, 100, false},
+    // Base slab or wall; central tension, bending below or above; five
+    // requirement classes (2B to 1A and none); fixed point none or at an end;
+    // eight beddings; loads or contact pressure; four time factors; 17 soils;
+    // four cements.
+    {"Bauteil", 0, 1, true},              {"ZugArt", 0, 2, true},              {"AnfKlasse", 0, 4, true},
+    {"FestPunktID", 0, 1, true},          {"LagerungID", 0, 7, true},          {"LastTyp", 0, 1, true},
+    {"kztid", 0, 3, true},                {"UnterBodenID", 0, 16, true},       {"ZementID", 0, 3, true},
+};
+
+const Expected* expectedOf(std::string_view key) {
+    for (const Expected& e : kExpected)
+        if (key == e.key) return &e;
+    return nullptr;
+}
+
+// The range messages of the slab example with one key set to a value (the
+// wall example for its cement, the slab on a yielding sub-base for its soil).
+std::vector<std::string> messagesWith(const char* key, double value) {
+    lito_test::Position p = std::string_view(key) == "ZementID" ? lito_test::WallPosition() : lito_test::SlabPosition();
+    if (std::string_view(key) == "UnterBodenID") p.riss["bUnterBoden"] = 1;
+    p.riss[key] = value;
+    const QVDOMHANDLE doc = lito_test::MakePosition(p);
+    const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
+    CRissBem r;
+    r.ReadInput(QVDOM_FindFirstChild(system, "Rissdaten"), 2.0);
+    QVDOM_CloseDoc(doc);
+    return r.RangeMessages();
+}
+
+}  // namespace
+
+TEST(LitoRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
+    for (const FieldRange& f : LitoFieldRanges()) {
+        SCOPED_TRACE(f.key);
+        const Expected* e = expectedOf(f.key);
+        ASSERT_NE(e, nullptr) << "a range this test does not know";
+        EXPECT_EQ(f.kind == FieldRange::kIndex, e->index);
+        for (const auto& c : BoundCases(e->min, e->max, e->index)) {
+            SCOPED_TRACE(std::string(c.which) + " " + NumberText(c.value));
+            const std::vector<std::string> messages = messagesWith(f.key, c.value);
+            std::string found;
+            for (const std::string& m : messages)
+                if (m.rfind(f.label, 0) == 0) found = m;
+            if (c.taken) {
+                EXPECT_EQ(found, "");
+            } else {
+                EXPECT_NE(found.find("liegt nicht zwischen " + BoundText(e->min) + " und " + BoundText(e->max)),
+                          std::string::npos)
+                    << found;
+            }
+        }
+    }
+    // And nothing listed here is missing from the table.
+    for (const Expected& e : kExpected) EXPECT_NE(FindField(LitoFieldRanges(), "Rissdaten", e.key), nullptr) << e.key;
+}

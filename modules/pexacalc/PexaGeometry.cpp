@@ -1,0 +1,843 @@
+#include "pexacalc/PexaGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "pexacalc/PexaText.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kKeinRand = 1000.0;  // edge distance meaning "no edge"
+constexpr double kRandGrenze = 999.0;
+
+double rad(double degrees) { return degrees * kPi / 180.0; }
+
+// Origins of the four parts: p = 0 at +x/+y, 1 at -x/+y, 2 at -x/-y, 3 at +x/-y.
+constexpr double kSignX[4] = {1.0, -1.0, -1.0, 1.0};
+constexpr double kSignY[4] = {1.0, 1.0, -1.0, -1.0};
+
+// The loaded area of the column case as one of the three perimeter types.
+struct Belastungsflaeche {
+    int art = kUmrissTeile;
+    // circle or sector
+    double r0 = 0.0;
+    double phi = 360.0;
+    bool eckSektor = false;
+    // polygon around a circular edge (1) or corner (2) column
+    int polygonArt = 1;
+    double s = 0.0;
+    // parts
+    double hx[4] = {0, 0, 0, 0};
+    double hy[4] = {0, 0, 0, 0};
+    double aload = 0.0;
+};
+
+bool hatRand(double e) { return e < kRandGrenze; }
+
+// Distance of the edge in a world direction: 0 +x, 1 +y, 2 -x, 3 -y.
+double randInRichtung(const double ex[4], const double ey[4], int richtung) {
+    switch (richtung & 3) {
+        case 0: return ex[3];
+        case 1: return ey[0];
+        case 2: return ex[1];
+        default: return ey[2];
+    }
+}
+
+// Parts of an elongated rectangle with the 2.8 d / 5.6 d limits.
+void rechteckTeile(Belastungsflaeche& f, double B, double D, double d, bool& langgestreckt) {
+    double xe = D, ye = B;
+    langgestreckt = false;
+    if (B / D > 2.0) {
+        xe = std::min(D, 2.8 * d);
+        ye = std::min({B, 2.0 * D, 5.6 * d - xe});
+        langgestreckt = true;
+    } else if (D / B > 2.0) {
+        ye = std::min(B, 2.8 * d);
+        xe = std::min({D, 2.0 * B, 5.6 * d - ye});
+        langgestreckt = true;
+    }
+    for (int p = 0; p < 4; ++p) f.hx[p] = xe / 2.0, f.hy[p] = ye / 2.0;
+}
+
+void wandTeile(Belastungsflaeche& f, int fall, int q, double w, double D) {
+    if (fall == kFallWandecke) {
+        f.hx[q & 3] = w, f.hy[q & 3] = w;
+        return;
+    }
+    const double u = D / 2.0;
+    auto set = [&](int p, double hx, double hy) { f.hx[p] = hx, f.hy[p] = hy; };
+    switch (q) {
+        case 0: set(0, u, w), set(1, u, w); break;
+        case 2: set(2, u, w), set(3, u, w); break;
+        case 1: set(1, w, u), set(2, w, u); break;
+        default: set(0, w, u), set(3, w, u); break;
+    }
+}
+
+double summeTeile(const Belastungsflaeche& f) {
+    double a = 0.0;
+    for (int p = 0; p < 4; ++p) a += f.hx[p] * f.hy[p];
+    return a;
+}
+
+void leereUmriss(PexaCalcRecord& r) {
+    std::fill(std::begin(r.RsX), std::end(r.RsX), 0.0);
+    std::fill(std::begin(r.RsY), std::end(r.RsY), 0.0);
+    std::fill(std::begin(r.RsPktArt), std::end(r.RsPktArt), 0);
+    std::fill(std::begin(r.RsPktAktiv), std::end(r.RsPktAktiv), 0);
+}
+
+void kreisUmriss(PexaCalcRecord& r, const Belastungsflaeche& f, double a) {
+    const double r0 = f.r0;
+    const double R = r0 + a;
+    r.RsArt = 0;
+    r.RsX[3] = r0;
+    r.RsY[3] = R;
+    if (f.phi >= 360.0) {
+        r.RsX[0] = R, r.RsY[0] = 0.0, r.RsX[1] = 0.0, r.RsX[2] = 0.0, r.RsY[1] = 360.0;
+        return;
+    }
+    const double beta = r.quadrant * 90.0 + (f.eckSektor ? 45.0 : 90.0) - f.phi / 2.0;
+    r.RsX[0] = R * std::cos(rad(beta));
+    r.RsY[0] = R * std::sin(rad(beta));
+    r.RsX[1] = beta;
+    r.RsY[1] = beta + f.phi;
+    r.RsX[2] = 1.0;
+}
+
+// Builds the outline of the loaded area with or without the free edges.
+void baueUmriss(PexaCalcRecord& r, const Belastungsflaeche& f, double a, const double ex[4], const double ey[4],
+                double a0, double alpha0, double D, double B) {
+    leereUmriss(r);
+    r.RsAnzTeile = 0;
+    if (f.art == kUmrissKreis) {
+        kreisUmriss(r, f, a);
+        return;
+    }
+    if (f.art == kUmrissPolygon) {
+        r.RsArt = 2;
+        RundschnittKreis(r, f.polygonArt, f.r0, f.s, a, r.quadrant, ex, ey, a0, alpha0);
+        return;
+    }
+    r.RsArt = 1;
+    r.RsAnzTeile = 4;
+    const bool wand = r.FallRs == kFallWandecke || r.FallRs == kFallWandende;
+    const double by = wand ? D : B;
+    for (int p = 0; p < 4; ++p) {
+        r.RsTeilX[p] = kSignX[p] * D / 2.0;
+        r.RsTeilY[p] = kSignY[p] * by / 2.0;
+        r.RsTeilAktiv[p] = f.hx[p] != 0.0 || f.hy[p] != 0.0 ? 1 : 0;
+        if (r.RsTeilAktiv[p]) RundschnittEcke(r, p, f.hx[p], f.hy[p], a, ex, ey, a0, alpha0);
+    }
+}
+
+// SIA 262: the widened pieces of two neighbouring parts in use are cut at the
+// column's centre line where they would cross it.
+void schneideAnMittellinie(PexaCalcRecord& r, double D, double B) {
+    auto aktiv = [&](int p) { return r.RsTeilAktiv[p] != 0; };
+    auto X5 = [&](int p) -> double& { return r.RsX[10 * p + 5]; };
+    auto Y2 = [&](int p) -> double& { return r.RsY[10 * p + 2]; };
+    if (aktiv(0) && aktiv(1) && X5(1) - X5(0) > D) X5(0) = -D / 2.0, X5(1) = D / 2.0;
+    if (aktiv(1) && aktiv(2) && Y2(2) - Y2(1) > B) Y2(1) = -B / 2.0, Y2(2) = B / 2.0;
+    if (aktiv(2) && aktiv(3) && X5(2) - X5(3) > D) X5(2) = D / 2.0, X5(3) = -D / 2.0;
+    if (aktiv(3) && aktiv(0) && Y2(3) - Y2(0) > B) Y2(3) = B / 2.0, Y2(0) = -B / 2.0;
+}
+
+// SIA 262, outer perimeters: the free edges cut the far ends of the widened pieces.
+void siaRaender(PexaCalcRecord& r, const double ex[4], const double ey[4]) {
+    constexpr int kEx[4] = {1, 3, 3, 1};
+    constexpr int kEy[4] = {2, 2, 0, 0};
+    for (int p = 0; p < 4; ++p) {
+        if (!r.RsTeilAktiv[p]) continue;
+        const double e1 = ex[kEx[p]], e2 = ey[kEy[p]];
+        if (hatRand(e1)) r.RsX[10 * p + 5] = kEx[p] == 1 ? -e1 : e1;
+        if (hatRand(e2)) r.RsY[10 * p + 2] = kEy[p] == 2 ? -e2 : e2;
+    }
+}
+
+}  // namespace
+
+double PexaKcrit(int norm) {
+    switch (norm) {
+        case kPexaDin1045:
+        case kPexaSia262: return 0.5;
+        case kPexaDin1045_1: return 1.5;
+        case kPexaEc2:
+        case kPexaEc2De:
+        case kPexaEc2F:
+        case kPexaEc2Gb: return 2.0;
+        default: return 0.0;
+    }
+}
+
+bool PexaIstEc2(int norm) {
+    return norm == kPexaEc2 || norm == kPexaEc2De || norm == kPexaEc2F || norm == kPexaEc2Gb;
+}
+
+bool PexaIstKreisstuetze(int fall) { return fall >= kFallKreisInnen && fall <= kFallKreisEcke; }
+
+double PexaStuetzenBreite(const PexaCalcRecord& r) {
+    return PexaIstKreisstuetze(r.Fall) ? r.Dicke.GetValue() : r.Breite.GetValue();
+}
+
+namespace {
+
+// Depths and head zones; returns the radius of the loaded area a head's
+// perimeters are measured from (0 without a head that counts): the column's
+// for a flat head, whose inner perimeter lies in the head, the head's own for
+// a steep one, which acts as an enlarged column.
+double rechneDma(PexaCalcRecord& r) {
+    const double h = r.Plattendicke.GetValue();
+    const double cx = r.cx.GetValue(), cy = r.cy.GetValue();
+    const double cm = (cx + cy) / 2.0;
+    const double hm = h - cm;
+    r.dm = hm;
+    r.hmi = r.hma = hm;
+    r.Dx = r.Dy = r.Dxbem = r.Dybem = h;
+    r.dxSt = h - cx;
+    r.dySt = h - cy;
+    r.kcrit = PexaKcrit(r.Norm);
+    r.dri = r.dra = r.kcrit;
+    r.rStuetze = r.rKopf = 0.0;
+    r.FallRs = r.Fall;
+
+    if (r.Verstaerkung == 0) return 0.0;
+    const double hs = r.KopfHoehe.GetValue();
+    if (hs <= 0.0) {
+        r.Verstaerkung = 0;
+        return 0.0;
+    }
+    if (r.Fall != kFallRechteckInnen && r.Fall != kFallKreisInnen) {
+        if (!r.kopfMeldungGezeigt) {
+            r.kopfMeldungGezeigt = true;
+            PexaMessage(PexaFormat("Vesklar", "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt %d", r.Fall));
+        }
+        return 0.0;
+    }
+
+    const double D = r.Dicke.GetValue(), B = r.Breite.GetValue();
+    const double lsx = r.KopfBreite.GetValue(), lsy = r.KopfDicke.GetValue();
+    const bool kreis = r.Fall == kFallKreisInnen;
+    double ri = 0.0, ra = 0.0, rLast = 0.0;
+    const bool din1045 = r.Norm == kPexaDin1045;
+    const double f = din1045 ? 0.5 : 1.0;
+    if (din1045) {
+        // DIN 1045 22.5.1.1: ri and ra are diameters, each hm (or hr) beyond
+        // the diameter of the area it surrounds.
+        const double ds = std::min(D, 1.5 * B);
+        const double bs = std::min(B, 1.5 * ds);
+        ra = kreis ? D + 2.0 * lsx + hm : 1.13 * std::sqrt((ds + 2.0 * lsx) * (bs + 2.0 * lsy)) + hm;
+        const double grenze = 1.5 * (hm + hs);
+        if (hs < lsx && lsx <= grenze) {
+            ra = kreis ? D + 2.0 * hs + hm : 1.13 * std::sqrt((bs + 2.0 * hs) * (ds + 2.0 * hs)) + hm;
+        } else if (lsx > grenze) {
+            double hr = (1.0 - hs / (2.0 * lsx)) * (hm + hs);
+            if (lsy > grenze) hr = hm + hs;
+            ri = kreis ? hr + D : hr + ds;
+        }
+        rLast = f * (ri > 0.0 ? (kreis ? D : ds) : ra - hm);
+    } else {
+        const bool ec2 = r.Norm == kPexaEc2;
+        const double c = ec2 ? 2.0 : 1.5;
+        const double k2 = r.Norm == kPexaDin1045_1 || r.Norm == kPexaSia262 ? 0.64 : 0.69;
+        const double lcx = D + 2.0 * lsx, lcy = B + 2.0 * lsy;
+        if (c * hs > lsx && c * hs > lsy) {
+            // Steep head: one perimeter outside it, c hm from its face.
+            ra = kreis ? c * hm + lsx + D / 2.0
+                       : c * hm + std::min(0.56 * std::sqrt(lcx * lcy), k2 * std::min(lcx, lcy));
+            rLast = ra - c * hm;
+        } else {
+            const double rr = kreis ? D / 2.0 : 0.5 * std::sqrt(B * D);
+            const double l = kreis ? lsx : std::max(lsx, lsy);
+            ra = c * hm + l + rr;
+            ri = c * (hm + hs) + rr;
+            r.rStuetze = rr;
+            r.rKopf = rr + l;
+            rLast = rr;
+        }
+    }
+
+    // The distance factors count from the face of the loaded area, as every
+    // other perimeter's: with d = hmi the inner perimeter lies at ri from the
+    // centre (DIN 1045: at its half), with d = hma the outer one at ra.
+    r.FallRs = kFallKreisInnen;
+    r.hmi = h + hs - cm;
+    r.hma = h - cm;
+    r.dri = ri > 0.0 ? (f * ri - rLast) / r.hmi : 0.0;
+    r.dra = (f * ra - rLast) / r.hma;
+    r.Dx += hs, r.Dy += hs, r.Dxbem += hs, r.Dybem += hs;
+    r.dxSt = r.Dxbem - cx;
+    r.dySt = r.Dybem - cy;
+    r.kcrit = ri > 0.000001 ? r.dri : (f * ra - rLast) / hm;
+    return rLast;
+}
+
+// The depth of the head zone in which a perimeter k d from the loaded area
+// lies: the distance from the centre t = rLast + k d(t) is solved for the
+// depth of this position's head, not taken from a previous perimeter.
+double kopfZonenTiefe(const PexaCalcRecord& r, double rLast, double k) {
+    const double hmi = r.hmi, hma = r.hma, rS = r.rStuetze, rK = r.rKopf;
+    const double innen = rLast + k * hmi;
+    if (innen < rS) return hmi;
+    if (r.voute != 0 && rK > rS) {
+        // A haunched head: d falls linearly from hmi at rS to hma at rK.
+        const double g = (hmi - hma) / (rK - rS);
+        const double t = (rLast + k * (hmi + g * rS)) / (1.0 + k * g);
+        return t <= rK ? hmi - g * (std::max(t, rS) - rS) : hma;
+    }
+    return innen <= rK ? hmi : hma;
+}
+}  // namespace
+
+void RechneDma(PexaCalcRecord& r) { rechneDma(r); }
+
+double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas) {
+    const double rLast = rechneDma(r);
+    const bool kopf = rLast > 0.0;
+    if (kopf && r.dri > 0.000001) r.dm = kopfZonenTiefe(r, rLast, k > 0.0 ? k : r.kcrit);
+
+    const double Rb = r.Rb.GetValue(), Rd = r.Rd.GetValue();
+    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
+    double sal = 0.0, slf = 0.0, fehlf = 0.0;
+    RechneAussparungen(r, sal, slf, fehlf);
+
+    // Free edges: ex[1] on the negative x side, ex[3] on the positive, ey[0]
+    // on the positive y side, ey[2] on the negative.
+    double ex[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
+    double ey[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
+    r.links = r.rechts = r.oben = r.unten = 0;
+    r.quadrant = 0;
+    for (int& a : r.RsTeilAktiv) a = 1;
+    const int lage = r.Lage;
+    switch (r.Fall) {
+        case kFallRechteckRandD:
+            if (lage == 1)
+                ey[0] = Rb, r.unten = 1, r.quadrant = 2;
+            else
+                ey[2] = Rb, r.oben = 1, r.quadrant = 0;
+            break;
+        case kFallRechteckRandB:
+            if (lage == 0)
+                ex[1] = Rd, r.links = 1, r.quadrant = 3;
+            else
+                ex[3] = Rd, r.rechts = 1, r.quadrant = 1;
+            break;
+        case kFallRechteckEcke:
+        case kFallKreisEcke:
+            switch (lage) {
+                case 0: ex[1] = Rd, ey[2] = Rb, r.links = r.oben = 1, r.quadrant = 0; break;
+                case 1: ex[3] = Rd, ey[2] = Rb, r.rechts = r.oben = 1, r.quadrant = 1; break;
+                case 2: ex[1] = Rd, ey[0] = Rb, r.links = r.unten = 1, r.quadrant = 3; break;
+                default: ex[3] = Rd, ey[0] = Rb, r.rechts = r.unten = 1, r.quadrant = 2; break;
+            }
+            break;
+        case kFallKreisRand:
+            switch (lage) {
+                case 0: ex[1] = Rb, r.links = 1, r.quadrant = 3; break;
+                case 1: ex[3] = Rb, r.rechts = 1, r.quadrant = 1; break;
+                case 2: ey[2] = Rb, r.oben = 1, r.quadrant = 0; break;
+                default: ey[0] = Rb, r.unten = 1, r.quadrant = 2; break;
+            }
+            break;
+        case kFallWandecke:
+            switch (lage) {
+                case 0: r.oben = r.links = 1, r.quadrant = 2; break;
+                case 1: r.oben = r.rechts = 1, r.quadrant = 3; break;
+                case 2: r.links = r.unten = 1, r.quadrant = 1; break;
+                default: r.rechts = r.unten = 1, r.quadrant = 0; break;
+            }
+            break;
+        case kFallWandende:
+            switch (lage) {
+                case 0: r.links = 1, r.quadrant = 1; break;
+                case 1: r.rechts = 1, r.quadrant = 3; break;
+                case 2: r.oben = 1, r.quadrant = 2; break;
+                default: r.unten = 1, r.quadrant = 0; break;
+            }
+            break;
+        default: break;
+    }
+
+    const double d = r.dm;
+    const double a = k > 0.0 ? k * d : r.kcrit * d;
+    const double a0 = r.kcrit * d;
+    const bool sia = r.Norm == kPexaSia262;
+    const double alpha0 = sia ? 30.0 : 0.0;
+    r.Nicht1045 = 0;
+    leereUmriss(r);
+
+    // The loaded area of the case by design code.
+    Belastungsflaeche f;
+    const int fall = r.FallRs;
+    const bool kreisFall = fall == kFallKreisInnen || fall == kFallKreisRand || fall == kFallKreisEcke;
+    const bool wandFall = fall == kFallWandecke || fall == kFallWandende;
+    auto kreisOderPolygon = [&](double s) {
+        if (fall == kFallKreisInnen) {
+            f.art = kUmrissKreis, f.r0 = D / 2.0, f.phi = 360.0;
+        } else {
+            f.art = kUmrissPolygon, f.r0 = D / 2.0, f.s = s, f.polygonArt = fall == kFallKreisRand ? 1 : 2;
+        }
+    };
+    switch (r.Norm) {
+        case kPexaDin1045: {
+            if (fall <= kFallRechteckEcke) {
+                bool lang = false;
+                rechteckTeile(f, B, D, d, lang);
+                if (lang) {
+                    // DIN 1045 has no rule for elongated columns: DIN 1045-1 shapes.
+                    r.FallRs = kFallRechteckInnen;
+                    r.Nicht1045 = 1;
+                } else {
+                    double deq = 1.13 * std::sqrt(B * D);
+                    if (B / D > 1.5 && B / D <= 2.0) deq = 1.13 * std::sqrt(1.5 * D * D);
+                    if (D / B > 1.5 && D / B <= 2.0) deq = 1.13 * std::sqrt(1.5 * B * B);
+                    f.art = kUmrissKreis;
+                    f.r0 = deq / 2.0;
+                    f.phi = fall == kFallRechteckInnen ? 360.0 : fall == kFallRechteckEcke ? 108.0 : 216.0;
+                    f.eckSektor = fall == kFallRechteckEcke;
+                    r.FallRs = kFallKreisInnen;
+                }
+            } else if (kreisFall) {
+                f.art = kUmrissKreis;
+                f.r0 = D / 2.0;
+                f.phi = fall == kFallKreisInnen ? 360.0 : fall == kFallKreisEcke ? 108.0 : 216.0;
+                f.eckSektor = fall == kFallKreisEcke;
+            } else if (wandFall) {
+                r.Nicht1045 = 1;
+                wandTeile(f, fall, r.quadrant, std::min(2.0 * D, 2.8 * d), D);
+            }
+            break;
+        }
+        case kPexaDin1045_1:
+        case kPexaEc2De:
+        case kPexaEc2:
+        case kPexaEc2F:
+        case kPexaEc2Gb: {
+            const bool dinArt = r.Norm == kPexaDin1045_1 || r.Norm == kPexaEc2De;
+            if (fall <= kFallRechteckEcke) {
+                bool lang = false;
+                rechteckTeile(f, B, D, d, lang);
+                f.aload = summeTeile(f);
+            } else if (kreisFall) {
+                kreisOderPolygon(D / 2.0);
+                f.aload = kPi * D * D / 4.0;
+            } else if (wandFall) {
+                double w = std::min(2.0 * D, 2.8 * d);
+                if (dinArt)
+                    w = fall == kFallWandecke ? std::max(std::min(2.0 * D, 1.4 * d), std::min(D, 2.8 * d))
+                                              : std::min(D, 1.4 * d);
+                wandTeile(f, fall, r.quadrant, w, D);
+                f.aload = fall == kFallWandecke ? (2.0 * w - D) * D : summeTeile(f);
+            }
+            if (!dinArt && r.Norm != kPexaEc2) f.aload = 0.0;
+            break;
+        }
+        case kPexaSia262: {
+            double ared = 0.0, dsd = 0.0, dsb = 0.0;
+            RechneLasteinleitung(r, V, ared, dsd, dsb);
+            r.dsd = dsd, r.dsb = dsb;
+            f.aload = ared;
+            const bool langB = B / D > 2.0, langD = D / B > 2.0;
+            auto zweiTeile = [&](double u, double v) {
+                switch (r.quadrant) {
+                    case 0: f.hx[0] = f.hx[1] = v / 2.0, f.hy[0] = f.hy[1] = u; break;
+                    case 2: f.hx[2] = f.hx[3] = v / 2.0, f.hy[2] = f.hy[3] = u; break;
+                    case 1: f.hx[1] = f.hx[2] = u, f.hy[1] = f.hy[2] = v / 2.0; break;
+                    default: f.hx[0] = f.hx[3] = u, f.hy[0] = f.hy[3] = v / 2.0; break;
+                }
+            };
+            auto einTeil = [&](double u, double v) {
+                const int q = r.quadrant & 3;
+                if (q <= 1)
+                    f.hx[q] = v, f.hy[q] = u;
+                else
+                    f.hx[q] = u, f.hy[q] = v;
+            };
+            auto wachse = [](double& e, double um) {
+                if (hatRand(e)) e += um;
+            };
+            switch (fall) {
+                case kFallRechteckInnen: {
+                    double xe = D, ye = B;
+                    if (langB)
+                        xe = 3.0 * d, ye = D;
+                    else if (langD)
+                        xe = 3.0 * d, ye = B;
+                    for (int p = 0; p < 4; ++p) f.hx[p] = xe / 2.0, f.hy[p] = ye / 2.0;
+                    break;
+                }
+                case kFallRechteckRandD:
+                case kFallRechteckRandB: {
+                    double u = dsb + d, v = dsd;
+                    if (langB)
+                        u = D, v = 3.0 * d;
+                    else if (langD)
+                        u = B, v = 3.0 * d;
+                    zweiTeile(u, v);
+                    if (fall == kFallRechteckRandD)
+                        wachse(ey[0], B), wachse(ey[2], B);
+                    else
+                        wachse(ex[1], D), wachse(ex[3], D);
+                    break;
+                }
+                case kFallRechteckEcke: {
+                    double u = dsb + d, v = dsd + d;
+                    if (langB)
+                        u = D, v = 3.0 * d;
+                    else if (langD)
+                        u = B, v = 3.0 * d;
+                    einTeil(u, v);
+                    wachse(ex[1], D), wachse(ex[3], D), wachse(ey[0], B), wachse(ey[2], B);
+                    break;
+                }
+                case kFallWandecke: einTeil(dsb + d, dsd + d); break;
+                case kFallWandende: wandTeile(f, fall, r.quadrant, dsb + d, dsd); break;
+                default: kreisOderPolygon(d); break;
+            }
+            break;
+        }
+        default: break;
+    }
+    if (r.Verstaerkung != 0 && f.art == kUmrissKreis) {
+        // A head's circles lie about the centre, measured from the face of the
+        // loaded area; a head the case does not allow leaves them at the centre.
+        f.r0 = rLast;
+        if (kopf && r.Fall == kFallRechteckInnen && f.aload > 0.0 && !sia) f.aload = B * D;
+    }
+    if (f.art == kUmrissTeile) {
+        bool benutzt = false;
+        for (int p = 0; p < 4; ++p) benutzt = benutzt || f.hx[p] != 0.0 || f.hy[p] != 0.0;
+        // No loaded area (a code without rules): a circle of radius a about the centre.
+        if (!benutzt) f.art = kUmrissKreis, f.r0 = 0.0, f.phi = 360.0;
+    }
+
+    const int kind = f.art;
+    double laenge = 0.0;
+    if (sia) {
+        baueUmriss(r, f, a, ex, ey, a0, alpha0, D, B);
+        if (kind == kUmrissTeile) {
+            schneideAnMittellinie(r, D, B);
+            if (a - a0 > 1.0) siaRaender(r, ex, ey);
+        }
+        RundschnittSIA(r, fall, r.quadrant, r.dsd, r.dsb, D, B);
+        laenge = RechneUkr(r, kind);
+    } else {
+        // EC2 6.4.2 (4), DIN 1045-1 10.5.2 (3): near a free edge the perimeter
+        // running to the edge is taken only where it is shorter than the basic one.
+        bool rand = false;
+        for (int i = 0; i < 4; ++i) rand = rand || hatRand(ex[i]) || hatRand(ey[i]);
+        if (rand && kind != kUmrissKreis) {
+            const double ohne[4] = {kKeinRand, kKeinRand, kKeinRand, kKeinRand};
+            Belastungsflaeche g = f;
+            if (kind == kUmrissPolygon) g.art = kUmrissKreis, g.phi = 360.0;
+            baueUmriss(r, g, a, ohne, ohne, a0, alpha0, D, B);
+            const double basis = RechneUkr(r, g.art);
+            baueUmriss(r, f, a, ex, ey, a0, alpha0, D, B);
+            laenge = RechneUkr(r, kind);
+            if (basis < laenge) {
+                baueUmriss(r, g, a, ohne, ohne, a0, alpha0, D, B);
+                laenge = basis;
+                f = g;
+            }
+        } else {
+            baueUmriss(r, f, a, ex, ey, a0, alpha0, D, B);
+            laenge = RechneUkr(r, kind);
+        }
+    }
+
+    // Openings: the part of the perimeter in their shadow.
+    const double bd = std::sqrt(B * D) / 2.0;
+    double verlust = sal * kPi / 180.0 * (bd + a);
+    if (sia && V != 0.0 && (fall == kFallRechteckInnen || fall == kFallKreisInnen) && r.AussparungAnzahl() > 0) {
+        const double bezug = fall == kFallKreisInnen ? D / 2.0 : a0;
+        if (a - bezug <= 1.0) {
+            for (int i = 0; i < r.AussparungAnzahl(); ++i) {
+                const double teil = r.SalAus[i] * kPi / 180.0 * (bd + a);
+                if (teil > 2.0 * d) verlust += teil - 2.0 * d;
+            }
+        }
+    }
+    double ergebnis = laenge - verlust;
+    if (ergebnis < 0.0) ergebnis = 0.01;
+    if (withAreas) {
+        // Acrit is the ring the perimeter encloses outside the loaded area, so
+        // that Aload + Acrit counts the area inside the perimeter once: the
+        // parts around a rectangle or a wall leave the loaded area out, a circle
+        // or the polygon around a circular column enclose it.
+        double ring = RechneFlaeche(r, f.art);
+        if (f.art != kUmrissTeile) {
+            const double anteil = f.art == kUmrissKreis ? std::min(f.phi, 360.0) / 360.0 : 1.0;
+            const double innen = f.aload > 0.0 ? f.aload : anteil * kPi * f.r0 * f.r0;
+            ring = std::max(0.0, ring - innen);
+        }
+        r.Acrit = ring;
+        r.Aload = f.aload;
+    }
+    return ergebnis;
+}
+
+void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf) {
+    // A circular column's shadows count from its radius (sqrt(B D)/2 with B = D).
+    const double B = PexaStuetzenBreite(r), D = r.Dicke.GetValue();
+    double tx = D / 2.0, ty = B / 2.0;
+    if (r.Fall == kFallWandecke || r.Fall == kFallWandende) ty = D;
+    const double d = r.dm;
+    const double bd = std::sqrt(B * D) / 2.0;
+    const double rrel = (r.Norm == kPexaDin1045 ? 1.5 : 6.0) * d + bd;
+    sal = 0.0, fehlf = 0.0;
+    for (double& s : r.SalAus) s = 0.0;
+    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
+        const double b = r.Baus[i].GetValue(), h = r.Daus[i].GetValue();
+        const double X = r.Xaus[i].GetValue(), Y = r.Yaus[i].GetValue();
+        double winkel = 0.0, flaeche = 0.0;
+        if (r.Typaus[i] == 0) {
+            const double x1 = X - b / 2.0, x2 = X + b / 2.0;
+            const double y1 = -Y - h / 2.0, y2 = h / 2.0 - Y;
+            const double mx = std::min(std::fabs(x1), std::fabs(x2)), my = std::min(std::fabs(y1), std::fabs(y2));
+            if (std::sqrt(mx * mx + my * my) < rrel) {
+                double xo[2] = {0, 0}, yo[2] = {0, 0};
+                winkel = OpeningShadowAngle(xo, yo, x1, y1, x2, y2, tx, ty);
+                flaeche = b * h;
+            }
+        } else {
+            const double ra = b / 2.0;
+            const double ax = std::fabs(X) - ra, ay = std::fabs(Y) - ra;
+            const double L = std::hypot(X, Y);
+            if (std::sqrt(ax * ax + ay * ay) < rrel && L > ra) {
+                // The part lost lies between the two tangents from the column
+                // centre to the opening (EC2 6.4.2 (3), Bild 6.14): 2 asin(r / L).
+                winkel = 2.0 * std::asin(ra / L) * 180.0 / kPi;
+                flaeche = kPi * ra * ra;
+            }
+        }
+        r.SalAus[i] = winkel;
+        sal += std::fabs(winkel);
+        fehlf += flaeche;
+    }
+    double fak = 2.0;
+    if (r.Norm == kPexaDin1045 || r.Norm == kPexaSia262) fak = 0.5;
+    if (r.Norm == kPexaDin1045_1) fak = 1.5;
+    slf = (fak * d + bd) * sal * kPi / 180.0;
+    r.Sal = sal;
+    r.Slf = slf;
+    r.Fehlf = fehlf;
+}
+
+void RundschnittEcke(PexaCalcRecord& r, int p, double hx, double hy, double a, const double ex[4],
+                     const double ey[4], double a0, double alpha0) {
+    const double dy = std::sin(rad(alpha0)) * (a - a0);
+    double x[7] = {0.0, 0.0, a, a, 0.0, -hx - dy, -hx};
+    double y[7] = {0.0, -hy, -hy - dy, 0.0, a, a, 0.0};
+    int art[7] = {0, 0, 0, 1, 0, 0, 0};
+    int aktiv[7] = {0, 0, 1, 1, 1, 0, 0};
+    if (r.Norm != kPexaSia262) {
+        constexpr int kEx[4] = {3, 1, 1, 3};
+        constexpr int kEy[4] = {0, 0, 2, 2};
+        const double e1 = ex[kEx[p]], e2 = ey[kEy[p]];
+        if (hatRand(e1) || hatRand(e2)) {
+            if (hatRand(e1)) {
+                x[2] = x[3] = e1;
+                aktiv[2] = 0;
+            }
+            if (hatRand(e2)) {
+                y[4] = y[5] = y[3] = e2;
+                aktiv[4] = 0;
+            }
+            art[3] = 0;
+            aktiv[3] = 0;
+            x[4] = x[3];
+        }
+    }
+    const int base = 10 * p;
+    for (int i = 0; i < 7; ++i) {
+        r.RsX[base + i] = kSignX[p] * x[i];
+        r.RsY[base + i] = kSignY[p] * y[i];
+        r.RsPktArt[base + i] = art[i];
+        r.RsPktAktiv[base + i] = aktiv[i];
+    }
+}
+
+void RundschnittKreis(PexaCalcRecord& r, int kind, double r0, double s, double a, int q, const double ex[4],
+                      const double ey[4], double a0, double alpha0) {
+    const double R = r0 + a;
+    const double dy = std::sin(rad(alpha0)) * (a - a0);
+    const double l = s + dy;
+    double x[5], y[5];
+    int art[5] = {0, 0, 0, 0, 0};
+    int aktiv[5] = {0, 0, 0, 0, 0};
+    // Straight pieces point in the local -y direction (and -x for a corner),
+    // which turn with the quadrant into world directions 3 + q and 2 + q.
+    const double randY = randInRichtung(ex, ey, 3 + q), randX = randInRichtung(ex, ey, 2 + q);
+    if (kind == 1) {
+        double ende = -l;
+        if (hatRand(randY) && l < randY + r0) ende = -(randY + r0);
+        const double px[5] = {R, R, 0.0, -R, -R}, py[5] = {ende, 0.0, R, 0.0, ende};
+        std::copy(px, px + 5, x), std::copy(py, py + 5, y);
+        art[1] = 1, art[2] = 2;
+        aktiv[0] = aktiv[1] = aktiv[2] = aktiv[3] = 1;
+    } else {
+        double endeY = -l, endeX = -l;
+        if (hatRand(randY) && l < randY + r0) endeY = -(randY + r0);
+        if (hatRand(randX) && l < randX + r0) endeX = -(randX + r0);
+        const double px[5] = {R, R, 0.0, endeX, endeX}, py[5] = {endeY, 0.0, R, R, endeY};
+        std::copy(px, px + 5, x), std::copy(py, py + 5, y);
+        art[1] = 1;
+        aktiv[0] = aktiv[1] = aktiv[2] = 1;
+    }
+    const double th = rad(q * 90.0);
+    const double c = std::round(std::cos(th)), sn = std::round(std::sin(th));
+    for (int i = 0; i < 5; ++i) {
+        r.RsX[i] = x[i] * c - y[i] * sn;
+        r.RsY[i] = y[i] * c + x[i] * sn;
+        r.RsPktArt[i] = art[i] > 0 ? (art[i] - 1 + q) % 4 + 1 : art[i];
+        r.RsPktAktiv[i] = aktiv[i];
+    }
+}
+
+void RundschnittSIA(PexaCalcRecord& r, int fall, int q, double dsd, double dsb, double D, double B) {
+    std::fill(std::begin(r.RsSiaX), std::end(r.RsSiaX), 0.0);
+    std::fill(std::begin(r.RsSiaY), std::end(r.RsSiaY), 0.0);
+    switch (fall) {
+        case kFallRechteckEcke:
+        case kFallWandecke:
+        case kFallRechteckRandD:
+        case kFallRechteckRandB:
+        case kFallWandende: {
+            const bool drei = fall == kFallRechteckEcke || fall == kFallWandecke;
+            const double px[4] = {0.0, -dsd, -dsd, 0.0}, py[4] = {0.0, 0.0, -dsb, -dsb};
+            const double dreiX[3] = {0.0, -dsd, 0.0}, dreiY[3] = {0.0, 0.0, -dsb};
+            const int n = drei ? 3 : 4;
+            const int p = q & 3;
+            for (int i = 0; i < n; ++i) {
+                const double xi = drei ? dreiX[i] : px[i], yi = drei ? dreiY[i] : py[i];
+                r.RsSiaX[i] = kSignX[p] * xi + kSignX[p] * D / 2.0;
+                r.RsSiaY[i] = kSignY[p] * yi + kSignY[p] * B / 2.0;
+            }
+            r.RsAnzSia = n;
+            break;
+        }
+        case kFallKreisRand:
+        case kFallKreisEcke: {
+            const double g = q * 90.0 + (fall == kFallKreisRand ? 90.0 : 45.0) - dsb / 2.0;
+            r.RsAnzSia = -1;
+            r.RsSiaX[0] = std::cos(rad(g));
+            r.RsSiaY[0] = std::sin(rad(g));
+            r.RsSiaX[1] = g;
+            r.RsSiaY[1] = g + dsb;
+            r.RsSiaX[2] = 1.0;
+            break;
+        }
+        default: r.RsAnzSia = 0; break;
+    }
+}
+
+double RechneLasteinleitung(PexaCalcRecord& r, double V, double& ared, double& dsd, double& dsb) {
+    const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
+    const int fall = r.FallRs;
+    double a0 = B * D;
+    if (PexaIstKreisstuetze(fall)) a0 = kPi * D * D / 4.0;
+    if (fall == kFallWandecke || fall == kFallWandende) a0 = D * D;
+    // SIA 262 4.3.3.2.?: the area needed to bring the load in at f_cd.
+    ared = V > 0.0 ? V * 10.0 / r.fcdGrenz : a0 / 4.0;
+    ared = std::min(ared, a0);
+    dsd = dsb = 0.0;
+    switch (fall) {
+        case kFallRechteckInnen:
+        case kFallRechteckRandD:
+            dsb = std::min(ared / D, B);
+            dsd = D;
+            break;
+        case kFallRechteckRandB:
+            dsd = std::min(ared / B, D);
+            dsb = B;
+            break;
+        case kFallRechteckEcke: {
+            const double s = std::sqrt(2.0 * ared);
+            if (B > s && D > s) dsd = dsb = s;
+            break;
+        }
+        case kFallKreisRand:
+        case kFallKreisEcke: {
+            int i = 1;
+            for (; i <= 3600; ++i) {
+                const double phi = i * kPi / 1800.0;
+                if ((phi - std::sin(phi)) * D * D / 8.0 > ared) break;
+            }
+            dsd = dsb = i / 10.0;
+            break;
+        }
+        case kFallWandecke:
+        case kFallWandende: dsd = dsb = std::sqrt(2.0 * ared); break;
+        default: break;
+    }
+    return a0;
+}
+
+double RechneUkr(const PexaCalcRecord& r, int kind) {
+    if (kind == kUmrissKreis) return (r.RsY[1] - r.RsX[1]) * kPi * r.RsY[3] / 180.0;
+    auto segment = [&](int i, double ox, double oy) {
+        if (!r.RsPktAktiv[i]) return 0.0;
+        if (r.RsPktArt[i] == 0) return std::hypot(r.RsX[i + 1] - r.RsX[i], r.RsY[i + 1] - r.RsY[i]);
+        if (r.RsPktArt[i] > 0) return kPi / 2.0 * std::hypot(r.RsX[i] - ox, r.RsY[i] - oy);
+        return 0.0;
+    };
+    double l = 0.0;
+    if (kind == kUmrissPolygon) {
+        for (int i = 0; i <= 4; ++i) l += segment(i, 0.0, 0.0);
+        return l;
+    }
+    for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p)
+        for (int i = 10 * p; i <= 10 * p + 6; ++i) l += segment(i, 0.0, 0.0);
+    return l;
+}
+
+double RechnePolygonflaeche(const PexaCalcRecord& r, int part, int n) {
+    const int base = 10 * part;
+    double a = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const int j = base + i, k = base + (i + 1) % n;
+        a += r.RsX[j] * r.RsY[k] - r.RsX[k] * r.RsY[j];
+    }
+    a = std::fabs(a) / 2.0;
+    for (int i = 0; i < n - 1; ++i) {
+        const int j = base + i;
+        if (r.RsPktArt[j] > 0) {
+            const double rr = std::hypot(r.RsX[j], r.RsY[j]);
+            a += (kPi / 4.0 - 0.5) * rr * rr;
+        }
+    }
+    return a;
+}
+
+double RechneFlaeche(const PexaCalcRecord& r, int kind) {
+    if (kind == kUmrissKreis) return (r.RsY[1] - r.RsX[1]) * kPi * r.RsY[3] * r.RsY[3] / 360.0;
+    if (kind == kUmrissPolygon) return RechnePolygonflaeche(r, 0, 5);
+    double a = 0.0;
+    for (int p = 0; p < std::min(r.RsAnzTeile, 4); ++p) a += RechnePolygonflaeche(r, p, 7);
+    return a;
+}
+
+double OpeningShadowAngle(double x[2], double y[2], double x1, double y1, double x2, double y2, double tolX,
+                          double tolY) {
+    const double cx[4] = {x1, x1, x2, x2}, cy[4] = {y1, y2, y1, y2};
+    bool nutzbar[4];
+    for (int i = 0; i < 4; ++i) nutzbar[i] = !(std::fabs(cx[i]) < tolX && std::fabs(cy[i]) < tolY);
+    double best = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            if (i == j || !nutzbar[i] || !nutzbar[j]) continue;
+            const double li = std::hypot(cx[i], cy[i]), lj = std::hypot(cx[j], cy[j]);
+            if (li <= 0.0 || lj <= 0.0) continue;
+            const double c = std::clamp((cx[i] * cx[j] + cy[i] * cy[j]) / (li * lj), -1.0, 1.0);
+            const double w = std::acos(c) * 180.0 / kPi;
+            if (w > best) {
+                best = w;
+                x[0] = cx[i], y[0] = cy[i], x[1] = cx[j], y[1] = cy[j];
+            }
+        }
+    }
+    return best;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Column geometry and punching perimeters: effective depths and column-head
+// zones, the outline of a perimeter at a distance from the loaded area by the
+// rules of the record's design code (circle or sector, parts around the
+// corners of a rectangle, polygon around a circular edge or corner column),
+// its length less what openings shadow, and the loaded and enclosed areas.
+// Axes: x along `Dicke`, y along `Breite` towards the side called "unten",
+// origin at the column centre; lengths in cm.
+#include "pexacalc/PexaCalcRecord.h"
+
+// Kinds of RechneUkr and RechneFlaeche.
+enum PexaUmrissArt { kUmrissKreis = 0, kUmrissPolygon = 1, kUmrissTeile = 2 };
+
+// Distance factor of the critical perimeter of a design code: 0.5 (DIN 1045,
+// SIA 262), 1.5 (DIN 1045-1), 2.0 (EC2 and its annexes); 0 for another code.
+double PexaKcrit(int norm);
+bool PexaIstEc2(int norm);
+
+// Column cases 4 to 6: a circular column, whose one size is its diameter `Dicke`.
+bool PexaIstKreisstuetze(int fall);
+// The column's `Breite` as the calculation takes it [cm]: a circular column's
+// diameter `Dicke`, whatever width the position still stores; `Breite` else.
+double PexaStuetzenBreite(const PexaCalcRecord& r);
+
+// Mean effective depth, distance factors and column-head zones from the input.
+void RechneDma(PexaCalcRecord& r);
+
+// Builds and stores the perimeter at k x dm from the loaded area (k <= 0: at
+// kcrit); V is the load of the load case (SIA 262 only). Returns its length
+// less the part openings shadow; with withAreas also writes Aload and Acrit.
+double RechneRundschnitt(PexaCalcRecord& r, double V, double k, int withAreas);
+
+// The openings near the column: their shadow angles and areas.
+void RechneAussparungen(PexaCalcRecord& r, double& sal, double& slf, double& fehlf);
+
+// Part p of a rectangular outline with half-widths hx, hy at distance a.
+void RundschnittEcke(PexaCalcRecord& r, int p, double hx, double hy, double a, const double ex[4],
+                     const double ey[4], double a0, double alpha0);
+// The polygon of a circular edge (kind 1) or corner (kind 2) column.
+void RundschnittKreis(PexaCalcRecord& r, int kind, double r0, double s, double a, int q, const double ex[4],
+                      const double ey[4], double a0, double alpha0);
+// SIA 262: the load-introduction outline for the sketch.
+void RundschnittSIA(PexaCalcRecord& r, int fall, int q, double dsd, double dsb, double D, double B);
+// SIA 262: reduced load-introduction area and dimensions; returns the gross column area A0 [cm²].
+double RechneLasteinleitung(PexaCalcRecord& r, double V, double& ared, double& dsd, double& dsb);
+
+double RechneUkr(const PexaCalcRecord& r, int kind);
+double RechneFlaeche(const PexaCalcRecord& r, int kind);
+// Area of the closed piece of n vertices starting at vertex 10 x part.
+double RechnePolygonflaeche(const PexaCalcRecord& r, int part, int n);
+
+// The largest angle [degrees] between two corners of the rectangle (x1, y1),
+// (x2, y2) seen from the origin, corners inside the tolerances left out; the
+// two corners go to x, y. 0 (outputs unchanged) with fewer than two corners.
+double OpeningShadowAngle(double x[2], double y[2], double x1, double y1, double x2, double y2, double tolX,
+                          double tolY);

@@ -1,0 +1,357 @@
+// Punching checks by DIN 1045-1 (10.5) and by the older DIN 1045 (22.5).
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/KernelHelpers.h"
+#include "kernel/MaterialWerte.h"
+#include "pexacalc/PexaNachweisHilfen.h"
+
+using namespace pexa_detail;
+
+namespace {
+
+// Minimum shear reinforcement ratio rho_w,min [per mille] of DIN 1045-1
+// Tab. 29 (doubled), in the order of the concrete list C12/15 .. C100/115.
+constexpr double kRhoWMin[15] = {1.02, 1.22, 1.40, 1.66, 1.86, 2.04, 2.24, 2.42,
+                                 2.62, 2.68, 2.82, 2.94, 3.08, 3.20, 3.32};
+
+double tabelleRhoW(int beton) { return kRhoWMin[std::clamp(beton, 0, 14)]; }
+
+// beta by column case (DIN 1045-1 10.5.3 (3), Bild 44).
+constexpr double kBeta1045_1[9] = {1.05, 1.4, 1.4, 1.5, 1.05, 1.4, 1.5, 1.2, 1.35};
+
+double u(PexaCalcRecord& r, double V, double k, int areas) { return RechneRundschnitt(r, V, k, areas); }
+
+}  // namespace
+
+int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
+    const double V = std::fabs(r.Ved[lf].GetValue());
+    BeginneNachweis(r);
+    r.AsErh = 0;
+    bool begrenzt = false;
+    if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
+    const double gc = HoleBetonWert(r.Norm, r.BetonID, kBetonGammaC, 1, 0, 1.0, 0);
+    const double c = 0.21 / gc;  // DIN 1045-1 (105): 0.14 eta1 kappa ... with gamma_c
+
+    const double u1 = u(r, V, 1.0, 1);
+    const double a1 = r.Aload + r.Acrit;
+    double ucrit = u(r, V, r.kcrit, 1);
+    r.ucrit = ucrit;
+    TiefeZurueck tiefe(r);
+    r.beta = Lasterhoehung(r, lf, kBeta1045_1);
+
+    int erhoehungen = 0;
+    for (;;) {
+        LeereReihen(r);
+        const double s = r.Pressung[lf].GetValue();
+        const double vEd1 = (V - s * (r.Aload + r.Acrit) * 0.00005) * r.beta;
+        const double vEd2 = (V - s * a1 * 0.0001) * r.beta;
+        double vEd = vEd1 / (ucrit / 100.0);
+        double f = 1.0;
+        bool nah = false;
+        if (std::fabs(s) > 0.000001 && vEd2 <= vEd1) {
+            // The perimeter at 1.0 d governs a base slab with ground pressure.
+            vEd = vEd2 / (u1 / 100.0);
+            f = std::max(1.2, u(r, V, 1.5, 0) / u1);
+            ucrit = u(r, V, 1.0, 1);
+            r.ucrit = ucrit;
+            tiefe.Setze(r.dm);
+            nah = true;
+        }
+        r.vEdL = vEd;
+        if (vEd > r.vEdMax) {
+            r.MassgLf = lf;
+            r.vEdMax = vEd;
+        }
+        r.vEd = vEd;
+        const double dm = r.dm;
+        r.kappa = std::min(2.0, 1.0 + std::sqrt(20.0 / dm));
+
+        const double cm = (r.cx.GetValue() + r.cy.GetValue()) / 2.0;
+        const double rx = (r.asx0 / 100.0) / (dm - r.cx.GetValue() + cm);
+        const double ry = (r.asy0 / 100.0) / (dm - r.cy.GetValue() + cm);
+        double rho = std::sqrt(rx * ry);
+        const double rmax = std::min(0.02, 0.5 * r.fcdGrenz / r.fyd);
+        if (rho > rmax) {
+            rho = rmax;
+            r.AsErh = 1;
+            begrenzt = true;
+        }
+        r.rhol = rho, r.rholx = rx, r.rholy = ry, r.rholMax = rmax;
+
+        // DIN 1045-1 (105): v_Rd,ct = 0.21/gamma_c kappa (100 rho f_ck)^(1/3) d.
+        const double vRdct = c * r.kappa * std::pow(100.0 * rho * r.fck, 0.333) * dm * 10.0;
+        const double vRdctG = c * r.kappa * std::pow(100.0 * rmax * r.fck, 0.333) * dm * 10.0;
+        const double fmax = r.IbTyp == 3 ? 1.9 : 1.5;
+        const double vRdmax = fmax * vRdct, vRdmaxG = fmax * vRdctG;
+        const double uu = nah ? u1 : ucrit;
+        auto speichere = [&] {
+            r.vRdc = vRdct * uu / 100.0 * f;
+            r.vRdmax = vRdmax * uu / 100.0 * f;
+            r.vEd = vEd * uu / 100.0;
+        };
+
+        if (vRdct * f >= vEd) {
+            speichere();
+            return 0;
+        }
+        const double grenze = std::max(vRdmax * f, vRdmaxG * f);
+        if (vEd > grenze) {
+            speichere();
+            PexaMessage(PexaFormat(
+                "Pe1045", "Achtung: vSd = %.2f kN/m > vRdmax(2%%) = %.2f kN/m (Abmessungen verändern)!", vEd, grenze));
+            return 0;
+        }
+
+        bool schubbewehrung = false;
+        if (r.IbTyp == 3) {
+            // Stud rails: the outer perimeter with kappa_a, then the rails.
+            r.vRdc = vRdct;
+            r.vRdmax = 1.9 * vRdct;
+            const double vEdS = r.beta * V;
+            double lw = 0.0, uj = 0.0, vEdA = 0.0, ka = 1.0;
+            int j = 1;
+            for (; j <= kPexaMaxSuchschritte; ++j) {
+                const double kj = 0.05 * j;
+                uj = u(r, V, kj, 0);
+                lw = kj * r.dm;
+                const double eta = 1.0 + 0.1 * (lw - r.dra * r.dm) / r.dm;
+                ka = std::min(1.0, std::max(0.714, 1.0 / eta));
+                vEdA = vEdS / (ka * uj / 100.0);
+                if (vRdct > vEdA) break;
+            }
+            if (j > kPexaMaxSuchschritte) {
+                MeldeSuchgrenze(lf);
+                return kPexaAbbruch;
+            }
+            r.AswReihe[9] = r.vEdReihe[9] = vEdA;
+            r.uReihe[9] = uj / 100.0;
+            r.lReihe[9] = lw;
+            r.lw = lw;
+            r.kappaA = ka;
+            r.vRdcta = ka * vRdct;
+            tiefe.Zurueck();
+            RechneDuebelleisten(r, vEdS, uu, uj, lw);
+            r.vRdc = vRdct * uu / 100.0 * f;
+            r.vRdmax = 1.9 * r.vRdc;
+            r.vEd = vEd * uu / 100.0;
+            return 0;
+        }
+        if (r.IbTyp == 1) {
+            schubbewehrung = true;
+        } else if (vEd > vRdctG && begrenzt) {
+            if (r.IbTyp == 2) {
+                schubbewehrung = true;
+            } else {
+                PexaMessage("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+                r.AnzReihen = -1;
+                // The maximum resistance as computed, so that the report states the
+                // failed raising and not an exceeded maximum.
+                speichere();
+                return 1;
+            }
+        }
+        if (!schubbewehrung) {
+            if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
+            continue;
+        }
+
+        // Shear reinforcement in the critical perimeter (DIN 1045-1 (107), (108)).
+        const double VEd = nah ? vEd2 : vEd1;
+        const double sina = SinAlpha(r.Sauf);
+        const double ks = std::min(1.0, std::max(0.7, 0.7 + 0.3 * (dm / 40.0 - 1.0)));
+        double asw = (vEd - vRdct) * uu * 0.1 / (ks * r.fyd);
+        const double rwmin = 0.5 * tabelleRhoW(r.BetonID);
+        double rw = 1000.0 * (asw * sina / (dm * uu));
+        r.rhowErf = rw;
+        if (rwmin > rw) {
+            asw = dm * uu * rwmin / sina * 0.001;
+            rw = rwmin;
+        }
+        r.Asw = asw;
+        r.rhow = rw;
+        r.rhowMin = rwmin;
+
+        // The outer perimeter beyond which none is needed (DIN 1045-1 (109)).
+        if (vRdct <= 0.0) {
+            PexaMessage(PexaFormat("Pe1045",
+                                   "Der Querkraftwiderstand ohne Schubbewehrung der Einwirkung %d ist 0: der äußere "
+                                   "Rundschnitt kann nicht bestimmt werden.",
+                                   lf + 1));
+            return kPexaAbbruch;
+        }
+        double lw = 0.0, uj = 0.0, vEdA = 0.0, ka = 1.0;
+        int j = 1;
+        for (; j <= kPexaMaxSuchschritte; ++j) {
+            const double kj = 0.05 * j;
+            uj = u(r, V, kj, 0);
+            lw = kj * r.dm;
+            ka = std::min(1.0, std::max(0.71, 1.0 - 0.29 * (lw - r.dra * r.dm) / (3.5 * r.dm)));
+            vEdA = VEd / (ka * uj / 100.0);
+            if (vRdct * f > vEdA) break;
+        }
+        if (j > kPexaMaxSuchschritte) {
+            MeldeSuchgrenze(lf);
+            return kPexaAbbruch;
+        }
+        r.AswReihe[9] = r.vEdReihe[9] = vEdA;
+        r.uReihe[9] = uj / 100.0;
+        r.lReihe[9] = lw;
+        r.lw = lw;
+        r.kappaA = ka;
+        r.vRdcta = ka * vRdct * f;
+
+        // Rows.
+        const double d = r.dm;
+        const double c1 = nah ? 0.3 : 0.5;
+        const Reihenplan plan = PlaneReihen(lw, c1, d);
+        if (!ReihenPassen(plan.reihen, lf)) return kPexaAbbruch;
+        r.AnzReihen = plan.reihen;
+        double letzterAbstand = 0.0;
+        for (int k = 0; k < plan.reihen; ++k) {
+            const bool fest = k == 1 && plan.festeZweite;
+            const double faktor = k == 0 ? c1 : fest ? c1 + 0.75 : c1 + k * plan.sw / d;
+            letzterAbstand = k == 0 ? c1 * d : fest ? 0.75 * d : plan.sw;
+            const double uk = u(r, V, faktor, 0);
+            const double vEdk = VEd / (uk / 100.0);
+            double aswk = 0.0;
+            if (k == 0)
+                aswk = (vEdk - vRdct) * uk * 0.1 / (r.Sauf == 2 ? ks * r.fyd : 1.3 * sina * r.fyd);
+            else if (fest)
+                aswk = 0.5 * tabelleRhoW(r.BetonID) * 0.6 * 0.75 * d * uk * 0.001;
+            else
+                aswk = (vEdk - vRdct) * uk * 0.1 / ((k == plan.reihen - 1 ? ka : ks) * r.fyd);
+            r.AswReihe[k] = aswk;
+            r.uReihe[k] = uk / 100.0;
+            r.vEdReihe[k] = vEdk;
+            r.lReihe[k] = faktor * r.dm;  // from the face, at the depth the row was built with
+            if (aswk < 0.0) break;
+        }
+        r.sw = letzterAbstand;
+        speichere();
+        return 0;
+    }
+}
+
+int PexaaNachweis(PexaCalcRecord& r, int lf) {
+    BeginneNachweis(r);
+    r.beta = r.Fall == kFallWandecke || r.Fall == kFallWandende ? 1.5 : 1.0;
+    const double V = std::fabs(r.Ved[lf].GetValue() * r.beta);
+    if (!BewehrungVorhanden(r, lf)) return kPexaAbbruch;
+    // DIN 1045 22.5.2: mu at most 25 beta_WN / beta_S and 1.5 %.
+    const double mumax = std::min(1.5, 25.0 * r.fcdGrenz / r.fyd);
+    r.rholMax = mumax;
+    // alpha_s of DIN 1045 Tab. 14 by the steel's yield strength.
+    const double betaS = r.fyd;
+    const double as = betaS <= 220.0 ? 1.0 : betaS <= 420.0 ? 1.3 : 1.4;
+    r.kappa1g = 1.3 * as * std::sqrt(mumax);
+    r.kappa2g = 0.45 * as * std::sqrt(mumax);
+    r.AsErh = 0;
+    r.kappa = 1.0;
+    bool begrenzt = false;
+    int erhoehungen = 0;
+
+    TiefeZurueck tiefe(r);
+    for (;;) {
+        LeereReihen(r);
+        const double uu = u(r, V, r.kcrit, 1);
+        r.ucrit = uu;
+        tiefe.Setze(r.dm);
+        r.vEdL = V / uu;
+        const double dm = r.dm;
+        double mu = 0.5 * (r.asx0 + r.asy0) / dm;
+        if (mu > mumax) {
+            mu = mumax;
+            r.AsErh = 1;
+            begrenzt = true;
+        }
+        r.rhol = mu;
+        // The column's area: a circular column's from its diameter.
+        const double B = r.Breite.GetValue(), D = r.Dicke.GetValue();
+        const bool kreis = r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke;
+        const double A = kreis || B <= 0.001 ? std::acos(-1.0) * D * D / 4.0 : B * D;
+        const double fehlf = r.Fehlf.GetValue();
+        if (fehlf > A / 4.0) PexaWarning(PexaText("Pe1045", "Deckendurchbrüche > 1/4*Stützenfläche"));
+        const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
+        r.fakTau = 1.0 + (innen ? 0.0 : 0.4) + 0.5 * fehlf / A;
+        const double tau = r.fakTau * std::fabs(r.vEdL / dm);
+        r.taur = tau;
+        r.kappa1 = 1.3 * as * std::sqrt(mu);
+        r.kappa2 = r.IbTyp == 3 ? std::min(1.0, 0.7 * as * std::sqrt(mu)) : 0.45 * as * std::sqrt(mu);
+        const double t1 = r.kappa1 * r.tau012;
+        r.vRdc = t1;
+        r.vRdmax = r.kappa2 * r.tau02;
+        const double t2g = r.kappa2g * r.tau02;
+        if (tau > r.vEdMax) {
+            r.MassgLf = lf;
+            r.vEdMax = tau;
+        }
+        r.vEd = tau;
+
+        if (t1 >= tau) return 0;
+        if (tau > t2g) {
+            // The limit the shear stress exceeds is the one at the largest ratio,
+            // with its kappa_2 so that the printed pair multiplies out.
+            r.vRdmax = t2g;
+            r.kappa2 = r.kappa2g;
+            PexaWarning(PexaFormat("Pe1045",
+                                   " tauR = %.2f MN/m² > tau2 = %.2f MN/m² (Abmessungen verändern)!", tau * 10.0,
+                                   t2g * 10.0));
+            return 0;
+        }
+        bool schub = r.IbTyp == 1;
+        if (r.IbTyp == 0 || r.IbTyp == 2) {
+            if (begrenzt) {
+                PexaWarning(PexaText("Pe1045", "nur Erhöhung der Längsbewehrung reicht nicht aus"));
+                if (r.IbTyp == 0) {
+                    r.AnzReihen = -1;
+                    return 1;
+                }
+                schub = true;
+            } else {
+                if (!Erhoehe(r, erhoehungen, lf)) return kPexaAbbruch;
+                continue;
+            }
+        }
+        double sw = 0.0;
+        if (schub) {
+            // DIN 1045 22.5.2.2: the shear reinforcement carries 0.75 max Q_r
+            // (here with the factor of tau) at the service-load steel stress
+            // beta_S / 1.75 of 17.5.5; 0.1 turns MN/m² into kN/cm².
+            const double sina = SinAlpha(r.Sauf);
+            const double qr = tau * uu * dm;  // kN
+            r.Asw = 0.75 * qr / (sina * PexaStahlspannung1045(r) * 0.1);
+            sw = r.Sauf == 2 ? 0.75 * dm : dm;
+        }
+        // The outer zone where t1 suffices.
+        if (t1 <= 0.0) {
+            PexaMessage(PexaFormat("Pe1045",
+                                   "Der Querkraftwiderstand ohne Schubbewehrung der Einwirkung %d ist 0: der äußere "
+                                   "Rundschnitt kann nicht bestimmt werden.",
+                                   lf + 1));
+            return kPexaAbbruch;
+        }
+        const double v2 = r.fakTau * V;
+        double kj = 0.0, uj = 0.0, ta = 0.0;
+        int j = 1;
+        for (; j <= kPexaMaxSuchschritte; ++j) {
+            kj = 0.05 * j;
+            uj = u(r, V, kj, 0);
+            ta = v2 / (r.dm * uj);
+            if (t1 > ta) break;
+        }
+        if (j > kPexaMaxSuchschritte) {
+            MeldeSuchgrenze(lf);
+            return kPexaAbbruch;
+        }
+        r.AswReihe[9] = r.vEdReihe[9] = ta;
+        r.uReihe[9] = uj / 100.0;
+        r.lReihe[9] = kj * r.dm;
+        if (schub) {
+            r.sw = sw;
+            r.lw = kj * r.dm;
+            r.AnzReihen = RoundToInt(kj * r.dm / sw);
+        }
+        return 0;
+    }
+}

@@ -1,0 +1,130 @@
+#pragma once
+// Pieces the checks of every design code share.
+#include <algorithm>
+#include <cmath>
+
+#include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaGeometry.h"
+#include "pexacalc/PexaText.h"
+
+namespace pexa_detail {
+
+inline void LeereReihen(PexaCalcRecord& r) {
+    std::fill(std::begin(r.AswReihe), std::end(r.AswReihe), 0.0);
+    std::fill(std::begin(r.uReihe), std::end(r.uReihe), 0.0);
+    std::fill(std::begin(r.vEdReihe), std::end(r.vEdReihe), 0.0);
+    std::fill(std::begin(r.lReihe), std::end(r.lReihe), 0.0);
+}
+
+// Every check starts from cleared per-load-case results, so that what the
+// governing load case does not compute is 0 and not a value of another one.
+inline void BeginneNachweis(PexaCalcRecord& r) {
+    LeereReihen(r);
+    r.AnzReihen = 0;
+    r.Asw = r.rhow = r.rhowMin = r.lw = r.sw = r.kappaA = r.vRdcta = r.u0 = r.vEd0 = 0.0;
+    r.taur = r.fakTau = r.kappa1 = r.kappa2 = 0.0;
+    std::fill(std::begin(r.nic), std::end(r.nic), 0);
+    std::fill(std::begin(r.nDges), std::end(r.nDges), 0);
+    r.ls = r.ua = r.lEinbau = 0.0;
+    r.nLeisten = r.nC = r.nD = 0;
+}
+
+// Puts back, when the check ends, the depth its critical perimeter was built
+// with: the perimeters searched after it leave theirs in the record, and the
+// report prints the depth of the perimeter it names.
+class TiefeZurueck {
+public:
+    explicit TiefeZurueck(PexaCalcRecord& r) : m_r(r), m_dm(r.dm) {}
+    ~TiefeZurueck() { m_r.dm = m_dm; }
+    TiefeZurueck(const TiefeZurueck&) = delete;
+    TiefeZurueck& operator=(const TiefeZurueck&) = delete;
+    void Setze(double dm) { m_dm = dm; }
+    void Zurueck() const { m_r.dm = m_dm; }
+
+private:
+    PexaCalcRecord& m_r;
+    double m_dm;
+};
+
+// sin and cos of the bend-up angle by `Sauf`: 45°, 60°, vertical stirrups.
+inline double SinAlpha(int sauf) { return sauf == 0 ? 0.707 : sauf == 1 ? 0.866 : 1.0; }
+inline double CosAlpha(int sauf) { return sauf == 0 ? 0.707 : sauf == 1 ? 0.5 : 0.0; }
+
+// Refuses longitudinal reinforcement that gives no ratio: raising it never
+// ends and the resistance without shear reinforcement would be 0.
+inline bool BewehrungVorhanden(const PexaCalcRecord& r, int lf) {
+    if (r.asx0 > 0.0 && r.asy0 > 0.0) return true;
+    PexaMessage(PexaFormat("Pe1045",
+                           "Die Längsbewehrung as,x = %.2f, as,y = %.2f cm²/m der Einwirkung %d ergibt keinen "
+                           "Bewehrungsgrad: der Durchstanznachweis ist so nicht möglich.",
+                           r.asx0, r.asy0, lf + 1));
+    return false;
+}
+
+// One raising of the longitudinal bars by 0.5 %; false (with the message)
+// once the bound is reached.
+inline bool Erhoehe(PexaCalcRecord& r, int& anzahl, int lf) {
+    if (++anzahl > kPexaMaxErhoehungen) {
+        PexaMessage(PexaFormat("Pe1045",
+                               "Die Längsbewehrung der Einwirkung %d wurde %d-mal um 0,5 %% erhöht, ohne dass der "
+                               "Nachweis erbracht oder der Grenzbewehrungsgrad erreicht wurde: die Berechnung wird "
+                               "abgebrochen.",
+                               lf + 1, kPexaMaxErhoehungen));
+        return false;
+    }
+    r.asx0 *= 1.005;
+    r.asy0 *= 1.005;
+    r.AsErh = 1;
+    return true;
+}
+
+inline void MeldeSuchgrenze(int lf) {
+    PexaMessage(PexaFormat("Pe1045",
+                           "Der äußere Rundschnitt der Einwirkung %d liegt weiter als %d d von der Stütze entfernt: "
+                           "die Berechnung wird abgebrochen.",
+                           lf + 1, kPexaMaxSuchschritte / 20));
+}
+
+// The rows of shear reinforcement between the column and the outer perimeter
+// at lw: a first row at c1 x dm when lw exceeds it, then m rows at the
+// spacing sw, or one fixed second row.
+struct Reihenplan {
+    bool erste = false;
+    bool festeZweite = false;
+    int m = 0;
+    int reihen = 0;
+    double sw = 0.0;
+};
+
+inline Reihenplan PlaneReihen(double lw, double c1, double dm) {
+    Reihenplan p;
+    p.erste = lw > c1 * dm;
+    const double rest = p.erste ? lw - c1 * dm : lw;
+    if (rest > 1.5 * dm) {
+        p.m = static_cast<int>((rest - 1.5 * dm) / (0.75 * dm)) + 1;
+        p.sw = p.m > 1 ? (rest - 1.5 * dm) / p.m : 0.75 * dm;
+    } else {
+        p.m = 1;
+        p.festeZweite = true;
+    }
+    p.reihen = (p.erste ? 1 : 0) + p.m;
+    return p;
+}
+
+inline bool ReihenPassen(int reihen, int lf) {
+    if (reihen <= kPexaMaxSchubreihen) return true;
+    PexaMessage(PexaFormat("Pe1045",
+                           "Die Schubbewehrung der Einwirkung %d bräuchte %d Reihen; mehr als %d Reihen werden nicht "
+                           "ausgelegt (Abmessungen verändern).",
+                           lf + 1, reihen, kPexaMaxSchubreihen));
+    return false;
+}
+
+// Load increase factor from `fakt` of the load case, or the table value of the case.
+inline double Lasterhoehung(const PexaCalcRecord& r, int lf, const double tabelle[9]) {
+    const double fakt = r.fakt[lf].GetValue();
+    if (std::fabs(fakt) > 0.001) return 1.0 + fakt / 100.0;
+    return r.Fall >= 0 && r.Fall <= 8 ? tabelle[r.Fall] : 1.0;
+}
+
+}  // namespace pexa_detail

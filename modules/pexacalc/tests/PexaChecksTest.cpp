@@ -1,0 +1,401 @@
+// The checks of every design code against the test's own evaluator of the
+// codes' rules: the design shear, both resistances, beta, k, the ratio and
+// its raising, the shear reinforcement and its rows, the outer perimeter and
+// the stud rails, over a table of column cases, codes and reinforcement kinds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "PexaEvaluator.h"
+#include "PexaCalcTestSupport.h"
+#include "pexacalc/PexaCalc.h"
+#include "win/msgbox.h"
+
+using pexa_eval::Case;
+using pexa_eval::PerimeterFn;
+using pexa_eval::Result;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// What a row is meant to reach, so a change of numbers cannot quietly move it
+// into another branch.
+enum class Expect { NoShear, Shear, Raised, Capped, Exceeded, Studs };
+
+struct Row {
+    const char* name;
+    Case c;
+    int lage;
+    std::function<PerimeterFn(const Case&)> perimeter;
+    Expect expect;
+    double rd = 0, rb = 0;  // edge distances
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+Case make(int norm, int fall, int ibTyp, double V, std::function<void(Case&)> edit = {}) {
+    Case c;
+    c.norm = norm, c.fall = fall, c.ibTyp = ibTyp, c.V = V;
+    c.beton = pexa_test::ConcreteIndex(norm);
+    c.h = 25, c.cx = 4, c.cy = 5, c.B = 40, c.D = 40, c.asx = 12, c.asy = 12;
+    if (norm == 0) c.sauf = 0;
+    if (fall >= 4 && fall <= 6) c.B = c.D;
+    if (edit) edit(c);
+    return c;
+}
+
+std::function<PerimeterFn(const Case&)> edgeX(double e) { return pexa_test::EdgeAcrossX(e); }
+
+// Corner column with edges at -x (Rd) and -y (Rb) (case 3, Lage 0).
+std::function<PerimeterFn(const Case&)> corner(double rd, double rb) {
+    return [rd, rb](const Case& c) -> PerimeterFn {
+        return [c, rd, rb](double k) {
+            const double a = k * c.d();
+            pexa_eval::Perimeter p;
+            p.u = std::min(c.B + c.D + kPi * a / 2 + rd + rb, 2 * (c.B + c.D) + 2 * kPi * a);
+            return p;
+        };
+    };
+}
+
+// Circular edge column (case 5, Lage 2: edge on -y at Rb): a half ring and
+// two straight pieces of length max(s, Rb + r0), s = D/2 (d for SIA).
+std::function<PerimeterFn(const Case&)> circleEdge(double rb) {
+    return [rb](const Case& c) -> PerimeterFn {
+        return [c, rb](double k) {
+            const double r0 = c.D / 2, R = r0 + k * c.d();
+            const double piece = std::max(c.D / 2, rb + r0);
+            pexa_eval::Perimeter p;
+            p.u = std::min(2 * piece + kPi * R, 2 * kPi * R);
+            return p;
+        };
+    };
+}
+
+// Wall end (case 8): two parts around the end of the wall, w by code.
+PerimeterFn wallEnd(const Case& c) {
+    return [c](double k) {
+        const double a = k * c.d(), D = c.D, d = c.d();
+        const double w = c.norm == 1 || c.norm == 11 ? std::min(D, 1.4 * d) : std::min(2 * D, 2.8 * d);
+        pexa_eval::Perimeter p;
+        p.u = 2 * w + D + kPi * a;
+        return p;
+    };
+}
+
+// Wall corner (case 7): one part, w by code.
+PerimeterFn wallCorner(const Case& c) {
+    return [c](double k) {
+        const double a = k * c.d(), D = c.D, d = c.d();
+        const double w = c.norm == 1 || c.norm == 11 ? std::max(std::min(2 * D, 1.4 * d), std::min(D, 2.8 * d))
+                                                     : std::min(2 * D, 2.8 * d);
+        pexa_eval::Perimeter p;
+        p.u = 2 * w + kPi * a / 2;
+        return p;
+    };
+}
+
+// SIA 262, inner rectangle: the pieces along the sides change by
+// sin 30° (a - 0.5 d) at each of their eight ends; outside the critical
+// perimeter the widened pieces of neighbouring corners meet at the column's
+// centre lines and are cut there, so only a shortening remains.
+PerimeterFn siaRectangle(const Case& c) {
+    return [c](double k) {
+        const double a = k * c.d(), dy = 0.5 * (a - 0.5 * c.d());
+        pexa_eval::Perimeter p;
+        p.u = 2 * (c.B + c.D) + 2 * kPi * a + 8 * std::min(0.0, dy);
+        return p;
+    };
+}
+
+// DIN 1045, rectangle with sides within 1 : 1.5: circle of 1.13 sqrt(B D).
+PerimeterFn din1045Circle(const Case& c) {
+    return [c](double k) {
+        const double R = 1.13 * std::sqrt(c.B * c.D) / 2 + k * c.d();
+        pexa_eval::Perimeter p;
+        p.u = 2 * kPi * R;
+        return p;
+    };
+}
+
+// A circular opening of radius ro at (X, Y) in the shadow of an inner
+// rectangle: the length lost lies between the tangents from the column centre,
+// the angle 2 asin(ro / sqrt(X² + Y²)) (EN 1992-1-1 Fig. 6.14), times
+// (sqrt(B D) / 2 + a).
+std::function<PerimeterFn(const Case&)> rectangleWithOpening(double ro, double X, double Y) {
+    return [ro, X, Y](const Case& c) -> PerimeterFn {
+        return [c, ro, X, Y](double k) {
+            pexa_eval::Perimeter p = pexa_test::InnerRectangle(c)(k);
+            const double a = k * c.d();
+            const double angle = 2 * std::asin(ro / std::sqrt(X * X + Y * Y));
+            p.u -= angle * (std::sqrt(c.B * c.D) / 2 + a);
+            return p;
+        };
+    };
+}
+
+// Steep heads 20 cm high reaching 20 cm beyond the column (c hs > lsx) act
+// as an enlarged column: DIN 1045-1 (c = 1.5) on a circular column of 40 has
+// the head's radius 20 + 20 = 40 cm and ra = 1.5 d + 40; EC2 (c = 2) on a
+// 40 x 40 column 0.56 sqrt(80 x 80) = 44.8 cm and ra = 2 d + 44.8. The circles
+// about the centre count their distance k d from that face, the rows too.
+double headRadius(const Case& c) { return c.norm == 1 ? 40.0 : 0.56 * 80; }
+PerimeterFn headCircle(const Case& c) {
+    return [c](double k) {
+        pexa_eval::Perimeter p;
+        p.u = 2 * kPi * (headRadius(c) + k * c.d());
+        return p;
+    };
+}
+
+Case withHead(Case c) {
+    c.kcrit = c.dra = c.norm == 1 ? 1.5 : 2.0;
+    return c;
+}
+
+PerimeterFn rect(const Case& c) { return pexa_test::InnerRectangle(c); }
+PerimeterFn circle(const Case& c) { return pexa_test::InnerCircle(c); }
+
+using pexa_test::ExpectNear;
+Result evaluate(const Case& c, const PerimeterFn& u, const pexa_eval::Material& m) {
+    return pexa_test::EvaluateByCode(c, u, m);
+}
+
+const Row kRows[] = {
+    // DIN 1045-1
+    {"DIN 1045-1 inner, no shear reinforcement", make(1, 0, 1, 300), 0, rect, Expect::NoShear},
+    {"DIN 1045-1 inner, shear reinforcement", make(1, 0, 1, 650), 0, rect, Expect::Shear},
+    {"DIN 1045-1 inner, vertical stirrups", make(1, 0, 1, 650, [](Case& c) { c.sauf = 2; }), 0, rect, Expect::Shear},
+    {"DIN 1045-1 inner, 60 degree bars", make(1, 0, 1, 600, [](Case& c) { c.sauf = 1; }), 0, rect, Expect::Shear},
+    {"DIN 1045-1 inner, raising suffices", make(1, 0, 0, 470, [](Case& c) { c.asx = c.asy = 8; }), 0, rect,
+     Expect::Raised},
+    {"DIN 1045-1 inner, raising alone not enough", make(1, 0, 0, 900), 0, rect, Expect::Capped},
+    {"DIN 1045-1 inner, raising then shear", make(1, 0, 2, 900), 0, rect, Expect::Shear},
+    {"DIN 1045-1 inner, capacity exceeded", make(1, 0, 1, 1200), 0, rect, Expect::Exceeded},
+    {"DIN 1045-1 inner, load increase 10 %", make(1, 0, 1, 600, [](Case& c) { c.fakt = 10; }), 0, rect,
+     Expect::Shear},
+    {"DIN 1045-1 edge across x", make(1, 2, 1, 330), 1, edgeX(10), Expect::Shear, 10, 0},
+    {"DIN 1045-1 corner", make(1, 3, 1, 180), 0, corner(5, 8), Expect::Shear, 5, 8},
+    {"DIN 1045-1 circular inner", make(1, 4, 1, 550), 0, circle, Expect::Shear},
+    {"DIN 1045-1 circular edge", make(1, 5, 1, 300), 2, circleEdge(15), Expect::Shear, 0, 15},
+    {"DIN 1045-1 wall end", make(1, 8, 1, 280, [](Case& c) { c.D = 25; }), 3, wallEnd, Expect::Shear},
+    {"DIN 1045-1 wall corner", make(1, 7, 1, 170, [](Case& c) { c.D = 25; }), 3, wallCorner, Expect::Shear},
+    {"DIN 1045-1 base slab", make(1, 0, 1, 1500, [](Case& c) { c.s = 150, c.h = 40, c.asx = c.asy = 20; }), 0, rect,
+     Expect::Shear},
+    {"DIN 1045-1 stud rails", make(1, 0, 3, 700), 0, rect, Expect::Studs},
+    {"DIN 1045-1 stud rails, long zone", make(1, 0, 3, 850, [](Case& c) { c.bdur = 1; }), 0, rect, Expect::Studs},
+    {"DIN 1045-1 circular column with a head", withHead(make(1, 4, 1, 900)), 0, headCircle, Expect::Shear},
+    {"DIN 1045-1 stud rails with a head", withHead(make(1, 4, 3, 1000)), 0, headCircle, Expect::Studs},
+    // DIN 1045
+    {"DIN 1045 inner", make(0, 0, 1, 330), 0, din1045Circle, Expect::Shear},
+    {"DIN 1045 inner, no shear reinforcement", make(0, 0, 1, 150), 0, din1045Circle, Expect::NoShear},
+    {"DIN 1045 inner, raising", make(0, 0, 0, 260, [](Case& c) { c.asx = c.asy = 8; }), 0, din1045Circle,
+     Expect::Raised},
+    // tau_R = 480 / (206.40 20.5) = 1.134 MN/m² above tau_1 at the cap 25 beta_WN / beta_S =
+    // 1.4881 %: 1.3 1.3 sqrt(1.4881) 0.5 = 1.031 MN/m² (DIN 1045 22.5.1.1).
+    {"DIN 1045 inner, capped", make(0, 0, 0, 480), 0, din1045Circle, Expect::Capped},
+    {"DIN 1045 inner, exceeded", make(0, 0, 1, 900), 0, din1045Circle, Expect::Exceeded},
+    // DIN 1045 lays out no rails: only the outer zone.
+    {"DIN 1045 stud rails", make(0, 0, 3, 350), 0, din1045Circle, Expect::Shear},
+    // EC2, recommended values
+    {"EC2 inner, no shear reinforcement", make(2, 0, 1, 280), 0, rect, Expect::NoShear},
+    {"EC2 inner, shear reinforcement", make(2, 0, 1, 550), 0, rect, Expect::Shear},
+    {"EC2 inner, 45 degree bars", make(2, 0, 1, 550, [](Case& c) { c.sauf = 0; }), 0, rect, Expect::Shear},
+    {"EC2 inner, raising suffices", make(2, 0, 0, 500, [](Case& c) { c.asx = c.asy = 8; }), 0, rect,
+     Expect::Raised},
+    {"EC2 inner, raising alone not enough", make(2, 0, 0, 800), 0, rect, Expect::Capped},
+    {"EC2 inner, raising then shear", make(2, 0, 2, 800), 0, rect, Expect::Shear},
+    {"EC2 inner, column face exceeded", make(2, 0, 1, 1600), 0, rect, Expect::Exceeded},
+    {"EC2 circular inner", make(2, 4, 1, 450), 0, circle, Expect::Shear},
+    {"EC2 edge across x", make(2, 2, 1, 330), 1, edgeX(0), Expect::Shear},
+    {"EC2 wall end", make(2, 8, 1, 300, [](Case& c) { c.D = 25; }), 3, wallEnd, Expect::Shear},
+    {"EC2 opening", make(2, 0, 1, 500), 0, rectangleWithOpening(10, 60, 30), Expect::Shear},
+    {"EC2 column with a head", withHead(make(2, 0, 1, 900)), 0, headCircle, Expect::Shear},
+    {"EC2 base slab, searched distance", make(2, 0, 1, 2700, [](Case& c) { c.s = 200, c.h = 50, c.asx = c.asy = 25; }),
+     0, rect, Expect::Shear},
+    // German annex
+    {"EC2 NA (DE) inner, small column", make(11, 0, 1, 420, [](Case& c) { c.B = c.D = 20; }), 0, rect, Expect::Shear},
+    {"EC2 NA (DE) inner", make(11, 0, 1, 550), 0, rect, Expect::Shear},
+    {"EC2 NA (DE) raising then shear", make(11, 0, 2, 800), 0, rect, Expect::Shear},
+    {"EC2 NA (DE) wall corner", make(11, 7, 1, 150, [](Case& c) { c.D = 25; }), 3, wallCorner, Expect::Shear},
+    {"EC2 NA (DE) base slab near the edge",
+     make(11, 0, 1, 2000, [](Case& c) { c.s = 200, c.h = 50, c.asx = c.asy = 25, c.alimD = 1.6; }), 0, rect,
+     Expect::Shear},
+    {"EC2 NA (DE) base slab far from the edge",
+     make(11, 0, 1, 2400, [](Case& c) { c.s = 200, c.h = 50, c.asx = c.asy = 25, c.alimD = 10; }), 0, rect,
+     Expect::Shear},
+    // French and British annexes
+    {"EC2 NA (F) inner", make(12, 0, 1, 500), 0, rect, Expect::Shear},
+    {"EC2 NA (F) ground pressure below 1 kN/m²", make(12, 0, 1, 500, [](Case& c) { c.s = 0.5; }), 0, rect,
+     Expect::Shear},
+    {"EC2 NA (GB) inner, raising then shear", make(13, 0, 2, 800), 0, rect, Expect::Shear},
+    {"EC2 NA (GB) circular", make(13, 4, 1, 450), 0, circle, Expect::Shear},
+    // SIA 262
+    {"SIA 262 inner, shear reinforcement", make(3, 0, 1, 650), 0, siaRectangle, Expect::Shear},
+    {"SIA 262 inner, no shear reinforcement", make(3, 0, 1, 250), 0, siaRectangle, Expect::NoShear},
+    {"SIA 262 inner, raising", make(3, 0, 0, 550, [](Case& c) { c.asx = c.asy = 6; }), 0, siaRectangle,
+     Expect::Raised},
+    {"SIA 262 inner, capped", make(3, 0, 0, 900, [](Case& c) { c.asx = c.asy = 20; }), 0, siaRectangle, Expect::Capped},
+    {"SIA 262 inner, exceeded", make(3, 0, 1, 900), 0, siaRectangle, Expect::Exceeded},
+    {"SIA 262 stud rails", make(3, 0, 3, 650), 0, siaRectangle, Expect::Studs},
+};
+
+class PexaChecks : public ::testing::TestWithParam<Row> {
+protected:
+    void SetUp() override { win::test::ResetMessageBoxes(); }
+};
+
+}  // namespace
+
+TEST_P(PexaChecks, AgreeWithTheEvaluator) {
+    const Row& row = GetParam();
+    Case c = row.c;
+    // The minimum moments the driver derives (SIA 262's k_r uses them).
+    const double v = std::fabs(c.V);
+    if (c.fall == 0 || c.fall == 4) c.msxO = 0.125 * v, c.msyO = 0.125 * v;
+
+    PexaCalcRecord r;
+    pexa_test::SetUpRecord(r, c, row.lage);
+    r.Rd = row.rd;
+    r.Rb = row.rb;
+    if (c.kcrit > 0) {
+        r.Verstaerkung = 1;
+        r.KopfHoehe = 20.0;
+        r.KopfBreite = 20.0;
+        r.KopfDicke = 20.0;
+    }
+    if (std::string(row.name) == "EC2 opening") {
+        r.AnzAus = 1;
+        r.Typaus[0] = 1;
+        r.Baus[0] = 20.0;
+        r.Xaus[0] = 60.0;
+        r.Yaus[0] = 30.0;
+    }
+    if (c.norm == 11 && c.s > 1.0) {
+        // alim = (lx - b) / 2 in m; lx chosen so that alim / d is the case's value.
+        r.Lx = c.alimD * c.d() / 100.0 * 2.0 + c.B / 100.0;
+        r.Ly = r.Lx.GetValue();
+    }
+    ASSERT_EQ(RechneDurchstanzen(r), 0) << row.name;
+    const Result e = evaluate(c, row.perimeter(c), pexa_test::MaterialOf(c.norm));
+
+    SCOPED_TRACE(row.name);
+    if (std::getenv("PEXA_SHOW"))
+        std::printf("%-45s vEd %10.3f vRdc %10.3f vRdmax %10.3f AsErh %d Reihen %d Asw %.3f\n", row.name, r.vEd, r.vRdc,
+                    r.vRdmax, r.AsErh, r.AnzReihen, r.Asw);
+    ExpectNear("beta", r.beta, e.beta);
+    ExpectNear("ucrit", r.ucrit, e.ucrit);
+    ExpectNear("vEd", r.vEd, e.vEd);
+    ExpectNear("vRdc", r.vRdc, e.vRdc);
+    ExpectNear("vRdmax", r.vRdmax, e.vRdmax);
+    ExpectNear("rhol", r.rhol, e.rhol);
+    ExpectNear("asx0", r.asx0, e.asx0);
+    ExpectNear("asy0", r.asy0, e.asy0);
+    if (c.norm != 0) ExpectNear("kappa", r.kappa, e.kappa);
+    EXPECT_EQ(r.AsErh, e.asErh);
+    EXPECT_EQ(r.AnzReihen, e.anzReihen);
+    ExpectNear("Asw", r.Asw, e.Asw);
+    // Rows whose hand perimeter gives no areas leave the ratio of the shear reinforcement out.
+    if (row.perimeter(c)(2.0).acrit > 0.0) {
+        ExpectNear("rhow", r.rhow, e.rhow);
+        ExpectNear("rhowMin", r.rhowMin, e.rhowMin);
+    }
+    ExpectNear("lw", r.lw, e.lw);
+    ExpectNear("sw", r.sw, e.sw);
+    ExpectNear("u0", r.u0, e.u0);
+    ExpectNear("vEd0", r.vEd0, e.vEd0);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        ExpectNear("AswReihe", r.AswReihe[i], e.AswReihe[i]);
+        ExpectNear("uReihe", r.uReihe[i], e.uReihe[i]);
+        ExpectNear("vEdReihe", r.vEdReihe[i], e.vEdReihe[i]);
+        ExpectNear("lReihe", r.lReihe[i], e.lReihe[i]);
+    }
+    if (c.norm == 1 && row.expect == Expect::Shear) ExpectNear("vRdcta", r.vRdcta, e.vRdcta);
+    if (row.expect == Expect::Studs) {
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.nic[k], e.nic[k]) << "diameter " << k;
+        EXPECT_EQ(r.nLeisten, e.nLeisten);
+        EXPECT_EQ(r.nD, e.nD);
+        EXPECT_EQ(r.Bolbild, e.bolbild);
+        ExpectNear("lEinbau", r.lEinbau, e.lEinbau);
+        ExpectNear("ls", r.ls, e.ls);
+    }
+
+    // The branch the row is meant to reach.
+    switch (row.expect) {
+        case Expect::NoShear:
+            EXPECT_GE(r.vRdc, r.vEd);
+            EXPECT_EQ(r.AsErh, 0);
+            break;
+        case Expect::Shear:
+            EXPECT_GT(r.vEd, r.vRdc);
+            EXPECT_GT(r.vRdmax, r.vEd);
+            if (c.ibTyp != 3) EXPECT_GT(r.Asw, 0.0);
+            EXPECT_GT(r.uReihe[9], 0.0);
+            break;
+        case Expect::Raised:
+            EXPECT_EQ(r.AsErh, 1);
+            EXPECT_GT(r.asx0, c.asx);
+            EXPECT_GE(r.vRdc, r.vEd);
+            break;
+        case Expect::Capped: EXPECT_EQ(r.AnzReihen, -1); break;
+        case Expect::Exceeded:
+            EXPECT_GT(r.vEd, r.vRdc);
+            EXPECT_EQ(r.Asw, 0.0);
+            EXPECT_EQ(r.AnzReihen, 0);
+            break;
+        case Expect::Studs:
+            EXPECT_GT(r.vEd, r.vRdc);
+            EXPECT_GT(r.nic[c.bdur], 0);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PexaChecks, ::testing::ValuesIn(kRows), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+// The evaluator itself against values worked by hand (the same cases as the
+// module's hand tests), so that it is not a copy of the module's code:
+// EN 1992-1-1 6.4.5 (3) for a 20 x 20 column, d = 30 cm, C20/25, 870 kN:
+// u0 = 80 cm, v_Ed,0 = 1.15 870 / 0.24 = 4168.75 > v_Rd,max = 0.4 0.6 0.92 13.33 = 2944 kN/m²;
+// DIN 1045-1 base slab, circular column 40 cm, d = 26 cm, C30/37, 20 cm²/m,
+// 200 kN/m², 830 kN: at 1.0 d (731.90 kN <= 756.67 kN at 1.5 d) v_Sd =
+// 253.23 kN/m, stored as 731.90 kN against V_R,ct = 720.36 kN;
+// German annex wall end, d = 20.5 cm: beta 1.35, v_Ed = 1.35 300 /
+// (2.03805 0.205) = 969.36 kN/m². Tolerance 0.01.
+TEST(PexaEvaluator, AgreesWithHandCalculations) {
+    Case face;
+    face.norm = 2, face.fall = 0, face.ibTyp = 1, face.B = face.D = 20, face.h = 35, face.cx = face.cy = 5;
+    face.asx = face.asy = 60, face.V = 870;
+    pexa_eval::Material c20 = pexa_test::MaterialOf(2);
+    c20.fck = 20, c20.fcd = 20 / 1.5;
+    const Result f = pexa_eval::Ec2(face, c20, pexa_test::InnerRectangle(face));
+    EXPECT_NEAR(f.u0, 80.0, 1e-9);
+    EXPECT_NEAR(f.vEd0, 4168.75, 0.01);
+    EXPECT_NEAR(f.vRdmax, 2944.0, 0.01);
+    EXPECT_NEAR(f.vEd, 729.77, 0.01);
+    EXPECT_EQ(f.Asw, 0.0);
+
+    Case base;
+    base.norm = 1, base.fall = 4, base.ibTyp = 1, base.B = base.D = 40, base.h = 30, base.cx = base.cy = 4;
+    base.asx = base.asy = 20, base.V = 830, base.s = 200;
+    const Result b = pexa_eval::Din1045_1(base, pexa_test::MaterialOf(1), pexa_test::InnerCircle(base));
+    EXPECT_NEAR(b.vEd, 731.90, 0.01);
+    EXPECT_NEAR(b.vRdc, 720.36, 0.01);
+    EXPECT_NEAR(b.ucrit, 2 * kPi * 46, 1e-9);
+
+    Case wall;
+    wall.norm = 11, wall.fall = 8, wall.ibTyp = 1, wall.B = wall.D = 25, wall.cy = 5, wall.V = 300;
+    const Result w = pexa_eval::Ec2(wall, pexa_test::MaterialOf(11), wallEnd(wall));
+    EXPECT_DOUBLE_EQ(w.beta, 1.35);
+    EXPECT_NEAR(w.vEd, 969.36, 0.01);
+}

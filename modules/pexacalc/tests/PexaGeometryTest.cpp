@@ -1,0 +1,291 @@
+// Perimeters of every column case by design code against hand formulas: the
+// ring around a rectangle 2 (B + D) + 2 pi a, the DIN 1045 circles and
+// sectors (41.5 cm for 50 x 30), edge and corner columns running to the
+// free edge only where that is shorter, walls, column heads, openings and
+// their shadow angles, and the SIA 262 load introduction (A0 / 4).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaGeometry.h"
+#include "win/msgbox.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A record with its depths set up: h 25 cm, covers 4 and 5 (d = 20.5 cm).
+struct Geo {
+    explicit Geo(int norm, int fall, double B = 40, double D = 40, int lage = 0) {
+        r.Norm = norm;
+        r.Fall = fall;
+        r.Lage = lage;
+        r.Plattendicke = 25.0;
+        r.cx = 4.0;
+        r.cy = 5.0;
+        r.Breite = B;
+        r.Dicke = D;
+        r.fcdGrenz = 17.0;
+        RechneDma(r);
+    }
+    double u(double k, double V = 0.0, int areas = 0) { return RechneRundschnitt(r, V, k, areas); }
+    PexaCalcRecord r;
+};
+
+constexpr double d = 20.5;
+
+struct Row {
+    const char* name;
+    int norm, fall, lage;
+    double B, D, rd, rb;
+    double k;
+    double want;  // hand formula
+};
+
+// a = k d; for k = 1.5: a = 30.75; k = 2: a = 41.
+const Row kRows[] = {
+    // Inner rectangle: 2 (B + D) + 2 pi a in every code with parts.
+    {"DIN 1045-1 inner", 1, 0, 0, 40, 30, 0, 0, 1.5, 2 * 70 + 2 * kPi * 1.5 * d},
+    {"EC2 inner", 2, 0, 0, 40, 30, 0, 0, 2.0, 2 * 70 + 2 * kPi * 2.0 * d},
+    {"EC2 NA (DE) inner", 11, 0, 0, 40, 30, 0, 0, 2.0, 2 * 70 + 2 * kPi * 2.0 * d},
+    {"EC2 NA (GB) inner at 0.5 d", 13, 0, 0, 40, 30, 0, 0, 0.5, 2 * 70 + 2 * kPi * 0.5 * d},
+    {"SIA 262 inner", 3, 0, 0, 40, 30, 0, 0, 0.5, 2 * 70 + 2 * kPi * 0.5 * d},
+    // Elongated rectangle (B / D > 2): the side is limited to min(B, 2 D, 5.6 d - min(D, 2.8 d)).
+    {"DIN 1045-1 elongated", 1, 0, 0, 100, 30, 0, 0, 1.5, 2 * (30 + 60) + 2 * kPi * 1.5 * d},
+    // DIN 1045: circle of 1.13 sqrt(B D), of 1.13 sqrt(1.5 D²) for 1.5 < B/D <= 2 (41.5 cm for 50 x 30).
+    {"DIN 1045 square", 0, 0, 0, 40, 40, 0, 0, 0.5, 2 * kPi * (1.13 * 40 / 2 + 0.5 * d)},
+    {"DIN 1045 50 x 30", 0, 0, 0, 50, 30, 0, 0, 0.5, 2 * kPi * (1.13 * std::sqrt(1.5 * 900) / 2 + 0.5 * d)},
+    {"DIN 1045 50 x 20 (parts)", 0, 0, 0, 50, 20, 0, 0, 0.5, 2 * (20 + 40) + 2 * kPi * 0.5 * d},
+    {"DIN 1045 edge: 216 degrees", 0, 1, 0, 40, 40, 0, 0, 0.5, 216 * kPi * (1.13 * 20 + 0.5 * d) / 180},
+    {"DIN 1045 corner: 108 degrees", 0, 3, 0, 40, 40, 5, 5, 0.5, 108 * kPi * (1.13 * 20 + 0.5 * d) / 180},
+    {"DIN 1045 circular edge", 0, 5, 0, 30, 30, 0, 5, 0.5, 216 * kPi * (15 + 0.5 * d) / 180},
+    // Edge column, edge on +x at Rd: B + 2 D + pi a + 2 Rd while shorter than the ring.
+    {"DIN 1045-1 edge at the column", 1, 2, 1, 40, 30, 0, 0, 1.5, 40 + 60 + kPi * 1.5 * d},
+    {"DIN 1045-1 edge at 10 cm", 1, 2, 1, 40, 30, 10, 0, 1.5, 40 + 60 + kPi * 1.5 * d + 20},
+    {"DIN 1045-1 edge far away: the ring", 1, 2, 1, 40, 30, 200, 0, 1.5, 2 * 70 + 2 * kPi * 1.5 * d},
+    // The same column turned (case 1, edge across y, B and D exchanged).
+    {"DIN 1045-1 edge across y, turned", 1, 1, 0, 30, 40, 0, 10, 1.5, 40 + 60 + kPi * 1.5 * d + 20},
+    {"EC2 edge on the left", 2, 2, 0, 40, 30, 5, 0, 2.0, 40 + 60 + kPi * 2 * d + 10},
+    // Corner (edges -x at Rd, -y at Rb): B + D + pi a / 2 + Rd + Rb.
+    {"EC2 corner", 2, 3, 0, 40, 30, 5, 8, 2.0, 70 + kPi * d + 13},
+    {"DIN 1045-1 corner far away: the ring", 1, 3, 0, 40, 30, 300, 300, 1.5, 2 * 70 + 2 * kPi * 1.5 * d},
+    // Circular columns: ring pi (D + 2 a); edge: half ring and two pieces to the edge.
+    {"EC2 circular inner", 2, 4, 0, 30, 30, 0, 0, 2.0, kPi * (30 + 4 * d)},
+    {"DIN 1045-1 circular edge", 1, 5, 2, 30, 30, 0, 10, 1.5, kPi * (15 + 1.5 * d) + 2 * (10 + 15)},
+    {"DIN 1045-1 circular corner", 1, 6, 0, 30, 30, 4, 6, 1.5, kPi * (15 + 1.5 * d) / 2 + (15 + 6) + (15 + 4)},
+    // Walls (D the thickness): end 2 w + D + pi a, corner 2 w + pi a / 2.
+    {"DIN 1045-1 wall end", 1, 8, 3, 25, 25, 0, 0, 1.5, 2 * std::min(25.0, 1.4 * d) + 25 + kPi * 1.5 * d},
+    {"EC2 wall end", 2, 8, 0, 25, 25, 0, 0, 2.0, 2 * std::min(50.0, 2.8 * d) + 25 + kPi * 2 * d},
+    {"DIN 1045-1 wall corner", 1, 7, 1, 25, 25, 0, 0, 1.5, 2 * std::max(std::min(50.0, 1.4 * d), std::min(25.0, 2.8 * d)) + kPi * 1.5 * d / 2},
+    {"EC2 NA (F) wall corner", 12, 7, 2, 25, 25, 0, 0, 2.0, 2 * std::min(50.0, 2.8 * d) + kPi * d},
+};
+
+class PexaPerimeters : public ::testing::TestWithParam<Row> {};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+}  // namespace
+
+TEST_P(PexaPerimeters, MatchTheHandFormula) {
+    const Row& row = GetParam();
+    Geo g(row.norm, row.fall, row.B, row.D, row.lage);
+    g.r.Rd = row.rd;
+    g.r.Rb = row.rb;
+    EXPECT_NEAR(g.u(row.k), row.want, 1e-9 * row.want) << row.name;
+    EXPECT_NEAR(RechneUkr(g.r, g.r.RsArt == 0 ? kUmrissKreis : g.r.RsArt == 1 ? kUmrissTeile : kUmrissPolygon),
+                row.want, 1e-9 * row.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PexaPerimeters, ::testing::ValuesIn(kRows), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+TEST(PexaGeometry, DepthsAndDistanceFactorsByCode) {
+    const struct {
+        int norm;
+        double kcrit;
+    } codes[] = {{0, 0.5}, {1, 1.5}, {2, 2.0}, {3, 0.5}, {11, 2.0}, {12, 2.0}, {13, 2.0}};
+    for (const auto& c : codes) {
+        Geo g(c.norm, 0);
+        EXPECT_DOUBLE_EQ(g.r.kcrit, c.kcrit) << c.norm;
+        EXPECT_DOUBLE_EQ(g.r.dm, 20.5);
+        EXPECT_DOUBLE_EQ(g.r.dxSt, 21.0);
+        EXPECT_DOUBLE_EQ(g.r.dySt, 20.0);
+        EXPECT_DOUBLE_EQ(g.r.dra, c.kcrit);
+        EXPECT_EQ(g.r.FallRs, 0);
+    }
+}
+
+TEST(PexaGeometry, AreasOfTheRingAndTheLoadedArea) {
+    Geo g(1, 0, 40, 30);
+    g.u(1.5, 0, 1);
+    const double a = 1.5 * d;
+    EXPECT_NEAR(g.r.Aload, 40 * 30, 1e-9);
+    EXPECT_NEAR(g.r.Acrit, 2 * a * 70 + kPi * a * a, 1e-9);
+    // A circle encloses the column: Acrit is the ring outside it.
+    Geo c(2, 4, 30, 30);
+    c.u(2.0, 0, 1);
+    EXPECT_NEAR(c.r.Aload, kPi * 900 / 4, 1e-9);
+    EXPECT_NEAR(c.r.Acrit, kPi * (std::pow(15 + 2 * d, 2) - 225), 1e-9);
+    Geo f(12, 0, 40, 30);  // French annex: no loaded area
+    f.u(2.0, 0, 1);
+    EXPECT_EQ(f.r.Aload, 0.0);
+}
+
+TEST(PexaGeometry, DinSectorsFaceAwayFromTheEdge) {
+    Geo edge(0, 1, 40, 40, 0);  // edge on -y ("oben"): sector centred on +y
+    edge.u(0.5);
+    EXPECT_EQ(edge.r.RsArt, 0);
+    EXPECT_NEAR((edge.r.RsX[1] + edge.r.RsY[1]) / 2, 90.0, 1e-9);
+    EXPECT_NEAR(edge.r.RsY[1] - edge.r.RsX[1], 216.0, 1e-9);
+    Geo corner(0, 3, 40, 40, 0);  // edges -x and -y: centred on +x/+y
+    corner.u(0.5);
+    EXPECT_NEAR((corner.r.RsX[1] + corner.r.RsY[1]) / 2, 45.0, 1e-9);
+    EXPECT_EQ(corner.r.RsX[2], 1.0);
+    Geo elongated(0, 0, 50, 20);
+    elongated.u(0.5);
+    EXPECT_EQ(elongated.r.Nicht1045, 1);
+    EXPECT_EQ(elongated.r.FallRs, 0);
+}
+
+TEST(PexaGeometry, ColumnHeadZones) {
+    // Circular inner column with a flat head (DIN 1045-1): 1.5 hs < lsx.
+    Geo g(1, 4, 40, 40);
+    g.r.Verstaerkung = 1;
+    g.r.KopfHoehe = 10.0;
+    g.r.KopfBreite = 60.0;
+    g.r.KopfDicke = 60.0;
+    RechneDma(g.r);
+    EXPECT_EQ(g.r.FallRs, 4);
+    EXPECT_DOUBLE_EQ(g.r.rStuetze, 20.0);
+    EXPECT_DOUBLE_EQ(g.r.rKopf, 80.0);
+    EXPECT_DOUBLE_EQ(g.r.hmi, 30.5);
+    EXPECT_DOUBLE_EQ(g.r.hma, 20.5);
+    EXPECT_DOUBLE_EQ(g.r.dxSt, 31.0);
+    // Distances from the column's face: 1.5 (hm + hs) inside, 1.5 hm + 60 outside.
+    const double ri = 1.5 * (20.5 + 10) + 20, ra = 1.5 * 20.5 + 60 + 20;
+    EXPECT_DOUBLE_EQ(g.r.dri, (ri - 20) / 30.5);
+    EXPECT_DOUBLE_EQ(g.r.dra, (ra - 20) / 20.5);
+    EXPECT_DOUBLE_EQ(g.r.kcrit, (ri - 20) / 30.5);
+    // The perimeters are circles about the centre, k d from the column's face.
+    EXPECT_NEAR(g.u(g.r.dri), 2 * kPi * ri, 1e-9);
+    EXPECT_DOUBLE_EQ(g.r.dm, 30.5);  // inside the head zone: the head's depth
+    // A haunched head interpolates the depth between column and head edge: at
+    // k = 2 the distance t = 20 + 2 d(t), d(t) = 30.5 - (t - 20)/6, is 65.75 cm.
+    g.r.voute = 1;
+    g.u(2.0);
+    EXPECT_NEAR(g.r.dm, 30.5 - (65.75 - 20) / 6, 1e-12);
+    g.u(4.5);  // 20 + 4.5 x 20.5 = 112.25 cm: outside the head
+    EXPECT_DOUBLE_EQ(g.r.dm, 20.5);
+
+    // A steep head: one perimeter outside it, 2 d from the head's face, whose
+    // radius is 0.56 sqrt(80 x 80) = 44.8 cm (EN 1992-1-1 (6.42)).
+    Geo s(2, 0, 40, 40);
+    s.r.Verstaerkung = 1;
+    s.r.KopfHoehe = 30.0;
+    s.r.KopfBreite = 20.0;
+    s.r.KopfDicke = 20.0;
+    RechneDma(s.r);
+    EXPECT_DOUBLE_EQ(s.r.dri, 0.0);
+    EXPECT_DOUBLE_EQ(s.r.dra, 2.0);
+    EXPECT_NEAR(s.u(0.0), 2 * kPi * (44.8 + 2 * 20.5), 1e-9);
+
+    // No height: no head, and the record keeps the cleared flag.
+    Geo n(1, 0);
+    n.r.Verstaerkung = 1;
+    n.r.KopfHoehe = 0.0;
+    RechneDma(n.r);
+    EXPECT_EQ(n.r.Verstaerkung, 0);
+    EXPECT_NEAR(n.u(1.5), 160 + 2 * kPi * 1.5 * d, 1e-9);
+}
+
+TEST(PexaGeometry, AHeadOnAnEdgeColumnIsReportedOncePerCalculation) {
+    win::test::ResetMessageBoxes();
+    Geo g(1, 2, 40, 40, 1);
+    g.r.Verstaerkung = 1;
+    g.r.KopfHoehe = 10.0;
+    g.u(1.5);
+    g.u(2.0);
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt 2");
+    EXPECT_EQ(g.r.Verstaerkung, 1);
+}
+
+TEST(PexaGeometry, OpeningsShadowThePerimeter) {
+    // A circular opening of radius 10 at (60, 30): the angle between the tangents
+    // from the column centre, 2 asin(r / sqrt(X² + Y²)).
+    Geo g(2, 0, 40, 30);
+    g.r.AnzAus = 1;
+    g.r.Typaus[0] = 1;
+    g.r.Baus[0] = 20.0;
+    g.r.Xaus[0] = 60.0;
+    g.r.Yaus[0] = 30.0;
+    const double angle = 2 * std::asin(10.0 / std::sqrt(3600.0 + 900.0)) * 180 / kPi;
+    const double a = 2 * d;
+    EXPECT_NEAR(g.u(2.0), 140 + 2 * kPi * a - angle * kPi / 180 * (std::sqrt(1200.0) / 2 + a), 1e-9);
+    EXPECT_NEAR(g.r.Sal.GetValue(), angle, 1e-12);
+    EXPECT_NEAR(g.r.Fehlf.GetValue(), kPi * 100, 1e-9);
+    EXPECT_NEAR(g.r.Slf.GetValue(), (2.0 * d + std::sqrt(1200.0) / 2) * angle * kPi / 180, 1e-9);
+    // Outside 6 d + sqrt(B D) / 2 it does not count.
+    g.r.Xaus[0] = 200.0;
+    EXPECT_NEAR(g.u(2.0), 140 + 2 * kPi * a, 1e-9);
+    EXPECT_EQ(g.r.SalAus[0], 0.0);
+    // DIN 1045 looks only 1.5 d + sqrt(B D) / 2 far.
+    Geo din(0, 0, 40, 40);
+    din.r.AnzAus = 1;
+    din.r.Typaus[0] = 1;
+    din.r.Baus[0] = 20.0;
+    din.r.Xaus[0] = 70.0;
+    din.u(0.5);
+    EXPECT_EQ(din.r.SalAus[0], 0.0);
+}
+
+TEST(PexaGeometry, ShadowAngleOfARectangle) {
+    double x[2] = {7, 7}, y[2] = {7, 7};
+    // Entirely inside the tolerances: 0, outputs unchanged.
+    EXPECT_EQ(OpeningShadowAngle(x, y, -5, -5, 5, 5, 10, 10), 0.0);
+    EXPECT_EQ(x[0], 7.0);
+    // To the right of the column, straddling the x axis: the corners nearest the column.
+    const double w = OpeningShadowAngle(x, y, 50, -10, 70, 20, 20, 20);
+    EXPECT_NEAR(w, (std::atan2(20.0, 50.0) + std::atan2(10.0, 50.0)) * 180 / kPi, 1e-12);
+    EXPECT_EQ(x[0], 50.0);
+    EXPECT_EQ(x[1], 50.0);
+    EXPECT_EQ(std::min(y[0], y[1]), -10.0);
+    EXPECT_EQ(std::max(y[0], y[1]), 20.0);
+}
+
+TEST(PexaGeometry, SiaLoadIntroduction) {
+    Geo g(3, 0, 40, 30);
+    g.r.fcdGrenz = 20.0;
+    double ared = 0, dsd = 0, dsb = 0;
+    // Without load a quarter of the column area.
+    EXPECT_DOUBLE_EQ(RechneLasteinleitung(g.r, 0.0, ared, dsd, dsb), 1200.0);
+    EXPECT_DOUBLE_EQ(ared, 300.0);
+    EXPECT_DOUBLE_EQ(dsb, 300.0 / 30);
+    EXPECT_DOUBLE_EQ(dsd, 30.0);
+    // V = 400 kN: Ared = V 10 / f_cd = 200 cm².
+    RechneLasteinleitung(g.r, 400.0, ared, dsd, dsb);
+    EXPECT_DOUBLE_EQ(ared, 200.0);
+    // Never more than the column.
+    RechneLasteinleitung(g.r, 4000.0, ared, dsd, dsb);
+    EXPECT_DOUBLE_EQ(ared, 1200.0);
+    // Corner column: sqrt(2 Ared) when both sides are larger.
+    Geo c(3, 3, 40, 30);
+    c.r.fcdGrenz = 20.0;
+    RechneLasteinleitung(c.r, 0.0, ared, dsd, dsb);
+    EXPECT_DOUBLE_EQ(dsd, std::sqrt(600.0));
+    // Edge column (case 2): two parts of half width dsd / 2, and the widened
+    // pieces reach the edge only beyond the critical perimeter.
+    Geo e(3, 2, 40, 30, 1);
+    e.r.fcdGrenz = 20.0;
+    const double u = e.u(0.5, 100.0);
+    EXPECT_EQ(e.r.RsTeilAktiv[1] + e.r.RsTeilAktiv[2], 2);
+    EXPECT_EQ(e.r.RsTeilAktiv[0] + e.r.RsTeilAktiv[3], 0);
+    EXPECT_GT(u, 0.0);
+    EXPECT_EQ(e.r.RsAnzSia, 4);
+}
