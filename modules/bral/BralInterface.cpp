@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "basedata/DataCommands.h"
-#include "basedata/DialogCommands.h"
+#include "dialogkit/DialogCommands.h"
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
 #include "bral/CBralDlg.h"
@@ -101,9 +101,9 @@ const ModuleCommandTable& BralCommands() {
              return dlg ? createEmptyDoc(*dlg) : 0;
          }},
         SilentCalcCommand<CBralData>(),
-        TabAnnotationCommand<CBralDlg>(kMainDialog),
+        AnnotationCommand<CBralDlg>(kMainDialog),
         PosAnnotationCommand<CBralDlg>(kMainDialog),
-        RegisterShowRtfTipCommand(g_pfnShowRtfTip),
+        RegisterShowRtfTipCommand(g_showRtfTip),
         CanExportToCommand(kExportTargets),
         ExportCommand(exportPosition),
     };

@@ -6,7 +6,7 @@
 // record begins with the result tree that the results page shows.
 #include <string>
 
-#include "stovbral/ResultTree.h"
+#include "dialogkit/ResultTree.h"
 
 // The codes of the result tree's entries; the result sketches draw the
 // check whose code is selected.

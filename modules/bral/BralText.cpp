@@ -1,7 +1,5 @@
 #include "bral/BralText.h"
 
-TYPE_SHOWRTFTIP g_pfnShowRtfTip = nullptr;
-
 std::string BralTranslate(std::string_view context, std::string_view german) {
     return Translate({"QVI Eingabe", "kostra_i_bral", context}, german);
 }

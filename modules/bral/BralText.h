@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "frame/InterfaceCallDoc.h"
+#include "dialogkit/ShowTip.h"
 #include "frame/ModuleText.h"
 
 // A text of the module, translated; context names the class family, e.g.
 // "BralData", "BralDlg", "BralBewe".
 std::string BralTranslate(std::string_view context, std::string_view german);
-
-// The host's tip routine, registered with "RegisterShowRtfTip"; null until then.
-extern TYPE_SHOWRTFTIP g_pfnShowRtfTip;

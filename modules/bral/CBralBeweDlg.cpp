@@ -2,7 +2,7 @@
 
 #include "bral/BralText.h"
 #include "lingora/lingora.h"
-#include "stovbral/ModuleGridCells.h"
+#include "dialogkit/ModuleGridCells.h"
 
 namespace {
 

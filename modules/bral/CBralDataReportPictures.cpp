@@ -5,7 +5,7 @@
 #include "frame/CalcRoutine.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "stovbral/OffScreenSketches.h"
+#include "dialogkit/OffScreenSketches.h"
 #include "ui/CPlauCtrlV2.h"
 
 namespace {

@@ -19,7 +19,7 @@ const char* const kTitles[CBralDlg::kTabs - 1] = {"Steuerwerte", "Geometrie", "B
 const ModuleMainDlgShape kShape = {
     {CBralDlg::IDD, CBralDlg::kTabs, CBralDlg::kTab, CBralDlg::kArea, "kostra_i_bral", kContext, kTitles},
     kTips,
-    &g_pfnShowRtfTip};
+    &g_showRtfTip};
 
 void registerTemplate() {
     RegisterTabbedShellTemplate(kShape.shell, 459, 193, {3, 3, 453, 187}, {10, 16, 439, 171});

@@ -10,7 +10,7 @@
 #include "bral/CBralGeomDlg.h"
 #include "bral/CBralLastDlg.h"
 #include "bral/CBralSteuDlg.h"
-#include "stovbral/CModuleMainDlg.h"
+#include "dialogkit/CModuleMainDlg.h"
 
 class CBralPreviewDlg;
 
@@ -39,7 +39,8 @@ public:
     CBralPreviewDlg* GetPreview() const;
 
     // BralMainDialog
-    CWnd* Window() override { return this; }
+    CWnd* MainWindow() override { return this; }
+    int GetCurrentTab() const override { return CModuleMainDlg::GetCurrentTab(); }
     CQVIGridCtrl* Grid(BralGrid grid) override;
     void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
     void SelectGridCell(BralGrid grid, int row, int column) override;

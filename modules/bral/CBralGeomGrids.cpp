@@ -1,7 +1,7 @@
 #include "bral/CBralGeomGrids.h"
 
 #include "bral/BralText.h"
-#include "stovbral/ModuleGridCells.h"
+#include "dialogkit/ModuleGridCells.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "bral/BralText.h"
 #include "dialogs/CDlgImportVal.h"
 #include "lingora/lingora.h"
-#include "stovbral/ModuleGridCells.h"
+#include "dialogkit/ModuleGridCells.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // a working copy of the corbel data that OK puts back. The geometry page's
 // button opens it.
 #include "bral/CDlgBaseBral.h"
-#include "stovbral/CMateDlgModule.h"
+#include "dialogkit/CMateDlgModule.h"
 
 template <>
 struct MateDlgTraits<CBralData> {

@@ -10,7 +10,7 @@ const char* const kTips[PreviewTabs::kTabs] = {"BralPreview3DDlg.rtf", "BralPrev
 using C = CBralPreviewDlg;
 
 const ModulePreviewShape kShape = {C::IDD,          C::kEdit,      C::kPrint,      C::kTab,         C::kArea,
-                                   "kostra_i_bral", "BralPreview", &BralTranslate, &g_pfnShowRtfTip};
+                                   "kostra_i_bral", "BralPreview", &BralTranslate, &g_showRtfTip};
 
 void registerTemplate() {
     RegisterModulePreviewTemplate(kShape, 481, {256, 3, 75, 14}, {337, 3, 75, 14}, {7, 7, 467, 202});

@@ -9,7 +9,7 @@
 // draws into a destroyed window.
 #include "bral/CBralPreviewPages.h"
 #include "bral/CDlgBaseBral.h"
-#include "stovbral/CModulePreviewDlg.h"
+#include "dialogkit/CModulePreviewDlg.h"
 
 class CBralPreviewDlg : public CModulePreviewDlg<CDlgBaseBral, BralPreviewWindow> {
     DECLARE_DYNAMIC(CBralPreviewDlg)
@@ -25,7 +25,7 @@ public:
     void RegisterControls();
 
     // BralPreviewWindow
-    int SelectedTab() override { return CurrentTab(); }
+    int SelectedTab() const override { return CurrentTab(); }
     void RestorePerspective3D() override { m_page3D.RestorePerspective(); }
 
     // m_tab, m_btnEdit, m_btnPrint, m_tabs and m_resizer are the shell's.

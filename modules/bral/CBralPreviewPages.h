@@ -7,7 +7,7 @@
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "helpers/CResizeCtrl.h"
-#include "stovbral/ModulePreviewPages.h"
+#include "dialogkit/ModulePreviewPages.h"
 
 class CBralPreviewDlg3D : public CDlgBaseBral {
     DECLARE_DYNAMIC(CBralPreviewDlg3D)

@@ -2,7 +2,7 @@
 // The bases of every page, dialog and grid of the corbel module: the same
 // page and grid bases as the stairs module's, over the corbel data.
 #include "bral/CBralData.h"
-#include "stovbral/ModuleDlgBases.h"
+#include "dialogkit/ModuleDlgBases.h"
 
 // Base of the corbel grids; the grids implement InitGrid, InitRow and
 // ExchangeData.

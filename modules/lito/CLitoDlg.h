@@ -5,7 +5,7 @@
 // position the calculation wrote is read back and the results page
 // refilled, a refused or failed one keeps what the pages hold and the page
 // says why; the preview then shows its 2D tab.
-#include "basedata/CTabbedMainDlg.h"
+#include "dialogkit/CTabbedMainDlg.h"
 #include "dialogs/CDlgVarDef.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoResultDlg.h"
@@ -42,6 +42,7 @@ protected:
     // The first tab selected and the system page focused.
     void AfterInitDialog() override;
     HelpPlace HelpOf(int tab) const override { return {HelpFile(tab), HelpTopic(tab)}; }
+    std::span<std::string> NoteList() override { return m_data.m_anmerkungen; }
 
 private:
     // A page other than the variable page, into (TRUE) or from the data.

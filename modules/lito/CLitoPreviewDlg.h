@@ -5,7 +5,7 @@
 // preview and the data object of the main dialog know each other; the host
 // destroys the two in any order, and whichever goes first unlinks itself, so
 // nothing draws into a destroyed control.
-#include "basedata/CTabbedPreviewDlg.h"
+#include "dialogkit/CTabbedPreviewDlg.h"
 
 class CLitoData;
 

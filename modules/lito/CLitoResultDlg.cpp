@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "basedata/TabbedDlgLayout.h"
+#include "dialogkit/TabbedDlgLayout.h"
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoPreviewDlg.h"

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "basedata/DataCommands.h"
-#include "basedata/DialogCommands.h"
+#include "dialogkit/DialogCommands.h"
+#include "dialogkit/ShowTip.h"
 #include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
 #include "litocalc/LitoText.h"
 
 namespace {
-
-// The host's tip routine; stored, never called: the module's pages show no tips.
-TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
 
 constexpr const char* kMainDialog = "CLitoDlg";
 

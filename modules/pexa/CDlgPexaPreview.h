@@ -4,7 +4,7 @@
 // The preview and the data object of the main dialog know each other; the
 // host destroys the two in any order, and whichever goes first unlinks
 // itself, so nothing draws into a destroyed window.
-#include "basedata/CTabbedPreviewDlg.h"
+#include "dialogkit/CTabbedPreviewDlg.h"
 
 class CPexaData;
 

@@ -5,7 +5,7 @@
 // calculation document and shows the summary.
 #include <string>
 
-#include "basedata/CTabbedMainDlg.h"
+#include "dialogkit/CTabbedMainDlg.h"
 #include "dialogs/CDlgVarDef.h"
 #include "pexa/CPexaData.h"
 #include "pexa/CPexaLastenDlg.h"
@@ -40,6 +40,7 @@ protected:
     // Every tab draws.
     void EnterTab(int tab) override;
     HelpPlace HelpOf(int tab) const override { return {HelpFile(), HelpTopic(tab)}; }
+    std::span<std::string> NoteList() override { return m_data.m_anmerkungen; }
 
 private:
     void SteuerToData();

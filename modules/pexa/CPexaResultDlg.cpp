@@ -1,6 +1,6 @@
 #include "pexa/CPexaResultDlg.h"
 
-#include "basedata/TabbedDlgLayout.h"
+#include "dialogkit/TabbedDlgLayout.h"
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
 

@@ -9,6 +9,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaPreviewDlg.h"
 #include "rova/RovaInterface.h"
+#include "dialogkit/ShowTip.h"
 #include "rova/RovaSectionOutline.h"
 #include "win/commctrl.h"
 #include "win/msgbox.h"
@@ -221,7 +222,7 @@ void CRovaDlg::LoadPage(int tab) {
     }
 }
 
-void CRovaDlg::ShowTip(const char* path) { ShowRovaRtfTip(path); }
+void CRovaDlg::ShowTip(const char* path) { ShowRtfTip(path); }
 
 void CRovaDlg::RedrawPreview() {
     if (CRovaPreviewDlg* preview = m_data.m_pPreviewDlg) {

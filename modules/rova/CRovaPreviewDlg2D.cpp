@@ -7,6 +7,7 @@
 #include "rova/CRovaDlgKantenBew.h"
 #include "rova/CRovaEinstellungen.h"
 #include "rova/RovaInterface.h"
+#include "dialogkit/ShowTip.h"
 #include "win/CButton.h"
 #include "win/CMenu.h"
 #include "win/CSliderCtrl.h"
@@ -204,7 +205,7 @@ void CRovaPreviewDlg2D::SetEditState(int state) {
 void CRovaPreviewDlg2D::OnCoordinateSet(double, double, int, int) {}
 
 void CRovaPreviewDlg2D::OpenSettingsPage(int page) {
-    ShowRovaRtfTip("\\..\\rtftip\\rova_Einstellungen.rtf");
+    ShowRtfTip("\\..\\rtftip\\rova_Einstellungen.rtf");
     CRovaEinstellungen sheet(T("Einstellungen"), nullptr, static_cast<UINT>(page));
     AttachSettingsData(sheet, m_pData);
     if (sheet.DoModal() == IDOK && m_pData) {
@@ -263,7 +264,7 @@ void CRovaPreviewDlg2D::SelectSystemTab() {
 }
 
 void CRovaPreviewDlg2D::OnModify() {
-    ShowRovaRtfTip("\\..\\rtftip\\rova_AendernDlg2D.rtf");
+    ShowRtfTip("\\..\\rtftip\\rova_AendernDlg2D.rtf");
     if (m_nEditState != kNone) return;
     SelectSystemTab();
     const UINT choice = MenuBelow(*this, kModify,
@@ -280,7 +281,7 @@ void CRovaPreviewDlg2D::OnModify() {
 
 void CRovaPreviewDlg2D::OnDelete() {
     SelectSystemTab();
-    ShowRovaRtfTip("\\..\\rtftip\\rova_LoeschenDlg2D.rtf");
+    ShowRtfTip("\\..\\rtftip\\rova_LoeschenDlg2D.rtf");
     if (m_nEditState == kSelection) {
         if (m_pData) m_pData->CountLoadCases();
         m_selection.clear();

@@ -4,16 +4,13 @@
 #include <string>
 
 #include "basedata/DataCommands.h"
-#include "basedata/DialogCommands.h"
+#include "dialogkit/DialogCommands.h"
+#include "dialogkit/ShowTip.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaPreviewDlg.h"
 
 namespace {
-
-// The host's tip routine; the preview's pages call it, the main dialog's
-// pages will on every tab change.
-TYPE_SHOWRTFTIP g_showRtfTip = nullptr;
 
 constexpr const char* kMainDialog = "CRovaDlg";
 
@@ -98,7 +95,3 @@ CDlgRovaApp& RovaApp() {
 }
 
 std::int64_t RovaInterface(std::int64_t callDoc) { return RovaCommands().Dispatch(callDoc); }
-
-void ShowRovaRtfTip(const char* path) {
-    if (g_showRtfTip) g_showRtfTip(path);
-}

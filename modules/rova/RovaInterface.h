@@ -19,7 +19,3 @@ CDlgRovaApp& RovaApp();
 // The command of the call document; its result.
 std::int64_t RovaInterface(std::int64_t callDoc);
 
-// Hands a help-tip file (a path relative to the host program's folder, such
-// as "\..\rtftip\rova_Einstellungen.rtf") to the host's tip routine; nothing
-// while the host has registered none.
-void ShowRovaRtfTip(const char* path);

@@ -2,7 +2,7 @@
 
 #include "graphics/CQuorvis2D.h"
 #include "stov/StovText.h"
-#include "stovbral/ModuleGridCells.h"
+#include "dialogkit/ModuleGridCells.h"
 
 IMPLEMENT_DYNAMIC(CQVIGridCtrlStov, CQVIGridCtrl)
 IMPLEMENT_DYNAMIC(CDlgBaseStov, CDlgBase)

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "stov/CStovData.h"
-#include "stovbral/ModuleDlgBases.h"
+#include "dialogkit/ModuleDlgBases.h"
 
 // Base of the stairs grids; the grids implement InitGrid, InitRow and
 // ExchangeData.

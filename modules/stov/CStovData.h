@@ -25,7 +25,7 @@
 #include "helpers/FieldRange.h"
 #include "helpers/XYRecords.h"
 #include "stov/StovDialogLinks.h"
-#include "stovbral/ResultTree.h"
+#include "stov/StovResultTree.h"
 #include "ui/SteuData.h"
 
 class CQuorvis2D;
@@ -388,7 +388,7 @@ public:
     StovRisse m_risseLauf;
     StovRisse m_rissePode;
     // Entries of the results page and the flight and landing results.
-    ResultTree m_resultTree;
+    StovResultTree m_resultTree;
 
     // Graph controls of the preview, set by "CreatePreviewDlg"; not owned.
     CQuorvis2D* m_pResultGraph = nullptr;

@@ -2,9 +2,13 @@
 // parts extruded across the width, the supports coloured by their degree of
 // fixity, the wall blocks, the boundaries of the load zones, the dimensions
 // and fixities on the front face, and the flight loads on the landing portions.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "graphics/CDrawStyle.h"
+#include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "graphics/Primitives.h"
 #include "graphics/sketches/Annotations.h"
@@ -26,9 +30,30 @@ XYVector points(const XY* p, int first, int last) { return XYVector(p + first, p
 
 int fixityColour(double percent) { return static_cast<int>(ColorGreenToRed(static_cast<int>(percent))); }
 
-// A dimension on the front face, from a to b.
-void dimension3D(CDrawStyle& style, CQuorvis3D* g, XY a, XY b, const std::string& label) {
-    style.DrawOrientedText3D(g, XYToXYZ(a, 0), XYToXYZ(b, 0), label);
+// The texts of the view in a share of the flight's length between the
+// outer faces of its wall blocks, so that they keep their size to the
+// flight, which the view is fitted to, whatever the size of the side view
+// they are taken from.
+constexpr double kTextShareOfLength = 0.04;
+
+// A dimension on the front face, its label centred on the segment from a
+// to b and reading from left to right or from bottom to top. A segment of
+// no length has nothing to label (the side view draws no dimension there
+// either): its label would be the bare name of a length not given.
+void dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, XY a, XY b, double textHeight,
+                 const std::string& label) {
+    if (a.x == b.x && a.y == b.y) {
+        // What follows is drawn in the dimensions' colour all the same.
+        style.SetColourAndLineStyle3D(g, style.current.highlightColour, 0);
+        return;
+    }
+    if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const XY u{(b.x - a.x) / length, (b.y - a.y) / length};
+    const double width = style.GetTextWidth(measure, label, static_cast<float>(textHeight));
+    const XY start{(a.x + b.x - u.x * width) / 2, (a.y + b.y - u.y * width) / 2};
+    style.DrawOrientedText3D(g, XYToXYZ(start, 0), XYToXYZ(XY{start.x + u.x * length, start.y + u.y * length}, 0),
+                             label);
 }
 
 // A flight load over the landing portion from a to b, across the whole width:
@@ -54,8 +79,13 @@ void CStovData::DrawLauf3D(bool forDocument) {
     const Skizze& k = m_skizze;
     const XY* P = geometry.P;
     const double W = k.lb;
-    // The report's smaller texts are this drawing's only: the record keeps its height.
-    const double textHeight = forDocument ? k.textHeight3D * kDocumentTextFactor : k.textHeight3D;
+    // The report's smaller texts are this drawing's only: the record keeps
+    // its height. No text is higher than its share of the flight's length.
+    double left = P[0].x, right = P[0].x;
+    for (int i = 0; i <= 23; ++i) left = std::min(left, P[i].x), right = std::max(right, P[i].x);
+    const double recordHeight = std::min(k.textHeight3D, kTextShareOfLength * (right - left));
+    const double textHeight = forDocument ? recordHeight * kDocumentTextFactor : recordHeight;
+    CQuorvis2D* measure = m_p3DHeaderGraph;
     DrawSketchHeader(m_p3DHeaderGraph, 0.9, m_lauf[static_cast<std::size_t>(m_nActiveLauf)].bezeichnung);
 
     CDrawStyle style;
@@ -91,19 +121,22 @@ void CStovData::DrawLauf3D(bool forDocument) {
 
     if (m_steu.bemassung3d != 0) {
         style.SetTextSize3D(g, static_cast<float>(textHeight), 16);
-        dimension3D(style, g, P[32], P[33], k.labels[Skizze::kLuu]);
-        dimension3D(style, g, P[36], P[37], k.labels[Skizze::kLl]);
-        dimension3D(style, g, P[38], P[39], k.labels[Skizze::kLuo]);
-        dimension3D(style, g, P[42], P[43], k.labels[Skizze::kHoehe]);
-        dimension3D(style, g, P[44], P[45], k.labels[Skizze::kLs]);
-        dimension3D(style, g, P[46], P[47], k.labels[Skizze::kLa]);
+        const auto dim = [&](int from, int to, Skizze::Label label) {
+            dimension3D(style, g, measure, P[from], P[to], textHeight, k.labels[label]);
+        };
+        dim(32, 33, Skizze::kLuu);
+        dim(36, 37, Skizze::kLl);
+        dim(38, 39, Skizze::kLuo);
+        dim(42, 43, Skizze::kHoehe);
+        dim(44, 45, Skizze::kLs);
+        dim(46, 47, Skizze::kLa);
         style.SetColour3D(g, kBlack, false);
         DrawText3D(g, XYToXYZ(k.lowerFixityLabel, 0), IntToString(static_cast<int>(k.geom_u_einsp), 10) + "%");
         DrawText3D(g, XYToXYZ(k.upperFixityLabel, 0), IntToString(static_cast<int>(k.geom_o_einsp), 10) + "%");
-        dimension3D(style, g, P[49], P[50], k.labels[Skizze::kLpu]);
-        dimension3D(style, g, P[51], P[52], k.labels[Skizze::kLpo]);
-        dimension3D(style, g, P[53], P[54], k.labels[Skizze::kAlu]);
-        dimension3D(style, g, P[55], P[56], k.labels[Skizze::kAlo]);
+        dim(49, 50, Skizze::kLpu);
+        dim(51, 52, Skizze::kLpo);
+        dim(53, 54, Skizze::kAlu);
+        dim(55, 56, Skizze::kAlo);
     }
 
     // Flight loads whatever the load switches say, in the colour set last.

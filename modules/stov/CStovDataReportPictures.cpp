@@ -9,7 +9,7 @@
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "stov/CStovData.h"
-#include "stovbral/OffScreenSketches.h"
+#include "dialogkit/OffScreenSketches.h"
 #include "ui/CPlauCtrlV2.h"
 #include "win/paths.h"
 

@@ -22,6 +22,8 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kPickable = RGB(64, 64, 192);
 constexpr int kCaptionPosition = 4;
 constexpr int kCaptionSize = 30;
+// The share of the header strip's width a title may take.
+constexpr double kHeaderWidthShare = 0.95;
 
 std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
 
@@ -69,7 +71,12 @@ void CStovData::DrawSketchHeader(CQuorvis2D* control, double factor, const std::
     // An invisible line one unit high gives the strip its extent.
     style.SetColourAndLineStyle(control, kWhite, 0);
     DrawLine2D(control, 0, 0, 0, 1);
-    const double height = style.GetViewHeight(control) * factor;
+    double height = style.GetViewHeight(control) * factor;
+    // A name longer than the strip is wide is written smaller, so that the
+    // title is read whole (a text's width grows with its height).
+    const double room = style.GetViewWidth(control) * kHeaderWidthShare;
+    if (const double wide = style.GetTextWidth(control, text, static_cast<float>(height)); wide > room && wide > 0)
+        height *= room / wide;
     style.SetColourAndLineStyle(control, kBlack, 0);
     style.SetTextSize(control, static_cast<float>(height), 16);
     const double width = style.GetTextWidth(control, text, static_cast<float>(height));

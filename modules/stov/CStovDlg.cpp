@@ -22,7 +22,7 @@ const char* const kTitles[CStovDlg::kTabs - 1] = {"Steuerwerte", "Läufe", "Pode
 const ModuleMainDlgShape kShape = {
     {CStovDlg::IDD, CStovDlg::kTabs, CStovDlg::kTab, CStovDlg::kFrame, "kostra_i_stov", kContext, kTitles},
     kTips,
-    &g_pfnShowRtfTip};
+    &g_showRtfTip};
 
 void registerTemplate() { RegisterTabbedShellTemplate(kShape.shell, 440, 290, {4, 4, 432, 282}, {8, 22, 424, 262}); }
 
@@ -101,7 +101,7 @@ void CStovDlg::ExchangeModulePage(int tab, BOOL save) {
     }
 }
 
-void CStovDlg::ExchangeAllPages(int save) { ExchangeEveryPage(save); }
+int CStovDlg::ExchangeAllPages(int save) { return ExchangeEveryPage(save); }
 
 void CStovDlg::SetDocument(QVDOMHANDLE doc) {
     CStovPreviewDlg* const preview = GetPreview();

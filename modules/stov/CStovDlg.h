@@ -11,7 +11,7 @@
 #include "stov/CStovLaufDlg.h"
 #include "stov/CStovPodeDlg.h"
 #include "stov/CStovSteuDlg.h"
-#include "stovbral/CModuleMainDlg.h"
+#include "dialogkit/CModuleMainDlg.h"
 
 class CStovPreviewDlg;
 
@@ -49,7 +49,7 @@ public:
     void UpdateVariablePage(int save) override;
     void UpdateLaufPage(int save) override;
     void UpdatePodePage(int save) override;
-    void ExchangeAllPages(int save) override;
+    int ExchangeAllPages(int save) override;
     CWnd* MainWindow() override { return this; }
     CTabCtrl* MainTabControl() override { return &m_tab; }
     CQVIGridCtrl* GridOf(StovGrid grid) override;

@@ -4,7 +4,7 @@
 // ("Podeste"), and the flights' final creep coefficient, on a working copy
 // of the stairs data that OK puts back.
 #include "stov/CDlgBaseStov.h"
-#include "stovbral/CMateDlgModule.h"
+#include "dialogkit/CMateDlgModule.h"
 
 template <>
 struct MateDlgTraits<CStovData> {

@@ -2,7 +2,7 @@
 
 #include "stov/CStovPodeGrid01.h"
 #include "stov/StovText.h"
-#include "stovbral/ModuleGridCells.h"
+#include "dialogkit/ModuleGridCells.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ const char* const kTips[PreviewTabs::kTabs] = {"Stov3DDlg.RTF", "Stov2DDlg.RTF",
 using C = CStovPreviewDlg;
 
 const ModulePreviewShape kShape = {C::IDD,          C::kEdit,      C::kPrint,      C::kTab,         C::kArea,
-                                   "kostra_i_stov", "StovPreview", &StovTranslate, &g_pfnShowRtfTip};
+                                   "kostra_i_stov", "StovPreview", &StovTranslate, &g_showRtfTip};
 
 void registerTemplate() {
     RegisterModulePreviewTemplate(kShape, 507, {256, 2, 75, 11}, {337, 2, 75, 11}, {7, 7, 493, 202});

@@ -9,7 +9,7 @@
 // nothing draws into a destroyed window.
 #include "stov/CDlgBaseStov.h"
 #include "stov/CStovPreviewPages.h"
-#include "stovbral/CModulePreviewDlg.h"
+#include "dialogkit/CModulePreviewDlg.h"
 
 class CStovPreviewDlg : public CModulePreviewDlg<CDlgBaseStov, StovPreviewDialog> {
     DECLARE_DYNAMIC(CStovPreviewDlg)

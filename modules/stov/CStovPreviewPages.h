@@ -8,7 +8,7 @@
 #include "graphics/CQuorvis3D.h"
 #include "helpers/CResizeCtrl.h"
 #include "stov/CDlgBaseStov.h"
-#include "stovbral/ModulePreviewPages.h"
+#include "dialogkit/ModulePreviewPages.h"
 
 class CStovPreviewDlg2D : public CDlgBaseStov {
     DECLARE_DYNAMIC(CStovPreviewDlg2D)

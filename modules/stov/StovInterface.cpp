@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "basedata/DataCommands.h"
-#include "basedata/DialogCommands.h"
+#include "dialogkit/DialogCommands.h"
 #include "stov/CStovData.h"
 #include "stov/CStovDlg.h"
 #include "stov/CStovPreviewDlg.h"
@@ -86,10 +86,10 @@ const ModuleCommandTable& StovCommands() {
              CStovDlg* dlg = a.MainDialog<CStovDlg>(0, kMainDialog);
              return dlg ? createEmptyDoc(*dlg) : 0;
          }},
-        TabAnnotationCommand<CStovDlg>(kMainDialog),
+        AnnotationCommand<CStovDlg>(kMainDialog),
         PosAnnotationCommand<CStovDlg>(kMainDialog),
         SilentCalcCommand<CStovData>(),
-        RegisterShowRtfTipCommand(g_pfnShowRtfTip),
+        RegisterShowRtfTipCommand(g_showRtfTip),
         CanExportToCommand({{kExportProgram, kExportModule}}),
         ExportCommand(exportPosition),
     };

@@ -1,7 +1,5 @@
 #include "stov/StovText.h"
 
-TYPE_SHOWRTFTIP g_pfnShowRtfTip = nullptr;
-
 std::string StovTranslate(std::string_view context, std::string_view german) {
     return Translate({"QVI Eingabe", "kostra_i_stov", context}, german);
 }

@@ -149,12 +149,69 @@ void AddDimensionEnds(std::vector<draw::Primitive>& out, Point q1, Point q2, int
     }
 }
 
+// Where a dimension text may not stand: the window's edges, the ends
+// (arrowheads or ticks) of every dimension line of the drawing and the
+// dimension texts placed before it. Outlines are convex, in pixels.
+struct TextRoom {
+    double width = 0.0, height = 0.0;
+    std::vector<std::vector<Point>> taken;
+
+    bool Free(const draw::Text& text) const;
+};
+
+// Whether two convex outlines share area (no separating axis among their
+// edges' normals); touching is not sharing.
+bool ConvexOverlap(const std::vector<Point>& p, const std::vector<Point>& q) {
+    if (p.size() < 2 || q.size() < 2) return false;
+    for (const auto* poly : {&p, &q})
+        for (std::size_t i = 0; i < poly->size(); ++i) {
+            const Point a = (*poly)[i], b = (*poly)[(i + 1) % poly->size()];
+            const Point n{b.y - a.y, a.x - b.x};
+            if (n.x == 0 && n.y == 0) continue;
+            auto range = [&n](const std::vector<Point>& r) {
+                double lo = std::numeric_limits<double>::max(), hi = -lo;
+                for (const Point& x : r) {
+                    const double v = x.x * n.x + x.y * n.y;
+                    lo = std::min(lo, v), hi = std::max(hi, v);
+                }
+                return std::pair{lo, hi};
+            };
+            const auto [plo, phi] = range(p);
+            const auto [qlo, qhi] = range(q);
+            if (phi <= qlo + 1e-9 || qhi <= plo + 1e-9) return false;
+        }
+    return true;
+}
+
+bool TextRoom::Free(const draw::Text& text) const {
+    const std::vector<Point> box = draw::TextCorners(text);
+    for (const Point& c : box)
+        if (c.x < 0 || c.y < 0 || c.x > width || c.y > height) return false;
+    return std::none_of(taken.begin(), taken.end(), [&box](const auto& t) { return ConvexOverlap(box, t); });
+}
+
+// The outline a drawn end of a dimension line takes: an arrowhead's
+// triangle, a tick's line a pixel wide.
+std::vector<Point> EndOutline(const draw::Primitive& p) {
+    if (const auto* g = std::get_if<draw::Polygon>(&p)) return g->points;
+    if (const auto* l = std::get_if<draw::Polyline>(&p); l && l->points.size() == 2) {
+        const Point a = l->points[0], b = l->points[1];
+        const Point n = Mul(Unit(Point{a.y - b.y, b.x - a.x}), 0.5);
+        return {Add(a, n), Add(b, n), Sub(b, n), Sub(a, n)};
+    }
+    return {};
+}
+
 // Texts of a dimension line between two screen points: one above, one below
 // or one on the line (side 0). A text on the line that does not fit between
 // the two ends (arrowheads or ticks of `endPixels`) stands beyond the second
-// end instead, clear of its head.
+// end instead, clear of its head. Where the drawing's other dimensions leave
+// no room there (`room`), the text on the line takes the first free place of:
+// beyond the second end, beyond the first end, beside the line on its upper
+// side, beside it on the lower side (clear of its heads); with none free it
+// stays where it would stand alone.
 void AddDimensionText(std::vector<draw::Primitive>& out, Point q1, Point q2, const std::string& s, double cellPixels,
-                      double endPixels, int side, const Object& o) {
+                      double endPixels, int side, const Object& o, TextRoom* room) {
     if (s.empty() || !(cellPixels > 0)) return;
     const Point d = Sub(q2, q1);
     const double angle = Length(d) > 0 ? Readable(VisualAngle(d)) : 0.0;
@@ -168,18 +225,41 @@ void AddDimensionText(std::vector<draw::Primitive>& out, Point q1, Point q2, con
         out.push_back(MakeText(Sub(mid, Mul(Up(angle), gap)), s, cellPixels, angle, TA_CENTER | TA_TOP, o));
         return;
     }
+    const double ends = std::max(0.0, endPixels);
     draw::Text text = CentredText(mid, s, cellPixels, angle, o);
     const std::vector<Point> corners = draw::TextCorners(text);
     const double width = corners.size() >= 2 ? Length(Sub(corners[1], corners[0])) : 0.0;
-    const double room = Length(d) - 2 * std::max(0.0, endPixels) - 2 * gap;
-    if (width > room && Length(d) > 0)
-        text = CentredText(Add(q2, Mul(Unit(d), std::max(0.0, endPixels) / 2 + gap + width / 2)), s, cellPixels, angle, o);
+    const double between = Length(d) - 2 * ends - 2 * gap;
+    const bool fits = !(width > between && Length(d) > 0);
+    std::vector<draw::Text> places;
+    if (fits) places.push_back(text);
+    if (Length(d) > 0) {
+        const Point u = Unit(d);
+        const double beyond = ends / 2 + gap + width / 2;
+        places.push_back(CentredText(Add(q2, Mul(u, beyond)), s, cellPixels, angle, o));
+        if (room) {
+            places.push_back(CentredText(Sub(q1, Mul(u, beyond)), s, cellPixels, angle, o));
+            // Beside the line, clear of the flanks of its heads (a third of
+            // their length) by half the gap; then a text's height farther out.
+            const double aside = ends / 3 + gap / 2 + cellPixels / 2;
+            for (double out : {aside, aside + cellPixels + gap}) {
+                places.push_back(CentredText(Add(mid, Mul(Up(angle), out)), s, cellPixels, angle, o));
+                places.push_back(CentredText(Sub(mid, Mul(Up(angle), out)), s, cellPixels, angle, o));
+            }
+        }
+    }
+    if (!places.empty()) text = places.front();
+    if (room) {
+        const auto free = std::find_if(places.begin(), places.end(), [room](const draw::Text& t) { return room->Free(t); });
+        if (free != places.end()) text = *free;
+        room->taken.push_back(draw::TextCorners(text));
+    }
     out.push_back(text);
 }
 
 // What one object shows on the screen; invisible outlines are kept (pen
 // style None) so that the object can still be picked.
-std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransform& v) {
+std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransform& v, TextRoom* room = nullptr) {
     std::vector<draw::Primitive> out;
     const draw::Pen pen = ScreenPen(o.pen);
     const draw::Brush brush = ScreenBrush(o.pen);
@@ -285,7 +365,7 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
             AddDimensionEnds(out, q1, q2, o.code, o.size * v.Scale(), pen);
             const std::string label = o.text.empty() ? Format2(Length(Sub(o.points[1], o.points[0]))) : o.text;
             const double cell = o.kind == Kind::Dimension ? o.height * v.Scale() : PointsToPixels(o.height);
-            AddDimensionText(out, q1, q2, label, cell, o.size * v.Scale(), o.side, o);
+            AddDimensionText(out, q1, q2, label, cell, o.size * v.Scale(), o.side, o, room);
             break;
         }
         case Kind::Arrow:
@@ -299,6 +379,26 @@ std::vector<draw::Primitive> ObjectPrimitives(const Object& o, const ViewTransfo
             break;
         }
     }
+    return out;
+}
+
+// What every object shows on the screen, in drawing order, the dimension
+// texts placed clear of one another and of the ends of every dimension line.
+std::vector<std::vector<draw::Primitive>> LaidOut(const std::vector<Object>& objects, const ViewTransform& v) {
+    TextRoom room;
+    room.width = v.Width();
+    room.height = v.Height();
+    for (const Object& o : objects) {
+        if ((o.kind != Kind::Dimension && o.kind != Kind::DimensionPt) || o.points.size() < 2) continue;
+        std::vector<draw::Primitive> ends;
+        AddDimensionEnds(ends, v.ToScreen(Add(o.points[0], o.offset)), v.ToScreen(Add(o.points[1], o.offset)), o.code,
+                         o.size * v.Scale(), ScreenPen(o.pen));
+        for (const draw::Primitive& e : ends)
+            if (std::vector<Point> outline = EndOutline(e); !outline.empty()) room.taken.push_back(std::move(outline));
+    }
+    std::vector<std::vector<draw::Primitive>> out;
+    out.reserve(objects.size());
+    for (const Object& o : objects) out.push_back(ObjectPrimitives(o, v, &room));
     return out;
 }
 
@@ -520,8 +620,8 @@ draw::Box Scene::Extent() const {
 
 void Scene::Render(draw::Surface& target, const ViewTransform& view, const Caption& caption,
                    const AxisDisplay& axes) const {
-    for (const Object& o : m_objects)
-        for (const draw::Primitive& p : ObjectPrimitives(o, view))
+    for (const std::vector<draw::Primitive>& shown : LaidOut(m_objects, view))
+        for (const draw::Primitive& p : shown)
             if (Visible(p)) target.Draw(p);
 
     const double width = view.Width(), height = view.Height();
@@ -552,7 +652,12 @@ void Scene::Render(draw::Surface& target, const ViewTransform& view, const Capti
         constexpr double inset = 6.0;
         const int pos = caption.position >= 1 && caption.position <= 9 ? caption.position : 8;
         const int column = (pos - 1) % 3, rowFromTop = 2 - (pos - 1) / 3;
-        const double cell = PointsToPixels(caption.size);
+        double cell = PointsToPixels(caption.size);
+        // A caption wider than the window is written smaller, so that it is read whole.
+        draw::Font font;
+        font.size = draw::EmForCellHeight(cell);
+        if (const double wide = draw::TextWidth(font, caption.text); wide > width - 2 * inset && wide > 0)
+            cell *= std::max(0.0, width - 2 * inset) / wide;
         const double x = column == 0 ? inset : column == 1 ? width / 2 : width - inset;
         UINT align = column == 0 ? TA_LEFT : column == 1 ? TA_CENTER : TA_RIGHT;
         double y = rowFromTop == 0 ? inset : height - inset;
@@ -570,11 +675,12 @@ void Scene::Render(draw::Surface& target, const ViewTransform& view, const Capti
 }
 
 int Scene::PickIndex(const ViewTransform& view, Point screen) const {
+    const std::vector<std::vector<draw::Primitive>> shown = LaidOut(m_objects, view);
     for (int i = static_cast<int>(m_objects.size()) - 1; i >= 0; --i) {
         const Object& o = m_objects[i];
         // A handle (numbered with mode 3) is there to be picked, whatever its pen says.
         if (!o.pen.pickable && !o.draggable) continue;
-        for (const draw::Primitive& p : ObjectPrimitives(o, view))
+        for (const draw::Primitive& p : shown[static_cast<std::size_t>(i)])
             if (Hits(p, screen)) return i;
     }
     return -1;

@@ -552,6 +552,9 @@ draw::Recording Control::Render() const {
         draw::Text t;
         t.text = m_caption;
         t.font.size = draw::EmForCellHeight(m_fontSize * 96.0 / 72.0);
+        // A caption wider than the window is written smaller, so that it is read whole.
+        if (const double wide = draw::TextWidth(t.font, t.text), room = size.cx - 12.0; wide > room && wide > 0)
+            t.font.size *= std::max(0.0, room) / wide;
         const int pos = m_captionPosition >= 1 && m_captionPosition <= 9 ? m_captionPosition : 8;
         const int column = (pos - 1) % 3, rowFromTop = 2 - (pos - 1) / 3;
         t.at = {column == 0   ? 6.0

@@ -50,6 +50,46 @@ std::string ColourText(COLORREF c) {
     return buf;
 }
 
+// Whether two convex outlines (in pixels) share area: no separating axis
+// among the normals of their edges; touching is not sharing.
+bool Overlap(const std::vector<draw::Point>& p, const std::vector<draw::Point>& q) {
+    for (const auto* poly : {&p, &q})
+        for (std::size_t i = 0; i < poly->size(); ++i) {
+            const draw::Point a = (*poly)[i], b = (*poly)[(i + 1) % poly->size()];
+            const double nx = b.y - a.y, ny = a.x - b.x;
+            double plo = std::numeric_limits<double>::max(), phi = -plo, qlo = plo, qhi = -plo;
+            for (const draw::Point& x : p) plo = std::min(plo, x.x * nx + x.y * ny), phi = std::max(phi, x.x * nx + x.y * ny);
+            for (const draw::Point& x : q) qlo = std::min(qlo, x.x * nx + x.y * ny), qhi = std::max(qhi, x.x * nx + x.y * ny);
+            if (phi <= qlo + 1e-9 || qhi <= plo + 1e-9) return false;
+        }
+    return true;
+}
+
+// A label's place on the screen: where it stands, or, where that overlaps a
+// label placed before it or reaches beyond the window, the nearest free place
+// a text height or two across its baseline and up to half its length along
+// it; false when there is none.
+bool FreePlace(draw::Text& text, const std::vector<std::vector<draw::Point>>& placed, double width, double height,
+               double cell) {
+    const double a = text.angle * std::numbers::pi / 180.0;
+    const draw::Point along{std::cos(a), -std::sin(a)}, across{-std::sin(a), -std::cos(a)};
+    const std::vector<draw::Point> corners = draw::TextCorners(text);
+    const double length = corners.size() >= 2 ? std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y) : 0;
+    const draw::Point at = text.at;
+    for (double k : {0.0, 1.0, -1.0, 2.0, -2.0})
+        for (double m : {0.0, 0.5, -0.5}) {
+            text.at = {at.x + across.x * k * cell + along.x * m * length, at.y + across.y * k * cell + along.y * m * length};
+            const std::vector<draw::Point> box = draw::TextCorners(text);
+            const bool inside = std::all_of(box.begin(), box.end(), [&](const draw::Point& c) {
+                return c.x >= 0 && c.y >= 0 && c.x <= width && c.y <= height;
+            });
+            if (inside && std::none_of(placed.begin(), placed.end(), [&box](const auto& b) { return Overlap(box, b); }))
+                return true;
+        }
+    text.at = at;
+    return false;
+}
+
 }  // namespace
 
 Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -244,6 +284,9 @@ void Scene::Render(draw::Surface& target, const Projection& view) const {
             if (--earlier[m] == 0 && !painted[m]) ready.push(m);
     }
 
+    // Labels stand clear of one another and inside the window (FreePlace);
+    // one without a free place is left out rather than printed over another.
+    std::vector<std::vector<draw::Point>> placed;
     for (const Label& t : m_labels) {
         if (t.text.empty()) continue;
         const Projected at = view.Project(t.at);
@@ -259,6 +302,8 @@ void Scene::Render(draw::Surface& target, const Projection& view) const {
             if (std::hypot(end.x - at.x, end.y - at.y) > 1e-9)
                 text.angle = std::atan2(-(end.y - at.y), end.x - at.x) * 180.0 / std::numbers::pi;
         }
+        if (!FreePlace(text, placed, view.Width(), view.Height(), cell)) continue;
+        placed.push_back(draw::TextCorners(text));
         target.Draw(text);
     }
 }

@@ -29,6 +29,9 @@ struct LabelClash {
 constexpr double kLargestDot = 10.0;
 std::vector<LabelClash> LabelClashes(const draw::Recording& picture, const draw::Box& area = {}, double slack = 0.5);
 std::string Describe(const std::vector<LabelClash>& clashes);
+// The texts of a picture whose boxes (shrunk by `slack` pixels) cover an
+// arrowhead: a filled triangle.
+std::vector<std::string> TextsOnArrowheads(const draw::Recording& picture, double slack = 0.5);
 
 // The enhanced metafiles an RTF document embeds ("\\emfblip" pictures), in
 // document order, each as read back (EmfPlayback::ok false for one that

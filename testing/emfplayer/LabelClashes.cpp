@@ -26,12 +26,12 @@ std::vector<draw::Point> Shrunk(std::vector<draw::Point> c, double d) {
     return c;
 }
 
-// Whether two convex quadrilaterals share area (no separating axis among their edges' normals).
+// Whether two convex polygons share area (no separating axis among their edges' normals).
 bool Overlap(const std::vector<draw::Point>& p, const std::vector<draw::Point>& q) {
     for (const auto* poly : {&p, &q})
-        for (int i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < poly->size(); ++i) {
             const draw::Point& a = (*poly)[i];
-            const draw::Point& b = (*poly)[(i + 1) % 4];
+            const draw::Point& b = (*poly)[(i + 1) % poly->size()];
             const draw::Point n{b.y - a.y, a.x - b.x};
             auto range = [&](const std::vector<draw::Point>& r) {
                 double lo = 1e300, hi = -1e300;
@@ -83,6 +83,23 @@ std::vector<LabelClash> LabelClashes(const draw::Recording& picture, const draw:
                 }
     }
     return clashes;
+}
+
+std::vector<std::string> TextsOnArrowheads(const draw::Recording& picture, double slack) {
+    std::vector<std::vector<draw::Point>> heads;
+    for (const draw::Primitive& p : picture.Items())
+        if (const auto* g = std::get_if<draw::Polygon>(&p);
+            g && g->points.size() == 3 && g->brush.kind == draw::Brush::Solid)
+            heads.push_back(g->points);
+    std::vector<std::string> out;
+    for (const draw::Primitive& p : picture.Items()) {
+        const auto* t = std::get_if<draw::Text>(&p);
+        if (!t || t->text.find_first_not_of(' ') == std::string::npos) continue;
+        const std::vector<draw::Point> box = Shrunk(draw::TextCorners(*t), slack);
+        if (!box.empty() && std::any_of(heads.begin(), heads.end(), [&box](const auto& h) { return Overlap(box, h); }))
+            out.push_back(t->text);
+    }
+    return out;
 }
 
 std::string Describe(const std::vector<LabelClash>& clashes) {

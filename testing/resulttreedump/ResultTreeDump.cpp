@@ -20,7 +20,7 @@ std::string DumpResultEntry(const ResultEntry& e) {
     return out;
 }
 
-std::string DumpResultTree(const ResultTree& tree) {
+std::string DumpResultTree(const StovResultTree& tree) {
     std::string out;
     if (!tree.m_message.empty()) out += "message: " + tree.m_message + "\n";
     out += "flights " + std::to_string(tree.m_laufResults.size()) + ", landings " +
@@ -44,9 +44,9 @@ XmlDoc::~XmlDoc() {
     if (m_doc) QVDOM_CloseDoc(m_doc);
 }
 
-ResultTree TreeOf(const std::string& xml) {
+StovResultTree TreeOf(const std::string& xml) {
     XmlDoc d(xml);
-    ResultTree tree;
+    StovResultTree tree;
     tree.ReadStovResults(d.root());
     return tree;
 }

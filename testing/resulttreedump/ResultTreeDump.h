@@ -5,12 +5,12 @@
 #include <string>
 
 #include "qvdom/qvdom.h"
-#include "stovbral/ResultTree.h"
+#include "stov/StovResultTree.h"
 
 namespace stov_test {
 
 std::string DumpResultEntry(const ResultEntry& entry);
-std::string DumpResultTree(const ResultTree& tree);
+std::string DumpResultTree(const StovResultTree& tree);
 
 // A document read from XML text (written to a temporary file and opened);
 // closed with the object.
@@ -32,6 +32,6 @@ private:
 };
 
 // The tree read from a document given as XML.
-ResultTree TreeOf(const std::string& xml);
+StovResultTree TreeOf(const std::string& xml);
 
 }  // namespace stov_test

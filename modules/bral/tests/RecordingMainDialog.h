@@ -18,7 +18,7 @@ public:
         bool operator==(const Cell& o) const { return grid == o.grid && row == o.row && column == o.column; }
     };
 
-    CWnd* Window() override { return &window; }
+    CWnd* MainWindow() override { return &window; }
     CQVIGridCtrl* Grid(BralGrid grid) override {
         return reinterpret_cast<CQVIGridCtrl*>(&m_gridTags[static_cast<std::size_t>(grid)]);
     }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "basedata/TabbedDlgLayout.h"
+#include "dialogkit/TabbedDlgLayout.h"
 #include "draw/CDC.h"
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaCalc.h"

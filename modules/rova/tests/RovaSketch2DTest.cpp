@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "EmfPlayer.h"
 #include "Golden.h"
 #include "PictureFolder.h"
 #include "RovaSketchFixture.h"
 #include "RovaTestPositions.h"
+#include "draw/Pictures.h"
 #include "win/Screen.h"
 
 namespace {
@@ -341,6 +343,66 @@ TEST_F(RovaSketch2D, EachKindAsGoldenCallsAndPicture) {
         const std::string base = std::string("sketch2d_") + k.name;
         EXPECT_TRUE(win::WriteWindowPng(m_view2D.m_hWnd, kostra::testing::PicturePath(base + ".png")));
         EXPECT_TRUE(win::WriteWindowSvg(m_view2D.m_hWnd, kostra::testing::PicturePath(base + ".svg")));
+    }
+}
+
+// The texts of each kind's sketch stand clear of one another, of the bars
+// and of every arrowhead, inside the view: in the test's view and in one as
+// narrow as the preview beside the main dialog. The T-beam's flange height
+// 20 is too short for its text beside the web's 50: the text that stood
+// beyond the flange's lower end was printed over the web's "50.00"; a
+// T-beam with haunches has chains of three along its left edge and its
+// bottom.
+TEST_F(RovaSketch2D, TextsStandClearOfOneAnotherAndOfTheArrowheads) {
+    struct Kind {
+        const char* name;
+        void (*fill)(CRovaData&);
+    };
+    const Kind kinds[] = {
+        {"rechteck", [](CRovaData& d) { rova_test::Rectangle(d, 30, 50); }},
+        {"plattenbalken", [](CRovaData& d) { rova_test::TBeam(d); }},
+        {"plattenbalken_vouten",
+         [](CRovaData& d) {
+             rova_test::TBeam(d);
+             // hpl, hvl, hs, bpl, bvl, bsl, bs, bsr, bvr, bpr, hvr, hpr
+             const double dims[] = {18, 8, 44, 60, 15, 6, 30, 6, 15, 60, 8, 18};
+             d.m_MassLiniendaten.clear();
+             for (double v : dims) d.m_MassLiniendaten.emplace_back(v);
+             d.m_Rand.clear();
+         }},
+        {"kreis",
+         [](CRovaData& d) {
+             rova_test::Circle(d, 40);
+             d.m_Namen = {""};
+         }},
+        {"kreisring",
+         [](CRovaData& d) {
+             rova_test::Ring(d, 60, 40);
+             d.m_Namen = {"", ""};
+         }},
+        {"platte", [](CRovaData& d) { rova_test::Plate(d); }},
+    };
+    const struct {
+        int width, height;
+    } views[] = {{640, 480}, {260, 330}};
+    for (const auto& view : views) {
+        m_view2D.MoveWindow(0, 0, view.width, view.height);
+        win::PumpMessages();
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(std::string(k.name) + " " + std::to_string(view.width));
+            m_data.Reset();
+            k.fill(m_data);
+            Draw2D();
+            rova_test::PlaceEdgeBars(m_data);
+            Draw2D();
+            const draw::Recording& shown = m_view2D.GetControl()->Screen();
+            const auto clashes =
+                kostra::testing::LabelClashes(shown, draw::Box{0, 0, double(view.width), double(view.height)});
+            EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
+            EXPECT_EQ(kostra::testing::TextsOnArrowheads(shown), std::vector<std::string>{});
+            draw::WritePng(shown, kostra::testing::PicturePath("clear_" + std::string(k.name) + "_" +
+                                                              std::to_string(view.width) + ".png"));
+        }
     }
 }
 

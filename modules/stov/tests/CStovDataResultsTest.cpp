@@ -10,7 +10,7 @@
 #include "helpers/TreePath.h"
 #include "stov/CStovData.h"
 #include "stov/StovText.h"
-#include "stovbral/CCommonResultsDlg.h"
+#include "dialogkit/CCommonResultsDlg.h"
 #include "win/msgbox.h"
 
 using namespace stov_test;
@@ -43,7 +43,7 @@ TEST(CStovDataResults, ReadingAPositionFillsTheResultTree) {
     data->ReadData(doc.doc());
 
     EXPECT_EQ(data->m_resultMessage, "Berechnung beendet");  // the frame's part of "result"
-    const ResultTree& tree = data->m_resultTree;
+    const StovResultTree& tree = data->m_resultTree;
     ASSERT_EQ(tree.m_laufResults.size(), 1u);
     ASSERT_EQ(tree.m_podeResults.size(), 1u);
     EXPECT_EQ(tree.m_laufResults[0].feld_as1, 5.5);
@@ -97,11 +97,11 @@ TEST(CStovDataResults, TheResultsPageShowsTheTreeAndTellsTheData) {
         CCommonResultsDlg page;
         page.AttachData(&data);
         page.SetResultTree(&data.m_resultTree);
-        page.SetShowTip(&g_pfnShowRtfTip);
+        page.SetShowTip(&g_showRtfTip);
         ASSERT_TRUE(page.Create(&host));
         static std::vector<std::string> tips;
         tips.clear();
-        g_pfnShowRtfTip = [](const char* file) { tips.emplace_back(file); };
+        g_showRtfTip = [](const char* file) { tips.emplace_back(file); };
         page.FillTree(TRUE);
         EXPECT_EQ(page.m_tree.GetCount(), 8u);
         EXPECT_EQ(data.m_nCurResult, MakeResultId(0x10, 0, 0));
@@ -111,7 +111,7 @@ TEST(CStovDataResults, TheResultsPageShowsTheTreeAndTellsTheData) {
         EXPECT_EQ(data.m_nCurResult, MakeResultId(0x21, 4, 0));
         EXPECT_EQ(page.m_list.GetItemText(0, 1), "3.00 cm²/m");
         EXPECT_EQ(tips.size(), 2u);
-        g_pfnShowRtfTip = nullptr;
+        g_showRtfTip = nullptr;
     }
     win::test::Reset();
 }

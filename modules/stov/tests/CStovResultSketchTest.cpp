@@ -367,7 +367,7 @@ TEST(CStovDataResultSketch, TheExamplesResultTrees) {
         ASSERT_NE(s.preview, nullptr);
         s.data().m_hDoc = doc;
         s.data().ReadData(doc);
-        const ResultTree& tree = s.data().m_resultTree;
+        const StovResultTree& tree = s.data().m_resultTree;
         ASSERT_FALSE(tree.m_entries.empty());
         const std::string before = DumpResultTree(tree);
         int drawn = 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "EmfPlayer.h"
 #include "Golden.h"
 #include "CallLog.h"
 #include "StovDialogs.h"
@@ -20,6 +21,10 @@
 #include "frame/CRegSettings.h"
 #include "graphics/DrawColours.h"
 #include "helpers/SmallHelpers.h"
+#include "PictureFolder.h"
+#include "draw/Pictures.h"
+#include "graph2d/Control.h"
+#include "graph3d/Control.h"
 #include "win/Screen.h"
 
 using namespace stov_test;
@@ -134,8 +139,15 @@ TEST(CStovDataRedraw, DrawsWhatThePreviewShowsAndInvalidatesEveryWindow) {
         EXPECT_EQ(!Named(s.Calls3D(), "ExtrudeProfile").empty(), c.drawn3D);
         EXPECT_EQ(!s.CallsResult().empty(), c.drawnResult);
         if (c.drawn3D) {
-            // 1.1 x the side view's text height, which the 2D sketch drawn first set.
-            EXPECT_NEAR(DimensionTextHeight(s.Calls3D()), s.data().m_skizze.textHeight3D, 1e-6);
+            // 1.1 x the side view's text height, which the 2D sketch drawn
+            // first set, and no more than 4 % of the flight's length between
+            // the outer faces of its wall blocks.
+            CStovData::StovLaufGeometrie g;
+            s.data().ComputeLaufGeometry(s.data().m_skizze, g);
+            double left = g.P[16].x, right = g.P[16].x;
+            for (int i = 16; i <= 23; ++i) left = std::min(left, g.P[i].x), right = std::max(right, g.P[i].x);
+            EXPECT_NEAR(DimensionTextHeight(s.Calls3D()),
+                        std::min(s.data().m_skizze.textHeight3D, 0.04 * (right - left)), 1e-6);
             EXPECT_NE(s.data().m_skizze.textHeight3D, 0.077);
             EXPECT_EQ(BodyColours(s.Calls3D())[0], 0x102030u);
         }
@@ -297,7 +309,10 @@ TEST(CStovDataDrawLauf3D, DimensionsAndFlightLoads) {
         s.data().m_steu.bemassung3d = c.bemassung;
         s.data().DrawLauf3D(false);
         const Calls& calls = s.Calls3D();
-        EXPECT_EQ(Named(calls, "DrawTextOriented").size(), c.bemassung ? 10u : 0u);
+        // The default flight's overall length, rise, riser and tread; its
+        // unloaded lengths, landing parts and load distances are 0 and have
+        // no label.
+        EXPECT_EQ(Named(calls, "DrawTextOriented").size(), c.bemassung ? 4u : 0u);
         EXPECT_EQ(Contains(Named(calls, "DrawText"), "%\""), c.bemassung != 0);
         const Calls diagrams = Named(calls, "DrawValueDiagram");
         ASSERT_EQ(diagrams.size(), static_cast<std::size_t>(c.diagrams));
@@ -502,4 +517,71 @@ TEST(CStovDataDraw3D, FlightsAndLandingsAreDrawnAndKept) {
         s.preview->m_page3D.ShowWindow(SW_SHOW);
         EXPECT_TRUE(KeepWindow(s.preview->m_page3D.m_view, name));
     }
+}
+
+// The flight's 3D view read in the preview beside the main dialog, as
+// narrow as it stands there, and in a wide one: every label (dimensions,
+// fixities, flight loads) lies inside the view and clear of every other
+// label. A flight without landing parts, unloaded lengths or load distances
+// has no such dimension to label.
+TEST(CStovDataDrawLauf3D, LabelsFitTheViewAndStandClearOfOneAnother) {
+    struct Case {
+        const char* name;
+        void (*fill)(StovSketches&);
+    };
+    const Case flights[] = {
+        {"with_landings", AddFlightWithLandings},
+        {"bare", [](StovSketches& s) { s.AddLauf("Lauf vom Erdgeschoss ins erste Obergeschoss"); }},
+        {"example",
+         [](StovSketches& s) {
+             // The example's first flight: 3.2 m, 1.2 m wide, 17.5/28, 0.1 m unloaded below, a 0.4 m landing.
+             CStovData::StovLauf& l = s.AddLauf("L1");
+             l.geom_laenge = 3.2;
+             l.geom_breite = 1.2;
+             l.geom_steigung = 17.5;
+             l.geom_auftritt = 28;
+             l.lpu = 0.4;
+             l.geom_u_c_unbe = 0.1;
+             l.quer_h = 18;
+             l.quer_d = 15;
+         }},
+    };
+    const struct {
+        int width, height;
+    } previews[] = {{240, 640}, {620, 560}};
+    for (const auto& size : previews)
+        for (const Case& c : flights) {
+            const std::string name = std::string("labels3d_") + c.name + "_" + std::to_string(size.width);
+            SCOPED_TRACE(name);
+            StovSketches s(CStovData::kTabLauf);
+            c.fill(s);
+            s.preview->MoveWindow(0, 0, size.width, size.height);
+            s.preview->m_page2D.ShowWindow(SW_HIDE);
+            s.preview->m_page3D.ShowWindow(SW_SHOW);
+            win::PumpMessages();
+            s.data().Draw2D(0);
+            s.data().Draw3D(0);
+            const draw::Recording shown = s.preview->m_page3D.m_view.GetControl()->Render();
+            const draw::Box area{0, 0, double(shown.Width()), double(shown.Height())};
+            const auto clashes = kostra::testing::LabelClashes(shown, area);
+            EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
+            std::size_t labels = 0;
+            for (const draw::Primitive& p : shown.Items()) labels += std::holds_alternative<draw::Text>(p);
+            EXPECT_GE(labels, 4u);  // the overall length, the rise, a riser and a tread at least
+            draw::WritePng(shown, kostra::testing::PicturePath(name + ".png"));
+            // The flight's name above the view is read whole, however long.
+            const draw::Recording header = s.preview->m_page3D.m_header.GetControl()->Render();
+            std::size_t titles = 0;
+            for (const draw::Primitive& p : header.Items()) {
+                const auto* t = std::get_if<draw::Text>(&p);
+                if (!t) continue;
+                ++titles;
+                EXPECT_EQ(t->text, s.data().m_lauf.front().bezeichnung);
+                for (const draw::Point& corner : draw::TextCorners(*t)) {
+                    EXPECT_GE(corner.x, 0.0) << t->text;
+                    EXPECT_LE(corner.x, double(header.Width())) << t->text;
+                }
+            }
+            EXPECT_EQ(titles, 1u);
+        }
 }

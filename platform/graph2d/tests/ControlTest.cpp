@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <variant>
+#include <vector>
 
 #include "Golden.h"
 #include "PictureFolder.h"
@@ -180,6 +182,124 @@ TEST(Graph2D, ADimensionTextTooLongForItsLineStandsBeyondItsEnd) {
                 EXPECT_GE(along, length);
             }
         }
+    }
+}
+
+namespace {
+
+// Whether two convex outlines share area: no separating axis among the
+// normals of their edges.
+bool Overlap(const std::vector<draw::Point>& p, const std::vector<draw::Point>& q) {
+    for (const auto* poly : {&p, &q})
+        for (std::size_t i = 0; i < poly->size(); ++i) {
+            const draw::Point a = (*poly)[i], b = (*poly)[(i + 1) % poly->size()];
+            const double nx = b.y - a.y, ny = a.x - b.x;
+            double plo = 1e300, phi = -1e300, qlo = 1e300, qhi = -1e300;
+            for (const draw::Point& x : p) plo = std::min(plo, x.x * nx + x.y * ny), phi = std::max(phi, x.x * nx + x.y * ny);
+            for (const draw::Point& x : q) qlo = std::min(qlo, x.x * nx + x.y * ny), qhi = std::max(qhi, x.x * nx + x.y * ny);
+            if (phi <= qlo + 1e-9 || qhi <= plo + 1e-9) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+// Dimensions in a chain along one line (a flange, a haunch and a web, one
+// above the other): a text too long for its short line finds no room beyond
+// its second end, where the next line's head stands, and takes the next free
+// place (beyond its first end, or beside its line); no two texts share
+// area, none covers an arrowhead, all stay in the window, and a text that
+// fits stays between its heads.
+TEST(Graph2D, DimensionTextsOfAChainStandClearOfOneAnotherAndOfTheHeads) {
+    struct Case {
+        const char* what;
+        std::vector<double> stations;  // the chain's points down the left edge
+    };
+    const Case cases[] = {
+        {"a short flange above a long web", {0, 4, 30}},
+        {"two short parts above a long web", {0, 4, 7, 30}},
+        {"a long part between two short ones", {0, 4, 26, 30}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Control c;
+        Prepare(c);
+        c.SetPen(0, 0, 3, 1);
+        c.DrawRectangle(0, 0, 40, 30);
+        for (std::size_t i = 0; i + 1 < k.stations.size(); ++i)
+            c.DrawDimension(0, k.stations[i], 0, k.stations[i + 1], -3, 0, 2.0, 2.0, "", 1, 0, 0);
+        c.FitView();
+        c.Refresh();
+        std::vector<std::vector<draw::Point>> texts, heads;
+        for (const draw::Primitive& p : c.Screen().Items()) {
+            if (const auto* t = std::get_if<draw::Text>(&p)) texts.push_back(draw::TextCorners(*t));
+            if (const auto* g = std::get_if<draw::Polygon>(&p); g && g->points.size() == 3) heads.push_back(g->points);
+        }
+        ASSERT_EQ(texts.size(), k.stations.size() - 1);
+        ASSERT_EQ(heads.size(), 2 * texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(i);
+            for (std::size_t j = i + 1; j < texts.size(); ++j) EXPECT_FALSE(Overlap(texts[i], texts[j])) << j;
+            for (const auto& h : heads) EXPECT_FALSE(Overlap(texts[i], h));
+            for (const draw::Point& corner : texts[i]) {
+                EXPECT_GE(corner.x, 0.0);
+                EXPECT_LE(corner.x, 400.0);
+                EXPECT_GE(corner.y, 0.0);
+                EXPECT_LE(corner.y, 300.0);
+            }
+        }
+        // The long part's text stands on its line, between its heads.
+        const std::size_t web = k.stations[2] == 26 ? 1 : texts.size() - 1;
+        const double head = 2.0 * c.View().Scale();
+        const double top = c.View().ToScreen({-3, k.stations[web]}).y + head;
+        const double bottom = c.View().ToScreen({-3, k.stations[web + 1]}).y - head;
+        for (const draw::Point& corner : texts[web]) {
+            EXPECT_GT(corner.y, top);
+            EXPECT_LT(corner.y, bottom);
+        }
+        c.SavePng(kostra::testing::PicturePath(std::string("chain_") + std::to_string(&k - cases) + ".png"));
+    }
+}
+
+// A sketch's title (the caption) is read whole: one wider than the window
+// (the prompt to pick an edge at 20 points beside a narrow preview) is
+// written smaller until it fits between the insets; one that fits keeps its
+// size (15 points: a cell of 20 pixels).
+TEST(Graph2D, ACaptionWiderThanTheWindowIsWrittenSmallerToBeReadWhole) {
+    struct Case {
+        const char* text;
+        short size;
+        int width;
+        bool keepsItsSize;
+    };
+    const Case cases[] = {
+        {"Bitte Kante per Mausklick auswählen", 20, 240, false},
+        {"Bitte Kante per Mausklick auswählen", 20, 640, true},
+        {"Plattenbalken", 15, 240, true},
+        {"Kreisringquerschnitt", 15, 120, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.text) + " " + std::to_string(k.width));
+        Control c;
+        c.SetWindowRect(0, 0, static_cast<short>(k.width), 300);
+        c.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+        c.Clear();
+        c.DrawLine(0, 0, 10, 10);
+        c.SetCaption(k.text, 8, k.size);
+        c.Refresh();
+        const draw::Text* caption = nullptr;
+        for (const draw::Primitive& p : c.Screen().Items())
+            if (const auto* t = std::get_if<draw::Text>(&p); t && t->text == k.text) caption = t;
+        ASSERT_NE(caption, nullptr);
+        for (const draw::Point& corner : draw::TextCorners(*caption)) {
+            EXPECT_GE(corner.x, 0.0);
+            EXPECT_LE(corner.x, double(k.width));
+        }
+        const double cell = k.size * 96.0 / 72.0;
+        if (k.keepsItsSize)
+            EXPECT_DOUBLE_EQ(caption->font.size, draw::EmForCellHeight(cell));
+        else
+            EXPECT_LT(caption->font.size, draw::EmForCellHeight(cell));
     }
 }
 

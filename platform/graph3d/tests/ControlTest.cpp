@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "Golden.h"
 #include "TempDir.h"
@@ -187,4 +191,59 @@ TEST(Graph3D, ExtrusionsAndColumnBodiesLieWhereTheSketchesPutThem) {
         EXPECT_NEAR(std::hypot(v.x - 10, v.y - 20), 1.0, 1e-9);
         EXPECT_NEAR(v.z, 5.0, 1e-9);
     }
+}
+
+namespace {
+
+// The texts of a picture with their boxes.
+std::vector<std::pair<std::string, std::vector<draw::Point>>> TextBoxes(const draw::Recording& r) {
+    std::vector<std::pair<std::string, std::vector<draw::Point>>> out;
+    for (const draw::Primitive& p : r.Items())
+        if (const auto* t = std::get_if<draw::Text>(&p)) out.emplace_back(t->text, draw::TextCorners(*t));
+    return out;
+}
+
+bool BoxesOverlap(const std::vector<draw::Point>& a, const std::vector<draw::Point>& b) {
+    double ax0 = 1e300, ax1 = -1e300, ay0 = 1e300, ay1 = -1e300, bx0 = 1e300, bx1 = -1e300, by0 = 1e300, by1 = -1e300;
+    for (const draw::Point& p : a) ax0 = std::min(ax0, p.x), ax1 = std::max(ax1, p.x), ay0 = std::min(ay0, p.y), ay1 = std::max(ay1, p.y);
+    for (const draw::Point& p : b) bx0 = std::min(bx0, p.x), bx1 = std::max(bx1, p.x), by0 = std::min(by0, p.y), by1 = std::max(by1, p.y);
+    return ax0 < bx1 - 1e-9 && bx0 < ax1 - 1e-9 && ay0 < by1 - 1e-9 && by0 < ay1 - 1e-9;
+}
+
+}  // namespace
+
+// Labels are read, not printed over one another: two labels written at one
+// point of a slab stand apart, a label at the slab's corner stays clear of
+// the slab's name written there before, and each lies inside the window; a
+// caption wider than the window is written smaller, so that the title is
+// read whole.
+TEST(Graph3D, LabelsStandClearOfOneAnotherAndTheCaptionIsReadWhole) {
+    Control c;
+    DrawSlab(c);
+    c.SetColor(0, 0, "Arial", 16, 0.2f);
+    const float middle[3] = {0, 0, 0.25f}, edge[3] = {-2, -2, 0};
+    c.DrawText(middle, "4.00 m");
+    c.DrawText(middle, "2.50 m");
+    c.DrawText(edge, "Rand links");
+    c.SetCaption(8, "Durchstanzen an der Randstütze mit Öffnung");
+    c.Refresh();
+    const auto boxes = TextBoxes(c.Screen());
+    ASSERT_EQ(boxes.size(), 5u);  // "Platte", three labels, the caption
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(boxes[i].first);
+        for (const draw::Point& p : boxes[i].second) {
+            EXPECT_GE(p.x, 0.0);
+            EXPECT_LE(p.x, 320.0);
+            EXPECT_GE(p.y, 0.0);
+            EXPECT_LE(p.y, 240.0);
+        }
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(BoxesOverlap(boxes[i].second, boxes[j].second)) << boxes[j].first;
+    }
+    const auto named = [&boxes](const std::string& text) {
+        return std::count_if(boxes.begin(), boxes.end(), [&text](const auto& b) { return b.first == text; });
+    };
+    EXPECT_EQ(named("4.00 m"), 1);
+    EXPECT_EQ(named("2.50 m"), 1);
+    EXPECT_EQ(named("Durchstanzen an der Randstütze mit Öffnung"), 1);
 }

@@ -1,0 +1,49 @@
+#pragma once
+// What a module's data object asks of its main dialog and its preview, so
+// that it reaches both without knowing their classes: the main dialog's
+// window and tab, a tab selected, the pages exchanged with the data; the
+// preview's selected tab, a tab selected as the main dialog asks for it,
+// the tab it returns to from its result tab and the stored 3D view. The
+// main dialog and the preview implement these; a module adds what its own
+// data asks beyond them (the grids its checks point at, its pages).
+class CWnd;
+
+class ModuleMainDialog {
+public:
+    virtual ~ModuleMainDialog() = default;
+    // The dialog's window, which a plausibility list leads back to; null where there is none.
+    virtual CWnd* MainWindow() { return nullptr; }
+    // The selected tab of the dialog's tab control; -1 for none.
+    virtual int GetCurrentTab() const { return -1; }
+    // Selects the page of the tab as a click on it would; the page change may
+    // redraw the sketches.
+    virtual void SelectTab(int tab) = 0;
+    // The variable page exchanges with the data (TRUE: the controls into the
+    // data, FALSE: the data into the controls); a dialog without one does nothing.
+    virtual void UpdateVariablePage(int save) { (void)save; }
+    // Every page with the data in the direction given (TRUE: the controls
+    // into the data); the preview asks for it before its output and result
+    // tabs. The dialog's result.
+    virtual int ExchangeAllPages(int save) {
+        (void)save;
+        return 1;
+    }
+};
+
+class ModulePreviewDialog {
+public:
+    // The preview's tabs.
+    enum Tab { kTab3D = 0, kTab2D = 1, kTabOutput = 2, kTabResult = 3 };
+
+    virtual ~ModulePreviewDialog() = default;
+    // The selected tab (Tab); another value draws nothing.
+    virtual int SelectedTab() const = 0;
+    // Selects a tab as the main dialog asks for it: nothing for the tab
+    // shown; with the flag the result tab may switch the main dialog to its
+    // results.
+    virtual void SelectTab(int tab, int flag) { (void)tab, (void)flag; }
+    // The tab the preview last left for its result tab.
+    virtual int LastTab() const { return kTab3D; }
+    // The stored 3D view into the 3D control, the 3D sketch redrawn on its tab.
+    virtual void RestorePerspective3D() {}
+};
