@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/CuVEXSubData.h"
 #include "exchange/CLKData.h"
 #include "exchange/CLUData.h"
 #include "exchange/CVarDef.h"
@@ -20,7 +21,6 @@
 #include "helpers/CQVIParser.h"
 #include "helpers/NormCode.h"
 #include "qvdom/qvdom.h"
-#include "ui/CuVEXSubData.h"
 #include "win/windef.h"
 
 class CPlauCtrlV2;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "calcdoc/RtfPlainText.h"
 #include "richedit/RtfReader.h"
-#include "ui/editor/RtfPlainText.h"
 #include "win/paths.h"
 
 IMPLEMENT_DYNAMIC(CRichTextViewer, CWnd)

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/editor/CFormula.h"
-#include "ui/editor/CRtfTableMap.h"
-#include "ui/editor/RtfPlainText.h"
+#include "calcdoc/CFormula.h"
+#include "calcdoc/CRtfTableMap.h"
+#include "calcdoc/RtfPlainText.h"
 
-using CFormula = CuVEXRichEditCtrl::CFormula;
+using CFormula = CFormula;
 
 namespace {
 
@@ -241,7 +241,7 @@ void ScanFormulas(const CRtfBuffer& rtf, std::vector<CFormula>& formulas, COLORR
     const int color = GetColorIndex(rtf, formulaColor);
     const std::string text = rtf.GetText();
 
-    CuVEXRichEditCtrl::CRtfFontTable fonts;
+    CRtfFontTable fonts;
     int fontStart = -1, fontEnd = -1;
     fonts.Parse(rtf, "\\fonttbl", fontStart, fontEnd);
     int symbol = -1, arial = -1;

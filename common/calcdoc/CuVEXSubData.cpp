@@ -1,5 +1,5 @@
 // The calculation document's data and its "uVEX" element.
-#include "ui/CuVEXSubData.h"
+#include "calcdoc/CuVEXSubData.h"
 
 #include <string>
 

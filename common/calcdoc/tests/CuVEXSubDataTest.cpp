@@ -1,4 +1,4 @@
-#include "ui/CuVEXSubData.h"
+#include "calcdoc/CuVEXSubData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/editor/CRtfTableMap.h"
+#include "calcdoc/CRtfTableMap.h"
 
 #include <strings.h>
 
@@ -8,13 +8,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "calcdoc/RtfPlainText.h"
 #include "lingora/lingora.h"
-#include "ui/editor/RtfPlainText.h"
 #include "win/paths.h"
 
 namespace {
 
-using Table = CuVEXRichEditCtrl::CRtfTableMap;
+using Table = CRtfTableMap;
 
 std::string trim(const std::string& s) {
     std::size_t b = 0, e = s.size();
@@ -203,11 +203,11 @@ void Table::renumberControlWord(int index, int newNumber, const char* word) {
 
 // Colours
 
-void CuVEXRichEditCtrl::CRtfColorTable::Write(std::string& out) const { writeWithKeyword(out, "\\colortbl"); }
+void CRtfColorTable::Write(std::string& out) const { writeWithKeyword(out, "\\colortbl"); }
 
-int CuVEXRichEditCtrl::CRtfColorTable::GetFreeNumber() const { return GetCount(); }
+int CRtfColorTable::GetFreeNumber() const { return GetCount(); }
 
-BOOL CuVEXRichEditCtrl::CRtfColorTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
+BOOL CRtfColorTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
     const std::size_t semi = text.find(';', pos);
     const std::size_t close = text.find('}', pos);
     if (semi == std::string::npos || (close != std::string::npos && close < semi)) {
@@ -219,56 +219,56 @@ BOOL CuVEXRichEditCtrl::CRtfColorTable::FindEntryEnd(const std::string& text, st
     return next != std::string::npos && (close == std::string::npos || next < close) ? TRUE : FALSE;
 }
 
-int CuVEXRichEditCtrl::CRtfColorTable::GetEntryNumber(int index, const std::string&) const { return index; }
+int CRtfColorTable::GetEntryNumber(int index, const std::string&) const { return index; }
 
-std::string CuVEXRichEditCtrl::CRtfColorTable::GetEntryKey(const std::string& entry) const {
+std::string CRtfColorTable::GetEntryKey(const std::string& entry) const {
     const std::string key = trim(removeAll(entry, ';'));
     return key.empty() ? std::string("default") : key;
 }
 
-void CuVEXRichEditCtrl::CRtfColorTable::Renumber(int, int) {}
+void CRtfColorTable::Renumber(int, int) {}
 
 // Fonts
 
-void CuVEXRichEditCtrl::CRtfFontTable::Write(std::string& out) const { writeWithKeyword(out, "\\fonttbl"); }
+void CRtfFontTable::Write(std::string& out) const { writeWithKeyword(out, "\\fonttbl"); }
 
-int CuVEXRichEditCtrl::CRtfFontTable::GetFreeNumber() const { return smallestFreeNumber(m_numbers, 0); }
+int CRtfFontTable::GetFreeNumber() const { return smallestFreeNumber(m_numbers, 0); }
 
-BOOL CuVEXRichEditCtrl::CRtfFontTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
+BOOL CRtfFontTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
     return findGroupEnd(text, pos);
 }
 
-int CuVEXRichEditCtrl::CRtfFontTable::GetEntryNumber(int, const std::string& entry) const {
+int CRtfFontTable::GetEntryNumber(int, const std::string& entry) const {
     return numberAfter(entry, "\\f");
 }
 
-std::string CuVEXRichEditCtrl::CRtfFontTable::GetEntryKey(const std::string& entry) const {
+std::string CRtfFontTable::GetEntryKey(const std::string& entry) const {
     return groupEntryName(entry);
 }
 
-void CuVEXRichEditCtrl::CRtfFontTable::Renumber(int index, int newNumber) {
+void CRtfFontTable::Renumber(int index, int newNumber) {
     renumberControlWord(index, newNumber, "\\f");
 }
 
 // Styles
 
-void CuVEXRichEditCtrl::CRtfStyleTable::Write(std::string& out) const { writeWithKeyword(out, "\\stylesheet"); }
+void CRtfStyleTable::Write(std::string& out) const { writeWithKeyword(out, "\\stylesheet"); }
 
-int CuVEXRichEditCtrl::CRtfStyleTable::GetFreeNumber() const { return smallestFreeNumber(m_numbers, 1); }
+int CRtfStyleTable::GetFreeNumber() const { return smallestFreeNumber(m_numbers, 1); }
 
-BOOL CuVEXRichEditCtrl::CRtfStyleTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
+BOOL CRtfStyleTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
     return findGroupEnd(text, pos);
 }
 
-int CuVEXRichEditCtrl::CRtfStyleTable::GetEntryNumber(int, const std::string& entry) const {
+int CRtfStyleTable::GetEntryNumber(int, const std::string& entry) const {
     return numberAfter(entry, "\\s");
 }
 
-std::string CuVEXRichEditCtrl::CRtfStyleTable::GetEntryKey(const std::string& entry) const {
+std::string CRtfStyleTable::GetEntryKey(const std::string& entry) const {
     return trim(groupEntryName(entry));
 }
 
-void CuVEXRichEditCtrl::CRtfStyleTable::Renumber(int index, int newNumber) {
+void CRtfStyleTable::Renumber(int index, int newNumber) {
     renumberControlWord(index, newNumber, "\\s");
 }
 
@@ -343,9 +343,9 @@ bool AdaptRtfToTemplate(const std::string& templatePath, CRtfBuffer& rtf) {
 
     CRtfBuffer document;
     document.SetText(rtf.GetText());
-    adaptTable<CuVEXRichEditCtrl::CRtfColorTable>(document, templateRtf, "\\colortbl", {"\\cf", "\\cb"});
-    adaptTable<CuVEXRichEditCtrl::CRtfFontTable>(document, templateRtf, "\\fonttbl", {"\\f"});
-    adaptTable<CuVEXRichEditCtrl::CRtfStyleTable>(document, templateRtf, "\\stylesheet", {"\\s"});
+    adaptTable<CRtfColorTable>(document, templateRtf, "\\colortbl", {"\\cf", "\\cb"});
+    adaptTable<CRtfFontTable>(document, templateRtf, "\\fonttbl", {"\\f"});
+    adaptTable<CRtfStyleTable>(document, templateRtf, "\\stylesheet", {"\\s"});
 
     std::string text = document.GetText();
     // The header of the document goes: the report has the template's.
@@ -363,7 +363,7 @@ bool AdaptRtfToTemplate(const std::string& templatePath, CRtfBuffer& rtf) {
 }
 
 void ReplaceFontsExceptSymbol(CRtfBuffer& rtf) {
-    CuVEXRichEditCtrl::CRtfFontTable fonts;
+    CRtfFontTable fonts;
     int start = -1, end = -1;
     fonts.Parse(rtf, "\\fonttbl", start, end);
     if (start < 0) return;

@@ -1,4 +1,4 @@
-#include "ui/CRtfBuffer.h"
+#include "calcdoc/CRtfBuffer.h"
 
 #include <cstring>
 

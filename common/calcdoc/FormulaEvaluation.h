@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/CFormula.h"
+#include "calcdoc/CRtfBuffer.h"
 #include "helpers/CQVIParser.h"
-#include "ui/CRtfBuffer.h"
-#include "ui/editor/CFormula.h"
 #include "win/windef.h"
 
 // The formula colour of the calculation documents, RGB(7, 13, 255).
@@ -20,15 +20,15 @@ inline constexpr COLORREF kFormulaColor = 0xFF0D07;
 // lines back; formulas receives the records with their results. Without a
 // parser the pass uses one of its own; a parent parser becomes the parent of
 // the parser used. Variables are named "<prefix>\<variable>" with a prefix.
-void EvaluateFormulas(CRtfBuffer& rtf, COLORREF formulaColor, std::vector<CuVEXRichEditCtrl::CFormula>& formulas,
+void EvaluateFormulas(CRtfBuffer& rtf, COLORREF formulaColor, std::vector<CFormula>& formulas,
                       std::int64_t macroSession, CQVIParser* parentParser, CQVIParser* parser, const char* prefix);
 // Evaluates record index of the list (expanding its special functions
 // first), defines its variable and rewrites its text. TRUE.
-BOOL EvaluateFormula(std::vector<CuVEXRichEditCtrl::CFormula>& formulas, int index, std::int64_t macroSession,
+BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t macroSession,
                      CQVIParser* parser, const char* prefix);
 // Replaces the sums and "@" calls in the expression of record index by
 // numbers; a call that cannot be made marks the line with its message. TRUE.
-BOOL ApplySpecialFunctions(std::vector<CuVEXRichEditCtrl::CFormula>& formulas, int index, std::int64_t macroSession,
+BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int64_t macroSession,
                            CQVIParser* parser);
 // Writes the text of every record back into block 0 (one NUL-terminated block).
-void SpliceFormulas(CRtfBuffer& rtf, const std::vector<CuVEXRichEditCtrl::CFormula>& formulas);
+void SpliceFormulas(CRtfBuffer& rtf, const std::vector<CFormula>& formulas);

@@ -1,4 +1,4 @@
-#include "ui/editor/RtfPlainText.h"
+#include "calcdoc/RtfPlainText.h"
 
 #include <gtest/gtest.h>
 

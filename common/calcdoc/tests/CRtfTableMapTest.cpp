@@ -1,4 +1,4 @@
-#include "ui/editor/CRtfTableMap.h"
+#include "calcdoc/CRtfTableMap.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "rtf/qvirtfx.h"
 
 using kostra::testing::TempDir;
-using ColorTable = CuVEXRichEditCtrl::CRtfColorTable;
-using FontTable = CuVEXRichEditCtrl::CRtfFontTable;
-using StyleTable = CuVEXRichEditCtrl::CRtfStyleTable;
+using ColorTable = CRtfColorTable;
+using FontTable = CRtfFontTable;
+using StyleTable = CRtfStyleTable;
 
 namespace {
 

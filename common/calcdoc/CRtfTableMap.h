@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/CRtfBuffer.h"
-#include "ui/editor/CuVEXRichEditCtrl.h"
+#include "calcdoc/CRtfBuffer.h"
 #include "win/windef.h"
 
 // One table: its entries as written, the numbers the body uses for them, and
 // a key per entry that is unique within the table (a repeated name gets "_"
 // appended). Index errors give empty texts and -1.
-class CuVEXRichEditCtrl::CRtfTableMap {
+class CRtfTableMap {
 public:
     virtual ~CRtfTableMap() = default;
 
@@ -63,7 +62,7 @@ protected:
 
 // Entries end at ";"; an entry's number is its index; the key is the entry
 // without ";", trimmed ("default" for the automatic colour).
-class CuVEXRichEditCtrl::CRtfColorTable : public CuVEXRichEditCtrl::CRtfTableMap {
+class CRtfColorTable : public CRtfTableMap {
 public:
     void Write(std::string& out) const override;
     int GetFreeNumber() const override;
@@ -75,7 +74,7 @@ public:
 
 // Entries are brace groups "{\f1\fswiss\fcharset0 Arial;}"; the number is
 // the one after "\f", the key the font name.
-class CuVEXRichEditCtrl::CRtfFontTable : public CuVEXRichEditCtrl::CRtfTableMap {
+class CRtfFontTable : public CRtfTableMap {
 public:
     void Write(std::string& out) const override;
     int GetFreeNumber() const override;
@@ -87,7 +86,7 @@ public:
 
 // Entries are brace groups; the number is the one after "\s", the key the
 // style name.
-class CuVEXRichEditCtrl::CRtfStyleTable : public CuVEXRichEditCtrl::CRtfTableMap {
+class CRtfStyleTable : public CRtfTableMap {
 public:
     void Write(std::string& out) const override;
     int GetFreeNumber() const override;

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/CRtfBuffer.h"
 #include "helpers/CQVIParser.h"
 #include "qvdom/qvdom.h"
-#include "ui/CRtfBuffer.h"
 #include "win/windef.h"
 
 class CWnd;
@@ -171,6 +171,13 @@ private:
 
     std::int64_t m_macroSession = 0;
 };
+
+// Offers a macro file with an error (line and column from 1, -1: none) for
+// editing in the session's macro editor; a missing file counts as empty.
+// The file is written only when the text changed, into a temporary file
+// that then takes its place, so a failed write leaves it as it was; a
+// failure is told. FALSE when it could not be written.
+BOOL EditMacroFile(std::int64_t session, const std::string& path, const std::string& error, int line, int column);
 
 // Writes one exported value below parent: a path with backslashes files it
 // in "folder" elements (desc = each part), shared by all values of a path; a

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "CalcPage.h"
-#include "ui/editor/CFormula.h"
+#include "calcdoc/CFormula.h"
 
 using kostra::testing::CalcPage;
 using kostra::testing::kPageHeader;
-using CFormula = CuVEXRichEditCtrl::CFormula;
+using CFormula = CFormula;
 
 namespace {
 

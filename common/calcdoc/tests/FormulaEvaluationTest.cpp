@@ -1,4 +1,4 @@
-#include "ui/editor/FormulaEvaluation.h"
+#include "calcdoc/FormulaEvaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 using kostra::testing::CalcPage;
 using kostra::testing::kPageHeader;
-using CFormula = CuVEXRichEditCtrl::CFormula;
+using CFormula = CFormula;
 
 namespace {
 

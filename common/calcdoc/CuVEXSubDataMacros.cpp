@@ -5,19 +5,20 @@
 #include <iterator>
 #include <string>
 
+#include "calcdoc/CRtfTableMap.h"
+#include "calcdoc/CuVEXSubData.h"
+#include "calcdoc/FormulaEvaluation.h"
 #include "frame/CRegSettings.h"
 #include "helpers/CDouble.h"
 #include "lingora/lingora.h"
 #include "qvscript/qvscript.h"
 #include "rtf/qvirtfx.h"
+#include "system/CFileSystem.h"
 #include "system/Folders.h"
 #include "system/FormatText.h"
-#include "ui/CuVEXSubData.h"
-#include "ui/editor/CRtfTableMap.h"
-#include "ui/editor/CuVEXDlgSettings.h"
-#include "ui/editor/FormulaEvaluation.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
+#include "win/savefile.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void CuVEXSubData::updateVariables(BOOL suppressFormulaPass) {
         parser.SetVariable(name, v.desc, v.unit, v.value);
     }
     if (suppressFormulaPass) return;
-    std::vector<CuVEXRichEditCtrl::CFormula> formulas;
+    std::vector<CFormula> formulas;
     EvaluateFormulas(m_rtf, kFormulaColor, formulas, m_macroSession, nullptr, &parser, nullptr);
 }
 
@@ -143,7 +144,7 @@ void CuVEXSubData::recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, Cu
     parser.RemoveAllVariables();
     if (m_rtf.GetBlockCount() == 1) updateVariables(TRUE);
     RunDocumentMacro(3);
-    std::vector<CuVEXRichEditCtrl::CFormula> formulas;
+    std::vector<CFormula> formulas;
     EvaluateFormulas(rtf, formulaColor ? *formulaColor : kFormulaColor, formulas, m_macroSession, nullptr, &parser,
                      nullptr);
     RunDocumentMacro(4);
@@ -164,6 +165,24 @@ void CuVEXSubData::recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, Cu
         exports[i].val = v;
         ++i;
     }
+}
+
+BOOL EditMacroFile(std::int64_t session, const std::string& path, const std::string& error, int line, int column) {
+    std::string text;
+    if (CFileSystem().FileExists(path)) {
+        std::ifstream in(win::ToNativePath(path), std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string edited = QVSCRIPT_EditMacro(session, text, error, line, column);
+    // unchanged: the file stays as it is (a missing one is made even when empty)
+    if (edited == text && CFileSystem().FileExists(path)) return TRUE;
+    if (win::SaveFileReplacing(path, edited)) return TRUE;
+    MessageBox(nullptr,
+               FormatTextV(LINGORA_Translate("QVI Eingabe", "kostra_i_uVEX", "DlgVBS",
+                                             "Die Makrodatei '%s' kann nicht geschrieben werden."),
+                           path),
+               "QV-uVEX", MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
 }
 
 bool WriteDocumentRtf(const char* path, int firstPage, const char* version, const CRtfBuffer& rtf) {

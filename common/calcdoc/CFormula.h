@@ -2,17 +2,16 @@
 // Formula lines of a calculation document: text in the formula colour
 // (RGB 7, 13, 255) such as "M = q*l*l/8 = 0.00 [kNm]". The scanner finds
 // them in the document RTF and splits each into variable, expression, result
-// placeholder and unit; the formula pass (ui/editor/FormulaEvaluation.h)
+// placeholder and unit; the formula pass (calcdoc/FormulaEvaluation.h)
 // evaluates them.
 #include <string>
 #include <vector>
 
-#include "ui/CRtfBuffer.h"
-#include "ui/editor/CuVEXRichEditCtrl.h"
-#include "ui/editor/RtfPlainText.h"
+#include "calcdoc/CRtfBuffer.h"
+#include "calcdoc/RtfPlainText.h"
 #include "win/windef.h"
 
-class CuVEXRichEditCtrl::CFormula {
+class CFormula {
 public:
     // What a line is.
     static constexpr int kNone = 0;          // no formula
@@ -48,12 +47,12 @@ public:
 
 // Appends one record per formula line of block 0, in document order. A
 // colour the colour table lacks marks no text as formula: no records then.
-void ScanFormulas(const CRtfBuffer& rtf, std::vector<CuVEXRichEditCtrl::CFormula>& formulas, COLORREF formulaColor);
+void ScanFormulas(const CRtfBuffer& rtf, std::vector<CFormula>& formulas, COLORREF formulaColor);
 // Classifies the plain text and fills kind, variable, expression, result,
 // precision, resultPos and resultLen; returns the kind.
-int SplitFormula(CuVEXRichEditCtrl::CFormula& formula);
+int SplitFormula(CFormula& formula);
 // unit := the plain text between the last "[" and the last "]" of the text.
-void ExtractUnit(CuVEXRichEditCtrl::CFormula& formula);
+void ExtractUnit(CFormula& formula);
 
 // The formula grammar; each works on the string it may change.
 // The leading (or, fromEnd, the trailing) run of the class, spaces skipped.

@@ -1,4 +1,4 @@
-#include "ui/editor/FormulaEvaluation.h"
+#include "calcdoc/FormulaEvaluation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,14 +8,14 @@
 #include <limits>
 #include <memory>
 
+#include "calcdoc/RtfPlainText.h"
 #include "frame/CRegSettings.h"
 #include "helpers/CDouble.h"
 #include "lingora/lingora.h"
 #include "qvscript/qvscript.h"
 #include "system/FormatText.h"
-#include "ui/editor/RtfPlainText.h"
 
-using CFormula = CuVEXRichEditCtrl::CFormula;
+using CFormula = CFormula;
 
 namespace {
 
