@@ -107,8 +107,8 @@ def read_targets(tree, source):
 # reach a library of the window layer through any of its links, PUBLIC or
 # PRIVATE (the window API stand-in "win" itself lies under the whole tree).
 CALCULATION_LIBRARIES = {'stovcalc', 'StovCalc', 'bralcalc', 'BralCalc', 'pexacalc', 'litocalc'}
-WINDOW_LAYER = {'win_gtk', 'graph2d', 'graph3d', 'imvora', 'richedit', 'graphics', 'grid', 'ui', 'basedata',
-                'dialogs'}
+WINDOW_LAYER = {'win_gtk', 'graph2d', 'graph3d', 'imvora', 'richedit', 'graphics', 'grid', 'ui', 'dialogs',
+                'dialogkit'}
 
 
 def window_links(tree, links):

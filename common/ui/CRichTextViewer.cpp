@@ -142,3 +142,15 @@ std::string CRichTextViewer::GetPlainText() const {
     richedit::ReadRtf(m_rtf, document);
     return document.PlainText();
 }
+
+void LoadRichTextFile(CRichTextViewer* viewer, const std::string& path) {
+    if (!viewer) return;
+    viewer->LoadFile(path, CRichTextViewer::kFileTypeRtf);
+    viewer->Refresh();
+    viewer->SetLongProperty(CRichTextViewer::kDispSelLength, 0);
+    viewer->SetLongProperty(CRichTextViewer::kDispSelStart, 0);
+}
+
+void SaveRichTextFile(CRichTextViewer* viewer, const std::string& path) {
+    if (viewer) viewer->SaveFile(path, CRichTextViewer::kFileTypeRtf);
+}

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RovaTestPositions.h"
-#include "basedata/CDlgAllg.h"
+#include "dialogkit/CDlgAllg.h"
 #include "rova/CRovaDlgAusgabe.h"
 #include "ui/CRovaExpoDlg.h"
 #include "win/CComboBox.h"

@@ -1,4 +1,4 @@
-#include "basedata/CDlgAllg.h"
+#include "dialogkit/CDlgAllg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "basedata/CBaseDataGraphics.h"
+#include "dialogkit/CBaseDataGraphics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,6 +11,7 @@
 #include "PictureFolder.h"
 #include "TempDir.h"
 #include "basedata/CBaseData.h"
+#include "dialogkit/CBaseDataWindows.h"
 #include "frame/CProgDB.h"
 #include "grid/CQVIGridCtrl.h"
 #include "ui/CDlgBase.h"
@@ -129,6 +130,9 @@ public:
         list.AddControlMessage(CPlauCtrlV2::kWarning, "Lauf 1\\Höhe knapp", kWarningTab,
                                m_main->m_page.GetDlgItem(kHeight), TRUE);
         return list.GetErrorCount() == 0;
+    }
+    bool ReviewPlausibility(std::vector<std::string>& messages, int& cancelled) override {
+        return ReviewPlausibilityList(*this, messages, cancelled);
     }
     void WriteData(QVDOMHANDLE doc) override {
         CBaseData::WriteData(doc);

@@ -1,15 +1,12 @@
 #pragma once
 // Handing a finished result document to the user: opened in the configured
 // viewer, converted to PDF, or appended to a Word document, as the output
-// settings say; printed by the shell; loaded into and saved from a preview's
-// rich-text viewer box. Outside programs get the file as one argument of
+// settings say; printed by the shell (a preview's rich-text viewer box loads
+// and saves one: ui/CRichTextViewer.h). Outside programs get the file as one argument of
 // their argument vector, so no path can add arguments.
 #include <string>
 
 #include "win/windef.h"
-
-class CWnd;
-class CRichTextViewer;
 
 // Routes the document by the setting "formatOutput" (0 viewer, 1 PDF, 2 Word);
 // a path containing "gesamtdokument" is always opened in the viewer.
@@ -24,11 +21,6 @@ void AppendToWordDocument(const char* path);
 // ended with 0 and wrote it in this run; otherwise a message names it and
 // nothing is opened. With open, a fresh PDF is opened by the shell.
 void ConvertToPdf(const char* path, BOOL open);
-// Loads the RTF file into the viewer box, repaints it and resets its
-// selection properties (8 and 5).
-void LoadRichTextFile(CRichTextViewer* viewer, const std::string& path);
-// Saves the viewer box's document as an RTF file.
-void SaveRichTextFile(CRichTextViewer* viewer, const std::string& path);
 
 namespace result_documents {
 // The program that runs for a helper's name: the one in the host program's

@@ -1,4 +1,4 @@
-#include "basedata/CBaseDataGraphics.h"
+#include "dialogkit/CBaseDataGraphics.h"
 
 #include <gtest/gtest.h>
 

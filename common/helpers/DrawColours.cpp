@@ -1,4 +1,4 @@
-#include "graphics/DrawColours.h"
+#include "helpers/DrawColours.h"
 
 // The start scheme (entries 0 to 12) and what follows from it (13 to 23).
 COLORREF g_DrawColors[24] = {0x6F5E32,  0x876E3A, 0xA2834B, 0x5A5AA0, 0x4C4C4C,  0x808080, 0xC0C0C0, 0x35668A,
@@ -13,6 +13,7 @@ namespace {
 
 int g_boltColour = 0x808080;
 int g_hatchColour = 0xC04040;
+int g_background3D = 0xFFFFFF;
 
 }  // namespace
 
@@ -20,3 +21,5 @@ int BoltColour() { return g_boltColour; }
 void SetBoltColour(int colour) { g_boltColour = colour; }
 int HatchColour() { return g_hatchColour; }
 void SetHatchColour(int colour) { g_hatchColour = colour; }
+int Graph3DBackgroundColour() { return g_background3D; }
+void SetGraph3DBackgroundColour(int colour) { g_background3D = colour; }

@@ -2,8 +2,9 @@
 // The program-wide drawing colours that the sketch routines read and the
 // module frame's colour scheme sets: the drawing colour table (13 entries of
 // the position's colour scheme and 11 derived from them), 30 fixed colours,
-// and the colours of bolts and of hatched regions. The 3D background colour
-// is kept with the view calls (Graph3DBackgroundColour, Primitives.h).
+// the colours of bolts and of hatched regions, and the 3D background colour.
+// They are plain numbers: the data object sets them from its colour scheme
+// without the graph controls that read them.
 #include "win/windef.h"
 
 // Until a colour scheme is read the table holds the start scheme and its
@@ -22,3 +23,7 @@ void SetBoltColour(int colour);
 // Outline and fill of a hatched region (0xC04040 unless the scheme sets another).
 int HatchColour();
 void SetHatchColour(int colour);
+// The 3D background colour (white unless the colour scheme sets another),
+// which the 3D views take (SetGraph3DBackground, graphics/Primitives.h).
+int Graph3DBackgroundColour();
+void SetGraph3DBackgroundColour(int colour);

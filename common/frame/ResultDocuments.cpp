@@ -1,4 +1,4 @@
-#include "ui/ResultDocuments.h"
+#include "frame/ResultDocuments.h"
 
 #include <sys/stat.h>
 
@@ -10,8 +10,6 @@
 #include "frame/CRegSettings.h"
 #include "system/Folders.h"
 #include "system/Process.h"
-#include "ui/CRichTextViewer.h"
-#include "win/CWnd.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
 #include "win/shell.h"
@@ -154,16 +152,4 @@ void ConvertToPdf(const char* path, BOOL open) {
     } catch (...) {
         // Nothing of a failed conversion reaches the caller.
     }
-}
-
-void LoadRichTextFile(CRichTextViewer* viewer, const std::string& path) {
-    if (!viewer) return;
-    viewer->LoadFile(path, CRichTextViewer::kFileTypeRtf);
-    viewer->Refresh();
-    viewer->SetLongProperty(CRichTextViewer::kDispSelLength, 0);
-    viewer->SetLongProperty(CRichTextViewer::kDispSelStart, 0);
-}
-
-void SaveRichTextFile(CRichTextViewer* viewer, const std::string& path) {
-    if (viewer) viewer->SaveFile(path, CRichTextViewer::kFileTypeRtf);
 }
