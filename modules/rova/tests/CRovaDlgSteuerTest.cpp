@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "dialogkit/CDlgAllg.h"
 #include "rova/CRovaDlgAusgabe.h"
 #include "ui/CRovaExpoDlg.h"

@@ -1,7 +1,7 @@
 // The cross-section data object: its defaults, the load collectives built
 // from generated combination formulas or from load rows, and the binding of
 // its formula values to the position's variables.
-#include "rova/CRovaData.h"
+#include "rovacalc/CRovaCalcData.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Expectations.h"
-#include "RovaTestPositions.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
 
@@ -28,8 +28,8 @@ protected:
     void TearDown() override { win::test::ResetMessageBoxes(); }
 };
 
-CRovaData::GridLasten Row(int lastfall, double n, double my) {
-    CRovaData::GridLasten row;
+CRovaCalcData::GridLasten Row(int lastfall, double n, double my) {
+    CRovaCalcData::GridLasten row;
     row.Nummer = lastfall;
     row.Lastfall = lastfall;
     row.N = n;
@@ -40,7 +40,7 @@ CRovaData::GridLasten Row(int lastfall, double n, double my) {
 }  // namespace
 
 TEST_F(CRovaDataTest, NewDataObjectHasItsDefaults) {
-    CRovaData d;
+    CRovaCalcData d;
     EXPECT_EQ(d.m_progName, "ROVA");
     EXPECT_EQ(d.m_moduleName, "");
     EXPECT_DOUBLE_EQ(d.m_version, 0.1);
@@ -103,7 +103,7 @@ TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formel);
         win::test::ResetMessageBoxes();
-        CRovaData d;
+        CRovaCalcData d;
         for (int lf : {1, 2, 3, 5}) d.m_GridLastdaten.push_back(Row(lf, 10.0 * lf, 100.0 * lf));
         d.CountLoadCases();
         ASSERT_EQ(d.m_nLastfaelle, 4);
@@ -122,7 +122,7 @@ TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
         }
         EXPECT_TRUE(Messages().empty());
         ASSERT_EQ(index, 0);
-        const CRovaData::RovaLasten& k = d.m_RovaLastdaten.at(0);
+        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten.at(0);
         EXPECT_EQ(k.Nummer, 1);
         EXPECT_EQ(k.Gruppe, 2);
         EXPECT_EQ(k.Lasttext, c.formel);
@@ -135,7 +135,7 @@ TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
 }
 
 TEST_F(CRovaDataTest, ParseCollectiveFormulaFillsFactorsAndCases) {
-    CRovaData d;
+    CRovaCalcData d;
     double factors[100];
     int loadCases[100];
     ASSERT_EQ(d.ParseCollectiveFormula("1.35*(1+2)+1.5*(3)", factors, loadCases), 3);
@@ -153,7 +153,7 @@ TEST_F(CRovaDataTest, ParseCollectiveFormulaFillsFactorsAndCases) {
 }
 
 TEST_F(CRovaDataTest, AddCollectiveRefusesMoreThanOneHundredLoadCases) {
-    CRovaData d;
+    CRovaCalcData d;
     for (int lf = 1; lf <= 101; ++lf) d.m_GridLastdaten.push_back(Row(lf, 1, 1));
     d.CountLoadCases();
     d.m_Formel = {"1.0*(1)"};
@@ -169,14 +169,14 @@ TEST_F(CRovaDataTest, AddCollectiveRefusesMoreThanOneHundredLoadCases) {
 }
 
 TEST_F(CRovaDataTest, CountLoadCasesCountsDistinctPositiveCases) {
-    CRovaData d;
+    CRovaCalcData d;
     for (int lf : {1, 3, 3, 0, -2, 7}) d.m_GridLastdaten.push_back(Row(lf, 0, 0));
     d.CountLoadCases();
     EXPECT_EQ(d.m_nLastfaelle, 3);
 }
 
 TEST_F(CRovaDataTest, CollectivesFollowTheLoadRowsOfDesignValues) {
-    CRovaData d;
+    CRovaCalcData d;
     d.m_GridLastdaten = {Row(1, 10, 100), Row(2, 20, 200)};
     d.m_GridLastdaten[1].Gruppe = 4;
     d.m_GridLastdaten[1].Lasttext = "selten";
@@ -212,7 +212,7 @@ TEST_F(CRovaDataTest, CollectivesFollowTheLoadRowsOfDesignValues) {
 // new one; within one kind the checks stay.
 TEST_F(CRovaDataTest, ACollectiveOfDesignValuesStartsWithTheChecksOfItsSituation) {
     using Flags = std::array<int, 6>;  // M+N, Q+T, Bemessung, Z I, Z II, Riss
-    const auto flags = [](const CRovaData::RovaLasten& k) {
+    const auto flags = [](const CRovaCalcData::RovaLasten& k) {
         return Flags{k.Nach_MN, k.Nach_QT, k.Nach_BEM, k.Nach_ZI, k.Nach_ZII, k.Nach_RISS};
     };
     struct New {
@@ -224,7 +224,7 @@ TEST_F(CRovaDataTest, ACollectiveOfDesignValuesStartsWithTheChecksOfItsSituation
     };
     for (const New& c : made) {
         SCOPED_TRACE(c.gruppe);
-        CRovaData d;
+        CRovaCalcData d;
         d.m_Belastungsart = 1;
         d.m_GridLastdaten = {Row(1, 0, 150)};
         d.m_GridLastdaten[0].Gruppe = c.gruppe;
@@ -248,12 +248,12 @@ TEST_F(CRovaDataTest, ACollectiveOfDesignValuesStartsWithTheChecksOfItsSituation
     };
     for (const Moved& c : moved) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
-        CRovaData d;
+        CRovaCalcData d;
         d.m_Belastungsart = 1;
         d.m_GridLastdaten = {Row(1, 0, 150)};
         d.m_GridLastdaten[0].Gruppe = c.from;
         d.UpdateCollectiveFromRow(-1);
-        CRovaData::RovaLasten& k = d.m_RovaLastdaten[0];
+        CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten[0];
         std::tie(k.Nach_MN, k.Nach_QT, k.Nach_BEM, k.Nach_ZI, k.Nach_ZII, k.Nach_RISS) =
             std::tuple(c.before[0], c.before[1], c.before[2], c.before[3], c.before[4], c.before[5]);
         d.m_GridLastdaten[0].Gruppe = c.to;
@@ -269,7 +269,7 @@ TEST_F(CRovaDataTest, ACollectiveOfDesignValuesStartsWithTheChecksOfItsSituation
 // defaults (characteristic).
 TEST_F(CRovaDataTest, ANewPositionTakesItsLoadsAsDesignValues) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
-    CRovaData d;
+    CRovaCalcData d;
     d.ReadData(doc);
     EXPECT_EQ(d.m_Belastungsart, 1);
     d.Reset();
@@ -282,7 +282,7 @@ TEST_F(CRovaDataTest, ANewPositionTakesItsLoadsAsDesignValues) {
 }
 
 TEST_F(CRovaDataTest, RemoveCollectiveTakesTheFirstWithTheNumber) {
-    CRovaData d;
+    CRovaCalcData d;
     for (int n : {1, 2, 2, 3}) d.m_RovaLastdaten.push_back(rova_test::Collective(n, 0, std::to_string(n), {}, {}));
     d.m_RovaLastdaten[2].Lasttext = "zweite";
     EXPECT_EQ(d.RemoveCollective(2), -1);
@@ -293,7 +293,7 @@ TEST_F(CRovaDataTest, RemoveCollectiveTakesTheFirstWithTheNumber) {
 }
 
 TEST_F(CRovaDataTest, LoadCombinationCodeTakesTheDesignSituations) {
-    CRovaData d;
+    CRovaCalcData d;
     d.m_TragSV = 0, d.m_TragA = 1, d.m_haeufig = 1, d.m_selten = 1;
     d.m_lkData.mitKLED = true;
     d.SetLoadCombinationNorm(3);
@@ -311,7 +311,7 @@ TEST_F(CRovaDataTest, LoadCombinationCodeTakesTheDesignSituations) {
 
 // Every formula value evaluates with the position's variables.
 TEST_F(CRovaDataTest, FormulaValuesUseThePositionsVariables) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d);
     d.m_MassLiniendaten[0].SetText("h");
     d.m_RovaLastdaten[0].My.SetText("2*h");
@@ -333,23 +333,23 @@ TEST_F(CRovaDataTest, FormulaValuesUseThePositionsVariables) {
 TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
     const struct {
         const char* what;
-        void (*change)(CRovaData&);
+        void (*change)(CRovaCalcData&);
         double my;
     } cases[] = {
-        {"as selected", [](CRovaData&) {}, 292.5},
-        {"load case 1 at 300", [](CRovaData& d) { d.m_GridLastdaten[0].My = 300.0; }, 495.0},
-        {"a second row of load case 1", [](CRovaData& d) {
+        {"as selected", [](CRovaCalcData&) {}, 292.5},
+        {"load case 1 at 300", [](CRovaCalcData& d) { d.m_GridLastdaten[0].My = 300.0; }, 495.0},
+        {"a second row of load case 1", [](CRovaCalcData& d) {
              d.m_GridLastdaten[0].My = 300.0;
              d.m_GridLastdaten.push_back(Row(1, 0, 50));
          },
          562.5},
-        {"load case 2 assigned to load case 3", [](CRovaData& d) {
+        {"load case 2 assigned to load case 3", [](CRovaCalcData& d) {
              d.m_GridLastdaten[0].My = 300.0;
              d.m_GridLastdaten[1].Lastfall = 3;
          },
          405.0},
         // A row given as a formula of a variable: the variable changes, the collective follows.
-        {"variable of the row", [](CRovaData& d) {
+        {"variable of the row", [](CRovaCalcData& d) {
              auto variable = std::make_unique<CVarDef::CVarDefVariable>();
              variable->varName = "mg";
              variable->val = 300.0;
@@ -360,7 +360,7 @@ TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CRovaData d;
+        CRovaCalcData d;
         d.m_GridLastdaten = {Row(1, 0, 150), Row(2, 0, 60)};
         d.CountLoadCases();
         d.m_Formel = {"1.35*(1)+1.50*(2)"};
@@ -371,7 +371,7 @@ TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
         d.UpdateVariables();
         c.change(d);
         d.UpdateVariables();
-        const CRovaData::RovaLasten& k = d.m_RovaLastdaten.at(0);
+        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten.at(0);
         EXPECT_NEAR(k.My.GetValue(), c.my, 1e-9);
         EXPECT_EQ(k.Nummer, 0);
         EXPECT_EQ(k.Lasttext, "1.35*(1)+1.50*(2)");
@@ -384,7 +384,7 @@ TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
 // collective that cannot be formed says why and keeps its values; design
 // loads are left as they are.
 TEST_F(CRovaDataTest, FormingCollectivesTellsWhatCannotBeFormed) {
-    auto position = [](CRovaData& d, const std::string& formula, const std::string& text) {
+    auto position = [](CRovaCalcData& d, const std::string& formula, const std::string& text) {
         d.m_GridLastdaten = {Row(1, 0, 300), Row(2, 0, 60)};
         d.m_Formel = {formula};
         d.m_Typ = {3};
@@ -392,7 +392,7 @@ TEST_F(CRovaDataTest, FormingCollectivesTellsWhatCannotBeFormed) {
         d.m_RovaLastdaten = {rova_test::Collective(0, 0, text, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
     };
     // Saved with the sums of load case 1 at 150.
-    CRovaData stale;
+    CRovaCalcData stale;
     position(stale, "1.35*(1)+1.50*(2)", "1.35*(1)+1.50*(2)");
     EXPECT_EQ(stale.FormCollectives(), "");
     EXPECT_NEAR(stale.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
@@ -408,14 +408,14 @@ TEST_F(CRovaDataTest, FormingCollectivesTellsWhatCannotBeFormed) {
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.formula);
-        CRovaData d;
+        CRovaCalcData d;
         position(d, r.formula, r.formula);
         EXPECT_EQ(d.FormCollectives(), r.message);
         EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 292.5);
         EXPECT_TRUE(Messages().empty());
     }
 
-    CRovaData design;
+    CRovaCalcData design;
     position(design, "1.35*(1)+1.50*(2)", "Bemessungswert");
     design.m_Belastungsart = 1;
     EXPECT_EQ(design.FormCollectives(), "");

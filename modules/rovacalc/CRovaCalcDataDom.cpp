@@ -11,10 +11,9 @@
 #include "frame/CRegSettings.h"
 #include "frame/CalcOutcome.h"
 #include "frame/RecordBinder.h"
-#include "rova/CRovaData.h"
-#include "rova/CRovaDlgSystem.h"
-#include "rova/RovaRanges.h"
-#include "rova/RovaText.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
 
@@ -25,18 +24,18 @@ constexpr double kVersionBinaereLinien = 7.03;
 
 // The integers of "system", in the order they are written, each bound to
 // its declaration (RovaFieldRanges) where it has one.
-const RecordBinder<CRovaData> kSystemInts{"system", RovaFieldRanges(), {
-    RecordBinder<CRovaData>::Code("Norm", &CRovaData::m_Norm, -1),
-    RecordBinder<CRovaData>::Int("Bildungsart", &CRovaData::m_Bildungsart),
-    RecordBinder<CRovaData>::Int("Belastungsart", &CRovaData::m_Belastungsart),
-    RecordBinder<CRovaData>::Int("Nachweis_FB102", &CRovaData::m_Nachweis_FB102),
-    RecordBinder<CRovaData>::Int("BetonID", &CRovaData::m_BetonID),
-    RecordBinder<CRovaData>::Int("BiegeStahlID", &CRovaData::m_BiegeStahlID),
-    RecordBinder<CRovaData>::Int("SchubStahlID", &CRovaData::m_SchubStahlID),
-    RecordBinder<CRovaData>::Int("Querschnitt", &CRovaData::m_Querschnitt),
-    RecordBinder<CRovaData>::Int("wkid", &CRovaData::m_wkid),
-    RecordBinder<CRovaData>::Int("Flaebem", &CRovaData::m_Flaebem),
-    RecordBinder<CRovaData>::Int("LKManuell", &CRovaData::m_LKManuell),
+const RecordBinder<CRovaCalcData> kSystemInts{"system", RovaFieldRanges(), {
+    RecordBinder<CRovaCalcData>::Code("Norm", &CRovaCalcData::m_Norm, -1),
+    RecordBinder<CRovaCalcData>::Int("Bildungsart", &CRovaCalcData::m_Bildungsart),
+    RecordBinder<CRovaCalcData>::Int("Belastungsart", &CRovaCalcData::m_Belastungsart),
+    RecordBinder<CRovaCalcData>::Int("Nachweis_FB102", &CRovaCalcData::m_Nachweis_FB102),
+    RecordBinder<CRovaCalcData>::Int("BetonID", &CRovaCalcData::m_BetonID),
+    RecordBinder<CRovaCalcData>::Int("BiegeStahlID", &CRovaCalcData::m_BiegeStahlID),
+    RecordBinder<CRovaCalcData>::Int("SchubStahlID", &CRovaCalcData::m_SchubStahlID),
+    RecordBinder<CRovaCalcData>::Int("Querschnitt", &CRovaCalcData::m_Querschnitt),
+    RecordBinder<CRovaCalcData>::Int("wkid", &CRovaCalcData::m_wkid),
+    RecordBinder<CRovaCalcData>::Int("Flaebem", &CRovaCalcData::m_Flaebem),
+    RecordBinder<CRovaCalcData>::Int("LKManuell", &CRovaCalcData::m_LKManuell),
 }};
 constexpr const char* kLastWerte[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
 constexpr const char* kNachweisSchalter[] = {"Nach_MN", "Nach_QT", "Nach_BEM", "Nach_ZI", "Nach_ZII", "Nach_RISS"};
@@ -115,7 +114,7 @@ void writeLoadValues(QVDOMHANDLE e, Record& r) {
 
 }  // namespace
 
-void CRovaData::ReadData(QVDOMHANDLE doc) {
+void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
     Reset();
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
@@ -252,16 +251,14 @@ void CRovaData::ReadData(QVDOMHANDLE doc) {
     // The German annex takes the load combinations of DIN 1055-100, as DIN 1045-1 does.
     SetLoadCombinationOfCode();
     UpdateVariables();
-    // The system page's section grid takes the upper half for plates ("B4").
-    if (m_pSystemDlg) m_pSystemDlg->LayoutControls();
 }
 
-void CRovaData::adoptNorm() {
+void CRovaCalcData::adoptNorm() {
     m_normText = std::to_string(RovaNumberOf(m_Norm));
     m_norm = IsRovaCode(m_Norm) ? NormOfDesignCode(m_Norm) : kUnknownNormCode;
 }
 
-void CRovaData::WriteData(QVDOMHANDLE doc) {
+void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     adoptNorm();
     CBaseData::WriteData(doc);
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
@@ -378,7 +375,7 @@ void CRovaData::WriteData(QVDOMHANDLE doc) {
     StoreUnsatisfiedChecks(root, verdict);
 }
 
-void CRovaData::ReadResults(QVDOMHANDLE doc) {
+void CRovaCalcData::ReadResults(QVDOMHANDLE doc) {
     const QVDOMHANDLE result = onlyChild(QVDOM_GetRootElement(doc), "result");
     if (!result) return;
     m_Nachweis.clear();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class CRovaData;
+class CRovaCalcData;
 
 // What one pass of the calculation carries: whether it is the pass with the
 // maximum required reinforcement fixed, the running largest areas of the
@@ -28,18 +28,18 @@ struct RovaPassState {
 // the ranges of RovaRangeMessages, every edge reinforcement whose bars the
 // kernel would not place as recorded and a hollow box outside the section
 // (RovaEdgeBars.h).
-std::string RovaCheckInput(const CRovaData& data);
+std::string RovaCheckInput(const CRovaCalcData& data);
 // Every index, dimension and load of the position outside its range, one
 // message each (empty when all lie within): the module's input check refuses
 // such a position before anything is calculated.
-std::vector<std::string> RovaRangeMessages(const CRovaData& data);
+std::vector<std::string> RovaRangeMessages(const CRovaCalcData& data);
 
 // The edges written to the kernel, in order: the four of a rectangle or
 // plate, the twenty of a circle or ring, the T-beam's ten candidates whose
 // edge value exceeds 1e-7.
-std::vector<int> RovaKernelEdges(const CRovaData& data);
+std::vector<int> RovaKernelEdges(const CRovaCalcData& data);
 
 // Writes the section record of the checked data; the running maxima of the
 // state follow the edge groups written. False when the file could not be
 // written.
-bool RovaWriteKernelInput(const CRovaData& data, FILE* file, RovaPassState& state);
+bool RovaWriteKernelInput(const CRovaCalcData& data, FILE* file, RovaPassState& state);

@@ -12,16 +12,16 @@
 #include "EmfPlayer.h"
 #include "Golden.h"
 #include "PictureFolder.h"
-#include "RovaTestPositions.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "TempDir.h"
 #include "draw/CDC.h"
 #include "draw/Pictures.h"
 #include "RecordingRtfOutput.h"
 #include "kernel/DrawColors.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaCalc.h"
-#include "rova/RovaChecks.h"
-#include "rova/RovaReport.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaCalc.h"
+#include "rovacalc/RovaChecks.h"
+#include "rovacalc/RovaReport.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
 #include "win/msgbox.h"
@@ -49,7 +49,7 @@ protected:
         win::test::ResetMessageBoxes();
     }
     // The T-beam example calculated with its report; data read from it.
-    QVDOMHANDLE Example(CRovaData& data, RecordingRtfOutput& log) {
+    QVDOMHANDLE Example(CRovaCalcData& data, RecordingRtfOutput& log) {
         const std::string pos = m_dir.file("plattenbalken.qvx");
         fs::copy_file(KOSTRA_SOURCE_DIR "/examples/rova/plattenbalken.qvx", pos, fs::copy_options::overwrite_existing);
         const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
@@ -69,7 +69,7 @@ protected:
 };
 
 // What one picture draws onto a recording context.
-draw::Recording Drawn(const CRovaData& d, int mode, int record) {
+draw::Recording Drawn(const CRovaCalcData& d, int mode, int record) {
     InitDrawColors();
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -82,7 +82,7 @@ draw::Recording Drawn(const CRovaData& d, int mode, int record) {
 // The example asks for all three pictures: the section once after its
 // heading, and the diagrams of each of the six checks, at their sizes.
 TEST_F(RovaReportPicture, ExampleReportHoldsThePicturesAtTheirSizes) {
-    CRovaData d;
+    CRovaCalcData d;
     RecordingRtfOutput log;
     Example(d, log);
     std::string outline;
@@ -107,7 +107,7 @@ TEST_F(RovaReportPicture, ExampleReportHoldsThePicturesAtTheirSizes) {
 // section, two square panels for the diagrams. The pictures are kept as PNG
 // and SVG for review.
 TEST_F(RovaReportPicture, PicturesPlayBackToTheirDrawing) {
-    CRovaData d;
+    CRovaCalcData d;
     RecordingRtfOutput log;
     Example(d, log);
     struct Case {
@@ -156,7 +156,7 @@ TEST_F(RovaReportPicture, PicturesPlayBackToTheirDrawing) {
 // texts (titles and values) overlap, none covers a bar's dot, and each stays
 // inside its panel.
 TEST_F(RovaReportPicture, DiagramLabelsNeitherOverlapNorLeaveTheirPanel) {
-    CRovaData d;
+    CRovaCalcData d;
     RecordingRtfOutput log;
     Example(d, log);
     const RECT extent = RovaReportPictureExtent(kRovaBildDiagramme);
@@ -193,7 +193,7 @@ TEST_F(RovaReportPicture, DiagramLabelsNeitherOverlapNorLeaveTheirPanel) {
 // A picture that cannot be written, or that has nothing to draw, leaves no
 // file; in the report it is left out with one line in the start-up log.
 TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
-    CRovaData d;
+    CRovaCalcData d;
     RecordingRtfOutput log;
     Example(d, log);
     const std::string nowhere = m_dir.file("no/such/folder/bild.emf");
@@ -208,7 +208,7 @@ TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
 
     // A check the kernel could not compute stored no section: its diagrams
     // are left out, the log names them once, the report is complete.
-    CRovaData over;
+    CRovaCalcData over;
     rova_test::Rectangle(over);
     rova_test::SetCollectives(over, {rova_test::Collective(1, 0, "zu viel", {-50000, 0, 0, 0, 0, 0, 0, 0},
                                                            {0, 0, 1, 0, 0, 0})});
@@ -236,19 +236,19 @@ TEST_F(RovaReportPicture, PicturesThatCannotBeMadeAreLeftOut) {
 TEST_F(RovaReportPicture, SectionLabelsNeitherOverlapNorLeaveThePicture) {
     const struct {
         const char* name;
-        void (*make)(CRovaData&);
+        void (*make)(CRovaCalcData&);
     } kinds[] = {
-        {"rechteck", [](CRovaData& d) { rova_test::Rectangle(d, 30, 60); }},
-        {"plattenbalken", [](CRovaData& d) { rova_test::TBeam(d); }},
-        {"kreis", [](CRovaData& d) { rova_test::Circle(d, 40); }},
-        {"kreisring", [](CRovaData& d) { rova_test::Ring(d, 80, 50); }},
-        {"platte", [](CRovaData& d) { rova_test::Plate(d); }},
+        {"rechteck", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30, 60); }},
+        {"plattenbalken", [](CRovaCalcData& d) { rova_test::TBeam(d); }},
+        {"kreis", [](CRovaCalcData& d) { rova_test::Circle(d, 40); }},
+        {"kreisring", [](CRovaCalcData& d) { rova_test::Ring(d, 80, 50); }},
+        {"platte", [](CRovaCalcData& d) { rova_test::Plate(d); }},
     };
     const RECT extent = RovaReportPictureExtent(kRovaBildQuerschnitt);
     const draw::Box area{double(extent.left), double(extent.top), double(extent.right), double(extent.bottom)};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.name);
-        CRovaData d;
+        CRovaCalcData d;
         k.make(d);
         d.m_hDoc = rova_test::MakeDocument(d, "");
         m_docs.push_back(d.m_hDoc);

@@ -1,4 +1,4 @@
-#include "rova/RovaEdgeBars.h"
+#include "rovacalc/RovaEdgeBars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/QuerWerte.h"
 #include "kernel/Umriss.h"
-#include "rova/RovaKernelInput.h"
-#include "rova/RovaText.h"
+#include "rovacalc/RovaKernelInput.h"
+#include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr double kToleranz_cm = 1e-6;
 // itself: enough to judge a row by.
 constexpr int kMaxPunkte = CSPANNBETONBEMESSUNG::kMaxSb + 1;
 
-bool IsRound(int kind) { return kind == CRovaData::kKreis || kind == CRovaData::kKreisring; }
+bool IsRound(int kind) { return kind == CRovaCalcData::kKreis || kind == CRovaCalcData::kKreisring; }
 
 std::string Edge(std::string_view german) { return RovaTranslate("CRovaDlgKantenBew", german); }
 
@@ -78,7 +78,7 @@ bool InConcrete(const RovaKernelSection& s, double py, double pz, double radius)
 }
 
 // The row of edge e in the kernel input, -1 when it writes none for it.
-int RowOf(const CRovaData& d, int e) {
+int RowOf(const CRovaCalcData& d, int e) {
     const std::vector<int> edges = RovaKernelEdges(d);
     const auto it = std::find(edges.begin(), edges.end(), e);
     return it == edges.end() ? -1 : static_cast<int>(it - edges.begin());
@@ -91,7 +91,7 @@ RovaEdgeName RovaEdgeNameOf(int kind, int edge) {
         if (edge >= 0 && edge < kSegmente) return {kCircleQuarters[edge / 5], 1};
         return {nullptr, 0};
     }
-    if (kind == CRovaData::kPlattenbalken) {
+    if (kind == CRovaCalcData::kPlattenbalken) {
         if (edge >= 0 && edge < static_cast<int>(std::size(kTBeamEdges))) return kTBeamEdges[edge];
         return {nullptr, 0};
     }
@@ -106,7 +106,7 @@ std::string RovaEdgeLabel(int kind, int edge) {
     return "\"" + Edge(name.name) + "\"";
 }
 
-bool RovaBuildKernelSection(const CRovaData& d, RovaKernelSection& s) {
+bool RovaBuildKernelSection(const CRovaCalcData& d, RovaKernelSection& s) {
     s = RovaKernelSection();
     double werte[kMquerWerte] = {};
     int qtyp = 0, neckp = 0, nausp = 0;
@@ -115,24 +115,24 @@ bool RovaBuildKernelSection(const CRovaData& d, RovaKernelSection& s) {
     const auto& masse = d.m_MassLiniendaten;
     const auto& linien = d.m_Liniendaten;
     switch (d.m_Querschnitt) {
-        case CRovaData::kRechteck:
-        case CRovaData::kPlatte:
+        case CRovaCalcData::kRechteck:
+        case CRovaCalcData::kPlatte:
             if (masse.size() < 2) return false;
             qtyp = 1, neckp = 3;
             werte[0] = masse[1].GetValue();
             werte[1] = masse[0].GetValue();
             break;
-        case CRovaData::kPlattenbalken:
+        case CRovaCalcData::kPlattenbalken:
             if (masse.size() < 12) return false;
             qtyp = 2, neckp = 13;
             for (std::size_t i = 0; i < 12; ++i) werte[i] = masse[i].GetValue();
             break;
-        case CRovaData::kKreis:
-        case CRovaData::kKreisring:
+        case CRovaCalcData::kKreis:
+        case CRovaCalcData::kKreisring:
             if (linien.empty()) return false;
             qtyp = 3, neckp = 1;
             werte[0] = linien[0].GetValue();
-            if (d.m_Querschnitt == CRovaData::kKreisring) {
+            if (d.m_Querschnitt == CRovaCalcData::kKreisring) {
                 if (linien.size() < 2) return false;
                 // The hole as the kernel input writes it: a circle round the centre.
                 nausp = 1;
@@ -159,7 +159,7 @@ bool RovaBuildKernelSection(const CRovaData& d, RovaKernelSection& s) {
     return true;
 }
 
-std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row, const CRovaData::QData::S_Rand& r) {
+std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row, const CRovaCalcData::QData::S_Rand& r) {
     std::vector<RovaBarPoint> bars;
     const int n = static_cast<int>(s.y.size());
     if (row < 0 || row >= n || !(r.as >= kKeineFlaeche_cm2)) return bars;
@@ -187,7 +187,7 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
     return bars;
 }
 
-std::string RovaEdgeRecordMessage(const CRovaData& d, const CRovaData::QData::S_Rand& r) {
+std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r) {
     const std::string kante = RovaEdgeLabel(d.m_Querschnitt, r.kante);
     if (r.anzahl < 1)
         return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat %d Stäbe; es muss mindestens ein Stab sein."),
@@ -239,7 +239,7 @@ std::string RovaEdgeRecordMessage(const CRovaData& d, const CRovaData::QData::S_
     return {};
 }
 
-std::string RovaEdgeReinforcementMessage(const CRovaData& d) {
+std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d) {
     if (d.m_Rand.empty()) return {};
     RovaKernelSection s;
     // Rows that do not meet the outline's edges one to one would carry bars to other edges.
@@ -248,12 +248,12 @@ std::string RovaEdgeReinforcementMessage(const CRovaData& d) {
                                     "mit einer Länge über 0, der Umriss hat %d. Bitte den Querschnitt in der Vorschau "
                                     "neu zeichnen lassen und die Kantenbewehrung prüfen."),
                            static_cast<int>(RovaKernelEdges(d).size()), static_cast<int>(s.y.size()));
-    for (const CRovaData::QData::S_Rand& r : d.m_Rand)
+    for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
         if (std::string message = RovaEdgeRecordMessage(d, r); !message.empty()) return message;
     return {};
 }
 
-std::string RovaHollowBoxMessage(const CRovaData& d) {
+std::string RovaHollowBoxMessage(const CRovaCalcData& d) {
     if (d.m_Flaebem != 0 || d.m_SchubPX.empty()) return {};
     RovaKernelSection s;
     if (!RovaBuildKernelSection(d, s)) return {};

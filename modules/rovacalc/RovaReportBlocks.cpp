@@ -8,9 +8,9 @@
 #include "kernel/KernelHelpers.h"
 #include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaChecks.h"
-#include "rova/RovaReport.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaChecks.h"
+#include "rovacalc/RovaReport.h"
 #include "system/FormatText.h"
 
 namespace {
@@ -54,7 +54,7 @@ const char* const kAusreichend = "\\b vorhandene Bewehrung ausreichend";
 // One reinforcement group of a design check: values g (group index), f
 // (factor), r (required area) from the kernel, a the largest edge-group area
 // (what the section holds, shown beside what it needs).
-void group(RovaReportWriter& w, const CRovaData::RovaErg& e, double gWert, double f, double r, double a, bool same,
+void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, double f, double r, double a, bool same,
            bool maxPassRan) {
     const int g = RoundToInt(gWert) + 1;
     if (g != 1 && g != 2) return;
@@ -112,7 +112,7 @@ const char* Vergleich(bool ok) { return ok ? "≤" : ">"; }
 // 11.1.3); in state I also the concrete in tension against f_ctm (EC2 7.1
 // (2)), beyond which the section cracks and state I no longer holds. SIA 262
 // sets no such limits. True when every limit holds.
-bool stressLimits(RovaReportWriter& w, const CRovaData& d, int j, const double* v, bool zustandI) {
+bool stressLimits(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, bool zustandI) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
     if (rec.m_Norm == kBemSia262 || rec.m_Norm == kBemDin1045) {
         w.Paragraph(0, T("Grenzen der Spannungen im Gebrauchszustand: keine nach dieser Norm"));
@@ -360,7 +360,7 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
 
 }  // namespace
 
-void RovaReportNumericResults(RovaReportWriter& w, const CRovaData& d, int j, int outputClass, double maxUnten,
+void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j, int outputClass, double maxUnten,
                               double maxOben, bool maxPassRan, int kind) {
     double v[30];
     const CSPANNBETONBEMESSUNG& rec = record(j);
@@ -402,7 +402,7 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaData& d, int j, in
                            Urteil(ok));
     }
     if (outputClass == kKlasseBemessung) {
-        const CRovaData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(j));
+        const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(j));
         const bool same = std::fabs(v[6] - v[10]) < 0.01;
         const double maxFuer[3] = {0.0, maxUnten, maxOben};
         auto a = [&](double gWert) {

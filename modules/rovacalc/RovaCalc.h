@@ -10,7 +10,7 @@
 
 #include "qvdom/qvdom.h"
 
-class CRovaData;
+class CRovaCalcData;
 class CRtfOutput;
 class ReportDraft;
 
@@ -24,11 +24,11 @@ struct RovaCalcResult {
 
 // The calculation body on a data object that holds a position. It first
 // forms the collectives of characteristic loads afresh from their formulas
-// and the load rows (CRovaData::FormCollectives). Input it
+// and the load rows (CRovaCalcData::FormCollectives). Input it
 // cannot take is refused with one message before anything is written; the
 // result records then stay empty. With a report draft the report is written
 // into it, through out (the library when null).
-RovaCalcResult RovaCalcPosition(CRovaData& data, ReportDraft* report, CRtfOutput* out = nullptr);
+RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOutput* out = nullptr);
 
 // The routine "rovaCalc": reads the position into a data object of its own,
 // calculates it and writes it back, in the shell of every calculation

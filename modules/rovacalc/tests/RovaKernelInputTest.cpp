@@ -1,7 +1,7 @@
 // The kernel input of a cross-section: the section record in the kernel's
 // text format, line by line, and the checks that refuse a position before
 // it is written.
-#include "rova/RovaKernelInput.h"
+#include "rovacalc/RovaKernelInput.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Golden.h"
-#include "RovaTestPositions.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "kernel/CMquer.h"
-#include "rova/CRovaData.h"
+#include "rovacalc/CRovaCalcData.h"
 
 using kostra::testing::MatchesGolden;
 
@@ -22,7 +22,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Write(const CRovaData& d, RovaPassState& state) {
+std::string Write(const CRovaCalcData& d, RovaPassState& state) {
     FILE* f = std::tmpfile();
     EXPECT_TRUE(RovaWriteKernelInput(d, f, state));
     std::rewind(f);
@@ -33,7 +33,7 @@ std::string Write(const CRovaData& d, RovaPassState& state) {
     return text;
 }
 
-std::string Write(const CRovaData& d) {
+std::string Write(const CRovaCalcData& d) {
     RovaPassState state;
     return Write(d, state);
 }
@@ -64,7 +64,7 @@ std::vector<double> AreasOf(const Lines& groupLines) {
 // hollow-box points; four edges, the bottom one (edge 3) with three 20 mm
 // bars at c = 3.5 cm, so at an axis distance of 4.5 cm.
 TEST(RovaKernelInput, RectangleLineByLine) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d);
     d.m_Norm = RovaCodeOf(0);
     const std::string text = Write(d);
@@ -86,7 +86,7 @@ TEST(RovaKernelInput, RectangleLineByLine) {
 
 // Edges whose value is 1e-7 or less are left out; the others keep their order.
 TEST(RovaKernelInput, TBeamLeavesOutEdgesOfZeroLength) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::TBeam(d);
     EXPECT_TRUE(MatchesGolden(Write(d), KOSTRA_TEST_DATA "/plattenbalken.RovaInput.dat"));
 
@@ -107,7 +107,7 @@ TEST(RovaKernelInput, TBeamLeavesOutEdgesOfZeroLength) {
 
 // A ring: one circular hole at the centre with half the inner diameter.
 TEST(RovaKernelInput, RingWritesItsHole) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Ring(d, 60, 30);
     const Lines lines = LinesOf(Write(d));
     EXPECT_EQ(lines[0], " 2 3 1 0 0");
@@ -119,7 +119,7 @@ TEST(RovaKernelInput, RingWritesItsHole) {
     EXPECT_EQ(lines[27], " 20 0");
     ASSERT_EQ(lines.size(), 50u);
 
-    CRovaData c;
+    CRovaCalcData c;
     rova_test::Circle(c, 40);
     const Lines circle = LinesOf(Write(c));
     EXPECT_EQ(circle[2], " 40.000000");
@@ -130,7 +130,7 @@ TEST(RovaKernelInput, RingWritesItsHole) {
 // Plate mode writes zeros for the hollow box whatever it holds, with shear
 // type 0; beam mode writes type 2 for the plate check type, 1 for the beam.
 TEST(RovaKernelInput, ShearTypeAndHollowBoxByMode) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Plate(d);
     Lines lines = LinesOf(Write(d));
     EXPECT_EQ(lines[5], " 4 6.000000 0 0 0 0 0.000000 0.000000 6");
@@ -149,7 +149,7 @@ TEST(RovaKernelInput, ShearTypeAndHollowBoxByMode) {
 // the maximum required reinforcement writes the larger of the given and the
 // required area, designs nothing and sets the maxima to what it wrote.
 TEST(RovaKernelInput, MaximumReinforcementPass) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d);
     d.m_Rand.push_back(rova_test::Edge(0, 1, 1, 4, 14, 1.54, 3.0, 0.0));
     RovaPassState state;
@@ -170,7 +170,7 @@ TEST(RovaKernelInput, MaximumReinforcementPass) {
 
 // What the module writes, the kernel's section reader takes.
 TEST(RovaKernelInput, KernelReadsTheSection) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::TBeam(d);
     FILE* f = std::tmpfile();
     RovaPassState state;
@@ -197,80 +197,80 @@ TEST(RovaKernelInput, KernelReadsTheSection) {
 
 // One clear message per reason, before anything is written.
 TEST(RovaKernelInput, InputTheKernelCannotTake) {
-    using Change = std::function<void(CRovaData&)>;
+    using Change = std::function<void(CRovaCalcData&)>;
     const struct {
         const char* what;
         Change change;
         const char* message;
     } cases[] = {
-        {"double-T", [](CRovaData& d) { d.m_Querschnitt = 4; },
+        {"double-T", [](CRovaCalcData& d) { d.m_Querschnitt = 4; },
          "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, Kreisring "
          "oder Platte/Schale wählen."},
-        {"general", [](CRovaData& d) { d.m_Querschnitt = 5; },
+        {"general", [](CRovaCalcData& d) { d.m_Querschnitt = 5; },
          "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, "
          "Kreis, Kreisring oder Platte/Schale wählen."},
-        {"unknown kind", [](CRovaData& d) { d.m_Querschnitt = 9; }, "Unbekannte Querschnittsart 9."},
-        {"one dimension", [](CRovaData& d) { d.m_MassLiniendaten.resize(1); },
+        {"unknown kind", [](CRovaCalcData& d) { d.m_Querschnitt = 9; }, "Unbekannte Querschnittsart 9."},
+        {"one dimension", [](CRovaCalcData& d) { d.m_MassLiniendaten.resize(1); },
          "Es fehlen Abmessungen des Querschnitts: 1 von 2 sind eingegeben."},
-        {"T-beam of eleven", [](CRovaData& d) {
+        {"T-beam of eleven", [](CRovaCalcData& d) {
              rova_test::TBeam(d);
              d.m_MassLiniendaten.resize(11);
          },
          "Es fehlen Abmessungen des Querschnitts: 11 von 12 sind eingegeben."},
-        {"T-beam edges", [](CRovaData& d) {
+        {"T-beam edges", [](CRovaCalcData& d) {
              rova_test::TBeam(d);
              d.m_Liniendaten.resize(9);
          },
          "Es fehlen Kantenwerte des Querschnitts: 9 von 10 sind eingegeben."},
-        {"circle", [](CRovaData& d) {
+        {"circle", [](CRovaCalcData& d) {
              rova_test::Circle(d, 40);
              d.m_Liniendaten.clear();
          },
          "Es fehlen Kantenwerte des Querschnitts: 0 von 1 sind eingegeben."},
-        {"ring", [](CRovaData& d) {
+        {"ring", [](CRovaCalcData& d) {
              rova_test::Ring(d, 60, 30);
              d.m_Liniendaten.resize(1);
          },
          "Es fehlen Kantenwerte des Querschnitts: 1 von 2 sind eingegeben."},
-        {"open dimension", [](CRovaData& d) { d.m_Namen[1] = "b"; },
+        {"open dimension", [](CRovaCalcData& d) { d.m_Namen[1] = "b"; },
          "Die Abmessung \"b\" ist noch nicht eingegeben."},
-        {"damaged names", [](CRovaData& d) { d.m_Lesefehler = "\"AnzNamen\" = 9, es gibt aber nur 2 Namen"; },
+        {"damaged names", [](CRovaCalcData& d) { d.m_Lesefehler = "\"AnzNamen\" = 9, es gibt aber nur 2 Namen"; },
          "Die Querschnittsdaten der Position sind beschädigt: \"AnzNamen\" = 9, es gibt aber nur 2 Namen."},
-        {"zero height", [](CRovaData& d) { d.m_MassLiniendaten[0] = 0.0; },
+        {"zero height", [](CRovaCalcData& d) { d.m_MassLiniendaten[0] = 0.0; },
          "Die Abmessungen des Querschnitts müssen größer als 0 sein."},
-        {"ring inside out", [](CRovaData& d) {
+        {"ring inside out", [](CRovaCalcData& d) {
              rova_test::Ring(d, 30, 60);
          },
          "Die Abmessungen des Querschnitts müssen größer als 0 sein."},
-        {"shear points", [](CRovaData& d) {
+        {"shear points", [](CRovaCalcData& d) {
              d.m_SchubPX.resize(3);
              d.m_SchubPY.resize(3);
          },
          "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 3 von 4 Punkten sind eingegeben."},
-        {"two on one edge", [](CRovaData& d) { d.m_Rand.push_back(d.m_Rand[0]); },
+        {"two on one edge", [](CRovaCalcData& d) { d.m_Rand.push_back(d.m_Rand[0]); },
          "Die Kante 3 hat mehr als eine Randbewehrung."},
-        {"no check", [](CRovaData& d) {
+        {"no check", [](CRovaCalcData& d) {
              for (auto& k : d.m_RovaLastdaten)
                  for (int* s : k.Schalter()) *s = 0;
          },
          "Bitte mindestens einen Nachweis auswählen."},
-        {"no collective", [](CRovaData& d) { d.m_RovaLastdaten.clear(); },
+        {"no collective", [](CRovaCalcData& d) { d.m_RovaLastdaten.clear(); },
          "Bitte mindestens einen Nachweis auswählen."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::Rectangle(d);
         c.change(d);
         EXPECT_EQ(RovaCheckInput(d), c.message);
     }
 
     // What the kinds need, and no more: plate mode has no hollow box.
-    CRovaData plate;
+    CRovaCalcData plate;
     rova_test::Plate(plate);
     plate.m_SchubPX.clear();
     EXPECT_EQ(RovaCheckInput(plate), "");
-    CRovaData tbeam;
+    CRovaCalcData tbeam;
     rova_test::TBeam(tbeam);
     EXPECT_EQ(RovaCheckInput(tbeam), "");
 }
@@ -281,8 +281,8 @@ namespace {
 // rectangle's 30 cm bottom edge with c = 35 cm and 10 mm bars at 10 cm:
 // length 30 - 2 x 35 = -40 cm, n = int((-40 - 1.0) / 10 + 1) = -3,
 // As = -3 x 0.785 = -2.35 cm².
-CRovaData::QData::S_Rand EdgeDistanceBeyondHalfTheEdge() {
-    CRovaData::QData::S_Rand r = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
+CRovaCalcData::QData::S_Rand EdgeDistanceBeyondHalfTheEdge() {
+    CRovaCalcData::QData::S_Rand r = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
     r.laenge = -40.0;
     r.anzahl = -3;
     return r;
@@ -290,7 +290,7 @@ CRovaData::QData::S_Rand EdgeDistanceBeyondHalfTheEdge() {
 
 // The T-beam's web narrowed from 30 to 15 cm under its four 25 mm bars at
 // 6.8 cm (the dialog counted int((23 - 2.5) / 6.8 + 1) = 4 on the 30 cm web).
-void NarrowWeb(CRovaData& d) {
+void NarrowWeb(CRovaCalcData& d) {
     rova_test::TBeam(d);
     d.m_MassLiniendaten[6] = 15.0;
     d.m_Rand[0].anzahl = 4;
@@ -312,64 +312,64 @@ void NarrowWeb(CRovaData& d) {
 //   from a chord 30 cos 9° = 29.63 cm from the centre, 12.83 cm from it,
 //   inside the hole of radius 15.
 TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
-    using Change = std::function<void(CRovaData&)>;
-    auto bottom = [](CRovaData& d) -> CRovaData::QData::S_Rand& { return d.m_Rand[0]; };
+    using Change = std::function<void(CRovaCalcData&)>;
+    auto bottom = [](CRovaCalcData& d) -> CRovaCalcData::QData::S_Rand& { return d.m_Rand[0]; };
     const struct {
         const char* what;
         Change change;
         const char* message;
     } cases[] = {
-        {"edge distance beyond half the edge", [&](CRovaData& d) { bottom(d) = EdgeDistanceBeyondHalfTheEdge(); },
+        {"edge distance beyond half the edge", [&](CRovaCalcData& d) { bottom(d) = EdgeDistanceBeyondHalfTheEdge(); },
          "Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."},
-        {"no bar", [&](CRovaData& d) { bottom(d).anzahl = 0; },
+        {"no bar", [&](CRovaCalcData& d) { bottom(d).anzahl = 0; },
          "Die Randbewehrung der Kante \"Breite unten\" hat 0 Stäbe; es muss mindestens ein Stab sein."},
-        {"no area", [&](CRovaData& d) { bottom(d).as = 0.0; },
+        {"no area", [&](CRovaCalcData& d) { bottom(d).as = 0.0; },
          "Die Randbewehrung der Kante \"Breite unten\" hat die Fläche As = 0.00 cm²; sie muss größer als 0 sein."},
-        {"negative area", [&](CRovaData& d) { d.m_Rand[1].as = -1.0; },
+        {"negative area", [&](CRovaCalcData& d) { d.m_Rand[1].as = -1.0; },
          "Die Randbewehrung der Kante \"Breite oben\" hat die Fläche As = -1.00 cm²; sie muss größer als 0 sein."},
         // The kernel lays no bar for less than 0.1 cm²: the layer would vanish.
-        {"area the kernel drops", [&](CRovaData& d) { bottom(d).as = 0.05; },
+        {"area the kernel drops", [&](CRovaCalcData& d) { bottom(d).as = 0.05; },
          "Die Randbewehrung der Kante \"Breite unten\" hat die Fläche As = 0.05 cm²; die Bemessung legt erst ab 0.10 "
          "cm² Stäbe."},
-        {"no diameter", [&](CRovaData& d) { bottom(d).durchmesser = 0; },
+        {"no diameter", [&](CRovaCalcData& d) { bottom(d).durchmesser = 0; },
          "Die Randbewehrung der Kante \"Breite unten\" hat den Stabdurchmesser 0 mm; er muss größer als 0 sein."},
-        {"spread without spacing", [&](CRovaData& d) { bottom(d).abstand = 0.0; },
+        {"spread without spacing", [&](CRovaCalcData& d) { bottom(d).abstand = 0.0; },
          "Die Randbewehrung der Kante \"Breite unten\" hat den Stababstand 0.00 cm; er muss größer als 0 sein."},
-        {"unknown distribution", [&](CRovaData& d) { bottom(d).verteilung = 5; },
+        {"unknown distribution", [&](CRovaCalcData& d) { bottom(d).verteilung = 5; },
          "Die Randbewehrung der Kante \"Breite unten\" hat die Verteilung 5; bekannt sind 0 bis 4."},
-        {"edge the rectangle lacks", [&](CRovaData& d) { bottom(d).kante = 4; },
+        {"edge the rectangle lacks", [&](CRovaCalcData& d) { bottom(d).kante = 4; },
          "Die Randbewehrung der Kante Nr. 5 liegt auf keiner Kante des Querschnitts."},
-        {"T-beam haunch of no length", [](CRovaData& d) {
+        {"T-beam haunch of no length", [](CRovaCalcData& d) {
              rova_test::TBeam(d);
              d.m_Rand.push_back(rova_test::Edge(1, 0, 1, 2, 10, 0.79, 3.0, 0.0));
          },
          "Die Randbewehrung der Kante \"Voute Platte rechts\" liegt auf keiner Kante des Querschnitts."},
-        {"edge values of another outline", [](CRovaData& d) {
+        {"edge values of another outline", [](CRovaCalcData& d) {
              rova_test::TBeam(d);
              d.m_Liniendaten[1] = 12.0;
          },
          "Die Kantenlängen des Querschnitts passen nicht zu seinen Abmessungen: 9 Kanten mit einer Länge über 0, der "
          "Umriss hat 8. Bitte den Querschnitt in der Vorschau neu zeichnen lassen und die Kantenbewehrung prüfen."},
         // 51 cm above the bottom of a 50 cm section.
-        {"bars above the section", [&](CRovaData& d) { bottom(d).c = 50.0; },
+        {"bars above the section", [&](CRovaCalcData& d) { bottom(d).c = 50.0; },
          "Die Stäbe Ø 20 mm der Kante \"Breite unten\" liegen mit dem Randabstand c = 50.00 cm nicht ganz im "
          "Querschnitt."},
         // The bar's centre on the surface: half of it outside.
-        {"negative edge distance", [&](CRovaData& d) { bottom(d).c = -1.0; },
+        {"negative edge distance", [&](CRovaCalcData& d) { bottom(d).c = -1.0; },
          "Die Stäbe Ø 20 mm der Kante \"Breite unten\" liegen mit dem Randabstand c = -1.00 cm nicht ganz im "
          "Querschnitt."},
         {"web narrowed under four bars", NarrowWeb,
          "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
          "Platz für 1."},
         // 21 cm of room at 1.5 cm: 15 bars, 1.5 cm apart, each 2 cm thick.
-        {"bars closer than their diameter", [&](CRovaData& d) { bottom(d).abstand = 1.5; },
+        {"bars closer than their diameter", [&](CRovaCalcData& d) { bottom(d).abstand = 1.5; },
          "Die Stäbe Ø 20 mm der Kante \"Breite unten\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
          "Stabdurchmesser."},
         // Corner bars 12 mm at c = 14.2 on the 30 cm top: a = 14.8, 0.4 cm apart.
-        {"corner bars on one another", [](CRovaData& d) { d.m_Rand[1].c = 14.2; },
+        {"corner bars on one another", [](CRovaCalcData& d) { d.m_Rand[1].c = 14.2; },
          "Die Stäbe Ø 12 mm der Kante \"Breite oben\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
          "Stabdurchmesser."},
-        {"hollow box of the wider web", [](CRovaData& d) {
+        {"hollow box of the wider web", [](CRovaCalcData& d) {
              NarrowWeb(d);
              // Two bars at 5 cm fit the narrow web: 1 x 5 <= 5.5 cm.
              d.m_Rand[0].anzahl = 2;
@@ -377,7 +377,7 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
          },
          "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
          "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
-        {"ring bar in the hole", [](CRovaData& d) {
+        {"ring bar in the hole", [](CRovaCalcData& d) {
              rova_test::Ring(d, 60, 30);
              d.m_Rand[0].c = 16.0;
              d.m_Rand[0].verteilung = 1;
@@ -387,7 +387,7 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::Rectangle(d);
         c.change(d);
         EXPECT_EQ(RovaCheckInput(d), c.message);
@@ -398,21 +398,21 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
     // the concrete's) and a ring's bar at c = 12 (a = 12.8, 16.83 cm from
     // the centre, clear of the hole by more than its radius).
     const Change fits[] = {
-        [](CRovaData& d) { rova_test::Rectangle(d); },
-        [](CRovaData& d) { rova_test::TBeam(d); },
-        [](CRovaData& d) { rova_test::Circle(d, 40); },
-        [](CRovaData& d) { rova_test::Ring(d, 60, 30); },
-        [](CRovaData& d) {
+        [](CRovaCalcData& d) { rova_test::Rectangle(d); },
+        [](CRovaCalcData& d) { rova_test::TBeam(d); },
+        [](CRovaCalcData& d) { rova_test::Circle(d, 40); },
+        [](CRovaCalcData& d) { rova_test::Ring(d, 60, 30); },
+        [](CRovaCalcData& d) {
             NarrowWeb(d);
             d.m_Rand[0].anzahl = 2;
             d.m_Rand[0].abstand = 5.0;
             d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
         },
-        [](CRovaData& d) {
+        [](CRovaCalcData& d) {
             rova_test::Rectangle(d);
             d.m_Rand[0].c = 0.0;
         },
-        [](CRovaData& d) {
+        [](CRovaCalcData& d) {
             rova_test::Ring(d, 60, 30);
             d.m_Rand[0].c = 12.0;
             d.m_Rand[0].verteilung = 1;
@@ -420,7 +420,7 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
     };
     for (std::size_t i = 0; i < std::size(fits); ++i) {
         SCOPED_TRACE(i);
-        CRovaData d;
+        CRovaCalcData d;
         fits[i](d);
         EXPECT_EQ(RovaCheckInput(d), "");
     }

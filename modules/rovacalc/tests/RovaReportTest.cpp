@@ -1,7 +1,7 @@
 // The report on ordinal logs: one beam and one plate position against golden
 // logs, a library that fails at any step, the headings by code and check,
 // and the numeric blocks of the checks from design records set up by hand.
-#include "rova/RovaReport.h"
+#include "rovacalc/RovaReport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@
 
 #include "Expectations.h"
 #include "Golden.h"
-#include "RovaTestPositions.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "TempDir.h"
 #include "RecordingRtfOutput.h"
 #include "frame/CalcOutcome.h"
 #include "frame/ReportDraft.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaCalc.h"
-#include "rova/RovaChecks.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaCalc.h"
+#include "rovacalc/RovaChecks.h"
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "system/Folders.h"
@@ -62,7 +62,7 @@ protected:
         for (QVDOMHANDLE d : m_docs) QVDOM_CloseDoc(d);
         win::test::ResetMessageBoxes();
     }
-    QVDOMHANDLE Position(CRovaData& d, const std::string& name) {
+    QVDOMHANDLE Position(CRovaCalcData& d, const std::string& name) {
         const QVDOMHANDLE doc = rova_test::MakeDocument(d, m_dir.file(name + ".qvx"));
         m_docs.push_back(doc);
         return doc;
@@ -86,7 +86,7 @@ CSPANNBETONBEMESSUNG& Record(int j, int art, std::initializer_list<std::pair<int
 // The T-beam with annotations on every tab and the plate position, written
 // through the whole road: their ordinal logs are pinned.
 TEST_F(RovaReport, GoldenOrdinalLogs) {
-    CRovaData beam;
+    CRovaCalcData beam;
     rova_test::TBeam(beam);
     for (int i = 0; i < 6; ++i) beam.m_Anmerkungen[static_cast<std::size_t>(i)] = "Anmerkung " + std::to_string(i);
     const QVDOMHANDLE beamDoc = Position(beam, "Unterzug");
@@ -97,7 +97,7 @@ TEST_F(RovaReport, GoldenOrdinalLogs) {
     EXPECT_TRUE(MatchesGolden(beamLog.Dump(), KOSTRA_TEST_DATA "/plattenbalken.ordinals.txt"));
     EXPECT_TRUE(fs::exists(m_dir.file("Unterzug.rtf")));
 
-    CRovaData plate;
+    CRovaCalcData plate;
     rova_test::Plate(plate);
     const QVDOMHANDLE plateDoc = Position(plate, "Decke");
     RecordingRtfOutput plateLog;
@@ -124,7 +124,7 @@ TEST_F(RovaReport, FailingLibraryKeepsTheEarlierResultsAndReport) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         win::test::ResetMessageBoxes();
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::Rectangle(d);
         const QVDOMHANDLE doc = Position(d, "Balken");
         const std::string table = m_dir.write("tabelle.rtf", "{\\rtf1\\ansi Variablen\\par}");
@@ -158,7 +158,7 @@ TEST_F(RovaReport, InputHeadingByCode) {
         {3, 0, 0, ""},
     };
     for (const auto& c : cases) {
-        CRovaData d;
+        CRovaCalcData d;
         d.m_Norm = RovaCodeOf(c.norm);
         d.m_Nachweis_FB102 = c.fb102;
         d.m_Flaebem = c.flaebem;
@@ -170,7 +170,7 @@ TEST_F(RovaReport, InputHeadingByCode) {
 TEST_F(RovaReport, PositionOfThePageHeader) {
     EXPECT_EQ(PositionReportName("/tmp/p/plattenbalken.qvx", "Unterzug Achse B"), "plattenbalken – Unterzug Achse B");
     EXPECT_EQ(PositionReportName("/tmp/p/Pos 1.qvx", ""), "Pos 1");
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d);
     d.m_posDesc = "Sturz über Tür";
     const QVDOMHANDLE doc = Position(d, "Sturz");
@@ -192,7 +192,7 @@ TEST_F(RovaReport, CheckHeadings) {
         {1, 0, 0, "Nachweis Rissesicherung für LastKollektiv 3"},
     };
     for (const auto& c : cases) {
-        CRovaData d;
+        CRovaCalcData d;
         d.m_Norm = RovaCodeOf(c.norm);
         d.m_wkid = c.wkid;
         EXPECT_EQ(RovaReportCheckHeading(d, c.kind, "Rissesicherung", 3), c.text) << c.norm << " " << c.wkid;
@@ -228,7 +228,7 @@ TEST_F(RovaReport, FactorAndStatusRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CRovaData d;
+        CRovaCalcData d;
         d.m_Nachweis.resize(1);
         d.m_Nachweis[0].m_G1erfAs = 7.25;
         // Group 1 (index 0) with f and r; group index -1 for the top: skipped.
@@ -254,7 +254,7 @@ TEST_F(RovaReport, SafetyRows) {
         {1.5, "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.500 > 1: erfüllt"},
     };
     for (const auto& c : cases) {
-        CRovaData d;
+        CRovaCalcData d;
         d.m_Nachweis.resize(1);
         CSPANNBETONBEMESSUNG& r = Record(0, 1, {{0, -10}, {1, 250.5}, {12, c.safety}, {25, 40}, {26, 30}});
         r.m_ErgStatus = kNachweisErfuellt;
@@ -290,7 +290,7 @@ TEST_F(RovaReport, FailedChecksSayWhatFailed) {
         {kNachweisEingabeFehler, "\\cf6 \\b Nachweis nicht geführt: der Querschnitt ist fehlerhaft"},
     };
     for (const auto& c : cases) {
-        CRovaData d;
+        CRovaCalcData d;
         d.m_Nachweis.resize(1);
         CSPANNBETONBEMESSUNG& r = Record(0, 1, {{12, 0.0}});
         r.m_ErgStatus = c.status;
@@ -325,7 +325,7 @@ TEST_F(RovaReport, ServiceStressesAgainstTheLimitsOfTheCode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.was);
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::Rectangle(d);
         d.m_RovaLastdaten[0].Gruppe = c.gruppe;
         d.m_Nachweis.resize(1);
@@ -526,7 +526,7 @@ TEST_F(RovaReport, CrackBlocks) {
 // diagram's heading and its picture at 16.5 x 8.25 cm, each in a file of its
 // own; the section's picture comes at 11 x 11 cm; no numeric block.
 TEST_F(RovaReport, DiagramsWithoutNumbers) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d);
     d.m_TabNachweis = 0;
     d.m_GrafSpann = 1;
@@ -557,7 +557,7 @@ TEST_F(RovaReport, DiagramsWithoutNumbers) {
 // empty annotations leave no empty paragraphs; a plate record of the safety
 // kind writes nothing in the results.
 TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Plate(d);
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, 0, 30, 0, 0}, {1, 0, 0, 0, 0, 0})});
     const QVDOMHANDLE doc = Position(d, "Ohne");
@@ -588,7 +588,7 @@ TEST_F(RovaReport, HeaderWithoutInputAndQuietRecords) {
 // 66.5 cm move the centroid to 43.89 cm and give I = 1632774 cm⁴, so
 // σ_ct = 25000 43.89 / 1632774 kN/cm² = 6.72 MN/m² under M = 250 kNm.
 TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::TBeam(d);
     d.m_Zusammenfassung = 1;
     d.m_GrafSpann = d.m_GrafDehn = 1;  // the summary alone, whatever else is set
@@ -621,7 +621,7 @@ TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
 // "nicht erfüllt" in red is listed, one whose block holds is not, whether
 // or not the output switches print the block.
 TEST_F(RovaReport, VerdictsAreTheBlocksOwn) {
-    CRovaData d;
+    CRovaCalcData d;
     d.m_Nachweis.resize(2);
     d.m_Nachweis[0].m_Nummer = 101;
     d.m_Nachweis[1].m_Nummer = 201;

@@ -1,13 +1,13 @@
-#include "rova/RovaChecks.h"
+#include "rovacalc/RovaChecks.h"
 
 #include <cmath>
 
 #include "kernel/FlaeBemKnoten.h"
 #include "kernel/KernelGlobals.h"
 #include "kernel/MaterialWerte.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaKernelInput.h"
-#include "rova/RovaText.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaKernelInput.h"
+#include "rovacalc/RovaText.h"
 #include "win/msgbox.h"
 
 CSPANNBETONBEMESSUNG g_RovaBemessung[kRovaBemessungen];
@@ -24,7 +24,7 @@ constexpr int kKlasseSpannungen = 2;
 
 // Sets a design record up from scratch with the factors, the control values
 // and the section; false when the section cannot be read.
-bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const CRovaData& d, FILE* input, std::string* fehler) {
+bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const CRovaCalcData& d, FILE* input, std::string* fehler) {
     // A record starts as at load: what an earlier run left (results, the
     // points of its diagrams) belongs to another position.
     rec = CSPANNBETONBEMESSUNG();
@@ -51,15 +51,15 @@ void limitMessage() {
                   MB_OK);
 }
 
-int runBeam(CRovaData& d, FILE* input, std::string* fehler) {
+int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler) {
     int count = 0;
     g_compressionAdaptation = 1;
     for (std::size_t i = 0; i < d.m_RovaLastdaten.size(); ++i) {
-        const CRovaData::RovaLasten& k = d.m_RovaLastdaten[i];
+        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten[i];
         const auto schalter = k.Schalter();
-        for (int art = 0; art < CRovaData::kNachweisArten; ++art) {
+        for (int art = 0; art < CRovaCalcData::kNachweisArten; ++art) {
             if (*schalter[static_cast<std::size_t>(art)] == 0) continue;
-            CRovaData::RovaErg erg;
+            CRovaCalcData::RovaErg erg;
             erg.m_Nummer = 100 * (static_cast<int>(i) + 1) + art + 1;
             d.m_Nachweis.push_back(erg);
             CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[count];
@@ -94,7 +94,7 @@ struct PlattenLagen {
     double achsabstand_cm[4];
 };
 
-PlattenLagen plateLayers(const CRovaData& d) {
+PlattenLagen plateLayers(const CRovaCalcData& d) {
     PlattenLagen l{};
     const int stab[4] = {d.m_durch_unten_u, d.m_durch_oben_u, d.m_durch_unten_v, d.m_durch_oben_v};
     const CDouble* abstand[4] = {&d.m_abst_unten_u, &d.m_abst_oben_u, &d.m_abst_unten_v, &d.m_abst_oben_v};
@@ -108,7 +108,7 @@ PlattenLagen plateLayers(const CRovaData& d) {
     return l;
 }
 
-int runPlate(CRovaData& d, FILE* input, std::string* fehler) {
+int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler) {
     const int norm = d.KernelCode();
     const double dicke = d.m_MassLiniendaten.at(0).GetValue();
     const PlattenLagen lagen = plateLayers(d);
@@ -117,16 +117,16 @@ int runPlate(CRovaData& d, FILE* input, std::string* fehler) {
     constexpr int kPlattenStahl = 1;
     int count = 0;
     for (std::size_t i = 0; i < d.m_RovaLastdaten.size(); ++i) {
-        const CRovaData::RovaLasten& k = d.m_RovaLastdaten[i];
+        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten[i];
         const auto schalter = k.Schalter();
         const double vx = k.N.GetValue(), vy = k.Vy.GetValue();
         const double kraefte[8] = {k.Vz.GetValue(), k.Mt.GetValue(),  k.My.GetValue(),  k.Mz.GetValue(),
                                    k.myy.GetValue(), k.mxy.GetValue(), vx, vy};
-        for (int art = 0; art < CRovaData::kNachweisArten; ++art) {
+        for (int art = 0; art < CRovaCalcData::kNachweisArten; ++art) {
             if (*schalter[static_cast<std::size_t>(art)] == 0) continue;
             double r[kPlattenErgebnisse] = {};
             int massgebend[4] = {};
-            CRovaData::RovaErg erg;
+            CRovaCalcData::RovaErg erg;
             erg.m_Nummer = 100 * (static_cast<int>(i) + 1) + art + 1;
             auto node = [&](int modus) {
                 FlaeBemKnoten(norm, d.m_BetonID, kPlattenStahl, dicke, lagen.achsabstand_cm, winkel, 1, kraefte, r,
@@ -231,17 +231,17 @@ void RovaPlateDesignResults(double* r, const double* f) {
     if (ohneScheibe && ((small(f[4]) && small(f[5])) || (small(f[3]) && small(f[5])))) r[16] = r[18] = 0.0;
 }
 
-int RovaRunChecks(CRovaData& d, FILE* input, std::string* fehler) {
+int RovaRunChecks(CRovaCalcData& d, FILE* input, std::string* fehler) {
     d.m_Nachweis.clear();
     return d.m_Flaebem == 0 ? runBeam(d, input, fehler) : runPlate(d, input, fehler);
 }
 
-void RovaMaxReinforcement(CRovaData& d, int count, double maxUnten, double maxOben, double& erfUnten,
+void RovaMaxReinforcement(CRovaCalcData& d, int count, double maxUnten, double maxOben, double& erfUnten,
                           double& erfOben) {
     const bool sia = IsSia262(d.m_Norm);
     for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()) && j < kRovaBemessungen; ++j) {
         const CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[j];
-        CRovaData::RovaErg& e = d.m_Nachweis[static_cast<std::size_t>(j)];
+        CRovaCalcData::RovaErg& e = d.m_Nachweis[static_cast<std::size_t>(j)];
         std::string name;
         int tag = 0, lastfall = 0, klasse = 0;
         rec.HoleNachweis(0, name, tag, lastfall, klasse);
@@ -294,7 +294,7 @@ void RovaMaxReinforcement(CRovaData& d, int count, double maxUnten, double maxOb
             if (unten > erfUnten) {
                 erfUnten = unten;
                 // A circular section shares the minimum among its bars; without bars it stays whole.
-                if (d.m_Querschnitt == CRovaData::kKreis && rec.m_NSb > 0) erfUnten /= rec.m_NSb;
+                if (d.m_Querschnitt == CRovaCalcData::kKreis && rec.m_NSb > 0) erfUnten /= rec.m_NSb;
             }
             erfOben = std::max(erfOben, oben);
         }

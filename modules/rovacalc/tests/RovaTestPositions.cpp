@@ -1,4 +1,4 @@
-#include "RovaTestPositions.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 namespace rova_test {
 namespace {
 
-void Materials(CRovaData& d) {
+void Materials(CRovaCalcData& d) {
     d.m_Norm = RovaCodeOf(1);
     d.m_BetonID = 4;
     d.m_BiegeStahlID = 1;
@@ -16,7 +16,7 @@ void Materials(CRovaData& d) {
     d.m_TabNachweis = 1;
 }
 
-void Dimensions(CRovaData& d, std::initializer_list<double> masse, std::initializer_list<double> linien) {
+void Dimensions(CRovaCalcData& d, std::initializer_list<double> masse, std::initializer_list<double> linien) {
     d.m_MassLiniendaten.clear();
     for (double v : masse) d.m_MassLiniendaten.emplace_back(v);
     d.m_Liniendaten.clear();
@@ -26,7 +26,7 @@ void Dimensions(CRovaData& d, std::initializer_list<double> masse, std::initiali
 
 // A box of wall thickness t inside the outline y1..y2, z1..z2 (kernel
 // coordinates: z 0 at the bottom, negative upwards).
-void Box(CRovaData& d, double y1, double y2, double z1, double z2, double t) {
+void Box(CRovaCalcData& d, double y1, double y2, double z1, double z2, double t) {
     d.m_SchubTeff = t;
     d.m_SchubPX = {y1 + t / 2, y1 + t / 2, y2 - t / 2, y2 - t / 2};
     d.m_SchubPY = {z1 - t / 2, z2 + t / 2, z2 + t / 2, z1 - t / 2};
@@ -34,7 +34,7 @@ void Box(CRovaData& d, double y1, double y2, double z1, double z2, double t) {
     d.m_Schub = 1;
 }
 
-void Round(CRovaData& d, double diameter, double t) {
+void Round(CRovaCalcData& d, double diameter, double t) {
     const double r = diameter / 2;
     const double chord = 2 * r * std::sin(kPi / 20);
     std::vector<double> linien(20, chord);
@@ -55,13 +55,13 @@ void Round(CRovaData& d, double diameter, double t) {
 
 }  // namespace
 
-void SetCollectives(CRovaData& d, const std::vector<CRovaData::RovaLasten>& kollektive) {
+void SetCollectives(CRovaCalcData& d, const std::vector<CRovaCalcData::RovaLasten>& kollektive) {
     // Design values: every load row is a collective of its own.
     d.m_Belastungsart = 1;
     d.m_RovaLastdaten = kollektive;
     d.m_GridLastdaten.clear();
-    for (const CRovaData::RovaLasten& k : kollektive) {
-        CRovaData::GridLasten row;
+    for (const CRovaCalcData::RovaLasten& k : kollektive) {
+        CRovaCalcData::GridLasten row;
         row.Nummer = k.Nummer;
         row.Lastfall = k.Nummer;
         row.Lastkollektiv = k.Nummer;
@@ -75,9 +75,9 @@ void SetCollectives(CRovaData& d, const std::vector<CRovaData::RovaLasten>& koll
     d.m_nKollektive = static_cast<int>(kollektive.size());
 }
 
-CRovaData::RovaLasten Collective(int nummer, int gruppe, const std::string& text, const Werte& werte,
+CRovaCalcData::RovaLasten Collective(int nummer, int gruppe, const std::string& text, const Werte& werte,
                                  const Schalter& schalter) {
-    CRovaData::RovaLasten k;
+    CRovaCalcData::RovaLasten k;
     k.Nummer = nummer;
     k.Gruppe = gruppe;
     k.Lasttext = text;
@@ -88,9 +88,9 @@ CRovaData::RovaLasten Collective(int nummer, int gruppe, const std::string& text
     return k;
 }
 
-CRovaData::QData::S_Rand Edge(int kante, int eigenschaft, int verteilung, int stabIndex, int durchmesser_mm,
+CRovaCalcData::QData::S_Rand Edge(int kante, int eigenschaft, int verteilung, int stabIndex, int durchmesser_mm,
                               double as_cm2, double c_cm, double abstand_cm, int modus) {
-    CRovaData::QData::S_Rand r;
+    CRovaCalcData::QData::S_Rand r;
     r.kante = kante;
     r.eigenschaft = eigenschaft;
     r.verteilung = verteilung;
@@ -104,9 +104,9 @@ CRovaData::QData::S_Rand Edge(int kante, int eigenschaft, int verteilung, int st
     return r;
 }
 
-void Rectangle(CRovaData& d, double b, double h) {
+void Rectangle(CRovaCalcData& d, double b, double h) {
     Materials(d);
-    d.m_Querschnitt = CRovaData::kRechteck;
+    d.m_Querschnitt = CRovaCalcData::kRechteck;
     Dimensions(d, {h, b}, {h, b, h, b});
     d.m_Punkte = {{-b / 2, 0}, {-b / 2, -h}, {b / 2, -h}, {b / 2, 0}};
     // c = 3.5 cm with a 20 mm bar: axis distance 4.5 cm.
@@ -115,9 +115,9 @@ void Rectangle(CRovaData& d, double b, double h) {
     SetCollectives(d, {Collective(1, 0, "Volllast", {0, 0, 120, 5, 180, 0, 0, 0}, {1, 1, 1, 1, 1, 1})});
 }
 
-void TBeam(CRovaData& d) {
+void TBeam(CRovaCalcData& d) {
     Materials(d);
-    d.m_Querschnitt = CRovaData::kPlattenbalken;
+    d.m_Querschnitt = CRovaCalcData::kPlattenbalken;
     // hpl, hvl, hs, bpl, bvl, bsl, bs, bsr, bvr, bpr, hvr, hpr
     Dimensions(d, {20, 0, 50, 35, 0, 0, 30, 0, 0, 35, 0, 20}, {50, 0, 35, 20, 100, 20, 35, 0, 50, 30});
     d.m_Punkte = {{-15, 0},  {-15, -50}, {-15, -50}, {-50, -50}, {-50, -70},
@@ -130,25 +130,25 @@ void TBeam(CRovaData& d) {
     });
 }
 
-void Circle(CRovaData& d, double diameter) {
+void Circle(CRovaCalcData& d, double diameter) {
     Materials(d);
-    d.m_Querschnitt = CRovaData::kKreis;
+    d.m_Querschnitt = CRovaCalcData::kKreis;
     Dimensions(d, {}, {diameter});
     Round(d, diameter, 8.0);
     SetCollectives(d, {Collective(1, 0, "Stütze", {-800, 0, 40, 0, 90, 30, 0, 0}, {1, 0, 1, 0, 1, 1})});
 }
 
-void Ring(CRovaData& d, double outer, double inner) {
+void Ring(CRovaCalcData& d, double outer, double inner) {
     Materials(d);
-    d.m_Querschnitt = CRovaData::kKreisring;
+    d.m_Querschnitt = CRovaCalcData::kKreisring;
     Dimensions(d, {}, {outer, inner});
     Round(d, outer, (outer - inner) / 2);
     SetCollectives(d, {Collective(1, 0, "Mast", {-500, 0, 30, 0, 150, 0, 0, 0}, {1, 0, 1, 0, 1, 0})});
 }
 
-void Plate(CRovaData& d) {
+void Plate(CRovaCalcData& d) {
     Materials(d);
-    d.m_Querschnitt = CRovaData::kPlatte;
+    d.m_Querschnitt = CRovaCalcData::kPlatte;
     d.m_Flaebem = 1;
     Dimensions(d, {20, 100}, {20, 100, 20, 100});
     d.m_Punkte = {{-50, 0}, {-50, -20}, {50, -20}, {50, 0}};
@@ -162,7 +162,7 @@ void Plate(CRovaData& d) {
     });
 }
 
-QVDOMHANDLE MakeDocument(CRovaData& d, const std::string& path) {
+QVDOMHANDLE MakeDocument(CRovaCalcData& d, const std::string& path) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     if (d.m_moduleName.empty()) d.m_moduleName = "B1";

@@ -2,7 +2,7 @@
 // kind order, each beam check on its own design record; the plate node's
 // results and their post-processing; the records completed from the design
 // records and the maximum required reinforcement.
-#include "rova/RovaChecks.h"
+#include "rovacalc/RovaChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Expectations.h"
-#include "RovaTestPositions.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "kernel/KernelGlobals.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaKernelInput.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaKernelInput.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -26,7 +26,7 @@ Texts Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); 
 // The kernel input of the data, open for reading, and the plate work buffer.
 class KernelRun {
 public:
-    explicit KernelRun(const CRovaData& d) : m_buffer(kKernelWorkDoubles, 0.0), m_file(std::tmpfile()) {
+    explicit KernelRun(const CRovaCalcData& d) : m_buffer(kKernelWorkDoubles, 0.0), m_file(std::tmpfile()) {
         g_kernelWorkDoubles = m_buffer.data();
         RovaPassState state;
         RovaWriteKernelInput(d, m_file, state);
@@ -43,14 +43,14 @@ private:
     FILE* m_file;
 };
 
-int RunChecks(CRovaData& d) {
+int RunChecks(CRovaCalcData& d) {
     const KernelRun run(d);
     return RovaRunChecks(d, run.File());
 }
 
-std::vector<int> Numbers(const CRovaData& d) {
+std::vector<int> Numbers(const CRovaCalcData& d) {
     std::vector<int> n;
-    for (const CRovaData::RovaErg& e : d.m_Nachweis) n.push_back(e.m_Nummer);
+    for (const CRovaCalcData::RovaErg& e : d.m_Nachweis) n.push_back(e.m_Nummer);
     return n;
 }
 
@@ -73,7 +73,7 @@ void Record(int j, int art, std::initializer_list<std::pair<int, double>> werte)
 }  // namespace
 
 TEST_F(RovaChecks, RecordsInCollectiveAndKindOrderOnTheirOwnDesignRecords) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d);
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "a", {0, 0, 60, 0, 120, 0, 0, 0}, {1, 0, 1, 0, 0, 0}),
                                   rova_test::Collective(2, 0, "b", {0, 0, 80, 2, 100, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
@@ -97,12 +97,12 @@ TEST_F(RovaChecks, RecordsInCollectiveAndKindOrderOnTheirOwnDesignRecords) {
 TEST_F(RovaChecks, AtMost199ChecksPerPosition) {
     for (bool platte : {false, true}) {
         win::test::ResetMessageBoxes();
-        CRovaData d;
+        CRovaCalcData d;
         if (platte)
             rova_test::Plate(d);
         else
             rova_test::Rectangle(d);
-        std::vector<CRovaData::RovaLasten> kollektive;
+        std::vector<CRovaCalcData::RovaLasten> kollektive;
         // 200 checks: the 199th is the state-I check of collective 100.
         for (int i = 1; i <= 100; ++i)
             kollektive.push_back(rova_test::Collective(i, 3, "", {0, 0, 0, 0, 10, 0, 0, 0}, {0, 0, 0, 1, 1, 0}));
@@ -116,7 +116,7 @@ TEST_F(RovaChecks, AtMost199ChecksPerPosition) {
 }
 
 TEST_F(RovaChecks, SectionTheKernelCannotReadEndsTheRun) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d);
     FILE* f = std::tmpfile();
     std::fputs(" 2 1 3 0 0\n 4 0\n", f);
@@ -132,13 +132,13 @@ TEST_F(RovaChecks, SectionTheKernelCannotReadEndsTheRun) {
 // design without membrane forces has no principal membrane values and no
 // design normal forces; record 0 holds the section for the report.
 TEST_F(RovaChecks, PlateRecords) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Plate(d);
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, 0, 40, 0, 0}, {1, 1, 1, 1, 1, 1})});
     EXPECT_EQ(RunChecks(d), 6);
     EXPECT_EQ(Numbers(d), (std::vector<int>{101, 102, 103, 104, 105, 106}));
-    for (const auto& f : CRovaData::RovaErg::Felder()) EXPECT_EQ(d.m_Nachweis[1].*f.wert, 0.0) << f.name;
-    const CRovaData::RovaErg& bem = d.m_Nachweis[2];
+    for (const auto& f : CRovaCalcData::RovaErg::Felder()) EXPECT_EQ(d.m_Nachweis[1].*f.wert, 0.0) << f.name;
+    const CRovaCalcData::RovaErg& bem = d.m_Nachweis[2];
     EXPECT_GT(bem.m_Flae_asunten_u, 0.0);
     EXPECT_GT(bem.m_Flae_M_u, 0.0);
     for (double v : {bem.m_Flae_NI, bem.m_Flae_NII, bem.m_Flae_Nalfa, bem.m_Flae_N_u, bem.m_Flae_N_v}) EXPECT_EQ(v, 0.0);
@@ -233,7 +233,7 @@ TEST_F(RovaChecks, GroupFactorsAgainstTheEdgeGroups) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.f) + " " + std::to_string(c.v) + " " + std::to_string(c.topFactor));
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::Rectangle(d);
         d.m_Nachweis.resize(1);
         d.m_Nachweis[0].m_Nummer = 103;
@@ -250,7 +250,7 @@ TEST_F(RovaChecks, GroupFactorsAgainstTheEdgeGroups) {
 // The lever arm of a shear check is that of its shear design (value 24 of
 // the shear block, in m); the other checks keep the bending lever arm.
 TEST_F(RovaChecks, LeverArmOfTheShearCheck) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d);
     d.m_Nachweis.resize(3);
     d.m_Nachweis[0].m_Nummer = 102;
@@ -273,11 +273,11 @@ TEST_F(RovaChecks, CrackMinimumOfACircleWithoutBars) {
     const struct {
         int kind, bars;
         double expected;
-    } cases[] = {{CRovaData::kKreis, 4, 1.5}, {CRovaData::kKreis, 0, 6.0}, {CRovaData::kKreisring, 4, 6.0},
-                 {CRovaData::kRechteck, 4, 6.0}};
+    } cases[] = {{CRovaCalcData::kKreis, 4, 1.5}, {CRovaCalcData::kKreis, 0, 6.0}, {CRovaCalcData::kKreisring, 4, 6.0},
+                 {CRovaCalcData::kRechteck, 4, 6.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.bars));
-        CRovaData d;
+        CRovaCalcData d;
         d.m_Querschnitt = c.kind;
         d.m_Nachweis.resize(1);
         d.m_Nachweis[0].m_Nummer = 106;
@@ -309,7 +309,7 @@ TEST_F(RovaChecks, CrackReinforcementRaisesItsOwnLayer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.was);
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::Rectangle(d);
         d.m_Nachweis.resize(1);
         d.m_Nachweis[0].m_Nummer = 106;
@@ -323,7 +323,7 @@ TEST_F(RovaChecks, CrackReinforcementRaisesItsOwnLayer) {
         EXPECT_NEAR(oben, c.oben + 1e-5, 1e-12);
     }
     // SIA 262 keeps its requirement class where the others keep the area.
-    CRovaData sia;
+    CRovaCalcData sia;
     rova_test::Rectangle(sia);
     sia.m_Norm = RovaCodeOf(2);
     sia.m_Nachweis.resize(1);
@@ -339,7 +339,7 @@ TEST_F(RovaChecks, CrackReinforcementRaisesItsOwnLayer) {
 TEST_F(RovaChecks, ShearResultsByCode) {
     for (int norm : {1, 2}) {
         SCOPED_TRACE(norm);
-        CRovaData d;
+        CRovaCalcData d;
         d.m_Norm = RovaCodeOf(norm);
         d.m_Nachweis.resize(1);
         d.m_Nachweis[0].m_Nummer = 102;
@@ -348,7 +348,7 @@ TEST_F(RovaChecks, ShearResultsByCode) {
         for (int i = 0; i < 10; ++i) g_RovaBemessung[0].m_RissErg[i] = 200.0 + i;
         double unten = 0.0, oben = 0.0;
         RovaMaxReinforcement(d, 1, -1.0, -1.0, unten, oben);
-        const CRovaData::RovaErg& e = d.m_Nachweis[0];
+        const CRovaCalcData::RovaErg& e = d.m_Nachweis[0];
         // Shear block value i is the shear result i + 1.
         const bool sia = norm == 2;
         EXPECT_EQ(e.m_Schub_Alfa, 100.0 + 1 + (sia ? 14 : 0));

@@ -1,4 +1,4 @@
-#include "rova/RovaCalc.h"
+#include "rovacalc/RovaCalc.h"
 
 #include <cstdio>
 #include <memory>
@@ -6,11 +6,11 @@
 #include "frame/CalcRoutine.h"
 #include "kernel/DrawColors.h"
 #include "kernel/KernelGlobals.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaChecks.h"
-#include "rova/RovaKernelInput.h"
-#include "rova/RovaReport.h"
-#include "rova/RovaText.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaChecks.h"
+#include "rovacalc/RovaKernelInput.h"
+#include "rovacalc/RovaReport.h"
+#include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
 #include "system/ScratchFolder.h"
 #include "win/msgbox.h"
@@ -24,7 +24,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-RovaCalcResult refuse(CRovaData& data, const std::string& message) {
+RovaCalcResult refuse(CRovaCalcData& data, const std::string& message) {
     data.m_Nachweis.clear();
     AfxMessageBox(message, MB_OK);
     return {false, message};
@@ -32,7 +32,7 @@ RovaCalcResult refuse(CRovaData& data, const std::string& message) {
 
 }  // namespace
 
-RovaCalcResult RovaCalcPosition(CRovaData& data, ReportDraft* report, CRtfOutput* out) {
+RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOutput* out) {
     // The collectives are designed for the loads the rows hold now, not for
     // sums a position kept from an earlier state.
     if (const std::string message = data.FormCollectives(); !message.empty()) return refuse(data, message);
@@ -83,7 +83,7 @@ RovaCalcResult RovaCalcPosition(CRovaData& data, ReportDraft* report, CRtfOutput
 
 std::int64_t RovaCalcFunc(std::int64_t doc, int withOutput, CRtfOutput* out) {
     return RunCalcRoutine(doc, withOutput, [out](CalcRun& run) {
-        CRovaData data;
+        CRovaCalcData data;
         data.m_hDoc = run.Document();
         data.ReadData(run.Document());
         const RovaCalcResult result = RovaCalcPosition(data, run.WithOutput() ? &run.Report() : nullptr, out);

@@ -12,7 +12,7 @@
 #include "draw/wingdi.h"
 #include "frame/CRtfOutput.h"
 
-class CRovaData;
+class CRovaCalcData;
 class ReportDraft;
 class CSPANNBETONBEMESSUNG;
 
@@ -76,7 +76,7 @@ private:
 // and whether the maximum-reinforcement pass ran. When the library fails at
 // any step one message says so and false comes back; the draft then is no
 // report. Work files live in the draft's private folder.
-bool RovaWriteReport(CRovaData& data, const ReportDraft& draft, int count, double maxUnten, double maxOben,
+bool RovaWriteReport(CRovaCalcData& data, const ReportDraft& draft, int count, double maxUnten, double maxOben,
                      bool maxPassRan, CRtfOutput& out = CRtfOutput::Library());
 
 // The report's pictures: the section of design record 0 (mode 0), or the
@@ -95,16 +95,16 @@ constexpr double kRovaBildDiagrammeHoeheCm = 330.0 * 0.75 / kRovaBildMassstab;
 RECT RovaReportPictureExtent(int mode);
 // Draws the picture into a device context; false (nothing drawn) for a
 // section without extent or a check that stored no section.
-bool RovaDrawReportPicture(const CRovaData& data, HDC hdc, int mode, int record);
+bool RovaDrawReportPicture(const CRovaCalcData& data, HDC hdc, int mode, int record);
 // Draws the picture as an enhanced metafile into the file; false when it
 // cannot be drawn or written, and then no file is left.
-bool RovaDrawReportPicture(const CRovaData& data, const std::string& file, int mode, int record);
+bool RovaDrawReportPicture(const CRovaCalcData& data, const std::string& file, int mode, int record);
 
 // The verdict of each of the first count result records of the calculated
 // data, made by the report's own check blocks (whatever the output switches
 // say): the same comparisons the report prints. Needs the kernel's design
 // records of the run.
-std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaData& data, int count, double maxUnten, double maxOben,
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& data, int count, double maxUnten, double maxOben,
                                                 bool maxPassRan);
 // The checks of the verdicts that do not hold, as the report heads them.
 std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts);
@@ -113,18 +113,18 @@ std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdic
 void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts);
 
 // The sections of the report.
-void RovaReportLoadTable(RovaReportWriter& w, const CRovaData& data);
-void RovaReportCheckTable(RovaReportWriter& w, const CRovaData& data);
-void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaData& data);
-void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaData& data);
-void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaData& data);
+void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& data);
+void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& data);
+void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& data);
+void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& data);
+void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& data);
 // The heading that closes "Eingabedaten (Nachweise nach " for the data's code and mode.
-std::string RovaReportCodeText(const CRovaData& data);
+std::string RovaReportCodeText(const CRovaCalcData& data);
 // The heading of beam check j of kind (0 to 5) with the kernel's check name.
-std::string RovaReportCheckHeading(const CRovaData& data, int kind, const std::string& name, int collectiveNumber);
+std::string RovaReportCheckHeading(const CRovaCalcData& data, int kind, const std::string& name, int collectiveNumber);
 
 // The numeric blocks of a beam check (design record j).
-void RovaReportNumericResults(RovaReportWriter& w, const CRovaData& data, int j, int outputClass, double maxUnten,
+void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& data, int j, int outputClass, double maxUnten,
                               double maxOben, bool maxPassRan, int kind);
 void RovaReportShearDin(RovaReportWriter& w, int j);
 void RovaReportShearEc2(RovaReportWriter& w, int j);

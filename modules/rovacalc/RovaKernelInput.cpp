@@ -1,4 +1,4 @@
-#include "rova/RovaKernelInput.h"
+#include "rovacalc/RovaKernelInput.h"
 
 #include <algorithm>
 #include <set>
@@ -8,10 +8,10 @@
 #include "frame/InputRange.h"
 #include "kernel/KernelMaterial.h"
 #include "kernel/MaterialWerte.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaEdgeBars.h"
-#include "rova/RovaRanges.h"
-#include "rova/RovaText.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaEdgeBars.h"
+#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
 
 namespace {
@@ -26,14 +26,14 @@ struct KernelForm {
 
 KernelForm formOf(int kind) {
     switch (kind) {
-        case CRovaData::kPlattenbalken: return {2, 13, 4};
-        case CRovaData::kKreis:
-        case CRovaData::kKreisring: return {3, 1, 20};
+        case CRovaCalcData::kPlattenbalken: return {2, 13, 4};
+        case CRovaCalcData::kKreis:
+        case CRovaCalcData::kKreisring: return {3, 1, 20};
         default: return {1, 3, 4};  // rectangle, plate
     }
 }
 
-bool isRectangular(int kind) { return kind == CRovaData::kRechteck || kind == CRovaData::kPlatte; }
+bool isRectangular(int kind) { return kind == CRovaCalcData::kRechteck || kind == CRovaCalcData::kPlatte; }
 
 constexpr int kPlattenbalkenMasse = 12;
 constexpr int kPlattenbalkenKanten = 10;
@@ -41,13 +41,13 @@ constexpr int kKreisKanten = 20;
 
 }  // namespace
 
-std::vector<int> RovaKernelEdges(const CRovaData& d) {
+std::vector<int> RovaKernelEdges(const CRovaCalcData& d) {
     std::vector<int> edges;
     if (isRectangular(d.m_Querschnitt)) {
         edges = {0, 1, 2, 3};
-    } else if (d.m_Querschnitt == CRovaData::kKreis || d.m_Querschnitt == CRovaData::kKreisring) {
+    } else if (d.m_Querschnitt == CRovaCalcData::kKreis || d.m_Querschnitt == CRovaCalcData::kKreisring) {
         for (int e = 0; e < kKreisKanten; ++e) edges.push_back(e);
-    } else if (d.m_Querschnitt == CRovaData::kPlattenbalken) {
+    } else if (d.m_Querschnitt == CRovaCalcData::kPlattenbalken) {
         for (int e = 0; e < kPlattenbalkenKanten && e < static_cast<int>(d.m_Liniendaten.size()); ++e)
             if (!(d.m_Liniendaten[static_cast<std::size_t>(e)] <= 1e-7)) edges.push_back(e);
     }
@@ -55,7 +55,7 @@ std::vector<int> RovaKernelEdges(const CRovaData& d) {
 }
 
 // The ranges are the module's table (RovaRanges.cpp).
-std::vector<std::string> RovaRangeMessages(const CRovaData& d) {
+std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
     std::vector<std::string> m;
     auto add = [&m](std::string message) {
         if (!message.empty()) m.push_back(std::move(message));
@@ -98,7 +98,7 @@ std::vector<std::string> RovaRangeMessages(const CRovaData& d) {
     check(teff, RovaText(teff.label), d.m_SchubTeff);
     static const char* const kLast[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
     static const char* const kSchalter[] = {"Nach_MN", "Nach_QT", "Nach_BEM", "Nach_ZI", "Nach_ZII", "Nach_RISS"};
-    for (const CRovaData::RovaLasten& k : d.m_RovaLastdaten) {
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
         const auto werte = k.Werte();
         for (std::size_t i = 0; i < werte.size(); ++i) {
             const FieldRange& f = RovaField("RovaLastdaten", kLast[i]);
@@ -112,7 +112,7 @@ std::vector<std::string> RovaRangeMessages(const CRovaData& d) {
             check(f, FormatTextV(RovaText(f.label), k.Nummer), *schalter[i]);
         }
     }
-    for (const CRovaData::GridLasten& row : d.m_GridLastdaten) {
+    for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten) {
         const auto werte = row.Werte();
         for (std::size_t i = 0; i < werte.size(); ++i) {
             const FieldRange& f = RovaField("GridLastdaten", kLast[i]);
@@ -128,7 +128,7 @@ std::vector<std::string> RovaRangeMessages(const CRovaData& d) {
         const FieldRange& f = RovaField("Einwirkungen", key);
         check(f, RovaText(f.label), value);
     }
-    if (d.m_Querschnitt == CRovaData::kPlatte || d.m_Flaebem != 0) {
+    if (d.m_Querschnitt == CRovaCalcData::kPlatte || d.m_Flaebem != 0) {
         const std::pair<const char*, int> stab[4] = {{"durch_unten_u", d.m_durch_unten_u},
                                                      {"durch_oben_u", d.m_durch_oben_u},
                                                      {"durch_unten_v", d.m_durch_unten_v},
@@ -160,13 +160,13 @@ std::vector<std::string> RovaRangeMessages(const CRovaData& d) {
     return m;
 }
 
-std::string RovaCheckInput(const CRovaData& d) {
+std::string RovaCheckInput(const CRovaCalcData& d) {
     const int kind = d.m_Querschnitt;
-    if (kind == CRovaData::kDoppelT || kind == CRovaData::kAllgemein)
+    if (kind == CRovaCalcData::kDoppelT || kind == CRovaCalcData::kAllgemein)
         return FormatTextV(RovaText("Für den Querschnitt \"%s\" gibt es keine Bemessung. Bitte Rechteck, "
                                     "Plattenbalken, Kreis, Kreisring oder Platte/Schale wählen."),
-                           RovaText(kind == CRovaData::kDoppelT ? "Doppel-T" : "Allgemeiner Querschnitt"));
-    if (kind < CRovaData::kRechteck || kind > CRovaData::kPlatte)
+                           RovaText(kind == CRovaCalcData::kDoppelT ? "Doppel-T" : "Allgemeiner Querschnitt"));
+    if (kind < CRovaCalcData::kRechteck || kind > CRovaCalcData::kPlatte)
         return FormatTextV(RovaText("Unbekannte Querschnittsart %d."), kind);
     if (!d.m_Lesefehler.empty())
         return FormatTextV(RovaText("Die Querschnittsdaten der Position sind beschädigt: %s."), d.m_Lesefehler);
@@ -175,9 +175,9 @@ std::string RovaCheckInput(const CRovaData& d) {
     const std::size_t masse = d.m_MassLiniendaten.size(), linien = d.m_Liniendaten.size();
     std::size_t needMasse = 0, needLinien = 0;
     if (isRectangular(kind)) needMasse = 2;
-    if (kind == CRovaData::kPlattenbalken) needMasse = kPlattenbalkenMasse, needLinien = kPlattenbalkenKanten;
-    if (kind == CRovaData::kKreis) needLinien = 1;
-    if (kind == CRovaData::kKreisring) needLinien = 2;
+    if (kind == CRovaCalcData::kPlattenbalken) needMasse = kPlattenbalkenMasse, needLinien = kPlattenbalkenKanten;
+    if (kind == CRovaCalcData::kKreis) needLinien = 1;
+    if (kind == CRovaCalcData::kKreisring) needLinien = 2;
     if (masse < needMasse)
         return FormatTextV(RovaText("Es fehlen Abmessungen des Querschnitts: %d von %d sind eingegeben."),
                            static_cast<int>(masse), static_cast<int>(needMasse));
@@ -189,10 +189,10 @@ std::string RovaCheckInput(const CRovaData& d) {
 
     bool positiv = true;
     if (isRectangular(kind)) positiv = d.m_MassLiniendaten[0] > 0.0 && d.m_MassLiniendaten[1] > 0.0;
-    if (kind == CRovaData::kKreis) positiv = d.m_Liniendaten[0] > 0.0;
-    if (kind == CRovaData::kKreisring)
+    if (kind == CRovaCalcData::kKreis) positiv = d.m_Liniendaten[0] > 0.0;
+    if (kind == CRovaCalcData::kKreisring)
         positiv = d.m_Liniendaten[0] > 0.0 && d.m_Liniendaten[1] >= 0.0 && d.m_Liniendaten[1] < d.m_Liniendaten[0];
-    if (kind == CRovaData::kPlattenbalken)
+    if (kind == CRovaCalcData::kPlattenbalken)
         for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i) positiv = positiv && d.m_MassLiniendaten[i] >= 0.0;
     if (!positiv) return RovaText("Die Abmessungen des Querschnitts müssen größer als 0 sein.");
 
@@ -203,12 +203,12 @@ std::string RovaCheckInput(const CRovaData& d) {
                            static_cast<int>(d.m_SchubPX.size()), form.schubPunkte);
 
     std::set<int> kanten;
-    for (const CRovaData::QData::S_Rand& r : d.m_Rand)
+    for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
         if (!kanten.insert(r.kante).second)
             return FormatTextV(RovaText("Die Kante %d hat mehr als eine Randbewehrung."), static_cast<int>(r.kante));
 
     bool gewaehlt = false;
-    for (const CRovaData::RovaLasten& k : d.m_RovaLastdaten)
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
         for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;
     if (!gewaehlt) return RovaText("Bitte mindestens einen Nachweis auswählen.");
     // After the checks above, which say what they find in their own words.
@@ -219,7 +219,7 @@ std::string RovaCheckInput(const CRovaData& d) {
     return RovaHollowBoxMessage(d);
 }
 
-bool RovaWriteKernelInput(const CRovaData& d, FILE* f, RovaPassState& s) {
+bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
     const int kind = d.m_Querschnitt;
     const bool platte = d.m_Flaebem != 0;
     const KernelForm form = formOf(kind);
@@ -230,14 +230,14 @@ bool RovaWriteKernelInput(const CRovaData& d, FILE* f, RovaPassState& s) {
     std::fprintf(f, " %d %d %d\n", d.m_BetonID, 0, d.m_BiegeStahlID);
     if (isRectangular(kind)) {
         std::fprintf(f, " %lf %lf\n", masse(1), masse(0));
-    } else if (kind == CRovaData::kPlattenbalken) {
+    } else if (kind == CRovaCalcData::kPlattenbalken) {
         for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i) std::fprintf(f, " %lf", masse(i));
         std::fprintf(f, "\n");
     } else {
         std::fprintf(f, " %lf\n", linie(0));
     }
-    if (isRectangular(kind) || kind == CRovaData::kPlattenbalken) std::fprintf(f, " %lf\n", 0.0);
-    if (kind == CRovaData::kKreisring) {
+    if (isRectangular(kind) || kind == CRovaCalcData::kPlattenbalken) std::fprintf(f, " %lf\n", 0.0);
+    if (kind == CRovaCalcData::kKreisring) {
         std::fprintf(f, " %d\n", 1);
         std::fprintf(f, " %d\n", 0);
         std::fprintf(f, " %lf %lf %lf %lf\n", 0.0, 0.0, linie(1) * 0.5, 0.0);
@@ -260,7 +260,7 @@ bool RovaWriteKernelInput(const CRovaData& d, FILE* f, RovaPassState& s) {
     std::fprintf(f, " %d %d\n", static_cast<int>(edges.size()), 0);
     for (int e : edges) {
         const auto r = std::find_if(d.m_Rand.begin(), d.m_Rand.end(),
-                                    [e](const CRovaData::QData::S_Rand& x) { return x.kante == e; });
+                                    [e](const CRovaCalcData::QData::S_Rand& x) { return x.kante == e; });
         if (r == d.m_Rand.end()) {
             std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
             continue;

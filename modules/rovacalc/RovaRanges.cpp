@@ -1,4 +1,4 @@
-#include "rova/RovaRanges.h"
+#include "rovacalc/RovaRanges.h"
 
 #include "frame/InputRange.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rova/CRovaData.h"
+#include "rovacalc/CRovaCalcData.h"
 
 // The name of an edge in the edge reinforcement dialog (its caption, the
 // German key) and the property a new record on it takes; a null name for an
@@ -34,7 +34,7 @@ struct RovaKernelSection {
 };
 // False when the position lacks a value its kind needs, or the kind has no
 // kernel input.
-bool RovaBuildKernelSection(const CRovaData& d, RovaKernelSection& s);
+bool RovaBuildKernelSection(const CRovaCalcData& d, RovaKernelSection& s);
 
 // The bar centres the kernel places for record r written as edge row row of
 // the section (the row runs from outline point row to the next, the last
@@ -47,7 +47,7 @@ struct RovaBarPoint {
     double y, z;
 };
 std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
-                                            const CRovaData::QData::S_Rand& r);
+                                            const CRovaCalcData::QData::S_Rand& r);
 
 // Why record r cannot be calculated as it stands, naming its edge; empty
 // when it can: fewer than one bar, an area not above 0 or below the 0.1 cm²
@@ -57,14 +57,14 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
 // the edge than the record holds, bars lying on one another, or a bar not
 // wholly inside the concrete. A section the kernel cannot build is not
 // judged here (the input check names what it lacks).
-std::string RovaEdgeRecordMessage(const CRovaData& d, const CRovaData::QData::S_Rand& r);
+std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r);
 
 // The first refused edge reinforcement of the position (the records in
 // their order), or, with records present, edge rows that no longer match
 // the outline's edges; empty when every record can be calculated.
-std::string RovaEdgeReinforcementMessage(const CRovaData& d);
+std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d);
 
 // In beam mode: the hollow box for shear and torsion when a point of its
 // centre line lies outside the section (the box of an earlier geometry);
 // empty otherwise.
-std::string RovaHollowBoxMessage(const CRovaData& d);
+std::string RovaHollowBoxMessage(const CRovaCalcData& d);

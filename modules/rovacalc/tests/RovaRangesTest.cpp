@@ -12,9 +12,9 @@
 #include "RangeBounds.h"
 #include "frame/InputRange.h"
 #include "qvdom/qvdom.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaKernelInput.h"
-#include "rova/RovaRanges.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaKernelInput.h"
+#include "rovacalc/RovaRanges.h"
 
 using kostra::testing::BoundCases;
 using kostra::testing::BoundText;
@@ -90,7 +90,7 @@ std::vector<std::string> rangeMessagesWith(const FieldRange& f, double value) {
         EXPECT_NE(target, 0);
         QVDOM_SetString(target, f.key, NumberText(value));
     }
-    CRovaData d;
+    CRovaCalcData d;
     d.ReadData(doc);
     QVDOM_CloseDoc(doc);
     if (point) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Expectations.h"
-#include "RovaTestPositions.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "frame/CRegSettings.h"
-#include "rova/CRovaData.h"
+#include "rovacalc/CRovaCalcData.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -34,7 +34,7 @@ protected:
         return doc;
     }
     // A document of the data as the test builders make it.
-    QVDOMHANDLE Document(CRovaData& d) { return Keep(rova_test::MakeDocument(d)); }
+    QVDOMHANDLE Document(CRovaCalcData& d) { return Keep(rova_test::MakeDocument(d)); }
     // An empty position of the module at a version.
     QVDOMHANDLE Empty(const char* version = "7.10") {
         const QVDOMHANDLE doc = Keep(QVDOM_CreateDoc(""));
@@ -81,8 +81,8 @@ std::string ModulePart(QVDOMHANDLE doc) {
     return xml;
 }
 
-std::unique_ptr<CRovaData> Read(QVDOMHANDLE doc) {
-    auto d = std::make_unique<CRovaData>();
+std::unique_ptr<CRovaCalcData> Read(QVDOMHANDLE doc) {
+    auto d = std::make_unique<CRovaCalcData>();
     d->m_hDoc = doc;
     d->ReadData(doc);
     return d;
@@ -93,15 +93,15 @@ std::unique_ptr<CRovaData> Read(QVDOMHANDLE doc) {
 // Each fixture, with a check result, written, read into a new data object and
 // written again gives the same document.
 TEST_F(CRovaDataDom, FixturesWriteBackEqualAfterReading) {
-    const std::pair<const char*, std::function<void(CRovaData&)>> fixtures[] = {
-        {"Rechteck", [](CRovaData& d) { rova_test::Rectangle(d); }},
-        {"Plattenbalken", rova_test::TBeam},
-        {"Kreisring", [](CRovaData& d) { rova_test::Ring(d, 60, 30); }},
-        {"Platte", rova_test::Plate},
+    const std::pair<const char*, std::function<void(CRovaCalcData&)>> fixtures[] = {
+        {"Rechteck", [](CRovaCalcData& d) { rova_test::Rectangle(d); }},
+        {"Plattenbalken", [](CRovaCalcData& d) { rova_test::TBeam(d); }},
+        {"Kreisring", [](CRovaCalcData& d) { rova_test::Ring(d, 60, 30); }},
+        {"Platte", [](CRovaCalcData& d) { rova_test::Plate(d); }},
     };
     for (const auto& [name, build] : fixtures) {
         SCOPED_TRACE(name);
-        CRovaData a;
+        CRovaCalcData a;
         build(a);
         a.m_Anmerkungen[3] = "Lasten aus Pos. 12";
         a.m_Formel = {"1.35*(1)", "1.0*(1+2)"};
@@ -110,7 +110,7 @@ TEST_F(CRovaDataDom, FixturesWriteBackEqualAfterReading) {
         a.m_Aktiv = {1, 0};
         a.m_expositionsKlassen.XC = 3;
         a.m_Liniendaten.back().SetText("5*4");
-        CRovaData::RovaErg erg;
+        CRovaCalcData::RovaErg erg;
         erg.m_Nummer = 203;
         erg.m_G1erfAs = 12.5;
         erg.m_Schub_asyq = 0.25;
@@ -131,7 +131,7 @@ TEST_F(CRovaDataDom, FixturesWriteBackEqualAfterReading) {
 }
 
 TEST_F(CRovaDataDom, FormulaInWertSurvives) {
-    CRovaData a;
+    CRovaCalcData a;
     rova_test::Rectangle(a);
     a.m_Liniendaten[0].SetText("b*2");
     a.m_deck_oben_u.SetText("3+0.5");
@@ -171,7 +171,7 @@ TEST_F(CRovaDataDom, OldVersionsReadBinaryEdgeValues) {
         SetBinary(system, "MassLinie", std::vector<double>{50, 30});
         QVDOM_SetDouble(QVDOM_AddChildElement(system, "Liniendaten"), "Wert", 99);
         const auto p = Read(doc);
-        const CRovaData& d = *p;
+        const CRovaCalcData& d = *p;
         if (std::string(version) == "7.02") {
             ASSERT_EQ(d.m_Liniendaten.size(), 4u);
             EXPECT_EQ(d.m_Liniendaten[1].GetValue(), 30.0);
@@ -192,7 +192,7 @@ TEST_F(CRovaDataDom, BinaryAttributesReadWholeRecordsOnly) {
     const QVDOMHANDLE system = System(doc);
     SetBinary(system, "Punkte", std::vector<double>{1, 2}, 4);
     std::vector<unsigned char> rand(96 + 50, 0);
-    CRovaData::QData::S_Rand r;
+    CRovaCalcData::QData::S_Rand r;
     r.kante = 3;
     r.as = 9.42;
     r.modus = 1;
@@ -201,7 +201,7 @@ TEST_F(CRovaDataDom, BinaryAttributesReadWholeRecordsOnly) {
     SetBinary(system, "SchubPX", std::vector<double>{1, 2, 3}, 4);
     SetBinary(system, "SchubPY", std::vector<double>{-1, -2});
     auto p = Read(doc);
-    const CRovaData& d = *p;
+    const CRovaCalcData& d = *p;
     EXPECT_EQ(d.m_Punkte.size(), 1u);
     ASSERT_EQ(d.m_Rand.size(), 1u);
     EXPECT_EQ(d.m_Rand[0].kante, 3);
@@ -217,7 +217,7 @@ TEST_F(CRovaDataDom, BinaryAttributesReadWholeRecordsOnly) {
 
 // The edge record is 96 bytes at fixed offsets: a file format.
 TEST_F(CRovaDataDom, EdgeRecordLayout) {
-    const CRovaData::QData::S_Rand r = rova_test::Edge(9, 2, 4, 7, 25, 19.63, 3.5, 6.8, 1);
+    const CRovaCalcData::QData::S_Rand r = rova_test::Edge(9, 2, 4, 7, 25, 19.63, 3.5, 6.8, 1);
     unsigned char bytes[96];
     r.ToBytes(bytes);
     double as = 0, c = 0;
@@ -234,7 +234,7 @@ TEST_F(CRovaDataDom, EdgeRecordLayout) {
     EXPECT_EQ(dm, 25);
     EXPECT_EQ(eigenschaft, 2);
     EXPECT_EQ(modus, 1);
-    const CRovaData::QData::S_Rand back = CRovaData::QData::S_Rand::FromBytes(bytes);
+    const CRovaCalcData::QData::S_Rand back = CRovaCalcData::QData::S_Rand::FromBytes(bytes);
     EXPECT_EQ(back.verteilung, 4);
     EXPECT_EQ(back.durchmesserIndex, 7);
     EXPECT_EQ(back.abstand, 6.8);
@@ -279,7 +279,7 @@ TEST_F(CRovaDataDom, TemplateTakesTheDefaultCode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
         g_RegSettings.defaultNorm = c.setting;
-        CRovaData a;
+        CRovaCalcData a;
         rova_test::Rectangle(a);
         a.m_Norm = RovaCodeOf(12);
         const QVDOMHANDLE doc = Document(a);
@@ -299,7 +299,7 @@ TEST_F(CRovaDataDom, LoadCombinationCodeFollowsTheCode) {
     } cases[] = {{0, 0}, {10, 0}, {1, 3}, {11, 3}, {12, 3}, {2, 2}, {13, 5}, {3, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.norm);
-        CRovaData a;
+        CRovaCalcData a;
         rova_test::Rectangle(a);
         a.m_Norm = RovaCodeOf(c.norm);
         a.m_lkNorm = 5;
@@ -308,7 +308,7 @@ TEST_F(CRovaDataDom, LoadCombinationCodeFollowsTheCode) {
 }
 
 TEST_F(CRovaDataDom, PositionWithoutLoadRowsWritesNoCollectives) {
-    CRovaData a;
+    CRovaCalcData a;
     rova_test::TBeam(a);
     a.m_GridLastdaten.clear();
     a.m_Typ = {1};
@@ -322,7 +322,7 @@ TEST_F(CRovaDataDom, PositionWithoutLoadRowsWritesNoCollectives) {
 // Writing stops at a duplicated element with its message; what came before
 // is written, nothing after. Unknown elements stay.
 TEST_F(CRovaDataDom, DuplicatedElementsStopTheWriting) {
-    CRovaData a;
+    CRovaCalcData a;
     rova_test::Rectangle(a);
     const QVDOMHANDLE doc = Empty();
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
@@ -341,9 +341,9 @@ TEST_F(CRovaDataDom, DuplicatedElementsStopTheWriting) {
 
     // Two "result": writing names it (translated); reading keeps the results in memory.
     win::test::ResetMessageBoxes();
-    CRovaData b;
+    CRovaCalcData b;
     rova_test::Rectangle(b);
-    CRovaData::RovaErg erg;
+    CRovaCalcData::RovaErg erg;
     erg.m_Nummer = 101;
     b.m_Nachweis = {erg};
     const QVDOMHANDLE two = Document(b);
@@ -358,7 +358,7 @@ TEST_F(CRovaDataDom, DuplicatedElementsStopTheWriting) {
 
 // "m_Nummer", then the values 1 to 27, 33 to 38, 28 to 32 and 39 to 62.
 TEST_F(CRovaDataDom, ResultAttributesInTheirWritingOrder) {
-    CRovaData a;
+    CRovaCalcData a;
     rova_test::Rectangle(a);
     a.m_Nachweis.resize(2);
     a.m_Nachweis[1].m_Nummer = 106;

@@ -1,4 +1,4 @@
-#include "rova/RovaReport.h"
+#include "rovacalc/RovaReport.h"
 
 #include <cmath>
 
@@ -7,9 +7,9 @@
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/FlaeBemKnoten.h"
 #include "qvdom/qvdom.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaChecks.h"
-#include "rova/RovaText.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaChecks.h"
+#include "rovacalc/RovaText.h"
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "system/Folders.h"
@@ -32,7 +32,7 @@ double PlattenBewehrung(int index, double abstand_cm) {
 }
 
 // The plate's thickness (cm), as the plate design takes it.
-double PlattenDicke(const CRovaData& d) {
+double PlattenDicke(const CRovaCalcData& d) {
     return d.m_MassLiniendaten.empty() ? 0.0 : d.m_MassLiniendaten.front().GetValue();
 }
 
@@ -41,7 +41,7 @@ const char* actionText(int gruppe) {
     return gruppe >= 0 && gruppe < 6 ? kTexte[gruppe] : "";
 }
 
-void annotation(RovaReportWriter& w, const CRovaData& d, std::size_t n) {
+void annotation(RovaReportWriter& w, const CRovaCalcData& d, std::size_t n) {
     if (n >= d.m_Anmerkungen.size() || d.m_Anmerkungen[n].empty()) return;
     w.EmptyParagraph();
     w.Paragraph(0, d.m_Anmerkungen[n]);
@@ -50,7 +50,7 @@ void annotation(RovaReportWriter& w, const CRovaData& d, std::size_t n) {
 // Draws a picture into a file of its own in the report's work folder and
 // inserts it at its size; a picture that cannot be drawn or written is left
 // out with one line in the start-up log.
-void insertPicture(RovaReportWriter& w, const CRovaData& d, const ReportDraft& work, int& pictures, int mode,
+void insertPicture(RovaReportWriter& w, const CRovaCalcData& d, const ReportDraft& work, int& pictures, int mode,
                    int record, double width_cm, double height_cm, std::string_view caption) {
     const std::string file = work.WorkFile(FormatTextV("bild%d.emf", ++pictures));
     if (RovaDrawReportPicture(d, file, mode, record)) {
@@ -62,7 +62,7 @@ void insertPicture(RovaReportWriter& w, const CRovaData& d, const ReportDraft& w
                         .c_str());
 }
 
-const CRovaData::RovaLasten* collectiveOf(const CRovaData& d, int nummer) {
+const CRovaCalcData::RovaLasten* collectiveOf(const CRovaCalcData& d, int nummer) {
     const int i = nummer / 100 - 1;
     if (i < 0 || i >= static_cast<int>(d.m_RovaLastdaten.size())) return nullptr;
     return &d.m_RovaLastdaten[static_cast<std::size_t>(i)];
@@ -74,14 +74,14 @@ const CRovaData::RovaLasten* collectiveOf(const CRovaData& d, int nummer) {
 // a kind that has none).
 struct RecordCheck {
     int nummer = 0;
-    const CRovaData::RovaLasten* collective = nullptr;
+    const CRovaCalcData::RovaLasten* collective = nullptr;
     int art = -1;
     int klasse = 0;
     std::string name;
     std::string heading;
 };
 
-RecordCheck recordCheck(const CRovaData& d, int j) {
+RecordCheck recordCheck(const CRovaCalcData& d, int j) {
     const auto T = RovaReportWriter::T;
     RecordCheck c;
     c.nummer = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer;
@@ -104,7 +104,7 @@ RecordCheck recordCheck(const CRovaData& d, int j) {
 
 // The blocks of record j that carry its verdict: the plate section of its
 // kind, or the beam check's numeric block with its shear or crack block.
-void writeCheckBlocks(RovaReportWriter& w, const CRovaData& d, int j, const RecordCheck& c, double maxUnten,
+void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const RecordCheck& c, double maxUnten,
                       double maxOben, bool maxPassRan) {
     if (d.m_Flaebem != 0) {
         if (c.nummer % 100 == 2) RovaReportPlateShear(w, c.collective->Nummer, j, d);
@@ -123,7 +123,7 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaData& d, int j, const Reco
 }
 
 // The input, results and headings of one report.
-bool writeBody(RovaReportWriter& w, CRovaData& d, const ReportDraft& work, int count, double maxUnten,
+bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, int count, double maxUnten,
                double maxOben, bool maxPassRan) {
     const auto T = RovaReportWriter::T;
     const bool platte = d.m_Flaebem != 0;
@@ -201,7 +201,7 @@ public:
 
 std::string RovaReportWriter::T(std::string_view german) { return RovaText(german); }
 
-std::string RovaReportCodeText(const CRovaData& d) {
+std::string RovaReportCodeText(const CRovaCalcData& d) {
     std::string text;
     switch (d.m_Norm) {
         case DesignCode::Din1045_1: text = d.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
@@ -216,7 +216,7 @@ std::string RovaReportCodeText(const CRovaData& d) {
     return text;
 }
 
-std::string RovaReportCheckHeading(const CRovaData& d, int kind, const std::string& name, int collectiveNumber) {
+std::string RovaReportCheckHeading(const CRovaCalcData& d, int kind, const std::string& name, int collectiveNumber) {
     const auto T = RovaReportWriter::T;
     if (kind != kArtRiss) return FormatTextV(T("Nachweis %s für LastKollektiv %d"), name, collectiveNumber);
     const bool wk = !IsSia262(d.m_Norm);
@@ -228,7 +228,7 @@ std::string RovaReportCheckHeading(const CRovaData& d, int kind, const std::stri
                        collectiveNumber);
 }
 
-bool RovaWriteReport(CRovaData& d, const ReportDraft& draft, int count, double maxUnten, double maxOben,
+bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, double maxUnten, double maxOben,
                      bool maxPassRan, CRtfOutput& out) {
     const auto T = RovaReportWriter::T;
     const QVDOMHANDLE root = QVDOM_GetRootElement(d.m_hDoc);
@@ -252,7 +252,7 @@ bool RovaWriteReport(CRovaData& d, const ReportDraft& draft, int count, double m
     return true;
 }
 
-void RovaReportLoadTable(RovaReportWriter& w, const CRovaData& d) {
+void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
     const auto T = RovaReportWriter::T;
     const bool platte = d.m_Flaebem != 0;
     annotation(w, d, 3);
@@ -279,7 +279,7 @@ void RovaReportLoadTable(RovaReportWriter& w, const CRovaData& d) {
         for (int i = 0; i < 3; ++i) w.Text("\\qc kNm");
     }
     w.HeaderRows(0);
-    for (const CRovaData::RovaLasten& k : d.m_RovaLastdaten) {
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
         w.Int("\\qc @0", k.Nummer);
         w.Text(T(actionText(k.Gruppe)));
         w.Text(k.Lasttext);
@@ -290,7 +290,7 @@ void RovaReportLoadTable(RovaReportWriter& w, const CRovaData& d) {
     RovaReportCheckTable(w, d);
 }
 
-void RovaReportCheckTable(RovaReportWriter& w, const CRovaData& d) {
+void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
     const auto T = RovaReportWriter::T;
     annotation(w, d, 4);
     w.Paragraph(3, T("Nachweistabelle"));
@@ -300,14 +300,14 @@ void RovaReportCheckTable(RovaReportWriter& w, const CRovaData& d) {
                           "\\qc Rissbreite"})
         w.Text(T(t));
     w.HeaderRows(0);
-    for (const CRovaData::RovaLasten& k : d.m_RovaLastdaten) {
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
         w.Int("\\qc @0", k.Nummer);
         for (const int* s : k.Schalter()) w.Text(*s ? T("\\qc ja") : std::string("\\qc -"));
     }
     w.EndTable();
 }
 
-void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaData& d) {
+void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
     const auto T = RovaReportWriter::T;
     w.Table({1.0, 3.0, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5});
     auto blanks = [&](int n) {
@@ -356,9 +356,9 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaData& d) {
     w.EndTable();
 }
 
-void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaData& d) {
+void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
     const auto T = RovaReportWriter::T;
-    const CRovaData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
+    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
     w.EmptyParagraph();
     w.Paragraph(3, FormatTextV(T("Biegebemessung für LastKollektiv %d"), collectiveNumber));
     w.Paragraph(0, T("Index u = Bewehrungsrichtung u"));
@@ -399,7 +399,7 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
                                kFlaeBemSchichten, h_m));
     // The hand value beside the design's, where the rule holds in every layer
     // as written: bars along x and y, no membrane forces.
-    const CRovaData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
+    const CRovaCalcData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
     if (k && h_m > 0.0 && d.m_alfa_u.GetValue() == 0.0 && d.m_alfa_v.GetValue() == 90.0 && k->Vz.GetValue() == 0.0 &&
         k->Mt.GetValue() == 0.0 && k->My.GetValue() == 0.0) {
         const double mxy = std::fabs(k->mxy.GetValue());
@@ -431,11 +431,11 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
     w.Paragraph(0, T(alle ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }
 
-void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaData& d) {
+void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
     const auto T = RovaReportWriter::T;
-    const CRovaData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
+    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
     // The shear forces of the collective the record belongs to.
-    const CRovaData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
+    const CRovaCalcData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
     const bool sia = IsSia262(d.m_Norm);
     w.EmptyParagraph();
     w.Paragraph(3, FormatTextV(T("Schubbemessung für LastKollektiv %d"), collectiveNumber));
@@ -477,7 +477,7 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
                                ved, e.m_Schub_Vrdmax));
 }
 
-std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaData& d, int count, double maxUnten, double maxOben,
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& d, int count, double maxUnten, double maxOben,
                                                 bool maxPassRan) {
     DiscardingOutput nothing;
     RovaReportWriter w(nothing);

@@ -10,7 +10,7 @@
 #include "kernel/CMquer.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 
-class CRovaData;
+class CRovaCalcData;
 
 // The design records and the section record the runs work in: beam check j
 // of a run uses record j; in plate mode record 0 is prepared for the report.
@@ -25,13 +25,13 @@ constexpr int kRovaMaxNachweise = 199;
 // Runs every selected check of every collective from the kernel input file
 // (open for reading) and fills the data's result records; the number of
 // records. -1 when the file's section cannot be read (the reason in fehler).
-int RovaRunChecks(CRovaData& data, FILE* input, std::string* fehler = nullptr);
+int RovaRunChecks(CRovaCalcData& data, FILE* input, std::string* fehler = nullptr);
 
 // Beam mode: completes the result records from their design records and
 // raises erfUnten, erfOben (cm²) to the required bottom and top
 // reinforcement; maxUnten, maxOben are the largest edge-group areas of
 // property 1 and 2 (-1 when there is none). Adds 1e-5 to both at the end.
-void RovaMaxReinforcement(CRovaData& data, int count, double maxUnten, double maxOben, double& erfUnten,
+void RovaMaxReinforcement(CRovaCalcData& data, int count, double maxUnten, double maxOben, double& erfUnten,
                           double& erfOben);
 
 // The value i of a design record's shear block: the shear results from

@@ -1,7 +1,7 @@
 // The calculation entry: work files in a private folder, input refused
 // before the kernel file is written, the two passes, and a design through
 // the whole road against the dimensionless design table.
-#include "rova/RovaCalc.h"
+#include "rovacalc/RovaCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "Expectations.h"
-#include "RovaTestPositions.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
 #include "RecordingRtfOutput.h"
-#include "rova/CRovaData.h"
-#include "rova/RovaChecks.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaChecks.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
 
@@ -49,7 +49,7 @@ protected:
         for (QVDOMHANDLE d : m_docs) QVDOM_CloseDoc(d);
         win::test::ResetMessageBoxes();
     }
-    QVDOMHANDLE Position(CRovaData& d, const std::string& name = "Pos 1") {
+    QVDOMHANDLE Position(CRovaCalcData& d, const std::string& name = "Pos 1") {
         const QVDOMHANDLE doc = rova_test::MakeDocument(d, m_dir.file(name + ".qvx"));
         m_docs.push_back(doc);
         return doc;
@@ -68,7 +68,7 @@ protected:
 TEST_F(RovaCalc, WorkFilesLeaveTheUsersFilesAlone) {
     const std::string input = m_dir.write("RovaInput.dat", "meine Daten");
     const std::string tmpRtf = m_dir.write("Pos 1.tmp.rtf", "mein Text");
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::TBeam(d);
     const QVDOMHANDLE doc = Position(d);
     const std::string table = m_dir.write("tabelle.rtf", "{\\rtf1\\ansi Variablen\\par}");
@@ -95,39 +95,39 @@ TEST_F(RovaCalc, WorkFilesLeaveTheUsersFilesAlone) {
 // written, "abbruch" 1 and the message in "result", no report (an earlier
 // one is removed) and the rest of the position unchanged.
 TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
-    using Change = std::function<void(CRovaData&, QVDOMHANDLE)>;
+    using Change = std::function<void(CRovaCalcData&, QVDOMHANDLE)>;
     const struct {
         const char* what;
         Change change;  // on the data before the document is made, or on the document
         const char* message;
     } cases[] = {
-        {"double-T", [](CRovaData& d, QVDOMHANDLE) { d.m_Querschnitt = 4; },
+        {"double-T", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Querschnitt = 4; },
          "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, Kreisring "
          "oder Platte/Schale wählen."},
-        {"general", [](CRovaData& d, QVDOMHANDLE) { d.m_Querschnitt = 5; },
+        {"general", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Querschnitt = 5; },
          "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, "
          "Kreis, Kreisring oder Platte/Schale wählen."},
-        {"missing dimensions", [](CRovaData& d, QVDOMHANDLE) { d.m_MassLiniendaten.resize(1); },
+        {"missing dimensions", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_MassLiniendaten.resize(1); },
          "Es fehlen Abmessungen des Querschnitts: 1 von 2 sind eingegeben."},
-        {"missing shear coordinates", [](CRovaData& d, QVDOMHANDLE) {
+        {"missing shear coordinates", [](CRovaCalcData& d, QVDOMHANDLE) {
              d.m_SchubPX.clear();
              d.m_SchubPY.clear();
          },
          "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 0 von 4 Punkten sind eingegeben."},
-        {"open dimension", [](CRovaData& d, QVDOMHANDLE) { d.m_Namen[0] = "h"; },
+        {"open dimension", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Namen[0] = "h"; },
          "Die Abmessung \"h\" ist noch nicht eingegeben."},
-        {"huge AnzNamen", [](CRovaData&, QVDOMHANDLE doc) {
+        {"huge AnzNamen", [](CRovaCalcData&, QVDOMHANDLE doc) {
              const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
              QVDOM_SetInt(QVDOM_FindFirstChild(input, "system"), "AnzNamen", 2000000000);
          },
          "Die Querschnittsdaten der Position sind beschädigt: \"AnzNamen\" = 2000000000, es gibt aber nur 2 Namen."},
-        {"no check", [](CRovaData& d, QVDOMHANDLE) { d.m_RovaLastdaten[0].Nach_MN = 0; },
+        {"no check", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_RovaLastdaten[0].Nach_MN = 0; },
          "Bitte mindestens einen Nachweis auswählen."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         win::test::ResetMessageBoxes();
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::Rectangle(d);
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, 50, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
         c.change(d, 0);
@@ -159,7 +159,7 @@ TEST_F(RovaCalc, SteelsThatDifferAreNamedOncePerPass) {
     } cases[] = {{false, 0, 1}, {false, 1, 2}, {true, 1, 1}};
     for (const auto& c : cases) {
         win::test::ResetMessageBoxes();
-        CRovaData d;
+        CRovaCalcData d;
         if (c.platte)
             rova_test::Plate(d);
         else
@@ -175,7 +175,7 @@ TEST_F(RovaCalc, SteelsThatDifferAreNamedOncePerPass) {
 // reinforcement in the edge groups: the design check then reports the
 // reinforcement to place at least.
 TEST_F(RovaCalc, MaximumReinforcementPass) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::TBeam(d);
     d.m_Berechnung = 1;
     const QVDOMHANDLE doc = Position(d);
@@ -207,7 +207,7 @@ TEST_F(RovaCalc, SinglyReinforcedRectangleMatchesTheDesignTable) {
     const double b = 30.0, d = 55.5, fcd = 20.0, fyd = 500.0 / 1.15;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.mu);
-        CRovaData data;
+        CRovaCalcData data;
         rova_test::Rectangle(data, b, 60.0);
         data.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 10.0, 3.5, 10.0)};
         const double my_kNm = row.mu * b * d * d * fcd / 1e3;  // cm³ MN/m²
@@ -221,7 +221,7 @@ TEST_F(RovaCalc, SinglyReinforcedRectangleMatchesTheDesignTable) {
 }
 
 TEST_F(RovaCalc, WithoutOutputNoReport) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d);
     const QVDOMHANDLE doc = Position(d);
     RecordingRtfOutput rtf;
@@ -253,7 +253,7 @@ std::string LineStartingWith(const Texts& lines, const std::string& start) {
 TEST_F(RovaCalc, ShearResistsOverTheWeb) {
     struct Fall {
         const char* was;
-        void (*position)(CRovaData&);
+        void (*position)(CRovaCalcData&);
         double my;                    // kNm
         double bw_cm;                 // hand value, 0 = below the diameter only
         double vrdc, vrdmax;          // kN, hand values (0 = not by hand)
@@ -265,36 +265,36 @@ TEST_F(RovaCalc, ShearResistsOverTheWeb) {
         // with d = 65.25 cm, k = 1.5536, rho_l = 0.010028: 113.49 kN;
         // V_Rd,max = 0.528 * 20 * 0.30 * 0.58725 / 2.9 = 641.52 kN (z = 0.9 d,
         // cot theta = 2.5). Over the flange's 100 cm it read 253.3 and 2138.4.
-        {"T-beam", [](CRovaData& d) { rova_test::TBeam(d); }, 420.0, 30.0, 113.49, 641.52,
+        {"T-beam", [](CRovaCalcData& d) { rova_test::TBeam(d); }, 420.0, 30.0, 113.49, 641.52,
          "(Stegbreite des Querschnitts)"},
         // The T-beam under a hogging moment: its flange is in tension, the
         // zero line lies in the web; b_w stays the web.
-        {"T-beam, flange in tension", [](CRovaData& d) { rova_test::TBeam(d); }, -90.0, 30.0, 0, 0,
+        {"T-beam, flange in tension", [](CRovaCalcData& d) { rova_test::TBeam(d); }, -90.0, 30.0, 0, 0,
          "(Stegbreite des Querschnitts)"},
         // 30 x 50 cm, 3 Ø 20 = 9.42 cm² at 4.5 cm: d = 45.5 cm, k = 1.6630,
         // rho_l = 0.006901, V_Rd,c = 0.12 * 1.6630 * 20.703^0.3333 * 0.30 *
         // 0.455 = 0.12 * 1.6630 * 2.7456 * 0.1365 = 74.79 kN (above v_min b d
         // = 56.12 kN); V_Rd,max = 0.528 * 20 * 0.30 * 0.4095 / 2.9 = 447.35 kN.
-        {"rectangle", [](CRovaData& d) { rova_test::Rectangle(d); }, 120.0, 30.0, 74.79, 447.35,
+        {"rectangle", [](CRovaCalcData& d) { rova_test::Rectangle(d); }, 120.0, 30.0, 74.79, 447.35,
          "(kleinste Breite der Zugzone)"},
         // A circle of 40 cm under biaxial bending: its tension zone is
         // narrower than the diameter the zero line's length once gave.
-        {"circle", [](CRovaData& d) { rova_test::Circle(d, 40.0); }, 90.0, 0, 0, 0, "(kleinste Breite der Zugzone)"},
+        {"circle", [](CRovaCalcData& d) { rova_test::Circle(d, 40.0); }, 90.0, 0, 0, 0, "(kleinste Breite der Zugzone)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        CRovaData d;
+        CRovaCalcData d;
         f.position(d);
         rova_test::Werte werte = {0, 0, 230, 0, f.my, 0, 0, 0};
-        if (d.m_Querschnitt == CRovaData::kKreis) werte = {-800, 0, 40, 0, 90, 30, 0, 0};
+        if (d.m_Querschnitt == CRovaCalcData::kKreis) werte = {-800, 0, 40, 0, 90, 30, 0, 0};
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Schub", werte, {0, 1, 0, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, f.was);
         RecordingRtfOutput rtf;
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
-        CRovaData back;
+        CRovaCalcData back;
         back.ReadResults(doc);
         ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaData::RovaErg& e = back.m_Nachweis[0];
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
         if (f.vrdc > 0) EXPECT_NEAR(e.m_Schub_Vrct, f.vrdc, 0.01);
         if (f.vrdmax > 0) EXPECT_NEAR(e.m_Schub_Vrdmax, f.vrdmax, 0.01);
 
@@ -342,7 +342,7 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
     for (const Fall& f : {Fall{0, "0.2", 141.36, "15.3", "29"}, Fall{1, "0.3", 241.36, "23.4", "44"},
                           Fall{2, "0.4", 291.36, "29.9", "57"}}) {
         SCOPED_TRACE(f.wk);
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::TBeam(d);
         d.m_wkid = f.wkid;
         rova_test::SetCollectives(
@@ -350,10 +350,10 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         const QVDOMHANDLE doc = Position(d, std::string("Riss ") + f.wk);
         RecordingRtfOutput rtf;
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
-        CRovaData back;
+        CRovaCalcData back;
         back.ReadResults(doc);
         ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaData::RovaErg& e = back.m_Nachweis[0];
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
         EXPECT_NEAR(e.m_Riss_MaxSigS, 206.91, 0.01);
         EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);  // the largest bar spacing of the check
         const Texts& lines = rtf.Lines();
@@ -399,7 +399,7 @@ TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.beton);
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::Rectangle(d, 30.0, 70.0);
         d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
         d.m_Norm = RovaCodeOf(0);
@@ -411,10 +411,10 @@ TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
         const QVDOMHANDLE doc = Position(d, std::string("FB ") + std::to_string(f.betonId));
         RecordingRtfOutput rtf;
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
-        CRovaData back;
+        CRovaCalcData back;
         back.ReadResults(doc);
         ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaData::RovaErg& e = back.m_Nachweis[0];
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
         EXPECT_NEAR(e.m_Riss_MaxSigS, f.sigmaS, 0.01);
         EXPECT_NEAR(e.m_Riss_Alfa, f.umgerechnet, 0.01);
         EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);
@@ -465,7 +465,7 @@ TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
 TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
     struct Fall {
         const char* was;
-        void (*position)(CRovaData&);
+        void (*position)(CRovaCalcData&);
         int norm;
         double my;
         int art;  // 3 state I, 4 state II
@@ -473,12 +473,12 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
         const char* gesetz;
         const char* druck;
     };
-    const auto tBeam = [](CRovaData& d) { rova_test::TBeam(d); };
-    const auto rechteck = [](CRovaData& d) {
+    const auto tBeam = [](CRovaCalcData& d) { rova_test::TBeam(d); };
+    const auto rechteck = [](CRovaCalcData& d) {
         rova_test::Rectangle(d, 30.0, 70.0);
         d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
     };
-    const auto zustandI = [](CRovaData& d) { rova_test::Rectangle(d); };
+    const auto zustandI = [](CRovaCalcData& d) { rova_test::Rectangle(d); };
     const char* const ec2 = "Werkstoffgesetz:\t\t\tlinear-elastisch, E{\\sub cm} = 33000 MN/m², E{\\sub s} = 200000 "
                             "MN/m² bis f{\\sub yk} = 500 MN/m², γ{\\sub M} = 1.0";
     const Fall faelle[] = {
@@ -499,7 +499,7 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        CRovaData d;
+        CRovaCalcData d;
         f.position(d);
         d.m_Norm = RovaCodeOf(f.norm);
         rova_test::Schalter schalter{};
@@ -508,10 +508,10 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
         const QVDOMHANDLE doc = Position(d, f.was);
         RecordingRtfOutput rtf;
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
-        CRovaData back;
+        CRovaCalcData back;
         back.ReadResults(doc);
         ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaData::RovaErg& e = back.m_Nachweis[0];
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
         EXPECT_NEAR(e.m_MaxSigB, f.sigMax, 0.005);
         EXPECT_NEAR(e.m_MinSigB, f.sigMin, 0.005);
         EXPECT_NEAR(e.m_MaxSigS, f.sigS, 0.01);
@@ -544,16 +544,16 @@ TEST_F(RovaCalc, TorsionLinksSayWhetherTheTorqueOrTheMinimumGoverns) {
     };
     for (const Fall& f : {Fall{12.0, 0.431, 0.789, "Mindestwert"}, Fall{40.0, 1.436, 1.436, "aus T{\\sub Ed}"}}) {
         SCOPED_TRACE(f.t);
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::TBeam(d);
         rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 230, f.t, 420, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
         const QVDOMHANDLE doc = Position(d, "Torsion " + std::to_string(static_cast<int>(f.t)));
         RecordingRtfOutput rtf;
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
-        CRovaData back;
+        CRovaCalcData back;
         back.ReadResults(doc);
         ASSERT_EQ(back.m_Nachweis.size(), 1u);
-        const CRovaData::RovaErg& e = back.m_Nachweis[0];
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
         EXPECT_NEAR(e.m_Schub_AsMinTorsionB, 0.789, 0.001);
         EXPECT_NEAR(e.m_Schub_Aswb, f.erforderlich, 0.001);
 
@@ -584,17 +584,17 @@ TEST_F(RovaCalc, TorsionLinksSayWhetherTheTorqueOrTheMinimumGoverns) {
 TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
     const struct {
         const char* what;
-        void (*change)(CRovaData&);
+        void (*change)(CRovaCalcData&);
         const char* message;
     } cases[] = {
         {"edge distance beyond half the edge",
-         [](CRovaData& d) {
+         [](CRovaCalcData& d) {
              d.m_Rand[0] = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
              d.m_Rand[0].anzahl = -3;
          },
          "Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."},
         {"web narrowed under four bars",
-         [](CRovaData& d) {
+         [](CRovaCalcData& d) {
              rova_test::TBeam(d);
              d.m_MassLiniendaten[6] = 15.0;
              d.m_Rand[0].anzahl = 4;
@@ -602,7 +602,7 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
          "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
          "Platz für 1."},
         {"hollow box of the wider web",
-         [](CRovaData& d) {
+         [](CRovaCalcData& d) {
              rova_test::TBeam(d);
              d.m_MassLiniendaten[6] = 15.0;
              d.m_Rand[0].anzahl = 2;
@@ -614,7 +614,7 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         win::test::ResetMessageBoxes();
-        CRovaData d;
+        CRovaCalcData d;
         rova_test::Rectangle(d);
         c.change(d);
         const QVDOMHANDLE doc = Position(d);
@@ -633,7 +633,7 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
 // 4.75 cm from the bottom and from both sides of the web: y = +-(7.5 -
 // 4.75) = +-2.75 cm, each 19.63 / 2 = 9.815 cm².
 TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::TBeam(d);
     d.m_MassLiniendaten[6] = 15.0;
     d.m_Rand[0].anzahl = 2;
@@ -661,11 +661,11 @@ TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
 // finds its failure moment at 495 times its safety factor. A formula that
 // names no load case is refused.
 TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
-    auto characteristic = [](CRovaData& d, const std::string& formula) {
+    auto characteristic = [](CRovaCalcData& d, const std::string& formula) {
         rova_test::TBeam(d);
         rova_test::SetCollectives(d, {});
         d.m_Belastungsart = 0;
-        CRovaData::GridLasten g1, g2;
+        CRovaCalcData::GridLasten g1, g2;
         g1.Nummer = 1, g1.Lastfall = 1, g1.My = 300.0;
         g2.Nummer = 2, g2.Lastfall = 2, g2.My = 60.0;
         d.m_GridLastdaten = {g1, g2};
@@ -675,13 +675,13 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
         d.m_Aktiv = {1};
         d.m_RovaLastdaten = {rova_test::Collective(0, 0, formula, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
     };
-    CRovaData d;
+    CRovaCalcData d;
     characteristic(d, "1.35*(1)+1.50*(2)");
     const QVDOMHANDLE doc = Position(d);
     RecordingRtfOutput rtf;
     ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
-    CRovaData back;
+    CRovaCalcData back;
     back.m_hDoc = doc;
     back.ReadData(doc);
     ASSERT_EQ(back.m_RovaLastdaten.size(), 1u);
@@ -693,7 +693,7 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "17 \\qc @1 292.5"), lines.end());
 
     win::test::ResetMessageBoxes();
-    CRovaData none;
+    CRovaCalcData none;
     characteristic(none, "Volllast");
     const QVDOMHANDLE refused = Position(none, "Pos 2");
     EXPECT_EQ(RovaCalcFunc(refused, 1, &rtf), 0);
@@ -711,7 +711,7 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
 // cot theta = 1.0 as the box gives it). With the wall d_m / 6 the box was
 // 25 x 55: 0.138 m², 1.60 m and 8.36 cm²/m.
 TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
-    CRovaData d;
+    CRovaCalcData d;
     rova_test::Rectangle(d, 30.0, 60.0);
     d.m_Norm = RovaCodeOf(2);
     d.m_SchubDm = 8;
@@ -723,10 +723,10 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
     const QVDOMHANDLE doc = Position(d);
     RecordingRtfOutput rtf;
     ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
-    CRovaData back;
+    CRovaCalcData back;
     back.ReadResults(doc);
     ASSERT_EQ(back.m_Nachweis.size(), 1u);
-    const CRovaData::RovaErg& e = back.m_Nachweis[0];
+    const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
     EXPECT_NEAR(e.m_Schub_Aswb, 7.79, 0.005);  // the torsion stirrups
     const Texts& lines = rtf.Lines();
     EXPECT_EQ(LineStartingWith(lines, "Querschnittsfläche ideell"),
