@@ -1,6 +1,7 @@
 #include "pexa/CPexaSysGrid.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "lingora/lingora.h"
@@ -323,9 +324,12 @@ void CPexaSysGridLoch::InitRow(int row) {
     const char* const keys[] = {"Baus", "Daus", "Xaus", "Yaus"};
     for (int c = kColBreite; c < kColumns; ++c) {
         SetCellType(row, c, kCDouble);
-        SetCellFormat(row, c, "%lf", "%.2lf [cm]", 1.0);
-        if (const FieldRange* range = PexaField("Aussparung", keys[c - kColBreite]))
-            SetCellRange(row, c, *range, translate("CPexaSysGridLoch", kLochTitles[c]));
+        // Print format and range as the opening declares them.
+        const FieldRange* declared = PexaOpeningFields().DeclarationOf(keys[c - kColBreite]);
+        assert(declared && declared->format);
+        if (!declared) continue;
+        SetCellFormat(row, c, "%lf", declared->format, 1.0);
+        SetCellRange(row, c, *declared, translate("CPexaSysGridLoch", kLochTitles[c]));
     }
 }
 

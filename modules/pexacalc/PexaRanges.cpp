@@ -6,6 +6,7 @@
 namespace {
 
 constexpr auto I = FieldRange::kIndex;
+constexpr auto N = FieldRange::kNumber;
 
 // Plausible ranges (units of the record): a slab up to 5 m thick (the
 // thickest foundation slabs), columns, walls and heads up to 20 m, cover to
@@ -44,19 +45,19 @@ const FieldRange kRanges[] = {
     {"system", "Rb", "Randabstand Rb", -10000.0, 10000.0, "cm"},
     {"system", "Lx", "Stützweite lx", 0.0, 100.0, "m"},
     {"system", "Ly", "Stützweite ly", 0.0, 100.0, "m"},
-    {"Belastung", "mx", "mx", -1e5, 1e5, "kNm/m"},
-    {"Belastung", "my", "my", -1e5, 1e5, "kNm/m"},
-    {"Belastung", "mxy", "mxy", -1e5, 1e5, "kNm/m"},
-    {"Belastung", "Ved", "VEd", -1e6, 1e6, "kN"},
-    {"Belastung", "fakt", "fakt", -1e3, 1e3, ""},
-    {"Belastung", "faktdyn", "faktdyn", -1e3, 1e3, ""},
-    {"Belastung", "Pressung", "Bodenpressung", -1e5, 1e5, "kN/m²"},
+    {"Belastung", "mx", "mx", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]"},
+    {"Belastung", "my", "my", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]"},
+    {"Belastung", "mxy", "mxy", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]"},
+    {"Belastung", "Ved", "VEd", -1e6, 1e6, "kN", N, "%.1lf [kN]"},
+    {"Belastung", "fakt", "fakt", -1e3, 1e3, "", N, "%.1lf [%%]"},
+    {"Belastung", "faktdyn", "faktdyn", -1e3, 1e3, "", N, "%.1lf [%%]"},
+    {"Belastung", "Pressung", "Bodenpressung", -1e5, 1e5, "kN/m²", N, "%.2lf [kN/m²]"},
     {"Belastung", "Neubem", "Neubemessung", 0, 1, "", I},
     {"Aussparung", "Typaus", "Art", 0, 1, "", I},
-    {"Aussparung", "Baus", "Breite", 0.0, 10000.0, "cm"},
-    {"Aussparung", "Daus", "Dicke", 0.0, 10000.0, "cm"},
-    {"Aussparung", "Xaus", "Lage x", -10000.0, 10000.0, "cm"},
-    {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm"},
+    {"Aussparung", "Baus", "Breite", 0.0, 10000.0, "cm", N, "%.2lf [cm]"},
+    {"Aussparung", "Daus", "Dicke", 0.0, 10000.0, "cm", N, "%.2lf [cm]"},
+    {"Aussparung", "Xaus", "Lage x", -10000.0, 10000.0, "cm", N, "%.2lf [cm]"},
+    {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm", N, "%.2lf [cm]"},
 };
 
 // The record's keys of "system" in the order written (after the data
@@ -90,9 +91,33 @@ const RB kSystemFields{"system", kRanges, {
     RB::Number("KopfDicke", &PexaCalcRecord::KopfDicke),
 }};
 
+using LB = PexaLoadCaseBinder;
+const LB kLoadCaseFields{"Belastung", kRanges, {
+    LB::Text("Lasttext", &PexaCalcRecord::Lasttext),
+    LB::Number("mx", &PexaCalcRecord::mx),
+    LB::Number("my", &PexaCalcRecord::my),
+    LB::Number("mxy", &PexaCalcRecord::mxy),
+    LB::Number("Ved", &PexaCalcRecord::Ved),
+    LB::Number("fakt", &PexaCalcRecord::fakt),
+    LB::Number("faktdyn", &PexaCalcRecord::faktdyn),
+    LB::Int("Neubem", &PexaCalcRecord::NeubemLf),
+    LB::Number("Pressung", &PexaCalcRecord::Pressung),
+}};
+
+using OB = PexaOpeningBinder;
+const OB kOpeningFields{"Aussparung", kRanges, {
+    OB::Int("Typaus", &PexaCalcRecord::Typaus),
+    OB::Number("Baus", &PexaCalcRecord::Baus),
+    OB::Number("Daus", &PexaCalcRecord::Daus),
+    OB::Number("Xaus", &PexaCalcRecord::Xaus),
+    OB::Number("Yaus", &PexaCalcRecord::Yaus),
+}};
+
 }  // namespace
 
 const RecordBinder<PexaCalcRecord>& PexaSystemFields() { return kSystemFields; }
+const PexaLoadCaseBinder& PexaLoadCaseFields() { return kLoadCaseFields; }
+const PexaOpeningBinder& PexaOpeningFields() { return kOpeningFields; }
 
 std::span<const FieldRange> PexaFieldRanges() { return kRanges; }
 
@@ -106,25 +131,7 @@ std::optional<double> PexaStoredValue(const PexaCalcRecord& r, std::string_view 
         if (key == "Typ") return r.Typ;
         return kSystemFields.ValueOf(r, key);
     }
-    if (element == "Belastung" && i >= 0 && i < kPexaMaxLastfaelle) {
-        if (key == "Neubem") return r.NeubemLf[i];
-        const struct {
-            const char* key;
-            const CDouble* values;
-        } loads[] = {{"mx", r.mx},   {"my", r.my},           {"mxy", r.mxy},          {"Ved", r.Ved},
-                     {"fakt", r.fakt}, {"faktdyn", r.faktdyn}, {"Pressung", r.Pressung}};
-        for (const auto& f : loads)
-            if (key == f.key) return f.values[i].GetValue();
-        return std::nullopt;
-    }
-    if (element == "Aussparung" && i >= 0 && i < kPexaMaxAussparungen) {
-        if (key == "Typaus") return r.Typaus[i];
-        const struct {
-            const char* key;
-            const CDouble* values;
-        } openings[] = {{"Baus", r.Baus}, {"Daus", r.Daus}, {"Xaus", r.Xaus}, {"Yaus", r.Yaus}};
-        for (const auto& f : openings)
-            if (key == f.key) return f.values[i].GetValue();
-    }
+    if (element == "Belastung" && i >= 0) return kLoadCaseFields.ValueOf(r, key, static_cast<std::size_t>(i));
+    if (element == "Aussparung" && i >= 0) return kOpeningFields.ValueOf(r, key, static_cast<std::size_t>(i));
     return std::nullopt;
 }
