@@ -8,6 +8,7 @@
 namespace {
 
 constexpr auto I = FieldRange::kIndex;
+constexpr auto N = FieldRange::kNumber;
 
 // Plausible ranges: slabs and walls up to 5 m thick, 1 km long or wide and
 // 100 m high (watertight basements are a fraction of that), the water level
@@ -22,28 +23,28 @@ constexpr auto I = FieldRange::kIndex;
 // mixes hold 250 to 450 kg/m³) and temperatures from -50 to 100 °C, their
 // differences up to 100 K. The choices have the entries of their lists.
 const FieldRange kRanges[] = {
-    {"Rissdaten", "PlattenDicke", "Plattendicke h", 0.0, 5.0, "m"},
-    {"Rissdaten", "PlattenLaenge", "Plattenlänge L", 0.0, 1000.0, "m"},
-    {"Rissdaten", "PlattenBreite", "Plattenbreite B", 0.0, 1000.0, "m"},
-    {"Rissdaten", "WandDicke", "Wanddicke d", 0.0, 5.0, "m"},
-    {"Rissdaten", "WandLaenge", "Wandlänge L", 0.0, 1000.0, "m"},
-    {"Rissdaten", "WandHoehe", "Wandhöhe H", 0.0, 100.0, "m"},
-    {"Rissdaten", "HoeheWasser", "Bemessungswasserstand", -100.0, 100.0, "m"},
-    {"Rissdaten", "Reibung", "Reibungsbeiwert", 0.0, 10.0, ""},
-    {"Rissdaten", "deckung", "Randabstand d1", 0.0, 1000.0, "mm"},
-    {"Rissdaten", "cnom", "Betondeckung cnom", 0.0, 200.0, "mm"},
-    {"Rissdaten", "zulwk", "zulässige Rissbreite", 0.0, 1.0, "mm"},
-    {"Rissdaten", "wk", "Rechenwert der Rissbreite wk", 0.1, 0.4, "mm"},
-    {"Rissdaten", "LastG", "ständige Last g", -1e4, 1e4, "kN/m²"},
-    {"Rissdaten", "LastP", "veränderliche Last p", -1e4, 1e4, "kN/m²"},
-    {"Rissdaten", "Press", "Bodenpressung", -1e4, 1e4, "kN/m²"},
-    {"Rissdaten", "kzt", "Zeitbeiwert", 0.0, 1.0, ""},
-    {"Rissdaten", "UnterBodenEs", "Steifeziffer des Bodens", 0.0, 1e7, "kN/m²"},
-    {"Rissdaten", "UnterBetonHoehe", "Höhe Unterbeton", 0.0, 5.0, "m"},
-    {"Rissdaten", "UnterDeltaT", "Temperaturdifferenz des Unterbodens", -100.0, 100.0, "K"},
-    {"Rissdaten", "Zement", "Zementgehalt", 0.0, 1000.0, "kg/m³"},
-    {"Rissdaten", "TempPlatte", "Temperatur der Sohlplatte", -50.0, 100.0, "°C"},
-    {"Rissdaten", "TempBeton", "Temperatur des Frischbetons", -50.0, 100.0, "°C"},
+    {"Rissdaten", "PlattenDicke", "Plattendicke h", 0.0, 5.0, "m", N, "%.2lf [m]"},
+    {"Rissdaten", "PlattenLaenge", "Plattenlänge L", 0.0, 1000.0, "m", N, "%.2lf [m]"},
+    {"Rissdaten", "PlattenBreite", "Plattenbreite B", 0.0, 1000.0, "m", N, "%.2lf [m]"},
+    {"Rissdaten", "WandDicke", "Wanddicke d", 0.0, 5.0, "m", N, "%.2lf [m]"},
+    {"Rissdaten", "WandLaenge", "Wandlänge L", 0.0, 1000.0, "m", N, "%.2lf [m]"},
+    {"Rissdaten", "WandHoehe", "Wandhöhe H", 0.0, 100.0, "m", N, "%.2lf [m]"},
+    {"Rissdaten", "HoeheWasser", "Bemessungswasserstand", -100.0, 100.0, "m", N, "%.2lf [m]"},
+    {"Rissdaten", "Reibung", "Reibungsbeiwert", 0.0, 10.0, "", N, "%.2lf [-]"},
+    {"Rissdaten", "deckung", "Randabstand d1", 0.0, 1000.0, "mm", N, "%.0lf [mm]"},
+    {"Rissdaten", "cnom", "Betondeckung cnom", 0.0, 200.0, "mm", N, "%.0lf [mm]"},
+    {"Rissdaten", "zulwk", "zulässige Rissbreite", 0.0, 1.0, "mm", N, "%.2lf [mm]"},
+    {"Rissdaten", "wk", "Rechenwert der Rissbreite wk", 0.1, 0.4, "mm", N, "%.2lf [mm]"},
+    {"Rissdaten", "LastG", "ständige Last g", -1e4, 1e4, "kN/m²", N, "%.2lf [kN/m]"},
+    {"Rissdaten", "LastP", "veränderliche Last p", -1e4, 1e4, "kN/m²", N, "%.2lf [kN/m]"},
+    {"Rissdaten", "Press", "Bodenpressung", -1e4, 1e4, "kN/m²", N, "%.2lf [kN/m²]"},
+    {"Rissdaten", "kzt", "Zeitbeiwert", 0.0, 1.0, "", N, "%.2lf [-]"},
+    {"Rissdaten", "UnterBodenEs", "Steifeziffer des Bodens", 0.0, 1e7, "kN/m²", N, "%.1lf [kN/m²]"},
+    {"Rissdaten", "UnterBetonHoehe", "Höhe Unterbeton", 0.0, 5.0, "m", N, "%.2lf [m]"},
+    {"Rissdaten", "UnterDeltaT", "Temperaturdifferenz des Unterbodens", -100.0, 100.0, "K", N, "%.1lf [K]"},
+    {"Rissdaten", "Zement", "Zementgehalt", 0.0, 1000.0, "kg/m³", N, "%.0lf [kg]"},
+    {"Rissdaten", "TempPlatte", "Temperatur der Sohlplatte", -50.0, 100.0, "°C", N, "%.1lf [°C]"},
+    {"Rissdaten", "TempBeton", "Temperatur des Frischbetons", -50.0, 100.0, "°C", N, "%.1lf [°C]"},
     // Choices: base slab or wall; central tension, bending tension below or
     // above; the five requirement classes; no fixed point or one at an end;
     // the eight beddings; loads or contact pressure; the four time factors

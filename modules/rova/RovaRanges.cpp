@@ -5,6 +5,7 @@
 namespace {
 
 constexpr auto I = FieldRange::kIndex;
+constexpr auto N = FieldRange::kNumber;
 
 // Plausible ranges (units as the pages enter them): a section dimension or
 // edge value up to 100 m (10000 cm), the largest members built are a fraction
@@ -17,7 +18,7 @@ constexpr auto I = FieldRange::kIndex;
 // collective and the design situations, each on or off.
 const FieldRange kRanges[] = {
     {"system", "wkid", "Rissbreite \"wkid\"", 0, 2, "", I},
-    {"MassLiniendaten", "Wert", "Abmessung %d des Querschnitts", -10000.0, 10000.0, "cm"},
+    {"MassLiniendaten", "Wert", "Abmessung %d des Querschnitts", -10000.0, 10000.0, "cm", N, "%.2lf [cm]"},
     {"Liniendaten", "Wert", "Kantenwert %d des Querschnitts", -10000.0, 10000.0, "cm"},
     {"system", "SchubPX", "Ersatzhohlkasten Punkt %d y", -10000.0, 10000.0, "cm"},
     {"system", "SchubPY", "Ersatzhohlkasten Punkt %d z", -10000.0, 10000.0, "cm"},
@@ -56,16 +57,16 @@ const FieldRange kRanges[] = {
     {"PlatData", "durch_oben_u", "Stabdurchmesser \"%s\"", 0, 5, "", I},
     {"PlatData", "durch_unten_v", "Stabdurchmesser \"%s\"", 0, 5, "", I},
     {"PlatData", "durch_oben_v", "Stabdurchmesser \"%s\"", 0, 5, "", I},
-    {"PlatData", "abst_unten_u", "Stababstand %s", 1.0, 100.0, "cm"},
-    {"PlatData", "abst_oben_u", "Stababstand %s", 1.0, 100.0, "cm"},
-    {"PlatData", "abst_unten_v", "Stababstand %s", 1.0, 100.0, "cm"},
-    {"PlatData", "abst_oben_v", "Stababstand %s", 1.0, 100.0, "cm"},
-    {"PlatData", "deck_unten_u", "Betondeckung %s", 0.0, 50.0, "cm"},
-    {"PlatData", "deck_oben_u", "Betondeckung %s", 0.0, 50.0, "cm"},
-    {"PlatData", "deck_unten_v", "Betondeckung %s", 0.0, 50.0, "cm"},
-    {"PlatData", "deck_oben_v", "Betondeckung %s", 0.0, 50.0, "cm"},
-    {"PlatData", "alfa_u", "Winkel x-u", -360.0, 360.0, "Grad"},
-    {"PlatData", "alfa_v", "Winkel x-v", -360.0, 360.0, "Grad"},
+    {"PlatData", "abst_unten_u", "Stababstand %s", 1.0, 100.0, "cm", N, "%.2lf [cm]"},
+    {"PlatData", "abst_oben_u", "Stababstand %s", 1.0, 100.0, "cm", N, "%.2lf [cm]"},
+    {"PlatData", "abst_unten_v", "Stababstand %s", 1.0, 100.0, "cm", N, "%.2lf [cm]"},
+    {"PlatData", "abst_oben_v", "Stababstand %s", 1.0, 100.0, "cm", N, "%.2lf [cm]"},
+    {"PlatData", "deck_unten_u", "Betondeckung %s", 0.0, 50.0, "cm", N, "%.2lf [cm]"},
+    {"PlatData", "deck_oben_u", "Betondeckung %s", 0.0, 50.0, "cm", N, "%.2lf [cm]"},
+    {"PlatData", "deck_unten_v", "Betondeckung %s", 0.0, 50.0, "cm", N, "%.2lf [cm]"},
+    {"PlatData", "deck_oben_v", "Betondeckung %s", 0.0, 50.0, "cm", N, "%.2lf [cm]"},
+    {"PlatData", "alfa_u", "Winkel x-u", -360.0, 360.0, "Grad", N, "%.2lf [\xC2\xB0]"},
+    {"PlatData", "alfa_v", "Winkel x-v", -360.0, 360.0, "Grad", N, "%.2lf [\xC2\xB0]"},
 };
 
 }  // namespace
