@@ -180,3 +180,79 @@ public:
 private:
     std::vector<Field> m_fields;
 };
+
+// The stored keys of one row of a record's parallel arrays (a load case, an
+// opening: element i of each array): one table per kind of row names each
+// key in document order with the array it fills, bound to its declaration
+// like a record binder's, and reads, writes and checks the row at an index.
+// A key the element lacks reads as 0 or "".
+template <class R, std::size_t N>
+class RecordRowBinder {
+public:
+    struct Field {
+        const char* key;
+        std::variant<int (R::*)[N], std::string (R::*)[N], CDouble (R::*)[N]> member;
+        const FieldRange* declared = nullptr;
+    };
+
+    static Field Int(const char* key, int (R::*member)[N]) { return {key, member}; }
+    static Field Text(const char* key, std::string (R::*member)[N]) { return {key, member}; }
+    static Field Number(const char* key, CDouble (R::*member)[N]) { return {key, member}; }
+
+    // Each key bound to its declaration in the element of the module's table, when it has one.
+    RecordRowBinder(const char* element, std::span<const FieldRange> declarations, std::initializer_list<Field> fields)
+        : m_fields(fields) {
+        for (Field& f : m_fields)
+            for (const FieldRange& d : declarations)
+                if (std::string_view(element) == d.element && std::string_view(f.key) == d.key) f.declared = &d;
+    }
+
+    // Row i (below N) from the element, every key.
+    void Read(QVDOMHANDLE element, R& record, std::size_t i) const {
+        for (const Field& f : m_fields) {
+            if (auto p = std::get_if<int (R::*)[N]>(&f.member))
+                (record.**p)[i] = QVDOM_GetInt32(element, f.key);
+            else if (auto t = std::get_if<std::string (R::*)[N]>(&f.member))
+                (record.**t)[i] = QVDOM_GetString(element, f.key);
+            else
+                (record.*std::get<CDouble (R::*)[N]>(f.member))[i].ReadDom(element, f.key);
+        }
+    }
+
+    // Row i (below N) into the element; a formula number stores its value beside the formula.
+    void Write(QVDOMHANDLE element, R& record, std::size_t i) const {
+        for (const Field& f : m_fields) {
+            if (auto p = std::get_if<int (R::*)[N]>(&f.member))
+                QVDOM_SetInt(element, f.key, (record.**p)[i]);
+            else if (auto t = std::get_if<std::string (R::*)[N]>(&f.member))
+                QVDOM_SetString(element, f.key, (record.**t)[i]);
+            else
+                DomSetCDouble(element, f.key, &(record.*std::get<CDouble (R::*)[N]>(f.member))[i]);
+        }
+    }
+
+    // The number stored under the key in row i; nothing for a text, a key
+    // the table lacks or a row beyond the arrays.
+    std::optional<double> ValueOf(const R& record, std::string_view key, std::size_t i) const {
+        if (i >= N) return std::nullopt;
+        for (const Field& f : m_fields) {
+            if (key != f.key) continue;
+            if (auto p = std::get_if<int (R::*)[N]>(&f.member)) return static_cast<double>((record.**p)[i]);
+            if (auto n = std::get_if<CDouble (R::*)[N]>(&f.member)) return (record.**n)[i].GetValue();
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // The declaration of a key; null for one the table lacks or that has none.
+    const FieldRange* DeclarationOf(std::string_view key) const {
+        for (const Field& f : m_fields)
+            if (key == f.key) return f.declared;
+        return nullptr;
+    }
+
+    std::size_t Size() const { return m_fields.size(); }
+
+private:
+    std::vector<Field> m_fields;
+};

@@ -12,6 +12,12 @@
 #include <string>
 #include <string_view>
 
+// Where a bound comes from when no code clause or product table gives it:
+// a guard of this program against what no structure needs, or the entries
+// of the list a choice offers.
+inline constexpr const char* kPlausibilityBound = "plausibility bound of this program";
+inline constexpr const char* kListEntries = "the entries of the list this program offers";
+
 struct FieldRange {
     enum Kind { kNumber, kIndex };  // a measure, or an index into a list (a choice, a count)
     const char* element;  // "Rissdaten"
@@ -22,7 +28,7 @@ struct FieldRange {
     const char* unit;  // "m"; "" without
     Kind kind = kNumber;
     const char* format = nullptr;  // "%.2lf kN": the cell's print format with the unit; null: no number cell
-    const char* source = nullptr;  // "EN 1992-1-1 Table 7.2N", or null for a bound of plausibility
+    const char* source = nullptr;  // "EN 1992-1-1 Table 7.2N", kPlausibilityBound, kListEntries; a module's table names one
     double def = 0.0;              // the value of a new or reset record
 
     bool Holds(double value) const { return value >= min && value <= max; }

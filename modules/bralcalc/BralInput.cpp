@@ -1,8 +1,11 @@
 #include "bralcalc/BralInput.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "bralcalc/BralFields.h"
+#include "frame/InputRange.h"
 #include "frame/RecordBinder.h"
 #include "helpers/MaterialValues.h"
 #include "system/FormatText.h"
@@ -174,6 +177,25 @@ std::string FirstInputFault(const BralInput& in) {
         return "Druckstrebenneigung " + format("%.2f", theta) + "° liegt außerhalb der Grenzen " +
                format("%.2f", std::atan(code.tanThetaMin) * 180.0 / kPi) + "° bis " +
                format("%.2f", std::atan(code.tanThetaMax) * 180.0 / kPi) + "° (" + code.thetaClause + ").";
+    return {};
+}
+
+std::string FirstRangeFault(const BralInput& in) {
+    for (const FieldRange& f : BralFields()) {
+        const std::string_view element = f.element;
+        std::optional<double> value;
+        if (element == "geom") {
+            for (const GeomField& g : GeomFields())
+                if (std::string_view(g.key) == f.key && (g.variant == Variant::Unknown || g.variant == in.variant))
+                    value = in.*g.value;
+        } else if (element == "last") {
+            value = kLastFields.ValueOf(in, f.key);
+        } else if (element == "bewe") {
+            value = kBeweFields.ValueOf(in, f.key);
+        }
+        if (!value) continue;
+        if (std::string fault = FieldOutOfRange(f, f.label, *value); !fault.empty()) return fault;
+    }
     return {};
 }
 

@@ -89,4 +89,10 @@ const std::vector<GeomField>& GeomFields();
 // of their node geometry.
 std::string FirstInputFault(const BralInput& input);
 
+// The first number of the position outside its declared range (BralFields.h),
+// in the words of the module's input check: "Wert "fvg" = 200000 kN liegt
+// nicht zwischen -100000 und 100000 kN."; the geometry of the other variant
+// is not looked at. Empty when every number lies within.
+std::string FirstRangeFault(const BralInput& input);
+
 }  // namespace bralcalc

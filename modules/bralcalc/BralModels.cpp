@@ -291,6 +291,8 @@ std::string Design(const BralInput& input, BralDesign* design) {
         if (t.bars < 0) return "Das Zugband lässt sich mit keiner Stabzahl ausführen (" + t.label + ").";
     for (const TieDesign* t : {&d.links.vertical, &d.links.horizontal})
         if (t->bars < 0) return "Die Bügel lassen sich mit keiner Stabzahl ausführen (" + t->label + ").";
+    // A damaged file that never passed the module's input check.
+    if (fault = FirstRangeFault(input); !fault.empty()) return fault;
     *design = std::move(d);
     return {};
 }

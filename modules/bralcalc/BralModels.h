@@ -80,7 +80,9 @@ struct BralDesign {
 };
 
 // Checks the input, builds the variant's model and designs it. Returns the
-// reason why the position cannot be calculated (nothing filled then) or empty.
+// reason why the position cannot be calculated (nothing filled then) or empty:
+// a position whose model stands is refused still when a number lies outside
+// its declared range (FirstRangeFault), as the module's input check refuses it.
 std::string Design(const BralInput& input, BralDesign* design);
 
 // Bars of diameter_mm for area_cm2: ceil(area / bar area), 0 for no area.

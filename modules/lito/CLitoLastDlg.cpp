@@ -71,13 +71,12 @@ void CLitoLastDlgGrid::InitGrid() {
     SetCellType(kEigengewicht, kValue, kCheck);
     const struct {
         int row;
-        const char* print;
-    } numbers[] = {{kLastG, "%.2lf [kN/m]"},   {kLastP, "%.2lf [kN/m]"},  {kPress, "%.2lf [kN/m²]"},
-                   {kSlabKzt, "%.2lf [-]"},     {kTempPlatte, "%.1lf [°C]"}, {kTempBeton, "%.1lf [°C]"},
-                   {kWallKzt, "%.2lf [-]"}};
+        const char* key;
+    } numbers[] = {{kLastG, "LastG"}, {kLastP, "LastP"},         {kPress, "Press"},      {kSlabKzt, "kzt"},
+                   {kTempPlatte, "TempPlatte"}, {kTempBeton, "TempBeton"}, {kWallKzt, "kzt"}};
     for (const auto& n : numbers) {
         SetCellType(n.row, kValue, kCDouble);
-        SetCellFormat(n.row, kValue, "%lf", n.print, 1.0);
+        SetCellFormat(n.row, kValue, "%lf", LitoCellFormat(n.key), 1.0);
     }
     SetColumnWidthPercent(0, 50);
     SetColumnWidthPercent(1, 50);
@@ -89,7 +88,7 @@ void CLitoLastDlgGrid::ShowKzt(int row) {
     const double kzt = KztOf(r.kztid);
     if (kzt > 0) r.kzt = CDouble(kzt, &m_pData->GetFormulaParser());
     SetCellType(row, kValue, kCDouble);
-    SetCellFormat(row, kValue, "%lf", "%.2lf [-]", 1.0);
+    SetCellFormat(row, kValue, "%lf", LitoCellFormat("kzt"), 1.0);
     WriteCellCDouble(row, kValue, r.kzt);
     SetCellReadOnly(row, kValue, r.kztid == 3 ? FALSE : TRUE);
     SetLitoCellRange(*this, row, kValue, r, r.kzt, GetTextAt(row, 0));
@@ -115,9 +114,9 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
         const char* labels[] = {"Beanspruchung",    "Eigengewicht", "Ständig",        "Veränderlich",
                                 "Bodenpressung",    "Zugbeanspruchung", "Zeitpunkt", "Zeitbeiwert kzt"};
         for (int row = kLastTyp; row <= kSlabKzt; ++row) SetTextAt(row, 0, T(labels[row]).c_str());
-        SetCellFormat(kLastG, kValue, "%lf", "%.2lf [kN/m]", 1.0);
-        SetCellFormat(kLastP, kValue, "%lf", "%.2lf [kN/m]", 1.0);
-        SetCellFormat(kPress, kValue, "%lf", "%.2lf [kN/m²]", 1.0);
+        SetCellFormat(kLastG, kValue, "%lf", LitoCellFormat("LastG"), 1.0);
+        SetCellFormat(kLastP, kValue, "%lf", LitoCellFormat("LastP"), 1.0);
+        SetCellFormat(kPress, kValue, "%lf", LitoCellFormat("Press"), 1.0);
         SetComboItems(kLastTyp, kValue, Options({"Belastung (design)", "Bodenpressung (design)"}));
         SetComboIndex(kLastTyp, kValue, r.LastTyp == 0 ? 0 : 1);
         if (r.LastTyp == 0) {
@@ -156,8 +155,8 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
         SetTextAt(kTempBeton, 0, T("Frischbetontemperatur").c_str());
         SetTextAt(kWallZeit, 0, T("Zeitpunkt").c_str());
         SetTextAt(kWallKzt, 0, T("Zeitbeiwert kzt").c_str());
-        SetCellFormat(kTempPlatte, kValue, "%lf", "%.1lf [°C]", 1.0);
-        SetCellFormat(kTempBeton, kValue, "%lf", "%.1lf [°C]", 1.0);
+        SetCellFormat(kTempPlatte, kValue, "%lf", LitoCellFormat("TempPlatte"), 1.0);
+        SetCellFormat(kTempBeton, kValue, "%lf", LitoCellFormat("TempBeton"), 1.0);
         WriteCellCDouble(kTempPlatte, kValue, r.TempPlatte);
         WriteCellCDouble(kTempBeton, kValue, r.TempBeton);
         SetLitoCellRange(*this, kTempPlatte, kValue, r, r.TempPlatte, GetTextAt(kTempPlatte, 0));

@@ -116,7 +116,7 @@ void CLitoSysAnfGrid::InitGrid() {
     }
     SetCellType(kRowKlasse, kValue, kDropList);
     SetCellType(kRowWasser, kValue, kCDouble);
-    SetCellFormat(kRowWasser, kValue, "%lf", "%.2lf [m]", 1.0);
+    SetCellFormat(kRowWasser, kValue, "%lf", LitoCellFormat("HoeheWasser"), 1.0);
     SetColumnWidthPercent(0, 27);
     SetColumnWidthPercent(1, 73);
     AdjustLayout();
@@ -142,7 +142,7 @@ void CLitoSysAnfGrid::ExchangeData(BOOL save) {
         const bool water = r.Bauteil != 0 || r.AnfKlasse > 2;
         if (water) {
             SetTextAt(kRowWasser, 0, T("CLitoSysAnfGrid", "Höhe Wassersäule").c_str());
-            SetCellFormat(kRowWasser, kValue, "%lf", "%.2lf [m]", 1.0);
+            SetCellFormat(kRowWasser, kValue, "%lf", LitoCellFormat("HoeheWasser"), 1.0);
             WriteCellCDouble(kRowWasser, kValue, r.HoeheWasser);
         }
         SetRowVisible(kRowWasser, water ? TRUE : FALSE);
@@ -205,11 +205,11 @@ void CLitoSysGrid::InitGrid() {
     AdjustLayout();
 }
 
-void CLitoSysGrid::Number(int row, const char* label, const char* print, const CDouble& value, BOOL readOnly) {
+void CLitoSysGrid::Number(int row, const char* label, const char* key, const CDouble& value, BOOL readOnly) {
     SetTextAt(row, 0, T("CLitoSysGrid", label).c_str());
     SetCellReadOnly(row, 0, TRUE);
     SetCellType(row, kValue, kCDouble);
-    SetCellFormat(row, kValue, "%lf", print, 1.0);
+    SetCellFormat(row, kValue, "%lf", LitoCellFormat(key), 1.0);
     WriteCellCDouble(row, kValue, value);
     SetCellReadOnly(row, kValue, readOnly);
     if (m_pData) SetLitoCellRange(*this, row, kValue, m_pData->m_rissBem, value, T("CLitoSysGrid", label));
@@ -320,35 +320,35 @@ void LitoDeriveAfterChange(CLitoData& d, bool cover) {
 void CLitoSysGrid::LoadSlab() {
     CLitoData& d = *m_pData;
     CRissBem& r = d.m_rissBem;
-    Number(kPlattenDicke, "Plattendicke", "%.2lf [m]", r.PlattenDicke, FALSE);
-    Number(kPlattenLaenge, "Plattenlänge", "%.2lf [m]", r.PlattenLaenge, FALSE);
+    Number(kPlattenDicke, "Plattendicke", "PlattenDicke", r.PlattenDicke, FALSE);
+    Number(kPlattenLaenge, "Plattenlänge", "PlattenLaenge", r.PlattenLaenge, FALSE);
     List(kFestPunkt, "Festpunkt", {T("CLitoSysGrid", "ohne"), T("CLitoSysGrid", "einseitig")}, r.FestPunktID);
     std::vector<std::string> beddings;
     for (const char* b : kBeddings) beddings.push_back(T("CLitoSysGrid", b));
     List(kLagerung, "Auflagerung", beddings, r.LagerungID);
     // The friction as stored: a bedding of the table shows it read-only.
-    Number(kReibung, "Reibungsbeiwert", "%.2lf [-]", r.Reibung, r.LagerungID == 7 ? FALSE : TRUE);
+    Number(kReibung, "Reibungsbeiwert", "Reibung", r.Reibung, r.LagerungID == 7 ? FALSE : TRUE);
     const std::vector<std::string> bars = LitoBarNames();
     List(kSlabDurchmesser, "gew. Stabdurchmesser", bars, shownBar(r.DurchmesserID));
-    Number(kSlabCnom, "Betondeckung c,nom", "%.0lf [mm]", r.cnom, TRUE);
-    Number(kSlabDeckung, "Bewehrungslage d1", "%.0lf [mm]", r.deckung, FALSE);
-    Number(kSlabZulwk, "Zul. Rissbreite wk", "%.2lf [mm]", r.zulwk, TRUE);
-    Number(kSlabWk, "Gew. Rissbreite wk", "%.2lf [mm]", r.wk, FALSE);
+    Number(kSlabCnom, "Betondeckung c,nom", "cnom", r.cnom, TRUE);
+    Number(kSlabDeckung, "Bewehrungslage d1", "deckung", r.deckung, FALSE);
+    Number(kSlabZulwk, "Zul. Rissbreite wk", "zulwk", r.zulwk, TRUE);
+    Number(kSlabWk, "Gew. Rissbreite wk", "wk", r.wk, FALSE);
     for (int row = 0; row < kRows; ++row) SetRowVisible(row, row < kWandDicke ? TRUE : FALSE);
 }
 
 void CLitoSysGrid::LoadWall() {
     CLitoData& d = *m_pData;
     CRissBem& r = d.m_rissBem;
-    Number(kWandDicke, "Wanddicke", "%.2lf [m]", r.WandDicke, FALSE);
-    Number(kWandLaenge, "Wandlänge", "%.2lf [m]", r.WandLaenge, FALSE);
-    Number(kWandHoehe, "Wandhöhe", "%.2lf [m]", r.WandHoehe, FALSE);
+    Number(kWandDicke, "Wanddicke", "WandDicke", r.WandDicke, FALSE);
+    Number(kWandLaenge, "Wandlänge", "WandLaenge", r.WandLaenge, FALSE);
+    Number(kWandHoehe, "Wandhöhe", "WandHoehe", r.WandHoehe, FALSE);
     const std::vector<std::string> bars = LitoBarNames();
     List(kWallDurchmesser, "gew. Stabdurchmesser", bars, shownBar(r.DurchmesserID));
-    Number(kWallCnom, "Betondeckung c,nom", "%.0lf [mm]", r.cnom, TRUE);
-    Number(kWallDeckung, "Bewehrungslage d1", "%.0lf [mm]", r.deckung, FALSE);
-    Number(kWallZulwk, "Zul. Rissbreite wk", "%.2lf [mm]", r.zulwk, TRUE);
-    Number(kWallWk, "Gew. Rissbreite wk", "%.2lf [mm]", r.wk, FALSE);
+    Number(kWallCnom, "Betondeckung c,nom", "cnom", r.cnom, TRUE);
+    Number(kWallDeckung, "Bewehrungslage d1", "deckung", r.deckung, FALSE);
+    Number(kWallZulwk, "Zul. Rissbreite wk", "zulwk", r.zulwk, TRUE);
+    Number(kWallWk, "Gew. Rissbreite wk", "wk", r.wk, FALSE);
     for (int row = 0; row < kRows; ++row) SetRowVisible(row, row >= kWandDicke ? TRUE : FALSE);
 }
 
@@ -487,7 +487,7 @@ void CLitoSysMateGrid::InitGrid() {
     AddButtonEntry(T("CLitoSysMateGrid", "Materialeditor"), &m_strEditor);
     AddDropListEntry(T("CLitoSysMateGrid", "Zement"), m_pData ? &m_pData->m_rissBem.ZementID : nullptr, m_Zemente);
     AddCDoubleEntry(T("CLitoSysMateGrid", "Zementgehalt"), m_pData ? &m_pData->m_rissBem.Zement : nullptr,
-                    "%.0lf [kg]");
+                    LitoCellFormat("Zement"));
     CSimpleGrid::InitGrid();
     SetColumnWidthPercent(0, 45);
     SetColumnWidthPercent(1, 55);
@@ -559,7 +559,7 @@ BOOL CLitoSysMateGrid::ExchangeData(BOOL save) {
     const bool wall = m_pData->m_rissBem.Bauteil == 1;
     FillCementCombo();
     SetEntry(kRowZement, T("CLitoSysMateGrid", "Zement"), &m_pData->m_rissBem.ZementID);
-    SetEntry(kRowZementgehalt, T("CLitoSysMateGrid", "Zementgehalt"), &m_pData->m_rissBem.Zement, "%.0lf [kg]");
+    SetEntry(kRowZementgehalt, T("CLitoSysMateGrid", "Zementgehalt"), &m_pData->m_rissBem.Zement, LitoCellFormat("Zement"));
     SetRowVisible(kRowZement, wall ? TRUE : FALSE);
     SetRowVisible(kRowZementgehalt, wall ? TRUE : FALSE);
     CSimpleGrid::ExchangeData(FALSE);
@@ -615,12 +615,12 @@ void CLitoSysNachGrid::InitGrid() {
     }
     const struct {
         int row;
-        const char* print;
-    } numbers[] = {{kBreite, "%.2lf [m]"}, {kDeltaT, "%.1lf [K]"}, {kEs, "%.1lf [kN/m²]"},
-                   {kUnterBetonHoehe, "%.2lf [m]"}};
+        const char* key;
+    } numbers[] = {{kBreite, "PlattenBreite"}, {kDeltaT, "UnterDeltaT"}, {kEs, "UnterBodenEs"},
+                   {kUnterBetonHoehe, "UnterBetonHoehe"}};
     for (const auto& n : numbers) {
         SetCellType(n.row, kValue, kCDouble);
-        SetCellFormat(n.row, kValue, "%lf", n.print, 1.0);
+        SetCellFormat(n.row, kValue, "%lf", LitoCellFormat(n.key), 1.0);
     }
     SetCellType(kBoden, kValue, kDropList);
     SetCellType(kUnterBeton, kValue, kDropList);

@@ -90,7 +90,7 @@ private:
     void LoadWall();
     void SaveSlab();
     void SaveWall();
-    void Number(int row, const char* label, const char* print, const CDouble& value, BOOL readOnly);
+    void Number(int row, const char* label, const char* key, const CDouble& value, BOOL readOnly);
     void List(int row, const char* label, const std::vector<std::string>& options, int index);
     // "cnom" of the stored bar; a "DurchmesserID" outside the bar list becomes 4.
 };

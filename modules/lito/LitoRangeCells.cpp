@@ -1,5 +1,7 @@
 #include "lito/LitoRangeCells.h"
 
+#include <cassert>
+
 #include "grid/CQVIGridCtrl.h"
 #include "litocalc/CRissBem.h"
 
@@ -12,4 +14,10 @@ void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CRissBem& record, co
                 return;
             }
     grid.SetCellField(row, col, label);
+}
+
+const char* LitoCellFormat(std::string_view key) {
+    const FieldRange* f = CRissBem::DeclarationOf(key);
+    assert(f && f->format && "a number the table declares no cell format for");
+    return f && f->format ? f->format : "";
 }

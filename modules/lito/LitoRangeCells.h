@@ -1,7 +1,8 @@
 #pragma once
-// The range of a record's value on the cell of a page that shows it, from
-// the module's table of ranges (litocalc/LitoRanges.h).
+// The range and print format of a record's value on the cell of a page that
+// shows it, from the module's table of ranges (litocalc/LitoRanges.h).
 #include <string>
+#include <string_view>
 
 class CDouble;
 class CQVIGridCtrl;
@@ -11,3 +12,6 @@ class CRissBem;
 // table (and the label as the field's name); a value the table lacks only its name.
 void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CRissBem& record, const CDouble& value,
                       const std::string& label);
+
+// The print format the table declares for the cells of the key ("%.2lf [m]").
+const char* LitoCellFormat(std::string_view key);

@@ -36,8 +36,6 @@ void vergesseGrafik(HWND fenster) {
 }
 
 int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
-void readDouble(QVDOMHANDLE e, const char* key, CDouble& value) { value = DomGetCDouble(e, key); }
-void writeDouble(QVDOMHANDLE e, const char* key, CDouble& value) { DomSetCDouble(e, key, &value); }
 
 // The keys of "system" in the order written: the data object's own, then the record's.
 using DB = RecordBinder<CPexaData>;
@@ -121,26 +119,12 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
         // the record); children are read only into the record's room.
         r.AnzAus = readInt(system, "AnzAus");
         QVDOMHANDLE c = QVDOM_FindFirstChild(system, "Aussparung");
-        for (int i = 0; i < r.AussparungAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Aussparung")) {
-            r.Typaus[i] = readInt(c, "Typaus");
-            readDouble(c, "Baus", r.Baus[i]);
-            readDouble(c, "Daus", r.Daus[i]);
-            readDouble(c, "Xaus", r.Xaus[i]);
-            readDouble(c, "Yaus", r.Yaus[i]);
-        }
+        for (int i = 0; i < r.AussparungAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Aussparung"))
+            PexaOpeningFields().Read(c, r, static_cast<std::size_t>(i));
         r.AnzLf = readInt(system, "AnzLf");
         c = QVDOM_FindFirstChild(system, "Belastung");
-        for (int i = 0; i < r.LastfallAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Belastung")) {
-            r.Lasttext[i] = QVDOM_GetString(c, "Lasttext");
-            readDouble(c, "mx", r.mx[i]);
-            readDouble(c, "my", r.my[i]);
-            readDouble(c, "mxy", r.mxy[i]);
-            readDouble(c, "Ved", r.Ved[i]);
-            readDouble(c, "fakt", r.fakt[i]);
-            readDouble(c, "faktdyn", r.faktdyn[i]);
-            r.NeubemLf[i] = readInt(c, "Neubem");
-            readDouble(c, "Pressung", r.Pressung[i]);
-        }
+        for (int i = 0; i < r.LastfallAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Belastung"))
+            PexaLoadCaseFields().Read(c, r, static_cast<std::size_t>(i));
     }
     if (m_bIsTemplate) {
         // A new position takes the default design code of the settings.
@@ -177,27 +161,11 @@ void CPexaData::WriteData(QVDOMHANDLE doc) {
     kDataFields.Write(s, *this);
     PexaSystemFields().Write(s, r);
     QVDOM_SetInt(s, "AnzAus", r.AnzAus);
-    for (int i = 0; i < r.AussparungAnzahl(); ++i) {
-        const QVDOMHANDLE c = QVDOM_AddChildElement(s, "Aussparung");
-        QVDOM_SetInt(c, "Typaus", r.Typaus[i]);
-        writeDouble(c, "Baus", r.Baus[i]);
-        writeDouble(c, "Daus", r.Daus[i]);
-        writeDouble(c, "Xaus", r.Xaus[i]);
-        writeDouble(c, "Yaus", r.Yaus[i]);
-    }
+    for (int i = 0; i < r.AussparungAnzahl(); ++i)
+        PexaOpeningFields().Write(QVDOM_AddChildElement(s, "Aussparung"), r, static_cast<std::size_t>(i));
     QVDOM_SetInt(s, "AnzLf", r.AnzLf);
-    for (int i = 0; i < r.LastfallAnzahl(); ++i) {
-        const QVDOMHANDLE c = QVDOM_AddChildElement(s, "Belastung");
-        QVDOM_SetString(c, "Lasttext", r.Lasttext[i]);
-        writeDouble(c, "mx", r.mx[i]);
-        writeDouble(c, "my", r.my[i]);
-        writeDouble(c, "mxy", r.mxy[i]);
-        writeDouble(c, "Ved", r.Ved[i]);
-        writeDouble(c, "fakt", r.fakt[i]);
-        writeDouble(c, "faktdyn", r.faktdyn[i]);
-        QVDOM_SetInt(c, "Neubem", r.NeubemLf[i]);
-        writeDouble(c, "Pressung", r.Pressung[i]);
-    }
+    for (int i = 0; i < r.LastfallAnzahl(); ++i)
+        PexaLoadCaseFields().Write(QVDOM_AddChildElement(s, "Belastung"), r, static_cast<std::size_t>(i));
 }
 
 void CPexaData::Redraw(int flag) {

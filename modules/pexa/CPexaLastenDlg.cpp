@@ -1,6 +1,7 @@
 #include "pexa/CPexaLastenDlg.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "dialogs/CDlgImportVal.h"
@@ -25,20 +26,20 @@ constexpr double kNoValue = 0.00001;
 struct ColumnLook {
     const char* strip;
     const char* title;
-    const char* format;  // formula numbers only
+    const char* key;  // the load case's formula number the column shows (PexaLoadCaseFields)
     int percent;
 };
 const ColumnLook kColumnsLook[CPexaLastenGrid::kColumns] = {
     {"Max. Anzahl = 20", "Einw.", nullptr, 6},
     {"", "Lasttext", nullptr, 10},
-    {"Moment", "mxx", "%.2lf [kNm/m]", 12},
-    {"", "myy", "%.2lf [kNm/m]", 12},
-    {"", "mxy", "%.2lf [kNm/m]", 12},
-    {"Durch-", "stanzlast", "%.1lf [kN]", 12},
-    {"Laster-", "höhung", "%.1lf [%%]", 12},
-    {"Laster-", "höhung dyn.", "%.1lf [%%]", 12},
+    {"Moment", "mxx", "mx", 12},
+    {"", "myy", "my", 12},
+    {"", "mxy", "mxy", 12},
+    {"Durch-", "stanzlast", "Ved", 12},
+    {"Laster-", "höhung", "fakt", 12},
+    {"Laster-", "höhung dyn.", "faktdyn", 12},
     {"Neu-", "bemessung", nullptr, 12},
-    {"Boden-", "spannung", "%.2lf [kN/m²]", 14},
+    {"Boden-", "spannung", "Pressung", 14},
 };
 
 void registerTemplate() {
@@ -115,23 +116,17 @@ void CPexaLastenGrid::InitRow(int row) {
             continue;
         }
         SetCellType(row, c, kCDouble);
-        SetCellFormat(row, c, "%lf", kColumnsLook[c].format, 1.0);
-        // The load increases are entered in per cent, not as the stored factor.
-        const char* key = c == kColMxx   ? "mx"
-                          : c == kColMyy ? "my"
-                          : c == kColMxy ? "mxy"
-                          : c == kColVed ? "Ved"
-                          : c == kColPressung ? "Pressung"
-                                              : nullptr;
         // The field as the two header lines name it ("Durch-" "stanzlast": "Durchstanzlast").
         std::string strip = c == kColMxx ? std::string() : translate(kColumnsLook[c].strip);
         if (!strip.empty() && strip.back() == '-') strip.pop_back();
         else if (!strip.empty()) strip += ' ';
         const std::string field = strip + translate(kColumnsLook[c].title);
-        if (const FieldRange* range = key ? PexaField("Belastung", key) : nullptr)
-            SetCellRange(row, c, *range, field);
-        else
-            SetCellField(row, c, field);
+        // Print format and range as the load case declares them.
+        const FieldRange* declared = PexaLoadCaseFields().DeclarationOf(kColumnsLook[c].key);
+        assert(declared && declared->format);
+        if (!declared) continue;
+        SetCellFormat(row, c, "%lf", declared->format, 1.0);
+        SetCellRange(row, c, *declared, field);
     }
 }
 

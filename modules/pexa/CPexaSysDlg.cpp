@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
+#include "pexacalc/PexaRanges.h"
+#include "system/FormatText.h"
 #include "win/CComboBox.h"
 #include "win/msgbox.h"
 
@@ -197,9 +198,8 @@ void CPexaSysDlg::UpdatePage(BOOL save) {
                     text = "6.00";
                     *v = 6.0;
                 } else {
-                    char buf[64];
-                    std::snprintf(buf, sizeof buf, "%.2lf", v->GetValue());
-                    text = buf;
+                    const FieldRange* declared = PexaSystemFields().DeclarationOf(v == &r.Lx ? "Lx" : "Ly");
+                    text = FormatTextV(declared && declared->format ? declared->format : "%.2lf", v->GetValue());
                 }
             }
         }

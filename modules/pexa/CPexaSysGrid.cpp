@@ -1,6 +1,7 @@
 #include "pexa/CPexaSysGrid.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "lingora/lingora.h"
@@ -138,11 +139,12 @@ void CPexaSysGrid::InitCaseRows(int fall) {
             continue;
         }
         SetCellType(row, 1, kCDouble);
-        const bool bars = d.field == kAsx || d.field == kAsy;
-        SetCellFormat(row, 1, "%lf", bars ? "%.2lf [cm²/m]" : "%.2lf [cm]", 1.0);
+        // Print format and range as the record declares them.
+        const FieldRange* declared = PexaSystemFields().DeclarationOf(keyOf(d.field));
+        assert(declared && declared->format);
+        if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
         WriteCellCDouble(row, 1, *fieldOf(r, d.field));
-        if (const FieldRange* range = PexaField("system", keyOf(d.field)))
-            SetCellRange(row, 1, *range, translate("CPexaSysGrid", d.label));
+        if (declared) SetCellRange(row, 1, *declared, translate("CPexaSysGrid", d.label));
     }
     AdjustLayout();
 }
@@ -221,14 +223,16 @@ void CPexaSysGridKopf::InitCase(int fall) {
             continue;
         }
         SetCellType(row, 1, kCDouble);
-        SetCellFormat(row, 1, "%lf", "%.2lf [cm]", 1.0);
+        const char* key = row == kRowHoehe ? "KopfHoehe" : row == kRowBreite ? "KopfBreite" : "KopfDicke";
+        // Print format and range as the record declares them.
+        const FieldRange* declared = PexaSystemFields().DeclarationOf(key);
+        assert(declared && declared->format);
+        if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
         if (inner) {
             const CDouble& v = row == kRowHoehe ? r.KopfHoehe : row == kRowBreite ? r.KopfBreite : r.KopfDicke;
             WriteCellCDouble(row, 1, v);
             SetCellReadOnly(row, 1, FALSE);
-            const char* key = row == kRowHoehe ? "KopfHoehe" : row == kRowBreite ? "KopfBreite" : "KopfDicke";
-            if (const FieldRange* range = PexaField("system", key))
-                SetCellRange(row, 1, *range, translate("CPexaSysGridKopf", kKopfLabels[row]));
+            if (declared) SetCellRange(row, 1, *declared, translate("CPexaSysGridKopf", kKopfLabels[row]));
         } else {
             WriteCellCDouble(row, 1, CDouble(0.0), TRUE);
             SetCellText(row, 1, "");
@@ -323,9 +327,12 @@ void CPexaSysGridLoch::InitRow(int row) {
     const char* const keys[] = {"Baus", "Daus", "Xaus", "Yaus"};
     for (int c = kColBreite; c < kColumns; ++c) {
         SetCellType(row, c, kCDouble);
-        SetCellFormat(row, c, "%lf", "%.2lf [cm]", 1.0);
-        if (const FieldRange* range = PexaField("Aussparung", keys[c - kColBreite]))
-            SetCellRange(row, c, *range, translate("CPexaSysGridLoch", kLochTitles[c]));
+        // Print format and range as the opening declares them.
+        const FieldRange* declared = PexaOpeningFields().DeclarationOf(keys[c - kColBreite]);
+        assert(declared && declared->format);
+        if (!declared) continue;
+        SetCellFormat(row, c, "%lf", declared->format, 1.0);
+        SetCellRange(row, c, *declared, translate("CPexaSysGridLoch", kLochTitles[c]));
     }
 }
 

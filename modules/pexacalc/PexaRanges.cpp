@@ -6,6 +6,7 @@
 namespace {
 
 constexpr auto I = FieldRange::kIndex;
+constexpr auto N = FieldRange::kNumber;
 
 // Plausible ranges (units of the record): a slab up to 5 m thick (the
 // thickest foundation slabs), columns, walls and heads up to 20 m, cover to
@@ -20,43 +21,45 @@ constexpr auto I = FieldRange::kIndex;
 // load cases and openings the record holds, a rectangular or circular
 // opening and the redesign switch of a load case.
 const FieldRange kRanges[] = {
-    {"system", "AnzLf", "Die Anzahl der Einwirkungen", 0, kPexaMaxLastfaelle, "", I},
-    {"system", "AnzAus", "Die Anzahl der Aussparungen", 0, kPexaMaxAussparungen, "", I},
-    {"system", "Fall", "Der Stützentyp \"Fall\"", 0, 8, "", I},
-    {"system", "IbTyp", "Die Bewehrungsart \"IbTyp\"", 0, 3, "", I},
-    {"system", "Sauf", "Der Aufbiegewinkel \"Sauf\"", 0, 2, "", I},
-    {"system", "Bdur", "Der Ankerdurchmesser \"Bdur\"", 0, kPexaDuebel - 1, "", I},
-    {"system", "Typ", "Die Plattenart \"Typ\"", 0, 1, "", I},
-    {"system", "Lage", "Die Lage des Randes \"Lage\"", 0, 3, "", I},
-    {"system", "Verstaerkung", "Die Stützenkopfverstärkung \"Verstaerkung\"", 0, 1, "", I},
-    {"system", "voute", "Die Voute \"voute\"", 0, 1, "", I},
-    {"system", "Plattendicke", "Plattendicke", 0.0, 500.0, "cm"},
-    {"system", "cx", "Schwerachsabstand cx", 0.0, 100.0, "cm"},
-    {"system", "cy", "Schwerachsabstand cy", 0.0, 100.0, "cm"},
-    {"system", "Breite", "Stützenbreite", 0.0, 2000.0, "cm"},
-    {"system", "Dicke", "Stützendicke", 0.0, 2000.0, "cm"},
-    {"system", "KopfHoehe", "Höhe des Stützenkopfs", 0.0, 2000.0, "cm"},
-    {"system", "KopfBreite", "Breite des Stützenkopfs", 0.0, 2000.0, "cm"},
-    {"system", "KopfDicke", "Dicke des Stützenkopfs", 0.0, 2000.0, "cm"},
-    {"system", "Asx", "Bewehrung as,x", 0.0, 1000.0, "cm²/m"},
-    {"system", "Asy", "Bewehrung as,y", 0.0, 1000.0, "cm²/m"},
-    {"system", "Rd", "Randabstand Rd", -10000.0, 10000.0, "cm"},
-    {"system", "Rb", "Randabstand Rb", -10000.0, 10000.0, "cm"},
-    {"system", "Lx", "Stützweite lx", 0.0, 100.0, "m"},
-    {"system", "Ly", "Stützweite ly", 0.0, 100.0, "m"},
-    {"Belastung", "mx", "mx", -1e5, 1e5, "kNm/m"},
-    {"Belastung", "my", "my", -1e5, 1e5, "kNm/m"},
-    {"Belastung", "mxy", "mxy", -1e5, 1e5, "kNm/m"},
-    {"Belastung", "Ved", "VEd", -1e6, 1e6, "kN"},
-    {"Belastung", "fakt", "fakt", -1e3, 1e3, ""},
-    {"Belastung", "faktdyn", "faktdyn", -1e3, 1e3, ""},
-    {"Belastung", "Pressung", "Bodenpressung", -1e5, 1e5, "kN/m²"},
-    {"Belastung", "Neubem", "Neubemessung", 0, 1, "", I},
-    {"Aussparung", "Typaus", "Art", 0, 1, "", I},
-    {"Aussparung", "Baus", "Breite", 0.0, 10000.0, "cm"},
-    {"Aussparung", "Daus", "Dicke", 0.0, 10000.0, "cm"},
-    {"Aussparung", "Xaus", "Lage x", -10000.0, 10000.0, "cm"},
-    {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm"},
+    {"system", "AnzLf", "Die Anzahl der Einwirkungen", 0, kPexaMaxLastfaelle, "", I, nullptr,
+     "the record's room: 20 load cases"},
+    {"system", "AnzAus", "Die Anzahl der Aussparungen", 0, kPexaMaxAussparungen, "", I, nullptr,
+     "the record's room: 5 openings"},
+    {"system", "Fall", "Der Stützentyp \"Fall\"", 0, 8, "", I, nullptr, kListEntries},
+    {"system", "IbTyp", "Die Bewehrungsart \"IbTyp\"", 0, 3, "", I, nullptr, kListEntries},
+    {"system", "Sauf", "Der Aufbiegewinkel \"Sauf\"", 0, 2, "", I, nullptr, kListEntries},
+    {"system", "Bdur", "Der Ankerdurchmesser \"Bdur\"", 0, kPexaDuebel - 1, "", I, nullptr, kListEntries},
+    {"system", "Typ", "Die Plattenart \"Typ\"", 0, 1, "", I, nullptr, kListEntries},
+    {"system", "Lage", "Die Lage des Randes \"Lage\"", 0, 3, "", I, nullptr, kListEntries},
+    {"system", "Verstaerkung", "Die Stützenkopfverstärkung \"Verstaerkung\"", 0, 1, "", I, nullptr, kListEntries},
+    {"system", "voute", "Die Voute \"voute\"", 0, 1, "", I, nullptr, kListEntries},
+    {"system", "Plattendicke", "Plattendicke", 0.0, 500.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "cx", "Schwerachsabstand cx", 0.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "cy", "Schwerachsabstand cy", 0.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "Breite", "Stützenbreite", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "Dicke", "Stützendicke", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "KopfHoehe", "Höhe des Stützenkopfs", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "KopfBreite", "Breite des Stützenkopfs", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "KopfDicke", "Dicke des Stützenkopfs", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "Asx", "Bewehrung as,x", 0.0, 1000.0, "cm²/m", N, "%.2lf [cm²/m]", kPlausibilityBound},
+    {"system", "Asy", "Bewehrung as,y", 0.0, 1000.0, "cm²/m", N, "%.2lf [cm²/m]", kPlausibilityBound},
+    {"system", "Rd", "Randabstand Rd", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "Rb", "Randabstand Rb", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"system", "Lx", "Stützweite lx", 0.0, 100.0, "m", N, "%.2lf", kPlausibilityBound},
+    {"system", "Ly", "Stützweite ly", 0.0, 100.0, "m", N, "%.2lf", kPlausibilityBound},
+    {"Belastung", "mx", "mx", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound},
+    {"Belastung", "my", "my", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound},
+    {"Belastung", "mxy", "mxy", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound},
+    {"Belastung", "Ved", "VEd", -1e6, 1e6, "kN", N, "%.1lf [kN]", kPlausibilityBound},
+    {"Belastung", "fakt", "fakt", -1e3, 1e3, "", N, "%.1lf [%%]", kPlausibilityBound},
+    {"Belastung", "faktdyn", "faktdyn", -1e3, 1e3, "", N, "%.1lf [%%]", kPlausibilityBound},
+    {"Belastung", "Pressung", "Bodenpressung", -1e5, 1e5, "kN/m²", N, "%.2lf [kN/m²]", kPlausibilityBound},
+    {"Belastung", "Neubem", "Neubemessung", 0, 1, "", I, nullptr, kListEntries},
+    {"Aussparung", "Typaus", "Art", 0, 1, "", I, nullptr, kListEntries},
+    {"Aussparung", "Baus", "Breite", 0.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"Aussparung", "Daus", "Dicke", 0.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"Aussparung", "Xaus", "Lage x", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
+    {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
 };
 
 // The record's keys of "system" in the order written (after the data
@@ -90,9 +93,33 @@ const RB kSystemFields{"system", kRanges, {
     RB::Number("KopfDicke", &PexaCalcRecord::KopfDicke),
 }};
 
+using LB = PexaLoadCaseBinder;
+const LB kLoadCaseFields{"Belastung", kRanges, {
+    LB::Text("Lasttext", &PexaCalcRecord::Lasttext),
+    LB::Number("mx", &PexaCalcRecord::mx),
+    LB::Number("my", &PexaCalcRecord::my),
+    LB::Number("mxy", &PexaCalcRecord::mxy),
+    LB::Number("Ved", &PexaCalcRecord::Ved),
+    LB::Number("fakt", &PexaCalcRecord::fakt),
+    LB::Number("faktdyn", &PexaCalcRecord::faktdyn),
+    LB::Int("Neubem", &PexaCalcRecord::NeubemLf),
+    LB::Number("Pressung", &PexaCalcRecord::Pressung),
+}};
+
+using OB = PexaOpeningBinder;
+const OB kOpeningFields{"Aussparung", kRanges, {
+    OB::Int("Typaus", &PexaCalcRecord::Typaus),
+    OB::Number("Baus", &PexaCalcRecord::Baus),
+    OB::Number("Daus", &PexaCalcRecord::Daus),
+    OB::Number("Xaus", &PexaCalcRecord::Xaus),
+    OB::Number("Yaus", &PexaCalcRecord::Yaus),
+}};
+
 }  // namespace
 
 const RecordBinder<PexaCalcRecord>& PexaSystemFields() { return kSystemFields; }
+const PexaLoadCaseBinder& PexaLoadCaseFields() { return kLoadCaseFields; }
+const PexaOpeningBinder& PexaOpeningFields() { return kOpeningFields; }
 
 std::span<const FieldRange> PexaFieldRanges() { return kRanges; }
 
@@ -106,25 +133,7 @@ std::optional<double> PexaStoredValue(const PexaCalcRecord& r, std::string_view 
         if (key == "Typ") return r.Typ;
         return kSystemFields.ValueOf(r, key);
     }
-    if (element == "Belastung" && i >= 0 && i < kPexaMaxLastfaelle) {
-        if (key == "Neubem") return r.NeubemLf[i];
-        const struct {
-            const char* key;
-            const CDouble* values;
-        } loads[] = {{"mx", r.mx},   {"my", r.my},           {"mxy", r.mxy},          {"Ved", r.Ved},
-                     {"fakt", r.fakt}, {"faktdyn", r.faktdyn}, {"Pressung", r.Pressung}};
-        for (const auto& f : loads)
-            if (key == f.key) return f.values[i].GetValue();
-        return std::nullopt;
-    }
-    if (element == "Aussparung" && i >= 0 && i < kPexaMaxAussparungen) {
-        if (key == "Typaus") return r.Typaus[i];
-        const struct {
-            const char* key;
-            const CDouble* values;
-        } openings[] = {{"Baus", r.Baus}, {"Daus", r.Daus}, {"Xaus", r.Xaus}, {"Yaus", r.Yaus}};
-        for (const auto& f : openings)
-            if (key == f.key) return f.values[i].GetValue();
-    }
+    if (element == "Belastung" && i >= 0) return kLoadCaseFields.ValueOf(r, key, static_cast<std::size_t>(i));
+    if (element == "Aussparung" && i >= 0) return kOpeningFields.ValueOf(r, key, static_cast<std::size_t>(i));
     return std::nullopt;
 }

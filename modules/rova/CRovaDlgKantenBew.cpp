@@ -7,6 +7,7 @@
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "rovacalc/RovaEdgeBars.h"
+#include "rovacalc/RovaEdgeFields.h"
 #include "system/FormatText.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
@@ -20,11 +21,12 @@ std::string T(std::string_view german) {
 
 constexpr const char* kBars[] = {"Bewehrung", "Betonstahl", "DIN 488"};
 
-std::string Format2(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2lf", v);
-    return buf;
-}
+// A field's value as the record's declaration prints it (RovaEdgeFields.h).
+std::string Shown(std::string_view key, double v) { return RovaEdgeText(key, v); }
+
+// A new record: c = 3.5 cm; on a straight edge bars spread at 10 cm.
+constexpr double kNeuRandabstand_cm = 3.5;
+constexpr double kNeuAbstand_cm = 10.0;
 
 // Reads a text with "%lf" after "," became "."; a text that cannot be read
 // leaves the value as it was.
@@ -228,25 +230,25 @@ void CRovaDlgKantenBew::InitEdge(Kind kind) {
         m_nVerteilung = record->verteilung;
         m_nDurchmesserIndex = record->durchmesserIndex;
         m_nEigenschaft = record->eigenschaft;
-        m_strLaenge = Format2(record->laenge);
-        m_strRandabstand = Format2(record->c);
-        m_strAbstand = Format2(record->abstand);
-        m_strAs = Format2(record->as);
+        m_strLaenge = Shown("laenge", record->laenge);
+        m_strRandabstand = Shown("c", record->c);
+        m_strAbstand = Shown("abstand", record->abstand);
+        m_strAs = Shown("as", record->as);
         // A stored spacing of 0 or less counts no bars along the edge.
         const int bars = record->abstand > 0.0 ? static_cast<int>(record->laenge / record->abstand) + 1 : 1;
         m_strAnzahl = round ? "1" : std::to_string(bars);
     } else {
         m_nAsModus = 0;
         m_nDurchmesserIndex = 2;
-        m_strRandabstand = "3.50";
+        m_strRandabstand = Shown("c", kNeuRandabstand_cm);
         if (round) {
             m_nVerteilung = kMitte;
-            m_strLaenge = Format2(m_dKantenLaenge);
-            m_strAbstand = "0.00";
+            m_strLaenge = Shown("laenge", m_dKantenLaenge);
+            m_strAbstand = Shown("abstand", 0.0);
         } else {
             m_nVerteilung = kVerteilt;
-            m_strLaenge = Format2((m_dKantenLaenge - 6.0) - 1.0);
-            m_strAbstand = "10.00";
+            m_strLaenge = Shown("laenge", (m_dKantenLaenge - 6.0) - 1.0);
+            m_strAbstand = Shown("abstand", kNeuAbstand_cm);
         }
     }
     m_strLastAbstand = m_strAbstand;
@@ -318,7 +320,7 @@ int CRovaDlgKantenBew::Recalculate() {
         } else {
             spacing = std::trunc(length);
         }
-        m_strAbstand = Format2(spacing);
+        m_strAbstand = Shown("abstand", spacing);
         m_strLastAbstand = m_strAbstand;
         return n;
     }
@@ -336,7 +338,7 @@ int CRovaDlgKantenBew::Recalculate() {
         n = 2;
     }
     as = IsRound() ? a1 : n * a1;
-    m_strAs = Format2(as);
+    m_strAs = Shown("as", as);
     return n;
 }
 
@@ -509,7 +511,7 @@ void CRovaDlgKantenBew::OnLengthChanged() {
         UpdateData(FALSE);
         return;
     }
-    m_strRandabstand = Format2((m_dKantenLaenge - length) * 0.5);
+    m_strRandabstand = Shown("c", (m_dKantenLaenge - length) * 0.5);
     m_strLastRandabstand = m_strRandabstand;
     m_strLastLaenge = m_strLaenge;
     UpdateData(FALSE);
@@ -527,7 +529,7 @@ void CRovaDlgKantenBew::OnCoverChanged() {
         return;
     }
     // A segment of a circle shows its whole length whatever the distance.
-    if (!IsRound()) m_strLaenge = Format2(m_dKantenLaenge - 2.0 * c);
+    if (!IsRound()) m_strLaenge = Shown("laenge", m_dKantenLaenge - 2.0 * c);
     m_strLastRandabstand = m_strRandabstand;
     m_strLastLaenge = m_strLaenge;
     UpdateData(FALSE);

@@ -57,15 +57,18 @@ void CRovaDlgPlatteGrid::InitRow(int row) {
     SetCellType(row, 1, kDropList);
     SetComboItems(row, 1, kDiameters);
     SetComboIndex(row, 1, 2);
-    for (int c = 2; c <= 4; ++c) {
-        SetCellType(row, c, kCDouble);
-        SetCellFormat(row, c, "%lf", c == 4 ? "%.2lf [°]" : "%.2lf [cm]", 1.0);
-    }
-    SetCellCDouble(row, 2, CDouble(20.0, parser));
-    SetCellCDouble(row, 3, CDouble(3.0, parser));
     // The layers in the order of the rows: unten u, oben u, unten v, oben v.
     static const char* const kLayers[] = {"unten_u", "oben_u", "unten_v", "oben_v"};
     const std::string layer = kLayers[row % 4];
+    // Print formats as the plate's fields declare them.
+    const std::string keys[] = {"abst_" + layer, "deck_" + layer, row < 2 ? "alfa_u" : "alfa_v"};
+    for (int c = 2; c <= 4; ++c) {
+        SetCellType(row, c, kCDouble);
+        const FieldRange& declared = RovaField("PlatData", keys[c - 2]);
+        SetCellFormat(row, c, "%lf", declared.format ? declared.format : "", 1.0);
+    }
+    SetCellCDouble(row, 2, CDouble(20.0, parser));
+    SetCellCDouble(row, 3, CDouble(3.0, parser));
     SetCellRange(row, 2, RovaField("PlatData", ("abst_" + layer).c_str()), std::string());
     SetCellRange(row, 3, RovaField("PlatData", ("deck_" + layer).c_str()), std::string());
     if (row % 2 == 0) {

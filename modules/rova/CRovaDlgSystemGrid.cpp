@@ -64,13 +64,14 @@ void CRovaDlgSystemGrid::InitRow(int row) {
     SetCellType(row, 0, kText);
     SetCellReadOnly(row, 0, TRUE);
     SetCellType(row, kValueColumn, kCDouble);
-    SetCellFormat(row, kValueColumn, "%lf", "%.2lf [cm]", 1.0);
+    const FieldRange& declared = RovaField("MassLiniendaten", "Wert");
+    SetCellFormat(row, kValueColumn, "%lf", declared.format ? declared.format : "", 1.0);
     SetCellReadOnly(row, kValueColumn, FALSE);
     // An open dimension is shown open: empty, its name in the title column
     // and the sketch, never as the -1 that marks it.
     ShowValue(row, CDouble(-1.0, m_pData ? &m_pData->GetFormulaParser() : nullptr));
     // A dimension is entered as a length: none below 0.
-    FieldRange range = RovaField("MassLiniendaten", "Wert");
+    FieldRange range = declared;
     range.min = 0.0;
     SetCellRange(row, kValueColumn, range, std::string());
 }

@@ -8,6 +8,7 @@
 #include "kernel/CSPANNBETONBEMESSUNG.h"
 #include "kernel/QuerWerte.h"
 #include "kernel/Umriss.h"
+#include "rovacalc/RovaEdgeFields.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
@@ -76,6 +77,11 @@ bool InConcrete(const RovaKernelSection& s, double py, double pz, double radius)
     }
     return true;
 }
+
+// Why the kernel would not lay the record's bars as it describes them (on
+// no edge, fewer than recorded, on one another, not wholly in the concrete);
+// empty when it would, or when the section cannot be built.
+std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante);
 
 // The row of edge e in the kernel input, -1 when it writes none for it.
 int RowOf(const CRovaCalcData& d, int e) {
@@ -189,29 +195,39 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
 
 std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r) {
     const std::string kante = RovaEdgeLabel(d.m_Querschnitt, r.kante);
-    if (r.anzahl < 1)
+    const FieldRange& verteilung = RovaEdgeField("verteilung");
+    if (r.anzahl < RovaEdgeField("anzahl").min)
         return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat %d Stäbe; es muss mindestens ein Stab sein."),
                            kante, static_cast<int>(r.anzahl));
     if (!(r.as > 0.0))
         return FormatTextV(
             RovaText("Die Randbewehrung der Kante %s hat die Fläche As = %.2f cm²; sie muss größer als 0 sein."), kante,
             r.as);
-    if (r.as < kKeineFlaeche_cm2)
+    if (const double least = RovaEdgeField("as").min; r.as < least)
         return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat die Fläche As = %.2f cm²; die Bemessung legt "
                                     "erst ab %.2f cm² Stäbe."),
-                           kante, r.as, kKeineFlaeche_cm2);
+                           kante, r.as, least);
     if (r.durchmesser <= 0)
         return FormatTextV(
             RovaText("Die Randbewehrung der Kante %s hat den Stabdurchmesser %d mm; er muss größer als 0 sein."), kante,
             static_cast<int>(r.durchmesser));
-    if (r.verteilung < 0 || r.verteilung > 4)
-        return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat die Verteilung %d; bekannt sind 0 bis 4."),
-                           kante, static_cast<int>(r.verteilung));
+    if (!verteilung.Holds(r.verteilung))
+        return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat die Verteilung %d; bekannt sind %d bis %d."),
+                           kante, static_cast<int>(r.verteilung), static_cast<int>(verteilung.min),
+                           static_cast<int>(verteilung.max));
     if (r.verteilung == 4 && !(r.abstand > 0.0))
         return FormatTextV(
             RovaText("Die Randbewehrung der Kante %s hat den Stababstand %.2f cm; er muss größer als 0 sein."), kante,
             r.abstand);
+    // Where the bars would lie comes first: an edge distance below 0 puts
+    // them partly outside, which says more than its range.
+    if (std::string placement = PlacementMessage(d, r, kante); !placement.empty()) return placement;
+    return RovaEdgeRangeMessage(r, kante);
+}
 
+namespace {
+
+std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r, const std::string& kante) {
     RovaKernelSection s;
     if (!RovaBuildKernelSection(d, s)) return {};
     const int row = RowOf(d, r.kante);
@@ -238,6 +254,8 @@ std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::Q
                                static_cast<int>(r.durchmesser), kante, r.c);
     return {};
 }
+
+}  // namespace
 
 std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d) {
     if (d.m_Rand.empty()) return {};

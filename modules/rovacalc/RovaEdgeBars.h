@@ -54,9 +54,10 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
 // the kernel lays as bars, a bar diameter not above 0, a
 // spacing not above 0 for bars spread over the edge, a distribution the
 // kernel does not know, an edge the section does not have, fewer bars on
-// the edge than the record holds, bars lying on one another, or a bar not
-// wholly inside the concrete. A section the kernel cannot build is not
-// judged here (the input check names what it lacks).
+// the edge than the record holds, bars lying on one another, a bar not
+// wholly inside the concrete, or then a field outside its declared range
+// (RovaEdgeFields.h). Where the bars lie is not judged for a section the
+// kernel cannot build (the input check names what it lacks).
 std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r);
 
 // The first refused edge reinforcement of the position (the records in

@@ -20,10 +20,10 @@ public:
     explicit CDlgBaseStov(UINT templateId, CWnd* parent = nullptr) : CDlgBaseModule(templateId, parent) {}
 };
 
-// Print formats of the number cells of the flights and landings grids, with their units.
+// Print formats of number cells without a declaration of their own (the
+// input fields take theirs from stov/StovRanges.h): the flights' load
+// lengths, and a line load an end declares none for.
 inline constexpr const char* kStovKN = "%.2lf kN/m";
-inline constexpr const char* kStovKNm2 = "%.2lf kN/m\xC2\xB2";
-inline constexpr const char* kStovCm = "%.1lf cm";
 inline constexpr const char* kStovM = "%.3lf m";
 
 // Column 0 of rows 1, 2, ...: the titles translated in the page's context; read-only.

@@ -72,10 +72,12 @@ void initRow(CQVIGridCtrlStov& grid, const std::vector<StovBeweRow<Record>>& row
     grid.SetCellReadOnly(row, kRequired2, TRUE);
     const StovBeweRow<Record>& r = rows[static_cast<std::size_t>(row - 1)];
     if (!r.chosen2) grid.SetCellReadOnly(row, kChosen2, TRUE);
-    // The chosen areas refuse what the input check refuses.
+    // The chosen areas show their declared format and refuse what the input check refuses.
     for (const auto& [column, field] : {std::pair{kChosen1, r.chosen1}, std::pair{kChosen2, r.chosen2}})
-        if (const FieldRange* declared = field ? Record::DeclarationOf(field) : nullptr)
+        if (const FieldRange* declared = field ? Record::DeclarationOf(field) : nullptr) {
+            if (declared->format) grid.SetCellTypeFormat(row, column, CQVIGridCtrl::kCDouble, declared->format);
             grid.SetCellRange(row, column, *declared, {});
+        }
 }
 
 // The record into the cells; the required columns empty when the member has no result.

@@ -17,21 +17,22 @@ std::string translate(const std::string& german) { return StovTranslate(kContext
 // moves to the element of the view.
 void highlight(CStovData* data, int view, int element) { StovHighlightDimension(data, 1, 3, view, element); }
 
-const Cell kLoads[] = {{1, 1, &Lauf::last_putz_lauf, kStovKNm2},
-                       {1, 2, &Lauf::last_putz_podest, kStovKNm2},
-                       {2, 1, &Lauf::last_nutz_lauf, kStovKNm2},
-                       {2, 2, &Lauf::last_nutz_podest, kStovKNm2}};
-const Cell kSection[] = {{1, 1, &Lauf::quer_h, kStovCm}, {2, 1, &Lauf::quer_d, kStovCm}};
-const Cell kGeometry[] = {{1, 1, &Lauf::geom_laenge, kStovM},
-                          {2, 1, &Lauf::geom_breite, kStovM},
-                          {3, 1, &Lauf::geom_steigung, kStovCm},
-                          {4, 1, &Lauf::geom_auftritt, kStovCm}};
+// Formats as the flight's fields declare them (a null format); the zones'
+// load lengths are no input and show theirs.
+const Cell kLoads[] = {{1, 1, &Lauf::last_putz_lauf},
+                       {1, 2, &Lauf::last_putz_podest},
+                       {2, 1, &Lauf::last_nutz_lauf},
+                       {2, 2, &Lauf::last_nutz_podest}};
+const Cell kSection[] = {{1, 1, &Lauf::quer_h}, {2, 1, &Lauf::quer_d}};
+const Cell kGeometry[] = {{1, 1, &Lauf::geom_laenge},
+                          {2, 1, &Lauf::geom_breite},
+                          {3, 1, &Lauf::geom_steigung},
+                          {4, 1, &Lauf::geom_auftritt}};
 // Column 1 the lower end, column 2 the upper.
-const Cell kZones[] = {{1, 1, &Lauf::geom_u_c_unbe, kStovM}, {2, 1, &Lauf::lpu, kStovM},
-                       {3, 1, &Lauf::alu, kStovM},           {4, 1, &Lauf::geom_u_cl, kStovM},
-                       {5, 1, &Lauf::geom_u_einsp, "%.0lf"}, {1, 2, &Lauf::geom_o_c_unbe, kStovM},
-                       {2, 2, &Lauf::lpo, kStovM},           {3, 2, &Lauf::alo, kStovM},
-                       {4, 2, &Lauf::geom_o_cl, kStovM},     {5, 2, &Lauf::geom_o_einsp, "%.0lf"}};
+const Cell kZones[] = {{1, 1, &Lauf::geom_u_c_unbe}, {2, 1, &Lauf::lpu},   {3, 1, &Lauf::alu, kStovM},
+                       {4, 1, &Lauf::geom_u_cl},     {5, 1, &Lauf::geom_u_einsp}, {1, 2, &Lauf::geom_o_c_unbe},
+                       {2, 2, &Lauf::lpo},           {3, 2, &Lauf::alo, kStovM}, {4, 2, &Lauf::geom_o_cl},
+                       {5, 2, &Lauf::geom_o_einsp}};
 
 // What a grid shows without an active flight.
 const Lauf& resetFlight() {

@@ -35,11 +35,12 @@ void CStovLoadEndsGrid::fillOptions(int row) {
 
 void CStovLoadEndsGrid::InitRow(int row) {
     SetCellTypeFormat(row, kTypColumn, kDropList, "");
-    SetCellTypeFormat(row, kGColumn, kCDouble, kStovKN);
-    SetCellTypeFormat(row, kQColumn, kCDouble, kStovKN);
-    // The line loads refuse what the input check refuses.
-    for (const auto& [column, q] : {std::pair{kGColumn, false}, std::pair{kQColumn, true}})
-        if (const FieldRange* declared = declaredLoad(row, q)) SetCellRange(row, column, *declared, {});
+    // The line loads show their declared format and refuse what the input check refuses.
+    for (const auto& [column, q] : {std::pair{kGColumn, false}, std::pair{kQColumn, true}}) {
+        const FieldRange* declared = declaredLoad(row, q);
+        SetCellTypeFormat(row, column, kCDouble, declared && declared->format ? declared->format : kStovKN);
+        if (declared) SetCellRange(row, column, *declared, {});
+    }
     SetCellTypeFormat(row, kLaufColumn, kDropList, "");
     SetCellTypeFormat(row, kAuflagerColumn, kDropList, "");
     fillOptions(row);

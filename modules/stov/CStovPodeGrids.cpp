@@ -13,12 +13,13 @@ constexpr const char* kContext = "StovPode";
 
 std::string translate(const std::string& german) { return StovTranslate(kContext, german); }
 
-const Cell kLoads[] = {{1, 1, &Pode::last_putz, kStovKNm2}, {2, 1, &Pode::last_nutz, kStovKNm2}};
-const Cell kSection[] = {{1, 1, &Pode::quer_h, kStovCm}, {2, 1, &Pode::quer_d, kStovCm}};
-const Cell kGeometry[] = {{1, 1, &Pode::geom_laenge, kStovM},
-                          {2, 1, &Pode::geom_breite, kStovM},
-                          {3, 1, &Pode::geom_stov_breite, kStovM},
-                          {4, 1, &Pode::geom_abst, kStovM}};
+// Formats as the landing's fields declare them (a null format).
+const Cell kLoads[] = {{1, 1, &Pode::last_putz}, {2, 1, &Pode::last_nutz}};
+const Cell kSection[] = {{1, 1, &Pode::quer_h}, {2, 1, &Pode::quer_d}};
+const Cell kGeometry[] = {{1, 1, &Pode::geom_laenge},
+                          {2, 1, &Pode::geom_breite},
+                          {3, 1, &Pode::geom_stov_breite},
+                          {4, 1, &Pode::geom_abst}};
 
 // The highlight of the landing's two 2D views (plan, sections) moves to the
 // element of the view.

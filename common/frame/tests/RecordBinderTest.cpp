@@ -180,3 +180,54 @@ TEST(RecordBinder, ADesignCodeIsStoredAsTheKernelNumberAndAStrangeOneStays) {
     fields.Write(again.e, strange);
     EXPECT_EQ(QVDOM_GetInt(again.e, "Norm"), 57);
 }
+
+namespace {
+
+// Three rows of parallel arrays, as a record holds its load cases.
+struct Rows {
+    std::string text[3];
+    CDouble load[3];
+    int flag[3] = {};
+};
+
+using RowBinder = RecordRowBinder<Rows, 3>;
+const FieldRange kRowDeclared[] = {
+    {"Zeile", "last", "Last", -10.0, 10.0, "kN", FieldRange::kNumber, "%.1lf [kN]"},
+};
+const RowBinder kRowFields{"Zeile", kRowDeclared, {
+    RowBinder::Text("text", &Rows::text),
+    RowBinder::Number("last", &Rows::load),
+    RowBinder::Int("flag", &Rows::flag),
+}};
+
+}  // namespace
+
+// A row is read and written at its own index, the others untouched; the
+// number of a row is found by its key, a text's is none.
+TEST(RecordRowBinder, ReadsAndWritesTheRowAtItsIndex) {
+    Rows r;
+    r.text[1] = "Wind";
+    r.load[1] = 4.5;
+    r.flag[1] = 1;
+    Doc d;
+    kRowFields.Write(d.e, r, 1);
+    EXPECT_EQ(QVDOM_GetString(d.e, "text"), "Wind");
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(d.e, "last"), 4.5);
+    EXPECT_EQ(QVDOM_GetInt(d.e, "flag"), 1);
+
+    Rows back;
+    back.load[0] = 7.0;
+    kRowFields.Read(d.e, back, 2);
+    EXPECT_EQ(back.text[2], "Wind");
+    EXPECT_DOUBLE_EQ(back.load[2].GetValue(), 4.5);
+    EXPECT_EQ(back.flag[2], 1);
+    EXPECT_DOUBLE_EQ(back.load[0].GetValue(), 7.0);
+    EXPECT_EQ(back.text[1], "");
+
+    EXPECT_EQ(kRowFields.ValueOf(back, "last", 2), 4.5);
+    EXPECT_EQ(kRowFields.ValueOf(back, "flag", 0), 0.0);
+    EXPECT_EQ(kRowFields.ValueOf(back, "text", 2), std::nullopt);
+    EXPECT_EQ(kRowFields.ValueOf(back, "last", 3), std::nullopt);  // beyond the arrays
+    EXPECT_EQ(kRowFields.DeclarationOf("last"), &kRowDeclared[0]);
+    EXPECT_EQ(kRowFields.DeclarationOf("flag"), nullptr);
+}

@@ -118,3 +118,14 @@ TEST(BralRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
     }
     for (const Expected& e : kExpected) EXPECT_NE(FindField(BralFieldRanges(), e.element, e.key), nullptr) << e.key;
 }
+
+// Every range says where it comes from: a code clause or product table, the
+// entries of a choice's list, or a plausibility bound of the program; the
+// bounds a code gives name their clause.
+TEST(BralRanges, EveryRangeNamesWhereItComesFrom) {
+    for (const FieldRange& f : BralFieldRanges()) {
+        SCOPED_TRACE(std::string(f.element) + " " + f.key);
+        ASSERT_NE(f.source, nullptr);
+        EXPECT_NE(std::string(f.source), "");
+    }
+}

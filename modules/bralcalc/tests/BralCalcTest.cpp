@@ -275,3 +275,48 @@ TEST(BralReport, FindsSketchPicturesBesideThePosition) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].path, dir.file("other.emf"));
 }
+
+// A damaged file that never passed the module's input check: a number
+// outside its declared range stops the calculation with the check's own
+// words, where before it was designed with (the column load of 2·10^5 kN,
+// bars of 60 mm no code lists, a plate 60 m thick). A beam's number in a
+// corbel's file is not read and stops nothing; the bounds themselves are taken.
+TEST(BralCalc, RefusesADamagedFileOutsideTheDeclaredRanges) {
+    const auto corbel = [](auto change) {
+        Position p = bral_testing::ShortCorbel();
+        change(p);
+        return p;
+    };
+    const struct {
+        const char* what;
+        Position position;
+        const char* message;  // null: calculated
+    } cases[] = {
+        {"load beyond 10^5 kN", corbel([](Position& p) { p.last["fvg"] = 2e5; }),
+         "Wert \"fvg\" = 200000 kN liegt nicht zwischen -100000 und 100000 kN."},
+        {"tie bars of 60 mm", corbel([](Position& p) { p.bewe["doz"] = 60; }),
+         "Wert \"doz\" = 60 mm liegt nicht zwischen 0 und 50 mm."},
+        {"bearing plate 60 m thick", corbel([](Position& p) { p.geom["hoehe_l"] = 6000; }),
+         "Wert \"hoehe_l\" = 6000 cm liegt nicht zwischen 0 und 5000 cm."},
+        {"load at its bound", corbel([](Position& p) { p.last["fhq"] = -1e5; }), nullptr},
+        {"bars at their bound", corbel([](Position& p) { p.bewe["doz"] = 50; }), nullptr},
+        {"a beam's height in a corbel's file", corbel([](Position& p) { p.geom["hoehe_t"] = 1e9; }), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QVDOMHANDLE doc = MakeDocument(c.position);
+        const int calculated = bralcalc::Calculate(doc, 0);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+        ASSERT_NE(result, 0);
+        if (c.message) {
+            EXPECT_EQ(calculated, 0);
+            EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 1);
+            EXPECT_EQ(QVDOM_GetString(result, "message"), c.message);
+            EXPECT_EQ(children(result), Names{});
+        } else {
+            EXPECT_EQ(calculated, 1);
+            EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
+        }
+        QVDOM_CloseDoc(doc);
+    }
+}

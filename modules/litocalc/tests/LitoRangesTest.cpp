@@ -100,3 +100,16 @@ TEST(LitoRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
     // And nothing listed here is missing from the table.
     for (const Expected& e : kExpected) EXPECT_NE(FindField(LitoFieldRanges(), "Rissdaten", e.key), nullptr) << e.key;
 }
+
+// Every range says where it comes from: a code clause or product table, the
+// entries of a choice's list, or a plausibility bound of the program; the
+// bounds a code gives name their clause.
+TEST(LitoRanges, EveryRangeNamesWhereItComesFrom) {
+    for (const FieldRange& f : LitoFieldRanges()) {
+        SCOPED_TRACE(std::string(f.element) + " " + f.key);
+        ASSERT_NE(f.source, nullptr);
+        EXPECT_NE(std::string(f.source), "");
+    }
+    EXPECT_NE(std::string(FindField(LitoFieldRanges(), "Rissdaten", "wk")->source).find("DIN 1045-1 11.2.3 Tabelle 20"), std::string::npos);
+    EXPECT_NE(std::string(FindField(LitoFieldRanges(), "Rissdaten", "kzt")->source).find("DIN 1045-1 11.2.2 (5)"), std::string::npos);
+}

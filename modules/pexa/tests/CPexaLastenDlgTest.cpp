@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PexaPageHands.h"
+#include "RangeBounds.h"
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "pexa/CPexaData.h"
 #include "win/CMenu.h"
@@ -196,4 +197,44 @@ TEST_F(LoadsPage, CellTakeoverStoresAZeroRow) {
     EXPECT_EQ(R().AnzLf, 2);
     EXPECT_EQ(R().mx[1].GetValue(), 0.0);
     EXPECT_EQ(std::string(R().mx[1].GetText()), "mWind");
+}
+
+// Every number column refuses in the cell what the input check refuses: the
+// bound is taken, the value just beyond it refused with the range (bounds as
+// the module's range test states them: moments 10^5 kNm/m, VEd 10^6 kN, load
+// increases 1000 %, ground pressure 10^5 kN/m²). The load increases took any
+// number in the cell and were refused only by the calculation. A load case
+// is shown in the declared print formats.
+TEST_F(LoadsPage, CellsRefuseWhatTheInputCheckRefuses) {
+    using G = CPexaLastenGrid;
+    const struct {
+        int col;
+        double min, max;
+    } columns[] = {
+        {G::kColMxx, -1e5, 1e5}, {G::kColMyy, -1e5, 1e5},   {G::kColMxy, -1e5, 1e5},         {G::kColVed, -1e6, 1e6},
+        {G::kColFakt, -1e3, 1e3}, {G::kColFaktDyn, -1e3, 1e3}, {G::kColPressung, -1e5, 1e5},
+    };
+    Case(0, 250.0);
+    R().mx[0] = -12.345;
+    R().fakt[0] = 10.0;
+    R().Pressung[0] = 120.0;
+    data.m_Typ = 1;  // a base slab shows the ground pressure
+    Open();
+    EXPECT_EQ(grid().GetTextAt(1, G::kColMxx), "-12.35 [kNm/m]");
+    EXPECT_EQ(grid().GetTextAt(1, G::kColVed), "250.0 [kN]");
+    EXPECT_EQ(grid().GetTextAt(1, G::kColFakt), "10.0 [%]");
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.col);
+        for (const auto& b : kostra::testing::BoundCases(c.min, c.max, false)) {
+            SCOPED_TRACE(b.which);
+            const std::string refusal = grid().CheckTypedValue(1, c.col, kostra::testing::NumberText(b.value));
+            if (b.taken)
+                EXPECT_EQ(refusal, "");
+            else
+                EXPECT_NE(refusal.find("liegt nicht zwischen " + kostra::testing::BoundText(c.min) + " und " +
+                                       kostra::testing::BoundText(c.max)),
+                          std::string::npos)
+                    << refusal;
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PexaPageHands.h"
+#include "RangeBounds.h"
 #include "pexa/CPexaData.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
@@ -282,4 +283,38 @@ TEST_F(SystemPage, MaterialOutsideTheListFallsBack) {
     EXPECT_EQ(R().BetontahlID, 1);
     EXPECT_EQ(CPexaSysGridMate::NormText(StoredDesignCode(12)), "EC2 NA (DE)");
     EXPECT_EQ(CPexaSysGridMate::NormText(StoredDesignCode(0)), "");
+}
+
+// The openings' cells refuse what the input check refuses: the bound is
+// taken, the value just beyond it refused with the range (sizes 0 to 100 m,
+// places within 100 m either way, as the module's range test states them);
+// an opening is shown in the declared print format.
+TEST_F(SystemPage, OpeningCellsRefuseWhatTheInputCheckRefuses) {
+    using G = CPexaSysGridLoch;
+    R().AnzAus = 1;
+    R().Baus[0] = 20.0;
+    R().Daus[0] = 10.0;
+    R().Xaus[0] = 50.0;
+    R().Yaus[0] = -20.0;
+    Open();
+    CPexaSysGridLoch& g = page.m_lochGrid;
+    EXPECT_EQ(g.GetTextAt(1, G::kColBreite), "20.00 [cm]");
+    const struct {
+        int col;
+        double min, max;
+    } columns[] = {{G::kColBreite, 0, 1e4}, {G::kColHoehe, 0, 1e4}, {G::kColX, -1e4, 1e4}, {G::kColY, -1e4, 1e4}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.col);
+        for (const auto& b : kostra::testing::BoundCases(c.min, c.max, false)) {
+            SCOPED_TRACE(b.which);
+            const std::string refusal = g.CheckTypedValue(1, c.col, kostra::testing::NumberText(b.value));
+            if (b.taken)
+                EXPECT_EQ(refusal, "");
+            else
+                EXPECT_NE(refusal.find("liegt nicht zwischen " + kostra::testing::BoundText(c.min) + " und " +
+                                       kostra::testing::BoundText(c.max)),
+                          std::string::npos)
+                    << refusal;
+        }
+    }
 }

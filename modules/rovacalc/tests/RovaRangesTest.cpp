@@ -126,3 +126,15 @@ TEST(RovaRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
     }
     for (const Expected& e : kExpected) EXPECT_NE(FindField(RovaFieldRanges(), e.element, e.key), nullptr) << e.key;
 }
+
+// Every range says where it comes from: a code clause or product table, the
+// entries of a choice's list, or a plausibility bound of the program; the
+// bounds a code gives name their clause.
+TEST(RovaRanges, EveryRangeNamesWhereItComesFrom) {
+    for (const FieldRange& f : RovaFieldRanges()) {
+        SCOPED_TRACE(std::string(f.element) + " " + f.key);
+        ASSERT_NE(f.source, nullptr);
+        EXPECT_NE(std::string(f.source), "");
+    }
+    EXPECT_NE(std::string(FindField(RovaFieldRanges(), "system", "wkid")->source).find("Table 7.2N"), std::string::npos);
+}

@@ -143,3 +143,16 @@ TEST(StovRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
     }
     for (const Expected& e : kExpected) EXPECT_NE(FindField(StovFieldRanges(), e.element, e.key), nullptr) << e.key;
 }
+
+// Every range says where it comes from: a code clause or product table, the
+// entries of a choice's list, or a plausibility bound of the program; the
+// bounds a code gives name their clause.
+TEST(StovRanges, EveryRangeNamesWhereItComesFrom) {
+    for (const FieldRange& f : StovFieldRanges()) {
+        SCOPED_TRACE(std::string(f.element) + " " + f.key);
+        ASSERT_NE(f.source, nullptr);
+        EXPECT_NE(std::string(f.source), "");
+    }
+    EXPECT_NE(std::string(FindField(StovFieldRanges(), "rissenachweis", "rissweite")->source).find("Tabelle 20"), std::string::npos);
+    EXPECT_NE(std::string(FindField(StovFieldRanges(), "rissenachweis", "fcteff")->source).find("DIN 1045-1 Tabelle 9"), std::string::npos);
+}
