@@ -61,24 +61,25 @@ void CTabTableDlg::OnTabChanged() {
     const int tab = m_tab.GetCurSel();
     const TabTableEntry* entry = EntryOf(tab);
     if (!entry) return;
-    if (entry->flags & TabTableEntry::kStepExchanges) {
-        for (int t = 0; t < TabCount(); ++t)
-            if (CWnd* page = PageOf(t); page && page->m_hWnd) page->ShowWindow(t == tab ? SW_SHOW : SW_HIDE);
-    } else {
-        ShowPageOf(tab);
-    }
+    showOnly(tab);
+    const bool loadLast = entry->flags & TabTableEntry::kStepBeforeLoad;
+    if (!(entry->flags & TabTableEntry::kStepExchanges)) exchangeOnTabChange(tab, !loadLast);
     if (entry->step) entry->step(*this);
+    if (loadLast) ExchangePage(tab, FALSE);
 }
 
 void CTabTableDlg::ShowPageOf(int tab) {
-    const TabTableEntry* entry = EntryOf(tab);
-    if (!entry) return;
-    for (int t = 0; t < TabCount(); ++t)
-        if (CWnd* page = PageOf(t); page && page->m_hWnd) page->ShowWindow(t == tab ? SW_SHOW : SW_HIDE);
-    exchangeOnTabChange(tab);
+    if (!EntryOf(tab)) return;
+    showOnly(tab);
+    exchangeOnTabChange(tab, true);
 }
 
-void CTabTableDlg::exchangeOnTabChange(int tab) {
+void CTabTableDlg::showOnly(int tab) {
+    for (int t = 0; t < TabCount(); ++t)
+        if (CWnd* page = PageOf(t); page && page->m_hWnd) page->ShowWindow(t == tab ? SW_SHOW : SW_HIDE);
+}
+
+void CTabTableDlg::exchangeOnTabChange(int tab, bool load) {
     const bool tipHere = !(EntryOf(tab)->flags & TabTableEntry::kStepShowsTip);
     auto each = [this](auto&& routine) {
         if (m_table.order.empty())
@@ -88,8 +89,12 @@ void CTabTableDlg::exchangeOnTabChange(int tab) {
     };
     if (m_table.exchange == TabTableShape::Exchange::kInPlace) {
         each([&](int t) {
-            if (t == tab && tipHere) ShowTip(t);
-            ExchangePage(t, t == tab ? FALSE : TRUE);
+            if (t != tab)
+                ExchangePage(t, TRUE);
+            else {
+                if (tipHere) ShowTip(t);
+                if (load) ExchangePage(t, FALSE);
+            }
         });
         return;
     }
@@ -97,7 +102,7 @@ void CTabTableDlg::exchangeOnTabChange(int tab) {
         if (t != tab) ExchangePage(t, TRUE);
     });
     if (tipHere) ShowTip(tab);
-    ExchangePage(tab, FALSE);
+    if (load) ExchangePage(tab, FALSE);
 }
 
 void CTabTableDlg::ShowTip(int tab) const {

@@ -22,6 +22,7 @@ struct TabTableEntry {
         kStepExchanges = 1,  // the step stores and loads the pages itself
         kStepShowsTip = 2,   // the step hands the tip on (once it has calculated)
         kTabChangeOnly = 4,  // the page exchanges on a tab change only, not with every page
+        kStepBeforeLoad = 8,  // the step runs before the page shown is loaded (after the others are stored)
     };
     const char* title;  // German, translated in the dialog's context; tab 0 takes the variable table's title
     const char* tip;    // the help tip handed to the host on entering the tab; null: none
@@ -145,7 +146,8 @@ protected:
     static bool Shown(const CWnd& page) { return page.m_hWnd && (page.GetStyle() & WS_VISIBLE); }
 
 private:
-    void exchangeOnTabChange(int tab);
+    void showOnly(int tab);
+    void exchangeOnTabChange(int tab, bool load);
     const TabTableShape m_table;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,12 +80,14 @@ protected:
 };
 
 // Every tab with a page, an exchange and a step; the control values without
-// help topic, the loads exchanging on a tab change only, the results
-// exchanging and handing on its tip in its own step.
+// help topic, the system loaded after its step, the loads exchanging on a
+// tab change only, the results exchanging and handing on its tip in its own
+// step.
 const TabTableEntry kTable[] = {
     {nullptr, "kit_var.rtf", "var.htm", CKitDlg::Page<0>, CKitDlg::Exchange<0>, CKitDlg::Step<0>},
     {"Steuerwerte", "kit_steuer.rtf", nullptr, CKitDlg::Page<1>, CKitDlg::Exchange<1>, CKitDlg::Step<1>},
-    {"System", nullptr, "system.htm", CKitDlg::Page<2>, CKitDlg::Exchange<2>, CKitDlg::Step<2>},
+    {"System", nullptr, "system.htm", CKitDlg::Page<2>, CKitDlg::Exchange<2>, CKitDlg::Step<2>,
+     TabTableEntry::kStepBeforeLoad},
     {"Belastung", nullptr, "lasten.htm", CKitDlg::Page<3>, CKitDlg::Exchange<3>, CKitDlg::Step<3>,
      TabTableEntry::kTabChangeOnly},
     {"Ergebnisse", "kit_resu.rtf", "resu.htm", CKitDlg::Page<4>, CKitDlg::Exchange<4>, CKitDlg::Step<4>,
@@ -149,7 +152,7 @@ TEST_F(TabTable, OpensOnTheFirstTabAndShowsTheClickedTabAlone) {
     for (int tab : {CKitDlg::kTabLasten, CKitDlg::kTabErgebnis, CKitDlg::kTabSystem}) {
         SCOPED_TRACE(tab);
         ClickTab(dlg.m_tab, tab);
-        EXPECT_EQ(dlg.m_log.back(), "step " + std::to_string(tab));
+        EXPECT_NE(std::find(dlg.m_log.end() - 2, dlg.m_log.end(), "step " + std::to_string(tab)), dlg.m_log.end());
         for (int t = 0; t < CKitDlg::kTabs; ++t) EXPECT_EQ(dlg.PageOf(t)->IsWindowVisible() != FALSE, t == tab) << t;
     }
     EXPECT_EQ(dlg.PageOf(-1), nullptr);
@@ -165,8 +168,9 @@ TEST_F(TabTable, OpensOnTheFirstTabAndShowsTheClickedTabAlone) {
 // What a tab change exchanges, in which order, and which tip it hands on:
 // every other page stored before the page shown is loaded, or each page in
 // turn with the page shown loaded at its place, in tab order or in the order
-// the shape gives; a step that exchanges itself gets no exchange, one that
-// hands on its tip gets no tip from the layer.
+// the shape gives; a page loaded after its step; a step that exchanges
+// itself gets no exchange, one that hands on its tip gets no tip from the
+// layer.
 TEST_F(TabTable, TabChangeExchangesThePagesAsTheShapeSays) {
     const int steuerFirst[] = {1, 0, 2, 3, 4};
     struct Case {
@@ -179,9 +183,11 @@ TEST_F(TabTable, TabChangeExchangesThePagesAsTheShapeSays) {
     };
     const Case cases[] = {
         {"others first", TabTableShape::Exchange::kOthersFirst, {}, CKitDlg::kTabSystem,
-         {"store 0", "store 1", "store 3", "store 4", "load 2", "step 2"}, {}},
+         {"store 0", "store 1", "store 3", "store 4", "step 2", "load 2"}, {}},
         {"in place", TabTableShape::Exchange::kInPlace, {}, CKitDlg::kTabSystem,
-         {"store 0", "store 1", "load 2", "store 3", "store 4", "step 2"}, {}},
+         {"store 0", "store 1", "store 3", "store 4", "step 2", "load 2"}, {}},
+        {"in place, loaded at its place", TabTableShape::Exchange::kInPlace, {}, CKitDlg::kTabSteuer,
+         {"store 0", "load 1", "store 2", "store 3", "store 4", "step 1"}, {"kit_steuer.rtf"}},
         {"in place, own order", TabTableShape::Exchange::kInPlace, steuerFirst, CKitDlg::kTabVar,
          {"store 1", "load 0", "store 2", "store 3", "store 4", "step 0"}, {"kit_var.rtf"}},
         {"others first, tip", TabTableShape::Exchange::kOthersFirst, {}, CKitDlg::kTabSteuer,
