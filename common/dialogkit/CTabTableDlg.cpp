@@ -14,11 +14,12 @@ TabbedShellShape shellOf(const TabTableShape& shape) {
 
 }  // namespace
 
-CTabTableDlg::CTabTableDlg(const TabTableShape& shape) : CTabbedShellDlg(shellOf(shape), shape.insets), m_table(shape) {}
+CTabTableDlg::CTabTableDlg(const TabTableShape& shape)
+    : CTabbedShellDlg(shellOf(shape), shape.insets), m_table(shape) {}
 
 const TabTableEntry* CTabTableDlg::EntryOf(int tab) const {
-    return tab >= 0 && static_cast<std::size_t>(tab) < m_table.tabs.size() ? &m_table.tabs[static_cast<std::size_t>(tab)]
-                                                                           : nullptr;
+    if (tab < 0 || static_cast<std::size_t>(tab) >= m_table.tabs.size()) return nullptr;
+    return &m_table.tabs[static_cast<std::size_t>(tab)];
 }
 
 const char* CTabTableDlg::TabTitle(int tab) const {

@@ -453,8 +453,9 @@ CTabTableDlg::HelpPlace CRovaDlg::HelpOf(int tab) const {
         case CRovaData::kPlatte: help.file = "rova_b4.chm"; break;
         default: break;
     }
+    const bool beam = kind == CRovaData::kRechteck || kind == CRovaData::kPlattenbalken;
     if (tab == kTabSystem)
-        help.topic = kind == CRovaData::kRechteck || kind == CRovaData::kPlattenbalken ? "Systemb1.htm" : "Systemb2.htm";
+        help.topic = beam ? "Systemb1.htm" : "Systemb2.htm";
     else
         help.topic = tab >= 0 && tab < kTabs ? CTabTableDlg::HelpTopic(tab) : "Inhalt.htm";
     return help;
