@@ -10,33 +10,16 @@
 #include <vector>
 
 #include "dialogkit/ShowTip.h"
+#include "KitModule.h"
 #include "win/Input.h"
 #include "win/shell.h"
 
 namespace {
 
-class CKitData : public CBaseData {
-public:
-    bool CheckInput(std::vector<std::string>&, int) override { return true; }
-};
-
 constexpr UINT kPageIdd = 29960;
 constexpr UINT kDlgIdd = 29961;
 constexpr int kTabId = 29962;
 constexpr int kFrameId = 29963;
-
-// A blank child page.
-class CKitPage : public CDialog {
-public:
-    CKitPage() : CDialog(kPageIdd) {
-        if (win::FindDialogTemplate(kPageIdd)) return;
-        win::DialogTemplate t;
-        t.cx = 100;
-        t.cy = 50;
-        t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-        win::RegisterDialogTemplate(AfxGetResourceHandle(), kPageIdd, std::move(t));
-    }
-};
 
 // Five tabs as a module declares them; what the layer asks is noted in m_log
 // ("store 2", "load 3", "step 4").
@@ -48,7 +31,7 @@ public:
         BindData(m_data);
     }
     CKitData m_data;
-    CKitPage m_pages[kTabs];
+    CKitPage<kPageIdd> m_pages[kTabs];
     std::vector<std::string> m_log;
     bool m_initDone = false;
     std::vector<std::string>* m_notes = nullptr;  // the module's note list; null: the data keeps the notes
@@ -68,7 +51,7 @@ public:
 
 protected:
     void CreatePages() override {
-        for (CKitPage& page : m_pages) page.Create(kPageIdd, this);
+        for (CKitPage<kPageIdd>& page : m_pages) page.Create(kPageIdd, this);
     }
     void AfterInitDialog() override { m_initDone = true; }
     std::optional<std::span<std::string>> NoteList() override {

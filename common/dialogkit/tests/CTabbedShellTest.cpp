@@ -9,30 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "KitModule.h"
 #include "win/Input.h"
 #include "win/shell.h"
 
 namespace {
 
-class CKitData : public CBaseData {
-public:
-    bool CheckInput(std::vector<std::string>&, int) override { return true; }
-};
-
 constexpr UINT kPageIdd = 29950;
-
-// A blank child page.
-class CKitPage : public CDialog {
-public:
-    CKitPage() : CDialog(kPageIdd) {
-        if (win::FindDialogTemplate(kPageIdd)) return;
-        win::DialogTemplate t;
-        t.cx = 100;
-        t.cy = 50;
-        t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-        win::RegisterDialogTemplate(AfxGetResourceHandle(), kPageIdd, std::move(t));
-    }
-};
 
 // The bare shell with three tabs, a template of its own and fixed insets.
 constexpr UINT kThreeTabsIdd = 29951;
@@ -49,13 +32,13 @@ public:
     void OnTabChanged() override { m_changed.push_back(GetCurrentTab()); }
 
     CKitData m_data;
-    CKitPage m_pages[3];
+    CKitPage<kPageIdd> m_pages[3];
     std::vector<int> m_changed;
     int m_tabsWhenMade = -1;
 
 protected:
     void CreatePages() override {
-        for (CKitPage& page : m_pages) page.Create(kPageIdd, this);
+        for (CKitPage<kPageIdd>& page : m_pages) page.Create(kPageIdd, this);
     }
     BOOL AfterPagesMade() override {
         m_tabsWhenMade = m_tab.GetItemCount();
