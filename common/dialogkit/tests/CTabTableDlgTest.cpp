@@ -102,11 +102,6 @@ protected:
         host.DestroyWindow();
         win::test::Reset();
     }
-    static void ClickTab(CTabCtrl& tab, int index) {
-        CRect r;
-        tab.GetItemRect(index, &r);
-        win::test::Click(tab.m_hWnd, r.CenterPoint());
-    }
     static MSG Key(CWnd& wnd, WPARAM key) {
         MSG msg{};
         msg.hwnd = wnd.m_hWnd;

@@ -79,11 +79,6 @@ protected:
         host.DestroyWindow();
         win::test::Reset();
     }
-    static void ClickTab(CTabCtrl& tab, int index) {
-        CRect r;
-        tab.GetItemRect(index, &r);
-        win::test::Click(tab.m_hWnd, r.CenterPoint());
-    }
     CWnd host;
 };
 

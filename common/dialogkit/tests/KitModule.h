@@ -1,12 +1,14 @@
 #pragma once
 // What the kit's tests give their dialogs as a module would: a data object
-// that checks nothing and draws nothing, and a blank child page on a
-// template of its own.
+// that checks nothing and draws nothing, a blank child page on a template of
+// its own; and a click on a tab as a person makes it.
 #include <string>
 #include <vector>
 
 #include "basedata/CBaseData.h"
+#include "win/CTabCtrl.h"
 #include "win/CWnd.h"
+#include "win/Input.h"
 
 class CKitData : public CBaseData {
 public:
@@ -25,3 +27,9 @@ public:
         win::RegisterDialogTemplate(AfxGetResourceHandle(), Idd, std::move(t));
     }
 };
+
+inline void ClickTab(CTabCtrl& tab, int index) {
+    CRect r;
+    tab.GetItemRect(index, &r);
+    win::test::Click(tab.m_hWnd, r.CenterPoint());
+}
