@@ -15,14 +15,14 @@
 #include <utility>
 
 #include "basedata/CBaseData.h"
+#include "dialogkit/PreviewTabs.h"
 #include "frame/CRegSettings.h"
 #include "frame/InterfaceCallDoc.h"
+#include "frame/ResultDocuments.h"
 #include "helpers/CResizeCtrl.h"
 #include "lingora/lingora.h"
-#include "dialogkit/PreviewTabs.h"
 #include "ui/CButtonST.h"
 #include "ui/CRichTextViewer.h"
-#include "ui/ResultDocuments.h"
 #include "win/CTabCtrl.h"
 
 // What tells one module's preview from the other's.

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/ResultDocuments.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
-#include "ui/ResultDocuments.h"
 
 namespace {
 
