@@ -47,9 +47,12 @@ BOOL CTabbedShellDlg::OnInitDialog() {
             ::SetWindowPos(page->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_tab.InsertItem(0, m_pBaseData ? m_pBaseData->GetVarTableTitle().c_str() : "");
     for (int t = 1; t < m_shape.tabs; ++t)
-        m_tab.InsertItem(
-            t, LINGORA_Translate(kSection, m_shape.dictionary, m_shape.context, m_shape.titles[t - 1]).c_str());
+        m_tab.InsertItem(t, LINGORA_Translate(kSection, m_shape.dictionary, m_shape.context, TabTitle(t)).c_str());
     return AfterPagesMade();
+}
+
+const char* CTabbedShellDlg::TabTitle(int tab) const {
+    return m_shape.titles && tab >= 1 && tab < m_shape.tabs ? m_shape.titles[tab - 1] : "";
 }
 
 std::optional<std::string> CTabbedShellDlg::TabNote(int tab) {

@@ -7,7 +7,7 @@
 // others translated), follows the dialog's size and turns a click on a tab
 // into OnTabChanged. What the pages are, what a tab change shows and
 // exchanges and how the help is found is the layer's above it
-// (CTabbedMainDlg, the stairs and corbel CModuleMainDlg) and the module's.
+// (CTabTableDlg) and the module's.
 #include <optional>
 #include <string>
 
@@ -24,7 +24,7 @@ struct TabbedShellShape {
     int area;                   // control id of the hidden page area
     const char* dictionary;     // the module's translation dictionary, e.g. "kostra_i_stov"
     const char* context;        // the dialog's translation context
-    const char* const* titles;  // the German titles of tabs 1 to tabs - 1; tab 0 is the variable table's
+    const char* const* titles;  // the German titles of tabs 1 to tabs - 1 (tab 0 is the variable table's); null: TabTitle's
 };
 
 // A control's place in the template: x, y, width, height in dialog units.
@@ -58,7 +58,7 @@ public:
     // The note of a tab ("Annotation"): here the data's notes by tab
     // (CBaseData::GetAnnotation, "" for a tab without one); nullopt for a
     // tab that keeps none. A module that keeps its notes in a list of its
-    // own says so (CTabbedMainDlg::NoteList).
+    // own says so (CTabTableDlg::NoteList).
     virtual std::optional<std::string> TabNote(int tab);
     // The text becomes the tab's note; nothing for a tab that keeps none.
     virtual void SetTabNote(int tab, const std::string& text);
@@ -76,6 +76,8 @@ protected:
     CBaseData* BoundData() const { return m_pBaseData; }
     const TabbedShellShape& Shape() const { return m_shape; }
 
+    // The German title of a tab from 1 on, translated by the shell; here the shape's.
+    virtual const char* TabTitle(int tab) const;
     // Creates the page windows on this dialog.
     virtual void CreatePages() = 0;
     // The rest of OnInitDialog, after the tabs are titled; its result is

@@ -9,22 +9,6 @@ IMPLEMENT_DYNCREATE(CBralDlg, CMainDlgBase)
 
 namespace {
 
-constexpr const char* kContext = "BralDlg";
-// The help tips of the pages, in tab order.
-const char* const kTips[CBralDlg::kTabs] = {"common_stdValDlg.rtf", "BralSteuDlg.rtf", "BralGeomDlg.rtf",
-                                            "BralLastDlg.rtf",      "BralBeweDlg.rtf", "BralResuDlg.rtf"};
-
-const char* const kTitles[CBralDlg::kTabs - 1] = {"Steuerwerte", "Geometrie", "Belastung", "Bewehrung",
-                                                  "Ergebnisse"};
-const ModuleMainDlgShape kShape = {
-    {CBralDlg::IDD, CBralDlg::kTabs, CBralDlg::kTab, CBralDlg::kArea, "kostra_i_bral", kContext, kTitles},
-    kTips,
-    &g_showRtfTip};
-
-void registerTemplate() {
-    RegisterTabbedShellTemplate(kShape.shell, 459, 193, {3, 3, 453, 187}, {10, 16, 439, 171});
-}
-
 // The position holds results of a calculation that ran to its end: a
 // "result" without the stop mark "abbruch".
 bool holdsResults(QVDOMHANDLE doc) {
@@ -34,8 +18,31 @@ bool holdsResults(QVDOMHANDLE doc) {
 
 }  // namespace
 
-CBralDlg::CBralDlg() : CModuleMainDlg(kShape) {
-    registerTemplate();
+// The results page hands its tip on once the calculation has filled it.
+const TabTableEntry CBralDlg::kTabTable[kTabs] = {
+    {nullptr, "common_stdValDlg.rtf", nullptr, TabPage<&CBralDlg::m_varPage>,
+     TabExchange<&CBralDlg::UpdateVariablePage>},
+    {"Steuerwerte", "BralSteuDlg.rtf", nullptr, TabPage<&CBralDlg::m_steuPage>,
+     TabExchange<&CBralDlg::UpdateSteuPage>},
+    {"Geometrie", "BralGeomDlg.rtf", nullptr, TabPage<&CBralDlg::m_geomPage>, TabExchange<&CBralDlg::UpdateGeomPage>},
+    {"Belastung", "BralLastDlg.rtf", nullptr, TabPage<&CBralDlg::m_lastPage>,
+     TabExchange<&CBralDlg::ExchangeLastPage>},
+    {"Bewehrung", "BralBeweDlg.rtf", nullptr, TabPage<&CBralDlg::m_bewePage>,
+     TabExchange<&CBralDlg::ExchangeBewePage>},
+    {"Ergebnisse", "BralResuDlg.rtf", nullptr, TabPage<&CBralDlg::m_resuPage>,
+     TabExchange<&CBralDlg::ExchangeResuPage>, nullptr, TabTableEntry::kStepShowsTip},
+};
+
+// The tab control keeps 2 pixels from every side of the dialog, the page
+// area 4 from the sides and the bottom and 23 from the top.
+CBralDlg::CBralDlg()
+    : CTabTableDlg({IDD, kTab, kArea, "kostra_i_bral", "BralDlg", kTabTable, TabTableShape::Exchange::kInPlace, {},
+                    false, MainDlgInsets{2, 4, 23}}) {
+    RegisterTemplate(459, 193, {3, 3, 453, 187}, {10, 16, 439, 171});
+    BindData(m_data);
+    m_varPage.SetData(&m_data);
+    static_cast<CDlgBase&>(m_resuPage).AttachData(&m_data);
+    m_resuPage.SetShowTip(&g_showRtfTip);
     for (CDlgBase* page : {static_cast<CDlgBase*>(&m_steuPage), static_cast<CDlgBase*>(&m_geomPage),
                            static_cast<CDlgBase*>(&m_lastPage), static_cast<CDlgBase*>(&m_bewePage)})
         page->AttachData(&m_data);
@@ -49,21 +56,13 @@ CBralDlg::~CBralDlg() {
     m_data.SetMainDlg(nullptr);
 }
 
-CWnd* CBralDlg::ModulePage(int tab) {
-    switch (tab) {
-        case CBralData::kTabSteu: return &m_steuPage;
-        case CBralData::kTabGeom: return &m_geomPage;
-        case CBralData::kTabLast: return &m_lastPage;
-        case CBralData::kTabBewe: return &m_bewePage;
-        default: return nullptr;
-    }
-}
-
-void CBralDlg::CreateModulePages() {
+void CBralDlg::CreatePages() {
+    m_varPage.Create(CDlgVarDef::IDD, this);
     m_steuPage.Create(CBralSteuDlg::IDD, this);
     m_geomPage.Create(CBralGeomDlg::IDD, this);
     m_lastPage.Create(CBralLastDlg::IDD, this);
     m_bewePage.Create(CBralBeweDlg::IDD, this);
+    m_resuPage.Create(this);
 }
 
 CBralPreviewDlg* CBralDlg::GetPreview() const { return dynamic_cast<CBralPreviewDlg*>(m_data.m_pPreviewDlg); }
@@ -81,13 +80,15 @@ CQVIGridCtrl* CBralDlg::Grid(BralGrid grid) {
     return nullptr;
 }
 
-void CBralDlg::SelectGridCell(BralGrid grid, int row, int column) { FocusModuleGridCell(Grid(grid), row, column); }
+void CBralDlg::SelectGridCell(BralGrid grid, int row, int column) { FocusGridCell(Grid(grid), row, column); }
 
 void CBralDlg::ShowOutputSwitches() {
     if (m_steuPage.m_hWnd) m_steuPage.m_grid.ExchangeData(FALSE);
 }
 
-void CBralDlg::UpdateVariablePage(int save) { ExchangePage(CBralData::kTabVar, save); }
+void CBralDlg::UpdateVariablePage(int save) {
+    if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
+}
 
 void CBralDlg::UpdateSteuPage(int save) {
     if (m_steuPage.m_hWnd) m_steuPage.ExchangePage(save);
@@ -99,18 +100,16 @@ void CBralDlg::UpdateGeomPage(int save) {
     if (!save) m_geomPage.UpdateControls();
 }
 
-void CBralDlg::ExchangeModulePage(int tab, BOOL save) {
-    switch (tab) {
-        case CBralData::kTabSteu: UpdateSteuPage(save); break;
-        case CBralData::kTabGeom: UpdateGeomPage(save); break;
-        case CBralData::kTabLast:
-            if (m_lastPage.m_hWnd) m_lastPage.ExchangeData(save);
-            break;
-        case CBralData::kTabBewe:
-            if (m_bewePage.m_hWnd) m_bewePage.ExchangeData(save);
-            break;
-        default: break;
-    }
+void CBralDlg::ExchangeLastPage(BOOL save) {
+    if (m_lastPage.m_hWnd) m_lastPage.ExchangeData(save);
+}
+
+void CBralDlg::ExchangeBewePage(BOOL save) {
+    if (m_bewePage.m_hWnd) m_bewePage.ExchangeData(save);
+}
+
+void CBralDlg::ExchangeResuPage(BOOL save) {
+    if (m_resuPage.m_hWnd) m_resuPage.UpdateData(save);
 }
 
 int CBralDlg::ExchangeAllPages(int save) { return ExchangeEveryPage(save); }

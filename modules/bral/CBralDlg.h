@@ -1,8 +1,8 @@
 #pragma once
 // The main dialog of the corbel module, embedded in a host window: six tabs
 // (variables, control values, geometry, loads, reinforcement, results) on
-// the data object it owns. A tab change stores the pages left and loads the
-// page shown; entering the results writes the sketch pictures the report
+// the data object it owns, declared as a table of tabs. A tab change stores
+// the pages left and loads the page shown; entering the results writes the sketch pictures the report
 // asks for, calculates through the outside corbel library and fills the
 // results page, or returns to the geometry when nothing was calculated.
 #include "bral/CBralBeweDlg.h"
@@ -10,11 +10,13 @@
 #include "bral/CBralGeomDlg.h"
 #include "bral/CBralLastDlg.h"
 #include "bral/CBralSteuDlg.h"
-#include "dialogkit/CModuleMainDlg.h"
+#include "dialogkit/CCommonResultsDlg.h"
+#include "dialogkit/CTabTableDlg.h"
+#include "dialogs/CDlgVarDef.h"
 
 class CBralPreviewDlg;
 
-class CBralDlg : public CModuleMainDlg<CBralData>, public BralMainDialog {
+class CBralDlg : public CTabTableDlg, public BralMainDialog {
     DECLARE_DYNCREATE(CBralDlg)
 public:
     enum { IDD = 6531 };
@@ -40,7 +42,7 @@ public:
 
     // BralMainDialog
     CWnd* MainWindow() override { return this; }
-    int GetCurrentTab() const override { return CModuleMainDlg::GetCurrentTab(); }
+    int GetCurrentTab() const override { return CTabTableDlg::GetCurrentTab(); }
     CQVIGridCtrl* Grid(BralGrid grid) override;
     void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
     void SelectGridCell(BralGrid grid, int row, int column) override;
@@ -52,7 +54,10 @@ public:
     // and the results page, in the direction given; the dialog's result.
     int ExchangeAllPages(int save) override;
 
-    // m_data, m_varPage and m_resuPage are CModuleMainDlg's, m_tab and m_layout the tabbed shell's.
+    // m_tab and m_layout are the tabbed shell's.
+    CBralData m_data;  // first, so that it goes last
+    CDlgVarDef m_varPage;
+    CCommonResultsDlg m_resuPage;
     CBralSteuDlg m_steuPage;
     CBralGeomDlg m_geomPage;
     CBralLastDlg m_lastPage;
@@ -61,11 +66,13 @@ public:
     QVDOMHANDLE m_hCurrentDoc = 0;
 
 protected:
-    void CreateModulePages() override;
-    CWnd* ModulePage(int tab) override;
-    void ExchangeModulePage(int tab, BOOL save) override;
+    void CreatePages() override;
 
 private:
+    static const TabTableEntry kTabTable[kTabs];
+    void ExchangeLastPage(BOOL save);
+    void ExchangeBewePage(BOOL save);
+    void ExchangeResuPage(BOOL save);
     void enterResults();
     void savePictures();
 };

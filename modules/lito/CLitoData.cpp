@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogkit/DialogLinks.h"
 #include "frame/CalcOutcome.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
 #include "lito/CLitoSysGrids.h"
 
@@ -126,7 +126,7 @@ void CLitoData::Redraw(int flag) {
     // The sketches show what the pages show; a page exchange that redraws again draws only.
     if (m_pMainDlg && !m_exchangingPages) {
         m_exchangingPages = true;
-        m_pMainDlg->UpdateAllPages(TRUE);
+        m_pMainDlg->ExchangeAllPages(TRUE);
         m_exchangingPages = false;
     }
     Draw2D(flag);

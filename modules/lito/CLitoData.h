@@ -15,7 +15,7 @@
 #include "litocalc/CRissBem.h"
 #include "materials/CExpositionsKlassen.h"
 
-class CLitoDlg;
+class ModuleMainDialog;
 class CQuorvis2D;
 class CQuorvis3D;
 class CLitoPreviewDlg;
@@ -70,7 +70,7 @@ public:
     CExpositionsKlassen m_expositionsKlassen;
     std::vector<std::string> m_anmerkungen;  // "Anmerkung_0" to "Anmerkung_4"
     CRissBem m_rissBem;
-    CLitoDlg* m_pMainDlg = nullptr;         // not owned
+    ModuleMainDialog* m_pMainDlg = nullptr;  // the main dialog; not owned
     CLitoPreviewDlg* m_pPreviewDlg = nullptr;  // not owned
 
     static constexpr const char* kProgName = "LITO";

@@ -6,18 +6,24 @@
 #include "frame/CalcOutcome.h"
 #include "lito/CLitoPreviewDlg.h"
 
-IMPLEMENT_DYNCREATE(CLitoDlg, CTabbedMainDlg)
+IMPLEMENT_DYNCREATE(CLitoDlg, CMainDlgBase)
 
-namespace {
+const TabTableEntry CLitoDlg::kTabTable[kTabs] = {
+    {nullptr, nullptr, "Vortexttabellen.htm", TabPage<&CLitoDlg::m_varPage>,
+     TabExchange<&CLitoDlg::ExchangeVarPage>, TabStep<&CLitoDlg::DrawSketches>},
+    {"Steuerwerte", nullptr, "STB_Steuerwerte.htm", TabPage<&CLitoDlg::m_steuerPage>,
+     TabExchange<&CLitoDlg::ExchangeSteuerPage>, TabStep<&CLitoDlg::DrawSketches>},
+    {"System", nullptr, "STB_System.htm", TabPage<&CLitoDlg::m_sysPage>, TabExchange<&CLitoDlg::ExchangeSysPage>,
+     TabStep<&CLitoDlg::DrawSketches>},
+    {"Belastung", nullptr, "STB_Belastung.htm", TabPage<&CLitoDlg::m_lastPage>,
+     TabExchange<&CLitoDlg::ExchangeLastPage>, TabStep<&CLitoDlg::DrawSketches>},
+    {"Ergebnisse", nullptr, "Ergebnis.htm", TabPage<&CLitoDlg::m_resultPage>, nullptr,
+     TabStep<&CLitoDlg::EnterResults>},
+};
 
-// The module's own help file.
-constexpr const char* kHelpFile = "lito.chm";
-
-}  // namespace
-
-CLitoDlg::CLitoDlg() : CTabbedMainDlg("kostra_i_lito", "CLitoDlg") {
-    RegisterTemplate(660, 176);
-    Bind(m_data, {&m_varPage, &m_steuerPage, &m_sysPage, &m_lastPage, &m_resultPage});
+CLitoDlg::CLitoDlg() : CTabTableDlg({IDD, kTabId, kFrameId, "kostra_i_lito", "CLitoDlg", kTabTable}) {
+    RegisterTemplate(660, 176, {4, 4, 652, 168}, {8, 22, 644, 148});
+    BindData(m_data);
     m_data.m_pMainDlg = this;
     m_data.m_anmerkungen.resize(CLitoData::kRemarkLines);
     m_varPage.SetData(&m_data);
@@ -42,33 +48,22 @@ void CLitoDlg::AfterInitDialog() {
     if (m_sysPage.m_hWnd) m_sysPage.SetFocus();
 }
 
-void CLitoDlg::ExchangePage(int tab, BOOL save) {
-    switch (tab) {
-        case kTabVar:
-            if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
-            break;
-        case kTabSteuer: m_steuerPage.ExchangeData(save); break;
-        case kTabSystem: m_sysPage.ExchangeData(save); break;
-        case kTabLasten: m_lastPage.ExchangeData(save); break;
-        default: break;
-    }
+void CLitoDlg::ExchangeVarPage(BOOL save) {
+    if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
 }
 
-void CLitoDlg::UpdateAllPages(BOOL save) {
-    for (int t : {kTabVar, kTabSteuer, kTabSystem, kTabLasten}) ExchangePage(t, save);
+int CLitoDlg::ExchangeAllPages(int save) {
+    const BOOL result = ExchangeEveryPage(save);
     if (m_resultPage.m_hWnd) m_resultPage.FillResultText(save);
-    if (m_hWnd) UpdateData(save);
+    return result;
 }
 
-void CLitoDlg::EnterTab(int tab) {
-    for (int t : {kTabVar, kTabSteuer, kTabSystem, kTabLasten})
-        if (t != tab) ExchangePage(t, TRUE);
-    ExchangePage(tab, FALSE);
-    if (tab != kTabErgebnis) {
-        m_data.Draw2D(FALSE);
-        m_data.Draw3D(TRUE);
-        return;
-    }
+void CLitoDlg::DrawSketches() {
+    m_data.Draw2D(FALSE);
+    m_data.Draw3D(TRUE);
+}
+
+void CLitoDlg::EnterResults() {
     std::vector<std::string> messages;
     m_data.CheckInput(messages, 0);
     const CBaseData::CalcResult calc = m_data.Calculate(FALSE, TRUE);
@@ -92,13 +87,7 @@ void CLitoDlg::EnterTab(int tab) {
     if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->SelectPage(CLitoPreviewDlg::kTab2D);
 }
 
-const char* CLitoDlg::HelpFile(int tab) {
+std::string CLitoDlg::HelpFile(int tab) const {
     if (tab == kTabVar) return "Grundlagen.chm";
-    return tab > kTabVar && tab < kTabs ? kHelpFile : "";
-}
-
-const char* CLitoDlg::HelpTopic(int tab) {
-    static const char* const topics[kTabs] = {"Vortexttabellen.htm", "STB_Steuerwerte.htm", "STB_System.htm",
-                                               "STB_Belastung.htm", "Ergebnis.htm"};
-    return tab >= 0 && tab < kTabs ? topics[tab] : "";
+    return tab > kTabVar && tab < kTabs ? "lito.chm" : "";
 }

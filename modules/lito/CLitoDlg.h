@@ -1,11 +1,12 @@
 #pragma once
 // The main dialog of the watertight-concrete module: five tabbed pages
 // (variables, control values, system, loads, results) on one data object,
-// which the dialog owns. Entering the results tab always calculates; a
-// position the calculation wrote is read back and the results page
-// refilled, a refused or failed one keeps what the pages hold and the page
-// says why; the preview then shows its 2D tab.
-#include "dialogkit/CTabbedMainDlg.h"
+// which the dialog owns, declared as a table of tabs. Entering the results
+// tab always calculates; a position the calculation wrote is read back and
+// the results page refilled, a refused or failed one keeps what the pages
+// hold and the page says why; the preview then shows its 2D tab.
+#include "dialogkit/CTabTableDlg.h"
+#include "dialogkit/DialogLinks.h"
 #include "dialogs/CDlgVarDef.h"
 #include "lito/CLitoData.h"
 #include "lito/CLitoResultDlg.h"
@@ -13,17 +14,26 @@
 #include "lito/CLitoSteuerDlg.h"
 #include "lito/CLitoSysDlg.h"
 
-class CLitoDlg : public CTabbedMainDlg {
+class CLitoDlg : public CTabTableDlg, public ModuleMainDialog {
     DECLARE_DYNCREATE(CLitoDlg)
 public:
+    static constexpr UINT IDD = 26000;
+    static constexpr int kTabId = 26000;
+    static constexpr int kFrameId = 26006;  // never shown; marks the page area
+    enum Tab { kTabVar = 0, kTabSteuer = 1, kTabSystem = 2, kTabLasten = 3, kTabErgebnis = 4, kTabs = 5 };
+
     CLitoDlg();
     ~CLitoDlg() override;
 
-    // Every page with the data, in the direction given, then the dialog's own controls.
-    virtual void UpdateAllPages(BOOL save);
-    // F1: the help file of the tab ("Grundlagen.chm" on tab 0, else the module's).
-    static const char* HelpFile(int tab);
-    static const char* HelpTopic(int tab);
+    // Every page with the data, in the direction given, then the results text.
+    void UpdateAllPages(BOOL save) { ExchangeAllPages(save); }
+
+    // ModuleMainDialog
+    CWnd* MainWindow() override { return this; }
+    int GetCurrentTab() const override { return CTabTableDlg::GetCurrentTab(); }
+    void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
+    void UpdateVariablePage(int save) override { ExchangeVarPage(save); }
+    int ExchangeAllPages(int save) override;
 
     CLitoData m_data;  // first, so that it goes last
     CDlgVarDef m_varPage;
@@ -36,15 +46,19 @@ public:
 
 protected:
     void CreatePages() override;
-    // Every other page into the data and the tab's page from it; the
-    // results tab calculates and reads the position back, the others draw.
-    void EnterTab(int tab) override;
     // The first tab selected and the system page focused.
     void AfterInitDialog() override;
-    HelpPlace HelpOf(int tab) const override { return {HelpFile(tab), HelpTopic(tab)}; }
-    std::span<std::string> NoteList() override { return m_data.m_anmerkungen; }
+    // F1: "Grundlagen.chm" on the variables, the module's own file on the other tabs.
+    std::string HelpFile(int tab) const override;
+    std::optional<std::span<std::string>> NoteList() override { return m_data.m_anmerkungen; }
 
 private:
-    // A page other than the variable page, into (TRUE) or from the data.
-    void ExchangePage(int tab, BOOL save);
+    static const TabTableEntry kTabTable[kTabs];
+    void ExchangeVarPage(BOOL save);
+    void ExchangeSteuerPage(BOOL save) { m_steuerPage.ExchangeData(save); }
+    void ExchangeSysPage(BOOL save) { m_sysPage.ExchangeData(save); }
+    void ExchangeLastPage(BOOL save) { m_lastPage.ExchangeData(save); }
+    void DrawSketches();
+    // Calculates and reads the position back; the results page shows the results or why there are none.
+    void EnterResults();
 };

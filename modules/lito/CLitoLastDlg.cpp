@@ -1,10 +1,10 @@
 #include "lito/CLitoLastDlg.h"
 
+#include "dialogkit/DialogLinks.h"
 #include "dialogs/CDlgImportVal.h"
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
-#include "lito/CLitoDlg.h"
 #include "lito/LitoRangeCells.h"
 #include "win/msgbox.h"
 
@@ -262,7 +262,7 @@ void CLitoLastDlgGrid::OnMenuCommand(int row, int col, int id) {
     value.SetText(dlg.picked.varName.c_str());
     SetCellCDouble(row, col, value);
     SelectCell(row, col);
-    if (m_pData->m_pMainDlg && m_pData->m_pMainDlg->m_varPage.m_hWnd) m_pData->m_pMainDlg->m_varPage.UpdatePage(FALSE);
+    if (m_pData->m_pMainDlg) m_pData->m_pMainDlg->UpdateVariablePage(FALSE);
     OnCellChanged(row, col, kCDouble);
 }
 
@@ -306,20 +306,18 @@ void CLitoLastDlg::OnLoadTakeover() {
     CDlgImportVal dlg(this);
     dlg.data = m_pData;
     if (dlg.DoModal() != IDOK) return;
-    if (CLitoDlg* main = m_pData->m_pMainDlg) {
-        if (main->m_varPage.m_hWnd) {
-            main->m_varPage.UpdatePage(FALSE);
-            main->m_varPage.UpdatePage(TRUE);
-        }
-        m_pData->UpdateVariables();
-        main->m_steuerPage.ExchangeData(FALSE);
-        main->m_sysPage.ExchangeData(FALSE);
-        ExchangeData(FALSE);
-        if (main->m_resultPage.m_hWnd) main->m_resultPage.FillResultText(FALSE);
-    } else {
-        m_pData->UpdateVariables();
-        ExchangeData(FALSE);
+    // The variables taken over into the data, then every page of the main
+    // dialog (this one among them) from the data.
+    ModuleMainDialog* const main = m_pData->m_pMainDlg;
+    if (main) {
+        main->UpdateVariablePage(FALSE);
+        main->UpdateVariablePage(TRUE);
     }
+    m_pData->UpdateVariables();
+    if (main)
+        main->ExchangeAllPages(FALSE);
+    else
+        ExchangeData(FALSE);
     m_pData->Draw2D(FALSE);
     m_pData->Draw3D(TRUE);
 }

@@ -1,7 +1,7 @@
 #include "pexa/CPexaData.h"
 
 #include "pexa/CDlgPexaPreview.h"
-#include "pexa/CPexaDlg.h"
+#include "dialogkit/DialogLinks.h"
 
 #include <algorithm>
 
@@ -174,7 +174,7 @@ void CPexaData::Redraw(int flag) {
     // the record first. A page exchange that redraws again draws only.
     if (m_pMainDlg && !m_exchangingPages) {
         m_exchangingPages = true;
-        m_pMainDlg->UpdateAllPages(TRUE);
+        m_pMainDlg->ExchangeAllPages(TRUE);
         m_exchangingPages = false;
     }
     Draw2D(flag);

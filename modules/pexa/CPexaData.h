@@ -18,7 +18,7 @@
 #include "basedata/CBaseData.h"
 #include "pexacalc/PexaCalcRecord.h"
 
-class CPexaDlg;
+class ModuleMainDialog;
 class CDlgPexaPreview;
 
 class CPexaData : public CBaseData {
@@ -61,7 +61,7 @@ public:
     std::string m_anmerkungen[kAnmerkungen];  // one per tab of the main dialog
     PexaCalcRecord m_record;
     PexaCalcRecord* m_pRecord = &m_record;
-    CPexaDlg* m_pMainDlg = nullptr;          // not owned
+    ModuleMainDialog* m_pMainDlg = nullptr;  // the main dialog; not owned
     CDlgPexaPreview* m_pPreview = nullptr;   // not owned
 
     // The preview's drawing area and margin.

@@ -3,11 +3,35 @@
 #include <string>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CPexaDlg, CTabbedMainDlg)
+IMPLEMENT_DYNCREATE(CPexaDlg, CMainDlgBase)
 
-CPexaDlg::CPexaDlg() : CTabbedMainDlg("kostra_i_pexa", "CPexaDlg") {
-    RegisterTemplate(440, 290);
-    Bind(m_data, {&m_varPage, &m_steuerPage, &m_sysPage, &m_lastenPage, &m_resultPage});
+const TabTableEntry CPexaDlg::kTabTable[kTabs] = {
+    {nullptr, nullptr, "Vortexttabellen.htm", TabPage<&CPexaDlg::m_varPage>,
+     TabExchange<&CPexaDlg::ExchangeVarPage>, TabStep<&CPexaDlg::DrawSketches>},
+    {"Steuerwerte", nullptr, "Steuerwerte.htm", TabPage<&CPexaDlg::m_steuerPage>,
+     TabExchange<&CPexaDlg::ExchangeSteuerPage>, TabStep<&CPexaDlg::DrawSketches>},
+    {"System", nullptr, "System.htm", TabPage<&CPexaDlg::m_sysPage>, TabExchange<&CPexaDlg::ExchangeSysPage>,
+     TabStep<&CPexaDlg::DrawSketches>},
+    // The load grid writes its rows at once: it takes no part when every page is exchanged.
+    {"Belastung", nullptr, "Belastung.htm", TabPage<&CPexaDlg::m_lastenPage>,
+     TabExchange<&CPexaDlg::ExchangeLastenPage>, TabStep<&CPexaDlg::DrawSketches>, TabTableEntry::kTabChangeOnly},
+    {"Ergebnisse", nullptr, "Ergebnisse.htm", TabPage<&CPexaDlg::m_resultPage>, nullptr,
+     TabStep<&CPexaDlg::EnterResults>},
+};
+
+namespace {
+
+// A tab change stores the control values first: the other pages read the
+// code and the slab type from the record.
+const int kExchangeOrder[] = {CPexaDlg::kTabSteuer, CPexaDlg::kTabVar, CPexaDlg::kTabSystem, CPexaDlg::kTabLasten};
+
+}  // namespace
+
+CPexaDlg::CPexaDlg()
+    : CTabTableDlg({IDD, kTabId, kFrameId, "kostra_i_pexa", "CPexaDlg", kTabTable,
+                    TabTableShape::Exchange::kInPlace, kExchangeOrder}) {
+    RegisterTemplate(440, 290, {4, 4, 432, 282}, {8, 22, 424, 262});
+    BindData(m_data);
     m_varPage.SetData(&m_data);
     m_sysPage.SetData(&m_data);
     m_steuerPage.m_pData = &m_data;
@@ -15,9 +39,7 @@ CPexaDlg::CPexaDlg() : CTabbedMainDlg("kostra_i_pexa", "CPexaDlg") {
     m_resultPage.m_pData = &m_data;
     m_data.m_pMainDlg = this;
     m_steuerPage.m_adaptLoadFactors = [this] { m_sysPage.AdaptLoadFactors(); };
-    m_lastenPage.m_refreshVariables = [this] {
-        if (m_varPage.m_hWnd) m_varPage.UpdatePage(FALSE);
-    };
+    m_lastenPage.m_refreshVariables = [this] { ExchangeVarPage(FALSE); };
 }
 
 CPexaDlg::~CPexaDlg() { m_data.m_pMainDlg = nullptr; }
@@ -30,93 +52,58 @@ void CPexaDlg::CreatePages() {
     m_resultPage.Create(CPexaResultDlg::IDD, this);
 }
 
-void CPexaDlg::SteuerToData() {
-    m_steuerPage.UpdateData(TRUE);
-    m_steuerPage.UpdatePage(TRUE);
-}
-
-void CPexaDlg::SteuerFromData() {
-    m_steuerPage.UpdatePage(FALSE);
-    m_steuerPage.UpdateData(FALSE);
-    m_steuerPage.UpdatePage(TRUE);
-}
-
-void CPexaDlg::LastenToData() {
-    m_lastenPage.UpdateData(TRUE);
-    m_lastenPage.Redraw(TRUE);
-    m_lastenPage.m_grid.Exchange(TRUE);
-}
-
-void CPexaDlg::UpdateAllPages(BOOL save) {
+void CPexaDlg::ExchangeVarPage(BOOL save) {
     if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
-    if (m_steuerPage.m_hWnd) {
-        if (save)
-            SteuerToData();
-        else
-            SteuerFromData();
-    }
-    if (m_sysPage.m_hWnd) m_sysPage.ExchangeAll(save);
-    if (m_hWnd) UpdateData(save);
 }
 
-void CPexaDlg::EnterTab(int tab) {
-    switch (tab) {
-        case kTabVar:
-            SteuerToData();
-            m_sysPage.ExchangeAll(TRUE);
-            LastenToData();
-            m_varPage.UpdatePage(FALSE);
-            break;
-        case kTabSteuer:
-            SteuerFromData();
-            m_varPage.UpdatePage(TRUE);
-            m_sysPage.ExchangeAll(TRUE);
-            LastenToData();
-            break;
-        case kTabSystem:
-            SteuerToData();
-            m_varPage.UpdatePage(TRUE);
-            m_sysPage.ExchangeAll(FALSE);
-            LastenToData();
-            break;
-        case kTabLasten:
-            SteuerToData();
-            m_varPage.UpdatePage(TRUE);
-            m_sysPage.ExchangeAll(TRUE);
-            m_lastenPage.Redraw(TRUE);
-            m_lastenPage.UpdateData(FALSE);
-            m_lastenPage.Redraw(TRUE);
-            m_lastenPage.m_grid.Exchange(FALSE);
-            break;
-        case kTabErgebnis: {
-            SteuerToData();
-            m_sysPage.ExchangeAll(TRUE);
-            LastenToData();
-            m_varPage.UpdatePage(TRUE);
-            std::vector<std::string> messages;
-            m_data.CheckInput(messages, 0);
-            const CBaseData::CalcResult result = m_data.Calculate(FALSE, TRUE);
-            // The frame leaves a position whose calculation is up to date as
-            // it is: the record takes the results of that calculation. One
-            // that did not finish shows no results of an earlier one.
-            const bool shown = result.calcFinished ||
-                               (result.outcome == CalcOutcome::UpToDate && m_data.RecalculateUpToDateResults());
-            const BOOL blank = shown ? FALSE : TRUE;
-            m_resultPage.UpdateResultText(blank);
-            m_resultPage.UpdateData(FALSE);
-            m_resultPage.UpdateResultText(blank);
-            break;
-        }
-        default: break;
+void CPexaDlg::ExchangeSteuerPage(BOOL save) {
+    if (!m_steuerPage.m_hWnd) return;
+    if (save) {
+        m_steuerPage.UpdateData(TRUE);
+        m_steuerPage.UpdatePage(TRUE);
+    } else {
+        m_steuerPage.UpdatePage(FALSE);
+        m_steuerPage.UpdateData(FALSE);
+        m_steuerPage.UpdatePage(TRUE);
     }
+}
+
+void CPexaDlg::ExchangeSysPage(BOOL save) {
+    if (m_sysPage.m_hWnd) m_sysPage.ExchangeAll(save);
+}
+
+void CPexaDlg::ExchangeLastenPage(BOOL save) {
+    if (save) {
+        m_lastenPage.UpdateData(TRUE);
+        m_lastenPage.Redraw(TRUE);
+        m_lastenPage.m_grid.Exchange(TRUE);
+    } else {
+        m_lastenPage.Redraw(TRUE);
+        m_lastenPage.UpdateData(FALSE);
+        m_lastenPage.Redraw(TRUE);
+        m_lastenPage.m_grid.Exchange(FALSE);
+    }
+}
+
+void CPexaDlg::DrawSketches() {
     m_data.Draw2D(0);
     m_data.Draw3D(0);
 }
 
-const char* CPexaDlg::HelpTopic(int tab) {
-    static const char* const topics[kTabs] = {"Vortexttabellen.htm", "Steuerwerte.htm", "System.htm",
-                                               "Belastung.htm", "Ergebnisse.htm"};
-    return tab >= 0 && tab < kTabs ? topics[tab] : "";
+void CPexaDlg::EnterResults() {
+    std::vector<std::string> messages;
+    m_data.CheckInput(messages, 0);
+    const CBaseData::CalcResult result = m_data.Calculate(FALSE, TRUE);
+    // The frame leaves a position whose calculation is up to date as
+    // it is: the record takes the results of that calculation. One
+    // that did not finish shows no results of an earlier one.
+    const bool shown =
+        result.calcFinished || (result.outcome == CalcOutcome::UpToDate && m_data.RecalculateUpToDateResults());
+    const BOOL blank = shown ? FALSE : TRUE;
+    m_resultPage.UpdateResultText(blank);
+    m_resultPage.UpdateData(FALSE);
+    m_resultPage.UpdateResultText(blank);
+    DrawSketches();
 }
 
 std::string CPexaDlg::HelpFile() const { return m_data.m_Typ == 1 ? "pexa-b2.chm" : "pexa.chm"; }

@@ -1,11 +1,13 @@
 #pragma once
 // The main dialog of the punching-shear module: five tabbed pages
 // (variables, control values, system, loads, results) on one data object,
-// which the dialog owns. Entering the results tab calculates without the
-// calculation document and shows the summary.
+// which the dialog owns, declared as a table of tabs. Entering the results
+// tab calculates without the calculation document and shows the summary;
+// entering any tab draws.
 #include <string>
 
-#include "dialogkit/CTabbedMainDlg.h"
+#include "dialogkit/CTabTableDlg.h"
+#include "dialogkit/DialogLinks.h"
 #include "dialogs/CDlgVarDef.h"
 #include "pexa/CPexaData.h"
 #include "pexa/CPexaLastenDlg.h"
@@ -13,18 +15,29 @@
 #include "pexa/CPexaSteuer.h"
 #include "pexa/CPexaSysDlg.h"
 
-class CPexaDlg : public CTabbedMainDlg {
+class CPexaDlg : public CTabTableDlg, public ModuleMainDialog {
     DECLARE_DYNCREATE(CPexaDlg)
 public:
+    static constexpr UINT IDD = 26000;
+    static constexpr int kTabId = 26000;
+    static constexpr int kFrameId = 26006;  // never shown; marks the page area
+    enum Tab { kTabVar = 0, kTabSteuer = 1, kTabSystem = 2, kTabLasten = 3, kTabErgebnis = 4, kTabs = 5 };
+
     CPexaDlg();
     ~CPexaDlg() override;
 
     // Every page with the data, in the direction given (the load grid writes
     // its rows at once and takes no part).
-    virtual void UpdateAllPages(BOOL save);
-    // The help file and topic for the current state ("pexa-b2.chm" for a base slab).
+    void UpdateAllPages(BOOL save) { ExchangeEveryPage(save); }
+    // The help file for the current state ("pexa-b2.chm" for a base slab).
     std::string HelpFile() const;
-    static const char* HelpTopic(int tab);
+
+    // ModuleMainDialog
+    CWnd* MainWindow() override { return this; }
+    int GetCurrentTab() const override { return CTabTableDlg::GetCurrentTab(); }
+    void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
+    void UpdateVariablePage(int save) override { ExchangeVarPage(save); }
+    int ExchangeAllPages(int save) override { return ExchangeEveryPage(save); }
 
     CPexaData m_data;  // first, so that it goes last
     CDlgVarDef m_varPage;
@@ -35,15 +48,16 @@ public:
 
 protected:
     void CreatePages() override;
-    // The other pages into the data and the tab's page from it; the results
-    // tab calculates without the calculation document and shows the summary.
-    // Every tab draws.
-    void EnterTab(int tab) override;
-    HelpPlace HelpOf(int tab) const override { return {HelpFile(), HelpTopic(tab)}; }
-    std::span<std::string> NoteList() override { return m_data.m_anmerkungen; }
+    std::string HelpFile(int) const override { return HelpFile(); }
+    std::optional<std::span<std::string>> NoteList() override { return m_data.m_anmerkungen; }
 
 private:
-    void SteuerToData();
-    void SteuerFromData();
-    void LastenToData();
+    static const TabTableEntry kTabTable[kTabs];
+    void ExchangeVarPage(BOOL save);
+    void ExchangeSteuerPage(BOOL save);
+    void ExchangeSysPage(BOOL save);
+    void ExchangeLastenPage(BOOL save);
+    // The results tab calculates without the calculation document and shows the summary, then draws.
+    void EnterResults();
+    void DrawSketches();
 };

@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "dialogs/CDlgImportVal.h"
-#include "frame/CRegSettings.h"
 #include "graphics/CQuorvis2D.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaPreviewDlg.h"
-#include "rova/RovaInterface.h"
-#include "dialogkit/ShowTip.h"
 #include "rova/RovaSectionOutline.h"
 #include "win/commctrl.h"
 #include "win/msgbox.h"
@@ -20,7 +17,7 @@ std::string T(std::string_view german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaDlg", german);
 }
 
-void RegisterTemplate() {
+void registerTemplate() {
     if (win::FindDialogTemplate(CRovaDlg::kTemplate)) return;
     win::DialogTemplate t;
     t.caption = "";
@@ -37,10 +34,6 @@ void RegisterTemplate() {
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlg::kTemplate, std::move(t));
 }
 
-const char* const kTips[] = {"\\..\\rtftip\\rova_VortexteDlg.rtf", "\\..\\rtftip\\rova_SteuerwerteDlg.rtf",
-                             "\\..\\rtftip\\rova_SystemDlg.rtf",   "\\..\\rtftip\\rova_LastDlg.rtf",
-                             "\\..\\rtftip\\rova_NachweiseDlg.rtf", "\\..\\rtftip\\rova_ErgebnisDlg.rtf"};
-
 // Edge reinforcement: the bar properties of "Rand".
 enum { kBase = 0, kBottom = 1, kTop = 2 };
 
@@ -48,8 +41,28 @@ enum { kBase = 0, kBottom = 1, kTop = 2 };
 
 IMPLEMENT_DYNCREATE(CRovaDlg, CMainDlgBase)
 
-CRovaDlg::CRovaDlg() : CMainDlgBase(kTemplate) {
-    RegisterTemplate();
+// An input tab stores the other pages, hands on its tip and redraws the
+// preview before its page is loaded; the results tab stores, checks and
+// calculates in its own step.
+const TabTableEntry CRovaDlg::kTabTable[kTabs] = {
+    {nullptr, "\\..\\rtftip\\rova_VortexteDlg.rtf", "Vortexttabellen.htm", TabPage<&CRovaDlg::m_varDef>,
+     TabExchange<&CRovaDlg::ExchangeVarDef>, TabStep<&CRovaDlg::EnterInputTab>, TabTableEntry::kStepBeforeLoad},
+    {"Steuerwerte", "\\..\\rtftip\\rova_SteuerwerteDlg.rtf", "Steuerwerte.htm", TabPage<&CRovaDlg::m_steuer>,
+     TabExchange<&CRovaDlg::ExchangeSteuer>, TabStep<&CRovaDlg::EnterInputTab>, TabTableEntry::kStepBeforeLoad},
+    {"System", "\\..\\rtftip\\rova_SystemDlg.rtf", "Systemb1.htm", TabPage<&CRovaDlg::m_system>,
+     TabExchange<&CRovaDlg::ExchangeSystem>, TabStep<&CRovaDlg::EnterInputTab>, TabTableEntry::kStepBeforeLoad},
+    {"Belastung", "\\..\\rtftip\\rova_LastDlg.rtf", "Belastung.htm", TabPage<&CRovaDlg::m_loads>,
+     TabExchange<&CRovaDlg::ExchangeLoads>, TabStep<&CRovaDlg::EnterInputTab>, TabTableEntry::kStepBeforeLoad},
+    {"Nachweise", "\\..\\rtftip\\rova_NachweiseDlg.rtf", "Nachweise.htm", TabPage<&CRovaDlg::m_checks>,
+     TabExchange<&CRovaDlg::ExchangeChecks>, TabStep<&CRovaDlg::EnterInputTab>, TabTableEntry::kStepBeforeLoad},
+    {"Ergebnisse", "\\..\\rtftip\\rova_ErgebnisDlg.rtf", "Ergebnisse.htm", TabPage<&CRovaDlg::m_results>,
+     TabExchange<&CRovaDlg::ExchangeResults>, TabStep<&CRovaDlg::EnterResults>,
+     TabTableEntry::kStepExchanges | TabTableEntry::kStepShowsTip},
+};
+
+CRovaDlg::CRovaDlg() : CTabTableDlg({kTemplate, kTabCtrl, kPageArea, "kostra_i_rova", "CRovaDlg", kTabTable}) {
+    registerTemplate();
+    BindData(m_data);
     m_varDef.SetData(&m_data);
     m_system.AttachData(&m_data);
     m_checks.AttachData(&m_data);
@@ -57,58 +70,30 @@ CRovaDlg::CRovaDlg() : CMainDlgBase(kTemplate) {
     m_results.AttachData(&m_data);
     m_steuer.AttachData(&m_data);
     m_data.m_pMainDlg = this;
+    // Emptying the loads on the control values page reloads the loads page.
+    m_steuer.m_onLoadsEmptied = [this] { m_loads.UpdatePage(FALSE); };
 }
 
 CRovaDlg::~CRovaDlg() {
     if (m_data.m_pMainDlg == this) m_data.m_pMainDlg = nullptr;
 }
 
-void CRovaDlg::DoDataExchange(CDataExchange* dx) {
-    CMainDlgBase::DoDataExchange(dx);
-    DDX_Control(dx, kTabCtrl, m_tab);
+void CRovaDlg::CreatePages() {
+    m_varDef.Create(CDlgVarDef::IDD, this);
+    m_system.Create(CRovaDlgSystem::IDD, this);
+    m_checks.Create(CRovaDlgAuflager::IDD, this);
+    m_loads.Create(CRovaDlgLasten::IDD, this);
+    m_results.Create(CRovaDlgErgebnisse::IDD, this);
+    m_steuer.Create(CRovaDlgSteuer::IDD, this);
+    m_nCurTab = kTabVarDef;
 }
 
-CDlgBase* CRovaDlg::PageOf(int tab) {
-    switch (tab) {
-        case kTabSteuer: return &m_steuer;
-        case kTabSystem: return &m_system;
-        case kTabLasten: return &m_loads;
-        case kTabNachweise: return &m_checks;
-        case kTabErgebnisse: return &m_results;
-        default: return nullptr;
-    }
-}
-
-BOOL CRovaDlg::OnInitDialog() {
-    CMainDlgBase::OnInitDialog();
-    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlg", m_hWnd);
-    if (CWnd* area = GetDlgItem(kPageArea)) area->ShowWindow(SW_HIDE);
-    m_varDef.Create(CDlgVarDef::IDD, &m_tab);
-    m_system.Create(CRovaDlgSystem::IDD, &m_tab);
-    m_checks.Create(CRovaDlgAuflager::IDD, &m_tab);
-    m_loads.Create(CRovaDlgLasten::IDD, &m_tab);
-    m_results.Create(CRovaDlgErgebnisse::IDD, &m_tab);
-    m_steuer.Create(CRovaDlgSteuer::IDD, &m_tab);
-    m_tab.InsertItem(kTabVarDef, m_data.GetVarTableTitle().c_str());
-    m_tab.InsertItem(kTabSteuer, T("Steuerwerte").c_str());
-    m_tab.InsertItem(kTabSystem, T("System").c_str());
-    m_tab.InsertItem(kTabLasten, T("Belastung").c_str());
-    m_tab.InsertItem(kTabNachweise, T("Nachweise").c_str());
-    m_tab.InsertItem(kTabErgebnisse, T("Ergebnisse").c_str());
-    m_tab.SetCurSel(kTabVarDef);
-    m_data.m_pMainDlg = this;
-    // Emptying the loads on the control values page reloads the loads page.
-    m_steuer.m_onLoadsEmptied = [this] { m_loads.UpdatePage(FALSE); };
-    OnTabChanged();
-    LayoutPages();
-    m_system.SetFocus();
-    return TRUE;
-}
+void CRovaDlg::AfterInitDialog() { m_system.SetFocus(); }
 
 int CRovaDlg::GetCurSel() const { return m_tab.GetSafeHwnd() ? m_tab.GetCurSel() : m_nCurTab; }
 
 int CRovaDlg::SetCurSel(int tab) {
-    if (tab < -1 || tab >= CRovaData::kAnmerkungen) return -1;
+    if (tab < -1 || tab >= kTabs) return -1;
     const int before = GetCurSel();
     m_nCurTab = tab;
     if (m_tab.GetSafeHwnd()) m_tab.SetCurSel(tab);
@@ -116,7 +101,7 @@ int CRovaDlg::SetCurSel(int tab) {
 }
 
 void CRovaDlg::SelectTab(int tab) {
-    if (tab < -1 || tab >= CRovaData::kAnmerkungen) return;
+    if (tab < -1 || tab >= kTabs) return;
     SetCurSel(tab);
     OnTabChanged();
 }
@@ -124,14 +109,9 @@ void CRovaDlg::SelectTab(int tab) {
 void CRovaDlg::SetData(QVDOMHANDLE doc) {
     m_data.ReadData(doc);
     m_data.m_hDoc = doc;
-    if (GetSafeHwnd()) {
-        LoadPage(kTabVarDef);
-        LoadPage(kTabSystem);
-        LoadPage(kTabNachweise);
-        LoadPage(kTabLasten);
-        LoadPage(kTabErgebnisse);
-        LoadPage(kTabSteuer);
-    }
+    if (GetSafeHwnd())
+        for (int tab : {kTabVarDef, kTabSystem, kTabNachweise, kTabLasten, kTabErgebnisse, kTabSteuer})
+            ExchangePage(tab, FALSE);
     m_data.Draw2D(0);
     m_data.Draw3D(0);
     SetCurSel(m_data.GetStartPage(kStartTab));
@@ -141,10 +121,10 @@ void CRovaDlg::SetData(QVDOMHANDLE doc) {
 void CRovaDlg::GetData(QVDOMHANDLE doc) {
     if (doc != m_data.m_hDoc) return;
     if (GetSafeHwnd()) {
-        SavePage(kTabVarDef);
+        ExchangePage(kTabVarDef, TRUE);
         // The page shown holds what was typed since the last tab change.
         const int shown = GetCurSel();
-        if (shown > kTabVarDef && shown != kTabErgebnisse) SavePage(shown);
+        if (shown > kTabVarDef && shown != kTabErgebnisse) ExchangePage(shown, TRUE);
     }
     // A section with its dimensions but no hollow box for shear and torsion
     // gets the default box, as entering the results gives it, so that the
@@ -168,61 +148,36 @@ void CRovaDlg::GetData(QVDOMHANDLE doc) {
     m_data.SetStartPage(GetCurSel());
 }
 
-void CRovaDlg::SavePage(int tab) {
-    switch (tab) {
-        case kTabVarDef:
-            if (m_varDef.GetSafeHwnd()) m_varDef.UpdatePage(TRUE);
-            break;
-        case kTabSteuer:
-            if (m_steuer.GetSafeHwnd()) {
-                m_steuer.UpdateData(TRUE);
-                m_steuer.UpdateControls(TRUE);
-            }
-            break;
-        case kTabSystem:
-            if (m_system.GetSafeHwnd()) m_system.UpdatePage(TRUE);
-            break;
-        case kTabLasten:
-            if (m_loads.GetSafeHwnd()) m_loads.UpdatePage(TRUE);
-            break;
-        case kTabNachweise:
-            if (m_checks.GetSafeHwnd()) m_checks.UpdatePage(TRUE);
-            break;
-        case kTabErgebnisse:
-            if (m_results.GetSafeHwnd()) m_results.UpdatePage(TRUE);
-            break;
-        default: break;
+void CRovaDlg::ExchangeVarDef(BOOL save) {
+    if (m_varDef.GetSafeHwnd()) m_varDef.UpdatePage(save);
+}
+
+void CRovaDlg::ExchangeSteuer(BOOL save) {
+    if (!m_steuer.GetSafeHwnd()) return;
+    if (save) {
+        m_steuer.UpdateData(TRUE);
+        m_steuer.UpdateControls(TRUE);
+    } else {
+        m_steuer.UpdateControls(FALSE);
+        m_steuer.UpdateData(FALSE);
     }
 }
 
-void CRovaDlg::LoadPage(int tab) {
-    switch (tab) {
-        case kTabVarDef:
-            if (m_varDef.GetSafeHwnd()) m_varDef.UpdatePage(FALSE);
-            break;
-        case kTabSteuer:
-            if (m_steuer.GetSafeHwnd()) {
-                m_steuer.UpdateControls(FALSE);
-                m_steuer.UpdateData(FALSE);
-            }
-            break;
-        case kTabSystem:
-            if (m_system.GetSafeHwnd()) m_system.UpdatePage(FALSE);
-            break;
-        case kTabLasten:
-            if (m_loads.GetSafeHwnd()) m_loads.UpdatePage(FALSE);
-            break;
-        case kTabNachweise:
-            if (m_checks.GetSafeHwnd()) m_checks.UpdatePage(FALSE);
-            break;
-        case kTabErgebnisse:
-            if (m_results.GetSafeHwnd()) m_results.UpdatePage(FALSE);
-            break;
-        default: break;
-    }
+void CRovaDlg::ExchangeSystem(BOOL save) {
+    if (m_system.GetSafeHwnd()) m_system.UpdatePage(save);
 }
 
-void CRovaDlg::ShowTip(const char* path) { ShowRtfTip(path); }
+void CRovaDlg::ExchangeLoads(BOOL save) {
+    if (m_loads.GetSafeHwnd()) m_loads.UpdatePage(save);
+}
+
+void CRovaDlg::ExchangeChecks(BOOL save) {
+    if (m_checks.GetSafeHwnd()) m_checks.UpdatePage(save);
+}
+
+void CRovaDlg::ExchangeResults(BOOL save) {
+    if (m_results.GetSafeHwnd()) m_results.UpdatePage(save);
+}
 
 void CRovaDlg::RedrawPreview() {
     if (CRovaPreviewDlg* preview = m_data.m_pPreviewDlg) {
@@ -238,9 +193,10 @@ void CRovaDlg::HoverInfo(BOOL on) {
 
 void CRovaDlg::OnTabChanged() {
     const int t = GetCurSel();
-    CWnd* pages[] = {&m_varDef, &m_steuer, &m_system, &m_loads, &m_checks, &m_results};
-    for (int i = 0; i < 6; ++i)
-        if (pages[i]->GetSafeHwnd()) pages[i]->ShowWindow(i == t ? SW_SHOW : SW_HIDE);
+    m_nCurTab = t;
+    if (t < 0 || t >= kTabs)
+        for (int other = 0; other < kTabs; ++other)
+            if (CWnd* page = PageOf(other); page && page->GetSafeHwnd()) page->ShowWindow(SW_HIDE);
     if (CWnd* takeover = GetDlgItem(kValueTakeover)) {
         takeover->ShowWindow(t == kTabLasten ? SW_SHOW : SW_HIDE);
         // The tab control, stretched over the whole dialog, lies where the
@@ -248,33 +204,27 @@ void CRovaDlg::OnTabChanged() {
         if (t == kTabLasten) ::SetWindowPos(takeover->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
     if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->RestoreLastViewPage();
-    m_data.m_nAktKollektiv = -1;
-    if (t < 0 || t > kTabErgebnisse) return;
-    if (t == kTabErgebnisse) {
-        OnResultsTab();
-        return;
-    }
-    if (t == kTabLasten) m_data.m_nAktKollektiv = 0;
-    for (int other = 0; other < kTabErgebnisse + 1; ++other)
-        if (other != t) SavePage(other);
-    ShowTip(kTips[t]);
-    if (t == kTabSystem && m_data.m_pPreviewDlg) {
+    m_data.m_nAktKollektiv = t == kTabLasten ? 0 : -1;
+    CTabTableDlg::OnTabChanged();
+}
+
+void CRovaDlg::EnterInputTab() {
+    if (GetCurSel() == kTabSystem && m_data.m_pPreviewDlg) {
         m_data.m_pPreviewDlg->m_tab.SetCurSel(CRovaPreviewDlg::kTab2D);
         m_data.m_pPreviewDlg->ShowCurrentPage();
     }
     RedrawPreview();
     HoverInfo(FALSE);
-    LoadPage(t);
 }
 
-void CRovaDlg::OnResultsTab() {
+void CRovaDlg::EnterResults() {
     if (CRovaPreviewDlg* preview = m_data.m_pPreviewDlg) preview->m_page2D.SetEditState(CRovaPreviewDlg2D::kResults);
     HoverInfo(TRUE);
-    ShowTip(kTips[kTabErgebnisse]);
-    for (int tab : {kTabVarDef, kTabSystem, kTabNachweise, kTabLasten, kTabSteuer}) SavePage(tab);
+    ShowTip(kTabErgebnisse);
+    for (int tab : {kTabVarDef, kTabSystem, kTabNachweise, kTabLasten, kTabSteuer}) ExchangePage(tab, TRUE);
     if (m_data.m_RovaLastdaten.empty()) {
         AfxMessageBox(T("Für die Bemessung muss mindestens eine Belastung eingegeben werden!"), MB_OK);
-        LoadPage(kTabErgebnisse);
+        ExchangePage(kTabErgebnisse, FALSE);
         return;
     }
     if (!CheckReinforcement()) {
@@ -283,7 +233,7 @@ void CRovaDlg::OnResultsTab() {
     }
     if (m_data.m_SchubPX.empty()) SetDefaultShearSection();
     m_data.Calculate(TRUE, TRUE);
-    LoadPage(kTabErgebnisse);
+    ExchangePage(kTabErgebnisse, FALSE);
 }
 
 BOOL CRovaDlg::CheckReinforcement() {
@@ -480,37 +430,6 @@ void CRovaDlg::SetDefaultShearSection() {
     d.m_nSchubPunkte = static_cast<int>(py.size());
 }
 
-void CRovaDlg::LayoutPages() {
-    if (!m_system.GetSafeHwnd() || !m_tab.GetSafeHwnd()) return;
-    CWnd* area = GetDlgItem(kPageArea);
-    if (m_resizer.GetCount() == 0 && area) {
-        CRect tab, page;
-        m_tab.GetWindowRect(&tab);
-        area->GetWindowRect(&page);
-        ScreenToClient(&tab);
-        ScreenToClient(&page);
-        const int m = tab.left;
-        m_resizer.Add(m_tab.m_hWnd, 0, 0, 100, 100, m, m, -m, -m);
-        m_resizer.Add(area->m_hWnd, 0, 0, 100, 100, 2 * m, page.top - tab.top + m, -2 * m, -2 * m);
-    }
-    CRect client;
-    GetClientRect(&client);
-    m_resizer.Resize(client);
-    if (!area) return;
-    CRect page;
-    area->GetWindowRect(&page);
-    m_tab.ScreenToClient(&page);
-    CWnd* pages[] = {&m_varDef, &m_system, &m_checks, &m_loads, &m_results, &m_steuer};
-    for (CWnd* p : pages)
-        if (p->GetSafeHwnd())
-            p->SetWindowPos(nullptr, page.left, page.top, page.Width(), page.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CRovaDlg::OnSize(UINT type, int cx, int cy) {
-    CMainDlgBase::OnSize(type, cx, cy);
-    LayoutPages();
-}
-
 void CRovaDlg::OnValueTakeover() {
     UpdateData(TRUE);
     CDlgImportVal dlg;
@@ -518,56 +437,33 @@ void CRovaDlg::OnValueTakeover() {
     if (dlg.DoModal() != IDOK) return;
     m_varDef.UpdatePage(FALSE);
     m_varDef.UpdatePage(TRUE);
-    LoadPage(kTabSystem);
-    LoadPage(kTabNachweise);
-    LoadPage(kTabLasten);
-    LoadPage(kTabErgebnisse);
+    for (int tab : {kTabSystem, kTabNachweise, kTabLasten, kTabErgebnisse}) ExchangePage(tab, FALSE);
     m_data.Draw2D(0);
     m_data.Draw3D(0);
 }
 
-std::string CRovaDlg::HelpFile() const {
-    switch (m_data.m_Querschnitt) {
+CTabTableDlg::HelpPlace CRovaDlg::HelpOf(int tab) const {
+    HelpPlace help;
+    const int kind = m_data.m_Querschnitt;
+    switch (kind) {
         case CRovaData::kRechteck:
         case CRovaData::kPlattenbalken:
         case CRovaData::kKreis:
-        case CRovaData::kKreisring: return "rova.chm";
-        case CRovaData::kPlatte: return "rova_b4.chm";
-        default: return "";
+        case CRovaData::kKreisring: help.file = "rova.chm"; break;
+        case CRovaData::kPlatte: help.file = "rova_b4.chm"; break;
+        default: break;
     }
-}
-
-std::string CRovaDlg::HelpTopic() const {
-    const int kind = m_data.m_Querschnitt;
-    switch (GetCurSel()) {
-        case kTabVarDef: return "Vortexttabellen.htm";
-        case kTabSteuer: return "Steuerwerte.htm";
-        case kTabSystem: return kind == CRovaData::kRechteck || kind == CRovaData::kPlattenbalken ? "Systemb1.htm"
-                                                                                                  : "Systemb2.htm";
-        case kTabLasten: return "Belastung.htm";
-        case kTabNachweise: return "Nachweise.htm";
-        case kTabErgebnisse: return "Ergebnisse.htm";
-        default: return "Inhalt.htm";
-    }
-}
-
-BOOL CRovaDlg::OnHelpInfo() {
-    const std::string file = HelpFile();
-    if (!file.empty()) OpenFileInExeFolder(file, HelpTopic());
-    return TRUE;
-}
-
-BOOL CRovaDlg::PreTranslateMessage(MSG* msg) {
-    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1) {
-        OnHelpInfo();
-        return TRUE;
-    }
-    return CMainDlgBase::PreTranslateMessage(msg);
+    const bool beam = kind == CRovaData::kRechteck || kind == CRovaData::kPlattenbalken;
+    if (tab == kTabSystem)
+        help.topic = beam ? "Systemb1.htm" : "Systemb2.htm";
+    else
+        help.topic = tab >= 0 && tab < kTabs ? CTabTableDlg::HelpTopic(tab) : "Inhalt.htm";
+    return help;
 }
 
 BOOL CRovaDlg::DestroyWindow() {
     if (m_checks.GetSafeHwnd()) m_checks.DestroyWindow();
-    return CMainDlgBase::DestroyWindow();
+    return CTabTableDlg::DestroyWindow();
 }
 
 BOOL CRovaDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -575,16 +471,5 @@ BOOL CRovaDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         OnValueTakeover();
         return TRUE;
     }
-    return CMainDlgBase::OnCommand(wParam, lParam);
-}
-
-BOOL CRovaDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == static_cast<UINT_PTR>(kTabCtrl) && header->code == TCN_SELCHANGE) {
-        m_nCurTab = m_tab.GetCurSel();
-        OnTabChanged();
-        if (result) *result = 0;
-        return TRUE;
-    }
-    return CMainDlgBase::OnNotify(wParam, lParam, result);
+    return CTabTableDlg::OnCommand(wParam, lParam);
 }

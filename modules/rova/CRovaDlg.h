@@ -1,30 +1,29 @@
 #pragma once
 // The tabbed input dialog of a cross-section position: the variable table,
-// control values, system, loads, checks and results pages on one tab
-// control, the position's data object, and the road to the results: each
-// tab change stores the pages left, loads the page shown, hands the tab's
-// help tip to the host and redraws the preview; the results tab first
+// control values, system, loads, checks and results pages, declared as a
+// table of tabs, the position's data object, and the road to the results:
+// each tab change stores the pages left, hands the tab's help tip to the
+// host, redraws the preview and loads the page shown; the results tab first
 // checks the edge reinforcement, completes missing defaults and calculates.
 #include <string>
 #include <vector>
 
+#include "dialogkit/CTabTableDlg.h"
 #include "dialogs/CDlgVarDef.h"
-#include "helpers/CResizeCtrl.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgAuflager.h"
 #include "rova/CRovaDlgErgebnisse.h"
 #include "rova/CRovaDlgLasten.h"
 #include "rova/CRovaDlgSteuer.h"
 #include "rova/CRovaDlgSystem.h"
-#include "ui/CMainDlgBase.h"
-#include "win/CTabCtrl.h"
 
-class CRovaDlg : public CMainDlgBase {
+class CRovaDlg : public CTabTableDlg {
     DECLARE_DYNCREATE(CRovaDlg)
 public:
     static constexpr UINT kTemplate = 9002;
     enum { kTabCtrl = 22010, kPageArea = 22011, kValueTakeover = 14156 };
     enum Tab { kTabVarDef = 0, kTabSteuer = 1, kTabSystem = 2, kTabLasten = 3, kTabNachweise = 4, kTabErgebnisse = 5 };
+    static constexpr int kTabs = 6;
     // The "System" tab, where a position opens unless another was remembered.
     static constexpr int kStartTab = kTabSystem;
 
@@ -46,13 +45,10 @@ public:
     // into its document, the tab remembered.
     void GetData(QVDOMHANDLE doc);
 
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
     BOOL DestroyWindow() override;
-    void OnSize(UINT type, int cx, int cy) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    BOOL PreTranslateMessage(MSG* msg) override;
+    // The takeover button shown on the loads alone, the preview back on its
+    // last view and the current collective set, then the tab's table entry.
     void OnTabChanged() override;
 
     // The edge reinforcement before a calculation: default bars where none
@@ -73,33 +69,44 @@ public:
     // The equivalent hollow box for shear and torsion of the section kind;
     // under SIA 262 its wall is at most d_m / 8 (divisor 8).
     void SetDefaultShearSection();
-    void LayoutPages();
     // "Lastübernahme": the value-takeover dialog; on OK every page reloads.
     void OnValueTakeover();
-    // F1: the help file of the section kind at the topic of the tab.
-    BOOL OnHelpInfo();
-    // The help file of the section kind ("" for none) and the topic of the tab.
-    std::string HelpFile() const;
-    std::string HelpTopic() const;
+    // F1: the help file of the section kind ("" for none) at the topic of
+    // the tab, the system's by the section kind, "Inhalt.htm" without a tab.
+    HelpPlace HelpOf(int tab) const override;
+    // The help file and topic of the selected tab.
+    std::string HelpFile() const { return HelpOf(GetCurSel()).file; }
+    std::string HelpTopic() const { return HelpOf(GetCurSel()).topic; }
 
     // The data object goes first, so that it outlives the pages that point to it.
     CRovaData m_data;
-    CTabCtrl m_tab;
     CDlgVarDef m_varDef;
     CRovaDlgSystem m_system;
     CRovaDlgAuflager m_checks;
     CRovaDlgLasten m_loads;
     CRovaDlgErgebnisse m_results;
     CRovaDlgSteuer m_steuer;
-    CResizeCtrl m_resizer;
+
+protected:
+    void CreatePages() override;
+    // The system page focused.
+    void AfterInitDialog() override;
+    std::optional<std::span<std::string>> NoteList() override { return m_data.m_Anmerkungen; }
 
 private:
-    void SavePage(int tab);
-    void LoadPage(int tab);
-    void ShowTip(const char* path);
+    static const TabTableEntry kTabTable[kTabs];
+    void ExchangeVarDef(BOOL save);
+    void ExchangeSteuer(BOOL save);
+    void ExchangeSystem(BOOL save);
+    void ExchangeLoads(BOOL save);
+    void ExchangeChecks(BOOL save);
+    void ExchangeResults(BOOL save);
+    // An input tab entered: the system shows the preview's 2D view; the
+    // preview redrawn without hover info.
+    void EnterInputTab();
+    // The results tab entered: the input stored, checked, completed and calculated.
+    void EnterResults();
     void RedrawPreview();
     void HoverInfo(BOOL on);
-    void OnResultsTab();
-    CDlgBase* PageOf(int tab);
     int m_nCurTab = -1;  // the selection while there is no tab control
 };

@@ -14,20 +14,6 @@ namespace {
 
 constexpr const char* kMainDialog = "CRovaDlg";
 
-// The annotation of the selected tab into or out of the text; nothing
-// without a selected tab.
-std::int64_t annotation(CRovaDlg* dlg, std::string* text, std::int64_t store) {
-    if (!dlg || !text) return 1;
-    const int tab = dlg->GetCurSel();
-    if (tab < 0 || tab >= static_cast<int>(dlg->m_data.m_Anmerkungen.size())) return 1;
-    std::string& stored = dlg->m_data.m_Anmerkungen[static_cast<std::size_t>(tab)];
-    if (store)
-        stored = *text;
-    else
-        *text = stored;
-    return 1;
-}
-
 }  // namespace
 
 const ModuleCommandTable& RovaCommands() {
@@ -77,10 +63,7 @@ const ModuleCommandTable& RovaCommands() {
              return a.MainDialog<CRovaDlg>(0, kMainDialog) ? QVDOM_CreateDoc("") : 0;
          }},
         SilentCalcCommand<CRovaData>(),
-        {"Annotation", {"CWnd*", "CString*", "BOOL"},
-         [](const CommandArgs& a) -> std::int64_t {
-             return annotation(a.MainDialog<CRovaDlg>(0, kMainDialog), a.Pointer<std::string>(1), a.Value(2));
-         }},
+        AnnotationCommand<CRovaDlg>(kMainDialog),
         PosAnnotationCommand<CRovaDlg>(kMainDialog),
         RegisterShowRtfTipCommand(g_showRtfTip),
         CanExportToCommand({}),

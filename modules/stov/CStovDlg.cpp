@@ -14,18 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kContext = "StovDlg";
-// The help tips of the pages, in tab order.
-const char* const kTips[CStovDlg::kTabs] = {"common_stdValDlg.rtf", "StovSteuDlg.rtf", "StovLaufDlg.rtf",
-                                            "StovPodeDlg.rtf", "StovResuDlg.rtf"};
-const char* const kTitles[CStovDlg::kTabs - 1] = {"Steuerwerte", "Läufe", "Podeste", "Ergebnisse"};
-const ModuleMainDlgShape kShape = {
-    {CStovDlg::IDD, CStovDlg::kTabs, CStovDlg::kTab, CStovDlg::kFrame, "kostra_i_stov", kContext, kTitles},
-    kTips,
-    &g_showRtfTip};
-
-void registerTemplate() { RegisterTabbedShellTemplate(kShape.shell, 440, 290, {4, 4, 432, 282}, {8, 22, 424, 262}); }
-
 bool hasVariableDefinitions(const CVarDef& varDef) {
     for (int i = 0; i < varDef.GetCount(); ++i)
         if (varDef.GetEntry(i)) return true;
@@ -34,8 +22,28 @@ bool hasVariableDefinitions(const CVarDef& varDef) {
 
 }  // namespace
 
-CStovDlg::CStovDlg() : CModuleMainDlg(kShape) {
-    registerTemplate();
+// The results page hands its tip on once the calculation has filled it.
+const TabTableEntry CStovDlg::kTabTable[kTabs] = {
+    {nullptr, "common_stdValDlg.rtf", nullptr, TabPage<&CStovDlg::m_varPage>,
+     TabExchange<&CStovDlg::UpdateVariablePage>},
+    {"Steuerwerte", "StovSteuDlg.rtf", nullptr, TabPage<&CStovDlg::m_steuPage>,
+     TabExchange<&CStovDlg::ExchangeSteuPage>},
+    {"Läufe", "StovLaufDlg.rtf", nullptr, TabPage<&CStovDlg::m_laufPage>, TabExchange<&CStovDlg::UpdateLaufPage>},
+    {"Podeste", "StovPodeDlg.rtf", nullptr, TabPage<&CStovDlg::m_podePage>, TabExchange<&CStovDlg::UpdatePodePage>},
+    {"Ergebnisse", "StovResuDlg.rtf", nullptr, TabPage<&CStovDlg::m_resuPage>,
+     TabExchange<&CStovDlg::ExchangeResuPage>, nullptr, TabTableEntry::kStepShowsTip},
+};
+
+// The tab control keeps 2 pixels from every side of the dialog, the page
+// area 4 from the sides and the bottom and 23 from the top.
+CStovDlg::CStovDlg()
+    : CTabTableDlg({IDD, kTab, kFrame, "kostra_i_stov", "StovDlg", kTabTable, TabTableShape::Exchange::kInPlace, {},
+                    false, MainDlgInsets{2, 4, 23}}) {
+    RegisterTemplate(440, 290, {4, 4, 432, 282}, {8, 22, 424, 262});
+    BindData(m_data);
+    m_varPage.SetData(&m_data);
+    static_cast<CDlgBase&>(m_resuPage).AttachData(&m_data);
+    m_resuPage.SetShowTip(&g_showRtfTip);
     m_steuPage.AttachData(&m_data);
     m_laufPage.AttachData(&m_data);
     m_podePage.AttachData(&m_data);
@@ -48,19 +56,12 @@ CStovDlg::~CStovDlg() {
     m_data.SetMainDlg(nullptr);
 }
 
-CWnd* CStovDlg::ModulePage(int tab) {
-    switch (tab) {
-        case CStovData::kTabSteu: return &m_steuPage;
-        case CStovData::kTabLauf: return &m_laufPage;
-        case CStovData::kTabPode: return &m_podePage;
-        default: return nullptr;
-    }
-}
-
-void CStovDlg::CreateModulePages() {
+void CStovDlg::CreatePages() {
+    m_varPage.Create(CDlgVarDef::IDD, this);
     m_steuPage.Create(CStovSteuDlg::IDD, this);
     m_laufPage.Create(CStovLaufDlg::IDD, this);
     m_podePage.Create(CStovPodeDlg::IDD, this);
+    m_resuPage.Create(this);
 }
 
 CStovPreviewDlg* CStovDlg::GetPreview() const { return dynamic_cast<CStovPreviewDlg*>(m_data.m_pPreviewDlg); }
@@ -78,9 +79,11 @@ CQVIGridCtrl* CStovDlg::GridOf(StovGrid grid) {
     return nullptr;
 }
 
-void CStovDlg::SelectGridCell(StovGrid grid, int row, int column) { FocusModuleGridCell(GridOf(grid), row, column); }
+void CStovDlg::SelectGridCell(StovGrid grid, int row, int column) { FocusGridCell(GridOf(grid), row, column); }
 
-void CStovDlg::UpdateVariablePage(int save) { ExchangePage(CStovData::kTabVar, save); }
+void CStovDlg::UpdateVariablePage(int save) {
+    if (m_varPage.m_hWnd) m_varPage.UpdatePage(save);
+}
 
 void CStovDlg::UpdateLaufPage(int save) {
     if (m_laufPage.m_hWnd) m_laufPage.UpdatePage(save);
@@ -90,15 +93,12 @@ void CStovDlg::UpdatePodePage(int save) {
     if (m_podePage.m_hWnd) m_podePage.UpdatePage(save);
 }
 
-void CStovDlg::ExchangeModulePage(int tab, BOOL save) {
-    switch (tab) {
-        case CStovData::kTabSteu:
-            if (m_steuPage.m_hWnd) m_steuPage.ExchangeControls(save);
-            break;
-        case CStovData::kTabLauf: UpdateLaufPage(save); break;
-        case CStovData::kTabPode: UpdatePodePage(save); break;
-        default: break;
-    }
+void CStovDlg::ExchangeSteuPage(BOOL save) {
+    if (m_steuPage.m_hWnd) m_steuPage.ExchangeControls(save);
+}
+
+void CStovDlg::ExchangeResuPage(BOOL save) {
+    if (m_resuPage.m_hWnd) m_resuPage.UpdateData(save);
 }
 
 int CStovDlg::ExchangeAllPages(int save) { return ExchangeEveryPage(save); }

@@ -1,8 +1,8 @@
 #pragma once
 // The main dialog of the stairs module, embedded in a host window: five
 // tabs (variables, control values, flights, landings, results) on the data
-// object it owns. A tab change stores the pages left and loads the page
-// shown; entering the results writes the sketch pictures of the report
+// object it owns, declared as a table of tabs. A tab change stores the
+// pages left and loads the page shown; entering the results writes the sketch pictures of the report
 // beside the position, calculates afresh and fills the results page, or
 // returns to the flights when nothing was calculated.
 #include <string>
@@ -11,11 +11,13 @@
 #include "stov/CStovLaufDlg.h"
 #include "stov/CStovPodeDlg.h"
 #include "stov/CStovSteuDlg.h"
-#include "dialogkit/CModuleMainDlg.h"
+#include "dialogkit/CCommonResultsDlg.h"
+#include "dialogkit/CTabTableDlg.h"
+#include "dialogs/CDlgVarDef.h"
 
 class CStovPreviewDlg;
 
-class CStovDlg : public CModuleMainDlg<CStovData>, public StovMainDialog {
+class CStovDlg : public CTabTableDlg, public StovMainDialog {
     DECLARE_DYNCREATE(CStovDlg)
 public:
     enum { IDD = 8510 };
@@ -43,7 +45,7 @@ public:
     CStovPreviewDlg* GetPreview() const;
 
     // StovMainDialog
-    int GetCurrentTab() const override { return CModuleMainDlg::GetCurrentTab(); }
+    int GetCurrentTab() const override { return CTabTableDlg::GetCurrentTab(); }
     void SelectTab(int tab) override { CMainDlgBase::SelectTab(tab, &m_tab); }
     void SelectGridCell(StovGrid grid, int row, int column) override;
     void UpdateVariablePage(int save) override;
@@ -54,16 +56,20 @@ public:
     CTabCtrl* MainTabControl() override { return &m_tab; }
     CQVIGridCtrl* GridOf(StovGrid grid) override;
 
-    // m_data, m_varPage and m_resuPage are CModuleMainDlg's, m_tab and m_layout the tabbed shell's.
+    // m_tab and m_layout are the tabbed shell's.
+    CStovData m_data;  // first, so that it goes last
+    CDlgVarDef m_varPage;
+    CCommonResultsDlg m_resuPage;
     CStovSteuDlg m_steuPage;
     CStovLaufDlg m_laufPage;
     CStovPodeDlg m_podePage;
 
 protected:
-    void CreateModulePages() override;
-    CWnd* ModulePage(int tab) override;
-    void ExchangeModulePage(int tab, BOOL save) override;
+    void CreatePages() override;
 
 private:
+    static const TabTableEntry kTabTable[kTabs];
+    void ExchangeSteuPage(BOOL save);
+    void ExchangeResuPage(BOOL save);
     void enterResults();
 };

@@ -1,7 +1,6 @@
-// The tabbed main-dialog and preview shells with a module of their own, as
-// small as a module can be: blank pages, a data object that draws nothing,
+// The tabbed main-dialog shell and the preview shell with a module of their
+// own, as small as a module can be: blank pages, a data object that draws nothing,
 // and hooks that note what the shell asked of them.
-#include "dialogkit/CTabbedMainDlg.h"
 #include "dialogkit/CTabbedPreviewDlg.h"
 #include "dialogkit/CTabbedShellDlg.h"
 
@@ -10,59 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "KitModule.h"
 #include "win/Input.h"
 #include "win/shell.h"
 
 namespace {
 
-class CKitData : public CBaseData {
-public:
-    bool CheckInput(std::vector<std::string>&, int) override { return true; }
-};
-
 constexpr UINT kPageIdd = 29950;
 
-// A blank child page.
-class CKitPage : public CDialog {
-public:
-    CKitPage() : CDialog(kPageIdd) {
-        if (win::FindDialogTemplate(kPageIdd)) return;
-        win::DialogTemplate t;
-        t.cx = 100;
-        t.cy = 50;
-        t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-        win::RegisterDialogTemplate(AfxGetResourceHandle(), kPageIdd, std::move(t));
-    }
-};
-
-class CKitDlg : public CTabbedMainDlg {
-public:
-    CKitDlg() : CTabbedMainDlg("kostra_i_kit", "CKitDlg") {
-        RegisterTemplate(300, 150);
-        Bind(m_data, {&m_pages[0], &m_pages[1], &m_pages[2], &m_pages[3], &m_pages[4]});
-    }
-    CKitData m_data;
-    CKitPage m_pages[kTabs];
-    std::vector<int> m_entered;
-    bool m_initDone = false;
-
-protected:
-    void CreatePages() override {
-        for (CKitPage& page : m_pages) page.Create(kPageIdd, this);
-    }
-    void EnterTab(int tab) override { m_entered.push_back(tab); }
-    void AfterInitDialog() override { m_initDone = true; }
-    std::span<std::string> NoteList() override { return m_notes; }
-    std::string m_notes[kTabs];
-    // The control values have no help of their own.
-    HelpPlace HelpOf(int tab) const override {
-        if (tab == kTabSteuer) return {};
-        return {"kit.chm", "topic" + std::to_string(tab) + ".htm"};
-    }
-};
-
-// The bare shell with three tabs, a template of its own and fixed insets,
-// as the stairs and corbel dialogs use it.
+// The bare shell with three tabs, a template of its own and fixed insets.
 constexpr UINT kThreeTabsIdd = 29951;
 const char* const kThreeTitles[] = {"System", "Ergebnisse"};
 const TabbedShellShape kThreeTabs = {kThreeTabsIdd, 3, 29952, 29953, "kostra_i_kit", "CKitShellDlg", kThreeTitles};
@@ -77,13 +32,13 @@ public:
     void OnTabChanged() override { m_changed.push_back(GetCurrentTab()); }
 
     CKitData m_data;
-    CKitPage m_pages[3];
+    CKitPage<kPageIdd> m_pages[3];
     std::vector<int> m_changed;
     int m_tabsWhenMade = -1;
 
 protected:
     void CreatePages() override {
-        for (CKitPage& page : m_pages) page.Create(kPageIdd, this);
+        for (CKitPage<kPageIdd>& page : m_pages) page.Create(kPageIdd, this);
     }
     BOOL AfterPagesMade() override {
         m_tabsWhenMade = m_tab.GetItemCount();
@@ -124,93 +79,8 @@ protected:
         host.DestroyWindow();
         win::test::Reset();
     }
-    static void ClickTab(CTabCtrl& tab, int index) {
-        CRect r;
-        tab.GetItemRect(index, &r);
-        win::test::Click(tab.m_hWnd, r.CenterPoint());
-    }
     CWnd host;
 };
-
-// The dialog opens on the variables with every page made and the module's
-// last step run; a click on a tab shows its page alone and enters it; with
-// no tab selected nothing is entered.
-TEST_F(TabbedShell, MainDialogShowsAndEntersTheClickedTab) {
-    CKitDlg dlg;
-    ASSERT_TRUE(dlg.Create(CKitDlg::IDD, &host));
-    dlg.ShowWindow(SW_SHOW);
-    EXPECT_EQ(dlg.m_entered, std::vector<int>{CKitDlg::kTabVar});
-    EXPECT_TRUE(dlg.m_initDone);
-    ASSERT_EQ(dlg.m_tab.GetItemCount(), CKitDlg::kTabs);
-    EXPECT_EQ(dlg.m_tab.GetItemText(0), dlg.m_data.GetVarTableTitle());
-    const char* names[] = {"Steuerwerte", "System", "Belastung", "Ergebnisse"};
-    for (int t = 1; t < CKitDlg::kTabs; ++t) EXPECT_EQ(dlg.m_tab.GetItemText(t), names[t - 1]);
-    EXPECT_FALSE(dlg.GetDlgItem(CKitDlg::kFrameId)->IsWindowVisible());
-
-    for (int tab : {CKitDlg::kTabLasten, CKitDlg::kTabErgebnis, CKitDlg::kTabSystem}) {
-        SCOPED_TRACE(tab);
-        ClickTab(dlg.m_tab, tab);
-        EXPECT_EQ(dlg.m_entered.back(), tab);
-        for (int t = 0; t < CKitDlg::kTabs; ++t) EXPECT_EQ(dlg.PageOf(t)->IsWindowVisible() != FALSE, t == tab) << t;
-    }
-    EXPECT_EQ(dlg.PageOf(-1), nullptr);
-    EXPECT_EQ(dlg.PageOf(CKitDlg::kTabs), nullptr);
-
-    const std::size_t entered = dlg.m_entered.size();
-    dlg.m_tab.SetCurSel(-1);
-    dlg.OnTabChanged();
-    EXPECT_EQ(dlg.m_entered.size(), entered);
-    dlg.DestroyWindow();
-}
-
-// Every page lies on the hidden area inside the tab control, also after the
-// dialog is sized anew.
-TEST_F(TabbedShell, MainDialogPagesLieOnTheAreaInsideTheTabControl) {
-    CKitDlg dlg;
-    ASSERT_TRUE(dlg.Create(CKitDlg::IDD, &host));
-    for (const CSize size : {CSize(700, 400), CSize(500, 300)}) {
-        SCOPED_TRACE(size.cx);
-        dlg.MoveWindow(0, 0, size.cx, size.cy);
-        CRect area, tab, page;
-        dlg.GetDlgItem(CKitDlg::kFrameId)->GetWindowRect(&area);
-        dlg.m_tab.GetWindowRect(&tab);
-        for (int t = 0; t < CKitDlg::kTabs; ++t) {
-            dlg.PageOf(t)->GetWindowRect(&page);
-            EXPECT_EQ(page, area) << t;
-        }
-        EXPECT_GT(area.left, tab.left);
-        EXPECT_GT(area.top, tab.top);
-        EXPECT_LT(area.right, tab.right);
-        EXPECT_LT(area.bottom, tab.bottom);
-    }
-    dlg.DestroyWindow();
-}
-
-// F1 opens the module's help file of the selected tab from the program
-// folder; a tab without a help file opens nothing. Other keys pass.
-TEST_F(TabbedShell, F1OpensTheHelpOfTheSelectedTab) {
-    CKitDlg dlg;
-    ASSERT_TRUE(dlg.Create(CKitDlg::IDD, &host));
-    MSG f1{};
-    f1.hwnd = dlg.m_hWnd;
-    f1.message = WM_KEYDOWN;
-    f1.wParam = VK_F1;
-    dlg.m_tab.SetCurSel(CKitDlg::kTabSystem);
-    EXPECT_TRUE(dlg.PreTranslateMessage(&f1));
-    ASSERT_EQ(win::test::ShellExecuteLog().size(), 1u);
-    const std::string& file = win::test::ShellExecuteLog().back().file;
-    EXPECT_TRUE(file.size() > 8 && file.substr(file.size() - 8) == "/kit.chm") << file;
-
-    dlg.m_tab.SetCurSel(CKitDlg::kTabSteuer);
-    EXPECT_TRUE(dlg.PreTranslateMessage(&f1));
-    EXPECT_EQ(win::test::ShellExecuteLog().size(), 1u);
-
-    MSG f2 = f1;
-    f2.wParam = VK_F2;
-    EXPECT_FALSE(dlg.PreTranslateMessage(&f2));
-    EXPECT_EQ(win::test::ShellExecuteLog().size(), 1u);
-    dlg.DestroyWindow();
-}
 
 // The preview opens on its plan view with its three tabs named, tells the
 // module once its views exist with the plan tab selected, shows the view of

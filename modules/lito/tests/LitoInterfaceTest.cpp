@@ -359,7 +359,7 @@ TEST_F(LitoInterfaceTest, CommandsWithoutDialogAndHelp) {
         ASSERT_EQ(win::test::ShellExecuteLog().size(), 1u);
         EXPECT_EQ(std::filesystem::path(win::test::ShellExecuteLog()[0].file).filename(), c.file);
     }
-    EXPECT_STREQ(CLitoDlg::HelpTopic(2), "STB_System.htm");
+    EXPECT_STREQ(dlg->HelpTopic(2), "STB_System.htm");
     dlg->DestroyWindow();
     delete dlg;
 }

@@ -169,10 +169,10 @@ TEST_F(MainDialog, HelpFileAndTopic) {
     EXPECT_EQ(dlg.HelpFile(), "pexa.chm");
     dlg.m_data.m_Typ = 1;
     EXPECT_EQ(dlg.HelpFile(), "pexa-b2.chm");
-    EXPECT_STREQ(CPexaDlg::HelpTopic(0), "Vortexttabellen.htm");
-    EXPECT_STREQ(CPexaDlg::HelpTopic(3), "Belastung.htm");
-    EXPECT_STREQ(CPexaDlg::HelpTopic(4), "Ergebnisse.htm");
-    EXPECT_STREQ(CPexaDlg::HelpTopic(5), "");
+    EXPECT_STREQ(dlg.HelpTopic(0), "Vortexttabellen.htm");
+    EXPECT_STREQ(dlg.HelpTopic(3), "Belastung.htm");
+    EXPECT_STREQ(dlg.HelpTopic(4), "Ergebnisse.htm");
+    EXPECT_STREQ(dlg.HelpTopic(5), "");
 }
 
 // After a resize every page lies on the page area inside the tab control.

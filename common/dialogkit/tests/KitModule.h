@@ -1,0 +1,35 @@
+#pragma once
+// What the kit's tests give their dialogs as a module would: a data object
+// that checks nothing and draws nothing, a blank child page on a template of
+// its own; and a click on a tab as a person makes it.
+#include <string>
+#include <vector>
+
+#include "basedata/CBaseData.h"
+#include "win/CTabCtrl.h"
+#include "win/CWnd.h"
+#include "win/Input.h"
+
+class CKitData : public CBaseData {
+public:
+    bool CheckInput(std::vector<std::string>&, int) override { return true; }
+};
+
+template <UINT Idd>
+class CKitPage : public CDialog {
+public:
+    CKitPage() : CDialog(Idd) {
+        if (win::FindDialogTemplate(Idd)) return;
+        win::DialogTemplate t;
+        t.cx = 100;
+        t.cy = 50;
+        t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
+        win::RegisterDialogTemplate(AfxGetResourceHandle(), Idd, std::move(t));
+    }
+};
+
+inline void ClickTab(CTabCtrl& tab, int index) {
+    CRect r;
+    tab.GetItemRect(index, &r);
+    win::test::Click(tab.m_hWnd, r.CenterPoint());
+}
