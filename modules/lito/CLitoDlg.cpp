@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/CalcOutcome.h"
-#include "lito/CLitoPreviewDlg.h"
+#include "lito/LitoPreviewDialog.h"
 
 IMPLEMENT_DYNCREATE(CLitoDlg, CTabbedMainDlg)
 
@@ -89,7 +89,7 @@ void CLitoDlg::EnterTab(int tab) {
         m_resultPage.ShowNotCalculated(QVDOM_GetString(result, "message"));
     else
         m_resultPage.FillResultText(FALSE);
-    if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->SelectPage(CLitoPreviewDlg::kTab2D);
+    if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->SelectTab(ModulePreviewDialog::kTab2D, FALSE);
 }
 
 const char* CLitoDlg::HelpFile(int tab) {

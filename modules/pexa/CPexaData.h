@@ -19,7 +19,7 @@
 #include "pexacalc/PexaCalcRecord.h"
 
 class CPexaDlg;
-class CDlgPexaPreview;
+class ModulePreviewDialog;
 
 class CPexaData : public CBaseData {
 public:
@@ -62,7 +62,7 @@ public:
     PexaCalcRecord m_record;
     PexaCalcRecord* m_pRecord = &m_record;
     CPexaDlg* m_pMainDlg = nullptr;          // not owned
-    CDlgPexaPreview* m_pPreview = nullptr;   // not owned
+    ModulePreviewDialog* m_pPreview = nullptr;  // not owned
 
     // The preview's drawing area and margin.
     static constexpr int kSketchArea = 250;
