@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/CuVEXSubData.h"
 #include "qvscript/qvscript.h"
-#include "ui/CuVEXSubData.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaCalc.h"
 #include "rova/CRovaData.h"
-#include "rova/RovaKernelInput.h"
+#include "rovacalc/RovaKernelInput.h"
 #include "stov/CStovData.h"
 #endif
 #include "frame/CalcRoutine.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "calcdoc/CRtfBuffer.h"
+#include "calcdoc/CRtfTableMap.h"
+#include "calcdoc/CuVEXSubData.h"
+#include "calcdoc/RtfPlainText.h"
 #include "qvdom/qvdom.h"
-#include "ui/CRtfBuffer.h"
-#include "ui/CuVEXSubData.h"
-#include "ui/editor/CRtfTableMap.h"
-#include "ui/editor/RtfPlainText.h"
 
 namespace {
 
@@ -91,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MaskRtfControls(masked, text);
     FUZZ_CHECK(masked.size() == text.size());
 
-    tableRoundTrip<CuVEXRichEditCtrl::CRtfColorTable>(rtf, "\\colortbl", "\\cf");
-    tableRoundTrip<CuVEXRichEditCtrl::CRtfFontTable>(rtf, "\\fonttbl", "\\f");
-    tableRoundTrip<CuVEXRichEditCtrl::CRtfStyleTable>(rtf, "\\stylesheet", "\\s");
+    tableRoundTrip<CRtfColorTable>(rtf, "\\colortbl", "\\cf");
+    tableRoundTrip<CRtfFontTable>(rtf, "\\fonttbl", "\\f");
+    tableRoundTrip<CRtfStyleTable>(rtf, "\\stylesheet", "\\s");
     std::vector<COLORREF> colors;
     ReadColorTable(rtf, colors);
     GetColorIndex(rtf, RGB(7, 13, 255));

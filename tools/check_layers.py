@@ -106,9 +106,9 @@ def read_targets(tree, source):
 # The calculation libraries stand apart from the windows: none of them may
 # reach a library of the window layer through any of its links, PUBLIC or
 # PRIVATE (the window API stand-in "win" itself lies under the whole tree).
-CALCULATION_LIBRARIES = {'stovcalc', 'StovCalc', 'bralcalc', 'BralCalc', 'pexacalc', 'litocalc'}
-WINDOW_LAYER = {'win_gtk', 'graph2d', 'graph3d', 'imvora', 'richedit', 'graphics', 'grid', 'ui', 'basedata',
-                'dialogs'}
+CALCULATION_LIBRARIES = {'stovcalc', 'StovCalc', 'bralcalc', 'BralCalc', 'pexacalc', 'litocalc', 'rovacalc'}
+WINDOW_LAYER = {'win_gtk', 'graph2d', 'graph3d', 'imvora', 'richedit', 'graphics', 'grid', 'ui', 'dialogs',
+                'dialogkit'}
 
 
 def window_links(tree, links):

@@ -7,7 +7,6 @@
 
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
-#include "graphics/Primitives.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/PlaneGeometry.h"
 #include "lingora/lingora.h"

@@ -2,26 +2,29 @@
 // Base of every module's data object: the position document and its common
 // frame (header, variable table, calculation document, load combinations and
 // takeovers, annotations), the road by which a position is calculated and
-// saved, and the results the calculation routine leaves behind.
+// saved, and the results the calculation routine leaves behind. It holds
+// no window: the windows of a data object (the output page, the graph
+// controls, the plausibility dialog, the general output settings) are the
+// dialog kit's (common/dialogkit), which defines the members below that
+// take a window or a graph control.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "calcdoc/CuVEXSubData.h"
 #include "exchange/CLKData.h"
 #include "exchange/CLUData.h"
 #include "exchange/CVarDef.h"
 #include "frame/CCalcDLL.h"
 #include "frame/CalcOutcome.h"
 #include "frame/OutputDocument.h"
-#include "graphics/DrawColours.h"
 #include "helpers/CDouble.h"
 #include "helpers/CQVIParser.h"
+#include "helpers/DrawColours.h"
 #include "helpers/NormCode.h"
 #include "qvdom/qvdom.h"
-#include "ui/CuVEXSubData.h"
-#include "win/windef.h"
 
 class CPlauCtrlV2;
 class CQuorvis2D;
@@ -138,7 +141,10 @@ public:
     // calculates its own record in this process calls its calculation instead.
     virtual CCalcDLL::CallResult CallCalcRoutine(const std::string& library, const std::string& routine,
                                                  int withOutput);
-    virtual void ShowOutput(CWnd* viewer);
+    // Calculates with output and shows the output document in the viewer
+    // (a rich-text viewer box) or says there is none. Defined by the dialog
+    // kit (dialogkit/CBaseDataWindows.cpp).
+    void ShowOutput(CWnd* viewer);
     virtual void OpenOutput();
     virtual void RecalculateAndOpenOutput();
     virtual void ReadResults(QVDOMHANDLE doc);
@@ -162,6 +168,18 @@ public:
     virtual bool CheckPlausibility(CPlauCtrlV2& list, int) {
         (void)list;
         return true;
+    }
+    // The input check of a data object that keeps a plausibility list
+    // (m_bPlausibilityV2): the list filled by CheckPlausibility and, when it
+    // holds an error or a warning, shown for the user to go back to the input
+    // (false), to calculate or, cancelling, to do neither (false, cancelled
+    // set). messages receives the list's texts. The list and its dialog are
+    // windows: such a data object answers with ReviewPlausibilityList
+    // (dialogkit/CBaseDataWindows.h). Here, without them, the input is
+    // checked as CheckInput checks it.
+    virtual bool ReviewPlausibility(std::vector<std::string>& messages, int& cancelled) {
+        (void)cancelled;
+        return CheckInput(messages, 0);
     }
 
     // Empties the four header texts and zeroes the header numbers and flags,
@@ -198,7 +216,8 @@ public:
     void GetOutputFingerprint(CFingerPrint& fp) const;
     void StoreVarTableRtf();
 
-    // Graph controls (see CBaseDataGraphics.h for the free drawing operations)
+    // Graph controls (see dialogkit/CBaseDataGraphics.h, which defines these
+    // four, for the free drawing operations)
     // Restores the previously highlighted object, then highlights this one
     // (object 0 only restores).
     void HighlightGraphElement(CQuorvis2D* graph, int object, bool filled, COLORREF color);

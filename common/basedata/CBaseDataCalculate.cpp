@@ -11,20 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "system/ScratchFolder.h"
 #include "frame/CCalcDLL.h"
-#include "frame/CalcRoutine.h"
+#include "frame/CPlausibilitaetDlg.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
+#include "frame/CalcRoutine.h"
+#include "frame/ResultDocuments.h"
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "system/SaveFailure.h"
-#include "ui/CPlauCtrlV2.h"
-#include "ui/CRichTextViewer.h"
-#include "ui/ResultDocuments.h"
-#include "win/CWnd.h"
+#include "system/ScratchFolder.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
 
@@ -246,22 +244,7 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         bool checksPassed = false;
         std::vector<std::string> messages;
         if (m_bPlausibilityV2) {
-            CPlauCtrlV2 list;
-            checksPassed = CheckPlausibility(list, 0);
-            for (int i = 0; i < list.GetCount(); ++i) messages.push_back(list.GetMessage(i).text);
-            if (!checksPassed || list.GetWarningCount() > 0) {
-                CPlauCtrlV2::CPlauDlg dlg(nullptr);
-                dlg.SetMessageList(&list);
-                const INT_PTR answer = dlg.DoModal();
-                if (answer == IDOK) {
-                    list.GotoInput(dlg.GetSelectedMessage());
-                    checksPassed = false;
-                } else if (answer == IDCANCEL) {
-                    // Cancelling never calculates, warnings or not.
-                    result.cancelled = 1;
-                    checksPassed = false;
-                }
-            }
+            checksPassed = ReviewPlausibility(messages, result.cancelled);
             InvalidateInputFingerprint();
         } else {
             checksPassed = CheckInput(messages, 0);
@@ -368,17 +351,6 @@ CalcOutcome CBaseData::SilentCalc() {
 
 void InsertImportedValue(CBaseData& data, const CImportData::ImpVal& value) {
     InsertImportedValue(data.m_varDef, value);
-}
-
-void CBaseData::ShowOutput(CWnd* viewer) {
-    if (!viewer || !viewer->m_hWnd) return;
-    Calculate(TRUE, TRUE);
-    const std::string out = GetOutputFileName();
-    auto* box = dynamic_cast<CRichTextViewer*>(viewer);
-    if (fileExists(out) && box)
-        LoadRichTextFile(box, out);
-    else if (!fileExists(out))
-        viewer->SetWindowText(translate("\n\nAusgabedatei nicht vorhanden!"));
 }
 
 void CBaseData::OpenOutput() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "basedata/CBaseData.h"
-#include "basedata/CBaseDataGraphics.h"
+#include "dialogkit/CBaseDataGraphics.h"
 #include "frame/CProgDB.h"
 #include "frame/ProgramImages.h"
 #include "helpers/TreePath.h"

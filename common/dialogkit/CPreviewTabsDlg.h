@@ -25,13 +25,13 @@
 #include "dialogkit/TabbedDlgLayout.h"
 #include "frame/CRegSettings.h"
 #include "frame/ModuleText.h"
+#include "frame/ResultDocuments.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "lingora/lingora.h"
 #include "ui/CButtonST.h"
 #include "ui/CDlgBase.h"
 #include "ui/CRichTextViewer.h"
-#include "ui/ResultDocuments.h"
 #include "win/CTabCtrl.h"
 
 // What tells one module's preview from another's beside its pages.

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "calcdoc/CuVEXSubData.h"
 #include "exchange/CVarDef.h"
-#include "system/ScratchFolder.h"
 #include "rtf/qvirtfx.h"
-#include "ui/CuVEXSubData.h"
+#include "system/ScratchFolder.h"
 #include "win/paths.h"
 
 namespace {

@@ -4,6 +4,7 @@
 // and the small view calls that are harmless with a null control.
 #include <string>
 
+#include "helpers/DrawColours.h"
 #include "helpers/XYRecords.h"
 
 class CQuorvis2D;
@@ -32,7 +33,3 @@ void RefreshGraph3D(CQuorvis3D* view);
 void SetGraph3DBackground(CQuorvis3D* view, int colour);
 // An empty sketch with a title: cleared, an invisible unit frame, the caption at the left.
 void PrepareTitledView(CQuorvis2D* view, const std::string& title);
-
-// The program-wide 3D background colour (white unless the colour scheme sets another).
-int Graph3DBackgroundColour();
-void SetGraph3DBackgroundColour(int colour);

@@ -10,12 +10,8 @@
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
-int g_background3D = kWhite;
 
 }  // namespace
-
-int Graph3DBackgroundColour() { return g_background3D; }
-void SetGraph3DBackgroundColour(int colour) { g_background3D = colour; }
 
 XY CDrawStyle::GetViewMinCorner(CQuorvis2D* view) {
     XY minCorner, maxCorner;

@@ -1,11 +1,13 @@
 #pragma once
 // Plausibility lists: the errors and warnings a module's input check finds,
-// each pointing at the input it concerns, and the two dialogs (template 518)
-// that show them as a tree of message paths before a calculation.
+// each pointing at the input it concerns, and the dialog (template 518) that
+// shows them as a tree of message paths before a calculation. The older
+// check's plain list (CPlausibilitaetDlg) is the frame's.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/CPlausibilitaetDlg.h"
 #include "win/CImageList.h"
 #include "win/CTabCtrl.h"
 #include "win/CTreeCtrl.h"
@@ -13,20 +15,6 @@
 
 class CQVIGridCtrl;
 
-// Template 518 and its controls.
-namespace plau {
-constexpr UINT kTemplateId = 518;
-constexpr int kJump = 11116;          // "Zum Eingabefeld springen"
-constexpr int kStartCalculation = 3;  // "Berechnung starten"
-constexpr int kTree = 10098;
-constexpr int kErrorCount = 11117;
-constexpr int kErrorLabel = 11119;
-constexpr int kWarningCount = 11118;
-constexpr int kWarningLabel = 11120;
-constexpr int kMessagesLabel = 11137;
-// Registers template 518 with the process's resources (once; the dialogs do it themselves).
-void RegisterTemplate();
-}  // namespace plau
 
 class CPlauCtrlV2 {
 public:
@@ -105,29 +93,4 @@ private:
     CMessage m_selected;
     CPlauTreeCtrl m_tree;
     std::unique_ptr<CImageList> m_images;
-};
-
-// The older check's plain list of message texts, shown as errors.
-class CPlausibilitaetDlg : public CDialog {
-    DECLARE_DYNAMIC(CPlausibilitaetDlg)
-public:
-    struct Entry {
-        int kind = 1;
-        std::string text;
-        int image = 0;
-    };
-    explicit CPlausibilitaetDlg(CWnd* parent = nullptr);
-    void SetMessages(const std::vector<std::string>& messages);
-    const std::vector<Entry>& GetEntries() const { return m_entries; }
-    CTreeCtrl& GetTree() { return m_tree; }
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
-    // Without a script: the messages in one message box, then OK.
-    void OnDefaultModalAction() override;
-
-private:
-    CTreeCtrl m_tree;
-    std::unique_ptr<CImageList> m_images;
-    std::vector<Entry> m_entries;
 };

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "calcdoc/RtfPlainText.h"
 #include "richedit/RtfReader.h"
-#include "ui/editor/RtfPlainText.h"
 #include "win/paths.h"
 
 IMPLEMENT_DYNAMIC(CRichTextViewer, CWnd)
@@ -141,4 +141,16 @@ std::string CRichTextViewer::GetPlainText() const {
     richedit::Document document;
     richedit::ReadRtf(m_rtf, document);
     return document.PlainText();
+}
+
+void LoadRichTextFile(CRichTextViewer* viewer, const std::string& path) {
+    if (!viewer) return;
+    viewer->LoadFile(path, CRichTextViewer::kFileTypeRtf);
+    viewer->Refresh();
+    viewer->SetLongProperty(CRichTextViewer::kDispSelLength, 0);
+    viewer->SetLongProperty(CRichTextViewer::kDispSelStart, 0);
+}
+
+void SaveRichTextFile(CRichTextViewer* viewer, const std::string& path) {
+    if (viewer) viewer->SaveFile(path, CRichTextViewer::kFileTypeRtf);
 }

@@ -66,3 +66,9 @@ private:
     COLORREF m_backColour = 0;
     CRichEditCtrl m_rich;
 };
+
+// Loads the RTF file into the viewer box, repaints it and resets its
+// selection properties (8 and 5).
+void LoadRichTextFile(CRichTextViewer* viewer, const std::string& path);
+// Saves the viewer box's document as an RTF file.
+void SaveRichTextFile(CRichTextViewer* viewer, const std::string& path);

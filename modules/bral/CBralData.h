@@ -153,6 +153,8 @@ public:
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
     // The corbel, beam and load checks into the list; TRUE when no error.
     bool CheckPlausibility(CPlauCtrlV2& list, int flag) override;
+    // The list shown before a calculation (ReviewPlausibilityList).
+    bool ReviewPlausibility(std::vector<std::string>& messages, int& cancelled) override;
     // A labelled dimension of the 2D sketch was clicked: highlights it and,
     // for the items 1 to 17, brings its geometry cell before the user.
     void ShowInputItem(CQuorvis2D* graph, int item);

@@ -7,6 +7,7 @@
 #include "bral/BralRanges.h"
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
+#include "dialogkit/CBaseDataWindows.h"
 #include "frame/InputRange.h"
 #include "system/FormatText.h"
 #include "ui/CPlauCtrlV2.h"
@@ -149,4 +150,8 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
     add(last.gamg <= 0.0, "LAST gamma_g <= 0", kTabLast, BralGrid::Last, 1, kFactorColumn);
     add(last.gamq <= 0.0, "LAST gamma_q <= 0", kTabLast, BralGrid::Last, 2, kFactorColumn);
     return list.GetErrorCount() == 0;
+}
+
+bool CBralData::ReviewPlausibility(std::vector<std::string>& messages, int& cancelled) {
+    return ReviewPlausibilityList(*this, messages, cancelled);
 }

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "basedata/CBaseDataGraphics.h"
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
+#include "dialogkit/CBaseDataGraphics.h"
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"

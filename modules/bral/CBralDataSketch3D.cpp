@@ -3,8 +3,8 @@
 // dimension labels as texts in space.
 #include <algorithm>
 
-#include "basedata/CBaseDataGraphics.h"
 #include "bral/CBralData.h"
+#include "dialogkit/CBaseDataGraphics.h"
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"

@@ -1,8 +1,8 @@
 #include "bral/CBralDlg.h"
 
-#include "basedata/CBaseDataGraphics.h"
 #include "bral/BralText.h"
 #include "bral/CBralPreviewDlg.h"
+#include "dialogkit/CBaseDataGraphics.h"
 #include "qvdom/qvdom.h"
 
 IMPLEMENT_DYNCREATE(CBralDlg, CMainDlgBase)

@@ -1,7 +1,7 @@
 #include "bral/CBralSteuDlg.h"
 
-#include "basedata/CDlgAllg.h"
 #include "bral/BralText.h"
+#include "dialogkit/CDlgAllg.h"
 #include "helpers/DesignCodes.h"
 #include "lingora/lingora.h"
 #include "materials/MaterialReference.h"

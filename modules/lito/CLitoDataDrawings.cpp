@@ -9,7 +9,7 @@
 
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "graphics/DrawColours.h"
+#include "helpers/DrawColours.h"
 #include "lito/C1Tetris.h"
 #include "lito/CLitoData.h"
 #include "litocalc/LitoText.h"

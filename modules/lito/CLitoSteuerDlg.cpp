@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "basedata/CDlgAllg.h"
+#include "dialogkit/CDlgAllg.h"
 #include "helpers/DesignCodes.h"
 #include "lingora/lingora.h"
 #include "lito/CLitoAusDlgs.h"

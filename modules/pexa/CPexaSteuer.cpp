@@ -1,6 +1,6 @@
 #include "pexa/CPexaSteuer.h"
 
-#include "basedata/CDlgAllg.h"
+#include "dialogkit/CDlgAllg.h"
 #include "lingora/lingora.h"
 #include "pexa/CAusgabeSteuerung.h"
 #include "pexa/CPexaData.h"

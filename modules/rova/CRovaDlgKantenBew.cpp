@@ -6,7 +6,7 @@
 
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
-#include "rova/RovaEdgeBars.h"
+#include "rovacalc/RovaEdgeBars.h"
 #include "system/FormatText.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"

@@ -7,7 +7,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaDlgEinwirkung.h"
-#include "rova/RovaRanges.h"
+#include "rovacalc/RovaRanges.h"
 #include "win/CComboBox.h"
 #include "win/CListBox.h"
 #include "win/CStatic.h"

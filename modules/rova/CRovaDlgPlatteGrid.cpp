@@ -4,7 +4,7 @@
 
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
-#include "rova/RovaRanges.h"
+#include "rovacalc/RovaRanges.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "rova/CRovaDlgSteuer.h"
 
-#include "basedata/CDlgAllg.h"
-#include "ui/DesignCodePictures.h"
+#include "dialogkit/CDlgAllg.h"
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgAusgabe.h"
 #include "ui/CRovaExpoDlg.h"
+#include "ui/DesignCodePictures.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
 #include "win/msgbox.h"

@@ -7,7 +7,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgSystem.h"
-#include "rova/RovaRanges.h"
+#include "rovacalc/RovaRanges.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the calculation routine rovaCalc that the module's program records name.
 #include <cstdint>
 
-#include "rova/RovaCalc.h"
+#include "rovacalc/RovaCalc.h"
 #include "rova/RovaInterface.h"
 #include "win/CDialog.h"
 

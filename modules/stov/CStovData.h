@@ -200,6 +200,8 @@ public:
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
     // The flight and landing checks into the list; TRUE when no error.
     bool CheckPlausibility(CPlauCtrlV2& list, int flag) override;
+    // The list shown before a calculation (ReviewPlausibilityList).
+    bool ReviewPlausibility(std::vector<std::string>& messages, int& cancelled) override;
 
     // The load-combination code goes to the position's load combinations,
     // whose own generation is switched off (mode 3, no rules protocol).

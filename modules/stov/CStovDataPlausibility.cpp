@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "dialogkit/CBaseDataWindows.h"
 #include "frame/InputRange.h"
 #include "helpers/VectorSearch.h"
 #include "stov/CStovData.h"
@@ -263,4 +264,8 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
                                         -1);
         }
     return list.GetErrorCount() == 0;
+}
+
+bool CStovData::ReviewPlausibility(std::vector<std::string>& messages, int& cancelled) {
+    return ReviewPlausibilityList(*this, messages, cancelled);
 }

@@ -4,7 +4,7 @@
 // cell where its value is entered.
 #include <string>
 
-#include "basedata/CBaseDataGraphics.h"
+#include "dialogkit/CBaseDataGraphics.h"
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"

@@ -3,8 +3,8 @@
 // texts every system sketch draws from.
 #include <cmath>
 
-#include "graphics/DrawColours.h"
 #include "helpers/CValueList.h"
+#include "helpers/DrawColours.h"
 #include "helpers/SmallHelpers.h"
 #include "helpers/SmallMaths.h"
 #include "helpers/TextFunctions.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "basedata/CBaseDataGraphics.h"
+#include "dialogkit/CBaseDataGraphics.h"
 #include "frame/CalcOutcome.h"
 #include "stov/CStovPreviewDlg.h"
 #include "stov/StovText.h"

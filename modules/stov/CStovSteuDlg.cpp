@@ -1,6 +1,6 @@
 #include "stov/CStovSteuDlg.h"
 
-#include "basedata/CDlgAllg.h"
+#include "dialogkit/CDlgAllg.h"
 #include "dialogs/CDlgImportVal.h"
 #include "helpers/DesignCodes.h"
 #include "lingora/lingora.h"

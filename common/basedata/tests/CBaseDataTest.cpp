@@ -12,9 +12,10 @@
 #include "Expectations.h"
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
+#include "dialogkit/CBaseDataWindows.h"
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
-#include "graphics/Primitives.h"
+#include "helpers/DrawColours.h"
 #include "system/CLogFile.h"
 #include "ui/CPlauCtrlV2.h"
 #include "win/module.h"
@@ -89,6 +90,9 @@ public:
     bool CheckPlausibility(CPlauCtrlV2& list, int) override {
         for (const auto& [kind, text] : m_plausibility) list.AddGridMessage(kind, text, 0, nullptr, 0, 0);
         return list.GetErrorCount() == 0;
+    }
+    bool ReviewPlausibility(std::vector<std::string>& messages, int& cancelled) override {
+        return ReviewPlausibilityList(*this, messages, cancelled);
     }
     void WriteData(QVDOMHANDLE doc) override {
         CBaseData::WriteData(doc);

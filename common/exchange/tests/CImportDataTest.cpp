@@ -4,8 +4,8 @@
 
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
+#include "calcdoc/CuVEXSubData.h"
 #include "qvdom/qvdom.h"
-#include "ui/CuVEXSubData.h"
 
 using kostra::testing::ScopedCurrentDir;
 using kostra::testing::TempDir;

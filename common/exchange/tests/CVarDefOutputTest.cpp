@@ -6,9 +6,9 @@
 
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
+#include "calcdoc/CuVEXSubData.h"
 #include "exchange/CVarDef.h"
 #include "rtf/qvirtfx.h"
-#include "ui/CuVEXSubData.h"
 
 using kostra::testing::ReadFileBytes;
 using kostra::testing::ScopedCurrentDir;

@@ -5,9 +5,9 @@
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "graphics/DrawColours.h"
 #include "graphics/Primitives.h"
 #include "graphics/bodies/CPolyField.h"
+#include "helpers/DrawColours.h"
 #include "helpers/PointTransforms.h"
 #include "helpers/SmallMaths.h"
 

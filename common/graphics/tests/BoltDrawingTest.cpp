@@ -10,8 +10,8 @@
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "graphics/DrawColours.h"
 #include "graphics/Primitives.h"
+#include "helpers/DrawColours.h"
 
 namespace {
 

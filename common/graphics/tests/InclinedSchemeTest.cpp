@@ -15,8 +15,8 @@
 
 #include "CallLogCheck.h"
 #include "graphics/CDrawStyle.h"
-#include "graphics/DrawColours.h"
 #include "graphics/sketches/InclinedScheme.h"
+#include "helpers/DrawColours.h"
 
 using namespace sketchtest;
 

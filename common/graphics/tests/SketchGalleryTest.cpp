@@ -17,13 +17,13 @@
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "graphics/DrawColours.h"
 #include "graphics/Primitives.h"
 #include "graphics/sketches/Annotations.h"
 #include "graphics/sketches/FaceSymbol.h"
 #include "graphics/sketches/InclinedScheme.h"
 #include "graphics/sketches/MomentCurve.h"
 #include "graphics/sketches/SteppedBodies.h"
+#include "helpers/DrawColours.h"
 #include "win/Screen.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/CRtfBuffer.h"
 #include "richedit/CRichEditCtrl.h"
-#include "ui/CRtfBuffer.h"
 
 class COleRichEditCtrl : public CRichEditCtrl {
 public:

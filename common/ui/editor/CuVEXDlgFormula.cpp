@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "calcdoc/FormulaEvaluation.h"
 #include "lingora/lingora.h"
 #include "system/FormatText.h"
 #include "ui/editor/CuVEXSubDlg.h"
-#include "ui/editor/FormulaEvaluation.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "calcdoc/CFormula.h"
+#include "calcdoc/CuVEXSubData.h"
 #include "grid/CQVIGridCtrl.h"
 #include "grid/CSimpleGrid.h"
-#include "ui/CuVEXSubData.h"
-#include "ui/editor/CFormula.h"
+#include "ui/editor/CuVEXRichEditCtrl.h"
 #include "win/CDialog.h"
 
 // One row per formula line: description, variable, expression, result,

@@ -1,21 +1,16 @@
 #include "ui/editor/CuVEXDlgSettings.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "frame/CFontCache.h"
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
 #include "qvscript/qvscript.h"
 #include "system/CCurrentDirGuard.h"
-#include "system/CFileSystem.h"
 #include "system/FormatText.h"
 #include "ui/editor/CuVEXDlgSymbol.h"
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/CFileDialog.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
-#include "win/savefile.h"
 
 namespace {
 
@@ -189,21 +184,6 @@ BOOL CuVEXDlgVBS::OnCommand(WPARAM wParam, LPARAM lParam) {
         default:
             return CDialog::OnCommand(wParam, lParam);
     }
-}
-
-BOOL EditMacroFile(std::int64_t session, const std::string& path, const std::string& error, int line, int column) {
-    std::string text;
-    if (CFileSystem().FileExists(path)) {
-        std::ifstream in(win::ToNativePath(path), std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    const std::string edited = QVSCRIPT_EditMacro(session, text, error, line, column);
-    // unchanged: the file stays as it is (a missing one is made even when empty)
-    if (edited == text && CFileSystem().FileExists(path)) return TRUE;
-    if (win::SaveFileReplacing(path, edited)) return TRUE;
-    MessageBox(nullptr, FormatTextV(Tr("DlgVBS", "Die Makrodatei '%s' kann nicht geschrieben werden."), path),
-               kEditorCaption, MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
 }
 
 // --- the special-character palette ----------------------------------------------------------------------

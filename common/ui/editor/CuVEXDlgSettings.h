@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calcdoc/CuVEXSubData.h"
 #include "win/CDialog.h"
 
 class CuVEXDlgSettings : public CDialog {
@@ -44,12 +45,5 @@ public:
     std::string vbScript;         // the document's own functions
     std::int64_t session = 0;     // the document's macro session
 };
-
-// Offers a macro file with an error (line and column from 1, -1: none) for
-// editing in the session's macro editor; a missing file counts as empty.
-// The file is written only when the text changed, into a temporary file
-// that then takes its place, so a failed write leaves it as it was; a
-// failure is told. FALSE when it could not be written.
-BOOL EditMacroFile(std::int64_t session, const std::string& path, const std::string& error, int line, int column);
 
 void RegisterSettingsDialogResources();

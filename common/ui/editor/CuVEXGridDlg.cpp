@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "calcdoc/CuVEXSubData.h"
 #include "frame/CRegSettings.h"
 #include "lingora/lingora.h"
 #include "qvdom/qvdom.h"
 #include "system/CCurrentDirGuard.h"
 #include "system/CFileSystem.h"
 #include "system/Folders.h"
-#include "ui/CuVEXSubData.h"
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/CFileDialog.h"
 #include "win/msgbox.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calcdoc/RtfPlainText.h"
 #include "helpers/TextFunctions.h"
 #include "helpers/TreePath.h"
 #include "lingora/lingora.h"
@@ -10,7 +11,6 @@
 #include "qvdom/qvdom.h"
 #include "system/FormatText.h"
 #include "ui/editor/CuVEXSubDlg.h"
-#include "ui/editor/RtfPlainText.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/CuVEXSubData.h"
 #include "grid/CQVIGridCtrl.h"
-#include "ui/CuVEXSubData.h"
 #include "win/CDialog.h"
 #include "win/CTreeCtrl.h"
 

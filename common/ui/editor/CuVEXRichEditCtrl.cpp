@@ -1,7 +1,7 @@
 #include "ui/editor/CuVEXRichEditCtrl.h"
 
+#include "calcdoc/RtfPlainText.h"
 #include "richedit/RtfReader.h"
-#include "ui/editor/RtfPlainText.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -6,21 +6,28 @@
 // "$FC2$"..."$FC0$" the formula colour, "$R$" a right-aligned paragraph), the
 // value-takeover commands ("$C_name(...)") found in the text, and the
 // commands that hide a selection from the report, mark a range for sums and
-// switch the formula colour. It is also the home of the records the formula
-// engine and the header-table code work with.
+// switch the formula colour. The records the formula engine and the
+// header-table code work with are the calculation document's (calcdoc); the
+// control names them as its own.
 #include <string>
 #include <vector>
 
 #include "ui/editor/COleRichEditCtrl.h"
 #include "win/CButton.h"
 
+class CFormula;
+class CRtfTableMap;
+class CRtfColorTable;
+class CRtfFontTable;
+class CRtfStyleTable;
+
 class CuVEXRichEditCtrl : public COleRichEditCtrl {
 public:
-    class CFormula;         // one formula line (ui/editor/CFormula.h)
-    class CRtfTableMap;     // an RTF header table (ui/editor/CRtfTableMap.h)
-    class CRtfColorTable;
-    class CRtfFontTable;
-    class CRtfStyleTable;
+    using CFormula = ::CFormula;              // one formula line (calcdoc/CFormula.h)
+    using CRtfTableMap = ::CRtfTableMap;      // an RTF header table (calcdoc/CRtfTableMap.h)
+    using CRtfColorTable = ::CRtfColorTable;
+    using CRtfFontTable = ::CRtfFontTable;
+    using CRtfStyleTable = ::CRtfStyleTable;
 
     static constexpr COLORREF kFormulaColour = 0xFF0D07;  // RGB(7, 13, 255)
     // Commands whose name is this long or longer are not collected.

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/CuVEXSubData.h"
 #include "helpers/CResizeCtrl.h"
 #include "qvdom/qvdom.h"
-#include "ui/CuVEXSubData.h"
 #include "ui/editor/CuVEXDlgSymbol.h"
 #include "ui/editor/CuVEXRichEditCtrl.h"
 #include "win/CButton.h"

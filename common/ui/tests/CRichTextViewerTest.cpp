@@ -10,8 +10,8 @@
 
 #include "Expectations.h"
 #include "TempDir.h"
+#include "frame/ResultDocuments.h"
 #include "richedit/RtfReader.h"
-#include "ui/ResultDocuments.h"
 #include "win/Screen.h"
 
 using kostra::testing::ReadFileBytes;

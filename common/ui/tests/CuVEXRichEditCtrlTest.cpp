@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calcdoc/CuVEXSubData.h"
 #include "richedit/CRichEditCtrl.h"
-#include "ui/CuVEXSubData.h"
 #include "ui/editor/CRtfTableRow.h"
 #include "win/CButton.h"
 #include "win/msgbox.h"

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "CalcPage.h"
 #include "EditorTestPage.h"
 #include "TempDir.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "frame/CRegSettings.h"
 #include "helpers/CQVIParser.h"
 #include "win/CMenu.h"

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "CalcPage.h"
 #include "EditorTestPage.h"
 #include "ScopedEnv.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "qvdom/qvdom.h"
-#include "ui/editor/CuVEXDlgFormula.h"
 #include "qvscript/qvscript.h"
+#include "ui/editor/CuVEXDlgFormula.h"
 #include "win/CFileDialog.h"
 #include "win/shell.h"
 

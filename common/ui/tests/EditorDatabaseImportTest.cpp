@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "CalcPage.h"
 #include "EditorTestPage.h"
 #include "ScopedEnv.h"
-#include "materials/CMateHandler.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "helpers/TreePath.h"
+#include "materials/CMateHandler.h"
 #include "ui/editor/CuVEXMatDlg.h"
 
 using kostra::testing::CalcPage;

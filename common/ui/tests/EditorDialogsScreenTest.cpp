@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "CalcPage.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "draw/Pictures.h"
 #include "frame/CRegSettings.h"
 #include "graph2d/Control.h"

@@ -1,8 +1,8 @@
 // The formula overview and the input values of the calculation-document page.
 #include <gtest/gtest.h>
 
-#include "CalcPage.h"
 #include "EditorTestPage.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "ui/editor/CuVEXDlgFormula.h"
 
 using kostra::testing::CalcPage;

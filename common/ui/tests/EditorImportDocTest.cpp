@@ -2,8 +2,8 @@
 // its preview, a selected part or the whole document with its input values.
 #include <gtest/gtest.h>
 
-#include "CalcPage.h"
 #include "EditorTestPage.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "qvdom/qvdom.h"
 #include "ui/editor/CuVEXDlgFormula.h"
 #include "ui/editor/CuVEXDlgImportDoc.h"

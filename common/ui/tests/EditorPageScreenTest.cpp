@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "CalcPage.h"
 #include "PictureFolder.h"
 #include "TempDir.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "draw/Pictures.h"
 #include "frame/CRegSettings.h"
 #include "ui/editor/CRtfTableRow.h"

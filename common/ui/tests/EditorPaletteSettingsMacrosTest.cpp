@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "CalcPage.h"
 #include "EditorTestPage.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "qvscript/qvscript.h"
 #include "ui/editor/CuVEXDlgSettings.h"
 #include "win/CButton.h"

@@ -2,8 +2,8 @@
 // options that reach the control, F3 and Alt+F3, and what the document keeps.
 #include <gtest/gtest.h>
 
-#include "CalcPage.h"
 #include "EditorTestPage.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "qvdom/qvdom.h"
 #include "ui/editor/CuVEXDlgSearch.h"
 #include "win/CButton.h"

@@ -3,8 +3,8 @@
 // the rows written back into the text.
 #include <gtest/gtest.h>
 
-#include "CalcPage.h"
 #include "EditorTestPage.h"
+#include "calcdoc/tests/CalcPage.h"
 #include "graph2d/Control.h"
 #include "qvdom/qvdom.h"
 #include "ui/editor/CuVEXGridDlg.h"

@@ -1,4 +1,4 @@
-#include "ui/ResultDocuments.h"
+#include "frame/ResultDocuments.h"
 
 #include <gtest/gtest.h>
 

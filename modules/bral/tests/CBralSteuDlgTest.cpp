@@ -11,7 +11,7 @@
 #include "BralDialogs.h"
 #include "BralTestPositions.h"
 #include "GridHand.h"
-#include "basedata/CDlgAllg.h"
+#include "dialogkit/CDlgAllg.h"
 #include "materials/CMateHandler.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"

@@ -8,7 +8,8 @@
 
 #include <array>
 
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "rova/CRovaDlgEinwirkung.h"
 #include "win/Input.h"
 #include "win/msgbox.h"

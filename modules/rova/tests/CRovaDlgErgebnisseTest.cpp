@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "helpers/TreePath.h"
 #include "win/msgbox.h"
 

@@ -9,7 +9,8 @@
 #include <functional>
 
 #include "Expectations.h"
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "win/CComboBox.h"
 #include "win/Input.h"
 #include "win/msgbox.h"

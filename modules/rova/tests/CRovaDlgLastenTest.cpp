@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Expectations.h"
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "win/CListBox.h"
 #include "win/msgbox.h"

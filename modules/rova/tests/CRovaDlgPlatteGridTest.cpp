@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "win/msgbox.h"
 
 namespace {

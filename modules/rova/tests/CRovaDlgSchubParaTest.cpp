@@ -8,7 +8,8 @@
 
 #include <functional>
 
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "win/msgbox.h"
 
 namespace {

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "RovaTestPositions.h"
-#include "basedata/CDlgAllg.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
+#include "dialogkit/CDlgAllg.h"
 #include "rova/CRovaDlgAusgabe.h"
 #include "ui/CRovaExpoDlg.h"
 #include "win/CComboBox.h"

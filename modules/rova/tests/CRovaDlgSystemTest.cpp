@@ -10,7 +10,8 @@
 #include <memory>
 
 #include "Expectations.h"
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "graph2d/Control.h"
 #include "rova/CRovaDlgSchubPara.h"
 #include "rova/CRovaPreviewDlg.h"

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "materials/CMateHandler.h"
 #include "win/msgbox.h"
 

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "Expectations.h"
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "frame/InterfaceCallDoc.h"
 #include "rova/CRovaDlg.h"
 #include "win/CWnd.h"

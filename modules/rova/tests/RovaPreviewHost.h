@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "RovaSketchFixture.h"
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "TempDir.h"
 #include "frame/CProgDB.h"
 #include "frame/InterfaceCallDoc.h"
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaPreviewDlg.h"
-#include "rova/RovaCalc.h"
+#include "rovacalc/RovaCalc.h"
 #include "rova/RovaInterface.h"
 #include "rova/RovaSectionOutline.h"
 #include "win/CWnd.h"

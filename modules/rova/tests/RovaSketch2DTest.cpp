@@ -14,7 +14,8 @@
 #include "Golden.h"
 #include "PictureFolder.h"
 #include "RovaSketchFixture.h"
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "draw/Pictures.h"
 #include "win/Screen.h"
 

@@ -11,7 +11,8 @@
 #include "Golden.h"
 #include "PictureFolder.h"
 #include "RovaSketchFixture.h"
-#include "RovaTestPositions.h"
+#include "rova/CRovaData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
 #include "rova/RovaSectionOutline.h"
 #include "win/Screen.h"
 

@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "CallLog.h"
 #include "EmfPlayer.h"
 #include "Golden.h"
-#include "CallLog.h"
+#include "PictureFolder.h"
 #include "StovDialogs.h"
 #include "basedata/CBaseData.h"
-#include "frame/CRegSettings.h"
-#include "graphics/DrawColours.h"
-#include "helpers/SmallHelpers.h"
-#include "PictureFolder.h"
 #include "draw/Pictures.h"
+#include "frame/CRegSettings.h"
 #include "graph2d/Control.h"
 #include "graph3d/Control.h"
+#include "helpers/DrawColours.h"
+#include "helpers/SmallHelpers.h"
 #include "win/Screen.h"
 
 using namespace stov_test;

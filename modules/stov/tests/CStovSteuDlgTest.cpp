@@ -10,7 +10,7 @@
 
 #include "StovDialogs.h"
 #include "StovTestPositions.h"
-#include "basedata/CDlgAllg.h"
+#include "dialogkit/CDlgAllg.h"
 #include "dialogs/CDlgImportVal.h"
 #include "materials/CMateHandler.h"
 #include "win/CComboBox.h"

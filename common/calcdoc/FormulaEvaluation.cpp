@@ -1,0 +1,398 @@
+#include "calcdoc/FormulaEvaluation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+#include "calcdoc/RtfPlainText.h"
+#include "frame/CRegSettings.h"
+#include "helpers/CDouble.h"
+#include "lingora/lingora.h"
+#include "qvscript/qvscript.h"
+#include "system/FormatText.h"
+
+using CFormula = CFormula;
+
+namespace {
+
+std::string translate(const char* german) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_uVEX", "RichEditCtrl", german);
+}
+
+template <class... Args>
+std::string printed(const char* format, Args... args) {
+    const int n = std::snprintf(nullptr, 0, format, args...);
+    std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    std::snprintf(out.data(), out.size() + 1, format, args...);
+    return out;
+}
+
+std::string fixed(double value, int precision) { return printed("%.*f", std::clamp(precision, 0, 340), value); }
+
+// A double cut to an integer; 0 for what no long holds.
+long cutToLong(double value) {
+    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18) return 0;
+    return static_cast<long>(value);
+}
+
+// A result text read as a number; a decimal comma counts as a point.
+double resultValue(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::strtod(text.c_str(), nullptr);
+}
+
+bool regSetting(const char* name) {
+    int value = 1;
+    g_RegSettings.GetRegInt("uVEX", name, value, 1);
+    return value != 0;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+        text.replace(p, from.size(), to);
+}
+
+void removeAll(std::string& text, const std::string& what) { replaceAll(text, what, ""); }
+
+// A name the macro host can be given as it stands: a letter, then letters,
+// digits and "_" (blanks around it allowed).
+bool isPlainName(const std::string& name) {
+    std::size_t b = 0, e = name.size();
+    while (b < e && name[b] == ' ') ++b;
+    while (e > b && name[e - 1] == ' ') --e;
+    if (b == e || !std::isalpha(static_cast<unsigned char>(name[b]))) return false;
+    for (std::size_t i = b; i < e; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])) && name[i] != '_') return false;
+    return true;
+}
+
+// The line message replaces the line's last bracketed part, or is appended.
+void putLineMessage(CFormula& f, const std::string& message) {
+    const std::size_t open = f.text.rfind('[');
+    if (open == std::string::npos) {
+        f.text += message;
+        return;
+    }
+    const std::size_t close = f.text.find(']', open);
+    f.text.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
+    f.text.insert(open, message);
+}
+
+// A translated message text with "%.*lf" written with the precision.
+std::string checkMessage(const char* german, int precision, double limit) {
+    std::string format = translate(german);
+    if (const std::size_t p = format.find("%.*lf"); p != std::string::npos) format.replace(p, 5, "%s");
+    return RtfEscapeNonAscii(FormatTextV(format, fixed(limit, precision)));
+}
+
+// The diameter sign: character 198 of the Symbol font.
+std::string withDiameterSign(const char* german) {
+    std::string format = translate(german);
+    if (const std::size_t p = format.find("%c"); p != std::string::npos) format.replace(p, 2, "\\'c6");
+    return format;
+}
+
+struct Call {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::size_t end = 0;  // behind the call
+};
+
+// The call at "@": the name up to the first "(", the arguments between it
+// and its matching ")", separated by ";" outside nested brackets.
+Call parseCall(const std::string& s, std::size_t at) {
+    Call call;
+    const std::size_t open = s.find('(', at + 1);
+    if (open == std::string::npos) {
+        call.name = s.substr(at + 1);
+        call.end = s.size();
+        return call;
+    }
+    call.name = s.substr(at + 1, open - at - 1);
+    int depth = 0;
+    std::string current;
+    std::size_t i = open + 1;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == ')' && depth == 0) break;
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == ';' && depth == 0) {
+            call.arguments.push_back(current);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    call.arguments.push_back(current);
+    call.end = i < s.size() ? i + 1 : s.size();
+    return call;
+}
+
+void expandSums(std::vector<CFormula>& formulas, int index) {
+    CFormula& f = formulas[static_cast<std::size_t>(index)];
+    static const struct {
+        const char* name;
+        const char* format;
+    } kSpellings[] = {{"SUMME", "SUMME(%ld)"}, {"Summe", "Summe(%ld)"}, {"summe", "summe(%ld)"}};
+    for (const auto& spelling : kSpellings) {
+        const std::size_t at = f.expression.find(spelling.name);
+        if (at == std::string::npos) continue;
+        long n = 0;
+        if (std::sscanf(f.expression.c_str() + at, spelling.format, &n) != 1) n = 0;
+        double sum = 0;
+        if (n > 0) {
+            for (long j = std::max(0L, static_cast<long>(index) - n); j < index; ++j)
+                sum += resultValue(formulas[static_cast<std::size_t>(j)].result);
+        } else {
+            int last = index;
+            while (last >= 0 && !formulas[static_cast<std::size_t>(last)].inSumBlock) --last;
+            int first = last;
+            while (first > 0 && formulas[static_cast<std::size_t>(first - 1)].inSumBlock) --first;
+            // The summing line itself never counts: its shown value is the
+            // sum of the last run.
+            for (int j = first; last >= 0 && j <= last; ++j)
+                if (j != index) sum += resultValue(formulas[static_cast<std::size_t>(j)].result);
+        }
+        std::size_t length = 5;
+        if (n > 0) {
+            const std::size_t close = f.expression.find(')', at);
+            length = close == std::string::npos ? f.expression.size() - at : close - at + 1;
+        }
+        f.expression.replace(at, length, printed("%lf", sum));
+    }
+}
+
+// A call with its arguments evaluated and written "%lg".
+struct EvaluatedCall {
+    std::string name;   // as written
+    std::string lower;  // compared without case
+    std::vector<double> values;
+    std::vector<std::string> written;
+};
+
+// Marks the line: a call it cannot make is replaced by 0.
+std::string refuse(CFormula& f, const char* german, const std::string& name) {
+    f.warningCode = 0;
+    f.message = FormatTextV(translate(german), name);
+    return "0";
+}
+
+// "checkmax" and "checkmin": the value itself, and the line message whether
+// it keeps to the limit (1 unless given) within the shown precision.
+std::string checkLimit(CFormula& f, const EvaluatedCall& c) {
+    if (c.values.empty()) return refuse(f, "Zu wenige Argumente für @%s", c.name);
+    const double value = c.values[0];
+    const double limit = c.values.size() >= 2 ? c.values[1] : 1.0;
+    const double tolerance = 0.5 * std::pow(10.0, -f.precision);
+    if (c.lower == "checkmax")
+        putLineMessage(f, value < limit + tolerance ? checkMessage("[<%.*lf]", f.precision, limit)
+                                                    : checkMessage("[<%.*lf Nicht erfüllt!]", f.precision, limit));
+    else
+        putLineMessage(f, value > limit - tolerance ? checkMessage("[>%.*lf]", f.precision, limit)
+                                                    : checkMessage("[>%.*lf Nicht erfüllt!]", f.precision, limit));
+    return c.written[0];
+}
+
+// "druckeas" (bars, diameter mm): the area of the bars in cm²; "druckeasb"
+// (legs, diameter mm, spacing cm): per metre, cm²/m. The line message names
+// the choice.
+std::string chooseBars(CFormula& f, const EvaluatedCall& c) {
+    const bool perMetre = c.lower == "druckeasb";
+    if (c.values.size() < (perMetre ? 3u : 2u)) return refuse(f, "Zu wenige Argumente für @%s", c.name);
+    const long bars = cutToLong(c.values[0] + 0.5);
+    const double d = c.values[1] / 10;  // cm
+    const long diameter = cutToLong(d * 10);
+    double area = (d * 0.5) * (d * 0.5) * 3.1415927 * static_cast<double>(bars);
+    const bool fonts = f.symbolFont != -1 && f.arialFont != -1;
+    std::string message;
+    if (!perMetre) {
+        message = fonts ? FormatTextV(withDiameterSign("[gewählt: %ld \\f%ld %c\\f%ld  %ld]"), bars, f.symbolFont,
+                                      f.arialFont, diameter)
+                        : FormatTextV(translate("[gewählt: %ld $SYMBOL_D$ %ld]"), bars, diameter);
+    } else {
+        const double spacing = c.values[2];
+        area = area * 100 / spacing;
+        message = fonts ? FormatTextV(withDiameterSign("[%ld-schnittig, \\f%ld %c\\f%ld  %ld alle %.1lf cm]"), bars,
+                                      f.symbolFont, f.arialFont, diameter, spacing)
+                        : FormatTextV(translate("[%ld-schnittig, $SYMBOL_D$ %ld alle %.1lf cm]"), bars, diameter,
+                                      spacing);
+    }
+    putLineMessage(f, RtfEscapeNonAscii(message));
+    return printed("%lg", area);
+}
+
+// "max" and "min" of the values; nothing without values.
+std::string extreme(const EvaluatedCall& c) {
+    if (c.values.empty()) return {};
+    const bool max = c.lower == "max";
+    double e = max ? -1e10 : 1e10;
+    for (double v : c.values) e = max ? std::max(e, v) : std::min(e, v);
+    return printed("%lg", e);
+}
+
+// A function of the macro session, called as "Foo( 1.5, 2)"; a text result
+// is the line message, an error the line's message.
+std::string callMacro(CFormula& f, const EvaluatedCall& c, std::int64_t macroSession) {
+    // Only a plain name goes into script code.
+    if (!isPlainName(c.name)) return refuse(f, "Ungültiger Funktionsname: @%s", c.name);
+    std::string code = c.name;
+    for (std::size_t i = 0; i < c.written.size(); ++i) code += (i == 0 ? "( " : ", ") + c.written[i];
+    if (!c.written.empty()) code += ")";
+    const std::string result = printed("%lf", QVSCRIPT_Execute(macroSession, code));
+    f.warningCode = 0;
+    f.message = QVSCRIPT_GetLastError(macroSession, nullptr, nullptr);
+    const std::string text = QVSCRIPT_GetStrResult(macroSession);
+    if (!text.empty()) putLineMessage(f, "[" + RtfEscapeText(text, true) + "]");
+    return result;
+}
+
+}  // namespace
+
+BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int64_t macroSession, CQVIParser* parser) {
+    if (index < 0 || index >= static_cast<int>(formulas.size())) return TRUE;
+    expandSums(formulas, index);
+    CFormula& f = formulas[static_cast<std::size_t>(index)];
+
+    std::string s = f.expression;
+    for (std::size_t at = s.find('@'); at != std::string::npos; at = s.find('@')) {
+        const Call call = parseCall(s, at);
+        EvaluatedCall c{call.name, call.name, {}, {}};
+        for (char& ch : c.lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (const std::string& argument : call.arguments) {
+            CDouble value(0.0, parser);
+            value.SetText(argument.c_str());
+            c.values.push_back(value.GetValue());
+            c.written.push_back(printed("%lg", c.values.back()));
+        }
+        std::string replacement;
+        if (c.lower == "checkmax" || c.lower == "checkmin")
+            replacement = checkLimit(f, c);
+        else if (c.lower == "druckeas" || c.lower == "druckeasb")
+            replacement = chooseBars(f, c);
+        else if (c.lower == "max" || c.lower == "min")
+            replacement = extreme(c);
+        else
+            replacement = callMacro(f, c, macroSession);
+        s.replace(at, call.end - at, replacement);
+    }
+    f.expression = s;
+    return TRUE;
+}
+
+BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t macroSession, CQVIParser* parser,
+                     const char* prefix) {
+    if (index < 0 || index >= static_cast<int>(formulas.size())) return TRUE;
+    std::unique_ptr<CQVIParser> own;
+    if (!parser) {
+        own = std::make_unique<CQVIParser>();
+        parser = own.get();
+    }
+    CFormula& f = formulas[static_cast<std::size_t>(index)];
+    f.message.clear();
+    f.warningCode = 0;
+    ApplySpecialFunctions(formulas, index, macroSession, parser);
+    const std::string name = prefix && *prefix ? std::string(prefix) + "\\" + f.variable : f.variable;
+
+    CDouble value(0.0, parser);
+    value.SetText(f.expression.c_str());
+    switch (f.kind) {
+        case CFormula::kDefinition: {
+            parser->SetVariable(name, f.variable, f.unit, value.GetValue());
+            // Read again: a formula is evaluated anew, and its warnings replace
+            // those of the definition.
+            f.result = fixed(value.GetValue(), f.precision);
+            break;
+        }
+        case CFormula::kExpression: f.result = fixed(value.GetValue(), f.precision); break;
+        case CFormula::kDefinitionWithResult: {
+            const double v = value.GetValue();
+            f.result = fixed(v, f.precision);
+            parser->SetVariable(name, f.variable, f.unit, v);
+            break;
+        }
+        default: return TRUE;
+    }
+
+    if (f.resultPos >= 0 && static_cast<std::size_t>(f.resultPos) <= f.text.size())
+        f.text.replace(static_cast<std::size_t>(f.resultPos), static_cast<std::size_t>(std::max(f.resultLen, 0)),
+                       "$$RESULT$$");
+
+    // The marks of an earlier run go.
+    if (f.text.rfind("\\ulwave ", 0) == 0) f.text.erase(0, 8);
+    if (f.text.size() >= 8 && f.text.compare(f.text.size() - 8, 8, "\\ulnone ") == 0) f.text.erase(f.text.size() - 8);
+    replaceAll(f.text, "\\ulwave \\", "\\");
+    removeAll(f.text, "\\ulwave");
+    replaceAll(f.text, "\\ulnone \\", "\\");
+    removeAll(f.text, "\\ulnone ");
+    removeAll(f.text, "\\ulnone");
+    if (const std::size_t open = f.text.find("[("); open != std::string::npos)
+        if (const std::size_t close = f.text.find(")]", open); close != std::string::npos)
+            f.text.erase(open, close - open + 2);
+
+    if (!f.message.empty() || !parser->m_warnings.empty()) {
+        if (f.message.empty()) {
+            f.warningCode = parser->m_warnings.front().m_code;
+            f.message = parser->m_warnings.front().m_text;
+        }
+        bool mark = regSetting("bGenErrors");
+        if (mark && f.warningCode == 1) mark = regSetting("bVariableOverwritten");
+        if (mark && f.warningCode == 32) mark = regSetting("bUnknownVar");
+        if (mark) {
+            // Behind the colour switch a line starts with, where the next
+            // scan finds the mark again and removes it; in front of it the
+            // marks would pile up with every recalculation.
+            std::size_t at = 0;
+            if (f.text.rfind("\\cf", 0) == 0) {
+                at = 3;
+                while (at < f.text.size() && std::isdigit(static_cast<unsigned char>(f.text[at]))) ++at;
+            }
+            // After a control word the mark needs no blank of its own: the
+            // word's own delimiter ends it.
+            const bool bare = at > 0 || (!f.text.empty() && f.text[0] == '\\');
+            f.text.insert(at, bare ? "\\ulwave" : "\\ulwave ");
+            f.text += "\\ulnone ";
+            f.result += "[(" + RtfEscapeText(f.message, true) + ")]";
+        }
+    }
+    replaceAll(f.text, "$$RESULT$$", f.result);
+    return TRUE;
+}
+
+void SpliceFormulas(CRtfBuffer& rtf, const std::vector<CFormula>& formulas) {
+    const std::string text = rtf.GetText();
+    std::string out;
+    out.reserve(text.size() + formulas.size() * 16);
+    std::size_t copied = 0;
+    for (const CFormula& f : formulas) {
+        if (f.start < 0 || f.end < f.start || static_cast<std::size_t>(f.start) < copied ||
+            static_cast<std::size_t>(f.end) > text.size())
+            continue;
+        out.append(text, copied, static_cast<std::size_t>(f.start) - copied);
+        out += f.text;
+        copied = static_cast<std::size_t>(f.end);
+    }
+    out.append(text, copied, std::string::npos);
+    rtf.SetText(out);
+}
+
+void EvaluateFormulas(CRtfBuffer& rtf, COLORREF formulaColor, std::vector<CFormula>& formulas,
+                      std::int64_t macroSession, CQVIParser* parentParser, CQVIParser* parser, const char* prefix) {
+    formulas.clear();
+    ScanFormulas(rtf, formulas, formulaColor);
+    std::unique_ptr<CQVIParser> own;
+    if (!parser) {
+        own = std::make_unique<CQVIParser>();
+        parser = own.get();
+    }
+    if (parentParser) parser->m_parent = parentParser;
+    for (int i = 0; i < static_cast<int>(formulas.size()); ++i) {
+        SplitFormula(formulas[static_cast<std::size_t>(i)]);
+        EvaluateFormula(formulas, i, macroSession, parser, prefix);
+    }
+    SpliceFormulas(rtf, formulas);
+}

@@ -1,0 +1,204 @@
+#include "calcdoc/FormulaEvaluation.h"
+
+#include <gtest/gtest.h>
+
+#include "CalcPage.h"
+#include "frame/CRegSettings.h"
+#include "qvscript/qvscript.h"
+
+using kostra::testing::CalcPage;
+using kostra::testing::kPageHeader;
+using CFormula = CFormula;
+
+namespace {
+
+// One formula pass over a page; the records keep the results and line texts.
+class FormulaPass : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qvscript::test::ResetCallLog();
+        for (const char* name : {"bGenErrors", "bVariableOverwritten", "bUnknownVar"})
+            g_RegSettings.SetRegInt("uVEX", name, 1);
+    }
+    void TearDown() override {
+        for (const char* name : {"bGenErrors", "bVariableOverwritten", "bUnknownVar"})
+            g_RegSettings.SetRegInt("uVEX", name, 1);
+        QVSCRIPT_EndSession(m_session);
+    }
+    const std::vector<CFormula>& run(const std::vector<std::string>& lines) {
+        m_rtf.SetText(CalcPage(lines));
+        return again();
+    }
+    const std::vector<CFormula>& again() {
+        m_parser.RemoveAllVariables();
+        EvaluateFormulas(m_rtf, kFormulaColor, m_formulas, m_session, nullptr, &m_parser, nullptr);
+        return m_formulas;
+    }
+    std::vector<std::string> results() const {
+        std::vector<std::string> out;
+        for (const CFormula& f : m_formulas) out.push_back(f.result);
+        return out;
+    }
+
+    CRtfBuffer m_rtf;
+    CQVIParser m_parser;
+    std::vector<CFormula> m_formulas;
+    std::int64_t m_session = QVSCRIPT_StartSession();
+};
+
+}  // namespace
+
+TEST_F(FormulaPass, EvaluatesLineByLineAndWritesTheResultsBack) {
+    run({"#Einfeldträger", "l = 6,00 [m]", "q = 7,5 [kN/m]", "M = q*l*l/8 = 0.00 [kNm]", "M/l = 0.0 [kN]",
+         "gd = 1,35*q"});
+    // M = 7.5 · 6² / 8 = 33.75 kNm, M/l = 5.625 kN (shown with one decimal).
+    EXPECT_EQ(results(), (std::vector<std::string>{"6.00", "7.5", "33.75", "5.6", "10.12"}));
+    EXPECT_EQ(m_formulas[0].text, "\\cf2 l = 6.00 [m]");  // a shown value is written anew
+    EXPECT_EQ(m_formulas[2].text, "\\cf2 M = q*l*l/8 = 33.75 [kNm]");
+    EXPECT_NE(m_rtf.GetText().find("\\cf2 M = q*l*l/8 = 33.75 [kNm]\\cf1\\par\r\n\\cf2 M/l = 5.6 [kN]"),
+              std::string::npos);
+    double value = 0;
+    ASSERT_TRUE(m_parser.Evaluate("gd", &value));
+    EXPECT_NEAR(value, 10.125, 1e-12);  // a definition without shown result still defines
+    EXPECT_EQ(m_rtf.GetBlockCount(), 1);
+}
+
+TEST_F(FormulaPass, SumsEarlierLinesAndMarkedRanges) {
+    run({"a = 1,00", "b = 2,00", "c = 3,00", "SUMME(3) = 0.00", "SUMME(5) = 0.00"});
+    EXPECT_EQ(m_formulas[3].result, "6.00");   // lines 1 to 3
+    EXPECT_EQ(m_formulas[4].result, "12.00");  // the four lines before it
+
+    run({"x = 1,00", "SUMME(5) = 0.00"});
+    EXPECT_EQ(m_formulas[1].result, "1.00");  // only line 1 lies before it
+
+    // A range, number lines included; every spelling once per line.
+    run({"#/*S+*/", "x = 1,5", "2,5 kN", "#/*S-*/", "Summe = 0.00", "SUMME + summe = 0.00", "SUMME + SUMME = 0.00"});
+    EXPECT_EQ(m_formulas[2].result, "4.00");
+    EXPECT_EQ(m_formulas[3].result, "8.00");
+    // A second "SUMME" of the same spelling is left for the parser: an unknown name.
+    EXPECT_EQ(m_formulas[4].result, "4.00[('SUMME' nicht definiert)]");
+
+    // The summing line inside its own range does not count its last result.
+    run({"#/*S+*/", "1 kN", "2 kN", "SUMME = 0.00", "#/*S-*/"});
+    EXPECT_EQ(m_formulas[2].result, "3.00");
+    again();
+    EXPECT_EQ(m_formulas[2].result, "3.00");
+}
+
+TEST_F(FormulaPass, ChecksLimitsWithinTheShownPrecision) {
+    // Precision 2: the tolerance is 0.005, so 1.004 passes and 1.005 fails.
+    run({"@checkmax(1.004) = 0.00 [-]", "@checkmax(1.005) = 0.00 [-]", "@checkmin(2; 3) = 0.0 [-]",
+         "@checkmin(2,96; 3) = 0.0 [-]"});
+    EXPECT_EQ(m_formulas[0].text, "\\cf2 @checkmax(1.004) = 1.00 [<1.00]");
+    EXPECT_EQ(m_formulas[1].text, "\\cf2 @checkmax(1.005) = 1.00 [<1.00 Nicht erf\\'fcllt!]");
+    EXPECT_EQ(m_formulas[2].text, "\\cf2 @checkmin(2; 3) = 2.0 [>3.0 Nicht erf\\'fcllt!]");
+    EXPECT_EQ(m_formulas[3].text, "\\cf2 @checkmin(2,96; 3) = 3.0 [>3.0]");
+}
+
+TEST_F(FormulaPass, ChoosesReinforcementBars) {
+    // 3 bars of 12 mm: 3 · π · 0.6² = 3.39 cm²; 2 legs of 10 mm every 15 cm:
+    // 2 · π · 0.5² · 100 / 15 = 10.47 cm²/m.
+    run({"As = @druckeas(3; 12) = 0.00 [cm²]", "asw = @druckeasb(2; 10; 15) = 0.00 [cm²/m]"});
+    EXPECT_EQ(m_formulas[0].text, "\\cf2 As = @druckeas(3; 12) = 3.39 [gew\\'e4hlt: 3 \\f1 \\'c6\\f0  12]");
+    EXPECT_EQ(m_formulas[1].text,
+              "\\cf2 asw = @druckeasb(2; 10; 15) = 10.47 [2-schnittig, \\f1 \\'c6\\f0  10 alle 15.0 cm]");
+    double as = 0;
+    ASSERT_TRUE(m_parser.Evaluate("As", &as));
+    EXPECT_NEAR(as, 3.39292, 1e-12);  // the area goes into the formula with six digits ("%lg")
+
+    // A page without the Symbol font gets the sign the editor puts in later.
+    std::string rtf = CalcPage({"As = @druckeas(2; 16) = 0.00 [cm²]"});
+    rtf.replace(rtf.find("{\\f1\\froman\\fcharset2 Symbol;}"), 30, "");
+    m_rtf.SetText(rtf);
+    again();
+    EXPECT_EQ(m_formulas[0].text, "\\cf2 As = @druckeas(2; 16) = 4.02 [gew\\'e4hlt: 2 $SYMBOL_D$ 16]");
+}
+
+TEST_F(FormulaPass, CallsTheMacrosOfThePage) {
+    QVSCRIPT_AddMacro(m_session,
+                      "Function Foo(a, b)\nFoo = a + b\nEnd Function\n"
+                      "Function Hinweis(x)\nHinweis = \"zu {klein]\"\nEnd Function\n");
+    qvscript::test::ResetCallLog();
+    run({"@Foo(1; 2) = 0.00", "@Hinweis(1) = 0.00 [m]", "@Bar(1) = 0.00", "@max(1; 3; 2) + @MIN(4; 5) = 0.00",
+         "1 + @max = 0.00", "@max() = 0.0"});
+    EXPECT_EQ(m_formulas[0].result, "3.00");
+    // A text result is the line's message, made safe for the RTF.
+    EXPECT_EQ(m_formulas[1].text, "\\cf2 @Hinweis(1) = 0.00 [zu \\{klein)]");
+    // An unknown function is a script error: the line is marked with it.
+    EXPECT_EQ(m_formulas[2].warningCode, 0);
+    EXPECT_EQ(m_formulas[2].message, "Unbekannte Funktion: 'Bar'");
+    EXPECT_EQ(m_formulas[2].text, "\\cf2\\ulwave @Bar(1) = 0.00[(Unbekannte Funktion: 'Bar')]\\ulnone ");
+    EXPECT_EQ(m_formulas[3].result, "7.00");  // built-ins in any case
+    EXPECT_EQ(m_formulas[4].expression, "1 + ");  // "@max" without brackets: nothing
+    EXPECT_EQ(m_formulas[5].result, "0.0");      // empty brackets: one empty argument
+    const std::vector<std::string> log = qvscript::test::CallLog();
+    ASSERT_GE(log.size(), 3u);
+    const std::string session = std::to_string(m_session);
+    EXPECT_EQ(log[0], "Execute(" + session + ", \"Foo( 1, 2)\") = 3");
+    EXPECT_EQ(log[0].find("Foo( 1, 2)"), log[0].find('"') + 1);
+}
+
+TEST_F(FormulaPass, MarksALineThatCannotMakeItsCallAndGoesOn) {
+    QVSCRIPT_AddMacro(m_session, "Function Foo(a)\nFoo = a\nEnd Function\n");
+    qvscript::test::ResetCallLog();
+    // A name that is no plain name never reaches the macro host.
+    run({"@x*Foo (1) = 0.00", "@druckeas(3) = 0.00", "@checkmax = 0.00", "a = 2 = 0.00"});
+    EXPECT_TRUE(qvscript::test::CallLog().empty());
+    EXPECT_EQ(m_formulas[0].message, "Ungültiger Funktionsname: @x*Foo ");
+    EXPECT_EQ(m_formulas[0].text, "\\cf2\\ulwave @x*Foo (1) = 0.00[(Ung\\'fcltiger Funktionsname: @x*Foo )]\\ulnone ");
+    // Too few arguments for a built-in: that line is marked, the next ones evaluated.
+    EXPECT_EQ(m_formulas[1].message, "Zu wenige Argumente für @druckeas");
+    EXPECT_EQ(m_formulas[2].message, "Zu wenige Argumente für @checkmax");
+    EXPECT_EQ(m_formulas[3].result, "2.00");
+}
+
+TEST_F(FormulaPass, MarksWarningsAsTheSettingsSay) {
+    const std::vector<std::string> page = {"x = y*2 = 0.00", "1/0 = 0.00", "a = 1,00", "a = 2,00"};
+    run(page);
+    EXPECT_EQ(m_formulas[0].warningCode, 32);
+    EXPECT_EQ(m_formulas[0].text, "\\cf2\\ulwave x = y*2 = 0.00[('y' nicht definiert)]\\ulnone ");
+    EXPECT_EQ(m_formulas[1].warningCode, 64);
+    EXPECT_EQ(m_formulas[3].warningCode, 1);  // a shown value keeps the overwriting warning
+    EXPECT_EQ(m_formulas[3].message, "a wird überschrieben mit 2.00");
+    EXPECT_EQ(m_formulas[3].text.rfind("\\cf2\\ulwave a = 2.00", 0), 0u);
+
+    g_RegSettings.SetRegInt("uVEX", "bUnknownVar", 0);
+    g_RegSettings.SetRegInt("uVEX", "bVariableOverwritten", 0);
+    run(page);
+    EXPECT_EQ(m_formulas[0].text, "\\cf2 x = y*2 = 0.00");  // unknown variable: unmarked
+    EXPECT_EQ(m_formulas[1].text.rfind("\\cf2\\ulwave", 0), 0u);  // other warnings still marked
+    EXPECT_EQ(m_formulas[3].text, "\\cf2 a = 2.00");
+    g_RegSettings.SetRegInt("uVEX", "bGenErrors", 0);
+    run(page);
+    EXPECT_EQ(m_formulas[1].text, "\\cf2 1/0 = 1.00");  // the value the parser left
+}
+
+TEST_F(FormulaPass, EvaluatingTwiceGivesTheSameText) {
+    QVSCRIPT_AddMacro(m_session, "Function Foo(a)\nFoo = \"Hinweis\"\nEnd Function\n");
+    run({"l = 6,00 [m]", "x = y*2 = 0.00 [m]", "@checkmax(l/5) = 0.00 [-]", "As = @druckeas(3; 12) = 0.00 [cm²]",
+         "@Foo(1) = 0.00 [m]", "#/*S+*/", "l = 0.00", "2,5 kN", "#/*S-*/", "SUMME = 0.00", "@Bar(1) = 0 [m]"});
+    const std::string first = m_rtf.GetText();
+    again();
+    EXPECT_EQ(m_rtf.GetText(), first);
+    EXPECT_NE(first.find("[<1.00 Nicht erf\\'fcllt!]"), std::string::npos) << first;
+    EXPECT_NE(first.find("SUMME = 2.50"), std::string::npos) << first;
+    EXPECT_NE(first.find("\\cf2\\ulwave x = y*2 = 0.00[('y' nicht definiert)] [m]\\ulnone \\cf1"), std::string::npos);
+}
+
+TEST_F(FormulaPass, NamesVariablesWithAPrefix) {
+    m_rtf.SetText(CalcPage({"a = 2,5 [m]"}));
+    EvaluateFormulas(m_rtf, kFormulaColor, m_formulas, m_session, nullptr, &m_parser, "Pos1\\Nachweis");
+    std::vector<std::string> names, descriptions, units;
+    std::vector<double> values;
+    m_parser.CollectVariables(names, descriptions, units, values);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], "Pos1\\Nachweis\\a");
+    EXPECT_EQ(descriptions[0], "a");
+    EXPECT_EQ(units[0], "m");
+    // A pass without parser uses its own, with the given parent.
+    CQVIParser parent;
+    parent.SetVariable("b", "", "", 4);
+    m_rtf.SetText(CalcPage({"2*b = 0.00"}));
+    EvaluateFormulas(m_rtf, kFormulaColor, m_formulas, m_session, &parent, nullptr, nullptr);
+    EXPECT_EQ(m_formulas[0].result, "8.00");
+}

@@ -1,0 +1,474 @@
+#include "rovacalc/CRovaCalcData.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "rovacalc/RovaKernelInput.h"
+#include "rovacalc/RovaText.h"
+#include "system/FormatText.h"
+#include "win/msgbox.h"
+
+static_assert(std::endian::native == std::endian::little, "the edge reinforcement record is stored little endian");
+
+namespace {
+
+std::string T(std::string_view german) { return RovaTranslate("CRovaData", german); }
+
+template <class T>
+void put(unsigned char* out, std::size_t offset, T value) {
+    std::memcpy(out + offset, &value, sizeof value);
+}
+
+template <class T>
+T get(const unsigned char* in, std::size_t offset) {
+    T value;
+    std::memcpy(&value, in + offset, sizeof value);
+    return value;
+}
+
+// Design situations of a collective ("Gruppe"): 0 "Ed" and 1 "Ed A" are
+// ultimate limit states, 2 to 5 serviceability states.
+bool IsDesignSituation(int gruppe) { return gruppe >= 0 && gruppe <= 5; }
+bool IsUltimate(int gruppe) { return gruppe == 0 || gruppe == 1; }
+
+}  // namespace
+
+void CRovaCalcData::QData::S_Rand::ToBytes(unsigned char* out) const {
+    std::memset(out, 0, kBytes);
+    put(out, 0, kante);
+    put(out, 8, abstand);
+    put(out, 16, as);
+    put(out, 24, c);
+    put(out, 32, laenge);
+    put(out, 40, y1);
+    put(out, 48, z1);
+    put(out, 56, y2);
+    put(out, 64, z2);
+    put(out, 72, durchmesserIndex);
+    put(out, 76, durchmesser);
+    put(out, 80, anzahl);
+    put(out, 84, eigenschaft);
+    put(out, 88, verteilung);
+    put(out, 92, modus);
+}
+
+CRovaCalcData::QData::S_Rand CRovaCalcData::QData::S_Rand::FromBytes(const unsigned char* in) {
+    S_Rand r;
+    r.kante = get<std::int32_t>(in, 0);
+    r.abstand = get<double>(in, 8);
+    r.as = get<double>(in, 16);
+    r.c = get<double>(in, 24);
+    r.laenge = get<double>(in, 32);
+    r.y1 = get<double>(in, 40);
+    r.z1 = get<double>(in, 48);
+    r.y2 = get<double>(in, 56);
+    r.z2 = get<double>(in, 64);
+    r.durchmesserIndex = get<std::int32_t>(in, 72);
+    r.durchmesser = get<std::int32_t>(in, 76);
+    r.anzahl = get<std::int32_t>(in, 80);
+    r.eigenschaft = get<std::int32_t>(in, 84);
+    r.verteilung = get<std::int32_t>(in, 88);
+    r.modus = get<std::int32_t>(in, 92);
+    return r;
+}
+
+const std::array<CRovaCalcData::RovaErg::Feld, CRovaCalcData::RovaErg::kWerte>& CRovaCalcData::RovaErg::Felder() {
+    // Values 1 to 27, then 33 to 38, then 28 to 32, then 39 to 62.
+    static const std::array<Feld, kWerte> felder = {{
+        {"m_Nu", &RovaErg::m_Nu},
+        {"m_Myu", &RovaErg::m_Myu},
+        {"m_Mzu", &RovaErg::m_Mzu},
+        {"m_G1", &RovaErg::m_G1},
+        {"m_G1r", &RovaErg::m_G1r},
+        {"m_G1bwfk", &RovaErg::m_G1bwfk},
+        {"m_G1erfAs", &RovaErg::m_G1erfAs},
+        {"m_G2", &RovaErg::m_G2},
+        {"m_G2r", &RovaErg::m_G2r},
+        {"m_G2bwfk", &RovaErg::m_G2bwfk},
+        {"m_G2erfAs", &RovaErg::m_G2erfAs},
+        {"m_BruchSicherheit", &RovaErg::m_BruchSicherheit},
+        {"m_Eps1b", &RovaErg::m_Eps1b},
+        {"m_Eps2b", &RovaErg::m_Eps2b},
+        {"m_Eps2s", &RovaErg::m_Eps2s},
+        {"m_MaxSigB", &RovaErg::m_MaxSigB},
+        {"m_MinSigB", &RovaErg::m_MinSigB},
+        {"m_MaxSigS", &RovaErg::m_MaxSigS},
+        {"m_MinSigS", &RovaErg::m_MinSigS},
+        {"m_HebelZ", &RovaErg::m_HebelZ},
+        {"m_HebelB0", &RovaErg::m_HebelB0},
+        {"m_Schub_Alfa", &RovaErg::m_Schub_Alfa},
+        {"m_Schub_Fyd", &RovaErg::m_Schub_Fyd},
+        {"m_Schub_Asw", &RovaErg::m_Schub_Asw},
+        {"m_Schub_Vrct", &RovaErg::m_Schub_Vrct},
+        {"m_Schub_Vrdc", &RovaErg::m_Schub_Vrdc},
+        {"m_Schub_Vrdmax", &RovaErg::m_Schub_Vrdmax},
+        {"m_Schub_Aswb", &RovaErg::m_Schub_Aswb},
+        {"m_Schub_Aswl", &RovaErg::m_Schub_Aswl},
+        {"m_Schub_Trdmax", &RovaErg::m_Schub_Trdmax},
+        {"m_Schub_AsMinBuegel", &RovaErg::m_Schub_AsMinBuegel},
+        {"m_Schub_AsMinTorsionB", &RovaErg::m_Schub_AsMinTorsionB},
+        {"m_Schub_AsMinTorsionL", &RovaErg::m_Schub_AsMinTorsionL},
+        {"m_Schub_asxl", &RovaErg::m_Schub_asxl},
+        {"m_Schub_asxq", &RovaErg::m_Schub_asxq},
+        {"m_Schub_asyl", &RovaErg::m_Schub_asyl},
+        {"m_Schub_asyq", &RovaErg::m_Schub_asyq},
+        {"m_Schub_qr", &RovaErg::m_Schub_qr},
+        {"m_Riss_MaxSigS", &RovaErg::m_Riss_MaxSigS},
+        {"m_Riss_D", &RovaErg::m_Riss_D},
+        {"m_Riss_Act", &RovaErg::m_Riss_Act},
+        {"m_Riss_AsRand", &RovaErg::m_Riss_AsRand},
+        {"m_Riss_Asmin", &RovaErg::m_Riss_Asmin},
+        {"m_Riss_MinAbst", &RovaErg::m_Riss_MinAbst},
+        {"m_Riss_Alfa", &RovaErg::m_Riss_Alfa},
+        {"m_Riss_Beta", &RovaErg::m_Riss_Beta},
+        {"m_Riss_Fy", &RovaErg::m_Riss_Fy},
+        {"m_Riss_Fct", &RovaErg::m_Riss_Fct},
+        {"m_Flae_asunten_u", &RovaErg::m_Flae_asunten_u},
+        {"m_Flae_asoben_u", &RovaErg::m_Flae_asoben_u},
+        {"m_Flae_asunten_v", &RovaErg::m_Flae_asunten_v},
+        {"m_Flae_asoben_v", &RovaErg::m_Flae_asoben_v},
+        {"m_Flae_MI", &RovaErg::m_Flae_MI},
+        {"m_Flae_MII", &RovaErg::m_Flae_MII},
+        {"m_Flae_Malfa", &RovaErg::m_Flae_Malfa},
+        {"m_Flae_NI", &RovaErg::m_Flae_NI},
+        {"m_Flae_NII", &RovaErg::m_Flae_NII},
+        {"m_Flae_Nalfa", &RovaErg::m_Flae_Nalfa},
+        {"m_Flae_N_u", &RovaErg::m_Flae_N_u},
+        {"m_Flae_M_u", &RovaErg::m_Flae_M_u},
+        {"m_Flae_N_v", &RovaErg::m_Flae_N_v},
+        {"m_Flae_M_v", &RovaErg::m_Flae_M_v},
+    }};
+    return felder;
+}
+
+CRovaCalcData::CRovaCalcData() {
+    m_progName = kProgName;
+    m_moduleName.clear();
+    m_version = 0.1;
+    m_norm = kNormDin1045_1;
+    Reset();
+}
+
+CRovaCalcData::~CRovaCalcData() = default;
+
+void CRovaCalcData::SetNewPositionDefaults() {
+    // The report of a new position holds the input in tables, the section's
+    // picture, every check's table and its stress and strain diagrams.
+    m_TabEingabe = m_GrafQuer = m_TabNachweis = m_GrafSpann = m_GrafDehn = 1;
+    m_Berechnung = m_Zusammenfassung = 0;
+    // A load typed into a new position is a design value (each row its own
+    // collective), checked as it stands. Characteristic loads, combined by
+    // the generator, are one choice away on the control-values page.
+    m_Belastungsart = 1;
+}
+
+void CRovaCalcData::Reset() {
+    CBaseData::Reset();
+    m_BetonID = 3;
+    m_BiegeStahlID = 1;
+    m_SchubStahlID = 1;
+    m_Querschnitt = kRechteck;
+    m_Schub = 0;
+    m_Punkte.clear();
+    m_Liniendaten.clear();
+    m_MassLiniendaten.clear();
+    m_Namen.clear();
+    m_Rand.clear();
+    m_SchubPX.clear();
+    m_SchubPY.clear();
+    m_SchubDm = 6;
+    m_SchubTeff = 0.0;
+    m_nSchubPunkte = 0;
+    m_SchubNachweisTyp = 0;
+    m_GridLastdaten.clear();
+    m_RovaLastdaten.clear();
+    m_Nachweis.clear();
+    m_Formel.clear();
+    m_Name.clear();
+    m_Aktiv.clear();
+    m_Typ.clear();
+    m_TabEingabe = m_GrafQuer = m_Berechnung = m_TabNachweis = m_GrafDehn = m_GrafSpann = m_Zusammenfassung = 0;
+    for (auto& [key, d] : PlattenDurchmesser()) *d = 2;
+    for (CDouble* a : {&m_abst_unten_u, &m_abst_oben_u, &m_abst_unten_v, &m_abst_oben_v}) *a = 20.0;
+    for (CDouble* c : {&m_deck_unten_u, &m_deck_oben_u, &m_deck_unten_v, &m_deck_oben_v}) *c = 3.0;
+    m_alfa_u = 0.0;
+    m_alfa_v = 90.0;
+    m_TragSV = 1;
+    m_TragA = m_staendig = m_haeufig = m_nichthaeufig = m_selten = 0;
+    m_Norm = DesignCode::Din1045_1;
+    m_Bildungsart = 2;
+    m_Belastungsart = 0;
+    m_Nachweis_FB102 = 0;
+    m_Flaebem = 0;
+    m_wkid = 0;
+    m_nLastfaelle = 0;
+    m_nKollektive = 0;
+    m_nAktKollektiv = -1;
+    m_nInteraktion = 0;
+    m_Anmerkungen.assign(kAnmerkungen, std::string());
+    m_Lesefehler.clear();
+}
+
+std::array<std::pair<const char*, int*>, 4> CRovaCalcData::PlattenDurchmesser() {
+    return {{{"durch_unten_u", &m_durch_unten_u},
+             {"durch_oben_u", &m_durch_oben_u},
+             {"durch_unten_v", &m_durch_unten_v},
+             {"durch_oben_v", &m_durch_oben_v}}};
+}
+
+std::array<std::pair<const char*, CDouble*>, 10> CRovaCalcData::PlattenWerte() {
+    return {{{"abst_unten_u", &m_abst_unten_u},
+             {"abst_oben_u", &m_abst_oben_u},
+             {"abst_unten_v", &m_abst_unten_v},
+             {"abst_oben_v", &m_abst_oben_v},
+             {"deck_unten_u", &m_deck_unten_u},
+             {"deck_oben_u", &m_deck_oben_u},
+             {"deck_unten_v", &m_deck_unten_v},
+             {"deck_oben_v", &m_deck_oben_v},
+             {"alfa_u", &m_alfa_u},
+             {"alfa_v", &m_alfa_v}}};
+}
+
+void CRovaCalcData::UpdateVariables() {
+    CBaseData::UpdateVariables();
+    for (auto& [key, value] : PlattenWerte()) value->m_parser = &m_parser;
+    for (CDouble& v : m_Liniendaten) v.m_parser = &m_parser;
+    for (CDouble& v : m_MassLiniendaten) v.m_parser = &m_parser;
+    for (GridLasten& row : m_GridLastdaten)
+        for (CDouble* v : row.Werte()) v->m_parser = &m_parser;
+    for (RovaLasten& k : m_RovaLastdaten)
+        for (CDouble* v : k.Werte()) v->m_parser = &m_parser;
+    // The load rows may have changed with the variables. A collective that
+    // cannot be formed keeps its values; the calculation refuses it.
+    FormCollectives();
+}
+
+// The indices, dimensions and loads of the position within their ranges; the
+// rest is checked by the calculation, which says why it stops.
+bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
+    const std::vector<std::string> bereich = RovaRangeMessages(*this);
+    messages.insert(messages.end(), bereich.begin(), bereich.end());
+    return bereich.empty();
+}
+
+void CRovaCalcData::CountLoadCases() {
+    std::set<int> cases;
+    for (const GridLasten& row : m_GridLastdaten)
+        if (row.Lastfall > 0) cases.insert(row.Lastfall);
+    m_nLastfaelle = static_cast<int>(cases.size());
+}
+
+void CRovaCalcData::UpdateCollectiveFromRow(int row) {
+    if (m_Belastungsart == 0) return;
+    auto take = [](RovaLasten& k, const GridLasten& g) {
+        k.Nummer = g.Nummer;
+        k.Gruppe = g.Gruppe;
+        k.Lasttext = g.Lasttext;
+        const auto from = g.Werte();
+        const auto to = k.Werte();
+        for (std::size_t i = 0; i < from.size(); ++i) *to[i] = *from[i];
+    };
+    if (row < 0) {
+        RovaLasten k;
+        take(k, m_GridLastdaten.at(m_GridLastdaten.size() - 1));
+        DefaultChecks(k);
+        m_RovaLastdaten.push_back(k);
+        m_nAktKollektiv = static_cast<int>(m_RovaLastdaten.size()) - 1;
+        return;
+    }
+    const GridLasten& g = m_GridLastdaten.at(static_cast<std::size_t>(row));
+    RovaLasten& k = m_RovaLastdaten.at(static_cast<std::size_t>(row));
+    const int before = k.Gruppe;
+    take(k, g);
+    m_nAktKollektiv = row;
+    // A row moved between an ultimate and a serviceability situation keeps
+    // no check of the other kind (the checks page would clear them only when
+    // it is shown next, and the calculation would run them): it takes the
+    // defaults of its new situation.
+    if (IsDesignSituation(before) && IsDesignSituation(k.Gruppe) && IsUltimate(before) != IsUltimate(k.Gruppe)) {
+        for (int* flag : k.Schalter()) *flag = 0;
+        DefaultChecks(k);
+    }
+}
+
+void CRovaCalcData::DefaultChecks(RovaLasten& k) {
+    for (int* flag : k.Schalter()) *flag = 0;
+    if (IsDesignSituation(k.Gruppe) && IsUltimate(k.Gruppe)) k.Nach_QT = k.Nach_BEM = 1;
+}
+
+int CRovaCalcData::ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases) {
+    std::string fehler;
+    const int count = ReadCollectiveFormula(formula, factors, loadCases, fehler);
+    if (count < 0) AfxMessageBox(fehler, MB_OK);
+    return count;
+}
+
+int CRovaCalcData::ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
+                                     std::string& message) {
+    for (int i = 0; i < kMaxLastfaelle; ++i) factors[i] = 0.0, loadCases[i] = 0;
+    auto refuse = [&message](const std::string& text) {
+        message = text;
+        return -1;
+    };
+    if (formula.size() > kMaxFormelLaenge)
+        return refuse(FormatTextV(T("Die Formel der Lastkombination ist länger als %d Zeichen:\n%s"),
+                                  static_cast<int>(kMaxFormelLaenge), formula));
+
+    struct Gruppe {
+        double faktor = 0.0;
+        std::vector<int> faelle;
+    };
+    std::vector<Gruppe> gruppen(1);
+    std::string token;
+    bool negativ = false;  // a "-" before the next number
+    // Ends the token as a factor (true) or as a load-case number; false when refused.
+    std::string fehler;
+    auto endToken = [&](bool alsFaktor) {
+        if (token.empty()) return true;
+        const bool minus = negativ;
+        negativ = false;
+        const double value = std::strtod(token.c_str(), nullptr) * (minus ? -1.0 : 1.0);
+        const std::string text = (minus ? "-" : "") + token;
+        token.clear();
+        if (alsFaktor) {
+            gruppen.back().faktor = value;
+            return true;
+        }
+        if (value != std::floor(value) || value < 1.0 || value > kMaxLastfaelle) {
+            fehler = FormatTextV(T("Die Lastkombination nennt den Lastfall %s; erlaubt sind die Lastfälle 1 bis %d."),
+                                 text, kMaxLastfaelle);
+            return false;
+        }
+        if (gruppen.back().faelle.size() < static_cast<std::size_t>(kMaxLastfaelle))
+            gruppen.back().faelle.push_back(static_cast<int>(value));
+        return true;
+    };
+    for (char ch : formula) {
+        if ((ch >= '0' && ch <= '9') || ch == '.' || ch == ',') {
+            token += ch == ',' ? '.' : ch;
+            if (token.size() > kMaxTokenLaenge)
+                return refuse(FormatTextV(T("Die Zahl %s... der Lastkombination ist länger als %d Zeichen."), token,
+                                          static_cast<int>(kMaxTokenLaenge)));
+        } else if (ch == '-') {
+            // A sign: the number that follows is negative.
+            if (!endToken(false)) return refuse(fehler);
+            negativ = !negativ;
+        } else if (ch == '*') {
+            endToken(true);
+        } else if (ch == '+') {
+            if (!endToken(false)) return refuse(fehler);
+        } else if (ch == ')') {
+            if (!endToken(false)) return refuse(fehler);
+            if (gruppen.size() <= static_cast<std::size_t>(kMaxLastfaelle)) gruppen.emplace_back();
+        }
+    }
+
+    // A group counts once its ")" has closed it; the last one is still open.
+    gruppen.pop_back();
+    int count = 0;
+    for (const Gruppe& g : gruppen) {
+        if (g.faktor == 0.0) break;
+        for (int c : g.faelle) {
+            factors[c - 1] = g.faktor;
+            loadCases[c - 1] = c;
+            ++count;
+        }
+    }
+    return count;
+}
+
+void CRovaCalcData::SumLoadCases(const double* factors, const int* loadCases, RovaLasten& k) const {
+    double sums[8] = {};
+    for (int c = 0; c < kMaxLastfaelle; ++c) {
+        if (loadCases[c] == 0) continue;
+        for (const GridLasten& row : m_GridLastdaten) {
+            if (row.Lastfall != loadCases[c]) continue;
+            const auto values = row.Werte();
+            for (std::size_t v = 0; v < values.size(); ++v) sums[v] += factors[c] * values[v]->GetValue();
+        }
+    }
+    const auto values = k.Werte();
+    for (std::size_t v = 0; v < values.size(); ++v) *values[v] = sums[v];
+}
+
+int CRovaCalcData::AddCollective(int index) {
+    if (m_nLastfaelle > kMaxLastfaelle) {
+        AfxMessageBox(T("Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."),
+                      MB_OK);
+        return 0;
+    }
+    const std::size_t i = static_cast<std::size_t>(index);
+    const std::string& formula = m_Formel.at(i);
+    const int typ = m_Typ.at(i);
+    double factors[kMaxLastfaelle];
+    int loadCases[kMaxLastfaelle];
+    if (ParseCollectiveFormula(formula, factors, loadCases) < 0) return 0;
+
+    RovaLasten k;
+    k.Nummer = index;
+    k.Gruppe = typ - 1;
+    k.Lasttext = formula;
+    SumLoadCases(factors, loadCases, k);
+    m_RovaLastdaten.push_back(k);
+    return static_cast<int>(m_RovaLastdaten.size()) - 1;
+}
+
+std::string CRovaCalcData::FormCollectives() {
+    if (m_Belastungsart != 0) return {};
+    std::string first;
+    for (RovaLasten& k : m_RovaLastdaten) {
+        // The formula the collective was formed from, which the report
+        // prints as its text (the list of generated combinations may have
+        // been formed anew since).
+        const std::string& formula = k.Lasttext;
+        double factors[kMaxLastfaelle];
+        int loadCases[kMaxLastfaelle];
+        std::string fehler;
+        const int count = ReadCollectiveFormula(formula, factors, loadCases, fehler);
+        if (count <= 0) {
+            if (first.empty())
+                first = FormatTextV(T("Die Lastkombination LK[%d] \"%s\" kann nicht gebildet werden: %s"), k.Nummer,
+                                    formula, count < 0 ? fehler : T("sie nennt keinen Lastfall."));
+            continue;
+        }
+        SumLoadCases(factors, loadCases, k);
+    }
+    return first;
+}
+
+int CRovaCalcData::RemoveCollective(int number) {
+    for (auto it = m_RovaLastdaten.begin(); it != m_RovaLastdaten.end(); ++it)
+        if (it->Nummer == number) {
+            m_RovaLastdaten.erase(it);
+            break;
+        }
+    return -1;
+}
+
+void CRovaCalcData::SetLoadCombinationOfCode() {
+    if (IsDin1045_1(m_Norm) || IsGermanAnnex(m_Norm))
+        SetLoadCombinationNorm(kLkDin1055_100);
+    else if (IsEc2(m_Norm))
+        SetLoadCombinationNorm(kLkEc);
+    else if (IsSia262(m_Norm))
+        SetLoadCombinationNorm(kLkSia260);
+}
+
+void CRovaCalcData::SetLoadCombinationNorm(int code) {
+    m_lkData.SetNorm(code);
+    m_lkData.einwAusLastfaellen = true;
+    m_lkData.mitKLED = false;
+    m_lkData.mitNichtAufteilen = false;
+    m_lkData.mitAlternativLasten = true;
+    m_lkData.regelnAnsehen = true;
+    m_lkData.nachweisAktiv[0] = m_TragSV != 0;
+    m_lkData.nachweisAktiv[1] = m_TragA != 0;
+    m_lkData.nachweisAktiv[3] = m_staendig != 0;
+    m_lkData.nachweisAktiv[4] = m_haeufig != 0;
+    m_lkData.nachweisAktiv[5] = m_nichthaeufig != 0;
+    m_lkData.nachweisAktiv[6] = m_selten != 0;
+    m_lkData.SetModus(3);
+}

@@ -1,0 +1,286 @@
+#pragma once
+// One cross-section position as the calculation reads it: kind and outline
+// of the section, edge values and dimensions, materials, edge
+// reinforcement, the hollow box for shear and torsion, loads and load
+// collectives with their check switches, plate reinforcement, design
+// situations, output switches and the check results. It reads and writes
+// the module's part of the position document. It holds no window: the
+// module's data object (rova/CRovaData.h) adds the links to its windows and
+// the sketches of the section.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "basedata/CBaseData.h"
+#include "helpers/CDouble.h"
+#include "helpers/DesignCodes.h"
+#include "materials/CExpositionsKlassen.h"
+
+// The module's own numbers of its design codes ("Norm" of "system"): each the
+// kernel's code less one.
+enum RovaNorm {
+    kRovaDin1045_1 = kBemDin1045_1 - 1,
+    kRovaEc2 = kBemEc2 - 1,
+    kRovaSia262 = kBemSia262 - 1,
+    kRovaEc2De = kBemEc2De - 1,
+    kRovaEc2F = kBemEc2F - 1,
+    kRovaEc2Gb = kBemEc2Gb - 1,
+};
+// The module's number of a design code, and the design code of a module's
+// number (kept as it stands when it is no code).
+constexpr int RovaNumberOf(DesignCode code) { return KernelCodeOf(code) - 1; }
+constexpr DesignCode RovaCodeOf(int number) { return StoredDesignCode(number + 1); }
+// Whether the code is one the module designs by: every code of the kernel
+// but the older DIN 1045.
+constexpr bool IsRovaCode(DesignCode code) { return IsKnown(code) && !IsDin1045(code); }
+
+class CRovaCalcData : public CBaseData {
+public:
+    // Section kinds ("Querschnitt").
+    enum Querschnittsart {
+        kRechteck = 0,
+        kPlattenbalken = 1,
+        kKreis = 2,
+        kKreisring = 3,
+        kDoppelT = 4,
+        kAllgemein = 5,
+        kPlatte = 6,
+    };
+    static constexpr int kAnmerkungen = 6;
+    // Check kinds of a collective, in the order of their switches.
+    static constexpr int kNachweisArten = 6;
+    // Load cases a collective formula may name (1 to 100), and its limits.
+    static constexpr int kMaxLastfaelle = 100;
+    static constexpr std::size_t kMaxFormelLaenge = 199;
+    static constexpr std::size_t kMaxTokenLaenge = 11;
+
+    struct CRovaPoint {
+        double y = 0.0;
+        double z = 0.0;
+    };
+
+    struct QData {
+        // One edge reinforcement; stored byte for byte (96 bytes, little
+        // endian) in the binary attribute "Rand".
+        struct S_Rand {
+            static constexpr std::size_t kBytes = 96;
+            std::int32_t kante = 0;     // edge index: outline point i to i + 1
+            double abstand = 0.0;       // bar spacing (cm)
+            double as = 0.0;            // present reinforcement (cm²)
+            double c = 0.0;             // edge distance (cm)
+            double laenge = 0.0;        // edge length minus 2c (cm)
+            double y1 = 0.0, z1 = 0.0;  // start point of the edge
+            double y2 = 0.0, z2 = 0.0;  // end point of the edge
+            std::int32_t durchmesserIndex = 0;  // position in the steel's bar list
+            std::int32_t durchmesser = 0;       // bar diameter (mm; 6 for "variabel")
+            std::int32_t anzahl = 0;            // number of bars
+            std::int32_t eigenschaft = 0;  // 0 base, 1 belongs to As bottom, 2 to As top (1, 2 increased)
+            std::int32_t verteilung = 0;   // 0 start, 1 middle, 2 end, 3 corner points, 4 spread
+            std::int32_t modus = 0;        // 0 "Berechne As", 1 "Setze As"
+
+            void ToBytes(unsigned char* out) const;
+            static S_Rand FromBytes(const unsigned char* in);
+        };
+    };
+
+    // One row of the load grid (for plates the plate forces).
+    struct GridLasten {
+        int Nummer = 0;
+        int Lastfall = 0;
+        int Lastkollektiv = 0;
+        int Gruppe = 0;
+        std::string Lasttext;
+        CDouble N, Vy, Vz, Mt, My, Mz, myy, mxy;
+        std::array<CDouble*, 8> Werte() { return {&N, &Vy, &Vz, &Mt, &My, &Mz, &myy, &mxy}; }
+        std::array<const CDouble*, 8> Werte() const { return {&N, &Vy, &Vz, &Mt, &My, &Mz, &myy, &mxy}; }
+    };
+
+    // One load collective to be checked: its values and check switches.
+    // Beam mode: N, Vy, Vz (kN), Mt, My, Mz (kNm). Plate mode: vx, vy, nxx,
+    // nyy, nxy (kN/m), mxx, myy, mxy (kNm/m) in the same eight places.
+    struct RovaLasten {
+        int Nummer = 0;
+        int Gruppe = 0;
+        std::string Lasttext;
+        CDouble N, Vy, Vz, Mt, My, Mz, myy, mxy;
+        int Nach_MN = 0, Nach_QT = 0, Nach_BEM = 0, Nach_ZI = 0, Nach_ZII = 0, Nach_RISS = 0;
+        std::array<CDouble*, 8> Werte() { return {&N, &Vy, &Vz, &Mt, &My, &Mz, &myy, &mxy}; }
+        std::array<const CDouble*, 8> Werte() const { return {&N, &Vy, &Vz, &Mt, &My, &Mz, &myy, &mxy}; }
+        std::array<int*, 6> Schalter() { return {&Nach_MN, &Nach_QT, &Nach_BEM, &Nach_ZI, &Nach_ZII, &Nach_RISS}; }
+        std::array<const int*, 6> Schalter() const {
+            return {&Nach_MN, &Nach_QT, &Nach_BEM, &Nach_ZI, &Nach_ZII, &Nach_RISS};
+        }
+        void Reset() { *this = RovaLasten(); }
+    };
+
+    // One check result: the check number (100 x (collective + 1) + kind + 1)
+    // and 62 values, each stored under its own name.
+    struct RovaErg {
+        static constexpr int kWerte = 62;
+        int m_Nummer = 0;
+        double m_Nu = 0, m_Myu = 0, m_Mzu = 0;
+        double m_G1 = 0, m_G1r = 0, m_G1bwfk = 0, m_G1erfAs = 0;
+        double m_G2 = 0, m_G2r = 0, m_G2bwfk = 0, m_G2erfAs = 0;
+        double m_BruchSicherheit = 0;
+        double m_Eps1b = 0, m_Eps2b = 0, m_Eps2s = 0;
+        double m_MaxSigB = 0, m_MinSigB = 0, m_MaxSigS = 0, m_MinSigS = 0;
+        double m_HebelZ = 0, m_HebelB0 = 0;
+        double m_Schub_Alfa = 0, m_Schub_Fyd = 0, m_Schub_Asw = 0, m_Schub_Vrct = 0, m_Schub_Vrdc = 0,
+               m_Schub_Vrdmax = 0;
+        double m_Schub_asxl = 0, m_Schub_asxq = 0, m_Schub_asyl = 0, m_Schub_asyq = 0, m_Schub_qr = 0;
+        double m_Schub_Aswb = 0, m_Schub_Aswl = 0, m_Schub_Trdmax = 0;
+        double m_Schub_AsMinBuegel = 0, m_Schub_AsMinTorsionB = 0, m_Schub_AsMinTorsionL = 0;
+        double m_Riss_MaxSigS = 0, m_Riss_D = 0, m_Riss_Act = 0, m_Riss_AsRand = 0, m_Riss_Asmin = 0,
+               m_Riss_MinAbst = 0, m_Riss_Alfa = 0, m_Riss_Beta = 0, m_Riss_Fy = 0, m_Riss_Fct = 0;
+        double m_Flae_asunten_u = 0, m_Flae_asoben_u = 0, m_Flae_asunten_v = 0, m_Flae_asoben_v = 0;
+        double m_Flae_MI = 0, m_Flae_MII = 0, m_Flae_Malfa = 0, m_Flae_NI = 0, m_Flae_NII = 0, m_Flae_Nalfa = 0;
+        double m_Flae_N_u = 0, m_Flae_M_u = 0, m_Flae_N_v = 0, m_Flae_M_v = 0;
+
+        struct Feld {
+            const char* name;
+            double RovaErg::*wert;
+        };
+        // The 62 values in the order the document holds them.
+        static const std::array<Feld, kWerte>& Felder();
+    };
+
+    CRovaCalcData();
+    // Base behaviour, then every formula value binds to the position's
+    // parser and the collectives of characteristic loads are formed afresh
+    // (FormCollectives).
+    void UpdateVariables() override;
+    ~CRovaCalcData() override;
+    void ReadResults(QVDOMHANDLE doc) override;
+    void ReadData(QVDOMHANDLE doc) override;
+    void WriteData(QVDOMHANDLE doc) override;
+    void Reset() override;
+    // What a new position starts with beyond the reset: the output
+    // switches, safety and partial factors, materials and code the module
+    // names as its defaults (the material database's default grades), and
+    // loads given as design values, so that a load typed in is checked as it
+    // stands.
+    void SetNewPositionDefaults();
+    // The module checks its input in the calculation itself: always true.
+    bool CheckInput(std::vector<std::string>& messages, int flag) override;
+
+    // The number of distinct load cases above 0 among the load rows.
+    void CountLoadCases();
+    // With design loads ("Belastungsart" not 0): row < 0 copies the last load
+    // row into a new collective with the default checks of its design
+    // situation (DefaultChecks); row >= 0 updates collective row from load
+    // row row, keeping the check switches its design situation permits (none
+    // left after a change between ultimate and serviceability states: the
+    // new situation's defaults). The current collective follows.
+    void UpdateCollectiveFromRow(int row);
+    // The checks a collective of a design situation starts with: an ultimate
+    // limit state ("Ed", "Ed A") is designed for its reinforcement
+    // ("Bemessung"); the serviceability checks ask for limits the engineer
+    // chooses and start off.
+    static void DefaultChecks(RovaLasten& collective);
+    // Builds the collective of generated combination index from every load
+    // case its formula names and appends it; its index, or 0 after a message
+    // (more than 100 load cases, or a formula that cannot be read) with
+    // nothing appended.
+    int AddCollective(int index);
+    // Reads "factor*(case+case)+factor*(case)..." into factor and load case
+    // per case position (100 each); returns the number of cases, or -1 after
+    // a message when the text breaks a limit (199 characters, 11 per number,
+    // cases 1 to 100).
+    int ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases);
+    // ParseCollectiveFormula without a message box: a refusal returns -1
+    // with its message in message.
+    static int ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
+                                     std::string& message);
+    // A collective of characteristic loads is derived data: each is formed
+    // afresh from its combination formula (its text, as AddCollective took
+    // it from "Formel") and the load rows, keeping number, group, text and
+    // check switches. Runs whenever the rows or their values
+    // change (UpdateVariables, the loads page) and at the start of every
+    // calculation. Returns the first collective that cannot be formed (a
+    // formula that cannot be read or names no load case) as a message; that
+    // collective keeps its values. Design loads mirror their rows already:
+    // nothing happens.
+    std::string FormCollectives();
+    // Removes the first collective with that number; returns -1.
+    int RemoveCollective(int number);
+    // The collective's eight values: the factored sums of the load rows of
+    // each load case named (factors and cases as ReadCollectiveFormula gives them).
+    void SumLoadCases(const double* factors, const int* loadCases, RovaLasten& k) const;
+    // Hands the load-combination code and the design-situation switches to
+    // the load-combination data.
+    void SetLoadCombinationNorm(int code);
+    // The same for the position's design code: DIN 1055-100 for DIN 1045-1
+    // and the German annex, EC for EC2 and its other annexes, SIA 260 for
+    // SIA 262; nothing for another code.
+    void SetLoadCombinationOfCode();
+    // The kernel's code of the position's design code.
+    int KernelCode() const { return KernelCodeOf(m_Norm); }
+    // The position's design code.
+    DesignCode Code() const { return DesignCodeOfKernel(KernelCode()); }
+
+    // Members with document keys.
+    int m_BetonID = 3;
+    int m_BiegeStahlID = 1;
+    int m_SchubStahlID = 1;
+    int m_Querschnitt = kRechteck;
+    double m_xs = 0.0, m_ys = 0.0;
+    std::vector<CRovaPoint> m_Punkte;
+    std::vector<CDouble> m_Liniendaten;
+    std::vector<CDouble> m_MassLiniendaten;
+    std::vector<std::string> m_Namen;  // "Name%d": open-dimension names
+    std::vector<double> m_SchubPX, m_SchubPY;
+    int m_SchubDm = 6;
+    double m_SchubTeff = 0.0;
+    double m_SchubTheta = 0.0;
+    int m_nSchubPunkte = 0;
+    int m_SchubNachweisTyp = 0;
+    int m_Schub = 0;
+    std::vector<QData::S_Rand> m_Rand;
+    std::vector<GridLasten> m_GridLastdaten;
+    std::vector<RovaLasten> m_RovaLastdaten;
+    std::vector<RovaErg> m_Nachweis;
+    int m_TabEingabe = 0, m_GrafQuer = 0, m_Berechnung = 0, m_TabNachweis = 0, m_GrafDehn = 0, m_GrafSpann = 0,
+        m_Zusammenfassung = 0;
+    int m_durch_unten_u = 2, m_durch_oben_u = 2, m_durch_unten_v = 2, m_durch_oben_v = 2;
+    CDouble m_abst_unten_u, m_abst_oben_u, m_abst_unten_v, m_abst_oben_v;
+    CDouble m_deck_unten_u, m_deck_oben_u, m_deck_unten_v, m_deck_oben_v;
+    CDouble m_alfa_u, m_alfa_v;
+    int m_TragSV = 1, m_TragA = 0, m_staendig = 0, m_haeufig = 0, m_nichthaeufig = 0, m_selten = 0;
+    // The design code ("Norm" of "system", stored in the module's own
+    // numbering: the kernel's code less one, RovaNorm).
+    DesignCode m_Norm = DesignCode::Din1045_1;
+    int m_Bildungsart = 2;
+    int m_Belastungsart = 0;
+    int m_wkid = 0;
+    int m_Nachweis_FB102 = 0;
+    int m_Flaebem = 0;
+    int m_LKManuell = 0;
+    std::vector<std::string> m_Formel;
+    std::vector<std::string> m_Name;
+    std::vector<int> m_Typ;
+    std::vector<int> m_Aktiv;
+    std::vector<std::string> m_Anmerkungen;  // "Anmerkung_0" to "Anmerkung_5", one per tab
+    CExpositionsKlassen m_expositionsKlassen;
+
+    // Members without document keys.
+    int m_nKollektive = 0;
+    int m_nLastfaelle = 0;
+    int m_nAktKollektiv = -1;
+    int m_nInteraktion = 0;
+    // What reading the document found damaged (counts naming attributes that
+    // are not there); the calculation refuses such a position.
+    std::string m_Lesefehler;
+
+    // The plate values in the order the document holds them.
+    std::array<std::pair<const char*, int*>, 4> PlattenDurchmesser();
+    std::array<std::pair<const char*, CDouble*>, 10> PlattenWerte();
+
+    static constexpr const char* kProgName = "ROVA";
+
+private:
+    // The header names the code the module calculates with: the document's
+    // number of m_Norm, an unknown one for a number that is none of the
+    // module's codes.
+    void adoptNorm();
+};

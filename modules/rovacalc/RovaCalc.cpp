@@ -1,0 +1,95 @@
+#include "rovacalc/RovaCalc.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "frame/CalcRoutine.h"
+#include "kernel/DrawColors.h"
+#include "kernel/KernelGlobals.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaChecks.h"
+#include "rovacalc/RovaKernelInput.h"
+#include "rovacalc/RovaReport.h"
+#include "rovacalc/RovaText.h"
+#include "system/FormatText.h"
+#include "system/ScratchFolder.h"
+#include "win/msgbox.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+RovaCalcResult refuse(CRovaCalcData& data, const std::string& message) {
+    data.m_Nachweis.clear();
+    AfxMessageBox(message, MB_OK);
+    return {false, message};
+}
+
+}  // namespace
+
+RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOutput* out) {
+    // The collectives are designed for the loads the rows hold now, not for
+    // sums a position kept from an earlier state.
+    if (const std::string message = data.FormCollectives(); !message.empty()) return refuse(data, message);
+    if (const std::string message = RovaCheckInput(data); !message.empty()) return refuse(data, message);
+    const ScratchFolder work;
+    if (!work.IsValid()) return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden."));
+    const std::string path = work.File("RovaInput.dat");
+
+    RovaPassState state;
+    for (;;) {
+        {
+            File file(std::fopen(path.c_str(), "w"));
+            if (!file) return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden."));
+            const bool written = RovaWriteKernelInput(data, file.get(), state);
+            if (data.m_BiegeStahlID != data.m_SchubStahlID)
+                AfxMessageBox(RovaText("Zur Zeit wird für die Bemessung immer die Stahlgüte\nder Biegebewehrung "
+                                       "verwendet!"),
+                              MB_OK);
+            if (!written || std::fclose(file.release()) != 0)
+                return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht geschrieben werden."));
+        }
+        const KernelWorkArrays workArrays;
+        File input(std::fopen(path.c_str(), "r"));
+        if (!input) return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht geöffnet werden."));
+        std::string fehler;
+        const int count = RovaRunChecks(data, input.get(), &fehler);
+        if (count < 0)
+            return refuse(data, FormatTextV(RovaText("Der Querschnitt kann nicht bemessen werden: %s"), fehler));
+        if (count == 0) return refuse(data, RovaText("Bitte mindestens einen Nachweis auswählen."));
+        if (data.m_Flaebem == 0) {
+            RovaMaxReinforcement(data, count, state.maxUnten, state.maxOben, state.erfUnten, state.erfOben);
+            if (data.m_Berechnung && !state.maxPass) {
+                state.maxPass = true;
+                continue;
+            }
+        }
+        RovaCalcResult result{true, {}};
+        result.unsatisfied =
+            RovaUnsatisfiedChecks(RovaCheckVerdicts(data, count, state.maxUnten, state.maxOben, state.maxPass));
+        if (report) {
+            InitDrawColors();
+            result.reported = RovaWriteReport(data, *report, count, state.maxUnten, state.maxOben, state.maxPass,
+                                              out ? *out : CRtfOutput::Library());
+        }
+        return result;
+    }
+}
+
+std::int64_t RovaCalcFunc(std::int64_t doc, int withOutput, CRtfOutput* out) {
+    return RunCalcRoutine(doc, withOutput, [out](CalcRun& run) {
+        CRovaCalcData data;
+        data.m_hDoc = run.Document();
+        data.ReadData(run.Document());
+        const RovaCalcResult result = RovaCalcPosition(data, run.WithOutput() ? &run.Report() : nullptr, out);
+        if (!result.calculated) return RoutineResult::Stopped(result.message);
+        if (!result.reported) return RoutineResult::Failed();
+        data.WriteData(run.Document());
+        return RoutineResult::Calculated(result.unsatisfied);
+    });
+}

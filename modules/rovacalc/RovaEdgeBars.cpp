@@ -1,0 +1,267 @@
+#include "rovacalc/RovaEdgeBars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "kernel/CMquer.h"
+#include "kernel/CSPANNBETONBEMESSUNG.h"
+#include "kernel/QuerWerte.h"
+#include "kernel/Umriss.h"
+#include "rovacalc/RovaKernelInput.h"
+#include "rovacalc/RovaText.h"
+#include "system/FormatText.h"
+
+namespace {
+
+const RovaEdgeName kRectangleEdges[] = {{"Höhe rechts", 0}, {"Breite oben", 2}, {"Höhe links", 0}, {"Breite unten", 1}};
+const RovaEdgeName kTBeamEdges[] = {{"Voute Steg rechts", 1},   {"Voute Platte rechts", 0}, {"Breite Platte rechts", 2},
+                                    {"Höhe Platte rechts", 2},  {"Breite Platte oben", 2},  {"Höhe Platte links", 2},
+                                    {"Breits Platte links", 2}, {"Voute Platte links", 0},  {"Voute Steg links", 1},
+                                    {"Breite Steg unten", 1}};
+const char* const kCircleQuarters[] = {"Unten rechts", "Oben rechts", "Oben links", "Unten links"};
+constexpr int kSegmente = 20;
+
+// The area below which the kernel lays no bar for a row
+// (CSPANNBETONBEMESSUNG::SetzeSchlaffUm).
+constexpr double kKeineFlaeche_cm2 = 0.1;
+// Rounding of the coordinates: a bar whose surface meets the concrete's
+// (edge distance 0) lies inside.
+constexpr double kToleranz_cm = 1e-6;
+// One bar more than the kernel takes in one section, which it refuses
+// itself: enough to judge a row by.
+constexpr int kMaxPunkte = CSPANNBETONBEMESSUNG::kMaxSb + 1;
+
+bool IsRound(int kind) { return kind == CRovaCalcData::kKreis || kind == CRovaCalcData::kKreisring; }
+
+std::string Edge(std::string_view german) { return RovaTranslate("CRovaDlgKantenBew", german); }
+
+// Even-odd crossing test of a point and a closed polygon.
+bool Inside(const std::vector<double>& y, const std::vector<double>& z, double py, double pz) {
+    bool inside = false;
+    const std::size_t n = y.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+        if ((z[i] > pz) != (z[j] > pz) && py < (y[j] - y[i]) * (pz - z[i]) / (z[j] - z[i]) + y[i]) inside = !inside;
+    return inside;
+}
+
+double SegmentDistance(double py, double pz, double ay, double az, double by, double bz) {
+    const double dy = by - ay, dz = bz - az, l2 = dy * dy + dz * dz;
+    const double t = l2 > 0.0 ? std::clamp(((py - ay) * dy + (pz - az) * dz) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(py - (ay + t * dy), pz - (az + t * dz));
+}
+
+// The distance from the point to the nearest edge of the closed polygon.
+double Clearance(const std::vector<double>& y, const std::vector<double>& z, double py, double pz) {
+    double d = HUGE_VAL;
+    const std::size_t n = y.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = (i + 1) % n;
+        d = std::min(d, SegmentDistance(py, pz, y[i], z[i], y[k], z[k]));
+    }
+    return d;
+}
+
+// A circle of the given radius (cm) round the point lies in the concrete:
+// within the outline and clear of every hole.
+bool InConcrete(const RovaKernelSection& s, double py, double pz, double radius) {
+    if (!std::isfinite(py) || !std::isfinite(pz)) return false;
+    if (!Inside(s.y, s.z, py, pz) && Clearance(s.y, s.z, py, pz) > kToleranz_cm) return false;
+    if (radius > 0.0 && Clearance(s.y, s.z, py, pz) < radius - kToleranz_cm) return false;
+    for (std::size_t h = 0; h < s.holeY.size(); ++h) {
+        if (s.holeY[h].size() < 3) continue;
+        const double clear = Clearance(s.holeY[h], s.holeZ[h], py, pz);
+        if (Inside(s.holeY[h], s.holeZ[h], py, pz) && clear > kToleranz_cm) return false;
+        if (radius > 0.0 && clear < radius - kToleranz_cm) return false;
+    }
+    return true;
+}
+
+// The row of edge e in the kernel input, -1 when it writes none for it.
+int RowOf(const CRovaCalcData& d, int e) {
+    const std::vector<int> edges = RovaKernelEdges(d);
+    const auto it = std::find(edges.begin(), edges.end(), e);
+    return it == edges.end() ? -1 : static_cast<int>(it - edges.begin());
+}
+
+}  // namespace
+
+RovaEdgeName RovaEdgeNameOf(int kind, int edge) {
+    if (IsRound(kind)) {
+        if (edge >= 0 && edge < kSegmente) return {kCircleQuarters[edge / 5], 1};
+        return {nullptr, 0};
+    }
+    if (kind == CRovaCalcData::kPlattenbalken) {
+        if (edge >= 0 && edge < static_cast<int>(std::size(kTBeamEdges))) return kTBeamEdges[edge];
+        return {nullptr, 0};
+    }
+    if (edge >= 0 && edge < static_cast<int>(std::size(kRectangleEdges))) return kRectangleEdges[edge];
+    return {nullptr, 0};
+}
+
+std::string RovaEdgeLabel(int kind, int edge) {
+    const RovaEdgeName name = RovaEdgeNameOf(kind, edge);
+    if (!name.name) return FormatTextV(RovaText("Nr. %d"), edge + 1);
+    if (IsRound(kind)) return FormatTextV(RovaText("\"%s\", Segment %d"), Edge(name.name), edge + 1);
+    return "\"" + Edge(name.name) + "\"";
+}
+
+bool RovaBuildKernelSection(const CRovaCalcData& d, RovaKernelSection& s) {
+    s = RovaKernelSection();
+    double werte[kMquerWerte] = {};
+    int qtyp = 0, neckp = 0, nausp = 0;
+    int ausptyp[kMaxAusp] = {};
+    double auspwerte[kMaxAusp * kAuspWerte] = {};
+    const auto& masse = d.m_MassLiniendaten;
+    const auto& linien = d.m_Liniendaten;
+    switch (d.m_Querschnitt) {
+        case CRovaCalcData::kRechteck:
+        case CRovaCalcData::kPlatte:
+            if (masse.size() < 2) return false;
+            qtyp = 1, neckp = 3;
+            werte[0] = masse[1].GetValue();
+            werte[1] = masse[0].GetValue();
+            break;
+        case CRovaCalcData::kPlattenbalken:
+            if (masse.size() < 12) return false;
+            qtyp = 2, neckp = 13;
+            for (std::size_t i = 0; i < 12; ++i) werte[i] = masse[i].GetValue();
+            break;
+        case CRovaCalcData::kKreis:
+        case CRovaCalcData::kKreisring:
+            if (linien.empty()) return false;
+            qtyp = 3, neckp = 1;
+            werte[0] = linien[0].GetValue();
+            if (d.m_Querschnitt == CRovaCalcData::kKreisring) {
+                if (linien.size() < 2) return false;
+                // The hole as the kernel input writes it: a circle round the centre.
+                nausp = 1;
+                auspwerte[2] = linien[1].GetValue() * 0.5;
+            }
+            break;
+        default: return false;
+    }
+    double y[kUmrissMaxPunkte + 4] = {}, z[kUmrissMaxPunkte + 4] = {};
+    int n = 0, zusatz = 0;
+    int anz[kMaxAusp] = {};
+    double hy[kMaxAusp * kAuspMaxPunkte] = {}, hz[kMaxAusp * kAuspMaxPunkte] = {};
+    if (QuerUmriss(qtyp, 0, neckp, werte, nausp, ausptyp, auspwerte, y, z, n, zusatz, anz, hy, hz, 1, 0, 0) != 0 ||
+        n < 3)
+        return false;
+    s.y.assign(y, y + n);
+    s.z.assign(z, z + n);
+    for (int k = 0; k < nausp; ++k) {
+        const double* from = hy + k * kAuspMaxPunkte;
+        const double* fromZ = hz + k * kAuspMaxPunkte;
+        s.holeY.emplace_back(from, from + anz[k]);
+        s.holeZ.emplace_back(fromZ, fromZ + anz[k]);
+    }
+    return true;
+}
+
+std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row, const CRovaCalcData::QData::S_Rand& r) {
+    std::vector<RovaBarPoint> bars;
+    const int n = static_cast<int>(s.y.size());
+    if (row < 0 || row >= n || !(r.as >= kKeineFlaeche_cm2)) return bars;
+    const std::size_t p1 = static_cast<std::size_t>(row), p2 = row == n - 1 ? 0 : p1 + 1;
+    // The axis distance as the kernel input writes it.
+    const double achsabstand = r.c + r.durchmesser * 0.05;
+    double ya = 0, za = 0, ye = 0, ze = 0, dy = 0, dz = 0;
+    const int anzahl = TrafoKante(s.y[p1], s.z[p1], s.y[p2], s.z[p2], ya, za, ye, ze, dy, dz, achsabstand, r.abstand, 0);
+    if (anzahl < 0) return bars;
+    // The edge's frame is mirrored in y.
+    ya = -ya, ye = -ye, dy = -dy;
+    switch (r.verteilung) {
+        case 0: bars.push_back({ya, za}); break;
+        case 1: bars.push_back({(ya + ye) / 2.0, (za + ze) / 2.0}); break;
+        case 2: bars.push_back({ye, ze}); break;
+        case 3:
+            bars.push_back({ya, za});
+            bars.push_back({ye, ze});
+            break;
+        case 4:
+            for (int i = 0; i < std::min(anzahl, kMaxPunkte); ++i) bars.push_back({ya + i * dy, za + i * dz});
+            break;
+        default: break;
+    }
+    return bars;
+}
+
+std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r) {
+    const std::string kante = RovaEdgeLabel(d.m_Querschnitt, r.kante);
+    if (r.anzahl < 1)
+        return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat %d Stäbe; es muss mindestens ein Stab sein."),
+                           kante, static_cast<int>(r.anzahl));
+    if (!(r.as > 0.0))
+        return FormatTextV(
+            RovaText("Die Randbewehrung der Kante %s hat die Fläche As = %.2f cm²; sie muss größer als 0 sein."), kante,
+            r.as);
+    if (r.as < kKeineFlaeche_cm2)
+        return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat die Fläche As = %.2f cm²; die Bemessung legt "
+                                    "erst ab %.2f cm² Stäbe."),
+                           kante, r.as, kKeineFlaeche_cm2);
+    if (r.durchmesser <= 0)
+        return FormatTextV(
+            RovaText("Die Randbewehrung der Kante %s hat den Stabdurchmesser %d mm; er muss größer als 0 sein."), kante,
+            static_cast<int>(r.durchmesser));
+    if (r.verteilung < 0 || r.verteilung > 4)
+        return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat die Verteilung %d; bekannt sind 0 bis 4."),
+                           kante, static_cast<int>(r.verteilung));
+    if (r.verteilung == 4 && !(r.abstand > 0.0))
+        return FormatTextV(
+            RovaText("Die Randbewehrung der Kante %s hat den Stababstand %.2f cm; er muss größer als 0 sein."), kante,
+            r.abstand);
+
+    RovaKernelSection s;
+    if (!RovaBuildKernelSection(d, s)) return {};
+    const int row = RowOf(d, r.kante);
+    if (row < 0 || row >= static_cast<int>(s.y.size()))
+        return FormatTextV(RovaText("Die Randbewehrung der Kante %s liegt auf keiner Kante des Querschnitts."), kante);
+    const std::vector<RovaBarPoint> bars = RovaPlaceEdgeBars(s, row, r);
+    const double ds_cm = r.durchmesser * 0.1;
+    // Bars spread over the edge: as many as fit at the spacing, never fewer
+    // than the record holds (the kernel would lay its area into fewer bars).
+    if (r.verteilung == 4 && static_cast<int>(bars.size()) < r.anzahl)
+        return FormatTextV(RovaText("Die %d Stäbe Ø %d mm der Kante %s passen im Abstand %.2f cm nicht auf die Kante: "
+                                    "dort ist Platz für %d."),
+                           static_cast<int>(r.anzahl), static_cast<int>(r.durchmesser), kante, r.abstand,
+                           static_cast<int>(bars.size()));
+    for (std::size_t i = 1; i < bars.size(); ++i)
+        if (std::hypot(bars[i].y - bars[i - 1].y, bars[i].z - bars[i - 1].z) < ds_cm - kToleranz_cm)
+            return FormatTextV(RovaText("Die Stäbe Ø %d mm der Kante %s lägen aufeinander: ihr Achsabstand ist kleiner "
+                                        "als der Stabdurchmesser."),
+                               static_cast<int>(r.durchmesser), kante);
+    for (const RovaBarPoint& b : bars)
+        if (!InConcrete(s, b.y, b.z, ds_cm / 2.0))
+            return FormatTextV(RovaText("Die Stäbe Ø %d mm der Kante %s liegen mit dem Randabstand c = %.2f cm nicht "
+                                        "ganz im Querschnitt."),
+                               static_cast<int>(r.durchmesser), kante, r.c);
+    return {};
+}
+
+std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d) {
+    if (d.m_Rand.empty()) return {};
+    RovaKernelSection s;
+    // Rows that do not meet the outline's edges one to one would carry bars to other edges.
+    if (RovaBuildKernelSection(d, s) && RovaKernelEdges(d).size() != s.y.size())
+        return FormatTextV(RovaText("Die Kantenlängen des Querschnitts passen nicht zu seinen Abmessungen: %d Kanten "
+                                    "mit einer Länge über 0, der Umriss hat %d. Bitte den Querschnitt in der Vorschau "
+                                    "neu zeichnen lassen und die Kantenbewehrung prüfen."),
+                           static_cast<int>(RovaKernelEdges(d).size()), static_cast<int>(s.y.size()));
+    for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
+        if (std::string message = RovaEdgeRecordMessage(d, r); !message.empty()) return message;
+    return {};
+}
+
+std::string RovaHollowBoxMessage(const CRovaCalcData& d) {
+    if (d.m_Flaebem != 0 || d.m_SchubPX.empty()) return {};
+    RovaKernelSection s;
+    if (!RovaBuildKernelSection(d, s)) return {};
+    for (std::size_t i = 0; i < d.m_SchubPX.size() && i < d.m_SchubPY.size(); ++i)
+        if (!InConcrete(s, d.m_SchubPX[i], d.m_SchubPY[i], 0.0))
+            return FormatTextV(RovaText("Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt %d (y = %.2f "
+                                        "cm, z = %.2f cm) außerhalb des Querschnitts. Bitte den Schubquerschnitt neu "
+                                        "festlegen."),
+                               static_cast<int>(i + 1), d.m_SchubPX[i], d.m_SchubPY[i]);
+    return {};
+}

@@ -1,0 +1,284 @@
+#include "rovacalc/RovaKernelInput.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "frame/InputRange.h"
+#include "kernel/KernelMaterial.h"
+#include "kernel/MaterialWerte.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaEdgeBars.h"
+#include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaText.h"
+#include "system/FormatText.h"
+
+namespace {
+
+// Kernel section type and number of geometry values, and the number of
+// hollow-box points, by section kind.
+struct KernelForm {
+    int typ;
+    int werte;
+    int schubPunkte;
+};
+
+KernelForm formOf(int kind) {
+    switch (kind) {
+        case CRovaCalcData::kPlattenbalken: return {2, 13, 4};
+        case CRovaCalcData::kKreis:
+        case CRovaCalcData::kKreisring: return {3, 1, 20};
+        default: return {1, 3, 4};  // rectangle, plate
+    }
+}
+
+bool isRectangular(int kind) { return kind == CRovaCalcData::kRechteck || kind == CRovaCalcData::kPlatte; }
+
+constexpr int kPlattenbalkenMasse = 12;
+constexpr int kPlattenbalkenKanten = 10;
+constexpr int kKreisKanten = 20;
+
+}  // namespace
+
+std::vector<int> RovaKernelEdges(const CRovaCalcData& d) {
+    std::vector<int> edges;
+    if (isRectangular(d.m_Querschnitt)) {
+        edges = {0, 1, 2, 3};
+    } else if (d.m_Querschnitt == CRovaCalcData::kKreis || d.m_Querschnitt == CRovaCalcData::kKreisring) {
+        for (int e = 0; e < kKreisKanten; ++e) edges.push_back(e);
+    } else if (d.m_Querschnitt == CRovaCalcData::kPlattenbalken) {
+        for (int e = 0; e < kPlattenbalkenKanten && e < static_cast<int>(d.m_Liniendaten.size()); ++e)
+            if (!(d.m_Liniendaten[static_cast<std::size_t>(e)] <= 1e-7)) edges.push_back(e);
+    }
+    return edges;
+}
+
+// The ranges are the module's table (RovaRanges.cpp).
+std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
+    std::vector<std::string> m;
+    auto add = [&m](std::string message) {
+        if (!message.empty()) m.push_back(std::move(message));
+    };
+    // A field of the table with its label completed by the caller.
+    auto check = [&add](const FieldRange& f, const std::string& label, double value) {
+        add(FieldOutOfRange(f, label, value));
+    };
+    // An exposure class outside its list is neither reset nor calculated.
+    add(d.m_expositionsKlassen.ReadFaultMessage());
+    char beton[kMaxBetonNamen][kNamenLaenge];
+    char stahl[kMaxStahlNamen][kNamenLaenge];
+    int anzBeton = 0, anzStahl = 0;
+    HoleMaterialNamen(d.KernelCode(), beton, stahl, anzBeton, anzStahl);
+    if (anzBeton > 0 && anzStahl > 0) {
+        add(IndexOutOfRange(RovaText("Beton \"BetonID\""), d.m_BetonID, 0, anzBeton - 1));
+        add(IndexOutOfRange(RovaText("Biegestahl \"BiegeStahlID\""), d.m_BiegeStahlID, 0, anzStahl - 1));
+        add(IndexOutOfRange(RovaText("Schubstahl \"SchubStahlID\""), d.m_SchubStahlID, 0, anzStahl - 1));
+    }
+    // An empty list names the database; a value of the chosen materials that
+    // is no positive number in the code tables' range is never designed with.
+    add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_BiegeStahlID));
+    if (d.m_SchubStahlID != d.m_BiegeStahlID) add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_SchubStahlID));
+    const FieldRange& wkid = RovaField("system", "wkid");
+    check(wkid, RovaText(wkid.label), d.m_wkid);
+    const FieldRange& masse = RovaField("MassLiniendaten", "Wert");
+    for (std::size_t i = 0; i < d.m_MassLiniendaten.size(); ++i)
+        check(masse, FormatTextV(RovaText(masse.label), static_cast<int>(i + 1)), d.m_MassLiniendaten[i].GetValue());
+    const FieldRange& kanten = RovaField("Liniendaten", "Wert");
+    for (std::size_t i = 0; i < d.m_Liniendaten.size(); ++i)
+        check(kanten, FormatTextV(RovaText(kanten.label), static_cast<int>(i + 1)), d.m_Liniendaten[i].GetValue());
+    const FieldRange& py = RovaField("system", "SchubPX");
+    const FieldRange& pz = RovaField("system", "SchubPY");
+    for (std::size_t i = 0; i < d.m_SchubPX.size(); ++i) {
+        check(py, FormatTextV(RovaText(py.label), static_cast<int>(i + 1)), d.m_SchubPX[i]);
+        check(pz, FormatTextV(RovaText(pz.label), static_cast<int>(i + 1)),
+              i < d.m_SchubPY.size() ? d.m_SchubPY[i] : 0.0);
+    }
+    const FieldRange& teff = RovaField("system", "SchubTeff");
+    check(teff, RovaText(teff.label), d.m_SchubTeff);
+    static const char* const kLast[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
+    static const char* const kSchalter[] = {"Nach_MN", "Nach_QT", "Nach_BEM", "Nach_ZI", "Nach_ZII", "Nach_RISS"};
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
+        const auto werte = k.Werte();
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const FieldRange& f = RovaField("RovaLastdaten", kLast[i]);
+            check(f, FormatTextV(RovaText(f.label), kLast[i], k.Nummer), werte[i]->GetValue());
+        }
+        const FieldRange& gruppe = RovaField("RovaLastdaten", "Gruppe");
+        check(gruppe, FormatTextV(RovaText(gruppe.label), k.Nummer), k.Gruppe);
+        const auto schalter = k.Schalter();
+        for (std::size_t i = 0; i < schalter.size(); ++i) {
+            const FieldRange& f = RovaField("RovaLastdaten", kSchalter[i]);
+            check(f, FormatTextV(RovaText(f.label), k.Nummer), *schalter[i]);
+        }
+    }
+    for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten) {
+        const auto werte = row.Werte();
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const FieldRange& f = RovaField("GridLastdaten", kLast[i]);
+            check(f, FormatTextV(RovaText(f.label), kLast[i], row.Nummer), werte[i]->GetValue());
+        }
+        const FieldRange& gruppe = RovaField("GridLastdaten", "Gruppe");
+        check(gruppe, FormatTextV(RovaText(gruppe.label), row.Nummer), row.Gruppe);
+    }
+    const std::pair<const char*, int> situationen[] = {{"TragSV", d.m_TragSV},     {"TragA", d.m_TragA},
+                                                       {"staendig", d.m_staendig}, {"haeufig", d.m_haeufig},
+                                                       {"nichthaeufig", d.m_nichthaeufig}, {"selten", d.m_selten}};
+    for (const auto& [key, value] : situationen) {
+        const FieldRange& f = RovaField("Einwirkungen", key);
+        check(f, RovaText(f.label), value);
+    }
+    if (d.m_Querschnitt == CRovaCalcData::kPlatte || d.m_Flaebem != 0) {
+        const std::pair<const char*, int> stab[4] = {{"durch_unten_u", d.m_durch_unten_u},
+                                                     {"durch_oben_u", d.m_durch_oben_u},
+                                                     {"durch_unten_v", d.m_durch_unten_v},
+                                                     {"durch_oben_v", d.m_durch_oben_v}};
+        for (const auto& [key, value] : stab) {
+            const FieldRange& f = RovaField("PlatData", key);
+            check(f, FormatTextV(RovaText(f.label), key), value);
+        }
+        const std::pair<const char*, const CDouble*> werte[] = {
+            {"abst_unten_u", &d.m_abst_unten_u}, {"abst_oben_u", &d.m_abst_oben_u},
+            {"abst_unten_v", &d.m_abst_unten_v}, {"abst_oben_v", &d.m_abst_oben_v},
+            {"deck_unten_u", &d.m_deck_unten_u}, {"deck_oben_u", &d.m_deck_oben_u},
+            {"deck_unten_v", &d.m_deck_unten_v}, {"deck_oben_v", &d.m_deck_oben_v},
+            {"alfa_u", &d.m_alfa_u},             {"alfa_v", &d.m_alfa_v}};
+        // The layer the message names: "unten u" for "abst_unten_u".
+        auto lage = [](std::string_view key) {
+            std::string text(key.substr(key.find('_') + 1));
+            text[text.find('_')] = ' ';
+            return text;
+        };
+        for (const auto& [key, value] : werte) {
+            const FieldRange& f = RovaField("PlatData", key);
+            const std::string label = std::string_view(key).substr(0, 4) == "alfa"
+                                          ? RovaText(f.label)
+                                          : FormatTextV(RovaText(f.label), lage(key));
+            check(f, label, value->GetValue());
+        }
+    }
+    return m;
+}
+
+std::string RovaCheckInput(const CRovaCalcData& d) {
+    const int kind = d.m_Querschnitt;
+    if (kind == CRovaCalcData::kDoppelT || kind == CRovaCalcData::kAllgemein)
+        return FormatTextV(RovaText("Für den Querschnitt \"%s\" gibt es keine Bemessung. Bitte Rechteck, "
+                                    "Plattenbalken, Kreis, Kreisring oder Platte/Schale wählen."),
+                           RovaText(kind == CRovaCalcData::kDoppelT ? "Doppel-T" : "Allgemeiner Querschnitt"));
+    if (kind < CRovaCalcData::kRechteck || kind > CRovaCalcData::kPlatte)
+        return FormatTextV(RovaText("Unbekannte Querschnittsart %d."), kind);
+    if (!d.m_Lesefehler.empty())
+        return FormatTextV(RovaText("Die Querschnittsdaten der Position sind beschädigt: %s."), d.m_Lesefehler);
+
+    // The stored values the kind needs.
+    const std::size_t masse = d.m_MassLiniendaten.size(), linien = d.m_Liniendaten.size();
+    std::size_t needMasse = 0, needLinien = 0;
+    if (isRectangular(kind)) needMasse = 2;
+    if (kind == CRovaCalcData::kPlattenbalken) needMasse = kPlattenbalkenMasse, needLinien = kPlattenbalkenKanten;
+    if (kind == CRovaCalcData::kKreis) needLinien = 1;
+    if (kind == CRovaCalcData::kKreisring) needLinien = 2;
+    if (masse < needMasse)
+        return FormatTextV(RovaText("Es fehlen Abmessungen des Querschnitts: %d von %d sind eingegeben."),
+                           static_cast<int>(masse), static_cast<int>(needMasse));
+    if (linien < needLinien)
+        return FormatTextV(RovaText("Es fehlen Kantenwerte des Querschnitts: %d von %d sind eingegeben."),
+                           static_cast<int>(linien), static_cast<int>(needLinien));
+    for (const std::string& name : d.m_Namen)
+        if (!name.empty()) return FormatTextV(RovaText("Die Abmessung \"%s\" ist noch nicht eingegeben."), name);
+
+    bool positiv = true;
+    if (isRectangular(kind)) positiv = d.m_MassLiniendaten[0] > 0.0 && d.m_MassLiniendaten[1] > 0.0;
+    if (kind == CRovaCalcData::kKreis) positiv = d.m_Liniendaten[0] > 0.0;
+    if (kind == CRovaCalcData::kKreisring)
+        positiv = d.m_Liniendaten[0] > 0.0 && d.m_Liniendaten[1] >= 0.0 && d.m_Liniendaten[1] < d.m_Liniendaten[0];
+    if (kind == CRovaCalcData::kPlattenbalken)
+        for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i) positiv = positiv && d.m_MassLiniendaten[i] >= 0.0;
+    if (!positiv) return RovaText("Die Abmessungen des Querschnitts müssen größer als 0 sein.");
+
+    const KernelForm form = formOf(kind);
+    if (d.m_Flaebem == 0 && d.m_SchubPX.size() < static_cast<std::size_t>(form.schubPunkte))
+        return FormatTextV(RovaText("Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: %d von %d "
+                                    "Punkten sind eingegeben."),
+                           static_cast<int>(d.m_SchubPX.size()), form.schubPunkte);
+
+    std::set<int> kanten;
+    for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
+        if (!kanten.insert(r.kante).second)
+            return FormatTextV(RovaText("Die Kante %d hat mehr als eine Randbewehrung."), static_cast<int>(r.kante));
+
+    bool gewaehlt = false;
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
+        for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;
+    if (!gewaehlt) return RovaText("Bitte mindestens einen Nachweis auswählen.");
+    // After the checks above, which say what they find in their own words.
+    if (const std::vector<std::string> bereich = RovaRangeMessages(d); !bereich.empty()) return bereich.front();
+    // Bars and the hollow box where the kernel will take them: nothing of
+    // the concrete's reinforcement is moved or merged without a word.
+    if (std::string message = RovaEdgeReinforcementMessage(d); !message.empty()) return message;
+    return RovaHollowBoxMessage(d);
+}
+
+bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
+    const int kind = d.m_Querschnitt;
+    const bool platte = d.m_Flaebem != 0;
+    const KernelForm form = formOf(kind);
+    auto masse = [&](std::size_t i) { return d.m_MassLiniendaten.at(i).GetValue(); };
+    auto linie = [&](std::size_t i) { return d.m_Liniendaten.at(i).GetValue(); };
+
+    std::fprintf(f, " %d %d %d %d %d\n", d.KernelCode(), form.typ, form.werte, 0, 0);
+    std::fprintf(f, " %d %d %d\n", d.m_BetonID, 0, d.m_BiegeStahlID);
+    if (isRectangular(kind)) {
+        std::fprintf(f, " %lf %lf\n", masse(1), masse(0));
+    } else if (kind == CRovaCalcData::kPlattenbalken) {
+        for (std::size_t i = 0; i < kPlattenbalkenMasse; ++i) std::fprintf(f, " %lf", masse(i));
+        std::fprintf(f, "\n");
+    } else {
+        std::fprintf(f, " %lf\n", linie(0));
+    }
+    if (isRectangular(kind) || kind == CRovaCalcData::kPlattenbalken) std::fprintf(f, " %lf\n", 0.0);
+    if (kind == CRovaCalcData::kKreisring) {
+        std::fprintf(f, " %d\n", 1);
+        std::fprintf(f, " %d\n", 0);
+        std::fprintf(f, " %lf %lf %lf %lf\n", 0.0, 0.0, linie(1) * 0.5, 0.0);
+    } else {
+        std::fprintf(f, " %d\n", 0);
+    }
+
+    const int schubTyp = platte ? 0 : (d.m_SchubNachweisTyp == 1 ? 2 : 1);
+    std::fprintf(f, " %d %lf %d %d %d %d %lf %lf %d\n", form.schubPunkte, d.m_SchubTeff, schubTyp, 0, 0, 0,
+                 d.m_SchubTheta, 0.0, d.m_SchubDm);
+    for (int i = 0; i < form.schubPunkte; ++i) {
+        if (platte)
+            std::fprintf(f, " 0.0 0.0\n");
+        else
+            std::fprintf(f, " %lf %lf\n", d.m_SchubPX.at(static_cast<std::size_t>(i)),
+                         d.m_SchubPY.at(static_cast<std::size_t>(i)));
+    }
+
+    const std::vector<int> edges = RovaKernelEdges(d);
+    std::fprintf(f, " %d %d\n", static_cast<int>(edges.size()), 0);
+    for (int e : edges) {
+        const auto r = std::find_if(d.m_Rand.begin(), d.m_Rand.end(),
+                                    [e](const CRovaCalcData::QData::S_Rand& x) { return x.kante == e; });
+        if (r == d.m_Rand.end()) {
+            std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
+            continue;
+        }
+        double as = r->as;
+        if (s.maxPass) {
+            if (r->eigenschaft == 1) as = std::max(as, s.erfUnten), s.maxUnten = as;
+            if (r->eigenschaft == 2) as = std::max(as, s.erfOben), s.maxOben = as;
+        } else {
+            if (r->eigenschaft == 1) s.maxUnten = std::max(s.maxUnten, as);
+            if (r->eigenschaft == 2) s.maxOben = std::max(s.maxOben, as);
+        }
+        const int berechnen = !s.maxPass && r->modus == 0 ? 1 : 0;
+        const double achsabstand = r->c + r->durchmesser * 0.05;
+        std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", d.m_BiegeStahlID, berechnen, r->eigenschaft,
+                     r->durchmesserIndex, r->verteilung, 0, r->abstand, as, achsabstand, 0.0, 100.0);
+    }
+    std::fprintf(f, " %d\n", 0);
+    std::fprintf(f, " %d %d\n", 0, 0);
+    return std::ferror(f) == 0 && std::fflush(f) == 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The kernel input of a cross-section calculation: one section record in the
+// kernel's text format ("RovaInput.dat"), written from the data object, and
+// the checks of the input that must hold before it is written.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class CRovaCalcData;
+
+// What one pass of the calculation carries: whether it is the pass with the
+// maximum required reinforcement fixed, the running largest areas of the
+// edge groups of property 1 (bottom) and 2 (top), -1 when there is none, and
+// the required bottom and top reinforcement of the last pass (cm²).
+struct RovaPassState {
+    bool maxPass = false;
+    double maxUnten = -1.0;
+    double maxOben = -1.0;
+    double erfUnten = 0.0;
+    double erfOben = 0.0;
+};
+
+// The first reason the position cannot be calculated, as the message to
+// show; empty when it can. Checked: the section kind (double-T and general
+// sections have no kernel input), the stored dimensions and edge values the
+// kind needs, open dimensions, a damaged document, the hollow-box points in
+// beam mode, one edge reinforcement per edge, at least one selected check,
+// the ranges of RovaRangeMessages, every edge reinforcement whose bars the
+// kernel would not place as recorded and a hollow box outside the section
+// (RovaEdgeBars.h).
+std::string RovaCheckInput(const CRovaCalcData& data);
+// Every index, dimension and load of the position outside its range, one
+// message each (empty when all lie within): the module's input check refuses
+// such a position before anything is calculated.
+std::vector<std::string> RovaRangeMessages(const CRovaCalcData& data);
+
+// The edges written to the kernel, in order: the four of a rectangle or
+// plate, the twenty of a circle or ring, the T-beam's ten candidates whose
+// edge value exceeds 1e-7.
+std::vector<int> RovaKernelEdges(const CRovaCalcData& data);
+
+// Writes the section record of the checked data; the running maxima of the
+// state follow the edge groups written. False when the file could not be
+// written.
+bool RovaWriteKernelInput(const CRovaCalcData& data, FILE* file, RovaPassState& state);

@@ -1,0 +1,528 @@
+#include "rovacalc/RovaReport.h"
+
+#include <cmath>
+
+#include "basedata/CBaseData.h"
+#include "frame/ReportDraft.h"
+#include "kernel/CSPANNBETONBEMESSUNG.h"
+#include "kernel/FlaeBemKnoten.h"
+#include "qvdom/qvdom.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaChecks.h"
+#include "rovacalc/RovaText.h"
+#include "system/CLogFile.h"
+#include "system/FormatText.h"
+#include "system/Folders.h"
+#include "win/msgbox.h"
+#include "win/paths.h"
+
+namespace {
+
+// The check kinds with blocks of their own.
+constexpr int kArtSchub = 1;
+constexpr int kArtRiss = 5;
+
+// Bar areas (cm²) of the plate's diameter indices 0 to 5 (6 to 16 mm).
+constexpr double kPlattenStabFlaeche[6] = {0.28, 0.50, 0.79, 1.13, 1.54, 2.01};
+
+// Area per metre (cm²/m) of the plate's bars of diameter index 0 to 5 at the spacing (cm).
+double PlattenBewehrung(int index, double abstand_cm) {
+    const double stab = index >= 0 && index < 6 ? kPlattenStabFlaeche[index] : 0.0;
+    return abstand_cm > 0.0 ? stab * 100.0 / abstand_cm : 0.0;
+}
+
+// The plate's thickness (cm), as the plate design takes it.
+double PlattenDicke(const CRovaCalcData& d) {
+    return d.m_MassLiniendaten.empty() ? 0.0 : d.m_MassLiniendaten.front().GetValue();
+}
+
+const char* actionText(int gruppe) {
+    static const char* const kTexte[6] = {"Ed", "Ed A", "Ed,perm", "Ed,frequ", "Ed,inf r", "Ed,rare"};
+    return gruppe >= 0 && gruppe < 6 ? kTexte[gruppe] : "";
+}
+
+void annotation(RovaReportWriter& w, const CRovaCalcData& d, std::size_t n) {
+    if (n >= d.m_Anmerkungen.size() || d.m_Anmerkungen[n].empty()) return;
+    w.EmptyParagraph();
+    w.Paragraph(0, d.m_Anmerkungen[n]);
+}
+
+// Draws a picture into a file of its own in the report's work folder and
+// inserts it at its size; a picture that cannot be drawn or written is left
+// out with one line in the start-up log.
+void insertPicture(RovaReportWriter& w, const CRovaCalcData& d, const ReportDraft& work, int& pictures, int mode,
+                   int record, double width_cm, double height_cm, std::string_view caption) {
+    const std::string file = work.WorkFile(FormatTextV("bild%d.emf", ++pictures));
+    if (RovaDrawReportPicture(d, file, mode, record)) {
+        w.Output().Picture(file, 1, width_cm, height_cm);
+        return;
+    }
+    StartupLog().AppendLine(("RovaWriteReport: Bild \"" + std::string(caption) + "\" ausgelassen, es konnte nicht gezeichnet "
+                     "werden")
+                        .c_str());
+}
+
+const CRovaCalcData::RovaLasten* collectiveOf(const CRovaCalcData& d, int nummer) {
+    const int i = nummer / 100 - 1;
+    if (i < 0 || i >= static_cast<int>(d.m_RovaLastdaten.size())) return nullptr;
+    return &d.m_RovaLastdaten[static_cast<std::size_t>(i)];
+}
+
+// What result record j is: the number, its collective (null when the number
+// points outside the list), for a beam check the kernel's check kind, name and
+// output class, and the heading of its section (empty for a plate record of
+// a kind that has none).
+struct RecordCheck {
+    int nummer = 0;
+    const CRovaCalcData::RovaLasten* collective = nullptr;
+    int art = -1;
+    int klasse = 0;
+    std::string name;
+    std::string heading;
+};
+
+RecordCheck recordCheck(const CRovaCalcData& d, int j) {
+    const auto T = RovaReportWriter::T;
+    RecordCheck c;
+    c.nummer = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer;
+    c.collective = collectiveOf(d, c.nummer);
+    if (!c.collective) return c;
+    if (d.m_Flaebem != 0) {
+        const int kind = c.nummer % 100;
+        if (kind == 2) c.name = T("Schubbemessung");
+        if (kind == 3) c.name = T("Biegebemessung");
+        if (kind == 2) c.heading = FormatTextV(T("Schubbemessung für LastKollektiv %d"), c.collective->Nummer);
+        if (kind == 3) c.heading = FormatTextV(T("Biegebemessung für LastKollektiv %d"), c.collective->Nummer);
+        return c;
+    }
+    if (j >= kRovaBemessungen) return c;
+    int tag = 0, lastfall = 0;
+    c.art = g_RovaBemessung[j].HoleNachweis(0, c.name, tag, lastfall, c.klasse) - 1;
+    c.heading = RovaReportCheckHeading(d, c.art, c.name, c.collective->Nummer);
+    return c;
+}
+
+// The blocks of record j that carry its verdict: the plate section of its
+// kind, or the beam check's numeric block with its shear or crack block.
+void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const RecordCheck& c, double maxUnten,
+                      double maxOben, bool maxPassRan) {
+    if (d.m_Flaebem != 0) {
+        if (c.nummer % 100 == 2) RovaReportPlateShear(w, c.collective->Nummer, j, d);
+        if (c.nummer % 100 == 3) RovaReportPlateBending(w, c.collective->Nummer, j, d);
+        return;
+    }
+    RovaReportNumericResults(w, d, j, c.klasse, maxUnten, maxOben, maxPassRan, c.art);
+    const DesignCode code = d.m_Norm;
+    if (c.art == kArtSchub) {
+        if (IsDin1045_1(code)) RovaReportShearDin(w, j);
+        if (IsEc2Recommended(code)) RovaReportShearEc2(w, j);
+        if (HasNationalAnnex(code)) RovaReportShearEc2Na(w, j);
+        if (IsSia262(code)) RovaReportShearSia(w, j);
+    }
+    if (c.art == kArtRiss) RovaReportCrack(w, j, d.KernelCode(), maxUnten, maxOben);
+}
+
+// The input, results and headings of one report.
+bool writeBody(RovaReportWriter& w, CRovaCalcData& d, const ReportDraft& work, int count, double maxUnten,
+               double maxOben, bool maxPassRan) {
+    const auto T = RovaReportWriter::T;
+    const bool platte = d.m_Flaebem != 0;
+
+    annotation(w, d, 0);
+    if (!InsertStoredVariableTable(w.Output(), d.m_hDoc, work, "vardef.tmp.rtf")) w.Fail();
+    annotation(w, d, 1);
+
+    w.Paragraph(2, T("Eingabedaten (Nachweise nach ") + RovaReportCodeText(d));
+    int pictures = 0;
+    if (d.m_GrafQuer) {
+        w.Paragraph(3, T("Querschnitt in cm"));
+        insertPicture(w, d, work, pictures, kRovaBildQuerschnitt, 0, kRovaBildQuerschnittCm, kRovaBildQuerschnittCm,
+                      "Querschnitt in cm");
+    }
+    if (d.m_TabEingabe) {
+        annotation(w, d, 2);
+        if (g_RovaBemessung[0].DruckeMaterialDefinition(w.Output()) != 0) w.Fail();
+        if (platte) RovaReportPlateDefinition(w, d);
+        RovaReportLoadTable(w, d);
+    }
+    annotation(w, d, 5);
+    w.Paragraph(2, T("Ergebnisse"));
+
+    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j)
+        if (!recordCheck(d, j).collective || (!platte && j >= kRovaBemessungen)) return false;
+    // The summary alone stands for the checks' sections.
+    if (d.m_Zusammenfassung) {
+        RovaReportSummary(w, RovaCheckVerdicts(d, count, maxUnten, maxOben, maxPassRan));
+        return true;
+    }
+    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j) {
+        const RecordCheck c = recordCheck(d, j);
+        if (platte) {
+            writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+            continue;
+        }
+        if (d.m_TabNachweis || d.m_GrafDehn || d.m_GrafSpann) w.Paragraph(3, c.heading);
+        if (d.m_GrafDehn || d.m_GrafSpann) {
+            w.Paragraph(4, T("Grafische Darstellung der Spannungen + Dehnungen"));
+            insertPicture(w, d, work, pictures, kRovaBildDiagramme, j, kRovaBildDiagrammeBreiteCm,
+                          kRovaBildDiagrammeHoeheCm, FormatTextV("Spannungen + Dehnungen, Nachweis %d", c.nummer));
+        }
+        if (d.m_TabNachweis) writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+    }
+    return true;
+}
+
+// An output that takes every call and writes nothing: the check blocks
+// written into it leave only their verdicts.
+class DiscardingOutput : public CRtfOutput {
+public:
+    void SetOutputFile(std::string_view) override {}
+    int Open(std::string_view, int, int, int, std::string_view) override { return 1; }
+    int Close(int) override { return 1; }
+    void RawText(std::string_view) override {}
+    void Paragraph(int, std::string_view) override {}
+    void Picture(std::string_view, int, double, double) override {}
+    void FreePicture(std::string_view, int, double, double) override {}
+    void BeginTable(int, const double*) override {}
+    void HeaderRows(int) override {}
+    int EndTable() override { return 1; }
+    void IntCell(std::string_view, int) override {}
+    void FloatCell(std::string_view, float) override {}
+    void NumberCell(std::string_view, double) override {}
+    void TextCell(std::string_view) override {}
+    void PictureCell(std::string_view, int, double, double) override {}
+    void Reset() override {}
+    int Setting(std::string_view, std::string&, int) override { return 0; }
+    void Message(std::string_view) override {}
+    int InsertRtfFile(std::string_view, std::string_view, int, int) override { return 1; }
+};
+
+}  // namespace
+
+std::string RovaReportWriter::T(std::string_view german) { return RovaText(german); }
+
+std::string RovaReportCodeText(const CRovaCalcData& d) {
+    std::string text;
+    switch (d.m_Norm) {
+        case DesignCode::Din1045_1: text = d.m_Nachweis_FB102 == 1 ? "DIN-FB 102)" : "DIN 1045-1:2008)"; break;
+        case DesignCode::Ec2: text = "EC2:2005)"; break;
+        case DesignCode::Sia262: text = "SIA 262)"; break;
+        case DesignCode::Ec2De: text = "EC2 NA (DE))"; break;
+        case DesignCode::Ec2F: text = "EC2 NA (F))"; break;
+        case DesignCode::Ec2Gb: text = "EC2 NA (GB))"; break;
+        default: return text;
+    }
+    if (d.m_Flaebem != 0) text = text.substr(0, text.size() - 1) + RovaReportWriter::T(" Flächenbemessung)");
+    return text;
+}
+
+std::string RovaReportCheckHeading(const CRovaCalcData& d, int kind, const std::string& name, int collectiveNumber) {
+    const auto T = RovaReportWriter::T;
+    if (kind != kArtRiss) return FormatTextV(T("Nachweis %s für LastKollektiv %d"), name, collectiveNumber);
+    const bool wk = !IsSia262(d.m_Norm);
+    static const char* const kWk[3] = {"Nachweis %s für wk = 0.2 mm für LastKollektiv %d",
+                                       "Nachweis %s für wk = 0.3 mm für LastKollektiv %d",
+                                       "Nachweis %s für wk = 0.4 mm für LastKollektiv %d"};
+    if (wk && d.m_wkid >= 0 && d.m_wkid < 3) return FormatTextV(T(kWk[d.m_wkid]), name, collectiveNumber);
+    return FormatTextV(T("Rissnachweis gem. SIA 262:2003 4.4.2.3.10 nach Tabele 16 und Figur 31 für LastKollektiv %d"),
+                       collectiveNumber);
+}
+
+bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, double maxUnten, double maxOben,
+                     bool maxPassRan, CRtfOutput& out) {
+    const auto T = RovaReportWriter::T;
+    const QVDOMHANDLE root = QVDOM_GetRootElement(d.m_hDoc);
+    auto fail = [&] {
+        AfxMessageBox(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."), draft.Target()), MB_OK);
+        return false;
+    };
+    if (!root || !draft.IsValid()) return fail();
+    const ReportHeader header = PositionReportHeader(d.m_hDoc, T("Stahlbeton-Bemessung"));
+    out.SetOutputFile(draft.Path());
+    if (!out.Open("", 0, 0, header.startPage, header.block)) return fail();
+    RovaReportWriter w(out);
+    bool complete = false;
+    try {
+        complete = writeBody(w, d, draft, count, maxUnten, maxOben, maxPassRan);
+    } catch (...) {
+        complete = false;
+    }
+    const bool closed = out.Close(0) != 0;
+    if (!complete || !closed || w.Failed()) return fail();
+    return true;
+}
+
+void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
+    const auto T = RovaReportWriter::T;
+    const bool platte = d.m_Flaebem != 0;
+    annotation(w, d, 3);
+    w.Paragraph(3, T("Schnittgrößen"));
+    w.Paragraph(0, "\\keepn " + T("\\b die eingegebenen Schnittgrößen sind auch Nachweisschnittgrößen !"));
+    if (platte) {
+        w.Table({1.2, 3.0, 1.8, 1.3, 1.3, 1.3, 1.3, 1.3, 1.3, 1.3, 1.3});
+        w.HeaderRows(1);
+        for (const char* t : {"\\qc Lk.", "\\qc Einwirkung", "\\qc Bezeich-", "\\qc v\\sub x", "\\qc v\\sub y",
+                              "\\qc n\\sub xx", "\\qc n\\sub yy", "\\qc n\\sub xy", "\\qc m\\sub xx", "\\qc m\\sub yy",
+                              "\\qc m\\sub xy"})
+            w.Text(T(t));
+        for (const char* t : {"\\qc Nr.", "\\qc -", "\\qc nung"}) w.Text(T(t));
+        for (int i = 0; i < 5; ++i) w.Text("\\qc kN/m");
+        for (int i = 0; i < 3; ++i) w.Text("\\qc kNm");
+    } else {
+        w.Table({1.2, 3.0, 2.8, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5});
+        w.HeaderRows(1);
+        for (const char* t : {"\\qc Lk.", "\\qc Einwirkung", "\\qc Last-", "\\qc N", "\\qc V\\sub y", "\\qc V\\sub z",
+                              "\\qc T", "\\qc M\\sub y", "\\qc M\\sub z"})
+            w.Text(T(t));
+        for (const char* t : {"\\qc Nr.", "\\qc -", "\\qc text"}) w.Text(T(t));
+        for (int i = 0; i < 3; ++i) w.Text("\\qc kN");
+        for (int i = 0; i < 3; ++i) w.Text("\\qc kNm");
+    }
+    w.HeaderRows(0);
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
+        w.Int("\\qc @0", k.Nummer);
+        w.Text(T(actionText(k.Gruppe)));
+        w.Text(k.Lasttext);
+        const auto werte = k.Werte();
+        for (std::size_t i = 0; i < (platte ? 8u : 6u); ++i) w.Number("\\qc @1", werte[i]->GetValue());
+    }
+    w.EndTable();
+    RovaReportCheckTable(w, d);
+}
+
+void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
+    const auto T = RovaReportWriter::T;
+    annotation(w, d, 4);
+    w.Paragraph(3, T("Nachweistabelle"));
+    w.Table({1.0, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5});
+    w.HeaderRows(1);
+    for (const char* t : {"\\qc Lk.", "\\qc M+N", "\\qc V+T", "\\qc Bemessung", "\\qc Spgn. ZI", "\\qc Spgn. ZII",
+                          "\\qc Rissbreite"})
+        w.Text(T(t));
+    w.HeaderRows(0);
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
+        w.Int("\\qc @0", k.Nummer);
+        for (const int* s : k.Schalter()) w.Text(*s ? T("\\qc ja") : std::string("\\qc -"));
+    }
+    w.EndTable();
+}
+
+void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
+    const auto T = RovaReportWriter::T;
+    w.Table({1.0, 3.0, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5});
+    auto blanks = [&](int n) {
+        for (int i = 0; i < n; ++i) w.Text("");
+    };
+    w.Text("2");
+    w.Text(T("Stahl BSt 500 S"));
+    // The values are the design yield strength and strains of the plate's steel.
+    for (const char* t : {"f{\\sub yd}", "ε{\\sub yd}", "ε{\\sub su}"}) w.Text(t);
+    blanks(5);
+    blanks(2);
+    for (const char* t : {"MN/m²", "‰", "‰"}) w.Text(t);
+    blanks(5);
+    blanks(2);
+    for (double v : {434.78, -2.17, 25.00}) w.Text(FormatTextV("%.2f", v));
+    blanks(5);
+    w.EndTable();
+
+    w.EmptyParagraph();
+    w.Paragraph(0, "\\keepn " + T("\\b Definition der Schlaffstahlgruppen"));
+    w.Paragraph(0, FormatTextV(T("Winkel x-u=  %.2lf Grad"), d.m_alfa_u.GetValue()));
+    w.Paragraph(0, FormatTextV(T("Winkel x-v=  %.2lf Grad"), d.m_alfa_v.GetValue()));
+    w.Table({4.0, 3.0, 3.0, 3.0, 3.0});
+    w.HeaderRows(1);
+    for (const char* t : {"Lage und Richtung", "Durchmesser", "Abstand", "Betondeckung", "vorhanden as"}) w.Text(T(t));
+    for (const char* t : {"[-]", "[mm]", "[cm]", "[cm]", "[cm²/m]"}) w.Text(t);
+    w.HeaderRows(0);
+    struct Lage {
+        const char* name;
+        int index;
+        const CDouble& abstand;
+        const CDouble& deckung;
+    };
+    const Lage lagen[4] = {{"as unten u", d.m_durch_unten_u, d.m_abst_unten_u, d.m_deck_unten_u},
+                           {"as unten v", d.m_durch_unten_v, d.m_abst_unten_v, d.m_deck_unten_v},
+                           {"as oben u", d.m_durch_oben_u, d.m_abst_oben_u, d.m_deck_oben_u},
+                           {"as oben v", d.m_durch_oben_v, d.m_abst_oben_v, d.m_deck_oben_v}};
+    for (const Lage& l : lagen) {
+        const double abstand = l.abstand.GetValue();
+        w.Text(T(l.name));
+        w.Int("@0", 2 * l.index + 6);
+        w.Number("@2", abstand);
+        w.Number("@2", l.deckung.GetValue());
+        w.Number("@2", PlattenBewehrung(l.index, abstand));
+    }
+    w.EndTable();
+}
+
+void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
+    const auto T = RovaReportWriter::T;
+    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
+    w.EmptyParagraph();
+    w.Paragraph(3, FormatTextV(T("Biegebemessung für LastKollektiv %d"), collectiveNumber));
+    w.Paragraph(0, T("Index u = Bewehrungsrichtung u"));
+    w.Paragraph(0, T("Index v = Bewehrungsrichtung v"));
+    w.EmptyParagraph();
+    w.Table({3.0, 3.0, 1.6, 3.4, 3.4, 1.6});
+    w.HeaderRows(1);
+    for (const char* t : {"Hauptmoment m\\sub I", "Hauptmoment m\\sub II", "Winkel", "Hauptnormalkraft n\\sub I",
+                          "Hauptnormalkraft n\\sub II", "Winkel"})
+        w.Text(T(t));
+    for (const char* t : {"[kNm/m]", "[kNm/m]", "[°]", "[kN/m]", "[kN/m]", "[°]"}) w.Text(t);
+    w.HeaderRows(0);
+    for (double v : {e.m_Flae_MI, e.m_Flae_MII, e.m_Flae_Malfa, e.m_Flae_NI, e.m_Flae_NII, e.m_Flae_Nalfa})
+        w.Number("@2", v);
+    w.EndTable();
+    w.EmptyParagraph();
+    w.Table({2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0});
+    w.HeaderRows(1);
+    for (const char* t : {"m\\sub u", "n\\sub u", "m\\sub v", "n\\sub v", "as unten\\sub u", "as oben\\sub u",
+                          "as unten\\sub v", "as oben\\sub v"})
+        w.Text(T(t));
+    for (const char* t : {"[kNm/m]", "[kN/m]", "[kNm/m]", "[kN/m]", "[cm²/m]", "[cm²/m]", "[cm²/m]", "[cm²/m]"})
+        w.Text(t);
+    w.HeaderRows(0);
+    for (double v : {e.m_Flae_M_u, e.m_Flae_N_u, e.m_Flae_M_v, e.m_Flae_N_v, e.m_Flae_asunten_u, e.m_Flae_asoben_u,
+                     e.m_Flae_asunten_v, e.m_Flae_asoben_v})
+        w.Number("@2", v);
+    w.EndTable();
+    // Where the forces of the reinforcement directions come from.
+    const double h_m = PlattenDicke(d) / 100.0;
+    w.Paragraph(0, FormatTextV(T("m{\\sub u}, n{\\sub u}, m{\\sub v}, n{\\sub v}: Bemessungsschnittgrößen der "
+                                 "Bewehrungsrichtungen aus einem Schichtenmodell (%d Schichten über die Dicke h = "
+                                 "%.2f m): jede Schicht gibt ihre Normalkraft und den Betrag ihrer Schubkraft an die "
+                                 "Bewehrung (n + |n{\\sub xy}| bei rechtwinkliger Bewehrung), den Rest an eine "
+                                 "Betondruckstrebe. Das Drillmoment m{\\sub xy} gibt den Schichten Schubkräfte, "
+                                 "deren Beträge sich über die Dicke nicht aufheben: es ergibt in beiden Richtungen "
+                                 "die Zugkraft 3 |m{\\sub xy}| / h."),
+                               kFlaeBemSchichten, h_m));
+    // The hand value beside the design's, where the rule holds in every layer
+    // as written: bars along x and y, no membrane forces.
+    const CRovaCalcData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
+    if (k && h_m > 0.0 && d.m_alfa_u.GetValue() == 0.0 && d.m_alfa_v.GetValue() == 90.0 && k->Vz.GetValue() == 0.0 &&
+        k->Mt.GetValue() == 0.0 && k->My.GetValue() == 0.0) {
+        const double mxy = std::fabs(k->mxy.GetValue());
+        w.Paragraph(0, FormatTextV(T("Hier ohne Scheibenkräfte: n{\\sub u} = n{\\sub v} = 3 |m{\\sub xy}| / h = 3 · "
+                                     "%.2f / %.2f = %.2f kN/m"),
+                                   mxy, h_m, 3.0 * mxy / h_m));
+    }
+    // What each layer needs beside what the plate holds, and the verdict.
+    const struct {
+        const char* name;
+        double erf;
+        int index;
+        double abstand;
+    } lagen[4] = {{"as unten u", e.m_Flae_asunten_u, d.m_durch_unten_u, d.m_abst_unten_u.GetValue()},
+                  {"as oben u", e.m_Flae_asoben_u, d.m_durch_oben_u, d.m_abst_oben_u.GetValue()},
+                  {"as unten v", e.m_Flae_asunten_v, d.m_durch_unten_v, d.m_abst_unten_v.GetValue()},
+                  {"as oben v", e.m_Flae_asoben_v, d.m_durch_oben_v, d.m_abst_oben_v.GetValue()}};
+    bool alle = true;
+    for (const auto& l : lagen) {
+        const double vorh = PlattenBewehrung(l.index, l.abstand);
+        const bool ok = l.erf <= vorh + 0.005;
+        alle = alle && ok;
+        w.Verdict(FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m"), T(l.name), l.erf, ok ? "≤" : ">", vorh),
+                  ok);
+        w.Paragraph(0, FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m: "), T(l.name), l.erf,
+                                   ok ? "≤" : ">", vorh) +
+                           T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"));
+    }
+    w.Paragraph(0, T(alle ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
+}
+
+void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
+    const auto T = RovaReportWriter::T;
+    const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
+    // The shear forces of the collective the record belongs to.
+    const CRovaCalcData::RovaLasten* k = collectiveOf(d, e.m_Nummer);
+    const bool sia = IsSia262(d.m_Norm);
+    w.EmptyParagraph();
+    w.Paragraph(3, FormatTextV(T("Schubbemessung für LastKollektiv %d"), collectiveNumber));
+    for (const char* t : {"Index u = Bewehrungsrichtung u", "Index v = Bewehrungsrichtung v",
+                          "Index w = Schubbewehrung durch senkrechte Bügel",
+                          "Index l = Schubbewehrung durch angegebene Längsbewehrung"})
+        w.Paragraph(0, T(t));
+    w.EmptyParagraph();
+    // Wide enough that no unit wraps onto a second line.
+    w.Table({1.5, 1.5, 1.5, 1.2, 1.5, 1.5, 1.5, 1.6, 1.6, 1.6, 1.6});
+    w.HeaderRows(1);
+    for (const char* t : {"v\\sub x", "v\\sub y", "v\\sub ed", "cot θ", sia ? "τ\\sub cd" : "v\\sub rct",
+                          "v\\sub rdc", "v\\sub rdmax", "as u,l", "as u,w", "as v,l", "as v,w"})
+        w.Text(T(t));
+    for (const char* t : {"[kN/m]", "[kN/m]", "[kN/m]", "[-]", sia ? "[MN/m²]" : "[kN/m]", "[kN/m]", "[kN/m]",
+                          "[cm²/m]", "[cm²/m]", "[cm²/m]", "[cm²/m]"})
+        w.Text(t);
+    w.HeaderRows(0);
+    for (double v : {k ? k->N.GetValue() : 0.0, k ? k->Vy.GetValue() : 0.0, e.m_Schub_qr, e.m_Schub_Alfa,
+                     e.m_Schub_Vrct, e.m_Schub_Vrdc, e.m_Schub_Vrdmax, e.m_Schub_asxl, e.m_Schub_asxq, e.m_Schub_asyl,
+                     e.m_Schub_asyq})
+        w.Number("@2", v);
+    w.EndTable();
+    // The acting shear beside the resistances, and the verdict.
+    const double ved = e.m_Schub_qr;
+    if (!sia)
+        w.Paragraph(0, FormatTextV(T(ved > e.m_Schub_Vrct
+                                         ? "v{\\sub ed} = %.2f kN/m > v{\\sub rct} = %.2f kN/m: Schubbewehrung erforderlich"
+                                         : "v{\\sub ed} = %.2f kN/m ≤ v{\\sub rct} = %.2f kN/m: keine Schubbewehrung "
+                                           "erforderlich"),
+                                   ved, e.m_Schub_Vrct));
+    const bool ok = ved <= e.m_Schub_Vrdmax;
+    w.Verdict(FormatTextV(T("v{\\sub ed} = %.2f kN/m %s v{\\sub rdmax} = %.2f kN/m"), ved, ok ? "≤" : ">",
+                          e.m_Schub_Vrdmax),
+              ok);
+    w.Paragraph(0, FormatTextV(T(ok ? "v{\\sub ed} = %.2f kN/m ≤ v{\\sub rdmax} = %.2f kN/m: \\b Nachweis erfüllt"
+                                    : "\\cf6 v{\\sub ed} = %.2f kN/m > v{\\sub rdmax} = %.2f kN/m: \\b Nachweis nicht "
+                                      "erfüllt"),
+                               ved, e.m_Schub_Vrdmax));
+}
+
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& d, int count, double maxUnten, double maxOben,
+                                                bool maxPassRan) {
+    DiscardingOutput nothing;
+    RovaReportWriter w(nothing);
+    std::vector<RovaCheckVerdict> verdicts;
+    for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()); ++j) {
+        const RecordCheck c = recordCheck(d, j);
+        if (!c.collective || c.heading.empty()) continue;
+        writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
+        verdicts.push_back({j, c.collective->Nummer, c.name, c.heading, w.TakeVerdicts()});
+    }
+    return verdicts;
+}
+
+std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts) {
+    std::vector<std::string> checks;
+    for (const RovaCheckVerdict& v : verdicts)
+        if (!v.Holds()) checks.push_back(v.check);
+    return checks;
+}
+
+void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts) {
+    const auto T = RovaReportWriter::T;
+    w.Paragraph(3, T("Zusammenfassung der Nachweise"));
+    w.Table({1.0, 4.2, 9.0, 2.2});
+    w.HeaderRows(1);
+    for (const char* t : {"\\qc Lk.", "Nachweis", "Nachweisgrößen (Einwirkung und Widerstand)", "\\qc Ergebnis"})
+        w.Text(T(t));
+    w.HeaderRows(0);
+    for (const RovaCheckVerdict& v : verdicts) {
+        w.Int("\\qc @0", v.collective);
+        w.Text(v.name);
+        std::string comparisons;
+        for (const RovaVerdict& c : v.verdicts)
+            comparisons += (comparisons.empty() ? "" : "\\line ") + std::string(c.ok ? "" : "{\\cf6 ") + c.comparison +
+                           (c.ok ? "" : "}");
+        w.Text(comparisons.empty() ? std::string("-") : comparisons);
+        w.Text(T(v.Holds() ? "\\qc erfüllt" : "\\qc \\cf6 \\b nicht erfüllt"));
+    }
+    w.EndTable();
+    const std::vector<std::string> failed = RovaUnsatisfiedChecks(verdicts);
+    w.EmptyParagraph();
+    if (failed.empty()) {
+        w.Paragraph(0, T("\\b Alle Nachweise sind erfüllt."));
+        return;
+    }
+    w.Paragraph(0, T("\\cf6 \\b Nicht erfüllt:"));
+    for (const std::string& check : failed) w.Paragraph(0, "\\cf6 " + check);
+}

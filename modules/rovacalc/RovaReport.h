@@ -1,0 +1,139 @@
+#pragma once
+// The calculation document of a cross-section position: header, annotations,
+// the variable table, the input (section picture, materials, plate
+// reinforcement, loads, checks) and per result record the check's section
+// with its stress and strain diagrams and its numeric blocks, written as an
+// RTF file next to the position file.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "draw/wingdi.h"
+#include "frame/CRtfOutput.h"
+
+class CRovaCalcData;
+class ReportDraft;
+class CSPANNBETONBEMESSUNG;
+
+// One comparison a check makes: what is demanded beside what is resisted
+// (RTF text as the report shows it, "V{\sub Ed} = 120.0 kN ≤ V{\sub Rd,max} =
+// 310.5 kN") and whether it holds.
+struct RovaVerdict {
+    std::string comparison;
+    bool ok = true;
+};
+
+// The verdict of one result record: the check as the report heads it (plain
+// text), its collective's number and its comparisons.
+struct RovaCheckVerdict {
+    int record = 0;
+    int collective = 0;
+    std::string name;   // the check's name ("Bruchsicherheit (M+N)", "Biegebemessung")
+    std::string check;  // its heading, with the collective
+    std::vector<RovaVerdict> verdicts;
+    bool Holds() const {
+        for (const RovaVerdict& v : verdicts)
+            if (!v.ok) return false;
+        return true;
+    }
+};
+
+// The writer the report's sections share: translation of the report texts,
+// the RTF output, whether any operation of the library failed, and the
+// comparisons the check blocks made since the last TakeVerdicts.
+class RovaReportWriter {
+public:
+    explicit RovaReportWriter(CRtfOutput& out) : m_out(out) {}
+
+    // A report text translated for the module's calculation texts.
+    static std::string T(std::string_view german);
+    void Paragraph(int level, std::string_view text) { m_out.Paragraph(level, text); }
+    void EmptyParagraph() { m_out.Paragraph(0, ""); }
+    void Table(const std::vector<double>& widths) { m_out.BeginTable(static_cast<int>(widths.size()), widths.data()); }
+    void HeaderRows(int on) { m_out.HeaderRows(on); }
+    void Text(std::string_view text) { m_out.TextCell(text); }
+    void Int(std::string_view format, int value) { m_out.IntCell(format, value); }
+    void Number(std::string_view format, double value) { m_out.NumberCell(format, value); }
+    void EndTable() {
+        if (!m_out.EndTable()) m_failed = true;
+    }
+    void Fail() { m_failed = true; }
+    bool Failed() const { return m_failed; }
+    CRtfOutput& Output() { return m_out; }
+    // A comparison of the check being written (see RovaVerdict).
+    void Verdict(std::string comparison, bool ok) { m_verdicts.push_back({std::move(comparison), ok}); }
+    std::vector<RovaVerdict> TakeVerdicts() { return std::exchange(m_verdicts, {}); }
+
+private:
+    CRtfOutput& m_out;
+    bool m_failed = false;
+    std::vector<RovaVerdict> m_verdicts;
+};
+
+// Writes the report of the calculated data into the draft: count result
+// records, the largest edge-group areas of property 1 and 2 (-1 for none)
+// and whether the maximum-reinforcement pass ran. When the library fails at
+// any step one message says so and false comes back; the draft then is no
+// report. Work files live in the draft's private folder.
+bool RovaWriteReport(CRovaCalcData& data, const ReportDraft& draft, int count, double maxUnten, double maxOben,
+                     bool maxPassRan, CRtfOutput& out = CRtfOutput::Library());
+
+// The report's pictures: the section of design record 0 (mode 0), or the
+// stress and strain diagrams of design record `record` side by side (mode 1).
+constexpr int kRovaBildQuerschnitt = 0;
+constexpr int kRovaBildDiagramme = 1;
+// Picture units per cm at which the report inserts them (the kernel's
+// picture scale), and the sizes that follow (cm): the section 330 units
+// square, the diagrams 1.5 x 330 by 0.75 x 330 units.
+constexpr double kRovaBildMassstab = 30.0;
+constexpr double kRovaBildQuerschnittCm = 330.0 / kRovaBildMassstab;
+constexpr double kRovaBildDiagrammeBreiteCm = 330.0 * 1.5 / kRovaBildMassstab;
+constexpr double kRovaBildDiagrammeHoeheCm = 330.0 * 0.75 / kRovaBildMassstab;
+// The extent a picture of the mode marks (its two end pixels), in picture
+// units: it has the proportions of the picture's size in the report.
+RECT RovaReportPictureExtent(int mode);
+// Draws the picture into a device context; false (nothing drawn) for a
+// section without extent or a check that stored no section.
+bool RovaDrawReportPicture(const CRovaCalcData& data, HDC hdc, int mode, int record);
+// Draws the picture as an enhanced metafile into the file; false when it
+// cannot be drawn or written, and then no file is left.
+bool RovaDrawReportPicture(const CRovaCalcData& data, const std::string& file, int mode, int record);
+
+// The verdict of each of the first count result records of the calculated
+// data, made by the report's own check blocks (whatever the output switches
+// say): the same comparisons the report prints. Needs the kernel's design
+// records of the run.
+std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& data, int count, double maxUnten, double maxOben,
+                                                bool maxPassRan);
+// The checks of the verdicts that do not hold, as the report heads them.
+std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts);
+// The numeric summary of the results ("Zusammenfassung"): one table row per
+// check with its collective, its comparisons and its verdict.
+void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts);
+
+// The sections of the report.
+void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& data);
+void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& data);
+void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& data);
+void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& data);
+void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& data);
+// The heading that closes "Eingabedaten (Nachweise nach " for the data's code and mode.
+std::string RovaReportCodeText(const CRovaCalcData& data);
+// The heading of beam check j of kind (0 to 5) with the kernel's check name.
+std::string RovaReportCheckHeading(const CRovaCalcData& data, int kind, const std::string& name, int collectiveNumber);
+
+// The numeric blocks of a beam check (design record j).
+void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& data, int j, int outputClass, double maxUnten,
+                              double maxOben, bool maxPassRan, int kind);
+void RovaReportShearDin(RovaReportWriter& w, int j);
+void RovaReportShearEc2(RovaReportWriter& w, int j);
+void RovaReportShearEc2Na(RovaReportWriter& w, int j);
+void RovaReportShearSia(RovaReportWriter& w, int j);
+// The crack block with the areas the section holds at the bottom and the
+// top (cm², 0 or less: not known), beside which the block sets the area
+// the check needs.
+void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten = -1.0, double vorhOben = -1.0);
+void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);
+void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);
+void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);

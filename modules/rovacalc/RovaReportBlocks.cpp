@@ -1,0 +1,526 @@
+// The numeric blocks of a beam check in the report: strains, lever arm,
+// stresses, safety or reinforcement groups; the shear block and the crack
+// block of the design code. All values come from the check's design record.
+#include <cmath>
+#include <cstdlib>
+
+#include "kernel/CSPANNBETONBEMESSUNG.h"
+#include "kernel/KernelHelpers.h"
+#include "kernel/KernelRtf.h"
+#include "kernel/MaterialWerte.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaChecks.h"
+#include "rovacalc/RovaReport.h"
+#include "system/FormatText.h"
+
+namespace {
+
+// Report classes of the kernel's checks.
+constexpr int kKlasseSpannungen = 2;
+constexpr int kKlasseSicherheit = 3;
+constexpr int kKlasseBemessung = 4;
+constexpr int kArtSchub = 1;
+constexpr int kArtZustandI = 3;
+constexpr int kArtZustandII = 4;
+constexpr int kArtRiss = 5;
+// The action of a collective that is quasi-permanent ("Ed,perm").
+constexpr int kGruppeQuasiStaendig = 2;
+// The shear block's lever arm (m) and strut angle of the beam routines.
+constexpr int kBlockHebelarm = 24;
+constexpr int kBlockCotTheta = 0;
+// The acting shear force and the torsional resistance (kN, kNm) of the beam routines.
+constexpr int kBlockVEd = 14;
+constexpr int kBlockTRdMax = 20;
+// Torsion of the beam routines: f_yd (MN/m²), t_ef (m), A_k (m²), the links
+// from T_Ed and their minimum per leg (cm²/m).
+constexpr int kBlockFyd = 1;
+constexpr int kBlockTef = 7;
+constexpr int kBlockAk = 16;
+constexpr int kBlockAswT = 21;
+constexpr int kBlockAswTMin = 27;
+
+std::string T(std::string_view german) { return RovaReportWriter::T(german); }
+
+// A line that heads the lines below it: kept on the page of the next line.
+std::string Kopf(std::string_view german) { return "\\keepn " + T(german); }
+
+const CSPANNBETONBEMESSUNG& record(int j) { return g_RovaBemessung[j]; }
+
+double block(int j, int i) { return RovaSchubBlock(record(j), i); }
+
+const char* const kNichtAusreichend = "\\cf6 \\b vorhandene Bewehrung nicht ausreichend";
+const char* const kAusreichend = "\\b vorhandene Bewehrung ausreichend";
+
+// One reinforcement group of a design check: values g (group index), f
+// (factor), r (required area) from the kernel, a the largest edge-group area
+// (what the section holds, shown beside what it needs).
+void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, double f, double r, double a, bool same,
+           bool maxPassRan) {
+    const int g = RoundToInt(gWert) + 1;
+    if (g != 1 && g != 2) return;
+    if (f <= 1e-5) return;
+    auto area = [&](double value) {
+        std::string text = FormatTextV(T(g == 1 ? " ⇒ erf. As in Gruppe %d (unten)= %.2f cm²"
+                                                : " ⇒ erf. As in Gruppe %d (oben)= %.2f cm²"),
+                                       g, value);
+        if (a > 0.0) text += FormatTextV(T(" %s vorh. As = %.2f cm²"), value <= a + 0.005 ? "≤" : ">", a);
+        return text;
+    };
+    auto factorLine = [&](double shown) { w.Paragraph(0, FormatTextV(T("Gruppe %d Faktor = %.4f"), g, shown)); };
+    // The group's status line and its verdict: what it needs beside what it holds.
+    auto status = [&](bool ok, double value) {
+        w.Paragraph(0, T(ok ? kAusreichend : kNichtAusreichend) + area(value));
+        std::string comparison = FormatTextV(T(g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²"), value);
+        if (a > 0.0) comparison += FormatTextV(T(" %s vorh. A{\\sub s} = %.2f cm²"), value <= a + 0.005 ? "≤" : ">", a);
+        w.Verdict(comparison, ok);
+    };
+    const bool abweichend = a > 0.0 && std::fabs(r - f * a) > 0.01;
+    if (f > 1.0) {
+        if (abweichend && same) {
+            factorLine(r / a);
+            status(!(r / a > 1.0), r);
+        } else if (abweichend) {
+            factorLine(f);
+            status(false, f * a);
+        } else {
+            factorLine(f);
+            status(false, r);
+        }
+        return;
+    }
+    factorLine(abweichend && same && !maxPassRan ? f * r / a : f);
+    if (maxPassRan) {
+        w.Paragraph(0, g == 1 ? FormatTextV(T("\\b minimal einzulegende Bewehrung (unten) as= %.2lf cm²"), e.m_G1erfAs)
+                              : FormatTextV(T("\\b minimal einzulegende Bewehrung (oben) as= %.2lf cm²"), e.m_G2erfAs));
+    } else if (abweichend && same) {
+        status(!(f * r / a >= 1.0), f * r);
+    } else if (abweichend) {
+        status(true, f * a);
+    } else {
+        status(true, r);
+    }
+}
+
+// "erfüllt" or, in red, "nicht erfüllt".
+std::string Urteil(bool ok) { return T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"); }
+const char* Vergleich(bool ok) { return ok ? "≤" : ">"; }
+
+// The service stresses of a check against the limits of its code: the
+// concrete in compression against k1 f_ck (EC2 7.2 (2) and (3), DIN 1045-1
+// 11.1.2: 0.60 under the characteristic and 0.45 under the quasi-permanent
+// combination), the steel against 0.80 f_yk (EC2 7.2 (5), DIN 1045-1
+// 11.1.3); in state I also the concrete in tension against f_ctm (EC2 7.1
+// (2)), beyond which the section cracks and state I no longer holds. SIA 262
+// sets no such limits. True when every limit holds.
+bool stressLimits(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, bool zustandI) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    if (rec.m_Norm == kBemSia262 || rec.m_Norm == kBemDin1045) {
+        w.Paragraph(0, T("Grenzen der Spannungen im Gebrauchszustand: keine nach dieser Norm"));
+        return true;
+    }
+    const bool din = rec.m_Norm == kBemDin1045_1;
+    const int collective = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer / 100 - 1;
+    const bool quasiStaendig = collective >= 0 && collective < static_cast<int>(d.m_RovaLastdaten.size()) &&
+                               d.m_RovaLastdaten[static_cast<std::size_t>(collective)].Gruppe == kGruppeQuasiStaendig;
+    const double fck = HoleBetonWert(rec.m_Norm, rec.m_BetGuete[0], 0, 1, 0, 1.0, 0);
+    const double fctm = HoleBetonWert(rec.m_Norm, rec.m_BetGuete[0], 4, 1, 0, 1.0, 0);
+    const double fyk = HoleStahlWert(rec.m_Norm, rec.m_KernStahl, 1, 0);
+    const double k1 = quasiStaendig ? 0.45 : 0.60;
+    const double druck = std::max(0.0, -v[22]);
+    const bool betonOk = druck <= k1 * fck;
+    w.Verdict(FormatTextV(T("|σ{\\sub c}| = %.2f MN/m² %s %.2f f{\\sub ck} = %.2f MN/m²"), druck, Vergleich(betonOk), k1,
+                          k1 * fck),
+              betonOk);
+    w.Paragraph(0, FormatTextV(T("Betondruckspannung:\t\t|σ{\\sub c}| = %.2f MN/m² %s %.2f f{\\sub ck} = %.2f MN/m² (%s): "),
+                               druck, Vergleich(betonOk), k1, k1 * fck,
+                               din ? (quasiStaendig ? "DIN 1045-1 11.1.2 (2)" : "DIN 1045-1 11.1.2 (1)")
+                                   : (quasiStaendig ? "EC2 7.2 (3)" : "EC2 7.2 (2)")) +
+                       Urteil(betonOk));
+    const bool stahlOk = v[23] <= 0.8 * fyk;
+    w.Verdict(FormatTextV(T("σ{\\sub s} = %.1f MN/m² %s 0.80 f{\\sub yk} = %.1f MN/m²"), v[23], Vergleich(stahlOk), 0.8 * fyk),
+              stahlOk);
+    w.Paragraph(0, FormatTextV(T("Stahlspannung:\t\t\tσ{\\sub s} = %.1f MN/m² %s 0.80 f{\\sub yk} = %.1f MN/m² (%s): "), v[23],
+                               Vergleich(stahlOk), 0.8 * fyk, din ? "DIN 1045-1 11.1.3" : "EC2 7.2 (5)") +
+                       Urteil(stahlOk));
+    bool zugOk = true;
+    if (zustandI) {
+        zugOk = v[21] <= fctm;
+        w.Verdict(FormatTextV(T("σ{\\sub ct} = %.2f MN/m² %s f{\\sub ctm} = %.2f MN/m²"), std::max(0.0, v[21]),
+                              Vergleich(zugOk), fctm),
+                  zugOk);
+        w.Paragraph(0, FormatTextV(T(zugOk ? "Betonzugspannung:\t\tσ{\\sub ct} = %.2f MN/m² ≤ f{\\sub ctm} = %.2f MN/m²: "
+                                             "ungerissen, Zustand I gilt"
+                                           : "\\cf6 Betonzugspannung:\t\tσ{\\sub ct} = %.2f MN/m² > f{\\sub ctm} = %.2f "
+                                             "MN/m²: gerissen, Zustand I gilt nicht"),
+                                   std::max(0.0, v[21]), fctm));
+    }
+    return betonOk && stahlOk && zugOk;
+}
+
+// The material law the service stresses were computed with, as the kernel
+// used it: linear-elastic with gamma_M = 1.0 (EC2 2.4.2.4 (2), 7.1, 7.2;
+// DIN 1045-1 11.1), the concrete with E_cm or, under creep, E_cm / (1 + phi),
+// the steel with E_s up to its yield strength.
+void serviceLaw(RovaReportWriter& w, int j) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    if (rec.m_GebrauchEc <= 0.0) return;
+    const bool din1045 = rec.m_Norm == kBemDin1045;
+    std::string text = T("Werkstoffgesetz:\t\t\tlinear-elastisch, ");
+    if (rec.m_GebrauchPhi > 0.0)
+        text += FormatTextV("E{\\sub c,eff} = E{\\sub cm}/(1+φ) = %.0f MN/m² (φ = %.2f)", rec.m_GebrauchEc,
+                            rec.m_GebrauchPhi);
+    else
+        text += FormatTextV(din1045 ? "E{\\sub b} = %.0f MN/m²" : "E{\\sub cm} = %.0f MN/m²", rec.m_GebrauchEc);
+    if (rec.m_GebrauchEs > 0.0)
+        text += FormatTextV(T(din1045 ? ", E{\\sub s} = %.0f MN/m² bis β{\\sub S} = %.0f MN/m²"
+                                      : ", E{\\sub s} = %.0f MN/m² bis f{\\sub yk} = %.0f MN/m²"),
+                            rec.m_GebrauchEs, rec.m_GebrauchFyk);
+    w.Paragraph(0, text + ", γ{\\sub M} = 1.0");
+}
+
+// A check the kernel could not complete: its values are no result.
+bool failedCheck(RovaReportWriter& w, int j) {
+    switch (record(j).m_ErgStatus) {
+        case kNachweisKernFehler:
+            w.Verdict(T("der Querschnitt trägt die Schnittgrößen nicht"), false);
+            w.Paragraph(0, T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen nicht, die "
+                             "Bewehrung kann nicht erhöht werden"));
+            return true;
+        case kNachweisBewehrungsgrenze:
+            w.Verdict(T("der Querschnitt trägt die Schnittgrößen auch mit 10 % Bewehrung nicht"), false);
+            w.Paragraph(0, T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen auch mit 10 % "
+                             "Bewehrung nicht"));
+            return true;
+        case kNachweisEingabeFehler:
+            w.Verdict(T("Nachweis nicht geführt: der Querschnitt ist fehlerhaft"), false);
+            w.Paragraph(0, T("\\cf6 \\b Nachweis nicht geführt: der Querschnitt ist fehlerhaft"));
+            return true;
+        default: return false;
+    }
+}
+
+// The minimum crack reinforcement of the bottom (0) or top (1) layer for its bar diameter.
+double crackMinimum(int j, int layer) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    const double dm_cm = layer == 0 ? rec.m_Kern.m_dsu : rec.m_Kern.m_dso;
+    const int index = HoleStabIndex(static_cast<int>(std::lround(dm_cm * 10.0)));
+    return index >= 0 && index < 10 ? rec.m_AsRiss[layer][index] : 0.0;
+}
+
+// How the limit diameter of a layer came about: the diameter of the code's
+// table at the steel stress the check took, and the diameter the check
+// compares with the bars after modifying it for the tension zone (EC2
+// 7.3.3 (2) eq. 7.6N, German annex eq. 7.7.1DE, DIN 1045-1 eq. 131) or, for
+// DIN-FB 102, converting it to f_ct,eff. The label names which.
+struct Grenzdurchmesser {
+    const char* tabelle;
+    const char* modifikation;
+    const char* zeichen;
+};
+
+Grenzdurchmesser grenzdurchmesser(const CSPANNBETONBEMESSUNG& rec) {
+    switch (rec.m_Norm) {
+        case kBemDin1045_1:
+            if (rec.m_Steuer[0] == 1) return {"Tab. 4.130", "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0", "d"};
+            return {"Tab. 20", "modifiziert nach Gl. (131)", "d"};
+        case kBemEc2De: return {"Tab. 7.2DE", "modifiziert nach Gl. (7.7.1DE)", "φ"};
+        default: return {"Tab. 7.2N", "modifiziert nach Gl. (7.6N)", "φ"};
+    }
+}
+
+// One tensioned layer: the limits of the tables beside the bars provided,
+// the reinforcement the check needs beside what the section holds. sigma is
+// the steel stress the tables were read at (MN/m²), diameter the modified
+// limit diameter (mm).
+void crackLayer(RovaReportWriter& w, int j, bool top, double sigma, double diameter, double spacing, double as,
+                double vorh) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    const CSTB3D& k = rec.m_Kern;
+    w.Paragraph(0, top ? Kopf("oben:") : Kopf("unten:"));
+    const double ds = 10.0 * (top ? k.m_dso : k.m_dsu), s = 10.0 * k.m_sabst[top ? 1 : 0];
+    const Grenzdurchmesser g = grenzdurchmesser(rec);
+    const int klasse = rec.m_Norm == kBemDin1045_1 && rec.m_Steuer[0] != 1 ? std::abs(k.m_iwk) : k.m_iwk;
+    const double tabelle = CSTB3D::GrenzdurchmesserTabelle(rec.m_Norm, klasse, sigma);
+    w.Paragraph(0, FormatTextV(T("Grenzdurchmesser %s{\\sub s}* (%s) bei σ{\\sub s} = %.1f MN/m² = %.1f mm"), g.zeichen,
+                               g.tabelle, sigma, tabelle));
+    w.Paragraph(0, FormatTextV(T("%s:\t%s{\\sub s} = %.0f mm"), T(g.modifikation).c_str(), g.zeichen, diameter) +
+                       FormatTextV(T(" %s vorh. %s{\\sub s} = %.0f mm"), ds <= diameter + 0.5 ? "≥" : "<", g.zeichen,
+                                   ds));
+    w.Paragraph(0, FormatTextV(T("Höchstwert Stababstand        = %.0f mm"), spacing) +
+                       FormatTextV(T(" %s vorh. s = %.0f mm"), s <= spacing + 0.5 ? "≥" : "<", s));
+    const bool minimum = std::fabs(as - crackMinimum(j, top ? 1 : 0)) < 0.001;
+    w.Paragraph(0, FormatTextV(T(minimum ? "\\b ⇒ Mindestbewehrung\t\tA{\\sub s,min} = %.1f cm²"
+                                         : "\\b ⇒ Rissbewehrung\t\tA{\\sub s,riss} = %.1f cm²"),
+                               as));
+    if (vorh > 0.0) {
+        const bool ok = as <= vorh + 0.05;
+        w.Verdict(FormatTextV(T(top ? "oben: erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²"
+                                    : "unten: erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²"),
+                              as, Vergleich(ok), vorh),
+                  ok);
+        w.Paragraph(0, FormatTextV(T("erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²: "), as, Vergleich(ok), vorh) +
+                           Urteil(ok));
+    }
+}
+
+void crackDinEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
+    const double lage = block(j, 32);
+    const bool oben = lage >= 0.2;
+    crackLayer(w, j, oben, block(j, 29), block(j, 35), block(j, 30), block(j, 33), oben ? vorhOben : vorhUnten);
+    if (lage > 2.0) crackLayer(w, j, false, block(j, 36), block(j, 38), block(j, 37), block(j, 31), vorhUnten);
+    bool ok = record(j).m_ErgStatus != kNachweisRissNichtErfuellt;
+    if (!ok) w.Verdict(T("Grenzdurchmesser oder Höchstwert des Stababstands überschritten"), false);
+    const double vorhErster = oben ? vorhOben : vorhUnten;
+    if (vorhErster > 0.0) ok = ok && block(j, 33) <= vorhErster + 0.05;
+    if (lage > 2.0 && vorhUnten > 0.0) ok = ok && block(j, 31) <= vorhUnten + 0.05;
+    w.Paragraph(0, T(ok ? "\\b Rissnachweis erfüllt" : "\\cf6 \\b Rissnachweis nicht erfüllt"));
+}
+
+// The width the shear check took as b_w and where it comes from.
+void shearWidth(RovaReportWriter& w, int j) {
+    const CSTB3D& k = record(j).m_Kern;
+    const char* herkunft = "(vorgegebene Breite)";
+    switch (k.m_bwArt) {
+        case CSTB3D::kBreiteSteg: herkunft = "(Stegbreite des Querschnitts)"; break;
+        case CSTB3D::kBreiteZugzone: herkunft = "(kleinste Breite der Zugzone)"; break;
+        case CSTB3D::kBreiteGeschaetzt: herkunft = "(ohne Zugzone angenommen: 0.65 h)"; break;
+        default: break;
+    }
+    w.Paragraph(0, FormatTextV(T("Stegbreite\t\t\tb{\\sub w}  = %.2f cm "), 100.0 * k.m_bw) + T(herkunft));
+}
+
+void shearDinEc2(RovaReportWriter& w, int j, bool din) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    w.Paragraph(0, Kopf(RovaTorsionsAnzeiger(rec) > 0.0 ? "\\b Schub aus Querkraft+Torsion"
+                                                         : "\\b Schub aus Querkraft,Torsion"));
+    w.Paragraph(0, Kopf("\\b 1. Bemessung für Querkraft"));
+    shearWidth(w, j);
+    const double ved = block(j, kBlockVEd), vrdc = block(j, 4), vrdmax = block(j, 6);
+    const char* vrdcName = din ? "V{\\sub Rd,ct}" : "V{\\sub Rd,c}";
+    w.Paragraph(0, FormatTextV(T("Bemessungsquerkraft\t\tV{\\sub Ed}  = %.1f kN"), ved));
+    w.Paragraph(0, FormatTextV(T("Querkrafttragfähigkeit\t\t%s  = %.1f kN"), vrdcName, vrdc) +
+                       FormatTextV(T("\tDruckstrebe\t\tV{\\sub Rd,max}  = %.1f kN"), vrdmax));
+    w.Paragraph(0, FormatTextV(T("\t\t\t\tcot θ   = %.2f"), block(j, kBlockCotTheta)));
+    const bool mitHebel = block(j, kBlockHebelarm) > 0.0;
+    if (!mitHebel) w.Verdict(T("a{\\sub sw} nicht berechnet da z<0"), false);
+    if (mitHebel)
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}     = %.2f cm²/m"), block(j, 3)) +
+                           FormatTextV(T("\t(min a{\\sub sw} = %.2f cm²/m)"), block(j, 26)));
+    else
+        w.Paragraph(0, T("\\b ⇒ erf. Bügelbewehrung\ta{\\sub sw}\t   = nicht berechnet da z<0"));
+
+    // What is demanded against what the section resists, and the verdict.
+    w.Paragraph(0, FormatTextV(T(ved > vrdc ? "V{\\sub Ed} = %.1f kN > %s = %.1f kN: Querkraftbewehrung erforderlich"
+                                            : "V{\\sub Ed} = %.1f kN ≤ %s = %.1f kN: keine Querkraftbewehrung "
+                                              "erforderlich (Mindestbewehrung)"),
+                               ved, vrdcName, vrdc));
+    const bool strebe = ved <= vrdmax;
+    w.Verdict(FormatTextV(T("V{\\sub Ed} = %.1f kN %s V{\\sub Rd,max} = %.1f kN"), ved, Vergleich(strebe), vrdmax), strebe);
+    w.Paragraph(0, FormatTextV(T(strebe ? "V{\\sub Ed} = %.1f kN ≤ V{\\sub Rd,max} = %.1f kN: Druckstrebe erfüllt"
+                                        : "\\cf6 V{\\sub Ed} = %.1f kN > V{\\sub Rd,max} = %.1f kN: Druckstrebe nicht "
+                                          "erfüllt"),
+                               ved, vrdmax));
+    bool torsion = true;
+    const double ted = std::fabs(rec.m_Lf[0][3]);
+    if (ted > 0.0) {
+        const double trdmax = block(j, kBlockTRdMax);
+        w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
+        w.Paragraph(0, FormatTextV(T("Bemessungsmoment\t\tT{\\sub Ed}  = %.2f kNm"), ted) +
+                           FormatTextV(T("\tDruckstrebe\t\tT{\\sub Rd,max}  = %.2f kNm"), trdmax));
+        // The links per leg: what the torque needs beside the minimum of a
+        // wall of thickness t_ef, the larger of the two is required.
+        const double ausT = block(j, kBlockAswT), minimum = block(j, kBlockAswTMin);
+        w.Paragraph(0, FormatTextV(T("Torsionsbügel aus T{\\sub Ed}\ta{\\sub sw,T}   = T{\\sub Ed}/(2 A{\\sub k} f{\\sub yd} "
+                                     "cot θ) = %.2f cm²/m (%s)"),
+                                   ausT, din ? "DIN 1045-1 10.4.2" : "EC2 6.3.2 (3)") +
+                           FormatTextV(T(", A{\\sub k} = %.4f m², f{\\sub yd} = %.1f MN/m²"), block(j, kBlockAk),
+                                       block(j, kBlockFyd)));
+        w.Paragraph(0, FormatTextV(T("Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = %.2f "
+                                     "cm²/m (%s), t{\\sub ef} = %.1f cm"),
+                                   minimum, din ? "DIN 1045-1 13.2.3" : "EC2 9.2.2 (5), 9.2.3", 100.0 * block(j, kBlockTef)));
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m je Schenkel"), block(j, 18)) +
+                           T(ausT >= minimum ? " (aus T{\\sub Ed})" : " (Mindestwert)") +
+                           FormatTextV(T("\t\\b erf. Torsionslängsbewehrung A{\\sub sl,T} = %.2f cm²"), block(j, 19)));
+        // EC2 6.3.2 (4) eq. 6.29 as the kernel checks it; DIN 1045-1 10.4.2 (5) eq. 94.
+        const double t = trdmax > 0.0 ? ted / trdmax : 0.0, v = vrdmax > 0.0 ? ved / vrdmax : 0.0;
+        const double wert = din ? t * t + v * v : t + v;
+        torsion = wert <= 1.0;
+        w.Verdict(FormatTextV(T(din ? "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = %.2f %s 1"
+                                    : "T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = %.2f %s 1"),
+                              wert, Vergleich(torsion)),
+                  torsion);
+        const char* formel = din ? "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = %.2f %s 1: %s"
+                                 : "T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = %.2f %s 1: %s";
+        w.Paragraph(0, (torsion ? std::string() : std::string("\\cf6 ")) +
+                           FormatTextV(T(formel), wert, torsion ? "≤" : ">",
+                                       T(torsion ? "erfüllt" : "nicht erfüllt")));
+    }
+    w.Paragraph(0, T(strebe && torsion && mitHebel ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
+}
+
+}  // namespace
+
+void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j, int outputClass, double maxUnten,
+                              double maxOben, bool maxPassRan, int kind) {
+    double v[30];
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    rec.HoleErgebnisse(0, v);
+    w.Paragraph(4, T("numerische Ergebnisse"));
+    if (failedCheck(w, j)) return;
+    w.Paragraph(0, FormatTextV(T("maßgebende Dehnungen:\tε{\\sub 1.b}     = %.3f ‰\tε{\\sub 2.b}   = "
+                                 "%.3f ‰\tε{\\sub 2.s}   = %.3f ‰"),
+                               v[18], v[19], v[20]));
+    // A shear check takes the lever arm of its shear design (m).
+    const double z = kind == kArtSchub && outputClass == kKlasseSpannungen ? 100.0 * block(j, kBlockHebelarm) : v[25];
+    w.Paragraph(0, FormatTextV(T("Hebelarm der inneren Kräfte:\tz        = %.2f cm "), z) +
+                       FormatTextV(T("\tb{\\sub 0}     = %.2f cm"), v[26]));
+    const bool zustandI = kind == kArtZustandI;
+    if (zustandI || kind == kArtZustandII || kind == kArtRiss) serviceLaw(w, j);
+    if (outputClass == kKlasseSpannungen || zustandI) {
+        w.Paragraph(0, FormatTextV(T("max. Betonspannung:\t\tσ{\\sub c}      = %.2f MN/m²"), v[21]) +
+                           FormatTextV(T("\tmin. Betonspannung:\tσ{\\sub c}    = %.2f MN/m²"), v[22]));
+        w.Paragraph(0, FormatTextV(T("max. Stahlspannung:\t\tσ{\\sub s}      = %.1f MN/m² "), v[23]) +
+                           FormatTextV(T("\tmin. Stahlspannung:\tσ{\\sub s}    = %.1f MN/m²"), v[24]));
+    }
+    // The service-state checks: stresses against the limits of the code.
+    if (zustandI || kind == kArtZustandII || kind == kArtRiss) {
+        const bool ok = stressLimits(w, d, j, v, zustandI);
+        if (kind != kArtRiss)
+            w.Paragraph(0, T(ok ? "\\b Spannungsnachweis erfüllt" : "\\cf6 \\b Spannungsnachweis nicht erfüllt"));
+    }
+    if (outputClass == kKlasseSicherheit && !zustandI) {
+        w.Paragraph(0, FormatTextV(T("Einwirkung:\t\t\tN{\\sub Ed}    = %.2f kN\tM{\\sub y,Ed} = %.2f kNm\tM{\\sub z,Ed} = "
+                                     "%.2f kNm"),
+                                   rec.m_Lf[0][0], rec.m_Lf[0][4], rec.m_Lf[0][5]));
+        w.Paragraph(0, FormatTextV(T("Bruchschnittgrößen:\t\tN{\\sub U}     = %.2f kN\tM{\\sub y,U} = %.2f "
+                                     "kNm\tM{\\sub z,U} = %.2f kNm"),
+                                   v[0], v[1], v[2]));
+        const bool ok = v[12] >= 1.0 || CompareChar(v[12], 1.0) == '=';
+        w.Verdict(FormatTextV(T("ν = %.3f %s 1"), v[12], ok ? "≥" : "<"), ok);
+        w.Paragraph(0, FormatTextV(T("\\cf%d \\b Bruchsicherheit:\t\tν       = %.3f %c 1: "), ok ? 1 : 6, v[12],
+                                   CompareChar(v[12], 1.0)) +
+                           Urteil(ok));
+    }
+    if (outputClass == kKlasseBemessung) {
+        const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(j));
+        const bool same = std::fabs(v[6] - v[10]) < 0.01;
+        const double maxFuer[3] = {0.0, maxUnten, maxOben};
+        auto a = [&](double gWert) {
+            const int g = RoundToInt(gWert) + 1;
+            return g == 1 || g == 2 ? maxFuer[g] : 0.0;
+        };
+        group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan);
+        group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan);
+    }
+    if (rec.m_ErgStatus == kNachweisRissNichtGeprueft) {
+        w.Verdict(T("Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"), false);
+        w.Paragraph(0, T("\\cf6 \\b Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"));
+    }
+}
+
+void RovaReportShearDin(RovaReportWriter& w, int j) { shearDinEc2(w, j, true); }
+
+void RovaReportShearEc2(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); }
+
+void RovaReportShearEc2Na(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); }
+
+void RovaReportShearSia(RovaReportWriter& w, int j) {
+    const CSPANNBETONBEMESSUNG& rec = record(j);
+    const bool torsion = RovaTorsionsAnzeiger(rec) > 0.0;
+    w.Paragraph(0, Kopf(torsion ? "\\b Schub aus Querkraft+Torsion" : "\\b Schub aus Querkraft,Torsion"));
+    w.Paragraph(0, Kopf("\\b 1. Bemessung für Querkraft"));
+    shearWidth(w, j);
+    const double vrd = block(j, 4), vd = block(j, 3);
+    w.Paragraph(0, FormatTextV(T("Querkrafttragfähigkeit\t\tV{\\sub Rd}    = %.1f kN"), vrd) +
+                       FormatTextV(T("\t\tBemessungsquerkraft\tV{\\sub d}    = %.1f kN"), vd));
+    w.Paragraph(0, FormatTextV(T("Schubspannungsgrenze\t\tτ{\\sub cd}      = %.1f MN/m²"), block(j, 0)) +
+                       FormatTextV(T("\tDruckfeldneigung\tcot θ = %.2f"), block(j, 14)));
+    // SIA 262 4.3.3.4.6: the web the compression field needs, V_d / (sin
+    // theta cos theta 0.6 z f_cd), beside the web the section has (m).
+    const double bw = rec.m_Kern.m_bw, erf = block(j, 6);
+    w.Paragraph(0, FormatTextV(T("erf. Stegbreite:\t\tb{\\sub w,erf} = %.2f cm"), 100.0 * erf) +
+                       FormatTextV(T("\tStahlspannung\t\tf{\\sub sd}    = %.0f MN/m²"), block(j, 7)));
+    w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung\tA{\\sub sw}    = %.2f cm²/m"), block(j, 2)));
+    w.Paragraph(0, FormatTextV(T(vd > vrd ? "V{\\sub d} = %.1f kN > V{\\sub Rd} = %.1f kN: Querkraftbewehrung erforderlich"
+                                          : "V{\\sub d} = %.1f kN ≤ V{\\sub Rd} = %.1f kN: keine Querkraftbewehrung "
+                                            "erforderlich (Mindestbewehrung)"),
+                               vd, vrd));
+    bool ok = erf <= bw + 1e-6;
+    w.Verdict(FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm"), 100.0 * erf, Vergleich(ok), 100.0 * bw), ok);
+    w.Paragraph(0, FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld "), 100.0 * erf,
+                               Vergleich(ok), 100.0 * bw) +
+                       Urteil(ok));
+    if (torsion) {
+        const double erfT = block(j, 13);
+        w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
+        w.Paragraph(0, FormatTextV(T("Querschnittsfläche ideell\tA{\\sub k}      = %.3f m²"), block(j, 8) * 1e-4) +
+                           FormatTextV(T("\tUmfang ideell\t\tu{\\sub k}     = %.2f m "), block(j, 9)));
+        w.Paragraph(0, FormatTextV(T("Torsionstragfähigkeit\t\tV{\\sub Rdt}   = %.1f kN "), block(j, 4)) +
+                           FormatTextV(T("\t\tScheibenquerkraft\tV{\\sub di}    = %.1f kN "), block(j, 11)));
+        w.Paragraph(0, FormatTextV(T("erf. Stegbreite (Torsion):\tb{\\sub w,erf} = %.2f cm"), 100.0 * erfT) +
+                           FormatTextV(T("\tStahlspannung\t\tf{\\sub sd}     = %.0f MN/m²"), block(j, 7)));
+        w.Paragraph(0, FormatTextV(T("\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f cm²/m"), block(j, 10)));
+        const bool okT = erfT <= bw + 1e-6;
+        w.Verdict(FormatTextV(T("Torsion: b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm"), 100.0 * erfT, Vergleich(okT),
+                              100.0 * bw),
+                  okT);
+        w.Paragraph(0, FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld der Torsion "),
+                                   100.0 * erfT, Vergleich(okT), 100.0 * bw) +
+                           Urteil(okT));
+        ok = ok && okT;
+    }
+    w.Paragraph(0, T(ok ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
+    w.EmptyParagraph();
+}
+
+void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten, double vorhOben) {
+    switch (kernelCode) {
+        case 1: RovaReportCrackDin(w, j, vorhUnten, vorhOben); return;
+        case 2: RovaReportCrackEc2(w, j, vorhUnten, vorhOben); return;
+        case 11:
+        case 12:
+        case 13: RovaReportCrackEc2Na(w, j, vorhUnten, vorhOben); return;
+        case 3: break;
+        default: return;
+    }
+    static const char* const kKlassen[3] = {"\\b Nachweis für Anforderungsklasse A",
+                                            "\\b Nachweis für Anforderungsklasse B",
+                                            "\\b Nachweis für Anforderungsklasse C"};
+    // The kernel's requirement class, numbered like "wkid": 0 A, 1 B, 2 C.
+    const int klasse = static_cast<int>(block(j, 33));
+    if (klasse >= 0 && klasse <= 2) w.Paragraph(0, Kopf(kKlassen[klasse]));
+    w.Paragraph(0, FormatTextV(T("Stahlspannung\t\t\tf{\\sub sd}       = %.0f MN/m²"), block(j, 31)) +
+                       FormatTextV(T("\tvorh. Stahlspannung:\tσ{\\sub s}    = %.1f MN/m²"), block(j, 29)));
+    // SIA 262 Fig. 31: the largest bar spacing for the steel stress, beside
+    // the spacing of the bars.
+    const CSTB3D& k = record(j).m_Kern;
+    const double lage = block(j, 32);
+    auto zeile = [&](bool obenLage, double zul) {
+        const double vorh = 10.0 * k.m_sabst[obenLage ? 1 : 0];
+        w.Paragraph(0, FormatTextV(T(obenLage ? "Höchstabstand oben\t\ts{\\sub max} = %.0f mm %s vorh. s = %.0f mm"
+                                              : "Höchstabstand unten\t\ts{\\sub max} = %.0f mm %s vorh. s = %.0f mm"),
+                                   zul, vorh <= zul + 0.5 ? "≥" : "<", vorh));
+    };
+    if (lage > 2.0) {
+        zeile(false, block(j, 37));
+        zeile(true, block(j, 30));
+    } else {
+        zeile(lage >= 1.0, block(j, 30));
+    }
+    if (record(j).m_ErgStatus == kNachweisRissNichtErfuellt)
+        w.Verdict(T("Höchstabstand der Stäbe überschritten"), false);
+    w.Paragraph(0, T(record(j).m_ErgStatus != kNachweisRissNichtErfuellt ? "\\b Rissnachweis erfüllt"
+                                                                         : "\\cf6 \\b Rissnachweis nicht erfüllt"));
+}
+
+void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
+    crackDinEc2(w, j, vorhUnten, vorhOben);
+}
+
+void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
+    crackDinEc2(w, j, vorhUnten, vorhOben);
+}
+
+void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
+    crackDinEc2(w, j, vorhUnten, vorhOben);
+}

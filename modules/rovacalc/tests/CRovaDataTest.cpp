@@ -1,0 +1,424 @@
+// The cross-section data object: its defaults, the load collectives built
+// from generated combination formulas or from load rows, and the binding of
+// its formula values to the position's variables.
+#include "rovacalc/CRovaCalcData.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Expectations.h"
+#include "rovacalc/tests/RovaTestPositions.h"
+#include "qvdom/qvdom.h"
+#include "win/msgbox.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+Texts Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+
+class CRovaDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { win::test::ResetMessageBoxes(); }
+    void TearDown() override { win::test::ResetMessageBoxes(); }
+};
+
+CRovaCalcData::GridLasten Row(int lastfall, double n, double my) {
+    CRovaCalcData::GridLasten row;
+    row.Nummer = lastfall;
+    row.Lastfall = lastfall;
+    row.N = n;
+    row.My = my;
+    return row;
+}
+
+}  // namespace
+
+TEST_F(CRovaDataTest, NewDataObjectHasItsDefaults) {
+    CRovaCalcData d;
+    EXPECT_EQ(d.m_progName, "ROVA");
+    EXPECT_EQ(d.m_moduleName, "");
+    EXPECT_DOUBLE_EQ(d.m_version, 0.1);
+    EXPECT_EQ(d.m_norm, 1);
+    EXPECT_EQ(d.m_Anmerkungen, Texts(6));
+    EXPECT_EQ(d.m_BetonID, 3);
+    EXPECT_EQ(d.m_BiegeStahlID, 1);
+    EXPECT_EQ(d.m_SchubStahlID, 1);
+    EXPECT_EQ(d.m_TragSV, 1);
+    EXPECT_EQ(d.m_TragA + d.m_staendig + d.m_haeufig + d.m_nichthaeufig + d.m_selten, 0);
+    EXPECT_EQ(d.m_nAktKollektiv, -1);
+    EXPECT_EQ(d.m_SchubDm, 6);
+    EXPECT_EQ(d.m_Bildungsart, 2);
+    for (const CDouble* a : {&d.m_abst_unten_u, &d.m_abst_oben_u, &d.m_abst_unten_v, &d.m_abst_oben_v})
+        EXPECT_EQ(a->GetValue(), 20.0);
+    for (const CDouble* c : {&d.m_deck_unten_u, &d.m_deck_oben_u, &d.m_deck_unten_v, &d.m_deck_oben_v})
+        EXPECT_EQ(c->GetValue(), 3.0);
+    for (int* i : {&d.m_durch_unten_u, &d.m_durch_oben_u, &d.m_durch_unten_v, &d.m_durch_oben_v}) EXPECT_EQ(*i, 2);
+    EXPECT_EQ(d.m_alfa_u.GetValue(), 0.0);
+    EXPECT_EQ(d.m_alfa_v.GetValue(), 90.0);
+
+    // Reset keeps the centroid, the strut angle and the exposure classes.
+    d.m_xs = 4, d.m_SchubTheta = 1.5, d.m_LKManuell = 1, d.m_expositionsKlassen.XC = 2, d.m_BetonID = 7;
+    d.Reset();
+    EXPECT_EQ(d.m_xs, 4);
+    EXPECT_EQ(d.m_SchubTheta, 1.5);
+    EXPECT_EQ(d.m_LKManuell, 1);
+    EXPECT_EQ(d.m_expositionsKlassen.XC, 2);
+    EXPECT_EQ(d.m_BetonID, 3);
+}
+
+// One formula per row: the cases ParseCollectiveFormula finds and the
+// collective AddCollective builds from the load rows of cases 1, 2, 3 and 5
+// (N = 10, 20, 30, 50 and My = 1, 2, 3, 5 times 100).
+TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
+    const struct {
+        const char* formel;
+        int count;
+        double n, my;       // the collective's N and My; ignored when refused
+        const char* message;  // the refusal, or empty
+    } cases[] = {
+        {"1.35*(1+2)+1.5*(3)", 3, 1.35 * 30 + 1.5 * 30, 1.35 * 300 + 1.5 * 300, ""},
+        {"1,35*(1+2)", 2, 1.35 * 30, 1.35 * 300, ""},
+        // A case beyond the load-case count (four cases here) is applied.
+        {"1.0*(1)+1.5*(5)", 2, 10 + 75, 100 + 750, ""},
+        // A "-" before a group makes its factor negative.
+        {"1.35*(1)-1.5*(2)", 2, 13.5 - 30, 135 - 300, ""},
+        {"-1.0*(3)", 1, -30, -300, ""},
+        // A case in two groups keeps the later factor and counts twice.
+        {"1.35*(1)+1.5*(1)", 2, 15, 150, ""},
+        {"1.35*(1+2", 0, 0, 0, ""},        // no ")": no group ends
+        {"0*(1)+1.5*(2)", 0, 0, 0, ""},    // a group of factor 0 ends the walk
+        {"1.35 * ( 1 + 2 )", 2, 40.5, 405, ""},
+        {"1.0*(101)", -1, 0, 0, "Die Lastkombination nennt den Lastfall 101; erlaubt sind die Lastfälle 1 bis 100."},
+        {"1.0*(0)", -1, 0, 0, "Die Lastkombination nennt den Lastfall 0; erlaubt sind die Lastfälle 1 bis 100."},
+        {"1.0*(1-2)", -1, 0, 0, "Die Lastkombination nennt den Lastfall -2; erlaubt sind die Lastfälle 1 bis 100."},
+        {"1.0*(1.5)", -1, 0, 0, "Die Lastkombination nennt den Lastfall 1.5; erlaubt sind die Lastfälle 1 bis 100."},
+        {"1.0000000000*(1)", -1, 0, 0, "Die Zahl 1.0000000000... der Lastkombination ist länger als 11 Zeichen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formel);
+        win::test::ResetMessageBoxes();
+        CRovaCalcData d;
+        for (int lf : {1, 2, 3, 5}) d.m_GridLastdaten.push_back(Row(lf, 10.0 * lf, 100.0 * lf));
+        d.CountLoadCases();
+        ASSERT_EQ(d.m_nLastfaelle, 4);
+        double factors[100];
+        int loadCases[100];
+        EXPECT_EQ(d.ParseCollectiveFormula(c.formel, factors, loadCases), c.count);
+        d.m_Formel = {"nicht diese", c.formel};
+        d.m_Typ = {1, 3};
+        win::test::ResetMessageBoxes();
+        const int index = d.AddCollective(1);
+        if (*c.message) {
+            EXPECT_EQ(index, 0);
+            EXPECT_TRUE(d.m_RovaLastdaten.empty());
+            EXPECT_EQ(Messages(), Texts{c.message});
+            continue;
+        }
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_EQ(index, 0);
+        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten.at(0);
+        EXPECT_EQ(k.Nummer, 1);
+        EXPECT_EQ(k.Gruppe, 2);
+        EXPECT_EQ(k.Lasttext, c.formel);
+        EXPECT_NEAR(k.N.GetValue(), c.n, 1e-9);
+        EXPECT_NEAR(k.My.GetValue(), c.my, 1e-9);
+        EXPECT_EQ(k.Vz.GetValue(), 0.0);
+        EXPECT_TRUE(k.N.m_plain);
+        EXPECT_EQ(k.Nach_MN + k.Nach_QT + k.Nach_BEM + k.Nach_ZI + k.Nach_ZII + k.Nach_RISS, 0);
+    }
+}
+
+TEST_F(CRovaDataTest, ParseCollectiveFormulaFillsFactorsAndCases) {
+    CRovaCalcData d;
+    double factors[100];
+    int loadCases[100];
+    ASSERT_EQ(d.ParseCollectiveFormula("1.35*(1+2)+1.5*(3)", factors, loadCases), 3);
+    EXPECT_EQ(factors[0], 1.35);
+    EXPECT_EQ(factors[1], 1.35);
+    EXPECT_EQ(factors[2], 1.5);
+    EXPECT_EQ((std::vector<int>(loadCases, loadCases + 4)), (std::vector<int>{1, 2, 3, 0}));
+
+    // A text over 199 characters is refused before it is read.
+    std::string lang = "1.0*(1)";
+    while (lang.size() <= 199) lang += "+1.0*(2)";
+    EXPECT_EQ(d.ParseCollectiveFormula(lang, factors, loadCases), -1);
+    EXPECT_EQ(loadCases[0], 0);
+    EXPECT_EQ(Messages(), Texts{"Die Formel der Lastkombination ist länger als 199 Zeichen:\n" + lang});
+}
+
+TEST_F(CRovaDataTest, AddCollectiveRefusesMoreThanOneHundredLoadCases) {
+    CRovaCalcData d;
+    for (int lf = 1; lf <= 101; ++lf) d.m_GridLastdaten.push_back(Row(lf, 1, 1));
+    d.CountLoadCases();
+    d.m_Formel = {"1.0*(1)"};
+    d.m_Typ = {1};
+    EXPECT_EQ(d.AddCollective(0), 0);
+    EXPECT_TRUE(d.m_RovaLastdaten.empty());
+    EXPECT_EQ(Messages(), Texts{"Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."});
+
+    d.m_GridLastdaten.pop_back();
+    d.CountLoadCases();
+    EXPECT_EQ(d.AddCollective(0), 0);
+    EXPECT_EQ(d.m_RovaLastdaten.size(), 1u);
+}
+
+TEST_F(CRovaDataTest, CountLoadCasesCountsDistinctPositiveCases) {
+    CRovaCalcData d;
+    for (int lf : {1, 3, 3, 0, -2, 7}) d.m_GridLastdaten.push_back(Row(lf, 0, 0));
+    d.CountLoadCases();
+    EXPECT_EQ(d.m_nLastfaelle, 3);
+}
+
+TEST_F(CRovaDataTest, CollectivesFollowTheLoadRowsOfDesignValues) {
+    CRovaCalcData d;
+    d.m_GridLastdaten = {Row(1, 10, 100), Row(2, 20, 200)};
+    d.m_GridLastdaten[1].Gruppe = 4;
+    d.m_GridLastdaten[1].Lasttext = "selten";
+    d.UpdateCollectiveFromRow(-1);  // characteristic values: nothing
+    EXPECT_TRUE(d.m_RovaLastdaten.empty());
+    EXPECT_EQ(d.m_nAktKollektiv, -1);
+
+    d.m_Belastungsart = 1;
+    d.UpdateCollectiveFromRow(-1);
+    ASSERT_EQ(d.m_RovaLastdaten.size(), 1u);
+    EXPECT_EQ(d.m_RovaLastdaten[0].Nummer, 2);
+    EXPECT_EQ(d.m_RovaLastdaten[0].Gruppe, 4);
+    EXPECT_EQ(d.m_RovaLastdaten[0].Lasttext, "selten");
+    EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 200);
+    EXPECT_EQ(d.m_nAktKollektiv, 0);
+
+    d.m_RovaLastdaten[0].Nach_RISS = 1;
+    d.m_GridLastdaten[0].Gruppe = 5;  // serviceability as before
+    d.UpdateCollectiveFromRow(0);
+    EXPECT_EQ(d.m_RovaLastdaten[0].Nummer, 1);
+    EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 100);
+    EXPECT_EQ(d.m_RovaLastdaten[0].Nach_RISS, 1);  // the switches stay
+    EXPECT_THROW(d.UpdateCollectiveFromRow(1), std::out_of_range);
+}
+
+// A load row typed in as a design value is checked as it stands: its
+// collective of an ultimate limit state ("Ed", "Ed A") is designed for
+// bending and for shear and torsion, every internal force the row can give
+// (the ultimate safety check M+N compares with reinforcement the engineer
+// sets, so it waits for him); a serviceability collective asks for limits
+// he chooses and starts without a check. A row moved between the two kinds
+// of state drops the checks of the other kind and takes the defaults of its
+// new one; within one kind the checks stay.
+TEST_F(CRovaDataTest, ACollectiveOfDesignValuesStartsWithTheChecksOfItsSituation) {
+    using Flags = std::array<int, 6>;  // M+N, Q+T, Bemessung, Z I, Z II, Riss
+    const auto flags = [](const CRovaCalcData::RovaLasten& k) {
+        return Flags{k.Nach_MN, k.Nach_QT, k.Nach_BEM, k.Nach_ZI, k.Nach_ZII, k.Nach_RISS};
+    };
+    struct New {
+        int gruppe;
+        Flags expected;
+    };
+    const New made[] = {
+        {0, {0, 1, 1, 0, 0, 0}}, {1, {0, 1, 1, 0, 0, 0}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}, {9, {}},
+    };
+    for (const New& c : made) {
+        SCOPED_TRACE(c.gruppe);
+        CRovaCalcData d;
+        d.m_Belastungsart = 1;
+        d.m_GridLastdaten = {Row(1, 0, 150)};
+        d.m_GridLastdaten[0].Gruppe = c.gruppe;
+        d.UpdateCollectiveFromRow(-1);
+        ASSERT_EQ(d.m_RovaLastdaten.size(), 1u);
+        EXPECT_EQ(flags(d.m_RovaLastdaten[0]), c.expected);
+    }
+
+    struct Moved {
+        int from;
+        Flags before;
+        int to;
+        Flags expected;
+    };
+    const Moved moved[] = {
+        {0, {1, 1, 1, 0, 0, 0}, 1, {1, 1, 1, 0, 0, 0}},  // "Ed" to "Ed A": kept
+        {0, {1, 0, 1, 0, 0, 0}, 3, {0, 0, 0, 0, 0, 0}},  // to "Ed,frequ": nothing of the ultimate state
+        {3, {0, 0, 0, 1, 1, 1}, 5, {0, 0, 0, 1, 1, 1}},  // "Ed,frequ" to "Ed,rare": kept
+        {3, {0, 0, 0, 0, 0, 1}, 0, {0, 1, 1, 0, 0, 0}},  // to "Ed": the ultimate defaults
+        {0, {0, 0, 1, 0, 0, 0}, 9, {0, 0, 1, 0, 0, 0}},  // to no known situation: kept
+    };
+    for (const Moved& c : moved) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        CRovaCalcData d;
+        d.m_Belastungsart = 1;
+        d.m_GridLastdaten = {Row(1, 0, 150)};
+        d.m_GridLastdaten[0].Gruppe = c.from;
+        d.UpdateCollectiveFromRow(-1);
+        CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten[0];
+        std::tie(k.Nach_MN, k.Nach_QT, k.Nach_BEM, k.Nach_ZI, k.Nach_ZII, k.Nach_RISS) =
+            std::tuple(c.before[0], c.before[1], c.before[2], c.before[3], c.before[4], c.before[5]);
+        d.m_GridLastdaten[0].Gruppe = c.to;
+        d.UpdateCollectiveFromRow(0);
+        EXPECT_EQ(d.m_RovaLastdaten[0].Gruppe, c.to);
+        EXPECT_EQ(flags(d.m_RovaLastdaten[0]), c.expected);
+    }
+}
+
+// A new position (a document without input, as the host's "CreateEmptyDoc"
+// gives it) takes its loads as design values; a position read from its file
+// keeps the kind it holds, and a reset the kind of the data object's own
+// defaults (characteristic).
+TEST_F(CRovaDataTest, ANewPositionTakesItsLoadsAsDesignValues) {
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    CRovaCalcData d;
+    d.ReadData(doc);
+    EXPECT_EQ(d.m_Belastungsart, 1);
+    d.Reset();
+    EXPECT_EQ(d.m_Belastungsart, 0);
+    d.WriteData(doc);
+    d.m_Belastungsart = 2;
+    d.ReadData(doc);
+    EXPECT_EQ(d.m_Belastungsart, 0);
+    QVDOM_CloseDoc(doc);
+}
+
+TEST_F(CRovaDataTest, RemoveCollectiveTakesTheFirstWithTheNumber) {
+    CRovaCalcData d;
+    for (int n : {1, 2, 2, 3}) d.m_RovaLastdaten.push_back(rova_test::Collective(n, 0, std::to_string(n), {}, {}));
+    d.m_RovaLastdaten[2].Lasttext = "zweite";
+    EXPECT_EQ(d.RemoveCollective(2), -1);
+    ASSERT_EQ(d.m_RovaLastdaten.size(), 3u);
+    EXPECT_EQ(d.m_RovaLastdaten[1].Lasttext, "zweite");
+    EXPECT_EQ(d.RemoveCollective(9), -1);
+    EXPECT_EQ(d.m_RovaLastdaten.size(), 3u);
+}
+
+TEST_F(CRovaDataTest, LoadCombinationCodeTakesTheDesignSituations) {
+    CRovaCalcData d;
+    d.m_TragSV = 0, d.m_TragA = 1, d.m_haeufig = 1, d.m_selten = 1;
+    d.m_lkData.mitKLED = true;
+    d.SetLoadCombinationNorm(3);
+    EXPECT_EQ(d.m_lkData.lknorm, 3);
+    EXPECT_FALSE(d.m_lkData.mitKLED);
+    EXPECT_TRUE(d.m_lkData.mitAlternativLasten);
+    EXPECT_TRUE(d.m_lkData.einwAusLastfaellen);
+    EXPECT_FALSE(d.m_lkData.nachweisAktiv[0]);
+    EXPECT_TRUE(d.m_lkData.nachweisAktiv[1]);
+    EXPECT_FALSE(d.m_lkData.nachweisAktiv[3]);
+    EXPECT_TRUE(d.m_lkData.nachweisAktiv[4]);
+    EXPECT_FALSE(d.m_lkData.nachweisAktiv[5]);
+    EXPECT_TRUE(d.m_lkData.nachweisAktiv[6]);
+}
+
+// Every formula value evaluates with the position's variables.
+TEST_F(CRovaDataTest, FormulaValuesUseThePositionsVariables) {
+    CRovaCalcData d;
+    rova_test::Rectangle(d);
+    d.m_MassLiniendaten[0].SetText("h");
+    d.m_RovaLastdaten[0].My.SetText("2*h");
+    d.m_abst_oben_v.SetText("h/4");
+    d.UpdateVariables();
+    d.m_parser.SetVariable("h", "Höhe", "cm", 60.0);
+    EXPECT_EQ(d.m_MassLiniendaten[0].GetValue(), 60.0);
+    EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 120.0);
+    EXPECT_EQ(d.m_abst_oben_v.GetValue(), 15.0);
+}
+
+// A collective of characteristic loads is derived data: formed afresh from
+// its combination formula and the rows whenever the rows change, whatever
+// sums it held. By hand (EN 1990 (6.10), gamma_G 1.35, gamma_Q 1.50):
+// load case 1 My 150, load case 2 My 60: 1.35 x 150 + 1.50 x 60 = 292.5 kNm;
+// load case 1 at 300: 405 + 90 = 495 kNm; a second row of load case 1 with
+// 50 adds 1.35 x 50 = 67.5: 562.5 kNm; load case 2 moved to load case 3
+// (no longer named): 405 kNm.
+TEST_F(CRovaDataTest, CharacteristicCollectivesFollowTheirRows) {
+    const struct {
+        const char* what;
+        void (*change)(CRovaCalcData&);
+        double my;
+    } cases[] = {
+        {"as selected", [](CRovaCalcData&) {}, 292.5},
+        {"load case 1 at 300", [](CRovaCalcData& d) { d.m_GridLastdaten[0].My = 300.0; }, 495.0},
+        {"a second row of load case 1", [](CRovaCalcData& d) {
+             d.m_GridLastdaten[0].My = 300.0;
+             d.m_GridLastdaten.push_back(Row(1, 0, 50));
+         },
+         562.5},
+        {"load case 2 assigned to load case 3", [](CRovaCalcData& d) {
+             d.m_GridLastdaten[0].My = 300.0;
+             d.m_GridLastdaten[1].Lastfall = 3;
+         },
+         405.0},
+        // A row given as a formula of a variable: the variable changes, the collective follows.
+        {"variable of the row", [](CRovaCalcData& d) {
+             auto variable = std::make_unique<CVarDef::CVarDefVariable>();
+             variable->varName = "mg";
+             variable->val = 300.0;
+             d.m_varDef.Append(std::move(variable));
+             d.m_GridLastdaten[0].My.SetText("mg");
+         },
+         495.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        d.m_GridLastdaten = {Row(1, 0, 150), Row(2, 0, 60)};
+        d.CountLoadCases();
+        d.m_Formel = {"1.35*(1)+1.50*(2)"};
+        d.m_Typ = {1};
+        d.m_Aktiv = {1};
+        ASSERT_EQ(d.AddCollective(0), 0);
+        d.m_RovaLastdaten[0].Nach_MN = 1;
+        d.UpdateVariables();
+        c.change(d);
+        d.UpdateVariables();
+        const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten.at(0);
+        EXPECT_NEAR(k.My.GetValue(), c.my, 1e-9);
+        EXPECT_EQ(k.Nummer, 0);
+        EXPECT_EQ(k.Lasttext, "1.35*(1)+1.50*(2)");
+        EXPECT_EQ(k.Nach_MN, 1);  // the check switches stay
+        EXPECT_EQ(d.FormCollectives(), "");
+    }
+}
+
+// A position saved with sums its rows do not give designs for the rows. A
+// collective that cannot be formed says why and keeps its values; design
+// loads are left as they are.
+TEST_F(CRovaDataTest, FormingCollectivesTellsWhatCannotBeFormed) {
+    auto position = [](CRovaCalcData& d, const std::string& formula, const std::string& text) {
+        d.m_GridLastdaten = {Row(1, 0, 300), Row(2, 0, 60)};
+        d.m_Formel = {formula};
+        d.m_Typ = {3};
+        d.m_Aktiv = {1};
+        d.m_RovaLastdaten = {rova_test::Collective(0, 0, text, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
+    };
+    // Saved with the sums of load case 1 at 150.
+    CRovaCalcData stale;
+    position(stale, "1.35*(1)+1.50*(2)", "1.35*(1)+1.50*(2)");
+    EXPECT_EQ(stale.FormCollectives(), "");
+    EXPECT_NEAR(stale.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
+    EXPECT_EQ(stale.m_RovaLastdaten[0].Nach_MN, 1);
+
+    const struct {
+        const char* formula;
+        const char* message;
+    } refused[] = {
+        {"1.0*(101)", "Die Lastkombination LK[0] \"1.0*(101)\" kann nicht gebildet werden: Die Lastkombination nennt "
+                      "den Lastfall 101; erlaubt sind die Lastfälle 1 bis 100."},
+        {"Volllast", "Die Lastkombination LK[0] \"Volllast\" kann nicht gebildet werden: sie nennt keinen Lastfall."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.formula);
+        CRovaCalcData d;
+        position(d, r.formula, r.formula);
+        EXPECT_EQ(d.FormCollectives(), r.message);
+        EXPECT_EQ(d.m_RovaLastdaten[0].My.GetValue(), 292.5);
+        EXPECT_TRUE(Messages().empty());
+    }
+
+    CRovaCalcData design;
+    position(design, "1.35*(1)+1.50*(2)", "Bemessungswert");
+    design.m_Belastungsart = 1;
+    EXPECT_EQ(design.FormCollectives(), "");
+    EXPECT_EQ(design.m_RovaLastdaten[0].My.GetValue(), 292.5);
+    EXPECT_EQ(design.m_RovaLastdaten[0].Lasttext, "Bemessungswert");
+}

@@ -1,0 +1,736 @@
+// The calculation entry: work files in a private folder, input refused
+// before the kernel file is written, the two passes, and a design through
+// the whole road against the dimensionless design table.
+#include "rovacalc/RovaCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Expectations.h"
+#include "rovacalc/tests/RovaTestPositions.h"
+#include "ScopedCurrentDir.h"
+#include "TempDir.h"
+#include "RecordingRtfOutput.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaChecks.h"
+#include "system/FormatText.h"
+#include "win/msgbox.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+Texts Messages() { return kostra::testing::TextsOf(win::test::MessageBoxLog()); }
+
+QVDOMHANDLE Result(QVDOMHANDLE doc) { return QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"); }
+
+// The XML of the document's "input".
+std::string InputXml(QVDOMHANDLE doc) {
+    const QVDOMHANDLE part = QVDOM_CreateDoc("");
+    QVDOM_CloneElementTree(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), QVDOM_GetRootElement(part));
+    const std::string xml = QVDOM_ToXml(part);
+    QVDOM_CloseDoc(part);
+    return xml;
+}
+
+class RovaCalc : public ::testing::Test {
+protected:
+    void SetUp() override { win::test::ResetMessageBoxes(); }
+    void TearDown() override {
+        for (QVDOMHANDLE d : m_docs) QVDOM_CloseDoc(d);
+        win::test::ResetMessageBoxes();
+    }
+    QVDOMHANDLE Position(CRovaCalcData& d, const std::string& name = "Pos 1") {
+        const QVDOMHANDLE doc = rova_test::MakeDocument(d, m_dir.file(name + ".qvx"));
+        m_docs.push_back(doc);
+        return doc;
+    }
+    std::string Report(const std::string& name = "Pos 1") const { return m_dir.file(name + ".rtf"); }
+    TempDir m_dir;
+    std::vector<QVDOMHANDLE> m_docs;
+};
+
+}  // namespace
+
+// The kernel input and the variable table's file live in a private folder:
+// files of the user named like them ("RovaInput.dat" in the current
+// directory, "<position>.tmp.rtf" beside the position) stay as they are,
+// and nothing is left beside the position but the report.
+TEST_F(RovaCalc, WorkFilesLeaveTheUsersFilesAlone) {
+    const std::string input = m_dir.write("RovaInput.dat", "meine Daten");
+    const std::string tmpRtf = m_dir.write("Pos 1.tmp.rtf", "mein Text");
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    const QVDOMHANDLE doc = Position(d);
+    const std::string table = m_dir.write("tabelle.rtf", "{\\rtf1\\ansi Variablen\\par}");
+    QVDOM_StoreFileInAttr(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "rtfFiles"), "vardef", table, 1);
+    fs::remove(table);
+    RecordingRtfOutput rtf;
+    {
+        const kostra::testing::ScopedCurrentDir here(m_dir.path());
+        EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    }
+    EXPECT_EQ(ReadFileBytes(input), "meine Daten");
+    EXPECT_EQ(ReadFileBytes(tmpRtf), "mein Text");
+    Texts files;
+    for (const auto& entry : fs::directory_iterator(m_dir.path())) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (Texts{"Pos 1.qvx", "Pos 1.rtf", "Pos 1.tmp.rtf", "RovaInput.dat"}));
+    EXPECT_EQ(rtf.Lines()[0], "26 ausgabe.rtf");
+    EXPECT_EQ(rtf.Lines()[2], "35 vardef.tmp.rtf '' 10 0");
+    EXPECT_NE(ReadFileBytes(Report()).find("Variablen"), std::string::npos);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// Input that cannot be calculated: one message before the kernel file is
+// written, "abbruch" 1 and the message in "result", no report (an earlier
+// one is removed) and the rest of the position unchanged.
+TEST_F(RovaCalc, InputItCannotTakeIsRefused) {
+    using Change = std::function<void(CRovaCalcData&, QVDOMHANDLE)>;
+    const struct {
+        const char* what;
+        Change change;  // on the data before the document is made, or on the document
+        const char* message;
+    } cases[] = {
+        {"double-T", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Querschnitt = 4; },
+         "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, Kreisring "
+         "oder Platte/Schale wählen."},
+        {"general", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Querschnitt = 5; },
+         "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, "
+         "Kreis, Kreisring oder Platte/Schale wählen."},
+        {"missing dimensions", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_MassLiniendaten.resize(1); },
+         "Es fehlen Abmessungen des Querschnitts: 1 von 2 sind eingegeben."},
+        {"missing shear coordinates", [](CRovaCalcData& d, QVDOMHANDLE) {
+             d.m_SchubPX.clear();
+             d.m_SchubPY.clear();
+         },
+         "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 0 von 4 Punkten sind eingegeben."},
+        {"open dimension", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_Namen[0] = "h"; },
+         "Die Abmessung \"h\" ist noch nicht eingegeben."},
+        {"huge AnzNamen", [](CRovaCalcData&, QVDOMHANDLE doc) {
+             const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+             QVDOM_SetInt(QVDOM_FindFirstChild(input, "system"), "AnzNamen", 2000000000);
+         },
+         "Die Querschnittsdaten der Position sind beschädigt: \"AnzNamen\" = 2000000000, es gibt aber nur 2 Namen."},
+        {"no check", [](CRovaCalcData& d, QVDOMHANDLE) { d.m_RovaLastdaten[0].Nach_MN = 0; },
+         "Bitte mindestens einen Nachweis auswählen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        CRovaCalcData d;
+        rova_test::Rectangle(d);
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, 50, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
+        c.change(d, 0);
+        const QVDOMHANDLE doc = Position(d);
+        c.change(d, doc);
+        QVDOM_AddChildElement(QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result"), "Nachweis");
+        const std::string before = InputXml(doc);
+        m_dir.write("Pos 1.rtf", "alter Bericht");
+        RecordingRtfOutput rtf;
+        EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 0);
+        EXPECT_EQ(Messages(), Texts{c.message});
+        EXPECT_EQ(QVDOM_GetInt(Result(doc), "abbruch"), 1);
+        EXPECT_EQ(QVDOM_GetString(Result(doc), "message"), c.message);
+        EXPECT_EQ(QVDOM_FindFirstChild(Result(doc), "Nachweis"), 0);
+        EXPECT_TRUE(rtf.Lines().empty());
+        EXPECT_FALSE(fs::exists(Report()));
+        EXPECT_EQ(InputXml(doc), before);
+    }
+}
+
+// Different bending and shear steel: the kernel takes the bending steel and
+// says so once per pass; plate mode has no second pass.
+TEST_F(RovaCalc, SteelsThatDifferAreNamedOncePerPass) {
+    const std::string message = "Zur Zeit wird für die Bemessung immer die Stahlgüte\nder Biegebewehrung verwendet!";
+    const struct {
+        bool platte;
+        int berechnung;
+        std::size_t times;
+    } cases[] = {{false, 0, 1}, {false, 1, 2}, {true, 1, 1}};
+    for (const auto& c : cases) {
+        win::test::ResetMessageBoxes();
+        CRovaCalcData d;
+        if (c.platte)
+            rova_test::Plate(d);
+        else
+            rova_test::Rectangle(d);
+        d.m_SchubStahlID = 2;
+        d.m_Berechnung = c.berechnung;
+        EXPECT_TRUE(RovaCalcPosition(d, 0).calculated);
+        EXPECT_EQ(Messages(), Texts(c.times, message));
+    }
+}
+
+// With "Berechnung" the second pass fixes the maximum required bottom
+// reinforcement in the edge groups: the design check then reports the
+// reinforcement to place at least.
+TEST_F(RovaCalc, MaximumReinforcementPass) {
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    d.m_Berechnung = 1;
+    const QVDOMHANDLE doc = Position(d);
+    RecordingRtfOutput rtf;
+    EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    const Texts& lines = rtf.Lines();
+    const auto minimal = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("7 0 \\b minimal einzulegende Bewehrung (unten) as= ", 0) == 0;
+    });
+    ASSERT_NE(minimal, lines.end());
+    // The T-beam's design check needs 15.24 cm² of its 19.63 cm² (factor
+    // 0.776546 at the exact ultimate state, 19.63 x 0.776546 = 15.2436). The
+    // first build wrote 15.25: its ratio iteration stopped at 0.776624, with
+    // the ultimate state 0.16 kN of axial force off the direction of the
+    // forces (N = 0) and the safety at 1.00007 instead of 1.
+    EXPECT_EQ(*minimal, "7 0 \\b minimal einzulegende Bewehrung (unten) as= 15.24 cm²");
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A singly reinforced rectangle 30 x 60 (d = 55.5 cm, C30/37, B500B, EC2)
+// designed through the whole road against the dimensionless design table of
+// the parabola-rectangle diagram for C12/15 to C50/60 (omega at
+// mu_Eds = 0.10 and 0.20: 0.1056 and 0.2263): A_s = omega b d f_cd / f_yd,
+// f_cd = 20, f_yd = 434.78 MN/m²; within 0.5 %.
+TEST_F(RovaCalc, SinglyReinforcedRectangleMatchesTheDesignTable) {
+    const struct {
+        double mu, omega;
+    } rows[] = {{0.10, 0.1056}, {0.20, 0.2263}};
+    const double b = 30.0, d = 55.5, fcd = 20.0, fyd = 500.0 / 1.15;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mu);
+        CRovaCalcData data;
+        rova_test::Rectangle(data, b, 60.0);
+        data.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 10.0, 3.5, 10.0)};
+        const double my_kNm = row.mu * b * d * d * fcd / 1e3;  // cm³ MN/m²
+        rova_test::SetCollectives(data, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, my_kNm, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+        ASSERT_TRUE(RovaCalcPosition(data, 0).calculated);
+        ASSERT_EQ(data.m_Nachweis.size(), 1u);
+        const double expected = row.omega * b * d * fcd / fyd;
+        EXPECT_NEAR(data.m_Nachweis[0].m_G1erfAs, expected, 0.005 * expected);
+        EXPECT_NEAR(data.m_Nachweis[0].m_G1bwfk, data.m_Nachweis[0].m_G1erfAs / 10.0, 1e-9);
+    }
+}
+
+TEST_F(RovaCalc, WithoutOutputNoReport) {
+    CRovaCalcData d;
+    rova_test::Rectangle(d);
+    const QVDOMHANDLE doc = Position(d);
+    RecordingRtfOutput rtf;
+    EXPECT_EQ(RovaCalcFunc(doc, 0, &rtf), 1);
+    EXPECT_TRUE(rtf.Lines().empty());
+    EXPECT_FALSE(fs::exists(Report()));
+    EXPECT_EQ(QVDOM_GetInt(Result(doc), "abbruch"), 0);
+    int count = 0;
+    for (QVDOMHANDLE e = QVDOM_FindFirstChild(Result(doc), "Nachweis"); e; e = QVDOM_FindNextChild(e, "Nachweis"))
+        ++count;
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(RovaCalcFunc(0, 1, &rtf), 0);
+}
+
+namespace {
+
+// The report paragraph that starts with the text, "" when there is none.
+std::string LineStartingWith(const Texts& lines, const std::string& start) {
+    for (const std::string& l : lines)
+        if (l.rfind("7 0 " + start, 0) == 0) return l.substr(4);
+    return {};
+}
+
+}  // namespace
+
+// The shear check through the whole road: the resistances come from the web
+// b_w (EC2 6.2.1, 6.2.2, 6.2.3), the report prints the width, where it comes
+// from and the resistances the kernel computed.
+TEST_F(RovaCalc, ShearResistsOverTheWeb) {
+    struct Fall {
+        const char* was;
+        void (*position)(CRovaCalcData&);
+        double my;                    // kNm
+        double bw_cm;                 // hand value, 0 = below the diameter only
+        double vrdc, vrdmax;          // kN, hand values (0 = not by hand)
+        const char* herkunft;
+    };
+    const Fall faelle[] = {
+        // The T-beam of the example (flange 100, web 30, h = 70 cm, 4 Ø 25 =
+        // 19.63 cm² at 4.75 cm): V_Rd,c = 0.12 k (100 rho_l f_ck)^(1/3) b_w d
+        // with d = 65.25 cm, k = 1.5536, rho_l = 0.010028: 113.49 kN;
+        // V_Rd,max = 0.528 * 20 * 0.30 * 0.58725 / 2.9 = 641.52 kN (z = 0.9 d,
+        // cot theta = 2.5). Over the flange's 100 cm it read 253.3 and 2138.4.
+        {"T-beam", [](CRovaCalcData& d) { rova_test::TBeam(d); }, 420.0, 30.0, 113.49, 641.52,
+         "(Stegbreite des Querschnitts)"},
+        // The T-beam under a hogging moment: its flange is in tension, the
+        // zero line lies in the web; b_w stays the web.
+        {"T-beam, flange in tension", [](CRovaCalcData& d) { rova_test::TBeam(d); }, -90.0, 30.0, 0, 0,
+         "(Stegbreite des Querschnitts)"},
+        // 30 x 50 cm, 3 Ø 20 = 9.42 cm² at 4.5 cm: d = 45.5 cm, k = 1.6630,
+        // rho_l = 0.006901, V_Rd,c = 0.12 * 1.6630 * 20.703^0.3333 * 0.30 *
+        // 0.455 = 0.12 * 1.6630 * 2.7456 * 0.1365 = 74.79 kN (above v_min b d
+        // = 56.12 kN); V_Rd,max = 0.528 * 20 * 0.30 * 0.4095 / 2.9 = 447.35 kN.
+        {"rectangle", [](CRovaCalcData& d) { rova_test::Rectangle(d); }, 120.0, 30.0, 74.79, 447.35,
+         "(kleinste Breite der Zugzone)"},
+        // A circle of 40 cm under biaxial bending: its tension zone is
+        // narrower than the diameter the zero line's length once gave.
+        {"circle", [](CRovaCalcData& d) { rova_test::Circle(d, 40.0); }, 90.0, 0, 0, 0, "(kleinste Breite der Zugzone)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CRovaCalcData d;
+        f.position(d);
+        rova_test::Werte werte = {0, 0, 230, 0, f.my, 0, 0, 0};
+        if (d.m_Querschnitt == CRovaCalcData::kKreis) werte = {-800, 0, 40, 0, 90, 30, 0, 0};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Schub", werte, {0, 1, 0, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, f.was);
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaCalcData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        if (f.vrdc > 0) EXPECT_NEAR(e.m_Schub_Vrct, f.vrdc, 0.01);
+        if (f.vrdmax > 0) EXPECT_NEAR(e.m_Schub_Vrdmax, f.vrdmax, 0.01);
+
+        // The report prints what the kernel computed, from the width it took.
+        const Texts& lines = rtf.Lines();
+        const std::string breite = LineStartingWith(lines, "Stegbreite");
+        const double bw = g_RovaBemessung[0].m_Kern.m_bw * 100.0;
+        if (f.bw_cm > 0) EXPECT_NEAR(bw, f.bw_cm, 1e-6);
+        else EXPECT_LT(bw, 40.0);
+        EXPECT_EQ(breite, FormatTextV("Stegbreite\t\t\tb{\\sub w}  = %.2f cm ", bw) + f.herkunft);
+        EXPECT_EQ(LineStartingWith(lines, "Querkrafttragfähigkeit"),
+                  FormatTextV("Querkrafttragfähigkeit\t\tV{\\sub Rd,c}  = %.1f kN\tDruckstrebe\t\tV{\\sub Rd,max}  = "
+                              "%.1f kN",
+                              e.m_Schub_Vrct, e.m_Schub_Vrdmax));
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// The crack check reads the table of the crack width the position asks for
+// ("wkid" 0, 1, 2: 0.2, 0.3, 0.4 mm). The T-beam's second collective gives
+// sigma_s = 206.91 MN/m² in the linear-elastic cracked section (worked in
+// ServiceStressesOfTheLinearElasticSection below); EC2 Tab. 7.3N between
+// 200 and 240 MN/m²: 150 - 50 * 6.91 / 40 = 141.4 mm (0.2 mm), 250 - 8.6 =
+// 241.4 mm (0.3 mm), 300 - 8.6 = 291.4 mm (0.4 mm). The 0.2 mm check once
+// printed the 0.3 mm value.
+// The limit diameter is printed as what it is: phi_s* of EC2 Tab. 7.2N at
+// that stress, 16 - 4 * 6.91 / 40 = 15.3 mm (0.2 mm), 25 - 9 * 6.91 / 40 =
+// 23.4 mm (0.3 mm), 32 - 12 * 6.91 / 40 = 29.9 mm (0.4 mm), and the diameter
+// modified by eq. 7.6N, phi_s = phi_s* (f_ct,eff / 2.9) k_c h_cr / (2 (h -
+// d)) with f_ct,eff = f_ctm = 2.9, k_c = 0.4 (pure bending), h - d = 4.75
+// cm and h_cr the depth of the tension zone just before the first crack
+// (7.3.3 (2)): without axial force the zero line of the uncracked section
+// through its centroid, (30 x 50 x 25 + 100 x 20 x 60) / 3500 = 45.0 cm
+// above the bottom face; factor 0.4 x 45.0 / 9.5 = 1.8947: 29, 44 and 57
+// mm. It was labelled "nach Tab. 7.2"; the tension zone of the cracked
+// section (47.76 cm, A_ct / A_c h) gave 31, 47 and 60 mm.
+TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
+    struct Fall {
+        int wkid;
+        const char* wk;
+        double abstand;  // mm
+        const char* tabelle;
+        const char* modifiziert;
+    };
+    for (const Fall& f : {Fall{0, "0.2", 141.36, "15.3", "29"}, Fall{1, "0.3", 241.36, "23.4", "44"},
+                          Fall{2, "0.4", 291.36, "29.9", "57"}}) {
+        SCOPED_TRACE(f.wk);
+        CRovaCalcData d;
+        rova_test::TBeam(d);
+        d.m_wkid = f.wkid;
+        rova_test::SetCollectives(
+            d, {rova_test::Collective(2, 3, "g + 0.5 q", {0, 0, 140, 6, 250, 0, 0, 0}, {0, 0, 0, 0, 0, 1})});
+        const QVDOMHANDLE doc = Position(d, std::string("Riss ") + f.wk);
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaCalcData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        EXPECT_NEAR(e.m_Riss_MaxSigS, 206.91, 0.01);
+        EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);  // the largest bar spacing of the check
+        const Texts& lines = rtf.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "7 3 Nachweis Rissesicherung für wk = " + std::string(f.wk) + " mm für LastKollektiv 2"),
+                  lines.end());
+        EXPECT_EQ(LineStartingWith(lines, "Höchstwert Stababstand"),
+                  FormatTextV("Höchstwert Stababstand        = %.0f mm ≥ vorh. s = 68 mm", e.m_Riss_D));
+        EXPECT_EQ(LineStartingWith(lines, "Grenzdurchmesser"),
+                  std::string("Grenzdurchmesser φ{\\sub s}* (Tab. 7.2N) bei σ{\\sub s} = 206.9 MN/m² = ") + f.tabelle +
+                      " mm");
+        EXPECT_EQ(LineStartingWith(lines, "modifiziert"),
+                  std::string("modifiziert nach Gl. (7.6N):\tφ{\\sub s} = ") + f.modifiziert +
+                      " mm ≥ vorh. φ{\\sub s} = 25 mm");
+    }
+}
+
+// DIN-FB 102 (DIN 1045-1 with "Nachweis_FB102") converts the limit
+// diameter of the table, which holds for f_ct,0 = 3.0 MN/m², to the
+// concrete: d_s = d_s* f_ct,eff / 3.0 (as DIN 1045-1 11.2.2, 11.2.3). The
+// 30 x 70 rectangle of ServiceStressesOfTheLinearElasticSection under My =
+// 330 kNm, wk 0.3 mm, the cracked section by hand as there: C30/37 (E_cm
+// 28300) sigma_s = 286.60, C20/25 (E_cm 24900, alpha_e = 8.0321, x = 21.077
+// cm, I = 406276 cm⁴) sigma_s = 288.19 MN/m². DIN 1045-1 Tab. 20 between 280
+// (14 mm) and 320 MN/m² (11 mm): d_s* = 13.51 and 13.39 mm; with f_ctm 2.9
+// and 2.2 (Tab. 9): d_s = 13.06 and 9.82 mm (the inverted conversion gave
+// 13.97 and 18.25 mm, larger bars for the weaker concrete). Tab. 21: 141.75
+// and 139.76 mm times max(f_ct,eff/3, 0.4 0.56 0.35 / (4 0.0475) f_ct,eff/3)
+// = f_ct,eff/3 (h_t = 0.35 m before cracking): 137.0 and 102.5 mm, which the
+// 68 mm spacing keeps, so the check holds by its spacing.
+TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
+    struct Fall {
+        const char* beton;
+        int betonId;
+        double sigmaS, tabelle, umgerechnet, abstand;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"C30/37", 4, 286.60, 13.5, 13.06, 137.03,
+         "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 13 mm < vorh. d{\\sub s} = 25 mm"},
+        {"C20/25", 2, 288.19, 13.4, 9.82, 102.49,
+         "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 10 mm < vorh. d{\\sub s} = 25 mm"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.beton);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 70.0);
+        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+        d.m_Norm = RovaCodeOf(0);
+        d.m_BetonID = f.betonId;
+        d.m_Nachweis_FB102 = 1;
+        d.m_wkid = 1;
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "quasi-ständig", {0, 0, 0, 0, 330.0, 0, 0, 0},
+                                                            {0, 0, 0, 0, 0, 1})});
+        const QVDOMHANDLE doc = Position(d, std::string("FB ") + std::to_string(f.betonId));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaCalcData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        EXPECT_NEAR(e.m_Riss_MaxSigS, f.sigmaS, 0.01);
+        EXPECT_NEAR(e.m_Riss_Alfa, f.umgerechnet, 0.01);
+        EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);
+        const Texts& lines = rtf.Lines();
+        EXPECT_EQ(LineStartingWith(lines, "Grenzdurchmesser"),
+                  FormatTextV("Grenzdurchmesser d{\\sub s}* (Tab. 4.130) bei σ{\\sub s} = %.1f MN/m² = %.1f mm",
+                              f.sigmaS, f.tabelle));
+        EXPECT_EQ(LineStartingWith(lines, "umgerechnet"), f.zeile);
+        EXPECT_EQ(LineStartingWith(lines, "Höchstwert Stababstand"),
+                  FormatTextV("Höchstwert Stababstand        = %.0f mm ≥ vorh. s = 68 mm", f.abstand));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "7 0 \\b Rissnachweis erfüllt"), lines.end());
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// The service stresses through the whole road (position, calculation, stored
+// results, report lines) with the linear-elastic law of the serviceability
+// limit state (EC2 2.4.2.4 (2): gamma_M = 1.0; 7.1 (2), 7.2; DIN 1045-1
+// 11.1): E_cm of C30/37 33000 MN/m² (EC2 Table 3.1), 28300 MN/m² (DIN
+// 1045-1 Table 9), E_s = 200000 MN/m², alpha_e = E_s / E_cm = 6.0606 and
+// 7.0671. They were computed with the design parabola-rectangle law with
+// f_cd, which gave the T-beam 5.38 instead of 7.02 and the 30 x 70
+// rectangle 12.46 "erfüllt" instead of 19.08.
+//
+// Cracked section (state II), hand-worked as a transformed section with the
+// bars added to the concrete above the zero line (as the section takes
+// them), concrete tension 0, zero line x from
+//   b x² / 2 + alpha_e (A_s1 + A_s2) x - alpha_e (A_s1 d + A_s2 d2) = 0,
+//   I = b x³ / 3 + alpha_e A_s2 (x - d2)² + alpha_e A_s1 (d - x)²,
+//   sigma_c = M x / I, sigma_s = alpha_e M (d - x) / I.
+// - T-beam of the example (flange 100 x 20, h = 70 cm), collective 2,
+//   My = 250 kNm: A_s1 = 19.63 cm² at d = 65.25 cm, A_s2 = 5.50 cm² at d2 =
+//   3.5 cm; x = 11.122 cm (in the flange), I = 396358 cm⁴, sigma_c = 7.015,
+//   sigma_s = 206.91 MN/m².
+// - Rectangle 30 x 70, 4 Ø 25 = 19.63 cm² at d = 65.25 cm, 2 Ø 12 = 2.26
+//   cm² at d2 = 4.5 cm, My = 330 kNm, EC2: x = 18.841 cm, I = 325936 cm⁴,
+//   sigma_c = 19.08 > 0.60 f_ck = 18 MN/m² (EC2 7.2 (2)), sigma_s = 284.8.
+// - The same under DIN 1045-1: x = 20.040 cm, I = 367890 cm⁴, sigma_c =
+//   17.98 <= 18 (DIN 1045-1 11.1.2 (1)), sigma_s = 286.6 MN/m².
+// Uncracked section (state I), rectangle 30 x 50 with 3 Ø 20 = 9.42 cm² at
+// d = 45.5 cm and 2 Ø 12 = 2.26 cm² at 4.5 cm, My = 30 kNm: A_i = 1570.79
+// cm², centroid 25.566 cm below the top, I_i = 341745 cm⁴; sigma_c,top =
+// -2.244, sigma_ct,bottom = 2.145 <= f_ctm = 2.9 MN/m², sigma_s = 10.61 and
+// the top bars -11.21 MN/m². The T-beam in state I (collective 2, My = 250
+// kNm): A_i = 3500 + 6.0606 (19.63 + 5.50) = 3652.3 cm², centroid 26.115 cm
+// below the top, I_i = 1632774 cm⁴; sigma_c,top = -4.00, sigma_ct,bottom =
+// 6.72 > f_ctm (the section cracks: state I does not hold), sigma_s = 36.3.
+TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
+    struct Fall {
+        const char* was;
+        void (*position)(CRovaCalcData&);
+        int norm;
+        double my;
+        int art;  // 3 state I, 4 state II
+        double sigMax, sigMin, sigS;
+        const char* gesetz;
+        const char* druck;
+    };
+    const auto tBeam = [](CRovaCalcData& d) { rova_test::TBeam(d); };
+    const auto rechteck = [](CRovaCalcData& d) {
+        rova_test::Rectangle(d, 30.0, 70.0);
+        d.m_Rand = {rova_test::Edge(3, 1, 4, 7, 25, 19.63, 3.5, 6.8), rova_test::Edge(1, 2, 3, 3, 12, 2.26, 3.9, 0.0)};
+    };
+    const auto zustandI = [](CRovaCalcData& d) { rova_test::Rectangle(d); };
+    const char* const ec2 = "Werkstoffgesetz:\t\t\tlinear-elastisch, E{\\sub cm} = 33000 MN/m², E{\\sub s} = 200000 "
+                            "MN/m² bis f{\\sub yk} = 500 MN/m², γ{\\sub M} = 1.0";
+    const Fall faelle[] = {
+        {"T-beam, state II", tBeam, 1, 250.0, 4, 0.0, -7.015, 206.91, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 7.02 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
+        {"rectangle 30 x 70, EC2", rechteck, 1, 330.0, 4, 0.0, -19.076, 284.77, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 19.08 MN/m² > 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): \\cf6 "
+         "nicht erfüllt"},
+        {"rectangle 30 x 70, DIN 1045-1", rechteck, 0, 330.0, 4, 0.0, -17.976, 286.60,
+         "Werkstoffgesetz:\t\t\tlinear-elastisch, E{\\sub cm} = 28300 MN/m², E{\\sub s} = 200000 MN/m² bis "
+         "f{\\sub yk} = 500 MN/m², γ{\\sub M} = 1.0",
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 17.98 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (DIN 1045-1 11.1.2 "
+         "(1)): erfüllt"},
+        {"T-beam, state I", tBeam, 1, 250.0, 3, 6.719, -3.999, 36.32, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 4.00 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
+        {"rectangle 30 x 50, state I", zustandI, 1, 30.0, 3, 2.145, -2.244, 10.61, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 2.24 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CRovaCalcData d;
+        f.position(d);
+        d.m_Norm = RovaCodeOf(f.norm);
+        rova_test::Schalter schalter{};
+        schalter[static_cast<std::size_t>(f.art)] = 1;
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "häufig", {0, 0, 0, 0, f.my, 0, 0, 0}, schalter)});
+        const QVDOMHANDLE doc = Position(d, f.was);
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaCalcData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        EXPECT_NEAR(e.m_MaxSigB, f.sigMax, 0.005);
+        EXPECT_NEAR(e.m_MinSigB, f.sigMin, 0.005);
+        EXPECT_NEAR(e.m_MaxSigS, f.sigS, 0.01);
+
+        const Texts& lines = rtf.Lines();
+        EXPECT_EQ(LineStartingWith(lines, "Werkstoffgesetz"), f.gesetz);
+        EXPECT_EQ(LineStartingWith(lines, "Betondruckspannung"), f.druck);
+        EXPECT_EQ(LineStartingWith(lines, "max. Stahlspannung"),
+                  FormatTextV("max. Stahlspannung:\t\tσ{\\sub s}      = %.1f MN/m² \tmin. Stahlspannung:\tσ{\\sub s}    "
+                              "= %.1f MN/m²",
+                              e.m_MaxSigS, e.m_MinSigS));
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// The torsion links of the T-beam through the whole road. The box follows
+// the web's centre lines, 21 x 61 cm (t_ef = 9 cm): A_k = 0.1281 m²; f_yd =
+// 500 / 1.15 = 434.78 MN/m², cot theta = 2.5 (none prescribed). EC2 6.3.2
+// (3): a_sw,T = T_Ed / (2 A_k f_yd cot theta) per leg, 12 kNm: 0.012 / (2 x
+// 0.1281 x 434.78 x 2.5) = 0.431 cm²/m; 40 kNm: 1.436 cm²/m. The minimum
+// per wall, rho_w,min t_ef = 0.08 sqrt(30) / 500 x 0.09 m = 0.789 cm²/m (EC2
+// 9.2.2 (5) eq. 9.5N), is the larger at 12 kNm: the 0.79 the report gave as
+// "erf. Torsionsbügel" without saying that the minimum, not the torque,
+// governs it.
+TEST_F(RovaCalc, TorsionLinksSayWhetherTheTorqueOrTheMinimumGoverns) {
+    struct Fall {
+        double t;  // kNm
+        double ausT, erforderlich;
+        const char* massgebend;
+    };
+    for (const Fall& f : {Fall{12.0, 0.431, 0.789, "Mindestwert"}, Fall{40.0, 1.436, 1.436, "aus T{\\sub Ed}"}}) {
+        SCOPED_TRACE(f.t);
+        CRovaCalcData d;
+        rova_test::TBeam(d);
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 230, f.t, 420, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, "Torsion " + std::to_string(static_cast<int>(f.t)));
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaCalcData back;
+        back.ReadResults(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+        EXPECT_NEAR(e.m_Schub_AsMinTorsionB, 0.789, 0.001);
+        EXPECT_NEAR(e.m_Schub_Aswb, f.erforderlich, 0.001);
+
+        const Texts& lines = rtf.Lines();
+        EXPECT_EQ(LineStartingWith(lines, "Torsionsbügel aus"),
+                  FormatTextV("Torsionsbügel aus T{\\sub Ed}\ta{\\sub sw,T}   = T{\\sub Ed}/(2 A{\\sub k} f{\\sub yd} cot θ) = "
+                              "%.2f cm²/m (EC2 6.3.2 (3)), A{\\sub k} = 0.1281 m², f{\\sub yd} = 434.8 MN/m²",
+                              f.ausT));
+        EXPECT_EQ(LineStartingWith(lines, "Mindestwert je Wand"),
+                  "Mindestwert je Wand\t\ta{\\sub sw,T,min} = ρ{\\sub w,min} t{\\sub ef} = 0.79 cm²/m (EC2 9.2.2 (5), "
+                  "9.2.3), t{\\sub ef} = 9.0 cm");
+        const std::string erf = LineStartingWith(lines, "\\b ⇒ erf. Torsionsbügel");
+        EXPECT_EQ(erf.substr(0, erf.find("\t\\b")),
+                  FormatTextV("\\b ⇒ erf. Torsionsbügel\ta{\\sub sw,T}   = %.2f cm²/m je Schenkel (", f.erforderlich) +
+                      f.massgebend + ")");
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// Edge reinforcement and hollow box that do not lie in the concrete as
+// described: the calculation refuses the position with the input check's
+// message naming the edge, writes "abbruch" and no report. The record of
+// c = 35 cm on the rectangle's 30 cm bottom edge once went through with
+// n = -3 and As = -2.35 cm² and a report of "σs = -10000000.0 MN/m² ≤
+// 400.0: erfüllt"; the T-beam web narrowed from 30 to 15 cm under four
+// 25 mm bars at 6.8 cm (room 15 - 2 x 4.75 = 5.5 cm) became one bar of
+// 19.63 cm² at y = 2.75 cm, its crack check still at s = 68 mm.
+TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
+    const struct {
+        const char* what;
+        void (*change)(CRovaCalcData&);
+        const char* message;
+    } cases[] = {
+        {"edge distance beyond half the edge",
+         [](CRovaCalcData& d) {
+             d.m_Rand[0] = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
+             d.m_Rand[0].anzahl = -3;
+         },
+         "Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."},
+        {"web narrowed under four bars",
+         [](CRovaCalcData& d) {
+             rova_test::TBeam(d);
+             d.m_MassLiniendaten[6] = 15.0;
+             d.m_Rand[0].anzahl = 4;
+         },
+         "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
+         "Platz für 1."},
+        {"hollow box of the wider web",
+         [](CRovaCalcData& d) {
+             rova_test::TBeam(d);
+             d.m_MassLiniendaten[6] = 15.0;
+             d.m_Rand[0].anzahl = 2;
+             d.m_Rand[0].abstand = 5.0;
+         },
+         "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
+         "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        CRovaCalcData d;
+        rova_test::Rectangle(d);
+        c.change(d);
+        const QVDOMHANDLE doc = Position(d);
+        RecordingRtfOutput rtf;
+        EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 0);
+        EXPECT_EQ(Messages(), Texts{c.message});
+        EXPECT_EQ(QVDOM_GetInt(Result(doc), "abbruch"), 1);
+        EXPECT_EQ(QVDOM_GetString(Result(doc), "message"), c.message);
+        EXPECT_EQ(QVDOM_FindFirstChild(Result(doc), "Nachweis"), 0);
+        EXPECT_TRUE(rtf.Lines().empty());
+    }
+}
+
+// Two 25 mm bars at 5 cm on the web narrowed to 15 cm, with a hollow box
+// of that web: the kernel lays them where the record says, a = 3.5 + 1.25 =
+// 4.75 cm from the bottom and from both sides of the web: y = +-(7.5 -
+// 4.75) = +-2.75 cm, each 19.63 / 2 = 9.815 cm².
+TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    d.m_MassLiniendaten[6] = 15.0;
+    d.m_Rand[0].anzahl = 2;
+    d.m_Rand[0].abstand = 5.0;
+    d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 200, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
+    ASSERT_TRUE(RovaCalcPosition(d, 0).calculated);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    const CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[0];
+    std::vector<std::pair<double, double>> bottom;
+    for (int i = 0; i < rec.m_NSb; ++i)
+        if (rec.m_Sb_Stgru[i] == 1) bottom.emplace_back(rec.m_Sb_Y[i], rec.m_Sb_A[i] * 1e4);
+    ASSERT_EQ(bottom.size(), 2u);
+    std::sort(bottom.begin(), bottom.end());
+    EXPECT_NEAR(bottom[0].first, -2.75, 1e-9);
+    EXPECT_NEAR(bottom[1].first, 2.75, 1e-9);
+    EXPECT_NEAR(bottom[0].second, 9.815, 1e-9);
+}
+
+// A position saved with collective sums its rows no longer give designs for
+// the rows: the combination 1.35 x (1) + 1.50 x (2) (EN 1990 (6.10)) with
+// load case 1 at My 300 kNm and load case 2 at 60 kNm is 405 + 90 =
+// 495 kNm, where the position held the 292.5 kNm of load case 1 at 150.
+// The document and the report's load table carry 495; the ultimate check
+// finds its failure moment at 495 times its safety factor. A formula that
+// names no load case is refused.
+TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
+    auto characteristic = [](CRovaCalcData& d, const std::string& formula) {
+        rova_test::TBeam(d);
+        rova_test::SetCollectives(d, {});
+        d.m_Belastungsart = 0;
+        CRovaCalcData::GridLasten g1, g2;
+        g1.Nummer = 1, g1.Lastfall = 1, g1.My = 300.0;
+        g2.Nummer = 2, g2.Lastfall = 2, g2.My = 60.0;
+        d.m_GridLastdaten = {g1, g2};
+        d.m_Formel = {formula};
+        d.m_Name = {"Ed"};
+        d.m_Typ = {1};
+        d.m_Aktiv = {1};
+        d.m_RovaLastdaten = {rova_test::Collective(0, 0, formula, {0, 0, 0, 0, 292.5, 0, 0, 0}, {1, 0, 0, 0, 0, 0})};
+    };
+    CRovaCalcData d;
+    characteristic(d, "1.35*(1)+1.50*(2)");
+    const QVDOMHANDLE doc = Position(d);
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    CRovaCalcData back;
+    back.m_hDoc = doc;
+    back.ReadData(doc);
+    ASSERT_EQ(back.m_RovaLastdaten.size(), 1u);
+    EXPECT_NEAR(back.m_RovaLastdaten[0].My.GetValue(), 495.0, 1e-9);
+    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    EXPECT_NEAR(back.m_Nachweis[0].m_Myu / back.m_Nachweis[0].m_BruchSicherheit, 495.0, 0.5);
+    const Texts& lines = rtf.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "17 \\qc @1 495"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "17 \\qc @1 292.5"), lines.end());
+
+    win::test::ResetMessageBoxes();
+    CRovaCalcData none;
+    characteristic(none, "Volllast");
+    const QVDOMHANDLE refused = Position(none, "Pos 2");
+    EXPECT_EQ(RovaCalcFunc(refused, 1, &rtf), 0);
+    const char* const message =
+        "Die Lastkombination LK[0] \"Volllast\" kann nicht gebildet werden: sie nennt keinen Lastfall.";
+    EXPECT_EQ(Messages(), Texts{message});
+    EXPECT_EQ(QVDOM_GetString(Result(refused), "message"), message);
+}
+
+// The torsion check of SIA 262 through the whole road with the hollow box
+// the shear dialog writes (wall d_m / 8 = 30 / 8 = 3.75 cm for the
+// rectangle 30 x 60): A_k = 26.25 x 56.25 = 1476.56 cm² = 0.148 m², u_k =
+// 1.65 m; T_d = 100 kNm needs torsion stirrups T_d / (2 A_k f_sd cot theta)
+// = 0.100 / (2 x 0.147656 x 434.78 x 1.0) = 7.79 cm²/m (f_sd = 500 / 1.15,
+// cot theta = 1.0 as the box gives it). With the wall d_m / 6 the box was
+// 25 x 55: 0.138 m², 1.60 m and 8.36 cm²/m.
+TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
+    CRovaCalcData d;
+    rova_test::Rectangle(d, 30.0, 60.0);
+    d.m_Norm = RovaCodeOf(2);
+    d.m_SchubDm = 8;
+    d.m_SchubTeff = 3.75;
+    d.m_SchubTheta = 1.0;
+    d.m_SchubPX = {-13.125, -13.125, 13.125, 13.125};
+    d.m_SchubPY = {-1.875, -58.125, -58.125, -1.875};
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+    const QVDOMHANDLE doc = Position(d);
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    CRovaCalcData back;
+    back.ReadResults(doc);
+    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
+    EXPECT_NEAR(e.m_Schub_Aswb, 7.79, 0.005);  // the torsion stirrups
+    const Texts& lines = rtf.Lines();
+    EXPECT_EQ(LineStartingWith(lines, "Querschnittsfläche ideell"),
+              "Querschnittsfläche ideell\tA{\\sub k}      = 0.148 m²\tUmfang ideell\t\tu{\\sub k}     = 1.65 m ");
+    EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung(Tor.)"),
+              "\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = 7.79 cm²/m");
+}

@@ -1,0 +1,427 @@
+// The kernel input of a cross-section: the section record in the kernel's
+// text format, line by line, and the checks that refuse a position before
+// it is written.
+#include "rovacalc/RovaKernelInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Golden.h"
+#include "rovacalc/tests/RovaTestPositions.h"
+#include "kernel/CMquer.h"
+#include "rovacalc/CRovaCalcData.h"
+
+using kostra::testing::MatchesGolden;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Write(const CRovaCalcData& d, RovaPassState& state) {
+    FILE* f = std::tmpfile();
+    EXPECT_TRUE(RovaWriteKernelInput(d, f, state));
+    std::rewind(f);
+    std::string text;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, f)) text += buffer;
+    std::fclose(f);
+    return text;
+}
+
+std::string Write(const CRovaCalcData& d) {
+    RovaPassState state;
+    return Write(d, state);
+}
+
+Lines LinesOf(const std::string& text) {
+    Lines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The group lines of an edge section: the 7th and 8th values are spacing and As.
+std::vector<double> AreasOf(const Lines& groupLines) {
+    std::vector<double> areas;
+    for (const std::string& line : groupLines) {
+        std::istringstream in(line);
+        double v[11] = {};
+        for (double& x : v) in >> x;
+        areas.push_back(v[7]);
+    }
+    return areas;
+}
+
+}  // namespace
+
+// A rectangle 30 wide and 50 high under "Norm" 0: the first line names code
+// 1, type 1 with 3 values; width, height, then the topping 0; no hole; four
+// hollow-box points; four edges, the bottom one (edge 3) with three 20 mm
+// bars at c = 3.5 cm, so at an axis distance of 4.5 cm.
+TEST(RovaKernelInput, RectangleLineByLine) {
+    CRovaCalcData d;
+    rova_test::Rectangle(d);
+    d.m_Norm = RovaCodeOf(0);
+    const std::string text = Write(d);
+    EXPECT_TRUE(MatchesGolden(text, KOSTRA_TEST_DATA "/rechteck.RovaInput.dat"));
+    const Lines lines = LinesOf(text);
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[0], " 1 1 3 0 0");
+    EXPECT_EQ(lines[1], " 4 0 1");
+    EXPECT_EQ(lines[2], " 30.000000 50.000000");
+    EXPECT_EQ(lines[3], " 0.000000");
+    EXPECT_EQ(lines[4], " 0");
+    EXPECT_EQ(lines[5], " 4 9.000000 1 0 0 0 0.000000 0.000000 6");
+    EXPECT_EQ(lines[10], " 4 0");
+    EXPECT_EQ(lines[11], " 0 0 0 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000");
+    EXPECT_EQ(lines[14], " 1 1 1 6 4 0 10.000000 9.420000 4.500000 0.000000 100.000000");
+    EXPECT_EQ(lines[15], " 0");
+    EXPECT_EQ(lines[16], " 0 0");
+}
+
+// Edges whose value is 1e-7 or less are left out; the others keep their order.
+TEST(RovaKernelInput, TBeamLeavesOutEdgesOfZeroLength) {
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    EXPECT_TRUE(MatchesGolden(Write(d), KOSTRA_TEST_DATA "/plattenbalken.RovaInput.dat"));
+
+    d.m_Liniendaten[1] = 12.0;
+    d.m_Liniendaten[4] = 0.0;
+    d.m_Liniendaten[7] = 1e-7;
+    d.m_Rand.clear();
+    for (int e = 0; e < 10; ++e) d.m_Rand.push_back(rova_test::Edge(e, 0, 1, 3, 12, e + 1.0, 3.0, 0.0));
+    EXPECT_EQ(RovaKernelEdges(d), (std::vector<int>{0, 1, 2, 3, 5, 6, 8, 9}));
+    const Lines lines = LinesOf(Write(d));
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[2], " 20.000000 0.000000 50.000000 35.000000 0.000000 0.000000 30.000000 0.000000 0.000000 "
+                        "35.000000 0.000000 20.000000");
+    EXPECT_EQ(lines[10], " 8 0");
+    EXPECT_EQ(AreasOf(Lines(lines.begin() + 11, lines.begin() + 19)),
+              (std::vector<double>{1, 2, 3, 4, 6, 7, 9, 10}));
+}
+
+// A ring: one circular hole at the centre with half the inner diameter.
+TEST(RovaKernelInput, RingWritesItsHole) {
+    CRovaCalcData d;
+    rova_test::Ring(d, 60, 30);
+    const Lines lines = LinesOf(Write(d));
+    EXPECT_EQ(lines[0], " 2 3 1 0 0");
+    EXPECT_EQ(lines[2], " 60.000000");
+    EXPECT_EQ(lines[3], " 1");
+    EXPECT_EQ(lines[4], " 0");
+    EXPECT_EQ(lines[5], " 0.000000 0.000000 15.000000 0.000000");
+    EXPECT_EQ(lines[6], " 20 15.000000 1 0 0 0 0.000000 0.000000 6");
+    EXPECT_EQ(lines[27], " 20 0");
+    ASSERT_EQ(lines.size(), 50u);
+
+    CRovaCalcData c;
+    rova_test::Circle(c, 40);
+    const Lines circle = LinesOf(Write(c));
+    EXPECT_EQ(circle[2], " 40.000000");
+    EXPECT_EQ(circle[3], " 0");
+    EXPECT_EQ(circle[4].substr(0, 3), " 20");
+}
+
+// Plate mode writes zeros for the hollow box whatever it holds, with shear
+// type 0; beam mode writes type 2 for the plate check type, 1 for the beam.
+TEST(RovaKernelInput, ShearTypeAndHollowBoxByMode) {
+    CRovaCalcData d;
+    rova_test::Plate(d);
+    Lines lines = LinesOf(Write(d));
+    EXPECT_EQ(lines[5], " 4 6.000000 0 0 0 0 0.000000 0.000000 6");
+    for (int i = 6; i < 10; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)], " 0.0 0.0");
+
+    d.m_Flaebem = 0;
+    d.m_SchubNachweisTyp = 1;
+    d.m_SchubTheta = 1.75;
+    d.m_SchubDm = 8;
+    lines = LinesOf(Write(d));
+    EXPECT_EQ(lines[5], " 4 6.000000 2 0 0 0 1.750000 0.000000 8");
+    EXPECT_EQ(lines[6], " -47.000000 -3.000000");
+}
+
+// The first pass raises the running maxima of the edge groups; the pass with
+// the maximum required reinforcement writes the larger of the given and the
+// required area, designs nothing and sets the maxima to what it wrote.
+TEST(RovaKernelInput, MaximumReinforcementPass) {
+    CRovaCalcData d;
+    rova_test::Rectangle(d);
+    d.m_Rand.push_back(rova_test::Edge(0, 1, 1, 4, 14, 1.54, 3.0, 0.0));
+    RovaPassState state;
+    Write(d, state);
+    EXPECT_EQ(state.maxUnten, 9.42);
+    EXPECT_EQ(state.maxOben, 2.26);
+
+    state.maxPass = true;
+    state.erfUnten = 12.0;
+    state.erfOben = 1.0;
+    const Lines lines = LinesOf(Write(d, state));
+    EXPECT_EQ(lines[11], " 1 0 1 4 1 0 0.000000 12.000000 3.700000 0.000000 100.000000");
+    EXPECT_EQ(lines[12], " 1 0 2 3 3 0 0.000000 2.260000 4.500000 0.000000 100.000000");
+    EXPECT_EQ(lines[14], " 1 0 1 6 4 0 10.000000 12.000000 4.500000 0.000000 100.000000");
+    EXPECT_EQ(state.maxUnten, 12.0);
+    EXPECT_EQ(state.maxOben, 2.26);
+}
+
+// What the module writes, the kernel's section reader takes.
+TEST(RovaKernelInput, KernelReadsTheSection) {
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    FILE* f = std::tmpfile();
+    RovaPassState state;
+    ASSERT_TRUE(RovaWriteKernelInput(d, f, state));
+    std::rewind(f);
+    CMquer q;
+    int unten = 0, oben = 0;
+    std::string fehler;
+    EXPECT_EQ(q.DateiLesen(f, fehler, unten, oben), 0) << fehler;
+    std::fclose(f);
+    EXPECT_EQ(q.norm, 2);
+    EXPECT_EQ(q.qtyp, 2);
+    EXPECT_EQ(q.neckp, 13);
+    EXPECT_EQ(q.ibeton, 4);
+    EXPECT_EQ(q.istahl, 1);
+    EXPECT_EQ(q.werte[6], 30.0);
+    EXPECT_EQ(q.nkant, 8);
+    EXPECT_EQ(unten, 1);
+    EXPECT_EQ(oben, 1);
+    EXPECT_EQ(q.ntors, 4);
+    EXPECT_EQ(q.teff, 9.0);
+    EXPECT_EQ(q.balken, 1);
+}
+
+// One clear message per reason, before anything is written.
+TEST(RovaKernelInput, InputTheKernelCannotTake) {
+    using Change = std::function<void(CRovaCalcData&)>;
+    const struct {
+        const char* what;
+        Change change;
+        const char* message;
+    } cases[] = {
+        {"double-T", [](CRovaCalcData& d) { d.m_Querschnitt = 4; },
+         "Für den Querschnitt \"Doppel-T\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, Kreis, Kreisring "
+         "oder Platte/Schale wählen."},
+        {"general", [](CRovaCalcData& d) { d.m_Querschnitt = 5; },
+         "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung. Bitte Rechteck, Plattenbalken, "
+         "Kreis, Kreisring oder Platte/Schale wählen."},
+        {"unknown kind", [](CRovaCalcData& d) { d.m_Querschnitt = 9; }, "Unbekannte Querschnittsart 9."},
+        {"one dimension", [](CRovaCalcData& d) { d.m_MassLiniendaten.resize(1); },
+         "Es fehlen Abmessungen des Querschnitts: 1 von 2 sind eingegeben."},
+        {"T-beam of eleven", [](CRovaCalcData& d) {
+             rova_test::TBeam(d);
+             d.m_MassLiniendaten.resize(11);
+         },
+         "Es fehlen Abmessungen des Querschnitts: 11 von 12 sind eingegeben."},
+        {"T-beam edges", [](CRovaCalcData& d) {
+             rova_test::TBeam(d);
+             d.m_Liniendaten.resize(9);
+         },
+         "Es fehlen Kantenwerte des Querschnitts: 9 von 10 sind eingegeben."},
+        {"circle", [](CRovaCalcData& d) {
+             rova_test::Circle(d, 40);
+             d.m_Liniendaten.clear();
+         },
+         "Es fehlen Kantenwerte des Querschnitts: 0 von 1 sind eingegeben."},
+        {"ring", [](CRovaCalcData& d) {
+             rova_test::Ring(d, 60, 30);
+             d.m_Liniendaten.resize(1);
+         },
+         "Es fehlen Kantenwerte des Querschnitts: 1 von 2 sind eingegeben."},
+        {"open dimension", [](CRovaCalcData& d) { d.m_Namen[1] = "b"; },
+         "Die Abmessung \"b\" ist noch nicht eingegeben."},
+        {"damaged names", [](CRovaCalcData& d) { d.m_Lesefehler = "\"AnzNamen\" = 9, es gibt aber nur 2 Namen"; },
+         "Die Querschnittsdaten der Position sind beschädigt: \"AnzNamen\" = 9, es gibt aber nur 2 Namen."},
+        {"zero height", [](CRovaCalcData& d) { d.m_MassLiniendaten[0] = 0.0; },
+         "Die Abmessungen des Querschnitts müssen größer als 0 sein."},
+        {"ring inside out", [](CRovaCalcData& d) {
+             rova_test::Ring(d, 30, 60);
+         },
+         "Die Abmessungen des Querschnitts müssen größer als 0 sein."},
+        {"shear points", [](CRovaCalcData& d) {
+             d.m_SchubPX.resize(3);
+             d.m_SchubPY.resize(3);
+         },
+         "Es fehlen Koordinaten des Ersatzhohlkastens für Schub und Torsion: 3 von 4 Punkten sind eingegeben."},
+        {"two on one edge", [](CRovaCalcData& d) { d.m_Rand.push_back(d.m_Rand[0]); },
+         "Die Kante 3 hat mehr als eine Randbewehrung."},
+        {"no check", [](CRovaCalcData& d) {
+             for (auto& k : d.m_RovaLastdaten)
+                 for (int* s : k.Schalter()) *s = 0;
+         },
+         "Bitte mindestens einen Nachweis auswählen."},
+        {"no collective", [](CRovaCalcData& d) { d.m_RovaLastdaten.clear(); },
+         "Bitte mindestens einen Nachweis auswählen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        rova_test::Rectangle(d);
+        c.change(d);
+        EXPECT_EQ(RovaCheckInput(d), c.message);
+    }
+
+    // What the kinds need, and no more: plate mode has no hollow box.
+    CRovaCalcData plate;
+    rova_test::Plate(plate);
+    plate.m_SchubPX.clear();
+    EXPECT_EQ(RovaCheckInput(plate), "");
+    CRovaCalcData tbeam;
+    rova_test::TBeam(tbeam);
+    EXPECT_EQ(RovaCheckInput(tbeam), "");
+}
+
+namespace {
+
+// The record the edge dialog wrote before it refused anything: the
+// rectangle's 30 cm bottom edge with c = 35 cm and 10 mm bars at 10 cm:
+// length 30 - 2 x 35 = -40 cm, n = int((-40 - 1.0) / 10 + 1) = -3,
+// As = -3 x 0.785 = -2.35 cm².
+CRovaCalcData::QData::S_Rand EdgeDistanceBeyondHalfTheEdge() {
+    CRovaCalcData::QData::S_Rand r = rova_test::Edge(3, 1, 4, 2, 10, -2.35, 35.0, 10.0);
+    r.laenge = -40.0;
+    r.anzahl = -3;
+    return r;
+}
+
+// The T-beam's web narrowed from 30 to 15 cm under its four 25 mm bars at
+// 6.8 cm (the dialog counted int((23 - 2.5) / 6.8 + 1) = 4 on the 30 cm web).
+void NarrowWeb(CRovaCalcData& d) {
+    rova_test::TBeam(d);
+    d.m_MassLiniendaten[6] = 15.0;
+    d.m_Rand[0].anzahl = 4;
+}
+
+}  // namespace
+
+// Edge reinforcement the kernel cannot place as the record describes it:
+// one message naming the edge, before anything is written. By hand, with
+// the axis distance a = c + ds/2 from the edge and from both its ends:
+// - rectangle 30 x 50, bottom edge, 20 mm bars: a = 4.5 cm, room along the
+//   edge 30 - 9 = 21 cm;
+// - web narrowed to 15 cm, 25 mm bars: a = 4.75, room 15 - 9.5 = 5.5 cm
+//   < 3 x 6.8 = 20.4 cm: one bar at 6.8 cm fits (the kernel put all
+//   19.63 cm² there), not four;
+// - the T-beam's hollow box (wall 9 cm) has its corners at y = +-10.5 cm,
+//   outside a web of +-7.5 cm;
+// - ring 60/30, 16 mm bar in the middle of segment 1 at c = 16: a = 16.8
+//   from a chord 30 cos 9° = 29.63 cm from the centre, 12.83 cm from it,
+//   inside the hole of radius 15.
+TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
+    using Change = std::function<void(CRovaCalcData&)>;
+    auto bottom = [](CRovaCalcData& d) -> CRovaCalcData::QData::S_Rand& { return d.m_Rand[0]; };
+    const struct {
+        const char* what;
+        Change change;
+        const char* message;
+    } cases[] = {
+        {"edge distance beyond half the edge", [&](CRovaCalcData& d) { bottom(d) = EdgeDistanceBeyondHalfTheEdge(); },
+         "Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."},
+        {"no bar", [&](CRovaCalcData& d) { bottom(d).anzahl = 0; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat 0 Stäbe; es muss mindestens ein Stab sein."},
+        {"no area", [&](CRovaCalcData& d) { bottom(d).as = 0.0; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat die Fläche As = 0.00 cm²; sie muss größer als 0 sein."},
+        {"negative area", [&](CRovaCalcData& d) { d.m_Rand[1].as = -1.0; },
+         "Die Randbewehrung der Kante \"Breite oben\" hat die Fläche As = -1.00 cm²; sie muss größer als 0 sein."},
+        // The kernel lays no bar for less than 0.1 cm²: the layer would vanish.
+        {"area the kernel drops", [&](CRovaCalcData& d) { bottom(d).as = 0.05; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat die Fläche As = 0.05 cm²; die Bemessung legt erst ab 0.10 "
+         "cm² Stäbe."},
+        {"no diameter", [&](CRovaCalcData& d) { bottom(d).durchmesser = 0; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat den Stabdurchmesser 0 mm; er muss größer als 0 sein."},
+        {"spread without spacing", [&](CRovaCalcData& d) { bottom(d).abstand = 0.0; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat den Stababstand 0.00 cm; er muss größer als 0 sein."},
+        {"unknown distribution", [&](CRovaCalcData& d) { bottom(d).verteilung = 5; },
+         "Die Randbewehrung der Kante \"Breite unten\" hat die Verteilung 5; bekannt sind 0 bis 4."},
+        {"edge the rectangle lacks", [&](CRovaCalcData& d) { bottom(d).kante = 4; },
+         "Die Randbewehrung der Kante Nr. 5 liegt auf keiner Kante des Querschnitts."},
+        {"T-beam haunch of no length", [](CRovaCalcData& d) {
+             rova_test::TBeam(d);
+             d.m_Rand.push_back(rova_test::Edge(1, 0, 1, 2, 10, 0.79, 3.0, 0.0));
+         },
+         "Die Randbewehrung der Kante \"Voute Platte rechts\" liegt auf keiner Kante des Querschnitts."},
+        {"edge values of another outline", [](CRovaCalcData& d) {
+             rova_test::TBeam(d);
+             d.m_Liniendaten[1] = 12.0;
+         },
+         "Die Kantenlängen des Querschnitts passen nicht zu seinen Abmessungen: 9 Kanten mit einer Länge über 0, der "
+         "Umriss hat 8. Bitte den Querschnitt in der Vorschau neu zeichnen lassen und die Kantenbewehrung prüfen."},
+        // 51 cm above the bottom of a 50 cm section.
+        {"bars above the section", [&](CRovaCalcData& d) { bottom(d).c = 50.0; },
+         "Die Stäbe Ø 20 mm der Kante \"Breite unten\" liegen mit dem Randabstand c = 50.00 cm nicht ganz im "
+         "Querschnitt."},
+        // The bar's centre on the surface: half of it outside.
+        {"negative edge distance", [&](CRovaCalcData& d) { bottom(d).c = -1.0; },
+         "Die Stäbe Ø 20 mm der Kante \"Breite unten\" liegen mit dem Randabstand c = -1.00 cm nicht ganz im "
+         "Querschnitt."},
+        {"web narrowed under four bars", NarrowWeb,
+         "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
+         "Platz für 1."},
+        // 21 cm of room at 1.5 cm: 15 bars, 1.5 cm apart, each 2 cm thick.
+        {"bars closer than their diameter", [&](CRovaCalcData& d) { bottom(d).abstand = 1.5; },
+         "Die Stäbe Ø 20 mm der Kante \"Breite unten\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
+         "Stabdurchmesser."},
+        // Corner bars 12 mm at c = 14.2 on the 30 cm top: a = 14.8, 0.4 cm apart.
+        {"corner bars on one another", [](CRovaCalcData& d) { d.m_Rand[1].c = 14.2; },
+         "Die Stäbe Ø 12 mm der Kante \"Breite oben\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
+         "Stabdurchmesser."},
+        {"hollow box of the wider web", [](CRovaCalcData& d) {
+             NarrowWeb(d);
+             // Two bars at 5 cm fit the narrow web: 1 x 5 <= 5.5 cm.
+             d.m_Rand[0].anzahl = 2;
+             d.m_Rand[0].abstand = 5.0;
+         },
+         "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
+         "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
+        {"ring bar in the hole", [](CRovaCalcData& d) {
+             rova_test::Ring(d, 60, 30);
+             d.m_Rand[0].c = 16.0;
+             d.m_Rand[0].verteilung = 1;
+         },
+         "Die Stäbe Ø 16 mm der Kante \"Unten rechts\", Segment 1 liegen mit dem Randabstand c = 16.00 cm nicht ganz "
+         "im Querschnitt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        rova_test::Rectangle(d);
+        c.change(d);
+        EXPECT_EQ(RovaCheckInput(d), c.message);
+    }
+
+    // What fits passes: the positions of the tests, the narrowed web with
+    // two bars and a box of its own, edge distance 0 (the bar's surface on
+    // the concrete's) and a ring's bar at c = 12 (a = 12.8, 16.83 cm from
+    // the centre, clear of the hole by more than its radius).
+    const Change fits[] = {
+        [](CRovaCalcData& d) { rova_test::Rectangle(d); },
+        [](CRovaCalcData& d) { rova_test::TBeam(d); },
+        [](CRovaCalcData& d) { rova_test::Circle(d, 40); },
+        [](CRovaCalcData& d) { rova_test::Ring(d, 60, 30); },
+        [](CRovaCalcData& d) {
+            NarrowWeb(d);
+            d.m_Rand[0].anzahl = 2;
+            d.m_Rand[0].abstand = 5.0;
+            d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+        },
+        [](CRovaCalcData& d) {
+            rova_test::Rectangle(d);
+            d.m_Rand[0].c = 0.0;
+        },
+        [](CRovaCalcData& d) {
+            rova_test::Ring(d, 60, 30);
+            d.m_Rand[0].c = 12.0;
+            d.m_Rand[0].verteilung = 1;
+        },
+    };
+    for (std::size_t i = 0; i < std::size(fits); ++i) {
+        SCOPED_TRACE(i);
+        CRovaCalcData d;
+        fits[i](d);
+        EXPECT_EQ(RovaCheckInput(d), "");
+    }
+}
