@@ -3,9 +3,11 @@
 // that it reaches both without knowing their classes: the main dialog's
 // window and tab, a tab selected, the pages exchanged with the data; the
 // preview's selected tab, a tab selected as the main dialog asks for it,
-// the tab it returns to from its result tab and the stored 3D view. The
-// main dialog and the preview implement these; a module adds what its own
-// data asks beyond them (the grids its checks point at, its pages).
+// the tab it returns to from its result tab, the stored 3D view and the
+// data object that goes. The main dialog and the preview implement these; a
+// module adds what its own data asks beyond them (the grids its checks point
+// at, its pages, its sketch controls).
+class CBaseData;
 class CWnd;
 
 class ModuleMainDialog {
@@ -32,18 +34,21 @@ public:
 
 class ModulePreviewDialog {
 public:
-    // The preview's tabs.
+    // What a preview's tab shows; a module's table of tabs (PreviewTabs)
+    // puts them in its order.
     enum Tab { kTab3D = 0, kTab2D = 1, kTabOutput = 2, kTabResult = 3 };
 
     virtual ~ModulePreviewDialog() = default;
-    // The selected tab (Tab); another value draws nothing.
+    // What the selected tab shows (Tab); -1 for none, which draws nothing.
     virtual int SelectedTab() const = 0;
-    // Selects a tab as the main dialog asks for it: nothing for the tab
-    // shown; with the flag the result tab may switch the main dialog to its
-    // results.
+    // Selects the tab that shows the kind (Tab) as the main dialog asks for
+    // it: nothing for the tab shown or a kind the preview lacks; with the
+    // flag the result tab may switch the main dialog to its results.
     virtual void SelectTab(int tab, int flag) { (void)tab, (void)flag; }
-    // The tab the preview last left for its result tab.
+    // What the tab shows that the preview last left for its result tab.
     virtual int LastTab() const { return kTab3D; }
     // The stored 3D view into the 3D control, the 3D sketch redrawn on its tab.
     virtual void RestorePerspective3D() {}
+    // The data object goes: a preview that shows it asks nothing more of it.
+    virtual void ForgetData(const CBaseData* data) { (void)data; }
 };

@@ -1,32 +1,32 @@
 #include "dialogkit/PreviewTabs.h"
 
-PreviewTabs::PreviewTabs(const char* const tips[kTabs]) : m_tips(tips) {}
+const PreviewTab* PreviewTabs::At(int tab) const {
+    return tab >= 0 && tab < Count() ? &m_table[static_cast<std::size_t>(tab)] : nullptr;
+}
+
+int PreviewTabs::IndexOf(ModulePreviewDialog::Tab kind) const {
+    for (int t = 0; t < Count(); ++t)
+        if (m_table[static_cast<std::size_t>(t)].kind == kind) return t;
+    return -1;
+}
+
+int PreviewTabs::KindAt(int tab) const {
+    const PreviewTab* entry = At(tab);
+    return entry ? entry->kind : -1;
+}
+
+bool PreviewTabs::Does(int tab, PreviewTab::Action action) const {
+    const PreviewTab* entry = At(tab);
+    return entry && (entry->onShow & action) != 0;
+}
 
 bool PreviewTabs::Select(int shown, int tab) {
     if (tab == shown) return false;
-    if (shown != kTabResult && shown >= 0) m_lastTab = shown;
+    if (shown >= 0 && KindAt(shown) != ModulePreviewDialog::kTabResult) m_lastTab = shown;
     return true;
 }
 
 std::string PreviewTabs::Tip(int tab) const {
-    if (tab < 0 || tab >= kTabs || !m_tips || !m_tips[tab]) return "";
-    return m_tips[tab];
-}
-
-void PreviewTabs::Layout(CWnd& preview, CResizeCtrl& resizer, CWnd& tabControl, CWnd* area,
-                         CWnd* const (&pages)[kTabs]) {
-    if (!tabControl.m_hWnd || !area) return;
-    if (resizer.GetCount() == 0) {
-        resizer.Add(tabControl.m_hWnd, 0, 0, 100, 100, 2, 2, -2, -2);
-        resizer.Add(area->m_hWnd, 0, 0, 100, 100, 4, 23, -4, -4);
-    }
-    CRect client;
-    preview.GetClientRect(&client);
-    resizer.Resize(client);
-    CRect place;
-    GetChildRect(preview.m_hWnd, area->m_hWnd, &place);
-    for (CWnd* page : pages)
-        if (page && page->m_hWnd)
-            page->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
-                               SWP_NOZORDER | SWP_NOACTIVATE);
+    const PreviewTab* entry = At(tab);
+    return entry && entry->tip ? entry->tip : "";
 }

@@ -1,7 +1,6 @@
 #include "dialogkit/TabbedDlgLayout.h"
 
 #include "draw/CDC.h"
-#include "frame/CRegSettings.h"
 #include "win/CEdit.h"
 
 namespace {
@@ -11,12 +10,6 @@ CRect rectIn(CWnd& parent, CWnd& child) {
     child.GetWindowRect(&r);
     parent.ScreenToClient(&r);
     return r;
-}
-
-template <class View>
-void tellRect(View& view, const CRect& r) {
-    view.SetWindowRect(static_cast<short>(r.left), static_cast<short>(r.top), static_cast<short>(r.Width()),
-                       static_cast<short>(r.Height()));
 }
 
 }  // namespace
@@ -42,39 +35,6 @@ void MainDlgLayout::Recalc(CWnd& dialog, CWnd& tab, CWnd& area, const std::vecto
     for (CWnd* page : pages)
         if (page && page->m_hWnd)
             page->SetWindowPos(nullptr, a.left, a.top, a.Width(), a.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void PreviewLayout::Recalc(CWnd& dialog, CWnd& tab, CQuorvis2D& view2D, CQuorvis3D& view3D, CWnd& document) {
-    if (!dialog.m_hWnd || !view2D.m_hWnd || !view3D.m_hWnd || !document.m_hWnd || !tab.m_hWnd) return;
-    if (m_resizer.GetCount() == 0) {
-        const CRect t = rectIn(dialog, tab), v = rectIn(dialog, view3D);
-        const int d = v.left - t.left;
-        const int top = v.top + d - t.top;
-        for (CWnd* w : {static_cast<CWnd*>(&view3D), static_cast<CWnd*>(&view2D), &document})
-            m_resizer.Add(w->m_hWnd, 0, 0, 100, 100, 2 * d, top, -2 * d, -2 * d);
-        m_resizer.Add(tab.m_hWnd, 0, 0, 100, 100, d, d, -d, -d);
-    }
-    CRect client;
-    dialog.GetClientRect(&client);
-    m_resizer.Resize(client);
-    tellRect(view3D, rectIn(dialog, view3D));
-    tellRect(view2D, rectIn(dialog, view2D));
-    // The 3D control is told the document's rectangle too: the three share it.
-    tellRect(view3D, rectIn(dialog, document));
-}
-
-void PreviewLayout::ShowPage(int tab, CQuorvis2D& view2D, CQuorvis3D& view3D, CRichTextViewer& document,
-                             CBaseData* data) {
-    if (view2D.m_hWnd) view2D.ShowWindow(tab == kTab2D ? SW_SHOW : SW_HIDE);
-    if (view3D.m_hWnd) view3D.ShowWindow(tab == kTab3D ? SW_SHOW : SW_HIDE);
-    if (!document.m_hWnd) return;
-    document.ShowWindow(tab == kTabOutput ? SW_SHOW : SW_HIDE);
-    document.EnableWindow(tab == kTabOutput ? TRUE : FALSE);
-    if (tab != kTabOutput) return;
-    int colour = kDefaultColour;
-    g_RegSettings.GetRegInt("", kColourName, colour, kDefaultColour);
-    document.SetBackColor(static_cast<COLORREF>(colour));
-    if (data) data->ShowOutput(&document);
 }
 
 int SetResultTextTabStop(CWnd& page, CWnd& text) {

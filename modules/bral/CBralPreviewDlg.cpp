@@ -1,28 +1,45 @@
 #include "bral/CBralPreviewDlg.h"
 
-#include "bral/BralText.h"
-
 namespace {
 
-const char* const kTips[PreviewTabs::kTabs] = {"BralPreview3DDlg.rtf", "BralPreview2DDlg.rtf",
-                                               "BralPreviewRTFDlg.rtf", "BralPreviewRESUDlg.rtf"};
+// Every tab redraws the sketches; the output and the result tab take the
+// main dialog's pages into the data first.
+constexpr unsigned kOutput = PreviewTab::kStoresMainPages | PreviewTab::kColoursDocument |
+                             PreviewTab::kLoadsDocument | PreviewTab::kFocusesDocument | PreviewTab::kRedraws;
+constexpr unsigned kResult = PreviewTab::kStoresMainPages | PreviewTab::kMainToResults | PreviewTab::kRedraws;
+
+const PreviewTab kTabs[] = {
+    {BralPreviewWindow::kTab3D, "3D - Ansicht", "BralPreview3DDlg.rtf", PreviewTab::kRedraws},
+    {BralPreviewWindow::kTab2D, "2D - Ansicht", "BralPreview2DDlg.rtf", PreviewTab::kRedraws},
+    {BralPreviewWindow::kTabOutput, "Vorschau Ausgabe", "BralPreviewRTFDlg.rtf", kOutput},
+    {BralPreviewWindow::kTabResult, "Ergebnis Ausgabe", "BralPreviewRESUDlg.rtf", kResult},
+};
 
 using C = CBralPreviewDlg;
 
-const ModulePreviewShape kShape = {C::IDD,          C::kEdit,      C::kPrint,      C::kTab,         C::kArea,
-                                   "kostra_i_bral", "BralPreview", &BralTranslate, &g_showRtfTip};
+const PreviewShape kShape = {C::IDD,        C::kTab, C::kArea, C::kEdit, C::kPrint, "kostra_i_bral", "BralPreview",
+                             kTabs,         MainDlgInsets{2, 4, 23}, CBralData::kTabResu, true};
 
 void registerTemplate() {
-    RegisterModulePreviewTemplate(kShape, 481, {256, 3, 75, 14}, {337, 3, 75, 14}, {7, 7, 467, 202});
+    RegisterButtonsPreviewTemplate(kShape, 481, {256, 3, 75, 14}, {337, 3, 75, 14}, {7, 7, 467, 202},
+                                   {13, 23, 398, 181});
 }
 
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CBralPreviewDlg, CDlgBaseBral)
 
-CBralPreviewDlg::CBralPreviewDlg() : CModulePreviewDlg(kShape, kTips) { registerTemplate(); }
+CBralPreviewDlg::CBralPreviewDlg() : CPreviewTabsDlg(kShape) { registerTemplate(); }
 
 CBralPreviewDlg::~CBralPreviewDlg() { ForgetLinks(); }
+
+void CBralPreviewDlg::ForgetLinks() {
+    if (!m_pData || m_pData->m_pPreviewDlg != this) return;
+    m_pData->m_pPreviewDlg = nullptr;
+    m_pData->m_pResultGraph = nullptr;
+    m_pData->m_p3DGraph = nullptr;
+    m_pData->m_p2DGraph = nullptr;
+}
 
 void CBralPreviewDlg::RegisterControls() {
     if (!m_pData) return;
@@ -39,11 +56,12 @@ void CBralPreviewDlg::CreatePages() {
     m_pageResu.Create(CBralPreviewDlgResu::IDD, this);
 }
 
-CDlgBaseBral* CBralPreviewDlg::PreviewPage(int tab) {
-    switch (tab) {
-        case PreviewTabs::kTab3D: return &m_page3D;
-        case PreviewTabs::kTab2D: return &m_page2D;
-        case PreviewTabs::kTabOutput: return &m_pageRTF;
-        default: return &m_pageResu;
+CWnd* CBralPreviewDlg::PageOf(ModulePreviewDialog::Tab kind) {
+    switch (kind) {
+        case BralPreviewWindow::kTab3D: return &m_page3D;
+        case BralPreviewWindow::kTab2D: return &m_page2D;
+        case BralPreviewWindow::kTabOutput: return &m_pageRTF;
+        case BralPreviewWindow::kTabResult: return &m_pageResu;
     }
+    return nullptr;
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The corbel preview, the second window the module gives the host: four
-// tabs (3D view, dimensioned 2D view, output document, result diagram) on
-// the data object of the main dialog, the buttons that open and print the
-// output document, and the return from the result tab to the tab shown
-// before (the preview shell the stairs preview shares). The pictures are drawn
-// by the data object; the preview owns the windows and the help tips.
+// tabs of the kit's preview (3D view, dimensioned 2D view, output document,
+// result diagram) on the data object of the main dialog, the buttons that
+// open and print the output document, and the return from the result tab to
+// the tab shown before. The pictures are drawn by the data object; the
+// preview owns the windows, and its table the tab titles and help tips.
 // Destroying it takes its controls from the data object, so that nothing
 // draws into a destroyed window.
 #include "bral/CBralPreviewPages.h"
 #include "bral/CDlgBaseBral.h"
-#include "dialogkit/CModulePreviewDlg.h"
+#include "dialogkit/CPreviewTabsDlg.h"
 
-class CBralPreviewDlg : public CModulePreviewDlg<CDlgBaseBral, BralPreviewWindow> {
+class CBralPreviewDlg : public CPreviewTabsDlg<CDlgBaseBral, BralPreviewWindow> {
     DECLARE_DYNAMIC(CBralPreviewDlg)
 public:
     enum { IDD = 6542 };
@@ -25,10 +25,9 @@ public:
     void RegisterControls();
 
     // BralPreviewWindow
-    int SelectedTab() const override { return CurrentTab(); }
     void RestorePerspective3D() override { m_page3D.RestorePerspective(); }
 
-    // m_tab, m_btnEdit, m_btnPrint, m_tabs and m_resizer are the shell's.
+    // m_tab, m_btnEdit, m_btnPrint and m_tabs are the kit's.
     CBralPreviewDlg3D m_page3D;
     CBralPreviewDlg2D m_page2D;
     CBralPreviewDlgRTF m_pageRTF;
@@ -36,7 +35,8 @@ public:
 
 protected:
     void CreatePages() override;
-    CDlgBaseBral* PreviewPage(int tab) override;
+    CWnd* PageOf(ModulePreviewDialog::Tab kind) override;
     CRichTextViewer& OutputViewer() override { return m_pageRTF.m_viewer; }
-    void ForgetModuleLinks() override { m_pData->m_p2DGraph = nullptr; }
+    ModuleMainDialog* MainDialog() const override { return m_pData ? m_pData->m_pMainDlg : nullptr; }
+    void ForgetLinks() override;
 };

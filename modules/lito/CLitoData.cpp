@@ -8,7 +8,7 @@
 #include "frame/CalcOutcome.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
-#include "lito/CLitoPreviewDlg.h"
+#include "lito/LitoPreviewDialog.h"
 #include "lito/CLitoSysGrids.h"
 
 namespace {
@@ -28,7 +28,7 @@ CLitoData::CLitoData() : m_anmerkungen(kRemarkLines) {
 
 CLitoData::~CLitoData() {
     // A preview that outlives its data object draws nothing more.
-    if (m_pPreviewDlg && m_pPreviewDlg->m_pData == this) m_pPreviewDlg->m_pData = nullptr;
+    if (m_pPreviewDlg) m_pPreviewDlg->ForgetData(this);
 }
 
 void CLitoData::UpdateVariables() {
@@ -134,8 +134,9 @@ void CLitoData::Redraw(int flag) {
 }
 
 void CLitoData::Draw2D(int) {
-    if (!m_pPreviewDlg || !m_pPreviewDlg->m_view2D.m_hWnd) return;
-    CQuorvis2D& v = m_pPreviewDlg->m_view2D;
+    CQuorvis2D* const sketch = m_pPreviewDlg ? m_pPreviewDlg->Sketch2D() : nullptr;
+    if (!sketch) return;
+    CQuorvis2D& v = *sketch;
     v.Clear();
     if (m_rissBem.Bauteil == 0)
         DrawSlabSystem(&v, TRUE);
@@ -147,8 +148,9 @@ void CLitoData::Draw2D(int) {
 }
 
 void CLitoData::Draw3D(int) {
-    if (!m_pPreviewDlg || !m_pPreviewDlg->m_view3D.m_hWnd) return;
-    CQuorvis3D& v = m_pPreviewDlg->m_view3D;
+    CQuorvis3D* const sketch = m_pPreviewDlg ? m_pPreviewDlg->Sketch3D() : nullptr;
+    if (!sketch) return;
+    CQuorvis3D& v = *sketch;
     v.Clear(TRUE, TRUE, TRUE);
     v.SetBackground(0xFFFFFF);
     if (m_rissBem.Bauteil == 0)

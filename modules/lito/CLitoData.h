@@ -18,7 +18,7 @@
 class ModuleMainDialog;
 class CQuorvis2D;
 class CQuorvis3D;
-class CLitoPreviewDlg;
+class LitoPreviewDialog;
 
 class CLitoData : public CBaseData {
 public:
@@ -71,7 +71,7 @@ public:
     std::vector<std::string> m_anmerkungen;  // "Anmerkung_0" to "Anmerkung_4"
     CRissBem m_rissBem;
     ModuleMainDialog* m_pMainDlg = nullptr;  // the main dialog; not owned
-    CLitoPreviewDlg* m_pPreviewDlg = nullptr;  // not owned
+    LitoPreviewDialog* m_pPreviewDlg = nullptr;  // the preview; not owned
 
     static constexpr const char* kProgName = "LITO";
     static constexpr const char* kModuleName = "B1";

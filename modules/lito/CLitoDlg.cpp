@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/CalcOutcome.h"
-#include "lito/CLitoPreviewDlg.h"
+#include "lito/LitoPreviewDialog.h"
 
 IMPLEMENT_DYNCREATE(CLitoDlg, CMainDlgBase)
 
@@ -84,7 +84,7 @@ void CLitoDlg::EnterResults() {
         m_resultPage.ShowNotCalculated(QVDOM_GetString(result, "message"));
     else
         m_resultPage.FillResultText(FALSE);
-    if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->SelectPage(CLitoPreviewDlg::kTab2D);
+    if (m_data.m_pPreviewDlg) m_data.m_pPreviewDlg->SelectTab(ModulePreviewDialog::kTab2D, FALSE);
 }
 
 std::string CLitoDlg::HelpFile(int tab) const {

@@ -1,26 +1,40 @@
 #include "lito/CLitoPreviewDlg.h"
 
-#include "lito/CLitoData.h"
+namespace {
 
-IMPLEMENT_DYNAMIC(CLitoPreviewDlg, CTabbedPreviewDlg)
+// Plan, 3D and document; the document enabled only while shown.
+const PreviewTab kTabs[] = {
+    {ModulePreviewDialog::kTab2D, "2D - Ansicht", nullptr, PreviewTab::kNothing},
+    {ModulePreviewDialog::kTab3D, "3D - Ansicht", nullptr, PreviewTab::kNothing},
+    {ModulePreviewDialog::kTabOutput, "Vorschau Ausgabe", nullptr,
+     PreviewTab::kColoursDocument | PreviewTab::kLoadsDocument | PreviewTab::kEnabledOnlyShown},
+};
 
-CLitoPreviewDlg::CLitoPreviewDlg(CWnd* parent)
-    : CTabbedPreviewDlg({"kostra_i_lito", "CLitoPreviewDlg", {"2D - Ansicht", "3D - Ansicht", "Vorschau Ausgabe"}},
-                        parent) {
-    RegisterTemplate(336, 196);
+using C = CLitoPreviewDlg;
+
+const PreviewShape kShape = {C::IDD, C::kTabId, C::kView3DId, 0, 0, "kostra_i_lito", "CLitoPreviewDlg", kTabs,
+                             std::nullopt, -1, false};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CLitoPreviewDlg, CDlgBase)
+
+CLitoPreviewDlg::CLitoPreviewDlg(CWnd* parent) : CPreviewTabsDlg(kShape, parent) { RegisterTemplate(IDD, 336, 196); }
+
+CLitoPreviewDlg::~CLitoPreviewDlg() { ForgetLinks(); }
+
+void CLitoPreviewDlg::DoDataExchange(CDataExchange* dx) {
+    CPreviewTabsDlg::DoDataExchange(dx);
+    Exchange(dx);
 }
 
-CLitoPreviewDlg::~CLitoPreviewDlg() { Unlink(); }
-
-CBaseData* CLitoPreviewDlg::ShownData() const { return m_pData; }
-
-void CLitoPreviewDlg::Unlink() {
+void CLitoPreviewDlg::ForgetLinks() {
     if (m_pData && m_pData->m_pPreviewDlg == this) m_pData->m_pPreviewDlg = nullptr;
     m_pData = nullptr;
 }
 
 void CLitoPreviewDlg::Link(CLitoData* data) {
-    Unlink();
+    ForgetLinks();
     m_pData = data;
     if (data) data->m_pPreviewDlg = this;
 }

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "dialogkit/TabbedDlgLayout.h"
+#include "graphics/CQuorvis2D.h"
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
-#include "lito/CLitoPreviewDlg.h"
+#include "lito/LitoPreviewDialog.h"
 #include "system/FormatText.h"
 #include "win/paths.h"
 
@@ -116,11 +117,11 @@ void CLitoResultDlg::FillResultText(BOOL layoutOnly) {
     if (layoutOnly || !m_pData) return;
     m_text = BuildResultText(*m_pData);
     if (CWnd* text = GetDlgItem(kTextId)) text->SetWindowText(m_text.c_str());
-    if (CLitoPreviewDlg* preview = m_pData->m_pPreviewDlg; preview && preview->m_view2D.m_hWnd) {
+    if (CQuorvis2D* sketch = m_pData->m_pPreviewDlg ? m_pData->m_pPreviewDlg->Sketch2D() : nullptr) {
         if (m_pData->m_rissBem.Bauteil == 0)
-            m_pData->DrawSlabReinforcement(&preview->m_view2D);
+            m_pData->DrawSlabReinforcement(sketch);
         else
-            m_pData->DrawWallReinforcement(&preview->m_view2D);
+            m_pData->DrawWallReinforcement(sketch);
     }
 }
 

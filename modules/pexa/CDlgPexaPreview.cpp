@@ -1,20 +1,36 @@
 #include "pexa/CDlgPexaPreview.h"
 
-#include "pexa/CPexaData.h"
+namespace {
 
-IMPLEMENT_DYNAMIC(CDlgPexaPreview, CTabbedPreviewDlg)
+// Plan, 3D and document; the document enabled only while shown.
+const PreviewTab kTabs[] = {
+    {ModulePreviewDialog::kTab2D, "2D-Ansicht", nullptr, PreviewTab::kNothing},
+    {ModulePreviewDialog::kTab3D, "3D-Ansicht", nullptr, PreviewTab::kNothing},
+    {ModulePreviewDialog::kTabOutput, "Vorschau Ausgabe", nullptr,
+     PreviewTab::kColoursDocument | PreviewTab::kLoadsDocument | PreviewTab::kEnabledOnlyShown},
+};
 
-CDlgPexaPreview::CDlgPexaPreview(CWnd* parent)
-    : CTabbedPreviewDlg({"kostra_i_pexa", "CDlgPexaPreview", {"2D-Ansicht", "3D-Ansicht", "Vorschau Ausgabe"}},
-                        parent) {
-    RegisterTemplate(300, 240);
+using C = CDlgPexaPreview;
+
+const PreviewShape kShape = {C::IDD, C::kTabId, C::kView3DId, 0, 0, "kostra_i_pexa", "CDlgPexaPreview", kTabs,
+                             std::nullopt, -1, false};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDlgPexaPreview, CDlgBase)
+
+CDlgPexaPreview::CDlgPexaPreview(CWnd* parent) : CPreviewTabsDlg(kShape, parent) {
+    RegisterTemplate(IDD, 300, 240);
 }
 
-CDlgPexaPreview::~CDlgPexaPreview() { Unlink(); }
+CDlgPexaPreview::~CDlgPexaPreview() { ForgetLinks(); }
 
-CBaseData* CDlgPexaPreview::ShownData() const { return m_pData; }
+void CDlgPexaPreview::DoDataExchange(CDataExchange* dx) {
+    CPreviewTabsDlg::DoDataExchange(dx);
+    Exchange(dx);
+}
 
-void CDlgPexaPreview::Unlink() {
+void CDlgPexaPreview::ForgetLinks() {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
     if (r.pGraph2D == &m_view2D) r.pGraph2D = nullptr;
@@ -24,7 +40,7 @@ void CDlgPexaPreview::Unlink() {
 }
 
 void CDlgPexaPreview::Link(CPexaData* data) {
-    Unlink();
+    ForgetLinks();
     m_pData = data;
     if (!data) return;
     data->m_pPreview = this;
@@ -32,6 +48,6 @@ void CDlgPexaPreview::Link(CPexaData* data) {
     if (m_view3D.m_hWnd) data->m_pRecord->pGraph3D = &m_view3D;
 }
 
-void CDlgPexaPreview::OnViewsCreated() {
+void CDlgPexaPreview::OnPagesMade() {
     if (m_pData) Link(m_pData);
 }

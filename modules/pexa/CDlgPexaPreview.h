@@ -1,16 +1,22 @@
 #pragma once
 // The punching-shear preview, the second window the module gives the host:
-// the sketch in plan and in 3D and the calculation document, on three tabs.
-// The preview and the data object of the main dialog know each other; the
-// host destroys the two in any order, and whichever goes first unlinks
-// itself, so nothing draws into a destroyed window.
-#include "dialogkit/CTabbedPreviewDlg.h"
+// the sketch in plan and in 3D and the calculation document, on three tabs
+// of the kit's preview, its views held directly. The preview and the data
+// object of the main dialog know each other; the host destroys the two in
+// any order, and whichever goes first unlinks itself, so nothing draws into
+// a destroyed window.
+#include "dialogkit/CPreviewTabsDlg.h"
+#include "dialogkit/ModuleDlgBases.h"
+#include "pexa/CPexaData.h"
 
-class CPexaData;
-
-class CDlgPexaPreview : public CTabbedPreviewDlg {
+class CDlgPexaPreview : public CPreviewTabsDlg<CDlgBaseModule<CPexaData>, ModulePreviewDialog>,
+                        public PreviewSketchViews {
     DECLARE_DYNAMIC(CDlgPexaPreview)
 public:
+    static constexpr UINT IDD = 26003;
+    // The tabs in this preview's order.
+    enum TabIndex { kTab2D = 0, kTab3D = 1, kTabOutput = 2 };
+
     explicit CDlgPexaPreview(CWnd* parent = nullptr);
     ~CDlgPexaPreview() override;
 
@@ -18,11 +24,14 @@ public:
     // from now on (null: unlinked).
     void Link(CPexaData* data);
 
-    CPexaData* m_pData = nullptr;  // the main dialog's; not owned
+    void DoDataExchange(CDataExchange* dx) override;
 
 protected:
-    CBaseData* ShownData() const override;
-    void Unlink() override;
+    void CreatePages() override { MakeDocument(*this); }
+    CWnd* PageOf(ModulePreviewDialog::Tab kind) override { return PreviewSketchViews::PageOf(kind); }
+    CRichTextViewer& OutputViewer() override { return m_rtf; }
+    void ForgetLinks() override;
     // A data object linked before the views had windows draws into them now.
-    void OnViewsCreated() override;
+    void OnPagesMade() override;
+    void OnPagesPlaced() override { TellRects(*this); }
 };

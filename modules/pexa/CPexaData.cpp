@@ -1,6 +1,5 @@
 #include "pexa/CPexaData.h"
 
-#include "pexa/CDlgPexaPreview.h"
 #include "dialogkit/DialogLinks.h"
 
 #include <algorithm>
@@ -65,7 +64,7 @@ CPexaData::CPexaData() {
 
 CPexaData::~CPexaData() {
     // A preview that outlives its data object draws nothing more.
-    if (m_pPreview && m_pPreview->m_pData == this) m_pPreview->m_pData = nullptr;
+    if (m_pPreview) m_pPreview->ForgetData(this);
     auto& v = lebende();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     // The library may be unloaded before the windows go.

@@ -19,7 +19,7 @@
 #include "pexacalc/PexaCalcRecord.h"
 
 class ModuleMainDialog;
-class CDlgPexaPreview;
+class ModulePreviewDialog;
 
 class CPexaData : public CBaseData {
 public:
@@ -61,8 +61,8 @@ public:
     std::string m_anmerkungen[kAnmerkungen];  // one per tab of the main dialog
     PexaCalcRecord m_record;
     PexaCalcRecord* m_pRecord = &m_record;
-    ModuleMainDialog* m_pMainDlg = nullptr;  // the main dialog; not owned
-    CDlgPexaPreview* m_pPreview = nullptr;   // not owned
+    ModuleMainDialog* m_pMainDlg = nullptr;     // the main dialog; not owned
+    ModulePreviewDialog* m_pPreview = nullptr;  // the preview; not owned
 
     // The preview's drawing area and margin.
     static constexpr int kSketchArea = 250;

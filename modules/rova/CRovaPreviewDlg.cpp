@@ -3,17 +3,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/ResultDocuments.h"
-#include "lingora/lingora.h"
-#include "rova/CRovaData.h"
-
 namespace {
 
-std::string T(std::string_view german) {
-    return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaPreviewDlg", german);
-}
+// The 2D view, the 3D view and the output document on its own background,
+// focused.
+const PreviewTab kTabs[] = {
+    {ModulePreviewDialog::kTab2D, "2D - Ansicht", nullptr, PreviewTab::kNothing},
+    {ModulePreviewDialog::kTab3D, "3D - Ansicht", nullptr, PreviewTab::kNothing},
+    {ModulePreviewDialog::kTabOutput, "Vorschau Ausgabe", nullptr,
+     PreviewTab::kLoadsDocument | PreviewTab::kFocusesDocument},
+};
 
 using C = CRovaPreviewDlg;
+
+const PreviewShape kShape = {C::IDD, C::kTab, C::kFrame, C::kEditOutput, C::kPrintOutput, "kostra_i_rova",
+                             "CRovaPreviewDlg", kTabs, std::nullopt, -1, true, true};
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(C::IDD)) return;
@@ -72,15 +76,15 @@ void RegisterBitmaps() {
     static bool done = false;
     if (done) return;
     done = true;
-    win::RegisterBitmapResource(AfxGetResourceHandle(), C::kEditBitmap, Pictogram(kPencil));
-    win::RegisterBitmapResource(AfxGetResourceHandle(), C::kPrintBitmap, Pictogram(kPrinter));
+    win::RegisterBitmapResource(AfxGetResourceHandle(), kPreviewEditBitmap, Pictogram(kPencil));
+    win::RegisterBitmapResource(AfxGetResourceHandle(), kPreviewPrintBitmap, Pictogram(kPrinter));
 }
 
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CRovaPreviewDlg, CDlgBase)
 
-CRovaPreviewDlg::CRovaPreviewDlg(CWnd* parent) : CDlgBase(IDD, parent) {
+CRovaPreviewDlg::CRovaPreviewDlg(CWnd* parent) : CPreviewTabsDlg(kShape, parent) {
     RegisterTemplate();
     RegisterBitmaps();
 }
@@ -97,74 +101,34 @@ void CRovaPreviewDlg::ForgetLinks() {
 }
 
 void CRovaPreviewDlg::AttachData(CBaseData* data) {
-    m_pData = dynamic_cast<CRovaData*>(data);
-    m_page2D.AttachData(data);
-    m_page3D.AttachData(data);
+    CPreviewTabsDlg::AttachData(data);
     m_pageRTF.m_pData = m_pData;
 }
 
-void CRovaPreviewDlg::DoDataExchange(CDataExchange* dx) {
-    CDlgBase::DoDataExchange(dx);
-    DDX_Control(dx, kPrintOutput, m_btnPrint);
-    DDX_Control(dx, kEditOutput, m_btnEdit);
-    DDX_Control(dx, kTab, m_tab);
-}
-
-BOOL CRovaPreviewDlg::OnInitDialog() {
-    CDlgBase::OnInitDialog();
-    LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaPreviewDlg", m_hWnd);
-    if (LoadBitmapResource(&m_editBitmap, kEditBitmap)) m_btnEdit.SetBitmap(m_editBitmap);
-    if (LoadBitmapResource(&m_printBitmap, kPrintBitmap)) m_btnPrint.SetBitmap(m_printBitmap);
-    // The buttons sit in the tab row: above the tab control, which would cover them.
-    for (CWnd* button : {static_cast<CWnd*>(&m_btnPrint), static_cast<CWnd*>(&m_btnEdit)})
-        ::SetWindowPos(button->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (CWnd* frame = GetDlgItem(kFrame)) frame->ShowWindow(SW_HIDE);
+void CRovaPreviewDlg::CreatePages() {
     m_page2D.Create(CRovaPreviewDlg2D::IDD, &m_tab);
     m_page3D.Create(CRovaPreviewDlg3D::IDD, &m_tab);
     m_pageRTF.Create(CRovaPreviewDlgRTF::IDD, &m_tab);
-    m_tab.InsertItem(kTab2D, T("2D - Ansicht").c_str());
-    m_tab.InsertItem(kTab3D, T("3D - Ansicht").c_str());
-    m_tab.InsertItem(kTabOutput, T("Vorschau Ausgabe").c_str());
-    m_tab.SetCurSel(kTab2D);
-    ShowCurrentPage();
-    LayoutPages();
-    m_page2D.SetFocus();
-    return TRUE;
 }
 
-void CRovaPreviewDlg::ShowCurrentPage() {
-    const int t = m_tab.m_hWnd ? m_tab.GetCurSel() : -1;
-    const auto show = [](CWnd& w, bool on) {
-        if (w.m_hWnd) w.ShowWindow(on ? SW_SHOW : SW_HIDE);
-    };
-    const bool output = t == kTabOutput;
-    show(m_page2D, t == kTab2D);
-    show(m_page3D, t == kTab3D);
-    show(m_pageRTF, output);
-    show(m_btnEdit, output);
-    show(m_btnPrint, output);
-    CRichTextViewer& box = m_pageRTF.m_viewer;
-    show(box, output);
-    show(box.GetRichEditCtrl(), output);
-    if (box.m_hWnd) box.EnableWindow(output);
-    if (box.GetRichEditCtrl().m_hWnd) box.GetRichEditCtrl().EnableWindow(output);
-    const auto exchange = [](CDialog& page, BOOL save) {
-        if (page.m_hWnd) page.UpdateData(save);
-    };
-    if (t == kTab2D) {
-        exchange(m_page3D, TRUE);
-        exchange(m_page2D, FALSE);
-        m_nLastViewPage = kTab2D;
-    } else if (t == kTab3D) {
-        exchange(m_page2D, TRUE);
-        exchange(m_page3D, FALSE);
-        m_nLastViewPage = kTab3D;
-    } else if (output) {
-        exchange(m_page2D, TRUE);
-        exchange(m_page3D, TRUE);
-        if (m_pData) m_pData->ShowOutput(&box);
-        if (box.m_hWnd) box.SetFocus();
+CWnd* CRovaPreviewDlg::PageOf(ModulePreviewDialog::Tab kind) {
+    switch (kind) {
+        case ModulePreviewDialog::kTab2D: return &m_page2D;
+        case ModulePreviewDialog::kTab3D: return &m_page3D;
+        case ModulePreviewDialog::kTabOutput: return &m_pageRTF;
+        default: return nullptr;
     }
+}
+
+void CRovaPreviewDlg::OnPagesShown(int tab) {
+    const bool output = tab == kTabOutput;
+    CRichTextViewer& box = m_pageRTF.m_viewer;
+    for (CWnd* w : {static_cast<CWnd*>(&box), static_cast<CWnd*>(&box.GetRichEditCtrl())})
+        if (w->m_hWnd) {
+            w->ShowWindow(output ? SW_SHOW : SW_HIDE);
+            w->EnableWindow(output ? TRUE : FALSE);
+        }
+    if (tab == kTab2D || tab == kTab3D) m_nLastViewPage = tab;
 }
 
 void CRovaPreviewDlg::RestoreLastViewPage() {
@@ -173,76 +137,8 @@ void CRovaPreviewDlg::RestoreLastViewPage() {
     ShowCurrentPage();
 }
 
-void CRovaPreviewDlg::LayoutPages() {
-    if (!m_tab.m_hWnd) return;
-    CWnd* frame = GetDlgItem(kFrame);
-    if (!frame) return;
-    if (m_resizer.GetCount() == 0) {
-        CRect tab, place;
-        GetChildRect(m_hWnd, m_tab.m_hWnd, &tab);
-        GetChildRect(m_hWnd, frame->m_hWnd, &place);
-        const int a = tab.left, b = place.top, c = tab.top;
-        m_resizer.Add(m_tab.m_hWnd, 0, 0, 100, 100, a, a, -a, -a);
-        m_resizer.Add(frame->m_hWnd, 0, 0, 100, 100, 2 * a, b + a - c, -2 * a, -2 * a);
-    }
-    CRect client;
-    GetClientRect(&client);
-    m_resizer.Resize(client);
-    // The pages are children of the tab control: the frame's place in it.
-    CRect place;
-    GetChildRect(m_tab.m_hWnd, frame->m_hWnd, &place);
-    for (CWnd* page : {static_cast<CWnd*>(&m_page2D), static_cast<CWnd*>(&m_page3D), static_cast<CWnd*>(&m_pageRTF)})
-        if (page->m_hWnd)
-            page->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
-                               SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CRovaPreviewDlg::OnSize(UINT type, int cx, int cy) {
-    CDlgBase::OnSize(type, cx, cy);
-    LayoutPages();
-}
-
-void CRovaPreviewDlg::OnDestroy() {
-    ForgetLinks();
-    CDlgBase::OnDestroy();
-}
-
 BOOL CRovaPreviewDlg::DestroyWindow() {
     if (m_page2D.m_hWnd) m_page2D.DestroyWindow();
     if (m_page3D.m_hWnd) m_page3D.DestroyWindow();
-    return CDlgBase::DestroyWindow();
-}
-
-BOOL CRovaPreviewDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) == BN_CLICKED) {
-        if (LOWORD(wParam) == kEditOutput) {
-            OnEditOutput();
-            return TRUE;
-        }
-        if (LOWORD(wParam) == kPrintOutput) {
-            OnPrintOutput();
-            return TRUE;
-        }
-    }
-    return CDlgBase::OnCommand(wParam, lParam);
-}
-
-BOOL CRovaPreviewDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
-    if (hdr && hdr->idFrom == kTab && hdr->code == TCN_SELCHANGE) {
-        OnTabSelChange();
-        *result = 0;
-        return TRUE;
-    }
-    return CDlgBase::OnNotify(wParam, lParam, result);
-}
-
-void CRovaPreviewDlg::OnTabSelChange() { ShowCurrentPage(); }
-
-void CRovaPreviewDlg::OnEditOutput() {
-    if (m_pData) OpenResultDocument(m_pData->GetOutputFileName());
-}
-
-void CRovaPreviewDlg::OnPrintOutput() {
-    if (m_pData) PrintDocument(m_pData->GetOutputFileName().c_str());
+    return CPreviewTabsDlg::DestroyWindow();
 }

@@ -1,28 +1,24 @@
 #pragma once
-// The cross-section preview, the second window the module gives the host: a
-// tabbed dialog with the 2D view of the section, the 3D view and the output
-// document of the position, and the buttons that open and print that
-// document. The views are drawn by the data object's sketches.
-#include "graphics/CQuorvis2D.h"
-#include "helpers/CResizeCtrl.h"
+// The cross-section preview, the second window the module gives the host:
+// three tabs of the kit's preview (the 2D view of the section, the 3D view,
+// the output document of the position) and the buttons that open and print
+// that document. The pages lie inside the tab control; the views are drawn
+// by the data object's sketches. Leaving the output tab by the main dialog
+// returns to the 2D or 3D tab shown before it.
+#include "dialogkit/CPreviewTabsDlg.h"
+#include "dialogkit/ModuleDlgBases.h"
+#include "rova/CRovaData.h"
 #include "rova/CRovaPreviewDlg2D.h"
 #include "rova/CRovaPreviewDlg3D.h"
 #include "rova/CRovaPreviewDlgRTF.h"
-#include "ui/CButtonST.h"
-#include "ui/CDlgBase.h"
-#include "win/CTabCtrl.h"
 
-class CRovaData;
-
-class CRovaPreviewDlg : public CDlgBase {
+class CRovaPreviewDlg : public CPreviewTabsDlg<CDlgBaseModule<CRovaData>, ModulePreviewDialog> {
     DECLARE_DYNAMIC(CRovaPreviewDlg)
 public:
     static constexpr UINT IDD = 9003;
     enum { kTab = 22001, kFrame = 22009, kEditOutput = 22051, kPrintOutput = 22052 };
-    // The pictures of the output buttons.
-    static constexpr UINT kEditBitmap = 180;
-    static constexpr UINT kPrintBitmap = 181;
-    enum Tab { kTab2D = 0, kTab3D = 1, kTabOutput = 2 };
+    // The tabs in this preview's order.
+    enum TabIndex { kTab2D = 0, kTab3D = 1, kTabOutput = 2 };
 
     explicit CRovaPreviewDlg(CWnd* parent = nullptr);
     // Forgets the data object's links to it and its views.
@@ -30,45 +26,26 @@ public:
 
     // The data object for the preview and its pages (null: none any more).
     void AttachData(CBaseData* data) override;
-    // Shows the page of the selected tab; the output tab loads the output document.
-    void ShowCurrentPage();
     // Back from the output tab to the 2D or 3D tab shown before it.
     void RestoreLastViewPage();
-    // The tab control and the page frame follow the dialog's size; the pages
-    // lie on the frame.
-    void LayoutPages();
     int GetLastViewPage() const { return m_nLastViewPage; }
 
     // The 2D and 3D pages go first.
     BOOL DestroyWindow() override;
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    // Enter and Escape do nothing.
-    void OnOK() override {}
-    void OnCancel() override {}
-    void OnSize(UINT type, int cx, int cy) override;
-    void OnDestroy() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    void OnTabSelChange();
-    // "bearbeiten": the output document to the viewer, PDF or Word, as the output settings say.
-    void OnEditOutput();
-    // "drucken": the output document to the printer.
-    void OnPrintOutput();
 
-    CButtonST m_btnPrint;
-    CButtonST m_btnEdit;
-    CTabCtrl m_tab;
+    // m_tab, m_btnEdit and m_btnPrint are the kit's.
     CRovaPreviewDlg2D m_page2D;
     CRovaPreviewDlg3D m_page3D;
     CRovaPreviewDlgRTF m_pageRTF;
-    CResizeCtrl m_resizer;
-    CRovaData* m_pData = nullptr;
     int m_nLastViewPage = -1;
 
-private:
+protected:
+    void CreatePages() override;
+    CWnd* PageOf(ModulePreviewDialog::Tab kind) override;
+    CRichTextViewer& OutputViewer() override { return m_pageRTF.m_viewer; }
     // Clears the data object's links to this preview and its views.
-    void ForgetLinks();
-    CBitmap m_editBitmap;
-    CBitmap m_printBitmap;
+    void ForgetLinks() override;
+    // The document box and its text enabled and shown on the output tab
+    // only; a 2D or 3D tab shown is the one to return to.
+    void OnPagesShown(int tab) override;
 };

@@ -1,30 +1,45 @@
 #include "stov/CStovPreviewDlg.h"
 
 #include "stov/CStovData.h"
-#include "stov/StovText.h"
 
 namespace {
 
-const char* const kTips[PreviewTabs::kTabs] = {"Stov3DDlg.RTF", "Stov2DDlg.RTF", "StovRtfDlg.RTF", "StovResuDlg.RTF"};
+// Every tab redraws the sketches; the output and the result tab take the
+// main dialog's pages into the data first.
+constexpr unsigned kOutput = PreviewTab::kStoresMainPages | PreviewTab::kColoursDocument |
+                             PreviewTab::kLoadsDocument | PreviewTab::kFocusesDocument | PreviewTab::kRedraws;
+constexpr unsigned kResult = PreviewTab::kStoresMainPages | PreviewTab::kMainToResults | PreviewTab::kRedraws;
+
+const PreviewTab kTabs[] = {
+    {StovPreviewDialog::kTab3D, "3D - Ansicht", "Stov3DDlg.RTF", PreviewTab::kRedraws},
+    {StovPreviewDialog::kTab2D, "2D - Ansicht", "Stov2DDlg.RTF", PreviewTab::kRedraws},
+    {StovPreviewDialog::kTabOutput, "Vorschau Ausgabe", "StovRtfDlg.RTF", kOutput},
+    {StovPreviewDialog::kTabResult, "Ergebnis Ausgabe", "StovResuDlg.RTF", kResult},
+};
 
 using C = CStovPreviewDlg;
 
-const ModulePreviewShape kShape = {C::IDD,          C::kEdit,      C::kPrint,      C::kTab,         C::kArea,
-                                   "kostra_i_stov", "StovPreview", &StovTranslate, &g_showRtfTip};
+const PreviewShape kShape = {C::IDD,        C::kTab, C::kArea, C::kEdit, C::kPrint, "kostra_i_stov", "StovPreview",
+                             kTabs,         MainDlgInsets{2, 4, 23}, CStovData::kTabResu, true};
 
 void registerTemplate() {
-    RegisterModulePreviewTemplate(kShape, 507, {256, 2, 75, 11}, {337, 2, 75, 11}, {7, 7, 493, 202});
+    RegisterButtonsPreviewTemplate(kShape, 507, {256, 2, 75, 11}, {337, 2, 75, 11}, {7, 7, 493, 202},
+                                   {13, 23, 398, 181});
 }
 
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CStovPreviewDlg, CDlgBaseStov)
 
-CStovPreviewDlg::CStovPreviewDlg() : CModulePreviewDlg(kShape, kTips) { registerTemplate(); }
+CStovPreviewDlg::CStovPreviewDlg() : CPreviewTabsDlg(kShape) { registerTemplate(); }
 
 CStovPreviewDlg::~CStovPreviewDlg() { ForgetLinks(); }
 
-void CStovPreviewDlg::ForgetModuleLinks() {
+void CStovPreviewDlg::ForgetLinks() {
+    if (!m_pData || m_pData->m_pPreviewDlg != this) return;
+    m_pData->m_pPreviewDlg = nullptr;
+    m_pData->m_pResultGraph = nullptr;
+    m_pData->m_p3DGraph = nullptr;
     m_pData->m_p3DHeaderGraph = nullptr;
     for (CQuorvis2D*& graph : m_pData->m_p2DGraphs) graph = nullptr;
 }
@@ -45,16 +60,17 @@ void CStovPreviewDlg::CreatePages() {
     m_pageResu.Create(CStovPreviewDlgResu::IDD, this);
 }
 
-CDlgBaseStov* CStovPreviewDlg::PreviewPage(int tab) {
-    switch (tab) {
-        case PreviewTabs::kTab3D: return &m_page3D;
-        case PreviewTabs::kTab2D: return &m_page2D;
-        case PreviewTabs::kTabOutput: return &m_pageRTF;
-        default: return &m_pageResu;
+CWnd* CStovPreviewDlg::PageOf(ModulePreviewDialog::Tab kind) {
+    switch (kind) {
+        case StovPreviewDialog::kTab3D: return &m_page3D;
+        case StovPreviewDialog::kTab2D: return &m_page2D;
+        case StovPreviewDialog::kTabOutput: return &m_pageRTF;
+        case StovPreviewDialog::kTabResult: return &m_pageResu;
     }
+    return nullptr;
 }
 
 void CStovPreviewDlg::UpdateButtons(int tab) {
-    CModulePreviewDlg::UpdateButtons(tab);
+    CPreviewTabsDlg::UpdateButtons(tab);
     m_page2D.ShowControls();
 }

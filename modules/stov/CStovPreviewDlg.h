@@ -1,17 +1,17 @@
 #pragma once
 // The stairs preview, the second window the module gives the host: four
-// tabs (3D view, 2D views, output document, result sketch) on the data
-// object of the main dialog, the buttons that open and print the output
-// document, and the return from the result tab to the tab shown before (the
-// preview shell the corbel preview shares). The pictures are drawn by the
-// data object; the preview owns the windows, the tab logic and the help
-// tips. Destroying it takes its controls from the data object, so that
-// nothing draws into a destroyed window.
+// tabs of the kit's preview (3D view, 2D views, output document, result
+// sketch) on the data object of the main dialog, the buttons that open and
+// print the output document, and the return from the result tab to the tab
+// shown before. The pictures are drawn by the data object; the preview owns
+// the windows, and its table the tab titles and help tips. Destroying it
+// takes its controls from the data object, so that nothing draws into a
+// destroyed window.
+#include "dialogkit/CPreviewTabsDlg.h"
 #include "stov/CDlgBaseStov.h"
 #include "stov/CStovPreviewPages.h"
-#include "dialogkit/CModulePreviewDlg.h"
 
-class CStovPreviewDlg : public CModulePreviewDlg<CDlgBaseStov, StovPreviewDialog> {
+class CStovPreviewDlg : public CPreviewTabsDlg<CDlgBaseStov, StovPreviewDialog> {
     DECLARE_DYNAMIC(CStovPreviewDlg)
 public:
     enum { IDD = 8517 };
@@ -25,7 +25,6 @@ public:
     void RegisterControls();
 
     // StovPreviewDialog
-    int SelectedTab() const override { return CurrentTab(); }
     void ShowEditButtons(int mode) override { UpdateButtons(mode); }
     void ShowControls() override { m_page2D.ShowControls(); }
     void RestorePerspective3D() override { m_page3D.RestorePerspective(); }
@@ -33,7 +32,7 @@ public:
     // The buttons shown only for the output tab; the 2D views follow the main dialog.
     void UpdateButtons(int tab) override;
 
-    // m_tab, m_btnEdit, m_btnPrint, m_tabs and m_resizer are the shell's.
+    // m_tab, m_btnEdit, m_btnPrint and m_tabs are the kit's.
     CStovPreviewDlg2D m_page2D;
     CStovPreviewDlg3D m_page3D;
     CStovPreviewDlgRTF m_pageRTF;
@@ -41,7 +40,8 @@ public:
 
 protected:
     void CreatePages() override;
-    CDlgBaseStov* PreviewPage(int tab) override;
+    CWnd* PageOf(ModulePreviewDialog::Tab kind) override;
     CRichTextViewer& OutputViewer() override { return m_pageRTF.m_viewer; }
-    void ForgetModuleLinks() override;
+    ModuleMainDialog* MainDialog() const override { return m_pData ? m_pData->m_pMainDlg : nullptr; }
+    void ForgetLinks() override;
 };

@@ -1,7 +1,5 @@
-// The tabbed main-dialog shell and the preview shell with a module of their
-// own, as small as a module can be: blank pages, a data object that draws nothing,
-// and hooks that note what the shell asked of them.
-#include "dialogkit/CTabbedPreviewDlg.h"
+// The tabbed main-dialog shell with a module of its own, as small as a
+// module can be: blank pages and hooks that note what the shell asked of them.
 #include "dialogkit/CTabbedShellDlg.h"
 
 #include <gtest/gtest.h>
@@ -47,27 +45,6 @@ protected:
     }
 };
 
-class CKitPreview : public CTabbedPreviewDlg {
-public:
-    CKitPreview() : CTabbedPreviewDlg({"kostra_i_kit", "CKitPreview", {"Plan", "Raum", "Dokument"}}) {
-        RegisterTemplate(200, 150);
-    }
-    ~CKitPreview() override { Unlink(); }
-    CKitData* m_pData = nullptr;
-    std::vector<std::string> m_calls;
-
-protected:
-    CBaseData* ShownData() const override { return m_pData; }
-    void Unlink() override {
-        if (m_pData) m_calls.push_back("Unlink");
-        m_pData = nullptr;
-    }
-    void OnViewsCreated() override {
-        m_calls.push_back(std::string("OnViewsCreated on tab ") + std::to_string(m_tab.GetCurSel()) +
-                          (m_view2D.m_hWnd && m_view3D.m_hWnd && m_rtf.m_hWnd ? ", views made" : ", views missing"));
-    }
-};
-
 class TabbedShell : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,33 +59,6 @@ protected:
     CWnd host;
 };
 
-// The preview opens on its plan view with its three tabs named, tells the
-// module once its views exist with the plan tab selected, shows the view of
-// the tab selected alone, and unlinks its data object when its window goes.
-TEST_F(TabbedShell, PreviewShowsTheSelectedViewAndUnlinksWhenDestroyed) {
-    CKitData data;
-    CKitPreview preview;
-    preview.m_pData = &data;
-    ASSERT_TRUE(preview.Create(CKitPreview::IDD, &host));
-    preview.ShowWindow(SW_SHOW);
-    EXPECT_EQ(preview.m_calls, std::vector<std::string>{"OnViewsCreated on tab 0, views made"});
-    ASSERT_EQ(preview.m_tab.GetItemCount(), 3);
-    EXPECT_EQ(preview.m_tab.GetItemText(0), "Plan");
-    EXPECT_EQ(preview.m_tab.GetItemText(2), "Dokument");
-    EXPECT_TRUE(preview.m_view2D.IsWindowVisible());
-    EXPECT_FALSE(preview.m_view3D.IsWindowVisible());
-    EXPECT_FALSE(preview.m_rtf.IsWindowVisible());
-
-    ClickTab(preview.m_tab, CKitPreview::kTab3D);
-    EXPECT_FALSE(preview.m_view2D.IsWindowVisible());
-    EXPECT_TRUE(preview.m_view3D.IsWindowVisible());
-    preview.SelectPage(CKitPreview::kTab2D);
-    EXPECT_EQ(preview.m_tab.GetCurSel(), CKitPreview::kTab2D);
-    EXPECT_TRUE(preview.m_view2D.IsWindowVisible());
-
-    preview.DestroyWindow();
-    EXPECT_EQ(preview.m_calls.back(), "Unlink");
-    EXPECT_EQ(preview.m_pData, nullptr);
 }
 
 // The shell parameterised by its shape: as many tabs as it names, titled

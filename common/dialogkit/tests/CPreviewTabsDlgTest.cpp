@@ -1,0 +1,135 @@
+// The kit's preview with a module of its own, as small as a module can be:
+// a data object that draws nothing, the three views held directly in the
+// punching module's order (plan, 3D, document), and hooks that note what
+// the preview asked of them.
+#include "dialogkit/CPreviewTabsDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KitModule.h"
+#include "dialogkit/ModuleDlgBases.h"
+#include "win/Input.h"
+
+namespace {
+
+using D = ModulePreviewDialog;
+
+const PreviewTab kTabs[] = {
+    {D::kTab2D, "Plan", nullptr, PreviewTab::kNothing},
+    {D::kTab3D, "Raum", nullptr, PreviewTab::kNothing},
+    {D::kTabOutput, "Dokument", nullptr, PreviewTab::kEnabledOnlyShown},
+};
+
+constexpr UINT kIdd = 29960;
+const PreviewShape kShape = {kIdd,   PreviewSketchViews::kTabId, PreviewSketchViews::kView3DId, 0, 0, "kostra_i_kit",
+                             "CKitPreview", kTabs, std::nullopt, -1, false};
+
+class CKitPreview : public CPreviewTabsDlg<CDlgBaseModule<CKitData>, ModulePreviewDialog>, public PreviewSketchViews {
+public:
+    CKitPreview() : CPreviewTabsDlg(kShape) { RegisterTemplate(kIdd, 200, 150); }
+    ~CKitPreview() override { ForgetLinks(); }
+    void DoDataExchange(CDataExchange* dx) override {
+        CPreviewTabsDlg::DoDataExchange(dx);
+        Exchange(dx);
+    }
+    std::vector<std::string> m_calls;
+
+protected:
+    void CreatePages() override { MakeDocument(*this); }
+    CWnd* PageOf(D::Tab kind) override { return PreviewSketchViews::PageOf(kind); }
+    CRichTextViewer& OutputViewer() override { return m_rtf; }
+    void ForgetLinks() override {
+        if (m_pData) m_calls.push_back("Unlink");
+        m_pData = nullptr;
+    }
+    void OnPagesMade() override {
+        m_calls.push_back(std::string("OnPagesMade on tab ") + std::to_string(m_tab.GetCurSel()) +
+                          (m_view2D.m_hWnd && m_view3D.m_hWnd && m_rtf.m_hWnd ? ", views made" : ", views missing"));
+    }
+};
+
+class PreviewTabsDlg : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::Reset();
+        ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
+        preview.m_pData = &data;
+        ASSERT_TRUE(preview.Create(kIdd, &host));
+        preview.ShowWindow(SW_SHOW);
+    }
+    void TearDown() override {
+        if (preview.m_hWnd) preview.DestroyWindow();
+        host.DestroyWindow();
+        win::test::Reset();
+    }
+    CWnd host;
+    CKitData data;
+    CKitPreview preview;
+};
+
+}  // namespace
+
+// The preview opens on its plan view with its three tabs named, tells the
+// module once its views exist with the plan tab selected, shows the view of
+// the tab selected alone, and unlinks its data object when its window goes.
+TEST_F(PreviewTabsDlg, ShowsTheSelectedViewAndUnlinksWhenDestroyed) {
+    EXPECT_EQ(preview.m_calls, std::vector<std::string>{"OnPagesMade on tab 0, views made"});
+    ASSERT_EQ(preview.m_tab.GetItemCount(), 3);
+    EXPECT_EQ(preview.m_tab.GetItemText(0), "Plan");
+    EXPECT_EQ(preview.m_tab.GetItemText(2), "Dokument");
+    EXPECT_TRUE(preview.m_view2D.IsWindowVisible());
+    EXPECT_FALSE(preview.m_view3D.IsWindowVisible());
+    EXPECT_FALSE(preview.m_rtf.IsWindowVisible());
+
+    ClickTab(preview.m_tab, 1);
+    EXPECT_FALSE(preview.m_view2D.IsWindowVisible());
+    EXPECT_TRUE(preview.m_view3D.IsWindowVisible());
+    preview.SelectPage(0);
+    EXPECT_EQ(preview.m_tab.GetCurSel(), 0);
+    EXPECT_TRUE(preview.m_view2D.IsWindowVisible());
+
+    preview.DestroyWindow();
+    EXPECT_EQ(preview.m_calls.back(), "Unlink");
+    EXPECT_EQ(preview.m_pData, nullptr);
+}
+
+// The data object and the main dialog name tabs by what they show, not by
+// their place: the 3D view is the second tab here. A kind the table lacks
+// selects nothing; the tab left for the output tab is the one returned to;
+// the document is enabled only while shown.
+TEST_F(PreviewTabsDlg, SelectsByKindInTheTablesOrder) {
+    struct Step {
+        int kind;
+        int tab, shown, last;
+        bool documentEnabled;
+    };
+    const Step steps[] = {
+        {D::kTab3D, 1, D::kTab3D, D::kTab2D, false},
+        {D::kTabResult, 1, D::kTab3D, D::kTab2D, false},  // no result tab: nothing changes
+        {D::kTabOutput, 2, D::kTabOutput, D::kTab3D, true},
+        {D::kTabOutput, 2, D::kTabOutput, D::kTab3D, true},  // the tab shown: nothing changes
+        {D::kTab2D, 0, D::kTab2D, D::kTabOutput, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.kind);
+        preview.SelectTab(s.kind, FALSE);
+        EXPECT_EQ(preview.m_tab.GetCurSel(), s.tab);
+        EXPECT_EQ(preview.SelectedTab(), s.shown);
+        EXPECT_EQ(preview.LastTab(), s.last);
+        EXPECT_EQ(preview.m_rtf.IsWindowEnabled() != FALSE, s.documentEnabled);
+    }
+}
+
+// A data object that goes is forgotten by the preview that shows it, and
+// only by that one.
+TEST_F(PreviewTabsDlg, ForgetsOnlyTheDataObjectThatGoes) {
+    CKitData other;
+    preview.ForgetData(&other);
+    EXPECT_EQ(preview.m_pData, &data);
+    preview.ForgetData(&data);
+    EXPECT_EQ(preview.m_pData, nullptr);
+    EXPECT_EQ(preview.m_calls.size(), 1u);  // nothing unlinked: the data object unlinks itself
+}
