@@ -59,8 +59,6 @@ protected:
     CWnd host;
 };
 
-}
-
 // The shell parameterised by its shape: as many tabs as it names, titled
 // before the last step of the start; with fixed insets the tab control keeps
 // 2 pixels from every side of a 500 by 300 dialog, (2,2)-(498,298), and
