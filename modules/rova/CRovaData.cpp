@@ -1,10 +1,10 @@
 #include "rova/CRovaData.h"
 
 #include "rova/CRovaDlgSystem.h"
-#include "rova/CRovaPreviewDlg.h"
+#include "rova/RovaDialogLinks.h"
 
 CRovaData::~CRovaData() {
-    if (m_pPreviewDlg) m_pPreviewDlg->AttachData(nullptr);
+    if (m_pPreviewDlg) m_pPreviewDlg->ForgetData(this);
 }
 
 void CRovaData::ReadData(QVDOMHANDLE doc) {

@@ -8,8 +8,8 @@
 
 class CQuorvis2D;
 class CQuorvis3D;
-class CRovaDlg;
-class CRovaPreviewDlg;
+class RovaMainDialogLink;
+class RovaPreviewDialogLink;
 class CRovaDlgSystem;
 class CRovaDlgSystemGrid;
 class CRovaDlgAuflager;
@@ -63,8 +63,8 @@ public:
 
     // Window links, not owned. The preview sets its own and its views' when
     // it is made and clears them when its window goes.
-    CRovaDlg* m_pMainDlg = nullptr;
-    CRovaPreviewDlg* m_pPreviewDlg = nullptr;
+    RovaMainDialogLink* m_pMainDlg = nullptr;
+    RovaPreviewDialogLink* m_pPreviewDlg = nullptr;
     CQuorvis2D* m_pGraph2D = nullptr;     // the 2D page's view
     CQuorvis2D* m_pGraph2DAux = nullptr;  // the 2D page's second view
     CQuorvis3D* m_pGraph3D = nullptr;     // the 3D page's view

@@ -180,8 +180,8 @@ void CRovaDlg::ExchangeResults(BOOL save) {
 }
 
 void CRovaDlg::RedrawPreview() {
-    if (CRovaPreviewDlg* preview = m_data.m_pPreviewDlg) {
-        preview->m_page2D.SetEditState(CRovaPreviewDlg2D::kNone);
+    if (RovaPreviewDialogLink* preview = m_data.m_pPreviewDlg) {
+        preview->SetSketchEditState(CRovaPreviewDlg2D::kNone);
         m_data.Draw2D(0);
         m_data.Draw3D(0);
     }
@@ -210,15 +210,14 @@ void CRovaDlg::OnTabChanged() {
 
 void CRovaDlg::EnterInputTab() {
     if (GetCurSel() == kTabSystem && m_data.m_pPreviewDlg) {
-        m_data.m_pPreviewDlg->m_tab.SetCurSel(CRovaPreviewDlg::kTab2D);
-        m_data.m_pPreviewDlg->ShowCurrentPage();
+        m_data.m_pPreviewDlg->ShowPlan();
     }
     RedrawPreview();
     HoverInfo(FALSE);
 }
 
 void CRovaDlg::EnterResults() {
-    if (CRovaPreviewDlg* preview = m_data.m_pPreviewDlg) preview->m_page2D.SetEditState(CRovaPreviewDlg2D::kResults);
+    if (RovaPreviewDialogLink* preview = m_data.m_pPreviewDlg) preview->SetSketchEditState(CRovaPreviewDlg2D::kResults);
     HoverInfo(TRUE);
     ShowTip(kTabErgebnisse);
     for (int tab : {kTabVarDef, kTabSystem, kTabNachweise, kTabLasten, kTabSteuer}) ExchangePage(tab, TRUE);

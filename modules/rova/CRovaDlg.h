@@ -16,8 +16,9 @@
 #include "rova/CRovaDlgLasten.h"
 #include "rova/CRovaDlgSteuer.h"
 #include "rova/CRovaDlgSystem.h"
+#include "rova/RovaDialogLinks.h"
 
-class CRovaDlg : public CTabTableDlg {
+class CRovaDlg : public CTabTableDlg, public RovaMainDialogLink {
     DECLARE_DYNCREATE(CRovaDlg)
 public:
     static constexpr UINT kTemplate = 9002;
@@ -34,9 +35,15 @@ public:
     int GetCurSel() const;
     // Selects a tab (0 to 5, or -1 for none) without the tab change's
     // exchange; the previous selection, or -1 and no change for another value.
-    int SetCurSel(int tab);
+    int SetCurSel(int tab) override;
     // Selects a tab as a click on it does: the tab change runs.
-    void SelectTab(int tab);
+    void SelectTab(int tab) override;
+    // What the data and the pages ask of the main dialog: its window, its
+    // tab, the variable page and every page exchanged with the data.
+    CWnd* MainWindow() override { return this; }
+    int GetCurrentTab() const override { return GetCurSel(); }
+    void UpdateVariablePage(int save) override { m_varDef.UpdatePage(save); }
+    int ExchangeAllPages(int save) override { return ExchangeEveryPage(save); }
 
     // "SetData": the document into the data object, every page loaded, the
     // sketches drawn, the document's start tab selected.

@@ -329,7 +329,7 @@ void CRovaDlgLastenGrid::OnMenuCommand(int row, int col, int id) {
             value.SetText(dlg.picked.varName.c_str());
             SetCellCDouble(row, col, value);
             SelectCell(row, col);
-            if (d.m_pMainDlg) d.m_pMainDlg->m_varDef.UpdatePage(FALSE);
+            if (d.m_pMainDlg) d.m_pMainDlg->UpdateVariablePage(FALSE);
             m_remembered = CDouble(-1.0);
             OnCellChanged(row, col, kCDouble);
             break;

@@ -231,19 +231,14 @@ void CRovaDlgSystem::OnEdgeReinforcement() {
             AfxMessageBox(T("Bitte zuerst Geometrie vollständig eingeben."), MB_OK | MB_ICONINFORMATION);
             return;
         }
-    CRovaPreviewDlg* preview = d.m_pPreviewDlg;
-    if (preview && preview->GetSafeHwnd()) {
-        preview->m_page2D.ShowWindow(SW_SHOW);
-        preview->m_page3D.ShowWindow(SW_HIDE);
-        preview->m_tab.SetCurSel(CRovaPreviewDlg::kTab2D);
-    }
+    if (d.m_pPreviewDlg) d.m_pPreviewDlg->ShowPlanForPicking();
     d.m_nInteraktion = 2;
     d.Draw2D(0);
     if (d.m_pGraph2D) {
         d.m_pGraph2D->SetCaption(T("Bitte Kante per Mausklick auswählen"), 8, 20);
         d.m_pGraph2D->Refresh();
     }
-    if (preview) preview->m_page2D.SetEditState(CRovaPreviewDlg2D::kEdgePicking);
+    if (d.m_pPreviewDlg) d.m_pPreviewDlg->SetSketchEditState(CRovaPreviewDlg2D::kEdgePicking);
 }
 
 void CRovaDlgSystem::OnShearSection() {

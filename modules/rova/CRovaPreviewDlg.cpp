@@ -137,6 +137,24 @@ void CRovaPreviewDlg::RestoreLastViewPage() {
     ShowCurrentPage();
 }
 
+void CRovaPreviewDlg::ForgetData(const CBaseData* data) {
+    if (data && m_pData == data) AttachData(nullptr);
+}
+
+void CRovaPreviewDlg::SetSketchEditState(int state) { m_page2D.SetEditState(state); }
+
+void CRovaPreviewDlg::ShowPlanForPicking() {
+    if (!GetSafeHwnd()) return;
+    m_page2D.ShowWindow(SW_SHOW);
+    m_page3D.ShowWindow(SW_HIDE);
+    m_tab.SetCurSel(kTab2D);
+}
+
+void CRovaPreviewDlg::ShowPlan() {
+    m_tab.SetCurSel(kTab2D);
+    ShowCurrentPage();
+}
+
 BOOL CRovaPreviewDlg::DestroyWindow() {
     if (m_page2D.m_hWnd) m_page2D.DestroyWindow();
     if (m_page3D.m_hWnd) m_page3D.DestroyWindow();

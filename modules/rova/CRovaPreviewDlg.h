@@ -11,8 +11,9 @@
 #include "rova/CRovaPreviewDlg2D.h"
 #include "rova/CRovaPreviewDlg3D.h"
 #include "rova/CRovaPreviewDlgRTF.h"
+#include "rova/RovaDialogLinks.h"
 
-class CRovaPreviewDlg : public CPreviewTabsDlg<CDlgBaseModule<CRovaData>, ModulePreviewDialog> {
+class CRovaPreviewDlg : public CPreviewTabsDlg<CDlgBaseModule<CRovaData>, RovaPreviewDialogLink> {
     DECLARE_DYNAMIC(CRovaPreviewDlg)
 public:
     static constexpr UINT IDD = 9003;
@@ -26,8 +27,12 @@ public:
 
     // The data object for the preview and its pages (null: none any more).
     void AttachData(CBaseData* data) override;
-    // Back from the output tab to the 2D or 3D tab shown before it.
-    void RestoreLastViewPage();
+    // The data object going: the preview and its pages let go of it.
+    void ForgetData(const CBaseData* data) override;
+    void RestoreLastViewPage() override;
+    void SetSketchEditState(int state) override;
+    void ShowPlanForPicking() override;
+    void ShowPlan() override;
     int GetLastViewPage() const { return m_nLastViewPage; }
 
     // The 2D and 3D pages go first.
