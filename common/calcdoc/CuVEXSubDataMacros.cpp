@@ -39,13 +39,6 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
-bool readFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(win::ToNativePath(path), std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 }  // namespace
 
 void CuVEXSubData::GetMacroFilePaths(std::string* sharedFile, std::string* userFile) const {
