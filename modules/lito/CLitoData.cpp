@@ -10,6 +10,9 @@
 #include "graphics/CQuorvis3D.h"
 #include "lito/LitoPreviewDialog.h"
 #include "lito/CLitoSysGrids.h"
+#include "litocalc/LitoText.h"
+#include "materials/CMateHandler.h"
+#include "system/FormatText.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ void CLitoData::Reset() {
     m_expositionsKlassen.Reset();
     m_anmerkungen.assign(kRemarkLines, std::string());
     m_rissBem.Reset();
+    m_rissNormRead = m_rissBetonRead = m_rissStahlRead = -1;
 }
 
 void CLitoData::ReadData(QVDOMHANDLE doc) {
@@ -70,6 +74,13 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
             adoptNorm();
             m_expositionsKlassen.ReadDom(m_norm, input);
             m_rissBem.ReadInput(riss, version);
+            // Copies that disagree with "system" are kept to be written back and refused.
+            const int rissNorm = KernelCodeOf(m_rissBem.Norm);
+            m_rissNormRead = QVDOM_HasAttr(riss, "Norm") && rissNorm != KernelCodeOf(m_nNorm) ? rissNorm : -1;
+            m_rissBetonRead =
+                QVDOM_HasAttr(riss, "BetonID") && m_rissBem.BetonID != m_nBetonID ? m_rissBem.BetonID : -1;
+            m_rissStahlRead =
+                QVDOM_HasAttr(riss, "StahlID") && m_rissBem.StahlID != m_nBiegeStahlID ? m_rissBem.StahlID : -1;
             // Screen, file and report show one value: what the position does
             // not hold is derived here, for the pages and the calculation alike.
             UpdateVariables();
@@ -100,9 +111,11 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
     QVDOM_SetInt(system, "BetonID", m_nBetonID);
     QVDOM_SetInt(system, "BiegeStahlID", m_nBiegeStahlID);
     const QVDOMHANDLE riss = QVDOM_AddChildElement(system, "Rissdaten");
-    m_rissBem.Norm = m_nNorm;
-    m_rissBem.BetonID = m_nBetonID;
-    m_rissBem.StahlID = m_nBiegeStahlID;
+    // The record copies the system's choice; a copy read that disagrees is
+    // written back as the file had it while it stands.
+    m_rissBem.Norm = m_rissNormRead >= 0 ? StoredDesignCode(m_rissNormRead) : m_nNorm;
+    m_rissBem.BetonID = m_rissBetonRead >= 0 ? m_rissBetonRead : m_nBetonID;
+    m_rissBem.StahlID = m_rissStahlRead >= 0 ? m_rissStahlRead : m_nBiegeStahlID;
     m_rissBem.WriteInput(riss);
 
     // The verdict the calculation stored stays with the results written back.
@@ -110,6 +123,47 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
     QVDOM_DeleteAllElements(root, "result");
     m_rissBem.WriteResult(QVDOM_AddChildElement(root, "result"));
     StoreUnsatisfiedChecks(root, verdict);
+}
+
+std::string CLitoData::materialName(Stored which, int index) const {
+    const std::string norm = LitoMaterialNorm(m_nNorm);
+    std::vector<std::string> names;
+    if (!norm.empty() && which == Stored::Beton) mateHandler.GetObjectNames("Beton", "Normalbeton", norm, names);
+    if (!norm.empty() && which == Stored::Stahl) mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, names);
+    return index >= 0 && static_cast<std::size_t>(index) < names.size() ? names[static_cast<std::size_t>(index)]
+                                                                         : std::string();
+}
+
+std::vector<std::string> CLitoData::StoredCopiesMessages() const {
+    std::vector<std::string> messages;
+    auto named = [this](Stored which, int index) {
+        const std::string name = materialName(which, index);
+        return std::to_string(index) + (name.empty() ? std::string() : " (" + name + ")");
+    };
+    auto add = [&messages](const char* german, const std::string& inRecord, const std::string& inSystem) {
+        messages.push_back(FormatText(LitoTranslate("CLitoData", german), {inRecord, inSystem}));
+    };
+    if (m_rissNormRead >= 0)
+        add("Die Norm der Rissdaten \"Norm\" %s und die des Systems \"Norm\" %s stimmen nicht überein. "
+            "Bitte die Norm auf der Seite Steuerwerte wählen.",
+            std::to_string(m_rissNormRead), std::to_string(KernelCodeOf(m_nNorm)));
+    if (m_rissBetonRead >= 0)
+        add("Der Beton der Rissdaten \"BetonID\" %s und der des Systems \"BetonID\" %s stimmen nicht überein. "
+            "Bitte den Beton auf der Seite System wählen.",
+            named(Stored::Beton, m_rissBetonRead), named(Stored::Beton, m_nBetonID));
+    if (m_rissStahlRead >= 0)
+        add("Der Betonstahl der Rissdaten \"StahlID\" %s und der des Systems \"BiegeStahlID\" %s stimmen nicht "
+            "überein. Bitte den Betonstahl auf der Seite System wählen.",
+            named(Stored::Stahl, m_rissStahlRead), named(Stored::Stahl, m_nBiegeStahlID));
+    return messages;
+}
+
+void CLitoData::ChosenAnew(Stored which) {
+    switch (which) {
+        case Stored::Norm: m_rissNormRead = -1; break;
+        case Stored::Beton: m_rissBetonRead = -1; break;
+        case Stored::Stahl: m_rissStahlRead = -1; break;
+    }
 }
 
 int CLitoData::HeaderNorm() const {
@@ -170,6 +224,8 @@ bool CLitoData::CheckInput(std::vector<std::string>& messages, int) {
     // A damaged material database is refused before anything is calculated.
     if (std::string material = m_rissBem.MaterialMessage(m_rissBem.Bauteil == 0); !material.empty())
         bereich.push_back(std::move(material));
+    // Copies of the code and materials that disagree are never calculated.
+    for (std::string& copy : StoredCopiesMessages()) bereich.push_back(std::move(copy));
     messages.insert(messages.end(), bereich.begin(), bereich.end());
     return bereich.empty();
 }

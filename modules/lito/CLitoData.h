@@ -64,6 +64,17 @@ public:
     // The header's code number of "Norm" (as the exposure classes take it).
     int HeaderNorm() const;
 
+    // The code, concrete and steel of "system" are the ones calculated; the
+    // record under it keeps copies ("Norm", "BetonID", "StahlID" of
+    // "Rissdaten"). Where a position read holds copies that disagree, neither
+    // is taken for the other in silence: the copy is written back as the file
+    // had it, and the input check refuses the position naming both, until
+    // the person chooses that value anew on the pages (ChosenAnew).
+    enum class Stored { Norm, Beton, Stahl };
+    // Why the stored copies cannot be calculated, one line each; empty when they agree.
+    std::vector<std::string> StoredCopiesMessages() const;
+    void ChosenAnew(Stored which);
+
     int m_nBetonID = 3;       // "BetonID": concrete in the code's list
     int m_nBiegeStahlID = 0;  // "BiegeStahlID": reinforcing steel in the code's list
     DesignCode m_nNorm = DesignCode::Din1045_1;  // "Norm" (the kernel's number): DIN 1045-1, EC2 or SIA 262:2003
@@ -78,6 +89,12 @@ public:
 
 private:
     bool m_exchangingPages = false;  // Redraw is taking the pages into the data
+    // The copies of "Rissdaten" read that disagree with "system"; -1 where they agree.
+    int m_rissNormRead = -1;
+    int m_rissBetonRead = -1;
+    int m_rissStahlRead = -1;
+    // A list entry's name for a message, "" outside the list.
+    std::string materialName(Stored which, int index) const;
     // The header names the code the record calculates with (the document's
     // numbering of m_nNorm).
     void adoptNorm();

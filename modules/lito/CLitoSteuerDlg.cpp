@@ -96,6 +96,10 @@ BOOL CLitoSteuerDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             case kCodeDin:
             case kCodeEc2:
             case kCodeSia:
+                // The code chosen anew is the one calculated.
+                if (m_pData) m_pData->ChosenAnew(CLitoData::Stored::Norm);
+                ExchangeData(TRUE);
+                return TRUE;
             case kFmin: ExchangeData(TRUE); return TRUE;
             case kGeneral: OnGeneral(); return TRUE;
             case kNumeric: OnNumericOutput(); return TRUE;

@@ -71,7 +71,7 @@ BOOL CLitoSysDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (LOWORD(wParam)) {
             case kSlab:
-            case kWall: ExchangeData(TRUE); return TRUE;
+            case kWall: OnMemberChosen(); return TRUE;
             case kSoil: OnSoilFlexibility(); return TRUE;
             default: break;
         }
@@ -95,8 +95,9 @@ void CLitoSysDlg::ExchangeData(BOOL save) {
     CRissBem& r = m_pData->m_rissBem;
     const bool slab = r.Bauteil == 0;
     if (save && m_hWnd) UpdateData(TRUE);
-    Enable(kSlab, slab);
-    Enable(kWall, !slab);
+    // The member is the person's choice: either radio button can be chosen.
+    Enable(kSlab, true);
+    Enable(kWall, true);
     Enable(kSoil, slab);
     if (save) {
         if (!slab) m_bUnterBoden = 0;
@@ -109,6 +110,21 @@ void CLitoSysDlg::ExchangeData(BOOL save) {
     }
     if (m_nachGrid.m_hWnd) m_nachGrid.ShowWindow(m_bUnterBoden ? SW_SHOW : SW_HIDE);
     if (!save && m_hWnd) UpdateData(FALSE);
+}
+
+void CLitoSysDlg::OnMemberChosen() {
+    if (!m_pData) return;
+    CRissBem& r = m_pData->m_rissBem;
+    const int shown = r.Bauteil == 0 ? 0 : 1;
+    // The rows typed for the member shown are kept before it changes.
+    ExchangeData(TRUE);
+    if (m_nBauteil == shown || (m_nBauteil != 0 && m_nBauteil != 1)) return;
+    r.Bauteil = m_nBauteil;
+    if (r.Bauteil != 0) r.bUnterBoden = 0;
+    LitoDeriveAfterChange(*m_pData, false);
+    LitoChosenCrackWidthFollows(*m_pData);
+    ExchangeData(FALSE);
+    m_pData->Redraw(FALSE);
 }
 
 void CLitoSysDlg::OnSoilFlexibility() {

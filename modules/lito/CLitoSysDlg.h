@@ -1,8 +1,8 @@
 #pragma once
 // "System" (page 26001 of the watertight-concrete main dialog): the member
-// shown (slab or wall, as the position has it), the requirement class with
-// the water height, the member's parameters, the materials and, for a slab,
-// the switch and grid of a yielding subsoil.
+// (slab or wall, chosen with its two radio buttons), the requirement class
+// with the water height, the member's parameters, the materials and, for a
+// slab, the switch and grid of a yielding subsoil.
 #include "lito/CLitoSysGrids.h"
 #include "win/CDialog.h"
 
@@ -35,6 +35,11 @@ public:
     virtual void ExchangeData(BOOL save);
     // The soil check box clicked: the subsoil's defaults for the new state.
     void OnSoilFlexibility();
+    // A member's radio button clicked: the page written with the member it
+    // showed, then the position becomes the member chosen (a wall keeps no
+    // subsoil), the permissible crack width is derived for it and the chosen
+    // one follows it down, and the page shows the member's rows.
+    void OnMemberChosen();
 
     int m_nBauteil = 0;     // radio index: 0 slab, 1 wall
     int m_bUnterBoden = 0;  // soil switch

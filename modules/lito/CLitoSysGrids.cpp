@@ -174,6 +174,8 @@ void CLitoSysAnfGrid::OnComboSelChanged(int row, int column, int option) {
     r.AnfBetonID = m;
     if (r.Bauteil == 0 && option < 3) r.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
     LitoDeriveAfterChange(*m_pData, false);
+    // The class chosen sets the crack width it demands for the chosen one too.
+    LitoChosenCrackWidthFollows(*m_pData);
     if (m_pPage) m_pPage->ExchangeData(FALSE);
     m_pData->Redraw(FALSE);
 }
@@ -298,10 +300,22 @@ void LitoDeriveWhatIsNotStored(CLitoData& d, QVDOMHANDLE riss) {
     if (!QVDOM_HasAttr(riss, "cnom")) LitoDeriveCover(d);
     if (!QVDOM_HasAttr(riss, "Reibung")) LitoDeriveFriction(d);
     CRissBem& r = d.m_rissBem;
-    if (!QVDOM_HasAttr(riss, "zulwk"))
-        LitoDeriveCrackWidth(d, false);
+    // A chosen crack width the file holds is the person's, whatever it is:
+    // one outside its range is refused by the input check, which names it,
+    // never replaced by the permissible one. Only a position without it
+    // takes the permissible width.
+    const bool wkStored = QVDOM_HasAttr(riss, "wk");
+    const CDouble storedWk = r.wk;
+    if (!QVDOM_HasAttr(riss, "zulwk")) LitoDeriveCrackWidth(d, false);
+    if (wkStored)
+        r.wk = storedWk;
     else if (r.wk.m_plain && r.wk.GetValue() < 0.001)
         r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
+}
+
+void LitoChosenCrackWidthFollows(CLitoData& d) {
+    CRissBem& r = d.m_rissBem;
+    if (r.wk.GetValue() > r.zulwk.GetValue()) r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
 }
 
 void LitoDeriveFriction(CLitoData& d) {
@@ -570,14 +584,18 @@ BOOL CLitoSysMateGrid::ExchangeData(BOOL save) {
 void CLitoSysMateGrid::OnComboSelChanged(int row, int column, int option) {
     CSimpleGrid::OnComboSelChanged(row, column, option);
     if (!m_pData || option == -1 || column != kValue) return;
-    if (row == kRowBeton)
+    // A concrete or steel chosen anew is the one calculated.
+    if (row == kRowBeton) {
         m_nBeton = In(option, m_Betone.size()) ? option : 0;
-    else if (row == kRowStahl)
+        m_pData->ChosenAnew(CLitoData::Stored::Beton);
+    } else if (row == kRowStahl) {
         m_nStahl = In(option, m_Staehle.size()) ? option : 0;
-    else if (row == kRowZement)
+        m_pData->ChosenAnew(CLitoData::Stored::Stahl);
+    } else if (row == kRowZement) {
         m_pData->m_rissBem.ZementID = In(option, m_Zemente.size()) ? option : 0;
-    else
+    } else {
         return;
+    }
     ExchangeData(TRUE);
 }
 

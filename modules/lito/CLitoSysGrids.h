@@ -42,11 +42,16 @@ void LitoDeriveCover(CLitoData& data);
 // 1.0 m, and the answer is false (the caller says so).
 bool LitoDeriveCrackWidth(CLitoData& data, bool replaceNegativeWater = true);
 // What a position read does not hold of these values, derived as the page
-// derives them (an attribute missing from "Rissdaten"); a chosen crack width
-// of 0 takes the permissible one.
+// derives them (an attribute missing from "Rissdaten"); a position without a
+// chosen crack width takes the permissible one, a stored one stays as stored.
 void LitoDeriveWhatIsNotStored(CLitoData& data, QVDOMHANDLE rissdaten);
 // The friction coefficient of a bedding of the table (not of "Eigene Angabe").
 void LitoDeriveFriction(CLitoData& data);
+// After the person chose what sets the permissible crack width (the
+// requirement class, the member), the chosen width follows it down: a chosen
+// width above the permissible one would fail the position's own check. A
+// chosen width below it stays.
+void LitoChosenCrackWidthFollows(CLitoData& data);
 
 class CLitoSysAnfGrid : public CQVIGridCtrl {
     DECLARE_DYNCREATE(CLitoSysAnfGrid)

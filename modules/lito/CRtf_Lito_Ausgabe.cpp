@@ -107,6 +107,14 @@ void CRtf_Lito_Ausgabe::Paragraph(int level, std::string_view text) { m_pOutput-
 
 void CRtf_Lito_Ausgabe::EmptyParagraph() { m_pOutput->Paragraph(0, ""); }
 
+void CRtf_Lito_Ausgabe::KeptParagraph(std::string_view text) {
+    m_pOutput->Paragraph(0, "\\keepn " + std::string(text));
+}
+
+std::string CRtf_Lito_Ausgabe::Clause(const char* din, const char* ec2) const {
+    return IsEc2(m_pData->m_nNorm) ? ec2 : din;
+}
+
 void CRtf_Lito_Ausgabe::Table(const std::vector<double>& widths) {
     m_pOutput->BeginTable(static_cast<int>(widths.size()), widths.data());
 }
@@ -453,25 +461,41 @@ void CRtf_Lito_Ausgabe::WriteResults() {
     // The time factor as the calculation took it (0.1 at least).
     const double kztUsed = std::max(r.kzt.GetValue(), 0.1);
     auto timeFactor = [&] {
-        const char* lead = r.kztid == 0   ? "Früher Zwang:"
-                           : r.kztid == 1 ? "Gemäß DIN 1045-1 11.2.2 (5) ist der Zeitpunkt der Rissbildung in den "
-                                            "ersten 3-5 Tagen:"
-                           : r.kztid == 2 ? "Später Zwang:"
-                                          : "Zeitbeiwert vorgegeben:";
-        Paragraph(0, T(lead));
+        const std::string lead = r.kztid == 0   ? T("Früher Zwang:")
+                                 : r.kztid == 1 ? F("Gemäß %s ist der Zeitpunkt der Rissbildung in den ersten 3-5 Tagen:",
+                                                    {Clause("DIN 1045-1 11.2.2 (5)", "EN 1992-1-1 7.3.2 (2)")})
+                                 : r.kztid == 2 ? T("Später Zwang:")
+                                                : T("Zeitbeiwert vorgegeben:");
+        Paragraph(0, lead);
         Paragraph(0, F("f{\\sub cteff}\t= %.2lf*f{\\sub ctm}", {kztUsed}));
     };
+    // The method of the crack width, each formula with its clause: the crack
+    // spacing of DIN 1045-1 (136), which the German annex to EN 1992-1-1
+    // takes for (7.11), and the mean strain difference, never below 0.6
+    // sigma_s/E_s whatever the duration of loading (DIN 1045-1 (137), EN
+    // 1992-1-1 (7.9)).
     auto crackWidthLines = [&](const char* formula) {
-        Paragraph(0, T("Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (DIN 1045-1 11.2.4)"));
+        Paragraph(0, F("Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (%s)",
+                       {Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4")}));
         Paragraph(0, F(formula, {r.wk.GetValue()}));
-        Paragraph(0, T("mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: Gl. (135)"));
+        Paragraph(0, F("mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: %s",
+                       {Clause("Gl. (135)", "Gl. (7.8)")}));
+        Paragraph(0, F("s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
+                       "(%s)",
+                       {Clause("DIN 1045-1 Gl. (136)", "DIN EN 1992-1-1/NA Gl. (7.11)")}));
+        Paragraph(0, F("ε{\\sub sm} - ε{\\sub cm}\t= [σ{\\sub s} - k{\\sub t}*f{\\sub cteff}/ρ{\\sub eff}*"
+                       "(1+α{\\sub e}*ρ{\\sub eff})]/E{\\sub s} ≥ 0.6*σ{\\sub s}/E{\\sub s} (%s)",
+                       {Clause("DIN 1045-1 Gl. (137)", "EN 1992-1-1 Gl. (7.9)")}));
     };
 
     if (r.Bauteil == 0) {
         EmptyParagraph();
-        for (const char* line : {"Gemäß DIN 1045-1 11.2.2 (2) darf der Querschnitt der Mindestbewehrung bei Bauteilen "
-                                 "ohne",
-                                 "Vorspannung vermindert werden, wenn die Zwangsschnittgröße die Rissschnittgröße nicht "
+        // The restraint force may stand for the cracking force (DIN 1045-1
+        // 11.2.2 (2); EN 1992-1-1 7.3.2 (2): "unless a more rigorous
+        // calculation shows lesser areas to be adequate").
+        Paragraph(0, F("Gemäß %s darf der Querschnitt der Mindestbewehrung bei Bauteilen ohne",
+                       {Clause("DIN 1045-1 11.2.2 (2)", "EN 1992-1-1 7.3.2 (2)")}));
+        for (const char* line : {"Vorspannung vermindert werden, wenn die Zwangsschnittgröße die Rissschnittgröße nicht "
                                  "erreicht.",
                                  "In diesen Fällen darf die Mindestbewehrung durch eine Bemessung des Querschnitts für "
                                  "die ",
@@ -533,12 +557,17 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                 Paragraph(0, F("Biegeanteil ΔF{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = %.2lf kN/m",
                                {dF}));
             }
-            // Fmin = kc k f_ct,eff Act with kc = 0.4 and Act = h/2 per metre
-            // (DIN 1045-1 11.2.2 (5), Gl. (127)), f_ct,eff as stated below.
+            // Fmin = kc k f_ct,eff A_ct per face, A_ct = h/2 (DIN 1045-1
+            // (127), EN 1992-1-1 (7.1)), f_ct,eff as stated below; kc names
+            // the kind of restraint it belongs to.
+            const double kc = CRissBem::StressDistributionFactor(r.ZugArt);
             if (r.Fmin > 0)
                 Paragraph(0, F("Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
-                               "0.4*%.2lf*(%.2lf*%.1lf)*%.3lf = %.2lf kN/m",
-                               {CRissBem::ThicknessFactor(h), kztUsed, fctm_kNm2, h / 2, r.Fmin}));
+                               "%.1lf*%.2lf*(%.2lf*%.1lf)*%.3lf = %.2lf kN/m (%s; k{\\sub c} = %.1lf: %s)",
+                               {kc, CRissBem::ThicknessFactor(h), kztUsed, fctm_kNm2, h / 2, r.Fmin,
+                                Clause("DIN 1045-1 Gl. (127)", "EN 1992-1-1 Gl. (7.1)"), kc,
+                                T(r.ZugArt == 0 ? "zentrischer Zug, A{\\sub ct} = h/2 je Lage"
+                                                : "Biegung, A{\\sub ct} = h/2")}));
             else
                 Paragraph(0, T("Mindestzwangsschnittgröße Fmin\t= 0 (nicht angesetzt)"));
         } else {
@@ -571,9 +600,11 @@ void CRtf_Lito_Ausgabe::WriteResults() {
     Paragraph(0, F("Zementgehalt (%s):\t\tz\t= %.0lf kg/m³", {T(cementName(r.ZementID)), r.Zement.GetValue()}));
     Paragraph(0, F("Hydratationswärme nach t = %.2lf d:\tQ{\\sub H}\t= %.2lf kJ/kg", {tPeak, r.Qh}));
     Paragraph(0, F("Wärmekapazität:\t\t\tc\t= %.2lf kJ/(m³*K)", {CRissBem::kHeatCapacity}));
-    Paragraph(0, F("Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= f*T{\\sub b0}+ΔT{\\sub b,H} = "
-                   "%.2lf*%.1lf °C+%.2lf K = %.2lf °C",
-                   {CRissBem::FreshConcreteFactor(d), r.TempBeton.GetValue(), r.DelatTbh, r.Tbm}));
+    // The wall reaches the fresh concrete's temperature plus its rise; a
+    // difference of temperatures is what strains it (EN 1992-1-1 3.1.3 (5)).
+    Paragraph(0, F("Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= T{\\sub b0}+ΔT{\\sub b,H} = "
+                   "%.1lf °C+%.2lf K = %.2lf °C",
+                   {r.TempBeton.GetValue(), r.DelatTbh, r.Tbm}));
     Paragraph(0, F("Wirksame Temperaturdifferenz:\t\tΔT{\\sub b,W-F}\t= T{\\sub b,m}-T{\\sub Platte} = "
                    "%.2lf °C-%.1lf °C = %.2lf K",
                    {r.Tbm, r.TempPlatte.GetValue(), r.DeltaTbwf}));
@@ -595,29 +626,31 @@ void CRtf_Lito_Ausgabe::WriteResults() {
     // The effective tensile strength in the units of the restraint stress (10 kN/m²).
     const double fctm = ConcreteValue("fctm");
     const double strength = kztUsed * fctm * 100;
+    // Each statement stands on one page with the stress and strength it compares.
     EmptyParagraph();
     if (strength > r.SigmaCtd) {
-        Paragraph(0, F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² kleiner ist als "
-                       "die wirksame",
-                       {r.SigmaCtd * 10}));
-        Paragraph(0, F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch keine "
-                       "Risse zu",
-                       {strength * 10}));
+        KeptParagraph(F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² kleiner ist als "
+                        "die wirksame",
+                        {r.SigmaCtd * 10}));
+        KeptParagraph(F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch keine "
+                        "Risse zu",
+                        {strength * 10}));
         Paragraph(0, T("erwarten. Daher ist dieser Nachweis für die Bauweise zur Vermeidung von Trennrissen geeignet."));
     } else {
-        Paragraph(0, F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² größer ist als "
-                       "die wirksame",
-                       {r.SigmaCtd * 10}));
-        Paragraph(0, F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch Risse "
-                       "zu erwarten.",
-                       {strength * 10}));
-        Paragraph(0, T("Es ist daher eine Bewehrung zur Begrenzung der Rissbreite erforderlich (DIN 1045-1 11.2.2)."));
+        KeptParagraph(F("Da die Zugspannung in der Wand mit vorh. σ{\\sub ct,d} = %.1lf kN/m² größer ist als "
+                        "die wirksame",
+                        {r.SigmaCtd * 10}));
+        KeptParagraph(F("Betonzugfestigkeit f{\\sub cteff}\t= %.1lf kN/m² zu diesem Zeitpunkt, sind rechnerisch Risse "
+                        "zu erwarten.",
+                        {strength * 10}));
+        Paragraph(0, F("Es ist daher eine Bewehrung zur Begrenzung der Rissbreite erforderlich (%s).",
+                       {Clause("DIN 1045-1 11.2.2", "EN 1992-1-1 7.3.2")}));
         EmptyParagraph();
         // The longest length below the actual one at which the stress stays below the strength.
         if (r.MinWandLaenge > 0) {
-            Paragraph(0, F("Bis zu einer Wandlänge von L = %.2lf m wäre die Zugspannung in der Wand kleiner als die "
-                           "wirksame",
-                           {r.MinWandLaenge}));
+            KeptParagraph(F("Bis zu einer Wandlänge von L = %.2lf m wäre die Zugspannung in der Wand kleiner als die "
+                            "wirksame",
+                            {r.MinWandLaenge}));
             Paragraph(0, T("Betonzugfestigkeit. Dann wäre dieser Nachweis für die Bauweise zur Vermeidung von "
                            "Trennrissen geeignet."));
         }
@@ -631,60 +664,68 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
                         : r.ZugArt == 0 ? "As je m Plattenbreite, jeweils unten und oben"
                         : r.ZugArt == 1 ? "As je m Plattenbreite, unten"
                                         : "As je m Plattenbreite, oben";
-    Paragraph(0, T(faces));
-    EmptyParagraph();
     if (!(r.erfAs > 0)) {
-        // No tension to carry: no bars, spacing, stress or crack to show.
+        // No tension to carry: no bars, spacing, stress or crack to show; the
+        // statement stays with the heading it answers.
+        KeptParagraph(T(faces));
+        KeptParagraph("");
         Paragraph(0, T("Rechnerisch ist keine Bewehrung zur Begrenzung der Rissbreite erforderlich."));
         return;
     }
+    Paragraph(0, T(faces));
+    EmptyParagraph();
+    // The table and the verdicts below it stand on one page: every cell is
+    // kept with what follows, down to the last verdict.
+    auto cell = [this](const std::string& text) { Text("\\keepn " + text); };
     Table({5.0, 5.0, 5.0});
     if (r.num_As) {
-        Text(F("\\ql erf.As\t= %.2lf     [cm²/m]", {r.erfAs}));
-        Text(F("\\ql gew. s\t= %.1lf\t    [cm]", {r.AsAbst}));
-        Text(F("\\ql vorh. As = %.2lf [cm²/m]", {r.vorhAs}));
+        cell(F("\\ql erf.As\t= %.2lf     [cm²/m]", {r.erfAs}));
+        cell(F("\\ql gew. s\t= %.1lf\t    [cm]", {r.AsAbst}));
+        cell(F("\\ql vorh. As = %.2lf [cm²/m]", {r.vorhAs}));
     }
     if (r.num_GrenzD) {
-        Text(F("\\ql σ{\\sub s}\t= %.2lf   [N/mm²]", {r.vorhSigmaS}));
-        Text(F("\\ql d{\\sub s}*\t= %.0lf\t    [mm]", {r.dsStern}));
-        Text(F("\\ql d{\\sub s,vorh.}\t = %.0lf\t [mm]", {static_cast<double>(r.BarDiameter_mm())}));
-        Text(F("\\ql ε{\\sub grenz}\t= %.5lf [-]", {r.zulDeltaEps}));
-        Text(F("\\ql  ε{\\sub vorh}\t= %.5lf [-]", {r.vorhDeltaEps}));
-        Text("");
+        cell(F("\\ql σ{\\sub s}\t= %.2lf   [N/mm²]", {r.vorhSigmaS}));
+        cell(F("\\ql d{\\sub s}*\t= %.0lf\t    [mm]", {r.dsStern}));
+        cell(F("\\ql d{\\sub s,vorh.}\t = %.0lf\t [mm]", {static_cast<double>(r.BarDiameter_mm())}));
+        // The bound of the strain difference, 0.6 sigma_s/E_s (DIN 1045-1
+        // (137), EN 1992-1-1 (7.9)), beside the difference taken.
+        cell(F("\\ql 0.6*σ{\\sub s}/E{\\sub s}\t= %.5lf [-]", {r.zulDeltaEps}));
+        cell(F("\\ql  ε{\\sub sm}-ε{\\sub cm}\t= %.5lf [-]", {r.vorhDeltaEps}));
+        cell("");
     }
     if (r.num_Rissabstand) {
-        Text(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.zulRissAbst}));
-        Text(F("\\ql s{\\sub r,vorh}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
-        Text("");
+        cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.zulRissAbst}));
+        cell(F("\\ql s{\\sub r,vorh}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
+        cell("");
     }
     if (r.num_wk) {
-        Text(F("\\ql wk{\\sub rechn.}\t= %.2lf\t    [mm]", {r.vorhRiss}));
-        Text(F("\\ql wk{\\sub gew.}\t= %.2lf\t    [mm]", {r.wk.GetValue()}));
-        Text(F("\\ql wk{\\sub zul.}\t = %.2lf\t [mm]", {r.zulwk.GetValue()}));
+        cell(F("\\ql wk{\\sub rechn.}\t= %.2lf\t    [mm]", {r.vorhRiss}));
+        cell(F("\\ql wk{\\sub gew.}\t= %.2lf\t    [mm]", {r.wk.GetValue()}));
+        cell(F("\\ql wk{\\sub zul.}\t = %.2lf\t [mm]", {r.zulwk.GetValue()}));
     }
     EndTable();
     // What each check demands beside what the section holds, and the verdict.
     const bool asOk = r.ReinforcementSuffices(), wkOk = r.CrackWidthHolds(), barsFit = r.BarsFit();
-    EmptyParagraph();
-    Paragraph(0, F(asOk ? "erf. A{\\sub s} = %.2lf cm²/m ≤ vorh. A{\\sub s} = %.2lf cm²/m: erfüllt"
-                        : "\\cf6 erf. A{\\sub s} = %.2lf cm²/m > vorh. A{\\sub s} = %.2lf cm²/m: nicht erfüllt",
-                   {r.erfAs, r.vorhAs}));
-    Paragraph(0, F(wkOk ? "w{\\sub k,rechn.} = %.2lf mm ≤ w{\\sub k,zul.} = %.2lf mm: erfüllt"
-                        : "\\cf6 w{\\sub k,rechn.} = %.2lf mm > w{\\sub k,zul.} = %.2lf mm: nicht erfüllt",
-                   {r.vorhRiss, r.zulwk.GetValue()}));
+    KeptParagraph("");
+    KeptParagraph(F(asOk ? "erf. A{\\sub s} = %.2lf cm²/m ≤ vorh. A{\\sub s} = %.2lf cm²/m: erfüllt"
+                         : "\\cf6 erf. A{\\sub s} = %.2lf cm²/m > vorh. A{\\sub s} = %.2lf cm²/m: nicht erfüllt",
+                    {r.erfAs, r.vorhAs}));
+    KeptParagraph(F(wkOk ? "w{\\sub k,rechn.} = %.2lf mm ≤ w{\\sub k,zul.} = %.2lf mm: erfüllt"
+                         : "\\cf6 w{\\sub k,rechn.} = %.2lf mm > w{\\sub k,zul.} = %.2lf mm: nicht erfüllt",
+                    {r.vorhRiss, r.zulwk.GetValue()}));
     // The clear spacing of the chosen bars at the spacing the design needs
     // (EN 1992-1-1 8.2 (2), k1 = 1, k2 = 5 mm, the largest aggregate assumed).
     const double ds = r.BarDiameter_mm();
     const std::vector<FormatArg> spacing = {r.AsAbst * 10, ds, r.aLicht, ds, CRissBem::kMaxAggregate_mm, r.aLichtMin};
-    Paragraph(0, F(barsFit ? "lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm ≥ min a = "
-                             "max(%.0lf; d{\\sub g} + 5 = %.0lf + 5; 20) = %.0lf mm: erfüllt"
-                           : "\\cf6 lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm < min a = "
-                             "max(%.0lf; d{\\sub g} + 5 = %.0lf + 5; 20) = %.0lf mm: nicht erfüllt",
-                   spacing));
-    Paragraph(0, F("(EN 1992-1-1 8.2 (2), Größtkorn d{\\sub g} = %.0lf mm angenommen)", {CRissBem::kMaxAggregate_mm}));
+    KeptParagraph(F(barsFit ? "lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm ≥ min a = "
+                              "max(%.0lf; d{\\sub g} + 5 = %.0lf + 5; 20) = %.0lf mm: erfüllt"
+                            : "\\cf6 lichter Stababstand a = s - d{\\sub s} = %.0lf - %.0lf = %.0lf mm < min a = "
+                              "max(%.0lf; d{\\sub g} + 5 = %.0lf + 5; 20) = %.0lf mm: nicht erfüllt",
+                    spacing));
+    KeptParagraph(F("(EN 1992-1-1 8.2 (2), Größtkorn d{\\sub g} = %.0lf mm angenommen)", {CRissBem::kMaxAggregate_mm}));
     if (!barsFit)
-        Paragraph(0, F("\\cf6 Der gewählte Durchmesser d{\\sub s} = %.0lf mm passt nicht in den erforderlichen "
-                       "Abstand; ein größerer Durchmesser ist zu wählen.",
-                       {ds}));
+        KeptParagraph(F("\\cf6 Der gewählte Durchmesser d{\\sub s} = %.0lf mm passt nicht in den erforderlichen "
+                        "Abstand; ein größerer Durchmesser ist zu wählen.",
+                        {ds}));
     Paragraph(0, T(asOk && wkOk && barsFit ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }

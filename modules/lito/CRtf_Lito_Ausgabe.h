@@ -70,6 +70,14 @@ private:
     std::string MaterialName(const char* category, const char* subcategory, int index) const;
     // A value of the "system" concrete of the code's list, as the database holds it.
     double ConcreteValue(const char* key) const;
+    // The clause a line names, by the code the position is designed by: an
+    // EC2 position the clause of EN 1992-1-1 (or of its German annex where
+    // the method takes that), any other the one of DIN 1045-1, whose method
+    // the calculation applies.
+    std::string Clause(const char* din, const char* ec2) const;
+    // A paragraph kept on the page of the next one: the lines of a check and
+    // its verdict stand together.
+    void KeptParagraph(std::string_view text);
 
     CLitoRtfOutput m_library;
     bool m_failed = false;

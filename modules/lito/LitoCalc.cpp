@@ -18,6 +18,13 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
         CLitoData data;
         data.m_hDoc = run.Document();
         data.ReadData(run.Document());
+        // Copies of the code and materials that disagree name no position to calculate.
+        if (const std::vector<std::string> copies = data.StoredCopiesMessages(); !copies.empty()) {
+            data.WriteData(run.Document());
+            std::string reason;
+            for (const std::string& line : copies) reason += (reason.empty() ? "" : "\n") + line;
+            return RoutineResult::Stopped(reason);
+        }
         // The record calculates with the code and materials the position names.
         CRissBem& riss = data.m_rissBem;
         riss.Norm = data.m_nNorm;

@@ -320,8 +320,6 @@ double CRissBem::PeakAge_days(double d, int zementId) {
     return d >= 1.0 ? 0.8 * d + 1 : Interpolate(kPeakHours[cement], kWallThickness, 4, d) / 24;
 }
 
-double CRissBem::FreshConcreteFactor(double d) { return d < 0.5 ? 0.5 : d > 3.0 ? 1.0 : 0.5 + (d - 0.5) * 0.5 / 2.5; }
-
 double CRissBem::ModulusFactor(double age_h) {
     return Interpolate(riss_tables::kModulusFactor, riss_tables::kAge_h, 7, age_h);
 }
@@ -338,7 +336,9 @@ double CRissBem::ConcreteUnitWeight_kNm3() const {
 
 double CRissBem::ThicknessFactor(double h) { return h < 0.3 ? 0.8 : h > 0.8 ? 0.5 : 0.8 - 0.6 * (h - 0.3); }
 
-double CRissBem::MinimumRestraintForce(double k, double fcteff, double h) { return 0.4 * k * fcteff * h / 2; }
+double CRissBem::StressDistributionFactor(int zugArt) { return zugArt == 0 ? 1.0 : 0.4; }
+
+double CRissBem::MinimumRestraintForce(double kc, double k, double fcteff, double h) { return kc * k * fcteff * h / 2; }
 
 double CRissBem::BendingShare(double M, double F, double h, double d1) {
     return (std::fabs(M) - (h / 2 - d1) * F) / (h - d1);
@@ -396,9 +396,10 @@ bool CRissBem::FinalSteps(const FinalInput& in) {
 
     const double rho = vorhAs * 0.0001 / in.Act;
     const double alphaE = in.Es / in.EcAlpha;
-    // Mean strain difference, never below its bound (DIN 1045-1 Gl. (137)).
+    // Mean strain difference, never below 0.6 sigma_s/E_s whatever kt (DIN
+    // 1045-1 Gl. (137), EN 1992-1-1 (7.9)): kt lowers only the formula.
     vorhDeltaEps = (vorhSigmaS * 1000 - in.kt * in.fcteff / rho * (1 + alphaE * rho)) / in.Es;
-    zulDeltaEps = (1 - in.kt) * 1000 * vorhSigmaS / in.Es;
+    zulDeltaEps = kStrainBoundFactor * 1000 * vorhSigmaS / in.Es;
     vorhDeltaEps = std::max(vorhDeltaEps, zulDeltaEps);
     // Crack spacing (DIN 1045-1 Gl. (136)), bounded by the one the stress allows.
     zulRissAbst = vorhSigmaS * 1e6 * in.ds / (3.6 * in.fcteff);

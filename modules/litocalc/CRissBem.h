@@ -78,10 +78,18 @@ public:
     // The thickness factor k of the slab's minimum restraint force, h in m
     // (DIN 1045-1 11.2.2 (5)): 0.8 up to 0.3 m, 0.5 from 0.8 m, linear between.
     static double ThicknessFactor(double h_m);
-    // The slab's minimum restraint force kc k f_ct,eff A_ct (kN/m) with kc =
-    // 0.4 and A_ct = h/2 per metre (DIN 1045-1 11.2.2 (5), Gl. (127)), for the
-    // thickness factor, f_ct,eff in kN/m² and h in m.
-    static double MinimumRestraintForce(double k, double fcteff_kNm2, double h_m);
+    // The factor kc of the stress distribution before cracking (DIN 1045-1
+    // 11.2.2 (5), EN 1992-1-1 7.3.2 (2)): 1.0 for pure tension (ZugArt 0), 0.4
+    // for bending of the rectangular slab.
+    static double StressDistributionFactor(int zugArt);
+    // The slab's minimum restraint force per face kc k f_ct,eff A_ct (kN/m)
+    // with A_ct = h/2 per metre and face (DIN 1045-1 Gl. (127), EN 1992-1-1
+    // (7.1)): under pure tension the whole section h, shared by both faces;
+    // under bending the tension half. f_ct,eff in kN/m², h in m.
+    static double MinimumRestraintForce(double kc, double k, double fcteff_kNm2, double h_m);
+    // The share of sigma_s/E_s the mean strain difference never falls below,
+    // whatever the duration of loading (DIN 1045-1 Gl. (137), EN 1992-1-1 (7.9)).
+    static constexpr double kStrainBoundFactor = 0.6;
     // The share of the restraint moment M (kNm/m) in the tension force of the
     // bars at d1 (m) from the face of a slab h (m) under the restraint force F
     // (kN/m): with the compression at the other face, F + dF = (M + F h/2) /
@@ -105,12 +113,10 @@ public:
     // The steps of the wall's hydration (DIN 1045-1 11.2.2, the tables of
     // RissTables.h): the reduction R_t of the adiabatic temperature rise by the
     // wall thickness d (m); the age at the temperature peak in days for the
-    // cement (ZementID; other values are CEM I); the share f of the fresh
-    // concrete's temperature in the mean member temperature; the share of the
-    // final modulus of elasticity reached at an age in hours.
+    // cement (ZementID; other values are CEM I); the share of the final
+    // modulus of elasticity reached at an age in hours.
     static double HeatReduction(double d_m);
     static double PeakAge_days(double d_m, int zementId);
-    static double FreshConcreteFactor(double d_m);
     static double ModulusFactor(double age_h);
     // The heat capacity of fresh concrete, kJ/(m³K).
     static constexpr double kHeatCapacity = 2500;

@@ -73,12 +73,14 @@ bool CRissBem::CalcBaseSlab() {
     const double k = ThicknessFactor(h);
     const double fcteff = kztUsed * mat.fctm;
     // The minimum restraint force is the force that cracks the section at the
-    // time of cracking, Fmin = kc k f_ct,eff A_ct with kc = 0.4 and A_ct = h/2
-    // per metre (DIN 1045-1 11.2.2 (5), Gl. (127)): the strength of the
-    // concrete at that time, not the mean one of 28 days. A slab without
-    // friction has none.
+    // time of cracking, Fmin = kc k f_ct,eff A_ct per face (DIN 1045-1 11.2.2
+    // (5), Gl. (127); EN 1992-1-1 (7.1)): the strength of the concrete at that
+    // time, not the mean one of 28 days; kc = 1.0 for central tension, whose
+    // A_ct is the whole section shared by both faces, 0.4 for bending with
+    // A_ct = h/2. A slab without friction has none.
+    const double kc = StressDistributionFactor(ZugArt);
     const bool withFmin = friction && bFmin == 1;
-    Fmin = withFmin ? MinimumRestraintForce(k, fcteff, h) : 0;
+    Fmin = withFmin ? MinimumRestraintForce(kc, k, fcteff, h) : 0;
 
     // Effective tension area per metre.
     const double Act = EffectiveTensionZone(ZugArt == 0, friction, h, d1).depth;
@@ -100,10 +102,10 @@ bool CRissBem::CalcBaseSlab() {
         force = Fmin;
         kt = 0.4;
     }
-    const double kc = ZugArt == 0 ? 1.0 : 0.4;
     double cracking = 0;
     if (!friction) {
-        force = kc * 0.5 * k * fcteff * h;
+        // The force that cracks the section carries the design.
+        force = MinimumRestraintForce(kc, k, fcteff, h);
         cracking = force;
     } else {
         cracking = Act * fcteff;
@@ -116,19 +118,29 @@ bool CRissBem::CalcBaseSlab() {
                                              : "Die Rissbewehrung wird auf Grundlage der nachgewiesenen "
                                                "Zwangsschnittgröße ermittelt.");
 
-    // Required reinforcement per metre, m²/m; a force that is not tension needs none.
+    // Required reinforcement per metre, m²/m, from wk = s_r,max (eps_sm -
+    // eps_cm) with the strain difference never below 0.6 sigma_s/E_s (DIN
+    // 1045-1 Gl. (135) to (137), EN 1992-1-1 (7.8), (7.9)), so that the bars
+    // found meet the crack width the final steps check; a force that is not
+    // tension needs none.
     const double w = wk.GetValue() / 1000;
+    const double bound = kStrainBoundFactor;
     double As = 0;
     if (!friction) {
         if (X > h / 2 - d1)
-            As = h * kc * k * 0.5 * std::sqrt(0.6 * mat.ds * fcteff / (3.6 * mat.Es * w));
+            As = h * kc * k * 0.5 * std::sqrt(bound * mat.ds * fcteff / (3.6 * mat.Es * w));
         else
-            As = std::sqrt(0.6 * kc * k * 0.5 * Act * h * mat.ds * fcteff / (3.6 * mat.Es * w));
+            As = std::sqrt(bound * kc * k * 0.5 * Act * h * mat.ds * fcteff / (3.6 * mat.Es * w));
     } else if (force > 0) {
         if (cracking > force)
-            As = std::sqrt((1 - kt) * mat.ds * force * force / (3.6 * mat.Es * w * fcteff));
+            // Single cracks: s_r,max = sigma_s ds / (3.6 f_ct,eff). Below the
+            // cracking force sigma_s - kt f_ct,eff/rho stays under 0.6 sigma_s
+            // for every kt of at least 0.4, so the bound is the strain.
+            As = std::sqrt(bound * mat.ds * force * force / (3.6 * mat.Es * w * fcteff));
         else
-            As = std::sqrt((force - kt * cracking) * Act * mat.ds / (3.6 * mat.Es * w));
+            // Stabilised cracking: s_r,max = ds / (3.6 rho) and the strain
+            // (Fs - kt Fcr) / (As Es), or the bound 0.6 Fs / (As Es) where larger.
+            As = std::sqrt(std::max(force - kt * cracking, bound * force) * Act * mat.ds / (3.6 * mat.Es * w));
     }
     erfAs = As * 10000;
 

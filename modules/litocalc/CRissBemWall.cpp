@@ -32,7 +32,12 @@ bool CRissBem::CalcWall() {
     Qh = Interpolate(kHeat[cement], kDays, 7, t_days);
     DelatTbh = Zement.GetValue() * Rt * Qh / kHeatCapacity;
 
-    Tbm = TempBeton.GetValue() * FreshConcreteFactor(d) + DelatTbh;
+    // The wall reaches the fresh concrete's temperature plus its rise by
+    // hydration; the restraint follows its cooling to the slab's temperature.
+    // Strains follow temperature differences (EN 1992-1-1 3.1.3 (5), alpha_T =
+    // 10e-6/K): the fresh concrete's temperature enters whole, never scaled,
+    // as a share of a Celsius value would change with the scale's zero.
+    Tbm = TempBeton.GetValue() + DelatTbh;
     DeltaTbwf = Tbm - TempPlatte.GetValue();
 
     // Restraint stress (units of 10 kN/m²) with the modulus at the time of the peak.

@@ -254,17 +254,76 @@ TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {
     // SIA 262:2003 steel: B500A with E = 205000 N/mm² (database value).
 }
 
+// Each line that names a clause names the one of the code the position is
+// designed by: an EC2 slab and wall cite EN 1992-1-1 (and for the crack
+// spacing d_s/(3.6 ρ) the German annex's (7.11), whose formula the
+// calculation takes), never a clause of DIN 1045-1; a DIN 1045-1 position
+// cites DIN 1045-1.
+TEST_F(CRtfLitoAusgabe, ClausesAreThoseOfTheCodeDesignedBy) {
+    auto ec2 = [](lito_test::Position p) {
+        p.norm = 2;
+        return p;
+    };
+    lito_test::Position wall = lito_test::WallPosition();
+    wall.riss["TempBeton"] = 10;  // cracks expected, and a crack-free length
+    const std::vector<std::string> ec2Lines = {
+        "7 0 Gemäß EN 1992-1-1 7.3.2 (2) ist der Zeitpunkt der Rissbildung in den ersten 3-5 Tagen:",
+        "7 0 Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (EN 1992-1-1 7.3.4)",
+        "7 0 mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: Gl. (7.8)",
+        "7 0 s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
+        "(DIN EN 1992-1-1/NA Gl. (7.11))",
+        "7 0 ε{\\sub sm} - ε{\\sub cm}\t= [σ{\\sub s} - k{\\sub t}*f{\\sub cteff}/ρ{\\sub eff}*(1+α{\\sub e}*"
+        "ρ{\\sub eff})]/E{\\sub s} ≥ 0.6*σ{\\sub s}/E{\\sub s} (EN 1992-1-1 Gl. (7.9))"};
+    const std::vector<std::string> dinLines = {
+        "7 0 Gemäß DIN 1045-1 11.2.2 (5) ist der Zeitpunkt der Rissbildung in den ersten 3-5 Tagen:",
+        "7 0 Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (DIN 1045-1 11.2.4)",
+        "7 0 mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: Gl. (135)",
+        "7 0 s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
+        "(DIN 1045-1 Gl. (136))",
+        "7 0 ε{\\sub sm} - ε{\\sub cm}\t= [σ{\\sub s} - k{\\sub t}*f{\\sub cteff}/ρ{\\sub eff}*(1+α{\\sub e}*"
+        "ρ{\\sub eff})]/E{\\sub s} ≥ 0.6*σ{\\sub s}/E{\\sub s} (DIN 1045-1 Gl. (137))"};
+    struct Case {
+        const char* what;
+        lito_test::Position p;
+        bool ec2;
+        std::vector<std::string> present;
+    };
+    const Case cases[] = {
+        {"EC2 wall", ec2(wall), true,
+         {"7 0 Es ist daher eine Bewehrung zur Begrenzung der Rissbreite erforderlich (EN 1992-1-1 7.3.2)."}},
+        {"EC2 slab", ec2(lito_test::SlabPosition()), true,
+         {"7 0 Gemäß EN 1992-1-1 7.3.2 (2) darf der Querschnitt der Mindestbewehrung bei Bauteilen ohne",
+          "7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
+          "0.4*0.80*(0.50*2600.0)*0.150 = 62.40 kN/m (EN 1992-1-1 Gl. (7.1); k{\\sub c} = 0.4: Biegung, "
+          "A{\\sub ct} = h/2)"}},
+        {"DIN 1045-1 wall", wall, false,
+         {"7 0 Es ist daher eine Bewehrung zur Begrenzung der Rissbreite erforderlich (DIN 1045-1 11.2.2)."}},
+        {"DIN 1045-1 slab", lito_test::SlabPosition(), false,
+         {"7 0 Gemäß DIN 1045-1 11.2.2 (2) darf der Querschnitt der Mindestbewehrung bei Bauteilen ohne"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LitoRecordingRtfOutput out;
+        calculate(c.p, out);
+        for (const std::string& line : c.ec2 ? ec2Lines : dinLines) EXPECT_TRUE(has(out, line)) << line << "\n" << out.Dump();
+        for (const std::string& line : c.present) EXPECT_TRUE(has(out, line)) << line << "\n" << out.Dump();
+        if (c.ec2)
+            for (const std::string& line : out.Lines()) EXPECT_EQ(line.find("DIN 1045-1 "), std::string::npos) << line;
+    }
+}
+
 // The force the bars are designed for is printed with the rule that forms it
 // and that rule's numbers, per metre: with a yielding sub-base the smaller of
 // friction and sub-base force plus the restraint moment's share, never below
-// Fmin = kc k f_ct,eff Act with kc 0.4 and Act = h/2 (DIN 1045-1 11.2.2 (5),
-// Gl. (127)). The slab of the watertight example worked by hand (see
+// Fmin = kc k f_ct,eff Act per face with Act = h/2, kc 0.4 under bending and
+// 1.0 under central tension (DIN 1045-1 11.2.2 (5), Gl. (127)), the clause and
+// kc named. The slab of the watertight example worked by hand (see
 // CRissBemTest): F_Boden 32.47, M = 36.50 kNm/m, share 90.38, Fmin = 0.4 x 0.74
 // x (0.5 x 2900) x 0.200 = 85.84, so 32.47 + 90.38 = 122.85 governs. The
 // friction force with its numbers: 0.8 x 15 x (25 x 0.40 + 5 + 10) = 300.
 // Under central tension the heading compares Fcr with Fs per face as the
 // calculation does: h 0.30, L 20, C25/30: F_mu = 1 x 10 x (25 x 0.30) / 2 =
-// 37.50, Fs = Fmin = 0.4 x 0.8 x 1300 x 0.15 = 62.40 < Fcr = 1300 x 0.13 =
+// 37.50, Fs = Fmin = 1.0 x 0.8 x 1300 x 0.15 = 156.00 < Fcr = 1300 x 0.13 =
 // 169.00: minimum reinforcement. No load factor enters the restraint: the
 // loads table shows 1.00.
 TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
@@ -284,7 +343,8 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
           "7 0 Zwangsmoment Biegezwang m{\\sub zw}\t= W{\\sub b}*(f{\\sub cteff}-F/A{\\sub b}) = 36.50 kNm/m",
           "7 0 Biegeanteil ΔF{\\sub M}\t\t= (m{\\sub zw}-(h/2-d{\\sub 1})*F)/(h-d{\\sub 1}) = 90.38 kN/m",
           "7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
-          "0.4*0.74*(0.50*2900.0)*0.200 = 85.84 kN/m",
+          "0.4*0.74*(0.50*2900.0)*0.200 = 85.84 kN/m (DIN 1045-1 Gl. (127); k{\\sub c} = 0.4: Biegung, "
+          "A{\\sub ct} = h/2)",
           "18 1.00"})
         EXPECT_TRUE(has(out, line)) << line << "\n" << out.Dump();
     for (const std::string line : {"18 1.35", "18 1.50"}) EXPECT_FALSE(has(out, line)) << line;
@@ -294,7 +354,10 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
     LitoRecordingRtfOutput c;
     calculate(central, c);
     for (const std::string line :
-         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(37.50, 62.40) = 62.40 kN/m, mit:",
+         {"7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(37.50, 156.00) = 156.00 kN/m, mit:",
+          "7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
+          "1.0*0.80*(0.50*2600.0)*0.150 = 156.00 kN/m (DIN 1045-1 Gl. (127); k{\\sub c} = 1.0: zentrischer Zug, "
+          "A{\\sub ct} = h/2 je Lage)",
           "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(γ*h)/2 = 1.00*10.00*(25.0*0.30)/2 = 37.50 kN/m",
           "7 0 Rissnormalkraft\tF{\\sub cr}\t\t\t= f{\\sub cteff}*A{\\sub cteff} = 1300.0*0.1300 = 169.00 kN/m",
           "7 0 Die Mindestbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.",
@@ -307,13 +370,13 @@ TEST_F(CRtfLitoAusgabe, TheSteelForceIsPrintedWithItsRule) {
 // with the factors that formed it. Worked by hand:
 // - the wall of CRissBemTest (d 0.8 m, C30/37, CEM III/A 42,5 N 500 kg/m³, 20
 //   °C on 15 °C, L/H = 10/3): R_t 0.85, peak at 32 h = 1.33 d, Q_H = 193.33
-//   kJ/kg, ΔT = 0.85·500·193.33/2500 = 32.87 K, f = 0.5 + 0.3·0.2 = 0.56, T_b,m
-//   = 0.56·20 + 32.87 = 44.07 °C, ΔT_W-F = 29.07 K, Ec(32 h)/Ec0m = 0.750, σ_ct
-//   = 0.750·31900·1e-5·29.07 = 6.9542 MN/m², k_ct,d = 0.633, σ_ct,d = 4404.33
-//   kN/m², Fs = 0.5·4404.33·0.80 = 1761.73 kN/m; temperatures in °C,
-//   differences in K;
+//   kJ/kg, ΔT = 0.85·500·193.33/2500 = 32.87 K, T_b,m = 20 + 32.87 = 52.87 °C
+//   (the fresh concrete's temperature whole), ΔT_W-F = 37.87 K, Ec(32 h)/Ec0m
+//   = 0.750, σ_ct = 0.750·31900·1e-5·37.87 = 9.0596 MN/m², k_ct,d = 0.633,
+//   σ_ct,d = 5737.75 kN/m², Fs = 0.5·5737.75·0.80 = 2295.10 kN/m; temperatures
+//   in °C, differences in K;
 // - the slab worked by hand in CRissBemTest (h 0.3, C25/30): Fmin = 0.4·0.80·
-//   (0.50·2600)·0.150 = 62.40 kN/m with f_ct,eff, the crack width 0.198 mm
+//   (0.50·2600)·0.150 = 62.40 kN/m with f_ct,eff and its clause, the crack width 0.198 mm
 //   printed rounded (0.20, never cut to 0.19), the self weight 25·0.30 kN/m²
 //   unfactored (load factor 1.00);
 // - a sub-base of 0.05 m printed with two decimals, its temperature
@@ -338,24 +401,25 @@ TEST_F(CRtfLitoAusgabe, EveryPrintedNumberIsTheOneCalculated) {
           "7 0 Abminderung für die Wanddicke d = 0.80 m:\tR{\\sub t}\t= 0.85",
           "7 0 Zementgehalt (CEM III/A 42,5 N):\t\tz\t= 500 kg/m³",
           "7 0 Hydratationswärme nach t = 1.33 d:\tQ{\\sub H}\t= 193.33 kJ/kg",
-          "7 0 Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= f*T{\\sub b0}+ΔT{\\sub b,H} = 0.56*20.0 °C+32.87 K = "
-          "44.07 °C",
-          "7 0 Wirksame Temperaturdifferenz:\t\tΔT{\\sub b,W-F}\t= T{\\sub b,m}-T{\\sub Platte} = 44.07 °C-15.0 °C = "
-          "29.07 K",
+          "7 0 Mittlere Bauteiltemperatur:\t\tT{\\sub b,m}\t= T{\\sub b0}+ΔT{\\sub b,H} = 20.0 °C+32.87 K = "
+          "52.87 °C",
+          "7 0 Wirksame Temperaturdifferenz:\t\tΔT{\\sub b,W-F}\t= T{\\sub b,m}-T{\\sub Platte} = 52.87 °C-15.0 °C = "
+          "37.87 K",
           "7 0 => rechnerische Zwangsspannung:\tσ{\\sub ct}\t= E{\\sub c}(t)*α{\\sub T}*ΔT{\\sub b,W-F} = "
-          "0.750*31900 MN/m²*1E-5/K*29.07 K = 6954.20 kN/m²",
-          "7 0 in 1/4 der Wandhöhe:\t\t\tσ{\\sub ct,d}\t= k{\\sub ct,d}*σ{\\sub ct} = 0.633*6954.20 kN/m² = "
-          "4404.33 kN/m², k{\\sub ct,d} für L/H = 10.00/3.00 = 3.33",
-          "7 0 Stahlzugkraft je Bewehrungslage:\tFs\t= 0.5*σ{\\sub ct,d}*d = 0.5*4404.33 kN/m²*0.80 m = 1761.73 kN/m"},
+          "0.750*31900 MN/m²*1E-5/K*37.87 K = 9059.60 kN/m²",
+          "7 0 in 1/4 der Wandhöhe:\t\t\tσ{\\sub ct,d}\t= k{\\sub ct,d}*σ{\\sub ct} = 0.633*9059.60 kN/m² = "
+          "5737.75 kN/m², k{\\sub ct,d} für L/H = 10.00/3.00 = 3.33",
+          "7 0 Stahlzugkraft je Bewehrungslage:\tFs\t= 0.5*σ{\\sub ct,d}*d = 0.5*5737.75 kN/m²*0.80 m = 2295.10 kN/m"},
          {}},
         {"the slab's minimum force, crack width and self weight", lito_test::SlabPosition(),
          {"7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = 0.4*0.80*(0.50*2600.0)*0.150 "
-          "= 62.40 kN/m",
+          "= 62.40 kN/m (DIN 1045-1 Gl. (127); k{\\sub c} = 0.4: Biegung, A{\\sub ct} = h/2)",
           "7 0 Stahlzugkraft je Bewehrungslage Fs\t= max(F{\\sub μ},Fmin) = max(75.00, 62.40) = 75.00 kN/m, mit:",
-          "18 \\ql wk{\\sub rechn.}\t= 0.20\t    [mm]", "7 0 w{\\sub k,rechn.} = 0.20 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt",
+          "18 \\keepn \\ql wk{\\sub rechn.}\t= 0.20\t    [mm]",
+          "7 0 \\keepn w{\\sub k,rechn.} = 0.20 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt",
           "7 0 Resultierende Zugkraft F{\\sub μ}\t\t= μ*L/2.0*(γ*h) = 1.00*10.00*(25.0*0.30) = 75.00 kN/m",
           "18 Eigengewicht", "18 1.00", "18 25.00"},
-         {"18 \\ql wk{\\sub rechn.}\t= 0.19\t    [mm]", "18 1.35"}},
+         {"18 \\keepn \\ql wk{\\sub rechn.}\t= 0.19\t    [mm]", "18 1.35"}},
         {"the sub-base", subBase, {"17 @2 0.05", "18 [K]", "17 @1 10"}, {"17 @1 0.05", "18 [°K]"}},
     };
     for (const Case& c : cases) {
@@ -369,13 +433,18 @@ TEST_F(CRtfLitoAusgabe, EveryPrintedNumberIsTheOneCalculated) {
 
 // The crack-free wall length is the longest length below the actual one at
 // which the restraint stays below the strength: "up to" that length, not "from".
+// Fresh concrete of 10 °C on a slab of 15 °C: ΔT_W-F = 10 + 16.52 - 15 = 11.52
+// K, σ_ct,d = 0.633·σ_ct above f_ct,eff = 1300 kN/m², and below it for L/H
+// under about 2.6.
 TEST_F(CRtfLitoAusgabe, TheCrackFreeWallLengthReadsUpTo) {
+    lito_test::Position wall = lito_test::WallPosition();
+    wall.riss["TempBeton"] = 10;
     LitoRecordingRtfOutput out;
-    calculate(lito_test::WallPosition(), out);
+    calculate(wall, out);
     std::string line;
     for (const std::string& l : out.Lines())
         if (l.find("Wandlänge von L =") != std::string::npos) line = l;
-    EXPECT_EQ(line.rfind("7 0 Bis zu einer Wandlänge von L = ", 0), 0u) << out.Dump();
+    EXPECT_EQ(line.rfind("7 0 \\keepn Bis zu einer Wandlänge von L = ", 0), 0u) << out.Dump();
     EXPECT_EQ(out.Dump().find("Ab einer Wandlänge"), std::string::npos);
 }
 
@@ -404,7 +473,9 @@ TEST_F(CRtfLitoAusgabe, NoReinforcementIsReportedAsSuch) {
     LitoRecordingRtfOutput out;
     calculate(p, out);
     EXPECT_TRUE(has(out, "7 0 Rechnerisch ist keine Bewehrung zur Begrenzung der Rissbreite erforderlich."));
-    EXPECT_EQ(before(out, "7 0 Rechnerisch ist keine Bewehrung zur Begrenzung der Rissbreite erforderlich."), "7 0 ");
+    // Kept on the page of its heading.
+    EXPECT_EQ(before(out, "7 0 Rechnerisch ist keine Bewehrung zur Begrenzung der Rissbreite erforderlich."),
+              "7 0 \\keepn ");
     EXPECT_FALSE(has(out, "11 3 5 5 5"));
     EXPECT_TRUE(win::test::MessageBoxLog().empty());
 }
@@ -444,29 +515,29 @@ TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
         double erfAs, vorhAs, wk, zulwk, s_cm, a_mm;
         std::vector<std::string> zeilen;
     };
-    const std::string fits = "7 0 lichter Stababstand a = s - d{\\sub s} = 120 - 14 = 106 mm ≥ min a = max(14; d{\\sub g} + 5 = "
+    const std::string fits = "7 0 \\keepn lichter Stababstand a = s - d{\\sub s} = 120 - 14 = 106 mm ≥ min a = max(14; d{\\sub g} + 5 = "
                              "32 + 5; 20) = 37 mm: erfüllt";
-    const std::string assumed = "7 0 (EN 1992-1-1 8.2 (2), Größtkorn d{\\sub g} = 32 mm angenommen)";
+    const std::string assumed = "7 0 \\keepn (EN 1992-1-1 8.2 (2), Größtkorn d{\\sub g} = 32 mm angenommen)";
     const Fall faelle[] = {
         {"all hold", 12.74, 12.83, 0.19, 0.20, 12.0, 106,
-         {"7 0 erf. A{\\sub s} = 12.74 cm²/m ≤ vorh. A{\\sub s} = 12.83 cm²/m: erfüllt",
-          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", fits, assumed,
+         {"7 0 \\keepn erf. A{\\sub s} = 12.74 cm²/m ≤ vorh. A{\\sub s} = 12.83 cm²/m: erfüllt",
+          "7 0 \\keepn w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", fits, assumed,
           "7 0 \\b Nachweis erfüllt"}},
         {"too little steel", 14.0, 12.83, 0.19, 0.20, 12.0, 106,
-         {"7 0 \\cf6 erf. A{\\sub s} = 14.00 cm²/m > vorh. A{\\sub s} = 12.83 cm²/m: nicht erfüllt",
-          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", fits, assumed,
+         {"7 0 \\keepn \\cf6 erf. A{\\sub s} = 14.00 cm²/m > vorh. A{\\sub s} = 12.83 cm²/m: nicht erfüllt",
+          "7 0 \\keepn w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", fits, assumed,
           "7 0 \\cf6 \\b Nachweis nicht erfüllt"}},
         {"cracks too wide", 12.74, 12.83, 0.25, 0.20, 12.0, 106,
-         {"7 0 erf. A{\\sub s} = 12.74 cm²/m ≤ vorh. A{\\sub s} = 12.83 cm²/m: erfüllt",
-          "7 0 \\cf6 w{\\sub k,rechn.} = 0.25 mm > w{\\sub k,zul.} = 0.20 mm: nicht erfüllt", fits, assumed,
+         {"7 0 \\keepn erf. A{\\sub s} = 12.74 cm²/m ≤ vorh. A{\\sub s} = 12.83 cm²/m: erfüllt",
+          "7 0 \\keepn \\cf6 w{\\sub k,rechn.} = 0.25 mm > w{\\sub k,zul.} = 0.20 mm: nicht erfüllt", fits, assumed,
           "7 0 \\cf6 \\b Nachweis nicht erfüllt"}},
         {"the bars do not fit", 34.1, 34.22, 0.19, 0.20, 4.5, 31,
-         {"7 0 erf. A{\\sub s} = 34.10 cm²/m ≤ vorh. A{\\sub s} = 34.22 cm²/m: erfüllt",
-          "7 0 w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt",
-          "7 0 \\cf6 lichter Stababstand a = s - d{\\sub s} = 45 - 14 = 31 mm < min a = max(14; d{\\sub g} + 5 = "
+         {"7 0 \\keepn erf. A{\\sub s} = 34.10 cm²/m ≤ vorh. A{\\sub s} = 34.22 cm²/m: erfüllt",
+          "7 0 \\keepn w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt",
+          "7 0 \\keepn \\cf6 lichter Stababstand a = s - d{\\sub s} = 45 - 14 = 31 mm < min a = max(14; d{\\sub g} + 5 = "
           "32 + 5; 20) = 37 mm: nicht erfüllt",
           assumed,
-          "7 0 \\cf6 Der gewählte Durchmesser d{\\sub s} = 14 mm passt nicht in den erforderlichen Abstand; ein "
+          "7 0 \\keepn \\cf6 Der gewählte Durchmesser d{\\sub s} = 14 mm passt nicht in den erforderlichen Abstand; ein "
           "größerer Durchmesser ist zu wählen.",
           "7 0 \\cf6 \\b Nachweis nicht erfüllt"}},
     };
@@ -488,5 +559,11 @@ TEST_F(CRtfLitoAusgabe, DesignEndsWithItsVerdict) {
         ASSERT_GE(lines.size(), f.zeilen.size());
         EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(f.zeilen.size()), lines.end()),
                   f.zeilen);
+        // From the table's first cell to the verdict every paragraph is kept
+        // with the next: the verdict never stands on a page without what it judges.
+        const auto table = std::find(lines.begin(), lines.end(), "11 3 5 5 5");
+        ASSERT_NE(table, lines.end());
+        for (auto it = table + 1; it + 1 != lines.end(); ++it)
+            EXPECT_TRUE(*it == "14" || it->rfind("18 \\keepn ", 0) == 0 || it->rfind("7 0 \\keepn ", 0) == 0) << *it;
     }
 }

@@ -204,8 +204,8 @@ TEST_F(LitoCalc, UsersFilesStayUntouched) {
 // clear spacing, its minimum and the verdict with its reason, the report
 // shows demand, resistance and verdict, and the routine still calculated.
 // The wall worked by hand in CRissBemTest (d 0.8 m, CEM III/A 42,5 N 500
-// kg/m³, wk 0.1 mm): Ø8 at s = 0.5 cm leaves a = 5 - 8 = -3 mm < 37 mm; Ø32
-// at 7.0 cm leaves 70 - 32 = 38 mm >= 37 mm.
+// kg/m³, wk 0.1 mm): Ø8 at s = 0.5 cm leaves a = 5 - 8 = -3 mm < 37 mm; Ø40
+// at 8.5 cm leaves 85 - 40 = 45 mm >= 40 mm (the diameter governs).
 TEST_F(LitoCalc, BarsThatDoNotFitFailTheCheckInResultAndReport) {
     struct Case {
         const char* what;
@@ -216,12 +216,12 @@ TEST_F(LitoCalc, BarsThatDoNotFitFailTheCheckInResultAndReport) {
     };
     const Case cases[] = {
         {"Ø8", 1, -3, 37,
-         "7 0 \\cf6 lichter Stababstand a = s - d{\\sub s} = 5 - 8 = -3 mm < min a = max(8; d{\\sub g} + 5 = 32 + 5; "
-         "20) = 37 mm: nicht erfüllt",
+         "7 0 \\keepn \\cf6 lichter Stababstand a = s - d{\\sub s} = 5 - 8 = -3 mm < min a = max(8; d{\\sub g} + 5 = "
+         "32 + 5; 20) = 37 mm: nicht erfüllt",
          "7 0 \\cf6 \\b Nachweis nicht erfüllt", true},
-        {"Ø32", 9, 38, 37,
-         "7 0 lichter Stababstand a = s - d{\\sub s} = 70 - 32 = 38 mm ≥ min a = max(32; d{\\sub g} + 5 = 32 + 5; 20) "
-         "= 37 mm: erfüllt",
+        {"Ø40", 10, 45, 40,
+         "7 0 \\keepn lichter Stababstand a = s - d{\\sub s} = 85 - 40 = 45 mm ≥ min a = max(40; d{\\sub g} + 5 = 32 + "
+         "5; 20) = 40 mm: erfüllt",
          "7 0 \\b Nachweis erfüllt", false},
     };
     for (const Case& c : cases) {

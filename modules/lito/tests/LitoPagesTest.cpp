@@ -399,15 +399,15 @@ TEST_F(LitoPagesTest, SubsoilDefaultsByBeddingAndThickness) {
 }
 
 // A position with the subsoil considered shows its grid; a wall has the box
-// disabled and stores no subsoil.
+// disabled and stores no subsoil. Either member can be chosen.
 TEST_F(LitoPagesTest, SubsoilGridOfALoadedPositionAndOfAWall) {
     Load(Slab({{"bUnterBoden", 1}}));
     EXPECT_TRUE(Shown(sys().m_nachGrid));
     EXPECT_TRUE(sys().GetDlgItem(CLitoSysDlg::kSoil)->IsWindowEnabled());
-    EXPECT_FALSE(sys().GetDlgItem(CLitoSysDlg::kWall)->IsWindowEnabled());
+    EXPECT_TRUE(sys().GetDlgItem(CLitoSysDlg::kWall)->IsWindowEnabled());
     Load(Wall({{"bUnterBoden", 1}}));
     EXPECT_FALSE(sys().GetDlgItem(CLitoSysDlg::kSoil)->IsWindowEnabled());
-    EXPECT_FALSE(sys().GetDlgItem(CLitoSysDlg::kSlab)->IsWindowEnabled());
+    EXPECT_TRUE(sys().GetDlgItem(CLitoSysDlg::kSlab)->IsWindowEnabled());
     EXPECT_FALSE(Shown(sys().m_nachGrid));
     Save();
     EXPECT_EQ(riss().bUnterBoden, 0);

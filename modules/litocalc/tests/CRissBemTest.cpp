@@ -300,15 +300,23 @@ TEST_F(CRissBemCalc, WallMatchesTheEvaluator) {
 
 // Values worked by hand from the tables.
 TEST_F(CRissBemCalc, MatchesWorkedValues) {
-    // Thickness factor k through Fmin = kc·k·f_ct,eff·h/2 with kc 0.4 and f_ct,eff
-    // = 0.5·2600 kN/m² (C25/30): 0.4·0.8·1300·0.15 = 62.4, 0.4·0.5·1300·0.4 = 104.0,
-    // 0.4·0.65·1300·0.275 = 92.95 kN/m.
-    for (const auto& [h, fmin] : {std::pair{0.3, 62.4}, {0.8, 104.0}, {0.55, 92.95}}) {
+    // Thickness factor k and the factor kc through Fmin = kc·k·f_ct,eff·h/2 per
+    // face (DIN 1045-1 Gl. (127)) with f_ct,eff = 0.5·2600 kN/m² (C25/30):
+    // bending kc 0.4: 0.4·0.8·1300·0.15 = 62.4, 0.4·0.5·1300·0.4 = 104.0,
+    // 0.4·0.65·1300·0.275 = 92.95 kN/m; central tension kc 1.0 (pure tension,
+    // the whole section shared by both faces): 1.0·0.8·1300·0.15 = 156.0,
+    // 1.0·0.5·1300·0.4 = 260.0 kN/m.
+    const struct {
+        double h;
+        int zugArt;
+        double fmin;
+    } minimum[] = {{0.3, 2, 62.4}, {0.8, 2, 104.0}, {0.55, 1, 92.95}, {0.3, 0, 156.0}, {0.8, 0, 260.0}};
+    for (const auto& c : minimum) {
         lito_eval::Slab s;
-        s.h = h, s.L = 20, s.d1 = 50, s.wk = 0.2;
+        s.h = c.h, s.L = 20, s.d1 = 50, s.wk = 0.2, s.zugArt = c.zugArt;
         CRissBem r = slabRecord(s, kC25, kDs14);
         ASSERT_TRUE(r.CalcBaseSlab());
-        EXPECT_NEAR(r.Fmin, fmin, 1e-9) << "h " << h;
+        EXPECT_NEAR(r.Fmin, c.fmin, 1e-9) << "h " << c.h << " ZugArt " << c.zugArt;
     }
     // Friction length: L/2 without fixed point, L with one; central tension halves Fm.
     for (const auto& [fixed, zug, fnue] : {std::tuple{0, 2, 75.0}, {1, 2, 150.0}, {0, 0, 37.5}}) {
@@ -333,6 +341,25 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
         EXPECT_NEAR(r.Qh, heatAt196[cement], 1e-9) << "cement " << cement;
         EXPECT_NEAR(r.DelatTbh, 300 * 0.96 * heatAt196[cement] / 2500, 1e-9);
     }
+    // The wall reaches the fresh concrete's temperature plus its rise and
+    // cools to the slab's: T_b,m = T_b0 + ΔT_b,H, whatever the thickness (a
+    // share of a Celsius value would change with the scale's zero). d = 0.8 m,
+    // CEM III/A 42,5 N, z = 500: ΔT_b,H = 32.87 K (see the bar-fit wall
+    // below); d = 0.3 m, z = 320: peak at 24.7 h, Q = 172.04 kJ/kg, R_t 0.75,
+    // ΔT_b,H = 0.75·320·172.04/2500 = 16.516 K.
+    const struct {
+        double d, z, fresh, slab, Tbm, dT;
+    } temperatures[] = {{0.8, 500, 20, 15, 52.867, 37.867}, {0.3, 320, 20, 15, 36.516, 21.516},
+                        {0.3, 320, 10, 15, 26.516, 11.516}};
+    for (const auto& c : temperatures) {
+        lito_eval::Wall w;
+        w.d = c.d, w.L = 10, w.H = 3, w.d1 = 50, w.wk = 0.2, w.zement = 1, w.cement = c.z;
+        w.tConcrete = c.fresh, w.tSlab = c.slab;
+        CRissBem r = wallRecord(w, kC30, kDs12);
+        ASSERT_TRUE(r.CalcWall());
+        EXPECT_NEAR(r.Tbm, c.Tbm, 0.001) << "d " << c.d << " T " << c.fresh;
+        EXPECT_NEAR(r.DeltaTbwf, c.dT, 0.001) << "d " << c.d << " T " << c.fresh;
+    }
     // d = 0.3 m with CEM I 32,5 R: t = 22/24 d, held at the first day: Q = 200 kJ/kg.
     lito_eval::Wall thin;
     thin.d = 0.3, thin.L = 10, thin.H = 3, thin.d1 = 50, thin.zement = 0;
@@ -355,17 +382,17 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
 // 10 m, H = 3 m, d1 = 50 mm, C30/37 (fctm 2.9, Ec0m 31900 N/mm²), CEM III/A
 // 42,5 N with z = 500 kg/m³, wk = 0.1 mm, 20 °C on a slab of 15 °C, kzt 0.5:
 // peak at 32 h = 1.333 d, Q_H = 170 + 70·0.333 = 193.33 kJ/kg, R_t = 0.85,
-// ΔT = 0.85·500·193.33/2500 = 32.87 K, T_b,m = 0.56·20 + 32.87 = 44.07 °C,
-// ΔT_W-F = 29.07 K, Ec(32 h) = 0.75·31900, σ_ct = 0.75·31900·1e-5·29.07 =
-// 6.954 MN/m², k_ct,d(3.33) = 0.6333, σ_ct,d = 4404.3 kN/m², F = 0.8·4404.3 =
-// 3523.5 kN/m; h/d1 = 16: h_eff = 3.6·d1 = 0.18 m, A_ct = 0.36 m²/m. Ø8:
-// A = min(0.008·0.36/3.6e-4, 3523.5·0.008/(3.6·1450·1e-4)) = 8.0 m, B = 0.2·8·
-// 1450/3.19e7 = 7.27e-5, As = √(B² + (3523.5 - 0.4·1450·0.36)·8/2e8) - B =
-// 114.42 cm²/m for both faces, 57.21 per face: 113.74 bars of 0.503 cm², s = 0.5
+// ΔT = 0.85·500·193.33/2500 = 32.87 K, T_b,m = 20 + 32.87 = 52.87 °C,
+// ΔT_W-F = 37.87 K, Ec(32 h) = 0.75·31900, σ_ct = 0.75·31900·1e-5·37.87 =
+// 9.060 MN/m², k_ct,d(3.33) = 0.6333, σ_ct,d = 5737.7 kN/m², F = 0.8·5737.7 =
+// 4590.2 kN/m; h/d1 = 16: h_eff = 3.6·d1 = 0.18 m, A_ct = 0.36 m²/m. Ø8:
+// A = min(0.008·0.36/3.6e-4, 4590.2·0.008/(3.6·1450·1e-4)) = 8.0 m, B = 0.2·8·
+// 1450/3.19e7 = 7.27e-5, As = √(B² + (4590.2 - 0.4·1450·0.36)·8/2e8) - B =
+// 131.66 cm²/m for both faces, 65.83 per face: 130.9 bars of 0.503 cm², s = 0.5
 // cm, a = 5 - 8 = -3 mm < 37 mm. The same wall with larger bars (per face):
-// Ø28 106.44 cm²/m, 17.28 bars of 6.16 cm², s = 5.5 cm, a = 27 mm < 37 mm;
-// Ø32 113.70, 14.14 bars of 8.04, s = 7.0 cm, a = 38 mm >= 37 mm; Ø40 126.93,
-// 10.10 bars of 12.57, s = 9.5 cm, a = 55 mm >= 40 mm (ds governs). The slab
+// Ø28 122.57 cm²/m, 19.90 bars of 6.16 cm², s = 5.0 cm, a = 22 mm < 37 mm;
+// Ø32 130.94, 16.29 bars of 8.04, s = 6.0 cm, a = 28 mm < 37 mm; Ø40 146.20,
+// 11.63 bars of 12.57, s = 8.5 cm, a = 45 mm >= 40 mm (ds governs). The slab
 // worked by hand above: Ø14 at 30.5 cm, a = 291 mm.
 TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
     lito_eval::Wall w;
@@ -377,10 +404,10 @@ TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
         bool fits;
     };
     const Case cases[] = {
-        {"Ø8 at 0.5 cm", kDs8, 57.21, 0.5, -3, 37, false},
-        {"Ø28 at 5.5 cm", kDs28, 106.44, 5.5, 27, 37, false},
-        {"Ø32 at 7.0 cm", kDs32, 113.70, 7.0, 38, 37, true},
-        {"Ø40 at 9.5 cm: the diameter governs", kDs40, 126.93, 9.5, 55, 40, true},
+        {"Ø8 at 0.5 cm", kDs8, 65.83, 0.5, -3, 37, false},
+        {"Ø28 at 5.0 cm", kDs28, 122.57, 5.0, 22, 37, false},
+        {"Ø32 at 6.0 cm: the aggregate governs", kDs32, 130.94, 6.0, 28, 37, false},
+        {"Ø40 at 8.5 cm: the diameter governs", kDs40, 146.20, 8.5, 45, 40, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -613,11 +640,6 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
          "Anforderungsklasse 5 liegt nicht zwischen 0 und 4. Bitte ändern."},
         {"soil outside its list", [](CRissBem& r) { r.bUnterBoden = 1, r.UnterBodenID = 17; },
          "Bodenart 17 liegt nicht zwischen 0 und 16. Bitte ändern."},
-        // A negative surcharge leaves q = 2 kN/m² for p = 20 kN/m²: kt = 2.4 and
-        // √(1 - kt) is no number, which never reaches the results.
-        {"surcharge lifting the slab",
-         [](CRissBem& r) { r.LastG = -25.5, r.LastP = 20.0, r.bFmin = 0; },
-         "Die Eingaben ergeben für erfAs keinen endlichen Wert. Bitte Eingaben prüfen."},
         // ds 6 with µ = 2 on 120 m: 213 bars of 0.283 cm² per metre.
         {"over 200 bars per metre",
          [](CRissBem& r) {
@@ -645,6 +667,30 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
     CRissBem r = slabRecord(s, kC25, kDs14);
     r.PlattenBreite = 0.0, r.UnterBetonID = 40, r.UnterBodenID = 40;
     EXPECT_TRUE(r.CalcBaseSlab());
+}
+
+// A negative surcharge leaves q = 7.5 - 25.5 + 20 = 2 kN/m² for p = 20
+// kN/m²: kt = 0.4·(1 - 10) + 0.6·10 = 2.4 only lowers the strain formula,
+// and the strain is held at 0.6 σs/Es (DIN 1045-1 Gl. (137)), so the slab
+// is designed, where √(1 - kt) had no value before. By hand (C25/30, h 0.3 m,
+// L 20 m, µ 1, d1 50 mm, Ø14, wk 0.2 mm, no Fmin): Fm = 1·2·10 = 20 kN/m <
+// Fcr = 0.075·1300 = 97.5 kN/m, single cracks: As = 20·√(0.6·0.014/(3.6·2e8·
+// 2e-4·1300)) = 1.340 cm²/m; 0.870 bars: s = 114.5 cm, as,prov = 1.345 cm²/m,
+// σs = 148.7 N/mm², s_r,max = 148.7e3·0.014/(3.6·1300) = 444.8 mm, wk =
+// 0.6·148.7/2e5·444.8 = 0.198 mm.
+TEST_F(CRissBemCalc, AKtBeyondOneIsHeldByTheStrainBound) {
+    lito_eval::Slab s;
+    s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2, s.g = -25.5, s.p = 20, s.bFmin = 0;
+    CRissBem r = slabRecord(s, kC25, kDs14);
+    ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
+    EXPECT_NEAR(r.Fs, 20.0, 1e-9);
+    EXPECT_NEAR(r.erfAs, 1.340, 0.001);
+    EXPECT_DOUBLE_EQ(r.AsAbst, 114.5);
+    EXPECT_NEAR(r.vorhSigmaS, 148.7, 0.05);
+    EXPECT_DOUBLE_EQ(r.vorhDeltaEps, r.zulDeltaEps);
+    EXPECT_NEAR(r.vorhRissAbst, 444.8, 0.1);
+    EXPECT_NEAR(r.vorhRiss, 0.198, 0.001);
+    EXPECT_TRUE(shownMessages().empty());
 }
 
 TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {

@@ -64,8 +64,9 @@ void finish(Result& r, double Fs, double Act, double kt, double fcteff, double E
     const double rho = r.vorhAs / 10000 / Act;
     const double alpha = Es / EcAlpha;
     const double sigma = r.vorhSigmaS * 1000;  // kN/m²
-    r.vorhDeltaEps = std::max((sigma - kt * fcteff / rho * (1 + alpha * rho)) / Es, (1 - kt) * sigma / Es);
-    r.zulDeltaEps = (1 - kt) * sigma / Es;
+    // Never below 0.6 sigma_s/E_s, whatever kt (DIN 1045-1 Gl. (137), EN 1992-1-1 (7.9)).
+    r.zulDeltaEps = 0.6 * sigma / Es;
+    r.vorhDeltaEps = std::max((sigma - kt * fcteff / rho * (1 + alpha * rho)) / Es, r.zulDeltaEps);
     r.zulRissAbst = sigma * ds / (3.6 * fcteff) * 1000;
     r.vorhRissAbst = std::min(ds / (3.6 * rho) * 1000, r.zulRissAbst);
     r.vorhRiss = r.vorhDeltaEps * r.vorhRissAbst;
@@ -108,8 +109,11 @@ Result EvaluateSlab(const Slab& s, const Materials& m) {
     }
     const double k = std::clamp(0.8 - 0.6 * (s.h - 0.3), 0.5, 0.8);
     const double fcteff = kzt * fctm;
-    // The minimum restraint force kc k f_ct,eff A_ct, kc = 0.4, A_ct = h/2 (DIN 1045-1 Gl. (127)).
-    r.Fmin = withFriction && s.bFmin == 1 ? 0.4 * k * fcteff * s.h / 2 : 0;
+    // The minimum restraint force per face kc k f_ct,eff A_ct (DIN 1045-1 Gl. (127)):
+    // central tension kc = 1.0 on the whole section, h/2 per face; bending kc =
+    // 0.4 on the tension half h/2.
+    const double kc = s.zugArt == 0 ? 1.0 : 0.4;
+    r.Fmin = withFriction && s.bFmin == 1 ? kc * k * fcteff * s.h / 2 : 0;
     double Act;
     if (s.zugArt == 0) {
         Act = std::min(lookup({{0, 0}, {5, 2.5}, {30, 5}}, s.h / d1) * d1, s.h / 2);
@@ -132,7 +136,6 @@ Result EvaluateSlab(const Slab& s, const Materials& m) {
         Fs = r.Fmin;
         kt = 0.4;
     }
-    const double kc = s.zugArt == 0 ? 1.0 : 0.4;
     if (!withFriction) {
         Fs = kc * 0.5 * k * fcteff * s.h;
         r.Fcr = Fs;
@@ -145,8 +148,10 @@ Result EvaluateSlab(const Slab& s, const Materials& m) {
         const double base = 0.6 * ds * fcteff / (3.6 * Es * w);
         As = Act / k > s.h / 2 - d1 ? s.h * kc * k * 0.5 * std::sqrt(base) : std::sqrt(kc * k * 0.5 * Act * s.h * base);
     } else if (Fs > 0) {
-        As = r.Fcr > Fs ? Fs * std::sqrt((1 - kt) * ds / (3.6 * Es * w * fcteff))
-                        : std::sqrt((Fs - kt * r.Fcr) * Act * ds / (3.6 * Es * w));
+        // wk = s_r,max * strain with the strain at least 0.6 Fs/(As Es): single
+        // cracks take s_r,max = sigma_s ds/(3.6 f_ct,eff), stabilised ones ds/(3.6 rho).
+        As = r.Fcr > Fs ? Fs * std::sqrt(0.6 * ds / (3.6 * Es * w * fcteff))
+                        : std::sqrt(std::max(Fs - kt * r.Fcr, 0.6 * Fs) * Act * ds / (3.6 * Es * w));
     }
     r.erfAs = As * 1e4;
     const double ageHours = 24 * (1 + 0.8 * s.h);
@@ -172,8 +177,8 @@ Result EvaluateWall(const Wall& c, const Materials& m) {
     for (int day = 1; day <= 7; ++day) heatTable.emplace_back(day, heat[z][day - 1]);
     r.Qh = lookup(heatTable, t);
     r.DelatTbh = c.cement * Rt * r.Qh / 2500;
-    const double f = std::clamp(0.5 + (c.d - 0.5) * 0.2, 0.5, 1.0);
-    r.Tbm = c.tConcrete * f + r.DelatTbh;
+    // The fresh concrete's temperature plus its rise; cooled to the slab's.
+    r.Tbm = c.tConcrete + r.DelatTbh;
     r.DeltaTbwf = r.Tbm - c.tSlab;
     const double EcT = lookup(kModulus, 24 * t) * Ec;
     r.SigmaCt = EcT * 1e-6 * r.DeltaTbwf;

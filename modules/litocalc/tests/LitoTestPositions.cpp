@@ -45,9 +45,13 @@ QVDOMHANDLE MakePosition(const Position& p, const std::string& path) {
     QVDOM_SetInt(system, "BetonID", p.beton);
     QVDOM_SetInt(system, "BiegeStahlID", p.stahl);
     const QVDOMHANDLE riss = QVDOM_AddChildElement(system, "Rissdaten");
+    // The record's copies of the code and materials are the system's, as the
+    // program writes them, unless the test names them.
+    const std::map<std::string, double> copies = {{"Norm", p.norm}, {"BetonID", p.beton}, {"StahlID", p.stahl}};
     for (const Key& k : kDefaults) {
         const auto given = p.riss.find(k.name);
-        const double v = given == p.riss.end() ? k.value : given->second;
+        const auto copy = copies.find(k.name);
+        const double v = given != p.riss.end() ? given->second : copy != copies.end() ? copy->second : k.value;
         if (k.integer)
             QVDOM_SetInt(riss, k.name, static_cast<long>(v));
         else

@@ -11,7 +11,9 @@ namespace lito_test {
 
 struct Position {
     std::map<std::string, double> riss;  // "Rissdaten" values that differ from the defaults
-    int norm = 1, beton = 3, stahl = 0;  // "system"
+    // "system"; "Rissdaten" holds the same as "Norm", "BetonID" and "StahlID"
+    // unless riss names them.
+    int norm = 1, beton = 3, stahl = 0;
     std::string version = "2.00";
 };
 
