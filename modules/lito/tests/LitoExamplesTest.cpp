@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -143,4 +144,98 @@ TEST(LitoHost, ACalculatedWallWhoseBarsDoNotFitSaysSo) {
     EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "aLichtMin"), 37.0);
     QVDOM_CloseDoc(doc);
     EXPECT_NE(ReadFileBytes(dir.file("wand.rtf")).find("Stababstand"), std::string::npos);
+}
+
+// The mean strain difference never falls below 0.6 σs/Es, whatever kt (DIN
+// 1045-1 Gl. (137), EN 1992-1-1 (7.9)), and the reinforcement required is
+// solved with that bound where it governs, so that the bars found meet the
+// crack width. Through "kostra calc": the stored results, the report's bound
+// and verdict, the exit status. Worked by hand, C25/30 (f_ct,eff = 0.5·2600 =
+// 1300 kN/m²), Ø14 (1.54 cm²), h 0.3 m, d1 50 mm, bending above (A_c,eff =
+// 0.075 m²/m, F_cr = 97.5 kN/m), µ 1, Es 200000 N/mm², αe = 2e5/(0.722·30500)
+// = 9.082 at the age 29.76 h:
+// - kt 0.4, single cracks (self weight, L 20 m): Fs = 75 < F_cr, As =
+//   75·√(0.6·0.014/(3.6·2e8·2e-4·1300)) = 5.024 cm²/m, s = 30.5 cm, 5.049
+//   cm²/m, σs = 148.54 N/mm², Δε = 0.6·σs/Es = 4.456e-4 (the formula gives
+//   3.33e-4), s_r = σs·ds/(3.6·1300) = 444.3 mm, wk = 0.198 mm;
+// - kt 0.4, stabilised cracking (L 40 m): Fs = 150, As = √(max(150 - 0.4·
+//   97.5, 0.6·150)·0.075·0.014/(3.6·2e8·2e-4)) = 8.997 cm²/m, s = 17.0 cm,
+//   9.059 cm²/m, σs = 165.58, ρ = 0.012078, the formula (165584 - 0.4·1300/
+//   ρ·(1 + 9.082 ρ))/2e8 = 5.890e-4 above the bound 4.968e-4, s_r = 14/(3.6
+//   ρ) = 322.0 mm, wk = 0.190 mm;
+// - kt 0.6 (only a variable load p = 10 kN/m², L 24 m), stabilised: Fs = 120,
+//   the bound 0.6·120 = 72 above 120 - 0.6·97.5 = 61.5: As = 7.246 cm²/m
+//   (the bound 1 - kt gave 6.70 cm²/m, whose 22.5 cm leave wk = 0.224 mm >
+//   0.2 mm under the code's bound), s = 21.0 cm, 7.333 cm²/m, σs = 163.64,
+//   Δε = 4.909e-4 (the formula 3.839e-4), s_r = 397.7 mm, wk = 0.195 mm;
+// - the same slab designed for a chosen wk of 0.3 mm where 0.2 mm is allowed:
+//   As = 5.916 cm²/m, s = 26.0 cm, σs = 202.60, Δε = 6.078e-4, s_r = 492.4
+//   mm, wk = 0.299 mm > 0.2 mm: the check fails, exit 3;
+// - the slab example (C30/37, sub-base: Fs = 122.846 kN/m below F_cr =
+//   137.75, kt 0.6): As = 122.846·√(0.6·0.014/(3.6·2e8·2e-4·1450)) = 7.792
+//   cm²/m (6.36 with 1 - kt, whose 24 cm gave wk = 0.295 mm), s = 19.5 cm,
+//   7.897 cm²/m, σs = 155.55, Δε = 4.667e-4, s_r = 417.2 mm, wk = 0.195 mm.
+TEST(LitoHost, TheStrainDifferenceNeverFallsBelowItsBound) {
+    auto slab = [](std::map<std::string, double> values) {
+        lito_test::Position p = lito_test::SlabPosition();
+        for (const auto& [k, v] : values) p.riss[k] = v;
+        return p;
+    };
+    struct Case {
+        const char* what;
+        lito_test::Position p;
+        bool example;  // the example's file instead of p
+        double erfAs, AsAbst, vorhAs, sigmaS, bound, strain, spacing, wk;
+        const char* boundCell;  // as the report prints it
+        int status;
+    };
+    const Case cases[] = {
+        {"kt 0.4, single cracks", slab({}), false, 5.024, 30.5, 5.049, 148.54, 4.456e-4, 4.456e-4, 444.3, 0.198,
+         "/E{\\sub s}\\tab = 0.00045 [-]", 0},
+        {"kt 0.4, stabilised: the formula governs", slab({{"PlattenLaenge", 40}}), false, 8.997, 17.0, 9.059, 165.58,
+         4.968e-4, 5.890e-4, 322.0, 0.190, "/E{\\sub s}\\tab = 0.00050 [-]", 0},
+        {"kt 0.6, stabilised: the bound governs",
+         slab({{"Eigengewicht", 0}, {"LastP", 10}, {"PlattenLaenge", 24}}), false, 7.246, 21.0, 7.333, 163.64,
+         4.909e-4, 4.909e-4, 397.7, 0.195, "/E{\\sub s}\\tab = 0.00049 [-]", 0},
+        {"kt 0.6, a chosen crack width above the permissible fails",
+         slab({{"Eigengewicht", 0}, {"LastP", 10}, {"PlattenLaenge", 24}, {"wk", 0.3}}), false, 5.916, 26.0, 5.923,
+         202.60, 6.078e-4, 6.078e-4, 492.4, 0.299, "/E{\\sub s}\\tab = 0.00061 [-]", 3},
+        {"kt 0.6 of the sub-base, single cracks: the example", {}, true, 7.792, 19.5, 7.897, 155.55, 4.667e-4,
+         4.667e-4, 417.2, 0.195, "/E{\\sub s}\\tab = 0.00047 [-]", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string pos = dir.file("platte.qvx");
+        if (c.example)
+            std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/bodenplatte.qvx", pos);
+        else
+            QVDOM_CloseDoc(lito_test::MakePosition(c.p, pos));
+        int status = -1;
+        const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+        EXPECT_EQ(status, c.status) << out;
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        ASSERT_NE(doc, 0);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+        EXPECT_NEAR(QVDOM_GetDouble(result, "erfAs"), c.erfAs, 0.001);
+        EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "AsAbst"), c.AsAbst);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhAs"), c.vorhAs, 0.001);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhSigmaS"), c.sigmaS, 0.01);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "zulDeltaEps"), c.bound, 1e-7);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhDeltaEps"), c.strain, 1e-7);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhRissAbst"), c.spacing, 0.1);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhRiss"), c.wk, 0.001);
+        const std::string message = QVDOM_GetString(result, "message");
+        QVDOM_CloseDoc(doc);
+        const std::string rtf = ReadFileBytes(dir.file("platte.rtf"));
+        EXPECT_NE(rtf.find(std::string("0.6*\\u963?{\\sub s}") + c.boundCell), std::string::npos) << c.boundCell;
+        if (c.status == 3) {
+            EXPECT_NE(message.find("Rissbreite: wk,rechn. = 0.30 mm > wk,zul. = 0.20 mm"), std::string::npos)
+                << message;
+            EXPECT_NE(rtf.find("w{\\sub k,rechn.} = 0.30 mm > w{\\sub k,zul.} = 0.20 mm: nicht erf"), std::string::npos);
+        } else {
+            EXPECT_EQ(message, "");
+            EXPECT_NE(rtf.find("\\b Nachweis erf"), std::string::npos);
+        }
+    }
 }
