@@ -98,6 +98,26 @@ const Damage kDamages[] = {
      "Wandhöhe H = 1e+160 m liegt nicht zwischen 0 und 100 m."},
     {"SlabFrictionBeyondRange", "lito/bodenplatte.qvx", "Rissdaten", "Reibung", "25",
      "Reibungsbeiwert = 25 liegt nicht zwischen 0 und 10."},
+    // A chosen crack width below its range became the permissible 0.2 mm
+    // and was calculated and saved so.
+    {"CrackWidthOfNothing", "lito/bodenplatte.qvx", "Rissdaten", "wk", "0",
+     "Rechenwert der Rissbreite wk = 0 mm liegt nicht zwischen 0.1 und 0.4 mm."},
+    {"NegativeCrackWidth", "lito/wand.qvx", "Rissdaten", "wk", "-0.1",
+     "Rechenwert der Rissbreite wk = -0.1 mm liegt nicht zwischen 0.1 und 0.4 mm."},
+    // The record's copy of the concrete, steel or code and the system's
+    // overwrote each other: the calculation took the system's, the file was
+    // saved with it in both. Either one changed is refused, naming both.
+    {"RecordConcreteDisagrees", "lito/bodenplatte.qvx", "Rissdaten", "BetonID", "3",
+     "Der Beton der Rissdaten \"BetonID\" 3 (C25/30) und der des Systems \"BetonID\" 4 (C30/37) stimmen nicht "
+     "überein."},
+    {"SystemConcreteDisagrees", "lito/wand.qvx", "system", "BetonID", "5",
+     "Der Beton der Rissdaten \"BetonID\" 4 (C30/37) und der des Systems \"BetonID\" 5 (C35/45) stimmen nicht "
+     "überein."},
+    {"RecordSteelDisagrees", "lito/bodenplatte.qvx", "Rissdaten", "StahlID", "0",
+     "Der Betonstahl der Rissdaten \"StahlID\" 0 (BSt 500 SA) und der des Systems \"BiegeStahlID\" 1 (BSt 500 SB) "
+     "stimmen nicht überein."},
+    {"RecordCodeDisagrees", "lito/wand.qvx", "Rissdaten", "Norm", "2",
+     "Die Norm der Rissdaten \"Norm\" 2 und die des Systems \"Norm\" 1 stimmen nicht überein."},
     {"FlightOf1e160cm", "stov/treppenhaus.qvx", "laufgruppe", "quer_h", "1e160",
      "LAUF Gesamthöhe h = 1e+160 cm liegt nicht zwischen 0 und 200 cm in \"L1\""},
     {"LandingLoadFromNoFlight", "stov/treppenhaus.qvx", "podegruppe", "rand_r_lauf", "7",

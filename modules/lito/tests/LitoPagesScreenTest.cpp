@@ -249,6 +249,73 @@ TEST_F(LitoPagesOnScreen, SystemAndLoadsPagesOfAWall) {
     EXPECT_TRUE(KeepPicture(Screenshot(frame.m_hWnd), "loads_page_wall.png"));
 }
 
+// The wall's bar axis d1 typed on the system page goes into "deckung", its
+// own row: the nominal cover above it (derived, read-only) stays as it was,
+// on the page, in the record and in the position saved.
+TEST_F(LitoPagesOnScreen, TheWallsBarAxisIsStoredFromItsOwnRow) {
+    Load(lito_test::WallPosition());
+    clickTab(CLitoDlg::kTabSystem);
+    CLitoSysDlg& page = dlg->m_sysPage;
+    CRissBem& r = dlg->m_data.m_rissBem;
+    const double cnom = r.cnom.GetValue();
+    const std::string cnomShown = page.m_sysGrid.GetTextAt(CLitoSysGrid::kWallCnom, 1);
+    ASSERT_NE(r.deckung.GetValue(), 65.0);
+    type(page.m_sysGrid, CLitoSysGrid::kWallDeckung, {'6', '5'});
+    EXPECT_DOUBLE_EQ(r.deckung.GetValue(), 65.0);
+    EXPECT_DOUBLE_EQ(r.cnom.GetValue(), cnom);
+    dlg->UpdateAllPages(TRUE);
+    EXPECT_EQ(page.m_sysGrid.GetTextAt(CLitoSysGrid::kWallDeckung, 1), "65 [mm]");
+    EXPECT_EQ(page.m_sysGrid.GetTextAt(CLitoSysGrid::kWallCnom, 1), cnomShown);
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    docs.push_back(doc);
+    dlg->m_data.WriteData(doc);
+    const QVDOMHANDLE riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "deckung"), 65.0);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "cnom"), cnom);
+}
+
+// A negative friction coefficient typed for "Eigene Angabe" is refused with a
+// message naming the field, and never stored: not when the cell is left, not
+// when the page is written (a tab change, a save), not in the position saved.
+TEST_F(LitoPagesOnScreen, ARefusedNegativeFrictionIsNeverStored) {
+    lito_test::Position p = lito_test::SlabPosition();
+    p.riss["LagerungID"] = 7;  // "Eigene Angabe": the friction is typed
+    p.riss["Reibung"] = 0.7;
+    Load(p);
+    clickTab(CLitoDlg::kTabSystem);
+    CLitoSysDlg& page = dlg->m_sysPage;
+    CRissBem& r = dlg->m_data.m_rissBem;
+    CQVIGridCtrl& grid = page.m_sysGrid;
+    ASSERT_TRUE(grid.IsCellEditable(CLitoSysGrid::kReibung, 1));
+    win::test::ResetMessageBoxes();
+    win::test::ScriptMessageBoxAnswer(IDOK);
+    win::test::ScriptMessageBoxAnswer(IDOK);
+    focusCell(grid, CLitoSysGrid::kReibung);
+    keys(frame.m_hWnd, {VK_F2});
+    keys(frame.m_hWnd, {VK_HOME});
+    for (int i = 0; i < 16; ++i) win::gtk::SimulateKey(frame.m_hWnd, VK_DELETE);
+    kostra::screentest::TypeKeys(grid, "-0.5");
+    keys(frame.m_hWnd, {VK_RETURN});
+    keys(frame.m_hWnd, {VK_ESCAPE});
+    ASSERT_FALSE(win::test::MessageBoxLog().empty());
+    EXPECT_NE(win::test::MessageBoxLog()[0].text.find(grid.GetTextAt(CLitoSysGrid::kReibung, 0)), std::string::npos)
+        << win::test::MessageBoxLog()[0].text;
+    EXPECT_DOUBLE_EQ(r.Reibung.GetValue(), 0.7);
+    // The page written, as a tab change and a save write it.
+    clickTab(CLitoDlg::kTabLasten);
+    clickTab(CLitoDlg::kTabSystem);
+    dlg->UpdateAllPages(TRUE);
+    EXPECT_DOUBLE_EQ(r.Reibung.GetValue(), 0.7);
+    EXPECT_EQ(grid.GetTextAt(CLitoSysGrid::kReibung, 1), "0.70 [-]");
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    docs.push_back(doc);
+    dlg->m_data.WriteData(doc);
+    const QVDOMHANDLE riss = QVDOM_FindFirstChild(
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "Reibung"), 0.7);
+}
+
 // The slab's loads page: "Bodenpressung (design)" picked locks the loads
 // and opens the pressure, which is typed.
 TEST_F(LitoPagesOnScreen, LoadsPageOfASlab) {

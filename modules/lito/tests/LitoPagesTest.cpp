@@ -674,3 +674,76 @@ TEST_F(LitoPagesTest, CancelInEveryDialogChangesNothing) {
     EXPECT_EQ(win::test::ModalLog().size(), 4u);
     EXPECT_EQ(Xml(), before);
 }
+
+// A position whose record names another concrete and steel than its system
+// ("Rissdaten" BetonID 3, StahlID 0 under "system" 4 and 1) is refused by the
+// input check, naming both, and written back as it was read; the concrete
+// and the steel picked anew on the system page are the ones calculated and
+// stored in both places.
+TEST_F(LitoPagesTest, DisagreeingCopiesAreRefusedUntilChosenAnew) {
+    Position p = Slab({{"BetonID", 3}, {"StahlID", 0}});
+    p.beton = 4, p.stahl = 1;
+    Load(p);
+    std::vector<std::string> messages;
+    EXPECT_FALSE(data().CheckInput(messages, 0));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Der Beton der Rissdaten \"BetonID\" 3 (C25/30) und der des Systems \"BetonID\" 4 (C30/37) "
+                           "stimmen nicht überein. Bitte den Beton auf der Seite System wählen.");
+    EXPECT_EQ(messages[1], "Der Betonstahl der Rissdaten \"StahlID\" 0 (BSt 500 SA) und der des Systems \"BiegeStahlID\" "
+                           "1 (BSt 500 SB) stimmen nicht überein. Bitte den Betonstahl auf der Seite System wählen.");
+    Save();
+    const std::string xml = Xml();
+    EXPECT_NE(xml.find("<system Norm=\"1\" BetonID=\"4\" BiegeStahlID=\"1\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<Rissdaten Norm=\"1\" BetonID=\"3\" AnfBetonID=\"3\" StahlID=\"0\""), std::string::npos) << xml;
+
+    ShowTab(CLitoDlg::kTabSystem);
+    Pick(sys().m_mateGrid, CLitoSysMateGrid::kRowBeton, 5);
+    messages.clear();
+    EXPECT_FALSE(data().CheckInput(messages, 0));
+    ASSERT_EQ(messages.size(), 1u);  // the steel still disagrees
+    Pick(sys().m_mateGrid, CLitoSysMateGrid::kRowStahl, 1);
+    messages.clear();
+    EXPECT_TRUE(data().CheckInput(messages, 0)) << (messages.empty() ? "" : messages[0]);
+    Save();
+    const std::string chosen = Xml();
+    EXPECT_NE(chosen.find("<system Norm=\"1\" BetonID=\"5\" BiegeStahlID=\"1\""), std::string::npos) << chosen;
+    EXPECT_NE(chosen.find("<Rissdaten Norm=\"1\" BetonID=\"5\" AnfBetonID=\"3\" StahlID=\"1\""), std::string::npos)
+        << chosen;
+}
+
+// A requirement class chosen sets the crack width it demands for the chosen
+// value too: a chosen width above what the class allows follows it down
+// (class 1B allows 0.20 mm: a chosen 0.30 becomes 0.20), one below stays.
+// Choosing the member does the same for the member's rule (a wall of class
+// 1B with a water column of 11 m on 2 m: t = (11 - 0.5)/2 = 5.25, 0.1 mm).
+TEST_F(LitoPagesTest, AChosenRequirementClassSetsTheChosenCrackWidth) {
+    const struct {
+        double chosen, zulwk, after;
+    } cases[] = {{0.3, 0.2, 0.2}, {0.15, 0.2, 0.15}, {0.2, 0.2, 0.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        win::test::ScriptMessageBoxAnswer(IDOK);
+        Load(Slab({{"wk", c.chosen}, {"zulwk", 0.3}}));
+        ShowTab(CLitoDlg::kTabSystem);
+        Pick(sys().m_anfGrid, CLitoSysAnfGrid::kRowKlasse, 3);
+        EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), c.zulwk);
+        EXPECT_DOUBLE_EQ(riss().wk.GetValue(), c.after);
+        win::test::ResetMessageBoxes();
+    }
+    win::test::ScriptMessageBoxAnswer(IDOK);
+    Load(Slab({{"wk", 0.2}, {"zulwk", 0.3}, {"HoeheWasser", 11}, {"WandHoehe", 2}, {"AnfKlasse", 3}}));
+    ShowTab(CLitoDlg::kTabSystem);
+    sys().CheckRadioButton(CLitoSysDlg::kSlab, CLitoSysDlg::kWall, CLitoSysDlg::kWall);
+    sys().OnMemberChosen();
+    EXPECT_EQ(riss().Bauteil, 1);
+    EXPECT_DOUBLE_EQ(riss().zulwk.GetValue(), 0.1);
+    EXPECT_DOUBLE_EQ(riss().wk.GetValue(), 0.1);
+    EXPECT_EQ(sys().m_sysGrid.GetTextAt(CLitoSysGrid::kWallWk, 1), "0.10 [mm]");
+    // Back to the slab: its rows as they were typed.
+    sys().CheckRadioButton(CLitoSysDlg::kSlab, CLitoSysDlg::kWall, CLitoSysDlg::kSlab);
+    sys().OnMemberChosen();
+    EXPECT_EQ(riss().Bauteil, 0);
+    EXPECT_DOUBLE_EQ(riss().PlattenDicke.GetValue(), 0.3);
+    EXPECT_TRUE(sys().m_sysGrid.IsRowVisible(CLitoSysGrid::kPlattenDicke));
+    win::test::ResetMessageBoxes();
+}
