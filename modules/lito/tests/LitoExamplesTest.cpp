@@ -239,3 +239,43 @@ TEST(LitoHost, TheStrainDifferenceNeverFallsBelowItsBound) {
         }
     }
 }
+
+// A verdict never stands on a page without what it judges: the remark before
+// the results moves the design table of the slab example down the pages
+// (0 to 24 remarks of about a line each, the table crossing the page break
+// on the way), and on every page LibreOffice shows, a line of the verdict
+// ("wk rechn. = ... erfüllt", the clear spacing, "Nachweis erfüllt") stands
+// with the table's spacing ("gew. s").
+TEST(LitoHost, TheVerdictsStandOnThePageOfTheirTable) {
+    for (int remarks = 0; remarks <= 24; remarks += 8) {
+        SCOPED_TRACE(remarks);
+        TempDir dir;
+        const std::string pos = dir.file("platte.qvx");
+        std::filesystem::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/bodenplatte.qvx", pos);
+        std::string remark;
+        for (int i = 0; i < remarks; ++i)
+            remark += "Hinweis " + std::to_string(i) + " zur Bemessung der Sohlplatte in diesem Abschnitt. ";
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        ASSERT_NE(doc, 0);
+        QVDOM_SetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "Anmerkung_4", remark);
+        ASSERT_TRUE(QVDOM_SaveDoc(doc));
+        QVDOM_CloseDoc(doc);
+        int status = -1;
+        const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &status);
+        ASSERT_EQ(status, 0) << out;
+        TempDir pdf;
+        const OfficeReading reading =
+            ReadWithOffice(dir.file("platte.rtf"), pdf, "verdict_with_" + std::to_string(remarks) + "_remarks");
+        if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+        std::size_t begin = 0;
+        for (int page = 1; begin <= reading.text.size(); ++page) {
+            const std::size_t end = std::min(reading.text.find('\f', begin), reading.text.size());
+            const std::string text = reading.text.substr(begin, end - begin);
+            for (const char* verdict : {"rechn. = ", "lichter Stababstand", "Nachweis erfüllt"})
+                if (text.find(verdict) != std::string::npos)
+                    EXPECT_NE(text.find("gew. s"), std::string::npos) << "page " << page << ": " << verdict << "\n"
+                                                                    << text;
+            begin = end + 1;
+        }
+    }
+}
