@@ -134,6 +134,15 @@ protected:
         return PumpUntil([&] { return ActiveOtherThan(frame.m_hWnd) == nullptr && shot; }, 8000) && shot;
     }
 
+    // "Rissdaten" of the position the dialog's data write into a new document.
+    QVDOMHANDLE savedRissdaten() {
+        const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+        docs.push_back(doc);
+        dlg->m_data.WriteData(doc);
+        return QVDOM_FindFirstChild(
+            QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    }
+
     CWnd frame;
     std::unique_ptr<CLitoDlg> dlg;
     std::vector<QVDOMHANDLE> docs;
@@ -209,11 +218,7 @@ TEST_F(LitoPagesOnScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
         EXPECT_EQ(r.PlattenLaenge.GetValue(), length);
     }
     dlg->UpdateAllPages(TRUE);
-    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
-    docs.push_back(doc);
-    dlg->m_data.WriteData(doc);
-    const QVDOMHANDLE riss = QVDOM_FindFirstChild(
-        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    const QVDOMHANDLE riss = savedRissdaten();
     EXPECT_EQ(QVDOM_GetDouble(riss, "PlattenLaenge"), length);
     EXPECT_EQ(QVDOM_FindFirstChild(riss, "PlattenLaenge"), 0);
 }
@@ -266,11 +271,7 @@ TEST_F(LitoPagesOnScreen, TheWallsBarAxisIsStoredFromItsOwnRow) {
     dlg->UpdateAllPages(TRUE);
     EXPECT_EQ(page.m_sysGrid.GetTextAt(CLitoSysGrid::kWallDeckung, 1), "65 [mm]");
     EXPECT_EQ(page.m_sysGrid.GetTextAt(CLitoSysGrid::kWallCnom, 1), cnomShown);
-    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
-    docs.push_back(doc);
-    dlg->m_data.WriteData(doc);
-    const QVDOMHANDLE riss = QVDOM_FindFirstChild(
-        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    const QVDOMHANDLE riss = savedRissdaten();
     EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "deckung"), 65.0);
     EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "cnom"), cnom);
 }
@@ -308,11 +309,7 @@ TEST_F(LitoPagesOnScreen, ARefusedNegativeFrictionIsNeverStored) {
     dlg->UpdateAllPages(TRUE);
     EXPECT_DOUBLE_EQ(r.Reibung.GetValue(), 0.7);
     EXPECT_EQ(grid.GetTextAt(CLitoSysGrid::kReibung, 1), "0.70 [-]");
-    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
-    docs.push_back(doc);
-    dlg->m_data.WriteData(doc);
-    const QVDOMHANDLE riss = QVDOM_FindFirstChild(
-        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system"), "Rissdaten");
+    const QVDOMHANDLE riss = savedRissdaten();
     EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "Reibung"), 0.7);
 }
 
