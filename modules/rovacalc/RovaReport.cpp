@@ -117,7 +117,7 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
         if (IsDin1045_1(code)) RovaReportShearDin(w, j);
         if (IsEc2Recommended(code)) RovaReportShearEc2(w, j);
         if (HasNationalAnnex(code)) RovaReportShearEc2Na(w, j);
-        if (IsSia262(code)) RovaReportShearSia(w, j);
+        if (IsSia262(code)) RovaReportShearSia(w, j, &d);
     }
     if (c.art == kArtRiss) RovaReportCrack(w, j, d.KernelCode(), maxUnten, maxOben);
 }

@@ -129,7 +129,9 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& data, in
 void RovaReportShearDin(RovaReportWriter& w, int j);
 void RovaReportShearEc2(RovaReportWriter& w, int j);
 void RovaReportShearEc2Na(RovaReportWriter& w, int j);
-void RovaReportShearSia(RovaReportWriter& w, int j);
+// With the data, the torsion block names the hollow box's wall and divisor
+// as designed (RovaDesignShearBox).
+void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data = nullptr);
 // The crack block with the areas the section holds at the bottom and the
 // top (cm², 0 or less: not known), beside which the block sets the area
 // the check needs.

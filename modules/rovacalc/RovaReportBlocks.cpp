@@ -11,6 +11,7 @@
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaReport.h"
+#include "rovacalc/RovaShearBox.h"
 #include "system/FormatText.h"
 
 namespace {
@@ -424,7 +425,7 @@ void RovaReportShearEc2(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); 
 
 void RovaReportShearEc2Na(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); }
 
-void RovaReportShearSia(RovaReportWriter& w, int j) {
+void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
     const bool torsion = RovaTorsionsAnzeiger(rec) > 0.0;
     w.Paragraph(0, Kopf(torsion ? "\\b Schub aus Querkraft+Torsion" : "\\b Schub aus Querkraft,Torsion"));
@@ -453,6 +454,21 @@ void RovaReportShearSia(RovaReportWriter& w, int j) {
     if (torsion) {
         const double erfT = block(j, 13);
         w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
+        // The wall of the box A_k and u_k belong to, with its divisor; SIA
+        // 262 4.3.6.2 allows at most d_m / 8 (RovaDesignShearBox).
+        if (data) {
+            const RovaShearBox box = RovaDesignShearBox(*data);
+            const double teff = rec.m_KernT;
+            const std::string teiler = box.divisor > 0 && std::fabs(box.dm / box.divisor - teff) < 0.005
+                                           ? FormatTextV("%d", box.divisor)
+                                           : FormatTextV("%.2f", teff > 0.0 ? box.dm / teff : 0.0);
+            w.Paragraph(0, FormatTextV(T("Ersatzhohlkasten:\t\tt{\\sub eff}   = d{\\sub m}/%s = %.2f cm, d{\\sub m} = %.2f cm"),
+                                       teiler, teff, box.dm));
+            if (box.corrected)
+                w.Paragraph(0, FormatTextV(T("Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben "
+                                             "t{\\sub eff} = %.2f cm (d{\\sub m}/%d), gerechnet mit d{\\sub m}/8 = %.2f cm"),
+                                           box.storedTeff, box.storedDivisor, box.teff));
+        }
         w.Paragraph(0, FormatTextV(T("Querschnittsfläche ideell\tA{\\sub k}      = %.3f m²"), block(j, 8) * 1e-4) +
                            FormatTextV(T("\tUmfang ideell\t\tu{\\sub k}     = %.2f m "), block(j, 9)));
         w.Paragraph(0, FormatTextV(T("Torsionstragfähigkeit\t\tV{\\sub Rdt}   = %.1f kN "), block(j, 4)) +

@@ -722,8 +722,9 @@ TEST_F(RovaMainDialog, EdgeDistanceTypedInTheEdgeDialog) {
 // variable narrowed from 30 to 15 cm under four 25 mm bars at 6.8 cm (room
 // 15 - 2 x 4.75 = 5.5 cm: one bar at 6.8 cm, where the kernel laid all
 // 19.63 cm²): the results tab shows the input check's message naming the
-// edge, calculates nothing and writes no report. The web typed back to
-// 30 cm calculates.
+// edge in the input check's list (the frame's refusal before the
+// calculation), calculates nothing and writes no report. The web typed
+// back to 30 cm calculates.
 TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     CRovaData damaged;
     rova_test::Rectangle(damaged, 30, 50);
@@ -732,8 +733,8 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     damaged.m_Rand[0].laenge = -40.0;
     Open(damaged);
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
-    EXPECT_EQ(Messages(),
-              Texts{"Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."});
+    EXPECT_EQ(Messages(), Texts{"Plausibilitätskontrolle\nFehler: Die Randbewehrung der Kante \"Breite unten\" hat -3 "
+                                "Stäbe; es muss mindestens ein Stab sein."});
     EXPECT_TRUE(Data().m_Nachweis.empty());
     EXPECT_EQ(FirstCheck(m_opened.m_doc), 0);
     EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
@@ -761,8 +762,8 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     gridhand::TypeInCell(variables, row, 3, "15");
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_NEAR(Data().m_MassLiniendaten[6].GetValue(), 15.0, 1e-12);
-    EXPECT_EQ(Messages(), Texts{"Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht "
-                                "auf die Kante: dort ist Platz für 1."});
+    EXPECT_EQ(Messages(), Texts{"Plausibilitätskontrolle\nFehler: Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" "
+                                "passen im Abstand 6.80 cm nicht auf die Kante: dort ist Platz für 1."});
     EXPECT_TRUE(Data().m_Nachweis.empty());
     EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
 

@@ -209,14 +209,14 @@ TEST_F(RovaCalc, SinglyReinforcedRectangleMatchesTheDesignTable) {
         SCOPED_TRACE(row.mu);
         CRovaCalcData data;
         rova_test::Rectangle(data, b, 60.0);
-        data.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 10.0, 3.5, 10.0)};
+        data.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 9.42, 3.5, 10.0)};  // 3 x 20 mm
         const double my_kNm = row.mu * b * d * d * fcd / 1e3;  // cm³ MN/m²
         rova_test::SetCollectives(data, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, my_kNm, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
         ASSERT_TRUE(RovaCalcPosition(data, 0).calculated);
         ASSERT_EQ(data.m_Nachweis.size(), 1u);
         const double expected = row.omega * b * d * fcd / fyd;
         EXPECT_NEAR(data.m_Nachweis[0].m_G1erfAs, expected, 0.005 * expected);
-        EXPECT_NEAR(data.m_Nachweis[0].m_G1bwfk, data.m_Nachweis[0].m_G1erfAs / 10.0, 1e-9);
+        EXPECT_NEAR(data.m_Nachweis[0].m_G1bwfk, data.m_Nachweis[0].m_G1erfAs / 9.42, 1e-9);
     }
 }
 
@@ -597,16 +597,31 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
          [](CRovaCalcData& d) {
              rova_test::TBeam(d);
              d.m_MassLiniendaten[6] = 15.0;
+             d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;  // the flange stays 100 cm
              d.m_Rand[0].anzahl = 4;
          },
          "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
          "Platz für 1."},
+        // The example's record of the four bars (counted as one) on that
+        // web, its box inside it: the area laid into one bar.
+        {"web narrowed under four bars merged into one",
+         [](CRovaCalcData& d) {
+             rova_test::TBeam(d);
+             d.m_MassLiniendaten[6] = 15.0;
+             d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;  // the flange stays 100 cm
+             d.m_Rand[0].anzahl = 1;
+             d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+         },
+         "Die Randbewehrung der Kante \"Breite Steg unten\" hat As = 19.63 cm²; die Bemessung legt sie als 1 × 19.63 "
+         "cm², Stäbe Ø 25 mm ergeben aber 1 × 4.91 = 4.91 cm²."},
         {"hollow box of the wider web",
          [](CRovaCalcData& d) {
              rova_test::TBeam(d);
              d.m_MassLiniendaten[6] = 15.0;
+             d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;  // the flange stays 100 cm
              d.m_Rand[0].anzahl = 2;
              d.m_Rand[0].abstand = 5.0;
+             d.m_Rand[0].as = 9.82;
          },
          "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
          "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
@@ -631,13 +646,15 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
 // Two 25 mm bars at 5 cm on the web narrowed to 15 cm, with a hollow box
 // of that web: the kernel lays them where the record says, a = 3.5 + 1.25 =
 // 4.75 cm from the bottom and from both sides of the web: y = +-(7.5 -
-// 4.75) = +-2.75 cm, each 19.63 / 2 = 9.815 cm².
+// 4.75) = +-2.75 cm, each 9.82 / 2 = 4.91 cm², a 25 mm bar.
 TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
     CRovaCalcData d;
     rova_test::TBeam(d);
     d.m_MassLiniendaten[6] = 15.0;
+    d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;  // the flange stays 100 cm
     d.m_Rand[0].anzahl = 2;
     d.m_Rand[0].abstand = 5.0;
+    d.m_Rand[0].as = 9.82;
     d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 200, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
     ASSERT_TRUE(RovaCalcPosition(d, 0).calculated);
@@ -650,7 +667,8 @@ TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
     std::sort(bottom.begin(), bottom.end());
     EXPECT_NEAR(bottom[0].first, -2.75, 1e-9);
     EXPECT_NEAR(bottom[1].first, 2.75, 1e-9);
-    EXPECT_NEAR(bottom[0].second, 9.815, 1e-9);
+    EXPECT_NEAR(bottom[0].second, 4.91, 1e-9);
+    EXPECT_NEAR(bottom[1].second, 4.91, 1e-9);
 }
 
 // A position saved with collective sums its rows no longer give designs for

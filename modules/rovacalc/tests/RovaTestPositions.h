@@ -22,6 +22,9 @@ CRovaCalcData::RovaLasten Collective(int nummer, int gruppe, const std::string& 
                                  const Schalter& schalter);
 // The collectives as design values: each with a load row of its own.
 void SetCollectives(CRovaCalcData& d, const std::vector<CRovaCalcData::RovaLasten>& kollektive);
+// An edge reinforcement record; its number of bars as the dialog stores it:
+// 2 at the corners, spread bars as many as As holds bars of the diameter,
+// else 1.
 CRovaCalcData::QData::S_Rand Edge(int kante, int eigenschaft, int verteilung, int stabIndex, int durchmesser_mm,
                               double as_cm2, double c_cm, double abstand_cm, int modus = 0);
 
