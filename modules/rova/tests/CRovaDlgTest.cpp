@@ -800,6 +800,30 @@ TEST_F(RovaMainDialog, SiaDefaultBoxHasTheWallOfItsDivisor) {
     EXPECT_NEAR(Data().m_Nachweis[0].m_Schub_Aswb, 7.79, 0.005);
 }
 
+// A SIA 262 position that stores the box of the wall d_m / 6 (made under
+// another code, or by a file): the results tab designs with the wall d_m / 8,
+// as "kostra calc" does (RovaDesignShearBox), and leaves the stored box as
+// it is. 7.79 cm²/m as above; with the stored box 25 x 55 it was 0.100 / (2
+// x 0.1375 x 434.78) = 8.36 cm²/m.
+TEST_F(RovaMainDialog, SiaStoredThickWallIsDesignedWithItsBound) {
+    CRovaData position;
+    rova_test::Rectangle(position, 30, 60);
+    position.m_Norm = RovaCodeOf(2);
+    position.m_SchubDm = 6;
+    position.m_SchubTeff = 5.0;
+    position.m_SchubTheta = 1.0;
+    position.m_SchubPX = {-12.5, -12.5, 12.5, 12.5};
+    position.m_SchubPY = {-2.5, -57.5, -57.5, -2.5};
+    rova_test::SetCollectives(position, {Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+    Open(position);
+    Main().SelectTab(CRovaDlg::kTabErgebnisse);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(Data().m_Nachweis.size(), 1u);
+    EXPECT_NEAR(Data().m_Nachweis[0].m_Schub_Aswb, 7.79, 0.005);
+    EXPECT_EQ(Data().m_SchubDm, 6);
+    EXPECT_DOUBLE_EQ(Data().m_SchubTeff, 5.0);
+}
+
 // The default box by section kind under SIA 262 (wall at most d_m / 8) and
 // under EC2 (d_m / 6): rectangle 30 x 60 and T-beam (web 30, height 70):
 // d_m = 30; circle 40: d_m = 40; ring 60/40: a quarter of the wall, 5 cm,

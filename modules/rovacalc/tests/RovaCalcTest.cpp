@@ -722,33 +722,66 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
 }
 
 // The torsion check of SIA 262 through the whole road with the hollow box
-// the shear dialog writes (wall d_m / 8 = 30 / 8 = 3.75 cm for the
-// rectangle 30 x 60): A_k = 26.25 x 56.25 = 1476.56 cm² = 0.148 m², u_k =
-// 1.65 m; T_d = 100 kNm needs torsion stirrups T_d / (2 A_k f_sd cot theta)
-// = 0.100 / (2 x 0.147656 x 434.78 x 1.0) = 7.79 cm²/m (f_sd = 500 / 1.15,
-// cot theta = 1.0 as the box gives it). With the wall d_m / 6 the box was
-// 25 x 55: 0.138 m², 1.60 m and 8.36 cm²/m.
+// the calculation designs with, whatever wall the position stores (SIA 262
+// 4.3.6.2: at most d_m / 8). Rectangle 30 x 60, d_m = 30: with the wall
+// 30 / 8 = 3.75 cm the box's centre line is 26.25 x 56.25: A_k = 1476.56 cm²
+// = 0.148 m², u_k = 1.65 m; T_d = 100 kNm needs torsion stirrups T_d / (2
+// A_k f_sd cot theta) = 0.100 / (2 x 0.147656 x 434.78 x 1.0) = 7.79 cm²/m
+// (f_sd = 500 / 1.15, cot theta = 1.0). A position storing the wall d_m / 6
+// = 5 cm (its box 25 x 55: 0.138 m², 8.36 cm²/m) or a typed 4 cm with the
+// divisor 7 (box 26 x 56) is designed with d_m / 8 all the same, and the
+// report says which wall it stored and which it designed with. A wall of
+// d_m / 10 = 3 cm is within the bound and kept: box 27 x 57 = 0.1539 m²,
+// 0.100 / (2 x 0.1539 x 434.78) = 7.47 cm²/m.
 TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
-    CRovaCalcData d;
-    rova_test::Rectangle(d, 30.0, 60.0);
-    d.m_Norm = RovaCodeOf(2);
-    d.m_SchubDm = 8;
-    d.m_SchubTeff = 3.75;
-    d.m_SchubTheta = 1.0;
-    d.m_SchubPX = {-13.125, -13.125, 13.125, 13.125};
-    d.m_SchubPY = {-1.875, -58.125, -58.125, -1.875};
-    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
-    const QVDOMHANDLE doc = Position(d);
-    RecordingRtfOutput rtf;
-    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
-    CRovaCalcData back;
-    back.ReadResults(doc);
-    ASSERT_EQ(back.m_Nachweis.size(), 1u);
-    const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
-    EXPECT_NEAR(e.m_Schub_Aswb, 7.79, 0.005);  // the torsion stirrups
-    const Texts& lines = rtf.Lines();
-    EXPECT_EQ(LineStartingWith(lines, "Querschnittsfläche ideell"),
-              "Querschnittsfläche ideell\tA{\\sub k}      = 0.148 m²\tUmfang ideell\t\tu{\\sub k}     = 1.65 m ");
-    EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung(Tor.)"),
-              "\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = 7.79 cm²/m");
+    const struct {
+        const char* what;
+        int divisor;
+        double teff;
+        double aswT;
+        const char* ak;
+        const char* box;
+        const char* stored;
+    } cases[] = {
+        {"d_m / 8", 8, 3.75, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm", ""},
+        {"d_m / 6 stored", 6, 5.0, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
+         "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), "
+         "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
+        {"4 cm typed, divisor 7", 7, 4.0, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
+         "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 4.00 cm (d{\\sub m}/7), "
+         "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
+        {"d_m / 10", 10, 3.0, 7.47, "0.154", "d{\\sub m}/10 = 3.00 cm, d{\\sub m} = 30.00 cm", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 60.0);
+        d.m_Norm = RovaCodeOf(2);
+        d.m_SchubDm = c.divisor;
+        d.m_SchubTeff = c.teff;
+        d.m_SchubTheta = 1.0;
+        const double m = 15.0 - c.teff / 2, t = c.teff / 2;
+        d.m_SchubPX = {-m, -m, m, m};
+        d.m_SchubPY = {-t, t - 60.0, t - 60.0, -t};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0},
+                                                            {0, 1, 0, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d);
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaCalcData back;
+        back.ReadData(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        EXPECT_NEAR(back.m_Nachweis[0].m_Schub_Aswb, c.aswT, 0.005);  // the torsion stirrups
+        // What the position stores stays as it was.
+        EXPECT_EQ(back.m_SchubDm, c.divisor);
+        EXPECT_EQ(back.m_SchubTeff, c.teff);
+        const Texts& lines = rtf.Lines();
+        const std::string ak = std::string("Querschnittsfläche ideell\tA{\\sub k}      = ") + c.ak + " m²";
+        EXPECT_EQ(LineStartingWith(lines, "Querschnittsfläche ideell").substr(0, ak.size()), ak);
+        EXPECT_EQ(LineStartingWith(lines, "Ersatzhohlkasten:"),
+                  std::string("Ersatzhohlkasten:\t\tt{\\sub eff}   = ") + c.box);
+        EXPECT_EQ(LineStartingWith(lines, "Wanddicke nach SIA 262"), c.stored);
+        EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung(Tor.)"),
+                  FormatTextV("\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f cm²/m", c.aswT));
+    }
 }

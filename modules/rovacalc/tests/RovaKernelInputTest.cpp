@@ -106,6 +106,26 @@ TEST(RovaKernelInput, TBeamLeavesOutEdgesOfZeroLength) {
               (std::vector<double>{1, 2, 3, 4, 6, 7, 9, 10}));
 }
 
+// SIA 262 4.3.6.2 (wall at most d_m / 8): the rectangle 30 x 50 storing the
+// wall 9 cm (d_m / 3.33) is written with the wall 30 / 8 = 3.75 cm, the
+// divisor 8 and the box's centre line 1.875 cm inside: y = +-13.125, z =
+// -1.875 and -48.125. EC2 writes what is stored.
+TEST(RovaKernelInput, SiaBoxIsWrittenWithItsBoundWall) {
+    CRovaCalcData d;
+    rova_test::Rectangle(d);
+    d.m_Norm = RovaCodeOf(2);
+    Lines lines = LinesOf(Write(d));
+    EXPECT_EQ(lines[5], " 4 3.750000 1 0 0 0 0.000000 0.000000 8");
+    EXPECT_EQ(lines[6], " -13.125000 -1.875000");
+    EXPECT_EQ(lines[7], " -13.125000 -48.125000");
+    EXPECT_EQ(lines[8], " 13.125000 -48.125000");
+    EXPECT_EQ(lines[9], " 13.125000 -1.875000");
+    d.m_Norm = RovaCodeOf(1);
+    lines = LinesOf(Write(d));
+    EXPECT_EQ(lines[5], " 4 9.000000 1 0 0 0 0.000000 0.000000 6");
+    EXPECT_EQ(lines[6], " -10.500000 -4.500000");
+}
+
 // A ring: one circular hole at the centre with half the inner diameter.
 TEST(RovaKernelInput, RingWritesItsHole) {
     CRovaCalcData d;
