@@ -239,9 +239,13 @@ TEST_F(RovaCalc, WithoutOutputNoReport) {
 namespace {
 
 // The report paragraph that starts with the text, "" when there is none.
+// The text of the first paragraph that starts so, without the "\keepn" that
+// keeps a line with the verdict after it.
 std::string LineStartingWith(const Texts& lines, const std::string& start) {
-    for (const std::string& l : lines)
-        if (l.rfind("7 0 " + start, 0) == 0) return l.substr(4);
+    for (const std::string& l : lines) {
+        const std::string text = l.rfind("7 0 \\keepn ", 0) == 0 ? "7 0 " + l.substr(11) : l;
+        if (text.rfind("7 0 " + start, 0) == 0) return text.substr(4);
+    }
     return {};
 }
 
