@@ -807,14 +807,7 @@ TEST_F(RovaMainDialog, SiaDefaultBoxHasTheWallOfItsDivisor) {
 // x 0.1375 x 434.78) = 8.36 cm²/m.
 TEST_F(RovaMainDialog, SiaStoredThickWallIsDesignedWithItsBound) {
     CRovaData position;
-    rova_test::Rectangle(position, 30, 60);
-    position.m_Norm = RovaCodeOf(2);
-    position.m_SchubDm = 6;
-    position.m_SchubTeff = 5.0;
-    position.m_SchubTheta = 1.0;
-    position.m_SchubPX = {-12.5, -12.5, 12.5, 12.5};
-    position.m_SchubPY = {-2.5, -57.5, -57.5, -2.5};
-    rova_test::SetCollectives(position, {Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+    rova_test::SiaTorsionRectangle(position, 6, 5.0);
     Open(position);
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_TRUE(Messages().empty()) << Messages().front();

@@ -67,6 +67,16 @@ void SetDimension(QVDOMHANDLE doc, int n, double value) {
     QVDOM_SetDouble(e, "Wert", value);
 }
 
+// The example's web narrowed from 30 to 15 cm (the flange kept at 100 cm:
+// 2 x 42.5 + 15), its hollow box inside the narrowed web.
+void NarrowTheWeb(QVDOMHANDLE doc) {
+    SetDimension(doc, 6, 15.0);
+    SetDimension(doc, 3, 42.5);
+    SetDimension(doc, 9, 42.5);
+    const std::vector<double> py = {-4.5, -4.5, 4.5, 4.5};
+    QVDOM_SetBinData(System(doc), "SchubPX", static_cast<long>(py.size() * sizeof(double)), py.data(), 1);
+}
+
 struct Damage {
     const char* name;
     void (*change)(QVDOMHANDLE doc);
@@ -116,25 +126,14 @@ const Damage kDamages[] = {
     // inside the web): room 15 - 2 x (3.5 + 1.25) = 5.5 cm < 6.8 cm holds one
     // bar, where the kernel laid all 19.63 cm² at y = 2.75 cm and the crack
     // check read "erfüllt" with s = 68 mm and 25 mm bars.
-    {"WebNarrowedUnderItsBars",
-     [](QVDOMHANDLE doc) {
-         SetDimension(doc, 6, 15.0);
-         SetDimension(doc, 3, 42.5);
-         SetDimension(doc, 9, 42.5);
-         const std::vector<double> py = {-4.5, -4.5, 4.5, 4.5};
-         QVDOM_SetBinData(System(doc), "SchubPX", static_cast<long>(py.size() * sizeof(double)), py.data(), 1);
-     },
+    {"WebNarrowedUnderItsBars", NarrowTheWeb,
      "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
      "Platz für 1."},
     // The same in a file whose record counted its four bars as one (as the
     // example did): the area laid into one bar.
     {"WebNarrowedUnderBarsCountedAsOne",
      [](QVDOMHANDLE doc) {
-         SetDimension(doc, 6, 15.0);
-         SetDimension(doc, 3, 42.5);
-         SetDimension(doc, 9, 42.5);
-         const std::vector<double> py = {-4.5, -4.5, 4.5, 4.5};
-         QVDOM_SetBinData(System(doc), "SchubPX", static_cast<long>(py.size() * sizeof(double)), py.data(), 1);
+         NarrowTheWeb(doc);
          SetEdgeField<std::int32_t>(doc, 80, 1);
      },
      "Die Randbewehrung der Kante \"Breite Steg unten\" hat As = 19.63 cm²; die Bemessung legt sie als 1 × 19.63 cm², "
@@ -251,18 +250,7 @@ const Road kRoads[] = {
      "Die Stäbe Ø 20 mm der Kante \"Breite unten\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
      "Stabdurchmesser.",
      {}, "", "", {}, 0.0},
-    {"SiaStoredThickWall",
-     [](CRovaCalcData& d) {
-         rova_test::Rectangle(d, 30.0, 60.0);
-         d.m_Norm = RovaCodeOf(2);
-         d.m_SchubDm = 6;
-         d.m_SchubTeff = 5.0;
-         d.m_SchubTheta = 1.0;
-         d.m_SchubPX = {-12.5, -12.5, 12.5, 12.5};
-         d.m_SchubPY = {-2.5, -57.5, -57.5, -2.5};
-         rova_test::SetCollectives(
-             d, {rova_test::Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
-     },
+    {"SiaStoredThickWall", [](CRovaCalcData& d) { rova_test::SiaTorsionRectangle(d, 6, 5.0); },
      "",
      {"10.5", "0.0", "-10.5"},
      "-4.5",

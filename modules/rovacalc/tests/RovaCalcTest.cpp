@@ -599,9 +599,7 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
          "Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."},
         {"web narrowed under four bars",
          [](CRovaCalcData& d) {
-             rova_test::TBeam(d);
-             d.m_MassLiniendaten[6] = 15.0;
-             d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;  // the flange stays 100 cm
+             rova_test::NarrowWebTBeam(d);
              d.m_Rand[0].anzahl = 4;
          },
          "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
@@ -610,9 +608,7 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
         // web, its box inside it: the area laid into one bar.
         {"web narrowed under four bars merged into one",
          [](CRovaCalcData& d) {
-             rova_test::TBeam(d);
-             d.m_MassLiniendaten[6] = 15.0;
-             d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;  // the flange stays 100 cm
+             rova_test::NarrowWebTBeam(d);
              d.m_Rand[0].anzahl = 1;
              d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
          },
@@ -620,9 +616,7 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
          "cm², Stäbe Ø 25 mm ergeben aber 1 × 4.91 = 4.91 cm²."},
         {"hollow box of the wider web",
          [](CRovaCalcData& d) {
-             rova_test::TBeam(d);
-             d.m_MassLiniendaten[6] = 15.0;
-             d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;  // the flange stays 100 cm
+             rova_test::NarrowWebTBeam(d);
              d.m_Rand[0].anzahl = 2;
              d.m_Rand[0].abstand = 5.0;
              d.m_Rand[0].as = 9.82;
@@ -653,9 +647,7 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
 // 4.75) = +-2.75 cm, each 9.82 / 2 = 4.91 cm², a 25 mm bar.
 TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
     CRovaCalcData d;
-    rova_test::TBeam(d);
-    d.m_MassLiniendaten[6] = 15.0;
-    d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;  // the flange stays 100 cm
+    rova_test::NarrowWebTBeam(d);
     d.m_Rand[0].anzahl = 2;
     d.m_Rand[0].abstand = 5.0;
     d.m_Rand[0].as = 9.82;
@@ -759,16 +751,7 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CRovaCalcData d;
-        rova_test::Rectangle(d, 30.0, 60.0);
-        d.m_Norm = RovaCodeOf(2);
-        d.m_SchubDm = c.divisor;
-        d.m_SchubTeff = c.teff;
-        d.m_SchubTheta = 1.0;
-        const double m = 15.0 - c.teff / 2, t = c.teff / 2;
-        d.m_SchubPX = {-m, -m, m, m};
-        d.m_SchubPY = {-t, t - 60.0, t - 60.0, -t};
-        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0},
-                                                            {0, 1, 0, 0, 0, 0})});
+        rova_test::SiaTorsionRectangle(d, c.divisor, c.teff);
         const QVDOMHANDLE doc = Position(d);
         RecordingRtfOutput rtf;
         ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);

@@ -310,12 +310,9 @@ CRovaCalcData::QData::S_Rand EdgeDistanceBeyondHalfTheEdge() {
 }
 
 // The T-beam's web narrowed from 30 to 15 cm under its four 25 mm bars at
-// 6.8 cm (the dialog counted int((23 - 2.5) / 6.8 + 1) = 4 on the 30 cm web);
-// the flange keeps its 100 cm (2 x 42.5 + 15) for its seven 10 mm bars.
+// 6.8 cm (the dialog counted int((23 - 2.5) / 6.8 + 1) = 4 on the 30 cm web).
 void NarrowWeb(CRovaCalcData& d) {
-    rova_test::TBeam(d);
-    d.m_MassLiniendaten[6] = 15.0;
-    d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;
+    rova_test::NarrowWebTBeam(d);
     d.m_Rand[0].anzahl = 4;
 }
 

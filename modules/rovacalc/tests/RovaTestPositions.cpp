@@ -140,6 +140,24 @@ void TBeam(CRovaCalcData& d) {
     });
 }
 
+void NarrowWebTBeam(CRovaCalcData& d) {
+    TBeam(d);
+    d.m_MassLiniendaten[6] = 15.0;
+    d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;
+}
+
+void SiaTorsionRectangle(CRovaCalcData& d, int divisor, double teff) {
+    Rectangle(d, 30.0, 60.0);
+    d.m_Norm = RovaCodeOf(2);
+    d.m_SchubDm = divisor;
+    d.m_SchubTeff = teff;
+    d.m_SchubTheta = 1.0;
+    const double m = 15.0 - teff / 2, t = teff / 2;
+    d.m_SchubPX = {-m, -m, m, m};
+    d.m_SchubPY = {-t, t - 60.0, t - 60.0, -t};
+    SetCollectives(d, {Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
+}
+
 void Circle(CRovaCalcData& d, double diameter) {
     Materials(d);
     d.m_Querschnitt = CRovaCalcData::kKreis;
