@@ -817,6 +817,34 @@ TEST_F(RovaMainDialog, SiaStoredThickWallIsDesignedWithItsBound) {
     EXPECT_DOUBLE_EQ(Data().m_SchubTeff, 5.0);
 }
 
+// A position whose edge records are one byte short (191 of 2 x 96 bytes):
+// the dialog says so once, shows the one whole record it could read and
+// calculates what it shows; without the dialog the position is refused.
+TEST_F(RovaMainDialog, DamagedRecordsAreShownAsReadAfterSayingSo) {
+    CRovaData position;
+    rova_test::Rectangle(position, 30, 50);
+    Open(position);
+    const QVDOMHANDLE system =
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_opened.m_doc), "input"), "system");
+    std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(system, "Rand");
+    ASSERT_EQ(bytes.size(), 192u);
+    bytes.pop_back();
+    QVDOM_SetBinData(system, "Rand", static_cast<long>(bytes.size()), bytes.data(), 1);
+    CRovaData refused;
+    refused.ReadData(m_opened.m_doc);
+    std::vector<std::string> messages;
+    EXPECT_FALSE(refused.CheckInput(messages, 0));
+    win::test::ResetMessageBoxes();
+    Main().SetData(m_opened.m_doc);
+    EXPECT_EQ(Messages(), Texts{"Die Querschnittsdaten der Position sind beschädigt: \"Rand\" in \"input\\system\" hat "
+                                "191 Bytes, kein Vielfaches der 96 Bytes einer Randbewehrung.\nDie Eingabe zeigt, was "
+                                "gelesen werden konnte; bitte prüfen."});
+    ASSERT_EQ(Data().m_Rand.size(), 1u);
+    EXPECT_EQ(Data().m_Rand[0].kante, 3);
+    messages.clear();
+    EXPECT_TRUE(Data().CheckInput(messages, 0)) << messages.front();
+}
+
 // The default box by section kind under SIA 262 (wall at most d_m / 8) and
 // under EC2 (d_m / 6): rectangle 30 x 60 and T-beam (web 30, height 70):
 // d_m = 30; circle 40: d_m = 40; ring 60/40: a quarter of the wall, 5 cm,
