@@ -1,5 +1,6 @@
 #include "kernel/QuerWerte.h"
 
+#include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cmath>
@@ -88,12 +89,23 @@ void Tausche(double& a, double& b) {
     b = t;
 }
 
+int StabAnzahl(double d, double s) {
+    if (!std::isfinite(d) || !std::isfinite(s) || !(s > 0.0)) return -1;
+    // A line shorter than nothing by more than the rounding holds no bar.
+    if (d < -kStabRundung) return 0;
+    // A spacing within its rounding of nothing counts as given.
+    const double schritt = s > kStabRundung ? s - kStabRundung : s;
+    const double intervalle = std::floor(std::max(d, 0.0) / schritt);
+    return intervalle >= INT_MAX - 1 ? INT_MAX : static_cast<int>(intervalle) + 1;
+}
+
 int TrafoKante(double y1, double z1, double y2, double z2, double& ya, double& za, double& ye, double& ze,
                double& dy, double& dz, double c, double s, int reverse) {
     if (g_kernelTrace) std::fprintf(g_kernelTrace, "---> TrafoKante\n");
     ya = za = ye = ze = dy = dz = 0.0;
     const double l = std::hypot(y2 - y1, z2 - z1);
-    if (l < 0.001) return -1;
+    // A coordinate or an edge distance that is no number places nothing.
+    if (!(l >= 0.001) || !std::isfinite(l) || !std::isfinite(c) || std::isnan(s)) return -1;
     const double yS = reverse ? y2 : y1;
     const double zS = reverse ? z2 : z1;
     const double uy = (reverse ? y1 - y2 : y2 - y1) / l;
@@ -106,8 +118,8 @@ int TrafoKante(double y1, double z1, double y2, double z2, double& ya, double& z
     const double d = std::hypot(ye - ya, ze - za);
     if (s <= 0.0) return 0;
     // A spacing so small that the count leaves the int range is cut there.
-    const double anzahl = std::floor(d / s);
-    const int n = (anzahl >= INT_MAX - 1 ? INT_MAX - 1 : static_cast<int>(anzahl)) + 1;
+    const int n = StabAnzahl(d, s);
+    if (n < 0) return -1;
     const double schritt = n > 1 ? d / (n - 1) : d;
     dy = -schritt * uy;
     dz = schritt * uz;

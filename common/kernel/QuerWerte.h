@@ -33,10 +33,24 @@ void KopierePunkte(const double* quelle, double* ziel, int n);
 
 void Tausche(double& a, double& b);
 
+// The rounding of a bar spacing as it is typed and shown, to two decimals
+// (cm): a spacing stands for every value within half a unit of its last
+// digit. Bars that miss their room by no more than that fit, and bars whose
+// axes lie that much closer than their diameter still lie side by side.
+constexpr double kStabRundung = 0.005;
+
+// Number of bars on a line of length d at spacing s (both cm, s > 0): one
+// more than the intervals that fit, each interval allowed the rounding of
+// the spacing (kStabRundung): 4 bars at 5.67 cm (17/3) fit 17.00 cm. 0 for a
+// line shorter than 0 by more than the rounding, -1 for a length or spacing
+// that is no finite number or a spacing not above 0; the count is cut at
+// INT_MAX.
+int StabAnzahl(double d, double s);
+
 // Bar line along the edge P1 -> P2 (P2 -> P1 when reverse is non-zero), inset
 // by c at both ends and offset by c to the side, in output coordinates with y
 // negated: start (ya, za), end (ye, ze), step (dy, dz). Returns the number of
-// bars for spacing s, 0 without spacing (s <= 0; ends set, step 0), -1 for an
-// edge shorter than 0.001.
+// bars for spacing s (StabAnzahl), 0 without spacing (s <= 0; ends set, step
+// 0), -1 for an edge shorter than 0.001 or values that are no finite numbers.
 int TrafoKante(double y1, double z1, double y2, double z2, double& ya, double& za, double& ye, double& ze,
                double& dy, double& dz, double c, double s, int reverse);

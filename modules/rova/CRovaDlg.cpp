@@ -8,6 +8,7 @@
 #include "lingora/lingora.h"
 #include "rova/CRovaPreviewDlg.h"
 #include "rova/RovaSectionOutline.h"
+#include "rovacalc/RovaShearBox.h"
 #include "win/commctrl.h"
 #include "win/msgbox.h"
 
@@ -109,6 +110,14 @@ void CRovaDlg::SelectTab(int tab) {
 void CRovaDlg::SetData(QVDOMHANDLE doc) {
     m_data.ReadData(doc);
     m_data.m_hDoc = doc;
+    // A damaged document is shown as far as it could be read, once said so:
+    // what the engineer then sees, checks and keeps is what is calculated.
+    // Without the dialog ("kostra calc") it is refused.
+    if (const std::string damage = m_data.ReadFaultMessage(); !damage.empty()) {
+        AfxMessageBox(damage + "\n" + T("Die Eingabe zeigt, was gelesen werden konnte; bitte prüfen."),
+                      MB_OK | MB_ICONWARNING);
+        m_data.m_Lesefehler.clear();
+    }
     if (GetSafeHwnd())
         for (int tab : {kTabVarDef, kTabSystem, kTabNachweise, kTabLasten, kTabErgebnisse, kTabSteuer})
             ExchangePage(tab, FALSE);
@@ -360,65 +369,28 @@ void CRovaDlg::AddDefaultEdgeBars(int count, const std::vector<int>& edges) {
 
 void CRovaDlg::SetDefaultShearSection() {
     CRovaData& d = m_data;
-    auto edge = [&](std::size_t i) { return i < d.m_Liniendaten.size() ? d.m_Liniendaten[i].GetValue() : 0.0; };
-    auto dim = [&](std::size_t i) { return i < d.m_MassLiniendaten.size() ? d.m_MassLiniendaten[i].GetValue() : 0.0; };
     // The box's reference size d_m and its default wall: d_m / 6, for a
     // ring a quarter of the wall.
-    double dm = 0.0, t = 0.0;
+    const double dm = RovaShearReferenceSize(d);
+    double t = 0.0;
     int divisor = 0;
-    switch (d.m_Querschnitt) {
-        case CRovaData::kRechteck: dm = std::min(edge(0), edge(1)); break;
-        case CRovaData::kPlattenbalken: dm = std::min(dim(kBs), dim(kHpl) + dim(kHvl) + dim(kHs)); break;
-        case CRovaData::kKreis:
-        case CRovaData::kKreisring: dm = edge(0); break;
-        default: break;
-    }
     if (d.m_Querschnitt == CRovaData::kKreisring) {
-        t = (dm - edge(1)) / 4;
-        divisor = t > 0 ? static_cast<int>(dm / t + 0.5) : 0;
+        t = (dm - (d.m_Liniendaten.size() > 1 ? d.m_Liniendaten[1].GetValue() : 0.0)) / 4;
+        divisor = RovaShearDivisor(dm, t);
     } else if (d.m_Querschnitt == CRovaData::kRechteck || d.m_Querschnitt == CRovaData::kPlattenbalken ||
                d.m_Querschnitt == CRovaData::kKreis) {
         t = dm / 6;
         divisor = 6;
     }
-    // SIA 262 4.3.6: the wall of the substitute box is at most d_m / 8 thick.
-    if (IsSia262(d.m_Norm) && dm > 0.0 && (divisor < 8 || t > dm / 8)) {
+    // SIA 262 4.3.6.2: the wall of the substitute box is at most d_m / 8 thick.
+    if (dm > 0.0 && RovaSiaWallTooThick(d, divisor, t)) {
         t = dm / 8;
         divisor = 8;
     }
     // A section without its dimensions (open ones are -1) has no box yet.
     if (!(t > 0.0)) return;
-    const double r = t / 2;
     std::vector<double> py, pz;
-    switch (d.m_Querschnitt) {
-        case CRovaData::kRechteck: {
-            const double h = edge(0), b = edge(1);
-            py = {-(b / 2 - r), -(b / 2 - r), b / 2 - r, b / 2 - r};
-            pz = {-r, r - h, r - h, -r};
-            break;
-        }
-        case CRovaData::kPlattenbalken: {
-            const double H = dim(kHpl) + dim(kHvl) + dim(kHs), bs = dim(kBs), hs = dim(kHs);
-            const double A = bs / 2 - r;
-            // The web's haunches widen the box towards the flange; a web of
-            // no height has none.
-            const double left = hs > 0 ? dim(kBsr) * H / hs : 0.0, right = hs > 0 ? dim(kBsl) * H / hs : 0.0;
-            py = {-A, -A - left, A + right, A};
-            pz = {-r, r - H, r - H, -r};
-            break;
-        }
-        case CRovaData::kKreis:
-        case CRovaData::kKreisring: {
-            const double R = dm / 2 - r;
-            for (int i = 0; i < 20; ++i) {
-                const double phi = i * 0.3141592653589793;
-                py.push_back(R * std::sin(phi));
-                pz.push_back(R * std::cos(phi));
-            }
-            break;
-        }
-        default: break;
-    }
+    RovaShearBoxPoints(d, t, py, pz);
     d.m_Schub = 1;
     d.m_SchubDm = divisor;
     d.m_SchubTeff = t;

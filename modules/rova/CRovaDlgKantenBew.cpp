@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "kernel/QuerWerte.h"
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
 #include "rovacalc/RovaEdgeBars.h"
@@ -333,7 +334,9 @@ int CRovaDlgKantenBew::Recalculate() {
         } else {
             m_strLastAbstand = m_strAbstand;
         }
-        n = spacing > 0.0 ? static_cast<int>((length - ds) / spacing + 1) : 1;
+        // Counted as the kernel lays them, the spacing within its rounding.
+        const int count = spacing > 0.0 ? StabAnzahl(length - ds, spacing) : -1;
+        n = count >= 0 ? count : 1;
     } else if (m_nVerteilung == kEckpunkte) {
         n = 2;
     }

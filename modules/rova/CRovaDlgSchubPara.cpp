@@ -6,6 +6,7 @@
 
 #include "lingora/lingora.h"
 #include "rova/CRovaData.h"
+#include "rovacalc/RovaShearBox.h"
 #include "win/CComboBox.h"
 #include "win/CSpinButtonCtrl.h"
 #include "win/msgbox.h"
@@ -87,22 +88,7 @@ void CRovaDlgSchubPara::DoDataExchange(CDataExchange* dx) {
     DDX_CBIndex(dx, kNachweistyp, m_nNachweistyp);
 }
 
-double CRovaDlgSchubPara::ReferenceSize() const {
-    if (!m_pData) return 0.0;
-    auto edge = [this](std::size_t i) {
-        return i < m_pData->m_Liniendaten.size() ? m_pData->m_Liniendaten[i].GetValue() : 0.0;
-    };
-    auto dim = [this](std::size_t i) {
-        return i < m_pData->m_MassLiniendaten.size() ? m_pData->m_MassLiniendaten[i].GetValue() : 0.0;
-    };
-    switch (m_pData->m_Querschnitt) {
-        case CRovaData::kRechteck: return std::min(edge(0), edge(1));
-        case CRovaData::kPlattenbalken: return std::min(dim(6), dim(0) + dim(1) + dim(2));
-        case CRovaData::kKreis:
-        case CRovaData::kKreisring: return edge(0);
-        default: return 0.0;
-    }
-}
+double CRovaDlgSchubPara::ReferenceSize() const { return m_pData ? RovaShearReferenceSize(*m_pData) : 0.0; }
 
 BOOL CRovaDlgSchubPara::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -157,7 +143,7 @@ void CRovaDlgSchubPara::ThicknessToDivisor() {
         return;
     }
     m_dWanddicke = t;
-    m_nTeiler = static_cast<int>(dm / t + 0.5);
+    m_nTeiler = RovaShearDivisor(dm, t);
     m_nLastTeiler = m_nTeiler;
 }
 
@@ -235,7 +221,7 @@ void CRovaDlgSchubPara::OnOK() {
     const double dm = ReferenceSize();
     const bool sia = IsSia262(d.m_Norm);
     if (sia && m_strWanddicke == Format1(m_dWanddicke)) teff = m_dWanddicke;
-    if (sia && (m_nTeiler < 8 || (dm > 0.0 && teff > dm / 8 + 1e-9))) {
+    if (RovaSiaWallTooThick(d, m_nTeiler, teff)) {
         AfxMessageBox(T("Wanddicke des Ersatzholkasten muss mind. dm/8 betragen.\n dm wird auf 8.0 gesetzt."), MB_OK);
         m_nTeiler = 8;
         if (dm > 0.0) {
@@ -247,59 +233,19 @@ void CRovaDlgSchubPara::OnOK() {
     ReadDouble(m_strCotTheta, theta);
     d.m_SchubTeff = teff;
     d.m_SchubTheta = theta;
-    const double t = teff * 0.5;
     double low = 0.0, high = 0.0;
     if (std::fabs(theta) > 1e-6 && ThetaRange(d.Code(), low, high) && (theta < low || theta > high)) {
         AfxMessageBox(T("Druckfeldneigung nicht im zulässigen Bereich.\nDruckfeldneigung wird auf 1.0 gesetzt."), MB_OK);
         d.m_SchubTheta = 1.0;
     }
     d.m_SchubNachweisTyp = m_nNachweistyp;
-    d.m_SchubPX.clear();
-    d.m_SchubPY.clear();
-    auto edge = [&d](std::size_t i) { return i < d.m_Liniendaten.size() ? d.m_Liniendaten[i].GetValue() : 0.0; };
-    auto dim = [&d](std::size_t i) {
-        return i < d.m_MassLiniendaten.size() ? d.m_MassLiniendaten[i].GetValue() : 0.0;
-    };
-    auto add = [&d](double y, double z) {
-        d.m_SchubPX.push_back(y);
-        d.m_SchubPY.push_back(z);
-    };
-    switch (d.m_Querschnitt) {
-        case CRovaData::kRechteck: {
-            const double h = edge(0), m = edge(1) / 2 - t;
-            add(-m, -t);
-            add(-m, t - h);
-            add(m, t - h);
-            add(m, -t);
-            break;
-        }
-        case CRovaData::kPlattenbalken: {
-            const double a = dim(6) / 2 - t, ht = dim(0) + dim(1) + dim(2), hs = dim(2);
-            const double wl = hs > 0.0 ? dim(7) * ht / hs : 0.0, wr = hs > 0.0 ? dim(5) * ht / hs : 0.0;
-            add(-a, -t);
-            add(-a - wl, t - ht);
-            add(a + wr, t - ht);
-            add(a, -t);
-            break;
-        }
-        case CRovaData::kKreis:
-        case CRovaData::kKreisring: {
-            const double r = edge(0) / 2 - t;
-            if (d.m_Querschnitt == CRovaData::kKreisring && edge(1) / 2 > r) {
-                d.m_SchubPX.assign(20, 0.0);
-                d.m_SchubPY.assign(20, 0.0);
-                AfxMessageBox(T("Achtung:Ersatzhohlkasten innerhalb des Innendurchmessers!\nBitte Wanddicke reduzieren."),
-                              MB_OK);
-                UpdateData(FALSE);
-                return;
-            }
-            for (int i = 0; i < 20; ++i) {
-                const double phi = i * 0.3141592653589793;
-                add(r * std::sin(phi), r * std::cos(phi));
-            }
-            break;
-        }
-        default: break;  // no hollow box without reference sizes
+    // A kind without reference sizes has no box.
+    if (!RovaShearBoxPoints(d, teff, d.m_SchubPX, d.m_SchubPY) && d.m_Querschnitt == CRovaData::kKreisring) {
+        d.m_SchubPX.assign(20, 0.0);
+        d.m_SchubPY.assign(20, 0.0);
+        AfxMessageBox(T("Achtung:Ersatzhohlkasten innerhalb des Innendurchmessers!\nBitte Wanddicke reduzieren."), MB_OK);
+        UpdateData(FALSE);
+        return;
     }
     d.m_nSchubPunkte = static_cast<int>(d.m_SchubPX.size());
     EndDialog(IDOK);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
@@ -249,9 +250,19 @@ void CRovaCalcData::UpdateVariables() {
 // The indices, dimensions and loads of the position within their ranges; the
 // rest is checked by the calculation, which says why it stops.
 bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
+    // A document read damaged is refused before the frame stores anything.
+    if (!m_Lesefehler.empty()) messages.push_back(ReadFaultMessage());
     const std::vector<std::string> bereich = RovaRangeMessages(*this);
     messages.insert(messages.end(), bereich.begin(), bereich.end());
-    return bereich.empty();
+    // Edge reinforcement whose bars the kernel would not lay as recorded
+    // (their bar-list row, count, area and place).
+    if (std::string rand = RovaEdgeReinforcementMessage(*this); !rand.empty()) messages.push_back(std::move(rand));
+    return messages.empty();
+}
+
+std::string CRovaCalcData::ReadFaultMessage() const {
+    if (m_Lesefehler.empty()) return {};
+    return FormatTextV(RovaText("Die Querschnittsdaten der Position sind beschädigt: %s."), m_Lesefehler);
 }
 
 void CRovaCalcData::CountLoadCases() {

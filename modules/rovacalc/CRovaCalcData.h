@@ -161,8 +161,15 @@ public:
     // loads given as design values, so that a load typed in is checked as it
     // stands.
     void SetNewPositionDefaults();
-    // The module checks its input in the calculation itself: always true.
+    // What the frame checks before it calls the calculation, refusing the
+    // position as it stands: a document read damaged (m_Lesefehler), every
+    // value outside its range (RovaRangeMessages) and edge reinforcement the
+    // kernel would not lay as recorded (RovaEdgeReinforcementMessage); the
+    // rest is checked by the calculation itself.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
+    // The refusal of a document read damaged, naming what was found; empty
+    // when nothing was.
+    std::string ReadFaultMessage() const;
 
     // The number of distinct load cases above 0 among the load rows.
     void CountLoadCases();
@@ -268,8 +275,11 @@ public:
     int m_nLastfaelle = 0;
     int m_nAktKollektiv = -1;
     int m_nInteraktion = 0;
-    // What reading the document found damaged (counts naming attributes that
-    // are not there); the calculation refuses such a position.
+    // What reading the document found damaged, each naming its element and
+    // what disagrees ("; " between them): a binary attribute that is not a
+    // whole number of records, hollow-box coordinates of unequal number, a
+    // count naming attributes that are not there, load rows without their
+    // collectives. The calculation refuses such a position.
     std::string m_Lesefehler;
 
     // The plate values in the order the document holds them.

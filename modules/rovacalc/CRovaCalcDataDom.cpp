@@ -66,18 +66,30 @@ QVDOMHANDLE childToWrite(QVDOMHANDLE parent, const char* name, bool translate) {
     return e ? e : QVDOM_AddChildElement(parent, name);
 }
 
-// Whole records of a binary attribute; a remainder shorter than a record is
-// left out.
-std::vector<unsigned char> records(QVDOMHANDLE e, const char* name, std::size_t size, std::size_t& count) {
+// What reading found damaged, one entry each: the calculation refuses the
+// position naming them (CRovaCalcData::m_Lesefehler).
+void addFault(std::string& faults, const std::string& fault) {
+    faults += (faults.empty() ? "" : "; ") + fault;
+}
+
+// Whole records of a binary attribute of "system"; a remainder shorter than
+// a record is left out and named in faults (what the record is: what).
+std::vector<unsigned char> records(QVDOMHANDLE e, const char* name, std::size_t size, std::size_t& count,
+                                   const char* what, std::string& faults) {
     std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(e, name);
     count = bytes.size() / size;
+    if (bytes.size() % size != 0)
+        addFault(faults, FormatTextV(translated("\"%s\" in \"input\\system\" hat %d Bytes, kein Vielfaches der %d "
+                                                "Bytes %s"),
+                                     name, static_cast<long long>(bytes.size()), static_cast<int>(size),
+                                     translated(what)));
     bytes.resize(count * size);
     return bytes;
 }
 
-std::vector<double> doubles(QVDOMHANDLE e, const char* name) {
+std::vector<double> doubles(QVDOMHANDLE e, const char* name, const char* what, std::string& faults) {
     std::size_t n = 0;
-    const std::vector<unsigned char> bytes = records(e, name, sizeof(double), n);
+    const std::vector<unsigned char> bytes = records(e, name, sizeof(double), n, what, faults);
     std::vector<double> values(n);
     if (n) std::memcpy(values.data(), bytes.data(), n * sizeof(double));
     return values;
@@ -131,7 +143,8 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
 
             const bool ganzzahlig = version <= kVersionGanzzahligePunkte;
             std::size_t n = 0;
-            const std::vector<unsigned char> punkte = records(system, "Punkte", ganzzahlig ? 8 : 16, n);
+            const std::vector<unsigned char> punkte =
+                records(system, "Punkte", ganzzahlig ? 8 : 16, n, "eines Umrisspunkts", m_Lesefehler);
             for (std::size_t i = 0; i < n; ++i) {
                 CRovaPoint p;
                 if (ganzzahlig) {
@@ -150,17 +163,25 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                 m_Liniendaten = valuesOf(system, "Liniendaten");
                 m_MassLiniendaten = valuesOf(system, "MassLiniendaten");
             } else {
-                for (double v : doubles(system, "Linie")) m_Liniendaten.emplace_back(v);
-                for (double v : doubles(system, "MassLinie")) m_MassLiniendaten.emplace_back(v);
+                for (double v : doubles(system, "Linie", "eines Kantenwerts", m_Lesefehler))
+                    m_Liniendaten.emplace_back(v);
+                for (double v : doubles(system, "MassLinie", "einer Abmessung", m_Lesefehler))
+                    m_MassLiniendaten.emplace_back(v);
             }
 
-            const std::vector<unsigned char> rand = records(system, "Rand", QData::S_Rand::kBytes, n);
+            const std::vector<unsigned char> rand =
+                records(system, "Rand", QData::S_Rand::kBytes, n, "einer Randbewehrung", m_Lesefehler);
             for (std::size_t i = 0; i < n; ++i)
                 m_Rand.push_back(QData::S_Rand::FromBytes(rand.data() + QData::S_Rand::kBytes * i));
 
-            // The hollow box: as many z values as y values, missing ones 0.
-            m_SchubPX = doubles(system, "SchubPX");
-            m_SchubPY = doubles(system, "SchubPY");
+            // The hollow box: as many z values as y values (room for them
+            // kept, a disagreement named).
+            m_SchubPX = doubles(system, "SchubPX", "einer Koordinate", m_Lesefehler);
+            m_SchubPY = doubles(system, "SchubPY", "einer Koordinate", m_Lesefehler);
+            if (m_SchubPY.size() != m_SchubPX.size())
+                addFault(m_Lesefehler,
+                         FormatTextV(translated("\"SchubPY\" in \"input\\system\" hat %d Werte, \"SchubPX\" aber %d"),
+                                     static_cast<int>(m_SchubPY.size()), static_cast<int>(m_SchubPX.size())));
             m_SchubPY.resize(m_SchubPX.size(), 0.0);
             m_nSchubPunkte = static_cast<int>(m_SchubPX.size());
 
@@ -168,7 +189,8 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
             for (long i = 0; i < anzNamen; ++i) {
                 const std::string name = key("Name%d", static_cast<std::size_t>(i));
                 if (!QVDOM_HasAttr(system, name)) {
-                    m_Lesefehler = FormatTextV("\"AnzNamen\" = %ld, es gibt aber nur %ld Namen", anzNamen, i);
+                    addFault(m_Lesefehler,
+                             FormatTextV(translated("\"AnzNamen\" = %ld, es gibt aber nur %ld Namen"), anzNamen, i));
                     break;
                 }
                 m_Namen.push_back(QVDOM_GetString(system, name));
@@ -208,6 +230,15 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                 m_RovaLastdaten.push_back(k);
             }
             m_nKollektive = static_cast<int>(m_RovaLastdaten.size());
+            // Design values: each load row is a collective of its own; a row
+            // without its collective would not be designed.
+            if (m_Belastungsart != 0 && m_GridLastdaten.size() != m_RovaLastdaten.size())
+                addFault(m_Lesefehler,
+                         FormatTextV(translated("\"input\\Belastung\" hat %d Lastzeilen (\"GridLastdaten\"), aber "
+                                                "%d Lastkollektive (\"RovaLastdaten\"); bei Bemessungsschnittgrößen "
+                                                "ist jede Lastzeile ein Kollektiv"),
+                                     static_cast<int>(m_GridLastdaten.size()),
+                                     static_cast<int>(m_RovaLastdaten.size())));
             if (const QVDOMHANDLE kollektive = onlyChild(last, "LastKollektive"))
                 for (QVDOMHANDLE e = QVDOM_FindFirstChild(kollektive, "Kollektiv"); e;
                      e = QVDOM_FindNextChild(e, "Kollektiv")) {

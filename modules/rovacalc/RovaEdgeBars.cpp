@@ -6,10 +6,14 @@
 
 #include "kernel/CMquer.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
+#include "kernel/KernelMaterial.h"
+#include "kernel/MaterialWerte.h"
 #include "kernel/QuerWerte.h"
 #include "kernel/Umriss.h"
+#include "materials/MaterialChecks.h"
 #include "rovacalc/RovaEdgeFields.h"
 #include "rovacalc/RovaKernelInput.h"
+#include "rovacalc/RovaShearBox.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
 
@@ -21,6 +25,8 @@ const RovaEdgeName kTBeamEdges[] = {{"Voute Steg rechts", 1},   {"Voute Platte r
                                     {"Breits Platte links", 2}, {"Voute Platte links", 0},  {"Voute Steg links", 1},
                                     {"Breite Steg unten", 1}};
 const char* const kCircleQuarters[] = {"Unten rechts", "Oben rechts", "Oben links", "Unten links"};
+// The distributions as the edge dialog names them.
+const char* const kVerteilungen[] = {"Anfang", "Mitte", "Ende", "Eckpunkten", "über Kante verteilt"};
 constexpr int kSegmente = 20;
 
 // The area below which the kernel lays no bar for a row
@@ -29,6 +35,10 @@ constexpr double kKeineFlaeche_cm2 = 0.1;
 // Rounding of the coordinates: a bar whose surface meets the concrete's
 // (edge distance 0) lies inside.
 constexpr double kToleranz_cm = 1e-6;
+// What a spacing typed to two decimals may be off (kStabRundung): bars
+// lie side by side down to their diameter less this, as the kernel counts
+// the bars that fit at a spacing (StabAnzahl).
+constexpr double kNebeneinander_cm = kStabRundung;
 // One bar more than the kernel takes in one section, which it refuses
 // itself: enough to judge a row by.
 constexpr int kMaxPunkte = CSPANNBETONBEMESSUNG::kMaxSb + 1;
@@ -107,7 +117,8 @@ RovaEdgeName RovaEdgeNameOf(int kind, int edge) {
 
 std::string RovaEdgeLabel(int kind, int edge) {
     const RovaEdgeName name = RovaEdgeNameOf(kind, edge);
-    if (!name.name) return FormatTextV(RovaText("Nr. %d"), edge + 1);
+    // Counted from 1; the largest int has a successor too.
+    if (!name.name) return FormatTextV(RovaText("Nr. %lld"), static_cast<long long>(edge) + 1);
     if (IsRound(kind)) return FormatTextV(RovaText("\"%s\", Segment %d"), Edge(name.name), edge + 1);
     return "\"" + Edge(name.name) + "\"";
 }
@@ -193,8 +204,36 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
     return bars;
 }
 
+namespace {
+
+// Why the record's bar-list row is not the bar it holds: a row the kernel's
+// bar list lacks, or a row of another diameter; empty when it is.
+std::string BarListMessage(const CRovaCalcData::QData::S_Rand& r, const std::string& kante) {
+    const std::vector<std::string> liste = KernelStabNamen();
+    const int zeilen = static_cast<int>(liste.size());
+    if (zeilen == 0) return EmptyMaterialListMessage(0, "Bewehrung", "Betonstahl", "DIN 488");
+    if (r.durchmesserIndex < 0 || r.durchmesserIndex >= zeilen)
+        return FormatTextV(RovaText("Die Randbewehrung der Kante %s nennt den Eintrag %d der Stabliste DIN 488; die "
+                                    "Liste hat die Einträge 0 bis %d (Ø %s bis %s mm)."),
+                           kante, static_cast<int>(r.durchmesserIndex), zeilen - 1, liste.front(), liste.back());
+    // The kernel takes the bar of the row (its crack checks, its layers); the
+    // axis distance is written with the record's diameter.
+    std::string name;
+    const int zeile = HoleStabName(r.durchmesserIndex, name);
+    if (zeile != r.durchmesser)
+        return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat Stäbe Ø %d mm, ihr Eintrag %d der Stabliste "
+                                    "DIN 488 ist aber Ø %d mm."),
+                           kante, static_cast<int>(r.durchmesser), static_cast<int>(r.durchmesserIndex), zeile);
+    return {};
+}
+
+}  // namespace
+
 std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r) {
     const std::string kante = RovaEdgeLabel(d.m_Querschnitt, r.kante);
+    // A value that is no number is named before anything is reckoned with it.
+    for (const double v : {r.abstand, r.as, r.c, r.laenge, r.y1, r.z1, r.y2, r.z2})
+        if (!std::isfinite(v)) return RovaEdgeRangeMessage(r, kante);
     const FieldRange& verteilung = RovaEdgeField("verteilung");
     if (r.anzahl < RovaEdgeField("anzahl").min)
         return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat %d Stäbe; es muss mindestens ein Stab sein."),
@@ -211,6 +250,7 @@ std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::Q
         return FormatTextV(
             RovaText("Die Randbewehrung der Kante %s hat den Stabdurchmesser %d mm; er muss größer als 0 sein."), kante,
             static_cast<int>(r.durchmesser));
+    if (std::string liste = BarListMessage(r, kante); !liste.empty()) return liste;
     if (!verteilung.Holds(r.verteilung))
         return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat die Verteilung %d; bekannt sind %d bis %d."),
                            kante, static_cast<int>(r.verteilung), static_cast<int>(verteilung.min),
@@ -234,16 +274,16 @@ std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData:
     if (row < 0 || row >= static_cast<int>(s.y.size()))
         return FormatTextV(RovaText("Die Randbewehrung der Kante %s liegt auf keiner Kante des Querschnitts."), kante);
     const std::vector<RovaBarPoint> bars = RovaPlaceEdgeBars(s, row, r);
+    const int gelegt = static_cast<int>(bars.size());
     const double ds_cm = r.durchmesser * 0.1;
-    // Bars spread over the edge: as many as fit at the spacing, never fewer
-    // than the record holds (the kernel would lay its area into fewer bars).
-    if (r.verteilung == 4 && static_cast<int>(bars.size()) < r.anzahl)
+    // The kernel lays the record's area into the bars it places: as many as
+    // the record holds, never fewer (it would merge them) nor more.
+    if (r.verteilung == 4 && gelegt < r.anzahl)
         return FormatTextV(RovaText("Die %d Stäbe Ø %d mm der Kante %s passen im Abstand %.2f cm nicht auf die Kante: "
                                     "dort ist Platz für %d."),
-                           static_cast<int>(r.anzahl), static_cast<int>(r.durchmesser), kante, r.abstand,
-                           static_cast<int>(bars.size()));
+                           static_cast<int>(r.anzahl), static_cast<int>(r.durchmesser), kante, r.abstand, gelegt);
     for (std::size_t i = 1; i < bars.size(); ++i)
-        if (std::hypot(bars[i].y - bars[i - 1].y, bars[i].z - bars[i - 1].z) < ds_cm - kToleranz_cm)
+        if (std::hypot(bars[i].y - bars[i - 1].y, bars[i].z - bars[i - 1].z) < ds_cm - kNebeneinander_cm)
             return FormatTextV(RovaText("Die Stäbe Ø %d mm der Kante %s lägen aufeinander: ihr Achsabstand ist kleiner "
                                         "als der Stabdurchmesser."),
                                static_cast<int>(r.durchmesser), kante);
@@ -252,6 +292,28 @@ std::string PlacementMessage(const CRovaCalcData& d, const CRovaCalcData::QData:
             return FormatTextV(RovaText("Die Stäbe Ø %d mm der Kante %s liegen mit dem Randabstand c = %.2f cm nicht "
                                         "ganz im Querschnitt."),
                                static_cast<int>(r.durchmesser), kante, r.c);
+    if (r.verteilung == 4 && gelegt > r.anzahl)
+        return FormatTextV(RovaText("Auf der Kante %s legt die Bemessung im Abstand %.2f cm %d Stäbe Ø %d mm, die "
+                                    "Randbewehrung hält aber %d. Bitte Abstand oder Anzahl angleichen."),
+                           kante, r.abstand, gelegt, static_cast<int>(r.durchmesser), static_cast<int>(r.anzahl));
+    if (gelegt != r.anzahl)
+        return FormatTextV(RovaText("Die Randbewehrung der Kante %s hält %d Stäbe, mit ihrer Verteilung \"%s\" legt "
+                                    "die Bemessung aber %d."),
+                           kante, static_cast<int>(r.anzahl), RovaTranslate("CRovaDlgKantenBew", kVerteilungen[r.verteilung]),
+                           gelegt);
+    // "Berechne As": the area is the bars' of the diameter, each bar the
+    // record's; an area laid into fewer or other bars than it was made of
+    // would be designed and checked as bars of another size. Both areas are
+    // shown to two decimals (A1 of 6 mm as 0.28 cm²): each may be off by
+    // half a unit of the last digit.
+    if (r.modus == 0 && gelegt > 0) {
+        const double a1 = HoleStabFlaeche(r.durchmesserIndex);
+        if (std::fabs(r.as - gelegt * a1) > kStabRundung * (gelegt + 1))
+            return FormatTextV(RovaText("Die Randbewehrung der Kante %s hat As = %.2f cm²; die Bemessung legt sie als %d "
+                                        "× %.2f cm², Stäbe Ø %d mm ergeben aber %d × %.2f = %.2f cm²."),
+                               kante, r.as, gelegt, r.as / gelegt, static_cast<int>(r.durchmesser), gelegt, a1,
+                               gelegt * a1);
+    }
     return {};
 }
 
@@ -273,13 +335,19 @@ std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d) {
 
 std::string RovaHollowBoxMessage(const CRovaCalcData& d) {
     if (d.m_Flaebem != 0 || d.m_SchubPX.empty()) return {};
+    // The box the calculation designs with (under SIA 262 its wall d_m / 8).
+    const RovaShearBox box = RovaDesignShearBox(d);
+    if (box.corrected && box.py.empty())
+        return FormatTextV(RovaText("Der Ersatzhohlkasten für Schub und Torsion mit der Wanddicke dm/8 = %.2f cm "
+                                    "(SIA 262 4.3.6.2) läge im Innendurchmesser des Kreisrings."),
+                           box.teff);
     RovaKernelSection s;
     if (!RovaBuildKernelSection(d, s)) return {};
-    for (std::size_t i = 0; i < d.m_SchubPX.size() && i < d.m_SchubPY.size(); ++i)
-        if (!InConcrete(s, d.m_SchubPX[i], d.m_SchubPY[i], 0.0))
+    for (std::size_t i = 0; i < box.py.size() && i < box.pz.size(); ++i)
+        if (!InConcrete(s, box.py[i], box.pz[i], 0.0))
             return FormatTextV(RovaText("Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt %d (y = %.2f "
                                         "cm, z = %.2f cm) außerhalb des Querschnitts. Bitte den Schubquerschnitt neu "
                                         "festlegen."),
-                               static_cast<int>(i + 1), d.m_SchubPX[i], d.m_SchubPY[i]);
+                               static_cast<int>(i + 1), box.py[i], box.pz[i]);
     return {};
 }

@@ -50,14 +50,20 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
                                             const CRovaCalcData::QData::S_Rand& r);
 
 // Why record r cannot be calculated as it stands, naming its edge; empty
-// when it can: fewer than one bar, an area not above 0 or below the 0.1 cm²
-// the kernel lays as bars, a bar diameter not above 0, a
+// when it can: a value that is no finite number (named before any reckoning
+// with it), fewer than one bar, an area not above 0 or below the 0.1 cm²
+// the kernel lays as bars, a bar diameter not above 0, a bar-list row the
+// kernel's list (DIN 488) lacks or whose bar is of another diameter, a
 // spacing not above 0 for bars spread over the edge, a distribution the
 // kernel does not know, an edge the section does not have, fewer bars on
 // the edge than the record holds, bars lying on one another, a bar not
-// wholly inside the concrete, or then a field outside its declared range
-// (RovaEdgeFields.h). Where the bars lie is not judged for a section the
-// kernel cannot build (the input check names what it lacks).
+// wholly inside the concrete, more bars than the record holds, an area of
+// "Berechne As" that is not its bars' of the diameter (as many bars as the
+// kernel lays, each area to two decimals), or then a field outside its
+// declared range (RovaEdgeFields.h). A spacing counts within its rounding
+// (StabAnzahl), and bars lie side by side down to their diameter less the
+// same rounding. Where the bars lie is not judged for a section the kernel
+// cannot build (the input check names what it lacks).
 std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::QData::S_Rand& r);
 
 // The first refused edge reinforcement of the position (the records in
@@ -65,7 +71,8 @@ std::string RovaEdgeRecordMessage(const CRovaCalcData& d, const CRovaCalcData::Q
 // the outline's edges; empty when every record can be calculated.
 std::string RovaEdgeReinforcementMessage(const CRovaCalcData& d);
 
-// In beam mode: the hollow box for shear and torsion when a point of its
-// centre line lies outside the section (the box of an earlier geometry);
-// empty otherwise.
+// In beam mode: the hollow box for shear and torsion the calculation
+// designs with (RovaDesignShearBox) when a point of its centre line lies
+// outside the section (the box of an earlier geometry) or, under SIA 262,
+// the wall d_m / 8 would put it in a ring's hole; empty otherwise.
 std::string RovaHollowBoxMessage(const CRovaCalcData& d);

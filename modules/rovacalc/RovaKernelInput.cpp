@@ -11,6 +11,7 @@
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaRanges.h"
+#include "rovacalc/RovaShearBox.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
 
@@ -168,8 +169,7 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
                            RovaText(kind == CRovaCalcData::kDoppelT ? "Doppel-T" : "Allgemeiner Querschnitt"));
     if (kind < CRovaCalcData::kRechteck || kind > CRovaCalcData::kPlatte)
         return FormatTextV(RovaText("Unbekannte Querschnittsart %d."), kind);
-    if (!d.m_Lesefehler.empty())
-        return FormatTextV(RovaText("Die Querschnittsdaten der Position sind beschädigt: %s."), d.m_Lesefehler);
+    if (!d.m_Lesefehler.empty()) return d.ReadFaultMessage();
 
     // The stored values the kind needs.
     const std::size_t masse = d.m_MassLiniendaten.size(), linien = d.m_Liniendaten.size();
@@ -246,14 +246,15 @@ bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
     }
 
     const int schubTyp = platte ? 0 : (d.m_SchubNachweisTyp == 1 ? 2 : 1);
-    std::fprintf(f, " %d %lf %d %d %d %d %lf %lf %d\n", form.schubPunkte, d.m_SchubTeff, schubTyp, 0, 0, 0,
-                 d.m_SchubTheta, 0.0, d.m_SchubDm);
+    // The box as designed: under SIA 262 with the wall the code allows.
+    const RovaShearBox box = RovaDesignShearBox(d);
+    std::fprintf(f, " %d %lf %d %d %d %d %lf %lf %d\n", form.schubPunkte, box.teff, schubTyp, 0, 0, 0,
+                 d.m_SchubTheta, 0.0, box.divisor);
     for (int i = 0; i < form.schubPunkte; ++i) {
         if (platte)
             std::fprintf(f, " 0.0 0.0\n");
         else
-            std::fprintf(f, " %lf %lf\n", d.m_SchubPX.at(static_cast<std::size_t>(i)),
-                         d.m_SchubPY.at(static_cast<std::size_t>(i)));
+            std::fprintf(f, " %lf %lf\n", box.py.at(static_cast<std::size_t>(i)), box.pz.at(static_cast<std::size_t>(i)));
     }
 
     const std::vector<int> edges = RovaKernelEdges(d);

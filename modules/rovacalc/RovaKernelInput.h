@@ -39,7 +39,8 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& data);
 // edge value exceeds 1e-7.
 std::vector<int> RovaKernelEdges(const CRovaCalcData& data);
 
-// Writes the section record of the checked data; the running maxima of the
+// Writes the section record of the checked data, its hollow box as the
+// calculation designs it (RovaDesignShearBox); the running maxima of the
 // state follow the edge groups written. False when the file could not be
 // written.
 bool RovaWriteKernelInput(const CRovaCalcData& data, FILE* file, RovaPassState& state);

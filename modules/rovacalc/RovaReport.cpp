@@ -117,9 +117,11 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
         if (IsDin1045_1(code)) RovaReportShearDin(w, j);
         if (IsEc2Recommended(code)) RovaReportShearEc2(w, j);
         if (HasNationalAnnex(code)) RovaReportShearEc2Na(w, j);
-        if (IsSia262(code)) RovaReportShearSia(w, j);
+        if (IsSia262(code)) RovaReportShearSia(w, j, &d);
     }
-    if (c.art == kArtRiss) RovaReportCrack(w, j, d.KernelCode(), maxUnten, maxOben);
+    // A circle shares the crack reinforcement among its bars (RovaMaxReinforcement).
+    const int staebe = d.m_Querschnitt == CRovaCalcData::kKreis ? g_RovaBemessung[j].m_NSb : 0;
+    if (c.art == kArtRiss) RovaReportCrack(w, j, d.KernelCode(), maxUnten, maxOben, staebe);
 }
 
 // The input, results and headings of one report.
@@ -244,6 +246,7 @@ bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, doub
     bool complete = false;
     try {
         complete = writeBody(w, d, draft, count, maxUnten, maxOben, maxPassRan);
+        w.Flush();
     } catch (...) {
         complete = false;
     }
@@ -253,6 +256,7 @@ bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, doub
 }
 
 void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
+    const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     const bool platte = d.m_Flaebem != 0;
     annotation(w, d, 3);
@@ -291,6 +295,7 @@ void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
 }
 
 void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
+    const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     annotation(w, d, 4);
     w.Paragraph(3, T("Nachweistabelle"));
@@ -308,6 +313,7 @@ void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
 }
 
 void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
+    const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     w.Table({1.0, 3.0, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5});
     auto blanks = [&](int n) {
@@ -357,6 +363,7 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
 }
 
 void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
+    const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
     w.EmptyParagraph();
@@ -424,14 +431,15 @@ void RovaReportPlateBending(RovaReportWriter& w, int collectiveNumber, int recor
         alle = alle && ok;
         w.Verdict(FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m"), T(l.name), l.erf, ok ? "≤" : ">", vorh),
                   ok);
-        w.Paragraph(0, FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m: "), T(l.name), l.erf,
+        w.VerdictParagraph(FormatTextV(T("%s: erf. = %.2f cm²/m %s vorh. = %.2f cm²/m: "), T(l.name), l.erf,
                                    ok ? "≤" : ">", vorh) +
                            T(ok ? "erfüllt" : "\\cf6 nicht erfüllt"));
     }
-    w.Paragraph(0, T(alle ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
+    w.VerdictParagraph(T(alle ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }
 
 void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record, const CRovaCalcData& d) {
+    const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     const CRovaCalcData::RovaErg& e = d.m_Nachweis.at(static_cast<std::size_t>(record));
     // The shear forces of the collective the record belongs to.
@@ -471,7 +479,7 @@ void RovaReportPlateShear(RovaReportWriter& w, int collectiveNumber, int record,
     w.Verdict(FormatTextV(T("v{\\sub ed} = %.2f kN/m %s v{\\sub rdmax} = %.2f kN/m"), ved, ok ? "≤" : ">",
                           e.m_Schub_Vrdmax),
               ok);
-    w.Paragraph(0, FormatTextV(T(ok ? "v{\\sub ed} = %.2f kN/m ≤ v{\\sub rdmax} = %.2f kN/m: \\b Nachweis erfüllt"
+    w.VerdictParagraph(FormatTextV(T(ok ? "v{\\sub ed} = %.2f kN/m ≤ v{\\sub rdmax} = %.2f kN/m: \\b Nachweis erfüllt"
                                     : "\\cf6 v{\\sub ed} = %.2f kN/m > v{\\sub rdmax} = %.2f kN/m: \\b Nachweis nicht "
                                       "erfüllt"),
                                ved, e.m_Schub_Vrdmax));
@@ -486,7 +494,7 @@ std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& d, int coun
         const RecordCheck c = recordCheck(d, j);
         if (!c.collective || c.heading.empty()) continue;
         writeCheckBlocks(w, d, j, c, maxUnten, maxOben, maxPassRan);
-        verdicts.push_back({j, c.collective->Nummer, c.name, c.heading, w.TakeVerdicts()});
+        verdicts.push_back({j, c.collective->Nummer, c.name, c.heading, w.TakeVerdicts(), w.TakeMeaning()});
     }
     return verdicts;
 }
@@ -494,11 +502,12 @@ std::vector<RovaCheckVerdict> RovaCheckVerdicts(const CRovaCalcData& d, int coun
 std::vector<std::string> RovaUnsatisfiedChecks(const std::vector<RovaCheckVerdict>& verdicts) {
     std::vector<std::string> checks;
     for (const RovaCheckVerdict& v : verdicts)
-        if (!v.Holds()) checks.push_back(v.check);
+        if (!v.Holds()) checks.push_back(v.meaning.empty() ? v.check : v.check + ": " + v.meaning);
     return checks;
 }
 
 void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>& verdicts) {
+    const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
     w.Paragraph(3, T("Zusammenfassung der Nachweise"));
     w.Table({1.0, 4.2, 9.0, 2.2});
@@ -514,7 +523,9 @@ void RovaReportSummary(RovaReportWriter& w, const std::vector<RovaCheckVerdict>&
             comparisons += (comparisons.empty() ? "" : "\\line ") + std::string(c.ok ? "" : "{\\cf6 ") + c.comparison +
                            (c.ok ? "" : "}");
         w.Text(comparisons.empty() ? std::string("-") : comparisons);
-        w.Text(T(v.Holds() ? "\\qc erfüllt" : "\\qc \\cf6 \\b nicht erfüllt"));
+        w.Text(v.Holds()             ? T("\\qc erfüllt")
+               : v.meaning.empty() ? T("\\qc \\cf6 \\b nicht erfüllt")
+                                   : "\\qc \\cf6 \\b " + T("gerissen: Zustand II maßgebend"));
     }
     w.EndTable();
     const std::vector<std::string> failed = RovaUnsatisfiedChecks(verdicts);

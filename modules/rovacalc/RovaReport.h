@@ -32,6 +32,10 @@ struct RovaCheckVerdict {
     std::string name;   // the check's name ("Bruchsicherheit (M+N)", "Biegebemessung")
     std::string check;  // its heading, with the collective
     std::vector<RovaVerdict> verdicts;
+    // What a check that does not hold means where "nicht erfüllt" alone
+    // would mislead (a state I that a cracked section does not meet); empty
+    // otherwise.
+    std::string meaning;
     bool Holds() const {
         for (const RovaVerdict& v : verdicts)
             if (!v.ok) return false;
@@ -48,27 +52,85 @@ public:
 
     // A report text translated for the module's calculation texts.
     static std::string T(std::string_view german);
-    void Paragraph(int level, std::string_view text) { m_out.Paragraph(level, text); }
-    void EmptyParagraph() { m_out.Paragraph(0, ""); }
-    void Table(const std::vector<double>& widths) { m_out.BeginTable(static_cast<int>(widths.size()), widths.data()); }
-    void HeaderRows(int on) { m_out.HeaderRows(on); }
-    void Text(std::string_view text) { m_out.TextCell(text); }
-    void Int(std::string_view format, int value) { m_out.IntCell(format, value); }
-    void Number(std::string_view format, double value) { m_out.NumberCell(format, value); }
+    // A paragraph is written when the next output comes, so that a verdict
+    // can keep the line before it on its page (VerdictParagraph).
+    void Paragraph(int level, std::string_view text) {
+        Flush();
+        m_pending = {level, std::string(text)};
+        m_hasPending = true;
+    }
+    // A line that says whether the check holds: never alone at the top of a
+    // page, the line before it is kept with it ("\keepn"; a heading is).
+    void VerdictParagraph(std::string_view text) {
+        if (m_hasPending && m_pending.first == 0 && m_pending.second.rfind("\\keepn", 0) != 0)
+            m_pending.second = "\\keepn " + m_pending.second;
+        Paragraph(0, text);
+    }
+    void EmptyParagraph() { Paragraph(0, ""); }
+    void Table(const std::vector<double>& widths) {
+        Flush();
+        m_out.BeginTable(static_cast<int>(widths.size()), widths.data());
+    }
+    void HeaderRows(int on) {
+        Flush();
+        m_out.HeaderRows(on);
+    }
+    void Text(std::string_view text) {
+        Flush();
+        m_out.TextCell(text);
+    }
+    void Int(std::string_view format, int value) {
+        Flush();
+        m_out.IntCell(format, value);
+    }
+    void Number(std::string_view format, double value) {
+        Flush();
+        m_out.NumberCell(format, value);
+    }
     void EndTable() {
+        Flush();
         if (!m_out.EndTable()) m_failed = true;
     }
     void Fail() { m_failed = true; }
     bool Failed() const { return m_failed; }
-    CRtfOutput& Output() { return m_out; }
+    // The output itself, everything written so far in it.
+    CRtfOutput& Output() {
+        Flush();
+        return m_out;
+    }
+    // Writes the paragraph a block still holds when the block ends: each
+    // block of the report (a check's numbers, its shear or crack block)
+    // leaves nothing behind.
+    class BlockEnd {
+    public:
+        explicit BlockEnd(RovaReportWriter& w) : m_w(w) {}
+        ~BlockEnd() { m_w.Flush(); }
+        BlockEnd(const BlockEnd&) = delete;
+        BlockEnd& operator=(const BlockEnd&) = delete;
+
+    private:
+        RovaReportWriter& m_w;
+    };
+    // Writes the paragraph still held.
+    void Flush() {
+        if (!m_hasPending) return;
+        m_hasPending = false;
+        m_out.Paragraph(m_pending.first, m_pending.second);
+    }
     // A comparison of the check being written (see RovaVerdict).
     void Verdict(std::string comparison, bool ok) { m_verdicts.push_back({std::move(comparison), ok}); }
     std::vector<RovaVerdict> TakeVerdicts() { return std::exchange(m_verdicts, {}); }
+    // What the check's failure means (RovaCheckVerdict::meaning).
+    void Meaning(std::string meaning) { m_meaning = std::move(meaning); }
+    std::string TakeMeaning() { return std::exchange(m_meaning, {}); }
 
 private:
     CRtfOutput& m_out;
     bool m_failed = false;
     std::vector<RovaVerdict> m_verdicts;
+    std::string m_meaning;
+    std::pair<int, std::string> m_pending;
+    bool m_hasPending = false;
 };
 
 // Writes the report of the calculated data into the draft: count result
@@ -129,11 +191,18 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& data, in
 void RovaReportShearDin(RovaReportWriter& w, int j);
 void RovaReportShearEc2(RovaReportWriter& w, int j);
 void RovaReportShearEc2Na(RovaReportWriter& w, int j);
-void RovaReportShearSia(RovaReportWriter& w, int j);
+// With the data, the torsion block names the hollow box's wall and divisor
+// as designed (RovaDesignShearBox).
+void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data = nullptr);
 // The crack block with the areas the section holds at the bottom and the
 // top (cm², 0 or less: not known), beside which the block sets the area
 // the check needs.
-void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten = -1.0, double vorhOben = -1.0);
-void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);
-void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);
-void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0);
+// For a circular section the areas are those of one bar, and the check
+// shares the area it needs among the bars (staebe, their number; 0 for
+// another section), as the maximum required reinforcement does.
+void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten = -1.0, double vorhOben = -1.0,
+                     int staebe = 0);
+void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0, int staebe = 0);
+void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0, int staebe = 0);
+void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0,
+                          int staebe = 0);

@@ -11,6 +11,7 @@
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaReport.h"
+#include "rovacalc/RovaShearBox.h"
 #include "system/FormatText.h"
 
 namespace {
@@ -55,23 +56,35 @@ const char* const kAusreichend = "\\b vorhandene Bewehrung ausreichend";
 // (factor), r (required area) from the kernel, a the largest edge-group area
 // (what the section holds, shown beside what it needs).
 void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, double f, double r, double a, bool same,
-           bool maxPassRan) {
+           bool maxPassRan, bool jeStab) {
     const int g = RoundToInt(gWert) + 1;
     if (g != 1 && g != 2) return;
     if (f <= 1e-5) return;
+    // A circular section's group is its bars, one to a segment: the areas
+    // are one bar's (the largest of the group beside what it needs).
     auto area = [&](double value) {
-        std::string text = FormatTextV(T(g == 1 ? " ⇒ erf. As in Gruppe %d (unten)= %.2f cm²"
-                                                : " ⇒ erf. As in Gruppe %d (oben)= %.2f cm²"),
-                                       g, value);
-        if (a > 0.0) text += FormatTextV(T(" %s vorh. As = %.2f cm²"), value <= a + 0.005 ? "≤" : ">", a);
+        std::string text =
+            FormatTextV(T(jeStab ? (g == 1 ? " ⇒ erf. As je Stab in Gruppe %d (unten)= %.2f cm²"
+                                           : " ⇒ erf. As je Stab in Gruppe %d (oben)= %.2f cm²")
+                                 : (g == 1 ? " ⇒ erf. As in Gruppe %d (unten)= %.2f cm²"
+                                           : " ⇒ erf. As in Gruppe %d (oben)= %.2f cm²")),
+                        g, value);
+        if (a > 0.0)
+            text += FormatTextV(T(jeStab ? " %s vorh. As je Stab = %.2f cm²" : " %s vorh. As = %.2f cm²"),
+                                value <= a + 0.005 ? "≤" : ">", a);
         return text;
     };
     auto factorLine = [&](double shown) { w.Paragraph(0, FormatTextV(T("Gruppe %d Faktor = %.4f"), g, shown)); };
     // The group's status line and its verdict: what it needs beside what it holds.
     auto status = [&](bool ok, double value) {
-        w.Paragraph(0, T(ok ? kAusreichend : kNichtAusreichend) + area(value));
-        std::string comparison = FormatTextV(T(g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²"), value);
-        if (a > 0.0) comparison += FormatTextV(T(" %s vorh. A{\\sub s} = %.2f cm²"), value <= a + 0.005 ? "≤" : ">", a);
+        w.VerdictParagraph(T(ok ? kAusreichend : kNichtAusreichend) + area(value));
+        std::string comparison =
+            FormatTextV(T(jeStab ? (g == 1 ? "erf. A{\\sub s} je Stab unten = %.2f cm²" : "erf. A{\\sub s} je Stab oben = %.2f cm²")
+                                 : (g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²")),
+                        value);
+        if (a > 0.0)
+            comparison += FormatTextV(T(jeStab ? " %s vorh. A{\\sub s} je Stab = %.2f cm²" : " %s vorh. A{\\sub s} = %.2f cm²"),
+                                      value <= a + 0.005 ? "≤" : ">", a);
         w.Verdict(comparison, ok);
     };
     const bool abweichend = a > 0.0 && std::fabs(r - f * a) > 0.01;
@@ -90,8 +103,12 @@ void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, d
     }
     factorLine(abweichend && same && !maxPassRan ? f * r / a : f);
     if (maxPassRan) {
-        w.Paragraph(0, g == 1 ? FormatTextV(T("\\b minimal einzulegende Bewehrung (unten) as= %.2lf cm²"), e.m_G1erfAs)
-                              : FormatTextV(T("\\b minimal einzulegende Bewehrung (oben) as= %.2lf cm²"), e.m_G2erfAs));
+        w.Paragraph(0, g == 1 ? FormatTextV(T(jeStab ? "\\b minimal einzulegende Bewehrung je Stab (unten) as= %.2lf cm²"
+                                                     : "\\b minimal einzulegende Bewehrung (unten) as= %.2lf cm²"),
+                                            e.m_G1erfAs)
+                              : FormatTextV(T(jeStab ? "\\b minimal einzulegende Bewehrung je Stab (oben) as= %.2lf cm²"
+                                                     : "\\b minimal einzulegende Bewehrung (oben) as= %.2lf cm²"),
+                                            e.m_G2erfAs));
     } else if (abweichend && same) {
         status(!(f * r / a >= 1.0), f * r);
     } else if (abweichend) {
@@ -111,12 +128,16 @@ const char* Vergleich(bool ok) { return ok ? "≤" : ">"; }
 // combination), the steel against 0.80 f_yk (EC2 7.2 (5), DIN 1045-1
 // 11.1.3); in state I also the concrete in tension against f_ctm (EC2 7.1
 // (2)), beyond which the section cracks and state I no longer holds. SIA 262
-// sets no such limits. True when every limit holds.
-bool stressLimits(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, bool zustandI) {
+// sets no such limits.
+struct Spannungsgrenzen {
+    bool ok = true;        // every limit holds
+    bool gerissen = false;  // state I: the concrete's tension beyond f_ctm
+};
+Spannungsgrenzen stressLimits(RovaReportWriter& w, const CRovaCalcData& d, int j, const double* v, bool zustandI) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
     if (rec.m_Norm == kBemSia262 || rec.m_Norm == kBemDin1045) {
         w.Paragraph(0, T("Grenzen der Spannungen im Gebrauchszustand: keine nach dieser Norm"));
-        return true;
+        return {};
     }
     const bool din = rec.m_Norm == kBemDin1045_1;
     const int collective = d.m_Nachweis.at(static_cast<std::size_t>(j)).m_Nummer / 100 - 1;
@@ -154,7 +175,7 @@ bool stressLimits(RovaReportWriter& w, const CRovaCalcData& d, int j, const doub
                                              "MN/m²: gerissen, Zustand I gilt nicht"),
                                    std::max(0.0, v[21]), fctm));
     }
-    return betonOk && stahlOk && zugOk;
+    return {betonOk && stahlOk && zugOk, !zugOk};
 }
 
 // The material law the service stresses were computed with, as the kernel
@@ -183,17 +204,17 @@ bool failedCheck(RovaReportWriter& w, int j) {
     switch (record(j).m_ErgStatus) {
         case kNachweisKernFehler:
             w.Verdict(T("der Querschnitt trägt die Schnittgrößen nicht"), false);
-            w.Paragraph(0, T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen nicht, die "
+            w.VerdictParagraph(T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen nicht, die "
                              "Bewehrung kann nicht erhöht werden"));
             return true;
         case kNachweisBewehrungsgrenze:
             w.Verdict(T("der Querschnitt trägt die Schnittgrößen auch mit 10 % Bewehrung nicht"), false);
-            w.Paragraph(0, T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen auch mit 10 % "
+            w.VerdictParagraph(T("\\cf6 \\b Nachweis nicht erfüllt: der Querschnitt trägt die Schnittgrößen auch mit 10 % "
                              "Bewehrung nicht"));
             return true;
         case kNachweisEingabeFehler:
             w.Verdict(T("Nachweis nicht geführt: der Querschnitt ist fehlerhaft"), false);
-            w.Paragraph(0, T("\\cf6 \\b Nachweis nicht geführt: der Querschnitt ist fehlerhaft"));
+            w.VerdictParagraph(T("\\cf6 \\b Nachweis nicht geführt: der Querschnitt ist fehlerhaft"));
             return true;
         default: return false;
     }
@@ -232,8 +253,8 @@ Grenzdurchmesser grenzdurchmesser(const CSPANNBETONBEMESSUNG& rec) {
 // the reinforcement the check needs beside what the section holds. sigma is
 // the steel stress the tables were read at (MN/m²), diameter the modified
 // limit diameter (mm).
-void crackLayer(RovaReportWriter& w, int j, bool top, double sigma, double diameter, double spacing, double as,
-                double vorh) {
+bool crackLayer(RovaReportWriter& w, int j, bool top, double sigma, double diameter, double spacing, double as,
+                double vorh, int staebe) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
     const CSTB3D& k = rec.m_Kern;
     w.Paragraph(0, top ? Kopf("oben:") : Kopf("unten:"));
@@ -252,28 +273,45 @@ void crackLayer(RovaReportWriter& w, int j, bool top, double sigma, double diame
     w.Paragraph(0, FormatTextV(T(minimum ? "\\b ⇒ Mindestbewehrung\t\tA{\\sub s,min} = %.1f cm²"
                                          : "\\b ⇒ Rissbewehrung\t\tA{\\sub s,riss} = %.1f cm²"),
                                as));
+    if (vorh > 0.0 && staebe > 0) {
+        // A circular section's bars share the area, each against one bar.
+        const double jeStab = as / staebe;
+        const bool ok = jeStab <= vorh + 0.005;
+        w.Verdict(FormatTextV(T(top ? "oben: erf. A{\\sub s} je Stab = %.2f cm² %s vorh. A{\\sub s} je Stab = %.2f cm²"
+                                    : "unten: erf. A{\\sub s} je Stab = %.2f cm² %s vorh. A{\\sub s} je Stab = %.2f cm²"),
+                              jeStab, Vergleich(ok), vorh),
+                  ok);
+        w.VerdictParagraph(FormatTextV(T("erf. A{\\sub s} je Stab = %.1f cm² / %d Stäbe = %.2f cm² %s vorh. A{\\sub s} je Stab "
+                                         "= %.2f cm²: "),
+                                       as, staebe, jeStab, Vergleich(ok), vorh) +
+                           Urteil(ok));
+        return ok;
+    }
     if (vorh > 0.0) {
         const bool ok = as <= vorh + 0.05;
         w.Verdict(FormatTextV(T(top ? "oben: erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²"
                                     : "unten: erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²"),
                               as, Vergleich(ok), vorh),
                   ok);
-        w.Paragraph(0, FormatTextV(T("erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²: "), as, Vergleich(ok), vorh) +
+        w.VerdictParagraph(FormatTextV(T("erf. A{\\sub s} = %.1f cm² %s vorh. A{\\sub s} = %.2f cm²: "), as, Vergleich(ok), vorh) +
                            Urteil(ok));
+        return ok;
     }
+    return true;
 }
 
-void crackDinEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
+void crackDinEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, int staebe) {
     const double lage = block(j, 32);
     const bool oben = lage >= 0.2;
-    crackLayer(w, j, oben, block(j, 29), block(j, 35), block(j, 30), block(j, 33), oben ? vorhOben : vorhUnten);
-    if (lage > 2.0) crackLayer(w, j, false, block(j, 36), block(j, 38), block(j, 37), block(j, 31), vorhUnten);
+    bool flaechen = crackLayer(w, j, oben, block(j, 29), block(j, 35), block(j, 30), block(j, 33),
+                               oben ? vorhOben : vorhUnten, staebe);
+    if (lage > 2.0)
+        flaechen = crackLayer(w, j, false, block(j, 36), block(j, 38), block(j, 37), block(j, 31), vorhUnten, staebe) &&
+                   flaechen;
     bool ok = record(j).m_ErgStatus != kNachweisRissNichtErfuellt;
     if (!ok) w.Verdict(T("Grenzdurchmesser oder Höchstwert des Stababstands überschritten"), false);
-    const double vorhErster = oben ? vorhOben : vorhUnten;
-    if (vorhErster > 0.0) ok = ok && block(j, 33) <= vorhErster + 0.05;
-    if (lage > 2.0 && vorhUnten > 0.0) ok = ok && block(j, 31) <= vorhUnten + 0.05;
-    w.Paragraph(0, T(ok ? "\\b Rissnachweis erfüllt" : "\\cf6 \\b Rissnachweis nicht erfüllt"));
+    ok = ok && flaechen;
+    w.VerdictParagraph(T(ok ? "\\b Rissnachweis erfüllt" : "\\cf6 \\b Rissnachweis nicht erfüllt"));
 }
 
 // The width the shear check took as b_w and where it comes from.
@@ -316,7 +354,7 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
                                ved, vrdcName, vrdc));
     const bool strebe = ved <= vrdmax;
     w.Verdict(FormatTextV(T("V{\\sub Ed} = %.1f kN %s V{\\sub Rd,max} = %.1f kN"), ved, Vergleich(strebe), vrdmax), strebe);
-    w.Paragraph(0, FormatTextV(T(strebe ? "V{\\sub Ed} = %.1f kN ≤ V{\\sub Rd,max} = %.1f kN: Druckstrebe erfüllt"
+    w.VerdictParagraph(FormatTextV(T(strebe ? "V{\\sub Ed} = %.1f kN ≤ V{\\sub Rd,max} = %.1f kN: Druckstrebe erfüllt"
                                         : "\\cf6 V{\\sub Ed} = %.1f kN > V{\\sub Rd,max} = %.1f kN: Druckstrebe nicht "
                                           "erfüllt"),
                                ved, vrdmax));
@@ -351,17 +389,18 @@ void shearDinEc2(RovaReportWriter& w, int j, bool din) {
                   torsion);
         const char* formel = din ? "(T{\\sub Ed}/T{\\sub Rd,max})² + (V{\\sub Ed}/V{\\sub Rd,max})² = %.2f %s 1: %s"
                                  : "T{\\sub Ed}/T{\\sub Rd,max} + V{\\sub Ed}/V{\\sub Rd,max} = %.2f %s 1: %s";
-        w.Paragraph(0, (torsion ? std::string() : std::string("\\cf6 ")) +
+        w.VerdictParagraph((torsion ? std::string() : std::string("\\cf6 ")) +
                            FormatTextV(T(formel), wert, torsion ? "≤" : ">",
                                        T(torsion ? "erfüllt" : "nicht erfüllt")));
     }
-    w.Paragraph(0, T(strebe && torsion && mitHebel ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
+    w.VerdictParagraph(T(strebe && torsion && mitHebel ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
 }
 
 }  // namespace
 
 void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j, int outputClass, double maxUnten,
                               double maxOben, bool maxPassRan, int kind) {
+    const RovaReportWriter::BlockEnd end(w);
     double v[30];
     const CSPANNBETONBEMESSUNG& rec = record(j);
     rec.HoleErgebnisse(0, v);
@@ -384,9 +423,16 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
     }
     // The service-state checks: stresses against the limits of the code.
     if (zustandI || kind == kArtZustandII || kind == kArtRiss) {
-        const bool ok = stressLimits(w, d, j, v, zustandI);
-        if (kind != kArtRiss)
-            w.Paragraph(0, T(ok ? "\\b Spannungsnachweis erfüllt" : "\\cf6 \\b Spannungsnachweis nicht erfüllt"));
+        const Spannungsgrenzen grenzen = stressLimits(w, d, j, v, zustandI);
+        // State I of a section that cracks does not hold: its stresses are
+        // not the section's, the checks in state II are (EC2 7.1 (2)).
+        if (zustandI && grenzen.gerissen) {
+            w.Meaning(T("gerissen, maßgebend sind die Nachweise im Zustand II"));
+            w.VerdictParagraph(T("\\cf6 \\b Spannungsnachweis im Zustand I nicht erfüllt: der Querschnitt ist gerissen, "
+                                 "maßgebend sind die Nachweise im Zustand II (Spannungen nach Z II, Rissnachweis)"));
+        } else if (kind != kArtRiss) {
+            w.VerdictParagraph(T(grenzen.ok ? "\\b Spannungsnachweis erfüllt" : "\\cf6 \\b Spannungsnachweis nicht erfüllt"));
+        }
     }
     if (outputClass == kKlasseSicherheit && !zustandI) {
         w.Paragraph(0, FormatTextV(T("Einwirkung:\t\t\tN{\\sub Ed}    = %.2f kN\tM{\\sub y,Ed} = %.2f kNm\tM{\\sub z,Ed} = "
@@ -397,7 +443,7 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
                                    v[0], v[1], v[2]));
         const bool ok = v[12] >= 1.0 || CompareChar(v[12], 1.0) == '=';
         w.Verdict(FormatTextV(T("ν = %.3f %s 1"), v[12], ok ? "≥" : "<"), ok);
-        w.Paragraph(0, FormatTextV(T("\\cf%d \\b Bruchsicherheit:\t\tν       = %.3f %c 1: "), ok ? 1 : 6, v[12],
+        w.VerdictParagraph(FormatTextV(T("\\cf%d \\b Bruchsicherheit:\t\tν       = %.3f %c 1: "), ok ? 1 : 6, v[12],
                                    CompareChar(v[12], 1.0)) +
                            Urteil(ok));
     }
@@ -409,22 +455,33 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
             const int g = RoundToInt(gWert) + 1;
             return g == 1 || g == 2 ? maxFuer[g] : 0.0;
         };
-        group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan);
-        group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan);
+        const bool jeStab = d.m_Querschnitt == CRovaCalcData::kKreis || d.m_Querschnitt == CRovaCalcData::kKreisring;
+        group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan, jeStab);
+        group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan, jeStab);
     }
     if (rec.m_ErgStatus == kNachweisRissNichtGeprueft) {
         w.Verdict(T("Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"), false);
-        w.Paragraph(0, T("\\cf6 \\b Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"));
+        w.VerdictParagraph(T("\\cf6 \\b Rissnachweis nicht geführt: die Stahlspannung liegt außerhalb der Tabellen"));
     }
 }
 
-void RovaReportShearDin(RovaReportWriter& w, int j) { shearDinEc2(w, j, true); }
+void RovaReportShearDin(RovaReportWriter& w, int j) {
+    const RovaReportWriter::BlockEnd end(w);
+    shearDinEc2(w, j, true);
+}
 
-void RovaReportShearEc2(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); }
+void RovaReportShearEc2(RovaReportWriter& w, int j) {
+    const RovaReportWriter::BlockEnd end(w);
+    shearDinEc2(w, j, false);
+}
 
-void RovaReportShearEc2Na(RovaReportWriter& w, int j) { shearDinEc2(w, j, false); }
+void RovaReportShearEc2Na(RovaReportWriter& w, int j) {
+    const RovaReportWriter::BlockEnd end(w);
+    shearDinEc2(w, j, false);
+}
 
-void RovaReportShearSia(RovaReportWriter& w, int j) {
+void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
+    const RovaReportWriter::BlockEnd end(w);
     const CSPANNBETONBEMESSUNG& rec = record(j);
     const bool torsion = RovaTorsionsAnzeiger(rec) > 0.0;
     w.Paragraph(0, Kopf(torsion ? "\\b Schub aus Querkraft+Torsion" : "\\b Schub aus Querkraft,Torsion"));
@@ -447,12 +504,27 @@ void RovaReportShearSia(RovaReportWriter& w, int j) {
                                vd, vrd));
     bool ok = erf <= bw + 1e-6;
     w.Verdict(FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm"), 100.0 * erf, Vergleich(ok), 100.0 * bw), ok);
-    w.Paragraph(0, FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld "), 100.0 * erf,
+    w.VerdictParagraph(FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld "), 100.0 * erf,
                                Vergleich(ok), 100.0 * bw) +
                        Urteil(ok));
     if (torsion) {
         const double erfT = block(j, 13);
         w.Paragraph(0, Kopf("\\b 2. Bemessung für Torsion"));
+        // The wall of the box A_k and u_k belong to, with its divisor; SIA
+        // 262 4.3.6.2 allows at most d_m / 8 (RovaDesignShearBox).
+        if (data) {
+            const RovaShearBox box = RovaDesignShearBox(*data);
+            const double teff = rec.m_KernT;
+            const std::string teiler = box.divisor > 0 && std::fabs(box.dm / box.divisor - teff) < 0.005
+                                           ? FormatTextV("%d", box.divisor)
+                                           : FormatTextV("%.2f", teff > 0.0 ? box.dm / teff : 0.0);
+            w.Paragraph(0, FormatTextV(T("Ersatzhohlkasten:\t\tt{\\sub eff}   = d{\\sub m}/%s = %.2f cm, d{\\sub m} = %.2f cm"),
+                                       teiler, teff, box.dm));
+            if (box.corrected)
+                w.Paragraph(0, FormatTextV(T("Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben "
+                                             "t{\\sub eff} = %.2f cm (d{\\sub m}/%d), gerechnet mit d{\\sub m}/8 = %.2f cm"),
+                                           box.storedTeff, box.storedDivisor, box.teff));
+        }
         w.Paragraph(0, FormatTextV(T("Querschnittsfläche ideell\tA{\\sub k}      = %.3f m²"), block(j, 8) * 1e-4) +
                            FormatTextV(T("\tUmfang ideell\t\tu{\\sub k}     = %.2f m "), block(j, 9)));
         w.Paragraph(0, FormatTextV(T("Torsionstragfähigkeit\t\tV{\\sub Rdt}   = %.1f kN "), block(j, 4)) +
@@ -464,22 +536,23 @@ void RovaReportShearSia(RovaReportWriter& w, int j) {
         w.Verdict(FormatTextV(T("Torsion: b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm"), 100.0 * erfT, Vergleich(okT),
                               100.0 * bw),
                   okT);
-        w.Paragraph(0, FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld der Torsion "),
+        w.VerdictParagraph(FormatTextV(T("b{\\sub w,erf} = %.2f cm %s b{\\sub w} = %.2f cm: Druckfeld der Torsion "),
                                    100.0 * erfT, Vergleich(okT), 100.0 * bw) +
                            Urteil(okT));
         ok = ok && okT;
     }
-    w.Paragraph(0, T(ok ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
+    w.VerdictParagraph(T(ok ? "\\b Nachweis erfüllt" : "\\cf6 \\b Nachweis nicht erfüllt"));
     w.EmptyParagraph();
 }
 
-void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten, double vorhOben) {
+void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten, double vorhOben, int staebe) {
+    const RovaReportWriter::BlockEnd end(w);
     switch (kernelCode) {
-        case 1: RovaReportCrackDin(w, j, vorhUnten, vorhOben); return;
-        case 2: RovaReportCrackEc2(w, j, vorhUnten, vorhOben); return;
+        case 1: RovaReportCrackDin(w, j, vorhUnten, vorhOben, staebe); return;
+        case 2: RovaReportCrackEc2(w, j, vorhUnten, vorhOben, staebe); return;
         case 11:
         case 12:
-        case 13: RovaReportCrackEc2Na(w, j, vorhUnten, vorhOben); return;
+        case 13: RovaReportCrackEc2Na(w, j, vorhUnten, vorhOben, staebe); return;
         case 3: break;
         default: return;
     }
@@ -509,18 +582,21 @@ void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnte
     }
     if (record(j).m_ErgStatus == kNachweisRissNichtErfuellt)
         w.Verdict(T("Höchstabstand der Stäbe überschritten"), false);
-    w.Paragraph(0, T(record(j).m_ErgStatus != kNachweisRissNichtErfuellt ? "\\b Rissnachweis erfüllt"
+    w.VerdictParagraph(T(record(j).m_ErgStatus != kNachweisRissNichtErfuellt ? "\\b Rissnachweis erfüllt"
                                                                          : "\\cf6 \\b Rissnachweis nicht erfüllt"));
 }
 
-void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
-    crackDinEc2(w, j, vorhUnten, vorhOben);
+void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, int staebe) {
+    const RovaReportWriter::BlockEnd end(w);
+    crackDinEc2(w, j, vorhUnten, vorhOben, staebe);
 }
 
-void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
-    crackDinEc2(w, j, vorhUnten, vorhOben);
+void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, int staebe) {
+    const RovaReportWriter::BlockEnd end(w);
+    crackDinEc2(w, j, vorhUnten, vorhOben, staebe);
 }
 
-void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten, double vorhOben) {
-    crackDinEc2(w, j, vorhUnten, vorhOben);
+void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, int staebe) {
+    const RovaReportWriter::BlockEnd end(w);
+    crackDinEc2(w, j, vorhUnten, vorhOben, staebe);
 }

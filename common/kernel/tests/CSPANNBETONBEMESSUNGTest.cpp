@@ -187,10 +187,11 @@ TEST_F(CSPANNBETONBEMESSUNGTest, SkipsThinRowsAndScalesByTheFactor) {
 // the check went on with part of the section; now the set-up stops with one
 // message and the check run refuses.
 TEST_F(CSPANNBETONBEMESSUNGTest, RefusesReinforcementBeyondOneHundredPoints) {
-    // Left side: 99 bars (inset 5 at both ends of 60 cm: 50 cm / 0.51 -> 98 gaps).
+    // Left side: 99 bars (inset 5 at both ends of 60 cm: 50 cm at 0.512 cm,
+    // counted within its rounding as 0.507 -> 98 gaps).
     auto mitReihen = [](int fall2, int fall3) {
         CMquer q = Rectangle(30, 60);
-        AddRow(q, 0, 4, 0.51, 9.9, 5);
+        AddRow(q, 0, 4, 0.512, 9.9, 5);
         AddRow(q, 0, fall2, 0, 1.0, 5);
         AddRow(q, 0, fall3, 0, 1.0, 5);
         return q;

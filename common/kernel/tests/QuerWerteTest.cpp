@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "geometry/Angles.h"
@@ -103,6 +104,36 @@ TEST(QuerWerte, CoincidentPointsAreRemovedInPlace) {
     EXPECT_EQ(ziel[3], 4);
 }
 
+// Bars on a line of length d at spacing s: one more than the intervals that
+// fit, each allowed the 0.005 cm a spacing typed to two decimals may be
+// off. By hand: 4 bars at 17/3 = 5.67 cm need 3 x 5.67 = 17.01 cm, within
+// 3 x 0.005 of the 17.00 cm a 25 cm web leaves for 20 mm bars at c = 3 cm
+// (25 - 2 x 3 - 2.0); at 5.68 cm they need 17.04 cm, and only 3 fit.
+TEST(QuerWerte, BarCountAllowsTheRoundingOfTheSpacing) {
+    const struct {
+        const char* what;
+        double d, s;
+        int n;
+    } cases[] = {
+        {"4 at 17/3 shown as 5.67", 17.0, 5.67, 4},
+        {"5.68 misses by more than its rounding", 17.0, 5.68, 3},
+        {"T-beam web: 3 x 6.8 = 20.4 <= 20.5", 20.5, 6.8, 4},
+        {"20 mm bars touching: 10 x 2.00 = 20", 20.0, 2.0, 11},
+        {"web narrowed to 15 cm: 5.5 < 6.8", 5.5, 6.8, 1},
+        {"no room beyond one bar", 0.0, 10.0, 1},
+        {"one bar missing its room by its rounding", -0.003, 10.0, 1},
+        {"no room for a bar", -0.01, 10.0, 0},
+        {"count beyond an int", 1e300, 1e-300, INT_MAX},
+        {"no spacing", 17.0, 0.0, -1},
+        {"length not a number", std::nan(""), 5.0, -1},
+        {"spacing infinite", 17.0, HUGE_VAL, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StabAnzahl(c.d, c.s), c.n);
+    }
+}
+
 TEST(QuerWerte, TrafoKantePlacesBarsAlongTheEdge) {
     struct Case {
         const char* what;
@@ -119,6 +150,10 @@ TEST(QuerWerte, TrafoKantePlacesBarsAlongTheEdge) {
         {"spacing larger than the line", 0, 0, 10, 0, 2, 50, 0, 1, -2, 2, -8, 2, -6, 0},
         {"no spacing", 0, 0, 100, 0, 5, 0, 0, 0, -5, 5, -95, 5, 0, 0},
         {"degenerate edge", 3, 3, 3, 3.0005, 5, 20, 0, -1, 0, 0, 0, 0, 0, 0},
+        // 17.01 cm for the three intervals of 5.67 on 17.00: four bars, 17/3 apart.
+        {"spacing within its rounding", 0, 0, 25, 0, 4, 5.67, 0, 4, -4, 4, -21, 4, -17.0 / 3, 0},
+        // An edge distance that is no number places nothing (the count was a NaN cast to int).
+        {"edge distance not a number", 0, 0, 100, 0, std::nan(""), 20, 0, -1, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,6 +10,7 @@
 
 #include "Expectations.h"
 #include "rova/CRovaData.h"
+#include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "win/CComboBox.h"
 #include "win/Input.h"
@@ -104,6 +105,36 @@ TEST_F(CRovaDlgKantenBewTest, NewRectangleEdgeTakesItsDefaults) {
     EXPECT_EQ(r.modus, 0);
     EXPECT_EQ(r.y1, data.m_Punkte[3].y);
     EXPECT_EQ(r.z2, data.m_Punkte[0].z);  // the last edge ends at the first point
+}
+
+// 20 mm bars on the 25 cm bottom edge at c = 3 cm: room 25 - 6 - 2.0 = 17 cm.
+// At 5.67 cm (17/3 to two decimals) four bars fit, 3 x 5.67 = 17.01 cm
+// missing by less than the spacing's rounding (3 x 0.005 cm): As = 4 x
+// 3.14 = 12.56 cm², stored as the kernel lays it, which the calculation
+// accepts. At 5.68 cm (17.04 cm) three fit: 9.42 cm².
+TEST_F(CRovaDlgKantenBewTest, BarsAtASpacingOfTwoDecimalsAreCountedAsTheKernelLaysThem) {
+    const struct {
+        const char* spacing;
+        int n;
+        const char* as;
+    } cases[] = {{"5.67", 4, "12.56"}, {"5.68", 3, "9.42"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        rova_test::Rectangle(data, 25.0, 50.0);
+        data.m_Rand.clear();
+        Open(3, [&](User& u) {
+            u.Type(C::kRandabstand, "3");
+            EXPECT_EQ(u.Text(C::kLaenge), "19.00");
+            u.Choose(C::kDurchmesser, "20");
+            u.Type(C::kAbstand, c.spacing);
+            EXPECT_EQ(u.Text(C::kAs), c.as);
+            u.Click(IDOK);
+        });
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        ASSERT_EQ(data.m_Rand.size(), 1u);
+        EXPECT_EQ(data.m_Rand[0].anzahl, c.n);
+        EXPECT_EQ(RovaEdgeRecordMessage(data, data.m_Rand[0]), "");
+    }
 }
 
 // Edge distance and length follow each other on an edge of 30: c 5 gives

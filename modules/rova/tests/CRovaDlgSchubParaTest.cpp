@@ -214,6 +214,8 @@ TEST_F(CRovaDlgSchubParaTest, SiaWallFollowsTheCorrectedDivisor) {
         {0, "", 8, 3.75, true},
         {C::kTeiler, "7", 8, 3.75, true},
         {C::kWanddicke, "3.9", 8, 3.75, true},
+        // 30 / 4 = 7.5 rounds to 8 (truncated it would be 7); 4 > 3.75 all the same.
+        {C::kWanddicke, "4", 8, 3.75, true},
         {C::kTeiler, "8", 8, 3.75, false},
         {C::kTeiler, "10", 10, 3.0, false},
     };

@@ -722,8 +722,9 @@ TEST_F(RovaMainDialog, EdgeDistanceTypedInTheEdgeDialog) {
 // variable narrowed from 30 to 15 cm under four 25 mm bars at 6.8 cm (room
 // 15 - 2 x 4.75 = 5.5 cm: one bar at 6.8 cm, where the kernel laid all
 // 19.63 cm²): the results tab shows the input check's message naming the
-// edge, calculates nothing and writes no report. The web typed back to
-// 30 cm calculates.
+// edge in the input check's list (the frame's refusal before the
+// calculation), calculates nothing and writes no report. The web typed
+// back to 30 cm calculates.
 TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     CRovaData damaged;
     rova_test::Rectangle(damaged, 30, 50);
@@ -732,8 +733,8 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     damaged.m_Rand[0].laenge = -40.0;
     Open(damaged);
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
-    EXPECT_EQ(Messages(),
-              Texts{"Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."});
+    EXPECT_EQ(Messages(), Texts{"Plausibilitätskontrolle\nFehler: Die Randbewehrung der Kante \"Breite unten\" hat -3 "
+                                "Stäbe; es muss mindestens ein Stab sein."});
     EXPECT_TRUE(Data().m_Nachweis.empty());
     EXPECT_EQ(FirstCheck(m_opened.m_doc), 0);
     EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
@@ -761,8 +762,8 @@ TEST_F(RovaMainDialog, EdgeReinforcementOutsideTheSectionIsRefused) {
     gridhand::TypeInCell(variables, row, 3, "15");
     Main().SelectTab(CRovaDlg::kTabErgebnisse);
     EXPECT_NEAR(Data().m_MassLiniendaten[6].GetValue(), 15.0, 1e-12);
-    EXPECT_EQ(Messages(), Texts{"Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht "
-                                "auf die Kante: dort ist Platz für 1."});
+    EXPECT_EQ(Messages(), Texts{"Plausibilitätskontrolle\nFehler: Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" "
+                                "passen im Abstand 6.80 cm nicht auf die Kante: dort ist Platz für 1."});
     EXPECT_TRUE(Data().m_Nachweis.empty());
     EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
 
@@ -797,6 +798,51 @@ TEST_F(RovaMainDialog, SiaDefaultBoxHasTheWallOfItsDivisor) {
     // Torsion stirrups T_d / (2 A_k f_sd cot theta) = 0.100 / (2 x 0.147656 x
     // 434.78 x 1.0) = 7.79 cm²/m (8.36 with the box of d_m / 6).
     EXPECT_NEAR(Data().m_Nachweis[0].m_Schub_Aswb, 7.79, 0.005);
+}
+
+// A SIA 262 position that stores the box of the wall d_m / 6 (made under
+// another code, or by a file): the results tab designs with the wall d_m / 8,
+// as "kostra calc" does (RovaDesignShearBox), and leaves the stored box as
+// it is. 7.79 cm²/m as above; with the stored box 25 x 55 it was 0.100 / (2
+// x 0.1375 x 434.78) = 8.36 cm²/m.
+TEST_F(RovaMainDialog, SiaStoredThickWallIsDesignedWithItsBound) {
+    CRovaData position;
+    rova_test::SiaTorsionRectangle(position, 6, 5.0);
+    Open(position);
+    Main().SelectTab(CRovaDlg::kTabErgebnisse);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(Data().m_Nachweis.size(), 1u);
+    EXPECT_NEAR(Data().m_Nachweis[0].m_Schub_Aswb, 7.79, 0.005);
+    EXPECT_EQ(Data().m_SchubDm, 6);
+    EXPECT_DOUBLE_EQ(Data().m_SchubTeff, 5.0);
+}
+
+// A position whose edge records are one byte short (191 of 2 x 96 bytes):
+// the dialog says so once, shows the one whole record it could read and
+// calculates what it shows; without the dialog the position is refused.
+TEST_F(RovaMainDialog, DamagedRecordsAreShownAsReadAfterSayingSo) {
+    CRovaData position;
+    rova_test::Rectangle(position, 30, 50);
+    Open(position);
+    const QVDOMHANDLE system =
+        QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_opened.m_doc), "input"), "system");
+    std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(system, "Rand");
+    ASSERT_EQ(bytes.size(), 192u);
+    bytes.pop_back();
+    QVDOM_SetBinData(system, "Rand", static_cast<long>(bytes.size()), bytes.data(), 1);
+    CRovaData refused;
+    refused.ReadData(m_opened.m_doc);
+    std::vector<std::string> messages;
+    EXPECT_FALSE(refused.CheckInput(messages, 0));
+    win::test::ResetMessageBoxes();
+    Main().SetData(m_opened.m_doc);
+    EXPECT_EQ(Messages(), Texts{"Die Querschnittsdaten der Position sind beschädigt: \"Rand\" in \"input\\system\" hat "
+                                "191 Bytes, kein Vielfaches der 96 Bytes einer Randbewehrung.\nDie Eingabe zeigt, was "
+                                "gelesen werden konnte; bitte prüfen."});
+    ASSERT_EQ(Data().m_Rand.size(), 1u);
+    EXPECT_EQ(Data().m_Rand[0].kante, 3);
+    messages.clear();
+    EXPECT_TRUE(Data().CheckInput(messages, 0)) << messages.front();
 }
 
 // The default box by section kind under SIA 262 (wall at most d_m / 8) and

@@ -109,8 +109,11 @@ TEST_P(RovaExamples, HostCalculatesTheExample) {
 INSTANTIATE_TEST_SUITE_P(Examples, RovaExamples,
                          ::testing::Values(Example{"plattenbalken", 6,
                                                    // The second collective cracks the beam in state I:
-                                                   // σ_ct = 6.72 MN/m² > f_ctm = 2.90 MN/m² (C30/37, EC2 Table 3.1).
-                                                   {"Nachweis Spannungen nach Z I für LastKollektiv 2"}, true,
+                                                   // σ_ct = 6.72 MN/m² > f_ctm = 2.90 MN/m² (C30/37, EC2 Table 3.1);
+                                                   // the state-II checks govern.
+                                                   {"Nachweis Spannungen nach Z I für LastKollektiv 2: gerissen, "
+                                                    "maßgebend sind die Nachweise im Zustand II"},
+                                                   true,
                                                    {"ε", "σ", "‰", "θ", "⇒", "MN/m²", "V", "Nachweis erfüllt",
                                                     "Rissnachweis erfüllt", "Spannungsnachweis erfüllt",
                                                     "Position: plattenbalken – Unterzug Achse B", "EC2:2005"}},

@@ -185,8 +185,12 @@ TEST_F(CRovaDataDom, OldVersionsReadBinaryEdgeValues) {
     }
 }
 
-// Binary attributes are read in whole records only; the hollow box's z
-// values are as many as its y values, missing ones 0.
+// Binary attributes are read in whole records only, and one that is no
+// whole number of records is named as damaged, as are hollow-box z values
+// that are not as many as its y values (their room is kept, missing ones 0):
+// the calculation refuses such a position. An edge record one byte short
+// dropped the second record in silence; a z list one byte short set the
+// box's last z to 0.
 TEST_F(CRovaDataDom, BinaryAttributesReadWholeRecordsOnly) {
     const QVDOMHANDLE doc = Empty();
     const QVDOMHANDLE system = System(doc);
@@ -209,10 +213,67 @@ TEST_F(CRovaDataDom, BinaryAttributesReadWholeRecordsOnly) {
     EXPECT_EQ(d.m_Rand[0].modus, 1);
     EXPECT_EQ(d.m_nSchubPunkte, 3);
     EXPECT_EQ(d.m_SchubPY, (std::vector<double>{-1, -2, 0}));
-
-    SetBinary(system, "SchubPY", std::vector<double>{-1, -2, -3, -4, -5});
-    EXPECT_EQ(Read(doc)->m_SchubPY, (std::vector<double>{-1, -2, -3}));
+    EXPECT_EQ(d.m_Lesefehler,
+              "\"Punkte\" in \"input\\system\" hat 20 Bytes, kein Vielfaches der 16 Bytes eines Umrisspunkts; \"Rand\" in "
+              "\"input\\system\" hat 146 Bytes, kein Vielfaches der 96 Bytes einer Randbewehrung; \"SchubPX\" in "
+              "\"input\\system\" hat 28 Bytes, kein Vielfaches der 8 Bytes einer Koordinate; \"SchubPY\" in "
+              "\"input\\system\" hat 2 Werte, \"SchubPX\" aber 3");
     EXPECT_TRUE(Messages().empty());  // reading never shows a message
+}
+
+// One damage each, on a position written whole: what the reader names.
+TEST_F(CRovaDataDom, DamagedRecordsAndCountsAreNamed) {
+    using Change = std::function<void(QVDOMHANDLE doc, QVDOMHANDLE system)>;
+    // The attribute's bytes less the last one.
+    auto cut = [](QVDOMHANDLE e, const char* name) {
+        std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(e, name);
+        bytes.pop_back();
+        QVDOM_SetBinData(e, name, static_cast<long>(bytes.size()), bytes.data(), 1);
+    };
+    const struct {
+        const char* what;
+        Change change;
+        const char* fault;
+    } cases[] = {
+        // The T-beam's two edge records, 192 bytes.
+        {"edge record one byte short", [&](QVDOMHANDLE, QVDOMHANDLE s) { cut(s, "Rand"); },
+         "\"Rand\" in \"input\\system\" hat 191 Bytes, kein Vielfaches der 96 Bytes einer Randbewehrung"},
+        // Four z values of the box, 32 bytes.
+        {"box z values one byte short", [&](QVDOMHANDLE, QVDOMHANDLE s) { cut(s, "SchubPY"); },
+         "\"SchubPY\" in \"input\\system\" hat 31 Bytes, kein Vielfaches der 8 Bytes einer Koordinate; \"SchubPY\" "
+         "in \"input\\system\" hat 3 Werte, \"SchubPX\" aber 4"},
+        {"outline one byte short", [&](QVDOMHANDLE, QVDOMHANDLE s) { cut(s, "Punkte"); },
+         "\"Punkte\" in \"input\\system\" hat 159 Bytes, kein Vielfaches der 16 Bytes eines Umrisspunkts"},
+        {"box z value missing", [](QVDOMHANDLE, QVDOMHANDLE s) { SetBinary(s, "SchubPY", std::vector<double>{1, 2, 3}); },
+         "\"SchubPY\" in \"input\\system\" hat 3 Werte, \"SchubPX\" aber 4"},
+        {"box z value too many",
+         [](QVDOMHANDLE, QVDOMHANDLE s) { SetBinary(s, "SchubPY", std::vector<double>{1, 2, 3, 4, 5}); },
+         "\"SchubPY\" in \"input\\system\" hat 5 Werte, \"SchubPX\" aber 4"},
+        // Design values: each of the two load rows is a collective.
+        {"load row without its collective",
+         [](QVDOMHANDLE doc, QVDOMHANDLE) {
+             const QVDOMHANDLE last = QVDOM_FindFirstChild(
+                 QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "Belastung");
+             QVDOM_DeleteElement(QVDOM_FindFirstChild(last, "RovaLastdaten"));
+         },
+         "\"input\\Belastung\" hat 2 Lastzeilen (\"GridLastdaten\"), aber 1 Lastkollektive (\"RovaLastdaten\"); bei "
+         "Bemessungsschnittgrößen ist jede Lastzeile ein Kollektiv"},
+        {"whole", [](QVDOMHANDLE, QVDOMHANDLE) {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData a;
+        rova_test::TBeam(a);
+        a.m_Punkte.resize(10);
+        const QVDOMHANDLE doc = Document(a);
+        c.change(doc, System(doc));
+        const auto d = Read(doc);
+        EXPECT_EQ(d->m_Lesefehler, c.fault);
+        std::vector<std::string> messages;
+        EXPECT_EQ(d->CheckInput(messages, 0), std::string(c.fault).empty());
+        if (*c.fault)
+            EXPECT_EQ(messages.front(), "Die Querschnittsdaten der Position sind beschädigt: " + std::string(c.fault) + ".");
+    }
 }
 
 // The edge record is 96 bytes at fixed offsets: a file format.

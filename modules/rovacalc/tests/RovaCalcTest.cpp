@@ -209,14 +209,14 @@ TEST_F(RovaCalc, SinglyReinforcedRectangleMatchesTheDesignTable) {
         SCOPED_TRACE(row.mu);
         CRovaCalcData data;
         rova_test::Rectangle(data, b, 60.0);
-        data.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 10.0, 3.5, 10.0)};
+        data.m_Rand = {rova_test::Edge(3, 1, 4, 6, 20, 9.42, 3.5, 10.0)};  // 3 x 20 mm
         const double my_kNm = row.mu * b * d * d * fcd / 1e3;  // cm³ MN/m²
         rova_test::SetCollectives(data, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, my_kNm, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
         ASSERT_TRUE(RovaCalcPosition(data, 0).calculated);
         ASSERT_EQ(data.m_Nachweis.size(), 1u);
         const double expected = row.omega * b * d * fcd / fyd;
         EXPECT_NEAR(data.m_Nachweis[0].m_G1erfAs, expected, 0.005 * expected);
-        EXPECT_NEAR(data.m_Nachweis[0].m_G1bwfk, data.m_Nachweis[0].m_G1erfAs / 10.0, 1e-9);
+        EXPECT_NEAR(data.m_Nachweis[0].m_G1bwfk, data.m_Nachweis[0].m_G1erfAs / 9.42, 1e-9);
     }
 }
 
@@ -239,9 +239,13 @@ TEST_F(RovaCalc, WithoutOutputNoReport) {
 namespace {
 
 // The report paragraph that starts with the text, "" when there is none.
+// The text of the first paragraph that starts so, without the "\keepn" that
+// keeps a line with the verdict after it.
 std::string LineStartingWith(const Texts& lines, const std::string& start) {
-    for (const std::string& l : lines)
-        if (l.rfind("7 0 " + start, 0) == 0) return l.substr(4);
+    for (const std::string& l : lines) {
+        const std::string text = l.rfind("7 0 \\keepn ", 0) == 0 ? "7 0 " + l.substr(11) : l;
+        if (text.rfind("7 0 " + start, 0) == 0) return text.substr(4);
+    }
     return {};
 }
 
@@ -595,18 +599,27 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
          "Die Randbewehrung der Kante \"Breite unten\" hat -3 Stäbe; es muss mindestens ein Stab sein."},
         {"web narrowed under four bars",
          [](CRovaCalcData& d) {
-             rova_test::TBeam(d);
-             d.m_MassLiniendaten[6] = 15.0;
+             rova_test::NarrowWebTBeam(d);
              d.m_Rand[0].anzahl = 4;
          },
          "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
          "Platz für 1."},
+        // The example's record of the four bars (counted as one) on that
+        // web, its box inside it: the area laid into one bar.
+        {"web narrowed under four bars merged into one",
+         [](CRovaCalcData& d) {
+             rova_test::NarrowWebTBeam(d);
+             d.m_Rand[0].anzahl = 1;
+             d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+         },
+         "Die Randbewehrung der Kante \"Breite Steg unten\" hat As = 19.63 cm²; die Bemessung legt sie als 1 × 19.63 "
+         "cm², Stäbe Ø 25 mm ergeben aber 1 × 4.91 = 4.91 cm²."},
         {"hollow box of the wider web",
          [](CRovaCalcData& d) {
-             rova_test::TBeam(d);
-             d.m_MassLiniendaten[6] = 15.0;
+             rova_test::NarrowWebTBeam(d);
              d.m_Rand[0].anzahl = 2;
              d.m_Rand[0].abstand = 5.0;
+             d.m_Rand[0].as = 9.82;
          },
          "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
          "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
@@ -631,13 +644,13 @@ TEST_F(RovaCalc, BarsOutsideTheConcreteAreRefused) {
 // Two 25 mm bars at 5 cm on the web narrowed to 15 cm, with a hollow box
 // of that web: the kernel lays them where the record says, a = 3.5 + 1.25 =
 // 4.75 cm from the bottom and from both sides of the web: y = +-(7.5 -
-// 4.75) = +-2.75 cm, each 19.63 / 2 = 9.815 cm².
+// 4.75) = +-2.75 cm, each 9.82 / 2 = 4.91 cm², a 25 mm bar.
 TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
     CRovaCalcData d;
-    rova_test::TBeam(d);
-    d.m_MassLiniendaten[6] = 15.0;
+    rova_test::NarrowWebTBeam(d);
     d.m_Rand[0].anzahl = 2;
     d.m_Rand[0].abstand = 5.0;
+    d.m_Rand[0].as = 9.82;
     d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
     rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "M", {0, 0, 0, 0, 200, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
     ASSERT_TRUE(RovaCalcPosition(d, 0).calculated);
@@ -650,7 +663,8 @@ TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
     std::sort(bottom.begin(), bottom.end());
     EXPECT_NEAR(bottom[0].first, -2.75, 1e-9);
     EXPECT_NEAR(bottom[1].first, 2.75, 1e-9);
-    EXPECT_NEAR(bottom[0].second, 9.815, 1e-9);
+    EXPECT_NEAR(bottom[0].second, 4.91, 1e-9);
+    EXPECT_NEAR(bottom[1].second, 4.91, 1e-9);
 }
 
 // A position saved with collective sums its rows no longer give designs for
@@ -704,33 +718,57 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
 }
 
 // The torsion check of SIA 262 through the whole road with the hollow box
-// the shear dialog writes (wall d_m / 8 = 30 / 8 = 3.75 cm for the
-// rectangle 30 x 60): A_k = 26.25 x 56.25 = 1476.56 cm² = 0.148 m², u_k =
-// 1.65 m; T_d = 100 kNm needs torsion stirrups T_d / (2 A_k f_sd cot theta)
-// = 0.100 / (2 x 0.147656 x 434.78 x 1.0) = 7.79 cm²/m (f_sd = 500 / 1.15,
-// cot theta = 1.0 as the box gives it). With the wall d_m / 6 the box was
-// 25 x 55: 0.138 m², 1.60 m and 8.36 cm²/m.
+// the calculation designs with, whatever wall the position stores (SIA 262
+// 4.3.6.2: at most d_m / 8). Rectangle 30 x 60, d_m = 30: with the wall
+// 30 / 8 = 3.75 cm the box's centre line is 26.25 x 56.25: A_k = 1476.56 cm²
+// = 0.148 m², u_k = 1.65 m; T_d = 100 kNm needs torsion stirrups T_d / (2
+// A_k f_sd cot theta) = 0.100 / (2 x 0.147656 x 434.78 x 1.0) = 7.79 cm²/m
+// (f_sd = 500 / 1.15, cot theta = 1.0). A position storing the wall d_m / 6
+// = 5 cm (its box 25 x 55: 0.138 m², 8.36 cm²/m) or a typed 4 cm with the
+// divisor 7 (box 26 x 56) is designed with d_m / 8 all the same, and the
+// report says which wall it stored and which it designed with. A wall of
+// d_m / 10 = 3 cm is within the bound and kept: box 27 x 57 = 0.1539 m²,
+// 0.100 / (2 x 0.1539 x 434.78) = 7.47 cm²/m.
 TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
-    CRovaCalcData d;
-    rova_test::Rectangle(d, 30.0, 60.0);
-    d.m_Norm = RovaCodeOf(2);
-    d.m_SchubDm = 8;
-    d.m_SchubTeff = 3.75;
-    d.m_SchubTheta = 1.0;
-    d.m_SchubPX = {-13.125, -13.125, 13.125, 13.125};
-    d.m_SchubPY = {-1.875, -58.125, -58.125, -1.875};
-    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
-    const QVDOMHANDLE doc = Position(d);
-    RecordingRtfOutput rtf;
-    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
-    CRovaCalcData back;
-    back.ReadResults(doc);
-    ASSERT_EQ(back.m_Nachweis.size(), 1u);
-    const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
-    EXPECT_NEAR(e.m_Schub_Aswb, 7.79, 0.005);  // the torsion stirrups
-    const Texts& lines = rtf.Lines();
-    EXPECT_EQ(LineStartingWith(lines, "Querschnittsfläche ideell"),
-              "Querschnittsfläche ideell\tA{\\sub k}      = 0.148 m²\tUmfang ideell\t\tu{\\sub k}     = 1.65 m ");
-    EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung(Tor.)"),
-              "\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = 7.79 cm²/m");
+    const struct {
+        const char* what;
+        int divisor;
+        double teff;
+        double aswT;
+        const char* ak;
+        const char* box;
+        const char* stored;
+    } cases[] = {
+        {"d_m / 8", 8, 3.75, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm", ""},
+        {"d_m / 6 stored", 6, 5.0, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
+         "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), "
+         "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
+        {"4 cm typed, divisor 7", 7, 4.0, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
+         "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 4.00 cm (d{\\sub m}/7), "
+         "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
+        {"d_m / 10", 10, 3.0, 7.47, "0.154", "d{\\sub m}/10 = 3.00 cm, d{\\sub m} = 30.00 cm", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        rova_test::SiaTorsionRectangle(d, c.divisor, c.teff);
+        const QVDOMHANDLE doc = Position(d);
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaCalcData back;
+        back.ReadData(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        EXPECT_NEAR(back.m_Nachweis[0].m_Schub_Aswb, c.aswT, 0.005);  // the torsion stirrups
+        // What the position stores stays as it was.
+        EXPECT_EQ(back.m_SchubDm, c.divisor);
+        EXPECT_EQ(back.m_SchubTeff, c.teff);
+        const Texts& lines = rtf.Lines();
+        const std::string ak = std::string("Querschnittsfläche ideell\tA{\\sub k}      = ") + c.ak + " m²";
+        EXPECT_EQ(LineStartingWith(lines, "Querschnittsfläche ideell").substr(0, ak.size()), ak);
+        EXPECT_EQ(LineStartingWith(lines, "Ersatzhohlkasten:"),
+                  std::string("Ersatzhohlkasten:\t\tt{\\sub eff}   = ") + c.box);
+        EXPECT_EQ(LineStartingWith(lines, "Wanddicke nach SIA 262"), c.stored);
+        EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung(Tor.)"),
+                  FormatTextV("\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f cm²/m", c.aswT));
+    }
 }

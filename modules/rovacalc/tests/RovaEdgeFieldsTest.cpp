@@ -120,8 +120,11 @@ TEST(RovaEdgeFields, DamagedRecordsAreRefusedByTheInputCheck) {
     } cases[] = {
         {"fourth property", [](R& r) { r.eigenschaft = 3; },
          "Eigenschaft der Randbewehrung an Kante \"Breite unten\" 3 liegt nicht zwischen 0 und 2."},
+        // The row is judged against the bar list the kernel reads (the 11
+        // rows of DIN 488-2, 6 to 40 mm), before the declared bound of 15 rows.
         {"bar list row", [](R& r) { r.durchmesserIndex = 40; },
-         "Eintrag der Stabliste der Randbewehrung an Kante \"Breite unten\" 40 liegt nicht zwischen 0 und 14."},
+         "Die Randbewehrung der Kante \"Breite unten\" nennt den Eintrag 40 der Stabliste DIN 488; die Liste hat die "
+         "Einträge 0 bis 10 (Ø 6 bis 40 mm)."},
         {"mode", [](R& r) { r.modus = -1; },
          "As-Modus der Randbewehrung an Kante \"Breite unten\" -1 liegt nicht zwischen 0 und 1."},
         {"start point", [](R& r) { r.y1 = 1e160; },

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -103,6 +104,26 @@ TEST(RovaKernelInput, TBeamLeavesOutEdgesOfZeroLength) {
     EXPECT_EQ(lines[10], " 8 0");
     EXPECT_EQ(AreasOf(Lines(lines.begin() + 11, lines.begin() + 19)),
               (std::vector<double>{1, 2, 3, 4, 6, 7, 9, 10}));
+}
+
+// SIA 262 4.3.6.2 (wall at most d_m / 8): the rectangle 30 x 50 storing the
+// wall 9 cm (d_m / 3.33) is written with the wall 30 / 8 = 3.75 cm, the
+// divisor 8 and the box's centre line 1.875 cm inside: y = +-13.125, z =
+// -1.875 and -48.125. EC2 writes what is stored.
+TEST(RovaKernelInput, SiaBoxIsWrittenWithItsBoundWall) {
+    CRovaCalcData d;
+    rova_test::Rectangle(d);
+    d.m_Norm = RovaCodeOf(2);
+    Lines lines = LinesOf(Write(d));
+    EXPECT_EQ(lines[5], " 4 3.750000 1 0 0 0 0.000000 0.000000 8");
+    EXPECT_EQ(lines[6], " -13.125000 -1.875000");
+    EXPECT_EQ(lines[7], " -13.125000 -48.125000");
+    EXPECT_EQ(lines[8], " 13.125000 -48.125000");
+    EXPECT_EQ(lines[9], " 13.125000 -1.875000");
+    d.m_Norm = RovaCodeOf(1);
+    lines = LinesOf(Write(d));
+    EXPECT_EQ(lines[5], " 4 9.000000 1 0 0 0 0.000000 0.000000 6");
+    EXPECT_EQ(lines[6], " -10.500000 -4.500000");
 }
 
 // A ring: one circular hole at the centre with half the inner diameter.
@@ -291,9 +312,26 @@ CRovaCalcData::QData::S_Rand EdgeDistanceBeyondHalfTheEdge() {
 // The T-beam's web narrowed from 30 to 15 cm under its four 25 mm bars at
 // 6.8 cm (the dialog counted int((23 - 2.5) / 6.8 + 1) = 4 on the 30 cm web).
 void NarrowWeb(CRovaCalcData& d) {
-    rova_test::TBeam(d);
-    d.m_MassLiniendaten[6] = 15.0;
+    rova_test::NarrowWebTBeam(d);
     d.m_Rand[0].anzahl = 4;
+}
+
+// The narrowed web with two 25 mm bars at 5 cm (1 x 5 <= 5.5 cm of room),
+// 2 x 4.91 = 9.82 cm², and a hollow box of that web.
+void TwoBarsOnTheNarrowWeb(CRovaCalcData& d) {
+    NarrowWeb(d);
+    d.m_Rand[0].anzahl = 2;
+    d.m_Rand[0].abstand = 5.0;
+    d.m_Rand[0].as = 9.82;
+    d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+}
+
+// A rectangle of width b with n 20 mm bars at the bottom, spread at the
+// spacing s with the edge distance c: As = n x 3.14 cm².
+void BottomBars(CRovaCalcData& d, double b, int n, double s, double c) {
+    rova_test::Rectangle(d, b, 50.0);
+    d.m_Rand[0] = rova_test::Edge(3, 1, 4, 6, 20, n * 3.14, c, s);
+    d.m_Rand[0].anzahl = n;
 }
 
 }  // namespace
@@ -369,11 +407,63 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
         {"corner bars on one another", [](CRovaCalcData& d) { d.m_Rand[1].c = 14.2; },
          "Die Stäbe Ø 12 mm der Kante \"Breite oben\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
          "Stabdurchmesser."},
-        {"hollow box of the wider web", [](CRovaCalcData& d) {
+        // The web narrowed under the record the T-beam example holds (four
+        // 25 mm bars counted as one, 19.63 cm²), its hollow box inside the
+        // web: the kernel laid one bar of 19.63 cm² at y = 2.75 cm and the
+        // crack check went on with s = 68 mm and 25 mm.
+        {"web narrowed: four bars merged into one", [](CRovaCalcData& d) {
              NarrowWeb(d);
-             // Two bars at 5 cm fit the narrow web: 1 x 5 <= 5.5 cm.
-             d.m_Rand[0].anzahl = 2;
-             d.m_Rand[0].abstand = 5.0;
+             d.m_Rand[0].anzahl = 1;
+             d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+         },
+         "Die Randbewehrung der Kante \"Breite Steg unten\" hat As = 19.63 cm²; die Bemessung legt sie als 1 × 19.63 "
+         "cm², Stäbe Ø 25 mm ergeben aber 1 × 4.91 = 4.91 cm²."},
+        // Two bars at 5 cm fit the narrow web, but 19.63 cm² in two bars are
+        // no 25 mm bars (2 x 4.91 = 9.82 cm²).
+        {"two bars of twice their area", [](CRovaCalcData& d) {
+             TwoBarsOnTheNarrowWeb(d);
+             d.m_Rand[0].as = 19.63;
+         },
+         "Die Randbewehrung der Kante \"Breite Steg unten\" hat As = 19.63 cm²; die Bemessung legt sie als 2 × 9.81 "
+         "cm², Stäbe Ø 25 mm ergeben aber 2 × 4.91 = 9.82 cm²."},
+        // 4 x 20 mm at 5.68 cm on 25 - 2 x 4.0 = 17 cm: 3 x 5.68 = 17.04 cm,
+        // beyond 17.00 by more than 3 x 0.005.
+        {"four bars at 5.68 cm on 17 cm", [](CRovaCalcData& d) { BottomBars(d, 25.0, 4, 5.68, 3.0); },
+         "Die 4 Stäbe Ø 20 mm der Kante \"Breite unten\" passen im Abstand 5.68 cm nicht auf die Kante: dort ist "
+         "Platz für 3."},
+        // 12 x 20 mm at 1.80 cm on 20 cm: 11 intervals of 20 / 11 = 1.82 cm,
+        // less than the bars' 2.0 cm by more than the rounding.
+        {"twelve bars at 1.80 cm on 20 cm", [](CRovaCalcData& d) { BottomBars(d, 29.0, 12, 1.8, 3.5); },
+         "Die Stäbe Ø 20 mm der Kante \"Breite unten\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
+         "Stabdurchmesser."},
+        // 21 cm of room at 6 cm: 3 intervals, 4 bars where the record holds 3.
+        {"more bars than the record holds", [&](CRovaCalcData& d) { bottom(d).abstand = 6.0; },
+         "Auf der Kante \"Breite unten\" legt die Bemessung im Abstand 6.00 cm 4 Stäbe Ø 20 mm, die Randbewehrung hält "
+         "aber 3. Bitte Abstand oder Anzahl angleichen."},
+        {"three bars in the middle", [&](CRovaCalcData& d) { bottom(d).verteilung = 1; },
+         "Die Randbewehrung der Kante \"Breite unten\" hält 3 Stäbe, mit ihrer Verteilung \"Mitte\" legt die Bemessung "
+         "aber 1."},
+        // The bar list of the material database (DIN 488-2) has the 11 rows
+        // 6 to 40 mm: row 11 lies beyond it, row 2 is 10 mm.
+        {"bar-list row beyond the list", [&](CRovaCalcData& d) { bottom(d).durchmesserIndex = 11; },
+         "Die Randbewehrung der Kante \"Breite unten\" nennt den Eintrag 11 der Stabliste DIN 488; die Liste hat die "
+         "Einträge 0 bis 10 (Ø 6 bis 40 mm)."},
+        {"bar-list row of another diameter", [](CRovaCalcData& d) {
+             rova_test::TBeam(d);
+             d.m_Rand[0].durchmesserIndex = 2;
+         },
+         "Die Randbewehrung der Kante \"Breite Steg unten\" hat Stäbe Ø 25 mm, ihr Eintrag 2 der Stabliste DIN 488 ist "
+         "aber Ø 10 mm."},
+        // The edge distance is named before any reckoning with it (it was
+        // cast to an int in the count of bars).
+        {"edge distance not a number", [&](CRovaCalcData& d) { bottom(d).c = std::nan(""); },
+         "Randabstand c der Randbewehrung an Kante \"Breite unten\" = nan cm liegt nicht zwischen 0 und 5000 cm."},
+        // Its successor overflowed the int of the message.
+        {"largest edge number", [&](CRovaCalcData& d) { bottom(d).kante = 2147483647; },
+         "Die Randbewehrung der Kante Nr. 2147483648 liegt auf keiner Kante des Querschnitts."},
+        {"hollow box of the wider web", [](CRovaCalcData& d) {
+             TwoBarsOnTheNarrowWeb(d);
+             d.m_SchubPX = {-10.5, -10.5, 10.5, 10.5};
          },
          "Der Ersatzhohlkasten für Schub und Torsion liegt mit seinem Punkt 1 (y = -10.50 cm, z = -4.50 cm) außerhalb "
          "des Querschnitts. Bitte den Schubquerschnitt neu festlegen."},
@@ -395,18 +485,25 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
 
     // What fits passes: the positions of the tests, the narrowed web with
     // two bars and a box of its own, edge distance 0 (the bar's surface on
-    // the concrete's) and a ring's bar at c = 12 (a = 12.8, 16.83 cm from
-    // the centre, clear of the hole by more than its radius).
+    // the concrete's), a ring's bar at c = 12 (a = 12.8, 16.83 cm from the
+    // centre, clear of the hole by more than its radius), four 20 mm bars
+    // at 5.67 cm (17/3 shown to two decimals) on 25 - 2 x 4.0 = 17 cm, eleven
+    // 20 mm bars at 2.00 cm on 29 - 2 x 4.5 = 20 cm (clear spacing 0, the
+    // least the placement allows: they touch), spread bars of "variabel"
+    // ("Setze As": 6 mm, row 0, any area; 30 - 2 x 3.8 = 22.4 cm at 10 cm:
+    // 3 bars), and the example's T-beam.
     const Change fits[] = {
         [](CRovaCalcData& d) { rova_test::Rectangle(d); },
         [](CRovaCalcData& d) { rova_test::TBeam(d); },
         [](CRovaCalcData& d) { rova_test::Circle(d, 40); },
         [](CRovaCalcData& d) { rova_test::Ring(d, 60, 30); },
+        TwoBarsOnTheNarrowWeb,
+        [](CRovaCalcData& d) { BottomBars(d, 25.0, 4, 5.67, 3.0); },
+        [](CRovaCalcData& d) { BottomBars(d, 29.0, 11, 2.0, 3.5); },
         [](CRovaCalcData& d) {
-            NarrowWeb(d);
-            d.m_Rand[0].anzahl = 2;
-            d.m_Rand[0].abstand = 5.0;
-            d.m_SchubPX = {-5.0, -5.0, 5.0, 5.0};
+            rova_test::Rectangle(d);
+            d.m_Rand[0] = rova_test::Edge(3, 1, 4, 0, 6, 5.0, 3.5, 10.0, 1);
+            d.m_Rand[0].anzahl = 3;
         },
         [](CRovaCalcData& d) {
             rova_test::Rectangle(d);

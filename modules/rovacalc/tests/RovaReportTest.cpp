@@ -603,8 +603,10 @@ TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
     // Six checks, each a row of collective, name, comparisons and verdict.
     Lines verdicts;
     for (auto it = heading; it != lines.end(); ++it)
-        if (it->rfind("18 \\qc ", 0) == 0 && it->find("erfüllt") != std::string::npos) verdicts.push_back(it->substr(7));
-    EXPECT_EQ(verdicts, (Lines{"erfüllt", "erfüllt", "erfüllt", "\\cf6 \\b nicht erfüllt", "erfüllt", "erfüllt"}));
+        if (it->rfind("18 \\qc ", 0) == 0 && (it->find("erfüllt") != std::string::npos || it->find("gerissen") != std::string::npos))
+            verdicts.push_back(it->substr(7));
+    EXPECT_EQ(verdicts, (Lines{"erfüllt", "erfüllt", "erfüllt", "\\cf6 \\b gerissen: Zustand II maßgebend", "erfüllt",
+                               "erfüllt"}));
     EXPECT_NE(std::find_if(heading, lines.end(),
                            [](const std::string& l) {
                                return l.rfind("18 ", 0) == 0 &&
@@ -612,9 +614,13 @@ TEST_F(RovaReport, SummaryStandsForTheChecksSections) {
                                           std::string::npos;
                            }),
               lines.end());
-    EXPECT_NE(std::find(heading, lines.end(), "7 0 \\cf6 Nachweis Spannungen nach Z I für LastKollektiv 2"), lines.end());
+    // The state I of a section that cracks says what it means, not a bare
+    // "nicht erfüllt": the state-II checks govern.
+    const std::string cracked =
+        "Nachweis Spannungen nach Z I für LastKollektiv 2: gerissen, maßgebend sind die Nachweise im Zustand II";
+    EXPECT_NE(std::find(heading, lines.end(), "7 0 \\cf6 " + cracked), lines.end());
     // What the summary says is what the position stores and the host prints.
-    EXPECT_EQ(UnsatisfiedChecks(QVDOM_GetRootElement(doc)), (Lines{"Nachweis Spannungen nach Z I für LastKollektiv 2"}));
+    EXPECT_EQ(UnsatisfiedChecks(QVDOM_GetRootElement(doc)), (Lines{cracked}));
 }
 
 // The verdict of every check is the report's: a check whose block prints
@@ -641,4 +647,82 @@ TEST_F(RovaReport, VerdictsAreTheBlocksOwn) {
     EXPECT_EQ(v[1].verdicts[0].comparison, "ν = 0.800 < 1");
     EXPECT_EQ(RovaUnsatisfiedChecks(v), (Lines{v[1].check}));
     EXPECT_EQ(v[1].collective, 2);
+}
+
+// The summary's collective column, the checks' headings and the list of
+// what does not hold name each collective by its number, not by its place
+// in the list: the T-beam's collectives numbered 7 (its ultimate checks)
+// and 3 (its service checks, where state I cracks as above) stand first and
+// second.
+TEST_F(RovaReport, SummaryNamesTheCollectivesByTheirNumbers) {
+    CRovaCalcData d;
+    rova_test::TBeam(d);
+    d.m_RovaLastdaten[0].Nummer = 7;
+    d.m_RovaLastdaten[1].Nummer = 3;
+    rova_test::SetCollectives(d, d.m_RovaLastdaten);
+    d.m_Zusammenfassung = 1;
+    const QVDOMHANDLE doc = Position(d, "Nummern");
+    RecordingRtfOutput rtf;
+    EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    const Lines& lines = rtf.Lines();
+    const auto heading = std::find(lines.begin(), lines.end(), "7 3 Zusammenfassung der Nachweise");
+    ASSERT_NE(heading, lines.end());
+    Lines column;
+    for (auto it = heading; it != lines.end(); ++it)
+        if (it->rfind("15 \\qc @0 ", 0) == 0) column.push_back(it->substr(10));
+    EXPECT_EQ(column, (Lines{"7", "7", "7", "3", "3", "3"}));
+    EXPECT_EQ(UnsatisfiedChecks(QVDOM_GetRootElement(doc)),
+              (Lines{"Nachweis Spannungen nach Z I für LastKollektiv 3: gerissen, maßgebend sind die Nachweise im "
+                     "Zustand II"}));
+}
+
+// A circle's reinforcement is its bars, one to a segment: the design
+// group's areas are one bar's (f = 0.5 of the largest record, one 16 mm bar
+// of 2.01 cm²: 1.005 cm² needed, shown as 1.00, beside 2.01 cm²), and the
+// crack check shares
+// the area it needs among the bars, as the maximum required reinforcement
+// does: 20 bars of 16 mm hold 20 x 2.01 = 40.2 cm², so A_s,riss = 40.2 cm²
+// needs 40.2 / 20 = 2.01 cm² a bar and holds; with 16 bars 40.2 / 16 = 2.51
+// cm² a bar, more than 2.01. (It read "erf. A_s = 40.2 cm² > vorh. A_s =
+// 2.01 cm²: nicht erfüllt", one bar against the whole.)
+TEST_F(RovaReport, CircleAreasArePerBar) {
+    CRovaCalcData d;
+    rova_test::Circle(d, 40.0);
+    d.m_Nachweis.resize(1);
+    Record(0, 3, {{5, 0.0}, {6, 0.5}, {7, 1.005}, {9, -1.0}, {10, 0.0}});
+    RecordingRtfOutput design = Offline();
+    RovaReportWriter w(design);
+    RovaReportNumericResults(w, d, 0, 4, 2.01, -1.0, false, 2);
+    const Lines group = Paragraphs(design.Lines());
+    ASSERT_EQ(group.size(), 4u);
+    EXPECT_EQ(group[3], "\\b vorhandene Bewehrung ausreichend ⇒ erf. As je Stab in Gruppe 1 (unten)= 1.00 cm² ≤ vorh. As "
+                        "je Stab = 2.01 cm²");
+
+    const struct {
+        int staebe;
+        const char* line;
+        const char* verdict;
+    } cases[] = {
+        {20, "erf. A{\\sub s} je Stab = 40.2 cm² / 20 Stäbe = 2.01 cm² ≤ vorh. A{\\sub s} je Stab = 2.01 cm²: erfüllt",
+         "\\b Rissnachweis erfüllt"},
+        {16, "erf. A{\\sub s} je Stab = 40.2 cm² / 16 Stäbe = 2.51 cm² > vorh. A{\\sub s} je Stab = 2.01 cm²: \\cf6 nicht "
+             "erfüllt",
+         "\\cf6 \\b Rissnachweis nicht erfüllt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.staebe);
+        CSPANNBETONBEMESSUNG& r = Record(0, 6, {});
+        r.m_RissErg[1] = 200;   // spacing
+        r.m_RissErg[3] = 0.1;   // the bottom layer in tension
+        r.m_RissErg[4] = 40.2;  // its crack reinforcement
+        r.m_Kern.m_dsu = 1.6;
+        r.m_Norm = 2;
+        RecordingRtfOutput crack = Offline();
+        RovaReportWriter wc(crack);
+        RovaReportCrack(wc, 0, 2, 2.01, -1.0, c.staebe);
+        const Lines p = Paragraphs(crack.Lines());
+        ASSERT_GE(p.size(), 2u);
+        EXPECT_EQ(p[p.size() - 2], c.line);
+        EXPECT_EQ(p.back(), c.verdict);
+    }
 }

@@ -1,6 +1,8 @@
 #include "rovacalc/tests/RovaTestPositions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "geometry/Angles.h"
 
@@ -100,7 +102,15 @@ CRovaCalcData::QData::S_Rand Edge(int kante, int eigenschaft, int verteilung, in
     r.c = c_cm;
     r.abstand = abstand_cm;
     r.modus = modus;
+    // As the dialog counts them: bars at the corners 2, spread bars as many
+    // as their area holds bars of the diameter (DIN 488-2 Table 2 areas,
+    // as the material database holds them), one otherwise.
+    static const std::pair<int, double> kFlaechen[] = {{6, 0.283},  {8, 0.503},  {10, 0.785}, {12, 1.13},
+                                                       {14, 1.54},  {16, 2.01},  {20, 3.14},  {25, 4.91},
+                                                       {28, 6.16},  {32, 8.04},  {40, 12.57}};
     r.anzahl = verteilung == 3 ? 2 : 1;
+    for (const auto& [dm, a1] : kFlaechen)
+        if (verteilung == 4 && dm == durchmesser_mm) r.anzahl = std::max(1, static_cast<int>(std::lround(as_cm2 / a1)));
     return r;
 }
 
@@ -128,6 +138,24 @@ void TBeam(CRovaCalcData& d) {
         Collective(1, 0, "1.35 g + 1.5 q", {0, 0, 230, 12, 420, 0, 0, 0}, {1, 1, 1, 0, 0, 0}),
         Collective(2, 3, "g + 0.5 q", {0, 0, 140, 6, 250, 0, 0, 0}, {0, 0, 0, 1, 1, 1}),
     });
+}
+
+void NarrowWebTBeam(CRovaCalcData& d) {
+    TBeam(d);
+    d.m_MassLiniendaten[6] = 15.0;
+    d.m_MassLiniendaten[3] = d.m_MassLiniendaten[9] = 42.5;
+}
+
+void SiaTorsionRectangle(CRovaCalcData& d, int divisor, double teff) {
+    Rectangle(d, 30.0, 60.0);
+    d.m_Norm = RovaCodeOf(2);
+    d.m_SchubDm = divisor;
+    d.m_SchubTeff = teff;
+    d.m_SchubTheta = 1.0;
+    const double m = 15.0 - teff / 2, t = teff / 2;
+    d.m_SchubPX = {-m, -m, m, m};
+    d.m_SchubPY = {-t, t - 60.0, t - 60.0, -t};
+    SetCollectives(d, {Collective(1, 0, "Torsion", {0, 0, 100, 100, 150, 0, 0, 0}, {0, 1, 0, 0, 0, 0})});
 }
 
 void Circle(CRovaCalcData& d, double diameter) {

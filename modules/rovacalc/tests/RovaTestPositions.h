@@ -22,6 +22,9 @@ CRovaCalcData::RovaLasten Collective(int nummer, int gruppe, const std::string& 
                                  const Schalter& schalter);
 // The collectives as design values: each with a load row of its own.
 void SetCollectives(CRovaCalcData& d, const std::vector<CRovaCalcData::RovaLasten>& kollektive);
+// An edge reinforcement record; its number of bars as the dialog stores it:
+// 2 at the corners, spread bars as many as As holds bars of the diameter,
+// else 1.
 CRovaCalcData::QData::S_Rand Edge(int kante, int eigenschaft, int verteilung, int stabIndex, int durchmesser_mm,
                               double as_cm2, double c_cm, double abstand_cm, int modus = 0);
 
@@ -40,6 +43,16 @@ template <class Data>
 void TBeam(Data& d) {
     TBeam(static_cast<CRovaCalcData&>(d));
 }
+// The T-beam with its web narrowed from 30 to 15 cm under its four 25 mm
+// bars at 6.8 cm (room 15 - 2 x 4.75 = 5.5 cm: one bar fits), the flange
+// kept at 100 cm (2 x 42.5 + 15) for its seven 10 mm bars; its hollow box
+// still that of the 30 cm web.
+void NarrowWebTBeam(CRovaCalcData& d);
+// SIA 262: a rectangle 30 x 60 storing the hollow box of the wall teff with
+// the divisor n (its centre line teff / 2 inside), cot theta 1.0, and one
+// collective of torsion (T = 100 kNm, V = 100 kN, My = 150 kNm) with the
+// shear check.
+void SiaTorsionRectangle(CRovaCalcData& d, int divisor, double teff);
 // A circle and a ring with one 16 mm bar at the start of each of their 20 edges.
 void Circle(CRovaCalcData& d, double diameter);
 void Ring(CRovaCalcData& d, double outer, double inner);

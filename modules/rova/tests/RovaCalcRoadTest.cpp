@@ -1,0 +1,311 @@
+// Cross-section positions through "kostra calc", as a person's files reach
+// it. Damaged variants of the T-beam example (a byte-stored record cut
+// short, counts that disagree with their rows, an edge record whose bar-list
+// row, number or edge distance is wrong, bars the kernel would lay other than
+// recorded) are refused naming what is wrong, with exit 1, and the file
+// stays byte for byte as it was. Hand-worked positions on both sides of each
+// bound are calculated or refused as the hand calculation says, and what is
+// calculated is stored and reported with the bars the records hold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "OfficeReading.h"
+#include "TempDir.h"
+#include "qvdom/qvdom.h"
+#include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/tests/RovaTestPositions.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::RunCommand;
+using kostra::testing::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRefused = " wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei bleibt unverändert";
+
+std::string Calc(const std::string& path, int& status) {
+    return RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + path + "'", &status);
+}
+
+QVDOMHANDLE System(QVDOMHANDLE doc) {
+    return QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
+}
+
+// The attribute's bytes changed by the function.
+void ChangeBytes(QVDOMHANDLE e, const char* name, const std::function<void(std::vector<unsigned char>&)>& change) {
+    std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(e, name);
+    change(bytes);
+    QVDOM_SetBinData(e, name, static_cast<long>(bytes.size()), bytes.data(), 1);
+}
+
+// A field of the example's first edge record ("Breite Steg unten", edge 9:
+// four 25 mm bars, row 7, c = 3.5 cm, 19.63 cm²) at its offset (the record's
+// layout is the file format).
+template <class T>
+void SetEdgeField(QVDOMHANDLE doc, std::size_t offset, T value) {
+    ChangeBytes(System(doc), "Rand", [&](std::vector<unsigned char>& b) { std::memcpy(b.data() + offset, &value, sizeof value); });
+}
+
+void CutLastByte(QVDOMHANDLE doc, const char* name) {
+    ChangeBytes(System(doc), name, [](std::vector<unsigned char>& b) { b.pop_back(); });
+}
+
+// The n-th "MassLiniendaten" of the example's "system".
+void SetDimension(QVDOMHANDLE doc, int n, double value) {
+    QVDOMHANDLE e = QVDOM_FindFirstChild(System(doc), "MassLiniendaten");
+    for (int i = 0; i < n && e; ++i) e = QVDOM_FindNextChild(e, "MassLiniendaten");
+    ASSERT_NE(e, 0);
+    QVDOM_SetDouble(e, "Wert", value);
+}
+
+// The example's web narrowed from 30 to 15 cm (the flange kept at 100 cm:
+// 2 x 42.5 + 15), its hollow box inside the narrowed web.
+void NarrowTheWeb(QVDOMHANDLE doc) {
+    SetDimension(doc, 6, 15.0);
+    SetDimension(doc, 3, 42.5);
+    SetDimension(doc, 9, 42.5);
+    const std::vector<double> py = {-4.5, -4.5, 4.5, 4.5};
+    QVDOM_SetBinData(System(doc), "SchubPX", static_cast<long>(py.size() * sizeof(double)), py.data(), 1);
+}
+
+struct Damage {
+    const char* name;
+    void (*change)(QVDOMHANDLE doc);
+    const char* message;
+};
+
+const Damage kDamages[] = {
+    // The two edge records are 192 bytes: one byte short dropped the second.
+    {"EdgeRecordOneByteShort", [](QVDOMHANDLE doc) { CutLastByte(doc, "Rand"); },
+     "Die Querschnittsdaten der Position sind beschädigt: \"Rand\" in \"input\\system\" hat 191 Bytes, kein Vielfaches "
+     "der 96 Bytes einer Randbewehrung."},
+    // Four z values of the hollow box: one byte short set the last z to 0.
+    {"BoxZOneByteShort", [](QVDOMHANDLE doc) { CutLastByte(doc, "SchubPY"); },
+     "Die Querschnittsdaten der Position sind beschädigt: \"SchubPY\" in \"input\\system\" hat 31 Bytes, kein "
+     "Vielfaches der 8 Bytes einer Koordinate; \"SchubPY\" in \"input\\system\" hat 3 Werte, \"SchubPX\" aber 4."},
+    {"OutlineOneByteShort", [](QVDOMHANDLE doc) { CutLastByte(doc, "Punkte"); },
+     "Die Querschnittsdaten der Position sind beschädigt: \"Punkte\" in \"input\\system\" hat 159 Bytes, kein "
+     "Vielfaches der 16 Bytes eines Umrisspunkts."},
+    {"NamesCountedBeyondTheNames", [](QVDOMHANDLE doc) { QVDOM_SetInt(System(doc), "AnzNamen", 13); },
+     "Die Querschnittsdaten der Position sind beschädigt: \"AnzNamen\" = 13, es gibt aber nur 12 Namen."},
+    // Design values: the second load row's collective gone, its load with it.
+    {"LoadRowWithoutItsCollective",
+     [](QVDOMHANDLE doc) {
+         const QVDOMHANDLE last =
+             QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "Belastung");
+         QVDOM_DeleteElement(QVDOM_FindNextChild(QVDOM_FindFirstChild(last, "RovaLastdaten"), "RovaLastdaten"));
+     },
+     "Die Querschnittsdaten der Position sind beschädigt: \"input\\Belastung\" hat 2 Lastzeilen (\"GridLastdaten\"), "
+     "aber 1 Lastkollektive (\"RovaLastdaten\"); bei Bemessungsschnittgrößen ist jede Lastzeile ein Kollektiv."},
+    // The bar list of DIN 488-2 holds the 11 rows 6 to 40 mm: row 11 printed
+    // "vorh. Øs = 0 mm"; row 2 (10 mm) with 25 mm bars designed 25 mm bars and
+    // checked cracks with 10 mm.
+    {"BarListRowBeyondTheList", [](QVDOMHANDLE doc) { SetEdgeField<std::int32_t>(doc, 72, 11); },
+     "Die Randbewehrung der Kante \"Breite Steg unten\" nennt den Eintrag 11 der Stabliste DIN 488; die Liste hat die "
+     "Einträge 0 bis 10 (Ø 6 bis 40 mm)."},
+    {"BarListRowOfAnotherDiameter", [](QVDOMHANDLE doc) { SetEdgeField<std::int32_t>(doc, 72, 2); },
+     "Die Randbewehrung der Kante \"Breite Steg unten\" hat Stäbe Ø 25 mm, ihr Eintrag 2 der Stabliste DIN 488 ist aber "
+     "Ø 10 mm."},
+    // One added to the largest int overflowed in the message.
+    {"LargestEdgeNumber", [](QVDOMHANDLE doc) { SetEdgeField<std::int32_t>(doc, 0, 2147483647); },
+     "Die Randbewehrung der Kante Nr. 2147483648 liegt auf keiner Kante des Querschnitts."},
+    // The edge distance was cast to an int in the count of bars and refused
+    // for another reason.
+    {"EdgeDistanceNotANumber", [](QVDOMHANDLE doc) { SetEdgeField<double>(doc, 24, std::nan("")); },
+     "Randabstand c der Randbewehrung an Kante \"Breite Steg unten\" = nan cm liegt nicht zwischen 0 und 5000 cm."},
+    // The web narrowed from 30 to 15 cm (the flange kept at 100 cm, the box
+    // inside the web): room 15 - 2 x (3.5 + 1.25) = 5.5 cm < 6.8 cm holds one
+    // bar, where the kernel laid all 19.63 cm² at y = 2.75 cm and the crack
+    // check read "erfüllt" with s = 68 mm and 25 mm bars.
+    {"WebNarrowedUnderItsBars", NarrowTheWeb,
+     "Die 4 Stäbe Ø 25 mm der Kante \"Breite Steg unten\" passen im Abstand 6.80 cm nicht auf die Kante: dort ist "
+     "Platz für 1."},
+    // The same in a file whose record counted its four bars as one (as the
+    // example did): the area laid into one bar.
+    {"WebNarrowedUnderBarsCountedAsOne",
+     [](QVDOMHANDLE doc) {
+         NarrowTheWeb(doc);
+         SetEdgeField<std::int32_t>(doc, 80, 1);
+     },
+     "Die Randbewehrung der Kante \"Breite Steg unten\" hat As = 19.63 cm²; die Bemessung legt sie als 1 × 19.63 cm², "
+     "Stäbe Ø 25 mm ergeben aber 1 × 4.91 = 4.91 cm²."},
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+class DamagedCrossSection : public ::testing::TestWithParam<Damage> {};
+
+}  // namespace
+
+TEST_P(DamagedCrossSection, IsRefusedNamingWhatIsWrongAndTheFileStaysAsItWas) {
+    const Damage& damage = GetParam();
+    TempDir dir;
+    const std::string path = dir.file("plattenbalken.qvx");
+    fs::copy_file(std::string(KOSTRA_SOURCE_DIR) + "/examples/rova/plattenbalken.qvx", path);
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    ASSERT_NE(doc, 0);
+    damage.change(doc);
+    ASSERT_TRUE(QVDOM_SaveDoc(doc));
+    QVDOM_CloseDoc(doc);
+    const std::string before = ReadFileBytes(path);
+    int status = -1;
+    const std::string out = Calc(path, status);
+    SCOPED_TRACE(out);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find(path + kRefused), std::string::npos);
+    EXPECT_NE(out.find(damage.message), std::string::npos);
+    EXPECT_EQ(out.find("runtime error"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_FALSE(fs::exists(dir.file("plattenbalken.rtf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, DamagedCrossSection, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The bars the report's point table lists for the group ("BSt(1)" the
+// bottom), each as its y, z and area as printed.
+struct PrintedBar {
+    std::string y, z, a;
+};
+std::vector<PrintedBar> PrintedBars(const std::string& rtf, const std::string& group) {
+    std::vector<PrintedBar> bars;
+    auto cell = [&](std::size_t& at) {
+        const std::size_t end = rtf.find("\\cell", at);
+        const std::size_t start = rtf.rfind(' ', end) + 1;
+        at = end + 5;
+        return rtf.substr(start, end - start);
+    };
+    for (std::size_t at = rtf.find(group + "\\cell"); at != std::string::npos; at = rtf.find(group + "\\cell", at)) {
+        at += group.size() + 5;
+        PrintedBar b;
+        b.y = cell(at);
+        b.z = cell(at);
+        cell(at);  // the material
+        b.a = cell(at);
+        bars.push_back(b);
+    }
+    return bars;
+}
+
+struct Road {
+    const char* name;
+    void (*fill)(CRovaCalcData& d);
+    const char* refusal;  // empty: calculated
+    // Calculated: the bottom bars the report lists (y; all at z, of area a)
+    // and texts of the report, as RTF writes them.
+    std::vector<std::string> bottomY;
+    const char* z;
+    const char* a;
+    std::vector<std::string> texts;
+    double torsionLinks;  // the stored a_sw,T of the first check (cm²/m), when above 0
+};
+
+// 20 mm bars at the bottom of a rectangle b x 50 cm, spread at the spacing s
+// with the edge distance c; one collective of frequent loads (My = 100 kNm)
+// with the crack check.
+void Bottom(CRovaCalcData& d, double b, double as, double c, double s) {
+    rova_test::Rectangle(d, b, 50.0);
+    d.m_Rand[0] = rova_test::Edge(3, 1, 4, 6, 20, as, c, s);
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 3, "häufig", {0, 0, 0, 0, 100, 0, 0, 0}, {0, 0, 0, 0, 0, 1})});
+}
+
+// By hand, with the axis distance a = c + ds/2 from the edge and from both
+// its ends:
+// - 25 cm web, c = 3 cm, 20 mm bars: a = 4 cm, room 25 - 8 = 17 cm. Four
+//   bars at 5.67 cm (17/3 to two decimals): 3 x 5.67 = 17.01 cm, within the
+//   spacing's rounding (3 x 0.005 cm) of 17.00: bars at y = +-8.5 and
+//   +-17/6 = +-2.83 cm, 4 cm above the bottom, 3.14 cm² each; the crack check
+//   takes s = 56.7 mm. At 5.68 cm: 17.04 cm, three fit.
+// - 29 cm web, c = 3.5 cm: a = 4.5 cm, room 20 cm. Eleven 20 mm bars at 2.00
+//   cm touch (clear spacing 0, the least the placement allows): y = -10 to 10
+//   in steps of 2. Twelve at 1.80 cm: 11 intervals of 20 / 11 = 1.82 cm <
+//   2.0 cm, they would lie on one another.
+// - SIA 262 4.3.6.2, rectangle 30 x 60 storing the hollow box of the wall
+//   d_m / 6 = 5 cm: designed with d_m / 8 = 3.75 cm, A_k = 26.25 x 56.25 =
+//   0.1477 m², T_d = 100 kNm: a_sw,T = 0.100 / (2 x 0.1477 x 434.78 x 1.0)
+//   = 7.79 cm²/m (with the stored box 25 x 55: 8.36). Its three 20 mm bars
+//   at 10 cm on the 30 cm bottom, a = 4.5 cm: y = 0 and +-(15 - 4.5).
+const Road kRoads[] = {
+    {"FourBarsAtSeventeenThirds", [](CRovaCalcData& d) { Bottom(d, 25.0, 12.56, 3.0, 5.67); }, "",
+     {"8.5", "2.8", "-2.8", "-8.5"}, "-4.0", "3.1", {"vorh. s = 57 mm", "\\b Rissnachweis erf\\'fcllt\\par"}, 0.0},
+    {"FourBarsAtFiveSixtyEight", [](CRovaCalcData& d) { Bottom(d, 25.0, 12.56, 3.0, 5.68); },
+     "Die 4 Stäbe Ø 20 mm der Kante \"Breite unten\" passen im Abstand 5.68 cm nicht auf die Kante: dort ist Platz "
+     "für 3.",
+     {}, "", "", {}, 0.0},
+    {"ElevenBarsTouching", [](CRovaCalcData& d) { Bottom(d, 29.0, 34.54, 3.5, 2.0); }, "",
+     {"10.0", "8.0", "6.0", "4.0", "2.0", "0.0", "-2.0", "-4.0", "-6.0", "-8.0", "-10.0"}, "-4.5", "3.1",
+     {"vorh. s = 20 mm"}, 0.0},
+    {"TwelveBarsAtOneEighty", [](CRovaCalcData& d) { Bottom(d, 29.0, 37.68, 3.5, 1.8); },
+     "Die Stäbe Ø 20 mm der Kante \"Breite unten\" lägen aufeinander: ihr Achsabstand ist kleiner als der "
+     "Stabdurchmesser.",
+     {}, "", "", {}, 0.0},
+    {"SiaStoredThickWall", [](CRovaCalcData& d) { rova_test::SiaTorsionRectangle(d, 6, 5.0); },
+     "",
+     {"10.5", "0.0", "-10.5"},
+     "-4.5",
+     "3.1",
+     {"t{\\sub eff}   = d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
+      "eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), gerechnet mit d{\\sub m}/8 = 3.75 cm"},
+     7.79},
+};
+
+void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
+
+class CrossSectionRoad : public ::testing::TestWithParam<Road> {};
+
+}  // namespace
+
+TEST_P(CrossSectionRoad, CalculatesOrRefusesAsTheHandCalculationSays) {
+    const Road& road = GetParam();
+    TempDir dir;
+    const std::string path = dir.file("pos.qvx");
+    CRovaCalcData d;
+    road.fill(d);
+    QVDOM_CloseDoc(rova_test::MakeDocument(d, path));
+    const std::string before = ReadFileBytes(path);
+    int status = -1;
+    const std::string out = Calc(path, status);
+    SCOPED_TRACE(out);
+    EXPECT_EQ(out.find("runtime error"), std::string::npos);
+    if (*road.refusal) {
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(out.find(path + kRefused), std::string::npos);
+        EXPECT_NE(out.find(road.refusal), std::string::npos);
+        EXPECT_EQ(ReadFileBytes(path), before);
+        EXPECT_FALSE(fs::exists(dir.file("pos.rtf")));
+        return;
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find(path + ": gerechnet"), std::string::npos);
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    ASSERT_NE(doc, 0);
+    CRovaCalcData back;
+    back.ReadResults(doc);
+    QVDOM_CloseDoc(doc);
+    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    if (road.torsionLinks > 0.0) EXPECT_NEAR(back.m_Nachweis[0].m_Schub_Aswb, road.torsionLinks, 0.005);
+    const std::string rtf = ReadFileBytes(dir.file("pos.rtf"));
+    const std::vector<PrintedBar> bars = PrintedBars(rtf, "BSt(1)");
+    std::vector<std::string> ys;
+    for (const PrintedBar& b : bars) {
+        ys.push_back(b.y);
+        EXPECT_EQ(b.z, road.z);
+        EXPECT_EQ(b.a, road.a);
+    }
+    EXPECT_EQ(ys, road.bottomY);
+    for (const std::string& text : road.texts) EXPECT_NE(rtf.find(text), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, CrossSectionRoad, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
