@@ -395,12 +395,21 @@ int SchubEC2Slab(CSTB3D& r, Ec2Art art) {
     // The tensioned reinforcement's sign tells the edge: negative the top.
     const double at = r.m_aszug;
     const double d = r.m_hoehe - ((at < 0.0) ? r.m_ao : r.m_au) / 100.0;
-    const double z = 0.9 * d;
+    const bool de = art == Ec2Art::De;
+    double z = 0.9 * d;
+    if (de) {
+        // German annex to 6.2.3 (1), as DIN 1045-1 10.3.4 (2): z at most
+        // max(d - c_v,l - 30 mm, d - 2 c_v,l), c_v,l the cover of the
+        // longitudinal bars in the compression zone (the other face).
+        const double c = ((at < 0.0) ? r.m_cu : r.m_co) / 100.0;
+        z = std::min(z, std::max(d - c - 0.03, d - 2.0 * c));
+        // A cover that leaves no lever arm designs nothing.
+        if (!(z > 0.0)) return -1;
+    }
     const double rhol = std::min(0.02, std::fabs(at) / d * 0.0001);
     const double k = std::min(1.0 + std::sqrt(0.2 / d), 2.0);
     const double sigcp = -e.ned / r.m_abeton;
 
-    const bool de = art == Ec2Art::De;
     const double cRdc = de ? 0.15 / gc : 0.18 / gc;
     const double k1 = de ? 0.12 : 0.15;
     const double vmin = de ? Kappa1(d) / gc * std::pow(k, 1.5) * std::sqrt(fck) : 0.035 * std::pow(k, 1.5) * std::sqrt(fck);

@@ -49,10 +49,12 @@ int BetonKennlinie(bool variante2, int norm, int fertigteil, int form, int kurve
         if (!KernelDivisorPositiv(m, gammaKey, gammaC)) return -1;
     }
 
-    // Reduction alpha for long-term effects (DIN 1045-1 9.1.6 (2): 0.85).
+    // Reduction alpha for long-term effects (DIN 1045-1 9.1.6 (2): 0.85);
+    // SIA 262:2003 (2), (3) reduces the strength itself by eta_fc.
     double alpha = 1.0;
     if (norm == kBemDin1045_1 || norm == kBemEc2De) alpha = form > 1 ? 0.80 : 0.85;
     if (variante2 && norm == kBemEc2Gb) alpha = form > 1 ? 0.80 : 1.0;
+    if (norm == kBemSia262) alpha = SiaEtaFc(fckN / 1000.0);
     double fcdN = alpha * fckN / (gammaC * k);
     if (variante2 && norm == kBemDin1045_1 && kurve == 2) fcdN = (fckN + 8000.0) / (gammaC * k);
 

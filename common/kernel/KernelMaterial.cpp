@@ -1,5 +1,6 @@
 #include "kernel/KernelMaterial.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -74,6 +75,11 @@ KernelMaterial KernelStahl(int norm, int index) { return Eintrag(kStahl, norm, i
 KernelMaterial KernelStab(const std::string& name) {
     std::string objekt = name;
     return {mateHandler.GetObject(kStab[0], kStab[1], kStab[2], objekt), name, kStab[2]};
+}
+
+double SiaEtaFc(double fck_MNm2) {
+    if (!(fck_MNm2 > 30.0)) return 1.0;
+    return std::cbrt(30.0 / fck_MNm2);
 }
 
 bool KernelDivisorPositiv(const KernelMaterial& m, const char* kurzname, double wert) {

@@ -52,6 +52,11 @@ KernelMaterial KernelStab(const std::string& name);
 // the others f_ck, f_ctm and E_cm; for the steel f_yk (DIN 1045 beta_S) and E.
 std::string KernelMaterialMeldung(int norm, int ibeton, int istahl);
 
+// SIA 262:2003 (2), (3): the factor eta_fc = (30 / f_ck)^(1/3) <= 1.0 of the
+// design strength f_cd = eta_fc f_ck / gamma_c, f_ck in MN/m²; 1.0 for a
+// strength that is no positive number (the caller refuses it).
+double SiaEtaFc(double fck_MNm2);
+
 // Guards a divisor read from the database: true when it is positive;
 // otherwise the refusal is shown, naming the property and the material.
 bool KernelDivisorPositiv(const KernelMaterial& m, const char* kurzname, double wert);

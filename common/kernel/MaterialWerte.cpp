@@ -82,8 +82,11 @@ double HoleBetonWert(int norm, int ibeton, int auswahl, int kriechmodell, int fe
     // f_cd = alpha f_ck / gamma_c with the reduction alpha of the code:
     // DIN 1045-1 9.1.6 (2) alpha = 0.85, the German annex to EN 1992-1-1
     // 3.1.6 (1)P alpha_cc = 0.85 (the same as the design curve takes),
-    // otherwise the recommended 1.0.
-    const double alpha = (norm == kBemDin1045_1 || norm == kBemEc2De) ? 0.85 : 1.0;
+    // SIA 262:2003 (2) eta_fc = (30 / f_ck)^(1/3) <= 1 (3), otherwise the
+    // recommended 1.0.
+    const double alpha = (norm == kBemDin1045_1 || norm == kBemEc2De) ? 0.85
+                         : norm == kBemSia262                        ? SiaEtaFc(fck)
+                                                                     : 1.0;
     auto fcd = [&] { return KernelDivisorPositiv(m, gammaKey, gammaC) ? alpha * fck / gamma : 0.0; };
     switch (auswahl) {
     case kBetonFck:

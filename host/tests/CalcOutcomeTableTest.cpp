@@ -148,11 +148,13 @@ const Example kExamples[] = {
     {"stov/treppenhaus.qvx", {"info", "norm", "77"}, {"podegruppe", "geom_laenge", "2.4"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: PODE Länge < 2*(Treppenbreite+Randabstand) in \"P1\"",
      {"laufgruppe", "last_nutz_lauf", "1.7e308"}, CalcOutcome::Refused,
-     // The first flight (3.2 m, 18 cm thick) with an effective depth of 5 cm:
-     // g = 25 0.18 / 0.848 + 25 0.175 / 2 + 1.5 = 9.0 kN/m², q = 3 kN/m²,
-     // M_Ed = (1.35 9.0 + 1.5 3) 3.2² / 8 = 21 kNm/m, μ_Ed = 0.021 / (0.05² 14.17)
-     // = 0.60 beyond μ_Ed,lim = 0.296 (x/d = 0.45, DIN EN 1992-1-1/NA 5.5 (4)).
-     {"laufgruppe", "quer_d", "5"}, "Druckzone überlastet"},
+     // The first flight (3.2 m, 18 cm thick, d = 15 cm) under 50 kN/m² imposed
+     // load: g = 25 0.18 / 0.848 + 25 0.175 / 2 + 1.5 = 9.0 kN/m², M_Ed about
+     // (1.35 9.0 + 1.5 50) 3.2² / 8 = 112 kNm/m (its lighter landing part of
+     // 0.4 m takes a little off), μ_Ed about 0.112 / (0.15² 14.17) = 0.35 beyond
+     // μ_Ed,lim = 0.296 (x/d = 0.45, DIN EN 1992-1-1/NA 5.5 (4)). (An effective
+     // depth of 5 cm leaves the strut no lever arm, NA 6.2.3 (1), and is refused.)
+     {"laufgruppe", "last_nutz_lauf", "50"}, "Druckzone überlastet"},
     {"bral/konsole.qvx", {"info", "norm", "77"}, {"geom", "hoehev_k", "0"}, CalcOutcome::Refused,
      "Plausibilitätskontrolle\nFehler: GEOM Konsole Höhe freies Ende <= 0\n"
      "Fehler: GEOM Konsole stat.Erg-höhe oben > Höhe freies Ende/2",

@@ -71,7 +71,9 @@ int PexaaNachweis1045_1(PexaCalcRecord& r, int lf) {
         const double rx = (r.asx0 / 100.0) / (dm - r.cx.GetValue() + cm);
         const double ry = (r.asy0 / 100.0) / (dm - r.cy.GetValue() + cm);
         double rho = std::sqrt(rx * ry);
-        const double rmax = std::min(0.02, 0.5 * r.fcdGrenz / r.fyd);
+        // DIN 1045-1 (105): rho_l <= 0.40 f_cd / f_yd <= 0.02 (the German
+        // annex to EN 1992-1-1 takes 0.5 f_cd / f_yd).
+        const double rmax = std::min(0.02, 0.40 * r.fcdGrenz / r.fyd);
         if (rho > rmax) {
             rho = rmax;
             r.AsErh = 1;

@@ -169,7 +169,12 @@ int nachweis(PexaCalcRecord& r, int lf) {
         }
         double vRdc = std::max(cRdc * k * std::pow(100.0 * rho * fck, 0.333), vmin) * 1000.0;
         double vRdcG = std::max(cRdc * k * std::pow(100.0 * rmax * fck, 0.333), vmin) * 1000.0;
-        if (bodenplatte) vRdc *= 2.0 / aStern, vRdcG *= 2.0 / aStern;
+        // The outer perimeter u_out (6.4.5 (4)) ends where v_Rd,c of (6.47)
+        // carries the load; the German annex takes C_Rd,c = 0.15 / gamma_c
+        // there (DIN EN 1992-1-1/NA, NCI to 6.4.5 (4)), not the 0.18 / gamma_c
+        // of the critical perimeter nor its reduction for small inner columns.
+        double vRdcAussen = de ? std::max(0.15 / gc * k * std::pow(100.0 * rho * fck, 0.333), vmin) * 1000.0 : vRdc;
+        if (bodenplatte) vRdc *= 2.0 / aStern, vRdcG *= 2.0 / aStern, vRdcAussen *= 2.0 / aStern;
         const double vRdmax = de ? 1.4 * (r.IbTyp == 1 ? vRdc : std::max(vRdc, vRdcG))
                                  : faktorVRdMax(norm) * 0.6 * (1.0 - fck / 250.0) * fcd * 1000.0;
         auto speichere = [&] {
@@ -275,7 +280,7 @@ int nachweis(PexaCalcRecord& r, int lf) {
                 lw = kj * r.dm;
                 const double vj = bodenplatte ? V - s * (r.Aload + r.Acrit) * 0.0001 : V;
                 vEdA = vj * beta / (uj / 100.0 * r.dm / 100.0);
-                if (vRdc > vEdA) break;
+                if (vRdcAussen > vEdA) break;
             }
             r.Aload = aloadKrit, r.Acrit = acritKrit;
             if (j > kPexaMaxSuchschritte) {

@@ -123,6 +123,18 @@ void restraint(Place& place, const Material& mat, double h, double d, const Crac
 }
 
 void checkShear(ShearPoint& s, const Material& mat, double h, double d, const std::string& member, StovResult& r) {
+    // The German annex 6.2.3 (1) and DIN 1045-1 10.3.4 (2) bound the lever
+    // arm of the strut by the cover c of the compression bars, here the axis
+    // distance h - d: z <= max(d - c - 30 mm, d - 2 c). A cover that leaves no
+    // lever arm carries no shear force; the input is refused by its values.
+    if (mat.norm == kNormEc2De || mat.norm == kNormDin1045_1) {
+        const double c = h - d;
+        const double zMax = std::max(d - c - 3.0, d - 2.0 * c);
+        if (zMax <= 0.0)
+            throw Stop(TrF("%s: Querkraft (%s): der Achsabstand h − d = %.1f cm lässt dem Fachwerk keinen Hebelarm "
+                           "(max(d − c − 30 mm; d − 2 c) = %.1f cm mit d = %.1f cm).",
+                           member, s.label, c, zMax, d));
+    }
     s.shear = CheckShear(mat, h, d, s.vEd, s.mEd, s.asUnten, s.asOben);
     if (!s.shear.ok) throw Stop(TrF("%s: Der Querkraftnachweis (%s) ist nicht möglich.", member, s.label));
     // The strut that cannot carry the shear force fails as the report says.
@@ -191,12 +203,14 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
             notComputed(Tr("ohne Bemessungsmoment keine Ausnutzung"));
         }
     }
+    // The tables give the axis distance of the bottom bars, on the face the
+    // fire reaches; the top bars of a fixed end lie on the other face, and
+    // no table gives one for them: the point has no axis distance to check.
+    if (!bottomBars) notComputed(Tr("Achsabstand der oberen Bewehrung, für die die Tabelle keinen angibt"));
     // What the check needs and could not get leaves it not proven.
     if (!p.whyNot.empty())
         r.warnings.push_back(TrF("%s, %s: Brandschutz %s nicht nachgewiesen (%s).", member, place.label, p.fwk,
                                  p.whyNot));
-    // The tables give the axis distance of the bottom bars, on the face the
-    // fire reaches; the top bars of a fixed end lie on the other face.
     if (!bottomBars) return;
     if (en) {
         if (!p.hasUtilisation) return;

@@ -40,7 +40,9 @@ std::string shearClause(int norm) {
     case kNormEc2:
         return "EN 1992-1-1, 6.2.2 (1) (6.2a/b) für V_Rd,c, 6.2.3 (6.8) und (6.9) für V_Rd,s und V_Rd,max";
     case kNormEc2De:
-        return "DIN EN 1992-1-1 mit NA, 6.2.2 (1) (6.2a/b) für V_Rd,c, 6.2.3 (6.8), (6.9) und (6.7aDE)";
+        return "DIN EN 1992-1-1 mit NA, 6.2.2 (1) (6.2a/b) für V_Rd,c, 6.2.3 (6.8), (6.9) und (6.7aDE); "
+               "z = min(0,9 d; max(d − c_v,l − 30 mm; d − 2 c_v,l)) nach NA 6.2.3 (1) mit c_v,l = h − d "
+               "(Achsabstand der Druckbewehrung, der Stabdurchmesser ist nicht Teil der Eingabe)";
     case kNormDin1045_1:
         return "DIN 1045-1, 10.3.3 (70) für V_Rd,ct, 10.3.4 (74) bis (76) für V_Rd,sy und V_Rd,max";
     default:
@@ -524,16 +526,17 @@ void StovReport::fireTable(const std::vector<const Place*>& places) {
             verdict(f.axisOk, TrF("%s: Achsabstand a = %.0f mm %s erf. u_min = %.0f mm (%s)", p->label, f.aVorh_mm,
                                   f.axisOk ? "≥" : "<", f.umin_cm * 10.0, f.fwk));
         if (f.topReinforcement)
-            text(TrF("%s: Die obere Bewehrung liegt auf der dem Brand abgewandten Seite; die Tabelle verlangt für "
-                     "sie keinen Achsabstand.",
+            text(TrF("%s: Die obere Bewehrung liegt auf der dem Brand abgewandten Seite; die Tabelle gibt für "
+                     "sie keinen Achsabstand an.",
                      p->label));
-        // What was not computed leaves the check not proven: never "erfüllt".
-        if (!f.whyNot.empty()) {
-            text(TrF("%s: nicht berechnet: %s.", p->label, f.whyNot));
+        // What was not computed leaves the check not proven: never "erfüllt",
+        // and no verdict without the axis distance the class needs.
+        if (!f.whyNot.empty() || !f.hasUmin) {
+            text(TrF("%s: nicht berechnet: %s.", p->label, f.whyNot.empty() ? Tr("Achsabstand") : f.whyNot));
             notProven(f.fwk.empty() ? TrF("%s: Brandschutz", p->label) : TrF("%s: Brandschutz %s", p->label, f.fwk));
             continue;
         }
-        verdict(f.depthOk && (f.topReinforcement || (f.hasUmin && f.axisOk)), TrF("%s: Brandschutz %s", p->label, f.fwk));
+        verdict(f.depthOk && f.axisOk, TrF("%s: Brandschutz %s", p->label, f.fwk));
     }
 }
 

@@ -193,7 +193,11 @@ Soll Ec2(const Fall& f, int norm, bool platte) {
             return o;
         }
         const double d = g.hg - (f.aszug < 0 ? g.ao : g.au);
-        const double z = 0.9 * d;
+        double z = 0.9 * d;
+        // German annex 6.2.3 (1): z <= max(d - c_v,l - 30 mm, d - 2 c_v,l) with the
+        // cover of the bars on the compression face.
+        const double cv = f.aszug < 0 ? g.cu : g.co;
+        if (de) z = std::min(z, std::max(d - cv - 0.03, d - 2 * cv));
         const double rho = std::min(0.02, std::fabs(f.aszug) / d * 1e-4);
         const double k = std::min(1 + std::sqrt(0.2 / d), 2.0);
         const double vmin = ((de ? Kappa1(d) / kGc : 0.035) * std::pow(k, 1.5) * std::sqrt(kFck) + k1 * scpV) * d;
@@ -1179,12 +1183,16 @@ TEST(CSTB3DSchub, Ec2TorsionMinimaOfAWeakConcrete) {
 
 TEST(CSTB3DSchub, SlabStrutLimitPerAnnex) {
     // Slab strip 100 x 25 cm, tension bars 4 cm from the edge: d = 0.21 m,
-    // z = 0.9 d = 0.189 m; cot theta = 1 prescribed (V_Ed = 200 kN leaves the
-    // German annex's own limit at 3.0, so the prescribed angle holds).
+    // z = 0.9 d = 0.189 m (EC2); the German annex 6.2.3 (1) caps it at
+    // max(d - c_v,l - 30 mm, d - 2 c_v,l) = max(0.15, 0.15) = 0.15 m with the
+    // cover c_v,l = 3 cm of the top bars. cot theta = 1 prescribed (V_Ed = 200 kN
+    // leaves the German annex's own limit at 1.2 / (1 - 111.86 / 200) = 2.72 for
+    // C30/37, V_Rd,cc = 0.24 * 30^(1/3) * 0.15 = 111.86 kN/m, so the prescribed
+    // angle holds).
     // German annex 6.2.3 (3) eq. 6.9: V_Rd,max = nu_1 f_cd z / (cot + tan) with
     // nu_1 = 0.75 nu_2, nu_2 = 1.1 - f_ck / 500 <= 1.0 and f_cd = 0.85 f_ck / 1.5:
-    //   C30/37: 0.75 * 17.0 * 0.189 / 2 = 1204.875 kN/m
-    //   C70/85: 0.75 * 0.96 * 39.667 * 0.189 / 2 = 2698.92 kN/m
+    //   C30/37: 0.75 * 17.0 * 0.15 / 2 = 956.25 kN/m
+    //   C70/85: 0.75 * 0.96 * 39.667 * 0.15 / 2 = 2142.00 kN/m
     // EN 1992-1-1 6.2.3 (3) recommended nu = 0.6 (1 - f_ck / 250), f_cd = f_ck / 1.5
     // (the French annex keeps it): C30/37: 0.528 * 20 * 0.189 / 2 = 997.92 kN/m.
     struct Stufe {
@@ -1193,8 +1201,8 @@ TEST(CSTB3DSchub, SlabStrutLimitPerAnnex) {
         double vrdmax;
     };
     const Stufe faelle[] = {
-        {11, "C30/37", 1204.875},
-        {11, "C70/85", 2698.92},
+        {11, "C30/37", 956.25},
+        {11, "C70/85", 2142.00},
         {2, "C30/37", 997.92},
         {12, "C30/37", 997.92},
     };
@@ -1210,4 +1218,61 @@ TEST(CSTB3DSchub, SlabStrutLimitPerAnnex) {
         EXPECT_NEAR(r.m_schuberg[13], 1.0, 1e-12);
         EXPECT_NEAR(r.m_schuberg[7], f.vrdmax, 0.01);
     }
+}
+
+TEST(CSTB3DSchub, GermanAnnexSlabLeverArmByTheCover) {
+    // German annex 6.2.3 (1) (as DIN 1045-1 10.3.4 (2)): z = 0.9 d, but at most
+    // max(d - c_v,l - 30 mm, d - 2 c_v,l), c_v,l the cover of the bars on the
+    // compression face. Slab strip 100 x 25 cm, tension bars 4 cm from the
+    // edge (d = 0.21 m), C30/37, V_Ed = sqrt(40² + 200²) = 203.96 kN/m, cot
+    // theta = 1 prescribed: V_Rd,max = 0.75 * 17 * z / 2 (eq. 6.9, nu_1 = 0.75)
+    // and a_sw = V_Ed / (z f_yd cot theta) (eq. 6.8), f_yd = 434.78 MN/m²:
+    //   c = 3.0 cm: max(0.15, 0.15) = 0.150 m: 956.25 kN/m, 31.27 cm²/m²
+    //   c = 2.0 cm: max(0.16, 0.17) = 0.170 m (d - 2 c): 1083.75, 27.59
+    //   c = 4.5 cm: max(0.135, 0.12) = 0.135 m (d - c - 30 mm): 860.63, 34.75
+    //   c = 0.5 cm: max(0.175, 0.20) = 0.20 > 0.9 d = 0.189 m: 1204.88, 24.82
+    // A hogging strip (tension bars on top) takes the bottom cover. A cover
+    // that leaves no lever arm (c = 20 cm: max(-0.02, -0.19)) designs nothing.
+    struct Stufe {
+        const char* was;
+        double cu, co, aszug;  // cm, cm, cm²/m (sign = edge)
+        double z, vrdmax, asw;
+        bool gerechnet;
+    };
+    const Stufe faelle[] = {
+        {"cover 3 cm", 5.0, 3.0, 10, 0.150, 956.25, 31.274, true},
+        {"cover 2 cm", 5.0, 2.0, 10, 0.170, 1083.75, 27.595, true},
+        {"cover 4.5 cm", 5.0, 4.5, 10, 0.135, 860.625, 34.749, true},
+        {"cover 0.5 cm", 5.0, 0.5, 10, 0.189, 1204.875, 24.821, true},
+        {"hogging takes the bottom cover", 2.0, 4.5, -10, 0.170, 1083.75, 27.595, true},
+        {"no lever arm", 5.0, 20.0, 10, 0, 0, 0, false},
+    };
+    for (const Stufe& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Fall platte = kPlatten[1];
+        platte.cot = 1.0;
+        platte.aszug = f.aszug;
+        Aufbau a = Baue(platte, 11);
+        CSTB3D& r = a.balken.rec();
+        r.m_cu = f.cu, r.m_co = f.co;
+        std::fill(r.m_schuberg, r.m_schuberg + 30, 0.0);
+        EXPECT_EQ(r.SchubEC2NADEPlatte(), f.gerechnet ? 0 : -1);
+        if (!f.gerechnet) {
+            for (double w : r.m_schuberg) EXPECT_EQ(w, 0.0);
+            continue;
+        }
+        EXPECT_NEAR(r.m_schuberg[1], 0.21, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[2], f.z, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[13], 1.0, 1e-12);
+        EXPECT_NEAR(r.m_schuberg[7], f.vrdmax, 0.005);
+        EXPECT_NEAR(r.m_schuberg[4], f.asw, 0.001);
+    }
+    // EC2 (code 2) keeps z = 0.9 d = 0.189 m whatever the cover.
+    Fall platte = kPlatten[1];
+    platte.cot = 1.0;
+    Aufbau a = Baue(platte, 2);
+    CSTB3D& r = a.balken.rec();
+    r.m_cu = r.m_co = 4.5;
+    ASSERT_EQ(r.SchubEC2Platte(), 0);
+    EXPECT_NEAR(r.m_schuberg[2], 0.189, 1e-12);
 }

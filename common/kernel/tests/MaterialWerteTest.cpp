@@ -163,6 +163,45 @@ TEST_F(MaterialWerteTest, ConcreteValuesPerCode) {
     EXPECT_NEAR(q.HoleEModul(), 28300, 1e-9);
 }
 
+// SIA 262:2003 (2), (3): f_cd = eta_fc f_ck / gamma_c with eta_fc = (30 /
+// f_ck)^(1/3) <= 1.0, for the value look-up and for the design curve alike
+// (the curve in kN/m²). By hand, gamma_c 1.5 (1.2 accidental):
+//   C25/30: eta_fc = 1.0 (the bound), f_cd = 16.667;
+//   C30/37: eta_fc = 1.0 (where the bound ends), f_cd = 20.000;
+//   C35/45: (30/35)^(1/3) = 0.949914, f_cd = 22.165;
+//   C40/50: (30/40)^(1/3) = 0.908560, f_cd = 24.228 (not 26.667), 30.285 accidental;
+//   C50/60: (30/50)^(1/3) = 0.843433, f_cd = 28.114.
+TEST_F(MaterialWerteTest, SiaReducesTheDesignStrengthAboveC30) {
+    struct Case {
+        const char* beton;
+        double fck, fcd, fcdAusser;
+    };
+    const Case cases[] = {
+        {"C25/30", 25, 16.6667, 20.8333},
+        {"C30/37", 30, 20.0000, 25.0000},
+        {"C35/45", 35, 22.1647, 27.7058},
+        {"C40/50", 40, 24.2283, 30.2853},
+        {"C50/60", 50, 28.1144, 35.1430},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beton);
+        const int i = HoleBetonIndex(3, c.beton);
+        ASSERT_NEAR(HoleBetonWert(3, i, kBetonFck, 1, 0, 1.0, 0), c.fck, 1e-12);
+        EXPECT_NEAR(HoleBetonWert(3, i, kBetonFcd, 1, 0, 1.0, 0), c.fcd, 1e-4);
+        EXPECT_NEAR(HoleBetonWert(3, i, kBetonFcd, 1, 0, 1.0, 1), c.fcdAusser, 1e-4);
+        for (const bool variante2 : {false, true}) {
+            double fck = 0, fcd = 0, e2 = 0, e2u = 0, ecm = 0, n = 0;
+            const int r = variante2 ? HoleBetonKennlinie2(3, 0, 0, 1, i, fck, fcd, e2, e2u, ecm, n, 1.0, 0)
+                                    : HoleBetonKennlinie(3, 0, 0, 1, i, fck, fcd, e2, e2u, ecm, n, 1.0, 0);
+            ASSERT_EQ(r, 0);
+            EXPECT_NEAR(fcd, c.fcd * 1000.0, 0.1) << variante2;
+        }
+    }
+    // The other codes take no such factor: EC2 C40/50 keeps 40 / 1.5.
+    EXPECT_NEAR(HoleBetonWert(2, HoleBetonIndex(2, "C40/50"), kBetonFcd, 1, 0, 1.0, 0), 26.6667, 1e-4);
+    EXPECT_TRUE(Meldungen().empty());
+}
+
 TEST_F(MaterialWerteTest, SteelValuesAndLists) {
     struct Case {
         int norm;

@@ -163,7 +163,7 @@ TEST(PexaEntry, TooManyRowsOfShearReinforcementAreRefused) {
     d.m_record.Plattendicke = 16.0;
     d.m_record.Breite = d.m_record.Dicke = 100.0;
     d.m_record.Asx = d.m_record.Asy = 20.0;
-    d.m_record.Ved[0] = 850.0;
+    d.m_record.Ved[0] = 830.0;
     EXPECT_EQ(RechneDurchstanzen(d.m_record), 1);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_NE(boxes()[0].find("Reihen werden nicht ausgelegt"), std::string::npos) << boxes()[0];

@@ -847,3 +847,138 @@ TEST_F(PexaHandCases, APartOrHeadCircleEnclosesTheLoadedAreaOnce) {
         EXPECT_TRUE(contains(r.ResultText, line)) << r.ResultText;
     }
 }
+
+// The outer perimeter u_out beyond which no shear reinforcement is needed
+// (EN 1992-1-1 6.4.5 (4)) ends at the first 0.05 d step where v_Rd,c carries
+// beta V_Ed / (u d). The German annex takes v_Rd,c of (6.47) there with
+// C_Rd,c = 0.15 / gamma_c (DIN EN 1992-1-1/NA, NCI to 6.4.5 (4)), v_min of
+// (6.3DE) still the floor; EC2 keeps its 0.18 / gamma_c. Worked by hand:
+//   Corner column 30 x 30 cm, slab 25 cm, axes 4 and 5 cm (d = 20.5 cm),
+//   C30/37, as = 20 cm²/m (rho = sqrt(0.2/21 x 0.2/20) = 0.97590 %, k =
+//   1.98773, (100 rho f_ck)^0.333 = 3.07860), V = 150 kN, beta 1.5; the
+//   perimeter along the two faces and a quarter circle, u(a) = 60 + pi a / 2:
+//   at u1 (a = 2 d) v_Ed = 225 / (1.24403 0.205) = 882.26 kN/m² > v_Rd,c =
+//   0.12 k 3.07860 = 734.33 kN/m² (v_min = 0.035 k^1.5 sqrt(30) = 537.24).
+//   German annex: v_Rd,c,out = 0.10 k 3.07860 = 611.94 kN/m²; 225 / (u 0.205)
+//   falls below it first at a = 3.75 d = 76.875 cm, u = 180.75 cm (607.21; at
+//   3.70 d 612.67); rows from 0.5 d: r = 66.625 > 1.5 d, three further rows
+//   at sw = (66.625 - 30.75) / 3 = 11.958 cm, four in all. With 0.12 the
+//   search stopped at 2.80 d = 57.40 cm, u = 150.16 cm, three rows.
+//   EC2 (code 2) on the same slab: v_Rd,c = 734.33 kN/m² stays the outer
+//   resistance: 2.80 d = 57.40 cm (730.91; at 2.75 d 738.83).
+//   The inner-column example (examples/pexa/innenstuetze.qvx, load case 2):
+//   45 x 45 cm, slab 26 cm, axes 4 and 5.5 cm (d = 21.25 cm), C35/45, asx 15.7
+//   and asy 14.1 cm²/m (rho = 0.70060 %), V = 690 kN, beta 1.1, u(a) = 180 +
+//   2 pi a: v_Rd,c = 0.12 k 2.90212 = 686.11 kN/m² (k = 1.97014); outside,
+//   0.10 k 2.90212 = 571.76 < v_min = 0.0525/1.5 k^1.5 sqrt(35) = 572.60
+//   kN/m², which governs: a = 3.35 d = 71.19 cm, u = 627.28 cm (569.40; at
+//   3.30 d 575.53), three rows at sw = (60.5625 - 31.875) / 2 = 14.34 cm
+//   (with 0.12: 2.60 d = 55.25 cm, u = 527.15 cm, two rows).
+TEST_F(PexaHandCases, TheGermanAnnexsOuterPerimeterTakesItsOwnCRdc) {
+    struct Case {
+        const char* name;
+        Position p;
+        double asy;          // cm²/m
+        double vRdc;         // at u1 [kN/m²]
+        double lw, u;        // cm
+        int rows;
+        double sw;           // cm, the last row's spacing
+        const char* outer;   // the report's line of the outer perimeter
+        const char* length;  // and of its length
+    };
+    auto corner = [](DesignCode norm) {
+        Position p;
+        p.norm = norm, p.fall = kFallRechteckEcke, p.B = p.D = 30, p.as = 20, p.V = 150;
+        return p;
+    };
+    Position example;
+    example.norm = kPexaEc2De, example.B = example.D = 45, example.h = 26, example.cx = 4, example.cy = 5.5;
+    example.beton = 5, example.as = 15.7, example.V = 690;
+    const Case cases[] = {
+        {"EC2 NA (DE) corner column", corner(kPexaEc2De), 20, 734.33, 76.875, 180.755, 4, 11.9583,
+         "Äuß. Schnitt im Abst. von 76.9 cm vom Stützenrand:", "Umfang = 1.81 m. "},
+        {"EC2 corner column", corner(kPexaEc2), 20, 734.33, 57.40, 150.164, 3, 8.20,
+         "Äuß. Schnitt im Abst. von 57.4 cm vom Stützenrand:", "Umfang = 1.50 m. "},
+        {"EC2 NA (DE) inner column of the example", example, 14.1, 686.11, 71.1875, 627.284, 3, 14.34375,
+         "Äuß. Schnitt im Abst. von 71.2 cm vom Stützenrand:", "Umfang = 6.27 m. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPexaData d;
+        PexaCalcRecord& r = d.m_record;
+        setUp(r, c.p);
+        r.Asy = c.asy;
+        Reported rep(d);
+        ASSERT_EQ(rep.result, 1);
+        EXPECT_NEAR(r.vRdc, c.vRdc, 0.01);
+        ASSERT_GT(r.vEd, r.vRdc);
+        EXPECT_NEAR(r.lw, c.lw, 1e-6);
+        EXPECT_NEAR(r.lReihe[9], c.lw, 1e-6);
+        EXPECT_NEAR(r.uReihe[9] * 100.0, c.u, 0.001);
+        EXPECT_EQ(r.AnzReihen, c.rows);
+        EXPECT_NEAR(r.sw, c.sw, 1e-4);
+        EXPECT_EQ(paragraphs(rep.out, c.outer), 1) << c.outer;
+        EXPECT_EQ(paragraphs(rep.out, c.length), 1) << c.length;
+    }
+}
+
+// DIN 1045-1 (105): the longitudinal ratio counts up to 0.40 f_cd / f_yd <=
+// 0.02; C30/37 and BSt 500: 0.40 x 17.0 / 434.78 = 1.5640 % (0.5 f_cd / f_yd =
+// 1.955 % is the German annex's limit, NDP to 6.4.4 (1)). Inner column 40 x 40,
+// slab 25 cm with both axes 4 cm (d = 21 cm, rho = as / 2100), kappa = 1 +
+// sqrt(20/21) = 1.97590, u at 1.5 d = 160 + 63 pi = 357.92 cm, beta 1.05:
+//   as = 32.55 cm²/m: rho = 1.550 %, below the cap, kept;
+//   as = 33.18 cm²/m: rho = 1.580 %, above it: 1.564 %, raised flag set;
+//   as = 40 cm²/m, V = 740 kN: rho = 1.905 % counts as 1.564 %: V_R,ct = 0.14
+//     kappa (46.92)^0.333 0.21 x 3.5792 MN = 748.96 kN < V_Sd = 1.05 x 740 =
+//     777.00 kN: shear reinforcement, where 1.905 % gave 799.77 kN and "keine
+//     Schubbewehrung nötig". The German annex keeps 1.905 % on the same slab
+//     (below its 1.955 %).
+TEST_F(PexaHandCases, Din10451CapsTheRatioAtFourTenthsOfFcdOverFyd) {
+    struct Case {
+        const char* name;
+        DesignCode norm;
+        double as, V;
+        double rhol, rholMax;  // %
+        int asErh;
+        bool reinforcement;
+        const char* ratioLine;
+    };
+    const Case cases[] = {
+        {"just below the cap", kPexaDin1045_1, 32.55, 500, 1.55, 1.564, 0, false,
+         "Bewehrungsgrad ρ{\\sub l} = 1.55% < 1.56% und > 0.5% (mit ρ{\\sub xl} = 1.55% ρ{\\sub yl} = 1.55%)"},
+        {"just above the cap", kPexaDin1045_1, 33.18, 500, 1.564, 1.564, 1, false,
+         "Bewehrungsgrad ρ{\\sub l} = 1.56% = 1.56% und > 0.5% (mit ρ{\\sub xl} = 1.58% ρ{\\sub yl} = 1.58%)"},
+        {"capped ratio needs shear reinforcement", kPexaDin1045_1, 40, 740, 1.564, 1.564, 1, true,
+         "Bewehrungsgrad ρ{\\sub l} = 1.56% = 1.56% und > 0.5% (mit ρ{\\sub xl} = 1.90% ρ{\\sub yl} = 1.90%)"},
+        {"German annex keeps 0.5 f_cd / f_yd", kPexaEc2De, 40, 740, 40 / 21.0, 1.955, 0, true,
+         "Bewehrungsgrad ρ{\\sub l} = 1.90% < 1.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPexaData d;
+        PexaCalcRecord& r = d.m_record;
+        Position p;
+        p.norm = c.norm, p.cx = p.cy = 4, p.as = c.as, p.V = c.V;
+        setUp(r, p);
+        Reported rep(d);
+        EXPECT_NEAR(r.rholMax * 100.0, c.rholMax, 1e-9);
+        EXPECT_NEAR(r.rhol * 100.0, c.rhol, 1e-9);
+        EXPECT_EQ(r.AsErh, c.asErh);
+        EXPECT_EQ(r.Asw > 0.0, c.reinforcement);
+        EXPECT_EQ(paragraphs(rep.out, c.ratioLine), 1) << c.ratioLine;
+        if (c.norm != kPexaDin1045_1) continue;
+        const double vSd = 1.05 * c.V;
+        EXPECT_NEAR(r.vEd, vSd, 1e-9);
+        if (c.reinforcement) {
+            EXPECT_NEAR(r.vRdc, 748.96, 0.01);
+            EXPECT_EQ(paragraphs(rep.out, "⇒ Grenzwerte V{\\sub R,ct} = 748.96 kN"), 1);
+            EXPECT_EQ(paragraphs(rep.out, "\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub Rd,ct}"), 1);
+            EXPECT_EQ(paragraphs(rep.out, "keine Schubbewehrung"), 0);
+            EXPECT_FALSE(contains(r.ResultText, "keine Schubbewehrung")) << r.ResultText;
+        } else {
+            EXPECT_GT(r.vRdc, vSd);
+            EXPECT_EQ(paragraphs(rep.out, "keine Schubbewehrung nötig"), 1);
+        }
+    }
+}

@@ -107,7 +107,8 @@ Result Din1045_1(const Case& c, const Material& m, const PerimeterFn& u) {
         r.kappa = kap;
         double rx, ry;
         ratios(c, asx, asy, rx, ry);
-        const double rmax = std::min(0.02, 0.5 * m.fcd / m.fyd);
+        // DIN 1045-1 (105): rho_l <= 0.40 f_cd / f_yd <= 0.02.
+        const double rmax = std::min(0.02, 0.40 * m.fcd / m.fyd);
         double rho = std::sqrt(rx * ry);
         const bool capped = rho > rmax;
         if (capped) rho = rmax, r.asErh = 1;
@@ -343,6 +344,8 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
         }
         const double scale = base ? 2 / a : 1;
         const double vc = std::max(C * k * std::pow(100 * rho * m.fck, 0.333), vmin) * 1000 * scale;
+        // The German annex's outer perimeter: C_Rd,c = 0.15 / gamma_c (NCI to 6.4.5 (4)).
+        const double vcOut = de ? std::max(0.15 / m.gc * k * std::pow(100 * rho * m.fck, 0.333), vmin) * 1000 * scale : vc;
         const double vcG = std::max(C * k * std::pow(100 * rmax * m.fck, 0.333), vmin) * 1000 * scale;
         // v_Rd,max = k nu f_cd at the face, nu = 0.6 (1 - f_ck/250): k = 0.4 recommended
         // (EN 1992-1-1 6.4.5 (3), corrected 2010), 0.5 by the French and British annexes.
@@ -393,7 +396,7 @@ Result Ec2(const Case& c, const Material& m, const PerimeterFn& u) {
                 uj = p.u;
                 const double vj = base ? V - c.s * (p.aload + p.acrit) * 1e-4 : V;
                 vA = vj * r.beta / (uj / 100 * d / 100);
-                return vc > vA;
+                return vcOut > vA;
             });
             lw = 0.05 * j * d;
             r.uReihe[9] = uj / 100, r.vEdReihe[9] = vA, r.lReihe[9] = lw;

@@ -16,6 +16,7 @@
 #include "ScopedCurrentDir.h"
 #include "TempDir.h"
 #include "RecordingRtfOutput.h"
+#include "kernel/MaterialWerte.h"
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaChecks.h"
 #include "system/FormatText.h"
@@ -55,6 +56,16 @@ protected:
         return doc;
     }
     std::string Report(const std::string& name = "Pos 1") const { return m_dir.file(name + ".rtf"); }
+    // The position calculated by the routine with its report recorded, and
+    // its one check as the stored results hold it.
+    CRovaCalcData::RovaErg OneCheck(CRovaCalcData& d, RecordingRtfOutput& rtf) {
+        const QVDOMHANDLE doc = Position(d);
+        EXPECT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        CRovaCalcData back;
+        back.ReadResults(doc);
+        EXPECT_EQ(back.m_Nachweis.size(), 1u);
+        return back.m_Nachweis.empty() ? CRovaCalcData::RovaErg{} : back.m_Nachweis[0];
+    }
     TempDir m_dir;
     std::vector<QVDOMHANDLE> m_docs;
 };
@@ -770,5 +781,52 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
         EXPECT_EQ(LineStartingWith(lines, "Wanddicke nach SIA 262"), c.stored);
         EXPECT_EQ(LineStartingWith(lines, "\\b ⇒ erf. Bügelbewehrung(Tor.)"),
                   FormatTextV("\\b ⇒ erf. Bügelbewehrung(Tor.)\tA{\\sub sw}    = %.2f cm²/m", c.aswT));
+    }
+}
+
+// SIA 262:2003 (2), (3): f_cd = eta_fc f_ck / gamma_c, eta_fc = (30 / f_ck)^(1/3)
+// <= 1. A column 30 x 30 cm, four 16 mm bars at the corners (2 x 4.02 cm², axis
+// 4.5 cm from the faces), B500B, under centric compression through the whole
+// road (position, calculation, stored results, report): at the ultimate
+// strain -2 per mille of the parabola-rectangle diagram (SIA 262 4.2.1.4) the
+// concrete carries A_c f_cd and the bars f_sd 2 / eps_sd = 434.783 x 2 / 2.12089
+// = 410.0 MN/m² (8.04e-4 x 410.0 = 329.64 kN):
+//   C30/37: f_cd = 20.00, N_U = 0.09 x 20.00 + 329.64 = 2129.64 kN;
+//   C40/50: eta_fc = 0.90856, f_cd = 24.228, N_U = 2180.54 + 329.64 = 2510.18 kN
+//     (with 26.67 it read 2729.64 kN, 8.7 % high): N_Ed = 2400 kN holds with
+//     nu = 1.046, 2600 kN fails with nu = 0.965 (it read 1.050 and held).
+TEST_F(RovaCalc, SiaColumnTakesTheReducedConcreteStrength) {
+    struct Fall {
+        const char* beton;
+        double n;          // kN, compression
+        double nu;         // kN, hand value
+        const char* fcd;   // the material table's cell
+        const char* urteil;
+    };
+    const Fall faelle[] = {
+        {"C30/37", 2000.0, 2129.64, "18 20.00", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.065 > 1: erfüllt"},
+        {"C40/50", 2400.0, 2510.18, "18 24.23", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.046 > 1: erfüllt"},
+        {"C40/50", 2600.0, 2510.18, "18 24.23",
+         "\\cf6 \\b Bruchsicherheit:\t\tν       = 0.965 < 1: \\cf6 nicht erfüllt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.beton) + " " + std::to_string(f.n));
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 30.0);
+        d.m_Norm = RovaCodeOf(2);
+        d.m_BetonID = HoleBetonIndex(kBemSia262, f.beton);
+        d.m_Rand = {rova_test::Edge(3, 1, 3, 5, 16, 4.02, 3.7, 0.0), rova_test::Edge(1, 2, 3, 5, 16, 4.02, 3.7, 0.0)};
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Druck", {-f.n, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0})});
+        RecordingRtfOutput rtf;
+        const CRovaCalcData::RovaErg e = OneCheck(d, rtf);
+        EXPECT_NEAR(e.m_Nu, -f.nu, 0.01);
+        EXPECT_NEAR(e.m_BruchSicherheit, f.nu / f.n, 1e-5);
+        const Texts& lines = rtf.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), f.fcd), lines.end()) << f.fcd;
+        EXPECT_EQ(LineStartingWith(lines, "Bruchschnittgrößen:"),
+                  FormatTextV("Bruchschnittgrößen:\t\tN{\\sub U}     = %.2f kN\tM{\\sub y,U} = 0.00 kNm\tM{\\sub z,U} = "
+                              "0.00 kNm",
+                              -f.nu));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("7 0 ") + f.urteil), lines.end()) << f.urteil;
     }
 }

@@ -3,6 +3,8 @@
 // bar, and the wheel scrolls it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,12 +45,16 @@ protected:
 }  // namespace
 
 TEST_F(ResultsOnScreen, AListLongerThanItsWindowShowsAScrollBar) {
-    // The stairwell example, calculated by the host.
+    // The stairwell example, calculated by the host: exit 3, since the fire
+    // resistance of its fixed end is not proven (no table gives the top bars
+    // an axis distance), the rest holds.
     kostra::testing::TempDir dir;
     const std::string position = dir.file("treppenhaus.qvx");
     fs::copy_file(KOSTRA_SOURCE_DIR "/examples/stov/treppenhaus.qvx", position);
     const std::string calc = "'" + fs::canonical(KOSTRA_BIN_DIR).string() + "/kostra' calc '" + position + "' >/dev/null";
-    ASSERT_EQ(std::system(calc.c_str()), 0);
+    const int status = std::system(calc.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_EQ(WEXITSTATUS(status), 3);
     StovResultTree results;
     const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
     results.ReadStovResults(QVDOM_GetRootElement(doc));

@@ -164,16 +164,19 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
     int status = -1;
     const std::string out = calc(pos, &status);
     // The landing with fire resistance F 90-A has its bars at a = 30 mm where
-    // DIN 4102-4 Table 10 asks 35 mm: its checks do not all hold (exit 3),
-    // and the host names each place after "gerechnet".
-    const int verdict = name == "podest" ? 3 : 0;
+    // DIN 4102-4 Table 10 asks 35 mm; the second flight of the other example
+    // is fixed at its upper end, where no table gives the top bars an axis
+    // distance, so its fire resistance REI 60 is not proven there. The checks
+    // of both do not all hold (exit 3), and the host names each place after
+    // "gerechnet".
+    const int verdict = 3;
     ASSERT_EQ(status, verdict) << out;
     EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
-    if (verdict == 3)
-        EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n  Podest \"P1\", M.x Rand: Achsabstand a = 30 mm "
-                               "kleiner als der für F 90-A erforderliche 35 mm.\n"),
-                  std::string::npos)
-            << out;
+    const std::string named = name == "podest" ? "  Podest \"P1\", M.x Rand: Achsabstand a = 30 mm kleiner als der für "
+                                                 "F 90-A erforderliche 35 mm.\n"
+                                               : "  Lauf \"L2\", Einspannung oben: Brandschutz REI 60 nicht nachgewiesen "
+                                                 "(Achsabstand der oberen Bewehrung, für die die Tabelle keinen angibt).\n";
+    EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n" + named), std::string::npos) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
 
     const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
@@ -232,6 +235,8 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
     std::vector<std::string> texts = {"σs", "θ", "γ_G", "ψ", "Position: " + name, ": erfüllt"};
     if (name == "podest")
         texts.push_back("Achsabstand a = 30 mm < erf. u_min = 35 mm (F 90-A): nicht erfüllt");
+    else
+        texts.push_back("Einspannung oben: Brandschutz REI 60: nicht nachgewiesen");
     for (const std::string& t : texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 

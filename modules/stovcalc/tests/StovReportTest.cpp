@@ -409,23 +409,94 @@ TEST(StovChecks, RestraintReinforcementIsComparedAndGoverns) {
 }
 
 // Shear under EC2 with the German annex: V_Rd,max = ν1 f_cd z / (cot θ + tan θ)
-// with ν1 = 0.75 ν2 = 0.75 (NA 6.2.3 (3)): d = 15 cm, z = 0.135 m, f_cd =
-// 14.167, cot θ = 3.0 (V_Ed below V_Rd,cc = 0.24 · 25^(1/3) · 0.135 = 94.7 kN/m):
-// 0.75 · 14.167 · 0.135 / 3.333 = 430.31 kN/m (not 387.28 with 0.675). EN
-// 1992-1-1 (6.9) with ν = 0.6 (1 - 25/250), cot θ = 2.5: 0.54 · 16.667 · 0.135
-// / 2.9 = 418.97 kN/m.
+// with ν1 = 0.75 ν2 = 0.75 (NA 6.2.3 (3)): h = 18, d = 15 cm, the compression
+// bars' cover taken as h - d = 3 cm, z = min(0.9 d, max(d - c - 30 mm, d - 2 c))
+// = min(0.135, 0.09) = 0.09 m (NA 6.2.3 (1)), f_cd = 14.167, cot θ = 3.0 (V_Ed
+// below V_Rd,cc = 0.24 · 25^(1/3) · 0.09 = 63.2 kN/m): 0.75 · 14.167 · 0.09 /
+// 3.333 = 286.88 kN/m (430.31 with z = 0.9 d; 387.28 with 0.675). EN 1992-1-1
+// (6.9) with ν = 0.6 (1 - 25/250), cot θ = 2.5, z = 0.9 d: 0.54 · 16.667 ·
+// 0.135 / 2.9 = 418.97 kN/m.
 TEST(StovChecks, ShearResistanceOfTheStrutByCode) {
     struct Case {
         int norm;
         double vrdMax;
     };
-    for (const Case& c : {Case{kNormEc2De, 430.31}, Case{kNormEc2, 418.97}}) {
+    for (const Case& c : {Case{kNormEc2De, 286.875}, Case{kNormEc2, 418.97}}) {
         SCOPED_TRACE(c.norm);
         Position p = calctest::TwoFlights();
         p.norm = c.norm;
         const StovResult r = Calculate(p);
         ASSERT_FALSE(r.abbruch) << r.message;
         for (const ShearPoint* s : {&r.flights[0].su, &r.flights[0].so}) EXPECT_NEAR(s->shear.vrd2, c.vrdMax, 0.01);
+    }
+}
+
+// The German annex bounds the lever arm of the strut, z = 0.9 d, by
+// max(d - c_v,l - 30 mm, d - 2 c_v,l) (DIN EN 1992-1-1/NA 6.2.3 (1), as DIN
+// 1045-1 10.3.4 (2)); the stairs know the bars' axis distance h - d, not their
+// diameter, and take it as c_v,l. A landing of l = 2.6 m on two sides, d = 15
+// cm, C25/30 (f_cd = 14.167), g = 25 h + 1.2 kN/m², V_Ed = (1.35 g + 1.5 q) l / 2;
+// cot θ by (6.7aDE) from V_Rd,cc = 0.24 · 25^(1/3) z, at most 3.0; V_Rd,max =
+// 0.75 f_cd z / (cot θ + tan θ):
+//   h 18: c = 3 cm, z = max(0.09, 0.09) = 0.090 m, V_Ed 15.85 < V_Rd,cc 63.16: 286.88 kN/m;
+//   h 17: c = 2 cm, z = max(0.10, 0.11) = 0.110 m (d - 2 c): 350.63 kN/m;
+//   h 19.5: c = 4.5 cm, z = max(0.075, 0.06) = 0.075 m (d - c - 30 mm): 239.06 kN/m;
+//   h 15.5: c = 0.5 cm, max(0.115, 0.14) > 0.9 d = 0.135 m: 430.31 kN/m;
+//   h 25, q 60 kN/m²: c = 10 cm, z = max(0.02, -0.05) = 0.02 m, V_Ed = 130.07 kN/m >
+//     V_Rd,cc = 14.04: cot θ = 1.2 / (1 - 14.04 / 130.07) = 1.3451, V_Rd,max = 0.2125 /
+//     (1.3451 + 0.7434) = 101.74 kN/m < V_Ed: the strut fails, where z = 0.9 d gave
+//     430.31 kN/m and "erfüllt".
+// A cover that leaves no lever arm (h 25, d 8: c = 17 cm, max(8 - 17 - 3, 8 -
+// 34) = -12 cm) is refused by its values, under DIN 1045-1 as under the
+// German annex, where z = 0.9 d = 7.2 cm used to stand.
+TEST(StovChecks, GermanAnnexStrutTakesTheLeverArmOfItsCover) {
+    struct Case {
+        double h, q;
+        double z, vEd, cot, vrdMax;
+        bool ok;
+    };
+    const Case cases[] = {
+        {18, 3, 0.090, 15.8535, 3.0, 286.875, true},
+        {17, 3, 0.110, 15.4148, 3.0, 350.625, true},
+        {19.5, 3, 0.075, 16.5116, 3.0, 239.0625, true},
+        {15.5, 3, 0.135, 14.7566, 3.0, 430.3125, true},
+        {25, 60, 0.020, 130.0748, 1.34514, 101.7448, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h);
+        const Position p = oneLanding(kNormEc2De, 2.6, c.h, 15, 1.2, c.q);
+        Checked k;
+        check(p, k);
+        if (::testing::Test::HasFatalFailure()) return;
+        const Shear& s = k.r.landings[0].shears[0].shear;
+        EXPECT_NEAR(s.z, c.z, 1e-9);
+        EXPECT_NEAR(s.ved, c.vEd, 1e-4);
+        EXPECT_NEAR(s.cot, c.cot, 1e-5);
+        EXPECT_NEAR(s.vrd2, c.vrdMax, 1e-3);
+        const std::string failed = "ohne Lauf: Querkraft: V_Ed = 130.07 > V_Rd,max = 101.74 kN/m.";
+        EXPECT_EQ(mentions(k.r.warnings, failed), !c.ok);
+        EXPECT_EQ(k.message.find(failed) != std::string::npos, !c.ok) << k.message;
+        EXPECT_EQ(k.line("text \\cf6 ohne Lauf: V_Ed = 130.07 > V_Rd,max = 101.74 kN/m: nicht erfüllt"), !c.ok);
+        if (c.h == 15.5) {
+            EXPECT_TRUE(k.line("text ohne Lauf: V_Ed = 14.76 ≤ V_Rd,max = 430.31 kN/m: erfüllt"));
+        }
+        // The report names the bound and the cover it takes.
+        EXPECT_TRUE(std::any_of(k.out.calls.begin(), k.out.calls.end(), [](const std::string& l) {
+            return l.find("z = min(0,9 d; max(d − c_v,l − 30 mm; d − 2 c_v,l)) nach NA 6.2.3 (1) mit c_v,l = h − d") !=
+                   std::string::npos;
+        }));
+    }
+    for (const int norm : {kNormEc2De, kNormDin1045_1}) {
+        SCOPED_TRACE(norm);
+        Position p = oneLanding(norm, 2.6, 25, 8, 1.2, 3);
+        if (norm == kNormDin1045_1) {
+            p.lknorm = 0;
+            p.stahlLauf.spez = p.stahlPode.spez = "BSt 500 SB";
+        }
+        const StovResult r = Calculate(p);
+        EXPECT_TRUE(r.abbruch);
+        EXPECT_EQ(r.message, "Podest \"P1\": Querkraft (ohne Lauf): der Achsabstand h − d = 17.0 cm lässt dem Fachwerk "
+                             "keinen Hebelarm (max(d − c − 30 mm; d − 2 c) = -12.0 cm mit d = 8.0 cm).");
     }
 }
 
@@ -439,8 +510,10 @@ TEST(StovChecks, RequiredAxisDistanceIsRoundedUp) {
 // Fire classes are named as the table's code names them: under EC2 by
 // EN 1992-1-2 (REI 60), under DIN 1045-1 by DIN 4102-4 (F 60-A). A point that
 // was not computed (a class beyond the table) shows "nicht nachgewiesen", never
-// "erfüllt", and is listed; the top bars of a fixed end are explained, not
-// left as "nicht berechnet".
+// "erfüllt", and is listed. So does the fixed end, where no axis distance is
+// computed: its top bars lie on the face away from the fire, and neither
+// EN 1992-1-2 Table 5.8 nor DIN 4102-4 Table 10 gives one for them; only the
+// field's bottom bars are checked against the table (a = h - d = 30 mm).
 TEST(StovChecks, FireClassesAndChecksNotComputed) {
     struct Case {
         const char* what;
@@ -470,17 +543,22 @@ TEST(StovChecks, FireClassesAndChecksNotComputed) {
         EXPECT_EQ(f.oben.firePoint.fwk, c.klass);
         for (const std::string label : {"Feld", "Einspannung oben"}) {
             SCOPED_TRACE(label);
+            const bool proven = c.proven && label == "Feld";
             const std::string klass = *c.klass ? std::string(" ") + c.klass : std::string();
-            EXPECT_EQ(k.line("text " + label + ": Brandschutz" + klass + ": erfüllt"), c.proven);
-            EXPECT_EQ(k.line("text \\cf6 " + label + ": Brandschutz" + klass + ": nicht nachgewiesen"), !c.proven);
+            EXPECT_EQ(k.line("text " + label + ": Brandschutz" + klass + ": erfüllt"), proven);
+            EXPECT_EQ(k.line("text \\cf6 " + label + ": Brandschutz" + klass + ": nicht nachgewiesen"), !proven);
             EXPECT_EQ(mentions(k.r.warnings, "Lauf \"L2\", " + label + ": Brandschutz" + klass + " nicht nachgewiesen"),
-                      !c.proven);
+                      !proven);
+            EXPECT_EQ(k.message.find(label + ": Brandschutz" + klass + " nicht nachgewiesen") != std::string::npos, !proven);
         }
+        EXPECT_TRUE(f.feld.firePoint.hasUmin || !c.proven);
+        EXPECT_FALSE(f.oben.firePoint.hasUmin);
         EXPECT_TRUE(k.line("text Einspannung oben: Die obere Bewehrung liegt auf der dem Brand abgewandten Seite; die "
-                           "Tabelle verlangt für sie keinen Achsabstand."));
-        EXPECT_EQ(std::any_of(k.out.calls.begin(), k.out.calls.end(),
-                              [](const std::string& l) { return l.find("nicht berechnet") != std::string::npos; }),
-                  !c.proven);
+                           "Tabelle gibt für sie keinen Achsabstand an."));
+        EXPECT_EQ(k.line("text Einspannung oben: nicht berechnet: Achsabstand der oberen Bewehrung, für die die Tabelle "
+                         "keinen angibt."),
+                  c.proven);
+        EXPECT_EQ(k.line("text Feld: nicht berechnet: Feuerwiderstandsklasse außerhalb der Tabelle."), !c.proven);
     }
 }
 
@@ -560,17 +638,19 @@ TEST(StovChecks, ChosenReinforcementShortOfARequirementFails) {
 // A strut that cannot carry the shear force fails, listed and stored: a
 // landing 0.2 m long, h = 10, d = 7 cm, under 2665 kN/m² imposed load
 // (EC2 NA (DE), C25/30): w = 1.35 · 2.5 + 1.5 · 2665 = 4000.875 kN/m²,
-// V_Ed = w · 0.1 = 400.09 kN/m; V_Rd,cc = 0.24 · 25^(1/3) · 0.063 = 44.21 kN/m,
-// cot θ = 1.2 / (1 - 44.21 / 400.09) = 1.349 (NA (6.7aDE)), V_Rd,max = 0.75 ·
-// 14.167 · 0.063 / (1.349 + 0.741) = 320.2 kN/m (NA 6.2.3 (3)). The bending
-// holds: M_Ed = w · 0.04 / 8 = 20.00 kNm/m, μ_Ed = 0.2882 ≤ 0.2961.
+// V_Ed = w · 0.1 = 400.09 kN/m; z = min(0.9 d, max(d - c - 30 mm, d - 2 c)) =
+// 0.01 m with the cover c = h - d = 3 cm (NA 6.2.3 (1)); V_Rd,cc = 0.24 ·
+// 25^(1/3) · 0.01 = 7.02 kN/m, cot θ = 1.2 / (1 - 7.02 / 400.09) = 1.2214 (NA
+// (6.7aDE)), V_Rd,max = 0.75 · 14.167 · 0.01 / (1.2214 + 0.8187) = 52.08 kN/m
+// (NA 6.2.3 (3); 320.2 with z = 0.9 d). The bending holds: M_Ed = w · 0.04 / 8
+// = 20.00 kNm/m, μ_Ed = 0.2882 ≤ 0.2961.
 TEST(StovChecks, StrutThatCannotCarryTheShearFails) {
     Checked k;
     check(oneLanding(kNormEc2De, 0.2, 10, 7, 0.0, 2665.0), k);
     if (::testing::Test::HasFatalFailure()) return;
     const Shear& v = k.r.landings[0].shears[0].shear;  // "ohne Lauf"
     EXPECT_NEAR(v.ved, 400.09, 0.01);
-    EXPECT_NEAR(v.vrd2, 320.2, 0.5);
+    EXPECT_NEAR(v.vrd2, 52.08, 0.01);
     EXPECT_NEAR(k.r.landings[0].places[0].bending.zone.mu, 0.2882, 2e-4);
     EXPECT_TRUE(k.r.landings[0].places[0].bending.zone.ok);
     EXPECT_TRUE(mentions(k.r.warnings, "Podest \"P1\", ohne Lauf: Querkraft: V_Ed = 400.09 > V_Rd,max = ")) << k.message;
