@@ -24,3 +24,12 @@ void DomGetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::stri
 // becomes the first name of its level (TRUE), or stays when the level is empty (FALSE).
 BOOL ValidateMaterialObjekt(NormCode norm, const std::string& category, const std::string& subcategory,
                             std::string& object);
+// Why the position's material cannot be calculated with: the database holds
+// no object of that name (as stored, blanks included; an EC2 steel under its
+// older name is found under the new one) for the design code:
+// "Das Material "C35/45 " von "input\mate\beton_konsole" ist in der
+// Materialdatenbank unter Beton / Normalbeton / EC2 NA (DE) nicht vorhanden.",
+// or no name is given. Empty when the database holds it. The entry is where
+// the position names the material.
+std::string UnknownMaterialMessage(NormCode norm, const std::string& category, const std::string& subcategory,
+                                   const std::string& object, const std::string& entry);

@@ -460,6 +460,8 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                                           : "Zeitbeiwert vorgegeben:";
         Paragraph(0, T(lead));
         Paragraph(0, F("f{\\sub cteff}\t= %.2lf*f{\\sub ctm}", {kztUsed}));
+        // An older position stores no time of cracking: the default taken is named.
+        if (!m_pData->m_olderFileDefault.empty()) Paragraph(0, m_pData->m_olderFileDefault);
     };
     auto crackWidthLines = [&](const char* formula) {
         Paragraph(0, T("Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (DIN 1045-1 11.2.4)"));

@@ -210,6 +210,7 @@ void CRovaCalcData::Reset() {
     m_nInteraktion = 0;
     m_Anmerkungen.assign(kAnmerkungen, std::string());
     m_Lesefehler.clear();
+    m_readFaults.Clear();
 }
 
 std::array<std::pair<const char*, int*>, 4> CRovaCalcData::PlattenDurchmesser() {
@@ -246,12 +247,12 @@ void CRovaCalcData::UpdateVariables() {
     FormCollectives();
 }
 
-// The indices, dimensions and loads of the position within their ranges; the
-// rest is checked by the calculation, which says why it stops.
 bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
+    std::vector<std::string> found = m_readFaults.Lines();
     const std::vector<std::string> bereich = RovaRangeMessages(*this);
-    messages.insert(messages.end(), bereich.begin(), bereich.end());
-    return bereich.empty();
+    found.insert(found.end(), bereich.begin(), bereich.end());
+    messages.insert(messages.end(), found.begin(), found.end());
+    return found.empty();
 }
 
 void CRovaCalcData::CountLoadCases() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "basedata/CBaseData.h"
+#include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "helpers/DesignCodes.h"
 #include "materials/CExpositionsKlassen.h"
@@ -161,7 +162,9 @@ public:
     // loads given as design values, so that a load typed in is checked as it
     // stands.
     void SetNewPositionDefaults();
-    // The module checks its input in the calculation itself: always true.
+    // What reading found (a value the calculation needs that the file does
+    // not hold), then the indices, dimensions and loads outside their
+    // ranges; the rest is checked by the calculation, which says why it stops.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
 
     // The number of distinct load cases above 0 among the load rows.
@@ -271,6 +274,9 @@ public:
     // What reading the document found damaged (counts naming attributes that
     // are not there); the calculation refuses such a position.
     std::string m_Lesefehler;
+    // The values the calculation needs that the document does not hold
+    // (missing or blank); the input check refuses such a position.
+    InputFaults m_readFaults;
 
     // The plate values in the order the document holds them.
     std::array<std::pair<const char*, int*>, 4> PlattenDurchmesser();

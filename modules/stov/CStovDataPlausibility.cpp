@@ -10,6 +10,7 @@
 #include "dialogkit/CBaseDataWindows.h"
 #include "frame/InputRange.h"
 #include "helpers/VectorSearch.h"
+#include "materials/MaterialReference.h"
 #include "stov/CStovData.h"
 #include "stov/StovRanges.h"
 #include "stov/StovText.h"
@@ -42,6 +43,9 @@ TreadFit treadFit(const CStovData::StovLauf& l) {
 }
 
 constexpr double kTreadTolerance = 0.005;  // m
+
+// The group of every reinforcing steel.
+const std::string kSteelGroup = "Betonstahl";
 
 std::string text(const char* german) { return StovTranslate("StovData", german); }
 
@@ -156,6 +160,9 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
     };
 
     const int error = CPlauCtrlV2::kError;
+    // What reading found first: a value the calculation needs that the file
+    // does not hold, which the rules below see as 0.
+    for (const std::string& fault : m_readFaults.Lines()) list.AddGridMessage(error, fault, -1, nullptr, -1, -1);
     for (std::size_t i = 0; i < m_lauf.size(); ++i) {
         const StovLauf& l = m_lauf[i];
         const std::string in = text(" in \"") + l.bezeichnung + "\"";
@@ -263,6 +270,27 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
                     list.AddGridMessage(error, area + text("Rissnachweis") + ": " + finding(message), -1, nullptr, -1,
                                         -1);
         }
+    // The materials of the flights and of the landings the position has, as
+    // it names them: one the database does not know for the code is never
+    // calculated under another's name.
+    const struct {
+        bool taken;
+        const char* category;
+        const std::string& group;
+        const std::string& name;
+        const char* entry;
+    } materials[] = {
+        {!m_lauf.empty(), "Beton", m_mate.beton_lauf_gruppe, m_mate.beton_lauf, "beton_lauf"},
+        {!m_lauf.empty(), "Stahl", kSteelGroup, m_mate.betonstahl_lauf, "betonstahl_lauf"},
+        {!m_pode.empty(), "Beton", m_mate.beton_pode_gruppe, m_mate.beton_pode, "beton_pode"},
+        {!m_pode.empty(), "Stahl", kSteelGroup, m_mate.betonstahl_pode, "betonstahl_pode"},
+    };
+    for (const auto& m : materials)
+        if (m.taken)
+            if (std::string message = UnknownMaterialMessage(m_norm, m.category, m.group, m.name,
+                                                             std::string("input\\mate\\") + m.entry);
+                !message.empty())
+                list.AddGridMessage(error, message, kTabSteu, nullptr, -1, -1);
     return list.GetErrorCount() == 0;
 }
 
