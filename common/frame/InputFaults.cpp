@@ -52,4 +52,12 @@ void InputFaults::CountDisagrees(QVDOMHANDLE element, std::string_view countKey,
                         std::string(countKey), count, ElementPath(element), rows, std::string(rowName)));
 }
 
+void InputFaults::PartialRecord(QVDOMHANDLE element, std::string_view key, std::size_t recordBytes) {
+    const std::size_t bytes = QVDOM_GetBinDataVector(element, key).size();
+    if (recordBytes == 0 || bytes % recordBytes == 0) return;
+    Add(TranslateFormat(kTexts, "Die Daten \"%s\" in \"%s\" sind %lu Bytes lang, kein Vielfaches der %lu Bytes eines "
+                                "Eintrags.",
+                        std::string(key), ElementPath(element), bytes, recordBytes));
+}
+
 void InputFaults::Add(std::string line) { m_lines.push_back(std::move(line)); }

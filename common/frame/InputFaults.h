@@ -8,6 +8,7 @@
 // lines from its reading to the next; its input check refuses the position
 // while one stands, so nothing is calculated from a value the file does not
 // hold and the file stays as it was.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ public:
     // when they agree.
     void CountDisagrees(QVDOMHANDLE element, std::string_view countKey, long count, std::string_view rowName,
                         long rows);
+    // Bytes stored as records of a fixed size (a binary attribute) that are
+    // not a whole number of records: "Die Daten "perspektive3d" in
+    // "input\steu" sind 13 Bytes lang, kein Vielfaches der 4 Bytes eines
+    // Eintrags."; nothing for whole records or none.
+    void PartialRecord(QVDOMHANDLE element, std::string_view key, std::size_t recordBytes);
     void Add(std::string line);
 
     void Clear() { m_lines.clear(); }

@@ -90,3 +90,13 @@ std::string UnknownMaterialMessage(NormCode norm, const std::string& category, c
                            "vorhanden.",
                            object, entry, category, subcategory, normName);
 }
+
+std::vector<std::string> UnknownMaterialMessages(NormCode norm, std::initializer_list<PositionMaterial> materials) {
+    std::vector<std::string> messages;
+    for (const PositionMaterial& m : materials)
+        if (m.taken)
+            if (std::string message = UnknownMaterialMessage(norm, m.category, m.group, m.name, m.entry);
+                !message.empty())
+                messages.push_back(std::move(message));
+    return messages;
+}

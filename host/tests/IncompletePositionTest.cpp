@@ -26,9 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // One change of an example: an attribute of the n-th element of that name
-// set to a text or removed, or that element removed whole.
+// set to a text, added or removed, or that element removed whole.
 struct Change {
-    enum Kind { Set, Remove, RemoveElement };
+    enum Kind { Set, Add, Remove, RemoveElement };
     Kind kind;
     const char* element;
     const char* attribute = "";
@@ -38,6 +38,9 @@ struct Change {
 
 Change set(const char* element, const char* attribute, const char* value, int nth = 0) {
     return {Change::Set, element, attribute, value, nth};
+}
+Change added(const char* element, const char* attribute, const char* value) {
+    return {Change::Add, element, attribute, value, 0};
 }
 Change removed(const char* element, const char* attribute, int nth = 0) {
     return {Change::Remove, element, attribute, "", nth};
@@ -58,6 +61,7 @@ std::string applied(const std::string& xml, const Change& c) {
     std::regex pattern;
     switch (c.kind) {
         case Change::Set: pattern = std::regex("(<" + e + "\\b[^>]*?\\s" + a + "=\")[^\"]*(\")"); break;
+        case Change::Add: pattern = std::regex("(<" + e + ")()\\s"); break;
         case Change::Remove: pattern = std::regex("<" + e + "\\b[^>]*?(\\s" + a + "=\"[^\"]*\")"); break;
         // An element without children, or one with its children up to its end tag.
         case Change::RemoveElement:
@@ -73,6 +77,8 @@ std::string applied(const std::string& xml, const Change& c) {
     const auto end = at + static_cast<std::size_t>(m.length(0));
     switch (c.kind) {
         case Change::Set: return xml.substr(0, at) + m[1].str() + c.value + m[2].str() + xml.substr(end);
+        case Change::Add:
+            return xml.substr(0, at) + m[1].str() + " " + a + "=\"" + c.value + "\" " + xml.substr(end);
         case Change::Remove: {
             const auto from = static_cast<std::size_t>(m.position(1));
             return xml.substr(0, from) + xml.substr(from + static_cast<std::size_t>(m.length(1)));
@@ -167,6 +173,10 @@ const Case kStairs[] = {
      "Der Wert von \"quer_d\" in \"input\\pode\\podegruppe\" ist leer."},
     {"CrackStrengthMissing", "stov/treppenhaus.qvx", {removed("lauf", "fcteff")},
      "Der Wert von \"fcteff\" in \"input\\rissenachweis\\lauf\" fehlt."},
+    // Five bytes of a view of four-byte numbers: the last would be cut.
+    {"ViewNotWholeNumbers", "stov/treppenhaus.qvx", {added("steu", "perspektive3d", "AAAAAAA=")},
+     "Die Daten \"perspektive3d\" in \"input\\steu\" sind 5 Bytes lang, kein Vielfaches der 4 Bytes eines "
+     "Eintrags."},
     {"FireClassMissing", "stov/podest.qvx", {removed("podegruppe", "fwk")},
      "Der Wert von \"fwk\" in \"input\\pode\\podegruppe\" fehlt."},
     // A landing alone takes neither the flights' materials nor their crack input.
@@ -191,6 +201,8 @@ const Case kCorbel[] = {
     {"BarDiameterMissing", "bral/ausklinkung.qvx", {removed("bewe", "doz")},
      "Der Wert von \"doz\" in \"input\\bewe\" fehlt."},
     {"ReinforcementMissing", "bral/konsole.qvx", {elementRemoved("bewe")}, "Das Element \"bewe\" fehlt in \"input\"."},
+    {"ViewNotWholeNumbers", "bral/ausklinkung.qvx", {added("steu", "perspektive3d", "AAAAAAAAAA==")},
+     "Die Daten \"perspektive3d\" in \"input\\steu\" sind 7 Bytes lang"},
     // A beam end takes neither the corbel's geometry nor its materials.
     {"BeamEndWithoutCorbelValues", "bral/ausklinkung.qvx",
      {removed("geom", "hoehea_k"), removed("last", "sfvg"), set("beton_konsole", "spez", "XYZ")}, nullptr},

@@ -174,6 +174,8 @@ BOOL CBralData::ReadDocument(QVDOMHANDLE doc) {
 }
 
 void CBralData::noteReadFaults(QVDOMHANDLE input) {
+    // The stored 3D view: whole numbers, or a view the next save would cut.
+    m_readFaults.PartialRecord(QVDOM_FindFirstChild(input, "steu"), "perspektive3d", sizeof(float));
     // A position of neither variant is refused by its variant already.
     if (!geom.mitkonsole && !geom.mitbalken) return;
     const bool corbel = geom.mitkonsole != 0;

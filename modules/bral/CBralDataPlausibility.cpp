@@ -19,9 +19,6 @@ namespace {
 constexpr int kValueColumn = 2;
 constexpr int kFactorColumn = 4;
 
-// The group of every reinforcing steel.
-const std::string kSteelGroup = "Betonstahl";
-
 // The ranges are the module's table (BralRanges.cpp). The grid of the
 // geometry page a value is entered in, and whether it belongs to the notched
 // beam (else to the column and corbel).
@@ -161,23 +158,14 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
     // The concrete and steel of the variant, as the position names them: one
     // the database does not know for the code is never calculated under
     // another's name.
-    const struct {
-        bool taken;
-        const char* category;
-        const std::string& group;
-        const std::string& name;
-        const char* entry;
-    } materials[] = {
-        {g.mitkonsole != 0, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole, "input\\mate\\beton_konsole"},
-        {g.mitkonsole != 0, "Stahl", kSteelGroup, mate.betonstahl_konsole, "input\\mate\\betonstahl_konsole"},
-        {g.mitbalken != 0, "Beton", mate.beton_balken_gruppe, mate.beton_balken, "input\\mate\\beton_balken"},
-        {g.mitbalken != 0, "Stahl", kSteelGroup, mate.betonstahl_balken, "input\\mate\\betonstahl_balken"},
-    };
-    for (const auto& m : materials)
-        if (m.taken)
-            if (std::string message = UnknownMaterialMessage(m_norm, m.category, m.group, m.name, m.entry);
-                !message.empty())
-                list.AddGridMessage(CPlauCtrlV2::kError, message, kTabSteu, nullptr, -1, -1);
+    const std::string steel = "Betonstahl";
+    const bool corbel = g.mitkonsole != 0, beam = g.mitbalken != 0;
+    for (const std::string& message : UnknownMaterialMessages(
+             m_norm, {{corbel, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole, "input\\mate\\beton_konsole"},
+                      {corbel, "Stahl", steel, mate.betonstahl_konsole, "input\\mate\\betonstahl_konsole"},
+                      {beam, "Beton", mate.beton_balken_gruppe, mate.beton_balken, "input\\mate\\beton_balken"},
+                      {beam, "Stahl", steel, mate.betonstahl_balken, "input\\mate\\betonstahl_balken"}}))
+        list.AddGridMessage(CPlauCtrlV2::kError, message, kTabSteu, nullptr, -1, -1);
     return list.GetErrorCount() == 0;
 }
 

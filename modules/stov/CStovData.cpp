@@ -197,6 +197,8 @@ void CStovData::ReadData(QVDOMHANDLE doc) {
 
 void CStovData::noteReadFaults(QVDOMHANDLE input) {
     InputFaults& f = m_readFaults;
+    // The stored 3D view: whole numbers, or a view the next save would cut.
+    f.PartialRecord(QVDOM_FindFirstChild(input, "steu"), "perspektive3d", sizeof(float));
     const bool beforeLoadsApart = m_version < kVersionFlightLoadsApart;
     std::size_t i = 0;
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe");

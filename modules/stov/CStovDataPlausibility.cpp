@@ -44,9 +44,6 @@ TreadFit treadFit(const CStovData::StovLauf& l) {
 
 constexpr double kTreadTolerance = 0.005;  // m
 
-// The group of every reinforcing steel.
-const std::string kSteelGroup = "Betonstahl";
-
 std::string text(const char* german) { return StovTranslate("StovData", german); }
 
 // The names of every record but the one at `self`.
@@ -273,24 +270,15 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
     // The materials of the flights and of the landings the position has, as
     // it names them: one the database does not know for the code is never
     // calculated under another's name.
-    const struct {
-        bool taken;
-        const char* category;
-        const std::string& group;
-        const std::string& name;
-        const char* entry;
-    } materials[] = {
-        {!m_lauf.empty(), "Beton", m_mate.beton_lauf_gruppe, m_mate.beton_lauf, "beton_lauf"},
-        {!m_lauf.empty(), "Stahl", kSteelGroup, m_mate.betonstahl_lauf, "betonstahl_lauf"},
-        {!m_pode.empty(), "Beton", m_mate.beton_pode_gruppe, m_mate.beton_pode, "beton_pode"},
-        {!m_pode.empty(), "Stahl", kSteelGroup, m_mate.betonstahl_pode, "betonstahl_pode"},
-    };
-    for (const auto& m : materials)
-        if (m.taken)
-            if (std::string message = UnknownMaterialMessage(m_norm, m.category, m.group, m.name,
-                                                             std::string("input\\mate\\") + m.entry);
-                !message.empty())
-                list.AddGridMessage(error, message, kTabSteu, nullptr, -1, -1);
+    const std::string steel = "Betonstahl";
+    const bool flights = !m_lauf.empty(), landings = !m_pode.empty();
+    const StovMate& m = m_mate;
+    for (const std::string& message :
+         UnknownMaterialMessages(m_norm, {{flights, "Beton", m.beton_lauf_gruppe, m.beton_lauf, "input\\mate\\beton_lauf"},
+                                          {flights, "Stahl", steel, m.betonstahl_lauf, "input\\mate\\betonstahl_lauf"},
+                                          {landings, "Beton", m.beton_pode_gruppe, m.beton_pode, "input\\mate\\beton_pode"},
+                                          {landings, "Stahl", steel, m.betonstahl_pode, "input\\mate\\betonstahl_pode"}}))
+        list.AddGridMessage(error, message, kTabSteu, nullptr, -1, -1);
     return list.GetErrorCount() == 0;
 }
 
