@@ -8,7 +8,9 @@
 // and at the start of its calculation runs on it, as "kostra calc" would run
 // them. Whatever the file holds: reading and checking change no file, a
 // number that was not read whole is named, and a position whose checks all
-// pass holds no index outside the tables its calculation reads.
+// pass holds no index outside the tables its calculation reads, as many
+// load cases and openings as its counts say (none is dropped or added on a
+// save) and only materials the database knows.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,7 @@
 #include "stov/CStovData.h"
 #endif
 #include "frame/CalcRoutine.h"
+#include "materials/MaterialReference.h"
 #include "qvdom/qvdom.h"
 #include "ui/CPlauCtrlV2.h"
 
@@ -48,12 +51,31 @@ bool readAndCheck(CBaseData& data, QVDOMHANDLE doc) {
 
 constexpr int kCorbel = 4;
 
+// The children of that name of the element.
+long children(QVDOMHANDLE parent, const char* name) {
+    long n = 0;
+    for (QVDOMHANDLE c = QVDOM_FindFirstChild(parent, name); c; c = QVDOM_FindNextChild(c, name)) ++n;
+    return n;
+}
+
+bool knownMaterial(const CBaseData& data, const char* category, const std::string& group, const std::string& name) {
+    return UnknownMaterialMessage(data.m_norm, category, group, name, "").empty();
+}
+
 #ifdef KOSTRA_FUZZ_BRAL
 constexpr bool ownModule(int module) { return module == kCorbel; }
 
 void checkModule(int, QVDOMHANDLE doc) {
     CBralData data;
-    readAndCheck(data, doc);
+    if (readAndCheck(data, doc)) {
+        const CBralData::BralMate& m = data.mate;
+        if (data.geom.mitkonsole)
+            FUZZ_CHECK(knownMaterial(data, "Beton", m.beton_konsole_gruppe, m.beton_konsole) &&
+                       knownMaterial(data, "Stahl", "Betonstahl", m.betonstahl_konsole));
+        if (data.geom.mitbalken)
+            FUZZ_CHECK(knownMaterial(data, "Beton", m.beton_balken_gruppe, m.beton_balken) &&
+                       knownMaterial(data, "Stahl", "Betonstahl", m.betonstahl_balken));
+    }
 }
 #else
 constexpr bool ownModule(int module) { return module != kCorbel; }
@@ -76,6 +98,10 @@ void checkModule(int module, QVDOMHANDLE doc) {
                 FUZZ_CHECK(r.AnzAus >= 0 && r.AnzAus <= kPexaMaxAussparungen);
                 FUZZ_CHECK(r.AnzLf >= 0 && r.AnzLf <= kPexaMaxLastfaelle);
                 FUZZ_CHECK(r.Bdur >= 0 && r.Bdur < kPexaDuebel);
+                const QVDOMHANDLE system =
+                    QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
+                FUZZ_CHECK(!system || (children(system, "Belastung") == r.AnzLf &&
+                                       children(system, "Aussparung") == r.AnzAus));
             }
             PexaPruefeEingabe(data.m_record);
             break;
@@ -89,9 +115,17 @@ void checkModule(int module, QVDOMHANDLE doc) {
         }
         case 3: {
             CStovData data;
-            if (readAndCheck(data, doc))
+            if (readAndCheck(data, doc)) {
                 for (const CStovData::StovLauf& l : data.m_lauf)
                     FUZZ_CHECK(!l.brand.brand || (l.brand.fwk >= 0 && l.brand.fwk < 5));
+                const CStovData::StovMate& m = data.m_mate;
+                if (!data.m_lauf.empty())
+                    FUZZ_CHECK(knownMaterial(data, "Beton", m.beton_lauf_gruppe, m.beton_lauf) &&
+                               knownMaterial(data, "Stahl", "Betonstahl", m.betonstahl_lauf));
+                if (!data.m_pode.empty())
+                    FUZZ_CHECK(knownMaterial(data, "Beton", m.beton_pode_gruppe, m.beton_pode) &&
+                               knownMaterial(data, "Stahl", "Betonstahl", m.betonstahl_pode));
+            }
             break;
         }
         default: break;

@@ -44,10 +44,13 @@ void StoreViewParams(View& view, std::vector<float>& stored) {
     view.GetViewParams(stored.data());
 }
 
-// The stored view, when there is one, into the 3D control.
+// The stored view, when there is one, into the 3D control; a stored view
+// shorter than the control's parameters is not read beyond its end.
 template <class View>
 void LoadViewParams(View& view, const std::vector<float>& stored) {
-    if (!stored.empty() && view.m_hWnd) view.SetViewParams(stored.data());
+    if (stored.empty() || !view.m_hWnd) return;
+    const LONG count = view.GetViewParamCount();
+    if (count > 0 && stored.size() >= static_cast<std::size_t>(count)) view.SetViewParams(stored.data());
 }
 
 // What tells one module's output or result page from the other's.

@@ -20,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/FieldRange.h"
@@ -35,6 +36,17 @@ inline QVDOMHANDLE EmptiedChild(QVDOMHANDLE parent, std::string_view name) {
     QVDOM_CloneElementTree(QVDOM_GetRootElement(empty), child);
     QVDOM_CloseDoc(empty);
     return child;
+}
+
+// The keys of a table's fields (those the filter wants) whose value the
+// element does not hold.
+template <class Fields>
+std::vector<const char*> AbsentKeys(QVDOMHANDLE element, const Fields& fields,
+                                    const std::function<bool(std::string_view key)>& wanted) {
+    std::vector<const char*> absent;
+    for (const auto& f : fields)
+        if ((!wanted || wanted(f.key)) && !HoldsValue(element, f.key)) absent.push_back(f.key);
+    return absent;
 }
 
 template <class R>
@@ -84,6 +96,13 @@ public:
             else
                 record.*std::get<double R::*>(f.member) = QVDOM_GetDouble(element, f.key);
         }
+    }
+
+    // The keys (every key, or those the filter wants) whose value the
+    // element does not hold (HoldsValue): each would read as 0 or "".
+    std::vector<const char*> Absent(QVDOMHANDLE element,
+                                    const std::function<bool(std::string_view key)>& wanted = {}) const {
+        return AbsentKeys(element, m_fields, wanted);
     }
 
     // Formula numbers are evaluated first, so they store their value beside the formula.
@@ -217,6 +236,13 @@ public:
             else
                 (record.*std::get<CDouble (R::*)[N]>(f.member))[i].ReadDom(element, f.key);
         }
+    }
+
+    // The keys (every key, or those the filter wants) whose value the
+    // element does not hold (HoldsValue).
+    std::vector<const char*> Absent(QVDOMHANDLE element,
+                                    const std::function<bool(std::string_view key)>& wanted = {}) const {
+        return AbsentKeys(element, m_fields, wanted);
     }
 
     // Row i (below N) into the element; a formula number stores its value beside the formula.

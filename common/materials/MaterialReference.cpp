@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/ModuleText.h"
 #include "materials/CMateHandler.h"
 #include "win/msgbox.h"
 
@@ -73,4 +74,29 @@ BOOL ValidateMaterialObjekt(NormCode norm, const std::string& category, const st
     if (mateHandler.GetObjectNames(category, subcategory, normName, names) == 0) return FALSE;
     object = names.front();
     return TRUE;
+}
+
+std::string UnknownMaterialMessage(NormCode norm, const std::string& category, const std::string& subcategory,
+                                   const std::string& object, const std::string& entry) {
+    constexpr TextPlace kTexts = CommonTexts("MaterialReference");
+    const std::string normName = NormCodeToName(norm, 0);
+    if (object.empty())
+        return TranslateFormat(kTexts, "Für \"%s\" ist kein Material gewählt (%s / %s / %s).", entry, category,
+                               subcategory, normName);
+    std::string name = object;
+    if (!mateHandler.GetObject(category, subcategory, normName, name).values.Empty()) return {};
+    return TranslateFormat(kTexts,
+                           "Das Material \"%s\" von \"%s\" ist in der Materialdatenbank unter %s / %s / %s nicht "
+                           "vorhanden.",
+                           object, entry, category, subcategory, normName);
+}
+
+std::vector<std::string> UnknownMaterialMessages(NormCode norm, std::initializer_list<PositionMaterial> materials) {
+    std::vector<std::string> messages;
+    for (const PositionMaterial& m : materials)
+        if (m.taken)
+            if (std::string message = UnknownMaterialMessage(norm, m.category, m.group, m.name, m.entry);
+                !message.empty())
+                messages.push_back(std::move(message));
+    return messages;
 }

@@ -3,7 +3,9 @@
 // levels of the material database and carries a copy of the material's
 // properties, so that another machine can read the position with the same
 // material, or bring a missing or changed one into its user database.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "helpers/NormCode.h"
 #include "qvdom/qvdom.h"
@@ -24,3 +26,25 @@ void DomGetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::stri
 // becomes the first name of its level (TRUE), or stays when the level is empty (FALSE).
 BOOL ValidateMaterialObjekt(NormCode norm, const std::string& category, const std::string& subcategory,
                             std::string& object);
+// Why the position's material cannot be calculated with: the database holds
+// no object of that name (as stored, blanks included; an EC2 steel under its
+// older name is found under the new one) for the design code:
+// "Das Material "C35/45 " von "input\mate\beton_konsole" ist in der
+// Materialdatenbank unter Beton / Normalbeton / EC2 NA (DE) nicht vorhanden.",
+// or no name is given. Empty when the database holds it. The entry is where
+// the position names the material.
+std::string UnknownMaterialMessage(NormCode norm, const std::string& category, const std::string& subcategory,
+                                   const std::string& object, const std::string& entry);
+
+// A material a position names: category, group and name as stored, the
+// entry that names it, and whether the position's calculation takes it.
+struct PositionMaterial {
+    bool taken;
+    const char* category;
+    const std::string& group;
+    const std::string& name;
+    const char* entry;
+};
+// The message of each material taken that the database does not hold
+// (UnknownMaterialMessage), in order.
+std::vector<std::string> UnknownMaterialMessages(NormCode norm, std::initializer_list<PositionMaterial> materials);

@@ -104,6 +104,7 @@ void CBralData::SetNewPositionDefaults() {
 
 void CBralData::Reset() {
     CBaseData::Reset();
+    m_readFaults.Clear();
     ResetPosInfo();
     steu.Reset();
     mate.Reset();
@@ -162,14 +163,32 @@ BOOL CBralData::ReadDocument(QVDOMHANDLE doc) {
     geom.mitkonsole = m_moduleName == kModuleKonsole ? 1 : 0;
     geom.mitbalken = m_moduleName == kModuleBalken ? 1 : 0;
 
+    noteReadFaults(input);
+
     UpdateVariables();
     ApplyDefaultNorm(kNormDin1045_1, kNormEc2, kNormSia262, kNormEc2De);
-
-    ValidateMaterialObjekt(m_norm, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole);
-    ValidateMaterialObjekt(m_norm, "Beton", mate.beton_balken_gruppe, mate.beton_balken);
-    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", mate.betonstahl_konsole);
-    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", mate.betonstahl_balken);
+    // A material the database does not know for the code stays as the
+    // position names it: the plausibility check refuses it by name, and a
+    // save keeps it.
     return TRUE;
+}
+
+void CBralData::noteReadFaults(QVDOMHANDLE input) {
+    // The stored 3D view: whole numbers, or a view the next save would cut.
+    m_readFaults.PartialRecord(QVDOM_FindFirstChild(input, "steu"), "perspektive3d", sizeof(float));
+    // A position of neither variant is refused by its variant already.
+    if (!geom.mitkonsole && !geom.mitbalken) return;
+    const bool corbel = geom.mitkonsole != 0;
+    const struct {
+        const char* name;
+        std::vector<const char*> (*absent)(QVDOMHANDLE, bool);
+    } records[] = {{"geom", &BralGeom::AbsentInput}, {"last", &BralLast::AbsentInput}, {"bewe", &BralBewe::AbsentInput}};
+    for (const auto& r : records) {
+        if (const QVDOMHANDLE e = QVDOM_FindFirstChild(input, r.name))
+            m_readFaults.Missing(e, r.absent(e, corbel));
+        else
+            m_readFaults.MissingElement(input, r.name);
+    }
 }
 
 void CBralData::WriteData(QVDOMHANDLE doc) {

@@ -19,6 +19,7 @@
 #include "bral/BralPreviewWindow.h"
 #include "bral/BralResult.h"
 #include "bral/SketchDimensions.h"
+#include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "helpers/FieldRange.h"
 #include "ui/SteuData.h"
@@ -53,6 +54,9 @@ public:
     class BralGeom {
     public:
         void ReadData(QVDOMHANDLE element);
+        // The keys of the element the calculation of the variant (corbel or
+        // beam end) takes and the element does not hold.
+        static std::vector<const char*> AbsentInput(QVDOMHANDLE element, bool corbel);
         void WriteData(QVDOMHANDLE element);
         void Reset();
         // The 27 formula numbers, "breite_s" to "sdsn" in document order.
@@ -81,6 +85,9 @@ public:
     class BralLast {
     public:
         void ReadData(QVDOMHANDLE element);
+        // The keys of the element the calculation of the variant (corbel or
+        // beam end) takes and the element does not hold.
+        static std::vector<const char*> AbsentInput(QVDOMHANDLE element, bool corbel);
         void WriteData(QVDOMHANDLE element);
         void Reset();
         // The 10 formula numbers, "gamg" to "smq" in document order.
@@ -105,6 +112,9 @@ public:
     class BralBewe {
     public:
         void ReadData(QVDOMHANDLE element);
+        // The keys of the element the calculation of the variant (corbel or
+        // beam end) takes and the element does not hold.
+        static std::vector<const char*> AbsentInput(QVDOMHANDLE element, bool corbel);
         void WriteData(QVDOMHANDLE element);
         void Reset();
         // The 12 formula numbers, "doz" to "ashs" in document order.
@@ -140,8 +150,10 @@ public:
     void ReadData(QVDOMHANDLE doc) override;
     // Reads the position; FALSE when it has no "input", which leaves the
     // records as reset. The variant follows the module name: "B1" a corbel,
-    // "B2" a beam end, anything else neither. Materials the database lacks
-    // for the design code become the first of their kind.
+    // "B2" a beam end, anything else neither. A material the database lacks
+    // for the design code stays as the position names it (the plausibility
+    // check refuses it by name); a value the variant's calculation takes
+    // that the file does not hold is noted (m_readFaults).
     BOOL ReadDocument(QVDOMHANDLE doc);
     // A fresh "input" with the frame's content and the module's elements;
     // no result element.
@@ -225,6 +237,9 @@ public:
     CQuorvis2D* m_p2DGraph = nullptr;
     BralMainDialog* m_pMainDlg = nullptr;      // not owned
     BralPreviewWindow* m_pPreviewDlg = nullptr;  // not owned
+    // What the last reading found that the calculation cannot take; emptied
+    // by Reset. The plausibility check lists it first.
+    InputFaults m_readFaults;
 
     static constexpr const char* kProgName = "BRAL";
     static constexpr const char* kModuleKonsole = "B1";
@@ -234,4 +249,7 @@ private:
     // Every formula number of geometry, loads and reinforcement (49).
     std::vector<CDouble*> numbers();
     void prefillChosenAreas();
+    // Notes what "input" lacks of the elements and values the variant's
+    // calculation takes.
+    void noteReadFaults(QVDOMHANDLE input);
 };

@@ -9,6 +9,7 @@
 #include "bral/CBralData.h"
 #include "dialogkit/CBaseDataWindows.h"
 #include "frame/InputRange.h"
+#include "materials/MaterialReference.h"
 #include "system/FormatText.h"
 #include "ui/CPlauCtrlV2.h"
 
@@ -74,6 +75,10 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
     auto geomRule = [&](bool failed, const char* text, BralGrid grid, int row) {
         add(failed, text, kTabGeom, grid, row, kValueColumn);
     };
+    // What reading found first: a value the calculation needs that the file
+    // does not hold, which the rules below see as 0.
+    for (const std::string& fault : m_readFaults.Lines())
+        list.AddGridMessage(CPlauCtrlV2::kError, fault, -1, nullptr, -1, -1);
     const BralGeom& g = geom;
     // A depth addition deeper than half the width it lies in.
     auto overHalf = [](const CDouble& depth, const CDouble& width) { return (depth > (width / 2.0)) != FALSE; };
@@ -149,6 +154,18 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
     add(last.fvg + last.fvq <= 0, "LAST keine Belastung eingegeben", kTabLast, BralGrid::Last, 1, kValueColumn);
     add(last.gamg <= 0.0, "LAST gamma_g <= 0", kTabLast, BralGrid::Last, 1, kFactorColumn);
     add(last.gamq <= 0.0, "LAST gamma_q <= 0", kTabLast, BralGrid::Last, 2, kFactorColumn);
+
+    // The concrete and steel of the variant, as the position names them: one
+    // the database does not know for the code is never calculated under
+    // another's name.
+    const std::string steel = "Betonstahl";
+    const bool corbel = g.mitkonsole != 0, beam = g.mitbalken != 0;
+    for (const std::string& message : UnknownMaterialMessages(
+             m_norm, {{corbel, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole, "input\\mate\\beton_konsole"},
+                      {corbel, "Stahl", steel, mate.betonstahl_konsole, "input\\mate\\betonstahl_konsole"},
+                      {beam, "Beton", mate.beton_balken_gruppe, mate.beton_balken, "input\\mate\\beton_balken"},
+                      {beam, "Stahl", steel, mate.betonstahl_balken, "input\\mate\\betonstahl_balken"}}))
+        list.AddGridMessage(CPlauCtrlV2::kError, message, kTabSteu, nullptr, -1, -1);
     return list.GetErrorCount() == 0;
 }
 

@@ -1,6 +1,7 @@
 // The records of a corbel position and their elements: geometry ("geom"),
 // loads ("last"), chosen reinforcement ("bewe") and materials ("mate").
 #include "bralcalc/BralFields.h"
+#include "bralcalc/BralInput.h"
 #include "bral/CBralData.h"
 #include "frame/RecordBinder.h"
 #include "materials/MaterialReference.h"
@@ -86,6 +87,32 @@ const BB kBeweFields{"bewe", bralcalc::BralFields(), {
 }};
 
 }  // namespace
+
+// The geometry of the variant, the safety factors of both.
+std::vector<const char*> CBralData::BralGeom::AbsentInput(QVDOMHANDLE element, bool corbel) {
+    const bralcalc::Variant variant = corbel ? bralcalc::Variant::Corbel : bralcalc::Variant::BeamEnd;
+    return kGeomFields.Absent(element, [variant](std::string_view key) {
+        for (const bralcalc::GeomField& f : bralcalc::GeomFields())
+            if (key == f.key) return f.variant == variant || f.variant == bralcalc::Variant::Unknown;
+        return false;
+    });
+}
+
+// The factors and forces of the load; the column's loads, which the corbel's
+// report shows, only for a corbel. The names are texts.
+std::vector<const char*> CBralData::BralLast::AbsentInput(QVDOMHANDLE element, bool corbel) {
+    return kLastFields.Absent(element, [corbel](std::string_view key) {
+        if (key == "nr" || key.find("name") != std::string_view::npos) return false;
+        if (key == "sfvg" || key == "smg" || key == "sfvq" || key == "smq") return corbel;
+        return true;
+    });
+}
+
+// The six diameters and chosen areas; the bond zone and the output switch
+// do not enter the calculation.
+std::vector<const char*> CBralData::BralBewe::AbsentInput(QVDOMHANDLE element, bool) {
+    return kBeweFields.Absent(element, [](std::string_view key) { return key != "vb" && key != "bewe_aus"; });
+}
 
 void CBralData::BralGeom::ReadData(QVDOMHANDLE element) { kGeomFields.Read(element, *this); }
 void CBralData::BralGeom::WriteData(QVDOMHANDLE element) { kGeomFields.Write(element, *this); }

@@ -13,6 +13,7 @@
 #include "litocalc/LitoText.h"
 #include "materials/CMateHandler.h"
 #include "system/FormatText.h"
+#include "lito/LitoCalc.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ void CLitoData::Reset() {
     m_anmerkungen.assign(kRemarkLines, std::string());
     m_rissBem.Reset();
     m_rissNormRead = m_rissBetonRead = m_rissStahlRead = -1;
+    m_readFaults.Clear();
+    m_olderFileDefault.clear();
 }
 
 void CLitoData::ReadData(QVDOMHANDLE doc) {
@@ -66,6 +69,12 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
         const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
         const QVDOMHANDLE system = QVDOM_FindFirstChild(input, "system");
         const QVDOMHANDLE riss = QVDOM_FindFirstChild(system, "Rissdaten");
+        if (!input)
+            m_readFaults.MissingElement(root, "input");
+        else if (!system)
+            m_readFaults.MissingElement(input, "system");
+        else if (!riss)
+            m_readFaults.MissingElement(system, "Rissdaten");
         if (input && system && riss) {
             const double version = QVDOM_GetDouble(root, "version");
             m_nNorm = StoredDesignCode(QVDOM_GetInt32(system, "Norm"));
@@ -81,6 +90,14 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
                 QVDOM_HasAttr(riss, "BetonID") && m_rissBem.BetonID != m_nBetonID ? m_rissBem.BetonID : -1;
             m_rissStahlRead =
                 QVDOM_HasAttr(riss, "StahlID") && m_rissBem.StahlID != m_nBiegeStahlID ? m_rissBem.StahlID : -1;
+            m_readFaults.Missing(system, {"Norm", "BetonID", "BiegeStahlID"});
+            m_readFaults.Missing(riss, m_rissBem.AbsentInput(riss, version));
+            if (CRissBem::TimeFactorOfOlderFile(version))
+                m_olderFileDefault = FormatTextV(
+                    LitoTranslate("CLitoData", "Die Position der Version %.2lf speichert keinen Zeitpunkt der "
+                                               "Rissbildung: es gilt die Vorgabe \"in den ersten 3-5 Tagen\", "
+                                               "k{\\sub zt} = %.2lf."),
+                    version, m_rissBem.kzt.GetValue());
             // Screen, file and report show one value: what the position does
             // not hold is derived here, for the pages and the calculation alike.
             UpdateVariables();
@@ -214,18 +231,31 @@ void CLitoData::Draw3D(int) {
     v.Refresh();
 }
 
-// The indices, dimensions, loads and temperatures within their ranges; the
-// rest is checked by the calculation, which says why it stops.
 bool CLitoData::CheckInput(std::vector<std::string>& messages, int) {
-    std::vector<std::string> bereich = m_rissBem.RangeMessages();
+    std::vector<std::string> bereich = m_readFaults.Lines();
+    const std::vector<std::string> ranges = m_rissBem.RangeMessages();
+    bereich.insert(bereich.end(), ranges.begin(), ranges.end());
     // An exposure class outside its list is neither reset nor calculated.
     if (std::string klasse = m_expositionsKlassen.ReadFaultMessage(); !klasse.empty())
-        bereich.insert(bereich.begin(), std::move(klasse));
-    // A damaged material database is refused before anything is calculated.
+        bereich.insert(bereich.begin() + static_cast<std::ptrdiff_t>(m_readFaults.Lines().size()), std::move(klasse));
+    // A material outside its list and a damaged material database are
+    // refused before anything is calculated, with the materials the
+    // position names in "system".
+    m_rissBem.Norm = m_nNorm;
+    m_rissBem.BetonID = m_nBetonID;
+    m_rissBem.StahlID = m_nBiegeStahlID;
+    const std::vector<std::string> choices = m_rissBem.MaterialIndexMessages(m_rissBem.Bauteil == 0);
+    bereich.insert(bereich.end(), choices.begin(), choices.end());
     if (std::string material = m_rissBem.MaterialMessage(m_rissBem.Bauteil == 0); !material.empty())
         bereich.push_back(std::move(material));
     // Copies of the code and materials that disagree are never calculated.
     for (std::string& copy : StoredCopiesMessages()) bereich.push_back(std::move(copy));
     messages.insert(messages.end(), bereich.begin(), bereich.end());
     return bereich.empty();
+}
+
+CCalcDLL::CallResult CLitoData::CallCalcRoutine(const std::string& library, const std::string& routine,
+                                                int withOutput) {
+    const LitoOlderFileNote note(m_hDoc, m_olderFileDefault);
+    return CBaseData::CallCalcRoutine(library, routine, withOutput);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "basedata/CBaseData.h"
+#include "frame/InputFaults.h"
 #include "helpers/DesignCodes.h"
 #include "litocalc/CRissBem.h"
 #include "materials/CExpositionsKlassen.h"
@@ -59,8 +60,16 @@ public:
     void DrawWall3D(CQuorvis3D* view);
     void DrawSlabReinforcement(CQuorvis2D* view);
     void DrawWallReinforcement(CQuorvis2D* view);
-    // The module checks its input in the calculation itself: always true.
+    // What reading found (a value the calculation needs that the file does
+    // not hold), the indices, dimensions, loads and temperatures outside
+    // their ranges, an exposure class outside its list and a damaged
+    // material database; the rest is checked by the calculation, which says
+    // why it stops.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
+    // The module's routine, which names in its report the default this
+    // reading took for a value of an older file.
+    CCalcDLL::CallResult CallCalcRoutine(const std::string& library, const std::string& routine,
+                                         int withOutput) override;
     // The header's code number of "Norm" (as the exposure classes take it).
     int HeaderNorm() const;
 
@@ -83,6 +92,12 @@ public:
     CRissBem m_rissBem;
     ModuleMainDialog* m_pMainDlg = nullptr;  // the main dialog; not owned
     LitoPreviewDialog* m_pPreviewDlg = nullptr;  // the preview; not owned
+    // What the last reading found that the calculation cannot take; emptied by Reset.
+    InputFaults m_readFaults;
+    // The default the last reading took for a value its older file does not
+    // store (the time of cracking before version 1.1), as the report names
+    // it; empty when the file stores every value.
+    std::string m_olderFileDefault;
 
     static constexpr const char* kProgName = "LITO";
     static constexpr const char* kModuleName = "B1";

@@ -468,6 +468,8 @@ void CRtf_Lito_Ausgabe::WriteResults() {
                                                 : T("Zeitbeiwert vorgegeben:");
         Paragraph(0, lead);
         Paragraph(0, F("f{\\sub cteff}\t= %.2lf*f{\\sub ctm}", {kztUsed}));
+        // An older position stores no time of cracking: the default taken is named.
+        if (!m_pData->m_olderFileDefault.empty()) Paragraph(0, m_pData->m_olderFileDefault);
     };
     // The method of the crack width, each formula with its clause: the crack
     // spacing of DIN 1045-1 (136), which the German annex to EN 1992-1-1

@@ -1,5 +1,7 @@
 #include "lito/LitoCalc.h"
 
+#include <map>
+
 #include "frame/CalcRoutine.h"
 #include "lito/CLitoData.h"
 #include "lito/CRtf_Lito_Ausgabe.h"
@@ -11,7 +13,30 @@ constexpr int kStartPage = 1;
 constexpr int kOpenFlag = 0;
 constexpr int kOpenMode = 0;
 
+// The notes of the documents being calculated (LitoOlderFileNote).
+std::map<QVDOMHANDLE, std::string>& olderFileNotes() {
+    static std::map<QVDOMHANDLE, std::string> notes;
+    return notes;
+}
+
+std::string olderFileNote(QVDOMHANDLE doc) {
+    const auto it = olderFileNotes().find(doc);
+    return it == olderFileNotes().end() ? std::string() : it->second;
+}
+
 }  // namespace
+
+LitoOlderFileNote::LitoOlderFileNote(QVDOMHANDLE doc, std::string text) : m_doc(doc) {
+    m_before = olderFileNote(doc);
+    olderFileNotes()[doc] = std::move(text);
+}
+
+LitoOlderFileNote::~LitoOlderFileNote() {
+    if (m_before.empty())
+        olderFileNotes().erase(m_doc);
+    else
+        olderFileNotes()[m_doc] = m_before;
+}
 
 int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
     return static_cast<int>(RunCalcRoutine(doc, withOutput, [output](CalcRun& run) {
@@ -25,6 +50,7 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
             for (const std::string& line : copies) reason += (reason.empty() ? "" : "\n") + line;
             return RoutineResult::Stopped(reason);
         }
+        if (data.m_olderFileDefault.empty()) data.m_olderFileDefault = olderFileNote(run.Document());
         // The record calculates with the code and materials the position names.
         CRissBem& riss = data.m_rissBem;
         riss.Norm = data.m_nNorm;

@@ -3,6 +3,7 @@
 // into a data object of its own, runs the base-slab or the wall calculation,
 // writes inputs and results back and, on request, the report.
 #include <cstdint>
+#include <string>
 
 #include "qvdom/qvdom.h"
 
@@ -18,3 +19,20 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output = n
 
 // The exported routine.
 std::int64_t LitoCalcFunc(std::int64_t doc, int withOutput);
+
+// While it lives, a calculation of that document names the text in its
+// report: the default the data object that read the position as the file
+// holds it took for a value an older file does not store. The frame writes
+// the data back before the routine reads the document, so the routine's own
+// reading no longer sees that the file lacked it.
+class LitoOlderFileNote {
+public:
+    LitoOlderFileNote(QVDOMHANDLE doc, std::string text);
+    ~LitoOlderFileNote();
+    LitoOlderFileNote(const LitoOlderFileNote&) = delete;
+    LitoOlderFileNote& operator=(const LitoOlderFileNote&) = delete;
+
+private:
+    QVDOMHANDLE m_doc;
+    std::string m_before;
+};

@@ -255,6 +255,34 @@ std::string CRissBem::MaterialMessage(bool slab) const {
     return {};
 }
 
+std::vector<std::string> CRissBem::MaterialIndexMessages(bool slab) const {
+    std::vector<std::string> m;
+    const std::string norm = LitoMaterialNorm(Norm);
+    if (norm.empty()) return m;
+    std::vector<std::string> concretes, steels, bars;
+    mateHandler.GetObjectNames("Beton", "Normalbeton", norm, concretes);
+    mateHandler.GetObjectNames("Stahl", "Betonstahl", norm, steels);
+    mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
+    const struct {
+        bool taken;
+        const char* what;
+        int index;
+        std::size_t count;
+    } choices[] = {
+        {true, "Der Beton \"BetonID\"", BetonID, concretes.size()},
+        {true, "Der Betonstahl \"BiegeStahlID\"", StahlID, steels.size()},
+        {true, "Die Mindestbetongüte \"AnfBetonID\"", AnfBetonID, concretes.size()},
+        {true, "Der Stabdurchmesser \"DurchmesserID\"", DurchmesserID, bars.size()},
+        {slab && bUnterBoden == 1, "Der Unterbeton \"UnterBetonID\"", UnterBetonID, concretes.size()},
+    };
+    // An empty list is the database's problem (MaterialMessage).
+    for (const auto& c : choices)
+        if (c.taken && c.count > 0 && !IndexIn(c.index, c.count))
+            m.push_back(FormatTextV(LitoTranslate(kContext, "%s %d ist in der Liste der Norm nicht vorhanden (0 bis %d)."),
+                                    LitoTranslate(kContext, c.what), c.index, static_cast<int>(c.count) - 1));
+    return m;
+}
+
 // Concrete, steel and bar values of the code's lists (the lists the report
 // shows), in kN and m; the blinding concrete's modulus in the same units as
 // the slab's, since both enter one stiffness ratio.

@@ -38,6 +38,18 @@ public:
     // above 1.1 (older ones keep the values held).
     void ReadInput(QVDOMHANDLE element, double version);
     void WriteInput(QVDOMHANDLE element);
+    // The keys of "Rissdaten" that the calculation of this member takes and
+    // the element does not hold (read as they were, after ReadInput): the
+    // member and its tension, cover, crack width and bar, the time factor
+    // (not from a document of version 1.1 or older, which keeps the
+    // defaults), the slab's or the wall's dimensions, loads, bedding and
+    // sub-base as its switches choose them. A cover, permissible crack width
+    // or friction the data object derives when the document has none (but
+    // the friction of an own bedding) is not taken from it. The code,
+    // concrete and steel stand in "system" and are not asked here.
+    std::vector<const char*> AbsentInput(QVDOMHANDLE element, double version) const;
+    // True when a document of that version holds no time factor.
+    static bool TimeFactorOfOlderFile(double version);
     // "result": every result key; "Acteff" as a plain number; a stop record
     // ("abbruch" with its "message") into m_stopMessage and back, so that a
     // stopped position written again stays stopped; the checks that do not
@@ -237,6 +249,11 @@ public:
     // takes or the report shows that is no positive number of the code
     // tables' range; empty when they can be used.
     std::string MaterialMessage(bool slab) const;
+    // Each material the record names by its place in a list of the code
+    // (concrete, steel, minimum concrete, bar, and the blinding concrete of
+    // a yielding sub-base) that the list does not hold, named by its key and
+    // the list's places; nothing without the code's lists.
+    std::vector<std::string> MaterialIndexMessages(bool slab) const;
 
 private:
     // Material and bar values in kN and m (bar area in cm²).

@@ -79,6 +79,8 @@ const Binder kInputKeys{"Rissdaten", LitoFieldRanges(), {
 // The time factor entered the documents after version 1.1.
 bool IsTimeFactorKey(std::string_view key) { return key == "kztid" || key == "kzt"; }
 constexpr double kTimeFactorVersion = 1.1;
+// The bedding whose friction is typed in ("Eigene Angabe"); the others give theirs.
+constexpr int kOwnBedding = 7;
 
 struct ResultKey {
     const char* key;
@@ -125,6 +127,34 @@ void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
 }
 
 void CRissBem::WriteInput(QVDOMHANDLE element) { kInputKeys.Write(element, *this); }
+
+bool CRissBem::TimeFactorOfOlderFile(double version) { return !(version > kTimeFactorVersion); }
+
+std::vector<const char*> CRissBem::AbsentInput(QVDOMHANDLE element, double version) const {
+    const bool slab = Bauteil == 0;
+    const bool subBase = slab && bUnterBoden == 1;
+    auto taken = [&](std::string_view key) {
+        // Written from the data object's "system"; the report's switches and picture width.
+        if (key == "Norm" || key == "BetonID" || key == "StahlID" || key == "BildBreite" ||
+            key.starts_with("graf_") || key.starts_with("num_"))
+            return false;
+        if (IsTimeFactorKey(key)) return !TimeFactorOfOlderFile(version);
+        // Derived when the document has none; present but blank, it is taken.
+        if (key == "cnom" || key == "zulwk") return QVDOM_HasAttr(element, key) != 0;
+        if (key == "Reibung") return slab && (LagerungID == kOwnBedding || QVDOM_HasAttr(element, key) != 0);
+        if (key.starts_with("Wand") || key == "ZementID" || key == "Zement" || key == "TempPlatte" ||
+            key == "TempBeton")
+            return !slab;
+        if (key == "Press") return slab && LastTyp != 0;
+        if (key == "Eigengewicht" || key == "LastG" || key == "LastP") return slab && LastTyp == 0;
+        if (key == "PlattenBreite" || key.starts_with("Unter")) return subBase;
+        if (key.starts_with("Platten") || key == "ZugArt" || key == "FestPunktID" || key == "LagerungID" ||
+            key == "LastTyp" || key == "bFmin" || key == "bUnterBoden")
+            return slab;
+        return true;
+    };
+    return kInputKeys.Absent(element, taken);
+}
 
 void CRissBem::ReadResult(QVDOMHANDLE element) {
     for (const ResultKey& r : kResultsBefore) this->*r.value = FiniteOrZero(QVDOM_GetDouble(element, r.key));

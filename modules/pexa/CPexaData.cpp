@@ -90,6 +90,7 @@ CBaseData::CalcResult CPexaData::Calculate(BOOL bOutput, BOOL bRedraw) {
 
 void CPexaData::Reset() {
     CBaseData::Reset();
+    m_readFaults.Clear();
     len = 0.0;
     width = 0.0;
     m_record.Norm = kPexaDin1045_1;
@@ -124,6 +125,7 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
         c = QVDOM_FindFirstChild(system, "Belastung");
         for (int i = 0; i < r.LastfallAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Belastung"))
             PexaLoadCaseFields().Read(c, r, static_cast<std::size_t>(i));
+        noteReadFaults(system);
     }
     if (m_bIsTemplate) {
         // A new position takes the default design code of the settings.
@@ -139,6 +141,39 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
     }
     adoptNorm();
     UpdateVariables();
+}
+
+void CPexaData::noteReadFaults(QVDOMHANDLE system) {
+    const PexaCalcRecord& r = m_record;
+    InputFaults& f = m_readFaults;
+    f.Missing(system, {"Typ", "AnzAus", "AnzLf"});
+    // An inner column has no edge; only stud rails have a diameter and a
+    // pattern, the other kinds a bend-up angle; only a strengthened head its
+    // dimensions.
+    const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
+    const bool duebel = r.IbTyp == 3;  // stud rails
+    f.Missing(system, PexaSystemFields().Absent(system, [&](std::string_view key) {
+        if (key == "Lage" || key == "Rb" || key == "Rd") return !innen;
+        if (key == "Bdur" || key == "Bolbild") return duebel;
+        if (key == "Sauf") return !duebel;
+        if (key == "voute" || key.starts_with("Kopf")) return r.Verstaerkung == 1;
+        return true;
+    }));
+    // Every row a count counts, and no row beyond it: a row beyond the count
+    // would be dropped on the next save, a count beyond the rows would add
+    // rows of zeros.
+    long oeffnungen = 0, lastfaelle = 0;
+    for (QVDOMHANDLE c = QVDOM_FindFirstChild(system, "Aussparung"); c; c = QVDOM_FindNextChild(c, "Aussparung")) {
+        ++oeffnungen;
+        f.Missing(c, PexaOpeningFields().Absent(c));
+    }
+    for (QVDOMHANDLE c = QVDOM_FindFirstChild(system, "Belastung"); c; c = QVDOM_FindNextChild(c, "Belastung")) {
+        ++lastfaelle;
+        // The load case's text is its name, not a value.
+        f.Missing(c, PexaLoadCaseFields().Absent(c, [](std::string_view key) { return key != "Lasttext"; }));
+    }
+    if (HoldsValue(system, "AnzAus")) f.CountDisagrees(system, "AnzAus", r.AnzAus, "Aussparung", oeffnungen);
+    if (HoldsValue(system, "AnzLf")) f.CountDisagrees(system, "AnzLf", r.AnzLf, "Belastung", lastfaelle);
 }
 
 void CPexaData::adoptNorm() {
@@ -190,12 +225,12 @@ void CPexaData::Draw3D(int) {
         DrawPunchingSketch(m_record, nullptr, 0, 0, kSketchArea, kSketchArea, kSketchMargin, kSketchWhole, 0);
 }
 
-// The counts, indices, dimensions and loads within their ranges; the rest is
-// checked by the calculation, which says why it stops.
 bool CPexaData::CheckInput(std::vector<std::string>& messages, int) {
+    std::vector<std::string> found = m_readFaults.Lines();
     const std::vector<std::string> bereich = PexaBereichsMeldungen(m_record);
-    messages.insert(messages.end(), bereich.begin(), bereich.end());
-    return bereich.empty();
+    found.insert(found.end(), bereich.begin(), bereich.end());
+    messages.insert(messages.end(), found.begin(), found.end());
+    return found.empty();
 }
 
 bool CPexaData::RecalculateUpToDateResults() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "basedata/CBaseData.h"
+#include "frame/InputFaults.h"
 #include "pexacalc/PexaCalcRecord.h"
 
 class ModuleMainDialog;
@@ -50,7 +51,10 @@ public:
     // the document stays as it is. False, and no results, for a stored stop
     // or without stored results.
     bool RecalculateUpToDateResults();
-    // Accepts every input: the calculation checks it and says what it refuses.
+    // What reading found (a value the calculation needs that the file does
+    // not hold, a count that disagrees with its rows), then the counts,
+    // indices, dimensions and loads outside their ranges; the rest is
+    // checked by the calculation, which says why it stops.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
 
     int m_Typ = 0;             // the slab type, kept equal to the record's
@@ -63,6 +67,8 @@ public:
     PexaCalcRecord* m_pRecord = &m_record;
     ModuleMainDialog* m_pMainDlg = nullptr;     // the main dialog; not owned
     ModulePreviewDialog* m_pPreview = nullptr;  // the preview; not owned
+    // What the last reading found that the calculation cannot take; emptied by Reset.
+    InputFaults m_readFaults;
 
     // The preview's drawing area and margin.
     static constexpr int kSketchArea = 250;
@@ -75,4 +81,8 @@ private:
     bool m_exchangingPages = false;  // Redraw is taking the pages into the record
     // The header names the code the record calculates with.
     void adoptNorm();
+    // Notes what "system" lacks of the values the calculation takes for
+    // this column, reinforcement and head, and counts that disagree with
+    // their rows.
+    void noteReadFaults(QVDOMHANDLE system);
 };

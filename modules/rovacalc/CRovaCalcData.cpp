@@ -211,6 +211,7 @@ void CRovaCalcData::Reset() {
     m_nInteraktion = 0;
     m_Anmerkungen.assign(kAnmerkungen, std::string());
     m_Lesefehler.clear();
+    m_readFaults.Clear();
 }
 
 std::array<std::pair<const char*, int*>, 4> CRovaCalcData::PlattenDurchmesser() {
@@ -247,11 +248,12 @@ void CRovaCalcData::UpdateVariables() {
     FormCollectives();
 }
 
-// The indices, dimensions and loads of the position within their ranges; the
-// rest is checked by the calculation, which says why it stops.
 bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
-    // A document read damaged is refused before the frame stores anything.
+    // A document read damaged is refused before the frame stores anything,
+    // then what reading found missing, then the ranges.
     if (!m_Lesefehler.empty()) messages.push_back(ReadFaultMessage());
+    const std::vector<std::string> fehlend = m_readFaults.Lines();
+    messages.insert(messages.end(), fehlend.begin(), fehlend.end());
     const std::vector<std::string> bereich = RovaRangeMessages(*this);
     messages.insert(messages.end(), bereich.begin(), bereich.end());
     // Edge reinforcement whose bars the kernel would not lay as recorded

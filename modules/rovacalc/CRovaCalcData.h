@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "basedata/CBaseData.h"
+#include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "helpers/DesignCodes.h"
 #include "materials/CExpositionsKlassen.h"
@@ -162,7 +163,8 @@ public:
     // stands.
     void SetNewPositionDefaults();
     // What the frame checks before it calls the calculation, refusing the
-    // position as it stands: a document read damaged (m_Lesefehler), every
+    // position as it stands: a document read damaged (m_Lesefehler), a value
+    // the calculation needs that the file does not hold (m_readFaults), every
     // value outside its range (RovaRangeMessages) and edge reinforcement the
     // kernel would not lay as recorded (RovaEdgeReinforcementMessage); the
     // rest is checked by the calculation itself.
@@ -281,6 +283,9 @@ public:
     // count naming attributes that are not there, load rows without their
     // collectives. The calculation refuses such a position.
     std::string m_Lesefehler;
+    // The values the calculation needs that the document does not hold
+    // (missing or blank); the input check refuses such a position.
+    InputFaults m_readFaults;
 
     // The plate values in the order the document holds them.
     std::array<std::pair<const char*, int*>, 4> PlattenDurchmesser();

@@ -42,6 +42,25 @@ constexpr const char* kNachweisSchalter[] = {"Nach_MN", "Nach_QT", "Nach_BEM", "
 constexpr const char* kAusgabe[] = {"Berechnung", "GrafDehn", "GrafQuer", "GrafSpann",
                                     "TabEingabe", "TabNachweis", "Zusammenfassung"};
 constexpr const char* kEinwirkungen[] = {"TragSV", "TragA", "staendig", "haeufig", "nichthaeufig", "selten"};
+// The numbers of "system" beside its integers: centroid and hollow box.
+constexpr const char* kSystemWerte[] = {"xs", "ys", "SchubTeff", "SchubTheta", "SchubDm", "SchubNachweisTyp", "Schub"};
+
+// The keys of the list, as the calculation's values of an element.
+template <std::size_t N>
+std::vector<const char*> keys(const char* const (&list)[N], std::vector<const char*> more = {}) {
+    more.insert(more.begin(), std::begin(list), std::end(list));
+    return more;
+}
+
+// The keys of an element the calculation takes; a missing element lacks
+// them all (a duplicated one is passed over, as reading passes it over).
+void noteAbsent(InputFaults& faults, QVDOMHANDLE parent, const char* name, QVDOMHANDLE element,
+                const std::vector<const char*>& keys) {
+    if (element)
+        faults.Missing(element, keys);
+    else if (!QVDOM_FindFirstChild(parent, name))
+        faults.MissingElement(parent, name);
+}
 
 std::string translated(std::string_view german) { return RovaTranslate("CRovaData", german); }
 
@@ -203,6 +222,15 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
             m_SchubDm = QVDOM_GetInt32(system, "SchubDm");
             m_SchubNachweisTyp = QVDOM_GetInt32(system, "SchubNachweisTyp");
             m_Schub = QVDOM_GetInt32(system, "Schub");
+
+            m_readFaults.Missing(system, kSystemInts.Absent(system));
+            m_readFaults.Missing(system, keys(kSystemWerte));
+            if (version > kVersionBinaereLinien)
+                for (const char* name : {"Liniendaten", "MassLiniendaten"})
+                    for (QVDOMHANDLE c = QVDOM_FindFirstChild(system, name); c; c = QVDOM_FindNextChild(c, name))
+                        m_readFaults.Missing(c, "Wert");
+        } else if (!QVDOM_FindFirstChild(input, "system")) {
+            m_readFaults.MissingElement(input, "system");
         }
 
         if (const QVDOMHANDLE last = onlyChild(input, "Belastung")) {
@@ -216,6 +244,7 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                 row.Lasttext = QVDOM_GetString(e, "Lasttext");
                 readLoadValues(e, row);
                 m_GridLastdaten.push_back(row);
+                m_readFaults.Missing(e, keys(kLastWerte, {"Nummer", "Gruppe", "Lastkollektiv", "Lastfall"}));
             }
             for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "RovaLastdaten"); e;
                  e = QVDOM_FindNextChild(e, "RovaLastdaten")) {
@@ -228,6 +257,7 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                 for (std::size_t i = 0; i < schalter.size(); ++i)
                     *schalter[i] = QVDOM_GetInt32(e, kNachweisSchalter[i]);
                 m_RovaLastdaten.push_back(k);
+                m_readFaults.Missing(e, keys(kLastWerte, keys(kNachweisSchalter, {"Nummer", "Gruppe"})));
             }
             m_nKollektive = static_cast<int>(m_RovaLastdaten.size());
             // Design values: each load row is a collective of its own; a row
@@ -246,6 +276,7 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                     m_Name.push_back(QVDOM_GetString(e, "Name"));
                     m_Typ.push_back(QVDOM_GetInt32(e, "Typ"));
                     m_Aktiv.push_back(QVDOM_GetInt32(e, "Aktiv"));
+                    m_readFaults.Missing(e, std::vector<const char*>{"Typ", "Aktiv"});
                 }
         }
 
@@ -254,15 +285,26 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                                      &m_TabEingabe, &m_TabNachweis, &m_Zusammenfassung};
             for (std::size_t i = 0; i < std::size(kAusgabe); ++i) *schalter[i] = QVDOM_GetInt32(ausgabe, kAusgabe[i]);
         }
-        if (const QVDOMHANDLE platte = onlyChild(input, "PlatData")) {
+        const QVDOMHANDLE platte = onlyChild(input, "PlatData");
+        if (platte) {
             for (auto& [name, d] : PlattenDurchmesser()) *d = QVDOM_GetInt32(platte, name);
             for (auto& [name, v] : PlattenWerte()) *v = DomGetCDouble(platte, name);
         }
-        if (const QVDOMHANDLE einwirkungen = onlyChild(input, "Einwirkungen")) {
+        const QVDOMHANDLE einwirkungen = onlyChild(input, "Einwirkungen");
+        if (einwirkungen) {
             int* const schalter[] = {&m_TragSV, &m_TragA, &m_staendig, &m_haeufig, &m_nichthaeufig, &m_selten};
             for (std::size_t i = 0; i < std::size(kEinwirkungen); ++i)
                 *schalter[i] = QVDOM_GetInt32(einwirkungen, kEinwirkungen[i]);
         }
+        // A plate is designed with its bars; collectives formed from load
+        // cases take the design situations.
+        if (m_Querschnitt == kPlatte) {
+            std::vector<const char*> plateKeys;
+            for (const auto& [name, d] : PlattenDurchmesser()) plateKeys.push_back(name);
+            for (const auto& [name, v] : PlattenWerte()) plateKeys.push_back(name);
+            noteAbsent(m_readFaults, input, "PlatData", platte, plateKeys);
+        }
+        if (m_Belastungsart == 0) noteAbsent(m_readFaults, input, "Einwirkungen", einwirkungen, keys(kEinwirkungen));
     }
 
     CBaseData::ReadData(doc);

@@ -91,6 +91,7 @@ void CStovData::resetOwn() {
     m_risseLauf.Reset();
     m_rissePode.Reset();
     m_resultTree.Clear();
+    m_readFaults.Clear();
 }
 
 void CStovData::ReadResults(QVDOMHANDLE doc) {
@@ -177,6 +178,7 @@ void CStovData::ReadData(QVDOMHANDLE doc) {
         m_rissePode.ReadData(QVDOM_FindFirstChild(risse, "pode"));
     }
 
+    noteReadFaults(input);
     if (m_version < kVersionFlightLoadsApart && !m_lauf.empty()) migrateFlightLoads();
 
     UpdateVariables();
@@ -188,11 +190,40 @@ void CStovData::ReadData(QVDOMHANDLE doc) {
     ApplyDefaultNorm(kNormDin1045_1, kNormEc2, kNormSia262, kNormEc2De);
     if (const int lk = LoadCombinationCodeOfNorm(m_norm); lk >= 0) m_lkNorm = lk;
     ApplyLoadCombinationSettings();
+    // A material the database does not know for the code stays as the
+    // position names it: the plausibility check refuses it by name, and a
+    // save keeps it.
+}
 
-    ValidateMaterialObjekt(m_norm, "Beton", m_mate.beton_lauf_gruppe, m_mate.beton_lauf);
-    ValidateMaterialObjekt(m_norm, "Beton", m_mate.beton_pode_gruppe, m_mate.beton_pode);
-    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", m_mate.betonstahl_lauf);
-    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", m_mate.betonstahl_pode);
+void CStovData::noteReadFaults(QVDOMHANDLE input) {
+    InputFaults& f = m_readFaults;
+    // The stored 3D view: whole numbers, or a view the next save would cut.
+    f.PartialRecord(QVDOM_FindFirstChild(input, "steu"), "perspektive3d", sizeof(float));
+    const bool beforeLoadsApart = m_version < kVersionFlightLoadsApart;
+    std::size_t i = 0;
+    for (QVDOMHANDLE e = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe");
+         e && i < m_lauf.size(); e = QVDOM_FindNextChild(e, "laufgruppe"), ++i)
+        f.Missing(e, m_lauf[i].AbsentInput(e, beforeLoadsApart));
+    i = 0;
+    for (QVDOMHANDLE e = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "pode"), "podegruppe");
+         e && i < m_pode.size(); e = QVDOM_FindNextChild(e, "podegruppe"), ++i)
+        f.Missing(e, m_pode[i].AbsentInput(e));
+    // The crack input of the flights (landings) where one of them checks its cracks.
+    const bool laufRisse = std::any_of(m_lauf.begin(), m_lauf.end(), [](const StovLauf& l) { return l.risse != 0; });
+    const bool podeRisse = std::any_of(m_pode.begin(), m_pode.end(), [](const StovPode& p) { return p.risse != 0; });
+    if (!laufRisse && !podeRisse) return;
+    const QVDOMHANDLE risse = QVDOM_FindFirstChild(input, "rissenachweis");
+    if (!risse) {
+        f.MissingElement(input, "rissenachweis");
+        return;
+    }
+    for (const auto& [name, taken] : {std::pair{"lauf", laufRisse}, std::pair{"pode", podeRisse}}) {
+        if (!taken) continue;
+        if (const QVDOMHANDLE e = QVDOM_FindFirstChild(risse, name))
+            f.Missing(e, StovRisse::AbsentInput(e));
+        else
+            f.MissingElement(risse, name);
+    }
 }
 
 void CStovData::migrateFlightLoads() {

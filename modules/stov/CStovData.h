@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "basedata/CBaseData.h"
+#include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "helpers/FieldRange.h"
 #include "helpers/XYRecords.h"
@@ -62,6 +63,14 @@ public:
         // Reads the fields of a "laufgruppe"; the fire kind becomes 0.
         void ReadData(QVDOMHANDLE element);
         void WriteData(QVDOMHANDLE element);
+        // The keys of the element the calculation takes that it does not
+        // hold (read as they were): switches, loads, section, geometry,
+        // chosen reinforcement, an end load's g and q when it is given or
+        // its flight and end when it comes from a flight, the fire class and
+        // place when the fire check is on. A position before the flight
+        // loads stood apart holds the loaded lengths from which the landing
+        // parts and load distances are derived, instead of those.
+        std::vector<const char*> AbsentInput(QVDOMHANDLE element, bool beforeLoadsApart) const;
         // Every formula number: the four end loads, then "last_putz_lauf" to
         // "bewe_gew_as_min" with the required reinforcement (36).
         std::vector<CDouble*> Numbers();
@@ -108,6 +117,9 @@ public:
         // Reads the fields of a "podegruppe"; the fire kind becomes 1.
         void ReadData(QVDOMHANDLE element);
         void WriteData(QVDOMHANDLE element);
+        // The keys of the element the calculation takes that it does not
+        // hold, as for a flight.
+        std::vector<const char*> AbsentInput(QVDOMHANDLE element) const;
         // The four edge loads, then "last_putz" to "bewe_gew_as_min" with the
         // required reinforcement (30).
         std::vector<CDouble*> Numbers();
@@ -144,6 +156,8 @@ public:
     public:
         // FALSE and no change without an element.
         BOOL ReadData(QVDOMHANDLE element);
+        // The keys of the element it does not hold (every key is taken).
+        static std::vector<const char*> AbsentInput(QVDOMHANDLE element);
         std::optional<double> StoredValue(std::string_view key) const;
         void WriteData(QVDOMHANDLE element);
         void Reset();
@@ -402,6 +416,10 @@ public:
     // The record the sketches drew last; the 2D views leave their text
     // heights and the fixity label positions in it for the 3D sketches.
     StovSkizze m_skizze;
+    // What the last reading found that the calculation cannot take (a value
+    // it needs that the file does not hold); emptied by Reset. The
+    // plausibility check lists it.
+    InputFaults m_readFaults;
 
     static constexpr const char* kProgName = "STOV";
     static constexpr const char* kModuleName = "B1";
@@ -409,4 +427,7 @@ public:
 private:
     void resetOwn();
     void migrateFlightLoads();
+    // Notes what the flights, landings and crack input of "input" lack of
+    // the values the calculation takes.
+    void noteReadFaults(QVDOMHANDLE input);
 };

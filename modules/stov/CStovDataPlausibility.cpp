@@ -10,6 +10,7 @@
 #include "dialogkit/CBaseDataWindows.h"
 #include "frame/InputRange.h"
 #include "helpers/VectorSearch.h"
+#include "materials/MaterialReference.h"
 #include "stov/CStovData.h"
 #include "stov/StovRanges.h"
 #include "stov/StovText.h"
@@ -156,6 +157,9 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
     };
 
     const int error = CPlauCtrlV2::kError;
+    // What reading found first: a value the calculation needs that the file
+    // does not hold, which the rules below see as 0.
+    for (const std::string& fault : m_readFaults.Lines()) list.AddGridMessage(error, fault, -1, nullptr, -1, -1);
     for (std::size_t i = 0; i < m_lauf.size(); ++i) {
         const StovLauf& l = m_lauf[i];
         const std::string in = text(" in \"") + l.bezeichnung + "\"";
@@ -263,6 +267,18 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
                     list.AddGridMessage(error, area + text("Rissnachweis") + ": " + finding(message), -1, nullptr, -1,
                                         -1);
         }
+    // The materials of the flights and of the landings the position has, as
+    // it names them: one the database does not know for the code is never
+    // calculated under another's name.
+    const std::string steel = "Betonstahl";
+    const bool flights = !m_lauf.empty(), landings = !m_pode.empty();
+    const StovMate& m = m_mate;
+    for (const std::string& message :
+         UnknownMaterialMessages(m_norm, {{flights, "Beton", m.beton_lauf_gruppe, m.beton_lauf, "input\\mate\\beton_lauf"},
+                                          {flights, "Stahl", steel, m.betonstahl_lauf, "input\\mate\\betonstahl_lauf"},
+                                          {landings, "Beton", m.beton_pode_gruppe, m.beton_pode, "input\\mate\\beton_pode"},
+                                          {landings, "Stahl", steel, m.betonstahl_pode, "input\\mate\\betonstahl_pode"}}))
+        list.AddGridMessage(error, message, kTabSteu, nullptr, -1, -1);
     return list.GetErrorCount() == 0;
 }
 

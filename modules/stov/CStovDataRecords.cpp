@@ -143,6 +143,21 @@ void readBrand(QVDOMHANDLE e, CStovData::StovBrand& b, int kind) {
     b.fwk = readInt(e, "fwk");
 }
 
+// An end or edge load ("lauf_u_", "rand_l_" and the like, the key's rest):
+// its kind always, g and q when given (1), the flight and its end when it
+// comes from a flight (0), nothing more when there is none (2).
+bool endLoadKeyTaken(std::string_view rest, int typ) {
+    if (rest == "g" || rest == "q") return typ == 1;
+    if (rest == "lauf" || rest == "auflager") return typ == 0;
+    return true;
+}
+
+// The fire switch, and with it on, the place and the class.
+void addAbsentFire(QVDOMHANDLE e, const CStovData::StovBrand& b, std::vector<const char*>& absent) {
+    for (const char* key : {"brand", "ort", "fwk"})
+        if ((b.brand || std::string_view(key) == "brand") && !HoldsValue(e, key)) absent.push_back(key);
+}
+
 void writeBrand(QVDOMHANDLE e, const CStovData::StovBrand& b) {
     QVDOM_SetInt(e, "brand", b.brand);
     QVDOM_SetInt(e, "ort", b.ort);
@@ -157,6 +172,18 @@ void CStovData::StovLauf::ReadData(QVDOMHANDLE element) {
     readHead(element, *this);
     kLaufFields.Read(element, *this);
     readBrand(element, brand, 0);
+}
+
+std::vector<const char*> CStovData::StovLauf::AbsentInput(QVDOMHANDLE element, bool beforeLoadsApart) const {
+    std::vector<const char*> absent = kLaufFields.Absent(element, [&](std::string_view key) {
+        if (key.starts_with("lauf_u_")) return endLoadKeyTaken(key.substr(7), lauf_u_typ);
+        if (key.starts_with("lauf_o_")) return endLoadKeyTaken(key.substr(7), lauf_o_typ);
+        if (key == "geom_u_c_be" || key == "geom_o_c_be") return beforeLoadsApart;
+        if (key == "lpu" || key == "lpo" || key == "alu" || key == "alo") return !beforeLoadsApart;
+        return true;
+    });
+    addAbsentFire(element, brand, absent);
+    return absent;
 }
 
 void CStovData::StovLauf::WriteData(QVDOMHANDLE element) {
@@ -206,6 +233,16 @@ void CStovData::StovPode::ReadData(QVDOMHANDLE element) {
     readBrand(element, brand, 1);
 }
 
+std::vector<const char*> CStovData::StovPode::AbsentInput(QVDOMHANDLE element) const {
+    std::vector<const char*> absent = kPodeFields.Absent(element, [&](std::string_view key) {
+        if (key.starts_with("rand_l_")) return endLoadKeyTaken(key.substr(7), rand_l_typ);
+        if (key.starts_with("rand_r_")) return endLoadKeyTaken(key.substr(7), rand_r_typ);
+        return true;
+    });
+    addAbsentFire(element, brand, absent);
+    return absent;
+}
+
 void CStovData::StovPode::WriteData(QVDOMHANDLE element) {
     writeHead(element, *this);
     kPodeFields.Write(element, *this);
@@ -226,6 +263,10 @@ BOOL CStovData::StovRisse::ReadData(QVDOMHANDLE element) {
     if (!element) return FALSE;
     kRisseFields.Read(element, *this);
     return TRUE;
+}
+
+std::vector<const char*> CStovData::StovRisse::AbsentInput(QVDOMHANDLE element) {
+    return kRisseFields.Absent(element);
 }
 
 void CStovData::StovRisse::WriteData(QVDOMHANDLE element) { kRisseFields.Write(element, *this); }

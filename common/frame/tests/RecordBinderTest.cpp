@@ -89,6 +89,36 @@ TEST(RecordBinder, MissingKeysReadAsNothingAndAFilterSkipsKeys) {
     EXPECT_DOUBLE_EQ(r.length.GetValue(), 0.0);
 }
 
+// A key holds no value when its attribute is missing or holds only blanks,
+// unless a formula is stored beside it; a text holds one as well (a filter
+// leaves out what the caller does not take).
+TEST(RecordBinder, AbsentKeysAreThoseWhoseValueTheElementDoesNotHold) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> attributes;
+        const char* formula;  // the "exp" beside "laenge"; null: none
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"everything", {{"anzahl", "3"}, {"name", "L1"}, {"laenge", "2.5"}, {"faktor", "0"}}, nullptr, {}},
+        {"nothing", {}, nullptr, {"anzahl", "name", "laenge", "faktor"}},
+        {"blank and empty texts", {{"anzahl", " "}, {"name", "L1"}, {"laenge", ""}, {"faktor", "\t"}}, nullptr,
+         {"anzahl", "laenge", "faktor"}},
+        {"a formula without its value", {{"anzahl", "1"}, {"name", "x"}, {"faktor", "1"}}, "2*l", {}},
+        {"a blank formula", {{"anzahl", "1"}, {"name", "x"}, {"faktor", "1"}}, "  ", {"laenge"}},
+    };
+    for (const auto& c : cases) {
+        Doc d;
+        for (const auto& [key, text] : c.attributes) QVDOM_SetString(d.e, key, text);
+        if (c.formula) QVDOM_SetString(QVDOM_AddChildElement(d.e, "laenge"), "exp", c.formula);
+        std::vector<std::string> absent;
+        for (const char* key : kFields.Absent(d.e)) absent.push_back(key);
+        EXPECT_EQ(absent, c.absent) << c.what;
+    }
+    Doc d;
+    const std::vector<const char*> wanted = kFields.Absent(d.e, [](std::string_view key) { return key != "name"; });
+    EXPECT_EQ(wanted.size(), 3u);
+}
+
 namespace {
 
 // Declarations of the element "probe"; "faktor" of another element is no

@@ -137,3 +137,35 @@ TEST(MaterialReference, ValidationReplacesAnUnknownObjectByTheFirstOfItsLevel) {
     EXPECT_TRUE(ValidateMaterialObjekt(0, "Beton", "Normalbeton", object));
     EXPECT_EQ(object, "");
 }
+
+// The position's material is named as it stands (a trailing blank, a typo, a
+// material the code's list lacks, none at all) with the entry that names it;
+// a material of the list has no message.
+TEST(MaterialReference, AnUnknownMaterialIsNamedWithItsEntryAndNeverReplaced) {
+    matetest::ReopenHandler();
+    const struct {
+        NormCode norm;
+        const char* category;
+        const char* subcategory;
+        const char* object;
+        const char* message;  // empty: the database holds it
+    } cases[] = {
+        {1, "Beton", "Normalbeton", "C30/37", ""},
+        {1, "Beton", "Normalbeton", "C30/37 ",
+         "Das Material \"C30/37 \" von \"input\\mate\\beton\" ist in der Materialdatenbank unter Beton / "
+         "Normalbeton / DIN 1045-1 nicht vorhanden."},
+        {1, "Beton", "Normalbeton", "C31/38", "Das Material \"C31/38\" von"},
+        {0, "Beton", "Leichtbeton", "C30/37", "unter Beton / Leichtbeton / EC2 nicht vorhanden."},
+        {1, "Beton", "Normalbeton", "", "Für \"input\\mate\\beton\" ist kein Material gewählt (Beton / Normalbeton / "
+                                        "DIN 1045-1)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.subcategory) + " '" + c.object + "'");
+        const std::string message = UnknownMaterialMessage(c.norm, c.category, c.subcategory, c.object,
+                                                           "input\\mate\\beton");
+        if (*c.message == '\0')
+            EXPECT_EQ(message, "");
+        else
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+}

@@ -13,6 +13,7 @@
 #include "frame/CRegSettings.h"
 #include "graphics/CQuorvis2D.h"
 #include "materials/CMateHandler.h"
+#include "ui/CPlauCtrlV2.h"
 #include "win/msgbox.h"
 
 using namespace bral_test;
@@ -284,9 +285,12 @@ TEST_F(CBralDataDoc, CopyStandsOnItsOwn) {
     EXPECT_EQ(copy.m_pMainDlg, &dialog);  // the dialogs stay
 }
 
-// A grade the material database lacks for the position's code becomes the
-// first of its kind in the database (reference: the database's own list).
-TEST_F(CBralDataDoc, UnknownGradesBecomeTheFirstOfTheCode) {
+// A grade the material database lacks for the position's code stays as
+// the position names it, through reading and writing; the plausibility
+// check refuses the corbel's by name and entry, and passes over the beam's,
+// which a corbel does not take. (It was replaced by the first grade of the
+// code, C12/15, and calculated.)
+TEST_F(CBralDataDoc, UnknownGradesStayAsNamedAndAreRefusedByName) {
     Position p = Konsole();
     p.norm = 12;
     p.mate->betonKonsole = "C99/99";
@@ -295,13 +299,24 @@ TEST_F(CBralDataDoc, UnknownGradesBecomeTheFirstOfTheCode) {
     p.mate->stahlKonsole = "B500A";
     Doc doc(MakePosition(p));
     auto data = readPosition(doc.handle);
-    std::vector<std::string> concrete, steel;
-    ASSERT_GT(mateHandler.GetObjectNames("Beton", "Normalbeton", "SIA 262:2003", concrete), 0);
-    ASSERT_GT(mateHandler.GetObjectNames("Stahl", "Betonstahl", "SIA 262:2003", steel), 0);
-    EXPECT_EQ(data->mate.beton_konsole, concrete.front());
-    EXPECT_EQ(data->mate.betonstahl_balken, steel.front());
+    EXPECT_EQ(data->mate.beton_konsole, "C99/99");
+    EXPECT_EQ(data->mate.betonstahl_balken, "S 123");
     EXPECT_EQ(data->mate.beton_balken, "C30/37");
     EXPECT_EQ(data->mate.betonstahl_konsole, "B500A");
+
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(data->CheckPlausibility(list, 0));
+    std::vector<std::string> materials;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetMessage(i).text.starts_with("Das Material")) materials.push_back(list.GetMessage(i).text);
+    EXPECT_EQ(materials, std::vector<std::string>{"Das Material \"C99/99\" von \"input\\mate\\beton_konsole\" ist in "
+                                                  "der Materialdatenbank unter Beton / Normalbeton / SIA 262:2003 "
+                                                  "nicht vorhanden."});
+
+    data->WriteData(doc.handle);
+    auto back = readPosition(doc.handle);
+    EXPECT_EQ(back->mate.beton_konsole, "C99/99");
+    EXPECT_EQ(back->mate.betonstahl_balken, "S 123");
 }
 
 // A template takes the default code of the settings: DIN 1045-1, EC2,

@@ -6,6 +6,8 @@
 
 #include "RecordingMainDialog.h"
 #include "bral/CBralData.h"
+#include "helpers/NormCode.h"
+#include "materials/CMateHandler.h"
 #include "ui/CPlauCtrlV2.h"
 
 namespace {
@@ -47,6 +49,15 @@ void validBalken(CBralData& d) {
     g.dsn_b = 40;
 }
 
+// The database's default concrete and steel of the position's code for
+// both variants, as a new position has them.
+void knownMaterials(CBralData& d) {
+    const std::string code = NormCodeToName(d.m_norm, 0);
+    d.mate.beton_konsole_gruppe = d.mate.beton_balken_gruppe = "Normalbeton";
+    d.mate.beton_konsole = d.mate.beton_balken = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
+    d.mate.betonstahl_konsole = d.mate.betonstahl_balken = mateHandler.GetDefaultObjectName("Stahl", "Betonstahl", code);
+}
+
 void validLoads(CBralData& d) {
     d.last.gamg = 1.35;
     d.last.gamq = 1.5;
@@ -79,12 +90,14 @@ std::vector<Expected> plus(std::vector<Expected> a, const std::vector<Expected>&
     return a;
 }
 
-// Back to a new position, keeping the variant flags.
+// Back to a new position, keeping the variant flags; a new position has
+// the database's default materials.
 void renew(CBralData& d) {
     const int konsole = d.geom.mitkonsole, balken = d.geom.mitbalken;
     d.Reset();
     d.geom.mitkonsole = konsole;
     d.geom.mitbalken = balken;
+    knownMaterials(d);
 }
 
 const std::vector<Case>& cases() {
@@ -175,6 +188,7 @@ TEST(CBralPlausibility, CaseTable) {
         data.SetMainDlg(&dialog);
         validKonsole(data);
         validLoads(data);
+        knownMaterials(data);
         c.edit(data);
         CPlauCtrlV2 list;
         list.AddGridMessage(CPlauCtrlV2::kError, "alt", 0, nullptr, 0, 0);  // emptied first
@@ -202,6 +216,7 @@ TEST(CBralPlausibility, CaseTable) {
 TEST(CBralPlausibility, WithoutMainDialogMessagesHaveNoGrid) {
     CBralData data;
     data.geom.mitkonsole = 1;
+    knownMaterials(data);
     CPlauCtrlV2 list;
     list.m_pMainDlg = reinterpret_cast<CWnd*>(&list);
     EXPECT_FALSE(data.CheckPlausibility(list, 0));

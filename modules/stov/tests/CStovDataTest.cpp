@@ -10,6 +10,7 @@
 #include "StovTestPositions.h"
 #include "frame/CRegSettings.h"
 #include "materials/CMateHandler.h"
+#include "ui/CPlauCtrlV2.h"
 #include "win/msgbox.h"
 
 using namespace stov_test;
@@ -319,10 +320,12 @@ TEST_F(CStovDataDoc, CreepValueDefaultsAndIsStoredAsARatio) {
     EXPECT_DOUBLE_EQ(readPosition(bare.handle)->m_mate.epsL.GetValue(), 0.0);
 }
 
-// A grade the material database lacks for the position's code becomes the
-// first grade of the database (reference: the database's own list).
-TEST_F(CStovDataDoc, UnknownGradesBecomeTheFirstOfTheCode) {
-    Position p;
+// A grade the material database lacks for the position's code stays as
+// the position names it, through reading and writing, and the
+// plausibility check refuses it by name and entry; a grade it holds passes.
+// (It was replaced by the first grade of the code, C12/15, and calculated.)
+TEST_F(CStovDataDoc, UnknownGradesStayAsNamedAndAreRefusedByName) {
+    Position p = FullPosition();
     p.norm = 12;
     p.mate->betonLauf = "C99/99";
     p.mate->stahlPode = "S 123";
@@ -330,13 +333,29 @@ TEST_F(CStovDataDoc, UnknownGradesBecomeTheFirstOfTheCode) {
     p.mate->stahlLauf = "B500A";
     Doc doc(MakePosition(p));
     auto data = readPosition(doc.handle);
-    std::vector<std::string> concrete, steel;
-    ASSERT_GT(mateHandler.GetObjectNames("Beton", "Normalbeton", "SIA 262:2003", concrete), 0);
-    ASSERT_GT(mateHandler.GetObjectNames("Stahl", "Betonstahl", "SIA 262:2003", steel), 0);
-    EXPECT_EQ(data->m_mate.beton_lauf, concrete.front());
-    EXPECT_EQ(data->m_mate.betonstahl_pode, steel.front());
+    EXPECT_EQ(data->m_mate.beton_lauf, "C99/99");
+    EXPECT_EQ(data->m_mate.betonstahl_pode, "S 123");
     EXPECT_EQ(data->m_mate.beton_pode, "C30/37");
     EXPECT_EQ(data->m_mate.betonstahl_lauf, "B500A");
+
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(data->CheckPlausibility(list, 0));
+    std::vector<std::string> materials;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetMessage(i).text.starts_with("Das Material")) materials.push_back(list.GetMessage(i).text);
+    const std::vector<std::string> expected = {
+        "Das Material \"C99/99\" von \"input\\mate\\beton_lauf\" ist in der Materialdatenbank unter Beton / "
+        "Normalbeton / SIA 262:2003 nicht vorhanden.",
+        "Das Material \"S 123\" von \"input\\mate\\betonstahl_pode\" ist in der Materialdatenbank unter Stahl / "
+        "Betonstahl / SIA 262:2003 nicht vorhanden.",
+    };
+    EXPECT_EQ(materials, expected);
+
+    Doc written(MakePosition(Position{}));
+    data->WriteData(written.handle);
+    auto back = readPosition(written.handle);
+    EXPECT_EQ(back->m_mate.beton_lauf, "C99/99");
+    EXPECT_EQ(back->m_mate.betonstahl_pode, "S 123");
 }
 
 // A template takes the default code of the settings; the load-combination

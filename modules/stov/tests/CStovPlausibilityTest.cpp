@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "helpers/NormCode.h"
+#include "materials/CMateHandler.h"
 #include "stov/CStovData.h"
 #include "ui/CPlauCtrlV2.h"
 
@@ -46,6 +48,15 @@ Pode validLanding(const std::string& name) {
     p.last_putz = 1.2;
     p.last_nutz = 3.5;
     return p;
+}
+
+// The database's default concrete and steel of the position's code for
+// flights and landings, as a new position has them.
+void knownMaterials(CStovData& d) {
+    const std::string code = NormCodeToName(d.m_norm, 0);
+    d.m_mate.beton_lauf_gruppe = d.m_mate.beton_pode_gruppe = "Normalbeton";
+    d.m_mate.beton_lauf = d.m_mate.beton_pode = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
+    d.m_mate.betonstahl_lauf = d.m_mate.betonstahl_pode = mateHandler.GetDefaultObjectName("Stahl", "Betonstahl", code);
 }
 
 struct Expected {
@@ -189,6 +200,7 @@ TEST(CStovDataPlausibility, FindsEachFaultWithItsTarget) {
         CStovData data;
         data.m_lauf.push_back(validFlight("L1"));
         data.m_pode.push_back(validLanding("P1"));
+        knownMaterials(data);
         c.edit(data);
         CPlauCtrlV2 list;
         list.AddGridMessage(E, "stale", 0, nullptr, 0, 0);
@@ -220,6 +232,7 @@ TEST(CStovDataPlausibility, ChecksEveryRecordInOrder) {
     data.m_lauf[2].geom_auftritt = 28;
     data.m_pode = {validLanding("P1"), validLanding("P2")};
     data.m_pode[1].last_nutz = 0;
+    knownMaterials(data);
     CPlauCtrlV2 list;
     EXPECT_FALSE(data.CheckPlausibility(list, 0));
     ASSERT_EQ(list.GetCount(), 4);

@@ -1,0 +1,63 @@
+#include "frame/InputFaults.h"
+
+#include "frame/ModuleText.h"
+
+namespace {
+
+constexpr TextPlace kTexts = CommonTexts("InputFaults");
+
+bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+}  // namespace
+
+std::string ElementPath(QVDOMHANDLE element) {
+    std::string path;
+    for (QVDOMHANDLE e = element; e; e = QVDOM_GetParentElement(e)) {
+        if (!QVDOM_GetParentElement(e)) {
+            if (path.empty()) path = QVDOM_GetElementName(e);
+            break;
+        }
+        path = QVDOM_GetElementName(e) + (path.empty() ? "" : "\\") + path;
+    }
+    return path;
+}
+
+bool HoldsValue(QVDOMHANDLE element, std::string_view key) {
+    if (QVDOM_HasAttr(element, key) && !blank(QVDOM_GetString(element, key))) return true;
+    const QVDOMHANDLE formula = QVDOM_FindFirstChild(element, key);
+    return formula && !blank(QVDOM_GetString(formula, "exp"));
+}
+
+void InputFaults::Missing(QVDOMHANDLE element, std::string_view key) {
+    if (HoldsValue(element, key)) return;
+    const std::string k(key);
+    if (QVDOM_HasAttr(element, key))
+        Add(TranslateFormat(kTexts, "Der Wert von \"%s\" in \"%s\" ist leer.", k, ElementPath(element)));
+    else
+        Add(TranslateFormat(kTexts, "Der Wert von \"%s\" in \"%s\" fehlt.", k, ElementPath(element)));
+}
+
+void InputFaults::Missing(QVDOMHANDLE element, const std::vector<const char*>& keys) {
+    for (const char* key : keys) Missing(element, key);
+}
+
+void InputFaults::MissingElement(QVDOMHANDLE parent, std::string_view name) {
+    Add(TranslateFormat(kTexts, "Das Element \"%s\" fehlt in \"%s\".", std::string(name), ElementPath(parent)));
+}
+
+void InputFaults::CountDisagrees(QVDOMHANDLE element, std::string_view countKey, long count, std::string_view rowName,
+                                 long rows) {
+    if (count == rows) return;
+    Add(TranslateFormat(kTexts, "Die Anzahl \"%s\" = %ld in \"%s\" passt nicht zu den %ld Elementen \"%s\".",
+                        std::string(countKey), count, ElementPath(element), rows, std::string(rowName)));
+}
+
+void InputFaults::PartialRecord(QVDOMHANDLE element, std::string_view key, std::size_t recordBytes) {
+    const std::size_t bytes = QVDOM_GetBinDataVector(element, key).size();
+    if (recordBytes == 0 || bytes % recordBytes == 0) return;
+    Add(TranslateFormat(kTexts, "Die Daten \"%s\" in \"%s\" sind %lu Bytes lang, kein Vielfaches der %lu Bytes eines "
+                                "Eintrags.",
+                        std::string(key), ElementPath(element), bytes, recordBytes));
+}
+
+void InputFaults::Add(std::string line) { m_lines.push_back(std::move(line)); }

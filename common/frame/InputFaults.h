@@ -1,0 +1,56 @@
+#pragma once
+// What reading a position found that its calculation cannot take as the
+// file holds it: a value the calculation needs that is missing or blank (it
+// would read as 0), an element it needs that is not there, a count that
+// disagrees with the rows it counts (the rows beyond it would be dropped on
+// the next save, or rows of zeros added). Each line names the element by its
+// path below the root, the key and what is wrong. A data object keeps the
+// lines from its reading to the next; its input check refuses the position
+// while one stands, so nothing is calculated from a value the file does not
+// hold and the file stays as it was.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qvdom/qvdom.h"
+
+// The names of the element and its parents below the root, joined by "\"
+// ("input\system\Rissdaten"); the root's own name for the root.
+std::string ElementPath(QVDOMHANDLE element);
+
+// True when the element holds a value under the key: the attribute's text
+// is more than blanks, or a formula is stored beside it (a child of the
+// key's name whose "exp" is more than blanks).
+bool HoldsValue(QVDOMHANDLE element, std::string_view key);
+
+class InputFaults {
+public:
+    // A value the calculation needs and the element does not hold (see
+    // HoldsValue): "Der Wert von "LastP" in "input\system\Rissdaten" fehlt."
+    // or, for a blank text, "... ist leer.". Nothing when it holds one.
+    void Missing(QVDOMHANDLE element, std::string_view key);
+    // The same for each key of the list.
+    void Missing(QVDOMHANDLE element, const std::vector<const char*>& keys);
+    // An element the calculation needs is not under its parent:
+    // "Das Element "rissenachweis" fehlt in "input"."
+    void MissingElement(QVDOMHANDLE parent, std::string_view name);
+    // A count against the rows it counts: "Die Anzahl "AnzLf" = 1 in
+    // "input\system" passt nicht zu den 2 Elementen "Belastung"."; nothing
+    // when they agree.
+    void CountDisagrees(QVDOMHANDLE element, std::string_view countKey, long count, std::string_view rowName,
+                        long rows);
+    // Bytes stored as records of a fixed size (a binary attribute) that are
+    // not a whole number of records: "Die Daten "perspektive3d" in
+    // "input\steu" sind 13 Bytes lang, kein Vielfaches der 4 Bytes eines
+    // Eintrags."; nothing for whole records or none.
+    void PartialRecord(QVDOMHANDLE element, std::string_view key, std::size_t recordBytes);
+    void Add(std::string line);
+
+    void Clear() { m_lines.clear(); }
+    bool Empty() const { return m_lines.empty(); }
+    const std::vector<std::string>& Lines() const { return m_lines; }
+
+private:
+    std::vector<std::string> m_lines;
+};

@@ -1,0 +1,48 @@
+// What a reading notes against a position: each line names the element by
+// its path, the key and what is wrong with it.
+#include "frame/InputFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Doc {
+    Doc() : h(QVDOM_CreateDoc("")) {
+        input = QVDOM_AddChildElement(QVDOM_GetRootElement(h), "input");
+        system = QVDOM_AddChildElement(input, "system");
+    }
+    ~Doc() { QVDOM_CloseDoc(h); }
+    QVDOMHANDLE h, input, system;
+};
+
+}  // namespace
+
+TEST(InputFaults, NameTheElementTheKeyAndWhatIsWrong) {
+    Doc d;
+    QVDOM_SetString(d.system, "LastG", "12.5");
+    QVDOM_SetString(d.system, "LastP", "");
+    QVDOM_SetString(d.system, "Press", "  ");
+    QVDOM_SetString(QVDOM_AddChildElement(d.system, "WandHoehe"), "exp", "h+1");
+    const QVDOMHANDLE row = QVDOM_AddChildElement(d.system, "Belastung");
+    EXPECT_EQ(ElementPath(row), "input\\system\\Belastung");
+    EXPECT_EQ(ElementPath(QVDOM_GetRootElement(d.h)), QVDOM_GetElementName(QVDOM_GetRootElement(d.h)));
+
+    InputFaults f;
+    f.Missing(d.system, std::vector<const char*>{"LastG", "LastP", "Press", "WandHoehe", "Bauteil"});
+    f.MissingElement(d.input, "Einwirkungen");
+    f.CountDisagrees(d.system, "AnzLf", 1, "Belastung", 2);
+    f.CountDisagrees(d.system, "AnzAus", 0, "Aussparung", 0);
+    const std::vector<std::string> expected = {
+        "Der Wert von \"LastP\" in \"input\\system\" ist leer.",
+        "Der Wert von \"Press\" in \"input\\system\" ist leer.",
+        "Der Wert von \"Bauteil\" in \"input\\system\" fehlt.",
+        "Das Element \"Einwirkungen\" fehlt in \"input\".",
+        "Die Anzahl \"AnzLf\" = 1 in \"input\\system\" passt nicht zu den 2 Elementen \"Belastung\".",
+    };
+    EXPECT_EQ(f.Lines(), expected);
+    f.Clear();
+    EXPECT_TRUE(f.Empty());
+}
