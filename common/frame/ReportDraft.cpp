@@ -81,17 +81,35 @@ std::string PositionReportName(QVDOMHANDLE doc) {
     return PositionReportName(QVDOM_GetCompleteFileName(doc), input ? QVDOM_GetString(input, "posDesc") : std::string());
 }
 
-ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title) {
+namespace {
+
+// Text a person typed (the free text, the position's name) stands in the
+// header as typed: braces and backslashes are no RTF of their own.
+std::string TypedText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\' || c == '{' || c == '}') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title, std::string_view programIfNone) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     ReportHeader h;
-    h.block = "Name=QV-" + QVDOM_GetString(root, "progname") + '\0' + "Titel=" + std::string(title) + '\0' +
-              "Version=" + FormatTextV("V %.2lf", QVDOM_GetDouble(root, "version")) + '\0';
+    std::string program = QVDOM_GetString(root, "progname");
+    if (program.empty()) program = programIfNone;
+    h.block = "Name=QV-" + program + '\0' + "Titel=" + std::string(title) + '\0' + "Version=" +
+              FormatTextV("V %.2lf", QVDOM_GetDouble(root, "version")) + '\0';
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (input && !QVDOM_FindNextChild(input, "input")) {
-        h.block += "@T=" + QVDOM_GetString(input, "freeText") + '\0';
-        h.startPage = QVDOM_GetInt32(input, "nPage");
+        h.block += "@T=" + TypedText(QVDOM_GetString(input, "freeText")) + '\0';
+        h.startPage = QVDOM_GetInt32WithDefault(input, "nPage", 1);
     }
-    h.block += "@P=" + PositionReportName(doc) + '\0';
+    h.block += "@P=" + TypedText(PositionReportName(doc)) + '\0';
     h.block += '\0';
     return h;
 }

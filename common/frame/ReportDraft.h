@@ -66,12 +66,13 @@ std::string PositionReportName(QVDOMHANDLE doc);
 // when the position has exactly one "input" its free text ("@T="), and the
 // position on every page ("@P=", PositionReportName); each entry ended by a
 // zero, the block by an empty one. The start page is the input's "nPage"
-// then, else 1.
+// then, else 1. The free text and the name stand as typed (braces and
+// backslashes escaped); a document naming no program takes programIfNone.
 struct ReportHeader {
     std::string block;
     int startPage = 1;
 };
-ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title);
+ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title, std::string_view programIfNone = {});
 
 // Inserts the variable table the frame stored for this output under
 // "rtfFiles", through the draft's work file of that name. True when there is

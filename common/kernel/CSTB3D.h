@@ -252,8 +252,9 @@ struct CSTB3D {
     static int SchubGrenzen1045(int ibeton, int reduktion, int art, double h, double& tgr, double& t02,
                                 double& t03);
     // Beams and slabs (per metre) after DIN 1045-1, EC2 and its annexes and
-    // SIA 262, into m_schuberg; all return 0, except the German annex's
-    // slab: -1 (nothing written) when the covers leave it no lever arm.
+    // SIA 262, into m_schuberg; all return 0, except the slabs of DIN
+    // 1045-1 and the German annex: -1 (nothing written) when the covers
+    // leave them no lever arm.
     int Schub1045N();
     int Schub1045NPlatte();
     int SchubEC2();

@@ -781,6 +781,8 @@ int CSTB3D::Schub1045NPlatte() {
     const double zHebel = Hebelarm(*this, d);
     const double c = ((e.med >= 0.0) ? m_co : m_cu) / 100.0;
     const double z = std::min(zHebel, std::max(d - 2.0 * c, d - c - 0.03));
+    // A cover that leaves no lever arm designs nothing.
+    if (!(z > 0.0)) return -1;
     // DIN 1045-1 10.3.2 (2): the inclined compression chord of a slab.
     const double vccd = std::fabs(e.med / zHebel) * std::sin(m_alfu);
 

@@ -91,7 +91,6 @@ const std::vector<GeomField>& GeomFields() {
 BralInput ReadInput(QVDOMHANDLE doc) {
     BralInput in;
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
-    in.progName = QVDOM_GetString(root, "progname");
     in.moduleName = QVDOM_GetString(root, "modulename");
     in.version = QVDOM_GetDouble(root, "version");
     in.norm = QVDOM_GetInt32WithDefault(QVDOM_FindFirstChild(root, "info"), "norm", -1);
@@ -100,10 +99,6 @@ BralInput ReadInput(QVDOMHANDLE doc) {
     in.variant = in.moduleName == "B1" ? Variant::Corbel : in.moduleName == "B2" ? Variant::BeamEnd : Variant::Unknown;
 
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (input && !QVDOM_FindNextChild(input, "input")) {
-        in.freeText = QVDOM_GetString(input, "freeText");
-        in.startPage = QVDOM_GetInt32WithDefault(input, "nPage", 1);
-    }
 
     const QVDOMHANDLE geom = QVDOM_FindFirstChild(input, "geom");
     in.bral_bez = QVDOM_GetString(geom, "bral_bez");

@@ -23,14 +23,12 @@ struct BralMaterial {
 
 struct BralInput {
     // Root and "info"
-    std::string progName, moduleName;
+    std::string moduleName;
     double version = 0;
     int norm = -1;
     CodeFamily family = CodeFamily::EC2;
     bool familyKnown = false;
     Variant variant = Variant::Unknown;
-    std::string freeText;
-    int startPage = 1;
 
     // "geom": lengths in cm, angles in degrees, "aufh" in per cent.
     std::string bral_bez, balk_bez;

@@ -370,13 +370,9 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     const std::string cannot = "Das Ausgabedokument " + win::ToNativePath(draft.Target()) + " kann nicht geschrieben werden.";
     const bool corbel = d.variant == Variant::Corbel;
     const std::string title = corbel ? "Konsole" : "Ausgeklinktes Trägerende";
-    std::string header = "Name=QV-" + (in.progName.empty() ? std::string("BRAL") : in.progName) + '\0' +
-                         "Titel=" + title + '\0' + "Version=" + FormatTextV("V %.2f", in.version) + '\0';
-    header += "@T=" + in.freeText + '\0';
-    header += "@P=" + PositionReportName(doc) + '\0';
-    header += '\0';
+    const ReportHeader header = PositionReportHeader(doc, title, "BRAL");
     out.SetOutputFile(draft.Path());
-    if (!out.Open("", 0, 0, in.startPage, header)) {
+    if (!out.Open("", 0, 0, header.startPage, header.block)) {
         *failure = cannot;
         return false;
     }

@@ -111,20 +111,9 @@ bool StovReport::Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResu
     if (!root || !draft.IsValid()) return fail();
     m_folder = fs::path(win::ToNativePath(position)).parent_path().string();
 
-    std::string header = "Name=QV-STOV";
-    header += '\0';
-    header += "Titel=" + Tr("Treppen (Podeste und Läufe)") + '\0';
-    header += FormatTextV("Version=V %.2lf", QVDOM_GetDouble(root, "version")) + '\0';
-    int startPage = 1;
-    const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
-    if (input) {
-        header += "@T=" + Escape(QVDOM_GetString(input, "freeText")) + '\0';
-        startPage = QVDOM_GetInt32(input, "nPage");
-    }
-    header += "@P=" + Escape(PositionReportName(doc)) + '\0';
-    header += '\0';
+    const ReportHeader header = PositionReportHeader(doc, Tr("Treppen (Podeste und Läufe)"), "STOV");
     m_out->SetOutputFile(draft.Path());
-    if (!m_out->Open("", 0, 0, startPage, header)) return fail();
+    if (!m_out->Open("", 0, 0, header.startPage, header.block)) return fail();
 
     // The variable table the frame stored for this output goes in first.
     if (!InsertStoredVariableTable(*m_out, doc, draft, "vardef.rtf")) m_failed = true;

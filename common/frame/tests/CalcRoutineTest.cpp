@@ -279,6 +279,24 @@ TEST(PositionReportHeader, NamesProgramTitleVersionTheOneInputsTextAndThePositio
     QVDOM_CloseDoc(doc);
 }
 
+TEST(PositionReportHeader, TypedTextStandsAsTypedAndAProgramIsAlwaysNamed) {
+    // A free text "Achse {B}\C" would be an RTF group and a control word; the
+    // header shows it as typed. A document naming no program takes the
+    // module's own; a missing page number starts at 1.
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    QVDOM_SetString(root, "version", "9.2");
+    const QVDOMHANDLE input = QVDOM_AddChildElement(root, "input");
+    QVDOM_SetString(input, "freeText", "Achse {B}\\C");
+    QVDOM_SetString(input, "posDesc", "Stütze {1}");
+    const auto block = [](const auto& literal) { return std::string(literal, sizeof literal - 1); };
+    const ReportHeader h = PositionReportHeader(doc, "Konsole", "BRAL");
+    EXPECT_EQ(h.block,
+              block("Name=QV-BRAL\0Titel=Konsole\0Version=V 9.20\0@T=Achse \\{B\\}\\\\C\0@P=Stütze \\{1\\}\0\0"));
+    EXPECT_EQ(h.startPage, 1);
+    QVDOM_CloseDoc(doc);
+}
+
 // The position line of every page: the file's name without folder and
 // extension, the description after a dash, either alone when the other is missing.
 TEST(PositionReportName, FileNameAndDescription) {

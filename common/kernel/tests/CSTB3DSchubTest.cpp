@@ -1276,3 +1276,21 @@ TEST(CSTB3DSchub, GermanAnnexSlabLeverArmByTheCover) {
     ASSERT_EQ(r.SchubEC2Platte(), 0);
     EXPECT_NEAR(r.m_schuberg[2], 0.189, 1e-12);
 }
+
+TEST(CSTB3DSchub, Din10451SlabWithoutLeverArmDesignsNothing) {
+    // DIN 1045-1 10.3.4 (2): z <= max(d - 2 c_v,l, d - c_v,l - 30 mm). A slab
+    // 25 cm thick with 20 cm cover on both faces (d about 0.21 m) leaves
+    // max(0.21 - 0.40, 0.21 - 0.20 - 0.03) < 0: no lever arm, nothing designed
+    // or written, where a negative z would turn every resistance negative.
+    Fall platte = kPlatten[1];
+    Aufbau a = Baue(platte, 1);
+    CSTB3D& r = a.balken.rec();
+    r.m_cu = r.m_co = 20.0;
+    std::fill(r.m_schuberg, r.m_schuberg + 30, 0.0);
+    EXPECT_EQ(r.Schub1045NPlatte(), -1);
+    for (double w : r.m_schuberg) EXPECT_EQ(w, 0.0);
+    // The same slab with 3 cm cover designs: z = min(0.9 d, max(d - 0.06, d - 0.06)) > 0.
+    r.m_cu = r.m_co = 3.0;
+    EXPECT_EQ(r.Schub1045NPlatte(), 0);
+    EXPECT_GT(r.m_schuberg[2], 0.0);
+}
