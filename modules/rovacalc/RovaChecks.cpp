@@ -6,6 +6,7 @@
 #include "kernel/KernelGlobals.h"
 #include "kernel/MaterialWerte.h"
 #include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"
 #include "win/msgbox.h"
@@ -53,6 +54,11 @@ void limitMessage() {
 
 int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler) {
     int count = 0;
+    // The crack check compares the spacing of the bars as they are laid,
+    // not the spacing a record holds (rounded, or none at a corner or on a
+    // circle); where there is none to compare, the spacing proves nothing.
+    double abstand[2];
+    for (int g = 0; g < 2; ++g) abstand[g] = RovaLayerSpacing(d, g + 1).value_or(kRovaAbstandUnbestimmt_cm);
     g_compressionAdaptation = 1;
     for (std::size_t i = 0; i < d.m_RovaLastdaten.size(); ++i) {
         const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten[i];
@@ -75,6 +81,8 @@ int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler) {
             const int tags[1] = {1};
             rec.SetzeNachweise(1, flags, 7, tags);
             rec.SetzeBewehrungslagen();
+            rec.m_Lagen[6] = abstand[0];
+            rec.m_Lagen[7] = abstand[1];
             rec.RechneNachweise();
             if (++count == kRovaMaxNachweise) {
                 limitMessage();
@@ -203,6 +211,13 @@ double RovaSchubBlock(const CSPANNBETONBEMESSUNG& rec, int i) {
 
 double RovaTorsionsAnzeiger(const CSPANNBETONBEMESSUNG& rec) { return rec.m_SchubErg[0]; }
 
+int RovaGroupBars(const CSPANNBETONBEMESSUNG& rec, int gruppe) {
+    int n = 0;
+    for (int i = 0; i < rec.m_NSb && i < CSPANNBETONBEMESSUNG::kMaxSb; ++i)
+        if (rec.m_Sb_Stgru[i] == gruppe) ++n;
+    return n;
+}
+
 void RovaPlateShearResults(double* r, double vx, double vy) {
     r[1] *= vx * vx / (vx * vx + vy * vy);
     if (std::fabs(r[4]) > std::fabs(r[7])) {
@@ -239,6 +254,7 @@ int RovaRunChecks(CRovaCalcData& d, FILE* input, std::string* fehler) {
 void RovaMaxReinforcement(CRovaCalcData& d, int count, double maxUnten, double maxOben, double& erfUnten,
                           double& erfOben) {
     const bool sia = IsSia262(d.m_Norm);
+    const bool rund = RovaRoundSection(d.m_Querschnitt);
     for (int j = 0; j < count && j < static_cast<int>(d.m_Nachweis.size()) && j < kRovaBemessungen; ++j) {
         const CSPANNBETONBEMESSUNG& rec = g_RovaBemessung[j];
         CRovaCalcData::RovaErg& e = d.m_Nachweis[static_cast<std::size_t>(j)];
@@ -289,13 +305,16 @@ void RovaMaxReinforcement(CRovaCalcData& d, int count, double maxUnten, double m
         // section in tension at both edges value 31. SIA 262 gives none.
         if (art == kArtRiss && !sia) {
             const double lage = block(32);
-            const double unten = lage < 0.2 ? e.m_Riss_Asmin : lage > 2.0 ? e.m_Riss_Act : 0.0;
-            const double oben = lage >= 0.2 ? e.m_Riss_Asmin : 0.0;
-            if (unten > erfUnten) {
-                erfUnten = unten;
-                // A circular section shares the minimum among its bars; without bars it stays whole.
-                if (d.m_Querschnitt == CRovaCalcData::kKreis && rec.m_NSb > 0) erfUnten /= rec.m_NSb;
+            double unten = lage < 0.2 ? e.m_Riss_Asmin : lage > 2.0 ? e.m_Riss_Act : 0.0;
+            double oben = lage >= 0.2 ? e.m_Riss_Asmin : 0.0;
+            // A circle's or ring's group is one bar to a record: the layer's
+            // area is shared among the bars of its group; without bars it
+            // stays whole.
+            if (rund) {
+                if (const int n = RovaGroupBars(rec, 1); n > 0) unten /= n;
+                if (const int n = RovaGroupBars(rec, 2); n > 0) oben /= n;
             }
+            erfUnten = std::max(erfUnten, unten);
             erfOben = std::max(erfOben, oben);
         }
     }

@@ -29,8 +29,11 @@ int RovaRunChecks(CRovaCalcData& data, FILE* input, std::string* fehler = nullpt
 
 // Beam mode: completes the result records from their design records and
 // raises erfUnten, erfOben (cm²) to the required bottom and top
-// reinforcement; maxUnten, maxOben are the largest edge-group areas of
-// property 1 and 2 (-1 when there is none). Adds 1e-5 to both at the end.
+// reinforcement; maxUnten, maxOben are what the design groups 1 and 2 hold
+// (the edge records of property 1 and 2; -1 when there is none): the sum of
+// their areas, for a circle or ring one bar's, the largest record's (the
+// group's areas and its crack reinforcement are then per bar). Adds 1e-5 to
+// both at the end.
 void RovaMaxReinforcement(CRovaCalcData& data, int count, double maxUnten, double maxOben, double& erfUnten,
                           double& erfOben);
 
@@ -39,6 +42,9 @@ void RovaMaxReinforcement(CRovaCalcData& data, int count, double maxUnten, doubl
 // result, just before the block, tells whether torsion acts (positive).
 double RovaSchubBlock(const CSPANNBETONBEMESSUNG& record, int i);
 double RovaTorsionsAnzeiger(const CSPANNBETONBEMESSUNG& record);
+
+// The number of the design record's bars in design group g (1 bottom, 2 top).
+int RovaGroupBars(const CSPANNBETONBEMESSUNG& record, int gruppe);
 
 // Plate post-processing of the node results R (40 values). Shear: vx, vy of
 // the collective. Design: the membrane forces and moments nxx, nyy, nxy,

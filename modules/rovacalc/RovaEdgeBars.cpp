@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 
 #include "kernel/CMquer.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
@@ -42,8 +43,6 @@ constexpr double kNebeneinander_cm = kStabRundung;
 // One bar more than the kernel takes in one section, which it refuses
 // itself: enough to judge a row by.
 constexpr int kMaxPunkte = CSPANNBETONBEMESSUNG::kMaxSb + 1;
-
-bool IsRound(int kind) { return kind == CRovaCalcData::kKreis || kind == CRovaCalcData::kKreisring; }
 
 std::string Edge(std::string_view german) { return RovaTranslate("CRovaDlgKantenBew", german); }
 
@@ -102,8 +101,10 @@ int RowOf(const CRovaCalcData& d, int e) {
 
 }  // namespace
 
+bool RovaRoundSection(int kind) { return kind == CRovaCalcData::kKreis || kind == CRovaCalcData::kKreisring; }
+
 RovaEdgeName RovaEdgeNameOf(int kind, int edge) {
-    if (IsRound(kind)) {
+    if (RovaRoundSection(kind)) {
         if (edge >= 0 && edge < kSegmente) return {kCircleQuarters[edge / 5], 1};
         return {nullptr, 0};
     }
@@ -119,7 +120,7 @@ std::string RovaEdgeLabel(int kind, int edge) {
     const RovaEdgeName name = RovaEdgeNameOf(kind, edge);
     // Counted from 1; the largest int has a successor too.
     if (!name.name) return FormatTextV(RovaText("Nr. %lld"), static_cast<long long>(edge) + 1);
-    if (IsRound(kind)) return FormatTextV(RovaText("\"%s\", Segment %d"), Edge(name.name), edge + 1);
+    if (RovaRoundSection(kind)) return FormatTextV(RovaText("\"%s\", Segment %d"), Edge(name.name), edge + 1);
     return "\"" + Edge(name.name) + "\"";
 }
 
@@ -202,6 +203,69 @@ std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
         default: break;
     }
     return bars;
+}
+
+namespace {
+
+const CRovaCalcData::QData::S_Rand* RecordOf(const CRovaCalcData& d, int e) {
+    for (const CRovaCalcData::QData::S_Rand& r : d.m_Rand)
+        if (r.kante == e) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<double> RovaLayerSpacing(const CRovaCalcData& d, int gruppe) {
+    RovaKernelSection s;
+    if (!RovaBuildKernelSection(d, s)) return std::nullopt;
+    const std::vector<int> edges = RovaKernelEdges(d);
+    if (!RovaRoundSection(d.m_Querschnitt)) {
+        // The kernel takes the layer's bar and axis distance from the
+        // group's last row; its bars lie evenly spaced along the row.
+        const CRovaCalcData::QData::S_Rand* layer = nullptr;
+        int layerRow = -1;
+        for (std::size_t row = 0; row < edges.size(); ++row)
+            if (const auto* r = RecordOf(d, edges[row]); r && r->eigenschaft == gruppe)
+                layer = r, layerRow = static_cast<int>(row);
+        if (!layer) return std::nullopt;
+        const std::vector<RovaBarPoint> bars = RovaPlaceEdgeBars(s, layerRow, *layer);
+        if (bars.size() < 2) return std::nullopt;
+        double largest = 0.0;
+        for (std::size_t i = 1; i < bars.size(); ++i)
+            largest = std::max(largest, std::hypot(bars[i].y - bars[i - 1].y, bars[i].z - bars[i - 1].z));
+        return largest;
+    }
+    // A round section's bars lie one to a segment on a circle round the
+    // centre of its regular outline: neighbours by their angle.
+    double cy = 0.0, cz = 0.0;
+    for (std::size_t i = 0; i < s.y.size(); ++i) cy += s.y[i], cz += s.z[i];
+    cy /= static_cast<double>(s.y.size());
+    cz /= static_cast<double>(s.z.size());
+    struct Stab {
+        double winkel, radius;
+        bool derGruppe;
+    };
+    std::vector<Stab> staebe;
+    for (std::size_t row = 0; row < edges.size(); ++row) {
+        const auto* r = RecordOf(d, edges[row]);
+        if (!r) continue;
+        for (const RovaBarPoint& b : RovaPlaceEdgeBars(s, static_cast<int>(row), *r))
+            staebe.push_back({std::atan2(b.z - cz, b.y - cy), std::hypot(b.y - cy, b.z - cz), r->eigenschaft == gruppe});
+    }
+    if (staebe.size() < 2 || std::none_of(staebe.begin(), staebe.end(), [](const Stab& b) { return b.derGruppe; }))
+        return std::nullopt;
+    std::sort(staebe.begin(), staebe.end(), [](const Stab& a, const Stab& b) { return a.winkel < b.winkel; });
+    double largest = 0.0;
+    for (std::size_t i = 0; i < staebe.size(); ++i) {
+        const Stab& a = staebe[i];
+        const Stab& b = staebe[(i + 1) % staebe.size()];
+        if (!a.derGruppe && !b.derGruppe) continue;
+        double winkel = b.winkel - a.winkel;
+        if (i + 1 == staebe.size()) winkel += 2.0 * std::numbers::pi;
+        // The arc on the bar circle, its radius the two bars' mean.
+        largest = std::max(largest, winkel * (a.radius + b.radius) / 2.0);
+    }
+    return largest;
 }
 
 namespace {

@@ -5,10 +5,15 @@
 // calculation refuses because their bars would not lie in the concrete as
 // the engineer described them (outside the section, fewer than stated,
 // lying on one another, or no bar at all).
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "rovacalc/CRovaCalcData.h"
+
+// A circle or a ring: its edge records are one bar each (one to a segment),
+// and its design groups are compared bar by bar.
+bool RovaRoundSection(int querschnitt);
 
 // The name of an edge in the edge reinforcement dialog (its caption, the
 // German key) and the property a new record on it takes; a null name for an
@@ -48,6 +53,24 @@ struct RovaBarPoint {
 };
 std::vector<RovaBarPoint> RovaPlaceEdgeBars(const RovaKernelSection& s, int row,
                                             const CRovaCalcData::QData::S_Rand& r);
+
+// The spacing (cm) of the bars the crack check compares with its largest
+// spacing, for the layer of design group g (1 the bottom, the records of
+// property 1; 2 the top, property 2), as the kernel lays the bars: on a
+// section of straight edges the group's last edge row in edge order, whose
+// diameter and axis distance the check takes too (spread bars their step
+// D / (n - 1), the two at the corners their distance D); on a circle or ring
+// the largest arc on the bar circle between neighbouring bars of the
+// section one of which is of the group. Not determined (nullopt) where that
+// row or the whole section has fewer than two bars, the group none, or the
+// section cannot be built.
+std::optional<double> RovaLayerSpacing(const CRovaCalcData& d, int gruppe);
+
+// The spacing handed to the kernel for a layer whose spacing is not
+// determined (cm): beyond every largest spacing of the codes' tables, so
+// that the spacing never proves the crack check (the report says it was
+// not determined).
+constexpr double kRovaAbstandUnbestimmt_cm = 1.0e4;
 
 // Why record r cannot be calculated as it stands, naming its edge; empty
 // when it can: a value that is no finite number (named before any reckoning

@@ -46,7 +46,7 @@ std::vector<int> RovaKernelEdges(const CRovaCalcData& d) {
     std::vector<int> edges;
     if (isRectangular(d.m_Querschnitt)) {
         edges = {0, 1, 2, 3};
-    } else if (d.m_Querschnitt == CRovaCalcData::kKreis || d.m_Querschnitt == CRovaCalcData::kKreisring) {
+    } else if (RovaRoundSection(d.m_Querschnitt)) {
         for (int e = 0; e < kKreisKanten; ++e) edges.push_back(e);
     } else if (d.m_Querschnitt == CRovaCalcData::kPlattenbalken) {
         for (int e = 0; e < kPlattenbalkenKanten && e < static_cast<int>(d.m_Liniendaten.size()); ++e)
@@ -259,21 +259,53 @@ bool RovaWriteKernelInput(const CRovaCalcData& d, FILE* f, RovaPassState& s) {
 
     const std::vector<int> edges = RovaKernelEdges(d);
     std::fprintf(f, " %d %d\n", static_cast<int>(edges.size()), 0);
+    // What a design group holds: its records' areas summed; a circle's or
+    // ring's group is one bar to a record, compared bar by bar, its largest
+    // record's; -1 when it has none.
+    const bool jeStab = RovaRoundSection(kind);
+    auto halten = [jeStab](double& vorh, double as) {
+        vorh = vorh < 0.0 ? as : jeStab ? std::max(vorh, as) : vorh + as;
+    };
+    // The record written for edge e (at most one), the end when none.
+    auto recordOf = [&d](int e) {
+        return std::find_if(d.m_Rand.begin(), d.m_Rand.end(),
+                            [e](const CRovaCalcData::QData::S_Rand& x) { return x.kante == e; });
+    };
+    auto gruppeVon = [&](int eigenschaft) {
+        double vorh = -1.0;
+        for (int e : edges)
+            if (const auto r = recordOf(e); r != d.m_Rand.end() && r->eigenschaft == eigenschaft) halten(vorh, r->as);
+        return vorh;
+    };
+    // The pass with the maximum required reinforcement raises each group to
+    // what it needs: a circle's or ring's bars each to the area a bar needs,
+    // the records of another section all by the group's factor, so that
+    // their sum is the area needed (each record raised to the whole would lay
+    // it once per record).
+    auto faktor = [&](double erf, int eigenschaft) {
+        const double vorh = gruppeVon(eigenschaft);
+        return !jeStab && vorh > 0.0 && erf > vorh ? erf / vorh : 1.0;
+    };
+    const double faktorUnten = s.maxPass ? faktor(s.erfUnten, 1) : 1.0;
+    const double faktorOben = s.maxPass ? faktor(s.erfOben, 2) : 1.0;
+    s.maxUnten = s.maxOben = -1.0;
     for (int e : edges) {
-        const auto r = std::find_if(d.m_Rand.begin(), d.m_Rand.end(),
-                                    [e](const CRovaCalcData::QData::S_Rand& x) { return x.kante == e; });
+        const auto r = recordOf(e);
         if (r == d.m_Rand.end()) {
             std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", 0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0);
             continue;
         }
         double as = r->as;
-        if (s.maxPass) {
-            if (r->eigenschaft == 1) as = std::max(as, s.erfUnten), s.maxUnten = as;
-            if (r->eigenschaft == 2) as = std::max(as, s.erfOben), s.maxOben = as;
-        } else {
-            if (r->eigenschaft == 1) s.maxUnten = std::max(s.maxUnten, as);
-            if (r->eigenschaft == 2) s.maxOben = std::max(s.maxOben, as);
+        if (s.maxPass && jeStab) {
+            if (r->eigenschaft == 1) as = std::max(as, s.erfUnten);
+            if (r->eigenschaft == 2) as = std::max(as, s.erfOben);
+        } else if (s.maxPass) {
+            if (r->eigenschaft == 1) as *= faktorUnten;
+            if (r->eigenschaft == 2) as *= faktorOben;
         }
+        // Each pass counts the areas it writes.
+        if (r->eigenschaft == 1) halten(s.maxUnten, as);
+        if (r->eigenschaft == 2) halten(s.maxOben, as);
         const int berechnen = !s.maxPass && r->modus == 0 ? 1 : 0;
         const double achsabstand = r->c + r->durchmesser * 0.05;
         std::fprintf(f, " %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", d.m_BiegeStahlID, berechnen, r->eigenschaft,

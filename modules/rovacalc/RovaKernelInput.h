@@ -9,9 +9,11 @@
 class CRovaCalcData;
 
 // What one pass of the calculation carries: whether it is the pass with the
-// maximum required reinforcement fixed, the running largest areas of the
-// edge groups of property 1 (bottom) and 2 (top), -1 when there is none, and
-// the required bottom and top reinforcement of the last pass (cm²).
+// maximum required reinforcement fixed, what the design groups of the edge
+// records of property 1 (bottom) and 2 (top) hold in the pass, -1 when there
+// is none (the sum of the areas written; a circle's or ring's, one bar to a
+// record, its largest record's), and the required bottom and top
+// reinforcement of the last pass (cm², a circle's or ring's per bar).
 struct RovaPassState {
     bool maxPass = false;
     double maxUnten = -1.0;
@@ -40,7 +42,10 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& data);
 std::vector<int> RovaKernelEdges(const CRovaCalcData& data);
 
 // Writes the section record of the checked data, its hollow box as the
-// calculation designs it (RovaDesignShearBox); the running maxima of the
-// state follow the edge groups written. False when the file could not be
-// written.
+// calculation designs it (RovaDesignShearBox); what the state's design
+// groups hold follows the edge groups written. The pass with the maximum
+// required reinforcement writes no area to be designed and raises a group
+// that holds less than it needs: every record of it by the same factor, so
+// that the group holds what it needs; a circle's or ring's bars each to the
+// area a bar needs. False when the file could not be written.
 bool RovaWriteKernelInput(const CRovaCalcData& data, FILE* file, RovaPassState& state);

@@ -9,6 +9,7 @@
 #include "qvdom/qvdom.h"
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaChecks.h"
+#include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaText.h"
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
@@ -119,9 +120,9 @@ void writeCheckBlocks(RovaReportWriter& w, const CRovaCalcData& d, int j, const 
         if (HasNationalAnnex(code)) RovaReportShearEc2Na(w, j);
         if (IsSia262(code)) RovaReportShearSia(w, j, &d);
     }
-    // A circle shares the crack reinforcement among its bars (RovaMaxReinforcement).
-    const int staebe = d.m_Querschnitt == CRovaCalcData::kKreis ? g_RovaBemessung[j].m_NSb : 0;
-    if (c.art == kArtRiss) RovaReportCrack(w, j, d.KernelCode(), maxUnten, maxOben, staebe);
+    // A circle or ring shares the crack reinforcement among its bars (RovaMaxReinforcement).
+    const bool jeStab = RovaRoundSection(d.m_Querschnitt);
+    if (c.art == kArtRiss) RovaReportCrack(w, j, d.KernelCode(), maxUnten, maxOben, jeStab);
 }
 
 // The input, results and headings of one report.

@@ -194,15 +194,18 @@ void RovaReportShearEc2Na(RovaReportWriter& w, int j);
 // With the data, the torsion block names the hollow box's wall and divisor
 // as designed (RovaDesignShearBox).
 void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data = nullptr);
-// The crack block with the areas the section holds at the bottom and the
-// top (cm², 0 or less: not known), beside which the block sets the area
-// the check needs.
-// For a circular section the areas are those of one bar, and the check
-// shares the area it needs among the bars (staebe, their number; 0 for
-// another section), as the maximum required reinforcement does.
+// The crack block with the areas the design groups hold at the bottom and
+// the top (cm², 0 or less: not known), beside which the block sets the area
+// the check needs, and the spacing of the bars as laid beside the largest
+// spacing (not determined: kRovaAbstandUnbestimmt_cm).
+// For a circle or ring (jeStab) the areas are those of one bar, and the
+// check shares the area it needs among the bars of the layer's group, as
+// the maximum required reinforcement does.
 void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten = -1.0, double vorhOben = -1.0,
-                     int staebe = 0);
-void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0, int staebe = 0);
-void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0, int staebe = 0);
+                     bool jeStab = false);
+void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0,
+                        bool jeStab = false);
+void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0,
+                        bool jeStab = false);
 void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten = -1.0, double vorhOben = -1.0,
-                          int staebe = 0);
+                          bool jeStab = false);

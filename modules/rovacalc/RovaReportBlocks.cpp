@@ -10,6 +10,7 @@
 #include "kernel/MaterialWerte.h"
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaChecks.h"
+#include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaReport.h"
 #include "rovacalc/RovaShearBox.h"
 #include "system/FormatText.h"
@@ -53,14 +54,14 @@ const char* const kNichtAusreichend = "\\cf6 \\b vorhandene Bewehrung nicht ausr
 const char* const kAusreichend = "\\b vorhandene Bewehrung ausreichend";
 
 // One reinforcement group of a design check: values g (group index), f
-// (factor), r (required area) from the kernel, a the largest edge-group area
-// (what the section holds, shown beside what it needs).
+// (factor), r (required area, the group's) from the kernel, a what the group
+// holds, its records' areas summed (shown beside what it needs).
 void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, double f, double r, double a, bool same,
            bool maxPassRan, bool jeStab) {
     const int g = RoundToInt(gWert) + 1;
     if (g != 1 && g != 2) return;
     if (f <= 1e-5) return;
-    // A circular section's group is its bars, one to a segment: the areas
+    // A circle's or ring's group is its bars, one to a segment: the areas
     // are one bar's (the largest of the group beside what it needs).
     auto area = [&](double value) {
         std::string text =
@@ -249,12 +250,20 @@ Grenzdurchmesser grenzdurchmesser(const CSPANNBETONBEMESSUNG& rec) {
     }
 }
 
+// The spacing of a layer's bars as the check took it (mm), beside its
+// largest spacing; one not determined says so (the spacing proves nothing).
+std::string vorhandenerAbstand(double s_mm, double zul_mm) {
+    if (s_mm >= 10.0 * kRovaAbstandUnbestimmt_cm)
+        return T(", vorh. s nicht bestimmt (weniger als zwei Stäbe in der Lage): Stababstand nicht nachgewiesen");
+    return FormatTextV(T(" %s vorh. s = %.0f mm"), s_mm <= zul_mm + 0.5 ? "≥" : "<", s_mm);
+}
+
 // One tensioned layer: the limits of the tables beside the bars provided,
 // the reinforcement the check needs beside what the section holds. sigma is
 // the steel stress the tables were read at (MN/m²), diameter the modified
 // limit diameter (mm).
 bool crackLayer(RovaReportWriter& w, int j, bool top, double sigma, double diameter, double spacing, double as,
-                double vorh, int staebe) {
+                double vorh, bool jeStab) {
     const CSPANNBETONBEMESSUNG& rec = record(j);
     const CSTB3D& k = rec.m_Kern;
     w.Paragraph(0, top ? Kopf("oben:") : Kopf("unten:"));
@@ -267,23 +276,23 @@ bool crackLayer(RovaReportWriter& w, int j, bool top, double sigma, double diame
     w.Paragraph(0, FormatTextV(T("%s:\t%s{\\sub s} = %.0f mm"), T(g.modifikation).c_str(), g.zeichen, diameter) +
                        FormatTextV(T(" %s vorh. %s{\\sub s} = %.0f mm"), ds <= diameter + 0.5 ? "≥" : "<", g.zeichen,
                                    ds));
-    w.Paragraph(0, FormatTextV(T("Höchstwert Stababstand        = %.0f mm"), spacing) +
-                       FormatTextV(T(" %s vorh. s = %.0f mm"), s <= spacing + 0.5 ? "≥" : "<", s));
+    w.Paragraph(0, FormatTextV(T("Höchstwert Stababstand        = %.0f mm"), spacing) + vorhandenerAbstand(s, spacing));
     const bool minimum = std::fabs(as - crackMinimum(j, top ? 1 : 0)) < 0.001;
     w.Paragraph(0, FormatTextV(T(minimum ? "\\b ⇒ Mindestbewehrung\t\tA{\\sub s,min} = %.1f cm²"
                                          : "\\b ⇒ Rissbewehrung\t\tA{\\sub s,riss} = %.1f cm²"),
                                as));
+    const int staebe = jeStab ? RovaGroupBars(rec, top ? 2 : 1) : 0;
     if (vorh > 0.0 && staebe > 0) {
-        // A circular section's bars share the area, each against one bar.
-        const double jeStab = as / staebe;
-        const bool ok = jeStab <= vorh + 0.005;
+        // A circle's or ring's bars of the group share the area, each against one bar.
+        const double proStab = as / staebe;
+        const bool ok = proStab <= vorh + 0.005;
         w.Verdict(FormatTextV(T(top ? "oben: erf. A{\\sub s} je Stab = %.2f cm² %s vorh. A{\\sub s} je Stab = %.2f cm²"
                                     : "unten: erf. A{\\sub s} je Stab = %.2f cm² %s vorh. A{\\sub s} je Stab = %.2f cm²"),
-                              jeStab, Vergleich(ok), vorh),
+                              proStab, Vergleich(ok), vorh),
                   ok);
         w.VerdictParagraph(FormatTextV(T("erf. A{\\sub s} je Stab = %.1f cm² / %d Stäbe = %.2f cm² %s vorh. A{\\sub s} je Stab "
                                          "= %.2f cm²: "),
-                                       as, staebe, jeStab, Vergleich(ok), vorh) +
+                                       as, staebe, proStab, Vergleich(ok), vorh) +
                            Urteil(ok));
         return ok;
     }
@@ -300,13 +309,13 @@ bool crackLayer(RovaReportWriter& w, int j, bool top, double sigma, double diame
     return true;
 }
 
-void crackDinEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, int staebe) {
+void crackDinEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, bool jeStab) {
     const double lage = block(j, 32);
     const bool oben = lage >= 0.2;
     bool flaechen = crackLayer(w, j, oben, block(j, 29), block(j, 35), block(j, 30), block(j, 33),
-                               oben ? vorhOben : vorhUnten, staebe);
+                               oben ? vorhOben : vorhUnten, jeStab);
     if (lage > 2.0)
-        flaechen = crackLayer(w, j, false, block(j, 36), block(j, 38), block(j, 37), block(j, 31), vorhUnten, staebe) &&
+        flaechen = crackLayer(w, j, false, block(j, 36), block(j, 38), block(j, 37), block(j, 31), vorhUnten, jeStab) &&
                    flaechen;
     bool ok = record(j).m_ErgStatus != kNachweisRissNichtErfuellt;
     if (!ok) w.Verdict(T("Grenzdurchmesser oder Höchstwert des Stababstands überschritten"), false);
@@ -455,7 +464,7 @@ void RovaReportNumericResults(RovaReportWriter& w, const CRovaCalcData& d, int j
             const int g = RoundToInt(gWert) + 1;
             return g == 1 || g == 2 ? maxFuer[g] : 0.0;
         };
-        const bool jeStab = d.m_Querschnitt == CRovaCalcData::kKreis || d.m_Querschnitt == CRovaCalcData::kKreisring;
+        const bool jeStab = RovaRoundSection(d.m_Querschnitt);
         group(w, e, v[5], v[6], v[7], a(v[5]), same, maxPassRan, jeStab);
         group(w, e, v[9], v[10], v[11], a(v[9]), same, maxPassRan, jeStab);
     }
@@ -545,14 +554,14 @@ void RovaReportShearSia(RovaReportWriter& w, int j, const CRovaCalcData* data) {
     w.EmptyParagraph();
 }
 
-void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten, double vorhOben, int staebe) {
+void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnten, double vorhOben, bool jeStab) {
     const RovaReportWriter::BlockEnd end(w);
     switch (kernelCode) {
-        case 1: RovaReportCrackDin(w, j, vorhUnten, vorhOben, staebe); return;
-        case 2: RovaReportCrackEc2(w, j, vorhUnten, vorhOben, staebe); return;
+        case 1: RovaReportCrackDin(w, j, vorhUnten, vorhOben, jeStab); return;
+        case 2: RovaReportCrackEc2(w, j, vorhUnten, vorhOben, jeStab); return;
         case 11:
         case 12:
-        case 13: RovaReportCrackEc2Na(w, j, vorhUnten, vorhOben, staebe); return;
+        case 13: RovaReportCrackEc2Na(w, j, vorhUnten, vorhOben, jeStab); return;
         case 3: break;
         default: return;
     }
@@ -569,10 +578,10 @@ void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnte
     const CSTB3D& k = record(j).m_Kern;
     const double lage = block(j, 32);
     auto zeile = [&](bool obenLage, double zul) {
-        const double vorh = 10.0 * k.m_sabst[obenLage ? 1 : 0];
-        w.Paragraph(0, FormatTextV(T(obenLage ? "Höchstabstand oben\t\ts{\\sub max} = %.0f mm %s vorh. s = %.0f mm"
-                                              : "Höchstabstand unten\t\ts{\\sub max} = %.0f mm %s vorh. s = %.0f mm"),
-                                   zul, vorh <= zul + 0.5 ? "≥" : "<", vorh));
+        w.Paragraph(0, FormatTextV(T(obenLage ? "Höchstabstand oben\t\ts{\\sub max} = %.0f mm"
+                                              : "Höchstabstand unten\t\ts{\\sub max} = %.0f mm"),
+                                   zul) +
+                           vorhandenerAbstand(10.0 * k.m_sabst[obenLage ? 1 : 0], zul));
     };
     if (lage > 2.0) {
         zeile(false, block(j, 37));
@@ -586,17 +595,17 @@ void RovaReportCrack(RovaReportWriter& w, int j, int kernelCode, double vorhUnte
                                                                          : "\\cf6 \\b Rissnachweis nicht erfüllt"));
 }
 
-void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, int staebe) {
+void RovaReportCrackDin(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, bool jeStab) {
     const RovaReportWriter::BlockEnd end(w);
-    crackDinEc2(w, j, vorhUnten, vorhOben, staebe);
+    crackDinEc2(w, j, vorhUnten, vorhOben, jeStab);
 }
 
-void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, int staebe) {
+void RovaReportCrackEc2(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, bool jeStab) {
     const RovaReportWriter::BlockEnd end(w);
-    crackDinEc2(w, j, vorhUnten, vorhOben, staebe);
+    crackDinEc2(w, j, vorhUnten, vorhOben, jeStab);
 }
 
-void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, int staebe) {
+void RovaReportCrackEc2Na(RovaReportWriter& w, int j, double vorhUnten, double vorhOben, bool jeStab) {
     const RovaReportWriter::BlockEnd end(w);
-    crackDinEc2(w, j, vorhUnten, vorhOben, staebe);
+    crackDinEc2(w, j, vorhUnten, vorhOben, jeStab);
 }

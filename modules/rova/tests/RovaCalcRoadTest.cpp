@@ -231,6 +231,10 @@ void Bottom(CRovaCalcData& d, double b, double as, double c, double s) {
 //   cm touch (clear spacing 0, the least the placement allows): y = -10 to 10
 //   in steps of 2. Twelve at 1.80 cm: 11 intervals of 20 / 11 = 1.82 cm <
 //   2.0 cm, they would lie on one another.
+// - 30 cm web, c = 3 cm, four 20 mm bars typed at 7.00 cm: a = 4 cm, room
+//   30 - 2 x 3 - 2.0 = 22 cm, 22 / 7 = 3.1 intervals, so the four bars
+//   lie at 22 / 3 = 7.33 cm: y = +-11 and +-11/3 = +-3.67 cm; the crack
+//   check takes s = 73 mm (it took the 70 mm typed).
 // - SIA 262 4.3.6.2, rectangle 30 x 60 storing the hollow box of the wall
 //   d_m / 6 = 5 cm: designed with d_m / 8 = 3.75 cm, A_k = 26.25 x 56.25 =
 //   0.1477 m², T_d = 100 kNm: a_sw,T = 0.100 / (2 x 0.1477 x 434.78 x 1.0)
@@ -243,6 +247,8 @@ const Road kRoads[] = {
      "Die 4 Stäbe Ø 20 mm der Kante \"Breite unten\" passen im Abstand 5.68 cm nicht auf die Kante: dort ist Platz "
      "für 3.",
      {}, "", "", {}, 0.0},
+    {"FourBarsTypedAtSevenOnThirty", [](CRovaCalcData& d) { Bottom(d, 30.0, 12.56, 3.0, 7.0); }, "",
+     {"11.0", "3.7", "-3.7", "-11.0"}, "-4.0", "3.1", {"vorh. s = 73 mm"}, 0.0},
     {"ElevenBarsTouching", [](CRovaCalcData& d) { Bottom(d, 29.0, 34.54, 3.5, 2.0); }, "",
      {"10.0", "8.0", "6.0", "4.0", "2.0", "0.0", "-2.0", "-4.0", "-6.0", "-8.0", "-10.0"}, "-4.5", "3.1",
      {"vorh. s = 20 mm"}, 0.0},

@@ -445,6 +445,86 @@ TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// The crack check takes the spacing of the bars as the kernel lays them
+// (by hand in RovaKernelInput.LayerSpacingAsTheBarsAreLaid): the 30 cm
+// bottom with 4 x 20 mm at c = 3 cm typed at 7.0 cm, 22 / 3 = 7.33 cm (it
+// printed and checked 70 mm); the top's two 12 mm corner bars 21 cm apart
+// under a hogging moment (it took 0 mm, which holds every largest
+// spacing); the circle 40 of 20 bars of 16 mm, pi x 29.744 / 20 = 4.67 cm
+// (0 mm before). The largest spacing beside it is EC2 Table 7.3N for wk =
+// 0.2 mm at the steel stress the report prints: 190.7 MN/m², 200 - 50 x
+// 30.7 / 40 = 162 mm; 153.3 and 101.9 MN/m², at most 160: 200 mm, which
+// the corner bars exceed (the check holds by their diameter, 12 <= 18 mm).
+// A single bar in the middle of the bottom has none (it was 0 mm).
+TEST_F(RovaCalc, CrackCheckTakesTheSpacingOfTheBarsAsLaid) {
+    const struct {
+        const char* what;
+        void (*fill)(CRovaCalcData&);
+        double my;  // kNm
+        const char* spacing;
+    } cases[] = {
+        {"4 x 20 mm at 7.33 cm",
+         [](CRovaCalcData& d) {
+             rova_test::Rectangle(d, 30.0, 50.0);
+             d.m_Rand[0] = rova_test::Edge(3, 1, 4, 6, 20, 12.56, 3.0, 7.0);
+             d.m_Rand[0].anzahl = 4;
+         },
+         100.0, "= 162 mm ≥ vorh. s = 73 mm"},
+        {"top corner bars", [](CRovaCalcData& d) { rova_test::Rectangle(d, 30.0, 50.0); }, -15.0,
+         "= 200 mm < vorh. s = 210 mm"},
+        {"circle of 20 bars", [](CRovaCalcData& d) { rova_test::Circle(d, 40.0); }, 40.0, "= 200 mm ≥ vorh. s = 47 mm"},
+        // One bar has no spacing: it proves nothing, and says so.
+        {"one bar in the middle",
+         [](CRovaCalcData& d) {
+             rova_test::Rectangle(d, 30.0, 50.0);
+             d.m_Rand[0] = rova_test::Edge(3, 1, 1, 6, 20, 3.14, 3.5, 0.0);
+         },
+         20.0, ", vorh. s nicht bestimmt (weniger als zwei Stäbe in der Lage): Stababstand nicht nachgewiesen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        c.fill(d);
+        rova_test::SetCollectives(
+            d, {rova_test::Collective(1, 3, "häufig", {0, 0, 0, 0, c.my, 0, 0, 0}, {0, 0, 0, 0, 0, 1})});
+        const QVDOMHANDLE doc = Position(d, c.what);
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+        const std::string line = LineStartingWith(rtf.Lines(), "Höchstwert Stababstand");
+        EXPECT_TRUE(line.ends_with(c.spacing)) << line;
+    }
+}
+
+// A design group holds what all its records hold: the rectangle's bottom
+// group of 3 x 20 mm on "Breite unten" (9.42 cm²) and one 14 mm bar in the
+// middle of "Höhe rechts" (1.54 cm²) holds 9.42 + 1.54 = 10.96 cm². The
+// kernel scales the whole group by its factor, 0.5190 under My = 100 kNm,
+// so the group needs 0.5190 x 10.96 = 5.69 cm²; as the largest record's
+// 9.42 cm² it showed 0.5190 x 9.42 = 4.89 cm² needed. For scale: with all
+// its steel at d = 45.5 cm the group would need 5.33 cm² (mu_Eds = 0.100 /
+// (0.30 x 0.455² x 17.0) = 0.0947, omega = 0.0999 from the table of the
+// parabola-rectangle diagram, As = 0.0999 x 30 x 45.5 x 17.0 / 434.8); the
+// side bar nearer the zero line needs more.
+TEST_F(RovaCalc, DesignGroupHoldsTheSumOfItsRecords) {
+    CRovaCalcData d;
+    rova_test::Rectangle(d, 30.0, 50.0);
+    d.m_Rand.push_back(rova_test::Edge(0, 1, 1, 4, 14, 1.54, 3.0, 0.0));
+    rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "Ed", {0, 0, 0, 0, 100, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+    const QVDOMHANDLE doc = Position(d, "Gruppe");
+    RecordingRtfOutput rtf;
+    ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1);
+    const Texts& lines = rtf.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "7 0 \\keepn Gruppe 1 Faktor = 0.5190"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "7 0 \\b vorhandene Bewehrung ausreichend ⇒ erf. As in Gruppe 1 (unten)= 5.69 cm² ≤ vorh. As "
+                        "= 10.96 cm²"),
+              lines.end());
+    CRovaCalcData back;
+    back.ReadResults(doc);
+    ASSERT_EQ(back.m_Nachweis.size(), 1u);
+    EXPECT_NEAR(back.m_Nachweis[0].m_G1erfAs, 0.5190 * 10.96, 0.005);
+}
+
 // The service stresses through the whole road (position, calculation, stored
 // results, report lines) with the linear-elastic law of the serviceability
 // limit state (EC2 2.4.2.4 (2): gamma_M = 1.0; 7.1 (2), 7.2; DIN 1045-1

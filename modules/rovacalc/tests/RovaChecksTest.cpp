@@ -62,12 +62,13 @@ protected:
 
 // A design record that holds one computed check of kind art with the given
 // result values.
-void Record(int j, int art, std::initializer_list<std::pair<int, double>> werte) {
+CSPANNBETONBEMESSUNG& Record(int j, int art, std::initializer_list<std::pair<int, double>> werte) {
     CSPANNBETONBEMESSUNG& r = g_RovaBemessung[j];
     r = CSPANNBETONBEMESSUNG();
     r.m_NNachw = 1;
     r.m_Nachw[0][0] = art;
     for (const auto& [i, v] : werte) r.m_Erg[i] = v;
+    return r;
 }
 
 }  // namespace
@@ -267,23 +268,28 @@ TEST_F(RovaChecks, LeverArmOfTheShearCheck) {
     EXPECT_EQ(d.m_Nachweis[2].m_HebelZ, 42.0);
 }
 
-// The crack minimum raises the required bottom area; a circular section
-// shares it among its bars, and one without bars keeps it whole.
-TEST_F(RovaChecks, CrackMinimumOfACircleWithoutBars) {
+// The crack minimum raises the required area of its layer; a circle or a
+// ring shares it among the bars of the layer's group (one to a record, each
+// compared with one bar), and one without bars keeps it whole. 6.0 cm² over
+// 4 bars of group 1: 1.5 cm² a bar; over the 3 of 4 bars that are group 1:
+// 2.0 cm². A ring compared the whole 6.0 cm² with one bar.
+TEST_F(RovaChecks, CrackMinimumOfARoundSectionIsPerBar) {
     const struct {
-        int kind, bars;
+        int kind, bars, bottomBars;
         double expected;
-    } cases[] = {{CRovaCalcData::kKreis, 4, 1.5}, {CRovaCalcData::kKreis, 0, 6.0}, {CRovaCalcData::kKreisring, 4, 6.0},
-                 {CRovaCalcData::kRechteck, 4, 6.0}};
+    } cases[] = {{CRovaCalcData::kKreis, 4, 4, 1.5},     {CRovaCalcData::kKreis, 0, 0, 6.0},
+                 {CRovaCalcData::kKreisring, 4, 4, 1.5}, {CRovaCalcData::kKreis, 4, 3, 2.0},
+                 {CRovaCalcData::kRechteck, 4, 4, 6.0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.bars));
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.bars) + " " + std::to_string(c.bottomBars));
         CRovaCalcData d;
         d.m_Querschnitt = c.kind;
         d.m_Nachweis.resize(1);
         d.m_Nachweis[0].m_Nummer = 106;
-        Record(0, 6, {});
-        g_RovaBemessung[0].m_RissErg[4] = 6.0;
-        g_RovaBemessung[0].m_NSb = c.bars;
+        CSPANNBETONBEMESSUNG& r = Record(0, 6, {});
+        r.m_RissErg[4] = 6.0;
+        r.m_NSb = c.bars;
+        for (int i = 0; i < c.bars; ++i) r.m_Sb_Stgru[i] = i < c.bottomBars ? 1 : 2;
         double unten = 0.0, oben = 0.0;
         RovaMaxReinforcement(d, 1, -1.0, -1.0, unten, oben);
         EXPECT_EQ(d.m_Nachweis[0].m_Riss_Asmin, 6.0);

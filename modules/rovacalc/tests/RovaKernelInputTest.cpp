@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "kernel/CMquer.h"
 #include "rovacalc/CRovaCalcData.h"
+#include "rovacalc/RovaEdgeBars.h"
 
 using kostra::testing::MatchesGolden;
 
@@ -166,27 +168,47 @@ TEST(RovaKernelInput, ShearTypeAndHollowBoxByMode) {
     EXPECT_EQ(lines[6], " -47.000000 -3.000000");
 }
 
-// The first pass raises the running maxima of the edge groups; the pass with
-// the maximum required reinforcement writes the larger of the given and the
-// required area, designs nothing and sets the maxima to what it wrote.
+// A design group holds the sum of its records' areas: the rectangle's
+// bottom 9.42 cm² on "Breite unten" and 1.54 cm² on "Höhe rechts" hold
+// 10.96 cm², its top 2.26 cm². The pass with the maximum required
+// reinforcement designs nothing and raises the group that holds less than
+// it needs by one factor over its records: 12.0 / 10.96, 1.54 x 12.0 / 10.96
+// = 1.686131 and 9.42 x 12.0 / 10.96 = 10.313869 cm², together 12.0 cm²
+// (each raised to 12.0 cm² would lay 24.0); the top keeps its 2.26 cm² that
+// exceed the 1.0 cm² needed. A circle's group is compared bar by bar: each
+// 2.01 cm² bar is raised to the 2.5 cm² a bar needs.
 TEST(RovaKernelInput, MaximumReinforcementPass) {
     CRovaCalcData d;
     rova_test::Rectangle(d);
     d.m_Rand.push_back(rova_test::Edge(0, 1, 1, 4, 14, 1.54, 3.0, 0.0));
     RovaPassState state;
     Write(d, state);
-    EXPECT_EQ(state.maxUnten, 9.42);
+    EXPECT_DOUBLE_EQ(state.maxUnten, 10.96);
     EXPECT_EQ(state.maxOben, 2.26);
 
     state.maxPass = true;
     state.erfUnten = 12.0;
     state.erfOben = 1.0;
-    const Lines lines = LinesOf(Write(d, state));
-    EXPECT_EQ(lines[11], " 1 0 1 4 1 0 0.000000 12.000000 3.700000 0.000000 100.000000");
+    Lines lines = LinesOf(Write(d, state));
+    EXPECT_EQ(lines[11], " 1 0 1 4 1 0 0.000000 1.686131 3.700000 0.000000 100.000000");
     EXPECT_EQ(lines[12], " 1 0 2 3 3 0 0.000000 2.260000 4.500000 0.000000 100.000000");
-    EXPECT_EQ(lines[14], " 1 0 1 6 4 0 10.000000 12.000000 4.500000 0.000000 100.000000");
-    EXPECT_EQ(state.maxUnten, 12.0);
+    EXPECT_EQ(lines[14], " 1 0 1 6 4 0 10.000000 10.313869 4.500000 0.000000 100.000000");
+    EXPECT_DOUBLE_EQ(state.maxUnten, 12.0);
     EXPECT_EQ(state.maxOben, 2.26);
+
+    CRovaCalcData kreis;
+    rova_test::Circle(kreis, 40.0);
+    RovaPassState perBar;
+    Write(kreis, perBar);
+    EXPECT_EQ(perBar.maxUnten, 2.01);
+    EXPECT_EQ(perBar.maxOben, -1.0);
+    perBar.maxPass = true;
+    perBar.erfUnten = 2.5;
+    lines = LinesOf(Write(kreis, perBar));
+    int raised = 0;
+    for (const std::string& l : lines) raised += l.find(" 1 0 1 5 0 0 0.000000 2.500000 5.000000 ") == 0 ? 1 : 0;
+    EXPECT_EQ(raised, 20);
+    EXPECT_EQ(perBar.maxUnten, 2.5);
 }
 
 // What the module writes, the kernel's section reader takes.
@@ -520,5 +542,70 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
         CRovaCalcData d;
         fits[i](d);
         EXPECT_EQ(RovaCheckInput(d), "");
+    }
+}
+
+// The spacing of a layer's bars as the kernel lays them, which the crack
+// check compares with its largest spacing (EC2 Table 7.3N, DIN 1045-1 Table
+// 21: the axis spacing of the bars). By hand, the axis distance a = c + ds/2
+// from the edge and from both its ends, the room D = b - 2a along it, n bars
+// spread over it D / (n - 1), two at its corners D:
+// - rectangle 30 x 50, 4 x 20 mm at c = 3 cm typed at 7.0 cm: a = 4 cm, D =
+//   30 - 2 x 3 - 2.0 = 22 cm, 22 / 7 = 3.1 intervals: 4 bars at 22 / 3 =
+//   7.33 cm (not the 7.0 cm typed);
+// - its top, 2 x 12 mm at the corners, c = 3.9 cm: a = 4.5, D = 21 cm (it
+//   was taken as 0, which holds every largest spacing);
+// - the T-beam's web 30 cm, 4 x 25 mm at c = 3.5 cm: a = 4.75, D = 20.5 cm,
+//   20.5 / 3 = 6.83 cm; its flange 100 cm, 10 mm bars at 15 cm, c = 3 cm: a
+//   = 3.5, D = 93 cm, 93 / 15 = 6.2 intervals: 7 bars at 93 / 6 = 15.5 cm;
+// - a circle's bars, one at the start of each of its 20 segments (the
+//   outline a regular 20-gon in the circle of radius R), lie on the circle
+//   of diameter D_s through them, s = pi D_s / n. Bar at a along the chord
+//   from its start and a inward: from the centre sqrt((R cos 9° - a)² +
+//   (R sin 9° - a)²). Circle 40, 16 mm at c = 4.2, a = 5.0: sqrt(14.7538² +
+//   1.8713²) = 14.8720 cm, D_s = 29.744 cm, 20 bars: 4.672 cm; 10 bars (on
+//   every second segment): 9.344 cm. Ring 50/20: R = 25, sqrt(19.6922² +
+//   1.0891²) = 19.7223 cm, D_s = 39.445 cm, 20 bars: 6.196 cm.
+// - Not determined: one bar in the middle of the bottom, the circle's top
+//   group that holds no bar.
+TEST(RovaKernelInput, LayerSpacingAsTheBarsAreLaid) {
+    const struct {
+        const char* what;
+        void (*fill)(CRovaCalcData&);
+        int gruppe;
+        double expected;  // cm; 0: not determined
+    } cases[] = {
+        {"4 x 20 mm on 30 cm", [](CRovaCalcData& d) { BottomBars(d, 30.0, 4, 7.0, 3.0); }, 1, 22.0 / 3.0},
+        {"corner bars on 30 cm", [](CRovaCalcData& d) { rova_test::Rectangle(d); }, 2, 21.0},
+        {"T-beam web", [](CRovaCalcData& d) { rova_test::TBeam(d); }, 1, 20.5 / 3.0},
+        {"T-beam flange", [](CRovaCalcData& d) { rova_test::TBeam(d); }, 2, 15.5},
+        {"circle of 20 bars", [](CRovaCalcData& d) { rova_test::Circle(d, 40.0); }, 1, 4.672},
+        {"circle of 10 bars",
+         [](CRovaCalcData& d) {
+             rova_test::Circle(d, 40.0);
+             std::erase_if(d.m_Rand, [](const CRovaCalcData::QData::S_Rand& r) { return r.kante % 2 == 1; });
+         },
+         1, 9.344},
+        {"ring of 20 bars", [](CRovaCalcData& d) { rova_test::Ring(d, 50.0, 20.0); }, 1, 6.196},
+        {"one bar in the middle",
+         [](CRovaCalcData& d) {
+             rova_test::Rectangle(d);
+             d.m_Rand[0] = rova_test::Edge(3, 1, 1, 6, 20, 3.14, 3.5, 0.0);
+         },
+         1, 0.0},
+        {"circle's top group without bars", [](CRovaCalcData& d) { rova_test::Circle(d, 40.0); }, 2, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        c.fill(d);
+        ASSERT_EQ(RovaCheckInput(d), "");
+        const std::optional<double> s = RovaLayerSpacing(d, c.gruppe);
+        if (c.expected == 0.0) {
+            EXPECT_FALSE(s.has_value());
+        } else {
+            ASSERT_TRUE(s.has_value());
+            EXPECT_NEAR(*s, c.expected, 0.001);
+        }
     }
 }

@@ -717,9 +717,12 @@ TEST_F(RovaReport, CircleAreasArePerBar) {
         r.m_RissErg[4] = 40.2;  // its crack reinforcement
         r.m_Kern.m_dsu = 1.6;
         r.m_Norm = 2;
+        // The group's bars, and one of the top group that shares nothing.
+        r.m_NSb = c.staebe + 1;
+        for (int i = 0; i < r.m_NSb; ++i) r.m_Sb_Stgru[i] = i < c.staebe ? 1 : 2;
         RecordingRtfOutput crack = Offline();
         RovaReportWriter wc(crack);
-        RovaReportCrack(wc, 0, 2, 2.01, -1.0, c.staebe);
+        RovaReportCrack(wc, 0, 2, 2.01, -1.0, true);
         const Lines p = Paragraphs(crack.Lines());
         ASSERT_GE(p.size(), 2u);
         EXPECT_EQ(p[p.size() - 2], c.line);
