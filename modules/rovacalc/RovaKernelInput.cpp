@@ -66,16 +66,19 @@ std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
         else
             cases.insert(row.Lastfall);
     }
+    // The table "Einwirkungen" numbers the load cases the rows use 1 to n;
+    // a load case it holds without an action is not saved.
+    const int counted = static_cast<int>(cases.size());
     const std::vector<CLKData::LK_LastfallType>& lastfaelle = d.m_lkData.lastfaelle;
     for (int lf : cases) {
         const auto entry = std::find_if(lastfaelle.begin(), lastfaelle.end(),
                                         [lf](const CLKData::LK_LastfallType& l) { return l.lf == lf; });
-        if (entry == lastfaelle.end()) {
+        if (lf > counted) {
             m.push_back(FormatTextV(RovaText("Der Lastfall %d steht nicht in der Tabelle \"Einwirkungen\" (sie "
                                              "zählt die Lastfälle 1 bis %d): bitte die Lastfälle der Lasten von 1 an "
                                              "ohne Lücke nummerieren."),
-                                    lf, static_cast<int>(lastfaelle.size())));
-        } else if (entry->einw <= 0) {
+                                    lf, counted));
+        } else if (entry == lastfaelle.end() || entry->einw <= 0) {
             m.push_back(FormatTextV(RovaText("Der Lastfall %d gehört zu keiner Einwirkung: bitte in der Tabelle "
                                              "\"Einwirkungen\" seine Einwirkung wählen."),
                                     lf));

@@ -443,6 +443,10 @@ TEST_F(CRovaDataTest, LoadsOfNoActionAreNamedBeforeACalculation) {
         {"a load case of no action", 0, {1, 2}, {{1, 1}, {2, 0}},
          {"Der Lastfall 2 gehört zu keiner Einwirkung: bitte in der Tabelle \"Einwirkungen\" seine Einwirkung "
           "wählen."}},
+        // As a saved position holds it: a load case without an action is not written.
+        {"a load case of no action, saved", 0, {1, 2}, {{1, 1}},
+         {"Der Lastfall 2 gehört zu keiner Einwirkung: bitte in der Tabelle \"Einwirkungen\" seine Einwirkung "
+          "wählen."}},
         {"a load case beyond the table", 0, {1, 3}, {{1, 1}, {2, 2}},
          {"Der Lastfall 3 steht nicht in der Tabelle \"Einwirkungen\" (sie zählt die Lastfälle 1 bis 2): bitte die "
           "Lastfälle der Lasten von 1 an ohne Lücke nummerieren."}},
