@@ -89,22 +89,7 @@ protected:
     void keepSized(const std::string& name) { keep((name + "_" + screenSize() + ".png").c_str()); }
     // Every box the next steps bring up (up to three), answered with Enter
     // once the screen shows it; their texts are in the message-box log.
-    void answerEveryBox() {
-        auto answered = std::make_shared<std::vector<HWND>>();
-        for (int k = 0; k < 3; ++k)
-            WhenReady(
-                frame(),
-                [this, answered, k] {
-                    const HWND box = ActiveOtherThan(frame());
-                    return static_cast<int>(answered->size()) == k && box && win::gtk::IsDrawn(box) &&
-                           std::find(answered->begin(), answered->end(), box) == answered->end();
-                },
-                [this, answered] {
-                    const HWND box = ActiveOtherThan(frame());
-                    answered->push_back(box);
-                    win::gtk::SimulateKey(box, VK_RETURN);
-                });
-    }
+    void answerEveryBox() { answerBoxes(VK_RETURN, 3); }
     // The keys of a text: digits and capitals as they are, a minus, point
     // or comma by their own keys, small letters by their capitals.
     void typeText(const std::string& text) {

@@ -630,13 +630,7 @@ TEST_F(RovaMainDialog, TypedLoadReachesTheSelectedCombination) {
     g1.Nummer = 1, g1.Lastfall = 1, g1.Vz = 100.0, g1.My = 150.0;
     g2.Nummer = 2, g2.Lastfall = 2, g2.Vz = 40.0, g2.My = 60.0;
     position.m_GridLastdaten = {g1, g2};
-    // Load case 1 belongs to the permanent action 1, load case 2 to the imposed action 2.
-    position.SetLoadCombinationOfCode();
-    position.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
-    position.m_lkData.einwirkungen.resize(2);
-    position.m_lkData.einwirkungen[0].einw = 1;
-    position.m_lkData.einwirkungen[1].einw = 2;
-    position.m_lkData.einwirkungen[1].indexGruppe = position.m_lkData.einwirkungen[1].indexGruppeHHHH = 1;
+    rova_test::TwoActions(position);
     CLKData::LK_ResultType ed;
     ed.art = "Ed";
     ed.regel = "1.35*(1)+1.50*(2)";

@@ -465,11 +465,9 @@ TEST_F(CRovaDataTest, LoadsOfNoActionAreNamedBeforeACalculation) {
             d.m_GridLastdaten.push_back(Row(lf, 0, 100));
             d.m_GridLastdaten.back().Nummer = static_cast<int>(d.m_GridLastdaten.size());
         }
-        d.m_lkData.lastfaelle = c.lastfaelle;
         // Actions 1 (permanent) and 2 (imposed) are defined.
-        d.m_lkData.einwirkungen.resize(2);
-        d.m_lkData.einwirkungen[0].einw = 1;
-        d.m_lkData.einwirkungen[1].einw = 2;
+        rova_test::TwoActions(d);
+        d.m_lkData.lastfaelle = c.lastfaelle;
         std::vector<std::string> messages;
         EXPECT_EQ(d.CheckInput(messages, 0), c.messages.empty());
         EXPECT_EQ(messages, c.messages);

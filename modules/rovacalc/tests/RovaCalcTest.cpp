@@ -723,12 +723,7 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
         g1.Nummer = 1, g1.Lastfall = 1, g1.My = 300.0;
         g2.Nummer = 2, g2.Lastfall = 2, g2.My = 60.0;
         d.m_GridLastdaten = {g1, g2};
-        d.SetLoadCombinationOfCode();
-        d.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
-        d.m_lkData.einwirkungen.resize(2);
-        d.m_lkData.einwirkungen[0].einw = 1;
-        d.m_lkData.einwirkungen[1].einw = 2;
-        d.m_lkData.einwirkungen[1].indexGruppe = d.m_lkData.einwirkungen[1].indexGruppeHHHH = 1;
+        rova_test::TwoActions(d);
         d.m_Formel = {formula};
         d.m_Name = {"Ed"};
         d.m_Typ = {1};
