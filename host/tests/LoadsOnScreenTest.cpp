@@ -90,29 +90,6 @@ protected:
     // Every box the next steps bring up (up to three), answered with Enter
     // once the screen shows it; their texts are in the message-box log.
     void answerEveryBox() { answerBoxes(VK_RETURN, 3); }
-    // The keys of a text: digits and capitals as they are, a minus, point
-    // or comma by their own keys, small letters by their capitals.
-    void typeText(const std::string& text) {
-        for (char ch : text) {
-            UINT key = static_cast<UINT>(static_cast<unsigned char>(ch));
-            if (ch == '-') key = VK_OEM_MINUS;
-            if (ch == '.') key = VK_OEM_PERIOD;
-            if (ch == ',') key = VK_OEM_COMMA;
-            if (ch >= 'a' && ch <= 'z') key = static_cast<UINT>(ch - 'a' + 'A');
-            win::gtk::SimulateKey(frame(), key);
-        }
-    }
-    // A grid cell typed anew as a person does: clicked, emptied, the text typed, Enter.
-    void typeIntoCell(CGridCtrl& grid, int row, int column, const std::string& text) {
-        CRect cell;
-        ASSERT_TRUE(grid.GetCellBounds(row, column, &cell)) << row << "/" << column;
-        clickAt(grid.m_hWnd, cell);
-        win::gtk::SimulateKey(frame(), VK_END);
-        for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
-        typeText(text);
-        win::gtk::SimulateKey(frame(), VK_RETURN);
-        Pump(200);
-    }
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
         for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
@@ -414,7 +391,7 @@ TEST_F(LoadsOnScreen, ARefusedLoadNamesItsFieldAndTheEditorStaysInItsCell) {
         const std::string held = g->GetTextAt(c.row, c.column);
         win::test::ResetMessageBoxes();
         answerEveryBox();
-        typeIntoCell(*g, c.row, c.column, c.typed);
+        typeInto(*g, c.row, c.column, c.typed);
         Pump(300);
         ASSERT_EQ(boxTexts().size(), 1u);
         EXPECT_EQ(boxTexts().front().rfind(c.message, 0), 0u) << boxTexts().front();
