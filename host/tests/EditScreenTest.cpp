@@ -99,22 +99,7 @@ protected:
     }
     // Answers with the key each of up to `count` boxes that come up one
     // after the other, once the screen shows it.
-    void answerBoxes(UINT key, int count) {
-        auto answered = std::make_shared<std::vector<HWND>>();
-        for (int k = 0; k < count; ++k)
-            WhenReady(
-                frame(),
-                [this, answered, k] {
-                    const HWND box = ActiveOtherThan(frame());
-                    return static_cast<int>(answered->size()) == k && box && win::gtk::IsDrawn(box) &&
-                           std::find(answered->begin(), answered->end(), box) == answered->end();
-                },
-                [this, answered, key] {
-                    const HWND box = ActiveOtherThan(frame());
-                    answered->push_back(box);
-                    win::gtk::SimulateKey(box, key);
-                });
-    }
+    void answerBoxes(UINT key, int count) { AnswerBoxes(frame(), key, count); }
     // A click through the X server on a point of a window's client area.
     void clickAt(HWND window, POINT at) {
         const RECT spot = InTopLevel(window, RECT{at.x, at.y, at.x + 1, at.y + 1});

@@ -6,9 +6,11 @@
 // typed into, and pictures of the frame kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../CEditFrame.h"
 #include "../Edit.h"
@@ -109,6 +111,25 @@ protected:
         Pump(150);
     }
 
+    // The boxes the next steps bring up (up to count, one after the other),
+    // each answered with the key once the screen shows it; the boxes answered.
+    std::shared_ptr<std::vector<HWND>> answerBoxes(UINT key = VK_RETURN, int count = 3) {
+        return kostra::screen::AnswerBoxes(frame(), key, count);
+    }
+
+    // The keys of a text: digits, capitals and blanks as they are, a minus,
+    // point or comma by their own keys (their codes are others' virtual
+    // keys: Insert, Delete), small letters by their capitals.
+    void typeText(const std::string& text) {
+        for (char ch : text) {
+            UINT key = static_cast<UINT>(static_cast<unsigned char>(ch));
+            if (ch == '-') key = VK_OEM_MINUS;
+            if (ch == '.') key = VK_OEM_PERIOD;
+            if (ch == ',') key = VK_OEM_COMMA;
+            if (ch >= 'a' && ch <= 'z') key = static_cast<UINT>(ch - 'a' + 'A');
+            win::gtk::SimulateKey(frame(), key);
+        }
+    }
     // A grid cell typed anew as a person does: clicked, emptied, the text typed, Enter.
     void typeInto(CGridCtrl& grid, int row, int column, const std::string& text) {
         CRect cell;
@@ -116,7 +137,7 @@ protected:
         clickAt(grid.m_hWnd, cell);
         win::gtk::SimulateKey(frame(), VK_END);
         for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
-        for (char c : text) win::gtk::SimulateKey(frame(), static_cast<UINT>(c));
+        typeText(text);
         win::gtk::SimulateKey(frame(), VK_RETURN);
         kostra::screen::Pump(200);
     }

@@ -248,16 +248,19 @@ void CRovaCalcData::UpdateVariables() {
     FormCollectives();
 }
 
+// A document read damaged, the values reading found missing, every load of
+// characteristic loads in a load case of an action, the indices, dimensions
+// and loads of the position within their ranges and edge reinforcement the
+// kernel lays as recorded; the rest is checked by the calculation, which
+// says why it stops.
 bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
-    // A document read damaged is refused before the frame stores anything,
-    // then what reading found missing, then the ranges.
     if (!m_Lesefehler.empty()) messages.push_back(ReadFaultMessage());
     const std::vector<std::string> fehlend = m_readFaults.Lines();
     messages.insert(messages.end(), fehlend.begin(), fehlend.end());
+    const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(*this);
+    messages.insert(messages.end(), lastfaelle.begin(), lastfaelle.end());
     const std::vector<std::string> bereich = RovaRangeMessages(*this);
     messages.insert(messages.end(), bereich.begin(), bereich.end());
-    // Edge reinforcement whose bars the kernel would not lay as recorded
-    // (their bar-list row, count, area and place).
     if (std::string rand = RovaEdgeReinforcementMessage(*this); !rand.empty()) messages.push_back(std::move(rand));
     return messages.empty();
 }

@@ -50,12 +50,18 @@ const CSPANNBETONBEMESSUNG& record(int j) { return g_RovaBemessung[j]; }
 
 double block(int j, int i) { return RovaSchubBlock(record(j), i); }
 
-const char* const kNichtAusreichend = "\\cf6 \\b vorhandene Bewehrung nicht ausreichend";
 const char* const kAusreichend = "\\b vorhandene Bewehrung ausreichend";
+const char* const kBemessen = "\\b Bewehrung bemessen";
 
 // One reinforcement group of a design check: values g (group index), f
-// (factor), r (required area, the group's) from the kernel, a what the group
-// holds, its records' areas summed (shown beside what it needs).
+// (factor), r (required area, the group's) from the kernel, a what the
+// group holds, its records' areas summed (shown beside what it needs). The
+// kernel designs only the edge bars marked to be increased (property 1
+// bottom, 2 top): the area they hold is where the design starts and the
+// required area is its result. Where that exceeds what the bars hold it is
+// shown as designed and the check holds; bars not marked to be increased are
+// never designed, and a section they do not carry fails in the kernel
+// (failedCheck). A circle's or ring's areas are per bar (jeStab).
 void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, double f, double r, double a, bool same,
            bool maxPassRan, bool jeStab) {
     const int g = RoundToInt(gWert) + 1;
@@ -63,30 +69,45 @@ void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, d
     if (f <= 1e-5) return;
     // A circle's or ring's group is its bars, one to a segment: the areas
     // are one bar's (the largest of the group beside what it needs).
+    auto required = [&](double value) {
+        return FormatTextV(T(jeStab ? (g == 1 ? " ⇒ erf. As je Stab in Gruppe %d (unten)= %.2f cm²"
+                                              : " ⇒ erf. As je Stab in Gruppe %d (oben)= %.2f cm²")
+                                    : (g == 1 ? " ⇒ erf. As in Gruppe %d (unten)= %.2f cm²"
+                                              : " ⇒ erf. As in Gruppe %d (oben)= %.2f cm²")),
+                           g, value);
+    };
     auto area = [&](double value) {
-        std::string text =
-            FormatTextV(T(jeStab ? (g == 1 ? " ⇒ erf. As je Stab in Gruppe %d (unten)= %.2f cm²"
-                                           : " ⇒ erf. As je Stab in Gruppe %d (oben)= %.2f cm²")
-                                 : (g == 1 ? " ⇒ erf. As in Gruppe %d (unten)= %.2f cm²"
-                                           : " ⇒ erf. As in Gruppe %d (oben)= %.2f cm²")),
-                        g, value);
+        std::string text = required(value);
         if (a > 0.0)
             text += FormatTextV(T(jeStab ? " %s vorh. As je Stab = %.2f cm²" : " %s vorh. As = %.2f cm²"),
                                 value <= a + 0.005 ? "≤" : ">", a);
         return text;
     };
     auto factorLine = [&](double shown) { w.Paragraph(0, FormatTextV(T("Gruppe %d Faktor = %.4f"), g, shown)); };
-    // The group's status line and its verdict: what it needs beside what it holds.
+    // The group's status line and its verdict: what it needs beside what it
+    // holds, or, where it needs more, the designed area beside the bars it
+    // starts from.
     auto status = [&](bool ok, double value) {
-        w.VerdictParagraph(T(ok ? kAusreichend : kNichtAusreichend) + area(value));
-        std::string comparison =
-            FormatTextV(T(jeStab ? (g == 1 ? "erf. A{\\sub s} je Stab unten = %.2f cm²" : "erf. A{\\sub s} je Stab oben = %.2f cm²")
-                                 : (g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²")),
-                        value);
-        if (a > 0.0)
-            comparison += FormatTextV(T(jeStab ? " %s vorh. A{\\sub s} je Stab = %.2f cm²" : " %s vorh. A{\\sub s} = %.2f cm²"),
-                                      value <= a + 0.005 ? "≤" : ">", a);
-        w.Verdict(comparison, ok);
+        std::string comparison = FormatTextV(
+            T(jeStab ? (g == 1 ? "erf. A{\\sub s} je Stab unten = %.2f cm²" : "erf. A{\\sub s} je Stab oben = %.2f cm²")
+                     : (g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²")),
+            value);
+        if (ok) {
+            w.VerdictParagraph(T(kAusreichend) + area(value));
+            if (a > 0.0)
+                comparison += FormatTextV(T(jeStab ? " %s vorh. A{\\sub s} je Stab = %.2f cm²" : " %s vorh. A{\\sub s} = %.2f cm²"),
+                                          value <= a + 0.005 ? "≤" : ">", a);
+        } else {
+            std::string text = T(kBemessen) + required(value);
+            if (a > 0.0)
+                text += FormatTextV(T(jeStab ? " (vorh. As je Stab = %.2f cm² wird erhöht)" : " (vorh. As = %.2f cm² wird erhöht)"), a);
+            w.VerdictParagraph(text);
+            comparison += T(" bemessen");
+            if (a > 0.0)
+                comparison += FormatTextV(
+                    T(jeStab ? " (vorh. A{\\sub s} je Stab = %.2f cm² wird erhöht)" : " (vorh. A{\\sub s} = %.2f cm² wird erhöht)"), a);
+        }
+        w.Verdict(comparison, true);
     };
     const bool abweichend = a > 0.0 && std::fabs(r - f * a) > 0.01;
     if (f > 1.0) {

@@ -1,8 +1,10 @@
 #include "ScreenTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "PictureFolder.h"
@@ -99,6 +101,24 @@ void WhenReady(HWND on, std::function<bool()> ready, std::function<void()> act) 
 HWND ActiveOtherThan(HWND window) {
     const HWND active = ::GetActiveWindow();
     return active && active != window && ::IsWindowVisible(active) ? active : nullptr;
+}
+
+std::shared_ptr<std::vector<HWND>> AnswerBoxes(HWND on, UINT key, int count) {
+    auto answered = std::make_shared<std::vector<HWND>>();
+    for (int k = 0; k < count; ++k)
+        WhenReady(
+            on,
+            [on, answered, k] {
+                const HWND box = ActiveOtherThan(on);
+                return static_cast<int>(answered->size()) == k && box && win::gtk::IsDrawn(box) &&
+                       std::find(answered->begin(), answered->end(), box) == answered->end();
+            },
+            [on, answered, key] {
+                const HWND box = ActiveOtherThan(on);
+                answered->push_back(box);
+                win::gtk::SimulateKey(box, key);
+            });
+    return answered;
 }
 
 Shot Screenshot(HWND topLevel) {

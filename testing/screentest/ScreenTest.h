@@ -6,6 +6,7 @@
 // shows, kept as a PNG in the review pictures.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ void WhenReady(HWND on, std::function<bool()> ready, std::function<void()> act);
 // The top-level window that is active when it is not the one given: a
 // message box or a modal dialog that came up over it; null when none.
 HWND ActiveOtherThan(HWND window);
+// The boxes that come up over the window in the next steps (up to count,
+// one after the other), each answered with the key once the screen shows
+// it; the boxes answered, as they were.
+std::shared_ptr<std::vector<HWND>> AnswerBoxes(HWND on, UINT key, int count);
 
 // What the screen shows of a top-level window, written as a PNG in the
 // review pictures under the name; false when it shows nothing.
