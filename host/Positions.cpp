@@ -281,8 +281,20 @@ int RunNew(const Arguments& args) {
         Complain(Format("das Modul %s hat keinen Dialog angelegt", info->DLLName));
         return kFailed;
     }
-    const QVDOMHANDLE doc = info->CreateEmptyDoc(dlg);
+    QVDOMHANDLE doc = info->CreateEmptyDoc(dlg);
     int rc = kDone;
+    if (const QVDOMHANDLE made = QVDOM_GetRootElement(doc)) {
+        const std::string named = QVDOM_GetString(made, "progname");
+        // A library serves every module of its program with one dialog, which
+        // cannot know the module chosen: a document it names for another of
+        // them (a floor slab where the ground slab was chosen) is no start
+        // of this one. The module's dialog is given an empty document
+        // instead, which it takes as a new position of the module it names.
+        if (named == info->shortProgName && QVDOM_GetString(made, "modulename") != info->shortModuleName) {
+            QVDOM_CloseDoc(doc);
+            doc = QVDOM_CreateDoc("");
+        }
+    }
     if (doc && QVDOM_GetRootElement(doc) && QVDOM_GetString(QVDOM_GetRootElement(doc), "progname").empty()) {
         // An empty document is opened in the module's dialog under the
         // program chosen, as when a person starts a new position, and saved

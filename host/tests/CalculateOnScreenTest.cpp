@@ -43,25 +43,6 @@ protected:
                            ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + example));
     }
     CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
-    // The boxes the next step brings up (up to three), each answered with
-    // Enter once the screen shows it; how many were answered.
-    std::shared_ptr<std::vector<HWND>> answerEveryBox() {
-        auto answered = std::make_shared<std::vector<HWND>>();
-        for (int k = 0; k < 3; ++k)
-            WhenReady(
-                frame(),
-                [this, answered, k] {
-                    const HWND box = ActiveOtherThan(frame());
-                    return static_cast<int>(answered->size()) == k && box && win::gtk::IsDrawn(box) &&
-                           std::find(answered->begin(), answered->end(), box) == answered->end();
-                },
-                [this, answered] {
-                    const HWND box = ActiveOtherThan(frame());
-                    answered->push_back(box);
-                    win::gtk::SimulateKey(box, VK_RETURN);
-                });
-        return answered;
-    }
     // The checks the saved position says do not hold.
     static std::vector<std::string> storedVerdict(const std::string& pos) {
         const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
@@ -151,7 +132,7 @@ TEST_F(CalculateOnScreen, EveryModuleSaysTheChecksThatDoNotHold) {
         ASSERT_FALSE(win::test::MessageBoxLog().empty());
         EXPECT_EQ(win::test::MessageBoxLog().back().text, calculated + inBox);
         EXPECT_TRUE(win::test::MessageBoxLog().back().shown);
-        keep((std::string(c.name) + "_not_satisfied.png").c_str());
+        keep((std::string(c.name) + "_not_satisfied_" + screenName() + ".png").c_str());
 
         win::test::ResetMessageBoxes();
         answerEveryBox();

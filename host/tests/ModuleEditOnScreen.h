@@ -6,9 +6,11 @@
 // typed into, and pictures of the frame kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../CEditFrame.h"
 #include "../Edit.h"
@@ -24,6 +26,12 @@ namespace host_test {
 
 // The program folder of the build.
 inline std::string bin() { return std::filesystem::canonical(KOSTRA_BIN_DIR).string(); }
+
+// The screen's size as picture names carry it ("1280x1024"), so that the
+// pictures of both screens a person works with are kept side by side.
+inline std::string screenName() {
+    return std::to_string(::GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(::GetSystemMetrics(SM_CYSCREEN));
+}
 
 // The first window below the given one (depth first) with the id.
 inline CWnd* findBelow(CWnd* parent, int id) {
@@ -109,6 +117,25 @@ protected:
         Pump(150);
     }
 
+    // The boxes the next step brings up (up to three), each answered with
+    // Enter once the screen shows it; how many were answered.
+    std::shared_ptr<std::vector<HWND>> answerEveryBox() {
+        auto answered = std::make_shared<std::vector<HWND>>();
+        for (int k = 0; k < 3; ++k)
+            kostra::screen::WhenReady(
+                frame(),
+                [this, answered, k] {
+                    const HWND box = kostra::screen::ActiveOtherThan(frame());
+                    return static_cast<int>(answered->size()) == k && box && win::gtk::IsDrawn(box) &&
+                           std::find(answered->begin(), answered->end(), box) == answered->end();
+                },
+                [this, answered] {
+                    const HWND box = kostra::screen::ActiveOtherThan(frame());
+                    answered->push_back(box);
+                    win::gtk::SimulateKey(box, VK_RETURN);
+                });
+        return answered;
+    }
     // A grid cell typed anew as a person does: clicked, emptied, the text typed, Enter.
     void typeInto(CGridCtrl& grid, int row, int column, const std::string& text) {
         CRect cell;

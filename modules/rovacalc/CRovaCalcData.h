@@ -161,6 +161,11 @@ public:
     // loads given as design values, so that a load typed in is checked as it
     // stands.
     void SetNewPositionDefaults();
+    // The kind a new position starts as: the first one the program record of
+    // its module names ("B1" rectangle, "B2" circle, "B3" general section,
+    // "B4" plate, in plate design mode); another module's name keeps the
+    // rectangle.
+    void StartAsKindOfModule();
     // The module checks its input in the calculation itself: always true.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
 
