@@ -42,7 +42,6 @@ protected:
         return m_dir.write(fs::path(example).filename().string(),
                            ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + example));
     }
-    CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
     // The checks the saved position says do not hold.
     static std::vector<std::string> storedVerdict(const std::string& pos) {
         const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
@@ -107,9 +106,7 @@ TEST_F(CalculateOnScreen, EveryModuleSaysTheChecksThatDoNotHold) {
         const std::string pos = m_dir.write(std::string(c.name) + "_versagt.qvx", text);
         open(pos);
         if (c.grid) {
-            CTabCtrl* t = tabs(c.tabs);
-            ASSERT_NE(t, nullptr);
-            clickTab(t, c.tab);
+            ASSERT_NO_FATAL_FAILURE(goToTab(c.tabs, c.tab));
             CGridCtrl* grid = gridBelow(m_frame->MainDialog(), c.grid);
             ASSERT_NE(grid, nullptr);
             typeInto(*grid, c.row, c.column, c.typed);

@@ -93,6 +93,15 @@ protected:
         control->GetItemRect(tab, &item);
         clickAt(control->m_hWnd, item);
     }
+    // The tab control with the id below the main dialog; null without one.
+    CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
+    // The tab of the main dialog's tab control (by its id) clicked, where it is not shown yet.
+    void goToTab(int tabsId, int tab) {
+        CTabCtrl* control = tabs(tabsId);
+        ASSERT_NE(control, nullptr) << tabsId;
+        if (control->GetCurSel() != tab) clickTab(control, tab);
+        ASSERT_EQ(control->GetCurSel(), tab);
+    }
     // A tab clicked: it is selected, and the screen, once drawn, is kept as the picture.
     void showTab(CTabCtrl* control, int tab, const std::string& picture) {
         clickTab(control, tab);

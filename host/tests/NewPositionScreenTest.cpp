@@ -125,7 +125,6 @@ protected:
         EXPECT_EQ(status, 0) << out;
         return pos;
     }
-    CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
     // A field typed anew as a person does: clicked, emptied, the text typed
     // (digits, letters and the decimal point), Enter.
     void typeText(HWND field, const RECT& at, const std::string& text) {
@@ -141,10 +140,7 @@ protected:
     }
     void type(const Kind& k, const Typed& t) {
         if (t.tab >= 0) {
-            CTabCtrl* control = tabs(k.tabs);
-            ASSERT_NE(control, nullptr);
-            if (control->GetCurSel() != t.tab) clickTab(control, t.tab);
-            ASSERT_EQ(control->GetCurSel(), t.tab);
+            ASSERT_NO_FATAL_FAILURE(goToTab(k.tabs, t.tab));
         }
         if (!t.grid) {
             CWnd* field = findBelow(m_frame->MainDialog(), t.row);
@@ -228,9 +224,7 @@ TEST_F(NewPositionOnScreen, EveryKindTheProgramRecordsOfferStartsAsItselfAndCalc
         EXPECT_NE(m_frame->GetWindowText().find(std::string(k.program) + "/" + k.module), std::string::npos)
             << m_frame->GetWindowText();
         if (k.kindControl) {
-            CTabCtrl* control = tabs(k.tabs);
-            ASSERT_NE(control, nullptr);
-            clickTab(control, k.kindTab);
+            ASSERT_NO_FATAL_FAILURE(goToTab(k.tabs, k.kindTab));
             CWnd* kind = findBelow(m_frame->MainDialog(), k.kindControl);
             ASSERT_NE(kind, nullptr);
             EXPECT_EQ(::SendMessage(kind->m_hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
