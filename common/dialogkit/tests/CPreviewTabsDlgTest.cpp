@@ -143,8 +143,6 @@ namespace {
 // show ("store 1", "load 0"), in the order made.
 constexpr UINT kNotingIdd = 29971;
 constexpr UINT kNotingPageIdd = 29972;
-constexpr int kNotingTab = 29973;
-constexpr int kNotingArea = 29974;
 
 std::vector<std::string> g_exchanges;
 
@@ -161,22 +159,12 @@ const PreviewTab kNotingTabs[] = {
     {D::kTab3D, "Raum", nullptr, PreviewTab::kNothing},
     {D::kTabOutput, "Dokument", nullptr, PreviewTab::kNothing},
 };
-const PreviewShape kNotingShape = {kNotingIdd, kNotingTab, kNotingArea, 0, 0, "kostra_i_kit", "CKitNotingPreview",
-                                   kNotingTabs, std::nullopt, -1, false};
+const PreviewShape kNotingShape = {kNotingIdd, PreviewSketchViews::kTabId, PreviewSketchViews::kView3DId,
+                                   0, 0, "kostra_i_kit", "CKitNotingPreview", kNotingTabs, std::nullopt, -1, false};
 
 class CKitNotingPreview : public CPreviewTabsDlg<CDlgBaseModule<CKitData>, ModulePreviewDialog> {
 public:
-    CKitNotingPreview() : CPreviewTabsDlg(kNotingShape) {
-        if (win::FindDialogTemplate(kNotingIdd)) return;
-        win::DialogTemplate t;
-        t.cx = 200;
-        t.cy = 150;
-        t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
-        win::DialogItem area = win::LText("", kNotingArea, 8, 22, 184, 120);
-        area.hidden = true;
-        t.items = {win::Control("", kNotingTab, "SysTabControl32", WS_TABSTOP, 4, 4, 192, 142), area};
-        win::RegisterDialogTemplate(AfxGetResourceHandle(), kNotingIdd, std::move(t));
-    }
+    CKitNotingPreview() : CPreviewTabsDlg(kNotingShape) { PreviewSketchViews::RegisterTemplate(kNotingIdd, 200, 150); }
     ~CKitNotingPreview() override { ForgetLinks(); }
 
 protected:
