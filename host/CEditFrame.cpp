@@ -522,7 +522,8 @@ void CEditFrame::Calculate() {
     }
     if (!m_hWnd) return;
     // The line says what the module's frame decided.
-    const QVDOMHANDLE result = resultOf(QVDOM_GetRootElement(m_doc));
+    const QVDOMHANDLE root = QVDOM_GetRootElement(m_doc);
+    const QVDOMHANDLE result = resultOf(root);
     const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
     // Why nothing was calculated: in a box, or on the line after the module's own box.
     auto notCalculated = [&](const std::string& text) {
@@ -534,16 +535,21 @@ void CEditFrame::Calculate() {
     CTabCtrl* const tabs = tabsOf(m_dialog);
     const int tab = tabs ? tabs->GetCurSel() : -1;
     bool calculated = true;
-    std::string said;  // what the line says once the position is saved
+    m_outcome.clear();
     switch (outcome) {
-        case CalcOutcome::UpToDate: Tell(said = Format("%s: aktuell, nicht neu gerechnet", m_path)); break;
-        case CalcOutcome::Calculated:
-            Tell(said = Format("%s: gerechnet", m_path) + (message.empty() ? "" : " - " + message));
-            // A message of more than one line names the checks that are not
-            // satisfied: each in the box, not only the first on the line.
-            if (message.find('\n') != std::string::npos && moduleBoxes == 0)
-                Message(Format("%s: gerechnet", m_path) + "\n\n" + message, MB_OK | MB_ICONINFORMATION);
+        case CalcOutcome::UpToDate:
+        case CalcOutcome::Calculated: {
+            // The verdict as calc says it: the line names every check that
+            // does not hold, and a box (printed as every box is) lists them,
+            // one a line.
+            const CalcVerdict verdict = VerdictOf(m_path, outcome, root, false);
+            Tell(m_outcome = verdict.Line(), false);
+            if (verdict.unsatisfied.empty())
+                Say(verdict.Text());
+            else
+                Message(verdict.Text(), MB_OK | MB_ICONEXCLAMATION);
             break;
+        }
         case CalcOutcome::Stopped:
             // The module's own words on why it stopped.
             calculated = false;
@@ -561,7 +567,7 @@ void CEditFrame::Calculate() {
     // the document as the calculation left it (the dialog still holds the
     // results it had before), then handed to the dialog.
     if (!SaveDocument()) return;
-    Tell(said, false);  // the save's line gives way to the outcome again
+    Tell(m_outcome, false);  // the save's line gives way to the outcome again
     if (m_dialog) {
         // A module reads a document only when it is another one than it has;
         // the saved position is opened afresh and handed over, so the dialog
@@ -609,7 +615,10 @@ void CEditFrame::OpenReport(const std::string& report) {
 }
 
 void CEditFrame::NoViewer(const std::string& report) {
-    Tell(Format("Ausgabe %s: kein Programm öffnet sie", report));
+    Say(Format("Ausgabe %s: kein Programm öffnet sie", report));
+    // The outcome and its checks stay in the line; the report's fate is added.
+    const std::string none = Text("kein Programm öffnet die Ausgabe");
+    Tell(m_outcome.empty() ? none : m_outcome + " (" + none + ")", false);
     // The words the output routing says where it finds no program at all.
     Message(Format("Kein Programm öffnet die Datei %s (weder die Einstellung \"Lister\" noch xdg-open nennt eines).",
                    report),

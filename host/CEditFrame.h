@@ -80,11 +80,11 @@ public:
     bool Save();
     // The calculation as the host starts it; a calculated position is saved
     // with its results, handed to the dialog afresh (on the tab the person
-    // was on) and its report opened; the line says what came of it
-    // ("gerechnet", "aktuell", with the module's message), and a box lists
-    // the module's message when it names more than one thing (the checks not
-    // satisfied). A refused one stays as it is on the disk, and why is told
-    // in a box (on the line when the module has shown its own).
+    // was on) and its report opened; the line says what came of it as calc
+    // does ("gerechnet", "aktuell", and every check the stored verdict names
+    // as not satisfied), and a box lists those checks, one a line. A refused
+    // one stays as it is on the disk, and why is told in a box (on the line
+    // when the module has shown its own).
     void Calculate();
     // Shows or hides the preview (when the module made one).
     void TogglePreview();
@@ -138,7 +138,8 @@ private:
     // to the desktop's program for RTF files (xdg-open), watched until it
     // ends: where it finds none, a box says so.
     void OpenReport(const std::string& report);
-    // Says on the screen that no program opens the report.
+    // Says on the screen that no program opens the report; the outcome of
+    // the calculation stays in the line.
     void NoViewer(const std::string& report);
     void DestroyModuleWindows();
 
@@ -155,6 +156,7 @@ private:
     int m_viewer = 0;           // the desktop's opener while it runs
     std::string m_viewerFile;   // the report it was given
     std::string m_tipFile;
+    std::string m_outcome;      // what the line says of the last calculation
     CFont m_font;
     std::array<unsigned char, 16> m_saved{};
     // While the frame is open the current directory is the position's

@@ -281,8 +281,20 @@ int RunNew(const Arguments& args) {
         Complain(Format("das Modul %s hat keinen Dialog angelegt", info->DLLName));
         return kFailed;
     }
-    const QVDOMHANDLE doc = info->CreateEmptyDoc(dlg);
+    QVDOMHANDLE doc = info->CreateEmptyDoc(dlg);
     int rc = kDone;
+    if (const QVDOMHANDLE made = QVDOM_GetRootElement(doc)) {
+        const std::string named = QVDOM_GetString(made, "progname");
+        // A library serves every module of its program with one dialog, which
+        // cannot know the module chosen: a document it names for another of
+        // them (a floor slab where the ground slab was chosen) is no start
+        // of this one. The module's dialog is given an empty document
+        // instead, which it takes as a new position of the module it names.
+        if (named == info->shortProgName && QVDOM_GetString(made, "modulename") != info->shortModuleName) {
+            QVDOM_CloseDoc(doc);
+            doc = QVDOM_CreateDoc("");
+        }
+    }
     if (doc && QVDOM_GetRootElement(doc) && QVDOM_GetString(QVDOM_GetRootElement(doc), "progname").empty()) {
         // An empty document is opened in the module's dialog under the
         // program chosen, as when a person starts a new position, and saved
@@ -406,24 +418,13 @@ int calcPosition(const std::string& path, bool force) {
     // when it holds what the calculation left (results or a stop record).
     const QVDOMHANDLE result = resultOf(root);
     const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
-    // The verdict of results that belong to the input: the checks that do
-    // not hold, one a line, in place of the module's message that names them.
-    const std::vector<std::string> unsatisfied =
-        ResultsBelongToInput(outcome) ? UnsatisfiedChecks(root) : std::vector<std::string>{};
-    std::string verdict;
-    for (const std::string& check : unsatisfied) verdict += "\n  " + check;
+    const CalcVerdict verdict = VerdictOf(path, outcome, root, true);
     int rc = kDone;
     bool save = true;
     switch (outcome) {
-        case CalcOutcome::Calculated:
-            if (!unsatisfied.empty())
-                Say(Format("%s: gerechnet - nicht erfüllt:", path) + verdict);
-            else
-                Say(Format("%s: gerechnet", path) + (message.empty() ? "" : " - " + message));
-            break;
+        case CalcOutcome::Calculated: Say(verdict.Text()); break;
         case CalcOutcome::UpToDate:
-            Say(Format("%s: aktuell, nicht neu gerechnet (--force rechnet neu)", path));
-            if (!unsatisfied.empty()) Say(Text("nicht erfüllt:") + verdict);
+            Say(verdict.Text());
             save = digestOf(root) != documentBefore;
             break;
         case CalcOutcome::Stopped:
@@ -448,7 +449,7 @@ int calcPosition(const std::string& path, bool force) {
     if (rc == kDone) {
         const std::string report = GetOutputDocumentName(QVDOM_GetCompleteFileName(doc));
         if (fs::exists(win::ToNativePath(report))) Say(Format("Ausgabe: %s", report));
-        if (!unsatisfied.empty()) rc = kUnsatisfied;
+        if (!verdict.unsatisfied.empty()) rc = kUnsatisfied;
     }
     QVDOM_CloseDoc(doc);
     return rc;
@@ -495,6 +496,39 @@ std::string WhyNotWritable(const std::string& path) { return whyNotWritable(path
 
 std::string WhyNotSaved(const std::string& path) {
     return notSavedReason(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());
+}
+
+std::string CalcVerdict::Text() const {
+    std::string text = head;
+    for (const std::string& check : unsatisfied) text += "\n  " + check;
+    return text;
+}
+
+std::string CalcVerdict::Line() const {
+    std::string line = head;
+    for (std::size_t i = 0; i < unsatisfied.size(); ++i) line += (i ? "; " : " ") + unsatisfied[i];
+    return line;
+}
+
+CalcVerdict VerdictOf(const std::string& path, CalcOutcome outcome, QVDOMHANDLE root, bool forceHint) {
+    CalcVerdict verdict;
+    if (!ResultsBelongToInput(outcome)) return verdict;
+    verdict.unsatisfied = UnsatisfiedChecks(root);
+    if (outcome == CalcOutcome::Calculated)
+        verdict.head = Format("%s: gerechnet", path);
+    else if (forceHint)
+        verdict.head = Format("%s: aktuell, nicht neu gerechnet (--force rechnet neu)", path);
+    else
+        verdict.head = Format("%s: aktuell, nicht neu gerechnet", path);
+    if (!verdict.unsatisfied.empty()) {
+        verdict.head += " - " + Text("nicht erfüllt:");
+    } else if (outcome == CalcOutcome::Calculated) {
+        // A module's own words beside results that satisfy every check.
+        const QVDOMHANDLE result = resultOf(root);
+        const std::string message = result ? QVDOM_GetString(result, "message") : std::string();
+        if (!message.empty()) verdict.head += " - " + message;
+    }
+    return verdict;
 }
 
 }  // namespace host

@@ -2,6 +2,10 @@
 // The checks on position files that the commands on positions share
 // (Positions.cpp): each names the cause in the host's words.
 #include <string>
+#include <vector>
+
+#include "frame/CalcOutcome.h"
+#include "qvdom/qvdom.h"
 
 class CProgInfo;
 
@@ -18,5 +22,23 @@ CProgInfo* ProgramOfPosition(const std::string& path, bool calculation);
 std::string WhyNotWritable(const std::string& path);
 // Why the last save of the position failed, as the document layer reports it.
 std::string WhyNotSaved(const std::string& path);
+
+// What a calculation came to whose results belong to the input (calculated,
+// or up to date), read from the position as the calculation left it: the
+// same words for "calc" and for Berechnen on the screen. The checks that do
+// not hold are the ones the stored verdict names ("nichtErfuellt"), whatever
+// the module wrote into "message"; the message is said only beside a
+// verdict that holds.
+struct CalcVerdict {
+    std::string head;  // "<path>: gerechnet", "<path>: gerechnet - nicht erfüllt:", "<path>: aktuell, ..."
+    std::vector<std::string> unsatisfied;
+    // The head and one indented line per check that does not hold.
+    std::string Text() const;
+    // All on one line: the checks after the head, parted by "; ".
+    std::string Line() const;
+};
+// The verdict of the outcome; forceHint names "--force" in the words for an
+// up-to-date position (the command line's, not the screen's).
+CalcVerdict VerdictOf(const std::string& path, CalcOutcome outcome, QVDOMHANDLE root, bool forceHint);
 
 }  // namespace host

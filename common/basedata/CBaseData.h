@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class CPlauCtrlV2;
 class CQuorvis2D;
 class CQuorvis3D;
 class CWnd;
+class ScratchFolder;
 
 
 // The 16-byte content digest of an element or a file.
@@ -142,8 +144,9 @@ public:
     virtual CCalcDLL::CallResult CallCalcRoutine(const std::string& library, const std::string& routine,
                                                  int withOutput);
     // Calculates with output and shows the output document in the viewer
-    // (a rich-text viewer box) or says there is none. Defined by the dialog
-    // kit (dialogkit/CBaseDataWindows.cpp).
+    // (a rich-text viewer box) or says there is none; a look at the
+    // position (LookingAtPosition), which writes nothing beside it. Defined
+    // by the dialog kit (dialogkit/CBaseDataWindows.cpp).
     void ShowOutput(CWnd* viewer);
     virtual void OpenOutput();
     virtual void RecalculateAndOpenOutput();
@@ -291,6 +294,9 @@ public:
     std::vector<AnnotationEntry> m_annotations;
     int m_nCurResultItem = -1;
     bool m_bPlausibilityV2 = false;
+    // Where what a calculation writes beside the position goes while the
+    // position is looked at (LookingAtPosition); made on the first look.
+    std::shared_ptr<ScratchFolder> m_lookingFolder;
 
 private:
     QVDOMHANDLE root() const { return QVDOM_GetRootElement(m_hDoc); }
@@ -306,6 +312,27 @@ private:
     // The exported values below the root's "exports" and, when it holds one
     // RTF block, the calculation document below "input".
     void writeExportsAndCalculationDocument(QVDOMHANDLE root, QVDOMHANDLE input);
+};
+
+// While it lives, the data object's position is looked at: its results page
+// entered, its report shown in the preview. What a calculation then writes
+// beside the position file (the report, the sketch pictures the report
+// takes, the variable table) goes to a private folder of the data object,
+// which keeps the position file's name, so that looking writes nothing
+// beside a position. A report beside it that belongs to its input as
+// calculated is taken along, so that looking at a calculated position
+// calculates nothing anew. Nothing is redirected for a position without a
+// file, or where every calculation saves the position ("bSaveAlways").
+class LookingAtPosition {
+public:
+    explicit LookingAtPosition(CBaseData& data);
+    ~LookingAtPosition();
+    LookingAtPosition(const LookingAtPosition&) = delete;
+    LookingAtPosition& operator=(const LookingAtPosition&) = delete;
+
+private:
+    QVDOMHANDLE m_doc = 0;
+    std::string m_file;  // the position file, named back when the look ends; empty: not redirected
 };
 
 // Puts an imported value into the data object's variable table; the caller

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -351,6 +353,30 @@ CalcOutcome CBaseData::SilentCalc() {
 
 void InsertImportedValue(CBaseData& data, const CImportData::ImpVal& value) {
     InsertImportedValue(data.m_varDef, value);
+}
+
+LookingAtPosition::LookingAtPosition(CBaseData& data) {
+    const std::string file = QVDOM_GetCompleteFileName(data.m_hDoc);
+    if (file.empty() || regFlag("bSaveAlways")) return;
+    // A position named in the folder already is looked at already.
+    if (data.m_lookingFolder && file.rfind(data.m_lookingFolder->Path() + "/", 0) == 0) return;
+    if (!data.m_lookingFolder) data.m_lookingFolder = std::make_shared<ScratchFolder>();
+    if (!data.m_lookingFolder->IsValid()) return;
+    const std::string name = std::filesystem::path(win::ToNativePath(file)).filename().string();
+    const std::string report = data.GetOutputFileName();
+    if (fileExists(report) && !data.IsOutputChanged()) {
+        std::error_code ec;
+        std::filesystem::copy_file(win::ToNativePath(report),
+                                   data.m_lookingFolder->File(std::filesystem::path(report).filename().string()),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    m_doc = data.m_hDoc;
+    m_file = file;
+    QVDOM_RenameDoc(m_doc, data.m_lookingFolder->File(name));
+}
+
+LookingAtPosition::~LookingAtPosition() {
+    if (!m_file.empty()) QVDOM_RenameDoc(m_doc, m_file);
 }
 
 void CBaseData::OpenOutput() {

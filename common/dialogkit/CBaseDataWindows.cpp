@@ -28,6 +28,8 @@ bool ReviewPlausibilityList(CBaseData& data, std::vector<std::string>& messages,
 
 void CBaseData::ShowOutput(CWnd* viewer) {
     if (!viewer || !viewer->m_hWnd) return;
+    // The report shown is written where the look keeps its files, not beside the position.
+    const LookingAtPosition looking(*this);
     Calculate(TRUE, TRUE);
     const std::string out = GetOutputFileName();
     const bool exists = CFileSystem().FileExists(out);

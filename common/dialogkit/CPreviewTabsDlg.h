@@ -200,11 +200,19 @@ public:
             const std::string tip = m_tabs.Tip(tab);
             if (!tip.empty()) g_showRtfTip(Translate(tip).c_str());
         }
+        // Every other page stores what it shows before the page of the tab
+        // loads, so that it shows what the page left holds.
         ForEachPage([&](CWnd& page, int t) {
-            if (!page.m_hWnd) return;
-            page.ShowWindow(t == tab ? SW_SHOW : SW_HIDE);
-            if (auto* dialog = dynamic_cast<CDialog*>(&page)) dialog->UpdateData(t == tab ? FALSE : TRUE);
-            if (m_tabs.Does(t, PreviewTab::kEnabledOnlyShown)) page.EnableWindow(t == tab ? TRUE : FALSE);
+            if (!page.m_hWnd || t == tab) return;
+            page.ShowWindow(SW_HIDE);
+            if (auto* dialog = dynamic_cast<CDialog*>(&page)) dialog->UpdateData(TRUE);
+            if (m_tabs.Does(t, PreviewTab::kEnabledOnlyShown)) page.EnableWindow(FALSE);
+        });
+        ForEachPage([&](CWnd& page, int t) {
+            if (!page.m_hWnd || t != tab) return;
+            page.ShowWindow(SW_SHOW);
+            if (auto* dialog = dynamic_cast<CDialog*>(&page)) dialog->UpdateData(FALSE);
+            if (m_tabs.Does(t, PreviewTab::kEnabledOnlyShown)) page.EnableWindow(TRUE);
         });
         OnPagesShown(tab);
         CBaseData* const data = this->m_pData;
@@ -261,12 +269,17 @@ public:
         }
         OnPagesPlaced();
     }
-    // The output document opened in its program, or printed.
+    // The output document shown opened in its program, or printed: the one
+    // the look at the position wrote (LookingAtPosition).
     void OnEdit() {
-        if (this->m_pData) OpenResultDocument(this->m_pData->GetOutputFileName());
+        if (!this->m_pData) return;
+        const LookingAtPosition looking(*this->m_pData);
+        OpenResultDocument(this->m_pData->GetOutputFileName());
     }
     void OnPrint() {
-        if (this->m_pData) PrintDocument(this->m_pData->GetOutputFileName().c_str());
+        if (!this->m_pData) return;
+        const LookingAtPosition looking(*this->m_pData);
+        PrintDocument(this->m_pData->GetOutputFileName().c_str());
     }
 
     // The background of the output document: the colour setting "rgb3"

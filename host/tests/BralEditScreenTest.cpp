@@ -101,8 +101,9 @@ TEST_F(BralEditOnScreen, TheCorbelIsWalkedChangedSavedAndCalculated) {
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "Konsole");
     EXPECT_GT(tree->GetCount(), 4u);
     keep(names[5]);
-    EXPECT_TRUE(fs::exists(m_dir.file("konsole2D.emf")));
-    EXPECT_TRUE(fs::exists(m_dir.file("konsole3D.bmp")));
+    // Looking at the results writes nothing beside the position.
+    EXPECT_FALSE(fs::exists(m_dir.file("konsole2D.emf")));
+    EXPECT_FALSE(fs::exists(m_dir.file("konsole3D.bmp")));
 
     // Leaving the results returns the preview to its 2D tab.
     clickTab(tabs(), 2);
@@ -111,6 +112,9 @@ TEST_F(BralEditOnScreen, TheCorbelIsWalkedChangedSavedAndCalculated) {
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
     EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("konsole.rtf") + "\n");
+    // Berechnen writes the report and the pictures it takes beside the position.
+    EXPECT_TRUE(fs::exists(m_dir.file("konsole2D.emf")));
+    EXPECT_TRUE(fs::exists(m_dir.file("konsole3D.bmp")));
     saved = QVDOM_OpenDoc(pos);
     EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result"), "abbruch"), 0);
     QVDOM_CloseDoc(saved);

@@ -215,7 +215,7 @@ protected:
                 break;
             case CalcOutcome::UpToDate:
                 EXPECT_NE(r.output.find(m_pos + ": aktuell, nicht neu gerechnet"), std::string::npos);
-                expectVerdict(r, "\nnicht erfüllt:");
+                expectVerdict(r, m_pos + ": aktuell, nicht neu gerechnet (--force rechnet neu) - nicht erfüllt:");
                 EXPECT_EQ(r.file, Change::Same);
                 EXPECT_EQ(r.report, Change::Same);
                 break;

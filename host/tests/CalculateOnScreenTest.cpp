@@ -1,8 +1,9 @@
 // kostra edit on the GTK screen, driven through the X server: Berechnen
-// says what came of it. The frame's line names the outcome with the
-// module's message, a box lists the checks that are not satisfied, a
-// second Berechnen says "aktuell", a refusal is said; the dialog stays on
-// the tab the person was on; a report no program opens is said in a box.
+// says what came of it. The frame's line names the outcome with every check
+// that does not hold, as kostra calc does, a box lists them, a second
+// Berechnen says "aktuell", a refusal is said; the dialog stays on the tab
+// the person was on; a report no program opens is said in a box, and the
+// outcome stays in the line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include "ScreenTest.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
+#include "frame/CalcOutcome.h"
+#include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
 #include "win/CTabCtrl.h"
 #include "win/msgbox.h"
@@ -40,44 +43,114 @@ protected:
                            ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + example));
     }
     CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
-    // The boxes the next step brings up (up to three), each answered with
-    // Enter once the screen shows it; how many were answered.
-    std::shared_ptr<std::vector<HWND>> answerEveryBox() { return answerBoxes(VK_RETURN, 3); }
-    static std::string resultMessage(const std::string& pos) {
+    // The checks the saved position says do not hold.
+    static std::vector<std::string> storedVerdict(const std::string& pos) {
         const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
-        const std::string message = QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message");
+        const std::vector<std::string> checks = UnsatisfiedChecks(QVDOM_GetRootElement(doc));
         QVDOM_CloseDoc(doc);
-        return message;
+        return checks;
     }
 };
 
 }  // namespace
 
-// The landing example does not satisfy its fire checks (axis distances of
-// 30 mm against the 35 mm F 90-A asks, DIN 4102-4 Table 10): Berechnen
-// calculates and saves it, the line says "gerechnet" with the first of the
-// module's messages and a box lists every one of them; Berechnen once more
-// says "aktuell".
-TEST_F(CalculateOnScreen, TheOutcomeAndTheChecksNotSatisfiedAreSaid) {
-    const std::string pos = copyOf("stov/podest.qvx");
-    open(pos);
-    win::test::ResetMessageBoxes();
-    press(CEditFrame::kCalculate, VK_RETURN);
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
-    const std::string message = resultMessage(pos);
-    ASSERT_NE(message.find('\n'), std::string::npos) << message;
-    EXPECT_NE(message.find("Achsabstand a = 30 mm kleiner"), std::string::npos) << message;
-    EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet - " + message.substr(0, message.find('\n')));
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-    EXPECT_TRUE(win::test::MessageBoxLog().front().shown);
-    EXPECT_EQ(win::test::MessageBoxLog().front().text, pos + ": gerechnet\n\n" + message);
-    keep("calculated_with_failed_checks.png");
+// One position of each module whose checks do not all hold, each for a
+// reason of its own: the T-beam example's stresses in state I under its
+// second collective; the inner column example with 2500 kN typed as its
+// first load (v_Ed far above v_Rd,max); the landing example's axis
+// distances of 30 mm against the 35 mm F 90-A asks (DIN 4102-4 Table 10);
+// the corbel example under five times its vertical loads (F_Ed = 1.35 ·
+// 1400 + 1.5 · 600 = 2790 kN: strut and bearing); the wall example 0.8 m
+// thick with CEM 500 kg, w_k 0.1 mm and Ø8, whose bars do not fit the
+// spacing (a = -3 mm < 37 mm, EN 1992-1-1 8.2 (2)).
+struct FailingPosition {
+    const char* name;
+    const char* example;
+    // The example's text replaced before it is opened (none: as it stands).
+    std::vector<std::pair<const char*, const char*>> replaced;
+    // A value typed on a tab into a grid cell (grid 0: nothing typed).
+    int tabs, tab, grid, row, column;
+    const char* typed;
+    // Up to date at a second Berechnen; the corbel module's dialog clears
+    // the fingerprint of a position it is given, so that it calculates anew.
+    bool upToDateAgain = true;
+};
+const FailingPosition kFailing[] = {
+    {"rova", "rova/plattenbalken.qvx", {}, 0, 0, 0, 0, 0, nullptr},
+    {"pexa", "pexa/innenstuetze.qvx", {}, 26000, 3, 26027, 1, 5, "2500"},
+    {"stov", "stov/podest.qvx", {}, 0, 0, 0, 0, 0, nullptr},
+    {"bral", "bral/konsole.qvx", {{"fvg=\"280\" fhg=\"28\" fvq=\"120\"", "fvg=\"1400\" fhg=\"28\" fvq=\"600\""}},
+     0, 0, 0, 0, 0, nullptr, false},
+    {"lito",
+     "lito/wand.qvx",
+     {{"WandDicke=\"0.3\"", "WandDicke=\"0.8\""},
+      {"Zement=\"320\"", "Zement=\"500\""},
+      {" wk=\"0.2\"", " wk=\"0.1\""},
+      {"DurchmesserID=\"3\"", "DurchmesserID=\"1\""}},
+     0, 0, 0, 0, 0, nullptr},
+};
 
-    win::test::ResetMessageBoxes();
-    press(CEditFrame::kCalculate);
-    EXPECT_EQ(m_frame->StatusLine(), pos + ": aktuell, nicht neu gerechnet");
-    EXPECT_TRUE(win::test::MessageBoxLog().empty());
-    keep("up_to_date.png");
+// Berechnen on each: the position is calculated and saved with the checks
+// that do not hold; the line names every one of them after "nicht erfüllt",
+// a box lists them one a line, in the words kostra calc prints, and exit
+// status 3 is what calc makes of the saved file; the report is opened.
+// Berechnen once more says "aktuell" with the same checks.
+TEST_F(CalculateOnScreen, EveryModuleSaysTheChecksThatDoNotHold) {
+    for (const FailingPosition& c : kFailing) {
+        SCOPED_TRACE(c.name);
+        std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + c.example);
+        for (const auto& [from, to] : c.replaced) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, std::string(from).size(), to);
+        }
+        const std::string pos = m_dir.write(std::string(c.name) + "_versagt.qvx", text);
+        open(pos);
+        if (c.grid) {
+            ASSERT_NO_FATAL_FAILURE(goToTab(c.tabs, c.tab));
+            CGridCtrl* grid = gridBelow(m_frame->MainDialog(), c.grid);
+            ASSERT_NE(grid, nullptr);
+            typeInto(*grid, c.row, c.column, c.typed);
+        }
+        win::test::ResetMessageBoxes();
+        answerEveryBox();
+        press(CEditFrame::kCalculate);
+        ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
+        Pump(200);
+        const std::vector<std::string> checks = storedVerdict(pos);
+        ASSERT_FALSE(checks.empty());
+        // The checks on the line, parted by "; ", and in the box, one a line.
+        std::string onLine, inBox;
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            onLine += (i ? "; " : " ") + checks[i];
+            inBox += "\n  " + checks[i];
+        }
+        const std::string calculated = pos + ": gerechnet - nicht erfüllt:";
+        EXPECT_EQ(m_frame->StatusLine(), calculated + onLine);
+        ASSERT_FALSE(win::test::MessageBoxLog().empty());
+        EXPECT_EQ(win::test::MessageBoxLog().back().text, calculated + inBox);
+        EXPECT_TRUE(win::test::MessageBoxLog().back().shown);
+        keep((std::string(c.name) + "_not_satisfied_" + screenName() + ".png").c_str());
+
+        win::test::ResetMessageBoxes();
+        answerEveryBox();
+        press(CEditFrame::kCalculate);
+        Pump(300);
+        const std::string again =
+            pos + (c.upToDateAgain ? ": aktuell, nicht neu gerechnet - nicht erfüllt:" : ": gerechnet - nicht erfüllt:");
+        EXPECT_EQ(m_frame->StatusLine(), again + onLine);
+        ASSERT_FALSE(win::test::MessageBoxLog().empty());
+        EXPECT_EQ(win::test::MessageBoxLog().back().text, again + inBox);
+        m_frame.reset();
+        fs::remove(m_opened);
+
+        // kostra calc reads the saved verdict alike.
+        int status = -1;
+        const std::string out = kostra::testing::RunCommand(
+            "env -u KOSTRA_DISPLAY " + bin() + "/kostra calc --force '" + pos + "'", &status);
+        EXPECT_EQ(status, 3) << out;
+        EXPECT_NE(out.find(calculated + inBox + "\nAusgabe: "), std::string::npos) << out;
+    }
 }
 
 // A calculation that stops is said in the line (after the module's own box)
@@ -137,7 +210,8 @@ TEST_F(CalculateOnScreen, TheDialogStaysOnThePersonsTab) {
 }
 
 // Without a viewer in the settings the desktop's program opens the report;
-// where there is none (xdg-open ends with its error), a box says so.
+// where there is none (xdg-open ends with its error), a box says so, and the
+// line keeps the outcome with the check that does not hold.
 TEST_F(CalculateOnScreen, AReportNoProgramOpensIsSaidOnTheScreen) {
     const std::string folder = m_dir.file("bin");
     fs::create_directories(folder);
@@ -146,19 +220,21 @@ TEST_F(CalculateOnScreen, AReportNoProgramOpensIsSaidOnTheScreen) {
     const std::string pathBefore = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (folder + ":" + pathBefore).c_str(), 1);
     g_RegSettings.Lister.clear();
-    const std::string pos = copyOf("bral/konsole.qvx");
+    const std::string pos = copyOf("rova/plattenbalken.qvx");
     open(pos);
     win::test::ResetMessageBoxes();
     const auto boxes = answerEveryBox();
     press(CEditFrame::kCalculate);
-    const bool said = PumpUntil([&] { return !boxes->empty(); }, 10000);
+    const bool said = PumpUntil([&] { return boxes->size() >= 2; }, 10000);
     ::setenv("PATH", pathBefore.c_str(), 1);
     ASSERT_TRUE(said);
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 2u);
     EXPECT_TRUE(win::test::MessageBoxLog().back().shown);
-    const std::string report = m_dir.file("konsole.rtf");
+    const std::string report = m_dir.file("plattenbalken.rtf");
     EXPECT_EQ(win::test::MessageBoxLog().back().text,
               "Kein Programm öffnet die Datei " + report +
                   " (weder die Einstellung \"Lister\" noch xdg-open nennt eines).");
-    EXPECT_EQ(m_frame->StatusLine(), "Ausgabe " + report + ": kein Programm öffnet sie");
+    EXPECT_EQ(m_frame->StatusLine(), pos +
+                                         ": gerechnet - nicht erfüllt: Nachweis Spannungen nach Z I für LastKollektiv 2 "
+                                         "(kein Programm öffnet die Ausgabe)");
 }

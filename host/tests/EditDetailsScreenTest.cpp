@@ -41,7 +41,6 @@ protected:
         return m_dir.write(fs::path(example).filename().string(),
                            ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + example));
     }
-    CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
     // A click on a control of the main dialog; the dialog it brings up is
     // handed to look (once the screen shows it), which closes it.
     void clickAndLook(CWnd* control, std::function<void(CWnd& dialog)> look) {

@@ -480,7 +480,8 @@ TEST_F(EditOnScreen, CrossSectionDialogWalksEveryTab) {
     EXPECT_EQ(QVDOM_GetInt(QVDOM_FindFirstChild(childOf(saved, "input"), "system"), "wkid"), 1);
     QVDOM_CloseDoc(saved);
 
-    press(CEditFrame::kCalculate);
+    // The box naming the check that does not hold, answered.
+    press(CEditFrame::kCalculate, VK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
     EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("plattenbalken.rtf") + "\n");
     int status = -1;
@@ -488,7 +489,8 @@ TEST_F(EditOnScreen, CrossSectionDialogWalksEveryTab) {
     // Up to date, with the stored verdict: the T-beam holds a load collective
     // whose state-I stresses are not satisfied (status 3).
     EXPECT_EQ(status, 3) << out;
-    EXPECT_EQ(kostra::testing::FirstLine(out), m_pos + ": aktuell, nicht neu gerechnet (--force rechnet neu)");
+    EXPECT_EQ(kostra::testing::FirstLine(out),
+              m_pos + ": aktuell, nicht neu gerechnet (--force rechnet neu) - nicht erfüllt:");
 }
 
 // "kostra new" makes a cross-section position that the frame opens in the

@@ -2,14 +2,18 @@
 // not changing. Every example of every module is opened, every tab of its
 // main dialog and of its preview clicked, and closed: nothing is asked and
 // the file is byte-identical; saved instead, the input it holds is the one
-// the file held. Calculated first, the results tab entered shows the
-// results and closing asks nothing either.
+// the file held. Its results tab and its report looked at, the report is
+// shown and nothing is written beside it. Calculated first, the results tab
+// entered shows the results, closing asks nothing either, and what the
+// calculation left beside it stays as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +26,7 @@
 #include "ScreenTest.h"
 #include "TempDir.h"
 #include "qvdom/qvdom.h"
+#include "ui/CRichTextViewer.h"
 #include "win/CTabCtrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
@@ -156,6 +161,42 @@ protected:
         const std::string name = fs::path(e.file).filename().string();
         return m_dir.write(name, ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + e.file));
     }
+    // The example alone in a folder of its own.
+    std::string aloneInAFolder(const Example& e) {
+        const std::string folder = m_dir.file(fs::path(e.file).stem().string());
+        fs::create_directories(folder);
+        const std::string pos = folder + "/" + fs::path(e.file).filename().string();
+        const std::string bytes = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + e.file);
+        EXPECT_EQ(m_dir.write(fs::relative(pos, m_dir.path()).string(), bytes), pos);
+        return pos;
+    }
+    // The files of a folder with their bytes.
+    static std::map<std::string, std::string> filesOf(const std::string& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            files[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+        return files;
+    }
+    static std::string names(const std::map<std::string, std::string>& files) {
+        std::string text;
+        for (const auto& [name, bytes] : files) text += name + " ";
+        return text;
+    }
+    // The text of the preview's report view; empty without one.
+    std::string reportShown() const {
+        std::string text;
+        std::function<void(CWnd*)> find = [&](CWnd* parent) {
+            for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h && text.empty(); h = ::GetWindow(h, GW_HWNDNEXT)) {
+                CWnd* child = CWnd::FromHandle(h);
+                if (auto* viewer = dynamic_cast<CRichTextViewer*>(child))
+                    text = viewer->GetPlainText();
+                else if (child)
+                    find(child);
+            }
+        };
+        if (m_frame->Preview()) find(m_frame->Preview());
+        return text;
+    }
 };
 
 }  // namespace
@@ -200,24 +241,52 @@ TEST_F(LookingOnScreen, EveryExampleLookedAtAndSavedKeepsItsInput) {
     }
 }
 
+// Not calculated yet, alone in its folder: its results tab entered (the
+// position calculated to show them) and its report shown in the preview
+// (the report written for it), then closed: no report, no sketch picture
+// and no temporary file is left beside it, and the file is as it was.
+TEST_F(LookingOnScreen, LookingAtResultsAndReportWritesNothingBesideThePosition) {
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(e.file);
+        const std::string pos = aloneInAFolder(e);
+        const auto before = filesOf(fs::path(pos).parent_path().string());
+        ASSERT_EQ(before.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(open(pos));
+        ASSERT_NO_FATAL_FAILURE(lookAtEveryTab(e, true));
+        // The report was shown: a calculation document of some length, not
+        // the words for a missing one.
+        const std::string report = reportShown();
+        EXPECT_GT(report.size(), 200u) << report;
+        EXPECT_EQ(report.find("Ausgabedatei nicht vorhanden"), std::string::npos);
+        EXPECT_EQ(closeAndListQuestions(), "");
+        m_frame.reset();
+        const auto after = filesOf(fs::path(pos).parent_path().string());
+        EXPECT_EQ(names(after), names(before));
+        EXPECT_TRUE(after == before);
+    }
+}
+
 // Calculated with kostra calc, then opened: entering the results tab of the
 // unchanged position shows its results without changing it, and closing
-// asks nothing; the file is byte-identical.
+// asks nothing; the file, its report and its pictures are byte-identical.
 TEST_F(LookingOnScreen, TheResultsOfACalculatedExampleAreLookedAtWithoutAQuestion) {
     for (const Example& e : kExamples) {
         SCOPED_TRACE(e.file);
-        const std::string pos = copyOf(e);
+        const std::string pos = aloneInAFolder(e);
         int status = -1;
         const std::string out =
             kostra::testing::RunCommand("env -u KOSTRA_DISPLAY " + bin() + "/kostra calc '" + pos + "'", &status);
         ASSERT_NE(out.find(": gerechnet"), std::string::npos) << out;
-        const std::string before = ReadFileBytes(pos);
+        const auto before = filesOf(fs::path(pos).parent_path().string());
         ASSERT_NO_FATAL_FAILURE(open(pos));
         ASSERT_NO_FATAL_FAILURE(lookAtEveryTab(e, true));
         EXPECT_FALSE(m_frame->HasChanges());
         EXPECT_EQ(closeAndListQuestions(), "");
-        EXPECT_EQ(ReadFileBytes(pos), before);
         m_frame.reset();
+        const auto after = filesOf(fs::path(pos).parent_path().string());
+        EXPECT_EQ(names(after), names(before));
+        EXPECT_TRUE(after == before);
     }
 }
+
 

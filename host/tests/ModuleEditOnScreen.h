@@ -27,6 +27,12 @@ namespace host_test {
 // The program folder of the build.
 inline std::string bin() { return std::filesystem::canonical(KOSTRA_BIN_DIR).string(); }
 
+// The screen's size as picture names carry it ("1280x1024"), so that the
+// pictures of both screens a person works with are kept side by side.
+inline std::string screenName() {
+    return std::to_string(::GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(::GetSystemMetrics(SM_CYSCREEN));
+}
+
 // The first window below the given one (depth first) with the id.
 inline CWnd* findBelow(CWnd* parent, int id) {
     for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
@@ -87,6 +93,15 @@ protected:
         control->GetItemRect(tab, &item);
         clickAt(control->m_hWnd, item);
     }
+    // The tab control with the id below the main dialog; null without one.
+    CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
+    // The tab of the main dialog's tab control (by its id) clicked, where it is not shown yet.
+    void goToTab(int tabsId, int tab) {
+        CTabCtrl* control = tabs(tabsId);
+        ASSERT_NE(control, nullptr) << tabsId;
+        if (control->GetCurSel() != tab) clickTab(control, tab);
+        ASSERT_EQ(control->GetCurSel(), tab);
+    }
     // A tab clicked: it is selected, and the screen, once drawn, is kept as the picture.
     void showTab(CTabCtrl* control, int tab, const std::string& picture) {
         clickTab(control, tab);
@@ -130,6 +145,9 @@ protected:
             win::gtk::SimulateKey(frame(), key);
         }
     }
+    // The boxes the next step brings up (up to three), each answered with
+    // Enter once the screen shows it; how many were answered.
+    std::shared_ptr<std::vector<HWND>> answerEveryBox() { return answerBoxes(); }
     // A grid cell typed anew as a person does: clicked, emptied, the text typed, Enter.
     void typeInto(CGridCtrl& grid, int row, int column, const std::string& text) {
         CRect cell;

@@ -34,8 +34,11 @@ struct Module {
 };
 
 // The cross-section module answers "CreateEmptyDoc" with an empty document
-// that its dialog fills; the punching-shear module writes its defaults,
-// whose slab of thickness 0 the calculation refuses; the watertight-concrete
+// that its dialog fills as the kind of the module chosen (a rectangle, a
+// circle, a general section, which no design takes, or a plate, each with
+// its dimensions still to be entered); the punching-shear module writes its
+// defaults, whose slab of thickness 0 the calculation refuses, for the
+// floor slab and the ground slab alike; the watertight-concrete
 // module writes its defaults, a slab of 0.25 m on 10 m with the crack width
 // its page derives, which calculates; the stairs module a position without
 // flights and landings, which it refuses, and the corbel module an empty
@@ -44,9 +47,15 @@ struct Module {
 const Module kModules[] = {
     {"ROVA", "B1", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.", 1,
      "rova/plattenbalken.qvx", "EC2"},
+    {"ROVA", "B2", "DlgRova.dll", nullptr, "Die Abmessung \"Durchmesser\" ist noch nicht eingegeben.", 1,
+     "rova/plattenbalken.qvx", "EC2"},
+    {"ROVA", "B3", "DlgRova.dll", nullptr, "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung.",
+     1, "rova/plattenbalken.qvx", "EC2"},
     {"ROVA", "B4", "DlgRova.dll", nullptr, "Die Abmessung \"Höhe\" ist noch nicht eingegeben.", 1, "rova/platte.qvx",
      "EC2"},
     {"PEXA", "B1", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.", 1,
+     "pexa/innenstuetze.qvx", "EC2 NA (DE)"},
+    {"PEXA", "B2", "DlgPexa.dll", nullptr, "Die Plattendicke 0.00 cm muss größer als 0 sein.", 1,
      "pexa/innenstuetze.qvx", "EC2 NA (DE)"},
     {"LITO", "B1", "DlgLito.dll", nullptr, "neu.qvx: gerechnet", 0, "lito/bodenplatte.qvx", "DIN 1045-1"},
     {"STOV", "B1", "DlgStov.dll", nullptr, "Die Position enthält weder Läufe noch Podeste.", 1,
@@ -121,8 +130,11 @@ INSTANTIATE_TEST_SUITE_P(Modules, ModuleHost, ::testing::ValuesIn(kModules), [](
     return std::string(info.param.program) + info.param.module;
 });
 
-// A new position starts with what its module names as defaults, so that it
-// calculates into a full report once the member is entered: the
+// A new position is of the module chosen and starts with what its module
+// names as defaults, so that it calculates into a full report once the
+// member is entered: the cross-section of the kind its module is for (a
+// plate in plate design mode), the punching slab of its module (the ground
+// slab "Bodenplatte" of type 1 for "B2"); the
 // cross-section report's tables and diagrams switched on and its loads
 // taken as design values (each row checked as it stands); the corbel's
 // extra safety factors 1.0 and the partial factors 1.35 and 1.5 of EN 1990
@@ -139,6 +151,18 @@ TEST(NewPosition, StartsWithTheModulesDefaults) {
         const char* value;
     };
     const Case cases[] = {
+        {"ROVA", "B1", "", "modulename", "B1"},
+        {"ROVA", "B1", "input/system", "Querschnitt", "0"},
+        {"ROVA", "B2", "", "modulename", "B2"},
+        {"ROVA", "B2", "input/system", "Querschnitt", "2"},
+        {"ROVA", "B3", "input/system", "Querschnitt", "5"},
+        {"ROVA", "B4", "input/system", "Querschnitt", "6"},
+        {"ROVA", "B4", "input/system", "Flaebem", "1"},
+        {"ROVA", "B1", "input/system", "Flaebem", "0"},
+        {"PEXA", "B1", "", "modulename", "B1"},
+        {"PEXA", "B1", "input/system", "Typ", "0"},
+        {"PEXA", "B2", "", "modulename", "B2"},
+        {"PEXA", "B2", "input/system", "Typ", "1"},
         {"ROVA", "B1", "input/Ausgabe", "TabEingabe", "1"},
         {"ROVA", "B1", "input/Ausgabe", "GrafQuer", "1"},
         {"ROVA", "B1", "input/Ausgabe", "TabNachweis", "1"},

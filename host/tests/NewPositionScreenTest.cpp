@@ -1,13 +1,18 @@
 // kostra edit on the GTK screen, driven through the X server: a new position
-// calculates into a full report. A new cross-section position, its
-// rectangle and one design moment typed in, is calculated by Berechnen into
-// a report with the input tables, the section's picture and each check's
-// table and stress and strain diagrams; a new watertight slab calculates
-// with the defaults its module names.
+// is of the kind its program record names and calculates. One position of
+// every kind the program records offer is made by "kostra new", opened,
+// its few values typed and calculated by Berechnen; a new cross-section
+// position, its rectangle and one design moment typed in, is calculated
+// into a report with the input tables, the section's picture and each
+// check's table and stress and strain diagrams; a new watertight slab
+// calculates with the defaults its module names.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../CEditFrame.h"
 #include "../Commands.h"
@@ -37,6 +42,79 @@ int occurrences(const std::string& text, const std::string& part) {
     return n;
 }
 
+// A value typed on a tab of the main dialog: into a cell of a grid, or,
+// with grid 0, into the edit control whose id stands in the row.
+struct Typed {
+    int tab, grid, row, column;
+    const char* text;
+};
+
+// One kind a program record offers: what its new position is typed with,
+// the control of its main dialog that shows its kind (checked; 0: the
+// module has one kind), and what Berechnen comes to: calculated, or
+// stopped with the module's reason where the kind has no design.
+struct Kind {
+    const char* program;
+    const char* module;
+    int tabs;  // the main dialog's tab control
+    int kindTab, kindControl;
+    std::vector<Typed> typed;
+    const char* stopped = nullptr;
+};
+
+// The values are the examples' (examples/): the T-beam's rectangle 30 x 60
+// cm with My = 150 kNm, a circle of 50 cm with My = 100 kNm, a plate 20 cm
+// thick with mxx = 20 kNm/m, the inner column (slab 25 cm, column 30 x 30
+// cm, 400 kN; on a ground slab with 50 kN/m² beneath it), the stairs' first
+// flight (1.2 m wide, 17.5/28 cm, 18/15 cm thick, 1.5/1.2 and 3/3 kN/m²)
+// 3.08 m long, eleven treads of 28 cm, the corbel and the beam end of the corbel examples, the
+// test module's rectangle 0.3 x 2 m; a new watertight slab calculates with
+// its defaults. The general section of "B3" has no dimensions to type and
+// no design.
+const Kind kKinds[] = {
+    {"ROVA", "B1", 22010, 2, 22250, {{2, 22031, 0, 1, "30"}, {2, 22031, 1, 1, "60"}, {3, 22070, 1, 8, "150"}}},
+    {"ROVA", "B2", 22010, 2, 22253, {{2, 22031, 0, 1, "50"}, {3, 22070, 1, 8, "100"}}},
+    {"ROVA", "B3", 22010, 2, 22255, {},
+     "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung."},
+    {"ROVA", "B4", 22010, 2, 22262, {{2, 22031, 1, 1, "20"}, {3, 22070, 1, 9, "20"}}},
+    {"PEXA", "B1", 26000, 1, 14241,
+     {{2, 26001, 0, 1, "25"}, {2, 26001, 1, 1, "30"}, {2, 26001, 2, 1, "30"}, {2, 26001, 3, 1, "3"},
+      {2, 26001, 4, 1, "4"}, {2, 26001, 5, 1, "10"}, {2, 26001, 6, 1, "10"}, {3, 26027, 1, 5, "400"}}},
+    {"PEXA", "B2", 26000, 1, 14242,
+     {{2, 26001, 0, 1, "25"}, {2, 26001, 1, 1, "30"}, {2, 26001, 2, 1, "30"}, {2, 26001, 3, 1, "3"},
+      {2, 26001, 4, 1, "4"}, {2, 26001, 5, 1, "10"}, {2, 26001, 6, 1, "10"}, {3, 26027, 1, 5, "400"},
+      {3, 26027, 1, 9, "50"}}},
+    {"STOV", "B1", 25514, 0, 0,
+     {{2, 25752, 1, 2, "l"},     {2, 25755, 1, 1, "18"},   {2, 25755, 2, 1, "15"},  {2, 25756, 1, 1, "3.08"},
+      {2, 25756, 2, 1, "1.2"},   {2, 25756, 3, 1, "17.5"}, {2, 25756, 4, 1, "28"},  {2, 25754, 1, 1, "1.5"},
+      {2, 25754, 1, 2, "1.2"},   {2, 25754, 2, 1, "3"},    {2, 25754, 2, 2, "3"}}},
+    {"BRAL", "B1", 53051, 0, 0,
+     {{2, 25767, 1, 2, "40"},  {2, 25767, 2, 2, "40"}, {2, 25767, 4, 2, "120"}, {2, 25767, 6, 2, "5"},
+      {2, 25767, 7, 2, "60"},  {2, 25768, 1, 2, "55"}, {2, 25768, 2, 2, "40"},  {2, 25768, 3, 2, "5"},
+      {2, 25768, 4, 2, "35"},  {2, 25768, 5, 2, "40"}, {2, 25768, 6, 2, "5"},   {2, 25768, 7, 2, "20"},
+      {2, 25769, 1, 2, "20"},  {2, 25769, 2, 2, "25"}, {2, 25769, 3, 2, "2"},   {3, 53055, 1, 2, "280"},
+      {3, 53055, 1, 3, "28"},  {3, 53055, 2, 2, "120"}, {3, 53055, 2, 3, "12"}}},
+    {"BRAL", "B2", 53051, 0, 0,
+     {{2, 25771, 1, 2, "80"}, {2, 25771, 2, 2, "30"}, {2, 25771, 3, 2, "5"},  {2, 25771, 4, 2, "50"},
+      {2, 25772, 1, 2, "12"}, {2, 25772, 2, 2, "40"}, {2, 25772, 3, 2, "30"}, {2, 25772, 4, 2, "10"},
+      {3, 53055, 1, 2, "160"}, {3, 53055, 2, 2, "90"}}},
+    {"LITO", "B1", 26000, 0, 0, {}},
+    {"KOSTRATEST", "TEST", 0, 0, 0, {{-1, 0, 30002, 0, "2"}}},
+};
+
+// The kinds the installation's program records offer ("PROGRAM/MODULE").
+std::set<std::string> recordedKinds() {
+    std::set<std::string> kinds;
+    for (const auto& entry : fs::directory_iterator(std::string(KOSTRA_SOURCE_DIR) + "/data/pi")) {
+        if (entry.path().extension() != ".pi") continue;
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(entry.path().string());
+        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+        kinds.insert(QVDOM_GetString(root, "shortProgName") + "/" + QVDOM_GetString(root, "shortModuleName"));
+        QVDOM_CloseDoc(doc);
+    }
+    return kinds;
+}
+
 class NewPositionOnScreen : public ModuleEditOnScreen {
 protected:
     std::string made(const char* program, const char* module) {
@@ -47,7 +125,37 @@ protected:
         EXPECT_EQ(status, 0) << out;
         return pos;
     }
-    CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
+    // A field typed anew as a person does: clicked, emptied, the text typed
+    // (digits, letters and the decimal point), Enter.
+    void typeText(HWND field, const RECT& at, const std::string& text) {
+        clickAt(field, at);
+        win::gtk::SimulateKey(frame(), VK_END);
+        for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
+        for (char c : text)
+            win::gtk::SimulateKey(frame(), c == '.'                 ? VK_OEM_PERIOD
+                                           : c >= 'a' && c <= 'z' ? static_cast<UINT>(c - 'a' + 'A')
+                                                                  : static_cast<UINT>(c));
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+        Pump(200);
+    }
+    void type(const Kind& k, const Typed& t) {
+        if (t.tab >= 0) {
+            ASSERT_NO_FATAL_FAILURE(goToTab(k.tabs, t.tab));
+        }
+        if (!t.grid) {
+            CWnd* field = findBelow(m_frame->MainDialog(), t.row);
+            ASSERT_NE(field, nullptr) << t.row;
+            CRect r;
+            field->GetClientRect(&r);
+            typeText(field->m_hWnd, r, t.text);
+            return;
+        }
+        CGridCtrl* grid = gridBelow(m_frame->MainDialog(), t.grid);
+        ASSERT_NE(grid, nullptr) << t.grid;
+        CRect cell;
+        ASSERT_TRUE(grid->GetCellBounds(t.row, t.column, &cell)) << t.row << "/" << t.column;
+        typeText(grid->m_hWnd, cell, t.text);
+    }
 };
 
 }  // namespace
@@ -96,4 +204,72 @@ TEST_F(NewPositionOnScreen, ANewWatertightSlabCalculatesWithItsDefaults) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
     EXPECT_GT(QVDOM_GetDouble(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "erfAs"), 0.0);
     QVDOM_CloseDoc(doc);
+}
+
+// Every kind the program records offer, and only those, is in the table.
+// Each new position opens as its kind (the module named in the file, the
+// kind's control checked and enabled where the kind is a choice, the slab
+// type of the punching module shown); typed in and calculated by
+// Berechnen, it is saved as calculated, of its kind still, and its report
+// is opened; the general section is stopped with the module's reason.
+TEST_F(NewPositionOnScreen, EveryKindTheProgramRecordsOfferStartsAsItselfAndCalculates) {
+    std::set<std::string> listed;
+    for (const Kind& k : kKinds) listed.insert(std::string(k.program) + "/" + k.module);
+    EXPECT_EQ(listed, recordedKinds());
+    for (const Kind& k : kKinds) {
+        const std::string name = std::string(k.program) + "_" + k.module + "_" + screenName();
+        SCOPED_TRACE(name);
+        const std::string pos = made(k.program, k.module);
+        ASSERT_NO_FATAL_FAILURE(open(pos));
+        EXPECT_NE(m_frame->GetWindowText().find(std::string(k.program) + "/" + k.module), std::string::npos)
+            << m_frame->GetWindowText();
+        if (k.kindControl) {
+            ASSERT_NO_FATAL_FAILURE(goToTab(k.tabs, k.kindTab));
+            CWnd* kind = findBelow(m_frame->MainDialog(), k.kindControl);
+            ASSERT_NE(kind, nullptr);
+            EXPECT_EQ(::SendMessage(kind->m_hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
+            // The cross-section's kinds are choices within the module; the
+            // punching slab is the module's and is shown, not chosen.
+            EXPECT_EQ(kind->IsWindowEnabled() != FALSE, std::string(k.program) == "ROVA");
+            keep((name + "_new.png").c_str());
+        }
+        // The values typed with the preview hidden, so that every field is
+        // in view on the screen, then shown with the preview beside them.
+        if (m_frame->Preview()) press(CEditFrame::kPreview);
+        for (const Typed& t : k.typed) {
+            SCOPED_TRACE(t.text);
+            ASSERT_NO_FATAL_FAILURE(type(k, t));
+        }
+        if (m_frame->Preview()) press(CEditFrame::kPreview);
+        keep((name + "_typed.png").c_str());
+        win::test::ResetMessageBoxes();
+        answerEveryBox();
+        press(CEditFrame::kCalculate);
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+        EXPECT_EQ(QVDOM_GetString(root, "modulename"), k.module);
+        if (k.stopped) {
+            Pump(500);
+            EXPECT_EQ(m_frame->StatusLine().rfind(pos + ": abgebrochen - " + k.stopped, 0), 0u) << m_frame->StatusLine();
+            EXPECT_FALSE(fs::exists(m_opened));
+        } else {
+            EXPECT_TRUE(PumpUntil([&] { return fs::exists(m_opened); })) << m_frame->StatusLine();
+            EXPECT_EQ(m_frame->StatusLine().rfind(pos + ": gerechnet", 0), 0u) << m_frame->StatusLine();
+            QVDOM_CloseDoc(doc);
+            const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+            const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "result");
+            EXPECT_TRUE(result);
+            EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
+            EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(saved), "modulename"), k.module);
+            QVDOM_CloseDoc(saved);
+            keep((name + "_calculated.png").c_str());
+            m_frame.reset();
+            fs::remove(m_opened);
+            fs::remove(pos);
+            continue;
+        }
+        QVDOM_CloseDoc(doc);
+        m_frame.reset();
+        fs::remove(pos);
+    }
 }

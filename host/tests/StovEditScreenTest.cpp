@@ -112,12 +112,12 @@ TEST_F(StovEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
     EXPECT_EQ(QVDOM_GetString(firstFlight(saved), "last_nutz_lauf"), "5");
     QVDOM_CloseDoc(saved);
 
-    // The results tab: the pictures beside the position, the checks shown,
-    // the preview on its result tab.
+    // The results tab: the checks shown, the preview on its result tab, and
+    // nothing written beside the position (looking writes nothing there).
+    const char* const pictures[] = {"treppenhaus_lsL12D.emf", "treppenhaus_lL13D.bmp", "treppenhaus_pdP12D.emf"};
     clickTab(4);
     EXPECT_EQ(tabs()->GetCurSel(), 4);
-    for (const char* file : {"treppenhaus_lsL12D.emf", "treppenhaus_lL13D.bmp", "treppenhaus_pdP12D.emf"})
-        EXPECT_TRUE(fs::is_regular_file(m_dir.file(file))) << file;
+    for (const char* file : pictures) EXPECT_FALSE(fs::exists(m_dir.file(file))) << file;
     auto* tree = dynamic_cast<CTreeCtrl*>(findBelow(m_frame->MainDialog(), kResultTree));
     ASSERT_NE(tree, nullptr);
     EXPECT_GT(tree->GetCount(), 1u);
@@ -127,9 +127,11 @@ TEST_F(StovEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
     EXPECT_EQ(previewTabs->GetCurSel(), 3);
     keep(names[4]);
 
+    // Berechnen writes the report and the pictures it takes beside the position.
     press(CEditFrame::kCalculate);
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
     EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("treppenhaus.rtf") + "\n");
+    for (const char* file : pictures) EXPECT_TRUE(fs::is_regular_file(m_dir.file(file))) << file;
     const std::string report = ReadFileBytes(m_dir.file("treppenhaus.rtf"));
     EXPECT_NE(report.find("\\emfblip"), std::string::npos);
     EXPECT_NE(report.find("\\pngblip"), std::string::npos);

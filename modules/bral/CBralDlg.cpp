@@ -205,6 +205,9 @@ void CBralDlg::enterResults() {
     const int former = !preview                                            ? -1
                        : preview->SelectedTab() == BralPreviewWindow::kTabResult ? preview->LastTab()
                                                                                  : preview->SelectedTab();
+    // Looking at the results writes nothing beside the position: the
+    // pictures the report takes are drawn where the look keeps its files.
+    const LookingAtPosition looking(m_data);
     savePictures();
     if (preview) {
         preview->SelectTab(former, FALSE);

@@ -66,6 +66,7 @@ void CLitoDlg::DrawSketches() {
 void CLitoDlg::EnterResults() {
     std::vector<std::string> messages;
     m_data.CheckInput(messages, 0);
+    const LookingAtPosition looking(m_data);
     const CBaseData::CalcResult calc = m_data.Calculate(FALSE, TRUE);
     // Only a position the calculation wrote, with its results or its stop
     // record, is read back. A request refused or failed may have left the

@@ -126,6 +126,10 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
         for (int i = 0; i < r.LastfallAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Belastung"))
             PexaLoadCaseFields().Read(c, r, static_cast<std::size_t>(i));
         noteReadFaults(system);
+    } else if (root) {
+        // A position without its system is a new one: its slab is the one
+        // its module is for.
+        m_Typ = r.Typ = m_moduleName == kModuleBodenplatte ? 1 : 0;
     }
     if (m_bIsTemplate) {
         // A new position takes the default design code of the settings.

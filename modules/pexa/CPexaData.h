@@ -76,6 +76,8 @@ public:
 
     static constexpr const char* kProgName = "PEXA";
     static constexpr const char* kModuleName = "B1";
+    // The module of the ground slab ("Bodenplatte", slab type 1).
+    static constexpr const char* kModuleBodenplatte = "B2";
 
 private:
     bool m_exchangingPages = false;  // Redraw is taking the pages into the record

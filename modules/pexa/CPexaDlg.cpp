@@ -93,6 +93,7 @@ void CPexaDlg::DrawSketches() {
 void CPexaDlg::EnterResults() {
     std::vector<std::string> messages;
     m_data.CheckInput(messages, 0);
+    const LookingAtPosition looking(m_data);
     const CBaseData::CalcResult result = m_data.Calculate(FALSE, TRUE);
     // The frame leaves a position whose calculation is up to date as
     // it is: the record takes the results of that calculation. One

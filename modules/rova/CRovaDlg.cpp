@@ -240,7 +240,11 @@ void CRovaDlg::EnterResults() {
         return;
     }
     if (m_data.m_SchubPX.empty()) SetDefaultShearSection();
-    m_data.Calculate(TRUE, TRUE);
+    {
+        // Looking at the results writes nothing beside the position.
+        const LookingAtPosition looking(m_data);
+        m_data.Calculate(TRUE, TRUE);
+    }
     ExchangePage(kTabErgebnisse, FALSE);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <utility>
 
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaKernelInput.h"
@@ -164,6 +165,14 @@ void CRovaCalcData::SetNewPositionDefaults() {
     // collective), checked as it stands. Characteristic loads, combined by
     // the generator, are one choice away on the control-values page.
     m_Belastungsart = 1;
+}
+
+void CRovaCalcData::StartAsKindOfModule() {
+    const std::pair<const char*, Querschnittsart> firstKind[] = {
+        {"B1", kRechteck}, {"B2", kKreis}, {"B3", kAllgemein}, {"B4", kPlatte}};
+    for (const auto& [module, kind] : firstKind)
+        if (m_moduleName == module) m_Querschnitt = kind;
+    m_Flaebem = m_Querschnitt == kPlatte ? 1 : 0;
 }
 
 void CRovaCalcData::Reset() {

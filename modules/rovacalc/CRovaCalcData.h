@@ -162,6 +162,11 @@ public:
     // loads given as design values, so that a load typed in is checked as it
     // stands.
     void SetNewPositionDefaults();
+    // The kind a new position starts as: the first one the program record of
+    // its module names ("B1" rectangle, "B2" circle, "B3" general section,
+    // "B4" plate, in plate design mode); another module's name keeps the
+    // rectangle.
+    void StartAsKindOfModule();
     // What the frame checks before it calls the calculation, refusing the
     // position as it stands: a document read damaged (m_Lesefehler), a value
     // the calculation needs that the file does not hold (m_readFaults), every

@@ -308,6 +308,8 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
     }
 
     CBaseData::ReadData(doc);
+    // A new position is of the kind its module is for.
+    if (root && !input) StartAsKindOfModule();
 
     // A template takes the code of the default-code setting; "ECNA" is EC2
     // with the German annex, as the control-values page writes it.

@@ -175,6 +175,9 @@ void CStovDlg::OnTabChanged() {
 }
 
 void CStovDlg::enterResults() {
+    // Looking at the results writes nothing beside the position: the
+    // pictures the report takes are drawn where the look keeps its files.
+    const LookingAtPosition looking(m_data);
     ExportSketches();
     if (CStovPreviewDlg* preview = GetPreview()) preview->SelectTab(StovPreviewDialog::kTabResult, FALSE);
     ShowCalculatingMessage(m_data.m_pResultGraph);

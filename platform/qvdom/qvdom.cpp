@@ -156,6 +156,7 @@ struct Document {
     // document refuses to replace what another program wrote meanwhile.
     bool knowsFile = false;
     win::FileContent onDisk;
+    std::string knownPath;  // the file onDisk describes; a renamed document names another
     std::uint64_t changes = 0;  // changes through the calls below since it was made
     // What was read from the file: its bytes, parsed in place (the texts of
     // the tree point into them), and the elements and attributes read, one
@@ -843,6 +844,7 @@ bool writeDocument(Document* d, const std::string& path, bool guarded) {
     if (!r) return false;
     d->knowsFile = true;
     d->onDisk = {bytes.size(), win::ContentDigest(bytes)};
+    d->knownPath = path;
     return true;
 }
 
@@ -1013,6 +1015,7 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
     table().reserve(maxElements);
     d->root = fromXml(top, d.get(), maxElements, maxAttrs);
     d->path = full;
+    d->knownPath = full;
     d->handle = table().add(Kind::Document, d.get());
     ++table().documents;
     return d.release()->handle;
@@ -1021,7 +1024,7 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
 int QVDOM_SaveDoc(QVDOMHANDLE h) {
     Document* d = doc(h);
     if (!d) return 0;
-    return writeDocument(d, d->path, d->knowsFile) ? 1 : 0;
+    return writeDocument(d, d->path, d->knowsFile && d->path == d->knownPath) ? 1 : 0;
 }
 
 int QVDOM_SaveDocAs(QVDOMHANDLE h, std::string_view path) {
@@ -1029,7 +1032,7 @@ int QVDOM_SaveDocAs(QVDOMHANDLE h, std::string_view path) {
     if (!d || path.empty()) return 0;
     const std::string full = absolutePath(path);
     // Its own file is guarded as by a save; another is written as asked.
-    if (!writeDocument(d, full, d->knowsFile && full == d->path)) return 0;
+    if (!writeDocument(d, full, d->knowsFile && full == d->knownPath)) return 0;
     d->path = full;
     ++d->changes;
     return 1;
@@ -1058,6 +1061,10 @@ QVDOMHANDLE QVDOM_GetRootElement(QVDOMHANDLE h) {
 QVDOMHANDLE QVDOM_GetDocument(QVDOMHANDLE element) {
     Element* e = elem(element);
     return e && e->doc ? e->doc->handle : 0;
+}
+
+void QVDOM_RenameDoc(QVDOMHANDLE h, std::string_view path) {
+    if (Document* d = doc(h)) d->path = absolutePath(path);
 }
 
 std::string QVDOM_GetCompleteFileName(QVDOMHANDLE h) {

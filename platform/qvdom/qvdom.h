@@ -43,6 +43,10 @@ QVDOM_API std::string QVDOM_GetLastSaveFile();
 QVDOM_API QVDOMHANDLE QVDOM_GetRootElement(QVDOMHANDLE doc);
 QVDOM_API QVDOMHANDLE QVDOM_GetDocument(QVDOMHANDLE element);
 QVDOM_API std::string QVDOM_GetCompleteFileName(QVDOMHANDLE doc);   // absolute path; empty for none
+// The document named by another file without anything written or read. A
+// save guards only the file the document was read from or last written to:
+// named back, it is guarded again; named otherwise, it writes as a save as does.
+QVDOM_API void QVDOM_RenameDoc(QVDOMHANDLE doc, std::string_view path);
 
 // Elements
 QVDOM_API QVDOMHANDLE QVDOM_AddChildElement(QVDOMHANDLE parent, std::string_view name);  // 0 for an unusable name

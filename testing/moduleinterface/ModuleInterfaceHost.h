@@ -29,6 +29,7 @@
 #include "frame/CProgDB.h"
 #include "frame/InterfaceCallDoc.h"
 #include "qvdom/qvdom.h"
+#include "system/ScratchFolder.h"
 #include "win/CWnd.h"
 #include "win/module.h"
 #include "win/msgbox.h"
@@ -110,6 +111,13 @@ protected:
     // The text of the first item of the results page's tree.
     std::string firstTreeItem() const {
         return dlg->m_resuPage.m_tree.GetItemText(dlg->m_resuPage.m_tree.GetRootItem());
+    }
+    // A file as a look at the position (its results, its report in the
+    // preview) writes it: in the data object's private folder, not beside
+    // the position; empty before the first look.
+    std::string Looked(const std::string& name) const {
+        const auto& folder = dlg->m_data.m_lookingFolder;
+        return folder ? folder->File(name) : std::string();
     }
 
     TempDir dir;

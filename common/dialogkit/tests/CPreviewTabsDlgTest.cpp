@@ -23,7 +23,10 @@ const PreviewTab kTabs[] = {
     {D::kTabOutput, "Dokument", nullptr, PreviewTab::kEnabledOnlyShown},
 };
 
-constexpr UINT kIdd = 29960;
+// Dialog templates are registered for the whole test program: each test
+// file of the kit takes ids of its own (29950 the shell's, 29960 the tab
+// table's, 29970 these).
+constexpr UINT kIdd = 29970;
 const PreviewShape kShape = {kIdd,   PreviewSketchViews::kTabId, PreviewSketchViews::kView3DId, 0, 0, "kostra_i_kit",
                              "CKitPreview", kTabs, std::nullopt, -1, false};
 
@@ -132,4 +135,93 @@ TEST_F(PreviewTabsDlg, ForgetsOnlyTheDataObjectThatGoes) {
     preview.ForgetData(&data);
     EXPECT_EQ(preview.m_pData, nullptr);
     EXPECT_EQ(preview.m_calls.size(), 1u);  // nothing unlinked: the data object unlinks itself
+}
+
+namespace {
+
+// A preview whose pages are dialogs that note each exchange with what they
+// show ("store 1", "load 0"), in the order made.
+constexpr UINT kNotingIdd = 29971;
+constexpr UINT kNotingPageIdd = 29972;
+
+std::vector<std::string> g_exchanges;
+
+template <int N>
+class CKitNotingPage : public CKitPage<kNotingPageIdd> {
+public:
+    void DoDataExchange(CDataExchange* dx) override {
+        g_exchanges.push_back((dx->m_bSaveAndValidate ? "store " : "load ") + std::to_string(N));
+    }
+};
+
+const PreviewTab kNotingTabs[] = {
+    {D::kTab2D, "Plan", nullptr, PreviewTab::kNothing},
+    {D::kTab3D, "Raum", nullptr, PreviewTab::kNothing},
+    {D::kTabOutput, "Dokument", nullptr, PreviewTab::kNothing},
+};
+const PreviewShape kNotingShape = {kNotingIdd, PreviewSketchViews::kTabId, PreviewSketchViews::kView3DId,
+                                   0, 0, "kostra_i_kit", "CKitNotingPreview", kNotingTabs, std::nullopt, -1, false};
+
+class CKitNotingPreview : public CPreviewTabsDlg<CDlgBaseModule<CKitData>, ModulePreviewDialog> {
+public:
+    CKitNotingPreview() : CPreviewTabsDlg(kNotingShape) { PreviewSketchViews::RegisterTemplate(kNotingIdd, 200, 150); }
+    ~CKitNotingPreview() override { ForgetLinks(); }
+
+protected:
+    void CreatePages() override {
+        m_plan.Create(kNotingPageIdd, this);
+        m_room.Create(kNotingPageIdd, this);
+        m_document.Create(kNotingPageIdd, this);
+    }
+    CWnd* PageOf(D::Tab kind) override {
+        switch (kind) {
+            case D::kTab2D: return &m_plan;
+            case D::kTab3D: return &m_room;
+            case D::kTabOutput: return &m_document;
+            default: return nullptr;
+        }
+    }
+    CRichTextViewer& OutputViewer() override { return m_viewer; }
+    void ForgetLinks() override { m_pData = nullptr; }
+
+private:
+    CKitNotingPage<0> m_plan;
+    CKitNotingPage<1> m_room;
+    CKitNotingPage<2> m_document;
+    CRichTextViewer m_viewer;  // never made: the tabs load no document
+};
+
+}  // namespace
+
+// A tab clicked: every other page stores what it shows, in tab order,
+// before the page of the tab loads, whichever way the tabs are walked, so
+// that the page shown never loads what the page left has yet to store.
+TEST(PreviewTabsPages, StoreThePagesLeftBeforeTheNextLoads) {
+    win::test::Reset();
+    CWnd host;
+    ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(0, 0, 900, 600), "Host", WS_VISIBLE));
+    CKitData data;
+    CKitNotingPreview preview;
+    preview.m_pData = &data;
+    ASSERT_TRUE(preview.Create(kNotingIdd, &host));
+    preview.ShowWindow(SW_SHOW);
+    struct Step {
+        int tab;
+        std::vector<std::string> exchanges;
+    };
+    const Step steps[] = {
+        {2, {"store 0", "store 1", "load 2"}},
+        {0, {"store 1", "store 2", "load 0"}},
+        {1, {"store 0", "store 2", "load 1"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.tab);
+        g_exchanges.clear();
+        ClickTab(preview.m_tab, s.tab);
+        EXPECT_EQ(preview.m_tab.GetCurSel(), s.tab);
+        EXPECT_EQ(g_exchanges, s.exchanges);
+    }
+    preview.DestroyWindow();
+    host.DestroyWindow();
+    win::test::Reset();
 }

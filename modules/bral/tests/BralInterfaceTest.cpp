@@ -1,10 +1,11 @@
-// The host's commands as the corbel module answers them, in process, with
-// the main dialog and the preview they make: each example set, its tabs
-// walked with their tips, the results entered (pictures beside the
-// position, the outside calculation, the result tree, result sketches),
-// a calculation that leaves no result or stops, annotations, the document
-// got back, an empty document, and the preview's tabs, buttons and 3D view
-// (the protocol checks of every module are host/tests/ModuleProtocolTest.cpp).
+// The host's commands as the corbel module answers them, in process, with the
+// main dialog and the preview they make: each example set, its tabs walked
+// with their tips, the results entered (pictures where the look keeps its
+// files, not beside the position, the outside calculation, the result tree,
+// result sketches), a calculation that leaves no result or stops,
+// annotations, the document got back, an empty document, and the preview's
+// tabs, buttons and 3D view (the protocol checks of every module are
+// host/tests/ModuleProtocolTest.cpp).
 #include "bral/BralInterface.h"
 
 #include <gtest/gtest.h>
@@ -138,16 +139,19 @@ TEST_P(BralHostScenario, WalksTheTabsCalculatesAndGivesTheDocumentBack) {
                                                 "BralBeweDlg.rtf", "BralGeomDlg.rtf"}));
     EXPECT_EQ(calls, 0);
 
-    // The results: the 2D and 3D pictures beside the position, named in the
-    // control values, the outside calculation, every check of the variant
-    // in the tree; the preview on its result tab.
+    // The results: the 2D and 3D pictures, named in the control values and
+    // drawn where the look at the position keeps its files (nothing beside
+    // the position), the outside calculation, every check of the variant in
+    // the tree; the preview on its result tab.
     tips.clear();
     dlg->SelectTab(CBralData::kTabResu);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(dlg->m_data.steu.skizze2d_datei, "pos2D.emf");
     EXPECT_EQ(dlg->m_data.steu.skizze3d_datei, "pos3D.bmp");
-    EXPECT_TRUE(fs::is_regular_file(dir.file("pos2D.emf")));
-    EXPECT_TRUE(fs::is_regular_file(dir.file("pos3D.bmp")));
+    for (const char* picture : {"pos2D.emf", "pos3D.bmp"}) {
+        EXPECT_TRUE(fs::is_regular_file(Looked(picture))) << picture;
+        EXPECT_FALSE(fs::exists(dir.file(picture))) << picture;
+    }
     EXPECT_EQ(dlg->GetCurrentTab(), CBralData::kTabResu);
     EXPECT_EQ(preview->SelectedTab(), BralPreviewWindow::kTabResult);
     EXPECT_NE(firstTreeItem(), "Keine Rechenergebnisse");
@@ -237,9 +241,11 @@ TEST_P(BralHostScenario, TheReportHoldsThePictures) {
     Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
     dlg->SelectTab(CBralData::kTabResu);
     dlg->SelectTab(CBralData::kTabGeom);
-    // The output tab produces the calculation document first and shows it.
+    // The output tab produces the calculation document first and shows it;
+    // it is written where the look keeps its files.
     preview->SelectTab(BralPreviewWindow::kTabOutput, TRUE);
-    const std::string report = ReadWholeFile(dir.file("pos.rtf"));
+    EXPECT_FALSE(fs::exists(dir.file("pos.rtf")));
+    const std::string report = ReadWholeFile(Looked("pos.rtf"));
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(CountOf(report, "\\emfblip"), 1u);
     EXPECT_EQ(CountOf(report, "\\pngblip"), 1u);
@@ -248,7 +254,7 @@ TEST_P(BralHostScenario, TheReportHoldsThePictures) {
     QVDOM_CloseDoc(doc);
 
     TempDir pdf;
-    const kostra::testing::OfficeReading reading = kostra::testing::ReadWithOffice(dir.file("pos.rtf"), pdf, "pos");
+    const kostra::testing::OfficeReading reading = kostra::testing::ReadWithOffice(Looked("pos.rtf"), pdf, "pos");
     if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
     EXPECT_NE(reading.text.find("Skizzen"), std::string::npos) << reading.text;
 }

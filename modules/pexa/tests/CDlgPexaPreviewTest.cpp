@@ -12,6 +12,7 @@
 #include "TempDir.h"
 #include "pexa/CPexaData.h"
 #include "qvdom/qvdom.h"
+#include "system/ScratchFolder.h"
 #include "win/Input.h"
 #include "win/msgbox.h"
 
@@ -123,7 +124,8 @@ TEST_F(Preview, TabsAndLayout) {
 }
 
 // "Vorschau Ausgabe" calculates a position whose output is out of date and
-// shows its document.
+// shows its document, written where the look at the position keeps its
+// files: nothing beside the position.
 TEST_F(Preview, DocumentTabCalculatesAndShowsTheReport) {
     TempDir dir;
     CPexaData data;
@@ -135,7 +137,9 @@ TEST_F(Preview, DocumentTabCalculatesAndShowsTheReport) {
     auto preview = Open(data);
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));
     SelectTab(*preview, CDlgPexaPreview::kTabOutput);
-    EXPECT_TRUE(std::filesystem::exists(dir.file("pos.rtf")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));
+    ASSERT_TRUE(data.m_lookingFolder);
+    EXPECT_TRUE(std::filesystem::exists(data.m_lookingFolder->File("pos.rtf")));
     EXPECT_TRUE(preview->m_rtf.IsWindowVisible());
     EXPECT_NE(preview->m_rtf.GetPlainText().find("Durchstanz"), std::string::npos)
         << preview->m_rtf.GetPlainText().substr(0, 400);

@@ -205,3 +205,52 @@ TEST(PexaReportPicture, FreePictureWriters) {
                                         "polyline pen=solid,2.00,#C0C0C0 (5.00,5.00) (5.00,235.00)\n");
     EXPECT_NEAR(DrawScale, 100.0 / 230.0, 1e-6);
 }
+
+// The stored outline table in metres is drawn to one scale, the larger of
+// the two directions' extents over the 230 units between the margins: an
+// outline 1 m wide and 2 m high takes 200 cm / 230 units, so its width
+// spans 100 / 0.8696 = 115 units (from x 5 to 120) and its height the
+// whole 230 (from y 235 to 5); turned, it is 230 wide and 115 high. Drawn
+// by one direction's extent alone, the other would leave the picture or
+// shrink.
+TEST(PexaReportPicture, TheStoredOutlineIsScaledByEachDirectionsExtent) {
+    InitDrawColors();
+    PexaCalcRecord r;
+    pexa_sketch_test::Basis(r);
+    struct Case {
+        const char* name;
+        float x[4], y[4];
+        double rangeX, rangeY;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"1 m wide, 2 m high", {2, 3, 3, 2}, {1, 1, 3, 3}, 1.0, 2.0,
+         "polyline pen=solid,2.00,#C0C0C0 (5.00,235.00) (120.00,235.00)\n"
+         "polyline pen=solid,2.00,#C0C0C0 (120.00,235.00) (120.00,5.00)\n"
+         "polyline pen=solid,2.00,#C0C0C0 (120.00,5.00) (5.00,5.00)\n"
+         "polyline pen=solid,2.00,#C0C0C0 (5.00,5.00) (5.00,235.00)\n"},
+        {"2 m wide, 1 m high", {0, 2, 2, 0}, {0, 0, 1, 1}, 2.0, 1.0,
+         "polyline pen=solid,2.00,#C0C0C0 (5.00,235.00) (235.00,235.00)\n"
+         "polyline pen=solid,2.00,#C0C0C0 (235.00,235.00) (235.00,120.00)\n"
+         "polyline pen=solid,2.00,#C0C0C0 (235.00,120.00) (5.00,120.00)\n"
+         "polyline pen=solid,2.00,#C0C0C0 (5.00,120.00) (5.00,235.00)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PexaStoredOutlineTable = PexaStoredOutlines();
+        PexaStoredOutlineTable.outlines = 1;
+        PexaStoredOutlineTable.counts[0] = 4;
+        std::copy(c.x, c.x + 4, PexaStoredOutlineTable.x);
+        std::copy(c.y, c.y + 4, PexaStoredOutlineTable.y);
+        double rx = -1, ry = -1;
+        GetStoredOutlineExtent(rx, ry);
+        EXPECT_EQ(rx, c.rangeX);
+        EXPECT_EQ(ry, c.rangeY);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        DrawStoredOutlines(r, dc.GetSafeHdc(), 0, 0, 240, 240, 5);
+        EXPECT_EQ(dc.GetRecording().Dump(), c.drawn);
+        EXPECT_NEAR(DrawScale, 200.0 / 230.0, 1e-6);
+    }
+    PexaStoredOutlineTable = PexaStoredOutlines();
+}

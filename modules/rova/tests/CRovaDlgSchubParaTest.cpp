@@ -78,6 +78,30 @@ TEST_F(CRovaDlgSchubParaTest, RectangleProposesItsHollowBox) {
     EXPECT_NEAR(data.m_SchubTeff, 7.0, 1e-12);
 }
 
+// A wall thickness typed gives the divisor n = d_m / t_eff rounded to the
+// nearest whole number: for the rectangle 30 x 60 (d_m = 30) 4 cm gives
+// 7.5, n = 8 (7 were it cut off), 4.5 cm 6.67, n = 7, 6 cm n = 5 exactly;
+// OK stores the divisor with the wall as typed.
+TEST_F(CRovaDlgSchubParaTest, ATypedWallGivesTheRoundedDivisor) {
+    const struct {
+        const char* typed;
+        int n;
+        double teff;
+    } cases[] = {{"4", 8, 4.0}, {"4.5", 7, 4.5}, {"6", 5, 6.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rova_test::Rectangle(data, 30.0, 60.0);
+        data.m_Schub = 0;
+        Open([&](User& u) {
+            u.Type(C::kWanddicke, c.typed);
+            EXPECT_EQ(u.Text(C::kTeiler), std::to_string(c.n));
+            u.d.OnOK();
+        });
+        EXPECT_EQ(data.m_SchubDm, c.n);
+        EXPECT_NEAR(data.m_SchubTeff, c.teff, 1e-12);
+    }
+}
+
 // A ring 100/60 without a shear section starts at (100 - 60) / 4 = 10 cm,
 // n = 100 / 10 = 10. A ring 100/90 with 20 cm: r = 50 - 10 = 40 < 45, the
 // box lies in the hole: its message, and the dialog stays open.

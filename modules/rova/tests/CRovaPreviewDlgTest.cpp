@@ -22,6 +22,7 @@
 #include "rova/CRovaEinstellungen.h"
 #include "rova/CRovaPreviewDlg.h"
 #include "rova/RovaInterface.h"
+#include "system/ScratchFolder.h"
 #include "win/CMenu.h"
 #include "win/CSliderCtrl.h"
 #include "win/Input.h"
@@ -143,7 +144,10 @@ TEST_F(RovaPreview, OpensOnTheSketchAndShowsTheReportOnItsTab) {
     EXPECT_TRUE(Shown(p.m_btnEdit));
     EXPECT_TRUE(Shown(p.m_btnPrint));
     EXPECT_TRUE(p.m_pageRTF.m_viewer.IsWindowEnabled());
-    EXPECT_TRUE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
+    // The report is written where the look at the position keeps its files, not beside it.
+    EXPECT_FALSE(std::filesystem::exists(m_opened.m_dir.file("Pos 1.rtf")));
+    ASSERT_TRUE(Data().m_lookingFolder);
+    EXPECT_TRUE(std::filesystem::exists(Data().m_lookingFolder->File("Pos 1.rtf")));
     EXPECT_NE(p.m_pageRTF.m_viewer.GetPlainText().find("Eingabedaten (Nachweise nach EC2:2005)"), std::string::npos);
     const HWND focus = GetFocus();
     EXPECT_TRUE(focus == p.m_pageRTF.m_viewer.m_hWnd || focus == p.m_pageRTF.m_viewer.GetRichEditCtrl().m_hWnd);
@@ -269,14 +273,16 @@ TEST_F(RovaPreview, EnterAndEscapeDoNothing) {
     EXPECT_EQ(Data().m_pPreviewDlg, &p);
 }
 
-// "bearbeiten" hands the report to the viewer, "drucken" to the printer;
+// "bearbeiten" hands the report shown to the viewer, "drucken" to the
+// printer: the one the look at the position wrote, not one beside it;
 // without the report printing names the missing file.
 TEST_F(RovaPreview, OutputButtonsReachTheOutputCalls) {
     OpenCircle();
     CRovaPreviewDlg& p = *m_preview;
     ClickTab(p.m_tab, 2);
-    const std::string report = Data().GetOutputFileName();
-    EXPECT_EQ(report, m_opened.m_dir.file("Pos 1.rtf"));
+    EXPECT_EQ(Data().GetOutputFileName(), m_opened.m_dir.file("Pos 1.rtf"));
+    ASSERT_TRUE(Data().m_lookingFolder);
+    const std::string report = Data().m_lookingFolder->File("Pos 1.rtf");
     ClickButton(p.m_btnEdit);
     ClickButton(p.m_btnPrint);
     const auto& runs = win::test::ShellExecuteLog();

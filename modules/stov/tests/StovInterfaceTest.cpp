@@ -1,9 +1,9 @@
-// The host's commands as the stairs module answers them, in process, with
-// the main dialog and its preview they make: the example set, its tabs
-// walked with their tips, the results entered (pictures beside the
-// position, the calculation, the result tree), a calculation that leaves no
-// result or stops, annotations, the document got back, and the preview's
-// tab logic (the protocol checks of every module are
+// The host's commands as the stairs module answers them, in process, with the
+// main dialog and its preview they make: the example set, its tabs walked
+// with their tips, the results entered (pictures where the look keeps its
+// files, not beside the position, the calculation, the result tree), a
+// calculation that leaves no result or stops, annotations, the document got
+// back, and the preview's tab logic (the protocol checks of every module are
 // host/tests/ModuleProtocolTest.cpp).
 #include "stov/StovInterface.h"
 
@@ -74,8 +74,8 @@ protected:
 }  // namespace
 
 // The example in the main dialog with its preview: tabs and their tips, the
-// results entered with the pictures written beside the position and the
-// tree filled, the way back, annotations and the document got back.
+// results entered with the pictures written where the look keeps its files
+// and the tree filled, the way back, annotations and the document got back.
 TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
     const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
     ASSERT_NE(doc, 0);
@@ -111,15 +111,18 @@ TEST_F(StovInterfaceTest, HostScenarioOnTheExample) {
     EXPECT_EQ(drawCalls(), 0u);
 
     // The results: one 2D picture per member asking for it, one 3D picture
-    // per member asking for it (L2 does not), all beside the position; the
-    // example calculated and its tree filled.
+    // per member asking for it (L2 does not), all where the look at the
+    // position keeps its files, none beside it; the example calculated and
+    // its tree filled.
     tips.clear();
     dlg->SelectTab(CStovData::kTabResu);
     EXPECT_EQ(dlg->m_data.m_steu.skizze2d_datei, "haus_*2D.emf");
     EXPECT_EQ(dlg->m_data.m_steu.skizze3d_datei, "haus_*3D.bmp");
-    for (const char* file : {"haus_lsL12D.emf", "haus_lsL22D.emf", "haus_lL13D.bmp", "haus_pdP12D.emf", "haus_pP13D.bmp"})
-        EXPECT_TRUE(fs::is_regular_file(dir.file(file))) << file;
-    EXPECT_FALSE(fs::exists(dir.file("haus_lL23D.bmp")));
+    for (const char* file : {"haus_lsL12D.emf", "haus_lsL22D.emf", "haus_lL13D.bmp", "haus_pdP12D.emf", "haus_pP13D.bmp"}) {
+        EXPECT_TRUE(fs::is_regular_file(Looked(file))) << file;
+        EXPECT_FALSE(fs::exists(dir.file(file))) << file;
+    }
+    EXPECT_FALSE(fs::exists(Looked("haus_lL23D.bmp")));
     EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabResu);
     EXPECT_EQ(preview->SelectedTab(), StovPreviewDialog::kTabResult);
     EXPECT_GT(dlg->m_data.m_resultTree.m_laufResults.size(), 0u);
@@ -194,7 +197,8 @@ TEST_F(StovInterfaceTest, TheReportHoldsTheExportedPictures) {
     dlg->SelectTab(CStovData::kTabResu);
     dlg->SelectTab(CStovData::kTabLauf);
     preview->SelectTab(StovPreviewDialog::kTabOutput, TRUE);
-    const std::string report = ReadWholeFile(dir.file("haus.rtf"));
+    EXPECT_FALSE(fs::exists(dir.file("haus.rtf")));
+    const std::string report = ReadWholeFile(Looked("haus.rtf"));
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(CountOf(report, "\\emfblip"), 3u);
     EXPECT_EQ(CountOf(report, "\\pngblip"), 2u);
@@ -203,7 +207,7 @@ TEST_F(StovInterfaceTest, TheReportHoldsTheExportedPictures) {
     QVDOM_CloseDoc(doc);
 
     TempDir pdf;
-    const kostra::testing::OfficeReading reading = kostra::testing::ReadWithOffice(dir.file("haus.rtf"), pdf, "haus");
+    const kostra::testing::OfficeReading reading = kostra::testing::ReadWithOffice(Looked("haus.rtf"), pdf, "haus");
     if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
     EXPECT_EQ(CountOf(reading.text, "Systemskizze"), 3u) << reading.text;
     EXPECT_EQ(CountOf(reading.text, "3D-Skizze"), 2u) << reading.text;
@@ -251,7 +255,7 @@ TEST_F(StovInterfaceTest, ReportPicturesFromTheDataAloneEachInItsOwnFile) {
                                  "laeufe_lsLauf_1_42D.emf"};
     for (const char* file : files) {
         SCOPED_TRACE(file);
-        const std::string emf = ReadWholeFile(dir.file(file));
+        const std::string emf = ReadWholeFile(Looked(file));
         ASSERT_FALSE(emf.empty());
         EXPECT_NE(emf.find(utf16("Seitenansicht")), std::string::npos);
         EXPECT_EQ(emf.find(utf16("Keine Podeste")), std::string::npos);
@@ -259,7 +263,7 @@ TEST_F(StovInterfaceTest, ReportPicturesFromTheDataAloneEachInItsOwnFile) {
     // The report embeds all four.
     dlg->SelectTab(CStovData::kTabLauf);
     preview->SelectTab(StovPreviewDialog::kTabOutput, TRUE);
-    const std::string report = ReadWholeFile(dir.file("laeufe.rtf"));
+    const std::string report = ReadWholeFile(Looked("laeufe.rtf"));
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(CountOf(report, "\\emfblip"), 4u);
     EXPECT_EQ(report.find("nicht gefunden"), std::string::npos);

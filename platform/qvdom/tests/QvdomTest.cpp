@@ -786,6 +786,35 @@ TEST(QvdomSave, AFileChangedByAnotherProgramMeanwhileIsNotOverwritten) {
     EXPECT_EQ(ReadFileBytes(other), "<root progname=\"NEUER\" />\n");
 }
 
+// A document named by another file writes nothing and reads nothing: its
+// own file stays as it is and the other is not made. Named back, its saves
+// are guarded again (another program's content is not overwritten); a save
+// under the other name writes that file as a save as does.
+TEST(QvdomSave, ARenamedDocumentWritesNothingAndIsGuardedWhenNamedBack) {
+    TempDir dir;
+    const std::string path = dir.write("pos.qvx", kOld);
+    Doc d(QVDOM_OpenDoc(path));
+    QVDOM_SetString(d.root(), "progname", "NEU");
+    const std::string elsewhere = dir.file("anderswo.qvx");
+    QVDOM_RenameDoc(d.h, elsewhere);
+    EXPECT_EQ(QVDOM_GetCompleteFileName(d.h), elsewhere);
+    EXPECT_EQ(ReadFileBytes(path), kOld);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"pos.qvx"});
+
+    QVDOM_RenameDoc(d.h, path);
+    EXPECT_EQ(QVDOM_GetCompleteFileName(d.h), path);
+    const std::string theirs = "<root progname=\"ANDERES\" />\n";
+    dir.write("pos.qvx", theirs);
+    EXPECT_EQ(QVDOM_SaveDoc(d.h), 0);
+    EXPECT_EQ(QVDOM_GetLastSaveError(), QVDOM_SAVE_CHANGED_MEANWHILE);
+    EXPECT_EQ(ReadFileBytes(path), theirs);
+
+    QVDOM_RenameDoc(d.h, elsewhere);
+    ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+    EXPECT_EQ(ReadFileBytes(elsewhere), "<root progname=\"NEU\" />\n");
+    EXPECT_EQ(ReadFileBytes(path), theirs);
+}
+
 // A save killed between writing and renaming leaves "<file>.<pid>-<n>.~tmp";
 // the next save of that file removes the temporaries of processes no longer
 // running and keeps those of a running process (it may be saving) and every
