@@ -41,7 +41,7 @@ int OpenForEditing(const std::string& path, std::unique_ptr<CEditFrame>& frame) 
     if (CheckPositionFile(path) != kDone) return kFailed;
     const QVDOMHANDLE probe = QVDOM_OpenDoc(path);
     if (!probe) {
-        Complain(Format("%s ist keine lesbare Positionsdatei", path));
+        Complain(NotReadable(path));
         return kFailed;
     }
     QVDOM_CloseDoc(probe);
@@ -67,7 +67,7 @@ int OpenForEditing(const std::string& path, std::unique_ptr<CEditFrame>& frame) 
     position.doc = QVDOM_OpenDoc(file);
     position.readOnlyReason = readOnly;
     if (!position.doc) {
-        Complain(Format("%s ist keine lesbare Positionsdatei", file));
+        Complain(NotReadable(file));
         return kFailed;
     }
     frame = std::make_unique<CEditFrame>();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/CalcOutcome.h"
+#include "helpers/CDouble.h"
 #include "frame/ModuleText.h"
 #include "frame/OutputDocument.h"
 #include "win/msgbox.h"
@@ -186,6 +187,33 @@ std::string UnreadableNumbersMessage(QVDOMHANDLE doc) {
                 break;
         }
         text += line + "\n";
+    }
+    if (text.empty()) return text;
+    return text + Translate(CommonTexts("BaseData"), "Die Position wird nicht gerechnet.");
+}
+
+namespace {
+
+// The names of the elements from below the root down to the element, joined by "\".
+std::string elementPath(QVDOMHANDLE element) {
+    std::string path;
+    const QVDOMHANDLE root = QVDOM_GetRootElement(QVDOM_GetDocument(element));
+    for (QVDOMHANDLE e = element; e && e != root; e = QVDOM_GetParentElement(e))
+        path = QVDOM_GetElementName(e) + (path.empty() ? "" : "\\") + path;
+    return path;
+}
+
+}  // namespace
+
+std::string FormulaFaultsMessage(QVDOMHANDLE doc) {
+    std::string text;
+    for (const FormulaFault& f : FormulaFaults(doc)) {
+        const std::string path = elementPath(f.element);
+        if (path.substr(0, path.find('\\')) != "input") continue;
+        text += TranslateFormat(CommonTexts("BaseData"),
+                                "Die Formel \"%s\" von \"%s\" in \"%s\" ergibt keinen Wert: %s", f.formula, f.name,
+                                path, f.reason) +
+                "\n";
     }
     if (text.empty()) return text;
     return text + Translate(CommonTexts("BaseData"), "Die Position wird nicht gerechnet.");

@@ -236,6 +236,7 @@ void CExprEvaluator::StartAt(std::string_view program) {
     m_pos = m_tokenStart = m_program.c_str();
     m_tokenKind = kNone;
     m_tokenText = {};
+    m_nesting = 0;
 }
 
 double CExprEvaluator::EvaluateText(std::string_view program) {
@@ -519,6 +520,18 @@ double CExprEvaluator::ParsePower(bool read) {
 
 double CExprEvaluator::ParsePrimary(bool read) {
     if (read) NextToken(false);
+    // Every way the grammar nests passes here; the level is left however the
+    // operand ends, an error included.
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(m_nesting);
+    if (m_nesting > kMaxNesting) {
+        const std::string limit = std::to_string(kMaxNesting);
+        Fail(128, FormulaMessage("Die Formel ist tiefer als %s Ebenen geschachtelt.", {limit}),
+             "Expression nested deeper than " + limit + " levels.");
+    }
     switch (m_tokenKind) {
         case kNumber: {
             const double value = m_number;

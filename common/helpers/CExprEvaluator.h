@@ -55,9 +55,14 @@ std::string FormulaMessage(std::string_view germanTemplate, std::initializer_lis
 
 // One evaluation of one formula. Every error records a warning (code and
 // text) and then ends the evaluation with std::runtime_error, except an
-// undefined variable, which records warning 32 and counts as 0.
+// undefined variable, which records warning 32 and counts as 0. Operands
+// nest at most kMaxNesting deep (brackets, function arguments, signs,
+// negations and assignments each open a level): a deeper formula is refused
+// with warning 128 before the stack could run out.
 class CExprEvaluator {
 public:
+    static constexpr int kMaxNesting = 200;
+
     // Starts on a copy of the text with the constants "pi" and "e" defined.
     explicit CExprEvaluator(std::string_view program);
     CExprEvaluator(const CExprEvaluator&) = delete;
@@ -126,6 +131,7 @@ private:
     int m_tokenKind = kNone;
     std::string_view m_tokenText;  // into m_program, or a fixed text
     double m_number = 0.0;         // value of the last number token
+    int m_nesting = 0;             // operands open at present
     std::vector<std::string> m_warningTexts;
     std::vector<int> m_warningCodes;
     // Sorted by name; the first m_variableCount entries are defined, the rest
