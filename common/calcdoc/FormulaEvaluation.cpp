@@ -11,6 +11,7 @@
 #include "calcdoc/RtfPlainText.h"
 #include "frame/CRegSettings.h"
 #include "helpers/CDouble.h"
+#include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
 #include "qvscript/qvscript.h"
 #include "system/FormatText.h"
@@ -384,7 +385,8 @@ std::vector<std::string> FormulaPassErrors(const std::vector<CFormula>& formulas
         if (f.message.empty() || f.warningCode == 1) continue;
         std::string line = f.plain;
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\n')) line.pop_back();
-        errors.push_back("\"" + line + "\": " + f.message);
+        // A line of a page can be long: it is named by its beginning.
+        errors.push_back("\"" + TextBeginning(line, 80) + "\": " + f.message);
     }
     return errors;
 }

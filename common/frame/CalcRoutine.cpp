@@ -12,6 +12,7 @@
 
 #include "frame/CalcOutcome.h"
 #include "helpers/CDouble.h"
+#include "helpers/TextFunctions.h"
 #include "frame/ModuleText.h"
 #include "frame/OutputDocument.h"
 #include "win/msgbox.h"
@@ -210,8 +211,10 @@ std::string FormulaFaultsMessage(QVDOMHANDLE doc) {
     for (const FormulaFault& f : FormulaFaults(doc)) {
         const std::string path = elementPath(f.element);
         if (path.substr(0, path.find('\\')) != "input") continue;
+        // A formula can be long: it is named by its beginning.
         text += TranslateFormat(CommonTexts("BaseData"),
-                                "Die Formel \"%s\" von \"%s\" in \"%s\" ergibt keinen Wert: %s", f.formula, f.name,
+                                "Die Formel \"%s\" von \"%s\" in \"%s\" ergibt keinen Wert: %s",
+                                TextBeginning(f.formula, 80), f.name,
                                 path, f.reason) +
                 "\n";
     }

@@ -141,10 +141,10 @@ TEST_F(Installation, CommandsExitWithTheirStatusAndNameTheCause) {
         {"info {dir}", 1, "kostra: {dir} ist ein Ordner"},
         {"info {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt gehört zu keinem bekannten Programm"},
         {"calc {dir}/fehlt.qvx", 1, "kostra: {dir}/fehlt.qvx existiert nicht"},
-        {"calc {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei"},
+        {"calc {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei: Zeile 1: kein gültiges XML"},
         {"edit {dir}/fehlt.qvx", 1, "kostra: {dir}/fehlt.qvx existiert nicht"},
         {"edit {dir}", 1, "kostra: {dir} ist ein Ordner"},
-        {"edit {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei"},
+        {"edit {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei: Zeile 1: kein gültiges XML"},
         {"edit {dir}/fremd.qvx", 1, "kostra: keine Programmkennung NIX/B1; kostra list zeigt die Programme"},
         {"edit {dir}/rova.qvx", 1, "kostra: FEHLT/B1: die Bibliothek DlgFehlt.dll ist nicht gebaut: {bin}/DlgFehlt.so fehlt"},
         // No screen: how to get one.

@@ -28,6 +28,22 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// Whether a sequence of two to four bytes is one character as UTF-8 writes
+// it: no overlong form, no surrogate, nothing beyond U+10FFFF.
+bool WellFormedUtf8(std::string_view s) {
+    const auto b = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const std::size_t n = s.size();
+    if (n < 2 || n > 4) return false;
+    std::uint32_t cp = b(0) & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((b(i) & 0xC0) != 0x80) return false;
+        cp = cp << 6 | (b(i) & 0x3F);
+    }
+    const std::size_t expected = cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    return b(0) >= 0xC2 && b(0) <= 0xF4 && n == expected && cp >= 0x80 && !(cp >= 0xD800 && cp <= 0xDFFF) &&
+           cp <= 0x10FFFF;
+}
+
 // Windows-1252 from 0x80 to 0x9F; the rest of the upper half is Latin-1.
 constexpr std::uint16_t kCp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
@@ -305,7 +321,13 @@ private:
             m_firstCellx = true;
         }
         else if (word == "cellx") {
-            if (!m_pendingRow) m_pendingRow = std::make_shared<RowDefinition>();
+            // A cell edge without "\trowd" before it starts a row definition
+            // of its own: nothing before it is that row's.
+            if (!m_pendingRow) {
+                m_pendingRow = std::make_shared<RowDefinition>();
+                m_defFrom = m_wordStart;
+                m_firstCellx = true;
+            }
             const std::string def = RowProperties(m_in.substr(m_defFrom, m_wordStart - m_defFrom));
             if (m_firstCellx) m_pendingRow->rowDef = def;
             m_pendingRow->cellDefs.push_back(m_firstCellx ? std::string() : def);
@@ -387,7 +409,8 @@ private:
             if (k < text.size() && text[k] == '-') ++k;
             while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
             const std::string_view word = text.substr(i + 1, j - i - 1);
-            if (word.substr(0, 2) == "tr" || word.substr(0, 2) == "cl" || word.substr(0, 4) == "brdr")
+            // "\trowd" begins a definition; it is none of its properties.
+            if (word != "trowd" && (word.substr(0, 2) == "tr" || word.substr(0, 2) == "cl" || word.substr(0, 4) == "brdr"))
                 out += std::string(text.substr(i, k - i));
             i = k - 1;
         }
@@ -478,6 +501,9 @@ private:
     }
 
     void Character(GroupState& state, unsigned char byte) {
+        // Control characters are no text, in a font's name or a numbering's
+        // text either: a line end there is no character of RTF at all.
+        if (byte < 0x20 && byte != '\t' && state.destination != Destination::ColourTable) return;
         if (state.destination == Destination::FontTable || state.destination == Destination::FontEntry) {
             if (byte == ';')
                 EndFontEntry();
@@ -516,6 +542,13 @@ private:
                 const unsigned char lead = static_cast<unsigned char>(m_pendingUtf8[0]);
                 const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
                 if (m_pendingUtf8.size() == need) {
+                    // Only a well-formed character: an overlong form ("\xC0\x83"
+                    // for a control character), a surrogate or a code point beyond
+                    // U+10FFFF is read byte by byte in the code page.
+                    if (!WellFormedUtf8(m_pendingUtf8)) {
+                        FlushPendingUtf8(state);
+                        return;
+                    }
                     Text(state, m_pendingUtf8);
                     m_pendingUtf8.clear();
                 }
