@@ -32,6 +32,7 @@
 #include "Md5.h"
 #include "win/paths.h"
 #include "win/savefile.h"
+#include "win/utf8.h"
 
 namespace {
 
@@ -576,43 +577,9 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// The next character of UTF-8 text at i (advanced); false for a byte
-// sequence that is no UTF-8.
-bool nextUtf8(std::string_view s, std::size_t& i, char32_t& c) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int more = 0;
-    if (b < 0x80) {
-        c = b;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-        c = b & 0x1F;
-        more = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        c = b & 0x0F;
-        more = 2;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        c = b & 0x07;
-        more = 3;
-    } else {
-        return false;
-    }
-    for (int k = 1; k <= more; ++k) {
-        if (i + static_cast<std::size_t>(k) >= s.size()) return false;
-        const auto n = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((n & 0xC0) != 0x80) return false;
-        c = c << 6 | (n & 0x3F);
-    }
-    if ((more == 2 && c < 0x800) || (more == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
-        return false;
-    i += static_cast<std::size_t>(more) + 1;
-    return true;
-}
+bool nextUtf8(std::string_view s, std::size_t& i, char32_t& c) { return win::NextUtf8(s, i, c); }
 
-bool isUtf8(std::string_view s) {
-    char32_t c;
-    for (std::size_t i = 0; i < s.size();)
-        if (!nextUtf8(s, i, c)) return false;
-    return true;
-}
+bool isUtf8(std::string_view s) { return win::IsUtf8(s); }
 
 std::string lowered(std::string_view s) {
     std::string out(s);

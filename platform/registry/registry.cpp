@@ -11,16 +11,19 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "win/paths.h"
 #include "win/savefile.h"
+#include "win/utf8.h"
 
 namespace {
 
@@ -111,6 +114,14 @@ std::vector<BYTE> fromBase64(const char* s) {
     return out;
 }
 
+// Whether a text may stand in the file as it is: UTF-8 without control
+// characters other than tab and line ends.
+bool writableText(std::string_view s) {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+    return win::IsUtf8(s);
+}
+
 // Strings are written readably; everything else as base64.
 void writeKey(const Key& k, pugi::xml_node n, bool skipHives) {
     if (!k.className.empty()) n.append_attribute("class") = k.className.c_str();
@@ -118,8 +129,11 @@ void writeKey(const Key& k, pugi::xml_node n, bool skipHives) {
         pugi::xml_node e = n.append_child("value");
         e.append_attribute("name") = v.name.c_str();
         e.append_attribute("type") = static_cast<unsigned>(v.type);
+        // A text of bytes the file cannot hold as they are (no UTF-8, control
+        // characters) goes as base64 like any other value: the file is UTF-8.
         const bool text = (v.type == REG_SZ || v.type == REG_EXPAND_SZ) && !v.data.empty() && v.data.back() == 0 &&
-                          std::find(v.data.begin(), v.data.end() - 1, BYTE{0}) == v.data.end() - 1;
+                          std::find(v.data.begin(), v.data.end() - 1, BYTE{0}) == v.data.end() - 1 &&
+                          writableText(std::string_view(reinterpret_cast<const char*>(v.data.data()), v.data.size() - 1));
         if (text)
             e.append_attribute("string") = std::string(v.data.begin(), v.data.end() - 1).c_str();
         else

@@ -1,5 +1,7 @@
 #include "richedit/RtfReader.h"
 
+#include "win/utf8.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -26,22 +28,6 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-// Whether a sequence of two to four bytes is one character as UTF-8 writes
-// it: no overlong form, no surrogate, nothing beyond U+10FFFF.
-bool WellFormedUtf8(std::string_view s) {
-    const auto b = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const std::size_t n = s.size();
-    if (n < 2 || n > 4) return false;
-    std::uint32_t cp = b(0) & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((b(i) & 0xC0) != 0x80) return false;
-        cp = cp << 6 | (b(i) & 0x3F);
-    }
-    const std::size_t expected = cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-    return b(0) >= 0xC2 && b(0) <= 0xF4 && n == expected && cp >= 0x80 && !(cp >= 0xD800 && cp <= 0xDFFF) &&
-           cp <= 0x10FFFF;
 }
 
 // Windows-1252 from 0x80 to 0x9F; the rest of the upper half is Latin-1.
@@ -545,7 +531,7 @@ private:
                     // Only a well-formed character: an overlong form ("\xC0\x83"
                     // for a control character), a surrogate or a code point beyond
                     // U+10FFFF is read byte by byte in the code page.
-                    if (!WellFormedUtf8(m_pendingUtf8)) {
+                    if (!win::IsUtf8(m_pendingUtf8)) {
                         FlushPendingUtf8(state);
                         return;
                     }
