@@ -532,6 +532,57 @@ TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
     QVDOM_CloseDoc(doc);
 }
 
+// The report takes its name anew: a symbolic link of that name is replaced
+// and the file it named stays as it was (it was written through); a
+// write-protected report, a folder or a named pipe of that name refuses the
+// calculation before it begins (a pipe blocked "kostra calc" for ever, a
+// folder gave "basic_filebuf::underflow error"), and the position stays as it was.
+TEST_F(KostraCalc, TheReportIsNeverWrittenThroughALinkOrIntoAPipe) {
+    int status = -1;
+    ASSERT_EQ((calc(&status), status), 0);
+    enum class At { Link, WriteProtected, Folder, Pipe };
+    const struct {
+        const char* what;
+        At at;
+        const char* says;
+    } cases[] = {
+        {"a link to another file", At::Link, ""},
+        {"a write-protected report", At::WriteProtected, " ist schreibgeschützt."},
+        {"a folder", At::Folder, " ist ein Ordner."},
+        {"a named pipe", At::Pipe, " ist keine gewöhnliche Datei."},
+    };
+    kostra::testing::TempDir elsewhere;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(report());
+        const std::string other = elsewhere.write("fremd.rtf", "fremde Datei");
+        switch (c.at) {
+            case At::Link: std::filesystem::create_symlink(other, report()); break;
+            case At::WriteProtected:
+                m_dir.write("Halle/Pos 1.rtf", "alter Bericht");
+                ASSERT_EQ(::chmod(report().c_str(), 0444), 0);
+                break;
+            case At::Folder: std::filesystem::create_directory(report()); break;
+            case At::Pipe: ASSERT_EQ(::mkfifo(report().c_str(), 0600), 0); break;
+        }
+        const std::string before = kostra::testing::ReadFileBytes(m_pos);
+        const std::string out = run("timeout 120 " + m_kostra + " calc --force '" + m_pos + "'", &status);
+        EXPECT_EQ(kostra::testing::ReadFileBytes(other), "fremde Datei");
+        if (c.at == At::Link) {
+            EXPECT_EQ(status, 0) << out;
+            EXPECT_FALSE(std::filesystem::is_symlink(report()));
+            EXPECT_NE(kostra::testing::ReadFileBytes(report()).find("Rechteckquerschnitt"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("Das Ausgabedokument " + report() + c.says), std::string::npos) << out;
+        EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+        if (c.at == At::WriteProtected) EXPECT_EQ(kostra::testing::ReadFileBytes(report()), "alter Bericht");
+        if (c.at == At::Folder) EXPECT_TRUE(std::filesystem::is_directory(report()));
+        if (c.at == At::Pipe) EXPECT_TRUE(std::filesystem::is_fifo(report()));
+    }
+}
+
 // An older position holding a corbel and a beam end becomes two positions,
 // each calculated with its own outcome; the command's status is the
 // weightiest of theirs (a failure before a verdict before success), whichever
