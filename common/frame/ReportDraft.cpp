@@ -1,10 +1,8 @@
 #include "frame/ReportDraft.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "frame/OutputDocument.h"
 #include "system/FormatText.h"
 #include "win/paths.h"
+#include "win/savefile.h"
 
 namespace fs = std::filesystem;
 
@@ -23,23 +22,7 @@ namespace {
 
 // The bytes of a regular file; false for anything else or a file that cannot be read.
 bool readRegularFile(const std::string& native, std::string& bytes) {
-    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    bytes.clear();
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return ok;
+    return win::ReadRegularFile(native, bytes) == win::ReadResult::Read;
 }
 
 }  // namespace

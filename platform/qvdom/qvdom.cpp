@@ -942,38 +942,13 @@ QVDOMHANDLE openFails(QVDOM_OpenError error, long line = 0, std::string detail =
 // The whole content of a regular file of at most the given size; anything
 // else (a named pipe would wait for a writer, a device never end), a file too
 // large (known before it is read) or one that cannot be read is the reason.
-QVDOM_OpenError readRegularFile(const std::string& native, std::string& bytes, std::uintmax_t limit) {
-    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return QVDOM_OpenError::Unreadable;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return QVDOM_OpenError::NotAFile;
+QVDOM_OpenError readRegularFile(const std::string& native, std::string& bytes, std::uint64_t limit) {
+    switch (win::ReadRegularFile(native, bytes, limit)) {
+        case win::ReadResult::Read: return QVDOM_OpenError::None;
+        case win::ReadResult::NotAFile: return QVDOM_OpenError::NotAFile;
+        case win::ReadResult::TooLarge: return QVDOM_OpenError::TooLarge;
+        default: return QVDOM_OpenError::Unreadable;
     }
-    if (static_cast<std::uintmax_t>(st.st_size) > limit) {
-        ::close(fd);
-        return QVDOM_OpenError::TooLarge;
-    }
-    bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return QVDOM_OpenError::Unreadable;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        // A file that grows while it is read stays within the limit.
-        if (bytes.size() > limit) {
-            ::close(fd);
-            return QVDOM_OpenError::TooLarge;
-        }
-    }
-    ::close(fd);
-    return QVDOM_OpenError::None;
 }
 
 // The first attribute an element of the parsed tree names twice (one of the
@@ -1608,8 +1583,7 @@ int QVDOM_GetFingerPrintOfFile(std::string_view path, unsigned char digest[16]) 
     if (!digest) return 0;
     // Only a regular file: a named pipe would wait for a writer, a folder cannot be read.
     std::string bytes;
-    if (readRegularFile(win::ToNativePath(path), bytes, std::numeric_limits<std::uintmax_t>::max()) !=
-        QVDOM_OpenError::None)
+    if (win::ReadRegularFile(win::ToNativePath(path), bytes) != win::ReadResult::Read)
         return 0;
     qvdom::Md5 md5;
     md5.update(bytes.data(), bytes.size());

@@ -1,13 +1,10 @@
 #include "registry/registry.h"
 
-#include <fcntl.h>
 #include <pugixml.hpp>
 #include <strings.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -188,25 +185,13 @@ bool saveTree(const Key& k, const std::string& file, bool skipHives) {
 enum class Loaded { Read, Missing, Damaged };
 
 // The bytes of a regular file; Missing for no file, Damaged for anything
-// else that is there (a pipe is never opened for long: it would wait for a
-// writer) or cannot be read.
+// else that is there (a pipe is never waited on) or cannot be read.
 Loaded readFile(const std::string& file, std::string& bytes) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? Loaded::Missing : Loaded::Damaged;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+    switch (win::ReadRegularFile(file, bytes)) {
+        case win::ReadResult::Read: return Loaded::Read;
+        case win::ReadResult::Missing: return Loaded::Missing;
+        default: return Loaded::Damaged;
     }
-    ::close(fd);
-    return ok ? Loaded::Read : Loaded::Damaged;
 }
 
 // Reads a registry file into k; line is the line of the damage (0: not one line).
