@@ -109,10 +109,14 @@ double CDouble::GetValue() const {
 std::string CDouble::FormulaProblem() const {
     if (m_plain || !m_parser) return {};
     double value = 0.0;
-    const bool evaluated = m_parser->Evaluate(m_text, &value);
+    if (!m_parser->Evaluate(m_text, &value))
+        return m_parser->m_warnings.empty() ? std::string("?") : m_parser->m_warnings.front().m_text;
+    if (m_parser->m_undefinedReads.empty()) return {};
+    // The warning of the first name read without a value.
+    const std::string quoted = "'" + m_parser->m_undefinedReads.front() + "'";
     for (const CQVIParser::CParserWarning& w : m_parser->m_warnings)
-        if (!evaluated || w.m_code == 32) return w.m_text;
-    return evaluated ? std::string() : std::string("?");
+        if (w.m_code == 32 && w.m_text.find(quoted) != std::string::npos) return w.m_text;
+    return quoted;
 }
 
 const char* CDouble::GetText() const {

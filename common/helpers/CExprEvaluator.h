@@ -84,6 +84,9 @@ public:
     // Warnings in the order recorded, texts and codes index by index.
     const std::vector<std::string>& WarningTexts() const { return m_warningTexts; }
     const std::vector<int>& WarningCodes() const { return m_warningCodes; }
+    // The undefined variables whose value was read (counted as 0), in order;
+    // one that "=" gives its first value is not among them ("x = 5; x * 2").
+    const std::vector<std::string>& UndefinedReads() const { return m_undefinedReads; }
 
 private:
     enum TokenKind : int {
@@ -134,6 +137,7 @@ private:
     int m_nesting = 0;             // operands open at present
     std::vector<std::string> m_warningTexts;
     std::vector<int> m_warningCodes;
+    std::vector<std::string> m_undefinedReads;
     // Sorted by name; the first m_variableCount entries are defined, the rest
     // keep their storage for later evaluations.
     std::vector<Variable> m_variables;

@@ -172,6 +172,10 @@ TEST(CDouble, AFormulaWithoutValueIsNotedWhereItIsWritten) {
         {"h/0", "Division durch Null."},
         {"sqrt(0-h)", "Fehler in sqrt"},
         {"2,5", ""},
+        // A name the formula gives its value before reading it is defined.
+        {"k = 2; k*h", ""},
+        {"k += 2; k*h", "'k' nicht definiert"},
+        {"k = k + 1; k*h", "'k' nicht definiert"},
     };
     CQVIParser parser;
     parser.SetVariable("Geometrie\\h", "Höhe", "m", 2.0);

@@ -66,6 +66,8 @@ TEST(CExprEvaluator, EvaluatesOrFailsWithWarningAndException) {
         {"x = 5; x * 2", true, 10, "", {32}, "'x' nicht definiert"},
         {"2 + x = 3", true, 5, "", {32}, "'x' nicht definiert"},
         {"x = y = 3; x + y", true, 6, "", {32, 32}, "'x' nicht definiert"},
+        // The right side reads k before "=" gives it its first value.
+        {"k = k + 1; k", true, 1, "", {32, 32}, "'k' nicht definiert"},
         {"h *= 4; h /= 2", true, 4, "", {}, ""},
         {"percent(0)", true, 0, "", {}, ""},
         {"percent(100)", true, 1, "", {}, ""},
