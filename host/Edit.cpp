@@ -44,7 +44,17 @@ int OpenForEditing(const std::string& path, std::unique_ptr<CEditFrame>& frame) 
         Complain(NotReadable(path));
         return kFailed;
     }
+    // The version says how the module reads the input (older versions store
+    // some records otherwise): a position naming none is not opened as the
+    // oldest of them, and so never saved converted from it.
+    const std::string version = QVDOM_GetString(QVDOM_GetRootElement(probe), "version");
     QVDOM_CloseDoc(probe);
+    if (version.find_first_not_of(" \t\r\n") == std::string::npos) {
+        Complain(Format("%s nennt keine Version (\"version\" fehlt oder ist leer); das Format ihrer Eingabe ist nicht "
+                        "bekannt",
+                        path));
+        return kFailed;
+    }
     if (!ProgramOfPosition(path, false) || !screenThere()) return kFailed;
 
     // A write-protected position opens for reading; it is not converted either.
