@@ -1,7 +1,7 @@
 // Fuzzes the document loader with the bytes of a position file. A document
-// that opens is walked, digested, cloned and saved; what is saved must open
-// again with the same content, and saving that gives the same bytes. A file
-// that does not open must be left as it was.
+// that opens holds UTF-8 text and is walked, digested, cloned and saved; what
+// is saved must open again with the same content, and saving that gives the
+// same bytes. A file that does not open must be left as it was.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "qvdom/qvdom.h"
+#include "win/utf8.h"
 
 namespace {
 
@@ -20,11 +21,14 @@ std::array<unsigned char, 16> digest(QVDOMHANDLE element) {
 }
 
 // Reads every attribute of every element in document order, the way the
-// readers of the modules do.
+// readers of the modules do. Whatever encoding the file has, the tree holds
+// UTF-8 text (what it saves is that file's encoding again).
 void walk(QVDOMHANDLE root) {
     for (QVDOMHANDLE e = root; e;) {
+        FUZZ_CHECK(win::IsUtf8(QVDOM_GetElementName(e)));
         for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(e); a; a = QVDOM_GetNextAttrHandle(a)) {
             const std::string name = QVDOM_GetAttrNameByHandle(a);
+            FUZZ_CHECK(win::IsUtf8(name) && win::IsUtf8(QVDOM_GetStringByHandle(a)));
             QVDOM_GetIntByHandle(a);
             QVDOM_GetBinDataByHandle(a, nullptr);
             const double d = QVDOM_GetDouble(e, name);

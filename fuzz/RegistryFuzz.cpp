@@ -1,8 +1,9 @@
 // Fuzzes the registry files of the settings folder: the first byte picks the
 // root key whose file the rest is. Whatever the file holds, every key and
 // value can be walked, a value written reads back as written, the file
-// written then reads back with the same keys and values, and reading alone
-// changes no file.
+// written then reads back with the same keys and values (a file that cannot
+// be read is never written: it reads as before), and reading alone changes
+// no file.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -100,7 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RegCloseKey(key);
         const std::map<std::string, std::string> written = everything(root);
         registry::test::Reload();
-        FUZZ_CHECK(everything(root) == written);
+        // A file that could not be read is kept as it was, for a person to
+        // mend: then the run's changes were never written into it.
+        if (fuzz::Snapshot(folder) == before)
+            FUZZ_CHECK(everything(root) == read);
+        else
+            FUZZ_CHECK(everything(root) == written);
     }
     registry::test::Reload();
     return 0;

@@ -10,6 +10,7 @@
 #include "Commands.h"
 #include "HostText.h"
 #include "Installation.h"
+#include "Positions.h"
 #include "frame/CProgInfo.h"
 #include "frame/CalcOutcome.h"
 #include "qvdom/qvdom.h"
@@ -87,7 +88,7 @@ Parsed parseValue(Session& s, const std::string& value, std::int64_t& out, Print
     if (!value.empty() && value[0] == '@') {
         const QVDOMHANDLE d = QVDOM_OpenDoc(value.substr(1));
         if (!d) {
-            Complain(Format("%s ist keine lesbare Positionsdatei", value.substr(1)));
+            Complain(NotReadable(value.substr(1)));
             return Parsed::Failed;
         }
         s.documents.push_back(d);

@@ -41,10 +41,20 @@ int OpenForEditing(const std::string& path, std::unique_ptr<CEditFrame>& frame) 
     if (CheckPositionFile(path) != kDone) return kFailed;
     const QVDOMHANDLE probe = QVDOM_OpenDoc(path);
     if (!probe) {
-        Complain(Format("%s ist keine lesbare Positionsdatei", path));
+        Complain(NotReadable(path));
         return kFailed;
     }
+    // The version says how the module reads the input (older versions store
+    // some records otherwise): a position naming none is not opened as the
+    // oldest of them, and so never saved converted from it.
+    const std::string version = QVDOM_GetString(QVDOM_GetRootElement(probe), "version");
     QVDOM_CloseDoc(probe);
+    if (version.find_first_not_of(" \t\r\n") == std::string::npos) {
+        Complain(Format("%s nennt keine Version (\"version\" fehlt oder ist leer); das Format ihrer Eingabe ist nicht "
+                        "bekannt",
+                        path));
+        return kFailed;
+    }
     if (!ProgramOfPosition(path, false) || !screenThere()) return kFailed;
 
     // A write-protected position opens for reading; it is not converted either.
@@ -67,7 +77,7 @@ int OpenForEditing(const std::string& path, std::unique_ptr<CEditFrame>& frame) 
     position.doc = QVDOM_OpenDoc(file);
     position.readOnlyReason = readOnly;
     if (!position.doc) {
-        Complain(Format("%s ist keine lesbare Positionsdatei", file));
+        Complain(NotReadable(file));
         return kFailed;
     }
     frame = std::make_unique<CEditFrame>();

@@ -24,6 +24,7 @@
 #include "qvdom/qvdom.h"
 #include "system/CCurrentDirGuard.h"
 #include "system/Folders.h"
+#include "system/SaveFailure.h"
 #include "win/CWnd.h"
 #include "win/paths.h"
 #include "win/savefile.h"
@@ -349,7 +350,7 @@ int RunInfo(const Arguments& args) {
     // without its header.
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
     if (!doc && isPositionDocument(path)) {
-        Complain(Format("%s ist keine lesbare Positionsdatei", path));
+        Complain(NotReadable(path));
         return kFailed;
     }
     const Listing listing{Deferred("Datei:"),     Deferred("Programm:"),  Deferred("Modul:"),
@@ -394,7 +395,7 @@ namespace {
 int calcPosition(const std::string& path, bool force) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
     if (!doc) {
-        Complain(Format("%s ist keine lesbare Positionsdatei", path));
+        Complain(NotReadable(path));
         return kFailed;
     }
     CProgInfo* info = programOfPosition(path, true);
@@ -465,7 +466,7 @@ int RunCalc(const Arguments& args) {
     if (checkFile(path) != kDone) return kFailed;
     const QVDOMHANDLE probe = QVDOM_OpenDoc(path);
     if (!probe) {
-        Complain(Format("%s ist keine lesbare Positionsdatei", path));
+        Complain(NotReadable(path));
         return kFailed;
     }
     QVDOM_CloseDoc(probe);
@@ -493,6 +494,11 @@ CProgInfo* ProgramOfPosition(const std::string& path, bool calculation) {
 }
 
 std::string WhyNotWritable(const std::string& path) { return whyNotWritable(path); }
+
+std::string NotReadable(const std::string& path) {
+    const std::string reason = OpenFailureReason();
+    return Format("%s ist keine lesbare Positionsdatei", path) + (reason.empty() ? "" : ": " + reason);
+}
 
 std::string WhyNotSaved(const std::string& path) {
     return notSavedReason(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());

@@ -22,6 +22,9 @@ CProgInfo* ProgramOfPosition(const std::string& path, bool calculation);
 std::string WhyNotWritable(const std::string& path);
 // Why the last save of the position failed, as the document layer reports it.
 std::string WhyNotSaved(const std::string& path);
+// The line for a position the document layer did not open: not readable,
+// and where the layer knows it the damage and its line.
+std::string NotReadable(const std::string& path);
 
 // What a calculation came to whose results belong to the input (calculated,
 // or up to date), read from the position as the calculation left it: the

@@ -138,6 +138,11 @@ public:
     virtual CalcResult Calculate(BOOL bOutput, BOOL bRedraw);
     // Calculates with output and writes the exports; the outcome of the calculation.
     virtual CalcOutcome SilentCalc();
+    // Why the position is not calculated when the calculation document
+    // calculated with it (the setting "buVEX") has lines that gave no value
+    // in its last formula pass: one line each, then that the position is not
+    // calculated; empty otherwise.
+    std::string CalculationDocumentErrorsMessage() const;
     // Calls the position's calculation routine on the road, with the output
     // flag: the routine the program record names. A module whose data object
     // calculates its own record in this process calls its calculation instead.

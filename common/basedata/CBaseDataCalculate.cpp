@@ -3,6 +3,9 @@
 // documents.
 #include "basedata/CBaseData.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "frame/CProgDB.h"
 #include "frame/CRegSettings.h"
 #include "frame/CalcRoutine.h"
+#include "frame/ReportDraft.h"
 #include "frame/ResultDocuments.h"
 #include "lingora/lingora.h"
 #include "system/CFileSystem.h"
@@ -46,11 +51,12 @@ bool fileExists(const std::string& path) {
     return fs.FileExists(path);
 }
 
+// A regular file this process may write; nothing is opened for writing (a
+// pipe would wait for a reader).
 bool canOpenForAppending(const std::string& path) {
-    FILE* f = std::fopen(win::ToNativePath(path).c_str(), "ab");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+    const std::string native = win::ToNativePath(path);
+    struct stat st;
+    return ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(native.c_str(), W_OK) == 0;
 }
 
 void digestElement(QVDOMHANDLE e, CFingerPrint& fp) {
@@ -203,6 +209,16 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         AfxMessageBox(message, MB_OK);
         return outcomeOnly(0, CalcOutcome::Refused, message);
     }
+    // The version says how the module reads its input (older versions store
+    // some records otherwise): a position that names none is not read as
+    // the oldest of them.
+    if (const std::string version = QVDOM_GetString(root(), "version");
+        version.find_first_not_of(" \t\r\n") == std::string::npos) {
+        const std::string message = translate("Die Position nennt keine Version (\"version\" fehlt oder ist leer); "
+                                               "das Format ihrer Eingabe ist nicht bekannt.\nSie wird nicht gerechnet.");
+        AfxMessageBox(message, MB_OK);
+        return outcomeOnly(0, CalcOutcome::Refused, message);
+    }
     // A number half read is never calculated, nor written back in place of the user's text.
     if (const std::string unreadable = UnreadableNumbersMessage(m_hDoc); !unreadable.empty()) {
         AfxMessageBox(unreadable, MB_OK);
@@ -210,6 +226,24 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     }
     const bool saveAlways = regFlag("bSaveAlways");
     WriteData(m_hDoc);
+    // A formula that gives no value (an undefined variable, a division by
+    // zero) is never calculated with the value it held before, nor as 0.
+    if (const std::string formulas = FormulaFaultsMessage(m_hDoc); !formulas.empty()) {
+        AfxMessageBox(formulas, MB_OK);
+        InvalidateInputFingerprint();
+        return outcomeOnly(0, CalcOutcome::Refused, formulas);
+    }
+    // Nor is a position whose calculation document has a line without a value:
+    // its results and exports would be 0 in place of what the line says.
+    const auto calculationDocumentRefused = [this]() -> std::optional<CalcResult> {
+        const std::string errors = CalculationDocumentErrorsMessage();
+        if (errors.empty()) return std::nullopt;
+        AfxMessageBox(errors, MB_OK);
+        if (const QVDOMHANDLE files = QVDOM_FindFirstChild(root(), "rtfFiles")) QVDOM_DeleteElement(files);
+        InvalidateInputFingerprint();
+        return outcomeOnly(0, CalcOutcome::Refused, errors);
+    };
+    if (auto refused = calculationDocumentRefused()) return *refused;
 
     const CProgInfo* prog = g_ProgDB.GetProgram(m_progName, m_moduleName);
     if (!prog) {
@@ -228,6 +262,14 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
                       MB_OK | MB_ICONINFORMATION);
         bOutput = FALSE;
     }
+    // A report that cannot take the output document's place (a write-protected
+    // one, a folder or a pipe of that name) is said before anything is
+    // calculated; a pipe is never opened, it would wait for a writer.
+    if (const std::string why = bOutput ? WhyReportNotWritable(outputFile) : std::string(); !why.empty()) {
+        const std::string message = why + "\n" + translate("Die Position wird nicht gerechnet.");
+        AfxMessageBox(message, MB_OK);
+        return outcomeOnly(0, CalcOutcome::Refused, message);
+    }
     bool inputChanged = IsInputChanged() != FALSE;
     // The output document is not removed before the routine runs: the
     // routine replaces it whole, and a request that fails keeps it.
@@ -236,13 +278,13 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     if (outputChanged) {
         m_lkData.StoreProtocols();
         StoreVarTableRtf();
+        if (auto refused = calculationDocumentRefused()) return *refused;
     }
 
     CalcResult result = outcomeOnly(0, CalcOutcome::UpToDate);
     const ReportSnapshot reportBefore(outputChanged ? outputFile : std::string());
     bool callOutputRoutine = outputChanged && separateOutput;
     if (inputChanged) {
-        if (saveAlways) saveDocument();
         bool checksPassed = false;
         std::vector<std::string> messages;
         if (m_bPlausibilityV2) {
@@ -334,8 +376,23 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     ReadResults(m_hDoc);
     if (!outputWanted && bRedraw) Draw2D(0);
     if (const QVDOMHANDLE files = QVDOM_FindFirstChild(root(), "rtfFiles")) QVDOM_DeleteElement(files);
-    if (saveAlways) saveDocument();
+    // The setting saves a position after each calculation; one that was
+    // refused or failed stays in the file as it was, as the user is told
+    // (no save before the routine either: a failed one would leave its input
+    // beside the results of another).
+    if (saveAlways && (result.outcome == CalcOutcome::Calculated || result.outcome == CalcOutcome::Stopped))
+        saveDocument();
     return result;
+}
+
+std::string CBaseData::CalculationDocumentErrorsMessage() const {
+    // Only a page that takes the variable table's place is calculated with the position.
+    if (!regFlag("buVEX") || m_progName == "uVEX" || m_progName == "HUKT" || m_uVEXData.m_bIsEmpty) return {};
+    const std::vector<std::string>& errors = m_uVEXData.FormulaErrors();
+    if (errors.empty()) return {};
+    std::string text = translate("Die Rechenseite enthält Zeilen ohne Wert:");
+    for (const std::string& line : errors) text += "\n" + line;
+    return text + "\n" + translate("Die Position wird nicht gerechnet.");
 }
 
 CalcOutcome CBaseData::SilentCalc() {

@@ -81,6 +81,7 @@ void CuVEXSubData::Reset() {
     m_unreadRtf.clear();
     m_unreadScript.clear();
     m_nPage = 1;
+    m_formulaErrors.clear();
 }
 
 void CuVEXSubData::Load(QVDOMHANDLE uvex) {

@@ -140,6 +140,10 @@ public:
     void RefreshAndUpdate();
 
     std::int64_t MacroSession() const { return m_macroSession; }
+    // The lines of the last formula pass over the page that gave no value
+    // (FormulaPassErrors), or why the pass could not be made; empty when
+    // every line has its value (or no pass ran since the page was read).
+    const std::vector<std::string>& FormulaErrors() const { return m_formulaErrors; }
 
     CRtfBuffer m_rtf;            // "rtfData"
     TableProp m_tableProp;       // "tableProp"
@@ -170,6 +174,7 @@ private:
     void recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, CuVEXSubData* page);
 
     std::int64_t m_macroSession = 0;
+    std::vector<std::string> m_formulaErrors;
 };
 
 // Offers a macro file with an error (line and column from 1, -1: none) for

@@ -102,7 +102,9 @@ void CuVEXSubData::UpdateVariables(BOOL suppressFormulaPass) {
     try {
         updateVariables(suppressFormulaPass);
     } catch (const std::exception& e) {
-        tell(FormatTextV(translate("Das Rechenblatt kann nicht berechnet werden: %s"), e.what()));
+        const std::string why = FormatTextV(translate("Das Rechenblatt kann nicht berechnet werden: %s"), e.what());
+        if (!suppressFormulaPass) m_formulaErrors = {why};
+        tell(why);
     }
 }
 
@@ -116,6 +118,7 @@ void CuVEXSubData::updateVariables(BOOL suppressFormulaPass) {
     if (suppressFormulaPass) return;
     std::vector<CFormula> formulas;
     EvaluateFormulas(m_rtf, kFormulaColor, formulas, m_macroSession, nullptr, &parser, nullptr);
+    m_formulaErrors = FormulaPassErrors(formulas);
 }
 
 void CuVEXSubData::RefreshAndUpdate() {
@@ -128,7 +131,9 @@ void CuVEXSubData::Recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, Cu
     try {
         recalculate(rtf, formulaColor, page);
     } catch (const std::exception& e) {
-        tell(FormatTextV(translate("Das Rechenblatt kann nicht berechnet werden: %s"), e.what()));
+        const std::string why = FormatTextV(translate("Das Rechenblatt kann nicht berechnet werden: %s"), e.what());
+        m_formulaErrors = {why};
+        tell(why);
     }
 }
 
@@ -140,6 +145,7 @@ void CuVEXSubData::recalculate(CRtfBuffer& rtf, const COLORREF* formulaColor, Cu
     std::vector<CFormula> formulas;
     EvaluateFormulas(rtf, formulaColor ? *formulaColor : kFormulaColor, formulas, m_macroSession, nullptr, &parser,
                      nullptr);
+    m_formulaErrors = FormulaPassErrors(formulas);
     RunDocumentMacro(4);
 
     // An export whose variable is no longer defined goes; other warnings

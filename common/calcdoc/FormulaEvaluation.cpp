@@ -11,6 +11,7 @@
 #include "calcdoc/RtfPlainText.h"
 #include "frame/CRegSettings.h"
 #include "helpers/CDouble.h"
+#include "helpers/TextFunctions.h"
 #include "lingora/lingora.h"
 #include "qvscript/qvscript.h"
 #include "system/FormatText.h"
@@ -263,14 +264,29 @@ BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int6
         const Call call = parseCall(s, at);
         EvaluatedCall c{call.name, call.name, {}, {}};
         for (char& ch : c.lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        // An argument that gives no value (an undefined name, a division by
+        // zero) makes no call: a check of it holds nothing, and the line
+        // carries the argument's warning.
+        bool failed = false;
         for (const std::string& argument : call.arguments) {
             CDouble value(0.0, parser);
             value.SetText(argument.c_str());
             c.values.push_back(value.GetValue());
             c.written.push_back(printed("%lg", c.values.back()));
+            // An empty argument ("@max()") stays the 0 it always was.
+            if (argument.find_first_not_of(' ') == std::string::npos) continue;
+            for (const CQVIParser::CParserWarning& w : parser->m_warnings)
+                if (!failed && w.m_code != 1) {
+                    f.warningCode = w.m_code;
+                    f.message = w.m_text;
+                    failed = true;
+                }
+            if (failed) break;
         }
         std::string replacement;
-        if (c.lower == "checkmax" || c.lower == "checkmin")
+        if (failed)
+            replacement = "0";
+        else if (c.lower == "checkmax" || c.lower == "checkmin")
             replacement = checkLimit(f, c);
         else if (c.lower == "druckeas" || c.lower == "druckeasb")
             replacement = chooseBars(f, c);
@@ -361,6 +377,18 @@ BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t ma
     }
     replaceAll(f.text, "$$RESULT$$", f.result);
     return TRUE;
+}
+
+std::vector<std::string> FormulaPassErrors(const std::vector<CFormula>& formulas) {
+    std::vector<std::string> errors;
+    for (const CFormula& f : formulas) {
+        if (f.message.empty() || f.warningCode == 1) continue;
+        std::string line = f.plain;
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        // A line of a page can be long: it is named by its beginning.
+        errors.push_back("\"" + TextBeginning(line, 80) + "\": " + f.message);
+    }
+    return errors;
 }
 
 void SpliceFormulas(CRtfBuffer& rtf, const std::vector<CFormula>& formulas) {

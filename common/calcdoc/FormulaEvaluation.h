@@ -30,5 +30,10 @@ BOOL EvaluateFormula(std::vector<CFormula>& formulas, int index, std::int64_t ma
 // numbers; a call that cannot be made marks the line with its message. TRUE.
 BOOL ApplySpecialFunctions(std::vector<CFormula>& formulas, int index, std::int64_t macroSession,
                            CQVIParser* parser);
+// The lines of a formula pass that gave no value, each as its plain text in
+// quotes and the reason (an undefined name, a formula that cannot be
+// evaluated, a call that could not be made); a variable defined anew (warning
+// 1) is none of them.
+std::vector<std::string> FormulaPassErrors(const std::vector<CFormula>& formulas);
 // Writes the text of every record back into block 0 (one NUL-terminated block).
 void SpliceFormulas(CRtfBuffer& rtf, const std::vector<CFormula>& formulas);

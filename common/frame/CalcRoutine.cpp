@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "frame/CalcOutcome.h"
+#include "helpers/CDouble.h"
+#include "helpers/TextFunctions.h"
 #include "frame/ModuleText.h"
 #include "frame/OutputDocument.h"
 #include "win/msgbox.h"
@@ -186,6 +188,35 @@ std::string UnreadableNumbersMessage(QVDOMHANDLE doc) {
                 break;
         }
         text += line + "\n";
+    }
+    if (text.empty()) return text;
+    return text + Translate(CommonTexts("BaseData"), "Die Position wird nicht gerechnet.");
+}
+
+namespace {
+
+// The names of the elements from below the root down to the element, joined by "\".
+std::string elementPath(QVDOMHANDLE element) {
+    std::string path;
+    const QVDOMHANDLE root = QVDOM_GetRootElement(QVDOM_GetDocument(element));
+    for (QVDOMHANDLE e = element; e && e != root; e = QVDOM_GetParentElement(e))
+        path = QVDOM_GetElementName(e) + (path.empty() ? "" : "\\") + path;
+    return path;
+}
+
+}  // namespace
+
+std::string FormulaFaultsMessage(QVDOMHANDLE doc) {
+    std::string text;
+    for (const FormulaFault& f : FormulaFaults(doc)) {
+        const std::string path = elementPath(f.element);
+        if (path.substr(0, path.find('\\')) != "input") continue;
+        // A formula can be long: it is named by its beginning.
+        text += TranslateFormat(CommonTexts("BaseData"),
+                                "Die Formel \"%s\" von \"%s\" in \"%s\" ergibt keinen Wert: %s",
+                                TextBeginning(f.formula, 80), f.name,
+                                path, f.reason) +
+                "\n";
     }
     if (text.empty()) return text;
     return text + Translate(CommonTexts("BaseData"), "Die Position wird nicht gerechnet.");

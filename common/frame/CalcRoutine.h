@@ -93,3 +93,9 @@ std::string FirstNonFiniteNumber(QVDOMHANDLE result);
 // and the text, then that the position is not calculated; empty when
 // everything was read whole.
 std::string UnreadableNumbersMessage(QVDOMHANDLE doc);
+
+// Why a position is not calculated when a formula of its input gave no value
+// as it was written (helpers/CDouble.h, FormulaFaults): one line per formula
+// naming the element, the input and the formula with the parser's reason,
+// then that the position is not calculated; empty when every formula has a value.
+std::string FormulaFaultsMessage(QVDOMHANDLE doc);

@@ -24,8 +24,9 @@ std::string RangeNumberText(double value) {
 
 std::string NumberOutOfRange(std::string_view field, double value, double min, double max, std::string_view unit) {
     if (value >= min && value <= max) return {};
+    // Written with the digits that show it outside: "0.1" would read as in range.
     return TranslateFormat(kTexts, "%s = %s liegt nicht zwischen %s und %s.", std::string(field),
-                           withUnit(RangeNumberText(value), unit), RangeNumberText(min),
+                           withUnit(OutsideNumberText(value, min, max), unit), RangeNumberText(min),
                            withUnit(RangeNumberText(max), unit));
 }
 
@@ -49,7 +50,10 @@ const FieldRange& RequiredField(std::span<const FieldRange> table, std::string_v
 
 std::string FieldOutOfRange(const FieldRange& field, std::string_view label, double value) {
     if (field.Holds(value)) return {};
-    if (field.kind == FieldRange::kIndex && std::isfinite(value) && std::fabs(value) < 9e18)
+    // An index is named as a whole number only when it is one: 12.5 shown as
+    // "12" would read as inside a table of 13.
+    if (field.kind == FieldRange::kIndex && std::isfinite(value) && std::fabs(value) < 9e18 &&
+        value == std::trunc(value))
         return IndexOutOfRange(label, static_cast<long>(value), static_cast<long>(field.min),
                                static_cast<long>(field.max));
     return NumberOutOfRange(label, value, field.min, field.max, field.unit ? field.unit : "");

@@ -1,15 +1,31 @@
 #include "frame/ReportDraft.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "draw/FileAnew.h"
+#include "frame/ModuleText.h"
 #include "frame/OutputDocument.h"
 #include "system/FormatText.h"
 #include "win/paths.h"
+#include "win/savefile.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The bytes of a regular file; false for anything else or a file that cannot be read.
+bool readRegularFile(const std::string& native, std::string& bytes) {
+    return win::ReadRegularFile(native, bytes) == win::ReadResult::Read;
+}
+
+}  // namespace
 
 ReportDraft::ReportDraft(QVDOMHANDLE doc)
     : m_target(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc))),
@@ -17,57 +33,68 @@ ReportDraft::ReportDraft(QVDOMHANDLE doc)
 
 bool ReportDraft::PutInPlace() const {
     if (!IsValid()) return false;
-    const std::string target = win::ToNativePath(m_target);
-    std::error_code ec;
-    if (!fs::is_regular_file(m_path, ec)) return false;
-    fs::rename(m_path, target, ec);
-    if (!ec) return true;
-    // The work folder lies on another file system: the copy goes beside the
-    // target first, so the target is replaced whole or not at all.
-    const std::string beside = target + ".kostra-neu";
-    ec.clear();
-    fs::copy_file(m_path, beside, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(beside, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(beside, ignored);
-        return false;
-    }
-    return true;
+    std::string bytes;
+    if (!readRegularFile(m_path, bytes)) return false;
+    // Written anew beside the output document and renamed over its name: a
+    // symbolic link of that name is replaced, never written through, and a
+    // write-protected report, a folder or a pipe of that name stays.
+    return draw::WriteFileAnew(win::ToNativePath(m_target), bytes);
+}
+
+std::string WhyReportNotWritable(const std::string& outputFile) {
+    if (outputFile.empty()) return {};
+    const std::string native = win::ToNativePath(outputFile);
+    struct stat st;
+    if (::lstat(native.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return {};
+    const TextPlace place = CommonTexts("BaseData");
+    if (S_ISDIR(st.st_mode)) return TranslateFormat(place, "Das Ausgabedokument %s ist ein Ordner.", outputFile);
+    if (!S_ISREG(st.st_mode))
+        return TranslateFormat(place, "Das Ausgabedokument %s ist keine gewöhnliche Datei.", outputFile);
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.c_str(), W_OK) != 0)
+        return TranslateFormat(place, "Das Ausgabedokument %s ist schreibgeschützt.", outputFile);
+    return {};
 }
 
 ReportSnapshot::ReportSnapshot(std::string outputFile)
     : m_file(outputFile.empty() ? std::string() : win::ToNativePath(outputFile)) {
     if (m_file.empty()) return;
-    std::ifstream in(m_file, std::ios::binary);
-    m_existed = static_cast<bool>(in);
-    if (m_existed) m_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    struct stat st;
+    if (::lstat(m_file.c_str(), &st) != 0) return;
+    m_existed = true;
+    if (S_ISLNK(st.st_mode)) {
+        // The link is what the name held: it is put back, not its target's bytes.
+        std::error_code ec;
+        m_link = fs::read_symlink(m_file, ec).string();
+        if (ec) m_existed = false;
+        return;
+    }
+    // Only a regular file is read (a pipe would wait for a writer, a folder
+    // cannot be read); anything else is left where it is.
+    m_other = !readRegularFile(m_file, m_bytes);
 }
 
 void ReportSnapshot::Restore() const {
-    if (m_file.empty()) return;
+    if (m_file.empty() || m_other) return;
     std::error_code ec;
+    struct stat st;
+    const bool there = ::lstat(m_file.c_str(), &st) == 0;
     if (!m_existed) {
-        fs::remove(m_file, ec);
+        // Only what a calculation writes goes: a file or a link.
+        if (there && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) fs::remove(m_file, ec);
         return;
     }
-    {
-        std::ifstream in(m_file, std::ios::binary);
-        if (in && std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == m_bytes) return;
+    if (!m_link.empty()) {
+        if (there && S_ISLNK(st.st_mode) && fs::read_symlink(m_file, ec).string() == m_link) return;
+        const std::string beside = m_file + ".kostra-link-" + std::to_string(::getpid());
+        fs::remove(beside, ec);
+        if (::symlink(m_link.c_str(), beside.c_str()) == 0 && ::rename(beside.c_str(), m_file.c_str()) != 0)
+            ::unlink(beside.c_str());
+        return;
     }
+    std::string now;
+    if (there && S_ISREG(st.st_mode) && readRegularFile(m_file, now) && now == m_bytes) return;
     // Written beside the file and renamed over it, so it is whole or untouched.
-    const std::string beside = m_file + ".kostra-alt";
-    {
-        std::ofstream out(beside, std::ios::binary | std::ios::trunc);
-        out.write(m_bytes.data(), static_cast<std::streamsize>(m_bytes.size()));
-        if (!out) {
-            out.close();
-            fs::remove(beside, ec);
-            return;
-        }
-    }
-    fs::rename(beside, m_file, ec);
-    if (ec) fs::remove(beside, ec);
+    draw::WriteFileAnew(m_file, m_bytes);
 }
 
 std::string PositionReportName(const std::string& file, const std::string& description) {

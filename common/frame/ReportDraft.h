@@ -44,14 +44,23 @@ class ReportSnapshot {
 public:
     explicit ReportSnapshot(std::string outputFile);
     // The file as it was: written back whole when it was there and has
-    // changed, removed when it was not there.
+    // changed (a symbolic link made again), removed when it was not there; a
+    // folder, a pipe or a device of that name is never read or touched.
     void Restore() const;
 
 private:
     std::string m_file;  // native path; empty: nothing kept
     bool m_existed = false;
+    bool m_other = false;  // a folder, a pipe or a device: never touched
+    std::string m_link;    // what a symbolic link of that name pointed to
     std::string m_bytes;
 };
+
+// Why a calculation cannot put its report in place of the output document
+// (a path as the frame names it): a folder, a pipe or a device of that name,
+// or a write-protected file; empty when there is none or it may be replaced
+// (a symbolic link there is replaced itself).
+std::string WhyReportNotWritable(const std::string& outputFile);
 
 // The position as every page of its report names it: the file's name
 // without folder and extension and, when there is one, the description

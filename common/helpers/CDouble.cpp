@@ -10,6 +10,33 @@ namespace {
 // Value of an attribute that is not there.
 constexpr double kMissing = -99382822.0;
 
+// Formula numbers noted when written without a value; a damaged position
+// holds few, and beyond this many the first ones already refuse it.
+constexpr std::size_t kMaxFormulaFaults = 1000;
+
+std::vector<FormulaFault>& formulaFaults() {
+    static std::vector<FormulaFault> faults;
+    return faults;
+}
+
+// The formula the document holds for N in E, as WriteDom stored it; empty
+// when E has no formula child N.
+std::string storedFormula(QVDOMHANDLE element, std::string_view name) {
+    const QVDOMHANDLE formula = QVDOM_FindFirstChild(element, name);
+    return formula ? QVDOM_GetString(formula, "exp") : std::string();
+}
+
+// Notes (or, without a reason, forgets) the formula written as N in E.
+void noteFormula(QVDOMHANDLE element, std::string_view name, const std::string& formula, std::string reason) {
+    std::vector<FormulaFault>& faults = formulaFaults();
+    // What belongs to no document any more goes first.
+    std::erase_if(faults, [&](const FormulaFault& f) {
+        return !QVDOM_GetDocument(f.element) || (f.element == element && f.name == name);
+    });
+    if (reason.empty() || faults.size() >= kMaxFormulaFaults) return;
+    faults.push_back({element, std::string(name), formula, std::move(reason)});
+}
+
 }  // namespace
 
 CDouble::CDouble() : m_plain(TRUE), m_value(0.0), m_parser(&g_GlobalParser) {}
@@ -79,6 +106,19 @@ double CDouble::GetValue() const {
     return m_value;
 }
 
+std::string CDouble::FormulaProblem() const {
+    if (m_plain || !m_parser) return {};
+    double value = 0.0;
+    if (!m_parser->Evaluate(m_text, &value))
+        return m_parser->m_warnings.empty() ? std::string("?") : m_parser->m_warnings.front().m_text;
+    if (m_parser->m_undefinedReads.empty()) return {};
+    // The warning of the first name read without a value.
+    const std::string quoted = "'" + m_parser->m_undefinedReads.front() + "'";
+    for (const CQVIParser::CParserWarning& w : m_parser->m_warnings)
+        if (w.m_code == 32 && w.m_text.find(quoted) != std::string::npos) return w.m_text;
+    return quoted;
+}
+
 const char* CDouble::GetText() const {
     if (m_plain) {
         char text[64];
@@ -142,12 +182,23 @@ void CDouble::ReadDom(QVDOMHANDLE element, std::string_view name) {
 }
 
 void CDouble::WriteDom(QVDOMHANDLE element, std::string_view name) {
+    const std::string problem = FormulaProblem();
     QVDOM_SetDouble(element, name, GetValue());
     while (const QVDOMHANDLE old = QVDOM_FindFirstChild(element, name)) QVDOM_DeleteElement(old);
-    if (m_plain) return;
-    const QVDOMHANDLE formula = QVDOM_AddChildElement(element, name);
-    std::replace(m_text.begin(), m_text.end(), ',', '.');
-    QVDOM_SetString(formula, "exp", m_text);
+    if (!m_plain) {
+        const QVDOMHANDLE formula = QVDOM_AddChildElement(element, name);
+        std::replace(m_text.begin(), m_text.end(), ',', '.');
+        QVDOM_SetString(formula, "exp", m_text);
+    }
+    noteFormula(element, name, m_text, m_plain ? std::string() : problem);
+}
+
+std::vector<FormulaFault> FormulaFaults(QVDOMHANDLE doc) {
+    std::vector<FormulaFault> found;
+    if (!doc) return found;
+    for (const FormulaFault& f : formulaFaults())
+        if (QVDOM_GetDocument(f.element) == doc && storedFormula(f.element, f.name) == f.formula) found.push_back(f);
+    return found;
 }
 
 CDouble DomGetCDouble(QVDOMHANDLE element, std::string_view name) {

@@ -4,6 +4,7 @@
 // later changes of h. Stored in documents as a value plus the formula.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "helpers/CQVIParser.h"
 #include "qvdom/qvdom.h"
@@ -33,6 +34,11 @@ public:
     // The value; a formula is evaluated first, on every call. When the
     // evaluation fails the last value stays and the parser's warnings say why.
     double GetValue() const;
+    // Why the formula gives no value to calculate with: the parser's first
+    // warning when it cannot be evaluated, or the warning of a variable it
+    // names that is not defined (which would count as 0). Empty for a plain
+    // number and for a formula that evaluates; the value is not changed.
+    std::string FormulaProblem() const;
     // The formula, or for a plain number its value formatted "%lg"; valid
     // until the next change of the object.
     const char* GetText() const;
@@ -80,7 +86,10 @@ public:
 
     // Document form under name N in element E: attribute N holds the value
     // after evaluation; a formula also gets one child element N whose
-    // attribute "exp" holds the text with every "," written as ".".
+    // attribute "exp" holds the text with every "," written as ".". A
+    // formula that gives no value when it is written (FormulaProblem) keeps
+    // its last value there and is noted against the document
+    // (FormulaFaults), so that no calculation takes that value for its result.
     void ReadDom(QVDOMHANDLE element, std::string_view name);  // evaluates nothing
     void WriteDom(QVDOMHANDLE element, std::string_view name);
 
@@ -89,6 +98,19 @@ public:
     mutable double m_value;      // for a formula the result of its last successful evaluation
     CQVIParser* m_parser;        // evaluates the formula; not owned
 };
+
+// A formula number that gave no value when it was last written into a
+// document: where, the formula as stored and why.
+struct FormulaFault {
+    QVDOMHANDLE element;
+    std::string name;
+    std::string formula;
+    std::string reason;
+};
+// The formula numbers of the document that gave no value when they were last
+// written and still stand as written (one written anew since with a value,
+// or removed, is forgotten), in the order they were written.
+std::vector<FormulaFault> FormulaFaults(QVDOMHANDLE doc);
 
 CDouble DomGetCDouble(QVDOMHANDLE element, std::string_view name);
 void DomSetCDouble(QVDOMHANDLE element, std::string_view name, CDouble* value);

@@ -225,6 +225,7 @@ CExprEvaluator::CExprEvaluator(std::string_view program) { Restart(program); }
 void CExprEvaluator::Restart(std::string_view program) {
     m_warningTexts.clear();
     m_warningCodes.clear();
+    m_undefinedReads.clear();
     m_variableCount = 0;
     SetVariable("pi", kPi);
     SetVariable("e", 2.718281828459045);
@@ -236,6 +237,7 @@ void CExprEvaluator::StartAt(std::string_view program) {
     m_pos = m_tokenStart = m_program.c_str();
     m_tokenKind = kNone;
     m_tokenText = {};
+    m_nesting = 0;
 }
 
 double CExprEvaluator::EvaluateText(std::string_view program) {
@@ -519,6 +521,18 @@ double CExprEvaluator::ParsePower(bool read) {
 
 double CExprEvaluator::ParsePrimary(bool read) {
     if (read) NextToken(false);
+    // Every way the grammar nests passes here; the level is left however the
+    // operand ends, an error included.
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(d) { ++depth; }
+        ~Level() { --depth; }
+    } level(m_nesting);
+    if (m_nesting > kMaxNesting) {
+        const std::string limit = std::to_string(kMaxNesting);
+        Fail(128, FormulaMessage("Die Formel ist tiefer als %s Ebenen geschachtelt.", {limit}),
+             "Expression nested deeper than " + limit + " levels.");
+    }
     switch (m_tokenKind) {
         case kNumber: {
             const double value = m_number;
@@ -549,15 +563,21 @@ double CExprEvaluator::ParsePrimary(bool read) {
 
 double CExprEvaluator::ParseVariable(std::string_view name) {
     const double* known = Find(name);
+    const int op = m_tokenKind;
     if (!known) {
         Warn(32, FormulaMessage("'%s' nicht definiert", {name}));
-        SetVariable(name, 0.0);
+        // Only "=" gives it a value without reading it first; it is defined
+        // after its right side, so that "k = k + 1" reads an undefined k.
+        if (op != '=') {
+            m_undefinedReads.emplace_back(name);
+            SetVariable(name, 0.0);
+        }
     }
-    const int op = m_tokenKind;
     if (op != '=' && op != kAddAssign && op != kSubtractAssign && op != kMultiplyAssign && op != kDivideAssign)
         return known ? *known : 0.0;
     const double right = ParseLogical(true);
     // Looked up again: the right side may have defined further variables.
+    if (!Find(name)) SetVariable(name, 0.0);
     double& value = *Find(name);
     switch (op) {
         case '=':

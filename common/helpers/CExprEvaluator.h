@@ -55,9 +55,14 @@ std::string FormulaMessage(std::string_view germanTemplate, std::initializer_lis
 
 // One evaluation of one formula. Every error records a warning (code and
 // text) and then ends the evaluation with std::runtime_error, except an
-// undefined variable, which records warning 32 and counts as 0.
+// undefined variable, which records warning 32 and counts as 0. Operands
+// nest at most kMaxNesting deep (brackets, function arguments, signs,
+// negations and assignments each open a level): a deeper formula is refused
+// with warning 128 before the stack could run out.
 class CExprEvaluator {
 public:
+    static constexpr int kMaxNesting = 200;
+
     // Starts on a copy of the text with the constants "pi" and "e" defined.
     explicit CExprEvaluator(std::string_view program);
     CExprEvaluator(const CExprEvaluator&) = delete;
@@ -79,6 +84,9 @@ public:
     // Warnings in the order recorded, texts and codes index by index.
     const std::vector<std::string>& WarningTexts() const { return m_warningTexts; }
     const std::vector<int>& WarningCodes() const { return m_warningCodes; }
+    // The undefined variables whose value was read (counted as 0), in order;
+    // one that "=" gives its first value is not among them ("x = 5; x * 2").
+    const std::vector<std::string>& UndefinedReads() const { return m_undefinedReads; }
 
 private:
     enum TokenKind : int {
@@ -126,8 +134,10 @@ private:
     int m_tokenKind = kNone;
     std::string_view m_tokenText;  // into m_program, or a fixed text
     double m_number = 0.0;         // value of the last number token
+    int m_nesting = 0;             // operands open at present
     std::vector<std::string> m_warningTexts;
     std::vector<int> m_warningCodes;
+    std::vector<std::string> m_undefinedReads;
     // Sorted by name; the first m_variableCount entries are defined, the rest
     // keep their storage for later evaluations.
     std::vector<Variable> m_variables;

@@ -201,12 +201,14 @@ BOOL CQVIParser::Evaluate(std::string_view formula, double* result) {
     else
         m_evaluator = std::make_unique<CExprEvaluator>(m_normalized);
     m_warnings.clear();
+    m_undefinedReads.clear();
     for (const SParserVariable* v : m_visible) m_evaluator->SetVariable(v->shortName, v->value);
 
     const auto takeWarnings = [this] {
         const auto& texts = m_evaluator->WarningTexts();
         const auto& codes = m_evaluator->WarningCodes();
         for (std::size_t i = 0; i < texts.size(); ++i) m_warnings.emplace_back(texts[i], codes[i]);
+        m_undefinedReads = m_evaluator->UndefinedReads();
         return !texts.empty();
     };
     try {

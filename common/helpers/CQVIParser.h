@@ -74,6 +74,9 @@ public:
     CQVIParser* m_parent = nullptr;
     // Warnings of the last evaluation and of later SetVariable calls.
     std::vector<CParserWarning> m_warnings;
+    // The names the last evaluation read without a value (each also has its
+    // warning 32); a name a formula assigns before it reads it is none.
+    std::vector<std::string> m_undefinedReads;
 
 private:
     void AppendVisible(std::vector<const SParserVariable*>& out) const;

@@ -37,3 +37,9 @@ struct FieldRange {
 // A text as a person types a number: blanks around it, a decimal comma for
 // the point; read whole and finite, else false. An empty text is no number.
 bool ReadTypedNumber(std::string_view text, double& value);
+
+// A value that lies outside [min, max], written as the range messages write
+// numbers (six significant digits), or where those would round it into the
+// range as the shortest text that reads back as the value: 0.099999999
+// against a bound of 0.1 is written so, not "0.1".
+std::string OutsideNumberText(double value, double min, double max);

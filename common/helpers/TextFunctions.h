@@ -5,6 +5,7 @@
 // padded or cut to a column width).
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win/windef.h"
@@ -19,6 +20,9 @@ int RemoveDuplicateStrings(std::vector<std::string>& strings);
 void SortStrings(std::vector<std::string>& strings, BOOL ascending);
 // Every occurrence of oldText, left to right without overlap; an empty oldText changes nothing.
 std::string ReplaceInString(const std::string& text, const std::string& oldText, const std::string& newText);
+// A UTF-8 text as a message names it: whole up to maxBytes, else its
+// beginning (no character split) followed by "…".
+std::string TextBeginning(std::string_view utf8, std::size_t maxBytes);
 // Commas read as decimal points; the leading number, 0 when there is none
 // (a number beyond the range of a double, "inf" and "nan" count as none).
 double TextToDouble(std::string text);

@@ -114,8 +114,11 @@ std::string KernelMaterialMeldung(int norm, int ibeton, int istahl) {
     const std::vector<const char*> stahlWerte =
         din1045 ? std::vector<const char*>{"beta_s", "E"} : std::vector<const char*>{"fyk", "E"};
     for (const char* k : betonWerte)
-        if (std::string m = MaterialValueMessage(b.Name(), k, b.Text(k)); !m.empty()) return m;
+        if (std::string m = MaterialValueMessage(b.Name(), k, b.Text(k), MaterialSource(b.Object())); !m.empty())
+            return m;
+    if (std::string m = MaterialRangesMessage(b.Object(), b.Name()); !m.empty()) return m;
     for (const char* k : stahlWerte)
-        if (std::string m = MaterialValueMessage(s.Name(), k, s.Text(k)); !m.empty()) return m;
-    return {};
+        if (std::string m = MaterialValueMessage(s.Name(), k, s.Text(k), MaterialSource(s.Object())); !m.empty())
+            return m;
+    return MaterialRangesMessage(s.Object(), s.Name());
 }

@@ -20,6 +20,7 @@ public:
     // The property's value text as the database holds it; empty when absent.
     std::string Text(const char* kurzname) const { return m_obj.GetValue(kurzname); }
     const std::string& Name() const { return m_name; }
+    const CMateObj& Object() const { return m_obj; }
     const std::string& Norm() const { return m_norm; }
 
 private:
@@ -46,10 +47,13 @@ KernelMaterial KernelStab(const std::string& name);
 
 // Why the concrete and the steel at these indices of the code's lists cannot
 // be designed with: an empty list (the database's problem, or the level it
-// lacks), an index outside a list, or a value the design takes from them that
-// is no positive finite number within the code tables' range. Empty when
-// both can be used. The design code's own values: DIN 1045 beta_R and E,
-// the others f_ck, f_ctm and E_cm; for the steel f_yk (DIN 1045 beta_S) and E.
+// lacks), an index outside a list, a value the design needs that is missing
+// or no positive finite number within the code tables' range (DIN 1045
+// beta_R and E, the others f_ck, f_ctm and E_cm; for the steel f_yk, DIN
+// 1045 beta_S, and E), or any other value the materials hold outside its
+// range in the code tables (partial factors, strains, the exponent n: what
+// the design reads of them). Each message names the database. Empty when
+// both can be used.
 std::string KernelMaterialMeldung(int norm, int ibeton, int istahl);
 
 // SIA 262:2003 (2), (3): the factor eta_fc = (30 / f_ck)^(1/3) <= 1.0 of the

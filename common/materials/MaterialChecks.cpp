@@ -13,3 +13,19 @@ std::string EmptyMaterialListMessage(int count, const std::string& category, con
                                          "Die Materialdatenbank %s enthält keine Materialien \"%s / %s / %s\"."),
                        qvmate::StandardDatabasePath(), category, subcategory, norm);
 }
+
+std::string MaterialSource(const CMateObj& object) {
+    return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "MateHandler", "Materialdatenbank") + " " +
+           (object.bUser ? qvmate::UserDatabasePath() : qvmate::StandardDatabasePath());
+}
+
+std::string MaterialRangesMessage(const CMateObj& object, const std::string& name) {
+    for (const QVDOMHANDLE p : object.properties) {
+        const std::string shortName = QVDOM_GetString(p, "Kurzname");
+        const std::string* text = object.values.Find(shortName);
+        if (!text) continue;
+        if (std::string bad = RangedMaterialValueMessage(name, shortName, *text, MaterialSource(object)); !bad.empty())
+            return bad;
+    }
+    return {};
+}

@@ -34,3 +34,35 @@ std::string SaveFailureMessage(const std::string& path) {
     const std::string file = QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile();
     return FormatTextV(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "SaveFile", text), file);
 }
+
+std::string OpenFailureReason() {
+    const QVDOM_OpenFailure f = QVDOM_GetLastOpenFailure();
+    const auto tr = [](const char* german) {
+        return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "SaveFile", german);
+    };
+    std::string reason;
+    switch (f.error) {
+        case QVDOM_OpenError::None:
+        case QVDOM_OpenError::Unreadable:
+            return {};
+        case QVDOM_OpenError::NotAFile:
+            return tr("sie ist keine gewöhnliche Datei");
+        case QVDOM_OpenError::TooLarge:
+            return FormatTextV(tr("sie ist größer als %d MB"), static_cast<int>(QVDOM_MAX_FILE_SIZE >> 20));
+        case QVDOM_OpenError::NotXml:
+            reason = tr("kein gültiges XML");
+            break;
+        case QVDOM_OpenError::NotADocument:
+            return tr("kein Dokument mit dem Element \"root\"");
+        case QVDOM_OpenError::AttributeTwice:
+            reason = FormatTextV(tr("das Attribut \"%s\" steht zweimal in \"%s\""), f.detail, f.element);
+            break;
+        case QVDOM_OpenError::NotItsEncoding:
+            reason = FormatTextV(tr("Zeichen, die nicht %s sind"), f.detail);
+            break;
+        case QVDOM_OpenError::BadCharacter:
+            reason = FormatTextV(tr("\"%s\" ist kein erlaubtes Zeichen"), f.detail);
+            break;
+    }
+    return f.line > 0 ? FormatTextV(tr("Zeile %ld: %s"), f.line, reason) : reason;
+}

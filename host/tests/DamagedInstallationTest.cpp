@@ -120,6 +120,67 @@ TEST(DamagedDatabase, AValueBeyondTheCodeTablesIsNeverCalculatedWith) {
     }
 }
 
+// Partial factors, strains, exponents and moduli are checked where a module
+// takes its materials, like the strengths: gamma_s = 0 gave every required
+// area as 0.00 "erfüllt", gamma_s 1000 times too large 3,107 cm², E_cm 1e308 a
+// number of 309 digits. Each module names the property, the value, the
+// database and the range, and calculates nothing.
+TEST(DamagedDatabase, FactorsStrainsAndModuliBeyondTheCodeTablesAreNeverCalculatedWith) {
+    const struct {
+        const char* property;
+        const char* value;
+        const char* shown;
+        const char* range;
+    } cases[] = {
+        {"gamma_sg", "0", "0", "zwischen 1 und 1.5."},
+        {"gamma_sg", "1150", "1150", "zwischen 1 und 1.5."},
+        {"Ecm", "1e308", "1e+308 N/mm²", "zwischen 0 (ausgeschlossen) und 50000 N/mm²."},
+        {"epsilon_c2u", "-35", "-35 ‰", "zwischen -3.5 und -2 ‰."},
+        {"n", "0", "0", "zwischen 1 und 2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + " = " + c.value);
+        Installation install(withEvery(c.property, c.value));
+        for (const char* module : kModules) {
+            SCOPED_TRACE(module);
+            int status = -1;
+            const std::string out = install.calc(module, status);
+            EXPECT_EQ(status, 1) << out;
+            EXPECT_NE(out.find(std::string("Der Materialwert ") + c.property + " = " + c.shown + " von \""),
+                      std::string::npos)
+                << out;
+            EXPECT_NE(out.find("(Materialdatenbank " + install.database() + ") liegt nicht " + c.range),
+                      std::string::npos)
+                << out;
+            EXPECT_EQ(out.find(": gerechnet"), std::string::npos) << out;
+        }
+    }
+    // The corbel designs with the strengths of the copy its position takes
+    // of the database (its factors are the code's): every damage there read
+    // "Material fehlt".
+    const struct {
+        const char* property;
+        const char* value;
+        const char* message;
+    } corbel[] = {
+        {"fck", "0",
+         "Der Materialwert fck = 0 N/mm² von \"C35/45\" (Materialkopie der Position, mate\\beton_konsole) liegt "
+         "nicht zwischen 0 (ausgeschlossen) und 100 N/mm²."},
+        {"fyk", "1e308",
+         "Der Materialwert fyk = 1e+308 N/mm² von \"B500B\" (Materialkopie der Position, mate\\betonstahl_konsole) "
+         "liegt nicht zwischen 0 (ausgeschlossen) und 600 N/mm²."},
+    };
+    for (const auto& c : corbel) {
+        SCOPED_TRACE(std::string("corbel ") + c.property + " = " + c.value);
+        Installation install(withEvery(c.property, c.value));
+        int status = -1;
+        const std::string out = install.calc("bral/konsole.qvx", status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        EXPECT_EQ(out.find("Material fehlt"), std::string::npos) << out;
+    }
+}
+
 // An empty or cut database said "... liegt nicht zwischen 0 und -1": it is
 // named, and without a screen the corbel module asks nothing about its
 // materials the database lacks.

@@ -344,3 +344,112 @@ TEST_F(TextsAndDocuments, ACalculationDocumentIsReadPastWhiteSpaceAndDamageIsRef
         }
     }
 }
+
+namespace {
+
+// The attribute of the first element of that name made a formula: its value
+// stays as the file had it, the formula goes into a child element "exp", as
+// the modules store a formula number.
+std::string withFormula(const std::string& xml, const char* element, const char* attribute, const char* formula) {
+    const std::size_t open = xml.find(std::string("<") + element + " ");
+    if (open == std::string::npos) {
+        ADD_FAILURE() << "no " << element;
+        return xml;
+    }
+    const std::size_t close = xml.find('>', open);
+    const std::string child = std::string("<") + attribute + " exp=\"" + formula + "\" />";
+    if (xml[close - 1] == '/')
+        return xml.substr(0, close - 1) + ">" + child + "</" + element + ">" + xml.substr(close + 1);
+    return xml.substr(0, close + 1) + child + xml.substr(close + 1);
+}
+
+// The first occurrence of a text replaced.
+std::string replacedOnce(const std::string& xml, const std::string& from, const std::string& to) {
+    const std::size_t at = xml.find(from);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << from;
+        return xml;
+    }
+    return xml.substr(0, at) + to + xml.substr(at + from.size());
+}
+
+struct Edit {
+    const char* name;
+    const char* example;
+    std::string (*edit)(const std::string& xml);
+    const char* message;  // a part of what the refusal says
+};
+
+// Formulas that give no value, a document the document layer refuses
+// (an attribute given twice, bytes that are not its encoding, a reference to
+// no character), a position without version and a material copy whose value
+// is none: each refused by name, exit 1, the file as it was.
+const Edit kEdits[] = {
+    // An undefined name counted as 0, a division by zero kept the stored value.
+    {"FormulaWithAnUndefinedName", "rova/plattenbalken.qvx",
+     [](const std::string& x) { return withFormula(x, "RovaLastdaten", "My", "Mk*1.1"); },
+     "Die Formel \"Mk*1.1\" von \"My\" in \"input\\Belastung\\RovaLastdaten\" ergibt keinen Wert: 'Mk' "
+     "nicht definiert"},
+    {"FormulaDividingByZero", "pexa/innenstuetze.qvx",
+     [](const std::string& x) { return withFormula(x, "system", "Plattendicke", "26/0"); },
+     "Die Formel \"26/0\" von \"Plattendicke\" in \"input\\system\" ergibt keinen Wert: Division durch Null."},
+    {"FormulaNotANumber", "lito/wand.qvx",
+     [](const std::string& x) { return withFormula(x, "Rissdaten", "WandHoehe", "nan"); },
+     "Die Formel \"nan\" von \"WandHoehe\" in \"input\\system\\Rissdaten\" ergibt keinen Wert: 'nan' nicht "
+     "definiert"},
+    {"FormulaOfAFlight", "stov/treppenhaus.qvx",
+     [](const std::string& x) { return withFormula(x, "laufgruppe", "last_nutz_lauf", "q_nutz"); },
+     "'q_nutz' nicht definiert"},
+    {"FormulaOfACorbel", "bral/konsole.qvx", [](const std::string& x) { return withFormula(x, "last", "fvg", "Fg+"); },
+     "Die Formel \"Fg+\" von \"fvg\" in \"input\\last\" ergibt keinen Wert"},
+    // Nested 35,000 deep the evaluator ran out of stack (exit 139).
+    {"FormulaNestedTooDeep", "pexa/innenstuetze.qvx",
+     [](const std::string& x) {
+         return withFormula(x, "system", "Plattendicke", (std::string(35000, '(') + "26" + std::string(35000, ')')).c_str());
+     },
+     "ergibt keinen Wert: Die Formel ist tiefer als 200 Ebenen geschachtelt."},
+    // The second "Plattendicke" took the first one's place when saved.
+    {"AttributeGivenTwice", "pexa/innenstuetze.qvx",
+     [](const std::string& x) { return replacedOnce(x, "<system ", "<system Plattendicke=\"40\" "); },
+     "ist keine lesbare Positionsdatei: Zeile 4: das Attribut \"Plattendicke\" steht zweimal in \"system\""},
+    // An empty version read the cross-section's points as the oldest format did.
+    {"EmptyVersion", "rova/plattenbalken.qvx",
+     [](const std::string& x) { return replacedOnce(x, "version=\"", "version=\"\" alt=\""); },
+     "Die Position nennt keine Version (\"version\" fehlt oder ist leer)"},
+    // One Latin-1 byte made the whole UTF-8 file Windows-1252: every umlaut
+    // was saved as two characters.
+    {"AByteThatIsNoUtf8", "stov/treppenhaus.qvx",
+     [](const std::string& x) { return replacedOnce(x, "posDesc=\"", "posDesc=\"Geb\xE4ude "); },
+     "ist keine lesbare Positionsdatei: Zeile 3: Zeichen, die nicht UTF-8 sind"},
+    {"AReferenceToASurrogate", "lito/wand.qvx",
+     [](const std::string& x) { return replacedOnce(x, "posDesc=\"", "posDesc=\"&#xD800;"); },
+     "ist keine lesbare Positionsdatei: Zeile 3: \"&#xD800;\" ist kein erlaubtes Zeichen"},
+    // "&#0;" emptied the description on save.
+    {"AReferenceToCharacterZero", "bral/ausklinkung.qvx",
+     [](const std::string& x) { return replacedOnce(x, "comment=\"", "comment=\"&#0;"); },
+     "ist keine lesbare Positionsdatei: Zeile 2: \"&#0;\" ist kein erlaubtes Zeichen"},
+};
+
+void PrintTo(const Edit& e, std::ostream* os) { *os << e.name; }
+
+class EditedPosition : public Positions, public ::testing::TestWithParam<Edit> {};
+
+}  // namespace
+
+TEST_P(EditedPosition, IsRefusedNamingWhatIsWrongAndTheFileStaysAsItWas) {
+    const Edit& e = GetParam();
+    const std::string xml = e.edit(example(e.example));
+    const std::string path = place(e.example, xml);
+    int status = -1;
+    const std::string out = calc(path, status);
+    SCOPED_TRACE(out.size() > 2000 ? out.substr(0, 2000) : out);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find(e.message), std::string::npos);
+    EXPECT_EQ(out.find(": gerechnet"), std::string::npos);
+    EXPECT_EQ(out.find("runtime error"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(path), xml);
+    EXPECT_FALSE(fs::exists(path.substr(0, path.size() - 4) + ".rtf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, EditedPosition, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -77,6 +77,7 @@ protected:
         m_dir.write("alt.qvx", "an older file");
         m_dir.write("rova.qvx", "<root progname=\"FEHLT\" modulename=\"B1\" version=\"1.00\"><info/><input/></root>");
         m_dir.write("fremd.qvx", "<root progname=\"NIX\" modulename=\"B1\" version=\"1.00\"><info/></root>");
+        m_dir.write("ohne.qvx", "<root progname=\"KOSTRATEST\" modulename=\"TEST\" version=\"\"><info/><input/></root>");
     }
 
     // kostra with its arguments in this installation; env goes before it.
@@ -141,12 +142,16 @@ TEST_F(Installation, CommandsExitWithTheirStatusAndNameTheCause) {
         {"info {dir}", 1, "kostra: {dir} ist ein Ordner"},
         {"info {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt gehört zu keinem bekannten Programm"},
         {"calc {dir}/fehlt.qvx", 1, "kostra: {dir}/fehlt.qvx existiert nicht"},
-        {"calc {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei"},
+        {"calc {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei: Zeile 1: kein gültiges XML"},
         {"edit {dir}/fehlt.qvx", 1, "kostra: {dir}/fehlt.qvx existiert nicht"},
         {"edit {dir}", 1, "kostra: {dir} ist ein Ordner"},
-        {"edit {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei"},
+        {"edit {dir}/notiz.txt", 1, "kostra: {dir}/notiz.txt ist keine lesbare Positionsdatei: Zeile 1: kein gültiges XML"},
         {"edit {dir}/fremd.qvx", 1, "kostra: keine Programmkennung NIX/B1; kostra list zeigt die Programme"},
         {"edit {dir}/rova.qvx", 1, "kostra: FEHLT/B1: die Bibliothek DlgFehlt.dll ist nicht gebaut: {bin}/DlgFehlt.so fehlt"},
+        // An empty version would open the input as the oldest format and save it converted.
+        {"edit {dir}/ohne.qvx", 1,
+         "kostra: {dir}/ohne.qvx nennt keine Version (\"version\" fehlt oder ist leer); das Format ihrer Eingabe ist "
+         "nicht bekannt"},
         // No screen: how to get one.
         {"edit {dir}/pos.qvx", 1,
          "kostra: edit braucht einen Bildschirm: KOSTRA_DISPLAY=gtk setzen und eine X-Anzeige (DISPLAY) öffnen",

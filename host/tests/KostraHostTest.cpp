@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -528,6 +530,114 @@ TEST_F(KostraCalc, InfoOnlyReadsAndCalcConvertsAnOlderPosition) {
     EXPECT_EQ(QVDOM_GetString(QVDOM_GetRootElement(doc), "modulename"), "B1") << out;
     EXPECT_EQ(QVDOM_GetIntByPath(doc, "info", "bModularisieren", -1), 1) << out;
     QVDOM_CloseDoc(doc);
+}
+
+// The report takes its name anew: a symbolic link of that name is replaced
+// and the file it named stays as it was (it was written through); a
+// write-protected report, a folder or a named pipe of that name refuses the
+// calculation before it begins (a pipe blocked "kostra calc" for ever, a
+// folder gave "basic_filebuf::underflow error"), and the position stays as it was.
+TEST_F(KostraCalc, TheReportIsNeverWrittenThroughALinkOrIntoAPipe) {
+    int status = -1;
+    ASSERT_EQ((calc(&status), status), 0);
+    enum class At { Link, WriteProtected, Folder, Pipe };
+    const struct {
+        const char* what;
+        At at;
+        const char* says;
+    } cases[] = {
+        {"a link to another file", At::Link, ""},
+        {"a write-protected report", At::WriteProtected, " ist schreibgeschützt."},
+        {"a folder", At::Folder, " ist ein Ordner."},
+        {"a named pipe", At::Pipe, " ist keine gewöhnliche Datei."},
+    };
+    kostra::testing::TempDir elsewhere;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(report());
+        const std::string other = elsewhere.write("fremd.rtf", "fremde Datei");
+        switch (c.at) {
+            case At::Link: std::filesystem::create_symlink(other, report()); break;
+            case At::WriteProtected:
+                m_dir.write("Halle/Pos 1.rtf", "alter Bericht");
+                ASSERT_EQ(::chmod(report().c_str(), 0444), 0);
+                break;
+            case At::Folder: std::filesystem::create_directory(report()); break;
+            case At::Pipe: ASSERT_EQ(::mkfifo(report().c_str(), 0600), 0); break;
+        }
+        const std::string before = kostra::testing::ReadFileBytes(m_pos);
+        const std::string out = run("timeout 120 " + m_kostra + " calc --force '" + m_pos + "'", &status);
+        EXPECT_EQ(kostra::testing::ReadFileBytes(other), "fremde Datei");
+        if (c.at == At::Link) {
+            EXPECT_EQ(status, 0) << out;
+            EXPECT_FALSE(std::filesystem::is_symlink(report()));
+            EXPECT_NE(kostra::testing::ReadFileBytes(report()).find("Rechteckquerschnitt"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("Das Ausgabedokument " + report() + c.says), std::string::npos) << out;
+        EXPECT_EQ(kostra::testing::ReadFileBytes(m_pos), before);
+        if (c.at == At::WriteProtected) EXPECT_EQ(kostra::testing::ReadFileBytes(report()), "alter Bericht");
+        if (c.at == At::Folder) EXPECT_TRUE(std::filesystem::is_directory(report()));
+        if (c.at == At::Pipe) EXPECT_TRUE(std::filesystem::is_fifo(report()));
+    }
+}
+
+// An older position holding a corbel and a beam end becomes two positions,
+// each calculated with its own outcome; the command's status is the
+// weightiest of theirs (a failure before a verdict before success), whichever
+// part comes last.
+TEST_F(KostraCalc, BothPartsOfAConvertedPositionKeepTheirOutcome) {
+    // The corbel example with the beam end of the other example beside it,
+    // as the program wrote such positions before the modules.
+    std::string sound = kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/konsole.qvx");
+    const std::pair<std::string, std::string> beside[] = {
+        {"modulename=\"B1\"", "modulename=\"\""},
+        {"mitbalken=\"0\"", "mitbalken=\"1\""},
+        {"a_b=\"0\" breite_b=\"0\" hoehe_t=\"0\" hoehe_b=\"0\" ausk_b=\"0\" voute_b=\"0\"",
+         "a_b=\"12\" breite_b=\"30\" hoehe_t=\"80\" hoehe_b=\"40\" ausk_b=\"30\" voute_b=\"10\""},
+        {"hs_b=\"0\"", "hs_b=\"5\""},
+        {"dsn_b=\"0\"", "dsn_b=\"50\""},
+    };
+    const auto edited = [](std::string text, const std::vector<std::pair<std::string, std::string>>& edits) {
+        for (const auto& [from, to] : edits) {
+            const std::size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    sound = edited(sound, {std::begin(beside), std::end(beside)});
+    // A bearing plate half as wide doubles the corbel's bearing stress (11.16
+    // to 22.32 N/mm² > 14.875): its verdict does not hold. A strut of 44° or
+    // 70° lies outside 45° to 68.2° (EN 1992-1-1 J.3 (2)): that part stops.
+    const std::pair<std::string, std::string> narrowPlate{"breite_l=\"20\"", "breite_l=\"10\""};
+    const std::pair<std::string, std::string> flatCorbelStrut{"dsn_k=\"60\"", "dsn_k=\"44\""};
+    const std::pair<std::string, std::string> steepBeamStrut{"dsn_b=\"50\"", "dsn_b=\"70\""};
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> edits;
+        int status;
+        const char* corbelSays;
+        const char* beamSays;
+    } cases[] = {
+        {"the corbel stopped, the beam end calculated", {flatCorbelStrut}, 1, ": abgebrochen - Druckstrebenneigung",
+         ": gerechnet - Berechnung fehlerfrei"},
+        {"the corbel not satisfied, the beam end calculated", {narrowPlate}, 3,
+         ": gerechnet - nicht erfüllt:\n  Auflagerpressung", ": gerechnet - Berechnung fehlerfrei"},
+        {"the corbel not satisfied, the beam end stopped", {narrowPlate, steepBeamStrut}, 1,
+         ": gerechnet - nicht erfüllt:\n  Auflagerpressung", ": abgebrochen - Druckstrebenneigung 70.00°"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kostra::testing::TempDir dir;
+        const std::string old = dir.write("Konsole.qvx", edited(sound, c.edits));
+        int status = -1;
+        const std::string out = run(m_kostra + " calc '" + old + "'", &status);
+        EXPECT_EQ(status, c.status) << out;
+        EXPECT_NE(out.find(dir.file("Konsole (konsole).qvx") + c.corbelSays), std::string::npos) << out;
+        EXPECT_NE(out.find(dir.file("Konsole (balken).qvx") + c.beamSays), std::string::npos) << out;
+    }
 }
 
 // A start writes nothing into the installation root (the start-up log lies

@@ -122,7 +122,11 @@ TEST_P(ModuleHost, InfoNamesTheCodeOfTheReportAndADamagedFileFails) {
     const std::string cut = m_dir.write("kurz.qvx", bytes.substr(0, bytes.size() / 2));
     out = runKostra("info '" + cut + "'", &status);
     EXPECT_EQ(status, 1) << out;
-    EXPECT_EQ(FirstLine(out), "kostra: " + cut + " ist keine lesbare Positionsdatei") << out;
+    // The reason names the damage and the line the reader stopped at.
+    const std::string first = FirstLine(out);
+    const std::string said = "kostra: " + cut + " ist keine lesbare Positionsdatei: Zeile ";
+    EXPECT_EQ(first.substr(0, said.size()), said) << out;
+    EXPECT_TRUE(first.ends_with(": kein gültiges XML")) << out;
     EXPECT_EQ(out.find("Datei:"), std::string::npos) << out;
 }
 

@@ -23,6 +23,7 @@ std::string format(const char* pattern, double value) { return FormatTextV(patte
 BralMaterial readMaterial(QVDOMHANDLE mate, const char* reference, const char* property) {
     BralMaterial m;
     m.reference = reference;
+    m.property = property;
     const QVDOMHANDLE ref = QVDOM_FindFirstChild(mate, reference);
     const QVDOMHANDLE object = QVDOM_FindFirstChild(ref, "objekt");
     if (!ref || !object) return m;
@@ -31,8 +32,24 @@ BralMaterial readMaterial(QVDOMHANDLE mate, const char* reference, const char* p
     if (m.name.empty()) m.name = QVDOM_GetString(ref, "spez");
     m.normName = QVDOM_GetString(ref, "din");
     for (QVDOMHANDLE p = QVDOM_FindFirstChild(object, "Eigenschaft"); p; p = QVDOM_FindNextChild(p, "Eigenschaft"))
-        if (QVDOM_GetString(p, "Kurzname") == property) m.strength = QVDOM_GetDouble(p, "Wert01");
+        if (QVDOM_GetString(p, "Kurzname") == property) {
+            m.hasStrength = true;
+            m.strengthText = QVDOM_GetString(p, "Wert01");
+            m.strength = QVDOM_GetDouble(p, "Wert01");
+        }
     return m;
+}
+
+// Why the embedded material cannot be designed with, naming the copy the
+// position holds (the database's values as they were taken over): missing
+// whole, its strength missing, or that value no number of the code tables'
+// range; empty when it can.
+std::string materialFault(const BralMaterial& m, const char* kind, const char* part) {
+    if (!m.present) return std::string("Material fehlt: ") + kind + " " + part + " (" + m.reference + ").";
+    const std::string source = "Materialkopie der Position, mate\\" + m.reference;
+    if (!m.hasStrength)
+        return "Der Materialwert " + m.property + " von \"" + m.name + "\" (" + source + ") fehlt.";
+    return MaterialValueMessage(m.name, m.property, m.strengthText, source);
 }
 
 // The numbers of "last" and "bewe" as the module declares them (BralFields).
@@ -154,14 +171,10 @@ std::string FirstInputFault(const BralInput& in) {
         return "Anteil der Schrägaufhängung " + format("%.2f", in.aufh) + " % liegt nicht zwischen 0 und 100 %.";
 
     const char* part = corbel ? "der Konsole" : "des Balkens";
-    if (!in.concrete.present || !(in.concrete.strength > 0))
-        return std::string("Material fehlt: Beton ") + part + " (" + in.concrete.reference + ").";
-    if (!in.steel.present || !(in.steel.strength > 0))
-        return std::string("Material fehlt: Betonstahl ") + part + " (" + in.steel.reference + ").";
     // A strength beyond the code tables (a damaged database copied into the
     // position) is never designed with.
-    if (std::string bad = MaterialValueMessage(in.concrete.name, "fck", in.concrete.strength); !bad.empty()) return bad;
-    if (std::string bad = MaterialValueMessage(in.steel.name, "fyk", in.steel.strength); !bad.empty()) return bad;
+    if (std::string bad = materialFault(in.concrete, "Beton", part); !bad.empty()) return bad;
+    if (std::string bad = materialFault(in.steel, "Betonstahl", part); !bad.empty()) return bad;
 
     const CodeValues& code = ValuesOf(in.family);
     const double theta = corbel ? in.dsn_k : in.dsn_b;

@@ -19,6 +19,9 @@ struct BralMaterial {
     std::string normName;   // the design code the database entry belongs to
     double strength = 0;    // fck or fyk, MN/m²; 0 when the reference holds no usable material
     bool present = false;   // the reference and its embedded material exist
+    std::string property;      // "fck" or "fyk"
+    bool hasStrength = false;  // the embedded material holds that property
+    std::string strengthText;  // its "Wert01" as the position holds it
 };
 
 struct BralInput {

@@ -232,23 +232,28 @@ std::string CRissBem::MaterialMessage(bool slab) const {
     // Every value the calculation takes or the report shows is a positive
     // number of the code tables' range: a damaged database is never used.
     const std::string& concreteName = concretes[static_cast<std::size_t>(BetonID)];
+    // Each named with the database it was read from; then every other value
+    // of the material outside its range in the code tables.
+    const auto check = [](const CMateObj& object, const std::string& name,
+                          std::initializer_list<const char*> needed) -> std::string {
+        for (const char* key : needed)
+            if (std::string bad = MaterialValueMessage(name, key, object.GetValue(key), MaterialSource(object));
+                !bad.empty())
+                return bad;
+        return MaterialRangesMessage(object, name);
+    };
     const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", norm, concreteName);
-    for (const char* key : {"fck", "gamma", "fctm", "Ec0m"})
-        if (std::string bad = MaterialValueMessage(concreteName, key, concrete.GetValue(key)); !bad.empty())
-            return bad;
+    if (std::string bad = check(concrete, concreteName, {"fck", "gamma", "fctm", "Ec0m"}); !bad.empty()) return bad;
     const std::string& steelName = steels[static_cast<std::size_t>(StahlID)];
     const CMateObj steel = mateHandler.GetObject("Stahl", "Betonstahl", norm, steelName);
-    for (const char* key : {"E", "fyk"})
-        if (std::string bad = MaterialValueMessage(steelName, key, steel.GetValue(key)); !bad.empty()) return bad;
+    if (std::string bad = check(steel, steelName, {"E", "fyk"}); !bad.empty()) return bad;
     const std::string& bar = bars[static_cast<std::size_t>(DurchmesserID)];
-    if (std::string bad =
-            MaterialValueMessage(bar, "As", mateHandler.GetObject("Bewehrung", "Betonstahl", "DIN 488", bar).GetValue("As"));
+    if (std::string bad = check(mateHandler.GetObject("Bewehrung", "Betonstahl", "DIN 488", bar), bar, {"As"});
         !bad.empty())
         return bad;
     if (slab && bUnterBoden == 1 && IndexIn(UnterBetonID, concretes.size())) {
         const std::string& name = concretes[static_cast<std::size_t>(UnterBetonID)];
-        if (std::string bad =
-                MaterialValueMessage(name, "Ec0m", mateHandler.GetObject("Beton", "Normalbeton", norm, name).GetValue("Ec0m"));
+        if (std::string bad = check(mateHandler.GetObject("Beton", "Normalbeton", norm, name), name, {"Ec0m"});
             !bad.empty())
             return bad;
     }

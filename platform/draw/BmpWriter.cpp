@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "draw/FileAnew.h"
 #include "draw/Pictures.h"
 
 namespace draw {
@@ -57,9 +58,8 @@ bool WriteBmpPixels(const std::string& path, int width, int height, const std::v
         }
         while (out.size() - start < rowBytes) out.push_back(0);
     }
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!f) return false;
-    return std::fwrite(out.data(), 1, out.size(), f.get()) == out.size() && std::fflush(f.get()) == 0;
+    // Written anew: a link of the picture's name is replaced, never written through.
+    return WriteFileAnew(path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 bool WriteBmp(const Recording& picture, const std::string& path) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "draw/Fonts.h"
+#include "draw/FileAnew.h"
 #include "draw/Pictures.h"
 
 namespace draw {
@@ -445,9 +446,8 @@ std::vector<BYTE> EmfBytes(const Recording& picture, const EmfOptions& options) 
 
 bool WriteEmf(const Recording& picture, const std::string& path, const EmfOptions& options) {
     const std::vector<BYTE> bytes = EmfBytes(picture, options);
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!f) return false;
-    return std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size() && std::fflush(f.get()) == 0;
+    // Written anew: a link of the picture's name is replaced, never written through.
+    return WriteFileAnew(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace draw

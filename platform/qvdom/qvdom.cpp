@@ -27,10 +27,12 @@
 #include <memory>
 #include <new>
 #include <sstream>
+#include <unordered_set>
 
 #include "Md5.h"
 #include "win/paths.h"
 #include "win/savefile.h"
+#include "win/utf8.h"
 
 namespace {
 
@@ -151,6 +153,7 @@ struct Document {
     QVDOMHANDLE handle = 0;
     std::vector<NumberFault> faults;
     Encoding encoding = Encoding::Utf8;
+    bool encodingDeclared = false;  // the declaration names the encoding (else it was told from the bytes)
     std::string declaration;  // the file's XML declaration with its line end, written back as it was
     // What the file held when it was read or last written: a save of the
     // document refuses to replace what another program wrote meanwhile.
@@ -371,11 +374,14 @@ Attr& setAttr(Element* e, std::string_view name, std::string_view value, bool nu
 bool isNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
 bool isNameChar(unsigned char c) { return isNameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
 
+bool isUtf8(std::string_view s);
+
+// A name of the file's XML: its characters are UTF-8 like every text of the tree.
 bool isValidName(std::string_view s) {
     if (s.empty() || !isNameStart(static_cast<unsigned char>(s[0]))) return false;
     for (unsigned char c : s)
         if (!isNameChar(c)) return false;
-    return true;
+    return isUtf8(s);
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -572,43 +578,9 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// The next character of UTF-8 text at i (advanced); false for a byte
-// sequence that is no UTF-8.
-bool nextUtf8(std::string_view s, std::size_t& i, char32_t& c) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int more = 0;
-    if (b < 0x80) {
-        c = b;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-        c = b & 0x1F;
-        more = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        c = b & 0x0F;
-        more = 2;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        c = b & 0x07;
-        more = 3;
-    } else {
-        return false;
-    }
-    for (int k = 1; k <= more; ++k) {
-        if (i + static_cast<std::size_t>(k) >= s.size()) return false;
-        const auto n = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((n & 0xC0) != 0x80) return false;
-        c = c << 6 | (n & 0x3F);
-    }
-    if ((more == 2 && c < 0x800) || (more == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
-        return false;
-    i += static_cast<std::size_t>(more) + 1;
-    return true;
-}
+bool nextUtf8(std::string_view s, std::size_t& i, char32_t& c) { return win::NextUtf8(s, i, c); }
 
-bool isUtf8(std::string_view s) {
-    char32_t c;
-    for (std::size_t i = 0; i < s.size();)
-        if (!nextUtf8(s, i, c)) return false;
-    return true;
-}
+bool isUtf8(std::string_view s) { return win::IsUtf8(s); }
 
 std::string lowered(std::string_view s) {
     std::string out(s);
@@ -636,15 +608,136 @@ std::string declarationOf(std::string_view bytes, std::string& encoding) {
     return std::string(bytes.substr(0, end));
 }
 
-// The encoding of a file's bytes: as its declaration names it; without one,
-// bytes that are no UTF-8 are the Windows code page such files were written in.
-Encoding encodingOf(std::string_view bytes, const std::string& declared) {
+// How often c occurs in the bytes.
+std::size_t countOf(std::string_view bytes, char c) {
+    std::size_t n = 0;
+    for (const char* p = bytes.data(); (p = static_cast<const char*>(
+                                            std::memchr(p, c, bytes.size() - (p - bytes.data())))) != nullptr;
+         ++p)
+        ++n;
+    return n;
+}
+
+// The line of a byte offset, counted from 1.
+long lineAt(std::string_view bytes, std::size_t offset) {
+    return 1 + static_cast<long>(countOf(bytes.substr(0, std::min(offset, bytes.size())), '\n'));
+}
+
+// How bytes without a declared encoding read: all UTF-8; none of their bytes
+// beyond ASCII UTF-8 (the Windows code page older programs wrote); or mixed,
+// with the offset of the first byte that is no UTF-8.
+enum class Undeclared { Utf8, OneByte, Mixed };
+Undeclared classifyUndeclared(std::string_view bytes, std::size_t& firstBad) {
+    bool utf8Seen = false, badSeen = false;
+    firstBad = std::string_view::npos;
+    char32_t c;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t at = i;
+        if (nextUtf8(bytes, i, c)) {
+            utf8Seen = utf8Seen || c >= 0x80;
+        } else {
+            if (!badSeen) firstBad = at;
+            badSeen = true;
+            ++i;
+        }
+        if (utf8Seen && badSeen) return Undeclared::Mixed;
+    }
+    return badSeen ? Undeclared::OneByte : Undeclared::Utf8;
+}
+
+// The encoding of a file's bytes: as its declaration names it (a name other
+// than the two one-byte encodings is read as UTF-8); without one, UTF-8, or
+// the Windows code page of older programs when no byte of the file is UTF-8
+// beyond ASCII. False, with the offset of the first byte that is not, when
+// the bytes are not that encoding.
+bool encodingOf(std::string_view bytes, const std::string& declared, Encoding& encoding, std::size_t& bad) {
+    bad = std::string_view::npos;
     if (declared == "iso-8859-1" || declared == "iso8859-1" || declared == "latin1" || declared == "latin-1" ||
-        declared == "l1" || declared == "iso_8859-1")
-        return Encoding::Latin1;
-    if (declared == "windows-1252" || declared == "cp1252") return Encoding::Windows1252;
-    if (declared.empty() && !isUtf8(bytes)) return Encoding::Windows1252;
-    return Encoding::Utf8;
+        declared == "l1" || declared == "iso_8859-1") {
+        encoding = Encoding::Latin1;
+        return true;
+    }
+    if (declared == "windows-1252" || declared == "cp1252") {
+        encoding = Encoding::Windows1252;
+        return true;
+    }
+    encoding = Encoding::Utf8;
+    const Undeclared kind = classifyUndeclared(bytes, bad);
+    if (kind == Undeclared::Utf8) return true;
+    if (kind == Undeclared::OneByte && declared.empty()) {
+        encoding = Encoding::Windows1252;
+        return true;
+    }
+    return false;
+}
+
+// The first character reference of the XML text that names no character XML
+// can hold (&#0;, a surrogate, beyond U+10FFFF), or a NUL byte, as its offset
+// and its text; npos when there is none. Comments and CDATA sections hold no
+// references.
+std::size_t badCharacterOf(std::string_view text, std::string& what) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\0') {
+            what = "NUL";
+            return i;
+        }
+        if (text[i] == '<') {
+            const std::pair<std::string_view, std::string_view> skipped[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}};
+            for (const auto& [open, close] : skipped)
+                if (text.substr(i, open.size()) == open) {
+                    const std::size_t end = text.find(close, i + open.size());
+                    const std::size_t nul = text.substr(i, end == std::string_view::npos ? end : end - i).find('\0');
+                    if (nul != std::string_view::npos) {
+                        what = "NUL";
+                        return i + nul;
+                    }
+                    i = end == std::string_view::npos ? text.size() : end + close.size() - 1;
+                    break;
+                }
+            continue;
+        }
+        if (text[i] != '&' || i + 2 >= text.size() || text[i + 1] != '#') continue;
+        const bool hex = text[i + 2] == 'x';
+        std::size_t j = i + (hex ? 3 : 2);
+        std::uint64_t code = 0;
+        bool digits = false;
+        for (; j < text.size(); ++j) {
+            const char c = text[j];
+            int v = -1;
+            if (c >= '0' && c <= '9') v = c - '0';
+            else if (hex && c >= 'a' && c <= 'f') v = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F') v = c - 'A' + 10;
+            if (v < 0) break;
+            digits = true;
+            code = std::min<std::uint64_t>(code * (hex ? 16 : 10) + static_cast<std::uint64_t>(v), 0x110000);
+        }
+        if (!digits || j >= text.size() || text[j] != ';') continue;  // no reference: the parser says so
+        if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+            what = std::string(text.substr(i, std::min<std::size_t>(j + 1 - i, 16)));
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// A text set by the program, as UTF-8: a byte that begins no UTF-8 character
+// is taken as the Windows-1252 character of that byte (the texts of older
+// programs), so that no file is ever written in bytes that are not its encoding.
+std::string asUtf8(std::string_view value) {
+    if (isUtf8(value)) return std::string(value);
+    std::string out;
+    out.reserve(value.size() + value.size() / 2);
+    char32_t c;
+    for (std::size_t i = 0; i < value.size();) {
+        const std::size_t at = i;
+        if (nextUtf8(value, i, c)) {
+            out.append(value.substr(at, i - at));
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(value[i++]);
+        appendUtf8(out, b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b);
+    }
+    return out;
 }
 
 std::string toUtf8(std::string_view bytes, Encoding e) {
@@ -660,6 +753,10 @@ std::string toUtf8(std::string_view bytes, Encoding e) {
             appendUtf8(out, b);
     }
     return out;
+}
+
+bool isAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // UTF-8 text in the one-byte encoding; false when a character has no byte there.
@@ -687,23 +784,14 @@ bool fromUtf8(std::string_view text, Encoding e, std::string& out) {
 std::string fileBytes(const Document* d, const std::string& xml) {
     if (d->encoding == Encoding::Utf8) return d->declaration + xml;
     std::string narrow;
-    if (fromUtf8(xml, d->encoding, narrow)) return d->declaration + narrow;
+    std::size_t bad = 0;
+    // Told from the bytes, the code page is told again only where none of
+    // them reads as UTF-8 ("Ã¤" would come back as "ä", or the file be
+    // refused as mixed): else UTF-8 it is.
+    if (fromUtf8(xml, d->encoding, narrow) &&
+        (d->encodingDeclared || isAscii(narrow) || classifyUndeclared(narrow, bad) == Undeclared::OneByte))
+        return d->declaration + narrow;
     return (d->declaration.empty() ? std::string() : std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) + xml;
-}
-
-// How often c occurs in the bytes.
-std::size_t countOf(std::string_view bytes, char c) {
-    std::size_t n = 0;
-    for (const char* p = bytes.data(); (p = static_cast<const char*>(
-                                            std::memchr(p, c, bytes.size() - (p - bytes.data())))) != nullptr;
-         ++p)
-        ++n;
-    return n;
-}
-
-// Whether two names are the same, with the cheap tests first.
-inline bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
 
 // The tree of the file's top element into d: every element and attribute
@@ -725,15 +813,9 @@ Element* fromXml(const pugi::xml_node& top, Document* d, std::size_t maxElements
         e->name.refer(n.name());
         e->doc = d;
         e->handle = table().add(Kind::Element, e);
+        // Every name once: a file that gives one twice is refused before (twiceNamed).
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
             const std::string_view name = a.name();
-            // A name given twice keeps its last value, as a set does.
-            Attr* twice = e->firstAttr;
-            while (twice && !sameName(twice->name, name)) twice = twice->next;
-            if (twice) {
-                twice->value.refer(a.value());
-                continue;
-            }
             Attr* attr = d->attrs->make();
             if (attr)
                 attr->pooled = true;
@@ -848,32 +930,60 @@ bool writeDocument(Document* d, const std::string& path, bool guarded) {
     return true;
 }
 
-// The whole content of a regular file; false for anything else (a named
-// pipe would wait for a writer, a device never end) or a file that cannot be read.
-bool readRegularFile(const std::string& native, std::string& bytes) {
-    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
+QVDOM_OpenFailure& lastOpen() {
+    static QVDOM_OpenFailure failure;
+    return failure;
+}
+
+// Notes why the open fails; always 0.
+QVDOMHANDLE openFails(QVDOM_OpenError error, long line = 0, std::string detail = {}, std::string element = {}) {
+    lastOpen() = {error, line, std::move(detail), std::move(element)};
+    return 0;
+}
+
+// The whole content of a regular file of at most the given size; anything
+// else (a named pipe would wait for a writer, a device never end), a file too
+// large (known before it is read) or one that cannot be read is the reason.
+QVDOM_OpenError readRegularFile(const std::string& native, std::string& bytes, std::uint64_t limit) {
+    switch (win::ReadRegularFile(native, bytes, limit)) {
+        case win::ReadResult::Read: return QVDOM_OpenError::None;
+        case win::ReadResult::NotAFile: return QVDOM_OpenError::NotAFile;
+        case win::ReadResult::TooLarge: return QVDOM_OpenError::TooLarge;
+        default: return QVDOM_OpenError::Unreadable;
     }
-    bytes.clear();
-    if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) < (std::uintmax_t{1} << 40))
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
+}
+
+// The first attribute an element of the parsed tree names twice (one of the
+// values would be lost), with its element; a null attribute when every
+// element names each of its attributes once. Elements of many attributes
+// are checked through a set, so that the check stays linear.
+pugi::xml_attribute attributeGivenTwice(const pugi::xml_node& top, pugi::xml_node& owner) {
+    std::vector<pugi::xml_node> open{top};
+    std::unordered_set<std::string_view> seen;
+    while (!open.empty()) {
+        const pugi::xml_node n = open.back();
+        open.pop_back();
+        std::size_t count = 0;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) ++count;
+        if (count > 16) seen.clear();
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view name = a.name();
+            bool twice = false;
+            if (count > 16) {
+                twice = !seen.insert(name).second;
+            } else {
+                for (pugi::xml_attribute b = n.first_attribute(); b != a && !twice; b = b.next_attribute())
+                    twice = name == b.name();
+            }
+            if (twice) {
+                owner = n;
+                return a;
+            }
         }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        for (pugi::xml_node c = n.last_child(); c; c = c.previous_sibling())
+            if (c.type() == pugi::node_element) open.push_back(c);
     }
-    ::close(fd);
-    return true;
+    return {};
 }
 
 void digestTree(const Element* top, qvdom::Md5& md5) {
@@ -948,7 +1058,14 @@ bool isInside(const Element* e, const Element* ancestor) {
 Element* cloneTree(const Element* src, Document* d) {
     auto copy = [d](const Element* from) {
         Element* e = newElement(from->name, d);
-        for (const Attr* a = from->firstAttr; a; a = a->next) setAttr(e, a->name, a->value);
+        // The source names each attribute once: appended without a search,
+        // which would make an element of many attributes quadratic.
+        for (const Attr* a = from->firstAttr; a; a = a->next) {
+            auto* attr = new Attr;
+            attr->name.assign(a->name);
+            attr->value.assign(a->value);
+            appendAttr(e, attr);
+        }
         return e;
     };
     Element* top = copy(src);
@@ -980,10 +1097,13 @@ QVDOMHANDLE QVDOM_CreateDoc(std::string_view fileName) {
 }
 
 QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
-    if (path.empty()) return 0;
+    lastOpen() = {};
+    if (path.empty()) return openFails(QVDOM_OpenError::Unreadable);
     const std::string full = absolutePath(path);
     std::string bytes;
-    if (!readRegularFile(win::ToNativePath(full), bytes)) return 0;
+    if (const QVDOM_OpenError e = readRegularFile(win::ToNativePath(full), bytes, QVDOM_MAX_FILE_SIZE);
+        e != QVDOM_OpenError::None)
+        return openFails(e);
     // The document keeps the bytes where they are parsed: the texts of its
     // tree point into them (a short text in a moved string would move).
     auto d = std::make_unique<Document>();
@@ -991,14 +1111,36 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
     d->onDisk = {bytes.size(), win::ContentDigest(bytes)};
     std::string declared;
     d->declaration = declarationOf(bytes, declared);
-    d->encoding = encodingOf(bytes, declared);
+    d->encodingDeclared = !declared.empty();
+    if (std::size_t bad = 0; !encodingOf(bytes, declared, d->encoding, bad))
+        return openFails(QVDOM_OpenError::NotItsEncoding, lineAt(bytes, bad), declared.empty() ? "UTF-8" : declared);
     if (d->encoding != Encoding::Utf8) bytes = toUtf8(bytes, d->encoding);
+    // A one-byte encoding adds bytes, never line ends: lines count alike before and after.
+    std::string what;
+    if (const std::size_t at = badCharacterOf(bytes, what); at != std::string::npos)
+        return openFails(QVDOM_OpenError::BadCharacter, lineAt(bytes, at), what);
     d->bytes = std::move(bytes);
     const std::size_t maxElements = countOf(d->bytes, '<'), maxAttrs = countOf(d->bytes, '=');
+    // Where the lines begin, for the messages: the parse writes into the bytes.
+    std::vector<std::size_t> lineEnds;
+    for (std::size_t i = d->bytes.find('\n'); i != std::string::npos; i = d->bytes.find('\n', i + 1))
+        lineEnds.push_back(i);
+    const std::size_t lastContent = d->bytes.find_last_not_of(" \t\r\n");
+    const char* const first = d->bytes.data();
+    const auto lineOf = [&](const char* p) {
+        const auto offset = static_cast<std::size_t>(p - first);
+        return 1 + static_cast<long>(std::lower_bound(lineEnds.begin(), lineEnds.end(), offset) - lineEnds.begin());
+    };
     pugi::xml_document x;
     const pugi::xml_parse_result r =
         x.load_buffer_inplace(d->bytes.data(), d->bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
-    if (!r) return 0;
+    if (!r) {
+        // A file cut short is damaged at its last line that holds something,
+        // not on the empty line after it.
+        std::size_t at = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)), d->bytes.size());
+        if (lastContent != std::string::npos && at > lastContent) at = lastContent;
+        return openFails(QVDOM_OpenError::NotXml, lineOf(first + at));
+    }
     // A document has exactly one element at the top, named root; anything
     // else is not a document of ours.
     pugi::xml_node top;
@@ -1008,10 +1150,14 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
             top = n;
             ++elements;
         } else if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
-            return 0;
+            return openFails(QVDOM_OpenError::NotADocument);
         }
     }
-    if (elements != 1 || std::strcmp(top.name(), "root") != 0) return 0;
+    if (elements != 1 || std::strcmp(top.name(), "root") != 0) return openFails(QVDOM_OpenError::NotADocument);
+    // Names are parsed in place and never moved: the name of an attribute
+    // stands where the file has it.
+    if (pugi::xml_node owner; const pugi::xml_attribute twice = attributeGivenTwice(top, owner))
+        return openFails(QVDOM_OpenError::AttributeTwice, lineOf(twice.name()), twice.name(), owner.name());
     table().reserve(maxElements);
     d->root = fromXml(top, d.get(), maxElements, maxAttrs);
     d->path = full;
@@ -1020,6 +1166,8 @@ QVDOMHANDLE QVDOM_OpenDoc(std::string_view path) {
     ++table().documents;
     return d.release()->handle;
 }
+
+QVDOM_OpenFailure QVDOM_GetLastOpenFailure() { return lastOpen(); }
 
 int QVDOM_SaveDoc(QVDOMHANDLE h) {
     Document* d = doc(h);
@@ -1306,7 +1454,7 @@ void QVDOM_SetDouble(QVDOMHANDLE element, std::string_view name, double value) {
 void QVDOM_SetString(QVDOMHANDLE element, std::string_view name, std::string_view value) {
     if (Element* e = elem(element); e && isValidName(name)) {
         touch(e);
-        setAttr(e, name, std::string(value));
+        setAttr(e, name, asUtf8(value));
     }
 }
 
@@ -1440,14 +1588,12 @@ int QVDOM_GetFingerPrint(QVDOMHANDLE element, unsigned char digest[16]) {
 
 int QVDOM_GetFingerPrintOfFile(std::string_view path, unsigned char digest[16]) {
     if (!digest) return 0;
-    std::ifstream in(win::ToNativePath(path), std::ios::binary);
-    if (!in) return 0;
+    // Only a regular file: a named pipe would wait for a writer, a folder cannot be read.
+    std::string bytes;
+    if (win::ReadRegularFile(win::ToNativePath(path), bytes) != win::ReadResult::Read)
+        return 0;
     qvdom::Md5 md5;
-    char buf[65536];
-    while (in) {
-        in.read(buf, sizeof buf);
-        md5.update(buf, static_cast<std::size_t>(in.gcount()));
-    }
+    md5.update(bytes.data(), bytes.size());
     md5.finish(digest);
     return 1;
 }

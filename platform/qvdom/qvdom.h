@@ -24,8 +24,40 @@ QVDOM_API void QVDOM_CloseDoc(QVDOMHANDLE doc);                     // frees wit
 // mode and owner are kept; a write-protected file is refused. Only regular
 // files are opened (a named pipe or a device gives 0). A file in ISO-8859-1
 // or Windows-1252 (as its declaration says, or without one when its bytes are
-// no UTF-8) is read into UTF-8 and saved back in its encoding, its
-// declaration as it was.
+// no UTF-8 at all) is read into UTF-8 and saved back in its encoding, its
+// declaration as it was; a file is never written in bytes that are not the
+// encoding it declares (a text set with bytes that are no UTF-8 is taken as
+// the Windows-1252 characters of those bytes).
+// A document is read whole or not at all. QVDOM_OpenDoc gives 0, and
+// QVDOM_GetLastOpenFailure says why, for a file larger than
+// QVDOM_MAX_FILE_SIZE (known before a byte of it is read), XML that is not
+// well formed, an element that names an attribute twice (one value would be
+// lost), bytes that are not the encoding the file declares (UTF-8 where it
+// declares none; a file without declaration whose bytes are no UTF-8 at all
+// is the Windows-1252 of older programs, one that mixes UTF-8 with other
+// bytes is refused), and a character reference to no character (&#0;, a
+// surrogate such as &#xD800;, one beyond U+10FFFF) or a NUL byte.
+constexpr unsigned long long QVDOM_MAX_FILE_SIZE = 64ull << 20;
+enum class QVDOM_OpenError {
+    None,            // the last open gave a document
+    Unreadable,      // missing, or the file cannot be read
+    NotAFile,        // a folder, a named pipe or a device
+    TooLarge,        // larger than QVDOM_MAX_FILE_SIZE; not read
+    NotXml,          // no well-formed XML
+    NotADocument,    // XML, but not one top element "root"
+    AttributeTwice,  // an element names an attribute twice (detail: the attribute)
+    NotItsEncoding,  // bytes that are not its encoding (detail: the encoding)
+    BadCharacter,    // a reference to no character, or a NUL byte (detail: the reference)
+};
+struct QVDOM_OpenFailure {
+    QVDOM_OpenError error = QVDOM_OpenError::None;
+    long line = 0;        // the line of the damage, counted from 1; 0 when it is not one line
+    std::string detail;   // what the error names
+    std::string element;  // AttributeTwice: the element's name
+};
+// Why the last QVDOM_OpenDoc of this process gave 0; error None after one that opened.
+QVDOM_API QVDOM_OpenFailure QVDOM_GetLastOpenFailure();
+
 constexpr int QVDOM_SAVE_OK = 0;
 constexpr int QVDOM_SAVE_READONLY = 1;             // the file is write-protected
 constexpr int QVDOM_SAVE_NOT_A_FILE = 2;           // the path names a folder or device

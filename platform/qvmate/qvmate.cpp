@@ -69,52 +69,84 @@ void forget(std::vector<Database>::iterator it) {
     state().databases.erase(it);
 }
 
-// The value of an attribute in the text of a tag (its quotes' content).
-std::string attributeIn(std::string_view tag, std::string_view name) {
-    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-        std::size_t p = at + name.size();
-        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
-        if (p >= tag.size() || tag[p] != '=') continue;
-        ++p;
-        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
-        if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
-        const std::size_t close = tag.find(tag[p], p + 1);
-        if (close == std::string_view::npos) return {};
-        return std::string(tag.substr(p + 1, close - p - 1));
-    }
-    return {};
-}
-
-// The first property of a database file whose value is no number, as the
-// message naming the file, its line, the property and the text; empty when
-// every "Wert01" is a number. Comments are passed over.
-std::string firstDamagedValue(const std::string& path) {
-    std::ifstream in(win::ToNativePath(path), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t line = 1, counted = 0;
+// The line of the n-th (from 0) "Eigenschaft" tag of the file's text, as the
+// parser meets them: comments, CDATA and processing instructions hold none,
+// and a ">" inside a quoted value ends no tag. 0 when there is none.
+std::size_t lineOfProperty(const std::string& text, std::size_t n) {
+    std::size_t line = 1;
+    const auto skipTo = [&](std::size_t from, std::string_view end) {
+        const std::size_t at = text.find(end, from);
+        const std::size_t stop = at == std::string::npos ? text.size() : at + end.size();
+        line += static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                                    text.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
+        return stop;
+    };
     for (std::size_t p = 0; p < text.size();) {
-        const std::size_t open = text.find('<', p);
-        if (open == std::string::npos) break;
-        if (text.compare(open, 4, "<!--") == 0) {
-            const std::size_t end = text.find("-->", open + 4);
-            p = end == std::string::npos ? text.size() : end + 3;
+        if (text[p] != '<') {
+            if (text[p] == '\n') ++line;
+            ++p;
             continue;
         }
-        const std::size_t close = text.find('>', open);
-        if (close == std::string::npos) break;
-        const std::string_view tag(text.data() + open, close - open);
-        p = close + 1;
-        if (tag.substr(0, 12) != "<Eigenschaft" || (tag.size() > 12 && !std::isspace(static_cast<unsigned char>(tag[12]))))
+        if (text.compare(p, 4, "<!--") == 0) {
+            p = skipTo(p + 4, "-->");
             continue;
-        const std::string value = attributeIn(tag, "Wert01");
-        double number = 0.0;
-        if (value.find_first_not_of(" \t\r\n") != std::string::npos && QVDOM_ParseNumber(value, number)) continue;
-        line += static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
-                                                    text.begin() + static_cast<std::ptrdiff_t>(open), '\n'));
-        counted = open;
-        return "Die Materialdatenbank " + path + " ist beschädigt: Zeile " + std::to_string(line) + ", der Wert \"" +
-               value.substr(0, 40) + "\" von \"" + attributeIn(tag, "Kurzname") + "\" ist keine Zahl.";
+        }
+        if (text.compare(p, 9, "<![CDATA[") == 0) {
+            p = skipTo(p + 9, "]]>");
+            continue;
+        }
+        if (text.compare(p, 2, "<?") == 0) {
+            p = skipTo(p + 2, "?>");
+            continue;
+        }
+        const bool property = text.compare(p, 12, "<Eigenschaft") == 0 &&
+                              (p + 12 == text.size() || std::isspace(static_cast<unsigned char>(text[p + 12])) ||
+                               text[p + 12] == '/' || text[p + 12] == '>');
+        if (property && n-- == 0) return line;
+        // To the end of the tag, past quoted values.
+        char quote = 0;
+        for (++p; p < text.size(); ++p) {
+            const char c = text[p];
+            if (c == '\n') ++line;
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                ++p;
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
+// The first property of a database whose value is no number, as the message
+// naming the file, its line, the property and the text; empty when every
+// "Wert01" is a number. The values are the parser's (a ">" or a character
+// reference in a value is read as the XML it is).
+std::string firstDamagedValue(const std::string& path, QVDOMHANDLE doc) {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    std::size_t index = 0;
+    for (QVDOMHANDLE e = QVDOM_GetFirstChild(root); e;) {
+        if (QVDOM_GetElementName(e) == "Eigenschaft") {
+            const std::string value = QVDOM_GetString(e, "Wert01");
+            double number = 0.0;
+            if (value.find_first_not_of(" \t\r\n") == std::string::npos || !QVDOM_ParseNumber(value, number)) {
+                std::ifstream in(win::ToNativePath(path), std::ios::binary);
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                return "Die Materialdatenbank " + path + " ist beschädigt: Zeile " +
+                       std::to_string(lineOfProperty(text, index)) + ", der Wert \"" + value.substr(0, 40) +
+                       "\" von \"" + QVDOM_GetString(e, "Kurzname") + "\" ist keine Zahl.";
+            }
+            ++index;
+        }
+        if (const QVDOMHANDLE c = QVDOM_GetFirstChild(e)) {
+            e = c;
+            continue;
+        }
+        while (e && e != root && !QVDOM_GetNextChild(e)) e = QVDOM_GetParentElement(e);
+        e = e && e != root ? QVDOM_GetNextChild(e) : 0;
     }
     return {};
 }
@@ -155,7 +187,7 @@ QVDOMHANDLE openDatabase(const std::string& path, bool createMissing) {
     }
     // A value that is no number would be taken as 0 by every look-up: the
     // database is refused whole, with the place of the damage.
-    if (std::string damaged = firstDamagedValue(path); !damaged.empty()) {
+    if (std::string damaged = firstDamagedValue(path, doc); !damaged.empty()) {
         QVDOM_CloseDoc(doc);
         s.lastError = std::move(damaged);
         return 0;

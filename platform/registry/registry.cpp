@@ -8,16 +8,19 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "win/paths.h"
 #include "win/savefile.h"
+#include "win/utf8.h"
 
 namespace {
 
@@ -108,6 +111,14 @@ std::vector<BYTE> fromBase64(const char* s) {
     return out;
 }
 
+// Whether a text may stand in the file as it is: UTF-8 without control
+// characters other than tab and line ends.
+bool writableText(std::string_view s) {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+    return win::IsUtf8(s);
+}
+
 // Strings are written readably; everything else as base64.
 void writeKey(const Key& k, pugi::xml_node n, bool skipHives) {
     if (!k.className.empty()) n.append_attribute("class") = k.className.c_str();
@@ -115,8 +126,11 @@ void writeKey(const Key& k, pugi::xml_node n, bool skipHives) {
         pugi::xml_node e = n.append_child("value");
         e.append_attribute("name") = v.name.c_str();
         e.append_attribute("type") = static_cast<unsigned>(v.type);
+        // A text of bytes the file cannot hold as they are (no UTF-8, control
+        // characters) goes as base64 like any other value: the file is UTF-8.
         const bool text = (v.type == REG_SZ || v.type == REG_EXPAND_SZ) && !v.data.empty() && v.data.back() == 0 &&
-                          std::find(v.data.begin(), v.data.end() - 1, BYTE{0}) == v.data.end() - 1;
+                          std::find(v.data.begin(), v.data.end() - 1, BYTE{0}) == v.data.end() - 1 &&
+                          writableText(std::string_view(reinterpret_cast<const char*>(v.data.data()), v.data.size() - 1));
         if (text)
             e.append_attribute("string") = std::string(v.data.begin(), v.data.end() - 1).c_str();
         else
@@ -167,13 +181,53 @@ bool saveTree(const Key& k, const std::string& file, bool skipHives) {
     return static_cast<bool>(win::SaveFileReplacing(file, text.str()));
 }
 
-bool loadTree(Key& k, const std::string& file) {
+// What reading a registry file found.
+enum class Loaded { Read, Missing, Damaged };
+
+// The bytes of a regular file; Missing for no file, Damaged for anything
+// else that is there (a pipe is never waited on) or cannot be read.
+Loaded readFile(const std::string& file, std::string& bytes) {
+    switch (win::ReadRegularFile(file, bytes)) {
+        case win::ReadResult::Read: return Loaded::Read;
+        case win::ReadResult::Missing: return Loaded::Missing;
+        default: return Loaded::Damaged;
+    }
+}
+
+// Reads a registry file into k; line is the line of the damage (0: not one line).
+Loaded loadTree(Key& k, const std::string& file, long* line = nullptr) {
+    std::string bytes;
+    const Loaded read = readFile(file, bytes);
+    if (read != Loaded::Read) return read;
     pugi::xml_document doc;
-    if (!doc.load_file(file.c_str(), pugi::parse_escapes)) return false;
-    pugi::xml_node top = doc.child("registry");
-    if (!top) return false;
+    const pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes);
+    pugi::xml_node top = r ? doc.child("registry") : pugi::xml_node();
+    if (!top) {
+        if (line && !r)
+            *line = 1 + static_cast<long>(std::count(bytes.begin(),
+                                                     bytes.begin() + std::clamp<std::ptrdiff_t>(
+                                                                         r.offset, 0, static_cast<std::ptrdiff_t>(bytes.size())),
+                                                     '\n'));
+        return Loaded::Damaged;
+    }
     readKey(k, top);
-    return true;
+    return Loaded::Read;
+}
+
+// A settings file that cannot be read is kept as it is, for a person to mend
+// or to read what it held: said once per file on the error stream, and the
+// run goes on with the settings' defaults, none of which is written there.
+void warnDamaged(const std::string& file, long line) {
+    static std::mutex mutex;
+    static std::vector<std::string> warned;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (std::find(warned.begin(), warned.end(), file) != warned.end()) return;
+    warned.push_back(file);
+    const std::string where = line > 0 ? " (Zeile " + std::to_string(line) + ")" : std::string();
+    std::fprintf(stderr,
+                 "Warnung: die Einstellungen %s sind beschädigt%s; die Datei bleibt unverändert, in diesem Lauf "
+                 "gelten die Voreinstellungen\n",
+                 file.c_str(), where.c_str());
 }
 
 // State.
@@ -181,6 +235,7 @@ bool loadTree(Key& k, const std::string& file) {
 struct Root {
     const char* file;  // null: kept in memory only
     std::unique_ptr<Key> top;
+    bool damaged = false;  // its file could not be read: it is kept, never written
 };
 
 struct OpenKey {
@@ -222,7 +277,16 @@ State& current() {
         for (const auto& [id, file] : kRootFiles) {
             Root r{file, std::make_unique<Key>()};
             r.top->lastWrite = now();
-            if (file) loadTree(*r.top, rootFolder(s) + "/" + file);
+            if (file) {
+                const std::string path = rootFolder(s) + "/" + file;
+                long line = 0;
+                if (loadTree(*r.top, path, &line) == Loaded::Damaged) {
+                    r.damaged = true;
+                    r.top = std::make_unique<Key>();  // the defaults, not half of the file
+                    r.top->lastWrite = now();
+                    warnDamaged(path, line);
+                }
+            }
             s.roots.emplace(id, std::move(r));
         }
     }
@@ -274,7 +338,7 @@ void persist(State& s, std::uintptr_t root, const std::vector<std::string>& path
             return;
         }
     }
-    if (!r.file) return;
+    if (!r.file || r.damaged) return;
     std::error_code ec;
     std::filesystem::create_directories(rootFolder(s), ec);
     saveTree(*r.top, rootFolder(s) + "/" + r.file, true);
@@ -584,7 +648,7 @@ LSTATUS RegRestoreKeyA(HKEY key, const char* file, DWORD) {
     Resolved r = resolve(s, key);
     if (!r.key) return r.error;
     Key loaded;
-    if (!loadTree(loaded, win::ToNativePath(file))) return ERROR_FILE_NOT_FOUND;
+    if (loadTree(loaded, win::ToNativePath(file)) != Loaded::Read) return ERROR_FILE_NOT_FOUND;
     r.key->className = loaded.className;
     r.key->values = std::move(loaded.values);
     r.key->subkeys = std::move(loaded.subkeys);
@@ -609,7 +673,7 @@ LSTATUS RegLoadKeyA(HKEY key, const char* subKey, const char* file) {
     auto hive = std::make_unique<Key>();
     hive->name = parts[0];
     hive->hiveFile = win::ToNativePath(file);
-    if (!loadTree(*hive, hive->hiveFile)) return ERROR_FILE_NOT_FOUND;
+    if (loadTree(*hive, hive->hiveFile) != Loaded::Read) return ERROR_FILE_NOT_FOUND;
     insertSorted(top, std::move(hive));
     return ERROR_SUCCESS;
 }
@@ -641,7 +705,7 @@ LSTATUS RegReplaceKeyA(HKEY key, const char* subKey, const char* newFile, const 
         r.path.push_back(k->name);
     }
     Key neu;
-    if (!loadTree(neu, win::ToNativePath(newFile))) return ERROR_FILE_NOT_FOUND;
+    if (loadTree(neu, win::ToNativePath(newFile)) != Loaded::Read) return ERROR_FILE_NOT_FOUND;
     const std::string alt = win::ToNativePath(oldFile);
     if (std::filesystem::exists(alt)) return 183;  // ERROR_ALREADY_EXISTS
     if (!saveTree(*k, alt, false)) return ERROR_CANTWRITE;

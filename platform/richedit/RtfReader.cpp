@@ -1,5 +1,7 @@
 #include "richedit/RtfReader.h"
 
+#include "win/utf8.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -305,7 +307,13 @@ private:
             m_firstCellx = true;
         }
         else if (word == "cellx") {
-            if (!m_pendingRow) m_pendingRow = std::make_shared<RowDefinition>();
+            // A cell edge without "\trowd" before it starts a row definition
+            // of its own: nothing before it is that row's.
+            if (!m_pendingRow) {
+                m_pendingRow = std::make_shared<RowDefinition>();
+                m_defFrom = m_wordStart;
+                m_firstCellx = true;
+            }
             const std::string def = RowProperties(m_in.substr(m_defFrom, m_wordStart - m_defFrom));
             if (m_firstCellx) m_pendingRow->rowDef = def;
             m_pendingRow->cellDefs.push_back(m_firstCellx ? std::string() : def);
@@ -387,7 +395,8 @@ private:
             if (k < text.size() && text[k] == '-') ++k;
             while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
             const std::string_view word = text.substr(i + 1, j - i - 1);
-            if (word.substr(0, 2) == "tr" || word.substr(0, 2) == "cl" || word.substr(0, 4) == "brdr")
+            // "\trowd" begins a definition; it is none of its properties.
+            if (word != "trowd" && (word.substr(0, 2) == "tr" || word.substr(0, 2) == "cl" || word.substr(0, 4) == "brdr"))
                 out += std::string(text.substr(i, k - i));
             i = k - 1;
         }
@@ -478,6 +487,9 @@ private:
     }
 
     void Character(GroupState& state, unsigned char byte) {
+        // Control characters are no text, in a font's name or a numbering's
+        // text either: a line end there is no character of RTF at all.
+        if (byte < 0x20 && byte != '\t' && state.destination != Destination::ColourTable) return;
         if (state.destination == Destination::FontTable || state.destination == Destination::FontEntry) {
             if (byte == ';')
                 EndFontEntry();
@@ -516,6 +528,13 @@ private:
                 const unsigned char lead = static_cast<unsigned char>(m_pendingUtf8[0]);
                 const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
                 if (m_pendingUtf8.size() == need) {
+                    // Only a well-formed character: an overlong form ("\xC0\x83"
+                    // for a control character), a surrogate or a code point beyond
+                    // U+10FFFF is read byte by byte in the code page.
+                    if (!win::IsUtf8(m_pendingUtf8)) {
+                        FlushPendingUtf8(state);
+                        return;
+                    }
                     Text(state, m_pendingUtf8);
                     m_pendingUtf8.clear();
                 }

@@ -66,8 +66,11 @@ RtfWriter::~RtfWriter() { Close(); }
 bool RtfWriter::Open(const std::string& path, std::string_view headerBlock, int startPage,
                      const std::vector<std::string>& customerLines) {
     Close();
-    m_file = std::fopen(path.c_str(), "wb");
-    if (!m_file) return false;
+    m_file = std::make_unique<draw::FileAnew>(path);
+    if (!m_file->IsOpen()) {
+        m_file.reset();
+        return false;
+    }
     m_header = RtfHeader();
     m_body.clear();
     m_startPage = std::max(startPage, 1);
@@ -107,11 +110,10 @@ bool RtfWriter::Close() {
     document += PageFrame();
     document += m_body;
     document += "}\n";
-    const bool written = std::fwrite(document.data(), 1, document.size(), m_file) == document.size();
-    const bool closed = std::fclose(m_file) == 0;
-    m_file = nullptr;
+    const bool written = m_file->Commit(document);
+    m_file.reset();
     m_body.clear();
-    return written && closed;
+    return written;
 }
 
 std::string RtfWriter::PageFrame() const {

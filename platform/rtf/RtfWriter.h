@@ -3,11 +3,13 @@
 // written whole when the document is closed, with the header tables that the
 // body needs by then (inserted documents may add fonts and colours).
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "draw/FileAnew.h"
 #include "rtf/RtfHeader.h"
 
 namespace rtf {
@@ -19,13 +21,17 @@ public:
     RtfWriter(const RtfWriter&) = delete;
     RtfWriter& operator=(const RtfWriter&) = delete;
 
-    // Creates (or empties) the file at once, so that a file that cannot be
-    // written is known here; false then. A document still open is closed first.
-    // customerLines make the letterhead unless the header block says "nologo".
+    // Makes the new file beside the path at once, so that a file that cannot
+    // be written is known here; false then. A document still open is closed
+    // first. customerLines make the letterhead unless the header block says
+    // "nologo".
     bool Open(const std::string& path, std::string_view headerBlock, int startPage,
               const std::vector<std::string>& customerLines);
     bool IsOpen() const { return m_file != nullptr; }
-    // Writes the whole document; false when nothing was open or writing failed.
+    // Writes the whole document into the new file, which then takes the
+    // path's place (a symbolic link there is replaced, never written through;
+    // draw/FileAnew.h); false when nothing was open or writing failed, and
+    // the path keeps what it held.
     bool Close();
 
     // The calls below do nothing while no document is open. Texts are UTF-8
@@ -56,7 +62,7 @@ private:
     void Merge(std::string_view document);
     std::string PageFrame() const;
 
-    std::FILE* m_file = nullptr;
+    std::unique_ptr<draw::FileAnew> m_file;
     RtfHeader m_header;
     std::string m_body;
     int m_startPage = 1;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "draw/FileAnew.h"
 #include "draw/Pictures.h"
 #include "win/paths.h"
 
@@ -43,11 +44,10 @@ HENHMETAFILE CMetaFileDC::CloseEnhanced() {
     options.description = m_description;
     std::vector<BYTE> bytes = draw::EmfBytes(GetRecording(), options);
     ReleaseOwnDC();
-    if (!m_path.empty()) {
-        std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(m_path.c_str(), "wb"), &std::fclose);
-        if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() || std::fflush(f.get()) != 0)
-            return nullptr;
-    }
+    // Written anew: a link of the metafile's name is replaced, never written through.
+    if (!m_path.empty() &&
+        !draw::WriteFileAnew(m_path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+        return nullptr;
     static std::uintptr_t next = 0x100;
     const std::uintptr_t handle = next++;
     Metafiles()[handle] = std::move(bytes);

@@ -246,4 +246,32 @@ SaveResult SaveFileReplacing(std::string_view path, std::string_view bytes, cons
     return r;
 }
 
+ReadResult ReadRegularFile(const std::string& nativePath, std::string& bytes, std::uint64_t limit) {
+    bytes.clear();
+    const int fd = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    struct stat st;
+    ReadResult result = ReadResult::Read;
+    if (::fstat(fd, &st) != 0)
+        result = ReadResult::Unreadable;
+    else if (!S_ISREG(st.st_mode))
+        result = ReadResult::NotAFile;
+    else if (static_cast<std::uint64_t>(st.st_size) > limit)
+        result = ReadResult::TooLarge;
+    if (result == ReadResult::Read) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    while (result == ReadResult::Read) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result = ReadResult::Unreadable;
+        if (n <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read stays within the limit.
+        if (bytes.size() > limit) result = ReadResult::TooLarge;
+    }
+    ::close(fd);
+    if (result != ReadResult::Read) bytes.clear();
+    return result;
+}
+
 }  // namespace win

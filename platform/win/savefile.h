@@ -56,4 +56,17 @@ WIN_API SaveResult CheckSaveable(std::string_view path);
 // the path itself when it is no link.
 WIN_API std::string FollowLinks(const std::string& nativePath);
 
+// Reading a file whole, only when it is a regular file: a named pipe would
+// wait for a writer and a device never end, a folder cannot be read. A file
+// larger than the limit is known before a byte of it is read.
+enum class ReadResult {
+    Read,
+    Missing,     // no file of that name
+    NotAFile,    // a folder, a named pipe or a device
+    TooLarge,    // larger than the limit; not read
+    Unreadable,  // there, but it cannot be read
+};
+WIN_API ReadResult ReadRegularFile(const std::string& nativePath, std::string& bytes,
+                                   std::uint64_t limit = UINT64_MAX);
+
 }  // namespace win

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -238,6 +239,43 @@ TEST_F(CBaseDataRoad, FailedChecksShowTheMessagesAndNeverCalculate) {
     ASSERT_EQ(win::test::ModalLog().size(), 1u);
     EXPECT_EQ(win::test::ModalLog()[0].className, "CPlausibilitaetDlg");
     EXPECT_TRUE(m_data.IsInputChanged());
+}
+
+// "bSaveAlways" saves a position after each calculation that stands (one
+// calculated or stopped); input the checks refuse, a routine that fails and
+// a report that cannot be replaced leave the file as it was, as the user is
+// told (it was saved before the checks ran).
+TEST_F(CBaseDataRoad, SaveAlwaysSavesWhatWasCalculatedAndNothingRefused) {
+    g_RegSettings.SetRegInt("", "bSaveAlways", 1);
+    const struct {
+        const char* what;
+        std::function<void(CTestData&)> prepare;
+        CalcOutcome outcome;
+        bool saved;
+    } cases[] = {
+        {"refused by the checks", [](CTestData& d) { d.m_messages = {"Breite fehlt"}; }, CalcOutcome::Refused, false},
+        {"a routine that fails", [](CTestData&) { g_routine.answer = 0; }, CalcOutcome::Failed, false},
+        {"a write-protected report",
+         [this](CTestData&) {
+             m_dir.write("Pos 1.rtf", "alt");
+             std::filesystem::permissions(m_dir.file("Pos 1.rtf"), std::filesystem::perms::owner_read);
+         },
+         CalcOutcome::Refused, false},
+        {"stopped", [](CTestData&) { g_routine.abbruch = 1; }, CalcOutcome::Stopped, true},
+        {"calculated", [](CTestData&) {}, CalcOutcome::Calculated, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_routine = RoutineScript();
+        m_data.m_messages.clear();
+        std::filesystem::remove(m_dir.file("Pos 1.rtf"));
+        m_data.m_b += 0.1;  // new input each time: the position is calculated
+        c.prepare(m_data);
+        const std::string before = ReadFileBytes(m_path);
+        EXPECT_EQ(m_data.Calculate(TRUE, TRUE).outcome, c.outcome);
+        EXPECT_EQ(ReadFileBytes(m_path) != before, c.saved);
+    }
+    g_RegSettings.SetRegInt("", "bSaveAlways", 0);
 }
 
 TEST_F(CBaseDataRoad, PlausibilityDialogDecidesWhetherToCalculate) {

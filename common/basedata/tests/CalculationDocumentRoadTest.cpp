@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "Golden.h"
 #include "OfficeReading.h"
@@ -158,4 +160,59 @@ TEST_F(CalculationDocument, KostraCalcRecalculatesTheExample) {
     const std::string plain = ReadFileBytes(text.file("traeger.txt"));
     EXPECT_NE(plain.find("A = SUMME = 109.38 [kN]"), std::string::npos) << plain;
     EXPECT_NE(plain.find("@checkmax(As/Asv) = 0.97 [<1.00]"), std::string::npos) << plain;
+}
+
+namespace {
+
+// The example's page with one line changed, as the position stores it.
+std::string withPageLine(const std::string& position, const std::string& from, const std::string& to) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
+    const QVDOMHANDLE uvex = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "uVEX");
+    const std::vector<unsigned char> bytes = QVDOM_GetBinDataVector(uvex, "rtfData");
+    std::string page(bytes.begin(), bytes.end());
+    const std::size_t at = page.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) page.replace(at, from.size(), to);
+    QVDOM_SetBinData(uvex, "rtfData", static_cast<long>(page.size()), page.data(), 1);
+    EXPECT_EQ(QVDOM_SaveDoc(doc), 1);
+    QVDOM_CloseDoc(doc);
+    return ReadFileBytes(position);
+}
+
+}  // namespace
+
+// A line of the page that gives no value (an undefined name, "nan", a check
+// of an undefined quotient, a formula nested beyond the evaluator's bound)
+// made every result after it 0.00, let "@checkmax" pass and the test module
+// report "Berechnung fehlerfrei" with exit 0: the position is refused naming
+// the line, and its file, exports and report stay as they were.
+TEST_F(CalculationDocument, APageLineWithoutValueRefusesThePosition) {
+    const std::string deep = std::string(35000, '(') + "gd" + std::string(35000, ')');
+    const struct {
+        const char* what;
+        std::string from, to;
+        std::string says;
+    } cases[] = {
+        {"an undefined name", "M = gd*l*l/8", "M = gd*lx*l/8", "\"M = gd*lx*l/8 = 0.00\": 'lx' nicht definiert"},
+        {"nan", "M = gd*l*l/8", "M = nan", "\"M = nan = 0.00\": 'nan' nicht definiert"},
+        {"a check of an undefined quotient", "@checkmax(As/Asv)", "@checkmax(As/Asx)",
+         "\"@checkmax(As/Asx) = 0.00\": 'Asx' nicht definiert"},
+        {"nested too deep", "M = gd*l*l/8", "M = " + deep + "*l*l/8",
+         "Die Formel ist tiefer als 200 Ebenen geschachtelt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(m_position);
+        std::filesystem::copy_file(kExample + "traeger.qvx", m_position);
+        const std::string before = withPageLine(m_position, c.from, c.to);
+        int status = -1;
+        const std::string out =
+            RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + m_position + "'", &status);
+        EXPECT_EQ(status, 1) << out.substr(0, 3000);
+        EXPECT_NE(out.find("Die Rechenseite enthält Zeilen ohne Wert:"), std::string::npos) << out.substr(0, 3000);
+        EXPECT_NE(out.find(c.says), std::string::npos) << out.substr(0, 3000);
+        EXPECT_EQ(out.find("fehlerfrei"), std::string::npos) << out.substr(0, 3000);
+        EXPECT_EQ(ReadFileBytes(m_position), before);
+        EXPECT_FALSE(std::filesystem::exists(m_report));
+    }
 }

@@ -173,6 +173,27 @@ TEST_F(FormulaPass, MarksWarningsAsTheSettingsSay) {
     EXPECT_EQ(m_formulas[1].text, "\\cf2 1/0 = 1.00");  // the value the parser left
 }
 
+// The lines that gave no value are listed whatever the marks show; a check
+// whose argument has none holds nothing ("@checkmax" of an undefined name
+// once passed as 0 < 1), and a variable defined anew is no error.
+TEST_F(FormulaPass, ListsTheLinesWithoutValueAndChecksNothingOfThem) {
+    g_RegSettings.SetRegInt("uVEX", "bGenErrors", 0);
+    run({"l = 6,00 [m]", "M = q*l*l/8 = 0.00 [kNm]", "n = nan = 0.00", "k = l/0 = 0.00", "l = 7,00 [m]",
+         "@checkmax(As/Asv) = 0.00 [-]", "@druckeas(3; ds) = 0.00 [cm²]", "@checkmax(l/10) = 0.00 [-]", "@max() = 0.0"});
+    // Each line as its formula text shows it (a unit in brackets is no part of it).
+    EXPECT_EQ(FormulaPassErrors(m_formulas),
+              (std::vector<std::string>{"\"M = q*l*l/8 = 0.00\": 'q' nicht definiert",
+                                        "\"n = nan = 0.00\": 'nan' nicht definiert",
+                                        "\"k = l/0 = 0.00\": Division durch Null.",
+                                        "\"@checkmax(As/Asv) = 0.00\": 'As' nicht definiert",
+                                        "\"@druckeas(3; ds) = 0.00\": 'ds' nicht definiert"}));
+    // No verdict for the check without value; the one of a value still judges.
+    EXPECT_EQ(m_formulas[5].text.find("[<1.00]"), std::string::npos) << m_formulas[5].text;
+    EXPECT_NE(m_formulas[7].text.find("[<1.00]"), std::string::npos) << m_formulas[7].text;
+    run({"l = 6,00 [m]", "@checkmax(l/10) = 0.00 [-]"});
+    EXPECT_TRUE(FormulaPassErrors(m_formulas).empty());
+}
+
 TEST_F(FormulaPass, EvaluatingTwiceGivesTheSameText) {
     QVSCRIPT_AddMacro(m_session, "Function Foo(a)\nFoo = \"Hinweis\"\nEnd Function\n");
     run({"l = 6,00 [m]", "x = y*2 = 0.00 [m]", "@checkmax(l/5) = 0.00 [-]", "As = @druckeas(3; 12) = 0.00 [cm²]",

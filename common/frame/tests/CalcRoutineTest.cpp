@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -15,6 +17,7 @@
 #include "TempDir.h"
 #include "frame/CRtfOutput.h"
 #include "frame/CalcOutcome.h"
+#include "frame/ReportDraft.h"
 #include "win/msgbox.h"
 
 using kostra::testing::ReadFileBytes;
@@ -252,6 +255,87 @@ TEST(ReportSnapshot, PutsTheReportBackAsItWas) {
     std::size_t files = 0;
     for (const auto& e : fs::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u);  // no work file left beside it
+}
+
+// The report takes the output document's name: written anew and renamed over
+// it, so a symbolic link of that name is replaced and the file it named stays
+// as it was; a write-protected report, a folder or a named pipe of that name
+// is said before the calculation (WhyReportNotWritable) and never replaced,
+// read or waited on, and a failed calculation puts back what stood there.
+TEST(ReportDraft, TheReportNeverGoesThroughALinkOrIntoAPipe) {
+    enum class At { Link, WriteProtected, Folder, Pipe };
+    const struct {
+        const char* what;
+        At at;
+        const char* why;  // WhyReportNotWritable, after the report's name
+    } cases[] = {
+        {"a link to another file", At::Link, ""},
+        {"a write-protected report", At::WriteProtected, " ist schreibgeschützt."},
+        {"a folder", At::Folder, " ist ein Ordner."},
+        {"a named pipe", At::Pipe, " ist keine gewöhnliche Datei."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        TempDir dir, elsewhere;
+        Position p(dir);
+        fs::remove(p.report);
+        const std::string other = elsewhere.write("fremd.rtf", "fremde Datei");
+        switch (c.at) {
+            case At::Link: fs::create_symlink(other, p.report); break;
+            case At::WriteProtected:
+                dir.write("pos.rtf", "{\\rtf1 alt}");
+                fs::permissions(p.report, fs::perms::owner_read | fs::perms::group_read);
+                break;
+            case At::Folder: fs::create_directory(p.report); break;
+            case At::Pipe: ASSERT_EQ(::mkfifo(p.report.c_str(), 0600), 0); break;
+        }
+        EXPECT_EQ(WhyReportNotWritable(p.report), *c.why ? "Das Ausgabedokument " + p.report + c.why : "");
+        // A failing calculation puts back what stood there, whatever it is.
+        EXPECT_EQ(RunCalcRoutine(p.doc, 1, [](CalcRun& run) {
+                      newResult(run, 0.15);
+                      writeReport(run, "neu");
+                      return RoutineResult::Failed();
+                  }),
+                  0);
+        // One that calculates replaces only a link.
+        const std::int64_t answer = RunCalcRoutine(p.doc, 1, [](CalcRun& run) {
+            newResult(run, 0.15);
+            return writeReport(run, "neu") ? RoutineResult::Calculated() : RoutineResult::Failed();
+        });
+        EXPECT_EQ(ReadFileBytes(other), "fremde Datei");
+        switch (c.at) {
+            case At::Link:
+                EXPECT_EQ(answer, 1);
+                EXPECT_FALSE(fs::is_symlink(p.report));
+                EXPECT_NE(ReadFileBytes(p.report).find("neu"), std::string::npos);
+                break;
+            case At::WriteProtected:
+                EXPECT_EQ(answer, 0);
+                EXPECT_EQ(ReadFileBytes(p.report), "{\\rtf1 alt}");
+                EXPECT_EQ(fs::status(p.report).permissions(), fs::perms::owner_read | fs::perms::group_read);
+                break;
+            case At::Folder:
+                EXPECT_EQ(answer, 0);
+                EXPECT_TRUE(fs::is_directory(p.report));
+                break;
+            case At::Pipe:
+                EXPECT_EQ(answer, 0);
+                EXPECT_TRUE(fs::is_fifo(p.report));
+                break;
+        }
+    }
+    // Put back as it was: the link itself, not a copy of its file.
+    TempDir dir;
+    const std::string other = dir.write("fremd.rtf", "fremde Datei");
+    const std::string report = dir.file("r.rtf");
+    fs::create_symlink(other, report);
+    const ReportSnapshot kept(report);
+    fs::remove(report);
+    dir.write("r.rtf", "neu");
+    kept.Restore();
+    EXPECT_TRUE(fs::is_symlink(report));
+    EXPECT_EQ(fs::read_symlink(report), other);
 }
 
 TEST(PositionReportHeader, NamesProgramTitleVersionTheOneInputsTextAndThePosition) {

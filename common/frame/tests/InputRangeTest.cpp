@@ -21,3 +21,29 @@ TEST(InputRange, LimitsBelongToTheRangeAndTheMessageNamesFieldValueAndRange) {
               "Stabdurchmesser 2147483648 liegt nicht zwischen 0 und 5.");
     EXPECT_EQ(IndexOutOfRange("Stabdurchmesser", -7, 0, 5), "Stabdurchmesser -7 liegt nicht zwischen 0 und 5.");
 }
+
+// A value just beyond a bound is written with the digits that show it
+// beyond: six digits would round 0.099999999 to the bound 0.1 and the message
+// would name a value inside the range. A fraction is never named as the index
+// it is not.
+TEST(InputRange, AValueJustBeyondABoundIsWrittenSoThatItLiesBeyond) {
+    const struct {
+        double value, min, max;
+        const char* shown;
+    } cases[] = {
+        {0.099999999, 0.1, 0.4, "0.099999999"},
+        {0.4000000001, 0.1, 0.4, "0.4000000001"},
+        {100.0000001, 0.0, 100.0, "100.0000001"},
+        {-1e-12, 0.0, 100.0, "-1e-12"},
+        {0.05, 0.1, 0.4, "0.05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(NumberOutOfRange("Rissbreite wk", c.value, c.min, c.max, "mm"),
+                  "Rissbreite wk = " + std::string(c.shown) + " mm liegt nicht zwischen " +
+                      RangeNumberText(c.min) + " und " + RangeNumberText(c.max) + " mm.");
+    }
+    const FieldRange index{"system", "BetonID", "Beton", 0, 12, "", FieldRange::kIndex};
+    EXPECT_EQ(FieldOutOfRange(index, "Beton", 13), "Beton 13 liegt nicht zwischen 0 und 12.");
+    EXPECT_EQ(FieldOutOfRange(index, "Beton", 12.5), "Beton = 12.5 liegt nicht zwischen 0 und 12.");
+}

@@ -157,6 +157,63 @@ TEST(CDouble, FormulaSurvivesASavedAndReopenedDocument) {
     QVDOM_CloseDoc(doc);
 }
 
+// A formula that gives no value where it is written (an undefined name,
+// which would count as 0; a division by zero, which would leave the value it
+// held) is noted against its document with the parser's reason, until it is
+// written again with a value; a plain number never is.
+TEST(CDouble, AFormulaWithoutValueIsNotedWhereItIsWritten) {
+    const struct {
+        const char* typed;
+        const char* reason;  // empty: it has a value
+    } cases[] = {
+        {"h/10", ""},
+        {"x*2", "'x' nicht definiert"},
+        {"nan", "'nan' nicht definiert"},
+        {"h/0", "Division durch Null."},
+        {"sqrt(0-h)", "Fehler in sqrt"},
+        {"2,5", ""},
+        // A name the formula gives its value before reading it is defined.
+        {"k = 2; k*h", ""},
+        {"k += 2; k*h", "'k' nicht definiert"},
+        {"k = k + 1; k*h", "'k' nicht definiert"},
+    };
+    CQVIParser parser;
+    parser.SetVariable("Geometrie\\h", "Höhe", "m", 2.0);
+    const QVDOMHANDLE doc = QVDOM_CreateDoc("");
+    const QVDOMHANDLE input = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "input");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CDouble value(7.0, &parser);
+        value.SetText(c.typed);
+        EXPECT_EQ(value.FormulaProblem(), c.reason);
+        value.WriteDom(input, "wert");
+        const std::vector<FormulaFault> faults = FormulaFaults(doc);
+        if (*c.reason == '\0') {
+            EXPECT_TRUE(faults.empty());
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].element, input);
+        EXPECT_EQ(faults[0].name, "wert");
+        EXPECT_EQ(faults[0].formula, value.m_text);
+        EXPECT_EQ(faults[0].reason, c.reason);
+    }
+    // Written as a plain number, or its formula element replaced by another
+    // text, it is no fault any more.
+    CDouble broken(0.0, &parser);
+    broken.SetText("x*2");
+    broken.WriteDom(input, "wert");
+    ASSERT_EQ(FormulaFaults(doc).size(), 1u);
+    QVDOM_SetString(QVDOM_FindFirstChild(input, "wert"), "exp", "3");
+    EXPECT_TRUE(FormulaFaults(doc).empty());
+    broken.WriteDom(input, "wert");
+    CDouble(4.0, &parser).WriteDom(input, "wert");
+    EXPECT_TRUE(FormulaFaults(doc).empty());
+    broken.WriteDom(input, "wert");
+    QVDOM_CloseDoc(doc);
+    EXPECT_TRUE(FormulaFaults(doc).empty());
+}
+
 TEST(CDouble, DefaultReplacesMissingAndOptionallyZeroValues) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("defaults.qvx");
     const QVDOMHANDLE e = QVDOM_GetRootElement(doc);

@@ -66,6 +66,8 @@ TEST(CExprEvaluator, EvaluatesOrFailsWithWarningAndException) {
         {"x = 5; x * 2", true, 10, "", {32}, "'x' nicht definiert"},
         {"2 + x = 3", true, 5, "", {32}, "'x' nicht definiert"},
         {"x = y = 3; x + y", true, 6, "", {32, 32}, "'x' nicht definiert"},
+        // The right side reads k before "=" gives it its first value.
+        {"k = k + 1; k", true, 1, "", {32, 32}, "'k' nicht definiert"},
         {"h *= 4; h /= 2", true, 4, "", {}, ""},
         {"percent(0)", true, 0, "", {}, ""},
         {"percent(100)", true, 1, "", {}, ""},
@@ -121,6 +123,55 @@ TEST(CExprEvaluator, EvaluatesOrFailsWithWarningAndException) {
             EXPECT_EQ(evaluator.WarningTexts()[0], c.firstWarning);
         }
     }
+}
+
+// Every way of nesting an operand counts towards one depth: up to the limit
+// a formula is evaluated, one level deeper it is refused with warning 128
+// before the stack could run out (35,000 brackets once ended the process).
+TEST(CExprEvaluator, NestingIsBoundedWithAMessage) {
+    const auto nested = [](const std::string& open, const std::string& core, const std::string& close, int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += core;
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    const int limit = CExprEvaluator::kMaxNesting;
+    struct Case {
+        const char* what;
+        std::string open, core, close;
+        double value;  // at the limit
+    };
+    // The innermost operand is a level of its own.
+    const Case cases[] = {
+        {"brackets", "(", "2", ")", 2},
+        {"function arguments", "abs(", "-2", ")", 2},
+        {"negations", "!", "0", "", limit % 2 == 0 ? 0.0 : 1.0},
+        {"signs", "- ", "2", "", limit % 2 == 0 ? -2.0 : 2.0},
+        {"assignments", "a = ", "2", "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CExprEvaluator fits(nested(c.open, c.core, c.close, limit - 1));
+        const Outcome inside = Evaluate(fits);
+        EXPECT_TRUE(inside.ok) << inside.error;
+        if (c.open != "!" && c.open != "- ") EXPECT_EQ(inside.value, c.value);
+        for (const int depth : {limit, 35000}) {
+            CExprEvaluator deep(nested(c.open, c.core, c.close, depth));
+            const Outcome out = Evaluate(deep);
+            EXPECT_FALSE(out.ok);
+            EXPECT_EQ(out.error, "Expression nested deeper than " + std::to_string(limit) + " levels.");
+            ASSERT_FALSE(deep.WarningCodes().empty());
+            EXPECT_EQ(deep.WarningCodes().back(), 128);
+            EXPECT_EQ(deep.WarningTexts().back(),
+                      "Die Formel ist tiefer als " + std::to_string(limit) + " Ebenen geschachtelt.");
+        }
+    }
+    // The depth is that of the nesting, not of the length: a long flat formula is no deeper.
+    std::string flat = "1";
+    for (int i = 0; i < 5000; ++i) flat += " + (1)";
+    CExprEvaluator wide(flat);
+    EXPECT_EQ(Evaluate(wide).value, 5001.0);
 }
 
 TEST(CExprEvaluator, AssignmentsLeaveTheirVariablesAndConstantsCanBeReplaced) {

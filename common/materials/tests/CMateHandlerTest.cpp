@@ -9,6 +9,7 @@
 #include "MateTestDatabases.h"
 #include "helpers/CQVIParser.h"
 #include "lingora/lingora.h"
+#include "materials/MaterialChecks.h"
 #include "qvmate/qvmate.h"
 #include "registry/registry.h"
 #include "system/CRegistry.h"
@@ -97,8 +98,10 @@ TEST_F(ShippedDatabase, ValuesEqualTheCodeTables) {
 }
 
 // Every concrete and steel of the design codes the design kernel uses holds
-// every property it reads, and every formula of the database evaluates
-// without a warning to the value the handler holds (so two passes settled it).
+// every property it reads, each within the range of the code tables that
+// the calculations check before they take it, and every formula of the
+// database evaluates without a warning to the value the handler holds (so
+// two passes settled it).
 TEST_F(ShippedDatabase, EveryMaterialHoldsWhatTheKernelReadsAndItsFormulasSettle) {
     struct Path {
         const char* norm;
@@ -127,6 +130,7 @@ TEST_F(ShippedDatabase, EveryMaterialHoldsWhatTheKernelReadsAndItsFormulasSettle
             ASSERT_FALSE(name.empty());
             const CMateObj obj = mateHandler.GetObject(category, subcategory, norm, name);
             for (const char* key : keys) EXPECT_FALSE(obj.GetValue(key).empty()) << key;
+            EXPECT_EQ(MaterialRangesMessage(obj, name), "");
             CQVIParser parser;
             obj.values.ForEach([&](const std::string& k, const std::string& v) {
                 parser.SetVariable(k, "", "", number(v));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <cmath>
 #include <cstring>
 
@@ -195,6 +199,47 @@ TEST(Pictures, BmpHeaderSizesAndRowOrder) {
     EXPECT_EQ(std::uint8_t(b[topRow + 1]), 0);
     EXPECT_EQ(std::uint8_t(b[topRow + 2]), 255);
     EXPECT_EQ(std::uint8_t(b[54 + 2]), 255);  // bottom-left stays white
+}
+
+// A sketch picture is written anew under its name: a symbolic link there is
+// replaced by the picture and the file it named keeps its content; a
+// write-protected picture, a folder or a named pipe of that name stays, and
+// the writer says it could not write (nothing left beside it either).
+TEST(Pictures, APictureIsWrittenAnewNeverThroughALink) {
+    const draw::Recording picture = Sketch();
+    const struct {
+        const char* what;
+        bool (*write)(const draw::Recording&, const std::string&);
+    } writers[] = {
+        {"EMF", [](const draw::Recording& r, const std::string& p) { return draw::WriteEmf(r, p); }},
+        {"BMP", [](const draw::Recording& r, const std::string& p) { return draw::WriteBmp(r, p); }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.what);
+        TempDir dir, elsewhere;
+        const std::string target = elsewhere.write("fremd.txt", "fremde Datei");
+        const std::string link = dir.file("Pos2D.pic");
+        std::filesystem::create_symlink(target, link);
+        ASSERT_TRUE(w.write(picture, link));
+        EXPECT_FALSE(std::filesystem::is_symlink(link));
+        EXPECT_GT(ReadFileBytes(link).size(), 54u);
+        EXPECT_EQ(ReadFileBytes(target), "fremde Datei");
+
+        const std::string locked = dir.write("alt.pic", "alt");
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+        EXPECT_FALSE(w.write(picture, locked));
+        EXPECT_EQ(ReadFileBytes(locked), "alt");
+        const std::string folder = dir.file("ordner.pic");
+        std::filesystem::create_directory(folder);
+        EXPECT_FALSE(w.write(picture, folder));
+        const std::string pipe = dir.file("pipe.pic");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_FALSE(w.write(picture, pipe));
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        std::size_t entries = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists() ? 1 : 0;
+        EXPECT_EQ(entries, 4u);  // the picture, the protected one, the folder and the pipe
+    }
 }
 
 TEST(Pictures, EmfRecordsAddUpAndCarryTheDrawing) {

@@ -331,11 +331,10 @@ TEST(Qvdom, ADocumentReadFromAFileCanBeChangedCopiedAndSaved) {
         const char* name;
         const char* text;
     };
-    // The smallest document fits the inline buffer of a string; an attribute
-    // given twice keeps its last value (as a set does).
+    // The smallest document fits the inline buffer of a string.
     const Case kFiles[] = {
         {"tiny.qvx", "<root/>"},
-        {"small.qvx", "<root a=\"1\" a=\"2\"><x b=\"&lt;3&gt;\"/></root>"},
+        {"small.qvx", "<root a=\"2\"><x b=\"&lt;3&gt;\"/></root>"},
     };
     for (const Case& c : kFiles) {
         SCOPED_TRACE(c.name);
@@ -881,13 +880,131 @@ TEST(QvdomEncoding, AOneByteEncodingIsReadAsItsCharactersAndKept) {
     EXPECT_EQ(QVDOM_GetString(again.root(), "t"), "ä ≤ €");
 }
 
+// No file is written in bytes that are not its encoding: a text given with
+// bytes that are no UTF-8 is taken as the Windows-1252 characters of those
+// bytes; a file whose code page was told from its bytes becomes UTF-8 where
+// its bytes would read as UTF-8 (or as a mix) the next time.
+TEST(QvdomEncoding, NothingIsWrittenInBytesThatAreNotTheEncoding) {
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* set;   // the text set, as bytes
+        const char* text;  // as it reads back
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"UTF-8, a Windows-1252 text", "<root />\n", "m\xB2 \x80", "m² €", "<root t=\"m² €\" />\n"},
+        {"UTF-8, a cut sequence", "<root />\n", "a\xC3", "aÃ", "<root t=\"aÃ\" />\n"},
+        {"told Windows-1252, a text of UTF-8 look", "<root u=\"\xE4\" />\n", "Ã¤",
+         "Ã¤", "<root u=\"ä\" t=\"Ã¤\" />\n"},
+        {"told Windows-1252, a text it has", "<root u=\"\xE4\" />\n", "\xC3\xB6", "ö",
+         "<root u=\"\xE4\" t=\"\xF6\" />\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.write("pos.qvx", c.file);
+        {
+            Doc d(QVDOM_OpenDoc(path));
+            ASSERT_NE(d.h, 0);
+            QVDOM_SetString(d.root(), "t", c.set);
+            EXPECT_EQ(QVDOM_GetString(d.root(), "t"), c.text);
+            ASSERT_EQ(QVDOM_SaveDoc(d.h), 1);
+        }
+        EXPECT_EQ(ReadFileBytes(path), c.saved);
+        Doc again(QVDOM_OpenDoc(path));
+        ASSERT_NE(again.h, 0);
+        EXPECT_EQ(QVDOM_GetString(again.root(), "t"), c.text);
+    }
+    // An element name that is no UTF-8 is no name.
+    Doc d(QVDOM_CreateDoc(""));
+    EXPECT_EQ(QVDOM_AddChildElement(d.root(), "W\xE4nde"), 0);
+}
+
+// A file that cannot be read whole as the document it says it is gives no
+// document, and the reason names the damage and its line; the file is not
+// touched. Each is a small change of a sound position.
+TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
+    struct Case {
+        const char* what;
+        std::string file;
+        QVDOM_OpenError error;
+        long line;
+        const char* detail;
+    };
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const Case cases[] = {
+        // One value would be lost: the second "b" took the first one's place on save.
+        {"attribute twice", "<root>\n\t<input b=\"0.3\" h=\"0.5\" b=\"0.4\" />\n</root>\n",
+         QVDOM_OpenError::AttributeTwice, 2, "b"},
+        // Twice among many attributes (found through a set, not pair by pair).
+        {"twice among many", "<root>\n<x a0=\"0\" a1=\"1\" a2=\"2\" a3=\"3\" a4=\"4\" a5=\"5\" a6=\"6\" a7=\"7\" "
+                              "a8=\"8\" a9=\"9\" b0=\"0\" b1=\"1\" b2=\"2\" b3=\"3\" b4=\"4\" b5=\"5\" b6=\"6\"\n"
+                              "a3=\"x\" />\n</root>\n",
+         QVDOM_OpenError::AttributeTwice, 3, "a3"},
+        // UTF-8 umlauts and one byte that is none: no reading of the whole
+        // file as Windows-1252 (that made every "ä" two characters).
+        {"one stray byte among UTF-8", "<root>\n<x t=\"W\xC3\xA4nde\" />\n<y t=\"St\xFCtze\" />\n</root>\n",
+         QVDOM_OpenError::NotItsEncoding, 3, "UTF-8"},
+        {"declared UTF-8, a Latin-1 byte", utf8 + "<root>\n<x t=\"\xE4\" />\n</root>\n", QVDOM_OpenError::NotItsEncoding, 3,
+         "utf-8"},
+        {"a surrogate", "<root>\n<x t=\"a&#xD800;b\" />\n</root>\n", QVDOM_OpenError::BadCharacter, 2, "&#xD800;"},
+        {"character zero", "<root>\n<info comment=\"Decke&#0; über EG\" />\n</root>\n", QVDOM_OpenError::BadCharacter, 2,
+         "&#0;"},
+        {"beyond U+10FFFF", "<root t=\"&#1114112;\" />\n", QVDOM_OpenError::BadCharacter, 1, "&#1114112;"},
+        {"a NUL byte", std::string("<root>\n\n<x t=\"a\0b\" />\n</root>\n", 29), QVDOM_OpenError::BadCharacter, 3, "NUL"},
+        {"cut", "<root>\n<input>\n<x a=\"1\" />\n", QVDOM_OpenError::NotXml, 3, ""},
+        {"not ours", "<html>\n</html>\n", QVDOM_OpenError::NotADocument, 0, ""},
+    };
+    TempDir dir;
+    const int before = QVDOM_OpenDocumentCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.write("pos.qvx", c.file);
+        EXPECT_EQ(QVDOM_OpenDoc(path), 0);
+        const QVDOM_OpenFailure f = QVDOM_GetLastOpenFailure();
+        EXPECT_EQ(f.error, c.error);
+        EXPECT_EQ(f.line, c.line);
+        EXPECT_EQ(f.detail, c.detail);
+        EXPECT_EQ(ReadFileBytes(path), c.file);
+    }
+    EXPECT_EQ(QVDOM_GetLastOpenFailure().element, "");
+    QVDOM_OpenDoc(dir.write("pos.qvx", cases[0].file));
+    EXPECT_EQ(QVDOM_GetLastOpenFailure().element, "input");
+    EXPECT_EQ(QVDOM_OpenDocumentCount(), before);
+
+    // What opens says so; a reference XML allows and our writer writes stays.
+    Doc d(QVDOM_OpenDoc(dir.write("pos.qvx", "<root t=\"a&#9;&#1;&#x20AC;\" />\n")));
+    ASSERT_NE(d.h, 0);
+    EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::None);
+    EXPECT_EQ(QVDOM_GetString(d.root(), "t"), "a\t\x01€");
+}
+
+// A file beyond the size a position can have is refused before it is read:
+// a sparse gigabyte takes no time and no memory.
+TEST(QvdomOpen, AFileTooLargeIsNotRead) {
+    TempDir dir;
+    const std::string path = dir.write("gross.qvx", "<root/>");
+    ASSERT_EQ(::truncate(path.c_str(), 1ll << 30), 0);
+    EXPECT_EQ(QVDOM_OpenDoc(path), 0);
+    EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::TooLarge);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(QVDOM_MAX_FILE_SIZE)), 0);
+    // At the limit it is read (and is no document: zeros follow the root).
+    EXPECT_EQ(QVDOM_OpenDoc(path), 0);
+    EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::BadCharacter);
+}
+
 // Only regular files are read: a named pipe would wait for a writer for ever.
 TEST(QvdomOpen, ANamedPipeOrAFolderIsNoDocument) {
     TempDir dir;
     const std::string fifo = dir.file("pipe.qvx");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(QVDOM_OpenDoc(fifo), 0);
+    EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::NotAFile);
     EXPECT_EQ(QVDOM_OpenDoc(dir.path()), 0);
+    EXPECT_EQ(QVDOM_GetLastOpenFailure().error, QVDOM_OpenError::NotAFile);
+    unsigned char digest[16];
+    EXPECT_EQ(QVDOM_GetFingerPrintOfFile(fifo, digest), 0);  // not opened for reading either
 }
 
 // A library that shares a parsed document (the material databases) keeps it

@@ -116,6 +116,42 @@ TEST(Qvmate, ADatabaseWithAValueThatIsNoNumberIsRefusedNamingFileAndLine) {
     EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
 }
 
+// A database is read as the XML it is: a ">" inside a quoted value ends no
+// tag (a sound database was refused for "" as a value, a damaged value
+// behind it passed), and a character reference is its character.
+TEST(Qvmate, ValuesAreReadAsTheXmlTheyAre) {
+    const struct {
+        const char* what;
+        const char* first;   // an "Eigenschaft" before the one checked
+        const char* second;  // the one checked
+        const char* refused;  // the message's tail, empty when the database opens
+    } cases[] = {
+        {"a > in a name", "Name=\"fck > 0\" Kurzname=\"fck\" Wert01=\"30\"", "Kurzname=\"gamma\" Wert01=\"25\"", ""},
+        {"a > before damage", "Name=\"a>b\" Kurzname=\"fck\" Wert01=\"30\"",
+         "Name=\"c > d\"\n    Kurzname=\"gamma\" Wert01=\"abc\"", "Zeile 4, der Wert \"abc\" von \"gamma\" ist keine Zahl."},
+        {"a reference", "Kurzname=\"fck\" Wert01=\"&#51;0\"", "Kurzname=\"gamma\" Wert01=\"2&#53;\"", ""},
+        {"a > in a comment", "Kurzname=\"fck\" Wert01=\"30\"/><!-- a > b <Eigenschaft Wert01=\"x\"/> --><x",
+         "Kurzname=\"gamma\" Wert01=\"\"", "Zeile 4, der Wert \"\" von \"gamma\" ist keine Zahl."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir folder;
+        ScopedEnv env("KOSTRA_ROOT", folder.path());
+        const std::string text = std::string("<root>\n<Kategorie Name=\"Beton\">\n  <Eigenschaft ") + c.first +
+                                 "/>\n  <Eigenschaft " + c.second + "/>\n</Kategorie>\n</root>\n";
+        const std::string path = folder.write("standard.material.dat", text);
+        const QVDOMHANDLE root = QVMATE_OpenStandard();
+        if (*c.refused) {
+            EXPECT_EQ(root, 0);
+            EXPECT_EQ(qvmate::LastError(), "Die Materialdatenbank " + path + " ist beschädigt: " + c.refused);
+        } else {
+            EXPECT_NE(root, 0) << qvmate::LastError();
+            QVMATE_Close(root);
+        }
+    }
+    EXPECT_EQ(qvmate::test::OpenDatabaseCount(), 0);
+}
+
 TEST(Qvmate, CloseIgnoresNullAndForeignHandles) {
     const QVDOMHANDLE root = QVMATE_OpenStandard();
     ASSERT_NE(root, 0);

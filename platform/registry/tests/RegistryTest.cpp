@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -268,4 +270,45 @@ TEST_F(Registry, AWaitingCallSeesChangesOfItsKey) {
                                       REG_NOTIFY_CHANGE_LAST_SET, nullptr, FALSE),
               ERROR_INVALID_HANDLE);
     RegCloseKey(k);
+}
+
+// A settings file that cannot be read (its closing tag cut off, a folder or a
+// named pipe in its place) is kept for a person to mend: the run goes on with
+// the defaults, says so once on the error stream, and writes nothing there,
+// also when a setting changes.
+TEST_F(Registry, ADamagedSettingsFileIsKeptAndTheRunTakesTheDefaults) {
+    const std::string cut =
+        "<registry>\n\t<key name=\"software\">\n\t\t<key name=\"QVI\">\n\t\t\t<key name=\"Kostra2005\">\n"
+        "\t\t\t\t<value name=\"buVEX\" type=\"4\" data=\"AQAAAA==\" />\n\t\t\t</key>\n\t\t</key>\n\t</key>\n</regis";
+    const struct {
+        const char* what;
+        const char* line;  // in the warning
+    } cases[] = {{"cut", " (Zeile 9)"}, {"folder", ""}, {"pipe", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        kostra::testing::ScopedEnv settings{"KOSTRA_SETTINGS", dir.path()};
+        registry::test::Reload();
+        const std::string file = dir.file("registry/HKEY_CURRENT_USER.xml");
+        std::filesystem::create_directories(dir.file("registry"));
+        if (std::string(c.what) == "cut") dir.write("registry/HKEY_CURRENT_USER.xml", cut);
+        if (std::string(c.what) == "folder") std::filesystem::create_directory(file);
+        if (std::string(c.what) == "pipe") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+
+        ::testing::internal::CaptureStderr();
+        HKEY k = nullptr;
+        EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\QVI\\Kostra2005", 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
+        HKEY created = create("software\\QVI\\Kostra2005");
+        const char one[] = "1";
+        ASSERT_EQ(RegSetValueExA(created, "bSaveAlways", 0, REG_SZ, reinterpret_cast<const BYTE*>(one), 2), 0);
+        EXPECT_EQ(readString(created, "bSaveAlways"), "1");  // this run keeps it in memory
+        RegCloseKey(created);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "Warnung: die Einstellungen " + file + " sind beschädigt" + c.line +
+                            "; die Datei bleibt unverändert, in diesem Lauf gelten die Voreinstellungen\n");
+        if (std::string(c.what) == "cut") EXPECT_EQ(kostra::testing::ReadFileBytes(file), cut);
+        if (std::string(c.what) == "folder") EXPECT_TRUE(std::filesystem::is_directory(file));
+        if (std::string(c.what) == "pipe") EXPECT_TRUE(std::filesystem::is_fifo(file));
+        registry::test::Reload();
+    }
 }

@@ -1,0 +1,72 @@
+#include "draw/FileAnew.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace draw {
+
+namespace {
+
+// A name beside the file that no other writer, in this or another process,
+// takes at the same time.
+std::string temporaryBeside(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    const std::size_t slash = path.find_last_of('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.size() > 200) base.resize(200);
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return folder + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".~new";
+}
+
+// What has the name now may be replaced: nothing, a symbolic link (replaced
+// itself, its target untouched), or a regular file someone may write.
+bool replaceable(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISLNK(st.st_mode)) return true;
+    if (!S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+FileAnew::FileAnew(std::string nativePath) : m_path(std::move(nativePath)) {
+    if (m_path.empty() || !replaceable(m_path)) return;
+    m_temporary = temporaryBeside(m_path);
+    m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+FileAnew::~FileAnew() {
+    if (m_fd < 0) return;
+    ::close(m_fd);
+    ::unlink(m_temporary.c_str());
+}
+
+bool FileAnew::Commit(std::string_view bytes) {
+    if (m_fd < 0) return false;
+    bool ok = true;
+    for (const char* p = bytes.data(); ok && p < bytes.data() + bytes.size();) {
+        const ssize_t n = ::write(m_fd, p, static_cast<std::size_t>(bytes.data() + bytes.size() - p));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) p += n;
+    }
+    ok = ok && ::fsync(m_fd) == 0;
+    ok = ::close(m_fd) == 0 && ok;
+    m_fd = -1;
+    // Checked again: something may have taken the name while the content was written.
+    ok = ok && replaceable(m_path) && ::rename(m_temporary.c_str(), m_path.c_str()) == 0;
+    if (!ok) ::unlink(m_temporary.c_str());
+    return ok;
+}
+
+bool WriteFileAnew(const std::string& nativePath, std::string_view bytes) {
+    FileAnew file(nativePath);
+    return file.Commit(bytes);
+}
+
+}  // namespace draw
