@@ -11,6 +11,7 @@
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "stov/CStovBrandDlg.h"
 #include "stov/CStovMateDlg.h"
+#include "stov/CStovPodeDlg.h"
 #include "win/msgbox.h"
 
 using namespace stov_test;
@@ -180,6 +181,31 @@ TEST_F(CStovLaufDlgTest, OnlyALaterFlightRestsOnAFlightBeforeIt) {
     PickInCell(g, G::kUnten, G::kAuflagerColumn, 0);
     EXPECT_EQ(data().m_lauf[1].lauf_u_auflager, 0);
     EXPECT_EQ(data().m_lauf[1].lauf_u_lauf, 0);
+}
+
+// The first flight and the first landing of a new position, named in the
+// lists' entry rows, have every sketch switch on, as the examples have: the
+// report shows their 2D and 3D sketches and the calculation system, and the
+// pages show the boxes checked.
+TEST_F(CStovLaufDlgTest, TheFirstFlightAndLandingHaveTheirSketchesOn) {
+    ASSERT_TRUE(data().m_lauf.empty());
+    ASSERT_TRUE(data().m_pode.empty());
+    host.Load(CStovData::kTabLauf);
+    TypeInCell(page().m_grid01, 1, CStovLaufGrid01::kNameColumn, "L1");
+    host.Load(CStovData::kTabPode);
+    TypeInCell(host.pode().m_grid01, 1, CStovPodeGrid01::kNameColumn, "P1");
+    ASSERT_EQ(data().m_lauf.size(), 1u);
+    ASSERT_EQ(data().m_pode.size(), 1u);
+    const CStovData::StovLauf& l = data().m_lauf[0];
+    const CStovData::StovPode& p = data().m_pode[0];
+    EXPECT_EQ((std::vector<int>{l.skizze, l.skizze2d, l.skizze3d, l.skizzeemf}), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ((std::vector<int>{p.skizze, p.skizze2d, p.skizze3d, p.skizzeemf}), (std::vector<int>{1, 1, 1, 1}));
+    host.Load(CStovData::kTabLauf);
+    for (int box : {CStovLaufDlg::kSkizze2D, CStovLaufDlg::kSkizze3D, CStovLaufDlg::kSkizzeEmf})
+        EXPECT_EQ(page().IsDlgButtonChecked(box), 1u) << box;
+    host.Load(CStovData::kTabPode);
+    for (int box : {CStovPodeDlg::kSkizze2D, CStovPodeDlg::kSkizze3D, CStovPodeDlg::kSkizzeEmf})
+        EXPECT_EQ(host.pode().IsDlgButtonChecked(box), 1u) << box;
 }
 
 // A name typed into the entry row makes a new flight: a copy of the first
