@@ -286,11 +286,10 @@ TEST(CStovDataDraw2D, TheTabChoosesTheSketch) {
         s.data().Draw2D(0);
         EXPECT_FALSE(s.preview->m_btnEdit.GetStyle() & WS_VISIBLE);
         EXPECT_FALSE(s.preview->m_btnPrint.GetStyle() & WS_VISIBLE);
-        // On the flights and landings tabs the 2D page shows that tab's views.
-        if (c.tab == CStovData::kTabLauf || c.tab == CStovData::kTabPode) {
-            EXPECT_EQ((s.preview->m_page2D.m_views[4].GetStyle() & WS_VISIBLE) != 0, c.landing);
-            EXPECT_EQ((s.preview->m_page2D.m_views[1].GetStyle() & WS_VISIBLE) != 0, !c.landing);
-        }
+        // The 2D page shows the views of the member drawn, on every tab: a
+        // landing's plan never stands under the flight's name.
+        EXPECT_EQ((s.preview->m_page2D.m_views[4].GetStyle() & WS_VISIBLE) != 0, c.landing);
+        EXPECT_EQ((s.preview->m_page2D.m_views[1].GetStyle() & WS_VISIBLE) != 0, !c.landing);
         EXPECT_EQ(s.Calls(2).empty(), c.landing);
         EXPECT_EQ(s.Calls(5).empty(), !c.landing);
         EXPECT_TRUE(Contains(s.Calls(1), c.landing ? "\"Podest 1\"" : "\"Lauf 1\""));
