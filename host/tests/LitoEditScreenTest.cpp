@@ -22,6 +22,7 @@
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
 #include "win/CTabCtrl.h"
+#include "win/commctrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
@@ -69,7 +70,7 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
         ASSERT_NO_FATAL_FAILURE(showTab(tabs(), tab, names[tab]));
     }
     // The results tab calculated: the summary of the slab.
-    EXPECT_EQ(summary().rfind("Zwangsbeanspruchung in Sohlplatte\r\n", 0), 0u) << summary();
+    EXPECT_NE(summary().find("\r\n\r\nZwangsbeanspruchung in Sohlplatte\r\n"), std::string::npos) << summary();
     auto* previewTabs = static_cast<CTabCtrl*>(findBelow(m_frame->Preview(), kPreviewTabs));
     ASSERT_NE(previewTabs, nullptr);
     EXPECT_EQ(previewTabs->GetCurSel(), 0);
@@ -227,4 +228,47 @@ TEST_F(LitoEditOnScreen, TheWallIsEditedOnEveryTabSavedAndCalculated) {
     QVDOM_CloseDoc(saved);
     EXPECT_TRUE(kostra::testing::MatchesGolden(rissdatenLines(pos),
                                                std::string(KOSTRA_SOURCE_DIR) + "/host/tests/data/lito_wall_edited.txt"));
+}
+
+// The results page of the wall example: its verdict is the first line the
+// text box shows, the numbers follow; the box, longer than it shows,
+// scrolls by its bar (its down arrow clicked) and by the wheel, as a person
+// moves them through the X server.
+TEST_F(LitoEditOnScreen, TheResultsShowTheirVerdictInViewAndScroll) {
+    const std::string pos =
+        m_dir.write("wand.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/wand.qvx"));
+    open(pos);
+    clickTab(tabs(), 4);
+    ASSERT_TRUE(UntilDrawn(frame()));
+    CWnd* box = nullptr;
+    for (HWND h = ::GetWindow(m_frame->MainDialog()->m_hWnd, GW_CHILD); h && !box; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (CWnd* page = CWnd::FromHandle(h);
+            page && std::string(page->GetRuntimeClass()->m_lpszClassName) == "CLitoResultDlg")
+            box = page->GetDlgItem(kResultText);
+    ASSERT_NE(box, nullptr);
+    const std::string text = box->GetWindowText();
+    const std::string first = text.substr(0, text.find('\r'));
+    EXPECT_TRUE(first == "Nachweis erfüllt" || first == "Nachweis nicht erfüllt:") << text;
+    EXPECT_EQ(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+    KeepPicture(Screenshot(frame()), "results_verdict.png");
+
+    CRect client;
+    box->GetClientRect(&client);
+    CPoint arrow(client.right + GetSystemMetrics(SM_CXVSCROLL) / 2, client.bottom - 4);
+    box->ClientToScreen(&arrow);
+    ASSERT_TRUE(win::gtk::PointerClick(arrow));
+    Pump(100);
+    EXPECT_GT(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+    KeepPicture(Screenshot(frame()), "results_scrolled.png");
+    CPoint middle = client.CenterPoint();
+    box->ClientToScreen(&middle);
+    ASSERT_TRUE(win::gtk::PointerWheel(middle, 1));
+    Pump(100);
+    EXPECT_EQ(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+    ASSERT_TRUE(win::gtk::PointerWheel(middle, -1));
+    Pump(100);
+    EXPECT_GT(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+    ASSERT_TRUE(win::gtk::PointerWheel(middle, 1));
+    Pump(100);
+    EXPECT_EQ(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
 }
