@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "frame/CRegSettings.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
+#include "richedit/CRichEditCtrl.h"
 #include "win/CTabCtrl.h"
 #include "win/commctrl.h"
 #include "win/msgbox.h"
@@ -90,6 +92,33 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
     clickTab(previewTabs, 2);
     Pump(300);
     KeepPicture(Screenshot(frame()), "preview_report.png");
+    // The report is wider than the preview: its horizontal bar's right arrow,
+    // clicked through the X server, moves it sideways.
+    CRichEditCtrl* report = nullptr;
+    std::function<void(HWND)> look = [&](HWND parent) {
+        for (HWND h = ::GetWindow(parent, GW_CHILD); h && !report; h = ::GetWindow(h, GW_HWNDNEXT)) {
+            if (auto* r = dynamic_cast<CRichEditCtrl*>(CWnd::FromHandle(h)); r && ::IsWindowVisible(h)) report = r;
+            look(h);
+        }
+    };
+    look(m_frame->Preview()->m_hWnd);
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->GetStyle() & WS_HSCROLL);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(report->m_hWnd, SB_HORZ, &bar));
+    EXPECT_EQ(bar.nPos, 0);
+    ASSERT_GT(bar.nMax + 1, static_cast<int>(bar.nPage));
+    CRect client;
+    report->GetClientRect(&client);
+    CPoint arrow(client.right - 4, client.bottom + GetSystemMetrics(SM_CYHSCROLL) / 2);
+    report->ClientToScreen(&arrow);
+    ASSERT_TRUE(win::gtk::PointerClick(arrow));
+    Pump(150);
+    ASSERT_TRUE(::GetScrollInfo(report->m_hWnd, SB_HORZ, &bar));
+    EXPECT_GT(bar.nPos, 0);
+    KeepPicture(Screenshot(frame()), "preview_report_sideways.png");
 }
 
 // "Berechnen" straight after opening, the results tab never visited: the
