@@ -446,11 +446,13 @@ CLKData::LK_EinwType CLKData::FindEinwirkung(int action) const {
     return LK_EinwType();
 }
 
-void CLKData::GetEinwirkungTexts(std::vector<std::string>& texts) {
-    texts.clear();
+void CLKData::GetEinwirkungTexts(std::vector<std::string>& texts) { texts = einwirkungTexts(einwirkungen); }
+
+std::vector<std::string> CLKData::einwirkungTexts(const std::vector<LK_EinwType>& list) {
+    std::vector<std::string> texts;
     std::vector<std::string> groups;
     GetLastGruppen(groups);
-    for (const LK_EinwType& w : einwirkungen) {
+    for (const LK_EinwType& w : list) {
         const std::string* group = entryOrNull(groups, w.indexGruppe);
         std::string category;
         if (group && w.indexKategorie != 0 && modus != kModusVereinfacht) {
@@ -462,6 +464,33 @@ void CLKData::GetEinwirkungTexts(std::vector<std::string>& texts) {
         texts.push_back(category.empty() ? FormatTextV("%d: %s", w.einw, groupText)
                                          : FormatTextV("%d: %s, %s", w.einw, groupText, translate(category.c_str())));
     }
+    return texts;
+}
+
+std::vector<CLKData::EinwirkungsWahl> CLKData::GetEinwirkungsWahl() {
+    std::vector<LK_EinwType> known;
+    for (const LK_EinwType& w : einwirkungen)
+        if (w.einw > 0 && w.einw <= kMaxEinwirkung) known.push_back(w);
+    if (known.empty() && modus != kModusVereinfacht) known = simplifiedEinwirkungen();
+    const std::vector<std::string> texts = einwirkungTexts(known);
+    std::vector<EinwirkungsWahl> offered;
+    for (std::size_t i = 0; i < known.size(); ++i) offered.push_back({known[i].einw, texts[i]});
+    auto isOffered = [&](int n) {
+        return std::any_of(offered.begin(), offered.end(), [n](const EinwirkungsWahl& e) { return e.einw == n; });
+    };
+    const std::string neu = translate("%d: neue Einwirkung");
+    for (const LK_LastfallType& l : lastfaelle)
+        if (l.einw > 0 && l.einw <= kMaxEinwirkung && !isOffered(l.einw)) offered.push_back({l.einw, FormatTextV(neu, l.einw)});
+    int next = 1;
+    for (const EinwirkungsWahl& e : offered) next = std::max(next, e.einw + 1);
+    if (next <= kMaxEinwirkung) offered.push_back({next, FormatTextV(neu, next)});
+    std::stable_sort(offered.begin(), offered.end(),
+                     [](const EinwirkungsWahl& a, const EinwirkungsWahl& b) { return a.einw < b.einw; });
+    // Two actions of one number stay one entry: the first (the dialog refuses them anyway).
+    offered.erase(std::unique(offered.begin(), offered.end(),
+                              [](const EinwirkungsWahl& a, const EinwirkungsWahl& b) { return a.einw == b.einw; }),
+                  offered.end());
+    return offered;
 }
 
 BOOL CLKData::CheckEinwirkungen() const {
@@ -518,21 +547,26 @@ BOOL CLKData::CreateSimplifiedEinwirkungen() {
                       MB_OK);
         return FALSE;
     }
-    einwirkungen.assign(3, LK_EinwType());
-    LK_EinwType& g = einwirkungen[0];
+    einwirkungen = simplifiedEinwirkungen();
+    UpdateEinwirkungen();
+    return TRUE;
+}
+
+std::vector<CLKData::LK_EinwType> CLKData::simplifiedEinwirkungen() const {
+    std::vector<LK_EinwType> list(3);
+    LK_EinwType& g = list[0];
     g.einw = 1;
-    LK_EinwType& q = einwirkungen[1];
+    LK_EinwType& q = list[1];
     q.einw = 2;
     q.indexGruppe = 1;
     q.indexGruppeHHHH = 1;
     q.indexKLED = 2;
-    LK_EinwType& v = einwirkungen[2];
+    LK_EinwType& v = list[2];
     v.einw = 3;
     v.indexGruppe = 1;
     v.indexGruppeHHHH = 1;
     v.indexKategorie = lknorm == 7 ? 0 : 6;
     v.indexKLED = 3;
     v.einwNichtAufteilen = true;
-    UpdateEinwirkungen();
-    return TRUE;
+    return list;
 }

@@ -139,6 +139,18 @@ public:
     std::string GetLastfallText(int action) const;
     LK_EinwType FindEinwirkung(int action) const;
     void GetEinwirkungTexts(std::vector<std::string>& texts);
+    // One action a load case can be given: its number and its text.
+    struct EinwirkungsWahl {
+        int einw = 0;
+        std::string text;
+    };
+    // The actions a load case can be given, by number: those of the action
+    // table with their texts ("1: Ständige Einwirkungen"), or, while the
+    // table is empty, the three the simplified rules make when the
+    // combinations are formed; each number a load case names that has no
+    // action yet and the next free number, as a new action ("4: neue
+    // Einwirkung").
+    std::vector<EinwirkungsWahl> GetEinwirkungsWahl();
     BOOL CheckEinwirkungen() const;
     void UpdateEinwirkungen();
     BOOL CreateSimplifiedEinwirkungen();
@@ -191,6 +203,10 @@ public:
     LK_SicherheitsbeiwerteType sicherheitsbeiwerte;
 
 private:
+    // The three actions of the simplified rules: permanent, imposed, snow.
+    std::vector<LK_EinwType> simplifiedEinwirkungen() const;
+    // The text of each action of the list ("%d: group" or "%d: group, category").
+    std::vector<std::string> einwirkungTexts(const std::vector<LK_EinwType>& list);
     void readEinwirkung(QVDOMHANDLE element);
     void setGeneratorVariables();
     // Shows what keeps the actions and variables from being generated;

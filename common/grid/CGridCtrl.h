@@ -591,6 +591,9 @@ protected:
     BOOL m_focusFrame = TRUE;
     int m_fitScope = grid::kFitFixedRows | grid::kFitBodyRows;
     BYTE m_tabHandOver = 1;
+    // Set by an end of editing that refused the text: the editor opens
+    // again in that cell instead of going on.
+    BOOL m_stayInCell = FALSE;
     int m_rows = 0;
     int m_fixedRows = 0;
     int m_columns = 0;

@@ -51,7 +51,18 @@ void CGridCtrl::OnEndEditCell(int row, int column, std::string text) {
 
 LRESULT CGridCtrl::OnEndInPlaceEdit(const GridNotifyInfo* info) {
     if (!m_hWnd || m_destroying || !info) return 0;
+    m_stayInCell = FALSE;
     OnEndEditCell(info->item.row, info->item.column, info->item.text);
+    if (m_stayInCell) {
+        // A refused text: the person types again where it was refused.
+        m_stayInCell = FALSE;
+        if (m_hWnd && !m_destroying && IsWindowVisible() && IsValidCell(info->item.row, info->item.column)) {
+            SetFocus();
+            MoveFocusTo(info->item.row, info->item.column);
+            OnEditCell(info->item.row, info->item.column, CPoint(-1, -1), VK_LBUTTON);
+        }
+        return 0;
+    }
     UINT key = static_cast<UINT>(info->item.data);
     if (key == VK_RETURN)
         key = m_enterReplacement;

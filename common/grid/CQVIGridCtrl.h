@@ -241,6 +241,9 @@ public:
     void SetDefaultRowMenu(int lastCol);
     void SelectCell(int row, int col);
     void EnableTabOut(BOOL on) { m_tabHandOver = on ? 1 : 0; }
+    // A typed text the cell refuses keeps the editor in that cell, its text
+    // selected, instead of moving on with the key that ended it.
+    void KeepRefusedCell(BOOL on) { m_keepRefusedCell = on; }
     BYTE IsEnteredBackwards() const { return m_bEnteredBackwards; }
     void SetEnteredBackwards(BYTE backwards) { m_bEnteredBackwards = backwards; }
     BOOL IsEntered() const { return m_bEntered; }
@@ -337,6 +340,7 @@ protected:
     BOOL m_bHeaderStrip = FALSE;
     BOOL m_bRowHighlight = FALSE;
     BOOL m_bEndEditGuard = FALSE;
+    BOOL m_keepRefusedCell = FALSE;
     std::string m_textBeforeEdit;   // the edited cell's text as it was shown before its editor opened
     std::string m_editorStartText;  // the text its editor opened with
     CCellID m_editCell{-1, -1};     // the cell those two belong to

@@ -216,6 +216,7 @@ void CQVIGridCtrl::OnEndEditCell(int row, int column, std::string text) {
         if (CGridCellBase* cell = GetCellObject(row, column)) cell->EditingEnded();
         RepaintCell(row, column);
         AfxMessageBox(refusal, MB_OK | MB_ICONWARNING);
+        if (m_keepRefusedCell) m_stayInCell = TRUE;
         m_bEndEditGuard = FALSE;
         return;
     }

@@ -42,23 +42,7 @@ protected:
     CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
     // The boxes the next step brings up (up to three), each answered with
     // Enter once the screen shows it; how many were answered.
-    std::shared_ptr<std::vector<HWND>> answerEveryBox() {
-        auto answered = std::make_shared<std::vector<HWND>>();
-        for (int k = 0; k < 3; ++k)
-            WhenReady(
-                frame(),
-                [this, answered, k] {
-                    const HWND box = ActiveOtherThan(frame());
-                    return static_cast<int>(answered->size()) == k && box && win::gtk::IsDrawn(box) &&
-                           std::find(answered->begin(), answered->end(), box) == answered->end();
-                },
-                [this, answered] {
-                    const HWND box = ActiveOtherThan(frame());
-                    answered->push_back(box);
-                    win::gtk::SimulateKey(box, VK_RETURN);
-                });
-        return answered;
-    }
+    std::shared_ptr<std::vector<HWND>> answerEveryBox() { return answerBoxes(VK_RETURN, 3); }
     static std::string resultMessage(const std::string& pos) {
         const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
         const std::string message = QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message");

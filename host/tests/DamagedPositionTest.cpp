@@ -92,7 +92,11 @@ const Damage kDamages[] = {
     {"InfinityOfAnotherSystem", "pexa/randstuetze.qvx", "system", "Breite", "1.#INF",
      "Der Wert \"1.#INF\" von \"Breite\" in \"input\\system\" ist keine Zahl."},
     {"LoadBeyondRange", "pexa/innenstuetze.qvx", "Belastung", "Ved", "1e160",
-     "VEd der Einwirkung 1 = 1e+160 kN liegt nicht zwischen -1e+06 und 1e+06 kN."},
+     "VEd der Einwirkung 1 = 1e+160 kN liegt nicht zwischen 0 und 1e+06 kN."},
+    // A punching load of -5 kN printed V_Sd = -5.50 kN beside v_Ed = +6.69
+    // kN/m and "erfüllt": the checks took its amount.
+    {"NegativePunchingLoad", "pexa/innenstuetze.qvx", "Belastung", "Ved", "-5",
+     "VEd der Einwirkung 1 = -5 kN liegt nicht zwischen 0 und 1e+06 kN."},
     // A wall 10^160 m high was calculated like a 3 m wall, its height printed "inf".
     {"WallOf1e160m", "lito/wand.qvx", "Rissdaten", "WandHoehe", "1e160",
      "Wandhöhe H = 1e+160 m liegt nicht zwischen 0 und 100 m."},

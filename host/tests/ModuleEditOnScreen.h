@@ -6,9 +6,11 @@
 // typed into, and pictures of the frame kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../CEditFrame.h"
 #include "../Edit.h"
@@ -107,6 +109,27 @@ protected:
         m_frame->GetDlgItem(button)->GetClientRect(&r);
         clickAt(m_frame->GetDlgItem(button)->m_hWnd, r);
         Pump(150);
+    }
+
+    // The boxes the next steps bring up (up to count, one after the other),
+    // each answered with the key once the screen shows it; the boxes answered.
+    std::shared_ptr<std::vector<HWND>> answerBoxes(UINT key = VK_RETURN, int count = 3) {
+        using namespace kostra::screen;
+        auto answered = std::make_shared<std::vector<HWND>>();
+        for (int k = 0; k < count; ++k)
+            WhenReady(
+                frame(),
+                [this, answered, k] {
+                    const HWND box = ActiveOtherThan(frame());
+                    return static_cast<int>(answered->size()) == k && box && win::gtk::IsDrawn(box) &&
+                           std::find(answered->begin(), answered->end(), box) == answered->end();
+                },
+                [this, answered, key] {
+                    const HWND box = ActiveOtherThan(frame());
+                    answered->push_back(box);
+                    win::gtk::SimulateKey(box, key);
+                });
+        return answered;
     }
 
     // A grid cell typed anew as a person does: clicked, emptied, the text typed, Enter.

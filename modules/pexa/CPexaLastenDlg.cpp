@@ -9,6 +9,7 @@
 #include "lingora/lingora.h"
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaRanges.h"
+#include "system/FormatText.h"
 
 IMPLEMENT_DYNAMIC(CPexaLastenDlg, CDialog)
 
@@ -95,6 +96,8 @@ double CPexaLastenGrid::DefaultLoadIncrease(int fall, DesignCode norm) {
 bool CPexaLastenGrid::BaseSlab() const { return m_pData && m_pData->m_Typ != 0; }
 
 void CPexaLastenGrid::InitGrid() {
+    // The grid stays in a cell whose value it refuses.
+    KeepRefusedCell(TRUE);
     Init(2, kColumns, 1, 0);
     for (int c = 0; c < kColumns; ++c) {
         SetColumnWidthPercent(c, kColumnsLook[c].percent);
@@ -120,7 +123,8 @@ void CPexaLastenGrid::InitRow(int row) {
         std::string strip = c == kColMxx ? std::string() : translate(kColumnsLook[c].strip);
         if (!strip.empty() && strip.back() == '-') strip.pop_back();
         else if (!strip.empty()) strip += ' ';
-        const std::string field = strip + translate(kColumnsLook[c].title);
+        const std::string field =
+            strip + translate(kColumnsLook[c].title) + " " + FormatTextV(translate("der Einwirkung %d"), row);
         // Print format and range as the load case declares them.
         const FieldRange* declared = PexaLoadCaseFields().DeclarationOf(kColumnsLook[c].key);
         assert(declared && declared->format);

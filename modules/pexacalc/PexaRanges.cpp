@@ -12,8 +12,10 @@ constexpr auto N = FieldRange::kNumber;
 // thickest foundation slabs), columns, walls and heads up to 20 m, cover to
 // the bar axes up to 1 m, edge distances, openings and their places up to
 // 100 m, spans up to 100 m; reinforcement up to 1000 cm²/m; moments up to
-// 10^5 kNm/m, the punching load up to 10^6 kN (about ten times the largest
-// column loads of high-rise buildings), ground pressure up to 10^5 kN/m² and
+// 10^5 kNm/m, the punching load from 0 up to 10^6 kN (about ten times the
+// largest column loads of high-rise buildings; it is the force the column
+// pushes through the slab, and the checks take its amount, so a negative one
+// would be checked as if it pushed), ground pressure up to 10^5 kN/m² and
 // the load factors up to 1000. The choices have the entries of their lists:
 // the nine column kinds, the four kinds of reinforcement, the three bend-up
 // angles, the six stud diameters, a floor or a base slab, the sides and
@@ -50,7 +52,7 @@ const FieldRange kRanges[] = {
     {"Belastung", "mx", "mx", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound},
     {"Belastung", "my", "my", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound},
     {"Belastung", "mxy", "mxy", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound},
-    {"Belastung", "Ved", "VEd", -1e6, 1e6, "kN", N, "%.1lf [kN]", kPlausibilityBound},
+    {"Belastung", "Ved", "VEd", 0.0, 1e6, "kN", N, "%.1lf [kN]", kPlausibilityBound},
     {"Belastung", "fakt", "fakt", -1e3, 1e3, "", N, "%.1lf [%%]", kPlausibilityBound},
     {"Belastung", "faktdyn", "faktdyn", -1e3, 1e3, "", N, "%.1lf [%%]", kPlausibilityBound},
     {"Belastung", "Pressung", "Bodenpressung", -1e5, 1e5, "kN/m²", N, "%.2lf [kN/m²]", kPlausibilityBound},

@@ -8,6 +8,7 @@
 #include "rova/CRovaDlg.h"
 #include "rova/CRovaDlgEinwirkung.h"
 #include "rovacalc/RovaRanges.h"
+#include "system/FormatText.h"
 #include "win/CComboBox.h"
 #include "win/CListBox.h"
 #include "win/CStatic.h"
@@ -28,6 +29,13 @@ const char* const kBeamTitles[G::kCols] = {"Nr", "LF", "Einwirkung", "Bezeichnun
                                            "Vz", "T",  "My",         "Mz",          "myy", "mxy"};
 const char* const kPlateTitles[G::kCols] = {"Nr",  "LF",  "Einwirkung", "Bezeichnung", "vx",  "vy",
                                             "nxx", "nyy", "nxy",        "mxx",         "myy", "mxy"};
+// What a value column holds, as a refused value is named ("Biegemoment My").
+const char* const kBeamQuantities[G::kCols] = {"",           "",           "",           "",
+                                               "Normalkraft", "Querkraft",  "Querkraft",  "Torsionsmoment",
+                                               "Biegemoment", "Biegemoment", "Biegemoment", "Drillmoment"};
+const char* const kPlateQuantities[G::kCols] = {"",          "",           "",           "",
+                                                "Querkraft", "Querkraft",  "Normalkraft", "Normalkraft",
+                                                "Schubkraft", "Biegemoment", "Biegemoment", "Drillmoment"};
 const int kBeamWidths[G::kCols] = {5, 5, 15, 10, 10, 10, 10, 12, 12, 12, 12, 12};
 const std::vector<std::string> kGroups = {"Ed", "Ed A", "Ed,perm", "Ed,frequ", "Ed,inf r", "Ed,rare"};
 
@@ -89,6 +97,8 @@ void CRovaDlgLastenGrid::SetColumnTitles() {
 }
 
 void CRovaDlgLastenGrid::InitGrid() {
+    // The grid stays in a cell whose value it refuses.
+    KeepRefusedCell(TRUE);
     EnableRowHighlight(TRUE);
     Init(2, kCols, 1, 0);
     SetColumnTitles();
@@ -113,11 +123,25 @@ void CRovaDlgLastenGrid::InitRow(int row) {
         SetCellFormat(row, c, "%lf", BeamFormat(c), 1.0);
         SetCellCDouble(row, c, CDouble(0.0, parser));
         SetTextAt(row, c, "");
-        // Named by the column's title, as the header shows it.
-        SetCellRange(row, c, RovaField("GridLastdaten", kKeys[c - kFirstValue]), GetTextAt(0, c));
+        SetCellRange(row, c, RovaField("GridLastdaten", kKeys[c - kFirstValue]), "");
     }
     SetCellInt(row, 0, m_pData ? static_cast<int>(m_pData->m_GridLastdaten.size()) + 1 : row);
-    SetCellInt(row, 1, m_pData ? m_pData->m_nLastfaelle : 0);
+    // A new load starts in the last load case, the first in load case 1: a
+    // load of no load case would be in no combination.
+    SetCellInt(row, 1, m_pData ? std::max(1, m_pData->m_nLastfaelle) : 1);
+}
+
+void CRovaDlgLastenGrid::NameRow(int row) {
+    const bool characteristic = !m_pData || m_pData->m_Belastungsart == 0;
+    const bool plate = m_pData && m_pData->m_Flaebem != 0;
+    const int number = GetCellInt(row, 0);
+    // The load a row holds: a load of a load case, or a collective of its own.
+    const std::string of = FormatTextV(GridText(characteristic ? "der Last %d" : "des Lastkollektivs %d"), number);
+    SetCellField(row, 1, GridText("Lastfall") + " " + of);
+    const char* const* quantities = plate ? kPlateQuantities : kBeamQuantities;
+    const char* const* titles = plate ? kPlateTitles : kBeamTitles;
+    for (int c = kFirstValue; c < kCols; ++c)
+        SetCellField(row, c, GridText(quantities[c]) + " " + GridText(titles[c]) + " " + of);
 }
 
 void CRovaDlgLastenGrid::BuildMenu() {
@@ -178,7 +202,7 @@ BOOL CRovaDlgLastenGrid::ExchangeData(BOOL bSave) {
     if (n == 0) {
         ChangeRowCount(2);
         SetCellInt(1, 0, 1);
-        SetCellInt(1, 1, 0);
+        SetCellInt(1, 1, 1);
         SetComboIndex(1, 2, 0);
         for (int c = 3; c < (plate ? kCols : 10); ++c) SetTextAt(1, c, "");
         if (m_pPage) m_pPage->FillCollectiveList();
@@ -200,6 +224,7 @@ BOOL CRovaDlgLastenGrid::ExchangeData(BOOL bSave) {
             }
         }
     }
+    for (int row = 1; row < GetRowCount(); ++row) NameRow(row);
     AdjustLayout();
     BuildMenu();
     InvalidateAll(TRUE);

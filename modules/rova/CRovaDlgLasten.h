@@ -52,6 +52,9 @@ public:
     int m_nAktKollektiv = -1;
 
 private:
+    // The names a refusal gives the row's cells: quantity, symbol and load
+    // ("Biegemoment My der Last 2", "Lastfall der Last 2").
+    void NameRow(int row);
     void BuildMenu();
     // The grid's row as a load record.
     CRovaData::GridLasten RowRecord(int row);

@@ -246,12 +246,15 @@ void CRovaCalcData::UpdateVariables() {
     FormCollectives();
 }
 
-// The indices, dimensions and loads of the position within their ranges; the
+// Every load of characteristic loads in a load case of an action, the
+// indices, dimensions and loads of the position within their ranges; the
 // rest is checked by the calculation, which says why it stops.
 bool CRovaCalcData::CheckInput(std::vector<std::string>& messages, int) {
+    const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(*this);
     const std::vector<std::string> bereich = RovaRangeMessages(*this);
+    messages.insert(messages.end(), lastfaelle.begin(), lastfaelle.end());
     messages.insert(messages.end(), bereich.begin(), bereich.end());
-    return bereich.empty();
+    return lastfaelle.empty() && bereich.empty();
 }
 
 void CRovaCalcData::CountLoadCases() {

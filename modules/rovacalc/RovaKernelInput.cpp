@@ -54,6 +54,43 @@ std::vector<int> RovaKernelEdges(const CRovaCalcData& d) {
     return edges;
 }
 
+std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& d) {
+    std::vector<std::string> m;
+    if (d.m_Belastungsart != 0) return m;
+    std::set<int> cases;
+    for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten) {
+        if (row.Lastfall < 1)
+            m.push_back(FormatTextV(RovaText("Die Last %d gehört zu keinem Lastfall (LF %d): bitte in der Spalte "
+                                             "\"LF\" ihren Lastfall eingeben."),
+                                    row.Nummer, row.Lastfall));
+        else
+            cases.insert(row.Lastfall);
+    }
+    // The table "Einwirkungen" numbers the load cases the rows use 1 to n;
+    // a load case it holds without an action is not saved.
+    const int counted = static_cast<int>(cases.size());
+    const std::vector<CLKData::LK_LastfallType>& lastfaelle = d.m_lkData.lastfaelle;
+    for (int lf : cases) {
+        const auto entry = std::find_if(lastfaelle.begin(), lastfaelle.end(),
+                                        [lf](const CLKData::LK_LastfallType& l) { return l.lf == lf; });
+        if (lf > counted) {
+            m.push_back(FormatTextV(RovaText("Der Lastfall %d steht nicht in der Tabelle \"Einwirkungen\" (sie "
+                                             "zählt die Lastfälle 1 bis %d): bitte die Lastfälle der Lasten von 1 an "
+                                             "ohne Lücke nummerieren."),
+                                    lf, counted));
+        } else if (entry == lastfaelle.end() || entry->einw <= 0) {
+            m.push_back(FormatTextV(RovaText("Der Lastfall %d gehört zu keiner Einwirkung: bitte in der Tabelle "
+                                             "\"Einwirkungen\" seine Einwirkung wählen."),
+                                    lf));
+        } else if (d.m_lkData.FindEinwirkung(entry->einw).einw != entry->einw) {
+            m.push_back(FormatTextV(RovaText("Der Lastfall %d gehört zur Einwirkung %d, die noch nicht definiert ist: "
+                                             "bitte \"Einwirkungskomb. bilden\" und die Lastkollektive neu wählen."),
+                                    lf, entry->einw));
+        }
+    }
+    return m;
+}
+
 // The ranges are the module's table (RovaRanges.cpp).
 std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
     std::vector<std::string> m;
@@ -207,6 +244,10 @@ std::string RovaCheckInput(const CRovaCalcData& d) {
         if (!kanten.insert(r.kante).second)
             return FormatTextV(RovaText("Die Kante %d hat mehr als eine Randbewehrung."), static_cast<int>(r.kante));
 
+    // A load left out of every combination is named before anything else is
+    // said of the collectives formed from them.
+    if (const std::vector<std::string> lastfaelle = RovaLoadCaseMessages(d); !lastfaelle.empty())
+        return lastfaelle.front();
     bool gewaehlt = false;
     for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
         for (const int* s : k.Schalter()) gewaehlt = gewaehlt || *s != 0;

@@ -29,6 +29,11 @@ struct RovaPassState {
 // kernel would not place as recorded and a hollow box outside the section
 // (RovaEdgeBars.h).
 std::string RovaCheckInput(const CRovaCalcData& data);
+// Characteristic loads: every load row belongs to a load case and every
+// load case to an action of the position, or it would be left out of every
+// combination the generator forms; one message for each that does not,
+// naming the row or the load case (empty for design loads).
+std::vector<std::string> RovaLoadCaseMessages(const CRovaCalcData& data);
 // Every index, dimension and load of the position outside its range, one
 // message each (empty when all lie within): the module's input check refuses
 // such a position before anything is calculated.

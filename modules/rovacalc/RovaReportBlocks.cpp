@@ -48,12 +48,17 @@ const CSPANNBETONBEMESSUNG& record(int j) { return g_RovaBemessung[j]; }
 
 double block(int j, int i) { return RovaSchubBlock(record(j), i); }
 
-const char* const kNichtAusreichend = "\\cf6 \\b vorhandene Bewehrung nicht ausreichend";
 const char* const kAusreichend = "\\b vorhandene Bewehrung ausreichend";
+const char* const kBemessen = "\\b Bewehrung bemessen";
 
 // One reinforcement group of a design check: values g (group index), f
 // (factor), r (required area) from the kernel, a the largest edge-group area
-// (what the section holds, shown beside what it needs).
+// (what the section holds, shown beside what it needs). The kernel designs
+// only the edge bars marked to be increased (property 1 bottom, 2 top): the
+// area they hold is where the design starts and the required area is its
+// result. Where that exceeds what the bars hold it is shown as designed and
+// the check holds; bars not marked to be increased are never designed, and a
+// section they do not carry fails in the kernel (failedCheck).
 void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, double f, double r, double a, bool same,
            bool maxPassRan) {
     const int g = RoundToInt(gWert) + 1;
@@ -67,12 +72,25 @@ void group(RovaReportWriter& w, const CRovaCalcData::RovaErg& e, double gWert, d
         return text;
     };
     auto factorLine = [&](double shown) { w.Paragraph(0, FormatTextV(T("Gruppe %d Faktor = %.4f"), g, shown)); };
-    // The group's status line and its verdict: what it needs beside what it holds.
+    // The group's status line and its verdict: what it needs beside what it
+    // holds, or, where it needs more, the designed area beside the bars it
+    // starts from.
     auto status = [&](bool ok, double value) {
-        w.Paragraph(0, T(ok ? kAusreichend : kNichtAusreichend) + area(value));
         std::string comparison = FormatTextV(T(g == 1 ? "erf. A{\\sub s} unten = %.2f cm²" : "erf. A{\\sub s} oben = %.2f cm²"), value);
-        if (a > 0.0) comparison += FormatTextV(T(" %s vorh. A{\\sub s} = %.2f cm²"), value <= a + 0.005 ? "≤" : ">", a);
-        w.Verdict(comparison, ok);
+        if (ok) {
+            w.Paragraph(0, T(kAusreichend) + area(value));
+            if (a > 0.0) comparison += FormatTextV(T(" %s vorh. A{\\sub s} = %.2f cm²"), value <= a + 0.005 ? "≤" : ">", a);
+        } else {
+            std::string text = T(kBemessen) + FormatTextV(T(g == 1 ? " ⇒ erf. As in Gruppe %d (unten)= %.2f cm²"
+                                                                    : " ⇒ erf. As in Gruppe %d (oben)= %.2f cm²"),
+                                                           g, value);
+            std::string start;
+            if (a > 0.0) start = FormatTextV(T(" (vorh. As = %.2f cm² wird erhöht)"), a);
+            w.Paragraph(0, text + start);
+            comparison += T(" bemessen");
+            if (a > 0.0) comparison += FormatTextV(T(" (vorh. A{\\sub s} = %.2f cm² wird erhöht)"), a);
+        }
+        w.Verdict(comparison, true);
     };
     const bool abweichend = a > 0.0 && std::fabs(r - f * a) > 0.01;
     if (f > 1.0) {

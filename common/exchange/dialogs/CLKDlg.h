@@ -61,13 +61,17 @@ public:
         bool m_toldNoGroups = false;
     };
 
-    // The load-case grid: one row per load case with the action it belongs to.
+    // The load-case grid: one row per load case with the action it belongs
+    // to, chosen from a list (CLKData::GetEinwirkungsWahl, or in the
+    // simplified mode "ständige Last" and "Verkehr additiv"); a load case
+    // whose action is not chosen shows none and belongs to none.
     class CLKLastfallGrid : public CQVIGridCtrl {
     public:
         ~CLKLastfallGrid() override;
         // 11 rows, 3 columns.
         void InitGrid() override;
-        void OnCellChanged(int, int, int) override {}
+        // A chosen action is stored at once.
+        void OnCellChanged(int row, int column, int type) override;
         void InitRow(int row) override;
         // Load: the load cases numbered 1 … n in row order. Save: one load
         // case per row.
@@ -78,6 +82,10 @@ public:
 
         CLKData* pLKData = nullptr;
         std::vector<std::string> einwListe;
+
+    private:
+        // The actions the rows offer, as last loaded.
+        std::vector<CLKData::EinwirkungsWahl> m_offered;
     };
 
     // Registers template 510 on first use; the copy for Cancel gets a

@@ -243,12 +243,10 @@ void CLKDlg::CLKLastfallGrid::InitGrid() {
 void CLKDlg::CLKLastfallGrid::InitRow(int row) {
     SetCellType(row, 1, kInt);
     SetCellReadOnly(row, 1, TRUE);
-    if (pLKData && pLKData->modus == CLKData::kModusVereinfacht) {
-        SetCellType(row, 2, kDropList);
-        SetComboItems(row, 2, einwListe);
-    } else {
-        SetCellType(row, 2, kInt);
-    }
+    // The action is chosen from a list: the simplified rules' two kinds, or
+    // the position's actions (filled as the rows are loaded).
+    SetCellType(row, 2, kDropList);
+    if (pLKData && pLKData->modus == CLKData::kModusVereinfacht) SetComboItems(row, 2, einwListe);
     AdjustLayout();
 }
 
@@ -258,22 +256,49 @@ void CLKDlg::CLKLastfallGrid::ExchangeData(BOOL save) {
     const bool simplified = pLKData->modus == CLKData::kModusVereinfacht;
     if (save) {
         cases.clear();
-        for (int row = 1; row < GetRowCount(); ++row)
-            cases.push_back({GetCellInt(row, 1), simplified ? GetComboIndex(row, 2) + 1 : GetCellInt(row, 2)});
+        // A row whose action is not chosen belongs to none (0).
+        for (int row = 1; row < GetRowCount(); ++row) {
+            const int index = GetComboIndex(row, 2);
+            int einw = 0;
+            if (simplified)
+                einw = index + 1;
+            else if (index >= 0 && static_cast<std::size_t>(index) < m_offered.size())
+                einw = m_offered[static_cast<std::size_t>(index)].einw;
+            cases.push_back({GetCellInt(row, 1), einw});
+        }
         return;
     }
+    if (!simplified) m_offered = pLKData->GetEinwirkungsWahl();
+    std::vector<std::string> texts;
+    for (const CLKData::EinwirkungsWahl& e : m_offered) texts.push_back(e.text);
     ChangeRowCount(1);
     ChangeRowCount(static_cast<int>(cases.size()) + 1);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         cases[i].lf = row;
         SetCellInt(row, 1, cases[i].lf);
-        if (simplified)
+        if (simplified) {
             SetComboIndex(row, 2, cases[i].einw - 1);
+            continue;
+        }
+        SetComboItems(row, 2, texts);
+        const auto chosen = std::find_if(m_offered.begin(), m_offered.end(),
+                                         [&](const CLKData::EinwirkungsWahl& e) { return e.einw == cases[i].einw; });
+        if (chosen == m_offered.end())
+            SetTextAt(row, 2, "");
         else
-            SetCellInt(row, 2, cases[i].einw);
+            SetComboIndex(row, 2, static_cast<int>(chosen - m_offered.begin()));
     }
     Invalidate();
+}
+
+void CLKDlg::CLKLastfallGrid::OnCellChanged(int row, int column, int) {
+    // The choice is the data's at once; a new action chosen makes the next
+    // free number the one offered as new.
+    if (column != 2 || !pLKData) return;
+    ExchangeData(TRUE);
+    ExchangeData(FALSE);
+    if (row > 0 && row < GetRowCount()) SelectCell(row, column);
 }
 
 void CLKDlg::CLKLastfallGrid::SetNumOfLastfaelle(int n) {

@@ -409,3 +409,49 @@ TEST_F(CLKDataTest, PositionsBeyondTheListsGiveEmptyTexts) {
 }
 
 }  // namespace
+
+// What a load case can be given: the position's actions with their texts
+// (DIN 1055-100: group names, the category where one is chosen), every
+// number a load case names without an action yet and the next free number
+// as a new action; a position without actions is offered the three the
+// simplified rules make when its combinations are formed (permanent,
+// imposed, snow below 1000 m at category 6).
+TEST_F(CLKDataTest, OffersTheActionsALoadCaseCanBeGiven) {
+    using Wahl = std::vector<std::pair<int, std::string>>;
+    const struct {
+        const char* what;
+        std::vector<Einw> einwirkungen;
+        std::vector<CLKData::LK_LastfallType> lastfaelle;
+        Wahl offered;
+    } cases[] = {
+        {"no actions yet",
+         {},
+         {{1, 0}},
+         {{1, "1: Ständige Einwirkungen"},
+          {2, "2: Veränderliche Einwirkungen"},
+          {3, "3: Veränderliche Einwirkungen, Schnee- und Eislasten, Orte bis NN + 1000 m"},
+          {4, "4: neue Einwirkung"}}},
+        {"two actions, a load case of a third",
+         {action(1, 0, 0), action(2, 1, 1)},
+         {{1, 1}, {2, 5}, {3, 0}},
+         {{1, "1: Ständige Einwirkungen"},
+          {2, "2: Veränderliche Einwirkungen, Kategorie C, D: Versammlungs- und Verkaufsräume"},
+          {5, "5: neue Einwirkung"},
+          {6, "6: neue Einwirkung"}}},
+        {"numbers no action may have stay out", {action(2, 0, 0)}, {{1, -1}, {2, 1000}},
+         {{2, "2: Ständige Einwirkungen"}, {3, "3: neue Einwirkung"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLKData lk;
+        lk.SetNorm(CLKData::kDin1055);
+        lk.SetModus(CLKData::kModusVoll);
+        lk.einwirkungen = c.einwirkungen;
+        lk.lastfaelle = c.lastfaelle;
+        Wahl offered;
+        for (const CLKData::EinwirkungsWahl& e : lk.GetEinwirkungsWahl()) offered.emplace_back(e.einw, e.text);
+        EXPECT_EQ(offered, c.offered);
+        // Offering changes nothing of the data.
+        EXPECT_EQ(lk.einwirkungen.size(), c.einwirkungen.size());
+    }
+}

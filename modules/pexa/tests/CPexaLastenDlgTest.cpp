@@ -201,7 +201,8 @@ TEST_F(LoadsPage, CellTakeoverStoresAZeroRow) {
 
 // Every number column refuses in the cell what the input check refuses: the
 // bound is taken, the value just beyond it refused with the range (bounds as
-// the module's range test states them: moments 10^5 kNm/m, VEd 10^6 kN, load
+// the module's range test states them: moments 10^5 kNm/m, VEd 0 to 10^6 kN
+// (-5 kN printed V_Sd = -5.50 kN beside v_Ed = +6.69 kN/m and "erfüllt"), load
 // increases 1000 %, ground pressure 10^5 kN/m²). The load increases took any
 // number in the cell and were refused only by the calculation. A load case
 // is shown in the declared print formats.
@@ -211,7 +212,7 @@ TEST_F(LoadsPage, CellsRefuseWhatTheInputCheckRefuses) {
         int col;
         double min, max;
     } columns[] = {
-        {G::kColMxx, -1e5, 1e5}, {G::kColMyy, -1e5, 1e5},   {G::kColMxy, -1e5, 1e5},         {G::kColVed, -1e6, 1e6},
+        {G::kColMxx, -1e5, 1e5}, {G::kColMyy, -1e5, 1e5},   {G::kColMxy, -1e5, 1e5},         {G::kColVed, 0, 1e6},
         {G::kColFakt, -1e3, 1e3}, {G::kColFaktDyn, -1e3, 1e3}, {G::kColPressung, -1e5, 1e5},
     };
     Case(0, 250.0);

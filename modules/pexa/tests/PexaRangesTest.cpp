@@ -32,7 +32,8 @@ struct Expected {
 // Plausibility bounds of the module (its documented ranges: a slab up to 5 m,
 // columns and heads up to 20 m, bar axes up to 1 m, edge distances and
 // openings up to 100 m, spans up to 100 m, reinforcement up to 1000 cm²/m,
-// moments up to 10^5 kNm/m, V_Ed up to 10^6 kN, ground pressure up to 10^5
+// moments up to 10^5 kNm/m, V_Ed from 0 (the force the column pushes
+// through the slab) up to 10^6 kN, ground pressure up to 10^5
 // kN/m², load factors up to 1000). Choices by their lists on the pages: 20
 // load cases and 5 openings at most, nine column kinds, four kinds of
 // reinforcement, three bend-up angles (30°, 45°, 60°), six stud diameters
@@ -52,7 +53,7 @@ const Expected kExpected[] = {
     {"system", "Rd", -1e4, 1e4, false},        {"system", "Rb", -1e4, 1e4, false},
     {"system", "Lx", 0, 100, false},           {"system", "Ly", 0, 100, false},
     {"Belastung", "mx", -1e5, 1e5, false},     {"Belastung", "my", -1e5, 1e5, false},
-    {"Belastung", "mxy", -1e5, 1e5, false},    {"Belastung", "Ved", -1e6, 1e6, false},
+    {"Belastung", "mxy", -1e5, 1e5, false},    {"Belastung", "Ved", 0, 1e6, false},
     {"Belastung", "fakt", -1e3, 1e3, false},   {"Belastung", "faktdyn", -1e3, 1e3, false},
     {"Belastung", "Pressung", -1e5, 1e5, false}, {"Belastung", "Neubem", 0, 1, true},
     {"Aussparung", "Typaus", 0, 1, true},      {"Aussparung", "Baus", 0, 1e4, false},

@@ -85,21 +85,21 @@ protected:
 
 }  // namespace
 
-// A new position: one entry row numbered 1, load case 0, "Ed"; a value typed
-// into it appends load 1 and a new entry row numbered 2.
+// A new position: one entry row numbered 1, load case 1 (load case 0 would
+// put the load in no combination), "Ed"; a value typed into it appends load
+// 1 and a new entry row numbered 2, again of load case 1.
 TEST_F(CRovaDlgLastenTest, TypingIntoTheEntryRowAppendsALoad) {
     Open();
     ASSERT_EQ(grid().GetRowCount(), 2);
     EXPECT_EQ(grid().GetCellInt(1, 0), 1);
-    EXPECT_EQ(grid().GetCellInt(1, 1), 0);
+    EXPECT_EQ(grid().GetCellInt(1, 1), 1);
     EXPECT_EQ(grid().GetComboText(1, 2), "Ed");
     EXPECT_EQ(grid().GetTextAt(0, 0), "Nr");
     EXPECT_FALSE(grid().IsColumnVisible(2));
     EXPECT_TRUE(grid().IsColumnVisible(1));
 
-    Enter(1, 1, "1");
-    ASSERT_EQ(data().m_GridLastdaten.size(), 1u);
     Enter(1, 4, "12,5");
+    EXPECT_EQ(grid().GetCellInt(2, 1), 1);
     ASSERT_EQ(data().m_GridLastdaten.size(), 1u);
     EXPECT_EQ(data().m_GridLastdaten[0].Nummer, 1);
     EXPECT_EQ(data().m_GridLastdaten[0].Lastfall, 1);

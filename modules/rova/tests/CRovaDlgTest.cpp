@@ -506,10 +506,21 @@ TEST_F(RovaMainDialog, HostScenarioFormsCombinationsAndGivesTheGoldenDocument) {
     }
     ASSERT_EQ(Data().m_GridLastdaten.size(), 3u);
     EXPECT_EQ(Data().m_nLastfaelle, 2);
-    // Load case 1 to action 1, load case 2 to action 2.
+    // Load case 1 to action 1, load case 2 to action 2, chosen from the
+    // actions the combinations will be formed with (none is defined yet:
+    // the three of the simplified rules) and a new one.
     ASSERT_EQ(m.m_loads.m_lfGrid.GetRowCount(), 3);
-    Type(m.m_loads.m_lfGrid, 1, 2, "1");
-    Type(m.m_loads.m_lfGrid, 2, 2, "2");
+    EXPECT_EQ(m.m_loads.m_lfGrid.GetTextAt(1, 2), "");
+    Texts offered;
+    m.m_loads.m_lfGrid.GetComboItems(1, 2, offered);
+    ASSERT_EQ(offered.size(), 4u);
+    EXPECT_EQ(offered[0].rfind("1: ", 0), 0u);
+    EXPECT_EQ(offered[3], "4: neue Einwirkung");
+    gridhand::PickInCell(m.m_loads.m_lfGrid, 1, 2, 0);
+    gridhand::PickInCell(m.m_loads.m_lfGrid, 2, 2, 1);
+    ASSERT_EQ(Data().m_lkData.lastfaelle.size(), 2u);
+    EXPECT_EQ(Data().m_lkData.lastfaelle[0].einw, 1);
+    EXPECT_EQ(Data().m_lkData.lastfaelle[1].einw, 2);
 
     win::test::ScriptModal("CRovaDlgEinwirkung", [](CDialog& d) {
         d.CheckDlgButton(CRovaDlgEinwirkung::kStaendig, BST_CHECKED);
@@ -619,6 +630,7 @@ TEST_F(RovaMainDialog, TypedLoadReachesTheSelectedCombination) {
     g1.Nummer = 1, g1.Lastfall = 1, g1.Vz = 100.0, g1.My = 150.0;
     g2.Nummer = 2, g2.Lastfall = 2, g2.Vz = 40.0, g2.My = 60.0;
     position.m_GridLastdaten = {g1, g2};
+    rova_test::TwoActions(position);
     CLKData::LK_ResultType ed;
     ed.art = "Ed";
     ed.regel = "1.35*(1)+1.50*(2)";

@@ -422,3 +422,54 @@ TEST_F(CRovaDataTest, FormingCollectivesTellsWhatCannotBeFormed) {
     EXPECT_EQ(design.m_RovaLastdaten[0].My.GetValue(), 292.5);
     EXPECT_EQ(design.m_RovaLastdaten[0].Lasttext, "Bemessungswert");
 }
+
+// Characteristic loads reach the combinations through their load case and
+// its action: a load of load case 0, a load case the load-case table does
+// not count, one of no action and one of an action not yet formed would be
+// left out of every combination. The input check names each before a
+// calculation; design loads are collectives of their own and need none.
+TEST_F(CRovaDataTest, LoadsOfNoActionAreNamedBeforeACalculation) {
+    using Case = CLKData::LK_LastfallType;
+    const struct {
+        const char* what;
+        int belastungsart;
+        std::vector<int> rows;  // the load case of each load row
+        std::vector<Case> lastfaelle;
+        Texts messages;
+    } cases[] = {
+        {"every load case in an action", 0, {1, 2, 1}, {{1, 1}, {2, 2}}, {}},
+        {"a load of load case 0", 0, {1, 0}, {{1, 1}},
+         {"Die Last 2 gehört zu keinem Lastfall (LF 0): bitte in der Spalte \"LF\" ihren Lastfall eingeben."}},
+        {"a load case of no action", 0, {1, 2}, {{1, 1}, {2, 0}},
+         {"Der Lastfall 2 gehört zu keiner Einwirkung: bitte in der Tabelle \"Einwirkungen\" seine Einwirkung "
+          "wählen."}},
+        // As a saved position holds it: a load case without an action is not written.
+        {"a load case of no action, saved", 0, {1, 2}, {{1, 1}},
+         {"Der Lastfall 2 gehört zu keiner Einwirkung: bitte in der Tabelle \"Einwirkungen\" seine Einwirkung "
+          "wählen."}},
+        {"a load case beyond the table", 0, {1, 3}, {{1, 1}, {2, 2}},
+         {"Der Lastfall 3 steht nicht in der Tabelle \"Einwirkungen\" (sie zählt die Lastfälle 1 bis 2): bitte die "
+          "Lastfälle der Lasten von 1 an ohne Lücke nummerieren."}},
+        {"an action not formed yet", 0, {1, 2}, {{1, 1}, {2, 4}},
+         {"Der Lastfall 2 gehört zur Einwirkung 4, die noch nicht definiert ist: bitte \"Einwirkungskomb. bilden\" "
+          "und die Lastkollektive neu wählen."}},
+        {"design loads", 1, {0, 0}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRovaCalcData d;
+        rova_test::Rectangle(d);
+        d.m_Belastungsart = c.belastungsart;
+        d.m_GridLastdaten.clear();
+        for (int lf : c.rows) {
+            d.m_GridLastdaten.push_back(Row(lf, 0, 100));
+            d.m_GridLastdaten.back().Nummer = static_cast<int>(d.m_GridLastdaten.size());
+        }
+        // Actions 1 (permanent) and 2 (imposed) are defined.
+        rova_test::TwoActions(d);
+        d.m_lkData.lastfaelle = c.lastfaelle;
+        std::vector<std::string> messages;
+        EXPECT_EQ(d.CheckInput(messages, 0), c.messages.empty());
+        EXPECT_EQ(messages, c.messages);
+    }
+}

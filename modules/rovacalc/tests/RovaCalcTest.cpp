@@ -220,6 +220,70 @@ TEST_F(RovaCalc, SinglyReinforcedRectangleMatchesTheDesignTable) {
     }
 }
 
+namespace {
+
+// The report paragraph that starts with the text, "" when there is none.
+std::string LineStartingWith(const Texts& lines, const std::string& start) {
+    for (const std::string& l : lines)
+        if (l.rfind("7 0 " + start, 0) == 0) return l.substr(4);
+    return {};
+}
+
+}  // namespace
+
+// Edge bars marked to be increased are where the design starts: a new
+// rectangle 30 x 60 (EC2, C30/37, B500B) keeps the dialog's default 2 Ø 6
+// at the top (property 2) and the bottom (property 1), c = 3 cm, and takes
+// My = 150 kNm. By hand, d = 60 - 3 - 0.3 = 56.7 cm, f_cd = 30 / 1.5 = 20
+// MN/m² (EC2 3.1.6, alpha_cc 1.0): mu_Eds = 0.150 / (0.30 x 0.567² x 20) =
+// 0.0778; the design table of the parabola-rectangle diagram (C12/15 to
+// C50/60) gives zeta 0.964 at mu 0.07 and 0.959 at 0.08, so zeta = 0.960,
+// omega = 0.0810 and A_s = omega b d f_cd / f_yd = 0.0810 x 30 x 56.7 x 20 /
+// 434.78 = 6.34 cm². The design shows that area as designed and holds. Bars
+// not marked to be increased are never designed: the same 2 Ø 6 as basic
+// reinforcement cannot carry the moment and the check fails.
+TEST_F(RovaCalc, BarsMarkedToBeIncreasedAreDesigned) {
+    // Two bars Ø 6 as the dialog lays them on a 30 cm edge: c = 3 cm, spread
+    // over 30 - 6 - 0.6 = 23.4 cm at 22.8 cm.
+    auto defaultBars = [](int kante, int eigenschaft) {
+        CRovaCalcData::QData::S_Rand r = rova_test::Edge(kante, eigenschaft, 4, 0, 6, 0.56, 3.0, 22.8);
+        r.anzahl = 2;
+        r.laenge = 23.4;
+        return r;
+    };
+    const struct {
+        const char* what;
+        std::vector<CRovaCalcData::QData::S_Rand> bars;
+        bool holds;
+        bool designed;  // the report shows the bottom group as designed
+    } cases[] = {
+        {"default bars, increased", {defaultBars(3, 1), defaultBars(1, 2)}, true, true},
+        {"the same bars as basic reinforcement", {defaultBars(3, 0), defaultBars(1, 0)}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        CRovaCalcData d;
+        rova_test::Rectangle(d, 30.0, 60.0);
+        d.m_Rand = c.bars;
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 0, 0, 150, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+        const QVDOMHANDLE doc = Position(d, std::string("Pos ") + c.what);
+        RecordingRtfOutput rtf;
+        ASSERT_EQ(RovaCalcFunc(doc, 1, &rtf), 1) << (Messages().empty() ? "" : Messages().front());
+        EXPECT_EQ(QVDOM_FindFirstChild(Result(doc), "nichtErfuellt") == 0, c.holds);
+        const std::string line = LineStartingWith(rtf.Lines(), "\\b Bewehrung bemessen");
+        EXPECT_EQ(!line.empty(), c.designed) << line;
+        if (!c.designed) continue;
+        CRovaCalcData back;
+        back.ReadData(doc);
+        ASSERT_EQ(back.m_Nachweis.size(), 1u);
+        EXPECT_NEAR(back.m_Nachweis[0].m_G1erfAs, 6.34, 0.06);
+        EXPECT_EQ(line, FormatTextV("\\b Bewehrung bemessen ⇒ erf. As in Gruppe 1 (unten)= %.2f cm² (vorh. As = "
+                                    "0.56 cm² wird erhöht)",
+                                    back.m_Nachweis[0].m_G1erfAs));
+    }
+}
+
 TEST_F(RovaCalc, WithoutOutputNoReport) {
     CRovaCalcData d;
     rova_test::Rectangle(d);
@@ -235,17 +299,6 @@ TEST_F(RovaCalc, WithoutOutputNoReport) {
     EXPECT_EQ(count, 6);
     EXPECT_EQ(RovaCalcFunc(0, 1, &rtf), 0);
 }
-
-namespace {
-
-// The report paragraph that starts with the text, "" when there is none.
-std::string LineStartingWith(const Texts& lines, const std::string& start) {
-    for (const std::string& l : lines)
-        if (l.rfind("7 0 " + start, 0) == 0) return l.substr(4);
-    return {};
-}
-
-}  // namespace
 
 // The shear check through the whole road: the resistances come from the web
 // b_w (EC2 6.2.1, 6.2.2, 6.2.3), the report prints the width, where it comes
@@ -659,7 +712,8 @@ TEST_F(RovaCalc, BarsThatFitAreLaidAsDescribed) {
 // 495 kNm, where the position held the 292.5 kNm of load case 1 at 150.
 // The document and the report's load table carry 495; the ultimate check
 // finds its failure moment at 495 times its safety factor. A formula that
-// names no load case is refused.
+// names no load case is refused. (Load case 1 belongs to the permanent
+// action 1, load case 2 to the imposed action 2.)
 TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
     auto characteristic = [](CRovaCalcData& d, const std::string& formula) {
         rova_test::TBeam(d);
@@ -669,6 +723,7 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
         g1.Nummer = 1, g1.Lastfall = 1, g1.My = 300.0;
         g2.Nummer = 2, g2.Lastfall = 2, g2.My = 60.0;
         d.m_GridLastdaten = {g1, g2};
+        rova_test::TwoActions(d);
         d.m_Formel = {formula};
         d.m_Name = {"Ed"};
         d.m_Typ = {1};

@@ -201,30 +201,50 @@ TEST_F(RovaReport, CheckHeadings) {
 
 // Output class 4: factor and status of each reinforcement group (f factor,
 // r required area from the kernel, a the largest edge-group area), with
-// the required area beside the area the section holds.
+// the required area beside the area the section holds. The kernel designs
+// only groups of edge bars marked to be increased: where the design needs
+// more than they hold, the required area is the design's result, shown as
+// designed beside the bars it starts from, and the check holds.
 TEST_F(RovaReport, FactorAndStatusRows) {
-    const std::string nicht = "\\cf6 \\b vorhandene Bewehrung nicht ausreichend";
     const std::string ok = "\\b vorhandene Bewehrung ausreichend";
+    const std::string bemessen = "\\b Bewehrung bemessen";
     const std::string unten = " ⇒ erf. As in Gruppe 1 (unten)= ";
-    const std::string mehr = " > vorh. As = 8.00 cm²", weniger = " ≤ vorh. As = 8.00 cm²";
+    const std::string weniger = " ≤ vorh. As = 8.00 cm²", start = " (vorh. As = 8.00 cm² wird erhöht)";
+    const std::string erhoeht = " bemessen (vorh. A{\\sub s} = 8.00 cm² wird erhöht)";
     const struct {
         const char* what;
         double f, r, a, topFactor;
         bool maxPass;
         Lines lines;
+        Lines verdicts;  // all hold
     } cases[] = {
-        {"f > 1, same factor", 1.2, 12.0, 8.0, 1.2, false, {"Gruppe 1 Faktor = 1.5000", nicht + unten + "12.00 cm²" + mehr}},
-        {"f > 1, r / a below 1", 1.2, 6.0, 8.0, 1.2, false, {"Gruppe 1 Faktor = 0.7500", ok + unten + "6.00 cm²" + weniger}},
-        {"f > 1, different factors", 1.2, 12.0, 8.0, 0.3, false, {"Gruppe 1 Faktor = 1.2000", nicht + unten + "9.60 cm²" + mehr}},
-        {"f > 1, no edge group", 1.2, 12.0, -1.0, 1.2, false, {"Gruppe 1 Faktor = 1.2000", nicht + unten + "12.00 cm²"}},
+        {"f > 1, same factor", 1.2, 12.0, 8.0, 1.2, false,
+         {"Gruppe 1 Faktor = 1.5000", bemessen + unten + "12.00 cm²" + start},
+         {"erf. A{\\sub s} unten = 12.00 cm²" + erhoeht}},
+        {"f > 1, r / a below 1", 1.2, 6.0, 8.0, 1.2, false,
+         {"Gruppe 1 Faktor = 0.7500", ok + unten + "6.00 cm²" + weniger},
+         {"erf. A{\\sub s} unten = 6.00 cm² ≤ vorh. A{\\sub s} = 8.00 cm²"}},
+        {"f > 1, different factors", 1.2, 12.0, 8.0, 0.3, false,
+         {"Gruppe 1 Faktor = 1.2000", bemessen + unten + "9.60 cm²" + start},
+         {"erf. A{\\sub s} unten = 9.60 cm²" + erhoeht}},
+        {"f > 1, no edge group", 1.2, 12.0, -1.0, 1.2, false,
+         {"Gruppe 1 Faktor = 1.2000", bemessen + unten + "12.00 cm²"},
+         {"erf. A{\\sub s} unten = 12.00 cm² bemessen"}},
         {"f <= 1, maximum pass", 0.8, 5.0, 8.0, 0.8, true,
-         {"Gruppe 1 Faktor = 0.8000", "\\b minimal einzulegende Bewehrung (unten) as= 7.25 cm²"}},
-        {"f <= 1, same factor", 0.8, 5.0, 8.0, 0.8, false, {"Gruppe 1 Faktor = 0.5000", ok + unten + "4.00 cm²" + weniger}},
+         {"Gruppe 1 Faktor = 0.8000", "\\b minimal einzulegende Bewehrung (unten) as= 7.25 cm²"}, {}},
+        {"f <= 1, same factor", 0.8, 5.0, 8.0, 0.8, false,
+         {"Gruppe 1 Faktor = 0.5000", ok + unten + "4.00 cm²" + weniger},
+         {"erf. A{\\sub s} unten = 4.00 cm² ≤ vorh. A{\\sub s} = 8.00 cm²"}},
         {"f <= 1, same factor, f r / a reaches 1", 1.0, 9.0, 8.0, 1.0, false,
-         {"Gruppe 1 Faktor = 1.1250", nicht + unten + "9.00 cm²" + mehr}},
-        {"f <= 1, different factors", 0.8, 5.0, 8.0, 0.3, false, {"Gruppe 1 Faktor = 0.8000", ok + unten + "6.40 cm²" + weniger}},
-        {"f <= 1, otherwise", 0.8, 6.4, 8.0, 0.8, false, {"Gruppe 1 Faktor = 0.8000", ok + unten + "6.40 cm²" + weniger}},
-        {"no factor", 0.0, 5.0, 8.0, 0.0, false, {}},
+         {"Gruppe 1 Faktor = 1.1250", bemessen + unten + "9.00 cm²" + start},
+         {"erf. A{\\sub s} unten = 9.00 cm²" + erhoeht}},
+        {"f <= 1, different factors", 0.8, 5.0, 8.0, 0.3, false,
+         {"Gruppe 1 Faktor = 0.8000", ok + unten + "6.40 cm²" + weniger},
+         {"erf. A{\\sub s} unten = 6.40 cm² ≤ vorh. A{\\sub s} = 8.00 cm²"}},
+        {"f <= 1, otherwise", 0.8, 6.4, 8.0, 0.8, false,
+         {"Gruppe 1 Faktor = 0.8000", ok + unten + "6.40 cm²" + weniger},
+         {"erf. A{\\sub s} unten = 6.40 cm² ≤ vorh. A{\\sub s} = 8.00 cm²"}},
+        {"no factor", 0.0, 5.0, 8.0, 0.0, false, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,6 +258,12 @@ TEST_F(RovaReport, FactorAndStatusRows) {
         RovaReportNumericResults(w, d, 0, 4, c.a, 2.0, c.maxPass, 2);
         const Lines paragraphs = Paragraphs(out.Lines());
         EXPECT_EQ(Lines(paragraphs.begin() + 2, paragraphs.end()), c.lines);
+        Lines verdicts;
+        for (const RovaVerdict& v : w.TakeVerdicts()) {
+            EXPECT_TRUE(v.ok) << v.comparison;
+            verdicts.push_back(v.comparison);
+        }
+        EXPECT_EQ(verdicts, c.verdicts);
     }
 }
 

@@ -104,6 +104,15 @@ CRovaCalcData::QData::S_Rand Edge(int kante, int eigenschaft, int verteilung, in
     return r;
 }
 
+void TwoActions(CRovaCalcData& d) {
+    d.SetLoadCombinationOfCode();
+    d.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
+    d.m_lkData.einwirkungen.assign(2, CLKData::LK_EinwType());
+    d.m_lkData.einwirkungen[0].einw = 1;
+    d.m_lkData.einwirkungen[1].einw = 2;
+    d.m_lkData.einwirkungen[1].indexGruppe = d.m_lkData.einwirkungen[1].indexGruppeHHHH = 1;
+}
+
 void Rectangle(CRovaCalcData& d, double b, double h) {
     Materials(d);
     d.m_Querschnitt = CRovaCalcData::kRechteck;

@@ -52,6 +52,15 @@ void Plate(Data& d) {
     Plate(static_cast<CRovaCalcData&>(d));
 }
 
+// Characteristic loads: the load combinations of the position's code, load
+// case 1 in the permanent action 1, load case 2 in the imposed action 2.
+void TwoActions(CRovaCalcData& d);
+template <class Data>
+    requires std::derived_from<Data, CRovaCalcData>
+void TwoActions(Data& d) {
+    TwoActions(static_cast<CRovaCalcData&>(d));
+}
+
 // A position document holding the data (root "ROVA", module B1 unless the
 // data names another, version 7.10); saved to path when it is not empty.
 QVDOMHANDLE MakeDocument(CRovaCalcData& d, const std::string& path = "");

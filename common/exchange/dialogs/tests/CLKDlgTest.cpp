@@ -258,16 +258,22 @@ TEST_F(LKDialog, NoLoadGroupsGiveOneMessageAndAnEmptyGrid) {
 }
 
 // The load-case grid a module page holds: load cases numbered 1 … n in row
-// order whatever was stored, the action as a number, or in the simplified
-// mode as "ständige Last" / "Verkehr additiv" standing for 1 and 2.
-TEST_F(LKDialog, TheLoadCaseGridNumbersItsRowsAndOffersTheSimplifiedActions) {
+// order whatever was stored, the action chosen from a list: the position's
+// actions with their texts and a new one (the next free number), or in the
+// simplified mode "ständige Last" / "Verkehr additiv" standing for 1 and 2.
+// No number is typed: a new load case shows no action and stores none (0).
+TEST_F(LKDialog, TheLoadCaseGridNumbersItsRowsAndOffersTheActions) {
     struct Case {
         int modus;
         std::vector<std::string> shown;  // column 2 of rows 1 and 2
+        std::vector<std::string> offered;
     };
     const Case kCases[] = {
-        {CLKData::kModusVoll, {"1", "2"}},
-        {CLKData::kModusVereinfacht, {"ständige Last", "Verkehr additiv"}},
+        // The texts the actions' titles have (a first category is not named).
+        {CLKData::kModusVoll,
+         {"1: Ständige Einwirkungen", "2: Veränderliche Einwirkungen"},
+         {"1: Ständige Einwirkungen", "2: Veränderliche Einwirkungen", "3: neue Einwirkung"}},
+        {CLKData::kModusVereinfacht, {"ständige Last", "Verkehr additiv"}, {"ständige Last", "Verkehr additiv"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.modus);
@@ -288,21 +294,27 @@ TEST_F(LKDialog, TheLoadCaseGridNumbersItsRowsAndOffersTheSimplifiedActions) {
         EXPECT_EQ(data.lastfaelle[1].lf, 2);
         EXPECT_EQ(grid.GetTextAt(1, 2), c.shown[0]);
         EXPECT_EQ(grid.GetTextAt(2, 2), c.shown[1]);
-        if (c.modus == CLKData::kModusVereinfacht) {
-            std::vector<std::string> offered;
-            grid.GetComboItems(1, 2, offered);
-            EXPECT_EQ(offered, (std::vector<std::string>{"ständige Last", "Verkehr additiv"}));
-            PickInCell(grid, 1, 2, 1);
-        } else {
-            TypeInCell(grid, 1, 2, "2");
-        }
+        std::vector<std::string> offered;
+        grid.GetComboItems(1, 2, offered);
+        EXPECT_EQ(offered, c.offered);
+        PickInCell(grid, 1, 2, 1);
+        EXPECT_EQ(data.lastfaelle[0].einw, 2);  // picked, stored at once
         grid.SetNumOfLastfaelle(3);
         ASSERT_EQ(data.lastfaelle.size(), 3u);
-        EXPECT_EQ(data.lastfaelle[0].einw, 2);  // what was picked or typed
+        EXPECT_EQ(data.lastfaelle[0].einw, 2);
         EXPECT_EQ(data.lastfaelle[2].lf, 3);
         EXPECT_EQ(data.lastfaelle[2].einw, 0);
         EXPECT_EQ(grid.GetRowCount(), 4);
+        EXPECT_EQ(grid.GetTextAt(3, 2), "");
         grid.ExchangeData(TRUE);
         EXPECT_EQ(data.lastfaelle[1].einw, 2);
+        EXPECT_EQ(data.lastfaelle[2].einw, 0);
+        if (c.modus != CLKData::kModusVoll) continue;
+        // A new action chosen: the next free number is offered as new.
+        PickInCell(grid, 3, 2, 2);
+        EXPECT_EQ(data.lastfaelle[2].einw, 3);
+        grid.GetComboItems(3, 2, offered);
+        EXPECT_EQ(offered.back(), "4: neue Einwirkung");
+        EXPECT_EQ(grid.GetTextAt(3, 2), "3: neue Einwirkung");
     }
 }

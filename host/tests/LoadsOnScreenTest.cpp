@@ -1,0 +1,439 @@
+// kostra edit on the GTK screen, driven through the X server, at the size
+// the test run chose (KOSTRA_XVFB_SCREEN: 1280 x 1024 and 1600 x 1000; the
+// pictures carry it in their names): the loads of a cross-section and of a
+// punching-shear position. A new rectangle with one load is designed from
+// the default bars marked to be increased and holds, on the screen and by
+// "kostra calc"; the same bars as basic reinforcement fail. A load case of
+// characteristic loads takes its action from a list; while it has none the
+// calculation is refused naming it and the file stays as it was. A value a
+// load grid refuses is named by its field and the editor stays in its cell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../CEditFrame.h"
+#include "../Commands.h"
+#include "../Edit.h"
+#include "HostRun.h"
+#include "ModuleEditOnScreen.h"
+#include "ScreenTest.h"
+#include "TempDir.h"
+#include "grid/CGridCellBase.h"
+#include "grid/CGridCtrl.h"
+#include "frame/CPlausibilitaetDlg.h"
+#include "qvdom/qvdom.h"
+#include "win/CListBox.h"
+#include "win/CTabCtrl.h"
+#include "win/CTreeCtrl.h"
+#include "win/msgbox.h"
+#include "win_gtk/GtkBackend.h"
+
+namespace fs = std::filesystem;
+using namespace kostra::screen;
+using namespace host_test;
+using host::CEditFrame;
+using kostra::testing::ReadFileBytes;
+using kostra::testing::RunCommand;
+
+namespace {
+
+// Controls of the cross-section dialog: tab control, section grid, the
+// control-values page's "characteristic loads", the load grid, the
+// load-case grid, the list of collectives and "Einwirkungskomb. bilden".
+constexpr int kRovaTabs = 22010;
+constexpr int kRovaSectionGrid = 22031;
+constexpr int kRovaCharacteristic = 22241;
+constexpr int kRovaLoadGrid = 22070;
+constexpr int kRovaLoadCaseGrid = 22071;
+constexpr int kRovaCollectives = 22073;
+constexpr int kRovaFormCombinations = 22075;
+// The results page's tree and text.
+constexpr int kRovaResultTree = 22152;
+constexpr int kRovaResultText = 22153;
+// The checks grid and its column of the design ("Bemessung").
+constexpr int kRovaChecksGrid = 22057;
+constexpr int kRovaDesignCheck = 5;
+// The punching-shear dialog's tab control and load grid; the punching load's column.
+constexpr int kPexaTabs = 26000;
+constexpr int kPexaLoadGrid = 26027;
+constexpr int kPexaVed = 5;
+
+// The screen's size as the pictures name it ("1280x1024").
+std::string screenSize() {
+    return std::to_string(::GetSystemMetrics(SM_CXSCREEN)) + "x" + std::to_string(::GetSystemMetrics(SM_CYSCREEN));
+}
+
+QVDOMHANDLE child(QVDOMHANDLE e, const char* name) { return QVDOM_FindFirstChild(e, name); }
+
+class LoadsOnScreen : public ModuleEditOnScreen {
+protected:
+    std::string made(const char* program, const char* module, const char* name) {
+        const std::string pos = m_dir.file(name);
+        int status = -1;
+        const std::string out = RunCommand(bin() + "/kostra new " + program + " " + module + " '" + pos + "'", &status);
+        EXPECT_EQ(status, 0) << out;
+        return pos;
+    }
+    std::string copyOf(const std::string& example) {
+        return m_dir.write(fs::path(example).filename().string(),
+                           ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/" + example));
+    }
+    CTabCtrl* tabs(int id) const { return dynamic_cast<CTabCtrl*>(findBelow(m_frame->MainDialog(), id)); }
+    CGridCtrl* grid(int id) const { return gridBelow(m_frame->MainDialog(), id); }
+    // The picture of the frame, its name with the screen's size.
+    void keepSized(const std::string& name) { keep((name + "_" + screenSize() + ".png").c_str()); }
+    // Every box the next steps bring up (up to three), answered with Enter
+    // once the screen shows it; their texts are in the message-box log.
+    void answerEveryBox() { answerBoxes(VK_RETURN, 3); }
+    // The keys of a text: digits and capitals as they are, a minus, point
+    // or comma by their own keys, small letters by their capitals.
+    void typeText(const std::string& text) {
+        for (char ch : text) {
+            UINT key = static_cast<UINT>(static_cast<unsigned char>(ch));
+            if (ch == '-') key = VK_OEM_MINUS;
+            if (ch == '.') key = VK_OEM_PERIOD;
+            if (ch == ',') key = VK_OEM_COMMA;
+            if (ch >= 'a' && ch <= 'z') key = static_cast<UINT>(ch - 'a' + 'A');
+            win::gtk::SimulateKey(frame(), key);
+        }
+    }
+    // A grid cell typed anew as a person does: clicked, emptied, the text typed, Enter.
+    void typeIntoCell(CGridCtrl& grid, int row, int column, const std::string& text) {
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellBounds(row, column, &cell)) << row << "/" << column;
+        clickAt(grid.m_hWnd, cell);
+        win::gtk::SimulateKey(frame(), VK_END);
+        for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
+        typeText(text);
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+        Pump(200);
+    }
+    std::vector<std::string> boxTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& b : win::test::MessageBoxLog()) texts.push_back(b.text);
+        return texts;
+    }
+    // A click on a control: the box of a radio button, the middle of a button.
+    void clickControl(int id, bool box) {
+        CWnd* control = findBelow(m_frame->MainDialog(), id);
+        ASSERT_NE(control, nullptr) << id;
+        CRect r;
+        control->GetClientRect(&r);
+        if (box) r.right = r.left + 12;
+        clickAt(control->m_hWnd, r);
+    }
+    // The dialog scrolled sideways, as a person does with the arrows of the
+    // bar below the part it is seen in, until the part of the window (its
+    // client rectangle when none is given) is in view: the screen is
+    // narrower than the dialog beside its preview.
+    void scrollIntoView(CWnd* window, CRect part = CRect()) {
+        if (part.IsRectEmpty()) window->GetClientRect(&part);
+        host::CDialogViewport& area = m_frame->DialogArea();
+        for (int clicks = 0; clicks < 120; ++clicks) {
+            CRect r = part, seen;
+            window->ClientToScreen(&r);
+            area.GetClientRect(&seen);
+            area.ClientToScreen(&seen);
+            if (r.left >= seen.left && r.right <= seen.right) return;
+            ASSERT_TRUE(area.GetStyle() & WS_HSCROLL);
+            const bool left = r.left < seen.left;
+            ASSERT_TRUE(win::gtk::PointerClick(POINT{left ? seen.left + 6 : seen.right - 6, seen.bottom + 6}));
+            Pump(50);
+        }
+        ADD_FAILURE() << "not brought into view";
+    }
+    // The rectangle 30 x 60 cm typed on the system tab.
+    void typeRectangle() {
+        clickTab(tabs(kRovaTabs), 2);
+        CGridCtrl* section = grid(kRovaSectionGrid);
+        ASSERT_NE(section, nullptr);
+        typeInto(*section, 0, 1, "30");
+        typeInto(*section, 1, 1, "60");
+    }
+    // "kostra calc" as from a shell without a screen: its messages are lines.
+    std::string calc(const std::string& pos, int& status, const char* options = "") {
+        return RunCommand("KOSTRA_DISPLAY= " + bin() + "/kostra calc " + options + "'" + pos + "'", &status);
+    }
+};
+
+// The design record of the design check ("Bemessung", kind 3) of
+// collective 1 in a saved position; 0 when there is none.
+QVDOMHANDLE designResult(QVDOMHANDLE doc) {
+    for (QVDOMHANDLE n = child(child(QVDOM_GetRootElement(doc), "result"), "Nachweis"); n;
+         n = QVDOM_FindNextChild(n, "Nachweis"))
+        if (QVDOM_GetInt(n, "m_Nummer") == 103) return n;
+    return 0;
+}
+
+}  // namespace
+
+// A new rectangle 30 x 60 (the module's defaults: DIN 1045-1, C25/30,
+// BSt 500) with My = 150 kNm: Berechnen gives it the default bars 2 Ø 6 at
+// the top and the bottom, marked to be increased, and designs the bottom
+// ones. By hand (parabola-rectangle diagram, alpha_R 0.810, k_a 0.416): d =
+// 60 - 3 - 0.3 = 56.7 cm, f_cd = 0.85 x 25 / 1.5 = 14.17 MN/m² (DIN 1045-1
+// 9.1.6), mu_Eds = 0.150 / (0.30 x 0.567² x 14.17) = 0.1098, xi = 0.1442
+// from mu = 0.810 xi (1 - 0.416 xi), zeta = 1 - 0.416 xi = 0.940, so A_s =
+// 0.150 / (0.940 x 0.567 x 434.78) = 6.47 cm². The report shows it as
+// designed, the line says "gerechnet" without "nicht erfüllt" and "kostra
+// calc" exits 0 (it reported "vorhandene Bewehrung nicht ausreichend ⇒ erf.
+// As > vorh. As = 0.56" in red and exited 3). The same bars as basic
+// reinforcement ("wird nicht verändert") still fail.
+TEST_F(LoadsOnScreen, ANewSectionIsDesignedFromItsDefaultBars) {
+    const std::string pos = made("ROVA", "B1", "neu.qvx");
+    open(pos);
+    typeRectangle();
+    clickTab(tabs(kRovaTabs), 3);
+    CGridCtrl* loads = grid(kRovaLoadGrid);
+    ASSERT_NE(loads, nullptr);
+    typeInto(*loads, 1, 8, "150");
+    win::test::ResetMessageBoxes();
+    answerEveryBox();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); })) << m_frame->StatusLine();
+    EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+    EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+
+    QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+    EXPECT_EQ(child(child(QVDOM_GetRootElement(doc), "result"), "nichtErfuellt"), 0);
+    const QVDOMHANDLE design = designResult(doc);
+    ASSERT_NE(design, 0);
+    const double as = QVDOM_GetDouble(design, "m_G1erfAs");
+    EXPECT_NEAR(as, 6.47, 0.06);
+    QVDOM_CloseDoc(doc);
+    const std::string report = ReadFileBytes(m_dir.file("neu.rtf"));
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "(unten)= %.2f cm", as);
+    EXPECT_NE(report.find("Bewehrung bemessen"), std::string::npos);
+    EXPECT_NE(report.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(report.find("nicht ausreichend"), std::string::npos);
+    // The results tab: the design of collective 1 chosen in the tree (its
+    // node clicked, opened and walked down with the keys) shows the area.
+    clickTab(tabs(kRovaTabs), 5);
+    auto* tree = dynamic_cast<CTreeCtrl*>(findBelow(m_frame->MainDialog(), kRovaResultTree));
+    ASSERT_NE(tree, nullptr);
+    CRect node;
+    ASSERT_TRUE(tree->GetItemRect(tree->GetRootItem(), &node, TRUE));
+    clickAt(tree->m_hWnd, node);
+    for (UINT key : {VK_RIGHT, VK_DOWN, VK_DOWN}) win::gtk::SimulateKey(frame(), key);
+    Pump(300);
+    ASSERT_NE(tree->GetSelectedItem(), nullptr);
+    EXPECT_EQ(tree->GetItemText(tree->GetSelectedItem()), "Bemessung");
+    const std::string text = findBelow(m_frame->MainDialog(), kRovaResultText)->GetWindowText();
+    std::snprintf(shown, sizeof shown, "erf. As = %.2f cm", as);
+    EXPECT_NE(text.find(shown), std::string::npos) << text;
+    keepSized("rova_new_section_designed");
+
+    int status = -1;
+    std::string out = calc(pos, status, "--force ");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("nicht erfüllt"), std::string::npos) << out;
+
+    // The same bars as basic reinforcement: property 0 in each record of the
+    // edge reinforcement (96 bytes, the property at byte 84).
+    const std::string basic = m_dir.file("grundbewehrung.qvx");
+    fs::copy_file(pos, basic);
+    doc = QVDOM_OpenDoc(basic);
+    const QVDOMHANDLE system = child(child(QVDOM_GetRootElement(doc), "input"), "system");
+    std::vector<unsigned char> rand = QVDOM_GetBinDataVector(system, "Rand");
+    ASSERT_EQ(rand.size(), 2u * 96u);
+    for (std::size_t r = 0; r < rand.size(); r += 96) std::fill(rand.begin() + r + 84, rand.begin() + r + 88, 0);
+    QVDOM_SetBinData(system, "Rand", static_cast<long>(rand.size()), rand.data());
+    QVDOM_SaveDoc(doc);
+    QVDOM_CloseDoc(doc);
+    out = calc(basic, status, "--force ");
+    EXPECT_EQ(status, 3) << out;
+    EXPECT_NE(out.find("nicht erfüllt"), std::string::npos) << out;
+    EXPECT_NE(out.find("LastKollektiv 1"), std::string::npos) << out;
+}
+
+// Characteristic loads on a new rectangle: the load typed is in load case 1,
+// whose action the load-case grid offers as a list (no number cell that
+// reads 0). With none chosen, Berechnen and "kostra calc" refuse the
+// position naming the load case, and the file stays byte for byte as it
+// was (it was calculated without the load, in no combination at all). The
+// action chosen is saved; the combinations formed from it hold the load.
+TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
+    const std::string pos = made("ROVA", "B1", "lasten.qvx");
+    open(pos);
+    typeRectangle();
+    clickTab(tabs(kRovaTabs), 1);
+    // The page asks whether the loads may go (there are none yet).
+    answerEveryBox();
+    clickControl(kRovaCharacteristic, true);
+    Pump(300);
+    clickTab(tabs(kRovaTabs), 3);
+    CGridCtrl* loads = grid(kRovaLoadGrid);
+    CGridCtrl* cases = grid(kRovaLoadCaseGrid);
+    ASSERT_NE(loads, nullptr);
+    ASSERT_NE(cases, nullptr);
+    ASSERT_TRUE(cases->IsWindowVisible());
+    EXPECT_EQ(loads->GetTextAt(1, 1), "1");
+    typeInto(*loads, 1, 8, "150");
+    ASSERT_EQ(cases->GetRowCount(), 2);
+    EXPECT_EQ(cases->GetTextAt(1, 1), "1");
+    EXPECT_EQ(cases->GetTextAt(1, 2), "");
+    keepSized("rova_load_case_without_action");
+    press(CEditFrame::kSave);
+    const std::string before = ReadFileBytes(pos);
+
+    const char* const refusal =
+        "Der Lastfall 1 gehört zu keiner Einwirkung: bitte in der Tabelle \"Einwirkungen\" seine Einwirkung wählen.";
+    int status = -1;
+    const std::string out = calc(pos, status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(refusal), std::string::npos) << out;
+    EXPECT_EQ(ReadFileBytes(pos), before);
+
+    // Berechnen: the input check's list names the load case, the frame's
+    // box says the file stays.
+    win::test::ResetMessageBoxes();
+    auto listed = std::make_shared<std::vector<std::string>>();
+    WhenReady(
+        frame(),
+        [this] {
+            const HWND box = ActiveOtherThan(frame());
+            return box && win::gtk::IsDrawn(box) && CWnd::FromHandle(box)->GetWindowText() == "Plausibilitätskontrolle";
+        },
+        [this, listed] {
+            CWnd* box = CWnd::FromHandle(ActiveOtherThan(frame()));
+            if (auto* tree = dynamic_cast<CTreeCtrl*>(box->GetDlgItem(plau::kTree)))
+                for (HTREEITEM i = tree->GetRootItem(); i; i = tree->GetNextSiblingItem(i))
+                    listed->push_back(tree->GetItemText(i));
+            win::gtk::SimulateKey(box->m_hWnd, VK_RETURN);
+        });
+    answerEveryBox();
+    press(CEditFrame::kCalculate);
+    Pump(300);
+    EXPECT_EQ(*listed, std::vector<std::string>{refusal});
+    EXPECT_EQ(ReadFileBytes(pos), before);
+    EXPECT_FALSE(fs::exists(m_opened));
+
+    // The list of actions dropped open in the cell: the three the
+    // combinations are formed with while none is defined, and a new one.
+    CRect cell;
+    ASSERT_TRUE(cases->GetCellBounds(1, 2, &cell));
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(cases, cell));
+    clickAt(cases->m_hWnd, cell);
+    if (!(cases->GetFocusCell().row == 1 && cases->GetFocusCell().column == 2)) clickAt(cases->m_hWnd, cell);
+    win::gtk::SimulateKey(frame(), VK_F2);
+    Pump(400);
+    // The frame with the list over it.
+    KeepPicture(ScreenshotOfArea(win::gtk::ShownAt(frame())), "rova_load_case_action_list_" + screenSize() + ".png");
+    // The first entry: up to the top of the list, then taken.
+    for (int i = 0; i < 5; ++i) win::gtk::SimulateKey(frame(), VK_UP);
+    win::gtk::SimulateKey(frame(), VK_RETURN);
+    Pump(200);
+    win::gtk::SimulateKey(frame(), VK_ESCAPE);
+    Pump(200);
+    EXPECT_EQ(cases->GetTextAt(1, 2).rfind("1: ", 0), 0u) << cases->GetTextAt(1, 2);
+    keepSized("rova_load_case_with_action");
+    press(CEditFrame::kSave);
+    QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE lf =
+        child(child(child(child(QVDOM_GetRootElement(doc), "input"), "lastUeberlagerung"), "lastfaelle"), "lastfall");
+    EXPECT_EQ(QVDOM_GetInt(lf, "lf"), 1);
+    EXPECT_EQ(QVDOM_GetInt(lf, "einw"), 1);
+    QVDOM_CloseDoc(doc);
+
+    // The combinations formed (both dialogs taken as they open) hold the
+    // load: 1.35 x 150 = 202.5 kNm in the first (EN 1990 (6.10), gamma_G 1.35).
+    answerEveryBox();
+    clickControl(kRovaFormCombinations, false);
+    Pump(300);
+    auto* list = dynamic_cast<CListBox*>(findBelow(m_frame->MainDialog(), kRovaCollectives));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->GetCount(), 0);
+    EXPECT_EQ(list->GetText(0), "LK[0],Ed, = 1.35*(1)");
+    // The first collective chosen and calculated: its design moment is the
+    // combination's, 1.35 x 150 = 202.5 kNm.
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(list));
+    CRect entry;
+    list->GetItemRect(0, &entry);
+    clickAt(list->m_hWnd, entry);
+    Pump(200);
+    keepSized("rova_load_case_collective_chosen");
+    // Its design ("Bemessung") ticked on the checks tab.
+    clickTab(tabs(kRovaTabs), 4);
+    CGridCtrl* checks = grid(kRovaChecksGrid);
+    ASSERT_NE(checks, nullptr);
+    ASSERT_GE(checks->GetRowCount(), 2);
+    CRect box;
+    ASSERT_TRUE(checks->GetCellBounds(1, kRovaDesignCheck, &box));
+    ASSERT_NO_FATAL_FAILURE(scrollIntoView(checks, box));
+    clickAt(checks->m_hWnd, box);
+    win::test::ResetMessageBoxes();
+    answerEveryBox();
+    press(CEditFrame::kCalculate);
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); })) << m_frame->StatusLine();
+    EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
+    doc = QVDOM_OpenDoc(pos);
+    const QVDOMHANDLE collective = child(child(child(QVDOM_GetRootElement(doc), "input"), "Belastung"), "RovaLastdaten");
+    EXPECT_NEAR(QVDOM_GetDouble(collective, "My"), 202.5, 1e-9);
+    QVDOM_CloseDoc(doc);
+}
+
+// A value a load grid refuses names its field as the page labels it (it
+// said "N: ..." in the cross-section's grid), the cell keeps its value and
+// the editor stays in it, so that the next keys type there. A negative
+// punching load is refused (-5 kN printed V_Sd = -5.50 kN beside v_Ed =
+// +6.69 kN/m² and "erfüllt").
+TEST_F(LoadsOnScreen, ARefusedLoadNamesItsFieldAndTheEditorStaysInItsCell) {
+    struct Case {
+        const char* what;
+        int tabs, loadsTab, grid, row, column;
+        const char* typed;
+        const char* message;  // what the box says first
+        const char* then;     // typed next, into the same cell
+        const char* picture;
+    };
+    const Case cases[] = {
+        // A new position takes design loads: each row is a collective of its own.
+        {"cross-section, My", kRovaTabs, 3, kRovaLoadGrid, 1, 8, "150 knm",
+         "Biegemoment My des Lastkollektivs 1: \"150 knm\" ist keine Zahl und keine auswertbare Formel", "150",
+         "rova_refused_load"},
+        {"punching, VEd", kPexaTabs, 3, kPexaLoadGrid, 1, kPexaVed, "-5",
+         "Durchstanzlast der Einwirkung 1: \"-5\" liegt nicht zwischen 0 und 1e+06 kN.", "500",
+         "pexa_refused_load"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string pos = c.tabs == kRovaTabs ? made("ROVA", "B1", "rova.qvx") : copyOf("pexa/innenstuetze.qvx");
+        open(pos);
+        clickTab(tabs(c.tabs), c.loadsTab);
+        CGridCtrl* g = grid(c.grid);
+        ASSERT_NE(g, nullptr);
+        CRect bounds;
+        ASSERT_TRUE(g->GetCellBounds(c.row, c.column, &bounds));
+        ASSERT_NO_FATAL_FAILURE(scrollIntoView(g, bounds));
+        const std::string held = g->GetTextAt(c.row, c.column);
+        win::test::ResetMessageBoxes();
+        answerEveryBox();
+        typeIntoCell(*g, c.row, c.column, c.typed);
+        Pump(300);
+        ASSERT_EQ(boxTexts().size(), 1u);
+        EXPECT_EQ(boxTexts().front().rfind(c.message, 0), 0u) << boxTexts().front();
+        // The editor holds the cell's value as it was (its number without the unit).
+        EXPECT_EQ(std::atof(g->GetTextAt(c.row, c.column).c_str()), std::atof(held.c_str()))
+            << g->GetTextAt(c.row, c.column);
+        EXPECT_EQ(g->GetFocusCell().row, c.row);
+        EXPECT_EQ(g->GetFocusCell().column, c.column);
+        CGridCellBase* cell = g->GetCellObject(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->IsEditing());
+        keepSized(c.picture);
+        // The next keys go into the cell the editor stayed in.
+        typeText(c.then);
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+        Pump(300);
+        EXPECT_EQ(boxTexts().size(), 1u);
+        EXPECT_EQ(std::atof(g->GetTextAt(c.row, c.column).c_str()), std::atof(c.then))
+            << g->GetTextAt(c.row, c.column);
+        m_frame.reset();
+    }
+}
