@@ -12,6 +12,7 @@
 #include "stov/CStovBrandDlg.h"
 #include "stov/CStovMateDlg.h"
 #include "stov/CStovPodeDlg.h"
+#include "win/Input.h"
 #include "win/msgbox.h"
 
 using namespace stov_test;
@@ -135,7 +136,7 @@ TEST_F(CStovLaufDlgTest, EndLoadsRefuseWhatTheInputCheckRefuses) {
         }
     // Typed and left by Enter, a refused load is named by its field, the
     // cell keeps its value and the editor stays in it.
-    host.Dlg().ShowWindow(SW_SHOW);
+    host.dlg->ShowWindow(SW_SHOW);
     win::test::ResetMessageBoxes();
     win::test::ScriptMessageBoxAnswer(IDOK);
     g.SetFocus();
