@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "frame/CalcOutcome.h"
 #include "frame/ResultDocuments.h"
 #include "system/CCurrentDirGuard.h"
+#include "system/Folders.h"
 #include "win/CTabCtrl.h"
 #include "win/commctrl.h"
 #include "win/msgbox.h"
@@ -37,6 +39,28 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The file a module names as a page's help tip: a file of this machine as
+// it stands; otherwise (a path relative to the program's folder in the
+// Windows manner, "\\..\\rtftip\\rova_SystemDlg.rtf", or a bare name,
+// "StovLaufDlg.rtf") the file of that name in the installation's folder
+// "rtftip", whatever the case of its letters.
+std::string helpTipPath(const std::string& named) {
+    const std::string native = win::ToNativePath(named);
+    std::error_code ec;
+    if (fs::is_regular_file(native, ec)) return native;
+    const std::size_t slash = named.find_last_of("\\/");
+    const std::string name = slash == std::string::npos ? named : named.substr(slash + 1);
+    if (name.empty()) return native;
+    const fs::path folder = fs::path(win::ToNativePath(GetProgramRootFolder())) / "rtftip";
+    auto lower = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return t;
+    };
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && lower(it->path().filename().string()) == lower(name)) return it->path().string();
+    return native;
+}
 
 // The frame whose tip area shows the module's help tips: the one open.
 CEditFrame* g_open = nullptr;
@@ -417,8 +441,11 @@ void CEditFrame::Layout() {
 }
 
 void CEditFrame::ShowTip(const std::string& file) {
+    // An entry that names no tip (a result of the tree without one) leaves
+    // the tip shown as it is.
+    if (file.empty()) return;
     m_tipFile = file;
-    std::ifstream in(win::ToNativePath(file), std::ios::binary);
+    std::ifstream in(helpTipPath(file), std::ios::binary);
     std::string rtf;
     if (in) {
         std::ostringstream all;

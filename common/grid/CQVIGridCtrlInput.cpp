@@ -2,6 +2,7 @@
 // comma and formula numbers, context menus per cell range with the
 // parser's variables, and the focus entering and leaving by Tab.
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 
@@ -117,7 +118,13 @@ void CQVIGridCtrl::OnEditCell(int row, int column, CPoint point, UINT character)
 void CQVIGridCtrl::SetCellRange(int row, int col, const FieldRange& range, const std::string& label) {
     cellInfo* info = FindInfo(row, col);
     if (!info) return;
-    info->field = label;
+    // Without a label of the page's own, the field is named as its
+    // declaration names it ("Linienlast unten g"), not by a row or column
+    // title that says only part of it.
+    // (A declared name that is a pattern, "Stababstand %s", names no field
+    // by itself: the cell's titles do.)
+    const bool named = range.label && *range.label && !std::strchr(range.label, '%');
+    info->field = !label.empty() ? label : named ? range.label : "";
     info->limited = true;
     info->min = range.min;
     info->max = range.max;
@@ -135,11 +142,19 @@ void CQVIGridCtrl::SetCellField(int row, int col, const std::string& label) {
 
 std::string CQVIGridCtrl::FieldNameOf(int row, int col) {
     if (const cellInfo* info = FindInfo(row, col); info && !info->field.empty()) return info->field;
-    std::string name = col > 0 ? GetTextAt(row, 0) : std::string();
-    if (name.empty() && col >= 0 && col < static_cast<int>(m_columnTitles.size()))
-        name = m_columnTitles[static_cast<std::size_t>(col)];
-    if (name.empty() && GetFixedRowCount() > 0 && row > 0) name = GetTextAt(0, col);
-    if (name.empty()) name = FormatTextV(T("Zeile %d, Spalte %d"), row, col);
+    // By the cell's titles: its column's and its row's together where both
+    // say something ("Stababstand unten u"), else the one there is.
+    const std::string rowTitle = col > 0 ? GetTextAt(row, 0) : std::string();
+    std::string columnTitle;
+    if (col >= 0 && col < static_cast<int>(m_columnTitles.size())) columnTitle = m_columnTitles[static_cast<std::size_t>(col)];
+    if (columnTitle.empty() && GetFixedRowCount() > 0 && row > 0) columnTitle = GetTextAt(0, col);
+    auto says = [](const std::string& t) { return t.find_first_not_of(" \t") != std::string::npos; };
+    std::string name;
+    if (says(rowTitle) && says(columnTitle) && GetColumnCount() > 2)
+        name = columnTitle + " " + rowTitle;
+    else
+        name = says(rowTitle) ? rowTitle : columnTitle;
+    if (!says(name)) name = FormatTextV(T("Zeile %d, Spalte %d"), row, col);
     return name;
 }
 

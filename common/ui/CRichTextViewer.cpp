@@ -55,7 +55,8 @@ int CRichTextViewer::OnCreate(LPCREATESTRUCT createStruct) {
     CRect client;
     GetClientRect(&client);
     // The report scrolls: a vertical scroll bar, the wheel and the keys move it.
-    if (!m_rich.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, client, this, kInnerId)) return -1;
+    if (!m_rich.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE, client, this, kInnerId))
+        return -1;
     if (m_ownBackColour) m_rich.SetBackgroundColor(FALSE, m_backColour);
     ShowDocument();
     return 0;

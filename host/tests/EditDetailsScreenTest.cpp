@@ -4,9 +4,11 @@
 // own; Escape on an open list in a grid cell keeps the former choice; the
 // stairs crack-width dialog names its two grids; the watertight output
 // dialogs carry their own titles; the stairs creep value reads per mille;
-// the variable table draws its header on the first paint.
+// the variable table draws its header on the first paint; every help tip
+// the pages name is found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "TempDir.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
+#include "richedit/CRichEditCtrl.h"
 #include "win/CListCtrl.h"
 #include "win/CTabCtrl.h"
 #include "win/msgbox.h"
@@ -118,4 +121,46 @@ TEST_F(EditDetailsOnScreen, EscapeOnAnOpenListInAGridCellCancelsTheChoice) {
     EXPECT_EQ(QVDOM_GetString(riss, "LagerungID"), "4");
     EXPECT_EQ(QVDOM_GetString(riss, "Reibung"), "0.8");
     QVDOM_CloseDoc(saved);
+}
+
+// Every help tip a module's pages and preview tabs name is found in the
+// installation: the tip area shows its text, never "Kein Hilfetext" with the
+// name the module gave (the cross-section module names them relative to the
+// program's folder in the Windows manner, the stairs and corbel modules by
+// their bare names).
+TEST_F(EditDetailsOnScreen, EveryHelpTipThePagesNameIsFound) {
+    const struct {
+        const char* example;
+        int tabs;
+    } examples[] = {{"rova/plattenbalken.qvx", 22010}, {"stov/treppenhaus.qvx", 25514}, {"bral/konsole.qvx", 53051}};
+    for (const auto& e : examples) {
+        SCOPED_TRACE(e.example);
+        ASSERT_NO_FATAL_FAILURE(open(copyOf(e.example)));
+        CTabCtrl* main = tabs(e.tabs);
+        ASSERT_NE(main, nullptr);
+        CTabCtrl* preview = nullptr;
+        for (HWND h = ::GetWindow(m_frame->Preview()->m_hWnd, GW_CHILD); h && !preview; h = ::GetWindow(h, GW_HWNDNEXT))
+            preview = dynamic_cast<CTabCtrl*>(CWnd::FromHandle(h));
+        ASSERT_NE(preview, nullptr);
+        std::vector<std::string> shown;
+        auto expectFound = [&](const std::string& where) {
+            const richedit::Document* tip = richedit::DocumentOf(m_frame->TipArea().m_hWnd);
+            ASSERT_NE(tip, nullptr);
+            const std::string text = tip->PlainText();
+            EXPECT_EQ(text.find("Kein Hilfetext"), std::string::npos) << where << ": " << text;
+            EXPECT_FALSE(m_frame->TipFile().empty()) << where;
+            shown.push_back(m_frame->TipFile());
+        };
+        // The preview's tabs before its result tab, which moves the dialog to its results.
+        for (int tab = 0; tab < std::min(preview->GetItemCount(), 3); ++tab) {
+            clickTab(preview, tab);
+            expectFound("preview tab " + std::to_string(tab));
+        }
+        for (int tab = 0; tab < main->GetItemCount(); ++tab) {
+            clickTab(main, tab);
+            expectFound("tab " + std::to_string(tab));
+        }
+        EXPECT_GE(shown.size(), 5u);
+        m_frame.reset();
+    }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,9 @@
 #include "frame/CRegSettings.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
+#include "richedit/CRichEditCtrl.h"
 #include "win/CTabCtrl.h"
+#include "win/commctrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
 
@@ -69,7 +72,7 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
         ASSERT_NO_FATAL_FAILURE(showTab(tabs(), tab, names[tab]));
     }
     // The results tab calculated: the summary of the slab.
-    EXPECT_EQ(summary().rfind("Zwangsbeanspruchung in Sohlplatte\r\n", 0), 0u) << summary();
+    EXPECT_NE(summary().find("\r\n\r\nZwangsbeanspruchung in Sohlplatte\r\n"), std::string::npos) << summary();
     auto* previewTabs = static_cast<CTabCtrl*>(findBelow(m_frame->Preview(), kPreviewTabs));
     ASSERT_NE(previewTabs, nullptr);
     EXPECT_EQ(previewTabs->GetCurSel(), 0);
@@ -89,6 +92,33 @@ TEST_F(LitoEditOnScreen, TheSlabIsWalkedSavedAndCalculated) {
     clickTab(previewTabs, 2);
     Pump(300);
     KeepPicture(Screenshot(frame()), "preview_report.png");
+    // The report is wider than the preview: its horizontal bar's right arrow,
+    // clicked through the X server, moves it sideways.
+    CRichEditCtrl* report = nullptr;
+    std::function<void(HWND)> look = [&](HWND parent) {
+        for (HWND h = ::GetWindow(parent, GW_CHILD); h && !report; h = ::GetWindow(h, GW_HWNDNEXT)) {
+            if (auto* r = dynamic_cast<CRichEditCtrl*>(CWnd::FromHandle(h)); r && ::IsWindowVisible(h)) report = r;
+            look(h);
+        }
+    };
+    look(m_frame->Preview()->m_hWnd);
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->GetStyle() & WS_HSCROLL);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(report->m_hWnd, SB_HORZ, &bar));
+    EXPECT_EQ(bar.nPos, 0);
+    ASSERT_GT(bar.nMax + 1, static_cast<int>(bar.nPage));
+    CRect client;
+    report->GetClientRect(&client);
+    CPoint arrow(client.right - 4, client.bottom + GetSystemMetrics(SM_CYHSCROLL) / 2);
+    report->ClientToScreen(&arrow);
+    ASSERT_TRUE(win::gtk::PointerClick(arrow));
+    Pump(150);
+    ASSERT_TRUE(::GetScrollInfo(report->m_hWnd, SB_HORZ, &bar));
+    EXPECT_GT(bar.nPos, 0);
+    KeepPicture(Screenshot(frame()), "preview_report_sideways.png");
 }
 
 // "Berechnen" straight after opening, the results tab never visited: the
@@ -227,4 +257,47 @@ TEST_F(LitoEditOnScreen, TheWallIsEditedOnEveryTabSavedAndCalculated) {
     QVDOM_CloseDoc(saved);
     EXPECT_TRUE(kostra::testing::MatchesGolden(rissdatenLines(pos),
                                                std::string(KOSTRA_SOURCE_DIR) + "/host/tests/data/lito_wall_edited.txt"));
+}
+
+// The results page of the wall example: its verdict is the first line the
+// text box shows, the numbers follow; the box, longer than it shows,
+// scrolls by its bar (its down arrow clicked) and by the wheel, as a person
+// moves them through the X server.
+TEST_F(LitoEditOnScreen, TheResultsShowTheirVerdictInViewAndScroll) {
+    const std::string pos =
+        m_dir.write("wand.qvx", ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/lito/wand.qvx"));
+    open(pos);
+    clickTab(tabs(), 4);
+    ASSERT_TRUE(UntilDrawn(frame()));
+    CWnd* box = nullptr;
+    for (HWND h = ::GetWindow(m_frame->MainDialog()->m_hWnd, GW_CHILD); h && !box; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (CWnd* page = CWnd::FromHandle(h);
+            page && std::string(page->GetRuntimeClass()->m_lpszClassName) == "CLitoResultDlg")
+            box = page->GetDlgItem(kResultText);
+    ASSERT_NE(box, nullptr);
+    const std::string text = box->GetWindowText();
+    const std::string first = text.substr(0, text.find('\r'));
+    EXPECT_TRUE(first == "Nachweis erfüllt" || first == "Nachweis nicht erfüllt:") << text;
+    EXPECT_EQ(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+    KeepPicture(Screenshot(frame()), "results_verdict.png");
+
+    CRect client;
+    box->GetClientRect(&client);
+    CPoint arrow(client.right + GetSystemMetrics(SM_CXVSCROLL) / 2, client.bottom - 4);
+    box->ClientToScreen(&arrow);
+    ASSERT_TRUE(win::gtk::PointerClick(arrow));
+    Pump(100);
+    EXPECT_GT(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+    KeepPicture(Screenshot(frame()), "results_scrolled.png");
+    CPoint middle = client.CenterPoint();
+    box->ClientToScreen(&middle);
+    ASSERT_TRUE(win::gtk::PointerWheel(middle, 1));
+    Pump(100);
+    EXPECT_EQ(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+    ASSERT_TRUE(win::gtk::PointerWheel(middle, -1));
+    Pump(100);
+    EXPECT_GT(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+    ASSERT_TRUE(win::gtk::PointerWheel(middle, 1));
+    Pump(100);
+    EXPECT_EQ(box->SendMessage(EM_GETFIRSTVISIBLELINE), 0);
 }

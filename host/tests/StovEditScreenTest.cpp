@@ -5,6 +5,7 @@
 // the module opened and refused with the module's message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "HostRun.h"
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
+#include "graph2d/Control.h"
+#include "graphics/CQuorvis2D.h"
 #include "grid/CGridCtrl.h"
 #include "qvdom/qvdom.h"
 #include "win/CTabCtrl.h"
@@ -38,6 +41,10 @@ constexpr int kLoadGrid = 25754;
 constexpr int kResultTree = 53034;
 constexpr int kPreviewTabs = 25603;
 constexpr int k3DView = 25606;  // on the preview's 3D page (the 2D page's header has the id too)
+constexpr int kSideView = 25607;     // the flight's side view on the preview's 2D page
+constexpr int kLandingPlan = 25610;  // the landing's plan there
+constexpr int kFlightList = 25752;   // the flights page's list of names
+constexpr int kLandingList = 25761;  // the landings page's
 
 // The shown window with the id below the parent (depth first).
 CWnd* visibleBelow(CWnd* parent, int id) {
@@ -185,4 +192,62 @@ TEST_F(StovEditOnScreen, ANewPositionOpensAndIsRefused) {
         << win::test::MessageBoxLog().back().text;
     EXPECT_EQ(ReadFileBytes(pos), before);
     EXPECT_FALSE(fs::exists(m_opened));
+}
+
+// A new position's first flight and landing, named in the lists' entry rows
+// as a person types them: each is saved with its sketch switches on (the
+// report draws them, as it draws the examples'), and the preview's 2D
+// sketch of each is drawn from what is entered: no message of the empty
+// sketches left across it, and no rise or slope the flight does not have.
+TEST_F(StovEditOnScreen, ANewFlightAndLandingAreDrawnAsEntered) {
+    const std::string pos = m_dir.file("neu.qvx");
+    int status = -1;
+    const std::string out = kostra::testing::RunCommand(bin() + "/kostra new STOV B1 '" + pos + "'", &status);
+    ASSERT_EQ(status, 0) << out;
+    open(pos);
+    auto* previewTabs = dynamic_cast<CTabCtrl*>(findBelow(m_frame->Preview(), kPreviewTabs));
+    ASSERT_NE(previewTabs, nullptr);
+    ModuleEditOnScreen::clickTab(previewTabs, 1);
+    auto* flights = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kFlightList));
+    ASSERT_NE(flights, nullptr);
+    typeInto(*flights, 1, 2, "L1");
+    clickTab(2);
+    keep("stov_new_flight_2d.png");
+    // The side view and the header as drawn: the name, no caption, the rise named.
+    auto* side = dynamic_cast<CQuorvis2D*>(visibleBelow(m_frame->Preview(), kSideView));
+    ASSERT_NE(side, nullptr);
+    ASSERT_NE(side->GetControl(), nullptr);
+    EXPECT_EQ(side->GetControl()->GetCaption().text, "");
+    const auto& sideCalls = side->GetControl()->Calls();
+    EXPECT_TRUE(std::any_of(sideCalls.begin(), sideCalls.end(),
+                            [](const std::string& c) { return c.find("\"Höhe\"") != std::string::npos; }));
+    EXPECT_FALSE(std::any_of(sideCalls.begin(), sideCalls.end(),
+                             [](const std::string& c) { return c.find("Höhe = ") != std::string::npos; }));
+    ModuleEditOnScreen::clickTab(previewTabs, 0);
+    keep("stov_new_flight_3d.png");
+
+    clickTab(3);
+    auto* landings = dynamic_cast<CGridCtrl*>(findBelow(m_frame->MainDialog(), kLandingList));
+    ASSERT_NE(landings, nullptr);
+    typeInto(*landings, 1, 2, "P1");
+    clickTab(3);
+    ModuleEditOnScreen::clickTab(previewTabs, 1);
+    keep("stov_new_landing_2d.png");
+    auto* plan = dynamic_cast<CQuorvis2D*>(visibleBelow(m_frame->Preview(), kLandingPlan));
+    ASSERT_NE(plan, nullptr);
+    ASSERT_NE(plan->GetControl(), nullptr);
+    EXPECT_EQ(plan->GetControl()->GetCaption().text, "");
+
+    press(CEditFrame::kSave);
+    const QVDOMHANDLE saved = QVDOM_OpenDoc(pos);
+    ASSERT_NE(saved, 0);
+    const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(saved), "input");
+    const QVDOMHANDLE flight = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe");
+    const QVDOMHANDLE landing = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "pode"), "podegruppe");
+    for (QVDOMHANDLE member : {flight, landing}) {
+        ASSERT_NE(member, 0);
+        for (const char* key : {"skizze", "skizze2d", "skizze3d", "skizzeemf"})
+            EXPECT_EQ(QVDOM_GetInt(member, key), 1) << QVDOM_GetString(member, "bezeichnung") << " " << key;
+    }
+    QVDOM_CloseDoc(saved);
 }

@@ -206,6 +206,11 @@ public:
     // The bodies, extruded over their widths, into the 3D control; nothing
     // drawn without one. Clears the 2D control, whose view fits the text height.
     void Draw3D(int flag) override;
+    // The 3D control's axes for the corbel's bodies: their y (up in the side
+    // view) up on the screen, their z (from the front face backwards) away
+    // from the viewer. The preview's control and the report's each take them
+    // before the first sketch.
+    static void SetSketchAxes3D(CQuorvis3D& view);
     // The diagram of the check the result code names (BralResultCode) into the
     // result control; another code draws nothing. Changes no data.
     void DrawResultSketch(int code);

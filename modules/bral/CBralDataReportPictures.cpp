@@ -30,6 +30,8 @@ void CBralData::WriteReportPictures() {
     CQuorvis3D* const saved3D = m_p3DGraph;
     m_p2DGraph = offScreen.View2D(0);
     m_p3DGraph = offScreen.View3D();
+    // The axes and the stored view the preview's 3D page has.
+    if (m_p3DGraph) SetSketchAxes3D(*m_p3DGraph);
     offScreen.RestoreView3D(steu.perspektive3d);
     // Save2DPicture and Save3DPicture draw into these controls and write
     // beside the position; the 3D sketch sizes its texts by the 2D control.

@@ -45,6 +45,13 @@ XYVector range(const SketchPointTable& p, int first, int count) {
 
 }  // namespace
 
+void CBralData::SetSketchAxes3D(CQuorvis3D& view) {
+    // The control's z axis is up on the screen; the sketch has y up and z
+    // from the front face backwards.
+    const float origin[3] = {0, 0, 0}, xAxis[3] = {1, 0, 0}, yAxis[3] = {0, 0, 1}, zAxis[3] = {0, -1, 0};
+    if (view.m_hWnd) view.SetCoordinateSystem(origin, xAxis, yAxis, zAxis, TRUE);
+}
+
 void CBralData::Draw3D(int) {
     SketchDimensions dims;
     FillSketchDimensions(dims);

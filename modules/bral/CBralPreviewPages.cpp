@@ -66,10 +66,7 @@ BOOL CBralPreviewDlg3D::OnInitDialog() {
     CQuorvis3D::EventMap events;
     events.onEvent1 = [this](LONG command) { return OnMenuCommand(command); };
     m_view.SetEventMap(std::move(events));
-    // The control's z axis is up on the screen; the corbel's 3D sketch has
-    // y up and z from the front face backwards.
-    const float origin[3] = {0, 0, 0}, xAxis[3] = {1, 0, 0}, yAxis[3] = {0, 0, 1}, zAxis[3] = {0, -1, 0};
-    if (m_view.m_hWnd) m_view.SetCoordinateSystem(origin, xAxis, yAxis, zAxis, TRUE);
+    CBralData::SetSketchAxes3D(m_view);
     return TRUE;
 }
 

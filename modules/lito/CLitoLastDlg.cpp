@@ -141,7 +141,7 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
             SetLitoCellRange(*this, kPress, kValue, r, r.Press, GetTextAt(kPress, 0));
             SetCellReadOnly(kPress, kValue, FALSE);
         }
-        SetComboItems(kZugArt, kValue, Options({"zentrisch", "Biegzug unten", "Biegzug oben"}));
+        SetComboItems(kZugArt, kValue, Options({"zentrisch", "Biegezug unten", "Biegezug oben"}));
         SetComboIndex(kZugArt, kValue, r.ZugArt);
         SetComboItems(kSlabZeit, kValue, TimeOptions());
         SetComboIndex(kSlabZeit, kValue, r.kztid);

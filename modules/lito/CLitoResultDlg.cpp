@@ -99,16 +99,16 @@ std::string CLitoResultDlg::BuildResultText(CLitoData& data) {
                                "vorh. Rissabst.\t= %.0lf mm\n"
                                "rechn. wk \t\t= %.2lfmm\n"
                                "gew. wk\t\t\t= %.2lfmm";
-    std::string text =
-        FormatText(LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, format),
-                   {r.erfAs, r.AsAbst, r.vorhAs, r.vorhSigmaS, r.dsStern, r.zulDeltaEps, r.vorhDeltaEps, r.zulRissAbst,
-                    r.vorhRissAbst, r.vorhRiss, wk});
-    // A check that does not hold is said below the numbers, with its reason.
+    // The verdict first, where the box shows it without scrolling: a check
+    // that does not hold with its reason, then the numbers.
     const std::vector<std::string> unsatisfied = r.UnsatisfiedChecks();
-    if (!unsatisfied.empty()) {
-        text += "\n\n" + LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, "Nachweis nicht erfüllt:");
-        for (const std::string& check : unsatisfied) text += "\n" + check;
-    }
+    std::string text =
+        LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext,
+                          unsatisfied.empty() ? "Nachweis erfüllt" : "Nachweis nicht erfüllt:");
+    for (const std::string& check : unsatisfied) text += "\n" + check;
+    text += "\n\n" + FormatText(LINGORA_Translate("QVI Eingabe", "kostra_i_lito", kContext, format),
+                                 {r.erfAs, r.AsAbst, r.vorhAs, r.vorhSigmaS, r.dsStern, r.zulDeltaEps, r.vorhDeltaEps,
+                                  r.zulRissAbst, r.vorhRissAbst, r.vorhRiss, wk});
     return WithCrLf(text);
 }
 

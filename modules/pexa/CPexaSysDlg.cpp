@@ -36,7 +36,7 @@ void registerTemplate() {
     t.cy = 260;
     t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
     t.fontFace = "MS Sans Serif";
-    t.items.push_back(win::GroupBox("Bemesungsmodell", IDC_STATIC, 7, 7, 130, 134, WS_GROUP));
+    t.items.push_back(win::GroupBox("Bemessungsmodell", IDC_STATIC, 7, 7, 130, 134, WS_GROUP));
     for (int k = 0; k < 9; ++k)
         t.items.push_back(win::AutoRadioButton(kFallTexts[k], P::kFallId + k, 13, 19 + 13 * k, 120, 10,
                                                k == 0 ? WS_GROUP | WS_TABSTOP : 0));

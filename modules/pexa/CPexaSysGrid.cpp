@@ -144,6 +144,10 @@ void CPexaSysGrid::InitCaseRows(int fall) {
         assert(declared && declared->format);
         if (declared) SetCellFormat(row, 1, "%lf", declared->format, 1.0);
         WriteCellCDouble(row, 1, *fieldOf(r, d.field));
+        // A slab or column size not yet given (0, which no such size can be)
+        // is shown open, empty, as the cross-section shows its open sizes.
+        const bool size = d.field == kPlatte || d.field == kDicke || d.field == kBreite;
+        if (size && fieldOf(r, d.field)->m_plain && !(fieldOf(r, d.field)->GetValue() > 0.0)) SetTextAt(row, 1, "");
         if (declared) SetCellRange(row, 1, *declared, translate("CPexaSysGrid", d.label));
     }
     AdjustLayout();

@@ -396,13 +396,14 @@ struct Flaeche {
     int xc, yc;
 };
 
-// A position without a depth (no calculation yet) is shown with the defaults.
+// What the position does not give yet is shown with a default: the depth
+// before a calculation, and each size not entered. A size entered is drawn
+// as entered, also before the first calculation.
 void standardwerte(PexaCalcRecord& w) {
-    if (w.dm > 0.0) return;
-    w.dm = kDefaultDm;
-    w.Dicke = kDefaultColumn;
-    w.Breite = kDefaultColumn;
-    w.Plattendicke = kDefaultSlab;
+    if (!(w.dm > 0.0)) w.dm = kDefaultDm;
+    if (!(w.Dicke.GetValue() > 0.0)) w.Dicke = kDefaultColumn;
+    if (!(w.Breite.GetValue() > 0.0)) w.Breite = kDefaultColumn;
+    if (!(w.Plattendicke.GetValue() > 0.0)) w.Plattendicke = kDefaultSlab;
 }
 
 // The silver background, the slab (3D), its disc and, for DIN 1045, the

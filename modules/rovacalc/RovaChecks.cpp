@@ -121,8 +121,9 @@ int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler) {
     const double dicke = d.m_MassLiniendaten.at(0).GetValue();
     const PlattenLagen lagen = plateLayers(d);
     const double winkel[2] = {d.m_alfa_u.GetValue(), d.m_alfa_v.GetValue()};
-    // The plate node designs with the steel the report names (BSt 500 S, index 1).
-    constexpr int kPlattenStahl = 1;
+    // The plate node designs with the chosen bending steel, the one the
+    // report's material table names (the section's design does the same).
+    const int stahl = d.m_BiegeStahlID;
     int count = 0;
     for (std::size_t i = 0; i < d.m_RovaLastdaten.size(); ++i) {
         const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten[i];
@@ -137,7 +138,7 @@ int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler) {
             CRovaCalcData::RovaErg erg;
             erg.m_Nummer = 100 * (static_cast<int>(i) + 1) + art + 1;
             auto node = [&](int modus) {
-                FlaeBemKnoten(norm, d.m_BetonID, kPlattenStahl, dicke, lagen.achsabstand_cm, winkel, 1, kraefte, r,
+                FlaeBemKnoten(norm, d.m_BetonID, stahl, dicke, lagen.achsabstand_cm, winkel, 1, kraefte, r,
                               massgebend, modus, -2, lagen.stab, lagen.abstand_cm, 0, 0);
             };
             if (art == kArtSchub && (vx != 0.0 || vy != 0.0)) {

@@ -316,23 +316,6 @@ void RovaReportCheckTable(RovaReportWriter& w, const CRovaCalcData& d) {
 void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
     const RovaReportWriter::BlockEnd end(w);
     const auto T = RovaReportWriter::T;
-    w.Table({1.0, 3.0, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5});
-    auto blanks = [&](int n) {
-        for (int i = 0; i < n; ++i) w.Text("");
-    };
-    w.Text("2");
-    w.Text(T("Stahl BSt 500 S"));
-    // The values are the design yield strength and strains of the plate's steel.
-    for (const char* t : {"f{\\sub yd}", "ε{\\sub yd}", "ε{\\sub su}"}) w.Text(t);
-    blanks(5);
-    blanks(2);
-    for (const char* t : {"MN/m²", "‰", "‰"}) w.Text(t);
-    blanks(5);
-    blanks(2);
-    for (double v : {434.78, -2.17, 25.00}) w.Text(FormatTextV("%.2f", v));
-    blanks(5);
-    w.EndTable();
-
     w.EmptyParagraph();
     w.Paragraph(0, "\\keepn " + T("\\b Definition der Schlaffstahlgruppen"));
     w.Paragraph(0, FormatTextV(T("Winkel x-u=  %.2lf Grad"), d.m_alfa_u.GetValue()));

@@ -194,7 +194,7 @@ void CStovData::DrawLauf2D(bool forDocument) {
     DrawSketchHeader(m_p2DGraphs[0], 0.9, m_lauf[static_cast<std::size_t>(m_nActiveLauf)].bezeichnung);
 
     CQuorvis2D* side = m_p2DGraphs[1];
-    ClearGraph2D(side);
+    clearView(side);
     AttachSketchMenu2D(side);
     drawSideView(side, m_skizze, geometry, f);
 

@@ -90,7 +90,7 @@ void CStovData::DrawPode2D(bool) {
     DrawSketchHeader(m_p2DGraphs[0], 0.9, pode.bezeichnung);
 
     CQuorvis2D* plan = m_p2DGraphs[4];
-    ClearGraph2D(plan);
+    clearView(plan);
     AttachSketchMenu2D(plan);
     drawPlan(plan, m_skizze, geometry, pode.lagerungsart);
 

@@ -20,8 +20,6 @@ constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 // Pickable elements are drawn in this colour and get it back after a pick.
 constexpr COLORREF kPickable = RGB(64, 64, 192);
-constexpr int kCaptionPosition = 4;
-constexpr int kCaptionSize = 30;
 // The share of the header strip's width a title may take.
 constexpr double kHeaderWidthShare = 0.95;
 
@@ -107,7 +105,7 @@ void CStovData::DrawEmptySketches() {
         style.SetTextSize3D(m_p3DGraph, 4.0f, 30);
     }
     for (CQuorvis2D* view : captioned)
-        if (view) view->SetCaption(message, kCaptionPosition, kCaptionSize);
+        if (view) view->SetCaption(message, stov_sketch::kCaptionPosition, stov_sketch::kCaptionSize);
     if (m_p3DGraph) {
         SetGraph3DBackground(m_p3DGraph, Graph3DBackgroundColour());
         style.SetColourAndLineStyle3D(m_p3DGraph, kBlack, 0);

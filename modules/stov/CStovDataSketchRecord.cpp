@@ -97,6 +97,11 @@ void CStovData::BuildSketchRecord(StovSkizze& r) {
         r.edgeCount = 0;
     }
 
+    // The rise and the slope follow from the length, the riser and the tread
+    // together: with any of them not entered the sketch's figures come from
+    // defaults, which no text may give out as the flight's.
+    const bool stepsEntered = r.ll != 0 && r.ls != 0 && r.la != 0;
+
     // The texts follow what was entered, before the defaults fill the gaps.
     r.labels[Skizze::kLuu] = lengthLabel(r.luu, draft("unbel. unten"));
     r.labels[Skizze::kLastUnten] = draft("Lauflast unten");
@@ -202,6 +207,6 @@ void CStovData::BuildSketchRecord(StovSkizze& r) {
     }
     r.textHeight = 0.07;
 
-    r.labels[Skizze::kHoehe] = draft("Höhe = ") + FormatDouble(r.lht, 2) + " m";
-    r.labels[Skizze::kNeigung] = FormatDouble(RadToDeg(r.slope), 2) + " °";
+    r.labels[Skizze::kHoehe] = stepsEntered ? draft("Höhe = ") + FormatDouble(r.lht, 2) + " m" : draft("Höhe");
+    r.labels[Skizze::kNeigung] = stepsEntered ? FormatDouble(RadToDeg(r.slope), 2) + " °" : "α";
 }

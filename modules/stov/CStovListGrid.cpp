@@ -37,10 +37,22 @@ void bindToParser(CStovData& data, Record& record) {
 
 // --- the two lists ----------------------------------------------------------------------------------
 
+namespace {
+
+// A new member is drawn into the report as the examples are: its 2D and 3D
+// sketch and its calculation system.
+template <class Record>
+void withSketches(Record& r) {
+    r.skizze = r.skizze2d = r.skizze3d = r.skizzeemf = 1;
+}
+
+}  // namespace
+
 CStovData::StovLauf StovFlightList::Reset() {
     CStovData::StovLauf lauf;
     lauf.lauf_u_typ = CStovData::kFehlt;
     lauf.lauf_o_typ = CStovData::kFehlt;
+    withSketches(lauf);
     return lauf;
 }
 
@@ -65,7 +77,11 @@ void StovFlightList::Renumber(CStovData& data, int index, int delta) {
     if (data.m_pMainDlg) data.m_pMainDlg->UpdatePodePage(FALSE);
 }
 
-CStovData::StovPode StovLandingList::Reset() { return CStovData::StovPode(); }
+CStovData::StovPode StovLandingList::Reset() {
+    CStovData::StovPode pode;
+    withSketches(pode);
+    return pode;
+}
 
 void StovLandingList::ClearRequired(Record& c) {
     for (CDouble* required :

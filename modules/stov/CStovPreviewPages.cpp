@@ -108,9 +108,10 @@ void CStovPreviewDlg2D::RecalcLayout(int widthPercent) {
 
 void CStovPreviewDlg2D::ShowControls() {
     if (!m_pData || !m_pData->m_pMainDlg || !m_views[0].m_hWnd) return;
-    const int tab = m_pData->m_pMainDlg->GetCurrentTab();
-    if (tab != CStovData::kTabLauf && tab != CStovData::kTabPode) return;
-    const bool flights = tab == CStovData::kTabLauf;
+    // The views of what the sketch draws: the landing on the landings tab,
+    // the flight on every other (as Draw2D and Draw3D choose), so that the
+    // header never names one member over the other's views.
+    const bool flights = m_pData->m_pMainDlg->GetCurrentTab() != CStovData::kTabPode;
     for (int i = 1; i <= 3; ++i) m_views[i].ShowWindow(flights ? SW_SHOW : SW_HIDE);
     for (int i = 4; i <= 5; ++i) m_views[i].ShowWindow(flights ? SW_HIDE : SW_SHOW);
 }

@@ -31,8 +31,8 @@ public:
     // given; a width takes effect only after the resizer was emptied.
     void RecalcLayout(int widthPercent);
     void EmptyResizer() { m_resizer = CResizeCtrl(); }
-    // The flight views on the main dialog's flights tab, the landing views on
-    // its landings tab; on any other tab the views stay as they are.
+    // The landing views on the main dialog's landings tab, the flight views
+    // on every other: the views of the member the sketch draws there.
     void ShowControls();
     // Every control's highlighted element restored.
     void ClearHighlights();

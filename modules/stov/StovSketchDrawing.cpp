@@ -8,6 +8,7 @@
 
 #include "graphics/CQuorvis2D.h"
 #include "graphics/Primitives.h"
+#include "graphics/sketches/Annotations.h"
 #include "stov/StovText.h"
 
 namespace stov_sketch {
@@ -28,6 +29,12 @@ void numberFollowing(CQuorvis2D* view, int number) { view->SetTextBackground(num
 std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
 
 void line(CQuorvis2D* view, XY a, XY b) { DrawLine2D(view, a.x, a.y, b.x, b.y); }
+
+void clearView(CQuorvis2D* view) {
+    if (!view) return;
+    ClearGraph2D(view);
+    view->SetCaption("", kCaptionPosition, kCaptionSize);
+}
 
 void startElementNumbers(CQuorvis2D* view) {
     if (!view) return;

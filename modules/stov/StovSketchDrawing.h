@@ -15,10 +15,17 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kPickable = 0xC04040;
 // The base lines of the landing's overall dimensions: RGB(64, 192, 64).
 constexpr int kBaseLine = 0x40C040;
+// Where and how large the empty sketches write their message across a view.
+constexpr short kCaptionPosition = 4;
+constexpr short kCaptionSize = 30;
 
 std::string draft(const std::string& german);
 // A line with the pen the control holds.
 void line(CQuorvis2D* view, XY a, XY b);
+
+// Clears a view for a sketch, with the caption the empty sketches write
+// across it (which clearing the drawing keeps).
+void clearView(CQuorvis2D* view);
 
 // Pickable elements. The control numbers its objects by drawing order until
 // a call names a number (the value of its text-background switch with mode

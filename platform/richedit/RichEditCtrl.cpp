@@ -54,7 +54,9 @@ struct ControlState {
     bool mouseSelecting = false;
     std::shared_ptr<COleDropTarget> dropTarget;  // data dropped on the control
     int scrollY = 0;  // pixels of the document above the formatting rectangle's top
-    SCROLLINFO shownScroll{};  // what the vertical scroll bar shows
+    int scrollX = 0;  // pixels of the document left of the formatting rectangle's left edge
+    SCROLLINFO shownScroll{};   // what the vertical scroll bar shows
+    SCROLLINFO shownScrollX{};  // what the horizontal one shows
 };
 
 std::map<HWND, ControlState>& States() {
@@ -1030,6 +1032,7 @@ LayoutContext LayoutFor(HWND h, const ControlState& s) {
     c.selStart = SelStart(s);
     c.selEnd = SelEnd(s);
     c.scrollY = s.scrollY;
+    c.scrollX = s.scrollX;
     return c;
 }
 
@@ -1063,6 +1066,46 @@ void ShowScrollPlace(HWND h, ControlState& s, int limit) {
     if (si.nMax == s.shownScroll.nMax && si.nPage == s.shownScroll.nPage && si.nPos == s.shownScroll.nPos) return;
     s.shownScroll = si;
     ::SetScrollInfo(h, SB_VERT, &si, TRUE);
+}
+
+// How far the document can be scrolled sideways: its width beyond the
+// formatting rectangle's (pixels): a table or picture wider than the window.
+int ScrollLimitX(HWND h, const ControlState& s) {
+    const HDC hdc = ::GetDC(h);
+    int limit = 0;
+    if (CDC* dc = CDC::FromHandle(hdc)) {
+        const LayoutContext c = LayoutFor(h, s);
+        limit = std::max(0, ContentWidth(*dc, c) - static_cast<int>(c.area.right - c.area.left));
+    }
+    ::ReleaseDC(h, hdc);
+    return limit;
+}
+
+// The horizontal scroll bar, as the vertical one: set only when it changes.
+void ShowScrollPlaceX(HWND h, ControlState& s, int limit) {
+    if (!(::GetWindowLongPtr(h, GWL_STYLE) & WS_HSCROLL)) return;
+    const RECT area = FormatRect(h, s);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    si.nPage = static_cast<UINT>(std::max(0L, static_cast<long>(area.right - area.left)));
+    si.nMax = limit + static_cast<int>(si.nPage) - 1;
+    si.nPos = s.scrollX;
+    if (si.nMax == s.shownScrollX.nMax && si.nPage == s.shownScrollX.nPage && si.nPos == s.shownScrollX.nPos) return;
+    s.shownScrollX = si;
+    ::SetScrollInfo(h, SB_HORZ, &si, TRUE);
+}
+
+// Scrolls the document sideways to a place (pixels from its left edge), kept within its width.
+void ScrollToX(HWND h, ControlState& s, int x) {
+    const int limit = ScrollLimitX(h, s);
+    x = std::clamp(x, 0, limit);
+    if (x != s.scrollX) {
+        s.scrollX = x;
+        ::InvalidateRect(h, nullptr, TRUE);
+    }
+    ShowScrollPlaceX(h, s, limit);
 }
 
 // Scrolls the document to a place (pixels from its top), kept within its height.
@@ -1383,6 +1426,24 @@ LRESULT RichEditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_VSCROLL:
             ScrollTo(h, s, ScrollRequest(h, s, LOWORD(wParam), static_cast<short>(HIWORD(wParam))));
             return 0;
+        case WM_HSCROLL: {
+            const RECT area = FormatRect(h, s);
+            const int page = std::max(1, static_cast<int>(area.right - area.left) - LineStep(s));
+            int x = s.scrollX;
+            switch (LOWORD(wParam)) {
+                case SB_LINELEFT: x -= LineStep(s); break;
+                case SB_LINERIGHT: x += LineStep(s); break;
+                case SB_PAGELEFT: x -= page; break;
+                case SB_PAGERIGHT: x += page; break;
+                case SB_LEFT: x = 0; break;
+                case SB_RIGHT: x = 1 << 28; break;
+                case SB_THUMBTRACK:
+                case SB_THUMBPOSITION: x = static_cast<short>(HIWORD(wParam)); break;
+                default: break;
+            }
+            ScrollToX(h, s, x);
+            return 0;
+        }
         case EM_SCROLL: {
             const int before = s.scrollY;
             ScrollTo(h, s, ScrollRequest(h, s, static_cast<int>(wParam), s.scrollY));
@@ -1404,10 +1465,17 @@ LRESULT RichEditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                 const RECT area = FormatRect(h, s);
                 const int step = lines == WHEEL_PAGESCROLL ? static_cast<int>(area.bottom - area.top)
                                                            : static_cast<int>(lines) * LineStep(s);
-                const int before = s.scrollY;
-                ScrollTo(h, s, s.scrollY - notches * step);
+                // Shift turns the wheel sideways, as the frame's scrolled part takes it.
+                const bool sideways = (LOWORD(wParam) & MK_SHIFT) != 0;
+                const int before = sideways ? s.scrollX : s.scrollY;
+                if (sideways)
+                    ScrollToX(h, s, s.scrollX - notches * static_cast<int>(lines == WHEEL_PAGESCROLL ? 1 : lines) *
+                                                    LineStep(s));
+                else
+                    ScrollTo(h, s, s.scrollY - notches * step);
                 // A wheel turned at either end goes on to the parent, as the window layer passes it.
-                if (s.scrollY == before && notches != 0) return ::DefWindowProc(h, message, wParam, lParam);
+                if ((sideways ? s.scrollX : s.scrollY) == before && notches != 0)
+                    return ::DefWindowProc(h, message, wParam, lParam);
                 return 0;
             }
             const int notches = static_cast<short>(HIWORD(wParam)) / 120;
@@ -1432,6 +1500,9 @@ LRESULT RichEditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                 const int limit = std::max(0, ContentHeight(*dc, c) - static_cast<int>(area.bottom - area.top));
                 if (s.scrollY > limit) s.scrollY = limit, c.scrollY = limit;
                 ShowScrollPlace(h, s, limit);
+                const int limitX = std::max(0, ContentWidth(*dc, c) - static_cast<int>(area.right - area.left));
+                if (s.scrollX > limitX) s.scrollX = limitX, c.scrollX = limitX;
+                ShowScrollPlaceX(h, s, limitX);
                 c.caret = ::GetFocus() == h && SelStart(s) == SelEnd(s) ? s.caret : -1;
                 Paint(*dc, c, client);
             }

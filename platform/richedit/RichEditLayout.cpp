@@ -49,8 +49,8 @@ public:
         const Document& doc = *m_c.document;
         int y = m_c.area.top - m_c.scrollY;
         long pos = 0;
-        const int left = m_c.area.left;
-        int right = m_c.area.right;
+        const int left = m_c.area.left - m_c.scrollX;
+        int right = m_c.area.right - m_c.scrollX;
         if (m_c.lineWidth_twips > 0) right = left + Px(m_c.lineWidth_twips);
         if (m_c.lineWidth_twips < 0) right = 1 << 28;
         std::vector<int> numbers(doc.paragraphs.size(), 0);
@@ -448,6 +448,19 @@ int ContentHeight(CDC& dc, const LayoutContext& c) {
     for (const Box& b : layout.boxes) bottom = std::max(bottom, b.top + std::max(b.height, b.ascent + b.descent));
     for (const Frame& f : layout.frames) bottom = std::max(bottom, static_cast<int>(f.rect.bottom));
     return bottom - c.area.top;
+}
+
+int ContentWidth(CDC& dc, const LayoutContext& c) {
+    LayoutContext unscrolled = c;
+    unscrolled.scrollX = 0;
+    unscrolled.scrollY = 0;
+    Layout layout(dc, unscrolled);
+    layout.Build();
+    int right = c.area.left;
+    for (const Box& b : layout.boxes) right = std::max(right, b.x + b.width);
+    for (const Frame& f : layout.frames) right = std::max(right, static_cast<int>(f.rect.right) + 1);
+    for (const auto& [box, text] : layout.labels) right = std::max(right, box.x + box.width);
+    return right - c.area.left;
 }
 
 long PositionAt(CDC& dc, const LayoutContext& c, POINT point) {

@@ -3,12 +3,12 @@
 // selection as a character range, character formats (CHARFORMAT2) and
 // paragraph formats (PARAFORMAT2) with the masks that say which members
 // count, text set with or without undo, zoom, events and the target device.
+#include "win/commctrl.h"
 #include "win/winuser.h"
 
-// The edit control's scrolling messages, as the rich-edit control answers them.
+// The edit control's scrolling messages (EM_LINESCROLL, EM_GETFIRSTVISIBLELINE
+// with the edit control's), as the rich-edit control answers them.
 constexpr UINT EM_SCROLL = 0x00B5;              // wParam: SB_LINEUP, SB_LINEDOWN, SB_PAGEUP or SB_PAGEDOWN
-constexpr UINT EM_LINESCROLL = 0x00B6;          // lParam: lines down (negative: up)
-constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;
 constexpr UINT EM_GETRECT = 0x00B2;
 constexpr UINT EM_SETRECT = 0x00B3;
 constexpr UINT EM_CANPASTE = WM_USER + 50;

@@ -200,7 +200,7 @@ CPoint PointOf(HWND h, Measure& m, std::size_t pos) {
     const Line& line = lines[i];
     const int x = kMargin + AlignOffset(h, m, line) +
                   m.Width(std::string_view(Text(h)).substr(line.start, std::min(pos, line.end) - line.start)) -
-                  (Multi(h) ? 0 : d.scrollX);
+                  d.scrollX;
     const int y = Multi(h) ? kMargin + (static_cast<int>(i) - d.firstLine) * m.lineHeight : 1;
     return CPoint(x, y);
 }
@@ -213,7 +213,7 @@ std::size_t PositionAt(HWND h, Measure& m, CPoint p) {
     row = std::clamp(row, 0, static_cast<int>(lines.size()) - 1);
     const Line& line = lines[static_cast<std::size_t>(row)];
     const std::string& t = Text(h);
-    const int x = p.x - kMargin - AlignOffset(h, m, line) + (Multi(h) ? 0 : d.scrollX);
+    const int x = p.x - kMargin - AlignOffset(h, m, line) + d.scrollX;
     std::size_t best = line.start;
     int bestDistance = std::abs(x);
     for (std::size_t i = line.start; i < line.end;) {
@@ -232,6 +232,69 @@ void PlaceCaret(HWND h) {
     ::SetCaretPos(p.x, p.y);
 }
 
+// Lines a multi-line edit shows whole (at least one).
+int VisibleLines(HWND h, const Measure& m) {
+    CRect client;
+    ::GetClientRect(h, &client);
+    return std::max(1, (client.Height() - 2 * kMargin) / std::max(1, m.lineHeight));
+}
+
+// The widest line of a multi-line edit that scrolls sideways, in pixels.
+int WidestLine(HWND h, Measure& m, const std::vector<Line>& lines) {
+    int widest = 0;
+    for (const Line& line : lines)
+        widest = std::max(widest, m.Width(std::string_view(Text(h)).substr(line.start, line.end - line.start)));
+    return widest;
+}
+
+// A multi-line edit's own scroll bars (WS_VSCROLL, WS_HSCROLL) follow its
+// lines and its sideways offset; a bar with nothing to scroll stays and greys.
+void UpdateScrollBars(HWND h) {
+    if (!Multi(h)) return;
+    const DWORD style = Get(h).style;
+    if (!(style & (WS_VSCROLL | WS_HSCROLL))) return;
+    EditData& d = DataOf<EditData>(h);
+    Measure m(h);
+    const std::vector<Line> lines = Lines(h, m);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    if (style & WS_VSCROLL) {
+        si.nMin = 0;
+        si.nMax = std::max(0, static_cast<int>(lines.size()) - 1);
+        si.nPage = static_cast<UINT>(VisibleLines(h, m));
+        si.nPos = d.firstLine;
+        ::SetScrollInfo(h, SB_VERT, &si, TRUE);
+    }
+    if (style & WS_HSCROLL) {
+        CRect client;
+        ::GetClientRect(h, &client);
+        si.nMin = 0;
+        si.nMax = std::max(0, WidestLine(h, m, lines) + 2 * kMargin - 1);
+        si.nPage = static_cast<UINT>(std::max(1, static_cast<int>(client.Width())));
+        si.nPos = d.scrollX;
+        ::SetScrollInfo(h, SB_HORZ, &si, TRUE);
+    }
+}
+
+// The first line and the sideways offset kept where there is something to
+// show: no line scrolled off beyond the last one that fills the edit, no
+// offset beyond the widest line.
+void ClampScroll(HWND h) {
+    if (!Multi(h)) return;
+    EditData& d = DataOf<EditData>(h);
+    Measure m(h);
+    const std::vector<Line> lines = Lines(h, m);
+    d.firstLine = std::clamp(d.firstLine, 0, std::max(0, static_cast<int>(lines.size()) - VisibleLines(h, m)));
+    if (Get(h).style & ES_AUTOHSCROLL) {
+        CRect client;
+        ::GetClientRect(h, &client);
+        d.scrollX = std::clamp(d.scrollX, 0, std::max(0, WidestLine(h, m, lines) + 2 * kMargin - client.Width()));
+    } else {
+        d.scrollX = 0;
+    }
+}
+
 // Scrolls so that the caret can be seen.
 void ShowCaretPosition(HWND h) {
     EditData& d = DataOf<EditData>(h);
@@ -240,10 +303,18 @@ void ShowCaretPosition(HWND h) {
     ::GetClientRect(h, &client);
     if (Multi(h)) {
         const std::vector<Line> lines = Lines(h, m);
-        const int row = static_cast<int>(LineOf(lines, d.caret));
-        const int visible = std::max(1, (client.Height() - 2 * kMargin) / std::max(1, m.lineHeight));
+        const std::size_t i = LineOf(lines, d.caret);
+        const int row = static_cast<int>(i);
+        const int visible = VisibleLines(h, m);
         if (row < d.firstLine) d.firstLine = row;
         if (row >= d.firstLine + visible) d.firstLine = row - visible + 1;
+        if (Get(h).style & ES_AUTOHSCROLL) {
+            const int room = client.Width() - 2 * kMargin;
+            const int x = m.Width(std::string_view(Text(h)).substr(lines[i].start, d.caret - lines[i].start));
+            if (x - d.scrollX > room) d.scrollX = x - room + room / 3;
+            if (x < d.scrollX) d.scrollX = std::max(0, x - room / 3);
+        }
+        ClampScroll(h);
     } else if (Get(h).style & ES_AUTOHSCROLL) {
         const int room = client.Width() - 2 * kMargin;
         const int x = m.Width(std::string_view(Text(h)).substr(0, d.caret));
@@ -253,6 +324,43 @@ void ShowCaretPosition(HWND h) {
         d.scrollX = std::max(0, std::min(d.scrollX, std::max(0, m.Width(Text(h)) - room / 2)));
     }
     PlaceCaret(h);
+    UpdateScrollBars(h);
+}
+
+// A multi-line edit scrolled by lines and pixels, as its scroll bars, the
+// wheel and EM_LINESCROLL ask; the caret stays where it is in the text.
+void ScrollBy(HWND h, int lines, int pixels) {
+    if (!Multi(h)) return;
+    EditData& d = DataOf<EditData>(h);
+    const int first = d.firstLine, x = d.scrollX;
+    d.firstLine += lines;
+    d.scrollX += pixels;
+    ClampScroll(h);
+    if (d.firstLine == first && d.scrollX == x) return;
+    ::InvalidateRect(h, nullptr, TRUE);
+    PlaceCaret(h);
+    UpdateScrollBars(h);
+}
+
+// The new position a scroll bar's request names: lines, or pixels sideways.
+int ScrollTarget(HWND h, int bar, WPARAM request, int pos, int line, int page, int end) {
+    switch (LOWORD(request)) {
+        case SB_LINEUP: return pos - line;
+        case SB_LINEDOWN: return pos + line;
+        case SB_PAGEUP: return pos - page;
+        case SB_PAGEDOWN: return pos + page;
+        case SB_TOP: return 0;
+        case SB_BOTTOM: return end;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO si{};
+            si.cbSize = sizeof si;
+            si.fMask = SIF_TRACKPOS;
+            if (::GetScrollInfo(h, bar, &si)) return si.nTrackPos;
+            return static_cast<short>(HIWORD(request));
+        }
+        default: return pos;
+    }
 }
 
 void Changed(HWND h) {
@@ -462,6 +570,7 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             d.canUndo = false;
             ::InvalidateRect(h, nullptr, TRUE);
             PlaceCaret(h);
+            UpdateScrollBars(h);
             if (!Multi(h)) {
                 NotifyParent(h, EN_UPDATE);
                 if (Find(h)) NotifyParent(h, EN_CHANGE);
@@ -713,6 +822,44 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE:
             ShowCaretPosition(h);
             return 0;
+        case WM_VSCROLL: {
+            if (!Multi(h)) return 0;
+            Measure m(h);
+            const int visible = VisibleLines(h, m);
+            const int lines = static_cast<int>(Lines(h, m).size());
+            ScrollBy(h, ScrollTarget(h, SB_VERT, wParam, d.firstLine, 1, visible, lines) - d.firstLine, 0);
+            return 0;
+        }
+        case WM_HSCROLL: {
+            if (!Multi(h)) return 0;
+            Measure m(h);
+            CRect client;
+            ::GetClientRect(h, &client);
+            const int step = std::max(1, m.Width("0"));
+            const int end = WidestLine(h, m, Lines(h, m));
+            ScrollBy(h, 0, ScrollTarget(h, SB_HORZ, wParam, d.scrollX, step, client.Width(), end) - d.scrollX);
+            return 0;
+        }
+        case WM_MOUSEWHEEL: {
+            if (!Multi(h)) return ::DefWindowProc(h, message, wParam, lParam);
+            Measure m(h);
+            UINT lines = 3;
+            ::SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+            const int notches = static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
+            const int step = lines == WHEEL_PAGESCROLL ? VisibleLines(h, m) : static_cast<int>(lines);
+            // Shift with the wheel scrolls sideways, as the frame's scrolled part does.
+            if (LOWORD(wParam) & MK_SHIFT)
+                ScrollBy(h, 0, -notches * step * std::max(1, m.Width("0")));
+            else
+                ScrollBy(h, -notches * step, 0);
+            return 0;
+        }
+        case EM_GETFIRSTVISIBLELINE: return Multi(h) ? d.firstLine : 0;
+        case EM_LINESCROLL: {
+            Measure m(h);
+            ScrollBy(h, static_cast<int>(lParam), static_cast<int>(wParam) * std::max(1, m.Width("0")));
+            return Multi(h) ? TRUE : FALSE;
+        }
         case WM_SETFONT:
             ::DefWindowProc(h, message, wParam, lParam);
             ::InvalidateRect(h, nullptr, TRUE);

@@ -631,6 +631,23 @@ bool PointerClick(POINT screen) {
     return true;
 }
 
+bool PointerWheel(POINT screen, int notches) {
+    Display* x = XDisplayOf();
+    if (!HasTestExtension(x)) return false;
+    PointerTo(x, screen);
+    Settle(30);
+    // The X server's buttons 4 and 5 are the wheel's notches up and down.
+    const unsigned button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+        XTestFakeButtonEvent(x, button, True, CurrentTime);
+        XTestFakeButtonEvent(x, button, False, CurrentTime);
+        XFlush(x);
+        Settle(40);
+    }
+    Settle(60);
+    return true;
+}
+
 bool PointerDrag(POINT from, POINT to) {
     Display* x = XDisplayOf();
     if (!HasTestExtension(x)) return false;

@@ -44,6 +44,9 @@ WIN_GTK_API bool IsDrawn(HWND hWnd);
 WIN_GTK_API bool PointerMove(POINT screen);
 WIN_GTK_API bool PointerClick(POINT screen);
 WIN_GTK_API bool PointerDrag(POINT from, POINT to);
+// The wheel turned at a screen point through the X server: notches away
+// from the user (up) when positive, towards the user when negative.
+WIN_GTK_API bool PointerWheel(POINT screen, int notches);
 
 // The window manager's view of the windows: whether one runs, the windows
 // it manages from the bottom of the stack to the top (the others left out),

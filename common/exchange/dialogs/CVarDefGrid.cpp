@@ -370,6 +370,11 @@ void CVarDefGrid::ExchangeData(BOOL save) {
             default: break;
         }
     }
+    // The header names the columns from the start: those of the selected
+    // row's kind, before a selection those of the first row's (a new
+    // table's empty row becomes a variable).
+    const CCellID focus = GetFocusCell();
+    SetTitles(focus.row >= 1 && focus.row <= n ? focus.row - 1 : 0);
     BuildMenu();
     Invalidate();
 }

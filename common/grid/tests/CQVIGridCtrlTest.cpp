@@ -300,6 +300,35 @@ TEST_F(CQVIGridCtrlTest, ARefusalNamesTheRowsTitleWhereTheCellHasNoName) {
     EXPECT_EQ(g.CheckTypedValue(1, 1, "25"), "");
 }
 
+// A refusal names the field by its label: the page's own label where it
+// gives one, else the declared name (a pattern such as "Stababstand %s"
+// names no field by itself), else the column's and the row's titles together.
+TEST_F(CQVIGridCtrlTest, ARefusalNamesTheFieldByItsLabel) {
+    const struct {
+        const char* declared;
+        const char* page;
+        const char* rowTitle;
+        const char* columnTitle;
+        const char* named;
+    } cases[] = {
+        {"Linienlast unten g", "", "unten", "g", "Linienlast unten g"},
+        {"Stababstand %s", "", "unten u", "Stababstand", "Stababstand unten u"},
+        {"Stützenbreite", "Breite b", "b", "", "Breite b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        TypedWindow w(3, 3, 1, 1);
+        CRecordingGrid& g = w.grid;
+        g.SetTextAt(1, 0, c.rowTitle);
+        g.SetTextAt(0, 1, c.columnTitle);
+        g.SetCellType(1, 1, CQVIGridCtrl::kDouble);
+        g.SetCellDouble(1, 1, 25.0);
+        const FieldRange declared{"e", "k", c.declared, 0.0, 100.0, "cm"};
+        g.SetCellRange(1, 1, declared, c.page);
+        EXPECT_EQ(g.CheckTypedValue(1, 1, "x1"), std::string(c.named) + ": \"x1\" ist keine Zahl.");
+    }
+}
+
 // A number opened by a click is selected whole: "30" typed replaces the
 // open dimension's "-1" ("-130" before); a number no cell width holds is
 // written whole, not cut at 127 characters.

@@ -144,13 +144,24 @@ TEST_F(LitoInterfaceTest, HostScenario) {
     EXPECT_EQ(preview->m_tab.GetCurSel(), CLitoPreviewDlg::kTab2D);
     EXPECT_TRUE(preview->m_view2D.IsWindowVisible());
     const std::string text = dlg->m_resultPage.GetDlgItem(CLitoResultDlg::kTextId)->GetWindowText();
-    EXPECT_EQ(text.rfind("Zwangsbeanspruchung in Sohlplatte\r\nDirekte Berechnung der Rissbreite\r\n", 0), 0u) << text;
+    // The verdict first (where the box shows it unscrolled), each check that
+    // does not hold on a line of its own, then the numbers.
+    const std::vector<std::string> unsatisfied = data.m_rissBem.UnsatisfiedChecks();
+    std::string verdict = unsatisfied.empty() ? "Nachweis erfüllt" : "Nachweis nicht erfüllt:";
+    for (const std::string& check : unsatisfied) verdict += "\r\n" + check;
+    EXPECT_EQ(text.rfind(verdict + "\r\n\r\nZwangsbeanspruchung in Sohlplatte\r\nDirekte Berechnung der Rissbreite\r\n", 0),
+              0u)
+        << text;
     char chosen[64];
     std::snprintf(chosen, sizeof chosen, "gew. wk\t\t\t= %.2lfmm", data.m_rissBem.wk.GetValue());
     EXPECT_NE(text.find(chosen), std::string::npos) << text;
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 13);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 13);
-    EXPECT_EQ(text.find("\n\r"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15 + static_cast<long>(unsatisfied.size()));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 15 + static_cast<long>(unsatisfied.size()));
+    // Every line ends in CR LF: no CR without its LF (the blank line after
+    // the verdict is CR LF CR LF).
+    EXPECT_EQ(text.find("\r\r"), std::string::npos);
+    for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+        EXPECT_EQ(text[at + 1], '\n') << at;
     // The reinforcement sketch went into the preview's 2D control.
     EXPECT_NE(std::find_if(calls2D.begin(), calls2D.end(),
                            [](const std::string& c) { return c.rfind("DrawTextPt(0, ", 0) == 0 && c.find("erf.As") != std::string::npos; }),
@@ -290,7 +301,7 @@ TEST_F(LitoInterfaceTest, ARefusedCalculationKeepsEveryTypedValue) {
         const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
         if (c.calculated) {
             EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
-            EXPECT_EQ(text.rfind("Zwangsbeanspruchung in Sohlplatte\r\n", 0), 0u) << text;
+            EXPECT_NE(text.find("\r\n\r\nZwangsbeanspruchung in Sohlplatte\r\n"), std::string::npos) << text;
             EXPECT_GT(QVDOM_GetDouble(result, "erfAs"), 0.0);
             EXPECT_DOUBLE_EQ(dlg->m_data.m_rissBem.erfAs, QVDOM_GetDouble(result, "erfAs"));
         } else {

@@ -318,3 +318,28 @@ TEST_F(SystemPage, OpeningCellsRefuseWhatTheInputCheckRefuses) {
         }
     }
 }
+
+// A slab or column size not given yet (0 in a new position) is shown open,
+// empty, not as "0.00 [cm]"; the values that may be 0 (axis distances,
+// bars) show their 0. The open size stays 0 in the record when another
+// cell is typed, and a size typed into it is shown as entered.
+TEST_F(SystemPage, OpenSizesShowEmpty) {
+    R().Plattendicke = 0.0;
+    R().Breite = 0.0;
+    R().Dicke = 0.0;
+    R().cx = 0.0;
+    Open();
+    CPexaSysGrid& g = page.m_sysGrid;
+    ASSERT_EQ(g.GetCellText(0, 0), "Plattendicke");
+    ASSERT_EQ(g.GetCellText(1, 0), "Stützenbreite");
+    ASSERT_EQ(g.GetCellText(2, 0), "Stützendicke");
+    ASSERT_EQ(g.GetCellText(3, 0), "Schwerachsabst. dx");
+    for (int row : {0, 1, 2}) EXPECT_EQ(g.GetTextAt(row, 1), "") << row;
+    EXPECT_EQ(g.GetTextAt(3, 1), "0.00 [cm]");
+    TypeIn(g, 1, 1, "40");
+    EXPECT_EQ(R().Breite.GetValue(), 40.0);
+    EXPECT_EQ(R().Plattendicke.GetValue(), 0.0);
+    EXPECT_EQ(R().Dicke.GetValue(), 0.0);
+    EXPECT_EQ(g.GetTextAt(1, 1), "40.00 [cm]");
+    EXPECT_EQ(g.GetTextAt(0, 1), "");
+}

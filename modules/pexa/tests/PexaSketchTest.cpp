@@ -454,6 +454,51 @@ TEST(PexaSketch, DefaultsOfAFreshPositionStayOutOfTheRecord) {
     EXPECT_EQ(d.m_record.dm, 0.0);
 }
 
+// Each size the position does not give is shown with its default, and each
+// it gives as it is, calculated or not: a column without its sizes (also
+// where a calculation left its depth, dm 22) is the 45 x 45 cm default
+// without dimensions; a column typed 30 x 60 cm before any calculation is
+// 30 x 60 with its dimensions. dm 22: 264 cm over 230 units, 1.148 cm per
+// unit; halves Round(22.5 / 1.148) = 20, Round(15 / 1.148) = 13,
+// Round(30 / 1.148) = 26 around the centre 125.
+TEST(PexaSketch, AColumnIsDrawnAsEnteredOrWithItsDefault) {
+    const struct {
+        const char* what;
+        double dm, dicke, breite;
+        const char* rectangle;
+        std::vector<const char*> dimensions;
+    } cases[] = {
+        {"sizes open, no calculation", 0.0, 0.0, 0.0, "DrawRectangle(105, 105, 145, 145)", {}},
+        {"sizes open, dm of a calculation", 22.0, 0.0, 0.0, "DrawRectangle(105, 105, 145, 145)", {}},
+        {"sizes typed, no calculation", 0.0, 30.0, 60.0, "DrawRectangle(112, 99, 138, 151)", {"\"30.0\"", "\"60.0\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Targets t;
+        CPexaData d;
+        d.Reset();
+        d.m_record.dm = c.dm;
+        d.m_record.Dicke = c.dicke;
+        d.m_record.Breite = c.breite;
+        t.Attach(d.m_record);
+        t.Clear();
+        d.Draw2D(0);
+        EXPECT_NEAR(DrawScale, 264.0 / 230.0, 1e-6);
+        EXPECT_TRUE(Has(t.Calls2D(), c.rectangle));
+        EXPECT_EQ(Count(t.Calls2D(), "DrawDimensionPt("), static_cast<int>(c.dimensions.size()));
+        for (const char* value : c.dimensions)
+            EXPECT_EQ(std::count_if(t.Calls2D().begin(), t.Calls2D().end(),
+                                    [&](const std::string& call) {
+                                        return call.rfind("DrawDimensionPt(", 0) == 0 &&
+                                               call.find(value) != std::string::npos;
+                                    }),
+                      1)
+                << value;
+        EXPECT_EQ(d.m_record.Dicke.GetValue(), c.dicke);
+        EXPECT_EQ(d.m_record.Breite.GetValue(), c.breite);
+    }
+}
+
 // A calculated record with a haunched head: drawing (preview and report
 // alike) leaves every field as the calculation left it, so the report
 // prints the depths and perimeters that were computed.

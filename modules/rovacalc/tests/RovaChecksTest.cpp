@@ -153,6 +153,31 @@ TEST_F(RovaChecks, PlateRecords) {
     EXPECT_EQ(g_RovaBemessung[0].m_NLf, 0);
 }
 
+// The plate node designs with the chosen bending steel. Under a membrane
+// tension n_xx = 100 kN/m (DIN 1045:1988, the safety on the load, the steel
+// at its yield strength) every layer's area goes with 1 / beta_S: BSt 420 S
+// needs 500 / 420 = 1.190 times the area of BSt 500 S (DIN 1045 Table 6).
+// Designed with one steel whatever was chosen, both read alike.
+TEST_F(RovaChecks, PlateDesignsWithTheChosenSteel) {
+    auto design = [](int stahl) {
+        CRovaCalcData d;
+        rova_test::Plate(d);
+        d.m_Norm = DesignCode::Din1045;
+        d.m_BetonID = 1;
+        d.m_BiegeStahlID = d.m_SchubStahlID = stahl;
+        rova_test::SetCollectives(d, {rova_test::Collective(1, 0, "", {0, 0, 100, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0})});
+        EXPECT_EQ(RunChecks(d), 1);
+        return d.m_Nachweis.empty() ? CRovaCalcData::RovaErg() : d.m_Nachweis[0];
+    };
+    const CRovaCalcData::RovaErg bst420 = design(0);
+    const CRovaCalcData::RovaErg bst500 = design(1);
+    const double u420 = bst420.m_Flae_asunten_u + bst420.m_Flae_asoben_u;
+    const double u500 = bst500.m_Flae_asunten_u + bst500.m_Flae_asoben_u;
+    ASSERT_GT(u500, 0.0);
+    EXPECT_NEAR(u420 / u500, 500.0 / 420.0, 1e-3);
+    EXPECT_NEAR(bst420.m_Flae_asunten_u / bst500.m_Flae_asunten_u, 500.0 / 420.0, 1e-3);
+}
+
 // R holds the node's shear results: 1, 2, 8, 9 reinforcement, 3 cot theta,
 // 4 to 6 resistances, 7 the acting shear.
 TEST_F(RovaChecks, PlateShearPostProcessing) {

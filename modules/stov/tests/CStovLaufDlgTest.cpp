@@ -11,6 +11,8 @@
 #include "dialogs/CDlgSimpleImportVal.h"
 #include "stov/CStovBrandDlg.h"
 #include "stov/CStovMateDlg.h"
+#include "stov/CStovPodeDlg.h"
+#include "win/Input.h"
 #include "win/msgbox.h"
 
 using namespace stov_test;
@@ -132,6 +134,23 @@ TEST_F(CStovLaufDlgTest, EndLoadsRefuseWhatTheInputCheckRefuses) {
             EXPECT_NE(g.CheckTypedValue(row, column, "1000.5").find("liegt nicht zwischen -1000 und 1000 kN/m."),
                       std::string::npos);
         }
+    // Typed and left by Enter, a refused load is named by its field, the
+    // cell keeps its value and the editor stays in it.
+    host.dlg->ShowWindow(SW_SHOW);
+    win::test::ResetMessageBoxes();
+    win::test::ScriptMessageBoxAnswer(IDOK);
+    g.SetFocus();
+    g.OnEditCell(G::kUnten, G::kGColumn, CPoint(-1, -1), 0);
+    ASSERT_TRUE(g.IsCellEditing(G::kUnten, G::kGColumn));
+    CWnd::GetFocus()->SetWindowText("1200");
+    win::test::Key(VK_RETURN);
+    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(win::test::MessageBoxLog()[0].text.rfind("Linienlast unten g: ", 0), 0u)
+        << win::test::MessageBoxLog()[0].text;
+    EXPECT_TRUE(g.IsCellEditing(G::kUnten, G::kGColumn));
+    win::test::Key(VK_ESCAPE);
+    EXPECT_DOUBLE_EQ(data().m_lauf[0].lauf_u_g.GetValue(), 5.0);
+    EXPECT_EQ(g.GetTextAt(G::kUnten, G::kGColumn), "5.00 kN/m");
 }
 
 // With one flight the flight and end columns of the end loads stay disabled
@@ -180,6 +199,31 @@ TEST_F(CStovLaufDlgTest, OnlyALaterFlightRestsOnAFlightBeforeIt) {
     PickInCell(g, G::kUnten, G::kAuflagerColumn, 0);
     EXPECT_EQ(data().m_lauf[1].lauf_u_auflager, 0);
     EXPECT_EQ(data().m_lauf[1].lauf_u_lauf, 0);
+}
+
+// The first flight and the first landing of a new position, named in the
+// lists' entry rows, have every sketch switch on, as the examples have: the
+// report shows their 2D and 3D sketches and the calculation system, and the
+// pages show the boxes checked.
+TEST_F(CStovLaufDlgTest, TheFirstFlightAndLandingHaveTheirSketchesOn) {
+    ASSERT_TRUE(data().m_lauf.empty());
+    ASSERT_TRUE(data().m_pode.empty());
+    host.Load(CStovData::kTabLauf);
+    TypeInCell(page().m_grid01, 1, CStovLaufGrid01::kNameColumn, "L1");
+    host.Load(CStovData::kTabPode);
+    TypeInCell(host.pode().m_grid01, 1, CStovPodeGrid01::kNameColumn, "P1");
+    ASSERT_EQ(data().m_lauf.size(), 1u);
+    ASSERT_EQ(data().m_pode.size(), 1u);
+    const CStovData::StovLauf& l = data().m_lauf[0];
+    const CStovData::StovPode& p = data().m_pode[0];
+    EXPECT_EQ((std::vector<int>{l.skizze, l.skizze2d, l.skizze3d, l.skizzeemf}), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ((std::vector<int>{p.skizze, p.skizze2d, p.skizze3d, p.skizzeemf}), (std::vector<int>{1, 1, 1, 1}));
+    host.Load(CStovData::kTabLauf);
+    for (int box : {CStovLaufDlg::kSkizze2D, CStovLaufDlg::kSkizze3D, CStovLaufDlg::kSkizzeEmf})
+        EXPECT_EQ(page().IsDlgButtonChecked(box), 1u) << box;
+    host.Load(CStovData::kTabPode);
+    for (int box : {CStovPodeDlg::kSkizze2D, CStovPodeDlg::kSkizze3D, CStovPodeDlg::kSkizzeEmf})
+        EXPECT_EQ(host.pode().IsDlgButtonChecked(box), 1u) << box;
 }
 
 // A name typed into the entry row makes a new flight: a copy of the first

@@ -201,7 +201,9 @@ TEST(CStovDataDrawLauf2D, DimensionsShowValuesOrSymbols) {
     const Case cases[] = {
         // A new flight: the symbols, rise 13 x 0.13; part lengths of 0 have
         // no extent, and a dimension without extent is not drawn.
-        {"new flight", 0, 0, {"Gesamtlänge", "Höhe = 1.69 m", "Steigung", "Auftritt"}},
+        // Its rise and slope are the defaults' and no figure of the flight:
+        // symbols too.
+        {"new flight", 0, 0, {"Gesamtlänge", "Höhe", "Steigung", "Auftritt"}},
         // No step fits 0.125 m: no riser, tread or rise dimension ("%.2lf"
         // rounds the exact 0.125 to even).
         {"no steps", 0.125, 25, {"0.12"}},
@@ -284,11 +286,10 @@ TEST(CStovDataDraw2D, TheTabChoosesTheSketch) {
         s.data().Draw2D(0);
         EXPECT_FALSE(s.preview->m_btnEdit.GetStyle() & WS_VISIBLE);
         EXPECT_FALSE(s.preview->m_btnPrint.GetStyle() & WS_VISIBLE);
-        // On the flights and landings tabs the 2D page shows that tab's views.
-        if (c.tab == CStovData::kTabLauf || c.tab == CStovData::kTabPode) {
-            EXPECT_EQ((s.preview->m_page2D.m_views[4].GetStyle() & WS_VISIBLE) != 0, c.landing);
-            EXPECT_EQ((s.preview->m_page2D.m_views[1].GetStyle() & WS_VISIBLE) != 0, !c.landing);
-        }
+        // The 2D page shows the views of the member drawn, on every tab: a
+        // landing's plan never stands under the flight's name.
+        EXPECT_EQ((s.preview->m_page2D.m_views[4].GetStyle() & WS_VISIBLE) != 0, c.landing);
+        EXPECT_EQ((s.preview->m_page2D.m_views[1].GetStyle() & WS_VISIBLE) != 0, !c.landing);
         EXPECT_EQ(s.Calls(2).empty(), c.landing);
         EXPECT_EQ(s.Calls(5).empty(), !c.landing);
         EXPECT_TRUE(Contains(s.Calls(1), c.landing ? "\"Podest 1\"" : "\"Lauf 1\""));
@@ -346,6 +347,34 @@ TEST(CStovDataDraw2D, EmptySketchesSayWhatIsMissing) {
         }
         EXPECT_TRUE(Contains(s.Calls3D(), "\"" + std::string(c.message) + "\""));
         EXPECT_EQ(s.CallsHeader3D().front(), "Clear()");
+    }
+}
+
+// The message of the empty sketches stands in a view's caption, which
+// clearing the view's drawing keeps: once the flight or landing it missed
+// is there, its sketch takes the message away.
+TEST(CStovDataDraw2D, TheEmptySketchesMessageLeavesWithTheFirstMember) {
+    const struct {
+        const char* what;
+        int tab;
+        int view;  // the page's control the member is drawn into
+    } cases[] = {{"flight", CStovData::kTabLauf, 1}, {"landing", CStovData::kTabPode, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StovSketches s(c.tab);
+        s.data().Draw2D(0);
+        const graph2d::Control* view = s.preview->m_page2D.m_views[c.view].GetControl();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetCaption().text, "Keine Läufe / Podeste definiert...");
+        if (c.tab == CStovData::kTabLauf)
+            s.AddLauf("L1");
+        else
+            s.AddPode("P1");
+        s.data().m_nActiveLauf = s.data().m_nActivePode = 0;
+        s.data().Draw2D(0);
+        EXPECT_EQ(view->GetCaption().text, "");
+        // The member's name is the header's.
+        EXPECT_TRUE(Contains(s.Calls(1), c.tab == CStovData::kTabLauf ? "\"L1\"" : "\"P1\""));
     }
 }
 

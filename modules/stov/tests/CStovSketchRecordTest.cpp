@@ -55,7 +55,8 @@ TEST(CStovDataSketchRecord, FlightDefaultsStepsAndTexts) {
         double ll, ls, run, la;
         int steps;
         double lht, std;
-        const char* slope;
+        const char* slope;  // the rise's and the slope's texts
+        const char* rise;
         const char* llText;
         const char* lsText;
         const char* laText;
@@ -63,18 +64,21 @@ TEST(CStovDataSketchRecord, FlightDefaultsStepsAndTexts) {
     };
     const Case cases[] = {
         // Nothing entered: run 3.4 x 1.001 = 3.4034, 3.4034 / 0.25 + 0.05 -> 13
-        // steps of 0.2618, rise 13 x 0.13 = 1.69, atan(1.69 / 3.4034) = 26.41 °.
-        {"new flight", {}, 3.4, 0.13, 3.4034, 0.2618, 13, 1.69, 0.2, "26.41 °", "Gesamtlänge", "Steigung", "Auftritt",
-         "lpu"},
+        // steps of 0.2618, rise 13 x 0.13 = 1.69, atan(1.69 / 3.4034) = 26.41 °,
+        // the sketch's own: the texts name the rise and the slope.
+        {"new flight", {}, 3.4, 0.13, 3.4034, 0.2618, 13, 1.69, 0.2, "α", "Höhe", "Gesamtlänge", "Steigung",
+         "Auftritt", "lpu"},
         // 4.0 - 1.0 - 0.5 = 2.5, x 1.001 = 2.5025; 2.5025 / 0.28 + 0.05 = 8.99 ->
         // 8 steps of 0.3128125, rise 8 x 0.17 = 1.36, atan(1.36 / 2.5025) =
         // 28.52 °; std = 0.2 x 4.0 / 3.4.
         {"landing portions, riser and tread",
          {4.0, 0, 17, 28, 1.0, 0.5},
-         4.0, 0.17, 2.5025, 0.3128125, 8, 1.36, 0.2 * 4.0 / 3.4, "28.52 °", "4.00", "0.17", "0.28", "1.00"},
+         4.0, 0.17, 2.5025, 0.3128125, 8, 1.36, 0.2 * 4.0 / 3.4, "28.52 °", "Höhe = 1.36 m", "4.00", "0.17", "0.28",
+         "1.00"},
         // Only the length 6.8 = 2 x 3.4: riser 0.26, tread 0.5, std 0.4; run
-        // 6.8068 -> 13 steps of 0.5236, rise 3.38, atan(3.38 / 6.8068) = 26.41 °.
-        {"only the length", {6.8}, 6.8, 0.26, 6.8068, 0.5236, 13, 3.38, 0.4, "26.41 °", "6.80", "Steigung",
+        // 6.8068 -> 13 steps of 0.5236, rise 3.38, atan(3.38 / 6.8068) = 26.41 °,
+        // again the defaults' and not said.
+        {"only the length", {6.8}, 6.8, 0.26, 6.8068, 0.5236, 13, 3.38, 0.4, "α", "Höhe", "6.80", "Steigung",
          "Auftritt", "lpu"},
     };
     for (const Case& c : cases) {
@@ -101,7 +105,7 @@ TEST(CStovDataSketchRecord, FlightDefaultsStepsAndTexts) {
         EXPECT_EQ(r.labels[Skizze::kLs], c.lsText);
         EXPECT_EQ(r.labels[Skizze::kLa], c.laText);
         EXPECT_EQ(r.labels[Skizze::kLpu], c.lpuText);
-        EXPECT_EQ(r.labels[Skizze::kHoehe], "Höhe = " + std::string(c.lht == 1.69 ? "1.69" : c.lht == 1.36 ? "1.36" : "3.38") + " m");
+        EXPECT_EQ(r.labels[Skizze::kHoehe], c.rise);
         EXPECT_NEAR(r.textHeight, 0.07, 1e-15);
     }
 }
@@ -215,6 +219,13 @@ TEST(CStovDataSketchRecord, ARunShorterThanATreadStaysFinite) {
     EXPECT_EQ(r.soffitOffset, 0.0);
     EXPECT_TRUE(std::isfinite(r.inclinedWidth));
     EXPECT_TRUE(std::isfinite(r.cotPart));
+    // The riser is not entered: the texts name the rise and the slope.
+    EXPECT_EQ(r.labels[Skizze::kNeigung], "α");
+    EXPECT_EQ(r.labels[Skizze::kHoehe], "Höhe");
+    // With a riser of 17 cm the flight has no step and so no rise: 0.00 m, 0.00 °.
+    data.m_lauf[0].geom_steigung = 17;
+    data.BuildSketchRecord(r);
+    EXPECT_EQ(r.stepCount, 0);
     EXPECT_EQ(r.labels[Skizze::kNeigung], "0.00 °");
     EXPECT_EQ(r.labels[Skizze::kHoehe], "Höhe = 0.00 m");
 }

@@ -238,6 +238,55 @@ TEST_F(RichEditCtrlTest, PicturesAreDrawnFromTheirData) {
     EXPECT_TRUE(box);
 }
 
+// A document wider than the control (a table row of 6 cm in a window of
+// 200 pixels) scrolls sideways: its horizontal bar spans the row's width,
+// the bar's requests and Shift with the wheel move the text left, never
+// beyond the row's right edge nor before its left one.
+TEST_F(RichEditCtrlTest, AWideDocumentScrollsSideways) {
+    rich.DestroyWindow();
+    ASSERT_TRUE(rich.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE, CRect(10, 10, 210, 110),
+                            &parent, 0xFFFF));
+    // Two cells ending at 1.5 and 6 cm (850 and 3400 twips): 3400 twips are
+    // 3400 x 96 / 1440 = 226.7 pixels.
+    Stream(std::string(kDoc) + "\\trowd\\cellx850\\cellx3400\\intbl links\\cell rechts\\cell\\row Text\\par}");
+    auto xOf = [&](const std::string& word) {
+        for (const draw::Text& t : Texts(rich.m_hWnd))
+            if (t.text == word) return t.at.x;
+        return -1e9;
+    };
+    const double right0 = xOf("rechts");
+    ASSERT_GT(right0, 0);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(rich.m_hWnd, SB_HORZ, &si));
+    EXPECT_EQ(si.nPos, 0);
+    EXPECT_GE(si.nMax + 1, 227);
+    EXPECT_LT(static_cast<int>(si.nPage), si.nMax + 1);
+
+    rich.SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+    ASSERT_TRUE(::GetScrollInfo(rich.m_hWnd, SB_HORZ, &si));
+    EXPECT_GT(si.nPos, 0);
+    EXPECT_DOUBLE_EQ(xOf("rechts"), right0 - si.nPos);
+    // To the right end: the row's edge at the window's right, no further.
+    rich.SendMessage(WM_HSCROLL, SB_RIGHT, 0);
+    ASSERT_TRUE(::GetScrollInfo(rich.m_hWnd, SB_HORZ, &si));
+    EXPECT_EQ(si.nPos + static_cast<int>(si.nPage), si.nMax + 1);
+    const int end = si.nPos;
+    rich.SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+    ASSERT_TRUE(::GetScrollInfo(rich.m_hWnd, SB_HORZ, &si));
+    EXPECT_EQ(si.nPos, end);
+    // Shift with the wheel turned away from the user goes back to the left.
+    for (int i = 0; i < 20; ++i) rich.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(WHEEL_DELTA)), 0);
+    ASSERT_TRUE(::GetScrollInfo(rich.m_hWnd, SB_HORZ, &si));
+    EXPECT_EQ(si.nPos, 0);
+    EXPECT_DOUBLE_EQ(xOf("rechts"), right0);
+    // The wheel alone still scrolls down, not sideways.
+    rich.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    ASSERT_TRUE(::GetScrollInfo(rich.m_hWnd, SB_HORZ, &si));
+    EXPECT_EQ(si.nPos, 0);
+}
+
 // A document taller than the control scrolls: the scroll bar's requests,
 // the wheel and the page keys move it, never beyond its ends.
 TEST_F(RichEditCtrlTest, ALongDocumentScrolls) {

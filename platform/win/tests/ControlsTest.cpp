@@ -172,6 +172,72 @@ TEST_F(ControlsTest, NumberAndMultiLineEdits) {
     EXPECT_EQ(lines.LineIndex(1), 9);  // after "Zeile 1\r\n"
 }
 
+// A multi-line edit with its own scroll bars, longer and wider than it
+// shows, scrolls by its bars (an arrow clicked: one line; the bar's range
+// is its lines, its page the lines it shows), by the wheel (three lines a
+// notch, sideways with Shift) and by EM_LINESCROLL, never beyond its last
+// line or its widest line; the caret stays where it is in the text.
+TEST_F(ControlsTest, AMultiLineEditScrollsByItsBarsAndTheWheel) {
+    CEdit lines;
+    ASSERT_TRUE(lines.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
+                                 WS_VSCROLL | WS_HSCROLL,
+                             CRect(10, 10, 210, 110), &host, 12));
+    std::string text;
+    for (int i = 1; i <= 20; ++i)
+        text += "Zeile " + std::to_string(i) + (i == 7 ? " mit einem Text, der breiter ist als das Feld" : "") +
+                (i < 20 ? "\r\n" : "");
+    lines.SetWindowText(text.c_str());
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(lines.GetScrollInfo(SB_VERT, &bar));
+    EXPECT_EQ(bar.nMin, 0);
+    EXPECT_EQ(bar.nMax, 19);
+    const int shown = static_cast<int>(bar.nPage);
+    ASSERT_GT(shown, 1);
+    ASSERT_LT(shown, 20);
+    EXPECT_EQ(lines.SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+
+    // The down arrow at the bottom of the bar, right of the client area.
+    CRect client;
+    lines.GetClientRect(&client);
+    CPoint arrow(client.right + GetSystemMetrics(SM_CXVSCROLL) / 2, client.bottom - 3);
+    lines.ClientToScreen(&arrow);
+    win::input::MouseMove(arrow);
+    win::input::MouseButton(arrow, 0, true);
+    win::input::MouseButton(arrow, 0, false);
+    win::PumpMessages();
+    EXPECT_EQ(lines.SendMessage(EM_GETFIRSTVISIBLELINE), 1);
+    ASSERT_TRUE(lines.GetScrollInfo(SB_VERT, &bar));
+    EXPECT_EQ(bar.nPos, 1);
+    // What is drawn: the second line at the top.
+    EXPECT_EQ(lines.PosFromChar(static_cast<UINT>(text.find("Zeile 2"))).y, 2);
+
+    // The wheel: a notch towards the user scrolls three lines on, two notches
+    // back to the top and no further.
+    win::test::Wheel(lines.m_hWnd, -WHEEL_DELTA);
+    EXPECT_EQ(lines.SendMessage(EM_GETFIRSTVISIBLELINE), 4);
+    win::test::Wheel(lines.m_hWnd, 2 * WHEEL_DELTA);
+    EXPECT_EQ(lines.SendMessage(EM_GETFIRSTVISIBLELINE), 0);
+    // Never beyond the last line: the last page shows lines 20 - shown + 1 to 20.
+    lines.SendMessage(EM_LINESCROLL, 0, 100);
+    EXPECT_EQ(lines.SendMessage(EM_GETFIRSTVISIBLELINE), 20 - shown);
+    EXPECT_EQ(lines.GetSel(), 0u);  // the caret where it was
+
+    // Sideways: the long line's end comes into view, and no further than it.
+    ASSERT_TRUE(lines.GetScrollInfo(SB_HORZ, &bar));
+    EXPECT_EQ(bar.nPos, 0);
+    EXPECT_GT(bar.nMax + 1, static_cast<int>(bar.nPage));
+    win::test::Wheel(lines.m_hWnd, -WHEEL_DELTA);  // no effect on the columns
+    const int x0 = lines.PosFromChar(static_cast<UINT>(text.find("Zeile 7"))).x;
+    lines.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-10 * WHEEL_DELTA)), 0);
+    const int scrolled = x0 - lines.PosFromChar(static_cast<UINT>(text.find("Zeile 7"))).x;
+    ASSERT_TRUE(lines.GetScrollInfo(SB_HORZ, &bar));
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(bar.nPos, scrolled);
+    EXPECT_EQ(bar.nPos, bar.nMax + 1 - static_cast<int>(bar.nPage));
+}
+
 // A multi-line edit puts the text after a tab at the next tab stop: every
 // 32 dialog template units unless set, every n units for one stop, at the
 // stops given for more, then every 32 beyond the last; units as the window

@@ -221,8 +221,8 @@ TEST_F(VarDefPage, RowCommandsMoveDeleteAndCopy) {
     EXPECT_EQ(names(), "c a b");
 }
 
-// The header row shows the titles of the kind of the selected row; before
-// the first selection it is empty, and the empty row changes nothing.
+// The header row shows the titles of the kind of the selected row; the
+// empty row changes nothing.
 TEST_F(VarDefPage, TitlesFollowTheSelectedRow) {
     addVariable("Breite", "b", "1");
     PickInCell(grid(), 2, 0, CVarDef::kPicture);
@@ -242,14 +242,19 @@ TEST_F(VarDefPage, TitlesFollowTheSelectedRow) {
     }
 }
 
-TEST_F(VarDefPage, TheHeaderIsEmptyUntilARowIsSelected) {
-    auto v = std::make_unique<CVarDef::CVarDefVariable>();
-    v->varName = "x";
-    table().Append(std::move(v));
+// Before a row is selected the header names the columns of the first row's
+// kind, of a variable where the table is empty (its empty row becomes one):
+// it is never blank.
+TEST_F(VarDefPage, TheHeaderNamesTheColumnsBeforeARowIsSelected) {
+    const std::vector<std::string> variable{"Typ", "Beschreibung (Rechte Maustaste für Formatierungen)", "Variable",
+                                            "Wert/Formel", "Einheit", "Export"};
     main.page.UpdatePage(FALSE);
-    EXPECT_EQ(titles(), std::vector<std::string>(CVarDefGrid::kColumns, ""));
-    scenario::ClickCell(grid(), 1, 2);
-    EXPECT_EQ(titles()[3], "Wert/Formel");
+    EXPECT_EQ(titles(), variable);
+    table().Append(std::make_unique<CVarDef::CVarDefText>());
+    main.page.UpdatePage(FALSE);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Typ", "Text (Rechte Maustaste für Formatierungen)", "-", "-", "-", "-"}));
+    scenario::ClickCell(grid(), 2, 1);  // the empty row keeps them
+    EXPECT_EQ(titles()[1], "Text (Rechte Maustaste für Formatierungen)");
 }
 
 // A copy takes the row's own fields but the default format, 2 decimals and
