@@ -94,7 +94,7 @@ void CBralData::SetNewPositionDefaults() {
     last.gamg = 1.35;
     last.gamq = 1.5;
     // The material database's default concrete and steel of the position's code.
-    const std::string code = NormCodeToName(m_norm, 0);
+    const std::string code = GetNormName();
     mate.beton_konsole_gruppe = mate.beton_balken_gruppe = "Normalbeton";
     mateHandler.OpenStandardDb(TRUE);
     mate.beton_konsole = mate.beton_balken = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
@@ -163,13 +163,18 @@ BOOL CBralData::ReadDocument(QVDOMHANDLE doc) {
     geom.mitbalken = m_moduleName == kModuleBalken ? 1 : 0;
 
     UpdateVariables();
-    ApplyDefaultNorm(kNormDin1045_1, kNormEc2, kNormSia262, kNormEc2De);
-
-    ValidateMaterialObjekt(m_norm, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole);
-    ValidateMaterialObjekt(m_norm, "Beton", mate.beton_balken_gruppe, mate.beton_balken);
-    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", mate.betonstahl_konsole);
-    ValidateMaterialObjekt(m_norm, "Stahl", "Betonstahl", mate.betonstahl_balken);
+    ApplyDefaultNorm(DesignCode::Din1045_1, DesignCode::Ec2, DesignCode::Sia262, DesignCode::Ec2De);
+    ValidateMaterials();
     return TRUE;
+}
+
+void CBralData::ValidateMaterials() {
+    if (!IsKnown(m_norm.Code())) return;
+    const NormCode norm = m_norm.Number();
+    ValidateMaterialObjekt(norm, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole);
+    ValidateMaterialObjekt(norm, "Beton", mate.beton_balken_gruppe, mate.beton_balken);
+    ValidateMaterialObjekt(norm, "Stahl", "Betonstahl", mate.betonstahl_konsole);
+    ValidateMaterialObjekt(norm, "Stahl", "Betonstahl", mate.betonstahl_balken);
 }
 
 void CBralData::WriteData(QVDOMHANDLE doc) {
@@ -182,7 +187,7 @@ void CBralData::WriteData(QVDOMHANDLE doc) {
     if (!input) input = QVDOM_AddChildElement(root, "input");
 
     steu.WriteData(input);
-    mate.WriteData(input, m_norm);
+    mate.WriteData(input, m_norm.Number());
     writeElement(input, "geom", geom);
     writeElement(input, "last", last);
     writeElement(input, "bewe", bewe);

@@ -143,6 +143,10 @@ public:
     // "B2" a beam end, anything else neither. Materials the database lacks
     // for the design code become the first of their kind.
     BOOL ReadDocument(QVDOMHANDLE doc);
+    // The four materials checked against the database of the position's
+    // design code: one the database lacks under it becomes the first of its
+    // kind. A number that is no design code checks nothing.
+    void ValidateMaterials();
     // A fresh "input" with the frame's content and the module's elements;
     // no result element.
     void WriteData(QVDOMHANDLE doc) override;

@@ -25,9 +25,9 @@ struct BralInput {
     // Root and "info"
     std::string progName, moduleName;
     double version = 0;
-    int norm = -1;
-    CodeFamily family = CodeFamily::EC2;
-    bool familyKnown = false;
+    DocumentCode norm = DocumentCode::Unknown("");  // "norm" of "info", as stored
+    DesignCode code = DesignCode::Unknown;          // the code the corbel is designed by
+    bool codeKnown = false;
     Variant variant = Variant::Unknown;
     std::string freeText;
     int startPage = 1;

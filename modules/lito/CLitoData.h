@@ -61,8 +61,9 @@ public:
     void DrawWallReinforcement(CQuorvis2D* view);
     // The module checks its input in the calculation itself: always true.
     bool CheckInput(std::vector<std::string>& messages, int flag) override;
-    // The header's code number of "Norm" (as the exposure classes take it).
-    int HeaderNorm() const;
+    // The design code of "Norm" as the exposure classes take it: Unknown for
+    // a code the module has no material list of.
+    DesignCode HeaderNorm() const;
 
     // The code, concrete and steel of "system" are the ones calculated; the
     // record under it keeps copies ("Norm", "BetonID", "StahlID" of

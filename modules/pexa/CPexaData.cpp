@@ -142,8 +142,7 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
 }
 
 void CPexaData::adoptNorm() {
-    m_normText = std::to_string(KernelCodeOf(m_record.Norm));
-    m_norm = IsKnown(m_record.Norm) ? NormOfDesignCode(m_record.Norm) : kUnknownNormCode;
+    m_norm = DocumentCode(m_record.Norm);
 }
 
 void CPexaData::WriteData(QVDOMHANDLE doc) {

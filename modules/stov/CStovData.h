@@ -209,6 +209,10 @@ public:
     // "lknorm" as the control-values page stored it goes to the load
     // combinations (ApplyLoadCombinationSettings).
     void SetLoadNorm() { ApplyLoadCombinationSettings(); }
+    // The four materials checked against the database of the position's
+    // design code: one the database lacks under it becomes the first of its
+    // level. A number that is no design code checks nothing.
+    void ValidateMaterials();
     void SetMainDlg(StovMainDialog* dlg) { m_pMainDlg = dlg; }
     void SetPreviewDlg(StovPreviewDialog* dlg) { m_pPreviewDlg = dlg; }
 
