@@ -1,4 +1,5 @@
 # Helpers that give every library, module and test the same shape.
+include_guard(GLOBAL)
 
 # Modules and calculation libraries must resolve every symbol when linked.
 # Clang leaves the sanitizer runtimes out of shared libraries (the program
@@ -111,12 +112,49 @@ function(kostra_test name)
   endif()
 endfunction()
 
+# A calculation stands apart from the windows: the helpers that make one mark
+# it with the target property KOSTRA_CALCULATION, and the layering check
+# (tools/check_layers.py) fails when a target so marked links, directly or
+# through other libraries, a library of the window layer. The marked targets
+# are listed, one a line, in kostra_calculation_libraries.txt of the build
+# tree when the top folder has been read.
+function(kostra_mark_calculation name)
+  set_target_properties(${name} PROPERTIES KOSTRA_CALCULATION ON)
+endfunction()
+
+function(kostra_collect_calculations folder out)
+  set(found ${${out}})
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(marked ${t} KOSTRA_CALCULATION)
+    if(marked)
+      list(APPEND found ${t})
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subfolders)
+    kostra_collect_calculations(${sub} found)
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(kostra_write_calculations)
+  set(found "")
+  kostra_collect_calculations(${CMAKE_SOURCE_DIR} found)
+  list(SORT found)
+  list(JOIN found "\n" text)
+  file(WRITE ${CMAKE_BINARY_DIR}/kostra_calculation_libraries.txt "${text}\n")
+endfunction()
+
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL kostra_write_calculations)
+
 # A calculation library: exports only the routines named, as the program
 # records name them ("calcProcName", "rtfProcName").
 #   kostra_calc_library(KostraTestCalc EXPORTS testCalc SOURCES a.cpp LINKS PRIVATE basedata)
 function(kostra_calc_library name)
   cmake_parse_arguments(ARG "" "" "EXPORTS;SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
+  kostra_mark_calculation(${name})
   set_target_properties(${name} PROPERTIES PREFIX "")
   set(map "${CMAKE_CURRENT_BINARY_DIR}/${name}.map")
   list(JOIN ARG_EXPORTS ";\n    " symbols)
@@ -140,4 +178,12 @@ function(kostra_module_library name)
   if(ARG_LINKS)
     target_link_libraries(${name} ${ARG_LINKS})
   endif()
+endfunction()
+
+# The own code of a calculation (the checks, the driver and the report of a
+# module, apart from its windows): a module library marked as a calculation.
+#   kostra_calculation_library(pexacalc SOURCES a.cpp LINKS PUBLIC kernel)
+function(kostra_calculation_library name)
+  kostra_module_library(${name} ${ARGN})
+  kostra_mark_calculation(${name})
 endfunction()

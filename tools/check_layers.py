@@ -17,7 +17,10 @@ the test programs and the folders of tests, fuzzing and the test fixtures
 ("layers.svg" and "layers.dot" in the work folder). An include that runs
 upwards is drawn as a red arrow; the check fails on it. It fails as well
 where a calculation library links, directly or through other libraries, a
-library of the window layer.
+library of the window layer. The calculation libraries are the targets the
+helpers of cmake/Kostra.cmake mark with the property KOSTRA_CALCULATION
+(kostra_calculation_library, kostra_calc_library), as the configured tree
+lists them in kostra_calculation_libraries.txt.
 
     check_layers.py SOURCE_DIR WORK_DIR [-- extra cmake arguments]
 
@@ -103,18 +106,27 @@ def read_targets(tree, source):
     return targets
 
 
+def read_calculations(tree):
+    """The targets the build marks as calculation libraries (none when the
+    tree has no such list, as one without the project's helpers)."""
+    path = os.path.join(tree, 'kostra_calculation_libraries.txt')
+    if not os.path.isfile(path):
+        return set()
+    with open(path) as f:
+        return {line.strip() for line in f if line.strip()}
+
+
 # The calculation libraries stand apart from the windows: none of them may
 # reach a library of the window layer through any of its links, PUBLIC or
 # PRIVATE (the window API stand-in "win" itself lies under the whole tree).
-CALCULATION_LIBRARIES = {'stovcalc', 'StovCalc', 'bralcalc', 'BralCalc', 'pexacalc', 'litocalc', 'rovacalc'}
 WINDOW_LAYER = {'win_gtk', 'graph2d', 'graph3d', 'imvora', 'richedit', 'graphics', 'grid', 'ui', 'dialogs',
                 'dialogkit'}
 
 
-def window_links(tree, links):
+def window_links(tree, links, calculations):
     """A text per calculation library that reaches the window layer, naming the chain of links."""
     problems = []
-    for name in sorted(CALCULATION_LIBRARIES & set(tree.libraries)):
+    for name in sorted(calculations & set(tree.libraries)):
         via, todo = {name: None}, [name]
         while todo:
             lib = todo.pop()
@@ -411,7 +423,7 @@ def main(argv):
     problems, arrows, included = check(tree, links)
     upwards = draw(tree, links, arrows, included, work)
     problems += ['%s includes %s, a folder on the same level or above it' % w for w in upwards]
-    problems += window_links(tree, links)
+    problems += window_links(tree, links, read_calculations(tree_dir))
     for p in problems:
         print('layering: ' + p)
     print('layering: %d libraries, %d violations; drawing in %s' %

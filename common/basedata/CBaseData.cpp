@@ -103,8 +103,7 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
     m_materialGroup = QVDOM_GetInt32(inf, "materialgroup");
     // A text that names no design code stays unknown: it is shown as such and
     // never calculated (a number beyond an int once passed for a real code).
-    m_normText = QVDOM_HasAttr(inf, "norm") ? QVDOM_GetString(inf, "norm") : "0";
-    m_norm = NormCodeFromText(m_normText);
+    m_norm = DocumentCode::FromText(QVDOM_HasAttr(inf, "norm") ? QVDOM_GetString(inf, "norm") : "0");
     m_countryCode = QVDOM_GetInt32(inf, "laendercode");
     m_lkNorm = QVDOM_GetInt32(inf, "lknorm");
     m_bIsTemplate = QVDOM_GetInt32(inf, "bIsTemplate");
@@ -158,7 +157,7 @@ void CBaseData::WriteData(QVDOMHANDLE doc) {
     QVDOM_SetString(inf, "lastuser", m_lastUser);
     QVDOM_SetInt(inf, "errors", m_errors);
     QVDOM_SetInt(inf, "materialgroup", m_materialGroup);
-    if (m_norm != kUnknownNormCode) QVDOM_SetInt(inf, "norm", m_norm);  // an unknown one keeps its text
+    if (m_norm.IsNumber()) QVDOM_SetInt(inf, "norm", m_norm.Number());  // an unknown one keeps its text
     QVDOM_SetInt(inf, "laendercode", m_countryCode);
     QVDOM_SetInt(inf, "lknorm", m_lkNorm);
     QVDOM_SetInt(inf, "bModularisieren", 1);
@@ -245,8 +244,7 @@ void CBaseData::ResetPosInfo() {
     m_lastUser.clear();
     m_errors = 0;
     m_materialGroup = 0;
-    m_norm = 0;
-    m_normText = "0";
+    m_norm = DocumentCode();
     m_countryCode = 0;
     m_lkNorm = 0;
     m_bIsTemplate = 0;
@@ -312,8 +310,13 @@ static BOOL applyDefault(int isTemplate, int& member, int din, int ec, int sia, 
     return member != before ? TRUE : FALSE;
 }
 
-BOOL CBaseData::ApplyDefaultNorm(int din, int ec, int sia, int ecna) {
-    return applyDefault(m_bIsTemplate, m_norm, din, ec, sia, ecna);
+BOOL CBaseData::ApplyDefaultNorm(DesignCode din, DesignCode ec, DesignCode sia, DesignCode ecna) {
+    int number = m_norm.Number();
+    if (!applyDefault(m_bIsTemplate, number, NormOfDesignCode(din), NormOfDesignCode(ec), NormOfDesignCode(sia),
+                      NormOfDesignCode(ecna)))
+        return FALSE;
+    m_norm = DocumentCode::FromNumber(number);
+    return TRUE;
 }
 
 BOOL CBaseData::ApplyDefaultLoadNorm(int din, int ec, int sia, int ecna) {
@@ -364,7 +367,8 @@ bool CBaseData::FillTabulatedDefaults(TabulatedDefaults& record) const {
         {{0, 150, 180, 220, 250}, {0, 220, 280, 330, 370}, {0, 330, 380, 440, 500}},
         {{0, 120, 140, 160, 180}, {0, 170, 210, 250, 280}, {0, 280, 320, 360, 400}},
         {{0, 90, 110, 130, 150}, {0, 140, 180, 210, 230}, {0, 200, 240, 270, 300}}};
-    const double factor = (m_norm == kNormDin1045_1 || (m_norm == kNormEc2De && m_countryCode == 0)) ? 1.4 : 1.0;
+    const DesignCode code = m_norm.Code();
+    const double factor = (IsDin1045_1(code) || (IsGermanAnnex(code) && m_countryCode == 0)) ? 1.4 : 1.0;
     if (record.kind == 0) return false;
     const double* row = nullptr;
     if (record.case1 == 0)

@@ -24,7 +24,7 @@
 #include "helpers/CDouble.h"
 #include "helpers/CQVIParser.h"
 #include "helpers/DrawColours.h"
-#include "helpers/NormCode.h"
+#include "helpers/DesignCodes.h"
 #include "qvdom/qvdom.h"
 
 class CPlauCtrlV2;
@@ -202,7 +202,11 @@ public:
     int WriteAnnotations(QVDOMHANDLE input);
     std::string GetOutputFileName() const;
     std::string GetNormName(int norm) const;
-    BOOL ApplyDefaultNorm(int din, int ec, int sia, int ecna);
+    // The name of the position's design code as the material databases know it.
+    std::string GetNormName() const { return GetNormName(m_norm.Number()); }
+    // For a template: the design code of the settings' default ("DIN", "EC",
+    // "SIA", "ECNA"), as the four arguments give it.
+    BOOL ApplyDefaultNorm(DesignCode din, DesignCode ec, DesignCode sia, DesignCode ecna);
     BOOL ApplyDefaultLoadNorm(int din, int ec, int sia, int ecna);
     std::string GetVarTableTitle() const;
     BOOL HasPrefaceContent() const;
@@ -279,9 +283,9 @@ public:
     std::string m_lastUser;
     int m_errors = 0;
     int m_materialGroup = 0;
-    NormCode m_norm = 0;
-    // The design code as the position names it, for messages about an unknown one.
-    std::string m_normText;
+    // The design code the position names ("norm" of "info"), written back as
+    // it was read.
+    DocumentCode m_norm;
     int m_countryCode = 0;
     int m_lkNorm = 0;
     int m_bIsTemplate = 0;

@@ -201,11 +201,11 @@ CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
 
 CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     if (!m_hDoc) return outcomeOnly(1, CalcOutcome::Failed);
-    if (m_norm == kUnknownNormCode) {
+    if (!m_norm.IsNumber()) {
         // A design code nobody knows is never calculated under another's name.
         const std::string message = FormatTextV(translate("Die Position nennt die Norm '%s', die das Programm nicht "
                                                           "kennt.\nSie wird nicht gerechnet."),
-                                                m_normText);
+                                                m_norm.Text());
         AfxMessageBox(message, MB_OK);
         return outcomeOnly(0, CalcOutcome::Refused, message);
     }

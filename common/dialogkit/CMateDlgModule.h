@@ -155,7 +155,7 @@ private:
     }
     std::vector<std::string> gradesOf(const std::string& group) {
         std::vector<std::string> names;
-        const int n = mateHandler.GetObjectNames("Beton", group, this->m_pData->GetNormName(this->m_pData->m_norm),
+        const int n = mateHandler.GetObjectNames("Beton", group, this->m_pData->GetNormName(),
                                                  names);
         return MateOptions(n, names);
     }
@@ -186,7 +186,7 @@ public:
         this->SetCellReadOnly(row, 0, TRUE);
         std::vector<std::string> names;
         const int n = mateHandler.GetObjectNames("Stahl", "Betonstahl",
-                                                 this->m_pData->GetNormName(this->m_pData->m_norm), names);
+                                                 this->m_pData->GetNormName(), names);
         const std::vector<std::string> steels = MateOptions(n, names);
         std::string& steel = *f.stahl[row - 1];
         if (steel.empty()) steel = steels.front();
@@ -262,7 +262,7 @@ public:
         if (this->m_pData) {
             // A copy: the editor's name mapping must not rewrite the data.
             const std::string steel = *Traits::Fields(*this->m_pData).stahl[0];
-            mateHandler.EditObject("Stahl", "Betonstahl", this->m_pData->GetNormName(this->m_pData->m_norm), steel);
+            mateHandler.EditObject("Stahl", "Betonstahl", this->m_pData->GetNormName(), steel);
         }
         this->UpdateData(FALSE);
         this->Invalidate();

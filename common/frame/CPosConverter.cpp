@@ -6,18 +6,25 @@
 #include <unzip.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <vector>
 
+#include "helpers/NormCode.h"
 #include "win/module.h"
 #include "win/paths.h"
 
 namespace {
 
 constexpr long kMissing = -999999;  // default of every read below: "not there"
+
+// Whether a stored "norm" is a code of the kind (a number beyond an int is none).
+bool storedCodeIs(long stored, bool (*kind)(NormCode)) {
+    return stored >= INT_MIN && stored <= INT_MAX && kind(static_cast<NormCode>(stored));
+}
 
 // Up to max bytes from the start of the file; false when it cannot be opened.
 bool readHead(const std::string& path, std::size_t max, std::string& bytes) {
@@ -151,7 +158,7 @@ public:
 void rewriteRoof(const PosDoc& d) {
     const long roof = d.get("input\\steu", "dachtyp");
     d.setProgram("OLVU1988");
-    QVDOM_SetIntByPath(d.doc(), "info", "norm", 5);
+    QVDOM_SetIntByPath(d.doc(), "info", "norm", kNormDin1052);
     switch (roof) {
         case 0: d.setModule("H4"); break;
         case 1: d.setModule("H2"); break;
@@ -172,7 +179,7 @@ public:
         // already on a timber design code.
         if (win::FindLibraryFile(win::JoinPath(win::InstallationRoot(), "prog/DlgOlvu1988.dll")).empty()) return;
         const long norm = d.get("info", "norm");
-        if (norm == 3 || norm == 4 || norm == 5 || norm == 32) return;
+        if (storedCodeIs(norm, IsTimberNormCode)) return;
         rewriteRoof(d);
     }
 };
@@ -437,8 +444,8 @@ void ConvertNormToDin1053(const std::string& path) {
     const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
     if (!doc) return;
     const long norm = QVDOM_GetIntByPath(doc, "info", "norm", kMissing);
-    if (norm != 9 && norm != 10) {
-        QVDOM_SetIntByPath(doc, "info", "norm", 9);
+    if (!storedCodeIs(norm, IsMasonryNormCode)) {
+        QVDOM_SetIntByPath(doc, "info", "norm", kNormDin1053);
         QVDOM_SaveDoc(doc);
     }
     QVDOM_CloseDoc(doc);

@@ -1,49 +1,43 @@
 #include "helpers/DesignCodes.h"
 
-bool IsKernelCode(int kernelCode) {
-    switch (kernelCode) {
-        case kBemDin1045:
-        case kBemDin1045_1:
-        case kBemEc2:
-        case kBemSia262:
-        case kBemEc2De:
-        case kBemEc2F:
-        case kBemEc2Gb: return true;
-        default: return false;
-    }
+#include <utility>
+
+bool IsKernelCode(int kernelCode) { return IsKnown(StoredDesignCode(kernelCode)); }
+
+DesignCode DesignCodeOfKernel(int kernelCode) {
+    return IsKernelCode(kernelCode) ? StoredDesignCode(kernelCode) : DesignCode::Unknown;
 }
 
-int KernelCodeOfNorm(NormCode code) {
+DesignCode DesignCodeOfNorm(NormCode code) {
     switch (code) {
-        case kNormEc2: return kBemEc2;
-        case kNormDin1045_1:
-        case kNormDin1045_1b: return kBemDin1045_1;
-        case kNormDin1045: return kBemDin1045;
-        case kNormSia262: return kBemSia262;
-        case kNormEc2De: return kBemEc2De;
-        default: return -1;
+        case kNormEc2: return DesignCode::Ec2;
+        case kNormDin1045_1: return DesignCode::Din1045_1;
+        case kNormDin1045: return DesignCode::Din1045;
+        case kNormSia262: return DesignCode::Sia262;
+        case kNormEc2De: return DesignCode::Ec2De;
+        default: return DesignCode::Unknown;
     }
 }
 
-NormCode NormOfKernelCode(int kernelCode) {
-    switch (kernelCode) {
-        case kBemDin1045: return kNormDin1045;
-        case kBemDin1045_1: return kNormDin1045_1;
-        case kBemEc2:
-        case kBemEc2F:
-        case kBemEc2Gb: return kNormEc2;
-        case kBemSia262: return kNormSia262;
-        case kBemEc2De: return kNormEc2De;
+NormCode NormOfDesignCode(DesignCode c) {
+    switch (c) {
+        case DesignCode::Din1045: return kNormDin1045;
+        case DesignCode::Din1045_1: return kNormDin1045_1;
+        case DesignCode::Ec2:
+        case DesignCode::Ec2F:
+        case DesignCode::Ec2Gb: return kNormEc2;
+        case DesignCode::Sia262: return kNormSia262;
+        case DesignCode::Ec2De: return kNormEc2De;
         default: return kUnknownNormCode;
     }
 }
 
-int LoadCombinationCodeOfNorm(NormCode code) {
-    switch (code) {
-        case kNormEc2:
-        case kNormEc2De: return kLkEc;
-        case kNormDin1045_1: return kLkDin1055_100;
-        case kNormSia262: return kLkSia260;
+int LoadCombinationCodeOf(DesignCode c) {
+    switch (c) {
+        case DesignCode::Ec2:
+        case DesignCode::Ec2De: return kLkEc;
+        case DesignCode::Din1045_1: return kLkDin1055_100;
+        case DesignCode::Sia262: return kLkSia260;
         default: return -1;
     }
 }
@@ -53,10 +47,32 @@ const char* LoadCombinationCodeName(int code) {
     return code >= 0 && code < 6 ? kNames[code] : "";
 }
 
-DesignCode DesignCodeOfKernel(int kernelCode) {
-    return IsKernelCode(kernelCode) ? static_cast<DesignCode>(kernelCode) : DesignCode::Unknown;
+DocumentCode::DocumentCode(DesignCode code)
+    : m_number(NormOfDesignCode(code)), m_text(std::to_string(KernelCodeOf(code))) {
+    if (IsNumber()) m_text = std::to_string(m_number);
 }
 
-DesignCode DesignCodeOfNorm(NormCode code) { return DesignCodeOfKernel(KernelCodeOfNorm(code)); }
+DocumentCode DocumentCode::FromText(std::string_view text) {
+    DocumentCode c;
+    c.m_number = NormCodeFromText(text);
+    c.m_text = std::string(text);
+    return c;
+}
 
-NormCode NormOfDesignCode(DesignCode c) { return NormOfKernelCode(KernelCodeOf(c)); }
+DocumentCode DocumentCode::FromNumber(NormCode number) { return FromText(std::to_string(number)); }
+
+DocumentCode DocumentCode::Unknown(std::string text) {
+    DocumentCode c;
+    c.m_number = kUnknownNormCode;
+    c.m_text = std::move(text);
+    return c;
+}
+
+std::string DocumentCode::Name() const {
+    return IsNumber() ? NormCodeToName(m_number, 0) : "unbekannt (" + m_text + ")";
+}
+
+std::string DocumentCode::Described() const {
+    const std::string quoted = "\"" + Name() + "\"";
+    return IsNumber() ? quoted + " (Nr. " + std::to_string(m_number) + ")" : quoted;
+}

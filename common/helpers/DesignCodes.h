@@ -1,19 +1,16 @@
 #pragma once
-// The concrete design codes in the three numberings of the system and the
-// conversions between them: the position document's ("norm" of "info", a
-// NormCode), the design kernel's (BemNorm; the punching-shear and
-// watertight-concrete records store it as their own code, the cross-section
-// record stores it less one) and the load-combination generator's
-// ("lknorm" of "info").
-#include "helpers/NormCode.h"
+// The concrete design codes, one type inside the system (DesignCode), and the
+// conversions at the edges where a code is a number: the position document's
+// header ("norm" of "info", a NormCode of the table of design-code names,
+// read and written as DocumentCode), the modules' own records (the punching-
+// shear and watertight-concrete records store the kernel's number, the
+// cross-section record the kernel's less one, converted where the record is
+// read and written), the design kernel's (BemNorm) and the load-combination
+// generator's ("lknorm" of "info").
+#include <string>
+#include <string_view>
 
-// The document's numbers of the concrete design codes.
-inline constexpr NormCode kNormEc2 = 0;         // "EC2"
-inline constexpr NormCode kNormDin1045_1 = 1;   // "DIN 1045-1"
-inline constexpr NormCode kNormDin1045 = 6;     // "DIN 1045"
-inline constexpr NormCode kNormSia262 = 12;     // "SIA 262:2003"
-inline constexpr NormCode kNormDin1045_1b = 29; // "DIN 1045-1" under a second number
-inline constexpr NormCode kNormEc2De = 30;      // "EC2 NA (DE)"
+#include "helpers/NormCode.h"
 
 // The kernel's numbers of the design codes.
 enum BemNorm {
@@ -39,8 +36,8 @@ enum LoadCombinationCode {
 // A concrete design code as the modules reason about it. The values are the
 // kernel's numbers, so that the conversion to and from the kernel is plain;
 // documents and records keep their own numbers and are converted where they
-// are read (DesignCodeOfNorm, DesignCodeOfKernel). Being an enum class, a
-// design code does not compare with a bare number: ask the predicates below.
+// are read (DocumentCode, DesignCodeOfKernel). Being an enum class, a design
+// code does not compare with a bare number: ask the predicates below.
 enum class DesignCode : int {
     Unknown = -1,          // a number that is no design code of the kernel
     Din1045 = kBemDin1045,
@@ -79,6 +76,10 @@ constexpr bool HasNationalAnnex(DesignCode c) {
 constexpr bool IsGermanAnnex(DesignCode c) { return c == DesignCode::Ec2De; }
 // EC2, with or without a national annex.
 constexpr bool IsEc2(DesignCode c) { return IsEc2Recommended(c) || HasNationalAnnex(c); }
+// Where the position document has no number of a code's own: EC2 with its
+// recommended values and the annexes other than the German one, which the
+// document keeps under EC2.
+constexpr bool StandsUnderEc2(DesignCode c) { return IsEc2(c) && !IsGermanAnnex(c); }
 
 // The design code of a kernel number; Unknown for a number that is none.
 DesignCode DesignCodeOfKernel(int kernelCode);
@@ -89,26 +90,72 @@ constexpr int KernelCodeOf(DesignCode c) { return static_cast<int>(c); }
 // when it is no code (IsKnown false), so that a position is written back as
 // it was read.
 constexpr DesignCode StoredDesignCode(int kernelNumber) { return static_cast<DesignCode>(kernelNumber); }
-// The design code of a document's code ("norm" of "info"): the second number
-// of DIN 1045-1 is DIN 1045-1, "EC2 NA (DE)" is EC2 under the German annex;
-// Unknown for codes that are no concrete design code.
+// The cross-section record's number of a design code ("Norm" of its
+// "system": the kernel's number less one, 0 DIN 1045-1, 1 EC2, 2 SIA 262, 10
+// plus the country for EC2 with a national annex), and the design code of
+// such a number, kept as it stands when it is no code. The punching-shear
+// and watertight-concrete records keep the kernel's number (KernelCodeOf,
+// StoredDesignCode).
+constexpr int RovaNumberOf(DesignCode code) { return KernelCodeOf(code) - 1; }
+constexpr DesignCode RovaCodeOf(int number) { return StoredDesignCode(number + 1); }
+// The design code of a document's number ("norm" of "info"): 0 EC2, 1 DIN
+// 1045-1, 6 DIN 1045, 12 SIA 262, 30 EC2 under the German annex; Unknown for
+// every other number. 29, which the table of names names "DIN 1045-1" only
+// as it names every number without an entry of its own, is no design code.
 DesignCode DesignCodeOfNorm(NormCode code);
-// The document's code of a design code; the French and British annexes stand
-// under EC2; kUnknownNormCode for Unknown.
+// The document's number of a design code; the French and British annexes
+// stand under EC2; kUnknownNormCode for Unknown and for a stored number that
+// is no code.
 NormCode NormOfDesignCode(DesignCode c);
-
 // Whether the number is one of the kernel's design codes.
 bool IsKernelCode(int kernelCode);
-// The kernel's code of a design code of the document; -1 for a code the
-// kernel does not design by.
-int KernelCodeOfNorm(NormCode code);
-// The document's code of a kernel code. The document has no codes of the
-// French and British annexes: they stand under EC2. kUnknownNormCode for a
-// number that is no kernel code.
-NormCode NormOfKernelCode(int kernelCode);
+
 // The load-combination code the stairs and corbel modules take for a design
 // code: EC for EC2 with or without the German annex, DIN 1055-100 for DIN
 // 1045-1, SIA 260 for SIA 262; -1 for other codes.
-int LoadCombinationCodeOfNorm(NormCode code);
+int LoadCombinationCodeOf(DesignCode c);
 // The generator's name of a load-combination code; "" for other numbers.
 const char* LoadCombinationCodeName(int code);
+
+// The design code a position names in its header ("norm" of "info"), as the
+// document stores it: a number of the table of design-code names, or a text
+// that is none. What was read is written back as it stands, whatever it
+// names; the design code is taken from it only where it names one of the
+// concrete design codes (Code()), never read as another code.
+class DocumentCode {
+public:
+    // "0": EC2, what a new or reset header holds.
+    DocumentCode() = default;
+    // The document's number of a design code; an unknown one for Unknown.
+    explicit DocumentCode(DesignCode code);
+    // What "norm" holds: a number of the table (as the document layer reads
+    // numbers, so "30.0" is 30), or a text that is none.
+    static DocumentCode FromText(std::string_view text);
+    static DocumentCode FromNumber(NormCode number);
+    // A code that is none of the table's, named by the text given: a record's
+    // number that is no design code, shown and refused by that number.
+    static DocumentCode Unknown(std::string text);
+
+    // The concrete design code; Unknown for a number that names none and for
+    // a text that is no number.
+    DesignCode Code() const { return DesignCodeOfNorm(m_number); }
+    // The number of the table; kUnknownNormCode for a text that is none.
+    NormCode Number() const { return m_number; }
+    bool IsNumber() const { return m_number != kUnknownNormCode; }
+    // The text as stored.
+    const std::string& Text() const { return m_text; }
+    // The table's name of the number (the national-annex form), "unbekannt
+    // (<text>)" for a text that is none.
+    std::string Name() const;
+    // The code as a message names it: the name and the number as stored,
+    // "\"DIN 18800\" (Nr. 7)", or "\"unbekannt (abc)\"" for a text.
+    std::string Described() const;
+
+    bool operator==(const DocumentCode& other) const {
+        return m_number == other.m_number && (IsNumber() || m_text == other.m_text);
+    }
+
+private:
+    NormCode m_number = kNormEc2;
+    std::string m_text = "0";
+};

@@ -43,3 +43,11 @@ std::string NormDisplayName(std::string_view text, int plain) {
     if (code == kUnknownNormCode) return "unbekannt (" + std::string(text) + ")";
     return NormCodeToName(code, plain);
 }
+
+bool IsTimberNormCode(NormCode code) {
+    return code == kNormEc5 || code == kNormDin1052Neu || code == kNormDin1052 || code == kNormEc5De;
+}
+
+bool IsEc5NormCode(NormCode code) { return code == kNormEc5 || code == kNormEc5De; }
+
+bool IsMasonryNormCode(NormCode code) { return code == kNormDin1053 || code == kNormDin1053_100; }

@@ -8,6 +8,31 @@
 
 using NormCode = int;
 
+// The numbers of the table that the system names in its code. They stand at
+// the document's edge only: a position's header keeps them, the material
+// databases know their names; inside, a concrete design code is a DesignCode
+// (helpers/DesignCodes.h).
+enum NormNumber : NormCode {
+    kNormEc2 = 0,            // "EC2"
+    kNormDin1045_1 = 1,      // "DIN 1045-1"
+    kNormEc5 = 3,            // "EC5"
+    kNormDin1052Neu = 4,     // "DIN 1052 Neu"
+    kNormDin1052 = 5,        // "DIN 1052"
+    kNormDin1045 = 6,        // "DIN 1045"
+    kNormDin1053 = 9,        // "DIN 1053"
+    kNormDin1053_100 = 10,   // "DIN 1053 100"
+    kNormSia262 = 12,        // "SIA 262:2003"
+    kNormEc2De = 30,         // "EC2 NA (DE)"
+    kNormEc5De = 32,         // "EC5 NA (DE)"
+};
+
+// The timber design codes: EC5, DIN 1052 Neu, DIN 1052 and EC5 NA (DE).
+bool IsTimberNormCode(NormCode code);
+// EC5, with or without the German annex.
+bool IsEc5NormCode(NormCode code);
+// The masonry design codes: DIN 1053 and DIN 1053 100.
+bool IsMasonryNormCode(NormCode code);
+
 // What a position whose "norm" names no design code of the table holds.
 constexpr NormCode kUnknownNormCode = INT_MIN;
 

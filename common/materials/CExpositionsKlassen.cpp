@@ -62,11 +62,11 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Design-code name of the concrete lists: "EC2" for code 0, else DIN 1045-1.
-std::string materialNorm(int norm) { return norm == kNormEc2 ? "EC2" : "DIN 1045-I"; }
+// Design-code name of the concrete lists: "EC2" under EC2, else DIN 1045-1.
+std::string materialNorm(DesignCode norm) { return StandsUnderEc2(norm) ? "EC2" : "DIN 1045-I"; }
 
 // The first concrete of the list (priority order) whose fck reaches the requirement.
-std::string weakestConcrete(int norm, const std::string& subcategory, double required) {
+std::string weakestConcrete(DesignCode norm, const std::string& subcategory, double required) {
     std::vector<std::string> names;
     const std::string normName = materialNorm(norm);
     mateHandler.GetObjectNames("Beton", subcategory, normName, names);
@@ -92,7 +92,7 @@ void CExpositionsKlassen::Reset() {
     std::fill(std::begin(reserved), std::end(reserved), 0);
 }
 
-void CExpositionsKlassen::GetKlassenTexte(int norm, const std::string& group, std::vector<std::string>& texts,
+void CExpositionsKlassen::GetKlassenTexte(DesignCode norm, const std::string& group, std::vector<std::string>& texts,
                                           int) const {
     texts.clear();
     const std::string g = lower(group);
@@ -102,11 +102,11 @@ void CExpositionsKlassen::GetKlassenTexte(int norm, const std::string& group, st
     else if (g == "xs") texts = kXS;
     else if (g == "xf") texts = kXF;
     else if (g == "xa") texts = kXA;
-    else if (g == "xm") { if (norm == kNormDin1045_1) texts = kXM; }
+    else if (g == "xm") { if (IsDin1045_1(norm)) texts = kXM; }
     else if (g == "w") texts = kW;
 }
 
-std::string CExpositionsKlassen::GetGruppenText(int norm, const std::string& group, int) const {
+std::string CExpositionsKlassen::GetGruppenText(DesignCode norm, const std::string& group, int) const {
     const std::string g = lower(group);
     if (g == "x0") return "1 Kein Korrosions- oder Angriffsrisiko";
     if (g == "xc") return "2 Korrosion durch Karbonatisierung";
@@ -114,22 +114,22 @@ std::string CExpositionsKlassen::GetGruppenText(int norm, const std::string& gro
     if (g == "xs") return "4 Bewehrungskorrosion durch Chloride aus Meerwasser";
     if (g == "xf") return "5 Betonangriff durch Frost ohne Taumittel";
     if (g == "xa") return "6 Betonangriff durch chemischen Angriff der Umgebung";
-    if (g == "xm") return norm == kNormDin1045_1 ? "7 Betonangriff durch Verschleißbeanspruchung" : "";
+    if (g == "xm") return IsDin1045_1(norm) ? "7 Betonangriff durch Verschleißbeanspruchung" : "";
     if (g == "w") {
-        if (norm == kNormDin1045_1) return "8 Betonkorrosion infolge Alkali-Kieselsäurereaktion";
-        if (norm == kNormEc2 || norm == kNormEc2De) return "7 Betonkorrosion infolge Alkali-Kieselsäurereaktion";
+        if (IsDin1045_1(norm)) return "8 Betonkorrosion infolge Alkali-Kieselsäurereaktion";
+        if (IsEc2(norm)) return "7 Betonkorrosion infolge Alkali-Kieselsäurereaktion";
     }
     return {};
 }
 
-std::string CExpositionsKlassen::GetMinBetonguete(int norm, const std::string& subcategory, int nationalAnnex) const {
-    const StrengthTable& t = norm == kNormDin1045_1 || (norm == kNormEc2De && nationalAnnex == 0) ? kDin10451 : kEc2;
+std::string CExpositionsKlassen::GetMinBetonguete(DesignCode norm, const std::string& subcategory, int nationalAnnex) const {
+    const StrengthTable& t = IsDin1045_1(norm) || (IsGermanAnnex(norm) && nationalAnnex == 0) ? kDin10451 : kEc2;
     const int required = std::max({at(t.x0, X0), at(t.xc, XC), at(t.xd, XD), at(t.xs, XS), at(t.xf, XF),
                                    at(t.xa, XA), at(t.xm, XM)});
     return weakestConcrete(norm, subcategory, required);
 }
 
-std::string CExpositionsKlassen::GetMinBetongueteUndCnom(int norm, int group, double cmin_mm, double& cnom_mm,
+std::string CExpositionsKlassen::GetMinBetongueteUndCnom(DesignCode norm, int group, double cmin_mm, double& cnom_mm,
                                                          const std::string& subcategory, int) const {
     const StrengthTable& t = kDin10451;
     const double c = cmin_mm;
@@ -155,7 +155,7 @@ std::string CExpositionsKlassen::GetMinBetongueteUndCnom(int norm, int group, do
     return weakestConcrete(norm, subcategory, required);
 }
 
-double CExpositionsKlassen::GetCnom(int, double cmin_mm, int) const {
+double CExpositionsKlassen::GetCnom(DesignCode, double cmin_mm, int) const {
     // Minimum cover c,min and allowance delta c per class, DIN 1045-1 6.3 Tabelle 4.
     double c = cmin_mm;
     double delta = 15.0;
@@ -178,7 +178,7 @@ double CExpositionsKlassen::GetCnom(int, double cmin_mm, int) const {
     return c + delta;
 }
 
-int CExpositionsKlassen::GetRissbreitenKlasse(int, int) const {
+int CExpositionsKlassen::GetRissbreitenKlasse(DesignCode, int) const {
     if (XC == 2 || XC == 3 || (XD >= 1 && XD <= 3) || (XS >= 1 && XS <= 3)) return 1;
     return XC == 1 ? 2 : 1;
 }
@@ -187,7 +187,7 @@ int CExpositionsKlassen::GetChloridFrostKlasse(int, int) const {
     return (XD >= 1 && XD <= 3) || (XF >= 1 && XF <= 4) || (XS >= 1 && XS <= 3) ? 2 : 1;
 }
 
-BOOL CExpositionsKlassen::ReadDom(int, QVDOMHANDLE parent, int) {
+BOOL CExpositionsKlassen::ReadDom(DesignCode, QVDOMHANDLE parent, int) {
     const QVDOMHANDLE e = QVDOM_FindFirstChild(parent, "expositionsKlassen");
     if (!e) return FALSE;
     struct Field {
@@ -222,7 +222,7 @@ std::string CExpositionsKlassen::ReadFaultMessage() const {
                        m_faultGroup, m_faultText, m_faultMax);
 }
 
-void CExpositionsKlassen::WriteDom(int norm, QVDOMHANDLE parent, int) const {
+void CExpositionsKlassen::WriteDom(DesignCode norm, QVDOMHANDLE parent, int) const {
     if (!m_faultGroup.empty() && QVDOM_FindFirstChild(parent, "expositionsKlassen")) return;
     QVDOMHANDLE e = QVDOM_FindFirstChild(parent, "expositionsKlassen");
     if (!e) e = QVDOM_AddChildElement(parent, "expositionsKlassen");
@@ -233,7 +233,7 @@ void CExpositionsKlassen::WriteDom(int norm, QVDOMHANDLE parent, int) const {
     QVDOM_SetInt(e, "XF", XF);
     QVDOM_SetInt(e, "XA", XA);
     QVDOM_SetInt(e, "W", W);
-    if (norm == kNormDin1045_1) QVDOM_SetInt(e, "XM", XM);
+    if (IsDin1045_1(norm)) QVDOM_SetInt(e, "XM", XM);
     QVDOM_SetString(e, "X0_String", textAt(kX0, X0));
     QVDOM_SetString(e, "XC_String", textAt(kXC, XC));
     QVDOM_SetString(e, "XD_String", textAt(kXD, XD));
@@ -241,10 +241,10 @@ void CExpositionsKlassen::WriteDom(int norm, QVDOMHANDLE parent, int) const {
     QVDOM_SetString(e, "XF_String", textAt(kXF, XF));
     QVDOM_SetString(e, "XA_String", textAt(kXA, XA));
     QVDOM_SetString(e, "W_String", textAt(kW, W));
-    if (norm == kNormDin1045_1) QVDOM_SetString(e, "XM_String", textAt(kXM, XM));
+    if (IsDin1045_1(norm)) QVDOM_SetString(e, "XM_String", textAt(kXM, XM));
 }
 
-void CExpositionsKlassen::WriteRtf(int norm, int level, double cmin_mm, const std::string& subcategory, int) const {
+void CExpositionsKlassen::WriteRtf(DesignCode norm, int level, double cmin_mm, const std::string& subcategory, int) const {
     if (X0 == 0 && XC == 0 && XD == 0 && XS == 0 && XF == 0 && XA == 0 && XM == 0 && W == 0) return;
     auto tr = [](const std::string& text) { return LINGORA_Translate("QVI Eingabe", "kostra_i_common", "ExpoDlg", text); };
     QVIRTFX_GetProc<7>()(level, tr("Expositionsklassen"));
@@ -267,7 +267,7 @@ void CExpositionsKlassen::WriteRtf(int norm, int level, double cmin_mm, const st
     // W has no strength rule of its own; its row shows the grade the XA
     // class requires and c,nom = c,min + 15.
     const Row rows[] = {{"x0", X0, 0}, {"xc", XC, 1}, {"xd", XD, 2}, {"xs", XS, 3}, {"xf", XF, 4},
-                        {"xa", XA, 5}, {"xm", norm == kNormDin1045_1 ? XM : 0, 6}, {"w", W, 5}};
+                        {"xa", XA, 5}, {"xm", IsDin1045_1(norm) ? XM : 0, 6}, {"w", W, 5}};
     for (const Row& row : rows) {
         if (row.field == 0) continue;
         std::vector<std::string> texts;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/DesignCodes.h"
 #include "qvdom/qvdom.h"
 #include "win/windef.h"
 
@@ -13,36 +14,42 @@ public:
     CExpositionsKlassen() { Reset(); }
     void Reset();
 
+    // The design code selects the groups and tables: DIN 1045-1, EC2 (the
+    // document's code 0, which holds the annexes other than the German one
+    // too) and EC2 with the German annex; every other code is treated as
+    // each operation says.
+    //
     // Class texts of a group ("x0", "xc", ... "w", any case), index 0 the
-    // group's "irrelevant" entry; "xm" only under design code 1.
-    void GetKlassenTexte(int norm, const std::string& group, std::vector<std::string>& texts, int unused = 0) const;
-    std::string GetGruppenText(int norm, const std::string& group, int unused = 0) const;
+    // group's "irrelevant" entry; "xm" only under DIN 1045-1.
+    void GetKlassenTexte(DesignCode norm, const std::string& group, std::vector<std::string>& texts, int unused = 0) const;
+    std::string GetGruppenText(DesignCode norm, const std::string& group, int unused = 0) const;
 
-    // Name of the weakest concrete of the sub-category (design-code list of
-    // code 0 "EC2", else "DIN 1045-I") whose fck meets every chosen class;
-    // empty when none does. nationalAnnex selects the EC2 table for code 30.
-    std::string GetMinBetonguete(int norm, const std::string& subcategory, int nationalAnnex) const;
+    // Name of the weakest concrete of the sub-category (design-code list
+    // "EC2" under EC2, else "DIN 1045-I") whose fck meets every chosen class;
+    // empty when none does. nationalAnnex selects the EC2 table for EC2 with
+    // the German annex.
+    std::string GetMinBetonguete(DesignCode norm, const std::string& subcategory, int nationalAnnex) const;
     // The same for one group (0 X0 ... 6 XM) by the DIN 1045-1 table, with that
     // group's c,nom written to cnom_mm first; empty for a sub-category other
     // than "Normalbeton" or "Leichtbeton".
-    std::string GetMinBetongueteUndCnom(int norm, int group, double cmin_mm, double& cnom_mm,
+    std::string GetMinBetongueteUndCnom(DesignCode norm, int group, double cmin_mm, double& cnom_mm,
                                         const std::string& subcategory, int unused = 0) const;
     // c,nom = c,min + delta c in mm for all chosen classes (DIN 1045-1 6.3).
-    double GetCnom(int norm, double cmin_mm, int unused = 0) const;
+    double GetCnom(DesignCode norm, double cmin_mm, int unused = 0) const;
     // 1, or 2 for XC1 without a chloride class.
-    int GetRissbreitenKlasse(int norm, int unused = 0) const;
+    int GetRissbreitenKlasse(DesignCode norm, int unused = 0) const;
     // 2 with an XD, XF or XS class, else 1.
     int GetChloridFrostKlasse(int unused1 = 0, int unused2 = 0) const;
 
     // Reads the child "expositionsKlassen" of parent. FALSE, with the record
     // unchanged, when it is missing or holds an index outside its group's
     // list; the first such index is kept as the read fault.
-    BOOL ReadDom(int norm, QVDOMHANDLE parent, int unused = 0);
+    BOOL ReadDom(DesignCode norm, QVDOMHANDLE parent, int unused = 0);
     // Writes or refreshes the child "expositionsKlassen": the indices and the
-    // class texts ("XM" only under design code 1). While a read fault stands
+    // class texts ("XM" only under DIN 1045-1). While a read fault stands
     // the element is left as the file has it: what was read is neither reset
     // nor calculated, and the input check names it.
-    void WriteDom(int norm, QVDOMHANDLE parent, int unused = 0) const;
+    void WriteDom(DesignCode norm, QVDOMHANDLE parent, int unused = 0) const;
     // The class of the last ReadDom outside its list: "Die Expositionsklasse
     // XF = -5 liegt nicht zwischen 0 und 4." (the text as the file has it);
     // empty when every class was in its list or the classes were chosen anew.
@@ -51,7 +58,7 @@ public:
     void ClearReadFault() { m_faultGroup.clear(); }
     // Title and table of the chosen classes with minimum grade and c,nom for
     // the report; nothing when no class is chosen.
-    void WriteRtf(int norm, int level, double cmin_mm, const std::string& subcategory, int unused = 0) const;
+    void WriteRtf(DesignCode norm, int level, double cmin_mm, const std::string& subcategory, int unused = 0) const;
 
     int X0 = 0;
     int XC = 0;

@@ -6,8 +6,8 @@
 
 #include "materials/CMateHandler.h"
 
-double TimberKindFactor(const std::string& kind, double v, int code, double w) {
-    if (code == 3 || code == 32) {
+double TimberKindFactor(const std::string& kind, double v, NormCode code, double w) {
+    if (IsEc5NormCode(code)) {
         const double formula = 0.65 * std::sqrt(450.0 / v) * std::sqrt(20.0 / (10.0 * w));
         const bool high = v >= 450.0;
         const bool middle = !high && v >= 290.0;

@@ -16,7 +16,7 @@ std::string firstOf(const std::vector<std::string>& names, const std::string& ot
 
 void DomSetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::string category,
                        std::string subcategory, std::string object, NormCode norm, const std::string& normText) {
-    const std::string normName = norm == -1 ? normText : NormCodeToName(norm, 0);
+    const std::string normName = norm == kNormGivenByName ? normText : NormCodeToName(norm, 0);
     std::vector<std::string> names;
     if (category.empty()) {
         mateHandler.GetCategoryNames(names);

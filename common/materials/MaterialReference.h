@@ -11,10 +11,13 @@
 #include "qvdom/qvdom.h"
 #include "win/windef.h"
 
+// The design code of a reference given by its name (normText) instead of a number.
+inline constexpr NormCode kNormGivenByName = -1;
+
 // Writes (or rewrites) the child "refName" of parent with "kategorie",
 // "gruppe", "spez", "din" and an embedded "objekt" when the database holds the
 // material. Empty parts are filled with the first name of their level. The
-// design-code name is that of norm, or normText when norm is -1.
+// design-code name is that of norm, or normText when norm is kNormGivenByName.
 void DomSetMaterialRef(QVDOMHANDLE parent, const std::string& refName, std::string category,
                        std::string subcategory, std::string object, NormCode norm, const std::string& normText);
 // Reads the reference into the outputs that are not null; a missing reference

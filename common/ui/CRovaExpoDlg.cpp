@@ -64,12 +64,11 @@ BOOL CRovaExpoDlg::OnInitDialog() {
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_common", "ExpoDlg", m_hWnd);
     if (m_pKlassen) m_copy = *m_pKlassen;
     const std::vector<std::string> keys = GroupKeys(m_code);
-    const NormCode norm = DocumentNorm();
     m_grid.RemoveAllEntries();
     for (std::size_t g = 0; g < keys.size(); ++g) {
-        m_copy.GetKlassenTexte(norm, keys[g], m_lists[g]);
+        m_copy.GetKlassenTexte(m_code, keys[g], m_lists[g]);
         for (std::string& text : m_lists[g]) text = T(text);
-        m_captions[g] = m_copy.GetGruppenText(norm, keys[g]);
+        m_captions[g] = m_copy.GetGruppenText(m_code, keys[g]);
         m_grid.AddDropListEntry(m_captions[g].empty() ? std::string() : T(m_captions[g]),
                                 Field(m_copy, m_code, static_cast<int>(g)), m_lists[g]);
     }

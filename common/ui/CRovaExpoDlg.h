@@ -55,8 +55,6 @@ private:
     // The grid edits this copy; OK copies it into the record.
     CExpositionsKlassen m_copy;
     static int* Field(CExpositionsKlassen& k, DesignCode code, int group);
-    // The code in the document's numbering, as the record's texts take it.
-    NormCode DocumentNorm() const { return NormOfDesignCode(m_code); }
 };
 
 // The watertight-concrete module's name for the same dialog.

@@ -94,7 +94,7 @@ void CBralData::SetNewPositionDefaults() {
     last.gamg = 1.35;
     last.gamq = 1.5;
     // The material database's default concrete and steel of the position's code.
-    const std::string code = NormCodeToName(m_norm, 0);
+    const std::string code = GetNormName();
     mate.beton_konsole_gruppe = mate.beton_balken_gruppe = "Normalbeton";
     mateHandler.OpenStandardDb(TRUE);
     mate.beton_konsole = mate.beton_balken = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
@@ -166,7 +166,7 @@ BOOL CBralData::ReadDocument(QVDOMHANDLE doc) {
     noteReadFaults(input);
 
     UpdateVariables();
-    ApplyDefaultNorm(kNormDin1045_1, kNormEc2, kNormSia262, kNormEc2De);
+    ApplyDefaultNorm(DesignCode::Din1045_1, DesignCode::Ec2, DesignCode::Sia262, DesignCode::Ec2De);
     // A material the database does not know for the code stays as the
     // position names it: the plausibility check refuses it by name, and a
     // save keeps it.
@@ -201,7 +201,7 @@ void CBralData::WriteData(QVDOMHANDLE doc) {
     if (!input) input = QVDOM_AddChildElement(root, "input");
 
     steu.WriteData(input);
-    mate.WriteData(input, m_norm);
+    mate.WriteData(input, m_norm.Number());
     writeElement(input, "geom", geom);
     writeElement(input, "last", last);
     writeElement(input, "bewe", bewe);

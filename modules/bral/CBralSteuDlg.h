@@ -7,6 +7,7 @@
 // recalculates) and replaces materials the database lacks under the new
 // code, as reading a document does.
 #include "bral/CDlgBaseBral.h"
+#include "dialogkit/CDesignCodeChooser.h"
 
 // "Ausgabedokument" (19515): the checks "2D Skizze ausgeben", "3D Skizze
 // ausgeben" and "Bewehrung ausgeben".
@@ -63,7 +64,7 @@ public:
     void ShowPictures();
     void OnAllgemeines();
 
-    int m_nRadio = 0;  // 0 "DIN EN 1992", 1 "DIN 1045 - 1", 2 "SIA 262", 3 "DIN EN 1992 NA"; -1 none
+    CDesignCodeChooser m_codes;  // "SIA 262" stands greyed
     CBralSteuGrid01 m_grid;
 
 private:

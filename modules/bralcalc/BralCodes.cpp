@@ -8,7 +8,7 @@ namespace bralcalc {
 namespace {
 
 const CodeValues kEC2 = {
-    CodeFamily::EC2,
+    DesignCode::Ec2,
     "EC2 (EN 1992-1-1)",
     "Stabwerkmodell nach EC2 6.5",
     "Konsole nach EC2 Anhang J.3, Bild J.5",
@@ -32,7 +32,7 @@ const CodeValues kEC2 = {
 };
 
 const CodeValues kEC2_DE = {
-    CodeFamily::EC2_DE,
+    DesignCode::Ec2De,
     "EC2 NA (DE) (DIN EN 1992-1-1 mit DIN EN 1992-1-1/NA)",
     "Stabwerkmodell nach EC2 6.5 mit DIN EN 1992-1-1/NA",
     "Konsole nach EC2 Anhang J.3, Bild J.5, mit DIN EN 1992-1-1/NA",
@@ -56,7 +56,7 @@ const CodeValues kEC2_DE = {
 };
 
 const CodeValues kDIN = {
-    CodeFamily::DIN1045_1,
+    DesignCode::Din1045_1,
     "DIN 1045-1",
     "Stabwerkmodell nach DIN 1045-1 10.6",
     "Konsole mit dem Stabwerk von DAfStb Heft 525 zu DIN 1045-1 (wie EC2 Bild J.5)",
@@ -80,7 +80,7 @@ const CodeValues kDIN = {
 };
 
 const CodeValues kSIA = {
-    CodeFamily::SIA262,
+    DesignCode::Sia262,
     "SIA 262:2003",
     "Spannungsfeld- und Stabwerkmodell nach SIA 262 4.1.4 mit fcd kc nach 4.2.1.7",
     "Konsole mit dem Stabwerk von EC2 Bild J.5",
@@ -116,46 +116,39 @@ double minimumFactor(double d_mm) {
 
 }  // namespace
 
-bool FamilyOfNorm(int norm, CodeFamily* family) {
+bool DesignsBy(DesignCode norm) {
+    return IsEc2Recommended(norm) || IsGermanAnnex(norm) || IsDin1045_1(norm) || IsSia262(norm);
+}
+
+const CodeValues& ValuesOf(DesignCode norm) {
     switch (norm) {
-        case kNormEc2: *family = CodeFamily::EC2; return true;
-        case kNormEc2De: *family = CodeFamily::EC2_DE; return true;
-        case kNormDin1045_1: *family = CodeFamily::DIN1045_1; return true;
-        case kNormSia262: *family = CodeFamily::SIA262; return true;
-        default: return false;
+        case DesignCode::Ec2: return kEC2;
+        case DesignCode::Ec2De: return kEC2_DE;
+        case DesignCode::Din1045_1: return kDIN;
+        default: return kSIA;
     }
 }
 
-const CodeValues& ValuesOf(CodeFamily family) {
-    switch (family) {
-        case CodeFamily::EC2: return kEC2;
-        case CodeFamily::EC2_DE: return kEC2_DE;
-        case CodeFamily::DIN1045_1: return kDIN;
-        case CodeFamily::SIA262: break;
-    }
-    return kSIA;
-}
-
-ConcreteDesign DesignConcrete(CodeFamily family, double fck) {
-    const CodeValues& code = ValuesOf(family);
+ConcreteDesign DesignConcrete(DesignCode norm, double fck) {
+    const CodeValues& code = ValuesOf(norm);
     ConcreteDesign c;
     c.fck = fck;
-    switch (family) {
-        case CodeFamily::EC2:
+    switch (norm) {
+        case DesignCode::Ec2:
             c.fcd = code.alphaCC * fck / code.gammaC;
             c.reduction = 1.0 - fck / 250.0;  // ν' (6.57N)
             c.strut = 0.6 * c.reduction * c.fcd;
             c.nodeCCT = 0.85 * c.reduction * c.fcd;  // (6.61)
             c.nodeCCC = 1.0 * c.reduction * c.fcd;   // (6.60)
             break;
-        case CodeFamily::EC2_DE:
+        case DesignCode::Ec2De:
             c.fcd = code.alphaCC * fck / code.gammaC;
             c.reduction = std::min(1.0, 1.1 - fck / 500.0);  // ν2
             c.strut = 0.75 * c.reduction * c.fcd;
             c.nodeCCT = 0.75 * c.reduction * c.fcd;
             c.nodeCCC = 1.1 * c.reduction * c.fcd;
             break;
-        case CodeFamily::DIN1045_1: {
+        case DesignCode::Din1045_1: {
             // DIN 1045-1 5.3.3 (9): γc' = 1 / (1.1 - fck/500) >= 1 above C50/60.
             const double gammaPrime = std::max(1.0, 1.0 / (1.1 - fck / 500.0));
             c.fcd = code.alphaCC * fck / (code.gammaC * gammaPrime);
@@ -165,7 +158,7 @@ ConcreteDesign DesignConcrete(CodeFamily family, double fck) {
             c.nodeCCC = 1.1 * c.fcd;   // 10.6.3 (3)
             break;
         }
-        case CodeFamily::SIA262: {
+        case DesignCode::Sia262: {
             const double etaFc = std::min(1.0, std::cbrt(30.0 / fck));
             c.fcd = etaFc * fck / code.gammaC;
             c.reduction = 0.6;  // kc of a compression field crossed by cracks
@@ -178,40 +171,40 @@ ConcreteDesign DesignConcrete(CodeFamily family, double fck) {
     return c;
 }
 
-double SteelDesign(CodeFamily family, double fyk) { return fyk / ValuesOf(family).gammaS; }
+double SteelDesign(DesignCode norm, double fyk) { return fyk / ValuesOf(norm).gammaS; }
 
-double ShearResistanceWithoutLinks(CodeFamily family, double fck, double bw_m, double d_m, double asMain_cm2,
+double ShearResistanceWithoutLinks(DesignCode norm, double fck, double bw_m, double d_m, double asMain_cm2,
                                    double tension_kN, double area_m2) {
-    const CodeValues& code = ValuesOf(family);
+    const CodeValues& code = ValuesOf(norm);
     const double bw = bw_m * 1000.0, d = d_m * 1000.0;  // mm
-    if (bw <= 0 || d <= 0 || area_m2 <= 0 || family == CodeFamily::SIA262) return 0.0;
+    if (bw <= 0 || d <= 0 || area_m2 <= 0 || IsSia262(norm)) return 0.0;
     const double k = sizeFactor(d);
     const double rho = std::min(0.02, asMain_cm2 * 100.0 / (bw * d));
     const double tension = tension_kN / 1000.0 / area_m2;  // MN/m², tension positive
     double v = 0;                                          // MN/m²
-    switch (family) {
-        case CodeFamily::EC2: {
+    switch (norm) {
+        case DesignCode::Ec2: {
             // (6.2a), (6.2b) with CRd,c = 0.18/γc, vmin = 0.035 k^1.5 fck^0.5, k1 = 0.15.
             const double vc = 0.18 / code.gammaC * k * std::cbrt(100.0 * rho * fck);
             const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
             v = std::max(vc, vmin) - 0.15 * tension;
             break;
         }
-        case CodeFamily::EC2_DE: {
+        case DesignCode::Ec2De: {
             // NA (DE): CRd,c = 0.15/γc, vmin = κ1/γc k^1.5 fck^0.5, k1 = 0.12.
             const double vc = 0.15 / code.gammaC * k * std::cbrt(100.0 * rho * fck);
             const double vmin = minimumFactor(d) / code.gammaC * std::pow(k, 1.5) * std::sqrt(fck);
             v = std::max(vc, vmin) - 0.12 * tension;
             break;
         }
-        case CodeFamily::DIN1045_1: {
+        case DesignCode::Din1045_1: {
             // (70): 0.10 κ η1 (100 ρl fck)^(1/3) - 0.12 σcd; (70a) the minimum with κ1/γc.
             const double vc = 0.10 * k * 1.0 * std::cbrt(100.0 * rho * fck);
             const double vmin = 1.0 * minimumFactor(d) / code.gammaC * std::sqrt(k * k * k * fck);
             v = std::max(vc, vmin) - 0.12 * tension;
             break;
         }
-        case CodeFamily::SIA262: break;
+        case DesignCode::Sia262: break;
     }
     return std::max(0.0, v) * bw_m * d_m * 1000.0;
 }

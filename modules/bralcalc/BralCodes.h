@@ -9,13 +9,12 @@
 
 namespace bralcalc {
 
-enum class CodeFamily { EC2, EC2_DE, DIN1045_1, SIA262 };
-
-// The family of a design-code number; false for a code the library does not design by.
-bool FamilyOfNorm(int norm, CodeFamily* family);
+// Whether the corbel calculation designs by the code: EC2, EC2 with the
+// German annex, DIN 1045-1 and SIA 262.
+bool DesignsBy(DesignCode norm);
 
 struct CodeValues {
-    CodeFamily family;
+    DesignCode norm;
     const char* name;         // the code as the report names it
     const char* method;       // the rules of struts, ties and nodes, for the report
     const char* corbelRule;   // where the corbel's model comes from
@@ -39,7 +38,7 @@ struct CodeValues {
     const char* vrdcClause;  // empty: the code's rule has no exemption
 };
 
-const CodeValues& ValuesOf(CodeFamily family);
+const CodeValues& ValuesOf(DesignCode norm);
 
 // Design strengths of concrete (MN/m²) for a characteristic strength fck.
 struct ConcreteDesign {
@@ -50,17 +49,17 @@ struct ConcreteDesign {
     double nodeCCT = 0;    // σRd,max of a node where a tie is anchored
     double nodeCCC = 0;    // σRd,max of a node of struts only
 };
-ConcreteDesign DesignConcrete(CodeFamily family, double fck);
+ConcreteDesign DesignConcrete(DesignCode norm, double fck);
 
 // fyd = fyk / γs (MN/m²).
-double SteelDesign(CodeFamily family, double fyk);
+double SteelDesign(DesignCode norm, double fyk);
 
 // Shear resistance without shear reinforcement (kN) of a section bw × d (m)
 // with the longitudinal reinforcement asMain_cm2 under the axial tension
 // tension_kN (≥ 0) over the gross area area_m2: EC2 6.2.2 (1) with the
 // recommended or the German values, DIN 1045-1 10.3.3 (1). 0 for SIA 262,
 // whose corbel rule has no exemption.
-double ShearResistanceWithoutLinks(CodeFamily family, double fck, double bw_m, double d_m, double asMain_cm2,
+double ShearResistanceWithoutLinks(DesignCode norm, double fck, double bw_m, double d_m, double asMain_cm2,
                                    double tension_kN, double area_m2);
 
 }  // namespace bralcalc

@@ -110,8 +110,10 @@ BralInput ReadInput(QVDOMHANDLE doc) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     in.moduleName = QVDOM_GetString(root, "modulename");
     in.version = QVDOM_GetDouble(root, "version");
-    in.norm = QVDOM_GetInt32WithDefault(QVDOM_FindFirstChild(root, "info"), "norm", -1);
-    in.familyKnown = FamilyOfNorm(in.norm, &in.family);
+    const QVDOMHANDLE info = QVDOM_FindFirstChild(root, "info");
+    in.norm = QVDOM_HasAttr(info, "norm") ? DocumentCode::FromText(QVDOM_GetString(info, "norm")) : DocumentCode::Unknown("");
+    in.code = in.norm.Code();
+    in.codeKnown = DesignsBy(in.code);
     // The variant follows the module name exactly, as the module sets its flags.
     in.variant = in.moduleName == "B1" ? Variant::Corbel : in.moduleName == "B2" ? Variant::BeamEnd : Variant::Unknown;
 
@@ -142,8 +144,8 @@ BralInput ReadInput(QVDOMHANDLE doc) {
 }
 
 std::string FirstInputFault(const BralInput& in) {
-    if (!in.familyKnown)
-        return "Die Bemessungsnorm " + std::to_string(in.norm) +
+    if (!in.codeKnown)
+        return "Die Bemessungsnorm " + in.norm.Described() +
                " wird nicht unterstützt (EC2, EC2 NA (DE), DIN 1045-1, SIA 262).";
     if (in.variant == Variant::Unknown)
         return "Unbekannte Variante \"" + in.moduleName + "\": erwartet B1 (Konsole) oder B2 (Ausklinkung).";
@@ -176,7 +178,7 @@ std::string FirstInputFault(const BralInput& in) {
     if (std::string bad = materialFault(in.concrete, "Beton", part); !bad.empty()) return bad;
     if (std::string bad = materialFault(in.steel, "Betonstahl", part); !bad.empty()) return bad;
 
-    const CodeValues& code = ValuesOf(in.family);
+    const CodeValues& code = ValuesOf(in.code);
     const double theta = corbel ? in.dsn_k : in.dsn_b;
     const double tanTheta = std::tan(theta * kPi / 180.0);
     // A hair of tolerance, so that 45° (tan 0.99999...) counts as 1.

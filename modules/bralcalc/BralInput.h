@@ -28,9 +28,9 @@ struct BralInput {
     // Root and "info"
     std::string moduleName;
     double version = 0;
-    int norm = -1;
-    CodeFamily family = CodeFamily::EC2;
-    bool familyKnown = false;
+    DocumentCode norm = DocumentCode::Unknown("");  // "norm" of "info", as stored
+    DesignCode code = DesignCode::Unknown;          // the code the corbel is designed by
+    bool codeKnown = false;
     Variant variant = Variant::Unknown;
 
     // "geom": lengths in cm, angles in degrees, "aufh" in per cent.

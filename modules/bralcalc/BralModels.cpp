@@ -55,7 +55,7 @@ void noteDiameters(BralDesign* d) {
 // distance is at most half the depth, else vertical links from FEd.
 LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDistance, double depth, double width,
                        double effectiveDepth, double asMain, const char* part) {
-    const CodeValues& code = ValuesOf(d.family);
+    const CodeValues& code = ValuesOf(d.code);
     LinkDesign l;
     l.asMain = asMain;
     l.richtung = loadDistance > 0.5 * depth ? 1 : 2;
@@ -69,7 +69,7 @@ LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDist
         l.required = true;
         if (code.verticalOnlyAboveVRdc) {
             l.resistanceUsed = true;
-            l.resistance = ShearResistanceWithoutLinks(d.family, d.concrete.fck, width, effectiveDepth, asMain, d.HEd,
+            l.resistance = ShearResistanceWithoutLinks(d.code, d.concrete.fck, width, effectiveDepth, asMain, d.HEd,
                                                        width * depth);
             l.required = d.FEd > l.resistance;
         }
@@ -279,9 +279,9 @@ std::string Design(const BralInput& input, BralDesign* design) {
     if (!fault.empty()) return fault;
     BralDesign d;
     d.variant = input.variant;
-    d.family = input.family;
-    d.concrete = DesignConcrete(input.family, input.concrete.strength);
-    d.fyd = SteelDesign(input.family, input.steel.strength);
+    d.code = input.code;
+    d.concrete = DesignConcrete(input.code, input.concrete.strength);
+    d.fyd = SteelDesign(input.code, input.steel.strength);
     d.FEd = input.FEd();
     d.HEdInput = input.HEd();
     d.HEd = std::max(0.0, d.HEdInput);

@@ -59,7 +59,7 @@ struct BearingCheck {
 struct BralDesign {
     Variant variant = Variant::Unknown;
     std::string typ;
-    CodeFamily family = CodeFamily::EC2;
+    DesignCode code = DesignCode::Ec2;
     ConcreteDesign concrete;
     double fyd = 0;
     double FEd = 0;

@@ -106,7 +106,7 @@ private:
 };
 
 void Writer::writeMaterials(const BralInput& in, const BralDesign& d) {
-    const CodeValues& code = ValuesOf(d.family);
+    const CodeValues& code = ValuesOf(d.code);
     heading(-3, "Baustoffe");
     {
         Table t = table({3.0, 3.0, 3.0, 3.0, 5.0}, {"Baustoff", "Sorte", "Kennwert [MN/m²]", "Bemessung [MN/m²]", "Regel"});
@@ -176,7 +176,7 @@ const char* kindName(MemberKind k) {
 void Writer::writeModel(const BralDesign& d) {
     const StrutTieModel& m = d.model;
     heading(-2, "Stabwerkmodell");
-    const CodeValues& code = ValuesOf(d.family);
+    const CodeValues& code = ValuesOf(d.code);
     line(std::string(code.method) + "; " + (d.variant == Variant::Corbel ? code.corbelRule : code.beamRule) + ".");
     if (d.variant == Variant::Corbel) {
         line("x vom Stützenanschnitt zur Last, z von der Konsolenoberkante nach oben. Die Lagerkraft (FEd, HEd) "
@@ -229,7 +229,7 @@ void Writer::writeModel(const BralDesign& d) {
 }
 
 void Writer::writeTies(const BralDesign& d) {
-    const CodeValues& code = ValuesOf(d.family);
+    const CodeValues& code = ValuesOf(d.code);
     heading(-3, "Zugbänder");
     line(std::string("As = Z / fyd, fyd = ") + num(d.fyd, 2) + " MN/m² (" + code.gammaClause +
          "); Stabzahl n = aufgerundet As / As,Stab.");
@@ -255,7 +255,7 @@ void Writer::writeTieVerdicts(const BralDesign& d) {
 }
 
 void Writer::writeStrut(const BralDesign& d, double sdsn) {
-    const CodeValues& code = ValuesOf(d.family);
+    const CodeValues& code = ValuesOf(d.code);
     const StrutCheck& s = d.strut;
     heading(-3, "Druckstrebe");
     line("Neigung θ = " + num(s.theta, 2) + "°, zulässig " +
@@ -284,7 +284,7 @@ void Writer::writeBearing(const BralDesign& d) {
     const BearingCheck& b = d.bearing;
     heading(-3, "Auflagerpressung");
     line("σ = FEd / (bxL byL) = " + num(d.FEd, 2) + " kN / " + num(b.area * 1e4, 1) + " cm² = " + num(b.vorh, 2) +
-         " MN/m²; zulässig Knotenfestigkeit / ν{\\sub a} = " + num(b.zul, 2) + " MN/m² (" + ValuesOf(d.family).nodeClause +
+         " MN/m²; zulässig Knotenfestigkeit / ν{\\sub a} = " + num(b.zul, 2) + " MN/m² (" + ValuesOf(d.code).nodeClause +
          "); Ausnutzungsgrad " + num(b.utilisation, 2) + ".");
     verdict(b.utilisation <= 1.0, "Auflagerpressung: σ = " + num(b.vorh, 2) + " MN/m² " +
                                       (b.utilisation <= 1.0 ? "≤" : ">") + " σ_Rd = " + num(b.zul, 2) + " MN/m²");
@@ -297,7 +297,7 @@ void Writer::writeLinks(const BralDesign& d) {
     line(std::string("Richtung: ") + (l.richtung == 1 ? "lotrecht (1)" : "horizontal (2)") + ", As,main = " +
          num(l.asMain, 2) + " cm².");
     if (l.resistanceUsed)
-        line("VRd,c = " + num(l.resistance, 2) + " kN (" + ValuesOf(d.family).vrdcClause + "), FEd = " +
+        line("VRd,c = " + num(l.resistance, 2) + " kN (" + ValuesOf(d.code).vrdcClause + "), FEd = " +
              num(d.FEd, 2) + " kN: " + (l.required ? "Bügel erforderlich." : "keine Bügel erforderlich."));
     const TieDesign& b = l.richtung == 1 ? l.vertical : l.horizontal;
     line("erf. As,lnk = " + num(b.area, 2) + " cm²" +
@@ -381,7 +381,7 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
 
     const std::string name = corbel ? in.bral_bez : in.balk_bez;
     w.heading(-2, title + (name.empty() ? std::string() : ": " + name));
-    w.line("Bemessungsnorm: " + std::string(ValuesOf(d.family).name) + " (Normnummer " + std::to_string(in.norm) +
+    w.line("Bemessungsnorm: " + std::string(ValuesOf(d.code).name) + " (Normnummer " + std::to_string(in.norm.Number()) +
            "); Modell: " + d.typ + ".");
     w.heading(-2, "Eingabe");
     w.writeMaterials(in, d);

@@ -81,7 +81,7 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
             m_nBetonID = QVDOM_GetInt32(system, "BetonID");
             m_nBiegeStahlID = QVDOM_GetInt32(system, "BiegeStahlID");
             adoptNorm();
-            m_expositionsKlassen.ReadDom(m_norm, input);
+            m_expositionsKlassen.ReadDom(HeaderNorm(), input);
             m_rissBem.ReadInput(riss, version);
             // Copies that disagree with "system" are kept to be written back and refused.
             const int rissNorm = KernelCodeOf(m_rissBem.Norm);
@@ -120,7 +120,7 @@ void CLitoData::WriteData(QVDOMHANDLE doc) {
     QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (!input) input = QVDOM_AddChildElement(root, "input");
     for (std::size_t i = 0; i < m_anmerkungen.size(); ++i) QVDOM_SetString(input, remarkKey(i), m_anmerkungen[i]);
-    m_expositionsKlassen.WriteDom(m_norm, input);
+    m_expositionsKlassen.WriteDom(HeaderNorm(), input);
 
     QVDOM_DeleteAllElements(input, "system");
     const QVDOMHANDLE system = QVDOM_AddChildElement(input, "system");
@@ -183,13 +183,14 @@ void CLitoData::ChosenAnew(Stored which) {
     }
 }
 
-int CLitoData::HeaderNorm() const {
-    return LitoMaterialNorm(m_nNorm).empty() ? kUnknownNormCode : NormOfDesignCode(m_nNorm);
+DesignCode CLitoData::HeaderNorm() const {
+    return LitoMaterialNorm(m_nNorm).empty() ? DesignCode::Unknown : m_nNorm;
 }
 
 void CLitoData::adoptNorm() {
-    m_normText = std::to_string(KernelCodeOf(m_nNorm));
-    m_norm = HeaderNorm();
+    // A code without a material list is named by the record's number.
+    m_norm = IsKnown(HeaderNorm()) ? DocumentCode(m_nNorm)
+                                   : DocumentCode::Unknown(std::to_string(KernelCodeOf(m_nNorm)));
 }
 
 void CLitoData::Redraw(int flag) {

@@ -70,8 +70,9 @@ public:
     // reading took for a value of an older file.
     CCalcDLL::CallResult CallCalcRoutine(const std::string& library, const std::string& routine,
                                          int withOutput) override;
-    // The header's code number of "Norm" (as the exposure classes take it).
-    int HeaderNorm() const;
+    // The design code of "Norm" as the exposure classes take it: Unknown for
+    // a code the module has no material list of.
+    DesignCode HeaderNorm() const;
 
     // The code, concrete and steel of "system" are the ones calculated; the
     // record under it keeps copies ("Norm", "BetonID", "StahlID" of

@@ -1,7 +1,5 @@
 #include "lito/CLitoSteuerDlg.h"
 
-#include <iterator>
-
 #include "dialogkit/CDlgAllg.h"
 #include "helpers/DesignCodes.h"
 #include "lingora/lingora.h"
@@ -9,7 +7,6 @@
 #include "lito/CLitoData.h"
 #include "lito/CLitoSysGrids.h"
 #include "ui/CRovaExpoDlg.h"
-#include "ui/DesignCodePictures.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
 #include "win/CStatic.h"
@@ -18,21 +15,17 @@ IMPLEMENT_DYNAMIC(CLitoSteuerDlg, CDialog)
 
 namespace {
 
-// The design codes of the radio buttons 0 to 2.
-constexpr DesignCode kChoiceCodes[] = {DesignCode::Din1045_1, DesignCode::Ec2, DesignCode::Sia262};
+using C = CLitoSteuerDlg;
 
-// The radio button of the record's code ("Norm", the kernel's number); -1,
-// no button, for a code the page does not offer.
-int ChoiceOfCode(DesignCode code) {
-    for (int i = 0; i < static_cast<int>(std::size(kChoiceCodes)); ++i)
-        if (kChoiceCodes[i] == code) return i;
-    return -1;
+// The page has no pictures of the annexes.
+CDesignCodeChooser::Ids chooserIds() {
+    return {.buttons = {C::kCodeDin, C::kCodeEc2, C::kCodeSia, C::kCodeEc2Na},
+            .country = C::kCountry,
+            .pictures = {C::kPicDin, C::kPicEc2, C::kPicSia}};
 }
 
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CLitoSteuerDlg::IDD)) return;
-    RegisterDesignCodePictures();
-    using C = CLitoSteuerDlg;
     win::DialogTemplate t;
     t.caption = "";
     t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
@@ -40,21 +33,8 @@ void RegisterTemplate() {
     t.fontPointSize = 8;
     t.cx = 601;
     t.cy = 139;
-    win::DialogItem ec2 = win::AutoRadioButton("DIN EN 1992", C::kCodeEc2, 14, 33, 90, 10);
-    win::DialogItem sia = win::AutoRadioButton("SIA 262", C::kCodeSia, 14, 47, 90, 10);
-    win::DialogItem na = win::AutoRadioButton("DIN EN 1992 / NA", C::kCodeEc2Na, 14, 61, 90, 10);
-    win::DialogItem country = win::ComboBox(C::kCountry, 24, 73, 80, 60, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP);
-    for (win::DialogItem* item : {&ec2, &sia, &na, &country}) item->style |= WS_DISABLED;
-    t.items = {
-        win::GroupBox("Vorschrift", IDC_STATIC, 7, 7, 190, 82),
-        win::AutoRadioButton("DIN 1045-1", C::kCodeDin, 14, 19, 90, 10, WS_GROUP | WS_TABSTOP),
-        ec2,
-        sia,
-        na,
-        country,
-        win::Picture(kDesignCodeBmpDin, C::kPicDin, 130, 19, 50, 50),
-        win::Picture(kDesignCodeBmpEc2, C::kPicEc2, 130, 19, 50, 50),
-        win::Picture(kDesignCodeBmpSia, C::kPicSia, 130, 19, 50, 50),
+    CDesignCodeChooser::AddToTemplate(t, chooserIds(), CDesignCodeChooser::Layout{});
+    t.items.insert(t.items.end(), {
         win::GroupBox("Normsteuerwerte", IDC_STATIC, 204, 7, 190, 82),
         win::PushButton("Expositionsklassen", C::kExposure, 211, 19, 100, 14, WS_TABSTOP | WS_GROUP),
         win::AutoCheckBox("Mindestzwangsschnittgröße nach Norm berücksichtigen", C::kFmin, 211, 40, 170, 20,
@@ -63,29 +43,27 @@ void RegisterTemplate() {
         win::PushButton("Allgemeines", C::kGeneral, 408, 19, 90, 14, WS_TABSTOP | WS_GROUP),
         win::PushButton("Numerischen Ausgabe", C::kNumeric, 408, 37, 90, 14),
         win::PushButton("Grafischen Ausgabe", C::kGraphic, 408, 55, 90, 14),
-    };
+    });
     win::RegisterDialogTemplate(AfxGetResourceHandle(), C::IDD, std::move(t));
 }
 
 }  // namespace
 
-CLitoSteuerDlg::CLitoSteuerDlg() : CDialog(IDD) { RegisterTemplate(); }
+CLitoSteuerDlg::CLitoSteuerDlg() : CDialog(IDD), m_codes(chooserIds(), {DesignCode::Din1045_1}) { RegisterTemplate(); }
 
 CLitoSteuerDlg::~CLitoSteuerDlg() = default;
 
 void CLitoSteuerDlg::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Radio(dx, kCodeDin, m_nCode);
+    m_codes.DoDataExchange(dx);
     DDX_Check(dx, kFmin, m_bFmin);
 }
 
 BOOL CLitoSteuerDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kCountry))) {
-        list->ResetContent();
-        list->AddString("Deutschland");
-        list->SetCurSel(0);
-    }
+    m_codes.Attach(this, {"Deutschland"});
+    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kCountry))) list->SetCurSel(0);
+    m_codes.ShowChoice();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_lito", "CLitoSteuerDlg", m_hWnd);
     return TRUE;
 }
@@ -96,6 +74,7 @@ BOOL CLitoSteuerDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             case kCodeDin:
             case kCodeEc2:
             case kCodeSia:
+            case kCodeEc2Na:
                 // The code chosen anew is the one calculated.
                 if (m_pData) m_pData->ChosenAnew(CLitoData::Stored::Norm);
                 ExchangeData(TRUE);
@@ -125,19 +104,17 @@ void CLitoSteuerDlg::ExchangeData(BOOL save) {
 void CLitoSteuerDlg::ApplyCode(BOOL apply) {
     if (!m_pData) return;
     if (apply) {
-        if (m_nCode >= 0 && m_nCode < static_cast<int>(std::size(kChoiceCodes))) {
-            const int pictures[] = {kPicDin, kPicEc2, kPicSia};
-            if (m_hWnd)
-                for (int i = 0; i < 3; ++i)
-                    if (CWnd* p = GetDlgItem(pictures[i])) p->ShowWindow(i == m_nCode ? SW_SHOW : SW_HIDE);
+        // A code without a button stays as stored.
+        if (const DesignCode chosen = m_codes.Chosen(); chosen != DesignCode::Unknown) {
+            if (m_hWnd) m_codes.ShowChoice();
             const DesignCode before = m_pData->m_nNorm;
-            m_pData->m_nNorm = kChoiceCodes[m_nCode];
+            m_pData->m_nNorm = chosen;
             // Another code: the values the system page derives follow it.
             if (m_pData->m_nNorm != before) LitoDeriveAfterChange(*m_pData, true);
         }
         m_pData->m_rissBem.bFmin = m_bFmin;
     } else {
-        m_nCode = ChoiceOfCode(m_pData->m_nNorm);
+        m_codes.Choose(m_pData->m_nNorm);
         m_bFmin = m_pData->m_rissBem.bFmin;
     }
     m_pData->Draw2D(FALSE);

@@ -3,6 +3,7 @@
 // design code with its picture, the minimum-restraint switch, and the
 // buttons that open the general output settings, the numeric and graphic
 // output switches and the exposure classes.
+#include "dialogkit/CDesignCodeChooser.h"
 #include "win/CDialog.h"
 
 class CLitoData;
@@ -47,7 +48,9 @@ public:
     void OnGraphicOutput();
     void OnExposureClasses();
 
-    int m_nCode = 0;  // radio index: 0 DIN 1045-1, 1 DIN EN 1992, 2 SIA 262, 3 DIN EN 1992 / NA
+    // The code choice; the module designs by DIN 1045-1 only, the other
+    // buttons stand greyed.
+    CDesignCodeChooser m_codes;
     int m_bFmin = 0;
     CLitoData* m_pData = nullptr;  // the main dialog's; not owned
 };

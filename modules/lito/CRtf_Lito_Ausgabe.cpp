@@ -332,7 +332,8 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
 void CRtf_Lito_Ausgabe::WriteRequirementClass() {
     const CRissBem& r = m_pData->m_rissBem;
     // The exposure classes go by the document's numbering of the code.
-    m_pOutput->ExposureClasses(m_pData->m_expositionsKlassen, m_pData->m_norm, -3, r.BarDiameter_mm(), "Normalbeton");
+    m_pOutput->ExposureClasses(m_pData->m_expositionsKlassen, m_pData->HeaderNorm(), -3, r.BarDiameter_mm(),
+                               "Normalbeton");
     Paragraph(-3, T("Anforderungsklasse"));
     Table({9.0, 2.75, 2.75, 1.5});
     HeadingRows({T("\\ql Anforderungsklasse"), T("BWS OK Platte"), T("min. Betongüte"), T("zul. w{\\sub k}")},

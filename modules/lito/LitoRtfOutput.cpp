@@ -2,7 +2,7 @@
 
 #include "materials/CExpositionsKlassen.h"
 
-void CLitoRtfOutput::ExposureClasses(const CExpositionsKlassen& classes, int norm, int level, double barDiameter_mm,
-                                     const std::string& concreteKind) {
+void CLitoRtfOutput::ExposureClasses(const CExpositionsKlassen& classes, DesignCode norm, int level,
+                                     double barDiameter_mm, const std::string& concreteKind) {
     classes.WriteRtf(norm, level, barDiameter_mm, concreteKind);
 }

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "frame/CRtfOutput.h"
+#include "helpers/DesignCodes.h"
 
 class CExpositionsKlassen;
 
 class CLitoRtfOutput : public CRtfOutput {
 public:
-    virtual void ExposureClasses(const CExpositionsKlassen& classes, int norm, int level, double barDiameter_mm,
+    virtual void ExposureClasses(const CExpositionsKlassen& classes, DesignCode norm, int level, double barDiameter_mm,
                                  const std::string& concreteKind);
 };

@@ -181,8 +181,7 @@ void CPexaData::noteReadFaults(QVDOMHANDLE system) {
 }
 
 void CPexaData::adoptNorm() {
-    m_normText = std::to_string(KernelCodeOf(m_record.Norm));
-    m_norm = IsKnown(m_record.Norm) ? NormOfDesignCode(m_record.Norm) : kUnknownNormCode;
+    m_norm = DocumentCode(m_record.Norm);
 }
 
 void CPexaData::WriteData(QVDOMHANDLE doc) {

@@ -4,7 +4,6 @@
 #include "lingora/lingora.h"
 #include "pexa/CAusgabeSteuerung.h"
 #include "pexa/CPexaData.h"
-#include "ui/DesignCodePictures.h"
 #include "win/CComboBox.h"
 #include "win/CStatic.h"
 #include "win/msgbox.h"
@@ -19,22 +18,26 @@ std::string translate(const char* german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_pexa", kContext, german);
 }
 
+using P = CPexaSteuer;
+
+CDesignCodeChooser::Ids chooserIds() {
+    return {.buttons = {P::kNormId, P::kNormEnId, P::kNormSiaId, P::kNormNaId},
+            .country = P::kLandId,
+            .pictures = {P::kBildDin, P::kBildEn, P::kBildSia},
+            .annexPictures = {P::kBildNaDe, P::kBildNaAndere, P::kBildNaAndere}};
+}
+
 void registerTemplate() {
     if (win::FindDialogTemplate(CPexaSteuer::IDD)) return;
-    RegisterDesignCodePictures();
-    using P = CPexaSteuer;
     win::DialogTemplate t;
     t.cx = 400;
     t.cy = 230;
     t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
     t.fontFace = "MS Sans Serif";
-    t.items = {
-        win::GroupBox("Norm", IDC_STATIC, 7, 7, 180, 92, WS_GROUP),
-        win::AutoRadioButton("DIN 1045-1", P::kNormId, 15, 20, 160, 10, WS_GROUP | WS_TABSTOP),
-        win::AutoRadioButton("DIN EN 1992", P::kNormEnId, 15, 34, 160, 10),
-        win::AutoRadioButton("SIA 262", P::kNormSiaId, 15, 48, 160, 10),
-        win::AutoRadioButton("DIN EN 1992 / NA", P::kNormNaId, 15, 62, 100, 10),
-        win::ComboBox(P::kLandId, 25, 76, 110, 60, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP),
+    CDesignCodeChooser::Layout at{.caption = "Norm", .cx = 180, .cy = 92, .buttonCx = 160,
+                                  .pictureX = 200, .pictureY = 14, .pictureCx = 40, .pictureCy = 27};
+    CDesignCodeChooser::AddToTemplate(t, chooserIds(), at);
+    t.items.insert(t.items.end(), {
         win::GroupBox("Art der Durchstanzbewehrung", IDC_STATIC, 7, 104, 260, 78, WS_GROUP),
         win::AutoRadioButton("Erhöhung der Längsbewehrung bis mue-gr", P::kArtId, 15, 117, 240, 10,
                              WS_GROUP | WS_TABSTOP),
@@ -47,14 +50,9 @@ void registerTemplate() {
         win::GroupBox("Plattentyp", IDC_STATIC, 7, 186, 180, 36, WS_GROUP),
         win::AutoRadioButton("Deckenplatte", P::kTypId, 15, 200, 75, 10, WS_GROUP | WS_TABSTOP),
         win::AutoRadioButton("Bodenplatte", P::kTypBodenId, 95, 200, 75, 10),
-        win::Picture(kDesignCodeBmpDin, P::kBildDin, 200, 14, 40, 27, WS_GROUP),
-        win::Picture(kDesignCodeBmpEc2, P::kBildEn, 200, 14, 40, 27),
-        win::Picture(kDesignCodeBmpSia, P::kBildSia, 200, 14, 40, 27),
-        win::Picture(kDesignCodeBmpNaDe, P::kBildNaDe, 200, 14, 40, 27),
-        win::Picture(kDesignCodeBmpNaF, P::kBildNaAndere, 200, 14, 40, 27),
         win::PushButton("Allgemeines", P::kAllgemeinesId, 310, 10, 80, 14, WS_GROUP | WS_TABSTOP),
         win::PushButton("Ausgabesteuerung", P::kAusgabeId, 310, 28, 80, 14),
-    };
+    });
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CPexaSteuer::IDD, std::move(t));
 }
 
@@ -62,14 +60,12 @@ CComboBox* combo(CWnd& page, int id) { return dynamic_cast<CComboBox*>(page.GetD
 
 }  // namespace
 
-CPexaSteuer::CPexaSteuer(CWnd* parent) : CDialog(IDD, parent) { registerTemplate(); }
+CPexaSteuer::CPexaSteuer(CWnd* parent) : CDialog(IDD, parent), m_codes(chooserIds()) { registerTemplate(); }
 
 BOOL CPexaSteuer::OnInitDialog() {
     CDialog::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_pexa", kContext, m_hWnd);
-    if (CComboBox* land = combo(*this, kLandId)) {
-        for (const char* name : {"Deutschland", "Frankreich", "Großbritannien"}) land->AddString(translate(name).c_str());
-    }
+    m_codes.Attach(this, {translate("Deutschland"), translate("Frankreich"), translate("Großbritannien")});
     if (CComboBox* sauf = combo(*this, kSaufId)) {
         for (const char* angle : {"45°", "60°", "90°"}) sauf->AddString(angle);
     }
@@ -84,10 +80,9 @@ BOOL CPexaSteuer::OnInitDialog() {
 
 void CPexaSteuer::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Radio(dx, kNormId, m_norm);
+    m_codes.DoDataExchange(dx);
     DDX_Radio(dx, kArtId, m_art);
     DDX_Radio(dx, kTypId, m_typ);
-    DDX_CBIndex(dx, kLandId, m_land);
 }
 
 void CPexaSteuer::ShowItem(int id, bool visible) {
@@ -102,27 +97,13 @@ void CPexaSteuer::UpdatePage(BOOL save) {
     if (!m_pData) return;
     PexaCalcRecord& r = *m_pData->m_pRecord;
     if (save) {
-        ShowItem(kBildNaDe, false);
-        ShowItem(kBildNaAndere, false);
-        EnableItem(kLandId, false);
-        ShowItem(kBildDin, m_norm == kWahlDin1045_1);
-        ShowItem(kBildEn, m_norm == kWahlEn);
-        ShowItem(kBildSia, m_norm == kWahlSia);
-        EnableItem(kArtDuebelId, m_norm == kWahlDin1045_1);
-        switch (m_norm) {
-            case kWahlDin1045_1: r.Norm = kPexaDin1045_1; break;
-            case kWahlEn: r.Norm = kPexaEc2; break;
-            case kWahlSia: r.Norm = kPexaSia262; break;
-            case kWahlNa:
-                EnableItem(kLandId, true);
-                r.Norm = StoredDesignCode(KernelCodeOf(kPexaEc2De) + m_land);
-                ShowItem(kBildNaDe, m_land == 0);
-                ShowItem(kBildNaAndere, m_land != 0);
-                break;
-            default: break;  // a code without choice (DIN 1045) stays as stored
-        }
+        m_codes.ShowChoice();
+        const DesignCode chosen = m_codes.Chosen();
+        EnableItem(kArtDuebelId, IsDin1045_1(chosen));
+        // A code without choice (DIN 1045) stays as stored.
+        if (chosen != DesignCode::Unknown) r.Norm = chosen;
         // Stud rails belong to DIN 1045-1 only.
-        if (m_norm != kWahlDin1045_1 && m_norm >= 0 && m_art == kArtDuebel) m_art = kArtLaengs;
+        if (chosen != DesignCode::Unknown && !IsDin1045_1(chosen) && m_art == kArtDuebel) m_art = kArtLaengs;
         // The values of the other kinds stay as stored: only a kind the person
         // chooses clears them (ClearValuesOfOtherKinds), so that opening and
         // looking at the page changes nothing.
@@ -141,12 +122,11 @@ void CPexaSteuer::UpdatePage(BOOL save) {
         }
     } else {
         m_typ = m_pData->m_Typ;
-        if (KernelCodeOf(r.Norm) < KernelCodeOf(kPexaEc2De)) {
-            m_norm = KernelCodeOf(r.Norm) - 1;
-        } else {
-            m_norm = kWahlNa;
-            m_land = KernelCodeOf(r.Norm) - KernelCodeOf(kPexaEc2De);
-        }
+        // The template value of older builds shows as the annex of the country shown.
+        if (r.Norm == kPexaEcNaTemplate)
+            m_codes.m_button = 3;
+        else
+            m_codes.Choose(r.Norm);
         if (r.Norm != kPexaDin1045_1 && r.IbTyp == kArtDuebel) r.IbTyp = kArtLaengs;
         m_art = r.IbTyp;
         if ((m_art == kArtSchub || m_art == kArtBeides) && combo(*this, kSaufId)) combo(*this, kSaufId)->SetCurSel(r.Sauf);
@@ -178,9 +158,9 @@ void CPexaSteuer::OnCodeChanged() {
 
 void CPexaSteuer::OnLandChanged() {
     UpdateData(TRUE);
-    if (m_land != 0) {
+    if (m_codes.m_country != 0) {
         AfxMessageBox(translate("Nationales Anwendungsdokument in Vorbereitung.\nLändercode wird auf Deutschland gesetzt."));
-        m_land = 0;
+        m_codes.m_country = 0;
         if (CComboBox* land = combo(*this, kLandId)) land->SetCurSel(0);
     }
     UpdateData(TRUE);
@@ -201,11 +181,11 @@ BOOL CPexaSteuer::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
     if (code == BN_CLICKED) {
+        if (m_codes.IsButton(id)) {
+            OnCodeChanged();
+            return TRUE;
+        }
         switch (id) {
-            case kNormId:
-            case kNormEnId:
-            case kNormSiaId:
-            case kNormNaId: OnCodeChanged(); return TRUE;
             case kArtId:
             case kArtSchubId:
             case kArtBeidesId:

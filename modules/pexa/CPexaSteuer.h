@@ -7,6 +7,7 @@
 // The pictures of the design codes lie over one another; the code shows one.
 #include <functional>
 
+#include "dialogkit/CDesignCodeChooser.h"
 #include "win/CDialog.h"
 
 class CPexaData;
@@ -40,8 +41,7 @@ public:
     static constexpr int kAllgemeinesId = 14208;
     static constexpr int kAusgabeId = 26031;
 
-    // The values of the code choice and the reinforcement kind.
-    enum { kWahlDin1045_1 = 0, kWahlEn = 1, kWahlSia = 2, kWahlNa = 3 };
+    // The values of the reinforcement kind.
     enum { kArtLaengs = 0, kArtSchub = 1, kArtBeides = 2, kArtDuebel = 3 };
 
     explicit CPexaSteuer(CWnd* parent = nullptr);
@@ -55,10 +55,11 @@ public:
     void OnOK() override {}
     void OnCancel() override {}
 
-    int m_norm = kWahlEn;  // code choice
+    // The code choice, with the country of the annex: 0 "Deutschland",
+    // 1 "Frankreich", 2 "Großbritannien".
+    CDesignCodeChooser m_codes;
     int m_art = kArtLaengs;  // reinforcement kind
     int m_typ = -1;        // slab type: 0 floor slab, 1 base slab
-    int m_land = 0;        // 0 "Deutschland", 1 "Frankreich", 2 "Großbritannien"
     CPexaData* m_pData = nullptr;  // the main dialog's; not owned
     // What a change of the design code asks of the system page: the load
     // factors adapted to it. Set by the main dialog.

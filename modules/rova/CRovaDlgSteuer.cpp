@@ -5,7 +5,6 @@
 #include "rova/CRovaData.h"
 #include "rova/CRovaDlgAusgabe.h"
 #include "ui/CRovaExpoDlg.h"
-#include "ui/DesignCodePictures.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
 #include "win/msgbox.h"
@@ -16,9 +15,18 @@ std::string T(std::string_view german) {
     return LINGORA_Translate("QVI Eingabe", "kostra_i_rova", "CRovaDlgSteuer", german);
 }
 
+using C = CRovaDlgSteuer;
+
+CDesignCodeChooser::Ids chooserIds() {
+    // France and Great Britain share the picture in the French colours.
+    return {.buttons = {C::kCodeDin, C::kCodeEc2, C::kCodeSia, C::kCodeEc2Na},
+            .country = C::kCountry,
+            .pictures = {C::kPicDin, C::kPicEc2, C::kPicSia},
+            .annexPictures = {C::kPicNaDe, C::kPicNaF, C::kPicNaF}};
+}
+
 void RegisterTemplate() {
     if (win::FindDialogTemplate(CRovaDlgSteuer::IDD)) return;
-    RegisterDesignCodePictures();
     win::DialogTemplate t;
     t.caption = "";
     t.style = WS_CHILD | DS_CONTROL | DS_SETFONT;
@@ -26,19 +34,8 @@ void RegisterTemplate() {
     t.fontPointSize = 8;
     t.cx = 360;
     t.cy = 200;
-    using C = CRovaDlgSteuer;
-    t.items = {
-        win::GroupBox("Vorschrift", IDC_STATIC, 7, 7, 190, 82),
-        win::AutoRadioButton("DIN 1045-1", C::kCodeDin, 14, 19, 90, 10, WS_GROUP | WS_TABSTOP),
-        win::AutoRadioButton("DIN EN 1992", C::kCodeEc2, 14, 33, 90, 10),
-        win::AutoRadioButton("SIA 262", C::kCodeSia, 14, 47, 90, 10),
-        win::AutoRadioButton("DIN EN 1992 / NA", C::kCodeEc2Na, 14, 61, 90, 10),
-        win::ComboBox(C::kCountry, 24, 73, 80, 60, CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP),
-        win::Picture(C::kBmpDin, C::kPicDin, 130, 19, 50, 50),
-        win::Picture(C::kBmpEc2, C::kPicEc2, 130, 19, 50, 50),
-        win::Picture(C::kBmpSia, C::kPicSia, 130, 19, 50, 50),
-        win::Picture(C::kBmpNaF, C::kPicNaF, 130, 19, 50, 50),
-        win::Picture(C::kBmpNaDe, C::kPicNaDe, 130, 19, 50, 50),
+    CDesignCodeChooser::AddToTemplate(t, chooserIds(), CDesignCodeChooser::Layout{});
+    t.items.insert(t.items.end(), {
         win::GroupBox("Normsteuerwerte", IDC_STATIC, 7, 94, 190, 44),
         win::PushButton("Expositionsklassen", C::kExposure, 14, 106, 100, 14, WS_TABSTOP | WS_GROUP),
         win::AutoCheckBox("Nachweise nach DIN FB-102", C::kFb102, 14, 123, 170, 10),
@@ -52,7 +49,7 @@ void RegisterTemplate() {
         win::GroupBox("Ausgabesteuerung", IDC_STATIC, 204, 94, 150, 44),
         win::PushButton("Allgemeines", C::kGeneral, 211, 106, 60, 14, WS_TABSTOP | WS_GROUP),
         win::PushButton("Ausgabesteuerung", C::kOutput, 276, 106, 70, 14),
-    };
+    });
     win::RegisterDialogTemplate(AfxGetResourceHandle(), CRovaDlgSteuer::IDD, std::move(t));
 }
 
@@ -60,7 +57,7 @@ void RegisterTemplate() {
 
 IMPLEMENT_DYNAMIC(CRovaDlgSteuer, CDlgBase)
 
-CRovaDlgSteuer::CRovaDlgSteuer(CWnd* parent) : CDlgBase(IDD, parent) { RegisterTemplate(); }
+CRovaDlgSteuer::CRovaDlgSteuer(CWnd* parent) : CDlgBase(IDD, parent), m_codes(chooserIds()) { RegisterTemplate(); }
 
 CRovaDlgSteuer::~CRovaDlgSteuer() = default;
 
@@ -68,18 +65,14 @@ void CRovaDlgSteuer::AttachData(CBaseData* data) { m_pData = dynamic_cast<CRovaD
 
 void CRovaDlgSteuer::DoDataExchange(CDataExchange* dx) {
     CDlgBase::DoDataExchange(dx);
-    DDX_Radio(dx, kCodeDin, m_nCode);
+    m_codes.DoDataExchange(dx);
     DDX_Check(dx, kFb102, m_bFb102);
     DDX_Radio(dx, kForcesCharacteristic, m_nForces);
-    DDX_CBIndex(dx, kCountry, m_nCountry);
 }
 
 BOOL CRovaDlgSteuer::OnInitDialog() {
     CDlgBase::OnInitDialog();
-    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kCountry))) {
-        list->ResetContent();
-        for (const char* country : {"Deutschland", "Frankreich", "Großbritannien"}) list->AddString(country);
-    }
+    m_codes.Attach(this, {"Deutschland", "Frankreich", "Großbritannien"});
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_rova", "CRovaDlgSteuer", m_hWnd);
     UpdateControls(FALSE);
     UpdateData(FALSE);
@@ -116,41 +109,38 @@ BOOL CRovaDlgSteuer::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CDlgBase::OnCommand(wParam, lParam);
 }
 
-void CRovaDlgSteuer::ShowCode(int code, int country) {
+void CRovaDlgSteuer::ShowCode() {
     if (!m_hWnd) return;
+    m_codes.ShowChoice();
     auto show = [this](int id, bool visible) {
         if (CWnd* c = GetDlgItem(id)) c->ShowWindow(visible ? SW_SHOW : SW_HIDE);
     };
-    show(kPicNaDe, code == kChoiceNa && country == 0);
-    show(kPicNaF, code == kChoiceNa && country != 0);
-    show(kPicDin, code == kChoiceDin1045_1);
-    show(kPicEc2, code == kChoiceEc2);
-    show(kPicSia, code == kChoiceSia262);
-    show(kFb102, code == kChoiceDin1045_1);
-    show(kForcesFb102, code == kChoiceDin1045_1);
-    show(kExposure, code == kChoiceDin1045_1);
+    const bool din = m_codes.ChosenButton() == DesignCode::Din1045_1;
+    show(kFb102, din);
+    show(kForcesFb102, din);
+    show(kExposure, din);
+    // In the order of the buttons.
     const char* design[] = {"design Schnittgrößen gem. DIN 1045-1", "design Schnittgrößen gem. EC2",
                             "design Schnittgrößen gem. SIA 262", "design Schnittgrößen gem. EC2 NA"};
-    if (code >= kChoiceDin1045_1 && code <= kChoiceNa)
-        if (CWnd* c = GetDlgItem(kForcesDesign)) c->SetWindowText(T(design[code]).c_str());
-    if (CWnd* c = GetDlgItem(kCountry)) c->EnableWindow(code == kChoiceNa);
+    if (m_codes.m_button >= 0 && m_codes.m_button < 4)
+        if (CWnd* c = GetDlgItem(kForcesDesign)) c->SetWindowText(T(design[m_codes.m_button]).c_str());
 }
 
 void CRovaDlgSteuer::UpdateControls(BOOL bSave) {
     if (!m_pData) return;
     if (!bSave) {
-        const int norm = RovaNumberOf(m_pData->m_Norm);
-        m_nCode = norm < kNormNa ? norm : kChoiceNa;
-        m_nCountry = norm < kNormNa ? 0 : norm - kNormNa;
+        m_codes.m_country = 0;
+        m_codes.Choose(m_pData->m_Norm);
         m_nForces = m_pData->m_Belastungsart;
         m_bFb102 = m_pData->m_Nachweis_FB102;
         // The page shows what storing would show for the stored code.
-        ShowCode(m_nCode, m_nCountry);
+        ShowCode();
         return;
     }
-    ShowCode(m_nCode, m_nCountry);
-    m_pData->m_Norm = RovaCodeOf(m_nCode == kChoiceNa ? kNormNa + m_nCountry : m_nCode);
-    if (m_nCode != kChoiceDin1045_1) m_bFb102 = 0;
+    ShowCode();
+    // A code without a button (DIN 1045 of older positions) stays as stored.
+    if (const DesignCode chosen = m_codes.Chosen(); chosen != DesignCode::Unknown) m_pData->m_Norm = chosen;
+    if (m_codes.ChosenButton() != DesignCode::Din1045_1) m_bFb102 = 0;
     m_pData->m_Nachweis_FB102 = m_bFb102;
     m_pData->m_Belastungsart = m_nForces;
 }
@@ -179,7 +169,7 @@ void CRovaDlgSteuer::OnCodeEc2Na() { OnCodeEc2(); }
 
 void CRovaDlgSteuer::OnFb102() {
     UpdateData(TRUE);
-    if (m_bFb102 && m_nCode == kChoiceEc2) ClearFb102();
+    if (m_bFb102 && m_codes.ChosenButton() == DesignCode::Ec2) ClearFb102();
     UpdateData(TRUE);
     UpdateControls(TRUE);
 }
@@ -216,10 +206,10 @@ void CRovaDlgSteuer::EmptyLoads() {
 
 void CRovaDlgSteuer::OnCountryChange() {
     UpdateData(TRUE);
-    if (m_nCountry > 0) {
+    if (m_codes.m_country > 0) {
         AfxMessageBox(T("Nationales Anwendungsdokument in Vorbereitung.\nLändercode wird auf Deutschland gesetzt."),
                       MB_OK);
-        m_nCountry = 0;
+        m_codes.m_country = 0;
         UpdateData(FALSE);
     }
     UpdateData(TRUE);

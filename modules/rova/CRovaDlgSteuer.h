@@ -7,6 +7,7 @@
 // data object ("Norm", "Belastungsart", "Nachweis_FB102").
 #include <functional>
 
+#include "dialogkit/CDesignCodeChooser.h"
 #include "rova/CRovaData.h"
 #include "ui/CDlgBase.h"
 #include "win/CStatic.h"
@@ -36,14 +37,6 @@ public:
         kGeneral = 14208,
         kOutput = 22208,
     };
-    // Bitmap resources of the five pictures.
-    enum { kBmpDin = 544, kBmpEc2 = 547, kBmpSia = 543, kBmpNaF = 546, kBmpNaDe = 545 };
-    // "Norm" of Eurocode with a national annex: the German annex's number +
-    // country index.
-    static constexpr int kNormNa = kRovaEc2De;
-    // The choices of the code radio buttons (m_nCode); the first three are
-    // the record's numbers of their codes.
-    enum { kChoiceDin1045_1 = kRovaDin1045_1, kChoiceEc2 = kRovaEc2, kChoiceSia262 = kRovaSia262, kChoiceNa = 3 };
 
     explicit CRovaDlgSteuer(CWnd* parent = nullptr);
     ~CRovaDlgSteuer() override;
@@ -76,17 +69,18 @@ public:
     void OnGeneral();
 
     CRovaData* m_pData = nullptr;
-    int m_nCode = 0;     // 0 DIN 1045-1, 1 DIN EN 1992, 2 SIA 262, 3 DIN EN 1992 / NA
+    // The code choice, with the country of the annex: 0 Deutschland,
+    // 1 Frankreich, 2 Großbritannien.
+    CDesignCodeChooser m_codes;
     int m_bFb102 = 0;
     int m_nForces = 0;   // 0 characteristic, 1 design by the code, 2 design by DIN FB-102
-    int m_nCountry = 0;  // 0 Deutschland, 1 Frankreich, 2 Großbritannien
     // The loads page reloads its load and load-case grids after the loads
     // were emptied; set by the main dialog.
     std::function<void()> m_onLoadsEmptied;
 
 private:
-    // The pictures, texts and buttons of the code index and country.
-    void ShowCode(int code, int country);
+    // The pictures, texts and buttons of the chosen code and country.
+    void ShowCode();
     void ClearFb102();
     void EmptyLoads();
 };

@@ -150,7 +150,7 @@ CRovaCalcData::CRovaCalcData() {
     m_progName = kProgName;
     m_moduleName.clear();
     m_version = 0.1;
-    m_norm = kNormDin1045_1;
+    m_norm = DocumentCode(DesignCode::Din1045_1);
     Reset();
 }
 

@@ -18,20 +18,6 @@
 #include "helpers/DesignCodes.h"
 #include "materials/CExpositionsKlassen.h"
 
-// The module's own numbers of its design codes ("Norm" of "system"): each the
-// kernel's code less one.
-enum RovaNorm {
-    kRovaDin1045_1 = kBemDin1045_1 - 1,
-    kRovaEc2 = kBemEc2 - 1,
-    kRovaSia262 = kBemSia262 - 1,
-    kRovaEc2De = kBemEc2De - 1,
-    kRovaEc2F = kBemEc2F - 1,
-    kRovaEc2Gb = kBemEc2Gb - 1,
-};
-// The module's number of a design code, and the design code of a module's
-// number (kept as it stands when it is no code).
-constexpr int RovaNumberOf(DesignCode code) { return KernelCodeOf(code) - 1; }
-constexpr DesignCode RovaCodeOf(int number) { return StoredDesignCode(number + 1); }
 // Whether the code is one the module designs by: every code of the kernel
 // but the older DIN 1045.
 constexpr bool IsRovaCode(DesignCode code) { return IsKnown(code) && !IsDin1045(code); }
@@ -262,7 +248,7 @@ public:
     CDouble m_alfa_u, m_alfa_v;
     int m_TragSV = 1, m_TragA = 0, m_staendig = 0, m_haeufig = 0, m_nichthaeufig = 0, m_selten = 0;
     // The design code ("Norm" of "system", stored in the module's own
-    // numbering: the kernel's code less one, RovaNorm).
+    // numbering: the kernel's code less one, RovaNumberOf and RovaCodeOf).
     DesignCode m_Norm = DesignCode::Din1045_1;
     int m_Bildungsart = 2;
     int m_Belastungsart = 0;

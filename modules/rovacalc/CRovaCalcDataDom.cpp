@@ -322,15 +322,15 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
             if (::strcasecmp(g_RegSettings.defaultNorm.c_str(), name) == 0) m_Norm = norm;
     }
     adoptNorm();
-    if (oneInput) m_expositionsKlassen.ReadDom(m_norm, input);
+    if (oneInput) m_expositionsKlassen.ReadDom(m_Norm, input);
     // The German annex takes the load combinations of DIN 1055-100, as DIN 1045-1 does.
     SetLoadCombinationOfCode();
     UpdateVariables();
 }
 
 void CRovaCalcData::adoptNorm() {
-    m_normText = std::to_string(RovaNumberOf(m_Norm));
-    m_norm = IsRovaCode(m_Norm) ? NormOfDesignCode(m_Norm) : kUnknownNormCode;
+    // A number the module does not design by is named by that number.
+    m_norm = IsRovaCode(m_Norm) ? DocumentCode(m_Norm) : DocumentCode::Unknown(std::to_string(RovaNumberOf(m_Norm)));
 }
 
 void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
@@ -340,7 +340,7 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     if (!root) return;
     QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (!input) input = QVDOM_AddChildElement(root, "input");
-    m_expositionsKlassen.WriteDom(m_norm, input);
+    m_expositionsKlassen.WriteDom(m_Norm, input);
     for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)
         QVDOM_SetString(input, key("Anmerkung_%d", i), m_Anmerkungen[i]);
 

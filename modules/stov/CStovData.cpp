@@ -65,7 +65,7 @@ void CStovData::UpdateVariables() {
 void CStovData::SetNewPositionDefaults() {
     // The material database's default concrete and steel of the position's
     // code, and the final creep value a position without one reads (0.5 ‰).
-    const std::string code = NormCodeToName(m_norm, 0);
+    const std::string code = GetNormName();
     mateHandler.OpenStandardDb(TRUE);
     m_mate.beton_lauf_gruppe = m_mate.beton_pode_gruppe = "Normalbeton";
     m_mate.beton_lauf = m_mate.beton_pode = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
@@ -187,8 +187,8 @@ void CStovData::ReadData(QVDOMHANDLE doc) {
         m_pPreviewDlg->RestorePerspective3D();
     }
 
-    ApplyDefaultNorm(kNormDin1045_1, kNormEc2, kNormSia262, kNormEc2De);
-    if (const int lk = LoadCombinationCodeOfNorm(m_norm); lk >= 0) m_lkNorm = lk;
+    ApplyDefaultNorm(DesignCode::Din1045_1, DesignCode::Ec2, DesignCode::Sia262, DesignCode::Ec2De);
+    if (const int lk = LoadCombinationCodeOf(m_norm.Code()); lk >= 0) m_lkNorm = lk;
     ApplyLoadCombinationSettings();
     // A material the database does not know for the code stays as the
     // position names it: the plausibility check refuses it by name, and a
@@ -249,7 +249,7 @@ void CStovData::WriteData(QVDOMHANDLE doc) {
     if (!input) input = QVDOM_AddChildElement(root, "input");
 
     m_steu.WriteData(input);
-    m_mate.WriteData(input, m_norm);
+    m_mate.WriteData(input, m_norm.Number());
 
     QVDOMHANDLE lauf = QVDOM_FindFirstChild(input, "lauf");
     if (!lauf) lauf = QVDOM_AddChildElement(input, "lauf");

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* kContext = "StovGebr";
-constexpr NormCode kSia262 = 12;
 
 std::string translate(const char* german) { return StovTranslate(kContext, german); }
 
@@ -97,7 +96,7 @@ BOOL CStovGebrDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     LINGORA_HWNDTranslate("QVI Eingabe", "kostra_i_stov", kContext, m_hWnd);
     if (!m_pData) return FALSE;
-    const bool sia = m_pData->m_norm == kSia262;
+    const bool sia = IsSia262(m_pData->m_norm.Code());
     // The millimetre texts are not translated.
     m_requirements = sia ? std::vector<std::string>{translate("normal"), translate("erhöht"), translate("hoch")}
                          : std::vector<std::string>{"0.2 mm", "0.3 mm", "0.4 mm"};

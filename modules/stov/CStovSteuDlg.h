@@ -6,6 +6,7 @@
 // change of the code clears the input fingerprint (the next results view
 // recalculates) and replaces materials the database lacks under the new
 // code.
+#include "dialogkit/CDesignCodeChooser.h"
 #include "helpers/CValueList.h"
 #include "stov/CDlgBaseStov.h"
 
@@ -45,11 +46,12 @@ public:
     // stored code shown, the data redrawn. Nothing is written: a country not
     // in the list stays as stored until the user chooses one.
     void PrepareForDocument();
-    // TRUE: the chosen code, its load-combination code ("lknorm" 3, 0, 2, 3)
-    // and the chosen country (when one is chosen) into the data, which hands
-    // "lknorm" to its load combinations. FALSE: the controls from the data.
-    // Both enable the country list exactly for code 30. The result of the
-    // first radio exchange.
+    // TRUE: the chosen code (none chosen keeps the stored one), its
+    // load-combination code ("lknorm" 3, 0, 2, 3) and the chosen country
+    // (when one is chosen) into the data, which hands "lknorm" to its load
+    // combinations. FALSE: the controls from the data; a code the page does
+    // not offer chooses no button. Both enable the country list exactly for
+    // code 30. The result of the data exchange.
     BOOL ExchangeControls(BOOL save);
     // A code or a country chosen: saved, the picture shown, the input
     // fingerprint cleared, the materials checked against the new code.
@@ -61,8 +63,7 @@ public:
     void OnRissesicherheit();
     void OnLastuebernahme();
 
-    int m_nRadio = 0;       // 0 "DIN EN 1992", 1 "DIN 1045 - 1", 2 "SIA 262", 3 "DIN EN 1992 /NA"
+    CDesignCodeChooser m_codes;  // the code, and the combo index of the country (-1 none)
     CValueList m_countries;
-    int m_nCountry = -1;    // combo index of the country; -1 none
     int* m_pCountryKey = nullptr;  // the data's country code; bound for a document
 };

@@ -117,7 +117,7 @@ void design(Place& place, const Material& mat, double h, double d, const std::st
 // The restraint reinforcement of a place, where the crack input asks for it:
 // it does not depend on the reinforcement, and may govern it.
 void restraint(Place& place, const Material& mat, double h, double d, const Cracks& c, bool on) {
-    place.crackZwang = on && c.zwang && mat.norm != kNormSia262;
+    place.crackZwang = on && c.zwang && !IsSia262(mat.norm);
     if (place.crackZwang)
         place.zwang = CheckCrackRestraint(mat, h, d, c.ds_mm, c.kc, c.fcteff, c.hydratation, c.rissweite);
 }
@@ -157,7 +157,7 @@ void cracks(Place& place, const Material& mat, double h, double d, const Cracks&
         if (place.chosen && place.last.as > place.asProv + 0.005)
             r.warnings.push_back(TrF("%s, %s: Rissbreitenbegrenzung erfordert As = %.2f cm²/m > vorh. As = %.2f cm²/m.",
                                      member, place.label, place.last.as, place.asProv));
-        if (!place.last.inTable && mat.norm != kNormSia262)
+        if (!place.last.inTable && !IsSia262(mat.norm))
             r.warnings.push_back(TrF("%s, %s: Rissbreite nicht nachgewiesen (σs = %.1f N/mm² jenseits der Tabelle).",
                                      member, place.label, place.last.sigmaS));
     }
@@ -171,7 +171,7 @@ void fire(Place& place, const Material& mat, double h, double d, const Fire& in,
     place.fire = true;
     FirePoint& p = place.firePoint;
     auto notComputed = [&p](const std::string& why) { p.whyNot += (p.whyNot.empty() ? "" : "; ") + why; };
-    const bool en = mat.norm == kNormEc2 || mat.norm == kNormEc2De;
+    const bool en = IsEc2(mat.norm);
     p.ort = FirePlaceText(in.ort);
     p.fwk = FireClassText(in.fwk, en);
     p.mdfi = LoadFactors::Extreme(f.fire, place.mG, place.mQ);
@@ -358,7 +358,7 @@ FlightResult flight(const Position& pos, std::size_t i, const Material& mat, con
         if (out.etaU > 0.0) cracks(out.unten, mat, in.h, in.d, c, f, r, member);
         if (out.etaO > 0.0) cracks(out.oben, mat, in.h, in.d, c, f, r, member);
     }
-    out.fire = in.brand.on && pos.norm != kNormSia262;
+    out.fire = in.brand.on && !IsSia262(pos.Code());
     if (out.fire) {
         fire(out.feld, mat, in.h, in.d, in.brand, f, true, r, member);
         if (out.etaU > 0.0) fire(out.unten, mat, in.h, in.d, in.brand, f, false, r, member);
@@ -601,7 +601,7 @@ LandingResult landing(const Position& pos, std::size_t j, const Material& mat, c
     else
         landingTwoSides(pos, in, mat, f, e, out, r, member);
 
-    out.fire = in.brand.on && pos.norm != kNormSia262;
+    out.fire = in.brand.on && !IsSia262(pos.Code());
     for (Place& p : out.places) {
         if (out.cracks) cracks(p, mat, in.h, in.d, c, f, r, member);
         if (out.fire) fire(p, mat, in.h, in.d, in.brand, f, true, r, member);
@@ -632,10 +632,10 @@ void notComputed(StovResult& r) {
         fire = fire || l.brand.on;
         crackLast = crackLast || (l.risse && p.rissePode.last);
     }
-    if (fire && p.norm == kNormSia262)
+    if (fire && IsSia262(p.Code()))
         r.notComputed.push_back(Tr("Brandschutz nach SIA 262: die Berechnung kennt dafür keine Tabellenwerte; "
                                    "es wird kein Brandschutznachweis geschrieben."));
-    if (fire && p.norm == kNormDin1045_1)
+    if (fire && IsDin1045_1(p.Code()))
         r.notComputed.push_back(Tr("Ausnutzungsgrad und kritische Temperatur: DIN 4102-4 bemisst nach Tabellen ohne diese "
                                    "Werte."));
     bool topFire = false, beyond = false;
@@ -644,7 +644,7 @@ void notComputed(StovResult& r) {
             topFire = topFire || place.firePoint.topReinforcement;
             beyond = beyond || place.firePoint.beyondTable;
         }
-        if (place.crackLast && !place.last.inTable && p.norm != kNormSia262) beyond = true;
+        if (place.crackLast && !place.last.inTable && !IsSia262(p.Code())) beyond = true;
         if (place.crackZwang && !place.zwang.inTable) beyond = true;
     });
     if (topFire)
@@ -662,7 +662,7 @@ void notComputed(StovResult& r) {
         r.notComputed.push_back(Tr("Werte jenseits ihrer Tabelle (Grenzdurchmesser, Zwangbewehrung, kritische "
                                    "Temperatur, Achsabstand) werden nicht geschrieben; der Bericht nennt sie je "
                                    "Stelle."));
-    if (p.norm == kNormSia262 && (p.risseLauf.zwang || p.rissePode.zwang || crackLast))
+    if (IsSia262(p.Code()) && (p.risseLauf.zwang || p.rissePode.zwang || crackLast))
         r.notComputed.push_back(Tr("Rissnachweise nach SIA 262: Grenzdurchmesser und Zwangbewehrung hängen vom "
                                    "Stababstand ab, den die Eingabe nicht enthält; nur die Stahlspannung unter "
                                    "Last wird ausgegeben."));
@@ -682,12 +682,13 @@ StovResult Calculate(const Position& position) {
         const Position& p = position;
         if (p.flights.empty() && p.landings.empty())
             throw Stop(Tr("Die Position enthält weder Läufe noch Podeste."));
-        if (KernelNorm(p.norm) < 0)
-            throw Stop(TrF("Die Bemessungsnorm Nr. %d wird von der Treppenberechnung nicht unterstützt.", p.norm));
+        if (!DesignsBy(p.Code()))
+            throw Stop(TrF("Die Bemessungsnorm %s wird von der Treppenberechnung nicht unterstützt.",
+                           p.norm.Described()));
         std::string message;
-        if (!p.flights.empty() && !FindMaterial(p.norm, p.betonLauf.spez, p.stahlLauf.spez, r.matLauf, message))
+        if (!p.flights.empty() && !FindMaterial(p.Code(), p.betonLauf.spez, p.stahlLauf.spez, r.matLauf, message))
             throw Stop(TrF("Läufe: %s", message));
-        if (!p.landings.empty() && !FindMaterial(p.norm, p.betonPode.spez, p.stahlPode.spez, r.matPode, message))
+        if (!p.landings.empty() && !FindMaterial(p.Code(), p.betonPode.spez, p.stahlPode.spez, r.matPode, message))
             throw Stop(TrF("Podeste: %s", message));
         r.factors = FindLoadFactors(p.lknorm);
         if (!r.factors.ok) throw Stop(r.factors.message);

@@ -122,7 +122,7 @@ bool ReadPosition(QVDOMHANDLE root, Position& p) {
     p.progname = QVDOM_GetString(root, "progname");
     p.version = QVDOM_GetDouble(root, "version");
     const QVDOMHANDLE info = QVDOM_FindFirstChild(root, "info");
-    p.norm = readInt(info, "norm");
+    p.norm = DocumentCode::FromText(QVDOM_HasAttr(info, "norm") ? QVDOM_GetString(info, "norm") : "0");
     p.lknorm = readInt(info, "lknorm");
 
     const QVDOMHANDLE mate = QVDOM_FindFirstChild(input, "mate");

@@ -83,7 +83,7 @@ struct MaterialRef {
 };
 
 struct Position {
-    int norm = kNormDin1045_1;  // "info" "norm"
+    DocumentCode norm = DocumentCode(DesignCode::Din1045_1);  // "info" "norm", as stored
     int lknorm = 0;             // "info" "lknorm"
     double version = 0.0;
     std::string progname;
@@ -92,6 +92,9 @@ struct Position {
     std::vector<Landing> landings;
     Cracks risseLauf, rissePode;
     std::string skizze2dDatei, skizze3dDatei;
+
+    // The design code the position names; Unknown for one it does not.
+    DesignCode Code() const { return norm.Code(); }
 };
 
 // Reads the position from the document's root element. False when the root

@@ -20,30 +20,30 @@ namespace fs = std::filesystem;
 // Width of the sketch pictures in the report (cm); the height follows.
 constexpr double kBildBreite = 16.0;
 
-std::string normName(int norm) {
+std::string normName(DesignCode norm) {
     switch (norm) {
-    case kNormEc2:
+    case DesignCode::Ec2:
         return "EN 1992-1-1 (EC2)";
-    case kNormEc2De:
+    case DesignCode::Ec2De:
         return "DIN EN 1992-1-1 mit DIN EN 1992-1-1/NA (EC2 NA (DE))";
-    case kNormDin1045_1:
+    case DesignCode::Din1045_1:
         return "DIN 1045-1";
-    case kNormSia262:
+    case DesignCode::Sia262:
         return "SIA 262:2003";
     default:
         return "?";
     }
 }
 
-std::string shearClause(int norm) {
+std::string shearClause(DesignCode norm) {
     switch (norm) {
-    case kNormEc2:
+    case DesignCode::Ec2:
         return "EN 1992-1-1, 6.2.2 (1) (6.2a/b) für V_Rd,c, 6.2.3 (6.8) und (6.9) für V_Rd,s und V_Rd,max";
-    case kNormEc2De:
+    case DesignCode::Ec2De:
         return "DIN EN 1992-1-1 mit NA, 6.2.2 (1) (6.2a/b) für V_Rd,c, 6.2.3 (6.8), (6.9) und (6.7aDE); "
                "z = min(0,9 d; max(d − c_v,l − 30 mm; d − 2 c_v,l)) nach NA 6.2.3 (1) mit c_v,l = h − d "
                "(Achsabstand der Druckbewehrung, der Stabdurchmesser ist nicht Teil der Eingabe)";
-    case kNormDin1045_1:
+    case DesignCode::Din1045_1:
         return "DIN 1045-1, 10.3.3 (70) für V_Rd,ct, 10.3.4 (74) bis (76) für V_Rd,sy und V_Rd,max";
     default:
         return "SIA 262:2003, 4.3.3.2 (37), (38) für V_Rd, 4.3.3.3 (43) für die Bügel";
@@ -152,7 +152,7 @@ void StovReport::basics() {
     heading(-3, Tr("Berechnungsgrundlagen"));
     table({7.0, 9.0}, {Tr("Größe"), Tr("Wert")});
     cell(Tr("Bemessungsnorm"));
-    cell(normName(r.position.norm));
+    cell(normName(r.position.Code()));
     cell(Tr("Lastkombinationsnorm"));
     cell(f.code);
     cell(Tr("Kategorie der Nutzlast"));
@@ -193,7 +193,7 @@ void StovReport::cracksInput() {
     if (!flights && !landings) return;
     heading(-4, Tr("Eingabe der Rissnachweise"));
     table({3.0, 1.6, 1.6, 2.2, 1.6, 2.0, 2.6, 1.8},
-          {Tr("Bauteile"), Tr("Last"), Tr("Zwang"), p.norm == kNormSia262 ? Tr("Anforderung") : "w_k [mm]",
+          {Tr("Bauteile"), Tr("Last"), Tr("Zwang"), IsSia262(p.Code()) ? Tr("Anforderung") : "w_k [mm]",
            "ds [mm]", "f_ct,eff", Tr("Zwangart"), Tr("Hydratation")});
     auto row = [&](const std::string& what, const Cracks& c) {
         static const char* const kSia[] = {"normal", "erhöht", "hoch"};
@@ -202,7 +202,7 @@ void StovReport::cracksInput() {
         cell(what);
         cell(c.last ? Tr("ja") : Tr("nein"));
         cell(c.zwang ? Tr("ja") : Tr("nein"));
-        cell(p.norm == kNormSia262 ? Tr(kSia[w]) : std::string(kWk[w]));
+        cell(IsSia262(p.Code()) ? Tr(kSia[w]) : std::string(kWk[w]));
         number(c.ds_mm, 1);
         if (c.fcteff > 0.0)
             number(c.fcteff);
@@ -236,7 +236,7 @@ void StovReport::materials() {
 }
 
 void StovReport::methods() {
-    const int norm = m_r->position.norm;
+    const DesignCode norm = m_r->position.Code();
     heading(-3, Tr("Verfahren"));
     bool two = false, three = false;
     for (const LandingResult& l : m_r->landings) (l.plate ? three : two) = true;
@@ -269,7 +269,7 @@ void StovReport::methods() {
              "9.3.1.2 (1), DIN 1045-1 13.3.2 (1)), an Einspannungen die obere Bewehrung; V_Ed ist die "
              "Auflagerkraft.",
              shearClause(norm)));
-    if (norm == kNormSia262) {
+    if (IsSia262(norm)) {
         text(Tr("Risse: Stahlspannung σs im gerissenen Querschnitt unter der quasi-ständigen Einwirkung (SIA 262 "
                 "4.4.2)."));
     } else {
@@ -279,12 +279,12 @@ void StovReport::methods() {
                  "Stabdurchmesser; bei Hydratation wird f_ct,eff halbiert.",
                  LimitDiameterTable(norm)));
     }
-    if (norm == kNormEc2 || norm == kNormEc2De)
+    if (IsEc2(norm))
         text(Tr("Brandschutz: EN 1992-1-2, 5.7.2, Tabelle 5.8 (einachsig gespannte Platte; dreiseitig gelagerte "
                 "Platten gelten als einachsig gespannt), Ausnutzung σs,fi/fyk nach 5.2 (5) (5.2), kritische "
                 "Temperatur nach Bild 5.1 Kurve 1, Achsabstand a + Δa mit Δa = 0,1 (500 − θcr) mm nach 5.2 (7), nicht unter 10 mm (kleinster "
                 "Achsabstand der Tabelle)."));
-    else if (norm == kNormDin1045_1)
+    else if (IsDin1045_1(norm))
         text(Tr("Brandschutz: DIN 4102-4, Tabelle 10 (Stahlbetonplatten, statisch bestimmt gelagert): "
                 "Mindestdicke und Mindestachsabstand."));
 }
@@ -319,7 +319,7 @@ void StovReport::placesTable(const std::vector<const Place*>& places, double asM
     text(TrF("Momente in kNm/m, Bewehrung in cm²/m. Mindestbewehrung As,min = %.2f cm²/m. As vorh.: die gewählte "
              "Bewehrung, sonst max(As1; As,min; As,Zwang); sie gilt für Querkraft, Risse und Brand.",
              asMin));
-    const int norm = m_r->position.norm;
+    const DesignCode norm = m_r->position.Code();
     text(TrF("Druckzone ohne Druckbewehrung: μ_Ed = |M_Ed| / (b d² f_cd) ≤ μ_Ed,lim = α_R ξ_lim (1 − k_a ξ_lim) "
              "(Parabel-Rechteck-Diagramm), %s. A_s1 + A_s2 ≤ A_s,max = 0,04 A_c (EN 1992-1-1, 9.2.1.1 (3); "
              "DIN 1045-1, 13.1.1).",
@@ -406,7 +406,7 @@ void StovReport::cracksTable(const std::vector<const Place*>& places) {
             }
         }
         for (const Place* p : places)
-            if (p->crackLast && !p->last.inTable && m_r->position.norm != kNormSia262)
+            if (p->crackLast && !p->last.inTable && !IsSia262(m_r->position.Code()))
                 text(TrF("%s: σs = %.1f N/mm² liegt jenseits der Tabelle; ds* und ds werden nicht angegeben.",
                          p->label, p->last.sigmaS));
         for (const Place* p : places)
@@ -417,7 +417,7 @@ void StovReport::cracksTable(const std::vector<const Place*>& places) {
         // a chosen reinforcement must hold it, a designed one is raised to it.
         for (const Place* p : places) {
             if (!p->crackLast || !p->last.ok) continue;
-            if (!p->last.inTable && m_r->position.norm != kNormSia262) {
+            if (!p->last.inTable && !IsSia262(m_r->position.Code())) {
                 notProven(TrF("%s: Rissbreite", p->label));
                 continue;
             }

@@ -39,14 +39,14 @@ const double kEc2De[3][8] = {
 // DIN 1045-1 Table 20.
 const double kDin[3][8] = {{28, 18, 13, 9, 7, 6, 5, 4}, {42, 28, 19, 14, 11, 8, 7, 5}, {56, 36, 25, 18, 14, 11, 9, 7}};
 
-const double* tableRow(int norm, int rissweite) {
+const double* tableRow(DesignCode norm, int rissweite) {
     const int r = std::clamp(rissweite, 0, 2);
     switch (norm) {
-    case kNormEc2:
+    case DesignCode::Ec2:
         return kEc2[r];
-    case kNormEc2De:
+    case DesignCode::Ec2De:
         return kEc2De[r];
-    case kNormDin1045_1:
+    case DesignCode::Din1045_1:
         return kDin[r];
     default:
         return nullptr;
@@ -62,13 +62,13 @@ int rowLength(const double* row) {
 
 // Reference tensile strength of the tables: 2.9 MN/m² (EC2 and the German
 // annex), f_ct0 = 3.0 MN/m² (DIN 1045-1).
-double reference(int norm) { return norm == kNormDin1045_1 ? 3.0 : 2.9; }
+double reference(DesignCode norm) { return IsDin1045_1(norm) ? 3.0 : 2.9; }
 
 // Height factor k of the minimum reinforcement: EC2 7.3.2 (2) 1.0 to 0.65,
 // the German annex 7.3.2 (2) and DIN 1045-1 11.2.2 (5) 0.8 to 0.5, for h
 // from 300 to 800 mm.
-double heightFactor(int norm, double h_cm) {
-    const double hi = norm == kNormEc2 ? 1.0 : 0.8, lo = norm == kNormEc2 ? 0.65 : 0.5;
+double heightFactor(DesignCode norm, double h_cm) {
+    const double hi = IsEc2Recommended(norm) ? 1.0 : 0.8, lo = IsEc2Recommended(norm) ? 0.65 : 0.5;
     if (h_cm <= 30.0) return hi;
     if (h_cm >= 80.0) return lo;
     return hi + (lo - hi) * (h_cm - 30.0) / 50.0;
@@ -101,28 +101,22 @@ void section(double* quer, double asUnten, double asOben, double a) {
 
 }  // namespace
 
-int KernelNorm(int norm) {
-    switch (norm) {
-    case kNormEc2:
-    case kNormDin1045_1:
-    case kNormSia262:
-    case kNormEc2De:
-        return KernelCodeOfNorm(norm);
-    default:
-        return -1;
-    }
+bool DesignsBy(DesignCode norm) {
+    return IsEc2Recommended(norm) || IsGermanAnnex(norm) || IsDin1045_1(norm) || IsSia262(norm);
 }
 
-bool FindMaterial(int norm, const std::string& beton, const std::string& stahl, Material& m, std::string& message) {
+bool FindMaterial(DesignCode norm, const std::string& beton, const std::string& stahl, Material& m,
+                  std::string& message) {
     m = Material{};
     m.norm = norm;
-    m.kernNorm = KernelNorm(norm);
     m.beton = beton;
     m.stahl = stahl;
-    if (m.kernNorm < 0) {
-        message = TrF("Die Bemessungsnorm Nr. %d wird von der Treppenberechnung nicht unterstützt.", norm);
+    if (!DesignsBy(norm)) {
+        message = TrF("Die Bemessungsnorm %s wird von der Treppenberechnung nicht unterstützt.",
+                      DocumentCode(norm).Described());
         return false;
     }
+    m.kernNorm = KernelCodeOf(norm);
     auto index = [](const std::vector<std::string>& names, const std::string& name) {
         const auto it = std::find(names.begin(), names.end(), name);
         return it == names.end() ? -1 : static_cast<int>(it - names.begin());
@@ -172,7 +166,7 @@ struct StressBlock {
 
 StressBlock stressBlock(const Material& m) {
     double n = 2.0, ec2 = 2.0, ecu2 = 3.5;  // ‰
-    if (m.norm == kNormSia262) {
+    if (IsSia262(m.norm)) {
         ecu2 = 3.0;
     } else if (m.fck > 50.0) {
         const double r = (90.0 - m.fck) / 100.0;
@@ -202,9 +196,9 @@ StressBlock stressBlock(const Material& m) {
 // SIA 262:2003 4.2.1.2 (2) η_fc = (30 / f_ck)^(1/3) ≤ 1.
 double alphaCc(const Material& m) {
     switch (m.norm) {
-    case kNormEc2:
+    case DesignCode::Ec2:
         return 1.0;
-    case kNormSia262:
+    case DesignCode::Sia262:
         return std::min(1.0, std::cbrt(30.0 / m.fck));
     default:
         return 0.85;
@@ -218,12 +212,12 @@ double alphaCc(const Material& m) {
 // C50/60 0.35; SIA 262:2003 4.1.4.2 0.5.
 double xiLimit(const Material& m) {
     switch (m.norm) {
-    case kNormEc2: {
+    case DesignCode::Ec2: {
         const double ecu2 = m.fck > 50.0 ? 2.6 + 35.0 * std::pow((90.0 - m.fck) / 100.0, 4.0) : 3.5;
         const double k2 = 1.25 * (0.6 + 1.4 / ecu2);
         return ((m.fck > 50.0 ? 1.0 - 0.54 : 1.0 - 0.44)) / k2;
     }
-    case kNormSia262:
+    case DesignCode::Sia262:
         return 0.5;
     default:
         return m.fck > 50.0 ? 0.35 : 0.45;
@@ -254,15 +248,15 @@ CompressionZone CheckCompressionZone(const Material& m, double d, double mEd) {
     return z;
 }
 
-std::string CompressionZoneClause(int norm) {
+std::string CompressionZoneClause(DesignCode norm) {
     switch (norm) {
-    case kNormEc2:
+    case DesignCode::Ec2:
         return "f_cd = α_cc f_ck / γ_c mit α_cc = 1,0 (EN 1992-1-1, 3.1.6 (1)P); x/d ≤ (1 − k1)/k2 "
                "(EN 1992-1-1, 5.5 (4), δ = 1)";
-    case kNormEc2De:
+    case DesignCode::Ec2De:
         return "f_cd = α_cc f_ck / γ_c mit α_cc = 0,85 (DIN EN 1992-1-1/NA, 3.1.6 (1)P); x/d ≤ 0,45 "
                "(DIN EN 1992-1-1/NA, 5.5 (4), δ = 1)";
-    case kNormDin1045_1:
+    case DesignCode::Din1045_1:
         return "f_cd = α f_ck / γ_c mit α = 0,85 (DIN 1045-1, 9.1.6 (2)); x/d ≤ 0,45 (DIN 1045-1, 8.2 (3))";
     default:
         return "f_cd = η_fc f_ck / γ_c (SIA 262:2003, 4.2.1.2); x/d ≤ 0,5 (SIA 262:2003, 4.1.4.2)";
@@ -334,7 +328,7 @@ Shear CheckShear(const Material& m, double h, double d, double vEd, double mEd, 
     s.d = out[10];
     s.rhoL = out[14];
     s.vrd1 = out[5];
-    const bool sia = m.kernNorm == kBemSia262;
+    const bool sia = IsSia262(m.norm);
     s.needsReinforcement = sia ? s.asw > 0.0 : out[0] >= 1.0;
     if (s.needsReinforcement && !sia) {
         // Beyond V_Rd,c the kernel reports the resistance of the longitudinal
@@ -351,19 +345,19 @@ Shear CheckShear(const Material& m, double h, double d, double vEd, double mEd, 
 }
 
 double MinimumReinforcement(const Material& m, double h, double d) {
-    if (m.norm == kNormEc2) return std::max(0.26 * m.fctm / m.fyk, 0.0013) * kBreite * d;
+    if (IsEc2Recommended(m.norm)) return std::max(0.26 * m.fctm / m.fyk, 0.0013) * kBreite * d;
     // A_s = M_cr / (f_yk z) with M_cr = f_ctm b h²/6 and z = 0.9 d.
     const double mcr = m.fctm * (h / 100.0) * (h / 100.0) / 6.0;  // MNm/m
     return mcr / (m.fyk * 0.9 * d / 100.0) * 1e4;
 }
 
-std::string MinimumReinforcementClause(int norm) {
+std::string MinimumReinforcementClause(DesignCode norm) {
     switch (norm) {
-    case kNormEc2:
+    case DesignCode::Ec2:
         return "EN 1992-1-1, 9.3.1.1 (1) mit 9.2.1.1 (1), Gl. (9.1N)";
-    case kNormEc2De:
+    case DesignCode::Ec2De:
         return "DIN EN 1992-1-1/NA, 9.2.1.1 (1): M_cr / (f_yk z)";
-    case kNormDin1045_1:
+    case DesignCode::Din1045_1:
         return "DIN 1045-1, 13.1.1 (1): M_cr / (f_yk z)";
     default:
         return "SIA 262:2003, 4.4.2 (Rissmoment): M_cr / (f_sk z)";
@@ -380,7 +374,7 @@ CrackedStress SteelStress(const Material& m, double h, double d, double mPerm, d
     // DIN 1045-1 through the kernel's Fachbericht variant knows the crack
     // classes of wk 0.2 and 0.3 only; the steel stress does not depend on it.
     int zeile = std::clamp(rissweite, 0, 2) + 1;
-    if (m.kernNorm == kBemDin1045_1) zeile = std::min(zeile, 2);
+    if (IsDin1045_1(m.norm)) zeile = std::min(zeile, 2);
     CFlaeBemQuerschnitt& f = g_FlaeBemQuerschnitt;
     const double abm[4] = {kBreite, h, 0.0, 0.0};
     const bool unten = mPerm > 0.0;
@@ -427,7 +421,7 @@ CrackedStress SteelStress(const Material& m, double h, double d, double mPerm, d
     return r;
 }
 
-bool LimitDiameter(int norm, int rissweite, double sigmaS, double& dsStern) {
+bool LimitDiameter(DesignCode norm, int rissweite, double sigmaS, double& dsStern) {
     dsStern = 0.0;
     const double* row = tableRow(norm, rissweite);
     if (!row) return false;
@@ -448,7 +442,7 @@ bool LimitDiameter(int norm, int rissweite, double sigmaS, double& dsStern) {
     return false;
 }
 
-bool StressForLimitDiameter(int norm, int rissweite, double dsStern, double& sigmaS) {
+bool StressForLimitDiameter(DesignCode norm, int rissweite, double dsStern, double& sigmaS) {
     sigmaS = 0.0;
     const double* row = tableRow(norm, rissweite);
     if (!row || dsStern <= 0.0) return false;
@@ -469,13 +463,13 @@ bool StressForLimitDiameter(int norm, int rissweite, double dsStern, double& sig
     return false;
 }
 
-std::string LimitDiameterTable(int norm) {
+std::string LimitDiameterTable(DesignCode norm) {
     switch (norm) {
-    case kNormEc2:
+    case DesignCode::Ec2:
         return "EN 1992-1-1, Tabelle 7.2N";
-    case kNormEc2De:
+    case DesignCode::Ec2De:
         return "DIN EN 1992-1-1/NA, Tabelle 7.2DE";
-    case kNormDin1045_1:
+    case DesignCode::Din1045_1:
         return "DIN 1045-1, Tabelle 20";
     default:
         return "";
@@ -492,13 +486,13 @@ CrackLoad CheckCrackLoad(const Material& m, double h, double d, double mPerm, do
     c.sigmaS = s.sigmaS;
     c.as = s.as;
     c.raised = s.raised;
-    if (m.norm == kNormSia262) return c;  // SIA 262 limits σs and spacings, not diameters
+    if (IsSia262(m.norm)) return c;  // SIA 262 limits σs and spacings, not diameters
     c.inTable = LimitDiameter(m.norm, rissweite, c.sigmaS, c.dsStern);
     if (!c.inTable) return c;
     const double fct = fcteff > 0.0 ? fcteff : m.fctm;
     const double hd = (h - d) / 100.0;  // m
     const double r = reference(m.norm);
-    if (m.norm == kNormEc2) {
+    if (IsEc2Recommended(m.norm)) {
         // EC2 7.3.3 (2) (7.6N) for bending: kc = 0.4, h_cr = h/2.
         c.ds = c.dsStern * fct / 2.9 * 0.4 * (h / 200.0) / (2.0 * hd);
         c.formula = "EN 1992-1-1 (7.6N): ds = ds* · f_ct,eff/2,9 · k_c h_cr / (2 (h - d))";
@@ -506,7 +500,7 @@ CrackLoad CheckCrackLoad(const Material& m, double h, double d, double mPerm, do
         // German annex (7.6DE), DIN 1045-1 (130): ds = ds* σs As / (4 (h - d) b R) ≥ ds* f_ct,eff / R.
         const double mod = c.sigmaS * c.as * 1e-4 / (4.0 * hd * 1.0 * r);
         c.ds = c.dsStern * std::max(mod, fct / r);
-        c.formula = m.norm == kNormEc2De
+        c.formula = IsGermanAnnex(m.norm)
                         ? "DIN EN 1992-1-1/NA (7.6DE): ds = ds* · σs As / (4 (h - d) b · 2,9) ≥ ds* · f_ct,eff / 2,9"
                         : "DIN 1045-1 (130): ds = ds* · σs As / (4 (h - d) b f_ct0) ≥ ds* · f_ct,eff / f_ct0";
     }
@@ -517,7 +511,7 @@ CrackRestraint CheckCrackRestraint(const Material& m, double h, double d, double
                                    bool hydratation, int rissweite) {
     CrackRestraint c;
     c.typ = kind == 1 ? "zentrischer Zwang" : "Biegezwang";
-    if (m.norm == kNormSia262) return c;
+    if (IsSia262(m.norm)) return c;
     c.fcteff = (fcteff > 0.0 ? fcteff : m.fctm) * (hydratation ? 0.5 : 1.0);
     c.kc = kind == 1 ? 1.0 : 0.4;
     c.k = heightFactor(m.norm, h);
@@ -531,7 +525,7 @@ CrackRestraint CheckCrackRestraint(const Material& m, double h, double d, double
     const double hd = (h - d) / 100.0;
     const double r = reference(m.norm);
     double factor = 0.0;
-    if (m.norm == kNormEc2) {
+    if (IsEc2Recommended(m.norm)) {
         // EN 1992-1-1 (7.6N) bending, (7.7N) tension with h_cr = h.
         factor = kind == 1 ? c.fcteff / 2.9 * (h / 100.0) / (8.0 * hd)
                            : c.fcteff / 2.9 * c.kc * (c.ht / 100.0) / (2.0 * hd);

@@ -8,24 +8,26 @@
 // stresses MN/m² (N/mm²); bar diameters mm.
 #include <string>
 
+#include "helpers/DesignCodes.h"
+
 namespace stovcalc {
 
 // The materials of a member as the kernel knows them.
 struct Material {
-    int norm = 0;       // position design code
-    int kernNorm = 0;   // the kernel's code
+    DesignCode norm = DesignCode::Unknown;  // position design code
+    int kernNorm = -1;                      // the kernel's number of it
     int ibeton = 0, istahl = 0;
     std::string beton, stahl;
     double fck = 0, fctm = 0, fyk = 0, fyd = 0, gammaC = 0, gammaS = 0;
 };
 
-// The kernel's code of a position design code; -1 for a code the stairs
-// calculation does not design by.
-int KernelNorm(int norm);
+// Whether the stairs calculation designs by the code: EC2, EC2 with the
+// German annex, DIN 1045-1 and SIA 262.
+bool DesignsBy(DesignCode norm);
 
 // Looks the grades up in the kernel's lists of the code. False with a message
 // when the code or a grade is missing (or the grade has no usable values).
-bool FindMaterial(int norm, const std::string& beton, const std::string& stahl, Material& m, std::string& message);
+bool FindMaterial(DesignCode norm, const std::string& beton, const std::string& stahl, Material& m, std::string& message);
 
 // The compression zone of the strip without compression reinforcement, by
 // hand: μ_Ed = |M_Ed| / (b d² f_cd) against the limit μ_Ed,lim of the limit
@@ -40,7 +42,7 @@ struct CompressionZone {
 };
 CompressionZone CheckCompressionZone(const Material& m, double d, double mEd);
 // The clauses of f_cd and of the limit x/d for the report.
-std::string CompressionZoneClause(int norm);
+std::string CompressionZoneClause(DesignCode norm);
 
 struct Bending {
     bool ok = false;
@@ -73,7 +75,7 @@ Shear CheckShear(const Material& m, double h, double d, double vEd, double mEd, 
 // SIA 262 by the cracking moment.
 double MinimumReinforcement(const Material& m, double h, double d);
 // The clause the minimum reinforcement follows.
-std::string MinimumReinforcementClause(int norm);
+std::string MinimumReinforcementClause(DesignCode norm);
 
 // Steel stress of the cracked strip under a moment with the reinforcement As1
 // at the tension side; the kernel raises the reinforcement (2 % a pass) while
@@ -89,10 +91,10 @@ CrackedStress SteelStress(const Material& m, double h, double d, double mPerm, d
 // Limit diameters ds* of the code's table (EC2 Table 7.2N, the German
 // annex's Table 7.2DE, DIN 1045-1 Table 20) for wk 0.2, 0.3, 0.4 mm
 // (rissweite 0..2) at the steel stress; false beyond the table.
-bool LimitDiameter(int norm, int rissweite, double sigmaS, double& dsStern);
+bool LimitDiameter(DesignCode norm, int rissweite, double sigmaS, double& dsStern);
 // The steel stress at which the table gives the limit diameter; false beyond it.
-bool StressForLimitDiameter(int norm, int rissweite, double dsStern, double& sigmaS);
-std::string LimitDiameterTable(int norm);
+bool StressForLimitDiameter(DesignCode norm, int rissweite, double dsStern, double& sigmaS);
+std::string LimitDiameterTable(DesignCode norm);
 
 struct CrackLoad {
     bool ok = false;

@@ -6,7 +6,8 @@ header at all each fail it with the file, the line and the reason. The include
 roots of the build make the compiler refuse the upward include as well. A
 program that links a module's own library, beside the module's plug-in in
 that folder, passes. A calculation library that reaches a library of the
-window layer through its links fails it.
+window layer through its links fails it, whatever its name: the check knows
+the calculation libraries by the mark the project's helpers set.
 
     check_layers_test.py CHECK_LAYERS_PY CMAKE_HELPERS_DIR
 """
@@ -118,7 +119,7 @@ class LayeringCheck(unittest.TestCase):
         calc = {
             'common/ui/CMakeLists.txt': 'kostra_common_library(ui SOURCES Ui.cpp LINKS PUBLIC low)\n',
             'common/ui/Ui.cpp': '#include "low/Low.h"\n\nint Ui() { return Low(); }\n',
-            'modules/pexacalc/CMakeLists.txt': 'kostra_module_library(pexacalc SOURCES Calc.cpp LINKS PRIVATE high)\n',
+            'modules/pexacalc/CMakeLists.txt': 'kostra_calculation_library(pexacalc SOURCES Calc.cpp LINKS PRIVATE high)\n',
             'modules/pexacalc/Calc.cpp': '#include "high/High.h"\n\nint Calc() { return High(); }\n',
         }
         self.write(calc)
@@ -132,6 +133,42 @@ class LayeringCheck(unittest.TestCase):
         code, out, _ = self.run_check()
         self.assertEqual(code, 1, out)
         self.assertIn('the calculation library pexacalc links the window layer: pexacalc -> high -> ui', out)
+
+    def test_a_new_calculation_library_linking_a_window_library_is_reported(self):
+        # newcalc is a library no list names: only the helper that makes it
+        # marks it as a calculation. A module's own library may link the windows.
+        self.write({
+            'common/grid/CMakeLists.txt': 'kostra_common_library(grid SOURCES Grid.cpp LINKS PUBLIC low)\n',
+            'common/grid/Grid.cpp': '#include "low/Low.h"\n\nint Grid() { return Low(); }\n',
+            'modules/newcalc/Calc.cpp': 'int calc() { return 0; }\n',
+        })
+        with open(os.path.join(self.tree, 'CMakeLists.txt'), 'a') as f:
+            f.write('add_subdirectory(common/grid)\nadd_subdirectory(modules/newcalc)\n')
+        top = FILES['common/top/CMakeLists.txt']
+        cases = [
+            # (newcalc's declaration, top's declaration, the report or None for a pass)
+            ('kostra_calculation_library(newcalc SOURCES Calc.cpp LINKS PRIVATE grid)', top,
+             'the calculation library newcalc links the window layer: newcalc -> grid'),
+            ('kostra_calc_library(newcalc EXPORTS calc SOURCES Calc.cpp LINKS PRIVATE high grid)', top,
+             'the calculation library newcalc links the window layer: newcalc -> grid'),
+            ('kostra_calculation_library(newcalc SOURCES Calc.cpp LINKS PRIVATE top)',
+             'kostra_common_library(top SOURCES Top.cpp LINKS PUBLIC high PRIVATE grid)\n',
+             'the calculation library newcalc links the window layer: newcalc -> top -> grid'),
+            ('kostra_module_library(newcalc SOURCES Calc.cpp LINKS PRIVATE grid)', top, None),
+            ('kostra_calculation_library(newcalc SOURCES Calc.cpp LINKS PRIVATE top)', top, None),
+        ]
+        for declaration, top_declaration, reported in cases:
+            with self.subTest(declaration=declaration, top=top_declaration):
+                self.write({'modules/newcalc/CMakeLists.txt': declaration + '\n',
+                            'common/top/CMakeLists.txt': top_declaration})
+                shutil.rmtree(os.path.join(self.tree, 'build'), ignore_errors=True)
+                code, out, _ = self.run_check()
+                if reported:
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(reported, out)
+                else:
+                    self.assertEqual(code, 0, out)
+                    self.assertNotIn('window layer', out)
 
     def test_the_drawing_is_the_reduced_link_graph_without_tests(self):
         # top links low besides high, which links it already; a test program links top.

@@ -399,7 +399,7 @@ TEST_F(CBaseDataRoad, AnUnknownDesignCodeIsNeverCalculated) {
         const QVDOMHANDLE info = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "info");
         QVDOM_SetString(info, "norm", norm);
         m_data.ReadData(m_data.m_hDoc);
-        EXPECT_EQ(m_data.m_norm, kUnknownNormCode);
+        EXPECT_FALSE(m_data.m_norm.IsNumber());
         const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
         EXPECT_EQ(r.checksPassed, 0);
         EXPECT_EQ(g_routine.calls, 0);
@@ -410,7 +410,7 @@ TEST_F(CBaseDataRoad, AnUnknownDesignCodeIsNeverCalculated) {
     }
     QVDOM_SetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "info"), "norm", "30");
     m_data.ReadData(m_data.m_hDoc);
-    EXPECT_EQ(m_data.m_norm, 30);
+    EXPECT_EQ(m_data.m_norm.Code(), DesignCode::Ec2De);
     EXPECT_EQ(m_data.Calculate(TRUE, TRUE).calcFinished, 1);
 }
 
@@ -426,7 +426,7 @@ TEST(CBaseDataFrame, WritesAndReadsTheCommonFrame) {
     CTestData a;
     a.m_progName = "FRAMETEST";
     a.m_comment = "Dach";
-    a.m_norm = 30;
+    a.m_norm = DocumentCode::FromNumber(30);
     a.m_bIsTemplate = 1;
     a.m_bTesmahof = true;
     a.m_nPage = 7;
@@ -446,7 +446,7 @@ TEST(CBaseDataFrame, WritesAndReadsTheCommonFrame) {
     b.DefineAnnotations({CBaseData::AnnotationEntry(0, "var", "x"), CBaseData::AnnotationEntry(1, "lauf", "")});
     b.ReadData(doc);
     EXPECT_EQ(b.m_comment, "Dach");
-    EXPECT_EQ(b.m_norm, 30);
+    EXPECT_EQ(b.m_norm.Number(), 30);
     EXPECT_EQ(b.m_nPage, 7);
     EXPECT_EQ(b.m_freeText, "frei");
     EXPECT_EQ(b.GetAnnotation(1), "Lauf 1");
@@ -781,10 +781,7 @@ TEST_F(CBaseDataRoad, EveryOutcomeLeavesResultsAndReportTogether) {
         {"the checks refuse", [](CTestData& d) { d.m_messages = {"Breite fehlt"}; }, CalcOutcome::Refused,
          Left::Earlier},
         {"an unknown design code",
-         [](CTestData& d) {
-             d.m_norm = kUnknownNormCode;
-             d.m_normText = "77";
-         },
+         [](CTestData& d) { d.m_norm = DocumentCode::Unknown("77"); },
          CalcOutcome::Refused, Left::Earlier},
     };
     for (const Case& c : cases) {

@@ -34,30 +34,32 @@ TEST(DesignCodes, ConvertTheConcreteCodesBothWays) {
     for (const Code& c : kCodes) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(NormCodeToName(c.document, 0), c.name);
-        EXPECT_EQ(KernelCodeOfNorm(c.document), c.kernel);
-        EXPECT_EQ(NormOfKernelCode(c.kernel), c.document);
+        EXPECT_EQ(KernelCodeOf(DesignCodeOfNorm(c.document)), c.kernel);
+        EXPECT_EQ(NormOfDesignCode(DesignCodeOfKernel(c.kernel)), c.document);
         EXPECT_TRUE(IsKernelCode(c.kernel));
-        EXPECT_EQ(LoadCombinationCodeOfNorm(c.document), c.loadCombination);
+        EXPECT_EQ(LoadCombinationCodeOf(DesignCodeOfNorm(c.document)), c.loadCombination);
     }
 }
 
 TEST(DesignCodes, TheAnnexesTheDocumentHasNoCodeForStandUnderEc2) {
-    EXPECT_EQ(NormOfKernelCode(kBemEc2F), kNormEc2);
-    EXPECT_EQ(NormOfKernelCode(kBemEc2Gb), kNormEc2);
-    // The second number of DIN 1045-1 is the same code for the kernel.
-    EXPECT_EQ(KernelCodeOfNorm(29), kBemDin1045_1);
+    EXPECT_EQ(NormOfDesignCode(DesignCodeOfKernel(kBemEc2F)), kNormEc2);
+    EXPECT_EQ(NormOfDesignCode(DesignCodeOfKernel(kBemEc2Gb)), kNormEc2);
+    // 29 has no entry of its own in the table of names: it is named
+    // "DIN 1045-1" as every number without one is, and is no design code.
+    EXPECT_EQ(DesignCodeOfNorm(29), DesignCode::Unknown);
+    EXPECT_EQ(NormCodeToName(29, 0), "DIN 1045-1");
 }
 
 TEST(DesignCodes, NumbersThatAreNoCodeConvertToNone) {
     for (int kernel : {-1, 4, 10, 14, 77}) {
         SCOPED_TRACE(kernel);
         EXPECT_FALSE(IsKernelCode(kernel));
-        EXPECT_EQ(NormOfKernelCode(kernel), kUnknownNormCode);
+        EXPECT_EQ(NormOfDesignCode(DesignCodeOfKernel(kernel)), kUnknownNormCode);
     }
-    for (NormCode document : {2, 3, 7, 31, 77, kUnknownNormCode}) {
+    for (NormCode document : {2, 3, 7, 29, 31, 77, kUnknownNormCode}) {
         SCOPED_TRACE(document);
-        EXPECT_EQ(KernelCodeOfNorm(document), -1);
-        EXPECT_EQ(LoadCombinationCodeOfNorm(document), -1);
+        EXPECT_EQ(KernelCodeOf(DesignCodeOfNorm(document)), -1);
+        EXPECT_EQ(LoadCombinationCodeOf(DesignCodeOfNorm(document)), -1);
     }
 }
 
@@ -116,7 +118,7 @@ TEST(DesignCodes, DocumentAndKernelNumbersConvertToTheDesignCode) {
         NormCode document;
         DesignCode code;
     } kDocument[] = {{0, DesignCode::Ec2},     {1, DesignCode::Din1045_1},  {6, DesignCode::Din1045},
-                     {12, DesignCode::Sia262}, {29, DesignCode::Din1045_1}, {30, DesignCode::Ec2De},
+                     {12, DesignCode::Sia262}, {29, DesignCode::Unknown},   {30, DesignCode::Ec2De},
                      {2, DesignCode::Unknown}, {31, DesignCode::Unknown},   {kUnknownNormCode, DesignCode::Unknown}};
     for (const auto& d : kDocument) {
         SCOPED_TRACE(d.document);
@@ -132,4 +134,74 @@ TEST(DesignCodes, DocumentAndKernelNumbersConvertToTheDesignCode) {
     EXPECT_EQ(NormOfDesignCode(DesignCode::Unknown), kUnknownNormCode);
     for (int kernel : {-1, 4, 10, 14}) EXPECT_EQ(DesignCodeOfKernel(kernel), DesignCode::Unknown) << kernel;
     EXPECT_EQ(KernelCodeOf(DesignCode::Unknown), -1);
+}
+
+// One code through every numbering: the text a position's header holds
+// ("norm" of "info"), the design code read from it, the kernel's number, the
+// numbers the records keep ("Norm" of "system": the punching-shear and
+// watertight-concrete records the kernel's, the cross-section record the
+// kernel's less one), and back to the header as it was stored. The
+// document's numbers and names are those of the table of design-code names;
+// the kernel's are its list (0 "DIN 1045", 1 "DIN 1045-1", 2 "EC2", 3 "SIA
+// 262:2003", 11 "EC2 NA (DE)"); the cross-section's are its control page's (0
+// DIN 1045-1, 1 EC2, 2 SIA 262, 10 EC2 with the German annex). A stored
+// number that is no code is kept as it stands and read as no code (-1 for
+// the kernel), never as another.
+TEST(DesignCodes, OneCodeThroughEveryNumbering) {
+    const struct {
+        const char* stored;   // "norm" of "info"
+        DesignCode code;
+        int kernel;           // also the punching-shear and watertight records' number
+        int crossSection;     // the cross-section record's number, -2 for no code
+        const char* name;     // what the header names
+        const char* described;
+    } kCases[] = {
+        {"0", DesignCode::Ec2, 2, 1, "EC2", "\"EC2\" (Nr. 0)"},
+        {"1", DesignCode::Din1045_1, 1, 0, "DIN 1045-1", "\"DIN 1045-1\" (Nr. 1)"},
+        {"6", DesignCode::Din1045, 0, -1, "DIN 1045", "\"DIN 1045\" (Nr. 6)"},
+        {"12", DesignCode::Sia262, 3, 2, "SIA 262:2003", "\"SIA 262:2003\" (Nr. 12)"},
+        {"30", DesignCode::Ec2De, 11, 10, "EC2 NA (DE)", "\"EC2 NA (DE)\" (Nr. 30)"},
+        {"30.0", DesignCode::Ec2De, 11, 10, "EC2 NA (DE)", "\"EC2 NA (DE)\" (Nr. 30)"},
+        {"29", DesignCode::Unknown, -1, -2, "DIN 1045-1", "\"DIN 1045-1\" (Nr. 29)"},
+        {"7", DesignCode::Unknown, -1, -2, "DIN 18800", "\"DIN 18800\" (Nr. 7)"},
+        {"31", DesignCode::Unknown, -1, -2, "EC3 NA (DE)", "\"EC3 NA (DE)\" (Nr. 31)"},
+        {"33", DesignCode::Unknown, -1, -2, "unbekannt (33)", "\"unbekannt (33)\""},
+        {"EC2", DesignCode::Unknown, -1, -2, "unbekannt (EC2)", "\"unbekannt (EC2)\""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.stored);
+        const DocumentCode header = DocumentCode::FromText(c.stored);
+        EXPECT_EQ(header.Code(), c.code);
+        EXPECT_EQ(header.Text(), c.stored);
+        EXPECT_EQ(header.Name(), c.name);
+        EXPECT_EQ(header.Described(), c.described);
+        EXPECT_EQ(KernelCodeOf(header.Code()), c.kernel);
+        if (c.code == DesignCode::Unknown) continue;
+        // Through the records and back.
+        EXPECT_EQ(StoredDesignCode(c.kernel), c.code);
+        EXPECT_EQ(RovaNumberOf(c.code), c.crossSection);
+        EXPECT_EQ(RovaCodeOf(c.crossSection), c.code);
+        EXPECT_EQ(DocumentCode(RovaCodeOf(c.crossSection)), header);
+        EXPECT_EQ(DocumentCode(DesignCodeOfKernel(c.kernel)).Number(), header.Number());
+    }
+    // A record's number that is no code keeps its number through the record
+    // and gives the header no code: it is refused by that number.
+    for (int record : {4, 5, 14, 29}) {
+        SCOPED_TRACE(record);
+        const DesignCode kept = StoredDesignCode(record);
+        EXPECT_FALSE(IsKnown(kept));
+        EXPECT_EQ(KernelCodeOf(kept), record);
+        EXPECT_EQ(RovaNumberOf(RovaCodeOf(record)), record);
+        EXPECT_EQ(DocumentCode(kept).Code(), DesignCode::Unknown);
+        EXPECT_FALSE(DocumentCode(kept).IsNumber());
+    }
+    EXPECT_EQ(DocumentCode::Unknown("14").Described(), "\"unbekannt (14)\"");
+    // The header of a new position: EC2.
+    EXPECT_EQ(DocumentCode().Code(), DesignCode::Ec2);
+    EXPECT_EQ(DocumentCode().Text(), "0");
+    // The same number is the same code, however it was written; texts that are
+    // no number are the same only when they are.
+    EXPECT_EQ(DocumentCode::FromText("30.0"), DocumentCode::FromNumber(30));
+    EXPECT_FALSE(DocumentCode::FromText("abc") == DocumentCode::FromText("abd"));
+    EXPECT_FALSE(DocumentCode::FromNumber(29) == DocumentCode::FromNumber(1));
 }

@@ -49,9 +49,9 @@ TEST(CExpositionsKlassen, NominalCoverFollowsTheClasses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "XC" << c.k.XC << " XD" << c.k.XD << " XS" << c.k.XS << " c,min " << c.cmin);
-        EXPECT_NEAR(c.k.GetCnom(1, c.cmin), c.cnom, 1e-12);
-        EXPECT_NEAR(c.k.GetCnom(0, c.cmin), c.cnom, 1e-12);  // the design code does not matter
-        EXPECT_EQ(c.k.GetRissbreitenKlasse(1), c.crackClass);
+        EXPECT_NEAR(c.k.GetCnom(DesignCode::Din1045_1, c.cmin), c.cnom, 1e-12);
+        EXPECT_NEAR(c.k.GetCnom(DesignCode::Ec2, c.cmin), c.cnom, 1e-12);  // the design code does not matter
+        EXPECT_EQ(c.k.GetRissbreitenKlasse(DesignCode::Din1045_1), c.crackClass);
         EXPECT_EQ(c.k.GetChloridFrostKlasse(), c.chlorideFrost);
     }
 }
@@ -62,26 +62,26 @@ TEST(CExpositionsKlassen, MinimumGradeMeetsEveryChosenClass) {
     matetest::ReopenHandler();
     struct Case {
         CExpositionsKlassen k;
-        int norm;
+        DesignCode norm;
         int annexFlag;
         const char* subcategory;
         const char* grade;
     };
     const Case cases[] = {
-        {classes(0, 2, 0, 0, 2, 0), 0, 0, "Normalbeton", "C25/30"},  // EC2: XC2 25, XF2 25
-        {classes(0, 2, 0, 0, 2, 0), 1, 0, "Normalbeton", "C25/30"},  // DIN: XC2 16, XF2 25
-        {classes(0, 0, 0, 0, 0, 1), 0, 0, "Normalbeton", "C20/25"},  // EC2: XA1 20
-        {classes(0, 0, 0, 0, 0, 1), 1, 0, "Normalbeton", "C25/30"},  // DIN: XA1 25
-        {classes(0, 0, 0, 0, 0, 1), 30, 0, "Normalbeton", "C25/30"},
+        {classes(0, 2, 0, 0, 2, 0), DesignCode::Ec2, 0, "Normalbeton", "C25/30"},  // EC2: XC2 25, XF2 25
+        {classes(0, 2, 0, 0, 2, 0), DesignCode::Din1045_1, 0, "Normalbeton", "C25/30"},  // DIN: XC2 16, XF2 25
+        {classes(0, 0, 0, 0, 0, 1), DesignCode::Ec2, 0, "Normalbeton", "C20/25"},  // EC2: XA1 20
+        {classes(0, 0, 0, 0, 0, 1), DesignCode::Din1045_1, 0, "Normalbeton", "C25/30"},  // DIN: XA1 25
+        {classes(0, 0, 0, 0, 0, 1), DesignCode::Ec2De, 0, "Normalbeton", "C25/30"},
         // code 30 with the flag: the EC2 table, but still the DIN 1045-1 list
-        {classes(0, 0, 0, 0, 0, 1), 30, 1, "Normalbeton", "C20/25"},
-        {classes(1, 0, 0, 0, 0, 0), 1, 0, "Normalbeton", "C12/15"},
-        {classes(0, 1, 3, 0, 0, 0, 3), 1, 0, "Normalbeton", "C35/45"},  // XD3 35, XM3 35
-        {classes(0, 3, 0, 0, 0, 0), 1, 0, "Leichtbeton", "LC20/22"},    // XC3 20 among the lightweight grades
-        {classes(0, 0, 0, 0, 0, 0), 1, 0, "Schwerbeton", ""},            // no such list
+        {classes(0, 0, 0, 0, 0, 1), DesignCode::Ec2De, 1, "Normalbeton", "C20/25"},
+        {classes(1, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 0, "Normalbeton", "C12/15"},
+        {classes(0, 1, 3, 0, 0, 0, 3), DesignCode::Din1045_1, 0, "Normalbeton", "C35/45"},  // XD3 35, XM3 35
+        {classes(0, 3, 0, 0, 0, 0), DesignCode::Din1045_1, 0, "Leichtbeton", "LC20/22"},    // XC3 20 among the lightweight grades
+        {classes(0, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 0, "Schwerbeton", ""},            // no such list
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "code " << c.norm << " flag " << c.annexFlag << " " << c.subcategory);
+        SCOPED_TRACE(testing::Message() << "code " << KernelCodeOf(c.norm) << " flag " << c.annexFlag << " " << c.subcategory);
         EXPECT_EQ(c.k.GetMinBetonguete(c.norm, c.subcategory, c.annexFlag), c.grade);
     }
 }
@@ -90,7 +90,7 @@ TEST(CExpositionsKlassen, OneGroupsGradeAndCoverUseTheDinTable) {
     matetest::ReopenHandler();
     struct Case {
         CExpositionsKlassen k;
-        int norm;
+        DesignCode norm;
         int group;
         double cmin;
         const char* subcategory;
@@ -98,12 +98,12 @@ TEST(CExpositionsKlassen, OneGroupsGradeAndCoverUseTheDinTable) {
         double cnom;
     };
     const Case cases[] = {
-        {classes(0, 0, 0, 0, 0, 0), 1, 2, 25, "Normalbeton", "C12/15", 55},  // XD not chosen: still 40 + 15
-        {classes(0, 1, 0, 0, 0, 0), 0, 1, 5, "Normalbeton", "C16/20", 20},   // XC1 16 by the DIN table, EC2 list
-        {classes(1, 0, 0, 0, 0, 0), 1, 0, 20, "Normalbeton", "C12/15", 35},
-        {classes(0, 0, 0, 0, 0, 2), 1, 5, 20, "Leichtbeton", "LC35/38", 35},
-        {classes(0, 0, 0, 0, 4, 0), 1, 4, 20, "Schwerbeton", "", 35},        // c,nom is written all the same
-        {classes(0, 0, 0, 0, 0, 0), 1, 9, 20, "Normalbeton", "C12/15", 35},  // unknown group: nothing required
+        {classes(0, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 2, 25, "Normalbeton", "C12/15", 55},  // XD not chosen: still 40 + 15
+        {classes(0, 1, 0, 0, 0, 0), DesignCode::Ec2, 1, 5, "Normalbeton", "C16/20", 20},   // XC1 16 by the DIN table, EC2 list
+        {classes(1, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 0, 20, "Normalbeton", "C12/15", 35},
+        {classes(0, 0, 0, 0, 0, 2), DesignCode::Din1045_1, 5, 20, "Leichtbeton", "LC35/38", 35},
+        {classes(0, 0, 0, 0, 4, 0), DesignCode::Din1045_1, 4, 20, "Schwerbeton", "", 35},        // c,nom is written all the same
+        {classes(0, 0, 0, 0, 0, 0), DesignCode::Din1045_1, 9, 20, "Normalbeton", "C12/15", 35},  // unknown group: nothing required
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "group " << c.group << " " << c.subcategory);
@@ -118,50 +118,56 @@ TEST(CExpositionsKlassen, NoConcreteStrongEnoughGivesAnEmptyName) {
                           Objekt("C12/15", "0", Prop("fck", "12")) + Objekt("C16/20", "1", Prop("fck", "16")) +
                               Objekt("C20/25", "2", Prop("fck", "20"))),
                  "");
-    EXPECT_EQ(classes(0, 4, 0, 0, 0, 0).GetMinBetonguete(1, "Normalbeton", 0), "");  // XC4 needs 25
-    EXPECT_EQ(classes(0, 3, 0, 0, 0, 0).GetMinBetonguete(1, "Normalbeton", 0), "C20/25");
+    EXPECT_EQ(classes(0, 4, 0, 0, 0, 0).GetMinBetonguete(DesignCode::Din1045_1, "Normalbeton", 0), "");  // XC4 needs 25
+    EXPECT_EQ(classes(0, 3, 0, 0, 0, 0).GetMinBetonguete(DesignCode::Din1045_1, "Normalbeton", 0), "C20/25");
 }
 
 TEST(CExpositionsKlassen, TextsAndTitlesDependOnTheDesignCode) {
     CExpositionsKlassen k;
     std::vector<std::string> texts;
-    k.GetKlassenTexte(1, "XM", texts);
+    k.GetKlassenTexte(DesignCode::Din1045_1, "XM", texts);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[3], "XM3 - Extreme Verschleißbeanspruchung");
-    k.GetKlassenTexte(0, "xm", texts);
+    k.GetKlassenTexte(DesignCode::Ec2, "xm", texts);
     EXPECT_TRUE(texts.empty());
-    k.GetKlassenTexte(12, "xc", texts);
+    k.GetKlassenTexte(DesignCode::Sia262, "xc", texts);
     EXPECT_EQ(texts[0], "XC  - irrelevant");
-    EXPECT_EQ(k.GetGruppenText(30, "W"), "7 Betonkorrosion infolge Alkali-Kieselsäurereaktion");
-    EXPECT_EQ(k.GetGruppenText(1, "w"), "8 Betonkorrosion infolge Alkali-Kieselsäurereaktion");
-    EXPECT_EQ(k.GetGruppenText(12, "w"), "");
-    EXPECT_EQ(k.GetGruppenText(0, "xm"), "");
-    EXPECT_EQ(k.GetGruppenText(0, "XD"), "3 Bewehrungskorrosion ausgelöst durch Chloride, ausgenommen Meerwasser");
+    EXPECT_EQ(k.GetGruppenText(DesignCode::Ec2De, "W"), "7 Betonkorrosion infolge Alkali-Kieselsäurereaktion");
+    EXPECT_EQ(k.GetGruppenText(DesignCode::Din1045_1, "w"), "8 Betonkorrosion infolge Alkali-Kieselsäurereaktion");
+    EXPECT_EQ(k.GetGruppenText(DesignCode::Sia262, "w"), "");
+    EXPECT_EQ(k.GetGruppenText(DesignCode::Ec2, "xm"), "");
+    // The French annex stands under EC2 (the document's code 0); a number that
+    // is no design code, 29 among them, is none of the three.
+    EXPECT_EQ(k.GetGruppenText(DesignCode::Ec2F, "w"), "7 Betonkorrosion infolge Alkali-Kieselsäurereaktion");
+    EXPECT_EQ(k.GetGruppenText(DesignCodeOfNorm(29), "w"), "");
+    k.GetKlassenTexte(DesignCodeOfNorm(29), "xm", texts);
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(k.GetGruppenText(DesignCode::Ec2, "XD"), "3 Bewehrungskorrosion ausgelöst durch Chloride, ausgenommen Meerwasser");
 }
 
 TEST(CExpositionsKlassen, DocumentElementKeepsTheChoice) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("pos.qvx");
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     CExpositionsKlassen written = classes(1, 3, 2, 0, 4, 1, 2, 3);
-    written.WriteDom(1, root);
+    written.WriteDom(DesignCode::Din1045_1, root);
     const QVDOMHANDLE e = QVDOM_FindFirstChild(root, "expositionsKlassen");
     EXPECT_EQ(QVDOM_GetString(e, "XC_String"), "XC3 - Mäßige Feuchte");
     EXPECT_EQ(QVDOM_GetString(e, "XM_String"), "XM2 - Schwere Verschleißbeanspruchung");
     CExpositionsKlassen read;
-    EXPECT_TRUE(read.ReadDom(1, root));
+    EXPECT_TRUE(read.ReadDom(DesignCode::Din1045_1, root));
     EXPECT_EQ((std::vector<int>{read.X0, read.XC, read.XD, read.XS, read.XF, read.XA, read.XM, read.W}),
               (std::vector<int>{1, 3, 2, 0, 4, 1, 2, 3}));
 
     // Another code stores no XM; rewriting refreshes the one element.
     const QVDOMHANDLE other = QVDOM_AddChildElement(root, "other");
-    written.WriteDom(0, other);
-    written.WriteDom(0, other);
+    written.WriteDom(DesignCode::Ec2, other);
+    written.WriteDom(DesignCode::Ec2, other);
     const QVDOMHANDLE o = QVDOM_FindFirstChild(other, "expositionsKlassen");
     EXPECT_EQ(QVDOM_FindNextChild(o, "expositionsKlassen"), 0);
     EXPECT_FALSE(QVDOM_HasAttr(o, "XM"));
     EXPECT_FALSE(QVDOM_HasAttr(o, "XM_String"));
     CExpositionsKlassen fresh;
-    fresh.WriteDom(1, other);
+    fresh.WriteDom(DesignCode::Din1045_1, other);
     EXPECT_EQ(QVDOM_GetString(o, "X0_String"), "X0 - irrelevant");
     QVDOM_CloseDoc(doc);
 }
@@ -181,11 +187,11 @@ TEST(CExpositionsKlassen, ReadingRefusesMissingElementsAndIndicesOutsideTheLists
         SCOPED_TRACE(c.attribute ? c.attribute : "no element");
         QVDOM_DeleteAllElements(root, "expositionsKlassen");
         if (c.attribute) {
-            classes(1, 1, 1, 1, 1, 1, 1, 1).WriteDom(1, root);
+            classes(1, 1, 1, 1, 1, 1, 1, 1).WriteDom(DesignCode::Din1045_1, root);
             QVDOM_SetInt(QVDOM_FindFirstChild(root, "expositionsKlassen"), c.attribute, c.value);
         }
         CExpositionsKlassen k = before;
-        EXPECT_FALSE(k.ReadDom(1, root));
+        EXPECT_FALSE(k.ReadDom(DesignCode::Din1045_1, root));
         EXPECT_EQ(k.XC, 2);
         EXPECT_EQ(k.X0, 0);
     }
@@ -195,7 +201,7 @@ TEST(CExpositionsKlassen, ReadingRefusesMissingElementsAndIndicesOutsideTheLists
 namespace {
 
 // Writes the record's table into a report of its own and gives the body.
-std::string reportOf(const CExpositionsKlassen& k, int norm, double cmin, const std::string& subcategory) {
+std::string reportOf(const CExpositionsKlassen& k, DesignCode norm, double cmin, const std::string& subcategory) {
     kostra::testing::TempDir dir;
     const std::string path = dir.file("report.rtf");
     QVIRTFX_Reset();
@@ -230,17 +236,17 @@ TEST(CExpositionsKlassen, ReportTableShowsGradeAndCoverPerChosenClass) {
     matetest::ReopenHandler();
     // DIN 1045-1, c,min 20: XC1 C16/20 with max(20, 10) + 10 = 30; XD2 C35/45
     // with 40 + 15 = 55; WF with the XA grade (none chosen: the first) and 20 + 15.
-    const std::string body = reportOf(classes(0, 1, 2, 0, 0, 0, 0, 2), 1, 20, "Normalbeton");
+    const std::string body = reportOf(classes(0, 1, 2, 0, 0, 0, 0, 2), DesignCode::Din1045_1, 20, "Normalbeton");
     EXPECT_NE(findInOrder(body, {"Expositionsklassen", "Expositionsklasse", "[-]", "[mm]", "XC1 - Trocken", "C16/20",
                                  "30", "XD2 - Nass, selten trocken", "C35/45", "55", "WF - Beton", "C12/15", "35"}),
               std::string::npos)
         << body;
     EXPECT_EQ(count(body, "\\row"), 5u);  // two header rows and three classes
 
-    EXPECT_EQ(reportOf(CExpositionsKlassen(), 1, 20, "Normalbeton").find("Expositionsklassen"), std::string::npos);
+    EXPECT_EQ(reportOf(CExpositionsKlassen(), DesignCode::Din1045_1, 20, "Normalbeton").find("Expositionsklassen"), std::string::npos);
 
     // XM counts only under DIN 1045-1: elsewhere the table stays without rows.
-    const std::string xmOnly = reportOf(classes(0, 0, 0, 0, 0, 0, 2, 0), 0, 20, "Normalbeton");
+    const std::string xmOnly = reportOf(classes(0, 0, 0, 0, 0, 0, 2, 0), DesignCode::Ec2, 20, "Normalbeton");
     EXPECT_NE(findInOrder(xmOnly, {"Expositionsklassen", "[mm]"}), std::string::npos);
     EXPECT_EQ(count(xmOnly, "\\row"), 2u);
     EXPECT_EQ(xmOnly.find("XM2"), std::string::npos);

@@ -216,7 +216,7 @@ TEST_F(BralPagesOnScreen, ControlValuesPage) {
     EXPECT_TRUE(page.GetDlgItem(CBralSteuDlg::kPicDin)->IsWindowVisible());
     clickControl(page, CBralSteuDlg::kCodeEc2Na);
     s.host.LeaveSteu();
-    EXPECT_EQ(s.host.data.m_norm, 30);
+    EXPECT_EQ(s.host.data.m_norm.Number(), 30);
     // Leaving hid the page: back on its tab it shows what was stored.
     s.host.OpenSteu();
     EXPECT_TRUE(page.GetDlgItem(CBralSteuDlg::kPicNaDe)->IsWindowVisible());

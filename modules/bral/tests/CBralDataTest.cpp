@@ -188,7 +188,7 @@ TEST_F(CBralDataDoc, ResetLeavesEveryNumberZero) {
     EXPECT_TRUE(data->result.balken.typ.empty());
     // The frame's part.
     EXPECT_TRUE(data->m_comment.empty());
-    EXPECT_EQ(data->m_norm, 0);
+    EXPECT_EQ(data->m_norm.Number(), 0);
     EXPECT_EQ(data->m_nCurResult, -1);
     EXPECT_EQ(data->m_progName, "BRAL");
 }
@@ -207,7 +207,7 @@ TEST_F(CBralDataDoc, WithoutInputReadingFailsAndEverythingStaysReset) {
     EXPECT_EQ(data.geom.mitkonsole, 0);  // the variant is not set either
     EXPECT_EQ(data.steu.koecherloch2d, 1);
     EXPECT_EQ(data.m_moduleName, "B1");  // the header is read
-    EXPECT_EQ(data.m_norm, 1);
+    EXPECT_EQ(data.m_norm.Number(), 1);
 
     Doc full(MakePosition(Konsole()));
     EXPECT_TRUE(data.ReadDocument(full.handle));
@@ -272,7 +272,7 @@ TEST_F(CBralDataDoc, CopyStandsOnItsOwn) {
         copy = *data;
     }
     EXPECT_EQ(copy.m_comment, "Kommentar");
-    EXPECT_EQ(copy.m_norm, 1);
+    EXPECT_EQ(copy.m_norm.Number(), 1);
     EXPECT_EQ(copy.geom.hs_b.m_parser, &copy.m_parser);
     EXPECT_DOUBLE_EQ(copy.geom.hs_b.GetValue(), 4.5);
     EXPECT_EQ(copy.geom.mitbalken, 1);
@@ -338,7 +338,7 @@ TEST_F(CBralDataDoc, TemplatesTakeTheDefaultCode) {
         p.norm = c.stored;
         p.mate.reset();
         Doc doc(MakePosition(p));
-        EXPECT_EQ(readPosition(doc.handle)->m_norm, c.norm);
+        EXPECT_EQ(readPosition(doc.handle)->m_norm.Number(), c.norm);
     }
 }
 

@@ -240,7 +240,7 @@ TEST_F(CBralLastDlgTest, TheButtonTakesOverAndRefreshesEveryPage) {
         addVariableBehindThePage("Pos2_Fq", 175.0);
         data().last.fvg = 321.0;
         data().geom.breite_s = 55.0;
-        data().m_norm = 0;  // shown on the control-values page only when it is loaded
+        data().m_norm = DocumentCode::FromNumber(0);  // shown on the control-values page only when it is loaded
         d.EndDialog(IDOK);
     });
     ClickButton(page(), CBralLastDlg::kLastuebernahme);

@@ -34,8 +34,8 @@ void clickButton(CWnd& dlg, int id) {
 TEST(CBralMateDlg, TheCorbelsMaterialsOnACopy) {
     win::test::Reset();
     CBralData data;
-    data.m_norm = 0;  // EC2
-    const std::string code = data.GetNormName(data.m_norm);
+    data.m_norm = DocumentCode::FromNumber(0);  // EC2
+    const std::string code = data.GetNormName();
     std::vector<std::string> groups;
     ASSERT_GE(mateHandler.GetSubcategoryNames("Beton", groups), 2);
     const std::vector<std::string> grades = objects("Beton", groups[0], code);

@@ -104,7 +104,7 @@ TEST(CBralPagesDocument, ACorbelEditedOnAllFourPagesWritesTheGoldenDocument) {
         EXPECT_DOUBLE_EQ(data.last.fvg.GetValue(), 230.0);
         EXPECT_STREQ(data.last.fvq.GetText(), "P7_Av");
         EXPECT_DOUBLE_EQ(data.last.smg.GetValue(), 25.0);
-        EXPECT_EQ(data.m_norm, 30);
+        EXPECT_EQ(data.m_norm.Number(), 30);
         EXPECT_EQ(data.bewe.bewe_aus, 1);
         EXPECT_STREQ(data.bewe.ass.GetText(), "2*1.13");
         EXPECT_EQ(data.bewe.vb, 2);
@@ -138,7 +138,7 @@ TEST(CBralPagesDocument, ABeamEndEditedOnAllFourPagesWritesTheGoldenDocument) {
         EXPECT_STREQ(data.geom.voute_b.GetText(), "5*3");
         EXPECT_EQ(data.geom.balk_bez, "A2 Achse 4");
         EXPECT_STREQ(data.last.fvq.GetText(), "P7_Av");
-        EXPECT_EQ(data.m_norm, 30);
+        EXPECT_EQ(data.m_norm.Number(), 30);
         EXPECT_STREQ(data.bewe.ass.GetText(), "2*1.13");
         EXPECT_TRUE(win::test::MessageBoxLog().empty());
         data.WriteData(position.handle);

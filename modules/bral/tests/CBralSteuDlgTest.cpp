@@ -94,7 +94,7 @@ TEST_F(CBralSteuDlgTest, TheStoredCodeSelectsItsButton) {
     host.OpenSteu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.norm);
-        data().m_norm = c.norm;
+        data().m_norm = DocumentCode::FromNumber(c.norm);
         page().ExchangePage(FALSE);
         for (int id : kRadios) EXPECT_EQ(checked(id), id == c.button) << id;
         EXPECT_FALSE(IsEnabled(page(), CBralSteuDlg::kCodeSia));
@@ -122,7 +122,7 @@ TEST_F(CBralSteuDlgTest, ADocumentShowsItsCodesPicture) {
         open(p);
         data().StoreInputFingerprint();
         page().RefreshFromData();
-        EXPECT_EQ(data().m_norm, c.norm);
+        EXPECT_EQ(data().m_norm.Number(), c.norm);
         EXPECT_EQ(shownPicture(), c.picture);
         EXPECT_EQ(IsEnabled(page(), CBralSteuDlg::kCountry), c.norm == 30);
         EXPECT_EQ(fingerprint(doc->handle), kCleared);
@@ -176,9 +176,9 @@ TEST_F(CBralSteuDlgTest, ACodeChosenOnThePageRunsTheRefreshSteps) {
 
     // "DIN EN 1992": the concrete and the steels EC2 lacks are replaced.
     ClickButton(page(), CBralSteuDlg::kCodeEc2);
-    EXPECT_EQ(data().m_norm, 1);
+    EXPECT_EQ(data().m_norm.Number(), 1);
     leaveAndReturn();
-    EXPECT_EQ(data().m_norm, 0);
+    EXPECT_EQ(data().m_norm.Number(), 0);
     EXPECT_EQ(shownPicture(), CBralSteuDlg::kPicEc2);
     EXPECT_FALSE(IsEnabled(page(), CBralSteuDlg::kCountry));
     EXPECT_EQ(fingerprint(doc->handle), kCleared);
@@ -193,7 +193,7 @@ TEST_F(CBralSteuDlgTest, ACodeChosenOnThePageRunsTheRefreshSteps) {
     data().StoreInputFingerprint();
     ClickButton(page(), CBralSteuDlg::kCodeDin);
     leaveAndReturn();
-    EXPECT_EQ(data().m_norm, 1);
+    EXPECT_EQ(data().m_norm.Number(), 1);
     EXPECT_EQ(shownPicture(), CBralSteuDlg::kPicDin);
     EXPECT_EQ(fingerprint(doc->handle), kCleared);
     EXPECT_EQ(data().mate.beton_konsole, ec2.front());
@@ -202,7 +202,7 @@ TEST_F(CBralSteuDlgTest, ACodeChosenOnThePageRunsTheRefreshSteps) {
     // The national annex enables the country list.
     ClickButton(page(), CBralSteuDlg::kCodeEc2Na);
     leaveAndReturn();
-    EXPECT_EQ(data().m_norm, 30);
+    EXPECT_EQ(data().m_norm.Number(), 30);
     EXPECT_EQ(shownPicture(), CBralSteuDlg::kPicNaDe);
     EXPECT_TRUE(IsEnabled(page(), CBralSteuDlg::kCountry));
 }
@@ -214,10 +214,10 @@ TEST_F(CBralSteuDlgTest, AnUnknownCodeStaysUntilTheUserChooses) {
     p.norm = 7;
     open(p);
     leaveAndReturn();
-    EXPECT_EQ(data().m_norm, 7);
+    EXPECT_EQ(data().m_norm.Number(), 7);
     ClickButton(page(), CBralSteuDlg::kCodeEc2);
     host.LeaveSteu();
-    EXPECT_EQ(data().m_norm, 0);
+    EXPECT_EQ(data().m_norm.Number(), 0);
 }
 
 // The three output switches: shown from "skizze2d", "skizze3d" and

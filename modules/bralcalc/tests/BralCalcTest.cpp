@@ -155,7 +155,10 @@ TEST(BralCalc, StopsWithOneMessageAndLeavesTheRestUnchanged) {
         {"unknown variant", corbel([](Position& p) { p.module = "b1"; }),
          "Unbekannte Variante \"b1\": erwartet B1 (Konsole) oder B2 (Ausklinkung)."},
         {"unknown code", corbel([](Position& p) { p.norm = 6; }),
-         "Die Bemessungsnorm 6 wird nicht unterstützt (EC2, EC2 NA (DE), DIN 1045-1, SIA 262)."},
+         "Die Bemessungsnorm \"DIN 1045\" (Nr. 6) wird nicht unterstützt (EC2, EC2 NA (DE), DIN 1045-1, SIA 262)."},
+        // 29 is named "DIN 1045-1" only as every number without an entry of its own is.
+        {"code 29", corbel([](Position& p) { p.norm = 29; }),
+         "Die Bemessungsnorm \"DIN 1045-1\" (Nr. 29) wird nicht unterstützt (EC2, EC2 NA (DE), DIN 1045-1, SIA 262)."},
         {"missing concrete", corbel([](Position& p) { p.concrete = false; }),
          "Material fehlt: Beton der Konsole (beton_konsole)."},
         {"missing steel", beam([](Position& p) { p.steel = false; }),

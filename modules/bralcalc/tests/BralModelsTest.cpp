@@ -288,17 +288,17 @@ TEST(BralModels, BeamEndByHand) {
 // DIN 1045-1 with γc' = 1/(1.1 - fck/500) above C50/60; SIA 262 ηfc = (30/fck)^(1/3).
 TEST(BralCodes, DesignStrengthsFollowTheClauses) {
     const struct {
-        CodeFamily family;
+        DesignCode family;
         double fck, fcd, strut, cct, ccc;
     } cases[] = {
-        {CodeFamily::EC2, 30, 20.0, 10.56, 14.96, 17.6},
-        {CodeFamily::EC2, 60, 40.0, 18.24, 25.84, 30.4},
-        {CodeFamily::EC2_DE, 30, 17.0, 12.75, 12.75, 18.7},
-        {CodeFamily::EC2_DE, 60, 34.0, 24.99, 24.99, 36.652},
-        {CodeFamily::DIN1045_1, 30, 17.0, 12.75, 12.75, 18.7},
-        {CodeFamily::DIN1045_1, 60, 33.32, 24.99, 24.99, 36.652},
-        {CodeFamily::SIA262, 30, 20.0, 12.0, 16.0, 20.0},
-        {CodeFamily::SIA262, 60, 31.748, 19.049, 25.398, 31.748},
+        {DesignCode::Ec2, 30, 20.0, 10.56, 14.96, 17.6},
+        {DesignCode::Ec2, 60, 40.0, 18.24, 25.84, 30.4},
+        {DesignCode::Ec2De, 30, 17.0, 12.75, 12.75, 18.7},
+        {DesignCode::Ec2De, 60, 34.0, 24.99, 24.99, 36.652},
+        {DesignCode::Din1045_1, 30, 17.0, 12.75, 12.75, 18.7},
+        {DesignCode::Din1045_1, 60, 33.32, 24.99, 24.99, 36.652},
+        {DesignCode::Sia262, 30, 20.0, 12.0, 16.0, 20.0},
+        {DesignCode::Sia262, 60, 31.748, 19.049, 25.398, 31.748},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ValuesOf(c.family).name + std::string(" fck ") + std::to_string(c.fck));
@@ -308,11 +308,10 @@ TEST(BralCodes, DesignStrengthsFollowTheClauses) {
         EXPECT_NEAR(d.nodeCCT, c.cct, 0.001);
         EXPECT_NEAR(d.nodeCCC, c.ccc, 0.001);
     }
-    EXPECT_NEAR(SteelDesign(CodeFamily::SIA262, 500), 434.7826, 1e-4);
-    CodeFamily f;
-    EXPECT_TRUE(FamilyOfNorm(30, &f));
-    EXPECT_EQ(f, CodeFamily::EC2_DE);
-    EXPECT_FALSE(FamilyOfNorm(6, &f));  // DIN 1045 (1988)
+    EXPECT_NEAR(SteelDesign(DesignCode::Sia262, 500), 434.7826, 1e-4);
+    EXPECT_TRUE(DesignsBy(DesignCodeOfNorm(30)));
+    EXPECT_FALSE(DesignsBy(DesignCodeOfNorm(6)));  // DIN 1045 (1988)
+    EXPECT_FALSE(DesignsBy(DesignCodeOfNorm(29)));
 }
 
 // n = ceil(As / (π ds² / 4)), asv = n · π ds² / 4; an exact multiple does not

@@ -570,7 +570,7 @@ TEST_F(LitoPagesTest, ControlValuesShowTheCodeAndWriteTheSwitch) {
         Position p = Slab({});
         p.norm = c.norm;
         Load(p);
-        EXPECT_EQ(page.m_nCode, c.norm - 1);
+        EXPECT_EQ(page.m_codes.m_button, c.norm - 1);
         const int radios[] = {CLitoSteuerDlg::kCodeDin, CLitoSteuerDlg::kCodeEc2, CLitoSteuerDlg::kCodeSia};
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(page.IsDlgButtonChecked(radios[i]) == BST_CHECKED, i == c.norm - 1) << i;

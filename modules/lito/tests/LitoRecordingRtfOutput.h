@@ -10,9 +10,9 @@
 
 class LitoRecordingRtfOutput : public BasicRecordingRtfOutput<CLitoRtfOutput> {
 public:
-    void ExposureClasses(const CExpositionsKlassen& classes, int norm, int level, double ds_mm,
+    void ExposureClasses(const CExpositionsKlassen& classes, DesignCode norm, int level, double ds_mm,
                          const std::string& kind) override {
-        Record("expositionsKlassen " + std::to_string(norm) + " " + std::to_string(level) + " " +
+        Record("expositionsKlassen " + std::to_string(NormOfDesignCode(norm)) + " " + std::to_string(level) + " " +
                RecordedNumber(ds_mm) + " " + kind);
         CLitoRtfOutput::ExposureClasses(classes, norm, level, ds_mm, kind);
     }

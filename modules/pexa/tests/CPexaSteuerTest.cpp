@@ -79,32 +79,32 @@ protected:
 TEST_F(ControlPage, StoredCodeShowsAsChoiceAndIsWrittenBack) {
     struct Case {
         int stored;
-        int choice;
+        DesignCode choice;  // the button chosen
         int land;
         int written;
         int pictures;
         int bitmap;  // the bitmap resource the shown picture draws
     };
     const Case cases[] = {
-        {1, CPexaSteuer::kWahlDin1045_1, 0, 1, 1, 544},
-        {2, CPexaSteuer::kWahlEn, 0, 2, 2, 547},
-        {3, CPexaSteuer::kWahlSia, 0, 3, 4, 543},
-        {11, CPexaSteuer::kWahlNa, 0, 11, 8, 545},
-        {12, CPexaSteuer::kWahlNa, 1, 12, 16, 546},
-        {13, CPexaSteuer::kWahlNa, 2, 13, 16, 546},
-        {4, CPexaSteuer::kWahlNa, 0, 11, 8, 545},
+        {1, DesignCode::Din1045_1, 0, 1, 1, 544},
+        {2, DesignCode::Ec2, 0, 2, 2, 547},
+        {3, DesignCode::Sia262, 0, 3, 4, 543},
+        {11, DesignCode::Ec2De, 0, 11, 8, 545},
+        {12, DesignCode::Ec2De, 1, 12, 16, 546},
+        {13, DesignCode::Ec2De, 2, 13, 16, 546},
+        {4, DesignCode::Ec2De, 0, 11, 8, 545},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         R().Norm = StoredDesignCode(c.stored);
-        page.m_land = 0;  // the country of a newly made page
+        page.m_codes.m_country = 0;  // the country of a newly made page
         Open();
-        EXPECT_EQ(page.m_norm, c.choice);
-        EXPECT_EQ(page.m_land, c.land);
+        EXPECT_EQ(page.m_codes.ChosenButton(), c.choice);
+        EXPECT_EQ(page.m_codes.m_country, c.land);
         EXPECT_EQ(KernelCodeOf(R().Norm), c.written);
         EXPECT_EQ(Pictures(), c.pictures);
         EXPECT_EQ(ShownBitmap(), c.bitmap);
-        EXPECT_EQ(Enabled(CPexaSteuer::kLandId), c.choice == CPexaSteuer::kWahlNa);
+        EXPECT_EQ(Enabled(CPexaSteuer::kLandId), c.choice == DesignCode::Ec2De);
         EXPECT_EQ(static_cast<CComboBox*>(page.GetDlgItem(CPexaSteuer::kLandId))->GetCurSel(), c.land);
         page.DestroyWindow();
     }
@@ -184,7 +184,7 @@ TEST_F(ControlPage, OtherCountryIsRefusedWithItsMessage) {
     EXPECT_EQ(win::test::MessageBoxLog()[0].text,
               "Nationales Anwendungsdokument in Vorbereitung.\nLändercode wird auf Deutschland gesetzt.");
     EXPECT_EQ(static_cast<CComboBox*>(land)->GetCurSel(), 0);
-    EXPECT_EQ(page.m_land, 0);
+    EXPECT_EQ(page.m_codes.m_country, 0);
     EXPECT_EQ(R().Norm, kPexaEc2De);
     EXPECT_EQ(Pictures(), 8);
     EXPECT_EQ(adaptions, 1);

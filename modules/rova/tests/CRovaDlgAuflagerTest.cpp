@@ -124,7 +124,7 @@ TEST_F(CRovaDlgAuflagerTest, CrackCheckShowsItsGroup) {
 // 0.2 and 0.3 mm only; Eurocode all three widths.
 TEST_F(CRovaDlgAuflagerTest, CrackWidthGroupByDesignCode) {
     struct Case {
-        int norm;
+        DesignCode norm;
         int fb102;
         const char* title;
         const char* first;
@@ -132,16 +132,16 @@ TEST_F(CRovaDlgAuflagerTest, CrackWidthGroupByDesignCode) {
         bool lastShown;
     };
     const Case cases[] = {
-        {kRovaSia262, 0, "Anforderung", "A (Tab 16)", "C (Tab 16)", true},
-        {kRovaDin1045_1, 1, "Rissbreite wk", "0.2 mm", "0.4 mm", false},
-        {kRovaDin1045_1, 0, "Rissbreite wk", "0.2 mm", "0.4 mm", true},
-        {kRovaEc2De, 0, "Rissbreite wk", "0.2 mm", "0.4 mm", true},
+        {DesignCode::Sia262, 0, "Anforderung", "A (Tab 16)", "C (Tab 16)", true},
+        {DesignCode::Din1045_1, 1, "Rissbreite wk", "0.2 mm", "0.4 mm", false},
+        {DesignCode::Din1045_1, 0, "Rissbreite wk", "0.2 mm", "0.4 mm", true},
+        {DesignCode::Ec2De, 0, "Rissbreite wk", "0.2 mm", "0.4 mm", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.norm * 10 + c.fb102);
+        SCOPED_TRACE(KernelCodeOf(c.norm) * 10 + c.fb102);
         TearDown();
         SetUp();
-        data.m_Norm = RovaCodeOf(c.norm);
+        data.m_Norm = c.norm;
         data.m_Nachweis_FB102 = c.fb102;
         data.m_wkid = 1;
         data.m_RovaLastdaten = {Collective(1, 2, "quasi", {}, {0, 0, 0, 0, 0, 1})};

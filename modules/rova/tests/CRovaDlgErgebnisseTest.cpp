@@ -158,24 +158,25 @@ TEST_F(CRovaDlgErgebnisseTest, ShearTextByCodeAndLeverArm) {
     const std::string torsion =
         " \n2.Bemessung für Torsion\n" + kLine + "\nTrdmax \t\t= 7.00 kN\nasw \t\t= 8.00 cm²/m\nasl \t\t\t= 9.00 cm²/m";
     struct Case {
-        int norm, typ;
+        DesignCode norm;
+        int typ;
         double z;
         int plate;
         std::string contains, ends;
     };
     const Case cases[] = {
-        {kRovaDin1045_1, 0, -2.0, 0, "asw \t\t= nicht berechnet da z<0\n", torsion},
-        {kRovaDin1045_1, 1, -2.0, 0, "cot theta \t= 1.20 ", "asw \t\t= nicht berechnet da z<0\n"},
-        {kRovaEc2, 0, 41.5, 0, "VRd,ct \t\t= 85.00 kN\nVRd,max \t= 420.00 kN\n", "asw \t\t= 3.35 cm²/m\n" + torsion},
-        {kRovaEc2De, 1, 41.5, 0, "f,yd \t\t\t= 435.00 MN/m²\n", "asw \t\t= 3.35 cm²/m\n"},
-        {kRovaSia262, 1, -2.0, 0, "V,Rd \t\t= 85.00 kN\nV,d \t\t\t= 95.00 kN\n",
+        {DesignCode::Din1045_1, 0, -2.0, 0, "asw \t\t= nicht berechnet da z<0\n", torsion},
+        {DesignCode::Din1045_1, 1, -2.0, 0, "cot theta \t= 1.20 ", "asw \t\t= nicht berechnet da z<0\n"},
+        {DesignCode::Ec2, 0, 41.5, 0, "VRd,ct \t\t= 85.00 kN\nVRd,max \t= 420.00 kN\n", "asw \t\t= 3.35 cm²/m\n" + torsion},
+        {DesignCode::Ec2De, 1, 41.5, 0, "f,yd \t\t\t= 435.00 MN/m²\n", "asw \t\t= 3.35 cm²/m\n"},
+        {DesignCode::Sia262, 1, -2.0, 0, "V,Rd \t\t= 85.00 kN\nV,d \t\t\t= 95.00 kN\n",
          "V,Rdt \t\t= 85.00 kN\nV,di \t\t= 7.00 cm²/m\nasw \t\t= 8.00 cm²/m"},
-        {kRovaSia262, 0, 1.0, 1, "taucd \t= 85.00 MN/m²\n", "as,vl \t= 0.00 cm²/m\n"},
-        {kRovaEc2, 0, 1.0, 1, "Vrct \t= 85.00 kN/m\n", "as,vl \t= 0.00 cm²/m\n"},
+        {DesignCode::Sia262, 0, 1.0, 1, "taucd \t= 85.00 MN/m²\n", "as,vl \t= 0.00 cm²/m\n"},
+        {DesignCode::Ec2, 0, 1.0, 1, "Vrct \t= 85.00 kN/m\n", "as,vl \t= 0.00 cm²/m\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contains);
-        data.m_Norm = RovaCodeOf(c.norm);
+        data.m_Norm = c.norm;
         data.m_SchubNachweisTyp = c.typ;
         data.m_Flaebem = c.plate;
         e.m_HebelZ = c.z;
@@ -220,20 +221,20 @@ TEST_F(CRovaDlgErgebnisseTest, DesignGroupLines) {
 TEST_F(CRovaDlgErgebnisseTest, CrackTextByEdgeReinforcement) {
     Open();
     struct Case {
-        int norm;
+        DesignCode norm;
         double asRand;
         std::string ends;
     };
     const Case cases[] = {
-        {kRovaSia262, 0.5, "min. Sig. S \t= -20.00 MN/m²\nabst unten \t= 150 mm"},
-        {kRovaSia262, 1.5, "min. Sig. S \t= -20.00 MN/m²\nabst oben \t= 150 mm"},
-        {kRovaSia262, 2.0, "min. Sig. S \t= -20.00 MN/m²\nabst oben \t= 150 mm"},
-        {kRovaSia262, 2.5, "min. Sig. S \t= -20.00 MN/m²\nabst unten \t= 200 mm\nabst oben \t= 150 mm"},
-        {kRovaEc2, 2.5, "max. ds \t\t= 16 mm\nmax. abst. \t= 150 mm\nAs \t\t\t= 3.14 cm²"},
+        {DesignCode::Sia262, 0.5, "min. Sig. S \t= -20.00 MN/m²\nabst unten \t= 150 mm"},
+        {DesignCode::Sia262, 1.5, "min. Sig. S \t= -20.00 MN/m²\nabst oben \t= 150 mm"},
+        {DesignCode::Sia262, 2.0, "min. Sig. S \t= -20.00 MN/m²\nabst oben \t= 150 mm"},
+        {DesignCode::Sia262, 2.5, "min. Sig. S \t= -20.00 MN/m²\nabst unten \t= 200 mm\nabst oben \t= 150 mm"},
+        {DesignCode::Ec2, 2.5, "max. ds \t\t= 16 mm\nmax. abst. \t= 150 mm\nAs \t\t\t= 3.14 cm²"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asRand);
-        data.m_Norm = RovaCodeOf(c.norm);
+        data.m_Norm = c.norm;
         CRovaData::RovaErg e = Record(206);
         e.m_Riss_AsRand = c.asRand;
         e.m_Riss_D = 150;
@@ -261,7 +262,7 @@ TEST_F(CRovaDlgErgebnisseTest, LeafWithoutTemplateShowsNothing) {
     data.m_Norm = RovaCodeOf(7);
     page.ShowResult(202);
     EXPECT_EQ(Shown(), "");
-    data.m_Norm = RovaCodeOf(kRovaEc2);
+    data.m_Norm = DesignCode::Ec2;
     page.ShowResult(101);
     page.ShowResult(107);
     EXPECT_EQ(Shown(), "");

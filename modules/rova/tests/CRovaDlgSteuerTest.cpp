@@ -91,8 +91,8 @@ TEST_F(CRovaDlgSteuerTest, FillingShowsTheStoredCodeAndChangesNothing) {
         data.m_Belastungsart = 1;
         const std::string before = XmlOf(data);
         Open();
-        EXPECT_EQ(page.m_nCode, c.code);
-        EXPECT_EQ(page.m_nCountry, c.country);
+        EXPECT_EQ(page.m_codes.m_button, c.code);
+        EXPECT_EQ(page.m_codes.m_country, c.country);
         const int radios[] = {CRovaDlgSteuer::kCodeDin, CRovaDlgSteuer::kCodeEc2, CRovaDlgSteuer::kCodeSia,
                               CRovaDlgSteuer::kCodeEc2Na};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(page.IsDlgButtonChecked(radios[i]), i == c.code ? 1u : 0u) << i;
@@ -122,7 +122,7 @@ TEST_F(CRovaDlgSteuerTest, StoringFollowsTheChosenCode) {
     Open();
     EXPECT_EQ(page.m_bFb102, 1);
 
-    page.m_nCode = 2;
+    page.m_codes.m_button = 2;
     page.UpdateData(FALSE);
     Leave();
     EXPECT_EQ(RovaNumberOf(data.m_Norm), 2);
@@ -207,7 +207,7 @@ TEST_F(CRovaDlgSteuerTest, ChangingTheKindOfForcesAsksBeforeTheLoadsGo) {
 // output settings on the data.
 TEST_F(CRovaDlgSteuerTest, ButtonsOpenTheirDialogs) {
     data.m_Norm = RovaCodeOf(0);
-    data.m_norm = 1;
+    data.m_norm = DocumentCode::FromNumber(1);
     data.m_GrafDehn = 1;
     Open();
     win::test::ScriptModal("CRovaExpoDlg", [](CDialog& d) {

@@ -193,7 +193,7 @@ TEST_F(RovaScreen, ControlValuesPageAndItsDialogs) {
     ASSERT_TRUE(host.CreateWnd(nullptr, 0, CRect(40, 40, 640, 420), "Pos 1 - Steuerwerte", WS_VISIBLE));
     CRovaData data;
     rova_test::Rectangle(data);
-    data.m_norm = 1;
+    data.m_norm = DocumentCode::FromNumber(1);
     data.m_GrafDehn = data.m_GrafSpann = 1;
     CRovaDlgSteuer page;
     page.AttachData(&data);

@@ -44,7 +44,7 @@ TEST_F(CRovaDataTest, NewDataObjectHasItsDefaults) {
     EXPECT_EQ(d.m_progName, "ROVA");
     EXPECT_EQ(d.m_moduleName, "");
     EXPECT_DOUBLE_EQ(d.m_version, 0.1);
-    EXPECT_EQ(d.m_norm, 1);
+    EXPECT_EQ(d.m_norm.Number(), 1);
     EXPECT_EQ(d.m_Anmerkungen, Texts(6));
     EXPECT_EQ(d.m_BetonID, 3);
     EXPECT_EQ(d.m_BiegeStahlID, 1);

@@ -386,7 +386,7 @@ TEST_F(CStovDataDoc, CodesFollowTheDefaultAndMapToLoadCombinationCodes) {
         p.mate.reset();
         Doc doc(MakePosition(p));
         auto data = readPosition(doc.handle);
-        EXPECT_EQ(data->m_norm, c.norm);
+        EXPECT_EQ(data->m_norm.Number(), c.norm);
         EXPECT_EQ(data->m_lkNorm, c.lkNorm);
         EXPECT_EQ(data->m_lkData.lknorm, c.lkNorm);
         EXPECT_TRUE(data->m_lkData.generierenGesperrt);
@@ -419,7 +419,7 @@ TEST_F(CStovDataDoc, WithoutInputEverythingStaysAsReset) {
     EXPECT_TRUE(data->m_pode.empty());
     EXPECT_TRUE(data->m_mate.beton_lauf.empty());
     EXPECT_EQ(data->m_steu.koecherloch2d, 1);
-    EXPECT_EQ(data->m_norm, 1);  // the header is read
+    EXPECT_EQ(data->m_norm.Number(), 1);  // the header is read
 }
 
 // Missing elements leave the reset values; a crack record without its
@@ -460,7 +460,7 @@ TEST_F(CStovDataDoc, ResetEmptiesThePosition) {
     EXPECT_DOUBLE_EQ(data->m_risseLauf.fcteff.GetValue(), 0.0);
     EXPECT_EQ(data->m_steu.skizzeresult_geom, 1);
     EXPECT_TRUE(data->m_comment.empty());
-    EXPECT_EQ(data->m_norm, 0);
+    EXPECT_EQ(data->m_norm.Number(), 0);
     EXPECT_EQ(data->m_nCurResult, -1);
     EXPECT_EQ(data->m_progName, "STOV");
 }
@@ -495,7 +495,7 @@ TEST_F(CStovDataDoc, CopyStandsOnItsOwn) {
         copy = *data;
     }
     EXPECT_EQ(copy.m_comment, "Kommentar");
-    EXPECT_EQ(copy.m_norm, 1);
+    EXPECT_EQ(copy.m_norm.Number(), 1);
     ASSERT_EQ(copy.m_lauf.size(), 2u);
     EXPECT_EQ(copy.m_lauf[0].quer_d.m_parser, &copy.m_parser);
     EXPECT_DOUBLE_EQ(copy.m_lauf[0].quer_d.GetValue(), 12.0);

@@ -60,7 +60,7 @@ TEST_F(StovGebrDlg, RowsAndRequirementByCode) {
     const Case kCases[] = {{12, 4, "Anforderung", "hoch"}, {0, 8, "Rechenwert der Rissbreite", "0.4 mm"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.norm);
-        data.m_norm = c.norm;
+        data.m_norm = DocumentCode::FromNumber(c.norm);
         data.m_risseLauf.rissweite = 2;
         data.m_rissePode.rissweite = 2;
         EXPECT_EQ(run([&](CStovGebrDlg& d) {
@@ -88,7 +88,7 @@ TEST_F(StovGebrDlg, RowsAndRequirementByCode) {
 // then "Biegezwang" locks hydration again. At opening a stored "zentrischer
 // Zwang" leaves hydration editable even without the restraint check.
 TEST_F(StovGebrDlg, RestraintRowsFollowTheCheckAndTheKind) {
-    data.m_norm = 0;
+    data.m_norm = DocumentCode::FromNumber(0);
     data.m_risseLauf.zwang = 0;
     data.m_risseLauf.kc = 1;
     data.m_rissePode.zwang = 1;
@@ -121,7 +121,7 @@ TEST_F(StovGebrDlg, RestraintRowsFollowTheCheckAndTheKind) {
 
 // OK writes both grids into their records.
 TEST_F(StovGebrDlg, OkWritesBothRecords) {
-    data.m_norm = 0;
+    data.m_norm = DocumentCode::FromNumber(0);
     EXPECT_EQ(run([&](CStovGebrDlg& d) {
                   d.m_gridLauf.SetCheck(R::kLast, 1, 1);
                   d.m_gridPode.SetCellCDouble(R::kStabdurchmesser, 1, CDouble(12.0));

@@ -29,14 +29,14 @@ std::vector<std::string> groups() {
 class CStovMateDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        data().m_norm = 1;  // DIN 1045-1
+        data().m_norm = DocumentCode::FromNumber(1);  // DIN 1045-1
         data().m_lauf.assign(1, CStovData::StovLauf());
         data().m_lauf[0].bezeichnung = "Lauf 1";
         // Every page shows the data, then the flights tab is chosen.
         ASSERT_NE(host.preview, nullptr);
         host.dlg->ExchangeAllPages(FALSE);
         host.Open(CStovData::kTabLauf);
-        code = data().GetNormName(data().m_norm);
+        code = data().GetNormName();
     }
     CStovData& data() { return host.data(); }
     // "Material" on the flights page; the user's steps run in the dialog.

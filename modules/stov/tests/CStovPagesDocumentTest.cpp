@@ -101,7 +101,7 @@ TEST(CStovPagesDocument, FlightsAndLandingsEditedOnAllFourPagesWriteTheGoldenDoc
         EXPECT_EQ(data.m_pode[1].lagerungsart, 0);
         EXPECT_EQ(data.m_pode[1].rand_r_lauf, 1);
         EXPECT_DOUBLE_EQ(data.m_mate.epsL.GetValue(), 2.0);
-        EXPECT_EQ(data.m_norm, 30);
+        EXPECT_EQ(data.m_norm.Number(), 30);
         EXPECT_EQ(data.m_countryCode, 0);
         EXPECT_TRUE(win::test::MessageBoxLog().empty());
 

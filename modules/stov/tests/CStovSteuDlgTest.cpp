@@ -112,7 +112,7 @@ TEST_F(CStovSteuDlgTest, EveryCodeClickedSetsItsCodesAndClearsTheFingerprint) {
         data().StoreInputFingerprint();
         ASSERT_NE(fingerprint(doc), kCleared);
         ClickButton(page(), c.button);
-        EXPECT_EQ(data().m_norm, c.norm);
+        EXPECT_EQ(data().m_norm.Number(), c.norm);
         EXPECT_EQ(data().m_lkNorm, c.lknorm);
         EXPECT_EQ(data().m_lkData.lknorm, c.lknorm);
         EXPECT_EQ(IsEnabled(page(), CStovSteuDlg::kCountry), c.norm == 30);
@@ -207,5 +207,5 @@ TEST_F(CStovSteuDlgTest, TheButtonsOpenTheirDialogs) {
     EXPECT_TRUE(host.VariablePageShows("Pos2_q"));
     EXPECT_EQ(host.lauf().m_grid01.GetTextAt(1, CStovLaufGrid01::kNameColumn), "L1");
     EXPECT_GE(host.Redraws(), 1);
-    EXPECT_EQ(data().m_norm, 0);
+    EXPECT_EQ(data().m_norm.Number(), 0);
 }

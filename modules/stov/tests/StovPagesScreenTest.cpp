@@ -107,7 +107,7 @@ void fill(CStovData& data) {
     p.rand_r_typ = CStovData::kFehlt;
     data.m_pode.push_back(p);
     data.m_mate.beton_lauf_gruppe = data.m_mate.beton_pode_gruppe = "Normalbeton";
-    data.m_norm = 1;
+    data.m_norm = DocumentCode::FromNumber(1);
 }
 
 }  // namespace
@@ -256,7 +256,7 @@ TEST_F(StovPagesOnScreen, ControlValuesPage) {
     EXPECT_TRUE(page.GetDlgItem(CStovSteuDlg::kPicDin)->IsWindowVisible());
     EXPECT_FALSE(page.GetDlgItem(CStovSteuDlg::kCountry)->IsWindowEnabled());
     clickControl(page, CStovSteuDlg::kCodeEc2Na);
-    EXPECT_EQ(host.data().m_norm, 30);
+    EXPECT_EQ(host.data().m_norm.Number(), 30);
     EXPECT_EQ(host.data().m_lkNorm, 3);
     EXPECT_TRUE(page.GetDlgItem(CStovSteuDlg::kCountry)->IsWindowEnabled());
     EXPECT_TRUE(page.GetDlgItem(CStovSteuDlg::kPicNaDe)->IsWindowVisible());

@@ -37,7 +37,7 @@ Landing MakeLanding(const std::string& name) {
 
 Position TwoFlights() {
     Position p;
-    p.norm = kNormEc2De;
+    p.norm = DocumentCode(DesignCode::Ec2De);
     p.lknorm = 3;
     p.betonLauf = p.betonPode = {"Normalbeton", "C25/30"};
     p.stahlLauf = p.stahlPode = {"Betonstahl", "B500B"};
@@ -108,17 +108,17 @@ QVDOMHANDLE MakeDocument(const Position& p, const std::string& path) {
     QVDOM_SetString(root, "modulename", "B1");
     QVDOM_SetString(root, "version", "9.30");
     const QVDOMHANDLE info = QVDOM_AddChildElement(root, "info");
-    QVDOM_SetInt(info, "norm", p.norm);
+    QVDOM_SetString(info, "norm", p.norm.Text());
     QVDOM_SetInt(info, "lknorm", p.lknorm);
     const QVDOMHANDLE input = QVDOM_AddChildElement(root, "input");
     const QVDOMHANDLE steu = QVDOM_AddChildElement(input, "steu");
     QVDOM_SetString(steu, "skizze2d_datei", p.skizze2dDatei);
     QVDOM_SetString(steu, "skizze3d_datei", p.skizze3dDatei);
     const QVDOMHANDLE mate = QVDOM_AddChildElement(input, "mate");
-    material(mate, "beton_lauf", "Beton", p.betonLauf, p.norm);
-    material(mate, "beton_pode", "Beton", p.betonPode, p.norm);
-    material(mate, "betonstahl_lauf", "Stahl", p.stahlLauf, p.norm);
-    material(mate, "betonstahl_pode", "Stahl", p.stahlPode, p.norm);
+    material(mate, "beton_lauf", "Beton", p.betonLauf, p.norm.Number());
+    material(mate, "beton_pode", "Beton", p.betonPode, p.norm.Number());
+    material(mate, "betonstahl_lauf", "Stahl", p.stahlLauf, p.norm.Number());
+    material(mate, "betonstahl_pode", "Stahl", p.stahlPode, p.norm.Number());
     const QVDOMHANDLE lauf = QVDOM_AddChildElement(input, "lauf");
     for (const Flight& f : p.flights) {
         const QVDOMHANDLE e = QVDOM_AddChildElement(lauf, "laufgruppe");

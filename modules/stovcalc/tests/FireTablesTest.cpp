@@ -90,14 +90,14 @@ TEST(FireTables, CriticalTemperatureFollowsTheSteelCurve) {
 // utilisation nor critical temperature; under SIA 262 no fire results.
 TEST(FireTables, FireResultsOfAFlightUnderEachCode) {
     for (int fwk = 0; fwk < kFireClasses; ++fwk) {
-        for (int norm : {kNormEc2De, kNormDin1045_1, kNormSia262}) {
-            SCOPED_TRACE(::testing::Message() << "norm " << norm << ", class " << fwk);
+        for (DesignCode norm : {DesignCode::Ec2De, DesignCode::Din1045_1, DesignCode::Sia262}) {
+            SCOPED_TRACE(::testing::Message() << "norm " << KernelCodeOf(norm) << ", class " << fwk);
             Position p = calctest::TwoFlights();
-            p.norm = norm;
-            if (norm == kNormDin1045_1) {
+            p.norm = DocumentCode(norm);
+            if (IsDin1045_1(norm)) {
                 p.lknorm = 0;
                 p.stahlLauf.spez = "BSt 500 SB";
-            } else if (norm == kNormSia262) {
+            } else if (IsSia262(norm)) {
                 p.lknorm = 2;
                 p.stahlLauf.spez = "B500B";
             }
@@ -108,18 +108,18 @@ TEST(FireTables, FireResultsOfAFlightUnderEachCode) {
             const StovResult r = Calculate(p);
             ASSERT_FALSE(r.abbruch) << r.message;
             const FlightResult& f = r.flights[0];
-            if (norm == kNormSia262) {
+            if (IsSia262(norm)) {
                 EXPECT_FALSE(f.fire);
                 continue;
             }
             ASSERT_TRUE(f.fire);
             const FirePoint& fp = f.feld.firePoint;
             EXPECT_EQ(fp.ort, "außen");
-            EXPECT_EQ(fp.fwk, FireClassText(fwk, norm == kNormEc2De));
+            EXPECT_EQ(fp.fwk, FireClassText(fwk, IsGermanAnnex(norm)));
             EXPECT_NEAR(fp.mdfi, LoadFactors::Extreme(r.factors.fire, f.feld.mG, f.feld.mQ), 1e-12);
             EXPECT_EQ(fp.depthOk, fwk != 4);
             ASSERT_TRUE(fp.hasUmin);
-            if (norm == kNormEc2De) {
+            if (IsGermanAnnex(norm)) {
                 ASSERT_TRUE(fp.hasUtilisation);
                 const double ks = fp.mdfi / f.feld.mEd / 1.15 * f.feld.bending.as1 / f.feld.asProv;
                 EXPECT_NEAR(fp.utilisation, ks, 1e-12);

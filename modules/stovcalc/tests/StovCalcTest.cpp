@@ -283,13 +283,13 @@ TEST(StovCalc, SupportShearWithTheReinforcementReachingTheSupport) {
 // (7.1) = 0.4 x 0.74 x 3.0 x 2000 / 326.67 = 5.437 cm²/m (NA) and 6.833 (EC2).
 TEST(StovCalc, RestraintCracksOfAThickFlight) {
     const struct {
-        int norm;
+        DesignCode norm;
         double k, as;
-    } cases[] = {{kNormEc2De, 0.74, 5.437}, {kNormEc2, 0.93, 6.833}};
+    } cases[] = {{DesignCode::Ec2De, 0.74, 5.437}, {DesignCode::Ec2, 0.93, 6.833}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.norm);
+        SCOPED_TRACE(KernelCodeOf(c.norm));
         Position p = calctest::TwoFlights();
-        p.norm = c.norm;
+        p.norm = DocumentCode(c.norm);
         p.flights[0].h = 40.0, p.flights[0].d = 36.0, p.flights[0].risse = true;
         p.risseLauf.zwang = true, p.risseLauf.ds_mm = 10.0, p.risseLauf.fcteff = 3.0, p.risseLauf.kc = 0;
         const StovResult r = Calculate(p);
@@ -363,8 +363,17 @@ TEST(StovCalc, InputItCannotCalculateStopsWithOneMessage) {
              p.landings = {calctest::MakeLanding("P1")};
              p.stahlPode.spez = "";
          }},
-        {"Die Bemessungsnorm Nr. 2 wird von der Treppenberechnung nicht unterstützt.",
-         [](Position& p) { p.norm = 2; }},
+        // A code the stairs are not designed by is refused by its name and
+        // number as stored, never read as another: 29 is named "DIN 1045-1"
+        // only as every number without an entry of its own is.
+        {"Die Bemessungsnorm \"SIA 162\" (Nr. 2) wird von der Treppenberechnung nicht unterstützt.",
+         [](Position& p) { p.norm = DocumentCode::FromNumber(2); }},
+        {"Die Bemessungsnorm \"DIN 1045-1\" (Nr. 29) wird von der Treppenberechnung nicht unterstützt.",
+         [](Position& p) { p.norm = DocumentCode::FromNumber(29); }},
+        {"Die Bemessungsnorm \"DIN 1045\" (Nr. 6) wird von der Treppenberechnung nicht unterstützt.",
+         [](Position& p) { p.norm = DocumentCode::FromNumber(6); }},
+        {"Die Bemessungsnorm \"unbekannt (EC2)\" wird von der Treppenberechnung nicht unterstützt.",
+         [](Position& p) { p.norm = DocumentCode::FromText("EC2"); }},
         {"Die Lastkombinationsnorm Nr. 7 ist unbekannt.", [](Position& p) { p.lknorm = 7; }},
         {"Lauf \"L1\": Die Biegebemessung (Feld, M_Ed = 510.43 kNm/m) ist nicht möglich.",
          [](Position& p) {
@@ -418,7 +427,7 @@ TEST(StovCalc, FireChecksTheAxisDistanceOfTheSection) {
     for (const Fall& f : {Fall{1, 25.0, true}, Fall{2, 35.0, false}}) {
         SCOPED_TRACE(f.fwk);
         Position p = calctest::TwoFlights();
-        p.norm = kNormDin1045_1;
+        p.norm = DocumentCode(DesignCode::Din1045_1);
         p.lknorm = 0;
         p.betonLauf = p.betonPode = {"Normalbeton", "C30/37"};
         p.stahlLauf = p.stahlPode = {"Betonstahl", "BSt 500 SB"};

@@ -213,7 +213,7 @@ TEST(StovReport, StoppedCalculationRemovesTheOlderReport) {
 TEST(StovReport, ChecksEndInTheirVerdicts) {
     TempDir dir;
     Position p = calctest::TwoFlights();
-    p.norm = kNormDin1045_1;
+    p.norm = DocumentCode(DesignCode::Din1045_1);
     p.lknorm = 0;
     p.betonLauf = p.betonPode = {"Normalbeton", "C30/37"};
     p.stahlLauf = p.stahlPode = {"Betonstahl", "BSt 500 SB"};
@@ -271,9 +271,9 @@ void check(const Position& p, Checked& c) {
 // A position of one two-sided landing without edge loads, l (m), h and d
 // (cm), finishes g and imposed load q (kN/m²): M_Ed = (1.35 (25 h + g) +
 // 1.5 q) l² / 8 under "EC".
-Position oneLanding(int norm, double l, double h, double d, double g, double q) {
+Position oneLanding(DesignCode norm, double l, double h, double d, double g, double q) {
     Position p = calctest::TwoFlights();
-    p.norm = norm;
+    p.norm = DocumentCode(norm);
     p.flights.clear();
     Landing land = calctest::MakeLanding("P1");
     land.laenge = l, land.h = h, land.d = d, land.putz = g, land.nutz = q;
@@ -299,7 +299,7 @@ bool mentions(const std::vector<std::string>& list, const std::string& text) {
 TEST(StovChecks, CompressionZoneAndMaximumReinforcement) {
     struct Case {
         const char* what;
-        int norm;
+        DesignCode norm;
         double l, h, d, g, q, chosen;
         double mu, muLim, xi;  // xi -1: no x/d up to 1
         bool zoneOk, maxOk;
@@ -307,23 +307,23 @@ TEST(StovChecks, CompressionZoneAndMaximumReinforcement) {
     };
     const Case cases[] = {
         // g = 25 · 0.18 + 1.2 = 5.7: M_Ed = (7.695 + 4.5) 2.6² / 8 = 10.305 kNm/m.
-        {"ordinary landing", kNormEc2De, 2.6, 18, 15, 1.2, 3.0, 0.0, 0.03233, 0.2961, 0.0407, true, true, nullptr},
+        {"ordinary landing", DesignCode::Ec2De, 2.6, 18, 15, 1.2, 3.0, 0.0, 0.03233, 0.2961, 0.0407, true, true, nullptr},
         // 10 cm thick, d = 7 cm, 6.0 m: g = 3.5, M_Ed = (4.725 + 7.5) · 4.5 = 55.01 kNm/m,
         // μ_Ed = 0.05501 / (0.0049 · 14.167) = 0.7925: beyond α_R (1 - k_a) = 0.4728, no x/d ≤ 1;
         // what the kernel then designs on both faces exceeds 0.04 · 100 · 10 = 40 cm²/m as well.
-        {"overloaded thin slab", kNormEc2De, 6.0, 10, 7, 1.0, 5.0, 0.0, 0.7925, 0.2961, -1.0, false, false,
+        {"overloaded thin slab", DesignCode::Ec2De, 6.0, 10, 7, 1.0, 5.0, 0.0, 0.7925, 0.2961, -1.0, false, false,
          "Druckzone überlastet, μ_Ed = 0.792 > μ_Ed,lim = 0.296 (x/d > 1, Grenze 0.45)"},
         // h = 20, d = 17, 5.0 m, g = 5.0: q = 21 gives M_Ed = 38.25 · 3.125 = 119.53 kNm/m,
         // μ_Ed = 0.11953 / (0.0289 · 14.167) = 0.2920 ≤ 0.2961, x/d = (1 - √(1 - 4 k_a μ / α_R)) / (2 k_a) = 0.442.
-        {"just below the limit", kNormEc2De, 5.0, 20, 17, 0.0, 21.0, 0.0, 0.2920, 0.2961, 0.4419, true, true, nullptr},
+        {"just below the limit", DesignCode::Ec2De, 5.0, 20, 17, 0.0, 21.0, 0.0, 0.2920, 0.2961, 0.4419, true, true, nullptr},
         // q = 23: M_Ed = 41.25 · 3.125 = 128.91 kNm/m, μ_Ed = 0.3149, x/d = 0.488 > 0.45.
-        {"just above the limit", kNormEc2De, 5.0, 20, 17, 0.0, 23.0, 0.0, 0.3149, 0.2961, 0.4880, false, true,
+        {"just above the limit", DesignCode::Ec2De, 5.0, 20, 17, 0.0, 23.0, 0.0, 0.3149, 0.2961, 0.4880, false, true,
          "Druckzone überlastet, μ_Ed = 0.315 > μ_Ed,lim = 0.296 (x/d = 0.49 > 0.45)"},
         // The same under EN 1992-1-1 (α_cc = 1.0): μ_Ed = 0.12891 / (0.0289 · 16.667) = 0.2676.
-        {"EN 1992-1-1, alpha_cc 1.0", kNormEc2, 5.0, 20, 17, 0.0, 23.0, 0.0, 0.2676, 0.2951, 0.3957, true, true,
+        {"EN 1992-1-1, alpha_cc 1.0", DesignCode::Ec2, 5.0, 20, 17, 0.0, 23.0, 0.0, 0.2676, 0.2951, 0.3957, true, true,
          nullptr},
         // 75 cm²/m chosen in an 18 cm slab: 75 > 0.04 · 100 · 18 = 72 cm²/m.
-        {"chosen beyond A_s,max", kNormEc2De, 2.6, 18, 15, 1.2, 3.0, 75.0, 0.03233, 0.2961, 0.0407, true, false,
+        {"chosen beyond A_s,max", DesignCode::Ec2De, 2.6, 18, 15, 1.2, 3.0, 75.0, 0.03233, 0.2961, 0.0407, true, false,
          "A_s1 + A_s2 = 75.00 > A_s,max = 0,04 A_c = 72.00 cm²/m"},
     };
     for (const Case& c : cases) {
@@ -387,7 +387,7 @@ TEST(StovChecks, RestraintReinforcementIsComparedAndGoverns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Position p = oneLanding(kNormEc2De, 2.6, 18, 15, 1.2, 3.0);
+        Position p = oneLanding(DesignCode::Ec2De, 2.6, 18, 15, 1.2, 3.0);
         p.landings[0].risse = true;
         p.rissePode = {false, true, 1, 1, 10.0, 3.0, 0, c.hydration};
         p.landings[0].mxm.as1 = p.landings[0].mxr.as1 = c.chosen;
@@ -418,13 +418,13 @@ TEST(StovChecks, RestraintReinforcementIsComparedAndGoverns) {
 // 0.135 / 2.9 = 418.97 kN/m.
 TEST(StovChecks, ShearResistanceOfTheStrutByCode) {
     struct Case {
-        int norm;
+        DesignCode norm;
         double vrdMax;
     };
-    for (const Case& c : {Case{kNormEc2De, 286.875}, Case{kNormEc2, 418.97}}) {
-        SCOPED_TRACE(c.norm);
+    for (const Case& c : {Case{DesignCode::Ec2De, 286.875}, Case{DesignCode::Ec2, 418.97}}) {
+        SCOPED_TRACE(KernelCodeOf(c.norm));
         Position p = calctest::TwoFlights();
-        p.norm = c.norm;
+        p.norm = DocumentCode(c.norm);
         const StovResult r = Calculate(p);
         ASSERT_FALSE(r.abbruch) << r.message;
         for (const ShearPoint* s : {&r.flights[0].su, &r.flights[0].so}) EXPECT_NEAR(s->shear.vrd2, c.vrdMax, 0.01);
@@ -517,20 +517,21 @@ TEST(StovChecks, RequiredAxisDistanceIsRoundedUp) {
 TEST(StovChecks, FireClassesAndChecksNotComputed) {
     struct Case {
         const char* what;
-        int norm, fwk;
+        DesignCode norm;
+        int fwk;
         const char* klass;
         bool proven;
     };
     const Case cases[] = {
-        {"EC2 NA (DE)", kNormEc2De, 1, "REI 60", true},
-        {"DIN 1045-1", kNormDin1045_1, 1, "F 60-A", true},
-        {"class beyond the table", kNormEc2De, 5, "", false},
+        {"EC2 NA (DE)", DesignCode::Ec2De, 1, "REI 60", true},
+        {"DIN 1045-1", DesignCode::Din1045_1, 1, "F 60-A", true},
+        {"class beyond the table", DesignCode::Ec2De, 5, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Position p = calctest::TwoFlights();
-        p.norm = c.norm;
-        if (c.norm == kNormDin1045_1) {
+        p.norm = DocumentCode(c.norm);
+        if (IsDin1045_1(c.norm)) {
             p.lknorm = 0;
             p.stahlLauf.spez = p.stahlPode.spez = "BSt 500 SB";
         }
@@ -568,10 +569,10 @@ TEST(StovChecks, FireClassesAndChecksNotComputed) {
 // one below (17.5 mm needs 18). REI 60 of Table 5.8: a = 20 mm. The flight
 // of the two-flight position: EC2 and the German annex name the class REI 60.
 TEST(StovChecks, RequiredAxisDistanceIsPrintedRoundedUp) {
-    for (int norm : {kNormEc2De, kNormEc2}) {
-        SCOPED_TRACE(norm);
+    for (DesignCode norm : {DesignCode::Ec2De, DesignCode::Ec2}) {
+        SCOPED_TRACE(KernelCodeOf(norm));
         Position p = calctest::TwoFlights();
-        p.norm = norm;
+        p.norm = DocumentCode(norm);
         p.flights[0].brand = {true, 0, 1};
         Checked k;
         check(p, k);
@@ -610,7 +611,7 @@ TEST(StovChecks, ChosenReinforcementShortOfARequirementFails) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Position p = oneLanding(kNormEc2De, 2.6, 18, 15, 1.2, 3.0);
+        Position p = oneLanding(DesignCode::Ec2De, 2.6, 18, 15, 1.2, 3.0);
         p.landings[0].risse = true;
         p.rissePode = {true, false, 1, 1, 10.0, 0.0, 0, false};
         p.landings[0].mxm.as1 = p.landings[0].mxr.as1 = c.chosen;
@@ -646,7 +647,7 @@ TEST(StovChecks, ChosenReinforcementShortOfARequirementFails) {
 // = 20.00 kNm/m, μ_Ed = 0.2882 ≤ 0.2961.
 TEST(StovChecks, StrutThatCannotCarryTheShearFails) {
     Checked k;
-    check(oneLanding(kNormEc2De, 0.2, 10, 7, 0.0, 2665.0), k);
+    check(oneLanding(DesignCode::Ec2De, 0.2, 10, 7, 0.0, 2665.0), k);
     if (::testing::Test::HasFatalFailure()) return;
     const Shear& v = k.r.landings[0].shears[0].shear;  // "ohne Lauf"
     EXPECT_NEAR(v.ved, 400.09, 0.01);

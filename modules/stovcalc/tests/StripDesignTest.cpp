@@ -13,10 +13,10 @@ using namespace stovcalc;
 
 namespace {
 
-Material material(int norm) {
+Material material(DesignCode norm) {
     Material m;
     std::string message;
-    EXPECT_TRUE(FindMaterial(norm, "C25/30", norm == kNormDin1045_1 ? "BSt 500 SB" : "B500B", m, message))
+    EXPECT_TRUE(FindMaterial(norm, "C25/30", IsDin1045_1(norm) ? "BSt 500 SB" : "B500B", m, message))
         << message;
     return m;
 }
@@ -33,16 +33,16 @@ constexpr double kFyd = 500.0 / 1.15;  // MN/m²
 // A_s1 = ω b d f_cd / f_yd; h = 20 cm, d = 17 cm, C25/30, B500; tolerance 0.5 %.
 TEST(StripDesign, BendingFollowsTheDimensionlessDesignTable) {
     struct Row {
-        int norm;
+        DesignCode norm;
         double fcd, mu, omega;
     };
     const Row rows[] = {
-        {kNormEc2, 25.0 / 1.5, 0.10, 0.1057},               // EN 1992-1-1 3.1.6 (1): α_cc = 1.0
-        {kNormDin1045_1, 0.85 * 25.0 / 1.5, 0.15, 0.1638},  // DIN 1045-1 9.1.6 (2): α = 0.85
-        {kNormEc2De, 0.85 * 25.0 / 1.5, 0.15, 0.1638},      // DIN EN 1992-1-1/NA 3.1.6 (1)P: α_cc = 0.85
+        {DesignCode::Ec2, 25.0 / 1.5, 0.10, 0.1057},               // EN 1992-1-1 3.1.6 (1): α_cc = 1.0
+        {DesignCode::Din1045_1, 0.85 * 25.0 / 1.5, 0.15, 0.1638},  // DIN 1045-1 9.1.6 (2): α = 0.85
+        {DesignCode::Ec2De, 0.85 * 25.0 / 1.5, 0.15, 0.1638},      // DIN EN 1992-1-1/NA 3.1.6 (1)P: α_cc = 0.85
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.norm);
+        SCOPED_TRACE(KernelCodeOf(row.norm));
         const Material m = material(row.norm);
         const double mEd = row.mu * 1.0 * 0.17 * 0.17 * row.fcd * 1000.0;  // kNm/m
         const double as = row.omega * 100.0 * 17.0 * row.fcd / kFyd;      // cm²/m
@@ -58,7 +58,7 @@ TEST(StripDesign, BendingFollowsTheDimensionlessDesignTable) {
         EXPECT_NEAR(hogging.asOben, hogging.as1, 1e-12);
         EXPECT_NEAR(hogging.asUnten, 0.0, 1e-9);
     }
-    const Bending none = DesignBending(material(kNormEc2), 20.0, 17.0, 0.001);
+    const Bending none = DesignBending(material(DesignCode::Ec2), 20.0, 17.0, 0.001);
     EXPECT_TRUE(none.ok);
     EXPECT_EQ(none.as1, 0.0);
 }
@@ -75,20 +75,20 @@ TEST(StripDesign, ShearResistanceWithoutStirrupsByHand) {
     const double vmin = 0.035 * std::pow(2.0, 1.5) * 5.0 * 170.0;  // 84.15 kN/m
     auto term = [](double as) { return std::cbrt(100.0 * as / 1700.0 * 25.0); };
     struct Row {
-        int norm;
+        DesignCode norm;
         double as, vrd;
     };
     const Row rows[] = {
-        {kNormEc2, 5.0, vmin},
-        {kNormEc2, 10.0, 0.12 * 2.0 * term(10.0) * 170.0},  // 99.95 kN/m
-        {kNormEc2, 20.0, 0.12 * 2.0 * term(20.0) * 170.0},  // 125.95 kN/m
-        {kNormEc2De, 10.0, vmin},
-        {kNormEc2De, 20.0, 0.10 * 2.0 * term(20.0) * 170.0},  // 104.96 kN/m
-        {kNormDin1045_1, 5.0, vmin},
-        {kNormDin1045_1, 20.0, 0.10 * 2.0 * term(20.0) * 170.0},
+        {DesignCode::Ec2, 5.0, vmin},
+        {DesignCode::Ec2, 10.0, 0.12 * 2.0 * term(10.0) * 170.0},  // 99.95 kN/m
+        {DesignCode::Ec2, 20.0, 0.12 * 2.0 * term(20.0) * 170.0},  // 125.95 kN/m
+        {DesignCode::Ec2De, 10.0, vmin},
+        {DesignCode::Ec2De, 20.0, 0.10 * 2.0 * term(20.0) * 170.0},  // 104.96 kN/m
+        {DesignCode::Din1045_1, 5.0, vmin},
+        {DesignCode::Din1045_1, 20.0, 0.10 * 2.0 * term(20.0) * 170.0},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "norm " << row.norm << ", As " << row.as);
+        SCOPED_TRACE(::testing::Message() << "norm " << KernelCodeOf(row.norm) << ", As " << row.as);
         const Material m = material(row.norm);
         // A bending design before must not change the shear check of another strip.
         DesignBending(m, 20.0, 17.0, 60.0);
@@ -106,7 +106,7 @@ TEST(StripDesign, ShearResistanceWithoutStirrupsByHand) {
 // cot θ = 2.5 (EN 1992-1-1 6.2.3 (3) (6.8)), V_Rd,max = b z ν f_cd / (cot θ
 // + tan θ) with ν = 0.6 (1 - f_ck/250) (6.9), (6.6N); V_Rd,s of that a_sw is V_Ed.
 TEST(StripDesign, ShearReinforcementByHand) {
-    const Material m = material(kNormEc2);
+    const Material m = material(DesignCode::Ec2);
     const Shear s = CheckShear(m, 20.0, 17.0, 150.0, 20.0, 10.0, 0.0);
     ASSERT_TRUE(s.ok);
     EXPECT_TRUE(s.needsReinforcement);
@@ -124,24 +124,25 @@ TEST(StripDesign, ShearReinforcementByHand) {
 // between them (linear), and the stress for a diameter (the inverse).
 TEST(StripDesign, LimitDiametersFollowTheTables) {
     struct Row {
-        int norm, rissweite;
+        DesignCode norm;
+        int rissweite;
         double sigma, ds;  // ds 0: beyond the table
     };
     const Row rows[] = {
-        {kNormEc2, 2, 160, 40}, {kNormEc2, 2, 200, 32}, {kNormEc2, 2, 240, 20}, {kNormEc2, 2, 280, 16},
-        {kNormEc2, 2, 320, 12}, {kNormEc2, 2, 360, 10}, {kNormEc2, 2, 400, 8},  {kNormEc2, 2, 450, 6},
-        {kNormEc2, 1, 160, 32}, {kNormEc2, 1, 200, 25}, {kNormEc2, 1, 240, 16}, {kNormEc2, 1, 280, 12},
-        {kNormEc2, 1, 320, 10}, {kNormEc2, 1, 360, 8},  {kNormEc2, 1, 400, 6},  {kNormEc2, 1, 450, 5},
-        {kNormEc2, 0, 160, 25}, {kNormEc2, 0, 200, 16}, {kNormEc2, 0, 240, 12}, {kNormEc2, 0, 280, 8},
-        {kNormEc2, 0, 320, 6},  {kNormEc2, 0, 360, 5},  {kNormEc2, 0, 400, 4},  {kNormEc2, 0, 450, 0},
-        {kNormEc2, 1, 260, 14},  // halfway between 16 and 12
-        {kNormEc2, 1, 120, 32},  // below the first stress the first diameter stands
-        {kNormEc2, 1, 451, 0},
-        {kNormEc2De, 1, 240, 18}, {kNormEc2De, 0, 450, 3}, {kNormEc2De, 2, 160, 54},
-        {kNormDin1045_1, 1, 280, 14}, {kNormDin1045_1, 0, 450, 4}, {kNormDin1045_1, 2, 200, 36},
+        {DesignCode::Ec2, 2, 160, 40}, {DesignCode::Ec2, 2, 200, 32}, {DesignCode::Ec2, 2, 240, 20}, {DesignCode::Ec2, 2, 280, 16},
+        {DesignCode::Ec2, 2, 320, 12}, {DesignCode::Ec2, 2, 360, 10}, {DesignCode::Ec2, 2, 400, 8},  {DesignCode::Ec2, 2, 450, 6},
+        {DesignCode::Ec2, 1, 160, 32}, {DesignCode::Ec2, 1, 200, 25}, {DesignCode::Ec2, 1, 240, 16}, {DesignCode::Ec2, 1, 280, 12},
+        {DesignCode::Ec2, 1, 320, 10}, {DesignCode::Ec2, 1, 360, 8},  {DesignCode::Ec2, 1, 400, 6},  {DesignCode::Ec2, 1, 450, 5},
+        {DesignCode::Ec2, 0, 160, 25}, {DesignCode::Ec2, 0, 200, 16}, {DesignCode::Ec2, 0, 240, 12}, {DesignCode::Ec2, 0, 280, 8},
+        {DesignCode::Ec2, 0, 320, 6},  {DesignCode::Ec2, 0, 360, 5},  {DesignCode::Ec2, 0, 400, 4},  {DesignCode::Ec2, 0, 450, 0},
+        {DesignCode::Ec2, 1, 260, 14},  // halfway between 16 and 12
+        {DesignCode::Ec2, 1, 120, 32},  // below the first stress the first diameter stands
+        {DesignCode::Ec2, 1, 451, 0},
+        {DesignCode::Ec2De, 1, 240, 18}, {DesignCode::Ec2De, 0, 450, 3}, {DesignCode::Ec2De, 2, 160, 54},
+        {DesignCode::Din1045_1, 1, 280, 14}, {DesignCode::Din1045_1, 0, 450, 4}, {DesignCode::Din1045_1, 2, 200, 36},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "norm " << row.norm << ", wk row " << row.rissweite << ", σs "
+        SCOPED_TRACE(::testing::Message() << "norm " << KernelCodeOf(row.norm) << ", wk row " << row.rissweite << ", σs "
                                           << row.sigma);
         double ds = -1.0;
         EXPECT_EQ(LimitDiameter(row.norm, row.rissweite, row.sigma, ds), row.ds > 0.0);
@@ -153,7 +154,7 @@ TEST(StripDesign, LimitDiametersFollowTheTables) {
         }
     }
     double ds = 0.0;
-    EXPECT_FALSE(LimitDiameter(kNormSia262, 1, 200, ds));  // SIA 262 has no such table
+    EXPECT_FALSE(LimitDiameter(DesignCode::Sia262, 1, 200, ds));  // SIA 262 has no such table
 }
 
 // Minimum reinforcement for ductility, by hand for h = 20 cm, d = 17 cm,
@@ -161,10 +162,10 @@ TEST(StripDesign, LimitDiametersFollowTheTables) {
 // 2.298 cm²/m; DIN 1045-1 13.1.1 (1) and the German annex 9.2.1.1 (1)
 // M_cr/(f_yk z) with M_cr = f_ctm b h²/6, z = 0.9 d: 2.266 cm²/m. 1e-3 cm².
 TEST(StripDesign, MinimumReinforcementByHand) {
-    EXPECT_NEAR(MinimumReinforcement(material(kNormEc2), 20.0, 17.0), 0.26 * 2.6 / 500.0 * 100.0 * 17.0, 1e-3);
+    EXPECT_NEAR(MinimumReinforcement(material(DesignCode::Ec2), 20.0, 17.0), 0.26 * 2.6 / 500.0 * 100.0 * 17.0, 1e-3);
     const double din = 2.6 * 0.2 * 0.2 / 6.0 / (500.0 * 0.9 * 0.17) * 1e4;
-    EXPECT_NEAR(MinimumReinforcement(material(kNormDin1045_1), 20.0, 17.0), din, 1e-3);
-    EXPECT_NEAR(MinimumReinforcement(material(kNormEc2De), 20.0, 17.0), din, 1e-3);
+    EXPECT_NEAR(MinimumReinforcement(material(DesignCode::Din1045_1), 20.0, 17.0), din, 1e-3);
+    EXPECT_NEAR(MinimumReinforcement(material(DesignCode::Ec2De), 20.0, 17.0), din, 1e-3);
 }
 
 // Crack control under load, h = 18 cm, d = 15 cm, A_s = 3.5 cm²/m,
@@ -174,8 +175,8 @@ TEST(StripDesign, MinimumReinforcementByHand) {
 // k_c h_cr / (2 (h - d)) with k_c = 0.4, h_cr = h/2; the German annex (7.6DE)
 // ds = ds* · max(σ_s A_s / (4 (h - d) b · 2.9), f_ct,eff/2.9).
 TEST(StripDesign, CrackWidthUnderLoadByHand) {
-    for (int norm : {kNormEc2, kNormEc2De}) {
-        SCOPED_TRACE(norm);
+    for (DesignCode norm : {DesignCode::Ec2, DesignCode::Ec2De}) {
+        SCOPED_TRACE(KernelCodeOf(norm));
         const Material m = material(norm);
         const CrackLoad c = CheckCrackLoad(m, 18.0, 15.0, 12.5, 3.5, 1, 3.0);
         ASSERT_TRUE(c.ok);
@@ -187,7 +188,7 @@ TEST(StripDesign, CrackWidthUnderLoadByHand) {
         double dsStern = 0.0;
         ASSERT_TRUE(LimitDiameter(norm, 1, c.sigmaS, dsStern));
         EXPECT_NEAR(c.dsStern, dsStern, 1e-9);
-        const double ds = norm == kNormEc2
+        const double ds = IsEc2Recommended(norm)
                               ? dsStern * 3.0 / 2.9 * 0.4 * 0.09 / (2.0 * 0.03)
                               : dsStern * std::max(c.sigmaS * 3.5e-4 / (4.0 * 0.03 * 2.9), 3.0 / 2.9);
         EXPECT_NEAR(c.ds, ds, 1e-9);
@@ -205,7 +206,7 @@ TEST(StripDesign, CrackWidthUnderLoadByHand) {
 //   Table 20 between 28 (200) and 19 (240): 235.6 MN/m²; (127) A_s =
 //   1.0 · 0.8 · 1.5 · 900 / 235.6 = 4.585 cm²/m.
 TEST(StripDesign, RestraintReinforcementByHand) {
-    const CrackRestraint de = CheckCrackRestraint(material(kNormEc2De), 18.0, 15.0, 10.0, 0, 3.0, false, 1);
+    const CrackRestraint de = CheckCrackRestraint(material(DesignCode::Ec2De), 18.0, 15.0, 10.0, 0, 3.0, false, 1);
     ASSERT_TRUE(de.inTable);
     EXPECT_EQ(de.typ, "Biegezwang");
     EXPECT_NEAR(de.dsStern, 10.0 * 2.9 / 3.0, 1e-9);
@@ -213,7 +214,7 @@ TEST(StripDesign, RestraintReinforcementByHand) {
     EXPECT_NEAR(de.asz, 0.4 * 0.8 * 3.0 * 900.0 / de.sigmaS, 1e-9);
     EXPECT_NEAR(de.asz, 2.645, 0.001);
 
-    const CrackRestraint din = CheckCrackRestraint(material(kNormDin1045_1), 18.0, 15.0, 10.0, 1, 3.0, true, 1);
+    const CrackRestraint din = CheckCrackRestraint(material(DesignCode::Din1045_1), 18.0, 15.0, 10.0, 1, 3.0, true, 1);
     ASSERT_TRUE(din.inTable);
     EXPECT_EQ(din.typ, "zentrischer Zwang");
     EXPECT_NEAR(din.fcteff, 1.5, 1e-12);
@@ -222,5 +223,5 @@ TEST(StripDesign, RestraintReinforcementByHand) {
     EXPECT_NEAR(din.asz, 1.0 * 0.8 * 1.5 * 900.0 / din.sigmaS, 1e-9);
 
     // No estimated diameter: nothing to look up.
-    EXPECT_FALSE(CheckCrackRestraint(material(kNormEc2De), 18.0, 15.0, 0.0, 0, 3.0, false, 1).inTable);
+    EXPECT_FALSE(CheckCrackRestraint(material(DesignCode::Ec2De), 18.0, 15.0, 0.0, 0, 3.0, false, 1).inTable);
 }
