@@ -59,7 +59,7 @@ long children(QVDOMHANDLE parent, const char* name) {
 }
 
 bool knownMaterial(const CBaseData& data, const char* category, const std::string& group, const std::string& name) {
-    return UnknownMaterialMessage(data.m_norm, category, group, name, "").empty();
+    return UnknownMaterialMessage(data.m_norm.Number(), category, group, name, "").empty();
 }
 
 #ifdef KOSTRA_FUZZ_BRAL

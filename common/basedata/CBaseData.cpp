@@ -1,4 +1,5 @@
 #include "basedata/CBaseData.h"
+#include "basedata/HeaderFields.h"
 
 #include <strings.h>
 
@@ -235,6 +236,21 @@ void CBaseData::UpdateVariables() {
         m_parser.SetVariable(names[i], i < descriptions.size() ? descriptions[i] : std::string(),
                              i < units.size() ? units[i] : std::string(), values[i]);
     if (regInt("buVEX")) m_uVEXData.UpdateVariables(0);
+}
+
+void CopyHeaderFields(CBaseData& to, const CBaseData& from) {
+    to.m_parser = from.m_parser;
+    to.m_comment = from.m_comment;
+    to.m_owner = from.m_owner;
+    to.m_creationDate = from.m_creationDate;
+    to.m_lastUser = from.m_lastUser;
+    to.m_errors = from.m_errors;
+    to.m_materialGroup = from.m_materialGroup;
+    to.m_norm = from.m_norm;
+    to.m_countryCode = from.m_countryCode;
+    to.m_lkNorm = from.m_lkNorm;
+    to.m_bIsTemplate = from.m_bIsTemplate;
+    to.m_bTesmahof = from.m_bTesmahof;
 }
 
 void CBaseData::ResetPosInfo() {

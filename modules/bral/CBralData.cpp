@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "basedata/HeaderFields.h"
 #include "frame/RecordBinder.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/NormCode.h"
@@ -118,18 +119,7 @@ bool CBralData::CheckInput(std::vector<std::string>&, int) { return true; }
 
 CBralData& CBralData::operator=(const CBralData& other) {
     if (this == &other) return *this;
-    m_parser = other.m_parser;
-    m_comment = other.m_comment;
-    m_owner = other.m_owner;
-    m_creationDate = other.m_creationDate;
-    m_lastUser = other.m_lastUser;
-    m_errors = other.m_errors;
-    m_materialGroup = other.m_materialGroup;
-    m_norm = other.m_norm;
-    m_countryCode = other.m_countryCode;
-    m_lkNorm = other.m_lkNorm;
-    m_bIsTemplate = other.m_bIsTemplate;
-    m_bTesmahof = other.m_bTesmahof;
+    CopyHeaderFields(*this, other);
     steu = other.steu;
     mate = other.mate;
     geom = other.geom;
@@ -189,6 +179,15 @@ void CBralData::noteReadFaults(QVDOMHANDLE input) {
         else
             m_readFaults.MissingElement(input, r.name);
     }
+}
+
+void CBralData::ValidateMaterials() {
+    if (!IsKnown(m_norm.Code())) return;
+    const NormCode norm = m_norm.Number();
+    ValidateMaterialObjekt(norm, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole);
+    ValidateMaterialObjekt(norm, "Beton", mate.beton_balken_gruppe, mate.beton_balken);
+    ValidateMaterialObjekt(norm, "Stahl", "Betonstahl", mate.betonstahl_konsole);
+    ValidateMaterialObjekt(norm, "Stahl", "Betonstahl", mate.betonstahl_balken);
 }
 
 void CBralData::WriteData(QVDOMHANDLE doc) {

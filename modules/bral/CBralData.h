@@ -155,6 +155,12 @@ public:
     // check refuses it by name); a value the variant's calculation takes
     // that the file does not hold is noted (m_readFaults).
     BOOL ReadDocument(QVDOMHANDLE doc);
+    // The four materials checked against the database of a design code the
+    // person has just chosen on the control page: one the database lacks
+    // under it becomes the first of its kind. Reading a position never calls
+    // it (an unknown material is refused by name there). A number that is
+    // no design code checks nothing.
+    void ValidateMaterials();
     // A fresh "input" with the frame's content and the module's elements;
     // no result element.
     void WriteData(QVDOMHANDLE doc) override;

@@ -161,7 +161,7 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
     const std::string steel = "Betonstahl";
     const bool corbel = g.mitkonsole != 0, beam = g.mitbalken != 0;
     for (const std::string& message : UnknownMaterialMessages(
-             m_norm, {{corbel, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole, "input\\mate\\beton_konsole"},
+             m_norm.Number(), {{corbel, "Beton", mate.beton_konsole_gruppe, mate.beton_konsole, "input\\mate\\beton_konsole"},
                       {corbel, "Stahl", steel, mate.betonstahl_konsole, "input\\mate\\betonstahl_konsole"},
                       {beam, "Beton", mate.beton_balken_gruppe, mate.beton_balken, "input\\mate\\beton_balken"},
                       {beam, "Stahl", steel, mate.betonstahl_balken, "input\\mate\\betonstahl_balken"}}))

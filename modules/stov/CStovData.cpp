@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "basedata/HeaderFields.h"
 #include "frame/RecordBinder.h"
 #include "helpers/DesignCodes.h"
 #include "helpers/FileHelpers.h"
@@ -110,17 +111,7 @@ void CStovData::ApplyLoadCombinationSettings() {
 
 CStovData& CStovData::operator=(const CStovData& other) {
     if (this == &other) return *this;
-    m_parser = other.m_parser;
-    m_comment = other.m_comment;
-    m_owner = other.m_owner;
-    m_creationDate = other.m_creationDate;
-    m_lastUser = other.m_lastUser;
-    m_errors = other.m_errors;
-    m_materialGroup = other.m_materialGroup;
-    m_norm = other.m_norm;
-    m_countryCode = other.m_countryCode;
-    m_lkNorm = other.m_lkNorm;
-    m_bIsTemplate = other.m_bIsTemplate;
+    CopyHeaderFields(*this, other);
     m_steu = other.m_steu;
     m_mate = other.m_mate;
     m_nActiveLauf = other.m_nActiveLauf;
@@ -224,6 +215,15 @@ void CStovData::noteReadFaults(QVDOMHANDLE input) {
         else
             f.MissingElement(risse, name);
     }
+}
+
+void CStovData::ValidateMaterials() {
+    if (!IsKnown(m_norm.Code())) return;
+    const NormCode norm = m_norm.Number();
+    ValidateMaterialObjekt(norm, "Beton", m_mate.beton_lauf_gruppe, m_mate.beton_lauf);
+    ValidateMaterialObjekt(norm, "Beton", m_mate.beton_pode_gruppe, m_mate.beton_pode);
+    ValidateMaterialObjekt(norm, "Stahl", "Betonstahl", m_mate.betonstahl_lauf);
+    ValidateMaterialObjekt(norm, "Stahl", "Betonstahl", m_mate.betonstahl_pode);
 }
 
 void CStovData::migrateFlightLoads() {

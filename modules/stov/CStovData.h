@@ -223,6 +223,12 @@ public:
     // "lknorm" as the control-values page stored it goes to the load
     // combinations (ApplyLoadCombinationSettings).
     void SetLoadNorm() { ApplyLoadCombinationSettings(); }
+    // The four materials checked against the database of a design code the
+    // person has just chosen on the control page: one the database lacks
+    // under it becomes the first of its kind. Reading a position never calls
+    // it (an unknown material is refused by name there). A number that is
+    // no design code checks nothing.
+    void ValidateMaterials();
     void SetMainDlg(StovMainDialog* dlg) { m_pMainDlg = dlg; }
     void SetPreviewDlg(StovPreviewDialog* dlg) { m_pPreviewDlg = dlg; }
 

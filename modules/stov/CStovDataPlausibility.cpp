@@ -274,7 +274,7 @@ bool CStovData::CheckPlausibility(CPlauCtrlV2& list, int) {
     const bool flights = !m_lauf.empty(), landings = !m_pode.empty();
     const StovMate& m = m_mate;
     for (const std::string& message :
-         UnknownMaterialMessages(m_norm, {{flights, "Beton", m.beton_lauf_gruppe, m.beton_lauf, "input\\mate\\beton_lauf"},
+         UnknownMaterialMessages(m_norm.Number(), {{flights, "Beton", m.beton_lauf_gruppe, m.beton_lauf, "input\\mate\\beton_lauf"},
                                           {flights, "Stahl", steel, m.betonstahl_lauf, "input\\mate\\betonstahl_lauf"},
                                           {landings, "Beton", m.beton_pode_gruppe, m.beton_pode, "input\\mate\\beton_pode"},
                                           {landings, "Stahl", steel, m.betonstahl_pode, "input\\mate\\betonstahl_pode"}}))

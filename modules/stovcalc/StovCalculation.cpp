@@ -127,7 +127,7 @@ void checkShear(ShearPoint& s, const Material& mat, double h, double d, const st
     // arm of the strut by the cover c of the compression bars, here the axis
     // distance h - d: z <= max(d - c - 30 mm, d - 2 c). A cover that leaves no
     // lever arm carries no shear force; the input is refused by its values.
-    if (mat.norm == kNormEc2De || mat.norm == kNormDin1045_1) {
+    if (mat.norm == DesignCode::Ec2De || mat.norm == DesignCode::Din1045_1) {
         const double c = h - d;
         const double zMax = std::max(d - c - 3.0, d - 2.0 * c);
         if (zMax <= 0.0)

@@ -52,7 +52,7 @@ void validBalken(CBralData& d) {
 // The database's default concrete and steel of the position's code for
 // both variants, as a new position has them.
 void knownMaterials(CBralData& d) {
-    const std::string code = NormCodeToName(d.m_norm, 0);
+    const std::string code = NormCodeToName(d.m_norm.Number(), 0);
     d.mate.beton_konsole_gruppe = d.mate.beton_balken_gruppe = "Normalbeton";
     d.mate.beton_konsole = d.mate.beton_balken = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
     d.mate.betonstahl_konsole = d.mate.betonstahl_balken = mateHandler.GetDefaultObjectName("Stahl", "Betonstahl", code);

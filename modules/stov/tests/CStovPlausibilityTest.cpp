@@ -53,7 +53,7 @@ Pode validLanding(const std::string& name) {
 // The database's default concrete and steel of the position's code for
 // flights and landings, as a new position has them.
 void knownMaterials(CStovData& d) {
-    const std::string code = NormCodeToName(d.m_norm, 0);
+    const std::string code = NormCodeToName(d.m_norm.Number(), 0);
     d.m_mate.beton_lauf_gruppe = d.m_mate.beton_pode_gruppe = "Normalbeton";
     d.m_mate.beton_lauf = d.m_mate.beton_pode = mateHandler.GetDefaultObjectName("Beton", "Normalbeton", code);
     d.m_mate.betonstahl_lauf = d.m_mate.betonstahl_pode = mateHandler.GetDefaultObjectName("Stahl", "Betonstahl", code);

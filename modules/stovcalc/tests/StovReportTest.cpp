@@ -464,7 +464,7 @@ TEST(StovChecks, GermanAnnexStrutTakesTheLeverArmOfItsCover) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
-        const Position p = oneLanding(kNormEc2De, 2.6, c.h, 15, 1.2, c.q);
+        const Position p = oneLanding(DesignCode::Ec2De, 2.6, c.h, 15, 1.2, c.q);
         Checked k;
         check(p, k);
         if (::testing::Test::HasFatalFailure()) return;
@@ -486,10 +486,10 @@ TEST(StovChecks, GermanAnnexStrutTakesTheLeverArmOfItsCover) {
                    std::string::npos;
         }));
     }
-    for (const int norm : {kNormEc2De, kNormDin1045_1}) {
-        SCOPED_TRACE(norm);
+    for (const DesignCode norm : {DesignCode::Ec2De, DesignCode::Din1045_1}) {
+        SCOPED_TRACE(KernelCodeOf(norm));
         Position p = oneLanding(norm, 2.6, 25, 8, 1.2, 3);
-        if (norm == kNormDin1045_1) {
+        if (norm == DesignCode::Din1045_1) {
             p.lknorm = 0;
             p.stahlLauf.spez = p.stahlPode.spez = "BSt 500 SB";
         }
