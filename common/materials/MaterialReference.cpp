@@ -1,9 +1,11 @@
 #include "materials/MaterialReference.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frame/ModuleText.h"
 #include "materials/CMateHandler.h"
+#include "materials/MaterialChecks.h"
 #include "win/msgbox.h"
 
 namespace {
@@ -85,6 +87,13 @@ std::string UnknownMaterialMessage(NormCode norm, const std::string& category, c
                                subcategory, normName);
     std::string name = object;
     if (!mateHandler.GetObject(category, subcategory, normName, name).values.Empty()) return {};
+    // A database that is not open, or holds nothing of the level, knows no
+    // material: say that, not that this one is missing.
+    std::vector<std::string> level;
+    if (std::string empty = EmptyMaterialListMessage(mateHandler.GetObjectNames(category, subcategory, normName, level),
+                                                     category, subcategory, normName);
+        !empty.empty())
+        return empty;
     return TranslateFormat(kTexts,
                            "Das Material \"%s\" von \"%s\" ist in der Materialdatenbank unter %s / %s / %s nicht "
                            "vorhanden.",
@@ -96,7 +105,7 @@ std::vector<std::string> UnknownMaterialMessages(NormCode norm, std::initializer
     for (const PositionMaterial& m : materials)
         if (m.taken)
             if (std::string message = UnknownMaterialMessage(norm, m.category, m.group, m.name, m.entry);
-                !message.empty())
+                !message.empty() && std::find(messages.begin(), messages.end(), message) == messages.end())
                 messages.push_back(std::move(message));
     return messages;
 }

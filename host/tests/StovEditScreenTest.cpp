@@ -134,8 +134,10 @@ TEST_F(StovEditOnScreen, TheExampleIsWalkedChangedSavedAndCalculated) {
     EXPECT_EQ(previewTabs->GetCurSel(), 3);
     keep(names[4]);
 
-    // Berechnen writes the report and the pictures it takes beside the position.
-    press(CEditFrame::kCalculate);
+    // Berechnen writes the report and the pictures it takes beside the
+    // position; the box listing the checks that do not hold (the fixed end's
+    // fire resistance, no axis distance computed) is answered.
+    press(CEditFrame::kCalculate, VK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }));
     EXPECT_EQ(ReadFileBytes(m_opened), m_dir.file("treppenhaus.rtf") + "\n");
     for (const char* file : pictures) EXPECT_TRUE(fs::is_regular_file(m_dir.file(file))) << file;
