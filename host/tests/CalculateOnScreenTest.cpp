@@ -235,6 +235,7 @@ TEST_F(CalculateOnScreen, AReportNoProgramOpensIsSaidOnTheScreen) {
               "Kein Programm öffnet die Datei " + report +
                   " (weder die Einstellung \"Lister\" noch xdg-open nennt eines).");
     EXPECT_EQ(m_frame->StatusLine(), pos +
-                                         ": gerechnet - nicht erfüllt: Nachweis Spannungen nach Z I für LastKollektiv 2 "
+                                         ": gerechnet - nicht erfüllt: Nachweis Spannungen nach Z I für LastKollektiv 2: "
+                                         "gerissen, maßgebend sind die Nachweise im Zustand II "
                                          "(kein Programm öffnet die Ausgabe)");
 }
