@@ -4,12 +4,18 @@
 // resets the record and lists its formula numbers. A key the element lacks
 // reads as 0, 0.0 or "" (a formula number as the plain 0).
 //
-// A table made over the module's field declarations (helpers/FieldRange.h)
-// binds each key to its declaration: the reset takes the declared value of
-// a new record, the pages' cells take the declared format, unit and bounds
-// (DeclarationOf), and the input check visits every value outside its
-// bounds (OutOfRange). A key without a declaration (a text, a switch) is
-// only stored.
+// A field is one row: the member it fills and its declaration
+// (helpers/FieldRange.h: key, label, unit, print format, bounds with their
+// source, the value of a new record), written once in the record's table:
+//     B::Number(&CRissBem::m_WandHoehe,
+//               {"Rissdaten", "WandHoehe", "Wandhöhe H", 0.1, 50.0, "m",
+//                FieldRange::kNumber, "%.2lf m", kPlausibilityBound, 3.0}),
+// The reset takes the declared value of a new record, the pages' cells take
+// the declared format, unit and bounds (DeclarationOf), the input check
+// visits every value outside its bounds (OutOfRange), and the table's
+// declarations (Declarations) are what the messages and reports name. A
+// key without a declaration (a text, a switch) is only stored. A table may
+// also be made over a separate list of declarations, joined by key.
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -61,25 +67,39 @@ public:
         std::variant<int R::*, std::string R::*, CDouble R::*, double R::*, DesignCode R::*> member;
         const FieldRange* declared = nullptr;  // set by a table made over declarations
         int codeOffset = 0;                    // a design code: the stored number less the kernel's
+        std::optional<FieldRange> row;         // the declaration written in the row itself
     };
 
-    static Field Int(const char* key, int R::*member) { return {key, member}; }
-    static Field Text(const char* key, std::string R::*member) { return {key, member}; }
-    static Field Number(const char* key, CDouble R::*member) { return {key, member}; }
-    static Field Real(const char* key, double R::*member) { return {key, member}; }
+    static Field Int(const char* key, int R::*member) { return {key, member, nullptr, 0, {}}; }
+    static Field Text(const char* key, std::string R::*member) { return {key, member, nullptr, 0, {}}; }
+    static Field Number(const char* key, CDouble R::*member) { return {key, member, nullptr, 0, {}}; }
+    static Field Real(const char* key, double R::*member) { return {key, member, nullptr, 0, {}}; }
     static Field Code(const char* key, DesignCode R::*member, int storedLessKernel = 0) {
-        return {key, member, nullptr, storedLessKernel};
+        return {key, member, nullptr, storedLessKernel, {}};
     }
+    // One row: the member and its declaration; the key is the declaration's.
+    static Field Int(int R::*member, const FieldRange& d) { return {d.key, member, nullptr, 0, d}; }
+    static Field Number(CDouble R::*member, const FieldRange& d) { return {d.key, member, nullptr, 0, d}; }
+    static Field Real(double R::*member, const FieldRange& d) { return {d.key, member, nullptr, 0, d}; }
 
-    RecordBinder(std::initializer_list<Field> fields) : m_fields(fields) {}
+    RecordBinder(std::initializer_list<Field> fields) : m_fields(fields) { Collect(); }
     // Each key bound to its declaration in the element of the module's
-    // table, when it has one.
+    // table, when it has one (a row's own declaration holds over it).
     RecordBinder(const char* element, std::span<const FieldRange> declarations, std::initializer_list<Field> fields)
         : m_fields(fields) {
         for (Field& f : m_fields)
             for (const FieldRange& d : declarations)
                 if (std::string_view(element) == d.element && std::string_view(f.key) == d.key) f.declared = &d;
+        Collect();
     }
+    // The declared rows never move once the table is made, so a copy
+    // points into its own.
+    RecordBinder(const RecordBinder& other) : m_fields(other.m_fields) { Collect(); }
+    RecordBinder& operator=(const RecordBinder&) = delete;
+
+    // The declarations written in the table's rows, in table order (a
+    // declaration joined by key stays in its own list).
+    std::span<const FieldRange> Declarations() const { return m_declarations; }
 
     // Reads every key, or only those the filter wants.
     void Read(QVDOMHANDLE element, R& record, const std::function<bool(std::string_view key)>& wanted = {}) const {
@@ -197,7 +217,20 @@ public:
     std::size_t Size() const { return m_fields.size(); }
 
 private:
+    // Gathers the rows' declarations in table order and points each row's
+    // field at its copy there.
+    void Collect() {
+        m_declarations.clear();
+        m_declarations.reserve(m_fields.size());
+        for (const Field& f : m_fields)
+            if (f.row) m_declarations.push_back(*f.row);
+        std::size_t i = 0;
+        for (Field& f : m_fields)
+            if (f.row) f.declared = &m_declarations[i++];
+    }
+
     std::vector<Field> m_fields;
+    std::vector<FieldRange> m_declarations;
 };
 
 // The stored keys of one row of a record's parallel arrays (a load case, an
@@ -212,19 +245,30 @@ public:
         const char* key;
         std::variant<int (R::*)[N], std::string (R::*)[N], CDouble (R::*)[N]> member;
         const FieldRange* declared = nullptr;
+        std::optional<FieldRange> row;  // the declaration written in the row itself
     };
 
-    static Field Int(const char* key, int (R::*member)[N]) { return {key, member}; }
-    static Field Text(const char* key, std::string (R::*member)[N]) { return {key, member}; }
-    static Field Number(const char* key, CDouble (R::*member)[N]) { return {key, member}; }
+    static Field Int(const char* key, int (R::*member)[N]) { return {key, member, nullptr, {}}; }
+    static Field Text(const char* key, std::string (R::*member)[N]) { return {key, member, nullptr, {}}; }
+    static Field Number(const char* key, CDouble (R::*member)[N]) { return {key, member, nullptr, {}}; }
+    // One row: the array and its declaration; the key is the declaration's.
+    static Field Int(int (R::*member)[N], const FieldRange& d) { return {d.key, member, nullptr, d}; }
+    static Field Number(CDouble (R::*member)[N], const FieldRange& d) { return {d.key, member, nullptr, d}; }
 
+    explicit RecordRowBinder(std::initializer_list<Field> fields) : m_fields(fields) { Collect(); }
     // Each key bound to its declaration in the element of the module's table, when it has one.
     RecordRowBinder(const char* element, std::span<const FieldRange> declarations, std::initializer_list<Field> fields)
         : m_fields(fields) {
         for (Field& f : m_fields)
             for (const FieldRange& d : declarations)
                 if (std::string_view(element) == d.element && std::string_view(f.key) == d.key) f.declared = &d;
+        Collect();
     }
+    RecordRowBinder(const RecordRowBinder& other) : m_fields(other.m_fields) { Collect(); }
+    RecordRowBinder& operator=(const RecordRowBinder&) = delete;
+
+    // The declarations written in the table's rows, in table order.
+    std::span<const FieldRange> Declarations() const { return m_declarations; }
 
     // Row i (below N) from the element, every key.
     void Read(QVDOMHANDLE element, R& record, std::size_t i) const {
@@ -280,5 +324,16 @@ public:
     std::size_t Size() const { return m_fields.size(); }
 
 private:
+    void Collect() {
+        m_declarations.clear();
+        m_declarations.reserve(m_fields.size());
+        for (const Field& f : m_fields)
+            if (f.row) m_declarations.push_back(*f.row);
+        std::size_t i = 0;
+        for (Field& f : m_fields)
+            if (f.row) f.declared = &m_declarations[i++];
+    }
+
     std::vector<Field> m_fields;
+    std::vector<FieldRange> m_declarations;
 };

@@ -16,8 +16,8 @@ namespace {
 double FiniteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 using Binder = RecordBinder<CRissBem>;
-constexpr auto I = Binder::Int;
-constexpr auto N = Binder::Number;
+constexpr Binder::Field (*I)(const char*, int CRissBem::*) = Binder::Int;
+constexpr Binder::Field (*N)(const char*, CDouble CRissBem::*) = Binder::Number;
 
 // The keys of "Rissdaten", integers and formula-capable numbers, in the
 // order they are written, each bound to its declaration (LitoFieldRanges).

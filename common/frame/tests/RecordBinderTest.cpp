@@ -261,3 +261,37 @@ TEST(RecordRowBinder, ReadsAndWritesTheRowAtItsIndex) {
     EXPECT_EQ(kRowFields.DeclarationOf("last"), &kRowDeclared[0]);
     EXPECT_EQ(kRowFields.DeclarationOf("flag"), nullptr);
 }
+
+// A field written as one row carries its declaration: the key is the
+// declaration's, the reset takes its value of a new record, the check its
+// bounds, and the table lists it; a copy of the table points into its own.
+TEST(RecordBinder, ARowCarriesKeyMemberAndDeclaration) {
+    const Binder rows{
+        Binder::Int(&Record::count, {"e", "anzahl", "Anzahl n", 1, 12, "", FieldRange::kIndex, nullptr, kListEntries, 2}),
+        Binder::Text("name", &Record::name),
+        Binder::Number(&Record::length,
+                       {"e", "laenge", "Länge l", 0.0, 100.0, "m", FieldRange::kNumber, "%.2lf m", kPlausibilityBound, 2.5}),
+    };
+    const Binder copy(rows);
+    for (const Binder* b : {&rows, &copy}) {
+        ASSERT_EQ(b->Declarations().size(), 2u);
+        EXPECT_STREQ(b->Declarations()[1].label, "Länge l");
+        EXPECT_EQ(b->DeclarationOf(&Record::length), &b->Declarations()[1]);
+        EXPECT_EQ(b->DeclarationOf("name"), nullptr);
+
+        Record r;
+        b->Reset(r);
+        EXPECT_EQ(r.count, 2);
+        EXPECT_DOUBLE_EQ(r.length.GetValue(), 2.5);
+        r.length = 100.5;
+        std::vector<std::string> seen;
+        b->OutOfRange(r, [&seen](const FieldRange& f, double) { seen.emplace_back(f.label); });
+        EXPECT_EQ(seen, std::vector<std::string>{"Länge l"});
+
+        Doc d;
+        r.length = 4.0;
+        b->Write(d.e, r);
+        EXPECT_DOUBLE_EQ(QVDOM_GetDouble(d.e, "laenge"), 4.0);
+        EXPECT_EQ(QVDOM_GetInt32(d.e, "anzahl"), 2);
+    }
+}
