@@ -76,12 +76,15 @@ std::int64_t RunCalcRoutine(QVDOMHANDLE doc, int withOutput, const std::function
         const QVDOMHANDLE resultBefore = QVDOM_FindFirstChild(root, "result");
         CalcRun run(doc, withOutput);
         RoutineResult found = RoutineResult::Failed();
+        bool threw = false;
         try {
             found = body(run);
         } catch (...) {
-            AfxMessageBox(routineFailedText(), MB_OK);
+            threw = true;
             found = RoutineResult::Failed();
         }
+        for (const std::string& message : run.Told()) AfxMessageBox(message, MB_OK);
+        if (threw) AfxMessageBox(routineFailedText(), MB_OK);
         if (found.kind == RoutineResult::Kind::Calculated) {
             QVDOMHANDLE result = QVDOM_FindFirstChild(root, "result");
             if (!result) result = QVDOM_FindFirstChild(root, "results");

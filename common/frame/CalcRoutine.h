@@ -49,7 +49,7 @@ struct RoutineResult {
         return {Kind::Calculated, {}, std::move(unsatisfied)};
     }
     static RoutineResult Stopped(std::string reason) { return {Kind::Stopped, std::move(reason), {}}; }
-    // The body has told the user already (the report could not be written).
+    // The body has told the user already, or has told the run (CalcRun::Tell).
     static RoutineResult Failed() { return {Kind::Failed, {}, {}}; }
 };
 
@@ -62,11 +62,17 @@ public:
     bool WithOutput() const { return m_withOutput; }
     // The draft of the report; only with output.
     ReportDraft& Report() { return *m_report; }
+    // A message for the user, in the module's words: the shell shows each in
+    // a message box, in the order told, once the body has returned (a
+    // calculation library opens no window of its own).
+    void Tell(std::string message) { m_told.push_back(std::move(message)); }
+    const std::vector<std::string>& Told() const { return m_told; }
 
 private:
     QVDOMHANDLE m_doc;
     bool m_withOutput;
     std::unique_ptr<ReportDraft> m_report;
+    std::vector<std::string> m_told;
 };
 
 // Runs the body as the routine (document, output flag). Returns 1 when the

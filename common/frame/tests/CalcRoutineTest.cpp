@@ -175,6 +175,34 @@ TEST(RunCalcRoutine, ACalculatedPositionAlwaysHasAResult) {
     EXPECT_EQ(calls, 0);
 }
 
+// A calculation tells the user through the run; the shell shows what it
+// was told, in order, before its own message of a body that threw.
+TEST(RunCalcRoutine, ShowsWhatTheBodyToldInOrder) {
+    TempDir dir;
+    const QVDOMHANDLE doc = QVDOM_CreateDoc(dir.file("p.qvx"));
+    win::test::ResetMessageBoxes();
+    EXPECT_EQ(RunCalcRoutine(doc, 0,
+                             [](CalcRun& run) {
+                                 run.Tell("erstens");
+                                 run.Tell("zweitens");
+                                 return RoutineResult::Calculated();
+                             }),
+              1);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"erstens", "zweitens"}));
+
+    win::test::ResetMessageBoxes();
+    EXPECT_EQ(RunCalcRoutine(doc, 0,
+                             [](CalcRun& run) -> RoutineResult {
+                                 run.Tell("σs zu groß");
+                                 throw std::runtime_error("kaputt");
+                             }),
+              0);
+    const std::vector<std::string> shown = boxes();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "σs zu groß");
+    QVDOM_CloseDoc(doc);
+}
+
 TEST(FirstNonFiniteNumber, NamesTheFirstNumberThatIsNotFinite) {
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
     const QVDOMHANDLE result = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
