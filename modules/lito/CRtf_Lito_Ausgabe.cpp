@@ -365,7 +365,7 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     if (r.Bauteil != 0) {
         Table({1.4, 1.5, 1.7, 2.3, 2.5, 2.0, 2.9, 1.7});
         first.insert(first.end(), {T("Zementtyp"), T("Zement")});
-        second.insert(second.end(), {"[-]", "[kg]"});
+        second.insert(second.end(), {"[-]", LitoUnitOf("Zement")});
     } else {
         Table({2.0, 2.0, 2.0, 2.5, 2.5, 2.5});
     }
@@ -434,7 +434,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
         } else {
             Table({3.0, 4.0, 3.0, 3.0, 3.0});
             HeadingRows({T("Lastart"), T("Lastgruppe"), T("Lastfaktor"), "γ", "p"},
-                        {" ", " ", " ", "[kN/m³]", "[kN/m]"});
+                        {" ", " ", " ", "[kN/m³]", LitoUnitOf("LastG")});
             if (r.Eigengewicht) {
                 for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.00"),
                                                 FormatTextV("%.2lf", r.ConcreteUnitWeight_kNm3()), std::string(" ")})

@@ -57,6 +57,7 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
         riss.BetonID = data.m_nBetonID;
         riss.StahlID = data.m_nBiegeStahlID;
         const bool done = riss.Bauteil == 0 ? riss.CalcBaseSlab() : riss.CalcWall();
+        for (const std::string& message : riss.m_told) run.Tell(message);
         data.WriteData(run.Document());
         if (!done) return RoutineResult::Stopped(riss.m_stopMessage);
         if (run.WithOutput()) {
