@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../../litocalc/tests/LitoTestPositions.h"
-#include "LitoRecordingRtfOutput.h"
+#include "../../litocalc/tests/LitoRecordingRtfOutput.h"
 #include "TempDir.h"
 #include "dialogkit/CDlgAllg.h"
 #include "dialogs/CDlgSimpleImportVal.h"
