@@ -54,6 +54,7 @@ void CRissBem::Reset() {
     BildBreite = 16.0;
     ClearResults();
     m_stopMessage.clear();
+    m_told.clear();
 }
 
 void CRissBem::ClearResults() {
