@@ -25,7 +25,7 @@ std::string remarkKey(std::size_t index) {
 
 }  // namespace
 
-CLitoData::CLitoData() : m_anmerkungen(kRemarkLines) {
+CLitoData::CLitoData() {
     m_progName = kProgName;
     m_moduleName = kModuleName;
 }
@@ -181,10 +181,6 @@ void CLitoData::ChosenAnew(Stored which) {
         case Stored::Beton: m_rissBetonRead = -1; break;
         case Stored::Stahl: m_rissStahlRead = -1; break;
     }
-}
-
-DesignCode CLitoData::HeaderNorm() const {
-    return LitoMaterialNorm(m_nNorm).empty() ? DesignCode::Unknown : m_nNorm;
 }
 
 void CLitoData::adoptNorm() {

@@ -14,6 +14,7 @@
 #include "frame/InputFaults.h"
 #include "helpers/DesignCodes.h"
 #include "litocalc/CRissBem.h"
+#include "litocalc/CRtf_Lito_Ausgabe.h"
 #include "materials/CExpositionsKlassen.h"
 
 class ModuleMainDialog;
@@ -21,10 +22,11 @@ class CQuorvis2D;
 class CQuorvis3D;
 class LitoPreviewDialog;
 
-class CLitoData : public CBaseData {
+// What the report takes (LitoReportData: code, concrete, steel, exposure
+// classes, remark lines, the record and an older file's default) is the
+// calculation library's; the data object reads, writes, checks and draws it.
+class CLitoData : public CBaseData, public LitoReportData {
 public:
-    static constexpr int kRemarkLines = 5;
-
     CLitoData();
     // Base behaviour, then every formula number of the record evaluates with
     // the position's parser.
@@ -70,10 +72,6 @@ public:
     // reading took for a value of an older file.
     CCalcDLL::CallResult CallCalcRoutine(const std::string& library, const std::string& routine,
                                          int withOutput) override;
-    // The design code of "Norm" as the exposure classes take it: Unknown for
-    // a code the module has no material list of.
-    DesignCode HeaderNorm() const;
-
     // The code, concrete and steel of "system" are the ones calculated; the
     // record under it keeps copies ("Norm", "BetonID", "StahlID" of
     // "Rissdaten"). Where a position read holds copies that disagree, neither
@@ -85,20 +83,10 @@ public:
     std::vector<std::string> StoredCopiesMessages() const;
     void ChosenAnew(Stored which);
 
-    int m_nBetonID = 3;       // "BetonID": concrete in the code's list
-    int m_nBiegeStahlID = 0;  // "BiegeStahlID": reinforcing steel in the code's list
-    DesignCode m_nNorm = DesignCode::Din1045_1;  // "Norm" (the kernel's number): DIN 1045-1, EC2 or SIA 262:2003
-    CExpositionsKlassen m_expositionsKlassen;
-    std::vector<std::string> m_anmerkungen;  // "Anmerkung_0" to "Anmerkung_4"
-    CRissBem m_rissBem;
     ModuleMainDialog* m_pMainDlg = nullptr;  // the main dialog; not owned
     LitoPreviewDialog* m_pPreviewDlg = nullptr;  // the preview; not owned
     // What the last reading found that the calculation cannot take; emptied by Reset.
     InputFaults m_readFaults;
-    // The default the last reading took for a value its older file does not
-    // store (the time of cracking before version 1.1), as the report names
-    // it; empty when the file stores every value.
-    std::string m_olderFileDefault;
 
     static constexpr const char* kProgName = "LITO";
     static constexpr const char* kModuleName = "B1";

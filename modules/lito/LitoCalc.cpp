@@ -4,7 +4,8 @@
 
 #include "frame/CalcRoutine.h"
 #include "lito/CLitoData.h"
-#include "lito/CRtf_Lito_Ausgabe.h"
+#include "lito/LitoReportPictures.h"
+#include "litocalc/CRtf_Lito_Ausgabe.h"
 
 namespace {
 
@@ -57,14 +58,20 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
         riss.BetonID = data.m_nBetonID;
         riss.StahlID = data.m_nBiegeStahlID;
         const bool done = riss.Bauteil == 0 ? riss.CalcBaseSlab() : riss.CalcWall();
+        for (const std::string& message : riss.m_told) run.Tell(message);
         data.WriteData(run.Document());
         if (!done) return RoutineResult::Stopped(riss.m_stopMessage);
         if (run.WithOutput()) {
+            // The calculation library writes the report; the pictures are the module's drawings.
+            LitoReportPictures pictures(data);
             CRtf_Lito_Ausgabe report;
             report.m_pData = &data;
+            report.m_pictures = pictures.Drawer();
             if (output) report.m_pOutput = output;
-            if (!report.Write(run.Document(), run.Report(), kStartPage, kOpenFlag, kOpenMode))
+            if (!report.Write(run.Document(), run.Report(), kStartPage, kOpenFlag, kOpenMode)) {
+                run.Tell(report.m_failure);
                 return RoutineResult::Failed();
+            }
         }
         return RoutineResult::Calculated(riss.UnsatisfiedChecks());
     }));

@@ -1,6 +1,6 @@
 #pragma once
 // The range and print format of a record's value on the cell of a page that
-// shows it, from the module's table of ranges (litocalc/LitoRanges.h).
+// shows it, from the row of the record that declares it (CRissBem::DeclarationOf).
 #include <string>
 #include <string_view>
 

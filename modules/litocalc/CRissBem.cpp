@@ -6,13 +6,11 @@
 #include <tuple>
 
 #include "frame/InputRange.h"
-#include "litocalc/LitoRanges.h"
 #include "materials/MaterialChecks.h"
 #include "helpers/DesignCodes.h"
 #include "litocalc/LitoText.h"
 #include "litocalc/RissTables.h"
 #include "materials/CMateHandler.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -38,52 +36,25 @@ CRissBem::CRissBem() { Reset(); }
 CRissBem::~CRissBem() = default;
 
 void CRissBem::Reset() {
+    // Every declared number and choice to its row's value of a new record,
+    // the rest to 0; then the code, materials, bar and switches.
+    ResetInput();
     Norm = DesignCode::Din1045_1;
     BetonID = 3;
     AnfBetonID = 3;
     StahlID = 0;
-    Bauteil = 0;
-    ZugArt = 2;
-    AnfKlasse = 0;
-    HoeheWasser = 0.0;
-    PlattenDicke = 0.25;
-    PlattenLaenge = 10.0;
-    Reibung = 1.0;
-    FestPunktID = 0;
-    LagerungID = 0;
     DurchmesserID = 4;
-    cnom = 20.0;
-    deckung = 30.0;
-    zulwk = 0.2;
-    wk = 0.0;
-    LastTyp = 0;
     Eigengewicht = 1;
-    LastG = 0.0;
-    LastP = 0.0;
-    Press = 0.0;
-    kztid = 1;
-    kzt = 0.5;
     bFmin = 1;
     bUnterBoden = 0;
-    PlattenBreite = 1.0;
-    UnterBodenID = 3;
     UnterBetonID = 3;
-    UnterBetonHoehe = 0.0;
-    UnterDeltaT = 0.0;
-    UnterBodenEs = 0.0;
-    WandDicke = 0.3;
-    WandLaenge = 5.0;
-    WandHoehe = 4.0;
-    ZementID = 1;
-    Zement = 330.0;
-    TempPlatte = 15.0;
-    TempBeton = 20.0;
     for (int* s : {&num_System, &num_Anforderung, &num_Mate, &num_Last, &num_As, &num_GrenzD, &num_Rissabstand,
                    &num_wk, &graf_System, &graf_Lasten, &graf_ErgSkizze})
         *s = 1;
     BildBreite = 16.0;
     ClearResults();
     m_stopMessage.clear();
+    m_told.clear();
 }
 
 void CRissBem::ClearResults() {
@@ -140,7 +111,7 @@ double CRissBem::Interpolate(const double* values, const double* abscissae, int 
 
 bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args) {
     m_stopMessage = FormatText(LitoTranslate(kContext, german), args);
-    AfxMessageBox(m_stopMessage, MB_OK);
+    m_told.push_back(m_stopMessage);
     ClearResults();
     return false;
 }
@@ -157,7 +128,7 @@ std::vector<std::string> CRissBem::RangeMessages() const {
         if (key == "UnterBodenID") return slab && bUnterBoden == 1;
         return true;
     };
-    for (const FieldRange& f : LitoFieldRanges())
+    for (const FieldRange& f : Declarations())
         if (!taken(f.key)) continue;
         else if (const std::optional<double> value = StoredValue(f.key))
             if (std::string message = FieldOutOfRange(f, LitoTranslate(kContext, f.label), *value); !message.empty())
@@ -415,10 +386,9 @@ bool CRissBem::FinalSteps(const FinalInput& in) {
     if (vorhSigmaS > 450) {
         // Beyond the table: no limiting diameter.
         dsStern = 0;
-        AfxMessageBox(FormatTextV(LitoTranslate(kContext, "Die Stahlspannung σs = %.1lf N/mm² liegt über 450 N/mm². "
-                                                          "Der Grenzdurchmesser ds* ist dafür nicht bestimmt."),
-                                  vorhSigmaS),
-                      MB_OK);
+        m_told.push_back(FormatTextV(LitoTranslate(kContext, "Die Stahlspannung σs = %.1lf N/mm² liegt über 450 N/mm². "
+                                                             "Der Grenzdurchmesser ds* ist dafür nicht bestimmt."),
+                                     vorhSigmaS));
     } else {
         int row = 0;  // the lower row of the band holding wk
         while (row < 3 && in.wk_mm > kCrackWidths[row + 1]) ++row;

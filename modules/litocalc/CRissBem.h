@@ -5,6 +5,7 @@
 // on a hardened base slab. One record holds the input, the results and the
 // report switches; it travels in a position as "Rissdaten" and "result".
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,7 +31,8 @@ public:
     // The base slab and the wall calculation on the record's inputs; the
     // inputs themselves are never changed. Results a run does not compute are
     // 0. Returns false when the calculation stopped on an input it cannot
-    // take: the message was shown, m_stopMessage holds it and every result is 0.
+    // take: m_stopMessage holds the message (also the last of m_told) and every
+    // result is 0.
     bool CalcBaseSlab();
     bool CalcWall();
 
@@ -233,6 +235,11 @@ public:
     CDouble BildBreite;    // width of the report pictures, cm
 
     std::string m_stopMessage;  // why the last calculation stopped (or the stored stop record); empty when it finished
+    // What the last calculation has to tell the person, in order: a note on
+    // a result (a steel stress beyond the limiting-diameter table) and, when
+    // it stopped, its stop message last. The calculation shows no window:
+    // its caller tells them through the calculation's run (CalcRun::Tell).
+    std::vector<std::string> m_told;
 
     // Every index, dimension, load and temperature outside its range, one
     // message each (empty when all lie within); the module's input check
@@ -244,6 +251,10 @@ public:
     // The declaration of a key of "Rissdaten" (name, unit, range); null
     // for a key without one.
     static const FieldRange* DeclarationOf(std::string_view key);
+    // The declarations of "Rissdaten" as the record's rows carry them, in
+    // document order: the input check, the cells of the pages, the report's
+    // units and the tests take key, label, unit, print format and bounds from them.
+    static std::span<const FieldRange> Declarations();
     // Why the materials of the record cannot be used: an empty list (the
     // database's problem, or the level it lacks) or a value the calculation
     // takes or the report shows that is no positive number of the code
@@ -280,11 +291,13 @@ private:
         double wk_mm;
     };
 
+    // Every key of "Rissdaten" to its row's value of a new record (0 without one).
+    void ResetInput();
     bool CheckInput(bool slab);
     bool LookupMaterials(bool slab, Materials& m);
     bool FinalSteps(const FinalInput& in);
     bool CheckResultsFinite();
-    // Shows the translated message with its arguments, clears the results
+    // Keeps the translated message with its arguments to be told, clears the results
     // and returns false.
     bool Stop(std::string_view german, const std::vector<FormatArg>& args = {});
 };
@@ -293,3 +306,8 @@ private:
 // kernel's DIN 1045-1, EC2 or SIA 262: "DIN 1045-I", "EC2", "SIA 262:2003");
 // empty for any other code.
 std::string LitoMaterialNorm(DesignCode norm);
+
+// A unit as the cells and the report write it, in brackets: "[kN/m²]", "[-]"
+// without one; of a key of "Rissdaten" (LitoUnitOf), the unit its row declares.
+std::string LitoBracketedUnit(std::string_view unit);
+std::string LitoUnitOf(const char* key);

@@ -1,13 +1,13 @@
 // The record in the position document: its input as "Rissdaten", its results
 // as "result", key by key in a fixed order.
 #include <cmath>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/RecordBinder.h"
 #include "litocalc/CRissBem.h"
-#include "litocalc/LitoRanges.h"
 #include "litocalc/LitoText.h"
 
 namespace {
@@ -17,64 +17,110 @@ double FiniteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 using Binder = RecordBinder<CRissBem>;
 constexpr Binder::Field (*I)(const char*, int CRissBem::*) = Binder::Int;
-constexpr Binder::Field (*N)(const char*, CDouble CRissBem::*) = Binder::Number;
 
-// The keys of "Rissdaten", integers and formula-capable numbers, in the
-// order they are written, each bound to its declaration (LitoFieldRanges).
-const Binder kInputKeys{"Rissdaten", LitoFieldRanges(), {
-    Binder::Code("Norm", &CRissBem::Norm),
-    I("BetonID", &CRissBem::BetonID),
-    I("AnfBetonID", &CRissBem::AnfBetonID),
-    I("StahlID", &CRissBem::StahlID),
-    I("Bauteil", &CRissBem::Bauteil),
-    I("ZugArt", &CRissBem::ZugArt),
-    I("AnfKlasse", &CRissBem::AnfKlasse),
-    N("HoeheWasser", &CRissBem::HoeheWasser),
-    N("PlattenDicke", &CRissBem::PlattenDicke),
-    N("PlattenLaenge", &CRissBem::PlattenLaenge),
-    N("Reibung", &CRissBem::Reibung),
-    I("FestPunktID", &CRissBem::FestPunktID),
-    I("LagerungID", &CRissBem::LagerungID),
-    I("DurchmesserID", &CRissBem::DurchmesserID),
-    N("cnom", &CRissBem::cnom),
-    N("deckung", &CRissBem::deckung),
-    N("zulwk", &CRissBem::zulwk),
-    N("wk", &CRissBem::wk),
-    I("LastTyp", &CRissBem::LastTyp),
-    I("Eigengewicht", &CRissBem::Eigengewicht),
-    N("LastG", &CRissBem::LastG),
-    N("LastP", &CRissBem::LastP),
-    N("Press", &CRissBem::Press),
-    I("kztid", &CRissBem::kztid),
-    N("kzt", &CRissBem::kzt),
-    I("bFmin", &CRissBem::bFmin),
-    I("bUnterBoden", &CRissBem::bUnterBoden),
-    N("PlattenBreite", &CRissBem::PlattenBreite),
-    I("UnterBodenID", &CRissBem::UnterBodenID),
-    I("UnterBetonID", &CRissBem::UnterBetonID),
-    N("UnterBetonHoehe", &CRissBem::UnterBetonHoehe),
-    N("UnterDeltaT", &CRissBem::UnterDeltaT),
-    N("UnterBodenEs", &CRissBem::UnterBodenEs),
-    N("WandDicke", &CRissBem::WandDicke),
-    N("WandLaenge", &CRissBem::WandLaenge),
-    N("WandHoehe", &CRissBem::WandHoehe),
-    I("ZementID", &CRissBem::ZementID),
-    N("Zement", &CRissBem::Zement),
-    N("TempPlatte", &CRissBem::TempPlatte),
-    N("TempBeton", &CRissBem::TempBeton),
-    I("graf_ErgSkizze", &CRissBem::graf_ErgSkizze),
-    I("graf_Lasten", &CRissBem::graf_Lasten),
-    I("graf_System", &CRissBem::graf_System),
-    I("num_Anforderung", &CRissBem::num_Anforderung),
-    I("num_As", &CRissBem::num_As),
-    I("num_GrenzD", &CRissBem::num_GrenzD),
-    I("num_Last", &CRissBem::num_Last),
-    I("num_Mate", &CRissBem::num_Mate),
-    I("num_Rissabstand", &CRissBem::num_Rissabstand),
-    I("num_System", &CRissBem::num_System),
-    I("num_wk", &CRissBem::num_wk),
-    N("BildBreite", &CRissBem::BildBreite),
-}};
+// The print format of a number's cells: the number's own format with the
+// row's unit as the report writes it, so that a cell and the report show
+// the unit the row declares. The texts live as long as the program.
+const char* CellFormat(const char* number, const char* unit) {
+    static std::deque<std::string> formats;
+    return formats.emplace_back(std::string(number) + " " + LitoBracketedUnit(unit)).c_str();
+}
+
+// One number of "Rissdaten": its member with key, label, bounds, unit, the
+// number's print format, where the bounds come from and the value of a new record.
+Binder::Field Num(CDouble CRissBem::*member, const char* key, const char* label, double min, double max,
+                  const char* unit, const char* number, const char* source, double def) {
+    return Binder::Number(member, {"Rissdaten", key, label, min, max, unit, FieldRange::kNumber,
+                                   CellFormat(number, unit), source, def});
+}
+// One choice: the entries 0 to last of its list.
+Binder::Field Choice(int CRissBem::*member, const char* key, const char* label, int last, int def) {
+    return Binder::Int(member, {"Rissdaten", key, label, 0.0, static_cast<double>(last), "", FieldRange::kIndex,
+                                nullptr, kListEntries, static_cast<double>(def)});
+}
+
+constexpr const char* P = kPlausibilityBound;
+
+// The keys of "Rissdaten" in the order they are written, one row each; a
+// number or choice the input check bounds carries its declaration.
+//
+// Plausible ranges: slabs and walls up to 5 m thick, 1 km long or wide and
+// 100 m high (watertight basements are a fraction of that), the water level
+// up to 100 m; the bar axis up to 1 m and the cover up to 200 mm from the
+// face; permissible crack widths up to 1 mm; the design crack width within
+// the limiting-diameter table, 0.1 to 0.4 mm (DIN 1045-1 11.2.3 Tabelle 20);
+// surcharges and contact pressure up to 10^4 kN/m² (about a 400 m column of
+// earth); the friction coefficient up to 10 and the time factor of the
+// effective tensile strength up to 1 (f_ct,eff at most f_ctm, DIN 1045-1
+// 11.2.2 (5)); the soil's stiffness up to 10^7 kN/m² (rock is about 10^6
+// kN/m²), the blinding up to 5 m; cement contents up to 1000 kg/m³ (ordinary
+// mixes hold 250 to 450 kg/m³) and temperatures from -50 to 100 °C, their
+// differences up to 100 K. The choices have the entries of their lists:
+// base slab or wall; central tension, bending tension below or above; the
+// five requirement classes; no fixed point or one at an end; the eight
+// beddings; loads or contact pressure; the four time factors (early, 3 to 5
+// days, late, given); the 17 soils; the four cements. A new record is a base
+// slab of 0.25 m by 10 m under bending tension above, its wall 0.30 m thick,
+// 5 m long and 4 m high of 330 kg/m³ CEM III/A 42,5 N.
+const Binder& InputKeys() {
+    using R = CRissBem;
+    static const Binder keys{
+        Binder::Code("Norm", &R::Norm),
+        I("BetonID", &R::BetonID),
+        I("AnfBetonID", &R::AnfBetonID),
+        I("StahlID", &R::StahlID),
+        Choice(&R::Bauteil, "Bauteil", "Bauteil", 1, 0),
+        Choice(&R::ZugArt, "ZugArt", "Zugbeanspruchung", 2, 2),
+        Choice(&R::AnfKlasse, "AnfKlasse", "Anforderungsklasse", 4, 0),
+        Num(&R::HoeheWasser, "HoeheWasser", "Bemessungswasserstand", -100.0, 100.0, "m", "%.2lf", P, 0.0),
+        Num(&R::PlattenDicke, "PlattenDicke", "Plattendicke h", 0.0, 5.0, "m", "%.2lf", P, 0.25),
+        Num(&R::PlattenLaenge, "PlattenLaenge", "Plattenlänge L", 0.0, 1000.0, "m", "%.2lf", P, 10.0),
+        Num(&R::Reibung, "Reibung", "Reibungsbeiwert", 0.0, 10.0, "", "%.2lf", P, 1.0),
+        Choice(&R::FestPunktID, "FestPunktID", "Festpunkt", 1, 0),
+        Choice(&R::LagerungID, "LagerungID", "Auflagerung", 7, 0),
+        I("DurchmesserID", &R::DurchmesserID),
+        Num(&R::cnom, "cnom", "Betondeckung cnom", 0.0, 200.0, "mm", "%.0lf", P, 20.0),
+        Num(&R::deckung, "deckung", "Randabstand d1", 0.0, 1000.0, "mm", "%.0lf", P, 30.0),
+        Num(&R::zulwk, "zulwk", "zulässige Rissbreite", 0.0, 1.0, "mm", "%.2lf", P, 0.2),
+        Num(&R::wk, "wk", "Rechenwert der Rissbreite wk", 0.1, 0.4, "mm", "%.2lf",
+            "DIN 1045-1 11.2.3 Tabelle 20: limiting diameters for wk 0.1 to 0.4 mm", 0.0),
+        Choice(&R::LastTyp, "LastTyp", "Beanspruchung", 1, 0),
+        I("Eigengewicht", &R::Eigengewicht),
+        Num(&R::LastG, "LastG", "ständige Last g", -1e4, 1e4, "kN/m²", "%.2lf", P, 0.0),
+        Num(&R::LastP, "LastP", "veränderliche Last p", -1e4, 1e4, "kN/m²", "%.2lf", P, 0.0),
+        Num(&R::Press, "Press", "Bodenpressung", -1e4, 1e4, "kN/m²", "%.2lf", P, 0.0),
+        Choice(&R::kztid, "kztid", "Zeitpunkt der Rissbildung", 3, 1),
+        Num(&R::kzt, "kzt", "Zeitbeiwert", 0.0, 1.0, "", "%.2lf", "DIN 1045-1 11.2.2 (5): f_ct,eff at most f_ctm", 0.5),
+        I("bFmin", &R::bFmin),
+        I("bUnterBoden", &R::bUnterBoden),
+        Num(&R::PlattenBreite, "PlattenBreite", "Plattenbreite B", 0.0, 1000.0, "m", "%.2lf", P, 1.0),
+        Choice(&R::UnterBodenID, "UnterBodenID", "Bodenart", 16, 3),
+        I("UnterBetonID", &R::UnterBetonID),
+        Num(&R::UnterBetonHoehe, "UnterBetonHoehe", "Höhe Unterbeton", 0.0, 5.0, "m", "%.2lf", P, 0.0),
+        Num(&R::UnterDeltaT, "UnterDeltaT", "Temperaturdifferenz des Unterbodens", -100.0, 100.0, "K", "%.1lf", P, 0.0),
+        Num(&R::UnterBodenEs, "UnterBodenEs", "Steifeziffer des Bodens", 0.0, 1e7, "kN/m²", "%.1lf", P, 0.0),
+        Num(&R::WandDicke, "WandDicke", "Wanddicke d", 0.0, 5.0, "m", "%.2lf", P, 0.3),
+        Num(&R::WandLaenge, "WandLaenge", "Wandlänge L", 0.0, 1000.0, "m", "%.2lf", P, 5.0),
+        Num(&R::WandHoehe, "WandHoehe", "Wandhöhe H", 0.0, 100.0, "m", "%.2lf", P, 4.0),
+        Choice(&R::ZementID, "ZementID", "Zementart", 3, 1),
+        Num(&R::Zement, "Zement", "Zementgehalt", 0.0, 1000.0, "kg/m³", "%.0lf", P, 330.0),
+        Num(&R::TempPlatte, "TempPlatte", "Temperatur der Sohlplatte", -50.0, 100.0, "°C", "%.1lf", P, 15.0),
+        Num(&R::TempBeton, "TempBeton", "Temperatur des Frischbetons", -50.0, 100.0, "°C", "%.1lf", P, 20.0),
+        I("graf_ErgSkizze", &R::graf_ErgSkizze),
+        I("graf_Lasten", &R::graf_Lasten),
+        I("graf_System", &R::graf_System),
+        I("num_Anforderung", &R::num_Anforderung),
+        I("num_As", &R::num_As),
+        I("num_GrenzD", &R::num_GrenzD),
+        I("num_Last", &R::num_Last),
+        I("num_Mate", &R::num_Mate),
+        I("num_Rissabstand", &R::num_Rissabstand),
+        I("num_System", &R::num_System),
+        I("num_wk", &R::num_wk),
+        Binder::Number("BildBreite", &R::BildBreite),
+    };
+    return keys;
+}
 
 // The time factor entered the documents after version 1.1.
 bool IsTimeFactorKey(std::string_view key) { return key == "kztid" || key == "kzt"; }
@@ -115,18 +161,29 @@ std::string UnsatisfiedMessage(const std::vector<std::string>& checks) {
 
 }  // namespace
 
-std::optional<double> CRissBem::StoredValue(std::string_view key) const { return kInputKeys.ValueOf(*this, key); }
+std::string LitoBracketedUnit(std::string_view unit) { return "[" + std::string(unit.empty() ? "-" : unit) + "]"; }
 
-const FieldRange* CRissBem::DeclarationOf(std::string_view key) { return kInputKeys.DeclarationOf(key); }
+std::string LitoUnitOf(const char* key) {
+    const FieldRange* f = CRissBem::DeclarationOf(key);
+    return LitoBracketedUnit(f ? f->unit : "");
+}
+
+std::optional<double> CRissBem::StoredValue(std::string_view key) const { return InputKeys().ValueOf(*this, key); }
+
+const FieldRange* CRissBem::DeclarationOf(std::string_view key) { return InputKeys().DeclarationOf(key); }
+
+std::span<const FieldRange> CRissBem::Declarations() { return InputKeys().Declarations(); }
+
+void CRissBem::ResetInput() { InputKeys().Reset(*this); }
 
 void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
     const bool withTimeFactor = version > kTimeFactorVersion;
-    kInputKeys.Read(element, *this, [withTimeFactor](std::string_view key) {
+    InputKeys().Read(element, *this, [withTimeFactor](std::string_view key) {
         return withTimeFactor || !IsTimeFactorKey(key);
     });
 }
 
-void CRissBem::WriteInput(QVDOMHANDLE element) { kInputKeys.Write(element, *this); }
+void CRissBem::WriteInput(QVDOMHANDLE element) { InputKeys().Write(element, *this); }
 
 bool CRissBem::TimeFactorOfOlderFile(double version) { return !(version > kTimeFactorVersion); }
 
@@ -153,7 +210,7 @@ std::vector<const char*> CRissBem::AbsentInput(QVDOMHANDLE element, double versi
             return slab;
         return true;
     };
-    return kInputKeys.Absent(element, taken);
+    return InputKeys().Absent(element, taken);
 }
 
 void CRissBem::ReadResult(QVDOMHANDLE element) {

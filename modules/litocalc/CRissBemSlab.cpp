@@ -20,6 +20,7 @@ bool CRissBem::CalcBaseSlab() {
     using namespace riss_tables;
     ClearResults();
     m_stopMessage.clear();
+    m_told.clear();
     Materials mat;
     if (!CheckInput(true) || !LookupMaterials(true, mat)) return false;
 

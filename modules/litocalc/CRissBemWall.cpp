@@ -18,6 +18,7 @@ bool CRissBem::CalcWall() {
     using namespace riss_tables;
     ClearResults();
     m_stopMessage.clear();
+    m_told.clear();
     Materials mat;
     if (!CheckInput(false) || !LookupMaterials(false, mat)) return false;
 

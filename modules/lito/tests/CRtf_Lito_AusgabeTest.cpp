@@ -10,11 +10,12 @@
 
 #include "Golden.h"
 #include "../../litocalc/tests/LitoTestPositions.h"
-#include "LitoRecordingRtfOutput.h"
+#include "../../litocalc/tests/LitoRecordingRtfOutput.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "lito/CLitoData.h"
-#include "lito/CRtf_Lito_Ausgabe.h"
+#include "litocalc/CRtf_Lito_Ausgabe.h"
+#include "lito/LitoReportPictures.h"
 #include "lito/LitoCalc.h"
 #include "frame/ReportDraft.h"
 #include "system/CLogFile.h"
@@ -149,8 +150,10 @@ TEST_F(CRtfLitoAusgabe, APictureThatCannotBeWrittenIsLeftOutWithALogLine) {
     data.m_hDoc = doc;
     data.ReadData(doc);
     LitoRecordingRtfOutput out;
+    LitoReportPictures pictures(data);
     CRtf_Lito_Ausgabe report;
     report.m_pData = &data;
+    report.m_pictures = pictures.Drawer();
     report.m_pOutput = &out;
     report.m_pictureName = "fehlt/Bild.emf";
     {

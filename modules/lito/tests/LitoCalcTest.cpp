@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../../litocalc/tests/LitoTestPositions.h"
-#include "LitoRecordingRtfOutput.h"
+#include "../../litocalc/tests/LitoRecordingRtfOutput.h"
 #include "TempDir.h"
 #include "lito/CLitoData.h"
 #include "lito/LitoCalc.h"
@@ -133,6 +133,25 @@ TEST_F(LitoCalc, StoppedCalculationIsMarkedAndWritesNoReport) {
     EXPECT_DOUBLE_EQ(QVDOM_GetDouble(riss, "wk"), 0.5);
     QVDOM_CloseDoc(doc);
     EXPECT_EQ(LitoCalcFunc(0, 1), 0);  // no document
+}
+
+// A steel stress beyond the limiting-diameter table is a note, not a stop:
+// the calculation tells it and the shell shows it in a box; the position is
+// calculated with ds* 0. C100/115, ds 6, no friction, kzt 1 (given), wk 0.4
+// mm, central tension, h 0.3 m, d1 50 mm: σs = 551.2 N/mm², as the
+// calculation's tests find it against their independent evaluation.
+TEST_F(LitoCalc, ASteelStressBeyondTheTableIsShownAndTheCalculationGoesOn) {
+    lito_test::Position p;
+    p.beton = 14;
+    p.riss = {{"PlattenDicke", 0.3}, {"Reibung", 0}, {"deckung", 50}, {"wk", 0.4}, {"kztid", 3},
+              {"kzt", 1.0},          {"ZugArt", 0},  {"DurchmesserID", 0}};
+    const QVDOMHANDLE doc = lito_test::MakePosition(p, pos());
+    ASSERT_EQ(LitoCalcFunc(doc, 0), 1);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Die Stahlspannung σs = 551.2 N/mm² liegt über 450 N/mm². "
+                                                        "Der Grenzdurchmesser ds* ist dafür nicht bestimmt."});
+    EXPECT_EQ(QVDOM_GetDouble(resultOf(doc), "dsStern"), 0.0);
+    EXPECT_FALSE(QVDOM_HasAttr(resultOf(doc), "abbruch"));
+    QVDOM_CloseDoc(doc);
 }
 
 // An RTF component that fails at its open, in the middle (a table that cannot

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../litocalc/tests/LitoTestPositions.h"
+#include "../../litocalc/tests/LitoRecordingRtfOutput.h"
 #include "TempDir.h"
 #include "dialogkit/CDlgAllg.h"
 #include "dialogs/CDlgSimpleImportVal.h"
@@ -18,6 +19,7 @@
 #include "lito/CLitoAusDlgs.h"
 #include "lito/CLitoDlg.h"
 #include "lito/CLitoPreviewDlg.h"
+#include "lito/LitoCalc.h"
 #include "materials/CMateHandler.h"
 #include "qvdom/qvdom.h"
 #include "ui/CRovaExpoDlg.h"
@@ -746,4 +748,70 @@ TEST_F(LitoPagesTest, AChosenRequirementClassSetsTheChosenCrackWidth) {
     EXPECT_DOUBLE_EQ(riss().PlattenDicke.GetValue(), 0.3);
     EXPECT_TRUE(sys().m_sysGrid.IsRowVisible(CLitoSysGrid::kPlattenDicke));
     win::test::ResetMessageBoxes();
+}
+
+// One field walked from its row to the report: the variable surcharge p of a
+// base slab ("LastP") is a load per area of the slab, kN/m², bounded at
+// ±10^4 kN/m² (about a 400 m column of earth). Its cell shows and checks the
+// row's format, unit and bounds, the input check names it by the row's
+// label, the calculation reads the value the page stored, and the report's
+// load table prints it under the row's unit (12.5 kN/m² as "12.50").
+class FieldRow : public LitoPagesTest {};
+
+TEST_F(FieldRow, TheVariableSurchargeFromItsRowToTheReportLine) {
+    const FieldRange* row = CRissBem::DeclarationOf("LastP");
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->label, "veränderliche Last p");
+    EXPECT_STREQ(row->unit, "kN/m²");
+    EXPECT_STREQ(row->format, "%.2lf [kN/m²]");
+    EXPECT_EQ(row->min, -1e4);
+    EXPECT_EQ(row->max, 1e4);
+
+    kostra::testing::TempDir dir;
+    const QVDOMHANDLE doc = MakePosition(Slab({{"LastTyp", 0}, {"LastG", 5}, {"LastP", 10}}), dir.file("pos.qvx"));
+    docs.push_back(doc);
+    data().m_hDoc = doc;
+    data().ReadData(doc);
+    dlg->UpdateAllPages(FALSE);
+
+    // The page's cell: the row's format, unit and bounds.
+    CLitoLastDlgGrid& g = loads();
+    const CQVIGridCtrl::cellInfo* cell = g.GetCellInfoOf(CLitoLastDlgGrid::kLastP, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->printFormat, "%.2lf [kN/m²]");
+    EXPECT_EQ(cell->unit, "kN/m²");
+    EXPECT_TRUE(cell->limited);
+    EXPECT_EQ(g.CheckTypedValue(CLitoLastDlgGrid::kLastP, 1, "10000"), "");
+    EXPECT_NE(g.CheckTypedValue(CLitoLastDlgGrid::kLastP, 1, "10000.5")
+                  .find("liegt nicht zwischen -10000 und 10000 kN/m²."),
+              std::string::npos);
+
+    // The input check refuses a stored value beyond the row's bounds by its label.
+    riss().LastP = 10000.5;
+    std::vector<std::string> messages;
+    EXPECT_FALSE(data().CheckInput(messages, 0));
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "veränderliche Last p = 10000.5 kN/m² liegt nicht zwischen -10000 und 10000 kN/m²."});
+
+    // Typed on the page and stored: the calculation reads what was typed.
+    Type(g, CLitoLastDlgGrid::kLastP, 12.5);
+    EXPECT_DOUBLE_EQ(riss().LastP.GetValue(), 12.5);
+    Save();
+    data().WriteData(doc);
+    const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
+    CRissBem read;
+    read.ReadInput(QVDOM_FindFirstChild(system, "Rissdaten"), 2.0);
+    EXPECT_DOUBLE_EQ(read.LastP.GetValue(), 12.5);
+
+    // The report's load table: the column's unit from the row, the value printed.
+    LitoRecordingRtfOutput out;
+    ASSERT_EQ(LitoCalcPosition(doc, 1, &out), 1);
+    const std::string calls = out.Dump();
+    EXPECT_NE(calls.find("18 p\n18  \n18  \n18  \n18 [kN/m³]\n18 [kN/m²]\n"), std::string::npos) << calls;
+    EXPECT_NE(calls.find("18 Streckenlast\n18 veränderlich additiv\n18 1.00\n18  \n17 @2 12.5\n"),
+              std::string::npos)
+        << calls;
+    const std::string report = kostra::testing::ReadFileBytes(dir.file("pos.rtf"));
+    EXPECT_NE(report.find("[kN/m\\'b2]\\cell"), std::string::npos);
+    EXPECT_NE(report.find("12.50"), std::string::npos);
 }

@@ -183,6 +183,7 @@ TEST_F(CRissBemCalc, SlabMatchesAHandCalculation) {
     for (const auto& row : rows) EXPECT_NEAR(row.got, row.hand, row.tolerance) << row.name;
     EXPECT_EQ(r.SMinBewe, "Die Mindestbewehrung wird auf Grundlage der nachgewiesenen Zwangsschnittgröße ermittelt.");
     EXPECT_TRUE(shownMessages().empty());
+    EXPECT_TRUE(r.m_told.empty());
 }
 
 TEST_F(CRissBemCalc, SlabMatchesTheEvaluator) {
@@ -253,6 +254,7 @@ TEST_F(CRissBemCalc, SlabMatchesTheEvaluator) {
         ASSERT_FALSE(e.tooManyBars);
         expectSame(r, e);
         EXPECT_GE(r.vorhDeltaEps, r.zulDeltaEps);
+        EXPECT_TRUE(r.m_told.empty());
     }
     EXPECT_TRUE(shownMessages().empty());
 }
@@ -294,6 +296,7 @@ TEST_F(CRissBemCalc, WallMatchesTheEvaluator) {
         ASSERT_TRUE(r.CalcWall()) << r.m_stopMessage;
         const Result e = lito_eval::EvaluateWall(c.w, din(c.concrete, c.bar));
         expectSame(r, e);
+        EXPECT_TRUE(r.m_told.empty());
     }
     EXPECT_TRUE(shownMessages().empty());
 }
@@ -438,6 +441,7 @@ TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
     EXPECT_DOUBLE_EQ(slab.aLichtMin, 37.0);
     EXPECT_TRUE(slab.UnsatisfiedChecks().empty());
     EXPECT_TRUE(shownMessages().empty());
+    EXPECT_TRUE(slab.m_told.empty());
 }
 
 // The slab without friction takes the larger strain difference, so the
@@ -540,8 +544,9 @@ TEST_F(CRissBemCalc, SteelStressAboveTheTableLeavesNoLimitingDiameter) {
     expectSame(r, e);
     EXPECT_GT(r.vorhSigmaS, 450);
     EXPECT_EQ(r.dsStern, 0);
-    ASSERT_EQ(shownMessages().size(), 1u);
-    EXPECT_EQ(shownMessages()[0], "Die Stahlspannung σs = 551.2 N/mm² liegt über 450 N/mm². Der Grenzdurchmesser "
+    EXPECT_TRUE(shownMessages().empty());  // the calculation opens no window; its caller tells
+    ASSERT_EQ(r.m_told.size(), 1u);
+    EXPECT_EQ(r.m_told[0], "Die Stahlspannung σs = 551.2 N/mm² liegt über 450 N/mm². Der Grenzdurchmesser "
                                   "ds* ist dafür nicht bestimmt.");
 }
 
@@ -557,6 +562,7 @@ TEST_F(CRissBemCalc, NoTensionNeedsNoReinforcement) {
                      r.zulRissAbst, r.vorhRissAbst, r.vorhRiss, r.MinWandLaenge})
         EXPECT_EQ(v, 0.0);
     EXPECT_TRUE(shownMessages().empty());
+    EXPECT_TRUE(r.m_told.empty());
 }
 
 // The inputs the calculation keeps: the time factor is raised to 0.1 and the
@@ -657,7 +663,8 @@ TEST_F(CRissBemCalc, RefusesInputItCannotTake) {
         c.change(r);
         EXPECT_FALSE(r.CalcBaseSlab());
         EXPECT_EQ(r.m_stopMessage, c.message);
-        EXPECT_EQ(shownMessages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(r.m_told, std::vector<std::string>{c.message});
+        EXPECT_TRUE(shownMessages().empty());
         for (double v : {r.erfAs, r.Fs, r.vorhRiss, r.Fnue, r.Acteff.GetValue(), r.vorhSigmaS}) EXPECT_EQ(v, 0.0);
         EXPECT_TRUE(r.SMinBewe.empty());
     }
@@ -691,6 +698,7 @@ TEST_F(CRissBemCalc, AKtBeyondOneIsHeldByTheStrainBound) {
     EXPECT_NEAR(r.vorhRissAbst, 444.8, 0.1);
     EXPECT_NEAR(r.vorhRiss, 0.198, 0.001);
     EXPECT_TRUE(shownMessages().empty());
+    EXPECT_TRUE(r.m_told.empty());
 }
 
 TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
@@ -721,7 +729,8 @@ TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
         CRissBem r = wallRecord(w, kC30, kDs12);
         c.change(r);
         EXPECT_FALSE(r.CalcWall());
-        EXPECT_EQ(shownMessages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(r.m_told, std::vector<std::string>{c.message});
+        EXPECT_TRUE(shownMessages().empty());
         EXPECT_EQ(r.SigmaCtd, 0.0);
     }
 }

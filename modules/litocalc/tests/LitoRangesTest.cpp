@@ -13,7 +13,6 @@
 #include "RangeBounds.h"
 #include "frame/InputRange.h"
 #include "litocalc/CRissBem.h"
-#include "litocalc/LitoRanges.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::BoundCases;
@@ -77,7 +76,7 @@ std::vector<std::string> messagesWith(const char* key, double value) {
 }  // namespace
 
 TEST(LitoRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
-    for (const FieldRange& f : LitoFieldRanges()) {
+    for (const FieldRange& f : CRissBem::Declarations()) {
         SCOPED_TRACE(f.key);
         const Expected* e = expectedOf(f.key);
         ASSERT_NE(e, nullptr) << "a range this test does not know";
@@ -98,18 +97,18 @@ TEST(LitoRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
         }
     }
     // And nothing listed here is missing from the table.
-    for (const Expected& e : kExpected) EXPECT_NE(FindField(LitoFieldRanges(), "Rissdaten", e.key), nullptr) << e.key;
+    for (const Expected& e : kExpected) EXPECT_NE(FindField(CRissBem::Declarations(), "Rissdaten", e.key), nullptr) << e.key;
 }
 
 // Every range says where it comes from: a code clause or product table, the
 // entries of a choice's list, or a plausibility bound of the program; the
 // bounds a code gives name their clause.
 TEST(LitoRanges, EveryRangeNamesWhereItComesFrom) {
-    for (const FieldRange& f : LitoFieldRanges()) {
+    for (const FieldRange& f : CRissBem::Declarations()) {
         SCOPED_TRACE(std::string(f.element) + " " + f.key);
         ASSERT_NE(f.source, nullptr);
         EXPECT_NE(std::string(f.source), "");
     }
-    EXPECT_NE(std::string(FindField(LitoFieldRanges(), "Rissdaten", "wk")->source).find("DIN 1045-1 11.2.3 Tabelle 20"), std::string::npos);
-    EXPECT_NE(std::string(FindField(LitoFieldRanges(), "Rissdaten", "kzt")->source).find("DIN 1045-1 11.2.2 (5)"), std::string::npos);
+    EXPECT_NE(std::string(FindField(CRissBem::Declarations(), "Rissdaten", "wk")->source).find("DIN 1045-1 11.2.3 Tabelle 20"), std::string::npos);
+    EXPECT_NE(std::string(FindField(CRissBem::Declarations(), "Rissdaten", "kzt")->source).find("DIN 1045-1 11.2.2 (5)"), std::string::npos);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "RecordingRtfOutput.h"
-#include "lito/LitoRtfOutput.h"
+#include "litocalc/LitoRtfOutput.h"
 #include "materials/CExpositionsKlassen.h"
 
 class LitoRecordingRtfOutput : public BasicRecordingRtfOutput<CLitoRtfOutput> {

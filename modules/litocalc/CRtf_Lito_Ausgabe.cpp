@@ -1,4 +1,4 @@
-#include "lito/CRtf_Lito_Ausgabe.h"
+#include "litocalc/CRtf_Lito_Ausgabe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,23 +6,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "basedata/CBaseData.h"
 #include "frame/ReportDraft.h"
-#include "graphics/CQuorvis2D.h"
 #include "helpers/DesignCodes.h"
-#include "imvora/imvora.h"
 #include "system/CLogFile.h"
 #include "system/Folders.h"
-#include "lito/CLitoData.h"
 #include "litocalc/LitoText.h"
 #include "materials/CMateHandler.h"
-#include "win/msgbox.h"
 #include "win/paths.h"
 
 namespace {
-
-// The margin around a report picture, a share of its larger side.
-constexpr double kPictureMargin = 0.08;
 
 constexpr const char* kBeddings[8] = {"Gleitlager",
                                       "Kies",
@@ -69,29 +61,11 @@ const char* cementName(int id) {
     }
 }
 
-// The off-screen 2D control of the report (640 x 480, hidden), with the
-// drawing layer's wrapper attached for the report's time; no view when the
-// control cannot be made.
-class OffScreenView {
-public:
-    OffScreenView() : m_handle(Imvora_Create2D(640, 480, 1)) {
-        if (const HWND window = Imvora_GetQuorvis2DPtr(m_handle)) m_attached = m_view.Attach(window) != FALSE;
-    }
-    ~OffScreenView() {
-        if (m_attached) m_view.Detach();
-        Imvora_Destroy(m_handle);
-    }
-    OffScreenView(const OffScreenView&) = delete;
-    OffScreenView& operator=(const OffScreenView&) = delete;
-    CQuorvis2D* View() { return m_attached ? &m_view : nullptr; }
-
-private:
-    int m_handle;
-    CQuorvis2D m_view;
-    bool m_attached = false;
-};
-
 }  // namespace
+
+DesignCode LitoReportData::HeaderNorm() const {
+    return LitoMaterialNorm(m_nNorm).empty() ? DesignCode::Unknown : m_nNorm;
+}
 
 CRtf_Lito_Ausgabe::CRtf_Lito_Ausgabe() : m_pOutput(&m_library) {}
 
@@ -143,8 +117,7 @@ void CRtf_Lito_Ausgabe::Remark(std::size_t line) {
     Paragraph(0, remarks[line]);
 }
 
-bool CRtf_Lito_Ausgabe::InsertPicture(CQuorvis2D* view, const ReportDraft& draft,
-                                      const std::function<void(CQuorvis2D&)>& drawing, const char* switchName,
+bool CRtf_Lito_Ausgabe::InsertPicture(const ReportDraft& draft, LitoPicture picture, const char* switchName,
                                       std::string_view caption) {
     auto leaveOut = [&](const char* why) {
         StartupLog().AppendLine(("CRtf_Lito_Ausgabe: Bild \"" + std::string(caption) + "\" (" + switchName +
@@ -152,23 +125,10 @@ bool CRtf_Lito_Ausgabe::InsertPicture(CQuorvis2D* view, const ReportDraft& draft
                                     .c_str());
         return false;
     };
-    if (!view || !view->m_hWnd) return leaveOut("kein Grafikfenster");
     const std::string file = draft.WorkFile(m_pictureName);
     std::error_code ec;
     std::filesystem::remove(win::ToNativePath(file), ec);  // never a picture of before
-    // Each picture in a cleared control.
-    view->Clear();
-    drawing(*view);
-    view->SetViewWindow(0, 0, 0, 0);
-    // The drawing's extent holds its lines and points; the values of its
-    // dimensions stand beside them at a size of their own. A margin keeps
-    // them inside the picture.
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    view->GetViewWindow(&x1, &y1, &x2, &y2);
-    const double margin = kPictureMargin * std::max(std::fabs(x2 - x1), std::fabs(y2 - y1));
-    if (margin > 0 && std::isfinite(margin)) view->SetViewWindow(x1 - margin, y1 - margin, x2 + margin, y2 + margin);
-    view->Refresh();
-    view->SaveMetafile(file);
+    if (!m_pictures || !m_pictures(picture, file)) return leaveOut("kein Grafikfenster");
     if (!std::filesystem::is_regular_file(win::ToNativePath(file), ec) ||
         std::filesystem::file_size(win::ToNativePath(file), ec) == 0) {
         std::filesystem::remove(win::ToNativePath(file), ec);
@@ -200,9 +160,9 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
     m_normText = LitoMaterialNorm(m_pData->m_nNorm);
     if (m_normText.empty()) m_normText = "DIN 1045-I";
 
+    m_failure.clear();
     auto fail = [&] {
-        AfxMessageBox(F("Das Ausgabedokument %s konnte nicht geschrieben werden.", {win::ToNativePath(draft.Target())}),
-                      MB_OK);
+        m_failure = F("Das Ausgabedokument %s konnte nicht geschrieben werden.", {win::ToNativePath(draft.Target())});
         return false;
     };
     if (!root || !draft.IsValid()) return fail();
@@ -219,9 +179,6 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
     // The variable table the frame stored for this output goes in first.
     if (!InsertStoredVariableTable(*m_pOutput, doc, draft, "vardef.rtf")) m_failed = true;
 
-    // The off-screen control the pictures are drawn into, under its hidden parent.
-    OffScreenView offScreen;
-    CQuorvis2D* view = offScreen.View();
     const bool slab = r.Bauteil == 0;
 
     if (r.graf_System || r.graf_Lasten || r.num_System || r.num_Anforderung || r.num_Last || r.num_Mate) {
@@ -232,16 +189,7 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
         const char* code = IsEc2Recommended(design) ? "EC2:2005" : IsSia262(design) ? "SIA 262" : "DIN 1045-1:2008";
         Paragraph(-2, T("Systembeschreibung") + F(" (Nachweise nach %s)", {std::string(code)}));
     }
-    if (r.graf_System)
-        InsertPicture(
-            view, draft,
-            [&](CQuorvis2D& v) {
-                if (slab)
-                    m_pData->DrawSlabSystem(&v, FALSE);
-                else
-                    m_pData->DrawWallSystem(&v, FALSE);
-            },
-            "graf_System", "Systemansicht XZ-Ebene");
+    if (r.graf_System) InsertPicture(draft, LitoPicture::System, "graf_System", "Systemansicht XZ-Ebene");
     if (r.num_System) WriteSystem();
     if (r.num_Anforderung) WriteRequirementClass();
     if (r.num_Mate) WriteMaterials();
@@ -249,9 +197,7 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
         Remark(3);
         Paragraph(-2, T("Belastungen"));
         if (r.graf_Lasten && slab)
-            InsertPicture(
-                view, draft, [&](CQuorvis2D& v) { m_pData->DrawSlabSystem(&v, TRUE); }, "graf_Lasten",
-                "Belastung Ansicht XZ-Ebene");
+            InsertPicture(draft, LitoPicture::Loads, "graf_Lasten", "Belastung Ansicht XZ-Ebene");
         if (r.num_Last) WriteLoads();
     }
     if (r.graf_ErgSkizze || r.num_As || r.num_GrenzD || r.num_Rissabstand || r.num_wk) {
@@ -260,16 +206,7 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
         WriteResults();
     }
     if (r.num_As || r.num_GrenzD || r.num_Rissabstand || r.num_wk) WriteDesign();
-    if (r.graf_ErgSkizze)
-        InsertPicture(
-            view, draft,
-            [&](CQuorvis2D& v) {
-                if (slab)
-                    m_pData->DrawSlabReinforcement(&v);
-                else
-                    m_pData->DrawWallReinforcement(&v);
-            },
-            "graf_ErgSkizze", "Ansicht Bemessung");
+    if (r.graf_ErgSkizze) InsertPicture(draft, LitoPicture::Reinforcement, "graf_ErgSkizze", "Ansicht Bemessung");
 
     if (!m_pOutput->Close(0) || m_failed) return fail();
     return true;
@@ -365,7 +302,7 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     if (r.Bauteil != 0) {
         Table({1.4, 1.5, 1.7, 2.3, 2.5, 2.0, 2.9, 1.7});
         first.insert(first.end(), {T("Zementtyp"), T("Zement")});
-        second.insert(second.end(), {"[-]", "[kg]"});
+        second.insert(second.end(), {"[-]", LitoUnitOf("Zement")});
     } else {
         Table({2.0, 2.0, 2.0, 2.5, 2.5, 2.5});
     }
@@ -434,7 +371,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
         } else {
             Table({3.0, 4.0, 3.0, 3.0, 3.0});
             HeadingRows({T("Lastart"), T("Lastgruppe"), T("Lastfaktor"), "γ", "p"},
-                        {" ", " ", " ", "[kN/m³]", "[kN/m]"});
+                        {" ", " ", " ", "[kN/m³]", LitoUnitOf("LastG")});
             if (r.Eigengewicht) {
                 for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.00"),
                                                 FormatTextV("%.2lf", r.ConcreteUnitWeight_kNm3()), std::string(" ")})

@@ -1,4 +1,4 @@
-#include "lito/LitoRtfOutput.h"
+#include "litocalc/LitoRtfOutput.h"
 
 #include "materials/CExpositionsKlassen.h"
 

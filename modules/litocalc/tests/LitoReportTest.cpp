@@ -1,0 +1,105 @@
+// The report as the calculation library writes it, without the module's
+// windows: the tables and checks of a calculated slab, the pictures left
+// out when no drawings are passed in (each named once in the start-up log),
+// and a report the RTF component fails named for the caller to tell, with
+// no window opened here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "LitoRecordingRtfOutput.h"
+#include "LitoTestPositions.h"
+#include "ScopedEnv.h"
+#include "TempDir.h"
+#include "frame/ReportDraft.h"
+#include "litocalc/CRtf_Lito_Ausgabe.h"
+#include "system/CLogFile.h"
+#include "win/msgbox.h"
+
+using kostra::testing::ReadFileBytes;
+using kostra::testing::TempDir;
+
+namespace {
+
+class LitoReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::test::ResetMessageBoxes();
+        m_doc = lito_test::MakePosition(lito_test::SlabPosition(), m_dir.file("pos.qvx"));
+        ASSERT_NE(m_doc, 0);
+        const QVDOMHANDLE system =
+            QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_doc), "input"), "system");
+        m_data.m_rissBem.ReadInput(QVDOM_FindFirstChild(system, "Rissdaten"), 2.0);
+        ASSERT_TRUE(m_data.m_rissBem.CalcBaseSlab()) << m_data.m_rissBem.m_stopMessage;
+    }
+    void TearDown() override { QVDOM_CloseDoc(m_doc); }
+    // The report written through the output; true when it was.
+    bool write(LitoRecordingRtfOutput& out, CRtf_Lito_Ausgabe& report) {
+        report.m_pData = &m_data;
+        report.m_pOutput = &out;
+        ReportDraft draft(m_doc);
+        return report.Write(m_doc, draft, 1, 0, 0);
+    }
+    static bool has(const LitoRecordingRtfOutput& out, const std::string& line) {
+        return std::find(out.Lines().begin(), out.Lines().end(), line) != out.Lines().end();
+    }
+
+    TempDir m_root;
+    kostra::testing::ScopedEnv m_env{"KOSTRA_ROOT", m_root.path()};
+    TempDir m_dir;
+    QVDOMHANDLE m_doc = 0;
+    LitoReportData m_data;
+};
+
+}  // namespace
+
+TEST_F(LitoReport, WithoutDrawingsEveryTableIsWrittenAndEachPictureLeftOutOnce) {
+    const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
+    LitoRecordingRtfOutput out;
+    CRtf_Lito_Ausgabe report;
+    EXPECT_TRUE(write(out, report));
+    EXPECT_EQ(report.m_failure, "");
+    for (const char* heading : {"7 -3 Systemparameter", "7 -2 Belastungen", "7 -2 Ergebnisdaten"})
+        EXPECT_TRUE(has(out, heading)) << heading;
+    // The surcharges' column in the unit of their rows.
+    EXPECT_TRUE(has(out, "18 [kN/m²]"));
+    for (const std::string& line : out.Lines()) EXPECT_NE(line.rfind("9 ", 0), 0u) << line;
+    for (const char* caption : {"Systemansicht XZ-Ebene", "Belastung Ansicht XZ-Ebene", "Ansicht Bemessung"})
+        EXPECT_FALSE(has(out, std::string("7 -3 ") + caption)) << caption;
+    const std::string log = ReadFileBytes(GetStartupLogPath()).substr(logStart);
+    for (const char* name : {"graf_System", "graf_Lasten", "graf_ErgSkizze"})
+        EXPECT_NE(log.find(std::string("(") + name + ") ausgelassen: kein Grafikfenster"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+}
+
+// A drawing that writes no file leaves that picture out, named so.
+TEST_F(LitoReport, APictureThePassedDrawingDoesNotWriteIsLeftOut) {
+    const std::size_t logStart = ReadFileBytes(GetStartupLogPath()).size();
+    std::vector<LitoPicture> asked;
+    LitoRecordingRtfOutput out;
+    CRtf_Lito_Ausgabe report;
+    report.m_pictures = [&asked](LitoPicture picture, const std::string&) {
+        asked.push_back(picture);
+        return true;
+    };
+    EXPECT_TRUE(write(out, report));
+    EXPECT_EQ(asked, (std::vector<LitoPicture>{LitoPicture::System, LitoPicture::Loads, LitoPicture::Reinforcement}));
+    const std::string log = ReadFileBytes(GetStartupLogPath()).substr(logStart);
+    EXPECT_NE(log.find("(graf_Lasten) ausgelassen: die Bilddatei wurde nicht geschrieben"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
+}
+
+// An RTF component that cannot open gives no report; the report says why
+// for its caller (the calculation's run tells it) and shows nothing itself.
+TEST_F(LitoReport, AFailedOpenIsNamedForTheCallerAndShowsNoWindow) {
+    LitoRecordingRtfOutput out;
+    out.failOpen = true;
+    CRtf_Lito_Ausgabe report;
+    EXPECT_FALSE(write(out, report));
+    EXPECT_NE(report.m_failure.find("konnte nicht geschrieben werden."), std::string::npos) << report.m_failure;
+    EXPECT_NE(report.m_failure.find("pos.rtf"), std::string::npos) << report.m_failure;
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+}
