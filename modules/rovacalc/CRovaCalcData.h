@@ -278,10 +278,6 @@ public:
     // (missing or blank); the input check refuses such a position.
     InputFaults m_readFaults;
 
-    // The plate values in the order the document holds them.
-    std::array<std::pair<const char*, int*>, 4> PlattenDurchmesser();
-    std::array<std::pair<const char*, CDouble*>, 10> PlattenWerte();
-
     static constexpr const char* kProgName = "ROVA";
 
 private:

@@ -10,6 +10,7 @@
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaEdgeBars.h"
+#include "rovacalc/RovaRanges.h"
 #include "rovacalc/RovaText.h"
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
@@ -323,7 +324,13 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
     w.Table({4.0, 3.0, 3.0, 3.0, 3.0});
     w.HeaderRows(1);
     for (const char* t : {"Lage und Richtung", "Durchmesser", "Abstand", "Betondeckung", "vorhanden as"}) w.Text(T(t));
-    for (const char* t : {"[-]", "[mm]", "[cm]", "[cm]", "[cm²/m]"}) w.Text(t);
+    // Spacing and cover in the units their rows declare.
+    auto unit = [](CDouble CRovaCalcData::*member) {
+        return "[" + std::string(RovaPlateFields().DeclarationOf(member)->unit) + "]";
+    };
+    for (const std::string& t : {std::string("[-]"), std::string("[mm]"), unit(&CRovaCalcData::m_abst_unten_u),
+                                 unit(&CRovaCalcData::m_deck_unten_u), std::string("[cm²/m]")})
+        w.Text(t);
     w.HeaderRows(0);
     struct Lage {
         const char* name;
