@@ -12,7 +12,6 @@
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
-#include "win/msgbox.h"
 
 static_assert(std::endian::native == std::endian::little, "the edge reinforcement record is stored little endian");
 
@@ -305,9 +304,11 @@ void CRovaCalcData::DefaultChecks(RovaLasten& k) {
 int CRovaCalcData::ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases) {
     std::string fehler;
     const int count = ReadCollectiveFormula(formula, factors, loadCases, fehler);
-    if (count < 0) AfxMessageBox(fehler, MB_OK);
+    if (count < 0) m_toTell.push_back(fehler);
     return count;
 }
+
+std::vector<std::string> CRovaCalcData::TakeMessages() { return std::exchange(m_toTell, {}); }
 
 int CRovaCalcData::ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
                                      std::string& message) {
@@ -399,8 +400,7 @@ void CRovaCalcData::SumLoadCases(const double* factors, const int* loadCases, Ro
 
 int CRovaCalcData::AddCollective(int index) {
     if (m_nLastfaelle > kMaxLastfaelle) {
-        AfxMessageBox(T("Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."),
-                      MB_OK);
+        m_toTell.push_back(T("Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."));
         return 0;
     }
     const std::size_t i = static_cast<std::size_t>(index);

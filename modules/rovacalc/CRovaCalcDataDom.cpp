@@ -15,7 +15,6 @@
 #include "rovacalc/RovaRanges.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -64,12 +63,12 @@ QVDOMHANDLE onlyChild(QVDOMHANDLE parent, const char* name) {
 }
 
 // The element to write into: the existing one (added when missing); 0 when
-// there are two, after the message.
-QVDOMHANDLE childToWrite(QVDOMHANDLE parent, const char* name, bool translate) {
+// there are two, after the message (told, for the caller to show).
+QVDOMHANDLE childToWrite(QVDOMHANDLE parent, const char* name, bool translate, std::vector<std::string>& told) {
     QVDOMHANDLE e = QVDOM_FindFirstChild(parent, name);
     if (e && QVDOM_FindNextChild(e, name)) {
         const std::string text = std::string("Kein eindeutiger '") + name + "' - Knoten!";
-        AfxMessageBox(translate ? translated(text) : text, MB_OK);
+        told.push_back(translate ? translated(text) : text);
         return 0;
     }
     return e ? e : QVDOM_AddChildElement(parent, name);
@@ -290,7 +289,7 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)
         QVDOM_SetString(input, key("Anmerkung_%d", i), m_Anmerkungen[i]);
 
-    const QVDOMHANDLE system = childToWrite(input, "system", false);
+    const QVDOMHANDLE system = childToWrite(input, "system", false, m_toTell);
     if (!system) return;
     RovaSystemFields().Write(system, *this);
     if (m_Punkte.empty()) {
@@ -326,7 +325,7 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     }
     RovaSystemValues().Write(system, *this);
 
-    const QVDOMHANDLE last = childToWrite(input, "Belastung", false);
+    const QVDOMHANDLE last = childToWrite(input, "Belastung", false, m_toTell);
     if (!last) return;
     QVDOM_DeleteAllElements(last, "GridLastdaten");
     QVDOM_DeleteAllElements(last, "RovaLastdaten");
@@ -350,17 +349,17 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
         }
     }
 
-    const QVDOMHANDLE ausgabe = childToWrite(input, "Ausgabe", true);
+    const QVDOMHANDLE ausgabe = childToWrite(input, "Ausgabe", true, m_toTell);
     if (!ausgabe) return;
     RovaOutputFields().Write(ausgabe, *this);
-    const QVDOMHANDLE platte = childToWrite(input, "PlatData", true);
+    const QVDOMHANDLE platte = childToWrite(input, "PlatData", true, m_toTell);
     if (!platte) return;
     RovaPlateFields().Write(platte, *this);
-    const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true);
+    const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true, m_toTell);
     if (!einwirkungen) return;
     RovaSituationFields().Write(einwirkungen, *this);
 
-    const QVDOMHANDLE result = childToWrite(root, "result", true);
+    const QVDOMHANDLE result = childToWrite(root, "result", true, m_toTell);
     if (!result) return;
     // The verdict stays behind the checks it judges, where the calculation
     // put it: a position written back unchanged stays the same document.

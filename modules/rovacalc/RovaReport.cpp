@@ -15,7 +15,6 @@
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "system/Folders.h"
-#include "win/msgbox.h"
 #include "win/paths.h"
 
 namespace {
@@ -233,11 +232,11 @@ std::string RovaReportCheckHeading(const CRovaCalcData& d, int kind, const std::
 }
 
 bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, double maxUnten, double maxOben,
-                     bool maxPassRan, CRtfOutput& out) {
+                     bool maxPassRan, CRtfOutput& out, std::vector<std::string>* told) {
     const auto T = RovaReportWriter::T;
     const QVDOMHANDLE root = QVDOM_GetRootElement(d.m_hDoc);
     auto fail = [&] {
-        AfxMessageBox(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."), draft.Target()), MB_OK);
+        if (told) told->push_back(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."), draft.Target()));
         return false;
     };
     if (!root || !draft.IsValid()) return fail();
