@@ -400,7 +400,8 @@ void CRovaCalcData::SumLoadCases(const double* factors, const int* loadCases, Ro
 
 int CRovaCalcData::AddCollective(int index) {
     if (m_nLastfaelle > kMaxLastfaelle) {
-        m_toTell.push_back(T("Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."));
+        m_toTell.push_back(
+            T("Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."));
         return 0;
     }
     const std::size_t i = static_cast<std::size_t>(index);

@@ -42,14 +42,15 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
     if (const std::string message = data.FormCollectives(); !message.empty()) return refuse(data, told, message);
     if (const std::string message = RovaCheckInput(data); !message.empty()) return refuse(data, told, message);
     const ScratchFolder work;
-    if (!work.IsValid()) return refuse(data, told, RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden."));
+    const std::string notMade = RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden.");
+    if (!work.IsValid()) return refuse(data, told, notMade);
     const std::string path = work.File("RovaInput.dat");
 
     RovaPassState state;
     for (;;) {
         {
             File file(std::fopen(path.c_str(), "w"));
-            if (!file) return refuse(data, told, RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden."));
+            if (!file) return refuse(data, told, notMade);
             const bool written = RovaWriteKernelInput(data, file.get(), state);
             if (data.m_BiegeStahlID != data.m_SchubStahlID)
                 told.push_back(RovaText("Zur Zeit wird für die Bemessung immer die Stahlgüte\nder Biegebewehrung "
@@ -59,7 +60,8 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
         }
         const KernelWorkArrays workArrays;
         File input(std::fopen(path.c_str(), "r"));
-        if (!input) return refuse(data, told, RovaText("Die Eingabedatei der Bemessung konnte nicht geöffnet werden."));
+        if (!input)
+            return refuse(data, told, RovaText("Die Eingabedatei der Bemessung konnte nicht geöffnet werden."));
         std::string fehler;
         const int count = RovaRunChecks(data, input.get(), &fehler, &told);
         if (count < 0)

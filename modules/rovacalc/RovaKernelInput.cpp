@@ -144,7 +144,8 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
                   v);
         };
     };
-    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) RovaCollectiveFields().OutOfRange(k, numbered(k.Nummer));
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
+        RovaCollectiveFields().OutOfRange(k, numbered(k.Nummer));
     for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten)
         RovaLoadRowFields().OutOfRange(row, numbered(row.Nummer));
     RovaSituationFields().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });

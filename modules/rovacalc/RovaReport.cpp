@@ -236,7 +236,8 @@ bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, doub
     const auto T = RovaReportWriter::T;
     const QVDOMHANDLE root = QVDOM_GetRootElement(d.m_hDoc);
     auto fail = [&] {
-        if (told) told->push_back(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."), draft.Target()));
+        if (told)
+            told->push_back(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."), draft.Target()));
         return false;
     };
     if (!root || !draft.IsValid()) return fail();
