@@ -27,6 +27,13 @@ public:
     ~CRovaData() override;
     // Reads the position, then lets the system page lay out its section grid.
     void ReadData(QVDOMHANDLE doc) override;
+    // The calculation's routines, each followed by what it has to tell the
+    // user (TakeMessages), shown in message boxes in order: an element found
+    // twice on writing, the limit of 100 load cases, a formula that cannot be
+    // read.
+    void WriteData(QVDOMHANDLE doc) override;
+    int AddCollective(int index);
+    int ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases);
     // The 2D sketch: outline, reinforcement, dimensions and caption in the
     // preview's 2D view. It rewrites the outline points ("Punkte"), the
     // centroid and, in edge picking (interaction mode 2), the edge lengths of

@@ -123,7 +123,7 @@ void CRovaDlgLastenGrid::InitRow(int row) {
         SetCellFormat(row, c, "%lf", BeamFormat(c), 1.0);
         SetCellCDouble(row, c, CDouble(0.0, parser));
         SetTextAt(row, c, "");
-        SetCellRange(row, c, RovaField("GridLastdaten", kKeys[c - kFirstValue]), "");
+        SetCellRange(row, c, *RovaLoadRowFields().DeclarationOf(kKeys[c - kFirstValue]), "");
     }
     SetCellInt(row, 0, m_pData ? static_cast<int>(m_pData->m_GridLastdaten.size()) + 1 : row);
     // A new load starts in the last load case, the first in load case 1: a

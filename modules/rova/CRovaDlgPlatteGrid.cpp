@@ -56,28 +56,26 @@ void CRovaDlgPlatteGrid::InitRow(int row) {
     SetCellReadOnly(row, 0, TRUE);
     SetCellType(row, 1, kDropList);
     SetComboItems(row, 1, kDiameters);
-    SetComboIndex(row, 1, 2);
     // The layers in the order of the rows: unten u, oben u, unten v, oben v.
     static const char* const kLayers[] = {"unten_u", "oben_u", "unten_v", "oben_v"};
     const std::string layer = kLayers[row % 4];
-    // Print formats as the plate's fields declare them.
+    SetComboIndex(row, 1, static_cast<int>(RovaPlateFields().DeclarationOf("durch_" + layer)->def));
+    // Format, unit, bounds and the value of a new plate as the plate's rows
+    // declare them.
     const std::string keys[] = {"abst_" + layer, "deck_" + layer, row < 2 ? "alfa_u" : "alfa_v"};
     for (int c = 2; c <= 4; ++c) {
+        const FieldRange& declared = *RovaPlateFields().DeclarationOf(keys[c - 2]);
         SetCellType(row, c, kCDouble);
-        const FieldRange& declared = RovaField("PlatData", keys[c - 2]);
         SetCellFormat(row, c, "%lf", declared.format ? declared.format : "", 1.0);
-    }
-    SetCellCDouble(row, 2, CDouble(20.0, parser));
-    SetCellCDouble(row, 3, CDouble(3.0, parser));
-    SetCellRange(row, 2, RovaField("PlatData", ("abst_" + layer).c_str()), std::string());
-    SetCellRange(row, 3, RovaField("PlatData", ("deck_" + layer).c_str()), std::string());
-    if (row % 2 == 0) {
-        SetCellType(row, 4, kText);
-        SetTextAt(row, 4, T(row == 0 ? "x-u" : "x-v").c_str());
-        SetCellReadOnly(row, 4, TRUE);
-    } else {
-        SetCellCDouble(row, 4, CDouble(row == 1 ? 0.0 : 90.0, parser));
-        SetCellRange(row, 4, RovaField("PlatData", row == 1 ? "alfa_u" : "alfa_v"), std::string());
+        if (c == 4 && row % 2 == 0) {
+            // The direction stands once for both layers of a direction.
+            SetCellType(row, 4, kText);
+            SetTextAt(row, 4, T(row == 0 ? "x-u" : "x-v").c_str());
+            SetCellReadOnly(row, 4, TRUE);
+            continue;
+        }
+        SetCellCDouble(row, c, CDouble(declared.def, parser));
+        SetCellRange(row, c, declared, std::string());
     }
 }
 

@@ -64,7 +64,7 @@ void CRovaDlgSystemGrid::InitRow(int row) {
     SetCellType(row, 0, kText);
     SetCellReadOnly(row, 0, TRUE);
     SetCellType(row, kValueColumn, kCDouble);
-    const FieldRange& declared = RovaField("MassLiniendaten", "Wert");
+    const FieldRange& declared = RovaListField("MassLiniendaten", "Wert");
     SetCellFormat(row, kValueColumn, "%lf", declared.format ? declared.format : "", 1.0);
     SetCellReadOnly(row, kValueColumn, FALSE);
     // An open dimension is shown open: empty, its name in the title column

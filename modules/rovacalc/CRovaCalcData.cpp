@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "rovacalc/RovaEdgeBars.h"
+#include "rovacalc/RovaRanges.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
-#include "win/msgbox.h"
 
 static_assert(std::endian::native == std::endian::little, "the edge reinforcement record is stored little endian");
 
@@ -200,14 +200,11 @@ void CRovaCalcData::Reset() {
     m_Name.clear();
     m_Aktiv.clear();
     m_Typ.clear();
-    m_TabEingabe = m_GrafQuer = m_Berechnung = m_TabNachweis = m_GrafDehn = m_GrafSpann = m_Zusammenfassung = 0;
-    for (auto& [key, d] : PlattenDurchmesser()) *d = 2;
-    for (CDouble* a : {&m_abst_unten_u, &m_abst_oben_u, &m_abst_unten_v, &m_abst_oben_v}) *a = 20.0;
-    for (CDouble* c : {&m_deck_unten_u, &m_deck_oben_u, &m_deck_unten_v, &m_deck_oben_v}) *c = 3.0;
-    m_alfa_u = 0.0;
-    m_alfa_v = 90.0;
-    m_TragSV = 1;
-    m_TragA = m_staendig = m_haeufig = m_nichthaeufig = m_selten = 0;
+    // Output switches, plate and design situations as their rows declare a
+    // new position.
+    RovaOutputFields().Reset(*this);
+    RovaPlateFields().Reset(*this);
+    RovaSituationFields().Reset(*this);
     m_Norm = DesignCode::Din1045_1;
     m_Bildungsart = 2;
     m_Belastungsart = 0;
@@ -223,29 +220,9 @@ void CRovaCalcData::Reset() {
     m_readFaults.Clear();
 }
 
-std::array<std::pair<const char*, int*>, 4> CRovaCalcData::PlattenDurchmesser() {
-    return {{{"durch_unten_u", &m_durch_unten_u},
-             {"durch_oben_u", &m_durch_oben_u},
-             {"durch_unten_v", &m_durch_unten_v},
-             {"durch_oben_v", &m_durch_oben_v}}};
-}
-
-std::array<std::pair<const char*, CDouble*>, 10> CRovaCalcData::PlattenWerte() {
-    return {{{"abst_unten_u", &m_abst_unten_u},
-             {"abst_oben_u", &m_abst_oben_u},
-             {"abst_unten_v", &m_abst_unten_v},
-             {"abst_oben_v", &m_abst_oben_v},
-             {"deck_unten_u", &m_deck_unten_u},
-             {"deck_oben_u", &m_deck_oben_u},
-             {"deck_unten_v", &m_deck_unten_v},
-             {"deck_oben_v", &m_deck_oben_v},
-             {"alfa_u", &m_alfa_u},
-             {"alfa_v", &m_alfa_v}}};
-}
-
 void CRovaCalcData::UpdateVariables() {
     CBaseData::UpdateVariables();
-    for (auto& [key, value] : PlattenWerte()) value->m_parser = &m_parser;
+    for (CDouble* value : RovaPlateFields().Numbers(*this)) value->m_parser = &m_parser;
     for (CDouble& v : m_Liniendaten) v.m_parser = &m_parser;
     for (CDouble& v : m_MassLiniendaten) v.m_parser = &m_parser;
     for (GridLasten& row : m_GridLastdaten)
@@ -327,9 +304,11 @@ void CRovaCalcData::DefaultChecks(RovaLasten& k) {
 int CRovaCalcData::ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases) {
     std::string fehler;
     const int count = ReadCollectiveFormula(formula, factors, loadCases, fehler);
-    if (count < 0) AfxMessageBox(fehler, MB_OK);
+    if (count < 0) m_toTell.push_back(fehler);
     return count;
 }
+
+std::vector<std::string> CRovaCalcData::TakeMessages() { return std::exchange(m_toTell, {}); }
 
 int CRovaCalcData::ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
                                      std::string& message) {
@@ -421,8 +400,8 @@ void CRovaCalcData::SumLoadCases(const double* factors, const int* loadCases, Ro
 
 int CRovaCalcData::AddCollective(int index) {
     if (m_nLastfaelle > kMaxLastfaelle) {
-        AfxMessageBox(T("Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."),
-                      MB_OK);
+        m_toTell.push_back(
+            T("Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."));
         return 0;
     }
     const std::size_t i = static_cast<std::size_t>(index);

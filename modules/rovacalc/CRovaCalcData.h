@@ -180,16 +180,22 @@ public:
     static void DefaultChecks(RovaLasten& collective);
     // Builds the collective of generated combination index from every load
     // case its formula names and appends it; its index, or 0 after a message
-    // (more than 100 load cases, or a formula that cannot be read) with
-    // nothing appended.
+    // (more than 100 load cases, or a formula that cannot be read; kept for
+    // TakeMessages) with nothing appended.
     int AddCollective(int index);
     // Reads "factor*(case+case)+factor*(case)..." into factor and load case
     // per case position (100 each); returns the number of cases, or -1 after
-    // a message when the text breaks a limit (199 characters, 11 per number,
-    // cases 1 to 100).
+    // a message (kept for TakeMessages) when the text breaks a limit (199
+    // characters, 11 per number, cases 1 to 100).
     int ParseCollectiveFormula(const std::string& formula, double* factors, int* loadCases);
-    // ParseCollectiveFormula without a message box: a refusal returns -1
-    // with its message in message.
+    // What the position's own routines had to tell the user since the last
+    // call (a collective refused, an element found twice on writing), in
+    // order, taken: the calculation library opens no window, its caller shows
+    // them (the module's data object in message boxes, the calculation
+    // routine through its run).
+    std::vector<std::string> TakeMessages();
+    // ParseCollectiveFormula without a message: a refusal returns -1 with its
+    // message in message.
     static int ReadCollectiveFormula(const std::string& formula, double* factors, int* loadCases,
                                      std::string& message);
     // A collective of characteristic loads is derived data: each is formed
@@ -278,11 +284,10 @@ public:
     // (missing or blank); the input check refuses such a position.
     InputFaults m_readFaults;
 
-    // The plate values in the order the document holds them.
-    std::array<std::pair<const char*, int*>, 4> PlattenDurchmesser();
-    std::array<std::pair<const char*, CDouble*>, 10> PlattenWerte();
-
     static constexpr const char* kProgName = "ROVA";
+
+protected:
+    std::vector<std::string> m_toTell;  // what TakeMessages hands on
 
 private:
     // The header names the code the module calculates with: the document's

@@ -15,49 +15,38 @@
 #include "rovacalc/RovaRanges.h"
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
-#include "win/msgbox.h"
 
 namespace {
 
 constexpr double kVersionGanzzahligePunkte = 7.0;
 constexpr double kVersionBinaereLinien = 7.03;
 
-// The integers of "system", in the order they are written, each bound to
-// its declaration (RovaFieldRanges) where it has one.
-const RecordBinder<CRovaCalcData> kSystemInts{"system", RovaFieldRanges(), {
-    RecordBinder<CRovaCalcData>::Code("Norm", &CRovaCalcData::m_Norm, -1),
-    RecordBinder<CRovaCalcData>::Int("Bildungsart", &CRovaCalcData::m_Bildungsart),
-    RecordBinder<CRovaCalcData>::Int("Belastungsart", &CRovaCalcData::m_Belastungsart),
-    RecordBinder<CRovaCalcData>::Int("Nachweis_FB102", &CRovaCalcData::m_Nachweis_FB102),
-    RecordBinder<CRovaCalcData>::Int("BetonID", &CRovaCalcData::m_BetonID),
-    RecordBinder<CRovaCalcData>::Int("BiegeStahlID", &CRovaCalcData::m_BiegeStahlID),
-    RecordBinder<CRovaCalcData>::Int("SchubStahlID", &CRovaCalcData::m_SchubStahlID),
-    RecordBinder<CRovaCalcData>::Int("Querschnitt", &CRovaCalcData::m_Querschnitt),
-    RecordBinder<CRovaCalcData>::Int("wkid", &CRovaCalcData::m_wkid),
-    RecordBinder<CRovaCalcData>::Int("Flaebem", &CRovaCalcData::m_Flaebem),
-    RecordBinder<CRovaCalcData>::Int("LKManuell", &CRovaCalcData::m_LKManuell),
-}};
-constexpr const char* kLastWerte[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
-constexpr const char* kNachweisSchalter[] = {"Nach_MN", "Nach_QT", "Nach_BEM", "Nach_ZI", "Nach_ZII", "Nach_RISS"};
-constexpr const char* kAusgabe[] = {"Berechnung", "GrafDehn", "GrafQuer", "GrafSpann",
-                                    "TabEingabe", "TabNachweis", "Zusammenfassung"};
-constexpr const char* kEinwirkungen[] = {"TragSV", "TragA", "staendig", "haeufig", "nichthaeufig", "selten"};
-// The numbers of "system" beside its integers: centroid and hollow box.
-constexpr const char* kSystemWerte[] = {"xs", "ys", "SchubTeff", "SchubTheta", "SchubDm", "SchubNachweisTyp", "Schub"};
-
-// The keys of the list, as the calculation's values of an element.
-template <std::size_t N>
-std::vector<const char*> keys(const char* const (&list)[N], std::vector<const char*> more = {}) {
-    more.insert(more.begin(), std::begin(list), std::end(list));
-    return more;
+// The keys of a table's rows that the calculation takes (every key but a
+// text), the measures first, then the check switches, then the rest: the
+// order the read faults name them in.
+template <class R>
+std::vector<const char*> neededKeys(const RecordBinder<R>& fields, QVDOMHANDLE e) {
+    auto rank = [&fields](std::string_view key) {
+        const FieldRange* d = fields.DeclarationOf(key);
+        if (d && d->kind == FieldRange::kNumber) return 0;
+        return key.substr(0, 5) == "Nach_" ? 1 : 2;
+    };
+    std::vector<const char*> absent;
+    for (int r = 0; r < 3; ++r) {
+        const std::vector<const char*> keys =
+            fields.Absent(e, [&](std::string_view key) { return key != "Lasttext" && rank(key) == r; });
+        absent.insert(absent.end(), keys.begin(), keys.end());
+    }
+    return absent;
 }
 
-// The keys of an element the calculation takes; a missing element lacks
-// them all (a duplicated one is passed over, as reading passes it over).
+// The keys of an element the calculation takes (every row of its table); a
+// missing element lacks them all (a duplicated one is passed over, as
+// reading passes it over).
 void noteAbsent(InputFaults& faults, QVDOMHANDLE parent, const char* name, QVDOMHANDLE element,
-                const std::vector<const char*>& keys) {
+                const RecordBinder<CRovaCalcData>& fields) {
     if (element)
-        faults.Missing(element, keys);
+        faults.Missing(element, fields.Absent(element));
     else if (!QVDOM_FindFirstChild(parent, name))
         faults.MissingElement(parent, name);
 }
@@ -74,12 +63,12 @@ QVDOMHANDLE onlyChild(QVDOMHANDLE parent, const char* name) {
 }
 
 // The element to write into: the existing one (added when missing); 0 when
-// there are two, after the message.
-QVDOMHANDLE childToWrite(QVDOMHANDLE parent, const char* name, bool translate) {
+// there are two, after the message (told, for the caller to show).
+QVDOMHANDLE childToWrite(QVDOMHANDLE parent, const char* name, bool translate, std::vector<std::string>& told) {
     QVDOMHANDLE e = QVDOM_FindFirstChild(parent, name);
     if (e && QVDOM_FindNextChild(e, name)) {
         const std::string text = std::string("Kein eindeutiger '") + name + "' - Knoten!";
-        AfxMessageBox(translate ? translated(text) : text, MB_OK);
+        told.push_back(translate ? translated(text) : text);
         return 0;
     }
     return e ? e : QVDOM_AddChildElement(parent, name);
@@ -130,18 +119,6 @@ void writeValues(QVDOMHANDLE parent, const char* childName, std::vector<CDouble>
     for (CDouble& v : values) DomSetCDouble(QVDOM_AddChildElement(parent, childName), "Wert", &v);
 }
 
-template <class Record>
-void readLoadValues(QVDOMHANDLE e, Record& r) {
-    const auto values = r.Werte();
-    for (std::size_t i = 0; i < values.size(); ++i) *values[i] = DomGetCDouble(e, kLastWerte[i]);
-}
-
-template <class Record>
-void writeLoadValues(QVDOMHANDLE e, Record& r) {
-    const auto values = r.Werte();
-    for (std::size_t i = 0; i < values.size(); ++i) DomSetCDouble(e, kLastWerte[i], values[i]);
-}
-
 
 }  // namespace
 
@@ -158,7 +135,7 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
             m_Anmerkungen[i] = QVDOM_GetString(input, key("Anmerkung_%d", i));
 
         if (const QVDOMHANDLE system = onlyChild(input, "system")) {
-            kSystemInts.Read(system, *this);
+            RovaSystemFields().Read(system, *this);
 
             const bool ganzzahlig = version <= kVersionGanzzahligePunkte;
             std::size_t n = 0;
@@ -215,16 +192,10 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                 m_Namen.push_back(QVDOM_GetString(system, name));
             }
 
-            m_xs = QVDOM_GetDouble(system, "xs");
-            m_ys = QVDOM_GetDouble(system, "ys");
-            m_SchubTeff = QVDOM_GetDouble(system, "SchubTeff");
-            m_SchubTheta = QVDOM_GetDouble(system, "SchubTheta");
-            m_SchubDm = QVDOM_GetInt32(system, "SchubDm");
-            m_SchubNachweisTyp = QVDOM_GetInt32(system, "SchubNachweisTyp");
-            m_Schub = QVDOM_GetInt32(system, "Schub");
+            RovaSystemValues().Read(system, *this);
 
-            m_readFaults.Missing(system, kSystemInts.Absent(system));
-            m_readFaults.Missing(system, keys(kSystemWerte));
+            m_readFaults.Missing(system, RovaSystemFields().Absent(system));
+            m_readFaults.Missing(system, RovaSystemValues().Absent(system));
             if (version > kVersionBinaereLinien)
                 for (const char* name : {"Liniendaten", "MassLiniendaten"})
                     for (QVDOMHANDLE c = QVDOM_FindFirstChild(system, name); c; c = QVDOM_FindNextChild(c, name))
@@ -237,27 +208,16 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
             for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "GridLastdaten"); e;
                  e = QVDOM_FindNextChild(e, "GridLastdaten")) {
                 GridLasten row;
-                row.Nummer = QVDOM_GetInt32(e, "Nummer");
-                row.Gruppe = QVDOM_GetInt32(e, "Gruppe");
-                row.Lastkollektiv = QVDOM_GetInt32(e, "Lastkollektiv");
-                row.Lastfall = QVDOM_GetInt32(e, "Lastfall");
-                row.Lasttext = QVDOM_GetString(e, "Lasttext");
-                readLoadValues(e, row);
+                RovaLoadRowFields().Read(e, row);
                 m_GridLastdaten.push_back(row);
-                m_readFaults.Missing(e, keys(kLastWerte, {"Nummer", "Gruppe", "Lastkollektiv", "Lastfall"}));
+                m_readFaults.Missing(e, neededKeys(RovaLoadRowFields(), e));
             }
             for (QVDOMHANDLE e = QVDOM_FindFirstChild(last, "RovaLastdaten"); e;
                  e = QVDOM_FindNextChild(e, "RovaLastdaten")) {
                 RovaLasten k;
-                k.Nummer = QVDOM_GetInt32(e, "Nummer");
-                k.Gruppe = QVDOM_GetInt32(e, "Gruppe");
-                k.Lasttext = QVDOM_GetString(e, "Lasttext");
-                readLoadValues(e, k);
-                const auto schalter = k.Schalter();
-                for (std::size_t i = 0; i < schalter.size(); ++i)
-                    *schalter[i] = QVDOM_GetInt32(e, kNachweisSchalter[i]);
+                RovaCollectiveFields().Read(e, k);
                 m_RovaLastdaten.push_back(k);
-                m_readFaults.Missing(e, keys(kLastWerte, keys(kNachweisSchalter, {"Nummer", "Gruppe"})));
+                m_readFaults.Missing(e, neededKeys(RovaCollectiveFields(), e));
             }
             m_nKollektive = static_cast<int>(m_RovaLastdaten.size());
             // Design values: each load row is a collective of its own; a row
@@ -280,31 +240,16 @@ void CRovaCalcData::ReadData(QVDOMHANDLE doc) {
                 }
         }
 
-        if (const QVDOMHANDLE ausgabe = onlyChild(input, "Ausgabe")) {
-            int* const schalter[] = {&m_Berechnung, &m_GrafDehn,    &m_GrafQuer,       &m_GrafSpann,
-                                     &m_TabEingabe, &m_TabNachweis, &m_Zusammenfassung};
-            for (std::size_t i = 0; i < std::size(kAusgabe); ++i) *schalter[i] = QVDOM_GetInt32(ausgabe, kAusgabe[i]);
-        }
+        if (const QVDOMHANDLE ausgabe = onlyChild(input, "Ausgabe")) RovaOutputFields().Read(ausgabe, *this);
         const QVDOMHANDLE platte = onlyChild(input, "PlatData");
-        if (platte) {
-            for (auto& [name, d] : PlattenDurchmesser()) *d = QVDOM_GetInt32(platte, name);
-            for (auto& [name, v] : PlattenWerte()) *v = DomGetCDouble(platte, name);
-        }
+        if (platte) RovaPlateFields().Read(platte, *this);
         const QVDOMHANDLE einwirkungen = onlyChild(input, "Einwirkungen");
-        if (einwirkungen) {
-            int* const schalter[] = {&m_TragSV, &m_TragA, &m_staendig, &m_haeufig, &m_nichthaeufig, &m_selten};
-            for (std::size_t i = 0; i < std::size(kEinwirkungen); ++i)
-                *schalter[i] = QVDOM_GetInt32(einwirkungen, kEinwirkungen[i]);
-        }
+        if (einwirkungen) RovaSituationFields().Read(einwirkungen, *this);
         // A plate is designed with its bars; collectives formed from load
         // cases take the design situations.
-        if (m_Querschnitt == kPlatte) {
-            std::vector<const char*> plateKeys;
-            for (const auto& [name, d] : PlattenDurchmesser()) plateKeys.push_back(name);
-            for (const auto& [name, v] : PlattenWerte()) plateKeys.push_back(name);
-            noteAbsent(m_readFaults, input, "PlatData", platte, plateKeys);
-        }
-        if (m_Belastungsart == 0) noteAbsent(m_readFaults, input, "Einwirkungen", einwirkungen, keys(kEinwirkungen));
+        if (m_Querschnitt == kPlatte) noteAbsent(m_readFaults, input, "PlatData", platte, RovaPlateFields());
+        if (m_Belastungsart == 0)
+            noteAbsent(m_readFaults, input, "Einwirkungen", einwirkungen, RovaSituationFields());
     }
 
     CBaseData::ReadData(doc);
@@ -344,9 +289,9 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
     for (std::size_t i = 0; i < m_Anmerkungen.size(); ++i)
         QVDOM_SetString(input, key("Anmerkung_%d", i), m_Anmerkungen[i]);
 
-    const QVDOMHANDLE system = childToWrite(input, "system", false);
+    const QVDOMHANDLE system = childToWrite(input, "system", false, m_toTell);
     if (!system) return;
-    kSystemInts.Write(system, *this);
+    RovaSystemFields().Write(system, *this);
     if (m_Punkte.empty()) {
         QVDOM_DeleteAttr(system, "Punkte");
     } else {
@@ -378,37 +323,19 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
         QVDOM_SetInt(system, "AnzNamen", static_cast<long>(m_Namen.size()));
         for (std::size_t i = 0; i < m_Namen.size(); ++i) QVDOM_SetString(system, key("Name%d", i), m_Namen[i]);
     }
-    QVDOM_SetDouble(system, "xs", m_xs);
-    QVDOM_SetDouble(system, "ys", m_ys);
-    QVDOM_SetDouble(system, "SchubTeff", m_SchubTeff);
-    QVDOM_SetDouble(system, "SchubTheta", m_SchubTheta);
-    QVDOM_SetInt(system, "SchubDm", m_SchubDm);
-    QVDOM_SetInt(system, "SchubNachweisTyp", m_SchubNachweisTyp);
-    QVDOM_SetInt(system, "Schub", m_Schub);
+    RovaSystemValues().Write(system, *this);
 
-    const QVDOMHANDLE last = childToWrite(input, "Belastung", false);
+    const QVDOMHANDLE last = childToWrite(input, "Belastung", false, m_toTell);
     if (!last) return;
     QVDOM_DeleteAllElements(last, "GridLastdaten");
     QVDOM_DeleteAllElements(last, "RovaLastdaten");
     QVDOM_DeleteAllElements(last, "LastKollektive");
     if (!m_GridLastdaten.empty()) {
         for (GridLasten& row : m_GridLastdaten) {
-            const QVDOMHANDLE e = QVDOM_AddChildElement(last, "GridLastdaten");
-            QVDOM_SetInt(e, "Nummer", row.Nummer);
-            QVDOM_SetInt(e, "Gruppe", row.Gruppe);
-            QVDOM_SetInt(e, "Lastkollektiv", row.Lastkollektiv);
-            QVDOM_SetInt(e, "Lastfall", row.Lastfall);
-            QVDOM_SetString(e, "Lasttext", row.Lasttext);
-            writeLoadValues(e, row);
+            RovaLoadRowFields().Write(QVDOM_AddChildElement(last, "GridLastdaten"), row);
         }
         for (RovaLasten& k : m_RovaLastdaten) {
-            const QVDOMHANDLE e = QVDOM_AddChildElement(last, "RovaLastdaten");
-            QVDOM_SetInt(e, "Nummer", k.Nummer);
-            QVDOM_SetInt(e, "Gruppe", k.Gruppe);
-            QVDOM_SetString(e, "Lasttext", k.Lasttext);
-            writeLoadValues(e, k);
-            const auto schalter = k.Schalter();
-            for (std::size_t i = 0; i < schalter.size(); ++i) QVDOM_SetInt(e, kNachweisSchalter[i], *schalter[i]);
+            RovaCollectiveFields().Write(QVDOM_AddChildElement(last, "RovaLastdaten"), k);
         }
         if (!m_Typ.empty()) {
             const QVDOMHANDLE kollektive = QVDOM_AddChildElement(last, "LastKollektive");
@@ -422,21 +349,17 @@ void CRovaCalcData::WriteData(QVDOMHANDLE doc) {
         }
     }
 
-    const QVDOMHANDLE ausgabe = childToWrite(input, "Ausgabe", true);
+    const QVDOMHANDLE ausgabe = childToWrite(input, "Ausgabe", true, m_toTell);
     if (!ausgabe) return;
-    const int schalter[] = {m_Berechnung, m_GrafDehn, m_GrafQuer, m_GrafSpann, m_TabEingabe, m_TabNachweis,
-                            m_Zusammenfassung};
-    for (std::size_t i = 0; i < std::size(kAusgabe); ++i) QVDOM_SetInt(ausgabe, kAusgabe[i], schalter[i]);
-    const QVDOMHANDLE platte = childToWrite(input, "PlatData", true);
+    RovaOutputFields().Write(ausgabe, *this);
+    const QVDOMHANDLE platte = childToWrite(input, "PlatData", true, m_toTell);
     if (!platte) return;
-    for (auto& [name, d] : PlattenDurchmesser()) QVDOM_SetInt(platte, name, *d);
-    for (auto& [name, v] : PlattenWerte()) DomSetCDouble(platte, name, v);
-    const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true);
+    RovaPlateFields().Write(platte, *this);
+    const QVDOMHANDLE einwirkungen = childToWrite(input, "Einwirkungen", true, m_toTell);
     if (!einwirkungen) return;
-    const int situationen[] = {m_TragSV, m_TragA, m_staendig, m_haeufig, m_nichthaeufig, m_selten};
-    for (std::size_t i = 0; i < std::size(kEinwirkungen); ++i) QVDOM_SetInt(einwirkungen, kEinwirkungen[i], situationen[i]);
+    RovaSituationFields().Write(einwirkungen, *this);
 
-    const QVDOMHANDLE result = childToWrite(root, "result", true);
+    const QVDOMHANDLE result = childToWrite(root, "result", true, m_toTell);
     if (!result) return;
     // The verdict stays behind the checks it judges, where the calculation
     // put it: a position written back unchanged stays the same document.

@@ -13,7 +13,6 @@
 #include "rovacalc/RovaText.h"
 #include "system/FormatText.h"
 #include "system/ScratchFolder.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -24,44 +23,50 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-RovaCalcResult refuse(CRovaCalcData& data, const std::string& message) {
+// Not calculated: the message is the refusal, told after what was told before.
+RovaCalcResult refuse(CRovaCalcData& data, std::vector<std::string>& told, const std::string& message) {
     data.m_Nachweis.clear();
-    AfxMessageBox(message, MB_OK);
-    return {false, message};
+    RovaCalcResult result;
+    result.message = message;
+    result.told = std::move(told);
+    result.told.push_back(message);
+    return result;
 }
 
 }  // namespace
 
 RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOutput* out) {
+    std::vector<std::string> told;
     // The collectives are designed for the loads the rows hold now, not for
     // sums a position kept from an earlier state.
-    if (const std::string message = data.FormCollectives(); !message.empty()) return refuse(data, message);
-    if (const std::string message = RovaCheckInput(data); !message.empty()) return refuse(data, message);
+    if (const std::string message = data.FormCollectives(); !message.empty()) return refuse(data, told, message);
+    if (const std::string message = RovaCheckInput(data); !message.empty()) return refuse(data, told, message);
     const ScratchFolder work;
-    if (!work.IsValid()) return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden."));
+    const std::string notMade = RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden.");
+    if (!work.IsValid()) return refuse(data, told, notMade);
     const std::string path = work.File("RovaInput.dat");
 
     RovaPassState state;
     for (;;) {
         {
             File file(std::fopen(path.c_str(), "w"));
-            if (!file) return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht angelegt werden."));
+            if (!file) return refuse(data, told, notMade);
             const bool written = RovaWriteKernelInput(data, file.get(), state);
             if (data.m_BiegeStahlID != data.m_SchubStahlID)
-                AfxMessageBox(RovaText("Zur Zeit wird für die Bemessung immer die Stahlgüte\nder Biegebewehrung "
-                                       "verwendet!"),
-                              MB_OK);
+                told.push_back(RovaText("Zur Zeit wird für die Bemessung immer die Stahlgüte\nder Biegebewehrung "
+                                        "verwendet!"));
             if (!written || std::fclose(file.release()) != 0)
-                return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht geschrieben werden."));
+                return refuse(data, told, RovaText("Die Eingabedatei der Bemessung konnte nicht geschrieben werden."));
         }
         const KernelWorkArrays workArrays;
         File input(std::fopen(path.c_str(), "r"));
-        if (!input) return refuse(data, RovaText("Die Eingabedatei der Bemessung konnte nicht geöffnet werden."));
+        if (!input)
+            return refuse(data, told, RovaText("Die Eingabedatei der Bemessung konnte nicht geöffnet werden."));
         std::string fehler;
-        const int count = RovaRunChecks(data, input.get(), &fehler);
+        const int count = RovaRunChecks(data, input.get(), &fehler, &told);
         if (count < 0)
-            return refuse(data, FormatTextV(RovaText("Der Querschnitt kann nicht bemessen werden: %s"), fehler));
-        if (count == 0) return refuse(data, RovaText("Bitte mindestens einen Nachweis auswählen."));
+            return refuse(data, told, FormatTextV(RovaText("Der Querschnitt kann nicht bemessen werden: %s"), fehler));
+        if (count == 0) return refuse(data, told, RovaText("Bitte mindestens einen Nachweis auswählen."));
         if (data.m_Flaebem == 0) {
             RovaMaxReinforcement(data, count, state.maxUnten, state.maxOben, state.erfUnten, state.erfOben);
             if (data.m_Berechnung && !state.maxPass) {
@@ -69,13 +74,15 @@ RovaCalcResult RovaCalcPosition(CRovaCalcData& data, ReportDraft* report, CRtfOu
                 continue;
             }
         }
-        RovaCalcResult result{true, {}};
+        RovaCalcResult result;
+        result.calculated = true;
+        result.told = std::move(told);
         result.unsatisfied =
             RovaUnsatisfiedChecks(RovaCheckVerdicts(data, count, state.maxUnten, state.maxOben, state.maxPass));
         if (report) {
             InitDrawColors();
             result.reported = RovaWriteReport(data, *report, count, state.maxUnten, state.maxOben, state.maxPass,
-                                              out ? *out : CRtfOutput::Library());
+                                              out ? *out : CRtfOutput::Library(), &result.told);
         }
         return result;
     }
@@ -87,9 +94,11 @@ std::int64_t RovaCalcFunc(std::int64_t doc, int withOutput, CRtfOutput* out) {
         data.m_hDoc = run.Document();
         data.ReadData(run.Document());
         const RovaCalcResult result = RovaCalcPosition(data, run.WithOutput() ? &run.Report() : nullptr, out);
+        for (const std::string& message : result.told) run.Tell(message);
         if (!result.calculated) return RoutineResult::Stopped(result.message);
         if (!result.reported) return RoutineResult::Failed();
         data.WriteData(run.Document());
+        for (std::string& message : data.TakeMessages()) run.Tell(std::move(message));
         return RoutineResult::Calculated(result.unsatisfied);
     });
 }

@@ -20,6 +20,10 @@ struct RovaCalcResult {
     bool reported = true; // false: the report was asked for and could not be written
     // The checks that do not hold, as the report heads them (calculated only).
     std::vector<std::string> unsatisfied;
+    // What the user is told, in the order it arose: the refusal (message),
+    // the steel taken for shear, the limit of checks, a report that could not
+    // be written. The calculation opens no window; its caller shows them.
+    std::vector<std::string> told;
 };
 
 // The calculation body on a data object that holds a position. It first

@@ -9,7 +9,6 @@
 #include "rovacalc/RovaEdgeBars.h"
 #include "rovacalc/RovaKernelInput.h"
 #include "rovacalc/RovaText.h"
-#include "win/msgbox.h"
 
 CSPANNBETONBEMESSUNG g_RovaBemessung[kRovaBemessungen];
 CMquer g_RovaQuerschnitt;
@@ -46,13 +45,14 @@ bool prepareRecord(CSPANNBETONBEMESSUNG& rec, const CRovaCalcData& d, FILE* inpu
     return true;
 }
 
-void limitMessage() {
-    AfxMessageBox(RovaText("Es können max. 200 Nachweise in einer Position berechnet werden.\nDie nachfolfenden "
-                           "Nachweise werden nicht geführt!"),
-                  MB_OK);
+// The limit of checks reached: the rest are not run, and the user is told.
+void limitMessage(std::vector<std::string>* told) {
+    if (told)
+        told->push_back(RovaText("Es können max. 200 Nachweise in einer Position berechnet werden.\nDie "
+                                 "nachfolfenden Nachweise werden nicht geführt!"));
 }
 
-int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler) {
+int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std::string>* told) {
     int count = 0;
     // The crack check compares the spacing of the bars as they are laid,
     // not the spacing a record holds (rounded, or none at a corner or on a
@@ -85,7 +85,7 @@ int runBeam(CRovaCalcData& d, FILE* input, std::string* fehler) {
             rec.m_Lagen[7] = abstand[1];
             rec.RechneNachweise();
             if (++count == kRovaMaxNachweise) {
-                limitMessage();
+                limitMessage(told);
                 g_compressionAdaptation = 0;
                 return count;
             }
@@ -116,7 +116,7 @@ PlattenLagen plateLayers(const CRovaCalcData& d) {
     return l;
 }
 
-int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler) {
+int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std::string>* told) {
     const int norm = d.KernelCode();
     const double dicke = d.m_MassLiniendaten.at(0).GetValue();
     const PlattenLagen lagen = plateLayers(d);
@@ -173,7 +173,7 @@ int runPlate(CRovaCalcData& d, FILE* input, std::string* fehler) {
             }
             d.m_Nachweis.push_back(erg);
             if (++count == kRovaMaxNachweise) {
-                limitMessage();
+                limitMessage(told);
                 return count;
             }
         }
@@ -247,9 +247,9 @@ void RovaPlateDesignResults(double* r, const double* f) {
     if (ohneScheibe && ((small(f[4]) && small(f[5])) || (small(f[3]) && small(f[5])))) r[16] = r[18] = 0.0;
 }
 
-int RovaRunChecks(CRovaCalcData& d, FILE* input, std::string* fehler) {
+int RovaRunChecks(CRovaCalcData& d, FILE* input, std::string* fehler, std::vector<std::string>* told) {
     d.m_Nachweis.clear();
-    return d.m_Flaebem == 0 ? runBeam(d, input, fehler) : runPlate(d, input, fehler);
+    return d.m_Flaebem == 0 ? runBeam(d, input, fehler, told) : runPlate(d, input, fehler, told);
 }
 
 void RovaMaxReinforcement(CRovaCalcData& d, int count, double maxUnten, double maxOben, double& erfUnten,

@@ -6,6 +6,7 @@
 // required reinforcement.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "kernel/CMquer.h"
 #include "kernel/CSPANNBETONBEMESSUNG.h"
@@ -25,7 +26,10 @@ constexpr int kRovaMaxNachweise = 199;
 // Runs every selected check of every collective from the kernel input file
 // (open for reading) and fills the data's result records; the number of
 // records. -1 when the file's section cannot be read (the reason in fehler).
-int RovaRunChecks(CRovaCalcData& data, FILE* input, std::string* fehler = nullptr);
+// The run stops at kRovaMaxNachweise checks and says so in told, for the
+// caller to show.
+int RovaRunChecks(CRovaCalcData& data, FILE* input, std::string* fehler = nullptr,
+                  std::vector<std::string>* told = nullptr);
 
 // Beam mode: completes the result records from their design records and
 // raises erfUnten, erfOben (cm²) to the required bottom and top

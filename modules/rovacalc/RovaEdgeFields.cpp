@@ -24,62 +24,56 @@ constexpr const char* kDin488 = "DIN 488-2:2009-08 Table 2: nominal diameters 6 
 static_assert(CSPANNBETONBEMESSUNG::kMaxSb == 100, "the declared bar count follows the kernel");
 static_assert(kMaxStabNamen == 15, "the declared bar list row follows the kernel");
 
-// The label's "%s" is the edge. An area or a bar count of 0 has its own
-// refusal before the range (RovaEdgeRecordMessage); an edge distance below 0
-// is refused by where the bars would lie.
-const FieldRange kFields[] = {
-    {kRovaEdgeElement, "kante", "Kantennummer der Randbewehrung an Kante %s", 0, 19, "", I, nullptr, kEdges},
-    {kRovaEdgeElement, "abstand", "Stababstand der Randbewehrung an Kante %s", 0.0, 10000.0, "cm", N, kTwo, kSection},
-    {kRovaEdgeElement, "as", "Fläche As der Randbewehrung an Kante %s", 0.1, 1000.0, "cm\xC2\xB2", N, kTwo,
-     "design kernel: no bar for an edge row below 0.1 cm\xC2\xB2; above, plausibility bound of this program"},
-    {kRovaEdgeElement, "c", "Randabstand c der Randbewehrung an Kante %s", 0.0, 5000.0, "cm", N, kTwo,
-     "plausibility bound of this program: half the largest section dimension (100 m)"},
-    {kRovaEdgeElement, "laenge", "Länge des Randes - 2*c der Randbewehrung an Kante %s", 0.0, 10000.0, "cm", N, kTwo,
-     kSection},
-    {kRovaEdgeElement, "y1", "Anfangspunkt y der Randbewehrung an Kante %s", -10000.0, 10000.0, "cm", N, nullptr,
-     kSection},
-    {kRovaEdgeElement, "z1", "Anfangspunkt z der Randbewehrung an Kante %s", -10000.0, 10000.0, "cm", N, nullptr,
-     kSection},
-    {kRovaEdgeElement, "y2", "Endpunkt y der Randbewehrung an Kante %s", -10000.0, 10000.0, "cm", N, nullptr,
-     kSection},
-    {kRovaEdgeElement, "z2", "Endpunkt z der Randbewehrung an Kante %s", -10000.0, 10000.0, "cm", N, nullptr,
-     kSection},
-    {kRovaEdgeElement, "durchmesserIndex", "Eintrag der Stabliste der Randbewehrung an Kante %s", 0,
-     kMaxStabNamen - 1, "", I, nullptr, kBarList},
-    {kRovaEdgeElement, "durchmesser", "Stabdurchmesser der Randbewehrung an Kante %s", 6.0, 40.0, "mm", N, nullptr,
-     kDin488},
-    {kRovaEdgeElement, "anzahl", "Anzahl Eisen der Randbewehrung an Kante %s", 1, CSPANNBETONBEMESSUNG::kMaxSb, "",
-     I, nullptr, kKernelBars},
-    {kRovaEdgeElement, "eigenschaft", "Eigenschaft der Randbewehrung an Kante %s", 0, 2, "", I, nullptr,
-     "the three properties of the edge dialog (base, As bottom, As top)"},
-    {kRovaEdgeElement, "verteilung", "Verteilung der Randbewehrung an Kante %s", 0, 4, "", I, nullptr,
-     "the five distributions the design kernel lays (start, middle, end, corners, spread)"},
-    {kRovaEdgeElement, "modus", "As-Modus der Randbewehrung an Kante %s", 0, 1, "", I, nullptr,
-     "the two modes of the edge dialog (\"Berechne As\", \"Setze As\")"},
-};
-
 using B = RecordBinder<RovaEdgeRecord>;
+using R = RovaEdgeRecord;
+constexpr const char* E = kRovaEdgeElement;
 
 }  // namespace
 
-std::span<const FieldRange> RovaEdgeFields() { return kFields; }
-
-const FieldRange& RovaEdgeField(std::string_view key) { return RequiredField(kFields, kRovaEdgeElement, key); }
-
+// The label's "%s" is the edge. An area or a bar count of 0 has its own
+// refusal before the range (RovaEdgeRecordMessage); an edge distance below 0
+// is refused by where the bars would lie.
 const RecordBinder<RovaEdgeRecord>& RovaEdgeBinder() {
-    static const B binder(kRovaEdgeElement, kFields,
-                          {B::Int("kante", &RovaEdgeRecord::kante), B::Real("abstand", &RovaEdgeRecord::abstand),
-                           B::Real("as", &RovaEdgeRecord::as), B::Real("c", &RovaEdgeRecord::c),
-                           B::Real("laenge", &RovaEdgeRecord::laenge), B::Real("y1", &RovaEdgeRecord::y1),
-                           B::Real("z1", &RovaEdgeRecord::z1), B::Real("y2", &RovaEdgeRecord::y2),
-                           B::Real("z2", &RovaEdgeRecord::z2),
-                           B::Int("durchmesserIndex", &RovaEdgeRecord::durchmesserIndex),
-                           B::Int("durchmesser", &RovaEdgeRecord::durchmesser),
-                           B::Int("anzahl", &RovaEdgeRecord::anzahl),
-                           B::Int("eigenschaft", &RovaEdgeRecord::eigenschaft),
-                           B::Int("verteilung", &RovaEdgeRecord::verteilung), B::Int("modus", &RovaEdgeRecord::modus)});
-    return binder;
+    static const B fields{
+        B::Int(&R::kante, {E, "kante", "Kantennummer der Randbewehrung an Kante %s", 0, 19, "", I, nullptr, kEdges}),
+        B::Real(&R::abstand,
+                {E, "abstand", "Stababstand der Randbewehrung an Kante %s", 0.0, 10000.0, "cm", N, kTwo, kSection}),
+        B::Real(&R::as, {E, "as", "Fläche As der Randbewehrung an Kante %s", 0.1, 1000.0, "cm\xC2\xB2", N, kTwo,
+                         "design kernel: no bar for an edge row below 0.1 cm\xC2\xB2; above, plausibility bound of "
+                         "this program"}),
+        B::Real(&R::c, {E, "c", "Randabstand c der Randbewehrung an Kante %s", 0.0, 5000.0, "cm", N, kTwo,
+                        "plausibility bound of this program: half the largest section dimension (100 m)"}),
+        B::Real(&R::laenge, {E, "laenge", "Länge des Randes - 2*c der Randbewehrung an Kante %s", 0.0, 10000.0, "cm",
+                             N, kTwo, kSection}),
+        B::Real(&R::y1, {E, "y1", "Anfangspunkt y der Randbewehrung an Kante %s", -10000.0, 10000.0, "cm", N,
+                         nullptr, kSection}),
+        B::Real(&R::z1, {E, "z1", "Anfangspunkt z der Randbewehrung an Kante %s", -10000.0, 10000.0, "cm", N,
+                         nullptr, kSection}),
+        B::Real(&R::y2, {E, "y2", "Endpunkt y der Randbewehrung an Kante %s", -10000.0, 10000.0, "cm", N, nullptr,
+                         kSection}),
+        B::Real(&R::z2, {E, "z2", "Endpunkt z der Randbewehrung an Kante %s", -10000.0, 10000.0, "cm", N, nullptr,
+                         kSection}),
+        B::Int(&R::durchmesserIndex, {E, "durchmesserIndex", "Eintrag der Stabliste der Randbewehrung an Kante %s",
+                                      0, kMaxStabNamen - 1, "", I, nullptr, kBarList}),
+        B::Int(&R::durchmesser,
+               {E, "durchmesser", "Stabdurchmesser der Randbewehrung an Kante %s", 6.0, 40.0, "mm", N, nullptr,
+                kDin488}),
+        B::Int(&R::anzahl, {E, "anzahl", "Anzahl Eisen der Randbewehrung an Kante %s", 1,
+                            CSPANNBETONBEMESSUNG::kMaxSb, "", I, nullptr, kKernelBars}),
+        B::Int(&R::eigenschaft, {E, "eigenschaft", "Eigenschaft der Randbewehrung an Kante %s", 0, 2, "", I, nullptr,
+                                 "the three properties of the edge dialog (base, As bottom, As top)"}),
+        B::Int(&R::verteilung,
+               {E, "verteilung", "Verteilung der Randbewehrung an Kante %s", 0, 4, "", I, nullptr,
+                "the five distributions the design kernel lays (start, middle, end, corners, spread)"}),
+        B::Int(&R::modus, {E, "modus", "As-Modus der Randbewehrung an Kante %s", 0, 1, "", I, nullptr,
+                           "the two modes of the edge dialog (\"Berechne As\", \"Setze As\")"}),
+    };
+    return fields;
 }
+
+std::span<const FieldRange> RovaEdgeFields() { return RovaEdgeBinder().Declarations(); }
+
+const FieldRange& RovaEdgeField(std::string_view key) { return RequiredField(RovaEdgeFields(), E, key); }
 
 std::string RovaEdgeRangeMessage(const RovaEdgeRecord& r, const std::string& edge) {
     std::string message;

@@ -117,83 +117,52 @@ std::vector<std::string> RovaRangeMessages(const CRovaCalcData& d) {
     // is no positive number in the code tables' range is never designed with.
     add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_BiegeStahlID));
     if (d.m_SchubStahlID != d.m_BiegeStahlID) add(KernelMaterialMeldung(d.KernelCode(), d.m_BetonID, d.m_SchubStahlID));
-    const FieldRange& wkid = RovaField("system", "wkid");
-    check(wkid, RovaText(wkid.label), d.m_wkid);
-    const FieldRange& masse = RovaField("MassLiniendaten", "Wert");
-    for (std::size_t i = 0; i < d.m_MassLiniendaten.size(); ++i)
-        check(masse, FormatTextV(RovaText(masse.label), static_cast<int>(i + 1)), d.m_MassLiniendaten[i].GetValue());
-    const FieldRange& kanten = RovaField("Liniendaten", "Wert");
-    for (std::size_t i = 0; i < d.m_Liniendaten.size(); ++i)
-        check(kanten, FormatTextV(RovaText(kanten.label), static_cast<int>(i + 1)), d.m_Liniendaten[i].GetValue());
-    const FieldRange& py = RovaField("system", "SchubPX");
-    const FieldRange& pz = RovaField("system", "SchubPY");
+    // Each table's rows in table order, the label completed as it names the value.
+    RovaSystemFields().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    auto list = [&check](const FieldRange& f, std::size_t i, double value) {
+        check(f, FormatTextV(RovaText(f.label), static_cast<int>(i + 1)), value);
+    };
+    const FieldRange& masse = RovaListField("MassLiniendaten", "Wert");
+    for (std::size_t i = 0; i < d.m_MassLiniendaten.size(); ++i) list(masse, i, d.m_MassLiniendaten[i].GetValue());
+    const FieldRange& kanten = RovaListField("Liniendaten", "Wert");
+    for (std::size_t i = 0; i < d.m_Liniendaten.size(); ++i) list(kanten, i, d.m_Liniendaten[i].GetValue());
+    const FieldRange& py = RovaListField("system", "SchubPX");
+    const FieldRange& pz = RovaListField("system", "SchubPY");
     for (std::size_t i = 0; i < d.m_SchubPX.size(); ++i) {
-        check(py, FormatTextV(RovaText(py.label), static_cast<int>(i + 1)), d.m_SchubPX[i]);
-        check(pz, FormatTextV(RovaText(pz.label), static_cast<int>(i + 1)),
-              i < d.m_SchubPY.size() ? d.m_SchubPY[i] : 0.0);
+        list(py, i, d.m_SchubPX[i]);
+        list(pz, i, i < d.m_SchubPY.size() ? d.m_SchubPY[i] : 0.0);
     }
-    const FieldRange& teff = RovaField("system", "SchubTeff");
-    check(teff, RovaText(teff.label), d.m_SchubTeff);
-    static const char* const kLast[] = {"N", "Vy", "Vz", "Mt", "My", "Mz", "myy", "mxy"};
-    static const char* const kSchalter[] = {"Nach_MN", "Nach_QT", "Nach_BEM", "Nach_ZI", "Nach_ZII", "Nach_RISS"};
-    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
-        const auto werte = k.Werte();
-        for (std::size_t i = 0; i < werte.size(); ++i) {
-            const FieldRange& f = RovaField("RovaLastdaten", kLast[i]);
-            check(f, FormatTextV(RovaText(f.label), kLast[i], k.Nummer), werte[i]->GetValue());
-        }
-        const FieldRange& gruppe = RovaField("RovaLastdaten", "Gruppe");
-        check(gruppe, FormatTextV(RovaText(gruppe.label), k.Nummer), k.Gruppe);
-        const auto schalter = k.Schalter();
-        for (std::size_t i = 0; i < schalter.size(); ++i) {
-            const FieldRange& f = RovaField("RovaLastdaten", kSchalter[i]);
-            check(f, FormatTextV(RovaText(f.label), k.Nummer), *schalter[i]);
-        }
-    }
-    for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten) {
-        const auto werte = row.Werte();
-        for (std::size_t i = 0; i < werte.size(); ++i) {
-            const FieldRange& f = RovaField("GridLastdaten", kLast[i]);
-            check(f, FormatTextV(RovaText(f.label), kLast[i], row.Nummer), werte[i]->GetValue());
-        }
-        const FieldRange& gruppe = RovaField("GridLastdaten", "Gruppe");
-        check(gruppe, FormatTextV(RovaText(gruppe.label), row.Nummer), row.Gruppe);
-    }
-    const std::pair<const char*, int> situationen[] = {{"TragSV", d.m_TragSV},     {"TragA", d.m_TragA},
-                                                       {"staendig", d.m_staendig}, {"haeufig", d.m_haeufig},
-                                                       {"nichthaeufig", d.m_nichthaeufig}, {"selten", d.m_selten}};
-    for (const auto& [key, value] : situationen) {
-        const FieldRange& f = RovaField("Einwirkungen", key);
-        check(f, RovaText(f.label), value);
-    }
-    if (d.m_Querschnitt == CRovaCalcData::kPlatte || d.m_Flaebem != 0) {
-        const std::pair<const char*, int> stab[4] = {{"durch_unten_u", d.m_durch_unten_u},
-                                                     {"durch_oben_u", d.m_durch_oben_u},
-                                                     {"durch_unten_v", d.m_durch_unten_v},
-                                                     {"durch_oben_v", d.m_durch_oben_v}};
-        for (const auto& [key, value] : stab) {
-            const FieldRange& f = RovaField("PlatData", key);
-            check(f, FormatTextV(RovaText(f.label), key), value);
-        }
-        const std::pair<const char*, const CDouble*> werte[] = {
-            {"abst_unten_u", &d.m_abst_unten_u}, {"abst_oben_u", &d.m_abst_oben_u},
-            {"abst_unten_v", &d.m_abst_unten_v}, {"abst_oben_v", &d.m_abst_oben_v},
-            {"deck_unten_u", &d.m_deck_unten_u}, {"deck_oben_u", &d.m_deck_oben_u},
-            {"deck_unten_v", &d.m_deck_unten_v}, {"deck_oben_v", &d.m_deck_oben_v},
-            {"alfa_u", &d.m_alfa_u},             {"alfa_v", &d.m_alfa_v}};
-        // The layer the message names: "unten u" for "abst_unten_u".
-        auto lage = [](std::string_view key) {
-            std::string text(key.substr(key.find('_') + 1));
-            text[text.find('_')] = ' ';
-            return text;
+    RovaSystemValues().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    // A load's label names its value and its collective or row: "Last %s der
+    // Kombination %d", "Gruppe der Kombination %d".
+    auto numbered = [&check](int nummer) {
+        return [&check, nummer](const FieldRange& f, double v) {
+            const std::string label = RovaText(f.label);
+            check(f, std::string_view(f.label).find("%s") != std::string_view::npos
+                         ? FormatTextV(label, f.key, nummer)
+                         : FormatTextV(label, nummer),
+                  v);
         };
-        for (const auto& [key, value] : werte) {
-            const FieldRange& f = RovaField("PlatData", key);
-            const std::string label = std::string_view(key).substr(0, 4) == "alfa"
-                                          ? RovaText(f.label)
-                                          : FormatTextV(RovaText(f.label), lage(key));
-            check(f, label, value->GetValue());
-        }
+    };
+    for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten)
+        RovaCollectiveFields().OutOfRange(k, numbered(k.Nummer));
+    for (const CRovaCalcData::GridLasten& row : d.m_GridLastdaten)
+        RovaLoadRowFields().OutOfRange(row, numbered(row.Nummer));
+    RovaSituationFields().OutOfRange(d, [&](const FieldRange& f, double v) { check(f, RovaText(f.label), v); });
+    if (d.m_Querschnitt == CRovaCalcData::kPlatte || d.m_Flaebem != 0) {
+        // The layer the message names: the diameter by its key
+        // ("durch_unten_u"), the others by the layer ("unten u" for
+        // "abst_unten_u"); the directions name themselves.
+        RovaPlateFields().OutOfRange(d, [&](const FieldRange& f, double v) {
+            const std::string_view key = f.key;
+            std::string lage(key.substr(key.find('_') + 1));
+            if (const std::size_t space = lage.find('_'); space != std::string::npos) lage[space] = ' ';
+            const std::string label = RovaText(f.label);
+            if (key.substr(0, 4) == "alfa")
+                check(f, label, v);
+            else
+                check(f, FormatTextV(label, key.substr(0, 5) == "durch" ? std::string(key) : lage), v);
+        });
     }
     return m;
 }

@@ -1,8 +1,15 @@
 #include "rovacalc/RovaRanges.h"
 
+#include <vector>
+
 #include "frame/InputRange.h"
 
 namespace {
+
+using D = CRovaCalcData;
+using B = RecordBinder<CRovaCalcData>;
+using G = RecordBinder<CRovaCalcData::GridLasten>;
+using K = RecordBinder<CRovaCalcData::RovaLasten>;
 
 constexpr auto I = FieldRange::kIndex;
 constexpr auto N = FieldRange::kNumber;
@@ -15,66 +22,187 @@ constexpr auto N = FieldRange::kNumber;
 // choices have the entries of their lists: the three crack widths of the
 // code tables (wkid), the plate's six bar diameters 6 to 16 mm, the six
 // action groups of a load case or collective, the check switches of a
-// collective and the design situations, each on or off.
-const FieldRange kRanges[] = {
-    {"system", "wkid", "Rissbreite \"wkid\"", 0, 2, "", I, nullptr,
-     "the three crack widths of the limiting-diameter tables (EN 1992-1-1 Table 7.2N, DIN 1045-1 Tabelle 20)"},
+// collective and the design situations, each on or off. A new plate is
+// reinforced with 10 mm bars (entry 2) at 20 cm and 3 cm cover, u along x
+// and v across it; a new position is checked in the persistent and
+// transient design situation.
+
+// A load value: the unit follows the mode (kN, kNm or per metre of a plate),
+// the pages say it.
+constexpr FieldRange load(const char* element, const char* key, const char* label) {
+    return {element, key, label, -1e6, 1e6, "", N, nullptr, kPlausibilityBound};
+}
+constexpr FieldRange onOff(const char* element, const char* key, const char* label, double def = 0) {
+    return {element, key, label, 0, 1, "", I, nullptr, kListEntries, def};
+}
+constexpr FieldRange diameter(const char* key) {
+    return {"PlatData", key, "Stabdurchmesser \"%s\"", 0, 5, "", I, nullptr, kListEntries, 2};
+}
+constexpr FieldRange spacing(const char* key) {
+    return {"PlatData", key, "Stababstand %s", 1.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound, 20.0};
+}
+constexpr FieldRange cover(const char* key) {
+    return {"PlatData", key, "Betondeckung %s", 0.0, 50.0, "cm", N, "%.2lf [cm]", kPlausibilityBound, 3.0};
+}
+constexpr FieldRange angle(const char* key, const char* label, double def) {
+    return {"PlatData", key, label, -360.0, 360.0, "Grad", N, "%.2lf [\xC2\xB0]", kPlausibilityBound, def};
+}
+
+// The values held in lists, one row per list.
+const FieldRange kListFields[] = {
     {"MassLiniendaten", "Wert", "Abmessung %d des Querschnitts", -10000.0, 10000.0, "cm", N, "%.2lf [cm]",
      kPlausibilityBound},
     {"Liniendaten", "Wert", "Kantenwert %d des Querschnitts", -10000.0, 10000.0, "cm", N, nullptr, kPlausibilityBound},
     {"system", "SchubPX", "Ersatzhohlkasten Punkt %d y", -10000.0, 10000.0, "cm", N, nullptr, kPlausibilityBound},
     {"system", "SchubPY", "Ersatzhohlkasten Punkt %d z", -10000.0, 10000.0, "cm", N, nullptr, kPlausibilityBound},
-    {"system", "SchubTeff", "Wanddicke des Ersatzhohlkastens", 0.0, 10000.0, "cm", N, nullptr, kPlausibilityBound},
-    {"RovaLastdaten", "N", "Last %s der Kombination %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"RovaLastdaten", "Vy", "Last %s der Kombination %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"RovaLastdaten", "Vz", "Last %s der Kombination %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"RovaLastdaten", "Mt", "Last %s der Kombination %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"RovaLastdaten", "My", "Last %s der Kombination %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"RovaLastdaten", "Mz", "Last %s der Kombination %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"RovaLastdaten", "myy", "Last %s der Kombination %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"RovaLastdaten", "mxy", "Last %s der Kombination %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"RovaLastdaten", "Gruppe", "Gruppe der Kombination %d", 0, 5, "", I, nullptr, kListEntries},
-    {"RovaLastdaten", "Nach_MN", "Nachweis \"Nach_MN\" der Kombination %d", 0, 1, "", I, nullptr, kListEntries},
-    {"RovaLastdaten", "Nach_QT", "Nachweis \"Nach_QT\" der Kombination %d", 0, 1, "", I, nullptr, kListEntries},
-    {"RovaLastdaten", "Nach_BEM", "Nachweis \"Nach_BEM\" der Kombination %d", 0, 1, "", I, nullptr, kListEntries},
-    {"RovaLastdaten", "Nach_ZI", "Nachweis \"Nach_ZI\" der Kombination %d", 0, 1, "", I, nullptr, kListEntries},
-    {"RovaLastdaten", "Nach_ZII", "Nachweis \"Nach_ZII\" der Kombination %d", 0, 1, "", I, nullptr, kListEntries},
-    {"RovaLastdaten", "Nach_RISS", "Nachweis \"Nach_RISS\" der Kombination %d", 0, 1, "", I, nullptr, kListEntries},
-    {"GridLastdaten", "N", "Last %s des Lastfalls %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"GridLastdaten", "Vy", "Last %s des Lastfalls %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"GridLastdaten", "Vz", "Last %s des Lastfalls %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"GridLastdaten", "Mt", "Last %s des Lastfalls %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"GridLastdaten", "My", "Last %s des Lastfalls %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"GridLastdaten", "Mz", "Last %s des Lastfalls %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"GridLastdaten", "myy", "Last %s des Lastfalls %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"GridLastdaten", "mxy", "Last %s des Lastfalls %d", -1e6, 1e6, "", N, nullptr, kPlausibilityBound},
-    {"GridLastdaten", "Gruppe", "Gruppe des Lastfalls %d", 0, 5, "", I, nullptr, kListEntries},
-    {"Einwirkungen", "TragSV", "Bemessungssituation \"TragSV\"", 0, 1, "", I, nullptr, kListEntries},
-    {"Einwirkungen", "TragA", "Bemessungssituation \"TragA\"", 0, 1, "", I, nullptr, kListEntries},
-    {"Einwirkungen", "staendig", "Bemessungssituation \"staendig\"", 0, 1, "", I, nullptr, kListEntries},
-    {"Einwirkungen", "haeufig", "Bemessungssituation \"haeufig\"", 0, 1, "", I, nullptr, kListEntries},
-    {"Einwirkungen", "nichthaeufig", "Bemessungssituation \"nichthaeufig\"", 0, 1, "", I, nullptr, kListEntries},
-    {"Einwirkungen", "selten", "Bemessungssituation \"selten\"", 0, 1, "", I, nullptr, kListEntries},
-    {"PlatData", "durch_unten_u", "Stabdurchmesser \"%s\"", 0, 5, "", I, nullptr, kListEntries},
-    {"PlatData", "durch_oben_u", "Stabdurchmesser \"%s\"", 0, 5, "", I, nullptr, kListEntries},
-    {"PlatData", "durch_unten_v", "Stabdurchmesser \"%s\"", 0, 5, "", I, nullptr, kListEntries},
-    {"PlatData", "durch_oben_v", "Stabdurchmesser \"%s\"", 0, 5, "", I, nullptr, kListEntries},
-    {"PlatData", "abst_unten_u", "Stababstand %s", 1.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"PlatData", "abst_oben_u", "Stababstand %s", 1.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"PlatData", "abst_unten_v", "Stababstand %s", 1.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"PlatData", "abst_oben_v", "Stababstand %s", 1.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"PlatData", "deck_unten_u", "Betondeckung %s", 0.0, 50.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"PlatData", "deck_oben_u", "Betondeckung %s", 0.0, 50.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"PlatData", "deck_unten_v", "Betondeckung %s", 0.0, 50.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"PlatData", "deck_oben_v", "Betondeckung %s", 0.0, 50.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"PlatData", "alfa_u", "Winkel x-u", -360.0, 360.0, "Grad", N, "%.2lf [\xC2\xB0]", kPlausibilityBound},
-    {"PlatData", "alfa_v", "Winkel x-v", -360.0, 360.0, "Grad", N, "%.2lf [\xC2\xB0]", kPlausibilityBound},
 };
 
 }  // namespace
 
-std::span<const FieldRange> RovaFieldRanges() { return kRanges; }
+const RecordBinder<CRovaCalcData>& RovaSystemFields() {
+    static const B fields{
+        B::Code("Norm", &D::m_Norm, -1),
+        B::Int("Bildungsart", &D::m_Bildungsart),
+        B::Int("Belastungsart", &D::m_Belastungsart),
+        B::Int("Nachweis_FB102", &D::m_Nachweis_FB102),
+        B::Int("BetonID", &D::m_BetonID),
+        B::Int("BiegeStahlID", &D::m_BiegeStahlID),
+        B::Int("SchubStahlID", &D::m_SchubStahlID),
+        B::Int("Querschnitt", &D::m_Querschnitt),
+        B::Int(&D::m_wkid,
+               {"system", "wkid", "Rissbreite \"wkid\"", 0, 2, "", I, nullptr,
+                "the three crack widths of the limiting-diameter tables (EN 1992-1-1 Table 7.2N, DIN 1045-1 "
+                "Tabelle 20)"}),
+        B::Int("Flaebem", &D::m_Flaebem),
+        B::Int("LKManuell", &D::m_LKManuell),
+    };
+    return fields;
+}
+
+const RecordBinder<CRovaCalcData>& RovaSystemValues() {
+    static const B fields{
+        B::Real("xs", &D::m_xs),
+        B::Real("ys", &D::m_ys),
+        B::Real(&D::m_SchubTeff, {"system", "SchubTeff", "Wanddicke des Ersatzhohlkastens", 0.0, 10000.0, "cm", N,
+                                  nullptr, kPlausibilityBound}),
+        B::Real("SchubTheta", &D::m_SchubTheta),
+        B::Int("SchubDm", &D::m_SchubDm),
+        B::Int("SchubNachweisTyp", &D::m_SchubNachweisTyp),
+        B::Int("Schub", &D::m_Schub),
+    };
+    return fields;
+}
+
+const RecordBinder<CRovaCalcData>& RovaOutputFields() {
+    static const B fields{
+        B::Int("Berechnung", &D::m_Berechnung),   B::Int("GrafDehn", &D::m_GrafDehn),
+        B::Int("GrafQuer", &D::m_GrafQuer),       B::Int("GrafSpann", &D::m_GrafSpann),
+        B::Int("TabEingabe", &D::m_TabEingabe),   B::Int("TabNachweis", &D::m_TabNachweis),
+        B::Int("Zusammenfassung", &D::m_Zusammenfassung),
+    };
+    return fields;
+}
+
+const RecordBinder<CRovaCalcData>& RovaPlateFields() {
+    static const B fields{
+        B::Int(&D::m_durch_unten_u, diameter("durch_unten_u")),
+        B::Int(&D::m_durch_oben_u, diameter("durch_oben_u")),
+        B::Int(&D::m_durch_unten_v, diameter("durch_unten_v")),
+        B::Int(&D::m_durch_oben_v, diameter("durch_oben_v")),
+        B::Number(&D::m_abst_unten_u, spacing("abst_unten_u")),
+        B::Number(&D::m_abst_oben_u, spacing("abst_oben_u")),
+        B::Number(&D::m_abst_unten_v, spacing("abst_unten_v")),
+        B::Number(&D::m_abst_oben_v, spacing("abst_oben_v")),
+        B::Number(&D::m_deck_unten_u, cover("deck_unten_u")),
+        B::Number(&D::m_deck_oben_u, cover("deck_oben_u")),
+        B::Number(&D::m_deck_unten_v, cover("deck_unten_v")),
+        B::Number(&D::m_deck_oben_v, cover("deck_oben_v")),
+        B::Number(&D::m_alfa_u, angle("alfa_u", "Winkel x-u", 0.0)),
+        B::Number(&D::m_alfa_v, angle("alfa_v", "Winkel x-v", 90.0)),
+    };
+    return fields;
+}
+
+const RecordBinder<CRovaCalcData>& RovaSituationFields() {
+    static const B fields{
+        B::Int(&D::m_TragSV, onOff("Einwirkungen", "TragSV", "Bemessungssituation \"TragSV\"", 1)),
+        B::Int(&D::m_TragA, onOff("Einwirkungen", "TragA", "Bemessungssituation \"TragA\"")),
+        B::Int(&D::m_staendig, onOff("Einwirkungen", "staendig", "Bemessungssituation \"staendig\"")),
+        B::Int(&D::m_haeufig, onOff("Einwirkungen", "haeufig", "Bemessungssituation \"haeufig\"")),
+        B::Int(&D::m_nichthaeufig, onOff("Einwirkungen", "nichthaeufig", "Bemessungssituation \"nichthaeufig\"")),
+        B::Int(&D::m_selten, onOff("Einwirkungen", "selten", "Bemessungssituation \"selten\"")),
+    };
+    return fields;
+}
+
+const RecordBinder<CRovaCalcData::GridLasten>& RovaLoadRowFields() {
+    using R = CRovaCalcData::GridLasten;
+    constexpr const char* e = "GridLastdaten";
+    constexpr const char* last = "Last %s des Lastfalls %d";
+    static const G fields{
+        G::Int("Nummer", &R::Nummer),
+        G::Int(&R::Gruppe, {e, "Gruppe", "Gruppe des Lastfalls %d", 0, 5, "", I, nullptr, kListEntries}),
+        G::Int("Lastkollektiv", &R::Lastkollektiv),
+        G::Int("Lastfall", &R::Lastfall),
+        G::Text("Lasttext", &R::Lasttext),
+        G::Number(&R::N, load(e, "N", last)),
+        G::Number(&R::Vy, load(e, "Vy", last)),
+        G::Number(&R::Vz, load(e, "Vz", last)),
+        G::Number(&R::Mt, load(e, "Mt", last)),
+        G::Number(&R::My, load(e, "My", last)),
+        G::Number(&R::Mz, load(e, "Mz", last)),
+        G::Number(&R::myy, load(e, "myy", last)),
+        G::Number(&R::mxy, load(e, "mxy", last)),
+    };
+    return fields;
+}
+
+const RecordBinder<CRovaCalcData::RovaLasten>& RovaCollectiveFields() {
+    using R = CRovaCalcData::RovaLasten;
+    constexpr const char* e = "RovaLastdaten";
+    constexpr const char* last = "Last %s der Kombination %d";
+    static const K fields{
+        K::Int("Nummer", &R::Nummer),
+        K::Int(&R::Gruppe, {e, "Gruppe", "Gruppe der Kombination %d", 0, 5, "", I, nullptr, kListEntries}),
+        K::Text("Lasttext", &R::Lasttext),
+        K::Number(&R::N, load(e, "N", last)),
+        K::Number(&R::Vy, load(e, "Vy", last)),
+        K::Number(&R::Vz, load(e, "Vz", last)),
+        K::Number(&R::Mt, load(e, "Mt", last)),
+        K::Number(&R::My, load(e, "My", last)),
+        K::Number(&R::Mz, load(e, "Mz", last)),
+        K::Number(&R::myy, load(e, "myy", last)),
+        K::Number(&R::mxy, load(e, "mxy", last)),
+        K::Int(&R::Nach_MN, onOff(e, "Nach_MN", "Nachweis \"Nach_MN\" der Kombination %d")),
+        K::Int(&R::Nach_QT, onOff(e, "Nach_QT", "Nachweis \"Nach_QT\" der Kombination %d")),
+        K::Int(&R::Nach_BEM, onOff(e, "Nach_BEM", "Nachweis \"Nach_BEM\" der Kombination %d")),
+        K::Int(&R::Nach_ZI, onOff(e, "Nach_ZI", "Nachweis \"Nach_ZI\" der Kombination %d")),
+        K::Int(&R::Nach_ZII, onOff(e, "Nach_ZII", "Nachweis \"Nach_ZII\" der Kombination %d")),
+        K::Int(&R::Nach_RISS, onOff(e, "Nach_RISS", "Nachweis \"Nach_RISS\" der Kombination %d")),
+    };
+    return fields;
+}
+
+const FieldRange& RovaListField(std::string_view element, std::string_view key) {
+    return RequiredField(kListFields, element, key);
+}
+
+std::span<const FieldRange> RovaFieldRanges() {
+    static const std::vector<FieldRange> all = [] {
+        std::vector<FieldRange> v;
+        auto add = [&v](std::span<const FieldRange> rows) { v.insert(v.end(), rows.begin(), rows.end()); };
+        add(RovaSystemFields().Declarations());
+        add(kListFields);
+        add(RovaSystemValues().Declarations());
+        add(RovaCollectiveFields().Declarations());
+        add(RovaLoadRowFields().Declarations());
+        add(RovaSituationFields().Declarations());
+        add(RovaPlateFields().Declarations());
+        return v;
+    }();
+    return all;
+}
 
 const FieldRange& RovaField(std::string_view element, std::string_view key) {
-    return RequiredField(kRanges, element, key);
+    return RequiredField(RovaFieldRanges(), element, key);
 }

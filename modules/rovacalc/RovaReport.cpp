@@ -10,11 +10,11 @@
 #include "rovacalc/CRovaCalcData.h"
 #include "rovacalc/RovaChecks.h"
 #include "rovacalc/RovaEdgeBars.h"
+#include "rovacalc/RovaRanges.h"
 #include "rovacalc/RovaText.h"
 #include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "system/Folders.h"
-#include "win/msgbox.h"
 #include "win/paths.h"
 
 namespace {
@@ -232,11 +232,12 @@ std::string RovaReportCheckHeading(const CRovaCalcData& d, int kind, const std::
 }
 
 bool RovaWriteReport(CRovaCalcData& d, const ReportDraft& draft, int count, double maxUnten, double maxOben,
-                     bool maxPassRan, CRtfOutput& out) {
+                     bool maxPassRan, CRtfOutput& out, std::vector<std::string>* told) {
     const auto T = RovaReportWriter::T;
     const QVDOMHANDLE root = QVDOM_GetRootElement(d.m_hDoc);
     auto fail = [&] {
-        AfxMessageBox(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."), draft.Target()), MB_OK);
+        if (told)
+            told->push_back(FormatTextV(T("Das Ausgabedokument %s konnte nicht geschrieben werden."), draft.Target()));
         return false;
     };
     if (!root || !draft.IsValid()) return fail();
@@ -323,7 +324,13 @@ void RovaReportPlateDefinition(RovaReportWriter& w, const CRovaCalcData& d) {
     w.Table({4.0, 3.0, 3.0, 3.0, 3.0});
     w.HeaderRows(1);
     for (const char* t : {"Lage und Richtung", "Durchmesser", "Abstand", "Betondeckung", "vorhanden as"}) w.Text(T(t));
-    for (const char* t : {"[-]", "[mm]", "[cm]", "[cm]", "[cm²/m]"}) w.Text(t);
+    // Spacing and cover in the units their rows declare.
+    auto unit = [](CDouble CRovaCalcData::*member) {
+        return "[" + std::string(RovaPlateFields().DeclarationOf(member)->unit) + "]";
+    };
+    for (const std::string& t : {std::string("[-]"), std::string("[mm]"), unit(&CRovaCalcData::m_abst_unten_u),
+                                 unit(&CRovaCalcData::m_deck_unten_u), std::string("[cm²/m]")})
+        w.Text(t);
     w.HeaderRows(0);
     struct Lage {
         const char* name;

@@ -136,10 +136,12 @@ private:
 // Writes the report of the calculated data into the draft: count result
 // records, the largest edge-group areas of property 1 and 2 (-1 for none)
 // and whether the maximum-reinforcement pass ran. When the library fails at
-// any step one message says so and false comes back; the draft then is no
-// report. Work files live in the draft's private folder.
+// any step one message says so (added to told, for the caller to show) and
+// false comes back; the draft then is no report. Work files live in the
+// draft's private folder.
 bool RovaWriteReport(CRovaCalcData& data, const ReportDraft& draft, int count, double maxUnten, double maxOben,
-                     bool maxPassRan, CRtfOutput& out = CRtfOutput::Library());
+                     bool maxPassRan, CRtfOutput& out = CRtfOutput::Library(),
+                     std::vector<std::string>* told = nullptr);
 
 // The report's pictures: the section of design record 0 (mode 0), or the
 // stress and strain diagrams of design record `record` side by side (mode 1).

@@ -15,6 +15,7 @@
 #include "PictureFolder.h"
 #include "RovaSketchFixture.h"
 #include "rova/CRovaData.h"
+#include "rovacalc/RovaRanges.h"
 #include "rovacalc/tests/RovaTestPositions.h"
 #include "draw/Pictures.h"
 #include "win/Screen.h"
@@ -235,7 +236,7 @@ TEST_F(RovaSketch2D, EdgeBarsAlongTheEdge) {
 TEST_F(RovaSketch2D, PlateRowWithoutSpacingIsLeftOut) {
     rova_test::Plate(m_data);
     m_data.m_Rand.clear();
-    for (auto& [key, value] : m_data.PlattenWerte()) *value = 3.0;
+    for (CDouble* value : RovaPlateFields().Numbers(m_data)) *value = 3.0;
     m_data.m_alfa_u = 0.0;
     m_data.m_alfa_v = 90.0;
     m_data.m_abst_unten_u = m_data.m_abst_oben_v = m_data.m_abst_unten_v = 20.0;

@@ -392,7 +392,8 @@ TEST_F(CRovaDataDom, DuplicatedElementsStopTheWriting) {
     QVDOM_AddChildElement(input, "system");
     QVDOM_AddChildElement(input, "fremd");
     a.WriteData(doc);
-    EXPECT_EQ(Messages(), Texts{"Kein eindeutiger 'system' - Knoten!"});
+    EXPECT_EQ(a.TakeMessages(), Texts{"Kein eindeutiger 'system' - Knoten!"});
+    EXPECT_TRUE(Messages().empty());  // the caller shows it
     for (const char* name : {"Belastung", "Ausgabe", "PlatData", "Einwirkungen"})
         EXPECT_EQ(QVDOM_FindFirstChild(input, name), 0) << name;
     EXPECT_EQ(QVDOM_FindFirstChild(root, "result"), 0);
@@ -411,7 +412,8 @@ TEST_F(CRovaDataDom, DuplicatedElementsStopTheWriting) {
     QVDOM_AddChildElement(QVDOM_GetRootElement(two), "result");
     b.m_Nachweis[0].m_Nummer = 999;
     b.WriteData(two);
-    EXPECT_EQ(Messages(), Texts{"Kein eindeutiger 'result' - Knoten!"});
+    EXPECT_EQ(b.TakeMessages(), Texts{"Kein eindeutiger 'result' - Knoten!"});
+    EXPECT_TRUE(Messages().empty());
     b.ReadResults(two);
     ASSERT_EQ(b.m_Nachweis.size(), 1u);
     EXPECT_EQ(b.m_Nachweis[0].m_Nummer, 999);

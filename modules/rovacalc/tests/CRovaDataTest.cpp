@@ -112,15 +112,17 @@ TEST_F(CRovaDataTest, CollectivesFromCombinationFormulas) {
         EXPECT_EQ(d.ParseCollectiveFormula(c.formel, factors, loadCases), c.count);
         d.m_Formel = {"nicht diese", c.formel};
         d.m_Typ = {1, 3};
-        win::test::ResetMessageBoxes();
+        d.TakeMessages();
         const int index = d.AddCollective(1);
+        // The calculation library shows no window: the message is the caller's to show.
+        EXPECT_TRUE(Messages().empty());
         if (*c.message) {
             EXPECT_EQ(index, 0);
             EXPECT_TRUE(d.m_RovaLastdaten.empty());
-            EXPECT_EQ(Messages(), Texts{c.message});
+            EXPECT_EQ(d.TakeMessages(), Texts{c.message});
             continue;
         }
-        EXPECT_TRUE(Messages().empty());
+        EXPECT_TRUE(d.TakeMessages().empty());
         ASSERT_EQ(index, 0);
         const CRovaCalcData::RovaLasten& k = d.m_RovaLastdaten.at(0);
         EXPECT_EQ(k.Nummer, 1);
@@ -149,7 +151,8 @@ TEST_F(CRovaDataTest, ParseCollectiveFormulaFillsFactorsAndCases) {
     while (lang.size() <= 199) lang += "+1.0*(2)";
     EXPECT_EQ(d.ParseCollectiveFormula(lang, factors, loadCases), -1);
     EXPECT_EQ(loadCases[0], 0);
-    EXPECT_EQ(Messages(), Texts{"Die Formel der Lastkombination ist länger als 199 Zeichen:\n" + lang});
+    EXPECT_EQ(d.TakeMessages(), Texts{"Die Formel der Lastkombination ist länger als 199 Zeichen:\n" + lang});
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(CRovaDataTest, AddCollectiveRefusesMoreThanOneHundredLoadCases) {
@@ -160,7 +163,9 @@ TEST_F(CRovaDataTest, AddCollectiveRefusesMoreThanOneHundredLoadCases) {
     d.m_Typ = {1};
     EXPECT_EQ(d.AddCollective(0), 0);
     EXPECT_TRUE(d.m_RovaLastdaten.empty());
-    EXPECT_EQ(Messages(), Texts{"Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."});
+    EXPECT_EQ(d.TakeMessages(),
+              Texts{"Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."});
+    EXPECT_TRUE(Messages().empty());
 
     d.m_GridLastdaten.pop_back();
     d.CountLoadCases();

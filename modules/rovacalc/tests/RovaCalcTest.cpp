@@ -177,8 +177,10 @@ TEST_F(RovaCalc, SteelsThatDifferAreNamedOncePerPass) {
             rova_test::Rectangle(d);
         d.m_SchubStahlID = 2;
         d.m_Berechnung = c.berechnung;
-        EXPECT_TRUE(RovaCalcPosition(d, 0).calculated);
-        EXPECT_EQ(Messages(), Texts(c.times, message));
+        const RovaCalcResult result = RovaCalcPosition(d, 0);
+        EXPECT_TRUE(result.calculated);
+        EXPECT_EQ(result.told, Texts(c.times, message));
+        EXPECT_TRUE(Messages().empty());  // the routine's shell shows them
     }
 }
 

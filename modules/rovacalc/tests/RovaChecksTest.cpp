@@ -43,9 +43,10 @@ private:
     FILE* m_file;
 };
 
-int RunChecks(CRovaCalcData& d) {
+// What the run told the user, for the caller to show.
+int RunChecks(CRovaCalcData& d, Texts* told = nullptr) {
     const KernelRun run(d);
-    return RovaRunChecks(d, run.File());
+    return RovaRunChecks(d, run.File(), nullptr, told);
 }
 
 std::vector<int> Numbers(const CRovaCalcData& d) {
@@ -108,11 +109,13 @@ TEST_F(RovaChecks, AtMost199ChecksPerPosition) {
         for (int i = 1; i <= 100; ++i)
             kollektive.push_back(rova_test::Collective(i, 3, "", {0, 0, 0, 0, 10, 0, 0, 0}, {0, 0, 0, 1, 1, 0}));
         rova_test::SetCollectives(d, kollektive);
-        EXPECT_EQ(RunChecks(d), 199);
+        Texts told;
+        EXPECT_EQ(RunChecks(d, &told), 199);
         EXPECT_EQ(d.m_Nachweis.size(), 199u);
         EXPECT_EQ(d.m_Nachweis.back().m_Nummer, 100 * 100 + 4);
-        EXPECT_EQ(Messages(), Texts{"Es können max. 200 Nachweise in einer Position berechnet werden.\nDie "
-                                    "nachfolfenden Nachweise werden nicht geführt!"});
+        EXPECT_EQ(told, Texts{"Es können max. 200 Nachweise in einer Position berechnet werden.\nDie "
+                              "nachfolfenden Nachweise werden nicht geführt!"});
+        EXPECT_TRUE(Messages().empty());  // the caller shows it
     }
 }
 
