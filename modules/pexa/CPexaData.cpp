@@ -34,16 +34,14 @@ void vergesseGrafik(HWND fenster) {
     }
 }
 
-int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
-
-// The keys of "system" in the order written: the data object's own, then the record's.
+// The keys of "system" in the order written: the data object's own, then
+// the record's (PexaRanges.h; the slab type there is the one this object keeps).
 using DB = RecordBinder<CPexaData>;
 const DB kDataFields{
     DB::Number("len", &CPexaData::len),
     DB::Number("width", &CPexaData::width),
     DB::Int("Ausgabe_Eingabe", &CPexaData::Ausgabe_Eingabe),
     DB::Int("Ausgabe_Ergebnis", &CPexaData::Ausgabe_Ergebnis),
-    DB::Int("Typ", &CPexaData::m_Typ),
 };
 
 }  // namespace
@@ -110,21 +108,12 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
     const QVDOMHANDLE system = QVDOM_FindFirstChild(input, "system");
     if (root && input && system) {
         kDataFields.Read(system, *this);
-        r.Typ = m_Typ;
-        PexaSystemFields().Read(system, r);
-        // The template value of older builds stands for the German annex.
-        if (r.Norm == kPexaEcNaTemplate) r.Norm = kPexaEc2De;
-
         // Counts are taken as stored (the calculation refuses those beyond
         // the record); children are read only into the record's room.
-        r.AnzAus = readInt(system, "AnzAus");
-        QVDOMHANDLE c = QVDOM_FindFirstChild(system, "Aussparung");
-        for (int i = 0; i < r.AussparungAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Aussparung"))
-            PexaOpeningFields().Read(c, r, static_cast<std::size_t>(i));
-        r.AnzLf = readInt(system, "AnzLf");
-        c = QVDOM_FindFirstChild(system, "Belastung");
-        for (int i = 0; i < r.LastfallAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Belastung"))
-            PexaLoadCaseFields().Read(c, r, static_cast<std::size_t>(i));
+        PexaReadSystem(system, r);
+        m_Typ = r.Typ;
+        // The template value of older builds stands for the German annex.
+        if (r.Norm == kPexaEcNaTemplate) r.Norm = kPexaEc2De;
         noteReadFaults(system);
     } else if (root) {
         // A position without its system is a new one: its slab is the one
@@ -157,6 +146,7 @@ void CPexaData::noteReadFaults(QVDOMHANDLE system) {
     const bool innen = r.Fall == kFallRechteckInnen || r.Fall == kFallKreisInnen;
     const bool duebel = r.IbTyp == 3;  // stud rails
     f.Missing(system, PexaSystemFields().Absent(system, [&](std::string_view key) {
+        if (key == "Typ") return false;  // named above
         if (key == "Lage" || key == "Rb" || key == "Rd") return !innen;
         if (key == "Bdur" || key == "Bolbild") return duebel;
         if (key == "Sauf") return !duebel;
@@ -196,13 +186,7 @@ void CPexaData::WriteData(QVDOMHANDLE doc) {
     PexaCalcRecord& r = m_record;
     r.Typ = m_Typ;
     kDataFields.Write(s, *this);
-    PexaSystemFields().Write(s, r);
-    QVDOM_SetInt(s, "AnzAus", r.AnzAus);
-    for (int i = 0; i < r.AussparungAnzahl(); ++i)
-        PexaOpeningFields().Write(QVDOM_AddChildElement(s, "Aussparung"), r, static_cast<std::size_t>(i));
-    QVDOM_SetInt(s, "AnzLf", r.AnzLf);
-    for (int i = 0; i < r.LastfallAnzahl(); ++i)
-        PexaLoadCaseFields().Write(QVDOM_AddChildElement(s, "Belastung"), r, static_cast<std::size_t>(i));
+    PexaWriteSystem(s, r);
 }
 
 void CPexaData::Redraw(int flag) {

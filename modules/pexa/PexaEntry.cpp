@@ -4,15 +4,17 @@
 
 #include "frame/CalcRoutine.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaReport.h"
+#include "pexa/PexaReportPicture.h"
 #include "pexacalc/PexaCalc.h"
+#include "pexacalc/PexaReport.h"
 #include "win/msgbox.h"
 
 void PexaShowMessage(const std::string& text) { AfxMessageBox(text, MB_OK); }
 
 int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output, CPexaData* given) {
     return static_cast<int>(RunCalcRoutine(doc, withOutput, [output, given](CalcRun& run) {
-        const PexaCheckLogScope log(PexaShowMessage);
+        // What the calculation has to tell goes to the run; the shell shows it.
+        const PexaCheckLogScope log([&run](const std::string& text) { run.Tell(text); });
         CPexaData* data = given;
         std::unique_ptr<CPexaData> own;
         if (!data) {
@@ -28,8 +30,18 @@ int PexaCalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output, CPexaD
             case CalcOutcome::Stopped: return RoutineResult::Stopped(calc.reason);
             default: return RoutineResult::Failed();
         }
-        if (run.WithOutput() && !PexaWriteReport(run.Document(), *data, run.Report(), output))
-            return RoutineResult::Failed();
+        if (run.WithOutput()) {
+            // The calculation writes the report; the sketch in it is drawn
+            // here, by the module's drawing code, into the report's work folder.
+            PexaReportSettings settings;
+            settings.printInput = data->Ausgabe_Eingabe != 0;
+            settings.printResults = data->Ausgabe_Ergebnis != 0;
+            settings.annotation = data->m_anmerkungen[0];
+            settings.sketchPicture =
+                PexaDrawReportSketch(data->m_record, run.Report().WorkFile(kSketchPictureName));
+            if (!PexaWriteReport(run.Document(), data->m_record, settings, run.Report(), output))
+                return RoutineResult::Failed();
+        }
         return RoutineResult::Calculated(PexaNichtErfuellt(data->m_record));
     }));
 }

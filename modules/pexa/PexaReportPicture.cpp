@@ -6,7 +6,6 @@
 
 #include "kernel/KernelDraw.h"
 #include "pexa/PexaSketch.h"
-#include "system/CLogFile.h"
 #include "win/CMetaFileDC.h"
 #include "win/paths.h"
 
@@ -30,12 +29,6 @@ bool schreibe(const std::string& file, const std::function<void(HDC)>& zeichne) 
     return false;
 }
 
-void ausgelassen(const char* what) {
-    StartupLog().AppendLine((std::string("PexaWriteReport: ") + what +
-                             " ausgelassen, das Bild konnte nicht geschrieben werden")
-                                .c_str());
-}
-
 }  // namespace
 
 bool PexaWriteSketchPicture(const PexaCalcRecord& r, const std::string& file) {
@@ -50,25 +43,20 @@ bool PexaWriteOutlinePicture(const PexaCalcRecord& r, const std::string& file) {
     });
 }
 
-void PexaReportSketchCell(CRtfOutput& out, const PexaCalcRecord& r, const std::string& file) {
-    if (PexaWriteSketchPicture(r, file)) {
-        out.PictureCell(file, 1, kSketchPictureCm, kSketchPictureCm);
-        return;
-    }
-    out.TextCell(" ");
-    ausgelassen("Skizze");
+std::string PexaDrawReportSketch(const PexaCalcRecord& r, const std::string& file) {
+    return PexaWriteSketchPicture(r, file) ? file : std::string();
 }
 
 void PexaReportSketchPicture(CRtfOutput& out, const PexaCalcRecord& r, const std::string& file) {
     if (PexaWriteSketchPicture(r, file))
         out.FreePicture(file, 1, kSketchPictureCm, kSketchPictureCm);
     else
-        ausgelassen("Skizze");
+        PexaLogPictureLeftOut("Skizze");
 }
 
 void PexaReportOutlinePicture(CRtfOutput& out, const PexaCalcRecord& r, const std::string& file) {
     if (PexaWriteOutlinePicture(r, file))
         out.FreePicture(file, 1, kSketchPictureCm, kSketchPictureCm);
     else
-        ausgelassen("Umriss");
+        PexaLogPictureLeftOut("Umriss");
 }

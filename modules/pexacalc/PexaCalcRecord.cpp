@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pexacalc/PexaRanges.h"
+
 namespace {
 
 template <class T, std::size_t N>
@@ -19,10 +21,6 @@ template <class T, std::size_t N>
 void copy(T (&to)[N], const T (&from)[N]) {
     std::copy(from, from + N, to);
 }
-
-void readDouble(QVDOMHANDLE e, const char* key, CDouble& value) { value = DomGetCDouble(e, key); }
-void writeDouble(QVDOMHANDLE e, const char* key, CDouble& value) { DomSetCDouble(e, key, &value); }
-int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
 
 }  // namespace
 
@@ -57,26 +55,16 @@ PexaCalcRecord::~PexaCalcRecord() = default;
 PexaCalcRecord::PexaCalcRecord(const PexaCalcRecord& other) : PexaCalcRecord() { Assign(other); }
 
 void PexaCalcRecord::Reset() {
-    Fall = 0;
-    BetonID = 2;
-    BetontahlID = 0;
-    Ischub = 0;
-    IbTyp = 0;
-    AnzLf = 0;
-    Bdur = 0;
+    // The fields with a row take its value of a new record; the code and
+    // the materials their defaults (the concrete's index 2 of the list).
+    PexaResetRows(*this);
     Norm = kPexaDin1045_1;
-    Verstaerkung = 0;
-    Lage = 0;
+    BetonID = 2;
+    Ischub = 0;
     Neubem = 0;
-    Sauf = 0;
-    Bolbild = 0;
-    voute = 0;
-    Typ = 0;
-    for (CDouble* c : {&Plattendicke, &cy, &cx, &Breite, &Dicke, &KopfHoehe, &KopfBreite, &KopfDicke, &Asx, &Asy,
-                       &Slf, &Sal, &Rd, &Rb, &Fehlf, &X, &Y, &Lx, &Ly})
-        *c = 0.0;
+    for (CDouble* c : {&Slf, &Sal, &Fehlf, &X, &Y}) *c = 0.0;
+    // No load case and no opening (a new one is empty).
     zero(mx), zero(my), zero(mxy), zero(Ved), zero(faktdyn), zero(fakt), zero(Pressung);
-    AnzAus = 0;
     fill(Typaus, 0);
     fill(NeubemLf, 0);
     zero(Baus), zero(Daus), zero(Xaus), zero(Yaus);
@@ -150,146 +138,4 @@ void PexaCalcRecord::BindParser(CQVIParser* parser) {
         for (int i = 0; i < kPexaMaxLastfaelle; ++i) a[i].m_parser = parser;
     for (CDouble* a : {Baus, Daus, Xaus, Yaus})
         for (int i = 0; i < kPexaMaxAussparungen; ++i) a[i].m_parser = parser;
-}
-
-void PexaCalcRecord::ReadCompact(QVDOMHANDLE e) {
-    if (!e) return;
-    Fund = readInt(e, "Fund");
-    LastPkt = readInt(e, "LastPkt");
-    iNode = readInt(e, "iNode");
-    iUebDiff = readInt(e, "iUebDiff");
-    ipktid = readInt(e, "ipktid");
-    ipktnr = readInt(e, "ipktnr");
-    ipos = readInt(e, "ipos");
-    Fall = readInt(e, "Fall");
-    BetonID = readInt(e, "Btg");
-    BetontahlID = readInt(e, "Stg");
-    Ischub = readInt(e, "Ischub");
-    IbTyp = readInt(e, "IbTyp");
-    Bdur = readInt(e, "Bdur");
-    Norm = StoredDesignCode(readInt(e, "BemV"));
-    Verstaerkung = readInt(e, "StuV");
-    Lage = readInt(e, "Lage");
-    Neubem = readInt(e, "Neubem");
-    Sauf = readInt(e, "Sauf");
-    Bolbild = readInt(e, "Bolbild");
-    voute = readInt(e, "Svout");
-    Typ = readInt(e, "PlattenTyp");
-    readDouble(e, "D", Plattendicke);
-    readDouble(e, "Dboksi", cy);
-    readDouble(e, "Dboeta", cx);
-    readDouble(e, "Bst", Breite);
-    readDouble(e, "Dst", Dicke);
-    readDouble(e, "Hs", KopfHoehe);
-    readDouble(e, "Lsx", KopfBreite);
-    readDouble(e, "Lsy", KopfDicke);
-    readDouble(e, "Asx", Asx);
-    readDouble(e, "Asy", Asy);
-    readDouble(e, "Slf", Slf);
-    readDouble(e, "Sal", Sal);
-    readDouble(e, "Rd", Rd);
-    readDouble(e, "Rb", Rb);
-    readDouble(e, "Fehlf", Fehlf);
-    readDouble(e, "X", X);
-    readDouble(e, "Y", Y);
-    readDouble(e, "Lx", Lx);
-    readDouble(e, "Ly", Ly);
-    ResultText = QVDOM_GetString(e, "ResultText");
-
-    // The children are counted; the record holds at most 20 load cases and 5 openings.
-    int n = 0;
-    for (QVDOMHANDLE c = QVDOM_FindFirstChild(e, "Lasten"); c && n < kPexaMaxLastfaelle;
-         c = QVDOM_FindNextChild(c, "Lasten"), ++n) {
-        readDouble(c, "Mx", mx[n]);
-        readDouble(c, "My", my[n]);
-        readDouble(c, "Mxy", mxy[n]);
-        readDouble(c, "Aufla", Ved[n]);
-        readDouble(c, "Adyn", faktdyn[n]);
-        readDouble(c, "Lfakt", fakt[n]);
-        readDouble(c, "Pressung", Pressung[n]);
-        NeubemLf[n] = readInt(c, "LfNeuBem");
-        ListenID[n] = readInt(c, "ListenID");
-        Lasttext[n] = QVDOM_GetString(c, "LastText");
-    }
-    AnzLf = n;
-    n = 0;
-    for (QVDOMHANDLE c = QVDOM_FindFirstChild(e, "Aussparung"); c && n < kPexaMaxAussparungen;
-         c = QVDOM_FindNextChild(c, "Aussparung"), ++n) {
-        readDouble(c, "Baus", Baus[n]);
-        readDouble(c, "Daus", Daus[n]);
-        readDouble(c, "Xaus", Xaus[n]);
-        readDouble(c, "Yaus", Yaus[n]);
-        Typaus[n] = readInt(c, "Typaus");
-    }
-    AnzAus = n;
-}
-
-void PexaCalcRecord::WriteCompact(QVDOMHANDLE e) {
-    if (!e) return;
-    QVDOM_SetInt(e, "Fund", Fund);
-    QVDOM_SetInt(e, "LastPkt", LastPkt);
-    QVDOM_SetInt(e, "iNode", iNode);
-    QVDOM_SetInt(e, "iUebDiff", iUebDiff);
-    QVDOM_SetInt(e, "ipktid", ipktid);
-    QVDOM_SetInt(e, "ipktnr", ipktnr);
-    QVDOM_SetInt(e, "ipos", ipos);
-    QVDOM_SetInt(e, "Fall", Fall);
-    QVDOM_SetInt(e, "Btg", BetonID);
-    QVDOM_SetInt(e, "Stg", BetontahlID);
-    QVDOM_SetInt(e, "Ischub", Ischub);
-    QVDOM_SetInt(e, "IbTyp", IbTyp);
-    QVDOM_SetInt(e, "Lf", LastfallAnzahl());
-    QVDOM_SetInt(e, "Bdur", Bdur);
-    QVDOM_SetInt(e, "BemV", KernelCodeOf(Norm));
-    QVDOM_SetInt(e, "StuV", Verstaerkung);
-    QVDOM_SetInt(e, "Lage", Lage);
-    QVDOM_SetInt(e, "Neubem", Neubem);
-    QVDOM_SetInt(e, "Sauf", Sauf);
-    QVDOM_SetInt(e, "Bolbild", Bolbild);
-    QVDOM_SetInt(e, "Svout", voute);
-    QVDOM_SetInt(e, "PlattenTyp", Typ);
-    QVDOM_SetInt(e, "Naus", AussparungAnzahl());
-    writeDouble(e, "D", Plattendicke);
-    writeDouble(e, "Dboksi", cy);
-    writeDouble(e, "Dboeta", cx);
-    writeDouble(e, "Bst", Breite);
-    writeDouble(e, "Dst", Dicke);
-    writeDouble(e, "Hs", KopfHoehe);
-    writeDouble(e, "Lsx", KopfBreite);
-    writeDouble(e, "Lsy", KopfDicke);
-    writeDouble(e, "Asx", Asx);
-    writeDouble(e, "Asy", Asy);
-    writeDouble(e, "Slf", Slf);
-    writeDouble(e, "Sal", Sal);
-    writeDouble(e, "Rd", Rd);
-    writeDouble(e, "Rb", Rb);
-    writeDouble(e, "Fehlf", Fehlf);
-    writeDouble(e, "X", X);
-    writeDouble(e, "Y", Y);
-    writeDouble(e, "Lx", Lx);
-    writeDouble(e, "Ly", Ly);
-    QVDOM_SetString(e, "ResultText", ResultText);
-    QVDOM_DeleteAllElements(e, "Lasten");
-    for (int i = 0; i < LastfallAnzahl(); ++i) {
-        const QVDOMHANDLE c = QVDOM_AddChildElement(e, "Lasten");
-        writeDouble(c, "Mx", mx[i]);
-        writeDouble(c, "My", my[i]);
-        writeDouble(c, "Mxy", mxy[i]);
-        writeDouble(c, "Aufla", Ved[i]);
-        writeDouble(c, "Adyn", faktdyn[i]);
-        writeDouble(c, "Lfakt", fakt[i]);
-        writeDouble(c, "Pressung", Pressung[i]);
-        QVDOM_SetInt(c, "LfNeuBem", NeubemLf[i]);
-        QVDOM_SetInt(c, "ListenID", ListenID[i]);
-        QVDOM_SetString(c, "LastText", Lasttext[i]);
-    }
-    QVDOM_DeleteAllElements(e, "Aussparung");
-    for (int i = 0; i < AussparungAnzahl(); ++i) {
-        const QVDOMHANDLE c = QVDOM_AddChildElement(e, "Aussparung");
-        writeDouble(c, "Baus", Baus[i]);
-        writeDouble(c, "Daus", Daus[i]);
-        writeDouble(c, "Xaus", Xaus[i]);
-        writeDouble(c, "Yaus", Yaus[i]);
-        QVDOM_SetInt(c, "Typaus", Typaus[i]);
-    }
 }

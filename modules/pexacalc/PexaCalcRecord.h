@@ -55,13 +55,11 @@ struct PexaCalcRecord {
     PexaCalcRecord(const PexaCalcRecord& other);
     PexaCalcRecord& operator=(const PexaCalcRecord& other) = delete;
 
-    // The reset values of every field.
+    // The reset values of every field (those with a row in PexaRanges.h: the
+    // row's value of a new record).
     void Reset();
     // Member-wise copy of every field.
     void Assign(const PexaCalcRecord& other);
-    // The compact form of the whole record in one element (short keys).
-    void ReadCompact(QVDOMHANDLE element);
-    void WriteCompact(QVDOMHANDLE element);
     // Every formula number of the input evaluates with this parser.
     void BindParser(CQVIParser* parser);
 

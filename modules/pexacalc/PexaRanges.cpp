@@ -1,6 +1,7 @@
 #include "pexacalc/PexaRanges.h"
 
-#include "frame/InputRange.h"
+#include <vector>
+
 #include "pexacalc/PexaCalcRecord.h"
 
 namespace {
@@ -16,126 +17,187 @@ constexpr auto N = FieldRange::kNumber;
 // largest column loads of high-rise buildings; it is the force the column
 // pushes through the slab, and the checks take its amount, so a negative one
 // would be checked as if it pushed), ground pressure up to 10^5 kN/m² and
-// the load factors up to 1000. The choices have the entries of their lists:
+// the load factors (in per cent) up to 1000. The choices have the entries of their lists:
 // the nine column kinds, the four kinds of reinforcement, the three bend-up
 // angles, the six stud diameters, a floor or a base slab, the sides and
 // corners of an edge or corner column, the head switches, the counts of
 // load cases and openings the record holds, a rectangular or circular
-// opening and the redesign switch of a load case.
-const FieldRange kRanges[] = {
-    {"system", "AnzLf", "Die Anzahl der Einwirkungen", 0, kPexaMaxLastfaelle, "", I, nullptr,
-     "the record's room: 20 load cases"},
-    {"system", "AnzAus", "Die Anzahl der Aussparungen", 0, kPexaMaxAussparungen, "", I, nullptr,
-     "the record's room: 5 openings"},
-    {"system", "Fall", "Der Stützentyp \"Fall\"", 0, 8, "", I, nullptr, kListEntries},
-    {"system", "IbTyp", "Die Bewehrungsart \"IbTyp\"", 0, 3, "", I, nullptr, kListEntries},
-    {"system", "Sauf", "Der Aufbiegewinkel \"Sauf\"", 0, 2, "", I, nullptr, kListEntries},
-    {"system", "Bdur", "Der Ankerdurchmesser \"Bdur\"", 0, kPexaDuebel - 1, "", I, nullptr, kListEntries},
-    {"system", "Typ", "Die Plattenart \"Typ\"", 0, 1, "", I, nullptr, kListEntries},
-    {"system", "Lage", "Die Lage des Randes \"Lage\"", 0, 3, "", I, nullptr, kListEntries},
-    {"system", "Verstaerkung", "Die Stützenkopfverstärkung \"Verstaerkung\"", 0, 1, "", I, nullptr, kListEntries},
-    {"system", "voute", "Die Voute \"voute\"", 0, 1, "", I, nullptr, kListEntries},
-    {"system", "Plattendicke", "Plattendicke", 0.0, 500.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "cx", "Schwerachsabstand cx", 0.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "cy", "Schwerachsabstand cy", 0.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "Breite", "Stützenbreite", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "Dicke", "Stützendicke", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "KopfHoehe", "Höhe des Stützenkopfs", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "KopfBreite", "Breite des Stützenkopfs", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "KopfDicke", "Dicke des Stützenkopfs", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "Asx", "Bewehrung as,x", 0.0, 1000.0, "cm²/m", N, "%.2lf [cm²/m]", kPlausibilityBound},
-    {"system", "Asy", "Bewehrung as,y", 0.0, 1000.0, "cm²/m", N, "%.2lf [cm²/m]", kPlausibilityBound},
-    {"system", "Rd", "Randabstand Rd", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "Rb", "Randabstand Rb", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"system", "Lx", "Stützweite lx", 0.0, 100.0, "m", N, "%.2lf", kPlausibilityBound},
-    {"system", "Ly", "Stützweite ly", 0.0, 100.0, "m", N, "%.2lf", kPlausibilityBound},
-    {"Belastung", "mx", "mx", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound},
-    {"Belastung", "my", "my", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound},
-    {"Belastung", "mxy", "mxy", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound},
-    {"Belastung", "Ved", "VEd", 0.0, 1e6, "kN", N, "%.1lf [kN]", kPlausibilityBound},
-    {"Belastung", "fakt", "fakt", -1e3, 1e3, "", N, "%.1lf [%%]", kPlausibilityBound},
-    {"Belastung", "faktdyn", "faktdyn", -1e3, 1e3, "", N, "%.1lf [%%]", kPlausibilityBound},
-    {"Belastung", "Pressung", "Bodenpressung", -1e5, 1e5, "kN/m²", N, "%.2lf [kN/m²]", kPlausibilityBound},
-    {"Belastung", "Neubem", "Neubemessung", 0, 1, "", I, nullptr, kListEntries},
-    {"Aussparung", "Typaus", "Art", 0, 1, "", I, nullptr, kListEntries},
-    {"Aussparung", "Baus", "Breite", 0.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"Aussparung", "Daus", "Dicke", 0.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"Aussparung", "Xaus", "Lage x", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-    {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound},
-};
-
-// The record's keys of "system" in the order written (after the data
-// object's own), each bound to its declaration above.
+// opening and the redesign switch of a load case. A new record holds 0 in
+// every field that has a row.
 using RB = RecordBinder<PexaCalcRecord>;
-const RB kSystemFields{"system", kRanges, {
-    RB::Code("Norm", &PexaCalcRecord::Norm),
-    RB::Int("Fall", &PexaCalcRecord::Fall),
-    RB::Int("BetonID", &PexaCalcRecord::BetonID),
-    RB::Int("BetontahlID", &PexaCalcRecord::BetontahlID),
-    RB::Int("Lage", &PexaCalcRecord::Lage),
-    RB::Int("IbTyp", &PexaCalcRecord::IbTyp),
-    RB::Int("Bdur", &PexaCalcRecord::Bdur),
-    RB::Int("Bolbild", &PexaCalcRecord::Bolbild),
-    RB::Int("Sauf", &PexaCalcRecord::Sauf),
-    RB::Number("Plattendicke", &PexaCalcRecord::Plattendicke),
-    RB::Number("Breite", &PexaCalcRecord::Breite),
-    RB::Number("Dicke", &PexaCalcRecord::Dicke),
-    RB::Number("cx", &PexaCalcRecord::cx),
-    RB::Number("cy", &PexaCalcRecord::cy),
-    RB::Number("Asx", &PexaCalcRecord::Asx),
-    RB::Number("Asy", &PexaCalcRecord::Asy),
-    RB::Number("Rb", &PexaCalcRecord::Rb),
-    RB::Number("Rd", &PexaCalcRecord::Rd),
-    RB::Number("Lx", &PexaCalcRecord::Lx),
-    RB::Number("Ly", &PexaCalcRecord::Ly),
-    RB::Int("Verstaerkung", &PexaCalcRecord::Verstaerkung),
-    RB::Int("voute", &PexaCalcRecord::voute),
-    RB::Number("KopfHoehe", &PexaCalcRecord::KopfHoehe),
-    RB::Number("KopfBreite", &PexaCalcRecord::KopfBreite),
-    RB::Number("KopfDicke", &PexaCalcRecord::KopfDicke),
-}};
+using R = PexaCalcRecord;
+
+const RB& systemFields() {
+    static const RB fields{
+        RB::Int(&R::Typ, {"system", "Typ", "Die Plattenart \"Typ\"", 0, 1, "", I, nullptr, kListEntries}),
+        RB::Code("Norm", &R::Norm),
+        RB::Int(&R::Fall, {"system", "Fall", "Der Stützentyp \"Fall\"", 0, 8, "", I, nullptr, kListEntries}),
+        RB::Int("BetonID", &R::BetonID),
+        RB::Int("BetontahlID", &R::BetontahlID),
+        RB::Int(&R::Lage, {"system", "Lage", "Die Lage des Randes \"Lage\"", 0, 3, "", I, nullptr, kListEntries}),
+        RB::Int(&R::IbTyp, {"system", "IbTyp", "Die Bewehrungsart \"IbTyp\"", 0, 3, "", I, nullptr, kListEntries}),
+        RB::Int(&R::Bdur, {"system", "Bdur", "Der Ankerdurchmesser \"Bdur\"", 0, kPexaDuebel - 1, "", I, nullptr,
+                           kListEntries}),
+        RB::Int("Bolbild", &R::Bolbild),
+        RB::Int(&R::Sauf, {"system", "Sauf", "Der Aufbiegewinkel \"Sauf\"", 0, 2, "", I, nullptr, kListEntries}),
+        RB::Number(&R::Plattendicke, {"system", "Plattendicke", "Plattendicke", 0.0, 500.0, "cm", N, "%.2lf [cm]",
+                                      kPlausibilityBound}),
+        RB::Number(&R::Breite,
+                   {"system", "Breite", "Stützenbreite", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+        RB::Number(&R::Dicke,
+                   {"system", "Dicke", "Stützendicke", 0.0, 2000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+        RB::Number(&R::cx,
+                   {"system", "cx", "Schwerachsabstand cx", 0.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+        RB::Number(&R::cy,
+                   {"system", "cy", "Schwerachsabstand cy", 0.0, 100.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+        RB::Number(&R::Asx, {"system", "Asx", "Bewehrung as,x", 0.0, 1000.0, "cm²/m", N, "%.2lf [cm²/m]",
+                             kPlausibilityBound}),
+        RB::Number(&R::Asy, {"system", "Asy", "Bewehrung as,y", 0.0, 1000.0, "cm²/m", N, "%.2lf [cm²/m]",
+                             kPlausibilityBound}),
+        RB::Number(&R::Rb,
+                   {"system", "Rb", "Randabstand Rb", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+        RB::Number(&R::Rd,
+                   {"system", "Rd", "Randabstand Rd", -10000.0, 10000.0, "cm", N, "%.2lf [cm]", kPlausibilityBound}),
+        RB::Number(&R::Lx, {"system", "Lx", "Stützweite lx", 0.0, 100.0, "m", N, "%.2lf", kPlausibilityBound}),
+        RB::Number(&R::Ly, {"system", "Ly", "Stützweite ly", 0.0, 100.0, "m", N, "%.2lf", kPlausibilityBound}),
+        RB::Int(&R::Verstaerkung, {"system", "Verstaerkung", "Die Stützenkopfverstärkung \"Verstaerkung\"", 0, 1, "",
+                                   I, nullptr, kListEntries}),
+        RB::Int(&R::voute, {"system", "voute", "Die Voute \"voute\"", 0, 1, "", I, nullptr, kListEntries}),
+        RB::Number(&R::KopfHoehe, {"system", "KopfHoehe", "Höhe des Stützenkopfs", 0.0, 2000.0, "cm", N,
+                                   "%.2lf [cm]", kPlausibilityBound}),
+        RB::Number(&R::KopfBreite, {"system", "KopfBreite", "Breite des Stützenkopfs", 0.0, 2000.0, "cm", N,
+                                    "%.2lf [cm]", kPlausibilityBound}),
+        RB::Number(&R::KopfDicke, {"system", "KopfDicke", "Dicke des Stützenkopfs", 0.0, 2000.0, "cm", N,
+                                   "%.2lf [cm]", kPlausibilityBound}),
+    };
+    return fields;
+}
+
+const RB& loadCaseCount() {
+    static const RB field{RB::Int(&R::AnzLf, {"system", "AnzLf", "Die Anzahl der Einwirkungen", 0,
+                                              kPexaMaxLastfaelle, "", I, nullptr,
+                                              "the record's room: 20 load cases"})};
+    return field;
+}
+
+const RB& openingCount() {
+    static const RB field{RB::Int(&R::AnzAus, {"system", "AnzAus", "Die Anzahl der Aussparungen", 0,
+                                               kPexaMaxAussparungen, "", I, nullptr,
+                                               "the record's room: 5 openings"})};
+    return field;
+}
 
 using LB = PexaLoadCaseBinder;
-const LB kLoadCaseFields{"Belastung", kRanges, {
-    LB::Text("Lasttext", &PexaCalcRecord::Lasttext),
-    LB::Number("mx", &PexaCalcRecord::mx),
-    LB::Number("my", &PexaCalcRecord::my),
-    LB::Number("mxy", &PexaCalcRecord::mxy),
-    LB::Number("Ved", &PexaCalcRecord::Ved),
-    LB::Number("fakt", &PexaCalcRecord::fakt),
-    LB::Number("faktdyn", &PexaCalcRecord::faktdyn),
-    LB::Int("Neubem", &PexaCalcRecord::NeubemLf),
-    LB::Number("Pressung", &PexaCalcRecord::Pressung),
-}};
+const LB& loadCaseFields() {
+    static const LB fields{
+        LB::Text("Lasttext", &R::Lasttext),
+        LB::Number(&R::mx, {"Belastung", "mx", "mx", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound}),
+        LB::Number(&R::my, {"Belastung", "my", "my", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound}),
+        LB::Number(&R::mxy,
+                   {"Belastung", "mxy", "mxy", -1e5, 1e5, "kNm/m", N, "%.2lf [kNm/m]", kPlausibilityBound}),
+        LB::Number(&R::Ved, {"Belastung", "Ved", "VEd", 0.0, 1e6, "kN", N, "%.1lf [kN]", kPlausibilityBound}),
+        LB::Number(&R::fakt, {"Belastung", "fakt", "fakt", -1e3, 1e3, "%", N, "%.1lf [%%]", kPlausibilityBound}),
+        LB::Number(&R::faktdyn,
+                   {"Belastung", "faktdyn", "faktdyn", -1e3, 1e3, "%", N, "%.1lf [%%]", kPlausibilityBound}),
+        LB::Int(&R::NeubemLf, {"Belastung", "Neubem", "Neubemessung", 0, 1, "", I, nullptr, kListEntries}),
+        LB::Number(&R::Pressung, {"Belastung", "Pressung", "Bodenpressung", -1e5, 1e5, "kN/m²", N,
+                                  "%.2lf [kN/m²]", kPlausibilityBound}),
+    };
+    return fields;
+}
 
 using OB = PexaOpeningBinder;
-const OB kOpeningFields{"Aussparung", kRanges, {
-    OB::Int("Typaus", &PexaCalcRecord::Typaus),
-    OB::Number("Baus", &PexaCalcRecord::Baus),
-    OB::Number("Daus", &PexaCalcRecord::Daus),
-    OB::Number("Xaus", &PexaCalcRecord::Xaus),
-    OB::Number("Yaus", &PexaCalcRecord::Yaus),
-}};
+const OB& openingFields() {
+    static const OB fields{
+        OB::Int(&R::Typaus, {"Aussparung", "Typaus", "Art", 0, 1, "", I, nullptr, kListEntries}),
+        OB::Number(&R::Baus, {"Aussparung", "Baus", "Breite", 0.0, 10000.0, "cm", N, "%.2lf [cm]",
+                              kPlausibilityBound}),
+        OB::Number(&R::Daus, {"Aussparung", "Daus", "Dicke", 0.0, 10000.0, "cm", N, "%.2lf [cm]",
+                              kPlausibilityBound}),
+        OB::Number(&R::Xaus, {"Aussparung", "Xaus", "Lage x", -10000.0, 10000.0, "cm", N, "%.2lf [cm]",
+                              kPlausibilityBound}),
+        OB::Number(&R::Yaus, {"Aussparung", "Yaus", "Lage y", -10000.0, 10000.0, "cm", N, "%.2lf [cm]",
+                              kPlausibilityBound}),
+    };
+    return fields;
+}
+
+// The declarations of every table, gathered once (the rows stay where the
+// tables hold them; this list is their copy in check order).
+const std::vector<FieldRange>& allFields() {
+    static const std::vector<FieldRange> all = [] {
+        std::vector<FieldRange> v;
+        for (std::span<const FieldRange> s :
+             {loadCaseCount().Declarations(), openingCount().Declarations(), systemFields().Declarations(),
+              loadCaseFields().Declarations(), openingFields().Declarations()})
+            v.insert(v.end(), s.begin(), s.end());
+        return v;
+    }();
+    return all;
+}
 
 }  // namespace
 
-const RecordBinder<PexaCalcRecord>& PexaSystemFields() { return kSystemFields; }
-const PexaLoadCaseBinder& PexaLoadCaseFields() { return kLoadCaseFields; }
-const PexaOpeningBinder& PexaOpeningFields() { return kOpeningFields; }
+const RecordBinder<PexaCalcRecord>& PexaSystemFields() { return systemFields(); }
+const RecordBinder<PexaCalcRecord>& PexaOpeningCountField() { return openingCount(); }
+const RecordBinder<PexaCalcRecord>& PexaLoadCaseCountField() { return loadCaseCount(); }
+const PexaLoadCaseBinder& PexaLoadCaseFields() { return loadCaseFields(); }
+const PexaOpeningBinder& PexaOpeningFields() { return openingFields(); }
 
-std::span<const FieldRange> PexaFieldRanges() { return kRanges; }
+std::span<const FieldRange> PexaFieldRanges() { return allFields(); }
 
-const FieldRange* PexaField(std::string_view element, std::string_view key) { return FindField(kRanges, element, key); }
+const FieldRange* PexaField(std::string_view element, std::string_view key) {
+    if (element == "system") {
+        for (const RB* table : {&loadCaseCount(), &openingCount(), &systemFields()})
+            if (const FieldRange* f = table->DeclarationOf(key)) return f;
+        return nullptr;
+    }
+    if (element == "Belastung") return loadCaseFields().DeclarationOf(key);
+    if (element == "Aussparung") return openingFields().DeclarationOf(key);
+    return nullptr;
+}
 
 std::optional<double> PexaStoredValue(const PexaCalcRecord& r, std::string_view element, std::string_view key,
                                       int i) {
     if (element == "system") {
-        if (key == "AnzLf") return r.AnzLf;
-        if (key == "AnzAus") return r.AnzAus;
-        if (key == "Typ") return r.Typ;
-        return kSystemFields.ValueOf(r, key);
+        for (const RB* table : {&loadCaseCount(), &openingCount(), &systemFields()})
+            if (std::optional<double> v = table->ValueOf(r, key)) return v;
+        return std::nullopt;
     }
-    if (element == "Belastung" && i >= 0) return kLoadCaseFields.ValueOf(r, key, static_cast<std::size_t>(i));
-    if (element == "Aussparung" && i >= 0) return kOpeningFields.ValueOf(r, key, static_cast<std::size_t>(i));
+    if (element == "Belastung" && i >= 0) return loadCaseFields().ValueOf(r, key, static_cast<std::size_t>(i));
+    if (element == "Aussparung" && i >= 0) return openingFields().ValueOf(r, key, static_cast<std::size_t>(i));
     return std::nullopt;
+}
+
+void PexaReadSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
+    systemFields().Read(system, r);
+    openingCount().Read(system, r);
+    QVDOMHANDLE c = QVDOM_FindFirstChild(system, "Aussparung");
+    for (int i = 0; i < r.AussparungAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Aussparung"))
+        openingFields().Read(c, r, static_cast<std::size_t>(i));
+    loadCaseCount().Read(system, r);
+    c = QVDOM_FindFirstChild(system, "Belastung");
+    for (int i = 0; i < r.LastfallAnzahl() && c; ++i, c = QVDOM_FindNextChild(c, "Belastung"))
+        loadCaseFields().Read(c, r, static_cast<std::size_t>(i));
+}
+
+void PexaWriteSystem(QVDOMHANDLE system, PexaCalcRecord& r) {
+    systemFields().Write(system, r);
+    openingCount().Write(system, r);
+    for (int i = 0; i < r.AussparungAnzahl(); ++i)
+        openingFields().Write(QVDOM_AddChildElement(system, "Aussparung"), r, static_cast<std::size_t>(i));
+    loadCaseCount().Write(system, r);
+    for (int i = 0; i < r.LastfallAnzahl(); ++i)
+        loadCaseFields().Write(QVDOM_AddChildElement(system, "Belastung"), r, static_cast<std::size_t>(i));
+}
+
+void PexaResetRows(PexaCalcRecord& r) {
+    for (const RB* table : {&systemFields(), &openingCount(), &loadCaseCount()}) table->Reset(r);
+}
+
+std::string PexaReportUnit(const FieldRange& f) {
+    std::string unit = f.unit;
+    if (const std::size_t at = unit.find("²"); at != std::string::npos)
+        unit.replace(at, std::string("²").size(), "{\\super 2}");
+    return unit;
 }

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "PexaTestSupport.h"
 #include "TempDir.h"
 
 #include "frame/CRegSettings.h"
 #include "pexa/CPexaData.h"
+#include "pexacalc/PexaRanges.h"
 #include "qvdom/qvdom.h"
 #include "win/msgbox.h"
 
@@ -196,44 +198,72 @@ TEST(CPexaData, TemplateTakesTheDefaultDesignCode) {
     g_RegSettings.defaultNorm = before;
 }
 
-TEST(CPexaData, CompactFormRoundTrip) {
+// A copy of the record holds what the position stores and what only the
+// record holds (the calculation's control values, the summary, the list
+// numbers of the load cases).
+TEST(CPexaData, RecordCopyHoldsEveryField) {
     CPexaData d;
     fill(d);
     PexaCalcRecord& a = d.m_record;
     a.Ischub = 1, a.LastPkt = 4, a.Fund = 2, a.iNode = 7, a.ipktnr = 3, a.ResultText = "Zusammenfassung";
     a.Slf = 12.5, a.Sal = 33.0, a.Fehlf = 600.0, a.X = 1.0, a.Y = 2.0, a.ListenID[1] = 9;
+    const PexaCalcRecord c(a);
+    EXPECT_EQ(KernelCodeOf(c.Norm), 11);
+    EXPECT_EQ(c.voute, 1);
+    EXPECT_EQ(c.Ischub, 1);
+    EXPECT_EQ(c.Fund, 2);
+    EXPECT_EQ(c.iNode, 7);
+    EXPECT_EQ(c.ResultText, "Zusammenfassung");
+    EXPECT_EQ(c.AnzLf, 2);
+    EXPECT_EQ(c.AnzAus, 2);
+    EXPECT_EQ(c.ListenID[1], 9);
+    EXPECT_EQ(c.Lasttext[0], "G+Q");
+    EXPECT_DOUBLE_EQ(c.cx.GetValue(), 4.0);
+    EXPECT_DOUBLE_EQ(c.cy.GetValue(), 5.5);
+    EXPECT_DOUBLE_EQ(c.Fehlf.GetValue(), 600.0);
+    EXPECT_DOUBLE_EQ(c.Ved[1].GetValue(), 650.0);
+    EXPECT_DOUBLE_EQ(c.Yaus[0].GetValue(), -10.0);
+    EXPECT_DOUBLE_EQ(c.Pressung[0].GetValue(), 120.0);
+}
+
+// The record's part of "system" is read and written by the calculation's
+// own reader and writer, the data object's document goes through them: a
+// record written so reads back whole, each key under the one spelling of
+// its row ("Plattendicke", never a short form).
+TEST(CPexaData, RecordReadsBackThroughTheCalculationsReader) {
+    CPexaData d;
+    fill(d);
+    PexaCalcRecord& a = d.m_record;
+    a.Typ = 1;
     Doc doc;
-    const QVDOMHANDLE e = QVDOM_AddChildElement(doc.root(), "pexa");
-    a.WriteCompact(e);
-    EXPECT_EQ(QVDOM_GetInt(e, "BemV"), 11);
-    EXPECT_EQ(QVDOM_GetInt(e, "Svout"), 1);
-    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(e, "Dboksi"), 5.5);  // cy
-    EXPECT_EQ(countChildren(e, "Lasten"), 2);
+    const QVDOMHANDLE s = QVDOM_AddChildElement(doc.root(), "system");
+    PexaWriteSystem(s, a);
+    EXPECT_DOUBLE_EQ(QVDOM_GetDouble(s, "Plattendicke"), 30.0);
+    EXPECT_FALSE(QVDOM_HasAttr(s, "D"));
+    EXPECT_EQ(QVDOM_GetInt(s, "Norm"), 11);
+    EXPECT_EQ(QVDOM_GetInt(s, "Typ"), 1);
+    EXPECT_EQ(countChildren(s, "Belastung"), 2);
+    EXPECT_EQ(countChildren(s, "Aussparung"), 2);
     PexaCalcRecord b;
-    b.ReadCompact(e);
-    EXPECT_EQ(KernelCodeOf(b.Norm), 11);
-    EXPECT_EQ(b.Ischub, 1);
-    EXPECT_EQ(b.Fund, 2);
-    EXPECT_EQ(b.iNode, 7);
-    EXPECT_EQ(b.ResultText, "Zusammenfassung");
+    PexaReadSystem(s, b);
+    EXPECT_EQ(b.Typ, 1);
+    EXPECT_EQ(b.Norm, a.Norm);
+    EXPECT_EQ(b.voute, 1);
     EXPECT_EQ(b.AnzLf, 2);
     EXPECT_EQ(b.AnzAus, 2);
-    EXPECT_EQ(b.ListenID[1], 9);
     EXPECT_EQ(b.Lasttext[0], "G+Q");
-    EXPECT_DOUBLE_EQ(b.cx.GetValue(), 4.0);
-    EXPECT_DOUBLE_EQ(b.Fehlf.GetValue(), 600.0);
+    EXPECT_EQ(b.NeubemLf[0], 1);
+    EXPECT_DOUBLE_EQ(b.cy.GetValue(), 5.5);
     EXPECT_DOUBLE_EQ(b.Ved[1].GetValue(), 650.0);
     EXPECT_DOUBLE_EQ(b.Yaus[0].GetValue(), -10.0);
-    // The reader counts the children, and holds at most 20 and 5 of them.
-    for (int i = 0; i < 30; ++i) QVDOM_AddChildElement(e, "Lasten");
-    for (int i = 0; i < 8; ++i) QVDOM_AddChildElement(e, "Aussparung");
-    b.ReadCompact(e);
-    EXPECT_EQ(b.AnzLf, 20);
-    EXPECT_EQ(b.AnzAus, 5);
-    // Assign copies every field.
-    PexaCalcRecord c(a);
-    EXPECT_EQ(c.ResultText, "Zusammenfassung");
-    EXPECT_DOUBLE_EQ(c.Pressung[0].GetValue(), 120.0);
+    // A new record holds each row's value of a new record (0 for every row
+    // of this module), the code DIN 1045-1 and the concrete of index 2.
+    PexaCalcRecord fresh;
+    for (const FieldRange& f : PexaFieldRanges())
+        if (std::string_view(f.element) == "system")
+            EXPECT_EQ(PexaStoredValue(fresh, f.element, f.key, 0), f.def) << f.key;
+    EXPECT_EQ(fresh.Norm, kPexaDin1045_1);
+    EXPECT_EQ(fresh.BetonID, 2);
 }
 
 TEST(CPexaData, EveryDataObjectOwnsItsRecordBoundToItsParser) {

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "PexaPageHands.h"
+#include "PexaTestSupport.h"
 #include "RangeBounds.h"
+#include "RecordingRtfOutput.h"
+#include "TempDir.h"
 #include "pexa/CPexaData.h"
+#include "pexa/PexaEntry.h"
+#include "pexacalc/PexaRanges.h"
 #include "win/CButton.h"
 #include "win/CComboBox.h"
 #include "win/CMenu.h"
@@ -342,4 +347,61 @@ TEST_F(SystemPage, OpenSizesShowEmpty) {
     EXPECT_EQ(R().Dicke.GetValue(), 0.0);
     EXPECT_EQ(g.GetTextAt(1, 1), "40.00 [cm]");
     EXPECT_EQ(g.GetTextAt(0, 1), "");
+}
+
+// One field from its row to the report: the slab thickness "Plattendicke"
+// (cm, plausible up to the 5 m of the thickest foundation slabs). Its page
+// cell shows the row's format with the unit, refuses 500.5 cm by the row's
+// label, the input check refuses a stored 600 cm by the same label, the
+// value stored reads back through the calculation's reader, and the report's
+// input section prints it with the row's unit.
+class FieldRow : public SystemPage {};
+
+TEST_F(FieldRow, SlabThicknessFromItsRowToTheReport) {
+    const FieldRange* row = PexaSystemFields().DeclarationOf(&PexaCalcRecord::Plattendicke);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->key, "Plattendicke");
+    EXPECT_STREQ(row->label, "Plattendicke");
+    EXPECT_STREQ(row->unit, "cm");
+    EXPECT_EQ(row->max, 500.0);
+    EXPECT_EQ(PexaField("system", "Plattendicke"), row);
+
+    // The page cell: the row's format with its unit.
+    Open();
+    CPexaSysGrid& g = page.m_sysGrid;
+    ASSERT_EQ(g.GetCellText(0, 0), "Plattendicke");
+    EXPECT_EQ(g.GetTextAt(0, 1), "25.00 [cm]");
+    TypeIn(g, 0, 1, "32");
+    EXPECT_EQ(R().Plattendicke.GetValue(), 32.0);
+    EXPECT_EQ(g.GetTextAt(0, 1), "32.00 [cm]");
+    const std::string refused = g.CheckTypedValue(0, 1, "500.5");
+    EXPECT_EQ(refused, "Plattendicke: \"500.5\" liegt nicht zwischen 0 und 500 cm.");
+    EXPECT_EQ(g.CheckTypedValue(0, 1, "500"), "");
+
+    // The input check: a stored value beyond the row's range, named by its label.
+    R().Plattendicke = 600.0;
+    std::vector<std::string> messages;
+    EXPECT_FALSE(data.CheckInput(messages, 0));
+    EXPECT_EQ(messages, std::vector<std::string>{"Plattendicke = 600 cm liegt nicht zwischen 0 und 500 cm."});
+    R().Plattendicke = 32.0;
+
+    // Stored under the row's key, read by the calculation's reader.
+    PexaCalcRecord& r = R();
+    r.BetonID = 4, r.IbTyp = 1, r.Sauf = 2, r.Lx = 6.0, r.Ly = 6.5;
+    r.AnzLf = 1, r.Lasttext[0] = "G+Q", r.Ved[0] = 300.0, r.mx[0] = -100.0, r.my[0] = -90.0;
+    data.Ausgabe_Eingabe = data.Ausgabe_Ergebnis = 1;
+    kostra::testing::TempDir dir;
+    const QVDOMHANDLE doc = pexa_test::MakePosition(data, dir.file("pos.qvx"));
+    const QVDOMHANDLE system = QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), "system");
+    EXPECT_EQ(QVDOM_GetDouble(system, row->key), 32.0);
+    PexaCalcRecord read;
+    PexaReadSystem(system, read);
+    EXPECT_EQ(read.Plattendicke.GetValue(), 32.0);
+
+    // The report of the calculation that read the position: "32.0 cm".
+    RecordingRtfOutput out;
+    EXPECT_EQ(PexaCalcPosition(doc, 1, &out), 1);
+    QVDOM_CloseDoc(doc);
+    EXPECT_NE(out.Dump().find(std::string("Plattendicke\t\td{\\sub Pl} = 32.0 ") + row->unit + "}"), std::string::npos)
+        << out.Dump();
 }

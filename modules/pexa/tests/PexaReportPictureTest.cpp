@@ -146,8 +146,8 @@ TEST(PexaReportPicture, MetafilePlaysBackToTheSketch) {
     EXPECT_TRUE(draw::WriteSvg(shown, PicturePath("wandende_bericht.svg")));
 }
 
-// A metafile that cannot be written: the cell holds " ", the start-up log
-// one line, and no file is left.
+// A metafile that cannot be written: no picture for the report, the cell
+// holds " ", the start-up log one line, and no file is left.
 TEST(PexaReportPicture, AFailedMetafileLeavesTheCellBlank) {
     PexaCalcRecord r;
     pexa_sketch_test::Basis(r);
@@ -156,7 +156,9 @@ TEST(PexaReportPicture, AFailedMetafileLeavesTheCellBlank) {
     const std::size_t before = startupLog().size();
     RecordingRtfOutput out;
     out.passOn = false;
-    PexaReportSketchCell(out, r, nowhere);
+    const std::string picture = PexaDrawReportSketch(r, nowhere);
+    EXPECT_EQ(picture, "");
+    PexaReportSketchCell(out, picture);
     EXPECT_EQ(out.Lines(), (std::vector<std::string>{"18  "}));
     const std::string added = startupLog().substr(before);
     EXPECT_EQ(lines(added, "\n"), 1);
@@ -164,7 +166,7 @@ TEST(PexaReportPicture, AFailedMetafileLeavesTheCellBlank) {
     EXPECT_FALSE(fs::exists(nowhere));
     // An empty file name (a report outside its work folder) alike.
     out.Clear();
-    PexaReportSketchCell(out, r, "");
+    PexaReportSketchCell(out, PexaDrawReportSketch(r, ""));
     EXPECT_EQ(out.Lines(), (std::vector<std::string>{"18  "}));
 }
 

@@ -18,7 +18,7 @@
 #include "pexa/CPexaData.h"
 #include "pexacalc/PexaCalc.h"
 #include "pexa/PexaEntry.h"
-#include "pexa/PexaReport.h"
+#include "pexacalc/PexaReport.h"
 #include "win/msgbox.h"
 
 using kostra::testing::MatchesGolden;
@@ -299,7 +299,7 @@ TEST(PexaReport, StudRailCheck) {
     r.MassgLf = 0, r.Ved[0] = 1500.0, r.beta = 1.05;
     for (int k = 0; k < 6; ++k) r.nic[k] = 30 - k, r.nDges[k] = 12;
     RecordingRtfOutput out;
-    CPexaReport report(d, out);
+    CPexaReport report(d.m_record, out);
     report.PexaReportStudRails();
     EXPECT_TRUE(has(out, "7 0 V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/η = 2098.44 kN > 1575.00 kN = V{\\sub Sd}"));
     EXPECT_TRUE(has(out, "15 \\b @0 27"));  // the chosen diameter in bold
@@ -310,7 +310,7 @@ TEST(PexaReport, StudRailCheck) {
     // Equal resistance and load: not proven.
     r.Ved[0] = 2098.44 / 1.05;
     RecordingRtfOutput eq;
-    CPexaReport same(d, eq);
+    CPexaReport same(d.m_record, eq);
     same.PexaReportStudRails();
     EXPECT_EQ(paragraphs(eq, ".\\b Nachweis nicht erbracht!"), 1);
 }
@@ -367,7 +367,7 @@ TEST(PexaReport, VerdictOfThePunchingCheck) {
         r.nLeisten = 12, r.nC = 2, r.Bdur = 3, r.dm = 20.0, r.MassgLf = 0, r.Ved[0] = f.ved, r.beta = 1.05;
         EXPECT_EQ(PexaNachweisErfuellt(r), f.erfuellt);
         RecordingRtfOutput out;
-        CPexaReport report(d, out);
+        CPexaReport report(d.m_record, out);
         report.PexaReportVerdict();
         std::vector<std::string> zeilen{"7 0 ", std::string("7 0 ") + f.zeile};
         if (f.anschnitt) zeilen.push_back(std::string("7 0 ") + f.anschnitt);

@@ -23,7 +23,8 @@
 #include "graph3d/Control.h"
 #include "kernel/KernelSketch.h"
 #include "pexa/CPexaData.h"
-#include "pexa/PexaReport.h"
+#include "pexacalc/PexaReport.h"
+#include "pexacalc/PexaRanges.h"
 #include "qvdom/qvdom.h"
 
 using kostra::testing::MatchesGolden;
@@ -110,11 +111,11 @@ struct Logs {
     std::vector<std::string> g2, g3;
 };
 
-// The whole record in its compact form, as text.
+// The record's input as the position stores it, as text.
 std::string compact(PexaCalcRecord& r) {
     kostra::testing::TempDir dir;
     const QVDOMHANDLE doc = QVDOM_CreateDoc("");
-    r.WriteCompact(QVDOM_GetRootElement(doc));
+    PexaWriteSystem(QVDOM_GetRootElement(doc), r);
     QVDOM_SaveDocAs(doc, dir.file("record.qvx"));
     QVDOM_CloseDoc(doc);
     return kostra::testing::ReadFileBytes(dir.file("record.qvx"));

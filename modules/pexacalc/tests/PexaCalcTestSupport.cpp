@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "pexacalc/PexaCalcRun.h"
-#include "win/msgbox.h"
 
 namespace pexa_test {
 
@@ -129,10 +128,16 @@ void ExpectNear(const char* what, double module, double want) {
     EXPECT_NEAR(module, want, 1e-7 * std::max(1.0, std::fabs(want))) << what;
 }
 
+std::vector<std::string>& ToldAlone() {
+    static std::vector<std::string> told;
+    return told;
+}
+
 namespace {
-// A check run alone tells its message as the module does, in a message box.
-void showBox(const std::string& text) { AfxMessageBox(text, MB_OK); }
-[[maybe_unused]] const bool kBoxes = (PexaSetUnscopedTeller(showBox), true);
+// A check run alone tells its message to whoever the caller set; the tests
+// keep what it told (the module shows it in a message box).
+void keep(const std::string& text) { ToldAlone().push_back(text); }
+[[maybe_unused]] const bool kKept = (PexaSetUnscopedTeller(keep), true);
 }  // namespace
 
 }  // namespace pexa_test

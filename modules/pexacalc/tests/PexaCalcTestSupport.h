@@ -1,10 +1,11 @@
 #pragma once
 // Records, perimeters and materials the punching-shear calculation's tests
-// share; a message of a check run alone goes into a message box, as the
-// module shows it.
+// share; a message of a check run alone is kept for the test to read (the
+// module shows it in a message box; a data object of the module tells it so).
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PexaEvaluator.h"
 #include "pexacalc/PexaCalcRecord.h"
@@ -53,5 +54,9 @@ pexa_eval::Result EvaluateByCode(const pexa_eval::Case& c, const pexa_eval::Peri
                                  const pexa_eval::Material& m);
 // A value of the calculation against the evaluator's, to 1e-7 of it.
 void ExpectNear(const char* what, double module, double want);
+
+// What the calculation told while no check log was open and no data object
+// of the module had set its message box, in order; a test empties it.
+std::vector<std::string>& ToldAlone();
 
 }  // namespace pexa_test

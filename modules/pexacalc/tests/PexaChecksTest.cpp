@@ -13,7 +13,6 @@
 #include "PexaEvaluator.h"
 #include "PexaCalcTestSupport.h"
 #include "pexacalc/PexaCalc.h"
-#include "win/msgbox.h"
 
 using pexa_eval::Case;
 using pexa_eval::PerimeterFn;
@@ -247,7 +246,7 @@ const Row kRows[] = {
 
 class PexaChecks : public ::testing::TestWithParam<Row> {
 protected:
-    void SetUp() override { win::test::ResetMessageBoxes(); }
+    void SetUp() override { pexa_test::ToldAlone().clear(); }
 };
 
 }  // namespace

@@ -7,10 +7,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "PexaCalcTestSupport.h"
 #include "pexacalc/PexaCalc.h"
 #include "pexacalc/PexaGeometry.h"
-#include "win/msgbox.h"
 
 namespace {
 
@@ -205,14 +206,14 @@ TEST(PexaGeometry, ColumnHeadZones) {
 }
 
 TEST(PexaGeometry, AHeadOnAnEdgeColumnIsReportedOncePerCalculation) {
-    win::test::ResetMessageBoxes();
+    pexa_test::ToldAlone().clear();
     Geo g(1, 2, 40, 40, 1);
     g.r.Verstaerkung = 1;
     g.r.KopfHoehe = 10.0;
     g.u(1.5);
     g.u(2.0);
-    ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
-    EXPECT_EQ(win::test::MessageBoxLog()[0].text, "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt 2");
+    EXPECT_EQ(pexa_test::ToldAlone(),
+              std::vector<std::string>{"Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt 2"});
     EXPECT_EQ(g.r.Verstaerkung, 1);
 }
 

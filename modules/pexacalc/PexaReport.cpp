@@ -1,24 +1,29 @@
-#include "pexa/PexaReport.h"
+#include "pexacalc/PexaReport.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "basedata/CBaseData.h"
 #include "frame/ReportDraft.h"
 #include "kernel/Kennlinien.h"
 #include "kernel/KernelRtf.h"
 #include "kernel/MaterialWerte.h"
-#include "pexa/CPexaData.h"
 #include "pexacalc/PexaCalc.h"
 #include "pexacalc/PexaGeometry.h"
-#include "pexa/PexaReportPicture.h"
+#include "pexacalc/PexaRanges.h"
 #include "pexacalc/PexaText.h"
+#include "system/CLogFile.h"
 #include "system/FormatText.h"
 #include "win/paths.h"
 
 namespace {
 
 std::string fahrerText(std::string_view german) { return PexaReportText(german); }
+
+// The unit line of a column of the load table: the load case row's unit.
+std::string einheitSpalte(std::string_view key) {
+    const FieldRange* f = PexaLoadCaseFields().DeclarationOf(key);
+    return std::string("\\qc [") + (f ? f->unit : "") + "]";
+}
 
 }  // namespace
 
@@ -32,13 +37,28 @@ void GetColumnCaseName(std::string& text, int fall) {
     text = PexaText("Vesklar", kNamen[fall]);
 }
 
-bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, const ReportDraft& draft, CRtfOutput* output) {
-    CPexaReport report(data, output ? *output : CRtfOutput::Library());
+bool PexaWriteReport(QVDOMHANDLE doc, const PexaCalcRecord& r, const PexaReportSettings& settings,
+                     const ReportDraft& draft, CRtfOutput* output) {
+    CPexaReport report(r, output ? *output : CRtfOutput::Library(), settings);
     return report.Write(doc, draft);
 }
 
-CPexaReport::CPexaReport(CPexaData& data, CRtfOutput& output)
-    : m_data(data), r(data.m_record), m_out(output) {}
+void PexaReportSketchCell(CRtfOutput& out, const std::string& picture) {
+    if (!picture.empty()) {
+        out.PictureCell(picture, 1, kSketchPictureCm, kSketchPictureCm);
+        return;
+    }
+    out.TextCell(" ");
+    PexaLogPictureLeftOut("Skizze");
+}
+
+void PexaLogPictureLeftOut(const char* what) {
+    StartupLog().AppendLine(
+        (std::string("PexaWriteReport: ") + what + " ausgelassen, das Bild konnte nicht geschrieben werden").c_str());
+}
+
+CPexaReport::CPexaReport(const PexaCalcRecord& record, CRtfOutput& output, const PexaReportSettings& settings)
+    : r(record), m_settings(settings), m_out(output) {}
 
 std::string CPexaReport::T(std::string_view german) const { return PexaText("Drucken", german); }
 
@@ -50,6 +70,11 @@ std::string CPexaReport::F(std::string_view german, const Args&... args) const {
 template <class... Args>
 std::string CPexaReport::U(std::string_view format, const Args&... args) const {
     return FormatTextV(format, args...);
+}
+
+std::string CPexaReport::Einheit(CDouble PexaCalcRecord::*member) const {
+    const FieldRange* f = PexaSystemFields().DeclarationOf(member);
+    return f ? PexaReportUnit(*f) : std::string();
 }
 
 void CPexaReport::Para(std::string_view text, int level) { m_out.Paragraph(level, text); }
@@ -75,25 +100,24 @@ bool CPexaReport::Write(QVDOMHANDLE doc, const ReportDraft& draft) {
         return false;
     };
     if (!root || !draft.IsValid()) return fehler();
-    m_skizze = draft.WorkFile(kSketchPictureName);
 
     m_out.Reset();
     const ReportHeader kopf = PositionReportHeader(doc, fahrerText("Durchstanznachweis"));
     m_out.SetOutputFile(draft.Path());
     if (!m_out.Open("", 0, 0, kopf.startPage, kopf.block)) return fehler();
 
-    if (!m_data.m_anmerkungen[0].empty()) {
+    if (!m_settings.annotation.empty()) {
         Para("");
-        Para(m_data.m_anmerkungen[0]);
+        Para(m_settings.annotation);
     }
     // The variable table the frame stored for this output.
     if (!InsertStoredVariableTable(m_out, doc, draft, "vardef.rtf")) m_failed = true;
     m_seite = r.Typ == 1 ? 'u' : 'o';
-    if (m_data.Ausgabe_Eingabe) {
+    if (m_settings.printInput) {
         Para(fahrerText("Eingabedaten"), -1);
         PexaReportInput();
     }
-    if (m_data.Ausgabe_Ergebnis) {
+    if (m_settings.printResults) {
         switch (r.Norm) {
             case kPexaDin1045: PexaReportResultDin1045(); break;
             case kPexaDin1045_1: PexaReportResultDin10451(); break;
@@ -133,29 +157,32 @@ void CPexaReport::PexaReportInput() {
     std::string text;
     auto zeile = [&](const std::string& z) { text += "\\ql{" + z + "}\\par"; };
     zeile(T(r.Typ == 1 ? "Plattentyp\t\tBodenplatte" : "Plattentyp\t\tDeckenplatte"));
-    zeile(F("Plattendicke\t\td{\\sub Pl} = %.1f cm", r.Plattendicke.GetValue()));
+    zeile(F("Plattendicke\t\td{\\sub Pl} = %.1f %s", r.Plattendicke.GetValue(), Einheit(&PexaCalcRecord::Plattendicke)));
     const bool kreis = r.Fall >= kFallKreisInnen && r.Fall <= kFallKreisEcke;
     const bool wand = r.Fall == kFallWandecke || r.Fall == kFallWandende;
     const std::string bezeichnung = T(kreis ? "Stützendurchmesser" : wand ? "Wanddicke" : "Stützenbreite");
     std::string stuetze =
-        U(kreis ? "%s\td{\\sub St} = %.1f cm" : "%s\t\td{\\sub St} = %.1f cm", bezeichnung, r.Dicke.GetValue());
+        U(kreis ? "%s\td{\\sub St} = %.1f %s" : "%s\t\td{\\sub St} = %.1f %s", bezeichnung, r.Dicke.GetValue(),
+          Einheit(&PexaCalcRecord::Dicke));
     if (r.Fall == 1 || r.Fall == 3 || r.Fall == 5 || r.Fall == 6)
-        stuetze += F("\\line Randabstand\t\tR{\\sub b} = %.1f cm", r.Rb.GetValue());
+        stuetze += F("\\line Randabstand\t\tR{\\sub b} = %.1f %s", r.Rb.GetValue(), Einheit(&PexaCalcRecord::Rb));
     zeile(stuetze);
     if (r.Fall >= 0 && r.Fall <= kFallRechteckEcke) {
-        std::string dicke = F("Stützendicke\t\tb{\\sub St} = %.2f cm ", r.Breite.GetValue());
-        if (r.Fall == 2 || r.Fall == 3) dicke += F("\\line Randabstand\t\tR{\\sub d} = %.1f cm", r.Rd.GetValue());
+        std::string dicke = F("Stützendicke\t\tb{\\sub St} = %.2f %s ", r.Breite.GetValue(), Einheit(&PexaCalcRecord::Breite));
+        if (r.Fall == 2 || r.Fall == 3)
+            dicke += F("\\line Randabstand\t\tR{\\sub d} = %.1f %s", r.Rd.GetValue(), Einheit(&PexaCalcRecord::Rd));
         zeile(dicke);
     } else if (r.Fall == kFallKreisEcke) {
-        zeile(F("\\line Randabstand\t\tR{\\sub d} = %.1f cm", r.Rd.GetValue()));
+        zeile(F("\\line Randabstand\t\tR{\\sub d} = %.1f %s", r.Rd.GetValue(), Einheit(&PexaCalcRecord::Rd)));
     }
     if (r.Norm == kPexaSia262)
-        zeile(F("Stützweiten:\t\tl{\\sub x} = %.2f\tl{\\sub y} = %.2f m", r.Lx.GetValue(), r.Ly.GetValue()));
+        zeile(F("Stützweiten:\t\tl{\\sub x} = %.2f\tl{\\sub y} = %.2f %s", r.Lx.GetValue(), r.Ly.GetValue(),
+                Einheit(&PexaCalcRecord::Ly)));
     PexaReportMaterials(text);
-    zeile(F("Stahlrandabstände:\tc{\\sub sx,%c} = %.2f\tc{\\sub sy,%c} = %.2f cm", m_seite, r.cx.GetValue(), m_seite,
-            r.cy.GetValue()));
-    zeile(F("vorh. Bewehrung:\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f cm{\\super 2}/m", m_seite,
-            r.Asx.GetValue(), m_seite, r.Asy.GetValue()));
+    zeile(F("Stahlrandabstände:\tc{\\sub sx,%c} = %.2f\tc{\\sub sy,%c} = %.2f %s", m_seite, r.cx.GetValue(), m_seite,
+            r.cy.GetValue(), Einheit(&PexaCalcRecord::cy)));
+    zeile(F("vorh. Bewehrung:\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f %s", m_seite, r.Asx.GetValue(), m_seite,
+            r.Asy.GetValue(), Einheit(&PexaCalcRecord::Asy)));
     if (r.Norm == kPexaDin1045) {
         if (r.Ischub == 1)
             zeile(T("DIN 1045 Tab. 13 Z. 1a gestaffelte Bewehrung\n"));
@@ -164,14 +191,15 @@ void CPexaReport::PexaReportInput() {
     }
     if (r.Verstaerkung) {
         zeile(T("Stützenkopfverstärkung"));
-        zeile(F("Höhe \t\t\tH{\\sub s}  = %.2f cm \\line Breite\t\t\tL{\\sub sx} = %.2f cm\tL{\\sub sy} = %.2f cm",
-                r.KopfHoehe.GetValue(), r.KopfBreite.GetValue(), r.KopfDicke.GetValue()));
+        zeile(F("Höhe \t\t\tH{\\sub s}  = %.2f %s \\line Breite\t\t\tL{\\sub sx} = %.2f %s\tL{\\sub sy} = %.2f %s",
+                r.KopfHoehe.GetValue(), Einheit(&PexaCalcRecord::KopfHoehe), r.KopfBreite.GetValue(),
+                Einheit(&PexaCalcRecord::KopfBreite), r.KopfDicke.GetValue(), Einheit(&PexaCalcRecord::KopfDicke)));
     }
     if (r.Slf > 0 || r.Sal > 0 || r.AnzAus > 0)
         zeile(F("Summe:\t\tΔ u{\\sub i}  = %.1f cm\tΔα    = %.1f °\n", r.Slf.GetValue(),
                 r.Sal.GetValue()));
     Text(text);
-    PexaReportSketchCell(m_out, r, m_skizze);
+    PexaReportSketchCell(m_out, m_settings.sketchPicture);
     EndTable();
     // What the sketch beside the input shows.
     std::string legende = T("Skizze: Draufsicht, Maße in cm; grün die Stütze, dunkelgrau die Fläche innerhalb des "
@@ -247,17 +275,16 @@ void CPexaReport::PexaReportLoads() {
         for (const char* k : {"\\qc Einw.", "\\qc m\\sub xx", "\\qc m\\sub yy", "\\qc m\\sub xy", "\\qc V\\sub ed",
                               "\\qc V\\sub ed,dyn", "\\qc Lastf."})
             Text(T(k));
-        for (const char* k : {"\\qc [-]", "\\qc [kNm/m]", "\\qc [kNm/m]", "\\qc [kNm/m]", "\\qc [kN]", "\\qc [%]", "\\qc [%]"})
-            Text(k);
+        Text("\\qc [-]");
+        for (const char* k : {"mx", "my", "mxy", "Ved", "faktdyn", "fakt"}) Text(einheitSpalte(k));
     } else {
         Table({1.6, 1.9, 1.9, 1.9, 1.9, 1.9, 1.9, 3.0});
         m_out.HeaderRows(1);
         for (const char* k : {"\\qc Einw.", "\\qc m\\sub x", "\\qc m\\sub y", "\\qc m\\sub xy", "\\qc A", "\\qc A\\sub dyn",
                               "\\qc Lastf.", "\\qc Bodenspannung"})
             Text(T(k));
-        for (const char* k : {"\\qc [-]", "\\qc [kNm/m]", "\\qc [kNm/m]", "\\qc [kNm/m]", "\\qc [kN]", "\\qc [%]", "\\qc [%]",
-                              "\\qc [kN/m²]"})
-            Text(k);
+        Text("\\qc [-]");
+        for (const char* k : {"mx", "my", "mxy", "Ved", "faktdyn", "fakt", "Pressung"}) Text(einheitSpalte(k));
     }
     m_out.HeaderRows(0);
     for (int i = 0; i < r.LastfallAnzahl(); ++i) {

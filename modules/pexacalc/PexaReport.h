@@ -2,29 +2,54 @@
 // The punching-shear calculation document: header block, annotation line,
 // variable table, the input section "Eingabedaten" with the sketch of the
 // situation and the result section of the design code, written as an RTF file
-// next to the position file.
+// next to the position file. The calculation writes it; the sketch is a
+// picture the module draws (its windows' drawing code) into the report's work
+// folder and names in the settings, as the other modules' sketches come to
+// their reports as picture files.
 #include <string>
 #include <string_view>
 
-#include "pexacalc/PexaCalcRecord.h"
 #include "frame/CRtfOutput.h"
+#include "pexacalc/PexaCalcRecord.h"
 #include "qvdom/qvdom.h"
 
-class CPexaData;
 class ReportDraft;
 
-// Writes the report of the data object's calculated record for the document
-// into the draft. When a call of the RTF component fails one message says so
-// and false comes back; the draft then is no report. The RTF component is
-// the library itself when output is null.
-bool PexaWriteReport(QVDOMHANDLE doc, CPexaData& data, const ReportDraft& draft, CRtfOutput* output = nullptr);
+// The sketch's picture: its file name in the report's work folder and its
+// size in the report (cm), the second cell of the input section's table.
+inline constexpr const char* kSketchPictureName = "HHHH.EMF";
+constexpr double kSketchPictureCm = 6.0;
+
+// What the report prints besides the calculated record: the data object's
+// switches and annotation, and the sketch's picture.
+struct PexaReportSettings {
+    bool printInput = true;    // "Ausgabe_Eingabe"
+    bool printResults = true;  // "Ausgabe_Ergebnis"
+    std::string annotation;    // the first annotation of the main dialog; "" none
+    // The sketch's picture file, drawn for this report; empty when it could
+    // not be made (the cell then holds " " and the start-up log says so).
+    std::string sketchPicture;
+};
+
+// Writes the report of the calculated record for the document into the
+// draft. When a call of the RTF component fails one message says so and
+// false comes back; the draft then is no report. The RTF component is the
+// library itself when output is null.
+bool PexaWriteReport(QVDOMHANDLE doc, const PexaCalcRecord& r, const PexaReportSettings& settings,
+                     const ReportDraft& draft, CRtfOutput* output = nullptr);
+
+// The cell of the sketch: the picture at 6 x 6 cm, or a cell " " and one line
+// in the start-up log when there is no picture (empty file name).
+void PexaReportSketchCell(CRtfOutput& out, const std::string& picture);
+// The start-up log's line for a picture ("Skizze", "Umriss") left out of the report.
+void PexaLogPictureLeftOut(const char* what);
 
 // The translated name of a column case; other cases leave the text unchanged.
 void GetColumnCaseName(std::string& text, int fall);
 
 class CPexaReport {
 public:
-    CPexaReport(CPexaData& data, CRtfOutput& output);
+    CPexaReport(const PexaCalcRecord& record, CRtfOutput& output, const PexaReportSettings& settings = {});
 
     bool Write(QVDOMHANDLE doc, const ReportDraft& draft);
 
@@ -52,6 +77,8 @@ private:
     // Untranslated.
     template <class... Args>
     std::string U(std::string_view format, const Args&... args) const;
+    // The unit of a field of "system" as its row gives it, written for RTF.
+    std::string Einheit(CDouble PexaCalcRecord::*member) const;
     void Para(std::string_view text, int level = 0);
     void Table(std::initializer_list<double> widths);
     void EndTable();
@@ -72,10 +99,9 @@ private:
     void AngesetzteBewehrung();
     void AeussererSchnitt();
 
-    CPexaData& m_data;
     const PexaCalcRecord& r;
+    const PexaReportSettings m_settings;
     CRtfOutput& m_out;
     char m_seite = 'o';  // face letter: "o" floor slab, "u" base slab
-    std::string m_skizze;  // the sketch picture's file in the report's work folder
     bool m_failed = false;
 };
