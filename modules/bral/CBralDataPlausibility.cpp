@@ -4,13 +4,12 @@
 #include <optional>
 #include <string_view>
 
-#include "bral/BralRanges.h"
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
+#include "bralcalc/BralFields.h"
 #include "dialogkit/CBaseDataWindows.h"
 #include "frame/InputRange.h"
 #include "materials/MaterialReference.h"
-#include "system/FormatText.h"
 #include "ui/CPlauCtrlV2.h"
 
 namespace {
@@ -19,7 +18,7 @@ namespace {
 constexpr int kValueColumn = 2;
 constexpr int kFactorColumn = 4;
 
-// The ranges are the module's table (BralRanges.cpp). The grid of the
+// The ranges are the records' rows (bralcalc/BralFields.h). The grid of the
 // geometry page a value is entered in, and whether it belongs to the notched
 // beam (else to the column and corbel).
 struct GeomPlace {
@@ -126,7 +125,7 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
                             column);
     };
     const auto T = [](const char* german) { return BralTranslate("BralData", german); };
-    for (const FieldRange& f : BralFieldRanges()) {
+    for (const FieldRange& f : bralcalc::BralFields()) {
         const std::string_view element = f.element;
         std::optional<double> value;
         if (element == "geom") {
@@ -135,17 +134,17 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
             if (!at || !(at->beam ? g.mitbalken : g.mitkonsole)) continue;
             value = g.StoredValue(f.key);
             if (!value || (*value < f.min && ruledBelowZero(f.key))) continue;
-            range(finding("GEOM", FieldOutOfRange(f, FormatTextV(T("Wert \"%s\""), f.key), *value)), kTabGeom, at->grid,
+            range(finding("GEOM", FieldOutOfRange(f, T(f.label), *value)), kTabGeom, at->grid,
                   1, kValueColumn);
         } else if (element == "last") {
             if ((value = last.StoredValue(f.key)))
-                range(finding("LAST", FieldOutOfRange(f, FormatTextV(T("Wert \"%s\""), f.key), *value)), kTabLast,
+                range(finding("LAST", FieldOutOfRange(f, T(f.label), *value)), kTabLast,
                       BralGrid::Last, 1, kValueColumn);
         } else if (element == "bewe") {
             // The reinforcement page has no grid a message could lead to.
             if ((value = bewe.StoredValue(f.key)))
                 if (const std::string message =
-                        finding("BEWE", FieldOutOfRange(f, FormatTextV(T("Wert \"%s\""), f.key), *value));
+                        finding("BEWE", FieldOutOfRange(f, T(f.label), *value));
                     !message.empty())
                     list.AddGridMessage(CPlauCtrlV2::kError, message, kTabBewe, nullptr, -1, -1);
         }

@@ -126,7 +126,10 @@ void Writer::writeGeometry(const BralInput& in) {
     Table t = table({8.0, 2.0, 3.0, 2.0}, {"Größe", "Symbol", "Wert", "Einheit"});
     for (const GeomField& f : GeomFields()) {
         if (f.variant != in.variant && f.variant != Variant::Unknown) continue;
-        t.Text(f.label).Text(reportSymbol(f.symbol)).Number(in.*f.value, f.variant == Variant::Unknown ? 3 : 2).Text(f.unit);
+        t.Text(f.label)
+            .Text(reportSymbol(f.symbol))
+            .Number(in.*f.value, f.variant == Variant::Unknown ? 3 : 2)
+            .Text(*f.unit ? f.unit : "-");
     }
 }
 
