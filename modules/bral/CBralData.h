@@ -19,6 +19,7 @@
 #include "bral/BralPreviewWindow.h"
 #include "bral/BralResult.h"
 #include "bral/SketchDimensions.h"
+#include "bralcalc/BralFields.h"
 #include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "helpers/FieldRange.h"
@@ -49,9 +50,8 @@ public:
         std::string betonstahl_balken;                    // reinforcing steel of the beam
     };
 
-    // Geometry, element "geom". Lengths cm, "aufh" %, strut inclinations
-    // degrees, safety factors without unit.
-    class BralGeom {
+    // Geometry, element "geom" (bralcalc/BralFields.h: its members and rows).
+    class BralGeom : public bralcalc::GeomRecord<CDouble> {
     public:
         void ReadData(QVDOMHANDLE element);
         // The keys of the element the calculation of the variant (corbel or
@@ -67,22 +67,10 @@ public:
         // The declaration of a formula number of the record (format, unit,
         // range); null without one.
         static const FieldRange* DeclarationOf(CDouble BralGeom::*field);
-
-        int mitkonsole = 0;  // the corbel is designed
-        int mitbalken = 0;   // the notched beam end is designed
-        std::string bral_bez, balk_bez;
-        CDouble breite_s, dicke_s, delta_s, hno_s, aufh;       // column: widths in X and Y, offset, height above, suspension share
-        CDouble hoehea_k, hoehev_k, dicke_k, ausk_k;           // corbel: heights at the face and the free end, width, projection
-        CDouble dicke_l, breite_l, hoehe_l;                    // bearing plate: widths in Y and X, thickness
-        CDouble a_k, a_b;                                      // load distances of corbel and notch
-        CDouble breite_b, hoehe_t, hoehe_b, ausk_b, voute_b;   // beam width and height; notch height, length, haunch
-        CDouble hso_k, hss_k, hs_s, hs_b;                      // static depth additions d2, d3, d1 and the beam's
-        CDouble dsn_k, dsn_b;                                  // strut inclinations
-        CDouble sap, sdsn;                                     // safety factors: bearing pressure, strut
     };
 
-    // Loads, element "last": forces kN, moments kNm.
-    class BralLast {
+    // Loads, element "last" (bralcalc/BralFields.h: its members and rows).
+    class BralLast : public bralcalc::LastRecord<CDouble> {
     public:
         void ReadData(QVDOMHANDLE element);
         // The keys of the element the calculation of the variant (corbel or
@@ -98,18 +86,11 @@ public:
         // The declaration of a formula number of the record (format, unit,
         // range); null without one.
         static const FieldRange* DeclarationOf(CDouble BralLast::*field);
-
-        int nr = 0;  // kept for the document
-        std::string nameg, nameq;
-        CDouble gamg, gamq;          // partial safety factors
-        CDouble fvg, fhg, fvq, fhq;  // vertical and horizontal forces, permanent and variable
-        std::string snameg, snameq;  // the column loads ("Stütze")
-        CDouble sfvg, smg, sfvq, smq;
     };
 
-    // Chosen reinforcement, element "bewe": diameters mm, areas cm². Rows 1
-    // to 6 of the reinforcement page.
-    class BralBewe {
+    // Chosen reinforcement, element "bewe" (bralcalc/BralFields.h: its
+    // members and rows). Rows 1 to 6 of the reinforcement page.
+    class BralBewe : public bralcalc::BeweRecord<CDouble> {
     public:
         void ReadData(QVDOMHANDLE element);
         // The keys of the element the calculation of the variant (corbel or
@@ -125,15 +106,6 @@ public:
         // The declaration of a formula number of the record (format, unit,
         // range); null without one.
         static const FieldRange* DeclarationOf(CDouble BralBewe::*field);
-
-        int vb = 0;        // bond zone ("Verbundbereich")
-        int bewe_aus = 0;  // switch of the control-values page
-        CDouble doz, asoz;  // corbel: upper tie; beam: lower tie in the notch
-        CDouble duz, asuz;  // corbel: lower tie; beam: tie in the beam
-        CDouble ds, ass;    // corbel: inclined suspension; beam: suspension
-        CDouble dv, asv;    // vertical stirrups
-        CDouble dh, ash;    // horizontal stirrups
-        CDouble dhs, ashs;  // corbel: horizontal stirrups over the corbel; beam: upper tie in the notch
     };
 
     CBralData();

@@ -4,13 +4,14 @@
 #include <optional>
 #include <string_view>
 
-#include "bral/BralRanges.h"
 #include "bral/BralText.h"
 #include "bral/CBralData.h"
+#include "bral/CBralGeomGrids.h"
+#include "bralcalc/BralInput.h"
+#include "bralcalc/BralFields.h"
 #include "dialogkit/CBaseDataWindows.h"
 #include "frame/InputRange.h"
 #include "materials/MaterialReference.h"
-#include "system/FormatText.h"
 #include "ui/CPlauCtrlV2.h"
 
 namespace {
@@ -19,40 +20,27 @@ namespace {
 constexpr int kValueColumn = 2;
 constexpr int kFactorColumn = 4;
 
-// The ranges are the module's table (BralRanges.cpp). The grid of the
-// geometry page a value is entered in, and whether it belongs to the notched
-// beam (else to the column and corbel).
-struct GeomPlace {
-    const char* key;
-    BralGrid grid;
-    bool beam;
-};
-constexpr GeomPlace kGeomPlaces[] = {
-    {"breite_s", BralGrid::Geom01, false}, {"dicke_s", BralGrid::Geom01, false}, {"delta_s", BralGrid::Geom01, false},
-    {"hno_s", BralGrid::Geom01, false},    {"aufh", BralGrid::Geom01, false},    {"hoehea_k", BralGrid::Geom02, false},
-    {"hoehev_k", BralGrid::Geom02, false}, {"dicke_k", BralGrid::Geom02, false}, {"ausk_k", BralGrid::Geom02, false},
-    {"dicke_l", BralGrid::Geom03, false},  {"breite_l", BralGrid::Geom03, false}, {"hoehe_l", BralGrid::Geom03, false},
-    {"a_k", BralGrid::Geom02, false},      {"a_b", BralGrid::Geom06, true},      {"breite_b", BralGrid::Geom05, true},
-    {"hoehe_t", BralGrid::Geom05, true},   {"hoehe_b", BralGrid::Geom06, true},  {"ausk_b", BralGrid::Geom06, true},
-    {"voute_b", BralGrid::Geom06, true},   {"hso_k", BralGrid::Geom02, false},   {"hss_k", BralGrid::Geom02, false},
-    {"hs_s", BralGrid::Geom01, false},     {"hs_b", BralGrid::Geom05, true},     {"dsn_k", BralGrid::Geom01, false},
-    {"dsn_b", BralGrid::Geom05, true},     {"sap", BralGrid::Geom04, false},     {"sdsn", BralGrid::Geom04, false},
-};
-
-// The geometry values whose zero or negative text the rules above the
+// The geometry values whose zero or negative value the rules above the
 // ranges name ("<= 0"): below their range only that rule speaks.
 bool ruledBelowZero(std::string_view key) {
-    for (const char* k : {"breite_s", "dicke_s", "hoehea_k", "hoehev_k", "dicke_k", "ausk_k", "a_k", "hs_s", "hso_k",
-                          "hss_k", "breite_l", "dicke_l", "hoehe_l", "dsn_k", "sdsn", "sap", "hoehe_t", "breite_b",
-                          "hoehe_b", "ausk_b", "hs_b", "dsn_b"})
-        if (key == k) return true;
+    using G = CBralData::BralGeom;
+    for (CDouble G::*ruled : {&G::breite_s, &G::dicke_s, &G::hoehea_k, &G::hoehev_k, &G::dicke_k, &G::ausk_k, &G::a_k,
+                              &G::hs_s, &G::hso_k, &G::hss_k, &G::breite_l, &G::dicke_l, &G::hoehe_l, &G::dsn_k,
+                              &G::sdsn, &G::sap, &G::hoehe_t, &G::breite_b, &G::hoehe_b, &G::ausk_b, &G::hs_b,
+                              &G::dsn_b})
+        if (key == G::DeclarationOf(ruled)->key) return true;
     return false;
 }
 
-const GeomPlace* geomPlace(std::string_view key) {
-    for (const GeomPlace& g : kGeomPlaces)
-        if (key == g.key) return &g;
-    return nullptr;
+// Whether a geometry value belongs to a variant the position has: the
+// corbel's, the beam end's, or both (the safety factors).
+bool ofPositionsVariant(std::string_view key, const CBralData::BralGeom& g) {
+    for (const bralcalc::GeomField& f : bralcalc::GeomFields())
+        if (key == f.key)
+            return f.variant == bralcalc::Variant::Corbel    ? g.mitkonsole != 0
+                   : f.variant == bralcalc::Variant::BeamEnd ? g.mitbalken != 0
+                                                             : g.mitkonsole || g.mitbalken;
+    return false;
 }
 
 // A range message as a finding of the list, which has no full stops.
@@ -126,26 +114,27 @@ bool CBralData::CheckPlausibility(CPlauCtrlV2& list, int) {
                             column);
     };
     const auto T = [](const char* german) { return BralTranslate("BralData", german); };
-    for (const FieldRange& f : BralFieldRanges()) {
+    for (const FieldRange& f : bralcalc::BralFields()) {
         const std::string_view element = f.element;
         std::optional<double> value;
         if (element == "geom") {
-            const GeomPlace* at = geomPlace(f.key);
-            // Only the values of the variants the position has.
-            if (!at || !(at->beam ? g.mitbalken : g.mitkonsole)) continue;
+            // Only the values of the variants the position has, each leading
+            // to the cell of the geometry page it is entered in.
+            const std::optional<BralGeomCell> at = BralGeomCellOf(f.key);
+            if (!at || !ofPositionsVariant(f.key, g)) continue;
             value = g.StoredValue(f.key);
             if (!value || (*value < f.min && ruledBelowZero(f.key))) continue;
-            range(finding("GEOM", FieldOutOfRange(f, FormatTextV(T("Wert \"%s\""), f.key), *value)), kTabGeom, at->grid,
-                  1, kValueColumn);
+            range(finding("GEOM", FieldOutOfRange(f, T(f.label), *value)), kTabGeom, at->grid, at->row,
+                  kValueColumn);
         } else if (element == "last") {
             if ((value = last.StoredValue(f.key)))
-                range(finding("LAST", FieldOutOfRange(f, FormatTextV(T("Wert \"%s\""), f.key), *value)), kTabLast,
+                range(finding("LAST", FieldOutOfRange(f, T(f.label), *value)), kTabLast,
                       BralGrid::Last, 1, kValueColumn);
         } else if (element == "bewe") {
             // The reinforcement page has no grid a message could lead to.
             if ((value = bewe.StoredValue(f.key)))
                 if (const std::string message =
-                        finding("BEWE", FieldOutOfRange(f, FormatTextV(T("Wert \"%s\""), f.key), *value));
+                        finding("BEWE", FieldOutOfRange(f, T(f.label), *value));
                     !message.empty())
                     list.AddGridMessage(CPlauCtrlV2::kError, message, kTabBewe, nullptr, -1, -1);
         }

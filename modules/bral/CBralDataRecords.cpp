@@ -1,90 +1,19 @@
 // The records of a corbel position and their elements: geometry ("geom"),
 // loads ("last"), chosen reinforcement ("bewe") and materials ("mate").
-#include "bralcalc/BralFields.h"
 #include "bralcalc/BralInput.h"
 #include "bral/CBralData.h"
-#include "frame/RecordBinder.h"
 #include "materials/MaterialReference.h"
 
 namespace {
 
-// The stored keys of the records in document order, each bound to its
-// declaration; a missing key reads as 0 or "".
-using G = CBralData::BralGeom;
-using L = CBralData::BralLast;
-using B = CBralData::BralBewe;
-using GB = RecordBinder<G>;
-using LB = RecordBinder<L>;
-using BB = RecordBinder<B>;
+// The records' rows (bralcalc/BralFields.h), as the calculation reads them.
+const auto& kGeomFields = bralcalc::GeomRows<CDouble>();
+const auto& kLastFields = bralcalc::LastRows<CDouble>();
+const auto& kBeweFields = bralcalc::BeweRows<CDouble>();
 
-const GB kGeomFields{"geom", bralcalc::BralFields(), {
-    GB::Int("mitkonsole", &G::mitkonsole),
-    GB::Int("mitbalken", &G::mitbalken),
-    GB::Text("bral_bez", &G::bral_bez),
-    GB::Text("balk_bez", &G::balk_bez),
-    GB::Number("breite_s", &G::breite_s),
-    GB::Number("dicke_s", &G::dicke_s),
-    GB::Number("delta_s", &G::delta_s),
-    GB::Number("hno_s", &G::hno_s),
-    GB::Number("aufh", &G::aufh),
-    GB::Number("hoehea_k", &G::hoehea_k),
-    GB::Number("hoehev_k", &G::hoehev_k),
-    GB::Number("dicke_k", &G::dicke_k),
-    GB::Number("ausk_k", &G::ausk_k),
-    GB::Number("dicke_l", &G::dicke_l),
-    GB::Number("breite_l", &G::breite_l),
-    GB::Number("hoehe_l", &G::hoehe_l),
-    GB::Number("a_k", &G::a_k),
-    GB::Number("a_b", &G::a_b),
-    GB::Number("breite_b", &G::breite_b),
-    GB::Number("hoehe_t", &G::hoehe_t),
-    GB::Number("hoehe_b", &G::hoehe_b),
-    GB::Number("ausk_b", &G::ausk_b),
-    GB::Number("voute_b", &G::voute_b),
-    GB::Number("hso_k", &G::hso_k),
-    GB::Number("hss_k", &G::hss_k),
-    GB::Number("hs_s", &G::hs_s),
-    GB::Number("hs_b", &G::hs_b),
-    GB::Number("dsn_k", &G::dsn_k),
-    GB::Number("dsn_b", &G::dsn_b),
-    GB::Number("sap", &G::sap),
-    GB::Number("sdsn", &G::sdsn),
-}};
-
-const LB kLastFields{"last", bralcalc::BralFields(), {
-    LB::Int("nr", &L::nr),
-    LB::Text("nameg", &L::nameg),
-    LB::Text("nameq", &L::nameq),
-    LB::Number("gamg", &L::gamg),
-    LB::Number("gamq", &L::gamq),
-    LB::Number("fvg", &L::fvg),
-    LB::Number("fhg", &L::fhg),
-    LB::Number("fvq", &L::fvq),
-    LB::Number("fhq", &L::fhq),
-    LB::Text("snameg", &L::snameg),
-    LB::Text("snameq", &L::snameq),
-    LB::Number("sfvg", &L::sfvg),
-    LB::Number("smg", &L::smg),
-    LB::Number("sfvq", &L::sfvq),
-    LB::Number("smq", &L::smq),
-}};
-
-const BB kBeweFields{"bewe", bralcalc::BralFields(), {
-    BB::Int("vb", &B::vb),
-    BB::Int("bewe_aus", &B::bewe_aus),
-    BB::Number("doz", &B::doz),
-    BB::Number("asoz", &B::asoz),
-    BB::Number("duz", &B::duz),
-    BB::Number("asuz", &B::asuz),
-    BB::Number("ds", &B::ds),
-    BB::Number("ass", &B::ass),
-    BB::Number("dv", &B::dv),
-    BB::Number("asv", &B::asv),
-    BB::Number("dh", &B::dh),
-    BB::Number("ash", &B::ash),
-    BB::Number("dhs", &B::dhs),
-    BB::Number("ashs", &B::ashs),
-}};
+using GeomNumber = CDouble bralcalc::GeomRecord<CDouble>::*;
+using LastNumber = CDouble bralcalc::LastRecord<CDouble>::*;
+using BeweNumber = CDouble bralcalc::BeweRecord<CDouble>::*;
 
 }  // namespace
 
@@ -122,7 +51,8 @@ std::optional<double> CBralData::BralGeom::StoredValue(std::string_view key) con
     return kGeomFields.ValueOf(*this, key);
 }
 const FieldRange* CBralData::BralGeom::DeclarationOf(CDouble BralGeom::*field) {
-    return kGeomFields.DeclarationOf(field);
+    // Every number of the record is one of its rows' members.
+    return kGeomFields.DeclarationOf(static_cast<GeomNumber>(field));
 }
 
 void CBralData::BralLast::ReadData(QVDOMHANDLE element) { kLastFields.Read(element, *this); }
@@ -133,7 +63,7 @@ std::optional<double> CBralData::BralLast::StoredValue(std::string_view key) con
     return kLastFields.ValueOf(*this, key);
 }
 const FieldRange* CBralData::BralLast::DeclarationOf(CDouble BralLast::*field) {
-    return kLastFields.DeclarationOf(field);
+    return kLastFields.DeclarationOf(static_cast<LastNumber>(field));
 }
 
 void CBralData::BralBewe::ReadData(QVDOMHANDLE element) { kBeweFields.Read(element, *this); }
@@ -144,7 +74,7 @@ std::optional<double> CBralData::BralBewe::StoredValue(std::string_view key) con
     return kBeweFields.ValueOf(*this, key);
 }
 const FieldRange* CBralData::BralBewe::DeclarationOf(CDouble BralBewe::*field) {
-    return kBeweFields.DeclarationOf(field);
+    return kBeweFields.DeclarationOf(static_cast<BeweNumber>(field));
 }
 
 void CBralData::BralMate::ReadData(QVDOMHANDLE input) {

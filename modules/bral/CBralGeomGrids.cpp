@@ -65,6 +65,19 @@ std::vector<Cell> cellsOf(std::span<const BralGeomRow> rows) {
 
 }  // namespace
 
+std::optional<BralGeomCell> BralGeomCellOf(std::string_view key) {
+    const struct {
+        BralGrid grid;
+        std::span<const BralGeomRow> rows;
+    } grids[] = {{BralGrid::Geom01, kStuetze}, {BralGrid::Geom02, kKonsole}, {BralGrid::Geom03, kLagerplatte},
+                 {BralGrid::Geom04, kSicherheit}, {BralGrid::Geom05, kBalken}, {BralGrid::Geom06, kAusklinkung}};
+    for (const auto& g : grids)
+        for (std::size_t i = 0; i < g.rows.size(); ++i)
+            if (const FieldRange* declared = Geom::DeclarationOf(g.rows[i].field); declared && key == declared->key)
+                return BralGeomCell{g.grid, static_cast<int>(i) + 1};
+    return std::nullopt;
+}
+
 CBralGeomGrid::CBralGeomGrid(const char* title, std::span<const BralGeomRow> rows, std::span<const int> widths,
                              bool highlights)
     : m_title(title), m_rows(rows), m_widths(widths), m_bHighlights(highlights) {

@@ -5,7 +5,9 @@
 // over the three columns. A value cell that gets the focus highlights its
 // dimension in the 2D sketch (not in grid 4, which has none); an edit is
 // stored only when a value differs, and then the sketches are redrawn.
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "bral/CDlgBaseBral.h"
@@ -17,6 +19,14 @@ struct BralGeomRow {
     CDouble CBralData::BralGeom::*field;  // format, unit and range: the field's declared ones
     int dimension;  // the 2D sketch's dimension code; 0 none
 };
+
+// The grid and row of the geometry page a number is entered in, found by
+// its key; nothing for a key the page does not show.
+struct BralGeomCell {
+    BralGrid grid;
+    int row;
+};
+std::optional<BralGeomCell> BralGeomCellOf(std::string_view key);
 
 class CBralGeomGrid : public CQVIGridCtrlBral {
     DECLARE_DYNAMIC(CBralGeomGrid)

@@ -6,7 +6,6 @@
 #include "bralcalc/BralResult.h"
 #include "frame/CRtfOutput.h"
 #include "frame/CalcRoutine.h"
-#include "win/msgbox.h"
 
 namespace bralcalc {
 
@@ -24,7 +23,8 @@ int Calculate(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
             std::string failure;
             if (!WriteReport(run.Document(), run.Report(), input, design, output ? *output : CRtfOutput::Library(),
                              &failure)) {
-                AfxMessageBox(failure, MB_OK);
+                // The shell shows it in a message box once the body has returned.
+                run.Tell(failure);
                 return RoutineResult::Failed();
             }
         }

@@ -4,9 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "bralcalc/BralFields.h"
 #include "frame/InputRange.h"
-#include "frame/RecordBinder.h"
 #include "helpers/MaterialValues.h"
 #include "system/FormatText.h"
 
@@ -52,56 +50,49 @@ std::string materialFault(const BralMaterial& m, const char* kind, const char* p
     return MaterialValueMessage(m.name, m.property, m.strengthText, source);
 }
 
-// The numbers of "last" and "bewe" as the module declares them (BralFields).
-using IB = RecordBinder<BralInput>;
-const IB kLastFields{"last", BralFields(), {
-    IB::Text("nameg", &BralInput::nameg), IB::Text("nameq", &BralInput::nameq),
-    IB::Text("snameg", &BralInput::snameg), IB::Text("snameq", &BralInput::snameq),
-    IB::Real("gamg", &BralInput::gamg), IB::Real("gamq", &BralInput::gamq), IB::Real("fvg", &BralInput::fvg),
-    IB::Real("fhg", &BralInput::fhg),   IB::Real("fvq", &BralInput::fvq),   IB::Real("fhq", &BralInput::fhq),
-    IB::Real("sfvg", &BralInput::sfvg), IB::Real("smg", &BralInput::smg),   IB::Real("sfvq", &BralInput::sfvq),
-    IB::Real("smq", &BralInput::smq)}};
-const IB kBeweFields{"bewe", BralFields(), {
-    IB::Real("doz", &BralInput::doz), IB::Real("asoz", &BralInput::asoz), IB::Real("duz", &BralInput::duz),
-    IB::Real("asuz", &BralInput::asuz), IB::Real("ds", &BralInput::ds),   IB::Real("ass", &BralInput::ass),
-    IB::Real("dv", &BralInput::dv),   IB::Real("asv", &BralInput::asv),   IB::Real("dh", &BralInput::dh),
-    IB::Real("ash", &BralInput::ash), IB::Real("dhs", &BralInput::dhs),   IB::Real("ashs", &BralInput::ashs)}};
-
 const char* variantName(Variant v) { return v == Variant::Corbel ? "der Konsole" : "des Trägerendes"; }
 
 }  // namespace
 
 const std::vector<GeomField>& GeomFields() {
-    using I = BralInput;
-    static const std::vector<GeomField> fields = {
-        {"breite_s", &I::breite_s, "Stütze Breite in X", "bxS", "cm", Variant::Corbel, GeomField::Positive},
-        {"dicke_s", &I::dicke_s, "Stütze Breite in Y", "byS", "cm", Variant::Corbel, GeomField::NonNegative},
-        {"delta_s", &I::delta_s, "Stütze Abrückung", "dy", "cm", Variant::Corbel, GeomField::NonNegative},
-        {"hno_s", &I::hno_s, "Stütze Höhe oberhalb", "hoS", "cm", Variant::Corbel, GeomField::NonNegative},
-        {"aufh", &I::aufh, "Aufhängung", "", "%", Variant::Corbel, GeomField::OwnCheck},
-        {"hs_s", &I::hs_s, "Stütze stat. Ergänzungshöhe", "d1", "cm", Variant::Corbel, GeomField::Positive},
-        {"dsn_k", &I::dsn_k, "Druckstrebenneigung Konsole", "th", "°", Variant::Corbel, GeomField::OwnCheck},
-        {"hoehea_k", &I::hoehea_k, "Konsole Höhe Anschnitt", "hc", "cm", Variant::Corbel, GeomField::Positive},
-        {"dicke_k", &I::dicke_k, "Konsole Breite in Y", "byK", "cm", Variant::Corbel, GeomField::Positive},
-        {"hso_k", &I::hso_k, "Konsole stat. Erg.-höhe oben", "d2", "cm", Variant::Corbel, GeomField::Positive},
-        {"hoehev_k", &I::hoehev_k, "Konsole Höhe freies Ende", "hv", "cm", Variant::Corbel, GeomField::Positive},
-        {"ausk_k", &I::ausk_k, "Konsole Auskragung", "lk", "cm", Variant::Corbel, GeomField::Positive},
-        {"hss_k", &I::hss_k, "Konsole stat. Erg.-höhe seitlich", "d3", "cm", Variant::Corbel, GeomField::Positive},
-        {"a_k", &I::a_k, "Konsole Lastabstand Stützenrand", "ac", "cm", Variant::Corbel, GeomField::Positive},
-        {"breite_l", &I::breite_l, "Lagerplatte Breite in X", "bxL", "cm", Variant::Corbel, GeomField::Positive},
-        {"dicke_l", &I::dicke_l, "Lagerplatte Breite in Y", "byL", "cm", Variant::Corbel, GeomField::Positive},
-        {"hoehe_l", &I::hoehe_l, "Lagerplatte Dicke", "hL", "cm", Variant::Corbel, GeomField::NonNegative},
-        {"hoehe_t", &I::hoehe_t, "Balken Höhe", "hB", "cm", Variant::BeamEnd, GeomField::Positive},
-        {"breite_b", &I::breite_b, "Balken Breite in Y", "byB", "cm", Variant::BeamEnd, GeomField::Positive},
-        {"hs_b", &I::hs_b, "Balken stat. Ergänzungshöhe", "d1", "cm", Variant::BeamEnd, GeomField::Positive},
-        {"dsn_b", &I::dsn_b, "Druckstrebenneigung Balken", "th", "°", Variant::BeamEnd, GeomField::OwnCheck},
-        {"a_b", &I::a_b, "Ausklinkung Lastabstand", "aA", "cm", Variant::BeamEnd, GeomField::OwnCheck},
-        {"hoehe_b", &I::hoehe_b, "Ausklinkung Höhe", "hA", "cm", Variant::BeamEnd, GeomField::Positive},
-        {"ausk_b", &I::ausk_b, "Ausklinkung Länge", "lA", "cm", Variant::BeamEnd, GeomField::Positive},
-        {"voute_b", &I::voute_b, "Ausklinkung Länge Voute", "lV", "cm", Variant::BeamEnd, GeomField::NonNegative},
-        {"sap", &I::sap, "Sicherheitsbeiwert für Auflagerpressung", "nya", "-", Variant::Unknown, GeomField::OwnCheck},
-        {"sdsn", &I::sdsn, "Sicherheitsbeiwert für Druckstrebennachweis", "nyd", "-", Variant::Unknown, GeomField::OwnCheck},
-    };
+    using R = GeomRecord<double>;
+    static const std::vector<GeomField> fields = [] {
+        std::vector<GeomField> f = {
+            {&R::breite_s, "Stütze Breite in X", "bxS", Variant::Corbel, GeomField::Positive},
+            {&R::dicke_s, "Stütze Breite in Y", "byS", Variant::Corbel, GeomField::NonNegative},
+            {&R::delta_s, "Stütze Abrückung", "dy", Variant::Corbel, GeomField::NonNegative},
+            {&R::hno_s, "Stütze Höhe oberhalb", "hoS", Variant::Corbel, GeomField::NonNegative},
+            {&R::aufh, "Aufhängung", "", Variant::Corbel, GeomField::OwnCheck},
+            {&R::hs_s, "Stütze stat. Ergänzungshöhe", "d1", Variant::Corbel, GeomField::Positive},
+            {&R::dsn_k, "Druckstrebenneigung Konsole", "th", Variant::Corbel, GeomField::OwnCheck},
+            {&R::hoehea_k, "Konsole Höhe Anschnitt", "hc", Variant::Corbel, GeomField::Positive},
+            {&R::dicke_k, "Konsole Breite in Y", "byK", Variant::Corbel, GeomField::Positive},
+            {&R::hso_k, "Konsole stat. Erg.-höhe oben", "d2", Variant::Corbel, GeomField::Positive},
+            {&R::hoehev_k, "Konsole Höhe freies Ende", "hv", Variant::Corbel, GeomField::Positive},
+            {&R::ausk_k, "Konsole Auskragung", "lk", Variant::Corbel, GeomField::Positive},
+            {&R::hss_k, "Konsole stat. Erg.-höhe seitlich", "d3", Variant::Corbel, GeomField::Positive},
+            {&R::a_k, "Konsole Lastabstand Stützenrand", "ac", Variant::Corbel, GeomField::Positive},
+            {&R::breite_l, "Lagerplatte Breite in X", "bxL", Variant::Corbel, GeomField::Positive},
+            {&R::dicke_l, "Lagerplatte Breite in Y", "byL", Variant::Corbel, GeomField::Positive},
+            {&R::hoehe_l, "Lagerplatte Dicke", "hL", Variant::Corbel, GeomField::NonNegative},
+            {&R::hoehe_t, "Balken Höhe", "hB", Variant::BeamEnd, GeomField::Positive},
+            {&R::breite_b, "Balken Breite in Y", "byB", Variant::BeamEnd, GeomField::Positive},
+            {&R::hs_b, "Balken stat. Ergänzungshöhe", "d1", Variant::BeamEnd, GeomField::Positive},
+            {&R::dsn_b, "Druckstrebenneigung Balken", "th", Variant::BeamEnd, GeomField::OwnCheck},
+            {&R::a_b, "Ausklinkung Lastabstand", "aA", Variant::BeamEnd, GeomField::OwnCheck},
+            {&R::hoehe_b, "Ausklinkung Höhe", "hA", Variant::BeamEnd, GeomField::Positive},
+            {&R::ausk_b, "Ausklinkung Länge", "lA", Variant::BeamEnd, GeomField::Positive},
+            {&R::voute_b, "Ausklinkung Länge Voute", "lV", Variant::BeamEnd, GeomField::NonNegative},
+            {&R::sap, "Sicherheitsbeiwert für Auflagerpressung", "nya", Variant::Unknown, GeomField::OwnCheck},
+            {&R::sdsn, "Sicherheitsbeiwert für Druckstrebennachweis", "nyd", Variant::Unknown, GeomField::OwnCheck},
+        };
+        for (GeomField& g : f) {
+            g.row = GeomRows<double>().DeclarationOf(g.value);
+            g.key = g.row->key;
+            g.unit = g.row->unit;
+        }
+        return f;
+    }();
     return fields;
 }
 
@@ -119,16 +110,10 @@ BralInput ReadInput(QVDOMHANDLE doc) {
 
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
 
-    const QVDOMHANDLE geom = QVDOM_FindFirstChild(input, "geom");
-    in.bral_bez = QVDOM_GetString(geom, "bral_bez");
-    in.balk_bez = QVDOM_GetString(geom, "balk_bez");
-    for (const GeomField& f : GeomFields()) in.*f.value = QVDOM_GetDouble(geom, f.key);
-
-    const QVDOMHANDLE last = QVDOM_FindFirstChild(input, "last");
-    kLastFields.Read(last, in);
-
-    const QVDOMHANDLE bewe = QVDOM_FindFirstChild(input, "bewe");
-    kBeweFields.Read(bewe, in);
+    // The records through the rows the module's pages store them by.
+    GeomRows<double>().Read(QVDOM_FindFirstChild(input, "geom"), in);
+    LastRows<double>().Read(QVDOM_FindFirstChild(input, "last"), in);
+    BeweRows<double>().Read(QVDOM_FindFirstChild(input, "bewe"), in);
 
     const QVDOMHANDLE mate = QVDOM_FindFirstChild(input, "mate");
     const bool beam = in.variant == Variant::BeamEnd;
@@ -191,22 +176,19 @@ std::string FirstInputFault(const BralInput& in) {
 }
 
 std::string FirstRangeFault(const BralInput& in) {
-    for (const FieldRange& f : BralFields()) {
-        const std::string_view element = f.element;
-        std::optional<double> value;
-        if (element == "geom") {
-            for (const GeomField& g : GeomFields())
-                if (std::string_view(g.key) == f.key && (g.variant == Variant::Unknown || g.variant == in.variant))
-                    value = in.*g.value;
-        } else if (element == "last") {
-            value = kLastFields.ValueOf(in, f.key);
-        } else if (element == "bewe") {
-            value = kBeweFields.ValueOf(in, f.key);
-        }
-        if (!value) continue;
-        if (std::string fault = FieldOutOfRange(f, f.label, *value); !fault.empty()) return fault;
-    }
-    return {};
+    // The geometry of the position's variant, then the loads and the bars,
+    // each in the order of its rows.
+    for (const FieldRange& f : GeomRows<double>().Declarations())
+        for (const GeomField& g : GeomFields())
+            if (g.row->key == std::string_view(f.key) && (g.variant == Variant::Unknown || g.variant == in.variant))
+                if (std::string fault = FieldOutOfRange(f, f.label, in.*g.value); !fault.empty()) return fault;
+    std::string fault;
+    const auto first = [&fault](const FieldRange& f, double value) {
+        if (fault.empty()) fault = FieldOutOfRange(f, f.label, value);
+    };
+    LastRows<double>().OutOfRange(in, first);
+    if (fault.empty()) BeweRows<double>().OutOfRange(in, first);
+    return fault;
 }
 
 }  // namespace bralcalc

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bralcalc/BralCodes.h"
+#include "bralcalc/BralFields.h"
 #include "qvdom/qvdom.h"
 
 namespace bralcalc {
@@ -24,7 +25,9 @@ struct BralMaterial {
     std::string strengthText;  // its "Wert01" as the position holds it
 };
 
-struct BralInput {
+// The numbers of "geom", "last" and "bewe" are the position's records read
+// through their rows (BralFields.h), as plain values.
+struct BralInput : GeomRecord<double>, LastRecord<double>, BeweRecord<double> {
     // Root and "info"
     std::string moduleName;
     double version = 0;
@@ -32,26 +35,6 @@ struct BralInput {
     DesignCode code = DesignCode::Unknown;          // the code the corbel is designed by
     bool codeKnown = false;
     Variant variant = Variant::Unknown;
-
-    // "geom": lengths in cm, angles in degrees, "aufh" in per cent.
-    std::string bral_bez, balk_bez;
-    double breite_s = 0, dicke_s = 0, delta_s = 0, hno_s = 0, aufh = 0;
-    double hoehea_k = 0, hoehev_k = 0, dicke_k = 0, ausk_k = 0;
-    double dicke_l = 0, breite_l = 0, hoehe_l = 0;
-    double a_k = 0, a_b = 0;
-    double breite_b = 0, hoehe_t = 0, hoehe_b = 0, ausk_b = 0, voute_b = 0;
-    double hso_k = 0, hss_k = 0, hs_s = 0, hs_b = 0;
-    double dsn_k = 0, dsn_b = 0;
-    double sap = 0, sdsn = 0;
-
-    // "last": forces in kN, moments in kNm.
-    std::string nameg, nameq, snameg, snameq;
-    double gamg = 0, gamq = 0, fvg = 0, fhg = 0, fvq = 0, fhq = 0;
-    double sfvg = 0, smg = 0, sfvq = 0, smq = 0;
-
-    // "bewe": diameters in mm, chosen areas in cm².
-    double doz = 0, asoz = 0, duz = 0, asuz = 0, ds = 0, ass = 0;
-    double dv = 0, asv = 0, dh = 0, ash = 0, dhs = 0, ashs = 0;
 
     // The materials of the variant.
     BralMaterial concrete, steel;
@@ -68,18 +51,20 @@ struct BralInput {
 // Reads the position; missing elements and keys read as 0 or empty.
 BralInput ReadInput(QVDOMHANDLE doc);
 
-// One number of "geom" with what the report and the checks say of it.
+// One number of "geom" with what the report and the checks say of it; its
+// key, unit and range are its row's (GeomRows).
 struct GeomField {
     // What the model asks of the value: a dimension it builds on (> 0), one
     // it may do without (>= 0), or a value checked on its own.
     enum Need { Positive, NonNegative, OwnCheck };
-    const char* key;
-    double BralInput::*value;
-    const char* label;
+    double GeomRecord<double>::*value;
+    const char* label;  // as the report and the calculation's messages name it
     const char* symbol;
-    const char* unit;
     Variant variant;  // Unknown: belongs to both
     Need need;
+    const FieldRange* row = nullptr;  // the field's row: key, unit, range
+    const char* key = nullptr;        // the row's
+    const char* unit = nullptr;       // the row's; "" without
 };
 const std::vector<GeomField>& GeomFields();
 

@@ -27,6 +27,15 @@ std::string num(double value, int decimals) { return FormatTextV("%." + std::to_
 
 std::string decimals(int n) { return "@" + std::to_string(n); }
 
+// A column's heading with the unit of the field it shows, as its row
+// declares it: "Fv [kN]".
+template <class R>
+std::string headed(const char* name, const RecordBinder<R>& rows, double R::*field) {
+    return std::string(name) + " [" + rows.DeclarationOf(field)->unit + "]";
+}
+using Last = LastRecord<double>;
+using Bewe = BeweRecord<double>;
+
 // The symbol of an input as the report writes it: the dialog's spelled-out
 // Greek letters as letters (the safety factors ν_a and ν_d, the strut angle θ).
 std::string reportSymbol(const std::string& symbol) {
@@ -41,12 +50,12 @@ std::string reportSymbol(const std::string& symbol) {
 class Table {
 public:
     Table(CRtfOutput& out, bool& failed, std::initializer_list<double> widths,
-          std::initializer_list<const char*> heading)
+          std::initializer_list<std::string> heading)
         : m_out(out), m_failed(failed) {
         const std::vector<double> w(widths);
         m_out.BeginTable(static_cast<int>(w.size()), w.data());
         m_out.HeaderRows(1);
-        for (const char* h : heading) m_out.TextCell(h);
+        for (const std::string& h : heading) m_out.TextCell(h);
         m_out.HeaderRows(0);
     }
     ~Table() {
@@ -97,7 +106,7 @@ public:
     }
 
 private:
-    Table table(std::initializer_list<double> widths, std::initializer_list<const char*> head) {
+    Table table(std::initializer_list<double> widths, std::initializer_list<std::string> head) {
         return Table(m_out, m_failed, widths, head);
     }
 
@@ -126,14 +135,18 @@ void Writer::writeGeometry(const BralInput& in) {
     Table t = table({8.0, 2.0, 3.0, 2.0}, {"Größe", "Symbol", "Wert", "Einheit"});
     for (const GeomField& f : GeomFields()) {
         if (f.variant != in.variant && f.variant != Variant::Unknown) continue;
-        t.Text(f.label).Text(reportSymbol(f.symbol)).Number(in.*f.value, f.variant == Variant::Unknown ? 3 : 2).Text(f.unit);
+        t.Text(f.label)
+            .Text(reportSymbol(f.symbol))
+            .Number(in.*f.value, f.variant == Variant::Unknown ? 3 : 2)
+            .Text(*f.unit ? f.unit : "-");
     }
 }
 
 void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
     heading(-3, "Belastung");
     {
-        Table t = table({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "γ", "Fv [kN]", "Fh [kN]"});
+        Table t = table({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "γ", headed("Fv", LastRows<double>(), &Last::fvg),
+                                                    headed("Fh", LastRows<double>(), &Last::fhg)});
         t.Text("ständig").Text(in.nameg).Number(in.gamg, 2).Number(in.fvg, 2).Number(in.fhg, 2);
         t.Text("veränderlich").Text(in.nameq).Number(in.gamq, 2).Number(in.fvq, 2).Number(in.fhq, 2);
     }
@@ -143,7 +156,8 @@ void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
         line("HEd wirkt zum Auflager hin und entlastet das Zugband; bemessen wird mit HEd = 0.");
     heading(-4, "Stützenlasten (nur berichtet)");
     {
-        Table t = table({3.5, 5.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "N [kN]", "M [kNm]"});
+        Table t = table({3.5, 5.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", headed("N", LastRows<double>(), &Last::sfvg),
+                                               headed("M", LastRows<double>(), &Last::smg)});
         t.Text("ständig").Text(in.snameg).Number(in.sfvg, 2).Number(in.smg, 2);
         t.Text("veränderlich").Text(in.snameq).Number(in.sfvq, 2).Number(in.smq, 2);
     }
@@ -153,7 +167,8 @@ void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
 void Writer::writeChosenBars(const BralInput& in) {
     heading(-3, "Gewählte Bewehrung");
     const bool corbel = in.variant == Variant::Corbel;
-    Table t = table({7.0, 3.0, 3.0}, {"Lage", "ds [mm]", "As gewählt [cm²]"});
+    Table t = table({7.0, 3.0, 3.0},
+                    {"Lage", headed("ds", BeweRows<double>(), &Bewe::doz), headed("As gewählt", BeweRows<double>(), &Bewe::asoz)});
     t.Text(corbel ? "Zugband oben" : "Zugband unten in der Ausklinkung").Number(in.doz, 0).Number(in.asoz, 2);
     t.Text(corbel ? "Zugband unten" : "Zugband im Balken").Number(in.duz, 0).Number(in.asuz, 2);
     t.Text(corbel ? "Schrägaufhängung" : "Aufhängung").Number(in.ds, 0).Number(in.ass, 2);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "RangeBounds.h"
-#include "bral/BralRanges.h"
+#include "bralcalc/BralFields.h"
 #include "bral/CBralData.h"
 #include "frame/InputRange.h"
 #include "qvdom/qvdom.h"
@@ -93,7 +93,7 @@ std::vector<std::string> errorsWith(const Expected& e, double value) {
 }  // namespace
 
 TEST(BralRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
-    for (const FieldRange& f : BralFieldRanges()) {
+    for (const FieldRange& f : bralcalc::BralFields()) {
         SCOPED_TRACE(std::string(f.element) + " " + f.key);
         const Expected* e = expectedOf(f.element, f.key);
         ASSERT_NE(e, nullptr) << "a range this test does not know";
@@ -116,14 +116,14 @@ TEST(BralRanges, EveryFieldIsTakenAtItsBoundsAndRefusedJustBeyond) {
             }
         }
     }
-    for (const Expected& e : kExpected) EXPECT_NE(FindField(BralFieldRanges(), e.element, e.key), nullptr) << e.key;
+    for (const Expected& e : kExpected) EXPECT_NE(FindField(bralcalc::BralFields(), e.element, e.key), nullptr) << e.key;
 }
 
 // Every range says where it comes from: a code clause or product table, the
 // entries of a choice's list, or a plausibility bound of the program; the
 // bounds a code gives name their clause.
 TEST(BralRanges, EveryRangeNamesWhereItComesFrom) {
-    for (const FieldRange& f : BralFieldRanges()) {
+    for (const FieldRange& f : bralcalc::BralFields()) {
         SCOPED_TRACE(std::string(f.element) + " " + f.key);
         ASSERT_NE(f.source, nullptr);
         EXPECT_NE(std::string(f.source), "");

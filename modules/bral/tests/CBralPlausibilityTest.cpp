@@ -164,6 +164,19 @@ const std::vector<Case>& cases() {
         {"only a variable load", [](CBralData& d) { d.last.fvg = 0; }, {}},
         {"safety factors", [](CBralData& d) { d.last.gamg = 0; d.last.gamq = -1.5; },
          {{"LAST gamma_g <= 0", 3, G::Last, 1, 4}, {"LAST gamma_q <= 0", 3, G::Last, 2, 4}}},
+        // A value beyond its range (only a damaged file brings one) leads to
+        // the cell of the geometry page it is entered in: "Höhe oberhalb" is
+        // row 4 of the column's grid, "Dicke" row 3 of the bearing plate's.
+        {"column height above beyond 50 m", [](CBralData& d) { d.geom.hno_s = 6000; },
+         {{"GEOM Wert \"hno_s\" = 6000 cm liegt nicht zwischen -5000 und 5000 cm", 2, G::Geom01, 4, 2}}},
+        {"bearing plate 60 m thick", [](CBralData& d) { d.geom.hoehe_l = 6000; },
+         {{"GEOM Wert \"hoehe_l\" = 6000 cm liegt nicht zwischen 0 und 5000 cm", 2, G::Geom03, 3, 2}}},
+        // The safety factors belong to both variants, as the calculation
+        // reads them: a beam end's is checked too (row 2, "für
+        // Druckstrebennachweis").
+        {"a beam end's strut factor beyond 10",
+         [](CBralData& d) { validBalken(d); d.geom.mitkonsole = 0; d.geom.sdsn = 11; },
+         {{"GEOM Wert \"sdsn\" = 11 liegt nicht zwischen 0 und 10", 2, G::Geom04, 2, 2}}},
         // Not checked: the notch's load distance and haunch, the column's
         // offset, height above and suspension share.
         {"unchecked values", [](CBralData& d) {

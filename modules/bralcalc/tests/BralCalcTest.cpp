@@ -12,6 +12,8 @@
 #include "basedata/CBaseData.h"
 #include "bralcalc/BralCalc.h"
 #include "bralcalc/BralReport.h"
+#include "frame/CRtfOutput.h"
+#include "win/msgbox.h"
 
 using bral_testing::MakeDocument;
 using bral_testing::Position;
@@ -255,6 +257,29 @@ TEST(BralCalc, ReportHoldsModelChecksAndPictures) {
           "Knoten- und Elementanzahl: kein Elementmodell", "Zugband unten (Zugkraft, Bewehrung, Stabzahl)", "\\pngblip", "konsole3D.bmp"})
         EXPECT_NE(rtf.find(expected), std::string::npos) << expected;
     EXPECT_FALSE(std::filesystem::exists(dir.file("Konsole.rtf.vardef.rtf")));
+    QVDOM_CloseDoc(doc);
+}
+
+// An output that cannot open the report (a locked or unwritable output
+// document): the calculation fails, the results stay as they were, and the
+// message naming the output document is shown once, in a message box of the
+// calculation's shell after the run, not by the calculation itself.
+TEST(BralCalc, ReportThatCannotBeWrittenIsToldThroughTheShell) {
+    struct RefusingOutput : CRtfOutput {
+        int Open(std::string_view, int, int, int, std::string_view) override { return 0; }
+    } refusing;
+    TempDir dir;
+    const QVDOMHANDLE doc = MakeDocument(bral_testing::ShortCorbel(), dir.file("Konsole.QVX"));
+    const QVDOMHANDLE earlier = QVDOM_AddChildElement(QVDOM_GetRootElement(doc), "result");
+    QVDOM_SetString(earlier, "message", "vorher");
+    win::test::ResetMessageBoxes();
+    EXPECT_EQ(bralcalc::Calculate(doc, 1, &refusing), 0);
+    const auto& boxes = win::test::MessageBoxLog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("Das Ausgabedokument ", 0), 0u) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("Konsole.rtf kann nicht geschrieben werden."), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(QVDOM_GetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result"), "message"), "vorher");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Konsole.rtf")));
     QVDOM_CloseDoc(doc);
 }
 
