@@ -28,6 +28,7 @@
 #include "system/CCurrentDirGuard.h"
 #include "system/Folders.h"
 #include "win/CTabCtrl.h"
+#include "win/InputChange.h"
 #include "win/commctrl.h"
 #include "win/msgbox.h"
 #include "win/paths.h"
@@ -278,7 +279,10 @@ CEditFrame::~CEditFrame() {
     DestroyModuleWindows();
     if (m_hWnd) DestroyWindow();
     if (m_doc) QVDOM_CloseDoc(m_doc);
-    if (g_open == this) g_open = nullptr;
+    if (g_open == this) {
+        g_open = nullptr;
+        win::input::SetInputChangeListener(nullptr);
+    }
     m_projectFolder.reset();  // the current directory as it was before
 }
 
@@ -307,6 +311,11 @@ BOOL CEditFrame::Open(const Position& position) {
         return FALSE;
     }
     g_open = this;
+    // A value the person changes anywhere in the module's windows makes what
+    // the line says of the last calculation stale.
+    win::input::SetInputChangeListener([](HWND) {
+        if (g_open) g_open->InputChanged();
+    });
     NONCLIENTMETRICS metrics;
     ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     m_font.CreateFontIndirect(&metrics.lfMessageFont);
@@ -494,6 +503,15 @@ void CEditFrame::Tell(const std::string& text, bool print) {
     }
 }
 
+void CEditFrame::InputChanged() {
+    // The outcome (calculated, stopped or refused) was that of the input as
+    // it stood; once the person changes it, the line no longer says it.
+    if (!m_outcomeOnLine) return;
+    m_outcomeOnLine = false;
+    m_outcome.clear();
+    Tell("", false);
+}
+
 void CEditFrame::Message(const std::string& text, UINT type) {
     ::MessageBox(m_hWnd, text, fs::path(win::ToNativePath(m_path)).filename().string(), type);
 }
@@ -521,6 +539,7 @@ bool CEditFrame::SaveDocument() {
     }
     Remember();
     Tell(Format("%s: gespeichert", m_path));
+    m_outcomeOnLine = false;
     return true;
 }
 
@@ -589,12 +608,14 @@ void CEditFrame::Calculate() {
             notCalculated(Format("%s wurde nicht gerechnet; die Datei bleibt unverändert", m_path));
             break;
     }
+    m_outcomeOnLine = true;
     if (!calculated) return;
     // A calculated position is saved with its results, as the host saves it:
     // the document as the calculation left it (the dialog still holds the
     // results it had before), then handed to the dialog.
     if (!SaveDocument()) return;
     Tell(m_outcome, false);  // the save's line gives way to the outcome again
+    m_outcomeOnLine = true;
     if (m_dialog) {
         // A module reads a document only when it is another one than it has;
         // the saved position is opened afresh and handed over, so the dialog

@@ -106,6 +106,9 @@ public:
     const std::string& TipFile() const { return m_tipFile; }
     // What the frame's line shows.
     std::string StatusLine() const;
+    // The person changed a value in the module's windows: what the line says
+    // of the last calculation is taken off it.
+    void InputChanged();
     QVDOMHANDLE Document() const { return m_doc; }
     bool ReadOnly() const { return !m_readOnlyReason.empty(); }
 
@@ -157,6 +160,7 @@ private:
     std::string m_viewerFile;   // the report it was given
     std::string m_tipFile;
     std::string m_outcome;      // what the line says of the last calculation
+    bool m_outcomeOnLine = false;  // the line shows the last calculation's outcome
     CFont m_font;
     std::array<unsigned char, 16> m_saved{};
     // While the frame is open the current directory is the position's

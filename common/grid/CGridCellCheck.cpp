@@ -2,6 +2,13 @@
 #include "grid/CGridCellCheck.h"
 
 #include "grid/CGridCtrl.h"
+#include "win/InputChange.h"
+
+void CGridCellCheck::ToggledByPerson(CGridCtrl* grid, int row, int column) {
+    if (!grid) return;
+    grid->OnCheckChanged(row, column);
+    if (grid->m_hWnd) win::input::PersonChangedInput(grid->m_hWnd);
+}
 
 IMPLEMENT_DYNCREATE(CGridCellCheck, CGridCell)
 
@@ -69,12 +76,12 @@ void CGridCellCheck::LeftClicked(CPoint point) {
     if (!BoxRect(m_cellRect, GetMargin()).PtInRect(point)) return;
     m_checked = !m_checked;
     InvalidateRemembered();
-    if (m_grid) m_grid->OnCheckChanged(m_row, m_column);
+    ToggledByPerson(m_grid, m_row, m_column);
 }
 
 BOOL CGridCellCheck::HandleSpaceKey() {
     if (m_inactive) return TRUE;
     SetCheck(!m_checked);
-    if (m_grid) m_grid->OnCheckChanged(m_row, m_column);
+    ToggledByPerson(m_grid, m_row, m_column);
     return TRUE;
 }

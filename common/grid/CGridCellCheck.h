@@ -26,6 +26,9 @@ public:
     // The box (a square of the scroll-arrow width) in a cell's rectangle:
     // at the margin, moved right to the middle when the cell is wider.
     static CRect BoxRect(const CRect& cell, UINT margin_px);
+    // A toggle by the person (of this cell or a radio cell): the grid's
+    // OnCheckChanged, and the window layer told of a changed input.
+    static void ToggledByPerson(CGridCtrl* grid, int row, int column);
 
 protected:
     // The remembered rectangle, repainted (erasing) in the grid window.

@@ -2,6 +2,7 @@
 // taking the edited text back, going on in the next cell, texts set on the
 // user's behalf, and callback mode, in which the parent supplies the cells.
 #include "grid/CGridCtrl.h"
+#include "win/InputChange.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void CGridCtrl::OnEndEditCell(int row, int column, std::string text) {
         if (AcceptEditAt(row, column, text.c_str()) && SendNotification(row, column, grid::kEndEdit) >= 0) {
             SetModifiedAt(TRUE, row, column);
             RepaintCell(row, column);
+            if (m_hWnd) win::input::PersonChangedInput(m_hWnd);
         } else {
             SetTextAt(row, column, old.c_str());  // the cell stays marked modified
         }
@@ -91,6 +93,7 @@ void CGridCtrl::SetTextByUser(int row, int column, const char* text) {
     if (AcceptEditAt(row, column, now.c_str()) && SendNotification(row, column, grid::kEndEdit) >= 0) {
         SetModifiedAt(TRUE, row, column);
         RepaintCell(row, column);
+        if (m_hWnd) win::input::PersonChangedInput(m_hWnd);
     } else {
         SetTextAt(row, column, old.c_str());
     }

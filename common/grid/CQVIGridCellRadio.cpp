@@ -5,6 +5,7 @@
 #include "grid/CGridCellCheck.h"
 #include "grid/CGridCtrl.h"
 
+
 IMPLEMENT_DYNCREATE(CQVIGridCellRadio, CGridCell)
 
 CQVIGridCellRadio::CQVIGridCellRadio() = default;
@@ -60,12 +61,12 @@ void CQVIGridCellRadio::LeftClicked(CPoint point) {
     if (!CGridCellCheck::BoxRect(m_cellRect, GetMargin()).PtInRect(point)) return;
     m_checked = !m_checked;
     InvalidateRemembered();
-    if (m_grid) m_grid->OnCheckChanged(m_row, m_column);
+    CGridCellCheck::ToggledByPerson(m_grid, m_row, m_column);
 }
 
 BOOL CQVIGridCellRadio::HandleSpaceKey() {
     if (m_inactive) return TRUE;
     SetCheck(!m_checked);
-    if (m_grid) m_grid->OnCheckChanged(m_row, m_column);
+    CGridCellCheck::ToggledByPerson(m_grid, m_row, m_column);
     return TRUE;
 }

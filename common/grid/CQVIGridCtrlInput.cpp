@@ -5,7 +5,10 @@
 #include <cstring>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
+#include "grid/CQVIGridCellRich.h"
 #include "grid/CQVIGridCells.h"
 #include "grid/CQVIGridCtrl.h"
 #include "helpers/CMenuCreator.h"
@@ -338,11 +341,98 @@ void CQVIGridCtrl::OnKillFocus(CWnd* newWnd) {
 
 // --- drawing -----------------------------------------------------------------------------------------
 
+namespace {
+
+// The width a cell needs to show its whole text: the widest line in the
+// cell's font, its margins and what the cell draws beside the text (a
+// picture, a check box, a combo's arrow); 0 for a cell without text.
+int widthOfText(CGridCellBase& cell, CDC& dc, int height) {
+    const char* text = cell.GetText();
+    if (!text || !*text) return 0;
+    const int saved = dc.SaveDC();
+    if (CFont* font = cell.GetFontObject()) dc.SelectObject(font);
+    int widest = 0;
+    std::string_view rest(text);
+    for (;;) {
+        const std::size_t end = rest.find('\n');
+        widest = std::max(widest, static_cast<int>(dc.GetTextExtent(rest.substr(0, end)).cx));
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    dc.RestoreDC(saved);
+    // What the cell keeps from a wide rectangle for other things than its
+    // text; a cell is drawn one pixel narrower than its column (the grid
+    // line), the focus cell two more within its frame.
+    constexpr int kWide = 10000, kLineAndFrame = 3;
+    CRect room(0, 0, kWide, height);
+    room.DeflateRect(static_cast<int>(cell.GetMargin()), 0);
+    cell.GetTextArea(&room);
+    return widest + (kWide - room.Width()) + kLineAndFrame;
+}
+
+// Widens every column narrower than the widest text of its cells (values
+// with their unit as the print format writes them, and the titles), taking
+// the width from columns with room beyond their own texts; false where every
+// text fits as the columns stand.
+bool fitColumnsToTexts(CGridCtrl& grid, CDC& dc) {
+    const int columns = grid.GetColumnCount();
+    std::vector<int> need(static_cast<std::size_t>(columns), 0), width(static_cast<std::size_t>(columns), 0);
+    int lacking = 0;
+    for (int c = 0; c < columns; ++c) {
+        width[static_cast<std::size_t>(c)] = grid.GetColumnWidth(c);
+        if (width[static_cast<std::size_t>(c)] <= 0) continue;
+        for (int r = 0; r < grid.GetRowCount(); ++r)
+            // A rich-text cell shows its text in a window of its own.
+            if (CGridCellBase* cell = grid.GetCellObject(r, c);
+                cell && grid.GetRowHeight(r) > 0 && !dynamic_cast<CQVIGridCellRich*>(cell))
+                need[static_cast<std::size_t>(c)] =
+                    std::max(need[static_cast<std::size_t>(c)], widthOfText(*cell, dc, grid.GetRowHeight(r)));
+        lacking += std::max(0, need[static_cast<std::size_t>(c)] - width[static_cast<std::size_t>(c)]);
+    }
+    if (lacking == 0) return false;
+    // What the narrow columns lack is taken from the room the others have
+    // beyond their own texts, in proportion to it; where that is not enough
+    // the grid grows wider than its window (and scrolls) rather than cut a value.
+    int spare = 0;
+    for (int c = 0; c < columns; ++c)
+        if (width[static_cast<std::size_t>(c)] > 0)
+            spare += std::max(0, width[static_cast<std::size_t>(c)] - need[static_cast<std::size_t>(c)]);
+    const int taken = std::min(lacking, spare);
+    int left = taken;
+    int lastGiver = -1;
+    for (int c = 0; c < columns; ++c) {
+        const std::size_t i = static_cast<std::size_t>(c);
+        if (width[i] <= 0) continue;
+        if (need[i] > width[i]) {
+            width[i] = need[i];
+        } else if (width[i] > need[i] && spare > 0) {
+            const int give = static_cast<int>(static_cast<long long>(width[i] - need[i]) * taken / spare);
+            width[i] -= give;
+            left -= give;
+            lastGiver = c;
+        }
+    }
+    // The rounding's rest from the last column that gave, within its room.
+    if (lastGiver >= 0 && left > 0) {
+        const std::size_t i = static_cast<std::size_t>(lastGiver);
+        const int more = std::min(left, width[i] - need[i]);
+        width[i] -= more;
+    }
+    for (int c = 0; c < columns; ++c)
+        if (width[static_cast<std::size_t>(c)] > 0) grid.SetColumnWidth(c, width[static_cast<std::size_t>(c)]);
+    return true;
+}
+
+}  // namespace
+
 void CQVIGridCtrl::OnDraw(CDC* dc) {
     for (const auto& [key, info] : m_cellInfo) {
         if (info->type != kRich || IsFixedCell(info->row, info->col)) continue;
         qvicells::DestroyRichWindow(GetCellObject(info->row, info->col));
     }
+    // A value or title wider than its column (a value typed or read since
+    // the columns were laid out) widens the column before it is drawn.
+    if (dc && m_bInitialised && fitColumnsToTexts(*this, *dc) && m_bHeaderStrip) LayoutHeaderStrip();
     CGridCtrl::OnDraw(dc);
 }
 

@@ -179,6 +179,86 @@ TEST_F(CalculateOnScreen, ARefusalIsSaid) {
     EXPECT_FALSE(fs::exists(m_opened));
 }
 
+// A calculation that stopped speaks of the input as it stood: once the
+// person changes a value in the dialog (a typed cell, a choice), the line no
+// longer says "abgebrochen"; looking at another tab changes nothing and
+// leaves it. The punching slab 0 cm thick stops (the module's reason) and
+// gets 25 cm typed into its cell; the general cross-section has no design
+// and is made a double-T section by its choice on the system tab.
+TEST_F(CalculateOnScreen, AStoppedOutcomeLeavesTheLineOnceTheInputChanges) {
+    struct Stale {
+        const char* program;
+        const char* module;
+        // The input element and attribute set before the position is opened (none: as new).
+        const char* element;
+        const char* attribute;
+        const char* value;
+        const char* stopped;
+        int tabs, lookTab;  // the tab control and a tab only looked at
+        int tab;            // where the input is changed
+        int grid, row, column;
+        const char* typed;  // typed into the grid's cell; with grid 0, the choice (by id in row) clicked
+    };
+    const Stale cases[] = {
+        {"PEXA", "B1", "system", "Plattendicke", "0", "Die Plattendicke 0.00 cm muss größer als 0 sein.", 26000, 3, 2,
+         26001, 0, 1, "25"},
+        {"ROVA", "B3", nullptr, nullptr, nullptr,
+         "Für den Querschnitt \"Allgemeiner Querschnitt\" gibt es keine Bemessung.", 22010, 3, 2, 0, 22254, 0,
+         nullptr},
+    };
+    for (const Stale& c : cases) {
+        SCOPED_TRACE(c.program);
+        const std::string pos = m_dir.file(std::string(c.program) + "_stale.qvx");
+        int status = -1;
+        ASSERT_EQ((kostra::testing::RunCommand(
+                       bin() + "/kostra new " + c.program + " " + c.module + " '" + pos + "'", &status),
+                   status),
+                  0);
+        if (c.element) {
+            const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+            QVDOM_SetString(
+                QVDOM_FindFirstChild(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input"), c.element),
+                c.attribute, c.value);
+            QVDOM_SaveDoc(doc);
+            QVDOM_CloseDoc(doc);
+        }
+        open(pos);
+        win::test::ResetMessageBoxes();
+        answerEveryBox();
+        press(CEditFrame::kCalculate);
+        Pump(300);
+        const std::string stopped = pos + ": abgebrochen - " + c.stopped;
+        ASSERT_EQ(m_frame->StatusLine().rfind(stopped, 0), 0u) << m_frame->StatusLine();
+
+        // Looking is no change.
+        ASSERT_NO_FATAL_FAILURE(goToTab(c.tabs, c.lookTab));
+        EXPECT_EQ(m_frame->StatusLine().rfind(stopped, 0), 0u) << m_frame->StatusLine();
+
+        ASSERT_NO_FATAL_FAILURE(goToTab(c.tabs, c.tab));
+        if (c.grid) {
+            CGridCtrl* grid = gridBelow(m_frame->MainDialog(), c.grid);
+            ASSERT_NE(grid, nullptr);
+            typeInto(*grid, c.row, c.column, c.typed);
+            EXPECT_EQ(grid->GetTextAt(c.row, c.column).rfind(c.typed, 0), 0u) << grid->GetTextAt(c.row, c.column);
+        } else {
+            CWnd* choice = findBelow(m_frame->MainDialog(), c.row);
+            ASSERT_NE(choice, nullptr);
+            ASSERT_NE(::SendMessage(choice->m_hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
+            CRect r;
+            choice->GetClientRect(&r);
+            r.right = r.left + 12;  // the box itself
+            clickAt(choice->m_hWnd, r);
+            Pump(200);
+            EXPECT_EQ(::SendMessage(choice->m_hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
+        }
+        EXPECT_EQ(m_frame->StatusLine().find("abgebrochen"), std::string::npos) << m_frame->StatusLine();
+        EXPECT_EQ(m_frame->StatusLine(), "");
+        keep((std::string(c.program) + "_stale_outcome_gone_" + screenName() + ".png").c_str());
+        m_frame.reset();
+        fs::remove(pos);
+    }
+}
+
 // After Berechnen the dialog shows the tab the person was on, in every module.
 TEST_F(CalculateOnScreen, TheDialogStaysOnThePersonsTab) {
     struct Case {

@@ -5,7 +5,8 @@
 // stairs crack-width dialog names its two grids; the watertight output
 // dialogs carry their own titles; the stairs creep value reads per mille;
 // the variable table draws its header on the first paint; every help tip
-// the pages name is found.
+// the pages name is found; a value the stairs' or corbel's grid refuses
+// keeps its editor in the cell until Escape gives the cell its value back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,5 +163,57 @@ TEST_F(EditDetailsOnScreen, EveryHelpTipThePagesNameIsFound) {
         }
         EXPECT_GE(shown.size(), 5u);
         m_frame.reset();
+    }
+}
+
+// A value the stairs' or the corbel's grid refuses is named in a box by the
+// field's label; once the box is answered, the editor is still in the cell
+// for the person to correct it there. Escape closes it: the cell shows its
+// value as before, and the position holds what it held when opened.
+TEST_F(EditDetailsOnScreen, ARefusedValueKeepsItsEditorAndEscapeRestoresTheCell) {
+    struct Refused {
+        const char* example;
+        int tabs, tab, grid, row, column;
+        const char* label;  // the field as the box names it
+    };
+    const Refused cases[] = {
+        {"stov/treppenhaus.qvx", 25514, 2, 25754, 1, 1, "Putz&Belag auf Lauf"},
+        {"bral/konsole.qvx", 53051, 2, 25767, 1, 2, "Breite in X"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.example);
+        const std::string pos = copyOf(c.example);
+        const std::string before = ReadFileBytes(pos);
+        open(pos);
+        ASSERT_NO_FATAL_FAILURE(goToTab(c.tabs, c.tab));
+        CGridCtrl* grid = gridBelow(m_frame->MainDialog(), c.grid);
+        ASSERT_NE(grid, nullptr);
+        const std::string shown = grid->GetTextAt(c.row, c.column);
+        ASSERT_FALSE(shown.empty());
+        win::test::ResetMessageBoxes();
+        const auto boxes = answerBoxes(VK_RETURN, 1);
+        CRect cell;
+        ASSERT_TRUE(grid->GetCellBounds(c.row, c.column, &cell));
+        clickAt(grid->m_hWnd, cell);
+        win::gtk::SimulateKey(frame(), VK_END);
+        for (int i = 0; i < 12; ++i) win::gtk::SimulateKey(frame(), VK_BACK);
+        typeText("abc");
+        win::gtk::SimulateKey(frame(), VK_RETURN);
+        ASSERT_TRUE(PumpUntil([&] { return boxes->size() == 1 && !ActiveOtherThan(frame()); }));
+        Pump(300);
+        ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
+        const std::string& text = win::test::MessageBoxLog()[0].text;
+        EXPECT_EQ(text.rfind(std::string(c.label) + ": \"abc\"", 0), 0u) << text;
+        EXPECT_TRUE(grid->IsCellEditing(c.row, c.column));
+        keep((fs::path(c.example).stem().string() + "_refused_editor_kept.png").c_str());
+
+        win::gtk::SimulateKey(frame(), VK_ESCAPE);
+        Pump(300);
+        EXPECT_FALSE(grid->IsCellEditing(c.row, c.column));
+        EXPECT_EQ(grid->GetTextAt(c.row, c.column), shown);
+        EXPECT_EQ(win::test::MessageBoxLog().size(), 1u);
+        EXPECT_FALSE(m_frame->HasChanges());
+        m_frame.reset();
+        EXPECT_EQ(ReadFileBytes(pos), before);
     }
 }

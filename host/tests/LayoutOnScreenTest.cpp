@@ -3,13 +3,16 @@
 // Each example of every module is opened with its preview shown, each tab
 // of its main dialog clicked, and every control the page shows lies inside
 // the part of the frame where the dialog is seen, not under the preview or
-// beyond the window. Each page is kept as a review picture whose name
+// beyond the window; no text a grid's cell shows is cut at the cell's edge.
+// Each page is kept as a review picture whose name
 // carries the screen's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "../CEditFrame.h"
 #include "../Commands.h"
@@ -17,6 +20,9 @@
 #include "ModuleEditOnScreen.h"
 #include "ScreenTest.h"
 #include "TempDir.h"
+#include "grid/CGridCellBase.h"
+#include "grid/CGridCtrl.h"
+#include "grid/CQVIGridCellRich.h"
 #include "win/CTabCtrl.h"
 #include "win/msgbox.h"
 #include "win_gtk/GtkBackend.h"
@@ -70,6 +76,65 @@ void outside(HWND window, const CRect& area, std::string& lines) {
     }
 }
 
+// The cells of the grids a page shows whose text is wider than the room the
+// cell draws it in (the column less the cell's margins and what else it
+// draws: a check box, a picture), one line each; and the grids whose
+// columns reach beyond the grid. A value cut at the cell's edge reads as
+// another value ("-95.00 [kNm/..."), a title cut as another field.
+void cutTexts(HWND window, std::string& lines) {
+    for (HWND h = ::GetWindow(window, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(h)) continue;
+        CWnd* w = CWnd::FromHandle(h);
+        auto* grid = dynamic_cast<CGridCtrl*>(w);
+        if (!grid) {
+            cutTexts(h, lines);
+            continue;
+        }
+        CRect client;
+        grid->GetClientRect(&client);
+        int columns = 0;
+        CDC* dc = grid->GetDC();
+        ASSERT_NE(dc, nullptr);
+        for (int column = 0; column < grid->GetColumnCount(); ++column) {
+            const int width = grid->GetColumnWidth(column);
+            columns += width;
+            if (width <= 0) continue;
+            for (int row = 0; row < grid->GetRowCount(); ++row) {
+                CGridCellBase* cell = grid->GetCellObject(row, column);
+                // A rich-text cell shows its text in a window of its own.
+                if (!cell || grid->GetRowHeight(row) <= 0 || !cell->GetText() || !*cell->GetText() ||
+                    dynamic_cast<CQVIGridCellRich*>(cell))
+                    continue;
+                // The cell is drawn left of the grid line, as the focus cell
+                // (within its frame of a pixel or two).
+                CRect room(0, 0, width - 3, grid->GetRowHeight(row));
+                room.DeflateRect(static_cast<int>(cell->GetMargin()), 0);
+                cell->GetTextArea(&room);
+                const int saved = dc->SaveDC();
+                if (CFont* font = cell->GetFontObject()) dc->SelectObject(font);
+                // A title broken into lines needs its widest line.
+                int text = 0;
+                std::string_view rest(cell->GetText());
+                for (;;) {
+                    const std::size_t end = rest.find('\n');
+                    text = std::max(text, static_cast<int>(dc->GetTextExtent(rest.substr(0, end)).cx));
+                    if (end == std::string_view::npos) break;
+                    rest.remove_prefix(end + 1);
+                }
+                dc->RestoreDC(saved);
+                if (text > room.Width())
+                    lines += std::to_string(grid->GetDlgCtrlID()) + " cell " + std::to_string(row) + "/" +
+                             std::to_string(column) + " '" + cell->GetText() + "' needs " + std::to_string(text) +
+                             " px, has " + std::to_string(room.Width()) + "\n";
+            }
+        }
+        grid->ReleaseDC(dc);
+        if (columns > client.Width())
+            lines += std::to_string(grid->GetDlgCtrlID()) + " columns " + std::to_string(columns) + " px in " +
+                     std::to_string(client.Width()) + "\n";
+    }
+}
+
 class LayoutOnScreen : public ModuleEditOnScreen {};
 
 }  // namespace
@@ -104,6 +169,9 @@ TEST_F(LayoutOnScreen, EveryInputIsInViewBesideThePreview) {
             std::string lines;
             outside(m_frame->MainDialog()->m_hWnd, dialog, lines);
             EXPECT_EQ(lines, "") << size << " tab " << tab;
+            std::string cut;
+            cutTexts(m_frame->MainDialog()->m_hWnd, cut);
+            EXPECT_EQ(cut, "") << size << " tab " << tab;
             EXPECT_LE(part.right, preview.left);
             EXPECT_LE(part.right, client.right);
             EXPECT_LE(part.bottom, client.bottom);

@@ -3,6 +3,7 @@
 
 #include "win/CButton.h"
 #include "win/ControlKit.h"
+#include "win/InputChange.h"
 
 using namespace win::detail;
 
@@ -28,6 +29,7 @@ bool IsCheck(DWORD kind) {
 
 void Clicked(HWND h) {
     ButtonData& d = DataOf<ButtonData>(h);
+    const UINT checkBefore = d.check;
     switch (Kind(h)) {
         case BS_AUTOCHECKBOX: d.check = d.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED; break;
         case BS_AUTO3STATE: d.check = (d.check + 1) % 3; break;
@@ -50,7 +52,13 @@ void Clicked(HWND h) {
         default: break;
     }
     ::InvalidateRect(h, nullptr, TRUE);
+    // A check box or radio button the click changed is a changed input; a
+    // push button's click is none (a non-automatic box is set by its parent).
+    const bool changed = (IsCheck(Kind(h)) || IsRadio(Kind(h))) &&
+                         (d.check != checkBefore || Kind(h) == BS_CHECKBOX || Kind(h) == BS_3STATE ||
+                          Kind(h) == BS_RADIOBUTTON);
     NotifyParent(h, BN_CLICKED);
+    if (changed && Find(h)) win::input::PersonChangedInput(h);
 }
 
 // A push button's picture, centred in the rectangle; with a text (and

@@ -5,6 +5,7 @@
 #include "draw/Fonts.h"
 #include "win/CComboBox.h"
 #include "win/ControlKit.h"
+#include "win/InputChange.h"
 
 using namespace win::detail;
 
@@ -106,7 +107,10 @@ void CloseUp(HWND h, bool ok, bool restore) {
         ShowSelection(h);
         NotifyParent(h, CBN_SELENDOK);
         if (Find(h)) NotifyParent(h, CBN_CLOSEUP);
-        if (Find(h) && CurSel(h) != d.selAtDrop) NotifyParent(h, CBN_SELCHANGE);
+        if (Find(h) && CurSel(h) != d.selAtDrop) {
+            NotifyParent(h, CBN_SELCHANGE);
+            if (Find(h)) win::input::PersonChangedInput(h);
+        }
     } else {
         if (restore) {
             ToList(h, LB_SETCURSEL, static_cast<WPARAM>(d.selAtDrop));
@@ -153,6 +157,7 @@ void Step(HWND h, int to) {
     ToList(h, LB_SETCURSEL, static_cast<WPARAM>(to));
     ShowSelection(h);
     NotifyParent(h, CBN_SELCHANGE);
+    if (Find(h)) win::input::PersonChangedInput(h);
 }
 
 // The keys a combo box takes, whether its edit or itself has the focus.

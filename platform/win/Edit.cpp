@@ -9,6 +9,7 @@
 #include "win/CEdit.h"
 #include "win/Clipboard.h"
 #include "win/ControlKit.h"
+#include "win/InputChange.h"
 
 using namespace win::detail;
 
@@ -425,6 +426,7 @@ bool Insert(HWND h, std::string text, bool fromUser) {
     d.anchor = d.caret = a + text.size();
     d.modified = true;
     Changed(h);
+    if (fromUser && Find(h)) win::input::PersonChangedInput(h);
     if (cut && Find(h)) NotifyParent(h, EN_MAXTEXT);
     return true;
 }
@@ -626,6 +628,7 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             std::swap(d.caret, d.undoCaret);
             d.modified = true;
             Changed(h);
+            if (Find(h)) win::input::PersonChangedInput(h);
             return TRUE;
         }
         case EM_GETLINECOUNT: {

@@ -6,6 +6,7 @@
 
 #include "draw/Fonts.h"
 #include "win/Input.h"
+#include "win/InputChange.h"
 #include "win/WindowState.h"
 
 using namespace win::detail;
@@ -603,3 +604,21 @@ void WindowPlaced(HWND topLevel, RECT screen) {
 namespace win::test {
 void SetApplicationActive(bool active) { input::ApplicationActive(active); }
 }  // namespace win::test
+
+namespace win::input {
+
+namespace {
+InputChangeListener& inputChangeListener() {
+    static InputChangeListener listener;
+    return listener;
+}
+}  // namespace
+
+void SetInputChangeListener(InputChangeListener listener) { inputChangeListener() = std::move(listener); }
+
+void PersonChangedInput(HWND control) {
+    // A copy: the listener may set another one while it runs.
+    if (const InputChangeListener listener = inputChangeListener()) listener(control);
+}
+
+}  // namespace win::input

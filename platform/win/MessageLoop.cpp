@@ -118,6 +118,18 @@ DWORD Now() { return win::CurrentBackend().Now(); }
 void ForgetWindow(HWND h) {
     State& s = St();
     std::erase_if(s.timers, [h](const Timer& t) { return t.hwnd == h; });
+    // Keys typed while the window had the focus and not yet read go, as in
+    // Windows, to the window that has the focus when they are read: an
+    // in-place editor that gives way to another in its cell (a refused
+    // value) leaves the Escape typed behind the Enter to the new one.
+    const bool focusLives = s.focus && s.focus != h && Find(s.focus);
+    // The keys themselves; a character TranslateMessage posted for the
+    // window was its own and goes with it.
+    auto keyboard = [](UINT message) {
+        return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+    };
+    for (MSG& m : s.queue)
+        if (m.hwnd == h && focusLives && keyboard(m.message)) m.hwnd = s.focus;
     std::erase_if(s.queue, [h](const MSG& m) { return m.hwnd == h; });
     if (s.focus == h) s.focus = nullptr;
     if (s.focusWhileInactive == h) s.focusWhileInactive = nullptr;

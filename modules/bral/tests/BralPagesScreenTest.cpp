@@ -92,8 +92,8 @@ TEST_F(BralPagesOnScreen, GeometryPage) {
 
 // What a person types into the geometry page is checked when the cell is
 // left: "7abc", "1e400", "abc", "", "-5" and a long number are refused naming
-// the field and the text; the cell, the corbel and the saved position keep
-// its projection.
+// the field and the text (the editor stays in the cell, Escape closes it);
+// the cell, the corbel and the saved position keep its projection.
 TEST_F(BralPagesOnScreen, GeometryPageRefusesWhatIsNoValueOfTheField) {
     Screen s;
     s.host.OpenGeom();
@@ -109,7 +109,11 @@ TEST_F(BralPagesOnScreen, GeometryPageRefusesWhatIsNoValueOfTheField) {
         SCOPED_TRACE(typed.substr(0, 10));
         win::test::ResetMessageBoxes();
         win::test::ScriptMessageBoxAnswer(IDOK);
+        // The cell chosen anew: the editor of a refused value stayed in it
+        // until Escape.
         CRect cell;
+        grid.GetCellBounds(row - 1, col, &cell);
+        clickAt(grid, cell);
         grid.GetCellBounds(row, col, &cell);
         clickAt(grid, cell);
         if (typed.empty()) keys(top, {VK_DELETE});

@@ -134,8 +134,8 @@ TEST_F(CStovLaufDlgTest, EndLoadsRefuseWhatTheInputCheckRefuses) {
             EXPECT_NE(g.CheckTypedValue(row, column, "1000.5").find("liegt nicht zwischen -1000 und 1000 kN/m."),
                       std::string::npos);
         }
-    // Typed and left by Enter, a refused load is named by its field and the
-    // cell keeps its value.
+    // Typed and left by Enter, a refused load is named by its field, the
+    // cell keeps its value and the editor stays in it.
     host.dlg->ShowWindow(SW_SHOW);
     win::test::ResetMessageBoxes();
     win::test::ScriptMessageBoxAnswer(IDOK);
@@ -147,6 +147,8 @@ TEST_F(CStovLaufDlgTest, EndLoadsRefuseWhatTheInputCheckRefuses) {
     ASSERT_EQ(win::test::MessageBoxLog().size(), 1u);
     EXPECT_EQ(win::test::MessageBoxLog()[0].text.rfind("Linienlast unten g: ", 0), 0u)
         << win::test::MessageBoxLog()[0].text;
+    EXPECT_TRUE(g.IsCellEditing(G::kUnten, G::kGColumn));
+    win::test::Key(VK_ESCAPE);
     EXPECT_DOUBLE_EQ(data().m_lauf[0].lauf_u_g.GetValue(), 5.0);
     EXPECT_EQ(g.GetTextAt(G::kUnten, G::kGColumn), "5.00 kN/m");
 }

@@ -143,8 +143,8 @@ TEST_F(StovPagesOnScreen, FlightsPage) {
 
 // What a person types into the flights page is checked when the cell is
 // left: "7abc", "1e400", "abc", "", "-5" and a long number are refused
-// naming the field and the text; the cell, the flight and the saved
-// position keep the flight's length.
+// naming the field and the text (the editor stays in the cell, Escape closes
+// it); the cell, the flight and the saved position keep the flight's length.
 TEST_F(StovPagesOnScreen, FlightsPageRefusesWhatIsNoValueOfTheField) {
     OnScreenDialogs host;
     fill(host.data());
@@ -161,6 +161,9 @@ TEST_F(StovPagesOnScreen, FlightsPageRefusesWhatIsNoValueOfTheField) {
         SCOPED_TRACE(typed.substr(0, 10));
         win::test::ResetMessageBoxes();
         win::test::ScriptMessageBoxAnswer(IDOK);
+        // The cell chosen anew: the editor of a refused value stayed in it
+        // until Escape.
+        clickCell(grid, 2, 1);
         clickCell(grid, 1, 1);
         if (typed.empty()) keys(top, {VK_DELETE});
         kostra::screentest::TypeKeys(grid, typed);

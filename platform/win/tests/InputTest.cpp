@@ -127,6 +127,36 @@ TEST_F(InputTest, KeysCarryTheirStateAndCharacters) {
     EXPECT_EQ(s.a.log[1], "char 42");  // caps lock: capital
 }
 
+// Keys typed ahead go where the focus is when they are read: a window that
+// gives the focus to another and closes on Enter (a grid's cell editor that
+// reopens in its cell for a refused value) leaves the Escape typed behind
+// the Enter to the new one, not lost with the closed window.
+TEST_F(InputTest, KeysTypedAheadFollowTheFocus) {
+    struct CGivesWay : CProbe {
+        CWnd* next = nullptr;
+        void OnKeyDown(UINT k, UINT f, UINT r) override {
+            CProbe::OnKeyDown(k, f, r);
+            if (k != VK_RETURN) return;
+            next->SetFocus();
+            DestroyWindow();
+        }
+    };
+    Scene s;
+    CGivesWay editor;
+    editor.next = &s.b;
+    editor.Create("Probe", "", WS_CHILD | WS_VISIBLE, CRect(0, 100, 100, 200), &s.frame, 3);
+    editor.SetFocus();
+    s.b.log.clear();
+    // Both keys are in the queue before the first is read.
+    for (UINT k : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+        win::input::Key(k, true);
+        win::input::Key(k, false);
+    }
+    win::PumpMessages();
+    EXPECT_EQ(editor.log, (std::vector<std::string>{"setfocus from 0", "keydown D", "killfocus to 2"}));
+    EXPECT_EQ(s.b.log, (std::vector<std::string>{"setfocus from 3", "keyup D", "keydown 1B", "char 1B", "keyup 1B"}));
+}
+
 // The screen's keyboard layout gives the characters: a German keyboard
 // types z on the key the US one calls Y.
 TEST_F(InputTest, TheScreensLayoutDecidesTheCharacter) {
