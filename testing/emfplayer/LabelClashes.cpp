@@ -109,11 +109,13 @@ std::vector<std::string> TextsOnLines(const draw::Recording& picture, double sla
         for (std::size_t i = 1; i < points.size(); ++i) segments.push_back({points[i - 1], points[i]});
         if (closed && points.size() > 2) segments.push_back({points.back(), points.front()});
     };
+    // A line in the background's colour (a diagram's invisible extent) is not seen.
+    const auto seen = [&picture](const draw::Pen& pen) {
+        return pen.style != draw::LineStyle::None && pen.colour != picture.Background();
+    };
     for (const draw::Primitive& p : picture.Items()) {
-        if (const auto* l = std::get_if<draw::Polyline>(&p); l && l->pen.style != draw::LineStyle::None)
-            addPath(l->points, false);
-        if (const auto* g = std::get_if<draw::Polygon>(&p); g && g->pen.style != draw::LineStyle::None)
-            addPath(g->points, true);
+        if (const auto* l = std::get_if<draw::Polyline>(&p); l && seen(l->pen)) addPath(l->points, false);
+        if (const auto* g = std::get_if<draw::Polygon>(&p); g && seen(g->pen)) addPath(g->points, true);
     }
     std::vector<std::string> out;
     for (const draw::Primitive& p : picture.Items()) {

@@ -94,6 +94,7 @@ TEST(LabelClashes, TextsCrossedByLines) {
         {"a line along its lower edge, within the slack", line(-20, 13.8, 40, 13.8), {}},
         {"a diagonal across a corner", line(-5, 10, 10, -5), {"\"10\" on (-5,10)-(10,-5)"}},
         {"a hidden line", line(8, -5, 8, 20, draw::LineStyle::None), {}},
+        {"a line in the background's colour", draw::Polyline{{{8, -5}, {8, 20}}, draw::Pen{draw::LineStyle::Solid, 1.0, RGB(255, 255, 255)}}, {}},
         {"an outlined body it stands in", square(-10, -10, 40, 30, draw::LineStyle::Solid), {}},
         {"an edge of a body across it", square(5, -10, 40, 30, draw::LineStyle::Solid), {"\"10\" on (5,30)-(5,-10)"}},
         {"a body without an outline", square(5, -10, 40, 30, draw::LineStyle::None), {}},
