@@ -2,6 +2,8 @@
 // end as their side-view outlines extruded over their widths, with the
 // dimension labels as texts in space.
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "bral/CBralData.h"
 #include "dialogkit/CBaseDataGraphics.h"
@@ -43,6 +45,33 @@ XYVector range(const SketchPointTable& p, int first, int count) {
     return XYVector(p.begin() + first, p.begin() + first + count);
 }
 
+// A text's height as a share of the bodies' largest extent at the lettering
+// scale 1.0 (4 %, as the 2D sketch's texts of its view).
+constexpr double kTextShare3D = 0.04;
+
+// The largest extent of the bodies drawn: across their side outlines and
+// their depths (column, corbel and plate; the beam end).
+double bodiesExtent(const SketchPointTable& p, bool konsole, bool balken, double columnDepth, double beamDepth) {
+    XYVector corners;
+    double depth = 0;
+    if (konsole) {
+        for (const auto& [first, count] : {std::pair{kSideColumn, 4}, std::pair{kSideCorbel, 4}, std::pair{kSidePlate, 4}})
+            for (const XY& q : range(p, first, count)) corners.push_back(q);
+        depth = std::max(depth, columnDepth);
+    }
+    if (balken) {
+        for (const XY& q : range(p, kSideBeam, 6)) corners.push_back(q);
+        depth = std::max(depth, beamDepth);
+    }
+    if (corners.empty()) return 0;
+    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const XY& q : corners) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    return std::max({x1 - x0, y1 - y0, std::fabs(depth)});
+}
+
 }  // namespace
 
 void CBralData::SetSketchAxes3D(CQuorvis3D& view) {
@@ -74,8 +103,12 @@ void CBralData::Draw3D(int) {
     const double zd = std::max(s.d / 2 + zb, 0.0);
 
     CDrawStyle style;
-    const double h = style.PrepareView(m_p2DGraph, p[kFrameMin], p[kFrameMax], steu.schriftgrad3d * 4, nullptr, false,
-                                       true);
+    // The 2D control is cleared (the 2D tab draws afresh when shown again).
+    style.PrepareView(m_p2DGraph, p[kFrameMin], p[kFrameMax], steu.schriftgrad3d * 4, nullptr, false, true);
+    // The texts are a share of the bodies' largest extent, which the 3D view
+    // fits to its window: their size follows the 3D view, not the 2D
+    // control's shape nor the 2D sketch's frame with its second view.
+    const double h = kTextShare3D * steu.schriftgrad3d * bodiesExtent(p, konsole, balken, bys, byb);
     style.SetTextSize3D(g, static_cast<float>(h), 16);
     ClearGraph3D(g, FALSE, TRUE, TRUE);
     if (m_p2DGraph) m_p2DGraph->SetViewFlag(FALSE);

@@ -33,7 +33,7 @@ constexpr LONG kGravel3D = 0x787878;
 constexpr LONG kTopByte = 0x1000000;  // the colour number as the 3D control takes some colours
 
 // Pen line styles and fill styles of the 2D control.
-constexpr LONG kSolid = 0, kDashed = 1, kDotted = 2;
+constexpr LONG kSolid = 0, kDashed = 1, kDotted = 2, kHidden = 4;
 constexpr LONG kFilled = 0, kOutline = 3;
 
 // Bearings ("LagerungID"): the order of the system grid's list.
@@ -70,8 +70,33 @@ void dimension(CQuorvis2D& v, double x1, double y1, double x2, double y2, double
     v.DrawDimensionPt(x1, y1, x2, y2, dx, dy, font, arrow, text, kind, FALSE, side);
 }
 
+// Room for values that stand outside the drawing, beside a dimension line at
+// its left or right edge: the control fits its view to what is drawn, and a
+// value in points is not part of that. Two invisible points widen the fitted
+// view by `left` and `right` pixels, at the scale the view will have then.
+void keepRoomAside(CQuorvis2D& v, double left, double right) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    v.GetViewWindow(&x0, &y0, &x1, &y1);
+    CRect client;
+    v.GetClientRect(&client);
+    constexpr double kFree = 2 * 8.0;  // the control keeps 8 pixels free on each side
+    const double across = client.Width() - kFree - left - right;
+    if (!(x1 > x0) || !(y1 > y0) || across <= 0 || client.Height() <= kFree) return;
+    const double scale = std::min(across / (x1 - x0), (client.Height() - kFree) / (y1 - y0));
+    v.SetPen(0, kHidden, kOutline, FALSE);
+    v.DrawLine(x0 - left / scale, y0, x0 - left / scale, y0);
+    v.DrawLine(x1 + right / scale, y0, x1 + right / scale, y0);
+    outlinePen(v);
+}
+
+// Pixels a value of `points` needs beside its dimension line: its cell and
+// the control's gap of a fifth of it.
+double besideLine(short points) { return 1.2 * points * 96.0 / 72.0 + 1; }
+
 // The water level: a triangle on its tip at (xw, yw), "BWS" above it and the
-// height dimension from (xBase, yBase) to (xBase, yw).
+// height dimension from (xBase, yBase) to (xBase, yw). "BWS" is as high as
+// two triangles in world units, so that the fitted view holds it whole where
+// it stands at the drawing's right edge.
 void waterMarker2D(CQuorvis2D& v, double s, double xw, double yw, double xBase, double yBase, double offset,
                    double arrow) {
     v.SetPen(kLoadRed, kSolid, kOutline, FALSE);
@@ -79,7 +104,7 @@ void waterMarker2D(CQuorvis2D& v, double s, double xw, double yw, double xBase, 
     v.DrawLine(xw - s / 2, yw + s, xw + s / 2, yw + s);
     v.DrawLine(xw + s / 2, yw + s, xw, yw);
     outlinePen(v);
-    v.DrawTextPt(xw - s / 2, yw + s + 0.02, 0, 12, "BWS");
+    v.DrawText(xw - s / 2, yw + s + 0.02, 0, 2 * s, "BWS");
     dimension(v, xBase, yBase, xBase, yw, offset, 0, 12, arrow);
 }
 
@@ -179,16 +204,27 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     const double arrow = t / 10;
     dimension(v, 0, 0, 1, 0, 0, -0.1, 14, arrow);
     // The bars' spacing: a tick at every bar, and the spacing once for the
-    // whole row, where a value per gap would overprint its neighbours.
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i) dimension(v, xs[i], t + 0.2, xs[i + 1], t + 0.2, 0, -0.1, 14, arrow, " ", 3);
+    // whole row, where a value per gap would overprint its neighbours. The
+    // ticks rise from the slab's top to the row's line, and the value stands
+    // above that line, where no tick reaches.
+    const double row = t + 0.15;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        dimension(v, xs[i], t, xs[i + 1], t, 0, row - t, 14, arrow, " ", 3);
     if (xs.size() > 1)
-        dimension(v, xs.front(), t + 0.2, xs.back(), t + 0.2, 0, -0.1, 14, arrow,
+        dimension(v, xs.front(), t, xs.back(), t, 0, row - t, 14, arrow,
                   FormatTextV(T("%d × %.3f"), static_cast<int>(xs.size() - 1), spacing), 3);
+    // The bar's diameter left of the slab, its value outside the line.
     dimension(v, 0, diameterAt - ds / 2, 0, diameterAt + ds / 2, -0.1, 0, 14, arrow, FormatTextV("%d mm", ds_mm), 2, 1);
-    dimension(v, 1.3, 0, 1.3, h, -0.2, 0, 14, arrow);
-    dimension(v, 1.3, t - h, 1.3, t, -0.2, 0, 14, arrow);
-    dimension(v, 1.3, 0, 1.3, t, -0.1, 0, 14, arrow);
-    v.DrawTextPt(0, t + 0.2, 0, 20, FormatTextV(T("erf.As = %.2lf [cm²] < vorh. As = %.2lf [cm²]"), r.erfAs, r.vorhAs));
+    // The thickness right of the slab with its value between line and slab;
+    // the tension zones from that line on, with theirs outside, where the
+    // extension lines of neither cross the other's value.
+    dimension(v, 1, 0, 1, t, 0.12, 0, 14, arrow);
+    dimension(v, 1.12, 0, 1.12, h, 0.12, 0, 14, arrow, "", 2, -1);
+    dimension(v, 1.12, t - h, 1.12, t, 0.12, 0, 14, arrow, "", 2, -1);
+    // The result above the spacing row in world units: the fitted view holds
+    // the whole line with both values, however wide the control is.
+    v.DrawText(0, row + 0.2, 0, 0.06, FormatTextV(T("erf.As = %.2lf [cm²] < vorh. As = %.2lf [cm²]"), r.erfAs, r.vorhAs));
+    keepRoomAside(v, besideLine(14), besideLine(14));
 }
 
 }  // namespace
@@ -284,9 +320,11 @@ void CLitoData::DrawWallSystem(CQuorvis2D* view, BOOL) {
     const double w = r.HoeheWasser.GetValue();
     if (w > kLoadGuard) {
         const double s = WL / 50;
-        waterMarker2D(v, s, WL + s, w, WL, 0, WL / 20, WL / 50);
+        waterMarker2D(v, s, WL + s, w, WL, 0, WL / 10, WL / 50);
     }
-    dimension(v, 0, 0, 0, WH, -WL / 20, 0, 12, WL / 50);
+    // The height left of the wall with its value between the line and the
+    // wall: the fitted view reaches only to the line.
+    dimension(v, 0, 0, 0, WH, -WL / 10, 0, 12, WL / 50, "", 2, -1);
     filledPolygon(v, colour(6), {0, WL, WL, 0}, {0, 0, -WD, -WD});
 }
 
@@ -347,9 +385,13 @@ void CLitoData::DrawSlab3D(CQuorvis3D* view) {
     for (const LoadBlock& b : blocks) {
         if (std::fabs(b.value) <= kLoadGuard) continue;
         const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, 0.5 * R + R * std::fabs(b.value) / S, 0.01);
-        const float p1[3] = {0, 0.5f, float(-f)}, p2[3] = {fL, 0.5f, float(-f)}, dir[3] = {0, 0, 1};
+        // Each block's value once, at the middle of its own level: the
+        // values of stacked blocks stand apart as their levels do, and inside
+        // the view, where the control leaves out a value it cannot place.
+        const float p1[3] = {0, 0.5f, float(-f)}, p2[3] = {fL, 0.5f, float(-f)};
+        const float at[3] = {fL / 2, 0.5f, float(-f)};
         const float height = float(R * b.value / S);
-        v.DrawDimension(p1, p2, dir, fL / 200, height, height, 5, b.label, b.label);
+        v.DrawDimension(p1, p2, at, fL / 200, height, height, 5, b.label, "");
     }
     const double w = r.HoeheWasser.GetValue();
     if (w > kLoadGuard) {

@@ -108,6 +108,13 @@ void forceLegend(CQuorvis2D* g, CDrawStyle& style, std::initializer_list<double>
         }
 }
 
+// Texts of the diagrams, in the sketch's units (a diagram is 150 wide). A
+// landing's bending sketch (with its plan beside the diagram) and its
+// two-sided shear sketch are well over twice as wide as a flight's and shown
+// in the same control: their texts half as high again stay readable there.
+constexpr double kText = 6.0;
+constexpr double kLandingText = 9.0;
+
 // One block of stirrups: a red "asw = " entry under its caption.
 struct ShearBlock {
     XY a, b;
@@ -115,10 +122,12 @@ struct ShearBlock {
     const char* caption;
 };
 
-void drawShear(CQuorvis2D* g, CDrawStyle& style, const std::vector<ShearBlock>& blocks, double scale) {
+void drawShear(CQuorvis2D* g, CDrawStyle& style, const std::vector<ShearBlock>& blocks, double scale,
+               double textHeight = kText) {
     for (const ShearBlock& s : blocks) {
         std::vector<SketchValueItem> items{SketchValueItem(kRed, "asw = " + FormatDouble(s.asw, 2), s.asw)};
-        style.DrawValueLabels(g, s.a, s.b, kDownward, 6.0, scale, shown(items, scale), "cm²/m", resu(s.caption));
+        style.DrawValueLabels(g, s.a, s.b, kDownward, textHeight, scale, shown(items, scale), "cm²/m",
+                              resu(s.caption));
     }
 }
 
@@ -137,19 +146,19 @@ void marker(CQuorvis2D* g, CDrawStyle& style, XY a, XY b, bool shown) {
     line(g, a, b);
 }
 
-// The text centred on x, 6 below the line at y.
-void markerText(CQuorvis2D* g, CDrawStyle& style, double x, double y, const std::string& text) {
+// The text centred on x, its height below the line at y.
+void markerText(CQuorvis2D* g, CDrawStyle& style, double x, double y, const std::string& text, double height) {
     const double w = style.GetTextWidth(g, text, -1.0f);
-    style.DrawText(g, XY{x - w / 2, y - 6}, text, 0);
+    style.DrawText(g, XY{x - w / 2, y - height}, text, 0);
 }
 
-// The plan of a landing l long and b wide (m) in the box x -190 to -40, y
+// The plan of a landing l long and b wide (m) in the box x -205 to -55, y
 // -100 to 50, with its supports, the two flights at the lower edge and the
 // inspected section marked. A landing without length and width has no scale:
 // no pictogram.
 void landingPictogram(CQuorvis2D* g, CDrawStyle& style, double l, double b, double bT, double aR, bool threeSided,
                       int section) {
-    constexpr double W = 150, right = -40, centreY = -25;
+    constexpr double W = 150, right = -55, centreY = -25;
     if (!(std::max(l, b) > 0)) return;
     const double s = 0.92 * W / std::max(l, b);
     const double v = 0.04 * W, m = 6 * v;
@@ -171,13 +180,13 @@ void landingPictogram(CQuorvis2D* g, CDrawStyle& style, double l, double b, doub
     if (!threeSided) {
         const double y = y0 + std::min(ls / 6, bs / 2);
         marker(g, style, XY{cx - m / 2, y}, XY{cx + m / 2, y}, section == kMitLauf);
-        markerText(g, style, cx, y, resu("mit Lauf"));
+        markerText(g, style, cx, y, resu("mit Lauf"), kLandingText);
         if (bs > ls / 3) {
             const double yLine = y0 + ls / 3, yOhne = (yLine + y1) / 2;
             style.SetColourAndLineStyle(g, kBlack, 2);
             line(g, XY{x0, yLine}, XY{x1, yLine});
             marker(g, style, XY{cx - m / 2, yOhne}, XY{cx + m / 2, yOhne}, section == kOhneLauf);
-            markerText(g, style, cx, yOhne, resu("ohne Lauf"));
+            markerText(g, style, cx, yOhne, resu("ohne Lauf"), kLandingText);
         }
         return;
     }
@@ -194,7 +203,8 @@ void landingPictogram(CQuorvis2D* g, CDrawStyle& style, double l, double b, doub
 
 // The reinforcement above (as2) and below (as1) the member's strip, scaled
 // by the larger; with the crack flag the restraint reinforcement joins them.
-void drawBending(CQuorvis2D* g, CDrawStyle& style, double as1, double as2, const StovRissResult& riss, bool crack) {
+void drawBending(CQuorvis2D* g, CDrawStyle& style, double as1, double as2, const StovRissResult& riss, bool crack,
+                 double textHeight = kText) {
     const double factor = isHydratation(riss.zwang_typ) ? 0.5 : 1.0;
     const double scale = largest({as1, as2});
     std::vector<SketchValueItem> top{SketchValueItem(kRed, "as2 = " + FormatDouble(as2, 2), as2)};
@@ -211,8 +221,9 @@ void drawBending(CQuorvis2D* g, CDrawStyle& style, double as1, double as2, const
             if (as1 > 0) bottom.emplace_back(kGreen, prefix + FormatDouble(asz, 2), asz);
         }
     }
-    style.DrawValueLabels(g, XY{0, 0}, XY{150, 50}, kUpward, 6.0, scale, shown(top, scale), "as/m", resu("oben"));
-    style.DrawValueLabels(g, XY{0, -100}, XY{150, -50}, kDownward, 6.0, scale, shown(bottom, scale), "as/m",
+    style.DrawValueLabels(g, XY{0, 0}, XY{150, 50}, kUpward, textHeight, scale, shown(top, scale), "as/m",
+                          resu("oben"));
+    style.DrawValueLabels(g, XY{0, -100}, XY{150, -50}, kDownward, textHeight, scale, shown(bottom, scale), "as/m",
                           resu("unten"));
     style.SetPenAndFill(g, kBlack, 0, kGrey, 0);
     style.DrawRectangle(g, XY{0, -15}, XY{150, -35});
@@ -382,12 +393,12 @@ void CStovData::DrawResuPodeBiegung(int index, int section, bool crack) {
     for (const Section& candidate : kSections)
         if (candidate.section == section) s = &candidate;
     if (!s) return;
-    startSketch(g, style, XY{-190, -110}, XY{150, 50}, r.bezeichnung + resu(" - Biegebewehrung") + resu(s->suffix));
-    drawBending(g, style, r.*(s->as1), r.*(s->as2), r.risse[s->riss], crack);
+    startSketch(g, style, XY{-205, -110}, XY{150, 50}, r.bezeichnung + resu(" - Biegebewehrung") + resu(s->suffix));
+    drawBending(g, style, r.*(s->as1), r.*(s->as2), r.risse[s->riss], crack, kLandingText);
 
     style.SetLineStyle(g, 3);
-    line(g, XY{-30, -110}, XY{-30, 60});
-    style.SetTextSize(g, 6.0f, 16);
+    line(g, XY{-45, -110}, XY{-45, 60});  // clear of the scale caption "oben" / "unten"
+    style.SetTextSize(g, static_cast<float>(kLandingText), 16);
     // The landing's input gives the pictogram its plan.
     double l = 0, b = 0, bT = 0, aR = 0;
     if (index < static_cast<int>(m_pode.size())) {
@@ -492,7 +503,7 @@ void CStovData::DrawResuPode2Schub(int index) {
     double scale = 0;
     for (const ShearBlock& s : blocks) scale = largest({scale, s.asw});
     startSketch(g, style, XY{-90, -100}, XY{265, ohne ? 60.0 : -15.0}, r.bezeichnung + resu(" - Schub am Auflager"));
-    drawShear(g, style, blocks, scale);
+    drawShear(g, style, blocks, scale, kLandingText);
     verticalLines(g, style, {{XY{-30, -85}, XY{-30, -15}}, {XY{205, -85}, XY{205, -15}}});
     if (ohne) verticalLines(g, style, {{XY{-30, -15}, XY{-30, 60}}, {XY{205, -15}, XY{205, 60}}});
     if (ohne) supports(g, style, {{XY{-85, 30}, XY{-40, 50}}, {XY{215, 30}, XY{260, 50}}});

@@ -32,6 +32,12 @@ std::string Describe(const std::vector<LabelClash>& clashes);
 // The texts of a picture whose boxes (shrunk by `slack` pixels) cover an
 // arrowhead: a filled triangle.
 std::vector<std::string> TextsOnArrowheads(const draw::Recording& picture, double slack = 0.5);
+// The texts of a picture whose boxes (shrunk by `slack` pixels) are crossed
+// by a drawn line: a polyline's segment or an edge of an outlined polygon
+// (a dimension line or its tick, an extension line, a body's edge), not
+// one in the picture's background colour. Each
+// text once, with the first line that crosses it ("text" on (x1,y1)-(x2,y2)).
+std::vector<std::string> TextsOnLines(const draw::Recording& picture, double slack = 0.5);
 
 // The enhanced metafiles an RTF document embeds ("\\emfblip" pictures), in
 // document order, each as read back (EmfPlayback::ok false for one that

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <variant>
 
 namespace kostra::testing {
@@ -98,6 +99,37 @@ std::vector<std::string> TextsOnArrowheads(const draw::Recording& picture, doubl
         const std::vector<draw::Point> box = Shrunk(draw::TextCorners(*t), slack);
         if (!box.empty() && std::any_of(heads.begin(), heads.end(), [&box](const auto& h) { return Overlap(box, h); }))
             out.push_back(t->text);
+    }
+    return out;
+}
+
+std::vector<std::string> TextsOnLines(const draw::Recording& picture, double slack) {
+    std::vector<std::vector<draw::Point>> segments;
+    const auto addPath = [&segments](const std::vector<draw::Point>& points, bool closed) {
+        for (std::size_t i = 1; i < points.size(); ++i) segments.push_back({points[i - 1], points[i]});
+        if (closed && points.size() > 2) segments.push_back({points.back(), points.front()});
+    };
+    // A line in the background's colour (a diagram's invisible extent) is not seen.
+    const auto seen = [&picture](const draw::Pen& pen) {
+        return pen.style != draw::LineStyle::None && pen.colour != picture.Background();
+    };
+    for (const draw::Primitive& p : picture.Items()) {
+        if (const auto* l = std::get_if<draw::Polyline>(&p); l && seen(l->pen)) addPath(l->points, false);
+        if (const auto* g = std::get_if<draw::Polygon>(&p); g && seen(g->pen)) addPath(g->points, true);
+    }
+    std::vector<std::string> out;
+    for (const draw::Primitive& p : picture.Items()) {
+        const auto* t = std::get_if<draw::Text>(&p);
+        if (!t || t->text.find_first_not_of(' ') == std::string::npos) continue;
+        const std::vector<draw::Point> box = Shrunk(draw::TextCorners(*t), slack);
+        if (box.empty()) continue;
+        // A segment is a polygon of two corners: the same test of separating axes.
+        const auto hit = std::find_if(segments.begin(), segments.end(), [&box](const auto& s) { return Overlap(box, s); });
+        if (hit == segments.end()) continue;
+        char where[96];
+        std::snprintf(where, sizeof where, " on (%.0f,%.0f)-(%.0f,%.0f)", (*hit)[0].x, (*hit)[0].y, (*hit)[1].x,
+                      (*hit)[1].y);
+        out.push_back("\"" + t->text + "\"" + where);
     }
     return out;
 }

@@ -120,6 +120,18 @@ void CDrawStyle::DrawValueLabels(CQuorvis2D* view, XY p1, XY p2, int scaleKind, 
         }
         return end;
     };
+    // Where each entry's line lies across the scale: a text of one entry
+    // that another entry's line would cross stands on the other side of its
+    // own line where no line crosses it there.
+    std::vector<double> lines;
+    for (const SketchValueItem& item : items)
+        if (item.value > 0) lines.push_back(base + sign * 3 * m * item.value / maxValue);
+    const auto crossedBetween = [&lines, th](double from, double to, double own) {
+        const double slack = 0.05 * th;
+        return std::any_of(lines.begin(), lines.end(), [&](double q) {
+            return std::fabs(q - own) > 1e-9 * th && q > from + slack && q < to - slack;
+        });
+    };
     for (const SketchValueItem& item : items) {
         if (!(item.value > 0)) continue;
         const double p = base + sign * 3 * m * item.value / maxValue;
@@ -143,6 +155,21 @@ void CDrawStyle::DrawValueLabels(CQuorvis2D* view, XY p1, XY p2, int scaleKind, 
             default:
                 at = XY{x2 - textWidth, p + 0.2 * th};
                 break;
+        }
+        // The text's band across the scale: [at.y, at.y + th] for a scale
+        // along y, [at.x - th, at.x] for one along x (texts turned upright).
+        const auto crossed = [&](const XY& a) {
+            return vertical ? crossedBetween(a.y, a.y + th, p) : crossedBetween(a.x - th, a.x, p);
+        };
+        if (crossed(at)) {
+            XY other = at;
+            switch (scaleKind) {
+                case kTowardsX1: other.x = p - 0.2 * th; break;
+                case kTowardsX2: other.x = p + 1.2 * th; break;
+                case kTowardsY2: other.y = p + 0.2 * th; break;
+                default: other.y = p - 1.2 * th; break;
+            }
+            if (!crossed(other)) at = other;
         }
         // Across the scale the text's band begins at `band`; along its line it
         // runs from `start` to the member's far side.

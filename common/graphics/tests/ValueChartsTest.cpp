@@ -120,44 +120,61 @@ TEST(CDrawStyleValueLabels, ScaleTicksAndEntriesStandWhereTheirValuesSay) {
 }
 
 // Entries of near values (a corbel's tie: aso = 9.05 and asvo = 9.42 cm²)
-// would write their texts on one another at the member's far side: the
-// second text ends half a text height before the first begins, still on its
-// own line; an entry far from both keeps its place. Kind 4, member
-// (0, 0)-(150, 60), maximum 9.42: 3 m = 51.428571; 9.42 lies at 8.571429,
-// 9.05 at 60 - 51.428571 x 9.05 / 9.42 = 10.591447, 3.00 at 43.621474; each
-// text 0.2 x 6 = 1.2 above its line. Across kind 1 the same, turned.
+// would write their texts on one another at the member's far side, or a
+// text across the other entry's line. Kind 4, member (0, 0)-(150, 60),
+// maximum 9.42: 3 m = 51.428571; 9.42 lies at 8.571429, 9.05 at 60 -
+// 51.428571 x 9.05 / 9.42 = 10.591447, 3.00 at 43.621474; a text stands 0.2 x
+// 6 = 1.2 below its line, 6 high. The text of 9.42 there (9.771429 to
+// 15.771429) would be crossed by the line of 9.05: it stands 1.2 x 6 = 7.2
+// above its own line instead (1.371429), clear of both lines and of the
+// other text; an entry far from both keeps its place. Across kind 1 the
+// same, turned. Lines a sixth of a text height apart (9.42 at 8.571429 and
+// 9.236833 at 60 - 51.428571 x 9.236833 / 9.42 = 9.571429) cross neither
+// text: the second text ends half a text height before the first begins,
+// still on its own line.
 TEST(CDrawStyleValueLabels, TextsOfNearValuesStandSideBySide) {
     const double wAso = Width(6, "aso = 9.05"), wAsvo = Width(6, "asvo = 9.42"), wAs = Width(6, "as = 3.00");
+    const double wA = Width(6, "a = 9.24"), wB = Width(6, "b = 9.42");
+    const std::vector<SketchValueItem> tie = {SketchValueItem(0x40C040, "aso = 9.05", 9.05),
+                                              SketchValueItem(0x40C040, "asvo = 9.42", 9.42),
+                                              SketchValueItem(0x4040C0, "as = 3.00", 3.0)};
     struct Case {
         const char* what;
         int kind;
+        std::vector<SketchValueItem> items;
         Calls texts;
     };
     const Case cases[] = {
         {"kind 4: texts along the lines across the member",
          4,
+         tie,
          {"DrawText(" + Num(150 - wAso) + ", 11.791447, 0, 6, \"aso = 9.05\")",
-          "DrawText(" + Num(150 - wAso - 3 - wAsvo) + ", 9.771429, 0, 6, \"asvo = 9.42\")",
+          "DrawText(" + Num(150 - wAsvo) + ", 1.371429, 0, 6, \"asvo = 9.42\")",
           "DrawText(" + Num(150 - wAs) + ", 44.821474, 0, 6, \"as = 3.00\")"}},
         // m = 150 / 3.5 = 42.857143: 9.42 at 150 - 128.571429 = 21.428571,
         // 9.05 at 150 - 128.571429 x 9.05 / 9.42 = 26.478618, 3.00 at
-        // 109.053685; the texts 1.2 x 6 = 7.2 beyond their lines, up to y2 = 60.
+        // 109.053685; the texts 1.2 x 6 = 7.2 beyond their lines, up to y2 =
+        // 60; the one of 9.42, crossed there by the line of 9.05, 0.2 x 6 =
+        // 1.2 before its line (20.228571).
         {"kind 1: texts turned along the lines",
          1,
+         tie,
          {"DrawText(33.678618, " + Num(60 - wAso) + ", 90, 6, \"aso = 9.05\")",
-          "DrawText(28.628571, " + Num(60 - wAso - 3 - wAsvo) + ", 90, 6, \"asvo = 9.42\")",
+          "DrawText(20.228571, " + Num(60 - wAsvo) + ", 90, 6, \"asvo = 9.42\")",
           "DrawText(116.253685, " + Num(60 - wAs) + ", 90, 6, \"as = 3.00\")"}},
+        {"kind 4: lines closer than a text, texts side by side",
+         4,
+         {SketchValueItem(0x40C040, "a = 9.24", 9.236833), SketchValueItem(0x40C040, "b = 9.42", 9.42)},
+         {"DrawText(" + Num(150 - wA) + ", 10.771429, 0, 6, \"a = 9.24\")",
+          "DrawText(" + Num(150 - wA - 3 - wB) + ", 9.771429, 0, 6, \"b = 9.42\")"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Views v;
         CDrawStyle style;
-        style.DrawValueLabels(&v.view2D, XY{0, 0}, XY{150, 60}, c.kind, 6, 9.42,
-                              {SketchValueItem(0x40C040, "aso = 9.05", 9.05), SketchValueItem(0x40C040, "asvo = 9.42", 9.42),
-                               SketchValueItem(0x4040C0, "as = 3.00", 3.0)},
-                              "", "");
+        style.DrawValueLabels(&v.view2D, XY{0, 0}, XY{150, 60}, c.kind, 6, 9.42, c.items, "", "");
         const Calls texts = Named(v.Calls2D(), "DrawText");
-        const Calls entries(texts.end() - 3, texts.end());
+        const Calls entries(texts.end() - static_cast<std::ptrdiff_t>(c.texts.size()), texts.end());
         EXPECT_TRUE(SameCalls(entries, c.texts));
     }
 }

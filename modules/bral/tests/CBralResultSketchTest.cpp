@@ -6,6 +6,11 @@
 #include <cmath>
 
 #include "BralDialogs.h"
+#include "EmfPlayer.h"
+#include "PictureFolder.h"
+#include "draw/Pictures.h"
+#include "draw/Recording.h"
+#include "graph2d/Control.h"
 
 using namespace bral_test;
 
@@ -241,4 +246,29 @@ TEST(CBralResultSketch, WithoutResultControlNothingIsDrawn) {
     EXPECT_TRUE(dlg.Calls2D().empty());
     EXPECT_EQ(dlg.Data().result.konsole.druckstrebe.aufzunehmen, 412);
     EXPECT_EQ(dlg.Data().m_nCurResult, -1);
+}
+
+// What a person reads of the beam end's results on the result control, at
+// the size the preview gives it and a larger one: every value whole
+// inside the control, none on another or crossed by a line of the diagram
+// (its bars, their frames, the separators), none on an arrowhead.
+TEST(CBralResultSketch, BeamEndValuesStandClearOfTheirLines) {
+    const int codes[] = {kResultBalkenZugband, kResultBalkenDruckstrebe, kResultBalkenBuegel, kResultBalkenAufhaengung};
+    for (const CSize size : {CSize(640, 420), CSize(800, 525)}) {
+        BralDialogs dlg;
+        ASSERT_TRUE(dlg.Made());
+        fillResult(dlg.Data().result);
+        dlg.Result().MoveWindow(0, 0, size.cx, size.cy);
+        for (const int code : codes) {
+            SCOPED_TRACE(std::to_string(code) + " at " + std::to_string(size.cx) + " x " + std::to_string(size.cy));
+            dlg.Data().DrawResultSketch(code);
+            const draw::Recording shown = dlg.Result().GetControl()->Render();
+            draw::WritePng(shown, kostra::testing::PicturePath("balken_result_" + std::to_string(code) + "_" +
+                                                               std::to_string(size.cx) + ".png"));
+            const draw::Box area{0, 0, double(shown.Width()), double(shown.Height())};
+            EXPECT_EQ(kostra::testing::Describe(kostra::testing::LabelClashes(shown, area)), "");
+            EXPECT_EQ(kostra::testing::TextsOnLines(shown), std::vector<std::string>{});
+            EXPECT_EQ(kostra::testing::TextsOnArrowheads(shown), std::vector<std::string>{});
+        }
+    }
 }

@@ -382,7 +382,8 @@ TEST(CBralData, RedrawDrawsTheSelectedTabAndInvalidatesTheControls) {
 
 // Each drawing draws only into its own control: without the 2D control the
 // 2D sketch draws nothing (the 3D control stays untouched), and the 3D sketch
-// still draws, its texts at height 0 for want of the 2D view to measure on.
+// still draws, its texts sized by its own bodies: 4 % of their largest
+// extent, the default column's 150 cm, is 6.
 TEST(CBralSketch2D, EachSketchNeedsItsOwnControl) {
     BralDialogs dlg;
     ASSERT_TRUE(dlg.Made());
@@ -396,7 +397,7 @@ TEST(CBralSketch2D, EachSketchNeedsItsOwnControl) {
     dlg.Data().Draw3D(0);
     EXPECT_TRUE(dlg.Calls2D().empty());
     ASSERT_FALSE(dlg.Calls3D().empty());
-    EXPECT_EQ(dlg.Calls3D()[0], "SetColor(0x000000, 1, \"Arial\", 16, 0)");
+    EXPECT_EQ(dlg.Calls3D()[0], "SetColor(0x000000, 1, \"Arial\", 16, 6)");
     dlg.Data().m_p3DGraph = nullptr;
     dlg.Forget();
     dlg.Data().Draw3D(0);

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <variant>
 
 #include "BralDialogs.h"
+#include "draw/Recording.h"
+#include "graph3d/Control.h"
 
 using namespace bral_test;
 
@@ -181,4 +185,47 @@ TEST(CBralSketch3D, MenuOffersPerspectiveDimensionsFontAndSketch) {
     EXPECT_FALSE(menu[3].checked);
     EXPECT_EQ(menu[4].text, "Schriftgröße (80%)\\(+) erhöhen");
     EXPECT_TRUE(menu[8].checked);
+}
+
+// The dimension texts of the 3D sketch as a person reads them, for the
+// corbel, the notched beam end and both, in the preview's 3D view (tall and
+// narrow, 508 x 719) and in the wide one of the kept pictures (900 x 640):
+// every text the sketch writes is shown (none left out for want of room),
+// and its letters are between 12 pixels and a twentieth of the view's
+// smaller side high. Sized by the 2D control's view the beam end's texts
+// came out 90 pixels high in the narrow view and covered the body.
+TEST(CBralSketch3D, TextsSizedToTheView) {
+    struct Variant {
+        const char* name;
+        int konsole, balken;
+    };
+    const Variant variants[] = {{"corbel", 1, 0}, {"notched beam end", 0, 1}, {"both", 1, 1}};
+    for (const bool kept : {false, true})
+        for (const Variant& v : variants) {
+            BralDialogs dlg(kept);
+            ASSERT_TRUE(dlg.Made());
+            CBralData& d = dlg.Data();
+            d.geom.mitkonsole = v.konsole;
+            d.geom.mitbalken = v.balken;
+            d.steu.bemassung3d = 1;
+            dlg.Forget();
+            d.Draw3D(0);
+            CRect client;
+            dlg.View3D().GetClientRect(&client);
+            SCOPED_TRACE(std::string(v.name) + " in " + std::to_string(client.Width()) + " x " +
+                         std::to_string(client.Height()));
+            const auto written = Named(dlg.Calls3D(), "DrawTextOriented");
+            ASSERT_FALSE(written.empty());
+            const draw::Recording shown = dlg.View3D().GetControl()->Render();
+            const double largest = std::min(client.Width(), client.Height()) / 20.0;
+            std::size_t texts = 0;
+            for (const draw::Primitive& p : shown.Items()) {
+                const auto* t = std::get_if<draw::Text>(&p);
+                if (!t || t->text == "X" || t->text == "-Z" || t->text == "-Y") continue;  // the axes' own
+                ++texts;
+                EXPECT_GE(t->font.size, 12.0) << t->text;
+                EXPECT_LE(t->font.size, largest) << t->text;
+            }
+            EXPECT_EQ(texts, written.size());
+        }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "EmfPlayer.h"
 #include "Golden.h"
 #include "PictureFolder.h"
 #include "draw/Pictures.h"
@@ -227,19 +228,19 @@ TEST(LitoDrawings, WaterMarkerOnlyAboveOneCentimetre) {
         v.Clear();
         data.DrawSlabSystem(&v.view2D, TRUE);
         data.DrawSlab3D(&v.view3D);
-        EXPECT_EQ(Count(v.Calls2D(), "DrawTextPt") == 1, marked) << Joined(v.Calls2D());
+        EXPECT_EQ(Count(v.Calls2D(), "DrawText(") == 1, marked) << Joined(v.Calls2D());
         EXPECT_EQ(Count(v.Calls3D(), "DrawText("), marked ? 1 : 0) << Joined(v.Calls3D());
         // Length, thickness and, with water, its height.
         EXPECT_EQ(Count(v.Calls2D(), "DrawDimensionPt"), marked ? 3 : 2);
         if (marked) {
-            const std::vector<std::string> bws = Args(With(v.Calls2D(), "DrawTextPt")[0]);
+            const std::vector<std::string> bws = Args(With(v.Calls2D(), "DrawText(")[0]);
             EXPECT_NEAR(Num(bws[1]), w + 0.3 + 10.0 / 50 + 0.02, 1e-9);  // above the triangle on the level
         }
         Wall(data);
         data.m_rissBem.HoeheWasser = w;
         v.Clear();
         data.DrawWallSystem(&v.view2D, FALSE);
-        EXPECT_EQ(Count(v.Calls2D(), "DrawTextPt") == 1, marked);
+        EXPECT_EQ(Count(v.Calls2D(), "DrawText(") == 1, marked);
     }
 }
 
@@ -340,7 +341,7 @@ TEST(LitoDrawings, ReinforcementBarsAndTheirRow) {
         for (std::size_t i = 0; i < gaps; ++i) EXPECT_EQ(chain[i], "\" \"") << i;  // logged in quotes
         if (!chain.empty())
             EXPECT_EQ(chain.back(), "\"" + std::to_string(gaps) + " × " + (c.spacing == 20 ? "0.200" : "0.300") + "\"");
-        EXPECT_EQ(Count(calls, "DrawTextPt"), c.xs.empty() ? 0 : 1);
+        EXPECT_EQ(Count(calls, "DrawText("), c.xs.empty() ? 0 : 1);
     }
 }
 
@@ -410,4 +411,75 @@ TEST(LitoDrawings, GoldenLogs) {
     all += "== wall reinforcement\n" + Joined(v.Calls2D());
     v.Keep("wall_reinforcement");
     EXPECT_TRUE(MatchesGolden(all, std::string(KOSTRA_TEST_DATA) + "/drawings.calls.txt"));
+}
+
+// What a person reads in the kept pictures, at the size of the test's
+// controls and at a wide, low control as the preview of a 1600 x 1000
+// screen holds it: every label of the wall, the reinforcement sketches and
+// the slab's loads whole inside the control, none on another, on a bar, on
+// an arrowhead or crossed by a line (the wall's height, "BWS", the result
+// line with both values, the spacing row's value among its ticks); the 3D
+// load values all shown, apart, one at each level in the order of the levels.
+TEST(LitoDrawings, LabelsReadableInTheView) {
+    using kostra::testing::Describe;
+    using kostra::testing::LabelClashes;
+    using kostra::testing::TextsOnArrowheads;
+    using kostra::testing::TextsOnLines;
+    const auto check2D = [](CQuorvis2D& view, const char* what) {
+        SCOPED_TRACE(what);
+        view.SetViewWindow(0, 0, 0, 0);
+        const draw::Recording shown = view.GetControl()->Render();
+        const draw::Box area{0, 0, double(shown.Width()), double(shown.Height())};
+        EXPECT_EQ(Describe(LabelClashes(shown, area)), "");
+        EXPECT_EQ(TextsOnArrowheads(shown), std::vector<std::string>{});
+        EXPECT_EQ(TextsOnLines(shown), std::vector<std::string>{});
+    };
+    for (const CSize size : {CSize(440, 400), CSize(760, 330)}) {
+        SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+        Views v;
+        v.view2D.MoveWindow(0, 0, size.cx, size.cy);
+        v.view3D.MoveWindow(0, 0, size.cx, size.cy);
+        CLitoData data;
+        Wall(data);
+        data.m_rissBem.HoeheWasser = 1.2;
+        v.Clear();
+        data.DrawWallSystem(&v.view2D, FALSE);
+        check2D(v.view2D, "wall");
+        for (const int kind : {0, 1, 2}) {
+            Slab(data);
+            data.m_rissBem.ZugArt = kind;
+            v.Clear();
+            data.DrawSlabReinforcement(&v.view2D);
+            check2D(v.view2D, ("slab reinforcement, tension kind " + std::to_string(kind)).c_str());
+        }
+        Wall(data);
+        v.Clear();
+        data.DrawWallReinforcement(&v.view2D);
+        check2D(v.view2D, "wall reinforcement");
+
+        Slab(data);
+        data.m_rissBem.Eigengewicht = 1;
+        data.m_rissBem.LastG = 4.0;
+        data.m_rissBem.LastP = 5.0;
+        v.Clear();
+        data.DrawSlab3D(&v.view3D);
+        v.view3D.Refresh();
+        const draw::Recording shown = v.view3D.GetControl()->Render();
+        EXPECT_EQ(Describe(LabelClashes(shown, draw::Box{0, 0, double(shown.Width()), double(shown.Height())})), "");
+        std::vector<double> levels;  // screen y of each load value, in drawing order
+        for (const std::string label : {"7.5 kN/m (G)", "4.0 kN/m (G)", "5.0 kN/m (P)"}) {
+            int found = 0;
+            for (const draw::Primitive& p : shown.Items())
+                if (const auto* t = std::get_if<draw::Text>(&p); t && t->text == label) {
+                    ++found;
+                    levels.push_back(t->at.y);
+                }
+            EXPECT_EQ(found, 1) << label;
+        }
+        // One value at each level, in the order the blocks stack: each step
+        // on the screen the same way.
+        ASSERT_EQ(levels.size(), 3u);
+        EXPECT_GT((levels[1] - levels[0]) * (levels[2] - levels[1]), 0.0)
+            << levels[0] << " " << levels[1] << " " << levels[2];
+    }
 }

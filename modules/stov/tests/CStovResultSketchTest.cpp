@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Golden.h"
 #include "ResultTreeDump.h"
 #include "CallLog.h"
 #include "StovDialogs.h"
+#include "draw/Recording.h"
 #include "graph2d/Control.h"
 #include "qvdom/qvdom.h"
 #include "stovcalc/StovCalc.h"
@@ -38,7 +40,7 @@ int Count(const Calls& calls, const std::string& text) {
     return n;
 }
 
-// Lines of the landing's plan (left of x = -30) drawn red and dashed: the section shown.
+// Lines of the landing's plan (left of the separating line at x = -45) drawn red and dashed: the section shown.
 int RedPlanLines(const Calls& calls) {
     int n = 0;
     bool red = false;
@@ -46,7 +48,7 @@ int RedPlanLines(const Calls& calls) {
         if (c.rfind("SetPen(", 0) == 0) red = c.rfind("SetPen(0x4040C0, 1, ", 0) == 0;
         if (c.rfind("DrawLine(", 0) != 0 || !red) continue;
         const std::vector<double> v = Numbers(c);
-        if (v[0] < -30 && v[2] < -30) ++n;
+        if (v[0] < -45 && v[2] < -45) ++n;
     }
     return n;
 }
@@ -277,7 +279,7 @@ TEST(CStovDataResultSketch, LandingPictogram) {
         EXPECT_EQ(Contains(calls, "\"ohne Lauf\""), c.ohne);
         EXPECT_EQ(RedPlanLines(calls), c.redMarkers);
         EXPECT_TRUE(HasNoNumberFault(calls));
-        EXPECT_TRUE(Contains(calls, "DrawLine(-30, -110, -30, 60)"));
+        EXPECT_TRUE(Contains(calls, "DrawLine(-45, -110, -45, 60)"));
     }
 }
 
@@ -417,5 +419,41 @@ TEST(CStovDataResultSketch, OneSketchOfEachKindIsDrawnAndKept) {
         const std::string name = std::string("result_") + c.name;
         EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(s.Draw(c.code)), KOSTRA_TEST_DATA "/" + name + "_calls.txt"));
         EXPECT_TRUE(KeepWindow(s.preview->m_pageResu.m_view, name));
+    }
+}
+
+// The values of every result sketch at a readable size in the result view as
+// the preview holds it (588 x 769): the landing's bending sketch with its
+// plan and its two-sided shear sketch are over twice as wide as a flight's,
+// and their texts came out under 9 pixels high (em); now at least 11, and
+// no text of any sketch (values, scale ticks, units, captions, the plan's
+// sections) under the 9 pixels of the flight's sketches, nor outside the view.
+TEST(CStovDataResultSketch, TextsAtAReadableSize) {
+    struct Case {
+        int code;
+        double smallest;  // pixels (em)
+    };
+    const Case cases[] = {{Code(0x1401, 0), 9}, {Code(0x1200, 0), 9},  {Code(0x1300, 0), 9}, {Code(0x2105, 0), 11},
+                          {Code(0x2200, 0), 9}, {Code(0x2300, 0), 11}, {Code(0x2107, 1), 11}, {Code(0x2200, 1), 9},
+                          {Code(0x2300, 1), 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Results s;
+        s.preview->m_pageResu.ShowWindow(SW_SHOW);
+        s.Draw(c.code);
+        const draw::Recording shown = s.preview->m_pageResu.m_view.GetControl()->Render();
+        ASSERT_GT(shown.Width(), 0);
+        std::size_t texts = 0;
+        for (const draw::Primitive& p : shown.Items()) {
+            const auto* t = std::get_if<draw::Text>(&p);
+            if (!t || t->text.find_first_not_of(' ') == std::string::npos) continue;
+            ++texts;
+            EXPECT_GE(t->font.size, c.smallest) << t->text << " in a view of " << shown.Width() << " x " << shown.Height();
+            for (const draw::Point& corner : draw::TextCorners(*t)) {
+                EXPECT_GE(corner.x, 0.0) << t->text;
+                EXPECT_LE(corner.x, double(shown.Width())) << t->text;
+            }
+        }
+        EXPECT_GT(texts, 3u);
     }
 }

@@ -2,6 +2,9 @@
 // dot, a text beyond the picture, and what does not count.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "EmfPlayer.h"
 #include "draw/Recording.h"
 
@@ -66,4 +69,41 @@ TEST(LabelClashes, TurnedTextsClashByTheirTurnedBox) {
     EXPECT_TRUE(kostra::testing::LabelClashes(picture).empty());
     picture.Draw(Label("B", 52, 50));  // inside it
     EXPECT_EQ(kostra::testing::Describe(kostra::testing::LabelClashes(picture)), "\"Stütze 1\" overlaps \"B\"\n");
+}
+
+// A line through a text's box, along its edge or past it: only a line that
+// enters the box (shrunk by the slack) counts; a hidden pen draws nothing,
+// and a polygon counts by its outline, not by its filled inside.
+TEST(LabelClashes, TextsCrossedByLines) {
+    // "10" at (0, 0): a cell 14 pixels high and two digits of 7.6 pixels wide.
+    const auto line = [](double x1, double y1, double x2, double y2, draw::LineStyle style = draw::LineStyle::Solid) {
+        return draw::Polyline{{{x1, y1}, {x2, y2}}, draw::Pen{style, 1.0, 0}};
+    };
+    const auto square = [](double l, double t, double r, double b, draw::LineStyle outline) {
+        return draw::Polygon{{{l, t}, {r, t}, {r, b}, {l, b}}, draw::Pen{outline, 1.0, 0},
+                             draw::Brush{draw::Brush::Solid, RGB(128, 128, 128)}};
+    };
+    struct Case {
+        const char* what;
+        draw::Primitive drawn;
+        std::vector<std::string> crossed;
+    };
+    const Case cases[] = {
+        {"a tick through the digits", line(8, -5, 8, 20), {"\"10\" on (8,-5)-(8,20)"}},
+        {"a dimension line under it", line(-20, 16, 40, 16), {}},
+        {"a line along its lower edge, within the slack", line(-20, 13.8, 40, 13.8), {}},
+        {"a diagonal across a corner", line(-5, 10, 10, -5), {"\"10\" on (-5,10)-(10,-5)"}},
+        {"a hidden line", line(8, -5, 8, 20, draw::LineStyle::None), {}},
+        {"a line in the background's colour", draw::Polyline{{{8, -5}, {8, 20}}, draw::Pen{draw::LineStyle::Solid, 1.0, RGB(255, 255, 255)}}, {}},
+        {"an outlined body it stands in", square(-10, -10, 40, 30, draw::LineStyle::Solid), {}},
+        {"an edge of a body across it", square(5, -10, 40, 30, draw::LineStyle::Solid), {"\"10\" on (5,30)-(5,-10)"}},
+        {"a body without an outline", square(5, -10, 40, 30, draw::LineStyle::None), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw::Recording picture;
+        picture.Draw(c.drawn);
+        picture.Draw(Label("10", 0, 0));
+        EXPECT_EQ(kostra::testing::TextsOnLines(picture), c.crossed);
+    }
 }
