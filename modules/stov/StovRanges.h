@@ -1,8 +1,9 @@
 #pragma once
-// The plausible range of every number and choice of a stairs position, one
-// table: the flights ("laufgruppe"), the landings ("podegruppe") and the
-// crack input ("rissenachweis"). The input check, the cells of the pages and
-// the tests take the bounds from it.
+// The declarations of every number and choice of a stairs position, as the
+// rows of its records declare them (stovcalc/StovFieldRows.h): the flights
+// ("laufgruppe") with their fire block, the landings ("podegruppe") with
+// theirs and the crack input ("rissenachweis"). The input check, the cells
+// of the pages and the tests take the bounds from them.
 #include <span>
 #include <string_view>
 
