@@ -53,7 +53,7 @@ public:
     // One flight: a slab of horizontal length "geom_laenge" made of a lower
     // landing portion "lpu", the inclined part and an upper landing portion "lpo".
     // Loads kN/m and kN/m², depths cm, lengths and widths m, riser and tread
-    // cm, fixity %, reinforcement cm².
+    // cm, fixity %, reinforcement cm²/m.
     class StovLauf {
     public:
         StovLauf() = default;

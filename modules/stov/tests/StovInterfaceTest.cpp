@@ -451,7 +451,7 @@ TEST_F(FieldRow, AFlightsDepthFromItsRowToTheReport) {
     const std::size_t label = report.find("Gesamth", flight);
     ASSERT_NE(label, std::string::npos);
     const std::string line = report.substr(label, report.find("\\row", label) - label);
-    EXPECT_NE(line.find("22"), std::string::npos) << line;
-    EXPECT_NE(line.find(" cm"), std::string::npos) << line;
+    EXPECT_NE(line.find(" 22.0\\cell"), std::string::npos) << line;
+    EXPECT_NE(line.find(" cm\\cell"), std::string::npos) << line;
     QVDOM_CloseDoc(doc);
 }
