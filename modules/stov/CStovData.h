@@ -159,6 +159,8 @@ public:
         // The keys of the element it does not hold (every key is taken).
         static std::vector<const char*> AbsentInput(QVDOMHANDLE element);
         std::optional<double> StoredValue(std::string_view key) const;
+        // The declaration of a formula number of the record; null without one.
+        static const FieldRange* DeclarationOf(CDouble StovRisse::*field);
         void WriteData(QVDOMHANDLE element);
         void Reset();
 

@@ -89,10 +89,6 @@ std::span<const FieldRange> StovFieldRanges() {
     return all;
 }
 
-const FieldRange& StovField(std::string_view element, std::string_view key) {
-    return RequiredField(StovFieldRanges(), element, key);
-}
-
 CStovData::StovLauf::~StovLauf() = default;
 
 void CStovData::StovLauf::ReadData(QVDOMHANDLE element) {
@@ -152,6 +148,10 @@ const FieldRange* CStovData::StovPode::DeclarationOf(CDouble StovPode::*field) {
 
 std::optional<double> CStovData::StovRisse::StoredValue(std::string_view key) const {
     return kRisseFields.ValueOf(*this, key);
+}
+
+const FieldRange* CStovData::StovRisse::DeclarationOf(CDouble StovRisse::*field) {
+    return kRisseFields.DeclarationOf(field);
 }
 
 void CStovData::StovPode::ReadData(QVDOMHANDLE element) {
