@@ -13,7 +13,6 @@ namespace {
 using Lauf = CStovData::StovLauf;
 using Pode = CStovData::StovPode;
 
-constexpr const char* kCm2 = "%.2lf cm\xC2\xB2";
 enum Column { kLabel = 0, kRequired1 = 1, kChosen1 = 2, kRequired2 = 3, kChosen2 = 4, kColumns = 5 };
 
 const std::vector<StovBeweRow<Lauf>> kLaufRows = {
@@ -67,10 +66,13 @@ template <class Record>
 void initRow(CQVIGridCtrlStov& grid, const std::vector<StovBeweRow<Record>>& rows, int row) {
     if (row < 1 || row > static_cast<int>(rows.size())) return;
     grid.SetCellReadOnly(row, kLabel, TRUE);
-    for (int c = kRequired1; c <= kChosen2; ++c) grid.SetCellTypeFormat(row, c, CQVIGridCtrl::kCDouble, kCm2);
+    const StovBeweRow<Record>& r = rows[static_cast<std::size_t>(row - 1)];
+    // The required areas in the chosen area's format and unit (cm²/m).
+    if (const FieldRange* chosen = Record::DeclarationOf(r.chosen1); chosen && chosen->format)
+        for (int c = kRequired1; c <= kChosen2; ++c)
+            grid.SetCellTypeFormat(row, c, CQVIGridCtrl::kCDouble, chosen->format);
     grid.SetCellReadOnly(row, kRequired1, TRUE);
     grid.SetCellReadOnly(row, kRequired2, TRUE);
-    const StovBeweRow<Record>& r = rows[static_cast<std::size_t>(row - 1)];
     if (!r.chosen2) grid.SetCellReadOnly(row, kChosen2, TRUE);
     // The chosen areas show their declared format and refuse what the input check refuses.
     for (const auto& [column, field] : {std::pair{kChosen1, r.chosen1}, std::pair{kChosen2, r.chosen2}})

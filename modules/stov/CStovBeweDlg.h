@@ -2,7 +2,7 @@
 // The reinforcement dialogs of the active flight ("Bewehrung des Laufes",
 // 8536) and of the active landing ("Bewehrung des Podestes", 8537): the
 // reinforcement the last calculation required beside the reinforcement the
-// user chooses, in cm². Opening a dialog copies the required values of every
+// user chooses, in cm²/m. Opening a dialog copies the required values of every
 // flight (landing) from its result record; a member without a result record
 // shows empty required columns and keeps nothing of another member. OK
 // stores the chosen values, "Abbrechen" leaves them.

@@ -53,7 +53,7 @@ public:
     // One flight: a slab of horizontal length "geom_laenge" made of a lower
     // landing portion "lpu", the inclined part and an upper landing portion "lpo".
     // Loads kN/m and kN/m², depths cm, lengths and widths m, riser and tread
-    // cm, fixity %, reinforcement cm².
+    // cm, fixity %, reinforcement cm²/m.
     class StovLauf {
     public:
         StovLauf() = default;
@@ -159,6 +159,8 @@ public:
         // The keys of the element it does not hold (every key is taken).
         static std::vector<const char*> AbsentInput(QVDOMHANDLE element);
         std::optional<double> StoredValue(std::string_view key) const;
+        // The declaration of a formula number of the record; null without one.
+        static const FieldRange* DeclarationOf(CDouble StovRisse::*field);
         void WriteData(QVDOMHANDLE element);
         void Reset();
 

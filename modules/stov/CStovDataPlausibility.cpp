@@ -55,7 +55,7 @@ STRVector otherNames(const std::vector<Rec>& records, std::size_t self) {
     return names;
 }
 
-// The ranges are the module's table (StovRanges.cpp). Where a value leads
+// The ranges are the records' rows (stovcalc/StovFieldRows.h). Where a value leads
 // on the pages: grid, row and column of its cell.
 struct Place {
     InputGrid grid;

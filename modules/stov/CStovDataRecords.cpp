@@ -10,109 +10,33 @@
 #include "materials/MaterialReference.h"
 #include "stov/CStovData.h"
 #include "stov/StovRanges.h"
+#include "stovcalc/StovFieldRows.h"
 
 namespace {
 
-// The stored fields of the records in document order: integers and formula
-// numbers, each bound to its declaration in the module's table; a missing
-// key reads as 0.
+// The stored fields of the records in document order, one row each
+// (stovcalc/StovFieldRows.h, which the calculation reads through as well):
+// integers and formula numbers; a missing key reads as 0.
 using L = CStovData::StovLauf;
 using P = CStovData::StovPode;
 using R = CStovData::StovRisse;
-using LB = RecordBinder<L>;
-using PB = RecordBinder<P>;
-using RB = RecordBinder<R>;
+using F = CStovData::StovBrand;
 
-// After "bezeichnung" and the four sketch switches.
-const LB kLaufFields{"laufgruppe", StovFieldRanges(), {
-    LB::Int("risse", &L::risse),
-    LB::Int("durch", &L::durch),
-    LB::Int("lauf_u_typ", &L::lauf_u_typ),
-    LB::Number("lauf_u_g", &L::lauf_u_g),
-    LB::Number("lauf_u_q", &L::lauf_u_q),
-    LB::Int("lauf_u_lauf", &L::lauf_u_lauf),
-    LB::Int("lauf_u_auflager", &L::lauf_u_auflager),
-    LB::Int("lauf_o_typ", &L::lauf_o_typ),
-    LB::Number("lauf_o_g", &L::lauf_o_g),
-    LB::Number("lauf_o_q", &L::lauf_o_q),
-    LB::Int("lauf_o_lauf", &L::lauf_o_lauf),
-    LB::Int("lauf_o_auflager", &L::lauf_o_auflager),
-    LB::Number("last_putz_lauf", &L::last_putz_lauf),
-    LB::Number("last_putz_podest", &L::last_putz_podest),
-    LB::Number("last_nutz_lauf", &L::last_nutz_lauf),
-    LB::Number("last_nutz_podest", &L::last_nutz_podest),
-    LB::Number("quer_h", &L::quer_h),
-    LB::Number("quer_d", &L::quer_d),
-    LB::Number("geom_laenge", &L::geom_laenge),
-    LB::Number("geom_breite", &L::geom_breite),
-    LB::Number("geom_steigung", &L::geom_steigung),
-    LB::Number("geom_auftritt", &L::geom_auftritt),
-    LB::Number("geom_u_c_unbe", &L::geom_u_c_unbe),
-    LB::Number("geom_u_cl", &L::geom_u_cl),
-    LB::Number("geom_u_c_be", &L::geom_u_c_be),
-    LB::Number("geom_u_einsp", &L::geom_u_einsp),
-    LB::Number("geom_o_c_unbe", &L::geom_o_c_unbe),
-    LB::Number("geom_o_cl", &L::geom_o_cl),
-    LB::Number("geom_o_c_be", &L::geom_o_c_be),
-    LB::Number("geom_o_einsp", &L::geom_o_einsp),
-    LB::Number("lpu", &L::lpu),
-    LB::Number("lpo", &L::lpo),
-    LB::Number("alu", &L::alu),
-    LB::Number("alo", &L::alo),
-    LB::Number("bewe_unten_gew_as1", &L::bewe_unten_gew_as1),
-    LB::Number("bewe_unten_gew_as2", &L::bewe_unten_gew_as2),
-    LB::Number("bewe_mitte_gew_as1", &L::bewe_mitte_gew_as1),
-    LB::Number("bewe_mitte_gew_as2", &L::bewe_mitte_gew_as2),
-    LB::Number("bewe_oben_gew_as1", &L::bewe_oben_gew_as1),
-    LB::Number("bewe_oben_gew_as2", &L::bewe_oben_gew_as2),
-    LB::Number("bewe_gew_as_min", &L::bewe_gew_as_min),
-}};
+const RecordBinder<L> kLaufFields = StovLaufRows<L>();
+const RecordBinder<P> kPodeFields = StovPodeRows<P>();
+const RecordBinder<F> kLaufFire = StovFireRows<F>("laufgruppe");
+const RecordBinder<F> kPodeFire = StovFireRows<F>("podegruppe");
+const RecordBinder<R> kRisseFields = StovRisseRows<R>();
 
-// After "bezeichnung" and the four sketch switches.
-const PB kPodeFields{"podegruppe", StovFieldRanges(), {
-    PB::Int("risse", &P::risse),
-    PB::Int("lagerungsart", &P::lagerungsart),
-    PB::Int("rand_l_typ", &P::rand_l_typ),
-    PB::Number("rand_l_g", &P::rand_l_g),
-    PB::Number("rand_l_q", &P::rand_l_q),
-    PB::Int("rand_l_lauf", &P::rand_l_lauf),
-    PB::Int("rand_l_auflager", &P::rand_l_auflager),
-    PB::Int("rand_r_typ", &P::rand_r_typ),
-    PB::Number("rand_r_g", &P::rand_r_g),
-    PB::Number("rand_r_q", &P::rand_r_q),
-    PB::Int("rand_r_lauf", &P::rand_r_lauf),
-    PB::Int("rand_r_auflager", &P::rand_r_auflager),
-    PB::Number("last_putz", &P::last_putz),
-    PB::Number("last_nutz", &P::last_nutz),
-    PB::Number("quer_h", &P::quer_h),
-    PB::Number("quer_d", &P::quer_d),
-    PB::Number("geom_laenge", &P::geom_laenge),
-    PB::Number("geom_breite", &P::geom_breite),
-    PB::Number("geom_stov_breite", &P::geom_stov_breite),
-    PB::Number("geom_abst", &P::geom_abst),
-    PB::Number("bewe_mxr_gew_as1", &P::bewe_mxr_gew_as1),
-    PB::Number("bewe_mxr_gew_as2", &P::bewe_mxr_gew_as2),
-    PB::Number("bewe_mxm_gew_as1", &P::bewe_mxm_gew_as1),
-    PB::Number("bewe_mxm_gew_as2", &P::bewe_mxm_gew_as2),
-    PB::Number("bewe_mym_gew_as1", &P::bewe_mym_gew_as1),
-    PB::Number("bewe_mym_gew_as2", &P::bewe_mym_gew_as2),
-    PB::Number("bewe_md1_gew_as1", &P::bewe_md1_gew_as1),
-    PB::Number("bewe_md1_gew_as2", &P::bewe_md1_gew_as2),
-    PB::Number("bewe_md2_gew_as1", &P::bewe_md2_gew_as1),
-    PB::Number("bewe_md2_gew_as2", &P::bewe_md2_gew_as2),
-    PB::Number("bewe_gew_as_min", &P::bewe_gew_as_min),
-}};
-
-const RB kRisseFields{"rissenachweis", StovFieldRanges(), {
-    RB::Int("last", &R::last),
-    RB::Int("zwang", &R::zwang),
-    RB::Int("rissweite", &R::rissweite),
-    RB::Int("stabbuendel", &R::stabbuendel),
-    RB::Number("stabdurchmessergeschaetzt", &R::stabdurchmessergeschaetzt),
-    RB::Number("fcteff", &R::fcteff),
-    RB::Int("kc", &R::kc),
-    RB::Int("hydratation", &R::hydratation),
-}};
+// The declarations of every row, in the order of the records: a flight
+// with its fire block, a landing with its, the crack input.
+std::vector<FieldRange> allDeclarations() {
+    std::vector<FieldRange> all;
+    for (const auto& d : {kLaufFields.Declarations(), kLaufFire.Declarations(), kPodeFields.Declarations(),
+                          kPodeFire.Declarations(), kRisseFields.Declarations()})
+        all.insert(all.end(), d.begin(), d.end());
+    return all;
+}
 
 int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
 
@@ -138,9 +62,7 @@ void writeHead(QVDOMHANDLE e, const Rec& r) {
 
 void readBrand(QVDOMHANDLE e, CStovData::StovBrand& b, int kind) {
     b.kind = kind;
-    b.brand = readInt(e, "brand");
-    b.ort = readInt(e, "ort");
-    b.fwk = readInt(e, "fwk");
+    (kind == 0 ? kLaufFire : kPodeFire).Read(e, b);
 }
 
 // An end or edge load ("lauf_u_", "rand_l_" and the like, the key's rest):
@@ -154,17 +76,18 @@ bool endLoadKeyTaken(std::string_view rest, int typ) {
 
 // The fire switch, and with it on, the place and the class.
 void addAbsentFire(QVDOMHANDLE e, const CStovData::StovBrand& b, std::vector<const char*>& absent) {
-    for (const char* key : {"brand", "ort", "fwk"})
-        if ((b.brand || std::string_view(key) == "brand") && !HoldsValue(e, key)) absent.push_back(key);
+    for (const char* key : kLaufFire.Absent(e, [&](std::string_view k) { return b.brand || k == "brand"; }))
+        absent.push_back(key);
 }
 
-void writeBrand(QVDOMHANDLE e, const CStovData::StovBrand& b) {
-    QVDOM_SetInt(e, "brand", b.brand);
-    QVDOM_SetInt(e, "ort", b.ort);
-    QVDOM_SetInt(e, "fwk", b.fwk);
-}
+void writeBrand(QVDOMHANDLE e, CStovData::StovBrand& b) { (b.kind == 0 ? kLaufFire : kPodeFire).Write(e, b); }
 
 }  // namespace
+
+std::span<const FieldRange> StovFieldRanges() {
+    static const std::vector<FieldRange> all = allDeclarations();
+    return all;
+}
 
 CStovData::StovLauf::~StovLauf() = default;
 
@@ -225,6 +148,10 @@ const FieldRange* CStovData::StovPode::DeclarationOf(CDouble StovPode::*field) {
 
 std::optional<double> CStovData::StovRisse::StoredValue(std::string_view key) const {
     return kRisseFields.ValueOf(*this, key);
+}
+
+const FieldRange* CStovData::StovRisse::DeclarationOf(CDouble StovRisse::*field) {
+    return kRisseFields.DeclarationOf(field);
 }
 
 void CStovData::StovPode::ReadData(QVDOMHANDLE element) {

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "lingora/lingora.h"
-#include "stov/StovRanges.h"
 #include "stov/StovText.h"
 
 namespace {
@@ -54,12 +53,13 @@ void CStovRisseGrid::Bind(CStovData::StovRisse& r, const std::string& title, boo
 void CStovRisseGrid::InitGrid() {
     CSimpleGrid::InitGrid();
     if (GetEntryCount() < kRows) return;
-    const std::pair<int, const char*> limited[] = {{kStabdurchmesser, "stabdurchmessergeschaetzt"},
-                                                   {kFcteff, "fcteff"}};
-    for (const auto& [entry, key] : limited) {
+    using R = CStovData::StovRisse;
+    const std::pair<int, CDouble R::*> limited[] = {{kStabdurchmesser, &R::stabdurchmessergeschaetzt},
+                                                    {kFcteff, &R::fcteff}};
+    for (const auto& [entry, field] : limited) {
         int tr = 0, tc = 0, vr = 0, vc = 0;
         GetEntryCells(entry, tr, tc, vr, vc);
-        SetCellRange(vr, vc, StovField("rissenachweis", key), GetTextAt(tr, tc));
+        SetCellRange(vr, vc, *R::DeclarationOf(field), GetTextAt(tr, tc));
     }
 }
 

@@ -86,13 +86,8 @@ void CStovLaufDlg::UpdatePage(BOOL save) {
         int* const page[] = {&m_bSkizze, &m_bSkizze2d, &m_bSkizze3d, &m_bSkizzeEmf, &m_bRisse, &m_bDurch, &m_bBrand};
         int* const flight[] = {&lauf->skizze, &lauf->skizze2d, &lauf->skizze3d, &lauf->skizzeemf,
                                &lauf->risse,  &lauf->durch,    &lauf->brand.brand};
-        for (int i = 0; i < 7; ++i) {
-            if (save)
-                *flight[i] = *page[i];
-            else
-                *page[i] = *flight[i];
-        }
-        if (!save) UpdateData(FALSE);
+        // The flight's switches redraw nothing; the grids' save does.
+        exchangeSwitches(page, flight, save);
     }
     updateButtonsAndGrids(save);
 }
@@ -102,10 +97,4 @@ CStovData::StovBrand* CStovLaufDlg::activeBrand() {
     return lauf ? &lauf->brand : nullptr;
 }
 
-void CStovLaufDlg::OnBewehrung() {
-    if (!m_pData) return;
-    UpdatePage(TRUE);
-    CStovLaufBeweDlg dlg(this);
-    dlg.AttachData(m_pData);
-    dlg.DoModal();
-}
+void CStovLaufDlg::OnBewehrung() { openReinforcement<CStovLaufBeweDlg>(); }

@@ -6,6 +6,16 @@
 // Cells of 04 to 06 that get the focus highlight their dimension in the
 // flight's 2D sketch.
 #include "stov/CStovLoadEndsGrid.h"
+#include "stov/CStovMemberGrid.h"
+
+// The flights page works on the active flight.
+template <>
+struct StovMemberOf<CStovData::StovLauf> {
+    static constexpr const char* kContext = "StovLauf";
+    static CStovData::StovLauf* Active(CStovData* data);
+    static const CStovData::StovLauf& Reset();
+    static void Highlight(CStovData* data, int view, int element);
+};
 
 // "Lauflasten" (control 25753): per end ("unten", "oben") its kind, the line
 // load g and q, and the flight and end it rests on. An end is usable only
@@ -34,39 +44,26 @@ protected:
 // part and of the landing portions, kN/m². Saves without comparing and without
 // a redraw; its cells reach the data with the page's save. "Lastübernahme"
 // (command 6) puts a value of another position into a cell as a variable.
-class CStovLaufGrid03 : public CQVIGridCtrlStov {
+class CStovLaufGrid03 : public CStovMemberGrid<CStovData::StovLauf> {
     DECLARE_DYNAMIC(CStovLaufGrid03)
 public:
-    static constexpr int kTakeOver = 6;
-
-    void InitGrid() override;
-    void InitRow(int row) override;
-    void ExchangeData(BOOL save) override;
-    void OnMenuCommand(int row, int column, int command) override;
+    CStovLaufGrid03();
 };
 
 // "Querschnittswerte" (control 25755): "Gesamthöhe h" and "statische Höhe
 // d", cm. Saves only when a cell differs, then redraws.
-class CStovLaufGrid04 : public CQVIGridCtrlStov {
+class CStovLaufGrid04 : public CStovMemberGrid<CStovData::StovLauf> {
     DECLARE_DYNAMIC(CStovLaufGrid04)
 public:
-    void InitGrid() override;
-    void InitRow(int row) override;
-    void ExchangeData(BOOL save) override;
-    void OnCellChanged(int row, int column, int type) override;
-    void OnCellSelected(int row, int column) override;
+    CStovLaufGrid04();
 };
 
 // "Geometrie" (control 25756): total length and width m, riser and tread
 // cm. Saves only when a cell differs, then redraws.
-class CStovLaufGrid05 : public CQVIGridCtrlStov {
+class CStovLaufGrid05 : public CStovMemberGrid<CStovData::StovLauf> {
     DECLARE_DYNAMIC(CStovLaufGrid05)
 public:
-    void InitGrid() override;
-    void InitRow(int row) override;
-    void ExchangeData(BOOL save) override;
-    void OnCellChanged(int row, int column, int type) override;
-    void OnCellSelected(int row, int column) override;
+    CStovLaufGrid05();
 };
 
 // The end zones (control 25757), "unten" in column 1 and "oben" in column
@@ -74,16 +71,15 @@ public:
 // m, fixity %. Saves only when a cell differs; then the loaded part of each
 // end ("geom_u_c_be" = "lpu" - "geom_u_c_unbe", the same above) is derived,
 // the data redraws and grid 02 shows the usability of its ends anew.
-class CStovLaufGrid06 : public CQVIGridCtrlStov {
+class CStovLaufGrid06 : public CStovMemberGrid<CStovData::StovLauf> {
     DECLARE_DYNAMIC(CStovLaufGrid06)
 public:
     enum Row { kUnbelastet = 1, kPodest = 2, kAbstand = 3, kLaenge = 4, kEinspannung = 5 };
 
-    void InitGrid() override;
-    void InitRow(int row) override;
-    void ExchangeData(BOOL save) override;
-    void OnCellChanged(int row, int column, int type) override;
-    void OnCellSelected(int row, int column) override;
+    CStovLaufGrid06();
 
     CStovLaufGrid02* m_pGrid02 = nullptr;  // shown anew after a save; not owned
+
+protected:
+    void saved(CStovData::StovLauf& active) override;
 };

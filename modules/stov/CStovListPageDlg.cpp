@@ -30,6 +30,20 @@ void CStovListPageDlg::updateButtonsAndGrids(BOOL save) {
     for (CQVIGridCtrlStov* grid : grids()) grid->ExchangeData(save);
 }
 
+bool CStovListPageDlg::exchangeSwitches(std::span<int* const> page, std::span<int* const> record, BOOL save) {
+    bool differs = false;
+    for (std::size_t i = 0; i < page.size() && i < record.size(); ++i) {
+        if (!save) {
+            *page[i] = *record[i];
+            continue;
+        }
+        differs = differs || *record[i] != *page[i];
+        *record[i] = *page[i];
+    }
+    if (!save) UpdateData(FALSE);
+    return differs;
+}
+
 BOOL CStovListPageDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == BN_CLICKED) {
         const int id = LOWORD(wParam);

@@ -4,6 +4,7 @@
 // boxes of its switches, and the buttons that open the material page, the
 // fire-protection dialog of the active record and the reinforcement dialog.
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "stov/CDlgBaseStov.h"
@@ -49,6 +50,19 @@ protected:
     // The end of UpdatePage: "Brandschutz" enabled with the active record's
     // check, then the grids' exchange in order.
     void updateButtonsAndGrids(BOOL save);
+    // The page's check boxes and the active record's switches, pair by pair:
+    // TRUE copies the boxes into the record and says whether one differed;
+    // FALSE shows the record's switches in the boxes (false).
+    bool exchangeSwitches(std::span<int* const> page, std::span<int* const> record, BOOL save);
+    // The reinforcement dialog of the page's records, after the page is saved.
+    template <class Dlg>
+    void openReinforcement() {
+        if (!m_pData) return;
+        UpdatePage(TRUE);
+        Dlg dlg(this);
+        dlg.AttachData(m_pData);
+        dlg.DoModal();
+    }
 
 private:
     Controls m_controls;

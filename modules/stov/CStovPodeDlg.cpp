@@ -90,17 +90,8 @@ void CStovPodeDlg::UpdatePage(BOOL save) {
                              &m_bRisse,  &m_bBrand,    &m_nLagerungsart};
         int* const landing[] = {&pode->skizze, &pode->skizze2d,    &pode->skizze3d,    &pode->skizzeemf,
                                 &pode->risse,  &pode->brand.brand, &pode->lagerungsart};
-        if (save) {
-            bool differs = false;
-            for (int i = 0; i < 7; ++i) differs = differs || *page[i] != *landing[i];
-            if (differs) {
-                for (int i = 0; i < 7; ++i) *landing[i] = *page[i];
-                m_pData->Redraw(0);
-            }
-        } else {
-            for (int i = 0; i < 7; ++i) *page[i] = *landing[i];
-            UpdateData(FALSE);
-        }
+        // A changed switch or bearing redraws the landing's sketches.
+        if (exchangeSwitches(page, landing, save)) m_pData->Redraw(0);
     }
     updateButtonsAndGrids(save);
 }
@@ -118,10 +109,4 @@ BOOL CStovPodeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CStovListPageDlg::OnCommand(wParam, lParam);
 }
 
-void CStovPodeDlg::OnBewehrung() {
-    if (!m_pData) return;
-    UpdatePage(TRUE);
-    CStovPodeBeweDlg dlg(this);
-    dlg.AttachData(m_pData);
-    dlg.DoModal();
-}
+void CStovPodeDlg::OnBewehrung() { openReinforcement<CStovPodeBeweDlg>(); }

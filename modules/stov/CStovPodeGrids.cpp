@@ -2,16 +2,28 @@
 
 #include "stov/CStovPodeGrid01.h"
 #include "stov/StovText.h"
-#include "dialogkit/ModuleGridCells.h"
+
+using Pode = CStovData::StovPode;
+
+// The landings page works on the active landing; its two 2D views (plan,
+// sections) show the highlighted dimension.
+Pode* StovMemberOf<Pode>::Active(CStovData* data) { return CStovPodeGrid01::ActiveLanding(data); }
+
+const Pode& StovMemberOf<Pode>::Reset() {
+    static const Pode reset = CStovPodeGrid01::ResetLanding();
+    return reset;
+}
+
+void StovMemberOf<Pode>::Highlight(CStovData* data, int view, int element) {
+    StovHighlightDimension(data, 4, 2, view, element);
+}
 
 namespace {
 
-using Pode = CStovData::StovPode;
 using Cell = ModuleNumberCell<Pode>;
+using Shape = StovGridShape<Pode>;
 
-constexpr const char* kContext = "StovPode";
-
-std::string translate(const std::string& german) { return StovTranslate(kContext, german); }
+constexpr const char* kContext = StovMemberOf<Pode>::kContext;
 
 // Formats as the landing's fields declare them (a null format).
 const Cell kLoads[] = {{1, 1, &Pode::last_putz}, {2, 1, &Pode::last_nutz}};
@@ -21,14 +33,14 @@ const Cell kGeometry[] = {{1, 1, &Pode::geom_laenge},
                           {3, 1, &Pode::geom_stov_breite},
                           {4, 1, &Pode::geom_abst}};
 
-// The highlight of the landing's two 2D views (plan, sections) moves to the
-// element of the view.
-void highlight(CStovData* data, int view, int element) { StovHighlightDimension(data, 4, 2, view, element); }
-
-const Pode& resetLanding() {
-    static const Pode reset = CStovPodeGrid01::ResetLanding();
-    return reset;
-}
+// The area loads, saved with the page.
+const Shape kLoadsShape{kLoads, {}, {"Putz und Belag g", "Nutzlast q"}, {50, 35}, false, 1, {}};
+// The depths, in the sections.
+const Shape kSectionShape{kSection, {}, {"Gesamthöhe h", "statische Höhe d"}, {50, 25}, true, 0,
+                          {{1, 1, 1, 44}, {2, 1, 1, 45}}};
+// The lengths in the plan.
+const Shape kGeometryShape{kGeometry, {}, {"Länge", "Breite", "Treppenbreite", "Randabstand"}, {40, 25}, true, 0,
+                           {{1, 1, 0, 42}, {2, 1, 0, 43}, {3, 1, 0, 40}, {4, 1, 0, 41}}};
 
 }  // namespace
 
@@ -39,7 +51,7 @@ IMPLEMENT_DYNAMIC(CStovPodeGrid02, CStovLoadEndsGrid)
 CStovPodeGrid02::CStovPodeGrid02() : CStovLoadEndsGrid(kContext, {"links", "rechts"}) {}
 
 std::optional<CStovLoadEndsGrid::End> CStovPodeGrid02::activeEnd(int row) {
-    Pode* p = CStovPodeGrid01::ActiveLanding(m_pData);
+    Pode* p = StovMemberOf<Pode>::Active(m_pData);
     if (!p) return std::nullopt;
     if (row == kLinks) return End{p->rand_l_typ, p->rand_l_g, p->rand_l_q, p->rand_l_lauf, p->rand_l_auflager};
     return End{p->rand_r_typ, p->rand_r_g, p->rand_r_q, p->rand_r_lauf, p->rand_r_auflager};
@@ -51,89 +63,20 @@ const FieldRange* CStovPodeGrid02::declaredLoad(int row, bool q) const {
 }
 
 CStovLoadEndsGrid::EndValues CStovPodeGrid02::shownEnd(int row) {
-    const Pode* active = CStovPodeGrid01::ActiveLanding(m_pData);
-    const Pode& p = active ? *active : resetLanding();
+    const Pode* active = StovMemberOf<Pode>::Active(m_pData);
+    const Pode& p = active ? *active : StovMemberOf<Pode>::Reset();
     if (row == kLinks) return {p.rand_l_typ, p.rand_l_g, p.rand_l_q, p.rand_l_lauf, p.rand_l_auflager};
     return {p.rand_r_typ, p.rand_r_g, p.rand_r_q, p.rand_r_lauf, p.rand_r_auflager};
 }
 
 int CStovPodeGrid02::referableFlights() const { return m_pData ? static_cast<int>(m_pData->m_lauf.size()) : 0; }
 
-// --- 03: area loads ---------------------------------------------------------------------------------
+// --- 03 to 05: area loads, section depths, geometry ------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CStovPodeGrid03, CQVIGridCtrlStov)
-
-void CStovPodeGrid03::InitGrid() {
-    Init(3, 2, 1, 0);
-    StovRowTitles(*this, kContext, {"Putz und Belag g", "Nutzlast q"});
-    SetColumnWidthPercent(0, 50);
-    SetColumnWidthPercent(1, 35);
-}
-
-void CStovPodeGrid03::InitRow(int row) {
-    ModuleSetNumberFormats<Pode>(*this, kLoads, row);
-    AddMenuItem(1, 1, 2, 1, translate("Lastübernahme").c_str(), kTakeOver);
-}
-
-void CStovPodeGrid03::ExchangeData(BOOL save) {
-    if (!m_pData || !IsInitialised()) return;
-    ModuleExchangeNumbers<Pode>(*this, kLoads, CStovPodeGrid01::ActiveLanding(m_pData), resetLanding(), save, false);
-}
-
-void CStovPodeGrid03::OnMenuCommand(int row, int column, int command) {
-    if (command != kTakeOver || !m_pData || row < 1 || row > 2 || column != 1) return;
-    StovTakeOverValue(*this, *m_pData, row, column);
-}
-
-// --- 04: section depths -----------------------------------------------------------------------------
-
 IMPLEMENT_DYNAMIC(CStovPodeGrid04, CQVIGridCtrlStov)
-
-void CStovPodeGrid04::InitGrid() {
-    Init(3, 2, 1, 0);
-    StovRowTitles(*this, kContext, {"Gesamthöhe h", "statische Höhe d"});
-    SetColumnWidthPercent(0, 50);
-    SetColumnWidthPercent(1, 25);
-}
-
-void CStovPodeGrid04::InitRow(int row) { ModuleSetNumberFormats<Pode>(*this, kSection, row); }
-
-void CStovPodeGrid04::ExchangeData(BOOL save) {
-    if (!m_pData || !IsInitialised()) return;
-    Pode* active = CStovPodeGrid01::ActiveLanding(m_pData);
-    if (ModuleExchangeNumbers<Pode>(*this, kSection, active, resetLanding(), save, true)) m_pData->Redraw(0);
-}
-
-void CStovPodeGrid04::OnCellChanged(int, int, int) { ExchangeData(TRUE); }
-
-void CStovPodeGrid04::OnCellSelected(int row, int column) {
-    CQVIGridCtrlStov::OnCellSelected(row, column);
-    if (column == 1 && (row == 1 || row == 2)) highlight(m_pData, 1, row == 1 ? 44 : 45);
-}
-
-// --- 05: geometry -----------------------------------------------------------------------------------
-
 IMPLEMENT_DYNAMIC(CStovPodeGrid05, CQVIGridCtrlStov)
 
-void CStovPodeGrid05::InitGrid() {
-    Init(5, 2, 1, 0);
-    StovRowTitles(*this, kContext, {"Länge", "Breite", "Treppenbreite", "Randabstand"});
-    SetColumnWidthPercent(0, 40);
-    SetColumnWidthPercent(1, 25);
-}
-
-void CStovPodeGrid05::InitRow(int row) { ModuleSetNumberFormats<Pode>(*this, kGeometry, row); }
-
-void CStovPodeGrid05::ExchangeData(BOOL save) {
-    if (!m_pData || !IsInitialised()) return;
-    Pode* active = CStovPodeGrid01::ActiveLanding(m_pData);
-    if (ModuleExchangeNumbers<Pode>(*this, kGeometry, active, resetLanding(), save, true)) m_pData->Redraw(0);
-}
-
-void CStovPodeGrid05::OnCellChanged(int, int, int) { ExchangeData(TRUE); }
-
-void CStovPodeGrid05::OnCellSelected(int row, int column) {
-    CQVIGridCtrlStov::OnCellSelected(row, column);
-    static const int elements[4] = {42, 43, 40, 41};
-    if (column == 1 && row >= 1 && row <= 4) highlight(m_pData, 0, elements[row - 1]);
-}
+CStovPodeGrid03::CStovPodeGrid03() : CStovMemberGrid(kLoadsShape) {}
+CStovPodeGrid04::CStovPodeGrid04() : CStovMemberGrid(kSectionShape) {}
+CStovPodeGrid05::CStovPodeGrid05() : CStovMemberGrid(kGeometryShape) {}

@@ -5,6 +5,16 @@
 // show a reset landing and save nothing. Cells of 04 and 05 that get the
 // focus highlight their dimension in the landing's 2D sketch.
 #include "stov/CStovLoadEndsGrid.h"
+#include "stov/CStovMemberGrid.h"
+
+// The landings page works on the active landing.
+template <>
+struct StovMemberOf<CStovData::StovPode> {
+    static constexpr const char* kContext = "StovPode";
+    static CStovData::StovPode* Active(CStovData* data);
+    static const CStovData::StovPode& Reset();
+    static void Highlight(CStovData* data, int view, int element);
+};
 
 // "Randlasten" (control 25768): per edge ("links", "rechts") its kind, the
 // line load g and q, and the flight and end it rests on (any flight of the
@@ -29,37 +39,24 @@ protected:
 // "Belastung" (control 25767): "Putz und Belag g" and "Nutzlast q", kN/m²;
 // saved without comparing. "Lastübernahme" (command 6) puts a value of
 // another position into a cell as a variable.
-class CStovPodeGrid03 : public CQVIGridCtrlStov {
+class CStovPodeGrid03 : public CStovMemberGrid<CStovData::StovPode> {
     DECLARE_DYNAMIC(CStovPodeGrid03)
 public:
-    static constexpr int kTakeOver = 6;
-
-    void InitGrid() override;
-    void InitRow(int row) override;
-    void ExchangeData(BOOL save) override;
-    void OnMenuCommand(int row, int column, int command) override;
+    CStovPodeGrid03();
 };
 
 // "Querschnittswerte" (control 25766): "Gesamthöhe h" and "statische Höhe
 // d", cm; saved only when a cell differs, then redrawn.
-class CStovPodeGrid04 : public CQVIGridCtrlStov {
+class CStovPodeGrid04 : public CStovMemberGrid<CStovData::StovPode> {
     DECLARE_DYNAMIC(CStovPodeGrid04)
 public:
-    void InitGrid() override;
-    void InitRow(int row) override;
-    void ExchangeData(BOOL save) override;
-    void OnCellChanged(int row, int column, int type) override;
-    void OnCellSelected(int row, int column) override;
+    CStovPodeGrid04();
 };
 
 // "Geometrie" (control 25762): "Länge", "Breite", "Treppenbreite",
 // "Randabstand", m; saved only when a cell differs, then redrawn.
-class CStovPodeGrid05 : public CQVIGridCtrlStov {
+class CStovPodeGrid05 : public CStovMemberGrid<CStovData::StovPode> {
     DECLARE_DYNAMIC(CStovPodeGrid05)
 public:
-    void InitGrid() override;
-    void InitRow(int row) override;
-    void ExchangeData(BOOL save) override;
-    void OnCellChanged(int row, int column, int type) override;
-    void OnCellSelected(int row, int column) override;
+    CStovPodeGrid05();
 };

@@ -1,13 +1,11 @@
 #pragma once
-// The plausible range of every number and choice of a stairs position, one
-// table: the flights ("laufgruppe"), the landings ("podegruppe") and the
-// crack input ("rissenachweis"). The input check, the cells of the pages and
-// the tests take the bounds from it.
+// The declarations of every number and choice of a stairs position, as the
+// rows of its records declare them (stovcalc/StovFieldRows.h): the flights
+// ("laufgruppe") with their fire block, the landings ("podegruppe") with
+// theirs and the crack input ("rissenachweis"). The input check, the cells
+// of the pages and the tests take the bounds from them.
 #include <span>
-#include <string_view>
 
 #include "helpers/FieldRange.h"
 
 std::span<const FieldRange> StovFieldRanges();
-// The field of the table; a field the table lacks is a programming error.
-const FieldRange& StovField(std::string_view element, std::string_view key);

@@ -17,7 +17,6 @@ namespace {
 
 const char* const kCm2m = " cm²/m";
 const char* const kKnm = " kN/m";
-const char* const kCm2 = " cm²";
 const char* const kKNm = " kNm";
 const char* const kNmm2 = " N/mm²";
 const char* const kMm = " mm";
@@ -61,7 +60,7 @@ std::vector<ResultRow> rissRows(const StovRissResult& r) {
         row("Zwang: Stahlspannung", numberIf(r.zwang_sigma_s, r.has_zwang_sigma_s, kNmm2));
         row("Zwang: Grenzdurchmesser", numberIf(r.zwang_ds1_stern, r.has_zwang_ds1_stern, kMm));
         row("Zwang: modifizierter Grenzdurchm.", numberIf(r.zwang_ds1, r.has_zwang_ds1, kMm));
-        row("Zwang: Bewehrung", numberIf(r.zwang_asz, r.has_zwang_asz, kCm2));
+        row("Zwang: Bewehrung", numberIf(r.zwang_asz, r.has_zwang_asz, kCm2m));
     }
     return rows;
 }
@@ -174,7 +173,7 @@ void addLaufEntries(ResultTree& tree, const StovLaufResult& r, int i) {
             const StovRissResult& point = r.risse[p];
             if (point.bZwang)
                 rows.push_back(MakeSTRVector(TranslateStovData(kGroupLabels[p]),
-                                             numberIf(point.zwang_asz, point.has_zwang_asz, kCm2)));
+                                             numberIf(point.zwang_asz, point.has_zwang_asz, kCm2m)));
         }
         m.add(kKindLaufRisse, kPointGroup, "\\Rissesicherheit", kIconGroup, std::move(rows));
         const PointEntry points[] = {{StovLaufResult::kRissFeld, kPointFeld, "\\Rissesicherheit\\Feld"},
@@ -308,7 +307,7 @@ void addPodeEntries(ResultTree& tree, const StovPodeResult& r, int j) {
             const StovRissResult& point = r.risse[points[k].index];
             if (point.bZwang)
                 rows.push_back(MakeSTRVector(TranslateStovData(groupLabels[k]),
-                                             numberIf(point.zwang_asz, point.has_zwang_asz, kCm2)));
+                                             numberIf(point.zwang_asz, point.has_zwang_asz, kCm2m)));
         }
         m.add(kKindPodeRisse, kPointGroup, "\\Rissesicherheit", kIconGroup, std::move(rows));
         for (const PointEntry& p : points) {

@@ -15,8 +15,14 @@ int CalcPosition(QVDOMHANDLE doc, int withOutput, CRtfOutput* output) {
         const StovResult result = Calculate(position);
         WriteResult(run.Root(), result);
         if (result.abbruch) return RoutineResult::Stopped(result.message);
-        if (run.WithOutput() && !StovReport(output).Write(run.Document(), run.Report(), result))
-            return RoutineResult::Failed();
+        if (run.WithOutput()) {
+            // A report the RTF component fails is no report; the shell tells why.
+            StovReport report(output);
+            if (!report.Write(run.Document(), run.Report(), result)) {
+                run.Tell(report.Failure());
+                return RoutineResult::Failed();
+            }
+        }
         return RoutineResult::Calculated(result.warnings);
     }));
 }

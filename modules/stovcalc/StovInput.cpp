@@ -1,28 +1,72 @@
 #include "stovcalc/StovInput.h"
 
+#include <utility>
+
+#include "stovcalc/StovFieldRows.h"
+
 namespace stovcalc {
 namespace {
 
 int readInt(QVDOMHANDLE e, const char* key) { return QVDOM_GetInt32(e, key); }
-double readDouble(QVDOMHANDLE e, const char* key) { return QVDOM_GetDouble(e, key); }
 
-EndLoad readEnd(QVDOMHANDLE e, const char* typ, const char* g, const char* q, const char* lauf, const char* end) {
+// The stored records as the rows name their members (stovcalc/StovFieldRows.h),
+// read through the rows the stairs module stores them by.
+struct StoredLauf {
+    int risse = 0, durch = 0;
+    int lauf_u_typ = 0, lauf_u_lauf = 0, lauf_u_auflager = 0;
+    int lauf_o_typ = 0, lauf_o_lauf = 0, lauf_o_auflager = 0;
+    double lauf_u_g = 0, lauf_u_q = 0, lauf_o_g = 0, lauf_o_q = 0;
+    double last_putz_lauf = 0, last_putz_podest = 0, last_nutz_lauf = 0, last_nutz_podest = 0;
+    double quer_h = 0, quer_d = 0;
+    double geom_laenge = 0, geom_breite = 0, geom_steigung = 0, geom_auftritt = 0;
+    double geom_u_c_unbe = 0, geom_u_cl = 0, geom_u_c_be = 0, geom_u_einsp = 0;
+    double geom_o_c_unbe = 0, geom_o_cl = 0, geom_o_c_be = 0, geom_o_einsp = 0;
+    double lpu = 0, lpo = 0, alu = 0, alo = 0;
+    double bewe_unten_gew_as1 = 0, bewe_unten_gew_as2 = 0, bewe_mitte_gew_as1 = 0, bewe_mitte_gew_as2 = 0;
+    double bewe_oben_gew_as1 = 0, bewe_oben_gew_as2 = 0, bewe_gew_as_min = 0;
+};
+
+struct StoredPode {
+    int risse = 0, lagerungsart = 0;
+    int rand_l_typ = 0, rand_l_lauf = 0, rand_l_auflager = 0;
+    int rand_r_typ = 0, rand_r_lauf = 0, rand_r_auflager = 0;
+    double rand_l_g = 0, rand_l_q = 0, rand_r_g = 0, rand_r_q = 0;
+    double last_putz = 0, last_nutz = 0, quer_h = 0, quer_d = 0;
+    double geom_laenge = 0, geom_breite = 0, geom_stov_breite = 0, geom_abst = 0;
+    double bewe_mxr_gew_as1 = 0, bewe_mxr_gew_as2 = 0, bewe_mxm_gew_as1 = 0, bewe_mxm_gew_as2 = 0;
+    double bewe_mym_gew_as1 = 0, bewe_mym_gew_as2 = 0, bewe_md1_gew_as1 = 0, bewe_md1_gew_as2 = 0;
+    double bewe_md2_gew_as1 = 0, bewe_md2_gew_as2 = 0, bewe_gew_as_min = 0;
+};
+
+struct StoredFire {
+    int brand = 0, ort = 0, fwk = 0;
+};
+
+struct StoredRisse {
+    int last = 0, zwang = 0, rissweite = 0, stabbuendel = 0;
+    double stabdurchmessergeschaetzt = 0, fcteff = 0;
+    int kc = 0, hydratation = 0;
+};
+
+const RecordBinder<StoredLauf> kLaufRows = StovLaufRows<StoredLauf>();
+const RecordBinder<StoredPode> kPodeRows = StovPodeRows<StoredPode>();
+const RecordBinder<StoredFire> kFireRows = StovFireRows<StoredFire>("laufgruppe");
+const RecordBinder<StoredRisse> kRisseRows = StovRisseRows<StoredRisse>();
+
+EndLoad endLoad(int kind, double g, double q, int flight, int end) {
     EndLoad l;
-    const int kind = readInt(e, typ);
     l.kind = kind == 0 ? EndLoadKind::FromFlight : kind == 1 ? EndLoadKind::Given : EndLoadKind::None;
-    l.g = readDouble(e, g);
-    l.q = readDouble(e, q);
-    l.flight = readInt(e, lauf);
-    l.end = readInt(e, end) != 0 ? 1 : 0;
+    l.g = g;
+    l.q = q;
+    l.flight = flight;
+    l.end = end != 0 ? 1 : 0;
     return l;
 }
 
 Fire readFire(QVDOMHANDLE e) {
-    Fire f;
-    f.on = readInt(e, "brand") != 0;
-    f.ort = readInt(e, "ort");
-    f.fwk = readInt(e, "fwk");
-    return f;
+    StoredFire s;
+    kFireRows.Read(e, s);
+    return {s.brand != 0, s.ort, s.fwk};
 }
 
 // The sketch switches default to "skizze", as the module reads them.
@@ -32,79 +76,80 @@ void readSketches(QVDOMHANDLE e, int& s2d, int& s3d) {
     s3d = QVDOM_GetInt32WithDefault(e, "skizze3d", skizze, 1);
 }
 
+// The numbers of a flight and of a landing and the stored field each comes from.
+const std::pair<double Flight::*, double StoredLauf::*> kFlightNumbers[] = {
+    {&Flight::putzLauf, &StoredLauf::last_putz_lauf},  {&Flight::putzPodest, &StoredLauf::last_putz_podest},
+    {&Flight::nutzLauf, &StoredLauf::last_nutz_lauf},  {&Flight::nutzPodest, &StoredLauf::last_nutz_podest},
+    {&Flight::h, &StoredLauf::quer_h},                 {&Flight::d, &StoredLauf::quer_d},
+    {&Flight::laenge, &StoredLauf::geom_laenge},       {&Flight::breite, &StoredLauf::geom_breite},
+    {&Flight::steigung, &StoredLauf::geom_steigung},   {&Flight::auftritt, &StoredLauf::geom_auftritt},
+    {&Flight::unbelastetU, &StoredLauf::geom_u_c_unbe}, {&Flight::lastlaengeU, &StoredLauf::geom_u_cl},
+    {&Flight::einspU, &StoredLauf::geom_u_einsp},      {&Flight::unbelastetO, &StoredLauf::geom_o_c_unbe},
+    {&Flight::lastlaengeO, &StoredLauf::geom_o_cl},    {&Flight::einspO, &StoredLauf::geom_o_einsp},
+    {&Flight::lpu, &StoredLauf::lpu},                  {&Flight::lpo, &StoredLauf::lpo},
+    {&Flight::alu, &StoredLauf::alu},                  {&Flight::alo, &StoredLauf::alo},
+    {&Flight::asMin, &StoredLauf::bewe_gew_as_min},
+};
+const std::pair<double Landing::*, double StoredPode::*> kLandingNumbers[] = {
+    {&Landing::putz, &StoredPode::last_putz},         {&Landing::nutz, &StoredPode::last_nutz},
+    {&Landing::h, &StoredPode::quer_h},               {&Landing::d, &StoredPode::quer_d},
+    {&Landing::laenge, &StoredPode::geom_laenge},     {&Landing::breite, &StoredPode::geom_breite},
+    {&Landing::stovBreite, &StoredPode::geom_stov_breite}, {&Landing::abst, &StoredPode::geom_abst},
+    {&Landing::asMin, &StoredPode::bewe_gew_as_min},
+};
+
 Flight readFlight(QVDOMHANDLE e) {
+    StoredLauf s;
+    kLaufRows.Read(e, s);
     Flight f;
     f.name = QVDOM_GetString(e, "bezeichnung");
     readSketches(e, f.skizze2d, f.skizze3d);
-    f.risse = readInt(e, "risse") != 0;
-    f.durch = readInt(e, "durch") != 0;
-    f.lower = readEnd(e, "lauf_u_typ", "lauf_u_g", "lauf_u_q", "lauf_u_lauf", "lauf_u_auflager");
-    f.upper = readEnd(e, "lauf_o_typ", "lauf_o_g", "lauf_o_q", "lauf_o_lauf", "lauf_o_auflager");
-    f.putzLauf = readDouble(e, "last_putz_lauf");
-    f.putzPodest = readDouble(e, "last_putz_podest");
-    f.nutzLauf = readDouble(e, "last_nutz_lauf");
-    f.nutzPodest = readDouble(e, "last_nutz_podest");
-    f.h = readDouble(e, "quer_h");
-    f.d = readDouble(e, "quer_d");
-    f.laenge = readDouble(e, "geom_laenge");
-    f.breite = readDouble(e, "geom_breite");
-    f.steigung = readDouble(e, "geom_steigung");
-    f.auftritt = readDouble(e, "geom_auftritt");
-    f.unbelastetU = readDouble(e, "geom_u_c_unbe");
-    f.lastlaengeU = readDouble(e, "geom_u_cl");
-    f.einspU = readDouble(e, "geom_u_einsp");
-    f.unbelastetO = readDouble(e, "geom_o_c_unbe");
-    f.lastlaengeO = readDouble(e, "geom_o_cl");
-    f.einspO = readDouble(e, "geom_o_einsp");
-    f.lpu = readDouble(e, "lpu");
-    f.lpo = readDouble(e, "lpo");
-    f.alu = readDouble(e, "alu");
-    f.alo = readDouble(e, "alo");
-    f.unten = {readDouble(e, "bewe_unten_gew_as1"), readDouble(e, "bewe_unten_gew_as2")};
-    f.mitte = {readDouble(e, "bewe_mitte_gew_as1"), readDouble(e, "bewe_mitte_gew_as2")};
-    f.oben = {readDouble(e, "bewe_oben_gew_as1"), readDouble(e, "bewe_oben_gew_as2")};
-    f.asMin = readDouble(e, "bewe_gew_as_min");
+    f.risse = s.risse != 0;
+    f.durch = s.durch != 0;
+    f.lower = endLoad(s.lauf_u_typ, s.lauf_u_g, s.lauf_u_q, s.lauf_u_lauf, s.lauf_u_auflager);
+    f.upper = endLoad(s.lauf_o_typ, s.lauf_o_g, s.lauf_o_q, s.lauf_o_lauf, s.lauf_o_auflager);
+    for (const auto& [number, stored] : kFlightNumbers) f.*number = s.*stored;
+    f.unten = {s.bewe_unten_gew_as1, s.bewe_unten_gew_as2};
+    f.mitte = {s.bewe_mitte_gew_as1, s.bewe_mitte_gew_as2};
+    f.oben = {s.bewe_oben_gew_as1, s.bewe_oben_gew_as2};
     f.brand = readFire(e);
     return f;
 }
 
 Landing readLanding(QVDOMHANDLE e) {
+    StoredPode s;
+    kPodeRows.Read(e, s);
     Landing p;
     p.name = QVDOM_GetString(e, "bezeichnung");
     readSketches(e, p.skizze2d, p.skizze3d);
-    p.risse = readInt(e, "risse") != 0;
-    p.lagerungsart = readInt(e, "lagerungsart") != 0 ? 1 : 0;
-    p.left = readEnd(e, "rand_l_typ", "rand_l_g", "rand_l_q", "rand_l_lauf", "rand_l_auflager");
-    p.right = readEnd(e, "rand_r_typ", "rand_r_g", "rand_r_q", "rand_r_lauf", "rand_r_auflager");
-    p.putz = readDouble(e, "last_putz");
-    p.nutz = readDouble(e, "last_nutz");
-    p.h = readDouble(e, "quer_h");
-    p.d = readDouble(e, "quer_d");
-    p.laenge = readDouble(e, "geom_laenge");
-    p.breite = readDouble(e, "geom_breite");
-    p.stovBreite = readDouble(e, "geom_stov_breite");
-    p.abst = readDouble(e, "geom_abst");
-    p.mxr = {readDouble(e, "bewe_mxr_gew_as1"), readDouble(e, "bewe_mxr_gew_as2")};
-    p.mxm = {readDouble(e, "bewe_mxm_gew_as1"), readDouble(e, "bewe_mxm_gew_as2")};
-    p.mym = {readDouble(e, "bewe_mym_gew_as1"), readDouble(e, "bewe_mym_gew_as2")};
-    p.md1 = {readDouble(e, "bewe_md1_gew_as1"), readDouble(e, "bewe_md1_gew_as2")};
-    p.md2 = {readDouble(e, "bewe_md2_gew_as1"), readDouble(e, "bewe_md2_gew_as2")};
-    p.asMin = readDouble(e, "bewe_gew_as_min");
+    p.risse = s.risse != 0;
+    p.lagerungsart = s.lagerungsart != 0 ? 1 : 0;
+    p.left = endLoad(s.rand_l_typ, s.rand_l_g, s.rand_l_q, s.rand_l_lauf, s.rand_l_auflager);
+    p.right = endLoad(s.rand_r_typ, s.rand_r_g, s.rand_r_q, s.rand_r_lauf, s.rand_r_auflager);
+    for (const auto& [number, stored] : kLandingNumbers) p.*number = s.*stored;
+    p.mxr = {s.bewe_mxr_gew_as1, s.bewe_mxr_gew_as2};
+    p.mxm = {s.bewe_mxm_gew_as1, s.bewe_mxm_gew_as2};
+    p.mym = {s.bewe_mym_gew_as1, s.bewe_mym_gew_as2};
+    p.md1 = {s.bewe_md1_gew_as1, s.bewe_md1_gew_as2};
+    p.md2 = {s.bewe_md2_gew_as1, s.bewe_md2_gew_as2};
     p.brand = readFire(e);
     return p;
 }
 
+// Without an element the crack input keeps its defaults (one bar, not a bundle).
 Cracks readCracks(QVDOMHANDLE e) {
     Cracks c;
     if (!e) return c;
-    c.last = readInt(e, "last") != 0;
-    c.zwang = readInt(e, "zwang") != 0;
-    c.rissweite = readInt(e, "rissweite");
-    c.stabbuendel = readInt(e, "stabbuendel");
-    c.ds_mm = readDouble(e, "stabdurchmessergeschaetzt");
-    c.fcteff = readDouble(e, "fcteff");
-    c.kc = readInt(e, "kc") != 0 ? 1 : 0;
-    c.hydratation = readInt(e, "hydratation") != 0;
+    StoredRisse s;
+    kRisseRows.Read(e, s);
+    c.last = s.last != 0;
+    c.zwang = s.zwang != 0;
+    c.rissweite = s.rissweite;
+    c.stabbuendel = s.stabbuendel;
+    c.ds_mm = s.stabdurchmessergeschaetzt;
+    c.fcteff = s.fcteff;
+    c.kc = s.kc != 0 ? 1 : 0;
+    c.hydratation = s.hydratation != 0;
     return c;
 }
 
@@ -114,6 +159,18 @@ MaterialRef readMaterial(QVDOMHANDLE mate, const char* name) {
 }
 
 }  // namespace
+
+const FieldRange* DeclarationOf(double Flight::*number) {
+    for (const auto& [n, stored] : kFlightNumbers)
+        if (n == number) return kLaufRows.DeclarationOf(stored);
+    return nullptr;
+}
+
+const FieldRange* DeclarationOf(double Landing::*number) {
+    for (const auto& [n, stored] : kLandingNumbers)
+        if (n == number) return kPodeRows.DeclarationOf(stored);
+    return nullptr;
+}
 
 bool ReadPosition(QVDOMHANDLE root, Position& p) {
     p = Position{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "helpers/DesignCodes.h"
+#include "helpers/FieldRange.h"
 #include "qvdom/qvdom.h"
 
 namespace stovcalc {
@@ -96,6 +97,11 @@ struct Position {
     // The design code the position names; Unknown for one it does not.
     DesignCode Code() const { return norm.Code(); }
 };
+
+// The declaration of the stored field a number of a flight or a landing is
+// read from (label, unit, bounds); null for a number read from none.
+const FieldRange* DeclarationOf(double Flight::*number);
+const FieldRange* DeclarationOf(double Landing::*number);
 
 // Reads the position from the document's root element. False when the root
 // has no "input" (nothing to calculate).

@@ -9,7 +9,6 @@
 #include "frame/SketchFileName.h"
 #include "stovcalc/FireTables.h"
 #include "stovcalc/StovText.h"
-#include "win/msgbox.h"
 #include "win/paths.h"
 
 namespace stovcalc {
@@ -101,11 +100,11 @@ void StovReport::endTable() {
 bool StovReport::Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResult& r) {
     m_r = &r;
     m_failed = false;
+    m_failure.clear();
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
     const std::string position = QVDOM_GetCompleteFileName(doc);
     auto fail = [&] {
-        AfxMessageBox(TrF("Das Ausgabedokument %s konnte nicht geschrieben werden.", win::ToNativePath(draft.Target())),
-                      MB_OK);
+        m_failure = TrF("Das Ausgabedokument %s konnte nicht geschrieben werden.", win::ToNativePath(draft.Target()));
         return false;
     };
     if (!root || !draft.IsValid()) return fail();
@@ -561,19 +560,23 @@ void StovReport::flight(const FlightResult& f, const Flight& in, const std::stri
         number(v, dec);
         cell(unit);
     };
-    row("Gesamtlänge l", in.laenge, "m");
-    row("Breite", in.breite, "m");
-    row("Podest unten lpu", in.lpu, "m");
-    row("Podest oben lpo", in.lpo, "m");
-    row("Steigung s", in.steigung, "cm", 1);
-    row("Auftritt a", in.auftritt, "cm", 1);
+    // An input as entered, in the unit of its stored field.
+    auto input = [&](const char* what, double Flight::*number, int dec = 2) {
+        row(what, in.*number, DeclarationOf(number)->unit, dec);
+    };
+    input("Gesamtlänge l", &Flight::laenge);
+    input("Breite", &Flight::breite);
+    input("Podest unten lpu", &Flight::lpu);
+    input("Podest oben lpo", &Flight::lpo);
+    input("Steigung s", &Flight::steigung, 1);
+    input("Auftritt a", &Flight::auftritt, 1);
     row("Neigung α", f.alphaDeg, "°", 1);
-    row("Gesamthöhe h", in.h, "cm", 1);
-    row("statische Höhe d", in.d, "cm", 1);
+    input("Gesamthöhe h", &Flight::h, 1);
+    input("statische Höhe d", &Flight::d, 1);
     row("Einspanngrad unten", f.etaU * 100.0, "%", 0);
     row("Einspanngrad oben", f.etaO * 100.0, "%", 0);
-    row("unbelastet unten", in.unbelastetU, "m");
-    row("unbelastet oben", in.unbelastetO, "m");
+    input("unbelastet unten", &Flight::unbelastetU);
+    input("unbelastet oben", &Flight::unbelastetO);
     row("Eigengewicht Podest", f.gSwLanding, "kN/m²");
     row("Eigengewicht Lauf", f.gSwIncline, "kN/m²");
     endTable();
@@ -617,12 +620,15 @@ void StovReport::landing(const LandingResult& l, const Landing& in, const std::s
     cell(Tr("Lagerung"));
     cell(l.plate ? Tr("dreiseitig gelagert") : Tr("zweiseitig gelagert"));
     cell("");
-    row("Länge l", in.laenge, "m");
-    row("Breite b", in.breite, "m");
-    row("Treppenbreite", in.stovBreite, "m");
-    row("Randabstand", in.abst, "m");
-    row("Gesamthöhe h", in.h, "cm", 1);
-    row("statische Höhe d", in.d, "cm", 1);
+    auto input = [&](const char* what, double Landing::*number, int dec = 2) {
+        row(what, in.*number, DeclarationOf(number)->unit, dec);
+    };
+    input("Länge l", &Landing::laenge);
+    input("Breite b", &Landing::breite);
+    input("Treppenbreite", &Landing::stovBreite);
+    input("Randabstand", &Landing::abst);
+    input("Gesamthöhe h", &Landing::h, 1);
+    input("statische Höhe d", &Landing::d, 1);
     if (!l.plate) row("Randstreifen b_R", l.stripWidth, "m");
     endTable();
     heading(-4, Tr("Lasten"));

@@ -20,9 +20,12 @@ public:
     explicit StovReport(CRtfOutput* output = nullptr);
 
     // Writes the report into the draft. On any failure of the RTF component
-    // one message says so and false comes back; the draft then is no report.
-    // Work files live in the draft's private folder.
+    // false comes back with the message that says so (Failure), for the
+    // caller to tell; the draft then is no report. Work files live in the
+    // draft's private folder.
     bool Write(QVDOMHANDLE doc, const ReportDraft& draft, const StovResult& result);
+    // Why the last Write failed; empty after one that succeeded.
+    const std::string& Failure() const { return m_failure; }
 
     // The picture file a sketch pattern names for a member ("*" replaced by
     // the prefix and the member's part of the name, SketchFileNameParts), in
@@ -63,6 +66,7 @@ private:
     const StovResult* m_r = nullptr;
     std::string m_folder;
     bool m_failed = false;
+    std::string m_failure;
 };
 
 }  // namespace stovcalc

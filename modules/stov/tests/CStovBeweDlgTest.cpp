@@ -81,11 +81,11 @@ TEST_F(StovBeweDlgs, FlightShowsRequiredBesideChosenAndOkStores) {
         for (int r = 0; r < 5; ++r) EXPECT_EQ(g.GetTextAt(r, 0), labels[r]);
         EXPECT_EQ(g.GetTextAt(0, 1), "as1");
         EXPECT_EQ(g.GetTextAt(0, 4), "gewählt");
-        EXPECT_EQ(g.GetTextAt(1, 1), "1.11 cm²");
-        EXPECT_EQ(g.GetTextAt(1, 3), "2.22 cm²");
-        EXPECT_EQ(g.GetTextAt(2, 2), "3.50 cm²");
-        EXPECT_EQ(g.GetTextAt(3, 3), "6.66 cm²");
-        EXPECT_EQ(g.GetTextAt(4, 1), "0.77 cm²");
+        EXPECT_EQ(g.GetTextAt(1, 1), "1.11 cm²/m");
+        EXPECT_EQ(g.GetTextAt(1, 3), "2.22 cm²/m");
+        EXPECT_EQ(g.GetTextAt(2, 2), "3.50 cm²/m");
+        EXPECT_EQ(g.GetTextAt(3, 3), "6.66 cm²/m");
+        EXPECT_EQ(g.GetTextAt(4, 1), "0.77 cm²/m");
         EXPECT_EQ(g.GetTextAt(4, 3), "");
         EXPECT_EQ(g.GetTextAt(4, 4), "");
         for (int r = 1; r <= 4; ++r) {
@@ -144,7 +144,7 @@ TEST_F(StovBeweDlgs, FlightWithoutResultRecordAndCancel) {
     INT_PTR answer = run<CStovLaufBeweDlg>("CStovLaufBeweDlg", [&](CStovLaufBeweDlg& d) {
         EXPECT_EQ(d.m_grid.GetTextAt(1, 1), "");
         EXPECT_EQ(d.m_grid.GetTextAt(1, 3), "");
-        EXPECT_EQ(d.m_grid.GetTextAt(1, 2), "9.00 cm²");
+        EXPECT_EQ(d.m_grid.GetTextAt(1, 2), "9.00 cm²/m");
         d.m_grid.SetCellCDouble(1, 2, CDouble(1.0));
         clickButton(d, IDCANCEL);
     });
@@ -156,8 +156,8 @@ TEST_F(StovBeweDlgs, FlightWithoutResultRecordAndCancel) {
     data.m_nActiveLauf = 0;
     answer = run<CStovLaufBeweDlg>("CStovLaufBeweDlg", [&](CStovLaufBeweDlg& d) {
         for (int r = 1; r <= 3; ++r) {
-            EXPECT_EQ(d.m_grid.GetTextAt(r, 1), "0.00 cm²") << r;
-            EXPECT_EQ(d.m_grid.GetTextAt(r, 3), "0.00 cm²") << r;
+            EXPECT_EQ(d.m_grid.GetTextAt(r, 1), "0.00 cm²/m") << r;
+            EXPECT_EQ(d.m_grid.GetTextAt(r, 3), "0.00 cm²/m") << r;
         }
         clickButton(d, IDCANCEL);
     });
@@ -192,10 +192,10 @@ TEST_F(StovBeweDlgs, LandingLayoutFollowsItsResult) {
         EXPECT_EQ(g.GetTextAt(1, 0), "mit Lauf");
         EXPECT_EQ(g.GetTextAt(2, 0), "ohne Lauf");
         EXPECT_EQ(g.GetTextAt(3, 0), "Duktilität");
-        EXPECT_EQ(g.GetTextAt(1, 1), "2.50 cm²");
-        EXPECT_EQ(g.GetTextAt(1, 3), "0.50 cm²");
-        EXPECT_EQ(g.GetTextAt(2, 1), "1.50 cm²");
-        EXPECT_EQ(g.GetTextAt(3, 1), "0.90 cm²");
+        EXPECT_EQ(g.GetTextAt(1, 1), "2.50 cm²/m");
+        EXPECT_EQ(g.GetTextAt(1, 3), "0.50 cm²/m");
+        EXPECT_EQ(g.GetTextAt(2, 1), "1.50 cm²/m");
+        EXPECT_EQ(g.GetTextAt(3, 1), "0.90 cm²/m");
         EXPECT_TRUE(g.IsCellReadOnly(3, 4));
         g.SetCellCDouble(1, 2, CDouble(2.7));
         clickButton(d, IDOK);
@@ -211,8 +211,8 @@ TEST_F(StovBeweDlgs, LandingLayoutFollowsItsResult) {
         EXPECT_EQ(g.m_nDuktilRow, 6);
         const char* labels[] = {"mxr", "mxm", "mym", "mdrill1", "mdrill2", "Duktilität"};
         for (int r = 1; r <= 6; ++r) EXPECT_EQ(g.GetTextAt(r, 0), labels[r - 1]);
-        EXPECT_EQ(g.GetTextAt(5, 1), "1.23 cm²");
-        EXPECT_EQ(g.GetTextAt(5, 3), "3.21 cm²");
+        EXPECT_EQ(g.GetTextAt(5, 1), "1.23 cm²/m");
+        EXPECT_EQ(g.GetTextAt(5, 3), "3.21 cm²/m");
         EXPECT_TRUE(g.IsCellReadOnly(6, 4));
         clickButton(d, IDCANCEL);
     });

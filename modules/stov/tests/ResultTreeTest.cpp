@@ -228,7 +228,7 @@ TEST(ResultTree, BuildsTableOfResults) {
              const ResultEntry& group = entryAt(t, "Läufe\\L1\\Rissesicherheit");
              EXPECT_EQ(group.icon, 104);
              EXPECT_EQ(labels(group), (std::vector<std::string>{"Einsp. oben Bewehrung"}));
-             EXPECT_EQ(values(group), (std::vector<std::string>{"2.50 cm²"}));
+             EXPECT_EQ(values(group), (std::vector<std::string>{"2.50 cm²/m"}));
              const ResultEntry& feld = entryAt(t, "Läufe\\L1\\Rissesicherheit\\Feld");
              EXPECT_EQ(feld.id, MakeResultId(0x14, 1, 0));
              EXPECT_EQ(labels(feld), (std::vector<std::string>{"Last: M perm.", "Last: Stahlspannung",

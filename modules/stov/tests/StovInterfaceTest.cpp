@@ -25,6 +25,8 @@
 #include "ui/CPlauCtrlV2.h"
 #include "stov/CStovPreviewDlg.h"
 #include "stovcalc/StovCalc.h"
+#include "stovcalc/StovInput.h"
+#include "win/Input.h"
 #include "win/msgbox.h"
 
 using kostra::testing::CountOf;
@@ -375,5 +377,81 @@ TEST_F(StovInterfaceTest, PlausibilityMessagesLeadToTheirGridCell) {
     EXPECT_EQ(dlg->GetCurrentTab(), CStovData::kTabLauf);
     EXPECT_EQ(dlg->m_laufPage.m_grid04.GetFocusCell().row, 1);
     EXPECT_EQ(dlg->m_laufPage.m_grid04.GetFocusCell().column, 1);
+    QVDOM_CloseDoc(doc);
+}
+
+namespace {
+using FieldRow = StovInterfaceTest;
+}  // namespace
+
+// One field from its row to the report: a flight's total depth h. Its row
+// declares key, label, unit, cell format and range (slab depths up to 2 m);
+// the flights page shows it in that format and refuses a typed value beyond
+// the range in that unit; the input check names it by its label; the value
+// typed reaches the calculation's input and stands in the report's input
+// table with the row's unit.
+TEST_F(FieldRow, AFlightsDepthFromItsRowToTheReport) {
+    using Lauf = CStovData::StovLauf;
+    const FieldRange* row = Lauf::DeclarationOf(&Lauf::quer_h);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->key, "quer_h");
+    EXPECT_STREQ(row->label, "Gesamthöhe h");
+    EXPECT_STREQ(row->unit, "cm");
+    EXPECT_STREQ(row->format, "%.1lf cm");
+    EXPECT_DOUBLE_EQ(row->max, 200.0);
+
+    const QVDOMHANDLE doc = OpenExample("treppenhaus.qvx", "haus.qvx");
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Call("SetData", {{"CWnd*", wnd()}, {"int", doc}});
+    dlg->SelectTab(CStovData::kTabLauf);
+    CStovData& data = dlg->m_data;
+    const std::size_t active = static_cast<std::size_t>(data.m_nActiveLauf);
+    ASSERT_LT(active, data.m_lauf.size());
+
+    // The page cell: the row's format, its range in its unit; typed 22 and
+    // left by Enter, the flight holds 22.
+    CStovLaufGrid04& g = dlg->m_laufPage.m_grid04;
+    EXPECT_EQ(g.GetTextAt(1, 1).substr(g.GetTextAt(1, 1).size() - 3), " cm") << g.GetTextAt(1, 1);
+    EXPECT_NE(g.CheckTypedValue(1, 1, "200.5").find("liegt nicht zwischen 0 und 200 cm."), std::string::npos);
+    EXPECT_EQ(g.CheckTypedValue(1, 1, "200"), "");
+    dlg->ShowWindow(SW_SHOW);
+    win::test::ResetMessageBoxes();
+    g.SetFocus();
+    g.OnEditCell(1, 1, CPoint(-1, -1), 0);
+    ASSERT_TRUE(g.IsCellEditing(1, 1));
+    CWnd::GetFocus()->SetWindowText("22");
+    win::test::Key(VK_RETURN);
+    EXPECT_TRUE(win::test::MessageBoxLog().empty());
+    EXPECT_DOUBLE_EQ(data.m_lauf[active].quer_h.GetValue(), 22.0);
+    EXPECT_EQ(g.GetTextAt(1, 1), "22.0 cm");
+
+    // The input check names a value beyond the range by the row's label.
+    data.m_lauf[active].quer_h = 250.0;
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(data.CheckPlausibility(list, 0));
+    std::string refused;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetMessage(i).text.find("Gesamthöhe h") != std::string::npos) refused = list.GetMessage(i).text;
+    EXPECT_NE(refused.find("liegt nicht zwischen 0 und 200 cm"), std::string::npos) << refused;
+    data.m_lauf[active].quer_h = 22.0;
+
+    // The calculation reads the value the page stored.
+    ASSERT_EQ(Call("GetData", {{"CWnd*", wnd()}, {"int", doc}}), 1);
+    stovcalc::Position position;
+    ASSERT_TRUE(stovcalc::ReadPosition(QVDOM_GetRootElement(doc), position));
+    ASSERT_LT(active, position.flights.size());
+    EXPECT_DOUBLE_EQ(position.flights[active].h, 22.0);
+
+    // The report's input table of the flight: the label, the value, the row's unit.
+    ASSERT_EQ(stovcalc::CalcPosition(doc, 1), 1);
+    const std::string report = ReadWholeFile(dir.file("haus.rtf"));
+    const std::size_t flight = report.find("Lauf " + position.flights[active].name);
+    ASSERT_NE(flight, std::string::npos);
+    const std::size_t label = report.find("Gesamth", flight);
+    ASSERT_NE(label, std::string::npos);
+    const std::string line = report.substr(label, report.find("\\row", label) - label);
+    EXPECT_NE(line.find(" 22.0\\cell"), std::string::npos) << line;
+    EXPECT_NE(line.find(" cm\\cell"), std::string::npos) << line;
     QVDOM_CloseDoc(doc);
 }

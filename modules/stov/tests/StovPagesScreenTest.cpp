@@ -309,7 +309,7 @@ TEST_F(StovPagesOnScreen, FlightReinforcementDialog) {
     button->GetClientRect(&r);
     clickAt(*button, r);
     EXPECT_TRUE(PumpUntil([&] { return ActiveOtherThan(top) == nullptr && shot; }, 8000));
-    EXPECT_EQ(required, "4.52 cm²");
+    EXPECT_EQ(required, "4.52 cm²/m");
     EXPECT_DOUBLE_EQ(host.data().m_lauf[0].bewe_mitte_gew_as1.GetValue(), 5.0);
 }
 

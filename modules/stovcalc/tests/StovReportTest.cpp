@@ -14,6 +14,7 @@
 
 #include "CalcPositions.h"
 #include "TempDir.h"
+#include "frame/ReportDraft.h"
 #include "stovcalc/FireTables.h"
 #include "stovcalc/StovCalc.h"
 #include "stovcalc/StovResults.h"
@@ -190,6 +191,35 @@ TEST(StovReport, FailureKeepsTheEarlierResultsAndReport) {
         EXPECT_EQ(QVDOM_FindFirstChild(result, "lauf"), 0);
         QVDOM_CloseDoc(doc);
     }
+}
+
+// The report opens no window of its own: a failing RTF component gives the
+// message back for the calculation's run to tell, and a report that is
+// written leaves none.
+TEST(StovReport, AFailedWriteSaysWhyAndOpensNoWindow) {
+    TempDir dir;
+    const QVDOMHANDLE doc = calctest::MakeDocument(calctest::TwoFlights(), dir.file("treppe.qvx"));
+    Position position;
+    ASSERT_TRUE(ReadPosition(QVDOM_GetRootElement(doc), position));
+    const StovResult result = Calculate(position);
+    for (const char* failAt : {"open", "close", ""}) {
+        SCOPED_TRACE(failAt);
+        const ReportDraft draft(doc);
+        win::test::ResetMessageBoxes();
+        RecordingOutput out;
+        out.failAt = failAt;
+        StovReport report(&out);
+        const bool written = report.Write(doc, draft, result);
+        EXPECT_TRUE(win::test::MessageBoxLog().empty());
+        if (*failAt) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(report.Failure(), "Das Ausgabedokument " + draft.Target() + " konnte nicht geschrieben werden.");
+        } else {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(report.Failure(), "");
+        }
+    }
+    QVDOM_CloseDoc(doc);
 }
 
 // A position that cannot be calculated keeps no report of earlier results.
