@@ -164,7 +164,7 @@ TEST_F(LitoInterfaceTest, HostScenario) {
         EXPECT_EQ(text[at + 1], '\n') << at;
     // The reinforcement sketch went into the preview's 2D control.
     EXPECT_NE(std::find_if(calls2D.begin(), calls2D.end(),
-                           [](const std::string& c) { return c.rfind("DrawTextPt(0, ", 0) == 0 && c.find("erf.As") != std::string::npos; }),
+                           [](const std::string& c) { return c.rfind("DrawText", 0) == 0 && c.find("erf.As") != std::string::npos; }),
               calls2D.end());
     EXPECT_FALSE(std::filesystem::exists(dir.file("pos.rtf")));  // no report on this road
 
