@@ -55,6 +55,20 @@ std::vector<const char*> AbsentKeys(QVDOMHANDLE element, const Fields& fields,
     return absent;
 }
 
+// Gathers the declarations written in a table's rows, in table order, and
+// points each row's field at its copy there (the copies never move once
+// gathered, so the pointers hold as long as the table).
+template <class Field>
+void CollectRowDeclarations(std::vector<Field>& fields, std::vector<FieldRange>& declarations) {
+    declarations.clear();
+    declarations.reserve(fields.size());
+    for (const Field& f : fields)
+        if (f.row) declarations.push_back(*f.row);
+    std::size_t i = 0;
+    for (Field& f : fields)
+        if (f.row) f.declared = &declarations[i++];
+}
+
 template <class R>
 class RecordBinder {
 public:
@@ -217,17 +231,7 @@ public:
     std::size_t Size() const { return m_fields.size(); }
 
 private:
-    // Gathers the rows' declarations in table order and points each row's
-    // field at its copy there.
-    void Collect() {
-        m_declarations.clear();
-        m_declarations.reserve(m_fields.size());
-        for (const Field& f : m_fields)
-            if (f.row) m_declarations.push_back(*f.row);
-        std::size_t i = 0;
-        for (Field& f : m_fields)
-            if (f.row) f.declared = &m_declarations[i++];
-    }
+    void Collect() { CollectRowDeclarations(m_fields, m_declarations); }
 
     std::vector<Field> m_fields;
     std::vector<FieldRange> m_declarations;
@@ -324,15 +328,7 @@ public:
     std::size_t Size() const { return m_fields.size(); }
 
 private:
-    void Collect() {
-        m_declarations.clear();
-        m_declarations.reserve(m_fields.size());
-        for (const Field& f : m_fields)
-            if (f.row) m_declarations.push_back(*f.row);
-        std::size_t i = 0;
-        for (Field& f : m_fields)
-            if (f.row) f.declared = &m_declarations[i++];
-    }
+    void Collect() { CollectRowDeclarations(m_fields, m_declarations); }
 
     std::vector<Field> m_fields;
     std::vector<FieldRange> m_declarations;
