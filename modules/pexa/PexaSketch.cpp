@@ -124,9 +124,13 @@ void slab3D(const PexaCalcRecord& r, CQuorvis3D* g, int left, int top, int right
     if (!g) return;
     const float st = float(z.S * z.T);
     TextStyle3D(g);
-    const float p[3] = {float(right), float(bottom), 0.0f}, d1[3] = {float(right), float(bottom), st};
-    const float d2[3] = {float(right + 0.1 * z.R), float(bottom + 0.1 * z.R), st}, d3[3] = {0.0f, 0.0f, float(z.S)};
-    Text3D(g, p, d1, d2, d3, Value1(r.Plattendicke.GetValue()));
+    // Across the slab at the middle of its right side, written along that
+    // side outside the slab and below its face (a black text on the dark
+    // face could not be read): at a corner, which the fitted view puts at
+    // the window's border, the text would run out of the window.
+    const float p[3] = {float(right), float(yc), 0.0f}, d1[3] = {float(right), float(yc), st};
+    const float aussen[3] = {2.0f, 0.0f, -3.0f * float(z.S)}, d3[3] = {0.0f, 1.0f, 0.0f};
+    MeasureText3D(g, p, d1, aussen, d3, Value1(r.Plattendicke.GetValue()));
     const int n = r.AussparungAnzahl();
     if (n == 0) {
         Colour3D(g, kSlabFace3D);
@@ -161,18 +165,18 @@ void slab3D(const PexaCalcRecord& r, CQuorvis3D* g, int left, int top, int right
             const double a10 = 10.0 * kPi / 180.0;
             const float tp[3] = {float(l.cx - l.radius), float(l.cy), 0.0f};
             const float t1[3] = {float(l.cx + l.radius * std::cos(a10)), float(l.cy + l.radius * std::sin(a10)), 0.0f};
-            const float t2[3] = {float(l.cx), float(l.cy), 0.0f}, t3[3] = {1.0f, 0.0f, 0.0f};
-            Text3D(g, tp, t1, t2, t3, Value1(r.Baus[i].GetValue()));
+            const float seite[3] = {0.0f, -1.0f, 0.0f}, t3[3] = {1.0f, 0.0f, 0.0f};
+            MeasureText3D(g, tp, t1, seite, t3, Value1(r.Baus[i].GetValue()));
         } else {
             TextStyle3D(g);
             const float bp[3] = {float(l.left), float(l.top), 0.0f}, b1[3] = {float(l.right), float(l.top), 0.0f};
-            const float b2[3] = {0.0f, float(l.top - 0.05 * bottom), 0.0f}, b3[3] = {1.0f, 0.0f, 0.0f};
-            Text3D(g, bp, b1, b2, b3, Value1(r.Baus[i].GetValue()));
+            // The width along the opening's upper side, the depth along its right side, outside it.
+            const float oben[3] = {0.0f, -1.0f, 0.0f}, b3[3] = {1.0f, 0.0f, 0.0f};
+            MeasureText3D(g, bp, b1, oben, b3, Value1(r.Baus[i].GetValue()));
             TextStyle3D(g);
             const float dp[3] = {float(l.right), float(l.top), 0.0f}, e1[3] = {float(l.right), float(l.bottom), 0.0f};
-            const float e2[3] = {float(l.right + 0.05 * bottom), float((l.top + l.bottom) / 2.0), 0.0f};
-            const float e3[3] = {0.0f, 1.0f, 0.0f};
-            Text3D(g, dp, e1, e2, e3, Value1(r.Daus[i].GetValue()));
+            const float rechts[3] = {1.0f, 0.0f, 0.0f}, e3[3] = {0.0f, 1.0f, 0.0f};
+            MeasureText3D(g, dp, e1, rechts, e3, Value1(r.Daus[i].GetValue()));
         }
     }
 }
@@ -182,7 +186,8 @@ constexpr double kMassAbstand = 12.0;
 
 // The dimensions of the column and its head in 2D, in a picture (a chain
 // above the side it measures, or left of it, with its value in cm), and as
-// texts in 3D at the level z.
+// texts in 3D at the level z, each at the side it measures, on the side of
+// its 2D dimension.
 void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, float z) {
     for (const Mass& m : liste) Dimension2D(r.pGraph2D, m.x1, m.y1, m.x2, m.y2, m.dx, m.dy, m.value, m.side);
     if (hdc)
@@ -201,21 +206,24 @@ void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, flo
     for (const Mass& m : liste) {
         TextStyle3D(g);
         const float p[3] = {float(m.x1), float(m.y1), z}, d1[3] = {float(m.x2), float(m.y2), z};
-        const float d2[3] = {float(0.1 * m.dx), float(0.1 * m.dy), z};
+        const float seite[3] = {m.vertical ? (m.dx < 0.0 ? -1.0f : 1.0f) : 0.0f,
+                                m.vertical ? 0.0f : (m.dy < 0.0 ? -1.0f : 1.0f), 0.0f};
         const float d3[3] = {m.vertical ? 0.0f : 1.0f, m.vertical ? 1.0f : 0.0f, 0.0f};
-        Text3D(g, p, d1, d2, d3, Value1(m.value));
+        MeasureText3D(g, p, d1, seite, d3, Value1(m.value));
     }
 }
 
-// The text of the head height beside the area's far corner.
-void kopfHoehe3D(const PexaCalcRecord& r, int right, int bottom, double z0, double z1, double offset, const Sizes& z) {
+// The text of the head height up the head's edge at the point (x, y) of its
+// outline, from the slab (z0) to the head's end (z1), outside the head
+// (`aussen`, a unit vector in the plan).
+void kopfHoehe3D(const PexaCalcRecord& r, double x, double y, double z0, double z1, const float aussen[3],
+                 const Sizes& z) {
     CQuorvis3D* g = r.pGraph3D;
     if (!g) return;
     TextStyle3D(g);
-    const float p[3] = {float(right), float(bottom), float(z0)}, d1[3] = {float(right), float(bottom), float(z1)};
-    const float d2[3] = {float(right + offset), float(bottom + offset), float((z0 + z1) / 2.0)};
+    const float p[3] = {float(x), float(y), float(z0)}, d1[3] = {float(x), float(y), float(z1)};
     const float d3[3] = {0.0f, 0.0f, float(z.S)};
-    Text3D(g, p, d1, d2, d3, Value1(r.KopfHoehe.GetValue()));
+    MeasureText3D(g, p, d1, aussen, d3, Value1(r.KopfHoehe.GetValue()));
 }
 
 void box3D(CQuorvis3D* g, int x1, int y1, int x2, int y2, double z1, double z2) {
@@ -248,7 +256,7 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
         liste.push_back(horizontal(xc - cw, xc + cw, yc - ch, yc, yc, bottom, D, 0));
     }
 
-    const double th = Round(r.Plattendicke.GetValue() / s), hh = Round(r.KopfHoehe.GetValue() / s);
+    const double hh = Round(r.KopfHoehe.GetValue() / s);
     const double S = z.S, T = z.T;
     if (CQuorvis3D* g = r.pGraph3D) {
         Colour3D(g, ColorGrey192);
@@ -274,12 +282,13 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
         }
     }
     masse(r, hdc, liste, float(kopf ? S * (T + hh) : kColumnHeight * S * T));
-    if (kopf) kopfHoehe3D(r, right, bottom, S * th / 2.0, S * (T + hh), 0.1 * th, z);
+    const float ecke[3] = {0.7071f, 0.7071f, 0.0f};
+    if (kopf) kopfHoehe3D(r, xc + hx, yc + hy, S * T, S * (T + hh), ecke, z);
 }
 
 // Step 11 for circular columns (cases 4 to 6); likewise without dimensions
 // for a column not given yet.
-void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, int bottom, const Sizes& z,
+void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, const Sizes& z,
                   bool dimensioned) {
     const double s = z.s;
     const double D = r.Dicke.GetValue();
@@ -313,7 +322,8 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right, i
         }
     }
     masse(r, hdc, liste, float(kopf ? S * (th + hh) : kCircleTextHeight * S * th));
-    if (kopf) kopfHoehe3D(r, right, bottom, S * th / 2.0, S * (th + hh), th, z);
+    const float ecke[3] = {0.7071f, 0.7071f, 0.0f};
+    if (kopf) kopfHoehe3D(r, xc + 0.7071 * rh, yc + 0.7071 * rh, S * th, S * (th + hh), ecke, z);
 }
 
 // The two rays from the column centre that bound an opening's shadow.
@@ -445,7 +455,7 @@ void stuetze(const PexaCalcRecord& w, HDC hdc, const Flaeche& f, const Sizes& z,
     const double D = w.Dicke.GetValue();
     const bool kreis = isCircle(w.Fall);
     if (kreis)
-        kreisStuetze(w, hdc, f.xc, f.yc, f.right, f.bottom, z, dimensioned);
+        kreisStuetze(w, hdc, f.xc, f.yc, f.bottom, z, dimensioned);
     else if (w.Fall == kFallWandecke)
         DrawWallCorner(w, hdc, w.Lage, f.xc, f.yc, D);
     else if (w.Fall == kFallWandende)

@@ -63,9 +63,12 @@ void edge(const PexaCalcRecord& r, HDC hdc, int x1, int y1, int x2, int y2, cons
 void wallText(CQuorvis3D* g, double x1, double y1, double x2, double y2, double dx, double dy, float z, bool vertical,
               double t) {
     const float p[3] = {float(x1), float(y1), z}, d1[3] = {float(x2), float(y2), z};
-    const float d2[3] = {float(0.1 * dx), float(0.1 * dy), z};
+    // Beside the measured side and two text heights above the wall's end: on
+    // the dark blocks of its top a black text could not be read.
+    const float seite[3] = {vertical ? (dx < 0.0 ? -1.0f : 1.0f) : 0.0f, vertical ? 0.0f : (dy < 0.0 ? -1.0f : 1.0f),
+                            z < 0.0f ? -4.0f : 4.0f};
     const float d3[3] = {vertical ? 0.0f : 1.0f, vertical ? 1.0f : 0.0f, 0.0f};
-    Text3D(g, p, d1, d2, d3, Value1(t));
+    MeasureText3D(g, p, d1, seite, d3, Value1(t));
 }
 
 XYVector rectangle(double x1, double y1, double x2, double y2) { return XYVector{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}; }

@@ -61,6 +61,17 @@ void Text3D(CQuorvis3D* g, const float p[3], const float d1[3], const float d2[3
     if (g) g->DrawTextOriented(p, d1, d2, d3, text);
 }
 
+void MeasureText3D(CQuorvis3D* g, const float p[3], const float d1[3], const float side[3], const float d3[3],
+                   const std::string& text) {
+    // The text's anchor is its lower left corner; a digit is about half a
+    // text height wide, so the text's half length is a quarter height a character.
+    const float back = 0.25f * kText3DHeight * static_cast<float>(text.size());
+    const float off = 0.5f * kText3DHeight;
+    float at[3];
+    for (int i = 0; i < 3; ++i) at[i] = (p[i] + d1[i]) / 2.0f + off * side[i] - back * d3[i];
+    Text3D(g, p, d1, at, d3, text);
+}
+
 void Dimension2D(CQuorvis2D* g, double x1, double y1, double x2, double y2, double dx, double dy, double value,
                  short side) {
     if (g) g->DrawDimensionPt(x1, y1, x2, y2, dx, dy, kFontSize, kArrowSize, Value1(value), kDimensionKind, FALSE, side);

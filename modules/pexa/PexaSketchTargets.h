@@ -58,6 +58,12 @@ void Colour3D(CQuorvis3D* g, COLORREF colour, float textHeight = 0.0f);
 void TextStyle3D(CQuorvis3D* g);
 void Text3D(CQuorvis3D* g, const float p[3], const float d1[3], const float d2[3], const float d3[3],
             const std::string& text);
+// The value of the segment p-d1 written at it: along the direction d3 (a unit
+// vector), centred on the segment's middle and moved off it by `side` in
+// half text heights (pointing away from the body measured), so that a
+// reader finds the value at the edge it measures.
+void MeasureText3D(CQuorvis3D* g, const float p[3], const float d1[3], const float side[3], const float d3[3],
+                   const std::string& text);
 // A 2D dimension with the sketch's font and arrows; nothing without a control.
 void Dimension2D(CQuorvis2D* g, double x1, double y1, double x2, double y2, double dx, double dy, double value,
                  short side);

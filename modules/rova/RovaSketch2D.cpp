@@ -2,6 +2,7 @@
 // dimension lines and caption, the edge reinforcement as bar circles. The
 // section's outline, edge lengths and centroid come from its outline
 // (RovaSectionOutline), which draws nothing; the sketch stores them.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -194,7 +195,15 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     v->SetTextBackground(0, 0);
     RovaSectionOutline o;
     if (!BuildSectionOutline(*this, o, false)) return false;
-    const double h = o.h, b = o.b, s = 0.1 * h;
+    const double h = o.h, b = o.b;
+    // The view's width; the dimension texts are a share of it, which the
+    // view fits to the window: a tenth of the thickness wrote them about 7
+    // pixels high in a view 640 pixels wide.
+    const double width = 1.1 * (b + 0.1 * h);
+    const double s = std::max(0.1 * h, 0.03 * width);
+    // The first strip's width is dimensioned above it: below it the value
+    // met the caption, which stands between the strips.
+    const double above = -0.2 * h - s;
     // The strip of the u direction; its outline and centroid are the section's.
     v->SetPen(SectionColour(), 0, 0, 0);
     v->DrawPolygon(4, o.y.data(), o.z.data());
@@ -203,7 +212,7 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     m_xs = o.xs;
     m_ys = o.ys;
     v->SetPen(0, 0, 0, 0);
-    Dimension(v, 0, 1.2 * h, b, 1.2 * h, 0, -0.1 * h, s, m_Namen[1]);
+    Dimension(v, 0, above, b, above, 0, 0.1 * h, s, m_Namen[1]);
     Dimension(v, b, 0, b, h, 0.1 * h, 0, s, m_Namen[0]);
     v->SetPen(BarColour(), 0, 0, 0);
     const double deckObenU = m_deck_oben_u.GetValue(), deckObenV = m_deck_oben_v.GetValue();
@@ -223,7 +232,7 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     PlateRow(v, m_durch_oben_v, deckObenV, top + deckObenV, m_abst_oben_v.GetValue(), b);
     PlateRow(v, m_durch_unten_v, deckObenV, bottom - m_deck_unten_v.GetValue(), m_abst_unten_v.GetValue(), b);
 
-    v->SetViewWindow(-10, -10, 1.1 * (b + 0.1 * h), 1.1 * bottom);
+    v->SetViewWindow(-10, std::min(-10.0, above - 2.0 * s), width, 1.1 * bottom);
     v->SetCaption(T("Plattenquerschnitt x-z"), 4, kCaptionSize);
     v->Refresh();
     return true;

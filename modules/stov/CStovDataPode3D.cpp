@@ -6,6 +6,8 @@
 // x runs across the landing from the edge where the flights attach (x = 0)
 // to the opposite edge (x = b), y up from the top surface (y = 0), z along
 // the landing from one end (z = 0) to the other (z = -l).
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "graphics/CDrawStyle.h"
@@ -20,6 +22,15 @@ namespace {
 using Skizze = CStovData::StovSkizze;
 
 constexpr double kDocumentTextFactor = 0.8;
+// A text's height as a share of the bodies' largest extent, which the view
+// is fitted to, as the corbel's 3D texts are sized: a height taken from the
+// 2D sketch, whose view may be narrow, wrote the texts a fifth of a narrow
+// view high, on the supports and partly out of the view. The stubs make the
+// extent long beside the landing, so the share is 5 % (4 % writes them 8
+// pixels high in the preview beside the main dialog, 240 pixels wide).
+constexpr double kTextShare3D = 0.05;
+// The gap between a text's baseline and the edge it stands beside, in text heights.
+constexpr double kTextGap = 0.3;
 constexpr double kBoundaryMargin = 0.04;  // of the depth: the pitch planes stand out by it
 constexpr int kDreiseitig = 1;            // "lagerungsart" of a landing supported on three sides
 
@@ -81,6 +92,28 @@ XYZVectorVector stub(double s, double H, XY underEnd, const XYVector& steps, XY 
     return faces;
 }
 
+// A dimension on the top surface (y = 0) along x or along z, its label
+// written from `from` towards `to` and centred on the measured span [a, b]
+// of that axis, but kept within [low, high] (so that a text longer than a
+// short span stays off the supports at the landing's ends); the baseline
+// runs at the fixed coordinate `across` of the other axis.
+void dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, bool alongX, double a, double b,
+                 double across, double low, double high, double textHeight, const std::string& label) {
+    const double width = style.GetTextWidth(measure, label, static_cast<float>(textHeight));
+    double start = std::min(a, b) + (std::fabs(b - a) - width) / 2;
+    if (start + width > high) start = high - width;
+    if (start < low) start = low;
+    const double end = start + std::max(width, std::fabs(b - a));
+    // Along x the text reads left to right (+x), its letters towards +z;
+    // along z from -l towards z = 0, upward on the screen, its letters
+    // towards -x, so it starts at its far end.
+    if (alongX)
+        style.DrawOrientedText3D(g, MakeXYZ(start, 0, across), MakeXYZ(end, 0, across), label);
+    else
+        style.DrawOrientedText3D(g, MakeXYZ(across, 0, -start - width), MakeXYZ(across, 0, -start - width + end - start),
+                                 label);
+}
+
 }  // namespace
 
 void CStovData::DrawPode3D(bool forDocument) {
@@ -94,7 +127,10 @@ void CStovData::DrawPode3D(bool forDocument) {
     BuildSketchRecord(m_skizze);
     const Skizze& k = m_skizze;
     const double L = k.pl, B = k.pb, T = k.pbt, A = k.par, H = k.ph, s = k.std;
-    const double textHeight = forDocument ? k.textHeight3D * kDocumentTextFactor : k.textHeight3D;
+    const bool dreiseitig = pode.lagerungsart == kDreiseitig;
+    // The bodies' largest extent: the stubs and the supports included.
+    const double extent = std::max(B + s + kReach + (dreiseitig ? s / 2 : 0), L + s);
+    const double textHeight = kTextShare3D * extent * (forDocument ? kDocumentTextFactor : 1.0);
     DrawSketchHeader(m_p3DHeaderGraph, 0.9, pode.bezeichnung);
 
     // The stubs' profiles after the point (-s, 0) where their steps begin:
@@ -126,7 +162,7 @@ void CStovData::DrawPode3D(bool forDocument) {
     style.SetColour3D(g, static_cast<int>(k.colours[Skizze::kPodestAuflager3D]), false);
     style.DrawOutline3D(g, box(0, -H, 0, B, 0, s / 2, {true, false, true, true, true, true}));
     style.DrawOutline3D(g, box(0, -H, -L - s / 2, B, 0, -L, {false, true, true, true, true, true}));
-    if (pode.lagerungsart == kDreiseitig)
+    if (dreiseitig)
         style.DrawOutline3D(g, box(B, -H, -L, B + s / 2, 0, 0, {true, true, false, true, true, true}));
 
     const double m = kBoundaryMargin * H;
@@ -149,14 +185,28 @@ void CStovData::DrawPode3D(bool forDocument) {
 
     if (m_steu.bemassung3d != 0) {
         style.SetTextSize3D(g, static_cast<float>(textHeight), 16);
-        const auto dim = [&](XYZ a, XYZ b, Skizze::Label label) { style.DrawOrientedText3D(g, a, b, k.labels[label]); };
-        dim(MakeXYZ(0, s, -A), MakeXYZ(0, s, 0), Skizze::kPar);
-        dim(MakeXYZ(0, s, -A - T), MakeXYZ(0, s, -A), Skizze::kPbt);
-        dim(MakeXYZ(0, s, -L + A), MakeXYZ(0, s, -L + A + T), Skizze::kPbt);
-        dim(MakeXYZ(0, s, -L), MakeXYZ(0, s, -L + A), Skizze::kPar);
-        dim(MakeXYZ(0, s, 0), MakeXYZ(B, s, 0), Skizze::kPb);
-        dim(MakeXYZ(B, s, -L), MakeXYZ(B, s, 0), Skizze::kPl);
-        dim(MakeXYZ(B + 1.5 * s, -H, 0), MakeXYZ(B + 1.5 * s, 0, 0), Skizze::kPh);
+        // On the top surface, clear of the supports: the lengths along the
+        // landing (end distances, flight widths, the length) read upward,
+        // their letters towards -x, so they stand inside the edge they
+        // measure; the width reads along x with its letters towards +z,
+        // inside the end at z = 0; the thickness beside the outer edge,
+        // beyond the side support of a landing borne on three sides.
+        // A support's underside shows beside its top by the view's tilt, as
+        // far as the landing is thick: the texts keep that much more away
+        // from a supported edge.
+        CQuorvis2D* measure = m_p3DHeaderGraph;
+        const double h = textHeight, gap = kTextGap * h, inner = gap + h, clear = gap + H;
+        const double lo = clear, hi = L - clear;  // along z, as distances from z = 0
+        const auto along = [&](double a, double b, double across, Skizze::Label label) {
+            dimension3D(style, g, measure, false, a, b, across, lo, hi, h, k.labels[label]);
+        };
+        along(0, A, inner, Skizze::kPar);
+        along(A, A + T, inner, Skizze::kPbt);
+        along(L - A - T, L - A, inner, Skizze::kPbt);
+        along(L - A, L, inner, Skizze::kPar);
+        dimension3D(style, g, measure, true, 0, B, -(clear + h), 0, B, h, k.labels[Skizze::kPb]);
+        along(0, L, B - clear, Skizze::kPl);
+        along(L / 2 - H / 2, L / 2 + H / 2, B + (dreiseitig ? s / 2 : 0) + inner, Skizze::kPh);
     }
 
     ShowAxes3D(g, TRUE, "-Y", "-Z", "X");

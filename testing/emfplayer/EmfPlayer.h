@@ -38,6 +38,13 @@ std::vector<std::string> TextsOnArrowheads(const draw::Recording& picture, doubl
 // one in the picture's background colour. Each
 // text once, with the first line that crosses it ("text" on (x1,y1)-(x2,y2)).
 std::vector<std::string> TextsOnLines(const draw::Recording& picture, double slack = 0.5);
+// The texts of a picture that stand on a face `picked` chooses by its fill
+// colour (a body's face the text would be read against, such as a
+// support's): a corner, the middle of an edge or the centre of the text's
+// box (shrunk by `slack` pixels) where the face seen is such a one, the
+// last filled polygon drawn there. Each text once.
+std::vector<std::string> TextsOnFaces(const draw::Recording& picture, bool (*picked)(COLORREF fill),
+                                      double slack = 0.5);
 
 // The enhanced metafiles an RTF document embeds ("\\emfblip" pictures), in
 // document order, each as read back (EmfPlayback::ok false for one that

@@ -134,6 +134,43 @@ std::vector<std::string> TextsOnLines(const draw::Recording& picture, double sla
     return out;
 }
 
+std::vector<std::string> TextsOnFaces(const draw::Recording& picture, bool (*picked)(COLORREF fill), double slack) {
+    // The filled polygons in drawing order: a later one hides what it covers.
+    std::vector<const draw::Polygon*> filled;
+    for (const draw::Primitive& p : picture.Items())
+        if (const auto* g = std::get_if<draw::Polygon>(&p);
+            g && g->points.size() >= 3 && g->brush.kind == draw::Brush::Solid)
+            filled.push_back(g);
+    const auto inside = [](const std::vector<draw::Point>& poly, draw::Point x) {
+        bool in = false;
+        for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+            if ((poly[i].y > x.y) != (poly[j].y > x.y) &&
+                x.x < poly[j].x + (x.y - poly[j].y) * (poly[i].x - poly[j].x) / (poly[i].y - poly[j].y))
+                in = !in;
+        return in;
+    };
+    std::vector<std::string> out;
+    for (const draw::Primitive& p : picture.Items()) {
+        const auto* t = std::get_if<draw::Text>(&p);
+        if (!t || t->text.find_first_not_of(' ') == std::string::npos) continue;
+        const std::vector<draw::Point> box = Shrunk(draw::TextCorners(*t), slack);
+        if (box.empty()) continue;
+        // The corners, the middles of the edges and the centre of the box,
+        // each on the face seen there.
+        std::vector<draw::Point> samples = box;
+        for (std::size_t i = 0; i < 4; ++i)
+            samples.push_back({(box[i].x + box[(i + 1) % 4].x) / 2, (box[i].y + box[(i + 1) % 4].y) / 2});
+        samples.push_back({(box[0].x + box[2].x) / 2, (box[0].y + box[2].y) / 2});
+        const bool on = std::any_of(samples.begin(), samples.end(), [&](draw::Point x) {
+            for (auto f = filled.rbegin(); f != filled.rend(); ++f)
+                if (inside((*f)->points, x)) return picked((*f)->brush.colour);
+            return false;
+        });
+        if (on) out.push_back(t->text);
+    }
+    return out;
+}
+
 std::string Describe(const std::vector<LabelClash>& clashes) {
     std::string out;
     for (const LabelClash& c : clashes)

@@ -141,11 +141,15 @@ TEST_F(PexaSketchParts, WallCornerByPosition) {
             EXPECT_TRUE(t.Calls3D().empty());
         }
     }
-    // The texts stand on the walls' tops, 7 T = 151.2, along the dimensions.
+    // The texts measure across the walls' tops, 7 T = 151.2, along the
+    // dimensions: each centred on the middle (125, 125) of its side (a text
+    // of 4 characters of a quarter of 12 units each: 12 before it), half a
+    // text height (6) to the dimension's side and two heights (24) above the
+    // wall's end, clear of the dark blocks.
     t.Clear();
     DrawWallCorner(r, t.Dc(), 0, 125, 125, 48.0);
-    EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([125 105 151.2], [125 145 151.2], [-15 0 151.2], [0 1 0], \"48.0\")"));
-    EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([105 125 151.2], [145 125 151.2], [0 -15 151.2], [1 0 0], \"48.0\")"));
+    EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([125 105 151.2], [125 145 151.2], [119 113 175.2], [0 1 0], \"48.0\")"));
+    EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([105 125 151.2], [145 125 151.2], [113 119 175.2], [1 0 0], \"48.0\")"));
 }
 
 // The wall end: from -t/2 to 3.5 t, to the right (0), left (1), down (2) or

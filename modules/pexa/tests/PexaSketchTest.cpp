@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -612,6 +614,96 @@ TEST(PexaSketch, ReviewScenes) {
         // The base slab's column stands below it: the picture looks from below.
         t.view3D.GetControl()->Drag(CPoint(150, 150), CPoint(150, 150 + s.turn));
         t.KeepPictures(s.name, 250);
+    }
+}
+
+// The points of a logged 3D text: the two ends of the measured segment and
+// the text's anchor, from "DrawTextOriented([x y z], [x y z], [x y z], ...".
+struct Text3DAt {
+    double p[3], q[3], at[3];
+    std::string text;
+};
+std::vector<Text3DAt> texts3D(const std::vector<std::string>& calls) {
+    std::vector<Text3DAt> out;
+    for (const std::string& c : calls) {
+        if (c.rfind("DrawTextOriented(", 0) != 0) continue;
+        Text3DAt t{};
+        double* lists[3] = {t.p, t.q, t.at};
+        std::size_t at = 0;
+        for (double* v : lists) {
+            at = c.find('[', at) + 1;
+            std::istringstream in(c.substr(at, c.find(']', at) - at));
+            in >> v[0] >> v[1] >> v[2];
+        }
+        t.text = c.substr(c.rfind(", \"") + 3);
+        out.push_back(t);
+    }
+    return out;
+}
+
+double distanceToSegment(const double a[3], const double b[3], const double x[3]) {
+    double ab[3], ax[3], len2 = 0.0, dot = 0.0;
+    for (int i = 0; i < 3; ++i) ab[i] = b[i] - a[i], ax[i] = x[i] - a[i], len2 += ab[i] * ab[i], dot += ab[i] * ax[i];
+    const double u = len2 > 0.0 ? std::clamp(dot / len2, 0.0, 1.0) : 0.0;
+    double d2 = 0.0;
+    for (int i = 0; i < 3; ++i) d2 += (ax[i] - u * ab[i]) * (ax[i] - u * ab[i]);
+    return std::sqrt(d2);
+}
+
+// Every value in the 3D view stands at the edge it measures: its anchor (the
+// text's lower left corner, half a text length before the segment's middle)
+// within three text heights (12 units each) of the measured segment, not in
+// a corner of the view; the head's height is written up the head's edge,
+// within the head's plan, not at the slab's corner.
+TEST(PexaSketch, Texts3DStandAtWhatTheyMeasure) {
+    struct Case {
+        const char* name;
+        void (*setUp)(PexaCalcRecord&);
+        bool kopf;
+    };
+    const Case cases[] = {
+        {"inner column", [](PexaCalcRecord& r) { Basis(r); }, false},
+        {"inner column, head", [](PexaCalcRecord& r) { Basis(r), Kopf(r); }, true},
+        {"inner column, haunched head", [](PexaCalcRecord& r) { Basis(r), Kopf(r, true); }, true},
+        {"circular column, head, base slab",
+         [](PexaCalcRecord& r) { Basis(r, kFallKreisInnen), Kopf(r), r.Typ = 1; }, true},
+        {"edge column, two openings",
+         [](PexaCalcRecord& r) {
+             Basis(r, kFallRechteckRandD, kPexaEc2);
+             r.AnzAus = 2;
+             r.Typaus[0] = 0, r.Baus[0] = 30.0, r.Daus[0] = 20.0, r.Xaus[0] = -70.0, r.Yaus[0] = -40.0;
+             r.Typaus[1] = 1, r.Baus[1] = 25.0, r.Xaus[1] = 60.0, r.Yaus[1] = -30.0;
+         },
+         false},
+        {"wall corner", [](PexaCalcRecord& r) { Basis(r, kFallWandecke), r.Dicke = 30.0; }, false},
+        {"wall end", [](PexaCalcRecord& r) { Basis(r, kFallWandende), r.Dicke = 30.0; }, false},
+    };
+    constexpr double kTextHeight = 12.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Targets t;
+        PexaCalcRecord r;
+        c.setUp(r);
+        t.Attach(r);
+        t.Clear();
+        t.Draw(r);
+        const std::vector<Text3DAt> texts = texts3D(t.Calls3D());
+        ASSERT_FALSE(texts.empty());
+        for (const Text3DAt& x : texts) {
+            SCOPED_TRACE(x.text);
+            EXPECT_LE(distanceToSegment(x.p, x.q, x.at), 3.0 * kTextHeight);
+        }
+        if (c.kopf) {
+            // The head's height: the only segment across the levels away from
+            // the slab's edge; the column stands at the area's centre (125, 125).
+            int found = 0;
+            for (const Text3DAt& x : texts)
+                if (x.p[2] != x.q[2] && x.p[0] == x.q[0] && x.p[1] == x.q[1] && x.p[0] < 200.0) {
+                    ++found;
+                    EXPECT_LE(std::hypot(x.p[0] - 125.0, x.p[1] - 125.0), 40.0);
+                }
+            EXPECT_EQ(found, 1);
+        }
     }
 }
 

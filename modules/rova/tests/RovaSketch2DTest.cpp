@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "EmfPlayer.h"
@@ -402,6 +403,16 @@ TEST_F(RovaSketch2D, TextsStandClearOfOneAnotherAndOfTheArrowheads) {
                 kostra::testing::LabelClashes(shown, draw::Box{0, 0, double(view.width), double(view.height)});
             EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
             EXPECT_EQ(kostra::testing::TextsOnArrowheads(shown), std::vector<std::string>{});
+            // The plate's dimensions are read at 640 pixels: a tenth of its
+            // thickness wrote them about 7 pixels high there.
+            if (std::string(k.name) == "platte" && view.width == 640) {
+                for (const draw::Primitive& p : shown.Items()) {
+                    const auto* t = std::get_if<draw::Text>(&p);
+                    if (t && (t->text == "100.00" || t->text == "20.00")) {
+                        EXPECT_GE(t->font.size, 9.5) << t->text;
+                    }
+                }
+            }
             draw::WritePng(shown, kostra::testing::PicturePath("clear_" + std::string(k.name) + "_" +
                                                               std::to_string(view.width) + ".png"));
         }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "CallLog.h"
@@ -212,8 +213,11 @@ TEST(CStovDataDraw3D, TheMainDialogsTabChoosesFlightOrLanding) {
         EXPECT_EQ(Contains(calls, "ShowAxes(1, \"-Y\", \"-Z\", \"X\")"), c.landing);
         EXPECT_EQ(Contains(calls, "ShowAxes(1, \"X\", \"-Z\", \"Y\")"), !c.landing);
         EXPECT_TRUE(Contains(s.CallsHeader3D(), c.landing ? "\"Podest 1\"" : "\"Lauf 1\""));
-        // The record's height as it stands (no 2D sketch yet), not the report's share.
-        EXPECT_NEAR(DimensionTextHeight(calls), 0.077, 1e-6);
+        // The flight: the record's height as it stands (no 2D sketch yet),
+        // not the report's share; the landing sizes its texts by its bodies
+        // (CStovDataDrawPode3D.DimensionsAndDocumentPictures).
+        if (!c.landing) EXPECT_NEAR(DimensionTextHeight(calls), 0.077, 1e-6);
+        if (c.landing) EXPECT_GT(DimensionTextHeight(calls), 0.077);
         EXPECT_FALSE(s.preview->m_btnEdit.GetStyle() & WS_VISIBLE);
         EXPECT_FALSE(s.preview->m_btnPrint.GetStyle() & WS_VISIBLE);
     }
@@ -453,7 +457,9 @@ TEST(CStovDataDrawPode3D, OverlappingStubsAreDrawnAsComputed) {
 }
 
 // Seven dimensions with "bemassung3d", none without; the faces stay the same.
-// The report's pictures write at 0.8 of the record's height, three in a row.
+// The texts are 5 % of the bodies' largest extent, here the length with the
+// supports, 3.0 + 0.18 = 3.18 (0.159), not the record's height from the 2D
+// sketch; the report's pictures write at 0.8 of the screen's height, three in a row.
 TEST(CStovDataDrawPode3D, DimensionsAndDocumentPictures) {
     Landing with(0), without(0);
     without.data().m_steu.bemassung3d = 0;
@@ -467,16 +473,71 @@ TEST(CStovDataDrawPode3D, DimensionsAndDocumentPictures) {
     EXPECT_TRUE(Named(without.Calls3D(), "DrawTextOriented").empty());
     EXPECT_EQ(Named(with.Calls3D(), "DrawPolygon"), Named(without.Calls3D(), "DrawPolygon"));
 
+    EXPECT_NEAR(DimensionTextHeight(with.Calls3D()), 0.05 * 3.18, 1e-6);
+
     Landing three(1);
     three.AddPode("Podest 2");
     three.AddPode("Podest 3");
     for (int i = 0; i < 3; ++i) {
         three.data().m_nActivePode = i;
         three.ForgetCalls();
+        three.data().DrawPode3D(false);
+        const double screen = DimensionTextHeight(three.Calls3D());
+        three.ForgetCalls();
         three.data().DrawPode3D(true);
-        EXPECT_NEAR(DimensionTextHeight(three.Calls3D()), 0.8 * 0.077, 1e-6);
+        EXPECT_NEAR(DimensionTextHeight(three.Calls3D()), 0.8 * screen, 1e-6);
+        if (i == 0) EXPECT_NEAR(screen, 0.05 * 3.18, 1e-6);
     }
     EXPECT_EQ(three.data().m_skizze.textHeight3D, 0.077);
+}
+
+// The landing's 3D view in the preview, as narrow as it stands beside the
+// main dialog and in a wide one, supported on two and on three sides: each
+// of its seven dimensions is shown (none left out for want of room), at
+// least 9 pixels high, inside the view, clear of the other texts and off the
+// dark-red faces of the supports (a black-edged body a text on it is hard
+// to read against and that it seems to measure). With the texts' height
+// taken from the 2D sketch the narrow view wrote them some 35 pixels high,
+// and the width and end distances stood on the end supports.
+TEST(CStovDataDrawPode3D, LabelsReadableOffTheSupports) {
+    const struct {
+        int width, height;
+    } previews[] = {{240, 640}, {620, 560}};
+    // The supports' faces, (192, 64, 64) as the light shades them.
+    const auto support = [](COLORREF c) {
+        const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+        return r > 60 && r > 2 * g && r > 2 * b;
+    };
+    for (const auto& size : previews)
+        for (int lagerungsart : {0, 1}) {
+            const std::string name = "landing3d_" + std::to_string(lagerungsart + 2) + "_sided_" +
+                                     std::to_string(size.width);
+            SCOPED_TRACE(name);
+            Landing s(lagerungsart);
+            s.preview->MoveWindow(0, 0, size.width, size.height);
+            s.preview->m_page2D.ShowWindow(SW_HIDE);
+            s.preview->m_page3D.ShowWindow(SW_SHOW);
+            win::PumpMessages();
+            s.data().Draw2D(0);
+            s.ForgetCalls();
+            s.data().Draw3D(0);
+            const std::size_t written = Named(s.Calls3D(), "DrawTextOriented").size();
+            ASSERT_EQ(written, 7u);
+            const draw::Recording shown = s.preview->m_page3D.m_view.GetControl()->Render();
+            draw::WritePng(shown, kostra::testing::PicturePath(name + ".png"));
+            std::size_t texts = 0;
+            for (const draw::Primitive& p : shown.Items()) {
+                const auto* t = std::get_if<draw::Text>(&p);
+                if (!t || t->text == "X" || t->text == "-Z" || t->text == "-Y") continue;  // the axes' own
+                ++texts;
+                EXPECT_GE(t->font.size, 9.0) << t->text;
+            }
+            EXPECT_EQ(texts, written);
+            const draw::Box area{0, 0, double(shown.Width()), double(shown.Height())};
+            const auto clashes = kostra::testing::LabelClashes(shown, area);
+            EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
+            EXPECT_EQ(kostra::testing::TextsOnFaces(shown, support), std::vector<std::string>{});
+        }
 }
 
 // --- golden call logs and pictures -------------------------------------------------------

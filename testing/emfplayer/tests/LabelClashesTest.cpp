@@ -107,3 +107,51 @@ TEST(LabelClashes, TextsCrossedByLines) {
         EXPECT_EQ(kostra::testing::TextsOnLines(picture), c.crossed);
     }
 }
+
+// A text on a face of the colour asked for, beside it or on a face of
+// another colour: only a filled face of that colour under the text's box counts.
+TEST(LabelClashes, TextsOnFacesOfAColour) {
+    const auto face = [](double l, double t, double r, double b, COLORREF fill, draw::Brush::Kind kind) {
+        return draw::Polygon{{{l, t}, {r, t}, {r, b}, {l, b}}, draw::Pen{draw::LineStyle::None, 1.0, 0},
+                             draw::Brush{kind, fill}};
+    };
+    const auto red = [](COLORREF c) { return c == RGB(192, 64, 64); };
+    struct Case {
+        const char* what;
+        draw::Polygon drawn;
+        std::vector<std::string> on;
+    };
+    // "10" at (0, 0): a cell 14 pixels high and two digits of 7.6 pixels wide.
+    const Case cases[] = {
+        {"a red face under the digits", face(5, -10, 40, 30, RGB(192, 64, 64), draw::Brush::Solid), {"10"}},
+        {"a red face beside the text", face(20, -10, 40, 30, RGB(192, 64, 64), draw::Brush::Solid), {}},
+        {"a grey face under it", face(5, -10, 40, 30, RGB(128, 128, 128), draw::Brush::Solid), {}},
+        {"a red outline, not filled", face(5, -10, 40, 30, RGB(192, 64, 64), draw::Brush::None), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw::Recording picture;
+        picture.Draw(c.drawn);
+        picture.Draw(Label("10", 0, 0));
+        EXPECT_EQ(kostra::testing::TextsOnFaces(picture, red), c.on);
+    }
+}
+
+// A red face hidden under a grey one drawn after it is not what the text
+// stands on; one drawn over the grey face is.
+TEST(LabelClashes, TextsOnFacesSeenAtTheText) {
+    const auto face = [](COLORREF fill) {
+        return draw::Polygon{{{-10, -10}, {40, -10}, {40, 30}, {-10, 30}}, draw::Pen{draw::LineStyle::None, 1.0, 0},
+                             draw::Brush{draw::Brush::Solid, fill}};
+    };
+    const auto red = [](COLORREF c) { return c == RGB(192, 64, 64); };
+    draw::Recording hidden, shown;
+    hidden.Draw(face(RGB(192, 64, 64)));
+    hidden.Draw(face(RGB(128, 128, 128)));
+    hidden.Draw(Label("10", 0, 0));
+    shown.Draw(face(RGB(128, 128, 128)));
+    shown.Draw(face(RGB(192, 64, 64)));
+    shown.Draw(Label("10", 0, 0));
+    EXPECT_TRUE(kostra::testing::TextsOnFaces(hidden, red).empty());
+    EXPECT_EQ(kostra::testing::TextsOnFaces(shown, red), std::vector<std::string>{"10"});
+}
