@@ -202,7 +202,3 @@ std::span<const FieldRange> RovaFieldRanges() {
     }();
     return all;
 }
-
-const FieldRange& RovaField(std::string_view element, std::string_view key) {
-    return RequiredField(RovaFieldRanges(), element, key);
-}

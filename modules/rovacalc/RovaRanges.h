@@ -38,5 +38,3 @@ const FieldRange& RovaListField(std::string_view element, std::string_view key);
 
 // Every row's declaration of the tables above, gathered once.
 std::span<const FieldRange> RovaFieldRanges();
-// The field of the tables; a field they lack is a programming error.
-const FieldRange& RovaField(std::string_view element, std::string_view key);
