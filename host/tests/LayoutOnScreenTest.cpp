@@ -135,6 +135,17 @@ void cutTexts(HWND window, std::string& lines) {
     }
 }
 
+// The first tab control below the window (depth first); null without one.
+CTabCtrl* firstTabs(CWnd* parent) {
+    for (HWND h = ::GetWindow(parent->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        CWnd* child = CWnd::FromHandle(h);
+        if (!child) continue;
+        if (auto* tabs = dynamic_cast<CTabCtrl*>(child)) return tabs;
+        if (CTabCtrl* found = firstTabs(child)) return found;
+    }
+    return nullptr;
+}
+
 class LayoutOnScreen : public ModuleEditOnScreen {};
 
 }  // namespace
@@ -182,6 +193,15 @@ TEST_F(LayoutOnScreen, EveryInputIsInViewBesideThePreview) {
             if (dialog.Height() > seen.Height()) EXPECT_TRUE(style & WS_VSCROLL) << size << " tab " << tab;
             keep((size + "_" + name.substr(0, name.size() - 4) + "_tab" + std::to_string(tab) + ".png").c_str());
         }
+        // The preview's 3D view at this screen's size, for review: its
+        // labels are read there, at the size a person sees them.
+        CTabCtrl* views = firstTabs(m_frame->Preview());
+        ASSERT_NE(views, nullptr);
+        int view3D = -1;
+        for (int i = 0; i < views->GetItemCount(); ++i)
+            if (views->GetItemText(i).rfind("3D", 0) == 0) view3D = i;  // "3D-Ansicht", "3D - Ansicht"
+        ASSERT_GE(view3D, 0);
+        showTab(views, view3D, size + "_" + name.substr(0, name.size() - 4) + "_3d.png");
         m_frame.reset();
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "kernel/DrawColors.h"
@@ -187,8 +188,10 @@ constexpr double kMassAbstand = 12.0;
 // The dimensions of the column and its head in 2D, in a picture (a chain
 // above the side it measures, or left of it, with its value in cm), and as
 // texts in 3D at the level z, each at the side it measures, on the side of
-// its 2D dimension.
-void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, float z) {
+// its 2D dimension, or, with `vorn`, a side's left of the middle xm moved
+// to the right side, which faces the viewer: a low text behind the column
+// would be covered by it.
+void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, float z, std::optional<int> vorn = {}) {
     for (const Mass& m : liste) Dimension2D(r.pGraph2D, m.x1, m.y1, m.x2, m.y2, m.dx, m.dy, m.value, m.side);
     if (hdc)
         for (const Mass& m : liste) {
@@ -203,7 +206,11 @@ void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, flo
         }
     CQuorvis3D* g = r.pGraph3D;
     if (!g) return;
-    for (const Mass& m : liste) {
+    for (Mass m : liste) {
+        if (vorn && m.vertical && m.dx < 0.0) {
+            m.x1 = m.x2 = 2.0 * *vorn - m.x1;
+            m.dx = -m.dx;
+        }
         TextStyle3D(g);
         const float p[3] = {float(m.x1), float(m.y1), z}, d1[3] = {float(m.x2), float(m.y2), z};
         const float seite[3] = {m.vertical ? (m.dx < 0.0 ? -1.0f : 1.0f) : 0.0f,
@@ -240,7 +247,7 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
     const bool kopf = r.Verstaerkung != 0;
     const int cw = Round(D / 2.0 / s), ch = Round(B / 2.0 / s);
     const int hx = Round((r.KopfBreite.GetValue() + D / 2.0) / s), hy = Round((r.KopfDicke.GetValue() + B / 2.0) / s);
-    std::vector<Mass> liste;
+    std::vector<Mass> liste, stuetze;  // the head's dimensions, the column's
     if (kopf) {
         FilledSolidRectangle(hdc, r.pGraph2D, xc - hx, yc - hy, xc + hx, yc + hy, ColorLightGreen);
         const int kb = Round(r.KopfBreite.GetValue() / s), kd = Round(r.KopfDicke.GetValue() / s);
@@ -252,8 +259,8 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
     }
     FilledSolidRectangle(hdc, r.pGraph2D, xc - cw, yc - ch, xc + cw, yc + ch, ColorGreen);
     if (dimensioned) {
-        liste.push_back(vertical(xc - cw, yc - ch, yc + ch, xc, xc, right, B, 0));
-        liste.push_back(horizontal(xc - cw, xc + cw, yc - ch, yc, yc, bottom, D, 0));
+        stuetze.push_back(vertical(xc - cw, yc - ch, yc + ch, xc, xc, right, B, 0));
+        stuetze.push_back(horizontal(xc - cw, xc + cw, yc - ch, yc, yc, bottom, D, 0));
     }
 
     const double hh = Round(r.KopfHoehe.GetValue() / s);
@@ -281,7 +288,11 @@ void rechteckStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int right
             box3D(g, xc - cw, yc - ch, xc + cw, yc + ch, S * (T + hh), kColumnHeight * S * T);
         }
     }
-    masse(r, hdc, liste, float(kopf ? S * (T + hh) : kColumnHeight * S * T));
+    // The head's sides at the head's top, the column's at the column's top:
+    // at the column's foot the column itself would stand over the texts
+    // written behind it.
+    masse(r, hdc, liste, float(S * (T + hh)), xc);
+    masse(r, hdc, stuetze, float(kColumnHeight * S * T));
     const float ecke[3] = {0.7071f, 0.7071f, 0.0f};
     if (kopf) kopfHoehe3D(r, xc + hx, yc + hy, S * T, S * (T + hh), ecke, z);
 }
@@ -294,7 +305,7 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, 
     const double D = r.Dicke.GetValue();
     const bool kopf = r.Verstaerkung != 0;
     const int rc = Round(D / 2.0 / s), rh = Round((r.KopfBreite.GetValue() + D / 2.0) / s);
-    std::vector<Mass> liste;
+    std::vector<Mass> liste, stuetze;  // the head's dimensions, the column's
     if (kopf) {
         FilledCircle(hdc, r.pGraph2D, xc, yc, rh, ColorLightGreen);
         const int kb = Round(r.KopfBreite.GetValue() / s);
@@ -303,7 +314,7 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, 
         liste.push_back(horizontal(xc + rand, xc + rand + kb, yc, yc, yc, bottom, r.KopfBreite.GetValue(), 1));
     }
     FilledCircle(hdc, r.pGraph2D, xc, yc, rc, ColorGreen);
-    if (dimensioned) liste.push_back(horizontal(xc - rc, xc + rc, yc, yc, yc, bottom, D, 0));
+    if (dimensioned) stuetze.push_back(horizontal(xc - rc, xc + rc, yc, yc, yc, bottom, D, 0));
 
     const double th = Round(r.Plattendicke.GetValue() / s), hh = Round(r.KopfHoehe.GetValue() / s);
     const double S = z.S;
@@ -321,7 +332,8 @@ void kreisStuetze(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int bottom, 
             g->DrawColumnBody(unten, rest, float(rc), float(rc));
         }
     }
-    masse(r, hdc, liste, float(kopf ? S * (th + hh) : kCircleTextHeight * S * th));
+    masse(r, hdc, liste, float(S * (th + hh)));
+    masse(r, hdc, stuetze, float(kCircleTextHeight * S * th));
     const float ecke[3] = {0.7071f, 0.7071f, 0.0f};
     if (kopf) kopfHoehe3D(r, xc + 0.7071 * rh, yc + 0.7071 * rh, S * th, S * (th + hh), ecke, z);
 }

@@ -59,16 +59,22 @@ void edge(const PexaCalcRecord& r, HDC hdc, int x1, int y1, int x2, int y2, cons
     }
 }
 
-// The oriented 3D text of a wall thickness, built from its 2D dimension.
-void wallText(CQuorvis3D* g, double x1, double y1, double x2, double y2, double dx, double dy, float z, bool vertical,
-              double t) {
-    const float p[3] = {float(x1), float(y1), z}, d1[3] = {float(x2), float(y2), z};
-    // Beside the measured side and two text heights above the wall's end: on
-    // the dark blocks of its top a black text could not be read.
-    const float seite[3] = {vertical ? (dx < 0.0 ? -1.0f : 1.0f) : 0.0f, vertical ? 0.0f : (dy < 0.0 ? -1.0f : 1.0f),
-                            z < 0.0f ? -4.0f : 4.0f};
-    const float d3[3] = {vertical ? 0.0f : 1.0f, vertical ? 1.0f : 0.0f, 0.0f};
-    MeasureText3D(g, p, d1, seite, d3, Value1(t));
+// The oriented 3D text of a wall's thickness, across the top of the wall's
+// end that faces away from the viewer (the -x end of a wall along x, the +y
+// end of a wall along y), half a text height beyond it: there it stands on
+// the background behind the wall, where in front of it or on its top the
+// dark blocks would be under the text. (x1, y1) and (x2, y2) are opposite
+// corners of the wall's plan, in either order; z is its top.
+void wallText(CQuorvis3D* g, int x1, int y1, int x2, int y2, bool alongX, float z, double t) {
+    const float xl = float(std::min(x1, x2)), xr = float(std::max(x1, x2));
+    const float yt = float(std::min(y1, y2)), yb = float(std::max(y1, y2));
+    if (alongX) {
+        const float p[3] = {xl, yt, z}, d1[3] = {xl, yb, z}, seite[3] = {-1.0f, 0.0f, 0.0f}, d3[3] = {0.0f, 1.0f, 0.0f};
+        MeasureText3D(g, p, d1, seite, d3, Value1(t));
+    } else {
+        const float p[3] = {xl, yb, z}, d1[3] = {xr, yb, z}, seite[3] = {0.0f, 1.0f, 0.0f}, d3[3] = {1.0f, 0.0f, 0.0f};
+        MeasureText3D(g, p, d1, seite, d3, Value1(t));
+    }
 }
 
 XYVector rectangle(double x1, double y1, double x2, double y2) { return XYVector{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}; }
@@ -145,8 +151,8 @@ void DrawWallCorner(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, 
     DrawWallBody3D(g, outline[0].x, outline[0].y, xc + sx * rr, yc + sy * L, z1, z2, kWallBlocks3D, ColorGrey192,
                    z.T / 2.0, 0, 1, 1, -1.0, -1.0, -1.0);
     TextStyle3D(g);
-    wallText(g, xc, yc - rr, xc, yc + rr, dxV, 0.0, float(z2), true, t);
-    wallText(g, xc - rr, yc, xc + rr, yc, 0.0, dyH, float(z2), false, t);
+    wallText(g, outline[0].x, outline[0].y, outline[2].x, outline[2].y, true, float(z2), t);
+    wallText(g, outline[0].x, outline[0].y, xc + sx * rr, yc + sy * L, false, float(z2), t);
 }
 
 void DrawWallEnd(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, double t) {
@@ -174,10 +180,7 @@ void DrawWallEnd(const PexaCalcRecord& r, HDC hdc, int lage, int xc, int yc, dou
     DrawWallBody3D(g, x1, y1, x2, y2, z1, z2, kWallBlocks3D, ColorGrey192, z.T / 2.0, alongX ? 1 : 0, alongX ? 0 : 1,
                    1, -1.0, -1.0, -1.0);
     TextStyle3D(g);
-    if (horizontal)
-        wallText(g, xc - rr, yc, xc + rr, yc, 0.0, dyH, float(z2), false, t);
-    else
-        wallText(g, xc, yc - rr, xc, yc + rr, dxV, 0.0, float(z2), true, t);
+    wallText(g, x1, y1, x2, y2, alongX, float(z2), t);
 }
 
 void DrawCentreCross(const PexaCalcRecord& r, HDC hdc, int xc, int yc, int halfLength) {

@@ -309,6 +309,11 @@ void Control::DrawTextOriented(const float* point, const float* d1, const float*
         label.oriented = true;
         label.direction = WorldVector(d3);
     }
+    if (d2 && point && d1) {
+        label.measures = true;
+        label.from = World(point);
+        label.to = World(d1);
+    }
     m_scene.Labels().push_back(label);
 }
 

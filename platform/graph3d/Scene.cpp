@@ -90,6 +90,24 @@ bool FreePlace(draw::Text& text, const std::vector<std::vector<draw::Point>>& pl
     return false;
 }
 
+// A text laid from its lower left corner grows up from its point. Where the
+// point lies below the distance it measures (as the text is turned on the
+// screen), the text would grow across that distance's line: it is moved down
+// by its height so that it stands wholly on its point's side. A point on the
+// line (closer than a fifth of the height) leaves the text as it is.
+void BesideTheMeasure(draw::Text& text, const Projected& from, const Projected& to, double cell) {
+    const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+    if (length < 1e-9) return;
+    const double a = text.angle * std::numbers::pi / 180.0;
+    const draw::Point up{-std::sin(a), -std::cos(a)};
+    // The point's distance from the measured line, counted along the text's up.
+    const draw::Point normal{-dy / length, dx / length};
+    const double off = (text.at.x - from.x) * normal.x + (text.at.y - from.y) * normal.y;
+    const double facing = normal.x * up.x + normal.y * up.y;
+    if (std::fabs(facing) < 0.3) return;  // the text runs across the line, not along it
+    if (off * facing < -0.2 * cell) text.at = {text.at.x - up.x * cell, text.at.y - up.y * cell};
+}
+
 }  // namespace
 
 Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -301,6 +319,7 @@ void Scene::Render(draw::Surface& target, const Projection& view) const {
             const Projected end = view.Project(t.at + t.direction);
             if (std::hypot(end.x - at.x, end.y - at.y) > 1e-9)
                 text.angle = std::atan2(-(end.y - at.y), end.x - at.x) * 180.0 / std::numbers::pi;
+            if (t.measures) BesideTheMeasure(text, view.Project(t.from), view.Project(t.to), cell);
         }
         if (!FreePlace(text, placed, view.Width(), view.Height(), cell)) continue;
         placed.push_back(draw::TextCorners(text));

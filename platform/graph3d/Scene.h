@@ -51,6 +51,10 @@ struct Label {
     int fontSize = 16;
     bool oriented = false;
     Vec3 direction;  // along the baseline when oriented
+    // The distance an oriented label measures: the text stands wholly on the
+    // side of it where its point lies, whichever way the view turns.
+    bool measures = false;
+    Vec3 from, to;
 };
 
 // Where the viewer stands: angles in degrees (azimuth about z from the x axis,

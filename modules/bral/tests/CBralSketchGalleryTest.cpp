@@ -73,6 +73,7 @@ TEST(CBralSketchGallery, SketchesIn3DAreDrawnShownAndKept) {
         BralDialogs dlg;
         ASSERT_TRUE(dlg.Made());
         enterExample(dlg.Data(), v.konsole, v.balken);
+        dlg.ShowPreviewTab(BralPreviewWindow::kTab3D);  // a hidden page keeps no picture
         dlg.Forget();
         dlg.Data().Draw3D(0);
         EXPECT_TRUE(kostra::testing::MatchesGolden(Joined(dlg.Calls3D()),
@@ -98,6 +99,7 @@ TEST(CBralSketchGallery, ResultSketchesAreDrawnShownAndKept) {
         int code;
         const char* name;
     } sketches[] = {{kResultKonsoleZugband, "result_zugband"}, {kResultKonsoleDruckstrebe, "result_druckstrebe"}};
+    dlg.ShowPreviewTab(BralPreviewWindow::kTabResult);  // a hidden page keeps no picture
     for (const auto& s : sketches) {
         SCOPED_TRACE(s.name);
         dlg.Forget();

@@ -141,15 +141,16 @@ TEST_F(PexaSketchParts, WallCornerByPosition) {
             EXPECT_TRUE(t.Calls3D().empty());
         }
     }
-    // The texts measure across the walls' tops, 7 T = 151.2, along the
-    // dimensions: each centred on the middle (125, 125) of its side (a text
-    // of 4 characters of a quarter of 12 units each: 12 before it), half a
-    // text height (6) to the dimension's side and two heights (24) above the
-    // wall's end, clear of the dark blocks.
+    // The texts measure across the walls' tops, 7 T = 151.2, at the end of
+    // each wall that faces away from the viewer: the leg to the right at its
+    // -x end (the corner, x = 105), the leg downward at its +y end (y = 265);
+    // each centred on the middle of that end (a text of 4 characters of a
+    // quarter of 12 units each: 12 before it), half a text height (6) beyond
+    // it, where the background and not the wall's dark blocks is behind it.
     t.Clear();
     DrawWallCorner(r, t.Dc(), 0, 125, 125, 48.0);
-    EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([125 105 151.2], [125 145 151.2], [119 113 175.2], [0 1 0], \"48.0\")"));
-    EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([105 125 151.2], [145 125 151.2], [113 119 175.2], [1 0 0], \"48.0\")"));
+    EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([105 105 151.2], [105 145 151.2], [99 113 151.2], [0 1 0], \"48.0\")"));
+    EXPECT_TRUE(Has(t.Calls3D(), "DrawTextOriented([105 265 151.2], [145 265 151.2], [113 271 151.2], [1 0 0], \"48.0\")"));
 }
 
 // The wall end: from -t/2 to 3.5 t, to the right (0), left (1), down (2) or

@@ -247,3 +247,72 @@ TEST(Graph3D, LabelsStandClearOfOneAnotherAndTheCaptionIsReadWhole) {
     EXPECT_EQ(named("2.50 m"), 1);
     EXPECT_EQ(named("Durchstanzen an der Randstütze mit Öffnung"), 1);
 }
+
+// The value of a measured edge stands wholly on the side of the edge where
+// its point was put, however the text is turned on the screen: a text laid
+// from its lower left corner whose point lies below the edge would otherwise
+// grow across it. Each of a box's four top edges is labelled outside the box,
+// the view from above and from below; no corner of a label's text lies on
+// the other side of its edge's line, and a label put on the edge itself
+// keeps its point.
+TEST(Graph3D, AMeasuredValueStandsOnItsPointsSideOfTheEdge) {
+    struct Edge {
+        float from[3], to[3], out[3], along[3];
+        const char* text;
+    };
+    const Edge edges[] = {
+        {{0, 0, 1}, {4, 0, 1}, {0, -1, 0}, {1, 0, 0}, "4.00"},  // front: the text grows towards the edge
+        {{0, 3, 1}, {4, 3, 1}, {0, 1, 0}, {1, 0, 0}, "4.01"},   // back
+        {{0, 0, 1}, {0, 3, 1}, {-1, 0, 0}, {0, 1, 0}, "3.00"},  // left
+        {{4, 0, 1}, {4, 3, 1}, {1, 0, 0}, {0, 1, 0}, "3.01"},   // right
+    };
+    for (const int drag : {0, -110}) {
+        SCOPED_TRACE(drag);
+        Control c;
+        c.SetWindowRect(0, 0, 400, 300);
+        c.Clear(1, 1, 1);
+        c.SetColor(0xC0C0C0, 1, "Arial", 16, 0.3f);
+        const float box[6] = {0, 0, 0, 4, 3, 1};
+        c.DrawBox(box, 1, 1);
+        for (const Edge& e : edges) {
+            float at[3];
+            for (int i = 0; i < 3; ++i) at[i] = (e.from[i] + e.to[i]) / 2 + 0.15f * e.out[i] - 0.4f * e.along[i];
+            c.DrawTextOriented(e.from, e.to, at, e.along, e.text);
+        }
+        if (drag) c.Drag(CPoint(200, 150), CPoint(200, 150 + drag));
+        c.Refresh();
+        const graph3d::Projection view = c.View();
+        const auto boxes = TextBoxes(c.Screen());
+        ASSERT_EQ(boxes.size(), 4u);
+        for (const Edge& e : edges) {
+            SCOPED_TRACE(e.text);
+            const auto it = std::find_if(boxes.begin(), boxes.end(), [&e](const auto& b) { return b.first == e.text; });
+            ASSERT_NE(it, boxes.end());
+            const graph3d::Vec3 a{e.from[0], e.from[1], e.from[2]}, b{e.to[0], e.to[1], e.to[2]};
+            const graph3d::Vec3 o{e.from[0] + e.out[0], e.from[1] + e.out[1], e.from[2] + e.out[2]};
+            const graph3d::Projected pa = view.Project(a), pb = view.Project(b), po = view.Project(o);
+            const auto side = [&](double x, double y) {
+                return (pb.x - pa.x) * (y - pa.y) - (pb.y - pa.y) * (x - pa.x);
+            };
+            const double outside = side(po.x, po.y);
+            ASSERT_NE(outside, 0.0);
+            for (const draw::Point& p : it->second) EXPECT_GT(side(p.x, p.y) * outside, 0.0) << p.x << ", " << p.y;
+        }
+    }
+    // A label put on its edge is where it was put: its lower left corner at
+    // the projected point.
+    Control c;
+    c.SetWindowRect(0, 0, 400, 300);
+    c.Clear(1, 1, 1);
+    c.SetColor(0xC0C0C0, 1, "Arial", 16, 0.3f);
+    const float box[6] = {0, 0, 0, 4, 3, 1};
+    c.DrawBox(box, 1, 1);
+    const float from[3] = {0, 0, 1}, to[3] = {4, 0, 1}, at[3] = {1.6f, 0, 1}, along[3] = {1, 0, 0};
+    c.DrawTextOriented(from, to, at, along, "4.00");
+    c.Refresh();
+    const graph3d::Projected p = c.View().Project(graph3d::Vec3{1.6, 0, 1});
+    const auto boxes = TextBoxes(c.Screen());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(boxes[0].second[3].x, p.x, 0.5);
+    EXPECT_NEAR(boxes[0].second[3].y, p.y, 0.5);
+}
