@@ -66,7 +66,8 @@ bool Overlap(const std::vector<draw::Point>& p, const std::vector<draw::Point>& 
 }
 
 // A label's place on the screen: where it stands, or, where that overlaps a
-// label placed before it or reaches beyond the window, the nearest free place
+// label placed before it (or comes closer to it along its line than a third
+// of its height) or reaches beyond the window, the nearest free place
 // a text height or two across its baseline and up to half its length along
 // it; false when there is none.
 bool FreePlace(draw::Text& text, const std::vector<std::vector<draw::Point>>& placed, double width, double height,
@@ -83,7 +84,16 @@ bool FreePlace(draw::Text& text, const std::vector<std::vector<draw::Point>>& pl
             const bool inside = std::all_of(box.begin(), box.end(), [&](const draw::Point& c) {
                 return c.x >= 0 && c.y >= 0 && c.x <= width && c.y <= height;
             });
-            if (inside && std::none_of(placed.begin(), placed.end(), [&box](const auto& b) { return Overlap(box, b); }))
+            // Two values on one line need a space between them: "1.25" and
+            // "0.10" written end to end read as "1.250.10".
+            std::vector<draw::Point> spaced = box;
+            if (spaced.size() == 4) {
+                const double gap = 0.3 * cell;
+                for (int i : {0, 3}) spaced[i] = {spaced[i].x - along.x * gap, spaced[i].y - along.y * gap};
+                for (int i : {1, 2}) spaced[i] = {spaced[i].x + along.x * gap, spaced[i].y + along.y * gap};
+            }
+            if (inside &&
+                std::none_of(placed.begin(), placed.end(), [&spaced](const auto& b) { return Overlap(spaced, b); }))
                 return true;
         }
     text.at = at;

@@ -316,3 +316,65 @@ TEST(Graph3D, AMeasuredValueStandsOnItsPointsSideOfTheEdge) {
     EXPECT_NEAR(boxes[0].second[3].x, p.x, 0.5);
     EXPECT_NEAR(boxes[0].second[3].y, p.y, 0.5);
 }
+
+// Values written along one line keep a space between them: four values
+// spaced a twentieth of their length further apart than their length, which
+// as placed would read as one number ("0.100.100.10..."), stand a quarter of
+// their height apart or more.
+TEST(Graph3D, ValuesAlongALineKeepASpaceBetweenThem) {
+    const auto scene = [](Control& c, int count, float step) {
+        c.SetWindowRect(0, 0, 400, 300);
+        c.Clear(1, 1, 1);
+        c.SetColor(0xC0C0C0, 1, "Arial", 16, 0.3f);
+        const float box[6] = {0, 0, 0, 4, 6, 1};
+        c.DrawBox(box, 1, 1);
+        c.SetColor(0, 0, "Arial", 16, 0.3f);
+        const float along[3] = {0, 1, 0};
+        for (int i = 0; i < count; ++i) {
+            const float from[3] = {0, 0.2f + step * i, 1}, to[3] = {0, 0.2f + step * (i + 1), 1};
+            c.DrawTextOriented(from, to, from, along, "0.10");
+        }
+        c.Refresh();
+    };
+    // One value alone: its length on the screen, in world units along y.
+    Control one;
+    scene(one, 1, 0.0f);
+    const auto first = TextBoxes(one.Screen());
+    ASSERT_EQ(first.size(), 1u);
+    const graph3d::Projected p0 = one.View().Project(graph3d::Vec3{0, 0, 1}), p1 = one.View().Project(graph3d::Vec3{0, 1, 1});
+    const double perUnit = std::hypot(p1.x - p0.x, p1.y - p0.y);
+    const double length = std::hypot(first[0].second[1].x - first[0].second[0].x, first[0].second[1].y - first[0].second[0].y);
+    const float step = static_cast<float>(1.05 * length / perUnit);
+    ASSERT_LT(0.2f + 4 * step, 6.0f);  // within the box: the view is fitted as for one value
+
+    Control c;
+    scene(c, 4, step);
+    const auto boxes = TextBoxes(c.Screen());
+    ASSERT_EQ(boxes.size(), 4u);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            if (i == j) continue;
+            // Box i grown by a quarter of its height at both ends of its baseline.
+            std::vector<draw::Point> grown = boxes[i].second;
+            const std::vector<draw::Point>& other = boxes[j].second;
+            const double height = std::hypot(grown[3].x - grown[0].x, grown[3].y - grown[0].y);
+            const double lx = grown[1].x - grown[0].x, ly = grown[1].y - grown[0].y, l = std::hypot(lx, ly);
+            const double gx = 0.25 * height * lx / l, gy = 0.25 * height * ly / l;
+            for (int k : {0, 3}) grown[k] = {grown[k].x - gx, grown[k].y - gy};
+            for (int k : {1, 2}) grown[k] = {grown[k].x + gx, grown[k].y + gy};
+            // Some axis among the two boxes' edge normals separates them.
+            bool separated = false;
+            for (const std::vector<draw::Point>* poly : {static_cast<const std::vector<draw::Point>*>(&grown), &other})
+                for (std::size_t e = 0; e < 4 && !separated; ++e) {
+                    const draw::Point a = (*poly)[e], b = (*poly)[(e + 1) % 4];
+                    const double nx = b.y - a.y, ny = a.x - b.x;
+                    double plo = 1e300, phi = -1e300, qlo = 1e300, qhi = -1e300;
+                    for (const draw::Point& x : grown)
+                        plo = std::min(plo, x.x * nx + x.y * ny), phi = std::max(phi, x.x * nx + x.y * ny);
+                    for (const draw::Point& x : other)
+                        qlo = std::min(qlo, x.x * nx + x.y * ny), qhi = std::max(qhi, x.x * nx + x.y * ny);
+                    separated = phi <= qlo + 1e-6 || qhi <= plo + 1e-6;
+                }
+            EXPECT_TRUE(separated) << i << " and " << j;
+        }
+}
