@@ -227,6 +227,15 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     keepRoomAside(v, besideLine(14), besideLine(14));
 }
 
+// The 3D sketches count z downward (the bedding lies below the slab at
+// z > d, the loads and the wall above it at z < 0): the view turns the
+// drawing half a turn about x, so that down is down on the screen. A turn,
+// not a mirror: a mirrored view would show the member from behind.
+void upright(CQuorvis3D& v) {
+    const float origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, -1, 0}, z[3] = {0, 0, -1};
+    v.SetCoordinateSystem(origin, x, y, z, TRUE);
+}
+
 }  // namespace
 
 void CLitoData::DrawSlabSystem(CQuorvis2D* view, BOOL withLoads) {
@@ -334,6 +343,7 @@ void CLitoData::DrawSlab3D(CQuorvis3D* view) {
     const CRissBem& r = m_rissBem;
     const double L = r.PlattenLaenge.GetValue(), d = r.PlattenDicke.GetValue();
     if (std::fabs(L) < kGeometryGuard || std::fabs(d) < kGeometryGuard) return;
+    upright(v);
     const float fL = float(L), fd = float(d);
     const double th = L / 50;
     box3D(v, colour(5), th, 0, 0, 0, fL, 1, fd);
@@ -377,21 +387,32 @@ void CLitoData::DrawSlab3D(CQuorvis3D* view) {
     dimension3D(v, 0, 1, 0, fL, 1, 0, fL / 2, 3, 0, 1, 0, 0);
     dimension3D(v, 0, 1, 0, 0, 1, fd, -fL / 20, 1, fd / 2, 0, 0, 1);
 
-    v.SetColor(kLoadRed, TRUE, "Arial", 12, float(L / 50));
+    // The loads' values at the screen's 9 points (12 pixels), not at a
+    // fiftieth of the slab's length: the slab is long and the preview beside
+    // the dialog narrow, and there a fiftieth of its length was 5 to 7 pixels.
+    v.SetColor(kLoadRed, TRUE, "Arial", 9, 0.0f);
     double S = 0;
     const std::vector<LoadBlock> blocks = slabLoads(r, S);
     const double R = 0.06 * L;
     C1Tetris placer;
     for (const LoadBlock& b : blocks) {
         if (std::fabs(b.value) <= kLoadGuard) continue;
-        const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, 0.5 * R + R * std::fabs(b.value) / S, 0.01);
-        // Each block's value once, at the middle of its own level: the
-        // values of stacked blocks stand apart as their levels do, and inside
-        // the view, where the control leaves out a value it cannot place.
+        const double size = 0.5 * R + R * std::fabs(b.value) / S;
+        const double f = placer.PlaceInterval(0, L, 0.1, L - 0.1, size, 0.01);
+        // Each block's value once, on its own level: the values of stacked
+        // blocks stand apart as their levels do, and inside the view, where
+        // the control leaves out a value it cannot place. The value runs
+        // along its level from three tenths of the length, three tenths
+        // up its block's room above the level (the lowest level lies on the
+        // slab; a level slopes across the view, and a level text would meet
+        // the next one).
         const float p1[3] = {0, 0.5f, float(-f)}, p2[3] = {fL, 0.5f, float(-f)};
-        const float at[3] = {fL / 2, 0.5f, float(-f)};
+        const float at[3] = {0.3f * fL, 0.5f, float(-f - 0.3 * size)};
+        const float along[3] = {1, 0, 0};
         const float height = float(R * b.value / S);
-        v.DrawDimension(p1, p2, at, fL / 200, height, height, 5, b.label, "");
+        const float middle[3] = {fL / 2, 0.5f, float(-f)};
+        v.DrawDimension(p1, p2, middle, fL / 200, height, height, 5, "", "");
+        v.DrawTextOriented(p1, p2, at, along, b.label);
     }
     const double w = r.HoeheWasser.GetValue();
     if (w > kLoadGuard) {
@@ -406,6 +427,7 @@ void CLitoData::DrawWall3D(CQuorvis3D* view) {
     const CRissBem& r = m_rissBem;
     const double WL = r.WandLaenge.GetValue(), WH = r.WandHoehe.GetValue(), WD = r.WandDicke.GetValue();
     if (std::fabs(WL) < kGeometryGuard || std::fabs(WH) < kGeometryGuard || std::fabs(WD) < kGeometryGuard) return;
+    upright(v);
     const float L = float(WL), H = float(WH), D = float(WD);
     box3D(v, colour(5), WL / 50, 0, 0, 0, L, D, -H);
     v.SetColor(0, TRUE, "Arial", 12, L / 40);

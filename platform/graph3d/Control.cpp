@@ -193,8 +193,12 @@ void Control::ExtrudeProfile(const float* from, const float* to, LONG startProfi
     if (!last || last->size() != first->size()) last = first;
     const Vec3 a = World(from), b = World(to);
     if (Length(b - a) <= 0) return;
+    // The profile's axes follow the extrusion in the owner's coordinates and
+    // turn with them: a turned coordinate system turns the body as a whole.
     Vec3 u, v;
-    ProfileFrame(b - a, u, v);
+    ProfileFrame(Vec3{to[0] - from[0], to[1] - from[1], to[2] - from[2]}, u, v);
+    const auto turned = [this](Vec3 w) { return m_xAxis * w.x + m_yAxis * w.y + m_zAxis * w.z; };
+    u = turned(u), v = turned(v);
     const double t = turn * std::numbers::pi / 180.0, c = std::cos(t), s = std::sin(t);
     const auto place = [&](Vec3 at, const std::pair<double, double>& p) {
         return at + u * (p.first * c - p.second * s) + v * (p.first * s + p.second * c);

@@ -483,3 +483,55 @@ TEST(LitoDrawings, LabelsReadableInTheView) {
             << levels[0] << " " << levels[1] << " " << levels[2];
     }
 }
+
+// The slab's loads in 3D are read in the preview beside the dialog, as
+// narrow as 240 pixels at 1280 x 1024: each value at least 11 pixels high,
+// along its level and, where the view is wide enough, crossed by no line; the
+// slab stands upright (its bedding below it on the screen, the loads above).
+TEST(LitoDrawings, SlabLoadsIn3DReadAtThePreviewsSize) {
+    using kostra::testing::TextsOnLines;
+    for (const CSize size : {CSize(240, 220), CSize(440, 400)}) {
+        SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+        Views v;
+        v.view3D.MoveWindow(0, 0, size.cx, size.cy);
+        CLitoData data;
+        Slab(data);
+        data.m_rissBem.PlattenLaenge = 20.0;
+        data.m_rissBem.LagerungID = 1;  // gravel: a box below the slab
+        data.m_rissBem.Eigengewicht = 1;
+        data.m_rissBem.LastG = 4.0;
+        data.m_rissBem.LastP = 5.0;
+        v.Clear();
+        data.DrawSlab3D(&v.view3D);
+        v.view3D.Refresh();
+        const draw::Recording shown = v.view3D.GetControl()->Render();
+        int values = 0;
+        for (const draw::Primitive& p : shown.Items())
+            if (const auto* t = std::get_if<draw::Text>(&p); t && t->text.find("kN/m") != std::string::npos) {
+                ++values;
+                const std::vector<draw::Point> c = draw::TextCorners(*t);
+                EXPECT_GE(std::hypot(c[3].x - c[0].x, c[3].y - c[0].y), 11.0) << t->text;
+            }
+        EXPECT_EQ(values, 3);
+        // In the narrow view the levels of small loads lie closer than a
+        // value is high; from the width of the preview at 1600 x 1000 on, no
+        // line crosses a value.
+        if (size.cx >= 400) EXPECT_EQ(TextsOnLines(shown), std::vector<std::string>{});
+        // Upright: the slab (the first box, six faces) above its gravel
+        // bedding (the second) on the screen, the loads' values above both.
+        const graph3d::Projection view = v.view3D.GetControl()->View();
+        const std::vector<graph3d::Face>& faces = v.view3D.GetControl()->GetScene().Faces();
+        ASSERT_GE(faces.size(), 12u);
+        const auto middle = [&](std::size_t first) {
+            double y = 0;
+            int n = 0;
+            for (std::size_t k = first; k < first + 6; ++k)
+                for (const graph3d::Vec3& p : faces[k].points) y += view.Project(p).y, ++n;
+            return y / n;
+        };
+        EXPECT_LT(middle(0), middle(6));
+        for (const draw::Primitive& p : shown.Items())
+            if (const auto* t = std::get_if<draw::Text>(&p); t && t->text.find("kN/m") != std::string::npos)
+                EXPECT_LT(t->at.y, middle(0)) << t->text;
+    }
+}

@@ -378,3 +378,36 @@ TEST(Graph3D, ValuesAlongALineKeepASpaceBetweenThem) {
             EXPECT_TRUE(separated) << i << " and " << j;
         }
 }
+
+// A turned coordinate system turns an extruded body as a whole: the body
+// drawn in turned axes (half a turn about x) lies where the same body drawn
+// in plain axes lies once turned, point for point. (A profile's axes taken
+// from the turned direction would swing the body to the other side: a water
+// body in front of a wall ended up beside it.)
+TEST(Graph3D, ATurnedCoordinateSystemTurnsAnExtrusionWhole) {
+    const auto draw = [](Control& c, bool turned) {
+        c.Clear(1, 1, 1);
+        const float o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, turned ? -1.0f : 1.0f, 0},
+                    z[3] = {0, 0, turned ? -1.0f : 1.0f};
+        c.SetCoordinateSystem(o, x, y, z, 1);
+        const float outline[10] = {0, 0, -8, 0, -8, -1, 0, -1, 0, 0};
+        const LONG profile = c.DefineProfile(5, outline);
+        const float from[3] = {0, 0, 0}, to[3] = {0, 0, -2};
+        c.ExtrudeProfile(from, to, profile, profile, 0);
+    };
+    Control plain, turned;
+    draw(plain, false);
+    draw(turned, true);
+    const auto& a = plain.GetScene().Faces();
+    const auto& b = turned.GetScene().Faces();
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_FALSE(a.empty());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].points.size(), b[i].points.size());
+        for (std::size_t k = 0; k < a[i].points.size(); ++k) {
+            EXPECT_NEAR(b[i].points[k].x, a[i].points[k].x, 1e-9);
+            EXPECT_NEAR(b[i].points[k].y, -a[i].points[k].y, 1e-9);
+            EXPECT_NEAR(b[i].points[k].z, -a[i].points[k].z, 1e-9);
+        }
+    }
+}
