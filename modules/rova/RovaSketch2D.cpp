@@ -103,7 +103,10 @@ void CRovaData::Draw2D(int) {
         default: drawn = DrawRectangle2D(v); break;
     }
     if (!drawn) return;
-    if (!m_Rand.empty() && !DrawEdgeBars2D(v)) return;
+    // A plate is reinforced by its layers, drawn with it; edge bars a
+    // plate's record still holds from a section it was (in centimetres, at
+    // the section's edges) are not the plate's and are not drawn.
+    if (!m_Rand.empty() && SketchKind(m_Querschnitt) != kPlatte && !DrawEdgeBars2D(v)) return;
     v->Refresh();
 }
 
@@ -198,9 +201,10 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     const double h = o.h, b = o.b;
     // The view's width; the dimension texts are a share of it, which the
     // view fits to the window: a tenth of the thickness wrote them about 7
-    // pixels high in a view 640 pixels wide.
+    // pixels high in a view 640 pixels wide, and 3 % of the width as much in
+    // the preview's view of 240 pixels at 1280 x 1024; 5.5 % are 11 pixels there.
     const double width = 1.1 * (b + 0.1 * h);
-    const double s = std::max(0.1 * h, 0.03 * width);
+    const double s = std::max(0.1 * h, 0.055 * width);
     // The first strip's width is dimensioned above it: below it the value
     // met the caption, which stands between the strips.
     const double above = -0.2 * h - s;
@@ -232,7 +236,10 @@ bool CRovaData::DrawPlate2D(CQuorvis2D* v) {
     PlateRow(v, m_durch_oben_v, deckObenV, top + deckObenV, m_abst_oben_v.GetValue(), b);
     PlateRow(v, m_durch_unten_v, deckObenV, bottom - m_deck_unten_v.GetValue(), m_abst_unten_v.GetValue(), b);
 
-    v->SetViewWindow(-10, std::min(-10.0, above - 2.0 * s), width, 1.1 * bottom);
+    // The caption stands in the view's middle: the view reaches as far
+    // below the gap between the strips as above it.
+    const double viewTop = std::min(-10.0, above - 2.0 * s), gap = h + 0.1 * b;
+    v->SetViewWindow(-10, viewTop, width, std::max(1.1 * bottom, 2.0 * gap - viewTop));
     v->SetCaption(T("Plattenquerschnitt x-z"), 4, kCaptionSize);
     v->Refresh();
     return true;

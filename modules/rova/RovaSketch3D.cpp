@@ -106,7 +106,10 @@ void CRovaData::Draw3D(int) {
         default: drawn = DrawRectangle3D(v); break;
     }
     if (!drawn) return;
-    if (!m_Rand.empty() && !DrawEdgeBars3D(v)) return;
+    // A plate's layers are drawn with it; edge bars its record may still
+    // hold (in centimetres round a section's edges) would stand as a rod
+    // seventy times the plate's unit element beside it.
+    if (!m_Rand.empty() && SketchKind(m_Querschnitt) != kPlatte && !DrawEdgeBars3D(v)) return;
     if (!m_RovaLastdaten.empty() && m_nAktKollektiv >= 0 && !DrawLoads3D(v)) return;
     v->Refresh();
 }

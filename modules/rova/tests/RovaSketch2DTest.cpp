@@ -387,7 +387,7 @@ TEST_F(RovaSketch2D, TextsStandClearOfOneAnotherAndOfTheArrowheads) {
     };
     const struct {
         int width, height;
-    } views[] = {{640, 480}, {260, 330}};
+    } views[] = {{640, 480}, {260, 330}, {240, 330}};
     for (const auto& view : views) {
         m_view2D.MoveWindow(0, 0, view.width, view.height);
         win::PumpMessages();
@@ -403,9 +403,11 @@ TEST_F(RovaSketch2D, TextsStandClearOfOneAnotherAndOfTheArrowheads) {
                 kostra::testing::LabelClashes(shown, draw::Box{0, 0, double(view.width), double(view.height)});
             EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
             EXPECT_EQ(kostra::testing::TextsOnArrowheads(shown), std::vector<std::string>{});
-            // The plate's dimensions are read at 640 pixels: a tenth of its
-            // thickness wrote them about 7 pixels high there.
-            if (std::string(k.name) == "platte" && view.width == 640) {
+            // The plate's dimensions are read at 640 pixels and in the
+            // preview's 240 at 1280 x 1024: a tenth of its thickness wrote
+            // them about 7 pixels high at 640, 3 % of the view's width as
+            // much at 240.
+            if (std::string(k.name) == "platte") {
                 for (const draw::Primitive& p : shown.Items()) {
                     const auto* t = std::get_if<draw::Text>(&p);
                     if (t && (t->text == "100.00" || t->text == "20.00")) {

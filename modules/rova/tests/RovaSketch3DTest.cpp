@@ -158,6 +158,19 @@ TEST_F(RovaSketch3D, PlateLayersRunAlongTheirDirections) {
     EXPECT_EQ(PlateBars(Draw3D()).v.size(), 6u);
 }
 
+// Edge bars a plate's record holds (from a section it was, in centimetres
+// round the section's edges) are not the plate's: its 3D view is the unit
+// element with its layers and loads, the same with or without them. (They
+// stood as a rod seventy times the element's size beside it.)
+TEST_F(RovaSketch3D, APlateDrawsNoEdgeBars) {
+    rova_test::Plate(m_data);
+    rova_test::PlaceEdgeBars(m_data);
+    ASSERT_FALSE(m_data.m_Rand.empty());
+    const Calls with = Draw3D();
+    m_data.m_Rand.clear();
+    EXPECT_EQ(with, Draw3D());
+}
+
 // A ring's body is one outline with a slit: 40 outer points, the first again,
 // then 41 inner points from 2 pi back to 0, the last moved to y = 0.001.
 TEST_F(RovaSketch3D, RingBodyHasASlit) {
