@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -60,6 +61,43 @@ void ProfileFrame(Vec3 axis, Vec3& u, Vec3& v) {
     u = Cross(v, w);
 }
 
+// The outer outline of a plane face run into each hole and back, so that
+// one outline encloses the face and leaves the holes open: each hole, turned
+// against the outer outline, is joined at its point nearest to the outline
+// so far by a slit of no width to the nearest point there.
+std::vector<Vec3> WithHoles(const std::vector<std::vector<Vec3>>& rings) {
+    Vec3 normal{};
+    const std::vector<Vec3>& outer = rings.front();
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+        const Vec3 a = outer[i], b = outer[(i + 1) % outer.size()];
+        normal = normal + Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
+    }
+    const auto turn = [&normal](const std::vector<Vec3>& ring) {  // the ring's sense about the normal
+        Vec3 n{};
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Vec3 a = ring[i], b = ring[(i + 1) % ring.size()];
+            n = n + Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
+        }
+        return Dot(n, normal);
+    };
+    std::vector<Vec3> out = outer;
+    for (std::size_t r = 1; r < rings.size(); ++r) {
+        std::vector<Vec3> hole = rings[r];
+        if (hole.size() < 3) continue;
+        if (turn(hole) > 0) std::reverse(hole.begin(), hole.end());
+        std::size_t at = 0, from = 0;
+        double best = std::numeric_limits<double>::max();
+        for (std::size_t i = 0; i < out.size(); ++i)
+            for (std::size_t k = 0; k < hole.size(); ++k)
+                if (const double d = Length(out[i] - hole[k]); d < best) best = d, at = i, from = k;
+        std::vector<Vec3> joined(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+        for (std::size_t k = 0; k <= hole.size(); ++k) joined.push_back(hole[(from + k) % hole.size()]);
+        joined.insert(joined.end(), out.begin() + static_cast<std::ptrdiff_t>(at), out.end());
+        out = std::move(joined);
+    }
+    return out;
+}
+
 std::string Joined(std::initializer_list<std::string_view> parts) {
     std::string s;
     for (std::string_view p : parts)
@@ -101,7 +139,7 @@ Label Control::TextAt(Vec3 at, std::string text) const {
 
 void Control::AddFace(std::vector<Vec3> points) {
     if (points.size() < 3) return;
-    m_scene.Faces().push_back(Face{std::move(points), m_colour, m_reflective, m_edges});
+    m_scene.Faces().push_back(Face{std::move(points), m_colour, m_reflective, m_edges, {}});
 }
 
 // The base outline, the same outline shifted, and the sides between them.
@@ -376,16 +414,34 @@ void Control::Clear(BOOL resetView, BOOL removeObjects, BOOL removeMenu) {
 
 void Control::Dispatch24(LONG a, float* b, LONG* c, float* d) { Log("Dispatch24", a, b, c, d); }
 
+// One plane face of several outlines, the first the outer one and the
+// others holes in it (a slab with its openings): filled, the holes are left
+// open; not filled, every outline is a line.
 void Control::DrawPolygons(LONG n, const LONG* counts, const float* points, BOOL filled) {
     Log("DrawPolygons", n, counts, points, filled);
     if (n <= 0 || !counts || !points) return;
+    std::vector<std::vector<Vec3>> rings;
     const float* p = points;
     for (LONG i = 0; i < n; ++i) {
         if (counts[i] < 0) return;
-        DrawPolygon(static_cast<short>(counts[i]), p, filled);
-        m_calls.pop_back();  // one call of the owner, not several
+        std::vector<Vec3> ring;
+        for (LONG k = 0; k < counts[i]; ++k) ring.push_back(World(p + 3 * k));
         p += 3 * counts[i];
+        if (!ring.empty()) rings.push_back(std::move(ring));
     }
+    if (rings.empty()) return;
+    if (!filled || rings.front().size() < 3) {
+        for (std::vector<Vec3> ring : rings) {
+            ring.push_back(ring.front());
+            m_scene.Lines().push_back(Line{std::move(ring), m_colour});
+        }
+        return;
+    }
+    if (rings.size() == 1) {
+        AddFace(rings.front());
+        return;
+    }
+    m_scene.Faces().push_back(Face{WithHoles(rings), m_colour, m_reflective, m_edges, rings});
 }
 
 LONG Control::Dispatch26(LONG a, LONG* b, float* c) {

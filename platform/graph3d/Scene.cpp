@@ -220,7 +220,7 @@ void Scene::Render(draw::Surface& target, const Projection& view) const {
         if (f.reflective) shade = 0.55 + 0.45 * std::fabs(Dot(Unit(Normal(f.points)), eye));
         poly.brush.kind = draw::Brush::Solid;
         poly.brush.colour = Shade(f.colour & 0xFFFFFF, shade);
-        poly.pen.style = f.edges.show ? draw::LineStyle::Solid : draw::LineStyle::None;
+        poly.pen.style = f.edges.show && f.rings.empty() ? draw::LineStyle::Solid : draw::LineStyle::None;
         poly.pen.colour = f.edges.colour & 0xFFFFFF;
         poly.pen.width = std::max(1, f.edges.width);
         draw::Box box{poly.points[0].x, poly.points[0].y, poly.points[0].x, poly.points[0].y};
@@ -308,6 +308,20 @@ void Scene::Render(draw::Surface& target, const Projection& view) const {
         painted[k] = true;
         ++count;
         target.Draw(items[k].primitive);
+        // A face with holes: its rings' edges, not the slits into the holes.
+        if (const Face* f = items[k].face; f && f->edges.show)
+            for (const auto& ring : f->rings) {
+                draw::Polyline edge;
+                for (const Vec3& p : ring) {
+                    const Projected q = view.Project(p);
+                    edge.points.push_back({q.x, q.y});
+                }
+                if (edge.points.empty()) continue;
+                edge.points.push_back(edge.points.front());
+                edge.pen = draw::Pen{draw::LineStyle::Solid, static_cast<double>(std::max(1, f->edges.width)),
+                                     f->edges.colour & 0xFFFFFF};
+                target.Draw(edge);
+            }
         for (std::size_t m : later[k])
             if (--earlier[m] == 0 && !painted[m]) ready.push(m);
     }

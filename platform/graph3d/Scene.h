@@ -36,6 +36,9 @@ struct Face {
     COLORREF colour = 0;
     bool reflective = true;  // shaded by its angle to the viewer
     EdgeStyle edges;
+    // A face with holes is one outline that runs into each hole and back
+    // (a slit of no width); its edges are then these rings, not the outline.
+    std::vector<std::vector<Vec3>> rings;
 };
 
 struct Line {

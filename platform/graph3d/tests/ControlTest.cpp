@@ -411,3 +411,34 @@ TEST(Graph3D, ATurnedCoordinateSystemTurnsAnExtrusionWhole) {
         }
     }
 }
+
+// A slab with an opening, drawn as one face of two outlines (the slab's and
+// the opening's), shows the opening: its middle is the background, the slab
+// beside it the slab's colour. (Each outline was a filled face of its own,
+// the opening filled like the slab.)
+TEST(Graph3D, AFaceOfSeveralOutlinesLeavesItsHolesOpen) {
+    Control c;
+    c.SetWindowRect(0, 0, 320, 240);
+    c.Clear(1, 1, 1);
+    c.SetBackground(0xFFFFFF);
+    c.SetEdgeStyle(0, 1, 1, 1.0f);
+    c.SetColor(0x0000FF, 0, "Arial", 16, 0.3f);
+    const LONG counts[2] = {4, 4};
+    const float points[24] = {0, 0, 0, 4, 0, 0, 4, 4, 0, 0, 4, 0,   // the slab
+                              1, 1, 0, 1, 3, 0, 3, 3, 0, 3, 1, 0};  // the opening
+    c.DrawPolygons(2, counts, points, 1);
+    kostra::testing::TempDir dir;
+    c.SaveBitmap(dir.file("3D.bmp"));
+    const std::string b = kostra::testing::ReadFileBytes(dir.file("3D.bmp"));
+    ASSERT_EQ(b.size(), 54u + 320u * 3u * 240u);
+    const graph3d::Projection view = c.View();
+    const auto pixel = [&](double x, double y) {  // 0xRRGGBB of the picture at the world point (x, y, 0)
+        const graph3d::Projected q = view.Project(graph3d::Vec3{x, y, 0});
+        const std::size_t row = 239 - static_cast<std::size_t>(q.y), at = 54 + row * 320 * 3 + 3 * static_cast<std::size_t>(q.x);
+        return (std::uint32_t(std::uint8_t(b[at + 2])) << 16) | (std::uint32_t(std::uint8_t(b[at + 1])) << 8) |
+               std::uint8_t(b[at]);
+    };
+    EXPECT_EQ(pixel(2, 2), 0xFFFFFFu);        // the opening's middle
+    EXPECT_NE(pixel(0.5, 2), 0xFFFFFFu);      // the slab beside it
+    EXPECT_NE(pixel(3.5, 3.5), 0xFFFFFFu);
+}

@@ -44,8 +44,8 @@ TEST(Graph3DScene, ParallelProjectionFitsTheExtent) {
 // Two overlapping squares, one above the other: whichever was drawn first,
 // the one nearer the viewer is painted last and covers the other.
 TEST(Graph3DScene, NearerFacesArePaintedOverFartherOnes) {
-    const Face low{{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, RGB(255, 0, 0), false, {0, false, 1}};
-    const Face high{{{1, 1, 1}, {3, 1, 1}, {3, 3, 1}, {1, 3, 1}}, RGB(0, 0, 255), false, {0, false, 1}};
+    const Face low{{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, RGB(255, 0, 0), false, {0, false, 1}, {}};
+    const Face high{{{1, 1, 1}, {3, 1, 1}, {3, 3, 1}, {1, 3, 1}}, RGB(0, 0, 255), false, {0, false, 1}, {}};
     struct Case {
         double elevation;
         bool lowFirst;
