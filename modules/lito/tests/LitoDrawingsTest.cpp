@@ -155,6 +155,15 @@ std::string Joined(const Calls& calls) {
     return s;
 }
 
+// The slab with its self-weight (7.5 kN/m), a permanent load of 4 and a
+// variable one of 5 kN/m: three load levels.
+void SlabWithLoads(CLitoData& data) {
+    Slab(data);
+    data.m_rissBem.Eigengewicht = 1;
+    data.m_rissBem.LastG = 4.0;
+    data.m_rissBem.LastP = 5.0;
+}
+
 }  // namespace
 
 // The load blocks of the slab sketch, with R = 0.06 L = 0.6 m and the
@@ -457,10 +466,7 @@ TEST(LitoDrawings, LabelsReadableInTheView) {
         data.DrawWallReinforcement(&v.view2D);
         check2D(v.view2D, "wall reinforcement");
 
-        Slab(data);
-        data.m_rissBem.Eigengewicht = 1;
-        data.m_rissBem.LastG = 4.0;
-        data.m_rissBem.LastP = 5.0;
+        SlabWithLoads(data);
         v.Clear();
         data.DrawSlab3D(&v.view3D);
         v.view3D.Refresh();
@@ -495,12 +501,9 @@ TEST(LitoDrawings, SlabLoadsIn3DReadAtThePreviewsSize) {
         Views v;
         v.view3D.MoveWindow(0, 0, size.cx, size.cy);
         CLitoData data;
-        Slab(data);
+        SlabWithLoads(data);
         data.m_rissBem.PlattenLaenge = 20.0;
         data.m_rissBem.LagerungID = 1;  // gravel: a box below the slab
-        data.m_rissBem.Eigengewicht = 1;
-        data.m_rissBem.LastG = 4.0;
-        data.m_rissBem.LastP = 5.0;
         v.Clear();
         data.DrawSlab3D(&v.view3D);
         v.view3D.Refresh();

@@ -248,6 +248,16 @@ TEST(Graph3D, LabelsStandClearOfOneAnotherAndTheCaptionIsReadWhole) {
     EXPECT_EQ(named("Durchstanzen an der Randstütze mit Öffnung"), 1);
 }
 
+// A grey box from the origin to (4, y, 1) in a window of 400 x 300, for the
+// labels of the tests below.
+static void GreyBox(Control& c, float y) {
+    c.SetWindowRect(0, 0, 400, 300);
+    c.Clear(1, 1, 1);
+    c.SetColor(0xC0C0C0, 1, "Arial", 16, 0.3f);
+    const float box[6] = {0, 0, 0, 4, y, 1};
+    c.DrawBox(box, 1, 1);
+}
+
 // The value of a measured edge stands wholly on the side of the edge where
 // its point was put, however the text is turned on the screen: a text laid
 // from its lower left corner whose point lies below the edge would otherwise
@@ -269,11 +279,7 @@ TEST(Graph3D, AMeasuredValueStandsOnItsPointsSideOfTheEdge) {
     for (const int drag : {0, -110}) {
         SCOPED_TRACE(drag);
         Control c;
-        c.SetWindowRect(0, 0, 400, 300);
-        c.Clear(1, 1, 1);
-        c.SetColor(0xC0C0C0, 1, "Arial", 16, 0.3f);
-        const float box[6] = {0, 0, 0, 4, 3, 1};
-        c.DrawBox(box, 1, 1);
+        GreyBox(c, 3);
         for (const Edge& e : edges) {
             float at[3];
             for (int i = 0; i < 3; ++i) at[i] = (e.from[i] + e.to[i]) / 2 + 0.15f * e.out[i] - 0.4f * e.along[i];
@@ -302,11 +308,7 @@ TEST(Graph3D, AMeasuredValueStandsOnItsPointsSideOfTheEdge) {
     // A label put on its edge is where it was put: its lower left corner at
     // the projected point.
     Control c;
-    c.SetWindowRect(0, 0, 400, 300);
-    c.Clear(1, 1, 1);
-    c.SetColor(0xC0C0C0, 1, "Arial", 16, 0.3f);
-    const float box[6] = {0, 0, 0, 4, 3, 1};
-    c.DrawBox(box, 1, 1);
+    GreyBox(c, 3);
     const float from[3] = {0, 0, 1}, to[3] = {4, 0, 1}, at[3] = {1.6f, 0, 1}, along[3] = {1, 0, 0};
     c.DrawTextOriented(from, to, at, along, "4.00");
     c.Refresh();
@@ -323,11 +325,7 @@ TEST(Graph3D, AMeasuredValueStandsOnItsPointsSideOfTheEdge) {
 // their height apart or more.
 TEST(Graph3D, ValuesAlongALineKeepASpaceBetweenThem) {
     const auto scene = [](Control& c, int count, float step) {
-        c.SetWindowRect(0, 0, 400, 300);
-        c.Clear(1, 1, 1);
-        c.SetColor(0xC0C0C0, 1, "Arial", 16, 0.3f);
-        const float box[6] = {0, 0, 0, 4, 6, 1};
-        c.DrawBox(box, 1, 1);
+        GreyBox(c, 6);
         c.SetColor(0, 0, "Arial", 16, 0.3f);
         const float along[3] = {0, 1, 0};
         for (int i = 0; i < count; ++i) {
