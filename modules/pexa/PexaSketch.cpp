@@ -188,7 +188,7 @@ constexpr double kMassAbstand = 12.0;
 // The dimensions of the column and its head in 2D, in a picture (a chain
 // above the side it measures, or left of it, with its value in cm), and as
 // texts in 3D at the level z, each at the side it measures, on the side of
-// its 2D dimension, or, with `vorn`, a side's left of the middle xm moved
+// its 2D dimension, or, with `vorn` (the middle's x), a side left of it moved
 // to the right side, which faces the viewer: a low text behind the column
 // would be covered by it.
 void masse(const PexaCalcRecord& r, HDC hdc, const std::vector<Mass>& liste, float z, std::optional<int> vorn = {}) {

@@ -66,25 +66,13 @@ void ProfileFrame(Vec3 axis, Vec3& u, Vec3& v) {
 // against the outer outline, is joined at its point nearest to the outline
 // so far by a slit of no width to the nearest point there.
 std::vector<Vec3> WithHoles(const std::vector<std::vector<Vec3>>& rings) {
-    Vec3 normal{};
     const std::vector<Vec3>& outer = rings.front();
-    for (std::size_t i = 0; i < outer.size(); ++i) {
-        const Vec3 a = outer[i], b = outer[(i + 1) % outer.size()];
-        normal = normal + Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
-    }
-    const auto turn = [&normal](const std::vector<Vec3>& ring) {  // the ring's sense about the normal
-        Vec3 n{};
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            const Vec3 a = ring[i], b = ring[(i + 1) % ring.size()];
-            n = n + Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
-        }
-        return Dot(n, normal);
-    };
+    const Vec3 normal = Normal(outer);
     std::vector<Vec3> out = outer;
     for (std::size_t r = 1; r < rings.size(); ++r) {
         std::vector<Vec3> hole = rings[r];
         if (hole.size() < 3) continue;
-        if (turn(hole) > 0) std::reverse(hole.begin(), hole.end());
+        if (Dot(Normal(hole), normal) > 0) std::reverse(hole.begin(), hole.end());  // turned against the outline
         std::size_t at = 0, from = 0;
         double best = std::numeric_limits<double>::max();
         for (std::size_t i = 0; i < out.size(); ++i)

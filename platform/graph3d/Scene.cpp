@@ -20,18 +20,6 @@ COLORREF Shade(COLORREF c, double f) {
     return RGB(ch(GetRValue(c)), ch(GetGValue(c)), ch(GetBValue(c)));
 }
 
-Vec3 Normal(const std::vector<Vec3>& pts) {  // Newell's method: also for slightly warped faces
-    Vec3 n;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        const Vec3& a = pts[i];
-        const Vec3& b = pts[(i + 1) % pts.size()];
-        n.x += (a.y - b.y) * (a.z + b.z);
-        n.y += (a.z - b.z) * (a.x + b.x);
-        n.z += (a.x - b.x) * (a.y + b.y);
-    }
-    return n;
-}
-
 std::string Num(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.4f", v);
@@ -129,6 +117,19 @@ double Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
 Vec3 Unit(Vec3 a) {
     const double l = Length(a);
     return l > 0 ? a * (1.0 / l) : Vec3{};
+}
+
+// Newell's method: also for slightly warped faces.
+Vec3 Normal(const std::vector<Vec3>& pts) {
+    Vec3 n;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const Vec3& a = pts[i];
+        const Vec3& b = pts[(i + 1) % pts.size()];
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    return n;
 }
 
 // --- projection ---------------------------------------------------------------

@@ -24,6 +24,7 @@ GRAPH3D_API double Dot(Vec3 a, Vec3 b);
 GRAPH3D_API Vec3 Cross(Vec3 a, Vec3 b);
 GRAPH3D_API double Length(Vec3 a);
 GRAPH3D_API Vec3 Unit(Vec3 a);  // the zero vector stays zero
+GRAPH3D_API Vec3 Normal(const std::vector<Vec3>& points);  // of a plane outline, its length twice the area
 
 struct EdgeStyle {
     COLORREF colour = RGB(128, 128, 128);
