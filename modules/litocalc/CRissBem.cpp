@@ -66,21 +66,6 @@ void CRissBem::ClearResults() {
     SMinBewe.clear();
 }
 
-std::vector<std::pair<const char*, CDouble*>> CRissBem::FormulaNumbers() {
-    return {{"HoeheWasser", &HoeheWasser},   {"PlattenDicke", &PlattenDicke},
-            {"PlattenLaenge", &PlattenLaenge}, {"Reibung", &Reibung},
-            {"Acteff", &Acteff},             {"cnom", &cnom},
-            {"deckung", &deckung},           {"wk", &wk},
-            {"zulwk", &zulwk},               {"LastG", &LastG},
-            {"LastP", &LastP},               {"Press", &Press},
-            {"kzt", &kzt},                   {"PlattenBreite", &PlattenBreite},
-            {"UnterBodenEs", &UnterBodenEs}, {"UnterBetonHoehe", &UnterBetonHoehe},
-            {"UnterDeltaT", &UnterDeltaT},   {"Zement", &Zement},
-            {"WandDicke", &WandDicke},       {"WandLaenge", &WandLaenge},
-            {"WandHoehe", &WandHoehe},       {"TempPlatte", &TempPlatte},
-            {"TempBeton", &TempBeton},       {"BildBreite", &BildBreite}};
-}
-
 int CRissBem::BarDiameter_mm() const {
     std::vector<std::string> bars;
     mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
@@ -120,20 +105,13 @@ bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args)
 // only where the member takes it (the slab's kind of tension, fixed point,
 // bedding and load kind, the wall's cement, the soil of a yielding sub-base).
 std::vector<std::string> CRissBem::RangeMessages() const {
-    std::vector<std::string> m;
-    const bool slab = Bauteil == 0;
-    auto taken = [&](std::string_view key) {
-        if (key == "ZugArt" || key == "FestPunktID" || key == "LagerungID" || key == "LastTyp") return slab;
-        if (key == "ZementID") return !slab;
-        if (key == "UnterBodenID") return slab && bUnterBoden == 1;
-        return true;
-    };
+    std::vector<std::string> messages;
     for (const FieldRange& f : Declarations())
-        if (!taken(f.key)) continue;
+        if (f.kind == FieldRange::kIndex && !Takes(f.key)) continue;
         else if (const std::optional<double> value = StoredValue(f.key))
             if (std::string message = FieldOutOfRange(f, LitoTranslate(kContext, f.label), *value); !message.empty())
-                m.push_back(std::move(message));
-    return m;
+                messages.push_back(std::move(message));
+    return messages;
 }
 
 // The inputs a calculation cannot take, each named in its message: numbers
@@ -141,31 +119,28 @@ std::vector<std::string> CRissBem::RangeMessages() const {
 // the section, a crack width the limiting-diameter table does not cover, and
 // choices outside their lists.
 bool CRissBem::CheckInput(bool slab) {
-    // Each value by its key, named as its declaration names it.
-    const auto label = [](const char* key) { return LitoTranslate(kContext, DeclarationOf(key)->label); };
-    const std::vector<const char*> used =
-        slab ? std::vector<const char*>{"PlattenDicke", "PlattenLaenge", "PlattenBreite", "Reibung", "deckung", "wk",
-                                        "LastG", "LastP", "Press", "kzt", "UnterBodenEs", "UnterBetonHoehe",
-                                        "UnterDeltaT"}
-             : std::vector<const char*>{"WandDicke", "WandLaenge", "WandHoehe", "deckung", "wk", "kzt", "Zement",
-                                        "TempPlatte", "TempBeton"};
-    for (const char* key : used)
-        if (!std::isfinite(*StoredValue(key)))
-            return Stop("%s: der Wert ist keine endliche Zahl. Bitte ändern.", {label(key)});
+    // Each value named as its row declares it.
+    const auto name = [](const FieldRange* f) { return LitoTranslate(kContext, f->label); };
+    // Every number the member takes.
+    for (const FieldRange& f : Declarations())
+        if (f.kind == FieldRange::kNumber && Takes(f.key) && !std::isfinite(*StoredValue(f.key)))
+            return Stop("%s: der Wert ist keine endliche Zahl. Bitte ändern.", {name(&f)});
 
-    std::vector<const char*> positive;
+    // The member's dimensions and the bar axis.
+    std::vector<CDouble CRissBem::*> positive;
     if (slab) {
-        positive = {"PlattenDicke", "PlattenLaenge"};
-        if (bUnterBoden == 1) positive.push_back("PlattenBreite");
+        positive = {&CRissBem::PlattenDicke, &CRissBem::PlattenLaenge};
+        if (bUnterBoden == 1) positive.push_back(&CRissBem::PlattenBreite);
     } else {
-        positive = {"WandDicke", "WandLaenge", "WandHoehe"};
+        positive = {&CRissBem::WandDicke, &CRissBem::WandLaenge, &CRissBem::WandHoehe};
     }
-    positive.push_back("deckung");
-    for (const char* key : positive)
-        if (!(*StoredValue(key) > 0)) return Stop("%s muss größer als 0 sein. Bitte ändern.", {label(key)});
+    positive.push_back(&CRissBem::deckung);
+    for (CDouble CRissBem::*member : positive)
+        if (!((this->*member).GetValue() > 0))
+            return Stop("%s muss größer als 0 sein. Bitte ändern.", {name(DeclarationOf(member))});
 
-    if (const std::vector<std::string> bereich = RangeMessages(); !bereich.empty())
-        return Stop("%s Bitte ändern.", {bereich.front()});
+    if (const std::vector<std::string> outside = RangeMessages(); !outside.empty())
+        return Stop("%s Bitte ändern.", {outside.front()});
 
     const double thickness_mm = (slab ? PlattenDicke.GetValue() : WandDicke.GetValue()) * 1000;
     if (!(deckung.GetValue() < thickness_mm))

@@ -146,8 +146,12 @@ public:
     // or the sub-base's where that is smaller, as the last calculation found them.
     double SlabRestraintForce() const;
 
-    // Every formula-capable number of the record with its document key.
-    std::vector<std::pair<const char*, CDouble*>> FormulaNumbers();
+    // The bedding whose friction is typed in ("Eigene Angabe"); the others give theirs.
+    static constexpr int kOwnBedding = 7;
+
+    // Every formula-capable number of the record: those of "Rissdaten" in
+    // the order of its rows, then the effective tension area.
+    std::vector<CDouble*> FormulaNumbers();
 
     // The bar diameter in mm at the start of the name of bar DurchmesserID of
     // the list "Bewehrung"/"Betonstahl"/"DIN 488"; 0 outside the list.
@@ -251,6 +255,13 @@ public:
     // The declaration of a key of "Rissdaten" (name, unit, range); null
     // for a key without one.
     static const FieldRange* DeclarationOf(std::string_view key);
+    static const FieldRange* DeclarationOf(CDouble CRissBem::*member);
+    // Whether the calculation of this member (or its report) takes the key
+    // of "Rissdaten": a slab under loads takes no contact pressure, a slab
+    // without a yielding sub-base none of its values, a wall none of the
+    // slab's; the copies of "system" and the report's switches are no input
+    // of the calculation.
+    bool Takes(std::string_view key) const;
     // The declarations of "Rissdaten" as the record's rows carry them, in
     // document order: the input check, the cells of the pages, the report's
     // units and the tests take key, label, unit, print format and bounds from them.
@@ -308,6 +319,7 @@ private:
 std::string LitoMaterialNorm(DesignCode norm);
 
 // A unit as the cells and the report write it, in brackets: "[kN/m²]", "[-]"
-// without one; of a key of "Rissdaten" (LitoUnitOf), the unit its row declares.
+// without one; of a formula number of "Rissdaten" (LitoUnitOf), the unit its
+// row declares.
 std::string LitoBracketedUnit(std::string_view unit);
-std::string LitoUnitOf(const char* key);
+std::string LitoUnitOf(CDouble CRissBem::*member);

@@ -16,6 +16,8 @@
 
 namespace {
 
+using R = CRissBem;
+
 constexpr const char* kBeddings[8] = {"Gleitlager",
                                       "Kies",
                                       "Sandbett",
@@ -219,7 +221,7 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
     if (r.Bauteil != 0) {
         Table({4.0, 2.0, 2.0, 2.0, 2.0});
         HeadingRows({T("Bauteil"), T("Dicke"), T("Länge"), T("Höhe"), T("Durchm.")},
-                    {"[-]", "[m]", "[m]", "[m]", "[mm]"});
+                    {"[-]", LitoUnitOf(&R::WandDicke), LitoUnitOf(&R::WandLaenge), LitoUnitOf(&R::WandHoehe), "[mm]"});
         Text(T("Wand auf Sohlplatte"));
         Number("@2", r.WandDicke.GetValue());
         Number("@2", r.WandLaenge.GetValue());
@@ -230,7 +232,8 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
         Table({2.0, 1.5, 1.5, 2.0, 2.0, 4.5, 2.5});
         HeadingRows({T("Bauteil"), T("Dicke"), T("Länge"), T("Durchm."), T("Festpunkt"), T("Auflagerung"),
                      T("Reibungs-")},
-                    {"[-]", "[m]", "[m]", "[mm]", "[-]", "[-]", T("beiwert")});
+                    {"[-]", LitoUnitOf(&R::PlattenDicke), LitoUnitOf(&R::PlattenLaenge), "[mm]", "[-]", "[-]",
+                     T("beiwert")});
         Text(T("Bodenplatte"));
         Number("@2", r.PlattenDicke.GetValue());
         Number("@2", r.PlattenLaenge.GetValue());
@@ -243,11 +246,12 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
             Paragraph(-4, T("Nachgiebigkeit Boden"));
             const bool blinding = r.LagerungID >= 4 && r.LagerungID <= 6;
             std::vector<std::string> first = {T("Plattenbreite"), T("Hydrat. Wärme"), T("Boden"), T("Steifeziffer")};
-            std::vector<std::string> second = {"[m]", "[K]", "[-]", "[kN/m²]"};
+            std::vector<std::string> second = {LitoUnitOf(&R::PlattenBreite), LitoUnitOf(&R::UnterDeltaT), "[-]",
+                                               LitoUnitOf(&R::UnterBodenEs)};
             if (blinding) {
                 Table({2.5, 3.0, 3.5, 2.0, 2.0, 3.0});
                 first.insert(first.end(), {T("Unterbeton"), T("Höhe Unterbeton")});
-                second.insert(second.end(), {"[-]", "[m]"});
+                second.insert(second.end(), {"[-]", LitoUnitOf(&R::UnterBetonHoehe)});
             } else {
                 Table({4.0, 4.0, 4.0, 4.0});
             }
@@ -274,7 +278,7 @@ void CRtf_Lito_Ausgabe::WriteRequirementClass() {
     Paragraph(-3, T("Anforderungsklasse"));
     Table({9.0, 2.75, 2.75, 1.5});
     HeadingRows({T("\\ql Anforderungsklasse"), T("BWS OK Platte"), T("min. Betongüte"), T("zul. w{\\sub k}")},
-                {" ", "[m]", "[-]", "[mm]"});
+                {" ", LitoUnitOf(&R::HoeheWasser), "[-]", LitoUnitOf(&R::zulwk)});
     Text("\\ql " + T(textAt(kClasses, r.AnfKlasse)));
     if (r.Bauteil != 0 || r.AnfKlasse == 3 || r.AnfKlasse == 4)
         Number("@2", r.HoeheWasser.GetValue());
@@ -298,11 +302,11 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", m_normText, concreteName);
     std::vector<std::string> first = {T("Name"), "f{\\sub ck}", T("E-Modul"), T("Schubmodul"), T("spez. Gewicht"),
                                       "d\\sub{1}"};
-    std::vector<std::string> second = {"-", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[kN/m³]", "[mm]"};
+    std::vector<std::string> second = {"-", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[kN/m³]", LitoUnitOf(&R::deckung)};
     if (r.Bauteil != 0) {
         Table({1.4, 1.5, 1.7, 2.3, 2.5, 2.0, 2.9, 1.7});
         first.insert(first.end(), {T("Zementtyp"), T("Zement")});
-        second.insert(second.end(), {"[-]", LitoUnitOf("Zement")});
+        second.insert(second.end(), {"[-]", LitoUnitOf(&R::Zement)});
     } else {
         Table({2.0, 2.0, 2.0, 2.5, 2.5, 2.5});
     }
@@ -353,7 +357,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
         Paragraph(0, tension);
         EmptyParagraph();
         Table({3.0, 3.0});
-        HeadingRows({T("Bauteil"), T("Temperatur")}, {" ", "[°C]"});
+        HeadingRows({T("Bauteil"), T("Temperatur")}, {" ", LitoUnitOf(&R::TempPlatte)});
         Text(T("Sohlplatte"));
         Number("@0", r.TempPlatte.GetValue());
         Text(T("Frischbeton Wand"));
@@ -363,7 +367,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
         EmptyParagraph();
         if (r.LastTyp != 0) {
             Table({3.0, 3.0});
-            HeadingRows({T("Lastart"), T("Bodenpressung")}, {" ", "[kN/m²]"});
+            HeadingRows({T("Lastart"), T("Bodenpressung")}, {" ", LitoUnitOf(&R::Press)});
             if (std::fabs(r.Press.GetValue()) > 0.01) {
                 Text(T("Bodenpressung"));
                 Number("@2", r.Press.GetValue());
@@ -371,7 +375,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
         } else {
             Table({3.0, 4.0, 3.0, 3.0, 3.0});
             HeadingRows({T("Lastart"), T("Lastgruppe"), T("Lastfaktor"), "γ", "p"},
-                        {" ", " ", " ", "[kN/m³]", LitoUnitOf("LastG")});
+                        {" ", " ", " ", "[kN/m³]", LitoUnitOf(&R::LastG)});
             if (r.Eigengewicht) {
                 for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.00"),
                                                 FormatTextV("%.2lf", r.ConcreteUnitWeight_kNm3()), std::string(" ")})
