@@ -298,3 +298,81 @@ TEST_F(LitoCalc, AStopRecordSurvivesWritingThePositionAgain) {
     EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0.0);
     QVDOM_CloseDoc(doc);
 }
+
+// The record's copies of the code, concrete and steel are the system's; a
+// position whose copies disagree is refused by the calculation itself, also
+// when a caller runs it without the data object's input check (the host's
+// "calcFunc"): exit 0, the stop record naming both values, the input as the
+// file holds it, no report.
+TEST_F(LitoCalc, DisagreeingCopiesAreRefusedByTheCalculation) {
+    const struct {
+        const char* key;
+        double copy;
+        const char* message;
+    } cases[] = {
+        {"Norm", 2,
+         "Die Norm der Rissdaten \"Norm\" 2 und die des Systems \"Norm\" 1 stimmen nicht überein. Bitte die Norm auf "
+         "der Seite Steuerwerte wählen."},
+        {"BetonID", 5,
+         "Der Beton der Rissdaten \"BetonID\" 5 (C35/45) und der des Systems \"BetonID\" 3 (C25/30) stimmen nicht "
+         "überein. Bitte den Beton auf der Seite System wählen."},
+        {"StahlID", 1,
+         "Der Betonstahl der Rissdaten \"StahlID\" 1 (BSt 500 SB) und der des Systems \"BiegeStahlID\" 0 (BSt 500 "
+         "SA) stimmen nicht überein. Bitte den Betonstahl auf der Seite System wählen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        win::test::ResetMessageBoxes();
+        lito_test::Position p = lito_test::SlabPosition();
+        p.riss[c.key] = c.copy;
+        const QVDOMHANDLE doc = lito_test::MakePosition(p, pos());
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        const std::string before = ElementText(input);
+        EXPECT_EQ(LitoCalcFunc(doc, 1), 0);
+        EXPECT_EQ(QVDOM_GetInt(resultOf(doc), "abbruch"), 1);
+        EXPECT_EQ(QVDOM_GetString(resultOf(doc), "message"), c.message);
+        EXPECT_EQ(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0.0);
+        EXPECT_EQ(ElementText(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input")), before);
+        EXPECT_FALSE(std::filesystem::exists(report()));
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+// The contact pressure is asked only of a slab under contact pressure: a
+// slab under its loads and a wall are calculated without "Press" in the
+// file; a slab under contact pressure without it is refused by name (it
+// would have been taken as 0 kN/m², no friction), its input left as it was.
+TEST_F(LitoCalc, TheContactPressureIsAskedOnlyUnderContactPressure) {
+    const struct {
+        const char* what;
+        lito_test::Position p;
+        int routine;
+        const char* message;
+    } cases[] = {
+        {"slab under loads", lito_test::SlabPosition(), 1, ""},
+        {"wall", lito_test::WallPosition(), 1, ""},
+        {"slab under contact pressure", [] {
+             lito_test::Position p = lito_test::SlabPosition();
+             p.riss["LastTyp"] = 1;
+             return p;
+         }(),
+         0, "Der Wert von \"Press\" in \"input\\system\\Rissdaten\" fehlt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        const QVDOMHANDLE doc = lito_test::MakePosition(c.p, pos());
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        QVDOM_DeleteAttr(QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "system"), "Rissdaten"), "Press");
+        const std::string before = ElementText(input);
+        EXPECT_EQ(LitoCalcFunc(doc, 0), c.routine);
+        EXPECT_EQ(QVDOM_GetString(resultOf(doc), "message"), c.message);
+        if (c.routine == 0) {
+            EXPECT_EQ(QVDOM_GetInt(resultOf(doc), "abbruch"), 1);
+            EXPECT_EQ(ElementText(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input")), before);
+        } else {
+            EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0.0);
+        }
+        QVDOM_CloseDoc(doc);
+    }
+}
