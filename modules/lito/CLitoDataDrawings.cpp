@@ -230,7 +230,7 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     dimension(v, 1.12, t - h, 1.12, t, 0.12, 0, 14, arrow, "", 2, -1);
     // The result above the spacing row in world units: the fitted view holds
     // the whole line with both values, however wide the control is.
-    v.DrawText(0, row + 0.2, 0, 0.06, FormatTextV(T("erf.As = %.2lf [cm²] < vorh. As = %.2lf [cm²]"), r.erfAs, r.vorhAs));
+    v.DrawText(0, row + 0.2, 0, 0.06, FormatTextV(T("erf.As = %.2lf [cm²/m] ≤ vorh. As = %.2lf [cm²/m]"), r.erfAs, r.vorhAs));
     keepRoomAside(v, besideLine(14), besideLine(14));
 }
 

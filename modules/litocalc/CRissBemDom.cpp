@@ -191,6 +191,7 @@ const ResultKey kResultsAfter[] = {
     {"SigmaCt", &CRissBem::SigmaCt},   {"SigmaCtd", &CRissBem::SigmaCtd}, {"Qh", &CRissBem::Qh},
     {"kctd", &CRissBem::kctd},         {"MinWandLaenge", &CRissBem::MinWandLaenge},
     {"aLicht", &CRissBem::aLicht},     {"aLichtMin", &CRissBem::aLichtMin},
+    {"kt", &CRissBem::kt},
 };
 
 // The verdict of a design whose checks do not all hold, as the calculation's

@@ -186,10 +186,17 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
     if (r.graf_System || r.graf_Lasten || r.num_System || r.num_Anforderung || r.num_Last || r.num_Mate) {
         Remark(1);
         Remark(2);
-        // The first heading names the design code the position is checked by.
+        // The first heading names the design code the position is checked
+        // by; SIA 262 gives no crack-width calculation, so its positions are
+        // checked by DIN 1045-1 with SIA 262's materials, and say so.
         const DesignCode design = m_pData->m_nNorm;
-        const char* code = IsEc2Recommended(design) ? "EC2:2005" : IsSia262(design) ? "SIA 262" : "DIN 1045-1:2008";
-        Paragraph(-2, T("Systembeschreibung") + F(" (Nachweise nach %s)", {std::string(code)}));
+        if (IsSia262(design))
+            Paragraph(-2, T("Systembeschreibung") + F(" (Nachweise nach %s, Baustoffe nach %s)",
+                                                      {std::string("DIN 1045-1:2008"), std::string("SIA 262")}));
+        else
+            Paragraph(-2, T("Systembeschreibung") +
+                              F(" (Nachweise nach %s)",
+                                {std::string(IsEc2Recommended(design) ? "EC2:2005" : "DIN 1045-1:2008")}));
     }
     if (r.graf_System) InsertPicture(draft, LitoPicture::System, "graf_System", "Systemansicht XZ-Ebene");
     if (r.num_System) WriteSystem();
@@ -414,22 +421,57 @@ void CRtf_Lito_Ausgabe::WriteResults() {
         if (!m_pData->m_olderFileDefault.empty()) Paragraph(0, m_pData->m_olderFileDefault);
     };
     // The method of the crack width, each formula with its clause: the crack
-    // spacing of DIN 1045-1 (136), which the German annex to EN 1992-1-1
-    // takes for (7.11), and the mean strain difference, never below 0.6
-    // sigma_s/E_s whatever the duration of loading (DIN 1045-1 (137), EN
-    // 1992-1-1 (7.9)).
+    // spacing of EN 1992-1-1 (7.11) under EC2 with its recommended values,
+    // else of DIN 1045-1 (136), which the German annex to EN 1992-1-1 takes
+    // for (7.11); the mean strain difference, never below 0.6 sigma_s/E_s
+    // whatever the duration of loading (DIN 1045-1 (137), EN 1992-1-1 (7.9)),
+    // with the factor kt the calculation took.
+    const bool bars = r.erfAs > 0;
     auto crackWidthLines = [&](const char* formula) {
         Paragraph(0, F("Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (%s)",
                        {Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4")}));
+        if (IsSia262(m_pData->m_nNorm))
+            Paragraph(0, T("SIA 262 gibt kein Verfahren zur Berechnung der Rissbreite an: die Rissbreite wird nach "
+                           "DIN 1045-1 mit den Baustoffen nach SIA 262 berechnet."));
         Paragraph(0, F(formula, {r.wk.GetValue()}));
         Paragraph(0, F("mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: %s",
                        {Clause("Gl. (135)", "Gl. (7.8)")}));
-        Paragraph(0, F("s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
-                       "(%s)",
-                       {Clause("DIN 1045-1 Gl. (136)", "DIN EN 1992-1-1/NA Gl. (7.11)")}));
+        if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) {
+            const double ds = r.BarDiameter_mm(), c = r.deckung.GetValue() - ds / 2;
+            const double k2 = CRissBem::EnStrainDistributionFactor(r.Bauteil != 0 || r.ZugArt == 0);
+            const std::string k2Text = T(k2 == 1.0 ? "zentrischer Zug" : "Biegung");
+            if (bars) {
+                const double rho = r.vorhAs * 1e-4 / r.Acteff.GetValue();
+                Paragraph(0, F("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} = "
+                               "3.4*%.1lf + 0.425*%.1lf*%.1lf*%.0lf/%.5lf = %.0lf mm (EN 1992-1-1 Gl. (7.11))",
+                               {c, CRissBem::kEnK1, k2, ds, rho, r.vorhRissAbst}));
+            } else {
+                Paragraph(0, T("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} "
+                               "(EN 1992-1-1 Gl. (7.11))"));
+            }
+            Paragraph(0, F("mit c = d{\\sub 1} - d{\\sub s}/2 = %.0lf - %.0lf/2 = %.1lf mm, k{\\sub 1} = %.1lf "
+                           "(Stäbe mit guten Verbundeigenschaften), k{\\sub 2} = %.1lf (%s)",
+                           {r.deckung.GetValue(), ds, c, CRissBem::kEnK1, k2, k2Text}));
+            // (7.11) holds for bars at most 5 (c + d_s/2) apart, which the design keeps.
+            if (bars) {
+                const double spacing = r.AsAbst * 10, largest = CRissBem::EnMaxBarSpacing_mm(c, ds);
+                Paragraph(0, F(spacing <= largest ? "Stababstand s = %.0lf mm ≤ 5*(c + d{\\sub s}/2) = %.0lf mm "
+                                                    "(EN 1992-1-1 7.3.4 (3))"
+                                                  : "\\cf6 Stababstand s = %.0lf mm > 5*(c + d{\\sub s}/2) = %.0lf mm: "
+                                                    "Gl. (7.11) gilt nicht (EN 1992-1-1 7.3.4 (3))",
+                               {spacing, largest}));
+            }
+        } else {
+            Paragraph(0, F("s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
+                           "(%s)",
+                           {Clause("DIN 1045-1 Gl. (136)", "DIN EN 1992-1-1/NA Gl. (7.11)")}));
+        }
         Paragraph(0, F("ε{\\sub sm} - ε{\\sub cm}\t= [σ{\\sub s} - k{\\sub t}*f{\\sub cteff}/ρ{\\sub eff}*"
                        "(1+α{\\sub e}*ρ{\\sub eff})]/E{\\sub s} ≥ 0.6*σ{\\sub s}/E{\\sub s} (%s)",
                        {Clause("DIN 1045-1 Gl. (137)", "EN 1992-1-1 Gl. (7.9)")}));
+        if (bars)
+            Paragraph(0, F("mit k{\\sub t}\t= %.2lf (Dauer der Einwirkung: 0.4 langfristig, 0.6 kurzzeitig; %s)",
+                           {r.kt, Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4 (2)")}));
     };
 
     if (r.Bauteil == 0) {
@@ -638,8 +680,14 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
         cell("");
     }
     if (r.num_Rissabstand) {
-        cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.zulRissAbst}));
-        cell(F("\\ql s{\\sub r,vorh}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
+        if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) {
+            // EN 1992-1-1 (7.11) gives the spacing itself, with no bound by the stress.
+            cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
+            cell(F("\\ql c\t= %.1lf\t    [mm]", {r.deckung.GetValue() - r.BarDiameter_mm() / 2.0}));
+        } else {
+            cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.zulRissAbst}));
+            cell(F("\\ql s{\\sub r,vorh}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
+        }
         cell("");
     }
     if (r.num_wk) {
