@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -97,6 +98,8 @@ public:
     static Field Real(double R::*member, const FieldRange& d) { return {d.key, member, nullptr, 0, d}; }
 
     RecordBinder(std::initializer_list<Field> fields) : m_fields(fields) { Collect(); }
+    // The fields of rows a module keeps with more beside each (what it asks of them).
+    explicit RecordBinder(std::vector<Field> fields) : m_fields(std::move(fields)) { Collect(); }
     // Each key bound to its declaration in the element of the module's
     // table, when it has one (a row's own declaration holds over it).
     RecordBinder(const char* element, std::span<const FieldRange> declarations, std::initializer_list<Field> fields)

@@ -9,7 +9,7 @@
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "lito/LitoPreviewDialog.h"
-#include "lito/CLitoSysGrids.h"
+#include "litocalc/LitoDerivedValues.h"
 #include "litocalc/LitoText.h"
 #include "materials/CMateHandler.h"
 #include "system/FormatText.h"
@@ -37,15 +37,15 @@ CLitoData::~CLitoData() {
 
 void CLitoData::UpdateVariables() {
     CBaseData::UpdateVariables();
-    for (auto& [key, number] : m_rissBem.FormulaNumbers()) number->m_parser = &m_parser;
+    for (CDouble* number : m_rissBem.FormulaNumbers()) number->m_parser = &m_parser;
 }
 
 void CLitoData::SetNewPositionDefaults() {
     // The values the system page derives, derived for the reset input.
     UpdateVariables();
-    LitoDeriveCover(*this);
-    LitoDeriveFriction(*this);
-    LitoDeriveCrackWidth(*this, false);
+    LitoDeriveCover(*this, m_parser);
+    LitoDeriveFriction(*this, m_parser);
+    LitoDeriveCrackWidth(*this, m_parser, false);
 }
 
 void CLitoData::Reset() {
@@ -101,7 +101,7 @@ void CLitoData::ReadData(QVDOMHANDLE doc) {
             // Screen, file and report show one value: what the position does
             // not hold is derived here, for the pages and the calculation alike.
             UpdateVariables();
-            LitoDeriveWhatIsNotStored(*this, riss);
+            LitoDeriveWhatIsNotStored(*this, m_parser, riss);
             if (!QVDOM_FindNextChild(input, "input"))
                 for (std::size_t i = 0; i < m_anmerkungen.size(); ++i)
                     m_anmerkungen[i] = QVDOM_GetString(input, remarkKey(i));
@@ -229,12 +229,12 @@ void CLitoData::Draw3D(int) {
 }
 
 bool CLitoData::CheckInput(std::vector<std::string>& messages, int) {
-    std::vector<std::string> bereich = m_readFaults.Lines();
+    std::vector<std::string> faults = m_readFaults.Lines();
     const std::vector<std::string> ranges = m_rissBem.RangeMessages();
-    bereich.insert(bereich.end(), ranges.begin(), ranges.end());
+    faults.insert(faults.end(), ranges.begin(), ranges.end());
     // An exposure class outside its list is neither reset nor calculated.
-    if (std::string klasse = m_expositionsKlassen.ReadFaultMessage(); !klasse.empty())
-        bereich.insert(bereich.begin() + static_cast<std::ptrdiff_t>(m_readFaults.Lines().size()), std::move(klasse));
+    if (std::string exposure = m_expositionsKlassen.ReadFaultMessage(); !exposure.empty())
+        faults.insert(faults.begin() + static_cast<std::ptrdiff_t>(m_readFaults.Lines().size()), std::move(exposure));
     // A material outside its list and a damaged material database are
     // refused before anything is calculated, with the materials the
     // position names in "system".
@@ -242,13 +242,13 @@ bool CLitoData::CheckInput(std::vector<std::string>& messages, int) {
     m_rissBem.BetonID = m_nBetonID;
     m_rissBem.StahlID = m_nBiegeStahlID;
     const std::vector<std::string> choices = m_rissBem.MaterialIndexMessages(m_rissBem.Bauteil == 0);
-    bereich.insert(bereich.end(), choices.begin(), choices.end());
+    faults.insert(faults.end(), choices.begin(), choices.end());
     if (std::string material = m_rissBem.MaterialMessage(m_rissBem.Bauteil == 0); !material.empty())
-        bereich.push_back(std::move(material));
+        faults.push_back(std::move(material));
     // Copies of the code and materials that disagree are never calculated.
-    for (std::string& copy : StoredCopiesMessages()) bereich.push_back(std::move(copy));
-    messages.insert(messages.end(), bereich.begin(), bereich.end());
-    return bereich.empty();
+    for (std::string& copy : StoredCopiesMessages()) faults.push_back(std::move(copy));
+    messages.insert(messages.end(), faults.begin(), faults.end());
+    return faults.empty();
 }
 
 CCalcDLL::CallResult CLitoData::CallCalcRoutine(const std::string& library, const std::string& routine,

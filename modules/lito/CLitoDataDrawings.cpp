@@ -114,6 +114,12 @@ struct LoadBlock {
     std::string label;
 };
 
+// A load block's label: the value with the unit the row of the load declares
+// and the load's symbol ("5.0 kN/m² (P)").
+std::string loadLabel(double value, CDouble CRissBem::*member, const char* symbol) {
+    return FormatTextV(T("%.1lf %s (%s)"), value, CRissBem::DeclarationOf(member)->unit, symbol);
+}
+
 // The slab's load blocks in drawing order and their reference value S; no
 // block when S is not above the guard.
 std::vector<LoadBlock> slabLoads(const CRissBem& r, double& reference) {
@@ -127,14 +133,15 @@ std::vector<LoadBlock> slabLoads(const CRissBem& r, double& reference) {
         if (std::fabs(r.LastG.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastG.GetValue()));
         if (std::fabs(r.LastP.GetValue()) > kLoadGuard) reference = std::max(reference, std::fabs(r.LastP.GetValue()));
         if (std::fabs(reference) <= kLoadGuard) return {};
-        if (r.Eigengewicht) blocks.push_back({self, FormatTextV(T("%.1lf kN/m (G)"), self)});
-        blocks.push_back({r.LastG.GetValue(), FormatTextV(T("%.1lf kN/m (G)"), r.LastG.GetValue())});
-        blocks.push_back({r.LastP.GetValue(), FormatTextV(T("%.1lf kN/m (P)"), r.LastP.GetValue())});
+        // The self weight is a permanent load of the kind of g.
+        if (r.Eigengewicht) blocks.push_back({self, loadLabel(self, &CRissBem::LastG, "G")});
+        blocks.push_back({r.LastG.GetValue(), loadLabel(r.LastG.GetValue(), &CRissBem::LastG, "G")});
+        blocks.push_back({r.LastP.GetValue(), loadLabel(r.LastP.GetValue(), &CRissBem::LastP, "P")});
     } else {
         const double press = std::max(0.0, r.Press.GetValue());
         if (press <= kLoadGuard) return {};
         reference = press;
-        blocks.push_back({press, FormatTextV(T("%.1lf kN/m² (Sigma)"), press)});
+        blocks.push_back({press, loadLabel(press, &CRissBem::Press, "Sigma")});
     }
     return blocks;
 }
@@ -223,7 +230,7 @@ void drawReinforcement(CQuorvis2D& v, const CRissBem& r, double t, int zoneKind,
     dimension(v, 1.12, t - h, 1.12, t, 0.12, 0, 14, arrow, "", 2, -1);
     // The result above the spacing row in world units: the fitted view holds
     // the whole line with both values, however wide the control is.
-    v.DrawText(0, row + 0.2, 0, 0.06, FormatTextV(T("erf.As = %.2lf [cm²] < vorh. As = %.2lf [cm²]"), r.erfAs, r.vorhAs));
+    v.DrawText(0, row + 0.2, 0, 0.06, FormatTextV(T("erf.As = %.2lf [cm²/m] ≤ vorh. As = %.2lf [cm²/m]"), r.erfAs, r.vorhAs));
     keepRoomAside(v, besideLine(14), besideLine(14));
 }
 

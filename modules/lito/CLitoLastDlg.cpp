@@ -69,14 +69,16 @@ void CLitoLastDlgGrid::InitGrid() {
     }
     for (int r : {kLastTyp, kZugArt, kSlabZeit, kWallZeit}) SetCellType(r, kValue, kDropList);
     SetCellType(kEigengewicht, kValue, kCheck);
+    using R = CRissBem;
     const struct {
         int row;
-        const char* key;
-    } numbers[] = {{kLastG, "LastG"}, {kLastP, "LastP"},         {kPress, "Press"},      {kSlabKzt, "kzt"},
-                   {kTempPlatte, "TempPlatte"}, {kTempBeton, "TempBeton"}, {kWallKzt, "kzt"}};
+        CDouble R::*member;
+    } numbers[] = {{kLastG, &R::LastG},           {kLastP, &R::LastP},         {kPress, &R::Press},
+                   {kSlabKzt, &R::kzt},           {kTempPlatte, &R::TempPlatte}, {kTempBeton, &R::TempBeton},
+                   {kWallKzt, &R::kzt}};
     for (const auto& n : numbers) {
         SetCellType(n.row, kValue, kCDouble);
-        SetCellFormat(n.row, kValue, "%lf", LitoCellFormat(n.key), 1.0);
+        SetCellFormat(n.row, kValue, "%lf", LitoCellFormat(n.member), 1.0);
     }
     SetColumnWidthPercent(0, 50);
     SetColumnWidthPercent(1, 50);
@@ -88,10 +90,10 @@ void CLitoLastDlgGrid::ShowKzt(int row) {
     const double kzt = KztOf(r.kztid);
     if (kzt > 0) r.kzt = CDouble(kzt, &m_pData->GetFormulaParser());
     SetCellType(row, kValue, kCDouble);
-    SetCellFormat(row, kValue, "%lf", LitoCellFormat("kzt"), 1.0);
+    SetCellFormat(row, kValue, "%lf", LitoCellFormat(&CRissBem::kzt), 1.0);
     WriteCellCDouble(row, kValue, r.kzt);
     SetCellReadOnly(row, kValue, r.kztid == 3 ? FALSE : TRUE);
-    SetLitoCellRange(*this, row, kValue, r, r.kzt, GetTextAt(row, 0));
+    SetLitoCellRange(*this, row, kValue, &CRissBem::kzt);
 }
 
 void CLitoLastDlgGrid::Menu() {
@@ -114,17 +116,17 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
         const char* labels[] = {"Beanspruchung",    "Eigengewicht", "Ständig",        "Veränderlich",
                                 "Bodenpressung",    "Zugbeanspruchung", "Zeitpunkt", "Zeitbeiwert kzt"};
         for (int row = kLastTyp; row <= kSlabKzt; ++row) SetTextAt(row, 0, T(labels[row]).c_str());
-        SetCellFormat(kLastG, kValue, "%lf", LitoCellFormat("LastG"), 1.0);
-        SetCellFormat(kLastP, kValue, "%lf", LitoCellFormat("LastP"), 1.0);
-        SetCellFormat(kPress, kValue, "%lf", LitoCellFormat("Press"), 1.0);
+        SetCellFormat(kLastG, kValue, "%lf", LitoCellFormat(&CRissBem::LastG), 1.0);
+        SetCellFormat(kLastP, kValue, "%lf", LitoCellFormat(&CRissBem::LastP), 1.0);
+        SetCellFormat(kPress, kValue, "%lf", LitoCellFormat(&CRissBem::Press), 1.0);
         SetComboItems(kLastTyp, kValue, Options({"Belastung (design)", "Bodenpressung (design)"}));
         SetComboIndex(kLastTyp, kValue, r.LastTyp == 0 ? 0 : 1);
         if (r.LastTyp == 0) {
             SetCheck(kEigengewicht, kValue, r.Eigengewicht);
             WriteCellCDouble(kLastG, kValue, r.LastG);
             WriteCellCDouble(kLastP, kValue, r.LastP);
-            SetLitoCellRange(*this, kLastG, kValue, r, r.LastG, GetTextAt(kLastG, 0));
-            SetLitoCellRange(*this, kLastP, kValue, r, r.LastP, GetTextAt(kLastP, 0));
+            SetLitoCellRange(*this, kLastG, kValue, &CRissBem::LastG);
+            SetLitoCellRange(*this, kLastP, kValue, &CRissBem::LastP);
             SetCellEnabled(kEigengewicht, kValue, TRUE);
             SetCellReadOnly(kLastG, kValue, FALSE);
             SetCellReadOnly(kLastP, kValue, FALSE);
@@ -138,7 +140,7 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
             SetCellReadOnly(kLastG, kValue, TRUE);
             SetCellReadOnly(kLastP, kValue, TRUE);
             WriteCellCDouble(kPress, kValue, r.Press);
-            SetLitoCellRange(*this, kPress, kValue, r, r.Press, GetTextAt(kPress, 0));
+            SetLitoCellRange(*this, kPress, kValue, &CRissBem::Press);
             SetCellReadOnly(kPress, kValue, FALSE);
         }
         SetComboItems(kZugArt, kValue, Options({"zentrisch", "Biegezug unten", "Biegezug oben"}));
@@ -155,12 +157,12 @@ void CLitoLastDlgGrid::ExchangeData(BOOL save) {
         SetTextAt(kTempBeton, 0, T("Frischbetontemperatur").c_str());
         SetTextAt(kWallZeit, 0, T("Zeitpunkt").c_str());
         SetTextAt(kWallKzt, 0, T("Zeitbeiwert kzt").c_str());
-        SetCellFormat(kTempPlatte, kValue, "%lf", LitoCellFormat("TempPlatte"), 1.0);
-        SetCellFormat(kTempBeton, kValue, "%lf", LitoCellFormat("TempBeton"), 1.0);
+        SetCellFormat(kTempPlatte, kValue, "%lf", LitoCellFormat(&CRissBem::TempPlatte), 1.0);
+        SetCellFormat(kTempBeton, kValue, "%lf", LitoCellFormat(&CRissBem::TempBeton), 1.0);
         WriteCellCDouble(kTempPlatte, kValue, r.TempPlatte);
         WriteCellCDouble(kTempBeton, kValue, r.TempBeton);
-        SetLitoCellRange(*this, kTempPlatte, kValue, r, r.TempPlatte, GetTextAt(kTempPlatte, 0));
-        SetLitoCellRange(*this, kTempBeton, kValue, r, r.TempBeton, GetTextAt(kTempBeton, 0));
+        SetLitoCellRange(*this, kTempPlatte, kValue, &CRissBem::TempPlatte);
+        SetLitoCellRange(*this, kTempBeton, kValue, &CRissBem::TempBeton);
         SetComboItems(kWallZeit, kValue, TimeOptions());
         SetComboIndex(kWallZeit, kValue, r.kztid);
         ShowKzt(kWallKzt);

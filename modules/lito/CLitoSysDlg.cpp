@@ -2,6 +2,7 @@
 
 #include "lingora/lingora.h"
 #include "lito/CLitoData.h"
+#include "litocalc/LitoDerivedValues.h"
 #include "win/CButton.h"
 
 IMPLEMENT_DYNAMIC(CLitoSysDlg, CDialog)
@@ -122,7 +123,7 @@ void CLitoSysDlg::OnMemberChosen() {
     r.Bauteil = m_nBauteil;
     if (r.Bauteil != 0) r.bUnterBoden = 0;
     LitoDeriveAfterChange(*m_pData, false);
-    LitoChosenCrackWidthFollows(*m_pData);
+    LitoChosenCrackWidthFollows(*m_pData, m_pData->GetFormulaParser());
     ExchangeData(FALSE);
     m_pData->Redraw(FALSE);
 }

@@ -8,6 +8,7 @@
 #include "lito/CLitoData.h"
 #include "lito/CLitoSysDlg.h"
 #include "lito/LitoRangeCells.h"
+#include "litocalc/LitoDerivedValues.h"
 #include "materials/CMateHandler.h"
 #include "system/FormatText.h"
 #include "win/msgbox.h"
@@ -33,15 +34,12 @@ const char* const kBeddings[] = {"Gleitlager",
                                  "2x PE-Folie auf Unterbeton",
                                  "PTFE-beschichtete Folie auf Unterbeton",
                                  "Eigene Angabe"};
-constexpr double kFriction[] = {0.5, 1.75, 1.0, 0.6, 1.1, 0.8, 1.15};
 
 const char* const kClasses[] = {"Kein wasserundurchlässiges Bauteil",
                                 "WU-Bauteil bei Bodenfeuchte, Feuchtstellen zulässig (2B)",
                                 "WU-Bauteil bei Bodenfeuchte, Feuchtstellen nicht zulässig (2A)",
                                 "WU-Bauteil, Feuchtstellen zulässig (1B)",
                                 "WU-Bauteil, Feuchtstellen nicht zulässig (1A)"};
-constexpr int kClassConcrete[] = {0, 3, 3, 4, 4};
-constexpr double kClassCap[] = {0.3, 0.2, 0.2, 0.2, 0.2};
 
 struct Soil {
     const char* name;
@@ -83,24 +81,11 @@ std::vector<std::string> Concretes(DesignCode norm) {
 
 }  // namespace
 
-double LitoFrictionOfBedding(int id) { return id >= 0 && id < 7 ? kFriction[id] : -1.0; }
-
-int LitoMinConcreteOfClass(int k) { return k >= 0 && k < 5 ? kClassConcrete[k] : 0; }
-
-double LitoCrackCapOfClass(int k) { return k >= 0 && k < 5 ? kClassCap[k] : 0.3; }
-
 double LitoSoilStiffness(int id) {
     if (id < 0 || id >= kSoilCount) return 0;
     const char* range = kSoils[id].range;
     const char* dash = std::strchr(range, '-');
     return (std::atoi(range) + (dash ? std::atoi(dash + 1) : 0)) / 2.0;
-}
-
-std::vector<std::string> LitoBarNames() {
-    std::vector<std::string> bars;
-    mateHandler.OpenStandardDb(TRUE);
-    mateHandler.GetObjectNames("Bewehrung", "Betonstahl", "DIN 488", bars);
-    return bars;
 }
 
 // --- requirement ------------------------------------------------------------------------------------------
@@ -116,7 +101,7 @@ void CLitoSysAnfGrid::InitGrid() {
     }
     SetCellType(kRowKlasse, kValue, kDropList);
     SetCellType(kRowWasser, kValue, kCDouble);
-    SetCellFormat(kRowWasser, kValue, "%lf", LitoCellFormat("HoeheWasser"), 1.0);
+    SetCellFormat(kRowWasser, kValue, "%lf", LitoCellFormat(&CRissBem::HoeheWasser), 1.0);
     SetColumnWidthPercent(0, 27);
     SetColumnWidthPercent(1, 73);
     AdjustLayout();
@@ -142,7 +127,7 @@ void CLitoSysAnfGrid::ExchangeData(BOOL save) {
         const bool water = r.Bauteil != 0 || r.AnfKlasse > 2;
         if (water) {
             SetTextAt(kRowWasser, 0, T("CLitoSysAnfGrid", "Höhe Wassersäule").c_str());
-            SetCellFormat(kRowWasser, kValue, "%lf", LitoCellFormat("HoeheWasser"), 1.0);
+            SetCellFormat(kRowWasser, kValue, "%lf", LitoCellFormat(&CRissBem::HoeheWasser), 1.0);
             WriteCellCDouble(kRowWasser, kValue, r.HoeheWasser);
         }
         SetRowVisible(kRowWasser, water ? TRUE : FALSE);
@@ -175,7 +160,7 @@ void CLitoSysAnfGrid::OnComboSelChanged(int row, int column, int option) {
     if (r.Bauteil == 0 && option < 3) r.HoeheWasser = CDouble(0.0, &m_pData->GetFormulaParser());
     LitoDeriveAfterChange(*m_pData, false);
     // The class chosen sets the crack width it demands for the chosen one too.
-    LitoChosenCrackWidthFollows(*m_pData);
+    LitoChosenCrackWidthFollows(*m_pData, m_pData->GetFormulaParser());
     if (m_pPage) m_pPage->ExchangeData(FALSE);
     m_pData->Redraw(FALSE);
 }
@@ -207,14 +192,14 @@ void CLitoSysGrid::InitGrid() {
     AdjustLayout();
 }
 
-void CLitoSysGrid::Number(int row, const char* label, const char* key, const CDouble& value, BOOL readOnly) {
+void CLitoSysGrid::Number(int row, const char* label, CDouble CRissBem::*member, BOOL readOnly) {
     SetTextAt(row, 0, T("CLitoSysGrid", label).c_str());
     SetCellReadOnly(row, 0, TRUE);
     SetCellType(row, kValue, kCDouble);
-    SetCellFormat(row, kValue, "%lf", LitoCellFormat(key), 1.0);
-    WriteCellCDouble(row, kValue, value);
+    SetCellFormat(row, kValue, "%lf", LitoCellFormat(member), 1.0);
+    WriteCellCDouble(row, kValue, m_pData->m_rissBem.*member);
     SetCellReadOnly(row, kValue, readOnly);
-    if (m_pData) SetLitoCellRange(*this, row, kValue, m_pData->m_rissBem, value, T("CLitoSysGrid", label));
+    SetLitoCellRange(*this, row, kValue, member);
 }
 
 void CLitoSysGrid::List(int row, const char* label, const std::vector<std::string>& options, int index) {
@@ -226,107 +211,9 @@ void CLitoSysGrid::List(int row, const char* label, const std::vector<std::strin
     SetCellReadOnly(row, kValue, FALSE);
 }
 
-namespace {
-
-// The crack width the exposure classes allow: 0.2 for class 0, 0.3 for 1
-// and 2; any other answer leaves the stored value.
-void StartCrackWidth(CLitoData& d) {
-    const int k = d.m_expositionsKlassen.GetRissbreitenKlasse(d.HeaderNorm());
-    if (k == 0)
-        d.m_rissBem.zulwk = CDouble(0.2, &d.GetFormulaParser());
-    else if (k == 1 || k == 2)
-        d.m_rissBem.zulwk = CDouble(0.3, &d.GetFormulaParser());
-}
-
-// The bar the list shows for a stored index: one outside the list shows as the fifth.
-int shownBar(int id) {
-    const std::size_t n = LitoBarNames().size();
-    return In(id, n) ? id : In(4, n) ? 4 : 0;
-}
-
-void CapCrackWidth(CLitoData& d, double u) {
-    CRissBem& r = d.m_rissBem;
-    if (r.zulwk.GetValue() > u) r.zulwk = CDouble(u, &d.GetFormulaParser());
-    if (r.wk.m_plain && r.wk.GetValue() < 0.001) r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
-}
-
-}  // namespace
-
-void LitoDeriveCover(CLitoData& d) {
-    CRissBem& r = d.m_rissBem;
-    const std::vector<std::string> bars = LitoBarNames();
-    const int id = shownBar(r.DurchmesserID);
-    const double ds = In(id, bars.size()) ? std::atof(bars[static_cast<std::size_t>(id)].c_str()) : 0.0;
-    r.cnom = CDouble(d.m_expositionsKlassen.GetCnom(d.HeaderNorm(), ds), &d.GetFormulaParser());
-}
-
-bool LitoDeriveCrackWidth(CLitoData& d, bool replaceNegativeWater) {
-    CRissBem& r = d.m_rissBem;
-    bool waterKept = true;
-    StartCrackWidth(d);
-    double u = LitoCrackCapOfClass(r.AnfKlasse);
-    if (r.Bauteil == 0) {
-        const double h = r.PlattenDicke.GetValue();
-        if (r.AnfKlasse > 2 && h > 0.01) {
-            const double q = r.HoeheWasser.GetValue() / h;
-            const CExpositionsKlassen& x = d.m_expositionsKlassen;
-            const bool aggressive = x.XD || x.XS || x.XF || x.XA || x.XM;
-            if (q <= 10)
-                u = aggressive ? 0.15 : 0.2;
-            else if (q > 15)
-                u = 0.1;
-            else
-                u = 0.15;
-        }
-    } else if (r.AnfKlasse > 0) {
-        if (replaceNegativeWater && r.HoeheWasser.GetValue() < -0.0001) {
-            r.HoeheWasser = CDouble(1.0, &d.GetFormulaParser());
-            waterKept = false;
-        }
-        const double H = r.WandHoehe.GetValue();
-        if (std::fabs(H) > 0.001) {
-            const double t = (r.HoeheWasser.GetValue() - 0.25 * H) / H;
-            u = t <= 2.5 ? 0.2 : t <= 5 ? 0.15 : 0.1;
-        } else {
-            u = 0.2;
-        }
-    }
-    CapCrackWidth(d, u);
-    return waterKept;
-}
-
-void LitoDeriveWhatIsNotStored(CLitoData& d, QVDOMHANDLE riss) {
-    if (!riss) return;
-    if (!QVDOM_HasAttr(riss, "cnom")) LitoDeriveCover(d);
-    if (!QVDOM_HasAttr(riss, "Reibung")) LitoDeriveFriction(d);
-    CRissBem& r = d.m_rissBem;
-    // A chosen crack width the file holds is the person's, whatever it is:
-    // one outside its range is refused by the input check, which names it,
-    // never replaced by the permissible one. Only a position without it
-    // takes the permissible width.
-    const bool wkStored = QVDOM_HasAttr(riss, "wk");
-    const CDouble storedWk = r.wk;
-    if (!QVDOM_HasAttr(riss, "zulwk")) LitoDeriveCrackWidth(d, false);
-    if (wkStored)
-        r.wk = storedWk;
-    else if (r.wk.m_plain && r.wk.GetValue() < 0.001)
-        r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
-}
-
-void LitoChosenCrackWidthFollows(CLitoData& d) {
-    CRissBem& r = d.m_rissBem;
-    if (r.wk.GetValue() > r.zulwk.GetValue()) r.wk = CDouble(r.zulwk.GetValue(), &d.GetFormulaParser());
-}
-
-void LitoDeriveFriction(CLitoData& d) {
-    CRissBem& r = d.m_rissBem;
-    if (r.LagerungID != 7 && LitoFrictionOfBedding(r.LagerungID) >= 0.0)
-        r.Reibung = CDouble(LitoFrictionOfBedding(r.LagerungID), &d.GetFormulaParser());
-}
-
 void LitoDeriveAfterChange(CLitoData& d, bool cover) {
-    if (cover) LitoDeriveCover(d);
-    if (!LitoDeriveCrackWidth(d))
+    if (cover) LitoDeriveCover(d, d.GetFormulaParser());
+    if (!LitoDeriveCrackWidth(d, d.GetFormulaParser()))
         AfxMessageBox(T("CLitoSysGrid", "Negative Wasserhöhe nicht zulässig. Höhe wird auf 1.0m gesetzt"),
                       MB_OK | MB_ICONWARNING);
 }
@@ -334,35 +221,35 @@ void LitoDeriveAfterChange(CLitoData& d, bool cover) {
 void CLitoSysGrid::LoadSlab() {
     CLitoData& d = *m_pData;
     CRissBem& r = d.m_rissBem;
-    Number(kPlattenDicke, "Plattendicke", "PlattenDicke", r.PlattenDicke, FALSE);
-    Number(kPlattenLaenge, "Plattenlänge", "PlattenLaenge", r.PlattenLaenge, FALSE);
+    Number(kPlattenDicke, "Plattendicke", &CRissBem::PlattenDicke, FALSE);
+    Number(kPlattenLaenge, "Plattenlänge", &CRissBem::PlattenLaenge, FALSE);
     List(kFestPunkt, "Festpunkt", {T("CLitoSysGrid", "ohne"), T("CLitoSysGrid", "einseitig")}, r.FestPunktID);
     std::vector<std::string> beddings;
     for (const char* b : kBeddings) beddings.push_back(T("CLitoSysGrid", b));
     List(kLagerung, "Auflagerung", beddings, r.LagerungID);
     // The friction as stored: a bedding of the table shows it read-only.
-    Number(kReibung, "Reibungsbeiwert", "Reibung", r.Reibung, r.LagerungID == 7 ? FALSE : TRUE);
+    Number(kReibung, "Reibungsbeiwert", &CRissBem::Reibung, r.LagerungID == CRissBem::kOwnBedding ? FALSE : TRUE);
     const std::vector<std::string> bars = LitoBarNames();
-    List(kSlabDurchmesser, "gew. Stabdurchmesser", bars, shownBar(r.DurchmesserID));
-    Number(kSlabCnom, "Betondeckung c,nom", "cnom", r.cnom, TRUE);
-    Number(kSlabDeckung, "Bewehrungslage d1", "deckung", r.deckung, FALSE);
-    Number(kSlabZulwk, "Zul. Rissbreite wk", "zulwk", r.zulwk, TRUE);
-    Number(kSlabWk, "Gew. Rissbreite wk", "wk", r.wk, FALSE);
+    List(kSlabDurchmesser, "gew. Stabdurchmesser", bars, LitoShownBar(r.DurchmesserID));
+    Number(kSlabCnom, "Betondeckung c,nom", &CRissBem::cnom, TRUE);
+    Number(kSlabDeckung, "Bewehrungslage d1", &CRissBem::deckung, FALSE);
+    Number(kSlabZulwk, "Zul. Rissbreite wk", &CRissBem::zulwk, TRUE);
+    Number(kSlabWk, "Gew. Rissbreite wk", &CRissBem::wk, FALSE);
     for (int row = 0; row < kRows; ++row) SetRowVisible(row, row < kWandDicke ? TRUE : FALSE);
 }
 
 void CLitoSysGrid::LoadWall() {
     CLitoData& d = *m_pData;
     CRissBem& r = d.m_rissBem;
-    Number(kWandDicke, "Wanddicke", "WandDicke", r.WandDicke, FALSE);
-    Number(kWandLaenge, "Wandlänge", "WandLaenge", r.WandLaenge, FALSE);
-    Number(kWandHoehe, "Wandhöhe", "WandHoehe", r.WandHoehe, FALSE);
+    Number(kWandDicke, "Wanddicke", &CRissBem::WandDicke, FALSE);
+    Number(kWandLaenge, "Wandlänge", &CRissBem::WandLaenge, FALSE);
+    Number(kWandHoehe, "Wandhöhe", &CRissBem::WandHoehe, FALSE);
     const std::vector<std::string> bars = LitoBarNames();
-    List(kWallDurchmesser, "gew. Stabdurchmesser", bars, shownBar(r.DurchmesserID));
-    Number(kWallCnom, "Betondeckung c,nom", "cnom", r.cnom, TRUE);
-    Number(kWallDeckung, "Bewehrungslage d1", "deckung", r.deckung, FALSE);
-    Number(kWallZulwk, "Zul. Rissbreite wk", "zulwk", r.zulwk, TRUE);
-    Number(kWallWk, "Gew. Rissbreite wk", "wk", r.wk, FALSE);
+    List(kWallDurchmesser, "gew. Stabdurchmesser", bars, LitoShownBar(r.DurchmesserID));
+    Number(kWallCnom, "Betondeckung c,nom", &CRissBem::cnom, TRUE);
+    Number(kWallDeckung, "Bewehrungslage d1", &CRissBem::deckung, FALSE);
+    Number(kWallZulwk, "Zul. Rissbreite wk", &CRissBem::zulwk, TRUE);
+    Number(kWallWk, "Gew. Rissbreite wk", &CRissBem::wk, FALSE);
     for (int row = 0; row < kRows; ++row) SetRowVisible(row, row >= kWandDicke ? TRUE : FALSE);
 }
 
@@ -373,7 +260,7 @@ void CLitoSysGrid::SaveSlab() {
     ReadCellCDouble(kPlattenLaenge, kValue, r.PlattenLaenge, FALSE);
     if (const int n = GetComboIndex(kFestPunkt, kValue); n >= 0) r.FestPunktID = n;
     if (const int n = GetComboIndex(kLagerung, kValue); n >= 0) r.LagerungID = n;
-    if (r.LagerungID == 7) {
+    if (r.LagerungID == CRissBem::kOwnBedding) {
         SetCellReadOnly(kReibung, kValue, FALSE);
         // Only an accepted friction is stored; a refused one gives way to the stored.
         const CDouble entered = GetCellCDouble(kReibung, kValue);
@@ -386,7 +273,7 @@ void CLitoSysGrid::SaveSlab() {
         // a bedding sets it, OnComboSelChanged).
         SetCellReadOnly(kReibung, kValue, TRUE);
     }
-    if (const int n = GetComboIndex(kSlabDurchmesser, kValue); n >= 0 && n != shownBar(r.DurchmesserID)) r.DurchmesserID = n;
+    if (const int n = GetComboIndex(kSlabDurchmesser, kValue); n >= 0 && n != LitoShownBar(r.DurchmesserID)) r.DurchmesserID = n;
     ReadCellCDouble(kSlabDeckung, kValue, r.deckung, FALSE);
     ReadCellCDouble(kSlabZulwk, kValue, r.zulwk, FALSE);
     ReadCellCDouble(kSlabWk, kValue, r.wk, FALSE);
@@ -397,7 +284,7 @@ void CLitoSysGrid::SaveWall() {
     ReadCellCDouble(kWandDicke, kValue, r.WandDicke, FALSE);
     ReadCellCDouble(kWandLaenge, kValue, r.WandLaenge, FALSE);
     ReadCellCDouble(kWandHoehe, kValue, r.WandHoehe, FALSE);
-    if (const int n = GetComboIndex(kWallDurchmesser, kValue); n >= 0 && n != shownBar(r.DurchmesserID)) r.DurchmesserID = n;
+    if (const int n = GetComboIndex(kWallDurchmesser, kValue); n >= 0 && n != LitoShownBar(r.DurchmesserID)) r.DurchmesserID = n;
     ReadCellCDouble(kWallDeckung, kValue, r.deckung, FALSE);
     ReadCellCDouble(kWallZulwk, kValue, r.zulwk, FALSE);
     ReadCellCDouble(kWallWk, kValue, r.wk, FALSE);
@@ -436,16 +323,16 @@ void CLitoSysGrid::OnComboSelChanged(int row, int column, int option) {
     if ((slab && row == kSlabDurchmesser) || (!slab && row == kWallDurchmesser)) {
         // Another bar: the nominal cover follows it.
         r.DurchmesserID = option;
-        LitoDeriveCover(*m_pData);
+        LitoDeriveCover(*m_pData, m_pData->GetFormulaParser());
         WriteCellCDouble(slab ? kSlabCnom : kWallCnom, kValue, r.cnom);
     }
     if (slab && row == kLagerung) {
         r.LagerungID = option;
-        if (option == 7) {
+        if (option == CRissBem::kOwnBedding) {
             SetCellReadOnly(kReibung, kValue, FALSE);
             WriteCellCDouble(kReibung, kValue, r.Reibung);
         } else {
-            LitoDeriveFriction(*m_pData);
+            LitoDeriveFriction(*m_pData, m_pData->GetFormulaParser());
             WriteCellCDouble(kReibung, kValue, r.Reibung);
             SetCellReadOnly(kReibung, kValue, TRUE);
         }
@@ -458,7 +345,7 @@ void CLitoSysGrid::OnCellChanged(int row, int col, int type) {
     CQVIGridCtrl::OnCellChanged(row, col, type);
     if (!m_pData) return;
     CRissBem& r = m_pData->m_rissBem;
-    if (r.Bauteil == 0 && row == kReibung && r.LagerungID == 7) {
+    if (r.Bauteil == 0 && row == kReibung && r.LagerungID == CRissBem::kOwnBedding) {
         CDouble entered = GetCellCDouble(kReibung, kValue);
         entered.m_parser = &m_pData->GetFormulaParser();
         if (entered.GetValue() < -0.001) {
@@ -501,7 +388,7 @@ void CLitoSysMateGrid::InitGrid() {
     AddButtonEntry(T("CLitoSysMateGrid", "Materialeditor"), &m_strEditor);
     AddDropListEntry(T("CLitoSysMateGrid", "Zement"), m_pData ? &m_pData->m_rissBem.ZementID : nullptr, m_Zemente);
     AddCDoubleEntry(T("CLitoSysMateGrid", "Zementgehalt"), m_pData ? &m_pData->m_rissBem.Zement : nullptr,
-                    LitoCellFormat("Zement"));
+                    LitoCellFormat(&CRissBem::Zement));
     CSimpleGrid::InitGrid();
     SetColumnWidthPercent(0, 45);
     SetColumnWidthPercent(1, 55);
@@ -573,7 +460,8 @@ BOOL CLitoSysMateGrid::ExchangeData(BOOL save) {
     const bool wall = m_pData->m_rissBem.Bauteil == 1;
     FillCementCombo();
     SetEntry(kRowZement, T("CLitoSysMateGrid", "Zement"), &m_pData->m_rissBem.ZementID);
-    SetEntry(kRowZementgehalt, T("CLitoSysMateGrid", "Zementgehalt"), &m_pData->m_rissBem.Zement, LitoCellFormat("Zement"));
+    SetEntry(kRowZementgehalt, T("CLitoSysMateGrid", "Zementgehalt"), &m_pData->m_rissBem.Zement,
+             LitoCellFormat(&CRissBem::Zement));
     SetRowVisible(kRowZement, wall ? TRUE : FALSE);
     SetRowVisible(kRowZementgehalt, wall ? TRUE : FALSE);
     CSimpleGrid::ExchangeData(FALSE);
@@ -619,6 +507,19 @@ void CLitoSysMateGrid::OnButtonClicked(int row, int column) {
 
 // --- subsoil -------------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The subsoil grid's rows of numbers and the numbers they show.
+std::vector<std::pair<int, CDouble CRissBem::*>> SubsoilNumbers() {
+    using G = CLitoSysNachGrid;
+    return {{G::kBreite, &CRissBem::PlattenBreite},
+            {G::kDeltaT, &CRissBem::UnterDeltaT},
+            {G::kEs, &CRissBem::UnterBodenEs},
+            {G::kUnterBetonHoehe, &CRissBem::UnterBetonHoehe}};
+}
+
+}  // namespace
+
 void CLitoSysNachGrid::InitGrid() {
     EnableHeaderStrip(TRUE);
     Init(kRows, 2, 0, 0);
@@ -631,14 +532,9 @@ void CLitoSysNachGrid::InitGrid() {
         SetTextAt(r, 0, T("LitoSysNachGrid", labels[r]).c_str());
         SetCellReadOnly(r, 0, TRUE);
     }
-    const struct {
-        int row;
-        const char* key;
-    } numbers[] = {{kBreite, "PlattenBreite"}, {kDeltaT, "UnterDeltaT"}, {kEs, "UnterBodenEs"},
-                   {kUnterBetonHoehe, "UnterBetonHoehe"}};
-    for (const auto& n : numbers) {
-        SetCellType(n.row, kValue, kCDouble);
-        SetCellFormat(n.row, kValue, "%lf", LitoCellFormat(n.key), 1.0);
+    for (const auto& [row, member] : SubsoilNumbers()) {
+        SetCellType(row, kValue, kCDouble);
+        SetCellFormat(row, kValue, "%lf", LitoCellFormat(member), 1.0);
     }
     SetCellType(kBoden, kValue, kDropList);
     SetCellType(kUnterBeton, kValue, kDropList);
@@ -658,10 +554,7 @@ void CLitoSysNachGrid::ExchangeData(BOOL save) {
                                blinding);
     WriteCellCDouble(kBreite, kValue, r.PlattenBreite);
     WriteCellCDouble(kDeltaT, kValue, r.UnterDeltaT);
-    const std::pair<int, const CDouble*> limited[] = {
-        {kBreite, &r.PlattenBreite}, {kDeltaT, &r.UnterDeltaT}, {kEs, &r.UnterBodenEs},
-        {kUnterBetonHoehe, &r.UnterBetonHoehe}};
-    for (const auto& [row, value] : limited) SetLitoCellRange(*this, row, kValue, r, *value, GetTextAt(row, 0));
+    for (const auto& [row, member] : SubsoilNumbers()) SetLitoCellRange(*this, row, kValue, member);
     std::vector<std::string> soils;
     for (const Soil& s : kSoils) soils.push_back(T("LitoSysNachGrid", s.name) + "  " + s.range);
     SetComboItems(kBoden, kValue, soils);

@@ -9,49 +9,14 @@
 
 #include "grid/CQVIGridCtrl.h"
 #include "grid/CSimpleGrid.h"
-#include "qvdom/qvdom.h"
+#include "litocalc/CRissBem.h"
 
 class CLitoData;
 class CLitoSysDlg;
 
-// Friction coefficient of a bedding ("LagerungID" 0 to 6); -1 for "Eigene
-// Angabe" (7) and any other id.
-double LitoFrictionOfBedding(int lagerungId);
-// Concrete position a requirement class demands (0 to 4), and the crack
-// width it allows; classes outside the table demand 0 and allow 0.3.
-int LitoMinConcreteOfClass(int anfKlasse);
-double LitoCrackCapOfClass(int anfKlasse);
 // The stiffness of a subsoil entry: the mean of the two numbers of its
 // range ("400-1000" gives 700); 0 for an id outside the table.
 double LitoSoilStiffness(int unterBodenId);
-// Bar-diameter list of the system grid ("Bewehrung"/"Betonstahl"/"DIN 488").
-std::vector<std::string> LitoBarNames();
-
-// The values the system page derives from others, written into the record.
-// The page derives them when the person changes what they follow (the bar,
-// the exposure classes, the code, the requirement class, the water height,
-// the member's size, the bedding); the reading of a position derives only
-// those it does not hold, so that screen, file and report show one value and
-// a stored value that differs from the rule is shown, not overwritten.
-// The nominal cover c,nom of the exposure classes and the chosen bar (a bar
-// outside the list counts as the fifth).
-void LitoDeriveCover(CLitoData& data);
-// The permissible crack width of the exposure classes, capped by the
-// requirement class, the water pressure and the member; a chosen width of 0
-// takes it. With replaceNegativeWater, a wall's negative water height becomes
-// 1.0 m, and the answer is false (the caller says so).
-bool LitoDeriveCrackWidth(CLitoData& data, bool replaceNegativeWater = true);
-// What a position read does not hold of these values, derived as the page
-// derives them (an attribute missing from "Rissdaten"); a position without a
-// chosen crack width takes the permissible one, a stored one stays as stored.
-void LitoDeriveWhatIsNotStored(CLitoData& data, QVDOMHANDLE rissdaten);
-// The friction coefficient of a bedding of the table (not of "Eigene Angabe").
-void LitoDeriveFriction(CLitoData& data);
-// After the person chose what sets the permissible crack width (the
-// requirement class, the member), the chosen width follows it down: a chosen
-// width above the permissible one would fail the position's own check. A
-// chosen width below it stays.
-void LitoChosenCrackWidthFollows(CLitoData& data);
 
 class CLitoSysAnfGrid : public CQVIGridCtrl {
     DECLARE_DYNCREATE(CLitoSysAnfGrid)
@@ -95,9 +60,9 @@ private:
     void LoadWall();
     void SaveSlab();
     void SaveWall();
-    void Number(int row, const char* label, const char* key, const CDouble& value, BOOL readOnly);
+    // A number row: the page's label, the record's number with its row's format and bounds.
+    void Number(int row, const char* label, CDouble CRissBem::*member, BOOL readOnly);
     void List(int row, const char* label, const std::vector<std::string>& options, int index);
-    // "cnom" of the stored bar; a "DurchmesserID" outside the bar list becomes 4.
 };
 
 class CLitoSysMateGrid : public CSimpleGrid {

@@ -44,11 +44,15 @@ int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output) {
         CLitoData data;
         data.m_hDoc = run.Document();
         data.ReadData(run.Document());
-        // Copies of the code and materials that disagree name no position to calculate.
-        if (const std::vector<std::string> copies = data.StoredCopiesMessages(); !copies.empty()) {
-            data.WriteData(run.Document());
+        // A value the calculation needs that the position does not hold, and
+        // copies of the code and materials that disagree, name no position to
+        // calculate, whoever calls the routine: the input stays as the file
+        // holds it, and the stop record names each.
+        std::vector<std::string> refused = data.m_readFaults.Lines();
+        for (std::string& copy : data.StoredCopiesMessages()) refused.push_back(std::move(copy));
+        if (!refused.empty()) {
             std::string reason;
-            for (const std::string& line : copies) reason += (reason.empty() ? "" : "\n") + line;
+            for (const std::string& line : refused) reason += (reason.empty() ? "" : "\n") + line;
             return RoutineResult::Stopped(reason);
         }
         if (data.m_olderFileDefault.empty()) data.m_olderFileDefault = olderFileNote(run.Document());

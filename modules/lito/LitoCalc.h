@@ -14,7 +14,10 @@ class CLitoRtfOutput;
 // through the given RTF component (the library itself when null). Returns 1
 // when the position was calculated. A calculation that stopped on an input
 // it cannot take leaves "result" with zero results, "abbruch" 1 and the
-// message, and no report; a document without root is not touched.
+// message, and no report; so does a position that lacks a value its
+// calculation takes or whose record copies of the code, concrete or steel
+// disagree with "system", its input left as the file holds it. A document
+// without root is not touched.
 int LitoCalcPosition(QVDOMHANDLE doc, int withOutput, CLitoRtfOutput* output = nullptr);
 
 // The exported routine.

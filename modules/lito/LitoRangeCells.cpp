@@ -3,21 +3,16 @@
 #include <cassert>
 
 #include "grid/CQVIGridCtrl.h"
-#include "litocalc/CRissBem.h"
+#include "litocalc/LitoText.h"
 
-void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CRissBem& record, const CDouble& value,
-                      const std::string& label) {
-    for (const auto& [key, number] : record.FormulaNumbers())
-        if (number == &value)
-            if (const FieldRange* f = CRissBem::DeclarationOf(key)) {
-                grid.SetCellRange(row, col, *f, label);
-                return;
-            }
-    grid.SetCellField(row, col, label);
+void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CDouble CRissBem::*member) {
+    const FieldRange* f = CRissBem::DeclarationOf(member);
+    assert(f && "a number of the record that no row declares");
+    if (f) grid.SetCellRange(row, col, *f, LitoTranslate("CRissBem", f->label));
 }
 
-const char* LitoCellFormat(std::string_view key) {
-    const FieldRange* f = CRissBem::DeclarationOf(key);
+const char* LitoCellFormat(CDouble CRissBem::*member) {
+    const FieldRange* f = CRissBem::DeclarationOf(member);
     assert(f && f->format && "a number the table declares no cell format for");
     return f && f->format ? f->format : "";
 }

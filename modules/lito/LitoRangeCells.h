@@ -1,17 +1,14 @@
 #pragma once
-// The range and print format of a record's value on the cell of a page that
-// shows it, from the row of the record that declares it (CRissBem::DeclarationOf).
-#include <string>
-#include <string_view>
+// The cells of a page that show a formula number of the crack-width record
+// take its print format, bounds, unit and name from the row of the record
+// that declares it (CRissBem::DeclarationOf), found by the number's member.
+#include "litocalc/CRissBem.h"
 
-class CDouble;
 class CQVIGridCtrl;
-class CRissBem;
 
-// The cell showing a value of the record takes the value's range from the
-// table (and the label as the field's name); a value the table lacks only its name.
-void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CRissBem& record, const CDouble& value,
-                      const std::string& label);
+// The cell's bounds and unit are the row's, and a value typed outside them
+// is refused naming the row's label.
+void SetLitoCellRange(CQVIGridCtrl& grid, int row, int col, CDouble CRissBem::*member);
 
-// The print format the table declares for the cells of the key ("%.2lf [m]").
-const char* LitoCellFormat(std::string_view key);
+// The print format the row declares for the cells of the number ("%.2lf [m]").
+const char* LitoCellFormat(CDouble CRissBem::*member);

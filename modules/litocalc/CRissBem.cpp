@@ -60,25 +60,10 @@ void CRissBem::Reset() {
 void CRissBem::ClearResults() {
     for (double* r : {&erfAs, &vorhAs, &AsAbst, &zulDeltaEps, &vorhDeltaEps, &zulRissAbst, &vorhRissAbst, &vorhRiss,
                       &vorhSigmaS, &dsStern, &Fnue, &Fmin, &Fcr, &Fs, &Funter, &mzw, &DelatTbh, &Tbm, &DeltaTbwf,
-                      &SigmaCt, &SigmaCtd, &Qh, &kctd, &MinWandLaenge, &aLicht, &aLichtMin})
+                      &SigmaCt, &SigmaCtd, &Qh, &kctd, &MinWandLaenge, &aLicht, &aLichtMin, &kt})
         *r = 0;
     Acteff = 0.0;
     SMinBewe.clear();
-}
-
-std::vector<std::pair<const char*, CDouble*>> CRissBem::FormulaNumbers() {
-    return {{"HoeheWasser", &HoeheWasser},   {"PlattenDicke", &PlattenDicke},
-            {"PlattenLaenge", &PlattenLaenge}, {"Reibung", &Reibung},
-            {"Acteff", &Acteff},             {"cnom", &cnom},
-            {"deckung", &deckung},           {"wk", &wk},
-            {"zulwk", &zulwk},               {"LastG", &LastG},
-            {"LastP", &LastP},               {"Press", &Press},
-            {"kzt", &kzt},                   {"PlattenBreite", &PlattenBreite},
-            {"UnterBodenEs", &UnterBodenEs}, {"UnterBetonHoehe", &UnterBetonHoehe},
-            {"UnterDeltaT", &UnterDeltaT},   {"Zement", &Zement},
-            {"WandDicke", &WandDicke},       {"WandLaenge", &WandLaenge},
-            {"WandHoehe", &WandHoehe},       {"TempPlatte", &TempPlatte},
-            {"TempBeton", &TempBeton},       {"BildBreite", &BildBreite}};
 }
 
 int CRissBem::BarDiameter_mm() const {
@@ -120,20 +105,13 @@ bool CRissBem::Stop(std::string_view german, const std::vector<FormatArg>& args)
 // only where the member takes it (the slab's kind of tension, fixed point,
 // bedding and load kind, the wall's cement, the soil of a yielding sub-base).
 std::vector<std::string> CRissBem::RangeMessages() const {
-    std::vector<std::string> m;
-    const bool slab = Bauteil == 0;
-    auto taken = [&](std::string_view key) {
-        if (key == "ZugArt" || key == "FestPunktID" || key == "LagerungID" || key == "LastTyp") return slab;
-        if (key == "ZementID") return !slab;
-        if (key == "UnterBodenID") return slab && bUnterBoden == 1;
-        return true;
-    };
+    std::vector<std::string> messages;
     for (const FieldRange& f : Declarations())
-        if (!taken(f.key)) continue;
+        if (f.kind == FieldRange::kIndex && !Takes(f.key)) continue;
         else if (const std::optional<double> value = StoredValue(f.key))
             if (std::string message = FieldOutOfRange(f, LitoTranslate(kContext, f.label), *value); !message.empty())
-                m.push_back(std::move(message));
-    return m;
+                messages.push_back(std::move(message));
+    return messages;
 }
 
 // The inputs a calculation cannot take, each named in its message: numbers
@@ -141,31 +119,28 @@ std::vector<std::string> CRissBem::RangeMessages() const {
 // the section, a crack width the limiting-diameter table does not cover, and
 // choices outside their lists.
 bool CRissBem::CheckInput(bool slab) {
-    // Each value by its key, named as its declaration names it.
-    const auto label = [](const char* key) { return LitoTranslate(kContext, DeclarationOf(key)->label); };
-    const std::vector<const char*> used =
-        slab ? std::vector<const char*>{"PlattenDicke", "PlattenLaenge", "PlattenBreite", "Reibung", "deckung", "wk",
-                                        "LastG", "LastP", "Press", "kzt", "UnterBodenEs", "UnterBetonHoehe",
-                                        "UnterDeltaT"}
-             : std::vector<const char*>{"WandDicke", "WandLaenge", "WandHoehe", "deckung", "wk", "kzt", "Zement",
-                                        "TempPlatte", "TempBeton"};
-    for (const char* key : used)
-        if (!std::isfinite(*StoredValue(key)))
-            return Stop("%s: der Wert ist keine endliche Zahl. Bitte ändern.", {label(key)});
+    // Each value named as its row declares it.
+    const auto name = [](const FieldRange* f) { return LitoTranslate(kContext, f->label); };
+    // Every number the member takes.
+    for (const FieldRange& f : Declarations())
+        if (f.kind == FieldRange::kNumber && Takes(f.key) && !std::isfinite(*StoredValue(f.key)))
+            return Stop("%s: der Wert ist keine endliche Zahl. Bitte ändern.", {name(&f)});
 
-    std::vector<const char*> positive;
+    // The member's dimensions and the bar axis.
+    std::vector<CDouble CRissBem::*> positive;
     if (slab) {
-        positive = {"PlattenDicke", "PlattenLaenge"};
-        if (bUnterBoden == 1) positive.push_back("PlattenBreite");
+        positive = {&CRissBem::PlattenDicke, &CRissBem::PlattenLaenge};
+        if (bUnterBoden == 1) positive.push_back(&CRissBem::PlattenBreite);
     } else {
-        positive = {"WandDicke", "WandLaenge", "WandHoehe"};
+        positive = {&CRissBem::WandDicke, &CRissBem::WandLaenge, &CRissBem::WandHoehe};
     }
-    positive.push_back("deckung");
-    for (const char* key : positive)
-        if (!(*StoredValue(key) > 0)) return Stop("%s muss größer als 0 sein. Bitte ändern.", {label(key)});
+    positive.push_back(&CRissBem::deckung);
+    for (CDouble CRissBem::*member : positive)
+        if (!((this->*member).GetValue() > 0))
+            return Stop("%s muss größer als 0 sein. Bitte ändern.", {name(DeclarationOf(member))});
 
-    if (const std::vector<std::string> bereich = RangeMessages(); !bereich.empty())
-        return Stop("%s Bitte ändern.", {bereich.front()});
+    if (const std::vector<std::string> outside = RangeMessages(); !outside.empty())
+        return Stop("%s Bitte ändern.", {outside.front()});
 
     const double thickness_mm = (slab ? PlattenDicke.GetValue() : WandDicke.GetValue()) * 1000;
     if (!(deckung.GetValue() < thickness_mm))
@@ -404,11 +379,67 @@ bool CRissBem::FinalSteps(const FinalInput& in) {
     vorhDeltaEps = (vorhSigmaS * 1000 - in.kt * in.fcteff / rho * (1 + alphaE * rho)) / in.Es;
     zulDeltaEps = kStrainBoundFactor * 1000 * vorhSigmaS / in.Es;
     vorhDeltaEps = std::max(vorhDeltaEps, zulDeltaEps);
-    // Crack spacing (DIN 1045-1 Gl. (136)), bounded by the one the stress allows.
-    zulRissAbst = vorhSigmaS * 1e6 * in.ds / (3.6 * in.fcteff);
-    vorhRissAbst = std::min(in.ds * 1000 / (3.6 * rho), zulRissAbst);
+    kt = in.kt;
+    if (in.rule == CrackSpacingRule::En1992_1_1) {
+        // EN 1992-1-1 (7.11), with the bars at most 5 (c + d_s/2) apart; it
+        // knows no bound by the stress.
+        vorhRissAbst = EnCrackSpacing_mm(in.c * 1000, in.k2, ds_mm, rho);
+        zulRissAbst = vorhRissAbst;
+    } else {
+        // Crack spacing (DIN 1045-1 Gl. (136)), bounded by the one the stress allows.
+        zulRissAbst = vorhSigmaS * 1e6 * in.ds / (3.6 * in.fcteff);
+        vorhRissAbst = std::min(in.ds * 1000 / (3.6 * rho), zulRissAbst);
+    }
     vorhRiss = vorhDeltaEps * vorhRissAbst;
     return true;
+}
+
+CRissBem::CrackSpacingRule CRissBem::CrackSpacingRuleOf(DesignCode norm) {
+    return IsEc2Recommended(norm) ? CrackSpacingRule::En1992_1_1 : CrackSpacingRule::Din1045_1;
+}
+
+double CRissBem::EnStrainDistributionFactor(bool pureTension) { return pureTension ? 1.0 : 0.5; }
+
+double CRissBem::EnCrackSpacing_mm(double c_mm, double k2, double ds_mm, double rho) {
+    return kEnK3 * c_mm + kEnK1 * k2 * kEnK4 * ds_mm / rho;
+}
+
+double CRissBem::EnMaxBarSpacing_mm(double c_mm, double ds_mm) { return 5 * (c_mm + ds_mm / 2); }
+
+double CRissBem::EnRequiredArea(const EnDesign& in) {
+    if (!(in.Fs > 0)) return 0;
+    // With u = 1/A_s: s_r,max = a + b u (a = k3 c, b = k1 k2 k4 d_s A_ct,eff),
+    // sigma_s = Fs u, and the strain difference either 0.6 Fs u/E_s or
+    // (Fs - kt f_ct,eff A_ct,eff) u/E_s - kt f_ct,eff/E_c (alpha_e = E_s/E_c).
+    // Each (a + b u) eps(u) <= w is A u² + B u + C <= 0 with A > 0 and C < 0:
+    // u at most its positive root, -2C/(B + sqrt(B² - 4AC)).
+    const double a = kEnK3 * in.c;
+    const double b = kEnK1 * in.k2 * kEnK4 * in.ds * in.Act;
+    const auto largestU = [](double A, double B, double C) { return -2 * C / (B + std::sqrt(B * B - 4 * A * C)); };
+    const double bound = kStrainBoundFactor * in.Fs / in.Es;
+    double area = 1 / largestU(bound * b, bound * a, -in.w);
+    const double P = (in.Fs - in.kt * in.fcteff * in.Act) / in.Es;
+    if (P > 0) {
+        const double q = in.kt * in.fcteff / in.EcAlpha;
+        area = std::max(area, 1 / largestU(b * P, a * P - b * q, -(a * q + in.w)));
+    }
+    return area;
+}
+
+double CRissBem::EnDesignArea(const EnDesign& in, double AsBar_cm2) {
+    const double crack = EnRequiredArea(in);
+    if (!(crack > 0)) return 0;
+    // The bars at most 5 (c + d_s/2) apart, so that (7.11) holds for them.
+    const double spacing_m = EnMaxBarSpacing_mm(in.c * 1000, in.ds * 1000) / 1000;
+    return std::max(crack, AsBar_cm2 * 1e-4 / spacing_m);
+}
+
+bool CRissBem::EnCover(double d1, double ds, double& c) {
+    c = d1 - ds / 2;
+    if (c > 0) return true;
+    return Stop("Die Betondeckung c = d1 - ds/2 = %.1lf mm der Stäbe ist nicht größer als 0: die Stäbe lägen nicht "
+                "im Bauteil (EN 1992-1-1 Gl. (7.11)). Bitte ändern.",
+                {c * 1000});
 }
 
 double CRissBem::MinClearSpacing_mm(double ds_mm) { return std::max({ds_mm, kMaxAggregate_mm + 5, 20.0}); }
@@ -446,7 +477,7 @@ bool CRissBem::CheckResultsFinite() {
         {"mzw", mzw},             {"Acteff", Acteff.GetValue()}, {"DelatTbh", DelatTbh},
         {"Tbm", Tbm},             {"DeltaTbwf", DeltaTbwf},   {"SigmaCt", SigmaCt},
         {"SigmaCtd", SigmaCtd},   {"Qh", Qh},                 {"kctd", kctd},
-        {"MinWandLaenge", MinWandLaenge}, {"aLicht", aLicht}, {"aLichtMin", aLichtMin}};
+        {"MinWandLaenge", MinWandLaenge}, {"aLicht", aLicht}, {"aLichtMin", aLichtMin}, {"kt", kt}};
     for (const auto& [name, value] : results)
         if (!std::isfinite(value))
             return Stop("Die Eingaben ergeben für %s keinen endlichen Wert. Bitte Eingaben prüfen.", {name});

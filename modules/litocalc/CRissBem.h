@@ -104,6 +104,43 @@ public:
     // The share of sigma_s/E_s the mean strain difference never falls below,
     // whatever the duration of loading (DIN 1045-1 Gl. (137), EN 1992-1-1 (7.9)).
     static constexpr double kStrainBoundFactor = 0.6;
+
+    // The rule of the crack spacing s_r,max by the design code: EN 1992-1-1
+    // (7.11) for EC2 with its recommended values; for DIN 1045-1 its Gl.
+    // (136), s_r,max = d_s/(3.6 rho) <= sigma_s d_s/(3.6 f_ct,eff), which the
+    // German annex to EN 1992-1-1 takes for (7.11), and so for EC2 under that
+    // annex; SIA 262 gives no calculation of the crack width, and its
+    // positions are calculated by DIN 1045-1 with SIA 262's materials.
+    enum class CrackSpacingRule { Din1045_1, En1992_1_1 };
+    static CrackSpacingRule CrackSpacingRuleOf(DesignCode norm);
+    // The constants of EN 1992-1-1 (7.11) with the recommended values: k1 =
+    // 0.8 for bars of high bond, k3 = 3.4, k4 = 0.425 (7.3.4 (3)).
+    static constexpr double kEnK1 = 0.8;
+    static constexpr double kEnK3 = 3.4;
+    static constexpr double kEnK4 = 0.425;
+    // k2 of (7.11) for the distribution of the strain: 1.0 for pure tension
+    // (the wall, the slab under central tension), 0.5 for bending.
+    static double EnStrainDistributionFactor(bool pureTension);
+    // s_r,max = k3 c + k1 k2 k4 d_s/rho_p,eff (EN 1992-1-1 (7.11)) in mm, with
+    // the cover c of the bars and their diameter in mm.
+    static double EnCrackSpacing_mm(double c_mm, double k2, double ds_mm, double rho);
+    // The largest bar spacing (7.11) holds for, 5 (c + d_s/2) in mm (EN
+    // 1992-1-1 7.3.4 (3)); the design places the bars at most so far apart.
+    static double EnMaxBarSpacing_mm(double c_mm, double ds_mm);
+    // What the area of one face under EN 1992-1-1 is found from: the force of
+    // the face (kN/m) and its effective tension area (m²/m), kt, f_ct,eff,
+    // E_s and the concrete's modulus of the modular ratio (kN/m²), the bar's
+    // diameter and cover (m), k2 and the design crack width (m).
+    struct EnDesign {
+        double Fs = 0, Act = 0, kt = 0.4, fcteff = 0, Es = 0, EcAlpha = 0;
+        double ds = 0, c = 0, k2 = 1.0, w = 0;
+    };
+    // The smallest area per metre of the face (m²/m) whose crack width
+    // s_r,max (eps_sm - eps_cm) by (7.11), (7.8) and (7.9) stays at w, with
+    // the strain difference never below 0.6 sigma_s/E_s: each of its two
+    // expressions gives a quadratic in 1/A_s, and the larger root area holds
+    // both. 0 for a force that is no tension.
+    static double EnRequiredArea(const EnDesign& in);
     // The share of the restraint moment M (kNm/m) in the tension force of the
     // bars at d1 (m) from the face of a slab h (m) under the restraint force F
     // (kN/m): with the compression at the other face, F + dF = (M + F h/2) /
@@ -146,8 +183,12 @@ public:
     // or the sub-base's where that is smaller, as the last calculation found them.
     double SlabRestraintForce() const;
 
-    // Every formula-capable number of the record with its document key.
-    std::vector<std::pair<const char*, CDouble*>> FormulaNumbers();
+    // The bedding whose friction is typed in ("Eigene Angabe"); the others give theirs.
+    static constexpr int kOwnBedding = 7;
+
+    // Every formula-capable number of the record: those of "Rissdaten" in
+    // the order of its rows, then the effective tension area.
+    std::vector<CDouble*> FormulaNumbers();
 
     // The bar diameter in mm at the start of the name of bar DurchmesserID of
     // the list "Bewehrung"/"Betonstahl"/"DIN 488"; 0 outside the list.
@@ -221,6 +262,7 @@ public:
     double MinWandLaenge;  // wall length below which no cracks are expected, m
     double aLicht;         // clear spacing of the chosen bars at AsAbst, mm (0 without bars)
     double aLichtMin;      // the smallest clear spacing the bars may have, mm (0 without bars)
+    double kt;             // factor of the duration of loading the crack width was found with (0 without bars)
     int num_System;        // report switches
     int num_Anforderung;
     int num_Mate;
@@ -251,6 +293,13 @@ public:
     // The declaration of a key of "Rissdaten" (name, unit, range); null
     // for a key without one.
     static const FieldRange* DeclarationOf(std::string_view key);
+    static const FieldRange* DeclarationOf(CDouble CRissBem::*member);
+    // Whether the calculation of this member (or its report) takes the key
+    // of "Rissdaten": a slab under loads takes no contact pressure, a slab
+    // without a yielding sub-base none of its values, a wall none of the
+    // slab's; the copies of "system" and the report's switches are no input
+    // of the calculation.
+    bool Takes(std::string_view key) const;
     // The declarations of "Rissdaten" as the record's rows carry them, in
     // document order: the input check, the cells of the pages, the report's
     // units and the tests take key, label, unit, print format and bounds from them.
@@ -289,12 +338,21 @@ private:
         double ds;        // m
         double AsBar;     // cm²
         double wk_mm;
+        CrackSpacingRule rule;
+        double c;         // cover of the bars, m (EN 1992-1-1 (7.11))
+        double k2;        // EN 1992-1-1 (7.11)
     };
 
     // Every key of "Rissdaten" to its row's value of a new record (0 without one).
     void ResetInput();
     bool CheckInput(bool slab);
     bool LookupMaterials(bool slab, Materials& m);
+    // The cover of the bars, d1 - d_s/2 (m), that EN 1992-1-1 (7.11) takes;
+    // false (stopped) when the bars would not lie inside the member.
+    bool EnCover(double d1_m, double ds_m, double& c_m);
+    // The area per metre of one face (m²/m) that holds the crack width by
+    // EN 1992-1-1 and places the chosen bars at most 5 (c + d_s/2) apart.
+    static double EnDesignArea(const EnDesign& in, double AsBar_cm2);
     bool FinalSteps(const FinalInput& in);
     bool CheckResultsFinite();
     // Keeps the translated message with its arguments to be told, clears the results
@@ -308,6 +366,7 @@ private:
 std::string LitoMaterialNorm(DesignCode norm);
 
 // A unit as the cells and the report write it, in brackets: "[kN/m²]", "[-]"
-// without one; of a key of "Rissdaten" (LitoUnitOf), the unit its row declares.
+// without one; of a formula number of "Rissdaten" (LitoUnitOf), the unit its
+// row declares.
 std::string LitoBracketedUnit(std::string_view unit);
-std::string LitoUnitOf(const char* key);
+std::string LitoUnitOf(CDouble CRissBem::*member);

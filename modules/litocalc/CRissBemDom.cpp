@@ -41,6 +41,30 @@ Binder::Field Choice(int CRissBem::*member, const char* key, const char* label, 
 
 constexpr const char* P = kPlausibilityBound;
 
+// Which position's calculation takes a key of "Rissdaten": whether the
+// document must hold it, whether a choice outside its list stops the
+// calculation and whether a number must be finite (CRissBem::Takes).
+enum class Use {
+    Member,        // the slab and the wall
+    Slab,          // the base slab
+    SlabLoads,     // a slab under self weight and surcharges
+    SlabPressure,  // a slab under contact pressure
+    SubBase,       // a slab on a yielding sub-base
+    Wall,          // the wall on a base slab
+    Friction,      // the slab's friction: a bedding of the table gives it, an own bedding takes it as typed
+    Derived,       // derived from the exposure classes when the document has none (cover, permissible crack width)
+    TimeFactor,    // stored after version 1.1, the defaults before
+    System,        // copies of "system", which holds what is calculated
+    Output,        // the report's switches and picture width
+};
+
+// One key of "Rissdaten": its field (member and declaration) and which
+// position's calculation takes it.
+struct Row {
+    Binder::Field field;
+    Use use;
+};
+
 // The keys of "Rissdaten" in the order they are written, one row each; a
 // number or choice the input check bounds carries its declaration.
 //
@@ -62,71 +86,89 @@ constexpr const char* P = kPlausibilityBound;
 // days, late, given); the 17 soils; the four cements. A new record is a base
 // slab of 0.25 m by 10 m under bending tension above, its wall 0.30 m thick,
 // 5 m long and 4 m high of 330 kg/m³ CEM III/A 42,5 N.
-const Binder& InputKeys() {
+const std::vector<Row>& Rows() {
     using R = CRissBem;
-    static const Binder keys{
-        Binder::Code("Norm", &R::Norm),
-        I("BetonID", &R::BetonID),
-        I("AnfBetonID", &R::AnfBetonID),
-        I("StahlID", &R::StahlID),
-        Choice(&R::Bauteil, "Bauteil", "Bauteil", 1, 0),
-        Choice(&R::ZugArt, "ZugArt", "Zugbeanspruchung", 2, 2),
-        Choice(&R::AnfKlasse, "AnfKlasse", "Anforderungsklasse", 4, 0),
-        Num(&R::HoeheWasser, "HoeheWasser", "Bemessungswasserstand", -100.0, 100.0, "m", "%.2lf", P, 0.0),
-        Num(&R::PlattenDicke, "PlattenDicke", "Plattendicke h", 0.0, 5.0, "m", "%.2lf", P, 0.25),
-        Num(&R::PlattenLaenge, "PlattenLaenge", "Plattenlänge L", 0.0, 1000.0, "m", "%.2lf", P, 10.0),
-        Num(&R::Reibung, "Reibung", "Reibungsbeiwert", 0.0, 10.0, "", "%.2lf", P, 1.0),
-        Choice(&R::FestPunktID, "FestPunktID", "Festpunkt", 1, 0),
-        Choice(&R::LagerungID, "LagerungID", "Auflagerung", 7, 0),
-        I("DurchmesserID", &R::DurchmesserID),
-        Num(&R::cnom, "cnom", "Betondeckung cnom", 0.0, 200.0, "mm", "%.0lf", P, 20.0),
-        Num(&R::deckung, "deckung", "Randabstand d1", 0.0, 1000.0, "mm", "%.0lf", P, 30.0),
-        Num(&R::zulwk, "zulwk", "zulässige Rissbreite", 0.0, 1.0, "mm", "%.2lf", P, 0.2),
-        Num(&R::wk, "wk", "Rechenwert der Rissbreite wk", 0.1, 0.4, "mm", "%.2lf",
-            "DIN 1045-1 11.2.3 Tabelle 20: limiting diameters for wk 0.1 to 0.4 mm", 0.0),
-        Choice(&R::LastTyp, "LastTyp", "Beanspruchung", 1, 0),
-        I("Eigengewicht", &R::Eigengewicht),
-        Num(&R::LastG, "LastG", "ständige Last g", -1e4, 1e4, "kN/m²", "%.2lf", P, 0.0),
-        Num(&R::LastP, "LastP", "veränderliche Last p", -1e4, 1e4, "kN/m²", "%.2lf", P, 0.0),
-        Num(&R::Press, "Press", "Bodenpressung", -1e4, 1e4, "kN/m²", "%.2lf", P, 0.0),
-        Choice(&R::kztid, "kztid", "Zeitpunkt der Rissbildung", 3, 1),
-        Num(&R::kzt, "kzt", "Zeitbeiwert", 0.0, 1.0, "", "%.2lf", "DIN 1045-1 11.2.2 (5): f_ct,eff at most f_ctm", 0.5),
-        I("bFmin", &R::bFmin),
-        I("bUnterBoden", &R::bUnterBoden),
-        Num(&R::PlattenBreite, "PlattenBreite", "Plattenbreite B", 0.0, 1000.0, "m", "%.2lf", P, 1.0),
-        Choice(&R::UnterBodenID, "UnterBodenID", "Bodenart", 16, 3),
-        I("UnterBetonID", &R::UnterBetonID),
-        Num(&R::UnterBetonHoehe, "UnterBetonHoehe", "Höhe Unterbeton", 0.0, 5.0, "m", "%.2lf", P, 0.0),
-        Num(&R::UnterDeltaT, "UnterDeltaT", "Temperaturdifferenz des Unterbodens", -100.0, 100.0, "K", "%.1lf", P, 0.0),
-        Num(&R::UnterBodenEs, "UnterBodenEs", "Steifeziffer des Bodens", 0.0, 1e7, "kN/m²", "%.1lf", P, 0.0),
-        Num(&R::WandDicke, "WandDicke", "Wanddicke d", 0.0, 5.0, "m", "%.2lf", P, 0.3),
-        Num(&R::WandLaenge, "WandLaenge", "Wandlänge L", 0.0, 1000.0, "m", "%.2lf", P, 5.0),
-        Num(&R::WandHoehe, "WandHoehe", "Wandhöhe H", 0.0, 100.0, "m", "%.2lf", P, 4.0),
-        Choice(&R::ZementID, "ZementID", "Zementart", 3, 1),
-        Num(&R::Zement, "Zement", "Zementgehalt", 0.0, 1000.0, "kg/m³", "%.0lf", P, 330.0),
-        Num(&R::TempPlatte, "TempPlatte", "Temperatur der Sohlplatte", -50.0, 100.0, "°C", "%.1lf", P, 15.0),
-        Num(&R::TempBeton, "TempBeton", "Temperatur des Frischbetons", -50.0, 100.0, "°C", "%.1lf", P, 20.0),
-        I("graf_ErgSkizze", &R::graf_ErgSkizze),
-        I("graf_Lasten", &R::graf_Lasten),
-        I("graf_System", &R::graf_System),
-        I("num_Anforderung", &R::num_Anforderung),
-        I("num_As", &R::num_As),
-        I("num_GrenzD", &R::num_GrenzD),
-        I("num_Last", &R::num_Last),
-        I("num_Mate", &R::num_Mate),
-        I("num_Rissabstand", &R::num_Rissabstand),
-        I("num_System", &R::num_System),
-        I("num_wk", &R::num_wk),
-        Binder::Number("BildBreite", &R::BildBreite),
+    using U = Use;
+    static const std::vector<Row> rows{
+        {Binder::Code("Norm", &R::Norm), U::System},
+        {I("BetonID", &R::BetonID), U::System},
+        {I("AnfBetonID", &R::AnfBetonID), U::Member},
+        {I("StahlID", &R::StahlID), U::System},
+        {Choice(&R::Bauteil, "Bauteil", "Bauteil", 1, 0), U::Member},
+        {Choice(&R::ZugArt, "ZugArt", "Zugbeanspruchung", 2, 2), U::Slab},
+        {Choice(&R::AnfKlasse, "AnfKlasse", "Anforderungsklasse", 4, 0), U::Member},
+        {Num(&R::HoeheWasser, "HoeheWasser", "Bemessungswasserstand", -100.0, 100.0, "m", "%.2lf", P, 0.0), U::Member},
+        {Num(&R::PlattenDicke, "PlattenDicke", "Plattendicke h", 0.0, 5.0, "m", "%.2lf", P, 0.25), U::Slab},
+        {Num(&R::PlattenLaenge, "PlattenLaenge", "Plattenlänge L", 0.0, 1000.0, "m", "%.2lf", P, 10.0), U::Slab},
+        {Num(&R::Reibung, "Reibung", "Reibungsbeiwert", 0.0, 10.0, "", "%.2lf", P, 1.0), U::Friction},
+        {Choice(&R::FestPunktID, "FestPunktID", "Festpunkt", 1, 0), U::Slab},
+        {Choice(&R::LagerungID, "LagerungID", "Auflagerung", 7, 0), U::Slab},
+        {I("DurchmesserID", &R::DurchmesserID), U::Member},
+        {Num(&R::cnom, "cnom", "Betondeckung cnom", 0.0, 200.0, "mm", "%.0lf", P, 20.0), U::Derived},
+        {Num(&R::deckung, "deckung", "Randabstand d1", 0.0, 1000.0, "mm", "%.0lf", P, 30.0), U::Member},
+        {Num(&R::zulwk, "zulwk", "zulässige Rissbreite", 0.0, 1.0, "mm", "%.2lf", P, 0.2), U::Derived},
+        {Num(&R::wk, "wk", "Rechenwert der Rissbreite wk", 0.1, 0.4, "mm", "%.2lf",
+             "DIN 1045-1 11.2.3 Tabelle 20: limiting diameters for wk 0.1 to 0.4 mm", 0.0),
+         U::Member},
+        {Choice(&R::LastTyp, "LastTyp", "Beanspruchung", 1, 0), U::Slab},
+        {I("Eigengewicht", &R::Eigengewicht), U::SlabLoads},
+        {Num(&R::LastG, "LastG", "ständige Last g", -1e4, 1e4, "kN/m²", "%.2lf", P, 0.0), U::SlabLoads},
+        {Num(&R::LastP, "LastP", "veränderliche Last p", -1e4, 1e4, "kN/m²", "%.2lf", P, 0.0), U::SlabLoads},
+        {Num(&R::Press, "Press", "Bodenpressung", -1e4, 1e4, "kN/m²", "%.2lf", P, 0.0), U::SlabPressure},
+        {Choice(&R::kztid, "kztid", "Zeitpunkt der Rissbildung", 3, 1), U::TimeFactor},
+        {Num(&R::kzt, "kzt", "Zeitbeiwert", 0.0, 1.0, "", "%.2lf", "DIN 1045-1 11.2.2 (5): f_ct,eff at most f_ctm", 0.5),
+         U::TimeFactor},
+        {I("bFmin", &R::bFmin), U::Slab},
+        {I("bUnterBoden", &R::bUnterBoden), U::Slab},
+        {Num(&R::PlattenBreite, "PlattenBreite", "Plattenbreite B", 0.0, 1000.0, "m", "%.2lf", P, 1.0), U::SubBase},
+        {Choice(&R::UnterBodenID, "UnterBodenID", "Bodenart", 16, 3), U::SubBase},
+        {I("UnterBetonID", &R::UnterBetonID), U::SubBase},
+        {Num(&R::UnterBetonHoehe, "UnterBetonHoehe", "Höhe Unterbeton", 0.0, 5.0, "m", "%.2lf", P, 0.0), U::SubBase},
+        {Num(&R::UnterDeltaT, "UnterDeltaT", "Temperaturdifferenz des Unterbodens", -100.0, 100.0, "K", "%.1lf", P, 0.0),
+         U::SubBase},
+        {Num(&R::UnterBodenEs, "UnterBodenEs", "Steifeziffer des Bodens", 0.0, 1e7, "kN/m²", "%.1lf", P, 0.0),
+         U::SubBase},
+        {Num(&R::WandDicke, "WandDicke", "Wanddicke d", 0.0, 5.0, "m", "%.2lf", P, 0.3), U::Wall},
+        {Num(&R::WandLaenge, "WandLaenge", "Wandlänge L", 0.0, 1000.0, "m", "%.2lf", P, 5.0), U::Wall},
+        {Num(&R::WandHoehe, "WandHoehe", "Wandhöhe H", 0.0, 100.0, "m", "%.2lf", P, 4.0), U::Wall},
+        {Choice(&R::ZementID, "ZementID", "Zementart", 3, 1), U::Wall},
+        {Num(&R::Zement, "Zement", "Zementgehalt", 0.0, 1000.0, "kg/m³", "%.0lf", P, 330.0), U::Wall},
+        {Num(&R::TempPlatte, "TempPlatte", "Temperatur der Sohlplatte", -50.0, 100.0, "°C", "%.1lf", P, 15.0), U::Wall},
+        {Num(&R::TempBeton, "TempBeton", "Temperatur des Frischbetons", -50.0, 100.0, "°C", "%.1lf", P, 20.0), U::Wall},
+        {I("graf_ErgSkizze", &R::graf_ErgSkizze), U::Output},
+        {I("graf_Lasten", &R::graf_Lasten), U::Output},
+        {I("graf_System", &R::graf_System), U::Output},
+        {I("num_Anforderung", &R::num_Anforderung), U::Output},
+        {I("num_As", &R::num_As), U::Output},
+        {I("num_GrenzD", &R::num_GrenzD), U::Output},
+        {I("num_Last", &R::num_Last), U::Output},
+        {I("num_Mate", &R::num_Mate), U::Output},
+        {I("num_Rissabstand", &R::num_Rissabstand), U::Output},
+        {I("num_System", &R::num_System), U::Output},
+        {I("num_wk", &R::num_wk), U::Output},
+        {Binder::Number("BildBreite", &R::BildBreite), U::Output},
     };
+    return rows;
+}
+
+const Binder& InputKeys() {
+    static const Binder keys([] {
+        std::vector<Binder::Field> fields;
+        for (const Row& row : Rows()) fields.push_back(row.field);
+        return fields;
+    }());
     return keys;
 }
 
+// Which calculation takes the key; a key the table lacks is nobody's.
+Use UseOf(std::string_view key) {
+    for (const Row& row : Rows())
+        if (key == row.field.key) return row.use;
+    return Use::Output;
+}
+
 // The time factor entered the documents after version 1.1.
-bool IsTimeFactorKey(std::string_view key) { return key == "kztid" || key == "kzt"; }
 constexpr double kTimeFactorVersion = 1.1;
-// The bedding whose friction is typed in ("Eigene Angabe"); the others give theirs.
-constexpr int kOwnBedding = 7;
 
 struct ResultKey {
     const char* key;
@@ -149,6 +191,7 @@ const ResultKey kResultsAfter[] = {
     {"SigmaCt", &CRissBem::SigmaCt},   {"SigmaCtd", &CRissBem::SigmaCtd}, {"Qh", &CRissBem::Qh},
     {"kctd", &CRissBem::kctd},         {"MinWandLaenge", &CRissBem::MinWandLaenge},
     {"aLicht", &CRissBem::aLicht},     {"aLichtMin", &CRissBem::aLichtMin},
+    {"kt", &CRissBem::kt},
 };
 
 // The verdict of a design whose checks do not all hold, as the calculation's
@@ -163,8 +206,8 @@ std::string UnsatisfiedMessage(const std::vector<std::string>& checks) {
 
 std::string LitoBracketedUnit(std::string_view unit) { return "[" + std::string(unit.empty() ? "-" : unit) + "]"; }
 
-std::string LitoUnitOf(const char* key) {
-    const FieldRange* f = CRissBem::DeclarationOf(key);
+std::string LitoUnitOf(CDouble CRissBem::*member) {
+    const FieldRange* f = CRissBem::DeclarationOf(member);
     return LitoBracketedUnit(f ? f->unit : "");
 }
 
@@ -179,7 +222,7 @@ void CRissBem::ResetInput() { InputKeys().Reset(*this); }
 void CRissBem::ReadInput(QVDOMHANDLE element, double version) {
     const bool withTimeFactor = version > kTimeFactorVersion;
     InputKeys().Read(element, *this, [withTimeFactor](std::string_view key) {
-        return withTimeFactor || !IsTimeFactorKey(key);
+        return withTimeFactor || UseOf(key) != Use::TimeFactor;
     });
 }
 
@@ -187,31 +230,45 @@ void CRissBem::WriteInput(QVDOMHANDLE element) { InputKeys().Write(element, *thi
 
 bool CRissBem::TimeFactorOfOlderFile(double version) { return !(version > kTimeFactorVersion); }
 
-std::vector<const char*> CRissBem::AbsentInput(QVDOMHANDLE element, double version) const {
+bool CRissBem::Takes(std::string_view key) const {
     const bool slab = Bauteil == 0;
-    const bool subBase = slab && bUnterBoden == 1;
-    auto taken = [&](std::string_view key) {
-        // Written from the data object's "system"; the report's switches and picture width.
-        if (key == "Norm" || key == "BetonID" || key == "StahlID" || key == "BildBreite" ||
-            key.starts_with("graf_") || key.starts_with("num_"))
-            return false;
-        if (IsTimeFactorKey(key)) return !TimeFactorOfOlderFile(version);
-        // Derived when the document has none; present but blank, it is taken.
-        if (key == "cnom" || key == "zulwk") return QVDOM_HasAttr(element, key) != 0;
-        if (key == "Reibung") return slab && (LagerungID == kOwnBedding || QVDOM_HasAttr(element, key) != 0);
-        if (key.starts_with("Wand") || key == "ZementID" || key == "Zement" || key == "TempPlatte" ||
-            key == "TempBeton")
-            return !slab;
-        if (key == "Press") return slab && LastTyp != 0;
-        if (key == "Eigengewicht" || key == "LastG" || key == "LastP") return slab && LastTyp == 0;
-        if (key == "PlattenBreite" || key.starts_with("Unter")) return subBase;
-        if (key.starts_with("Platten") || key == "ZugArt" || key == "FestPunktID" || key == "LagerungID" ||
-            key == "LastTyp" || key == "bFmin" || key == "bUnterBoden")
-            return slab;
-        return true;
-    };
-    return InputKeys().Absent(element, taken);
+    switch (UseOf(key)) {
+        case Use::Member:
+        case Use::Derived:
+        case Use::TimeFactor: return true;
+        case Use::Slab:
+        case Use::Friction: return slab;
+        case Use::SlabLoads: return slab && LastTyp == 0;
+        case Use::SlabPressure: return slab && LastTyp != 0;
+        case Use::SubBase: return slab && bUnterBoden == 1;
+        case Use::Wall: return !slab;
+        case Use::System:
+        case Use::Output: return false;
+    }
+    return false;
 }
+
+std::vector<const char*> CRissBem::AbsentInput(QVDOMHANDLE element, double version) const {
+    auto asked = [&](std::string_view key) {
+        switch (UseOf(key)) {
+            // Derived when the document has none; present but blank, it is taken.
+            case Use::Derived: return QVDOM_HasAttr(element, key) != 0;
+            case Use::Friction:
+                return Takes(key) && (LagerungID == kOwnBedding || QVDOM_HasAttr(element, key) != 0);
+            case Use::TimeFactor: return !TimeFactorOfOlderFile(version);
+            default: return Takes(key);
+        }
+    };
+    return InputKeys().Absent(element, asked);
+}
+
+std::vector<CDouble*> CRissBem::FormulaNumbers() {
+    std::vector<CDouble*> numbers = InputKeys().Numbers(*this);
+    numbers.push_back(&Acteff);
+    return numbers;
+}
+
+const FieldRange* CRissBem::DeclarationOf(CDouble CRissBem::*member) { return InputKeys().DeclarationOf(member); }
 
 void CRissBem::ReadResult(QVDOMHANDLE element) {
     for (const ResultKey& r : kResultsBefore) this->*r.value = FiniteOrZero(QVDOM_GetDouble(element, r.key));

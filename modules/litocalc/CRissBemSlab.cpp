@@ -27,6 +27,9 @@ bool CRissBem::CalcBaseSlab() {
     const double h = PlattenDicke.GetValue(), L = PlattenLaenge.GetValue(), B = PlattenBreite.GetValue();
     const double mu = Reibung.GetValue();
     const double d1 = deckung.GetValue() / 1000;  // m
+    const CrackSpacingRule rule = CrackSpacingRuleOf(Norm);
+    double c = 0;  // cover of the bars, m
+    if (rule == CrackSpacingRule::En1992_1_1 && !EnCover(d1, mat.ds, c)) return false;
 
     // Friction length and the factor kt for the duration of loading.
     const double Lr = FestPunktID == 0 ? L / 2 : L;
@@ -63,9 +66,12 @@ bool CRissBem::CalcBaseSlab() {
         if (std::fabs(Cb) > 0.01 && std::fabs(B) > 0.01) {
             const double Fsub = (UnterDeltaT.GetValue() * Cu * kAlphaT / B) / (Cu / (B * Cb) + 1 + Ce / Cb);
             Funter = Fsub;
+            // The sub-base's restraint follows from a temperature
+            // difference that stays once the slab has cooled: a long-term
+            // restraint, kt = 0.4 (DIN 1045-1 Gl. (137), EN 1992-1-1 7.3.4 (2)).
             if (Fm > Fsub) {
                 F = Fsub;
-                kt = 0.6;
+                kt = 0.4;
             }
         }
     }
@@ -119,6 +125,10 @@ bool CRissBem::CalcBaseSlab() {
                                              : "Die Rissbewehrung wird auf Grundlage der nachgewiesenen "
                                                "Zwangsschnittgröße ermittelt.");
 
+    // Age of the slab at cracking, hours; the modular ratio with the modulus at that age.
+    const double age_h = (0.8 * h + 1) * 24;
+    const double EcAtAge = ModulusFactor(age_h) * mat.Ec;
+
     // Required reinforcement per metre, m²/m, from wk = s_r,max (eps_sm -
     // eps_cm) with the strain difference never below 0.6 sigma_s/E_s (DIN
     // 1045-1 Gl. (135) to (137), EN 1992-1-1 (7.8), (7.9)), so that the bars
@@ -127,7 +137,12 @@ bool CRissBem::CalcBaseSlab() {
     const double w = wk.GetValue() / 1000;
     const double bound = kStrainBoundFactor;
     double As = 0;
-    if (!friction) {
+    if (rule == CrackSpacingRule::En1992_1_1) {
+        // s_r,max by EN 1992-1-1 (7.11) whether one crack or many: k2 of
+        // the slab's kind of tension.
+        const double k2 = EnStrainDistributionFactor(ZugArt == 0);
+        As = EnDesignArea({force, Act, kt, fcteff, mat.Es, EcAtAge, mat.ds, c, k2, w}, mat.AsBar);
+    } else if (!friction) {
         if (X > h / 2 - d1)
             As = h * kc * k * 0.5 * std::sqrt(bound * mat.ds * fcteff / (3.6 * mat.Es * w));
         else
@@ -145,9 +160,8 @@ bool CRissBem::CalcBaseSlab() {
     }
     erfAs = As * 10000;
 
-    // Age of the slab at cracking, hours; the modular ratio with the modulus at that age.
-    const double age_h = (0.8 * h + 1) * 24;
-    const double EcAtAge = ModulusFactor(age_h) * mat.Ec;
-    if (!FinalSteps({force, Act, kt, fcteff, mat.Es, EcAtAge, mat.ds, mat.AsBar, wk.GetValue()})) return false;
+    if (!FinalSteps({force, Act, kt, fcteff, mat.Es, EcAtAge, mat.ds, mat.AsBar, wk.GetValue(), rule, c,
+                     EnStrainDistributionFactor(ZugArt == 0)}))
+        return false;
     return CheckResultsFinite();
 }

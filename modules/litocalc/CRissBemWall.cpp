@@ -26,6 +26,9 @@ bool CRissBem::CalcWall() {
     const double d1 = deckung.GetValue() / 1000;  // m
     const double w = wk.GetValue() / 1000;        // m
     const int cement = ZementID >= 1 && ZementID <= 3 ? ZementID : 0;
+    const CrackSpacingRule rule = CrackSpacingRuleOf(Norm);
+    double c = 0;  // cover of the bars, m
+    if (rule == CrackSpacingRule::En1992_1_1 && !EnCover(d1, mat.ds, c)) return false;
 
     // Hydration: reduction by the thickness, time of the peak (days), heat, temperature rise.
     const double Rt = HeatReduction(d);
@@ -81,7 +84,16 @@ bool CRissBem::CalcWall() {
 
     // Reinforcement of both faces, m²/m; a restraint that is not tension needs none.
     double As = 0;
-    if (F > 0) {
+    if (rule == CrackSpacingRule::En1992_1_1) {
+        // Each face carries half the force in its half of the tension area
+        // (pure tension, k2 = 1.0), with s_r,max by EN 1992-1-1 (7.11); the
+        // steel stays below its yield strength.
+        if (F > 0)
+            As = 2 * std::max(EnDesignArea({F / 2, Act / 2, 0.4, fcteff, mat.Es, EcAtPeak, mat.ds, c,
+                                            EnStrainDistributionFactor(true), w},
+                                           mat.AsBar),
+                              F / 2 / mat.fyk);
+    } else if (F > 0) {
         const double A = std::min(mat.ds * Act / (3.6 * w), F * mat.ds / (3.6 * fcteff * w));
         const double Bq = 0.2 * A * fcteff / mat.Ec;
         const double As1 = std::sqrt(Bq * Bq + std::max(0.0, (F - 0.4 * fcteff * Act) * A / mat.Es)) - Bq;
@@ -94,6 +106,8 @@ bool CRissBem::CalcWall() {
     Fs = F / 2;
     Fnue = Fmin = Fcr = F;
 
-    if (!FinalSteps({F / 2, Act / 2, 0.4, fcteff, mat.Es, EcAtPeak, mat.ds, mat.AsBar, wk.GetValue()})) return false;
+    if (!FinalSteps({F / 2, Act / 2, 0.4, fcteff, mat.Es, EcAtPeak, mat.ds, mat.AsBar, wk.GetValue(), rule, c,
+                     EnStrainDistributionFactor(true)}))
+        return false;
     return CheckResultsFinite();
 }

@@ -16,6 +16,8 @@
 
 namespace {
 
+using R = CRissBem;
+
 constexpr const char* kBeddings[8] = {"Gleitlager",
                                       "Kies",
                                       "Sandbett",
@@ -184,10 +186,17 @@ bool CRtf_Lito_Ausgabe::Write(QVDOMHANDLE doc, const ReportDraft& draft, int sta
     if (r.graf_System || r.graf_Lasten || r.num_System || r.num_Anforderung || r.num_Last || r.num_Mate) {
         Remark(1);
         Remark(2);
-        // The first heading names the design code the position is checked by.
+        // The first heading names the design code the position is checked
+        // by; SIA 262 gives no crack-width calculation, so its positions are
+        // checked by DIN 1045-1 with SIA 262's materials, and say so.
         const DesignCode design = m_pData->m_nNorm;
-        const char* code = IsEc2Recommended(design) ? "EC2:2005" : IsSia262(design) ? "SIA 262" : "DIN 1045-1:2008";
-        Paragraph(-2, T("Systembeschreibung") + F(" (Nachweise nach %s)", {std::string(code)}));
+        if (IsSia262(design))
+            Paragraph(-2, T("Systembeschreibung") + F(" (Nachweise nach %s, Baustoffe nach %s)",
+                                                      {std::string("DIN 1045-1:2008"), std::string("SIA 262")}));
+        else
+            Paragraph(-2, T("Systembeschreibung") +
+                              F(" (Nachweise nach %s)",
+                                {std::string(IsEc2Recommended(design) ? "EC2:2005" : "DIN 1045-1:2008")}));
     }
     if (r.graf_System) InsertPicture(draft, LitoPicture::System, "graf_System", "Systemansicht XZ-Ebene");
     if (r.num_System) WriteSystem();
@@ -219,7 +228,7 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
     if (r.Bauteil != 0) {
         Table({4.0, 2.0, 2.0, 2.0, 2.0});
         HeadingRows({T("Bauteil"), T("Dicke"), T("Länge"), T("Höhe"), T("Durchm.")},
-                    {"[-]", "[m]", "[m]", "[m]", "[mm]"});
+                    {"[-]", LitoUnitOf(&R::WandDicke), LitoUnitOf(&R::WandLaenge), LitoUnitOf(&R::WandHoehe), "[mm]"});
         Text(T("Wand auf Sohlplatte"));
         Number("@2", r.WandDicke.GetValue());
         Number("@2", r.WandLaenge.GetValue());
@@ -230,7 +239,8 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
         Table({2.0, 1.5, 1.5, 2.0, 2.0, 4.5, 2.5});
         HeadingRows({T("Bauteil"), T("Dicke"), T("Länge"), T("Durchm."), T("Festpunkt"), T("Auflagerung"),
                      T("Reibungs-")},
-                    {"[-]", "[m]", "[m]", "[mm]", "[-]", "[-]", T("beiwert")});
+                    {"[-]", LitoUnitOf(&R::PlattenDicke), LitoUnitOf(&R::PlattenLaenge), "[mm]", "[-]", "[-]",
+                     T("beiwert")});
         Text(T("Bodenplatte"));
         Number("@2", r.PlattenDicke.GetValue());
         Number("@2", r.PlattenLaenge.GetValue());
@@ -243,11 +253,12 @@ void CRtf_Lito_Ausgabe::WriteSystem() {
             Paragraph(-4, T("Nachgiebigkeit Boden"));
             const bool blinding = r.LagerungID >= 4 && r.LagerungID <= 6;
             std::vector<std::string> first = {T("Plattenbreite"), T("Hydrat. Wärme"), T("Boden"), T("Steifeziffer")};
-            std::vector<std::string> second = {"[m]", "[K]", "[-]", "[kN/m²]"};
+            std::vector<std::string> second = {LitoUnitOf(&R::PlattenBreite), LitoUnitOf(&R::UnterDeltaT), "[-]",
+                                               LitoUnitOf(&R::UnterBodenEs)};
             if (blinding) {
                 Table({2.5, 3.0, 3.5, 2.0, 2.0, 3.0});
                 first.insert(first.end(), {T("Unterbeton"), T("Höhe Unterbeton")});
-                second.insert(second.end(), {"[-]", "[m]"});
+                second.insert(second.end(), {"[-]", LitoUnitOf(&R::UnterBetonHoehe)});
             } else {
                 Table({4.0, 4.0, 4.0, 4.0});
             }
@@ -274,7 +285,7 @@ void CRtf_Lito_Ausgabe::WriteRequirementClass() {
     Paragraph(-3, T("Anforderungsklasse"));
     Table({9.0, 2.75, 2.75, 1.5});
     HeadingRows({T("\\ql Anforderungsklasse"), T("BWS OK Platte"), T("min. Betongüte"), T("zul. w{\\sub k}")},
-                {" ", "[m]", "[-]", "[mm]"});
+                {" ", LitoUnitOf(&R::HoeheWasser), "[-]", LitoUnitOf(&R::zulwk)});
     Text("\\ql " + T(textAt(kClasses, r.AnfKlasse)));
     if (r.Bauteil != 0 || r.AnfKlasse == 3 || r.AnfKlasse == 4)
         Number("@2", r.HoeheWasser.GetValue());
@@ -298,11 +309,11 @@ void CRtf_Lito_Ausgabe::WriteMaterials() {
     const CMateObj concrete = mateHandler.GetObject("Beton", "Normalbeton", m_normText, concreteName);
     std::vector<std::string> first = {T("Name"), "f{\\sub ck}", T("E-Modul"), T("Schubmodul"), T("spez. Gewicht"),
                                       "d\\sub{1}"};
-    std::vector<std::string> second = {"-", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[kN/m³]", "[mm]"};
+    std::vector<std::string> second = {"-", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[kN/m³]", LitoUnitOf(&R::deckung)};
     if (r.Bauteil != 0) {
         Table({1.4, 1.5, 1.7, 2.3, 2.5, 2.0, 2.9, 1.7});
         first.insert(first.end(), {T("Zementtyp"), T("Zement")});
-        second.insert(second.end(), {"[-]", LitoUnitOf("Zement")});
+        second.insert(second.end(), {"[-]", LitoUnitOf(&R::Zement)});
     } else {
         Table({2.0, 2.0, 2.0, 2.5, 2.5, 2.5});
     }
@@ -353,7 +364,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
         Paragraph(0, tension);
         EmptyParagraph();
         Table({3.0, 3.0});
-        HeadingRows({T("Bauteil"), T("Temperatur")}, {" ", "[°C]"});
+        HeadingRows({T("Bauteil"), T("Temperatur")}, {" ", LitoUnitOf(&R::TempPlatte)});
         Text(T("Sohlplatte"));
         Number("@0", r.TempPlatte.GetValue());
         Text(T("Frischbeton Wand"));
@@ -363,7 +374,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
         EmptyParagraph();
         if (r.LastTyp != 0) {
             Table({3.0, 3.0});
-            HeadingRows({T("Lastart"), T("Bodenpressung")}, {" ", "[kN/m²]"});
+            HeadingRows({T("Lastart"), T("Bodenpressung")}, {" ", LitoUnitOf(&R::Press)});
             if (std::fabs(r.Press.GetValue()) > 0.01) {
                 Text(T("Bodenpressung"));
                 Number("@2", r.Press.GetValue());
@@ -371,7 +382,7 @@ void CRtf_Lito_Ausgabe::WriteLoads() {
         } else {
             Table({3.0, 4.0, 3.0, 3.0, 3.0});
             HeadingRows({T("Lastart"), T("Lastgruppe"), T("Lastfaktor"), "γ", "p"},
-                        {" ", " ", " ", "[kN/m³]", LitoUnitOf("LastG")});
+                        {" ", " ", " ", "[kN/m³]", LitoUnitOf(&R::LastG)});
             if (r.Eigengewicht) {
                 for (const std::string& cell : {T("Eigengewicht"), T("ständig"), std::string("1.00"),
                                                 FormatTextV("%.2lf", r.ConcreteUnitWeight_kNm3()), std::string(" ")})
@@ -410,22 +421,57 @@ void CRtf_Lito_Ausgabe::WriteResults() {
         if (!m_pData->m_olderFileDefault.empty()) Paragraph(0, m_pData->m_olderFileDefault);
     };
     // The method of the crack width, each formula with its clause: the crack
-    // spacing of DIN 1045-1 (136), which the German annex to EN 1992-1-1
-    // takes for (7.11), and the mean strain difference, never below 0.6
-    // sigma_s/E_s whatever the duration of loading (DIN 1045-1 (137), EN
-    // 1992-1-1 (7.9)).
+    // spacing of EN 1992-1-1 (7.11) under EC2 with its recommended values,
+    // else of DIN 1045-1 (136), which the German annex to EN 1992-1-1 takes
+    // for (7.11); the mean strain difference, never below 0.6 sigma_s/E_s
+    // whatever the duration of loading (DIN 1045-1 (137), EN 1992-1-1 (7.9)),
+    // with the factor kt the calculation took.
+    const bool bars = r.erfAs > 0;
     auto crackWidthLines = [&](const char* formula) {
         Paragraph(0, F("Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (%s)",
                        {Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4")}));
+        if (IsSia262(m_pData->m_nNorm))
+            Paragraph(0, T("SIA 262 gibt kein Verfahren zur Berechnung der Rissbreite an: die Rissbreite wird nach "
+                           "DIN 1045-1 mit den Baustoffen nach SIA 262 berechnet."));
         Paragraph(0, F(formula, {r.wk.GetValue()}));
         Paragraph(0, F("mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: %s",
                        {Clause("Gl. (135)", "Gl. (7.8)")}));
-        Paragraph(0, F("s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
-                       "(%s)",
-                       {Clause("DIN 1045-1 Gl. (136)", "DIN EN 1992-1-1/NA Gl. (7.11)")}));
+        if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) {
+            const double ds = r.BarDiameter_mm(), c = r.deckung.GetValue() - ds / 2;
+            const double k2 = CRissBem::EnStrainDistributionFactor(r.Bauteil != 0 || r.ZugArt == 0);
+            const std::string k2Text = T(k2 == 1.0 ? "zentrischer Zug" : "Biegung");
+            if (bars) {
+                const double rho = r.vorhAs * 1e-4 / r.Acteff.GetValue();
+                Paragraph(0, F("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} = "
+                               "3.4*%.1lf + 0.425*%.1lf*%.1lf*%.0lf/%.5lf = %.0lf mm (EN 1992-1-1 Gl. (7.11))",
+                               {c, CRissBem::kEnK1, k2, ds, rho, r.vorhRissAbst}));
+            } else {
+                Paragraph(0, T("s{\\sub r,max}\t= 3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff} "
+                               "(EN 1992-1-1 Gl. (7.11))"));
+            }
+            Paragraph(0, F("mit c = d{\\sub 1} - d{\\sub s}/2 = %.0lf - %.0lf/2 = %.1lf mm, k{\\sub 1} = %.1lf "
+                           "(Stäbe mit guten Verbundeigenschaften), k{\\sub 2} = %.1lf (%s)",
+                           {r.deckung.GetValue(), ds, c, CRissBem::kEnK1, k2, k2Text}));
+            // (7.11) holds for bars at most 5 (c + d_s/2) apart, which the design keeps.
+            if (bars) {
+                const double spacing = r.AsAbst * 10, largest = CRissBem::EnMaxBarSpacing_mm(c, ds);
+                Paragraph(0, F(spacing <= largest ? "Stababstand s = %.0lf mm ≤ 5*(c + d{\\sub s}/2) = %.0lf mm "
+                                                    "(EN 1992-1-1 7.3.4 (3))"
+                                                  : "\\cf6 Stababstand s = %.0lf mm > 5*(c + d{\\sub s}/2) = %.0lf mm: "
+                                                    "Gl. (7.11) gilt nicht (EN 1992-1-1 7.3.4 (3))",
+                               {spacing, largest}));
+            }
+        } else {
+            Paragraph(0, F("s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
+                           "(%s)",
+                           {Clause("DIN 1045-1 Gl. (136)", "DIN EN 1992-1-1/NA Gl. (7.11)")}));
+        }
         Paragraph(0, F("ε{\\sub sm} - ε{\\sub cm}\t= [σ{\\sub s} - k{\\sub t}*f{\\sub cteff}/ρ{\\sub eff}*"
                        "(1+α{\\sub e}*ρ{\\sub eff})]/E{\\sub s} ≥ 0.6*σ{\\sub s}/E{\\sub s} (%s)",
                        {Clause("DIN 1045-1 Gl. (137)", "EN 1992-1-1 Gl. (7.9)")}));
+        if (bars)
+            Paragraph(0, F("mit k{\\sub t}\t= %.2lf (Dauer der Einwirkung: 0.4 langfristig, 0.6 kurzzeitig; %s)",
+                           {r.kt, Clause("DIN 1045-1 11.2.4", "EN 1992-1-1 7.3.4 (2)")}));
     };
 
     if (r.Bauteil == 0) {
@@ -634,8 +680,14 @@ void CRtf_Lito_Ausgabe::WriteDesign() {
         cell("");
     }
     if (r.num_Rissabstand) {
-        cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.zulRissAbst}));
-        cell(F("\\ql s{\\sub r,vorh}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
+        if (CRissBem::CrackSpacingRuleOf(m_pData->m_nNorm) == CRissBem::CrackSpacingRule::En1992_1_1) {
+            // EN 1992-1-1 (7.11) gives the spacing itself, with no bound by the stress.
+            cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
+            cell(F("\\ql c\t= %.1lf\t    [mm]", {r.deckung.GetValue() - r.BarDiameter_mm() / 2.0}));
+        } else {
+            cell(F("\\ql s{\\sub r,max}\t= %.0lf\t    [mm]", {r.zulRissAbst}));
+            cell(F("\\ql s{\\sub r,vorh}\t= %.0lf\t    [mm]", {r.vorhRissAbst}));
+        }
         cell("");
     }
     if (r.num_wk) {

@@ -146,16 +146,18 @@ TEST(CLitoData, ResetForgetsThePreviousPosition) {
 TEST(CLitoData, EveryFormulaNumberUsesThePositionsParser) {
     Doc doc;
     CLitoData source;
-    for (auto& [key, number] : source.m_rissBem.FormulaNumbers()) number->SetText("posVar*2");
+    for (CDouble* number : source.m_rissBem.FormulaNumbers()) number->SetText("posVar*2");
     source.WriteData(doc.handle);
     CLitoData d;
     d.ReadData(doc.handle);
     d.m_parser.SetVariable("posVar", "", "", 0.125);
-    for (auto& [key, number] : d.m_rissBem.FormulaNumbers()) {
-        SCOPED_TRACE(key);
-        EXPECT_EQ(number->m_parser, &d.m_parser);
-        if (std::string(key) != "Acteff") {  // a result: stored as its number
-            EXPECT_DOUBLE_EQ(number->GetValue(), 0.25);
+    const std::vector<CDouble*> numbers = d.m_rissBem.FormulaNumbers();
+    EXPECT_EQ(numbers.size(), 24u);  // the 23 of "Rissdaten" and the effective tension area
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(numbers[i]->m_parser, &d.m_parser);
+        if (numbers[i] != &d.m_rissBem.Acteff) {  // a result: stored as its number
+            EXPECT_DOUBLE_EQ(numbers[i]->GetValue(), 0.25);
         }
     }
 }

@@ -258,10 +258,10 @@ TEST_F(CRtfLitoAusgabe, TextsFollowTheInput) {
 }
 
 // Each line that names a clause names the one of the code the position is
-// designed by: an EC2 slab and wall cite EN 1992-1-1 (and for the crack
-// spacing d_s/(3.6 ρ) the German annex's (7.11), whose formula the
-// calculation takes), never a clause of DIN 1045-1; a DIN 1045-1 position
-// cites DIN 1045-1.
+// designed by: an EC2 slab and wall cite EN 1992-1-1 (the crack spacing by
+// its (7.11) with c = d1 - ds/2 = 50 - 14/2 = 43 mm, k1 0.8 and k2 1.0 for
+// the wall's tension, 0.5 for the slab's bending), never a clause of DIN
+// 1045-1; a DIN 1045-1 position cites DIN 1045-1.
 TEST_F(CRtfLitoAusgabe, ClausesAreThoseOfTheCodeDesignedBy) {
     auto ec2 = [](lito_test::Position p) {
         p.norm = 2;
@@ -273,8 +273,6 @@ TEST_F(CRtfLitoAusgabe, ClausesAreThoseOfTheCodeDesignedBy) {
         "7 0 Gemäß EN 1992-1-1 7.3.2 (2) ist der Zeitpunkt der Rissbildung in den ersten 3-5 Tagen:",
         "7 0 Der Nachweis der Rissbreite erfolgt durch direkte Berechnung (EN 1992-1-1 7.3.4)",
         "7 0 mit maximalem Rissabstand und mittlerer Dehnungsdifferenz: Gl. (7.8)",
-        "7 0 s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub cteff}) "
-        "(DIN EN 1992-1-1/NA Gl. (7.11))",
         "7 0 ε{\\sub sm} - ε{\\sub cm}\t= [σ{\\sub s} - k{\\sub t}*f{\\sub cteff}/ρ{\\sub eff}*(1+α{\\sub e}*"
         "ρ{\\sub eff})]/E{\\sub s} ≥ 0.6*σ{\\sub s}/E{\\sub s} (EN 1992-1-1 Gl. (7.9))"};
     const std::vector<std::string> dinLines = {
@@ -293,12 +291,16 @@ TEST_F(CRtfLitoAusgabe, ClausesAreThoseOfTheCodeDesignedBy) {
     };
     const Case cases[] = {
         {"EC2 wall", ec2(wall), true,
-         {"7 0 Es ist daher eine Bewehrung zur Begrenzung der Rissbreite erforderlich (EN 1992-1-1 7.3.2)."}},
+         {"7 0 Es ist daher eine Bewehrung zur Begrenzung der Rissbreite erforderlich (EN 1992-1-1 7.3.2).",
+          "7 0 mit c = d{\\sub 1} - d{\\sub s}/2 = 50 - 14/2 = 43.0 mm, k{\\sub 1} = 0.8 (Stäbe mit guten "
+          "Verbundeigenschaften), k{\\sub 2} = 1.0 (zentrischer Zug)"}},
         {"EC2 slab", ec2(lito_test::SlabPosition()), true,
          {"7 0 Gemäß EN 1992-1-1 7.3.2 (2) darf der Querschnitt der Mindestbewehrung bei Bauteilen ohne",
           "7 0 Mindestzwangsschnittgröße Fmin\t= k{\\sub c}*k*f{\\sub cteff}*A{\\sub ct} = "
           "0.4*0.80*(0.50*2600.0)*0.150 = 62.40 kN/m (EN 1992-1-1 Gl. (7.1); k{\\sub c} = 0.4: Biegung, "
-          "A{\\sub ct} = h/2)"}},
+          "A{\\sub ct} = h/2)",
+          "7 0 mit c = d{\\sub 1} - d{\\sub s}/2 = 50 - 14/2 = 43.0 mm, k{\\sub 1} = 0.8 (Stäbe mit guten "
+          "Verbundeigenschaften), k{\\sub 2} = 0.5 (Biegung)"}},
         {"DIN 1045-1 wall", wall, false,
          {"7 0 Es ist daher eine Bewehrung zur Begrenzung der Rissbreite erforderlich (DIN 1045-1 11.2.2)."}},
         {"DIN 1045-1 slab", lito_test::SlabPosition(), false,

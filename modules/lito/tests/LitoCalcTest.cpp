@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -297,4 +298,208 @@ TEST_F(LitoCalc, AStopRecordSurvivesWritingThePositionAgain) {
     EXPECT_FALSE(QVDOM_HasAttr(resultOf(doc), "message"));
     EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0.0);
     QVDOM_CloseDoc(doc);
+}
+
+// The design code chooses the crack spacing, through the calculation entry:
+// the stored results, the report's lines and the verdict. The values are
+// worked by hand in CRissBemTest (Ec2DesignsWithTheCrackSpacingOfEn1992,
+// TheSubBasesRestraintIsLongTerm); each case here says what its lines show:
+// - EC2, the wall d 0.40 m, L 8 m, H 3 m, CEM III/B 300 kg/m³, 15 °C on 12 °C,
+//   C30/37, Ø16, d1 60 mm: EN 1992-1-1 (7.11) s_r,max = 3.4·52 + 0.425·0.8·
+//   1.0·16/0.02284 = 415 mm with Ø16 at 5.5 cm (34.77 cm²/m per face), wk =
+//   0.1844 mm ≤ 0.20 mm; the bars 55 mm apart, at most 5·(52 + 8) = 300 mm.
+// - the same wall where 0.17 mm is permissible: 0.18 mm > 0.17 mm, not met.
+// - the same wall under DIN 1045-1: s_r = 16/(3.6·0.014779) = 301 mm, bounded
+//   by 169.17·16/(3.6·1.45) = 519 mm; wk = 0.1878 mm.
+// - a slab under SIA 262: calculated and cited by DIN 1045-1, which the
+//   report says.
+// - the slab example with a sub-base of 50 K under DIN 1045-1: long-term
+//   restraint, kt 0.40, 10.405 cm²/m at 14.5 cm, wk = 0.1835 mm.
+// - EC2, Ø28 at d1 = 14 mm: c = 0, refused.
+TEST_F(LitoCalc, TheCodeChoosesTheCrackSpacingInResultAndReport) {
+    auto wall = [](int norm, double zulwk) {
+        lito_test::Position p = lito_test::WallPosition();
+        p.norm = norm, p.beton = 4, p.stahl = 1;
+        for (const auto& [k, v] : std::map<std::string, double>{
+                 {"WandDicke", 0.4}, {"WandLaenge", 8}, {"WandHoehe", 3}, {"ZementID", 3}, {"Zement", 300},
+                 {"TempPlatte", 12}, {"TempBeton", 15}, {"DurchmesserID", 5}, {"deckung", 60}, {"zulwk", zulwk}})
+            p.riss[k] = v;
+        return p;
+    };
+    lito_test::Position sia = lito_test::SlabPosition();
+    sia.norm = 3;
+    lito_test::Position subBase = lito_test::SlabPosition();
+    subBase.beton = 4, subBase.stahl = 1;
+    for (const auto& [k, v] : std::map<std::string, double>{
+             {"PlattenDicke", 0.4}, {"PlattenLaenge", 30}, {"Reibung", 0.8}, {"LagerungID", 4}, {"LastG", 5},
+             {"LastP", 10}, {"bUnterBoden", 1}, {"PlattenBreite", 12}, {"UnterBodenEs", 40000},
+             {"UnterBetonID", 0}, {"UnterBetonHoehe", 0.05}, {"UnterDeltaT", 50}})
+        subBase.riss[k] = v;
+    lito_test::Position outside = lito_test::SlabPosition();
+    outside.norm = 2;
+    outside.riss["DurchmesserID"] = 8, outside.riss["deckung"] = 14;
+    struct Case {
+        const char* what;
+        lito_test::Position p;
+        int routine;
+        std::map<std::string, double> results;  // with their tolerance below
+        std::vector<std::string> lines, absent;
+        std::string message;
+    };
+    const std::string en711 = "3.4*c + 0.425*k{\\sub 1}*k{\\sub 2}*d{\\sub s}/ρ{\\sub eff}";
+    const std::string din136 = "s{\\sub r,max}\t= d{\\sub s}/(3.6*ρ{\\sub eff}) ≤ σ{\\sub s}*d{\\sub s}/(3.6*f{\\sub "
+                               "cteff}) (DIN 1045-1 Gl. (136))";
+    const Case cases[] = {
+        {"EC2 wall: EN 1992-1-1 (7.11), met",
+         wall(2, 0.2),
+         1,
+         {{"erfAs", 34.774}, {"AsAbst", 5.5}, {"vorhRissAbst", 414.97}, {"zulRissAbst", 414.97}, {"vorhRiss", 0.1844},
+          {"kt", 0.4}},
+         {"7 -2 Systembeschreibung (Nachweise nach EC2:2005)",
+          "7 0 s{\\sub r,max}\t= " + en711 + " = 3.4*52.0 + 0.425*0.8*1.0*16/0.02284 = 415 mm (EN 1992-1-1 Gl. (7.11))",
+          "7 0 mit c = d{\\sub 1} - d{\\sub s}/2 = 60 - 16/2 = 52.0 mm, k{\\sub 1} = 0.8 (Stäbe mit guten "
+          "Verbundeigenschaften), k{\\sub 2} = 1.0 (zentrischer Zug)",
+          "7 0 Stababstand s = 55 mm ≤ 5*(c + d{\\sub s}/2) = 300 mm (EN 1992-1-1 7.3.4 (3))",
+          "7 0 mit k{\\sub t}\t= 0.40 (Dauer der Einwirkung: 0.4 langfristig, 0.6 kurzzeitig; EN 1992-1-1 7.3.4 (2))",
+          "18 \\keepn \\ql s{\\sub r,max}\t= 415\t    [mm]", "18 \\keepn \\ql c\t= 52.0\t    [mm]",
+          "18 \\keepn \\ql erf.As\t= 34.77     [cm²/m]",
+          "7 0 \\keepn w{\\sub k,rechn.} = 0.18 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt", "7 0 \\b Nachweis erfüllt"},
+         {"DIN EN 1992-1-1/NA Gl. (7.11)", "s{\\sub r,vorh}"},
+         ""},
+        {"EC2 wall: 0.18 mm where 0.17 mm is permissible, not met",
+         wall(2, 0.17),
+         1,
+         {{"vorhRiss", 0.1844}},
+         {"7 0 \\keepn \\cf6 w{\\sub k,rechn.} = 0.18 mm > w{\\sub k,zul.} = 0.17 mm: nicht erfüllt",
+          "7 0 \\cf6 \\b Nachweis nicht erfüllt"},
+         {},
+         "Nachweis nicht erfüllt: Rissbreite: wk,rechn. = 0.18 mm > wk,zul. = 0.17 mm"},
+        {"DIN 1045-1 wall: Gl. (136)",
+         wall(1, 0.2),
+         1,
+         {{"erfAs", 23.050}, {"AsAbst", 8.5}, {"vorhRissAbst", 300.72}, {"zulRissAbst", 518.54}, {"vorhRiss", 0.1878},
+          {"kt", 0.4}},
+         {"7 -2 Systembeschreibung (Nachweise nach DIN 1045-1:2008)", "7 0 " + din136,
+          "7 0 mit k{\\sub t}\t= 0.40 (Dauer der Einwirkung: 0.4 langfristig, 0.6 kurzzeitig; DIN 1045-1 11.2.4)",
+          "18 \\keepn \\ql s{\\sub r,max}\t= 519\t    [mm]", "18 \\keepn \\ql s{\\sub r,vorh}\t= 301\t    [mm]",
+          "7 0 \\keepn w{\\sub k,rechn.} = 0.19 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt"},
+         {en711},
+         ""},
+        {"SIA 262 slab: calculated and cited by DIN 1045-1",
+         sia,
+         1,
+         {},
+         {"7 -2 Systembeschreibung (Nachweise nach DIN 1045-1:2008, Baustoffe nach SIA 262)",
+          "7 0 SIA 262 gibt kein Verfahren zur Berechnung der Rissbreite an: die Rissbreite wird nach DIN 1045-1 mit "
+          "den Baustoffen nach SIA 262 berechnet.",
+          "7 0 " + din136},
+         {"Nachweise nach SIA 262)", en711},
+         ""},
+        {"DIN 1045-1 slab on a sub-base: long-term restraint, kt 0.40",
+         subBase,
+         1,
+         {{"erfAs", 10.405}, {"AsAbst", 14.5}, {"vorhRiss", 0.1835}, {"kt", 0.4}},
+         {"7 0 mit k{\\sub t}\t= 0.40 (Dauer der Einwirkung: 0.4 langfristig, 0.6 kurzzeitig; DIN 1045-1 11.2.4)",
+          "7 0 \\keepn w{\\sub k,rechn.} = 0.18 mm ≤ w{\\sub k,zul.} = 0.20 mm: erfüllt"},
+         {},
+         ""},
+        {"EC2, bars outside the member: refused", outside, 0, {}, {}, {},
+         "Die Betondeckung c = d1 - ds/2 = 0.0 mm der Stäbe ist nicht größer als 0: die Stäbe lägen nicht im Bauteil "
+         "(EN 1992-1-1 Gl. (7.11)). Bitte ändern."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        const QVDOMHANDLE doc = lito_test::MakePosition(c.p, pos());
+        LitoRecordingRtfOutput out;
+        ASSERT_EQ(LitoCalcPosition(doc, 1, &out), c.routine) << QVDOM_GetString(resultOf(doc), "message");
+        const QVDOMHANDLE result = resultOf(doc);
+        for (const auto& [key, want] : c.results)
+            EXPECT_NEAR(QVDOM_GetDouble(result, key.c_str()), want, key == "vorhRiss" ? 1e-4 : 0.01) << key;
+        EXPECT_EQ(QVDOM_GetString(result, "message"), c.message);
+        const std::vector<std::string>& lines = out.Lines();
+        for (const std::string& line : c.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << out.Dump();
+        for (const std::string& text : c.absent)
+            for (const std::string& line : lines) EXPECT_EQ(line.find(text), std::string::npos) << line;
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+// The record's copies of the code, concrete and steel are the system's; a
+// position whose copies disagree is refused by the calculation itself, also
+// when a caller runs it without the data object's input check (the host's
+// "calcFunc"): exit 0, the stop record naming both values, the input as the
+// file holds it, no report.
+TEST_F(LitoCalc, DisagreeingCopiesAreRefusedByTheCalculation) {
+    const struct {
+        const char* key;
+        double copy;
+        const char* message;
+    } cases[] = {
+        {"Norm", 2,
+         "Die Norm der Rissdaten \"Norm\" 2 und die des Systems \"Norm\" 1 stimmen nicht überein. Bitte die Norm auf "
+         "der Seite Steuerwerte wählen."},
+        {"BetonID", 5,
+         "Der Beton der Rissdaten \"BetonID\" 5 (C35/45) und der des Systems \"BetonID\" 3 (C25/30) stimmen nicht "
+         "überein. Bitte den Beton auf der Seite System wählen."},
+        {"StahlID", 1,
+         "Der Betonstahl der Rissdaten \"StahlID\" 1 (BSt 500 SB) und der des Systems \"BiegeStahlID\" 0 (BSt 500 "
+         "SA) stimmen nicht überein. Bitte den Betonstahl auf der Seite System wählen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        win::test::ResetMessageBoxes();
+        lito_test::Position p = lito_test::SlabPosition();
+        p.riss[c.key] = c.copy;
+        const QVDOMHANDLE doc = lito_test::MakePosition(p, pos());
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        const std::string before = ElementText(input);
+        EXPECT_EQ(LitoCalcFunc(doc, 1), 0);
+        EXPECT_EQ(QVDOM_GetInt(resultOf(doc), "abbruch"), 1);
+        EXPECT_EQ(QVDOM_GetString(resultOf(doc), "message"), c.message);
+        EXPECT_EQ(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0.0);
+        EXPECT_EQ(ElementText(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input")), before);
+        EXPECT_FALSE(std::filesystem::exists(report()));
+        QVDOM_CloseDoc(doc);
+    }
+}
+
+// The contact pressure is asked only of a slab under contact pressure: a
+// slab under its loads and a wall are calculated without "Press" in the
+// file; a slab under contact pressure without it is refused by name (it
+// would have been taken as 0 kN/m², no friction), its input left as it was.
+TEST_F(LitoCalc, TheContactPressureIsAskedOnlyUnderContactPressure) {
+    const struct {
+        const char* what;
+        lito_test::Position p;
+        int routine;
+        const char* message;
+    } cases[] = {
+        {"slab under loads", lito_test::SlabPosition(), 1, ""},
+        {"wall", lito_test::WallPosition(), 1, ""},
+        {"slab under contact pressure", [] {
+             lito_test::Position p = lito_test::SlabPosition();
+             p.riss["LastTyp"] = 1;
+             return p;
+         }(),
+         0, "Der Wert von \"Press\" in \"input\\system\\Rissdaten\" fehlt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        win::test::ResetMessageBoxes();
+        const QVDOMHANDLE doc = lito_test::MakePosition(c.p, pos());
+        const QVDOMHANDLE input = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input");
+        QVDOM_DeleteAttr(QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "system"), "Rissdaten"), "Press");
+        const std::string before = ElementText(input);
+        EXPECT_EQ(LitoCalcFunc(doc, 0), c.routine);
+        EXPECT_EQ(QVDOM_GetString(resultOf(doc), "message"), c.message);
+        if (c.routine == 0) {
+            EXPECT_EQ(QVDOM_GetInt(resultOf(doc), "abbruch"), 1);
+            EXPECT_EQ(ElementText(QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "input")), before);
+        } else {
+            EXPECT_GT(QVDOM_GetDouble(resultOf(doc), "erfAs"), 0.0);
+        }
+        QVDOM_CloseDoc(doc);
+    }
 }

@@ -155,8 +155,8 @@ std::string Joined(const Calls& calls) {
     return s;
 }
 
-// The slab with its self-weight (7.5 kN/m), a permanent load of 4 and a
-// variable one of 5 kN/m: three load levels.
+// The slab with its self-weight (7.5 kN/m²), a permanent load of 4 and a
+// variable one of 5 kN/m²: three load levels.
 void SlabWithLoads(CLitoData& data) {
     Slab(data);
     data.m_rissBem.Eigengewicht = 1;
@@ -182,13 +182,13 @@ TEST(LitoDrawings, SlabLoadBlocksStackOneLevelEach) {
         std::vector<std::string> labels;
     };
     // Self-weight of 0.30 m as the calculation takes it, unfactored with the
-    // unit weight of C25/30 (25 kN/m³): 25 x 0.30 = 7.5 kN/m, the largest, so S = 7.5.
+    // unit weight of C25/30 (25 kN/m³): 25 x 0.30 = 7.5 kN/m², the largest, so S = 7.5.
     const double S = 7.5, R = 0.6;
     const Case cases[] = {
-        {"only LastP", 0, 0, 0.0, 5.0, 0.0, {0.3}, {0.75 * R + 0.25 * R}, {"5.0 kN/m (P)"}},
+        {"only LastP", 0, 0, 0.0, 5.0, 0.0, {0.3}, {0.75 * R + 0.25 * R}, {"5.0 kN/m² (P)"}},
         {"self-weight, LastG and LastP", 0, 1, 4.0, 5.0, 0.0, {0.3, 0.3 + 1.05, 0.3 + 2.1},
          {R, 4.0 * 0.75 * R / S + 0.25 * R, 5.0 * 0.75 * R / S + 0.25 * R},
-         {"7.5 kN/m (G)", "4.0 kN/m (G)", "5.0 kN/m (P)"}},
+         {"7.5 kN/m² (G)", "4.0 kN/m² (G)", "5.0 kN/m² (P)"}},
         {"ground pressure", 1, 1, 4.0, 5.0, 80.0, {0.3}, {R}, {"80.0 kN/m² (Sigma)"}},
         {"ground pressure below zero", 1, 0, 0.0, 0.0, -5.0, {}, {}, {}},
         {"no load", 0, 0, 0.0, 0.0, 0.0, {}, {}, {}},
@@ -473,7 +473,7 @@ TEST(LitoDrawings, LabelsReadableInTheView) {
         const draw::Recording shown = v.view3D.GetControl()->Render();
         EXPECT_EQ(Describe(LabelClashes(shown, draw::Box{0, 0, double(shown.Width()), double(shown.Height())})), "");
         std::vector<double> levels;  // screen y of each load value, in drawing order
-        for (const std::string label : {"7.5 kN/m (G)", "4.0 kN/m (G)", "5.0 kN/m (P)"}) {
+        for (const std::string label : {"7.5 kN/m² (G)", "4.0 kN/m² (G)", "5.0 kN/m² (P)"}) {
             int found = 0;
             for (const draw::Primitive& p : shown.Items())
                 if (const auto* t = std::get_if<draw::Text>(&p); t && t->text == label) {

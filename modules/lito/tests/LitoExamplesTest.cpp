@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Golden.h"
@@ -172,8 +173,9 @@ TEST(LitoHost, ACalculatedWallWhoseBarsDoNotFitSaysSo) {
 //   As = 5.916 cm²/m, s = 26.0 cm, σs = 202.60, Δε = 6.078e-4, s_r = 492.4
 //   mm, wk = 0.299 mm > 0.2 mm: the check fails, exit 3;
 // - the slab example (C30/37, sub-base: Fs = 122.846 kN/m below F_cr =
-//   137.75, kt 0.6): As = 122.846·√(0.6·0.014/(3.6·2e8·2e-4·1450)) = 7.792
-//   cm²/m (6.36 with 1 - kt, whose 24 cm gave wk = 0.295 mm), s = 19.5 cm,
+//   137.75, kt 0.4 of its long-term restraint): As = 122.846·
+//   √(0.6·0.014/(3.6·2e8·2e-4·1450)) = 7.792 cm²/m (6.36 with the former
+//   bound 1 - kt and kt 0.6, whose 24 cm gave wk = 0.295 mm), s = 19.5 cm,
 //   7.897 cm²/m, σs = 155.55, Δε = 4.667e-4, s_r = 417.2 mm, wk = 0.195 mm.
 TEST(LitoHost, TheStrainDifferenceNeverFallsBelowItsBound) {
     auto slab = [](std::map<std::string, double> values) {
@@ -200,7 +202,7 @@ TEST(LitoHost, TheStrainDifferenceNeverFallsBelowItsBound) {
         {"kt 0.6, a chosen crack width above the permissible fails",
          slab({{"Eigengewicht", 0}, {"LastP", 10}, {"PlattenLaenge", 24}, {"wk", 0.3}}), false, 5.916, 26.0, 5.923,
          202.60, 6.078e-4, 6.078e-4, 492.4, 0.299, "/E{\\sub s}\\tab = 0.00061 [-]", 3},
-        {"kt 0.6 of the sub-base, single cracks: the example", {}, true, 7.792, 19.5, 7.897, 155.55, 4.667e-4,
+        {"kt 0.4 of the sub-base, single cracks: the example", {}, true, 7.792, 19.5, 7.897, 155.55, 4.667e-4,
          4.667e-4, 417.2, 0.195, "/E{\\sub s}\\tab = 0.00047 [-]", 0},
     };
     for (const Case& c : cases) {
@@ -277,5 +279,45 @@ TEST(LitoHost, TheVerdictsStandOnThePageOfTheirTable) {
                                                                     << text;
             begin = end + 1;
         }
+    }
+}
+
+// "kostra calc" on a wall under EC2 with its recommended values: designed
+// with the crack spacing of EN 1992-1-1 (7.11), worked by hand in
+// CRissBemTest (Ec2DesignsWithTheCrackSpacingOfEn1992): d 0.40 m, L 8 m, H 3
+// m, CEM III/B 300 kg/m³, 15 °C on 12 °C, C30/37, Ø16, d1 60 mm: 34.77
+// cm²/m per face, Ø16 at 5.5 cm, s_r,max = 415 mm, wk = 0.18 mm. Where 0.20
+// mm is permissible the position passes (exit 0); where 0.17 mm is, the
+// check fails with its reason (exit 3). The report cites (7.11), not the
+// German annex.
+TEST(LitoHost, AnEc2WallIsDesignedWithTheCrackSpacingOfEn1992) {
+    for (const auto& [zulwk, status, line] :
+         {std::tuple{0.2, 0, std::string(": gerechnet")},
+          {0.17, 3, std::string(": gerechnet - nicht erfüllt:\n  Rissbreite: wk,rechn. = 0.18 mm > wk,zul. = 0.17 mm")}}) {
+        SCOPED_TRACE(zulwk);
+        TempDir dir;
+        const std::string pos = dir.file("wand.qvx");
+        lito_test::Position p = lito_test::WallPosition();
+        p.norm = 2, p.beton = 4, p.stahl = 1;
+        for (const auto& [k, v] : std::map<std::string, double>{
+                 {"WandDicke", 0.4}, {"WandLaenge", 8}, {"WandHoehe", 3}, {"ZementID", 3}, {"Zement", 300},
+                 {"TempPlatte", 12}, {"TempBeton", 15}, {"DurchmesserID", 5}, {"deckung", 60}, {"zulwk", zulwk}})
+            p.riss[k] = v;
+        QVDOM_CloseDoc(lito_test::MakePosition(p, pos));
+        int exit = -1;
+        const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + pos + "'", &exit);
+        EXPECT_EQ(exit, status) << out;
+        EXPECT_NE(out.find(pos + line), std::string::npos) << out;
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
+        ASSERT_NE(doc, 0);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+        EXPECT_NEAR(QVDOM_GetDouble(result, "erfAs"), 34.774, 0.001);
+        EXPECT_DOUBLE_EQ(QVDOM_GetDouble(result, "AsAbst"), 5.5);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhRissAbst"), 414.97, 0.01);
+        EXPECT_NEAR(QVDOM_GetDouble(result, "vorhRiss"), 0.1844, 0.0001);
+        QVDOM_CloseDoc(doc);
+        const std::string rtf = ReadFileBytes(dir.file("wand.rtf"));
+        EXPECT_NE(rtf.find("= 415 mm (EN 1992-1-1 Gl. (7.11))"), std::string::npos);
+        EXPECT_EQ(rtf.find("/NA Gl. (7.11)"), std::string::npos);
     }
 }

@@ -186,8 +186,10 @@ TEST_F(LitoPagesOnScreen, SystemPageOfASlab) {
 
 // What a person types into the system page is checked when the cell is left:
 // "7abc" became 7, "1e400" 0, "abc" 0 saved with a formula, "" 0, "-5" was
-// taken, a long number cut; each is refused naming the field and the text,
-// and the cell, the record and the saved position keep the slab's length.
+// taken, a long number cut; each is refused naming the field as the record's
+// row declares it ("Plattenlänge L", beside the page's "Plattenlänge") and
+// the text, and the cell, the record and the saved position keep the slab's
+// length.
 TEST_F(LitoPagesOnScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     Load(lito_test::SlabPosition());
     clickTab(CLitoDlg::kTabSystem);
@@ -197,7 +199,7 @@ TEST_F(LitoPagesOnScreen, SystemPageRefusesWhatIsNoValueOfTheField) {
     const int row = CLitoSysGrid::kPlattenLaenge;
     const double length = r.PlattenLaenge.GetValue();
     const std::string shown = grid.GetTextAt(row, 1);
-    const std::string title = grid.GetTextAt(row, 0);
+    const std::string title = "Plattenlänge L";
     const std::string long9(150, '9');
     for (const std::string& typed : {std::string("7abc"), std::string("1e400"), std::string("abc"), std::string(),
                                      std::string("-5"), long9}) {

@@ -111,7 +111,7 @@ TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
     for (double* p : {&r.erfAs, &r.vorhAs, &r.AsAbst, &r.zulDeltaEps, &r.vorhDeltaEps, &r.zulRissAbst,
                       &r.vorhRissAbst, &r.vorhRiss, &r.vorhSigmaS, &r.dsStern, &r.Fnue, &r.Fmin, &r.Fcr, &r.Fs,
                       &r.Funter, &r.mzw, &r.DelatTbh, &r.Tbm, &r.DeltaTbwf, &r.SigmaCt, &r.SigmaCtd, &r.Qh, &r.kctd,
-                      &r.MinWandLaenge, &r.aLicht, &r.aLichtMin})
+                      &r.MinWandLaenge, &r.aLicht, &r.aLichtMin, &r.kt})
         *p = v++ + 0.25;
     r.SMinBewe = "Die Mindestbewehrung wird ermittelt.";
     g_GlobalParser.SetVariable("a", "", "", 0.075);
@@ -122,7 +122,7 @@ TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
                                         "vorhRissAbst", "vorhRiss", "vorhSigmaS", "dsStern", "Fnue", "Fmin", "Fcr",
                                         "Fs", "Funter", "mzw", "SMinBewe", "Acteff", "DelatTbh", "Tbm", "DeltaTbwf",
                                         "SigmaCt", "SigmaCtd", "Qh", "kctd", "MinWandLaenge", "aLicht", "aLichtMin",
-                                        "message"}));
+                                        "kt", "message"}));
     // The checks that fail are named where the calculation's outcome is read:
     // wk 8.25 mm > 0.20 mm, a clear spacing of 25.25 mm < 26.25 mm.
     EXPECT_EQ(QVDOM_GetString(e, "message"),
@@ -135,6 +135,7 @@ TEST(CRissBemDom, ResultsRoundTripInTheirOrder) {
     EXPECT_DOUBLE_EQ(back.erfAs, 1.25);
     EXPECT_DOUBLE_EQ(back.MinWandLaenge, 24.25);
     EXPECT_DOUBLE_EQ(back.aLichtMin, 26.25);
+    EXPECT_DOUBLE_EQ(back.kt, 27.25);
     EXPECT_EQ(back.SMinBewe, r.SMinBewe);
     EXPECT_TRUE(back.Acteff.m_plain);
     EXPECT_DOUBLE_EQ(back.Acteff.GetValue(), 0.075);

@@ -24,7 +24,7 @@ using lito_eval::Result;
 
 // Indices in the standard database's lists.
 constexpr int kC12 = 0, kC25 = 3, kC30 = 4, kC100 = 14;
-constexpr int kDs6 = 0, kDs8 = 1, kDs12 = 3, kDs14 = 4, kDs20 = 6, kDs28 = 8, kDs32 = 9, kDs40 = 10;
+constexpr int kDs6 = 0, kDs8 = 1, kDs12 = 3, kDs14 = 4, kDs16 = 5, kDs20 = 6, kDs28 = 8, kDs32 = 9, kDs40 = 10;
 
 Materials din(int concrete, int bar) {
     Materials m;
@@ -234,7 +234,7 @@ TEST_F(CRissBemCalc, SlabMatchesTheEvaluator) {
         {"sub-base, late restraint kzt 0.51", slab([](auto& s) {
              s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10, s.kzt = 0.51;
          })},
-        {"sub-base weaker than friction: kt 0.6", slab([](auto& s) {
+        {"sub-base weaker than friction: long-term, kt 0.4", slab([](auto& s) {
              s.unterBoden = 1, s.B = 12, s.EsSoil = 20000, s.hu = 0.1, s.dT = 5, s.L = 60, s.mu = 1.5;
          })},
         {"sub-base without friction", slab([](auto& s) {
@@ -458,12 +458,12 @@ TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
 //    F_Boden = 37.453 / 1.15347 = 32.470, M = 0.16/6 (1450 - 81.18) = 36.502,
 //    share (36.502 - 0.15 x 32.470) / 0.35 = 90.376, F + share = 122.846 above
 //    Fmin = 0.4 x 0.74 x (0.5 x 2900) x 0.20 = 85.84 (Gl. (127) with f_ct,eff),
-//    so Fs = 122.846 kN/m (kt 0.6 of the sub-base).
+//    so Fs = 122.846 kN/m (kt 0.4 of the sub-base's long-term restraint).
 // 2) C25/30 (fctm 2.6), h 0.25, L 20, mu 1.5, d1 30 mm, B 10, Es 40000, hu 0.05,
 //    dT 40, without Fmin: F_mu = 1.5 x 6.25 x 10 = 93.75, Cu = 40000 (33.333 +
 //    44.444 x 0.5236) = 2264170, F_Boden = 90.567 / 1.23397 = 73.395, M =
 //    0.0625/6 (1300 - 293.58) = 10.4835, share (10.4835 - 0.095 x 73.395) / 0.22
-//    = 15.959, Fs = 89.354 kN/m (kt 0.6).
+//    = 15.959, Fs = 89.354 kN/m (kt 0.4).
 // Tolerance 0.001 kN/m, kNm/m.
 TEST_F(CRissBemCalc, TheSteelForceIsTheRestraintForcePlusItsBendingShare) {
     struct Case {
@@ -582,7 +582,9 @@ TEST_F(CRissBemCalc, CalculationLeavesItsInputsAlone) {
 
 // The code chosen selects the lists the report shows: EC2 concrete C25/30
 // has Ec0m 32550 N/mm² (DIN 1045-1: 30500), which the sub-base force and the
-// modular ratio see; the blinding concrete comes from the same list.
+// modular ratio see; the blinding concrete comes from the same list. (EC2
+// takes the crack spacing of EN 1992-1-1 (7.11), which the evaluator does
+// not know: there the forces are compared, the design by hand below.)
 TEST_F(CRissBemCalc, CalculatesWithTheMaterialListsOfTheCode) {
     lito_eval::Slab s;
     s.h = 0.3, s.L = 20, s.d1 = 50, s.wk = 0.2, s.unterBoden = 1, s.B = 10, s.EsSoil = 40000, s.hu = 0.05, s.dT = 10;
@@ -597,7 +599,14 @@ TEST_F(CRissBemCalc, CalculatesWithTheMaterialListsOfTheCode) {
         ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
         Materials m = din(kC25, kDs14);
         m.fctm = c.fctm, m.Ec0m = c.Ec0m, m.EcBlinding = c.EcBlinding, m.Es = c.Es;
-        expectSame(r, lito_eval::EvaluateSlab(s, m));
+        const Result e = lito_eval::EvaluateSlab(s, m);
+        if (c.norm != 2) {
+            expectSame(r, e);
+            continue;
+        }
+        for (const auto& [name, got, want] : {std::tuple{"Funter", r.Funter, e.Funter}, {"mzw", r.mzw, e.mzw},
+                                              {"Fmin", r.Fmin, e.Fmin}, {"Fcr", r.Fcr, e.Fcr}, {"Fs", r.Fs, e.Fs}})
+            EXPECT_NEAR(got, want, 1e-9 * std::max(1.0, std::fabs(want))) << name;
     }
 }
 
@@ -733,4 +742,144 @@ TEST_F(CRissBemCalc, WallRefusesInputItCannotTake) {
         EXPECT_TRUE(shownMessages().empty());
         EXPECT_EQ(r.SigmaCtd, 0.0);
     }
+}
+
+// EC2 with its recommended values designs with the crack spacing of EN
+// 1992-1-1 (7.11), s_r,max = 3.4 c + 0.425 k1 k2 ds/ρ (k1 0.8, k2 1.0 for
+// tension, 0.5 for bending), the bars at most 5 (c + ds/2) apart (7.3.4 (3));
+// DIN 1045-1 keeps ds/(3.6 ρ) <= σs ds/(3.6 f_ct,eff) (Gl. (136)). Worked by
+// hand (Es 200000 N/mm², kt 0.4, wk 0.2 mm):
+// - the wall: d 0.40 m, L 8 m, H 3 m, CEM III/B 32,5 N 300 kg/m³, fresh
+//   concrete 15 °C on a slab of 12 °C, C30/37 (EC2: fctm 2.9, Ec0m 34650
+//   N/mm²), Ø16 (2.01 cm²), d1 60 mm, kzt 0.5. R_t 0.75, peak at 30 h =
+//   1.25 d, Q_H = 125 + 45·0.25 = 136.25 kJ/kg, ΔT = 300·0.75·136.25/2500 =
+//   12.2625 K, ΔT_W-F = 15 + 12.2625 - 12 = 15.2625 K, E_c(30 h) = 0.725·34650
+//   = 25121 N/mm², σ_ct = 25121·1e-5·15.2625 = 3.834 N/mm², k_ct,d(8/3) =
+//   0.5667, F = 0.4·0.5667·3834.1 = 869.07 kN/m, 434.53 per face; h/d1 =
+//   6.67: h_eff = 2.667·0.06 = 0.16 m per face; c = 60 - 8 = 52 mm, αe =
+//   7.961, f_ct,eff = 1450 kN/m². The area per face whose crack width is
+//   0.20 mm (found by halving an interval of areas on wk(As) = (176.8 +
+//   0.34·16·0.16/As) Δε): 34.774 cm²/m, above the yield's 434.53/50 = 8.69
+//   and the spacing's 2.01/0.30 = 6.70. 17.30 bars: s = 5.5 cm, 36.545
+//   cm²/m, σs = 118.90 N/mm², ρ = 0.022841, s_r,max = 176.8 + 238.17 =
+//   414.97 mm, Δε = (118903 - 0.4·1450/ρ·(1 + 7.961 ρ))/2e8 = 4.4446e-4 (the
+//   bound 3.567e-4), wk = 0.1844 mm. By DIN 1045-1's spacing the design
+//   gave 24.35 cm²/m, Ø16 at 8.0 cm (25.125 cm²/m), whose s_r,max by (7.11)
+//   is 176.8 + 346.4 = 523.2 mm and wk = 6.570e-4·523.2 = 0.344 mm > 0.2 mm.
+// - the same wall under DIN 1045-1 (C30/37: fctm 2.9, Ec0m 31900 N/mm²): F =
+//   800.10 kN/m, As = 23.050 cm²/m per face, s = 8.5 cm, 23.647 cm²/m, σs =
+//   169.17 N/mm², s_r = 16/(3.6·0.014779) = 300.72 mm (the stress's 518.54
+//   above), wk = 0.1878 mm.
+// - the slab h 0.3 m, bending above, C25/30 (EC2: fctm 2.6, Ec0m 32550),
+//   Ø14 (1.54 cm²), d1 50 mm, µ 1, self weight: E_c(29.76 h) = 0.722·32550,
+//   αe = 8.510, c = 43 mm, k2 = 0.5, A_c,eff = 0.075 m²/m, F_cr = 97.5 kN/m;
+//   bars at most 5·(43 + 7) = 250 mm apart: 6.16 cm²/m. L 40 m: Fs = 150
+//   kN/m, the crack width needs 9.135 cm²/m: s = 16.5 cm, 9.333 cm²/m, σs =
+//   160.71, ρ = 0.012444, s_r,max = 146.2 + 191.25 = 337.45 mm, Δε =
+//   5.7252e-4 (bound 4.8214e-4), wk = 0.1932 mm. L 20 m: Fs = 75 kN/m, the
+//   crack width needs 5.378 cm²/m, the spacing governs: 6.160 cm²/m, s = 25.0
+//   cm, σs = 121.75, s_r,max = 146.2 + 289.77 = 435.97 mm, Δε = 0.6·σs/Es =
+//   3.6526e-4, wk = 0.1592 mm.
+TEST_F(CRissBemCalc, Ec2DesignsWithTheCrackSpacingOfEn1992) {
+    lito_eval::Wall wall;
+    wall.d = 0.4, wall.L = 8, wall.H = 3, wall.d1 = 60, wall.wk = 0.2, wall.zement = 3, wall.cement = 300;
+    wall.tSlab = 12, wall.tConcrete = 15;
+    lito_eval::Slab slab;
+    slab.h = 0.3, slab.L = 40, slab.d1 = 50, slab.wk = 0.2;
+    lito_eval::Slab shortSlab = slab;
+    shortSlab.L = 20;
+    struct Case {
+        const char* what;
+        CRissBem r;
+        double erfAs, AsAbst, vorhAs, sigmaS, spacing, stressSpacing, wk;
+    };
+    auto code = [](CRissBem r, DesignCode norm) {
+        r.Norm = norm;
+        return r;
+    };
+    Case cases[] = {
+        {"EC2 wall", code(wallRecord(wall, kC30, kDs16), DesignCode::Ec2), 34.774, 5.5, 36.545, 118.90, 414.97,
+         414.97, 0.1844},
+        {"DIN 1045-1 wall", code(wallRecord(wall, kC30, kDs16), DesignCode::Din1045_1), 23.050, 8.5, 23.647, 169.17,
+         300.72, 518.54, 0.1878},
+        {"EC2 slab, the crack width governs", code(slabRecord(slab, kC25, kDs14), DesignCode::Ec2), 9.135, 16.5, 9.333,
+         160.71, 337.45, 337.45, 0.1932},
+        {"EC2 slab, the bar spacing of (7.11) governs", code(slabRecord(shortSlab, kC25, kDs14), DesignCode::Ec2), 6.160,
+         25.0, 6.160, 121.75, 435.97, 435.97, 0.1592},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.r.Bauteil == 0 ? c.r.CalcBaseSlab() : c.r.CalcWall()) << c.r.m_stopMessage;
+        EXPECT_NEAR(c.r.erfAs, c.erfAs, 0.001);
+        EXPECT_DOUBLE_EQ(c.r.AsAbst, c.AsAbst);
+        EXPECT_NEAR(c.r.vorhAs, c.vorhAs, 0.001);
+        EXPECT_NEAR(c.r.vorhSigmaS, c.sigmaS, 0.01);
+        EXPECT_NEAR(c.r.vorhRissAbst, c.spacing, 0.01);
+        EXPECT_NEAR(c.r.zulRissAbst, c.stressSpacing, 0.1);
+        EXPECT_NEAR(c.r.vorhRiss, c.wk, 0.0001);
+        EXPECT_DOUBLE_EQ(c.r.kt, 0.4);
+        EXPECT_TRUE(c.r.CrackWidthHolds());
+        EXPECT_TRUE(c.r.UnsatisfiedChecks().empty());
+    }
+    // The area of one face on its own: the wall's 434.53 kN/m on 0.16 m²/m.
+    CRissBem::EnDesign face;
+    face.Fs = 434.535, face.Act = 0.16, face.kt = 0.4, face.fcteff = 1450, face.Es = 2e8, face.EcAlpha = 25121250;
+    face.ds = 0.016, face.c = 0.052, face.k2 = 1.0, face.w = 2e-4;
+    EXPECT_NEAR(CRissBem::EnRequiredArea(face) * 1e4, 34.774, 0.001);
+    face.Fs = -10;
+    EXPECT_EQ(CRissBem::EnRequiredArea(face), 0.0);
+    // The codes' rules: EN (7.11) only for EC2 with its recommended values.
+    EXPECT_EQ(CRissBem::CrackSpacingRuleOf(DesignCode::Ec2), CRissBem::CrackSpacingRule::En1992_1_1);
+    for (DesignCode other : {DesignCode::Din1045_1, DesignCode::Ec2De, DesignCode::Sia262})
+        EXPECT_EQ(CRissBem::CrackSpacingRuleOf(other), CRissBem::CrackSpacingRule::Din1045_1);
+}
+
+// Under EN 1992-1-1 (7.11) the cover c = d1 - ds/2 of the bars enters the
+// crack spacing: bars that would stick out of the member (Ø28 at d1 = 14
+// mm: c = 0) are refused by name, never calculated with c <= 0.
+TEST_F(CRissBemCalc, Ec2RefusesBarsOutsideTheMember) {
+    lito_eval::Slab s;
+    s.h = 0.3, s.L = 20, s.d1 = 14, s.wk = 0.2;
+    CRissBem r = slabRecord(s, kC25, kDs28);
+    r.Norm = DesignCode::Ec2;
+    EXPECT_FALSE(r.CalcBaseSlab());
+    EXPECT_EQ(r.m_stopMessage,
+              "Die Betondeckung c = d1 - ds/2 = 0.0 mm der Stäbe ist nicht größer als 0: die Stäbe lägen nicht im "
+              "Bauteil (EN 1992-1-1 Gl. (7.11)). Bitte ändern.");
+    EXPECT_EQ(r.erfAs, 0.0);
+    s.d1 = 15;  // c = 1 mm: calculated
+    CRissBem inside = slabRecord(s, kC25, kDs28);
+    inside.Norm = DesignCode::Ec2;
+    EXPECT_TRUE(inside.CalcBaseSlab()) << inside.m_stopMessage;
+}
+
+// The restraint of a yielding sub-base stays once the slab has cooled: it is
+// long-term loading, kt = 0.4 (DIN 1045-1 11.2.4 Gl. (137); EN 1992-1-1 7.3.4
+// (2): 0.6 only for short-term loading). The slab example with a temperature
+// difference of 50 K, by hand (C30/37: fctm 2.9, Ec0m 31900; C12/15 blinding
+// 25800 N/mm²; Ø14, d1 50 mm, wk 0.2 mm): Cu = 40000·(12·15/3 + 100·π/6) =
+// 4494395, Cb = 0.4·0.85·31.9e6 = 10846000, Ce = 0.05·25.8e6 = 1290000,
+// F_Boden = (50·4494395·1e-5/12)/1.15347 = 162.351 < F_µ = 300 kN/m, M =
+// 0.16/6·(1450 - 405.88) = 27.843 kNm/m, ΔF = (27.843 - 0.15·162.351)/0.35 =
+// 9.973, Fs = 172.324 > F_cr = 0.095·1450 = 137.75 kN/m: As = √(max(172.324 -
+// 0.4·137.75, 0.6·172.324)·0.095·0.014/(3.6·2e8·2e-4)) = 10.405 cm²/m, 6.757
+// bars: s = 14.5 cm, 10.621 cm²/m, σs = 162.25 N/mm², ρ = 0.011180, αe =
+// 8.404, Δε = 5.2749e-4 (the bound 4.8676e-4), s_r = 14/(3.6ρ) = 347.9 mm,
+// wk = 0.1835 mm. With kt 0.6 the design gave 9.772 cm²/m at 15.5 cm, whose
+// crack width under the long-term kt 0.4 is 0.210 mm > 0.2 mm.
+TEST_F(CRissBemCalc, TheSubBasesRestraintIsLongTerm) {
+    lito_eval::Slab s;
+    s.h = 0.4, s.L = 30, s.mu = 0.8, s.g = 5, s.p = 10, s.d1 = 50, s.wk = 0.2;
+    s.unterBoden = 1, s.B = 12, s.EsSoil = 40000, s.hu = 0.05, s.dT = 50;
+    CRissBem r = slabRecord(s, kC30, kDs14);
+    ASSERT_TRUE(r.CalcBaseSlab()) << r.m_stopMessage;
+    EXPECT_NEAR(r.Funter, 162.351, 0.001);
+    EXPECT_NEAR(r.Fs, 172.324, 0.001);
+    EXPECT_DOUBLE_EQ(r.kt, 0.4);
+    EXPECT_NEAR(r.erfAs, 10.405, 0.001);
+    EXPECT_DOUBLE_EQ(r.AsAbst, 14.5);
+    EXPECT_NEAR(r.vorhSigmaS, 162.25, 0.01);
+    EXPECT_NEAR(r.vorhDeltaEps, 5.2749e-4, 1e-8);
+    EXPECT_NEAR(r.vorhRissAbst, 347.9, 0.1);
+    EXPECT_NEAR(r.vorhRiss, 0.1835, 0.0001);
 }

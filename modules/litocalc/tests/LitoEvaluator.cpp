@@ -101,9 +101,11 @@ Result EvaluateSlab(const Slab& s, const Materials& m) {
         const double Cb = s.h * EcEff, Ce = s.hu * m.EcBlinding * 1000;
         if (std::fabs(Cb) > 0.01 && std::fabs(s.B) > 0.01) {
             r.Funter = s.dT * 1e-5 * Cu / s.B / (1 + Cu / (s.B * Cb) + Ce / Cb);
+            // The sub-base's restraint stays: long-term loading, kt = 0.4
+            // (DIN 1045-1 11.2.4, EN 1992-1-1 7.3.4 (2)).
             if (Fm > r.Funter) {
                 F = r.Funter;
-                kt = 0.6;
+                kt = 0.4;
             }
         }
     }
