@@ -6,12 +6,24 @@
 // another program holds open keeps its old content. A write-protected file,
 // a folder or a device of that name is left alone and the write fails; so
 // does a name whose folder takes no new file. A failure leaves no new file.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "draw/wingdi.h"
 
 namespace draw {
+
+// What tells one file from another under the same name: the file itself
+// (device and inode), its size and the time of its last change. A file
+// written anew or written into has another.
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file a native path names now; false when there is none.
+DRAW_API bool StampOfFile(const std::string& nativePath, FileStamp& stamp);
 
 class DRAW_API FileAnew {
 public:
@@ -25,14 +37,17 @@ public:
     // Writes the content into the new file and puts it in the name's place;
     // false (the name as it was) when either fails.
     bool Commit(std::string_view bytes);
+    // After a Commit that succeeded: the stamp of the file that took the name.
+    const FileStamp& Stamp() const { return m_stamp; }
 
 private:
     std::string m_path;
     std::string m_temporary;
     int m_fd = -1;
+    FileStamp m_stamp;
 };
 
 // The content written anew under the name (FileAnew); false when it could not be.
-DRAW_API bool WriteFileAnew(const std::string& nativePath, std::string_view bytes);
+DRAW_API bool WriteFileAnew(const std::string& nativePath, std::string_view bytes, FileStamp* stamp = nullptr);
 
 }  // namespace draw
