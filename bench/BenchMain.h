@@ -1,6 +1,6 @@
 #pragma once
 // What every benchmark program shares: how often a benchmark runs, and a
-// main that fails when a benchmark does.
+// main that fails (exit status 1) when a benchmark stops with an error.
 //
 // Measured, each benchmark runs as its registration says. CI runs every
 // program once under ctest (KOSTRA_BENCH_ONCE=1, --benchmark_min_time=0):
@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench_main {
@@ -35,25 +37,42 @@ void Iterated(benchmark::internal::Benchmark* b) {
     b->Iterations(Once() ? 1 : N);
 }
 
-// The console's report, counting the runs that stopped with an error.
-class Reporter : public benchmark::ConsoleReporter {
+// A report in the format asked for (--benchmark_format: json, otherwise the
+// console's), counting the runs that stopped with an error.
+template <class Base>
+class Counting : public Base {
 public:
-    Reporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
+    using Base::Base;
+    void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& runs) override {
+        for (const benchmark::BenchmarkReporter::Run& run : runs)
             if (run.error_occurred) ++failures;
-        ConsoleReporter::ReportRuns(runs);
+        Base::ReportRuns(runs);
     }
     int failures = 0;
 };
 
-inline int Main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Reporter reporter;
+template <class Reporter>
+int Run(Reporter& reporter) {
     const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.failures == 0 && ran > 0 ? 0 : 1;
+}
+
+inline int Main(int argc, char** argv) {
+    std::string format = "console";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.rfind("--benchmark_format=", 0) == 0) format = arg.substr(19);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (format == "json") {
+        Counting<benchmark::JSONReporter> reporter;
+        return Run(reporter);
+    }
+    Counting<benchmark::ConsoleReporter> reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color
+                                                                         : benchmark::ConsoleReporter::OO_None);
+    return Run(reporter);
 }
 
 }  // namespace bench_main

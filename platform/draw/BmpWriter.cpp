@@ -62,8 +62,13 @@ bool writeBmpPixels(const std::string& path, int width, int height, const std::v
             row[3 * x + 2] = (p[x] >> 16) & 0xFF;  // red
         }
     }
-    // Written anew: a link of the picture's name is replaced, never written through.
-    return WriteFileAnew(path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()), stamp);
+    // Written anew: a link of the picture's name is replaced, never written
+    // through; a picture does not wait for the disk (FileAnew.h).
+    FileStamp written;
+    const bool ok = WriteFileAnew(path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()),
+                                  Flush::None, written);
+    if (stamp) *stamp = written;
+    return ok;
 }
 
 }  // namespace

@@ -450,9 +450,10 @@ bool WriteEmf(const Recording& picture, const std::string& path, const EmfOption
     WrittenPicture kept;
     kept.bytes = EmfBytes(picture, options);
     FileStamp stamp;
-    // Written anew: a link of the picture's name is replaced, never written through.
+    // Written anew: a link of the picture's name is replaced, never written
+    // through; a picture does not wait for the disk (FileAnew.h).
     if (!WriteFileAnew(path, std::string_view(reinterpret_cast<const char*>(kept.bytes.data()), kept.bytes.size()),
-                       &stamp))
+                       Flush::None, stamp))
         return false;
     KeepWrittenPicture(path, stamp, std::move(kept));
     return true;

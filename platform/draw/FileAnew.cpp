@@ -50,7 +50,9 @@ bool StampOfFile(const std::string& nativePath, FileStamp& stamp) {
     return true;
 }
 
-FileAnew::FileAnew(std::string nativePath) : m_path(std::move(nativePath)) {
+FileAnew::FileAnew(std::string nativePath) : FileAnew(std::move(nativePath), Flush::ToDisk) {}
+
+FileAnew::FileAnew(std::string nativePath, Flush flush) : m_path(std::move(nativePath)), m_flush(flush) {
     if (m_path.empty() || !replaceable(m_path)) return;
     m_temporary = temporaryBeside(m_path);
     m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -71,7 +73,7 @@ bool FileAnew::Commit(std::string_view bytes) {
         ok = n > 0;
         if (ok) p += n;
     }
-    ok = ok && ::fsync(m_fd) == 0;
+    ok = ok && (m_flush == Flush::None || ::fsync(m_fd) == 0);
     // The stamp of the new file itself: the name may change hands after the rename.
     struct stat st;
     if (ok && ::fstat(m_fd, &st) == 0)
@@ -89,10 +91,15 @@ bool FileAnew::Commit(std::string_view bytes) {
     return ok;
 }
 
-bool WriteFileAnew(const std::string& nativePath, std::string_view bytes, FileStamp* stamp) {
+bool WriteFileAnew(const std::string& nativePath, std::string_view bytes) {
     FileAnew file(nativePath);
+    return file.Commit(bytes);
+}
+
+bool WriteFileAnew(const std::string& nativePath, std::string_view bytes, Flush flush, FileStamp& stamp) {
+    FileAnew file(nativePath, flush);
     const bool ok = file.Commit(bytes);
-    if (stamp) *stamp = ok ? file.Stamp() : FileStamp();
+    stamp = file.Stamp();
     return ok;
 }
 

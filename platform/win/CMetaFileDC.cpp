@@ -46,11 +46,12 @@ HENHMETAFILE CMetaFileDC::CloseEnhanced() {
     std::vector<BYTE> bytes = draw::EmfBytes(GetRecording(), options);
     ReleaseOwnDC();
     // Written anew: a link of the metafile's name is replaced, never written
-    // through; the bytes stay with the process for a report that takes the picture.
+    // through, without waiting for the disk (draw/FileAnew.h); the bytes stay
+    // with the process for a report that takes the picture.
     if (!m_path.empty()) {
         draw::FileStamp stamp;
         if (!draw::WriteFileAnew(m_path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                 &stamp))
+                                 draw::Flush::None, stamp))
             return nullptr;
         draw::WrittenPicture kept;
         kept.bytes = bytes;
