@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -190,17 +189,16 @@ libdeflate_compressor* Compressor() {
     return compressor.get();
 }
 
-// The rows of a picture, 8-bit RGB, top first: row(y, out) writes row y's
-// 3 x width bytes. False when a row cannot be read.
-using RowReader = std::function<bool(std::int64_t y, unsigned char* out)>;
-
-// A PNG of 8-bit RGB rows. A row that repeats the row above is filtered Up
-// (all zeros); every other row stays unfiltered: on sketches, with their
-// flat areas and antialiased edges, the unfiltered rows repeat the patterns
-// of the rows above them a few pixels aside, which deflate finds and the
-// Sub, Up and Paeth differences hide (a third more bytes at any level).
-// No buffer is larger than the picture: the filtered rows, and the packed
-// ones in as much room (a picture that does not pack into it gets the bound).
+// A PNG of 8-bit RGB rows: row(y, out) writes row y's 3 x width bytes (top
+// first), false when it cannot be read. A row that repeats the row above is
+// filtered Up (all zeros); every other row stays unfiltered: on sketches,
+// with their flat areas and antialiased edges, the unfiltered rows repeat the
+// patterns of the rows above them a few pixels aside, which deflate finds and
+// the Sub, Up and Paeth differences hide (a fifth to a third more bytes at
+// any level). No buffer is larger than the picture: the filtered rows, and
+// the packed ones in as much room (a picture that does not pack into it gets
+// the bound).
+template <class RowReader>
 bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, Bytes& png) {
     const std::size_t rowBytes = 3 * static_cast<std::size_t>(width);
     const std::size_t rawSize = (1 + rowBytes) * static_cast<std::size_t>(height);
