@@ -2,13 +2,14 @@
 # Builds the system and runs it. As root on a fresh Debian 12 machine this
 # first installs whatever build dependency is missing.
 #   ./build.sh demo   build, then calculate the bundled example with the host
-#   ./build.sh test   check the layering, build with the sanitizers, then run every test
+#   ./build.sh test   check the layering, build with the sanitizers (the benchmarks too), then run
+#                     every test and every benchmark once
 #   ./build.sh        build only
 # KOSTRA_JOBS=N limits the parallel compile and test jobs (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libcairo2-dev libfreetype-dev zlib1g-dev
+packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libcairo2-dev libfreetype-dev zlib1g-dev libdeflate-dev
           libminizip-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
           python3 libgtk-3-dev libxtst-dev xvfb xauth openbox libcurl4-openssl-dev)
 mode=${1:-build}
@@ -39,7 +40,10 @@ case "$mode" in
     # Every include names a header of a library the including one links;
     # the drawing of the tree lands in build-test/layers/layers.svg.
     python3 tools/check_layers.py . build-test/layers -- -G Ninja
-    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOSTRA_SANITIZE=ON -DKOSTRA_BUILD_BENCH=OFF "${launcher[@]}"
+    # The benchmarks build and run once with the tests (bench/BenchMain.h), so
+    # that one that no longer builds or runs fails; their figures come from a
+    # release build of their own (README, "Benchmarks").
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOSTRA_SANITIZE=ON -DKOSTRA_BUILD_BENCH=ON "${launcher[@]}"
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

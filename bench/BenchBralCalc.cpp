@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchMain.h"
+#include "BenchSettings.h"
 #include "frame/CCalcDLL.h"
 #include "qvdom/qvdom.h"
 
@@ -38,8 +40,8 @@ void BM_CalculateCorbelWithReport(benchmark::State& state) {
     }
     fs::remove_all(folder);
 }
-BENCHMARK(BM_CalculateCorbelWithReport)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CalculateCorbelWithReport)->Unit(benchmark::kMillisecond)->Apply(bench_main::Repeated<10>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchMain.h"
 #include "qvdom/qvdom.h"
 
 namespace {
@@ -79,4 +80,4 @@ BENCHMARK(BM_CloneAndSaveManyAttributes)->RangeMultiplier(10)->Range(1000, 10000
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "BenchMain.h"
 #include "helpers/CDouble.h"
 #include "helpers/CQVIParser.h"
 
@@ -77,4 +78,4 @@ BENCHMARK(BM_CDoubleGetValue);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

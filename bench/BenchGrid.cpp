@@ -11,11 +11,13 @@
 // program's heap keeps such pages; this benchmark lets the heap keep them
 // too, unless KOSTRA_BENCH_DEFAULT_HEAP=1 asks for glibc's defaults.
 #include <benchmark/benchmark.h>
+
 #include <malloc.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "BenchMain.h"
 #include "grid/CGridCtrl.h"
 #include "win/CWnd.h"
 #include "win/Screen.h"
@@ -86,9 +88,5 @@ int main(int argc, char** argv) {
         mallopt(M_TOP_PAD, 16 * 1024 * 1024);
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_main::Main(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "BenchMain.h"
 #include "kernel/CSTB3D.h"
 #include "kernel/FlaeBemKnoten.h"
 #include "kernel/KernelGlobals.h"
@@ -178,4 +179,4 @@ BENCHMARK(BM_FlaeBemKnoten832)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 // switched on; kinds and rules read back into the results.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "exchange/CLKData.h"
 
 namespace {
@@ -36,4 +37,4 @@ BENCHMARK(BM_CLKDataGenerateEcEightVariableActionsEverySlot)->Unit(benchmark::kM
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

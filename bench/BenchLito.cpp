@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchMain.h"
 #include "BenchSettings.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
@@ -48,8 +49,8 @@ void BM_SilentCalcLito(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_SilentCalcLito)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SilentCalcLito)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Apply(bench_main::Repeated<10>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchMain.h"
 #include "BenchSettings.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
@@ -50,6 +51,9 @@ void BM_PexaSilentCalc20(benchmark::State& state) {
         QVDOM_SetDouble(lf, "my", -85.0 - i);
         QVDOM_SetDouble(lf, "mxy", 4.0);
         QVDOM_SetDouble(lf, "Ved", 520.0 + 9.0 * i);
+        // The rest of a load case as the example's load cases hold it: the
+        // module refuses a load case without them.
+        for (const char* field : {"fakt", "faktdyn", "Neubem", "Pressung"}) QVDOM_SetInt(lf, field, 0);
     }
     CProgInfo info;
     info.DLLName = std::string(KOSTRA_BIN_DIR) + "/DlgPexa.so";
@@ -67,4 +71,4 @@ BENCHMARK(BM_PexaSilentCalc20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
+
 extern char** environ;
 
 namespace {
@@ -49,7 +51,8 @@ Lauf Starte(const std::vector<std::string>& argumente) {
     struct rusage nutzung {};
     wait4(pid, &status, 0, &nutzung);
     const auto ende = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return lauf;
+    // 3: calculated, with checks that do not hold (the T-beam's stresses in state I).
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 3)) return lauf;
     lauf.ms = std::chrono::duration<double, std::milli>(ende - start).count();
     lauf.faults = static_cast<double>(nutzung.ru_minflt);
     return lauf;
@@ -110,8 +113,8 @@ void BM_Prozesse(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(ordner, ec);
 }
-BENCHMARK(BM_Prozesse)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Prozesse)->Apply(bench_main::Iterated<30>)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

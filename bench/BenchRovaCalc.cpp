@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchMain.h"
+#include "BenchSettings.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 
@@ -39,8 +41,8 @@ void BM_SilentCalcTBeam(benchmark::State& state) {
     }
     fs::remove_all(folder);
 }
-BENCHMARK(BM_SilentCalcTBeam)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SilentCalcTBeam)->Unit(benchmark::kMillisecond)->Apply(bench_main::Repeated<10>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

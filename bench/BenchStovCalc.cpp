@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchMain.h"
+#include "BenchSettings.h"
 #include "frame/CProgInfo.h"
 #include "qvdom/qvdom.h"
 #include "stovcalc/StovCalc.h"
@@ -55,7 +57,7 @@ void BM_SilentCalcStairs(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SilentCalcStairs)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SilentCalcStairs)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Apply(bench_main::Repeated<10>);
 
 void BM_CalcFuncStairs(benchmark::State& state) {
     const Copy copy(kExamples[state.range(0)]);
@@ -66,8 +68,8 @@ void BM_CalcFuncStairs(benchmark::State& state) {
     }
     QVDOM_CloseDoc(doc);
 }
-BENCHMARK(BM_CalcFuncStairs)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CalcFuncStairs)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Apply(bench_main::Repeated<10>);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

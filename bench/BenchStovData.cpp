@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BenchMain.h"
 #include "stov/CStovData.h"
 
 namespace {
@@ -52,7 +53,7 @@ CStovData::StovPode landing(int i) {
 // A position document written by the module itself.
 QVDOMHANDLE makePosition() {
     CStovData data;
-    data.m_norm = 1;
+    data.m_norm = DocumentCode::FromNumber(1);  // DIN 1045-1
     data.m_mate.beton_lauf_gruppe = data.m_mate.beton_pode_gruppe = "Normalbeton";
     data.m_mate.beton_lauf = "C25/30";
     data.m_mate.beton_pode = "C30/37";
@@ -104,4 +105,4 @@ BENCHMARK(BM_StovWrite20Flights10Landings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

@@ -3,6 +3,7 @@
 // preview, as the preview's 2D page shows it on the flights tab.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "graphics/CQuorvis2D.h"
 #include "graphics/CQuorvis3D.h"
 #include "stov/CStovData.h"
@@ -56,4 +57,4 @@ BENCHMARK(BM_DrawLauf2D)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

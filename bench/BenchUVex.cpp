@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "calcdoc/CuVEXSubData.h"
 #include "qvscript/qvscript.h"
 
@@ -69,4 +70,4 @@ BENCHMARK(BM_RecalculatePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

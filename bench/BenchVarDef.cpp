@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "exchange/CVarDef.h"
 
 namespace {
@@ -46,4 +47,4 @@ BENCHMARK(BM_GetVariablesChainedFormulas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

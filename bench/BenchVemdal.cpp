@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BenchMain.h"
 #include "vemdal/vemdal.h"
 
 namespace {
@@ -54,4 +55,4 @@ BENCHMARK(BM_GenerateEcEightVariableActionsEverySlot)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KOSTRA_BENCHMARK_MAIN()

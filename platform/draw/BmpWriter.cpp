@@ -5,6 +5,7 @@
 
 #include "draw/FileAnew.h"
 #include "draw/Pictures.h"
+#include "draw/WrittenPictures.h"
 
 namespace draw {
 
@@ -24,7 +25,10 @@ constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 pixels per inch
 
 }  // namespace
 
-bool WriteBmpPixels(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels) {
+namespace {
+
+bool writeBmpPixels(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels,
+                    FileStamp* stamp) {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return false;
     const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
     const std::uint32_t imageBytes = rowBytes * static_cast<std::uint32_t>(height);
@@ -48,23 +52,42 @@ bool WriteBmpPixels(const std::string& path, int width, int height, const std::v
     Put32(out, kPixelsPerMetre);
     Put32(out, 0);
     Put32(out, 0);
-    for (int y = height - 1; y >= 0; --y) {
-        const std::size_t start = out.size();
+    out.resize(54 + imageBytes);  // the padding of each row stays 0
+    BYTE* row = out.data() + 54;
+    for (int y = height - 1; y >= 0; --y, row += rowBytes) {
+        const std::uint32_t* p = pixels.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
-            out.push_back(p & 0xFF);          // blue
-            out.push_back((p >> 8) & 0xFF);   // green
-            out.push_back((p >> 16) & 0xFF);  // red
+            row[3 * x] = p[x] & 0xFF;              // blue
+            row[3 * x + 1] = (p[x] >> 8) & 0xFF;   // green
+            row[3 * x + 2] = (p[x] >> 16) & 0xFF;  // red
         }
-        while (out.size() - start < rowBytes) out.push_back(0);
     }
-    // Written anew: a link of the picture's name is replaced, never written through.
-    return WriteFileAnew(path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+    // Written anew: a link of the picture's name is replaced, never written
+    // through; a picture does not wait for the disk (FileAnew.h).
+    FileStamp written;
+    const bool ok = WriteFileAnew(path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()),
+                                  Flush::None, written);
+    if (stamp) *stamp = written;
+    return ok;
 }
 
+}  // namespace
+
+bool WriteBmpPixels(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels) {
+    return writeBmpPixels(path, width, height, pixels, nullptr);
+}
+
+// The pixels stay with the process for a report that takes the picture (WrittenPictures.h).
 bool WriteBmp(const Recording& picture, const std::string& path) {
-    const int w = picture.PictureWidth(), h = picture.PictureHeight();
-    return WriteBmpPixels(path, w, h, Rasterize(picture, w, h));
+    WrittenPicture kept;
+    kept.width = picture.PictureWidth();
+    kept.height = picture.PictureHeight();
+    kept.pixelsPerMetre = kPixelsPerMetre;
+    kept.pixels = Rasterize(picture, kept.width, kept.height);
+    FileStamp stamp;
+    if (!writeBmpPixels(path, kept.width, kept.height, kept.pixels, &stamp)) return false;
+    KeepWrittenPicture(path, stamp, std::move(kept));
+    return true;
 }
 
 }  // namespace draw

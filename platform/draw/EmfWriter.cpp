@@ -11,6 +11,7 @@
 
 #include "draw/Fonts.h"
 #include "draw/FileAnew.h"
+#include "draw/WrittenPictures.h"
 #include "draw/Pictures.h"
 
 namespace draw {
@@ -444,10 +445,18 @@ std::vector<BYTE> EmfBytes(const Recording& picture, const EmfOptions& options) 
     return emf.Finish(picture, options);
 }
 
+// The bytes stay with the process for a report that takes the picture (WrittenPictures.h).
 bool WriteEmf(const Recording& picture, const std::string& path, const EmfOptions& options) {
-    const std::vector<BYTE> bytes = EmfBytes(picture, options);
-    // Written anew: a link of the picture's name is replaced, never written through.
-    return WriteFileAnew(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    WrittenPicture kept;
+    kept.bytes = EmfBytes(picture, options);
+    FileStamp stamp;
+    // Written anew: a link of the picture's name is replaced, never written
+    // through; a picture does not wait for the disk (FileAnew.h).
+    if (!WriteFileAnew(path, std::string_view(reinterpret_cast<const char*>(kept.bytes.data()), kept.bytes.size()),
+                       Flush::None, stamp))
+        return false;
+    KeepWrittenPicture(path, stamp, std::move(kept));
+    return true;
 }
 
 }  // namespace draw

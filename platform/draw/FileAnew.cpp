@@ -32,9 +32,27 @@ bool replaceable(const std::string& path) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
+FileStamp stampOf(const struct stat& st) {
+    FileStamp s;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.size = static_cast<std::uint64_t>(st.st_size);
+    s.changedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
 }  // namespace
 
-FileAnew::FileAnew(std::string nativePath) : m_path(std::move(nativePath)) {
+bool StampOfFile(const std::string& nativePath, FileStamp& stamp) {
+    struct stat st;
+    if (::stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    stamp = stampOf(st);
+    return true;
+}
+
+FileAnew::FileAnew(std::string nativePath) : FileAnew(std::move(nativePath), Flush::ToDisk) {}
+
+FileAnew::FileAnew(std::string nativePath, Flush flush) : m_path(std::move(nativePath)), m_flush(flush) {
     if (m_path.empty() || !replaceable(m_path)) return;
     m_temporary = temporaryBeside(m_path);
     m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -55,18 +73,34 @@ bool FileAnew::Commit(std::string_view bytes) {
         ok = n > 0;
         if (ok) p += n;
     }
-    ok = ok && ::fsync(m_fd) == 0;
+    ok = ok && (m_flush == Flush::None || ::fsync(m_fd) == 0);
+    // The stamp of the new file itself: the name may change hands after the rename.
+    struct stat st;
+    if (ok && ::fstat(m_fd, &st) == 0)
+        m_stamp = stampOf(st);
+    else
+        m_stamp = FileStamp();
     ok = ::close(m_fd) == 0 && ok;
     m_fd = -1;
     // Checked again: something may have taken the name while the content was written.
     ok = ok && replaceable(m_path) && ::rename(m_temporary.c_str(), m_path.c_str()) == 0;
-    if (!ok) ::unlink(m_temporary.c_str());
+    if (!ok) {
+        ::unlink(m_temporary.c_str());
+        m_stamp = FileStamp();
+    }
     return ok;
 }
 
 bool WriteFileAnew(const std::string& nativePath, std::string_view bytes) {
     FileAnew file(nativePath);
     return file.Commit(bytes);
+}
+
+bool WriteFileAnew(const std::string& nativePath, std::string_view bytes, Flush flush, FileStamp& stamp) {
+    FileAnew file(nativePath, flush);
+    const bool ok = file.Commit(bytes);
+    stamp = file.Stamp();
+    return ok;
 }
 
 }  // namespace draw

@@ -6,6 +6,12 @@
 // another program holds open keeps its old content. A write-protected file,
 // a folder or a device of that name is left alone and the write fails; so
 // does a name whose folder takes no new file. A failure leaves no new file.
+//
+// A picture that every calculation draws anew (a sketch beside the position,
+// a report's work picture) takes the name as soon as it is written, without
+// waiting for the disk (Flush::None): on a busy disk that wait costs more
+// than the drawing, and a picture a crash loses is drawn again.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,10 +19,25 @@
 
 namespace draw {
 
+// What tells one file from another under the same name: the file itself
+// (device and inode), its size and the time of its last change. A file
+// written anew or written into has another.
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file a native path names now; false when there is none.
+DRAW_API bool StampOfFile(const std::string& nativePath, FileStamp& stamp);
+
+// Whether the content reaches the disk before it takes the name.
+enum class Flush { ToDisk, None };
+
 class DRAW_API FileAnew {
 public:
     // Makes the new file beside the native path; IsOpen says whether it could.
     explicit FileAnew(std::string nativePath);
+    FileAnew(std::string nativePath, Flush flush);
     ~FileAnew();  // the new file goes unless it took the name
     FileAnew(const FileAnew&) = delete;
     FileAnew& operator=(const FileAnew&) = delete;
@@ -25,14 +46,21 @@ public:
     // Writes the content into the new file and puts it in the name's place;
     // false (the name as it was) when either fails.
     bool Commit(std::string_view bytes);
+    // After a Commit that succeeded: the stamp of the file that took the name.
+    const FileStamp& Stamp() const { return m_stamp; }
 
 private:
     std::string m_path;
     std::string m_temporary;
     int m_fd = -1;
+    Flush m_flush = Flush::ToDisk;
+    FileStamp m_stamp;
 };
 
 // The content written anew under the name (FileAnew); false when it could not be.
 DRAW_API bool WriteFileAnew(const std::string& nativePath, std::string_view bytes);
+// The same with the flush given, and the stamp of the file written (an empty
+// one on failure).
+DRAW_API bool WriteFileAnew(const std::string& nativePath, std::string_view bytes, Flush flush, FileStamp& stamp);
 
 }  // namespace draw

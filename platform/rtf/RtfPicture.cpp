@@ -1,11 +1,14 @@
 #include "rtf/RtfPicture.h"
 
+#include <libdeflate.h>
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <utility>
-
-#include <zlib.h>
 
 #include "rtf/RtfText.h"
 
@@ -161,15 +164,85 @@ bool ReadBmp(const Bytes& b, Picture& p) {
 }
 
 // Appends a PNG chunk: length, type, data and the CRC of type and data.
-void PngChunk(Bytes& png, const char* type, const Bytes& data) {
+void PngChunk(Bytes& png, const char* type, const unsigned char* data, std::size_t size) {
     auto u32 = [&png](std::uint32_t v) {
         for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<unsigned char>(v >> shift));
     };
-    u32(static_cast<std::uint32_t>(data.size()));
+    u32(static_cast<std::uint32_t>(size));
     const std::size_t start = png.size();
     png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data.begin(), data.end());
+    png.insert(png.end(), data, data + size);
     u32(static_cast<std::uint32_t>(crc32(0L, png.data() + start, static_cast<uInt>(png.size() - start))));
+}
+
+// The deflate level of report pictures: libdeflate's lazy matching, a few
+// times as fast as zlib's best level on a sketch of 800 x 500 pixels.
+constexpr int kDeflateLevel = 7;
+
+// One compressor per thread, made once: it holds tables of some hundred
+// kilobytes that a picture would otherwise allocate and fault in anew.
+libdeflate_compressor* Compressor() {
+    struct Free {
+        void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+    };
+    thread_local std::unique_ptr<libdeflate_compressor, Free> compressor(libdeflate_alloc_compressor(kDeflateLevel));
+    return compressor.get();
+}
+
+// A PNG of 8-bit RGB rows: row(y, out) writes row y's 3 x width bytes (top
+// first), false when it cannot be read. A row that repeats the row above is
+// filtered Up (all zeros); every other row stays unfiltered: on sketches,
+// with their flat areas and antialiased edges, the unfiltered rows repeat the
+// patterns of the rows above them a few pixels aside, which deflate finds and
+// the Sub, Up and Paeth differences hide (a fifth to a third more bytes at
+// any level). No buffer is larger than the picture: the filtered rows, and
+// the packed ones in as much room (a picture that does not pack into it gets
+// the bound).
+template <class RowReader>
+bool RowsToPng(std::int64_t width, std::int64_t height, const RowReader& row, Bytes& png) {
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(width);
+    const std::size_t rawSize = (1 + rowBytes) * static_cast<std::size_t>(height);
+    const std::unique_ptr<unsigned char[]> raw(new unsigned char[rawSize]);
+    Bytes previous(rowBytes), current(rowBytes);
+    unsigned char* at = raw.get();
+    for (std::int64_t y = 0; y < height; ++y, at += 1 + rowBytes) {
+        if (!row(y, current.data())) return false;
+        if (y > 0 && current == previous) {
+            at[0] = 2;  // Up
+            std::memset(at + 1, 0, rowBytes);
+        } else {
+            at[0] = 0;  // None
+            std::memcpy(at + 1, current.data(), rowBytes);
+            previous.swap(current);
+        }
+    }
+    libdeflate_compressor* const compressor = Compressor();
+    if (!compressor) return false;
+    std::size_t room = rawSize;
+    std::unique_ptr<unsigned char[]> packed(new unsigned char[room]);
+    std::size_t packedSize = libdeflate_zlib_compress(compressor, raw.get(), rawSize, packed.get(), room);
+    if (packedSize == 0) {
+        room = libdeflate_zlib_compress_bound(compressor, rawSize);
+        packed.reset(new unsigned char[room]);
+        packedSize = libdeflate_zlib_compress(compressor, raw.get(), rawSize, packed.get(), room);
+        if (packedSize == 0) return false;
+    }
+
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    png.clear();
+    png.reserve(8 + 25 + 12 + packedSize + 12);
+    png.assign(kSignature, kSignature + 8);
+    unsigned char ihdr[13];
+    for (int i = 0; i < 4; ++i) {
+        ihdr[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
+        ihdr[4 + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * i));
+    }
+    const unsigned char kRest[5] = {8, 2, 0, 0, 0};  // 8 bits, RGB, deflate, adaptive filters, no interlace
+    std::memcpy(ihdr + 8, kRest, 5);
+    PngChunk(png, "IHDR", ihdr, sizeof ihdr);
+    PngChunk(png, "IDAT", packed.get(), packedSize);
+    PngChunk(png, "IEND", nullptr, 0);
+    return true;
 }
 
 // The pixels of an uncompressed BMP (1, 4, 8, 24 or 32 bits per pixel, or
@@ -208,13 +281,9 @@ bool BmpToPng(const Bytes& b, Bytes& png) {
     const std::size_t stride = (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4;
     if (offBits < table || offBits > b.size() || stride * static_cast<std::size_t>(height) > b.size() - offBits)
         return false;
-
-    Bytes raw;
-    raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
-    for (std::int64_t y = 0; y < height; ++y) {
+    return RowsToPng(width, height, [&](std::int64_t y, unsigned char* out) {
         const std::size_t row = offBits + stride * static_cast<std::size_t>(topDown ? y : height - 1 - y);
-        raw.push_back(0);  // filter type None
-        for (std::int32_t x = 0; x < width; ++x) {
+        for (std::int32_t x = 0; x < width; ++x, out += 3) {
             std::size_t pixel = 0;
             if (bitCount <= 8) {
                 const std::size_t bit = static_cast<std::size_t>(x) * bitCount;
@@ -224,43 +293,27 @@ bool BmpToPng(const Bytes& b, Bytes& png) {
             } else {
                 pixel = row + static_cast<std::size_t>(x) * (bitCount / 8);
             }
-            raw.push_back(b[pixel + 2]);
-            raw.push_back(b[pixel + 1]);
-            raw.push_back(b[pixel]);
+            out[0] = b[pixel + 2];
+            out[1] = b[pixel + 1];
+            out[2] = b[pixel];
         }
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    Bytes packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
-        return false;
-    packed.resize(packedSize);
-
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    png.assign(kSignature, kSignature + 8);
-    Bytes ihdr;
-    for (std::uint32_t v : {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)})
-        for (int shift = 24; shift >= 0; shift -= 8) ihdr.push_back(static_cast<unsigned char>(v >> shift));
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filters, no interlace
-    PngChunk(png, "IHDR", ihdr);
-    PngChunk(png, "IDAT", packed);
-    PngChunk(png, "IEND", {});
-    return true;
+        return true;
+    }, png);
 }
 
 void AppendHex(std::string& out, const unsigned char* data, std::size_t size) {
     static const char* kHex = "0123456789abcdef";
+    std::size_t at = out.size();
+    out.resize(at + 2 * size + (size + 63) / 64);
     for (std::size_t i = 0; i < size; ++i) {
-        if (i % 64 == 0) out += '\n';
-        out += kHex[data[i] >> 4];
-        out += kHex[data[i] & 15];
+        if (i % 64 == 0) out[at++] = '\n';
+        out[at++] = kHex[data[i] >> 4];
+        out[at++] = kHex[data[i] & 15];
     }
 }
 
-}  // namespace
-
-std::string PictureGroup(const Bytes& bytes, double width_cm, double height_cm) {
-    Picture p;
-    if (!ReadEmf(bytes, p) && !ReadPng(bytes, p) && !ReadJpeg(bytes, p) && !ReadBmp(bytes, p)) return {};
+// The group of a picture read from its bytes (data, size) or, when set, packed.
+std::string Group(const Picture& p, const unsigned char* data, std::size_t size, double width_cm, double height_cm) {
     if (!(width_cm > 0) && !(height_cm > 0)) {
         width_cm = p.width_cm;
         height_cm = p.height_cm;
@@ -278,9 +331,41 @@ std::string PictureGroup(const Bytes& bytes, double width_cm, double height_cm) 
     if (!p.packed.empty())
         AppendHex(out, p.packed.data(), p.packed.size());
     else
-        AppendHex(out, bytes.data() + p.from, bytes.size() - p.from);
+        AppendHex(out, data, size);
     out += "}";
     return out;
+}
+
+}  // namespace
+
+std::string PictureGroup(const Bytes& bytes, double width_cm, double height_cm) {
+    Picture p;
+    if (!ReadEmf(bytes, p) && !ReadPng(bytes, p) && !ReadJpeg(bytes, p) && !ReadBmp(bytes, p)) return {};
+    return Group(p, bytes.data() + p.from, bytes.size() - p.from, width_cm, height_cm);
+}
+
+std::string PixelPictureGroup(int width, int height, const std::vector<std::uint32_t>& pixels,
+                              std::uint32_t pixelsPerMetre, double width_cm, double height_cm) {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return {};
+    if (static_cast<std::int64_t>(width) * height > (std::int64_t{1} << 26)) return {};
+    Picture p;
+    if (!RowsToPng(width, height, [&](std::int64_t y, unsigned char* out) {
+            const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            for (int x = 0; x < width; ++x, out += 3) {
+                out[0] = static_cast<unsigned char>(row[x] >> 16);
+                out[1] = static_cast<unsigned char>(row[x] >> 8);
+                out[2] = static_cast<unsigned char>(row[x]);
+            }
+            return true;
+        }, p.packed))
+        return {};
+    p.kind = "pngblip";
+    p.picw = width;
+    p.pich = height;
+    p.width_cm = pixelsPerMetre > 0 ? width * 100.0 / pixelsPerMetre : width * kCmPerPixel;
+    p.height_cm = pixelsPerMetre > 0 ? height * 100.0 / pixelsPerMetre : height * kCmPerPixel;
+    return Group(p, nullptr, 0, width_cm, height_cm);
 }
 
 }  // namespace rtf

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "draw/WrittenPictures.h"
 #include "rtf/RtfMerge.h"
 #include "rtf/RtfPicture.h"
 #include "rtf/RtfText.h"
@@ -19,10 +21,33 @@ constexpr const char* kPageSetup =
 constexpr int kTextWidth = 9072;  // twips between the margins
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
+    // A file of a known size in one read; anything else as it comes.
+    const std::streamoff size = in.tellg();
+    if (size >= 0 && in.seekg(0)) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        if (in.gcount() == size && in.peek() == std::ifstream::traits_type::eof()) return true;
+        in.clear();
+        in.seekg(0);
+    }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
+}
+
+// The group of the picture under the path: one this process has written
+// and that is still there as written comes without reading the file back
+// (a BMP as its pixels), any other is read.
+std::string PictureOfFile(const std::string& path, double width_cm, double height_cm) {
+    if (std::optional<draw::WrittenPicture> kept = draw::TakeWrittenPicture(path)) {
+        if (!kept->pixels.empty())
+            return PixelPictureGroup(kept->width, kept->height, kept->pixels, kept->pixelsPerMetre, width_cm, height_cm);
+        return PictureGroup(kept->bytes, width_cm, height_cm);
+    }
+    std::vector<unsigned char> bytes;
+    if (!ReadFile(path, bytes)) return {};
+    return PictureGroup(bytes, width_cm, height_cm);
 }
 
 // The paragraph of 1 point that stands between a picture and a paragraph
@@ -191,9 +216,7 @@ void RtfWriter::Paragraph(int level, std::string_view text) {
 
 void RtfWriter::Picture(const std::string& path, bool centred, double width_cm, double height_cm) {
     if (!m_file) return;
-    std::vector<unsigned char> bytes;
-    if (!ReadFile(path, bytes)) return;
-    const std::string group = PictureGroup(bytes, width_cm, height_cm);
+    const std::string group = PictureOfFile(path, width_cm, height_cm);
     if (group.empty()) return;
     FinishRow();
     m_body += "\\pard\\plain" + RtfHeader::StyleWords(0) + (centred ? "\\qc " : "\\ql ") + group + "\\par\n";
@@ -275,10 +298,7 @@ void RtfWriter::NumberCell(std::string_view format, double value, int defaultDec
 
 void RtfWriter::PictureCell(const std::string& path, bool centred, double width_cm, double height_cm) {
     if (!m_file) return;
-    std::vector<unsigned char> bytes;
-    std::string group;
-    if (ReadFile(path, bytes)) group = PictureGroup(bytes, width_cm, height_cm);
-    Cell(group, centred ? "\\qc" : "\\ql");
+    Cell(PictureOfFile(path, width_cm, height_cm), centred ? "\\qc" : "\\ql");
 }
 
 void RtfWriter::FinishRow() {

@@ -7,6 +7,7 @@
 
 #include "draw/FileAnew.h"
 #include "draw/Pictures.h"
+#include "draw/WrittenPictures.h"
 #include "win/paths.h"
 
 namespace {
@@ -44,10 +45,18 @@ HENHMETAFILE CMetaFileDC::CloseEnhanced() {
     options.description = m_description;
     std::vector<BYTE> bytes = draw::EmfBytes(GetRecording(), options);
     ReleaseOwnDC();
-    // Written anew: a link of the metafile's name is replaced, never written through.
-    if (!m_path.empty() &&
-        !draw::WriteFileAnew(m_path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
-        return nullptr;
+    // Written anew: a link of the metafile's name is replaced, never written
+    // through, without waiting for the disk (draw/FileAnew.h); the bytes stay
+    // with the process for a report that takes the picture.
+    if (!m_path.empty()) {
+        draw::FileStamp stamp;
+        if (!draw::WriteFileAnew(m_path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                 draw::Flush::None, stamp))
+            return nullptr;
+        draw::WrittenPicture kept;
+        kept.bytes = bytes;
+        draw::KeepWrittenPicture(m_path, stamp, std::move(kept));
+    }
     static std::uintptr_t next = 0x100;
     const std::uintptr_t handle = next++;
     Metafiles()[handle] = std::move(bytes);

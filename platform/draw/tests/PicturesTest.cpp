@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include <cmath>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "TempDir.h"
 #include "draw/Fonts.h"
 #include "draw/Pictures.h"
+#include "draw/WrittenPictures.h"
 
 using kostra::testing::PicturePath;
 using kostra::testing::ReadFileBytes;
@@ -169,6 +172,52 @@ TEST(Pictures, PngShowsOnlyThePrimitivesOfTheScene) {
     EXPECT_EQ(px[std::size_t(y) * 240 + x], 0xFFFFFFu);
     // The sketch of the other picture tests holds no stray stroke either.
     EXPECT_EQ(StrayPixels(Sketch()), 0);
+}
+
+// A picture written here is handed out once, as written, while the file
+// under its name is the one written: a BMP as its pixels, a metafile as its
+// bytes; a file replaced or changed since, or gone, is not.
+TEST(Pictures, WrittenPicturesAreHandedOutWhileTheirFileStands) {
+    TempDir dir;
+    draw::Recording r(7, 5);
+    draw::Rectangle corner;
+    corner.box = {0, 0, 3, 2};
+    corner.pen.style = draw::LineStyle::None;
+    corner.brush = {draw::Brush::Solid, RGB(255, 0, 0)};
+    r.Draw(corner);
+    const std::string bmp = dir.file("p3D.bmp");
+    ASSERT_TRUE(draw::WriteBmp(r, bmp));
+    std::optional<draw::WrittenPicture> kept = draw::TakeWrittenPicture(bmp);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->width, 7);
+    EXPECT_EQ(kept->height, 5);
+    EXPECT_EQ(kept->pixelsPerMetre, 3780u);
+    EXPECT_EQ(kept->pixels, draw::Rasterize(r, 7, 5));
+    EXPECT_EQ(kept->pixels[0], 0xFF0000u);  // the top-left pixel: red
+    EXPECT_FALSE(draw::TakeWrittenPicture(bmp).has_value());  // once
+
+    const std::string emf = dir.file("p2D.emf");
+    ASSERT_TRUE(draw::WriteEmf(r, emf));
+    kept = draw::TakeWrittenPicture(emf);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(kept->pixels.empty());
+    const std::string file = ReadFileBytes(emf);
+    EXPECT_EQ(kept->bytes, std::vector<BYTE>(file.begin(), file.end()));
+
+    // Replaced by another file (as a program saves), changed in place, gone.
+    ASSERT_TRUE(draw::WriteBmp(r, bmp));
+    const std::string other = dir.write("other.bmp", "BM");
+    std::filesystem::rename(other, bmp);
+    EXPECT_FALSE(draw::TakeWrittenPicture(bmp).has_value());
+    ASSERT_TRUE(draw::WriteBmp(r, bmp));
+    {
+        std::ofstream out(bmp, std::ios::binary | std::ios::app);
+        out << "x";
+    }
+    EXPECT_FALSE(draw::TakeWrittenPicture(bmp).has_value());
+    ASSERT_TRUE(draw::WriteEmf(r, emf));
+    std::filesystem::remove(emf);
+    EXPECT_FALSE(draw::TakeWrittenPicture(emf).has_value());
 }
 
 // BITMAPFILEHEADER and BITMAPINFOHEADER as Windows reads them; rows are

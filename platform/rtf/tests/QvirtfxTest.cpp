@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "draw/EmfReader.h"
+#include "draw/Pictures.h"
 #include "registry/registry.h"
 #include "win/msgbox.h"
 
@@ -566,6 +568,95 @@ TEST_F(Qvirtfx, EmbedsBitmapsAsPngOfTheirPixels) {
     const std::string path = OpenPlain();
     QVIRTFX_Picture(WriteBytes(m_dir, "rle.bmp", rle), 1, 0.0, 0.0);
     EXPECT_NE(CloseAndReadBody(path).find("\\dibitmap0"), std::string::npos);
+}
+
+// The bytes of the first picture group of a kind in an RTF body: its hex
+// after the group's control words.
+std::vector<unsigned char> PictureBytes(const std::string& body, const std::string& kind) {
+    std::vector<unsigned char> bytes;
+    const std::size_t group = body.find("\\" + kind);
+    if (group == std::string::npos) return bytes;
+    for (std::size_t at = body.find('\n', group); at < body.size() && body[at] != '}'; ++at) {
+        if (!std::isxdigit(static_cast<unsigned char>(body[at]))) continue;
+        bytes.push_back(static_cast<unsigned char>(std::stoi(body.substr(at, 2), nullptr, 16)));
+        ++at;
+    }
+    return bytes;
+}
+
+// The pixels of a picture: decoded from a PNG, or from a BMP file (without
+// its file header).
+std::vector<std::uint32_t> PixelsOf(const std::vector<unsigned char>& bytes, bool png) {
+    draw::Recording r;
+    const bool read = png ? draw::ReadPngPixels(bytes, r)
+                          : bytes.size() > 14 && draw::ReadDibPixels({bytes.begin() + 14, bytes.end()}, r);
+    if (!read || r.Items().size() != 1) return {};
+    const auto* bitmap = std::get_if<draw::Bitmap>(&r.Items()[0]);
+    return bitmap ? bitmap->pixels : std::vector<std::uint32_t>{};
+}
+
+// A picture this process has just written goes into the report from what
+// it wrote: the same group as a copy of the file gives, whose pixels are the
+// file's (the rows that repeat the row above packed as differences, the
+// others as they are). A file that has changed since it was written goes in
+// as it is now, and one that is gone writes nothing.
+TEST_F(Qvirtfx, APictureWrittenHereGoesInAsTheFileHoldsIt) {
+    // 30 x 20 pixels: ten rows alike, then rows that each differ.
+    draw::Bitmap bitmap;
+    bitmap.width = 30;
+    bitmap.height = 20;
+    bitmap.dest = {0.0, 0.0, 30.0, 20.0};
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            bitmap.pixels.push_back(y < 10 ? (x < 15 ? 0xFF0000u : 0x0000FFu) : static_cast<std::uint32_t>(0x010203 * (x + y)));
+    draw::Recording picture;
+    picture.SetSize(30, 20);
+    picture.Draw(bitmap);
+
+    const std::string written = m_dir.file("skizze3D.bmp");
+    ASSERT_TRUE(draw::WriteBmp(picture, written));
+    const std::string copied = m_dir.file("kopie.bmp");
+    std::filesystem::copy_file(written, copied);
+    std::string path = OpenPlain();
+    QVIRTFX_Picture(written, 1, 8.0, 0.0);
+    const std::string fromWriting = CloseAndReadBody(path);
+    path = OpenPlain();
+    QVIRTFX_Picture(copied, 1, 8.0, 0.0);
+    const std::string fromFile = CloseAndReadBody(path);
+    EXPECT_EQ(fromWriting, fromFile);
+    const std::string file = ReadFileBytes(written);
+    const std::vector<std::uint32_t> pixels = PixelsOf({file.begin(), file.end()}, false);
+    ASSERT_EQ(pixels.size(), 600u);
+    EXPECT_EQ(PixelsOf(PictureBytes(fromWriting, "pngblip"), true), pixels);
+
+    // Written, then overwritten in place (the same file, longer now) by
+    // another program: the file's pixels now.
+    ASSERT_TRUE(draw::WriteBmp(picture, written));
+    {
+        const std::vector<unsigned char> other = MakeBmp(31, 20);
+        std::ofstream out(written, std::ios::binary | std::ios::in);
+        out.write(reinterpret_cast<const char*>(other.data()), static_cast<std::streamsize>(other.size()));
+    }
+    path = OpenPlain();
+    QVIRTFX_Picture(written, 1, 8.0, 0.0);
+    const std::vector<std::uint32_t> now = PixelsOf(PictureBytes(CloseAndReadBody(path), "pngblip"), true);
+    EXPECT_EQ(now, PixelsOf(MakeBmp(31, 20), false));
+    EXPECT_NE(now, pixels);
+
+    // A metafile written, then replaced by another one: the other one's bytes.
+    const std::string metafile = m_dir.file("skizze2D.emf");
+    ASSERT_TRUE(draw::WriteEmf(picture, metafile));
+    WriteBytes(m_dir, "skizze2D.emf", MakeEmf());
+    path = OpenPlain();
+    QVIRTFX_Picture(metafile, 1, 8.0, 0.0);
+    EXPECT_EQ(PictureBytes(CloseAndReadBody(path), "emfblip"), MakeEmf());
+
+    // Written and then removed: no picture.
+    ASSERT_TRUE(draw::WriteBmp(picture, written));
+    std::filesystem::remove(written);
+    path = OpenPlain();
+    QVIRTFX_Picture(written, 1, 8.0, 0.0);
+    EXPECT_EQ(CloseAndReadBody(path).find("\\pict"), std::string::npos);
 }
 
 // A picture in a table cell (ordinal 19) embeds an enhanced metafile as the
