@@ -1,7 +1,9 @@
 // Fuzzes the reader of the material database ("standard.material.dat") as the
 // material handler opens it and the material pages walk it: every level, the
-// first materials with their formulas evaluated. A value that reads as a
-// number is finite, and opening the database never changes its file.
+// first materials with their formulas evaluated, and the check of the whole
+// database the designs make before they take a material. A value that reads
+// as a number is finite, the check says the same when asked again, and
+// opening the database never changes its file.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "FuzzSupport.h"
 #include "materials/CMateHandler.h"
 #include "materials/CMateObj.h"
+#include "materials/MaterialChecks.h"
 
 namespace {
 
@@ -39,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = fuzz::WriteFile("material/standard.material.dat", bytes);
     mateHandler.OpenStandardDb(FALSE);
     mateHandler.OpenStandardDb(TRUE);
+
+    const std::string damage = MaterialDatabaseMessage();
+    FUZZ_CHECK(MaterialDatabaseMessage() == damage);
 
     int objects = 0;
     std::vector<std::string> categories, subcategories, norms, names;

@@ -190,6 +190,55 @@ Digest digestOf(QVDOMHANDLE element) {
     return d;
 }
 
+// What a position holds as its input: the "input" element, the design-code
+// and load-combination settings of the header and the version its input is
+// stored in. The frame's bookkeeping (fingerprints, program title, flags it
+// always writes) is not input.
+std::string inputOf(QVDOMHANDLE root) {
+    const Digest input = digestOf(QVDOM_FindFirstChild(root, "input"));
+    std::string held(input.begin(), input.end());
+    held += "\nversion=" + QVDOM_GetString(root, "version");
+    const QVDOMHANDLE info = QVDOM_FindFirstChild(root, "info");
+    for (QVDOMHANDLE a = QVDOM_GetFirstAttrHandle(info); a; a = QVDOM_GetNextAttrHandle(a)) {
+        const std::string name = QVDOM_GetAttrNameByHandle(a);
+        if (name == "input_fingerprint" || name == "output_fingerprint" || name == "progDesc" ||
+            name == "bModularisieren" || name == "bIsTemplate" || name == "Tesmahof")
+            continue;
+        held += "\n" + name + "=" + QVDOM_GetString(info, name);
+    }
+    return held;
+}
+
+// The stop record of a run whose module rewrote the input it stopped on,
+// saved into the file as it was: its input, header and version stay; the
+// results and exports are the run's; the input fingerprint is cleared, so
+// the next run calculates again. False when the file cannot be read again
+// or written.
+bool saveStopRecordOnly(QVDOMHANDLE run, const std::string& path) {
+    const QVDOMHANDLE file = QVDOM_OpenDoc(path);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(file);
+    if (!root) {
+        QVDOM_CloseDoc(file);
+        return false;
+    }
+    const QVDOMHANDLE runRoot = QVDOM_GetRootElement(run);
+    for (const char* name : {"result", "results", "exports"}) {
+        QVDOM_DeleteAllElements(root, name);
+        for (QVDOMHANDLE e = QVDOM_FindFirstChild(runRoot, name); e; e = QVDOM_FindNextChild(e, name))
+            QVDOM_CloneElementTree(e, QVDOM_AddChildElement(root, name));
+    }
+    if (const QVDOMHANDLE info = QVDOM_FindFirstChild(root, "info")) {
+        const unsigned char none[16] = {};
+        QVDOM_SetBinData(info, "input_fingerprint", sizeof none, none, 1);
+        const std::vector<unsigned char> output =
+            QVDOM_GetBinDataVector(QVDOM_FindFirstChild(runRoot, "info"), "output_fingerprint");
+        if (output.size() == 16) QVDOM_SetBinData(info, "output_fingerprint", 16, output.data(), 1);
+    }
+    const bool saved = QVDOM_SaveDoc(file) != 0;
+    QVDOM_CloseDoc(file);
+    return saved;
+}
+
 // A file of the position document format (".qvx", any case).
 bool isPositionDocument(const std::string& path) {
     return path.size() >= 4 && ::strcasecmp(path.c_str() + path.size() - 4, ".qvx") == 0;
@@ -367,9 +416,12 @@ int RunInfo(const Arguments& args) {
     listing.Line("Version:", QVDOM_GetString(root, "version"));
     if (head) {
         // A number that names no design code is shown as unknown, as it stands.
-        const std::string norm = QVDOM_HasAttr(head, "norm") ? QVDOM_GetString(head, "norm") : "0";
+        // A header without one names none.
+        const std::string norm = QVDOM_GetString(head, "norm");
         const NormCode code = NormCodeFromText(norm);
-        listing.Line("Norm:", code == kUnknownNormCode ? Format("unbekannt (%s)", norm) : GetNormName(code, 0));
+        listing.Line("Norm:", !QVDOM_HasAttr(head, "norm") ? Text("keine (\"norm\" fehlt)")
+                              : code == kUnknownNormCode   ? Format("unbekannt (%s)", norm)
+                                                           : GetNormName(code, 0));
         const std::pair<const char*, const char*> texts[] = {
             {"Kommentar:", "comment"}, {"Verfasser:", "owner"}, {"Erstellt:", "creationdate"}, {"Bearbeiter:", "lastuser"}};
         for (const auto& [label, name] : texts)
@@ -407,6 +459,7 @@ int calcPosition(const std::string& path, bool force) {
     // Without a stored input fingerprint the module takes the input as changed.
     if (force) QVDOM_DeleteAttr(QVDOM_FindFirstChild(root, "info"), "input_fingerprint");
     const Digest documentBefore = digestOf(root);
+    const std::string inputBefore = inputOf(root);
     CalcOutcome outcome = CalcOutcome::Failed;
     {
         // The positions of a project find one another in the current directory.
@@ -442,6 +495,17 @@ int calcPosition(const std::string& path, bool force) {
             rc = kFailed;
             save = false;
             break;
+    }
+    // A run that stopped keeps the file's input: what the module made of it
+    // (a value it reset, a design code it assumed, a record it could not
+    // read) is never saved as what the person typed. Only its stop record
+    // goes into the file.
+    if (save && outcome == CalcOutcome::Stopped && inputOf(root) != inputBefore) {
+        save = false;
+        if (!saveStopRecordOnly(doc, path)) {
+            complainNotSaved(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());
+            rc = kFailed;
+        }
     }
     if (save && !QVDOM_SaveDoc(doc)) {
         complainNotSaved(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());

@@ -88,7 +88,12 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
     }
 
     const QVDOMHANDLE inf = QVDOM_FindFirstChild(r, "info");
-    if (!inf) return;
+    if (!inf) {
+        // A position without its header names no design code: none is
+        // assumed (a document without input is a new position).
+        if (QVDOM_FindFirstChild(r, "input")) m_norm = DocumentCode::Unknown("");
+        return;
+    }
     const QVDOMHANDLE input = QVDOM_FindFirstChild(r, "input");
     if (input) {
         m_nPage = QVDOM_GetInt32(input, "nPage");
@@ -104,7 +109,9 @@ void CBaseData::ReadData(QVDOMHANDLE doc) {
     m_materialGroup = QVDOM_GetInt32(inf, "materialgroup");
     // A text that names no design code stays unknown: it is shown as such and
     // never calculated (a number beyond an int once passed for a real code).
-    m_norm = DocumentCode::FromText(QVDOM_HasAttr(inf, "norm") ? QVDOM_GetString(inf, "norm") : "0");
+    // A header without "norm" names none either: it is refused as an empty
+    // one is, never designed and saved as the first code of the table.
+    m_norm = QVDOM_HasAttr(inf, "norm") ? DocumentCode::FromText(QVDOM_GetString(inf, "norm")) : DocumentCode::Unknown("");
     m_countryCode = QVDOM_GetInt32(inf, "laendercode");
     m_lkNorm = QVDOM_GetInt32(inf, "lknorm");
     m_bIsTemplate = QVDOM_GetInt32(inf, "bIsTemplate");

@@ -166,6 +166,25 @@ CBaseData::CalcResult outcomeOnly(int checksPassed, CalcOutcome outcome, std::st
     return r;
 }
 
+// The frame of the position: one header and one input. Of two, the module
+// would read the first and the save would keep it, the other one's values
+// lost; without a header no design code is known. The message that refuses
+// the position; empty when its frame is whole.
+std::string frameFaultsMessage(QVDOMHANDLE r) {
+    if (!r) return {};
+    for (const char* name : {"info", "input"}) {
+        int count = 0;
+        for (QVDOMHANDLE e = QVDOM_FindFirstChild(r, name); e; e = QVDOM_FindNextChild(e, name)) ++count;
+        if (count > 1)
+            return FormatTextV(translate("Das Element \"%s\" steht %d-mal in der Position; gelesen würde nur das "
+                                         "erste.\nSie wird nicht gerechnet."),
+                               std::string(name), count);
+    }
+    if (!QVDOM_FindFirstChild(r, "info") && QVDOM_FindFirstChild(r, "input"))
+        return translate("Die Position hat keinen Kopf (das Element \"info\" fehlt).\nSie wird nicht gerechnet.");
+    return {};
+}
+
 }  // namespace
 
 CCalcDLL::CallResult CBaseData::CallCalcRoutine(const std::string& library, const std::string& routine,
@@ -201,13 +220,9 @@ CBaseData::CalcResult CBaseData::Calculate(BOOL bOutput, BOOL bRedraw) {
 
 CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     if (!m_hDoc) return outcomeOnly(1, CalcOutcome::Failed);
-    if (!m_norm.IsNumber()) {
-        // A design code nobody knows is never calculated under another's name.
-        const std::string message = FormatTextV(translate("Die Position nennt die Norm '%s', die das Programm nicht "
-                                                          "kennt.\nSie wird nicht gerechnet."),
-                                                m_norm.Text());
-        AfxMessageBox(message, MB_OK);
-        return outcomeOnly(0, CalcOutcome::Refused, message);
+    if (const std::string frame = frameFaultsMessage(root()); !frame.empty()) {
+        AfxMessageBox(frame, MB_OK);
+        return outcomeOnly(0, CalcOutcome::Refused, frame);
     }
     // The version says how the module reads its input (older versions store
     // some records otherwise): a position that names none is not read as
@@ -216,6 +231,18 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         version.find_first_not_of(" \t\r\n") == std::string::npos) {
         const std::string message = translate("Die Position nennt keine Version (\"version\" fehlt oder ist leer); "
                                                "das Format ihrer Eingabe ist nicht bekannt.\nSie wird nicht gerechnet.");
+        AfxMessageBox(message, MB_OK);
+        return outcomeOnly(0, CalcOutcome::Refused, message);
+    }
+    if (!m_norm.IsNumber()) {
+        // A design code nobody knows is never calculated under another's name.
+        const QVDOMHANDLE header = info();
+        const std::string message =
+            header && !QVDOM_HasAttr(header, "norm")
+                ? translate("Die Position nennt keine Norm (\"norm\" fehlt in \"info\").\nSie wird nicht gerechnet.")
+                : FormatTextV(translate("Die Position nennt die Norm '%s', die das Programm nicht "
+                                        "kennt.\nSie wird nicht gerechnet."),
+                              m_norm.Text());
         AfxMessageBox(message, MB_OK);
         return outcomeOnly(0, CalcOutcome::Refused, message);
     }

@@ -60,4 +60,15 @@ void InputFaults::PartialRecord(QVDOMHANDLE element, std::string_view key, std::
                         std::string(key), ElementPath(element), bytes, recordBytes));
 }
 
+void InputFaults::OutOfPlace(QVDOMHANDLE element, std::string_view key, long place) {
+    if (!QVDOM_HasAttr(element, key)) return;
+    const std::string text = QVDOM_GetString(element, key);
+    double number = 0.0;
+    if (QVDOM_ParseNumber(text, number) && number == static_cast<double>(place)) return;
+    Add(TranslateFormat(kTexts, "Das Element \"%s\" in \"%s\" trägt \"%s\" = %s, steht aber an Stelle %ld: ein "
+                                "Element davor fehlt oder steht doppelt.",
+                        QVDOM_GetElementName(element), ElementPath(QVDOM_GetParentElement(element)), std::string(key),
+                        text, place));
+}
+
 void InputFaults::Add(std::string line) { m_lines.push_back(std::move(line)); }

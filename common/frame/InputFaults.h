@@ -45,6 +45,12 @@ public:
     // "input\steu" sind 13 Bytes lang, kein Vielfaches der 4 Bytes eines
     // Eintrags."; nothing for whole records or none.
     void PartialRecord(QVDOMHANDLE element, std::string_view key, std::size_t recordBytes);
+    // An element of a list that carries its place in the list under the key
+    // (counted from 0) and stands elsewhere: one before it was removed or
+    // stands twice. "Das Element "podegruppe" in "input\pode" trägt "nr" = 1,
+    // steht aber an Stelle 0: ein Element davor fehlt oder steht doppelt.";
+    // nothing when the key is absent (older files) or agrees.
+    void OutOfPlace(QVDOMHANDLE element, std::string_view key, long place);
     void Add(std::string line);
 
     void Clear() { m_lines.clear(); }

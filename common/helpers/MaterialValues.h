@@ -1,24 +1,31 @@
 #pragma once
 // A material value taken from the databases or a position is a finite number
-// within the range the code tables give its property (strengths, moduli and
-// bar data positive, partial factors, strain limits and exponents within
-// their tables' span); one that is not is never calculated with, and the
-// message names it, its material and where the material was read.
+// within the range the code tables give its property (strengths, moduli,
+// unit weights, bar data, partial factors, strain limits and exponents);
+// one that is not is never calculated with, and the message names it, its
+// material and where the material was read.
 #include <string>
 #include <string_view>
 
-// The range of a property in the code tables. Strengths, moduli, unit
-// weights and bar data are positive up to their largest table value (the
-// lower bound 0 itself refused); the others lie between both bounds, both
-// allowed. Properties the table lacks are only checked for being positive
-// and finite where a caller names them.
+// The range of a property in the code tables, both bounds allowed: from the
+// smallest value a table of the supported codes gives (the weakest grade,
+// the lightest concrete, the thinnest bar; the partial factor of the
+// accidental situation) to the largest. A property whose range depends on
+// the material (the modulus "E" of a DIN 1045 concrete and of a steel, the
+// unit weight "gamma") has one entry per category. Properties the table
+// lacks are only checked for being positive and finite where a caller
+// names them.
 struct MaterialValueRange {
+    const char* category;   // "Beton", "Stahl", "Bewehrung"; null: every category
     const char* shortName;  // "fck"
-    double min;             // with positive, 0 and refused itself
+    double min;
     double max;
     const char* unit;
-    bool positive = true;
 };
+// The range of the property for a material of the category (the material
+// database's "Kategorie"); with an empty category the range of the property
+// whatever its category, the widest of them where it has several.
+const MaterialValueRange* FindMaterialValueRange(std::string_view category, std::string_view shortName);
 const MaterialValueRange* FindMaterialValueRange(std::string_view shortName);
 
 // A value of a property of a material (its name, as the list shows it) that
@@ -26,11 +33,16 @@ const MaterialValueRange* FindMaterialValueRange(std::string_view shortName);
 // where the table lacks the property); empty when the value is good. The
 // text form takes the value as it is stored. The source, when given, says
 // where the material was read ("Materialdatenbank /.../standard.material.dat",
-// "Position: mate\beton_konsole") and follows the material's name.
+// "Position: mate\beton_konsole") and follows the material's name. The
+// category selects the range where it depends on the material; the forms
+// without it take the widest.
 std::string MaterialValueMessage(const std::string& material, std::string_view shortName, double value,
                                  std::string_view source = {});
 std::string MaterialValueMessage(const std::string& material, std::string_view shortName, const std::string& text,
                                  std::string_view source = {});
+std::string CategoryValueMessage(std::string_view category, const std::string& material, std::string_view shortName,
+                                 const std::string& text, std::string_view source = {});
 // Only for a property the table bounds: its message for a stored text, else empty.
 std::string RangedMaterialValueMessage(const std::string& material, std::string_view shortName,
-                                       const std::string& text, std::string_view source = {});
+                                       const std::string& text, std::string_view source = {},
+                                       std::string_view category = {});

@@ -102,6 +102,9 @@ std::string KernelMaterialMeldung(int norm, int ibeton, int istahl) {
     if (std::string leer = EmptyMaterialListMessage(static_cast<int>(stahl.size()), kStahl[0], kStahl[1], liste);
         !leer.empty())
         return leer;
+    // The databases as a whole: a damaged material anywhere a design reads
+    // is named before any of them is taken.
+    if (std::string damaged = MaterialDatabaseMessage(); !damaged.empty()) return damaged;
     // An index outside a list is the range check's to name.
     if (ibeton < 0 || ibeton >= static_cast<int>(beton.size()) || istahl < 0 ||
         istahl >= static_cast<int>(stahl.size()))
@@ -114,11 +117,13 @@ std::string KernelMaterialMeldung(int norm, int ibeton, int istahl) {
     const std::vector<const char*> stahlWerte =
         din1045 ? std::vector<const char*>{"beta_s", "E"} : std::vector<const char*>{"fyk", "E"};
     for (const char* k : betonWerte)
-        if (std::string m = MaterialValueMessage(b.Name(), k, b.Text(k), MaterialSource(b.Object())); !m.empty())
+        if (std::string m = CategoryValueMessage(kBeton[0], b.Name(), k, b.Text(k), MaterialSource(b.Object()));
+            !m.empty())
             return m;
     if (std::string m = MaterialRangesMessage(b.Object(), b.Name()); !m.empty()) return m;
     for (const char* k : stahlWerte)
-        if (std::string m = MaterialValueMessage(s.Name(), k, s.Text(k), MaterialSource(s.Object())); !m.empty())
+        if (std::string m = CategoryValueMessage(kStahl[0], s.Name(), k, s.Text(k), MaterialSource(s.Object()));
+            !m.empty())
             return m;
     return MaterialRangesMessage(s.Object(), s.Name());
 }

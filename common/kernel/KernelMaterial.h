@@ -47,7 +47,8 @@ KernelMaterial KernelStab(const std::string& name);
 
 // Why the concrete and the steel at these indices of the code's lists cannot
 // be designed with: an empty list (the database's problem, or the level it
-// lacks), an index outside a list, a value the design needs that is missing
+// lacks), a damaged database (materials/MaterialChecks.h: checked whole),
+// an index outside a list, a value the design needs that is missing
 // or no positive finite number within the code tables' range (DIN 1045
 // beta_R and E, the others f_ck, f_ctm and E_cm; for the steel f_yk, DIN
 // 1045 beta_S, and E), or any other value the materials hold outside its

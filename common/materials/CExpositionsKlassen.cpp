@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "frame/InputFaults.h"
 #include "helpers/DesignCodes.h"
 #include "lingora/lingora.h"
 #include "materials/CMateHandler.h"
@@ -187,7 +188,7 @@ int CExpositionsKlassen::GetChloridFrostKlasse(int, int) const {
     return (XD >= 1 && XD <= 3) || (XF >= 1 && XF <= 4) || (XS >= 1 && XS <= 3) ? 2 : 1;
 }
 
-BOOL CExpositionsKlassen::ReadDom(DesignCode, QVDOMHANDLE parent, int) {
+BOOL CExpositionsKlassen::ReadDom(DesignCode norm, QVDOMHANDLE parent, int) {
     const QVDOMHANDLE e = QVDOM_FindFirstChild(parent, "expositionsKlassen");
     if (!e) return FALSE;
     struct Field {
@@ -199,15 +200,26 @@ BOOL CExpositionsKlassen::ReadDom(DesignCode, QVDOMHANDLE parent, int) {
                             {"XS", &XS, kXS.size()}, {"XF", &XF, kXF.size()}, {"XA", &XA, kXA.size()},
                             {"XM", &XM, kXM.size()}, {"W", &W, kW.size()}};
     // A stored index outside its list cannot be shown, stored back or
-    // printed: such an element is refused whole, and named.
+    // printed: such an element is refused whole, and named. So is a class
+    // the element lacks or holds blank: it would read as "irrelevant", its
+    // requirement dropped from the report and the class saved so. XM is
+    // stored under DIN 1045-1 only.
     m_faultGroup.clear();
+    m_faultPath = ElementPath(e);
     long read[std::size(fields)];
     for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const bool stored = std::string_view(fields[i].name) != "XM" || IsDin1045_1(norm);
+        if (stored && !HoldsValue(e, fields[i].name)) {
+            m_faultGroup = fields[i].name;
+            m_faultKind = QVDOM_HasAttr(e, fields[i].name) ? Fault::Blank : Fault::Missing;
+            return FALSE;
+        }
         read[i] = QVDOM_GetInt(e, fields[i].name);
         if (read[i] < 0 || static_cast<std::size_t>(read[i]) >= fields[i].count) {
             m_faultGroup = fields[i].name;
             m_faultText = QVDOM_GetString(e, fields[i].name);
             m_faultMax = static_cast<int>(fields[i].count) - 1;
+            m_faultKind = Fault::OutsideList;
             return FALSE;
         }
     }
@@ -217,6 +229,12 @@ BOOL CExpositionsKlassen::ReadDom(DesignCode, QVDOMHANDLE parent, int) {
 
 std::string CExpositionsKlassen::ReadFaultMessage() const {
     if (m_faultGroup.empty()) return {};
+    if (m_faultKind != Fault::OutsideList)
+        return FormatTextV(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "ExpoDlg",
+                                             m_faultKind == Fault::Missing
+                                                 ? "Die Expositionsklasse %s fehlt in \"%s\"."
+                                                 : "Die Expositionsklasse %s in \"%s\" ist leer."),
+                           m_faultGroup, m_faultPath);
     return FormatTextV(LINGORA_Translate("QVI Eingabe", "kostra_i_common", "ExpoDlg",
                                          "Die Expositionsklasse %s = %s liegt nicht zwischen 0 und %d."),
                        m_faultGroup, m_faultText, m_faultMax);

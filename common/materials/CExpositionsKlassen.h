@@ -42,8 +42,9 @@ public:
     int GetChloridFrostKlasse(int unused1 = 0, int unused2 = 0) const;
 
     // Reads the child "expositionsKlassen" of parent. FALSE, with the record
-    // unchanged, when it is missing or holds an index outside its group's
-    // list; the first such index is kept as the read fault.
+    // unchanged, when it is missing (no class chosen), or when it lacks a
+    // class of the code, holds one blank or an index outside its group's
+    // list; the first such class is kept as the read fault.
     BOOL ReadDom(DesignCode norm, QVDOMHANDLE parent, int unused = 0);
     // Writes or refreshes the child "expositionsKlassen": the indices and the
     // class texts ("XM" only under DIN 1045-1). While a read fault stands
@@ -51,8 +52,10 @@ public:
     // nor calculated, and the input check names it.
     void WriteDom(DesignCode norm, QVDOMHANDLE parent, int unused = 0) const;
     // The class of the last ReadDom outside its list: "Die Expositionsklasse
-    // XF = -5 liegt nicht zwischen 0 und 4." (the text as the file has it);
-    // empty when every class was in its list or the classes were chosen anew.
+    // XF = -5 liegt nicht zwischen 0 und 4." (the text as the file has it),
+    // or missing or blank: "Die Expositionsklasse XC fehlt in
+    // "input\expositionsKlassen"."; empty when every class was read or the
+    // classes were chosen anew.
     std::string ReadFaultMessage() const;
     // The classes were chosen anew (the dialog): the read fault is gone.
     void ClearReadFault() { m_faultGroup.clear(); }
@@ -74,4 +77,6 @@ private:
     std::string m_faultGroup;  // "XF": the group read outside its list
     std::string m_faultText;   // the index as the file has it
     int m_faultMax = 0;        // the group's highest index
+    enum class Fault { OutsideList, Missing, Blank } m_faultKind = Fault::OutsideList;
+    std::string m_faultPath;   // of the element, for a class missing or blank
 };

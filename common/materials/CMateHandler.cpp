@@ -115,6 +115,7 @@ void CMateHandler::OpenStandardDb(BOOL open) {
         m_databases[0] = 0;
     }
     m_cacheKey.clear();
+    ++m_generation;
 }
 
 void CMateHandler::OpenUserDb(BOOL open) {
@@ -130,6 +131,7 @@ void CMateHandler::OpenUserDb(BOOL open) {
         m_databases[1] = 0;
     }
     m_cacheKey.clear();
+    ++m_generation;
 }
 
 BOOL CMateHandler::SetUserMode(BOOL mode) {
@@ -436,10 +438,12 @@ void CMateHandler::EditObject(const std::string& category, const std::string& su
         h.m_databases[1] = 0;
     }
     h.m_cacheKey.clear();
+    ++h.m_generation;
     RunProcessAndWait(CommandLineOf(arguments).c_str(), SW_SHOWNORMAL);
     if (standardOpen) {
         h.m_databases[0] = QVMATE_OpenStandard();
         h.m_cacheKey.clear();
+        ++h.m_generation;
     }
     h.OpenUserDb(userOpen ? TRUE : FALSE);
 }

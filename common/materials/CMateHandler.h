@@ -27,6 +27,11 @@ public:
     std::string StandardDatabaseProblem() const;
     void OpenUserDb(BOOL open);
     BOOL SetUserMode(BOOL mode);
+    // The root of the standard (user 0) or the user database; 0 when it is not open.
+    QVDOMHANDLE DatabaseRoot(BOOL user) const { return database(user); }
+    // Counts the openings and closings of the databases: a result drawn from
+    // them stands while it is unchanged (and neither document was changed).
+    unsigned Generation() const { return m_generation; }
 
     // A copy of the material; empty (no values) when not found. The object
     // text may be rewritten to the EC2 steel name (MapSteelNameForEC2).
@@ -100,6 +105,7 @@ private:
     QVDOMHANDLE m_databases[3] = {0, 0, 0};  // standard, user, end of list
     unsigned char m_userMode = 0;
     std::string m_standardProblem;  // why the last open of the standard database failed
+    unsigned m_generation = 0;
 };
 
 // The material handler of this library, made while it loads.

@@ -102,6 +102,9 @@ std::string UnknownMaterialMessage(NormCode norm, const std::string& category, c
 
 std::vector<std::string> UnknownMaterialMessages(NormCode norm, std::initializer_list<PositionMaterial> materials) {
     std::vector<std::string> messages;
+    // A damaged database is named before any material is looked up in it.
+    if (std::any_of(materials.begin(), materials.end(), [](const PositionMaterial& m) { return m.taken; }))
+        if (std::string damaged = MaterialDatabaseMessage(); !damaged.empty()) return {damaged};
     for (const PositionMaterial& m : materials)
         if (m.taken)
             if (std::string message = UnknownMaterialMessage(norm, m.category, m.group, m.name, m.entry);

@@ -49,5 +49,6 @@ struct PositionMaterial {
     const char* entry;
 };
 // The message of each material taken that the database does not hold
-// (UnknownMaterialMessage), in order.
+// (UnknownMaterialMessage), in order; when any is taken and the databases
+// are damaged (MaterialDatabaseMessage), that message alone.
 std::vector<std::string> UnknownMaterialMessages(NormCode norm, std::initializer_list<PositionMaterial> materials);

@@ -332,6 +332,47 @@ TEST_P(CalcOutcomeTable, InputTheModuleCannotTakeIsNeverCalculated) {
     for (const char* name : kInternalNames) EXPECT_EQ(r.output.find(name), std::string::npos) << name;
 }
 
+namespace {
+
+// What a position holds as input, as the document layer reads it: the
+// digest of "input", the header's design codes and the version.
+std::string inputOf(const std::string& path) {
+    const QVDOMHANDLE doc = QVDOM_OpenDoc(path);
+    const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
+    unsigned char digest[16] = {};
+    QVDOM_GetFingerPrint(QVDOM_FindFirstChild(root, "input"), digest);
+    const QVDOMHANDLE info = QVDOM_FindFirstChild(root, "info");
+    std::string held(reinterpret_cast<const char*>(digest), sizeof digest);
+    held += " version=" + QVDOM_GetString(root, "version");
+    for (const char* name : {"norm", "laendercode", "lknorm"}) held += std::string(" ") + name + "=" + QVDOM_GetString(info, name);
+    QVDOM_CloseDoc(doc);
+    return held;
+}
+
+}  // namespace
+
+// A run that stops saves its stop record and nothing else: the module's
+// reading of the example (the load-combination block it adds, values it
+// sets) never replaces the input of the file.
+TEST_P(CalcOutcomeTable, AStopKeepsTheInputOfTheFile) {
+    if (GetParam().badInputOutcome != CalcOutcome::Stopped) return;
+    const std::string xml = damaged(ReadFileBytes(m_pos), GetParam().badInput);
+    const std::string before = m_dir.write("before.qvx", xml);
+    m_dir.write(fs::path(m_pos).filename().string(), xml);
+    const Run r = calc();
+    SCOPED_TRACE(r.output);
+    EXPECT_NE(r.output.find(m_pos + ": abgebrochen - "), std::string::npos);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.file, Change::Changed);
+    EXPECT_NE(ReadFileBytes(m_pos).find("abbruch=\"1\""), std::string::npos);
+    EXPECT_EQ(inputOf(m_pos), inputOf(before));
+    // Its input fingerprint is not the stored input's: the next run calculates again.
+    int status = -1;
+    EXPECT_NE(RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + m_pos + "'", &status)
+                  .find(m_pos + ": abgebrochen - "),
+              std::string::npos);
+}
+
 TEST_P(CalcOutcomeTable, AnOverflowingLoadIsNeverCalculatedIntoInfinity) {
     const std::string xml = calculated();
     m_dir.write(fs::path(m_pos).filename().string(), damaged(xml, GetParam().overflow));

@@ -41,15 +41,20 @@ public:
     }
     // "kostra calc" of a copy of the example in a folder of its own.
     std::string calc(const std::string& file, int& status) {
-        const std::string path = m_positions.write(fs::path(file).filename().string(), example(file));
+        m_position = m_positions.write(fs::path(file).filename().string(), example(file));
+        fs::remove(report());
         return RunCommand("KOSTRA_ROOT='" + m_root.path() + "' KOSTRA_SETTINGS='" + m_settings.path() + "' " +
-                              kostra() + " calc '" + path + "'",
+                              kostra() + " calc '" + m_position + "'",
                           &status);
     }
+    // The copy of the last calculation and its report.
+    const std::string& position() const { return m_position; }
+    std::string report() const { return m_position.substr(0, m_position.size() - 4) + ".rtf"; }
     std::string database() const { return m_root.file("standard.material.dat"); }
 
 private:
     TempDir m_root, m_positions, m_settings;
+    std::string m_position;
 };
 
 // The shipped database with every value of a property replaced.
@@ -132,9 +137,9 @@ TEST(DamagedDatabase, FactorsStrainsAndModuliBeyondTheCodeTablesAreNeverCalculat
         const char* shown;
         const char* range;
     } cases[] = {
-        {"gamma_sg", "0", "0", "zwischen 1 und 1.5."},
-        {"gamma_sg", "1150", "1150", "zwischen 1 und 1.5."},
-        {"Ecm", "1e308", "1e+308 N/mm²", "zwischen 0 (ausgeschlossen) und 50000 N/mm²."},
+        {"gamma_sg", "0", "0", "zwischen 1.15 und 1.5."},
+        {"gamma_sg", "1150", "1150", "zwischen 1.15 und 1.5."},
+        {"Ecm", "1e308", "1e+308 N/mm²", "zwischen 2880 und 50000 N/mm²."},
         {"epsilon_c2u", "-35", "-35 ‰", "zwischen -3.5 und -2 ‰."},
         {"n", "0", "0", "zwischen 1 und 2."},
     };
@@ -149,26 +154,26 @@ TEST(DamagedDatabase, FactorsStrainsAndModuliBeyondTheCodeTablesAreNeverCalculat
             EXPECT_NE(out.find(std::string("Der Materialwert ") + c.property + " = " + c.shown + " von \""),
                       std::string::npos)
                 << out;
-            EXPECT_NE(out.find("(Materialdatenbank " + install.database() + ") liegt nicht " + c.range),
-                      std::string::npos)
-                << out;
+            EXPECT_NE(out.find("(Materialdatenbank " + install.database() + ", "), std::string::npos) << out;
+            EXPECT_NE(out.find(") liegt nicht " + std::string(c.range)), std::string::npos) << out;
             EXPECT_EQ(out.find(": gerechnet"), std::string::npos) << out;
         }
     }
     // The corbel designs with the strengths of the copy its position takes
-    // of the database (its factors are the code's): every damage there read
-    // "Material fehlt".
+    // of the database: a damaged database was named as "Materialkopie der
+    // Position", and the stopped run saved the damaged values into the
+    // position. The database is named, and the position stays as it was.
     const struct {
         const char* property;
         const char* value;
         const char* message;
     } corbel[] = {
         {"fck", "0",
-         "Der Materialwert fck = 0 N/mm² von \"C35/45\" (Materialkopie der Position, mate\\beton_konsole) liegt "
-         "nicht zwischen 0 (ausgeschlossen) und 100 N/mm²."},
+         "Der Materialwert fck = 0 N/mm² von \"C12/15\" (Materialdatenbank $DB, Beton / Normalbeton / DIN 1045-1) "
+         "liegt nicht zwischen 12 und 100 N/mm²."},
         {"fyk", "1e308",
-         "Der Materialwert fyk = 1e+308 N/mm² von \"B500B\" (Materialkopie der Position, mate\\betonstahl_konsole) "
-         "liegt nicht zwischen 0 (ausgeschlossen) und 600 N/mm²."},
+         "Der Materialwert fyk = 1e+308 N/mm² von \"BSt 500 SA\" (Materialdatenbank $DB, Stahl / Betonstahl / DIN "
+         "1045-1) liegt nicht zwischen 400 und 600 N/mm²."},
     };
     for (const auto& c : corbel) {
         SCOPED_TRACE(std::string("corbel ") + c.property + " = " + c.value);
@@ -176,8 +181,12 @@ TEST(DamagedDatabase, FactorsStrainsAndModuliBeyondTheCodeTablesAreNeverCalculat
         int status = -1;
         const std::string out = install.calc("bral/konsole.qvx", status);
         EXPECT_EQ(status, 1) << out;
-        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        std::string message = c.message;
+        message.replace(message.find("$DB"), 3, install.database());
+        EXPECT_NE(out.find(message), std::string::npos) << out;
+        EXPECT_EQ(out.find("Materialkopie"), std::string::npos) << out;
         EXPECT_EQ(out.find("Material fehlt"), std::string::npos) << out;
+        EXPECT_EQ(ReadFileBytes(install.position()), example("bral/konsole.qvx"));
     }
 }
 
@@ -211,6 +220,194 @@ TEST(DamagedDatabase, AnEmptyOrHalfDatabaseIsNamedAndNothingIsAsked) {
         EXPECT_EQ(out.find("Soll eine Kopie"), std::string::npos) << out;
     }
 }
+
+namespace {
+
+// The text of one material of the shipped database (category, subcategory,
+// design-code level, object) changed by f; the rest as shipped.
+std::string inMaterial(const char* category, const char* subcategory, const char* level, const char* object,
+                       std::string (*f)(const std::string&)) {
+    const std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/data/standard.material.dat");
+    std::size_t at = text.find(std::string("<Kategorie Name=\"") + category + "\"");
+    at = text.find(std::string("<Unterkategorie Name=\"") + subcategory + "\"", at);
+    at = text.find(std::string("<Norm Name=\"") + level + "\"", at);
+    const std::size_t begin = text.find(std::string("<Objekt Name=\"") + object + "\"", at);
+    const std::size_t end = text.find("</Objekt>", begin) + std::string("</Objekt>").size();
+    if (at == std::string::npos || begin == std::string::npos) {
+        ADD_FAILURE() << "no " << object << " under " << level;
+        return text;
+    }
+    return text.substr(0, begin) + f(text.substr(begin, end - begin)) + text.substr(end);
+}
+
+// The property's element of a material's text, and its value.
+std::size_t propertyAt(const std::string& material, const char* property) {
+    const std::size_t at = material.find(std::string("Kurzname=\"") + property + "\"");
+    if (at == std::string::npos) ADD_FAILURE() << "no " << property;
+    return at;
+}
+std::string removedProperty(const std::string& material, const char* property) {
+    const std::size_t at = propertyAt(material, property);
+    const std::size_t begin = material.rfind('\n', at);
+    const std::size_t end = material.find('\n', at);
+    return material.substr(0, begin) + material.substr(end);
+}
+std::string propertySet(const std::string& material, const char* property, const char* value) {
+    const std::size_t at = material.find("Wert01=\"", propertyAt(material, property)) + 8;
+    return material.substr(0, at) + value + material.substr(material.find('"', at));
+}
+// The property's element once more, with another value, after the first.
+std::string propertyTwice(const std::string& material, const char* property, const char* value) {
+    const std::size_t at = propertyAt(material, property);
+    const std::size_t begin = material.rfind('\n', at);
+    const std::size_t end = material.find('\n', at);
+    return material.substr(0, end) + propertySet(material.substr(begin, end - begin), property, value) +
+           material.substr(end);
+}
+std::string named(const std::string& material, const char* name) {
+    const std::size_t at = material.find("Name=\"") + 6;
+    return material.substr(0, at) + name + material.substr(material.find('"', at));
+}
+
+struct DatabaseDamage {
+    const char* name;
+    std::string (*database)();
+    const char* message;  // "$DB" stands for the database's file
+};
+
+void PrintTo(const DatabaseDamage& d, std::ostream* os) { *os << d.name; }
+
+// One row per kind of damage, each a small change of the shipped database.
+// The values were taken: a property removed read as 0 (every erf. a_s 0.00
+// "erfüllt"; without gamma_s six boxes "nicht größer als 0", then
+// "gerechnet", exit 0), of a property given twice the last one counted (f_ck
+// 99 of C35/45: F_Rd 3388 kN in place of 1328 kN, "fehlerfrei"), values a
+// thousand times too small were designed with, and a damaged name was the
+// material at its place in the list.
+const DatabaseDamage kDatabaseDamages[] = {
+    {"StrainLimitOfAConcreteRemoved",
+     [] {
+         return inMaterial("Beton", "Normalbeton", "EC2 NA (DE)", "C25/30",
+                           [](const std::string& m) { return removedProperty(m, "epsilon_c2u"); });
+     },
+     "Der Materialwert epsilon_c2u von \"C25/30\" (Materialdatenbank $DB, Beton / Normalbeton / EC2 NA (DE)) "
+     "fehlt."},
+    {"PartialFactorOfASteelRemoved",
+     [] {
+         return inMaterial("Stahl", "Betonstahl", "EC2 NA (DE)", "B500B",
+                           [](const std::string& m) { return removedProperty(m, "gamma_sg"); });
+     },
+     "Der Materialwert gamma_sg von \"B500B\" (Materialdatenbank $DB, Stahl / Betonstahl / EC2 NA (DE)) fehlt."},
+    {"StrengthGivenTwice",
+     [] {
+         return inMaterial("Beton", "Normalbeton", "EC2 NA (DE)", "C35/45",
+                           [](const std::string& m) { return propertyTwice(m, "fck", "99"); });
+     },
+     "Der Materialwert fck von \"C35/45\" (Materialdatenbank $DB, Beton / Normalbeton / EC2 NA (DE)) steht zweimal."},
+    // A thousandth of C35/45's 35 N/mm², below C12/15, the weakest grade.
+    {"StrengthOfAThousandth",
+     [] {
+         return inMaterial("Beton", "Normalbeton", "EC2 NA (DE)", "C35/45",
+                           [](const std::string& m) { return propertySet(m, "fck", "0.035"); });
+     },
+     "Der Materialwert fck = 0.035 N/mm² von \"C35/45\" (Materialdatenbank $DB, Beton / Normalbeton / EC2 NA (DE)) "
+     "liegt nicht zwischen 12 und 100 N/mm²."},
+    // E_cm of C35/45 is 34 000 N/mm² (EN 1992-1-1 Tabelle 3.1).
+    {"ModulusOfAThousandth",
+     [] {
+         return inMaterial("Beton", "Normalbeton", "EC2 NA (DE)", "C35/45",
+                           [](const std::string& m) { return propertySet(m, "Ecm", "34"); });
+     },
+     "Der Materialwert Ecm = 34 N/mm² von \"C35/45\" (Materialdatenbank $DB, Beton / Normalbeton / EC2 NA (DE)) "
+     "liegt nicht zwischen 2880 und 50000 N/mm²."},
+    {"UnitWeightOfAThousandth",
+     [] {
+         return inMaterial("Beton", "Normalbeton", "EC2 NA (DE)", "C30/37",
+                           [](const std::string& m) { return propertySet(m, "gamma", "0.025"); });
+     },
+     "Der Materialwert gamma = 0.025 kN/m³ von \"C30/37\" (Materialdatenbank $DB, Beton / Normalbeton / EC2 NA "
+     "(DE)) liegt nicht zwischen 9 und 27 kN/m³."},
+    {"YieldStrengthOfAThousandth",
+     [] {
+         return inMaterial("Stahl", "Betonstahl", "EC2 NA (DE)", "B500B",
+                           [](const std::string& m) { return propertySet(m, "fyk", "0.5"); });
+     },
+     "Der Materialwert fyk = 0.5 N/mm² von \"B500B\" (Materialdatenbank $DB, Stahl / Betonstahl / EC2 NA (DE)) "
+     "liegt nicht zwischen 400 und 600 N/mm²."},
+    {"SteelModulusOfADenormal",
+     [] {
+         return inMaterial("Stahl", "Betonstahl", "EC2 NA (DE)", "B500B",
+                           [](const std::string& m) { return propertySet(m, "E", "1e-320"); });
+     },
+     "von \"B500B\" (Materialdatenbank $DB, Stahl / Betonstahl / EC2 NA (DE)) liegt nicht zwischen 200000 und "
+     "210000 N/mm²."},
+    // The design limit of B500B under the German annex is 25 per mille.
+    {"StrainLimitOfASteelOfAThousandth",
+     [] {
+         return inMaterial("Stahl", "Betonstahl", "EC2 NA (DE)", "B500B",
+                           [](const std::string& m) { return propertySet(m, "epsilon_szul", "0.025"); });
+     },
+     "Der Materialwert epsilon_szul = 0.025 ‰ von \"B500B\" (Materialdatenbank $DB, Stahl / Betonstahl / EC2 NA "
+     "(DE)) liegt nicht zwischen 5 und 100 ‰."},
+    {"NameDamaged",
+     [] {
+         return inMaterial("Beton", "Normalbeton", "EC2 NA (DE)", "C35/45",
+                           [](const std::string& m) { return named(m, "C35/4x"); });
+     },
+     "Der Name \"C35/4x\" (Materialdatenbank $DB, Beton / Normalbeton / EC2 NA (DE)) passt nicht zu den Werten des "
+     "Materials (fck = 35, fck_cube = 45)."},
+    {"NameRemoved",
+     [] {
+         return inMaterial("Beton", "Normalbeton", "EC2 NA (DE)", "C35/45",
+                           [](const std::string& m) { return named(m, ""); });
+     },
+     "Das 6. Material unter Beton / Normalbeton / EC2 NA (DE) in der Materialdatenbank $DB hat keinen Namen."},
+    {"MaterialTwice",
+     [] {
+         return inMaterial("Stahl", "Betonstahl", "EC2 NA (DE)", "B500A",
+                           [](const std::string& m) { return m + "\n" + m; });
+     },
+     "Das Material \"B500A\" steht zweimal unter Stahl / Betonstahl / EC2 NA (DE) in der Materialdatenbank $DB."},
+    // The area of a 16 mm bar under the name of a 12 mm one (DIN 488-2: 1.13 cm²).
+    {"BarOfAnotherArea",
+     [] {
+         return inMaterial("Bewehrung", "Betonstahl", "DIN 488", "12",
+                           [](const std::string& m) { return propertySet(m, "As", "2.01"); });
+     },
+     "Der Name \"12\" (Materialdatenbank $DB, Bewehrung / Betonstahl / DIN 488) passt nicht zu den Werten des "
+     "Materials (ds = 12, As = 2.01)."},
+};
+
+class DamagedDatabaseKind : public ::testing::TestWithParam<DatabaseDamage> {};
+
+}  // namespace
+
+// Every module that takes materials checks the database as a whole before
+// it designs: refused, exit 1, naming material, property and file; the
+// position stays byte for byte and no report is written.
+TEST_P(DamagedDatabaseKind, IsRefusedByEveryModuleNamingMaterialPropertyAndFile) {
+    const DatabaseDamage& d = GetParam();
+    Installation install(d.database());
+    std::string message = d.message;
+    message.replace(message.find("$DB"), 3, install.database());
+    for (const char* module : {"rova/plattenbalken.qvx", "pexa/randstuetze.qvx", "lito/bodenplatte.qvx",
+                               "stov/treppenhaus.qvx", "bral/konsole.qvx"}) {
+        SCOPED_TRACE(module);
+        int status = -1;
+        const std::string out = install.calc(module, status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(message), std::string::npos) << out;
+        EXPECT_NE(out.find(install.position() + " wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei "
+                                                "bleibt unverändert"),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(ReadFileBytes(install.position()), example(module));
+        EXPECT_FALSE(fs::exists(install.report()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDatabaseKind, ::testing::ValuesIn(kDatabaseDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 

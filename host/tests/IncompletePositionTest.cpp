@@ -26,9 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // One change of an example: an attribute of the n-th element of that name
-// set to a text, added or removed, or that element removed whole.
+// set to a text, added or removed, or that element removed whole or given
+// twice (a copy after it).
 struct Change {
-    enum Kind { Set, Add, Remove, RemoveElement };
+    enum Kind { Set, Add, Remove, RemoveElement, DoubleElement };
     Kind kind;
     const char* element;
     const char* attribute = "";
@@ -46,6 +47,7 @@ Change removed(const char* element, const char* attribute, int nth = 0) {
     return {Change::Remove, element, attribute, "", nth};
 }
 Change elementRemoved(const char* element, int nth = 0) { return {Change::RemoveElement, element, "", "", nth}; }
+Change elementDoubled(const char* element, int nth = 0) { return {Change::DoubleElement, element, "", "", nth}; }
 
 // The n-th match of the pattern in the text, or none.
 bool nthMatch(const std::string& xml, const std::regex& pattern, int nth, std::smatch& found) {
@@ -65,6 +67,7 @@ std::string applied(const std::string& xml, const Change& c) {
         case Change::Remove: pattern = std::regex("<" + e + "\\b[^>]*?(\\s" + a + "=\"[^\"]*\")"); break;
         // An element without children, or one with its children up to its end tag.
         case Change::RemoveElement:
+        case Change::DoubleElement:
             pattern = std::regex("\\n\\s*<" + e + "\\b[^>]*?(/>|>[\\s\\S]*?</" + e + ">)");
             break;
     }
@@ -84,6 +87,7 @@ std::string applied(const std::string& xml, const Change& c) {
             return xml.substr(0, from) + xml.substr(from + static_cast<std::size_t>(m.length(1)));
         }
         case Change::RemoveElement: return xml.substr(0, at) + xml.substr(end);
+        case Change::DoubleElement: return xml.substr(0, end) + m[0].str() + xml.substr(end);
     }
     return xml;
 }
@@ -125,6 +129,12 @@ const Case kPunching[] = {
      {removed("system", "Rd"), removed("system", "Rb"), removed("system", "Lage"), removed("system", "Bdur")}, nullptr},
     {"WithoutTheUnusedLengths", "pexa/innenstuetze.qvx", {removed("system", "len"), removed("system", "width")},
      nullptr},
+    // Taken for a new position: the design code EC2 NA (DE) (30) of the
+    // header was saved as DIN 1045-1 (1), the slab as 0.00 cm.
+    {"SystemMissing", "pexa/innenstuetze.qvx", {elementRemoved("system")},
+     "Das Element \"system\" fehlt in \"input\"."},
+    {"InputTwice", "pexa/randstuetze.qvx", {elementDoubled("input")},
+     "Das Element \"input\" steht 2-mal in der Position; gelesen würde nur das erste."},
 };
 
 // Watertight concrete: the base slab lies on a yielding sub-base; the wall
@@ -155,6 +165,15 @@ const Case kWatertight[] = {
      {removed("Rissdaten", "LastG"), removed("Rissdaten", "LastP"), removed("Rissdaten", "UnterBodenEs")}, nullptr},
     {"SlabWithoutCover", "lito/bodenplatte.qvx",
      {removed("Rissdaten", "cnom"), removed("Rissdaten", "WandHoehe"), removed("Rissdaten", "graf_System")}, nullptr},
+    // A class removed or blank read as "irrelevant": its requirement left
+    // the report and the class was saved as 0. A wall whose position holds
+    // no classes at all has chosen none.
+    {"CarbonationClassMissing", "lito/bodenplatte.qvx", {removed("expositionsKlassen", "XC")},
+     "Die Expositionsklasse XC fehlt in \"input\\expositionsKlassen\"."},
+    {"AlkaliClassBlank", "lito/bodenplatte.qvx", {set("expositionsKlassen", "W", "")},
+     "Die Expositionsklasse W in \"input\\expositionsKlassen\" ist leer."},
+    {"WithoutHeader", "lito/wand.qvx", {elementRemoved("info")},
+     "Die Position hat keinen Kopf (das Element \"info\" fehlt)."},
 };
 
 // Stairs: two flights and a landing; a landing alone.
@@ -183,6 +202,18 @@ const Case kStairs[] = {
     {"LandingWithoutFlightMaterials", "stov/podest.qvx",
      {set("beton_lauf", "spez", "C99/999"), set("betonstahl_lauf", "spez", ""), removed("lauf", "fcteff")},
      nullptr},
+    // Designed under EC2 without annex and saved as norm="0".
+    {"HeaderWithoutDesignCode", "stov/treppenhaus.qvx", {removed("info", "norm")},
+     "Die Position nennt keine Norm (\"norm\" fehlt in \"info\")."},
+    {"WithoutHeader", "stov/podest.qvx", {elementRemoved("info")},
+     "Die Position hat keinen Kopf (das Element \"info\" fehlt)."},
+    // Each group carries its place: the first flight removed (the second
+    // now first), a landing given twice.
+    {"FirstFlightRemoved", "stov/treppenhaus.qvx", {elementRemoved("laufgruppe")},
+     "Das Element \"laufgruppe\" in \"input\\lauf\" trägt \"nr\" = 1, steht aber an Stelle 0: ein Element davor "
+     "fehlt oder steht doppelt."},
+    {"LandingTwice", "stov/treppenhaus.qvx", {elementDoubled("podegruppe")},
+     "Das Element \"podegruppe\" in \"input\\pode\" trägt \"nr\" = 0, steht aber an Stelle 1"},
 };
 
 // Corbels: a corbel on a column, a notched beam end.
@@ -206,6 +237,14 @@ const Case kCorbel[] = {
     // A beam end takes neither the corbel's geometry nor its materials.
     {"BeamEndWithoutCorbelValues", "bral/ausklinkung.qvx",
      {removed("geom", "hoehea_k"), removed("last", "sfvg"), set("beton_konsole", "spez", "XYZ")}, nullptr},
+    // Designed under EC2 without annex: f_cd 23.33 in place of 19.83 N/mm²,
+    // stirrups of 2.17 in place of 4.35 cm², "fehlerfrei".
+    {"HeaderWithoutDesignCode", "bral/konsole.qvx", {removed("info", "norm")},
+     "Die Position nennt keine Norm (\"norm\" fehlt in \"info\")."},
+    {"WithoutHeader", "bral/ausklinkung.qvx", {elementRemoved("info")},
+     "Die Position hat keinen Kopf (das Element \"info\" fehlt)."},
+    {"HeaderTwice", "bral/konsole.qvx", {elementDoubled("info")},
+     "Das Element \"info\" steht 2-mal in der Position; gelesen würde nur das erste."},
 };
 
 // Cross-sections: a T-beam with two collectives, a plate.
@@ -225,6 +264,25 @@ const Case kCrossSection[] = {
     // A beam has no plate bars; the output switches choose tables only.
     {"BeamWithoutPlateData", "rova/plattenbalken.qvx", {elementRemoved("PlatData"), removed("Ausgabe", "GrafDehn")},
      nullptr},
+    // The module read neither and stopped; the save left an empty input,
+    // the notes of the position lost.
+    {"InputTwice", "rova/plattenbalken.qvx", {elementDoubled("input")},
+     "Das Element \"input\" steht 2-mal in der Position; gelesen würde nur das erste."},
+    {"AlkaliClassMissing", "rova/platte.qvx", {removed("expositionsKlassen", "W")},
+     "Die Expositionsklasse W fehlt in \"input\\expositionsKlassen\"."},
+    {"CarbonationClassBlank", "rova/plattenbalken.qvx", {set("expositionsKlassen", "XC", " ")},
+     "Die Expositionsklasse XC in \"input\\expositionsKlassen\" ist leer."},
+    // The design code is the section record's: the header's is written from it.
+    {"HeaderWithoutDesignCode", "rova/plattenbalken.qvx", {removed("info", "norm")}, nullptr},
+};
+
+// The test module: a rectangle b x h. A missing h was calculated as 0.5 m,
+// "fehlerfrei".
+const Case kTestModule[] = {
+    {"HeightMissing", "rechteck.qvx", {removed("input", "h")}, "Der Wert von \"h\" in \"input\" fehlt."},
+    {"WidthBlank", "rechteck.qvx", {set("input", "b", "")}, "Der Wert von \"b\" in \"input\" ist leer."},
+    {"HeaderWithoutDesignCode", "rechteck.qvx", {removed("info", "norm")},
+     "Die Position nennt keine Norm (\"norm\" fehlt in \"info\")."},
 };
 
 class IncompletePosition : public ::testing::TestWithParam<Case> {
@@ -275,6 +333,8 @@ INSTANTIATE_TEST_SUITE_P(Stairs, IncompletePosition, ::testing::ValuesIn(kStairs
 INSTANTIATE_TEST_SUITE_P(Corbel, IncompletePosition, ::testing::ValuesIn(kCorbel),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(CrossSection, IncompletePosition, ::testing::ValuesIn(kCrossSection),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TestModule, IncompletePosition, ::testing::ValuesIn(kTestModule),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A watertight position of version 1.1 or older stores no time of cracking:

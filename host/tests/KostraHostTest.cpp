@@ -129,7 +129,7 @@ namespace {
 std::string positionP1(double q, double support) {
     char xml[1024];
     std::snprintf(xml, sizeof xml,
-                  "<root progname=\"KOSTRATEST\" modulename=\"TEST\" version=\"1.00\"><info/><input/>"
+                  "<root progname=\"KOSTRATEST\" modulename=\"TEST\" version=\"1.00\"><info norm=\"30\"/><input/>"
                   "<exports><value desc=\"Last\" varName=\"q\" val=\"%g\" unit=\"kN/m\"/>"
                   "<folder desc=\"Lasten\"><value desc=\"Auflager A\" varName=\"A\" val=\"%g\" unit=\"kN\"/></folder>"
                   "</exports></root>",
@@ -138,7 +138,7 @@ std::string positionP1(double q, double support) {
 }
 
 const char kPositionP2[] =
-    "<root progname=\"KOSTRATEST\" modulename=\"TEST\" version=\"1.00\"><info/>"
+    "<root progname=\"KOSTRATEST\" modulename=\"TEST\" version=\"1.00\"><info norm=\"30\"/>"
     "<input b=\"0\" h=\"0\"><b exp=\"q*0.03\"/><h exp=\"A/50\"/>"
     "<vardef version=\"1.1\" numOfEntries=\"2\">"
     "<entry idx=\"0\" type=\"6\" varPath=\"P1\\Last\" desc=\"Last\" varName=\"q\" value=\"0\" unit=\"\"/>"

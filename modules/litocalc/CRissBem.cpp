@@ -171,6 +171,8 @@ std::string CRissBem::MaterialMessage(bool slab) const {
         if (std::string empty = EmptyMaterialListMessage(static_cast<int>(list->size()), category, subcategory, level);
             !empty.empty())
             return empty;
+    // The databases as a whole, before any of their materials is taken.
+    if (std::string damaged = MaterialDatabaseMessage(); !damaged.empty()) return damaged;
     // An index outside a list has a message of its own (LookupMaterials).
     if (!IndexIn(BetonID, concretes.size()) || !IndexIn(StahlID, steels.size()) ||
         !IndexIn(DurchmesserID, bars.size()))

@@ -116,9 +116,11 @@ void CPexaData::ReadData(QVDOMHANDLE doc) {
         if (r.Norm == kPexaEcNaTemplate) r.Norm = kPexaEc2De;
         noteReadFaults(system);
     } else if (root) {
-        // A position without its system is a new one: its slab is the one
-        // its module is for.
+        // A position without input is a new one: its slab is the one its
+        // module is for. One whose input lacks the system is refused by
+        // name: its design code, slab and loads would be the defaults'.
         m_Typ = r.Typ = m_moduleName == kModuleBodenplatte ? 1 : 0;
+        if (input) m_readFaults.MissingElement(input, "system");
     }
     if (m_bIsTemplate) {
         // A new position takes the default design code of the settings.

@@ -191,14 +191,21 @@ void CStovData::noteReadFaults(QVDOMHANDLE input) {
     // The stored 3D view: whole numbers, or a view the next save would cut.
     f.PartialRecord(QVDOM_FindFirstChild(input, "steu"), "perspektive3d", sizeof(float));
     const bool beforeLoadsApart = m_version < kVersionFlightLoadsApart;
+    // Each group carries its place in the list ("nr"): a flight or landing
+    // removed before another, or one given twice, is named, not calculated
+    // without it (the references between them count by place).
     std::size_t i = 0;
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "lauf"), "laufgruppe");
-         e && i < m_lauf.size(); e = QVDOM_FindNextChild(e, "laufgruppe"), ++i)
+         e && i < m_lauf.size(); e = QVDOM_FindNextChild(e, "laufgruppe"), ++i) {
+        f.OutOfPlace(e, "nr", static_cast<long>(i));
         f.Missing(e, m_lauf[i].AbsentInput(e, beforeLoadsApart));
+    }
     i = 0;
     for (QVDOMHANDLE e = QVDOM_FindFirstChild(QVDOM_FindFirstChild(input, "pode"), "podegruppe");
-         e && i < m_pode.size(); e = QVDOM_FindNextChild(e, "podegruppe"), ++i)
+         e && i < m_pode.size(); e = QVDOM_FindNextChild(e, "podegruppe"), ++i) {
+        f.OutOfPlace(e, "nr", static_cast<long>(i));
         f.Missing(e, m_pode[i].AbsentInput(e));
+    }
     // The crack input of the flights (landings) where one of them checks its cracks.
     const bool laufRisse = std::any_of(m_lauf.begin(), m_lauf.end(), [](const StovLauf& l) { return l.risse != 0; });
     const bool podeRisse = std::any_of(m_pode.begin(), m_pode.end(), [](const StovPode& p) { return p.risse != 0; });

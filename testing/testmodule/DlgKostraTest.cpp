@@ -11,6 +11,7 @@
 #include <string>
 
 #include "basedata/DataCommands.h"
+#include "frame/InputFaults.h"
 #include "helpers/CDouble.h"
 #include "qvdom/qvdom.h"
 #include "system/Folders.h"
@@ -33,6 +34,10 @@ public:
         m_b = readDimension(input, "b", 0.30);
         m_h = readDimension(input, "h", 0.50);
         m_mode = QVDOM_GetString(input, "mode");
+        // A new position (no input yet) takes the defaults; a stored one
+        // without a dimension is refused by name, never calculated with it.
+        m_readFaults.Clear();
+        if (input) m_readFaults.Missing(input, std::vector<const char*>{"b", "h"});
     }
 
     void WriteData(QVDOMHANDLE doc) override {
@@ -50,6 +55,10 @@ public:
     }
 
     bool CheckInput(std::vector<std::string>& messages, int) override {
+        if (!m_readFaults.Empty()) {
+            messages.insert(messages.end(), m_readFaults.Lines().begin(), m_readFaults.Lines().end());
+            return false;
+        }
         if (m_b <= 0) messages.push_back("Die Breite b muss größer als 0 sein.");
         if (m_h <= 0) messages.push_back("Die Höhe h muss größer als 0 sein.");
         return messages.empty();
@@ -59,6 +68,7 @@ public:
     CDouble m_b{0.30, &m_parser};  // m
     CDouble m_h{0.50, &m_parser};  // m
     std::string m_mode;  // lets tests steer the calculation routine
+    InputFaults m_readFaults;  // what the last reading found missing
 };
 
 // The host's tip routine; null until the host registers one.

@@ -408,10 +408,60 @@ TEST_F(CBaseDataRoad, AnUnknownDesignCodeIsNeverCalculated) {
         m_data.WriteData(m_data.m_hDoc);
         EXPECT_EQ(QVDOM_GetString(info, "norm"), norm);  // kept as it stands
     }
+    // A header without "norm" names none: it was designed under EC2 without
+    // annex and saved as norm="0". Refused, and the header stays without.
+    {
+        win::test::ResetMessageBoxes();
+        const QVDOMHANDLE info = QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "info");
+        QVDOM_DeleteAttr(info, "norm");
+        m_data.ReadData(m_data.m_hDoc);
+        EXPECT_FALSE(m_data.m_norm.IsNumber());
+        EXPECT_EQ(m_data.Calculate(TRUE, TRUE).checksPassed, 0);
+        EXPECT_EQ(g_routine.calls, 0);
+        EXPECT_EQ(boxes(), std::vector<std::string>{
+                               "Die Position nennt keine Norm (\"norm\" fehlt in \"info\").\nSie wird nicht gerechnet."});
+        m_data.WriteData(m_data.m_hDoc);
+        EXPECT_FALSE(QVDOM_HasAttr(info, "norm"));
+    }
     QVDOM_SetString(QVDOM_FindFirstChild(QVDOM_GetRootElement(m_data.m_hDoc), "info"), "norm", "30");
     m_data.ReadData(m_data.m_hDoc);
     EXPECT_EQ(m_data.m_norm.Code(), DesignCode::Ec2De);
     EXPECT_EQ(m_data.Calculate(TRUE, TRUE).calcFinished, 1);
+}
+
+// The frame of a position is one header and one input: of two, only the
+// first would be read and saved; without a header no design code is known.
+// A document without either is a new position.
+TEST_F(CBaseDataRoad, APositionWithoutItsHeaderOrWithTwoIsNeverCalculated) {
+    const QVDOMHANDLE root = QVDOM_GetRootElement(m_data.m_hDoc);
+    const struct {
+        const char* name;
+        void (*damage)(QVDOMHANDLE root);
+        const char* message;
+    } cases[] = {
+        {"input twice", [](QVDOMHANDLE r) { QVDOM_AddChildElement(r, "input"); },
+         "Das Element \"input\" steht 2-mal in der Position; gelesen würde nur das erste.\nSie wird nicht gerechnet."},
+        {"header twice", [](QVDOMHANDLE r) { QVDOM_AddChildElement(r, "info"); },
+         "Das Element \"info\" steht 2-mal in der Position; gelesen würde nur das erste.\nSie wird nicht gerechnet."},
+        {"no header", [](QVDOMHANDLE r) { QVDOM_DeleteAllElements(r, "info"); },
+         "Die Position hat keinen Kopf (das Element \"info\" fehlt).\nSie wird nicht gerechnet."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        win::test::ResetMessageBoxes();
+        m_data.WriteData(m_data.m_hDoc);
+        QVDOM_DeleteAllElements(root, "input");
+        QVDOM_AddChildElement(root, "input");
+        QVDOM_DeleteAllElements(root, "info");
+        QVDOM_SetString(QVDOM_AddChildElement(root, "info"), "norm", "30");
+        c.damage(root);
+        m_data.ReadData(m_data.m_hDoc);
+        const CBaseData::CalcResult r = m_data.Calculate(TRUE, TRUE);
+        EXPECT_EQ(r.checksPassed, 0);
+        EXPECT_EQ(r.outcome, CalcOutcome::Refused);
+        EXPECT_EQ(g_routine.calls, 0);
+        EXPECT_EQ(boxes(), std::vector<std::string>{c.message});
+    }
 }
 
 TEST_F(CBaseDataRoad, NestedRequestsReturnAtOnce) {

@@ -195,6 +195,39 @@ TEST(CExpositionsKlassen, ReadingRefusesMissingElementsAndIndicesOutsideTheLists
         EXPECT_EQ(k.XC, 2);
         EXPECT_EQ(k.X0, 0);
     }
+    // A class the element lacks or holds blank read as "irrelevant": its
+    // requirement left the report and the class was saved as 0. XM is
+    // stored under DIN 1045-1 only: an EC2 element without it is whole.
+    const struct {
+        DesignCode norm;
+        const char* attribute;
+        const char* value;  // nullptr: removed
+        const char* message;
+    } gaps[] = {
+        {DesignCode::Din1045_1, "XC", nullptr, "Die Expositionsklasse XC fehlt in \"expositionsKlassen\"."},
+        {DesignCode::Ec2De, "W", "", "Die Expositionsklasse W in \"expositionsKlassen\" ist leer."},
+        {DesignCode::Ec2, "XF", " ", "Die Expositionsklasse XF in \"expositionsKlassen\" ist leer."},
+        {DesignCode::Din1045_1, "XM", nullptr, "Die Expositionsklasse XM fehlt in \"expositionsKlassen\"."},
+        {DesignCode::Ec2, "XM", nullptr, nullptr},
+    };
+    for (const auto& g : gaps) {
+        SCOPED_TRACE(std::string(g.attribute) + (g.value ? " blank" : " removed"));
+        QVDOM_DeleteAllElements(root, "expositionsKlassen");
+        classes(1, 1, 1, 1, 1, 1, 1, 1).WriteDom(DesignCode::Din1045_1, root);
+        const QVDOMHANDLE e = QVDOM_FindFirstChild(root, "expositionsKlassen");
+        if (g.value)
+            QVDOM_SetString(e, g.attribute, g.value);
+        else
+            QVDOM_DeleteAttr(e, g.attribute);
+        CExpositionsKlassen k = before;
+        EXPECT_EQ(k.ReadDom(g.norm, root) != FALSE, g.message == nullptr);
+        EXPECT_EQ(k.ReadFaultMessage(), g.message ? g.message : "");
+        if (!g.message) continue;
+        EXPECT_EQ(k.XC, 2);
+        // While the fault stands the element stays as the file has it.
+        k.WriteDom(g.norm, root);
+        EXPECT_EQ(QVDOM_HasAttr(e, g.attribute) != 0, g.value != nullptr);
+    }
     QVDOM_CloseDoc(doc);
 }
 
