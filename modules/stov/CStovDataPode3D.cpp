@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "graphics/CDrawStyle.h"
 #include "graphics/CQuorvis3D.h"
@@ -28,8 +27,9 @@ constexpr double kDocumentTextFactor = 0.8;
 // is fitted to, as the corbel's 3D texts are sized: a height taken from the
 // 2D sketch, whose view may be narrow, wrote the texts a fifth of a narrow
 // view high, on the supports and partly out of the view. The stubs make the
-// extent long beside the landing, so the share is 5 % (4 % writes them 8
-// pixels high in the preview beside the main dialog, 240 pixels wide).
+// extent long beside the landing, which lies flat in the view, so the share
+// is 6.5 % (5 % writes them 7 pixels high in the preview beside the main
+// dialog, 240 pixels wide).
 constexpr double kTextShare3D = 0.065;
 // The gap between a text's baseline and the edge it stands beside, in text heights.
 constexpr double kTextGap = 0.3;
@@ -101,11 +101,11 @@ XYZVectorVector stub(double s, double H, XY underEnd, const XYVector& steps, XY 
 // A dimension on the top surface (y = 0) along x or along z: its label
 // centred on the measured span [a, b] of that axis, but kept within [low,
 // high] (so that a text longer than a short span stays off the supports at
-// the landing's ends and the labels beside it), beside the edge that runs along that axis at `edge`
-// of the other axis, wholly on the side of `side` (the nearest the text
-// comes to the edge), which the control keeps whichever way the view turns.
-// Returns the span along the axis the text takes.
-std::pair<double, double> dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, bool alongX, double a, double b, double edge,
+// the landing's ends and off the labels beside it), beside the edge that
+// runs along that axis at `edge` of the other axis, wholly on the side of
+// `side` (the nearest the text comes to the edge), which the control keeps
+// whichever way the view turns.
+void dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, bool alongX, double a, double b, double edge,
                  double side, double low, double high, double textHeight, const std::string& label) {
     // A text keeps its size on the screen, a length along the landing shows
     // shortened by the view's tilt: such a text covers more of the landing
@@ -129,7 +129,6 @@ std::pair<double, double> dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis
     const float d[3] = {q[0] - p[0], q[1] - p[1], q[2] - p[2]};
     style.SetColourAndLineStyle3D(g, style.current.highlightColour, 0);
     g->DrawTextOriented(p, q, r, d, label);
-    return {start, start + width};
 }
 
 }  // namespace
@@ -218,7 +217,7 @@ void CStovData::DrawPode3D(bool forDocument) {
         const double lo = clear, hi = L - clear - h;
         const auto along = [&](double a, double b, double edge, double side, Skizze::Label label, double low,
                                double high) {
-            return dimension3D(style, g, measure, false, a, b, edge, side, low, high, h, k.labels[label]);
+            dimension3D(style, g, measure, false, a, b, edge, side, low, high, h, k.labels[label]);
         };
         // The chain along the flights' edge in two rows: an end distance is
         // shorter than its text, which would run into the flight's width

@@ -285,7 +285,8 @@ TEST(BralExampleUnchecked, AReinforcementWithoutBarsIsNotProven) {
         }
         const std::string report = dir.file(fs::path(c.file).stem().string() + ".rtf");
         TempDir pdf;
-        const OfficeReading reading = ReadWithOffice(report, pdf, std::string("unchecked_") + fs::path(c.file).stem().string());
+        const OfficeReading reading =
+            ReadWithOffice(report, pdf, std::string("unchecked_") + fs::path(c.file).stem().string());
         if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
         EXPECT_NE(reading.text.find(c.report), std::string::npos) << reading.text;
         EXPECT_EQ(reading.text.find("Nicht erfüllte Nachweise") != std::string::npos, *c.check != 0) << reading.text;
