@@ -57,8 +57,9 @@ protected:
 // One position of each module whose checks do not all hold, each for a
 // reason of its own: the T-beam example's stresses in state I under its
 // second collective; the inner column example with 2500 kN typed as its
-// first load (v_Ed far above v_Rd,max); the landing example's axis
-// distances of 30 mm against the 35 mm F 90-A asks (DIN 4102-4 Table 10);
+// first load (v_Ed far above v_Rd,max); the landing example with d = 17 cm,
+// its axis distances of 30 mm against the 35 mm F 90-A asks (DIN 4102-4
+// Table 10);
 // the corbel example under five times its vertical loads (F_Ed = 1.35 ·
 // 1400 + 1.5 · 600 = 2790 kN: strut and bearing); the wall example 0.8 m
 // thick with CEM 500 kg, w_k 0.1 mm and Ø8, whose bars do not fit the
@@ -78,7 +79,7 @@ struct FailingPosition {
 const FailingPosition kFailing[] = {
     {"rova", "rova/plattenbalken.qvx", {}, 0, 0, 0, 0, 0, nullptr},
     {"pexa", "pexa/innenstuetze.qvx", {}, 26000, 3, 26027, 1, 5, "2500"},
-    {"stov", "stov/podest.qvx", {}, 0, 0, 0, 0, 0, nullptr},
+    {"stov", "stov/podest.qvx", {{"quer_d=\"16.5\"", "quer_d=\"17\""}}, 0, 0, 0, 0, 0, nullptr},
     {"bral", "bral/konsole.qvx", {{"fvg=\"280\" fhg=\"28\" fvq=\"120\"", "fvg=\"1400\" fhg=\"28\" fvq=\"600\""}},
      0, 0, 0, 0, 0, nullptr, false},
     {"lito",

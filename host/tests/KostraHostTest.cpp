@@ -589,7 +589,8 @@ TEST_F(KostraCalc, TheReportIsNeverWrittenThroughALinkOrIntoAPipe) {
 // part comes last.
 TEST_F(KostraCalc, BothPartsOfAConvertedPositionKeepTheirOutcome) {
     // The corbel example with the beam end of the other example beside it,
-    // as the program wrote such positions before the modules.
+    // as the program wrote such positions before the modules, with the bars
+    // of the beam's lower tie (a tie without a chosen bar is not proven).
     std::string sound = kostra::testing::ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/bral/konsole.qvx");
     const std::pair<std::string, std::string> beside[] = {
         {"modulename=\"B1\"", "modulename=\"\""},
@@ -598,6 +599,7 @@ TEST_F(KostraCalc, BothPartsOfAConvertedPositionKeepTheirOutcome) {
          "a_b=\"12\" breite_b=\"30\" hoehe_t=\"80\" hoehe_b=\"40\" ausk_b=\"30\" voute_b=\"10\""},
         {"hs_b=\"0\"", "hs_b=\"5\""},
         {"dsn_b=\"0\"", "dsn_b=\"50\""},
+        {"duz=\"0\"", "duz=\"20\""},
     };
     const auto edited = [](std::string text, const std::vector<std::pair<std::string, std::string>>& edits) {
         for (const auto& [from, to] : edits) {

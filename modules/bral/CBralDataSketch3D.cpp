@@ -48,6 +48,8 @@ XYVector range(const SketchPointTable& p, int first, int count) {
 // A text's height as a share of the bodies' largest extent at the lettering
 // scale 1.0 (4 %, as the 2D sketch's texts of its view).
 constexpr double kTextShare3D = 0.04;
+// The gap between a text and the edge it stands beside, in text heights.
+constexpr double kTextGap = 0.3;
 
 // The largest extent of the bodies drawn: across their side outlines and
 // their depths (column, corbel and plate; the beam end).
@@ -91,6 +93,7 @@ void CBralData::Draw3D(int) {
     const SketchPlaces s = SketchPlaces::Of(p, dims);
     const double bxs = dims.bxs.value, lk = dims.lk.value, hv = dims.hv.value, hl = dims.hl.value;
     const double la = dims.la.value, lv = dims.lv.value, aa = dims.aa.value, dy = dims.dy.value, d = s.d;
+    const double hc = s.yT - s.yB;
     const double bys = dims.bys.value, byk = dims.byk.value, byl = dims.byl.value, byb = dims.byb.value;
     const double bxl = dims.bxl.value;
     const bool konsole = geom.mitkonsole != 0, balken = geom.mitbalken != 0;
@@ -110,6 +113,8 @@ void CBralData::Draw3D(int) {
     // control's shape nor the 2D sketch's frame with its second view.
     const double h = kTextShare3D * steu.schriftgrad3d * bodiesExtent(p, konsole, balken, bys, byb);
     style.SetTextSize3D(g, static_cast<float>(h), 16);
+    // Measured on the 2D control before its view is switched off.
+    const double hcWidth = std::min(style.GetTextWidth(m_p2DGraph, dims.hc.label, static_cast<float>(h)), hc);
     ClearGraph3D(g, FALSE, TRUE, TRUE);
     if (m_p2DGraph) m_p2DGraph->SetViewFlag(FALSE);
     SetGraph3DBackground(g, -1);
@@ -146,7 +151,19 @@ void CBralData::Draw3D(int) {
             text(P(bxs, -d, zd), P(bxs + lk, -d, zd), dims.lk);
             text(P(s.xC - bxl / 2, 0, zd), P(s.xC + bxl / 2, 0, zd), dims.bxl);
             text(P(bxs, s.H, zd), P(s.xC, s.H, zd), dims.ac);
-            text(P(-d, s.yB, zd), P(-d, s.yT, zd), dims.hc);
+            // The corbel's depth at the column stands along the corbel's root,
+            // the edge it measures, centred on it and on the corbel's side
+            // (the control keeps it there whichever way the view turns):
+            // beside the column's outer edge, drawn longer by the column
+            // above and below, a label without a line read as that edge's size.
+            const float zc = static_cast<float>(-dy);  // on the corbel's front face
+            const float from[3] = {static_cast<float>(bxs), static_cast<float>(s.yB), zc};
+            const float to[3] = {static_cast<float>(bxs), static_cast<float>(s.yT), zc};
+            const float at[3] = {static_cast<float>(bxs + kTextGap * h), static_cast<float>(s.yB + (hc - hcWidth) / 2),
+                                 zc};
+            const float along[3] = {0, static_cast<float>(hc), 0};
+            style.SetColourAndLineStyle3D(g, style.current.highlightColour, 0);
+            g->DrawTextOriented(from, to, at, along, dims.hc.label);
             text(P(bxs + lk + d, s.yT - hv, zd), P(bxs + lk + d, s.yT, zd), dims.hv);
             text(P(bxs + lk + d, s.yT, zd), P(bxs + lk + d, s.yT + hl, zd), dims.hl);
             text(P(0, -d, 0), P(0, -d, -bys), dims.bys);

@@ -86,6 +86,12 @@ LinkDesign designLinks(const BralInput& in, const BralDesign& d, double loadDist
 void finishChecks(BralDesign* d) {
     if (d->strut.utilisation > 1.0) d->failedChecks.push_back("Druckstrebe");
     if (d->hasBearing && d->bearing.utilisation > 1.0) d->failedChecks.push_back("Auflagerpressung");
+    // A reinforcement the model needs but no bar was chosen for is not
+    // checked against what is built: that check is not made, never met.
+    for (const TieDesign& t : d->ties)
+        if (NotChecked(t)) d->failedChecks.push_back(NotCheckedText(t));
+    if (const TieDesign& l = d->links.richtung == 1 ? d->links.vertical : d->links.horizontal; NotChecked(l))
+        d->failedChecks.push_back(NotCheckedText(l));
     d->notComputed.push_back("Knoten- und Elementanzahl: kein Elementmodell, die Rechnung ist ein Stabwerk");
 }
 
@@ -262,6 +268,12 @@ std::string designBeamEnd(const BralInput& in, BralDesign* d) {
 }
 
 }  // namespace
+
+bool NotChecked(const TieDesign& t) { return t.area > 0 && t.diameter <= 0; }
+
+std::string NotCheckedText(const TieDesign& t) {
+    return t.label + " nicht nachgewiesen (kein Stabdurchmesser gewählt)";
+}
 
 double BarArea(double diameter_mm) { return kPi * diameter_mm * diameter_mm / 400.0; }
 

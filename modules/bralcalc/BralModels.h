@@ -76,7 +76,9 @@ struct BralDesign {
     BearingCheck bearing;
     LinkDesign links;
     std::vector<std::string> notComputed;  // what the result leaves out, and why
-    std::vector<std::string> failedChecks;  // checks with utilisation above 1
+    // Checks that do not hold (utilisation above 1) and checks not made
+    // (a reinforcement needed without a chosen bar), in the report's words.
+    std::vector<std::string> failedChecks;
 };
 
 // Checks the input, builds the variant's model and designs it. Returns the
@@ -89,6 +91,11 @@ std::string Design(const BralInput& input, BralDesign* design);
 // Bars of the diameter for the area: 0 without area or diameter, -1 when no
 // count an int holds gives it.
 int BarCount(double area_cm2, double diameter_mm);
+// A reinforcement the model needs (area above 0) without a chosen bar: its
+// check against the bars built is not made.
+bool NotChecked(const TieDesign& t);
+// How the result and the report name such a check.
+std::string NotCheckedText(const TieDesign& t);
 double BarArea(double diameter_mm);  // cm²
 
 }  // namespace bralcalc

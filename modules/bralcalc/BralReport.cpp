@@ -104,6 +104,8 @@ public:
     void verdict(bool ok, const std::string& what) {
         line((ok ? "" : "\\cf6 ") + what + (ok ? ": erfüllt" : ": nicht erfüllt"));
     }
+    // A check that was not made, in red: it never reads as met.
+    void notProven(const std::string& what) { line("\\cf6 " + what + ": nicht nachgewiesen"); }
 
 private:
     Table table(std::initializer_list<double> widths, std::initializer_list<std::string> head) {
@@ -263,8 +265,10 @@ void Writer::writeTieVerdicts(const BralDesign& d) {
             const bool ok = tie.area <= tie.provided + 0.005;
             verdict(ok, tie.label + ": erf. As = " + num(tie.area, 2) + " cm² " + (ok ? "≤" : ">") + " vorh. As = " +
                             num(tie.provided, 2) + " cm²");
+        } else if (NotChecked(tie)) {
+            notProven(tie.label + ": erf. As = " + num(tie.area, 2) + " cm², kein Stabdurchmesser gewählt");
         } else {
-            line(tie.label + ": erf. As = " + num(tie.area, 2) + " cm²; ohne gewählten Stabdurchmesser nicht geprüft.");
+            line(tie.label + ": Z = " + num(tie.force, 2) + " kN, keine Bewehrung erforderlich.");
         }
     }
 }
@@ -323,6 +327,8 @@ void Writer::writeLinks(const BralDesign& d) {
         const bool ok = b.area <= b.provided + 0.005;
         verdict(ok, "Bügel: erf. As,lnk = " + num(b.area, 2) + " cm² " + (ok ? "≤" : ">") + " vorh. As = " +
                         num(b.provided, 2) + " cm²");
+    } else if (NotChecked(b)) {
+        notProven("Bügel: erf. As,lnk = " + num(b.area, 2) + " cm², kein Stabdurchmesser gewählt");
     }
 }
 
@@ -410,6 +416,10 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     w.writeStrut(d, in.sdsn);
     w.writeBearing(d);
     w.writeLinks(d);
+    if (!d.failedChecks.empty()) {
+        w.heading(-2, "Nicht erfüllte Nachweise");
+        for (const std::string& f : d.failedChecks) w.line("\\cf6 " + f + ".");
+    }
     w.heading(-2, "Nicht berechnet");
     for (const std::string& n : d.notComputed) w.line(n + ".");
     w.writePictures(doc, in);

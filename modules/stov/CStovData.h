@@ -358,7 +358,7 @@ public:
         double std = 0;     // width of the support blocks, spacing unit of the sketches
         double textHeight = 0, titleHeight = 0;
         double lht = 0;     // total rise
-        double run = 0;     // horizontal length of the steps
+        double run = 0;     // horizontal length of the steps: total length less both landing portions
         int stepCount = 0;
         double slope = 0;   // radians
         // Until a 2D sketch sets it: 1.1 x the 2D text height 0.07.
@@ -381,6 +381,9 @@ public:
         XY Q[40];
     };
 
+    // The text of a value at a dimension line: with the decimals given, or
+    // as many more (up to four) as the value needs to be written as it is.
+    static std::string ValueLabel(double value, int decimals);
     // Fills the record from the active flight and landing and the main
     // dialog's tab. Without steps (a run below 0.95 treads) the entered tread
     // stays, the rise and slope are 0 and the soffit is not offset.

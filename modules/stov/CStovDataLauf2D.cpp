@@ -99,6 +99,12 @@ void drawSideView(CQuorvis2D* v, Skizze& k, const CStovData::StovLaufGeometrie& 
     // Room for the title at the lower end.
     style.SetColourAndLineStyle(v, kWhite, 0);
     line(v, P[17], XY{P[17].x - 2.5 * s, P[17].y});
+    // The total rise's label stands beside its line, or, longer than the
+    // rise, beyond its upper end: room for it there, so that the fitted view
+    // keeps it whole.
+    const double riseLabel = style.GetTextWidth(v, k.labels[Skizze::kHoehe], static_cast<float>(k.textHeight));
+    if (riseLabel > P[43].y - P[42].y)
+        line(v, XY{P[43].x + 1.5 * k.textHeight, P[43].y}, XY{P[43].x, P[43].y + riseLabel + k.textHeight});
     XY c1, c2;
     style.ZoomToFit(v, c1, c2, true);
 

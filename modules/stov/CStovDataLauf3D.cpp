@@ -15,6 +15,7 @@
 #include "helpers/SmallHelpers.h"
 #include "helpers/TextFunctions.h"
 #include "stov/CStovData.h"
+#include "stov/StovSketchDrawing.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ void CStovData::DrawLauf3D(bool forDocument) {
 
     CDrawStyle style;
     ClearGraph3D(g, FALSE, TRUE, TRUE);
+    stov_sketch::standUpright(g);
     AttachSketchMenu3D(g);
     SetGraph3DBackground(g, Graph3DBackgroundColour());
 

@@ -16,6 +16,7 @@
 #include "graphics/sketches/Annotations.h"
 #include "helpers/Trigonometry.h"
 #include "stov/CStovData.h"
+#include "stov/StovSketchDrawing.h"
 
 namespace {
 
@@ -26,13 +27,18 @@ constexpr double kDocumentTextFactor = 0.8;
 // is fitted to, as the corbel's 3D texts are sized: a height taken from the
 // 2D sketch, whose view may be narrow, wrote the texts a fifth of a narrow
 // view high, on the supports and partly out of the view. The stubs make the
-// extent long beside the landing, so the share is 5 % (4 % writes them 8
-// pixels high in the preview beside the main dialog, 240 pixels wide).
-constexpr double kTextShare3D = 0.05;
+// extent long beside the landing, which lies flat in the view, so the share
+// is 6.5 % (5 % writes them 7 pixels high in the preview beside the main
+// dialog, 240 pixels wide).
+constexpr double kTextShare3D = 0.065;
 // The gap between a text's baseline and the edge it stands beside, in text heights.
 constexpr double kTextGap = 0.3;
 constexpr double kBoundaryMargin = 0.04;  // of the depth: the pitch planes stand out by it
 constexpr int kDreiseitig = 1;            // "lagerungsart" of a landing supported on three sides
+// The share of its length a line along the landing shows with in the view
+// the 3D page opens with (from the front to the right, 30° above the
+// landing): two thirds.
+constexpr double kAlongLandingShown = 2.0 / 3.0;
 
 // The stubs: four steps of 0.25 by 0.13 and a last tread of 0.125.
 constexpr double kTread = 0.25;
@@ -92,26 +98,37 @@ XYZVectorVector stub(double s, double H, XY underEnd, const XYVector& steps, XY 
     return faces;
 }
 
-// A dimension on the top surface (y = 0) along x or along z, its label
-// written from `from` towards `to` and centred on the measured span [a, b]
-// of that axis, but kept within [low, high] (so that a text longer than a
-// short span stays off the supports at the landing's ends); the baseline
-// runs at the fixed coordinate `across` of the other axis.
-void dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, bool alongX, double a, double b,
-                 double across, double low, double high, double textHeight, const std::string& label) {
-    const double width = style.GetTextWidth(measure, label, static_cast<float>(textHeight));
-    double start = std::min(a, b) + (std::fabs(b - a) - width) / 2;
+// A dimension on the top surface (y = 0) along x or along z: its label
+// centred on the measured span [a, b] of that axis, but kept within [low,
+// high] (so that a text longer than a short span stays off the supports at
+// the landing's ends and off the labels beside it), beside the edge that
+// runs along that axis at `edge` of the other axis, wholly on the side of
+// `side` (the nearest the text comes to the edge), which the control keeps
+// whichever way the view turns.
+void dimension3D(CDrawStyle& style, CQuorvis3D* g, CQuorvis2D* measure, bool alongX, double a, double b, double edge,
+                 double side, double low, double high, double textHeight, const std::string& label) {
+    // A text keeps its size on the screen, a length along the landing shows
+    // shortened by the view's tilt: such a text covers more of the landing
+    // than its width.
+    const double width =
+        style.GetTextWidth(measure, label, static_cast<float>(textHeight)) / (alongX ? 1.0 : kAlongLandingShown);
+    // Where there is not room for it between low and high, it keeps off high.
+    double start = std::max(low, std::min(a, b) + (std::fabs(b - a) - width) / 2);
     if (start + width > high) start = high - width;
-    if (start < low) start = low;
-    const double end = start + std::max(width, std::fabs(b - a));
-    // Along x the text reads left to right (+x), its letters towards +z;
-    // along z from -l towards z = 0, upward on the screen, its letters
-    // towards -x, so it starts at its far end.
-    if (alongX)
-        style.DrawOrientedText3D(g, MakeXYZ(start, 0, across), MakeXYZ(end, 0, across), label);
-    else
-        style.DrawOrientedText3D(g, MakeXYZ(across, 0, -start - width), MakeXYZ(across, 0, -start - width + end - start),
-                                 label);
+    const double length = std::max(width, std::fabs(b - a));
+    // The landing lies flat, the viewer in front of its end at z = 0: along
+    // x the text reads left to right (+x); along z from its end nearer z = 0
+    // away from the viewer, upward on the screen.
+    const auto at = [alongX](double along, double across) {
+        return alongX ? MakeXYZ(along, 0, across) : MakeXYZ(across, 0, -along);
+    };
+    const XYZ from = at(start, edge), to = at(start + length, edge), point = at(start, side);
+    const float p[3] = {static_cast<float>(from.x), static_cast<float>(from.y), static_cast<float>(from.z)};
+    const float q[3] = {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.z)};
+    const float r[3] = {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)};
+    const float d[3] = {q[0] - p[0], q[1] - p[1], q[2] - p[2]};
+    style.SetColourAndLineStyle3D(g, style.current.highlightColour, 0);
+    g->DrawTextOriented(p, q, r, d, label);
 }
 
 }  // namespace
@@ -152,6 +169,7 @@ void CStovData::DrawPode3D(bool forDocument) {
 
     CDrawStyle style;
     ClearGraph3D(g, FALSE, TRUE, TRUE);
+    stov_sketch::standUpright(g);
     SetGraph3DBackground(g, Graph3DBackgroundColour());
     AttachSketchMenu3D(g);
 
@@ -186,27 +204,38 @@ void CStovData::DrawPode3D(bool forDocument) {
     if (m_steu.bemassung3d != 0) {
         style.SetTextSize3D(g, static_cast<float>(textHeight), 16);
         // On the top surface, clear of the supports: the lengths along the
-        // landing (end distances, flight widths, the length) read upward,
-        // their letters towards -x, so they stand inside the edge they
-        // measure; the width reads along x with its letters towards +z,
-        // inside the end at z = 0; the thickness beside the outer edge,
-        // beyond the side support of a landing borne on three sides.
-        // A support's underside shows beside its top by the view's tilt, as
-        // far as the landing is thick: the texts keep that much more away
-        // from a supported edge.
+        // landing (end distances, flight widths) inside the flights' edge,
+        // the length inside the outer edge, the width inside the end at
+        // z = 0; the thickness beside the outer edge, beyond the side
+        // support of a landing borne on three sides. A support's underside
+        // shows beside its top by the view's tilt, as far as the landing is
+        // thick: the texts keep that much more away from a supported edge.
         CQuorvis2D* measure = m_p3DHeaderGraph;
-        const double h = textHeight, gap = kTextGap * h, inner = gap + h, clear = gap + H;
-        const double lo = clear, hi = L - clear;  // along z, as distances from z = 0
-        const auto along = [&](double a, double b, double across, Skizze::Label label) {
-            dimension3D(style, g, measure, false, a, b, across, lo, hi, h, k.labels[label]);
+        const double h = textHeight, gap = kTextGap * h, clear = gap + H;
+        // Along z, as distances from z = 0; the letters lean towards the
+        // far end on the screen by up to their height.
+        const double lo = clear, hi = L - clear - h;
+        const auto along = [&](double a, double b, double edge, double side, Skizze::Label label, double low,
+                               double high) {
+            dimension3D(style, g, measure, false, a, b, edge, side, low, high, h, k.labels[label]);
         };
-        along(0, A, inner, Skizze::kPar);
-        along(A, A + T, inner, Skizze::kPbt);
-        along(L - A - T, L - A, inner, Skizze::kPbt);
-        along(L - A, L, inner, Skizze::kPar);
-        dimension3D(style, g, measure, true, 0, B, -(clear + h), 0, B, h, k.labels[Skizze::kPb]);
-        along(0, L, B - clear, Skizze::kPl);
-        along(L / 2 - H / 2, L / 2 + H / 2, B + (dreiseitig ? s / 2 : 0) + inner, Skizze::kPh);
+        // The chain along the flights' edge in two rows: an end distance is
+        // shorter than its text, which would run into the flight's width
+        // beside it; the widths stand a row further in (a distance across
+        // the landing shows at about three quarters of its size).
+        const double row2 = gap + 1.5 * h + gap;
+        // They keep clear of the width, which stands inside the end at z = 0.
+        const double lo2 = clear + 1.5 * h + gap;
+        along(0, A, 0, gap, Skizze::kPar, lo, hi);
+        along(A, A + T, 0, row2, Skizze::kPbt, lo2, hi);
+        along(L - A - T, L - A, 0, row2, Skizze::kPbt, lo2, hi);
+        along(L - A, L, 0, gap, Skizze::kPar, lo, hi);
+        // The width clear of the chain's first row, which its letters lean towards.
+        const double outer = B + (dreiseitig ? s / 2 : 0);
+        dimension3D(style, g, measure, true, 0, B, 0, -clear - h, row2 + 2 * h, dreiseitig ? B - clear : B, h,
+                    k.labels[Skizze::kPb]);
+        along(0, L, B, B - gap, Skizze::kPl, lo, hi);
+        along(L / 2 - H / 2, L / 2 + H / 2, outer, outer + clear, Skizze::kPh, lo, hi);
     }
 
     ShowAxes3D(g, TRUE, "-Y", "-Z", "X");

@@ -21,14 +21,23 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     const int n = k.stepCount;
     XY* P = g.P;
 
+    // The flight as the calculation has it: the lower landing portion from
+    // the outer end to lpu, the steps over the run, the upper landing portion
+    // lpo up to the total length, the supports at both outer ends.
     P[0] = at(0, 0);
     P[1] = at(0, h);
-    P[2] = at(k.luu + k.lbu, h);
+    P[2] = at(k.lpu, h);
     P[3] = at(P[2].x + L, h + H);
-    P[4] = at(P[3].x + k.luo + k.lbo, P[3].y);
+    P[4] = at(P[3].x + k.lpo, P[3].y);
     P[5] = at(P[4].x, H);
     P[6] = at(P[3].x + e, H);
     P[7] = at(P[2].x + e, 0);
+    // Without an upper landing portion the soffit meets the end face below
+    // the top of the steps' slab: the kink would lie beyond the support.
+    if (P[6].x > P[4].x && L > 0) {
+        P[6] = at(P[4].x, H - (P[6].x - P[4].x) * H / L);
+        P[5] = P[6];
+    }
     // Support blocks and the wall beyond them.
     P[8] = at(0, 0);
     P[9] = at(-s / 2, 0);
@@ -46,15 +55,18 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     P[21] = at(P[4].x + 3 * s / 2, P[4].y);
     P[22] = at(P[4].x + 3 * s / 2, H);
     P[23] = at(P[4].x + s / 2, H);
-    // Boundaries between the loaded and unloaded parts.
-    P[24] = at(P[3].x + k.lbo, H);
-    P[25] = at(P[3].x + k.lbo, P[4].y);
-    P[26] = at(P[4].x - k.luo, H);
-    P[27] = at(P[4].x - k.luo, P[4].y);
+    // Boundaries between the loaded and unloaded parts: finishes and imposed
+    // load act beyond the unloaded lengths measured from the outer ends (the
+    // calculation has no other boundary; the loaded lengths of older files
+    // are not used).
+    P[24] = at(P[4].x - k.luo, H);
+    P[25] = at(P[4].x - k.luo, P[4].y);
+    P[26] = P[24];
+    P[27] = P[25];
     P[28] = at(k.luu, 0);
     P[29] = at(k.luu, h);
-    P[30] = at(P[2].x - k.lbu, 0);
-    P[31] = at(P[2].x - k.lbu, h);
+    P[30] = P[28];
+    P[31] = P[29];
     // Dimension rows: part lengths at -s, landing portions at -2s, overall at -3s.
     P[32] = at(0, -s);
     P[33] = at(k.luu, -s);
@@ -92,8 +104,8 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     P[48] = at(P[7].x + 3 * s, 0);
     P[49] = at(0, -2 * s);
     P[50] = at(k.lpu, -2 * s);
-    P[51] = at(P[41].x, -2 * s);
-    P[52] = at(P[41].x + k.lpo, -2 * s);
+    P[51] = at(P[3].x, -2 * s);
+    P[52] = at(P[4].x, -2 * s);
     // Load distances s above the landing portions, the flight loads from there.
     P[53] = at(0, h + s);
     P[54] = at(k.alu, h + s);
@@ -113,9 +125,9 @@ void CStovData::ComputeLaufGeometry(StovSkizze k, StovLaufGeometrie& g) {
     R[3] = at(0, -lb);
     R[4] = at(k.luu, 0);
     R[5] = at(k.luu, 0);
-    R[6] = at(k.luu + k.lbu, 0);
+    R[6] = at(k.lpu, 0);
     R[7] = at(R[6].x + L, 0);
-    R[8] = at(R[7].x + k.lbo, 0);
+    R[8] = at(ll - k.luo, 0);
     R[9] = at(R[8].x, 0);
     R[10] = at(R[9].x, -lb);
     R[11] = at(R[8].x, -lb);

@@ -1,7 +1,9 @@
 // The sketch record of the stairs: colours, the active flight and landing in
 // metres with proportional defaults, the stair geometry and the dimension
 // texts every system sketch draws from.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "helpers/CValueList.h"
 #include "helpers/DrawColours.h"
@@ -24,14 +26,25 @@ std::string draft(const std::string& german) { return StovTranslate("StovDraft",
 
 // A length with two decimals, or the symbol when it was not entered (0).
 std::string lengthLabel(double value, const std::string& symbol) {
-    return value != 0 ? FormatDouble(value, 2) : symbol;
+    return value != 0 ? CStovData::ValueLabel(value, 2) : symbol;
 }
 // A depth in metres written in centimetres with one decimal, or the symbol.
 std::string depthLabel(double value, const std::string& symbol) {
-    return value != 0 ? FormatDouble(value * 100, 1) : symbol;
+    return value != 0 ? CStovData::ValueLabel(value * 100, 1) : symbol;
 }
 
 }  // namespace
+
+std::string CStovData::ValueLabel(double value, int decimals) {
+    // A value entered to the millimetre (a riser of 17.5 cm, 0.175 m) keeps
+    // the digit that two decimals would round away; at most four more.
+    for (int n = decimals; n < decimals + 4; ++n) {
+        const std::string text = FormatDouble(value, n);
+        if (std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 1e-9 * std::max(1.0, std::fabs(value)))
+            return text;
+    }
+    return FormatDouble(value, decimals + 4);
+}
 
 CStovData::StovSkizze::StovSkizze(const StovSkizze& other) = default;
 
@@ -178,9 +191,12 @@ void CStovData::BuildSketchRecord(StovSkizze& r) {
     r.pd = pode.GetValueWithRef("pd", "ph", FALSE);
 
     // The steps fill the run between the landing portions (as entered) with
-    // whole treads; the tread is fitted to the run.
-    r.run = RoundTo(r.ll - r.lpu - r.lpo, 3) * 1.001;
-    const double treads = r.la > 0 ? r.run / r.la + 0.05 : 0.0;
+    // whole treads; the tread is fitted to the run. The run is the inclined
+    // part the calculation has, from the end of the lower landing portion to
+    // the start of the upper one, so that the drawing is as long as the
+    // flight; the count of whole treads allows for a tenth of a per cent.
+    r.run = std::max(0.0, r.ll - r.lpu - r.lpo);
+    const double treads = r.la > 0 ? RoundTo(r.run, 3) * 1.001 / r.la + 0.05 : 0.0;
     r.stepCount = treads >= 1.0 && std::isfinite(treads) ? static_cast<int>(treads) : 0;
     if (r.stepCount > 0) {
         r.la = r.run / r.stepCount;
@@ -207,6 +223,6 @@ void CStovData::BuildSketchRecord(StovSkizze& r) {
     }
     r.textHeight = 0.07;
 
-    r.labels[Skizze::kHoehe] = stepsEntered ? draft("Höhe = ") + FormatDouble(r.lht, 2) + " m" : draft("Höhe");
+    r.labels[Skizze::kHoehe] = stepsEntered ? draft("Höhe = ") + ValueLabel(r.lht, 2) + " m" : draft("Höhe");
     r.labels[Skizze::kNeigung] = stepsEntered ? FormatDouble(RadToDeg(r.slope), 2) + " °" : "α";
 }

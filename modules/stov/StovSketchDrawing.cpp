@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "graphics/CQuorvis2D.h"
+#include "graphics/CQuorvis3D.h"
 #include "graphics/Primitives.h"
 #include "graphics/sketches/Annotations.h"
 #include "stov/StovText.h"
@@ -29,6 +30,12 @@ void numberFollowing(CQuorvis2D* view, int number) { view->SetTextBackground(num
 std::string draft(const std::string& german) { return StovTranslate("StovDraft", german); }
 
 void line(CQuorvis2D* view, XY a, XY b) { DrawLine2D(view, a.x, a.y, b.x, b.y); }
+
+void standUpright(CQuorvis3D* view) {
+    if (!view) return;
+    const float origin[3] = {0, 0, 0}, xAxis[3] = {1, 0, 0}, yAxis[3] = {0, 0, 1}, zAxis[3] = {0, -1, 0};
+    view->SetCoordinateSystem(origin, xAxis, yAxis, zAxis, TRUE);
+}
 
 void clearView(CQuorvis2D* view) {
     if (!view) return;

@@ -45,6 +45,11 @@ void elementText(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& 
 // depth size labelled with the text as the drawing style draws it, and its
 // outline in the highlight colour as element number.
 void elementLoad(CDrawStyle& style, CQuorvis2D* view, XY a, XY b, double size, const std::string& label, int number);
+// The 3D sketches draw in metres with y up and z across (the flight's
+// width, the landing's length, from the front face backwards); the control
+// has its z axis up on the screen: its axes turned so that the stairs stand
+// upright, their rise and depth upwards.
+void standUpright(CQuorvis3D* view);
 // A black title at the height.
 void drawTitle(CDrawStyle& style, CQuorvis2D* view, XY at, const std::string& text, double height);
 

@@ -145,6 +145,44 @@ TEST(CBralSketch3D, DepthsOfBodiesAndTexts) {
     }
 }
 
+// The corbel's depth at the column (hc) is written along the corbel's root,
+// the edge that is hc long, on the corbel's face (dy 6: z = -6) and on its
+// side of that edge; beside the column's outer edge, 2 x 50 + 60 = 160
+// long here, the label "60.0" read as the size of that edge.
+TEST(CBralSketch3D, TheCorbelsDepthAtTheColumnStandsAlongItsRoot) {
+    BralDialogs dlg;
+    ASSERT_TRUE(dlg.Made());
+    CBralData::BralGeom& g = dlg.Data().geom;
+    g.mitkonsole = 1;
+    g.breite_s = 40;
+    g.hoehea_k = 60;
+    g.delta_s = 6;
+    dlg.Data().steu.bemassung3d = 1;
+    dlg.Forget();
+    dlg.Data().Draw3D(0);
+    const auto calls = dlg.Calls3D();
+    std::vector<double> hc;
+    for (const std::string& t : Named(calls, "DrawTextOriented"))
+        if (Texts(t) == std::vector<std::string>{"60.0"}) hc = Numbers(t);
+    ASSERT_EQ(hc.size(), 12u);
+    // From (40, yB, -6) to (40, yB + 60, -6); the corbel's bottom at the
+    // column is its outline's last corner.
+    const auto corbel = facesOf(calls, "0x40C040");
+    ASSERT_FALSE(corbel.empty());
+    const double yB = corbel[0].corners[3][1], yT = corbel[0].corners[0][1];
+    EXPECT_NEAR(yT - yB, 60, 1e-4);
+    EXPECT_NEAR(hc[0], 40, 1e-4);
+    EXPECT_NEAR(hc[1], yB, 1e-4);
+    EXPECT_NEAR(hc[2], -6, 1e-4);
+    EXPECT_NEAR(hc[3], 40, 1e-4);
+    EXPECT_NEAR(hc[4], yT, 1e-4);
+    EXPECT_NEAR(hc[5], -6, 1e-4);
+    // The text's point on the corbel's side, between its bottom and top.
+    EXPECT_GT(hc[6], 40);
+    EXPECT_GT(hc[7], yB);
+    EXPECT_LT(hc[7], yT);
+}
+
 // Drawing in 3D measures the text height on the 2D control, which it clears
 // and whose view flag it switches off; showing the 2D tab again redraws the
 // 2D sketch in full, call for call as a first drawing.

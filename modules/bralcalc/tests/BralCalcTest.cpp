@@ -114,8 +114,9 @@ TEST(BralCalc, WritesTheGroupsTheModuleReads) {
     }
 }
 
-// A chosen diameter of 0 leaves the bar count and the provided area out; a
-// strut that cannot carry its force is named in the message.
+// A chosen diameter of 0 leaves the bar count and the provided area out, and
+// the check of the bars against the area needed is not made: it is named in
+// the message as not proven, as a strut that cannot carry its force is named.
 TEST(BralCalc, LeavesOutCountsWithoutDiameterAndNamesFailedChecks) {
     Position p = bral_testing::ShortCorbel();
     p.bewe = {{"doz", 0}, {"dh", 0}};
@@ -126,7 +127,9 @@ TEST(BralCalc, LeavesOutCountsWithoutDiameterAndNamesFailedChecks) {
     EXPECT_EQ(attributes(child(result, "konsole/zuggurt")), (Names{"z_oben", "as_oben"}));
     EXPECT_EQ(attributes(child(result, "konsole/buegel")), (Names{"richtung", "as_horizontal"}));
     EXPECT_NEAR(QVDOM_GetDouble(child(result, "konsole/druckstrebe"), "aufnehmbar"), 628.55, 0.01);
-    EXPECT_EQ(QVDOM_GetString(result, "message"), "Nachweis nicht erfüllt: Druckstrebe");
+    EXPECT_EQ(QVDOM_GetString(result, "message"),
+              "Nachweis nicht erfüllt: Druckstrebe, Zugband oben nicht nachgewiesen (kein Stabdurchmesser gewählt), "
+              "Bügel horizontal nicht nachgewiesen (kein Stabdurchmesser gewählt)");
     QVDOM_CloseDoc(doc);
 }
 

@@ -223,6 +223,76 @@ TEST(BralExampleFails, SaysWhyAndKeepsItsSketches) {
     expectSketchesWithoutScreen(dir.file("versagt.rtf"));
 }
 
+// A tie or link the model needs without a chosen bar diameter: its bars are
+// not checked against the area it needs, which is a check not made, never
+// met: "kostra calc" names it after "nicht erfüllt" (exit 3), the result
+// stores it and the report says "nicht nachgewiesen" in red. Where the model
+// needs no such reinforcement, nothing is left unchecked. Areas by hand as
+// above: the corbel's top tie 8.69 cm², its horizontal links 4.35 cm², the
+// beam end's hanger 8.07 cm²; with half the load hung up (aufh 50) and no
+// horizontal force the top tie carries HEd + (1 - 2 · 0.5) FEd / tan θ = 0
+// (links 0.5 · 0 = 0) and the suspension 0.5 · 558 / sin 60° = 322.16 kN.
+TEST(BralExampleUnchecked, AReinforcementWithoutBarsIsNotProven) {
+    if (!fs::exists(std::string(KOSTRA_BIN_DIR) + "/DlgBral.so")) GTEST_SKIP() << "the corbel module is not built";
+    const struct {
+        const char* what;
+        const char* file;
+        std::vector<std::pair<std::string, std::string>> edits;
+        int status;
+        const char* check;   // the check not proven, "" for none
+        const char* report;  // its line in the report
+    } cases[] = {
+        {"corbel, top tie", "konsole.qvx", {{"doz=\"20\"", "doz=\"0\""}}, 3,
+         "Zugband oben nicht nachgewiesen (kein Stabdurchmesser gewählt)",
+         "Zugband oben: erf. As = 8.69 cm², kein Stabdurchmesser gewählt: nicht nachgewiesen"},
+        {"corbel, links", "konsole.qvx", {{"dh=\"10\"", "dh=\"0\""}}, 3,
+         "Bügel horizontal nicht nachgewiesen (kein Stabdurchmesser gewählt)",
+         "Bügel: erf. As,lnk = 4.35 cm², kein Stabdurchmesser gewählt: nicht nachgewiesen"},
+        {"beam end, hanger", "ausklinkung.qvx", {{"ds=\"12\"", "ds=\"0\""}}, 3,
+         "Aufhängebewehrung nicht nachgewiesen (kein Stabdurchmesser gewählt)",
+         "Aufhängebewehrung: erf. As = 8.07 cm², kein Stabdurchmesser gewählt: nicht nachgewiesen"},
+        {"corbel without a top tie force", "konsole.qvx",
+         {{"aufh=\"0\"", "aufh=\"50\""}, {"fhg=\"28\"", "fhg=\"0\""}, {"fhq=\"12\"", "fhq=\"0\""},
+          {"doz=\"20\"", "doz=\"0\""}, {"dh=\"10\"", "dh=\"0\""}},
+         0, "", "Zugband oben: Z = 0.00 kN, keine Bewehrung erforderlich."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string text = ReadFileBytes(example(c.file));
+        for (const auto& [from, to] : c.edits) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        }
+        const std::string position = dir.write(c.file, text);
+        int status = -1;
+        const std::string out = RunCommand(std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + position + "'", &status);
+        EXPECT_EQ(status, c.status) << out;
+        const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
+        ASSERT_NE(doc, 0);
+        const QVDOMHANDLE result = QVDOM_FindFirstChild(QVDOM_GetRootElement(doc), "result");
+        EXPECT_EQ(QVDOM_GetInt(result, "abbruch"), 0);
+        const std::string message = QVDOM_GetString(result, "message");
+        QVDOM_CloseDoc(doc);
+        if (*c.check) {
+            EXPECT_NE(out.find(position + ": gerechnet - nicht erfüllt:\n  " + c.check + "\n"), std::string::npos)
+                << out;
+            EXPECT_EQ(message, std::string("Nachweis nicht erfüllt: ") + c.check);
+        } else {
+            EXPECT_NE(out.find(position + ": gerechnet - Berechnung fehlerfrei"), std::string::npos) << out;
+            EXPECT_EQ(message, "Berechnung fehlerfrei");
+        }
+        const std::string report = dir.file(fs::path(c.file).stem().string() + ".rtf");
+        TempDir pdf;
+        const OfficeReading reading =
+            ReadWithOffice(report, pdf, std::string("unchecked_") + fs::path(c.file).stem().string());
+        if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
+        EXPECT_NE(reading.text.find(c.report), std::string::npos) << reading.text;
+        EXPECT_EQ(reading.text.find("Nicht erfüllte Nachweise") != std::string::npos, *c.check != 0) << reading.text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, BralExamples,
                          ::testing::Values(Example{"konsole.qvx", &kCorbel}, Example{"ausklinkung.qvx", &kBeam}),
                          [](const auto& info) { const std::string f = info.param.file; return f.substr(0, f.find('.')); });

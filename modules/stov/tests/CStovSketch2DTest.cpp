@@ -7,6 +7,7 @@
 // of 0.2618 x 0.13, h 0.16, s 0.2; default landing 2.5 x 1.5, s 0.15).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "StovDialogs.h"
 #include "graphics/CQuorvis2D.h"
 #include "graph2d/Control.h"
+#include "helpers/TextFunctions.h"
 #include "stov/CStovData.h"
 
 using namespace stov_test;
@@ -204,9 +206,9 @@ TEST(CStovDataDrawLauf2D, DimensionsShowValuesOrSymbols) {
         // Its rise and slope are the defaults' and no figure of the flight:
         // symbols too.
         {"new flight", 0, 0, {"Gesamtlänge", "Höhe", "Steigung", "Auftritt"}},
-        // No step fits 0.125 m: no riser, tread or rise dimension ("%.2lf"
-        // rounds the exact 0.125 to even).
-        {"no steps", 0.125, 25, {"0.12"}},
+        // No step fits 0.125 m: no riser, tread or rise dimension; the
+        // length as entered, not rounded to two decimals ("0.12").
+        {"no steps", 0.125, 25, {"0.125"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,6 +224,88 @@ TEST(CStovDataDrawLauf2D, DimensionsShowValuesOrSymbols) {
         }
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(Contains(s.Calls(2), "\"26.41\""), false);
+    }
+}
+
+// The side view draws the flight the calculation has, whatever the older
+// fields of the file say: the lower landing portion from the outer end to
+// lpu, the steps, the upper portion up to the total length, the supports
+// beyond both outer ends (the calculation's span is the total length), and
+// the riser and tread as entered. A flight with a landing portion of 1.40 m
+// was drawn with its first riser at the unloaded and loaded lengths (0 here),
+// the portion left out and the supports at the ends of the steps; a riser of
+// 17.5 cm was labelled 0.17.
+TEST(CStovDataDrawLauf2D, TheSideViewDrawsTheFlightOfTheData) {
+    struct Case {
+        const char* what;
+        double ll, lpu, lpo, riser_cm, tread_cm;
+        int steps;  // (ll - lpu - lpo) x 1.001 / tread + 0.05, whole
+        const char* riser;
+        const char* tread;
+    };
+    const Case cases[] = {
+        // 4.2 - 1.4 = 2.8: 2.8028 / 0.28 + 0.05 = 10.06 -> 10 steps, rise 1.75.
+        {"landing portion below", 4.2, 1.4, 0, 17.5, 28, 10, "0.175", "0.28"},
+        {"landing portion above", 4.2, 0, 1.4, 17.5, 28, 10, "0.175", "0.28"},
+        // 5.0 - 1.4 - 0.8 = 2.8 as well.
+        {"both", 5.0, 1.4, 0.8, 16.25, 28, 10, "0.1625", "0.28"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StovSketches s;
+        CStovData::StovLauf& l = s.AddLauf("Lauf 1");
+        l.geom_laenge = c.ll;
+        l.lpu = c.lpu;
+        l.lpo = c.lpo;
+        l.geom_steigung = c.riser_cm;
+        l.geom_auftritt = c.tread_cm;
+        l.quer_h = 18;
+        l.quer_d = 15;
+        // An older file's loaded lengths, which the calculation does not read.
+        l.geom_u_c_be = 0.3;
+        l.geom_o_c_be = 0.2;
+        s.data().Draw2D(0);
+        const Calls& side = s.Calls(2);
+        const double h = 0.18, H = c.steps * c.riser_cm / 100, width = 0.2 * c.ll / 3.4;
+        ASSERT_EQ(s.data().m_skizze.stepCount, c.steps);
+
+        // The body: the first polygon, its corners as (x, y).
+        const std::vector<double> body = calllog::Numbers(Named(side, "DrawPolygon").at(0));
+        ASSERT_EQ(body[0], 2 * c.steps + 8);
+        std::vector<XY> corners;
+        for (std::size_t i = 1; i + 1 < body.size(); i += 2) corners.push_back(XY{body[i], body[i + 1]});
+        const auto has = [&corners](double x, double y) {
+            return std::any_of(corners.begin(), corners.end(),
+                               [&](const XY& p) { return calllog::Near(p.x, x) && calllog::Near(p.y, y); });
+        };
+        double left = 1e9, right = -1e9, top = -1e9;
+        for (const XY& p : corners) left = std::min(left, p.x), right = std::max(right, p.x), top = std::max(top, p.y);
+        EXPECT_NEAR(left, 0, 1e-4);
+        EXPECT_NEAR(right, c.ll, 1e-4);
+        EXPECT_NEAR(top, h + H, 1e-4);
+        EXPECT_TRUE(has(c.lpu, h)) << "the first riser at lpu";
+        EXPECT_TRUE(has(c.ll - c.lpo, h + H)) << "the last tread ends where the upper portion begins";
+        EXPECT_TRUE(has(c.ll, h + H)) << "the upper portion reaches the total length";
+
+        // The supports, half a support width wide, at both outer ends.
+        const Calls supports = Named(side, "DrawRectangle");
+        ASSERT_GE(supports.size(), 2u);
+        const std::vector<double> lower = calllog::Numbers(supports.front()), upper = calllog::Numbers(supports.back());
+        EXPECT_NEAR(std::max(lower[0], lower[2]), 0, 1e-4);
+        EXPECT_NEAR(std::min(lower[0], lower[2]), -width / 2, 1e-4);
+        EXPECT_NEAR(std::min(upper[0], upper[2]), c.ll, 1e-4);
+        EXPECT_NEAR(std::max(upper[0], upper[2]), c.ll + width / 2, 1e-4);
+
+        // The dimensions: riser and tread as entered, the landing portions with
+        // their lengths, the total length from end to end.
+        std::vector<std::string> labels;
+        for (const std::string& d : Named(side, "DrawDimension")) labels.push_back(calllog::Texts(d).at(0));
+        for (const char* text : {c.riser, c.tread})
+            EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end()) << text;
+        for (double portion : {c.lpu, c.lpo})
+            if (portion > 0)
+                EXPECT_NE(std::find(labels.begin(), labels.end(), FormatDouble(portion, 2)), labels.end()) << portion;
+        EXPECT_EQ(std::find(labels.begin(), labels.end(), "0.17"), labels.end());
     }
 }
 

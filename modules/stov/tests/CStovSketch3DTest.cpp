@@ -457,8 +457,8 @@ TEST(CStovDataDrawPode3D, OverlappingStubsAreDrawnAsComputed) {
 }
 
 // Seven dimensions with "bemassung3d", none without; the faces stay the same.
-// The texts are 5 % of the bodies' largest extent, here the length with the
-// supports, 3.0 + 0.18 = 3.18 (0.159), not the record's height from the 2D
+// The texts are 6.5 % of the bodies' largest extent, here the length with the
+// supports, 3.0 + 0.18 = 3.18 (0.2067), not the record's height from the 2D
 // sketch; the report's pictures write at 0.8 of the screen's height, three in a row.
 TEST(CStovDataDrawPode3D, DimensionsAndDocumentPictures) {
     Landing with(0), without(0);
@@ -473,7 +473,7 @@ TEST(CStovDataDrawPode3D, DimensionsAndDocumentPictures) {
     EXPECT_TRUE(Named(without.Calls3D(), "DrawTextOriented").empty());
     EXPECT_EQ(Named(with.Calls3D(), "DrawPolygon"), Named(without.Calls3D(), "DrawPolygon"));
 
-    EXPECT_NEAR(DimensionTextHeight(with.Calls3D()), 0.05 * 3.18, 1e-6);
+    EXPECT_NEAR(DimensionTextHeight(with.Calls3D()), 0.065 * 3.18, 1e-6);
 
     Landing three(1);
     three.AddPode("Podest 2");
@@ -486,7 +486,7 @@ TEST(CStovDataDrawPode3D, DimensionsAndDocumentPictures) {
         three.ForgetCalls();
         three.data().DrawPode3D(true);
         EXPECT_NEAR(DimensionTextHeight(three.Calls3D()), 0.8 * screen, 1e-6);
-        if (i == 0) EXPECT_NEAR(screen, 0.05 * 3.18, 1e-6);
+        if (i == 0) EXPECT_NEAR(screen, 0.065 * 3.18, 1e-6);
     }
     EXPECT_EQ(three.data().m_skizze.textHeight3D, 0.077);
 }
@@ -538,6 +538,74 @@ TEST(CStovDataDrawPode3D, LabelsReadableOffTheSupports) {
             EXPECT_TRUE(clashes.empty()) << kostra::testing::Describe(clashes);
             EXPECT_EQ(kostra::testing::TextsOnFaces(shown, support), std::vector<std::string>{});
         }
+}
+
+// The 3D sketches stand as the stairs stand, in the scene the 3D control
+// shows (its z axis up on the screen): the flight rises by its steps, its
+// width runs into the view; the landing lies flat, one stub climbing from
+// it and one going down. Drawn in the sketch's own axes (y up) without the
+// turn, the flight lay on its side, a flat block with a saw-tooth top below
+// "Höhe = 1.36 m", and the landing stood on its end.
+TEST(CStovDataDraw3D, TheStairsStandUpright) {
+    struct Extent {
+        double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+    };
+    // The first body drawn in the colour: its faces one after the other (the
+    // flight's wall blocks, drawn later, have its colour too).
+    const auto extentOf = [](const graph3d::Scene& scene, unsigned colour) {
+        Extent e;
+        bool begun = false;
+        for (const graph3d::Face& f : scene.Faces()) {
+            if (f.colour != colour) {
+                if (begun) break;
+                continue;
+            }
+            begun = true;
+            for (const graph3d::Vec3& p : f.points) {
+                const double v[3] = {p.x, p.y, p.z};
+                for (int i = 0; i < 3; ++i) e.lo[i] = std::min(e.lo[i], v[i]), e.hi[i] = std::max(e.hi[i], v[i]);
+            }
+        }
+        return e;
+    };
+    {
+        // The flight of the 2D pictures: 4.0 long, 1.2 wide, h 0.18, 8 steps
+        // of 0.17 between the landing portions 1.0 and 0.5.
+        StovSketches s;
+        AddFlightWithLandings(s);
+        s.data().Draw2D(0);
+        s.data().Draw3D(0);
+        const Extent slab = extentOf(s.preview->m_page3D.m_view.GetControl()->GetScene(), kBody);
+        const double along[3][2] = {{0, 4.0}, {0, 1.2}, {0, 0.18 + 1.36}};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(slab.lo[i], along[i][0], 1e-5);
+            EXPECT_NEAR(slab.hi[i], along[i][1], 1e-5);
+        }
+    }
+    {
+        // The landing 3.0 x 1.4, 0.2 thick; the stubs four risers of 0.13 up and down.
+        Landing s(0);
+        s.data().Draw3D(0);
+        const graph3d::Scene& scene = s.preview->m_page3D.m_view.GetControl()->GetScene();
+        const Extent slab = extentOf(scene, kLanding);
+        const double along[3][2] = {{0, 1.4}, {0, 3.0}, {-0.2, 0}};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(slab.lo[i], along[i][0], 1e-5);
+            EXPECT_NEAR(slab.hi[i], along[i][1], 1e-5);
+        }
+        // The lower stub goes down four risers of 0.13 and its soffit below,
+        // the upper one climbs them.
+        const Extent lower = extentOf(scene, kStub);
+        EXPECT_NEAR(lower.hi[2], 0, 1e-5);
+        EXPECT_LT(lower.lo[2], -4 * 0.13 - 0.2);
+        Extent upper;
+        for (const graph3d::Face& f : scene.Faces())
+            if (f.colour == kStub)
+                for (const graph3d::Vec3& p : f.points) upper.hi[2] = std::max(upper.hi[2], p.z);
+        EXPECT_NEAR(upper.hi[2], 4 * 0.13, 1e-5);
+    }
 }
 
 // --- golden call logs and pictures -------------------------------------------------------

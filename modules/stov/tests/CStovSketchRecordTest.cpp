@@ -63,23 +63,29 @@ TEST(CStovDataSketchRecord, FlightDefaultsStepsAndTexts) {
         const char* lpuText;
     };
     const Case cases[] = {
-        // Nothing entered: run 3.4 x 1.001 = 3.4034, 3.4034 / 0.25 + 0.05 -> 13
-        // steps of 0.2618, rise 13 x 0.13 = 1.69, atan(1.69 / 3.4034) = 26.41 °,
-        // the sketch's own: the texts name the rise and the slope.
-        {"new flight", {}, 3.4, 0.13, 3.4034, 0.2618, 13, 1.69, 0.2, "α", "Höhe", "Gesamtlänge", "Steigung",
+        // Nothing entered: the run is the whole 3.4; 3.4 x 1.001 / 0.25 + 0.05
+        // -> 13 steps of 3.4 / 13 = 0.261538, rise 13 x 0.13 = 1.69, atan(1.69
+        // / 3.4) = 26.43 °, the sketch's own: the texts name the rise and the slope.
+        {"new flight", {}, 3.4, 0.13, 3.4, 3.4 / 13, 13, 1.69, 0.2, "α", "Höhe", "Gesamtlänge", "Steigung",
          "Auftritt", "lpu"},
-        // 4.0 - 1.0 - 0.5 = 2.5, x 1.001 = 2.5025; 2.5025 / 0.28 + 0.05 = 8.99 ->
-        // 8 steps of 0.3128125, rise 8 x 0.17 = 1.36, atan(1.36 / 2.5025) =
-        // 28.52 °; std = 0.2 x 4.0 / 3.4.
+        // 4.0 - 1.0 - 0.5 = 2.5 between the landing portions; 2.5025 / 0.28 +
+        // 0.05 = 8.99 -> 8 steps of 0.3125, rise 8 x 0.17 = 1.36, atan(1.36 /
+        // 2.5) = 28.55 °; std = 0.2 x 4.0 / 3.4.
         {"landing portions, riser and tread",
          {4.0, 0, 17, 28, 1.0, 0.5},
-         4.0, 0.17, 2.5025, 0.3128125, 8, 1.36, 0.2 * 4.0 / 3.4, "28.52 °", "Höhe = 1.36 m", "4.00", "0.17", "0.28",
+         4.0, 0.17, 2.5, 0.3125, 8, 1.36, 0.2 * 4.0 / 3.4, "28.55 °", "Höhe = 1.36 m", "4.00", "0.17", "0.28",
          "1.00"},
         // Only the length 6.8 = 2 x 3.4: riser 0.26, tread 0.5, std 0.4; run
-        // 6.8068 -> 13 steps of 0.5236, rise 3.38, atan(3.38 / 6.8068) = 26.41 °,
+        // 6.8 -> 13 steps of 0.523077, rise 3.38, atan(3.38 / 6.8) = 26.43 °,
         // again the defaults' and not said.
-        {"only the length", {6.8}, 6.8, 0.26, 6.8068, 0.5236, 13, 3.38, 0.4, "α", "Höhe", "6.80", "Steigung",
+        {"only the length", {6.8}, 6.8, 0.26, 6.8, 6.8 / 13, 13, 3.38, 0.4, "α", "Höhe", "6.80", "Steigung",
          "Auftritt", "lpu"},
+        // A riser of 17.5 cm and a tread of 28.25 cm keep the millimetre two
+        // decimals would round away: 0.175 and 0.2825; 3.2 - 0.4 = 2.8,
+        // 2.8028 / 0.2825 + 0.05 = 9.97 -> 9 steps, rise 9 x 0.175 = 1.575.
+        {"riser and tread to the millimetre",
+         {3.2, 0, 17.5, 28.25, 0.4},
+         3.2, 0.175, 2.8, 2.8 / 9, 9, 1.575, 0.2, "29.36 °", "Höhe = 1.575 m", "3.20", "0.175", "0.2825", "0.40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,8 +253,9 @@ TEST(CStovDataSketchRecord, ACopyKeepsEveryField) {
 // --- geometry ------------------------------------------------------------------------
 
 TEST(CStovDataSketchGeometry, DefaultFlight) {
-    // 13 steps of t = 0.2618, r = 0.13, h = 0.16, s = 0.2 on the flights page;
-    // no part lengths: the steps start at the outer end.
+    // 13 steps of t = 3.4 / 13, r = 0.13, h = 0.16, s = 0.2 on the flights
+    // page; no part lengths: the steps start at the outer end and end at the
+    // total length 3.4.
     stov_test::StovDialogs dialogs;
     ASSERT_NE(dialogs.dlg, nullptr);
     dialogs.ShowTabOnly(CStovData::kTabLauf);
@@ -258,16 +265,18 @@ TEST(CStovDataSketchGeometry, DefaultFlight) {
     data.BuildSketchRecord(r);
     CStovData::StovLaufGeometrie g;
     data.ComputeLaufGeometry(r, g);
-    const double t = 0.2618, h = 0.16, e = h * std::tan(r.slope / 2);
+    const double t = 3.4 / 13, h = 0.16, e = h * std::tan(r.slope / 2);
     struct Point {
         int index;
         double x, y;
     };
     const Point points[] = {
-        {2, 0, h},           {3, 3.4034, h + 1.69}, {4, 3.4034, h + 1.69}, {5, 3.4034, 1.69},
-        {6, 3.4034 + e, 1.69}, {7, e, 0},           {28, 0, 0},            {29, 0, h},
-        {30, 0, 0},          {31, 0, h},            {36, 0, -0.6},         {37, 3.4034, -0.6},
-        {42, 3.9034, h},     {43, 3.9034, h + 1.69}, {48, e + 0.6, 0},
+        // Without an upper landing portion the soffit meets the end face
+        // e x 1.69 / 3.4 below 1.69, not at a kink e beyond the support.
+        {2, 0, h},           {3, 3.4, h + 1.69}, {4, 3.4, h + 1.69}, {5, 3.4, 1.69 - e * 1.69 / 3.4},
+        {6, 3.4, 1.69 - e * 1.69 / 3.4},         {7, e, 0},          {28, 0, 0},         {29, 0, h},
+        {30, 0, 0},          {31, 0, h},         {36, 0, -0.6},      {37, 3.4, -0.6},
+        {42, 3.9, h},        {43, 3.9, h + 1.69}, {48, e + 0.6, 0},
         // The riser at the seventh step (index 6): nosing (6 t, h + 7 r); the
         // tread one step up, nosing (7 t, h + 8 r), its line r + s/2 above it.
         {44, 6 * t - 0.1, h + 0.91}, {45, 6 * t - 0.1, h + 1.04}, {46, 7 * t, h + 1.27}, {47, 8 * t, h + 1.27},
@@ -336,10 +345,15 @@ TEST(CStovDataSketchGeometry, MiddleStepAndNoSteps) {
     }
 }
 
+// The side view and the plan draw the flight the calculation has: the lower
+// landing portion up to lpu, the steps over the run between the portions,
+// the upper portion up to the total length, the supports at both outer ends
+// and the boundaries of the imposed load at the unloaded lengths from them.
 TEST(CStovDataSketchGeometry, PartLengthsPlaceBoundariesAndDimensions) {
-    // ll 4.0 with lpu 1.0, lpo 0.5, unloaded 0.3 / 0.2, loaded 0.4 / 0.1,
-    // loads 0.2 from the ends, 0.6 and 0.3 long; s = 0.2 x 4 / 3.4 on the
-    // flights page, h = 0.16 x 4 / 3.4 (not entered).
+    // ll 4.0 with lpu 1.0, lpo 0.5 (run 2.5), unloaded 0.3 / 0.2, loads 0.2
+    // and 0.25 from the ends, 0.6 and 0.3 long; s = 0.2 x 4 / 3.4 on the
+    // flights page, h = 0.16 x 4 / 3.4 (not entered). The loaded lengths
+    // 0.4 / 0.1 an older file keeps move nothing: the calculation has none.
     stov_test::StovDialogs dialogs;
     ASSERT_NE(dialogs.dlg, nullptr);
     dialogs.ShowTabOnly(CStovData::kTabLauf);
@@ -358,27 +372,43 @@ TEST(CStovDataSketchGeometry, PartLengthsPlaceBoundariesAndDimensions) {
     data.BuildSketchRecord(r);
     CStovData::StovLaufGeometrie g;
     data.ComputeLaufGeometry(r, g);
-    const double s = 0.2 * 4.0 / 3.4, h = 0.16 * 4.0 / 3.4, H = 1.36, L = 2.5025;
-    const double x4 = 0.7 + L + 0.3;  // luu + lbu + run + luo + lbo
+    const double s = 0.2 * 4.0 / 3.4, h = 0.16 * 4.0 / 3.4, H = 1.36;
     struct Point {
         int index;
         double x, y;
     };
     const Point points[] = {
-        {2, 0.7, h},        {4, x4, h + H},       {24, 0.7 + L + 0.1, H}, {26, x4 - 0.2, H},
-        {28, 0.3, 0},       {30, 0.3, 0},         {33, 0.3, -s},          {39, x4 - 0.2, -s},
-        {41, x4 - 0.3, -s}, {50, 1.0, -2 * s},    {51, x4 - 0.3, -2 * s}, {52, x4 + 0.2, -2 * s},
-        {54, 0.2, h + s},   {55, x4 - 0.25, h + H + s}, {58, 0.8, h + s}, {60, x4 - 0.55, h + H + s},
+        // The outline: the first riser at lpu, the last tread ending at
+        // 4.0 - 0.5, the upper portion to the total length.
+        {1, 0, h},          {2, 1.0, h},          {3, 3.5, h + H},        {4, 4.0, h + H},
+        {5, 4.0, H},        {8, 0, 0},            {12, 4.0, h + H},       {13, 4.0 + s / 2, h + H},
+        // Finishes and imposed load from 0.3 to 4.0 - 0.2.
+        {24, 3.8, H},       {25, 3.8, h + H},     {26, 3.8, H},           {28, 0.3, 0},
+        {29, 0.3, h},       {30, 0.3, 0},         {33, 0.3, -s},          {39, 3.8, -s},
+        // The landing portions' dimensions, the overall one to the total length.
+        {49, 0, -2 * s},    {50, 1.0, -2 * s},    {51, 3.5, -2 * s},      {52, 4.0, -2 * s},
+        {36, 0, -3 * s},    {37, 4.0, -3 * s},
+        // The flight loads where the calculation puts them: [0.2, 0.8] and
+        // [4.0 - 0.25 - 0.3, 4.0 - 0.25].
+        {54, 0.2, h + s},   {58, 0.8, h + s},     {55, 3.75, h + H + s},  {60, 3.45, h + H + s},
     };
     for (const Point& p : points) {
         SCOPED_TRACE(p.index);
         EXPECT_NEAR(g.P[p.index].x, p.x, 1e-9);
         EXPECT_NEAR(g.P[p.index].y, p.y, 1e-9);
     }
-    // The plan: first riser at 0.7, last at 0.7 + run, the boundary 0.1 further.
-    EXPECT_NEAR(g.R[6].x, 0.7, 1e-12);
-    EXPECT_NEAR(g.R[7].x, 0.7 + L, 1e-12);
-    EXPECT_NEAR(g.R[10].x, 0.7 + L + 0.1, 1e-12);
+    // The steps fill the run: 8 treads of 2.5 / 8 from 1.0 to 3.5.
+    ASSERT_EQ(g.steps.size(), 16u);
+    EXPECT_NEAR(g.steps.front().x, 1.0, 1e-12);
+    EXPECT_NEAR(g.steps.back().x, 3.5, 1e-12);
+    // The plan: the outline 4.0 long, first riser at 1.0, last at 3.5, the
+    // boundaries at 0.3 and 3.8.
+    EXPECT_NEAR(g.R[1].x, 4.0, 1e-12);
+    EXPECT_NEAR(g.R[4].x, 0.3, 1e-12);
+    EXPECT_NEAR(g.R[6].x, 1.0, 1e-12);
+    EXPECT_NEAR(g.R[7].x, 3.5, 1e-12);
+    EXPECT_NEAR(g.R[8].x, 3.8, 1e-12);
+    EXPECT_NEAR(g.R[10].x, 3.8, 1e-12);
 }
 
 TEST(CStovDataSketchGeometry, Landings) {

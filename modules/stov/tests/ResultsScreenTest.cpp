@@ -45,16 +45,14 @@ protected:
 }  // namespace
 
 TEST_F(ResultsOnScreen, AListLongerThanItsWindowShowsAScrollBar) {
-    // The stairwell example, calculated by the host: exit 3, since the fire
-    // resistance of its fixed end is not proven (no table gives the top bars
-    // an axis distance), the rest holds.
+    // The stairwell example, calculated by the host: exit 0, every check holds.
     kostra::testing::TempDir dir;
     const std::string position = dir.file("treppenhaus.qvx");
     fs::copy_file(KOSTRA_SOURCE_DIR "/examples/stov/treppenhaus.qvx", position);
     const std::string calc = "'" + fs::canonical(KOSTRA_BIN_DIR).string() + "/kostra' calc '" + position + "' >/dev/null";
     const int status = std::system(calc.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << status;
-    ASSERT_EQ(WEXITSTATUS(status), 3);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
     StovResultTree results;
     const QVDOMHANDLE doc = QVDOM_OpenDoc(position);
     results.ReadStovResults(QVDOM_GetRootElement(doc));

@@ -163,20 +163,15 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
     const std::string pos = copyExample(dir, name);
     int status = -1;
     const std::string out = calc(pos, &status);
-    // The landing with fire resistance F 90-A has its bars at a = 30 mm where
-    // DIN 4102-4 Table 10 asks 35 mm; the second flight of the other example
-    // is fixed at its upper end, where no table gives the top bars an axis
-    // distance, so its fire resistance REI 60 is not proven there. The checks
-    // of both do not all hold (exit 3), and the host names each place after
-    // "gerechnet".
-    const int verdict = 3;
+    // Both are designed positions whose checks all hold (exit 0): the
+    // landing with fire resistance F 90-A has its bars at a = h - d = 35 mm,
+    // as DIN 4102-4 Table 10 asks; the stairwell's fire resistance REI 60 is
+    // the first flight's, simply supported, whose bottom bars the table gives
+    // an axis distance (the second, fixed at its upper end, has none asked).
+    const int verdict = 0;
     ASSERT_EQ(status, verdict) << out;
-    EXPECT_NE(out.find(pos + ": gerechnet"), std::string::npos) << out;
-    const std::string named = name == "podest" ? "  Podest \"P1\", M.x Rand: Achsabstand a = 30 mm kleiner als der für "
-                                                 "F 90-A erforderliche 35 mm.\n"
-                                               : "  Lauf \"L2\", Einspannung oben: Brandschutz REI 60 nicht nachgewiesen "
-                                                 "(Achsabstand der oberen Bewehrung, für die die Tabelle keinen angibt).\n";
-    EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n" + named), std::string::npos) << out;
+    EXPECT_NE(out.find(pos + ": gerechnet\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("nicht erfüllt"), std::string::npos) << out;
     EXPECT_EQ(out.find("kostra: ["), std::string::npos) << out;  // no message box
 
     const QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
@@ -191,15 +186,19 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
             EXPECT_TRUE(QVDOM_HasAttr(element, attribute)) << e.path << " " << attribute;
     }
     if (name == "treppenhaus") {
-        // Two flights; the second (fixed at its upper end, F 60-A) has its fire points.
-        const QVDOMHANDLE l2 = QVDOM_FindNextChild(at(result, "lauf/laufgruppe"), "laufgruppe");
+        // Two flights; the first (F 60-A) has its fire point in the span, the
+        // second (fixed at its upper end) its cracks there.
+        const QVDOMHANDLE l1 = at(result, "lauf/laufgruppe");
+        const QVDOMHANDLE l2 = QVDOM_FindNextChild(l1, "laufgruppe");
         ASSERT_NE(l2, 0);
+        EXPECT_EQ(QVDOM_GetString(l1, "bezeichnung"), "L1");
         EXPECT_EQ(QVDOM_GetString(l2, "bezeichnung"), "L2");
         for (const char* key : {"ort", "fwk", "mdfi", "ausnutzungsgrad", "t_crit", "u_min"})
-            EXPECT_TRUE(QVDOM_HasAttr(at(l2, "brand/feld"), key)) << key;
+            EXPECT_TRUE(QVDOM_HasAttr(at(l1, "brand/feld"), key)) << key;
+        EXPECT_EQ(at(l2, "brand"), 0);
         EXPECT_NE(at(l2, "risse/einspannung_oben/last"), 0);
         // EC2 NA (DE): the class as EN 1992-1-2 names it.
-        EXPECT_EQ(QVDOM_GetString(at(l2, "brand/feld"), "fwk"), "REI 60");
+        EXPECT_EQ(QVDOM_GetString(at(l1, "brand/feld"), "fwk"), "REI 60");
     } else {
         // DIN 1045-1 with DIN 4102-4: no utilisation or critical temperature.
         const QVDOMHANDLE point = at(result, "podest/podestgruppe/brand/mxm");
@@ -230,17 +229,63 @@ TEST_P(StovExamples, HostCalculatesTheExample) {
     if (!reading.skip.empty()) GTEST_SKIP() << reading.skip;
     const std::string& text = reading.text;
     expectPicturesSeen(reading, want);
-    // Symbols, the position and the verdicts; the landing of the second
-    // example (h = 20 cm, d = 17 cm) lacks the 35 mm axis distance of F 90-A.
+    // Symbols, the position and the verdicts; the fire checks met.
     std::vector<std::string> texts = {"σs", "θ", "γ_G", "ψ", "Position: " + name, ": erfüllt"};
     if (name == "podest")
-        texts.push_back("Achsabstand a = 30 mm < erf. u_min = 35 mm (F 90-A): nicht erfüllt");
+        texts.push_back("Achsabstand a = 35 mm ≥ erf. u_min = 35 mm (F 90-A): erfüllt");
     else
-        texts.push_back("Einspannung oben: Brandschutz REI 60: nicht nachgewiesen");
+        texts.push_back("Feld: Brandschutz REI 60: erfüllt");
     for (const std::string& t : texts) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    for (const char* t : {"nicht erfüllt", "nicht nachgewiesen", "Nicht erfüllte Nachweise"})
+        EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, StovExamples, ::testing::Values("treppenhaus", "podest"));
+
+// The fire checks of the examples on both sides of their bound, through
+// "kostra calc": the landing's bottom bars at a = h - d = 20 - 17 = 30 mm
+// against the 35 mm of F 90-A (DIN 4102-4 Table 10) fail, at 35 mm they hold;
+// the stairwell's REI 60 on the simply supported first flight holds (EN
+// 1992-1-2 Table 5.8: 20 mm, a = 30 mm), on the second, fixed at its upper
+// end, it is not proven there: no table gives the top bars an axis distance.
+TEST(StovExamples, FireChecksOnBothSidesOfTheirBound) {
+    const struct {
+        const char* what;
+        const char* example;
+        std::vector<std::pair<std::string, std::string>> edits;
+        int status;
+        const char* named;  // the check after "nicht erfüllt", "" for none
+    } cases[] = {
+        {"landing, a = 30 mm", "podest", {{"quer_d=\"16.5\"", "quer_d=\"17\""}}, 3,
+         "Podest \"P1\", M.x Rand: Achsabstand a = 30 mm kleiner als der für F 90-A erforderliche 35 mm."},
+        {"landing, a = 35 mm", "podest", {}, 0, ""},
+        {"stairwell, fire at the fixed second flight", "treppenhaus",
+         {{"bewe_gew_as_min=\"0\" brand=\"0\" ort=\"0\" fwk=\"0\" />\n\t\t</lauf>",
+           "bewe_gew_as_min=\"0\" brand=\"1\" ort=\"0\" fwk=\"1\" />\n\t\t</lauf>"}},
+         3,
+         "Lauf \"L2\", Einspannung oben: Brandschutz REI 60 nicht nachgewiesen (Achsabstand der oberen Bewehrung, für "
+         "die die Tabelle keinen angibt)."},
+        {"stairwell, fire at the first flight", "treppenhaus", {}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string text = ReadFileBytes(std::string(KOSTRA_SOURCE_DIR) + "/examples/stov/" + c.example + ".qvx");
+        for (const auto& [from, to] : c.edits) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        }
+        const std::string pos = dir.write(std::string(c.example) + ".qvx", text);
+        int status = -1;
+        const std::string out = calc(pos, &status);
+        EXPECT_EQ(status, c.status) << out;
+        if (*c.named)
+            EXPECT_NE(out.find(pos + ": gerechnet - nicht erfüllt:\n  " + c.named + "\n"), std::string::npos) << out;
+        else
+            EXPECT_EQ(out.find("nicht erfüllt"), std::string::npos) << out;
+    }
+}
 
 // Flight loads the module lets through but the library refuses: a flight
 // resting on itself and one resting on a later flight.
