@@ -108,11 +108,7 @@ std::string PositionReportName(QVDOMHANDLE doc) {
     return PositionReportName(QVDOM_GetCompleteFileName(doc), input ? QVDOM_GetString(input, "posDesc") : std::string());
 }
 
-namespace {
-
-// Text a person typed (the free text, the position's name) stands in the
-// header as typed: braces and backslashes are no RTF of their own.
-std::string TypedText(const std::string& text) {
+std::string ReportTypedText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -121,8 +117,6 @@ std::string TypedText(const std::string& text) {
     }
     return out;
 }
-
-}  // namespace
 
 ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title, std::string_view programIfNone) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
@@ -133,10 +127,10 @@ ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title, std::
               FormatTextV("V %.2lf", QVDOM_GetDouble(root, "version")) + '\0';
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (input && !QVDOM_FindNextChild(input, "input")) {
-        h.block += "@T=" + TypedText(QVDOM_GetString(input, "freeText")) + '\0';
+        h.block += "@T=" + ReportTypedText(QVDOM_GetString(input, "freeText")) + '\0';
         h.startPage = QVDOM_GetInt32WithDefault(input, "nPage", 1);
     }
-    h.block += "@P=" + TypedText(PositionReportName(doc)) + '\0';
+    h.block += "@P=" + ReportTypedText(PositionReportName(doc)) + '\0';
     h.block += '\0';
     return h;
 }

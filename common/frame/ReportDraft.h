@@ -70,6 +70,12 @@ std::string PositionReportName(const std::string& file, const std::string& descr
 // The same for a position document: its file and the first input's "posDesc".
 std::string PositionReportName(QVDOMHANDLE doc);
 
+// Text a person typed (a description, a note, the name of a load) as the
+// report's RTF holds it: backslashes and braces stand as characters, never
+// as RTF of their own (a brace is no group, "\b" turns nothing bold, a
+// field stays text).
+std::string ReportTypedText(const std::string& text);
+
 // The header block of a position's report for the RTF output's open: its
 // name "QV-" and program code, the title, "Version=V" and the version,
 // when the position has exactly one "input" its free text ("@T="), and the

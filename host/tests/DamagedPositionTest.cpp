@@ -305,6 +305,37 @@ TEST_F(TextsAndDocuments, NamesThatLookLikeNumbersAreNamesAndThePositionCalculat
     }
 }
 
+// Notes and names a person typed stand in the report as typed: a brace is a
+// brace, "\b12" turns nothing bold, and a field instruction is text, never a
+// field that pulls a file of this machine into the report.
+TEST_F(TextsAndDocuments, NotesAndNamesArePrintedAsTyped) {
+    // As the file holds it (the quotes as XML writes them) and as the RTF of
+    // the report must hold it (each backslash and brace marked as a character).
+    const std::string inFile =
+        "Achse {B} \\b12 fett {\\field{\\*\\fldinst INCLUDETEXT &quot;/etc/hostname&quot;}}";
+    const std::string inReport =
+        "Achse \\{B\\} \\\\b12 fett \\{\\\\field\\{\\\\*\\\\fldinst INCLUDETEXT \"/etc/hostname\"\\}\\}";
+    const struct {
+        const char* example;
+        const char* element;
+        const char* attribute;
+    } texts[] = {
+        {"lito/wand.qvx", "input", "Anmerkung_1"},           {"rova/plattenbalken.qvx", "input", "Anmerkung_0"},
+        {"rova/plattenbalken.qvx", "RovaLastdaten", "Lasttext"}, {"bral/konsole.qvx", "last", "nameg"},
+        {"bral/konsole.qvx", "last", "nameq"},                {"bral/konsole.qvx", "geom", "bral_bez"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(std::string(t.example) + " " + t.attribute);
+        const Outcome o = calcWith(t.example, t.element, t.attribute, inFile);
+        ASSERT_TRUE(o.status == 0 || o.status == 3) << o.out;
+        const std::string report = ReadFileBytes(o.path.substr(0, o.path.size() - 4) + ".rtf");
+        EXPECT_NE(report.find(inReport), std::string::npos);
+        EXPECT_EQ(report.find("fett \\b12"), std::string::npos);
+        EXPECT_EQ(report.find("{\\field{\\*\\fldinst INCLUDETEXT"), std::string::npos);
+        EXPECT_EQ(report.find("{B}"), std::string::npos);
+    }
+}
+
 // A calculation document is never erased. An empty one is an empty
 // document, and the line breaks and blanks an editor puts into the base64
 // text are passed over: the position calculates. Any other damage (a control

@@ -147,8 +147,8 @@ void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
     {
         Table t = table({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "γ", headed("Fv", LastRows<double>(), &Last::fvg),
                                                     headed("Fh", LastRows<double>(), &Last::fhg)});
-        t.Text("ständig").Text(in.nameg).Number(in.gamg, 2).Number(in.fvg, 2).Number(in.fhg, 2);
-        t.Text("veränderlich").Text(in.nameq).Number(in.gamq, 2).Number(in.fvq, 2).Number(in.fhq, 2);
+        t.Text("ständig").Text(ReportTypedText(in.nameg)).Number(in.gamg, 2).Number(in.fvg, 2).Number(in.fhg, 2);
+        t.Text("veränderlich").Text(ReportTypedText(in.nameq)).Number(in.gamq, 2).Number(in.fvq, 2).Number(in.fhq, 2);
     }
     line("FEd = γ_g Fv,g + γ_q Fv,q = " + num(d.FEd, 2) + " kN; HEd = γ_g Fh,g + γ_q Fh,q = " +
          num(d.HEdInput, 2) + " kN.");
@@ -158,8 +158,8 @@ void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
     {
         Table t = table({3.5, 5.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", headed("N", LastRows<double>(), &Last::sfvg),
                                                headed("M", LastRows<double>(), &Last::smg)});
-        t.Text("ständig").Text(in.snameg).Number(in.sfvg, 2).Number(in.smg, 2);
-        t.Text("veränderlich").Text(in.snameq).Number(in.sfvq, 2).Number(in.smq, 2);
+        t.Text("ständig").Text(ReportTypedText(in.snameg)).Number(in.sfvg, 2).Number(in.smg, 2);
+        t.Text("veränderlich").Text(ReportTypedText(in.snameq)).Number(in.sfvq, 2).Number(in.smq, 2);
     }
     line("Die Stützenlasten belasten die Stütze, nicht das Stabwerk der Konsole.");
 }
@@ -340,7 +340,7 @@ void Writer::writePictures(QVDOMHANDLE doc, const BralInput& in) {
         headed = true;
         for (const SketchPicture& p : FindSketchPictures(position, s.name)) {
             if (p.found) m_out.Picture(p.path, 1, kPictureWidth_cm, 0);
-            else line(std::string(s.what) + " \"" + p.name + "\" wurde neben der Position nicht gefunden.");
+            else line(std::string(s.what) + " \"" + ReportTypedText(p.name) + "\" wurde neben der Position nicht gefunden.");
         }
     }
 }
@@ -395,7 +395,7 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     bool written = InsertStoredVariableTable(out, doc, draft, "vardef.rtf");
 
     const std::string name = corbel ? in.bral_bez : in.balk_bez;
-    w.heading(-2, title + (name.empty() ? std::string() : ": " + name));
+    w.heading(-2, title + (name.empty() ? std::string() : ": " + ReportTypedText(name)));
     w.line("Bemessungsnorm: " + std::string(ValuesOf(d.code).name) + " (Normnummer " + std::to_string(in.norm.Number()) +
            "); Modell: " + d.typ + ".");
     w.heading(-2, "Eingabe");

@@ -53,14 +53,7 @@ std::string shearClause(DesignCode norm) {
 
 StovReport::StovReport(CRtfOutput* output) : m_out(output ? output : &CRtfOutput::Library()) {}
 
-std::string StovReport::Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\' || c == '{' || c == '}') out += '\\';
-        out += c;
-    }
-    return out;
-}
+std::string StovReport::Escape(const std::string& text) { return ReportTypedText(text); }
 
 std::string StovReport::PictureFile(const std::string& folder, const std::string& pattern, const std::string& prefix,
                                     const std::string& part) {
