@@ -61,6 +61,10 @@ private:
 // or a write-protected file; empty when there is none or it may be replaced
 // (a symbolic link there is replaced itself).
 std::string WhyReportNotWritable(const std::string& outputFile);
+// The same for a sketch picture the report takes, written beside the
+// position before the calculation: one that cannot be written anew would
+// put the picture of an earlier input into the report.
+std::string WhyPictureNotWritable(const std::string& pictureFile);
 
 // The position as every page of its report names it: the file's name
 // without folder and extension and, when there is one, the description

@@ -1,6 +1,5 @@
 #include "bralcalc/BralReport.h"
 
-#include <fnmatch.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -338,10 +337,9 @@ void Writer::writePictures(QVDOMHANDLE doc, const BralInput& in) {
         if (!s.on || s.name.empty()) continue;
         if (!headed) heading(-2, "Skizzen");
         headed = true;
-        for (const SketchPicture& p : FindSketchPictures(position, s.name)) {
-            if (p.found) m_out.Picture(p.path, 1, kPictureWidth_cm, 0);
-            else line(std::string(s.what) + " \"" + ReportTypedText(p.name) + "\" wurde neben der Position nicht gefunden.");
-        }
+        const SketchPicture p = FindSketchPicture(position, s.name);
+        if (p.found) m_out.Picture(p.path, 1, kPictureWidth_cm, 0);
+        else line(std::string(s.what) + " \"" + ReportTypedText(p.name) + "\" wurde neben der Position nicht gefunden.");
     }
 }
 
@@ -349,30 +347,17 @@ void Writer::writePictures(QVDOMHANDLE doc, const BralInput& in) {
 
 std::string OutputDocumentName(const std::string& positionPath) { return GetOutputDocumentName(positionPath); }
 
-std::vector<SketchPicture> FindSketchPictures(const std::string& positionPath, const std::string& name) {
+SketchPicture FindSketchPicture(const std::string& positionPath, const std::string& name) {
     const fs::path folder = fs::path(win::ToNativePath(positionPath)).parent_path();
     // Only the file name counts: a picture is always looked for beside the position.
     std::string file = name;
     const std::size_t cut = file.find_last_of("\\/");
     if (cut != std::string::npos) file = file.substr(cut + 1);
-    std::vector<SketchPicture> pictures;
-    if (file.find_first_of("*?") == std::string::npos) {
-        SketchPicture p{name, (folder / file).string(), false};
-        std::error_code ec;
-        p.found = !file.empty() && fs::is_regular_file(p.path, ec);
-        pictures.push_back(p);
-        return pictures;
-    }
-    std::vector<std::string> matches;
+    if (file.empty() || file == "." || file == "..") return {name, {}, false};
+    SketchPicture p{name, (folder / file).string(), false};
     std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
-        const std::string candidate = e.path().filename().string();
-        if (e.is_regular_file(ec) && ::fnmatch(file.c_str(), candidate.c_str(), 0) == 0) matches.push_back(candidate);
-    }
-    std::sort(matches.begin(), matches.end());
-    for (const std::string& m : matches) pictures.push_back({name, (folder / m).string(), true});
-    if (pictures.empty()) pictures.push_back({name, {}, false});
-    return pictures;
+    p.found = fs::is_regular_file(p.path, ec);
+    return p;
 }
 
 bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in, const BralDesign& d,
