@@ -24,6 +24,7 @@
 #include "frame/CProgInfo.h"
 #include "frame/CRegSettings.h"
 #include "frame/CalcOutcome.h"
+#include "frame/ReportDraft.h"
 #include "frame/ResultDocuments.h"
 #include "system/CCurrentDirGuard.h"
 #include "system/Folders.h"
@@ -549,6 +550,9 @@ void CEditFrame::Calculate() {
         return;
     }
     if (m_dialog) m_info->GetData(m_dialog, m_doc);
+    // The report as it is: a calculation that cannot be saved puts it back,
+    // so that no report of input the file does not hold is left.
+    const ReportSnapshot reportBefore(GetOutputDocumentName(QVDOM_GetCompleteFileName(m_doc)));
     CalcOutcome outcome = CalcOutcome::Failed;
     // The boxes the module shows while it calculates are counted: where it
     // has told the user why it did not calculate, the frame does not ask him
@@ -613,7 +617,10 @@ void CEditFrame::Calculate() {
     // A calculated position is saved with its results, as the host saves it:
     // the document as the calculation left it (the dialog still holds the
     // results it had before), then handed to the dialog.
-    if (!SaveDocument()) return;
+    if (!SaveDocument()) {
+        reportBefore.Restore();
+        return;
+    }
     Tell(m_outcome, false);  // the save's line gives way to the outcome again
     m_outcomeOnLine = true;
     if (m_dialog) {

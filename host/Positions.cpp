@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <algorithm>
 #include <array>
@@ -20,6 +21,7 @@
 #include "frame/CalcOutcome.h"
 #include "frame/CProgDB.h"
 #include "frame/CProgInfo.h"
+#include "frame/ReportDraft.h"
 #include "helpers/NormCode.h"
 #include "qvdom/qvdom.h"
 #include "system/CCurrentDirGuard.h"
@@ -37,9 +39,33 @@ namespace fs = std::filesystem;
 
 class CHostWnd : public CWnd {};
 
-// A file a command reads: kDone when it is a regular file. A named pipe
-// would wait for a writer and a device never end: neither is read.
+// A path given to a command is a path of this machine, where "\" is a
+// character of a name; the system reads the paths of positions the Windows
+// way ("\" separates folders, "C:/" is a drive), so under such a name it
+// would read, calculate and save another file than the one named (a
+// position "..\other.qvx" as "../other.qvx") and write the report beside
+// that one. The line saying so; empty for a name taken as written.
+std::string whyNotTakenAsWritten(const std::string& path) {
+    if (path.find('\\') != std::string::npos)
+        return Format("%s: das System liest \"\\\" als Ordnertrenner und träfe unter diesem Namen eine andere Datei; "
+                      "sie wird weder gelesen noch geschrieben (bitte ohne \"\\\" benennen)",
+                      path);
+    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])) &&
+        (path.size() == 2 || path[2] == '/'))
+        return Format("%s: das System liest \"%s\" am Anfang als Laufwerk und träfe unter diesem Namen eine andere "
+                      "Datei; sie wird weder gelesen noch geschrieben (bitte \"./%s\" angeben)",
+                      path, path.substr(0, 2), path);
+    return {};
+}
+
+// A file a command reads: kDone when it is a regular file named as written
+// (above). A named pipe would wait for a writer and a device never end:
+// neither is read.
 int checkFile(const std::string& path) {
+    if (const std::string why = whyNotTakenAsWritten(path); !why.empty()) {
+        Complain(why);
+        return kFailed;
+    }
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec && ec.value() == ELOOP) {
@@ -307,6 +333,10 @@ int RunList(const Arguments&) {
 
 int RunNew(const Arguments& args) {
     const std::string &prog = args.words[0], &module = args.words[1], &path = args.words[2];
+    if (const std::string why = whyNotTakenAsWritten(path); !why.empty()) {
+        Complain(why);
+        return kFailed;
+    }
     CProgInfo* info = programFor(prog, module, false);
     if (!info) return kFailed;
     std::error_code ec;
@@ -460,6 +490,9 @@ int calcPosition(const std::string& path, bool force) {
     if (force) QVDOM_DeleteAttr(QVDOM_FindFirstChild(root, "info"), "input_fingerprint");
     const Digest documentBefore = digestOf(root);
     const std::string inputBefore = inputOf(root);
+    // The report as it is: a run that cannot save what it calculated puts it
+    // back, so that no report of input the file does not hold is left.
+    const ReportSnapshot reportBefore(GetOutputDocumentName(QVDOM_GetCompleteFileName(doc)));
     CalcOutcome outcome = CalcOutcome::Failed;
     {
         // The positions of a project find one another in the current directory.
@@ -509,6 +542,7 @@ int calcPosition(const std::string& path, bool force) {
     }
     if (save && !QVDOM_SaveDoc(doc)) {
         complainNotSaved(lastSaveError(), QVDOM_GetLastSaveFile().empty() ? path : QVDOM_GetLastSaveFile());
+        reportBefore.Restore();
         rc = kFailed;
     }
     if (rc == kDone) {

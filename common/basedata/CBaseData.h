@@ -238,8 +238,17 @@ public:
     std::string Save2DPicture(CQuorvis2D* graph, int flag);
     std::string Save3DPicture(CQuorvis3D* graph, int flag);
     // The bare file name those two give their picture: the output document's
-    // name up to its first dot, then the tail ("2D.emf", "3D.bmp").
+    // name without its extension, then the tail ("2D.emf", "3D.bmp").
     std::string PictureName(const char* tail) const;
+    // Whether a sketch picture of the report may be written to the file;
+    // when not (WhyPictureNotWritable), the reason of the first such picture
+    // goes into m_reportPictureRefusal and nothing is to be written.
+    bool MayWriteReportPicture(const std::string& file);
+    // Why a sketch picture could not be written when the report's pictures
+    // were last written; empty when each could. A calculation with output
+    // refuses while it is set: the report would take the picture of an
+    // earlier input. Whatever writes the pictures clears it first.
+    std::string m_reportPictureRefusal;
 
     // What the calculation document asks of its position: the formula
     // parser, the position file, and the imported values of the variable table.

@@ -297,6 +297,13 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
         AfxMessageBox(message, MB_OK);
         return outcomeOnly(0, CalcOutcome::Refused, message);
     }
+    // So is a sketch picture the report takes that could not be written anew:
+    // the report would show the picture of an earlier input.
+    if (bOutput && !m_reportPictureRefusal.empty()) {
+        const std::string message = m_reportPictureRefusal + "\n" + translate("Die Position wird nicht gerechnet.");
+        AfxMessageBox(message, MB_OK);
+        return outcomeOnly(0, CalcOutcome::Refused, message);
+    }
     bool inputChanged = IsInputChanged() != FALSE;
     // The output document is not removed before the routine runs: the
     // routine replaces it whole, and a request that fails keeps it.
@@ -410,6 +417,13 @@ CBaseData::CalcResult CBaseData::calculate(BOOL bOutput, BOOL bRedraw) {
     if (saveAlways && (result.outcome == CalcOutcome::Calculated || result.outcome == CalcOutcome::Stopped))
         saveDocument();
     return result;
+}
+
+bool CBaseData::MayWriteReportPicture(const std::string& file) {
+    const std::string why = WhyPictureNotWritable(file);
+    if (why.empty()) return true;
+    if (m_reportPictureRefusal.empty()) m_reportPictureRefusal = why;
+    return false;
 }
 
 std::string CBaseData::CalculationDocumentErrorsMessage() const {

@@ -163,13 +163,14 @@ void AppendResultOptions2D(CQuorvis2D* graph, const SketchDisplaySettings& setti
                                settings.ResultGraphic(kResultOptions[i].id) ? TRUE : FALSE);
 }
 
-// The picture takes the output document's name up to its first point, then
-// "2D.emf" or "3D.bmp"; it is written as a bare name into the current folder.
+// The picture takes the output document's name without its extension, then
+// "2D.emf" or "3D.bmp": "konsole.alt.rtf" gives "konsole.alt2D.emf", never
+// the "konsole2D.emf" of the position "konsole.qvx" beside it.
 static std::string pictureName(const std::string& outputFile, const char* tail) {
     std::string name = outputFile;
     const std::size_t cut = name.find_last_of("\\/");
     if (cut != std::string::npos) name = name.substr(cut + 1);
-    return name.substr(0, name.find('.')) + tail;
+    return name.substr(0, name.rfind('.')) + tail;
 }
 
 // The picture's place: beside the position, where the calculation document
@@ -187,8 +188,10 @@ std::string CBaseData::Save2DPicture(CQuorvis2D* graph, int flag) {
     if (!flag) return {};
     const std::string output = GetOutputFileName();
     const std::string name = pictureName(output, "2D.emf");
+    const std::string path = picturePath(output, name);
+    if (!MayWriteReportPicture(path)) return name;
     Draw2D(0);
-    if (graph) graph->SaveMetafile(picturePath(output, name));
+    if (graph) graph->SaveMetafile(path);
     return name;
 }
 
@@ -196,8 +199,10 @@ std::string CBaseData::Save3DPicture(CQuorvis3D* graph, int flag) {
     if (!flag) return {};
     const std::string output = GetOutputFileName();
     const std::string name = pictureName(output, "3D.bmp");
+    const std::string path = picturePath(output, name);
+    if (!MayWriteReportPicture(path)) return name;
     Draw3D(0);
-    if (graph) graph->SaveBitmap(picturePath(output, name));
+    if (graph) graph->SaveBitmap(path);
     return name;
 }
 

@@ -41,18 +41,43 @@ bool ReportDraft::PutInPlace() const {
     return draw::WriteFileAnew(win::ToNativePath(m_target), bytes);
 }
 
-std::string WhyReportNotWritable(const std::string& outputFile) {
-    if (outputFile.empty()) return {};
-    const std::string native = win::ToNativePath(outputFile);
+namespace {
+
+// The texts of a file a calculation writes anew whole (draw::FileAnew).
+struct ReplacedFile {
+    const char* folder;
+    const char* notAFile;
+    const char* writeProtected;
+};
+
+// Why the file cannot be written anew under its name: a folder, a pipe or a
+// device there, or a write-protected file; empty when there is none or it may
+// be replaced (a symbolic link there is replaced itself).
+std::string whyNotReplaceable(const std::string& file, const ReplacedFile& texts) {
+    if (file.empty()) return {};
+    const std::string native = win::ToNativePath(file);
     struct stat st;
     if (::lstat(native.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return {};
     const TextPlace place = CommonTexts("BaseData");
-    if (S_ISDIR(st.st_mode)) return TranslateFormat(place, "Das Ausgabedokument %s ist ein Ordner.", outputFile);
-    if (!S_ISREG(st.st_mode))
-        return TranslateFormat(place, "Das Ausgabedokument %s ist keine gewöhnliche Datei.", outputFile);
+    if (S_ISDIR(st.st_mode)) return TranslateFormat(place, texts.folder, file);
+    if (!S_ISREG(st.st_mode)) return TranslateFormat(place, texts.notAFile, file);
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.c_str(), W_OK) != 0)
-        return TranslateFormat(place, "Das Ausgabedokument %s ist schreibgeschützt.", outputFile);
+        return TranslateFormat(place, texts.writeProtected, file);
     return {};
+}
+
+}  // namespace
+
+std::string WhyReportNotWritable(const std::string& outputFile) {
+    return whyNotReplaceable(outputFile, {"Das Ausgabedokument %s ist ein Ordner.",
+                                          "Das Ausgabedokument %s ist keine gewöhnliche Datei.",
+                                          "Das Ausgabedokument %s ist schreibgeschützt."});
+}
+
+std::string WhyPictureNotWritable(const std::string& pictureFile) {
+    return whyNotReplaceable(pictureFile, {"Die Skizze %s für das Ausgabedokument ist ein Ordner.",
+                                           "Die Skizze %s für das Ausgabedokument ist keine gewöhnliche Datei.",
+                                           "Die Skizze %s für das Ausgabedokument ist schreibgeschützt."});
 }
 
 ReportSnapshot::ReportSnapshot(std::string outputFile)
@@ -108,11 +133,7 @@ std::string PositionReportName(QVDOMHANDLE doc) {
     return PositionReportName(QVDOM_GetCompleteFileName(doc), input ? QVDOM_GetString(input, "posDesc") : std::string());
 }
 
-namespace {
-
-// Text a person typed (the free text, the position's name) stands in the
-// header as typed: braces and backslashes are no RTF of their own.
-std::string TypedText(const std::string& text) {
+std::string ReportTypedText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -121,8 +142,6 @@ std::string TypedText(const std::string& text) {
     }
     return out;
 }
-
-}  // namespace
 
 ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title, std::string_view programIfNone) {
     const QVDOMHANDLE root = QVDOM_GetRootElement(doc);
@@ -133,10 +152,10 @@ ReportHeader PositionReportHeader(QVDOMHANDLE doc, std::string_view title, std::
               FormatTextV("V %.2lf", QVDOM_GetDouble(root, "version")) + '\0';
     const QVDOMHANDLE input = QVDOM_FindFirstChild(root, "input");
     if (input && !QVDOM_FindNextChild(input, "input")) {
-        h.block += "@T=" + TypedText(QVDOM_GetString(input, "freeText")) + '\0';
+        h.block += "@T=" + ReportTypedText(QVDOM_GetString(input, "freeText")) + '\0';
         h.startPage = QVDOM_GetInt32WithDefault(input, "nPage", 1);
     }
-    h.block += "@P=" + TypedText(PositionReportName(doc)) + '\0';
+    h.block += "@P=" + ReportTypedText(PositionReportName(doc)) + '\0';
     h.block += '\0';
     return h;
 }

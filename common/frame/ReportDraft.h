@@ -61,6 +61,10 @@ private:
 // or a write-protected file; empty when there is none or it may be replaced
 // (a symbolic link there is replaced itself).
 std::string WhyReportNotWritable(const std::string& outputFile);
+// The same for a sketch picture the report takes, written beside the
+// position before the calculation: one that cannot be written anew would
+// put the picture of an earlier input into the report.
+std::string WhyPictureNotWritable(const std::string& pictureFile);
 
 // The position as every page of its report names it: the file's name
 // without folder and extension and, when there is one, the description
@@ -69,6 +73,12 @@ std::string WhyReportNotWritable(const std::string& outputFile);
 std::string PositionReportName(const std::string& file, const std::string& description);
 // The same for a position document: its file and the first input's "posDesc".
 std::string PositionReportName(QVDOMHANDLE doc);
+
+// Text a person typed (a description, a note, the name of a load) as the
+// report's RTF holds it: backslashes and braces stand as characters, never
+// as RTF of their own (a brace is no group, "\b" turns nothing bold, a
+// field stays text).
+std::string ReportTypedText(const std::string& text);
 
 // The header block of a position's report for the RTF output's open: its
 // name "QV-" and program code, the title, "Version=V" and the version,

@@ -9,13 +9,18 @@
 // undecodable calculation document is an empty document.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "HostRun.h"
 #include "TempDir.h"
 
+using kostra::testing::FirstLine;
 using kostra::testing::ReadFileBytes;
 using kostra::testing::RunCommand;
 using kostra::testing::TempDir;
@@ -305,6 +310,37 @@ TEST_F(TextsAndDocuments, NamesThatLookLikeNumbersAreNamesAndThePositionCalculat
     }
 }
 
+// Notes and names a person typed stand in the report as typed: a brace is a
+// brace, "\b12" turns nothing bold, and a field instruction is text, never a
+// field that pulls a file of this machine into the report.
+TEST_F(TextsAndDocuments, NotesAndNamesArePrintedAsTyped) {
+    // As the file holds it (the quotes as XML writes them) and as the RTF of
+    // the report must hold it (each backslash and brace marked as a character).
+    const std::string inFile =
+        "Achse {B} \\b12 fett {\\field{\\*\\fldinst INCLUDETEXT &quot;/etc/hostname&quot;}}";
+    const std::string inReport =
+        "Achse \\{B\\} \\\\b12 fett \\{\\\\field\\{\\\\*\\\\fldinst INCLUDETEXT \"/etc/hostname\"\\}\\}";
+    const struct {
+        const char* example;
+        const char* element;
+        const char* attribute;
+    } texts[] = {
+        {"lito/wand.qvx", "input", "Anmerkung_1"},           {"rova/plattenbalken.qvx", "input", "Anmerkung_0"},
+        {"rova/plattenbalken.qvx", "RovaLastdaten", "Lasttext"}, {"bral/konsole.qvx", "last", "nameg"},
+        {"bral/konsole.qvx", "last", "nameq"},                {"bral/konsole.qvx", "geom", "bral_bez"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(std::string(t.example) + " " + t.attribute);
+        const Outcome o = calcWith(t.example, t.element, t.attribute, inFile);
+        ASSERT_TRUE(o.status == 0 || o.status == 3) << o.out;
+        const std::string report = ReadFileBytes(o.path.substr(0, o.path.size() - 4) + ".rtf");
+        EXPECT_NE(report.find(inReport), std::string::npos);
+        EXPECT_EQ(report.find("fett \\b12"), std::string::npos);
+        EXPECT_EQ(report.find("{\\field{\\*\\fldinst INCLUDETEXT"), std::string::npos);
+        EXPECT_EQ(report.find("{B}"), std::string::npos);
+    }
+}
+
 // A calculation document is never erased. An empty one is an empty
 // document, and the line breaks and blanks an editor puts into the base64
 // text are passed over: the position calculates. Any other damage (a control
@@ -453,3 +489,221 @@ TEST_P(EditedPosition, IsRefusedNamingWhatIsWrongAndTheFileStaysAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Modules, EditedPosition, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What "kostra calc" writes beside a position and under which names.
+class FileNames : public Positions, public ::testing::Test {
+protected:
+    // Runs the command in the folder, as from a shell there.
+    static std::string runIn(const std::string& folder, const std::string& command, int& status) {
+        return RunCommand("cd '" + folder + "' && " + std::string(KOSTRA_BIN_DIR) + "/kostra " + command, &status);
+    }
+    static std::string reportOf(const std::string& position) {
+        return position.substr(0, position.size() - 4) + ".rtf";
+    }
+    static std::size_t count(const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+    // The names of the files in the folder that begin with the text.
+    std::vector<std::string> filesBeginning(const std::string& begin) const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(m_dir.path()))
+            if (const std::string name = e.path().filename().string(); name.rfind(begin, 0) == 0) names.push_back(name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+}  // namespace
+
+// A path is a path of this machine, where "\" is a character of a name and
+// "C:" a folder. The system reads "\" as a separator of folders and "C:/" as
+// a drive: a position "..\other.qvx" was read, calculated and saved as
+// "../other.qvx", and "../other.rtf" written. Such a name is refused before
+// anything is read or written, naming what the system would read otherwise.
+TEST_F(FileNames, ANameTheSystemWouldReadAsAnotherIsRefused) {
+    const std::string xml = example("lito/wand.qvx");
+    const std::string other = m_dir.write("other.qvx", xml);
+    fs::create_directories(m_dir.file("sub/C:"));
+    const std::string backslashed = m_dir.write("sub/..\\other.qvx", xml);
+    const std::string drive = m_dir.write("sub/C:/wand.qvx", xml);
+    const struct {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"calc '..\\other.qvx'",
+         "..\\other.qvx: das System liest \"\\\" als Ordnertrenner und träfe unter diesem Namen eine andere Datei; sie "
+         "wird weder gelesen noch geschrieben (bitte ohne \"\\\" benennen)"},
+        {"calc 'C:/wand.qvx'",
+         "C:/wand.qvx: das System liest \"C:\" am Anfang als Laufwerk und träfe unter diesem Namen eine andere Datei; "
+         "sie wird weder gelesen noch geschrieben (bitte \"./C:/wand.qvx\" angeben)"},
+        {"info '..\\other.qvx'", "..\\other.qvx: das System liest \"\\\" als Ordnertrenner"},
+        {"new ROVA B1 '..\\neu.qvx'", "..\\neu.qvx: das System liest \"\\\" als Ordnertrenner"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        int status = -1;
+        const std::string out = runIn(m_dir.file("sub"), c.command, status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        EXPECT_EQ(ReadFileBytes(other), xml);
+        EXPECT_EQ(ReadFileBytes(backslashed), xml);
+        EXPECT_EQ(ReadFileBytes(drive), xml);
+        EXPECT_EQ(filesBeginning("other"), std::vector<std::string>{"other.qvx"});
+        EXPECT_EQ(filesBeginning("neu"), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(m_dir.file("sub/..\\other.rtf")));
+        EXPECT_FALSE(fs::exists(m_dir.file("sub/..\\neu.qvx")));
+    }
+    // Written as a path of this machine, the same file calculates.
+    int status = -1;
+    const std::string out = runIn(m_dir.file("sub"), "calc './C:/wand.qvx'", status);
+    EXPECT_TRUE(status == 0 || status == 3) << out;
+    EXPECT_TRUE(fs::exists(m_dir.file("sub/C:/wand.rtf")));
+}
+
+// The sketch pictures a corbel or stairs report takes are its position's
+// own: "konsole.alt.qvx" writes "konsole.alt2D.emf", never over the
+// "konsole2D.emf" of "konsole.qvx" (the name was cut at its first point); a
+// "*" in a position's name is a character of it, no pattern that took the
+// pictures of "ab.qvx" into the report of "a*.qvx".
+TEST_F(FileNames, SketchPicturesBelongToTheirPosition) {
+    const std::string corbel = example("bral/konsole.qvx");
+    const std::string first = place("konsole.qvx", corbel);
+    int status = -1;
+    std::string out = calc(first, status);
+    ASSERT_TRUE(status == 0 || status == 3) << out;
+    const std::string picture2D = ReadFileBytes(m_dir.file("konsole2D.emf"));
+    const std::string picture3D = ReadFileBytes(m_dir.file("konsole3D.bmp"));
+    ASSERT_FALSE(picture2D.empty());
+    ASSERT_FALSE(picture3D.empty());
+
+    const std::string second = place("konsole.alt.qvx", damaged(corbel, "geom", "hoehea_k", "60"));
+    out = calc(second, status);
+    ASSERT_TRUE(status == 0 || status == 3) << out;
+    EXPECT_FALSE(ReadFileBytes(m_dir.file("konsole.alt2D.emf")).empty());
+    EXPECT_FALSE(ReadFileBytes(m_dir.file("konsole.alt3D.bmp")).empty());
+    EXPECT_TRUE(ReadFileBytes(m_dir.file("konsole2D.emf")) == picture2D) << "konsole2D.emf written over";
+    EXPECT_TRUE(ReadFileBytes(m_dir.file("konsole3D.bmp")) == picture3D) << "konsole3D.bmp written over";
+    EXPECT_EQ(attributeText(ReadFileBytes(second), "steu", "skizze2d_datei"), "konsole.alt2D.emf");
+
+    const std::string ab = place("ab.qvx", corbel);
+    const std::string star = place("a*.qvx", corbel);
+    for (const std::string& position : {ab, star}) {
+        out = calc(position, status);
+        ASSERT_TRUE(status == 0 || status == 3) << out;
+    }
+    const std::size_t pictures = count(ReadFileBytes(reportOf(ab)), "{\\pict");
+    EXPECT_EQ(pictures, 2u);
+    EXPECT_EQ(count(ReadFileBytes(reportOf(star)), "{\\pict"), pictures);
+
+    // The stairs name their pictures after the position and the member, in
+    // the place of the pattern's own "*".
+    const std::string stairs = place("t*.qvx", example("stov/treppenhaus.qvx"));
+    out = calc(stairs, status);
+    ASSERT_TRUE(status == 0 || status == 3) << out;
+    EXPECT_FALSE(filesBeginning("t*_l").empty());
+    EXPECT_EQ(filesBeginning("tl"), std::vector<std::string>{});
+    EXPECT_EQ(filesBeginning("tp"), std::vector<std::string>{});
+    EXPECT_EQ(count(ReadFileBytes(reportOf(stairs)), "nicht gefunden"), 0u);
+}
+
+// A sketch picture of an earlier calculation that cannot be written anew (a
+// write-protected one) would put the picture of the earlier geometry into
+// the report of the new one: the calculation is refused as it is for a
+// write-protected report, naming the picture; the position and the report
+// stay byte for byte.
+TEST_F(FileNames, AWriteProtectedPictureOfAnEarlierCalculationIsRefused) {
+    const struct {
+        const char* example;
+        const char* element;
+        const char* attribute;
+        const char* value;
+        const char* picture;
+    } cases[] = {
+        {"bral/konsole.qvx", "geom", "hoehea_k", "60", "konsole2D.emf"},
+        {"stov/treppenhaus.qvx", "laufgruppe", "geom_breite", "1.3", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        const std::string path = place(c.example, example(c.example));
+        int status = -1;
+        std::string out = calc(path, status);
+        ASSERT_TRUE(status == 0 || status == 3) << out;
+        // The stairs' first picture of a flight's side view.
+        std::string picture = c.picture ? c.picture : std::string();
+        if (!c.picture) {
+            const std::vector<std::string> sideViews = filesBeginning("treppenhaus_ls");
+            ASSERT_FALSE(sideViews.empty());
+            picture = sideViews.front();
+        }
+        const std::string file = m_dir.file(picture);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::string before = ReadFileBytes(file);
+        const std::string report = ReadFileBytes(reportOf(path));
+        const std::string xml = damaged(ReadFileBytes(path), c.element, c.attribute, c.value);
+        m_dir.write(fs::path(path).filename().string(), xml);
+        out = calc(path, status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find("Die Skizze " + file + " für das Ausgabedokument ist schreibgeschützt."), std::string::npos)
+            << out;
+        EXPECT_NE(out.find(path + " wurde nicht gerechnet: die Eingabe wurde abgelehnt; die Datei bleibt unverändert"),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(ReadFileBytes(path), xml);
+        EXPECT_TRUE(ReadFileBytes(reportOf(path)) == report) << "the report changed";
+        EXPECT_TRUE(ReadFileBytes(file) == before) << picture << " changed";
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+
+// A run whose report was written but whose position cannot be saved (here
+// the user's file-size limit, as a full disk) ends refused: the report it
+// wrote would be that of input the file does not hold, so the report of
+// before is put back; the position stays byte for byte.
+TEST_F(FileNames, ARunThatCannotSaveItsPositionLeavesTheReportAsItWas) {
+    // A long comment makes the position larger than its report; the limit
+    // lies between the two.
+    const std::string xml = damaged(example("lito/wand.qvx"), "info", "comment", std::string(400000, 'x'));
+    const std::string path = place("wand.qvx", xml);
+    int status = -1;
+    std::string out = calc(path, status);
+    ASSERT_TRUE(status == 0 || status == 3) << out;
+    const std::string report = ReadFileBytes(reportOf(path));
+    const std::string saved = ReadFileBytes(path);
+    ASSERT_GT(saved.size(), report.size() + 200000);
+    const std::string changed = damaged(saved, "Rissdaten", "WandHoehe", "3.5");
+    m_dir.write("wand.qvx", changed);
+    const std::size_t limit_kib = (report.size() + 100000) / 1024;
+    out = RunCommand("bash -c \"trap '' XFSZ; ulimit -f " + std::to_string(limit_kib) + "; exec " +
+                         std::string(KOSTRA_BIN_DIR) + "/kostra calc '" + path + "'\"",
+                     &status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(path + " kann nicht gespeichert werden: der Datenträger ist voll; die Datei bleibt unverändert"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(ReadFileBytes(path) == changed) << "the position changed";
+    EXPECT_TRUE(ReadFileBytes(reportOf(path)) == report) << "the report is not the one of before";
+}
+
+// The new file a killed run left beside a picture (".konsole3D.bmp.<pid>-2.~new",
+// up to a megabyte and more) goes when the picture is written anew; that of
+// a run still going, and a file not named as ours, stay.
+TEST_F(FileNames, NewFilesOfAKilledRunGoWhenTheirNameIsWrittenAgain) {
+    const std::string path = place("konsole.qvx", example("bral/konsole.qvx"));
+    // A process that has ended: its number names no running one (the test's own does).
+    int status = -1;
+    const std::string ended = FirstLine(RunCommand("sh -c 'echo $$'", &status));
+    ASSERT_EQ(status, 0);
+    const std::string stale = m_dir.write(".konsole3D.bmp." + ended + "-2.~new", std::string(1 << 20, 'x'));
+    const std::string live = m_dir.write(".konsole3D.bmp." + std::to_string(::getpid()) + "-7.~new", "x");
+    const std::string foreign = m_dir.write(".konsole3D.bmp.mine.~new", "x");
+    const std::string out = calc(path, status);
+    ASSERT_TRUE(status == 0 || status == 3) << out;
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(foreign));
+    EXPECT_TRUE(fs::exists(m_dir.file("konsole3D.bmp")));
+}

@@ -159,6 +159,10 @@ const Case kWatertight[] = {
      "Das Element \"Rissdaten\" fehlt in \"input\\system\"."},
     {"TimeFactorMissing", "lito/wand.qvx", {removed("Rissdaten", "kzt")},
      "Der Wert von \"kzt\" in \"input\\system\\Rissdaten\" fehlt."},
+    // A slab under a given contact pressure takes it; one under its loads does not.
+    {"ContactPressureMissing", "lito/bodenplatte.qvx", {set("Rissdaten", "LastTyp", "1"), removed("Rissdaten", "Press")},
+     "Der Wert von \"Press\" in \"input\\system\\Rissdaten\" fehlt."},
+    {"SlabUnderLoadsWithoutPressure", "lito/bodenplatte.qvx", {removed("Rissdaten", "Press")}, nullptr},
     // A wall takes no slab loads; the cover and the permissible crack
     // width are derived when the position holds none.
     {"WallWithoutSlabLoads", "lito/wand.qvx",

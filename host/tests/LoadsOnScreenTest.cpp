@@ -27,6 +27,7 @@
 #include "grid/CGridCtrl.h"
 #include "frame/CPlausibilitaetDlg.h"
 #include "qvdom/qvdom.h"
+#include "win/CComboBox.h"
 #include "win/CListBox.h"
 #include "win/CTabCtrl.h"
 #include "win/CTreeCtrl.h"
@@ -138,6 +139,16 @@ protected:
     }
 };
 
+// How long a step may take to reach the window on a busy machine (ms).
+constexpr int kPatience = 30000;
+
+// The in-place list of a grid while it is dropped open; null when none is.
+CComboBox* droppedList(CGridCtrl& grid) {
+    for (HWND h = ::GetWindow(grid.m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (auto* list = dynamic_cast<CComboBox*>(CWnd::FromHandle(h)); list && list->GetDroppedState()) return list;
+    return nullptr;
+}
+
 // The design record of the design check ("Bemessung", kind 3) of
 // collective 1 in a saved position; 0 when there is none.
 QVDOMHANDLE designResult(QVDOMHANDLE doc) {
@@ -243,20 +254,23 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     // The page asks whether the loads may go (there are none yet).
     answerEveryBox();
     clickControl(kRovaCharacteristic, true);
-    Pump(300);
     clickTab(tabs(kRovaTabs), 3);
+    // The clicks and keys reach the window through the X server, on a busy
+    // machine late: each step waits for what it brings, never for a time.
     CGridCtrl* loads = grid(kRovaLoadGrid);
     CGridCtrl* cases = grid(kRovaLoadCaseGrid);
     ASSERT_NE(loads, nullptr);
     ASSERT_NE(cases, nullptr);
-    ASSERT_TRUE(cases->IsWindowVisible());
+    ASSERT_TRUE(PumpUntil([&] { return cases->IsWindowVisible() != FALSE; }, kPatience));
     EXPECT_EQ(loads->GetTextAt(1, 1), "1");
     typeInto(*loads, 1, 8, "150");
-    ASSERT_EQ(cases->GetRowCount(), 2);
+    ASSERT_TRUE(PumpUntil([&] { return cases->GetRowCount() == 2; }, kPatience)) << cases->GetRowCount();
     EXPECT_EQ(cases->GetTextAt(1, 1), "1");
     EXPECT_EQ(cases->GetTextAt(1, 2), "");
     keepSized("rova_load_case_without_action");
     press(CEditFrame::kSave);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine() == pos + ": gespeichert"; }, kPatience))
+        << m_frame->StatusLine();
     const std::string before = ReadFileBytes(pos);
 
     const char* const refusal =
@@ -286,7 +300,15 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
         });
     answerEveryBox();
     press(CEditFrame::kCalculate);
-    Pump(300);
+    // The list is read once the box has been answered and the frame has said
+    // the position was not calculated.
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            return !listed->empty() && m_frame->StatusLine().find("wurde nicht gerechnet") != std::string::npos &&
+                   !ActiveOtherThan(frame());
+        },
+        kPatience))
+        << m_frame->StatusLine();
     EXPECT_EQ(*listed, std::vector<std::string>{refusal});
     EXPECT_EQ(ReadFileBytes(pos), before);
     EXPECT_FALSE(fs::exists(m_opened));
@@ -296,21 +318,27 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     CRect cell;
     ASSERT_TRUE(cases->GetCellBounds(1, 2, &cell));
     ASSERT_NO_FATAL_FAILURE(scrollIntoView(cases, cell));
+    auto focused = [&] { return cases->GetFocusCell().row == 1 && cases->GetFocusCell().column == 2; };
     clickAt(cases->m_hWnd, cell);
-    if (!(cases->GetFocusCell().row == 1 && cases->GetFocusCell().column == 2)) clickAt(cases->m_hWnd, cell);
+    if (!PumpUntil(focused, 2000)) clickAt(cases->m_hWnd, cell);
+    ASSERT_TRUE(PumpUntil(focused, kPatience));
     win::gtk::SimulateKey(frame(), VK_F2);
-    Pump(400);
-    // The frame with the list over it.
+    // The frame with the list over it, once the list has dropped open.
+    EXPECT_TRUE(PumpUntil([&] { return droppedList(*cases) != nullptr; }, kPatience));
+    ASSERT_TRUE(UntilDrawn(frame()));
+    Pump(200);
     KeepPicture(ScreenshotOfArea(win::gtk::ShownAt(frame())), "rova_load_case_action_list_" + screenSize() + ".png");
     // The first entry: up to the top of the list, then taken.
     for (int i = 0; i < 5; ++i) win::gtk::SimulateKey(frame(), VK_UP);
     win::gtk::SimulateKey(frame(), VK_RETURN);
-    Pump(200);
+    EXPECT_TRUE(PumpUntil([&] { return cases->GetTextAt(1, 2).rfind("1: ", 0) == 0; }, kPatience))
+        << cases->GetTextAt(1, 2);
     win::gtk::SimulateKey(frame(), VK_ESCAPE);
     Pump(200);
-    EXPECT_EQ(cases->GetTextAt(1, 2).rfind("1: ", 0), 0u) << cases->GetTextAt(1, 2);
     keepSized("rova_load_case_with_action");
     press(CEditFrame::kSave);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->StatusLine() == pos + ": gespeichert"; }, kPatience))
+        << m_frame->StatusLine();
     QVDOMHANDLE doc = QVDOM_OpenDoc(pos);
     const QVDOMHANDLE lf =
         child(child(child(child(QVDOM_GetRootElement(doc), "input"), "lastUeberlagerung"), "lastfaelle"), "lastfall");
@@ -322,10 +350,9 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     // load: 1.35 x 150 = 202.5 kNm in the first (EN 1990 (6.10), gamma_G 1.35).
     answerEveryBox();
     clickControl(kRovaFormCombinations, false);
-    Pump(300);
     auto* list = dynamic_cast<CListBox*>(findBelow(m_frame->MainDialog(), kRovaCollectives));
     ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->GetCount(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return list->GetCount() > 0 && !ActiveOtherThan(frame()); }, kPatience));
     EXPECT_EQ(list->GetText(0), "LK[0],Ed, = 1.35*(1)");
     // The first collective chosen and calculated: its design moment is the
     // combination's, 1.35 x 150 = 202.5 kNm.
@@ -347,7 +374,7 @@ TEST_F(LoadsOnScreen, ALoadCaseTakesItsActionFromAList) {
     win::test::ResetMessageBoxes();
     answerEveryBox();
     press(CEditFrame::kCalculate);
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); })) << m_frame->StatusLine();
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(m_opened); }, kPatience)) << m_frame->StatusLine();
     EXPECT_EQ(m_frame->StatusLine(), pos + ": gerechnet");
     doc = QVDOM_OpenDoc(pos);
     const QVDOMHANDLE collective = child(child(child(QVDOM_GetRootElement(doc), "input"), "Belastung"), "RovaLastdaten");

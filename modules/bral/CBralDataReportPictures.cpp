@@ -18,6 +18,7 @@ void CBralData::BeforeCreateOutput() { WriteReportPictures(); }
 void CBralData::WriteReportPictures() {
     steu.skizze2d_datei.clear();
     steu.skizze3d_datei.clear();
+    m_reportPictureRefusal.clear();
     // A position without a file has no place for them.
     if ((!steu.skizze2d && !steu.skizze3d) || GetOutputFileName().empty()) return;
     // Input the checks refuse is neither calculated nor drawn: a number read

@@ -185,6 +185,7 @@ void CBralDlg::OnTabChanged() {
 void CBralDlg::savePictures() {
     m_data.steu.skizze2d_datei.clear();
     m_data.steu.skizze3d_datei.clear();
+    m_data.m_reportPictureRefusal.clear();
     CBralPreviewDlg* const preview = GetPreview();
     if (m_data.steu.skizze2d) {
         if (preview) preview->SelectTab(BralPreviewWindow::kTab2D, FALSE);

@@ -1,6 +1,5 @@
 #include "bralcalc/BralReport.h"
 
-#include <fnmatch.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -149,8 +148,8 @@ void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
     {
         Table t = table({3.5, 5.0, 2.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", "γ", headed("Fv", LastRows<double>(), &Last::fvg),
                                                     headed("Fh", LastRows<double>(), &Last::fhg)});
-        t.Text("ständig").Text(in.nameg).Number(in.gamg, 2).Number(in.fvg, 2).Number(in.fhg, 2);
-        t.Text("veränderlich").Text(in.nameq).Number(in.gamq, 2).Number(in.fvq, 2).Number(in.fhq, 2);
+        t.Text("ständig").Text(ReportTypedText(in.nameg)).Number(in.gamg, 2).Number(in.fvg, 2).Number(in.fhg, 2);
+        t.Text("veränderlich").Text(ReportTypedText(in.nameq)).Number(in.gamq, 2).Number(in.fvq, 2).Number(in.fhq, 2);
     }
     line("FEd = γ_g Fv,g + γ_q Fv,q = " + num(d.FEd, 2) + " kN; HEd = γ_g Fh,g + γ_q Fh,q = " +
          num(d.HEdInput, 2) + " kN.");
@@ -160,8 +159,8 @@ void Writer::writeLoads(const BralInput& in, const BralDesign& d) {
     {
         Table t = table({3.5, 5.0, 3.0, 3.0}, {"Einwirkung", "Bezeichnung", headed("N", LastRows<double>(), &Last::sfvg),
                                                headed("M", LastRows<double>(), &Last::smg)});
-        t.Text("ständig").Text(in.snameg).Number(in.sfvg, 2).Number(in.smg, 2);
-        t.Text("veränderlich").Text(in.snameq).Number(in.sfvq, 2).Number(in.smq, 2);
+        t.Text("ständig").Text(ReportTypedText(in.snameg)).Number(in.sfvg, 2).Number(in.smg, 2);
+        t.Text("veränderlich").Text(ReportTypedText(in.snameq)).Number(in.sfvq, 2).Number(in.smq, 2);
     }
     line("Die Stützenlasten belasten die Stütze, nicht das Stabwerk der Konsole.");
 }
@@ -344,10 +343,9 @@ void Writer::writePictures(QVDOMHANDLE doc, const BralInput& in) {
         if (!s.on || s.name.empty()) continue;
         if (!headed) heading(-2, "Skizzen");
         headed = true;
-        for (const SketchPicture& p : FindSketchPictures(position, s.name)) {
-            if (p.found) m_out.Picture(p.path, 1, kPictureWidth_cm, 0);
-            else line(std::string(s.what) + " \"" + p.name + "\" wurde neben der Position nicht gefunden.");
-        }
+        const SketchPicture p = FindSketchPicture(position, s.name);
+        if (p.found) m_out.Picture(p.path, 1, kPictureWidth_cm, 0);
+        else line(std::string(s.what) + " \"" + ReportTypedText(p.name) + "\" wurde neben der Position nicht gefunden.");
     }
 }
 
@@ -355,30 +353,17 @@ void Writer::writePictures(QVDOMHANDLE doc, const BralInput& in) {
 
 std::string OutputDocumentName(const std::string& positionPath) { return GetOutputDocumentName(positionPath); }
 
-std::vector<SketchPicture> FindSketchPictures(const std::string& positionPath, const std::string& name) {
+SketchPicture FindSketchPicture(const std::string& positionPath, const std::string& name) {
     const fs::path folder = fs::path(win::ToNativePath(positionPath)).parent_path();
     // Only the file name counts: a picture is always looked for beside the position.
     std::string file = name;
     const std::size_t cut = file.find_last_of("\\/");
     if (cut != std::string::npos) file = file.substr(cut + 1);
-    std::vector<SketchPicture> pictures;
-    if (file.find_first_of("*?") == std::string::npos) {
-        SketchPicture p{name, (folder / file).string(), false};
-        std::error_code ec;
-        p.found = !file.empty() && fs::is_regular_file(p.path, ec);
-        pictures.push_back(p);
-        return pictures;
-    }
-    std::vector<std::string> matches;
+    if (file.empty() || file == "." || file == "..") return {name, {}, false};
+    SketchPicture p{name, (folder / file).string(), false};
     std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
-        const std::string candidate = e.path().filename().string();
-        if (e.is_regular_file(ec) && ::fnmatch(file.c_str(), candidate.c_str(), 0) == 0) matches.push_back(candidate);
-    }
-    std::sort(matches.begin(), matches.end());
-    for (const std::string& m : matches) pictures.push_back({name, (folder / m).string(), true});
-    if (pictures.empty()) pictures.push_back({name, {}, false});
-    return pictures;
+    p.found = fs::is_regular_file(p.path, ec);
+    return p;
 }
 
 bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in, const BralDesign& d,
@@ -401,7 +386,7 @@ bool WriteReport(QVDOMHANDLE doc, const ReportDraft& draft, const BralInput& in,
     bool written = InsertStoredVariableTable(out, doc, draft, "vardef.rtf");
 
     const std::string name = corbel ? in.bral_bez : in.balk_bez;
-    w.heading(-2, title + (name.empty() ? std::string() : ": " + name));
+    w.heading(-2, title + (name.empty() ? std::string() : ": " + ReportTypedText(name)));
     w.line("Bemessungsnorm: " + std::string(ValuesOf(d.code).name) + " (Normnummer " + std::to_string(in.norm.Number()) +
            "); Modell: " + d.typ + ".");
     w.heading(-2, "Eingabe");

@@ -18,15 +18,16 @@ namespace bralcalc {
 // by ".rtf" (the name the frame looks for).
 std::string OutputDocumentName(const std::string& positionPath);
 
-// The picture files a sketch name stands for, beside the position: a name
-// with "*" or "?" is a pattern matched against the folder's files (sorted),
-// any other name is its file name part in that folder. found tells which exist.
+// The picture file a sketch name stands for: its file name part as written
+// ("*" and "?" are characters of the name, never a pattern that would take
+// the pictures of other positions), in the position's folder; found tells
+// whether it is there.
 struct SketchPicture {
     std::string name;  // as "steu" holds it
-    std::string path;  // where it was looked for (empty for a pattern without match)
+    std::string path;  // where it was looked for (empty for a name without a file name part)
     bool found = false;
 };
-std::vector<SketchPicture> FindSketchPictures(const std::string& positionPath, const std::string& name);
+SketchPicture FindSketchPicture(const std::string& positionPath, const std::string& name);
 
 // Writes the report into the draft through the RTF output. Returns false (and
 // the reason) when the document cannot be written.

@@ -116,7 +116,7 @@ void CRtf_Lito_Ausgabe::Remark(std::size_t line) {
     const std::vector<std::string>& remarks = m_pData->m_anmerkungen;
     if (line >= remarks.size() || remarks[line].empty()) return;
     EmptyParagraph();
-    Paragraph(0, remarks[line]);
+    Paragraph(0, ReportTypedText(remarks[line]));
 }
 
 bool CRtf_Lito_Ausgabe::InsertPicture(const ReportDraft& draft, LitoPicture picture, const char* switchName,

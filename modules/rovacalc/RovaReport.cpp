@@ -45,7 +45,7 @@ const char* actionText(int gruppe) {
 void annotation(RovaReportWriter& w, const CRovaCalcData& d, std::size_t n) {
     if (n >= d.m_Anmerkungen.size() || d.m_Anmerkungen[n].empty()) return;
     w.EmptyParagraph();
-    w.Paragraph(0, d.m_Anmerkungen[n]);
+    w.Paragraph(0, ReportTypedText(d.m_Anmerkungen[n]));
 }
 
 // Draws a picture into a file of its own in the report's work folder and
@@ -288,7 +288,7 @@ void RovaReportLoadTable(RovaReportWriter& w, const CRovaCalcData& d) {
     for (const CRovaCalcData::RovaLasten& k : d.m_RovaLastdaten) {
         w.Int("\\qc @0", k.Nummer);
         w.Text(T(actionText(k.Gruppe)));
-        w.Text(k.Lasttext);
+        w.Text(ReportTypedText(k.Lasttext));
         const auto werte = k.Werte();
         for (std::size_t i = 0; i < (platte ? 8u : 6u); ++i) w.Number("\\qc @1", werte[i]->GetValue());
     }

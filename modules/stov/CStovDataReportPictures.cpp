@@ -20,10 +20,12 @@ namespace fs = std::filesystem;
 // The controls' size (pixels): a side view is wider than high.
 constexpr int kBildBreite = 800, kBildHoehe = 500;
 
-// The pattern with "*" replaced by the prefix and the member's part, in the folder.
+// The pattern with its "*" replaced by the prefix and the member's part, in
+// the folder: the last "*", the one the ending put there; one in the
+// position's own name ("a*.qvx") stays a character of the name.
 std::string pictureFile(const std::string& folder, const std::string& pattern, const char* prefix,
                         const std::string& part) {
-    const std::size_t star = pattern.find('*');
+    const std::size_t star = pattern.rfind('*');
     if (star == std::string::npos) return "";
     return (fs::path(folder) / (pattern.substr(0, star) + prefix + part + pattern.substr(star + 1))).string();
 }
@@ -45,6 +47,7 @@ void CStovData::WriteReportPictures() {
     const std::string p2 = SketchPattern(output, "_*2D.emf"), p3 = SketchPattern(output, "_*3D.bmp");
     m_steu.skizze2d_datei = p2;
     m_steu.skizze3d_datei = p3;
+    m_reportPictureRefusal.clear();
     // The pictures go beside the position; a position without a file has no place for them.
     if (position.empty() || output.empty()) return;
     // Input the checks refuse is neither calculated nor drawn: a number read
@@ -83,22 +86,26 @@ void CStovData::WriteReportPictures() {
         if (!m_lauf[i].skizze2d && !m_lauf[i].skizze3d) continue;
         m_nActiveLauf = static_cast<int>(i);
         DrawLauf2D(true);
-        if (m_lauf[i].skizze2d && m_p2DGraphs[1])
-            m_p2DGraphs[1]->SaveMetafile(pictureFile(folder, p2, "ls", laufParts[i]));
-        if (m_lauf[i].skizze3d && m_p3DGraph) {
+        if (const std::string file = pictureFile(folder, p2, "ls", laufParts[i]);
+            m_lauf[i].skizze2d && m_p2DGraphs[1] && MayWriteReportPicture(file))
+            m_p2DGraphs[1]->SaveMetafile(file);
+        if (const std::string file = pictureFile(folder, p3, "l", laufParts[i]);
+            m_lauf[i].skizze3d && m_p3DGraph && MayWriteReportPicture(file)) {
             DrawLauf3D(true);
-            m_p3DGraph->SaveBitmap(pictureFile(folder, p3, "l", laufParts[i]));
+            m_p3DGraph->SaveBitmap(file);
         }
     }
     for (std::size_t i = 0; i < m_pode.size(); ++i) {
         if (!m_pode[i].skizze2d && !m_pode[i].skizze3d) continue;
         m_nActivePode = static_cast<int>(i);
         DrawPode2D(true);
-        if (m_pode[i].skizze2d && m_p2DGraphs[4])
-            m_p2DGraphs[4]->SaveMetafile(pictureFile(folder, p2, "pd", podeParts[i]));
-        if (m_pode[i].skizze3d && m_p3DGraph) {
+        if (const std::string file = pictureFile(folder, p2, "pd", podeParts[i]);
+            m_pode[i].skizze2d && m_p2DGraphs[4] && MayWriteReportPicture(file))
+            m_p2DGraphs[4]->SaveMetafile(file);
+        if (const std::string file = pictureFile(folder, p3, "p", podeParts[i]);
+            m_pode[i].skizze3d && m_p3DGraph && MayWriteReportPicture(file)) {
             DrawPode3D(true);
-            m_p3DGraph->SaveBitmap(pictureFile(folder, p3, "p", podeParts[i]));
+            m_p3DGraph->SaveBitmap(file);
         }
     }
 

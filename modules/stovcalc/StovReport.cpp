@@ -53,21 +53,15 @@ std::string shearClause(DesignCode norm) {
 
 StovReport::StovReport(CRtfOutput* output) : m_out(output ? output : &CRtfOutput::Library()) {}
 
-std::string StovReport::Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\' || c == '{' || c == '}') out += '\\';
-        out += c;
-    }
-    return out;
-}
+std::string StovReport::Escape(const std::string& text) { return ReportTypedText(text); }
 
 std::string StovReport::PictureFile(const std::string& folder, const std::string& pattern, const std::string& prefix,
                                     const std::string& part) {
     // Patterns and names come from the document: only a plain file name in
     // the position's folder is looked for, the member's part made as the
-    // module made it when it wrote the picture.
-    const std::size_t star = pattern.find('*');
+    // module made it when it wrote the picture, in the place of the last "*"
+    // (one in the position's name is a character of it).
+    const std::size_t star = pattern.rfind('*');
     if (pattern.empty() || star == std::string::npos) return "";
     const std::string file = pattern.substr(0, star) + prefix + SketchFileNamePart(part) + pattern.substr(star + 1);
     if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.find(':') != std::string::npos ||

@@ -27,9 +27,10 @@ public:
     // Why the last Write failed; empty after one that succeeded.
     const std::string& Failure() const { return m_failure; }
 
-    // The picture file a sketch pattern names for a member ("*" replaced by
-    // the prefix and the member's part of the name, SketchFileNameParts), in
-    // the folder; empty when the pattern would lead out of the folder.
+    // The picture file a sketch pattern names for a member (its last "*"
+    // replaced by the prefix and the member's part of the name,
+    // SketchFileNameParts), in the folder; empty when the pattern would lead
+    // out of the folder.
     static std::string PictureFile(const std::string& folder, const std::string& pattern, const std::string& prefix,
                                    const std::string& part);
     // Text as RTF text: backslashes and braces of user input stay text.

@@ -1,25 +1,77 @@
 #include "draw/FileAnew.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <string_view>
+#include <vector>
 
 namespace draw {
 
 namespace {
 
-// A name beside the file that no other writer, in this or another process,
-// takes at the same time.
-std::string temporaryBeside(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
+constexpr std::string_view kTail = ".~new";
+
+// The folder of the path (with its "/"; empty for a bare name) and how the
+// names of the file's new files begin: ".<name>." (the name cut to 200 bytes).
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+std::string temporaryBegin(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base.size() > 200) base.resize(200);
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    return folder + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".~new";
+    return "." + base + ".";
+}
+
+// A name beside the file that no other writer, in this or another process,
+// takes at the same time: ".<name>.<pid>-<n>.~new".
+std::string temporaryBeside(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return folderOf(path) + temporaryBegin(path) + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
+           std::string(kTail);
+}
+
+// Removes the new files of this name that processes no longer running left
+// behind (killed between making and renaming one). A process still running
+// may be writing: its files stay, and so does anything not named as ours.
+void removeStaleTemporaries(const std::string& path) {
+    const std::string begin = temporaryBegin(path);
+    const std::string folder = folderOf(path);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name.size() <= begin.size() + kTail.size() || name.substr(0, begin.size()) != begin ||
+            name.substr(name.size() - kTail.size()) != kTail)
+            continue;
+        // "<pid>-<n>" between the beginning and the tail, digits only.
+        const std::string_view middle = name.substr(begin.size(), name.size() - begin.size() - kTail.size());
+        const std::size_t dash = middle.find('-');
+        if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size() ||
+            middle.find_first_not_of("0123456789-") != std::string_view::npos ||
+            middle.find('-', dash + 1) != std::string_view::npos)
+            continue;
+        long pid = 0;
+        const auto r = std::from_chars(middle.data(), middle.data() + dash, pid);
+        if (r.ec != std::errc() || pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        stale.emplace_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : stale) {
+        const std::string file = folder + name;
+        struct stat st;
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());
+    }
 }
 
 // What has the name now may be replaced: nothing, a symbolic link (replaced
@@ -54,6 +106,7 @@ FileAnew::FileAnew(std::string nativePath) : FileAnew(std::move(nativePath), Flu
 
 FileAnew::FileAnew(std::string nativePath, Flush flush) : m_path(std::move(nativePath)), m_flush(flush) {
     if (m_path.empty() || !replaceable(m_path)) return;
+    removeStaleTemporaries(m_path);
     m_temporary = temporaryBeside(m_path);
     m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }

@@ -5,7 +5,9 @@
 // is replaced by the file and the file it named stays as it was, and a file
 // another program holds open keeps its old content. A write-protected file,
 // a folder or a device of that name is left alone and the write fails; so
-// does a name whose folder takes no new file. A failure leaves no new file.
+// does a name whose folder takes no new file. A failure leaves no new file;
+// the new files of this name that a process killed meanwhile left behind
+// (".<name>.<pid>-<n>.~new") go when the name is written anew.
 //
 // A picture that every calculation draws anew (a sketch beside the position,
 // a report's work picture) takes the name as soon as it is written, without

@@ -112,6 +112,9 @@ TEST_F(GraphFixture, DiagramOfAResultItemFillsPositiveAndNegativeParts) {
     EXPECT_FLOAT_EQ(item.textHeight, 1.0f / 48.0f);
 }
 
+// The output document's whole name without its extension: "Pos.1.qvx"
+// gives "Pos.12D.emf" (cut at the first point it was "Pos2D.emf", the
+// picture of a position "Pos.qvx" beside it).
 TEST_F(GraphFixture, PicturesAreNamedAfterTheOutputDocument) {
     kostra::testing::TempDir dir;
     CTestData d;
@@ -120,9 +123,9 @@ TEST_F(GraphFixture, PicturesAreNamedAfterTheOutputDocument) {
     EXPECT_EQ(d.draws, 0);
     const std::string cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
-    EXPECT_EQ(d.Save2DPicture(&m_graph, 1), "Pos2D.emf");
+    EXPECT_EQ(d.Save2DPicture(&m_graph, 1), "Pos.12D.emf");
     EXPECT_EQ(d.draws, 1);
-    EXPECT_TRUE(std::filesystem::exists(dir.file("Pos2D.emf")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("Pos.12D.emf")));
     std::filesystem::current_path(cwd);
     QVDOM_CloseDoc(d.m_hDoc);
 }
@@ -135,9 +138,9 @@ TEST_F(GraphFixture, PicturesLieBesideThePosition) {
     d.m_hDoc = QVDOM_CreateDoc(dir.file("Pos.1.qvx"));
     const std::string cwd = std::filesystem::current_path();
     std::filesystem::current_path(elsewhere.path());
-    EXPECT_EQ(d.Save2DPicture(&m_graph, 1), "Pos2D.emf");
+    EXPECT_EQ(d.Save2DPicture(&m_graph, 1), "Pos.12D.emf");
     std::filesystem::current_path(cwd);
-    EXPECT_TRUE(std::filesystem::exists(dir.file("Pos2D.emf")));
-    EXPECT_FALSE(std::filesystem::exists(elsewhere.file("Pos2D.emf")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("Pos.12D.emf")));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.file("Pos.12D.emf")));
     QVDOM_CloseDoc(d.m_hDoc);
 }

@@ -116,6 +116,8 @@ protected:
     }
 
     kostra::testing::TempDir dir;
+    // Each test starts from settings of its own: a zoom another test stored is not read.
+    kostra::testing::OwnSettings settings{dir};
     Owner owner;
     CuVEXSubData data;
     Host host;

@@ -5,14 +5,17 @@
 // writing its document).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "frame/CRegSettings.h"
 #include "helpers/CQVIParser.h"
+#include "registry/registry.h"
 #include "ui/editor/CuVEXSubDlg.h"
 #include "win/CMenu.h"
 #include "win/Input.h"
@@ -53,6 +56,25 @@ inline SelectionFormat FormatOfSelection(CuVEXRichEditCtrl& edit) {
     edit.GetCharFormat(mask, f.effects, f.colour, back, f.face, f.height, FALSE);
     return f;
 }
+
+// A settings folder of the test's own for as long as the object lives: the
+// registry is read from it, so that what an earlier test stored (the zoom,
+// a toolbar) is not there; afterwards the program's folder is read again.
+class OwnSettings {
+public:
+    explicit OwnSettings(const TempDir& dir) : m_env(std::in_place, "KOSTRA_SETTINGS", dir.file("settings")) {
+        registry::test::Reload();
+    }
+    ~OwnSettings() {
+        m_env.reset();
+        registry::test::Reload();
+    }
+    OwnSettings(const OwnSettings&) = delete;
+    OwnSettings& operator=(const OwnSettings&) = delete;
+
+private:
+    std::optional<ScopedEnv> m_env;
+};
 
 // A clean window layer (scripts, message boxes, menus) and both macro files
 // in the test's folder, as every editor-page test starts.

@@ -286,25 +286,28 @@ TEST(BralCalc, ReportThatCannotBeWrittenIsToldThroughTheShell) {
     QVDOM_CloseDoc(doc);
 }
 
-// Sketch names: a pattern takes every match beside the position, in order; a
-// pattern without match and a missing file are reported as not found.
+// Sketch names are file names as written, always beside the position: a
+// name with "*" is no pattern (the position "a*.qvx" named its pictures
+// "a*2D.emf" and took those of "ab.qvx" too), and a folder in the name is
+// not followed.
 TEST(BralReport, FindsSketchPicturesBesideThePosition) {
     TempDir dir;
-    dir.write("pos_a2D.emf", "x");
-    dir.write("pos_b2D.emf", "x");
+    dir.write("ab2D.emf", "x");
+    dir.write("a*2D.emf", "x");
     dir.write("other.emf", "x");
-    const std::string position = dir.file("pos.qvx");
-    auto found = bralcalc::FindSketchPictures(position, "pos_*2D.emf");
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0].path, dir.file("pos_a2D.emf"));
-    EXPECT_EQ(found[1].path, dir.file("pos_b2D.emf"));
-    EXPECT_TRUE(found[1].found);
-    found = bralcalc::FindSketchPictures(position, "none_*3D.bmp");
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_FALSE(found[0].found);
-    found = bralcalc::FindSketchPictures(position, "../other.emf");
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].path, dir.file("other.emf"));
+    const std::string position = dir.file("a*.qvx");
+    bralcalc::SketchPicture found = bralcalc::FindSketchPicture(position, "a*2D.emf");
+    EXPECT_EQ(found.path, dir.file("a*2D.emf"));
+    EXPECT_TRUE(found.found);
+    found = bralcalc::FindSketchPicture(position, "a?2D.emf");
+    EXPECT_EQ(found.path, dir.file("a?2D.emf"));
+    EXPECT_FALSE(found.found);
+    found = bralcalc::FindSketchPicture(position, "none3D.bmp");
+    EXPECT_FALSE(found.found);
+    found = bralcalc::FindSketchPicture(position, "../other.emf");
+    EXPECT_EQ(found.path, dir.file("other.emf"));
+    EXPECT_TRUE(found.found);
+    EXPECT_FALSE(bralcalc::FindSketchPicture(position, "sub/..").found);
 }
 
 // A damaged file that never passed the module's input check: a number

@@ -15,6 +15,7 @@
 #include "TempDir.h"
 #include "dialogkit/CDlgAllg.h"
 #include "dialogs/CDlgSimpleImportVal.h"
+#include "exchange/CVarDef.h"
 #include "graph2d/Control.h"
 #include "lito/CLitoAusDlgs.h"
 #include "lito/CLitoDlg.h"
@@ -312,9 +313,17 @@ TEST_F(LitoPagesTest, NominalCoverOfTheBar) {
 
 // Friction by bedding; "Eigene Angabe" takes the user's value, and a
 // negative one is refused: the cell shows the stored value again and the
-// next save keeps it.
+// next save keeps it. So does a formula in the cell that the cell's own
+// check never saw and that gives a negative friction at the save ("mu -
+// 0.6" with the position's variable mu = 0.5: -0.1).
 TEST_F(LitoPagesTest, FrictionByBeddingAndARefusedOwnValue) {
     Load(Slab({{"LagerungID", 7}, {"Reibung", 0.9}}));
+    auto mu = std::make_unique<CVarDef::CVarDefVariable>();
+    mu->varName = "mu";
+    mu->val = 0.5;
+    data().m_varDef.Append(std::move(mu));
+    Reload();  // the variable page shows it (and so keeps it)
+    data().UpdateVariables();
     CLitoSysGrid& grid = sys().m_sysGrid;
     EXPECT_TRUE(grid.IsCellEditable(CLitoSysGrid::kReibung, 1));
     Type(grid, CLitoSysGrid::kReibung, -0.5);
@@ -324,6 +333,14 @@ TEST_F(LitoPagesTest, FrictionByBeddingAndARefusedOwnValue) {
     EXPECT_DOUBLE_EQ(riss().Reibung.GetValue(), 0.9);
     Type(grid, CLitoSysGrid::kReibung, 0.45);
     EXPECT_DOUBLE_EQ(riss().Reibung.GetValue(), 0.45);
+    CDouble negative(0.0, &data().GetFormulaParser());
+    negative.SetText("mu-0.6");
+    ASSERT_DOUBLE_EQ(negative.GetValue(), -0.1);
+    grid.SetCellCDouble(CLitoSysGrid::kReibung, 1, negative);
+    Save();
+    EXPECT_DOUBLE_EQ(riss().Reibung.GetValue(), 0.45);
+    EXPECT_STREQ(riss().Reibung.GetText(), "0.45");
+    EXPECT_DOUBLE_EQ(grid.GetCellCDouble(CLitoSysGrid::kReibung, 1).GetValue(), 0.45);
 
     const double table[] = {0.5, 1.75, 1.0, 0.6, 1.1, 0.8, 1.15};
     for (int bedding = 0; bedding < 7; ++bedding) {

@@ -395,25 +395,37 @@ TEST_F(CRissBemCalc, MatchesWorkedValues) {
 // cm, a = 5 - 8 = -3 mm < 37 mm. The same wall with larger bars (per face):
 // Ø28 122.57 cm²/m, 19.90 bars of 6.16 cm², s = 5.0 cm, a = 22 mm < 37 mm;
 // Ø32 130.94, 16.29 bars of 8.04, s = 6.0 cm, a = 28 mm < 37 mm; Ø40 146.20,
-// 11.63 bars of 12.57, s = 8.5 cm, a = 45 mm >= 40 mm (ds governs). The slab
-// worked by hand above: Ø14 at 30.5 cm, a = 291 mm.
+// 11.63 bars of 12.57, s = 8.5 cm, a = 45 mm >= 40 mm (ds governs). The
+// wall 0.6 m thick with Ø28, clear spacing exactly the least: peak at 28.7 h
+// = 1.196 d, Q_H = 170 + 70·0.196 = 183.71 kJ/kg, R_t = 0.8, ΔT = 0.8·500·
+// 183.71/2500 = 29.39 K, ΔT_W-F = 20 + 29.39 - 15 = 34.39 K, Ec(28.7 h) =
+// (0.65 + 0.15·4.7/12)·31900 = 0.70875·31900, σ_ct = 7.776 MN/m², σ_ct,d =
+// 0.6333·7776 = 4924.8 kN/m², F = 0.6·4924.8 = 2954.9 kN/m; h/d1 = 12: h_eff
+// = 3.2·d1 = 0.16 m, A_ct = 0.32 m²/m; A = min(0.028·0.32/3.6e-4, 2954.9·
+// 0.028/(3.6·1450·1e-4)) = 24.89 m, B = 0.2·24.89·1450/3.19e7 = 2.263e-4, As
+// = √(B² + (2954.9 - 0.4·1450·0.32)·24.89/2e8) - B = 183.39 cm²/m, 91.70 per
+// face: 14.89 bars of 6.16 cm², s = 6.5 cm, a = 65 - 28 = 37 mm = min a: the
+// bars fit. The slab worked by hand above: Ø14 at 30.5 cm, a = 291 mm.
 TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
     lito_eval::Wall w;
     w.d = 0.8, w.L = 10, w.H = 3, w.d1 = 50, w.wk = 0.1, w.zement = 1, w.cement = 500;
     struct Case {
         const char* what;
+        double d_m;
         int bar;
         double erfAs, s_cm, a_mm, aMin_mm;
         bool fits;
     };
     const Case cases[] = {
-        {"Ø8 at 0.5 cm", kDs8, 65.83, 0.5, -3, 37, false},
-        {"Ø28 at 5.0 cm", kDs28, 122.57, 5.0, 22, 37, false},
-        {"Ø32 at 6.0 cm: the aggregate governs", kDs32, 130.94, 6.0, 28, 37, false},
-        {"Ø40 at 8.5 cm: the diameter governs", kDs40, 146.20, 8.5, 45, 40, true},
+        {"Ø8 at 0.5 cm", 0.8, kDs8, 65.83, 0.5, -3, 37, false},
+        {"Ø28 at 5.0 cm", 0.8, kDs28, 122.57, 5.0, 22, 37, false},
+        {"Ø32 at 6.0 cm: the aggregate governs", 0.8, kDs32, 130.94, 6.0, 28, 37, false},
+        {"Ø40 at 8.5 cm: the diameter governs", 0.8, kDs40, 146.20, 8.5, 45, 40, true},
+        {"Ø28 at 6.5 cm: exactly the least", 0.6, kDs28, 91.70, 6.5, 37, 37, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        w.d = c.d_m;
         CRissBem r = wallRecord(w, kC30, c.bar);
         ASSERT_TRUE(r.CalcWall()) << r.m_stopMessage;  // a failed check is a result, not a stop
         EXPECT_NEAR(r.erfAs, c.erfAs, 0.01);
@@ -427,6 +439,7 @@ TEST_F(CRissBemCalc, TheChosenBarsMustFitAtTheSpacingTheDesignNeeds) {
         });
         EXPECT_EQ(spacingNamed, !c.fits);
     }
+    w.d = 0.8;
     CRissBem r = wallRecord(w, kC30, kDs8);
     ASSERT_TRUE(r.CalcWall());
     EXPECT_EQ(r.UnsatisfiedChecks().back(),

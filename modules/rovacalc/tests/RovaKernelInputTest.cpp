@@ -513,7 +513,10 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
     // 20 mm bars at 2.00 cm on 29 - 2 x 4.5 = 20 cm (clear spacing 0, the
     // least the placement allows: they touch), spread bars of "variabel"
     // ("Setze As": 6 mm, row 0, any area; 30 - 2 x 3.8 = 22.4 cm at 10 cm:
-    // 3 bars), and the example's T-beam.
+    // 3 bars), nine 20 mm bars typed at 2.00 cm on 23.99 - 2 x 4.0 = 15.99
+    // cm (8 x 2.00 = 16.00 cm: within the rounding of the typed spacing, the
+    // axis spacing 15.99 / 8 = 1.999 cm short of the diameter by less than
+    // it), and the example's T-beam.
     const Change fits[] = {
         [](CRovaCalcData& d) { rova_test::Rectangle(d); },
         [](CRovaCalcData& d) { rova_test::TBeam(d); },
@@ -522,6 +525,7 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
         TwoBarsOnTheNarrowWeb,
         [](CRovaCalcData& d) { BottomBars(d, 25.0, 4, 5.67, 3.0); },
         [](CRovaCalcData& d) { BottomBars(d, 29.0, 11, 2.0, 3.5); },
+        [](CRovaCalcData& d) { BottomBars(d, 23.99, 9, 2.0, 3.0); },
         [](CRovaCalcData& d) {
             rova_test::Rectangle(d);
             d.m_Rand[0] = rova_test::Edge(3, 1, 4, 0, 6, 5.0, 3.5, 10.0, 1);
@@ -566,6 +570,17 @@ TEST(RovaKernelInput, EdgeReinforcementTheKernelCannotPlace) {
 //   1.8713²) = 14.8720 cm, D_s = 29.744 cm, 20 bars: 4.672 cm; 10 bars (on
 //   every second segment): 9.344 cm. Ring 50/20: R = 25, sqrt(19.6922² +
 //   1.0891²) = 19.7223 cm, D_s = 39.445 cm, 20 bars: 6.196 cm.
+// - The same circle with bars on segments 11 to 20 alone (one half): the
+//   bare half between the last and the first bar is 11 segments of 18°,
+//   198° = 3.4558 rad on the bar circle: 3.4558 x 14.8720 = 51.39 cm, where
+//   the angles wrap round (not the neighbours' 4.67 cm). Bottom bars on
+//   segments 1 to 10 and top bars on 13 to 18, two empty segments on either
+//   side: the bottom layer's largest arc reaches the next top bar over 3
+//   segments, 3 x 4.672 = 14.02 cm (not 4.67 cm among bottom bars alone).
+// - The T-beam with top bars on the right flange end too, before the flange
+//   top in edge order: 20 cm high, 10 mm at c = 3 cm, a = 3.5, D = 13 cm at
+//   6.5 cm: 3 bars. The kernel takes the group's last row, the flange top:
+//   15.5 cm (not the flange end's 6.5 cm).
 // - Not determined: one bar in the middle of the bottom, the circle's top
 //   group that holds no bar.
 TEST(RovaKernelInput, LayerSpacingAsTheBarsAreLaid) {
@@ -587,6 +602,28 @@ TEST(RovaKernelInput, LayerSpacingAsTheBarsAreLaid) {
          },
          1, 9.344},
         {"ring of 20 bars", [](CRovaCalcData& d) { rova_test::Ring(d, 50.0, 20.0); }, 1, 6.196},
+        {"circle with bars on one half",
+         [](CRovaCalcData& d) {
+             rova_test::Circle(d, 40.0);
+             std::erase_if(d.m_Rand, [](const CRovaCalcData::QData::S_Rand& r) { return r.kante < 10; });
+         },
+         1, 51.394},
+        {"circle's bottom and top parted by two empty segments",
+         [](CRovaCalcData& d) {
+             rova_test::Circle(d, 40.0);
+             std::erase_if(d.m_Rand, [](const CRovaCalcData::QData::S_Rand& r) {
+                 return (r.kante >= 10 && r.kante < 12) || r.kante >= 18;
+             });
+             for (CRovaCalcData::QData::S_Rand& r : d.m_Rand)
+                 if (r.kante >= 12) r.eigenschaft = 2;
+         },
+         1, 14.016},
+        {"T-beam flange end before the flange top",
+         [](CRovaCalcData& d) {
+             rova_test::TBeam(d);
+             d.m_Rand.push_back(rova_test::Edge(3, 2, 4, 2, 10, 2.36, 3.0, 6.5));
+         },
+         2, 15.5},
         {"one bar in the middle",
          [](CRovaCalcData& d) {
              rova_test::Rectangle(d);

@@ -478,7 +478,8 @@ TEST(StovChecks, ShearResistanceOfTheStrutByCode) {
 //     430.31 kN/m and "erfüllt".
 // A cover that leaves no lever arm (h 25, d 8: c = 17 cm, max(8 - 17 - 3, 8 -
 // 34) = -12 cm) is refused by its values, under DIN 1045-1 as under the
-// German annex, where z = 0.9 d = 7.2 cm used to stand.
+// German annex, where z = 0.9 d = 7.2 cm used to stand; so is one that
+// leaves exactly none (h 9, d 6: c = 3 cm, max(6 - 3 - 3, 6 - 6) = 0 cm).
 TEST(StovChecks, GermanAnnexStrutTakesTheLeverArmOfItsCover) {
     struct Case {
         double h, q;
@@ -516,17 +517,30 @@ TEST(StovChecks, GermanAnnexStrutTakesTheLeverArmOfItsCover) {
                    std::string::npos;
         }));
     }
-    for (const DesignCode norm : {DesignCode::Ec2De, DesignCode::Din1045_1}) {
-        SCOPED_TRACE(KernelCodeOf(norm));
-        Position p = oneLanding(norm, 2.6, 25, 8, 1.2, 3);
-        if (norm == DesignCode::Din1045_1) {
-            p.lknorm = 0;
-            p.stahlLauf.spez = p.stahlPode.spez = "BSt 500 SB";
+    const struct {
+        double h, d;
+        const char* message;
+    } refused[] = {
+        {25, 8,
+         "Podest \"P1\": Querkraft (ohne Lauf): der Achsabstand h − d = 17.0 cm lässt dem Fachwerk keinen Hebelarm "
+         "(max(d − c − 30 mm; d − 2 c) = -12.0 cm mit d = 8.0 cm)."},
+        {9, 6,
+         "Podest \"P1\": Querkraft (ohne Lauf): der Achsabstand h − d = 3.0 cm lässt dem Fachwerk keinen Hebelarm "
+         "(max(d − c − 30 mm; d − 2 c) = 0.0 cm mit d = 6.0 cm)."},
+    };
+    for (const auto& c : refused) {
+        for (const DesignCode norm : {DesignCode::Ec2De, DesignCode::Din1045_1}) {
+            SCOPED_TRACE(KernelCodeOf(norm));
+            SCOPED_TRACE(c.h);
+            Position p = oneLanding(norm, 2.6, c.h, c.d, 1.2, 3);
+            if (norm == DesignCode::Din1045_1) {
+                p.lknorm = 0;
+                p.stahlLauf.spez = p.stahlPode.spez = "BSt 500 SB";
+            }
+            const StovResult r = Calculate(p);
+            EXPECT_TRUE(r.abbruch);
+            EXPECT_EQ(r.message, c.message);
         }
-        const StovResult r = Calculate(p);
-        EXPECT_TRUE(r.abbruch);
-        EXPECT_EQ(r.message, "Podest \"P1\": Querkraft (ohne Lauf): der Achsabstand h − d = 17.0 cm lässt dem Fachwerk "
-                             "keinen Hebelarm (max(d − c − 30 mm; d − 2 c) = -12.0 cm mit d = 8.0 cm).");
     }
 }
 

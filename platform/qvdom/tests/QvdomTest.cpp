@@ -948,6 +948,12 @@ TEST(QvdomOpen, DamageIsRefusedWithItsLine) {
          QVDOM_OpenError::NotItsEncoding, 3, "UTF-8"},
         {"declared UTF-8, a Latin-1 byte", utf8 + "<root>\n<x t=\"\xE4\" />\n</root>\n", QVDOM_OpenError::NotItsEncoding, 3,
          "utf-8"},
+        // Three bytes of UTF-8 form that stand for no character: the encoded
+        // surrogate U+D800 and U+002F written in three bytes (overlong).
+        {"declared UTF-8, an encoded surrogate", utf8 + "<root>\n<x t=\"a\xED\xA0\x80z\" />\n</root>\n",
+         QVDOM_OpenError::NotItsEncoding, 3, "utf-8"},
+        {"declared UTF-8, an overlong form", utf8 + "<root>\n<x t=\"a\xE0\x80\xAFz\" />\n</root>\n",
+         QVDOM_OpenError::NotItsEncoding, 3, "utf-8"},
         {"a surrogate", "<root>\n<x t=\"a&#xD800;b\" />\n</root>\n", QVDOM_OpenError::BadCharacter, 2, "&#xD800;"},
         {"character zero", "<root>\n<info comment=\"Decke&#0; über EG\" />\n</root>\n", QVDOM_OpenError::BadCharacter, 2,
          "&#0;"},

@@ -123,6 +123,39 @@ TEST_F(Registry, EnumeratesSubkeysByNameAndValuesInOrder) {
     RegCloseKey(k);
 }
 
+// A text stands in the settings file as it is only when it is UTF-8, the
+// file's encoding; bytes of another code page, an encoded surrogate (ED A0
+// 80) or a character in more bytes than it takes (U+002F as E0 80 AF) go as
+// base64. Either way the value reads back byte for byte.
+TEST_F(Registry, TextsThatAreNoUtf8GoIntoTheFileAsBytes) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool asText;
+    } cases[] = {
+        {"UTF-8", "W\xC3\xA4nde", true},
+        {"Latin-1", "W\xE4nde", false},
+        {"encoded surrogate", "a\xED\xA0\x80z", false},
+        {"overlong", "a\xE0\x80\xAFz", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HKEY k = create("software\\QVI\\Kostra2005");
+        ASSERT_EQ(RegSetValueExA(k, "projectPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.text.c_str()),
+                                 static_cast<DWORD>(c.text.size() + 1)),
+                  0);
+        RegCloseKey(k);
+        const std::string file = kostra::testing::ReadFileBytes(m_dir.file("registry/HKEY_CURRENT_USER.xml"));
+        EXPECT_EQ(file.find("string=\"" + c.text + "\"") != std::string::npos, c.asText) << file;
+        EXPECT_EQ(file.find(c.text) == std::string::npos, !c.asText) << file;
+        registry::test::Reload();
+        HKEY read = nullptr;
+        ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\QVI\\Kostra2005", 0, KEY_READ, &read), 0);
+        EXPECT_EQ(readString(read, "projectPath"), c.text);
+        RegCloseKey(read);
+    }
+}
+
 TEST_F(Registry, SavesAndRestoresAKeyThroughAFile) {
     HKEY k = create("software\\QVI\\Export");
     const char text[] = "wert";

@@ -82,6 +82,11 @@ TEST(RtfReaderTest, CharactersComeOutAsUtf8) {
         {"\\uc0\\u945 x", "αx"},              // no replacement
         {"a\\{b\\}\\\\c", "a{b}\\c"},         // escaped braces and backslash
         {"Grün", "Grün"},                     // UTF-8 in the source stays
+        // Bytes of UTF-8 form that are no character are read one by one in
+        // Windows-1252: an encoded surrogate (ED A0 80: í, no-break space, €)
+        // and U+002F in three bytes (E0 80 AF: à, €, ¯).
+        {"a\xED\xA0\x80z", "aí\u00a0€z"},
+        {"a\xE0\x80\xAFz", "aà€¯z"},
         {"a\\~b", "a\u00a0b"},                // non-breaking space
     };
     for (const Case& c : cases) {
