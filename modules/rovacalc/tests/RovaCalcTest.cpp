@@ -385,14 +385,14 @@ TEST_F(RovaCalc, ShearResistsOverTheWeb) {
 
 // The crack check reads the table of the crack width the position asks for
 // ("wkid" 0, 1, 2: 0.2, 0.3, 0.4 mm). The T-beam's second collective gives
-// sigma_s = 206.91 MN/m² in the linear-elastic cracked section (worked in
+// sigma_s = 206.95 MN/m² in the linear-elastic cracked section (worked in
 // ServiceStressesOfTheLinearElasticSection below); EC2 Tab. 7.3N between
-// 200 and 240 MN/m²: 150 - 50 * 6.91 / 40 = 141.4 mm (0.2 mm), 250 - 8.6 =
-// 241.4 mm (0.3 mm), 300 - 8.6 = 291.4 mm (0.4 mm). The 0.2 mm check once
+// 200 and 240 MN/m²: 150 - 50 * 6.95 / 40 = 141.3 mm (0.2 mm), 250 - 8.7 =
+// 241.3 mm (0.3 mm), 300 - 8.7 = 291.3 mm (0.4 mm). The 0.2 mm check once
 // printed the 0.3 mm value.
 // The limit diameter is printed as what it is: phi_s* of EC2 Tab. 7.2N at
-// that stress, 16 - 4 * 6.91 / 40 = 15.3 mm (0.2 mm), 25 - 9 * 6.91 / 40 =
-// 23.4 mm (0.3 mm), 32 - 12 * 6.91 / 40 = 29.9 mm (0.4 mm), and the diameter
+// that stress, 16 - 4 * 6.95 / 40 = 15.3 mm (0.2 mm), 25 - 9 * 6.95 / 40 =
+// 23.4 mm (0.3 mm), 32 - 12 * 6.95 / 40 = 29.9 mm (0.4 mm), and the diameter
 // modified by eq. 7.6N, phi_s = phi_s* (f_ct,eff / 2.9) k_c h_cr / (2 (h -
 // d)) with f_ct,eff = f_ctm = 2.9, k_c = 0.4 (pure bending), h - d = 4.75
 // cm and h_cr the depth of the tension zone just before the first crack
@@ -409,8 +409,8 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         const char* tabelle;
         const char* modifiziert;
     };
-    for (const Fall& f : {Fall{0, "0.2", 141.36, "15.3", "29"}, Fall{1, "0.3", 241.36, "23.4", "44"},
-                          Fall{2, "0.4", 291.36, "29.9", "57"}}) {
+    for (const Fall& f : {Fall{0, "0.2", 141.31, "15.3", "29"}, Fall{1, "0.3", 241.31, "23.4", "44"},
+                          Fall{2, "0.4", 291.31, "29.9", "57"}}) {
         SCOPED_TRACE(f.wk);
         CRovaCalcData d;
         rova_test::TBeam(d);
@@ -424,7 +424,7 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         back.ReadResults(doc);
         ASSERT_EQ(back.m_Nachweis.size(), 1u);
         const CRovaCalcData::RovaErg& e = back.m_Nachweis[0];
-        EXPECT_NEAR(e.m_Riss_MaxSigS, 206.91, 0.01);
+        EXPECT_NEAR(e.m_Riss_MaxSigS, 206.95, 0.01);
         EXPECT_NEAR(e.m_Riss_D, f.abstand, 0.02);  // the largest bar spacing of the check
         const Texts& lines = rtf.Lines();
         EXPECT_NE(std::find(lines.begin(), lines.end(),
@@ -433,7 +433,7 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
         EXPECT_EQ(LineStartingWith(lines, "Höchstwert Stababstand"),
                   FormatTextV("Höchstwert Stababstand        = %.0f mm ≥ vorh. s = 68 mm", e.m_Riss_D));
         EXPECT_EQ(LineStartingWith(lines, "Grenzdurchmesser"),
-                  std::string("Grenzdurchmesser φ{\\sub s}* (Tab. 7.2N) bei σ{\\sub s} = 206.9 MN/m² = ") + f.tabelle +
+                  std::string("Grenzdurchmesser φ{\\sub s}* (Tab. 7.2N) bei σ{\\sub s} = 207.0 MN/m² = ") + f.tabelle +
                       " mm");
         EXPECT_EQ(LineStartingWith(lines, "modifiziert"),
                   std::string("modifiziert nach Gl. (7.6N):\tφ{\\sub s} = ") + f.modifiziert +
@@ -446,13 +446,13 @@ TEST_F(RovaCalc, CrackCheckReadsTheTableOfItsCrackWidth) {
 // concrete: d_s = d_s* f_ct,eff / 3.0 (as DIN 1045-1 11.2.2, 11.2.3). The
 // 30 x 70 rectangle of ServiceStressesOfTheLinearElasticSection under My =
 // 330 kNm, wk 0.3 mm, the cracked section by hand as there: C30/37 (E_cm
-// 28300) sigma_s = 286.60, C20/25 (E_cm 24900, alpha_e = 8.0321, x = 21.077
-// cm, I = 406276 cm⁴) sigma_s = 288.19 MN/m². DIN 1045-1 Tab. 20 between 280
-// (14 mm) and 320 MN/m² (11 mm): d_s* = 13.51 and 13.39 mm; with f_ctm 2.9
-// and 2.2 (Tab. 9): d_s = 13.06 and 9.82 mm (the inverted conversion gave
-// 13.97 and 18.25 mm, larger bars for the weaker concrete). Tab. 21: 141.75
-// and 139.76 mm times max(f_ct,eff/3, 0.4 0.56 0.35 / (4 0.0475) f_ct,eff/3)
-// = f_ct,eff/3 (h_t = 0.35 m before cracking): 137.0 and 102.5 mm, which the
+// 28300) sigma_s = 286.73, C20/25 (E_cm 24900, alpha_e = 8.0321, x = 21.124
+// cm, I = 405653 cm⁴) sigma_s = 288.33 MN/m². DIN 1045-1 Tab. 20 between 280
+// (14 mm) and 320 MN/m² (11 mm): d_s* = 13.50 and 13.38 mm; with f_ctm 2.9
+// and 2.2 (Tab. 9): d_s = 13.05 and 9.81 mm (the inverted conversion gave
+// 13.97 and 18.25 mm, larger bars for the weaker concrete). Tab. 21: 141.58
+// and 139.59 mm times max(f_ct,eff/3, 0.4 0.56 0.35 / (4 0.0475) f_ct,eff/3)
+// = f_ct,eff/3 (h_t = 0.35 m before cracking): 136.9 and 102.4 mm, which the
 // 68 mm spacing keeps, so the check holds by its spacing.
 TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
     struct Fall {
@@ -462,9 +462,9 @@ TEST_F(RovaCalc, FachberichtConvertsTheLimitDiameterToTheConcrete) {
         const char* zeile;
     };
     const Fall faelle[] = {
-        {"C30/37", 4, 286.60, 13.5, 13.06, 137.03,
+        {"C30/37", 4, 286.73, 13.5, 13.05, 136.87,
          "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 13 mm < vorh. d{\\sub s} = 25 mm"},
-        {"C20/25", 2, 288.19, 13.4, 9.82, 102.49,
+        {"C20/25", 2, 288.33, 13.4, 9.81, 102.37,
          "umgerechnet d{\\sub s}*·f{\\sub ct,eff}/3.0:\td{\\sub s} = 10 mm < vorh. d{\\sub s} = 25 mm"},
     };
     for (const Fall& f : faelle) {
@@ -589,29 +589,33 @@ TEST_F(RovaCalc, DesignGroupHoldsTheSumOfItsRecords) {
 // f_cd, which gave the T-beam 5.38 instead of 7.02 and the 30 x 70
 // rectangle 12.46 "erfüllt" instead of 19.08.
 //
-// Cracked section (state II), hand-worked as a transformed section with the
-// bars added to the concrete above the zero line (as the section takes
-// them), concrete tension 0, zero line x from
-//   b x² / 2 + alpha_e (A_s1 + A_s2) x - alpha_e (A_s1 d + A_s2 d2) = 0,
-//   I = b x³ / 3 + alpha_e A_s2 (x - d2)² + alpha_e A_s1 (d - x)²,
+// Cracked section (state II), hand-worked as a transformed section over the
+// net concrete area: the bars in the compression zone take the place of
+// concrete, (alpha_e - 1) A_s2, concrete tension 0, zero line x from
+//   b x² / 2 + (alpha_e A_s1 + (alpha_e - 1) A_s2) x
+//            - (alpha_e A_s1 d + (alpha_e - 1) A_s2 d2) = 0,
+//   I = b x³ / 3 + (alpha_e - 1) A_s2 (x - d2)² + alpha_e A_s1 (d - x)²,
 //   sigma_c = M x / I, sigma_s = alpha_e M (d - x) / I.
 // - T-beam of the example (flange 100 x 20, h = 70 cm), collective 2,
 //   My = 250 kNm: A_s1 = 19.63 cm² at d = 65.25 cm, A_s2 = 5.50 cm² at d2 =
-//   3.5 cm; x = 11.122 cm (in the flange), I = 396358 cm⁴, sigma_c = 7.015,
-//   sigma_s = 206.91 MN/m².
+//   3.5 cm; x = 11.156 cm (in the flange), I = 396037 cm⁴, sigma_c = 7.042,
+//   sigma_s = 206.95 MN/m².
 // - Rectangle 30 x 70, 4 Ø 25 = 19.63 cm² at d = 65.25 cm, 2 Ø 12 = 2.26
-//   cm² at d2 = 4.5 cm, My = 330 kNm, EC2: x = 18.841 cm, I = 325936 cm⁴,
-//   sigma_c = 19.08 > 0.60 f_ck = 18 MN/m² (EC2 7.2 (2)), sigma_s = 284.8.
-// - The same under DIN 1045-1: x = 20.040 cm, I = 367890 cm⁴, sigma_c =
-//   17.98 <= 18 (DIN 1045-1 11.1.2 (1)), sigma_s = 286.6 MN/m².
-// Uncracked section (state I), rectangle 30 x 50 with 3 Ø 20 = 9.42 cm² at
-// d = 45.5 cm and 2 Ø 12 = 2.26 cm² at 4.5 cm, My = 30 kNm: A_i = 1570.79
-// cm², centroid 25.566 cm below the top, I_i = 341745 cm⁴; sigma_c,top =
-// -2.244, sigma_ct,bottom = 2.145 <= f_ctm = 2.9 MN/m², sigma_s = 10.61 and
-// the top bars -11.21 MN/m². The T-beam in state I (collective 2, My = 250
-// kNm): A_i = 3500 + 6.0606 (19.63 + 5.50) = 3652.3 cm², centroid 26.115 cm
-// below the top, I_i = 1632774 cm⁴; sigma_c,top = -4.00, sigma_ct,bottom =
-// 6.72 > f_ctm (the section cracks: state I does not hold), sigma_s = 36.3.
+//   cm² at d2 = 4.5 cm, My = 330 kNm, EC2: x = 18.888 cm, I = 325469 cm⁴,
+//   sigma_c = 19.15 > 0.60 f_ck = 18 MN/m² (EC2 7.2 (2)), sigma_s = 284.9.
+// - The same under DIN 1045-1: x = 20.086 cm, I = 367343 cm⁴, sigma_c =
+//   18.04 > 18 (DIN 1045-1 11.1.2 (1)), sigma_s = 286.7 MN/m². Over the
+//   gross area (alpha_e A_s2) it read 17.98 and held.
+// Uncracked section (state I) over the net concrete area, (alpha_e - 1) A_s
+// for every bar: rectangle 30 x 50 with 3 Ø 20 = 9.42 cm² at d = 45.5 cm and
+// 2 Ø 12 = 2.26 cm² at 4.5 cm, My = 30 kNm: A_i = 1500 + 5.0606 x 11.68 =
+// 1559.11 cm², centroid 25.476 cm below the top, I_i = 336986 cm⁴;
+// sigma_c,top = -2.268, sigma_ct,bottom = 2.183 <= f_ctm = 2.9 MN/m²,
+// sigma_s = 10.80 and the top bars -11.32 MN/m². The T-beam in state I
+// (collective 2, My = 250 kNm): A_i = 3500 + 5.0606 (19.63 + 5.50) = 3627.2
+// cm², centroid 25.937 cm below the top, I_i = 1599782 cm⁴; sigma_c,top =
+// -4.05, sigma_ct,bottom = 6.89 > f_ctm (the section cracks: state I does
+// not hold), sigma_s = 37.2.
 TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
     struct Fall {
         const char* was;
@@ -632,20 +636,20 @@ TEST_F(RovaCalc, ServiceStressesOfTheLinearElasticSection) {
     const char* const ec2 = "Werkstoffgesetz:\t\t\tlinear-elastisch, E{\\sub cm} = 33000 MN/m², E{\\sub s} = 200000 "
                             "MN/m² bis f{\\sub yk} = 500 MN/m², γ{\\sub M} = 1.0";
     const Fall faelle[] = {
-        {"T-beam, state II", tBeam, 1, 250.0, 4, 0.0, -7.015, 206.91, ec2,
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 7.02 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
-        {"rectangle 30 x 70, EC2", rechteck, 1, 330.0, 4, 0.0, -19.076, 284.77, ec2,
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 19.08 MN/m² > 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): \\cf6 "
+        {"T-beam, state II", tBeam, 1, 250.0, 4, 0.0, -7.042, 206.95, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 7.04 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
+        {"rectangle 30 x 70, EC2", rechteck, 1, 330.0, 4, 0.0, -19.151, 284.90, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 19.15 MN/m² > 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): \\cf6 "
          "nicht erfüllt"},
-        {"rectangle 30 x 70, DIN 1045-1", rechteck, 0, 330.0, 4, 0.0, -17.976, 286.60,
+        {"rectangle 30 x 70, DIN 1045-1", rechteck, 0, 330.0, 4, 0.0, -18.044, 286.73,
          "Werkstoffgesetz:\t\t\tlinear-elastisch, E{\\sub cm} = 28300 MN/m², E{\\sub s} = 200000 MN/m² bis "
          "f{\\sub yk} = 500 MN/m², γ{\\sub M} = 1.0",
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 17.98 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (DIN 1045-1 11.1.2 "
-         "(1)): erfüllt"},
-        {"T-beam, state I", tBeam, 1, 250.0, 3, 6.719, -3.999, 36.32, ec2,
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 4.00 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
-        {"rectangle 30 x 50, state I", zustandI, 1, 30.0, 3, 2.145, -2.244, 10.61, ec2,
-         "Betondruckspannung:\t\t|σ{\\sub c}| = 2.24 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 18.04 MN/m² > 0.60 f{\\sub ck} = 18.00 MN/m² (DIN 1045-1 11.1.2 "
+         "(1)): \\cf6 nicht erfüllt"},
+        {"T-beam, state I", tBeam, 1, 250.0, 3, 6.886, -4.053, 37.23, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 4.05 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
+        {"rectangle 30 x 50, state I", zustandI, 1, 30.0, 3, 2.183, -2.268, 10.80, ec2,
+         "Betondruckspannung:\t\t|σ{\\sub c}| = 2.27 MN/m² ≤ 0.60 f{\\sub ck} = 18.00 MN/m² (EC2 7.2 (2)): erfüllt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -869,14 +873,15 @@ TEST_F(RovaCalc, CollectivesAreFormedFromTheRowsTheyHold) {
 // the calculation designs with, whatever wall the position stores (SIA 262
 // 4.3.6.2: at most d_m / 8). Rectangle 30 x 60, d_m = 30: with the wall
 // 30 / 8 = 3.75 cm the box's centre line is 26.25 x 56.25: A_k = 1476.56 cm²
-// = 0.148 m², u_k = 1.65 m; T_d = 100 kNm needs torsion stirrups T_d / (2
-// A_k f_sd cot theta) = 0.100 / (2 x 0.147656 x 434.78 x 1.0) = 7.79 cm²/m
-// (f_sd = 500 / 1.15, cot theta = 1.0). A position storing the wall d_m / 6
-// = 5 cm (its box 25 x 55: 0.138 m², 8.36 cm²/m) or a typed 4 cm with the
+// = 0.148 m², u_k = 1.65 m; T_d = 52 kNm needs torsion stirrups T_d / (2
+// A_k f_sd cot theta) = 0.052 / (2 x 0.147656 x 434.78 x 1.0) = 4.05 cm²/m
+// (f_sd = 500 / 1.15, cot theta = 1.0; V_d,T = z T_d / (2 A_k) = 88.0 kN
+// above V_Rd = 82.1 kN). A position storing the wall d_m / 6
+// = 5 cm (its box 25 x 55: 0.138 m², 4.35 cm²/m) or a typed 4 cm with the
 // divisor 7 (box 26 x 56) is designed with d_m / 8 all the same, and the
 // report says which wall it stored and which it designed with. A wall of
 // d_m / 10 = 3 cm is within the bound and kept: box 27 x 57 = 0.1539 m²,
-// 0.100 / (2 x 0.1539 x 434.78) = 7.47 cm²/m.
+// 0.052 / (2 x 0.1539 x 434.78) = 3.89 cm²/m.
 TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
     const struct {
         const char* what;
@@ -887,14 +892,14 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
         const char* box;
         const char* stored;
     } cases[] = {
-        {"d_m / 8", 8, 3.75, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm", ""},
-        {"d_m / 6 stored", 6, 5.0, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
+        {"d_m / 8", 8, 3.75, 4.05, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm", ""},
+        {"d_m / 6 stored", 6, 5.0, 4.05, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
          "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 5.00 cm (d{\\sub m}/6), "
          "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
-        {"4 cm typed, divisor 7", 7, 4.0, 7.79, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
+        {"4 cm typed, divisor 7", 7, 4.0, 4.05, "0.148", "d{\\sub m}/8 = 3.75 cm, d{\\sub m} = 30.00 cm",
          "Wanddicke nach SIA 262 4.3.6.2 höchstens d{\\sub m}/8: eingegeben t{\\sub eff} = 4.00 cm (d{\\sub m}/7), "
          "gerechnet mit d{\\sub m}/8 = 3.75 cm"},
-        {"d_m / 10", 10, 3.0, 7.47, "0.154", "d{\\sub m}/10 = 3.00 cm, d{\\sub m} = 30.00 cm", ""},
+        {"d_m / 10", 10, 3.0, 3.89, "0.154", "d{\\sub m}/10 = 3.00 cm, d{\\sub m} = 30.00 cm", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -926,12 +931,13 @@ TEST_F(RovaCalc, SiaTorsionTakesTheBoxOfItsWall) {
 // 4.5 cm from the faces), B500B, under centric compression through the whole
 // road (position, calculation, stored results, report): at the ultimate
 // strain -2 per mille of the parabola-rectangle diagram (SIA 262 4.2.1.4) the
-// concrete carries A_c f_cd and the bars f_sd 2 / eps_sd = 434.783 x 2 / 2.12089
-// = 410.0 MN/m² (8.04e-4 x 410.0 = 329.64 kN):
-//   C30/37: f_cd = 20.00, N_U = 0.09 x 20.00 + 329.64 = 2129.64 kN;
-//   C40/50: eta_fc = 0.90856, f_cd = 24.228, N_U = 2180.54 + 329.64 = 2510.18 kN
+// concrete carries f_cd over its net area A_c - A_s = 0.089196 m² and the bars
+// f_sd 2 / eps_sd = 434.783 x 2 / 2.12089 = 410.0 MN/m² (8.04e-4 x 410.0 =
+// 329.64 kN):
+//   C30/37: f_cd = 20.00, N_U = 0.089196 x 20.00 + 329.64 = 2113.56 kN;
+//   C40/50: eta_fc = 0.90856, f_cd = 24.228, N_U = 2161.07 + 329.64 = 2490.70 kN
 //     (with 26.67 it read 2729.64 kN, 8.7 % high): N_Ed = 2400 kN holds with
-//     nu = 1.046, 2600 kN fails with nu = 0.965 (it read 1.050 and held).
+//     nu = 1.038, 2600 kN fails with nu = 0.958 (it read 1.050 and held).
 TEST_F(RovaCalc, SiaColumnTakesTheReducedConcreteStrength) {
     struct Fall {
         const char* beton;
@@ -941,10 +947,10 @@ TEST_F(RovaCalc, SiaColumnTakesTheReducedConcreteStrength) {
         const char* urteil;
     };
     const Fall faelle[] = {
-        {"C30/37", 2000.0, 2129.64, "18 20.00", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.065 > 1: erfüllt"},
-        {"C40/50", 2400.0, 2510.18, "18 24.23", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.046 > 1: erfüllt"},
-        {"C40/50", 2600.0, 2510.18, "18 24.23",
-         "\\cf6 \\b Bruchsicherheit:\t\tν       = 0.965 < 1: \\cf6 nicht erfüllt"},
+        {"C30/37", 2000.0, 2113.56, "18 20.00", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.057 > 1: erfüllt"},
+        {"C40/50", 2400.0, 2490.70, "18 24.23", "\\cf1 \\b Bruchsicherheit:\t\tν       = 1.038 > 1: erfüllt"},
+        {"C40/50", 2600.0, 2490.70, "18 24.23",
+         "\\cf6 \\b Bruchsicherheit:\t\tν       = 0.958 < 1: \\cf6 nicht erfüllt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.beton) + " " + std::to_string(f.n));
